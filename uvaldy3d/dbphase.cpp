@@ -82,8 +82,6 @@ void Fe_Band_Matrix_Phase() {
     H6304A(b.system_ends.data(), &FE_I[hs], &FE_I[as], &H, &g.neq, &free_words, &unit,
            &b.system_base, &b.system_block_length, &cols, &b.system_blocks, &FE_R[buffer], nullptr,
            &unused, &sn, nullptr, nullptr);
-    // The block buffer was only zeros for the tapes' first records: its pages go back.
-    Fe_Memory_Release_Zeros(&FE_R[buffer], std::max(b.node_block_length, b.system_block_length));
     H6304A_CHECK_TOTAL(&b.node_blocks, &b.system_blocks);
     phase(-4);
 }

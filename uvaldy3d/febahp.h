@@ -78,7 +78,7 @@ void Fe_Install_Cleanup();
 // Gives the work array back (tests run several maps in one process).
 void Fe_Memory_Release();
 
-// Gives the memory pages inside the n reals from p (an area of the work array that holds only
-// zeros) back to the system: the area still reads as zeros, and takes memory again only where
-// it is written.
-void Fe_Memory_Release_Zeros(double* p, int64_t n);
+// Sets the n reals from p (private memory: the work array or the heap) to zero without
+// touching their whole pages: those go back to the system and take memory again only where
+// they are written.
+void Fe_Memory_Zero(double* p, int64_t n);

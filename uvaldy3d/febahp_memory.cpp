@@ -79,19 +79,23 @@ int64_t Fe_Area_Rule(int64_t start, int64_t length, int kind) {
     }
 }
 
-void Fe_Memory_Release_Zeros(double* p, int64_t n) {
+void Fe_Memory_Zero(double* p, int64_t n) {
+    if (!p || n <= 0) return;
 #if defined(__linux__)
-    // Whole pages only; the work array is private anonymous memory (a large allocation), whose
-    // released pages read as zeros.
+    // The whole pages go back: private anonymous memory (the work array, a heap vector) reads
+    // as zeros afterwards, and pages never touched are not touched now. The ends are filled.
     const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    if (!p || n <= 0 || page == 0) return;
     const uintptr_t a = reinterpret_cast<uintptr_t>(p), e = a + uintptr_t(n) * sizeof(double);
-    const uintptr_t first = (a + page - 1) / page * page, last = e / page * page;
-    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
-#else
-    (void)p;
-    (void)n;
+    const uintptr_t first = page ? (a + page - 1) / page * page : e,
+                    last = page ? e / page * page : e;
+    if (last > first &&
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED) == 0) {
+        std::fill(p, reinterpret_cast<double*>(first), 0.0);
+        std::fill(reinterpret_cast<double*>(last), p + n, 0.0);
+        return;
+    }
 #endif
+    std::fill(p, p + n, 0.0);
 }
 
 void Fe_Memory_Release() {

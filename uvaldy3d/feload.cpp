@@ -650,10 +650,33 @@ void Fe_Solve(std::vector<double>& F) {
         Block_Skyline_Solve(io, A.data(), B, D.data(), IA.data(), IB.data(), V, S, neq, neq, nb, 1,
                             nreals, nints, m5);
     } else {
-        BLOCK_SKYLINE_SOLVE(A.data(), B, D.data(), IA.data(), IB.data(), &unit, &V, &S, &neq, &neq,
-                            &nb, &one, &nreals, &nints, &m4);
-        BLOCK_SKYLINE_SOLVE(A.data(), B, D.data(), IA.data(), IB.data(), &unit, &V, &S, &neq, &neq,
-                            &nb, &one, &nreals, &nints, &m5);
+        // The last factor block of the forward reduction stays in B for the back substitution,
+        // which starts with it: its second read takes only the unit's records of a read.
+        const Block_Io tapes = Block_Tape_Io(unit, nreals, nints);
+        int32_t kept = 0, kept_desc[4] = {0, 0, 0, 0};
+        std::vector<int32_t> kept_table;
+        const Block_Io io = [&](bool write, bool rhs, int32_t base, int32_t k, double* values,
+                                int32_t* table, int32_t* descriptor) {
+            if (!write && !rhs && base == S && values == B) {
+                if (k == kept) {
+                    Xtapes_Block_Records(unit, base, k, false);
+                    std::copy(kept_table.begin(), kept_table.end(), table);
+                    std::copy(kept_desc, kept_desc + 4, descriptor);
+                    return;
+                }
+                tapes(write, rhs, base, k, values, table, descriptor);
+                kept = k;
+                kept_table.assign(table, table + std::max(1, nints));
+                std::copy(descriptor, descriptor + 4, kept_desc);
+                return;
+            }
+            if (values == B || (write && base == S)) kept = 0;
+            tapes(write, rhs, base, k, values, table, descriptor);
+        };
+        Block_Skyline_Solve(io, A.data(), B, D.data(), IA.data(), IB.data(), V, S, neq, neq, nb, 1,
+                            nreals, nints, m4);
+        Block_Skyline_Solve(io, A.data(), B, D.data(), IA.data(), IB.data(), V, S, neq, neq, nb, 1,
+                            nreals, nints, m5);
     }
     TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &rd, &nints);
     std::copy(v.begin(), v.begin() + neq, F.begin());

@@ -1,6 +1,7 @@
 // Block layout of the skyline matrices.
 #include "h6304a.h"
 
+#include "febahp.h"
 #include "xtapes.h"
 
 #include <vemolib.h>
@@ -51,7 +52,9 @@ void H6304A(int32_t* ends, const int32_t* heights, int32_t* maxa, const int64_t*
         *block_length = H;
         ends[0] = 1;
         ends[1] = N + 1;
-        std::fill(buffer, buffer + H, 0.0);
+        // The block goes to the tapes as zeros without a buffer of them; the buffer's pages
+        // are not touched either (the assembly takes its own).
+        Fe_Memory_Zero(buffer, H);
         int64_t sum = 0;
         for (int32_t c = 0; c < N; ++c) {
             sum += heights[c];
@@ -59,7 +62,7 @@ void H6304A(int32_t* ends, const int32_t* heights, int32_t* maxa, const int64_t*
         }
         int32_t desc[4] = {1, 1, 1, N}, one = 1, nints = N;
         int32_t nreals = static_cast<int32_t>(H);
-        TAPE_BLOCK_IO(unit, base, &one, buffer, unused, maxa, &nints, desc, &write, &nreals);
+        TAPE_BLOCK_IO(unit, base, &one, nullptr, unused, maxa, &nints, desc, &write, &nreals);
         return;
     }
     const int64_t U = (I - N) / 2;
@@ -78,7 +81,7 @@ void H6304A(int32_t* ends, const int32_t* heights, int32_t* maxa, const int64_t*
     // A block holds up to U words: the reserve is never below that.
     int64_t blen = Wc <= Xc ? std::max<int64_t>(N, U) : U;
     *block_length = blen;
-    std::fill(buffer, buffer + blen, 0.0);
+    Fe_Memory_Zero(buffer, blen);
     int32_t nreals = static_cast<int32_t>(blen), nints = N;
     int32_t b = 0, first = 1, marked = -1;
     int64_t sum = 0;
@@ -88,7 +91,7 @@ void H6304A(int32_t* ends, const int32_t* heights, int32_t* maxa, const int64_t*
         int32_t desc[4] = {b, b <= 2 ? 1 : 1000000, first, last};
         char text[11];
         if (std::snprintf(text, sizeof text, "Block%5d", b) == 10) show(text, 10);
-        TAPE_BLOCK_IO(unit, base, &b, buffer, unused, maxa, &nints, desc, &write, &nreals);
+        TAPE_BLOCK_IO(unit, base, &b, nullptr, unused, maxa, &nints, desc, &write, &nreals);
         ends[b - 1] = last;
     };
     for (int32_t c = 1; c <= N; ++c) {

@@ -123,7 +123,9 @@ bool write_parts(Tape& t, int32_t r, const Parts& p, int32_t size) {
     int32_t l = r - t.first;
     if (p.mask & 4) {
         int32_t b = 8 * p.nreals;
-        if (vioWrite(t.handle, l, p.reals, b) != b) return false;
+        // No values: the block is written as zeros without a buffer of them.
+        if ((p.reals ? vioWrite(t.handle, l, p.reals, b) : vioWriteZeros(t.handle, l, b)) != b)
+            return false;
     }
     if (p.mask & 1) {
         int32_t b = 4 * p.nints;

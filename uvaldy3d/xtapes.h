@@ -10,7 +10,7 @@
 extern "C" {
 
 // mode 1 reads, any other mode writes the parts of block k at base B named by the mask
-// (4 values, 1 integer table, 2 descriptor).
+// (4 values, 1 integer table, 2 descriptor). A write without reals (null) writes nreals zeros.
 void XTAPES(const int32_t* unit, const int32_t* base, const int32_t* block, double* reals,
             const int32_t* ignored, int32_t* ints, const int32_t* nints, int32_t* descriptor,
             const int32_t* mode, const int32_t* nreals, const int32_t* parts);

@@ -388,8 +388,8 @@ TEST(UnitsFiles, DirectAccessRecords) {
     ASSERT_EQ(Close(31), Ok);
 }
 
-// Consecutive records go through the stream's buffer without a seek; every change of direction
-// or jump still lands on its record, and a failed read past the end does not shift the next.
+// Records in any order, forwards, backwards and reading and writing in turn, each land on their
+// place; a failed read past the end does not shift the next.
 TEST(UnitsFiles, DirectAccessInAnyOrder) {
     std::string d = Temp_Dir();
     Open_Spec s;
@@ -441,6 +441,73 @@ TEST(UnitsFiles, DirectAccessInAnyOrder) {
         std::memcpy(&x, raw.data() + 8 * (r - 1), 8);
         ASSERT_EQ(x, want[r]) << r;
     }
+}
+
+// A file of records of 96 bytes (the result file's length, which does not divide the transfer
+// windows): a header record read and the record beside it written, node by node, over several
+// windows, a record written far behind the end, the file reopened and changed again; the file
+// always holds the bytes of its records at (record - 1) x length, zeros in the gaps.
+TEST(UnitsFiles, DirectAccessHeaderReadSlotWrittenOverManyWindows) {
+    std::string d = Temp_Dir();
+    Open_Spec s;
+    s.file = d + "/res.bin";
+    s.status = Status::Replace;
+    s.form = Form::Unformatted;
+    s.access = Access::Direct;
+    s.recl = 96;
+    const int nodes = 12000, per = 3; // a header and two slots per node: about 3.5 MB
+    std::string image(size_t(96) * nodes * per, '\0');
+    auto put = [&](int rec, float x) {
+        float w[24];
+        for (int i = 0; i < 24; ++i)
+            w[i] = x + float(i);
+        std::memcpy(&image[size_t(96) * (rec - 1)], w, 96);
+        return Write_Direct(50, rec, "", {val(w, 24)});
+    };
+    ASSERT_EQ(Open(50, s), Ok);
+    for (int e = 1; e <= nodes; ++e)
+        ASSERT_EQ(put(per * (e - 1) + 1, float(e)), Ok);
+    // The file is not complete before the flush: every header, then the slots of load case 1.
+    ASSERT_EQ(Flush(50), Ok);
+    EXPECT_EQ(Slurp(s.file), image.substr(0, size_t(96) * (per * (nodes - 1) + 1)));
+    for (int e = 1; e <= nodes; ++e) {
+        float w[24] = {};
+        ASSERT_EQ(Read_Direct(50, per * (e - 1) + 1, "", {ref(w, 24)}), Ok);
+        ASSERT_EQ(w[0], float(e)) << e;
+        ASSERT_EQ(put(per * (e - 1) + 2, -w[0]), Ok);
+    }
+    // Far behind the end: the records between read as zeros, one past it does not exist.
+    const int far = nodes * per + 30000;
+    image.resize(size_t(96) * far, '\0');
+    ASSERT_EQ(put(far, 7.0f), Ok);
+    float z[24] = {1};
+    ASSERT_EQ(Read_Direct(50, far - 1, "", {ref(z, 24)}), Ok);
+    EXPECT_EQ(z[0], 0.0f);
+    EXPECT_EQ(z[23], 0.0f);
+    EXPECT_EQ(Read_Direct(50, far + 1, "", {ref(z, 24)}), Err_Record);
+    ASSERT_EQ(Close(50), Ok);
+    EXPECT_EQ(Slurp(s.file), image);
+    // Reopened: the slots of load case 2 backwards, each beside a header read.
+    s.status = Status::Unknown;
+    ASSERT_EQ(Open(50, s), Ok);
+    for (int e = nodes; e >= 1; --e) {
+        float w[24] = {};
+        ASSERT_EQ(Read_Direct(50, per * (e - 1) + 2, "", {ref(w, 24)}), Ok);
+        ASSERT_EQ(w[0], -float(e)) << e;
+        ASSERT_EQ(put(per * (e - 1) + 3, 2 * w[0]), Ok);
+    }
+    ASSERT_EQ(Close(50), Ok);
+    EXPECT_EQ(Slurp(s.file), image);
+    // Opened for reading: records are read, a write is refused and changes nothing.
+    s.action = Action::Read;
+    s.status = Status::Old;
+    ASSERT_EQ(Open(50, s), Ok);
+    float w[24] = {};
+    ASSERT_EQ(Read_Direct(50, 3, "", {ref(w, 24)}), Ok);
+    EXPECT_EQ(w[0], -2.0f);
+    EXPECT_EQ(Write_Direct(50, 3, "", {val(w, 24)}), Err_Io);
+    ASSERT_EQ(Close(50), Ok);
+    EXPECT_EQ(Slurp(s.file), image);
 }
 
 TEST(UnitsFiles, ScratchRemovedAndListWrite) {

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -106,6 +107,61 @@ TEST(RecordFile, LargeRecordOfZerosIsAHole) {
     EXPECT_EQ(std::string(t, 4), "tail");
     EXPECT_EQ(vioClose(h), 0);
     EXPECT_EQ(vioUnlink(name.c_str()), 0);
+    rmdir(d.c_str());
+}
+
+// Records written as zeros without a buffer: the same bytes as vioWrite of zeros, small or large,
+// appended or over a record that held other values; the neighbours keep theirs.
+TEST(RecordFile, RecordsOfZerosWithoutABuffer) {
+    std::string d = Temp_Dir();
+    std::string a = d + "/ZEROS_A.TMP", b = d + "/ZEROS_B.TMP";
+    ASSERT_EQ(vioCreat(a.c_str(), 1024, 0), 0);
+    ASSERT_EQ(vioCreat(b.c_str(), 1024, 0), 0);
+    int ha = vioOpen(a.c_str(), 2, 0), hb = vioOpen(b.c_str(), 2, 0);
+    ASSERT_GE(ha, 0);
+    ASSERT_GE(hb, 0);
+    const int64_t big = int64_t(3) << 20, small = 1000;
+    std::vector<char> zeros(size_t(big), 0), ones(size_t(big), 1);
+    // File a through vioWriteZeros, file b through vioWrite with a buffer of zeros.
+    EXPECT_EQ(vioWrite(ha, 0, "head", 4), 4);
+    EXPECT_EQ(vioWrite(hb, 0, "head", 4), 4);
+    EXPECT_EQ(vioWriteZeros(ha, 1, small), small);
+    EXPECT_EQ(vioWrite(hb, 1, zeros.data(), small), small);
+    EXPECT_EQ(vioWrite(ha, 2, ones.data(), big), big);
+    EXPECT_EQ(vioWrite(hb, 2, ones.data(), big), big);
+    EXPECT_EQ(vioWrite(ha, 3, "tail", 4), 4);
+    EXPECT_EQ(vioWrite(hb, 3, "tail", 4), 4);
+    EXPECT_EQ(vioWriteZeros(ha, 2, big), big); // in place, over the ones
+    EXPECT_EQ(vioWrite(hb, 2, zeros.data(), big), big);
+    EXPECT_EQ(vioWriteZeros(ha, 4, big + 8), big + 8); // appended
+    EXPECT_EQ(vioRecSize(ha, 4), big + 8);
+    EXPECT_EQ(vioWriteZeros(ha, 6, 8), -1); // no gaps
+    EXPECT_EQ(vioWriteZeros(ha, 5, -1), -1);
+    EXPECT_EQ(vioWriteZeros(99, 0, 8), -1);
+    std::vector<char> back(size_t(big) + 8, 5);
+    EXPECT_EQ(vioRdPrt(ha, 2, 0, back.data(), big), big);
+    EXPECT_TRUE(std::equal(back.begin(), back.begin() + big, zeros.begin()));
+    back.assign(back.size(), 5);
+    EXPECT_EQ(vioRdPrt(ha, 4, 0, back.data(), big + 8), big + 8);
+    EXPECT_EQ(std::count(back.begin(), back.end(), 0), big + 8);
+    EXPECT_EQ(vioRdPrt(ha, 1, 0, back.data(), small), small);
+    EXPECT_EQ(std::count(back.begin(), back.begin() + small, 0), small);
+    char t[4] = {};
+    EXPECT_EQ(vioRdPrt(ha, 3, 0, t, 4), 4);
+    EXPECT_EQ(std::string(t, 4), "tail");
+    ASSERT_EQ(vioClose(ha), 0);
+    ASSERT_EQ(vioClose(hb), 0);
+    // Records 0 to 3 stand in both files at the same places with the same bytes.
+    std::string fa = Slurp(a), fb = Slurp(b);
+    ASSERT_GT(fa.size(), size_t(32 + 4 + small + big + 4));
+    EXPECT_EQ(fa.substr(0, size_t(32 + 4 + small + big + 4)).substr(32),
+              fb.substr(0, size_t(32 + 4 + small + big + 4)).substr(32));
+    int hr = vioOpen(a.c_str(), 0, 0);
+    ASSERT_GE(hr, 0);
+    EXPECT_EQ(vioWriteZeros(hr, 0, 8), -1); // opened for reading
+    EXPECT_EQ(vioClose(hr), 0);
+    vioUnlink(a.c_str());
+    vioUnlink(b.c_str());
     rmdir(d.c_str());
 }
 

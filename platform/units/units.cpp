@@ -4,6 +4,7 @@
 // little more than splitting their lines.
 #include "units/units.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,9 +45,14 @@ struct Unit {
     enum { None, Reading, Writing } last = None;
     bool at_end = false; // a read met the end of the file
     int64_t recno = 0;   // records read since the last rewind (for messages)
-    // The record a direct transfer in the direction of the last one reaches without a seek (0:
-    // none): consecutive records then go through the stream's buffer.
-    int64_t direct_next = 0;
+    bool read_only = false;
+    // Direct access goes through a window of whole records of the file instead of the stream:
+    // a record read or written next to the last one costs no call of the system, and reading
+    // and writing in turn (a header record read, a record beside it written) neither.
+    std::vector<char> window;
+    int64_t window_at = -1;       // file offset of the window's first byte (-1: none)
+    int64_t window_valid = 0;     // bytes of the window that the file holds or that were written
+    int64_t dirty_lo = 0, dirty_hi = 0; // written bytes of the window not yet in the file
 };
 
 std::map<int, Unit> g_units;
@@ -88,7 +94,6 @@ void Set_Error(const Unit* u, const std::string& what) {
 }
 
 void Prepare_Read(Unit& u) {
-    u.direct_next = 0;
     if (u.last == Unit::Writing) fflush(u.f);
     if (u.last == Unit::Writing && u.owned) fseeko(u.f, 0, SEEK_CUR);
     u.last = Unit::Reading;
@@ -96,7 +101,6 @@ void Prepare_Read(Unit& u) {
 
 // A sequential write makes its record the last one of the file, as in the numeric runtime.
 void Prepare_Write(Unit& u) {
-    u.direct_next = 0;
     if (u.last == Unit::Writing) return;
     if (u.owned) {
         fseeko(u.f, 0, SEEK_CUR);
@@ -148,6 +152,63 @@ int Put_Record(Unit& u, std::string_view rec) {
     if (u.flush || !u.owned) {
         if (u.flush) fflush(u.f);
     }
+    return Ok;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Direct-access window
+
+// Records of a direct-access window: about 1 MB.
+constexpr int64_t kWindowBytes = int64_t(1) << 20;
+
+// The window's written bytes into the file.
+bool Write_Back(Unit& u) {
+    if (u.dirty_hi <= u.dirty_lo) return true;
+    const int fd = fileno(u.f);
+    const char* p = u.window.data() + u.dirty_lo;
+    int64_t n = u.dirty_hi - u.dirty_lo, at = u.window_at + u.dirty_lo;
+    while (n > 0) {
+        ssize_t w = pwrite(fd, p, size_t(n), off_t(at));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            Set_Error(&u, std::string("write error: ") + strerror(errno));
+            return false;
+        }
+        p += w;
+        n -= w;
+        at += w;
+    }
+    u.dirty_lo = u.dirty_hi = 0;
+    return true;
+}
+
+// The window that holds record rec (1-based); the record's offset in it.
+int Window_Of(Unit& u, int64_t rec, int64_t& offset) {
+    if (rec < 1) {
+        Set_Error(&u, "record number below 1");
+        return Err_Record;
+    }
+    const int64_t per = std::max<int64_t>(1, kWindowBytes / u.recl);
+    const int64_t at = (rec - 1) / per * per * u.recl;
+    offset = (rec - 1) * u.recl - at;
+    if (at == u.window_at) return Ok;
+    if (!Write_Back(u)) return Err_Io;
+    u.window.assign(size_t(per * u.recl), '\0');
+    u.window_at = -1;
+    int64_t got = 0;
+    const int fd = fileno(u.f);
+    while (got < int64_t(u.window.size())) {
+        ssize_t r = pread(fd, u.window.data() + got, u.window.size() - size_t(got), off_t(at + got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            Set_Error(&u, std::string("read error: ") + strerror(errno));
+            return Err_Io;
+        }
+        if (r == 0) break;
+        got += r;
+    }
+    u.window_at = at;
+    u.window_valid = got;
     return Ok;
 }
 
@@ -1736,6 +1797,8 @@ int Open(int unit, const Open_Spec& spec) {
         g_last_error = "cannot open " + path + ": " + strerror(errno);
         return Err_Open;
     }
+    const int flags = fcntl(fileno(u.f), F_GETFL);
+    u.read_only = flags >= 0 && (flags & O_ACCMODE) == O_RDONLY;
     setvbuf(u.f, nullptr, _IOFBF, 1 << 16);
     if (spec.append) fseeko(u.f, 0, SEEK_END);
     u.path = path;
@@ -1753,7 +1816,8 @@ int Close(int unit, bool remove) {
     auto it = g_units.find(unit);
     if (it == g_units.end()) return Ok; // closing an unconnected unit does nothing
     Unit& u = it->second;
-    int rc = fclose(u.f) == 0 ? Ok : Err_Io;
+    int rc = Write_Back(u) ? Ok : Err_Io;
+    if (fclose(u.f) != 0) rc = Err_Io;
     if (remove || u.scratch) unlink(u.path.c_str());
     Note_Print_Path(unit, "");
     g_units.erase(it);
@@ -1776,7 +1840,6 @@ int Rewind(int unit) {
     fflush(u.f);
     rewind(u.f);
     u.last = Unit::None;
-    u.direct_next = 0;
     u.at_end = false;
     u.recno = 0;
     return Ok;
@@ -1789,7 +1852,6 @@ int Backspace(int unit) {
     if (u.access != Access::Sequential) return Err_Io;
     fflush(u.f);
     u.last = Unit::None;
-    u.direct_next = 0;
     if (u.at_end) { // behind the end of the file: step back before the end only
         u.at_end = false;
         fseeko(u.f, 0, SEEK_END);
@@ -1838,7 +1900,7 @@ int Backspace(int unit) {
 int Flush(int unit) {
     Unit* u = Find_Unit(unit);
     if (!u) return Err_Not_Open;
-    return fflush(u->f) == 0 ? Ok : Err_Io;
+    return Write_Back(*u) && fflush(u->f) == 0 ? Ok : Err_Io;
 }
 
 void Close_All() {
@@ -1896,28 +1958,16 @@ int Read(int unit, std::string_view format, std::initializer_list<Item> items) {
     return rc;
 }
 
-namespace {
-int Seek_Record(Unit& u, int64_t rec, decltype(Unit::last) direction) {
-    if (rec < 1) {
-        Set_Error(&u, "record number below 1");
-        return Err_Record;
-    }
-    // The next record in the same direction: the stream stands there already.
-    if (u.direct_next == rec && u.last == direction) return Ok;
-    u.direct_next = 0;
-    fflush(u.f);
-    if (fseeko(u.f, off_t((rec - 1) * u.recl), SEEK_SET) != 0) return Err_Io;
-    u.last = Unit::None;
-    return Ok;
-}
-} // namespace
-
 int Write_Direct(int unit, int64_t rec, std::string_view format,
                  std::initializer_list<Item> items) {
     auto it = g_units.find(unit);
     if (it == g_units.end()) return Err_Not_Open;
     Unit& u = it->second;
     if (u.access != Access::Direct) return Err_Io;
+    if (u.read_only) {
+        Set_Error(&u, "write on a unit opened for reading");
+        return Err_Io;
+    }
     std::string data;
     if (u.form == Form::Unformatted) {
         data = Serialize(items);
@@ -1935,12 +1985,14 @@ int Write_Direct(int unit, int64_t rec, std::string_view format,
         return Err_Record;
     }
     data.resize(size_t(u.recl), u.form == Form::Unformatted ? '\0' : ' ');
-    if (int e = Seek_Record(u, rec, Unit::Writing); e != Ok) return e;
-    u.direct_next = 0;
-    if (fwrite(data.data(), 1, data.size(), u.f) != data.size()) return Err_Io;
-    u.last = Unit::Writing;
-    u.direct_next = rec + 1;
-    if (u.flush) fflush(u.f);
+    int64_t at = 0;
+    if (int e = Window_Of(u, rec, at); e != Ok) return e;
+    std::memcpy(u.window.data() + at, data.data(), data.size());
+    // Bytes between the file's end and the record read as zeros, as a gap of the file does.
+    u.window_valid = std::max(u.window_valid, at + u.recl);
+    u.dirty_lo = u.dirty_hi > u.dirty_lo ? std::min(u.dirty_lo, at) : at;
+    u.dirty_hi = std::max(u.dirty_hi, at + u.recl);
+    if (u.flush && !Write_Back(u)) return Err_Io;
     return Ok;
 }
 
@@ -1949,15 +2001,13 @@ int Read_Direct(int unit, int64_t rec, std::string_view format, std::initializer
     if (it == g_units.end()) return Err_Not_Open;
     Unit& u = it->second;
     if (u.access != Access::Direct) return Err_Io;
-    if (int e = Seek_Record(u, rec, Unit::Reading); e != Ok) return e;
-    u.direct_next = 0;
-    std::string data(size_t(u.recl), '\0');
-    if (fread(data.data(), 1, data.size(), u.f) != data.size()) {
+    int64_t at = 0;
+    if (int e = Window_Of(u, rec, at); e != Ok) return e;
+    if (at + u.recl > u.window_valid) {
         Set_Error(&u, "record " + std::to_string(rec) + " does not exist");
         return Err_Record;
     }
-    u.last = Unit::Reading;
-    u.direct_next = rec + 1;
+    std::string data(u.window.data() + at, size_t(u.recl));
     if (u.form == Form::Unformatted) return Deserialize(data, items);
     const Format& fmt = Get_Format(format);
     auto next = [](std::string_view&) -> int {

@@ -252,6 +252,37 @@ bool Valid_Key(const char* key) {
     return key && strlen(key) < sizeof(QRNKeyData::key);
 }
 
+// Record rec of the file takes n bytes from data, or n zeros when data is null.
+int64_t Vio_Put(int handle, int64_t rec, const void* data, int64_t bytes) {
+    Vio* v = Vio_Of(handle);
+    if (!v || !v->writable || rec < 0 || uint64_t(rec) > v->recs.size() || bytes < 0) return -1;
+    uint64_t n = uint64_t(bytes);
+    if (uint64_t(rec) == v->recs.size()) v->recs.push_back({v->data_end, 0, 0});
+    Vio_Record& r = v->recs[size_t(rec)];
+    if (n > r.capacity) {
+        // Too large for its place: the record moves to the end; the old place is not reused.
+        r.offset = v->data_end;
+        r.capacity = n;
+        v->data_end += n;
+    }
+    const bool hole = n >= kHoleBytes && (!data || All_Zero(data, size_t(n))) &&
+                      Zero_Range(v->fd, off_t(r.offset), size_t(n));
+    if (n > 0 && !hole) {
+        if (data) {
+            if (!Pwrite_All(v->fd, data, size_t(n), off_t(r.offset))) return -1;
+        } else {
+            static const char none[1 << 16] = {};
+            for (uint64_t at = 0; at < n; at += sizeof none)
+                if (!Pwrite_All(v->fd, none, size_t(std::min<uint64_t>(sizeof none, n - at)),
+                                off_t(r.offset + at)))
+                    return -1;
+        }
+    }
+    r.length = n;
+    v->dirty = true;
+    return bytes;
+}
+
 } // namespace
 
 extern "C" {
@@ -327,25 +358,12 @@ int64_t vioNumRec(int handle) {
 }
 
 int64_t vioWrite(int handle, int64_t rec, const void* data, int64_t bytes) {
-    Vio* v = Vio_Of(handle);
-    if (!v || !v->writable || rec < 0 || uint64_t(rec) > v->recs.size() || bytes < 0 ||
-        (bytes > 0 && !data))
-        return -1;
-    uint64_t n = uint64_t(bytes);
-    if (uint64_t(rec) == v->recs.size()) v->recs.push_back({v->data_end, 0, 0});
-    Vio_Record& r = v->recs[size_t(rec)];
-    if (n > r.capacity) {
-        // Too large for its place: the record moves to the end; the old place is not reused.
-        r.offset = v->data_end;
-        r.capacity = n;
-        v->data_end += n;
-    }
-    const bool hole = n >= kHoleBytes && All_Zero(data, size_t(n)) &&
-                      Zero_Range(v->fd, off_t(r.offset), size_t(n));
-    if (n > 0 && !hole && !Pwrite_All(v->fd, data, size_t(n), off_t(r.offset))) return -1;
-    r.length = n;
-    v->dirty = true;
-    return bytes;
+    if (bytes > 0 && !data) return -1;
+    return Vio_Put(handle, rec, bytes > 0 ? data : "", bytes);
+}
+
+int64_t vioWriteZeros(int handle, int64_t rec, int64_t bytes) {
+    return Vio_Put(handle, rec, nullptr, bytes);
 }
 
 int64_t vioRdPrt(int handle, int64_t rec, int64_t offset, void* buffer, int64_t bytes) {

@@ -33,6 +33,9 @@ int64_t vioNumRec(int handle);
 // Writes record rec (0 .. count; rec = count appends); the bytes written (0 for an empty
 // record), or -1.
 int64_t vioWrite(int handle, int64_t rec, const void* data, int64_t bytes);
+// Writes record rec as bytes zero bytes, as vioWrite with a buffer of zeros would, without
+// such a buffer (a large record becomes a hole of the file); the bytes, or -1.
+int64_t vioWriteZeros(int handle, int64_t rec, int64_t bytes);
 // Reads up to bytes of record rec from the byte offset; the bytes read, or -1.
 int64_t vioRdPrt(int handle, int64_t rec, int64_t offset, void* buffer, int64_t bytes);
 // Length of record rec, or -1.

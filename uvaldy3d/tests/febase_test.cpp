@@ -22,6 +22,9 @@
 
 #include <units/units.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <numeric>
@@ -683,6 +686,7 @@ struct Blocks : fetest::Component_Folder {
         std::vector<int32_t> ends, maxa;
         int64_t length = 0;
         int32_t columns = 0, blocks = 0;
+        std::vector<double> buffer;
     };
     Layout lay(const std::vector<int32_t>& h, int64_t I) {
         Layout L;
@@ -690,10 +694,11 @@ struct Blocks : fetest::Component_Folder {
         int64_t H = std::accumulate(h.begin(), h.end(), int64_t(0));
         L.ends.assign(N + 2, 0);
         L.maxa.assign(N, 0);
-        std::vector<double> buffer(I, 1.0);
+        L.buffer.assign(I, 1.0);
         int32_t unused = 0, stride = 1;
         H6304A(L.ends.data(), h.data(), L.maxa.data(), &H, &N, &I, &U10, &base, &L.length,
-               &L.columns, &L.blocks, buffer.data(), nullptr, &unused, &stride, nullptr, nullptr);
+               &L.columns, &L.blocks, L.buffer.data(), nullptr, &unused, &stride, nullptr,
+               nullptr);
         return L;
     }
     void read_block(int32_t b, int32_t n, std::vector<double>& v, std::vector<int32_t>& table,
@@ -718,11 +723,75 @@ TEST_F(Blocks, OneBlockWhenTheProfileFitsTwice) {
     EXPECT_EQ(table, (std::vector<int32_t>{1, 3, 6, 8, 11, 15}));
     for (double x : v)
         EXPECT_EQ(x, 0.0);
+    // The block buffer is zero afterwards, and only the block's part of it.
+    for (size_t i = 0; i < L.buffer.size(); ++i)
+        EXPECT_EQ(L.buffer[i], i < 15 ? 0.0 : 1.0) << i;
     // With I - 2H = N the rule fails: the columns are laid out one by one (U = 15 holds them
     // all, and the block-end table names the last column instead of 1 and N + 1).
     L = lay({1, 2, 3, 2, 3, 4}, 36);
     EXPECT_EQ(L.blocks, 1);
     EXPECT_EQ(L.ends[0], 6);
+}
+
+// A large block of a real layout: written to the tapes as zeros, its buffer zero afterwards
+// over pages that were full of other values, and the part behind the block kept.
+TEST_F(Blocks, LargeBlocksAreWrittenAsZerosAndLeaveTheirBufferZero) {
+    const int32_t N = 3000;
+    std::vector<int32_t> h(N);
+    for (int32_t c = 0; c < N; ++c)
+        h[c] = std::min(c + 1, 400);
+    const int64_t H = std::accumulate(h.begin(), h.end(), int64_t(0));
+    for (int64_t I : {3 * H, H + N}) { // one block; several of at most (I - N) / 2 words
+        Layout L = lay(h, I);
+        SCOPED_TRACE(L.blocks);
+        EXPECT_EQ(L.blocks == 1, I == 3 * H);
+        for (int64_t i = 0; i < I; ++i)
+            ASSERT_EQ(L.buffer[size_t(i)], i < L.length ? 0.0 : 1.0) << i;
+        std::vector<double> v(size_t(L.length), 7.0);
+        std::vector<int32_t> table(N);
+        int32_t desc[4] = {};
+        for (int32_t b = 1; b <= L.blocks; ++b) {
+            read_block(b, N, v, table, desc);
+            EXPECT_EQ(desc[0], b);
+            EXPECT_EQ(std::count(v.begin(), v.end(), 0.0), L.length) << b;
+        }
+    }
+}
+
+TEST(MemoryZero, WholePagesGoBackTheEndsAreFilled) {
+    const long page = sysconf(_SC_PAGESIZE);
+    ASSERT_GT(page, 0);
+    const size_t pages = 16, reals = pages * size_t(page) / sizeof(double);
+    void* m = mmap(nullptr, pages * size_t(page), PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(m, MAP_FAILED);
+    double* p = static_cast<double*>(m);
+    auto resident = [&] {
+        std::vector<unsigned char> in(pages);
+        EXPECT_EQ(mincore(m, pages * size_t(page), in.data()), 0);
+        return std::count_if(in.begin(), in.end(), [](unsigned char c) { return c & 1; });
+    };
+    // Full of values: from the middle of page 1 to the middle of page 14, zeros; pages 2 to
+    // 13 are given back, the rest keeps its values.
+    std::fill(p, p + reals, 2.5);
+    const size_t half = size_t(page) / sizeof(double) / 2, from = 3 * half, to = reals - 3 * half;
+    Fe_Memory_Zero(p + from, int64_t(to - from));
+    EXPECT_EQ(resident(), 4); // before reading: a read maps the shared page of zeros
+    for (size_t i = 0; i < reals; ++i)
+        ASSERT_EQ(p[i], i >= from && i < to ? 0.0 : 2.5) << i;
+    // Pages never touched are not touched.
+    munmap(m, pages * size_t(page));
+    m = mmap(nullptr, pages * size_t(page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+             -1, 0);
+    ASSERT_NE(m, MAP_FAILED);
+    p = static_cast<double*>(m);
+    Fe_Memory_Zero(p, int64_t(reals));
+    EXPECT_EQ(resident(), 0);
+    // Less than a page: filled.
+    std::vector<double> few(5, 1.0);
+    Fe_Memory_Zero(few.data() + 1, 3);
+    EXPECT_EQ(few, (std::vector<double>{1, 0, 0, 0, 1}));
+    munmap(m, pages * size_t(page));
 }
 
 TEST_F(Blocks, BlocksOfWholeColumnsUpToTheFillLimit) {
