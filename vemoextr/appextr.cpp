@@ -182,6 +182,22 @@ void record_append(const Source_Cell* from, Extr_Source_Table* t, int r, int col
     if (cell && from) Append_Scaled_Cell(from, cell, static_cast<float>(f));
 }
 
+// Copy_Source_Cell with its common case inline: a list of one entry copied onto another cell's
+// list of one entry overwrites that entry in place, as Copy_Source_Cell does; any other case
+// goes to it.
+[[gnu::always_inline]] inline void copy_cell(const Source_Cell* from, Source_Cell* to, float x) {
+    if (from->count == 1 && to->count == 1 && from != to) {
+        const Extr_Source_Table* st = from->table;
+        Extr_Source_Table* t = to->table;
+        if (st && t && t->free_cell && Source_Entry_In_Pool(st, from->first) &&
+            Source_Entry_In_Pool(t, to->first)) {
+            Overwrite_Source_Entry(t->pool[to->first], st->pool[from->first], x);
+            return;
+        }
+    }
+    Copy_Source_Cell(from, to, x);
+}
+
 // What a kernel records, chosen once per call.
 struct Recorder {
     enum Kind { None, Entries, Row_Cell, Cells } kind = None;
@@ -263,6 +279,18 @@ inline void record_replace(const Recorder& rec, int i, int r, int scol, int tcol
 inline void record_sum(const Recorder& rec, int i, int r, int scol, int tcol, int s,
                        const Candidate& c) {
     if (rec.kind != Recorder::None) record_sum_in(rec, i, r, scol, tcol, s, c);
+}
+
+// A replacement of a merge that copies cells. Direct: both tables have every cell of the call
+// (checked once per call), so that the cells are addressed without checks.
+template <bool Direct>
+[[gnu::always_inline]] inline void record_merged(const Recorder& rec, int i, int r, int scol,
+                                                 int tcol, int s, const Candidate& c) {
+    if constexpr (Direct)
+        copy_cell(cell_at(rec.from, i, scol, c.side), cell_at(rec.to, r, tcol, s),
+                  static_cast<float>(c.f));
+    else
+        record_replace(rec, i, r, scol, tcol, s, c);
 }
 
 // ---- matrix -> envelope ----
@@ -568,7 +596,7 @@ int envelope_add(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int 
     return 1;
 }
 
-template <bool Plain, int N = 0>
+template <bool Plain, int N = 0, bool Direct = false>
 void envelope_row_merge(const Envelope_Block* b, int i, int s0, int n, Envelope_Block* t, int r,
                         int c0, double f1, double f2, const Recorder& rec) {
     if constexpr (N > 0) n = N;
@@ -583,11 +611,11 @@ void envelope_row_merge(const Envelope_Block* b, int i, int s0, int n, Envelope_
         double* vmax = tmax + j * n;
         if (vmin[j] > lead<Plain>(mn.f, mn.v, j)) {
             put<Plain, N>(vmin, mn.v, mn.f, n);
-            record_replace(rec, i, r, s0 + j, c0 + j, 0, mn);
+            record_merged<Direct>(rec, i, r, s0 + j, c0 + j, 0, mn);
         }
         if (lead<Plain>(mx.f, mx.v, j) > vmax[j]) {
             put<Plain, N>(vmax, mx.v, mx.f, n);
-            record_replace(rec, i, r, s0 + j, c0 + j, 1, mx);
+            record_merged<Direct>(rec, i, r, s0 + j, c0 + j, 1, mx);
         }
     }
 }
@@ -631,6 +659,10 @@ int envelope_merge(const Envelope_Block* b, int s0, int n, Envelope_Block* t, in
         rec.kind == Recorder::None &&
         compares_first(b->data, static_cast<size_t>(b->rows) * static_cast<size_t>(b->stride), t,
                        r0, b->rows, n);
+    // Cells into a table that has every target cell, from one that has every source cell: the
+    // tables are checked here once instead of at every replacement.
+    const bool direct = rec.kind == Recorder::Cells && covers(rec.from, 0, b->rows, s0, n) &&
+                        covers(rec.to, r0, b->rows, c0, n);
     with_count(n, [&](auto count) {
         constexpr int N = decltype(count)::value;
         if constexpr (N > 0) {
@@ -643,6 +675,15 @@ int envelope_merge(const Envelope_Block* b, int s0, int n, Envelope_Block* t, in
                 }
                 return;
             }
+        }
+        if (direct) {
+            for (int i = 0; i < b->rows; i++) {
+                if (plain)
+                    envelope_row_merge<true, N, true>(b, i, s0, n, t, r0 + i, c0, 1.0, 1.0, rec);
+                else
+                    envelope_row_merge<false, N, true>(b, i, s0, n, t, r0 + i, c0, f1, f2, rec);
+            }
+            return;
         }
         for (int i = 0; i < b->rows; i++) {
             if (plain)

@@ -62,7 +62,7 @@ bool grow_pool(Extr_Source_Table* t) {
 }
 
 bool in_pool(const Extr_Source_Table* t, int i) {
-    return i >= 0 && i < t->capacity;
+    return Source_Entry_In_Pool(t, i);
 }
 
 // Links a copy of a plain entry at the end of the cell's list.
@@ -354,9 +354,7 @@ int Copy_Source_Cell(const Source_Cell* source, Source_Cell* target, float x) {
         Source_Entry& d = t->pool[ti];
         const int next = d.next;
         si = e.next;
-        d = e;
-        d.factor *= x;
-        d.next = next;
+        Overwrite_Source_Entry(d, e, x);
         kept = ti;
         ti = next;
     }

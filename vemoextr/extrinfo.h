@@ -84,6 +84,18 @@ int Add_Cell_Entries(const Source_Entry* const* entries, Source_Cell* const* cel
 int Prepend_Source_Entry(const Source_Entry* entry, Source_Cell* cell);
 int Append_Scaled_Cell(const Source_Cell* source, Source_Cell* target, float x);
 int Copy_Source_Cell(const Source_Cell* source, Source_Cell* target, float x);
+// The steps of Copy_Source_Cell that a kernel inlines for its common case.
+inline bool Source_Entry_In_Pool(const Extr_Source_Table* table, int i) {
+    return i >= 0 && i < table->capacity;
+}
+// Entry target becomes a copy of entry source with factor times x; target keeps its place in
+// its list.
+inline void Overwrite_Source_Entry(Source_Entry& target, const Source_Entry& source, float x) {
+    const int next = target.next;
+    target = source;
+    target.factor *= x;
+    target.next = next;
+}
 int Set_Cell_Entry(const Source_Entry* entry, Source_Cell* cell);
 int Clear_Source_Cell(Source_Cell* cell);
 int Add_Collective_Entries(const Lastkollektiv* collective, Source_Cell* cell, float x);
