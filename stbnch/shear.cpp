@@ -859,6 +859,12 @@ int32_t Design::run() {
         r->level = 1;
         s.V_Rdmax = s.F * s.nu_s * s.b_eff * s.z * s.eta1 * s.fcd / k_V;
         r->V_Rdmax = s.V_Rdmax / 1000.0;
+        if (r->check_min && !r->no_design) {
+            // The minimum links hold where no shear force acts as well (the mid-span of a
+            // beam): the resistance without links and the minimum as at any point below it.
+            concrete_resistance();
+            if (shear_reinforcement() && !skipToTorsion) minimum_reinforcement();
+        }
         torsion_design();
         return finish();
     }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -487,6 +488,66 @@ TEST(ShearTorsionDesign, SlabMinimumByWidthToHeight) {
             EXPECT_GT(c.V, r.V_Rdc);
         }
     }
+}
+
+// The minimum links of a beam hold where no shear force acts (mid-span) as well: the same
+// rho_w,min bw sin(alpha) as at a point with a small shear force, with the resistance without
+// links of the section there (DIN 1045-1, annex mode 0: vmin = 0.0525 / 1.5 sqrt(k^3 fck)
+// governs for the small ratio; EN 1992-1-1 recommended: vmin = 0.035 k^1.5 fck^0.5). A slab
+// without minimum below V_Rdc (member type 2) keeps none, and without the minimum asked for
+// the point without shear stays without any shear result.
+TEST(ShearTorsionDesign, MinimumLinksWhereNoShearForceActs) {
+    const int saved = Get_NAD_Mode();
+    Set_NAD_Mode(0);
+    const double b = 300, d = 500, fck = 30, k = 1 + std::sqrt(200 / d);
+    const double dinMin = 10 * b * 0.16 * 2.9 / 500;          // 2.784 cm2/m
+    const double enMin = 10 * b * 0.08 * std::sqrt(fck) / 500; // 2.629 cm2/m
+    const double dinVmin = 0.0525 / 1.5 * std::sqrt(k * k * k * fck) * b * d / 1000;
+    const double enVmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck) * b * d / 1000;
+    const struct {
+        Code code;
+        double V, alpha, T;
+        int memberType, checkMin;
+        double a_sw, V_Rdc;
+    } cases[] = {
+        {Code::Din, 0, 90, 0, 0, 1, dinMin, dinVmin},
+        {Code::Din, 1, 90, 0, 0, 1, dinMin, dinVmin},
+        {Code::Din, 0, 45, 0, 0, 1, dinMin * std::sin(45 * kDeg), dinVmin},
+        {Code::Din, 0, 90, 20, 0, 1, dinMin, dinVmin},
+        {Code::En1, 0, 90, 0, 0, 1, enMin, enVmin},
+        {Code::Din, 0, 90, 0, 2, 1, 0, dinVmin},
+        {Code::Din, 0, 90, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        ShearSet m(c.code);
+        ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 55, 50);
+        r.A_sl = 0.01, r.V_z = r.V_red = c.V, r.alpha = c.alpha, r.T_Ed = c.T;
+        r.member_type = c.memberType, r.check_min = c.checkMin;
+        const int st = ShearTorsionDesign(1, &r);
+        const std::string what = std::to_string(int(c.code)) + " V " + std::to_string(c.V) + " alpha " +
+                                 std::to_string(c.alpha) + " T " + std::to_string(c.T) + " type " +
+                                 std::to_string(c.memberType) + " min " + std::to_string(c.checkMin);
+        EXPECT_NEAR(r.a_sw, c.a_sw, 1e-9 + 1e-6 * c.a_sw) << what;
+        expect_near_rel(r.V_Rdc, c.V_Rdc, what.c_str());
+        EXPECT_EQ((st & SHEAR_MIN_GOVERNS) != 0, c.a_sw > 0) << what;
+        EXPECT_EQ(st & SHEAR_HINT_MORE_LONGITUDINAL, 0) << what;
+        EXPECT_EQ(st & SHEAR_NOT_FULFILLED, 0) << what;
+        if (c.checkMin) {
+            EXPECT_NEAR(r.a_sw_min, c.memberType == 0 ? c.a_sw : 0.0, 1e-9) << what;
+            EXPECT_EQ(r.a_sw_req, 0.0) << what;
+        }
+        if (c.T > 0) {
+            // The torsion design is that of the section without the minimum links.
+            ShearSectionRecord t = Shear_Rectangle(&m.set, 30, 55, 50);
+            t.A_sl = 0.01, t.T_Ed = c.T;
+            ShearTorsionDesign(1, &t);
+            EXPECT_GT(t.a_swT[0], 0.0);
+            EXPECT_DOUBLE_EQ(r.a_swT[0], t.a_swT[0]);
+            EXPECT_DOUBLE_EQ(r.T_Rdmax, t.T_Rdmax);
+            EXPECT_DOUBLE_EQ(r.u_VT[0], t.u_VT[0]);
+        }
+    }
+    Set_NAD_Mode(saved);
 }
 
 // Minimum shear strength of DIN 1045-1 with annex mode 0: kappa1 0.0525 up to d = 600 mm,

@@ -1360,11 +1360,17 @@ TEST(ShellQuantityLists, MemberLinkTablesOfARealShearDesignLayer) {
     // without links is DIN 1045-1's minimum, VRd,ct = 0.0525 / 1.5 sqrt(k^3 fck) bw d with
     // k = 1 + sqrt(200 / d[mm]) = 1.667, fck = 30 MN/m², bw = 0.30 m, d = 0.45 m (55.7 kN),
     // above every point's factored shear force (its columns 7 and 8), so that the links are the
-    // minimum links alike at all of them.
+    // minimum links alike at all of them. The points without shear force (mid-span) are design
+    // points of the beam as well: the same capacity and the same minimum links hold there. The
+    // minimum is DIN 1045-1's rho_w,min bw sin(alpha) with rho_w,min = 0.16 fctm / fyk, fctm =
+    // 0.30 fck^(2/3) = 2.8965 MN/m², the links' default steel BSt 220 (fyk = 220 MN/m²) and
+    // vertical links: 0.16 * 2.8965 / 220 * 0.30 m * 1e4 = 6.3196 cm²/m, which the design writes
+    // in its steps of 0.001 cm² (6.320).
     const Member_Layer m(example, Run_Example(example) + "/BALKN000.TLX", 310510, 47);
     ASSERT_TRUE(m.ok());
     const double k = 1 + std::sqrt(200.0 / 450.0);
     const double VRdct = 0.0525 / 1.5 * std::sqrt(k * k * k * 30) * 0.30 * 0.45 * 1000;
+    const double minimumLinks = 0.16 * 0.30 * std::pow(30.0, 2.0 / 3.0) / 220 * 0.30 * 1e4 * std::sin(std::numbers::pi / 2);
     const std::vector<int32_t> links = Words(33536);
     ASSERT_EQ(links.size(), 2u);
     const auto shear_of = [&](const FEShellBeamVertex* v) {
@@ -1375,16 +1381,20 @@ TEST(ShellQuantityLists, MemberLinkTablesOfARealShearDesignLayer) {
     for (const FEShellBeamVertex* v : m.b.vertices)
         if (shear_of(v) > 1) minimum = v->scalarValue(s, links[0], 0);
     EXPECT_GT(minimum, 0);
+    int32_t unsheared = 0;
     for (const FEShellBeamVertex* v : m.b.vertices) {
-        if (shear_of(v) < 1e-3) continue;
-        ++sheared;
-        EXPECT_NEAR(v->scalarValue(s, Member_Quantity(Member_One_Collective, 19), 0), VRdct, 0.005 * VRdct);
+        if (shear_of(v) < 1e-3) ++unsheared;
+        else ++sheared;
+        EXPECT_NEAR(v->scalarValue(s, Member_Quantity(Member_One_Collective, 19), 0), VRdct, 0.005 * VRdct)
+            << v->valueIndex;
         EXPECT_EQ(s, 1);
         EXPECT_LT(shear_of(v), VRdct);
         EXPECT_FLOAT_EQ(v->scalarValue(s, links[0], 0), minimum) << v->valueIndex;
+        EXPECT_NEAR(v->scalarValue(s, links[0], 0), minimumLinks, 0.001) << v->valueIndex;
         EXPECT_GE(v->scalarValue(s, links[1], 0), 0) << v->valueIndex;
     }
     EXPECT_GT(sheared, 2);
+    EXPECT_GT(unsheared, 0);
 }
 
 // The beam's crack-width check (DIN 1045-1, kind 32) over the same collective: its layers carry
