@@ -179,25 +179,39 @@ double Dot_Generic(const double* x, const double* y, int n, double start) {
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx2,fma"))) double Dot_Avx(const double* x, const double* y, int n,
-                                                   double start) {
+#define SUITE_AVX2 __attribute__((target("avx2,fma")))
+
+// (s, c) + the products a b of four lanes, as Two_Product and Two_Sum form them (the product's
+// error by a fused multiply-subtract, exact as the split form). Some of the sums and
+// differences run as fused multiply-adds with the factor one, which round exactly as the plain
+// ones and let the multiply units share the work of the add units.
+SUITE_AVX2 inline void Lane_Step(__m256d a, __m256d b, __m256d& s, __m256d& c, __m256d one) {
+    const __m256d p = _mm256_mul_pd(a, b);
+    const __m256d e = _mm256_fmsub_pd(a, b, p);
+    const __m256d u = _mm256_add_pd(s, p);
+    const __m256d z = _mm256_fnmadd_pd(s, one, u);                // u - s
+    const __m256d w = _mm256_sub_pd(u, z);                        // u - z
+    const __m256d q = _mm256_add_pd(_mm256_sub_pd(s, w), _mm256_fnmadd_pd(z, one, p));
+    c = _mm256_fmadd_pd(c, one, _mm256_add_pd(q, e));             // c + (q + e)
+    s = u;
+}
+
+// The factor one in a register the compiler cannot see through (it would turn the fused forms
+// back into plain sums, which is correct but slower).
+SUITE_AVX2 inline __m256d Opaque_One() {
+    __m256d one = _mm256_set1_pd(1.0);
+    __asm__("" : "+x"(one));
+    return one;
+}
+
+SUITE_AVX2 double Dot_Avx(const double* x, const double* y, int n, double start) {
+    const __m256d one = Opaque_One();
     __m256d s0 = _mm256_set_pd(0, 0, 0, start), s1 = _mm256_setzero_pd();
     __m256d c0 = _mm256_setzero_pd(), c1 = c0;
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256d a0 = _mm256_loadu_pd(x + i), b0 = _mm256_loadu_pd(y + i);
-        const __m256d a1 = _mm256_loadu_pd(x + i + 4), b1 = _mm256_loadu_pd(y + i + 4);
-        const __m256d p0 = _mm256_mul_pd(a0, b0), p1 = _mm256_mul_pd(a1, b1);
-        const __m256d e0 = _mm256_fmsub_pd(a0, b0, p0), e1 = _mm256_fmsub_pd(a1, b1, p1);
-        const __m256d u0 = _mm256_add_pd(s0, p0), u1 = _mm256_add_pd(s1, p1);
-        const __m256d z0 = _mm256_sub_pd(u0, s0), z1 = _mm256_sub_pd(u1, s1);
-        const __m256d q0 =
-            _mm256_add_pd(_mm256_sub_pd(s0, _mm256_sub_pd(u0, z0)), _mm256_sub_pd(p0, z0));
-        const __m256d q1 =
-            _mm256_add_pd(_mm256_sub_pd(s1, _mm256_sub_pd(u1, z1)), _mm256_sub_pd(p1, z1));
-        c0 = _mm256_add_pd(c0, _mm256_add_pd(q0, e0));
-        c1 = _mm256_add_pd(c1, _mm256_add_pd(q1, e1));
-        s0 = u0, s1 = u1;
+        Lane_Step(_mm256_loadu_pd(x + i), _mm256_loadu_pd(y + i), s0, c0, one);
+        Lane_Step(_mm256_loadu_pd(x + i + 4), _mm256_loadu_pd(y + i + 4), s1, c1, one);
     }
     double s[8], c[8];
     _mm256_storeu_pd(s, s0), _mm256_storeu_pd(s + 4, s1);
@@ -485,12 +499,99 @@ SUITE_AVX512 void Tile_Avx512(const double* x, const Entry* e, int n, int32_t k1
 
 const bool g_has_avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
 bool g_avx512 = g_has_avx512;
+
+// ---- four-lane form: entries whose first rows agree modulo 4 run their rows together ----
+//
+// The rows of such entries fall into the same chunks of four rows, and a chunk holds either the
+// lanes 0-3 or the lanes 4-7 of an entry. From the last first row kmax on the chunks alternate
+// between two register sets of each entry, set 0 taking the chunks at kmax + 8m; an entry whose
+// first row lies 4 rows off a multiple of 8 from kmax has its lanes 0-3 in set 1. Each chunk an
+// entry has is one step of its lanes, in ascending rows as in Dot.
+
+// The lanes' part of N entries (first rows equal modulo 4, lanes' ends M) against x; entry i's
+// lanes go to S[i], C[i] in logical order.
+template <int N>
+SUITE_AVX2 void Sweep_Avx2(const double* x, const Entry* e, const int32_t* M, double (*S)[8],
+                           double (*C)[8]) {
+    const __m256d one = Opaque_One();
+    int32_t kmin = e[0].k0, kmax = e[0].k0, mmin = M[0], mmax = M[0];
+    for (int i = 1; i < N; ++i) {
+        kmin = std::min(kmin, e[i].k0), kmax = std::max(kmax, e[i].k0);
+        mmin = std::min(mmin, M[i]), mmax = std::max(mmax, M[i]);
+    }
+    __m256d s0[N], c0[N], s1[N], c1[N];
+    for (int i = 0; i < N; ++i)
+        s0[i] = c0[i] = s1[i] = c1[i] = _mm256_setzero_pd();
+    // One chunk from row b, for the entries that have it.
+    auto chunk = [&](int32_t b) SUITE_AVX2 {
+        const __m256d xb = _mm256_loadu_pd(x + b);
+        const bool second = ((b - kmax) >> 2) & 1;
+        for (int i = 0; i < N; ++i) {
+            if (b < e[i].k0 || b + 4 > M[i]) continue;
+            const __m256d yb = _mm256_loadu_pd(e[i].y + b);
+            if (second)
+                Lane_Step(xb, yb, s1[i], c1[i], one);
+            else
+                Lane_Step(xb, yb, s0[i], c0[i], one);
+        }
+    };
+    int32_t b = kmin;
+    for (; b < kmax; b += 4)
+        chunk(b);
+    for (; b + 8 <= mmin; b += 8) {
+        const __m256d x0 = _mm256_loadu_pd(x + b), x1 = _mm256_loadu_pd(x + b + 4);
+#pragma GCC unroll 4
+        for (int i = 0; i < N; ++i) {
+            Lane_Step(x0, _mm256_loadu_pd(e[i].y + b), s0[i], c0[i], one);
+            Lane_Step(x1, _mm256_loadu_pd(e[i].y + b + 4), s1[i], c1[i], one);
+        }
+    }
+    for (; b < mmax; b += 4)
+        chunk(b);
+    for (int i = 0; i < N; ++i) {
+        const int lo = ((kmax - e[i].k0) >> 2) & 1 ? 4 : 0, hi = 4 - lo;
+        _mm256_storeu_pd(S[i] + lo, s0[i]), _mm256_storeu_pd(S[i] + hi, s1[i]);
+        _mm256_storeu_pd(C[i] + lo, c0[i]), _mm256_storeu_pd(C[i] + hi, c1[i]);
+    }
+}
+
+// The entries with rows, sorted by their first row modulo 4 (keeping their order within each
+// class), in sweeps of two neighbours of one class (more would not fit the sixteen registers),
+// each finished as Dot finishes.
+SUITE_AVX2 void Tile_Avx2(const double* x, const Entry* e, int n, int32_t k1) {
+    constexpr int kMost = 64;
+    Entry g[kMost];
+    int32_t M[kMost];
+    double S[2][8], C[2][8];
+    for (int from = 0; from < n; from += kMost) {
+        const int to = std::min(n, from + kMost);
+        int m = 0;
+        for (int32_t r = 0; r < 4; ++r)
+            for (int i = from; i < to; ++i)
+                if (e[i].k0 <= k1 && (e[i].k0 & 3) == r)
+                    g[m] = e[i], M[m] = Lane_End(e[i].k0, k1), ++m;
+        for (int i = 0; i < m;) {
+            const bool two = i + 1 < m && ((g[i + 1].k0 - g[i].k0) & 3) == 0;
+            if (two)
+                Sweep_Avx2<2>(x, g + i, M + i, S, C);
+            else
+                Sweep_Avx2<1>(x, g + i, M + i, S, C);
+            for (int j = 0; j < (two ? 2 : 1); ++j) {
+                const int32_t k0 = g[i + j].k0;
+                *g[i + j].out -=
+                    Dot_Finish(S[j], C[j], x + k0, g[i + j].y + k0, M[i + j] - k0, k1 - k0 + 1);
+            }
+            i += two ? 2 : 1;
+        }
+    }
+}
 #endif
 
 // The entries of one tile: all of them share the partner column x and the last row k1.
 inline void Tile(const double* x, const Entry* e, int n, int32_t k1) {
 #if defined(__x86_64__) && defined(__GNUC__)
     if (g_avx512 && g_avx) return Tile_Avx512(x, e, n, k1);
+    if (g_avx) return Tile_Avx2(x, e, n, k1);
 #endif
     Tile_Generic(x, e, n, k1);
 }
