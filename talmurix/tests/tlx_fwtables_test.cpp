@@ -405,16 +405,19 @@ TEST(InstalledTableFormats, ColumnsAreHeadedByTheirOwnChecksLabels) {
     EXPECT_EQ(Head_Labels(file, "DSIGSX0"), fatigue);
     for (const char* entry : {"DSIGS0", "DSIGSX0"})
         for (const std::string& label : Head_Labels(file, entry)) EXPECT_NE(label, deflection) << entry;
-    // The stress check of both sides and the fatigue's extreme stresses: the minima first.
+    // The stress check of both sides: its minima, then its maxima, each with its word; the
+    // fatigue's extreme stresses (the extreme-value form, a column for both) the stresses alone.
     const std::string minimum = Contour_Label(132, "min. Stahlspannung in 1-Richtung (oben)");
     ASSERT_EQ(minimum.rfind("min ", 0), 0u) << minimum;
-    for (const char* entry : {"#XSPANN0\n", "#XXSPANN0\n"}) {
-        const size_t at = file.find(entry);
-        ASSERT_NE(at, std::string::npos) << entry;
-        const size_t head = file.find("\n Knoten ", at);
-        const std::string line = file.substr(head + 1, file.find('\n', head + 1) - head - 1);
-        EXPECT_NE(line.find(" " + minimum), std::string::npos) << entry << line;
-    }
+    const std::string stress = minimum.substr(4);
+    std::vector<std::string> both = {"Knoten", "x", "y", "min", stress};
+    std::vector<std::string> extremes = {"Knoten", "x", "y", stress};
+    std::vector<std::string> got = Head_Labels(file, "XSPANN0");
+    ASSERT_GE(got.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 5), both);
+    got = Head_Labels(file, "XXSPANN0");
+    ASSERT_GE(got.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 4), extremes);
 }
 
 // The deflection along the middle cut of the square plate with the registry's plot and curve of

@@ -239,14 +239,14 @@ def list_labels(lists, labels):
                 labels[q] = (name, strings[2 * i + 1])
 
 
-def component(item, labels, own=None):
+def component(item, labels, own=None, extreme=False):
     """The label and unit of a column: the check's own label of the quantity where it has one
-    (a quantity that is itself a minimum or maximum keeps that word), else its first contour
-    label."""
+    (a quantity that is itself a minimum or maximum keeps that word, but not in the extreme-value
+    form, whose column stands for both), else its first contour label."""
     q = item & 0xFFFF
     mine = (own or {}).get(q)
     label, unit = mine or labels.get(q, (b"Wert %d" % q, b""))
-    if label[:4] in (b"min ", b"max ") and (not mine or item & (MINIMUM | MAXIMUM)):
+    if label[:4] in (b"min ", b"max ") and (not mine or extreme or item & (MINIMUM | MAXIMUM)):
         label = label[4:]
     if item & MINIMUM:
         label = b"min " + label
@@ -429,13 +429,13 @@ def main():
                 k = (key, mode, slot)
                 if k not in wanted or wanted[k][2] is None or \
                         (used is not None and len(used) < len(wanted[k][2])):
-                    wanted[k] = [title, slot, used]
+                    wanted[k] = [title, slot, used, bool(flags & 0x20)]
     blocks = []
-    for (key, mode, slot), (title, _, items) in sorted(wanted.items()):
+    for (key, mode, slot), (title, _, items, extreme) in sorted(wanted.items()):
         # A view without a quantity list: its count of values is not known; the row takes the
         # first value, which every table of the key has.
         mine = {q: lu for q, lu in key_own.get(key, {}).items() if lu}
-        comps = [component(i, labels, mine) for i in items] if items else [(b"Wert", b"")]
+        comps = [component(i, labels, mine, extreme) for i in items] if items else [(b"Wert", b"")]
         if slot == 0 and mode == 0:
             cols = [("d", INT_W, b"Knoten", b""), ("f", REAL_W, b"x", b"m"), ("f", REAL_W, b"y", b"m")]
             cols += [("f", REAL_W, l, u) for l, u in comps]
