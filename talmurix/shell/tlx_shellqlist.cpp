@@ -240,13 +240,16 @@ const int32_t List_Data[] = {
     32955, 1, 156,
     32957, 10, 299, 300, 301, 302, 303, 294, 295, 296, 297, 298,
     // The walls' principal compressive stress σ2I with its utilisation: the layers of the
-    // first menu (one side and both sides, two layouts each), and the newer codes' bending design
-    // (design values 23 and 24, one side from 110, both sides from 143).
+    // first menu (one side and both sides, two layouts each), and the bending design of the old
+    // and of the newer codes, which write the stress, its utilisation and the limit as design
+    // values 23, 24 and 25 (one side from 110, both sides from 143); the limit is not shown.
     32909, 2, 98, 97,
     32910, 2, 131, 130,
     32911, 2, 97, 96,
     32912, 2, 130, 129,
+    32950, 2, 110, 111,
     32951, 2, 110, 111,
+    32952, 2, 143, 144,
     32953, 2, 143, 144,
     // The crack checks: the minimum restraint reinforcement of the four layers (design values
     // 13 to 16), with the newer codes the limit diameters (17 to 20) after them; one side from

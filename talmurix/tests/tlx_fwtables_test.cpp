@@ -365,6 +365,61 @@ TEST(InstalledTableFormats, TheFileIsCurrent) {
         << "FWTABLES.DEF differs from the output of gen_tables.py";
 }
 
+// The head line of an entry of the installed file: its column labels, split at blanks.
+std::vector<std::string> Head_Labels(const std::string& file, const std::string& entry) {
+    const size_t at = file.find("#" + entry + "\n");
+    if (at == std::string::npos) return {};
+    const size_t head = file.find("\n Knoten ", at);
+    if (head == std::string::npos || head > file.find("\n#", at + 1)) return {};
+    std::istringstream in(file.substr(head + 1, file.find('\n', head + 1) - head - 1));
+    std::vector<std::string> labels;
+    for (std::string w; in >> w;) labels.push_back(w);
+    return labels;
+}
+
+// The label of the contour row of a quantity with the given title.
+std::string Contour_Label(int32_t quantity, const char* title) {
+    for (const ContourRow& r : Contour_Rows)
+        if (r.quantity == quantity && std::strcmp(r.title, title) == 0) return r.packed;
+    return "";
+}
+
+// A column is headed by the label of its own check: the fatigue tables' stress ranges (132 to
+// 135) by the fatigue check's labels, not by the first
+// labels of these numbers (the deflection check's utilisations); the stress tables' minima by
+// theirs, the word "min" kept.
+TEST(InstalledTableFormats, ColumnsAreHeadedByTheirOwnChecksLabels) {
+    const std::string file = Read_Whole_File(Installed);
+    const char* const ranges[] = {"Schwingbreite in 1-Richtung (oben)", "Schwingbreite in 2-Richtung (oben)",
+                                  "Schwingbreite in 1-Richtung (unten)", "Schwingbreite in 2-Richtung (unten)"};
+    std::vector<std::string> fatigue = {"Knoten", "x", "y"};
+    for (int k = 0; k < 4; ++k) {
+        fatigue.push_back(Contour_Label(132 + k, ranges[k]));
+        ASSERT_FALSE(fatigue.back().empty()) << ranges[k];
+    }
+    const std::string deflection = Contour_Label(132, "Ausnutzung der Betonspannungen");
+    ASSERT_FALSE(deflection.empty());
+    ASSERT_NE(deflection, fatigue[3]);
+    EXPECT_EQ(Head_Labels(file, "DSIGS0"), fatigue);
+    // The key shared with the plates' table of five (the shear range too) takes the smaller row.
+    EXPECT_EQ(Head_Labels(file, "DSIGSX0"), fatigue);
+    for (const char* entry : {"DSIGS0", "DSIGSX0"})
+        for (const std::string& label : Head_Labels(file, entry)) EXPECT_NE(label, deflection) << entry;
+    // The stress check of both sides: its minima, then its maxima, each with its word; the
+    // fatigue's extreme stresses (the extreme-value form, a column for both) the stresses alone.
+    const std::string minimum = Contour_Label(132, "min. Stahlspannung in 1-Richtung (oben)");
+    ASSERT_EQ(minimum.rfind("min ", 0), 0u) << minimum;
+    const std::string stress = minimum.substr(4);
+    std::vector<std::string> both = {"Knoten", "x", "y", "min", stress};
+    std::vector<std::string> extremes = {"Knoten", "x", "y", stress};
+    std::vector<std::string> got = Head_Labels(file, "XSPANN0");
+    ASSERT_GE(got.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 5), both);
+    got = Head_Labels(file, "XXSPANN0");
+    ASSERT_GE(got.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 4), extremes);
+}
+
 // The deflection along the middle cut of the square plate with the registry's plot and curve of
 // cut deflections: the heading by hand from the installed formats, the extremes against
 // Kirchhoff's closed form.

@@ -66,6 +66,10 @@ int Fatigue_Both(int dv) {
 // The bending design of the newer codes: the design values up to 22, the strut angle (29), then
 // 23 to 28.
 int Bending_Place(int dv) { return dv <= 22 ? dv : dv == AR_STRUT ? 23 : dv + 1; }
+// The bending design of the old DIN 1045 (class 1): the design values up to 22, the shear
+// range (26), then 23 to 25; of both sides the same (0 to 21, 22 and 26 of the combination that
+// made 21 extreme, then 23 to 25).
+int Old_Bending_Place(int dv) { return dv <= 22 ? dv : dv == AR_AB ? 23 : dv <= 25 ? dv + 1 : -1; }
 
 std::vector<int32_t> Quantities(const std::vector<int>& places, int32_t first) {
     std::vector<int32_t> r;
@@ -151,6 +155,19 @@ TEST(AreaCheckQuantityLists, WallStressAndSummaryTablesNameTheirValues) {
     // the maximum side's design values up to 21, a_sq's angle and the strut angle).
     EXPECT_EQ(Words(32951), Quantities({Bending_Place(AR_VED), Bending_Place(AR_VRDCT)}, 86));
     EXPECT_EQ(Words(32953), Quantities({Bending_Place(AR_VED), Bending_Place(AR_VRDCT)}, 119));
+    // The old DIN 1045 writes the same values at the same design places (Area_Wall_Stresses: the
+    // stress at 23, its utilisation at 24, the limit at 25), in its own order of the tail.
+    EXPECT_EQ(Words(32950), Quantities({Old_Bending_Place(AR_VED), Old_Bending_Place(AR_VRDCT)}, 86));
+    EXPECT_EQ(Words(32952), Quantities({Old_Bending_Place(AR_VED), Old_Bending_Place(AR_VRDCT)}, 119));
+    // The limit is not a column of these tables, of either code.
+    for (int32_t id : {32950, 32952}) {
+        const int32_t first = id == 32950 ? 86 : 119;
+        for (int32_t w : Words(id)) EXPECT_NE(w, first + Old_Bending_Place(AR_VRDMAX)) << id;
+    }
+    for (int32_t id : {32951, 32953}) {
+        const int32_t first = id == 32951 ? 86 : 119;
+        for (int32_t w : Words(id)) EXPECT_NE(w, first + Bending_Place(AR_VRDMAX)) << id;
+    }
     // The layers of the first menu name them as their number rows do.
     EXPECT_EQ(Words(32909), Words(73810));
     EXPECT_EQ(Words(32910), Words(73811));
@@ -165,7 +182,7 @@ TEST(AreaCheckQuantityLists, WallStressAndSummaryTablesNameTheirValues) {
         for (int32_t w : Words(id)) base.push_back(w);
     EXPECT_EQ(Words(32957), base);
     // Titles that the values of the layers do not settle have no list.
-    for (int32_t none : {32920, 32921, 32922, 32936, 32937, 32938, 32950, 32952, 32960, 32961, 32968, 32974})
+    for (int32_t none : {32920, 32921, 32922, 32936, 32937, 32938, 32960, 32961, 32968, 32974})
         EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
 }
 

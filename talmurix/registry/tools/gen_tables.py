@@ -19,7 +19,10 @@ key and sampling mode:
   the key's own name, when they agree on the label (a pair of named sub-curves: both labels),
   and for a simple curve the two cells of its minimum and maximum. The "_NULL" keys
   name pairs without a heading of their own and get no entry.
-Keys of views without a quantity list take one value column (the first value, which every
+A value column is headed by the label its quantity number has in the contour rows of the check
+that shows the table (the contour nodes at the place of the view's own nodes in the parallel
+tree of the same result kinds, sub-kinds and classes), where the views of the key agree on it;
+else by the first contour label of the number. Keys of views without a quantity list take one value column (the first value, which every
 table hands over). The values are the components of the quantity list of the view's command id
 (half of them for the extreme-value form); a key shared by views of different sizes takes the
 smallest, so that its row never asks for more values than a table hands it. Texts are written in
@@ -133,6 +136,83 @@ def contour_labels():
     return labels
 
 
+def node_tables():
+    """Per model kind the registry nodes: number -> (signature, offered command ids, contour
+    rows as (quantity, label)). The signature is the node's result kinds, sub-kind, class and
+    class-table flag and its place among its base's nodes of the same, with those of its base
+    nodes down to the root: a table node and the contour node of the same check sit at the same
+    place of parallel trees."""
+    lit = r'(?:"(?:[^"\\]|\\.)*"\s*)+'
+    models = []
+    for name in ("shell", "plate", "wall"):
+        text = read(os.path.join(REG, "tlx_nodes_%s.h" % name))
+        part = text[text.index("Rows[] = {"):]
+        part = part[:part.index("};")]
+        rows, node = {}, None
+        for line in part.splitlines()[1:]:
+            m = re.match(r"\s*// (\d+) ", line)
+            if m:
+                node = int(m.group(1))
+                rows.setdefault(node, ([], []))
+                continue
+            m = re.match(r"\s*Table\(M, (\d+)(?:, (\d+))?\)", line)
+            if m:
+                rows[node][0].extend(int(g) for g in m.groups() if g)
+                continue
+            m = re.match(r"\s*Contour\(M, (\d+), (" + lit + r")\)", line)
+            if m:
+                rows[node][1].append((int(m.group(1)), c_bytes(m.group(2))))
+        shape = {}
+        for n, start, base, kinds, sub, cls, table in re.findall(
+                r"\{(\d+), " + lit + r", (Start_\w+), (-?\d+), \d+, \d+, (0x[0-9A-Fa-f]+), (-?\d+), "
+                r"(-?\d+), (\d)\}", text[text.index("Nodes[] = {"):]):
+            shape[int(n)] = (start, int(base), int(kinds, 16), int(sub), int(cls), int(table))
+
+        def own(n):
+            return shape[n][2:]
+
+        def derived(n):
+            return shape[n][0] == "Start_Derived" and shape[n][1] in shape
+
+        def signature(n):
+            if not derived(n):
+                return (own(n),)
+            base = shape[n][1]
+            # Siblings of the same kinds, sub-kind and class: their order tells them apart.
+            twins = [m for m in sorted(shape) if derived(m) and shape[m][1] == base and own(m) == own(n)]
+            return ((own(n), twins.index(n)),) + signature(base)
+        models.append({n: (signature(n),) + rows.get(n, ([], [])) for n in shape})
+    return models
+
+
+def own_check_labels(lists):
+    """Per command id of a table view, the labels of its quantity numbers from the contour rows
+    of the nodes of the same check (same signature) as the nodes that offer the view; a number
+    whose rows there name different labels, or none, has none."""
+    units = {}
+    text = read(os.path.join(REG, "tlx_linerows.h"))
+    part = text[text.index("Contour_Rows[] = {"):text.index("Limit_Line_Rows[] = {")]
+    for q, packed in re.findall(r'\{(\d+), ((?:"(?:[^"\\]|\\.)*"\s*)+), \d+,', part):
+        parts = c_bytes(packed).split(b"\0")
+        units.setdefault((int(q), parts[0]), parts[1] if len(parts) > 1 else b"")
+    found = {}  # command -> quantity -> set of (label, unit)
+    for nodes in node_tables():
+        by_signature = {}
+        for sig, _, contours in nodes.values():
+            by_signature.setdefault(sig, []).extend(contours)
+        for sig, commands, _ in nodes.values():
+            for command in commands:
+                wanted = set(q & 0xFFFF for q in lists.get(command, []))
+                for q, label in by_signature.get(sig, []):
+                    if q in wanted:
+                        found.setdefault(command, {}).setdefault(q, set()).add(
+                            (label, units.get((q, label), b"")))
+    own = {}
+    for command, per_q in found.items():
+        own[command] = {q: next(iter(v)) for q, v in per_q.items() if len(v) == 1}
+    return own
+
+
 def list_labels(lists, labels):
     """Adds the component names and units of the value and column rows (ids of quantity lists)
     for the quantities that have no contour label."""
@@ -159,9 +239,14 @@ def list_labels(lists, labels):
                 labels[q] = (name, strings[2 * i + 1])
 
 
-def component(item, labels):
-    label, unit = labels.get(item & 0xFFFF, (b"Wert %d" % (item & 0xFFFF), b""))
-    if label[:4] in (b"min ", b"max "):
+def component(item, labels, own=None, extreme=False):
+    """The label and unit of a column: the check's own label of the quantity where it has one
+    (a quantity that is itself a minimum or maximum keeps that word, but not in the extreme-value
+    form, whose column stands for both), else its first contour label."""
+    q = item & 0xFFFF
+    mine = (own or {}).get(q)
+    label, unit = mine or labels.get(q, (b"Wert %d" % q, b""))
+    if label[:4] in (b"min ", b"max ") and (not mine or extreme or item & (MINIMUM | MAXIMUM)):
         label = label[4:]
     if item & MINIMUM:
         label = b"min " + label
@@ -324,6 +409,14 @@ def main():
     lists = quantity_lists()
     labels = contour_labels()
     list_labels(lists, labels)
+    own = own_check_labels(lists)
+    # The labels of a key's columns from the checks of the views that show it, where those agree.
+    key_own = {}  # key -> quantity -> label and unit, None where views disagree
+    for command, _, first, count in views:
+        for _, key, _ in keys[first:first + count]:
+            mine = key_own.setdefault(key, {})
+            for q, lu in own.get(command, {}).items():
+                mine[q] = lu if mine.get(q, lu) == lu else None
     wanted = {}  # (key, mode) -> [title, slot, items]
     for command, title, first, count in views:
         items = lists.get(command)
@@ -336,12 +429,13 @@ def main():
                 k = (key, mode, slot)
                 if k not in wanted or wanted[k][2] is None or \
                         (used is not None and len(used) < len(wanted[k][2])):
-                    wanted[k] = [title, slot, used]
+                    wanted[k] = [title, slot, used, bool(flags & 0x20)]
     blocks = []
-    for (key, mode, slot), (title, _, items) in sorted(wanted.items()):
+    for (key, mode, slot), (title, _, items, extreme) in sorted(wanted.items()):
         # A view without a quantity list: its count of values is not known; the row takes the
         # first value, which every table of the key has.
-        comps = [component(i, labels) for i in items] if items else [(b"Wert", b"")]
+        mine = {q: lu for q, lu in key_own.get(key, {}).items() if lu}
+        comps = [component(i, labels, mine, extreme) for i in items] if items else [(b"Wert", b"")]
         if slot == 0 and mode == 0:
             cols = [("d", INT_W, b"Knoten", b""), ("f", REAL_W, b"x", b"m"), ("f", REAL_W, b"y", b"m")]
             cols += [("f", REAL_W, l, u) for l, u in comps]
