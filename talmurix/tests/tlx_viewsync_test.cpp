@@ -294,6 +294,7 @@ void Drag(int x0, int y0, int x1, int y1) {
 
 TEST(ViewSync, AZoomDragOfMoreThanNinePixelsZoomsAndPushesOneEntry) {
     Screen screen;
+    plat::Input_Reset();  // no events, confinement or cross cursor left by an earlier test
     Sync_View s;
     s.view.autoFitOn = 1;
     struct Case {
