@@ -40,8 +40,14 @@ struct Sync_View : Setup_Area {
         Menu_List_Init_Rows(&list, "Q", "", 1, 0, 0, rows, 2);
         View_Current = {&deformation, &frame, nullptr, nullptr, &contour};
         view.seenLayer = Viewer_Frame.currentLayer;
+        // The view takes no tree selection an earlier test left current (its group and
+        // shading would come with it).
+        Current_Tree_Selection = nullptr;
     }
-    ~Sync_View() { View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr}; }
+    ~Sync_View() {
+        View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
+        Current_Tree_Selection = nullptr;
+    }
 };
 
 TEST(ViewSync, StepsTakeOverWhatChangedByItsStamp) {
