@@ -416,6 +416,9 @@ void Open(Legend_Kind k, void* props, MoveWinFct build, MoveWinFct redraw) {
     texts[k].clear();
     s.quantities = List_Of(k, props);
     Take_Positions(s);
+    // The selector starts at the current entry, also while the window opens as an icon (an
+    // earlier window's selection is no longer the list's).
+    s.selection = s.currentPosition;
     Recompute(k, props);
     PixelPoint icon;
     Get_Move_Window_Position(&icon, kinds[k].slot);

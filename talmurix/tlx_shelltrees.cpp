@@ -604,6 +604,8 @@ void Reset_Object_Trees() {
     for (FEShellGroup* w : line_worlds)
         if (w) w->clear();
     objects_handed_over = lines_handed_over = false;
+    // The next set-up registers the pictures again, in the colours of the palette then.
+    pictures_registered = false;
 }
 
 ObjectTree* Objects_Tree() { return objects_tree; }

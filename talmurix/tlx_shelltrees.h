@@ -18,7 +18,8 @@ class FEShellGroup;
 
 void Setup_Object_Trees(GeoGroup* world);
 void Rebuild_Object_Trees(GeoGroup* world);
-// The state of a new run: no trees, no model handed over to the kind and line worlds yet.
+// The state of a new run: no trees, no model handed over to the kind and line worlds yet, the
+// pictures registered anew (in the palette's colours then) by the next set-up.
 void Reset_Object_Trees();
 
 int Objects_Tree_Answer(ObjectTree* tree, Geometric* object, void* userData, int state,

@@ -269,6 +269,15 @@ void Create_Table_Props() {
     Table_Props_Objects = Component_Table_Props;
 }
 
+void Free_Table_Props() {
+    for (TableProps** p : {&Result_Table_Props, &Line_Table_Props, &Component_Table_Props}) {
+        delete *p;
+        *p = nullptr;
+    }
+    Table_Props_Area = Table_Props_Line = Table_Props_Cut = Table_Props_Support_Line =
+        Table_Props_Joint_Line = Table_Props_Objects = nullptr;
+}
+
 TableProps* Table_Props_Slot(int slot) {
     switch (slot) {
     case 0: return Result_Table_Props;

@@ -119,6 +119,9 @@ extern TableProps* Line_Table_Props;
 extern TableProps* Component_Table_Props;
 TableProps* Table_Props_Slot(int slot);
 void Create_Table_Props();
+// Deletes the three table presentations and empties the registry's slots: the next creation
+// makes them anew (a new run, or the end of this one).
+void Free_Table_Props();
 
 // Key number of the named sets of a table kind: 1003 line, 1004, 1005 component, else 1002.
 int Table_Props_Key(const TableProps* props);

@@ -500,8 +500,8 @@ int32_t Project_Member_Number(int kind, int32_t k) {
 extern "C" int32_t PROJECT_INFO_READ(const char* ident, const char* text1, const char* text2,
                                      int ident_len, int text1_len, int text2_len) {
     ProjectInfo& pi = g_info;
-    if (pi.read) Project_Info_Release(pi);
-    pi.read = 0;
+    // A read starts from nothing, also after a node base set without a read before.
+    Project_Info_Release(pi);
     pi.ident = Uv_Trim(std::string(ident, static_cast<size_t>(std::min(ident_len, 19))));
     pi.text1 = Uv_Trim(std::string(text1, static_cast<size_t>(std::min(text1_len, 99))));
     pi.text2 = Uv_Trim(std::string(text2, static_cast<size_t>(std::min(text2_len, 199))));

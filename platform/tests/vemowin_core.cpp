@@ -22,10 +22,16 @@ void Touch(const std::string& p, const std::string& text = "x") {
 }
 
 TEST(CoreEnv, FolderVariablesEmptyCountAsUnset) {
+    // An empty TEMP left behind would make the later tests' temporary folder unusable.
+    const char* temp = std::getenv("TEMP");
+    const std::string kept = temp ? temp : "";
     setenv("TEMP", "", 1);
     EXPECT_EQ(QRNGetEnv("TEMP"), nullptr);
+    if (temp) setenv("TEMP", kept.c_str(), 1);
+    else unsetenv("TEMP");
     setenv("VEMO_TEST_X", "", 1);
     ASSERT_NE(QRNGetEnv("VEMO_TEST_X"), nullptr);
+    unsetenv("VEMO_TEST_X");
     setenv("EXEC", "/opt/prog", 1);
     EXPECT_STREQ(QRNGetEnv("EXEC"), "/opt/prog");
     unsetenv("EXEC");

@@ -31,6 +31,7 @@ TEST(MessageBox, ScriptedAnswerFirstElseDefaultAndLogged) {
     std::ofstream(script) << "# answers of the test\nno\n  yes \n";
     setenv("VEMO_ANSWERS", script.c_str(), 1);
     setenv("VEMO_LOG", log.c_str(), 1);
+    plat::Message_Reset_Answers();  // an earlier box read the script before it was given
     int before = plat::Message_Count();
 
     Init_Message();
@@ -62,6 +63,7 @@ TEST(MessageBox, ScriptedAnswerFirstElseDefaultAndLogged) {
     EXPECT_NE(text.find("[Hinweis]  Bitte etwas Geduld \n"), std::string::npos) << text;
     unsetenv("VEMO_ANSWERS");
     unsetenv("VEMO_LOG");
+    plat::Message_Reset_Answers();
 }
 
 TEST(MessageBox, TitleIsLoggedAndClearedByTheNextBox) {

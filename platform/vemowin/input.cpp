@@ -542,7 +542,10 @@ int Input_Mouse_Cursor() {
 bool Input_Mouse_Restriction(int* x0, int* y0, int* x1, int* y1) {
     if (in.confine.empty()) return false;
     const Rect& r = in.confine.back();
-    *x0 = r.x0, *y0 = r.y0, *x1 = r.x1, *y1 = r.y1;
+    if (x0) *x0 = r.x0;
+    if (y0) *y0 = r.y0;
+    if (x1) *x1 = r.x1;
+    if (y1) *y1 = r.y1;
     return true;
 }
 

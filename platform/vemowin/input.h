@@ -146,7 +146,7 @@ void Input_Hold_Left(int x, int y);
 // that ends because the user pressed outside it hands that press on to the sheet under it.
 void Input_Press_Again();
 // State of the pointer for tests: hidden nesting, the cursor shape, the confinement (false
-// when none).
+// when none; a null pointer skips its corner).
 int Input_Mouse_Hidden();
 int Input_Mouse_Cursor();
 bool Input_Mouse_Restriction(int* x0, int* y0, int* x1, int* y1);

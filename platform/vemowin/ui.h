@@ -481,6 +481,8 @@ bool Log_Line(const char* text);
 bool Log_File_Line(const char* text);
 // Queues an answer as if it came from the script (tests); -1 clears the queue.
 void Message_Push_Answer(int yes);
+// Drops the queued answers; the next box reads the VEMO_ANSWERS script again (tests).
+void Message_Reset_Answers();
 // Number of boxes shown since the start (tests).
 int Message_Count();
 // Moves the top sheet by (dx, dy) as a user's drag of its title would (tests).

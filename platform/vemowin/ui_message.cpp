@@ -183,6 +183,12 @@ void Message_Push_Answer(int yes) {
         g_answers.push_back(yes ? 1 : 0);
 }
 
+void Message_Reset_Answers() {
+    std::lock_guard<std::mutex> g(g_lock);
+    g_answers.clear();
+    g_script_read = false;
+}
+
 int Message_Count() {
     std::lock_guard<std::mutex> g(g_lock);
     return g_count;

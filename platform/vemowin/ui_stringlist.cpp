@@ -210,6 +210,26 @@ int Choose_Entry(StringList& l, int dx, int dy, int cx0, int cy0, int cx1, int c
     }
 }
 
+// The top screen row of a popup `height` pixels high that drops from a box at screen row y0,
+// box_height pixels high: below the box, above it where the screen ends first.
+int Popup_Top(int y0, int box_height, int height) {
+    return y0 + box_height + height > NPIXEL_Y ? y0 - height : y0 + box_height;
+}
+
+// A popup over the screen rectangle (x0, y0) - (x1, y1): the screen under it is kept while
+// choose() draws it and lets the user choose, then put back and shown; answers choose()'s
+// answer.
+template <class Choose>
+int Run_Popup(int x0, int y0, int x1, int y1, Choose choose) {
+    const int buffer = pxBuff(-1);
+    const int under = Save_Screen_Rectangle(x0, y0, x1, y1);
+    const int answer = choose();
+    if (under) Restore_Screen_Rectangle(under);
+    pxBuff(buffer);
+    pxFlsh();
+    return answer;
+}
+
 // The rows of a drop-down list below its box (above it where the screen ends first), until a
 // row is chosen (answer: its position) or the choice is left (-1): Up/Down and the wheel move,
 // Enter or a click on a row choose, Esc, a click elsewhere or a script at its end leave it.
@@ -221,17 +241,11 @@ int Run_Dropdown(StringList& l, int dx, int dy) {
     pop.lines = std::min(l.lines, n);
     int sel = l.Selected();
     pop.selected = &sel;
-    pop.y0 = l.y0 + l.Pixel_Height();
-    if (pop.y0 + dy + pop.Pixel_Height() > NPIXEL_Y) pop.y0 = l.y0 - pop.Pixel_Height();
+    pop.y0 = Popup_Top(l.y0 + dy, l.Pixel_Height(), pop.Pixel_Height()) - dy;
     const int px0 = pop.x0 + dx, py0 = pop.y0 + dy;
     const int px1 = px0 + pop.Pixel_Width() - 1, py1 = py0 + pop.Pixel_Height() - 1;
-    const int buffer = pxBuff(-1);
-    const int under = Save_Screen_Rectangle(px0, py0, px1, py1);
-    const int answer = Choose_Entry(pop, dx, dy, px0, py0, px1, py1);
-    if (under) Restore_Screen_Rectangle(under);
-    pxBuff(buffer);
-    pxFlsh();
-    return answer;
+    return Run_Popup(px0, py0, px1, py1,
+                     [&] { return Choose_Entry(pop, dx, dy, px0, py0, px1, py1); });
 }
 
 // A press on a drop-down list at (mx, my): the step arrows move the selection one entry, the
@@ -343,18 +357,11 @@ void Draw_Symbols(const SymbolList& l, int dx, int dy) {
     pxMask(cx - 3, cy - 1, cx + 4, cy + 2, kStepDown, 1);
 }
 
-// The symbols of a drop-down list in a column below it (pitch apart; above it where the
-// screen ends first), the chosen one marked, until a press: on a symbol it answers its
-// position, elsewhere (or Esc, or a script at its end) -1.
-int Run_Symbol_Dropdown(const SymbolList& l, int dx, int dy) {
+// The symbols of a drop-down list drawn in a column at (px0, py0) - (px1, py1), pitch apart,
+// the chosen one marked, until a press: on a symbol it answers its position, elsewhere (or
+// Esc, or a script at its end) -1.
+int Choose_Symbol(const SymbolList& l, int px0, int py0, int px1, int py1) {
     const int n = int(l.symbols.size());
-    if (n == 0) return -1;
-    const int px0 = l.x0 + dx, height = l.pitch * (n - 1) + l.cellH;
-    int py0 = l.y0 + dy + l.cellH;
-    if (py0 + height > NPIXEL_Y) py0 = l.y0 + dy - height;
-    const int px1 = px0 + l.cellW - 1, py1 = py0 + height - 1;
-    const int buffer = pxBuff(-1);
-    const int under = Save_Screen_Rectangle(px0, py0, px1, py1);
     {
         plat::ui::Keep keep;
         pxFgc(GetQRNColor(-1));
@@ -363,31 +370,37 @@ int Run_Symbol_Dropdown(const SymbolList& l, int dx, int dy) {
             Draw_Symbol_Cell(l, i, px0, py0 + i * l.pitch, i == l.Selected());
     }
     pxFlsh();
-    int answer = -1;
     for (;;) {
         QRNMessage m;
         InitQRNMessage(&m, 0);
         const int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE, &m);
         if (ev == 0) {
-            if (plat::Input_Exhausted()) break;
+            if (plat::Input_Exhausted()) return -1;
             continue;
         }
         if (ev == QRN_EV_KEY) {
-            if (getkey() == 27) break;
+            if (getkey() == 27) return -1;
             continue;
         }
         const int mx = M_XPOS, my = M_YPOS;
         Wait_Release();
         if (mx >= px0 && mx <= px1 && my >= py0 && my <= py1) {
             const int i = (my - py0) / l.pitch;
-            if (i < n && my - py0 - i * l.pitch < l.cellH) answer = i;
+            if (i < n && my - py0 - i * l.pitch < l.cellH) return i;
         }
-        break;
+        return -1;
     }
-    if (under) Restore_Screen_Rectangle(under);
-    pxBuff(buffer);
-    pxFlsh();
-    return answer;
+}
+
+// The symbols of a drop-down list in a column below it (above it where the screen ends
+// first) until a press chooses one (answer: its position) or leaves the choice (-1).
+int Run_Symbol_Dropdown(const SymbolList& l, int dx, int dy) {
+    const int n = int(l.symbols.size());
+    if (n == 0) return -1;
+    const int px0 = l.x0 + dx, height = l.pitch * (n - 1) + l.cellH;
+    const int py0 = Popup_Top(l.y0 + dy, l.cellH, height);
+    const int px1 = px0 + l.cellW - 1, py1 = py0 + height - 1;
+    return Run_Popup(px0, py0, px1, py1, [&] { return Choose_Symbol(l, px0, py0, px1, py1); });
 }
 
 // A press at (mx, my) on a symbol list: a shown symbol is chosen; on a drop-down list the

@@ -199,9 +199,5 @@ void Free_Presentation_Defaults() {
     Grid_Props_Vectors = Grid_Props_Element_Values = Grid_Props_Node_Values = nullptr;
     if (Plot_Props_Current == xy_plot) Plot_Props_Current = nullptr;
     Free(xy_plot);
-    Free(Result_Table_Props);
-    Free(Line_Table_Props);
-    Free(Component_Table_Props);
-    Table_Props_Area = Table_Props_Line = Table_Props_Cut = Table_Props_Support_Line =
-        Table_Props_Joint_Line = Table_Props_Objects = nullptr;
+    Free_Table_Props();
 }

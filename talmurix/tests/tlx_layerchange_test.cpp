@@ -124,6 +124,7 @@ protected:
         Reset_Viewer_Setup();
         Reset_View_Planes();
         Clear_Table_Formats();
+        Free_Table_Props();  // the first change makes them with the model's sampling
         raised.clear();
         hook_calls = 0;
         Set_Error_Handler(Record);

@@ -152,6 +152,20 @@ TEST_F(Legends, NoLevelsGiveOneBoxAndTheHeaderStyleMovesTheContentsUp) {
     Compute_Screen_Layout();
 }
 
+// A window opened again, as an icon, starts its selector at the list's current entry, not at
+// the entry the window before it had chosen.
+TEST_F(Legends, AReopenedIconStartsAtTheCurrentEntry) {
+    Open_Contour_Legend(&contour);
+    list.current = 2;
+    Refresh_Contour_Legend(&contour);
+    ASSERT_EQ(Legend_State(Legend_Contour).selection, 2);
+    Close_Contour_Legend();
+    list.current = 1;
+    Open_Contour_Legend(&contour);
+    ASSERT_EQ(Move_Win_Is_Icon(Window(Legend_Contour)), 1);
+    EXPECT_EQ(Legend_State(Legend_Contour).selection, 1);
+}
+
 TEST_F(Legends, RefreshingAnIconOnlyMovesTheSelection) {
     Open_Contour_Legend(&contour);
     EXPECT_EQ(Legend_State(Legend_Contour).selection, 0);

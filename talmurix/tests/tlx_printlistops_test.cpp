@@ -91,6 +91,7 @@ TEST_F(PrintListOps, TheCurrentTableOfANodeGoesToItsSlotsProperties) {
     EXPECT_EQ(written_group, &group);
     EXPECT_EQ(written_entry, &node.row);
     EXPECT_EQ(Read_Whole_File(out), "TABELLE\n");
+    Free_Table_Props();
 }
 
 

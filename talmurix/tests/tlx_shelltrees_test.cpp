@@ -264,6 +264,7 @@ TEST(ShellTrees, MemberPicturesByDisplayTypeAndIndex) {
 // them, 16 x 16 layers that together cover each pixel once, 8, 9 and 10 drawn from the maps
 // of 4, 3 and 5.
 TEST(ShellTrees, BuiltInPicturesHaveTheirLayerColours) {
+    Reset_Object_Trees();  // registered by an earlier test, maybe under another palette
     Setup_Object_Trees(nullptr);
     const int32_t bg = MENUE_CI, Y = YELLOW_CI, G = MGREY_CI, B = BLUE_CI, W = WHITE_CI,
                   K = BLACK_CI;

@@ -31,6 +31,9 @@ struct StateTest : testing::Test {
     View_System display;
     int layout = 0;
     ViewProps view{&display.system, reinterpret_cast<PrintLayout*>(&layout), 0, 0};
+    // No viewer set up: an earlier read of a system file installs its hooks, the settings
+    // block among them.
+    void SetUp() override { Reset_Viewer_Setup(); }
     void TearDown() override { Swap_Settings_Hook(nullptr, nullptr); }
 };
 

@@ -162,6 +162,9 @@ TEST(TableProps, RecordsAndClampedChoices) {
     TableProps c(*Line_Table_Props);
     EXPECT_EQ(c.options, 263u);
     EXPECT_NE(c.name, Line_Table_Props->name);
+    Free_Table_Props();
+    EXPECT_EQ(Table_Props_Slot(0), nullptr);
+    EXPECT_EQ(Table_Props_Line, nullptr);
 }
 
 // The user's key file in a folder of its own, with the message log.

@@ -72,6 +72,7 @@ struct Desc_Setup : View_System {
     int layout = 0;
     ViewProps view{&system, reinterpret_cast<PrintLayout*>(&layout), 0, 0};
     Desc_Setup() {
+        Reset_Viewer_Setup();  // no hooks of a viewer set up by an earlier read of a system file
         char tmpl[] = "/tmp/tlx_viewdesc.XXXXXX";
         folder = mkdtemp(tmpl);
         Set_Work_Folder((folder + "/").c_str());

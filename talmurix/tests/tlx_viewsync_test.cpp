@@ -40,8 +40,14 @@ struct Sync_View : Setup_Area {
         Menu_List_Init_Rows(&list, "Q", "", 1, 0, 0, rows, 2);
         View_Current = {&deformation, &frame, nullptr, nullptr, &contour};
         view.seenLayer = Viewer_Frame.currentLayer;
+        // The view takes no tree selection an earlier test left current (its group and
+        // shading would come with it).
+        Current_Tree_Selection = nullptr;
     }
-    ~Sync_View() { View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr}; }
+    ~Sync_View() {
+        View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
+        Current_Tree_Selection = nullptr;
+    }
 };
 
 TEST(ViewSync, StepsTakeOverWhatChangedByItsStamp) {
@@ -294,6 +300,7 @@ void Drag(int x0, int y0, int x1, int y1) {
 
 TEST(ViewSync, AZoomDragOfMoreThanNinePixelsZoomsAndPushesOneEntry) {
     Screen screen;
+    plat::Input_Reset();  // no events, confinement or cross cursor left by an earlier test
     Sync_View s;
     s.view.autoFitOn = 1;
     struct Case {

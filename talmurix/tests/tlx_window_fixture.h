@@ -24,6 +24,7 @@
 #include "tlx_shellpos.h"
 #include "tlx_shelltrees.h"
 #include "tlx_tableformat.h"
+#include "tlx_tableprops.h"
 #include "tlx_test_util.h"
 #include "tlx_viewer_errors.h"
 #include "tlx_viewersetup.h"
@@ -47,6 +48,7 @@ protected:
         Reset_Viewer_Setup();
         Reset_View_Planes();
         Clear_Table_Formats();
+        Free_Table_Props();  // the first layer makes them with this model's sampling
         const std::string chain = Run_Example("square");
         ASSERT_FALSE(chain.empty()) << "the calculation chain did not run";
         work = Fresh_Test_Dir(::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -289,6 +289,11 @@ void Q89XX_Close() {
     d.state = 0;
 }
 
+void Q89XX_Reset() {
+    Q89XX_Close();
+    d = Text_Device{};
+}
+
 void Q89XX_Reset_Letters(const char* triple) {
     std::memcpy(d.letters, triple, 3);
 }

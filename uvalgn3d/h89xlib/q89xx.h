@@ -42,3 +42,6 @@ std::string Q89XX_File_Name();
 void Q89XX_Close();
 // The letter triple of the run starts again at "ZZZ" (tests; a new run in the process).
 void Q89XX_Reset_Letters(const char* triple = "ZZZ");
+// The device as a new run finds it: the page file closed, the default pen, line type, font
+// and tables (the kept line style of row 1 too), the letters at "ZZZ" (tests).
+void Q89XX_Reset();

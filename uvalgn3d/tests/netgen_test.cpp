@@ -51,7 +51,9 @@ struct Folder {
 void open_protocol() {
     Vemo_Set_Identifier("TEST");
     Vemo_Set_Title("Netz");
-    int32_t n = 99;
+    // A protocol an earlier test left open would keep this one from opening in this folder.
+    int32_t end = -99, n = 99;
+    FEHLE1(&end);
     FEHLE1(&n);
 }
 

@@ -59,7 +59,9 @@ TEST(CombinedLoadCases, NoneGiven) {
 void read_and_exit(const char* text) {
     Input in(text);
     Vemo_Set_Identifier("ABCD");
-    int32_t open = 99;
+    // A protocol an earlier test left open would keep this one from opening in this folder.
+    int32_t end = -99, open = 99;
+    FEHLE1(&end);
     FEHLE1(&open);
     int32_t ia = 2, ie = 0, la = 100, le = 0, unit = kUnit;
     NEULAN(&ia, &ie, &la, &le, &unit);

@@ -22,7 +22,7 @@ struct Frame_Run {
         units::Close_All();
         Uv_Reset_State();
         Plot_Frame_Reset();
-        Q89XX_Reset_Letters();
+        Q89XX_Reset();  // no page of an earlier test still counted as open
         unsetenv("EXEC");
         net.plot_device = 2000;
     }

@@ -50,7 +50,7 @@ struct Page {
             setenv("EXEC", exec, 1);
         else
             unsetenv("EXEC");
-        Q89XX_Reset_Letters();
+        Q89XX_Reset();  // no pen, style or page left by an earlier test
         open_page();
     }
     void open_page() {
