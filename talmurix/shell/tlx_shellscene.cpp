@@ -551,21 +551,6 @@ void Undeformed_Edges_Meta(void* out, ScenePrimitive* p, void*) {
     Write_Undeformed_Edges(static_cast<std::FILE*>(out), p);
 }
 
-// A line-like object's segment (its plain line or its local axes, the marked edge, their print
-// forms; picked through the edges it holds).
-constexpr ShellDrawStyle Line_Style(float size, void (*paint)(ScenePrimitive*, void*),
-                                    void (*meta)(void*, ScenePrimitive*, void*),
-                                    void (*outline)(void*, ScenePrimitive*, void*)) {
-    ShellDrawStyle s{};
-    s.primitive.paint = paint;
-    s.primitive.paintUndeformed = Marked_Edge;
-    s.primitive.pick = Pick_Child_Scene;
-    s.primitive.write = meta;
-    s.primitive.writeUndeformed = outline;
-    s.primitive.biasValue = size;
-    s.size = size;
-    return s;
-}
 // An edge of a line-like object inside its segment's nested picture: drawn only by the
 // segment's axes style, picked through the painter's pick entry while its kind is shown.
 constexpr ShellDrawStyle Edge_Style(float size, void (*paint)(ScenePrimitive*, void*),
@@ -576,6 +561,17 @@ constexpr ShellDrawStyle Edge_Style(float size, void (*paint)(ScenePrimitive*, v
     s.primitive.pick = Pick_If_Shown;
     s.primitive.biasValue = size;
     s.size = size;
+    return s;
+}
+// A line-like object's segment (its plain line or its local axes, the marked edge, their print
+// forms; picked through the edges it holds).
+constexpr ShellDrawStyle Line_Style(float size, void (*paint)(ScenePrimitive*, void*),
+                                    void (*meta)(void*, ScenePrimitive*, void*),
+                                    void (*outline)(void*, ScenePrimitive*, void*)) {
+    ShellDrawStyle s = Edge_Style(size, paint, meta);
+    s.primitive.paintUndeformed = Marked_Edge;
+    s.primitive.pick = Pick_Child_Scene;
+    s.primitive.writeUndeformed = outline;
     return s;
 }
 ShellDrawStyle Area_Style() {
