@@ -668,7 +668,9 @@ void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendi
                     v[AR_ASQF] = s1.asqf > ROW_NOT_DETERMINABLE && s2.asqf > ROW_NOT_DETERMINABLE ? s1.asqf + s2.asqf : -1.0;
             } else {
                 v[AR_ASQ] = s1.asq, v[AR_VED] = s1.ved, v[AR_VRDCT] = s1.vrdct, v[AR_VRDMAX] = s1.vrdmax;
-                v[AR_AB] = s1.ab, v[AR_STRUT] = s1.strut;
+                v[AR_AB] = s1.ab;
+                // The old DIN 1045's rows end with the shear range: no strut angle, no a_sq0.
+                if (c.newer) v[AR_STRUT] = s1.strut;
             }
             // DIN 1045 (1988): a shear force the section checks answered with no nominal shear
             // stress at all was not designed: not determinable, not 0 cm².
@@ -677,13 +679,12 @@ void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendi
                 v[AR_ASQ] = -1.0;
                 limit = true;
             }
-            // Minimum shear reinforcement: the input a_sq0.
-            v[AR_ASQ0] = c.asq0;
-            if (v[AR_ASQ] > ROW_NOT_DETERMINABLE) {
-                if (v[AR_ASQ] < c.asq0) v[AR_ASQ] = c.asq0, v[AR_ASQ_INC] = 0;
-                else v[AR_ASQ_INC] = v[AR_ASQ] - c.asq0;
-            } else {
-                v[AR_ASQ_INC] = -1.0;
+            // Minimum shear reinforcement: the input a_sq0 (with its increment only in the rows of
+            // the newer codes, which have the places).
+            if (v[AR_ASQ] > ROW_NOT_DETERMINABLE && v[AR_ASQ] < c.asq0) v[AR_ASQ] = c.asq0;
+            if (c.newer) {
+                v[AR_ASQ0] = c.asq0;
+                v[AR_ASQ_INC] = v[AR_ASQ] > ROW_NOT_DETERMINABLE ? v[AR_ASQ] - c.asq0 : -1.0;
             }
         }
         if (limit) row.status[1] |= ROW_MARK_SHEAR;

@@ -1018,6 +1018,28 @@ TEST(AreaDesign, OldDin1045ShearAtWorkingLoadsWhateverTheSafetyFactor) {
     EXPECT_EQ(quiet.results[0][AR_ASQ], 0.0);
 }
 
+TEST(AreaDesign, OldDin1045ShearKeepsToTheRowsOfItsKind) {
+    // The rows of the old DIN 1045's bending design hold 27 values (0 to the shear range 26): its
+    // shear design writes nothing after them, neither the strut angle nor a_sq0 and the increment
+    // of the newer codes; what it writes up to 26 is the case's.
+    for (double q : {30.0, 100.0}) {
+        SCOPED_TRACE(q);
+        Area_Case c(1);
+        c.reals[0] = 1.75;
+        c.ints[0] = 1;
+        c.Idp(30, 1);
+        c.Row({0, 0, 0, 20, 0, 0, q, 0});
+        for (size_t k = 27; k < c.results[0].size(); ++k) c.results[0][k] = 12345;
+        c.Design();
+        const Force_Set_Result& k = Area_Design_Record().section.results[0];
+        ASSERT_FALSE(k.i1[0] & 0x1000);
+        EXPECT_EQ(c.results[0][AR_AB], k.i2[1]);
+        EXPECT_NEAR(c.results[0][AR_VRDCT], k.d1[19], 1e-9);  // tau_0
+        EXPECT_NEAR(c.results[0][AR_VRDMAX], k.d1[26], 1e-9); // the limit of its range
+        for (size_t j = 27; j < c.results[0].size(); ++j) EXPECT_EQ(c.results[0][j], 12345) << j;
+    }
+}
+
 TEST(AreaDesign, ShearPrintOfTheOldDin1045) {
     // A plate under DIN 1045 (1988) with a fixed safety factor 1.75 and q_x 30 kN/m: the shear
     // line gives q_1, z, τ0, the shear zone SB and τ of the case, then a_sq; a shear force of

@@ -272,6 +272,42 @@ const int32_t List_Data[] = {
     32947, 10, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146,
     32962, 5, 132, 133, 134, 135, 150,
     32963, 3, 147, 149, 148,
+    // The walls' reinforcement in the cuts of the design summary: its four totals (entries 0 to 3).
+    32892, 4, 152, 153, 154, 155,
+    // The shear design of the old DIN 1045 (1988) in its bending layers, which write after the
+    // design values up to the shear angle (a_sq 21 as 107) the shear range SB (26 as 109), then
+    // 23 to 25 (the nominal shear stress tau_0 as 111, the limit of its range as 112): the four
+    // totals with a_sq and SB, a_sq and SB alone, and the check: tau_0, the limit and SB. The
+    // two-sided layers: the maximum side's values (a_sq 140, tau_0 144, the limit 145) and SB of
+    // the combination that made a_sq largest (142).
+    32920, 6, 86, 87, 88, 89, 107, 109,
+    32921, 2, 107, 109,
+    32922, 3, 111, 112, 109,
+    32936, 6, 119, 120, 121, 122, 140, 142,
+    32937, 2, 140, 142,
+    32938, 3, 144, 145, 142,
+    // The base and the additional longitudinal reinforcement of the design layers: a_s01o to
+    // a_s02u (design values 9 to 12), then the increments over them (5 to 8).
+    32958, 8, 95, 96, 97, 98, 91, 92, 93, 94,
+    32959, 8, 128, 129, 130, 131, 124, 125, 126, 127,
+    // The shear check of the newer codes' bending design: v_Ed, v_Rdct, v_Rdmax and v_Ed/v_Rdmax,
+    // the strut angle, the range AB and the shear reinforcement of the two directions (design
+    // values 23 to 25, 29, 26 to 28, as 110 to 112, 109, 113 to 115); of both sides after their
+    // 36 results (143 to 145, 142, 146 to 148, 305).
+    32960, 8, 110, 111, 112, 304, 109, 113, 114, 115,
+    32961, 8, 143, 144, 145, 305, 142, 146, 147, 148,
+    // The deflection check of the cracked state: the minimum and maximum concrete and steel
+    // stresses with their utilisations (state entries 24 to 27 and 32, 33, as 91 to 94, 99, 100),
+    // the strains likewise (28 to 31, 34, 35), the deflection u_z with the limit w_req and the
+    // utilisation (52, 104, 103); of both sides the minima of the minimum side and the maxima and
+    // utilisations of the maximum side (124 to 135), the deflection's minimum and maximum (52, 68)
+    // with w_req and the utilisation (137, 136).
+    32966, 6, 91, 92, 93, 94, 99, 100,
+    32967, 6, 95, 96, 97, 98, 101, 102,
+    32968, 3, 52, 104, 103,
+    32972, 6, 124, 125, 126, 127, 132, 133,
+    32973, 6, 128, 129, 130, 131, 134, 135,
+    32974, 4, 52, 68, 137, 136,
     33218, 6, 450, 451, 452, 453, 454, 455,
     33219, 3, 450, 451, 452,
     33220, 6, 456, 457, 458, 459, 460, 461,

@@ -288,9 +288,6 @@ TEST(ShellQuantityLists, AreaDesignTablesOfTheNewerCodesFollowTheDesignsValues) 
     }
     // The walls' longitudinal reinforcement of the first menu is the same four totals.
     EXPECT_EQ(Words(32890), Words(32914));
-    // Titles whose quantities the design's values do not name plainly have no list.
-    for (int32_t none : {32920, 32921, 32922, 32936, 32937, 32938})
-        EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
 }
 
 namespace {
@@ -719,8 +716,6 @@ const Deflection_Table Deflection_Tables[] = {
 
 TEST(ShellQuantityLists, DeflectionTablesByTheirTitles) {
     for (const Deflection_Table& t : Deflection_Tables) EXPECT_EQ(Words(t.id), t.words) << t.id << " " << t.title;
-    // The stresses, strains and the deflection itself name several values of one "Wert" column.
-    for (int32_t none : {32966, 32967, 32968, 32972, 32973, 32974}) EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
 }
 
 // examples/crackstrip through the state-II sequence (the design, the calculation's second pass
