@@ -658,8 +658,14 @@ void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendi
                 const double vr = std::sqrt(src.v[AS_VX] * src.v[AS_VX] + src.v[AS_VY] * src.v[AS_VY]);
                 if (std::fabs(ved - vr) > kForceZero && !s1.joint && !s2.joint && !(r2.i1[0] & 0x1000)) ved = vr;
                 v[AR_VED] = ved;
-                v[AR_VRDCT] = Skew_Combine(-1, s1.vrdct, s2.vrdct, phi1, phi2, psi);
-                v[AR_VRDMAX] = Skew_Combine(-1, s1.vrdmax, s2.vrdmax, phi1, phi2, psi);
+                // A direction without a resistance (-1) leaves none for the principal direction.
+                const auto resistance = [&](double r1, double r2) {
+                    return r1 <= ROW_NOT_DETERMINABLE || r2 <= ROW_NOT_DETERMINABLE
+                               ? -1.0
+                               : Skew_Combine(-1, r1, r2, phi1, phi2, psi);
+                };
+                v[AR_VRDCT] = resistance(s1.vrdct, s2.vrdct);
+                v[AR_VRDMAX] = resistance(s1.vrdmax, s2.vrdmax);
                 v[AR_AB] = s1.ab < 0 || s2.ab < 0 ? -1.0 : std::max(s1.ab, s2.ab);
                 v[AR_STRUT] = s1.strut < -0.1 || s2.strut < -0.1 ? -1.0 : std::min(s1.strut, s2.strut);
                 v[AR_ASQ1] = s1.asq, v[AR_ASQ2] = s2.asq;

@@ -1018,6 +1018,43 @@ TEST(AreaDesign, OldDin1045ShearAtWorkingLoadsWhateverTheSafetyFactor) {
     EXPECT_EQ(quiet.results[0][AR_ASQ], 0.0);
 }
 
+TEST(AreaDesign, TwoDirectionShearWithADirectionNotDeterminable) {
+    // DIN 1045-1, shear in the two reinforcement directions (0° and 90°) under v_x 60, v_y 20
+    // kN/m: the resistances of the principal direction combine those the two directions' cases
+    // give (the smaller skew projection); when one direction's v_Rdct and v_Rdmax are not
+    // determinable (-1), neither are the combined ones, rather than a projection of the marks.
+    Area_Case c(31);
+    c.ints[0] = 1;
+    c.Idp(30, 1);
+    c.Idp(29, 2);
+    c.Row({0, 0, 0, 50, 0, 0, 60, 20});
+    c.Design();
+    ASSERT_EQ(c.status[0][1] & ROW_SHEAR_TWO_WAY, ROW_SHEAR_TWO_WAY) << std::hex << c.status[0][1];
+    const double* v = c.results[0].data();
+    Area_Point p = Area_Point_Record();
+    const int half = (p.analysis == 5 ? 4 : p.analysis == 6 ? 2 : 8) / 2;
+    Calc15_Record& d = Area_Design_Record().section;
+    ASSERT_NEAR(d.angle_1, 0, 1e-9);
+    ASSERT_NEAR(d.angle_between, 90, 1e-9);
+    Force_Set_Result& r1 = d.results[0];
+    Force_Set_Result& r2 = d.results[half];
+    r1.i1[0] = r2.i1[0] = 0;
+    r1.d1[19] = 90, r1.d1[26] = 300, r2.d1[19] = 80, r2.d1[26] = 250;
+    const double psi = std::atan2(20.0, 60.0) * 180 / M_PI;  // the principal shear direction
+    d.sets.sources[0].v[AS_V_ANGLE] = psi;
+    Design_Row_List list{int(c.rows.size()), c.rows.data()};
+    p.rows = &list;
+    Area_Shear_Results(p, {0}, false);
+    EXPECT_NEAR(v[AR_SHEAR_ANGLE], psi, 1e-9);
+    EXPECT_NEAR(v[AR_VRDCT], Skew_Combine(-1, 90, 80, 0, 90, psi), 1e-9);
+    EXPECT_NEAR(v[AR_VRDMAX], Skew_Combine(-1, 300, 250, 0, 90, psi), 1e-9);
+    EXPECT_GT(v[AR_VRDCT], 0);
+    r2.d1[19] = r2.d1[26] = -1;
+    Area_Shear_Results(p, {0}, false);
+    EXPECT_EQ(v[AR_VRDCT], -1);
+    EXPECT_EQ(v[AR_VRDMAX], -1);
+}
+
 TEST(AreaDesign, OldDin1045ShearKeepsToTheRowsOfItsKind) {
     // The rows of the old DIN 1045's bending design hold 27 values (0 to the shear range 26): its
     // shear design writes nothing after them, neither the strut angle nor a_sq0 and the increment
