@@ -392,10 +392,13 @@ const int32_t List_Data[] = {
     33381, 5, 720, 721, 722, 723, 725,
     33382, 1, 724,
     33383, 2, 726, 727,
+    // The wall's summary: its members' shear links alone.
+    33384, 1, 726,
     33385, 8, Mx | 720, Mx | 721, Mx | 722, Mx | 723, Mx | 725, Mx | 724, Mx | 726, Mx | 727,
     33386, 5, Mx | 720, Mx | 721, Mx | 722, Mx | 723, Mx | 725,
     33387, 1, Mx | 724,
     33388, 2, Mx | 726, Mx | 727,
+    33389, 1, Mx | 726,
     // The plate's members: the deflection un and the rotations about l and m, the shear force,
     // the torsional and the bending moment of the plate (its kept components), their extremes
     // over the member and, in extreme-value layers, with their extremes.
@@ -447,8 +450,17 @@ const int32_t List_Data[] = {
     // 650 (the links at 672 and 673), of the two-sided layers from 685 (707 and 708).
     33495, 8, Mx | 650, Mx | 651, Mx | 652, Mx | 653, Mx | 671, Mx | 654, Mx | 672, Mx | 673,
     33496, 2, Mx | 672, Mx | 673,
+    // The crack checks of the newer codes: the minimum restraint reinforcement of the four
+    // groups (design values 13 to 16) and the limit diameters (17 to 20), of one collective from
+    // 663, of the two-sided layers the largest minimum reinforcement from 698 and the smallest
+    // limit diameters from 702; the object lists the largest reinforcement and the smallest
+    // diameter of each member. The stress check: the four steel stresses and the concrete stress
+    // (13 to 17) of one collective, of the two-sided layers the combinations' minima (698 to
+    // 702) and maxima (703 to 707); the object lists their extremes over the member.
     33499, 8, Mx | 650, Mx | 651, Mx | 652, Mx | 653, Mx | 671, Mx | 654, Mx | 672, Mx | 673,
     33500, 2, Mx | 672, Mx | 673,
+    33502, 8, Mx | 663, Mx | 664, Mx | 665, Mx | 666, Mn | 667, Mn | 668, Mn | 669, Mn | 670,
+    33503, 10, Mn | 663, Mn | 664, Mn | 665, Mn | 666, Mn | 667, Mx | 663, Mx | 664, Mx | 665, Mx | 666, Mx | 667,
     33505, 4, Mx | 685, Mx | 686, Mx | 687, Mx | 688,
     33506, 1, Mx | 689,
     33507, 4, Mx | 694, Mx | 695, Mx | 696, Mx | 697,
@@ -460,6 +472,8 @@ const int32_t List_Data[] = {
     33513, 2, Mx | 707, Mx | 708,
     33517, 8, Mx | 685, Mx | 686, Mx | 687, Mx | 688, Mx | 706, Mx | 689, Mx | 707, Mx | 708,
     33518, 2, Mx | 707, Mx | 708,
+    33520, 8, Mx | 698, Mx | 699, Mx | 700, Mx | 701, Mn | 702, Mn | 703, Mn | 704, Mn | 705,
+    33525, 10, Mn | 698, Mn | 699, Mn | 700, Mn | 701, Mn | 702, Mx | 703, Mx | 704, Mx | 705, Mx | 706, Mx | 707,
     // The design summary's reinforcement masses (the member's own values), then the line tables.
     33527, 9, 832, 833, 834, 835, 836, 837, 838, 839, 840,
     33528, 4, 650, 651, 652, 653,
@@ -473,6 +487,8 @@ const int32_t List_Data[] = {
     33536, 2, 672, 673,
     33539, 8, 650, 651, 652, 653, 671, 654, 672, 673,
     33540, 2, 672, 673,
+    33542, 8, 663, 664, 665, 666, 667, 668, 669, 670,
+    33543, 5, 663, 664, 665, 666, 667,
     33545, 4, 685, 686, 687, 688,
     33546, 1, 689,
     33547, 4, 694, 695, 696, 697,
@@ -484,6 +500,8 @@ const int32_t List_Data[] = {
     33553, 2, 707, 708,
     33557, 8, 685, 686, 687, 688, 706, 689, 707, 708,
     33558, 2, 707, 708,
+    33560, 8, 698, 699, 700, 701, 702, 703, 704, 705,
+    33565, 10, 698, 699, 700, 701, 702, 703, 704, 705, 706, 707,
     // The plate's and the wall's member tables of the newer codes: the lists of the shell's
     // tables of the same titles and keys, in the same layers.
     33567, 4, Mx | 650, Mx | 651, Mx | 652, Mx | 653,
@@ -494,6 +512,8 @@ const int32_t List_Data[] = {
     33572, 4, Mx | 667, Mx | 668, Mx | 669, Mx | 670,
     33573, 8, Mx | 650, Mx | 651, Mx | 652, Mx | 653, Mx | 671, Mx | 654, Mx | 672, Mx | 673,
     33575, 8, Mx | 650, Mx | 651, Mx | 652, Mx | 653, Mx | 671, Mx | 654, Mx | 672, Mx | 673,
+    33576, 8, Mx | 663, Mx | 664, Mx | 665, Mx | 666, Mn | 667, Mn | 668, Mn | 669, Mn | 670,
+    33577, 10, Mn | 663, Mn | 664, Mn | 665, Mn | 666, Mn | 667, Mx | 663, Mx | 664, Mx | 665, Mx | 666, Mx | 667,
     33578, 4, Mx | 685, Mx | 686, Mx | 687, Mx | 688,
     33579, 4, Mx | 694, Mx | 695, Mx | 696, Mx | 697,
     33580, 4, Mx | 690, Mx | 691, Mx | 692, Mx | 693,
@@ -502,6 +522,8 @@ const int32_t List_Data[] = {
     33583, 4, Mx | 702, Mx | 703, Mx | 704, Mx | 705,
     33584, 8, Mx | 685, Mx | 686, Mx | 687, Mx | 688, Mx | 706, Mx | 689, Mx | 707, Mx | 708,
     33587, 8, Mx | 685, Mx | 686, Mx | 687, Mx | 688, Mx | 706, Mx | 689, Mx | 707, Mx | 708,
+    33588, 8, Mx | 698, Mx | 699, Mx | 700, Mx | 701, Mn | 702, Mn | 703, Mn | 704, Mn | 705,
+    33591, 10, Mn | 698, Mn | 699, Mn | 700, Mn | 701, Mn | 702, Mx | 703, Mx | 704, Mx | 705, Mx | 706, Mx | 707,
     33592, 9, 832, 833, 834, 835, 836, 837, 838, 839, 840,
     33593, 4, 650, 651, 652, 653,
     33594, 4, 659, 660, 661, 662,
@@ -511,6 +533,8 @@ const int32_t List_Data[] = {
     33598, 4, 667, 668, 669, 670,
     33599, 8, 650, 651, 652, 653, 671, 654, 672, 673,
     33601, 8, 650, 651, 652, 653, 671, 654, 672, 673,
+    33603, 8, 663, 664, 665, 666, 667, 668, 669, 670,
+    33604, 5, 663, 664, 665, 666, 667,
     33605, 4, 685, 686, 687, 688,
     33606, 4, 694, 695, 696, 697,
     33607, 4, 690, 691, 692, 693,
@@ -519,6 +543,8 @@ const int32_t List_Data[] = {
     33610, 4, 702, 703, 704, 705,
     33611, 8, 685, 686, 687, 688, 706, 689, 707, 708,
     33614, 8, 685, 686, 687, 688, 706, 689, 707, 708,
+    33615, 8, 698, 699, 700, 701, 702, 703, 704, 705,
+    33618, 10, 698, 699, 700, 701, 702, 703, 704, 705, 706, 707,
     // The wall's members' reinforcement masses: the member's own values, as the plate's.
     33631, 9, 832, 833, 834, 835, 836, 837, 838, 839, 840,
     33968, 6, 1200, 1201, 1202, 1203, 1204, 1205,
