@@ -879,12 +879,10 @@ TEST(ShellQuantityLists, MemberDesignTablesOfTheNewerCodesFollowTheDesignsValues
                 << c.id << " " << key << " " << words[k];
         }
     }
-    // The shear checks, whose titles name several candidate values, the fatigue tables, the
-    // wall's own tables and the tables of the older codes' layers have no list.
-    for (int32_t none : {33349, 33372, 33391, 33409, 33417, 33442, 33497, 33498, 33501,
-                         33514, 33516, 33519, 33522, 33524, 33537, 33538, 33554, 33556,
-                         33562, 33563, 33564, 33574, 33600, 33613, 33617,
-                         33619, 33620, 33632, 33644, 33645})
+    // The old code's crack and fatigue tables, the fatigue tables whose values no layer carries
+    // and the tables of the layers without a class have no list.
+    for (int32_t none : {33349, 33372, 33391, 33409, 33417, 33498, 33516, 33522, 33524, 33538,
+                         33556, 33562, 33563, 33564, 33574, 33600, 33613, 33617})
         EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
 }
 
