@@ -36,7 +36,7 @@ struct Viewer {
         Uv_Bulk_Buffer(f);
     }
     ~Viewer() {
-        if (f) std::fclose(f);
+        if (f) Uv_Bulk_Close(f);
     }
     void line(const std::string& s) {
         // the file is written by this thread alone: no stream locking per line
@@ -83,7 +83,7 @@ struct Viewer {
     }
     void close() {
         bool ok = std::fflush(f) == 0;
-        ok = std::fclose(f) == 0 && ok;
+        ok = Uv_Bulk_Close(f) == 0 && ok;
         f = nullptr;
         if (!ok) viewer_fail(5001, "Schreiben der Visualisierungsdatei");
     }
