@@ -57,11 +57,19 @@ struct Viewer {
         line(s);
     }
     void node(int32_t a, int32_t b, const std::vector<double>& r) {
-        std::string s = Uv_I(a, 5) + " " + Uv_I(b, 5);
-        for (double x : r)
-            s += " " + Uv_E(x, 14, 6);
+        // one record per node of the net: built in a buffer kept from node to node
+        std::string& s = row_;
+        s.clear();
+        s += Uv_I(a, 5);
+        s += ' ';
+        s += Uv_I(b, 5);
+        for (double x : r) {
+            s += ' ';
+            Uv_E_Append(s, x, 14, 6);
+        }
         line(s);
     }
+    std::string row_;
     void node_int(int32_t a) { line(Uv_I(a, 5)); }
     void reals(const std::vector<double>& r, int per_line, int w, int d) {
         std::string s;

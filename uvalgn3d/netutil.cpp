@@ -55,7 +55,13 @@ double Pow10(int k) {
 } // namespace
 
 std::string Uv_E(double v, int w, int d) {
-    if (!std::isfinite(v)) return std::string(static_cast<size_t>(w), '*');
+    std::string s;
+    Uv_E_Append(s, v, w, d);
+    return s;
+}
+
+void Uv_E_Append(std::string& out, double v, int w, int d) {
+    if (!std::isfinite(v)) return void(out.append(static_cast<size_t>(w), '*'));
     int e = 0;
     double m = std::fabs(v);
     // m / 10^e; beyond 10^+-300 in two steps, for 10^e itself would overflow to infinity (the
@@ -88,9 +94,10 @@ std::string Uv_E(double v, int w, int d) {
     // the leading zero goes where the field is short (not behind a minus sign)
     const bool drop = len > w && !neg;
     if (drop) --len;
-    if (len > w) return std::string(static_cast<size_t>(w), '*');
-    std::string s(static_cast<size_t>(w), ' ');
-    char* p = s.data() + (w - len);
+    if (len > w) return void(out.append(static_cast<size_t>(w), '*'));
+    const size_t at = out.size();
+    out.append(static_cast<size_t>(w), ' ');
+    char* p = out.data() + at + (w - len);
     if (neg) *p++ = '-';
     if (!drop) *p++ = '0';
     *p++ = '.';
@@ -102,7 +109,6 @@ std::string Uv_E(double v, int w, int d) {
     *p++ = e < 0 ? '-' : '+';
     if (ae < 10) *p++ = '0';
     std::memcpy(p, ed, size_t(edn));
-    return s;
 }
 
 std::string Uv_I(long long v, int w) {

@@ -22,6 +22,8 @@ std::string Uv_F(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // A real in the edit descriptor Ew.d: "0.ddd" mantissa and a signed two-digit exponent,
 // right-justified in w columns (asterisks when it does not fit).
 std::string Uv_E(double v, int w, int d);
+// Uv_E appended to out.
+void Uv_E_Append(std::string& out, double v, int w, int d);
 // Iw and Fw.d with the runtime's overflow rule (asterisks when the value does not fit).
 std::string Uv_I(long long v, int w);
 std::string Uv_Fx(double v, int w, int d);
