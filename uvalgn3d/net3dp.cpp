@@ -36,7 +36,7 @@ struct Viewer {
         Uv_Bulk_Buffer(f);
     }
     ~Viewer() {
-        if (f) std::fclose(f);
+        if (f) Uv_Bulk_Close(f);
     }
     void line(const std::string& s) {
         // the file is written by this thread alone: no stream locking per line
@@ -57,11 +57,19 @@ struct Viewer {
         line(s);
     }
     void node(int32_t a, int32_t b, const std::vector<double>& r) {
-        std::string s = Uv_I(a, 5) + " " + Uv_I(b, 5);
-        for (double x : r)
-            s += " " + Uv_E(x, 14, 6);
+        // one record per node of the net: built in a buffer kept from node to node
+        std::string& s = row_;
+        s.clear();
+        s += Uv_I(a, 5);
+        s += ' ';
+        s += Uv_I(b, 5);
+        for (double x : r) {
+            s += ' ';
+            Uv_E_Append(s, x, 14, 6);
+        }
         line(s);
     }
+    std::string row_;
     void node_int(int32_t a) { line(Uv_I(a, 5)); }
     void reals(const std::vector<double>& r, int per_line, int w, int d) {
         std::string s;
@@ -83,7 +91,7 @@ struct Viewer {
     }
     void close() {
         bool ok = std::fflush(f) == 0;
-        ok = std::fclose(f) == 0 && ok;
+        ok = Uv_Bulk_Close(f) == 0 && ok;
         f = nullptr;
         if (!ok) viewer_fail(5001, "Schreiben der Visualisierungsdatei");
     }

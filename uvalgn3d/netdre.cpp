@@ -40,6 +40,7 @@ struct Cand {
     // the search runs through them in memory order and skips the points gone
     std::vector<float> cell_xy;
     std::vector<unsigned char> alive;
+    int32_t n_alive = 0; // points that stand in the list
     bool active = false;
 
     int32_t index(int32_t addr) const { return (addr - base) / 2; }
@@ -49,6 +50,7 @@ struct Cand {
         list.clear();
         slots.assign(size_t(npt), {});
         alive.assign(size_t(npt), 1);
+        n_alive = npt;
         for (int32_t i = 0; i < npt; ++i) {
             slots[i].push_back(i);
             list.push_back(start + 2 * i);
@@ -103,7 +105,10 @@ struct Cand {
         auto it = std::min_element(slots[i].begin(), slots[i].end());
         int32_t slot = *it;
         slots[i].erase(it);
-        if (slots[i].empty()) alive[size_t(i)] = 0;
+        if (slots[i].empty()) {
+            alive[size_t(i)] = 0;
+            --n_alive;
+        }
         int32_t last = static_cast<int32_t>(list.size()) - 1;
         if (slot != last) {
             int32_t moved = list[last];
@@ -119,6 +124,7 @@ struct Cand {
     }
     void append(int32_t addr) {
         slots[index(addr)].push_back(static_cast<int32_t>(list.size()));
+        if (!alive[size_t(index(addr))]) ++n_alive;
         alive[size_t(index(addr))] = 1;
         list.push_back(addr);
     }
@@ -184,7 +190,9 @@ int32_t best_linear(int32_t a, int32_t b) {
 }
 
 // The same choice with the grid: rings of cells around the edge's midpoint until no point
-// outside can come before the two found (the measure is 2|MC|^2 + |AB|^2/2).
+// outside can come before the two found (the measure is 2|MC|^2 + |AB|^2/2), or until every
+// point of the list has been seen (an edge with one point or none on its left side would
+// otherwise walk the whole grid).
 int32_t best_grid(int32_t a, int32_t b) {
     const float *A = P(a), *B = P(b);
     Entry b1, b2;
@@ -193,11 +201,13 @@ int32_t best_grid(int32_t a, int32_t b) {
                  (double(B[1]) - A[1]) * (double(B[1]) - A[1]);
     int32_t ci = cand.cx(float(mx)), cj = cand.cy(float(my));
     int32_t rmax = std::max({ci, cand.nx - 1 - ci, cj, cand.ny - 1 - cj});
+    int32_t seen = 0; // points of the list met
     auto visit = [&](int32_t i, int32_t j) {
         size_t cell = size_t(j) * size_t(cand.nx) + size_t(i);
         for (int32_t p = cand.cell_start[cell]; p < cand.cell_start[cell + 1]; ++p) {
             int32_t k = cand.cell_pts[size_t(p)];
             if (!cand.alive[size_t(k)]) continue;
+            ++seen;
             int32_t c = cand.base + 2 * k;
             if (c == a || c == b) continue;
             const float* C = &cand.cell_xy[2 * size_t(p)];
@@ -222,6 +232,21 @@ int32_t best_grid(int32_t a, int32_t b) {
             double rr = double(r) * cand.cs;
             double lb = (2.0 * rr * rr + 0.5 * ab2) * (1.0 - 1e-5);
             if (double(b2.d) < lb) break;
+        }
+        if (seen >= cand.n_alive) break;
+        // The cells left beyond this ring outnumber the list by far: all of the list once
+        // instead (the same two, for the order is by measure, then slot).
+        const int64_t left = 4 * int64_t(rmax - r) * int64_t(rmax + r + 1);
+        if (r >= 2 && left > 2 * int64_t(cand.list.size())) {
+            b1 = b2 = Entry{};
+            for (size_t s = 0; s < cand.list.size(); ++s) {
+                int32_t c = cand.list[s];
+                if (c == a || c == b) continue;
+                const float* C = P(c);
+                if (!(TRIANGLE_AREA_SIGNED(A, B, C) > 0)) continue;
+                offer(Entry{FRONT_MEASURE(A, B, C), int32_t(s), c}, b1, b2);
+            }
+            break;
         }
     }
     return choose(A, B, b1.slot >= 0 ? b1.addr : 0, b2.slot >= 0 ? b2.addr : 0);

@@ -262,7 +262,7 @@ extern "C" void NETRET1(void) {
     for (int64_t w = first; w <= last; ++w)
         p.i(W(w).i);
     put(p);
-    if (std::fclose(ret_file) != 0) Uv_Message(2050, {6});
+    if (Uv_Bulk_Close(ret_file) != 0) Uv_Message(2050, {6});
     ret_file = nullptr;
 }
 
@@ -407,6 +407,6 @@ extern "C" void NETIIN1(void) {
     for (int64_t w = first; w <= last; ++w)
         W(w).i = u.i();
     uv_mem.ifrei = ifrei;
-    std::fclose(ret_file);
+    Uv_Bulk_Close(ret_file);
     ret_file = nullptr;
 }

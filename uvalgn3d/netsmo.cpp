@@ -2,6 +2,7 @@
 // quadrilaterals by quality, smoothing of the raster points, split of flat quadrilaterals and
 // the order of the elements by their centroids.
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -24,12 +25,85 @@ struct Edge_Rec {
     int32_t key, r1, r2, state, other;
 };
 
+// Edge numbers by edge key (keys >= 0): open addressing with linear probing in a table of a
+// power of two at most half full. The edge table asks it two or three times per triangle side,
+// which a node-based map answers with an allocation per edge.
+class Key_Index {
+  public:
+    void reserve(size_t n) {
+        size_t cap = 16;
+        while (cap < 2 * n)
+            cap *= 2;
+        if (cap > slots_.size()) rehash(cap);
+    }
+    int32_t find(int32_t key) const {
+        if (slots_.empty()) return -1;
+        for (size_t i = home(key);; i = (i + 1) & mask_) {
+            const Slot& sl = slots_[i];
+            if (sl.key == key) return sl.value;
+            if (sl.key == kEmpty) return -1;
+        }
+    }
+    void set(int32_t key, int32_t value) {
+        if (2 * (used_ + 1) > slots_.size()) rehash(std::max<size_t>(16, 2 * slots_.size()));
+        size_t grave = SIZE_MAX;
+        for (size_t i = home(key);; i = (i + 1) & mask_) {
+            Slot& sl = slots_[i];
+            if (sl.key == key) {
+                sl.value = value;
+                return;
+            }
+            if (sl.key == kGone && grave == SIZE_MAX) grave = i;
+            if (sl.key == kEmpty) {
+                if (grave != SIZE_MAX) {
+                    slots_[grave] = Slot{key, value};
+                } else {
+                    sl = Slot{key, value};
+                    ++used_;
+                }
+                return;
+            }
+        }
+    }
+    void erase(int32_t key) {
+        if (slots_.empty()) return;
+        for (size_t i = home(key);; i = (i + 1) & mask_) {
+            Slot& sl = slots_[i];
+            if (sl.key == key) {
+                sl.key = kGone; // stays used: the probe chains through it hold
+                return;
+            }
+            if (sl.key == kEmpty) return;
+        }
+    }
+
+  private:
+    static constexpr int32_t kEmpty = -1, kGone = -2;
+    struct Slot {
+        int32_t key = kEmpty, value = 0;
+    };
+    std::vector<Slot> slots_;
+    size_t mask_ = 0, used_ = 0; // used_: slots not empty (live or gone)
+    size_t home(int32_t key) const {
+        return size_t((uint64_t(uint32_t(key)) * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
+    }
+    void rehash(size_t cap) {
+        std::vector<Slot> old;
+        old.swap(slots_);
+        slots_.assign(cap, Slot{});
+        mask_ = cap - 1;
+        used_ = 0;
+        for (const Slot& sl : old)
+            if (sl.key >= 0) set(sl.key, sl.value);
+    }
+};
+
 struct Smooth {
     int32_t base = 0;
     std::vector<int32_t> tri;  // relative addresses, 3 per triangle
     std::vector<int32_t> side; // 3 edge numbers per triangle
     std::vector<Edge_Rec> edges;
-    std::unordered_map<int32_t, int32_t> by_key;
+    Key_Index by_key;
     std::vector<float> seg; // fixed segments, 6 reals each
     bool fixed_mode = false;
     std::vector<int32_t> out;
@@ -43,8 +117,7 @@ struct Smooth {
                 if (edges[e].key == key) return static_cast<int32_t>(e);
             return -1;
         }
-        auto it = by_key.find(key);
-        return it == by_key.end() ? -1 : it->second;
+        return by_key.find(key);
     }
 
     void add_side(int32_t t, int32_t slot, int32_t c1, int32_t c2, int32_t k) {
@@ -53,7 +126,7 @@ struct Smooth {
         if (e < 0) {
             e = static_cast<int32_t>(edges.size());
             edges.push_back(Edge_Rec{key, 0, 0, 0, 0});
-            by_key[key] = e;
+            by_key.set(key, e);
         }
         int32_t ref = 3 * t + k;
         if (c1 > c2)
@@ -118,7 +191,7 @@ struct Smooth {
         E.key = K * std::max(C1, C2) + std::min(C1, C2);
         E.r1 = E.r2 = 0;
         E.state = -1;
-        by_key[E.key] = e;
+        by_key.set(E.key, e);
         set_ref(e, t1, 3, C2, C1);
         set_ref(e, t2, 3, C1, C2);
         side[3 * t1] = e, side[3 * t1 + 1] = eC1A, side[3 * t1 + 2] = eAC2;

@@ -22,6 +22,8 @@ std::string Uv_F(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // A real in the edit descriptor Ew.d: "0.ddd" mantissa and a signed two-digit exponent,
 // right-justified in w columns (asterisks when it does not fit).
 std::string Uv_E(double v, int w, int d);
+// Uv_E appended to out.
+void Uv_E_Append(std::string& out, double v, int w, int d);
 // Iw and Fw.d with the runtime's overflow rule (asterisks when the value does not fit).
 std::string Uv_I(long long v, int w);
 std::string Uv_Fx(double v, int w, int d);
@@ -31,8 +33,12 @@ void Uv_Write_Line(int unit, std::string_view line);
 // One row of a system-description table: written to the scratch unit and counted.
 void Uv_Row(std::string_view line);
 // A file the generator writes in bulk gets a stream buffer of 1 MB: the large nets write tens
-// of megabytes, which a buffer of one page hands to the system in thousands of calls.
+// of megabytes, which a buffer of one page hands to the system in thousands of calls. The
+// buffer is ours (the C library takes the size only with a buffer given): such a file is
+// closed with Uv_Bulk_Close, which frees it after the stream.
 void Uv_Bulk_Buffer(FILE* f);
+// fclose of a stream that may have a bulk buffer; fclose's result.
+int Uv_Bulk_Close(FILE* f);
 // Number of intermediate points that divide a length len by the element size h: len / h less
 // 0.05, cut to whole points; 0 for nothing to divide, and at most INT32_MAX for lengths that no
 // count can hold (the allocation of the points then reports the full work array).

@@ -110,7 +110,7 @@ Uv_Check_Files::Uv_Check_Files(const Uv_Mesh& m) : m_(m) {
 
 Uv_Check_Files::~Uv_Check_Files() {
     delete sys_;
-    if (nwp_) std::fclose(nwp_);
+    if (nwp_) Uv_Bulk_Close(nwp_);
 }
 
 void Uv_Check_Files::add_details(const double* v, int32_t n, int per) {
@@ -233,7 +233,7 @@ void Uv_Check_Files::End_Position() {
 
 void Uv_Check_Files::End_Positions() {
     tail(*sys_, 16 + 12 * int64_t(rows_), "Schreiben der Positionsergebnisparameter");
-    bool ok = std::fclose(nwp_) == 0;
+    bool ok = Uv_Bulk_Close(nwp_) == 0;
     nwp_ = nullptr;
     if (!ok) Uv_Fail_Text(5001, "Schreiben der Knotennachweisparameter");
     sys_->finish(written_, rows_, "Schreiben der Positionsnachweisparameter");
@@ -320,7 +320,7 @@ void Uv_Check_Files::End_Lines(int32_t slots) {
     const Texts& t = kLineTexts[kind_];
     tail(*sys_, 16 + kLineRow[kind_] * int64_t(slots), t.tail);
     if (nwp_) {
-        bool ok = std::fclose(nwp_) == 0;
+        bool ok = Uv_Bulk_Close(nwp_) == 0;
         nwp_ = nullptr;
         if (!ok) Uv_Fail_Text(5001, "Schreiben der Stabnachweisparameter");
     }

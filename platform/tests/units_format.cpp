@@ -84,6 +84,37 @@ struct Int_Case {
     const char* want;
 };
 
+// The layout of a field around its digits: signs, the dropped leading zero of "0.", stars,
+// scale factors, negative zero and the exponents of three digits.
+TEST(UnitsWrite, FieldLayoutEdges) {
+    const Out_Case cases[] = {
+        {"(SP,F5.3)", 0.25, "+.250"},          {"(SP,F7.3)", 0.25, " +0.250"},
+        {"(SP,E10.3)", 0.5, "+0.500E+00"},     {"(SP,E9.3)", 0.5, "+.500E+00"},
+        {"(SP,E8.3)", 0.5, "********"},        {"(1PE8.2)", 0.0, "0.00E+00"},
+        {"(1PE7.2)", 0.0, ".00E+00"},          {"(E10.3)", -0.0, " 0.000E+00"},
+        {"(F5.1)", -0.0, "  0.0"},             {"(E10.3)", 1e-300, " 0.100-299"},
+        {"(E8.1)", -1e120, "-0.1+121"},        {"(E7.1)", -1e120, "-.1+121"},
+        {"(F8.5)", 0.001, " 0.00100"},         {"(F7.5)", -0.001, "-.00100"},
+        {"(F6.5)", -0.001, "******"},          {"(-1PE12.4)", 1.5, "  0.0150E+02"},
+        {"(2PE12.4)", 1.5, "  15.000E-01"},    {"(E12.4)", 9.99995, "  0.1000E+02"},
+        {"(F6.2)", 9.9951, " 10.00"},           {"(F6.1)", 0.05, "   0.1"},
+        {"(ES11.3)", -0.00123, " -1.230E-03"}, {"(E12.4E3)", 1e-100, " 0.1000E-099"},
+    };
+    for (const Out_Case& c : cases)
+        EXPECT_EQ(W(c.fmt, {val(c.v)}), c.want) << c.fmt << " " << c.v;
+    const Int_Case ints[] = {
+        {"(SP,I5.3)", 7, " +007"}, {"(I4.3)", -7, "-007"}, {"(I3.3)", -7, "***"},
+        {"(SP,I2)", 0, "+0"},      {"(SP,I1)", 0, "*"},    {"(I4.0)", 0, "    "},
+    };
+    for (const Int_Case& c : ints)
+        EXPECT_EQ(W(c.fmt, {val(c.v)}), c.want) << c.fmt << " " << c.v;
+    // a field edited after a tab back lands inside the record
+    int32_t k = 123456;
+    double x = 2.5;
+    EXPECT_EQ(W("(I6,TL4,F4.1)", {val(k), val(x)}), "12 2.5");
+    EXPECT_EQ(W("(F10.3,T2,SP,E8.1)", {val(x), val(-x)}), " -0.3E+010");
+}
+
 TEST(UnitsWrite, IntegerAndLogicalForms) {
     const Int_Case cases[] = {
         {"(I5)", 42, "   42"},     {"(I5)", 123456, "*****"},     {"(I5)", -1234, "-1234"},

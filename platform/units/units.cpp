@@ -53,6 +53,9 @@ struct Unit {
     int64_t window_at = -1;       // file offset of the window's first byte (-1: none)
     int64_t window_valid = 0;     // bytes of the window that the file holds or that were written
     int64_t dirty_lo = 0, dirty_hi = 0; // written bytes of the window not yet in the file
+    // The stream's buffer: setvbuf takes a size only together with a buffer (without one the
+    // C library allocates a page), and the buffer must outlive the stream (fclose first).
+    std::unique_ptr<char[]> buffer;
 };
 
 std::map<int, Unit> g_units;
@@ -574,26 +577,75 @@ void Put_Padded(std::string& out, std::string_view s, int w) {
     Finish_Field(out, start, w);
 }
 
-// The optional leading zero of "0." is dropped when sign and body do not fit the width.
-void Drop_Leading_Zero(std::string& out, size_t body, int w, size_t start) {
-    if (w > 0 && out.size() - start > size_t(w) && out.size() - body > 1 && out[body] == '0' &&
-        out[body + 1] == '.')
-        out.erase(body, 1);
+
+// Writes the characters of a field whose length is known before its text: the editors below
+// size the field first, so that the text goes straight into its place (no insert of the blanks
+// in front, no character-by-character growth). The first character is skipped when `skip` is
+// set (the dropped leading zero of "0.").
+struct Field_Sink {
+    char* p;
+    bool skip;
+    void put(char c) {
+        if (skip)
+            skip = false;
+        else
+            *p++ = c;
+    }
+    void put(const char* s, size_t n) {
+        if (n == 0) return;
+        if (skip) {
+            skip = false;
+            ++s;
+            --n;
+        }
+        memcpy(p, s, n);
+        p += n;
+    }
+    void fill(char c, size_t n) {
+        if (n == 0) return;
+        if (skip) {
+            skip = false;
+            --n;
+        }
+        memset(p, c, n);
+        p += n;
+    }
+};
+
+// A field of a sign (0: none) and a body of blen characters, of which the first two are b0 and
+// b1, right-justified in the width w (w <= 0: as it is): the leading zero of a body "0." is
+// dropped when the field would not fit with it, stars fill a field that does not fit. Returns
+// the sink for the body's characters (positioned after the sign), or p null for stars.
+Field_Sink Open_Field(std::string& out, int w, char sign, size_t blen, char b0, char b1) {
+    size_t len = (sign ? 1 : 0) + blen;
+    bool drop = w > 0 && len > size_t(w) && blen > 1 && b0 == '0' && b1 == '.';
+    if (drop) --len;
+    if (w > 0 && len > size_t(w)) {
+        Put_Stars(out, w);
+        return {nullptr, false};
+    }
+    size_t pad = w > 0 ? size_t(w) - len : 0;
+    size_t at = out.size();
+    out.resize(at + pad + len);
+    char* p = out.data() + at;
+    if (pad) memset(p, ' ', pad);
+    p += pad;
+    if (sign) *p++ = sign;
+    return {p, drop};
 }
 
 void Edit_I(std::string& out, int64_t v, int w, int m, bool sp) {
-    size_t start = out.size();
     char digits[24];
     int n = 0;
     uint64_t a = v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v);
     if (!(m == 0 && v == 0)) n = int(std::to_chars(digits, digits + sizeof digits, a).ptr - digits);
-    if (v < 0)
-        out.push_back('-');
-    else if (sp)
-        out.push_back('+');
-    if (m > 0 && n < m) out.append(size_t(m - n), '0');
-    out.append(digits, size_t(n));
-    Finish_Field(out, start, w);
+    const char sign = v < 0 ? '-' : (sp ? '+' : 0);
+    const size_t zeros = m > 0 && n < m ? size_t(m - n) : 0;
+    // "0." never begins an integer field: nothing to drop
+    Field_Sink o = Open_Field(out, w, sign, zeros + size_t(n), 0, 0);
+    if (!o.p) return;
+    o.fill('0', zeros);
+    o.put(digits, size_t(n));
 }
 
 void Non_Finite(std::string& out, double v, int w) {
@@ -744,28 +796,29 @@ void Edit_F(std::string& out, double v, int w, int d, int scale, bool sp) {
         if (dec.exp > 330) return Put_Stars(out, w);
         r = Round_Dec(dec, dec.exp + d);
     }
-    size_t start = out.size();
-    if (x < 0) // an exact zero (also -0.0) prints without a sign
-        out.push_back('-');
-    else if (sp)
-        out.push_back('+');
-    size_t body = out.size();
+    // an exact zero (also -0.0) prints without a sign
+    const char sign = x < 0 ? '-' : (sp ? '+' : 0);
+    const bool below_one = r.n == 0 || r.exp <= 0;
+    const size_t blen = below_one ? 2 + size_t(d) : size_t(r.exp) + 1 + size_t(d);
+    const char b0 = below_one ? '0' : r.at(0), b1 = below_one || r.exp == 1 ? '.' : r.at(1);
+    Field_Sink o = Open_Field(out, w, sign, blen, b0, b1);
+    if (!o.p) return;
     if (r.n == 0) {
-        out.append("0.");
-        out.append(size_t(d), '0');
+        o.put("0.", 2);
+        o.fill('0', size_t(d));
     } else if (r.exp <= 0) {
-        out.append("0.");
-        for (int k = 0; k < d; ++k)
-            out.push_back(k < -r.exp ? '0' : r.at(k + r.exp));
+        o.put("0.", 2);
+        const int lead = std::min(d, -r.exp);
+        o.fill('0', size_t(lead));
+        for (int k = lead; k < d; ++k)
+            o.put(r.at(k + r.exp));
     } else {
         for (int i = 0; i < r.exp; ++i)
-            out.push_back(r.at(i));
-        out.push_back('.');
+            o.put(r.at(i));
+        o.put('.');
         for (int k = 0; k < d; ++k)
-            out.push_back(r.at(r.exp + k));
+            o.put(r.at(r.exp + k));
     }
-    Drop_Leading_Zero(out, body, w, start);
-    Finish_Field(out, start, w);
 }
 
 void Edit_E(std::string& out, double v, int w, int d, int e, int scale, char letter, bool sp,
@@ -807,27 +860,35 @@ void Edit_E(std::string& out, double v, int w, int d, int e, int scale, char let
     }
     memcpy(ex + exn, ed, size_t(edn));
     exn += edn;
-    size_t start = out.size();
-    if (v < 0)
-        out.push_back('-');
-    else if (sp)
-        out.push_back('+');
-    size_t body = out.size();
+    const char sign = v < 0 ? '-' : (sp ? '+' : 0);
+    // the digits kept: the stored ones, then zeros (Dec::at)
+    const int stored = std::min(nd, r.len);
+    size_t blen;
+    char b0, b1;
     if (scale <= 0) {
-        out.append("0.");
-        out.append(size_t(-scale), '0');
-        for (int k = 0; k < nd; ++k)
-            out.push_back(r.at(k));
+        blen = 2 + size_t(-scale) + size_t(nd) + size_t(exn);
+        b0 = '0';
+        b1 = '.';
+    } else {
+        blen = size_t(scale) + 1 + size_t(nd - scale) + size_t(exn);
+        b0 = r.at(0);
+        b1 = scale == 1 ? '.' : r.at(1);
+    }
+    Field_Sink o = Open_Field(out, w, sign, blen, b0, b1);
+    if (!o.p) return;
+    if (scale <= 0) {
+        o.put("0.", 2);
+        o.fill('0', size_t(-scale));
+        o.put(r.dig, size_t(stored));
+        o.fill('0', size_t(nd - stored));
     } else {
         for (int k = 0; k < scale; ++k)
-            out.push_back(r.at(k));
-        out.push_back('.');
+            o.put(r.at(k));
+        o.put('.');
         for (int k = scale; k < nd; ++k)
-            out.push_back(r.at(k));
+            o.put(r.at(k));
     }
-    out.append(ex, size_t(exn));
-    Drop_Leading_Zero(out, body, w, start);
-    Finish_Field(out, start, w);
+    o.put(ex, size_t(exn));
 }
 
 void Edit_G(std::string& out, double v, int w, int d, int e, int scale, bool sp) {
@@ -1799,7 +1860,9 @@ int Open(int unit, const Open_Spec& spec) {
     }
     const int flags = fcntl(fileno(u.f), F_GETFL);
     u.read_only = flags >= 0 && (flags & O_ACCMODE) == O_RDONLY;
-    setvbuf(u.f, nullptr, _IOFBF, 1 << 16);
+    constexpr size_t kStreamBuffer = size_t(1) << 16;
+    u.buffer.reset(new char[kStreamBuffer]);
+    setvbuf(u.f, u.buffer.get(), _IOFBF, kStreamBuffer);
     if (spec.append) fseeko(u.f, 0, SEEK_END);
     u.path = path;
     if (path[0] != '/' && unit == 6) {

@@ -168,7 +168,20 @@ bool Fill_Bit(int x, int y) {
 // drawing of shapes whose parts overlap (polygon edges, brush steps) stays reversible.
 struct Coverage {
     int x0, y0, w, h;
-    std::vector<uint8_t> bits;
+    // The bits live in a buffer kept from call to call (the drawing calls hold the lock and a
+    // coverage does not nest in another; one that would gets its own): a net drawn element by
+    // element paints hundreds of thousands of small polygons.
+    uint8_t* bits = nullptr;
+    std::vector<uint8_t> own;
+    bool pooled = false;
+    static std::vector<uint8_t>& Pool() {
+        static std::vector<uint8_t> p;
+        return p;
+    }
+    static bool& Pool_Busy() {
+        static bool busy = false;
+        return busy;
+    }
     Coverage(int ax0, int ay0, int ax1, int ay1) {
         State& s = S();
         x0 = std::max(ax0, s.vx0);
@@ -177,8 +190,23 @@ struct Coverage {
         w = x1 - x0 + 1;
         h = y1 - y0 + 1;
         if (w < 0 || h < 0 || x1 < x0 || y1 < y0) w = h = 0;
-        bits.assign(size_t(w) * h, 0);
+        const size_t n = size_t(w) * size_t(h);
+        if (!Pool_Busy()) {
+            pooled = Pool_Busy() = true;
+            std::vector<uint8_t>& p = Pool();
+            if (p.size() < n) p.resize(n);
+            bits = p.data();
+            if (n) std::memset(bits, 0, n);
+        } else {
+            own.assign(n, 0);
+            bits = own.data();
+        }
     }
+    ~Coverage() {
+        if (pooled) Pool_Busy() = false;
+    }
+    Coverage(const Coverage&) = delete;
+    Coverage& operator=(const Coverage&) = delete;
     void Set(int x, int y) {
         x -= x0;
         y -= y0;
@@ -530,8 +558,9 @@ void pxFill(int n, const int* xy) {
     }
     Coverage c(minx, miny, maxx, maxy);
     if (c.w == 0) return;
-    // Interior: even-odd rule at the pixel centres of each row.
-    std::vector<double> xs;
+    // Interior: even-odd rule at the pixel centres of each row (the crossings in a buffer kept
+    // from call to call, under the lock).
+    static std::vector<double> xs;
     for (int y = c.y0; y < c.y0 + c.h; ++y) {
         xs.clear();
         double yc = y;

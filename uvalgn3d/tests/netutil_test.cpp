@@ -30,6 +30,91 @@ TEST(NetUtil, EEditOfFixedValues) {
         EXPECT_EQ(Uv_E(c.v, c.w, c.d), c.text) << c.v << " w " << c.w << " d " << c.d;
 }
 
+// The E edit's arithmetic spelled out with std::pow and string appends, as the generator did it
+// before the powers of ten came from a table: the fast form must give the same text for every
+// value, width and digit count between 10^-300 and 10^300 (beyond, 10^e of the old form was
+// infinite or below the normal range, and the mantissa lost: 0.000000E+309 for the largest
+// double).
+std::string Pow_E(double v, int w, int d) {
+    if (!std::isfinite(v)) return std::string(size_t(w), '*');
+    int e = 0;
+    double m = std::fabs(v);
+    if (m != 0.0) {
+        e = int(std::floor(std::log10(m))) + 1;
+        double mm = m / std::pow(10.0, e);
+        double r = std::round(mm * std::pow(10.0, d)) / std::pow(10.0, d);
+        if (r >= 1.0) {
+            ++e;
+            mm = m / std::pow(10.0, e);
+        }
+        m = mm;
+    }
+    std::string digits = std::to_string(std::llround(m * std::pow(10.0, d)));
+    std::string s = v < 0 ? "-" : "";
+    s += "0.";
+    if (int(digits.size()) < d) s.append(size_t(d) - digits.size(), '0');
+    s += digits;
+    s += e < 0 ? "E-" : "E+";
+    if (std::abs(e) < 10) s += '0';
+    s += std::to_string(std::abs(e));
+    if (int(s.size()) > w && s[0] == '0') s.erase(0, 1);
+    if (int(s.size()) > w) return std::string(size_t(w), '*');
+    return std::string(size_t(w) - s.size(), ' ') + s;
+}
+
+TEST(NetUtil, EEditEdgesMatchThePowForm) {
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const double big = std::numeric_limits<double>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {
+        0.0, -0.0, 1.0, -1.0, 0.1, 10.0, 0.99995, 0.999949999, 9.9995, -9.9995, 0.125, 0.375,
+        0.5e-9, 99.99, 999999.5, 1e100, -1e100, 1e-100, 9.99999e99, 1e-99, 1e-10, 1e-9, 1e9,
+        1e10, tiny, -tiny, big, -big, 2.2250738585072014e-308, 123456789012345.0, 1.0 / 3.0,
+        -2.0 / 3.0, inf, -inf, std::numeric_limits<double>::quiet_NaN()};
+    const struct {
+        int w, d;
+    } fields[] = {{14, 6}, {12, 4}, {10, 3}, {9, 4}, {8, 4}, {11, 4}, {7, 1}, {20, 12}, {22, 15},
+                  {5, 0}, {6, 0}};
+    for (double v : values) {
+        if ((std::fabs(v) < 1e-300 && v != 0) || (std::fabs(v) > 1e300 && std::isfinite(v)))
+            continue;
+        for (auto f : fields)
+            EXPECT_EQ(Uv_E(v, f.w, f.d), Pow_E(v, f.w, f.d)) << v << " w " << f.w << " d " << f.d;
+    }
+    // hand-checked texts of the edges: a tie of the stored value, negative zero, the exponents
+    // of three digits and the largest value
+    EXPECT_EQ(Uv_E(0.125, 10, 2), "  0.13E+00");
+    EXPECT_EQ(Uv_E(-0.0, 12, 4), "  0.0000E+00");
+    EXPECT_EQ(Uv_E(1e-100, 12, 4), "  0.1000E-99");
+    EXPECT_EQ(Uv_E(1e-101, 12, 4), " 0.1000E-100");
+    EXPECT_EQ(Uv_E(-1e100, 12, 4), "-0.1000E+101");
+    EXPECT_EQ(Uv_E(-1e100, 11, 4), "***********");
+    EXPECT_EQ(Uv_E(-big, 14, 6), "-0.179769E+309");
+    EXPECT_EQ(Uv_E(big / 7, 14, 6), " 0.256813E+308");
+    EXPECT_EQ(Uv_E(tiny, 12, 4), " 0.4941E-323");
+    EXPECT_EQ(Uv_E(-1.5e-310, 12, 4), "-0.1500E-309");
+}
+
+TEST(NetUtil, EEditMatchesThePowFormOnRandomValues) {
+    uint64_t s = 11;
+    int bad = 0;
+    for (int i = 0; i < 300000; ++i) {
+        s = s * 6364136223846793005ull + 1442695040888963407ull;
+        uint64_t bits = s;
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        int e2 = 0;
+        // raw bit patterns, everyday sizes, and values next to a rounding tie of d digits
+        if (i % 4 == 1) v = std::ldexp(std::frexp(v, &e2), int(i % 120) - 60);
+        if (i % 4 == 2) v = (std::round(std::fmod(std::fabs(v), 1.0) * 1e4) + 0.5) * 1e-4;
+        int d = i % 10, w = 6 + i % 14;
+        if (std::fabs(v) < 1e-300 || std::fabs(v) > 1e300) continue;
+        if (Uv_E(v, w, d) != Pow_E(v, w, d) && ++bad <= 5)
+            ADD_FAILURE() << v << " w " << w << " d " << d << ": " << Uv_E(v, w, d);
+    }
+    EXPECT_EQ(bad, 0);
+}
+
 // Fw.d: printf's "%.*f" digits (exact, ties of the stored value to even), a negative zero without
 // its sign, the leading zero dropped where the field is one short, stars where it is too narrow.
 std::string Printf_F(double v, int w, int d) {
