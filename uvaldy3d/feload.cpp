@@ -35,8 +35,11 @@
 #include <units/units.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -47,6 +50,13 @@ namespace {
 constexpr int kIn = 5;
 constexpr int32_t kMaxFreedoms = 128;
 
+// Load vectors computed ahead of their load cases, so that several cases are solved in one
+// pass over the factor: such a computation writes no message and no record and leaves the
+// element records as they are. A case it cannot take (imposed displacements, temperature loads,
+// a load that ends the run) stops it; that case is then solved alone in its turn.
+bool g_ahead = false;
+struct Ahead_Stop {};
+
 void phase(int32_t code) {
     CALC_PHASE_DISPLAY(&code);
 }
@@ -55,6 +65,7 @@ void phase(int32_t code) {
 // result for another load than the one the engineer put in.
 [[noreturn]] void unusable_load(int32_t no, const char* why, int32_t kind, int32_t int1,
                                 int32_t int2, int32_t lc) {
+    if (g_ahead) throw Ahead_Stop{};
     units::Write(90, "('#TX',/,a)", {units::val(std::string_view(why))});
     units::Write(
         90, "('#NO',i5,4i10)",
@@ -111,6 +122,7 @@ bool element_local_systems(int32_t nkn) {
 // Load-case message of an element load: "('#NO',i5,2f12.3,10i10)" with x, y, the element, the
 // load case and the element's first three node numbers; a warning, the run goes on.
 void element_load_warning(int32_t no, double x, double y, int32_t e, int32_t lc) {
+    if (g_ahead) return;
     const Fe_Record_Pointers& p = FE_RECPTR;
     const int32_t nkn = FE_I[p.ind0 + 1];
     int32_t nodes[3] = {};
@@ -188,8 +200,9 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
             return false;
         }
         const int32_t nl = variant == 1 ? 2 : nf;
-        for (int32_t i = 0; i < nl && i < nf; ++i)
-            FE_R[p.indz + i] += local[i]; // read back by the beam internal forces
+        if (!g_ahead)
+            for (int32_t i = 0; i < nl && i < nf; ++i)
+                FE_R[p.indz + i] += local[i]; // read back by the beam internal forces
         std::copy(global, global + nf, buf + 60);
         const int per = nf / 2;
         ELEMENT_LOAD_COPY(&cls, f, buf, &per);
@@ -458,7 +471,7 @@ bool Fe_Load_Vector(int32_t lc, std::vector<double>& F, std::vector<double>* V_o
     const int32_t ndof = g.ndof, neq = g.neq;
     const int32_t in = 1;
     // Temperature values of the previous load case leave the element records.
-    if (g_temperature_loads > 0) {
+    if (g_temperature_loads > 0 && !g_ahead) {
         for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
             int32_t m1 = -1;
             FEREA(&m1, &m1, &e);
@@ -470,7 +483,7 @@ bool Fe_Load_Vector(int32_t lc, std::vector<double>& F, std::vector<double>* V_o
         g_temperature_loads = 0;
     }
     // The load slots of the line elements start empty in every load case.
-    for (int32_t k = 1; k <= FE_DB.npos; ++k) {
+    for (int32_t k = 1; k <= FE_DB.npos && !g_ahead; ++k) {
         if (Fe_Position_Word(k, 3) != 1) continue;
         for (int32_t e = Fe_Position_Word(k, 1); e <= Fe_Position_Word(k, 2); ++e) {
             int32_t m1 = -1;
@@ -490,6 +503,7 @@ bool Fe_Load_Vector(int32_t lc, std::vector<double>& F, std::vector<double>* V_o
             int32_t n = L.first + k, i1 = 0, i2 = 0, rlc = 0, kind = 0;
             LASRW(&n, &i1, &i2, &rlc, &kind, &in);
             if (rlc != lc || kind != 20) continue;
+            if (g_ahead) throw Ahead_Stop{};
             if (i1 < 0 || (i1 + 1) * ndof > neq)
                 unusable_load(2122, "Knotenlast auf einem Knoten, den das System nicht hat", kind,
                               i1, i2, lc);
@@ -511,6 +525,7 @@ bool Fe_Load_Vector(int32_t lc, std::vector<double>& F, std::vector<double>* V_o
             int32_t n = L.first + k, i1 = 0, i2 = 0, rlc = 0, kind = 0;
             LASRW(&n, &i1, &i2, &rlc, &kind, &in);
             if (rlc != lc || kind < 0 || kind >= 10) continue;
+            if (g_ahead && kind == 2) throw Ahead_Stop{};
             int32_t e1 = i2, e2 = i2;
             if (i2 < 0) {
                 if (i1 < 1 || i1 > FE_DB.npos)
@@ -549,7 +564,7 @@ bool Fe_Load_Vector(int32_t lc, std::vector<double>& F, std::vector<double>* V_o
             Fe_Node_Record_Values(FE_LOADBUF.r, 10, ndof, &F[static_cast<size_t>(i1) * ndof]);
         }
     }
-    write_vector_record(FE_DBREC.last, F);
+    if (!g_ahead) write_vector_record(FE_DBREC.last, F);
     if (V_out) *V_out = std::move(V);
     if (KV_out) {
         if (KV.empty()) KV.assign(static_cast<size_t>(neq), 0.0);
@@ -615,17 +630,44 @@ void Fe_Check_Finite_Solution(const std::vector<double>& u, int32_t lc) {
     }
 }
 
-void Fe_Solve(std::vector<double>& F) {
+namespace {
+
+// The right-hand-side block of the substitutions on the tapes, behind the factor's records:
+// one vector, rewritten by every solution.
+int32_t g_rhs_base = 0;
+
+// Every solution goes to the right-hand-side block as the substitution of one vector leaves
+// it: the load vector F written, then its solution u written and read back (the table of the
+// block then holds the substitution's column address).
+void rhs_block_round_trip(const std::vector<double>& F, std::vector<double>& u) {
+    int32_t unit = 10, neq = FE_GEN.neq, nints = neq, one = 1, wr = 2, rd = 1, ignored = 0;
+    if (g_rhs_base == 0 || g_rhs_base <= FE_FACTOR.diagonal) g_rhs_base = HIO_RECORD_COUNT(&unit);
+    int32_t V = g_rhs_base;
+    std::vector<double> v(F);
+    v.resize(static_cast<size_t>(nints), 0.0);
+    std::vector<int32_t> t(std::max(1, nints), 0);
+    int32_t d[4] = {1, 1, 1, 1};
+    TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &wr, &nints);
+    std::copy(u.begin(), u.begin() + neq, v.begin());
+    t[0] = neq;
+    TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &wr, &nints);
+    TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &rd, &nints);
+    std::copy(v.begin(), v.begin() + neq, u.begin());
+}
+
+// K u = F for the k right-hand sides side by side in v (NEQ reals each, replaced by their
+// solutions) with the factor of the factorisation phase: one forward and one backward pass over
+// the factor blocks for all of them, each block read once per pass.
+void solve_together(double* v, int32_t k) {
     const Fe_General& g = FE_GEN;
     const Fe_Band_Layout& band = FE_BAND;
     int32_t unit = 10, neq = g.neq, nb = band.system_blocks;
     const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
-    // A holds the right-hand side, the block buffer one factor block at a time; a factor of one
-    // block still standing in the buffer is read there, the right-hand side still goes through
-    // the tapes.
+    // The block buffer holds one factor block at a time; a factor of one block still standing
+    // there is read there. The right-hand sides stay in memory.
     const Fe_Held_Block* held = Fe_Factor_In_Memory();
     if (held && (nb != 1 || held->unit != unit || held->base != FE_FACTOR.base)) held = nullptr;
-    std::vector<double> A(std::max(1, nints) + 1), D(std::max(1, neq));
+    std::vector<double> D(std::max(1, neq));
     double* B = held ? const_cast<double*>(held->values)
                      : Fe_Block_Buffer(int64_t(std::max(nreals, nints)) + 1);
     std::vector<int32_t> IA(std::max(1, nints)), IB(std::max(1, nints));
@@ -634,52 +676,57 @@ void Fe_Solve(std::vector<double>& F) {
         HIO_SEEK(&unit, &rec);
         HIO_READ_REALS(&unit, &rec, &zero, D.data(), &neq, &tag);
     }
-    // One right-hand-side block, rewritten by every load case.
-    static int32_t rhs_base = 0;
-    if (rhs_base == 0 || rhs_base <= FE_FACTOR.diagonal) rhs_base = HIO_RECORD_COUNT(&unit);
-    int32_t V = rhs_base, S = FE_FACTOR.base, one = 1, wr = 2, rd = 1, ignored = 0, m4 = 4, m5 = 5;
-    std::vector<double> v(F);
-    v.resize(static_cast<size_t>(nints), 0.0);
-    std::vector<int32_t> t(std::max(1, nints), 0);
-    int32_t d[4] = {1, 1, 1, 1};
-    TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &wr, &nints);
+    // The right-hand sides are one block of k vectors, already in place.
+    auto in_memory = [k](Block_Io factor) -> Block_Io {
+        return [factor, k](bool write, bool rhs, int32_t base, int32_t b, double* values,
+                           int32_t* table, int32_t* descriptor) {
+            if (!rhs) return factor(write, rhs, base, b, values, table, descriptor);
+            if (!write) descriptor[0] = 1, descriptor[1] = 1, descriptor[2] = 1, descriptor[3] = k;
+        };
+    };
+    const int32_t S = FE_FACTOR.base, m4 = 4, m5 = 5;
+    Block_Io io;
     if (held) {
-        const Block_Io io = Fe_Held_Block_Io(unit, nreals, nints);
-        Block_Skyline_Solve(io, A.data(), B, D.data(), IA.data(), IB.data(), V, S, neq, neq, nb, 1,
-                            nreals, nints, m4);
-        Block_Skyline_Solve(io, A.data(), B, D.data(), IA.data(), IB.data(), V, S, neq, neq, nb, 1,
-                            nreals, nints, m5);
+        io = in_memory(Fe_Held_Block_Io(unit, nreals, nints));
     } else {
         // The last factor block of the forward reduction stays in B for the back substitution,
         // which starts with it: its second read takes only the unit's records of a read.
         const Block_Io tapes = Block_Tape_Io(unit, nreals, nints);
-        int32_t kept = 0, kept_desc[4] = {0, 0, 0, 0};
-        std::vector<int32_t> kept_table;
-        const Block_Io io = [&](bool write, bool rhs, int32_t base, int32_t k, double* values,
-                                int32_t* table, int32_t* descriptor) {
-            if (!write && !rhs && base == S && values == B) {
-                if (k == kept) {
-                    Xtapes_Block_Records(unit, base, k, false);
-                    std::copy(kept_table.begin(), kept_table.end(), table);
-                    std::copy(kept_desc, kept_desc + 4, descriptor);
+        auto kept = std::make_shared<int32_t>(0);
+        auto kept_desc = std::make_shared<std::array<int32_t, 4>>();
+        auto kept_table = std::make_shared<std::vector<int32_t>>();
+        io = in_memory([=](bool write, bool rhs, int32_t base, int32_t b, double* values,
+                           int32_t* table, int32_t* descriptor) {
+            if (!write && base == S && values == B) {
+                if (b == *kept) {
+                    Xtapes_Block_Records(unit, base, b, false);
+                    std::copy(kept_table->begin(), kept_table->end(), table);
+                    std::copy(kept_desc->begin(), kept_desc->end(), descriptor);
                     return;
                 }
-                tapes(write, rhs, base, k, values, table, descriptor);
-                kept = k;
-                kept_table.assign(table, table + std::max(1, nints));
-                std::copy(descriptor, descriptor + 4, kept_desc);
+                tapes(write, rhs, base, b, values, table, descriptor);
+                *kept = b;
+                kept_table->assign(table, table + std::max(1, nints));
+                std::copy(descriptor, descriptor + 4, kept_desc->begin());
                 return;
             }
-            if (values == B || (write && base == S)) kept = 0;
-            tapes(write, rhs, base, k, values, table, descriptor);
-        };
-        Block_Skyline_Solve(io, A.data(), B, D.data(), IA.data(), IB.data(), V, S, neq, neq, nb, 1,
-                            nreals, nints, m4);
-        Block_Skyline_Solve(io, A.data(), B, D.data(), IA.data(), IB.data(), V, S, neq, neq, nb, 1,
-                            nreals, nints, m5);
+            if (values == B || (write && base == S)) *kept = 0;
+            tapes(write, rhs, base, b, values, table, descriptor);
+        });
     }
-    TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &rd, &nints);
-    std::copy(v.begin(), v.begin() + neq, F.begin());
+    for (const int32_t mode : {m4, m5})
+        Block_Skyline_Solve(io, v, B, D.data(), IA.data(), IB.data(), 1, S, neq, neq, nb, 1,
+                            nreals, nints, mode);
+}
+
+} // namespace
+
+void Fe_Solve(std::vector<double>& F) {
+    std::vector<double> u(F);
+    u.resize(static_cast<size_t>(std::max(1, FE_GEN.neq)), 0.0);
+    solve_together(u.data(), 1);
+    rhs_block_round_trip(F, u);
+    std::copy(u.begin(), u.begin() + static_cast<std::ptrdiff_t>(F.size()), F.begin());
 }
 
 void Fe_Residual(const std::vector<double>& u, const std::vector<double>& F, std::vector<double>& r,
@@ -983,6 +1030,59 @@ bool cracked_solution(int32_t lc, int32_t type, const int32_t* digits, int32_t r
     return imposed;
 }
 
+// Load cases first .. first + count - 1 solved together: their load vectors computed ahead and
+// their solutions, side by side (NEQ reals each).
+struct Cases_Ahead {
+    int32_t first = 0, count = 0;
+    std::vector<double> F, u;
+};
+
+// Load cases solved in one pass: their load vectors and solutions (2 NEQ reals each) take at
+// most the room of one matrix block, which the factorisation needs for its second block and the
+// substitution does not (a matrix of one block fits twice into the budget); at most 32.
+// UVALDY3D_CASES_PER_PASS=n takes at most n (1: one case per pass).
+int32_t cases_per_pass() {
+    constexpr int64_t kMost = 32;
+    const int64_t neq = std::max(1, FE_GEN.neq);
+    int64_t n = std::clamp(FE_BAND.system_block_length / (2 * neq), int64_t(1), kMost);
+    if (const char* v = std::getenv("UVALDY3D_CASES_PER_PASS"); v && *v) {
+        char* end = nullptr;
+        const long most = std::strtol(v, &end, 10);
+        if (end && *end == 0 && most >= 1) n = std::min<int64_t>(n, most);
+    }
+    return static_cast<int32_t>(n);
+}
+
+// The load vectors of the cases lc, lc + 1, ... as far as the budget and the cases allow,
+// computed ahead and solved together; none when fewer than two are taken.
+Cases_Ahead solve_ahead(int32_t lc) {
+    Cases_Ahead a;
+    a.first = lc;
+    const int32_t most = std::min(cases_per_pass(), FE_LOADS.lcmax - lc + 1);
+    if (most < 2) return a;
+    struct Ahead {
+        Ahead() { g_ahead = true; }
+        ~Ahead() { g_ahead = false; }
+    };
+    {
+        const Ahead ahead;
+        std::vector<double> F;
+        for (int32_t c = lc; c < lc + most; ++c) {
+            try {
+                Fe_Load_Vector(c, F);
+            } catch (const Ahead_Stop&) {
+                break;
+            }
+            a.F.insert(a.F.end(), F.begin(), F.end());
+            ++a.count;
+        }
+    }
+    if (a.count < 2) return Cases_Ahead{};
+    a.u = a.F;
+    solve_together(a.u.data(), a.count);
+    return a;
+}
+
 } // namespace
 
 void Fe_Node_Results(int32_t lc, const std::vector<double>& u, const std::vector<double>& res,
@@ -998,6 +1098,7 @@ void Fe_Load_Case_Loop() {
     if (FE_LOADS.lcmax < FE_LOADS.lcmin || (!lift_off && !cracked && !FE_FACTOR.done)) return;
     phase(18);
     std::vector<double> F, u, r, V, KV;
+    Cases_Ahead ahead;
     for (int32_t lc = FE_LOADS.lcmin; lc <= FE_LOADS.lcmax; ++lc) {
         int32_t type = 0, digits[5] = {}, rest = 0;
         FEBA17(&lc, &g_case_lk, &g_case_nw, &type, digits, &rest);
@@ -1009,9 +1110,19 @@ void Fe_Load_Case_Loop() {
             imposed = lift_off_solution(lc, F, u, V, KV);
         } else {
             phase(8);
+            if (lc >= ahead.first + ahead.count) ahead = solve_ahead(lc);
             imposed = Fe_Load_Vector(lc, F, &V, &KV);
-            u = F;
-            Fe_Solve(u);
+            // The solution of the pass when the load vector is the one computed ahead, bit for
+            // bit; else the case is solved alone.
+            const size_t neq = F.size(), at = static_cast<size_t>(lc - ahead.first) * neq;
+            if (!imposed && lc >= ahead.first && lc < ahead.first + ahead.count &&
+                std::memcmp(F.data(), &ahead.F[at], neq * sizeof(double)) == 0) {
+                u.assign(ahead.u.begin() + at, ahead.u.begin() + at + neq);
+                rhs_block_round_trip(F, u);
+            } else {
+                u = F;
+                Fe_Solve(u);
+            }
             if (imposed) Fe_Add_Stuve(u);
         }
         Fe_Check_Unused_Loads(F);

@@ -60,4 +60,7 @@ void Fe_Load_Phase();
 // eigenform, whose table has no load row and no check).
 void Fe_Node_Results(int32_t lc, const std::vector<double>& u, const std::vector<double>& res,
                      bool eigen);
+// The load cases of the linear calculation, each with its results in turn; the solutions of
+// consecutive cases come from one substitution pass over the factor for several of them, with
+// the bits of each solved alone.
 void Fe_Load_Case_Loop();

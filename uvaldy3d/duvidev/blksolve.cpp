@@ -838,13 +838,16 @@ void BLOCK_REDUCE(double* A, double* B, double* D, int32_t* IA, int32_t* IB, int
         const View b{B, IB, descB[2], descB[3]};
         const int32_t rr = *r, ss = *s;
         // The right-hand sides in groups that share each factor column, the groups spread
-        // over the threads.
-        const int groups = (nrhs + kGroup - 1) / kGroup;
+        // over the threads: as many groups as there are threads while each has some, at most
+        // kGroup in a group. Every right-hand side gets the same operations in any group.
+        const int threads = nrhs > 1 ? The_Pool()->Size() : 1;
+        const int per = std::clamp((nrhs + threads - 1) / threads, 1, kGroup);
+        const int groups = (nrhs + per - 1) / per;
         Parallel_For(groups, [&](int g) {
             double* v[kGroup];
-            const int n = std::min(kGroup, nrhs - g * kGroup);
+            const int n = std::min(per, nrhs - g * per);
             for (int i = 0; i < n; ++i)
-                v[i] = A + static_cast<size_t>(g * kGroup + i) * rr;
+                v[i] = A + static_cast<size_t>(g * per + i) * rr;
             if (*mode == 4) {
                 Forward(v, n, b, ss);
                 if (b.L == rr)

@@ -249,6 +249,65 @@ TEST(BlockSolver, SeveralRightHandSidesGiveTheBitsOfEachAlone) {
     Block_Solver_Threads(0);
 }
 
+// One right-hand-side block of k vectors (the load cases of one pass) through the driver over a
+// factor of one block and of many: each vector gets the bits it gets alone, whatever k and the
+// thread count, the vectors spread over the threads or not.
+TEST(BlockSolver, OneBlockOfManyRightHandSidesGivesTheBitsOfEachAlone) {
+    const Problem p = Make_Problem(400, 60, 37);
+    std::mt19937 rng(41);
+    std::uniform_real_distribution<double> vd(-1.0, 1.0);
+    std::vector<std::vector<double>> b(20, std::vector<double>(p.n));
+    for (auto& v : b)
+        for (double& x : v)
+            x = vd(rng);
+    for (int64_t cap : {int64_t(0), int64_t(700)}) {
+        Block_Solver_Threads(1);
+        Sky_Matrix m = Load(p, cap);
+        Sky_Factor(m);
+        ASSERT_EQ(m.values.size() > 1, cap != 0);
+        std::vector<std::vector<double>> alone;
+        for (const auto& v : b) {
+            std::vector<std::vector<double>> one{v};
+            Sky_Solve(m, one);
+            alone.push_back(one[0]);
+        }
+        const int32_t r = p.n, nreals = std::max<int32_t>(m.block_length, r),
+                      nints = std::max<int32_t>(m.block_columns, 1),
+                      nb = static_cast<int32_t>(m.values.size());
+        for (int threads : {1, 3, 8})
+            for (int k : {1, 2, 5, 20}) {
+                Block_Solver_Threads(threads);
+                std::vector<double> A(size_t(r) * k), B(nreals);
+                for (int j = 0; j < k; ++j)
+                    std::copy(b[j].begin(), b[j].end(), A.begin() + size_t(j) * r);
+                std::vector<int32_t> IA(nints), IB(nints);
+                int reads = 0;
+                const Block_Io io = [&](bool write, bool rhs, int32_t, int32_t blk, double* values,
+                                        int32_t* table, int32_t* desc) {
+                    if (rhs) {
+                        if (!write) desc[0] = 1, desc[1] = 1, desc[2] = 1, desc[3] = k;
+                        return;
+                    }
+                    ASSERT_FALSE(write);
+                    ++reads;
+                    const auto& vals = m.values[blk - 1];
+                    std::copy(vals.begin(), vals.end(), values);
+                    std::copy(m.table[blk - 1].begin(), m.table[blk - 1].end(), table);
+                    std::copy(m.descriptor[blk - 1].begin(), m.descriptor[blk - 1].end(), desc);
+                };
+                for (int32_t mode : {4, 5})
+                    Block_Skyline_Solve(io, A.data(), B.data(), m.pivots.data(), IA.data(),
+                                        IB.data(), 1, 1, r, r, nb, 1, nreals, nints, mode);
+                EXPECT_EQ(reads, 2 * nb); // every factor block once per pass, for all k
+                for (int j = 0; j < k; ++j)
+                    ASSERT_TRUE(
+                        std::equal(alone[j].begin(), alone[j].end(), A.begin() + size_t(j) * r))
+                        << "blocks " << nb << " threads " << threads << " k " << k << " rhs " << j;
+            }
+    }
+    Block_Solver_Threads(0);
+}
+
 // The plate with a shuffled node numbering (a ragged profile of tall and short columns): its
 // factor and solution bit for bit those of the serial scalar order, in one block and many, with
 // 1, 3, 8 and all threads and the vector kernels.

@@ -4,6 +4,7 @@
 #include "system_data.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -118,6 +119,54 @@ TEST_F(Plate, TemperatureDifferenceBendsThePlateAsThePoissonAnalogyGives) {
     const double expect = 1000 * 0.07367 * (1 + nu) * alpha * dT * a * a / t;
     EXPECT_NEAR(std::fabs(w[0]), expect, 0.03 * expect);
     EXPECT_EQ(w[1], 0.0f); // the temperature of case 1 is gone in case 2
+}
+
+TEST_F(Plate, LoadCasesSolvedTogetherWriteTheFilesOfOneCasePerPass) {
+    // Six load cases: the uniform load q, twice q, a temperature difference (its case is solved
+    // alone), q again, a point load on the centre, and a point load outside its element (a
+    // warning). Together (as many per pass as the cases allow) and one per pass every file of
+    // the component, the messages included, has the same bytes.
+    fetest::Model m = Square_Plate(a, n, E, nu, t, alpha);
+    const double q = -5, P = -10;
+    const int centre_element = (n / 2 - 1) * n + n / 2; // its third corner is the centre
+    m.load(1, -1, 1, 1, {0, 0, q, 0, 0, q, 0, 0, q, 0, 0, q});
+    m.load(1, -1, 2, 1, {0, 0, 2 * q, 0, 0, 2 * q, 0, 0, 2 * q, 0, 0, 2 * q});
+    m.load(1, -1, 3, 2, {0, 20});
+    m.load(1, -1, 4, 1, {0, 0, q, 0, 0, q, 0, 0, q, 0, 0, q});
+    m.load(0, centre_element, 5, 4, {2, 2, 0, 0, P, 0, 0});
+    m.load(0, 1, 6, 4, {3, 3, 0, 0, P, 0, 0});
+    m.sums = {{0, 0, q * a * a}, {0, 0, 2 * q * a * a}, {0, 0, 0},
+              {0, 0, q * a * a}, {0, 0, P},           {0, 0, 0}};
+    fetest::spit(dir + "/ABCDXXUV.000", m.text());
+    const std::string alone = dir + "_alone";
+    ASSERT_EQ(std::system(("cp -a '" + dir + "' '" + alone + "'").c_str()), 0);
+    setenv("UVALDY3D_CASES_PER_PASS", "1", 1);
+    const int alone_status = fetest::Run_Program(alone, "uvaldy3d", "ABCDXXUV.000");
+    unsetenv("UVALDY3D_CASES_PER_PASS");
+    EXPECT_EQ(alone_status, 0);
+    EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+    EXPECT_EQ(file("ABCD.RTI").find("STAT 2"), 0u) << file("ABCD.RTI"); // the warning
+    EXPECT_NE(file("ABCD.ERF").find("#NO-2125"), std::string::npos) << file("ABCD.ERF");
+    const std::vector<std::string> names = fetest::listing(dir);
+    EXPECT_EQ(fetest::listing(alone), names);
+    EXPECT_GE(names.size(), 10u);
+    for (const std::string& f : names)
+        EXPECT_TRUE(file(f) == fetest::slurp(alone + "/" + f)) << f;
+    ASSERT_EQ(std::system(("rm -rf '" + alone + "'").c_str()), 0);
+    // The deflections: q against the closed form, twice the load twice the deflection, the
+    // temperature gone again in case 4, the point load against its closed form.
+    const fetest::Results r = fetest::Read_Results(dir + "/ABCDXX.ERG");
+    const int c = r.node_at(a / 2, a / 2);
+    ASSERT_NE(c, 0);
+    const double w1 = r.slot(c, 1, 3), w2 = r.slot(c, 2, 3), w4 = r.slot(c, 4, 3),
+                 w5 = r.slot(c, 5, 3), w6 = r.slot(c, 6, 3);
+    const double expect = 1000 * 0.00406235 * q * a * a * a * a / D();
+    EXPECT_NEAR(w1, expect, 0.03 * std::fabs(expect));
+    EXPECT_NEAR(w2, 2 * w1, 1e-6 * std::fabs(w1));
+    EXPECT_EQ(w4, w1);
+    const double point = 1000 * 0.01160 * P * a * a / D();
+    EXPECT_NEAR(w5, point, 0.05 * std::fabs(point)); // about 3 % off on this mesh
+    EXPECT_EQ(w6, 0.0f);
 }
 
 } // namespace
