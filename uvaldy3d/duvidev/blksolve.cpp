@@ -864,12 +864,26 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
                 ++done;
             else
                 P.next = upto + 1;
-            // The last finish ends every thread; otherwise a change others may wait for.
+            // The last finish ends every thread. A finish gives work to every panel that reaches
+            // the finished one: as many sleeping threads are woken as there are such panels
+            // beyond the one this thread takes next (waking them one by one would take a wake's
+            // delay for each).
             if (done == np) {
                 signal(true);
                 return;
             }
             events.fetch_add(1);
+            const int asleep = finish ? sleepers.load() : 0;
+            if (asleep > 0) {
+                int wake = -1;
+                for (int32_t q = done; q < np && q < done + window && wake < asleep; ++q)
+                    if (has_work(q)) ++wake;
+                if (wake >= asleep)
+                    events.notify_all();
+                else
+                    for (; wake > 0; --wake)
+                        events.notify_one();
+            }
         }
     };
     pool->Run(task);
