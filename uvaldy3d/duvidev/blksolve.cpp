@@ -618,9 +618,44 @@ SUITE_AVX2 void Finish_Avx2(const double* x, const Entry* e, const int32_t* M,
         *e[i].out -= sum[i];
 }
 
+// The lanes' part of two entries with any first rows against x, each in steps of eight rows
+// from its own first row (its lanes 0-3 in one register pair, 4-7 in the other, as in Dot_Avx):
+// side by side while both have steps, then the longer one alone. Four chains of sums at once
+// keep the adders busy where one entry's two would wait on them.
+SUITE_AVX2 void Sweep_Pair_Avx2(const double* x, const Entry* e, const int32_t* M,
+                                double (*S)[8], double (*C)[8]) {
+    const __m256d one = Opaque_One();
+    const double* x0 = x + e[0].k0;
+    const double* y0 = e[0].y + e[0].k0;
+    const double* x1 = x + e[1].k0;
+    const double* y1 = e[1].y + e[1].k0;
+    const int32_t n0 = M[0] - e[0].k0, n1 = M[1] - e[1].k0, both = std::min(n0, n1);
+    __m256d s00 = _mm256_setzero_pd(), s01 = s00, c00 = s00, c01 = s00;
+    __m256d s10 = s00, s11 = s00, c10 = s00, c11 = s00;
+    int32_t i = 0;
+    for (; i < both; i += 8) {
+        Lane_Step(_mm256_loadu_pd(x0 + i), _mm256_loadu_pd(y0 + i), s00, c00, one);
+        Lane_Step(_mm256_loadu_pd(x1 + i), _mm256_loadu_pd(y1 + i), s10, c10, one);
+        Lane_Step(_mm256_loadu_pd(x0 + i + 4), _mm256_loadu_pd(y0 + i + 4), s01, c01, one);
+        Lane_Step(_mm256_loadu_pd(x1 + i + 4), _mm256_loadu_pd(y1 + i + 4), s11, c11, one);
+    }
+    for (int32_t j = i; j < n0; j += 8) {
+        Lane_Step(_mm256_loadu_pd(x0 + j), _mm256_loadu_pd(y0 + j), s00, c00, one);
+        Lane_Step(_mm256_loadu_pd(x0 + j + 4), _mm256_loadu_pd(y0 + j + 4), s01, c01, one);
+    }
+    for (int32_t j = i; j < n1; j += 8) {
+        Lane_Step(_mm256_loadu_pd(x1 + j), _mm256_loadu_pd(y1 + j), s10, c10, one);
+        Lane_Step(_mm256_loadu_pd(x1 + j + 4), _mm256_loadu_pd(y1 + j + 4), s11, c11, one);
+    }
+    _mm256_storeu_pd(S[0], s00), _mm256_storeu_pd(S[0] + 4, s01);
+    _mm256_storeu_pd(C[0], c00), _mm256_storeu_pd(C[0] + 4, c01);
+    _mm256_storeu_pd(S[1], s10), _mm256_storeu_pd(S[1] + 4, s11);
+    _mm256_storeu_pd(C[1], c10), _mm256_storeu_pd(C[1] + 4, c11);
+}
+
 // The entries with rows, sorted by their first row modulo 4 (keeping their order within each
-// class), in sweeps of two neighbours of one class (more would not fit the sixteen registers),
-// finished four at a time side by side.
+// class), in sweeps of two: neighbours of one class share their loads of x, the last of a class
+// goes with the first of the next. Finished four at a time side by side.
 SUITE_AVX2 void Tile_Avx2(const double* x, const Entry* e, int n, int32_t k1) {
     constexpr int kMost = 64;
     Entry g[kMost];
@@ -636,10 +671,11 @@ SUITE_AVX2 void Tile_Avx2(const double* x, const Entry* e, int n, int32_t k1) {
         // g[f ..] swept into S, C from slot 0 on, finished four at a time.
         int f = 0, slot = 0;
         for (int i = 0; i < m;) {
-            const bool two =
-                slot < 3 && i + 1 < m && ((g[i + 1].k0 - g[i].k0) & 3) == 0;
-            if (two)
+            const bool two = slot < 3 && i + 1 < m;
+            if (two && ((g[i + 1].k0 - g[i].k0) & 3) == 0)
                 Sweep_Avx2<2>(x, g + i, M + i, S + slot, C + slot);
+            else if (two)
+                Sweep_Pair_Avx2(x, g + i, M + i, S + slot, C + slot);
             else
                 Sweep_Avx2<1>(x, g + i, M + i, S + slot, C + slot);
             i += two ? 2 : 1, slot += two ? 2 : 1;
