@@ -10,6 +10,8 @@
 #include <chrono>
 #include <thread>
 
+#include <sys/resource.h>
+
 namespace {
 
 // Multiply-adds of the factorisation: for every entry (I, J) above the diagonal of the profile
@@ -65,12 +67,22 @@ double Kernel_Rate(int threads) {
     return total.load();
 }
 
-// Arguments: n (elements per side), threads (0: all the process may use).
+// User and system seconds the process has used so far.
+void Process_Times(double& user, double& sys) {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    user = double(u.ru_utime.tv_sec) + 1e-6 * double(u.ru_utime.tv_usec);
+    sys = double(u.ru_stime.tv_sec) + 1e-6 * double(u.ru_stime.tv_usec);
+}
+
+// Arguments: n (elements per side), threads (0: all the process may use). Besides the rates it
+// prints the CPU seconds of the factorisation over its wall seconds (how many processors were
+// busy on the average) and the system share of those CPU seconds.
 void Plate_Factorisation(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Block_Solver_Threads(static_cast<int>(state.range(1)));
     const int threads = Block_Solver_Thread_Count();
-    double madds = 0, seconds = 0, equations = 0;
+    double madds = 0, seconds = 0, equations = 0, user = 0, sys = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fe_test::Plate_Model p;
@@ -78,9 +90,13 @@ void Plate_Factorisation(benchmark::State& state) {
         madds = Multiply_Adds(p.K);
         equations = p.K.neq;
         state.ResumeTiming();
+        double u0, s0, u1, s1;
+        Process_Times(u0, s0);
         const auto t0 = std::chrono::steady_clock::now();
         Sky_Factor(p.K);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        Process_Times(u1, s1);
+        user += u1 - u0, sys += s1 - s0;
         benchmark::DoNotOptimize(p.K.pivots.data());
     }
     const double rate = madds * static_cast<double>(state.iterations()) / seconds;
@@ -91,6 +107,8 @@ void Plate_Factorisation(benchmark::State& state) {
     state.counters["madd/s"] = rate;
     state.counters["kernel madd/s"] = kernel;
     state.counters["of kernel"] = rate / kernel;
+    state.counters["cpu/wall"] = (user + sys) / seconds;
+    state.counters["sys share"] = user + sys > 0 ? sys / (user + sys) : 0.0;
     Block_Solver_Threads(0);
 }
 BENCHMARK(Plate_Factorisation)

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <memory>
@@ -555,14 +556,111 @@ SUITE_AVX2 void Sweep_Avx2(const double* x, const Entry* e, const int32_t* M, do
     }
 }
 
+// The 4 x 4 values r[0..3] transposed: r[k] then holds value k of each of them.
+SUITE_AVX2 inline void Transpose_4(__m256d* r) {
+    const __m256d t0 = _mm256_unpacklo_pd(r[0], r[1]), t1 = _mm256_unpackhi_pd(r[0], r[1]);
+    const __m256d t2 = _mm256_unpacklo_pd(r[2], r[3]), t3 = _mm256_unpackhi_pd(r[2], r[3]);
+    r[0] = _mm256_permute2f128_pd(t0, t2, 0x20), r[1] = _mm256_permute2f128_pd(t1, t3, 0x20);
+    r[2] = _mm256_permute2f128_pd(t0, t2, 0x31), r[3] = _mm256_permute2f128_pd(t1, t3, 0x31);
+}
+
+// Dot_Finish of n <= 4 entries side by side, entry i in lane i: its lanes S[i], C[i] summed in
+// order, then its last rows M[i] .. k1 one by one (at most seven, all within k1 - 6 .. k1), its
+// result taken from *out. The same operations per entry as Dot_Finish.
+SUITE_AVX2 void Finish_Avx2(const double* x, const Entry* e, const int32_t* M,
+                            const double (*S)[8], const double (*C)[8], int n, int32_t k1) {
+    __m256d s[8], c[8], y[8];
+    const int32_t w0 = k1 - 7; // the window of the last eight rows
+    for (int h = 0; h < 2; ++h) {
+        for (int i = 0; i < 4; ++i) {
+            const int j = 4 * h + i;
+            if (i < n) {
+                s[j] = _mm256_loadu_pd(S[i] + 4 * h), c[j] = _mm256_loadu_pd(C[i] + 4 * h);
+                const int32_t a = w0 + 4 * h; // rows a .. a+3, those from M[i] on
+                const __m256i row = _mm256_add_epi64(_mm256_set1_epi64x(a),
+                                                     _mm256_set_epi64x(3, 2, 1, 0));
+                const __m256i on = _mm256_cmpgt_epi64(row, _mm256_set1_epi64x(M[i] - 1));
+                y[j] = _mm256_maskload_pd(e[i].y + a, on);
+            } else {
+                s[j] = c[j] = y[j] = _mm256_setzero_pd();
+            }
+        }
+        Transpose_4(s + 4 * h), Transpose_4(c + 4 * h), Transpose_4(y + 4 * h);
+    }
+    __m256d t = s[0], cc = c[0];
+    for (int k = 1; k < 8; ++k) {
+        const __m256d u = _mm256_add_pd(t, s[k]);
+        const __m256d z = _mm256_sub_pd(u, t);
+        const __m256d q = _mm256_add_pd(_mm256_sub_pd(t, _mm256_sub_pd(u, z)),
+                                        _mm256_sub_pd(s[k], z));
+        cc = _mm256_add_pd(cc, _mm256_add_pd(q, c[k]));
+        t = u;
+    }
+    // Row w0 + r is a last row of the entries whose lanes' part ends at or before it.
+    const __m256i from = _mm256_set_epi64x(n > 3 ? M[3] - w0 : 8, n > 2 ? M[2] - w0 : 8,
+                                           n > 1 ? M[1] - w0 : 8, M[0] - w0);
+    for (int r = 1; r < 8; ++r) {
+        const __m256d on =
+            _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(r + 1), from));
+        if (_mm256_movemask_pd(on) == 0) continue;
+        const __m256d xr = _mm256_set1_pd(x[w0 + r]);
+        const __m256d p = _mm256_mul_pd(xr, y[r]), ep = _mm256_fmsub_pd(xr, y[r], p);
+        const __m256d u = _mm256_add_pd(t, p);
+        const __m256d z = _mm256_sub_pd(u, t);
+        const __m256d q = _mm256_add_pd(_mm256_sub_pd(t, _mm256_sub_pd(u, z)),
+                                        _mm256_sub_pd(p, z));
+        cc = _mm256_blendv_pd(cc, _mm256_add_pd(cc, _mm256_add_pd(q, ep)), on);
+        t = _mm256_blendv_pd(t, u, on);
+    }
+    alignas(32) double sum[4];
+    _mm256_store_pd(sum, _mm256_add_pd(t, cc));
+    for (int i = 0; i < n; ++i)
+        *e[i].out -= sum[i];
+}
+
+// The lanes' part of two entries with any first rows against x, each in steps of eight rows
+// from its own first row (its lanes 0-3 in one register pair, 4-7 in the other, as in Dot_Avx):
+// side by side while both have steps, then the longer one alone. Four chains of sums at once
+// keep the adders busy where one entry's two would wait on them.
+SUITE_AVX2 void Sweep_Pair_Avx2(const double* x, const Entry* e, const int32_t* M,
+                                double (*S)[8], double (*C)[8]) {
+    const __m256d one = Opaque_One();
+    const double* x0 = x + e[0].k0;
+    const double* y0 = e[0].y + e[0].k0;
+    const double* x1 = x + e[1].k0;
+    const double* y1 = e[1].y + e[1].k0;
+    const int32_t n0 = M[0] - e[0].k0, n1 = M[1] - e[1].k0, both = std::min(n0, n1);
+    __m256d s00 = _mm256_setzero_pd(), s01 = s00, c00 = s00, c01 = s00;
+    __m256d s10 = s00, s11 = s00, c10 = s00, c11 = s00;
+    int32_t i = 0;
+    for (; i < both; i += 8) {
+        Lane_Step(_mm256_loadu_pd(x0 + i), _mm256_loadu_pd(y0 + i), s00, c00, one);
+        Lane_Step(_mm256_loadu_pd(x1 + i), _mm256_loadu_pd(y1 + i), s10, c10, one);
+        Lane_Step(_mm256_loadu_pd(x0 + i + 4), _mm256_loadu_pd(y0 + i + 4), s01, c01, one);
+        Lane_Step(_mm256_loadu_pd(x1 + i + 4), _mm256_loadu_pd(y1 + i + 4), s11, c11, one);
+    }
+    for (int32_t j = i; j < n0; j += 8) {
+        Lane_Step(_mm256_loadu_pd(x0 + j), _mm256_loadu_pd(y0 + j), s00, c00, one);
+        Lane_Step(_mm256_loadu_pd(x0 + j + 4), _mm256_loadu_pd(y0 + j + 4), s01, c01, one);
+    }
+    for (int32_t j = i; j < n1; j += 8) {
+        Lane_Step(_mm256_loadu_pd(x1 + j), _mm256_loadu_pd(y1 + j), s10, c10, one);
+        Lane_Step(_mm256_loadu_pd(x1 + j + 4), _mm256_loadu_pd(y1 + j + 4), s11, c11, one);
+    }
+    _mm256_storeu_pd(S[0], s00), _mm256_storeu_pd(S[0] + 4, s01);
+    _mm256_storeu_pd(C[0], c00), _mm256_storeu_pd(C[0] + 4, c01);
+    _mm256_storeu_pd(S[1], s10), _mm256_storeu_pd(S[1] + 4, s11);
+    _mm256_storeu_pd(C[1], c10), _mm256_storeu_pd(C[1] + 4, c11);
+}
+
 // The entries with rows, sorted by their first row modulo 4 (keeping their order within each
-// class), in sweeps of two neighbours of one class (more would not fit the sixteen registers),
-// each finished as Dot finishes.
+// class), in sweeps of two: neighbours of one class share their loads of x, the last of a class
+// goes with the first of the next. Finished four at a time side by side.
 SUITE_AVX2 void Tile_Avx2(const double* x, const Entry* e, int n, int32_t k1) {
     constexpr int kMost = 64;
     Entry g[kMost];
     int32_t M[kMost];
-    double S[2][8], C[2][8];
+    double S[4][8], C[4][8];
     for (int from = 0; from < n; from += kMost) {
         const int to = std::min(n, from + kMost);
         int m = 0;
@@ -570,18 +668,21 @@ SUITE_AVX2 void Tile_Avx2(const double* x, const Entry* e, int n, int32_t k1) {
             for (int i = from; i < to; ++i)
                 if (e[i].k0 <= k1 && (e[i].k0 & 3) == r)
                     g[m] = e[i], M[m] = Lane_End(e[i].k0, k1), ++m;
+        // g[f ..] swept into S, C from slot 0 on, finished four at a time.
+        int f = 0, slot = 0;
         for (int i = 0; i < m;) {
-            const bool two = i + 1 < m && ((g[i + 1].k0 - g[i].k0) & 3) == 0;
-            if (two)
-                Sweep_Avx2<2>(x, g + i, M + i, S, C);
+            const bool two = slot < 3 && i + 1 < m;
+            if (two && ((g[i + 1].k0 - g[i].k0) & 3) == 0)
+                Sweep_Avx2<2>(x, g + i, M + i, S + slot, C + slot);
+            else if (two)
+                Sweep_Pair_Avx2(x, g + i, M + i, S + slot, C + slot);
             else
-                Sweep_Avx2<1>(x, g + i, M + i, S, C);
-            for (int j = 0; j < (two ? 2 : 1); ++j) {
-                const int32_t k0 = g[i + j].k0;
-                *g[i + j].out -=
-                    Dot_Finish(S[j], C[j], x + k0, g[i + j].y + k0, M[i + j] - k0, k1 - k0 + 1);
+                Sweep_Avx2<1>(x, g + i, M + i, S + slot, C + slot);
+            i += two ? 2 : 1, slot += two ? 2 : 1;
+            if (slot == 4 || i == m) {
+                Finish_Avx2(x, g + f, M + f, S, C, slot, k1);
+                f = i, slot = 0;
             }
-            i += two ? 2 : 1;
         }
     }
 }
@@ -649,7 +750,7 @@ void Pivot_Column(const View& A, int32_t J, double* D, int32_t s) {
 // Columns per panel: a panel is the unit of work of a thread; every partner column it loads
 // serves all its columns.
 constexpr int32_t kPanelByBlock = 32;
-constexpr int32_t kPanel = 16;
+constexpr int32_t kPanel = 8;
 constexpr int32_t kStep = 64; // partner columns per step of a panel's reduction
 
 void Reduce_By_Block(const View& A, const View& B, int32_t s) {
@@ -661,18 +762,40 @@ void Reduce_By_Block(const View& A, const View& B, int32_t s) {
 }
 
 // The columns F .. L of a panel whose earlier partners are all applied: partner after partner
-// within the panel, each pivoted once its own reduction is complete.
-void Finish_Panel(const View& A, int32_t F, int32_t L, double* D, int32_t s) {
+// within the panel, each pivoted once its own reduction is complete; pivoted(I) after each.
+template <class After>
+void Finish_Panel(const View& A, int32_t F, int32_t L, double* D, int32_t s, After&& pivoted) {
     for (int32_t I = F; I <= L; ++I) {
         Pivot_Column(A, I, D, s);
+        pivoted(I);
         if (I < L) Reduce_Panel(A, A, I, I, I + 1, L, s);
+    }
+}
+
+// Waits until *events differs from seen: a few microseconds of polling (the work a thread waits
+// for is mostly that short), then asleep; sleepers counts the sleeping threads, so that a
+// change wakes nobody when none sleeps.
+void Await_Change(std::atomic<uint32_t>& events, uint32_t seen, std::atomic<int>& sleepers) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(4);
+    for (int i = 0; events.load(std::memory_order_acquire) == seen; ++i) {
+        if ((i & 15) == 15 && std::chrono::steady_clock::now() > until) {
+            sleepers.fetch_add(1);
+            events.wait(seen);
+            sleepers.fetch_sub(1);
+            return;
+        }
+#if defined(__x86_64__)
+        _mm_pause();
+#endif
     }
 }
 
 // Columns of a block by its own earlier columns, in panels. A panel is reduced by the finished
 // columns in steps, and finished (its own columns, pivots) once all columns before it are. The
-// threads take the lowest panel that has work and is free; a thread without work sleeps until
-// a panel is finished. Every entry is one dot product over all its rows, as in the serial order.
+// panel after the one being finished takes each column of it as soon as it is pivoted, so that
+// its own finish follows the one before it closely. The threads take the lowest panel that has
+// work and is free; a thread without work waits for the next change (a step, a pivot, a
+// finish). Every entry is one dot product over all its rows, as in the serial order.
 void Reduce_By_Itself(const View& A, double* D, int32_t s) {
     const int32_t ncol = A.L - A.F + 1, np = (ncol + kPanel - 1) / kPanel;
     auto first = [&](int32_t p) { return A.F + p * kPanel; };
@@ -681,7 +804,7 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
     if (!pool || pool->Size() == 1) {
         for (int32_t p = 0; p < np; ++p) {
             Reduce_Panel(A, A, A.F, first(p) - 1, first(p), last(p), s);
-            Finish_Panel(A, first(p), last(p), D, s);
+            Finish_Panel(A, first(p), last(p), D, s, [](int32_t) {});
         }
         return;
     }
@@ -703,27 +826,39 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
     const int32_t window =
         static_cast<int32_t>(std::min<int64_t>(np, 2 * mean / kPanel + 4 * pool->Size() + 4));
     std::mutex m;
-    std::condition_variable cv;
-    int32_t done = 0, waiting = 0; // panels 0 .. done-1 are finished
-    // A panel that has work: a step of its reduction, or its finish when it is the lowest
-    // unfinished one (that panel always has one or the other).
+    int32_t done = 0; // panels 0 .. done-1 are finished
+    // The last pivoted column (all before it are pivoted too), and a count of the changes that
+    // may give work.
+    std::atomic<int32_t> pivoted{A.F - 1};
+    std::atomic<uint32_t> events{0};
+    std::atomic<int> sleepers{0};
+    auto signal = [&](bool all) {
+        events.fetch_add(1);
+        if (sleepers.load() > 0) all ? events.notify_all() : events.notify_one();
+    };
+    // The partner columns below reach can be applied to panel q: those of the finished panels,
+    // and for the panel after the lowest unfinished one also the pivoted columns of that one.
+    auto reach = [&](int32_t q) {
+        const int32_t upto =
+            q == done + 1 ? pivoted.load(std::memory_order_acquire) + 1 : first(done);
+        return std::min(first(q), upto);
+    };
     auto has_work = [&](int32_t q) {
         const Panel& P = panel[static_cast<size_t>(q)];
-        return !P.busy && (q == done || P.next < std::min(first(done), first(q)));
+        return !P.busy && (P.next < reach(q) || (q == done && P.next >= first(q)));
     };
     const std::function<void()> task = [&] {
         std::unique_lock<std::mutex> l(m);
         for (;;) {
             if (done == np) return;
-            const int32_t front = first(done);
             int32_t pick = -1, from = 0, upto = 0;
             bool finish = false;
             for (int32_t q = done; q < np && q < done + window; ++q) {
                 Panel& P = panel[static_cast<size_t>(q)];
                 if (P.busy) continue;
-                const int32_t reach = std::min(front, first(q));
-                if (P.next < reach) {
-                    pick = q, from = P.next, upto = std::min(reach - 1, P.next + kStep - 1);
+                const int32_t r = reach(q);
+                if (P.next < r) {
+                    pick = q, from = P.next, upto = std::min(r - 1, P.next + kStep - 1);
                     break;
                 }
                 if (q == done) {
@@ -732,37 +867,59 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
                 }
             }
             if (pick < 0) {
-                ++waiting;
-                cv.wait(l);
-                --waiting;
+                const uint32_t seen = events.load();
+                l.unlock();
+                Await_Change(events, seen, sleepers);
+                l.lock();
                 continue;
             }
             Panel& P = panel[static_cast<size_t>(pick)];
             P.busy = true;
+            // More work than this: a sleeping thread takes it.
+            if (sleepers.load() > 0)
+                for (int32_t q = pick + 1; q < np && q < done + window; ++q)
+                    if (has_work(q)) {
+                        events.fetch_add(1);
+                        events.notify_one();
+                        break;
+                    }
             l.unlock();
-            if (finish)
-                Finish_Panel(A, first(pick), last(pick), D, s);
-            else
+            if (finish) {
+                const int32_t F = first(pick);
+                Finish_Panel(A, F, last(pick), D, s, [&](int32_t I) {
+                    pivoted.store(I, std::memory_order_release);
+                    // Every fourth column gives the next panel a step worth a wake.
+                    if ((I - F) % 4 == 3) signal(false);
+                });
+            } else {
                 Reduce_Panel(A, A, from, upto, first(pick), last(pick), s);
+            }
             l.lock();
             P.busy = false;
             if (finish)
                 ++done;
             else
                 P.next = upto + 1;
-            // The last finish wakes all sleeping threads to end. Otherwise as many are woken
-            // as there are panels with work beyond the one this thread takes next: a finish
-            // gives work to the panels that reach the finished one, a step its panel's next
-            // (waking all of them would have most go back to sleep).
+            // The last finish ends every thread. A finish gives work to every panel that reaches
+            // the finished one: as many sleeping threads are woken as there are such panels
+            // beyond the one this thread takes next (waking them one by one would take a wake's
+            // delay for each).
             if (done == np) {
-                if (waiting > 0) cv.notify_all();
-                continue;
+                signal(true);
+                return;
             }
-            int32_t wake = -1;
-            for (int32_t q = done; q < np && q < done + window && wake < waiting; ++q)
-                if (has_work(q)) ++wake;
-            for (; wake > 0; --wake)
-                cv.notify_one();
+            events.fetch_add(1);
+            const int asleep = finish ? sleepers.load() : 0;
+            if (asleep > 0) {
+                int wake = -1;
+                for (int32_t q = done; q < np && q < done + window && wake < asleep; ++q)
+                    if (has_work(q)) ++wake;
+                if (wake >= asleep)
+                    events.notify_all();
+                else
+                    for (; wake > 0; --wake)
+                        events.notify_one();
+            }
         }
     };
     pool->Run(task);
