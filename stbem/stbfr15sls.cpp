@@ -402,6 +402,9 @@ void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
                 if (u.k.concreteLimit) v[MR_CHECK_2] = out.stressConcreteRequired[0] * 0.001;
             }
         } else {
+            // A fatigue check of the reinforcement: the first variant bit tells that the row holds
+            // the steel stress ranges of the groups (the layers show them by it).
+            st |= ROW_VARIANT_1;
             if (d->fatigue_shear) st |= ROW_VARIANT_2;
             failed = failedRun || out.fatigueAdd[0] < -0.1;
             if (failed) {
@@ -409,9 +412,18 @@ void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
             } else {
                 const double add[2] = {out.fatigueAdd[0], out.fatigueAdd[1]};
                 Add_Increments(u, v, add);
+                // Per group, under the reinforcement reached: the range, and with the newer codes
+                // the lower and the upper steel stress (MN/m²).
+                double range[2], lower[2], upper[2];
                 for (int f = 0; f < 2; ++f) {
-                    v[MR_CHECK_1 + f] = (out.fatigueSteelMaxGiven[f] - out.fatigueSteelMinGiven[f]) * 0.001;
-                    v[MR_CHECK_1 + 2 + f] = (out.fatigueSteelMaxRequired[f] - out.fatigueSteelMinRequired[f]) * 0.001;
+                    upper[f] = out.fatigueSteelMaxRequired[f] * 0.001;
+                    lower[f] = out.fatigueSteelMinRequired[f] * 0.001;
+                    range[f] = upper[f] - lower[f];
+                }
+                Face_Places(c, range, v + MR_CHECK_1);
+                if (c.newer) {
+                    Face_Places(c, lower, v + MR_FATIGUE_LOWER);
+                    Face_Places(c, upper, v + MR_FATIGUE_UPPER);
                 }
             }
         }

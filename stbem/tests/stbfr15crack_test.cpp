@@ -127,3 +127,80 @@ TEST(Member15CrackRows, NewerCodeLimitDiametersFillTheLastFourPlaces) {
 }
 
 } // namespace
+
+namespace {
+
+// Relative compression-zone depth xi = x / d of the linear cracked rectangle b x d with the steel
+// As (m², m), n = Es / Ecm of C30/37: xi = -n rho + sqrt(n rho (n rho + 2)).
+double Cracked_Xi(double As, double b, double d) {
+    const double n = 200000.0 / 33000, rho = As / (b * d);
+    return -n * rho + std::sqrt(n * rho * (n * rho + 2));
+}
+
+// The member fatigue check of the reinforcement (EN 1992-1-1; the beam's 12 cm² at the bottom
+// between 60 and 140 kNm, admissible range 175 / 1.15): the rows carry the first variant bit and
+// hold, per group, the steel stress range under the reinforcement reached in places 14 to 17, the
+// lower stresses in 19 to 22 and the upper ones in 24 to 27. The bottom groups' stresses follow the
+// cracked section with the steel reached, sigma = M / (A_s z), z = d (1 - xi / 3); the top groups
+// stay in compression (no range). Nothing is written past the row of 33 values.
+TEST(Member15FatigueRows, TheRowsHoldTheRangesAndStressesOfTheGroups) {
+    Member_Case t(43);
+    t.Pn(22, 1);
+    t.ints[1] = 1; // the steel's stress range
+    t.Pn(101, 175);
+    t.R(48, 12);
+    t.Load({0, 0, 0, 0, 60, 0});
+    t.Load({0, 0, 0, 0, 140, 0});
+    for (auto& r : t.results) {
+        r.assign(33, 0.0);
+        r.resize(33 + kNext, kSentinel);
+    }
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    const double limit = 175 / 1.15, d = 0.45;
+    // The governing row keeps the steel reached.
+    const double As = (t.V(1, MR_AS1) + t.V(1, MR_AS1 + 1)) * 1e-4;
+    ASSERT_GT(As, 12e-4) << t.report;
+    const double z = d * (1 - Cracked_Xi(As, 0.30, d) / 3);
+    const double lower = 60 / (As * z) * 1e-3, upper = 140 / (As * z) * 1e-3;
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(testing::Message() << "row " << i);
+        const int32_t st = t.status[i][1];
+        EXPECT_TRUE(st & ROW_VARIANT_1) << std::hex << st;
+        EXPECT_FALSE(st & ROW_FAILED) << std::hex << st << t.report;
+        for (int g = 0; g < 2; ++g) {
+            EXPECT_NEAR(t.V(i, MR_FATIGUE_LOWER + g), lower, 0.025 * lower) << t.report;
+            EXPECT_NEAR(t.V(i, MR_FATIGUE_UPPER + g), upper, 0.025 * upper) << t.report;
+            const double range = t.V(i, MR_CHECK_1 + g);
+            EXPECT_NEAR(range, t.V(i, MR_FATIGUE_UPPER + g) - t.V(i, MR_FATIGUE_LOWER + g), 1e-9);
+            EXPECT_LE(range, limit + 0.01);
+            EXPECT_GT(range, 0.97 * limit) << "the steel reached is the least that meets the limit";
+            // The top groups: no tension, no range.
+            EXPECT_LE(t.V(i, MR_FATIGUE_UPPER + 2 + g), 0.0);
+            EXPECT_NEAR(t.V(i, MR_CHECK_1 + 2 + g), t.V(i, MR_FATIGUE_UPPER + 2 + g) - t.V(i, MR_FATIGUE_LOWER + 2 + g),
+                        1e-9);
+        }
+        for (int j = 33; j < 33 + kNext; ++j) EXPECT_EQ(t.V(i, j), kSentinel) << "place " << j;
+    }
+}
+
+// The old code's fatigue row (18 values) holds the four ranges and nothing beyond place 17.
+TEST(Member15FatigueRows, OldCodeRowHoldsTheRangesOnly) {
+    Member_Case t(3);
+    t.Pn(22, 1);
+    t.ints[1] = 1;
+    t.R(54, 1);
+    t.R(48, 12);
+    t.Load({0, 0, 0, 0, 60, 0});
+    t.Load({0, 0, 0, 0, 140, 0});
+    for (auto& r : t.results) {
+        r.assign(18, 0.0);
+        r.resize(18 + kNext, kSentinel);
+    }
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(t.status[i][1] & ROW_VARIANT_1) << std::hex << t.status[i][1] << t.report;
+        for (int j = 18; j < 18 + kNext; ++j) EXPECT_EQ(t.V(i, j), kSentinel) << "row " << i << " place " << j;
+    }
+}
+
+} // namespace
