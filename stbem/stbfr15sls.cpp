@@ -65,7 +65,8 @@ Checks Check_Blocks(Member15_Point& c, Calc15_Record* d) {
                 else if (k.restraint) k.restraint = int(Pn(c, 117));
             }
         } else {
-            k.rule = int(Pn(c, 99)) - 1;
+            // The old code's crack settings lie at fixed places of the record.
+            k.rule = int(P(c, 99)) - 1;
             k.restraint = 1;
             if (c.memberKind != 7) k.restraint = int(P(c, 116));
         }

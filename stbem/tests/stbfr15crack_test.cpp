@@ -105,6 +105,29 @@ TEST(Member15CrackRows, OldCodeLimitDiametersArePrintedNotWrittenPastTheRow) {
     for (int j = MR_CHECK_1; j < 18; ++j) EXPECT_EQ(t.V(0, j), 0.0) << "place " << j;
 }
 
+// The old code's crack rule lies at place 99 of the record: 2 (rule 1) asks for the minimum
+// reinforcement of the bending restraint, A_s = 0.4 A_ct f_ct / sigma_s with A_ct = b (h - z_s) =
+// 30 x 25 cm² for each face, f_ct = 0.25 beta_WN^(2/3) and sigma_s = 350 MN/m² at 16 mm. The
+// row stores it in places 14 to 17 (each face halved into its groups); the top face, which the
+// moment does not stretch, gets it as its increment.
+TEST(Member15CrackRows, OldCodeCrackRuleFromItsPlace) {
+    Crack_Case k(2, 18, 150);
+    k.t.R(99, 2);
+    ASSERT_EQ(k.t.Design(), 0) << k.t.aborts;
+    Member_Case& t = k.t;
+    const int32_t st = t.status[0][1];
+    ASSERT_TRUE(st & ROW_VARIANT_1) << std::hex << st;
+    ASSERT_FALSE(st & ROW_FAILED) << std::hex << st << t.report;
+    k.Expect_Next_Item_Untouched();
+    const double minFace = 0.4 * 30 * 25 * 0.25 * std::pow(25.0, 2.0 / 3.0) / 350;
+    for (int j = 0; j < 4; ++j) EXPECT_NEAR(t.V(0, MR_CHECK_1 + j), minFace / 2, 1e-9) << "place " << 14 + j;
+    EXPECT_NEAR(t.V(0, MR_INC + 2) + t.V(0, MR_INC + 3), minFace, 1e-9);
+    char line[160];
+    std::snprintf(line, sizeof line, "   Mindestbewehrung:\n   min A\xCE\\sro\xCEr = %.2f cm\xCE/2\xCEr/m,  min A\xCE\\sru\xCEr = %.2f",
+                  minFace, minFace);
+    EXPECT_TRUE(Contains(t.report, line)) << t.report;
+}
+
 // The newer codes' row: 22 values; the limit diameters of the faces go into places 18 to 21
 // (each face in both of its groups), the ones the report prints, and nothing beyond.
 TEST(Member15CrackRows, NewerCodeLimitDiametersFillTheLastFourPlaces) {
