@@ -65,7 +65,8 @@ Checks Check_Blocks(Member15_Point& c, Calc15_Record* d) {
                 else if (k.restraint) k.restraint = int(Pn(c, 117));
             }
         } else {
-            k.rule = int(Pn(c, 99)) - 1;
+            // The old code's crack settings lie at fixed places of the record.
+            k.rule = int(P(c, 99)) - 1;
             k.restraint = 1;
             if (c.memberKind != 7) k.restraint = int(P(c, 116));
         }
@@ -243,8 +244,8 @@ void Print_Stresses(Label_Run& u, const double* v) {
 }
 
 // The crack lines of a label: the minimum reinforcement of the crack rules 0 and 1 and, with
-// the steel-stress check, the limit bar diameters against the given ones.
-void Print_Crack(Label_Run& u, const double* v, bool failed) {
+// the steel-stress check, the limit bar diameters (four groups) against the given ones.
+void Print_Crack(Label_Run& u, const double* v, const double* lim, bool failed) {
     FILE* f = u.print;
     const Member15_Point& c = *u.c;
     const Calc15_Result_Part& out = u.d->out;
@@ -275,7 +276,6 @@ void Print_Crack(Label_Run& u, const double* v, bool failed) {
         else
             std::fprintf(f, "%s%s\xCC\xCE\\ro\xCEr = %.2f MN/m\xCE/2\xCEr,  \xCC\xCE\\ru\xCEr = %.2f MN/m\xCE/2\xCEr\n", kIndent, lead,
                          stress[1], stress[0]);
-        const double* lim = v + MR_CHECK_2;
         const double* given = u.d->crack_values;
         std::fprintf(f, "%sGrenzdurchmesser:\n", kIndent);
         if (Circle(c))
@@ -339,6 +339,10 @@ void Print_Fatigue_Concrete_Part(Label_Run& u) {
     Print_Fatigue_Concrete(u.print, d->out, d->materials.concretes[0].fck, d->fatigue_kind, 1, kIndent);
 }
 
+// Whether the crack rows hold the limit bar diameters: the rows of the newer codes have the
+// places 18 to 21 for them, the old code's rows end at place 17 and print them only.
+bool Crack_Row_Holds_Limit_Diameters(const Member15_Point& c) { return c.newer; }
+
 // Results of one label's run into its rows.
 void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
     Member15_Point& c = *u.c;
@@ -351,6 +355,7 @@ void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
         int32_t& st = row.status[1];
         const int load = int(t);
         bool failed = false;
+        double limitDiameters[4] = {0, 0, 0, 0};
         if (c.kind == 2) {
             st |= ROW_CRACK | (u.k.rule == 0 || u.k.rule == 1 ? ROW_VARIANT_1 : 0) | (u.k.restraint ? ROW_VARIANT_2 : 0);
             failed = failedRun || out.crackAdd[0] < -0.1 || out.crackRestraintMin[0] < -0.1;
@@ -369,7 +374,9 @@ void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
                     double face[2];
                     for (int f = 0; f < 2; ++f)
                         face[f] = out.crackSteelStress[f] > kTiny ? out.crackLimitDiameter[f] : d->crack_values[f];
-                    Face_Places(c, face, v + MR_CHECK_2);
+                    Face_Places(c, face, limitDiameters);
+                    if (Crack_Row_Holds_Limit_Diameters(c))
+                        std::copy(limitDiameters, limitDiameters + (Circle(c) ? 2 : 4), v + MR_CHECK_2);
                 }
             }
         } else if (c.kind == 4) {
@@ -396,6 +403,9 @@ void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
                 if (u.k.concreteLimit) v[MR_CHECK_2] = out.stressConcreteRequired[0] * 0.001;
             }
         } else {
+            // A fatigue check of the reinforcement: the first variant bit tells that the row holds
+            // the steel stress ranges of the groups (the layers show them by it).
+            st |= ROW_VARIANT_1;
             if (d->fatigue_shear) st |= ROW_VARIANT_2;
             failed = failedRun || out.fatigueAdd[0] < -0.1;
             if (failed) {
@@ -403,9 +413,18 @@ void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
             } else {
                 const double add[2] = {out.fatigueAdd[0], out.fatigueAdd[1]};
                 Add_Increments(u, v, add);
+                // Per group, under the reinforcement reached: the range, and with the newer codes
+                // the lower and the upper steel stress (MN/m²).
+                double range[2], lower[2], upper[2];
                 for (int f = 0; f < 2; ++f) {
-                    v[MR_CHECK_1 + f] = (out.fatigueSteelMaxGiven[f] - out.fatigueSteelMinGiven[f]) * 0.001;
-                    v[MR_CHECK_1 + 2 + f] = (out.fatigueSteelMaxRequired[f] - out.fatigueSteelMinRequired[f]) * 0.001;
+                    upper[f] = out.fatigueSteelMaxRequired[f] * 0.001;
+                    lower[f] = out.fatigueSteelMinRequired[f] * 0.001;
+                    range[f] = upper[f] - lower[f];
+                }
+                Face_Places(c, range, v + MR_CHECK_1);
+                if (c.newer) {
+                    Face_Places(c, lower, v + MR_FATIGUE_LOWER);
+                    Face_Places(c, upper, v + MR_FATIGUE_UPPER);
                 }
             }
         }
@@ -416,7 +435,7 @@ void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
             if (gov && load != gov[0] && load != gov[1]) Keep_Input(u, v);
         }
         if (!u.print) continue;
-        if (c.kind == 2) Print_Crack(u, v, failed);
+        if (c.kind == 2) Print_Crack(u, v, limitDiameters, failed);
         else if (c.kind == 4) Print_Stresses(u, v);
         if (failed && c.kind != 2) std::fprintf(u.print, "%sFehler !\n", kIndent);
         else if (c.kind == 3) Print_Fatigue(u, v);

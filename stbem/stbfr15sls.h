@@ -12,6 +12,8 @@
 enum {
     MR_CHECK_1 = 14, // steel stresses, minimum reinforcement or stress ranges, four places
     MR_CHECK_2 = 18, // concrete stress, or limit bar diameters (four places)
+    MR_FATIGUE_LOWER = 19, // fatigue of the newer codes: lower steel stress of the four groups
+    MR_FATIGUE_UPPER = 24, // and the upper one
 };
 
 // The check of kind 2 (crack width), 3 (fatigue) or 4 (stresses) of a set-up point. 0 done

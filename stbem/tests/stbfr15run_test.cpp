@@ -509,7 +509,9 @@ TEST(Member15Service, FatigueStressRangeOfTheBottomSteel) {
     t.Load({0, 0, 0, 0, 140, 0});
     ASSERT_EQ(t.Design(), 0) << t.aborts;
     const double dM = 80, As = 12e-4, d = 0.45;
-    const double range = t.V(0, MR_CHECK_1);
+    const Calc15_Result_Part& o = t.D().out;
+    const double upper = o.fatigueSteelMaxGiven[0] * 0.001, lower = o.fatigueSteelMinGiven[0] * 0.001;
+    const double range = upper - lower;
     EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << std::hex << t.status[0][1] << t.report;
     EXPECT_GT(range, dM / (As * d) * 1e-3) << t.report;
     EXPECT_LT(range, dM / (As * 0.8 * d) * 1e-3) << t.report;
@@ -517,11 +519,8 @@ TEST(Member15Service, FatigueStressRangeOfTheBottomSteel) {
     // x = xi d, z = d (1 - xi / 3), sigma = M / (A_s z); the concrete law of the checks is not
     // quite linear, hence 2.5 %.
     const double z = d * (1 - Cracked_Xi(As, 0.30, d) / 3);
-    const Calc15_Result_Part& o = t.D().out;
-    const double upper = o.fatigueSteelMaxGiven[0] * 0.001, lower = o.fatigueSteelMinGiven[0] * 0.001;
     EXPECT_NEAR(upper, 140 / (As * z) * 1e-3, 0.025 * upper);
     EXPECT_NEAR(lower, 60 / (As * z) * 1e-3, 0.025 * lower);
-    EXPECT_NEAR(range, upper - lower, 1e-9);
     char line[200];
     std::snprintf(line, sizeof line, "\xA3\xCC\xCE\\0u\xCEr = %.2f - %.2f = %.2f MN/m\xCE/2\xCEr\n", upper, lower, range);
     EXPECT_TRUE(Contains(t.report, line)) << t.report;
@@ -534,7 +533,7 @@ TEST(Member15Service, FatigueStressRangeOfTheBottomSteel) {
     ASSERT_GT(range, limit);
     const double reached = t.V(1, MR_AS1) + t.V(1, MR_AS1 + 1);
     EXPECT_NEAR(reached, 12 * range / limit, 0.02 * reached) << t.report;
-    EXPECT_LE(t.V(1, MR_CHECK_1 + 2), limit + 0.01);
+    EXPECT_LE(t.V(1, MR_CHECK_1), limit + 0.01);
     std::snprintf(line, sizeof line, "   Bewehrung:\n   A\xCE\\sso\xCEr = 0.00 cm\xCE/2\xCEr,  A\xCE\\ssu\xCEr = %.2f cm\xCE/2\xCEr\n",
                   reached);
     EXPECT_TRUE(Contains(t.report, line)) << t.report;

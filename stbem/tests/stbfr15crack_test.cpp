@@ -1,0 +1,229 @@
+// The member crack check's limit bar diameters and the width of its rows: the rows of the old
+// DIN 1045 hold 18 values (places 0 to 17) and only print the limit diameters; the rows of the
+// newer codes hold 22 and keep them in places 18 to 21. Nothing is written past a row: the
+// values that follow it belong to the next item.
+#include "stbfr15sls.h"
+#include "stbrows.h"
+#include "membercase.h"
+
+#include "calc15ult.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr double kSentinel = 777.25;
+constexpr int kNext = 18; // values of the next item kept after the row
+
+bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+// DIN 1045 (1988) limit diameters of the crack width class 0 against the steel stress:
+// linear between the table's points, the largest diameter from 160 MN/m² down.
+double Din1045_Limit_Diameter(double sigma) {
+    const double s[8] = {500, 450, 400, 350, 280, 240, 200, 160};
+    const double phi[8] = {6, 8, 10, 16, 25, 28, 36, 36.01};
+    if (sigma <= s[7]) return phi[7];
+    for (int c = 1; c < 8; ++c)
+        if (sigma >= s[c]) return phi[c - 1] + (phi[c] - phi[c - 1]) * (sigma - s[c - 1]) / (s[c] - s[c - 1]);
+    return phi[0];
+}
+
+// The value after "lim d<sub>" in the report, -1 when absent.
+double Printed_Limit(const std::string& report, const char* sub) {
+    const std::string key = std::string("lim d\xCE\\") + sub + "\xCEr = ";
+    const size_t at = report.find(key);
+    if (at == std::string::npos) return -1;
+    return std::atof(report.c_str() + at + key.size());
+}
+
+// A beam crack check with the steel-stress and limit-diameter check (old code: position 116;
+// newer codes: setting 4 with parameter 117) on a row of the given width followed by the next
+// item's values.
+struct Crack_Case {
+    Member_Case t;
+    int width;
+    Crack_Case(int kind_id, int width, double M) : t(kind_id), width(width) {
+        t.Pn(21, 1);
+        t.ints[0] = 1; // crack width limited
+        if (kind_id == 2) {
+            t.R(116, 1);
+        } else {
+            t.ints[3] = 1; // with the forces
+            t.Pn(117, 1);
+        }
+        t.Pn(59, 0.25);
+        t.Pn(60, 16), t.Pn(62, 16);
+        t.R(48, 12);
+        t.Load({0, 0, 0, 0, M, 0});
+        t.results[0].assign(size_t(width), 0.0);
+        t.results[0].resize(size_t(width + kNext), kSentinel);
+    }
+    void Expect_Next_Item_Untouched() const {
+        for (int j = width; j < width + kNext; ++j) EXPECT_EQ(t.V(0, j), kSentinel) << "place " << j;
+    }
+};
+
+// The old code's row: 18 values. The check with restraint prints its limit diameters but has no
+// places for them: the next item's values stay as they were.
+TEST(Member15CrackRows, OldCodeLimitDiametersArePrintedNotWrittenPastTheRow) {
+    const double M = 150, As = 12e-4, d = 0.45;
+    Crack_Case k(2, 18, M);
+    ASSERT_EQ(k.t.Design(), 0) << k.t.aborts;
+    Member_Case& t = k.t;
+    const int32_t st = t.status[0][1];
+    ASSERT_TRUE(st & ROW_CRACK) << t.report;
+    ASSERT_TRUE(st & ROW_VARIANT_2) << std::hex << st;
+    ASSERT_FALSE(st & ROW_FAILED) << std::hex << st << t.report;
+    k.Expect_Next_Item_Untouched();
+    // The steel stress of the service moment (the design forces times the service factor) lies
+    // between that of the lever arm d and of 0.8 d.
+    const double Ms = Service_Force_Factor() * M;
+    const double sigma = t.D().out.crackSteelStress[0];
+    EXPECT_GT(sigma, Ms / (As * d) * 1e-3) << t.report;
+    EXPECT_LT(sigma, Ms / (As * 0.8 * d) * 1e-3) << t.report;
+    // The printed limit diameter of the bottom face: the table's diameter at that stress (k_zt 1,
+    // 0.1 h / d1 = 1 raises nothing).
+    const double lim = Din1045_Limit_Diameter(std::min(sigma, 0.8 * 500));
+    EXPECT_TRUE(Contains(t.report, "   Grenzdurchmesser:\n")) << t.report;
+    EXPECT_NEAR(Printed_Limit(t.report, "sru"), lim, 0.051) << t.report;
+    EXPECT_GT(lim, 16);
+    // The stored values. The bottom face's 12 cm² carry the moment; the top face gets the
+    // restraint minimum of the old code, A_s = 0.5 b h f_ct / sigma_s with f_ct = 0.25 beta_WN^(2/3)
+    // of the fixture's concrete (beta_WN 25 MN/m²) and sigma_s the table's stress at the given
+    // 16 mm (350 MN/m²), halved into the two top groups.
+    ASSERT_NEAR(t.D().materials.concretes[0].fck, 25, 1e-9);
+    const double minTop = 0.5 * 30 * 50 * 0.25 * std::pow(25.0, 2.0 / 3.0) / 350;
+    const double half = minTop / 2, ratio = (12 + minTop) * 0.01 / 0.15;
+    const double expect[13] = {6, 6, half, half, ratio, 0, 0, half, half, 6, 6, 0, 0};
+    for (int j = 0; j < 13; ++j) EXPECT_NEAR(t.V(0, j), expect[j], 1e-9) << "place " << j;
+    // No crack rule of the minimum reinforcement: places 14 to 17 are not written either.
+    for (int j = MR_CHECK_1; j < 18; ++j) EXPECT_EQ(t.V(0, j), 0.0) << "place " << j;
+}
+
+// The old code's crack rule lies at place 99 of the record: 2 (rule 1) asks for the minimum
+// reinforcement of the bending restraint, A_s = 0.4 A_ct f_ct / sigma_s with A_ct = b (h - z_s) =
+// 30 x 25 cm² for each face, f_ct = 0.25 beta_WN^(2/3) and sigma_s = 350 MN/m² at 16 mm. The
+// row stores it in places 14 to 17 (each face halved into its groups); the top face, which the
+// moment does not stretch, gets it as its increment.
+TEST(Member15CrackRows, OldCodeCrackRuleFromItsPlace) {
+    Crack_Case k(2, 18, 150);
+    k.t.R(99, 2);
+    ASSERT_EQ(k.t.Design(), 0) << k.t.aborts;
+    Member_Case& t = k.t;
+    const int32_t st = t.status[0][1];
+    ASSERT_TRUE(st & ROW_VARIANT_1) << std::hex << st;
+    ASSERT_FALSE(st & ROW_FAILED) << std::hex << st << t.report;
+    k.Expect_Next_Item_Untouched();
+    const double minFace = 0.4 * 30 * 25 * 0.25 * std::pow(25.0, 2.0 / 3.0) / 350;
+    for (int j = 0; j < 4; ++j) EXPECT_NEAR(t.V(0, MR_CHECK_1 + j), minFace / 2, 1e-9) << "place " << 14 + j;
+    EXPECT_NEAR(t.V(0, MR_INC + 2) + t.V(0, MR_INC + 3), minFace, 1e-9);
+    char line[160];
+    std::snprintf(line, sizeof line, "   Mindestbewehrung:\n   min A\xCE\\sro\xCEr = %.2f cm\xCE/2\xCEr/m,  min A\xCE\\sru\xCEr = %.2f",
+                  minFace, minFace);
+    EXPECT_TRUE(Contains(t.report, line)) << t.report;
+}
+
+// The newer codes' row: 22 values; the limit diameters of the faces go into places 18 to 21
+// (each face in both of its groups), the ones the report prints, and nothing beyond.
+TEST(Member15CrackRows, NewerCodeLimitDiametersFillTheLastFourPlaces) {
+    Crack_Case k(42, 22, 100);
+    ASSERT_EQ(k.t.Design(), 0) << k.t.aborts;
+    Member_Case& t = k.t;
+    const int32_t st = t.status[0][1];
+    ASSERT_TRUE(st & ROW_VARIANT_2) << std::hex << st;
+    ASSERT_FALSE(st & ROW_FAILED) << std::hex << st << t.report;
+    k.Expect_Next_Item_Untouched();
+    const Calc15_Result_Part& o = t.D().out;
+    ASSERT_GT(o.crackSteelStress[0], 1);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_CHECK_2), o.crackLimitDiameter[0]);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_CHECK_2 + 1), o.crackLimitDiameter[0]);
+    EXPECT_NEAR(Printed_Limit(t.report, "sru"), t.V(0, MR_CHECK_2), 0.051) << t.report;
+    // The top face is in compression: the given diameter stands for it.
+    const double top = o.crackSteelStress[1] > 0.001 ? o.crackLimitDiameter[1] : 16.0;
+    EXPECT_DOUBLE_EQ(t.V(0, MR_CHECK_2 + 2), top);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_CHECK_2 + 3), top);
+}
+
+} // namespace
+
+namespace {
+
+// Relative compression-zone depth xi = x / d of the linear cracked rectangle b x d with the steel
+// As (m², m), n = Es / Ecm of C30/37: xi = -n rho + sqrt(n rho (n rho + 2)).
+double Cracked_Xi(double As, double b, double d) {
+    const double n = 200000.0 / 33000, rho = As / (b * d);
+    return -n * rho + std::sqrt(n * rho * (n * rho + 2));
+}
+
+// The member fatigue check of the reinforcement (EN 1992-1-1; the beam's 12 cm² at the bottom
+// between 60 and 140 kNm, admissible range 175 / 1.15): the rows carry the first variant bit and
+// hold, per group, the steel stress range under the reinforcement reached in places 14 to 17, the
+// lower stresses in 19 to 22 and the upper ones in 24 to 27. The bottom groups' stresses follow the
+// cracked section with the steel reached, sigma = M / (A_s z), z = d (1 - xi / 3); the top groups
+// stay in compression (no range). Nothing is written past the row of 33 values.
+TEST(Member15FatigueRows, TheRowsHoldTheRangesAndStressesOfTheGroups) {
+    Member_Case t(43);
+    t.Pn(22, 1);
+    t.ints[1] = 1; // the steel's stress range
+    t.Pn(101, 175);
+    t.R(48, 12);
+    t.Load({0, 0, 0, 0, 60, 0});
+    t.Load({0, 0, 0, 0, 140, 0});
+    for (auto& r : t.results) {
+        r.assign(33, 0.0);
+        r.resize(33 + kNext, kSentinel);
+    }
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    const double limit = 175 / 1.15, d = 0.45;
+    // The governing row keeps the steel reached.
+    const double As = (t.V(1, MR_AS1) + t.V(1, MR_AS1 + 1)) * 1e-4;
+    ASSERT_GT(As, 12e-4) << t.report;
+    const double z = d * (1 - Cracked_Xi(As, 0.30, d) / 3);
+    const double lower = 60 / (As * z) * 1e-3, upper = 140 / (As * z) * 1e-3;
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(testing::Message() << "row " << i);
+        const int32_t st = t.status[i][1];
+        EXPECT_TRUE(st & ROW_VARIANT_1) << std::hex << st;
+        EXPECT_FALSE(st & ROW_FAILED) << std::hex << st << t.report;
+        for (int g = 0; g < 2; ++g) {
+            EXPECT_NEAR(t.V(i, MR_FATIGUE_LOWER + g), lower, 0.025 * lower) << t.report;
+            EXPECT_NEAR(t.V(i, MR_FATIGUE_UPPER + g), upper, 0.025 * upper) << t.report;
+            const double range = t.V(i, MR_CHECK_1 + g);
+            EXPECT_NEAR(range, t.V(i, MR_FATIGUE_UPPER + g) - t.V(i, MR_FATIGUE_LOWER + g), 1e-9);
+            EXPECT_LE(range, limit + 0.01);
+            EXPECT_GT(range, 0.97 * limit) << "the steel reached is the least that meets the limit";
+            // The top groups: no tension, no range.
+            EXPECT_LE(t.V(i, MR_FATIGUE_UPPER + 2 + g), 0.0);
+            EXPECT_NEAR(t.V(i, MR_CHECK_1 + 2 + g), t.V(i, MR_FATIGUE_UPPER + 2 + g) - t.V(i, MR_FATIGUE_LOWER + 2 + g),
+                        1e-9);
+        }
+        for (int j = 33; j < 33 + kNext; ++j) EXPECT_EQ(t.V(i, j), kSentinel) << "place " << j;
+    }
+}
+
+// The old code's fatigue row (18 values) holds the four ranges and nothing beyond place 17.
+TEST(Member15FatigueRows, OldCodeRowHoldsTheRangesOnly) {
+    Member_Case t(3);
+    t.Pn(22, 1);
+    t.ints[1] = 1;
+    t.R(54, 1);
+    t.R(48, 12);
+    t.Load({0, 0, 0, 0, 60, 0});
+    t.Load({0, 0, 0, 0, 140, 0});
+    for (auto& r : t.results) {
+        r.assign(18, 0.0);
+        r.resize(18 + kNext, kSentinel);
+    }
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(t.status[i][1] & ROW_VARIANT_1) << std::hex << t.status[i][1] << t.report;
+        for (int j = 18; j < 18 + kNext; ++j) EXPECT_EQ(t.V(i, j), kSentinel) << "row " << i << " place " << j;
+    }
+}
+
+} // namespace
