@@ -629,28 +629,62 @@ Area_Shear_Case Area_Shear_Of_Case(const Force_Set_Result& r, bool bond) {
     return s;
 }
 
+namespace {
+
+// A case's shear design ran into a limit: the engine's flag, or a joint without a reinforcement.
+bool Shear_Case_Limit(const Force_Set_Result& r, const Area_Shear_Case& s) {
+    return (r.i1[0] & 0x1000) || (s.joint && s.asqf < -0.1);
+}
+
+} // namespace
+
+int Area_Shear_Case_Index(const Area_Point& c, const Force_Set_Result* cases, int direction) {
+    const int n = Cases_Per_Record(c.analysis), half = n / 2;
+    // The engine designs the shear in every case of a direction whose strip carries a moment
+    // (the tension face's strip; with twisting moments both faces'); the strip without one has
+    // no lever arm and keeps the shear design's marks. Without two-direction shear, the old
+    // code's strips each take the shear of their own direction and the newer codes' all take
+    // the principal shear force: the row's design is the governing case of the whole record.
+    const int first = c.twoDirection && direction == 2 ? half : 0;
+    const int last = c.twoDirection && direction == 1 ? half : n;
+    if (!cases) return first;
+    int best = -1;
+    double bestAsq = 0, bestLoad = 0;
+    for (int k = first; k < last; ++k) {
+        const Area_Shear_Case s = Area_Shear_Of_Case(cases[k], c.bond);
+        if (Shear_Case_Limit(cases[k], s)) return k; // a limit exceeded governs
+        if (s.asq <= ROW_NOT_DETERMINABLE) continue;
+        // The larger a_sq; of equal ones the larger shear stress (v_Ed of the newer codes, tau_0
+        // of the old code).
+        const double load = c.newer ? s.ved : cases[k].d1[19];
+        if (best < 0 || s.asq > bestAsq + 1e-9 || (std::fabs(s.asq - bestAsq) <= 1e-9 && load > bestLoad))
+            best = k, bestAsq = s.asq, bestLoad = load;
+    }
+    return best < 0 ? first : best;
+}
+
 void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendingFailed) {
     Calc15_Record* d = &Area_Design_Record().section;
-    const int n = Cases_Per_Record(c.analysis), half = n / 2;
+    const int n = Cases_Per_Record(c.analysis);
     const int32_t done = ROW_SHEAR | (c.twoDirection && c.newer ? ROW_SHEAR_TWO_WAY : 0) | (c.bond ? ROW_BOND : 0);
     for (size_t t = 0; t < taken.size(); ++t) {
         Design_Row& row = c.rows->rows[taken[t]];
         row.status[1] |= done;
         if (bendingFailed) continue;
-        const Force_Set_Result* res = d->results + t * size_t(n);
+        Force_Set_Result* res = d->results + t * size_t(n);
         double* v = row.result;
         const Area_Force_Set& src = d->sets.sources[t];
         bool limit = false;
         for (int k = 0; k < n; ++k)
             if (res[k].i1[0] & 0x1000) limit = true;
         {
-            Force_Set_Result& r1 = d->results[t * size_t(n)];
+            Force_Set_Result& r1 = res[Area_Shear_Case_Index(c, res, 1)];
             const Area_Shear_Case s1 = Area_Shear_Of_Case(r1, c.bond);
             if (s1.joint && s1.asqf < -0.1) r1.i1[0] |= 0x1000, limit = true;
             v[AR_SHEAR_ANGLE] = src.v[AS_V_ANGLE];
             if (c.bond) v[AR_ASQF] = s1.asqf;
             if (c.twoDirection) {
-                Force_Set_Result& r2 = d->results[t * size_t(n) + half];
+                Force_Set_Result& r2 = res[Area_Shear_Case_Index(c, res, 2)];
                 const Area_Shear_Case s2 = Area_Shear_Of_Case(r2, c.bond);
                 if (s2.joint && s2.asqf < -0.1) r2.i1[0] |= 0x1000, limit = true;
                 const double phi1 = d->angle_1, phi2 = d->angle_1 + d->angle_between, psi = src.v[AS_V_ANGLE];

@@ -151,6 +151,11 @@ struct Area_Shear_Case {
     bool joint;
 };
 Area_Shear_Case Area_Shear_Of_Case(const Force_Set_Result& r, bool bond);
+// The case of a load record's cases (index within the record) whose shear design is the row's
+// for reinforcement direction 1 or 2 (two-direction shear), or for the whole record (direction
+// 1 without it): the first case whose shear ran into a limit, else the one with the largest
+// determinable a_sq (of equal ones the larger shear stress), else the direction's first case.
+int Area_Shear_Case_Index(const Area_Point& c, const Force_Set_Result* cases, int direction);
 int Area_Service_Check(Area_Point& c);
 int Area_Fatigue_Check(Area_Point& c);
 

@@ -185,7 +185,7 @@ void Old_Code_Shear(FILE* f, const Area_Point& c, const Design_Row& row, const F
                  (flags & 0x8000) ? ", Querschnitt \x81" "berzogen !\n" : "\n");
 }
 
-void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Force_Set_Result* cases, int half) {
+void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Force_Set_Result* cases) {
     const double* v = row.result;
     std::fprintf(f, "\n%s\n", c.bond ? "Schub- und Verbundbemessung:" : "Schubbemessung:");
     if (row.status[1] & ROW_FAILED && !(row.status[1] & ROW_SHEAR_TWO_WAY) && v[AR_ASQ] <= ROW_NOT_DETERMINABLE &&
@@ -204,11 +204,12 @@ void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Forc
     std::fprintf(f, "%sHauptschnittgr\x94\xE1" "en:  %c\xCE\\1%s\xCEr = %.2f kN/m,  %s\xCE\\%c%s\xCEr  = %.2f\xF8\n", kIndent,
                  c.newer ? 'v' : 'q', c.newer ? "Ed" : "", std::sqrt(vx * vx + vy * vy), "\xBA", c.newer ? 'v' : 'q',
                  c.newer ? "Ed" : "", v[AR_SHEAR_ANGLE]);
+    // The cases that carry the row's shear design (of each direction with two-direction shear).
+    const Force_Set_Result* r = cases ? cases + Area_Shear_Case_Index(c, cases, 1) : nullptr;
     if (!c.newer) {
-        Old_Code_Shear(f, c, row, cases);
+        Old_Code_Shear(f, c, row, r);
         return;
     }
-    const Force_Set_Result* r = cases;
     // One direction's case; a joint case (bond design, the joint governs) prints the joint's
     // values after "Fuge: ".
     auto one_direction = [&](const Force_Set_Result* k, double ved, double vrdct, double vrdmax, int ab, double asq,
@@ -248,7 +249,7 @@ void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Forc
     if (v[AR_ASQ] > ROW_NOT_DETERMINABLE || (r && (r->i1[0] & 0x1000))) {
         if (c.twoDirection && r) {
             std::fprintf(f, "%sQuerkraftbemessung f\x81r Bewehrungsrichtung ...\n", kIndent);
-            const Force_Set_Result* r2 = r + half;
+            const Force_Set_Result* r2 = cases + Area_Shear_Case_Index(c, cases, 2);
             std::fprintf(f, "%s1:  ", kIndent);
             const Area_Shear_Case j1 = Area_Shear_Of_Case(*r, c.bond), j2 = Area_Shear_Of_Case(*r2, c.bond);
             one_direction(r, j1.ved, j1.vrdct, j1.vrdmax, int(j1.ab), v[AR_ASQ1], "a\xCE\\sq1\xCEr", "a\xCE\\sqf1\xCEr", j1.asqf);
@@ -352,7 +353,7 @@ void Area_Print_Bending(const Area_Point& c, const std::vector<int>& taken, int 
             if (v[AR_RHO] > ROW_NOT_DETERMINABLE)
                 std::fprintf(f, "%sBewehrungsgrad:  %s\xCE\\s\xCEr = %.2f%%\n", kIndent, c.newer ? "\xCB" : "\xC6", v[AR_RHO]);
         }
-        if (c.shearRun) Shear_Block(f, c, row, d->results + t * size_t(n), n / 2);
+        if (c.shearRun) Shear_Block(f, c, row, d->results + t * size_t(n));
         else if (c.shear && c.structure == 1 && c.analysis == 6) Wall_Block(f, c, row);
     }
 }

@@ -1077,6 +1077,154 @@ TEST(AreaDesign, OldDin1045ShearKeepsToTheRowsOfItsKind) {
     }
 }
 
+TEST(AreaDesign, OldDin1045ShearOfATopFaceInTensionAsOfTheBottomFace) {
+    // DIN 1045 (1988), fixed safety factor 1.75, q 100 kN/m (zone 2) with a moment of 20 kNm/m in
+    // either direction and of either sign: the engine designs the shear in the strip of the face
+    // in tension (cases 0 1u, 1 1o, 2 2u, 3 2o); the row takes that case, and a negative moment
+    // gives the a_sq of the mirrored positive one, by hand a_sq = 175 b tau / beta_S with tau0 =
+    // q / (b z), tau by the reduced coverage of zone 2 as the section's switch asks.
+    struct Load { double mx, my, qx, qy; int carrying; };
+    const Load loads[] = {{20, 0, 100, 0, 0}, {-20, 0, 100, 0, 1}, {0, 20, 0, 100, 2}, {0, -20, 0, 100, 3}};
+    double first = -1;
+    for (const Load& l : loads) {
+        SCOPED_TRACE(testing::Message() << "m " << l.mx << " " << l.my << " q " << l.qx << " " << l.qy);
+        Area_Case c(1);
+        c.reals[0] = 1.75;
+        c.ints[0] = 1;
+        c.Idp(30, 1);
+        c.Row({0, 0, 0, l.mx, l.my, 0, l.qx, l.qy});
+        c.Design();
+        const Calc15_Record& d = Area_Design_Record().section;
+        ASSERT_EQ(Area_Shear_Case_Index(Area_Point_Record(), d.results, 1), l.carrying);
+        const Force_Set_Result& k = d.results[l.carrying];
+        ASSERT_FALSE(k.i1[0] & 0x1000);
+        const int cls = d.materials.concretes[0].classIndex;
+        const double z = k.d1[33]; // cm, the lever arm of the strip's bending design
+        EXPECT_NEAR(k.d1[R15_DEPTH], 17, 1e-6);
+        EXPECT_GT(z, 0.8 * 17);
+        EXPECT_LT(z, 17.0);
+        const double tau0 = 100 * 1e-3 / (z * 1e-2); // MN/m²
+        EXPECT_NEAR(k.d1[19], tau0, 1e-9);
+        ASSERT_GE(tau0, kTau011b[cls]);
+        ASSERT_LT(tau0, kTau02Slab[cls]);
+        const double tau = d.shear_min_option == 0 ? tau0
+                           : d.shear_min_option == 1 ? std::max(tau0 * tau0 / kTau02Slab[cls], 0.4 * tau0)
+                                                     : 0.4 * tau0;
+        const double betaS = d.stirrup_steel == 0 ? 220 : d.stirrup_steel == 1 ? 420 : 500;
+        const double asq = c.results[0][AR_ASQ];
+        EXPECT_NEAR(asq, 175 * 100 * tau / betaS, 0.001);
+        EXPECT_GT(asq, 1.0);
+        EXPECT_EQ(c.results[0][AR_AB], 2);
+        EXPECT_NEAR(c.results[0][AR_VRDCT], tau0, 1e-9);
+        EXPECT_FALSE(c.status[0][1] & ROW_MARK_SHEAR) << std::hex << c.status[0][1];
+        if (first < 0) first = asq;
+        EXPECT_NEAR(asq, first, 1e-9); // the mirrored loads: one a_sq
+        // The detail print gives the carrying case's tau0 and a_sq, not "nicht ermittelbar".
+        const std::string text = c.Printed();
+        EXPECT_NE(text.find(Format("\xD6\xCE\\0\xCEr = %.3f MN/m", tau0)), std::string::npos) << text;
+        EXPECT_NE(text.find(Format("a\xCE\\sq\xCEr = %.2f cm", asq)), std::string::npos) << text;
+    }
+}
+
+namespace {
+
+// EN 1992-1-1 (recommended values), slab h 20, d 17 cm, C30/37 (fcd 20), B500 under a shear
+// force v (kN/m) over the tension face's reinforcement as (cm²/m) of a moment of 50 kNm/m:
+// v_Rd,c = max(0.18/γc k (100 ρ fck)^(1/3), 0.035 k^1.5 fck^0.5) d, k = min(1 + √(200/d), 2);
+// beyond it a_sw = v / (z fyd cot θ) with cot θ = 2.5 (cm²/m²) and z the inner lever arm of the
+// bending design, (1 − k_a ξ) d with the steel at its limit strain 25 per mille and the concrete
+// strain (parabola-rectangle law) that carries the moment.
+struct En_Slab_Shear {
+    double vrdc, asw, z;
+};
+En_Slab_Shear En_Slab(double v, double as) {
+    const double d = 170, fck = 30, k = std::min(1 + std::sqrt(200 / d), 2.0);
+    const double rho = std::min(as / (100 * 17.0), 0.02);
+    const double vrdc = std::max(0.18 / 1.5 * k * std::cbrt(100 * rho * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck)) * d;
+    auto alpha = [](double e) { return e <= 2 ? e / 2 - e * e / 12 : 1 - 2 / (3 * e); };
+    auto ka = [](double e) { return e <= 2 ? (8 - e) / (4 * (6 - e)) : (3 * e * e - 4 * e + 2) / (2 * e * (3 * e - 2)); };
+    auto moment = [&](double ec) {
+        const double xi = ec / (ec + 25);
+        return alpha(ec) * xi * (1 - ka(ec) * xi) * 0.17 * 0.17 * 20 * 1000; // kNm/m
+    };
+    double lo = 1e-9, hi = 3.5;
+    for (int i = 0; i < 200; ++i) (moment(0.5 * (lo + hi)) < 50 ? lo : hi) = 0.5 * (lo + hi);
+    const double ec = 0.5 * (lo + hi), z = (1 - ka(ec) * ec / (ec + 25)) * d; // mm
+    return {vrdc, v > vrdc ? v * 1000 / (z * 500 / 1.15 * 2.5) * 10 : 0.0, z};
+}
+
+} // namespace
+
+TEST(AreaDesign, NewerCodeShearOfATopFaceInTensionAsOfTheBottomFace) {
+    // EN 1992-1-1 plates under moments of 50 kNm/m of either sign: with the shear in the
+    // principal direction (one direction) and in the two reinforcement directions (0°, 90°), the
+    // row takes the case in which the engine designed the shear (the tension face's strip of a
+    // direction), so that the top face in tension gives the a_sq of the mirrored bottom face, by
+    // hand. Two directions: direction 1 takes v_x 150, direction 2 v_y 200 kN/m, a_sq = a_sq1 +
+    // a_sq2, also with the directions' moments of opposite signs.
+    struct Load { bool two; double mx, my, vx, vy; int case1, case2; };
+    const Load loads[] = {
+        {false, 50, 0, 150, 0, 0, -1},   {false, -50, 0, 150, 0, 1, -1},
+        {false, 0, 50, 0, 150, 2, -1},   {false, 0, -50, 0, 150, 3, -1},
+        {true, 50, 50, 150, 200, 0, 2},  {true, -50, -50, 150, 200, 1, 3},
+        {true, 50, -50, 150, 200, 0, 3}, {true, -50, 50, 150, 200, 1, 2},
+    };
+    double oneWay = -1, twoWay = -1;
+    for (const Load& l : loads) {
+        SCOPED_TRACE(testing::Message() << (l.two ? "two directions" : "one direction") << ", m " << l.mx << " " << l.my);
+        Area_Case c(41);
+        c.ints[0] = 1;
+        c.ints[3] = l.two ? 0 : 1;
+        c.Idp(30, 1);
+        c.Idp(29, 2);
+        c.Row({0, 0, 0, l.mx, l.my, 0, l.vx, l.vy});
+        ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+        const double* v = c.results[0].data();
+        ASSERT_EQ((c.status[0][1] & ROW_SHEAR_TWO_WAY) == ROW_SHEAR_TWO_WAY, l.two) << std::hex << c.status[0][1];
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << std::hex << c.status[0][1];
+        const Calc15_Record& d = Area_Design_Record().section;
+        const Area_Point& p = Area_Point_Record();
+        // The tension face's reinforcement of each direction (1o, 2o, 1u, 2u in the row).
+        const double as1 = v[AR_REQ + (l.mx < 0 ? 0 : 2)], as2 = v[AR_REQ + (l.my < 0 ? 1 : 3)];
+        if (!l.two) {
+            // The governing case is a strip of the loaded direction (the shear direction's).
+            const int k = Area_Shear_Case_Index(p, d.results, 1);
+            EXPECT_EQ(k, l.case1);
+            EXPECT_NEAR(d.results[l.case1].d1[R15_BAR_MAX], 25, 0.01);
+            const En_Slab_Shear hand = En_Slab(150, l.vx != 0 ? as1 : as2);
+            EXPECT_NEAR(d.results[l.case1].d1[33], hand.z / 10, 0.005 * hand.z / 10);
+            EXPECT_GT(hand.asw, 1);
+            EXPECT_NEAR(v[AR_VED], 150, 0.01);
+            EXPECT_NEAR(v[AR_VRDCT], hand.vrdc, 0.005 * hand.vrdc);
+            EXPECT_NEAR(v[AR_ASQ], hand.asw, 0.005 * hand.asw);
+            if (oneWay < 0) oneWay = v[AR_ASQ];
+            EXPECT_NEAR(v[AR_ASQ], oneWay, 1e-9);
+            continue;
+        }
+        EXPECT_EQ(Area_Shear_Case_Index(p, d.results, 1), l.case1);
+        EXPECT_EQ(Area_Shear_Case_Index(p, d.results, 2), l.case2);
+        for (int k : {l.case1, l.case2}) EXPECT_NEAR(d.results[k].d1[R15_BAR_MAX], 25, 0.01) << k;
+        const En_Slab_Shear h1 = En_Slab(150, as1), h2 = En_Slab(200, as2);
+        EXPECT_GT(h1.asw, 1);
+        EXPECT_GT(h2.asw, 1);
+        EXPECT_NEAR(v[AR_ASQ1], h1.asw, 0.005 * h1.asw);
+        EXPECT_NEAR(v[AR_ASQ2], h2.asw, 0.005 * h2.asw);
+        EXPECT_NEAR(v[AR_ASQ], v[AR_ASQ1] + v[AR_ASQ2], 0.002);
+        EXPECT_NEAR(v[AR_VED], std::hypot(150, 200), 0.01);
+        // The directions' resistances combined for the principal direction (atan(200/150)).
+        const double psi = std::atan2(200.0, 150.0) * 180 / M_PI;
+        EXPECT_NEAR(v[AR_VRDCT], Skew_Combine(-1, h1.vrdc, h2.vrdc, 0, 90, psi), 0.005 * h1.vrdc);
+        if (twoWay < 0) twoWay = v[AR_ASQ];
+        EXPECT_NEAR(v[AR_ASQ], twoWay, 1e-9);
+        // The detail print: both directions' designs and their sum.
+        const std::string text = c.Printed();
+        EXPECT_EQ(text.find("nicht ermittelbar"), std::string::npos) << text;
+        EXPECT_NE(text.find(Format("a\xCE\\sq1\xCEr = %.2f cm", v[AR_ASQ1])), std::string::npos) << text;
+        EXPECT_NE(text.find(Format("a\xCE\\sq2\xCEr = %.2f cm", v[AR_ASQ2])), std::string::npos) << text;
+        EXPECT_NE(text.find(Format("a\xCE\\sq1\xCEr+a\xCE\\sq2\xCEr = %.2f cm", v[AR_ASQ])), std::string::npos) << text;
+    }
+}
+
 TEST(AreaDesign, ShearPrintOfTheOldDin1045) {
     // A plate under DIN 1045 (1988) with a fixed safety factor 1.75 and q_x 30 kN/m: the shear
     // line gives q_1, z, τ0, the shear zone SB and τ of the case, then a_sq; a shear force of

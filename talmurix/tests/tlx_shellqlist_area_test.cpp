@@ -689,14 +689,6 @@ TEST(AreaCheckQuantityLists, SummaryUtilisationOfARealDeflectionCheck) {
 
 namespace {
 
-// The number behind key in text from position at on, or NaN; where the key ends in `next`.
-double Number_After(const std::string& text, const std::string& key, size_t at = 0, size_t* next = nullptr) {
-    const size_t found = text.find(key, at);
-    if (found == std::string::npos) return std::nan("");
-    if (next) *next = found + key.size();
-    return std::atof(text.c_str() + found + key.size());
-}
-
 // examples/nwquad as a 20 cm concrete plate with the shear design on and `factor` times load
 // case 1 (the verification's first option the shear design), the point at x = 0.5 m, y = 2 m
 // (near a support) a detail point of the position, with the design words `di` and reals `dr`.
@@ -720,12 +712,14 @@ bool At_Detail_Point(const FEShellVertex* v) { return std::fabs(v->x - 0.5) < 1e
 } // namespace
 
 // The old DIN 1045 (verification kind 1, B 25, BSt 500 S, stirrups BSt 500 S) with its shear
-// design over 1.5 times load case 1: the design runs to its end (its rows have no places for the
+// design over 10 times load case 1: the design runs to its end (its rows have no places for the
 // newer codes' strut angle and a_sq0, which it used to write past them); at every vertex the old
 // code's shear tables of one side and of both sides answer what the design wrote; SB is a whole
 // number, and where tau_0 and the limit of its range are determinable, SB is 1 exactly when
-// tau_0 stays below the limit; at the detail point a_sq is not determinable exactly when the
-// detail print says so. One collective: the two-sided layer carries its values.
+// tau_0 stays below the limit; every vertex with a moment and a shear force has its shear
+// designed (a_sq and tau_0 determinable, whichever face is in tension); at the detail point by
+// hand tau_0 = q_1 / (b z) and a_sq = 175 b tau / beta_S of its zone (zone 1: none). One
+// collective: the two-sided layer carries its values.
 TEST(AreaCheckQuantityLists, OldCodeShearTablesOfARealShearDesign) {
     std::vector<int> di;
     std::vector<double> dr;
@@ -735,7 +729,7 @@ TEST(AreaCheckQuantityLists, OldCodeShearTablesOfARealShearDesign) {
     di[13 - 9] = 1;               // B 25 (the old code's concrete class, word 13)
     di[14 - 9] = di[15 - 9] = 2;  // BSt 500 S, the stirrups as well (words 14, 15)
     di[16 - 9] = 1;               // the shear design (word 16)
-    const std::string example = Shear_Plate("old_shear_plate", 1, 1.5, di, dr);
+    const std::string example = Shear_Plate("old_shear_plate", 1, 10, di, dr);
     ASSERT_FALSE(example.empty());
     const std::string dir = Run_Example(example);
     const auto [oneFile, oneCode] = Layer_Of_Width(dir, 45);
@@ -747,7 +741,7 @@ TEST(AreaCheckQuantityLists, OldCodeShearTablesOfARealShearDesign) {
     ASSERT_TRUE(both.good()) << (both.read ? both.read->printed : "");
     const std::string oli = Read_Whole_File(dir + "/NWQDNWLB.OLI");
     ASSERT_NE(oli.find("Material: B25, BSt 500 (Biegung), BSt 500 (Schub)"), std::string::npos) << oli;
-    int details = 0;
+    int details = 0, designed = 0;
     for (const FEShellVertex* v : one.vertices) {
         EXPECT_EQ(v->valueCode, -1);
         for (int32_t id : {32920, 32921, 32922})
@@ -760,16 +754,33 @@ TEST(AreaCheckQuantityLists, OldCodeShearTablesOfARealShearDesign) {
         if (tau0 > 0.001 && limit > 0.001) {
             EXPECT_EQ(sb == 1, tau0 < limit) << tau0 << " " << limit << " SB " << sb;
         }
+        const std::vector<double>& own = *one.own(v);
+        const float asqHere = Answer(v, v->quantityList(32921)->items[0], &s);
+        if ((std::fabs(own[9]) > 0.01 || std::fabs(own[10]) > 0.01) && std::hypot(own[12], own[13]) > 0.01) {
+            ++designed;
+            EXPECT_GT(asqHere, -0.1f) << v->x << " " << v->y;
+            EXPECT_GT(tau0, 0.0f) << v->x << " " << v->y;
+        }
         if (!At_Detail_Point(v)) continue;
         ++details;
-        const float asq = Answer(v, v->quantityList(32921)->items[0], &s);
-        const bool none = oli.find("Schubbewehrung nicht ermittelbar") != std::string::npos;
-        EXPECT_EQ(asq < -0.1f, none) << asq << oli;
-        if (!none) {
-            EXPECT_NEAR(asq, Number_After(oli, "a\xCE\\sq\xCEr = "), 0.005) << oli;
-        }
+        const float asq = asqHere;
+        EXPECT_EQ(oli.find("nicht ermittelbar"), std::string::npos) << oli;
+        ASSERT_GT(asq, -0.1f);
+        // By hand: tau_0 = q_1 / (b z) with the lever arm z of the bending design between 0.8 d
+        // and d (d 17 cm); the zone by the limits of B 25 for a slab of 20 cm (kappa 1: tau_011
+        // 0.5, tau_02 1.8 MN/m²), a_sq = 175 b tau / beta_S; zone 1 of these inputs (the
+        // minimum-shear switch not set) covers tau = tau_0 in full, zone 2 max(tau_0² / tau_02,
+        // 0.4 tau_0).
+        const double q1 = std::hypot(own[12], own[13]);
+        ASSERT_GT(q1, 1);
+        EXPECT_GT(tau0, q1 * 1e-3 / 0.17);
+        EXPECT_LT(tau0, q1 * 1e-3 / (0.8 * 0.17));
+        const double tau = tau0 < 0.5 ? tau0 : std::max(tau0 * tau0 / 1.8, 0.4 * tau0);
+        EXPECT_EQ(sb, tau0 < 0.5 ? 1 : 2);
+        EXPECT_NEAR(asq, 175 * 100 * tau / 500, 0.01 + 0.01 * asq);
     }
     EXPECT_EQ(details, 1);
+    EXPECT_GT(designed, 8);
     for (const FEShellVertex* v : both.vertices) {
         for (int32_t id : {32936, 32937, 32938})
             Expect_List_Answers_Entries(both, v, id, [](int32_t w) { return Design_Entry(w, true); });
@@ -806,7 +817,7 @@ TEST(AreaCheckQuantityLists, ShearCheckTablesOfARealShearDesign) {
     Area_Layer one(example, dir + "/" + oneFile, oneCode, 51), both(example, dir + "/" + bothFile, bothCode, 69);
     ASSERT_TRUE(one.good()) << (one.read ? one.read->printed : "");
     ASSERT_TRUE(both.good()) << (both.read ? both.read->printed : "");
-    int ratios = 0;
+    int ratios = 0, designed = 0, details = 0;
     for (const Area_Layer* layer : {&one, &both}) {
         const bool two = layer == &both;
         const int32_t id = two ? 32961 : 32960;
@@ -838,9 +849,43 @@ TEST(AreaCheckQuantityLists, ShearCheckTablesOfARealShearDesign) {
             // v_Ed is the resultant of the point's shear forces (of both sides the maximum side's).
             const double qx = own[two ? 28 : 12], qy = own[two ? 29 : 13];
             EXPECT_NEAR(value[0], std::hypot(qx, qy), 0.003 + 1e-3 * std::hypot(qx, qy)) << id;
+            // Wherever the point bends and carries a shear force, whichever face is in tension,
+            // the shear is designed: its resistances and a_sq are determinable.
+            if (!two && (std::fabs(own[9]) > 0.01 || std::fabs(own[10]) > 0.01) && std::hypot(qx, qy) > 0.01) {
+                ++designed;
+                EXPECT_GT(value[1], 0) << v->x << " " << v->y;  // v_Rdct
+                EXPECT_GT(value[2], 0) << v->x << " " << v->y;  // v_Rdmax
+                EXPECT_GT(own[size_t(from + Bending_Place(AR_ASQ))], -0.1) << v->x << " " << v->y;
+            }
+            if (two || !At_Detail_Point(v)) continue;
+            // The detail point (v_y 0: the principal direction is direction 1) by hand, DIN
+            // 1045-1, C30/37, B500, d 17 cm, the top face in tension: v_Rd,ct = max(0.10 kappa
+            // (100 rho_l fck)^(1/3), 0.0525/1.5 kappa^1.5 fck^0.5) d, kappa = min(1 + sqrt(200/d),
+            // 2), rho_l of a_sb1o; a_sq1 = v_Ed / (z fyd cot theta) with cot theta = 1.2 / (1 -
+            // 0.24 fck^(1/3) z / v_Ed) within 0.58 and 3, between z = d and 0.8 d; direction 2
+            // carries no shear: a_sq = a_sq1, a_sq2 = 0.
+            ++details;
+            const double d = 170, fck = 30, kappa = std::min(1 + std::sqrt(200 / d), 2.0);
+            const double rho = std::min(own[size_t(from + Bending_Place(AR_REQ))] / 1700, 0.02);
+            ASSERT_GT(rho, 0.001);
+            const double hand = std::max(0.10 * kappa * std::cbrt(100 * rho * fck), 0.0525 / 1.5 * std::pow(kappa, 1.5) * std::sqrt(fck)) * d;
+            EXPECT_NEAR(value[1], hand, 0.01 * hand);
+            ASSERT_GT(value[0], hand);
+            const auto asw = [&](double z) {
+                const double cot = std::clamp(1.2 / (1 - 0.24 * std::cbrt(fck) * z / value[0]), 0.58, 3.0);
+                return value[0] * 1000 / (z * 500 / 1.15 * cot) * 10;
+            };
+            EXPECT_GE(value[6], asw(d) - 0.01);
+            EXPECT_LE(value[6], asw(0.8 * d) + 0.01);
+            EXPECT_NEAR(value[7], 0, 0.01);
+            EXPECT_NEAR(own[size_t(from + Bending_Place(AR_ASQ))], value[6] + value[7], 0.002);
         }
     }
     EXPECT_GT(ratios, 8);
+    EXPECT_GT(designed, 8);
+    EXPECT_EQ(details, 1);
+    const std::string oli = Read_Whole_File(dir + "/NWQDNWLB.OLI");
+    EXPECT_EQ(oli.find("nicht ermittelbar"), std::string::npos) << oli;
 }
 
 // examples/crackstrip through the state-II sequence: at every vertex the stress, strain and
