@@ -1,6 +1,8 @@
 // Every test of this binary starts from the process state of a new run, whatever ran before
 // it in the same process: the modules that keep state between calls are reset before each test.
 #include "dwqb.h"
+#include "dwqbres.h"
+#include "einwedit.h"
 #include "nwlayer.h"
 #include "profil.h"
 #include "profmodel.h"
@@ -19,7 +21,9 @@ class Fresh_Run_State : public ::testing::EmptyTestEventListener {
         Reset_Profile_State();
         Invalidate_Profile_Model();
         Reset_QImport_State();
+        Einw_Reset_Settings();
         DWQB_Begin();
+        DWQB_Free_Result_Buffer();
         DWQB_Get_State()->outlineFlag = 0;
         Layer_Counter_State() = Layer_Counters{};
         Layer_Append_Mode() = 0;
