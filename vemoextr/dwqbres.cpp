@@ -430,6 +430,15 @@ void DWQB_Clear_Result_Buffer(void) {
     st->shearCentre = nullptr;
 }
 
+void DWQB_Free_Result_Buffer(void) {
+    DWQB_Clear_Result_Buffer();
+    if (buffer.nodes) QRN_Free(SOURCE, __LINE__, "result nodes", buffer.nodes);
+    if (buffer.results) QRN_Free(SOURCE, __LINE__, "line results", buffer.results);
+    if (buffer.children) QRN_Free(SOURCE, __LINE__, "result items", buffer.children);
+    if (buffer.entries) QRN_Free(SOURCE, __LINE__, "shear entries", buffer.entries);
+    buffer = Buffer{};
+}
+
 void DWQB_Line_Torsion(const DWQB_Line* l, double* value) {
     if (!l || !value) return;
     const double L = l->geometry.length;

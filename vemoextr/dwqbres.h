@@ -37,6 +37,9 @@ DWQB_Result_Node* DWQB_Section_Head(void);
 DWQB_Result_Node* DWQB_Line_Results_Head(void);
 // Forgets the buffer and the current value records (at the reset of the section).
 void DWQB_Clear_Result_Buffer(void);
+// Frees the blocks of the result buffer, as at the start of a new run: the next analysis
+// allocates them afresh.
+void DWQB_Free_Result_Buffer(void);
 // The profile values as the caller gave them when the buffer was set up.
 const double* DWQB_Given_Values(void);
 

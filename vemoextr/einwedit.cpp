@@ -435,6 +435,8 @@ static int exchange(int& slot, int value) {
     slot = value;
     return old;
 }
+void Einw_Reset_Settings(void) { settings = make_settings(); }
+
 int Einw_Set_Selected_Einwirkung(int id) { return exchange(settings.selected[0], id); }
 int Einw_Set_Selected_Lastfall(int id) { return exchange(settings.selected[1], id); }
 int Einw_Set_Selected_Imperfektion(int id) { return exchange(settings.selected[2], id); }

@@ -116,6 +116,8 @@ struct EinwSettings {
     void* import_source;
 };
 EinwSettings& Einw_Settings();
+// Back to the settings of a new run (no code, the standard group names, nothing selected).
+void Einw_Reset_Settings(void);
 
 // Vocabulary.
 const char* Einw_Code_Name(int code);          // display options; "?????" otherwise

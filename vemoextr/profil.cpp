@@ -497,4 +497,17 @@ int Section_Modeller_Available(void) {
     return program_present(modellerPresent, "Q7-Wolp/Persaduk.exe") ? 1 : 0;
 }
 
+void Reset_Profile_State(void) {
+    managerRoute = false;
+    managerPresent = modellerPresent = -1;
+    last = Last_Lookup{};
+    registry.clear();
+    while (Manager_Profile* m = cacheHead) {
+        cacheHead = m->next;
+        free_manager_names(m);
+        QRN_Free(SOURCE, __LINE__, "manager profile", m);
+    }
+    drawing = Drawing_Profile{};
+}
+
 } // extern "C"

@@ -65,6 +65,9 @@ const Drawing_Profile* Get_Drawing_Profile(const char* name);
 void Enable_Profile_Manager(void);
 int Profile_Manager_Available(void);
 int Section_Modeller_Available(void);
+// Back to the state of a new run: the manager route off, the programs not yet looked for, no
+// remembered lookup, no registered profile, the manager records read so far freed.
+void Reset_Profile_State(void);
 // Manager record to the 35 profile values.
 void Manager_To_Profile_Values(const Manager_Profile* record, Profile_Values* values);
 // Number of table reads since the start (for the tests of the last-lookup memory).

@@ -401,6 +401,18 @@ QImport* QImport_From_Section_Arrays(const QImport_Section_Arrays* s) {
     return Write_QImport_Exchange_Ext(&d);
 }
 
+void Reset_QImport_State(void) {
+    Free_All_QImports();
+    exchange_name = "XPRT.TMP";
+    extension = ".KWS";
+    caller = "Q7-BEXU";
+    modeller = false;
+    installed = -1;
+    cursor = nullptr;
+    line_buffer.clear();
+    path_buffer.clear();
+}
+
 void Enable_QImport_Modeller(void) {
     modeller = true;
     DWQB_Get_State()->outlineFlag = 1;

@@ -83,6 +83,9 @@ void Mark_QImport_For_Print(QImport* q);
 int Rename_QImport(QImport* q, const char* name);
 // Frees every section of the list.
 void Free_All_QImports(void);
+// Back to the state of a new run: the list freed, the default exchange name, extension and
+// caller, the modelling program off and not yet looked for, the parser without a text.
+void Reset_QImport_State(void);
 
 // Exchange with the outside program.
 QImport* Run_QImport_Program(int kind, QImport* q);

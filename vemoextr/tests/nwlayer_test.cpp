@@ -26,7 +26,30 @@ std::string text_of(FILE* f) {
     return s;
 }
 
-TEST(LayerFiles, NamesInThreeBase36Digits) {
+// The layer counters, the append mode and the value-file flags are process state: every test
+// starts from the state of a new process and leaves the state it found.
+struct LayerFiles : ::testing::Test {
+    Layer_Counters saved_counters{};
+    int saved_mode = 0, saved_append = 0, saved_flags = 0;
+    void SetUp() override {
+        saved_counters = Layer_Counter_State();
+        saved_mode = Layer_Append_Mode();
+        saved_append = Engine_State().layer_append;
+        saved_flags = Get_Value_File_Flags();
+        Layer_Counter_State() = Layer_Counters{};
+        Layer_Append_Mode() = 0;
+        Engine_State().layer_append = 0;
+        Set_Value_File_Flags(6);
+    }
+    void TearDown() override {
+        Layer_Counter_State() = saved_counters;
+        Layer_Append_Mode() = saved_mode;
+        Engine_State().layer_append = saved_append;
+        Set_Value_File_Flags(saved_flags);
+    }
+};
+
+TEST_F(LayerFiles, NamesInThreeBase36Digits) {
     struct Case {
         int number;
         const char* name;
@@ -37,7 +60,7 @@ TEST(LayerFiles, NamesInThreeBase36Digits) {
     for (const Case& c : cases) EXPECT_STREQ(ViewerFileName(buf, "G", c.number), c.name);
 }
 
-TEST(LayerFiles, CountersGoToAndComeBackFromTheStateRecord) {
+TEST_F(LayerFiles, CountersGoToAndComeBackFromTheStateRecord) {
     const int in[5] = {3, 10, 0, 7, 1};
     Set_Layer_Counters(in, 9);
     EXPECT_EQ(Start_Layer_Counters(1), 0);
@@ -61,7 +84,7 @@ TEST(LayerFiles, CountersGoToAndComeBackFromTheStateRecord) {
     Engine_State().layer_append = 0;
 }
 
-TEST(LayerFiles, AGroupLayerStartsWithItsFourHeaderLines) {
+TEST_F(LayerFiles, AGroupLayerStartsWithItsFourHeaderLines) {
     QRNParamHeader group{4, 12, 0, const_cast<char*>("Gruppe A"), nullptr};
     FILE* f = std::tmpfile();
     EXPECT_EQ(Write_Layer_Header(f, &group, 4), 0);
@@ -84,7 +107,7 @@ TEST(LayerFiles, AGroupLayerStartsWithItsFourHeaderLines) {
     std::fclose(f);
 }
 
-TEST(LayerFiles, ValueLinesBreakAfterTenValues) {
+TEST_F(LayerFiles, ValueLinesBreakAfterTenValues) {
     std::vector<Value_Item> items;
     std::vector<double> a(25);
     for (int k = 0; k < 25; ++k) {
@@ -142,7 +165,7 @@ TEST(LayerFiles, ValueLinesBreakAfterTenValues) {
 // every magnitude and sign, ties of the sixth digit (100000.5, 1234565, 2.5e-5 are exact binary
 // values or not), the cleaning limits, negative zero, the extreme status words and a long
 // line that crosses the writer's buffer.
-TEST(LayerFiles, ValueLinesPrintTheNumbersAsPrintfDoes) {
+TEST_F(LayerFiles, ValueLinesPrintTheNumbersAsPrintfDoes) {
     std::vector<double> values = {0.0,        -0.0,        1.0,         -1.0,       100000.5,  1234565.0,
                                   1234575.0,  2.5e-5,      9.999995,    9.9999951,  0.1,       1e-30,
                                   -1e-30,     1.0000001e-30, 1e30,      -1e30,      9.99999e29, 123456.5,
