@@ -373,7 +373,9 @@ void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
                 }
             }
         } else if (c.kind == 4) {
-            st |= ROW_STRESS | (u.k.steelLimit ? 0 : ROW_VARIANT_1) | (u.k.concreteLimit ? ROW_VARIANT_2 : 0);
+            // The first variant bit tells that the steel stresses were checked and stored (the layers
+            // show them by it), the second the concrete stress.
+            st |= ROW_STRESS | (u.k.steelLimit ? ROW_VARIANT_1 : 0) | (u.k.concreteLimit ? ROW_VARIANT_2 : 0);
             const double concrete = std::fabs(out.stressConcreteRequired[0]) * 0.001;
             failed = failedRun || out.stressAdd[0] < -0.1 || out.stressAdd[1] < -0.1 ||
                      (u.k.concreteLimit && concrete > u.k.concreteLimitValue + 0.01);

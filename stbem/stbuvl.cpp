@@ -658,8 +658,14 @@ void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendi
                 const double vr = std::sqrt(src.v[AS_VX] * src.v[AS_VX] + src.v[AS_VY] * src.v[AS_VY]);
                 if (std::fabs(ved - vr) > kForceZero && !s1.joint && !s2.joint && !(r2.i1[0] & 0x1000)) ved = vr;
                 v[AR_VED] = ved;
-                v[AR_VRDCT] = Skew_Combine(-1, s1.vrdct, s2.vrdct, phi1, phi2, psi);
-                v[AR_VRDMAX] = Skew_Combine(-1, s1.vrdmax, s2.vrdmax, phi1, phi2, psi);
+                // A direction without a resistance (-1) leaves none for the principal direction.
+                const auto resistance = [&](double r1, double r2) {
+                    return r1 <= ROW_NOT_DETERMINABLE || r2 <= ROW_NOT_DETERMINABLE
+                               ? -1.0
+                               : Skew_Combine(-1, r1, r2, phi1, phi2, psi);
+                };
+                v[AR_VRDCT] = resistance(s1.vrdct, s2.vrdct);
+                v[AR_VRDMAX] = resistance(s1.vrdmax, s2.vrdmax);
                 v[AR_AB] = s1.ab < 0 || s2.ab < 0 ? -1.0 : std::max(s1.ab, s2.ab);
                 v[AR_STRUT] = s1.strut < -0.1 || s2.strut < -0.1 ? -1.0 : std::min(s1.strut, s2.strut);
                 v[AR_ASQ1] = s1.asq, v[AR_ASQ2] = s2.asq;
@@ -668,7 +674,9 @@ void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendi
                     v[AR_ASQF] = s1.asqf > ROW_NOT_DETERMINABLE && s2.asqf > ROW_NOT_DETERMINABLE ? s1.asqf + s2.asqf : -1.0;
             } else {
                 v[AR_ASQ] = s1.asq, v[AR_VED] = s1.ved, v[AR_VRDCT] = s1.vrdct, v[AR_VRDMAX] = s1.vrdmax;
-                v[AR_AB] = s1.ab, v[AR_STRUT] = s1.strut;
+                v[AR_AB] = s1.ab;
+                // The old DIN 1045's rows end with the shear range: no strut angle, no a_sq0.
+                if (c.newer) v[AR_STRUT] = s1.strut;
             }
             // DIN 1045 (1988): a shear force the section checks answered with no nominal shear
             // stress at all was not designed: not determinable, not 0 cm².
@@ -677,13 +685,12 @@ void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendi
                 v[AR_ASQ] = -1.0;
                 limit = true;
             }
-            // Minimum shear reinforcement: the input a_sq0.
-            v[AR_ASQ0] = c.asq0;
-            if (v[AR_ASQ] > ROW_NOT_DETERMINABLE) {
-                if (v[AR_ASQ] < c.asq0) v[AR_ASQ] = c.asq0, v[AR_ASQ_INC] = 0;
-                else v[AR_ASQ_INC] = v[AR_ASQ] - c.asq0;
-            } else {
-                v[AR_ASQ_INC] = -1.0;
+            // Minimum shear reinforcement: the input a_sq0 (with its increment only in the rows of
+            // the newer codes, which have the places).
+            if (v[AR_ASQ] > ROW_NOT_DETERMINABLE && v[AR_ASQ] < c.asq0) v[AR_ASQ] = c.asq0;
+            if (c.newer) {
+                v[AR_ASQ0] = c.asq0;
+                v[AR_ASQ_INC] = v[AR_ASQ] > ROW_NOT_DETERMINABLE ? v[AR_ASQ] - c.asq0 : -1.0;
             }
         }
         if (limit) row.status[1] |= ROW_MARK_SHEAR;

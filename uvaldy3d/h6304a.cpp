@@ -77,9 +77,44 @@ void H6304A(int32_t* ends, const int32_t* heights, int32_t* maxa, const int64_t*
         FEHLE1(&no);
         std::abort(); // FEHLE1 ends the run
     }
-    const int64_t Wc = (H + N - 1) / N, Xc = (H + U - 1) / U;
-    // A block holds up to U words: the reserve is never below that.
-    int64_t blen = Wc <= Xc ? std::max<int64_t>(N, U) : U;
+    // Blocks of whole columns of at most U words, as few as there must be; among the cuts into
+    // that many blocks, the one of the least block length: the blocks come out about equally
+    // long, and the two block buffers of the factorisation hold about two average blocks
+    // instead of two full ones. The cut of at most `cap` words per block that closes a block
+    // only when the next column does not fit gives the fewest blocks for that cap, and no
+    // more for a larger cap: the least cap is found by bisection.
+    auto count = [&](int64_t cap) {
+        int64_t n = 1, s = 0;
+        for (int32_t c = 0; c < N; ++c) {
+            if (s + heights[c] > cap) {
+                ++n;
+                s = 0;
+            }
+            s += heights[c];
+        }
+        return n;
+    };
+    const int64_t fewest = count(U);
+    int64_t lo = highest, hi = U;
+    while (lo < hi) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        if (count(mid) <= fewest)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    const int64_t cap = hi;
+    int64_t longest = 0;
+    {
+        int64_t s = 0;
+        for (int32_t c = 0; c < N; ++c) {
+            if (s + heights[c] > cap) s = 0;
+            s += heights[c];
+            longest = std::max(longest, s);
+        }
+    }
+    // The buffers hold the longest block, and a right-hand side of N words.
+    int64_t blen = std::max<int64_t>(N, longest);
     *block_length = blen;
     Fe_Memory_Zero(buffer, blen);
     int32_t nreals = static_cast<int32_t>(blen), nints = N;
@@ -95,7 +130,7 @@ void H6304A(int32_t* ends, const int32_t* heights, int32_t* maxa, const int64_t*
         ends[b - 1] = last;
     };
     for (int32_t c = 1; c <= N; ++c) {
-        if (sum + heights[c - 1] > U) {
+        if (sum + heights[c - 1] > cap) {
             close(c - 1);
             std::fill(maxa, maxa + N, 0);
             first = c;

@@ -469,7 +469,7 @@ const char* Member_Component_Name(int c) {
 namespace {
 
 // A range of one source's value indices (inclusive); source 12 takes the pair (first, last)
-// as one item.
+// as one item: value last of the combination in which value first is largest.
 struct Range {
     int source, first, last;
 };
@@ -513,8 +513,11 @@ int expand(const Member_Map& m, Value_Item* items) {
     int n = 0;
     for (const Range& r : m.ranges) {
         if (r.source == 12) {
-            // The engine takes a pair as one item: both indices in one word.
-            if (items) items[n] = {12, (r.first << 16) | r.last};
+            // The engine takes a pair as one item: value `last` of the combination in which value
+            // `first` is largest (the engine reads the envelope at the high half plus the low half
+            // times the values per combination, so the taken value goes high, as the area maps
+            // pack their pairs).
+            if (items) items[n] = {12, (r.last << 16) | r.first};
             ++n;
             continue;
         }

@@ -1018,6 +1018,65 @@ TEST(AreaDesign, OldDin1045ShearAtWorkingLoadsWhateverTheSafetyFactor) {
     EXPECT_EQ(quiet.results[0][AR_ASQ], 0.0);
 }
 
+TEST(AreaDesign, TwoDirectionShearWithADirectionNotDeterminable) {
+    // DIN 1045-1, shear in the two reinforcement directions (0° and 90°) under v_x 60, v_y 20
+    // kN/m: the resistances of the principal direction combine those the two directions' cases
+    // give (the smaller skew projection); when one direction's v_Rdct and v_Rdmax are not
+    // determinable (-1), neither are the combined ones, rather than a projection of the marks.
+    Area_Case c(31);
+    c.ints[0] = 1;
+    c.Idp(30, 1);
+    c.Idp(29, 2);
+    c.Row({0, 0, 0, 50, 0, 0, 60, 20});
+    c.Design();
+    ASSERT_EQ(c.status[0][1] & ROW_SHEAR_TWO_WAY, ROW_SHEAR_TWO_WAY) << std::hex << c.status[0][1];
+    const double* v = c.results[0].data();
+    Area_Point p = Area_Point_Record();
+    const int half = (p.analysis == 5 ? 4 : p.analysis == 6 ? 2 : 8) / 2;
+    Calc15_Record& d = Area_Design_Record().section;
+    ASSERT_NEAR(d.angle_1, 0, 1e-9);
+    ASSERT_NEAR(d.angle_between, 90, 1e-9);
+    Force_Set_Result& r1 = d.results[0];
+    Force_Set_Result& r2 = d.results[half];
+    r1.i1[0] = r2.i1[0] = 0;
+    r1.d1[19] = 90, r1.d1[26] = 300, r2.d1[19] = 80, r2.d1[26] = 250;
+    const double psi = std::atan2(20.0, 60.0) * 180 / M_PI;  // the principal shear direction
+    d.sets.sources[0].v[AS_V_ANGLE] = psi;
+    Design_Row_List list{int(c.rows.size()), c.rows.data()};
+    p.rows = &list;
+    Area_Shear_Results(p, {0}, false);
+    EXPECT_NEAR(v[AR_SHEAR_ANGLE], psi, 1e-9);
+    EXPECT_NEAR(v[AR_VRDCT], Skew_Combine(-1, 90, 80, 0, 90, psi), 1e-9);
+    EXPECT_NEAR(v[AR_VRDMAX], Skew_Combine(-1, 300, 250, 0, 90, psi), 1e-9);
+    EXPECT_GT(v[AR_VRDCT], 0);
+    r2.d1[19] = r2.d1[26] = -1;
+    Area_Shear_Results(p, {0}, false);
+    EXPECT_EQ(v[AR_VRDCT], -1);
+    EXPECT_EQ(v[AR_VRDMAX], -1);
+}
+
+TEST(AreaDesign, OldDin1045ShearKeepsToTheRowsOfItsKind) {
+    // The rows of the old DIN 1045's bending design hold 27 values (0 to the shear range 26): its
+    // shear design writes nothing after them, neither the strut angle nor a_sq0 and the increment
+    // of the newer codes; what it writes up to 26 is the case's.
+    for (double q : {30.0, 100.0}) {
+        SCOPED_TRACE(q);
+        Area_Case c(1);
+        c.reals[0] = 1.75;
+        c.ints[0] = 1;
+        c.Idp(30, 1);
+        c.Row({0, 0, 0, 20, 0, 0, q, 0});
+        for (size_t k = 27; k < c.results[0].size(); ++k) c.results[0][k] = 12345;
+        c.Design();
+        const Force_Set_Result& k = Area_Design_Record().section.results[0];
+        ASSERT_FALSE(k.i1[0] & 0x1000);
+        EXPECT_EQ(c.results[0][AR_AB], k.i2[1]);
+        EXPECT_NEAR(c.results[0][AR_VRDCT], k.d1[19], 1e-9);  // tau_0
+        EXPECT_NEAR(c.results[0][AR_VRDMAX], k.d1[26], 1e-9); // the limit of its range
+        for (size_t j = 27; j < c.results[0].size(); ++j) EXPECT_EQ(c.results[0][j], 12345) << j;
+    }
+}
+
 TEST(AreaDesign, ShearPrintOfTheOldDin1045) {
     // A plate under DIN 1045 (1988) with a fixed safety factor 1.75 and q_x 30 kN/m: the shear
     // line gives q_1, z, τ0, the shear zone SB and τ of the case, then a_sq; a shear force of

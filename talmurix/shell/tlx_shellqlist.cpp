@@ -272,6 +272,42 @@ const int32_t List_Data[] = {
     32947, 10, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146,
     32962, 5, 132, 133, 134, 135, 150,
     32963, 3, 147, 149, 148,
+    // The walls' reinforcement in the cuts of the design summary: its four totals (entries 0 to 3).
+    32892, 4, 152, 153, 154, 155,
+    // The shear design of the old DIN 1045 (1988) in its bending layers, which write after the
+    // design values up to the shear angle (a_sq 21 as 107) the shear range SB (26 as 109), then
+    // 23 to 25 (the nominal shear stress tau_0 as 111, the limit of its range as 112): the four
+    // totals with a_sq and SB, a_sq and SB alone, and the check: tau_0, the limit and SB. The
+    // two-sided layers: the maximum side's values (a_sq 140, tau_0 144, the limit 145) and SB of
+    // the combination that made a_sq largest (142).
+    32920, 6, 86, 87, 88, 89, 107, 109,
+    32921, 2, 107, 109,
+    32922, 3, 111, 112, 109,
+    32936, 6, 119, 120, 121, 122, 140, 142,
+    32937, 2, 140, 142,
+    32938, 3, 144, 145, 142,
+    // The base and the additional longitudinal reinforcement of the design layers: a_s01o to
+    // a_s02u (design values 9 to 12), then the increments over them (5 to 8).
+    32958, 8, 95, 96, 97, 98, 91, 92, 93, 94,
+    32959, 8, 128, 129, 130, 131, 124, 125, 126, 127,
+    // The shear check of the newer codes' bending design: v_Ed, v_Rdct, v_Rdmax and v_Ed/v_Rdmax,
+    // the strut angle, the range AB and the shear reinforcement of the two directions (design
+    // values 23 to 25, 29, 26 to 28, as 110 to 112, 109, 113 to 115); of both sides after their
+    // 36 results (143 to 145, 142, 146 to 148, 305).
+    32960, 8, 110, 111, 112, 304, 109, 113, 114, 115,
+    32961, 8, 143, 144, 145, 305, 142, 146, 147, 148,
+    // The deflection check of the cracked state: the minimum and maximum concrete and steel
+    // stresses with their utilisations (state entries 24 to 27 and 32, 33, as 91 to 94, 99, 100),
+    // the strains likewise (28 to 31, 34, 35), the deflection u_z with the limit w_req and the
+    // utilisation (52, 104, 103); of both sides the minima of the minimum side and the maxima and
+    // utilisations of the maximum side (124 to 135), the deflection's minimum and maximum (52, 68)
+    // with w_req and the utilisation (137, 136).
+    32966, 6, 91, 92, 93, 94, 99, 100,
+    32967, 6, 95, 96, 97, 98, 101, 102,
+    32968, 3, 52, 104, 103,
+    32972, 6, 124, 125, 126, 127, 132, 133,
+    32973, 6, 128, 129, 130, 131, 134, 135,
+    32974, 4, 52, 68, 137, 136,
     33218, 6, 450, 451, 452, 453, 454, 455,
     33219, 3, 450, 451, 452,
     33220, 6, 456, 457, 458, 459, 460, 461,
@@ -356,10 +392,13 @@ const int32_t List_Data[] = {
     33381, 5, 720, 721, 722, 723, 725,
     33382, 1, 724,
     33383, 2, 726, 727,
+    // The wall's summary: its members' shear links alone.
+    33384, 1, 726,
     33385, 8, Mx | 720, Mx | 721, Mx | 722, Mx | 723, Mx | 725, Mx | 724, Mx | 726, Mx | 727,
     33386, 5, Mx | 720, Mx | 721, Mx | 722, Mx | 723, Mx | 725,
     33387, 1, Mx | 724,
     33388, 2, Mx | 726, Mx | 727,
+    33389, 1, Mx | 726,
     // The plate's members: the deflection un and the rotations about l and m, the shear force,
     // the torsional and the bending moment of the plate (its kept components), their extremes
     // over the member and, in extreme-value layers, with their extremes.
@@ -393,6 +432,51 @@ const int32_t List_Data[] = {
     33431, 6, 558, 559, 560, 570, 571, 572,
     33432, 2, 558, 570,
     33433, 4, 559, 560, 571, 572,
+    // The plate's design summary: the shell's tables of the same titles (the plate's members carry
+    // torsion).
+    33438, 8, 720, 721, 722, 723, 725, 724, 726, 727,
+    33439, 5, 720, 721, 722, 723, 725,
+    33440, 8, Mx | 720, Mx | 721, Mx | 722, Mx | 723, Mx | 725, Mx | 724, Mx | 726, Mx | 727,
+    33441, 5, Mx | 720, Mx | 721, Mx | 722, Mx | 723, Mx | 725,
+    // The wall's members: the displacement along the member l and the deflection n, the rotation
+    // about m, the normal force, the shear force and the bending moment of the wall (its kept
+    // components), their extremes over the member and, in extreme-value layers, with their extremes.
+    33442, 3, 550, 552, 554,
+    33443, 2, 550, 552,
+    33444, 3, 556, 558, 560,
+    33445, 2, 556, 558,
+    33446, 1, 560,
+    33447, 6, Mn | 550, Mn | 552, Mn | 554, Mx | 550, Mx | 552, Mx | 554,
+    33448, 4, Mn | 550, Mn | 552, Mx | 550, Mx | 552,
+    33449, 6, Mn | 556, Mn | 558, Mn | 560, Mx | 556, Mx | 558, Mx | 560,
+    33450, 4, Mn | 556, Mn | 558, Mx | 556, Mx | 558,
+    33451, 2, Mn | 560, Mx | 560,
+    33452, 6, Mn | 550, Mn | 552, Mn | 554, Mx | 550, Mx | 552, Mx | 554,
+    33453, 4, Mn | 550, Mn | 552, Mx | 550, Mx | 552,
+    33454, 6, Mn | 556, Mn | 558, Mn | 560, Mx | 556, Mx | 558, Mx | 560,
+    33455, 4, Mn | 556, Mn | 558, Mx | 556, Mx | 558,
+    33456, 2, Mn | 560, Mx | 560,
+    33459, 3, 550, 552, 554,
+    33460, 2, 550, 552,
+    33461, 3, 556, 558, 560,
+    33462, 2, 556, 558,
+    33463, 1, 560,
+    33466, 6, Mn | 550, Mn | 552, Mn | 554, Mx | 550, Mx | 552, Mx | 554,
+    33467, 4, Mn | 550, Mn | 552, Mx | 550, Mx | 552,
+    33468, 6, Mn | 556, Mn | 558, Mn | 560, Mx | 556, Mx | 558, Mx | 560,
+    33469, 4, Mn | 556, Mn | 558, Mx | 556, Mx | 558,
+    33470, 2, Mn | 560, Mx | 560,
+    33473, 6, 550, 552, 554, 562, 564, 566,
+    33474, 4, 550, 552, 562, 564,
+    33475, 6, 556, 558, 560, 568, 570, 572,
+    33476, 4, 556, 558, 568, 570,
+    33477, 2, 560, 572,
+    // The wall's design summary: As1 to As4, the ratio and the links (a wall member carries no
+    // torsion), the longitudinal reinforcement and the links alone.
+    33484, 6, 720, 721, 722, 723, 724, 726,
+    33485, 4, 720, 721, 722, 723,
+    33486, 6, Mx | 720, Mx | 721, Mx | 722, Mx | 723, Mx | 724, Mx | 726,
+    33487, 4, Mx | 720, Mx | 721, Mx | 722, Mx | 723,
     // The member design values of the newer codes: the ratio, base, increments, the required
     // and the compression reinforcement of the four groups, in the places the member design
     // layers give them (a layer of one collective from 650, the two-sided layers from 685); the
@@ -411,8 +495,25 @@ const int32_t List_Data[] = {
     // 650 (the links at 672 and 673), of the two-sided layers from 685 (707 and 708).
     33495, 8, Mx | 650, Mx | 651, Mx | 652, Mx | 653, Mx | 671, Mx | 654, Mx | 672, Mx | 673,
     33496, 2, Mx | 672, Mx | 673,
+    // The shear checks of the member design, one collective (from 674) and both sides (from 709).
+    // The older code (class 1): the shear range, the links' design shear stress tau and tau0,
+    // the torsion capacity tau_T, the interaction of shear and torsion, the links and the torsion
+    // links. The newer codes: V_Ed, V_Rd,ct, V_Rd,max and V_Ed / V_Rd,max, the strut angle, AB,
+    // the links, T_Ed, T_Rd,max, the interaction and the torsion links; the line tables of the
+    // newer codes with the base links and their increment after the links.
+    33497, 7, Mx | 676, Mx | 677, Mx | 678, Mx | 679, Mx | 674, Mx | 672, Mx | 673,
     33499, 8, Mx | 650, Mx | 651, Mx | 652, Mx | 653, Mx | 671, Mx | 654, Mx | 672, Mx | 673,
     33500, 2, Mx | 672, Mx | 673,
+    33501, 11, Mx | 679, Mx | 677, Mx | 678, Mx | 817, Mx | 675, Mx | 676, Mx | 672, Mx | 681, Mx | 680, Mx | 674, Mx | 673,
+    // The crack checks of the newer codes: the minimum restraint reinforcement of the four
+    // groups (design values 13 to 16) and the limit diameters (17 to 20), of one collective from
+    // 663, of the two-sided layers the largest minimum reinforcement from 698 and the smallest
+    // limit diameters from 702; the object lists the largest reinforcement and the smallest
+    // diameter of each member. The stress check: the four steel stresses and the concrete stress
+    // (13 to 17) of one collective, of the two-sided layers the combinations' minima (698 to
+    // 702) and maxima (703 to 707); the object lists their extremes over the member.
+    33502, 8, Mx | 663, Mx | 664, Mx | 665, Mx | 666, Mn | 667, Mn | 668, Mn | 669, Mn | 670,
+    33503, 10, Mn | 663, Mn | 664, Mn | 665, Mn | 666, Mn | 667, Mx | 663, Mx | 664, Mx | 665, Mx | 666, Mx | 667,
     33505, 4, Mx | 685, Mx | 686, Mx | 687, Mx | 688,
     33506, 1, Mx | 689,
     33507, 4, Mx | 694, Mx | 695, Mx | 696, Mx | 697,
@@ -422,8 +523,12 @@ const int32_t List_Data[] = {
     33511, 4, Mx | 702, Mx | 703, Mx | 704, Mx | 705,
     33512, 8, Mx | 685, Mx | 686, Mx | 687, Mx | 688, Mx | 706, Mx | 689, Mx | 707, Mx | 708,
     33513, 2, Mx | 707, Mx | 708,
+    33514, 7, Mx | 711, Mx | 712, Mx | 713, Mx | 714, Mx | 709, Mx | 707, Mx | 708,
     33517, 8, Mx | 685, Mx | 686, Mx | 687, Mx | 688, Mx | 706, Mx | 689, Mx | 707, Mx | 708,
     33518, 2, Mx | 707, Mx | 708,
+    33519, 11, Mx | 714, Mx | 712, Mx | 713, Mx | 818, Mx | 710, Mx | 711, Mx | 707, Mx | 716, Mx | 715, Mx | 709, Mx | 708,
+    33520, 8, Mx | 698, Mx | 699, Mx | 700, Mx | 701, Mn | 702, Mn | 703, Mn | 704, Mn | 705,
+    33525, 10, Mn | 698, Mn | 699, Mn | 700, Mn | 701, Mn | 702, Mx | 703, Mx | 704, Mx | 705, Mx | 706, Mx | 707,
     // The design summary's reinforcement masses (the member's own values), then the line tables.
     33527, 9, 832, 833, 834, 835, 836, 837, 838, 839, 840,
     33528, 4, 650, 651, 652, 653,
@@ -435,8 +540,11 @@ const int32_t List_Data[] = {
     33534, 4, 667, 668, 669, 670,
     33535, 8, 650, 651, 652, 653, 671, 654, 672, 673,
     33536, 2, 672, 673,
+    33537, 7, 676, 677, 678, 679, 674, 672, 673,
     33539, 8, 650, 651, 652, 653, 671, 654, 672, 673,
     33540, 2, 672, 673,
+    33542, 8, 663, 664, 665, 666, 667, 668, 669, 670,
+    33543, 5, 663, 664, 665, 666, 667,
     33545, 4, 685, 686, 687, 688,
     33546, 1, 689,
     33547, 4, 694, 695, 696, 697,
@@ -446,8 +554,11 @@ const int32_t List_Data[] = {
     33551, 4, 702, 703, 704, 705,
     33552, 8, 685, 686, 687, 688, 706, 689, 707, 708,
     33553, 2, 707, 708,
+    33554, 7, 711, 712, 713, 714, 709, 707, 708,
     33557, 8, 685, 686, 687, 688, 706, 689, 707, 708,
     33558, 2, 707, 708,
+    33560, 8, 698, 699, 700, 701, 702, 703, 704, 705,
+    33565, 10, 698, 699, 700, 701, 702, 703, 704, 705, 706, 707,
     // The plate's and the wall's member tables of the newer codes: the lists of the shell's
     // tables of the same titles and keys, in the same layers.
     33567, 4, Mx | 650, Mx | 651, Mx | 652, Mx | 653,
@@ -458,6 +569,8 @@ const int32_t List_Data[] = {
     33572, 4, Mx | 667, Mx | 668, Mx | 669, Mx | 670,
     33573, 8, Mx | 650, Mx | 651, Mx | 652, Mx | 653, Mx | 671, Mx | 654, Mx | 672, Mx | 673,
     33575, 8, Mx | 650, Mx | 651, Mx | 652, Mx | 653, Mx | 671, Mx | 654, Mx | 672, Mx | 673,
+    33576, 8, Mx | 663, Mx | 664, Mx | 665, Mx | 666, Mn | 667, Mn | 668, Mn | 669, Mn | 670,
+    33577, 10, Mn | 663, Mn | 664, Mn | 665, Mn | 666, Mn | 667, Mx | 663, Mx | 664, Mx | 665, Mx | 666, Mx | 667,
     33578, 4, Mx | 685, Mx | 686, Mx | 687, Mx | 688,
     33579, 4, Mx | 694, Mx | 695, Mx | 696, Mx | 697,
     33580, 4, Mx | 690, Mx | 691, Mx | 692, Mx | 693,
@@ -466,6 +579,8 @@ const int32_t List_Data[] = {
     33583, 4, Mx | 702, Mx | 703, Mx | 704, Mx | 705,
     33584, 8, Mx | 685, Mx | 686, Mx | 687, Mx | 688, Mx | 706, Mx | 689, Mx | 707, Mx | 708,
     33587, 8, Mx | 685, Mx | 686, Mx | 687, Mx | 688, Mx | 706, Mx | 689, Mx | 707, Mx | 708,
+    33588, 8, Mx | 698, Mx | 699, Mx | 700, Mx | 701, Mn | 702, Mn | 703, Mn | 704, Mn | 705,
+    33591, 10, Mn | 698, Mn | 699, Mn | 700, Mn | 701, Mn | 702, Mx | 703, Mx | 704, Mx | 705, Mx | 706, Mx | 707,
     33592, 9, 832, 833, 834, 835, 836, 837, 838, 839, 840,
     33593, 4, 650, 651, 652, 653,
     33594, 4, 659, 660, 661, 662,
@@ -475,6 +590,8 @@ const int32_t List_Data[] = {
     33598, 4, 667, 668, 669, 670,
     33599, 8, 650, 651, 652, 653, 671, 654, 672, 673,
     33601, 8, 650, 651, 652, 653, 671, 654, 672, 673,
+    33603, 8, 663, 664, 665, 666, 667, 668, 669, 670,
+    33604, 5, 663, 664, 665, 666, 667,
     33605, 4, 685, 686, 687, 688,
     33606, 4, 694, 695, 696, 697,
     33607, 4, 690, 691, 692, 693,
@@ -483,8 +600,38 @@ const int32_t List_Data[] = {
     33610, 4, 702, 703, 704, 705,
     33611, 8, 685, 686, 687, 688, 706, 689, 707, 708,
     33614, 8, 685, 686, 687, 688, 706, 689, 707, 708,
+    33615, 8, 698, 699, 700, 701, 702, 703, 704, 705,
+    33618, 10, 698, 699, 700, 701, 702, 703, 704, 705, 706, 707,
+    // The wall's member design tables: As1 to As4, the ratio and the links, the links alone, and the
+    // shear checks of the shell's tables without torsion; one collective, then both sides.
+    33619, 6, Mx | 650, Mx | 651, Mx | 652, Mx | 653, Mx | 654, Mx | 672,
+    33620, 1, Mx | 672,
+    33621, 4, Mx | 676, Mx | 677, Mx | 678, Mx | 672,
+    33622, 6, Mx | 650, Mx | 651, Mx | 652, Mx | 653, Mx | 654, Mx | 672,
+    33623, 1, Mx | 672,
+    33624, 7, Mx | 679, Mx | 677, Mx | 678, Mx | 817, Mx | 675, Mx | 676, Mx | 672,
+    33625, 6, Mx | 685, Mx | 686, Mx | 687, Mx | 688, Mx | 689, Mx | 707,
+    33626, 1, Mx | 707,
+    33627, 4, Mx | 711, Mx | 712, Mx | 713, Mx | 707,
+    33628, 6, Mx | 685, Mx | 686, Mx | 687, Mx | 688, Mx | 689, Mx | 707,
+    33629, 1, Mx | 707,
+    33630, 7, Mx | 714, Mx | 712, Mx | 713, Mx | 818, Mx | 710, Mx | 711, Mx | 707,
     // The wall's members' reinforcement masses: the member's own values, as the plate's.
     33631, 9, 832, 833, 834, 835, 836, 837, 838, 839, 840,
+    33632, 6, 650, 651, 652, 653, 654, 672,
+    33633, 1, 672,
+    33634, 4, 676, 677, 678, 672,
+    33635, 6, 650, 651, 652, 653, 654, 672,
+    33636, 1, 672,
+    33637, 7, 679, 677, 678, 817, 675, 676, 672,
+    33638, 6, 685, 686, 687, 688, 689, 707,
+    33639, 1, 707,
+    33640, 4, 711, 712, 713, 707,
+    33641, 6, 685, 686, 687, 688, 689, 707,
+    33642, 1, 707,
+    33643, 7, 714, 712, 713, 818, 710, 711, 707,
+    33644, 13, 679, 677, 678, 817, 675, 676, 672, 682, 683, 681, 680, 674, 673,
+    33645, 13, 714, 712, 713, 818, 710, 711, 707, 717, 718, 716, 715, 709, 708,
     33968, 6, 1200, 1201, 1202, 1203, 1204, 1205,
     33970, 6, 1206, 1207, 1208, 1209, 1210, 1211,
     33971, 3, 1206, 1207, 1208,

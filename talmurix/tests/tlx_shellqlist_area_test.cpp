@@ -181,9 +181,81 @@ TEST(AreaCheckQuantityLists, WallStressAndSummaryTablesNameTheirValues) {
     for (int32_t id : {73898, 73899, 73900, 73901, 73902})
         for (int32_t w : Words(id)) base.push_back(w);
     EXPECT_EQ(Words(32957), base);
-    // Titles that the values of the layers do not settle have no list.
-    for (int32_t none : {32920, 32921, 32922, 32936, 32937, 32938, 32960, 32961, 32968, 32974})
-        EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
+    // "Grund/Zusatzbewehrung" of the design layers: the base reinforcement, then the increments
+    // over it, of one side and of both sides; the walls' "Bewehrung" of the summary cuts: its
+    // four totals, as "Längsbewehrung" there.
+    std::vector<int32_t> one = Words(32916), both = Words(32932);
+    for (int32_t w : Words(32917)) one.push_back(w);
+    for (int32_t w : Words(32933)) both.push_back(w);
+    EXPECT_EQ(Words(32958), one);
+    EXPECT_EQ(Words(32959), both);
+    EXPECT_EQ(Words(32892), Words(32836));
+}
+
+TEST(AreaCheckQuantityLists, ShearTablesNameTheShearDesignsValues) {
+    const int t[4] = {AR_AS1O, AR_AS2O, AR_AS1U, AR_AS2U};
+    for (int32_t first : {86, 119}) {
+        const bool one = first == 86;
+        // The old DIN 1045: "Bewehrung" the four totals, a_sq and the shear range SB,
+        // "Schubbewehrung" a_sq and SB, "Schubnachweis" the nominal shear stress tau_0 (written
+        // where the newer codes write v_Rdct), the limit of its range (v_Rdmax's place) and SB.
+        const auto old = [&](std::vector<int> dv) {
+            std::vector<int> places;
+            for (int d : dv) places.push_back(Old_Bending_Place(d));
+            return Quantities(places, first);
+        };
+        EXPECT_EQ(Words(one ? 32920 : 32936), old({t[0], t[1], t[2], t[3], AR_ASQ, AR_AB}));
+        EXPECT_EQ(Words(one ? 32921 : 32937), old({AR_ASQ, AR_AB}));
+        EXPECT_EQ(Words(one ? 32922 : 32938), old({AR_VRDCT, AR_VRDMAX, AR_AB}));
+        // The old code's place of v_Ed holds no shear force (the section check's torsion slot):
+        // no table names it.
+        for (int32_t id : {32920, 32921, 32922, 32936, 32937, 32938})
+            for (int32_t w : Words(id)) EXPECT_NE(w, first + Old_Bending_Place(AR_VED)) << id;
+        // The newer codes' "Schubnachweis": v_Ed, v_Rdct, v_Rdmax, their ratio (304, 305), the
+        // strut angle, the range AB and the shear reinforcement of the two directions.
+        std::vector<int32_t> check;
+        for (int d : {AR_VED, AR_VRDCT, AR_VRDMAX}) check.push_back(first + Bending_Place(d));
+        check.push_back(one ? 304 : 305);
+        for (int d : {AR_STRUT, AR_AB, AR_ASQ1, AR_ASQ2}) check.push_back(first + Bending_Place(d));
+        EXPECT_EQ(Words(one ? 32960 : 32961), check);
+    }
+    // The ratio words divide the listed v_Ed by the listed v_Rdmax.
+    EXPECT_EQ(Words(32960)[0], 110);
+    EXPECT_EQ(Words(32960)[2], 112);
+    EXPECT_EQ(Words(32961)[0], 143);
+    EXPECT_EQ(Words(32961)[2], 145);
+}
+
+namespace {
+
+// The deflection check of the cracked state (class 48) writes after a point's results its
+// state values 24 to 35 (the minimum and maximum concrete stress, steel stress, concrete strain
+// and steel strain, then the utilisations of the four) and its check values 5 and 6 (the
+// deflection's utilisation and w_req): one side as 91 to 102, 103 and 104; both sides the
+// minimum side's even and the maximum side's odd values of 24 to 30, the maximum side's 31 to 35
+// (124 to 135), then 136 and 137.
+int32_t Cracked_State_Word(int state, bool bothSides) { return (bothSides ? 124 : 91) + state - 24; }
+
+} // namespace
+
+TEST(AreaCheckQuantityLists, DeflectionCheckTablesNameTheStateValues) {
+    for (bool both : {false, true}) {
+        const auto w = [&](std::vector<int> states) {
+            std::vector<int32_t> r;
+            for (int st : states) r.push_back(Cracked_State_Word(st, both));
+            return r;
+        };
+        // "Spannungen": min/max sigma_c, min/max sigma_s, U_sigma_c, U_sigma_s.
+        EXPECT_EQ(Words(both ? 32972 : 32966), w({24, 25, 26, 27, 32, 33}));
+        // "Dehnungen": min/max eps_c, min/max eps_s, U_eps_c, U_eps_s.
+        EXPECT_EQ(Words(both ? 32973 : 32967), w({28, 29, 30, 31, 34, 35}));
+    }
+    // "Durchbiegungsnachweis": u_z (of both sides its minimum and maximum), w_req, U_w; the
+    // utilisation is the one "Durchbiegungsausnutzung" shows.
+    EXPECT_EQ(Words(32968), (std::vector<int32_t>{52, 104, 103}));
+    EXPECT_EQ(Words(32974), (std::vector<int32_t>{52, 68, 137, 136}));
+    EXPECT_EQ(Words(32968)[2], Words(32969)[0]);
+    EXPECT_EQ(Words(32974)[3], Words(32975)[0]);
 }
 
 // ---- the lists on the layers of the design module ----
@@ -547,6 +619,38 @@ TEST(AreaCheckQuantityLists, SummaryTablesOfARealDesignSummary) {
     }
     EXPECT_GE(centres, 1);
     EXPECT_GT(increments, 4);
+    // The walls' summary cut table names the same layer's four totals.
+    for (const FEShellVertex* v : summary.vertices)
+        Expect_List_Answers_Entries(summary, v, 32892, [](int32_t w) { return w - 152; });
+    // "Grund/Zusatzbewehrung" of the design layers of one side and of both sides: the base
+    // reinforcement entered, then the increments, which are the totals less the base (the base
+    // suffices: 0), within the step of 0.002 cm²/m the totals are rounded up to.
+    const auto [oneFile, oneCode] = Layer_Of_Width(dir, 51);
+    const auto [bothFile, bothCode] = Layer_Of_Width(dir, 69);
+    ASSERT_FALSE(oneFile.empty()) << Read_Whole_File(dir + "/NWQDA000.TLX");
+    ASSERT_FALSE(bothFile.empty()) << Read_Whole_File(dir + "/NWQDA000.TLX");
+    Area_Layer one(example, dir + "/" + oneFile, oneCode, 51), both(example, dir + "/" + bothFile, bothCode, 69);
+    ASSERT_TRUE(one.good()) << (one.read ? one.read->printed : "");
+    ASSERT_TRUE(both.good()) << (both.read ? both.read->printed : "");
+    int added = 0;
+    for (const Area_Layer* layer : {&one, &both}) {
+        const bool two = layer == &both;
+        const int32_t id = two ? 32959 : 32958, from = two ? 36 : 18;
+        for (const FEShellVertex* v : layer->vertices) {
+            Expect_List_Answers_Entries(*layer, v, id, [two](int32_t w) { return Design_Entry(w, two); });
+            const std::vector<double>& own = *layer->own(v);
+            const QuantityList* list = v->quantityList(id);
+            ASSERT_EQ(list->count, 8);
+            for (int k = 0; k < 4; ++k) {
+                int32_t s = 0;
+                EXPECT_NEAR(Answer(v, list->items[k], &s), 2, 1e-6) << id << " " << k;
+                const double byHand = std::max(own[size_t(from + AR_AS1O + k)] - 2, 0.0);
+                EXPECT_NEAR(Answer(v, list->items[4 + k], &s), byHand, 0.0021) << id << " " << k;
+                added += byHand > 1e-3;
+            }
+        }
+    }
+    EXPECT_GT(added, 8);
 }
 
 // examples/crackstrip through the state-II sequence: the design summary's "Ausnutzung" answers
@@ -579,6 +683,227 @@ TEST(AreaCheckQuantityLists, SummaryUtilisationOfARealDeflectionCheck) {
         EXPECT_FLOAT_EQ(u, float(own[10]));
         EXPECT_NEAR(u, (*check)[35], 1e-5);
         loaded += u > 0.05;
+    }
+    EXPECT_GT(loaded, 2);
+}
+
+namespace {
+
+// The number behind key in text from position at on, or NaN; where the key ends in `next`.
+double Number_After(const std::string& text, const std::string& key, size_t at = 0, size_t* next = nullptr) {
+    const size_t found = text.find(key, at);
+    if (found == std::string::npos) return std::nan("");
+    if (next) *next = found + key.size();
+    return std::atof(text.c_str() + found + key.size());
+}
+
+// examples/nwquad as a 20 cm concrete plate with the shear design on and `factor` times load
+// case 1 (the verification's first option the shear design), the point at x = 0.5 m, y = 2 m
+// (near a support) a detail point of the position, with the design words `di` and reals `dr`.
+std::string Shear_Plate(const std::string& name, int kind, double factor, const std::vector<int>& di,
+                        const std::vector<double>& dr) {
+    return Designed_Nwquad(name, [&](const std::filesystem::path& c) {
+        char lines[128];
+        std::snprintf(lines, sizeof lines, "    1 0 1 '%g LF 1' /\n        1 1.000000 %f /\n", factor, factor);
+        Write_Whole_File(c / "NWQDXXUV.EIN",
+                         areainputs::With_Verification(Read_Whole_File(c / "NWQDXXUV.EIN"), kind, "1 0 0", 1, lines));
+        std::string qz = areainputs::With_Position(Read_Whole_File(c / "NWQDXXQZ.EIN"), {0, 0, 1, 0, 0}, 0.2, di, dr);
+        const size_t at = qz.find("NACHWEISPUNKTE\n0\n");
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos) qz.replace(at, 17, "NACHWEISPUNKTE\n1\n1 0.5 2.0\n");
+        Write_Whole_File(c / "NWQDXXQZ.EIN", qz);
+    });
+}
+
+bool At_Detail_Point(const FEShellVertex* v) { return std::fabs(v->x - 0.5) < 1e-4 && std::fabs(v->y - 2) < 1e-4; }
+
+} // namespace
+
+// The old DIN 1045 (verification kind 1, B 25, BSt 500 S, stirrups BSt 500 S) with its shear
+// design over 1.5 times load case 1: the design runs to its end (its rows have no places for the
+// newer codes' strut angle and a_sq0, which it used to write past them); at every vertex the old
+// code's shear tables of one side and of both sides answer what the design wrote; SB is a whole
+// number, and where tau_0 and the limit of its range are determinable, SB is 1 exactly when
+// tau_0 stays below the limit; at the detail point a_sq is not determinable exactly when the
+// detail print says so. One collective: the two-sided layer carries its values.
+TEST(AreaCheckQuantityLists, OldCodeShearTablesOfARealShearDesign) {
+    std::vector<int> di;
+    std::vector<double> dr;
+    areainputs::Concrete_Plate_Options(di, dr);
+    di.assign(78, 0);
+    di[2] = 1;                    // the design switched on
+    di[13 - 9] = 1;               // B 25 (the old code's concrete class, word 13)
+    di[14 - 9] = di[15 - 9] = 2;  // BSt 500 S, the stirrups as well (words 14, 15)
+    di[16 - 9] = 1;               // the shear design (word 16)
+    const std::string example = Shear_Plate("old_shear_plate", 1, 1.5, di, dr);
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    const auto [oneFile, oneCode] = Layer_Of_Width(dir, 45);
+    const auto [bothFile, bothCode] = Layer_Of_Width(dir, 63);
+    ASSERT_FALSE(oneFile.empty()) << Read_Whole_File(dir + "/NWQDA000.TLX");
+    ASSERT_FALSE(bothFile.empty()) << Read_Whole_File(dir + "/NWQDA000.TLX");
+    Area_Layer one(example, dir + "/" + oneFile, oneCode, 45), both(example, dir + "/" + bothFile, bothCode, 63);
+    ASSERT_TRUE(one.good()) << (one.read ? one.read->printed : "");
+    ASSERT_TRUE(both.good()) << (both.read ? both.read->printed : "");
+    const std::string oli = Read_Whole_File(dir + "/NWQDNWLB.OLI");
+    ASSERT_NE(oli.find("Material: B25, BSt 500 (Biegung), BSt 500 (Schub)"), std::string::npos) << oli;
+    int details = 0;
+    for (const FEShellVertex* v : one.vertices) {
+        EXPECT_EQ(v->valueCode, -1);
+        for (int32_t id : {32920, 32921, 32922})
+            Expect_List_Answers_Entries(one, v, id, [](int32_t w) { return Design_Entry(w, false); });
+        const QuantityList* check = v->quantityList(32922);
+        int32_t s = 0;
+        const float tau0 = Answer(v, check->items[0], &s), limit = Answer(v, check->items[1], &s),
+                    sb = Answer(v, check->items[2], &s);
+        EXPECT_FLOAT_EQ(sb, std::round(sb));
+        if (tau0 > 0.001 && limit > 0.001) {
+            EXPECT_EQ(sb == 1, tau0 < limit) << tau0 << " " << limit << " SB " << sb;
+        }
+        if (!At_Detail_Point(v)) continue;
+        ++details;
+        const float asq = Answer(v, v->quantityList(32921)->items[0], &s);
+        const bool none = oli.find("Schubbewehrung nicht ermittelbar") != std::string::npos;
+        EXPECT_EQ(asq < -0.1f, none) << asq << oli;
+        if (!none) {
+            EXPECT_NEAR(asq, Number_After(oli, "a\xCE\\sq\xCEr = "), 0.005) << oli;
+        }
+    }
+    EXPECT_EQ(details, 1);
+    for (const FEShellVertex* v : both.vertices) {
+        for (int32_t id : {32936, 32937, 32938})
+            Expect_List_Answers_Entries(both, v, id, [](int32_t w) { return Design_Entry(w, true); });
+        // One collective: the summary's shear values are the collective's.
+        const std::vector<double>* mine = one.own(v);
+        ASSERT_NE(mine, nullptr);
+        const QuantityList* check = v->quantityList(32938);
+        for (int32_t k = 0; k < check->count; ++k) {
+            int32_t s = 0;
+            EXPECT_FLOAT_EQ(Answer(v, check->items[k], &s),
+                            float((*mine)[size_t(Design_Entry(Words(32922)[size_t(k)], false))]))
+                << k;
+        }
+    }
+}
+
+// The DIN 1045-1 bending and shear design (kind 31) of the plate over 30 times load case 1,
+// shear in the two directions of the reinforcement: at every vertex "Schubnachweis" of one side
+// and of both sides answers what the design wrote, v_Ed is the resultant of the point's own
+// shear forces and v_Ed/v_Rdmax their ratio by hand.
+TEST(AreaCheckQuantityLists, ShearCheckTablesOfARealShearDesign) {
+    std::vector<int> di;
+    std::vector<double> dr;
+    areainputs::Concrete_Plate_Options(di, dr);
+    di[size_t(areainputs::Design_Option_Word(30) - 9)] = 1;  // the shear design
+    di[size_t(areainputs::Design_Option_Word(29) - 9)] = 2;  // B500 stirrups
+    const std::string example = Shear_Plate("newer_shear_plate", 31, 30, di, dr);
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    const auto [oneFile, oneCode] = Layer_Of_Width(dir, 51);
+    const auto [bothFile, bothCode] = Layer_Of_Width(dir, 69);
+    ASSERT_FALSE(oneFile.empty()) << Read_Whole_File(dir + "/NWQDA000.TLX");
+    ASSERT_FALSE(bothFile.empty()) << Read_Whole_File(dir + "/NWQDA000.TLX");
+    Area_Layer one(example, dir + "/" + oneFile, oneCode, 51), both(example, dir + "/" + bothFile, bothCode, 69);
+    ASSERT_TRUE(one.good()) << (one.read ? one.read->printed : "");
+    ASSERT_TRUE(both.good()) << (both.read ? both.read->printed : "");
+    int ratios = 0;
+    for (const Area_Layer* layer : {&one, &both}) {
+        const bool two = layer == &both;
+        const int32_t id = two ? 32961 : 32960;
+        for (const FEShellVertex* v : layer->vertices) {
+            const QuantityList* list = v->quantityList(id);
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(list->count, 8);
+            const std::vector<double>& own = *layer->own(v);
+            const int from = two ? 36 : 18;
+            int32_t s = 0;
+            float value[8];
+            for (int k = 0; k < 8; ++k) {
+                value[k] = Answer(v, list->items[k], &s);
+                if (k == 3) {
+                    // The ratio, by hand from the written v_Ed and v_Rdmax.
+                    const double ved = own[size_t(from + Bending_Place(AR_VED))], vmax = own[size_t(from + Bending_Place(AR_VRDMAX))];
+                    EXPECT_EQ(s, 1) << id;
+                    if (vmax > 0) {
+                        EXPECT_NEAR(value[k], ved / vmax, 1e-5) << id;
+                        ratios += ved > 0.01;
+                    } else if (vmax < 0) {
+                        EXPECT_EQ(value[k], -1) << id;  // no resistance determinable
+                    }
+                    continue;
+                }
+                EXPECT_EQ(s, 1) << id << " word " << list->items[k];
+                EXPECT_FLOAT_EQ(value[k], float(own[size_t(Design_Entry(list->items[k], two))])) << id << " word " << list->items[k];
+            }
+            // v_Ed is the resultant of the point's shear forces (of both sides the maximum side's).
+            const double qx = own[two ? 28 : 12], qy = own[two ? 29 : 13];
+            EXPECT_NEAR(value[0], std::hypot(qx, qy), 0.003 + 1e-3 * std::hypot(qx, qy)) << id;
+        }
+    }
+    EXPECT_GT(ratios, 8);
+}
+
+// examples/crackstrip through the state-II sequence: at every vertex the stress, strain and
+// deflection tables of the cracked-state check, of one side and of both sides, answer the
+// entries the check wrote; by hand the deflection's utilisation is |u_z| / w_req with w_req =
+// 20 mm, each utilisation of the stresses and strains is at least 0, the minimum of each
+// stress and strain not above its maximum; one collective: both sides' values are the
+// collective's.
+TEST(AreaCheckQuantityLists, DeflectionCheckTablesOfARealCrackedStateLayer) {
+    const std::string dir = Run_Example("crackstrip");
+    ASSERT_FALSE(dir.empty());
+    std::string oneSide, bothSides;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        if (e.path().extension() != ".TLX") continue;
+        const std::string text = Read_Whole_File(e.path());
+        if (!areainputs::layer_rows(text, 37).empty()) oneSide = e.path().string();
+        else if (!areainputs::layer_rows(text, 55).empty()) bothSides = e.path().string();
+    }
+    ASSERT_FALSE(oneSide.empty());
+    ASSERT_FALSE(bothSides.empty());
+    Area_Layer one("crackstrip", oneSide, 480510, 37), both("crackstrip", bothSides, 480514, 55);
+    ASSERT_TRUE(one.good()) << (one.read ? one.read->printed : "");
+    ASSERT_TRUE(both.good()) << (both.read ? both.read->printed : "");
+    const auto entryOf = [](bool two) {
+        return [two](int32_t w) { return w < 86 ? w - 50 : Design_Entry(w, two); };
+    };
+    int loaded = 0;
+    for (const Area_Layer* layer : {&one, &both}) {
+        const bool two = layer == &both;
+        for (const FEShellVertex* v : layer->vertices) {
+            for (int32_t id : two ? std::vector<int32_t>{32972, 32973, 32974} : std::vector<int32_t>{32966, 32967, 32968})
+                Expect_List_Answers_Entries(*layer, v, id, entryOf(two));
+            int32_t s = 0;
+            const QuantityList* deflection = v->quantityList(two ? 32974 : 32968);
+            const float wreq = Answer(v, deflection->items[two ? 2 : 1], &s), u = Answer(v, deflection->items[two ? 3 : 2], &s);
+            EXPECT_NEAR(wreq, 20, 1e-4);
+            const float uz = Answer(v, deflection->items[0], &s);
+            if (two) {
+                // The larger magnitude of the extremes of u_z governs.
+                const float uzMax = Answer(v, deflection->items[1], &s);
+                EXPECT_NEAR(u, std::max(std::fabs(uz), std::fabs(uzMax)) / 20, 1e-5);
+            } else {
+                EXPECT_NEAR(u, std::fabs(uz) / 20, 1e-5);
+                loaded += u > 0.05;
+            }
+            for (int32_t id : two ? std::vector<int32_t>{32972, 32973} : std::vector<int32_t>{32966, 32967}) {
+                const QuantityList* list = v->quantityList(id);
+                EXPECT_LE(Answer(v, list->items[0], &s), Answer(v, list->items[1], &s)) << id;
+                EXPECT_LE(Answer(v, list->items[2], &s), Answer(v, list->items[3], &s)) << id;
+                EXPECT_GE(Answer(v, list->items[4], &s), 0) << id;
+                EXPECT_GE(Answer(v, list->items[5], &s), 0) << id;
+            }
+            if (!two) continue;
+            const std::vector<double>* mine = one.own(v);
+            ASSERT_NE(mine, nullptr);
+            for (int k = 0; k < 2; ++k) {
+                const QuantityList* list = v->quantityList(32972 + k);
+                const std::vector<int32_t> words = Words(32966 + k);
+                for (size_t j = 0; j < words.size(); ++j)
+                    EXPECT_FLOAT_EQ(Answer(v, list->items[j], &s), float((*mine)[size_t(Design_Entry(words[j], false))]))
+                        << 32972 + k << " " << j;
+            }
+        }
     }
     EXPECT_GT(loaded, 2);
 }

@@ -288,9 +288,6 @@ TEST(ShellQuantityLists, AreaDesignTablesOfTheNewerCodesFollowTheDesignsValues) 
     }
     // The walls' longitudinal reinforcement of the first menu is the same four totals.
     EXPECT_EQ(Words(32890), Words(32914));
-    // Titles whose quantities the design's values do not name plainly have no list.
-    for (int32_t none : {32920, 32921, 32922, 32936, 32937, 32938})
-        EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
 }
 
 namespace {
@@ -719,8 +716,6 @@ const Deflection_Table Deflection_Tables[] = {
 
 TEST(ShellQuantityLists, DeflectionTablesByTheirTitles) {
     for (const Deflection_Table& t : Deflection_Tables) EXPECT_EQ(Words(t.id), t.words) << t.id << " " << t.title;
-    // The stresses, strains and the deflection itself name several values of one "Wert" column.
-    for (int32_t none : {32966, 32967, 32968, 32972, 32973, 32974}) EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
 }
 
 // examples/crackstrip through the state-II sequence (the design, the calculation's second pass
@@ -884,13 +879,10 @@ TEST(ShellQuantityLists, MemberDesignTablesOfTheNewerCodesFollowTheDesignsValues
                 << c.id << " " << key << " " << words[k];
         }
     }
-    // The shear checks, whose titles name several candidate values, the crack, stress and
-    // fatigue tables, the wall's own tables and the tables of the older codes' layers have no
-    // list.
-    for (int32_t none : {33349, 33372, 33391, 33409, 33417, 33442, 33497, 33498, 33501, 33502, 33503,
-                         33514, 33516, 33519, 33522, 33524, 33537, 33538, 33542, 33543, 33554, 33556,
-                         33562, 33563, 33564, 33565, 33574, 33577, 33600, 33603, 33604, 33613, 33617,
-                         33618, 33619, 33620, 33632, 33644, 33645})
+    // The old code's crack and fatigue tables, the fatigue tables whose values no layer carries
+    // and the tables of the layers without a class have no list.
+    for (int32_t none : {33349, 33372, 33391, 33409, 33417, 33498, 33516, 33522, 33524, 33538,
+                         33556, 33562, 33563, 33564, 33574, 33600, 33613, 33617})
         EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
 }
 

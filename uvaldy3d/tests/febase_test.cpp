@@ -826,6 +826,49 @@ TEST_F(Blocks, BlocksOfWholeColumnsUpToTheFillLimit) {
     EXPECT_EQ(BLOCK_TOUCHES(L.ends.data(), freedoms, &two, &count, &b1), 0);
 }
 
+// As few blocks as the fill limit U = (I - N) / 2 allows, cut about equally: filling each
+// block up to U would leave a short last block and buffers of U words for two long ones.
+TEST_F(Blocks, TheFewestBlocksCutAboutEqually) {
+    struct Case {
+        std::vector<int32_t> heights;
+        int64_t I;
+        std::vector<int32_t> ends;
+        int64_t length;
+    };
+    const std::vector<Case> cases = {
+        // U = 21: filled up to U, 7 + 3 columns (21 and 9 words); cut equally, 5 + 5 (15).
+        {std::vector<int32_t>(10, 3), 52, {5, 10}, 15},
+        // U = 20: filled up to U, 5 + 5 + 2 columns (20, 20, 8 words); cut equally, 4 + 4 + 4
+        // (16; blocks of 15 words would take four).
+        {std::vector<int32_t>(12, 4), 52, {4, 8, 12}, 16},
+        // U = 25: 1 + ... + 6 = 21 and 7 + 8 = 15 is already the best cut into two.
+        {{1, 2, 3, 4, 5, 6, 7, 8}, 58, {6, 8}, 21},
+        // Blocks shorter than N: the buffers still hold a right-hand side of N words.
+        {std::vector<int32_t>(12, 1), 28, {6, 12}, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.I);
+        Layout L = lay(c.heights, c.I);
+        const int32_t N = static_cast<int32_t>(c.heights.size());
+        ASSERT_EQ(L.blocks, static_cast<int32_t>(c.ends.size()));
+        EXPECT_EQ(std::vector<int32_t>(L.ends.begin(), L.ends.begin() + L.blocks), c.ends);
+        EXPECT_EQ(L.length, c.length);
+        // Each block on the tapes: its columns and their addresses, of at most the length.
+        std::vector<double> v(static_cast<size_t>(L.length));
+        std::vector<int32_t> table(static_cast<size_t>(N));
+        int32_t desc[4] = {};
+        for (int32_t b = 1, first = 1; b <= L.blocks; first = c.ends[size_t(b - 1)] + 1, ++b) {
+            read_block(b, N, v, table, desc);
+            EXPECT_EQ(desc[2], first);
+            EXPECT_EQ(desc[3], c.ends[size_t(b - 1)]);
+            const int32_t words = std::accumulate(c.heights.begin() + first - 1,
+                                                  c.heights.begin() + desc[3], 0);
+            EXPECT_EQ(table[size_t(desc[3] - first)], words) << b;
+            EXPECT_LE(words, L.length);
+        }
+    }
+}
+
 TEST_F(Blocks, ColumnAboveTheFillLimitEndsTheRun) {
     // U = 7: a column of height 7 fits, one of 8 does not.
     // Blocks 1-2, 3, 4-5, 6.

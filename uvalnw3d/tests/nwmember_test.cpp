@@ -532,6 +532,27 @@ TEST(MemberRules, ViewerMapsExpandToTheirCountsWithinTheRows) {
     }
 }
 
+// The pairs of the two-sided layers name the combination by its largest value and take another
+// value of it: the engine reads value block 4 (the maximum side, n vectors of n values, vector j
+// the combination in which value j is largest) at the high half of the index plus the low half
+// times n, so that 12:(16, 30) reads the strut angle (30) of the combination with the most
+// links (16), not the links of the one with the largest angle.
+TEST(MemberRules, ViewerPairsTakeTheValueOfTheGoverningCombination) {
+    Value_Item items[64];
+    ASSERT_EQ(Member_Viewer_Items(7, 31, items), 59);
+    const int n = 36;  // the design values of a kind-31 row
+    const struct {
+        int item, governing, taken;
+    } pairs[] = {{49, 16, 30}, {50, 16, 18}, {51, 16, 19}, {52, 16, 20}, {53, 16, 29}, {54, 15, 14}, {55, 15, 31}};
+    for (const auto& p : pairs) {
+        const Value_Item& it = items[p.item];
+        ASSERT_EQ(it.kind, 12) << p.item;
+        const int address = (it.index >> 16) + (it.index & 0xffff) * n;
+        EXPECT_EQ(address / n, p.governing) << p.item;
+        EXPECT_EQ(address % n, p.taken) << p.item;
+    }
+}
+
 TEST(MemberTables, LineWidthsAndColumnStops) {
     const struct {
         int structure;

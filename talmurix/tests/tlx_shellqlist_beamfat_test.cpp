@@ -1,0 +1,387 @@
+// Quantity lists of the members' crack-width, stress and fatigue tables and of the wall's link
+// tables: the lists against the table views and the places the design module gives the check
+// values in its member layers, and end to end on the beam example's checks.
+#include "tlx_shellqlist.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../../stbem/tests/beamchain.h"
+#include "../../uvalnw3d/tests/area_inputs.h"
+#include "tlx_shell_fixture.h"
+
+#include "tlx_curves.h"
+#include "tlx_shellmember.h"
+#include "tlx_shellview.h"
+#include "tlx_tableviews.h"
+
+#include "stbuvl.h"
+
+namespace {
+
+constexpr int32_t Mn = Shell_List_Minimum, Mx = Shell_List_Maximum;
+
+std::vector<int32_t> Words(int32_t id) {
+    const QuantityList* l = Shell_Quantity_List(id);
+    return l ? std::vector<int32_t>(l->items, l->items + l->count) : std::vector<int32_t>{};
+}
+
+// The member layers of the checks give the design values 14 on of a point after its results
+// and the design values 0 to 12: a layer of one collective from entry 25 (the vertex's word
+// 663 on), a two-sided layer from entry 37 (word 698 on), each block of the map in turn.
+int32_t One_Collective_Word(int place) { return 663 + place; }
+int32_t Two_Sided_Word(int place) { return 698 + place; }
+
+std::vector<int32_t> Run_Of(int32_t first, int count, int32_t bits = 0) {
+    std::vector<int32_t> r;
+    for (int k = 0; k < count; ++k) r.push_back((first + k) | bits);
+    return r;
+}
+
+std::vector<int32_t> Joined(std::vector<int32_t> a, const std::vector<int32_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The numbers of a registry curve.
+std::vector<int32_t> Curve_Of(const std::string& key) {
+    const CurveKey* c = Find_Curve_Key(key.c_str());
+    if (!c) return {};
+    return std::vector<int32_t>(Curve_Numbers + c->firstNumber, Curve_Numbers + c->firstNumber + c->numberCount);
+}
+
+bool Has(const std::vector<int32_t>& v, int32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+
+} // namespace
+
+// Every table of these checks: its title and key, and its list in the places the module's
+// layers give the check's values (crack, newer codes: the minimum restraint reinforcement of the
+// four groups, design values 14 to 17, and the limit diameters 18 to 21, of the two-sided layers
+// from the minimum side; stresses: the four steel stresses and the concrete stress 14 to 18, of
+// the two-sided layers first the minimum side's and then the maximum side's). The object lists
+// take the largest value over the member, the limit diameters the smallest, the stresses both
+// extremes.
+TEST(MemberCheckQuantityLists, TablesOfTheChecksFollowTheModulesPlaces) {
+    const std::vector<int32_t> minOne = Run_Of(One_Collective_Word(0), 4), limitOne = Run_Of(One_Collective_Word(4), 4),
+                               stressOne = Run_Of(One_Collective_Word(0), 5);
+    const std::vector<int32_t> minTwo = Run_Of(Two_Sided_Word(0), 4), limitTwo = Run_Of(Two_Sided_Word(4), 4),
+                               stressTwo = Run_Of(Two_Sided_Word(0), 10);
+    const auto bits = [](std::vector<int32_t> v, int32_t b) {
+        for (int32_t& w : v) w |= b;
+        return v;
+    };
+    const struct {
+        int32_t id;
+        const char* title;
+        const char* key;
+        std::vector<int32_t> words;
+    } cases[] = {
+        // Crack check, newer codes.
+        {33502, "Rissnachweis", "BO_RISS1", Joined(bits(minOne, Mx), bits(limitOne, Mn))},
+        {33542, "Rissnachweis", "B_RISS1", Joined(minOne, limitOne)},
+        {33520, "Rissnachweis", "BO_RISS1", Joined(bits(minTwo, Mx), bits(limitTwo, Mn))},
+        {33560, "Rissnachweis", "B_RISS1", Joined(minTwo, limitTwo)},
+        {33576, "Rissnachweis", "BO_PL_RISS1", Joined(bits(minOne, Mx), bits(limitOne, Mn))},
+        {33603, "Rissnachweis", "B_PL_RISS1", Joined(minOne, limitOne)},
+        {33588, "Rissnachweis", "BO_PL_RISS1", Joined(bits(minTwo, Mx), bits(limitTwo, Mn))},
+        {33615, "Rissnachweis", "B_PL_RISS1", Joined(minTwo, limitTwo)},
+        // Stress check.
+        {33503, "Spannungsnachweis", "BO_NSPANN", Joined(bits(stressOne, Mn), bits(stressOne, Mx))},
+        {33543, "Spannungsnachweis", "B_NSPANN", stressOne},
+        {33525, "Spannungsnachweis", "BO_NSPANN",
+         Joined(bits(Run_Of(Two_Sided_Word(0), 5), Mn), bits(Run_Of(Two_Sided_Word(5), 5), Mx))},
+        {33565, "Spannungsnachweis", "B_XSPANN", stressTwo},
+        {33577, "Spannungsnachweis", "BO_PL_NSPANN", Joined(bits(stressOne, Mn), bits(stressOne, Mx))},
+        {33604, "Spannungsnachweis", "B_PL_NSPANN", stressOne},
+        {33591, "Spannungsnachweis", "BO_PL_NSPANN",
+         Joined(bits(Run_Of(Two_Sided_Word(0), 5), Mn), bits(Run_Of(Two_Sided_Word(5), 5), Mx))},
+        {33618, "Spannungsnachweis", "B_PL_XSPANN", stressTwo},
+        // The wall's design summary: the shear links of its members (the summary's place 6).
+        {33384, "B\x81gelbewehrung", "B_ASQ", {726}},
+        {33389, "max. B\x81gelbewehrung", "BO_ASQ", {Mx | 726}},
+    };
+    for (const auto& c : cases) {
+        const TableView* view = Find_Table_View(c.id);
+        ASSERT_NE(view, nullptr) << c.id;
+        EXPECT_STREQ(view->title, c.title) << c.id;
+        bool keyed = false;
+        for (int32_t k = 0; k < view->keyCount; ++k)
+            keyed = keyed || std::string(Table_View_Keys[view->firstKey + k].key) == c.key;
+        EXPECT_TRUE(keyed) << c.id << " " << c.key;
+        EXPECT_EQ(Words(c.id), c.words) << c.id << " " << c.title;
+    }
+    // The registry's member curves of the same checks name the same numbers: the minimum
+    // reinforcement and the limit diameters of the groups, the steel stresses and the concrete
+    // stress, the stress ranges.
+    for (int g = 0; g < 4; ++g) {
+        const std::string n = std::to_string(g + 1);
+        EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_MINAS" + n), minOne[size_t(g)])) << g;
+        EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_MINAS" + n), minTwo[size_t(g)])) << g;
+        EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_ZULDSR" + n), limitOne[size_t(g)])) << g;
+        EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_ZULDSR" + n), limitTwo[size_t(g)])) << g;
+        EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_SIGS" + n), stressOne[size_t(g)])) << g;
+    }
+    EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_SIGC"), stressOne[4]));
+    EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_SIGC"), stressTwo[4]));
+    // The two-sided stresses: the minima among the curves' minimum numbers, the maxima among
+    // their maximum numbers.
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_MIN"), stressTwo[size_t(k)])) << k;
+        EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_MAX"), stressTwo[size_t(5 + k)])) << k;
+    }
+    // The links of the wall's summary are the first word of the shell's summary link table.
+    EXPECT_EQ(Words(33384)[0], Words(33383)[0]);
+    EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_ASQ"), 726));
+}
+
+// The fatigue tables whose values no member layer holds have no list: the concrete's
+// utilisation, the extreme stresses and the fatigue of the links (places the member checks never
+// write) and the stress ranges of the newer codes (their points never carry the flag 0x200 the
+// ranges are shown by).
+TEST(MemberCheckQuantityLists, FatigueTablesWithoutValuesInTheMemberLayersHaveNoList) {
+    for (int32_t none : {33522, 33523, 33524, 33562, 33563, 33564, 33590, 33617, 33521, 33561, 33589, 33616})
+        EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
+}
+
+namespace {
+
+// The prepared copy of an example through the mesh generator and the FE calculation, then the
+// design module there: the copy's folder, empty when a program failed or the design did not
+// end with STAT 1.
+std::string Designed_Copy(const std::filesystem::path& copy, const std::string& stem) {
+    const std::string c = Run_Example(copy.string());
+    if (c.empty()) return "";
+    const std::string command = "cd " + c + " && " + SUITE_BINARY_DIR + "/uvalnw3d/uvalnw3d " + stem +
+                                "XXUV.000 > nw.log 2>&1";
+    if (std::system(command.c_str()) != 0) return "";
+    if (Read_Whole_File(c + "/" + stem + ".RTI").find("STAT 1") == std::string::npos) return "";
+    return copy.string();
+}
+
+// examples/beam (the slab on its beam, section 30 x 50 cm, C30/37, B500) with the member
+// options given and one member verification of the kind with the settings over `factor` times
+// load case 1, designed: the example's folder, empty when a program failed.
+std::string Checked_Beam(const std::string& name, int kind, std::initializer_list<std::pair<int, double>> options,
+                         const std::string& settings, double factor = 1.5) {
+    const std::filesystem::path from = std::filesystem::path(SUITE_SOURCE_DIR) / "examples/beam";
+    const std::filesystem::path copy = Fresh_Test_Dir(name) / "beam";
+    std::filesystem::create_directories(copy);
+    const std::string qz = Example_Beam_Design_Input(Decode_Area_Kind(kind).layout, options);
+    std::string uv = With_Member_Verification(Read_Whole_File(from / "BALKXXUV.EIN"), kind, settings);
+    if (qz.empty() || uv.empty()) return "";
+    if (factor != 1.5) {
+        const size_t at = uv.find(" 1.500000 /");
+        if (at == std::string::npos) return "";
+        uv.replace(at, 9, " " + std::to_string(factor));
+    }
+    Write_Whole_File(copy / "BALKXXQZ.EIN", qz);
+    Write_Whole_File(copy / "BALKXXUV.EIN", uv);
+    return Designed_Copy(copy, "BALK");
+}
+
+// A member layer of a designed example read into its component as the viewer reads it, the
+// records of its file split independently, and the beam with its vertices.
+struct Check_Layer {
+    ReadExample example;
+    std::unique_ptr<LayerRead> read;
+    std::vector<std::vector<double>> records;
+    FEShellBeam* beam = nullptr;
+    std::vector<FEShellBeamVertex*> vertices;
+    Check_Layer(const std::string& name, const std::string& path, int32_t code, int width) : example(name) {
+        if (!example.world) return;
+        read = std::make_unique<LayerRead>(*example.world, path, code);
+        records = areainputs::layer_rows(read->text, width);
+        Walk(example.world, [&](Geometric* o) {
+            if (auto* edge = As<FEShellBeamEdge>(o)) {
+                for (const Point* end : {edge->start, edge->end})
+                    if (auto* v = As<FEShellBeamVertex>(const_cast<Point*>(end)))
+                        if (std::find(vertices.begin(), vertices.end(), v) == vertices.end()) vertices.push_back(v);
+            }
+            if (auto* b = As<FEShellBeam>(o)) beam = b;
+        });
+    }
+    testing::AssertionResult ok() const {
+        if (!read || !read->good || !read->printed.empty())
+            return testing::AssertionFailure() << "not read: " << (read ? read->printed : "");
+        if (!beam || vertices.size() < 2) return testing::AssertionFailure() << "no beam with vertices";
+        for (const FEShellBeamVertex* v : vertices)
+            if (v->valueIndex < 0 || size_t(v->valueIndex) >= records.size())
+                return testing::AssertionFailure() << "no record for entry " << v->valueIndex;
+        return testing::AssertionSuccess();
+    }
+    const std::vector<double>& record(const FEShellBeamVertex* v) const { return records[size_t(v->valueIndex)]; }
+};
+
+float Probe(const Geometric* o, int32_t q, int32_t* status) {
+    *status = 0;
+    return o->scalarValue(*status, q, 0);
+}
+
+// At every vertex each word k of the line table's list answers the record's entry at `from` + k
+// (status 1) where the point's flag word has the bit masks[k] of the check value, else no value
+// (status 8); the object list answers the largest (maximum words) or smallest (minimum words)
+// of the entries of the vertices that have the value. Answers how many words had a value at
+// some vertex.
+int Expect_Tables(const Check_Layer& m, int32_t line, int32_t object, int from, const std::vector<uint32_t>& masks,
+                  const std::string& what) {
+    const std::vector<int32_t> words = Words(line), objects = Words(object);
+    EXPECT_EQ(words.size(), masks.size()) << line;
+    if (words.size() != masks.size()) return 0;
+    std::vector<bool> answered(words.size(), false);
+    for (const FEShellBeamVertex* v : m.vertices) {
+        const QuantityList* list = v->quantityList(line);
+        EXPECT_NE(list, nullptr) << what << " " << line;
+        if (!list) return 0;
+        for (int32_t k = 0; k < list->count; ++k) {
+            int32_t s = 0;
+            const float x = Probe(v, list->items[k], &s);
+            if (!(v->values.valueMask & masks[size_t(k)])) {
+                EXPECT_EQ(s, 8) << what << " " << line << " " << k << " at " << v->valueIndex;
+                continue;
+            }
+            answered[size_t(k)] = true;
+            EXPECT_EQ(s, 1) << what << " " << line << " " << k << " at " << v->valueIndex;
+            EXPECT_FLOAT_EQ(x, float(m.record(v)[size_t(from + k)])) << what << " " << line << " " << k;
+        }
+    }
+    for (const int32_t w : objects) {
+        const int32_t q = w & 0xFFFF;
+        const auto k = size_t(std::find(words.begin(), words.end(), q) - words.begin());
+        EXPECT_LT(k, words.size()) << object << " " << q;
+        if (k >= words.size()) continue;
+        float want = 0;
+        int n = 0;
+        for (const FEShellBeamVertex* v : m.vertices) {
+            if (!(v->values.valueMask & masks[k])) continue;
+            const float x = float(m.record(v)[size_t(from) + k]);
+            want = n++ == 0 ? x : (w & Mx) ? std::max(want, x) : std::min(want, x);
+        }
+        int32_t s = 0;
+        const float got = Probe(m.beam, w, &s);
+        if (n == 0) {
+            EXPECT_NE(s, 1) << what << " " << object << " " << q;
+            continue;
+        }
+        EXPECT_FLOAT_EQ(got, want) << what << " " << object << " " << q;
+        EXPECT_EQ(s, 1) << what << " " << object << " " << q;
+    }
+    return int(std::count(answered.begin(), answered.end(), true));
+}
+
+std::vector<uint32_t> Masks(std::initializer_list<std::pair<int, uint32_t>> runs) {
+    std::vector<uint32_t> r;
+    for (const auto& [n, bit] : runs) r.insert(r.end(), size_t(n), bit);
+    return r;
+}
+
+// The vertex with the largest bending moment (record column 10, of both sides the larger).
+const FEShellBeamVertex* Largest_Moment(const Check_Layer& m, bool twoSided) {
+    const FEShellBeamVertex* at = nullptr;
+    double largest = -1;
+    for (const FEShellBeamVertex* v : m.vertices) {
+        const double x = std::max(std::fabs(m.record(v)[10]), twoSided ? std::fabs(m.record(v)[22]) : 0.0);
+        if (x > largest) largest = x, at = v;
+    }
+    return at;
+}
+
+} // namespace
+
+// The crack-width check of the newer codes (DIN 1045-1, kind 32) with the restraint's limit
+// diameters (setting 4 and option 117), w = 0.3 mm and given bars of 16 mm over 2.5 times load
+// case 1: the collective's and the summary's line and object tables answer the entries the
+// design module wrote. The crack rule of the minimum reinforcement (option 100) has no place in
+// the example's member options, so no point carries the minimum reinforcement (its flag 0x200)
+// and those words have no value; every point carries the limit diameters (flag 0x400), the same
+// in both groups of a face.
+TEST(MemberCheckQuantityLists, CrackTablesOfARealCrackCheck) {
+    const std::string example =
+        Checked_Beam("crack_tables_beam", 32, {{59, 0.3}, {60, 16}, {62, 16}, {117, 1}}, "1 0 0 1", 2.5);
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    const std::vector<uint32_t> masks = Masks({{4, 0x200}, {4, 0x400}});
+    const Check_Layer one(example, dir + "/BALKN000.TLX", 320510, 33);
+    ASSERT_TRUE(one.ok()) << Read_Whole_File(dir + "/BALKA000.TLX");
+    EXPECT_EQ(Expect_Tables(one, 33542, 33502, 25, masks, "collective"), 4);
+    EXPECT_EQ(Expect_Tables(one, 33603, 33576, 25, masks, "collective, plate"), 4);
+    const Check_Layer two(example, dir + "/BALKT000.TLX", 320514, 45);
+    ASSERT_TRUE(two.ok());
+    EXPECT_EQ(Expect_Tables(two, 33560, 33520, 37, masks, "summary"), 4);
+    EXPECT_EQ(Expect_Tables(two, 33615, 33588, 37, masks, "summary, plate"), 4);
+    int32_t s = 0;
+    const std::vector<int32_t> w = Words(33542);
+    for (const FEShellBeamVertex* v : one.vertices) {
+        EXPECT_EQ(v->values.valueMask & 0x600u, 0x400u) << v->valueIndex;
+        EXPECT_FLOAT_EQ(Probe(v, w[4], &s), Probe(v, w[5], &s)) << v->valueIndex;
+        EXPECT_FLOAT_EQ(Probe(v, w[6], &s), Probe(v, w[7], &s)) << v->valueIndex;
+        for (int k = 4; k < 8; ++k) EXPECT_GE(Probe(v, w[size_t(k)], &s), 0) << v->valueIndex << " " << k;
+    }
+}
+
+// The stress check (DIN 1045-1, kind 34) of the beam under 1.5 times load case 1 with the steel
+// limit 300 MN/m² and the concrete limit 30 MN/m² on the reinforcement of the control design:
+// the tables answer the entries the design module wrote (every point carries the steel and the
+// concrete stresses, flags 0x200 and 0x400); at the point of the largest moment the check's
+// steel holds the tension face's stress to the limit, and the stress of the cracked section lies
+// between M / (As d) and M / (As 0.8 d) (d = 0.45 m, As the face's reinforcement), the
+// concrete's compression within its limit.
+TEST(MemberCheckQuantityLists, StressTablesOfARealStressCheck) {
+    const std::string example = Checked_Beam("stress_tables_beam", 34, {{57, 30}, {58, 300}}, "1 1 1");
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    const Check_Layer one(example, dir + "/BALKN000.TLX", 340510, 30);
+    ASSERT_TRUE(one.ok()) << Read_Whole_File(dir + "/BALKA000.TLX");
+    const std::vector<uint32_t> oneMasks = Masks({{4, 0x200}, {1, 0x400}});
+    EXPECT_EQ(Expect_Tables(one, 33543, 33503, 25, oneMasks, "collective"), 5);
+    EXPECT_EQ(Expect_Tables(one, 33604, 33577, 25, oneMasks, "collective, plate"), 5);
+    const Check_Layer two(example, dir + "/BALKT000.TLX", 340514, 47);
+    ASSERT_TRUE(two.ok());
+    const std::vector<uint32_t> twoMasks = Masks({{4, 0x200}, {1, 0x400}, {4, 0x200}, {1, 0x400}});
+    EXPECT_EQ(Expect_Tables(two, 33565, 33525, 37, twoMasks, "summary"), 10);
+    EXPECT_EQ(Expect_Tables(two, 33618, 33591, 37, twoMasks, "summary, plate"), 10);
+    const FEShellBeamVertex* v = Largest_Moment(one, false);
+    ASSERT_NE(v, nullptr);
+    const std::vector<double>& row = one.record(v);
+    const double M = std::fabs(row[10]) * 1e-3;  // MNm
+    ASSERT_GT(M, 0.02);
+    // Groups 1 and 2 bottom, 3 and 4 top; a negative moment stretches the top.
+    const bool top = row[10] < 0;
+    const double As = (top ? row[14] + row[15] : row[12] + row[13]) * 1e-4;
+    ASSERT_GT(As, 0);
+    const std::vector<int32_t> w = Words(33543);
+    int32_t s = 0;
+    const double steel = Probe(v, w[top ? 2 : 0], &s);
+    EXPECT_EQ(s, 1);
+    EXPECT_LE(steel, 300.5);
+    EXPECT_GT(steel, M / (As * 0.45)) << steel << " As " << As;
+    EXPECT_LT(steel, M / (As * 0.8 * 0.45)) << steel << " As " << As;
+    const double concrete = Probe(v, w[4], &s);
+    EXPECT_LT(concrete, 0);
+    EXPECT_LE(std::fabs(concrete), 30.01);
+}
+
+// The wall's summary link tables on the design summary of the beam designed for bending, shear
+// and torsion (the member answers them alike in every model): each vertex's links as the
+// summary wrote them (its place 6), the member's largest; every point of the beam needs only
+// DIN 1045-1's minimum links rho_w,min bw = 0.16 fctm / fyk bw with fctm = 0.30 fck^(2/3), the
+// links' steel BSt 220 and bw = 0.30 m: 6.320 cm²/m.
+TEST(MemberCheckQuantityLists, WallLinkTablesOfARealShearDesignSummary) {
+    const std::string example = Checked_Beam("link_tables_beam", 31, {{20, 1}}, "1 1 0");
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    const Check_Layer m(example, dir + "/BALKBEMS.TLX", 5, 16);
+    ASSERT_TRUE(m.ok());
+    EXPECT_EQ(Expect_Tables(m, 33384, 33389, 6, {0x2}, "design summary"), 1);
+    const double minimumLinks = 0.16 * 0.30 * std::pow(30.0, 2.0 / 3.0) / 220 * 0.30 * 1e4;
+    int32_t s = 0;
+    for (const FEShellBeamVertex* v : m.vertices)
+        EXPECT_NEAR(Probe(v, Words(33384)[0], &s), minimumLinks, 0.001) << v->valueIndex;
+    EXPECT_NEAR(Probe(m.beam, Words(33389)[0], &s), minimumLinks, 0.001);
+}

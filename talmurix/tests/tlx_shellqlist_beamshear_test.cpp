@@ -1,0 +1,535 @@
+// Quantity lists of the member shear checks, the wall's member tables and the plate's design
+// summary: the lists by the design values their titles name, and on the layers the design
+// module writes for a designed beam.
+#include "tlx_shellqlist.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <numbers>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../../stbem/tests/beamchain.h"
+#include "../../uvalnw3d/tests/area_inputs.h"
+#include "tlx_shell_fixture.h"
+
+#include "tlx_curves.h"
+#include "tlx_shellmember.h"
+#include "tlx_shellview.h"
+#include "tlx_tableviews.h"
+
+#include "stbuvl.h"
+
+namespace {
+
+std::vector<int32_t> Words(int32_t id) {
+    const QuantityList* l = Shell_Quantity_List(id);
+    return l ? std::vector<int32_t>(l->items, l->items + l->count) : std::vector<int32_t>{};
+}
+
+// Design values of a member point by their index in the design's result vector; the ratio of the
+// design shear force to V_Rd,max has no index of its own.
+enum {
+    Dv_Ratio = 4, Dv_Torsion_Capacity = 14, Dv_Links = 16, Dv_Torsion_Links = 17, Dv_Range = 18,
+    Dv_Vrdct = 19, Dv_Vrdmax = 20, Dv_Ved = 29, Dv_Theta = 30, Dv_Ted = 31, Dv_Interaction = 32,
+    Dv_Link_Base = 33, Dv_Link_Increment = 34, Dv_Shear_Ratio = -1
+};
+// The older code writes the design shear stress tau of the links (reduced by the shear range)
+// and the shear stress tau0 where the newer codes write V_Rd,ct and V_Rd,max, the capacity tau_T
+// at 14 and the interaction of shear and torsion at 29.
+enum { Dv_Tau = Dv_Vrdct, Dv_Tau0 = Dv_Vrdmax, Dv_Older_Interaction = Dv_Ved };
+
+// The order in which the design module puts the design values after the 12 results of a layer of
+// one collective (after the 24 results of both sides in the two-sided layers; the values of the
+// row that governs the links where the engine pairs them): the older code (verification kinds 1
+// and 9), the newer codes (31 and the like).
+const std::vector<int> Older_Order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 22, 23, 24,
+                                      25, 26, 27, 28, 15, 16, 17, 29, 30, 18, 19, 20, 14};
+const std::vector<int> Newer_Order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 22, 23, 24, 25,
+                                      26, 27, 28, 15, 16, 17, 32, 30, 18, 19, 20, 29, 14, 31, 33, 34, 35};
+
+int Place(const std::vector<int>& order, int dv) {
+    const auto it = std::find(order.begin(), order.end(), dv);
+    return it == order.end() ? -1 : int(it - order.begin());
+}
+
+// The quantity of design value dv: the vertex's 650 and up of a layer of one collective, 685 and
+// up of the two-sided layers; the shear ratio 817 and 818.
+int32_t Quantity(const std::vector<int>& order, bool twoSided, int dv) {
+    if (dv == Dv_Shear_Ratio) return twoSided ? 818 : 817;
+    return (twoSided ? 685 : 650) + Place(order, dv);
+}
+
+const std::vector<int> Older_Shear = {Dv_Range, Dv_Tau, Dv_Tau0, Dv_Torsion_Capacity, Dv_Older_Interaction,
+                                      Dv_Links, Dv_Torsion_Links};
+const std::vector<int> Newer_Shear = {Dv_Ved, Dv_Vrdct, Dv_Vrdmax, Dv_Shear_Ratio, Dv_Theta, Dv_Range,
+                                      Dv_Links, Dv_Ted, Dv_Torsion_Capacity, Dv_Interaction, Dv_Torsion_Links};
+const std::vector<int> Newer_Shear_Lines = {Dv_Ved, Dv_Vrdct, Dv_Vrdmax, Dv_Shear_Ratio, Dv_Theta,
+                                            Dv_Range, Dv_Links, Dv_Link_Base, Dv_Link_Increment, Dv_Ted,
+                                            Dv_Torsion_Capacity, Dv_Interaction, Dv_Torsion_Links};
+// The wall's tables: no torsion.
+const std::vector<int> Wall_Older_Shear = {Dv_Range, Dv_Tau, Dv_Tau0, Dv_Links};
+const std::vector<int> Wall_Newer_Shear = {Dv_Ved, Dv_Vrdct, Dv_Vrdmax, Dv_Shear_Ratio, Dv_Theta, Dv_Range, Dv_Links};
+const std::vector<int> Wall_All = {0, 1, 2, 3, Dv_Ratio, Dv_Links};
+const std::vector<int> Wall_Links = {Dv_Links};
+
+struct Design_Table {
+    int32_t id;
+    const char* key;
+    const std::vector<int>* values;
+    bool newer, twoSided, objects;
+};
+const Design_Table Design_Tables[] = {
+    {33497, "BO_SCHUB1", &Older_Shear, false, false, true},
+    {33514, "BO_SCHUB1", &Older_Shear, false, true, true},
+    {33537, "B_SCHUB1", &Older_Shear, false, false, false},
+    {33554, "B_SCHUB1", &Older_Shear, false, true, false},
+    {33501, "BO_VSCHUB1", &Newer_Shear, true, false, true},
+    {33519, "BO_VSCHUB1", &Newer_Shear, true, true, true},
+    {33644, "B_VSCHUB1X", &Newer_Shear_Lines, true, false, false},
+    {33645, "B_VSCHUB1X", &Newer_Shear_Lines, true, true, false},
+    {33619, "BO_SB_XASALL", &Wall_All, false, false, true},
+    {33620, "BO_SB_XASQ", &Wall_Links, false, false, true},
+    {33621, "BO_SB_SCHUB1", &Wall_Older_Shear, false, false, true},
+    {33622, "BO_SB_XASALL", &Wall_All, true, false, true},
+    {33623, "BO_SB_XASQ", &Wall_Links, true, false, true},
+    {33624, "BO_SB_VSCHUB1", &Wall_Newer_Shear, true, false, true},
+    {33625, "BO_SB_XASALL", &Wall_All, false, true, true},
+    {33626, "BO_SB_XASQ", &Wall_Links, false, true, true},
+    {33627, "BO_SB_SCHUB1", &Wall_Older_Shear, false, true, true},
+    {33628, "BO_SB_XASALL", &Wall_All, true, true, true},
+    {33629, "BO_SB_XASQ", &Wall_Links, true, true, true},
+    {33630, "BO_SB_VSCHUB1", &Wall_Newer_Shear, true, true, true},
+    {33632, "B_SB_XASALL", &Wall_All, false, false, false},
+    {33633, "B_SB_XASQ", &Wall_Links, false, false, false},
+    {33634, "B_SB_SCHUB1", &Wall_Older_Shear, false, false, false},
+    {33635, "B_SB_XASALL", &Wall_All, true, false, false},
+    {33636, "B_SB_XASQ", &Wall_Links, true, false, false},
+    {33637, "B_SB_VSCHUB1", &Wall_Newer_Shear, true, false, false},
+    {33638, "B_SB_XASALL", &Wall_All, false, true, false},
+    {33639, "B_SB_XASQ", &Wall_Links, false, true, false},
+    {33640, "B_SB_SCHUB1", &Wall_Older_Shear, false, true, false},
+    {33641, "B_SB_XASALL", &Wall_All, true, true, false},
+    {33642, "B_SB_XASQ", &Wall_Links, true, true, false},
+    {33643, "B_SB_VSCHUB1", &Wall_Newer_Shear, true, true, false},
+};
+
+std::vector<int32_t> Expected(const Design_Table& t) {
+    std::vector<int32_t> want;
+    for (int dv : *t.values)
+        want.push_back(Quantity(t.newer ? Newer_Order : Older_Order, t.twoSided, dv) |
+                       (t.objects ? Shell_List_Maximum : 0));
+    return want;
+}
+
+// The first key of the table view of id; empty when there is none.
+std::string Key_Of(int32_t id, uint32_t* flags = nullptr) {
+    const TableView* v = Find_Table_View(id);
+    if (!v || v->keyCount < 1) return "";
+    if (flags) *flags = Table_View_Keys[v->firstKey].flags;
+    return Table_View_Keys[v->firstKey].key;
+}
+
+// The quantity numbers of the curves of a plot key and of further curve keys (composites by their
+// two sub-curves).
+std::set<int32_t> Curve_Quantities(const std::vector<std::string>& plots, const std::vector<std::string>& curves) {
+    std::set<int32_t> q;
+    std::vector<std::string> keys = curves;
+    for (const std::string& p : plots)
+        for (int32_t k = 0; k < Plot_Key_Count; ++k)
+            if (p == Plot_Keys[k].key)
+                for (int32_t c = 0; c < Plot_Keys[k].curveCount; ++c)
+                    keys.push_back(Plot_Curve_Keys[Plot_Keys[k].firstCurve + c]);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const CurveKey* c = Find_Curve_Key(keys[i].c_str());
+        if (!c) continue;
+        if (Curve_Is_Composite(c)) {
+            if (c->minimum) keys.push_back(c->minimum);
+            if (c->maximum) keys.push_back(c->maximum);
+            continue;
+        }
+        for (int32_t n = 0; n < c->numberCount; ++n) q.insert(Curve_Numbers[c->firstNumber + n]);
+    }
+    return q;
+}
+
+} // namespace
+
+// The shear checks and the wall's design tables name the design values their titles name, in the
+// places the design module's layers give them: object lists the largest value of each member,
+// line tables the values along it; each word is a quantity of the member curves of the line
+// graphic that shows the same check.
+TEST(ShellBeamShearLists, DesignTablesFollowTheDesignsValues) {
+    const std::set<int32_t> shear = Curve_Quantities({"XY_BEAM_SBNW"}, {"XY_BEAM_FRM_AS0Q", "XY_BEAM_FRM_DASQ"});
+    const std::set<int32_t> reinforcement = Curve_Quantities({"XY_BEAM_ASALL"}, {"XY_BEAM_FRM_AS1", "XY_BEAM_FRM_AS2",
+                                                             "XY_BEAM_FRM_AS3", "XY_BEAM_FRM_AS4", "XY_BEAM_FRM_MUE"});
+    for (const Design_Table& t : Design_Tables) {
+        uint32_t flags = 0;
+        EXPECT_EQ(Key_Of(t.id, &flags), t.key) << t.id;
+        EXPECT_EQ(flags & Table_Extreme, 0u) << t.id;
+        EXPECT_EQ(Words(t.id), Expected(t)) << t.id << " " << t.key;
+        const bool isShear = std::string(t.key).find("SCHUB") != std::string::npos;
+        for (int32_t w : Words(t.id))
+            EXPECT_TRUE((isShear ? shear : reinforcement).count(w & 0xFFFF)) << t.id << " " << (w & 0xFFFF);
+    }
+    // The wall's all-reinforcement and link tables are the shell's without the torsion values.
+    for (const auto& [wall, shell] : {std::pair{33619, 33495}, {33620, 33496}, {33632, 33535}, {33633, 33536},
+                                      {33625, 33512}, {33626, 33513}, {33638, 33552}, {33639, 33553}}) {
+        std::vector<int32_t> kept;
+        for (int32_t w : Words(shell)) {
+            const int32_t q = w & 0xFFFF;
+            if (q != 671 && q != 673 && q != 706 && q != 708) kept.push_back(w);
+        }
+        EXPECT_EQ(Words(wall), kept) << wall;
+    }
+}
+
+// The design summary: the plate's tables are the shell's of the same titles; the wall's have no
+// torsion part and no torsion links (As1 to As4, the ratio and the links; the links alone).
+TEST(ShellBeamShearLists, SummaryTablesOfThePlateAndTheWall) {
+    EXPECT_EQ(Key_Of(33438), "B_PL_XASALL");
+    EXPECT_EQ(Words(33438), Words(33380));
+    EXPECT_EQ(Key_Of(33439), "B_PL_ASL");
+    EXPECT_EQ(Words(33439), Words(33381));
+    EXPECT_EQ(Key_Of(33440), "BO_PL_ASALL");
+    EXPECT_EQ(Words(33440), Words(33385));
+    EXPECT_EQ(Key_Of(33441), "BO_PL_ASL");
+    EXPECT_EQ(Words(33441), Words(33386));
+    // The summary's places: As1 to As4, the ratio, A_sT, a_sbQ and a_sbT from 720.
+    const int32_t Mx = Shell_List_Maximum;
+    EXPECT_EQ(Key_Of(33484), "B_SB_ASALL");
+    EXPECT_EQ(Words(33484), (std::vector<int32_t>{720, 721, 722, 723, 724, 726}));
+    EXPECT_EQ(Key_Of(33485), "B_SB_ASL");
+    EXPECT_EQ(Words(33485), (std::vector<int32_t>{720, 721, 722, 723}));
+    EXPECT_EQ(Key_Of(33384), "B_ASQ");
+    EXPECT_EQ(Words(33384), (std::vector<int32_t>{726}));
+    EXPECT_EQ(Key_Of(33486), "BO_SB_ASALL");
+    EXPECT_EQ(Words(33486), (std::vector<int32_t>{Mx | 720, Mx | 721, Mx | 722, Mx | 723, Mx | 724, Mx | 726}));
+    EXPECT_EQ(Key_Of(33487), "BO_SB_ASL");
+    EXPECT_EQ(Words(33487), (std::vector<int32_t>{Mx | 720, Mx | 721, Mx | 722, Mx | 723}));
+    EXPECT_EQ(Key_Of(33389), "BO_ASQ");
+    EXPECT_EQ(Words(33389), (std::vector<int32_t>{Mx | 726}));
+}
+
+namespace {
+
+// The member result components a structure keeps (the member row's 12: 0 to 5 displacements and
+// rotations, 6 to 11 forces and moments; 550 and up at a vertex): the plate's and the wall's.
+const std::vector<int> Plate_Kept = {2, 3, 4, 8, 9, 10};
+const std::vector<int> Wall_Kept = {0, 2, 4, 6, 8, 10};
+
+// The kept components of a block: the displacements (all six first entries), the displacements
+// alone (the first three), all forces, the forces alone (N and the shear forces), the moments.
+std::vector<int32_t> Kept(const std::vector<int>& kept, int from, int to) {
+    std::vector<int32_t> q;
+    for (int c : kept)
+        if (c >= from && c <= to) q.push_back(550 + c);
+    return q;
+}
+
+struct Result_Block {
+    int from, to;
+};
+const Result_Block Blocks[5] = {{0, 5}, {0, 2}, {6, 11}, {6, 8}, {9, 11}};
+
+} // namespace
+
+// The wall's member results: its kept components by block (deformations, displacements, forces,
+// normal and shear forces, moments) as the plate's tables give the plate's; the object lists the
+// smallest and the largest over the member, the extreme-value lines with the second set 12 up.
+TEST(ShellBeamShearLists, WallMemberResultTablesKeepTheWallsComponents) {
+    for (int b = 0; b < 5; ++b) {
+        // The plate's tables of the same blocks follow the same rule.
+        EXPECT_EQ(Words(33394 + b), Kept(Plate_Kept, Blocks[b].from, Blocks[b].to)) << 33394 + b;
+        const std::vector<int32_t> plain = Kept(Wall_Kept, Blocks[b].from, Blocks[b].to);
+        std::vector<int32_t> extremes, twoSets = plain;
+        for (int32_t q : plain) extremes.push_back(q | Shell_List_Minimum);
+        for (int32_t q : plain) extremes.push_back(q | Shell_List_Maximum);
+        for (int32_t q : plain) twoSets.push_back(q + 12);
+        for (int32_t id : {33442 + b, 33459 + b}) {
+            EXPECT_EQ(Words(id), plain) << id;
+            EXPECT_EQ(Key_Of(id).rfind("B_SB_", 0), 0u) << id;
+        }
+        for (int32_t id : {33447 + b, 33452 + b, 33466 + b}) {
+            uint32_t flags = 0;
+            EXPECT_EQ(Words(id), extremes) << id;
+            EXPECT_EQ(Key_Of(id, &flags).rfind("BO_SB_", 0), 0u) << id;
+            EXPECT_NE(flags & Table_Extreme, 0u) << id;
+        }
+        EXPECT_EQ(Words(33473 + b), twoSets) << 33473 + b;
+        EXPECT_EQ(Key_Of(33473 + b).rfind("B_SB_X", 0), 0u) << 33473 + b;
+    }
+}
+
+// The tables of layers that no program writes: the member layers of sub-kind 1 or 5 without a
+// class (their value layout puts the torsion reinforcement and the links at the places where the
+// written layers of every class carry the base reinforcement) have no list.
+TEST(ShellBeamShearLists, TablesOfUnwrittenLayoutsHaveNoList) {
+    for (int32_t id : {33336, 33337, 33338, 33339, 33340, 33341, 33347, 33348, 33349, 33350, 33351, 33352,
+                       33353, 33354, 33360, 33361, 33362, 33363, 33364, 33365, 33366, 33372, 33373, 33374,
+                       33375, 33376, 33377, 33378, 33379, 33391, 33393, 33409, 33410, 33411, 33417, 33418,
+                       33419, 33420, 33426, 33427, 33428, 33434, 33435, 33436, 33437, 33457, 33458, 33464,
+                       33465, 33471, 33472, 33478, 33479, 33480, 33481, 33482, 33483})
+        EXPECT_EQ(Shell_Quantity_List(id), nullptr) << id;
+}
+
+namespace {
+
+// The prepared copy of an example (component id stem) through the mesh generator, the FE
+// calculation and the design module: the copy's folder, empty when a program failed or the
+// design did not end with STAT 1.
+std::string Designed(const std::filesystem::path& copy, const std::string& stem) {
+    const std::string c = Run_Example(copy.string());
+    if (c.empty()) return "";
+    const std::string command = "cd " + c + " && " + SUITE_BINARY_DIR + "/uvalnw3d/uvalnw3d " + stem +
+                                "XXUV.000 > nw.log 2>&1";
+    if (std::system(command.c_str()) != 0) return "";
+    if (Read_Whole_File(c + "/" + stem + ".RTI").find("STAT 1") == std::string::npos) return "";
+    return copy.string();
+}
+
+// examples/beam with the beam's section 30 x 50 cm and its design options (C30/37, B500, the shear
+// design on) and one member verification of the kind over 1.5 times load case 1 that asks for
+// the shear and torsion design, through the chain: the example's folder, empty when a program
+// failed.
+std::string Shear_Designed_Beam(int kind) {
+    static std::string examples[100];
+    std::string& example = examples[kind % 100];
+    if (!example.empty()) return example;
+    const std::filesystem::path from = std::filesystem::path(SUITE_SOURCE_DIR) / "examples/beam";
+    const std::filesystem::path copy = Fresh_Test_Dir("shear_beam_" + std::to_string(kind)) / "beam";
+    std::filesystem::create_directories(copy);
+    const std::string qz = Example_Beam_Design_Input(Decode_Area_Kind(kind).layout, {{20, 1}});
+    const std::string uv = With_Member_Verification(Read_Whole_File(from / "BALKXXUV.EIN"), kind, "1 1 0");
+    if (qz.empty() || uv.empty()) return "";
+    Write_Whole_File(copy / "BALKXXQZ.EIN", qz);
+    Write_Whole_File(copy / "BALKXXUV.EIN", uv);
+    return example = Designed(copy, "BALK");
+}
+
+// A layer of a designed example read into its component as the viewer reads it, the records of
+// its file split independently of the viewer's reader (those of count values), and the beam
+// with its vertices.
+struct Beam_Layer {
+    ReadExample example;
+    std::unique_ptr<LayerRead> read;
+    std::vector<std::vector<double>> records;
+    FEShellBeam* beam = nullptr;
+    std::vector<FEShellBeamVertex*> vertices;
+    int count;  // 0: the layer's rows are not split (a load case's rows carry no count)
+    Beam_Layer(const std::string& name, const std::string& path, int32_t code, int count)
+        : example(name), count(count) {
+        if (!example.world) return;
+        read = std::make_unique<LayerRead>(*example.world, path, code);
+        records = areainputs::layer_rows(read->text, count);
+        Walk(example.world, [&](Geometric* o) {
+            if (auto* edge = As<FEShellBeamEdge>(o))
+                for (const Point* end : {edge->start, edge->end})
+                    if (auto* v = As<FEShellBeamVertex>(const_cast<Point*>(end)))
+                        if (std::find(vertices.begin(), vertices.end(), v) == vertices.end()) vertices.push_back(v);
+            if (auto* b = As<FEShellBeam>(o)) beam = b;
+        });
+    }
+    testing::AssertionResult ok() const {
+        if (!read || !read->good || !read->printed.empty())
+            return testing::AssertionFailure() << "not read: " << (read ? read->printed : "");
+        if (!beam || vertices.size() < 2) return testing::AssertionFailure() << "no beam with vertices";
+        if (count == 0) return testing::AssertionSuccess();
+        for (const FEShellBeamVertex* v : vertices)
+            if (v->valueIndex < 0 || size_t(v->valueIndex) >= records.size())
+                return testing::AssertionFailure() << "no record for entry " << v->valueIndex;
+        return testing::AssertionSuccess();
+    }
+    const std::vector<double>& record(const FEShellBeamVertex* v) const { return records[size_t(v->valueIndex)]; }
+};
+
+// What a vertex answers for a quantity, with its status.
+float Ask(const Geometric* o, int32_t q, int32_t* status) {
+    *status = 0;
+    return o->scalarValue(*status, q, 0);
+}
+
+// The design value dv of a vertex's record as the design module wrote it (design values from
+// entry `from` in the layer's order), the shear ratio from V_Ed and V_Rd,max by its rule.
+double Record_Value(const Beam_Layer& m, const FEShellBeamVertex* v, const std::vector<int>& order, int from, int dv) {
+    const std::vector<double>& r = m.record(v);
+    if (dv != Dv_Shear_Ratio) return r[size_t(from + Place(order, dv))];
+    const double x = r[size_t(from + Place(order, Dv_Vrdmax))], y = r[size_t(from + Place(order, Dv_Ved))];
+    // A utilisation: no shear force against a positive resistance is 0.
+    if (x > 0 && y >= 0) return y / x;
+    return x == 0 && y == 0 ? 0 : -1;
+}
+
+// At every vertex each word of the table answers the record's value (status 1); the beam's
+// object list its largest over the vertices.
+void Expect_Table_Of(const Beam_Layer& m, const Design_Table& t, int from, const std::string& what) {
+    const std::vector<int>& order = t.newer ? Newer_Order : Older_Order;
+    const std::vector<int32_t> words = Words(t.id);
+    ASSERT_EQ(words.size(), t.values->size()) << t.id;
+    for (size_t k = 0; k < words.size(); ++k) {
+        const int dv = (*t.values)[k];
+        float largest = 0;
+        for (size_t i = 0; i < m.vertices.size(); ++i) {
+            const float want = float(Record_Value(m, m.vertices[i], order, from, dv));
+            largest = i == 0 ? want : std::max(largest, want);
+            if (t.objects) continue;
+            int32_t s = 0;
+            const float got = Ask(m.vertices[i], words[k], &s);
+            EXPECT_EQ(s, 1) << what << " " << t.id << " " << words[k];
+            EXPECT_NEAR(got, want, 1e-6f * (1 + std::fabs(want))) << what << " " << t.id << " " << words[k];
+        }
+        if (!t.objects) continue;
+        int32_t s = 0;
+        const float got = Ask(m.beam, words[k], &s);
+        EXPECT_EQ(s, 1) << what << " " << t.id << " " << k;
+        EXPECT_NEAR(got, largest, 1e-6f * (1 + std::fabs(largest))) << what << " " << t.id << " " << k;
+    }
+}
+
+// The factored shear force of a point's row: the larger of its two shear forces.
+double Shear_Of(const std::vector<double>& row) { return std::max(std::fabs(row[7]), std::fabs(row[8])); }
+
+} // namespace
+
+// The beam designed for bending, shear and torsion by DIN 1045-1 (kind 31): the newer codes'
+// shear tables and the wall's design tables in the collective's layer (one side) and its summary
+// layer (both sides) answer the values the design module wrote at every beam vertex, and the
+// object lists their largest. By hand at every point: V_Ed is the point's factored shear force,
+// below DIN 1045-1's V_Rd,ct = 0.0525 / 1.5 sqrt(k^3 fck) bw d with k = 1 + sqrt(200 / d[mm]),
+// fck = 30 MN/m², bw = 0.30 m, d = 0.45 m (55.7 kN), so that the links are the minimum links and
+// no strut angle is determined (-1); the ratio is V_Ed over V_Rd,max. One collective: the
+// two-sided layer carries the same values, also where it takes them from the combination with
+// the most links.
+TEST(ShellBeamShearLists, NewerShearTablesOfARealShearDesignLayer) {
+    const std::string example = Shear_Designed_Beam(31);
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    const struct {
+        const char* file;
+        int32_t code;
+        int count, from;
+        bool twoSided;
+    } layers[] = {{"/BALKN000.TLX", 310510, 47, 12, false}, {"/BALKT000.TLX", 310514, 59, 24, true}};
+    for (const auto& layer : layers) {
+        const Beam_Layer m(example, dir + layer.file, layer.code, layer.count);
+        ASSERT_TRUE(m.ok()) << layer.file;
+        for (const FEShellBeamVertex* v : m.vertices) EXPECT_NE(v->values.valueMask & 0x2u, 0u) << v->valueIndex;
+        int tables = 0;
+        for (const Design_Table& t : Design_Tables)
+            if (t.newer && t.twoSided == layer.twoSided) Expect_Table_Of(m, t, layer.from, layer.file), ++tables;
+        EXPECT_EQ(tables, 8);
+        // By hand, through the words of the line table of the shear check.
+        const std::vector<int32_t> words = Words(layer.twoSided ? 33645 : 33644);
+        ASSERT_EQ(words.size(), Newer_Shear_Lines.size());
+        const auto word = [&](int dv) {
+            return words[size_t(std::find(Newer_Shear_Lines.begin(), Newer_Shear_Lines.end(), dv) - Newer_Shear_Lines.begin())];
+        };
+        const double k = 1 + std::sqrt(200.0 / 450.0);
+        const double vrdct = 0.0525 / 1.5 * std::sqrt(k * k * k * 30) * 0.30 * 0.45 * 1000;
+        int sheared = 0;
+        for (const FEShellBeamVertex* v : m.vertices) {
+            int32_t s = 0;
+            const double ved = Ask(v, word(Dv_Ved), &s), vrdmax = Ask(v, word(Dv_Vrdmax), &s);
+            const double ratio = Ask(v, word(Dv_Shear_Ratio), &s);
+            EXPECT_NEAR(ved, Shear_Of(m.record(v)), 0.005 * ved + 0.01) << layer.file << " " << v->valueIndex;
+            EXPECT_NEAR(Ask(v, word(Dv_Vrdct), &s), vrdct, 0.005 * vrdct) << layer.file << " " << v->valueIndex;
+            EXPECT_LT(ved, vrdct) << v->valueIndex;
+            EXPECT_FLOAT_EQ(Ask(v, word(Dv_Theta), &s), -1) << layer.file << " " << v->valueIndex;
+            ASSERT_GT(vrdmax, vrdct) << v->valueIndex;
+            EXPECT_NEAR(ratio, ved / vrdmax, 1e-6 + 1e-5 * ratio) << layer.file << " " << v->valueIndex;
+            if (ved > 1) ++sheared;
+        }
+        EXPECT_GT(sheared, 2) << layer.file;
+    }
+}
+
+// The same beam's design summary: the plate's and the wall's summary tables answer the values
+// the design module wrote at every vertex (As1 to As4, the ratio, A_sT, a_sbQ and a_sbT from the
+// summary's first entry), their object lists the largest; the links are there at every point.
+TEST(ShellBeamShearLists, SummaryTablesOfARealDesignSummary) {
+    const std::string example = Shear_Designed_Beam(31);
+    ASSERT_FALSE(example.empty());
+    const Beam_Layer m(example, Run_Example(example) + "/BALKBEMS.TLX", 5, 16);
+    ASSERT_TRUE(m.ok());
+    for (int32_t id : {33438, 33439, 33440, 33441, 33484, 33485, 33486, 33487, 33384, 33389}) {
+        const std::vector<int32_t> words = Words(id);
+        ASSERT_FALSE(words.empty()) << id;
+        for (int32_t w : words) {
+            const int32_t q = w & 0xFFFF;
+            ASSERT_GE(q, 720);
+            ASSERT_LE(q, 727);
+            float largest = 0;
+            for (size_t i = 0; i < m.vertices.size(); ++i) {
+                const float want = float(m.record(m.vertices[i])[size_t(q - 720)]);
+                largest = i == 0 ? want : std::max(largest, want);
+                int32_t s = 0;
+                EXPECT_FLOAT_EQ(Ask(m.vertices[i], q, &s), want) << id << " " << q;
+                EXPECT_EQ(s, 1) << id << " " << q;
+                if (q == 726) {
+                    EXPECT_GT(want, 0) << m.vertices[i]->valueIndex;
+                }
+            }
+            if (w & Shell_List_Maximum) {
+                int32_t s = 0;
+                EXPECT_FLOAT_EQ(Ask(m.beam, w, &s), largest) << id << " " << q;
+                EXPECT_EQ(s, 1);
+            }
+        }
+    }
+}
+
+// The wall's member result tables on the beam of examples/beam (a plate component: the beam
+// vertices answer the member quantities alike in every model): the load case's row at every
+// vertex, the object lists the smallest and the largest over the member; the slab spanning onto
+// the beam loads it with w = q b / 2 = 10 kN/m over L = 4 m, so the bending moment peaks at
+// w L² / 8 = 20 kNm and the shear force at w L / 2 = 20 kN; the extreme-value line tables of the
+// designed beam's summary layer give both sides' results.
+TEST(ShellBeamShearLists, WallMemberResultTablesOfRealLayers) {
+    {
+        const Beam_Layer m("beam", Run_Example("beam") + "/BALKL001.tlx", 2, 0);
+        ASSERT_TRUE(m.ok());
+        float peak[2] = {0, 0};  // |560|, |558|
+        for (int b = 0; b < 5; ++b) {
+            for (int32_t id : {33442 + b, 33459 + b})
+                for (const FEShellBeamVertex* v : m.vertices)
+                    for (int32_t q : Words(id)) {
+                        int32_t s = 0;
+                        EXPECT_FLOAT_EQ(Ask(v, q, &s), v->values.valueRow[q - 550]) << id << " " << q;
+                        EXPECT_EQ(s, 1);
+                    }
+            for (int32_t id : {33447 + b, 33452 + b, 33466 + b})
+                for (int32_t w : Words(id)) {
+                    const int32_t q = w & 0xFFFF;
+                    float lo = 0, hi = 0;
+                    for (size_t i = 0; i < m.vertices.size(); ++i) {
+                        const float x = m.vertices[i]->values.valueRow[q - 550];
+                        lo = i == 0 ? x : std::min(lo, x), hi = i == 0 ? x : std::max(hi, x);
+                    }
+                    int32_t s = 0;
+                    EXPECT_FLOAT_EQ(Ask(m.beam, w, &s), (w & Shell_List_Minimum) ? lo : hi) << id << " " << q;
+                    EXPECT_EQ(s, 1);
+                    if (q == 560) peak[0] = std::max(peak[0], std::fabs((w & Shell_List_Minimum) ? lo : hi));
+                    if (q == 558) peak[1] = std::max(peak[1], std::fabs((w & Shell_List_Minimum) ? lo : hi));
+                }
+        }
+        EXPECT_NEAR(peak[0], 20, 0.02 * 20);
+        EXPECT_NEAR(peak[1], 20, 0.05 * 20);
+    }
+    const std::string example = Shear_Designed_Beam(31);
+    ASSERT_FALSE(example.empty());
+    const Beam_Layer m(example, Run_Example(example) + "/BALKT000.TLX", 310514, 59);
+    ASSERT_TRUE(m.ok());
+    for (int32_t id = 33473; id <= 33477; ++id)
+        for (const FEShellBeamVertex* v : m.vertices)
+            for (int32_t q : Words(id)) {
+                int32_t s = 0;
+                EXPECT_FLOAT_EQ(Ask(v, q, &s), float(m.record(v)[size_t(q - 550)])) << id << " " << q;
+                EXPECT_EQ(s, 1);
+            }
+}
