@@ -92,7 +92,8 @@ std::FILE* Print_File_Sheet() {
         if (result == Sheet_New) {
             // Overwriting deletes what the file holds: asked once more in the same sheet.
             Change_Activity_PS(buttons[1].handle, 0);
-            msHdCu();
+            // Centred_Lines hides the cursor: hiding it here too left it hidden once more
+            // than the one show below undoes.
             pxFgc(GetQRNColor(-1));
             pxRect(left + 5 + dx, cy - 28 + dy, right - 5 + dx, cy + 27 + dy);
             static const char* const warning[] = {

@@ -720,6 +720,10 @@ const ShellDrawStyle Shell_Support_Node_Style =
     Point_Style(8, Support_Symbol, Support_Symbol_Meta, true);
 const ShellDrawStyle Shell_Node_Style = Point_Style(7, Node_Symbol, Node_Symbol_Meta, true);
 
+void Reset_Member_Edge_Pens() {
+    for (MemberKind* k : {&Beam_Kind, &Line_Kind, &Joint_Kind}) k->screen = k->print = EdgePen{};
+}
+
 bool Is_System_View(int32_t displayMode) { return displayMode == 9 || displayMode == 10; }
 
 float Support_Line_Value(const ShellLineFields& f) {

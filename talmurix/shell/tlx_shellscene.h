@@ -32,6 +32,10 @@ extern const ShellDrawStyle Shell_Node_Style;          // other nodes (points)
 extern const ShellDrawStyle Shell_Joint_Style, Shell_Joint_Edge_Style, Shell_Joint_Axes_Style;
 extern const ShellDrawStyle Shell_Line_Style, Shell_Line_Edge_Style, Shell_Line_Axes_Style;
 extern const ShellDrawStyle Shell_Beam_Style, Shell_Beam_Edge_Style, Shell_Beam_Axes_Style;
+// Forgets the pens the member edges took at their first paint (screen: the dark grey of the
+// palette then set up), so that the next paint takes them from the present palette (a new
+// run, a new display setup).
+void Reset_Member_Edge_Pens();
 // The label points of groups: their numbers, names and owners' numbers as the SystemProps
 // ask (positions in every view, the others in the system views).
 extern const ShellDrawStyle Shell_Position_Label_Style, Shell_Joint_Label_Style;

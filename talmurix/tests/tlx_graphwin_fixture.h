@@ -37,6 +37,7 @@ protected:
         view->fitOnce();
         view->ensureScene();  // the window as the first refresh leaves it
         Current_Graphic_View = view;
+        Viewer_Frame = Viewer_Frame_Record();  // no restart or window another test left asked
         Viewer_Frame.currentLayer = &layer;
         Viewer_Frame.windowKind = Window_Graphic;
     }

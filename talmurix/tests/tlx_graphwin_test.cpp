@@ -14,6 +14,7 @@
 #include "tlx_layer.h"
 #include "tlx_screen.h"
 #include "tlx_screen_fixture.h"
+#include "tlx_shelltrees.h"
 #include "tlx_sysprops.h"
 #include "tlx_toolbar.h"
 #include "tlx_view.h"
@@ -208,9 +209,12 @@ TEST(PickMode, ToggleStatesAndTheViewValue) {
 
 TEST(CurrentGroups, WithoutTreeSelectionTheSystemWorld) {
     FEViewWorld world(1, "System");
+    TreeSelection* const left = Current_Tree_Selection;  // another test's selection may be current
+    Current_Tree_Selection = nullptr;
     Viewer_Frame.systemWorld = &world;
     EXPECT_EQ(Get_Current_World(), &world);
     Viewer_Frame.systemWorld = nullptr;
+    Current_Tree_Selection = left;
     int called = 0;
     static int* counter;
     counter = &called;

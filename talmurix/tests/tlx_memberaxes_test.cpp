@@ -82,6 +82,9 @@ struct Axes_View : ::testing::Test {
         yellow = Ink(YELLOW_CI), green = Ink(area.colours.colour[6]);
         blue = Ink(area.colours.colour[5]);
         Set_Print_Selection(nullptr, nullptr);
+        // The edges take their pens from the palette of this screen, not from the one an
+        // earlier paint saw.
+        Reset_Member_Edge_Pens();
     }
     void TearDown() override { Set_Print_Selection(nullptr, nullptr); }
     void clear() {

@@ -13,6 +13,7 @@
 #include "tlx_screen_fixture.h"
 #include "tlx_test_util.h"
 #include "vemowin/core.h"
+#include "vemowin/input.h"
 #include "workfile.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +49,8 @@ protected:
     bool Run(const std::string& clicks, const char* line = "neu\n") {
         Script(clicks);
         std::FILE* f = Print_File_Sheet();
+        // However the sheet ends, the mouse cursor is visible again.
+        EXPECT_EQ(plat::Input_Mouse_Hidden(), 0) << clicks;
         if (!f) return false;
         std::fputs(line, f);
         std::fclose(f);

@@ -156,6 +156,7 @@ TEST(ShellTrees, SquarePlateHasNoMembersNode) {
 }
 
 TEST(ShellTrees, MembersOfAGroupSitUnderItsNodeAndPunchingPointsStartUnselected) {
+    Reset_Object_Trees();  // trees another test left would be kept by the set-up below
     auto* world = new FEPlate3DView(1, "Modell");
     auto* chain = new FEShellBeamGroup();
     auto* b1 = new FEShellBeam();
