@@ -528,6 +528,7 @@ const int32_t List_Data[] = {
     33518, 2, Mx | 707, Mx | 708,
     33519, 11, Mx | 714, Mx | 712, Mx | 713, Mx | 818, Mx | 710, Mx | 711, Mx | 707, Mx | 716, Mx | 715, Mx | 709, Mx | 708,
     33520, 8, Mx | 698, Mx | 699, Mx | 700, Mx | 701, Mn | 702, Mn | 703, Mn | 704, Mn | 705,
+    33521, 4, Mx | 698, Mx | 699, Mx | 700, Mx | 701,
     33525, 10, Mn | 698, Mn | 699, Mn | 700, Mn | 701, Mn | 702, Mx | 703, Mx | 704, Mx | 705, Mx | 706, Mx | 707,
     // The design summary's reinforcement masses (the member's own values), then the line tables.
     33527, 9, 832, 833, 834, 835, 836, 837, 838, 839, 840,
@@ -558,6 +559,7 @@ const int32_t List_Data[] = {
     33557, 8, 685, 686, 687, 688, 706, 689, 707, 708,
     33558, 2, 707, 708,
     33560, 8, 698, 699, 700, 701, 702, 703, 704, 705,
+    33561, 4, 698, 699, 700, 701,
     33565, 10, 698, 699, 700, 701, 702, 703, 704, 705, 706, 707,
     // The plate's and the wall's member tables of the newer codes: the lists of the shell's
     // tables of the same titles and keys, in the same layers.
@@ -580,6 +582,7 @@ const int32_t List_Data[] = {
     33584, 8, Mx | 685, Mx | 686, Mx | 687, Mx | 688, Mx | 706, Mx | 689, Mx | 707, Mx | 708,
     33587, 8, Mx | 685, Mx | 686, Mx | 687, Mx | 688, Mx | 706, Mx | 689, Mx | 707, Mx | 708,
     33588, 8, Mx | 698, Mx | 699, Mx | 700, Mx | 701, Mn | 702, Mn | 703, Mn | 704, Mn | 705,
+    33589, 4, Mx | 698, Mx | 699, Mx | 700, Mx | 701,
     33591, 10, Mn | 698, Mn | 699, Mn | 700, Mn | 701, Mn | 702, Mx | 703, Mx | 704, Mx | 705, Mx | 706, Mx | 707,
     33592, 9, 832, 833, 834, 835, 836, 837, 838, 839, 840,
     33593, 4, 650, 651, 652, 653,
@@ -601,6 +604,7 @@ const int32_t List_Data[] = {
     33611, 8, 685, 686, 687, 688, 706, 689, 707, 708,
     33614, 8, 685, 686, 687, 688, 706, 689, 707, 708,
     33615, 8, 698, 699, 700, 701, 702, 703, 704, 705,
+    33616, 4, 698, 699, 700, 701,
     33618, 10, 698, 699, 700, 701, 702, 703, 704, 705, 706, 707,
     // The wall's member design tables: As1 to As4, the ratio and the links, the links alone, and the
     // shear checks of the shell's tables without torsion; one collective, then both sides.

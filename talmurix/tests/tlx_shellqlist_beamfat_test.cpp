@@ -143,11 +143,39 @@ TEST(MemberCheckQuantityLists, TablesOfTheChecksFollowTheModulesPlaces) {
 
 // The fatigue tables whose values no member layer holds have no list: the concrete's
 // utilisation, the extreme stresses and the fatigue of the links (places the member checks never
-// write) and the stress ranges of the newer codes (their points never carry the flag 0x200 the
-// ranges are shown by).
+// write).
 TEST(MemberCheckQuantityLists, FatigueTablesWithoutValuesInTheMemberLayersHaveNoList) {
-    for (int32_t none : {33522, 33523, 33524, 33562, 33563, 33564, 33590, 33617, 33521, 33561, 33589, 33616})
+    for (int32_t none : {33522, 33523, 33524, 33562, 33563, 33564, 33590, 33617})
         EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
+}
+
+// The stress-range tables of the newer codes' fatigue check (class 33, two-sided layers only):
+// the steel stress ranges of the four groups, design values 14 to 17 of the summary layer (the
+// module's map {5, 14-18}, words 698 on), as the view layout -33 shows them by the flag 0x200
+// and the registry's curves DSIGS1-4 name them; the object lists take each group's largest.
+TEST(MemberCheckQuantityLists, StressRangeTablesFollowTheModulesPlaces) {
+    const std::vector<int32_t> ranges = Run_Of(Two_Sided_Word(0), 4);
+    const struct {
+        int32_t id;
+        const char* title;
+        const char* key;
+        std::vector<int32_t> words;
+    } cases[] = {
+        {33521, "max. Schwingbreiten", "BO_DSIGS", Run_Of(Two_Sided_Word(0), 4, Mx)},
+        {33561, "Schwingbreiten", "B_DSIGS", ranges},
+        {33589, "max. Schwingbreiten", "BO_PL_DSIGS", Run_Of(Two_Sided_Word(0), 4, Mx)},
+        {33616, "Schwingbreiten", "B_PL_DSIGS", ranges},
+    };
+    for (const auto& c : cases) {
+        const TableView* view = Find_Table_View(c.id);
+        ASSERT_NE(view, nullptr) << c.id;
+        EXPECT_STREQ(view->title, c.title) << c.id;
+        ASSERT_EQ(view->keyCount, 1) << c.id;
+        EXPECT_STREQ(Table_View_Keys[view->firstKey].key, c.key) << c.id;
+        EXPECT_EQ(Words(c.id), c.words) << c.id;
+    }
+    for (int g = 0; g < 4; ++g)
+        EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_DSIGS" + std::to_string(g + 1)), ranges[size_t(g)])) << g;
 }
 
 namespace {
@@ -167,9 +195,10 @@ std::string Designed_Copy(const std::filesystem::path& copy, const std::string& 
 
 // examples/beam (the slab on its beam, section 30 x 50 cm, C30/37, B500) with the member
 // options given and one member verification of the kind with the settings over `factor` times
-// load case 1, designed: the example's folder, empty when a program failed.
+// load case 1 (and over `lower` times load case 1 as its second collective when given), designed:
+// the example's folder, empty when a program failed.
 std::string Checked_Beam(const std::string& name, int kind, std::initializer_list<std::pair<int, double>> options,
-                         const std::string& settings, double factor = 1.5) {
+                         const std::string& settings, double factor = 1.5, double lower = 0) {
     const std::filesystem::path from = std::filesystem::path(SUITE_SOURCE_DIR) / "examples/beam";
     const std::filesystem::path copy = Fresh_Test_Dir(name) / "beam";
     std::filesystem::create_directories(copy);
@@ -180,6 +209,17 @@ std::string Checked_Beam(const std::string& name, int kind, std::initializer_lis
         const size_t at = uv.find(" 1.500000 /");
         if (at == std::string::npos) return "";
         uv.replace(at, 9, " " + std::to_string(factor));
+    }
+    if (lower > 0) {
+        // A second collective, `lower` times load case 1, after the first.
+        const std::string head = " 1 " + std::to_string(kind) + " 0 1 0 'Biegung'";
+        const size_t h = uv.find(head);
+        if (h == std::string::npos) return "";
+        const size_t first = uv.find("        1 1.000000 ", h);
+        const size_t end = first == std::string::npos ? first : uv.find('\n', first);
+        if (end == std::string::npos) return "";
+        uv.insert(end + 1, "    2 0 1 'LF 1' /\n        1 1.000000 " + std::to_string(lower) + " /\n");
+        uv.replace(h, head.size(), " 1 " + std::to_string(kind) + " 0 2 0 'Biegung'");
     }
     Write_Whole_File(copy / "BALKXXQZ.EIN", qz);
     Write_Whole_File(copy / "BALKXXUV.EIN", uv);
@@ -384,4 +424,26 @@ TEST(MemberCheckQuantityLists, WallLinkTablesOfARealShearDesignSummary) {
     for (const FEShellBeamVertex* v : m.vertices)
         EXPECT_NEAR(Probe(v, Words(33384)[0], &s), minimumLinks, 0.001) << v->valueIndex;
     EXPECT_NEAR(Probe(m.beam, Words(33389)[0], &s), minimumLinks, 0.001);
+}
+
+// The fatigue check of the reinforcement (DIN 1045-1, kind 33) of the beam between 1.0 and 1.5
+// times load case 1: every vertex of the summary layer carries the stress ranges (flag 0x200) and
+// the line and object tables answer the entries the design module wrote there. The beam
+// example's member options have no place for the admissible range, so the check fails at every
+// point (no range admitted) and the layer holds no ranges worth a hand check.
+TEST(MemberCheckQuantityLists, StressRangeTablesOfARealFatigueCheck) {
+    const std::string example = Checked_Beam("fatigue_tables_beam", 33, {}, "0 1 0", 1.5, 1.0);
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    const Check_Layer two(example, dir + "/BALKT000.TLX", 330514, 56);
+    ASSERT_TRUE(two.ok()) << Read_Whole_File(dir + "/BALKA000.TLX");
+    for (const FEShellBeamVertex* v : two.vertices) EXPECT_TRUE(v->values.valueMask & 0x200u) << v->valueIndex;
+    const std::vector<uint32_t> masks = Masks({{4, 0x200}});
+    EXPECT_EQ(Expect_Tables(two, 33561, 33521, 37, masks, "summary"), 4);
+    EXPECT_EQ(Expect_Tables(two, 33616, 33589, 37, masks, "summary, plate"), 4);
+    // Both collectives reached the check: the two sides' moments differ by a third.
+    const FEShellBeamVertex* v = Largest_Moment(two, true);
+    ASSERT_NE(v, nullptr);
+    const std::vector<double>& row = two.record(v);
+    EXPECT_NEAR(std::fabs(row[22]) / std::fabs(row[10]), 1.0 / 1.5, 0.01) << row[10] << " " << row[22];
 }
