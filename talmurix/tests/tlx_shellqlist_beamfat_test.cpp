@@ -180,19 +180,6 @@ TEST(MemberCheckQuantityLists, StressRangeTablesFollowTheModulesPlaces) {
 
 namespace {
 
-// The prepared copy of an example through the mesh generator and the FE calculation, then the
-// design module there: the copy's folder, empty when a program failed or the design did not
-// end with STAT 1.
-std::string Designed_Copy(const std::filesystem::path& copy, const std::string& stem) {
-    const std::string c = Run_Example(copy.string());
-    if (c.empty()) return "";
-    const std::string command = "cd " + c + " && " + SUITE_BINARY_DIR + "/uvalnw3d/uvalnw3d " + stem +
-                                "XXUV.000 > nw.log 2>&1";
-    if (std::system(command.c_str()) != 0) return "";
-    if (Read_Whole_File(c + "/" + stem + ".RTI").find("STAT 1") == std::string::npos) return "";
-    return copy.string();
-}
-
 // examples/beam (the slab on its beam, section 30 x 50 cm, C30/37, B500) with the member
 // options given and one member verification of the kind with the settings over `factor` times
 // load case 1 (and over `lower` times load case 1 as its second collective when given), designed:

@@ -281,19 +281,6 @@ TEST(ShellBeamShearLists, TablesOfUnwrittenLayoutsHaveNoList) {
 
 namespace {
 
-// The prepared copy of an example (component id stem) through the mesh generator, the FE
-// calculation and the design module: the copy's folder, empty when a program failed or the
-// design did not end with STAT 1.
-std::string Designed(const std::filesystem::path& copy, const std::string& stem) {
-    const std::string c = Run_Example(copy.string());
-    if (c.empty()) return "";
-    const std::string command = "cd " + c + " && " + SUITE_BINARY_DIR + "/uvalnw3d/uvalnw3d " + stem +
-                                "XXUV.000 > nw.log 2>&1";
-    if (std::system(command.c_str()) != 0) return "";
-    if (Read_Whole_File(c + "/" + stem + ".RTI").find("STAT 1") == std::string::npos) return "";
-    return copy.string();
-}
-
 // examples/beam with the beam's section 30 x 50 cm and its design options (C30/37, B500, the shear
 // design on) and one member verification of the kind over 1.5 times load case 1 that asks for
 // the shear and torsion design, through the chain: the example's folder, empty when a program
@@ -310,7 +297,7 @@ std::string Shear_Designed_Beam(int kind) {
     if (qz.empty() || uv.empty()) return "";
     Write_Whole_File(copy / "BALKXXQZ.EIN", qz);
     Write_Whole_File(copy / "BALKXXUV.EIN", uv);
-    return example = Designed(copy, "BALK");
+    return example = Designed_Copy(copy, "BALK");
 }
 
 // A layer of a designed example read into its component as the viewer reads it, the records of

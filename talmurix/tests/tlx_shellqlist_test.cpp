@@ -292,19 +292,6 @@ TEST(ShellQuantityLists, AreaDesignTablesOfTheNewerCodesFollowTheDesignsValues) 
 
 namespace {
 
-// The prepared copy of an example (component id stem) through the mesh generator and the FE
-// calculation (Run_Example's component folder of it), then the design module there: the copy's
-// folder, empty when a program failed or the design did not end with STAT 1.
-std::string Designed_Copy(const std::filesystem::path& copy, const std::string& stem) {
-    const std::string c = Run_Example(copy.string());
-    if (c.empty()) return "";
-    const std::string command = "cd " + c + " && " + SUITE_BINARY_DIR + "/uvalnw3d/uvalnw3d " + stem +
-                                "XXUV.000 > nw.log 2>&1";
-    if (std::system(command.c_str()) != 0) return "";
-    if (Read_Whole_File(c + "/" + stem + ".RTI").find("STAT 1") == std::string::npos) return "";
-    return copy.string();
-}
-
 // examples/nwquad (4 m x 4 m, simply supported, 5 kN/m2) as the reinforced-concrete plate of
 // the design tests with one DIN 1045-1 bending verification over 1.5 times the load, through
 // the mesh generator and the FE calculation, then the design module: the example's folder (the

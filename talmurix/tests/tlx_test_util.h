@@ -110,6 +110,19 @@ inline std::filesystem::path Run_Square_Chain(const std::string& name) {
     return dir;
 }
 
+// The prepared copy of an example (component id stem) through the mesh generator and the FE
+// calculation (Run_Example's component folder of it), then the design module there: the copy's
+// folder, empty when a program failed or the design did not end with STAT 1.
+inline std::string Designed_Copy(const std::filesystem::path& copy, const std::string& stem) {
+    const std::string c = Run_Example(copy.string());
+    if (c.empty()) return "";
+    const std::string command = "cd " + c + " && " + SUITE_BINARY_DIR + "/uvalnw3d/uvalnw3d " + stem +
+                                "XXUV.000 > nw.log 2>&1";
+    if (std::system(command.c_str()) != 0) return "";
+    if (Read_Whole_File(c + "/" + stem + ".RTI").find("STAT 1") == std::string::npos) return "";
+    return copy.string();
+}
+
 #include <sys/wait.h>
 
 // The viewer program run headless on a fresh folder of the name holding a copy of a chain's
