@@ -15,6 +15,7 @@
 
 #include "../../stbem/tests/beamchain.h"
 #include "../../uvalnw3d/tests/area_inputs.h"
+#include "tlx_beam_layer.h"
 #include "tlx_shell_fixture.h"
 
 #include "tlx_curves.h"
@@ -213,39 +214,6 @@ std::string Checked_Beam(const std::string& name, int kind, std::initializer_lis
     return Designed_Copy(copy, "BALK");
 }
 
-// A member layer of a designed example read into its component as the viewer reads it, the
-// records of its file split independently, and the beam with its vertices.
-struct Check_Layer {
-    ReadExample example;
-    std::unique_ptr<LayerRead> read;
-    std::vector<std::vector<double>> records;
-    FEShellBeam* beam = nullptr;
-    std::vector<FEShellBeamVertex*> vertices;
-    Check_Layer(const std::string& name, const std::string& path, int32_t code, int width) : example(name) {
-        if (!example.world) return;
-        read = std::make_unique<LayerRead>(*example.world, path, code);
-        records = areainputs::layer_rows(read->text, width);
-        Walk(example.world, [&](Geometric* o) {
-            if (auto* edge = As<FEShellBeamEdge>(o)) {
-                for (const Point* end : {edge->start, edge->end})
-                    if (auto* v = As<FEShellBeamVertex>(const_cast<Point*>(end)))
-                        if (std::find(vertices.begin(), vertices.end(), v) == vertices.end()) vertices.push_back(v);
-            }
-            if (auto* b = As<FEShellBeam>(o)) beam = b;
-        });
-    }
-    testing::AssertionResult ok() const {
-        if (!read || !read->good || !read->printed.empty())
-            return testing::AssertionFailure() << "not read: " << (read ? read->printed : "");
-        if (!beam || vertices.size() < 2) return testing::AssertionFailure() << "no beam with vertices";
-        for (const FEShellBeamVertex* v : vertices)
-            if (v->valueIndex < 0 || size_t(v->valueIndex) >= records.size())
-                return testing::AssertionFailure() << "no record for entry " << v->valueIndex;
-        return testing::AssertionSuccess();
-    }
-    const std::vector<double>& record(const FEShellBeamVertex* v) const { return records[size_t(v->valueIndex)]; }
-};
-
 float Probe(const Geometric* o, int32_t q, int32_t* status) {
     *status = 0;
     return o->scalarValue(*status, q, 0);
@@ -256,7 +224,7 @@ float Probe(const Geometric* o, int32_t q, int32_t* status) {
 // (status 8); the object list answers the largest (maximum words) or smallest (minimum words)
 // of the entries of the vertices that have the value. Answers how many words had a value at
 // some vertex.
-int Expect_Tables(const Check_Layer& m, int32_t line, int32_t object, int from, const std::vector<uint32_t>& masks,
+int Expect_Tables(const Beam_Layer& m, int32_t line, int32_t object, int from, const std::vector<uint32_t>& masks,
                   const std::string& what) {
     const std::vector<int32_t> words = Words(line), objects = Words(object);
     EXPECT_EQ(words.size(), masks.size()) << line;
@@ -309,7 +277,7 @@ std::vector<uint32_t> Masks(std::initializer_list<std::pair<int, uint32_t>> runs
 }
 
 // The vertex with the largest bending moment (record column 10, of both sides the larger).
-const FEShellBeamVertex* Largest_Moment(const Check_Layer& m, bool twoSided) {
+const FEShellBeamVertex* Largest_Moment(const Beam_Layer& m, bool twoSided) {
     const FEShellBeamVertex* at = nullptr;
     double largest = -1;
     for (const FEShellBeamVertex* v : m.vertices) {
@@ -334,11 +302,11 @@ TEST(MemberCheckQuantityLists, CrackTablesOfARealCrackCheck) {
     ASSERT_FALSE(example.empty());
     const std::string dir = Run_Example(example);
     const std::vector<uint32_t> masks = Masks({{4, 0x200}, {4, 0x400}});
-    const Check_Layer one(example, dir + "/BALKN000.TLX", 320510, 33);
+    const Beam_Layer one(example, dir + "/BALKN000.TLX", 320510, 33);
     ASSERT_TRUE(one.ok()) << Read_Whole_File(dir + "/BALKA000.TLX");
     EXPECT_EQ(Expect_Tables(one, 33542, 33502, 25, masks, "collective"), 4);
     EXPECT_EQ(Expect_Tables(one, 33603, 33576, 25, masks, "collective, plate"), 4);
-    const Check_Layer two(example, dir + "/BALKT000.TLX", 320514, 45);
+    const Beam_Layer two(example, dir + "/BALKT000.TLX", 320514, 45);
     ASSERT_TRUE(two.ok());
     EXPECT_EQ(Expect_Tables(two, 33560, 33520, 37, masks, "summary"), 4);
     EXPECT_EQ(Expect_Tables(two, 33615, 33588, 37, masks, "summary, plate"), 4);
@@ -363,12 +331,12 @@ TEST(MemberCheckQuantityLists, StressTablesOfARealStressCheck) {
     const std::string example = Checked_Beam("stress_tables_beam", 34, {{57, 30}, {58, 300}}, "1 1 1");
     ASSERT_FALSE(example.empty());
     const std::string dir = Run_Example(example);
-    const Check_Layer one(example, dir + "/BALKN000.TLX", 340510, 30);
+    const Beam_Layer one(example, dir + "/BALKN000.TLX", 340510, 30);
     ASSERT_TRUE(one.ok()) << Read_Whole_File(dir + "/BALKA000.TLX");
     const std::vector<uint32_t> oneMasks = Masks({{4, 0x200}, {1, 0x400}});
     EXPECT_EQ(Expect_Tables(one, 33543, 33503, 25, oneMasks, "collective"), 5);
     EXPECT_EQ(Expect_Tables(one, 33604, 33577, 25, oneMasks, "collective, plate"), 5);
-    const Check_Layer two(example, dir + "/BALKT000.TLX", 340514, 47);
+    const Beam_Layer two(example, dir + "/BALKT000.TLX", 340514, 47);
     ASSERT_TRUE(two.ok());
     const std::vector<uint32_t> twoMasks = Masks({{4, 0x200}, {1, 0x400}, {4, 0x200}, {1, 0x400}});
     EXPECT_EQ(Expect_Tables(two, 33565, 33525, 37, twoMasks, "summary"), 10);
@@ -403,7 +371,7 @@ TEST(MemberCheckQuantityLists, WallLinkTablesOfARealShearDesignSummary) {
     const std::string example = Checked_Beam("link_tables_beam", 31, {{20, 1}}, "1 1 0");
     ASSERT_FALSE(example.empty());
     const std::string dir = Run_Example(example);
-    const Check_Layer m(example, dir + "/BALKBEMS.TLX", 5, 16);
+    const Beam_Layer m(example, dir + "/BALKBEMS.TLX", 5, 16);
     ASSERT_TRUE(m.ok());
     EXPECT_EQ(Expect_Tables(m, 33384, 33389, 6, {0x2}, "design summary"), 1);
     const double minimumLinks = 0.16 * 0.30 * std::pow(30.0, 2.0 / 3.0) / 220 * 0.30 * 1e4;
@@ -422,7 +390,7 @@ TEST(MemberCheckQuantityLists, StressRangeTablesOfARealFatigueCheck) {
     const std::string example = Checked_Beam("fatigue_tables_beam", 33, {}, "0 1 0", 1.5, 1.0);
     ASSERT_FALSE(example.empty());
     const std::string dir = Run_Example(example);
-    const Check_Layer two(example, dir + "/BALKT000.TLX", 330514, 56);
+    const Beam_Layer two(example, dir + "/BALKT000.TLX", 330514, 56);
     ASSERT_TRUE(two.ok()) << Read_Whole_File(dir + "/BALKA000.TLX");
     for (const FEShellBeamVertex* v : two.vertices) EXPECT_TRUE(v->values.valueMask & 0x200u) << v->valueIndex;
     const std::vector<uint32_t> masks = Masks({{4, 0x200}});

@@ -17,6 +17,7 @@
 
 #include "../../stbem/tests/beamchain.h"
 #include "../../uvalnw3d/tests/area_inputs.h"
+#include "tlx_beam_layer.h"
 #include "tlx_shell_fixture.h"
 
 #include "tlx_curves.h"
@@ -299,42 +300,6 @@ std::string Shear_Designed_Beam(int kind) {
     Write_Whole_File(copy / "BALKXXUV.EIN", uv);
     return example = Designed_Copy(copy, "BALK");
 }
-
-// A layer of a designed example read into its component as the viewer reads it, the records of
-// its file split independently of the viewer's reader (those of count values), and the beam
-// with its vertices.
-struct Beam_Layer {
-    ReadExample example;
-    std::unique_ptr<LayerRead> read;
-    std::vector<std::vector<double>> records;
-    FEShellBeam* beam = nullptr;
-    std::vector<FEShellBeamVertex*> vertices;
-    int count;  // 0: the layer's rows are not split (a load case's rows carry no count)
-    Beam_Layer(const std::string& name, const std::string& path, int32_t code, int count)
-        : example(name), count(count) {
-        if (!example.world) return;
-        read = std::make_unique<LayerRead>(*example.world, path, code);
-        records = areainputs::layer_rows(read->text, count);
-        Walk(example.world, [&](Geometric* o) {
-            if (auto* edge = As<FEShellBeamEdge>(o))
-                for (const Point* end : {edge->start, edge->end})
-                    if (auto* v = As<FEShellBeamVertex>(const_cast<Point*>(end)))
-                        if (std::find(vertices.begin(), vertices.end(), v) == vertices.end()) vertices.push_back(v);
-            if (auto* b = As<FEShellBeam>(o)) beam = b;
-        });
-    }
-    testing::AssertionResult ok() const {
-        if (!read || !read->good || !read->printed.empty())
-            return testing::AssertionFailure() << "not read: " << (read ? read->printed : "");
-        if (!beam || vertices.size() < 2) return testing::AssertionFailure() << "no beam with vertices";
-        if (count == 0) return testing::AssertionSuccess();
-        for (const FEShellBeamVertex* v : vertices)
-            if (v->valueIndex < 0 || size_t(v->valueIndex) >= records.size())
-                return testing::AssertionFailure() << "no record for entry " << v->valueIndex;
-        return testing::AssertionSuccess();
-    }
-    const std::vector<double>& record(const FEShellBeamVertex* v) const { return records[size_t(v->valueIndex)]; }
-};
 
 // What a vertex answers for a quantity, with its status.
 float Ask(const Geometric* o, int32_t q, int32_t* status) {
