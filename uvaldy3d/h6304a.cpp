@@ -83,36 +83,33 @@ void H6304A(int32_t* ends, const int32_t* heights, int32_t* maxa, const int64_t*
     // instead of two full ones. The cut of at most `cap` words per block that closes a block
     // only when the next column does not fit gives the fewest blocks for that cap, and no
     // more for a larger cap: the least cap is found by bisection.
-    auto count = [&](int64_t cap) {
-        int64_t n = 1, s = 0;
+    struct Cut {
+        int64_t blocks, longest;
+    };
+    auto cut = [&](int64_t cap) {
+        Cut r{1, 0};
+        int64_t s = 0;
         for (int32_t c = 0; c < N; ++c) {
             if (s + heights[c] > cap) {
-                ++n;
+                ++r.blocks;
                 s = 0;
             }
             s += heights[c];
+            r.longest = std::max(r.longest, s);
         }
-        return n;
+        return r;
     };
-    const int64_t fewest = count(U);
+    const int64_t fewest = cut(U).blocks;
     int64_t lo = highest, hi = U;
     while (lo < hi) {
         const int64_t mid = lo + (hi - lo) / 2;
-        if (count(mid) <= fewest)
+        if (cut(mid).blocks <= fewest)
             hi = mid;
         else
             lo = mid + 1;
     }
     const int64_t cap = hi;
-    int64_t longest = 0;
-    {
-        int64_t s = 0;
-        for (int32_t c = 0; c < N; ++c) {
-            if (s + heights[c] > cap) s = 0;
-            s += heights[c];
-            longest = std::max(longest, s);
-        }
-    }
+    const int64_t longest = cut(cap).longest;
     // The buffers hold the longest block, and a right-hand side of N words.
     int64_t blen = std::max<int64_t>(N, longest);
     *block_length = blen;
