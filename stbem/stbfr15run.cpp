@@ -325,16 +325,19 @@ void Raise_Small_Moments(Run& u) {
 
 // Torsion of one load and the marks of the shear pass: the capacity (DIN 1045: tau_T) and the
 // interaction value into their places, the longitudinal torsion reinforcement added to the ratio.
+// The torsion moment has a place of its own only in the rows of the newer codes: the rows of
+// DIN 1045 end with the strut angle.
 void Torsion_Write_Back(Run& u, Design_Row& row, int t, double capacity, double interaction, int interactionPlace) {
     const Member15_Point& c = *u.c;
     const Calc15_Record* d = u.d;
     const Force_Set_Result& r = d->results[t];
     const uint32_t st = uint32_t(r.i1[0]);
     double* v = row.result;
-    v[MR_TORSION] = std::fabs(d->sets.items[t].v[FS_SPARE]);
+    const double torsion = std::fabs(d->sets.items[t].v[FS_SPARE]);
+    if (c.newer) v[MR_TORSION] = torsion;
     // The section checks design the links of members for the shear force alone: a torsion
     // moment gets no torsion reinforcement from them, so its values are not determined.
-    if (v[MR_TORSION] > 0) {
+    if (torsion > 0) {
         v[MR_TRDMAX] = v[MR_ASBT] = v[MR_AST] = v[interactionPlace] = -1;
         v[MR_RHO] = -1;
         row.status[1] |= ROW_MARK_SHEAR;

@@ -403,9 +403,11 @@ void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
                 if (u.k.concreteLimit) v[MR_CHECK_2] = out.stressConcreteRequired[0] * 0.001;
             }
         } else {
-            // A fatigue check of the reinforcement: the first variant bit tells that the row holds
-            // the steel stress ranges of the groups (the layers show them by it).
-            st |= ROW_VARIANT_1;
+            // A fatigue check of the reinforcement: the row is done for the fatigue check (the
+            // marks of a failed row and the ratio of its group go by that bit), and the first
+            // variant bit tells that it holds the steel stress ranges of the groups (the layers
+            // show them by it).
+            st |= ROW_FATIGUE | ROW_VARIANT_1;
             if (d->fatigue_shear) st |= ROW_VARIANT_2;
             failed = failedRun || out.fatigueAdd[0] < -0.1;
             if (failed) {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,7 @@ inline Beam_Word Beam_Option_Of_Word(int w) {
     if (w == 30) return {true, 21};
     if (w >= 43 && w <= 47) return {true, 16 + w - 43};
     if (w >= 59 && w <= 73) return {false, 15 + w - 59};
+    if (w >= 109 && w <= 111) return {true, 29 + w - 109}; // the mesh generator adds 0.1
     if (w >= 126 && w <= 161) return {true, 35 + w - 126};
     if (w >= 162 && w <= 228) return {false, 50 + w - 162};
     return {true, 0};
@@ -67,6 +69,31 @@ inline std::string Example_Beam_Design_Input(int layout, std::initializer_list<s
     dr[1] = dr[2] = dr[3] = dr[4] = 5; // axis distances
     for (const auto& [n, v] : more) set(n, v);
     if (!placed || !Replace_Value_Block(qz, "   70 116\n", di, dr)) return "";
+    return qz;
+}
+
+// A component input of the beam example with the beam's design integers (number, value) set and
+// the others kept; empty when its options block is not found. The old DIN 1045 keeps its
+// concrete, steel and shear settings at places of their own in the check-point record: design
+// integers 4 and 5 (concrete class, steel grade), 6 (the links' steel grade), 7 (shear design,
+// 13 its variant) and 8 to 11 (the further shear settings).
+inline std::string With_Beam_Design_Integers(std::string qz, std::initializer_list<std::pair<int, int>> integers) {
+    const std::string head = "   70 116\n";
+    const size_t at = qz.find(head);
+    if (at == std::string::npos) return "";
+    const size_t from = at + head.size(), end = qz.find('\n', from);
+    if (end == std::string::npos) return "";
+    std::istringstream in(qz.substr(from, end - from));
+    std::vector<int> di(1, 0);
+    for (int v; in >> v;) di.push_back(v);
+    if (di.size() != 71) return "";
+    for (const auto& [k, v] : integers) {
+        if (k < 1 || k > 70) return "";
+        di[size_t(k)] = v;
+    }
+    std::string line = "     ";
+    for (size_t k = 1; k < di.size(); ++k) line += " " + std::to_string(di[k]);
+    qz.replace(from, end - from, line);
     return qz;
 }
 

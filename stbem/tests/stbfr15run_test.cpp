@@ -13,6 +13,7 @@
 
 #include "calc15ult.h"
 #include "stbcode.h"
+#include "stbmemmark.h"
 
 #include <gtest/gtest.h>
 
@@ -513,6 +514,7 @@ TEST(Member15Service, FatigueStressRangeOfTheBottomSteel) {
     const double upper = o.fatigueSteelMaxGiven[0] * 0.001, lower = o.fatigueSteelMinGiven[0] * 0.001;
     const double range = upper - lower;
     EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << std::hex << t.status[0][1] << t.report;
+    for (const auto& st : t.status) EXPECT_EQ(st[1] & (ROW_FATIGUE | ROW_VARIANT_1), ROW_FATIGUE | ROW_VARIANT_1);
     EXPECT_GT(range, dM / (As * d) * 1e-3) << t.report;
     EXPECT_LT(range, dM / (As * 0.8 * d) * 1e-3) << t.report;
     // The upper and lower stress by the cracked section, n = Es / Ecm (C30/37: 33000 MN/m²):
@@ -538,6 +540,36 @@ TEST(Member15Service, FatigueStressRangeOfTheBottomSteel) {
                   reached);
     EXPECT_TRUE(Contains(t.report, line)) << t.report;
     EXPECT_TRUE(Contains(t.report, "   aus erf. Bewehrung:  \xA3\xCC\xCE\\o\xCEr = ")) << t.report;
+}
+
+// A fatigue check that no reinforcement passes (no admissible stress range given) fails at both
+// rows, which are done for the check all the same: the marks of the member rows then make their
+// stress ranges not determinable (-1) and clear the lower and upper steel stresses, the newer
+// codes' and DIN 1045's alike.
+TEST(Member15Service, FailedFatigueRowsAreDoneAndTheirRangesNotDeterminable) {
+    for (const int kind : {33, 3}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        Member_Case t(kind);
+        if (kind == 3) t.R(25, 1), t.R(26, 2); // B 25, BSt 500
+        t.Pn(22, 1);
+        t.ints[1] = 1;
+        t.R(48, 12);
+        t.Load({0, 0, 0, 0, 60, 0});
+        t.Load({0, 0, 0, 0, 140, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        for (size_t i = 0; i < 2; ++i) {
+            const int32_t st = t.status[i][1];
+            EXPECT_EQ(st & 0x1a000080, 0x1a000080) << std::hex << st << t.report;
+            EXPECT_EQ(st & (ROW_FATIGUE | ROW_VARIANT_1), ROW_FATIGUE | ROW_VARIANT_1) << std::hex << st;
+            Mark_Member_Result_Row(&t.data, 1, st, t.results[i].data());
+            for (int g = 0; g < 4; ++g) {
+                EXPECT_EQ(t.V(i, MR_CHECK_1 + g), -1.0) << g;
+                if (kind != 33) continue;
+                EXPECT_EQ(t.V(i, MR_FATIGUE_LOWER + g), 0.0) << g;
+                EXPECT_EQ(t.V(i, MR_FATIGUE_UPPER + g), 0.0) << g;
+            }
+        }
+    }
 }
 
 // A crack check with the crack rule from parameter 100 (setting 3): the minimum reinforcement of
@@ -691,6 +723,41 @@ TEST(Member15Design, OldDin1045ShearZonesByHand) {
         std::snprintf(line, sizeof line, "    \x88  a\xCE\\sbQ\xCEr = %.2f cm\xCE/2\xCEr/m", asw);
         EXPECT_TRUE(Contains(t.report, line)) << t.report;
     }
+}
+
+// The rows of DIN 1045 end with the strut angle (place 30): the shear pass writes the torsion
+// values into their own places (tau_T, a_sbT, A_sT and the interaction at 29) and nothing past
+// its rows, with or without a torsion moment; the places of the newer codes keep what they held.
+TEST(Member15Design, OldDin1045ShearWritesNothingPastItsRows) {
+    Member_Case t(1);
+    t.R(25, 1), t.R(26, 2); // B 25, BSt 500
+    t.ints[0] = 1, t.ints[1] = 1;
+    t.Pn(20, 1);
+    t.R(17, 1);
+    t.R(27, 2);
+    t.Load({0, 0, 60, 0, 100, 0});
+    t.Load({0, 0, 60, 20, 100, 0});
+    constexpr double kept = 7.5;
+    for (std::vector<double>& r : t.results)
+        for (size_t k = MR_THETA + 1; k < r.size(); ++k) r[k] = kept;
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(testing::Message() << "row " << i);
+        EXPECT_EQ(t.status[i][0], 1);
+        EXPECT_TRUE(t.status[i][1] & ROW_BENDING);
+        EXPECT_TRUE(t.status[i][1] & ROW_SHEAR);
+        EXPECT_DOUBLE_EQ(t.V(i, MR_THETA), 45);
+        EXPECT_GT(t.V(i, MR_ASBQ), 0);
+        for (size_t k = MR_THETA + 1; k < t.results[i].size(); ++k) EXPECT_EQ(t.V(i, int(k)), kept) << k;
+    }
+    EXPECT_FALSE(t.status[0][1] & ROW_FAILED);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_ASBT), 0);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_AST), 0);
+    // The torsion moment: no torsion reinforcement from the section checks.
+    EXPECT_EQ(t.status[1][1] & ROW_MARK_SHEAR, ROW_MARK_SHEAR);
+    EXPECT_EQ(t.V(1, MR_ASBT), -1.0);
+    EXPECT_EQ(t.V(1, MR_AST), -1.0);
+    EXPECT_EQ(t.V(1, MR_VJOINT), -1.0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -382,23 +383,45 @@ TEST(MemberCheckQuantityLists, WallLinkTablesOfARealShearDesignSummary) {
 }
 
 // The fatigue check of the reinforcement (DIN 1045-1, kind 33) of the beam between 1.0 and 1.5
-// times load case 1: every vertex of the summary layer carries the stress ranges (flag 0x200) and
-// the line and object tables answer the entries the design module wrote there. The beam
-// example's member options have no place for the admissible range, so the check fails at every
-// point (no range admitted) and the layer holds no ranges worth a hand check.
+// times load case 1 with the admissible stress range 175 MN/m² (option 101; the record keeps it
+// among the design integers, which the mesh generator writes 0.1 up): every vertex of the summary
+// layer carries the stress ranges (flag 0x200) and is done for the check (0x8), and the line and
+// object tables answer the entries the design module wrote there. Each collective is a label of
+// its own, one load to each run of the section checks, which can form no range of one load: the
+// check fails at every point (0x1a000080), and the ranges of a failed check are not
+// determinable, -1 at every vertex, not a range of 0.
 TEST(MemberCheckQuantityLists, StressRangeTablesOfARealFatigueCheck) {
-    const std::string example = Checked_Beam("fatigue_tables_beam", 33, {}, "0 1 0", 1.5, 1.0);
+    const std::string example = Checked_Beam("fatigue_tables_beam", 33, {{101, 175}}, "0 1 0", 1.5, 1.0);
     ASSERT_FALSE(example.empty());
     const std::string dir = Run_Example(example);
     const Beam_Layer two(example, dir + "/BALKT000.TLX", 330514, 56);
     ASSERT_TRUE(two.ok()) << Read_Whole_File(dir + "/BALKA000.TLX");
-    for (const FEShellBeamVertex* v : two.vertices) EXPECT_TRUE(v->values.valueMask & 0x200u) << v->valueIndex;
+    for (const FEShellBeamVertex* v : two.vertices) {
+        EXPECT_TRUE(v->values.valueMask & 0x200u) << v->valueIndex;
+        EXPECT_EQ(v->values.valueMask & 0x1a000088u, 0x1a000088u) << std::hex << v->values.valueMask;
+    }
     const std::vector<uint32_t> masks = Masks({{4, 0x200}});
     EXPECT_EQ(Expect_Tables(two, 33561, 33521, 37, masks, "summary"), 4);
     EXPECT_EQ(Expect_Tables(two, 33616, 33589, 37, masks, "summary, plate"), 4);
+    for (const FEShellBeamVertex* v : two.vertices)
+        for (const int32_t w : Words(33561)) {
+            int32_t s = 0;
+            EXPECT_FLOAT_EQ(Probe(v, w, &s), -1) << v->valueIndex << " " << w;
+            EXPECT_EQ(s, 1);
+        }
+    int32_t s = 0;
+    for (const int32_t w : Words(33521)) EXPECT_FLOAT_EQ(Probe(two.beam, w, &s), -1) << w;
     // Both collectives reached the check: the two sides' moments differ by a third.
     const FEShellBeamVertex* v = Largest_Moment(two, true);
     ASSERT_NE(v, nullptr);
     const std::vector<double>& row = two.record(v);
     EXPECT_NEAR(std::fabs(row[22]) / std::fabs(row[10]), 1.0 / 1.5, 0.01) << row[10] << " " << row[22];
+    // The admissible range reached the design module at every point of the beam.
+    const std::string nwp = Read_Whole_File(dir + "/BALKnwp2.xtr");
+    ASSERT_GE(nwp.size(), 1000u);
+    for (size_t at = 0; at + 1000 <= nwp.size(); at += 1000) {
+        float range = 0;
+        std::memcpy(&range, nwp.data() + at + 40 + 4 * 101, 4);
+        EXPECT_FLOAT_EQ(range, 175.1f) << at / 1000;
+    }
 }

@@ -401,6 +401,86 @@ TEST(ShellBeamShearLists, NewerShearTablesOfARealShearDesignLayer) {
     }
 }
 
+namespace {
+
+// examples/beam as above designed by the old DIN 1045 (verification kind 1 over 1.5 times load
+// case 1 with the shear and torsion design asked): B 25, BSt 500, links of BSt 500, the shear
+// design on, at the places the old code's record keeps them (design integers 4 to 7); the
+// example's folder, empty when a program failed.
+std::string Din1045_Designed_Beam() {
+    static std::string example;
+    if (!example.empty()) return example;
+    const std::filesystem::path from = std::filesystem::path(SUITE_SOURCE_DIR) / "examples/beam";
+    const std::filesystem::path copy = Fresh_Test_Dir("shear_beam_din1045") / "beam";
+    std::filesystem::create_directories(copy);
+    // The section and axis distances of the newer codes' input; their class and grade places
+    // cleared, the old code's set.
+    const std::string qz =
+        With_Beam_Design_Integers(Example_Beam_Design_Input(1), {{18, 0}, {19, 0}, {4, 1}, {5, 2}, {6, 2}, {7, 1}});
+    const std::string uv = With_Member_Verification(Read_Whole_File(from / "BALKXXUV.EIN"), 1, "1 1 0");
+    if (qz.empty() || uv.empty()) return "";
+    Write_Whole_File(copy / "BALKXXQZ.EIN", qz);
+    Write_Whole_File(copy / "BALKXXUV.EIN", uv);
+    return example = Designed_Copy(copy, "BALK");
+}
+
+} // namespace
+
+// The beam designed by the old DIN 1045 (kind 1): the old code's shear tables and the wall's
+// design tables in the collective's layer (one side) and its summary layer (both sides) answer
+// the values the design module wrote at every beam vertex, every point designed for bending and
+// shear (flags 0x1 and 0x2), the object lists their largest. By hand at every point, at working
+// loads (B 25 beams: tau012 = 0.75 MN/m²): tau0 = V / (b z) with the lever arm z between 0.8 d
+// and d (b = 0.30 m, d = 0.45 m), below tau012 (shear zone 1), covered fully (tau = tau0), and
+// the links a_sbQ = 1.75 tau b / beta_S with beta_S = 500 MN/m² (BSt 500); no torsion moment,
+// so no torsion links and no longitudinal torsion reinforcement.
+TEST(ShellBeamShearLists, OlderShearTablesOfARealShearDesignLayer) {
+    const std::string example = Din1045_Designed_Beam();
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    const struct {
+        const char* file;
+        int32_t code;
+        int count, from;
+        bool twoSided;
+    } layers[] = {{"/BALKN000.TLX", 10110, 42, 12, false}, {"/BALKT000.TLX", 10114, 54, 24, true}};
+    for (const auto& layer : layers) {
+        const Beam_Layer m(example, dir + layer.file, layer.code, layer.count);
+        ASSERT_TRUE(m.ok()) << layer.file;
+        for (const FEShellBeamVertex* v : m.vertices) EXPECT_EQ(v->values.valueMask & 0x3u, 0x3u) << v->valueIndex;
+        int tables = 0;
+        for (const Design_Table& t : Design_Tables)
+            if (!t.newer && t.twoSided == layer.twoSided) Expect_Table_Of(m, t, layer.from, layer.file), ++tables;
+        EXPECT_EQ(tables, 8);
+        // By hand, through the words of the line table of the shear check.
+        const std::vector<int32_t> words = Words(layer.twoSided ? 33554 : 33537);
+        ASSERT_EQ(words.size(), Older_Shear.size());
+        const auto ask = [&](const FEShellBeamVertex* v, int dv) {
+            int32_t s = 0;
+            const double x = Ask(v, words[size_t(std::find(Older_Shear.begin(), Older_Shear.end(), dv) - Older_Shear.begin())], &s);
+            EXPECT_EQ(s, 1) << layer.file << " " << v->valueIndex << " " << dv;
+            return x;
+        };
+        const double b = 0.30, d = 0.45;
+        int sheared = 0;
+        for (const FEShellBeamVertex* v : m.vertices) {
+            SCOPED_TRACE(testing::Message() << layer.file << " vertex " << v->valueIndex);
+            const double V = Shear_Of(m.record(v)) * 1e-3; // MN
+            const double tau0 = ask(v, Dv_Tau0), tau = ask(v, Dv_Tau);
+            EXPECT_GE(tau0, V / (b * d) * (1 - 1e-4) - 1e-6);
+            EXPECT_LE(tau0, V / (b * 0.8 * d) + 1e-6);
+            EXPECT_LT(tau0, 0.75);
+            EXPECT_FLOAT_EQ(ask(v, Dv_Range), 1);
+            EXPECT_NEAR(tau, tau0, 1e-6);
+            EXPECT_NEAR(ask(v, Dv_Links), 1.75 * tau * b / 500 * 1e4, 0.001);
+            EXPECT_FLOAT_EQ(ask(v, Dv_Torsion_Links), 0);
+            EXPECT_FLOAT_EQ(ask(v, Dv_Older_Interaction), 0);
+            if (V > 1e-3) ++sheared;
+        }
+        EXPECT_GT(sheared, 2) << layer.file;
+    }
+}
+
 // The same beam's design summary: the plate's and the wall's summary tables answer the values
 // the design module wrote at every vertex (As1 to As4, the ratio, A_sT, a_sbQ and a_sbT from the
 // summary's first entry), their object lists the largest; the links are there at every point.
