@@ -347,7 +347,9 @@ void Torsion_Write_Back(Run& u, Design_Row& row, int t, double capacity, double 
         v[MR_ASBT] = v[MR_AST] = -1;
         v[MR_RHO] = -1;
     } else {
-        v[MR_TRDMAX] = capacity;
+        // DIN 1045 gives the torsion shear stress tau_T, which a section without a torsion moment
+        // does not have: 0 there, not the engine's mark of a stress it did not compute.
+        v[MR_TRDMAX] = c.newer ? capacity : 0.0;
         v[MR_ASBT] = std::max(0.0, r.d2[3]);
         v[MR_AST] = std::max(0.0, r.d2[6]);
         v[interactionPlace] = interaction;

@@ -753,6 +753,7 @@ TEST(Member15Design, OldDin1045ShearWritesNothingPastItsRows) {
     EXPECT_FALSE(t.status[0][1] & ROW_FAILED);
     EXPECT_DOUBLE_EQ(t.V(0, MR_ASBT), 0);
     EXPECT_DOUBLE_EQ(t.V(0, MR_AST), 0);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_TRDMAX), 0); // no torsion moment, no tau_T
     // The torsion moment: no torsion reinforcement from the section checks.
     EXPECT_EQ(t.status[1][1] & ROW_MARK_SHEAR, ROW_MARK_SHEAR);
     EXPECT_EQ(t.V(1, MR_ASBT), -1.0);

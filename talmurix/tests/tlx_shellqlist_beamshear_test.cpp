@@ -433,7 +433,7 @@ std::string Din1045_Designed_Beam() {
 // loads (B 25 beams: tau012 = 0.75 MN/m²): tau0 = V / (b z) with the lever arm z between 0.8 d
 // and d (b = 0.30 m, d = 0.45 m), below tau012 (shear zone 1), covered fully (tau = tau0), and
 // the links a_sbQ = 1.75 tau b / beta_S with beta_S = 500 MN/m² (BSt 500); no torsion moment,
-// so no torsion links and no longitudinal torsion reinforcement.
+// so no torsion shear stress tau_T, no torsion links and no interaction of the two.
 TEST(ShellBeamShearLists, OlderShearTablesOfARealShearDesignLayer) {
     const std::string example = Din1045_Designed_Beam();
     ASSERT_FALSE(example.empty());
@@ -474,6 +474,7 @@ TEST(ShellBeamShearLists, OlderShearTablesOfARealShearDesignLayer) {
             EXPECT_NEAR(tau, tau0, 1e-6);
             EXPECT_NEAR(ask(v, Dv_Links), 1.75 * tau * b / 500 * 1e4, 0.001);
             EXPECT_FLOAT_EQ(ask(v, Dv_Torsion_Links), 0);
+            EXPECT_FLOAT_EQ(ask(v, Dv_Torsion_Capacity), 0);
             EXPECT_FLOAT_EQ(ask(v, Dv_Older_Interaction), 0);
             if (V > 1e-3) ++sheared;
         }
