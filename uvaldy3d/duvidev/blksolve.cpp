@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -838,8 +839,37 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
     auto take = [](std::atomic<bool>& flag) {
         return !flag.load(std::memory_order_relaxed) && !flag.exchange(true);
     };
+    // Threads that may reduce later panels at once. When the processors the system gives the
+    // process are fewer than its threads, the threads share them, and a chain that gets a part
+    // of a processor holds up all: the thread that carries the chain measures its own share of
+    // the time over some finishes and lowers the number while it gets clearly less than the
+    // whole, and raises it again while it gets about the whole. Threads beyond the number sleep.
+    const int most = pool->Size() - 1;
+    std::atomic<int> allowed{most}, working{0};
+    std::atomic<uint32_t> gate{0};
+    auto adjust = [&](double share) {
+        const int a = allowed.load();
+        if (share < 0.7 && a > 1) {
+            allowed.store(a - 1);
+        } else if (share > 0.9 && a < most) {
+            allowed.store(a + 1);
+            gate.fetch_add(1);
+            gate.notify_all();
+        }
+    };
     // Carries the chain while the front panel is free; answers whether the work is done.
     auto carry = [&] {
+        constexpr int kMeasure = 32; // finishes per measure of the share (some milliseconds)
+        int count = 0;
+        double wall0 = 0, cpu0 = 0;
+        auto clocks = [](double& wall, double& cpu) {
+            timespec t;
+            clock_gettime(CLOCK_MONOTONIC, &t);
+            wall = double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            cpu = double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+        };
+        clocks(wall0, cpu0);
         for (;;) {
             const int32_t q = done.load();
             if (q == np) return true;
@@ -854,6 +884,12 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
             // The finished columns give work to the panels that reach them.
             events.fetch_add(1);
             if (sleepers.load() > 0) events.notify_all();
+            if (++count == kMeasure) {
+                double wall, cpu;
+                clocks(wall, cpu);
+                if (wall > wall0) adjust((cpu - cpu0) / (wall - wall0));
+                wall0 = wall, cpu0 = cpu, count = 0;
+            }
         }
     };
     // Takes the chain when it is free and the front panel too (after any release of either,
@@ -872,6 +908,13 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
             const uint32_t seen = events.load();
             const int32_t d = done.load();
             if (d == np) break;
+            if (working.fetch_add(1) >= allowed.load()) {
+                working.fetch_sub(1);
+                const uint32_t opened = gate.load();
+                if (working.load() < allowed.load() || done.load() == np) continue;
+                gate.wait(opened);
+                continue;
+            }
             bool worked = false;
             for (int32_t q = d + 1; q < np && q < d + window && !worked; ++q) {
                 Panel& P = at(q);
@@ -890,11 +933,14 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
                 }
                 P.busy.store(false);
             }
+            working.fetch_sub(1);
             if (!worked) Await_Change(events, seen, sleepers);
         }
         // The last finish ends every thread.
         events.fetch_add(1);
         if (sleepers.load() > 0) events.notify_all();
+        gate.fetch_add(1);
+        gate.notify_all();
     };
     pool->Run(task);
 }
