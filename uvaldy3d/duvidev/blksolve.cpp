@@ -932,6 +932,9 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
                     worked = true;
                 }
                 P.busy.store(false);
+                // A panel that has become the front meanwhile may wait for the chain: this
+                // thread looks for it (the chain may have passed over it while it was held).
+                if (q <= done.load()) worked = true;
             }
             working.fetch_sub(1);
             if (!worked) Await_Change(events, seen, sleepers);
