@@ -9,7 +9,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -841,35 +840,36 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
     };
     // Threads that may reduce later panels at once. When the processors the system gives the
     // process are fewer than its threads, the threads share them, and a chain that gets a part
-    // of a processor holds up all: the thread that carries the chain measures its own share of
-    // the time over some finishes and lowers the number while it gets clearly less than the
-    // whole, and raises it again while it gets about the whole. Threads beyond the number sleep.
+    // of a processor holds up all; where the system shares by process rather than by thread,
+    // fewer threads leave the chain more. The thread that carries the chain counts the finishes
+    // per second over some finishes and moves the number by one after each count: on in the
+    // same direction while the rate grows, back when it falls. Threads beyond the number sleep.
     const int most = pool->Size() - 1;
     std::atomic<int> allowed{most}, working{0};
     std::atomic<uint32_t> gate{0};
-    auto adjust = [&](double share) {
-        const int a = allowed.load();
-        if (share < 0.7 && a > 1) {
-            allowed.store(a - 1);
-        } else if (share > 0.9 && a < most) {
-            allowed.store(a + 1);
+    int direction = -1;
+    double last_rate = 0;
+    auto adjust = [&](double rate) {
+        if (rate < last_rate) direction = -direction;
+        last_rate = rate;
+        const int a = std::clamp(allowed.load() + direction, 1, most);
+        if (a > allowed.load()) {
+            allowed.store(a);
             gate.fetch_add(1);
             gate.notify_all();
+        } else {
+            allowed.store(a);
         }
     };
     // Carries the chain while the front panel is free; answers whether the work is done.
     auto carry = [&] {
-        constexpr int kMeasure = 32; // finishes per measure of the share (some milliseconds)
+        constexpr int kMeasure = 32; // finishes per count (some milliseconds)
         int count = 0;
-        double wall0 = 0, cpu0 = 0;
-        auto clocks = [](double& wall, double& cpu) {
-            timespec t;
-            clock_gettime(CLOCK_MONOTONIC, &t);
-            wall = double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-            cpu = double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+        auto clock = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
         };
-        clocks(wall0, cpu0);
+        double wall0 = clock();
         for (;;) {
             const int32_t q = done.load();
             if (q == np) return true;
@@ -885,10 +885,9 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
             events.fetch_add(1);
             if (sleepers.load() > 0) events.notify_all();
             if (++count == kMeasure) {
-                double wall, cpu;
-                clocks(wall, cpu);
-                if (wall > wall0) adjust((cpu - cpu0) / (wall - wall0));
-                wall0 = wall, cpu0 = cpu, count = 0;
+                const double wall = clock();
+                if (wall > wall0) adjust(count / (wall - wall0));
+                wall0 = wall, count = 0;
             }
         }
     };

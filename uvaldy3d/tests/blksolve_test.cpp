@@ -458,8 +458,9 @@ TEST(BlockSolver, ThreadsFollowTheProcessorAffinity) {
 }
 
 // Eight threads on one processor: the chain of panel finishes shares it with the threads that
-// reduce later panels, gets a small part of it and cuts their number down; the factor of the
-// plate (some 600 panels) keeps the bits of one thread, and no thread waits for good.
+// reduce later panels, whose number then follows the chain's rate (some of them sleep); the
+// factor of the plate (some 600 panels) keeps the bits of one thread, and no thread waits for
+// good.
 TEST(BlockSolver, MoreThreadsThanProcessorsGiveTheBitsOfOne) {
     auto factor = [] {
         fe_test::Plate_Model p;
