@@ -752,6 +752,7 @@ void Pivot_Column(const View& A, int32_t J, double* D, int32_t s) {
 constexpr int32_t kPanelByBlock = 32;
 constexpr int32_t kPanel = 8;
 constexpr int32_t kStep = 64; // partner columns per step of a panel's reduction
+constexpr int32_t kNear = 6;  // panels after the front that take steps of one panel
 
 void Reduce_By_Block(const View& A, const View& B, int32_t s) {
     const int32_t ncol = A.L - A.F + 1, tasks = (ncol + kPanelByBlock - 1) / kPanelByBlock;
@@ -762,12 +763,10 @@ void Reduce_By_Block(const View& A, const View& B, int32_t s) {
 }
 
 // The columns F .. L of a panel whose earlier partners are all applied: partner after partner
-// within the panel, each pivoted once its own reduction is complete; pivoted(I) after each.
-template <class After>
-void Finish_Panel(const View& A, int32_t F, int32_t L, double* D, int32_t s, After&& pivoted) {
+// within the panel, each pivoted once its own reduction is complete.
+void Finish_Panel(const View& A, int32_t F, int32_t L, double* D, int32_t s) {
     for (int32_t I = F; I <= L; ++I) {
         Pivot_Column(A, I, D, s);
-        pivoted(I);
         if (I < L) Reduce_Panel(A, A, I, I, I + 1, L, s);
     }
 }
@@ -790,12 +789,16 @@ void Await_Change(std::atomic<uint32_t>& events, uint32_t seen, std::atomic<int>
     }
 }
 
-// Columns of a block by its own earlier columns, in panels. A panel is reduced by the finished
-// columns in steps, and finished (its own columns, pivots) once all columns before it are. The
-// panel after the one being finished takes each column of it as soon as it is pivoted, so that
-// its own finish follows the one before it closely. The threads take the lowest panel that has
-// work and is free; a thread without work waits for the next change (a step, a pivot, a
-// finish). Every entry is one dot product over all its rows, as in the serial order.
+// Columns of a block by its own earlier columns, in panels. The front panel (the lowest
+// unfinished) is carried by one thread at a time: it applies the partners the panel still
+// lacks, finishes it (its own columns, pivots) and goes straight on to the next, so that the
+// chain of finishes passes no work from thread to thread and waits for no wake. The other
+// threads reduce the later panels by the finished columns in steps, the lowest panel that has
+// work and is free first, and sleep when none has. A front panel held by such a step passes the
+// chain to the thread of that step. No lock: a thread takes a panel or the chain by one atomic
+// exchange, so that a thread the system stops holds up nobody but the work it holds. Every
+// entry is one dot product over all its rows, the partners of a column in ascending order, as
+// in the serial order.
 void Reduce_By_Itself(const View& A, double* D, int32_t s) {
     const int32_t ncol = A.L - A.F + 1, np = (ncol + kPanel - 1) / kPanel;
     auto first = [&](int32_t p) { return A.F + p * kPanel; };
@@ -804,123 +807,142 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
     if (!pool || pool->Size() == 1) {
         for (int32_t p = 0; p < np; ++p) {
             Reduce_Panel(A, A, A.F, first(p) - 1, first(p), last(p), s);
-            Finish_Panel(A, first(p), last(p), D, s, [](int32_t) {});
+            Finish_Panel(A, first(p), last(p), D, s);
         }
         return;
     }
-    // next: the first partner column not yet applied to the panel.
+    // next: the first partner column not yet applied to the panel (changed by its holder only).
     struct Panel {
-        int32_t next;
-        bool busy;
+        std::atomic<int32_t> next;
+        std::atomic<bool> busy;
     };
     std::vector<Panel> panel(static_cast<size_t>(np));
     for (int32_t p = 0; p < np; ++p) {
         int32_t t = first(p);
         for (int32_t J = first(p); J <= last(p); ++J)
             t = std::min(t, A.Top(J));
-        panel[static_cast<size_t>(p)] = Panel{std::max(A.F, t), false};
+        panel[static_cast<size_t>(p)].next.store(std::max(A.F, t));
+        panel[static_cast<size_t>(p)].busy.store(false);
     }
-    // Panels looked at beyond the lowest unfinished: about those that a column of mean height
-    // reaches, and some for every thread (a few tall columns must not make every look long).
+    // Panels looked at beyond the front: about those that a column of mean height reaches, and
+    // some for every thread (a few tall columns must not make every look long).
     const int64_t mean = (int64_t(A.table[ncol - 1]) + ncol - 1) / ncol;
     const int32_t window =
         static_cast<int32_t>(std::min<int64_t>(np, 2 * mean / kPanel + 4 * pool->Size() + 4));
-    std::mutex m;
-    int32_t done = 0; // panels 0 .. done-1 are finished
-    // The last pivoted column (all before it are pivoted too), and a count of the changes that
-    // may give work.
-    std::atomic<int32_t> pivoted{A.F - 1};
+    std::atomic<int32_t> done{0}; // panels 0 .. done-1 are finished
+    std::atomic<bool> chain{false}; // a thread carries the front panel
+    // A count of the changes that may give work, and of the threads asleep waiting for one.
     std::atomic<uint32_t> events{0};
     std::atomic<int> sleepers{0};
-    auto signal = [&](bool all) {
-        events.fetch_add(1);
-        if (sleepers.load() > 0) all ? events.notify_all() : events.notify_one();
+    auto at = [&](int32_t q) -> Panel& { return panel[static_cast<size_t>(q)]; };
+    auto take = [](std::atomic<bool>& flag) {
+        return !flag.load(std::memory_order_relaxed) && !flag.exchange(true);
     };
-    // The partner columns below reach can be applied to panel q: those of the finished panels,
-    // and for the panel after the lowest unfinished one also the pivoted columns of that one.
-    auto reach = [&](int32_t q) {
-        const int32_t upto =
-            q == done + 1 ? pivoted.load(std::memory_order_acquire) + 1 : first(done);
-        return std::min(first(q), upto);
+    // Threads that may reduce later panels at once. When the processors the system gives the
+    // process are fewer than its threads, the threads share them, and a chain that gets a part
+    // of a processor holds up all; where the system shares by process rather than by thread,
+    // fewer threads leave the chain more. The thread that carries the chain counts the finishes
+    // per second over some finishes and moves the number by one after each count: on in the
+    // same direction while the rate grows, back when it falls. Threads beyond the number sleep.
+    const int most = pool->Size() - 1;
+    std::atomic<int> allowed{most}, working{0};
+    std::atomic<uint32_t> gate{0};
+    int direction = -1;
+    double last_rate = 0;
+    auto adjust = [&](double rate) {
+        if (rate < last_rate) direction = -direction;
+        last_rate = rate;
+        const int a = std::clamp(allowed.load() + direction, 1, most);
+        if (a > allowed.load()) {
+            allowed.store(a);
+            gate.fetch_add(1);
+            gate.notify_all();
+        } else {
+            allowed.store(a);
+        }
     };
-    auto has_work = [&](int32_t q) {
-        const Panel& P = panel[static_cast<size_t>(q)];
-        return !P.busy && (P.next < reach(q) || (q == done && P.next >= first(q)));
-    };
-    const std::function<void()> task = [&] {
-        std::unique_lock<std::mutex> l(m);
+    // Carries the chain while the front panel is free; answers whether the work is done.
+    auto carry = [&] {
+        constexpr int kMeasure = 32; // finishes per count (some milliseconds)
+        int count = 0;
+        auto clock = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+        double wall0 = clock();
         for (;;) {
-            if (done == np) return;
-            int32_t pick = -1, from = 0, upto = 0;
-            bool finish = false;
-            for (int32_t q = done; q < np && q < done + window; ++q) {
-                Panel& P = panel[static_cast<size_t>(q)];
-                if (P.busy) continue;
-                const int32_t r = reach(q);
-                if (P.next < r) {
-                    pick = q, from = P.next, upto = std::min(r - 1, P.next + kStep - 1);
-                    break;
-                }
-                if (q == done) {
-                    pick = q, finish = true;
-                    break;
-                }
-            }
-            if (pick < 0) {
-                const uint32_t seen = events.load();
-                l.unlock();
-                Await_Change(events, seen, sleepers);
-                l.lock();
-                continue;
-            }
-            Panel& P = panel[static_cast<size_t>(pick)];
-            P.busy = true;
-            // More work than this: a sleeping thread takes it.
-            if (sleepers.load() > 0)
-                for (int32_t q = pick + 1; q < np && q < done + window; ++q)
-                    if (has_work(q)) {
-                        events.fetch_add(1);
-                        events.notify_one();
-                        break;
-                    }
-            l.unlock();
-            if (finish) {
-                const int32_t F = first(pick);
-                Finish_Panel(A, F, last(pick), D, s, [&](int32_t I) {
-                    pivoted.store(I, std::memory_order_release);
-                    // Every fourth column gives the next panel a step worth a wake.
-                    if ((I - F) % 4 == 3) signal(false);
-                });
-            } else {
-                Reduce_Panel(A, A, from, upto, first(pick), last(pick), s);
-            }
-            l.lock();
-            P.busy = false;
-            if (finish)
-                ++done;
-            else
-                P.next = upto + 1;
-            // The last finish ends every thread. A finish gives work to every panel that reaches
-            // the finished one: as many sleeping threads are woken as there are such panels
-            // beyond the one this thread takes next (waking them one by one would take a wake's
-            // delay for each).
-            if (done == np) {
-                signal(true);
-                return;
-            }
+            const int32_t q = done.load();
+            if (q == np) return true;
+            if (!take(at(q).busy)) return false;
+            Panel& P = at(q);
+            const int32_t from = P.next.load();
+            if (from < first(q)) Reduce_Panel(A, A, from, first(q) - 1, first(q), last(q), s);
+            Finish_Panel(A, first(q), last(q), D, s);
+            P.next.store(first(q));
+            done.store(q + 1);
+            P.busy.store(false);
+            // The finished columns give work to the panels that reach them.
             events.fetch_add(1);
-            const int asleep = finish ? sleepers.load() : 0;
-            if (asleep > 0) {
-                int wake = -1;
-                for (int32_t q = done; q < np && q < done + window && wake < asleep; ++q)
-                    if (has_work(q)) ++wake;
-                if (wake >= asleep)
-                    events.notify_all();
-                else
-                    for (; wake > 0; --wake)
-                        events.notify_one();
+            if (sleepers.load() > 0) events.notify_all();
+            if (++count == kMeasure) {
+                const double wall = clock();
+                if (wall > wall0) adjust(count / (wall - wall0));
+                wall0 = wall, count = 0;
             }
         }
+    };
+    // Takes the chain when it is free and the front panel too (after any release of either,
+    // the releasing thread looks: one of the two sees the other's release).
+    auto try_chain = [&] {
+        while (!chain.load() && !at(std::min(done.load(), np - 1)).busy.load() && take(chain)) {
+            const bool end = carry();
+            chain.store(false);
+            if (end) return true;
+        }
+        return done.load() == np;
+    };
+    const std::function<void()> task = [&] {
+        for (;;) {
+            if (try_chain()) break;
+            const uint32_t seen = events.load();
+            const int32_t d = done.load();
+            if (d == np) break;
+            if (working.fetch_add(1) >= allowed.load()) {
+                working.fetch_sub(1);
+                const uint32_t opened = gate.load();
+                if (working.load() < allowed.load() || done.load() == np) continue;
+                gate.wait(opened);
+                continue;
+            }
+            bool worked = false;
+            for (int32_t q = d + 1; q < np && q < d + window && !worked; ++q) {
+                Panel& P = at(q);
+                const int32_t reach = std::min(first(q), first(d));
+                if (P.busy.load(std::memory_order_relaxed) ||
+                    P.next.load(std::memory_order_relaxed) >= reach || !take(P.busy))
+                    continue;
+                const int32_t from = P.next.load();
+                if (from < reach) {
+                    // Short steps near the front: the chain comes to these panels soon.
+                    const int32_t step = q <= d + kNear ? kPanel : kStep;
+                    const int32_t upto = std::min(reach - 1, from + step - 1);
+                    Reduce_Panel(A, A, from, upto, first(q), last(q), s);
+                    P.next.store(upto + 1);
+                    worked = true;
+                }
+                P.busy.store(false);
+                // A panel that has become the front meanwhile may wait for the chain: this
+                // thread looks for it (the chain may have passed over it while it was held).
+                if (q <= done.load()) worked = true;
+            }
+            working.fetch_sub(1);
+            if (!worked) Await_Change(events, seen, sleepers);
+        }
+        // The last finish ends every thread.
+        events.fetch_add(1);
+        if (sleepers.load() > 0) events.notify_all();
+        gate.fetch_add(1);
+        gate.notify_all();
     };
     pool->Run(task);
 }

@@ -457,6 +457,41 @@ TEST(BlockSolver, ThreadsFollowTheProcessorAffinity) {
     EXPECT_EQ(Block_Solver_Thread_Count(), CPU_COUNT(&all));
 }
 
+// Eight threads on one processor: the chain of panel finishes shares it with the threads that
+// reduce later panels, whose number then follows the chain's rate (some of them sleep); the
+// factor of the plate (some 600 panels) keeps the bits of one thread, and no thread waits for
+// good.
+TEST(BlockSolver, MoreThreadsThanProcessorsGiveTheBitsOfOne) {
+    auto factor = [] {
+        fe_test::Plate_Model p;
+        fe_test::Build_Plate(p, 1.0, 40, 0);
+        Sky_Factor(p.K);
+        std::vector<double> all = p.K.pivots;
+        for (const auto& b : p.K.values)
+            all.insert(all.end(), b.begin(), b.end());
+        return all;
+    };
+    cpu_set_t all, one;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    CPU_ZERO(&one);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &all)) {
+            CPU_SET(c, &one);
+            break;
+        }
+    Block_Solver_Threads(1);
+    const std::vector<double> serial = factor();
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    Block_Solver_Threads(8); // the workers start on the one processor
+    const std::vector<double> shared = factor();
+    EXPECT_EQ(Block_Solver_Thread_Count(), 8);
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    Block_Solver_Threads(0);
+    ASSERT_EQ(shared.size(), serial.size());
+    for (size_t i = 0; i < shared.size(); ++i)
+        ASSERT_EQ(shared[i], serial[i]) << "value " << i;
+}
+
 int32_t U20 = 20;
 
 struct TapeSolve : fetest::Component_Folder {
