@@ -4,11 +4,14 @@
 
 #include "../../qrnlib/tests/stream_util.h"
 
+#include "source_record_case.h"
 #include "source_util.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -625,6 +628,113 @@ TEST(SourceRecords, BrokenRecordsLeaveAnEmptyTable) {
     FILE* text = testutil::Stream_Of(" 10 00 00 00\n zz");
     EXPECT_EQ(Undump_Source_Table(text, t.t), 0);
     std::fclose(text);
+}
+
+// ---- the record's bytes ----
+
+std::string data_file(const char* name) {
+    return testutil::Read_File(std::string(SUITE_TEST_DATA "/") + name);
+}
+
+uint32_t word_at(const std::string& b, size_t at) {
+    uint32_t v = 0;
+    for (int k = 3; k >= 0; k--)
+        v = v << 8 | uint32_t(static_cast<unsigned char>(b[at + size_t(k)]));
+    return v;
+}
+
+void put_word(std::string& b, size_t at, uint32_t v) {
+    for (int k = 0; k < 4; k++)
+        b[at + size_t(k)] = char((v >> (8 * k)) & 0xFF);
+}
+
+// The bytes of a hex text form, and the text with its bytes replaced by others (same count).
+std::string hex_bytes(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i + 2 < text.size(); i++) {
+        if (text[i] != ' ') continue;
+        out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+        i += 2;
+    }
+    return out;
+}
+
+std::string with_hex_bytes(std::string text, const std::string& bytes) {
+    static const char digits[] = "0123456789abcdef";
+    size_t k = 0;
+    for (size_t i = 0; i + 2 < text.size() && k < bytes.size(); i++) {
+        if (text[i] != ' ') continue;
+        const auto v = static_cast<unsigned char>(bytes[k++]);
+        text[i + 1] = digits[v >> 4];
+        text[i + 2] = digits[v & 15];
+        i += 2;
+    }
+    return text;
+}
+
+// The record files in tests/data were saved from Record_Case by the table code of an earlier
+// layout; the record must not change with the layout. Its ref words number the references in
+// the order in which the records of a run first write them, so in a run where other tables were
+// saved before the same references have other numbers: the files' numbers are taken over one to
+// one into this run's before the bytes are compared (in a run of its own they are the same).
+TEST(SourceRecords, ARecordKeepsTheBytesOfTheFilesWrittenBefore) {
+    srctest::Record_Case c;
+    ASSERT_TRUE(c.built);
+    const std::string labels = data_file("source_record.txt");
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(c.labels(), labels);
+    // Cell 8 got entries 14, 29, ..., 104 (7k % 15 = 8), of kinds 14 % 12 = 2, 5, 8, 11, 2, 5,
+    // 8: the collective 5, Lf2 with 1.35, Ew7 with (1.5, 0.7) and Lf1 with factor 0 (left out).
+    EXPECT_NE(labels.find("\nLk5:1.35*Lf2+0.7*1.5*Ew7Lk5:+1.35*Lf2+0.7*1.5*Ew7\n"),
+              std::string::npos);
+
+    FILE* file = std::tmpfile();
+    ASSERT_EQ(Save_Source_Table(file, c.t.t), 1);
+    const std::string got = testutil::All_Of(file);
+    std::fclose(file);
+    std::string want = data_file("source_record.bin");
+    ASSERT_EQ(got.size(), want.size());
+    const size_t cells = srctest::Record_Case::CELLS + 1, entries = 4 + cells * 16 + 4;
+    ASSERT_EQ(want.size(), entries + 106 * 20);
+    std::map<uint32_t, uint32_t> to_run, from_run;
+    for (size_t i = 0; i < 106; i++) {
+        const size_t at = entries + i * 20 + 12;
+        const uint32_t w = word_at(want, at), g = word_at(got, at);
+        ASSERT_EQ(w == 0, g == 0) << "entry " << i;
+        ASSERT_EQ(to_run.emplace(w, g).first->second, g) << "entry " << i;
+        ASSERT_EQ(from_run.emplace(g, w).first->second, w) << "entry " << i;
+        put_word(want, at, g);
+    }
+    EXPECT_EQ(to_run.size(), 11u); // ten objects and none
+    for (size_t i = 0; i < want.size(); i++)
+        ASSERT_EQ(int(static_cast<unsigned char>(got[i])), int(static_cast<unsigned char>(want[i])))
+            << "byte " << i;
+
+    file = std::tmpfile();
+    ASSERT_EQ(Dump_Source_Table(file, c.t.t), 1);
+    const std::string got_hex = testutil::All_Of(file);
+    std::fclose(file);
+    const std::string want_hex = data_file("source_record.hex");
+    ASSERT_EQ(hex_bytes(want_hex).size(), want.size());
+    EXPECT_EQ(got_hex, with_hex_bytes(want_hex, want));
+
+    // The files' records, in this run's numbers, load to the same labels.
+    for (bool hex : {false, true}) {
+        SCOPED_TRACE(hex ? "hex" : "binary");
+        TableGuard loaded(New_Source_Table(3, 2, 1));
+        FILE* in = testutil::Stream_Of(hex ? with_hex_bytes(want_hex, want) : want);
+        ASSERT_EQ(hex ? Undump_Source_Table(in, loaded.t) : Load_Source_Table(in, loaded.t), 1);
+        std::fclose(in);
+        std::string loaded_labels;
+        std::vector<char> buffer(4000);
+        for (int i = 0; i < srctest::Record_Case::CELLS; i++) {
+            Format_Source_Labels(buffer.data(), int(buffer.size()), loaded.t->cells + i, 0,
+                                 nullptr);
+            loaded_labels += std::string(buffer.data()) + "\n";
+        }
+        EXPECT_EQ(loaded_labels, labels);
+        EXPECT_EQ(loaded.t->free_cell->count, c.t.t->free_cell->count);
+    }
 }
 
 } // namespace
