@@ -31,22 +31,22 @@ struct Record_Case {
     Record_Case& operator=(const Record_Case&) = delete;
 
     static Source_Entry lc(const QRNParamHeader* h, float factor, float second = 1.0f) {
-        return {SRC_LOAD_CASE, factor, second, -1, h};
+        return {SRC_LOAD_CASE, factor, second, Source_Ref(h), -1};
     }
 
     Source_Cell* cell(int i) const { return t.t->cells + i; }
 
     bool build() {
-        const Source_Entry es[] = {{SRC_VERIFICATION, 1, 1, -1, &nw3},
-                                   {SRC_EXTREMISATION, 1, 1, -1, ex2},
-                                   {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk5},
-                                   {SRC_GROUP, 2, -1, -1, &gr4},
+        const Source_Entry es[] = {{SRC_VERIFICATION, 1, 1, Source_Ref(&nw3), -1},
+                                   {SRC_EXTREMISATION, 1, 1, Source_Ref(ex2), -1},
+                                   {SRC_OWNER_COLLECTIVE, 0, 0, Source_Ref(&lk5), -1},
+                                   {SRC_GROUP, 2, -1, Source_Ref(&gr4), -1},
                                    lc(&lf1, 1.35f),
                                    lc(&lf2, 1.35f),
                                    lc(&lf4, 1.5f, 0.9f),
                                    lc(&ip3, 1.0f),
-                                   {SRC_ACTION, 1.5f, 0.7f, -1, &ew7},
-                                   {SRC_COLLECTIVE, 2, 1, -1, &lk9},
+                                   {SRC_ACTION, 1.5f, 0.7f, Source_Ref(&ew7), -1},
+                                   {SRC_COLLECTIVE, 2, 1, Source_Ref(&lk9), -1},
                                    lc(nullptr, 1.0f),
                                    lc(&lf1, 0.0f)};
         constexpr int KINDS = sizeof(es) / sizeof(es[0]);
