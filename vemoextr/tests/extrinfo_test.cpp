@@ -816,4 +816,25 @@ TEST(SourceRecords, ARecordKeepsTheBytesOfTheFilesWrittenBefore) {
     }
 }
 
+TEST(SourceRecords, EntriesNeverUsedAreSavedEmpty) {
+    TableGuard t(New_Source_Table(1, 1, 0));
+    QRNParamHeader l = record(1);
+    const Source_Entry e = lc(&l, 1.35f);
+    ASSERT_EQ(Add_Cell_Entry(&e, Get_Source_Cell(t.t, 0, 0, 1)), 1);
+    FILE* file = std::tmpfile();
+    ASSERT_EQ(Save_Source_Table(file, t.t), 1);
+    const std::string bytes = testutil::All_Of(file);
+    std::fclose(file);
+    const size_t entries = 4 + 3 * 16 + 4;
+    ASSERT_EQ(bytes.size(), entries + 102 * 20);
+    // Entries 1 .. 101 were never used: kind, factors and reference 0, chained in index order.
+    for (size_t i = 1; i < 102; i++) {
+        SCOPED_TRACE(i);
+        const std::string entry = bytes.substr(entries + i * 20, 20);
+        EXPECT_EQ(entry.substr(0, 16), std::string(16, '\0'));
+        const uint32_t next = word_at(entry, 16);
+        EXPECT_EQ(next, i + 1 < 102 ? uint32_t(i + 1) : 0xFFFFFFFFu);
+    }
+}
+
 } // namespace
