@@ -184,12 +184,11 @@ void record_append(const Source_Cell* from, Extr_Source_Table* t, int r, int col
 
 // Copy_Source_Cell with its common case inline: a list of one entry copied onto another cell's
 // list of one entry overwrites that entry in place, as Copy_Source_Cell does; any other case
-// goes to it.
-[[gnu::always_inline]] inline void copy_cell(const Source_Cell* from, Source_Cell* to, float x) {
+// goes to it. st and t are the tables of the two cells.
+[[gnu::always_inline]] inline void copy_cell(const Extr_Source_Table* st, const Source_Cell* from,
+                                             Extr_Source_Table* t, Source_Cell* to, float x) {
     if (from->count == 1 && to->count == 1 && from != to) {
-        const Extr_Source_Table* st = from->table;
-        Extr_Source_Table* t = to->table;
-        if (st && t && t->free_cell && Source_Entry_In_Pool(st, from->first) &&
+        if (t->free_cell && Source_Entry_In_Pool(st, from->first) &&
             Source_Entry_In_Pool(t, to->first)) {
             Overwrite_Source_Entry(t->pool[to->first], st->pool[from->first], x);
             return;
@@ -287,7 +286,7 @@ template <bool Direct>
 [[gnu::always_inline]] inline void record_merged(const Recorder& rec, int i, int r, int scol,
                                                  int tcol, int s, const Candidate& c) {
     if constexpr (Direct)
-        copy_cell(cell_at(rec.from, i, scol, c.side), cell_at(rec.to, r, tcol, s),
+        copy_cell(rec.from, cell_at(rec.from, i, scol, c.side), rec.to, cell_at(rec.to, r, tcol, s),
                   static_cast<float>(c.f));
     else
         record_replace(rec, i, r, scol, tcol, s, c);

@@ -15,10 +15,78 @@
 #include "qrnparam.h"
 #include "qrnstream.h"
 
+static_assert(sizeof(Source_Cell) == 16 && sizeof(Source_Entry) == 20,
+              "cells and entries hold handles, not pointers");
+
 namespace {
 
 constexpr int HEADER_KINDS =
     SRC_VERIFICATION | SRC_EXTREMISATION | SRC_OWNER_COLLECTIVE | SRC_GROUP;
+
+// ---- handles ----
+
+// Handles of scopes carry this bit: SCOPED | k is the scope at k.
+constexpr int SCOPED = 0x40000000;
+
+struct Recent {
+    const void* object;
+    int handle;
+};
+
+struct Handles {
+    // Tables by handle: handle h (from 1) is tables[h - 1]; a released table's slot goes to the
+    // next new table.
+    std::vector<Extr_Source_Table*> tables;
+    std::vector<int> free_slots;
+    // References by handle: handle h (from 1) is objects[h - 1], for the whole run.
+    std::vector<const void*> objects;
+    std::unordered_map<const void*, int> object_handles;
+    // The handles looked up last, by a few bits of the address: the rows of a collective ask for
+    // the same few objects at every point.
+    Recent recent[64] = {};
+    // Records of the open scopes.
+    std::vector<const void*> scoped;
+    // The ref word of a record numbers the references in the order in which the records of this
+    // run first wrote them, from 1; 0 is none. number_of_ref[h - 1] is the number of reference
+    // handle h (0 while unwritten), ref_of_number[k - 1] the handle of number k.
+    std::vector<int32_t> number_of_ref;
+    std::vector<int> ref_of_number;
+};
+
+// Never destroyed: tables may be released by destructors that run at the end of the program.
+Handles& H() {
+    static Handles* h = new Handles;
+    return *h;
+}
+
+inline Extr_Source_Table* table_of(const Source_Cell* c) {
+    const std::vector<Extr_Source_Table*>& tables = H().tables;
+    const int h = c->table;
+    return h > 0 && size_t(h) <= tables.size() ? tables[size_t(h) - 1] : nullptr;
+}
+
+int register_table(Extr_Source_Table* t) {
+    Handles& s = H();
+    if (!s.free_slots.empty()) {
+        const int slot = s.free_slots.back();
+        s.free_slots.pop_back();
+        s.tables[size_t(slot)] = t;
+        return slot + 1;
+    }
+    if (s.tables.size() >= size_t(INT_MAX)) return 0;
+    s.tables.push_back(t);
+    return int(s.tables.size());
+}
+
+void release_table(Extr_Source_Table* t) {
+    Handles& s = H();
+    const int h = t->handle;
+    if (h > 0 && size_t(h) <= s.tables.size() && s.tables[size_t(h) - 1] == t) {
+        s.tables[size_t(h) - 1] = nullptr;
+        s.free_slots.push_back(h - 1);
+    }
+    t->handle = 0;
+}
 
 // ---- pool ----
 
@@ -40,10 +108,14 @@ void link_free_range(Extr_Source_Table* t, int from, int to) {
 }
 
 // Room for capacity entries; the new ones are not linked anywhere.
+// The new entries are empty (kind 0, factors 0, no reference), so that a record of the table
+// holds no undefined bytes.
 bool resize_pool(Extr_Source_Table* t, int capacity) {
     void* p = QRN_REALLOC(t->pool, size_t(capacity) * sizeof(Source_Entry));
     if (!p) return false;
     t->pool = static_cast<Source_Entry*>(p);
+    for (int i = t->capacity; i < capacity; i++)
+        t->pool[i] = {0, 0.0f, 0.0f, 0, -1};
     t->capacity = capacity;
     return true;
 }
@@ -83,6 +155,8 @@ bool in_pool(const Extr_Source_Table* t, int i) {
     } else {
         f->first = p->next;
     }
+    // A plain entry outlives any scope: it keeps its object by the object's lasting handle.
+    if (e.ref & SCOPED) e.ref = Source_Ref(Source_Ref_Object(e.ref));
     e.next = -1;
     *p = e;
     if (cell->count <= 0) {
@@ -115,8 +189,8 @@ int append_from(const Extr_Source_Table* st, int i, int count, Source_Cell* targ
 }
 
 int append_scaled(const Source_Cell* source, Source_Cell* target, Extr_Source_Table* t, float x) {
-    return source->table ? append_from(source->table, source->first, source->count, target, t, x)
-                         : 0;
+    const Extr_Source_Table* st = table_of(source);
+    return st ? append_from(st, source->first, source->count, target, t, x) : 0;
 }
 
 int add_collective_rows(const Lastkollektiv* c, Source_Cell* cell, Extr_Source_Table* t, float x) {
@@ -131,52 +205,107 @@ int add_collective_rows(const Lastkollektiv* c, Source_Cell* cell, Extr_Source_T
             kind = SRC_LOAD_CASE;
         else
             continue;
-        Source_Entry e{kind, float(x * row->f1), float(row->f2), -1, row->object};
+        const Source_Entry e{kind, float(x * row->f1), float(row->f2), Source_Ref(row->object), -1};
         if (!add_plain(e, cell, t)) return 0;
     }
     return 1;
 }
 
-int add_composite(const Source_Entry& e, Source_Cell* cell, Extr_Source_Table* t) {
-    const auto* rec = static_cast<const Source_Composite*>(e.ref);
+int add_composite(const Source_Composite* rec, int kind, float factor, Source_Cell* cell,
+                  Extr_Source_Table* t) {
     if (!rec) return 0;
-    const bool leave_out = (e.kind & SRC_NO_COLLECTIVE) != 0;
+    const bool leave_out = (kind & SRC_NO_COLLECTIVE) != 0;
     const float component = float(rec->component), side = float(rec->side);
     if (rec->verification &&
-        !add_plain({SRC_VERIFICATION, 1.0f, 1.0f, -1, rec->verification}, cell, t))
+        !add_plain({SRC_VERIFICATION, 1.0f, 1.0f, rec->verification, -1}, cell, t))
         return 0;
     if (rec->extremisation &&
-        !add_plain({SRC_EXTREMISATION, component, side, -1, rec->extremisation}, cell, t))
+        !add_plain({SRC_EXTREMISATION, component, side, rec->extremisation, -1}, cell, t))
         return 0;
     if (rec->group && !(rec->collective && leave_out) &&
-        !add_plain({SRC_GROUP, component, side, -1, rec->group}, cell, t))
+        !add_plain({SRC_GROUP, component, side, rec->group, -1}, cell, t))
         return 0;
     if (rec->collective && !leave_out &&
-        !add_plain({SRC_OWNER_COLLECTIVE, 0.0f, 0.0f, -1, rec->collective}, cell, t))
+        !add_plain({SRC_OWNER_COLLECTIVE, 0.0f, 0.0f, rec->collective, -1}, cell, t))
         return 0;
-    if ((e.kind & SRC_WITH_ROWS) && rec->collective &&
-        !add_collective_rows(rec->collective, cell, t, 1.0f))
-        return 0;
-    if (rec->cell && !append_scaled(rec->cell, cell, t, e.factor)) return 0;
+    if ((kind & SRC_WITH_ROWS) && rec->collective) {
+        const auto* c = static_cast<const Lastkollektiv*>(Source_Ref_Object(rec->collective));
+        if (!c || !add_collective_rows(c, cell, t, 1.0f)) return 0;
+    }
+    if (rec->cell && !append_scaled(rec->cell, cell, t, factor)) return 0;
     return 1;
 }
 
 int add_entry(const Source_Entry& e, Source_Cell* cell, Extr_Source_Table* t) {
     if (e.kind & SRC_CELL) {
-        const auto* source = static_cast<const Source_Cell*>(e.ref);
+        const auto* source = static_cast<const Source_Cell*>(Source_Ref_Object(e.ref));
         return source ? append_scaled(source, cell, t, e.factor) : 0;
     }
-    if (e.kind & SRC_COMPOSITE) return add_composite(e, cell, t);
+    if (e.kind & SRC_COMPOSITE)
+        return add_composite(static_cast<const Source_Composite*>(Source_Ref_Object(e.ref)), e.kind,
+                             e.factor, cell, t);
     return add_plain(e, cell, t);
 }
 
-void set_empty(Source_Cell* c, Extr_Source_Table* t) {
+void set_empty(Source_Cell* c, const Extr_Source_Table* t) {
     c->count = 0;
     c->first = c->last = -1;
-    c->table = t;
+    c->table = t->handle;
 }
 
 } // namespace
+
+// ==== handles ====
+
+int Source_Ref(const void* object) {
+    if (!object) return 0;
+    Handles& s = H();
+    const auto bits = reinterpret_cast<uintptr_t>(object);
+    Recent& r = s.recent[(bits >> 4 ^ bits >> 10) & 63];
+    if (r.object == object) return r.handle;
+    int h;
+    auto it = s.object_handles.find(object);
+    if (it != s.object_handles.end()) {
+        h = it->second;
+    } else {
+        if (s.objects.size() >= size_t(SCOPED - 1)) return 0;
+        s.objects.push_back(object);
+        h = int(s.objects.size());
+        s.object_handles.emplace(object, h);
+    }
+    r = {object, h};
+    return h;
+}
+
+const void* Source_Ref_Object(int ref) {
+    if (ref <= 0) return nullptr;
+    const Handles& s = H();
+    if (ref & SCOPED) {
+        const size_t k = size_t(ref & ~SCOPED);
+        return k < s.scoped.size() ? s.scoped[k] : nullptr;
+    }
+    return size_t(ref) <= s.objects.size() ? s.objects[size_t(ref) - 1] : nullptr;
+}
+
+Extr_Source_Table* Source_Cell_Table(const Source_Cell* cell) {
+    return cell ? table_of(cell) : nullptr;
+}
+
+Source_Ref_Scope::Source_Ref_Scope(const void* object) : handle_(0) {
+    std::vector<const void*>& scoped = H().scoped;
+    if (!object || scoped.size() >= size_t(SCOPED - 1)) return;
+    handle_ = SCOPED | int(scoped.size());
+    scoped.push_back(object);
+}
+
+Source_Ref_Scope::~Source_Ref_Scope() {
+    if (!handle_) return;
+    const size_t k = size_t(handle_ & ~SCOPED);
+    std::vector<const void*>& scoped = H().scoped;
+    if (k < scoped.size()) scoped[k] = nullptr;
+    while (!scoped.empty() && !scoped.back())
+        scoped.pop_back();
+}
 
 // ==== tables ====
 
@@ -192,10 +321,15 @@ int Init_Source_Table(int rows, int cols, int extra, Extr_Source_Table* table) {
     table->max_length = 0;
     table->capacity = 0;
     table->pool = nullptr;
+    table->handle = 0;
     const size_t n = size_t(rows) * size_t(table->cells_per_row) + 1;
     table->cells = static_cast<Source_Cell*>(QRN_MALLOC(n * sizeof(Source_Cell)));
-    if (!table->cells) {
-        table->free_cell = nullptr;
+    table->free_cell = nullptr;
+    if (!table->cells) return 0;
+    table->handle = register_table(table);
+    if (!table->handle) {
+        QRN_FREE(table->cells);
+        table->cells = nullptr;
         return 0;
     }
     for (size_t i = 0; i < n; i++)
@@ -216,6 +350,7 @@ Extr_Source_Table* New_Source_Table(int rows, int cols, int extra) {
 
 void Release_Source_Table(Extr_Source_Table* table) {
     if (!table) return;
+    release_table(table);
     if (table->pool) QRN_FREE(table->pool);
     if (table->cells) QRN_FREE(table->cells);
     table->pool = nullptr;
@@ -263,29 +398,37 @@ int Add_Source_Entry(const Source_Entry* entry, Source_Cell* cell, Extr_Source_T
 }
 
 int Add_Cell_Entry(const Source_Entry* entry, Source_Cell* cell) {
-    if (!entry || !cell || !cell->table) return 0;
-    return add_entry(*entry, cell, cell->table);
+    Extr_Source_Table* t = entry && cell ? table_of(cell) : nullptr;
+    return t ? add_entry(*entry, cell, t) : 0;
 }
 
 int Add_Cell_Entries(const Source_Entry* const* entries, Source_Cell* const* cells, int count) {
     if (!entries || !cells) return 0;
     int ok = 1;
+    // The cells of one call mostly share their table: it is looked up when the handle changes.
+    int handle = 0;
+    Extr_Source_Table* table = nullptr;
     for (int k = 0; k < count; k++) {
         const Source_Entry* e = entries[k];
         Source_Cell* cell = cells[k];
-        if (!e || !cell || !cell->table) {
+        if (cell && cell->table != handle) {
+            handle = cell->table;
+            table = table_of(cell);
+        }
+        Extr_Source_Table* t = e && cell ? table : nullptr;
+        if (!t) {
             ok = 0;
             continue;
         }
         const bool plain = (e->kind & (SRC_CELL | SRC_COMPOSITE)) == 0;
-        if (!(plain ? add_plain(*e, cell, cell->table) : add_entry(*e, cell, cell->table))) ok = 0;
+        if (!(plain ? add_plain(*e, cell, t) : add_entry(*e, cell, t))) ok = 0;
     }
     return ok;
 }
 
 int Prepend_Source_Entry(const Source_Entry* entry, Source_Cell* cell) {
-    if (!entry || !cell || !cell->table) return 0;
-    Extr_Source_Table* t = cell->table;
+    Extr_Source_Table* t = entry && cell ? table_of(cell) : nullptr;
+    if (!t) return 0;
     const Source_Cell old = *cell;
     set_empty(cell, t);
     const int result = add_entry(*entry, cell, t);
@@ -302,13 +445,13 @@ int Prepend_Source_Entry(const Source_Entry* entry, Source_Cell* cell) {
 }
 
 int Append_Scaled_Cell(const Source_Cell* source, Source_Cell* target, float x) {
-    if (!source || !target || !target->table) return 0;
-    return append_scaled(source, target, target->table, x);
+    Extr_Source_Table* t = source && target ? table_of(target) : nullptr;
+    return t ? append_scaled(source, target, t, x) : 0;
 }
 
 int Clear_Source_Cell(Source_Cell* cell) {
-    if (!cell || !cell->table || !cell->table->free_cell) return 0;
-    Extr_Source_Table* t = cell->table;
+    Extr_Source_Table* t = cell ? table_of(cell) : nullptr;
+    if (!t || !t->free_cell) return 0;
     if (cell->count > 0 && in_pool(t, cell->first) && in_pool(t, cell->last)) {
         Source_Cell* f = t->free_cell;
         if (f->count <= 0 || f->first < 0) {
@@ -327,10 +470,10 @@ int Clear_Source_Cell(Source_Cell* cell) {
 }
 
 int Copy_Source_Cell(const Source_Cell* source, Source_Cell* target, float x) {
-    if (!source || !target || !target->table) return 0;
+    Extr_Source_Table* t = source && target ? table_of(target) : nullptr;
+    if (!t) return 0;
     if (source == target) {
         // A cell copied onto itself is scaled in place; clearing first would lose it.
-        Extr_Source_Table* t = target->table;
         int i = target->first;
         for (int k = 0; k < target->count; k++) {
             if (!in_pool(t, i)) return 0;
@@ -339,8 +482,7 @@ int Copy_Source_Cell(const Source_Cell* source, Source_Cell* target, float x) {
         }
         return 1;
     }
-    Extr_Source_Table* t = target->table;
-    const Extr_Source_Table* st = source->table;
+    const Extr_Source_Table* st = table_of(source);
     if (!st || !t->free_cell) return 0;
     // The target's own entries are overwritten in place as far as both lists run (a copy
     // between cells of one length is the common case of a merge); the rest of the source is
@@ -360,7 +502,7 @@ int Copy_Source_Cell(const Source_Cell* source, Source_Cell* target, float x) {
     }
     if (k < had) {
         if (kept < 0) return Clear_Source_Cell(target);
-        Source_Cell surplus{had - k, ti, target->last, t};
+        Source_Cell surplus{had - k, ti, target->last, t->handle};
         t->pool[kept].next = -1;
         target->last = kept;
         target->count = k;
@@ -372,50 +514,53 @@ int Copy_Source_Cell(const Source_Cell* source, Source_Cell* target, float x) {
 
 int Set_Cell_Entry(const Source_Entry* entry, Source_Cell* cell) {
     if (!Clear_Source_Cell(cell)) return 0;
-    return entry ? add_entry(*entry, cell, cell->table) : 0;
+    return entry ? add_entry(*entry, cell, table_of(cell)) : 0;
 }
 
 int Add_Collective_Entries(const Lastkollektiv* collective, Source_Cell* cell, float x) {
-    if (!collective || !cell || !cell->table) return 0;
-    return add_collective_rows(collective, cell, cell->table, x);
+    Extr_Source_Table* t = collective && cell ? table_of(cell) : nullptr;
+    return t ? add_collective_rows(collective, cell, t, x) : 0;
 }
 
 int Add_Composite_Entry(const Source_Cell* reference, int component, int side,
                         const Lastkollektiv* collective, const Extremierung* extremisation,
-                        const Lastkollektivgruppe* group, int modifiers, float factor, float second,
-                        Source_Cell* cell) {
-    if (!cell || !cell->table) return 0;
-    const Source_Composite rec{reference,     component, side,   collective,
-                               extremisation, group,     nullptr};
+                        const Lastkollektivgruppe* group, int modifiers, float factor,
+                        [[maybe_unused]] float second, Source_Cell* cell) {
+    Extr_Source_Table* t = cell ? table_of(cell) : nullptr;
+    if (!t) return 0;
+    const Source_Composite rec{reference, component, side, Source_Ref(collective),
+                               Source_Ref(extremisation), Source_Ref(group), 0};
     const int kind = SRC_COMPOSITE | (modifiers & (SRC_NO_COLLECTIVE | SRC_WITH_ROWS));
-    return add_composite({kind, factor, second, -1, &rec}, cell, cell->table);
+    return add_composite(&rec, kind, factor, cell, t);
 }
 
 // ==== records ====
 
 namespace {
 
-// References written to records in this run: handle k (from 1) is refs[k - 1]; 0 is none.
-std::vector<const void*> refs;
-std::unordered_map<const void*, int32_t> handles;
-
-int32_t handle_of(const void* ref) {
-    if (!ref) return 0;
-    auto it = handles.find(ref);
-    if (it != handles.end()) return it->second;
-    refs.push_back(ref);
-    const int32_t h = int32_t(refs.size());
-    handles.emplace(ref, h);
-    return h;
+// The number of a reference in the records of this run (see Handles); 0 for none.
+int32_t record_number(int ref) {
+    if (ref & SCOPED) ref = Source_Ref(Source_Ref_Object(ref));
+    Handles& s = H();
+    if (ref <= 0 || size_t(ref) > s.objects.size()) return 0;
+    if (s.number_of_ref.size() < s.objects.size()) s.number_of_ref.resize(s.objects.size(), 0);
+    int32_t& k = s.number_of_ref[size_t(ref) - 1];
+    if (k == 0) {
+        s.ref_of_number.push_back(ref);
+        k = int32_t(s.ref_of_number.size());
+    }
+    return k;
 }
 
-bool ref_of(int32_t h, const void** ref) {
-    if (h == 0) {
-        *ref = nullptr;
+// The reference handle of number k of a record, false for a number this run did not write.
+bool ref_of(int32_t k, int* ref) {
+    if (k == 0) {
+        *ref = 0;
         return true;
     }
-    if (h < 0 || size_t(h) > refs.size()) return false;
-    *ref = refs[size_t(h) - 1];
+    const std::vector<int>& refs = H().ref_of_number;
+    if (k < 0 || size_t(k) > refs.size()) return false;
+    *ref = refs[size_t(k) - 1];
     return true;
 }
 
@@ -468,7 +613,7 @@ bool record_bytes(const Extr_Source_Table* t, Record_Bytes& r) {
         put32(r.entries, uint32_t(e.kind));
         put32(r.entries, float_bits(e.factor));
         put32(r.entries, float_bits(e.second));
-        put32(r.entries, uint32_t(handle_of(e.ref)));
+        put32(r.entries, uint32_t(record_number(e.ref)));
         put32(r.entries, uint32_t(e.next));
     }
     return true;
@@ -514,7 +659,7 @@ bool load_record(Record_Reader& in, Extr_Source_Table* t) {
         c.count = int32_t(get32(b));
         c.first = int32_t(get32(b + 4));
         c.last = int32_t(get32(b + 8));
-        c.table = t;
+        c.table = t->handle;
     }
     in.end_line();
     int32_t n;
@@ -619,22 +764,23 @@ std::string factor_number(float x) {
     return s;
 }
 
-std::string number_of(const void* ref) {
-    if (!ref) return "??";
-    return std::to_string(static_cast<const QRNParamHeader*>(ref)->id);
+std::string number_of(int ref) {
+    const auto* h = static_cast<const QRNParamHeader*>(Source_Ref_Object(ref));
+    return h ? std::to_string(h->id) : "??";
 }
 
 // A rule by its numbers from the outermost rule down ("1/5/2" for a sub-rule).
-std::string rule_path_of(const void* ref) {
-    if (!ref) return "??";
+std::string rule_path_of(int ref) {
+    const void* rule = Source_Ref_Object(ref);
+    if (!rule) return "??";
     char path[128];
-    Build_Object_Path_Text(path, sizeof path, static_cast<const Extremierung*>(ref));
+    Build_Object_Path_Text(path, sizeof path, static_cast<const Extremierung*>(rule));
     return path;
 }
 
 std::string summand_name(const Source_Entry& e) {
-    if (!e.ref) return "??";
-    const auto* h = static_cast<const QRNParamHeader*>(e.ref);
+    const auto* h = static_cast<const QRNParamHeader*>(Source_Ref_Object(e.ref));
+    if (!h) return "??";
     if (e.kind & SRC_ACTION) return "Ew" + std::to_string(h->id);
     if (e.kind & SRC_COLLECTIVE) return "Lk" + std::to_string(h->id);
     if (Is_Internal_Number(h)) return "Ip" + std::to_string(Internal_Number_Index(h));
@@ -676,7 +822,7 @@ bool same_factors(const Source_Entry& a, const Source_Entry& b) {
 
 // The whole label of a cell, or false for a broken list.
 bool build_label(const Source_Cell* cell, int flags, const char* const* names, std::string& out) {
-    const Extr_Source_Table* t = cell->table;
+    const Extr_Source_Table* t = table_of(cell);
     std::vector<Source_Entry> list;
     int i = cell->first;
     for (int k = 0; k < cell->count; k++) {
@@ -727,7 +873,7 @@ bool build_label(const Source_Cell* cell, int flags, const char* const* names, s
 
 int Format_Source_Labels(char* buffer, int size, const Source_Cell* cell, int flags,
                          const char* const* names) {
-    if (!buffer || size < 1 || !cell || !cell->table) return -1;
+    if (!buffer || size < 1 || !cell || !table_of(cell)) return -1;
     buffer[0] = '\0';
     if (cell->count <= 0) return 0;
     std::string label;

@@ -1,9 +1,9 @@
 // Extremum source tables: per point, component and side the list of sources (verification,
 // extremisation, collective, group, load cases and actions with their factors) that produced an
 // extreme, kept in one pooled entry array per table; their binary and hex record within a run,
-// and the source labels such as Nw3:Lk5:1.35*(Lf1+Lf2)+1.5*Lf4. State: the registry of source
-// references written to records in this run. Called by the superposition kernels, the result
-// records of the engine and the detail print.
+// and the source labels such as Nw3:Lk5:1.35*(Lf1+Lf2)+1.5*Lf4. State: the handles of the tables
+// and of the source references of this run, and the numbers of the references in its records.
+// Called by the superposition kernels, the result records of the engine and the detail print.
 #pragma once
 
 #include <cstdio>
@@ -22,35 +22,45 @@ constexpr int SRC_VERIFICATION = 0x8000;      // "Nw%d:"
 constexpr int SRC_EXTREMISATION = 0x10000;    // "Ex%d"; factor component, second side
 constexpr int SRC_OWNER_COLLECTIVE = 0x20000; // "Lk%d:"
 constexpr int SRC_GROUP = 0x40000;            // "Gr%d"; a negative second marks a member index
-constexpr int SRC_CELL = 0x10000000;          // ref is a Source_Cell: its entries are added
-constexpr int SRC_COMPOSITE = 0x20000000;     // ref is a Source_Composite, expanded
+constexpr int SRC_CELL = 0x10000000;          // ref names a Source_Cell: its entries are added
+constexpr int SRC_COMPOSITE = 0x20000000;     // ref names a Source_Composite, expanded
 constexpr int SRC_NO_COLLECTIVE = 0x8000000;  // with SRC_COMPOSITE: leave out collective, group
 constexpr int SRC_WITH_ROWS = 0x40000000;     // with SRC_COMPOSITE: add the collective's rows
+
+// Entries and cells hold 32-bit handles instead of pointers: a cell takes 16 bytes instead of 24
+// and an entry 20 instead of 24, so that the kernels that copy lists over 10^5 points move less
+// memory.
+//
+// Reference handles (Source_Entry::ref, Source_Composite): Source_Ref gives an object its handle
+// for the run, 0 is none. A Source_Ref_Scope gives a short-lived record (a composite record, a
+// cell whose entries are to be added) a handle for as long as the scope lasts; an entry with such
+// a handle is expanded when added and never stored.
 
 struct Source_Cell {
     int count;
     int first; // pool index, -1 none
     int last;  // pool index, -1 none
-    Extr_Source_Table* table;
+    int table; // handle of the table the cell belongs to (Source_Cell_Table), 0 none
 };
 
 struct Source_Entry {
     int kind;
     float factor;
     float second;
-    int next;        // pool index of the next entry of the list, -1 at the end
-    const void* ref; // the source record (its parameter header first), or a composite
+    int ref;  // handle of the source record (its parameter header first), or of a composite
+    int next; // pool index of the next entry of the list, -1 at the end
 };
 
-// The expanded form of a SRC_COMPOSITE entry.
+// The expanded form of a SRC_COMPOSITE entry: the cell whose entries follow and the handles of
+// the collective, extremisation, group and verification (0 for none).
 struct Source_Composite {
     const Source_Cell* cell;
     int component;
     int side;
-    const Lastkollektiv* collective;
-    const Extremierung* extremisation;
-    const Lastkollektivgruppe* group;
-    const Nachweis* verification;
+    int collective;
+    int extremisation;
+    int group;
+    int verification;
 };
 
 struct Extr_Source_Table {
@@ -63,6 +73,30 @@ struct Extr_Source_Table {
     Source_Cell* cells; // rows * cells_per_row cells and the free-list head
     Source_Cell* free_cell;
     Source_Entry* pool;
+    int handle; // the table's handle in its cells, 0 once released
+};
+
+// ---- handles ----
+// The handle of an object for this run (the same object always gets the same one); 0 for none.
+int Source_Ref(const void* object);
+// The object of a handle, none for 0 or a handle not given out (or whose scope has ended).
+const void* Source_Ref_Object(int ref);
+// The table a cell belongs to, none for a cell without one.
+Extr_Source_Table* Source_Cell_Table(const Source_Cell* cell);
+
+// A handle for a record that lives only as long as this scope (a composite record or a cell on
+// the stack or in a table): for SRC_COMPOSITE and SRC_CELL entries. Scopes end in the reverse
+// order of their beginning.
+class Source_Ref_Scope {
+  public:
+    explicit Source_Ref_Scope(const void* object);
+    ~Source_Ref_Scope();
+    Source_Ref_Scope(const Source_Ref_Scope&) = delete;
+    Source_Ref_Scope& operator=(const Source_Ref_Scope&) = delete;
+    int handle() const { return handle_; }
+
+  private:
+    int handle_;
 };
 
 // ---- tables and lists ----

@@ -1384,8 +1384,9 @@ int Eval_Definition_Envelope(const ExtremierungRow* row, Extremierung_Envelope* 
     int ok;
     if (target->sources) {
         const Source_Entry unfavourable{is_leading ? CODE_LEADING : CODE_UNFAVOURABLE,
-                                        float(row->f2), float(psi), -1, load_case};
-        const Source_Entry favourable{CODE_FAVOURABLE, float(row->f1), float(psi), -1, load_case};
+                                        float(row->f2), float(psi), Source_Ref(load_case), -1};
+        const Source_Entry favourable{CODE_FAVOURABLE, float(row->f1), float(psi),
+                                      Source_Ref(load_case), -1};
         if (!target->initialised)
             ok = Combine_Assoc_Variant_A(&source, 0, n, &target->values, 0, 0, a, b, &unfavourable,
                                          &favourable, target->sources);
@@ -1664,7 +1665,8 @@ int Add_Lastkollektiv_Row_Result(const LastkollektivRow* row, Lastkollektiv_Sum*
     const double g = row->f1 * row->f2;
     int ok;
     if (target->sources) {
-        const Source_Entry entry{CODE_FAVOURABLE, float(row->f1), float(row->f2), -1, load_case};
+        const Source_Entry entry{CODE_FAVOURABLE, float(row->f1), float(row->f2),
+                                 Source_Ref(load_case), -1};
         ok = target->initialised ? Combine_Single_Objects_2(&source, 0, n, &target->values, 0, 0,
                                                             g, &entry, target->sources)
                                  : Combine_Single_Objects(&source, 0, n, &target->values, 0, 0, g,
@@ -1696,8 +1698,9 @@ int Combine_Lastkollektiv_Result(Lastkollektiv* collective, Lastkollektiv_Sum* t
     const int n = std::min(target->values.cols, source.cols);
     int ok;
     if (target->sources) {
-        const Source_Composite whole{nullptr, -1, 0, collective, nullptr, nullptr, nullptr};
-        const Source_Entry entry{CODE_COLLECTIVE, 1.0f, 1.0f, -1, &whole};
+        const Source_Composite whole{nullptr, -1, 0, Source_Ref(collective), 0, 0, 0};
+        const Source_Ref_Scope ref(&whole);
+        const Source_Entry entry{CODE_COLLECTIVE, 1.0f, 1.0f, ref.handle(), -1};
         ok = Combine_Single_Objects(&source, 0, n, &target->values, 0, 0, 1.0, &entry,
                                     target->sources);
     } else {
@@ -1738,7 +1741,8 @@ int merge_sum(const Lastkollektiv_Sum* sum, Envelope_Block* values, Extr_Source_
     int ok;
     if (sources && sum->sources) {
         // The descriptor names the collective (and its group); the rows follow from it.
-        const Source_Entry entry{CODE_COLLECTIVE, 1.0f, 1.0f, -1, whole};
+        const Source_Ref_Scope ref(whole);
+        const Source_Entry entry{CODE_COLLECTIVE, 1.0f, 1.0f, ref.handle(), -1};
         ok = *initialised ? Combine_Assoc_Variant_B(&sum->values, 0, n, values, 0, 0, 1.0, 1.0,
                                                     &entry, &entry, sources)
                           : Combine_Assoc_Variant_A(&sum->values, 0, n, values, 0, 0, 1.0, 1.0,
@@ -1779,9 +1783,8 @@ int Combine_LkGruppe_Result(Lastkollektivgruppe* group, LkGruppe_Envelope* targe
                             Matrix_Row(&sum.t.values, r), size_t(m) * sizeof(double));
         }
         if (!ensure_envelope(&target->values)) return 0;
-        const Source_Composite whole{nullptr, i, 0, c,
-                                     nullptr, (target->options & LKG_KEEP_SUMS) ? group : nullptr,
-                                     nullptr};
+        const int kept_group = (target->options & LKG_KEEP_SUMS) ? Source_Ref(group) : 0;
+        const Source_Composite whole{nullptr, i, 0, Source_Ref(c), 0, kept_group, 0};
         if (!merge_sum(&sum.t, &target->values, target->sources, &target->initialised, &whole))
             return 0;
     }
@@ -1809,7 +1812,7 @@ int Eval_Nachweis_Envelope(Nachweis* verification, Extremierung_Envelope* target
             if (!Combine_Lastkollektiv_Result(c, &sum.t)) return 0;
             if (!sum.t.initialised) continue;
             if (!ensure_envelope(&target->values)) return 0;
-            const Source_Composite whole{nullptr, -1, 0, c, nullptr, nullptr, nullptr};
+            const Source_Composite whole{nullptr, -1, 0, Source_Ref(c), 0, 0, 0};
             if (!merge_sum(&sum.t, &target->values, target->sources, &target->initialised,
                            &whole))
                 return 0;

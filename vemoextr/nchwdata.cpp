@@ -422,7 +422,8 @@ int Fold_Point_Values(const double* values, int c, int point, Envelope_Block* ex
     if (!values || !extra || c < 1) return 1;
     Value_Matrix row = matrix(const_cast<double*>(values), 1, c, c);
     if (cell && table) {
-        const Source_Entry entry{SRC_CELL, 1.0f, 1.0f, -1, cell};
+        const Source_Ref_Scope ref(cell);
+        const Source_Entry entry{SRC_CELL, 1.0f, 1.0f, ref.handle(), -1};
         return first ? Combine_Assoc_Variant_A(&row, 0, c, extra, point, 0, 1.0, 1.0, &entry,
                                                &entry, table)
                      : Combine_Assoc_Variant_B(&row, 0, c, extra, point, 0, 1.0, 1.0, &entry,
@@ -434,7 +435,7 @@ int Fold_Point_Values(const double* values, int c, int point, Envelope_Block* ex
 
 void Mark_Source_Cells(Extr_Source_Table* table, int kind, const void* ref) {
     if (!table) return;
-    const Source_Entry entry{kind, 1.0f, 1.0f, -1, ref};
+    const Source_Entry entry{kind, 1.0f, 1.0f, Source_Ref(ref), -1};
     for (int i = 0; i < table->rows; i++) {
         if (table->cols == 0) {
             if (Source_Cell* c = Get_Row_Source_Cell(table, i, 0)) Prepend_Source_Entry(&entry, c);

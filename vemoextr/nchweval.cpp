@@ -315,7 +315,7 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, Lastkollektivgruppe* g
                 if (!lk) continue;
                 if (cell) {
                     Reset_Source_Table(single);
-                    const Source_Entry entry{SRC_COLLECTIVE, 1.0f, 1.0f, -1, lk};
+                    const Source_Entry entry{SRC_COLLECTIVE, 1.0f, 1.0f, Source_Ref(lk), -1};
                     Add_Source_Entry(&entry, cell, single);
                 }
                 if (one) {
@@ -404,7 +404,7 @@ int Combine_Nachweis_Into_Extr_Result(Nwdata* d, Nachweis* v, Nachweis_Result* r
 int Track_Extreme_Source(Source_Cell* target, Extr_Source_Table* table, int row, int column) {
     Source_Cell* cell = Get_Row_Source_Cell(table, row, column);
     if (!cell || !target || !current_verification) return 0;
-    const Source_Entry entry{SRC_VERIFICATION, 1.0f, 1.0f, -1, current_verification};
+    const Source_Entry entry{SRC_VERIFICATION, 1.0f, 1.0f, Source_Ref(current_verification), -1};
     Prepend_Source_Entry(&entry, cell);
     return Append_Scaled_Cell(cell, target, 1.0f);
 }

@@ -111,7 +111,9 @@ int lay_out(Nachweis* v, Node_Record* r, int b, int c) {
 }
 
 // The table of an item's cell, or none.
-Extr_Source_Table* table_of(const Node_Item* it) { return it->cell ? it->cell->table : nullptr; }
+Extr_Source_Table* table_of(const Node_Item* it) {
+    return Source_Cell_Table(it->cell);
+}
 
 Envelope_Block item_envelope(const Node_Item* first, int b) {
     return Envelope_Block{first->main, 1, b, 2 * b * b, 0, b * b};
@@ -429,7 +431,7 @@ int _Calc_Nachweis_Result_1(Nachweis* v, Nachweis_Result** out, int index) {
                     mark(part.base + 2 * b + m, 1);
                     if (it->cell) {
                         // The member's values come from its group.
-                        const Source_Entry entry{SRC_GROUP, 1.0f, 1.0f, -1, group};
+                        const Source_Entry entry{SRC_GROUP, 1.0f, 1.0f, Source_Ref(group), -1};
                         Prepend_Source_Entry(&entry, it->cell);
                     }
                 }

@@ -151,11 +151,11 @@ struct Sources {
     }
     ~Sources() { Free_Source_Table(table); }
     void Maximum(int component, int lf_index) {
-        const Source_Entry e{SRC_LOAD_CASE, 1.5f, 1.0f, -1, &lf[size_t(lf_index)]};
+        const Source_Entry e{SRC_LOAD_CASE, 1.5f, 1.0f, Source_Ref(&lf[size_t(lf_index)]), -1};
         Add_Source_Entry(&e, Get_Source_Cell(table, 0, component, 1), table);
     }
     void Row(int k, int lf_index) {
-        const Source_Entry e{SRC_LOAD_CASE, 1.5f, 1.0f, -1, &lf[size_t(lf_index)]};
+        const Source_Entry e{SRC_LOAD_CASE, 1.5f, 1.0f, Source_Ref(&lf[size_t(lf_index)]), -1};
         Add_Source_Entry(&e, Get_Row_Source_Cell(table, 0, k), table);
     }
 };

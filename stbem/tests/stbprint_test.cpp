@@ -190,11 +190,11 @@ struct Sources {
                             {0, 5, 0, nullptr, nullptr}, {0, 6, 0, nullptr, nullptr}};
     ~Sources() { Free_Source_Table(table); }
     void Maximum(int component, int lf_index) {
-        const Source_Entry e{SRC_LOAD_CASE, 1.5f, 1.0f, -1, &lf[lf_index]};
+        const Source_Entry e{SRC_LOAD_CASE, 1.5f, 1.0f, Source_Ref(&lf[lf_index]), -1};
         Add_Source_Entry(&e, Get_Source_Cell(table, 0, component, 1), table);
     }
     void Row(int k, int lf_index) {
-        const Source_Entry e{SRC_LOAD_CASE, 1.5f, 1.0f, -1, &lf[lf_index]};
+        const Source_Entry e{SRC_LOAD_CASE, 1.5f, 1.0f, Source_Ref(&lf[lf_index]), -1};
         Add_Source_Entry(&e, Get_Row_Source_Cell(table, 0, k), table);
     }
 };
@@ -629,7 +629,7 @@ TEST_F(Area_Print, TableLabelsNameTheExtremisedComponent) {
     Design_Side e = Bending_And_Shear();
     Sources s;
     Extremierung* rule = New_Extremierung(1, 2, 2, "6.10");
-    const Source_Entry ex{SRC_EXTREMISATION, 9.0f, 1.0f, -1, rule};
+    const Source_Entry ex{SRC_EXTREMISATION, 9.0f, 1.0f, Source_Ref(rule), -1};
     Add_Source_Entry(&ex, Get_Source_Cell(s.table, 0, 0, 1), s.table);
     for (int k : {0, 1, 2, 3}) s.Maximum(k, k);
     static const char* const names[16] = {"ux", "uy", "uz", "vx", "vy", "vz", "nxx", "nyy",

@@ -47,12 +47,13 @@ void fill(Extr_Source_Table* t, int offset) {
     for (int r = 0; r < ROWS; r++) {
         for (int j = 0; j < N; j++)
             for (int s = 0; s < 2; s++) {
-                const Source_Entry e{SRC_LOAD_CASE, 1.35f, 1.0f, -1,
-                                     &cases[(offset + j + s) % (2 * N + 3)]};
+                const Source_Entry e{SRC_LOAD_CASE, 1.35f, 1.0f,
+                                     Source_Ref(&cases[(offset + j + s) % (2 * N + 3)]), -1};
                 Set_Cell_Entry(&e, Get_Source_Cell(t, r, j, s));
             }
         if (t->extra > 0) {
-            const Source_Entry e{SRC_LOAD_CASE, 1.5f, 1.0f, -1, &cases[offset % (2 * N + 3)]};
+            const Source_Entry e{SRC_LOAD_CASE, 1.5f, 1.0f,
+                                 Source_Ref(&cases[offset % (2 * N + 3)]), -1};
             Set_Cell_Entry(&e, Get_Row_Source_Cell(t, r, 0));
         }
     }
@@ -107,8 +108,8 @@ void BM_Combine_Factored_Rows_2(benchmark::State& state) {
     Envelope dst(4);
     Extr_Source_Table* tt = sources ? New_Source_Table(ROWS, N, 0) : nullptr;
     if (sources) fill(tt, 1);
-    const Source_Entry sup{SRC_LOAD_CASE + 1, 1.5f, 1.0f, -1, &cases[0]};
-    const Source_Entry inf{SRC_LOAD_CASE, 0.0f, 1.0f, -1, &cases[0]};
+    const Source_Entry sup{SRC_LOAD_CASE + 1, 1.5f, 1.0f, Source_Ref(&cases[0]), -1};
+    const Source_Entry inf{SRC_LOAD_CASE, 0.0f, 1.0f, Source_Ref(&cases[0]), -1};
     int k = 0;
     for (auto _ : state) {
         // Alternately a variable load case (1.5, 0) and a permanent one (1.35, 1.0).

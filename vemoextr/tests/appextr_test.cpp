@@ -61,7 +61,8 @@ enum Rec { NONE, ENTRIES, COPY };
 struct Fixture {
     QRNParamHeader lfX = record(100), lfP = record(101), lfQ = record(102), lf1 = record(1),
                    lf2 = record(2), lfT = record(103);
-    Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lf1}, e2{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lf2};
+    Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&lf1), -1},
+        e2{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&lf2), -1};
     Mat x{1, 2};
     Env src{1, 2}, dst{1, 2};
     TableGuard row_table{New_Source_Table(1, 2, 1)}, src_table{New_Source_Table(1, 2, 0)},
@@ -77,10 +78,10 @@ struct Fixture {
         src.fill(0, 0, 1, {0, -1});
         dst.fill(0, 1, 0, {tmax, 0.5});
         dst.fill(0, 0, 0, {tmin, 0.5});
-        const Source_Entry ex{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lfX};
-        const Source_Entry ep{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lfP};
-        const Source_Entry eq{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lfQ};
-        const Source_Entry et{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lfT};
+        const Source_Entry ex{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&lfX), -1};
+        const Source_Entry ep{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&lfP), -1};
+        const Source_Entry eq{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&lfQ), -1};
+        const Source_Entry et{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&lfT), -1};
         Add_Cell_Entry(&ex, Get_Row_Source_Cell(row_table.t, 0, 0));
         for (int j = 0; j < 2; j++) {
             Add_Cell_Entry(&ep, Get_Source_Cell(src_table.t, 0, j, 1));
@@ -261,7 +262,7 @@ void expect_side(const Kernel& k, const Case& c, Fixture& f, int side, Pick pick
     if (pick.which != 0) refs.push_back(chosen);
     ASSERT_EQ(e.size(), refs.size());
     for (size_t i = 0; i < e.size(); i++)
-        EXPECT_EQ(e[i].ref, refs[i]);
+        EXPECT_EQ(Source_Ref_Object(e[i].ref), refs[i]);
     if (pick.which != 0) {
         EXPECT_FLOAT_EQ(e.back().factor, k.rec == COPY ? float(factor) : 1.0f);
     }
@@ -302,7 +303,7 @@ TEST(SuperpositionKernels, MergeWithEqualLeadingValuesChangesAndRecordsNothing) 
             for (int s = 0; s < 2; s++) {
                 auto e = entries_of(Get_Source_Cell(f.dst_table.t, 0, 0, s));
                 ASSERT_EQ(e.size(), 1u);
-                EXPECT_EQ(e[0].ref, &f.lfT);
+                EXPECT_EQ(Source_Ref_Object(e[0].ref), &f.lfT);
             }
         }
     }
@@ -335,10 +336,10 @@ TEST(SuperpositionKernels, En1990Combination610ByHand) {
     } hand[] = {{5, 21.0, 10.0, "1.35*Lf1+1.5*Lf2", "Lf1"},
                 {-5, 13.5, 2.5, "1.35*Lf1", "Lf1+1.5*Lf2"}};
     QRNParamHeader g = record(1), q = record(2);
-    const Source_Entry g_sup{SRC_LOAD_CASE + 1, 1.35f, 1.0f, -1, &g},
-        g_inf{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &g};
-    const Source_Entry q_sup{SRC_LOAD_CASE + 1, 1.5f, 1.0f, -1, &q},
-        q_inf{SRC_LOAD_CASE, 0.0f, 1.0f, -1, &q};
+    const Source_Entry g_sup{SRC_LOAD_CASE + 1, 1.35f, 1.0f, Source_Ref(&g), -1},
+        g_inf{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&g), -1};
+    const Source_Entry q_sup{SRC_LOAD_CASE + 1, 1.5f, 1.0f, Source_Ref(&q), -1},
+        q_inf{SRC_LOAD_CASE, 0.0f, 1.0f, Source_Ref(&q), -1};
     for (const Hand& h : hand) {
         for (bool sources : {false, true}) {
             Mat lg(1, 1), lq(1, 1);
@@ -389,8 +390,8 @@ TEST(SuperpositionKernels, ChoiceRuleHandsOutFactorVectorAndSide) {
 
 TEST(SuperpositionKernels, MatrixToMatrixKernels) {
     QRNParamHeader a = record(1), b = record(2);
-    const Source_Entry ea{SRC_LOAD_CASE, 1.35f, 1.0f, -1, &a},
-        eb{SRC_LOAD_CASE, 1.5f, 1.0f, -1, &b};
+    const Source_Entry ea{SRC_LOAD_CASE, 1.35f, 1.0f, Source_Ref(&a), -1},
+        eb{SRC_LOAD_CASE, 1.5f, 1.0f, Source_Ref(&b), -1};
     Mat x(2, 2), y(3, 3);
     x.row(0)[0] = 1, x.row(0)[1] = 2, x.row(1)[0] = -3, x.row(1)[1] = 4;
     TableGuard t(New_Source_Table(3, 3, 1));
@@ -454,9 +455,9 @@ TEST(SuperpositionKernels, FlagKernelsSkipEmptyRowsSetEmptyTargetsAndOrTheFlags)
         Mat x(2, 2);
         x.row(0)[0] = 3, x.row(0)[1] = -1, x.row(1)[0] = 8, x.row(1)[1] = 8;
         TableGuard rows(New_Source_Table(2, 2, 1)), t(New_Source_Table(2, 2, 0));
-        const Source_Entry e0{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &l0},
-            e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &l1};
-        const Source_Entry et{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lt};
+        const Source_Entry e0{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&l0), -1},
+            e1{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&l1), -1};
+        const Source_Entry et{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&lt), -1};
         Add_Cell_Entry(&e0, Get_Row_Source_Cell(rows.t, 0, 0));
         Add_Cell_Entry(&e1, Get_Row_Source_Cell(rows.t, 1, 0));
         for (int j = 0; j < 2; j++)
@@ -475,7 +476,8 @@ TEST(SuperpositionKernels, FlagKernelsSkipEmptyRowsSetEmptyTargetsAndOrTheFlags)
                 EXPECT_EQ(e.at(0, s, j, 1), -1);
                 EXPECT_EQ(e.at(1, s, j, 0), 0);
                 if (sources) {
-                    EXPECT_EQ(entries_of(Get_Source_Cell(t.t, 0, j, s))[0].ref, &l0);
+                    EXPECT_EQ(Source_Ref_Object(entries_of(Get_Source_Cell(t.t, 0, j, s))[0].ref),
+                              &l0);
                 }
             }
         EXPECT_EQ(tflags[0], 4);
@@ -498,8 +500,8 @@ TEST(SuperpositionKernels, FlagKernelsSkipEmptyRowsSetEmptyTargetsAndOrTheFlags)
         EXPECT_EQ(tflags[0], 6);
         EXPECT_EQ(tflags[1], 2);
         if (sources) {
-            EXPECT_EQ(entries_of(Get_Source_Cell(t.t, 0, 0, 1))[0].ref, &l0);
-            EXPECT_EQ(entries_of(Get_Source_Cell(t.t, 1, 1, 0))[0].ref, &l1);
+            EXPECT_EQ(Source_Ref_Object(entries_of(Get_Source_Cell(t.t, 0, 0, 1))[0].ref), &l0);
+            EXPECT_EQ(Source_Ref_Object(entries_of(Get_Source_Cell(t.t, 1, 1, 0))[0].ref), &l1);
         }
     }
 }
@@ -515,8 +517,8 @@ TEST(SuperpositionKernels, EnvelopeFlagKernelsCopyWholeSideBlocks) {
                 src.fill(r, 0, j, {-10.0 - r - j, 2.0 + j});
             }
         TableGuard st(New_Source_Table(2, 2, 0)), tt(New_Source_Table(2, 2, 0));
-        const Source_Entry emax{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lmax},
-            emin{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lmin};
+        const Source_Entry emax{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&lmax), -1},
+            emin{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&lmin), -1};
         for (int r = 0; r < 2; r++)
             for (int j = 0; j < 2; j++) {
                 Add_Cell_Entry(&emax, Get_Source_Cell(st.t, r, j, 1));
@@ -535,8 +537,8 @@ TEST(SuperpositionKernels, EnvelopeFlagKernelsCopyWholeSideBlocks) {
         EXPECT_EQ(tflags[0], 1);
         EXPECT_EQ(tflags[1], 0);
         if (sources) {
-            EXPECT_EQ(entries_of(Get_Source_Cell(tt.t, 0, 1, 1))[0].ref, &lmax);
-            EXPECT_EQ(entries_of(Get_Source_Cell(tt.t, 0, 1, 0))[0].ref, &lmin);
+            EXPECT_EQ(Source_Ref_Object(entries_of(Get_Source_Cell(tt.t, 0, 1, 1))[0].ref), &lmax);
+            EXPECT_EQ(Source_Ref_Object(entries_of(Get_Source_Cell(tt.t, 0, 1, 0))[0].ref), &lmin);
             EXPECT_EQ(Get_Source_Cell(tt.t, 1, 1, 0)->count, 0);
         }
         // Merge: row 0 passed on its maximum of component 1 only; row 1 is empty and set.
@@ -559,7 +561,7 @@ TEST(SuperpositionKernels, EnvelopeFlagKernelsCopyWholeSideBlocks) {
 // One candidate state of the reference: its vector and where it came from.
 struct RefState {
     std::vector<double> v;
-    const void* ref;
+    int ref;
     float factor;
 };
 
@@ -651,7 +653,8 @@ TEST(SuperpositionKernels, MergingKernelsEqualTheEnumerationOfAllCandidates) {
                         // zero candidates of a zero factor get in and tie later.
                         const double far = 150 + value(rng) / 10;
                         dst.at(r, s, j, j) = (rng() % 2 ? far : -far) * (s ? 1 : -1);
-                        const Source_Entry e{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &ids[next_id++]};
+                        const Source_Entry e{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&ids[next_id++]),
+                                             -1};
                         Add_Cell_Entry(&e, Get_Source_Cell(tt.t, r, j, s));
                         slot(r, j,
                              s) = {std::vector<double>(dst.vec(r, s, j), dst.vec(r, s, j) + n),
@@ -668,14 +671,15 @@ TEST(SuperpositionKernels, MergingKernelsEqualTheEnumerationOfAllCandidates) {
                 TableGuard st(k.matrix ? New_Source_Table(rows, n, 1)
                                        : New_Source_Table(rows, n, 0));
                 const float sf = 0.5f + float(rng() % 4);
-                const Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &ids[next_id++]};
-                const Source_Entry e2{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &ids[next_id++]};
+                const Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&ids[next_id++]), -1};
+                const Source_Entry e2{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&ids[next_id++]), -1};
                 std::vector<int> sflags(size_t(rows), 1);
                 for (int i = 0; i < rows; i++) {
                     if (k.matrix) {
                         for (int c = 0; c < n; c++)
                             x.row(i)[c] = scale * value(rng);
-                        const Source_Entry e{SRC_LOAD_CASE, sf, 1.0f, -1, &ids[next_id++]};
+                        const Source_Entry e{SRC_LOAD_CASE, sf, 1.0f, Source_Ref(&ids[next_id++]),
+                                             -1};
                         Add_Cell_Entry(&e, Get_Row_Source_Cell(st.t, i, 0));
                     } else {
                         for (int j = 0; j < n; j++) {
@@ -686,7 +690,8 @@ TEST(SuperpositionKernels, MergingKernelsEqualTheEnumerationOfAllCandidates) {
                             if (src.at(i, 1, j, j) < src.at(i, 0, j, j))
                                 std::swap(src.at(i, 1, j, j), src.at(i, 0, j, j));
                             for (int s = 0; s < 2; s++) {
-                                const Source_Entry e{SRC_LOAD_CASE, sf, 1.0f, -1, &ids[next_id++]};
+                                const Source_Entry e{SRC_LOAD_CASE, sf, 1.0f,
+                                                     Source_Ref(&ids[next_id++]), -1};
                                 Add_Cell_Entry(&e, Get_Source_Cell(st.t, i, j, s));
                             }
                         }
@@ -724,7 +729,7 @@ TEST(SuperpositionKernels, MergingKernelsEqualTheEnumerationOfAllCandidates) {
                                 const Source_Cell* from = k.matrix
                                                               ? Get_Row_Source_Cell(st.t, i, 0)
                                                               : Get_Source_Cell(st.t, i, j, c.side);
-                                const Source_Entry& se = from->table->pool[from->first];
+                                const Source_Entry& se = Source_Cell_Table(from)->pool[from->first];
                                 const Source_Entry& chosen = c.which == 2 ? e2 : e1;
                                 keep.v = scaled(c.v, n, c.f);
                                 keep.ref = k.record == 1 ? chosen.ref : se.ref;
@@ -809,8 +814,8 @@ TEST(SuperpositionKernels, MergesWithTiesKeepTheOnePassRule) {
                 refs.push_back(record(id));
             TableGuard st(New_Source_Table(rows, n, 1)), tt(New_Source_Table(rows, n, 1));
             auto cell_entry = [&](int id) {
-                return Source_Entry{SRC_LOAD_CASE, 1.0f + 0.25f * float(id % 4), 1.0f, -1,
-                                    &refs[size_t(id)]};
+                return Source_Entry{SRC_LOAD_CASE, 1.0f + 0.25f * float(id % 4), 1.0f,
+                                    Source_Ref(&refs[size_t(id)]), -1};
             };
             auto fill_table = [&](Extr_Source_Table* t) {
                 Reset_Source_Table(t);
@@ -825,20 +830,20 @@ TEST(SuperpositionKernels, MergesWithTiesKeepTheOnePassRule) {
                 }
             };
             fill_table(st.t);
-            const Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &refs[0]};
-            const Source_Entry e2{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &refs[1]};
+            const Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&refs[0]), -1};
+            const Source_Entry e2{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&refs[1]), -1};
 
             // want: the one-pass values; kept[r][side][j]: the source of the kept candidate as
             // (ref, factor), or none when the target's own vector stayed.
             struct Kept {
-                const void* ref;
+                int ref;
                 float factor;
             };
             for (int kind : {0, 2, 3}) {
                 SCOPED_TRACE("kind " + std::to_string(kind));
                 const bool matrix = kind >= 2;
                 Env want = dst;
-                std::vector<Kept> kept(size_t(rows) * 2 * n, Kept{nullptr, 0.0f});
+                std::vector<Kept> kept(size_t(rows) * 2 * n, Kept{0, 0.0f});
                 for (int r = 0; r < rows; r++)
                     for (int j = 0; j < n; j++) {
                         const double* p = matrix ? x.row(r) : src.vec(r, 1, j);
@@ -1063,7 +1068,7 @@ std::vector<uint64_t> table_state(const Extr_Source_Table* t) {
         const Source_Cell& cell = t->cells[c];
         out.insert(out.end(), {uint64_t(uint32_t(cell.count)), uint64_t(uint32_t(cell.first)),
                                uint64_t(uint32_t(cell.last)),
-                               uint64_t(cell.table == t ? 1 : 0)});
+                               uint64_t(Source_Cell_Table(&cell) == t ? 1 : 0)});
         // The free list (the last cell) by its order only: its entries hold nothing.
         const bool free_list = c + 1 == cells;
         int i = cell.first;
@@ -1080,7 +1085,7 @@ std::vector<uint64_t> table_state(const Extr_Source_Table* t) {
         std::memcpy(&f, &e.factor, 4);
         std::memcpy(&s, &e.second, 4);
         out.insert(out.end(), {uint64_t(i), uint64_t(uint32_t(e.kind)), f, s,
-                               uint64_t(uint32_t(e.next)), uint64_t(uintptr_t(e.ref))});
+                               uint64_t(uint32_t(e.next)), uint64_t(uint32_t(e.ref))});
     }
     return out;
 }
@@ -1143,8 +1148,9 @@ TEST(SuperpositionKernels, RowsWithEntriesLeaveTheTableOfTheAddsOneByOne) {
                         for (int s = 0; s < 2; s++) {
                             Source_Cell* cell = Get_Source_Cell(t, r, j, s);
                             for (int e = 0; e < lengths[k]; e++) {
-                                const Source_Entry entry{SRC_LOAD_CASE, 0.5f + float(e), 1.0f, -1,
-                                                         &refs[(k + size_t(e)) % 60]};
+                                const Source_Entry entry{SRC_LOAD_CASE, 0.5f + float(e), 1.0f,
+                                                         Source_Ref(&refs[(k + size_t(e)) % 60]),
+                                                         -1};
                                 Add_Cell_Entry(&entry, cell);
                             }
                             if (k % 3 == 1) Clear_Source_Cell(cell);
@@ -1152,12 +1158,13 @@ TEST(SuperpositionKernels, RowsWithEntriesLeaveTheTableOfTheAddsOneByOne) {
                         }
             }
             ASSERT_EQ(table_state(got.t), table_state(want.t));
-            const Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &refs[61]};
+            const Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&refs[61]), -1};
             auto second = [&](Extr_Source_Table* t) {
                 // Aliasing: the list of the first row's first maximum cell, appended scaled.
                 return sh.aliasing
-                           ? Source_Entry{SRC_CELL, 2.0f, 1.0f, -1, Get_Source_Cell(t, 0, 0, 1)}
-                           : Source_Entry{SRC_ACTION, 1.0f, 1.0f, -1, &refs[62]};
+                           ? Source_Entry{SRC_CELL, 2.0f, 1.0f,
+                                          Source_Ref(Get_Source_Cell(t, 0, 0, 1)), -1}
+                           : Source_Entry{SRC_ACTION, 1.0f, 1.0f, Source_Ref(&refs[62]), -1};
             };
             const Source_Entry e2_got = second(got.t), e2_want = second(want.t);
 
@@ -1236,8 +1243,8 @@ TEST(SuperpositionKernels, RecordingMergesLeaveTheTableOfTheOnePassRule) {
                     Source_Cell* cell = c < 2 * n ? Get_Source_Cell(t, r, c / 2, c % 2)
                                                   : Get_Row_Source_Cell(t, r, 0);
                     for (int e = 0; e < lengths[k]; e++) {
-                        const Source_Entry entry{SRC_LOAD_CASE, 0.5f + float(e), 1.0f, -1,
-                                                 &refs[(k + size_t(e)) % 60]};
+                        const Source_Entry entry{SRC_LOAD_CASE, 0.5f + float(e), 1.0f,
+                                                 Source_Ref(&refs[(k + size_t(e)) % 60]), -1};
                         Add_Cell_Entry(&entry, cell);
                     }
                     if (k % 3 == 1) Clear_Source_Cell(cell);
@@ -1265,8 +1272,8 @@ TEST(SuperpositionKernels, RecordingMergesLeaveTheTableOfTheOnePassRule) {
                 history({got.t, want.t}, sh.table_rows, n);
                 history({source.t}, rows, n);
                 ASSERT_EQ(table_state(got.t), table_state(want.t));
-                const Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &refs[61]};
-                const Source_Entry e2{SRC_ACTION, 1.5f, 1.0f, -1, &refs[62]};
+                const Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, Source_Ref(&refs[61]), -1};
+                const Source_Entry e2{SRC_ACTION, 1.5f, 1.0f, Source_Ref(&refs[62]), -1};
 
                 // The reference: one pass over rows and vectors on want.
                 Env ref = dst;

@@ -4,11 +4,14 @@
 
 #include "../../qrnlib/tests/stream_util.h"
 
+#include "source_record_case.h"
 #include "source_util.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,7 @@ std::string label(const Source_Cell* cell, int flags = 0, const char* const* nam
 }
 
 Source_Entry lc(const QRNParamHeader* h, float factor, float second = 1.0f) {
-    return {SRC_LOAD_CASE, factor, second, -1, h};
+    return {SRC_LOAD_CASE, factor, second, Source_Ref(h), -1};
 }
 
 // The free entries of a table, walked from the free-list head.
@@ -142,7 +145,7 @@ TEST(SourceTables, SetClearCopyAppendAndPrepend) {
     EXPECT_EQ(a->count, 3);
     EXPECT_EQ(t.t->max_length, 3);
     // Prepending what adds nothing (the entries of an empty cell) keeps the old list.
-    const Source_Entry nothing{SRC_CELL, 1.0f, 1.0f, -1, empty};
+    const Source_Entry nothing{SRC_CELL, 1.0f, 1.0f, Source_Ref(empty), -1};
     ASSERT_EQ(Prepend_Source_Entry(&nothing, a), 1);
     EXPECT_EQ(label(a), "2*Lf3+1.35*Lf1+1.5*Lf2");
     // Set without an entry clears and answers 0.
@@ -192,7 +195,7 @@ TEST(SourceTables, AddingEntriesToCellsInOneCallGoesPairByPair) {
     Source_Cell* a = Get_Source_Cell(t.t, 0, 0, 0);
     Source_Cell* b = Get_Source_Cell(t.t, 0, 0, 1);
     Source_Cell* c = Get_Source_Cell(t.t, 0, 1, 0);
-    const Source_Entry of_a{SRC_CELL, 2.0f, 1.0f, -1, a};
+    const Source_Entry of_a{SRC_CELL, 2.0f, 1.0f, Source_Ref(a), -1};
     const Source_Entry* entries[] = {&e1, &e2, &of_a, nullptr, &e2};
     Source_Cell* cells[] = {a, a, b, c, nullptr};
     EXPECT_EQ(Add_Cell_Entries(entries, cells, 5), 0);
@@ -272,11 +275,12 @@ TEST(SourceTables, CompositeEntriesAreExpandedInTheirOrder) {
         const Source_Composite rec{rows,
                                    1,
                                    1,
-                                   c.collective ? o.collective : nullptr,
-                                   o.rule,
-                                   c.group ? o.group : nullptr,
-                                   o.verification};
-        const Source_Entry e{SRC_COMPOSITE | c.modifiers, 1.5f, 0.0f, -1, &rec};
+                                   c.collective ? Source_Ref(o.collective) : 0,
+                                   Source_Ref(o.rule),
+                                   c.group ? Source_Ref(o.group) : 0,
+                                   Source_Ref(o.verification)};
+        const Source_Ref_Scope ref(&rec);
+        const Source_Entry e{SRC_COMPOSITE | c.modifiers, 1.5f, 0.0f, ref.handle(), -1};
         ASSERT_EQ(Add_Cell_Entry(&e, cell), 1);
         EXPECT_EQ(label(cell), c.want);
     }
@@ -298,6 +302,81 @@ TEST(SourceTables, CompositeEntriesAreExpandedInTheirOrder) {
     Clear_Source_Cell(cell);
     ASSERT_EQ(Add_Collective_Entries(o.collective, cell, 2.0f), 1);
     EXPECT_EQ(label(cell), "2.7*Lf1+0.7*3*Ew7");
+}
+
+// ---- handles ----
+
+TEST(SourceTables, EntriesAndCellsReachTheirObjectsAndTablesThroughHandles) {
+    QRNParamHeader a = record(1), b = record(2);
+    const int ha = Source_Ref(&a);
+    EXPECT_GT(ha, 0);
+    EXPECT_EQ(Source_Ref(&a), ha);
+    EXPECT_NE(Source_Ref(&b), ha);
+    EXPECT_EQ(Source_Ref_Object(ha), &a);
+    EXPECT_EQ(Source_Ref(nullptr), 0);
+    for (int none : {0, -1, -0x7FFFFFFF, 0x3FFFFFFF, 0x7FFFFFFF})
+        EXPECT_EQ(Source_Ref_Object(none), nullptr) << none;
+
+    // A released table's handle goes to the next table; its cells answer the new table.
+    Extr_Source_Table* first = New_Source_Table(2, 1, 0);
+    ASSERT_NE(first, nullptr);
+    const int handle = first->handle;
+    EXPECT_EQ(Source_Cell_Table(Get_Source_Cell(first, 1, 0, 1)), first);
+    Free_Source_Table(first);
+    TableGuard next(New_Source_Table(1, 1, 0));
+    EXPECT_EQ(next.t->handle, handle);
+    EXPECT_EQ(Source_Cell_Table(Get_Source_Cell(next.t, 0, 0, 0)), next.t);
+    EXPECT_EQ(Source_Cell_Table(next.t->free_cell), next.t);
+    EXPECT_EQ(Source_Cell_Table(nullptr), nullptr);
+    Source_Cell loose{0, -1, -1, 0};
+    EXPECT_EQ(Source_Cell_Table(&loose), nullptr);
+    const Source_Entry e = lc(&a, 1.0f);
+    EXPECT_EQ(Add_Cell_Entry(&e, &loose), 0);
+}
+
+TEST(SourceTables, ScopedHandlesLastAsLongAsTheirScope) {
+    TableGuard t(New_Source_Table(1, 1, 1));
+    QRNParamHeader lf7 = record(7), lf8 = record(8);
+    Source_Cell* rows = Get_Row_Source_Cell(t.t, 0, 0);
+    const Source_Entry e8 = lc(&lf8, 2.0f);
+    ASSERT_EQ(Add_Cell_Entry(&e8, rows), 1);
+    Source_Cell* cell = Get_Source_Cell(t.t, 0, 0, 1);
+    int outer_handle = 0, inner_handle = 0;
+    {
+        const Source_Ref_Scope outer(rows);
+        outer_handle = outer.handle();
+        EXPECT_EQ(Source_Ref_Object(outer_handle), rows);
+        const Source_Entry of_rows{SRC_CELL, 1.5f, 1.0f, outer_handle, -1};
+        ASSERT_EQ(Add_Cell_Entry(&of_rows, cell), 1);
+        {
+            // A plain entry with a scoped handle is stored with its object's lasting handle.
+            const Source_Ref_Scope inner(&lf7);
+            inner_handle = inner.handle();
+            EXPECT_NE(inner_handle, outer_handle);
+            const Source_Entry plain = {SRC_LOAD_CASE, 1.0f, 1.0f, inner_handle, -1};
+            ASSERT_EQ(Add_Cell_Entry(&plain, cell), 1);
+            EXPECT_EQ(entries_of(cell).back().ref, Source_Ref(&lf7));
+        }
+        EXPECT_EQ(Source_Ref_Object(inner_handle), nullptr);
+        EXPECT_EQ(Source_Ref_Object(outer_handle), rows);
+    }
+    EXPECT_EQ(Source_Ref_Object(outer_handle), nullptr);
+    EXPECT_EQ(label(cell), "3*Lf8+Lf7");
+    // An entry whose scope has ended adds nothing.
+    const Source_Entry stale{SRC_CELL, 1.0f, 1.0f, outer_handle, -1};
+    EXPECT_EQ(Add_Cell_Entry(&stale, cell), 0);
+    EXPECT_EQ(label(cell), "3*Lf8+Lf7");
+    // Scopes that end out of order free their handles all the same.
+    auto* first = new Source_Ref_Scope(&lf7);
+    auto* second = new Source_Ref_Scope(&lf8);
+    const int h1 = first->handle(), h2 = second->handle();
+    delete first;
+    EXPECT_EQ(Source_Ref_Object(h1), nullptr);
+    EXPECT_EQ(Source_Ref_Object(h2), &lf8);
+    delete second;
+    EXPECT_EQ(Source_Ref_Object(h2), nullptr);
+    const Source_Ref_Scope again(&lf7);
+    EXPECT_EQ(again.handle(), h1);
 }
 
 // ---- labels ----
@@ -324,8 +403,8 @@ TEST(SourceLabels, ThePartsLabels) {
         const char* want;
     } cases[] = {
         {"the Part's label",
-         {{SRC_VERIFICATION, 1, 1, -1, &nw3},
-          {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk5},
+         {{SRC_VERIFICATION, 1, 1, Source_Ref(&nw3), -1},
+          {SRC_OWNER_COLLECTIVE, 0, 0, Source_Ref(&lk5), -1},
           lc(&lf1, 1.35f),
           lc(&lf2, 1.35f),
           lc(&lf4, 1.5f)},
@@ -344,34 +423,37 @@ TEST(SourceLabels, ThePartsLabels) {
          0,
          "1.5*(Lf1+Lf2)+1.35*(Lf4+Lf7)"},
         {"actions, collectives, no reference",
-         {{SRC_ACTION, 1, 1, -1, &ew2}, {SRC_COLLECTIVE, 2, 1, -1, &lk9}, lc(nullptr, 1.0f)},
+         {{SRC_ACTION, 1, 1, Source_Ref(&ew2), -1},
+          {SRC_COLLECTIVE, 2, 1, Source_Ref(&lk9), -1},
+          lc(nullptr, 1.0f)},
          0,
          "Ew2+2*Lk9+??"},
         {"member index of a group",
-         {{SRC_GROUP, 2, -1, -1, &gr4}, lc(&lf1, 1.0f)},
+         {{SRC_GROUP, 2, -1, Source_Ref(&gr4), -1}, lc(&lf1, 1.0f)},
          0,
          "Gr4[3]:Lf1"},
         {"side names without names are ignored",
-         {{SRC_EXTREMISATION, 1, 1, -1, ex2}},
+         {{SRC_EXTREMISATION, 1, 1, Source_Ref(ex2), -1}},
          LABEL_SIDE_NAMES,
          "Ex2:"},
         {"left out",
-         {{SRC_VERIFICATION, 1, 1, -1, &nw3},
-          {SRC_EXTREMISATION, 0, 0, -1, ex2},
-          {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk5},
-          {SRC_GROUP, 0, 0, -1, &gr4},
+         {{SRC_VERIFICATION, 1, 1, Source_Ref(&nw3), -1},
+          {SRC_EXTREMISATION, 0, 0, Source_Ref(ex2), -1},
+          {SRC_OWNER_COLLECTIVE, 0, 0, Source_Ref(&lk5), -1},
+          {SRC_GROUP, 0, 0, Source_Ref(&gr4), -1},
           lc(&lf1, 1.0f)},
          LABEL_NO_VERIFICATION | LABEL_NO_COLLECTIVE,
          "Ex2:Gr4:Lf1"},
         {"all headers left out",
-         {{SRC_VERIFICATION, 1, 1, -1, &nw3},
-          {SRC_EXTREMISATION, 0, 0, -1, ex2},
-          {SRC_GROUP, 0, 0, -1, &gr4},
+         {{SRC_VERIFICATION, 1, 1, Source_Ref(&nw3), -1},
+          {SRC_EXTREMISATION, 0, 0, Source_Ref(ex2), -1},
+          {SRC_GROUP, 0, 0, Source_Ref(&gr4), -1},
           lc(&lf1, 1.0f)},
          LABEL_NO_VERIFICATION | LABEL_NO_EXTREMISATION | LABEL_NO_GROUP,
          "Lf1"},
         {"a sub-rule by its path",
-         {{SRC_VERIFICATION, 1, 1, -1, &nw3}, {SRC_EXTREMISATION, 0, 0, -1, sub2},
+         {{SRC_VERIFICATION, 1, 1, Source_Ref(&nw3), -1},
+          {SRC_EXTREMISATION, 0, 0, Source_Ref(sub2), -1},
           lc(&lf1, 1.5f)},
          0,
          "Nw3:Ex1/5/2:1.5*Lf1"},
@@ -394,8 +476,8 @@ TEST(SourceLabels, ShortBuffersEndInDotsAndBadArgumentsAreRefused) {
     char buffer[32];
     EXPECT_EQ(Format_Source_Labels(buffer, 16, cell, 0, nullptr), 0);
     EXPECT_STREQ(buffer, "");
-    const Source_Entry es[] = {{SRC_VERIFICATION, 1, 1, -1, &nw3},
-                               {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk5},
+    const Source_Entry es[] = {{SRC_VERIFICATION, 1, 1, Source_Ref(&nw3), -1},
+                               {SRC_OWNER_COLLECTIVE, 0, 0, Source_Ref(&lk5), -1},
                                lc(&lf1, 1.35f)};
     for (const Source_Entry& e : es)
         Add_Cell_Entry(&e, cell);
@@ -418,7 +500,7 @@ TEST(SourceLabels, ShortBuffersEndInDotsAndBadArgumentsAreRefused) {
     EXPECT_EQ(Format_Source_Labels(nullptr, 10, cell, 0, nullptr), -1);
     EXPECT_EQ(Format_Source_Labels(buffer, 0, cell, 0, nullptr), -1);
     EXPECT_EQ(Format_Source_Labels(buffer, 10, nullptr, 0, nullptr), -1);
-    Source_Cell orphan{1, 0, 0, nullptr};
+    Source_Cell orphan{1, 0, 0, 0};
     EXPECT_EQ(Format_Source_Labels(buffer, 10, &orphan, 0, nullptr), -1);
     // A list that claims more entries than it links is broken.
     cell->count = 5;
@@ -479,8 +561,8 @@ struct Filled {
                    ip = record(50004);
     TableGuard t{New_Source_Table(3, 2, 1)};
     Filled() {
-        const Source_Entry es[] = {{SRC_VERIFICATION, 1, 1, -1, &nw},
-                                   {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk},
+        const Source_Entry es[] = {{SRC_VERIFICATION, 1, 1, Source_Ref(&nw), -1},
+                                   {SRC_OWNER_COLLECTIVE, 0, 0, Source_Ref(&lk), -1},
                                    lc(&l1, 1.35f),
                                    lc(&l2, 1.35f),
                                    lc(&ip, 1.5f, 0.9f)};
@@ -522,7 +604,7 @@ TEST(SourceRecords, SavedAndLoadedWithinARunGiveTheSameLabels) {
         EXPECT_EQ(loaded.t->capacity, f.t.t->capacity);
         EXPECT_EQ(loaded.t->free_cell->count, f.t.t->free_cell->count);
         EXPECT_EQ(loaded.t->max_length, 4);
-        EXPECT_EQ(Get_Source_Cell(loaded.t, 2, 0, 0)->table, loaded.t);
+        EXPECT_EQ(Source_Cell_Table(Get_Source_Cell(loaded.t, 2, 0, 0)), loaded.t);
         // The free list read back serves further additions as the original's does.
         const Source_Entry more = lc(&f.l1, 2.0f);
         for (int i = 0; i < 100; i++) {
@@ -625,6 +707,134 @@ TEST(SourceRecords, BrokenRecordsLeaveAnEmptyTable) {
     FILE* text = testutil::Stream_Of(" 10 00 00 00\n zz");
     EXPECT_EQ(Undump_Source_Table(text, t.t), 0);
     std::fclose(text);
+}
+
+// ---- the record's bytes ----
+
+std::string data_file(const char* name) {
+    return testutil::Read_File(std::string(SUITE_TEST_DATA "/") + name);
+}
+
+uint32_t word_at(const std::string& b, size_t at) {
+    uint32_t v = 0;
+    for (int k = 3; k >= 0; k--)
+        v = v << 8 | uint32_t(static_cast<unsigned char>(b[at + size_t(k)]));
+    return v;
+}
+
+void put_word(std::string& b, size_t at, uint32_t v) {
+    for (int k = 0; k < 4; k++)
+        b[at + size_t(k)] = char((v >> (8 * k)) & 0xFF);
+}
+
+// The bytes of a hex text form, and the text with its bytes replaced by others (same count).
+std::string hex_bytes(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i + 2 < text.size(); i++) {
+        if (text[i] != ' ') continue;
+        out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+        i += 2;
+    }
+    return out;
+}
+
+std::string with_hex_bytes(std::string text, const std::string& bytes) {
+    static const char digits[] = "0123456789abcdef";
+    size_t k = 0;
+    for (size_t i = 0; i + 2 < text.size() && k < bytes.size(); i++) {
+        if (text[i] != ' ') continue;
+        const auto v = static_cast<unsigned char>(bytes[k++]);
+        text[i + 1] = digits[v >> 4];
+        text[i + 2] = digits[v & 15];
+        i += 2;
+    }
+    return text;
+}
+
+// The record files in tests/data were saved from Record_Case by the table code of an earlier
+// layout; the record must not change with the layout. Its ref words number the references in
+// the order in which the records of a run first write them, so in a run where other tables were
+// saved before the same references have other numbers: the files' numbers are taken over one to
+// one into this run's before the bytes are compared (in a run of its own they are the same).
+TEST(SourceRecords, ARecordKeepsTheBytesOfTheFilesWrittenBefore) {
+    srctest::Record_Case c;
+    ASSERT_TRUE(c.built);
+    const std::string labels = data_file("source_record.txt");
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(c.labels(), labels);
+    // Cell 8 got entries 14, 29, ..., 104 (7k % 15 = 8), of kinds 14 % 12 = 2, 5, 8, 11, 2, 5,
+    // 8: the collective 5, Lf2 with 1.35, Ew7 with (1.5, 0.7) and Lf1 with factor 0 (left out).
+    EXPECT_NE(labels.find("\nLk5:1.35*Lf2+0.7*1.5*Ew7Lk5:+1.35*Lf2+0.7*1.5*Ew7\n"),
+              std::string::npos);
+
+    FILE* file = std::tmpfile();
+    ASSERT_EQ(Save_Source_Table(file, c.t.t), 1);
+    const std::string got = testutil::All_Of(file);
+    std::fclose(file);
+    std::string want = data_file("source_record.bin");
+    ASSERT_EQ(got.size(), want.size());
+    const size_t cells = srctest::Record_Case::CELLS + 1, entries = 4 + cells * 16 + 4;
+    ASSERT_EQ(want.size(), entries + 106 * 20);
+    std::map<uint32_t, uint32_t> to_run, from_run;
+    for (size_t i = 0; i < 106; i++) {
+        const size_t at = entries + i * 20 + 12;
+        const uint32_t w = word_at(want, at), g = word_at(got, at);
+        ASSERT_EQ(w == 0, g == 0) << "entry " << i;
+        ASSERT_EQ(to_run.emplace(w, g).first->second, g) << "entry " << i;
+        ASSERT_EQ(from_run.emplace(g, w).first->second, w) << "entry " << i;
+        put_word(want, at, g);
+    }
+    EXPECT_EQ(to_run.size(), 11u); // ten objects and none
+    for (size_t i = 0; i < want.size(); i++)
+        ASSERT_EQ(int(static_cast<unsigned char>(got[i])), int(static_cast<unsigned char>(want[i])))
+            << "byte " << i;
+
+    file = std::tmpfile();
+    ASSERT_EQ(Dump_Source_Table(file, c.t.t), 1);
+    const std::string got_hex = testutil::All_Of(file);
+    std::fclose(file);
+    const std::string want_hex = data_file("source_record.hex");
+    ASSERT_EQ(hex_bytes(want_hex).size(), want.size());
+    EXPECT_EQ(got_hex, with_hex_bytes(want_hex, want));
+
+    // The files' records, in this run's numbers, load to the same labels.
+    for (bool hex : {false, true}) {
+        SCOPED_TRACE(hex ? "hex" : "binary");
+        TableGuard loaded(New_Source_Table(3, 2, 1));
+        FILE* in = testutil::Stream_Of(hex ? with_hex_bytes(want_hex, want) : want);
+        ASSERT_EQ(hex ? Undump_Source_Table(in, loaded.t) : Load_Source_Table(in, loaded.t), 1);
+        std::fclose(in);
+        std::string loaded_labels;
+        std::vector<char> buffer(4000);
+        for (int i = 0; i < srctest::Record_Case::CELLS; i++) {
+            Format_Source_Labels(buffer.data(), int(buffer.size()), loaded.t->cells + i, 0,
+                                 nullptr);
+            loaded_labels += std::string(buffer.data()) + "\n";
+        }
+        EXPECT_EQ(loaded_labels, labels);
+        EXPECT_EQ(loaded.t->free_cell->count, c.t.t->free_cell->count);
+    }
+}
+
+TEST(SourceRecords, EntriesNeverUsedAreSavedEmpty) {
+    TableGuard t(New_Source_Table(1, 1, 0));
+    QRNParamHeader l = record(1);
+    const Source_Entry e = lc(&l, 1.35f);
+    ASSERT_EQ(Add_Cell_Entry(&e, Get_Source_Cell(t.t, 0, 0, 1)), 1);
+    FILE* file = std::tmpfile();
+    ASSERT_EQ(Save_Source_Table(file, t.t), 1);
+    const std::string bytes = testutil::All_Of(file);
+    std::fclose(file);
+    const size_t entries = 4 + 3 * 16 + 4;
+    ASSERT_EQ(bytes.size(), entries + 102 * 20);
+    // Entries 1 .. 101 were never used: kind, factors and reference 0, chained in index order.
+    for (size_t i = 1; i < 102; i++) {
+        SCOPED_TRACE(i);
+        const std::string entry = bytes.substr(entries + i * 20, 20);
+        EXPECT_EQ(entry.substr(0, 16), std::string(16, '\0'));
+        const uint32_t next = word_at(entry, 16);
+        EXPECT_EQ(next, i + 1 < 102 ? uint32_t(i + 1) : 0xFFFFFFFFu);
+    }
 }
 
 } // namespace

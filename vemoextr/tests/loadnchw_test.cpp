@@ -598,7 +598,8 @@ TEST(Evaluation, Equation610WithTheLeadingActionChosen) {
     const Source_Cell* cell = Get_Source_Cell(s.sources, 0, 0, 1);
     for (int i = cell->first; i >= 0; i = s.sources->pool[i].next) {
         const Source_Entry& entry = s.sources->pool[i];
-        if (entry.factor * entry.second != 0) got.push_back({entry.kind, entry.ref});
+        if (entry.factor * entry.second != 0)
+            got.push_back({entry.kind, Source_Ref_Object(entry.ref)});
     }
     std::vector<std::pair<int, const void*>> want = {{0x2001, h.g}, {0x2003, h.q1}};
     EXPECT_EQ(got, want);
@@ -843,7 +844,7 @@ Vec from_sources(const Extr_Source_Table* table, const Results& r, int p, int j,
     const Source_Cell* cell = Get_Source_Cell(table, p, j, side);
     for (int e = cell ? cell->first : -1; e >= 0; e = table->pool[e].next) {
         const Source_Entry& entry = table->pool[e];
-        const auto* lc = static_cast<const Lastfall*>(entry.ref);
+        const auto* lc = static_cast<const Lastfall*>(Source_Ref_Object(entry.ref));
         const std::vector<double>* values = r.find(lc);
         if (!values || (entry.kind != 0x2000 && entry.kind != 0x2001 && entry.kind != 0x2003)) {
             *only_load_cases = false;

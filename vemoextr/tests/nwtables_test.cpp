@@ -116,7 +116,7 @@ struct Factor_Fixture {
     Factor_Fixture() {
         for (int k = 0; k < 3; ++k)
             for (int side = 0; side < 2; ++side) {
-                const Source_Entry e{SRC_LOAD_CASE, 1.5f, 1.0f, -1, &lf1};
+                const Source_Entry e{SRC_LOAD_CASE, 1.5f, 1.0f, Source_Ref(&lf1), -1};
                 Add_Source_Entry(&e, Get_Source_Cell(table, 1, k, side), table);
             }
         d.minimum = minimum;

@@ -25,11 +25,12 @@ inline QRNParamHeader record(int id) {
 
 inline std::vector<Source_Entry> entries_of(const Source_Cell* c) {
     std::vector<Source_Entry> out;
-    if (!c || !c->table) return out;
+    const Extr_Source_Table* t = Source_Cell_Table(c);
+    if (!t) return out;
     int i = c->first;
     for (int k = 0; k < c->count && i >= 0; k++) {
-        out.push_back(c->table->pool[i]);
-        i = c->table->pool[i].next;
+        out.push_back(t->pool[i]);
+        i = t->pool[i].next;
     }
     return out;
 }
