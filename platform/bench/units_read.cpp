@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "units/units.h"
 
@@ -56,5 +58,58 @@ void BM_Write_Formatted(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * lines);
 }
 BENCHMARK(BM_Write_Formatted)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+
+// A direct-access file of records of 96 bytes (the result file's length), 64 MB.
+std::string Make_Direct_File(int64_t records) {
+    char templ[] = "/tmp/unitsbenchXXXXXX";
+    int fd = mkstemp(templ);
+    close(fd);
+    units::Open_Spec s;
+    s.file = templ;
+    s.status = units::Status::Replace;
+    s.form = units::Form::Unformatted;
+    s.access = units::Access::Direct;
+    s.recl = 96;
+    units::Open(52, s);
+    float w[24] = {};
+    for (int64_t r = 1; r <= records; ++r) {
+        w[0] = float(r);
+        units::Write_Direct(52, r, "", {units::val(w, 24)});
+    }
+    units::Close(52);
+    return templ;
+}
+
+// Reads of one record each at places far apart (a jump of about 2 MB between two reads, each in
+// another window), or of the whole file in record order; arg 0 jumps, arg 1 the run.
+void BM_Direct_Read(benchmark::State& state) {
+    const int64_t records = 700000, jump = 21841;
+    std::string path = Make_Direct_File(records);
+    const bool run = state.range(0) == 1;
+    int64_t reads = 0;
+    for (auto _ : state) {
+        units::Open_Spec s;
+        s.file = path;
+        s.status = units::Status::Old;
+        s.form = units::Form::Unformatted;
+        s.access = units::Access::Direct;
+        s.recl = 96;
+        units::Open(53, s);
+        float w[24], sum = 0;
+        int64_t r = 1;
+        for (int64_t k = 0; k < (run ? records : 20000); ++k) {
+            r = run ? k + 1 : 1 + (r - 1 + jump) % records;
+            units::Read_Direct(53, r, "", {units::ref(w, 24)});
+            sum += w[0];
+        }
+        benchmark::DoNotOptimize(sum);
+        reads += run ? records : 20000;
+        units::Close(53);
+    }
+    unlink(path.c_str());
+    state.SetItemsProcessed(reads);
+}
+BENCHMARK(BM_Direct_Read)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
