@@ -438,11 +438,39 @@ void write_member(Viewer& v, const Uv_Mesh& m, int kind, const ProjectMember& pm
     oli("#END_OF_TEXT");
 }
 
+// The rows of the check-type and viewer files stand at the node numbers of the net, which count
+// the nodes of every area position, and the calculation writes its results for all of them: the
+// project information must name each position once. A position left out or named twice ends the
+// run before the viewer and check-type files are written (their rows would not be those of the
+// calculation's records).
+// Entries that name no position of the net are reported where the pass meets them.
+void check_positions_named(const ProjectInfo& pi, const Uv_Mesh& m) {
+    std::vector<int> named(m.pos.size(), 0);
+    std::vector<const std::vector<ProjectPosition*>*> lists{&pi.positions};
+    for (const MemberGroup<ProjectPosition>* G : pi.position_groups) {
+        if (!G) return;
+        lists.push_back(&G->members);
+    }
+    for (const std::vector<ProjectPosition*>* list : lists)
+        for (const ProjectPosition* pp : *list) {
+            if (!pp || pp->head.object < 1 || pp->head.running < 1 ||
+                size_t(pp->head.running) > named.size())
+                return;
+            ++named[size_t(pp->head.running - 1)];
+        }
+    for (size_t p = 0; p < named.size(); ++p)
+        if (named[p] != 1)
+            viewer_fail(5001, Uv_F("Position%7d ", net.obj_number[p + 1]) +
+                                  (named[p] ? "mehrfach in den Nachweisobjekten"
+                                            : "fehlt in den Nachweisobjekten"));
+}
+
 } // namespace
 
 void Uv_Write_Viewer_File(const Uv_Mesh& m) {
     ProjectInfo& pi = Project_Info();
     if (!pi.read) viewer_fail(5001, "Initialisierung");
+    check_positions_named(pi, m);
     Uv_Node_Lookup_Scope lookup(m);
     point_grid.build(m.xyztol);
     Viewer v(Uv_Ident_File("syst.tlx"));

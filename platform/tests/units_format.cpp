@@ -541,6 +541,64 @@ TEST(UnitsFiles, DirectAccessHeaderReadSlotWrittenOverManyWindows) {
     EXPECT_EQ(Slurp(s.file), image);
 }
 
+// Records of 100 bytes over several windows of an existing file, read and written at random
+// places, with runs forwards and backwards and jumps of any length among them: every read gives
+// what was last written there (or what the file held, zeros in a gap), a read behind the last
+// record fails, and the file ends with the image of all writes.
+TEST(UnitsFiles, DirectAccessAtRandomPlacesAndInRuns) {
+    std::string d = Temp_Dir();
+    const int recl = 100, records = 30000; // 3 MB, windows of 10485 records
+    std::string image(size_t(recl) * records, '\0');
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = char(i * 7 + i / recl);
+    {
+        std::ofstream f(d + "/rand.bin", std::ios::binary);
+        f.write(image.data(), std::streamsize(image.size()));
+    }
+    Open_Spec s;
+    s.file = d + "/rand.bin";
+    s.status = Status::Old;
+    s.form = Form::Unformatted;
+    s.access = Access::Direct;
+    s.recl = recl;
+    ASSERT_EQ(Open(51, s), Ok);
+    uint32_t seed = 12345;
+    const auto next = [&](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    int rec = 1;
+    for (int step = 0; step < 20000; ++step) {
+        // A jump anywhere, into the gap behind the end, or the next or previous record.
+        const uint32_t how = next(10);
+        if (how == 0) rec = 1 + int(next(uint32_t(records)));
+        else if (how == 1) rec = int(image.size() / recl) + 1 + int(next(50));
+        else if (how < 6) rec = rec + 1;
+        else rec = std::max(1, rec - 1);
+        const size_t at = size_t(recl) * size_t(rec - 1);
+        if (next(3) == 0) {
+            char w[100];
+            for (int i = 0; i < recl; ++i)
+                w[i] = char(next(256));
+            if (image.size() < at + recl) image.resize(at + recl, '\0');
+            std::memcpy(&image[at], w, size_t(recl));
+            ASSERT_EQ(Write_Direct(51, rec, "", {val(w, recl)}), Ok) << step;
+        } else {
+            char got[100] = {};
+            const int rc = Read_Direct(51, rec, "", {text(got, recl)});
+            if (at + recl > image.size()) {
+                ASSERT_EQ(rc, Err_Record) << step << " " << rec;
+                continue;
+            }
+            ASSERT_EQ(rc, Ok) << step << " " << rec;
+            ASSERT_EQ(std::string(got, size_t(recl)), image.substr(at, size_t(recl)))
+                << step << " " << rec;
+        }
+    }
+    ASSERT_EQ(Close(51), Ok);
+    EXPECT_TRUE(Slurp(s.file) == image);
+}
+
 TEST(UnitsFiles, ScratchRemovedAndListWrite) {
     Open_Spec s;
     s.status = Status::Scratch;

@@ -48,11 +48,14 @@ struct Unit {
     bool read_only = false;
     // Direct access goes through a window of whole records of the file instead of the stream:
     // a record read or written next to the last one costs no call of the system, and reading
-    // and writing in turn (a header record read, a record beside it written) neither.
+    // and writing in turn (a header record read, a record beside it written) neither. Of the
+    // window only the bytes around the records used are read: a jump to a far record reads that
+    // record, a run of records reads ahead in growing pieces.
     std::vector<char> window;
-    int64_t window_at = -1;       // file offset of the window's first byte (-1: none)
-    int64_t window_valid = 0;     // bytes of the window that the file holds or that were written
+    int64_t window_at = -1;             // file offset of the window's first byte (-1: none)
+    int64_t loaded_lo = 0, loaded_hi = 0; // bytes of the window that are current
     int64_t dirty_lo = 0, dirty_hi = 0; // written bytes of the window not yet in the file
+    int64_t file_bytes = -1;            // the file's length with the records written (-1: not known)
     // The stream's buffer: setvbuf takes a size only together with a buffer (without one the
     // C library allocates a page), and the buffer must outlive the stream (fclose first).
     std::unique_ptr<char[]> buffer;
@@ -185,8 +188,28 @@ bool Write_Back(Unit& u) {
     return true;
 }
 
-// The window that holds record rec (1-based); the record's offset in it.
-int Window_Of(Unit& u, int64_t rec, int64_t& offset) {
+// Bytes [a, b) of the window from the file, zeros behind its end (none when b <= a).
+bool Fill(Unit& u, int64_t a, int64_t b) {
+    if (b <= a) return true;
+    const int fd = fileno(u.f);
+    while (a < b) {
+        ssize_t r = pread(fd, u.window.data() + a, size_t(b - a), off_t(u.window_at + a));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            Set_Error(&u, std::string("read error: ") + strerror(errno));
+            return false;
+        }
+        if (r == 0) break;
+        a += r;
+    }
+    std::fill(u.window.data() + a, u.window.data() + b, '\0');
+    return true;
+}
+
+// The window that holds record rec (1-based), with the record current in it: read from the file
+// unless it is to be written whole (then only the bytes between the current ones and the record
+// are read); the record's offset in the window.
+int Window_Of(Unit& u, int64_t rec, int64_t& offset, bool written) {
     if (rec < 1) {
         Set_Error(&u, "record number below 1");
         return Err_Record;
@@ -194,24 +217,35 @@ int Window_Of(Unit& u, int64_t rec, int64_t& offset) {
     const int64_t per = std::max<int64_t>(1, kWindowBytes / u.recl);
     const int64_t at = (rec - 1) / per * per * u.recl;
     offset = (rec - 1) * u.recl - at;
-    if (at == u.window_at) return Ok;
-    if (!Write_Back(u)) return Err_Io;
-    u.window.assign(size_t(per * u.recl), '\0');
-    u.window_at = -1;
-    int64_t got = 0;
-    const int fd = fileno(u.f);
-    while (got < int64_t(u.window.size())) {
-        ssize_t r = pread(fd, u.window.data() + got, u.window.size() - size_t(got), off_t(at + got));
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) {
-            Set_Error(&u, std::string("read error: ") + strerror(errno));
-            return Err_Io;
-        }
-        if (r == 0) break;
-        got += r;
+    if (u.file_bytes < 0) {
+        struct stat st;
+        u.file_bytes = fstat(fileno(u.f), &st) == 0 ? int64_t(st.st_size) : 0;
     }
-    u.window_at = at;
-    u.window_valid = got;
+    if (at != u.window_at) {
+        if (!Write_Back(u)) return Err_Io;
+        u.window.resize(size_t(per * u.recl));
+        u.window_at = at;
+        u.loaded_lo = u.loaded_hi = offset;
+    }
+    const int64_t a = offset, b = offset + u.recl;
+    int64_t lo = std::min(u.loaded_lo, a), hi = std::max(u.loaded_hi, b);
+    if (lo == u.loaded_lo && hi == u.loaded_hi) return Ok;
+    if (!written) {
+        // Ahead of a run of reads as much again as is current, within the window and the file.
+        const int64_t more = u.loaded_hi - u.loaded_lo;
+        if (b > u.loaded_hi)
+            hi = std::max(b, std::min({u.loaded_hi + more, int64_t(u.window.size()),
+                                       u.file_bytes - u.window_at}));
+        if (a < u.loaded_lo) lo = std::max<int64_t>(0, std::min(a, u.loaded_lo - more));
+    }
+    // The bytes before and behind the current ones, less those of a record written whole.
+    const auto piece = [&](int64_t x, int64_t y) {
+        if (!written) return Fill(u, x, y);
+        return Fill(u, x, std::min(y, a)) && Fill(u, std::max(x, b), y);
+    };
+    if (!piece(lo, u.loaded_lo) || !piece(u.loaded_hi, hi)) return Err_Io;
+    u.loaded_lo = lo;
+    u.loaded_hi = hi;
     return Ok;
 }
 
@@ -2049,10 +2083,10 @@ int Write_Direct(int unit, int64_t rec, std::string_view format,
     }
     data.resize(size_t(u.recl), u.form == Form::Unformatted ? '\0' : ' ');
     int64_t at = 0;
-    if (int e = Window_Of(u, rec, at); e != Ok) return e;
+    if (int e = Window_Of(u, rec, at, true); e != Ok) return e;
     std::memcpy(u.window.data() + at, data.data(), data.size());
     // Bytes between the file's end and the record read as zeros, as a gap of the file does.
-    u.window_valid = std::max(u.window_valid, at + u.recl);
+    u.file_bytes = std::max(u.file_bytes, u.window_at + at + u.recl);
     u.dirty_lo = u.dirty_hi > u.dirty_lo ? std::min(u.dirty_lo, at) : at;
     u.dirty_hi = std::max(u.dirty_hi, at + u.recl);
     if (u.flush && !Write_Back(u)) return Err_Io;
@@ -2065,8 +2099,8 @@ int Read_Direct(int unit, int64_t rec, std::string_view format, std::initializer
     Unit& u = it->second;
     if (u.access != Access::Direct) return Err_Io;
     int64_t at = 0;
-    if (int e = Window_Of(u, rec, at); e != Ok) return e;
-    if (at + u.recl > u.window_valid) {
+    if (int e = Window_Of(u, rec, at, false); e != Ok) return e;
+    if (u.window_at + at + u.recl > u.file_bytes) {
         Set_Error(&u, "record " + std::to_string(rec) + " does not exist");
         return Err_Record;
     }

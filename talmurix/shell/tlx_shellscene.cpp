@@ -156,15 +156,12 @@ void Member_Diagram(ScenePrimitive* p, std::FILE* out, bool beam) {
     for (int i = 0; i < n; ++i) run(modes[i]);
 }
 
-// The support symbol of one edge of a support line or joint line, in the passes that draw the
-// lines and while the system display shows them (bit 0x200000 of the first flag word for
-// support lines, of the second for joint lines): the line's support value at the midpoint of
-// the edge (on the screen the integer mean of its end pixels, with size factor 0.7, black with
-// a white halo; in print "P-Fest" or "P-Feder" of the same size factor at the mean of its end
-// positions).
-void Edge_Spring_Symbol(const ScenePrimitive* e, const Geometric* object, std::FILE* out) {
+// The support value whose symbol the edges of a support line or joint line show while the system
+// display shows them (bit 0x200000 of the first flag word for support lines, of the second for
+// joint lines): 0 when there is none to show.
+float Line_Symbol_Value(const Geometric* object) {
     const ViewProps* view = Paint_Target.view;
-    if (!e || !view || !view->systemProps || !view->picture) return;
+    if (!view || !view->systemProps || !view->picture) return 0;
     const ShellLineFields* fields = nullptr;
     const auto* joint = dynamic_cast<const FEShellJoint*>(object);
     if (const auto* l = dynamic_cast<const FEShellLine*>(object)) fields = l;
@@ -172,11 +169,19 @@ void Edge_Spring_Symbol(const ScenePrimitive* e, const Geometric* object, std::F
     // Support lines switch their symbols in the first word, joint lines in the second.
     const uint32_t word =
         joint ? view->systemProps->displayFlags2 : view->systemProps->displayFlags;
-    if (!fields || !(word & Sys_Show_Support_Line_Symbols)) return;
-    const float v = Support_Line_Value(*fields);
+    if (!fields || !(word & Sys_Show_Support_Line_Symbols)) return 0;
+    return Support_Line_Value(*fields);
+}
+
+// The support symbol of value v on one edge of a support line or joint line, in the passes that
+// draw the lines: at the midpoint of the edge (on the screen the integer mean of its end pixels,
+// with size factor 0.7, black with a white halo; in print "P-Fest" or "P-Feder" of the same size
+// factor at the mean of its end positions).
+void Edge_Spring_Symbol(const ScenePrimitive* e, float v, std::FILE* out) {
+    if (!e || v == 0) return;
     const SceneVertex* a = e->vertices[0];
     const SceneVertex* b = e->vertices[2];
-    if (v == 0 || !a || !b || !e->owner ||
+    if (!a || !b || !e->owner ||
         !(e->owner->isKindOf(&FEShellLineEdge::descriptor) ||
           e->owner->isKindOf(&FEShellJointEdge::descriptor)))
         return;
@@ -194,8 +199,10 @@ void Edge_Spring_Symbol(const ScenePrimitive* e, const Geometric* object, std::F
 void Edge_Support_Symbols(ScenePrimitive* p, std::FILE* out) {
     const int32_t mode = Paint_Target.displayMode;
     if (!p || (mode != 8 && mode != 10) || !p->child || !p->child->primitives) return;
+    const float v = Line_Symbol_Value(p->owner);
+    if (v == 0) return;
     for (int i = 0, n = p->child->primitives->size(); i < n; ++i)
-        Edge_Spring_Symbol(Scene_Primitive_At(p->child, i), p->owner, out);
+        Edge_Spring_Symbol(Scene_Primitive_At(p->child, i), v, out);
 }
 
 void Beam_Line(ScenePrimitive* p, void* u) {
@@ -309,7 +316,8 @@ void Line_Edge_Of(MemberKind& k, int marksMode, ScenePrimitive* p, void* u, std:
     else
         return;
     // The symbols once per picture, with the line's own paint.
-    if (k.inside == Inside_Normal && (mode == 8 || mode == 10)) Edge_Spring_Symbol(p, object, out);
+    if (k.inside == Inside_Normal && (mode == 8 || mode == 10))
+        Edge_Spring_Symbol(p, Line_Symbol_Value(object), out);
 }
 void Line_Edge(ScenePrimitive* p, void* u) { Line_Edge_Of(Line_Kind, 4, p, u, nullptr); }
 void Line_Edge_Meta(void* out, ScenePrimitive* p, void* u) {

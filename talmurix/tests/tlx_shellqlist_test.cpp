@@ -16,6 +16,7 @@
 #include "../../stbem/tests/beamchain.h"
 #include "../../stbem/tests/handbend.h"
 #include "../../uvalnw3d/tests/area_inputs.h"
+#include "tlx_beam_layer.h"
 #include "tlx_shell_fixture.h"
 
 #include "tlx_curves.h"
@@ -918,36 +919,14 @@ struct Beam_Vertices {
     }
 };
 
-// A member layer of a designed example read through the shell model, the records of its file
-// split independently of the viewer's reader, and the beam with its vertices.
-struct Member_Layer {
-    Design_Layer d;
-    std::vector<std::vector<double>> records;
-    Beam_Vertices b;
-    Member_Layer(const std::string& example, const std::string& path, int32_t code, int width)
-        : d(example, path, code),
-          records(d.read ? areainputs::layer_rows(d.read->text, width) : std::vector<std::vector<double>>{}),
-          b(d.example.world) {}
-    // Loaded without a message, a beam with at least two vertices, a record for every vertex.
-    testing::AssertionResult ok() const {
-        if (!d.good()) return testing::AssertionFailure() << "not read: " << (d.read ? d.read->printed : "");
-        if (!b.beam || b.vertices.size() < 2) return testing::AssertionFailure() << "no beam with vertices";
-        for (const FEShellBeamVertex* v : b.vertices)
-            if (v->valueIndex < 0 || size_t(v->valueIndex) >= records.size())
-                return testing::AssertionFailure() << "no record for entry " << v->valueIndex;
-        return testing::AssertionSuccess();
-    }
-    const std::vector<double>& record(const FEShellBeamVertex* v) const { return records[size_t(v->valueIndex)]; }
-};
-
 // The entry the design module wrote for word k of a list at a vertex, none where the point
 // carries no such value.
 using Entry_Of = std::function<std::optional<float>(const FEShellBeamVertex*, int32_t)>;
 
 // At every vertex of the layer each word of the list of id answers its entry (status 1), or
 // no value (status 8) where the point has none.
-void Expect_Vertex_Entries(const Member_Layer& m, int32_t id, const Entry_Of& entry, const std::string& what) {
-    for (const FEShellBeamVertex* v : m.b.vertices) {
+void Expect_Vertex_Entries(const Beam_Layer& m, int32_t id, const Entry_Of& entry, const std::string& what) {
+    for (const FEShellBeamVertex* v : m.vertices) {
         const QuantityList* list = v->quantityList(id);
         ASSERT_NE(list, nullptr) << what << " " << id;
         for (int32_t k = 0; k < list->count; ++k) {
@@ -966,21 +945,21 @@ void Expect_Vertex_Entries(const Member_Layer& m, int32_t id, const Entry_Of& en
 
 // The beam's object list of id: every word carries the maximum flag and answers the largest
 // entry over the vertices that have one, no value where none has; per word, how many had one.
-std::vector<int> Expect_Largest_Entries(const Member_Layer& m, int32_t id, const Entry_Of& entry,
+std::vector<int> Expect_Largest_Entries(const Beam_Layer& m, int32_t id, const Entry_Of& entry,
                                         const std::string& what) {
     std::vector<int> answered;
-    const QuantityList* list = m.b.beam->quantityList(id);
+    const QuantityList* list = m.beam->quantityList(id);
     EXPECT_NE(list, nullptr) << what << " " << id;
     if (!list) return answered;
     for (int32_t k = 0; k < list->count; ++k) {
         EXPECT_EQ(list->items[k] & ~0xFFFF, Shell_List_Maximum) << id << " " << k;
         int n = 0;
         float want = 0;
-        for (const FEShellBeamVertex* v : m.b.vertices)
+        for (const FEShellBeamVertex* v : m.vertices)
             if (const std::optional<float> x = entry(v, k)) want = n++ == 0 ? *x : std::max(want, *x);
         answered.push_back(n);
         int32_t s = 0;
-        const float got = m.b.beam->scalarValue(s, list->items[k], 0);
+        const float got = m.beam->scalarValue(s, list->items[k], 0);
         if (n == 0) {
             EXPECT_NE(s, 1) << what << " " << id << " " << k;
             continue;
@@ -1031,10 +1010,10 @@ TEST(ShellQuantityLists, MemberDesignTablesOfARealMemberDesignLayer) {
     for (int l = 0; l < 2; ++l) {
         const auto& layer = layers[l];
         ASSERT_NE(index.find(std::to_string(layer.code) + " "), std::string::npos) << index;
-        const Member_Layer m(example, dir + layer.file, layer.code, layer.width);
+        const Beam_Layer m(example, dir + layer.file, layer.code, layer.width);
         ASSERT_TRUE(m.ok()) << layer.file;
         // This layer's points carry the bending flag alone.
-        for (const FEShellBeamVertex* v : m.b.vertices) EXPECT_EQ(v->values.valueMask & 0x40u, 0u);
+        for (const FEShellBeamVertex* v : m.vertices) EXPECT_EQ(v->values.valueMask & 0x40u, 0u);
         for (const auto& t : tables[l]) {
             // The compression reinforcement is shown only where the design marked it.
             const Entry_Of entry = [&](const FEShellBeamVertex* v, int32_t k) -> std::optional<float> {
@@ -1048,7 +1027,7 @@ TEST(ShellQuantityLists, MemberDesignTablesOfARealMemberDesignLayer) {
                 }
         }
         const FEShellBeamVertex* largest = nullptr;
-        for (const FEShellBeamVertex* v : m.b.vertices)
+        for (const FEShellBeamVertex* v : m.vertices)
             if (!largest || Moment_Of(m.record(v), layer.twoSided) > Moment_Of(m.record(largest), layer.twoSided))
                 largest = v;
         ASSERT_NE(largest, nullptr);
@@ -1220,9 +1199,9 @@ void Expect_Member_Tables_Of(const std::string& example, bool shear) {
     int32_t largestAt = -1;
     for (int l = 0; l < 3; ++l) {
         const auto& layer = layers[l];
-        const Member_Layer m(example, dir + layer.file, layer.code, layer.width);
+        const Beam_Layer m(example, dir + layer.file, layer.code, layer.width);
         ASSERT_TRUE(m.ok()) << layer.file << " " << Read_Whole_File(dir + "/BALKA000.TLX");
-        const Beam_Vertices& b = m.b;
+        const Beam_Vertices b(m.example.world);
         for (const FEShellBeamVertex* v : b.vertices)
             EXPECT_EQ((v->values.valueMask & 0x2u) != 0, shear) << layer.file << " " << v->valueIndex;
         for (const Member_Table& t : Member_Tables) {
@@ -1345,7 +1324,7 @@ TEST(ShellQuantityLists, MemberLinkTablesOfARealShearDesignLayer) {
     // 0.30 fck^(2/3) = 2.8965 MN/m², the links' default steel BSt 220 (fyk = 220 MN/m²) and
     // vertical links: 0.16 * 2.8965 / 220 * 0.30 m * 1e4 = 6.3196 cm²/m, which the design writes
     // in its steps of 0.001 cm² (6.320).
-    const Member_Layer m(example, Run_Example(example) + "/BALKN000.TLX", 310510, 47);
+    const Beam_Layer m(example, Run_Example(example) + "/BALKN000.TLX", 310510, 47);
     ASSERT_TRUE(m.ok());
     const double k = 1 + std::sqrt(200.0 / 450.0);
     const double VRdct = 0.0525 / 1.5 * std::sqrt(k * k * k * 30) * 0.30 * 0.45 * 1000;
@@ -1357,11 +1336,11 @@ TEST(ShellQuantityLists, MemberLinkTablesOfARealShearDesignLayer) {
     };
     int32_t s = 0, sheared = 0;
     float minimum = 0;
-    for (const FEShellBeamVertex* v : m.b.vertices)
+    for (const FEShellBeamVertex* v : m.vertices)
         if (shear_of(v) > 1) minimum = v->scalarValue(s, links[0], 0);
     EXPECT_GT(minimum, 0);
     int32_t unsheared = 0;
-    for (const FEShellBeamVertex* v : m.b.vertices) {
+    for (const FEShellBeamVertex* v : m.vertices) {
         if (shear_of(v) < 1e-3) ++unsheared;
         else ++sheared;
         EXPECT_NEAR(v->scalarValue(s, Member_Quantity(Member_One_Collective, 19), 0), VRdct, 0.005 * VRdct)
@@ -1404,7 +1383,7 @@ TEST(ShellQuantityLists, CrackCheckLongitudinalReinforcementOfARealMemberLayer) 
     } layers[] = {{"/BALKN000.TLX", 320510, 33, 12, {33528, 33593}, {33488, 33567}},
                   {"/BALKT000.TLX", 320514, 45, 24, {33545, 33605}, {33505, 33578}}};
     for (const auto& layer : layers) {
-        const Member_Layer m(example, dir + layer.file, layer.code, layer.width);
+        const Beam_Layer m(example, dir + layer.file, layer.code, layer.width);
         ASSERT_TRUE(m.ok()) << layer.file;
         const Entry_Of entry = [&](const FEShellBeamVertex* v, int32_t k) -> std::optional<float> {
             return float(m.record(v)[size_t(layer.designFrom + k)]);
@@ -1414,10 +1393,10 @@ TEST(ShellQuantityLists, CrackCheckLongitudinalReinforcementOfARealMemberLayer) 
             ASSERT_EQ(Words(layer.line[t]).size(), 4u);
             Expect_Vertex_Entries(m, layer.line[t], entry, layer.file);
             for (int n : Expect_Largest_Entries(m, layer.object[t], entry, layer.file))
-                EXPECT_EQ(size_t(n), m.b.vertices.size()) << layer.object[t];
+                EXPECT_EQ(size_t(n), m.vertices.size()) << layer.object[t];
         }
         // No torsion part in these layers: the bending table's fifth word has no value.
-        for (const FEShellBeamVertex* v : m.b.vertices) {
+        for (const FEShellBeamVertex* v : m.vertices) {
             int32_t s = 0;
             v->scalarValue(s, Words(layer.line[0] == 33528 ? 33532 : 33549)[4], 0);
             EXPECT_EQ(s, 8);

@@ -21,8 +21,10 @@ key and sampling mode:
   name pairs without a heading of their own and get no entry.
 A value column is headed by the label its quantity number has in the contour rows of the check
 that shows the table (the contour nodes at the place of the view's own nodes in the parallel
-tree of the same result kinds, sub-kinds and classes), where the views of the key agree on it;
-else by the first contour label of the number. Keys of views without a quantity list take one value column (the first value, which every
+tree of the same result kinds, sub-kinds and classes; where the table tree starts at a level
+that the contour tree reaches through a base of its own, the one contour node at the same
+places below that start), where the views of the key agree on it; else by the first contour
+label of the number. Keys of views without a quantity list take one value column (the first value, which every
 table hands over). The values are the components of the quantity list of the view's command id
 (half of them for the extreme-value form); a key shared by views of different sizes takes the
 smallest, so that its row never asks for more values than a table hands it. Texts are written in
@@ -187,8 +189,9 @@ def node_tables():
 
 def own_check_labels(lists):
     """Per command id of a table view, the labels of its quantity numbers from the contour rows
-    of the nodes of the same check (same signature) as the nodes that offer the view; a number
-    whose rows there name different labels, or none, has none."""
+    of the nodes of the same check (same signature, or the one contour node whose signature
+    agrees below the table tree's start) as the nodes that offer the view; a number whose rows
+    there name different labels, or none, has none."""
     units = {}
     text = read(os.path.join(REG, "tlx_linerows.h"))
     part = text[text.index("Contour_Rows[] = {"):text.index("Limit_Line_Rows[] = {")]
@@ -201,9 +204,16 @@ def own_check_labels(lists):
         for sig, _, contours in nodes.values():
             by_signature.setdefault(sig, []).extend(contours)
         for sig, commands, _ in nodes.values():
+            rows = by_signature.get(sig)
+            if not rows and len(sig) > 1:
+                # A table tree that starts at a level the contour tree reaches through a base of
+                # its own: the one contour node at the same places below that start.
+                near = [s for s, c in by_signature.items()
+                        if c and s != sig and s[:len(sig) - 1] == sig[:-1]]
+                rows = by_signature[near[0]] if len(near) == 1 else []
             for command in commands:
                 wanted = set(q & 0xFFFF for q in lists.get(command, []))
-                for q, label in by_signature.get(sig, []):
+                for q, label in rows or []:
                     if q in wanted:
                         found.setdefault(command, {}).setdefault(q, set()).add(
                             (label, units.get((q, label), b"")))
