@@ -169,11 +169,31 @@ std::string Uv_I(long long v, int w) {
 }
 
 void Uv_I_Append(std::string& out, long long v, int w) {
-    char digits[24];
-    const int n = static_cast<int>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
-    if (n > w) return void(out.append(static_cast<size_t>(w), '*'));
-    out.append(static_cast<size_t>(w - n), ' ');
-    out.append(digits, static_cast<size_t>(n));
+    if (w <= 0) return;
+    char field[64];
+    if (w > int(sizeof field)) {
+        char digits[24];
+        const int n = static_cast<int>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
+        if (n > w) return void(out.append(static_cast<size_t>(w), '*'));
+        out.append(static_cast<size_t>(w - n), ' ');
+        return void(out.append(digits, static_cast<size_t>(n)));
+    }
+    // the digits written from the right end of the field, the blanks before them; one append
+    std::memset(field, ' ', sizeof field);
+    char* end = field + w;
+    char* p = end;
+    unsigned long long a = v < 0 ? 0ull - static_cast<unsigned long long>(v)
+                                 : static_cast<unsigned long long>(v);
+    do {
+        if (p == field) return void(out.append(static_cast<size_t>(w), '*'));
+        *--p = char('0' + a % 10);
+        a /= 10;
+    } while (a);
+    if (v < 0) {
+        if (p == field) return void(out.append(static_cast<size_t>(w), '*'));
+        *--p = '-';
+    }
+    out.append(field, static_cast<size_t>(w));
 }
 
 std::string Uv_Fx(double v, int w, int d) {
