@@ -36,6 +36,20 @@ struct Uv_Cell_Chains {
         for (const Slot& s : old)
             if (s.head) table[find(s.key)] = s;
     }
+    // Room for n items in about as many cells, so that a table filled with them in one go
+    // grows no more (the order of the items in a cell stays that of their adding).
+    void reserve(size_t n) {
+        size_t size = table.size();
+        while (size < 2 * (n + 1))
+            size *= 2;
+        if (size > table.size()) {
+            std::vector<Slot> old(size);
+            old.swap(table);
+            for (const Slot& s : old)
+                if (s.head) table[find(s.key)] = s;
+        }
+        if (next.size() < n + 1) next.resize(n + 1, 0);
+    }
     // item >= 1
     void add(int64_t k, int32_t item) {
         if (2 * (used + 1) > table.size()) grow();

@@ -56,14 +56,15 @@ struct Viewer {
             s += " " + Uv_I(x, 11);
         line(s);
     }
-    void node(int32_t a, int32_t b, const std::vector<double>& r) {
+    void node(int32_t a, int32_t b, const double* r, size_t n) {
         // one record per node of the net: built in a buffer kept from node to node
         std::string& s = row_;
         s.clear();
-        s += Uv_I(a, 5);
+        Uv_I_Append(s, a, 5);
         s += ' ';
-        s += Uv_I(b, 5);
-        for (double x : r) {
+        Uv_I_Append(s, b, 5);
+        for (size_t i = 0; i < n; ++i) {
+            const double x = r[i];
             s += ' ';
             Uv_E_Append(s, x, 14, 6);
         }
@@ -235,6 +236,7 @@ void write_position(Viewer& v, const Uv_Mesh& m, const ProjectPosition& pp, int3
     oli(" 5.5 11.5 33.5");
     oli(" Knonr Punkt     X      Y      Z       x      y");
     oli("   -     -       m      m      m       m      m");
+    std::string row; // the table row of a node, its buffer kept from node to node
     for (int32_t k = P.first_node; k < P.first_node + P.node_count; ++k) {
         const float* g = &m.xyz[3 * size_t(k - 1)];
         const float* e = ecc_of(m, size_t(k - 1));
@@ -245,24 +247,33 @@ void write_position(Viewer& v, const Uv_Mesh& m, const ProjectPosition& pp, int3
         for (int r = 0; r < 2; ++r)
             l[r] = tiny0(P.plane[3 * r] * X[0] + P.plane[3 * r + 1] * X[1] +
                          P.plane[3 * r + 2] * X[2] + P.plane[9 + r]);
-        double dirs[7];
-        Project_Position_Directions(group, index, l[0], l[1], dirs);
-        std::vector<double> r = {X[0], X[1], X[2], l[0], l[1]};
+        // the node record: X, Y, Z, x, y, thickness, bedding and the seven direction values
+        double r[14] = {X[0], X[1], X[2], l[0], l[1]};
         float thick = size_t(k) <= m.node_thick.size() ? m.node_thick[size_t(k - 1)] : 0.0f;
-        r.push_back(thick);
-        r.push_back(size_t(k) <= m.node_bed.size() ? m.node_bed[size_t(k - 1)] : 0.0);
-        r.insert(r.end(), dirs, dirs + 7);
-        v.node(k, k - 1, r);
+        r[5] = thick;
+        r[6] = size_t(k) <= m.node_bed.size() ? m.node_bed[size_t(k - 1)] : 0.0;
+        Project_Position_Directions(group, index, l[0], l[1], r + 7);
+        v.node(k, k - 1, r, 14);
         static const float no_regions[4] = {0, 0, 0, 0};
         const float* regions = 4 * size_t(k) <= m.node_regions.size()
                                    ? &m.node_regions[4 * size_t(k - 1)]
                                    : no_regions;
         cf.Node(k, l[0], l[1], thick, regions);
         int32_t pt = input_point_at(g, m.xyztol);
-        std::string row = row_key(k) + (pt > 0 ? Uv_I(pt, 6) : std::string("    --")) + " ";
+        row.clear();
+        row += " \xCE" "b";
+        Uv_I_Append(row, k, 5);
+        row += "\xCE" "r";
+        if (pt > 0)
+            Uv_I_Append(row, pt, 6);
+        else
+            row += "    --";
+        row += ' ';
         for (int i = 0; i < 3; ++i)
-            row += Uv_Fx(g[i], 7, 2);
-        row += " " + Uv_Fx(l[0], 7, 2) + Uv_Fx(l[1], 7, 2);
+            Uv_Fx_Append(row, g[i], 7, 2);
+        row += ' ';
+        Uv_Fx_Append(row, l[0], 7, 2);
+        Uv_Fx_Append(row, l[1], 7, 2);
         oli(row);
         if (pt > 0) point_nodes.push_back({pt, p, k});
     }
@@ -271,13 +282,15 @@ void write_position(Viewer& v, const Uv_Mesh& m, const ProjectPosition& pp, int3
     for (const Uv_Mesh_Element& e : P.elems) {
         int32_t edge[4], corner[4];
         element_codes(m, e, edges, edge, corner);
-        std::string s = Uv_I(e.n == 3 ? 1 : 2, 5);
+        std::string& s = row;
+        s.clear();
+        Uv_I_Append(s, e.n == 3 ? 1 : 2, 5);
         for (int i = 0; i < e.n; ++i)
-            s += Uv_I(e.own[i] - P.first_node, 6);
+            Uv_I_Append(s, e.own[i] - P.first_node, 6);
         for (int i = 0; i < e.n; ++i)
-            s += Uv_I(edge[i], 6);
+            Uv_I_Append(s, edge[i], 6);
         for (int i = 0; i < e.n; ++i)
-            s += Uv_I(corner[i], 6);
+            Uv_I_Append(s, corner[i], 6);
         v.line(s);
     }
     cf.End_Position();
@@ -509,7 +522,7 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
         if (Uv_Node_At(m, x, m.xyztol) < 1) viewer_fail(5001, text);
         bool constraint = !p->values.i.empty() && p->values.i[0] == 1;
         v.tag(constraint ? "FEShellConstraintNode" : "FEShellNode");
-        v.node(p->head.object, int32_t(i), {r[0], r[1], r[2]});
+        v.node(p->head.object, int32_t(i), r, 3);
         v.node_int(0);
         v.reals({r[3], r[4], r[5]}, 10, 14, 6);
         if (constraint) {

@@ -280,11 +280,16 @@ void Uv_Fill_Element_Data(const Uv_Mesh& m) {
         }
         std::vector<int32_t> masks = Uv_Element_Fixed_Masks(m, P);
         const double normal[3] = {P.plane[6], P.plane[7], P.plane[8]};
+        // the side records that lie in this position (an element of a position without any has
+        // no edge records)
+        const bool has_sides = pp && std::any_of(sides.begin(), sides.end(), [&](const auto& s) {
+                                   return s.second->position == pp;
+                               });
         for (size_t e = 0; e < P.elems.size(); ++e) {
             ++number;
             const Uv_Mesh_Element& el = P.elems[e];
             std::vector<Edge_Record> edges;
-            if (pp) {
+            if (has_sides) {
                 std::vector<int32_t> nodes;
                 std::vector<const float*> x;
                 for (int k = 0; k < el.n; ++k) {

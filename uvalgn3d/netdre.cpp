@@ -153,6 +153,18 @@ void offer(Entry e, Entry& b1, Entry& b2) {
     }
 }
 
+// The front's measures, inlined into the searches (the extern "C" forms below give the same).
+inline float dist2(const float* p, const float* q) {
+    float dx = q[0] - p[0], dy = q[1] - p[1];
+    return dx * dx + dy * dy;
+}
+inline float area_signed(const float* a, const float* b, const float* c) {
+    return 0.5f * ((b[0] - a[0]) * (c[1] - a[1]) + (b[1] - a[1]) * (a[0] - c[0]));
+}
+inline float front_measure(const float* a, const float* b, const float* c) {
+    return dist2(a, c) + dist2(b, c);
+}
+
 // The choice between the best and the second best by the quality of their triangles.
 int32_t choose(const float* A, const float* B, int32_t best, int32_t second) {
     if (best == 0) return 0;
@@ -174,8 +186,8 @@ int32_t best_linear(int32_t a, int32_t b) {
     for (int32_t c : cand.list) {
         if (c == a || c == b) continue;
         const float* C = P(c);
-        if (!(TRIANGLE_AREA_SIGNED(A, B, C) > 0)) continue;
-        float d = FRONT_MEASURE(A, B, C);
+        if (!(area_signed(A, B, C) > 0)) continue;
+        float d = front_measure(A, B, C);
         if (d < d1) {
             second = best;
             d2 = d1;
@@ -211,8 +223,8 @@ int32_t best_grid(int32_t a, int32_t b) {
             int32_t c = cand.base + 2 * k;
             if (c == a || c == b) continue;
             const float* C = &cand.cell_xy[2 * size_t(p)];
-            if (!(TRIANGLE_AREA_SIGNED(A, B, C) > 0)) continue;
-            float d = FRONT_MEASURE(A, B, C);
+            if (!(area_signed(A, B, C) > 0)) continue;
+            float d = front_measure(A, B, C);
             for (int32_t s : cand.slots[size_t(k)])
                 offer(Entry{d, s, c}, b1, b2);
         }
@@ -243,8 +255,8 @@ int32_t best_grid(int32_t a, int32_t b) {
                 int32_t c = cand.list[s];
                 if (c == a || c == b) continue;
                 const float* C = P(c);
-                if (!(TRIANGLE_AREA_SIGNED(A, B, C) > 0)) continue;
-                offer(Entry{FRONT_MEASURE(A, B, C), int32_t(s), c}, b1, b2);
+                if (!(area_signed(A, B, C) > 0)) continue;
+                offer(Entry{front_measure(A, B, C), int32_t(s), c}, b1, b2);
             }
             break;
         }
@@ -293,16 +305,15 @@ void draw_front_triangle(const int32_t* t, int colour) {
 bool gen_linear_search = false;
 
 extern "C" float DIST2(const float* p, const float* q) {
-    float dx = q[0] - p[0], dy = q[1] - p[1];
-    return dx * dx + dy * dy;
+    return dist2(p, q);
 }
 
 extern "C" float TRIANGLE_AREA_SIGNED(const float* a, const float* b, const float* c) {
-    return 0.5f * ((b[0] - a[0]) * (c[1] - a[1]) + (b[1] - a[1]) * (a[0] - c[0]));
+    return area_signed(a, b, c);
 }
 
 extern "C" float FRONT_MEASURE(const float* a, const float* b, const float* c) {
-    return DIST2(a, c) + DIST2(b, c);
+    return front_measure(a, b, c);
 }
 
 extern "C" int32_t FRONT_BEST_POINT(const int32_t* a, const int32_t* b) {

@@ -150,6 +150,7 @@ extern "C" void NETFE2(void) {
     float tol = uv_run.xyztol;
     Node_Grid grid;
     grid.cs = tol > 0 ? 2 * tol : 1e-3f;
+    grid.chains.reserve(size_t(std::max<int32_t>(gen.nkno, 0)));
     for (int32_t k = 1; k <= gen.nkno; ++k)
         grid.add(k);
     // 6. beam ends

@@ -34,6 +34,19 @@ void term(int v) {
     put("(i5,' /')", {units::val(v)});
 }
 
+// The records of the large blocks put together field by field, as the formats give them: the
+// integers in Iw, the reals in Ew.d of the units (Uv_Unit_E_Append).
+std::string rec_text;
+// Integers in records of per fields of width w, as the format "(<per>Iw)" writes them.
+void put_ints(const int32_t* v, int64_t n, int per, int w) {
+    for (int64_t i = 0; i < n; i += per) {
+        rec_text.clear();
+        for (int64_t j = i; j < std::min<int64_t>(n, i + per); ++j)
+            Uv_I_Append(rec_text, v[j], w);
+        line(rec_text);
+    }
+}
+
 bool read_ints(int32_t* v, int n) {
     return units::Read(in_unit, "*", {units::ref(v, n)}) == units::Ok;
 }
@@ -201,12 +214,12 @@ void block_erd(const char* key) {
 void node_blocks(const Uv_Mesh& m, int32_t nx) {
     int32_t nkno = m.nkno;
     put("(//'KNOTennummern')", {});
-    if (nkno > 0) put("(12i7)", {units::val(m.map.data(), nkno)});
+    if (nkno > 0) put_ints(m.map.data(), nkno, 12, 7);
     if (nx > 0) {
         std::vector<int32_t> ex(static_cast<size_t>(nx));
         for (int32_t i = 0; i < nx; ++i)
             ex[size_t(i)] = nkno + 1 + i;
-        put("(12i7)", {units::val(ex.data(), nx)});
+        put_ints(ex.data(), nx, 12, 7);
     } else {
         line("");
     }
@@ -214,8 +227,14 @@ void node_blocks(const Uv_Mesh& m, int32_t nx) {
 
     put("(//'KOORdinaten')", {});
     for (int32_t k = 1; k <= nkno; ++k)
-        if (m.map[size_t(k - 1)] == k)
-            put("(I7,6E15.7)", {units::val(k), units::val(xyz(m, k), 3)});
+        if (m.map[size_t(k - 1)] == k) {
+            // "(I7,6E15.7)" with the three coordinates
+            rec_text.clear();
+            Uv_I_Append(rec_text, k, 7);
+            for (int i = 0; i < 3; ++i)
+                Uv_Unit_E_Append(rec_text, xyz(m, k)[i], 15, 7);
+            line(rec_text);
+        }
     for (int32_t k = nkno + 1; k <= nkno + nx; ++k) {
         double x[3] = {0, 0, 0};
         Project_Extra_Node_Point(k, x);
@@ -248,10 +267,14 @@ void block_thick(const Uv_Mesh& m, int32_t nx) {
     for (int32_t k = 1; k <= m.nkno; ++k) {
         const float* s = &m.springs[6 * size_t(k - 1)];
         float sum = s[0] + s[1] + s[2] + s[3] + s[4] + s[5];
-        put("(2i7,3e13.5)",
-            {units::val(k), units::val(m.map[size_t(k - 1)]),
-             units::val(m.node_thick[size_t(k - 1)]), units::val(m.node_bed[size_t(k - 1)]),
-             units::val(sum != 0 ? -999.0f : 0.0f)});
+        // "(2i7,3e13.5)"
+        rec_text.clear();
+        Uv_I_Append(rec_text, k, 7);
+        Uv_I_Append(rec_text, m.map[size_t(k - 1)], 7);
+        Uv_Unit_E_Append(rec_text, m.node_thick[size_t(k - 1)], 13, 5);
+        Uv_Unit_E_Append(rec_text, m.node_bed[size_t(k - 1)], 13, 5);
+        Uv_Unit_E_Append(rec_text, sum != 0 ? -999.0f : 0.0f, 13, 5);
+        line(rec_text);
     }
     // an additional node takes thickness, bedding and support flag of the node it stands on
     for (int32_t k = m.nkno + 1; k <= m.nkno + nx; ++k) {
@@ -360,12 +383,20 @@ void block_syst(Uv_Mesh& m, int32_t nx) {
             }
             float E = P.E, t = std::fabs(e.thick);
             if (net.bauzu && !all_pos) E = t = 0;
-            std::vector<int32_t> nodes(e.corner, e.corner + e.n);
-            nodes.insert(nodes.end(), e.own, e.own + e.n);
-            put("(2I5,5E13.5,'  /'/16I6)",
-                {units::val(4), units::val(e.n), units::val(E), units::val(P.mu), units::val(t),
-                 units::val(P.alpha), units::val(std::fabs(e.bed)),
-                 units::val(nodes.data(), int64_t(nodes.size()))});
+            // "(2I5,5E13.5,'  /'/16I6)": the element's values, then its corners and own nodes
+            rec_text.clear();
+            Uv_I_Append(rec_text, 4, 5);
+            Uv_I_Append(rec_text, e.n, 5);
+            for (float r : {E, P.mu, t, P.alpha, std::fabs(e.bed)})
+                Uv_Unit_E_Append(rec_text, r, 13, 5);
+            rec_text += "  /";
+            line(rec_text);
+            rec_text.clear();
+            for (int i = 0; i < e.n; ++i)
+                Uv_I_Append(rec_text, e.corner[i], 6);
+            for (int i = 0; i < e.n; ++i)
+                Uv_I_Append(rec_text, e.own[i], 6);
+            line(rec_text);
         }
         term(-1);
     }

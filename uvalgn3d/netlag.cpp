@@ -66,6 +66,7 @@ Uv_Node_Lookup_Scope::Uv_Node_Lookup_Scope(const Uv_Mesh& m) {
     g->mesh = &m;
     g->tol = m.xyztol;
     g->cs = m.xyztol > 0 ? 2 * m.xyztol : 1e-3f;
+    g->chains.reserve(size_t(std::max<int32_t>(m.nkno, 0)));
     for (int32_t k = 1; k <= m.nkno; ++k) {
         const float* q = node(m, k);
         g->chains.add(Uv_Cell_Chains::key(g->c(q[0]), g->c(q[1]), g->c(q[2])), k);

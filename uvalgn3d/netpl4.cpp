@@ -16,6 +16,9 @@ namespace {
 void put(int unit, std::string_view fmt, std::initializer_list<units::Item> items) {
     if (units::Write(unit, fmt, items) != units::Ok) Uv_Message_Text(9997, "_NET.OLI");
 }
+void put_line(int unit, std::string_view text) {
+    if (units::Write_Line(unit, text) != units::Ok) Uv_Message_Text(9997, "_NET.OLI");
+}
 
 // First node slot, in node order, within 0.01 of the point in each coordinate; -1 when none.
 int32_t slot_at(const Uv_Mesh& m, const float* x) {
@@ -33,13 +36,18 @@ int32_t slot_at(const Uv_Mesh& m, const float* x) {
 void Uv_Net_Plot(const Uv_Mesh& m, int unit) {
     if (net.input_kind != 1 && net.input_kind != 3) return;
     put(unit, "(//'#LOADNODES'/I7)", {units::val(m.nkno)});
+    std::string row; // a record of the node and element lists, its buffer kept
     int mode = 1;
     for (int32_t k = 1; k <= m.nkno; ++k) {
         float p[3] = {m.xyz[3 * size_t(k - 1)], m.xyz[3 * size_t(k - 1) + 1],
                       m.xyz[3 * size_t(k - 1) + 2]};
         float u = 0, v = 0;
         XPROJ(&p[0], &p[1], &p[2], &u, &v, &mode);
-        put(unit, "(2G12.5)", {units::val(u), units::val(v)});
+        // "(2G12.5)"
+        row.clear();
+        Uv_Unit_G_Append(row, u, 12, 5);
+        Uv_Unit_G_Append(row, v, 12, 5);
+        put_line(unit, row);
     }
     put(unit, "(//'#SETFLAGS'/' 64')", {});
     for (const char* l : {"", "", "", "#SHOWNET", " 1 1 0", " Generiertes Netz"})
@@ -52,10 +60,12 @@ void Uv_Net_Plot(const Uv_Mesh& m, int unit) {
     for (const Uv_Mesh_Position& P : m.pos)
         for (const Uv_Mesh_Element& e : P.elems) {
             if (e.n > 4) continue;
-            int32_t rec[5] = {e.n, 0, 0, 0, 0};
+            // "(20I7)": the corner count and the corners counted from 0
+            row.clear();
+            Uv_I_Append(row, e.n, 7);
             for (int i = 0; i < e.n; ++i)
-                rec[1 + i] = e.corner[i] - 1;
-            put(unit, "(20I7)", {units::val(rec, e.n + 1)});
+                Uv_I_Append(row, e.corner[i] - 1, 7);
+            put_line(unit, row);
         }
     if (int32_t(m.lines.size()) > m.lag) {
         for (const Uv_Mesh_Line& L : m.lines) {

@@ -6,6 +6,7 @@
 // 10 the general data, the nodes, the positions with their elements and the line objects with
 // supports and node systems; record 11 the used part of the work array.
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,11 +23,25 @@
 
 namespace {
 
+// 32-bit words as little-endian bytes at p.
+void put_words(char* p, const void* words, size_t n) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, words, 4 * n);
+    } else {
+        const unsigned char* w = static_cast<const unsigned char*>(words);
+        for (size_t k = 0; k < n; ++k)
+            for (int j = 0; j < 4; ++j)
+                p[4 * k + size_t(j)] = char(w[4 * k + 3 - size_t(j)]);
+    }
+}
+
 struct Pack {
     std::string b;
     void i(int32_t v) {
+        char c[4];
         for (int k = 0; k < 4; ++k)
-            b.push_back(char(uint32_t(v) >> (8 * k)));
+            c[k] = char(uint32_t(v) >> (8 * k));
+        b.append(c, 4);
     }
     void r(float v) {
         int32_t w;
@@ -34,14 +49,17 @@ struct Pack {
         i(w);
     }
     void t(std::string_view s, size_t n) { b += Uv_Pad(s, n); }
+    // n words at once (the node and element lists of the large nets)
+    void words(const void* v, size_t n) {
+        const size_t at = b.size();
+        b.resize(at + 4 * n);
+        put_words(b.data() + at, v, n);
+    }
     void rs(const float* v, size_t n) {
-        for (size_t k = 0; k < n; ++k)
-            r(v[k]);
+        static_assert(sizeof(float) == 4);
+        words(v, n);
     }
-    void is(const int32_t* v, size_t n) {
-        for (size_t k = 0; k < n; ++k)
-            i(v[k]);
-    }
+    void is(const int32_t* v, size_t n) { words(v, n); }
 };
 
 // Reading back: every value is taken only when the record still holds it; a short or damaged
@@ -259,8 +277,8 @@ extern "C" void NETRET1(void) {
     int64_t first = uv_mem.ianf / 4 + 1, last = (uv_mem.ifrei + 3) / 4;
     Uv_Console(Uv_F(" NETRET: ranf,rend %lld %lld", (long long)first, (long long)last));
     p = Pack();
-    for (int64_t w = first; w <= last; ++w)
-        p.i(W(w).i);
+    static_assert(sizeof(Uv_Word) == 4);
+    if (last >= first) p.words(&W(first), size_t(last - first + 1));
     put(p);
     if (Uv_Bulk_Close(ret_file) != 0) Uv_Message(2050, {6});
     ret_file = nullptr;

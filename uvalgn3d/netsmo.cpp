@@ -455,6 +455,7 @@ void Gen_Smooth(const std::vector<int32_t>& tri_in, int32_t base, std::vector<in
     }
     S.side.assign(S.tri.size(), -1);
     S.by_key.reserve(size_t(ntri) * 2);
+    S.edges.reserve(size_t(ntri) * 2); // about 3/2 edges per triangle and the boundary's
     for (int32_t t = 0; t < ntri; ++t) {
         Step_Busy_Button();
         int32_t a = S.tri[3 * t], b = S.tri[3 * t + 1], c = S.tri[3 * t + 2];

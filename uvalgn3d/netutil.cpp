@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -52,6 +53,21 @@ double Pow10(int k) {
     }();
     return k >= kLo && k <= kHi ? table[size_t(k - kLo)] : std::pow(10.0, k);
 }
+// floor(log10(m)) for a finite m > 0, as the library's log10 gives it: the decade from the
+// table of powers, and log10 itself where m lies so near a power of ten that log10 may round
+// onto it.
+int decade(double m) {
+    int k2 = 0;
+    std::frexp(m, &k2);
+    // 10^t <= m < 10^(t+1) with t = floor((k2 - 1) log10(2)) or one more
+    int t = static_cast<int>(std::floor((k2 - 1) * 0.30102999566398120));
+    if (t < -300 || t > 300) return static_cast<int>(std::floor(std::log10(m)));
+    if (m >= Pow10(t + 1)) ++t;
+    const double lo = Pow10(t), hi = Pow10(t + 1);
+    if (m < lo * (1 + 1e-12) || m > hi * (1 - 1e-12))
+        return static_cast<int>(std::floor(std::log10(m)));
+    return t;
+}
 } // namespace
 
 std::string Uv_E(double v, int w, int d) {
@@ -60,7 +76,41 @@ std::string Uv_E(double v, int w, int d) {
     return s;
 }
 
+namespace {
+// The texts of the last values edited in E, per value in a small table: the node records of
+// the viewer file repeat the thicknesses, beddings and directions of a position at every node.
+struct Kept_E {
+    uint64_t bits = 0;
+    int16_t w = -1, d = -1;
+    uint8_t len = 0;
+    char text[27];
+};
+constexpr int kKeptEBits = 12;
+
+void edit_e(std::string& out, double v, int w, int d);
+} // namespace
+
 void Uv_E_Append(std::string& out, double v, int w, int d) {
+    static std::unique_ptr<Kept_E[]> kept(new Kept_E[size_t(1) << kKeptEBits]);
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const uint64_t h = (bits ^ (bits >> 29) ^ uint64_t(w * 131 + d)) * 0x9E3779B97F4A7C15ull;
+    Kept_E& k = kept[h >> (64 - kKeptEBits)];
+    if (k.bits == bits && k.w == w && k.d == d) return void(out.append(k.text, k.len));
+    const size_t at = out.size();
+    edit_e(out, v, w, d);
+    const size_t len = out.size() - at;
+    if (len <= sizeof k.text && w >= 0 && w < 1000 && d >= 0 && d < 1000) {
+        k.bits = bits;
+        k.w = int16_t(w);
+        k.d = int16_t(d);
+        k.len = uint8_t(len);
+        std::memcpy(k.text, out.data() + at, len);
+    }
+}
+
+namespace {
+void edit_e(std::string& out, double v, int w, int d) {
     if (!std::isfinite(v)) return void(out.append(static_cast<size_t>(w), '*'));
     int e = 0;
     double m = std::fabs(v);
@@ -70,7 +120,7 @@ void Uv_E_Append(std::string& out, double v, int w, int d) {
         return e > 300 || e < -300 ? m / Pow10(e / 2) / Pow10(e - e / 2) : m / Pow10(e);
     };
     if (m != 0.0) {
-        e = static_cast<int>(std::floor(std::log10(m))) + 1;
+        e = decade(m) + 1;
         double mm = mantissa(e);
         // rounding to d digits may carry into the next decade
         double r = std::round(mm * Pow10(d)) / Pow10(d);
@@ -110,33 +160,127 @@ void Uv_E_Append(std::string& out, double v, int w, int d) {
     if (ae < 10) *p++ = '0';
     std::memcpy(p, ed, size_t(edn));
 }
+} // namespace
 
 std::string Uv_I(long long v, int w) {
-    std::string s = std::to_string(v);
-    if (static_cast<int>(s.size()) > w) return std::string(static_cast<size_t>(w), '*');
-    return std::string(static_cast<size_t>(w) - s.size(), ' ') + s;
+    std::string s;
+    Uv_I_Append(s, v, w);
+    return s;
+}
+
+void Uv_I_Append(std::string& out, long long v, int w) {
+    if (w <= 0) return;
+    char field[64];
+    if (w > int(sizeof field)) {
+        char digits[24];
+        const int n = static_cast<int>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
+        if (n > w) return void(out.append(static_cast<size_t>(w), '*'));
+        out.append(static_cast<size_t>(w - n), ' ');
+        return void(out.append(digits, static_cast<size_t>(n)));
+    }
+    // the digits written from the right end of the field, the blanks before them; one append
+    std::memset(field, ' ', sizeof field);
+    char* end = field + w;
+    char* p = end;
+    unsigned long long a = v < 0 ? 0ull - static_cast<unsigned long long>(v)
+                                 : static_cast<unsigned long long>(v);
+    do {
+        if (p == field) return void(out.append(static_cast<size_t>(w), '*'));
+        *--p = char('0' + a % 10);
+        a /= 10;
+    } while (a);
+    if (v < 0) {
+        if (p == field) return void(out.append(static_cast<size_t>(w), '*'));
+        *--p = '-';
+    }
+    out.append(field, static_cast<size_t>(w));
 }
 
 std::string Uv_Fx(double v, int w, int d) {
-    // std::to_chars in fixed form is exact like printf "%.*f" (the same digits, "-0.00" for a
-    // negative zero) and far cheaper; printf stays for the non-finite texts and odd widths
     std::string s;
+    Uv_Fx_Append(s, v, w, d);
+    return s;
+}
+
+namespace {
+// The printf text "%.*f" of v as std::to_chars gives it (the same digits, "-0.00" for a
+// negative zero); printf for the non-finite texts and odd widths.
+std::string fixed_text(double v, int d) {
     char buf[400];
     std::to_chars_result r{};
     if (std::isfinite(v) && d >= 0 && d <= 40)
         r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, d);
-    if (r.ptr && r.ec == std::errc())
-        s.assign(buf, r.ptr);
-    else
-        s = Uv_F("%.*f", d, v);
-    if (s == "-0" || s.rfind("-0.", 0) == 0) {
-        bool zero = s.find_first_not_of("-0.") == std::string::npos;
-        if (zero) s.erase(0, 1);
+    if (r.ptr && r.ec == std::errc()) return std::string(buf, r.ptr);
+    return Uv_F("%.*f", d, v);
+}
+
+// The digits of |v| 10^d rounded to the nearest integer, ties to even, as printf rounds the
+// exact binary value: for 1 <= d <= 4 the product of the 53-bit v with 10^d (at most 11 bits
+// beyond its powers of two) is exact in the 64-bit significand; below 10^14 it stays below
+// 2^63, where adding 2^63 leaves a significand of whole units, so that the sum rounds it to the
+// integer nearest (ties to even) and the difference is exact. False where that does not hold.
+static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended precision");
+bool scaled_fixed(double v, int d, uint64_t& q) {
+    static constexpr long double kScale[5] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L};
+    const double a = std::fabs(v);
+    if (d < 1 || d > 4 || !(a < 1.0e14)) return false;
+    const long double two63 = 9223372036854775808.0L;
+    const long double big = static_cast<long double>(a) * kScale[d] + two63;
+    q = static_cast<uint64_t>(big - two63);
+    return true;
+}
+} // namespace
+
+void Uv_Fx_Append(std::string& out, double v, int w, int d) {
+    // the printf text of the value, put together from its scaled digits where they are exact
+    char buf[48];
+    size_t len = 0;
+    uint64_t q = 0;
+    std::string slow;
+    const char* s = buf;
+    if (scaled_fixed(v, d, q)) {
+        char digits[24];
+        int nd = static_cast<int>(std::to_chars(digits, digits + sizeof digits, q).ptr - digits);
+        // a negative value that rounds to zero has the sign in printf's text; the rule below
+        // drops it again
+        if (std::signbit(v)) buf[len++] = '-';
+        if (nd <= d) {
+            buf[len++] = '0';
+            buf[len++] = '.';
+            for (int k = nd; k < d; ++k)
+                buf[len++] = '0';
+            std::memcpy(buf + len, digits, size_t(nd));
+            len += size_t(nd);
+        } else {
+            std::memcpy(buf + len, digits, size_t(nd - d));
+            len += size_t(nd - d);
+            buf[len++] = '.';
+            std::memcpy(buf + len, digits + (nd - d), size_t(d));
+            len += size_t(d);
+        }
+    } else {
+        slow = fixed_text(v, d);
+        s = slow.data();
+        len = slow.size();
     }
-    if (static_cast<int>(s.size()) > w && s.rfind("0.", 0) == 0) s.erase(0, 1);
-    if (static_cast<int>(s.size()) > w && s.rfind("-0.", 0) == 0) s.erase(1, 1);
-    if (static_cast<int>(s.size()) > w) return std::string(static_cast<size_t>(w), '*');
-    return std::string(static_cast<size_t>(w) - s.size(), ' ') + s;
+    std::string_view t(s, len);
+    // a negative zero ("-0", "-0.00") loses its sign
+    if (t == "-0" || t.substr(0, 3) == "-0.") {
+        if (t.find_first_not_of("-0.") == std::string_view::npos) t.remove_prefix(1);
+    }
+    const size_t width = static_cast<size_t>(w);
+    if (t.size() > width && t.substr(0, 2) == "0.") t.remove_prefix(1);
+    if (t.size() > width && t.substr(0, 3) == "-0.") {
+        // "-.dd": the sign stays, the zero goes
+        if (t.size() - 1 > width) return void(out.append(width, '*'));
+        out.append(width - (t.size() - 1), ' ');
+        out += '-';
+        out.append(t.substr(2));
+        return;
+    }
+    if (t.size() > width) return void(out.append(width, '*'));
+    out.append(width - t.size(), ' ');
+    out.append(t);
 }
 
 namespace {
@@ -159,6 +303,50 @@ int Uv_Bulk_Close(FILE* f) {
     int rc = std::fclose(f);
     if (it != g_bulk_buffers.end()) g_bulk_buffers.erase(it);
     return rc;
+}
+
+namespace {
+struct Kept_Field {
+    uint32_t bits = 0;
+    int16_t w = -1, d = -1;
+    char letter = 0;
+    uint8_t len = 0;
+    char text[30];
+};
+constexpr int kKeptBits = 13;
+
+// The field of v in the edit descriptor <letter>w.d, from the table of kept texts or from the
+// units' formatted write.
+void unit_real_append(std::string& out, float v, char letter, int w, int d) {
+    static std::unique_ptr<Kept_Field[]> kept(new Kept_Field[size_t(1) << kKeptBits]);
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const uint32_t h = (bits ^ (bits >> 15) ^ uint32_t(w * 131 + d * 7 + letter)) * 2654435761u;
+    Kept_Field& k = kept[h >> (32 - kKeptBits)];
+    if (k.bits == bits && k.w == w && k.d == d && k.letter == letter)
+        return void(out.append(k.text, k.len));
+    char format[32];
+    std::snprintf(format, sizeof format, "(%c%d.%d)", letter, w, d);
+    std::string field;
+    units::Write_Internal(field, format, {units::val(v)});
+    out += field;
+    if (field.size() <= sizeof k.text && w >= 0 && w < 1000 && d >= 0 && d < 1000) {
+        k.bits = bits;
+        k.w = int16_t(w);
+        k.d = int16_t(d);
+        k.letter = letter;
+        k.len = uint8_t(field.size());
+        std::memcpy(k.text, field.data(), field.size());
+    }
+}
+} // namespace
+
+void Uv_Unit_E_Append(std::string& out, float v, int w, int d) {
+    unit_real_append(out, v, 'E', w, d);
+}
+
+void Uv_Unit_G_Append(std::string& out, float v, int w, int d) {
+    unit_real_append(out, v, 'G', w, d);
 }
 
 void Uv_Write_Line(int unit, std::string_view line) {

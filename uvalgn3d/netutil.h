@@ -27,6 +27,16 @@ void Uv_E_Append(std::string& out, double v, int w, int d);
 // Iw and Fw.d with the runtime's overflow rule (asterisks when the value does not fit).
 std::string Uv_I(long long v, int w);
 std::string Uv_Fx(double v, int w, int d);
+// Uv_I and Uv_Fx appended to out.
+void Uv_I_Append(std::string& out, long long v, int w);
+void Uv_Fx_Append(std::string& out, double v, int w, int d);
+// The field of a float in the edit descriptor Ew.d as the formatted writes of the runtime's
+// units give it (units::Write with "(Ew.d)"), appended to out. The texts are kept per value in
+// a small table: the system data repeat the same moduli, thicknesses and coordinates
+// thousands of times, and a kept text costs a look-up in place of the decimal conversion.
+void Uv_Unit_E_Append(std::string& out, float v, int w, int d);
+// The same for the edit descriptor Gw.d.
+void Uv_Unit_G_Append(std::string& out, float v, int w, int d);
 // One line into a print list or the scratch unit; a failed write ends the run with 9997 (a print
 // list with holes would read as complete).
 void Uv_Write_Line(int unit, std::string_view line);

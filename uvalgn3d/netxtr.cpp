@@ -1,6 +1,7 @@
 // Check-type system files of the design module, their check-point files and the empty result
 // files of the six check types; the element data file with the counts of the net.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,17 @@ void reset3(int n, int32_t rows, int32_t cols, int32_t cols_lzr) {
 void put_le(unsigned char* b, uint32_t v) {
     for (int i = 0; i < 4; ++i)
         b[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+// n words as little-endian bytes; on a little-endian machine their bytes as they stand (the
+// check-point files write a record of hundreds of words for every node).
+void put_le_words(unsigned char* b, const uint32_t* w, size_t n) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(b, w, 4 * n);
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            put_le(b + 4 * i, w[i]);
+    }
 }
 
 // Texts of the failures of each check type: row seek, tail seek, header rewrite.
@@ -83,7 +95,7 @@ struct Uv_Check_Files::File {
     void word(int32_t v, const char* text) {
         unsigned char b[4];
         put_le(b, uint32_t(v));
-        if (std::fwrite(b, 1, 4, f) != 4) Uv_Fail_Text(5001, text);
+        if (fwrite_unlocked(b, 1, 4, f) != 4) Uv_Fail_Text(5001, text);
     }
     void real(float r, const char* text) {
         uint32_t v;
@@ -212,9 +224,9 @@ void Uv_Check_Files::Node(int32_t k, double x, double y, float thickness, const 
     float at[7] = {float(x), float(y), thickness, regions[0], regions[1], regions[2], regions[3]};
     Project_Check_Record(1, group_, index_, at, 0, net.input_kind, rec);
     unsigned char b[1000];
-    for (int32_t i = 0; i < nwp_size_ / 4; ++i)
-        put_le(b + 4 * i, rec[i]);
-    if (std::fwrite(b, 1, size_t(nwp_size_), nwp_) != size_t(nwp_size_))
+    put_le_words(b, rec, size_t(nwp_size_ / 4));
+    // the file is written by this thread alone: no stream locking per record
+    if (fwrite_unlocked(b, 1, size_t(nwp_size_), nwp_) != size_t(nwp_size_))
         Uv_Fail_Text(5001, "Schreiben der Knotennachweisparameter");
 }
 
@@ -283,9 +295,8 @@ void Uv_Check_Files::Vertex(int32_t slot, double station, double half, bool firs
         float at[7] = {float(station), 0, 0, 0, 0, 0, 0};
         Project_Check_Record(2, group_, index_, at, float(half), net.input_kind, rec);
         unsigned char b[1000];
-        for (int32_t i = 0; i < nwp_size_ / 4; ++i)
-            put_le(b + 4 * i, rec[i]);
-        if (std::fwrite(b, 1, size_t(nwp_size_), nwp_) != size_t(nwp_size_))
+        put_le_words(b, rec, size_t(nwp_size_ / 4));
+        if (fwrite_unlocked(b, 1, size_t(nwp_size_), nwp_) != size_t(nwp_size_))
             Uv_Fail_Text(5001, "Schreiben der Stabnachweisparameter");
     }
     sys_->word(-number_, text);

@@ -1,5 +1,6 @@
 // Speed of the generation: one plate position of about 1e4 elements, one position near the
-// limit of points per position, and a system of many positions with about 1e5 elements.
+// limit of points per position, and a system of many positions with about 1e5 elements; the
+// number fields of the writers for the nodes of a net.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include "../tests/gen_model.h"
+#include "netutil.h"
 #include "units/units.h"
 #include "vemolib.h"
 
@@ -83,5 +85,39 @@ void BM_ManyPositions(benchmark::State& state) {
     run(state, m);
 }
 BENCHMARK(BM_ManyPositions)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// The number fields of one node as the viewer file, the print list and the system data write
+// them (E14.6, F7.2, I5 and the units' E15.7), for the nodes of a 256 x 256 grid of 4 m; the
+// units' own formatted write of the E15.7 fields beside them.
+void BM_NodeFields(benchmark::State& state) {
+    const bool units_write = state.range(0) != 0;
+    std::string row;
+    int64_t fields = 0;
+    for (auto _ : state) {
+        for (int j = 0; j <= 256; ++j)
+            for (int i = 0; i <= 256; ++i) {
+                const float x = float(i) * (4.0f / 256), y = float(j) * (4.0f / 256);
+                row.clear();
+                if (units_write) {
+                    std::string f;
+                    units::Write_Internal(f, "(I7,3E15.7)", {units::val(int32_t(i)), units::val(x),
+                                                             units::val(y), units::val(0.0f)});
+                    row += f;
+                } else {
+                    Uv_I_Append(row, i, 7);
+                    for (float v : {x, y, 0.0f})
+                        Uv_Unit_E_Append(row, v, 15, 7);
+                    for (double v : {double(x), double(y), 0.0, 0.2, 0.0})
+                        Uv_E_Append(row, v, 14, 6);
+                    for (double v : {double(x), double(y), 0.0})
+                        Uv_Fx_Append(row, v, 7, 2);
+                }
+                benchmark::DoNotOptimize(row.data());
+                fields += units_write ? 4 : 12;
+            }
+    }
+    state.counters["fields/s"] = benchmark::Counter(double(fields), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NodeFields)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

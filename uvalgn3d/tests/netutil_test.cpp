@@ -8,8 +8,10 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "netutil.h"
+#include "units/units.h"
 
 namespace {
 
@@ -115,6 +117,24 @@ TEST(NetUtil, EEditMatchesThePowFormOnRandomValues) {
     EXPECT_EQ(bad, 0);
 }
 
+// Next to the powers of ten the decade of a value comes from log10 as before: the last doubles
+// below and the first above 10^k, and 10^k itself, for every k of the normal range, each given
+// twice so that the second text comes from the kept ones.
+TEST(NetUtil, EEditAtThePowersOfTenMatchesThePowForm) {
+    int bad = 0;
+    for (int k = -299; k <= 299; ++k) {
+        const double p = std::pow(10.0, k);
+        double v[7] = {p, std::nextafter(p, 0.0), std::nextafter(p, 1e308), -p,
+                       std::nextafter(std::nextafter(p, 0.0), 0.0), p * (1 + 1e-12), p * (1 - 1e-12)};
+        for (int rep = 0; rep < 2; ++rep)
+            for (double x : v)
+                for (int d : {1, 4, 6, 9})
+                    if (Uv_E(x, 20, d) != Pow_E(x, 20, d) && ++bad <= 5)
+                        ADD_FAILURE() << x << " d " << d << ": " << Uv_E(x, 20, d);
+    }
+    EXPECT_EQ(bad, 0);
+}
+
 // Fw.d: printf's "%.*f" digits (exact, ties of the stored value to even), a negative zero without
 // its sign, the leading zero dropped where the field is one short, stars where it is too narrow.
 std::string Printf_F(double v, int w, int d) {
@@ -162,6 +182,82 @@ TEST(NetUtil, FEditMatchesPrintf) {
         int d = i % 9, w = 7 + i % 15;
         if (Uv_Fx(v, w, d) != Printf_F(v, w, d) && ++bad <= 5)
             ADD_FAILURE() << v << " w " << w << " d " << d << ": " << Uv_Fx(v, w, d);
+    }
+    EXPECT_EQ(bad, 0);
+}
+
+// The exact ties of one to four decimals (odd multiples of 2^-(d+1), the only ones a double
+// holds) go to the even digit as printf rounds them, with whole parts up to 10^13, negative and
+// in narrow fields; the values from 10^14 on take printf's way.
+TEST(NetUtil, FEditOfExactTiesMatchesPrintf) {
+    int bad = 0;
+    for (int d = 1; d <= 4; ++d)
+        for (double whole : {0.0, 1.0, 2.0, 7.0, 12345.0, 9999999.0, 1e13, 99999999999999.0}) {
+            const double step = std::ldexp(1.0, -(d + 1));
+            for (int j = 1; j < 64; j += 2) {
+                double v = whole + j * step;
+                for (double x : {v, -v, double(float(v))})
+                    for (int w : {d + 1, d + 2, d + 3, 12, 24})
+                        if (Uv_Fx(x, w, d) != Printf_F(x, w, d) && ++bad <= 5)
+                            ADD_FAILURE() << x << " w " << w << " d " << d << ": " << Uv_Fx(x, w, d);
+            }
+        }
+    for (double v : {1e14, -1e14, 1e14 + 0.5, std::nextafter(1e14, 0.0), 1e15 + 0.25, -0.0, 0.0})
+        for (int d = 0; d <= 5; ++d)
+            EXPECT_EQ(Uv_Fx(v, 24, d), Printf_F(v, 24, d)) << v << " d " << d;
+    EXPECT_EQ(bad, 0);
+}
+
+// Iw as the units write it: sign, digits right-justified, stars where the field is too narrow.
+TEST(NetUtil, IEditMatchesTheUnits) {
+    for (long long v : {0LL, 1LL, -1LL, 9LL, -9LL, 10LL, 99999LL, 100000LL, -9999LL, -10000LL,
+                        2147483647LL, -2147483647LL - 1})
+        for (int w : {1, 2, 5, 6, 7, 11, 12}) {
+            std::string expected;
+            char format[16];
+            std::snprintf(format, sizeof format, "(I%d)", w);
+            units::Write_Internal(expected, format, {units::val(int64_t(v))});
+            EXPECT_EQ(Uv_I(v, w), expected) << v << " w " << w;
+            std::string appended = "ab";
+            Uv_I_Append(appended, v, w);
+            EXPECT_EQ(appended, "ab" + expected);
+        }
+}
+
+// The kept E and G texts of floats are those of the units' formatted write, whatever the order
+// in which values come back (values that share a slot of the table replace each other).
+TEST(NetUtil, KeptUnitFieldsMatchTheUnits) {
+    std::vector<float> values = {0.0f, -0.0f, 1.0f, -999.0f, 0.2f, 3e7f, 1e-30f, 1e30f, 0.99999f,
+                                 9.99995f, 123456.7f, std::numeric_limits<float>::max(),
+                                 std::numeric_limits<float>::denorm_min()};
+    uint64_t s = 5;
+    for (int i = 0; i < 20000; ++i) {
+        s = s * 6364136223846793005ull + 1442695040888963407ull;
+        uint32_t bits = uint32_t(s >> 32);
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (i % 2) v = float(int(s % 100000) - 50000) / 64.0f; // coordinates of a net
+        if (std::isfinite(v)) values.push_back(v);
+    }
+    const struct {
+        char letter;
+        int w, d;
+    } fields[] = {{'E', 13, 5}, {'E', 15, 7}, {'G', 12, 5}, {'E', 9, 5}};
+    int bad = 0;
+    for (int i = 0; i < 200000; ++i) {
+        s = s * 6364136223846793005ull + 1442695040888963407ull;
+        float v = values[size_t(s >> 33) % values.size()];
+        const auto& f = fields[i % 4];
+        char format[16];
+        std::snprintf(format, sizeof format, "(%c%d.%d)", f.letter, f.w, f.d);
+        std::string expected, got = "x";
+        units::Write_Internal(expected, format, {units::val(v)});
+        if (f.letter == 'E')
+            Uv_Unit_E_Append(got, v, f.w, f.d);
+        else
+            Uv_Unit_G_Append(got, v, f.w, f.d);
+        if (got != "x" + expected && ++bad <= 5)
+            ADD_FAILURE() << v << " " << format << ": '" << got << "' against '" << expected << "'";
     }
     EXPECT_EQ(bad, 0);
 }
