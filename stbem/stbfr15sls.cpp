@@ -85,6 +85,9 @@ Checks Check_Blocks(Member15_Point& c, Calc15_Record* d) {
         d->fatigue_shear = c.newer ? c.o[2] : 0;
         d->fatigue_range_0 = d->fatigue_range_1 = d->fatigue_range_old = Pn(c, 101);
         d->fatigue_option_a = c.newer ? int(Pn(c, 56)) : int(P(c, 54));
+        // The old code's admissible stress range lies at its fixed place of the record (its
+        // layout has no place for option 101).
+        if (!c.newer) d->fatigue_range_old = P(c, 54);
         const double* f = c.data && c.data->real_count >= 8 ? c.data->reals : nullptr;
         const Material_Set& m = d->materials;
         d->fatigue_gamma_c = f && f[6] > kTiny ? f[6] : m.gamma_c > kTiny ? m.gamma_c : 1.0;
@@ -403,9 +406,11 @@ void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
                 if (u.k.concreteLimit) v[MR_CHECK_2] = out.stressConcreteRequired[0] * 0.001;
             }
         } else {
-            // A fatigue check of the reinforcement: the first variant bit tells that the row holds
-            // the steel stress ranges of the groups (the layers show them by it).
-            st |= ROW_VARIANT_1;
+            // A fatigue check of the reinforcement: the done bit of the fatigue check (as the crack
+            // and stress checks set theirs; the ratio check and the marks of a failed row look for
+            // it), and the first variant bit that tells that the row holds the steel stress ranges
+            // of the groups (the layers show them by both).
+            st |= ROW_FATIGUE | ROW_VARIANT_1;
             if (d->fatigue_shear) st |= ROW_VARIANT_2;
             failed = failedRun || out.fatigueAdd[0] < -0.1;
             if (failed) {
