@@ -34,11 +34,31 @@ inline Beam_Word Beam_Option_Of_Word(int w) {
     if (w >= 109 && w <= 111) return {true, 29 + w - 109}; // the mesh generator adds 0.1
     if (w >= 126 && w <= 161) return {true, 35 + w - 126};
     if (w >= 162 && w <= 228) return {false, 50 + w - 162};
+    // The further words of the record's map, where the old DIN 1045 layout keeps its settings
+    // (concrete class and steel grade in words 35 and 36, the crack settings in words 28, 109
+    // and 126 and the like).
+    if (w == 28 || w == 29) return {true, 14 + w - 28};
+    if (w >= 31 && w <= 33) return {true, 24 + w - 31};
+    if (w == 34) return {true, 2};
+    if (w >= 35 && w <= 37) return {true, 4 + w - 35};
+    if (w >= 38 && w <= 42) return {true, 8 + w - 38};
+    if (w == 48) return {true, 22};
+    if (w == 49 || w == 50) return {true, 27 + w - 49};
+    if (w >= 109 && w <= 111) return {true, 29 + w - 109};
+    if (w == 117) return {true, 32};
+    if (w == 123 || w == 124) return {true, 33 + w - 123};
+    static const int reals55[4] = {8, 7, 10, 9};
+    if (w >= 55 && w <= 58) return {false, reals55[w - 55]};
+    if (w >= 96 && w <= 108) return {false, 30 + w - 96};
+    if (w == 112 || w == 113) return {false, 43 + w - 112};
+    if (w >= 114 && w <= 116) return {false, 46 + w - 114};
+    if (w == 125) return {false, 49};
     return {true, 0};
 }
 
 // The beam example's component input with the beam's section 30 x 50 cm and its design options
-// filled (design on, C30/37, B500, normal-weight concrete, axis distances 5 cm) in the places of
+// filled (design on, C30/37, B500, normal-weight concrete, axis distances 5 cm; the old DIN 1045
+// layout 0: B 35, BSt 500 S) in the places of
 // the member options of the given layout, and the further real options (number, value) given;
 // empty when a block of the input is not found.
 inline std::string Example_Beam_Design_Input(int layout, std::initializer_list<std::pair<int, double>> more = {}) {
@@ -63,9 +83,16 @@ inline std::string Example_Beam_Design_Input(int layout, std::initializer_list<s
         else dr[size_t(b.k)] = v;
     };
     di[1] = 1; // the design switched on
-    set(35, 10);   // C30/37
-    set(36, 2);    // B500
-    set(55, 2200); // normal-weight concrete
+    if (layout == 0) {
+        // The old DIN 1045 layout: its own concrete classes and steel grades, normal-weight
+        // concrete always.
+        set(35, 2); // B 35
+        set(36, 2); // BSt 500 S
+    } else {
+        set(35, 10);   // C30/37
+        set(36, 2);    // B500
+        set(55, 2200); // normal-weight concrete
+    }
     dr[1] = dr[2] = dr[3] = dr[4] = 5; // axis distances
     for (const auto& [n, v] : more) set(n, v);
     if (!placed || !Replace_Value_Block(qz, "   70 116\n", di, dr)) return "";

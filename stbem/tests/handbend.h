@@ -53,6 +53,33 @@ inline double Hand_As(double b, double d, double M, double fcd, double fyd, doub
     return alpha(ec) * xi * b * d * fcd / sigma * 1e4; // force in MN over MN/m², in cm²
 }
 
+// Steel stress (MN/m²) of a cracked rectangular block b x d (m) with the tension steel As (m²)
+// under M (kNm) without normal force: the concrete on the parabola of strength fc (MN/m²) up to
+// 2 per mille (the rectangle beyond), no concrete in tension, the steel elastic with Es (MN/m²).
+inline double Hand_Cracked_Steel_Stress(double b, double d, double As, double M, double fc, double Es) {
+    auto alpha = [](double e) { return e <= 2 ? e / 2 - e * e / 12 : 1 - 2 / (3 * e); };
+    auto ka = [](double e) {
+        return e <= 2 ? (8 - e) / (4 * (6 - e)) : (3 * e * e - 4 * e + 2) / (2 * e * (3 * e - 2));
+    };
+    auto bisect = [](auto&& f, double lo, double hi) {  // f rising, root of f
+        for (int k = 0; k < 200; ++k) {
+            const double mid = 0.5 * (lo + hi);
+            (f(mid) < 0 ? lo : hi) = mid;
+        }
+        return 0.5 * (lo + hi);
+    };
+    // For a steel strain es (per mille): the edge strain of equilibrium and the moment (kNm).
+    auto edge = [&](double es) {
+        return bisect([&](double ec) { return alpha(ec) * ec / (ec + es) * b * d * fc - As * Es * es / 1000; }, 1e-12, 3.5);
+    };
+    auto moment = [&](double es) {
+        const double ec = edge(es), xi = ec / (ec + es);
+        return As * Es * es / 1000 * d * (1 - ka(ec) * xi) * 1000;
+    };
+    const double es = bisect([&](double e) { return moment(e) - M; }, 1e-9, 25);
+    return Es * es / 1000;
+}
+
 // Kirchhoff's centre moment of a simply supported square plate of span a under q, Navier's
 // double series: m_x = m_y = q a² Σ 16 (m² + ν n²) / (π⁴ m n (m² + n²)²) ± over odd m, n.
 inline double Navier_Centre_Moment(double q, double a, double nu) {

@@ -4,6 +4,7 @@
 // values that follow it belong to the next item.
 #include "stbfr15sls.h"
 #include "stbrows.h"
+#include "handbend.h"
 #include "membercase.h"
 
 #include "calc15ult.h"
@@ -223,6 +224,42 @@ TEST(Member15FatigueRows, OldCodeRowHoldsTheRangesOnly) {
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_TRUE(t.status[i][1] & ROW_VARIANT_1) << std::hex << t.status[i][1] << t.report;
         for (int j = 18; j < 18 + kNext; ++j) EXPECT_EQ(t.V(i, j), kSentinel) << "row " << i << " place " << j;
+    }
+}
+
+// The old code's fatigue check (DIN 1045) takes its admissible steel stress range from its fixed
+// place 54 of the record: with 200 MN/m² the beam's 12 cm² at the bottom (B 35, BSt 500 S) between
+// 60 and 140 kNm pass, and every row carries the fatigue check's done bit with the variant bit of
+// the ranges and the bottom groups' range in places 14 and 15: by hand the difference of the steel
+// stresses of the cracked section under the two moments, the concrete on DIN 1045's parabola of
+// beta_R = 23 MN/m², Es = 210000 MN/m² (about 169 MN/m²). Without a range the check fails with
+// its message and the rows carry the fatigue failure.
+TEST(Member15FatigueRows, OldCodeChecksAgainstTheRangeOfItsPlace) {
+    for (const double admissible : {200.0, 0.0}) {
+        SCOPED_TRACE(testing::Message() << "admissible " << admissible);
+        Member_Case t(3);
+        t.R(25, 2), t.R(26, 2); // B 35, BSt 500 S
+        t.Pn(22, 1);
+        t.R(54, admissible);
+        t.R(48, 12);
+        t.Load({0, 0, 0, 0, 60, 0});
+        t.Load({0, 0, 0, 0, 140, 0});
+        for (auto& r : t.results) r.assign(18, 0.0);
+        t.Design();
+        for (size_t i = 0; i < 2; ++i) {
+            const int32_t st = t.status[i][1];
+            EXPECT_EQ(st & (ROW_FATIGUE | ROW_VARIANT_1), ROW_FATIGUE | ROW_VARIANT_1) << std::hex << st;
+            EXPECT_EQ((st & 0x1a000080) == 0x1a000080, admissible == 0) << std::hex << st << t.report;
+        }
+        if (admissible == 0) continue;
+        const double As = (t.V(1, MR_AS1) + t.V(1, MR_AS1 + 1)) * 1e-4, d = 0.45;
+        EXPECT_NEAR(As, 12e-4, 1e-9) << "the range admitted needs no more steel";
+        const double range = Hand_Cracked_Steel_Stress(0.30, d, As, 140, 23, 210000) -
+                             Hand_Cracked_Steel_Stress(0.30, d, As, 60, 23, 210000);
+        ASSERT_LT(range, admissible);
+        for (size_t i = 0; i < 2; ++i)
+            for (int g = 0; g < 2; ++g)
+                EXPECT_NEAR(t.V(i, MR_CHECK_1 + g), range, 0.01 * range) << "row " << i << " group " << g << t.report;
     }
 }
 

@@ -425,3 +425,112 @@ TEST(MemberCheckQuantityLists, StressRangeTablesOfARealFatigueCheck) {
         EXPECT_FLOAT_EQ(range, 175.1f) << at / 1000;
     }
 }
+
+// The crack and fatigue tables of the old code (DIN 1045, classes 2 and 3): the crack check's
+// minimum reinforcement of the four groups (design values 14 to 17, which its layers give from
+// the vertex's word 663 on, the two-sided layers from 698; its limit diameters are printed only)
+// and the fatigue check's steel stress ranges of the four groups (the same design values, in its
+// summary layers only, from 698), as the view layouts -2 and -3 show them and the registry's
+// curves MINAS1-4 and DSIGS1-4 name them; the object lists take each group's largest.
+TEST(MemberCheckQuantityLists, OldCodeCrackAndFatigueTablesFollowTheModulesPlaces) {
+    const std::vector<int32_t> one = Run_Of(One_Collective_Word(0), 4), two = Run_Of(Two_Sided_Word(0), 4);
+    const struct {
+        int32_t id;
+        const char* title;
+        const char* key;
+        std::vector<int32_t> words;
+    } cases[] = {
+        {33498, "Rissnachweis", "BO_RISS", Run_Of(One_Collective_Word(0), 4, Mx)},
+        {33538, "Rissnachweis", "B_RISS", one},
+        {33515, "Rissnachweis", "BO_RISS", Run_Of(Two_Sided_Word(0), 4, Mx)},
+        {33555, "Rissnachweis", "B_RISS", two},
+        {33574, "Rissnachweis", "BO_PL_RISS", Run_Of(One_Collective_Word(0), 4, Mx)},
+        {33600, "Rissnachweis", "B_PL_RISS", one},
+        {33585, "Rissnachweis", "BO_PL_RISS", Run_Of(Two_Sided_Word(0), 4, Mx)},
+        {33612, "Rissnachweis", "B_PL_RISS", two},
+        {33516, "max. Schwingbreiten", "BO_DSIGS", Run_Of(Two_Sided_Word(0), 4, Mx)},
+        {33556, "Schwingbreiten", "B_DSIGS", two},
+        {33586, "max. Schwingbreiten", "BO_PL_DSIGS", Run_Of(Two_Sided_Word(0), 4, Mx)},
+        {33613, "Schwingbreiten", "B_PL_DSIGS", two},
+    };
+    for (const auto& c : cases) {
+        const TableView* view = Find_Table_View(c.id);
+        ASSERT_NE(view, nullptr) << c.id;
+        EXPECT_STREQ(view->title, c.title) << c.id;
+        ASSERT_EQ(view->keyCount, 1) << c.id;
+        EXPECT_STREQ(Table_View_Keys[view->firstKey].key, c.key) << c.id;
+        EXPECT_EQ(Words(c.id), c.words) << c.id;
+    }
+    for (int g = 0; g < 4; ++g) {
+        const std::string n = std::to_string(g + 1);
+        EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_MINAS" + n), one[size_t(g)])) << g;
+        EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_MINAS" + n), two[size_t(g)])) << g;
+        EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_DSIGS" + n), two[size_t(g)])) << g;
+    }
+}
+
+// The crack check of the old code (DIN 1045, kind 2) of the beam (B 35, BSt 500 S) over 1.5 times
+// load case 1 with the minimum reinforcement from the concrete's tensile strength under a
+// restraint in tension (restraint kind 1, "aus Zugzwang", at place 99), the limit diameters of
+// the table (restraint switch 1 at place 116) of 16 mm and the control design: the collective's
+// and the summary's line and object tables answer the entries the design module wrote, every
+// point carrying the minimum reinforcement (flag 0x200). By hand, DIN 1045 17.6.2 for a tension
+// restraint: min A_s = k0 fct A_ct / sigma_s per face with k0 = 1.0, fct = 0.25 beta_WN^(2/3)
+// (beta_WN = 35 MN/m²), each face's half of the section A_ct = b h / 2 and sigma_s = 350 MN/m² of
+// the limit diameter 16 mm (the table's first environment row, h / 10 = d1), half of it in each
+// group of the face: 2.866 cm².
+TEST(MemberCheckQuantityLists, OldCodeCrackTablesOfARealCrackCheck) {
+    const std::string example =
+        Checked_Beam("old_crack_tables_beam", 2, {{100, 1}, {117, 1}, {60, 16}, {62, 16}}, "0 1 0");
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    const std::vector<uint32_t> masks = Masks({{4, 0x200}});
+    const Beam_Layer one(example, dir + "/BALKN000.TLX", 20510, 29);
+    ASSERT_TRUE(one.ok()) << Read_Whole_File(dir + "/BALKA000.TLX");
+    EXPECT_EQ(Expect_Tables(one, 33538, 33498, 25, masks, "collective"), 4);
+    EXPECT_EQ(Expect_Tables(one, 33600, 33574, 25, masks, "collective, plate"), 4);
+    const Beam_Layer two(example, dir + "/BALKT000.TLX", 20514, 41);
+    ASSERT_TRUE(two.ok());
+    EXPECT_EQ(Expect_Tables(two, 33555, 33515, 37, masks, "summary"), 4);
+    EXPECT_EQ(Expect_Tables(two, 33612, 33585, 37, masks, "summary, plate"), 4);
+    const double fct = 0.25 * std::pow(35.0, 2.0 / 3.0), minimum = 1.0 * fct * (30 * 50 / 2.0) / 350 / 2;
+    const std::vector<int32_t> w = Words(33538);
+    for (const FEShellBeamVertex* v : one.vertices) {
+        EXPECT_TRUE(v->values.valueMask & 0x200u) << v->valueIndex;
+        int32_t s = 0;
+        for (int g = 0; g < 4; ++g) EXPECT_NEAR(Probe(v, w[size_t(g)], &s), minimum, 0.005) << v->valueIndex << " " << g;
+    }
+}
+
+// The fatigue check of the old code (DIN 1045, kind 3) of the beam under 1.5 and 1.0 times load
+// case 1, two collectives, with the admissible steel stress range of 200 MN/m² (the old code's
+// place 54) on the reinforcement of the control design. The check takes the loads of one
+// verification label (a collective, an extremisation) together, and a range needs two loads: each
+// collective alone fails (" Schwingnachweis: Anzahl Lastfälle ≥ 2 !"), which the verification
+// error protocol reports for each collective at every point (message 6104). The rows carry the fatigue check's done
+// flag 0x8 with the failure, the layer gives their ranges as not determinable (-1), and the line
+// and object tables answer these entries of the summary layer. (The ranges of a check with two
+// loads in one label are checked by hand in the design module's tests.)
+TEST(MemberCheckQuantityLists, OldCodeStressRangeTablesOfARealFatigueCheck) {
+    const std::string example = Checked_Beam("old_fatigue_tables_beam", 3, {{56, 200}}, "1 0 0", 1.5, 1.0);
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    const Beam_Layer two(example, dir + "/BALKT000.TLX", 30514, 41);
+    ASSERT_TRUE(two.ok()) << Read_Whole_File(dir + "/BALKA000.TLX");
+    for (const FEShellBeamVertex* v : two.vertices)
+        EXPECT_EQ(v->values.valueMask & 0x1a000088u, 0x1a000088u) << v->valueIndex << " " << std::hex << v->values.valueMask;
+    const std::vector<uint32_t> masks = Masks({{4, 0x8}});
+    EXPECT_EQ(Expect_Tables(two, 33556, 33516, 37, masks, "summary"), 4);
+    EXPECT_EQ(Expect_Tables(two, 33613, 33586, 37, masks, "summary, plate"), 4);
+    const std::vector<int32_t> w = Words(33556);
+    int32_t s = 0;
+    for (const FEShellBeamVertex* v : two.vertices)
+        for (int g = 0; g < 4; ++g) EXPECT_FLOAT_EQ(Probe(v, w[size_t(g)], &s), -1.0f) << v->valueIndex << " " << g;
+    EXPECT_FLOAT_EQ(Probe(two.beam, Words(33516)[0], &s), -1.0f);
+    // One fatigue failure message per collective and point of the beam.
+    const std::string protocol = Read_Whole_File(dir + "/BALKnw.erf");
+    size_t failures = 0;
+    for (size_t at = protocol.find("#NO -6104"); at != std::string::npos; at = protocol.find("#NO -6104", at + 1))
+        ++failures;
+    EXPECT_EQ(failures, 2 * two.records.size()) << protocol;
+}

@@ -867,10 +867,9 @@ TEST(ShellQuantityLists, MemberDesignTablesOfTheNewerCodesFollowTheDesignsValues
                 << c.id << " " << key << " " << words[k];
         }
     }
-    // The old code's crack and fatigue tables, the fatigue tables whose values no layer carries
-    // and the tables of the layers without a class have no list.
-    for (int32_t none : {33349, 33372, 33391, 33409, 33417, 33498, 33516, 33522, 33524, 33538,
-                         33556, 33562, 33563, 33564, 33574, 33600, 33613, 33617})
+    // The fatigue tables whose values no layer carries and the tables of the layers without a
+    // class have no list.
+    for (int32_t none : {33349, 33372, 33391, 33409, 33417, 33522, 33524, 33562, 33563, 33564, 33617})
         EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
 }
 
