@@ -174,6 +174,11 @@ double* Fe_Block_Buffer(int64_t n, Fe_Buffer_Use use) {
     return g_buffer.get();
 }
 
+int64_t Fe_Block_Buffer_Length() {
+    const int32_t nreals = static_cast<int32_t>(FE_BAND.system_block_length), nints = FE_GEN.neq;
+    return int64_t(std::max({1, nreals, nints})) + 1;
+}
+
 double* Fe_Zero_Block_Buffer(int64_t n, Fe_Buffer_Use use) {
     double* b = Fe_Block_Buffer(n, use);
     if (!g_buffer_zero) std::fill(b, b + n, 0.0);
@@ -346,7 +351,7 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
     const bool keep = nb == 1;
     const bool replaces = keep && held && held->unit == *unit && held->base == *base;
     double* values = Fe_Zero_Block_Buffer(
-        std::max(1, nreals), replaces ? Fe_Buffer_Use::replace_held : Fe_Buffer_Use::work);
+        Fe_Block_Buffer_Length(), replaces ? Fe_Buffer_Use::replace_held : Fe_Buffer_Use::work);
     std::vector<int32_t> table(std::max(1, nints));
     int32_t desc[4] = {0, 0, 0, 0};
     std::vector<double> Kp(kMaxFreedoms * (kMaxFreedoms + 1) / 2),
@@ -365,6 +370,8 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
     std::vector<char> reached(static_cast<size_t>(std::max(0, neq)), 0);
     FE_FACTOR.zero_reached.clear();
     FE_FACTOR.zero_free.clear();
+    std::vector<double>& diagonal = FE_FACTOR.assembled_diagonal;
+    diagonal.assign(static_cast<size_t>(std::max(0, neq)), 0.0);
     for (int32_t b = 1; b <= nb; ++b) {
         const int32_t rd = 1, wr = 2, ignored = 0, table_and_descriptor = 3;
         // Every block starts from zero: fresh from the layout, which wrote it as zeros, or
@@ -413,9 +420,11 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
         }
         const int32_t F = desc[2], L = desc[3];
         ASSEMBLY_SUPPORTS(values, table.data(), &F, &L, support.data(), K, Fl, Ds, &ndof);
-        for (int32_t J = F; J <= L; ++J)
+        for (int32_t J = F; J <= L; ++J) {
             if (support[J - 1] == 0)
                 (reached[J - 1] ? FE_FACTOR.zero_reached : FE_FACTOR.zero_free).push_back(J);
+            if (J >= 1 && J <= neq) diagonal[J - 1] = values[table[J - F] - 1];
+        }
         if (keep) {
             Xtapes_Block_Records(*unit, *base, b, true);
             hold(values, *unit, *base, nreals, false, table.data(), nints, desc);
@@ -469,7 +478,7 @@ void Fe_Factorisation_Phase() {
         matrix = nullptr;
     // The second block buffer holds the earlier blocks that reduce the current one: a matrix of
     // one block needs none (its pages would be touched for nothing).
-    double* A = Fe_Block_Buffer(std::max(1, nreals),
+    double* A = Fe_Block_Buffer(Fe_Block_Buffer_Length(),
                                 matrix ? Fe_Buffer_Use::read_held : Fe_Buffer_Use::work);
     if (matrix && (Fe_Matrix_In_Memory() != matrix || matrix->values != A)) matrix = nullptr;
     std::vector<double> B(nb > 1 ? std::max(1, nreals) : 1), D(std::max(1, neq));
@@ -483,14 +492,21 @@ void Fe_Factorisation_Phase() {
             TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc, &rd,
                           &nreals);
     };
-    // The diagonal of the assembled matrix for the check before the factorisation.
+    // The diagonal of the assembled matrix for the check before the factorisation: as the
+    // assembly left it, else from the blocks.
     {
         int32_t desc[4];
-        for (int32_t b = 1; b <= nb; ++b) {
-            read_block(b, desc);
-            for (int32_t c = desc[2]; c <= desc[3]; ++c)
-                D[c - 1] = A[IA[c - desc[2]] - 1];
+        std::vector<double>& assembled = FE_FACTOR.assembled_diagonal;
+        if (neq >= 1 && assembled.size() == static_cast<size_t>(neq)) {
+            D.swap(assembled);
+        } else {
+            for (int32_t b = 1; b <= nb; ++b) {
+                read_block(b, desc);
+                for (int32_t c = desc[2]; c <= desc[3]; ++c)
+                    D[c - 1] = A[IA[c - desc[2]] - 1];
+            }
         }
+        std::vector<double>().swap(assembled);
         std::vector<double> before(D.begin(), D.begin() + neq);
         // The assembly set the zero diagonals to 1e12; those of freedoms that an element lists
         // are shown to the check as the zeros they are (an element without stiffness).
@@ -506,8 +522,14 @@ void Fe_Factorisation_Phase() {
         int32_t mode0 = 0, nw = 0, lk = 0;
         double tol = 0;
         PIVOT_CHECK(D.data(), &neq, nodes.B.data(), nodes.A.data(), &ndof, &mode0, &tol, &nw, &lk);
-        // Replaced zeros go back into the blocks.
+        // Replaced zeros go back into the blocks; a block without one is not read.
         for (int32_t b = 1; b <= nb; ++b) {
+            const int32_t first = nb == 1 ? 1 : (b == 1 ? 1 : band.system_ends[b - 2] + 1),
+                          last = nb == 1 ? neq : band.system_ends[b - 1];
+            bool any = false;
+            for (int32_t c = std::max(1, first); c <= std::min(neq, last) && !any; ++c)
+                any = D[c - 1] != before[c - 1];
+            if (!any) continue;
             read_block(b, desc);
             bool changed = false;
             for (int32_t c = desc[2]; c <= desc[3]; ++c)

@@ -20,6 +20,10 @@ struct Fe_Factor {
     std::vector<int32_t> zero_reached, zero_free;
     // External node number and freedom of each zero_free equation (set by the factorisation).
     std::vector<int32_t> zero_free_node, zero_free_dof;
+    // The diagonal of the assembled matrix (NEQ reals) as the assembly left it in the blocks,
+    // for the check before the factorisation, which then need not read every block for it;
+    // empty once the factorisation has taken it.
+    std::vector<double> assembled_diagonal;
 };
 extern Fe_Factor FE_FACTOR;
 
@@ -42,6 +46,11 @@ enum class Fe_Buffer_Use { work, read_held, replace_held };
 double* Fe_Block_Buffer(int64_t n, Fe_Buffer_Use use = Fe_Buffer_Use::work);
 // The same set to zero (pages taken fresh for it are zero already and are not touched).
 double* Fe_Zero_Block_Buffer(int64_t n, Fe_Buffer_Use use = Fe_Buffer_Use::work);
+// The reals every user of the block buffer asks for: a block of the system matrix or a
+// right-hand side of NEQ reals, whichever is longer, and one more. One length for all, so that
+// the buffer taken by the assembly serves the factorisation and the solution without being
+// taken anew.
+int64_t Fe_Block_Buffer_Length();
 
 // A system matrix of one block as it stays in the block buffer after the assembly (the matrix)
 // or the factorisation (the factor): block 1 at base on the tapes of unit, with its table and

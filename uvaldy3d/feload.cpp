@@ -669,7 +669,7 @@ void solve_together(double* v, int32_t k) {
     if (held && (nb != 1 || held->unit != unit || held->base != FE_FACTOR.base)) held = nullptr;
     std::vector<double> D(std::max(1, neq));
     double* B = held ? const_cast<double*>(held->values)
-                     : Fe_Block_Buffer(int64_t(std::max(nreals, nints)) + 1);
+                     : Fe_Block_Buffer(Fe_Block_Buffer_Length());
     std::vector<int32_t> IA(std::max(1, nints)), IB(std::max(1, nints));
     {
         int32_t rec = FE_FACTOR.diagonal, zero = 0, tag = 0;
