@@ -29,7 +29,7 @@ struct Section {
     const char* title;
     int open;
 };
-Section sections[7] = {
+constexpr Section kSections[7] = {
     {0x20, "Tragf\x84higkeitsnachweise nach Eurocode", 1}, // Tragfähigkeitsnachweise
     {0x1, "H\x94he \x81" "ber NN:", 1},                     // Höhe über NN
     {0x10, "Holzbau", 1},
@@ -38,12 +38,20 @@ Section sections[7] = {
     {0x10, "DIN 1052:2008 (Holzbau)", 0},
     {0x8, "DIN 1055-100", 0},
 };
+Section sections[7] = {kSections[0], kSections[1], kSections[2], kSections[3],
+                       kSections[4], kSections[5], kSections[6]};
 
 const double kConcreteStandard[8] = {1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15};
 
 } // namespace
 
 void Nchw_Set_Settings_Refresh(void (*fn)(void)) { refresh = fn; }
+
+void Nchw_Settings_Sheet_Reset(void) {
+    placed = false;
+    for (int k = 0; k < 7; k++)
+        sections[k].open = kSections[k].open;
+}
 
 void Nchw_Settings_Sheet_Ok_Button(int* x0, int* y0, int* x1, int* y1) {
     if (x0) *x0 = ok_rect[0];

@@ -27,3 +27,6 @@ int Nchw_Global_Settings_Sheet(void);
 void Nchw_Settings_Sheet_Ok_Button(int* x0, int* y0, int* x1, int* y1);
 // Refreshes the verification editor after OK (installed by the editor's main sheet).
 void Nchw_Set_Settings_Refresh(void (*refresh)(void));
+// The sheet as at the start of the process: centred on the screen at its next opening, the
+// sections open or closed as at first.
+void Nchw_Settings_Sheet_Reset(void);

@@ -115,11 +115,17 @@ void Begin_Engine_Run(int n) {
         }
     }
     if (Any_Id(t.points, true) || Any_Id(t.nodes, true)) {
-        if (!Get_Nwep_File() && !Open_Nwep_File(nullptr)) {
-            Write_Verification_Error(6998, 1, "Die Datei %s kann nicht geschrieben werden.",
-                                     Work_Path("NWEP.TMP"));
-            s.control_active = 0;
-            return;
+        if (!Get_Nwep_File()) {
+            if (!Open_Nwep_File(nullptr)) {
+                Write_Verification_Error(6998, 1, "Die Datei %s kann nicht geschrieben werden.",
+                                         Work_Path("NWEP.TMP"));
+                s.control_active = 0;
+                return;
+            }
+            // The recorded control blocks name blocks of the control print: a new print starts
+            // a new record, else the blocks of an earlier run's (already exported) print would
+            // be looked up and copied again.
+            s.control_block_count = 0;
         }
         Build_Index(&s.control_points, t.points, true, 1 + base);
         Build_Index(&s.control_nodes, t.nodes, true, 1 + base + s.control_points.count);

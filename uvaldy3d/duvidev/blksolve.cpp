@@ -20,6 +20,9 @@
 #if defined(__linux__)
 #include <sched.h>
 #endif
+#if defined(__unix__)
+#include <pthread.h>
+#endif
 
 namespace {
 
@@ -98,9 +101,25 @@ int g_threads = 0;
 std::unique_ptr<Pool> g_pool;
 std::mutex g_pool_mutex;
 
+// A child made by fork() has only the thread that forked: the pool's workers are not there.
+// Waiting for them in a task or joining them at exit would hang or fault, so the child leaves
+// the inherited pool untouched (never run, never destroyed) and starts its own at first use.
+// The mutex is held across the fork so that the pool pointer is not halfway changed.
+void Before_Fork() { g_pool_mutex.lock(); }
+void After_Fork_In_Parent() { g_pool_mutex.unlock(); }
+void After_Fork_In_Child() {
+    (void)g_pool.release();
+    g_pool_mutex.unlock();
+}
+
 Pool* The_Pool() {
     std::lock_guard<std::mutex> l(g_pool_mutex);
     if (!g_pool) {
+#if defined(__unix__)
+        static const bool fork_handlers =
+            pthread_atfork(Before_Fork, After_Fork_In_Parent, After_Fork_In_Child) == 0;
+        (void)fork_handlers;
+#endif
         int n = g_threads > 0 ? g_threads : Processors_Of_Process();
         g_pool = std::make_unique<Pool>(std::max(1, n));
     }

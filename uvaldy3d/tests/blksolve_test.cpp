@@ -103,6 +103,23 @@ TEST(BlockSolver, SameResultForAnyBlockCutAndThreadCount) {
     Block_Solver_Threads(0);
 }
 
+// A child made by fork() (a death test, a program started by the run) has none of the pool's
+// workers: it solves with a pool of its own, gives the parent's bits and ends without waiting
+// for the workers it does not have; the parent's pool still works afterwards.
+TEST(BlockSolver, AForkedChildSolvesWithAPoolOfItsOwn) {
+    const Problem p = Make_Problem(500, 60, 11);
+    Block_Solver_Threads(4);
+    const std::vector<double> before = Solve(p, 0); // the pool's workers are running
+    auto child = [&] {
+        alarm(60); // a child that waits for the missing workers ends by the alarm, not never
+        const std::vector<double> x = Solve(p, 0);
+        std::exit(x == before && Block_Solver_Thread_Count() == 4 ? 0 : 1);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Solve(p, 0), before);
+    Block_Solver_Threads(0);
+}
+
 TEST(BlockSolver, VectorAndScalarKernelsAgree) {
     const Problem p = Make_Problem(400, 70, 19);
     const bool vector = Block_Solver_Vector_Kernels(true);

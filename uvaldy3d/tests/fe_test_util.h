@@ -3,6 +3,7 @@
 #pragma once
 
 #include <clcfile.h>
+#include <vemolib.h>
 #include <workfile.h>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,12 @@ struct Component_Folder : ::testing::Test {
         Clc_Close();
     }
     void TearDown() override {
+        // A protocol the test opened ends here, in its folder: left open, the next test's
+        // FEHLE1(99) would keep it and write that test's messages into this folder's files.
+        if (Vemo_Protocol_Open()) {
+            int32_t end = -99;
+            FEHLE1(&end);
+        }
         ASSERT_EQ(chdir(old.c_str()), 0);
         std::string cmd = "rm -rf " + dir;
         ASSERT_EQ(std::system(cmd.c_str()), 0);

@@ -2,6 +2,7 @@
 // calculation run on strips and on the example square plate, its node means read back from the
 // result file.
 #include "feforce.h"
+#include "hinges.h"
 
 #include "eltypes.h"
 #include "febahp.h"
@@ -217,6 +218,10 @@ struct Node_Offsets : fetest::Component_Folder {
     Fe_General saved = FE_GEN;
     void SetUp() override {
         Component_Folder::SetUp();
+        // No hinged nodes (an earlier test's hinge tables would add their twins' rotations).
+        Hinge_Set_Source(nullptr, nullptr);
+        int32_t none = 0;
+        Hinge_Setup(&none, &none, nullptr, nullptr, nullptr);
         int32_t total = 0;
         FEBAHP_MEMORY_MAP(&total);
         FE_GEN.ndof = 6;

@@ -12,6 +12,8 @@ namespace {
 using testutil::Stream_Of;
 
 struct DefFile : ::testing::Test {
+    // The types are read anew by each test (an earlier test may have left them loaded).
+    void SetUp() override { Nchw_Free_Types(); }
     void TearDown() override {
         Nchw_Free_Types();
         Set_Nachweis_Def_Name(nullptr);

@@ -20,6 +20,7 @@ namespace {
 
 struct Factors : ::testing::Test {
     NchwGlobalSettings saved;
+    NchwFactorServices saved_services = Nchw_Factor_Services();
     Nchw_Type type{};
     EditorNachweis item{};
 
@@ -37,7 +38,7 @@ struct Factors : ::testing::Test {
         Nchw_Settings() = saved;
         Nchw_Set_Quiet(0);
         Nchw_Set_Accidental(0);
-        Nchw_Set_Factor_Services({});
+        Nchw_Set_Factor_Services(saved_services);
     }
 
     void actions(const std::vector<std::array<int, 3>>& list) { nchwtest::Actions(list); }

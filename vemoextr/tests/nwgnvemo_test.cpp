@@ -30,7 +30,22 @@ GeneratedGroupRule* read_rule(const std::string& text) {
     return r;
 }
 
-TEST(GenerationRule, NewRuleHoldsTheDefaults) {
+// The rules and groups in a folder of their own: a generation that fails (a group of the kind
+// without a rule to run) writes the error list and nw.erf/nw.rti into the work folder.
+struct GenerationRule : ::testing::Test {
+    testutil::Temp_Dir dir;
+    void SetUp() override {
+        Set_Work_Folder((dir.str() + "/").c_str());
+        Close_Verification_Error_Files();
+    }
+    void TearDown() override {
+        Close_Error_List();
+        Close_Verification_Error_Files();
+        Set_Work_Folder(nullptr);
+    }
+};
+
+TEST_F(GenerationRule, NewRuleHoldsTheDefaults) {
     GeneratedGroupRule* r = New_Generation_Rule(2, -1, 3, 0);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->kind_number, 100);
@@ -47,7 +62,7 @@ TEST(GenerationRule, NewRuleHoldsTheDefaults) {
 }
 
 // Each factor block keeps its leading rows at its new place.
-TEST(GenerationRule, ResizeMovesEachFactorBlock) {
+TEST_F(GenerationRule, ResizeMovesEachFactorBlock) {
     GeneratedGroupRule* r = New_Generation_Rule(1, 2, 2, 1);
     r->selection[0] = {{7, 8, 9, 10}};
     for (int k = 0; k < 5; k++)
@@ -61,7 +76,7 @@ TEST(GenerationRule, ResizeMovesEachFactorBlock) {
     Free_Generation_Rule(r);
 }
 
-TEST(GenerationRule, TextFormRoundTripsAndOlderVersionsRead) {
+TEST_F(GenerationRule, TextFormRoundTripsAndOlderVersionsRead) {
     GeneratedGroupRule* r = New_Generation_Rule(1, 1, 1, 1);
     r->selection[0] = {{1, 2, 3, 4}};
     for (int k = 0; k < 3; k++)
@@ -103,7 +118,7 @@ TEST(GenerationRule, TextFormRoundTripsAndOlderVersionsRead) {
     }
 }
 
-TEST(GenerationRule, AGroupOfTheKindOwnsItsRule) {
+TEST_F(GenerationRule, AGroupOfTheKindOwnsItsRule) {
     const NchwOps ops = {nullptr, nullptr, [](int code) -> LkGruppeKind* {
                              return code == GENERATED_GROUP_KIND ? Get_Generated_LkGruppe_Kind()
                                                                  : Get_Default_LkGruppe_Kind();

@@ -374,6 +374,22 @@ TEST_F(EngineRun, OneChunkAndChunksOfThirtyWriteTheSameFiles) {
     EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 
+// With the control blocks recorded, each run's export copies the blocks of its own control
+// print: a second run in the process writes the export of the first, and both are the export
+// written without the record.
+TEST_F(EngineRun, RecordedControlBlocksBelongToTheirOwnRun) {
+    Set_Control_Block_Recording(0);
+    Run(30, "plain");
+    Set_Control_Block_Recording(1);
+    Run(1000, "first");
+    Run(30, "second");
+    Set_Control_Block_Recording(0);
+    const std::string plain = Read("plain", "NWQD.EX2");
+    ASSERT_NE(plain.find("Kontrolle 7:"), std::string::npos);
+    EXPECT_EQ(Read("first", "NWQD.EX2"), plain);
+    EXPECT_EQ(Read("second", "NWQD.EX2"), plain);
+}
+
 TEST_F(EngineRun, LayerValuesAreTheHandSumsOfTheLoadCaseRows) {
     Run(30, "thirty");
     // X000: extremisation 1, EN 1990 (6.10): G with 1.35 or 1.0, Q leading with 1.5 or absent.

@@ -3,16 +3,24 @@
 #include "dwqb.h"
 #include "dwqbres.h"
 #include "einwedit.h"
+#include "nchwfact.h"
+#include "nchwglob.h"
+#include "nchwsheet.h"
+#include "nchwval.h"
 #include "nwlayer.h"
 #include "profil.h"
 #include "profmodel.h"
 #include "qimport.h"
 #include "vemoextr.h"
+#include "vemonwfc.h"
 #include "vemowin/core.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The factor services the program starts with, before a test installs its own.
+const NchwFactorServices startup_services = Nchw_Factor_Services();
 
 class Fresh_Run_State : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
@@ -25,10 +33,24 @@ class Fresh_Run_State : public ::testing::EmptyTestEventListener {
         DWQB_Begin();
         DWQB_Free_Result_Buffer();
         DWQB_Get_State()->outlineFlag = 0;
+        DWQB_Get_State()->calcFlags = 0;
         Layer_Counter_State() = Layer_Counters{};
         Layer_Append_Mode() = 0;
         Engine_State().layer_append = 0;
         Set_Value_File_Flags(6);
+        Set_Control_Block_Recording(0);
+        // Message files an earlier test left open: the next message starts new ones in the
+        // test's own work folder.
+        Close_Verification_Error_Files();
+        // The verification editor: its settings and switches (a file read sets them), the
+        // settings sheet's place and sections, the factor tables and services.
+        Nchw_Settings() = NchwGlobalSettings{};
+        Nchw_Switches() = NchwSwitches{};
+        Nchw_Settings_Sheet_Reset();
+        Nchw_Val_Defaults();
+        Nchw_Set_Factor_Services(startup_services);
+        Nchw_Set_Quiet(0);
+        Nchw_Set_Accidental(0);
     }
 };
 

@@ -358,6 +358,7 @@ TEST(PlugInRecord, ControlBlocksRecordedOnceHoweverManyChunksRun) {
     EXPECT_EQ(s.control_block_count, 26);
     Set_Control_Block_Recording(1);
     EXPECT_EQ(s.control_block_count, 0);
+    Set_Control_Block_Recording(0);
 }
 
 // The example component with two detail points: sys1.xtr, sys4.xtr and sys5.xtr as the mesh
