@@ -323,11 +323,12 @@ void Raise_Small_Moments(Run& u) {
     }
 }
 
-// Torsion of one load and the marks of the shear pass: the capacity (DIN 1045: tau_T) and the
-// interaction value into their places, the longitudinal torsion reinforcement added to the ratio.
+// Torsion of one load and the marks of the shear pass: the torsion values (the capacity, for
+// DIN 1045 tau_T, the links and the longitudinal reinforcement) and the interaction value into
+// their places, the longitudinal torsion reinforcement added to the ratio.
 // The torsion moment has a place of its own only in the rows of the newer codes: the rows of
 // DIN 1045 end with the strut angle.
-void Torsion_Write_Back(Run& u, Design_Row& row, int t, double capacity, double interaction, int interactionPlace) {
+void Torsion_Write_Back(Run& u, Design_Row& row, int t, double interaction, int interactionPlace) {
     const Member15_Point& c = *u.c;
     const Calc15_Record* d = u.d;
     const Force_Set_Result& r = d->results[t];
@@ -347,9 +348,12 @@ void Torsion_Write_Back(Run& u, Design_Row& row, int t, double capacity, double 
         v[MR_ASBT] = v[MR_AST] = -1;
         v[MR_RHO] = -1;
     } else {
-        // DIN 1045 gives the torsion shear stress tau_T, which a section without a torsion moment
-        // does not have: 0 there, not the engine's mark of a stress it did not compute.
-        v[MR_TRDMAX] = c.newer ? capacity : 0.0;
+        // Without a torsion moment the torsion values are 0: DIN 1045 has no torsion shear stress
+        // tau_T, the newer codes no torsion capacity T_Rd,max to keep to. The section checks mark
+        // both as not computed (-1); against that mark the finish of the rows would count the
+        // point's moment 0 as over its capacity and take every shear row's strut angle, range
+        // and interaction.
+        v[MR_TRDMAX] = 0.0;
         v[MR_ASBT] = std::max(0.0, r.d2[3]);
         v[MR_AST] = std::max(0.0, r.d2[6]);
         v[interactionPlace] = interaction;
@@ -385,7 +389,7 @@ void Shear_Write_Back(Run& u, Design_Row& row, int t) {
     row.status[1] |= ROW_SHEAR | (u.joint ? ROW_BOND : 0);
     if (!c.newer) {
         Old_Code_Shear_Values(c, r, v);
-        Torsion_Write_Back(u, row, t, r.d2[0], r.d2[15], MR_VJOINT);
+        Torsion_Write_Back(u, row, t, r.d2[15], MR_VJOINT);
         return;
     }
     v[MR_VRDCT] = r.d1[19];
@@ -411,7 +415,7 @@ void Shear_Write_Back(Run& u, Design_Row& row, int t) {
         Totals(c, v);
         u.faces[lower ? 0 : 1] = std::max(u.faces[lower ? 0 : 1], a);
     }
-    Torsion_Write_Back(u, row, t, r.d2[9], r.d2[15], MR_INTERACTION);
+    Torsion_Write_Back(u, row, t, r.d2[15], MR_INTERACTION);
 }
 
 int Shear_Pass(Run& u, int s) {

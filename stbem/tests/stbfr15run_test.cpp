@@ -13,6 +13,7 @@
 
 #include "calc15ult.h"
 #include "stbcode.h"
+#include "stbmemfin.h"
 #include "stbmemmark.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,58 @@ TEST(Member15Design, ShearOfTheBeamByHandEn1992) {
     EXPECT_TRUE(Contains(t.report, summary)) << t.report;
     // One load: the control run at its own strut angle gives no note.
     EXPECT_FALSE(Contains(t.report, "Kontrolle:")) << t.report;
+}
+
+// The finish of the rows keeps the shear results of points without a torsion moment: their
+// torsion capacity is 0, not the section checks' mark of a value they did not compute, which the
+// finish took for a torsion moment over its capacity (strut angle, range and interaction -1 at
+// every point). EN 1992-1-1 by hand as above: cot theta 2.5, range 1 (V_Ed below V_Rd,max).
+// A torsion moment in the rows still leaves its capacity not determined here and clears them.
+TEST(Member15Design, FinishKeepsTheStrutAngleOfRowsWithoutTorsion) {
+    const struct {
+        const char* what;
+        int kind;
+        double T;      // torsion moment of the second row
+        bool cleared;
+    } cases[] = {{"EN 1992-1-1", 41, 0, false}, {"DIN 1045-1", 31, 0, false}, {"EN 1992-1-1, torsion", 41, 20, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Member_Case t(k.kind);
+        t.ints[0] = 1, t.ints[1] = 1; // shear and torsion design
+        t.Pn(20, 1);
+        t.Pn(37, 2);
+        t.Load({0, 0, 150, 0, 200, 0});
+        t.Load({0, 0, 100, k.T, 150, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        for (size_t i = 0; i < 2; ++i) ASSERT_EQ(t.status[i][1] & 0x3, 0x3) << i;
+        EXPECT_DOUBLE_EQ(t.V(0, MR_TORSION), 0);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_TRDMAX), 0);
+        const double theta = t.V(0, MR_THETA), zone = t.V(0, MR_ZONE), u = t.V(0, MR_INTERACTION);
+        ASSERT_GT(theta, 0) << t.report;
+        ASSERT_GE(zone, 1);
+        ASSERT_GE(u, 0);
+        if (k.kind == 41) {
+            EXPECT_NEAR(theta, std::atan(1 / 2.5) * 180 / std::numbers::pi, 0.05);
+            EXPECT_EQ(zone, 1);
+        }
+        ASSERT_EQ(Finish_Member_Rows(&t.data, 1, &t.list), 1);
+        for (size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(testing::Message() << "row " << i);
+            if (k.cleared) {
+                for (int p : {MR_THETA, MR_ZONE, MR_INTERACTION}) EXPECT_EQ(t.V(i, p), -1.0) << p;
+                continue;
+            }
+            EXPECT_DOUBLE_EQ(t.V(i, MR_TRDMAX), 0);
+            EXPECT_GT(t.V(i, MR_THETA), 0);
+            EXPECT_GE(t.V(i, MR_ZONE), 1);
+            EXPECT_GE(t.V(i, MR_INTERACTION), 0);
+        }
+        if (!k.cleared) {
+            EXPECT_DOUBLE_EQ(t.V(0, MR_THETA), theta);
+            EXPECT_DOUBLE_EQ(t.V(0, MR_ZONE), zone);
+            EXPECT_DOUBLE_EQ(t.V(0, MR_INTERACTION), u);
+        }
+    }
 }
 
 TEST(Member15Design, ChordShearCorrection) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -283,19 +284,25 @@ TEST(ShellBeamShearLists, TablesOfUnwrittenLayoutsHaveNoList) {
 namespace {
 
 // examples/beam with the beam's section 30 x 50 cm and its design options (C30/37, B500, the shear
-// design on) and one member verification of the kind over 1.5 times load case 1 that asks for
-// the shear and torsion design, through the chain: the example's folder, empty when a program
-// failed.
-std::string Shear_Designed_Beam(int kind) {
-    static std::string examples[100];
-    std::string& example = examples[kind % 100];
+// design on) and one member verification of the kind over 1.5 (or the given factor) times load
+// case 1 that asks for the shear and torsion design, through the chain: the example's folder,
+// empty when a program failed.
+std::string Shear_Designed_Beam(int kind, int factor = 0) {
+    static std::map<std::pair<int, int>, std::string> examples;
+    std::string& example = examples[{kind, factor}];
     if (!example.empty()) return example;
     const std::filesystem::path from = std::filesystem::path(SUITE_SOURCE_DIR) / "examples/beam";
-    const std::filesystem::path copy = Fresh_Test_Dir("shear_beam_" + std::to_string(kind)) / "beam";
+    const std::string name = "shear_beam_" + std::to_string(kind) + (factor ? "_" + std::to_string(factor) : "");
+    const std::filesystem::path copy = Fresh_Test_Dir(name) / "beam";
     std::filesystem::create_directories(copy);
     const std::string qz = Example_Beam_Design_Input(Decode_Area_Kind(kind).layout, {{20, 1}});
-    const std::string uv = With_Member_Verification(Read_Whole_File(from / "BALKXXUV.EIN"), kind, "1 1 0");
+    std::string uv = With_Member_Verification(Read_Whole_File(from / "BALKXXUV.EIN"), kind, "1 1 0");
     if (qz.empty() || uv.empty()) return "";
+    if (factor) {
+        const size_t at = uv.find(" 1.500000 /\n");
+        if (at == std::string::npos) return "";
+        uv.replace(at + 1, 8, std::to_string(factor) + ".000000");
+    }
     Write_Whole_File(copy / "BALKXXQZ.EIN", qz);
     Write_Whole_File(copy / "BALKXXUV.EIN", uv);
     return example = Designed_Copy(copy, "BALK");
@@ -354,10 +361,12 @@ double Shear_Of(const std::vector<double>& row) { return std::max(std::fabs(row[
 // layer (both sides) answer the values the design module wrote at every beam vertex, and the
 // object lists their largest. By hand at every point: V_Ed is the point's factored shear force,
 // below DIN 1045-1's V_Rd,ct = 0.0525 / 1.5 sqrt(k^3 fck) bw d with k = 1 + sqrt(200 / d[mm]),
-// fck = 30 MN/m², bw = 0.30 m, d = 0.45 m (55.7 kN), so that the links are the minimum links and
-// no strut angle is determined (-1); the ratio is V_Ed over V_Rd,max. One collective: the
-// two-sided layer carries the same values, also where it takes them from the combination with
-// the most links.
+// fck = 30 MN/m², bw = 0.30 m, d = 0.45 m (55.7 kN), so that the links are the minimum links;
+// V_Ed is also below the concrete's share V_Rd,c = 0.24 fck^(1/3) bw z (at least 80 kN with z of
+// 0.8 d), so that the strut takes its flattest angle, cot theta = 3 (18.43°), in range 1 (V_Ed
+// below 0.3 V_Rd,max), without torsion no interaction (0); the ratio is V_Ed over V_Rd,max. One
+// collective: the two-sided layer carries the same values, also where it takes them from the
+// combination with the most links.
 TEST(ShellBeamShearLists, NewerShearTablesOfARealShearDesignLayer) {
     const std::string example = Shear_Designed_Beam(31);
     ASSERT_FALSE(example.empty());
@@ -392,12 +401,76 @@ TEST(ShellBeamShearLists, NewerShearTablesOfARealShearDesignLayer) {
             EXPECT_NEAR(ved, Shear_Of(m.record(v)), 0.005 * ved + 0.01) << layer.file << " " << v->valueIndex;
             EXPECT_NEAR(Ask(v, word(Dv_Vrdct), &s), vrdct, 0.005 * vrdct) << layer.file << " " << v->valueIndex;
             EXPECT_LT(ved, vrdct) << v->valueIndex;
-            EXPECT_FLOAT_EQ(Ask(v, word(Dv_Theta), &s), -1) << layer.file << " " << v->valueIndex;
+            EXPECT_NEAR(Ask(v, word(Dv_Theta), &s), std::atan(1 / 3.0) * 180 / std::numbers::pi, 0.01)
+                << layer.file << " " << v->valueIndex;
             ASSERT_GT(vrdmax, vrdct) << v->valueIndex;
+            EXPECT_LT(ved, 0.3 * vrdmax) << v->valueIndex;
+            EXPECT_FLOAT_EQ(Ask(v, word(Dv_Range), &s), 1) << layer.file << " " << v->valueIndex;
+            EXPECT_FLOAT_EQ(Ask(v, word(Dv_Interaction), &s), 0) << layer.file << " " << v->valueIndex;
+            EXPECT_FLOAT_EQ(Ask(v, word(Dv_Torsion_Capacity), &s), 0) << layer.file << " " << v->valueIndex;
             EXPECT_NEAR(ratio, ved / vrdmax, 1e-6 + 1e-5 * ratio) << layer.file << " " << v->valueIndex;
             if (ved > 1) ++sheared;
         }
         EXPECT_GT(sheared, 2) << layer.file;
+    }
+}
+
+// The beam designed by EN 1992-1-1 (kind 41), by hand at every vertex from 6.2.2 and 6.2.3 with
+// the recommended values: the strut at its flattest angle, cot theta = 2.5 (21.80°), V_Rd,max =
+// alpha_cw bw z nu1 fcd / (cot theta + tan theta) with nu1 = 0.6 (1 - fck / 250) = 0.528, fcd =
+// 20 MN/m² and the lever arm z of the design between 0.85 d and d (bw = 0.30 m, d = 0.45 m);
+// V_Rd,c at least v_min bw d with v_min = 0.035 k^1.5 fck^0.5; the links a_sw = V_Ed / (z f_ywd
+// cot theta) (z from V_Rd,max), at least the minimum 0.08 fck^0.5 / f_yk bw, of the links' steel
+// of the example's input (grade 0: f_yk = 220 MN/m², f_ywd = f_yk / 1.15); range 1 (V_Ed below
+// V_Rd,max); no torsion: T_Rd,max 0 and no interaction (0). Under 1.5 times the load case every
+// point takes the minimum links, under 9 times the supports' links follow the shear force.
+TEST(ShellBeamShearLists, NewerShearOfARealEn1992DesignByHand) {
+    for (const int factor : {0, 9}) {
+        SCOPED_TRACE(testing::Message() << "factor " << factor);
+        const std::string example = Shear_Designed_Beam(41, factor);
+        ASSERT_FALSE(example.empty());
+        const std::string dir = Run_Example(example);
+        const Beam_Layer m(example, dir + "/BALKN000.TLX", 410510, 47);
+        ASSERT_TRUE(m.ok());
+        const std::vector<int32_t> words = Words(33644);
+        ASSERT_EQ(words.size(), Newer_Shear_Lines.size());
+        const auto ask = [&](const FEShellBeamVertex* v, int dv) {
+            int32_t s = 0;
+            const double x = Ask(v, words[size_t(std::find(Newer_Shear_Lines.begin(), Newer_Shear_Lines.end(), dv) -
+                                                  Newer_Shear_Lines.begin())], &s);
+            EXPECT_EQ(s, 1) << v->valueIndex << " " << dv;
+            return x;
+        };
+        const double bw = 0.30, d = 0.45, fck = 30, cot = 2.5, fyk = 220, fywd = fyk / 1.15;
+        const double nu1 = 0.6 * (1 - fck / 250), fcd = fck / 1.5;
+        const double k = 1 + std::sqrt(200.0 / 450.0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
+        const double minimum = 0.08 * std::sqrt(fck) / fyk * bw * 1e4; // cm²/m
+        EXPECT_NEAR(minimum, 5.975, 0.001);
+        int sheared = 0, designed = 0;
+        for (const FEShellBeamVertex* v : m.vertices) {
+            SCOPED_TRACE(testing::Message() << "vertex " << v->valueIndex);
+            EXPECT_EQ(v->values.valueMask & 0x3u, 0x3u);
+            const double ved = ask(v, Dv_Ved), vrdc = ask(v, Dv_Vrdct), vrdmax = ask(v, Dv_Vrdmax);
+            EXPECT_NEAR(ved, Shear_Of(m.record(v)), 0.005 * ved + 0.01);
+            EXPECT_NEAR(ask(v, Dv_Theta), std::atan(1 / cot) * 180 / std::numbers::pi, 0.01);
+            const double z = vrdmax * 1e-3 * (cot + 1 / cot) / (bw * nu1 * fcd);
+            EXPECT_GT(z, 0.85 * d);
+            EXPECT_LT(z, d);
+            EXPECT_GE(vrdc, vmin * bw * d * 1e3 * (1 - 1e-4));
+            EXPECT_LT(ved, vrdmax);
+            EXPECT_FLOAT_EQ(ask(v, Dv_Range), 1);
+            const double design = ved > vrdc ? ved * 1e-3 / (z * fywd * cot) * 1e4 : 0;
+            const double links = std::max(minimum, design);
+            EXPECT_NEAR(ask(v, Dv_Links), links, 0.002 + 1e-3 * links) << ved << " " << vrdc;
+            EXPECT_FLOAT_EQ(ask(v, Dv_Ted), 0);
+            EXPECT_FLOAT_EQ(ask(v, Dv_Torsion_Capacity), 0);
+            EXPECT_FLOAT_EQ(ask(v, Dv_Interaction), 0);
+            if (ved > 1) ++sheared;
+            if (design > minimum) ++designed;
+        }
+        EXPECT_GT(sheared, 2);
+        if (factor) EXPECT_GT(designed, 0);
+        else EXPECT_EQ(designed, 0);
     }
 }
 
