@@ -782,10 +782,13 @@ void Reduce_By_Block(const View& A, const View& B, int32_t s) {
 }
 
 // The columns F .. L of a panel whose earlier partners are all applied: partner after partner
-// within the panel, each pivoted once its own reduction is complete.
-void Finish_Panel(const View& A, int32_t F, int32_t L, double* D, int32_t s) {
+// within the panel, each pivoted once its own reduction is complete. A column is final once
+// pivoted: *pivoted (if given) tells other threads up to which column they may use partners.
+void Finish_Panel(const View& A, int32_t F, int32_t L, double* D, int32_t s,
+                  std::atomic<int32_t>* pivoted = nullptr) {
     for (int32_t I = F; I <= L; ++I) {
         Pivot_Column(A, I, D, s);
+        if (pivoted) pivoted->store(I + 1, std::memory_order_release);
         if (I < L) Reduce_Panel(A, A, I, I, I + 1, L, s);
     }
 }
@@ -849,6 +852,7 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
     const int32_t window =
         static_cast<int32_t>(std::min<int64_t>(np, 2 * mean / kPanel + 4 * pool->Size() + 4));
     std::atomic<int32_t> done{0}; // panels 0 .. done-1 are finished
+    std::atomic<int32_t> pivoted{A.F}; // columns before it are final (the front panel's too)
     std::atomic<bool> chain{false}; // a thread carries the front panel
     // A count of the changes that may give work, and of the threads asleep waiting for one.
     std::atomic<uint32_t> events{0};
@@ -896,7 +900,7 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
             Panel& P = at(q);
             const int32_t from = P.next.load();
             if (from < first(q)) Reduce_Panel(A, A, from, first(q) - 1, first(q), last(q), s);
-            Finish_Panel(A, first(q), last(q), D, s);
+            Finish_Panel(A, first(q), last(q), D, s, &pivoted);
             P.next.store(first(q));
             done.store(q + 1);
             P.busy.store(false);
@@ -936,7 +940,10 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
             bool worked = false;
             for (int32_t q = d + 1; q < np && q < d + window && !worked; ++q) {
                 Panel& P = at(q);
-                const int32_t reach = std::min(first(q), first(d));
+                // Partners up to the last pivoted column, those of the front panel too: the
+                // panel after it needs fewer partners once the chain comes to it.
+                const int32_t reach =
+                    std::min(first(q), pivoted.load(std::memory_order_acquire));
                 if (P.busy.load(std::memory_order_relaxed) ||
                     P.next.load(std::memory_order_relaxed) >= reach || !take(P.busy))
                     continue;
