@@ -83,11 +83,19 @@ Checks Check_Blocks(Member15_Point& c, Calc15_Record* d) {
         d->fatigue_kind = 0;
         d->fatigue_range_required = c.o[1] ? 1 : 0;
         d->fatigue_shear = c.newer ? c.o[2] : 0;
-        d->fatigue_range_0 = d->fatigue_range_1 = d->fatigue_range_old = Pn(c, 101);
-        d->fatigue_option_a = c.newer ? int(Pn(c, 56)) : int(P(c, 54));
-        // The old code's admissible stress range lies at its fixed place of the record (its
-        // layout has no place for option 101).
-        if (!c.newer) d->fatigue_range_old = P(c, 54);
+        if (c.newer) {
+            // The newer codes: the characteristic stress range of the reinforcement (option 56)
+            // is the admissible range; the age at first loading (option 101, days) goes to the
+            // concrete's fatigue strength, whose check the option of that age switches on.
+            d->fatigue_range_0 = d->fatigue_range_1 = d->fatigue_range_old = Pn(c, 56);
+            d->fatigue_age = int(Pn(c, 101));
+            d->fatigue_option_a = c.o[2] ? 1 : 0;
+        } else {
+            // The old code's admissible stress range lies at its fixed place of the record.
+            d->fatigue_range_0 = d->fatigue_range_1 = Pn(c, 101);
+            d->fatigue_option_a = int(P(c, 54));
+            d->fatigue_range_old = P(c, 54);
+        }
         const double* f = c.data && c.data->real_count >= 8 ? c.data->reals : nullptr;
         const Material_Set& m = d->materials;
         d->fatigue_gamma_c = f && f[6] > kTiny ? f[6] : m.gamma_c > kTiny ? m.gamma_c : 1.0;

@@ -171,7 +171,7 @@ TEST(Member15FatigueRows, TheRowsHoldTheRangesAndStressesOfTheGroups) {
     Member_Case t(43);
     t.Pn(22, 1);
     t.ints[1] = 1; // the steel's stress range
-    t.Pn(101, 175);
+    t.Pn(56, 175); // the characteristic stress range of the steel
     t.R(48, 12);
     t.Load({0, 0, 0, 0, 60, 0});
     t.Load({0, 0, 0, 0, 140, 0});
@@ -204,6 +204,58 @@ TEST(Member15FatigueRows, TheRowsHoldTheRangesAndStressesOfTheGroups) {
                         1e-9);
         }
         for (int j = 33; j < 33 + kNext; ++j) EXPECT_EQ(t.V(i, j), kSentinel) << "place " << j;
+    }
+}
+
+// The newer codes' fatigue check of the reinforcement (DIN 1045-1) takes its admissible range from
+// the characteristic stress range of option 56, divided by gamma_s,fat = 1.15; option 101, the
+// age at first loading (28 days here), is no stress range. The beam's 12 cm² at the bottom between
+// 60 and 140 kNm in one label: by hand the cracked section's steel stresses differ by
+// dM / (A_s z), z = d (1 - xi / 3), about 163 MN/m². A range of 200 admits that (200 / 1.15 = 174)
+// and the steel stays; 150 (130) does not, and the check adds steel until the range meets it; no
+// range fails the check.
+TEST(Member15FatigueRows, NewerCodeChecksAgainstTheCharacteristicRange) {
+    const double As = 12e-4, d = 0.45, z = d * (1 - Cracked_Xi(As, 0.30, d) / 3);
+    const double hand = (140 - 60) / (As * z) * 1e-3;
+    for (const double characteristic : {200.0, 150.0, 0.0}) {
+        SCOPED_TRACE(testing::Message() << "range " << characteristic);
+        Member_Case t(43);
+        t.Pn(22, 1);
+        t.ints[1] = 1; // the steel's stress range
+        t.Pn(56, characteristic);
+        t.Pn(101, 28);
+        t.R(48, 12);
+        t.Load({0, 0, 0, 0, 60, 0});
+        t.Load({0, 0, 0, 0, 140, 0});
+        for (auto& r : t.results) r.assign(33, 0.0);
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        const double limit = characteristic / 1.15;
+        const bool passes = hand * 1.025 < limit;
+        EXPECT_EQ(passes, characteristic == 200.0) << hand;
+        for (size_t i = 0; i < 2; ++i) {
+            const int32_t st = t.status[i][1];
+            EXPECT_EQ(st & (ROW_FATIGUE | ROW_VARIANT_1), ROW_FATIGUE | ROW_VARIANT_1) << std::hex << st;
+            EXPECT_EQ((st & 0x1a000080) == 0x1a000080, characteristic == 0) << std::hex << st << t.report;
+        }
+        if (characteristic == 0) continue;
+        char line[200];
+        std::snprintf(line, sizeof line, "   Materialgrenzwert:  \xA3\xCC\xCE\\s,fat\xCEr = %.2f MN/m\xCE/2\xCEr\n", limit);
+        EXPECT_NE(t.report.find(line), std::string::npos) << t.report;
+        const double reached = (t.V(1, MR_AS1) + t.V(1, MR_AS1 + 1)) * 1e-4;
+        for (int g = 0; g < 2; ++g) {
+            const double range = t.V(1, MR_CHECK_1 + g);
+            EXPECT_LE(range, limit + 0.01);
+            if (passes) {
+                EXPECT_NEAR(range, hand, 0.025 * hand) << t.report;
+            }
+        }
+        if (passes) {
+            EXPECT_NEAR(reached, As, 1e-9) << "the range admitted needs no more steel";
+        } else {
+            // About A_s times the ratio of the ranges (a little more: the lever arm shrinks).
+            EXPECT_GT(reached, As * hand / limit * 0.97) << t.report;
+            EXPECT_LT(reached, As * hand / limit * 1.10) << t.report;
+        }
     }
 }
 

@@ -557,7 +557,7 @@ TEST(Member15Service, FatigueStressRangeOfTheBottomSteel) {
     Member_Case t(43);
     t.Pn(22, 1);
     t.ints[1] = 1; // the steel's stress range
-    t.Pn(101, 175);
+    t.Pn(56, 175); // the characteristic stress range of the steel
     t.R(48, 12);
     t.Load({0, 0, 0, 0, 60, 0});
     t.Load({0, 0, 0, 0, 140, 0});
@@ -879,15 +879,16 @@ TEST(Member15Design, LeastShearResistanceWithMinimumLinks) {
 
 namespace {
 
-// Fatigue of the concrete (parameter 56) of the beam with 12 cm² between 60 and 140 kNm: the
+// Fatigue of the concrete (first loaded at 28 days) of the beam with 12 cm² between 60 and 140 kNm: the
 // compressive stress at the top edge below that of the linear cracked section, sigma_c = 2 M /
 // (b x z), the fatigue strength fcd,fat = k1 beta_cc fcd (1 - fck / 250) with k1 = 0.85 at 28
 // days, and the utilisation of the equivalent stresses.
 TEST(Member15Service, FatigueOfTheConcrete) {
     Member_Case t(43);
     t.Pn(22, 1);
-    t.Pn(56, 1);
-    t.Pn(101, 175);
+    t.ints[2] = 1; // the concrete, at its age at first loading
+    t.Pn(56, 175);
+    t.Pn(101, 28);
     t.R(48, 12);
     t.Load({0, 0, 0, 0, 60, 0});
     t.Load({0, 0, 0, 0, 140, 0});

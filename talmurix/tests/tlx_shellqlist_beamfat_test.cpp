@@ -383,15 +383,15 @@ TEST(MemberCheckQuantityLists, WallLinkTablesOfARealShearDesignSummary) {
 }
 
 // The fatigue check of the reinforcement (DIN 1045-1, kind 33) of the beam between 1.0 and 1.5
-// times load case 1 with the admissible stress range 175 MN/m² (option 101; the record keeps it
-// among the design integers, which the mesh generator writes 0.1 up): every vertex of the summary
+// times load case 1 with the characteristic stress range 175 MN/m² of the steel (option 56, a
+// design real of the record) and the concrete first loaded at 28 days: every vertex of the summary
 // layer carries the stress ranges (flag 0x200) and is done for the check (0x8), and the line and
 // object tables answer the entries the design module wrote there. Each collective is a label of
 // its own, one load to each run of the section checks, which can form no range of one load: the
 // check fails at every point (0x1a000080), and the ranges of a failed check are not
 // determinable, -1 at every vertex, not a range of 0.
 TEST(MemberCheckQuantityLists, StressRangeTablesOfARealFatigueCheck) {
-    const std::string example = Checked_Beam("fatigue_tables_beam", 33, {{101, 175}}, "0 1 0", 1.5, 1.0);
+    const std::string example = Checked_Beam("fatigue_tables_beam", 33, {{56, 175}, {101, 28}}, "0 1 0", 1.5, 1.0);
     ASSERT_FALSE(example.empty());
     const std::string dir = Run_Example(example);
     const Beam_Layer two(example, dir + "/BALKT000.TLX", 330514, 56);
@@ -421,8 +421,8 @@ TEST(MemberCheckQuantityLists, StressRangeTablesOfARealFatigueCheck) {
     ASSERT_GE(nwp.size(), 1000u);
     for (size_t at = 0; at + 1000 <= nwp.size(); at += 1000) {
         float range = 0;
-        std::memcpy(&range, nwp.data() + at + 40 + 4 * 101, 4);
-        EXPECT_FLOAT_EQ(range, 175.1f) << at / 1000;
+        std::memcpy(&range, nwp.data() + at + 40 + 4 * 56, 4);
+        EXPECT_FLOAT_EQ(range, 175.0f) << at / 1000;
     }
 }
 
