@@ -114,6 +114,75 @@ std::unique_ptr<double[], void (*)(void*)> g_buffer(nullptr, std::free);
 int64_t g_buffer_size = 0;
 bool g_buffer_zero = false; // the pages were taken zero and nobody has had them since
 
+// A matrix of two blocks held whole: block 1 in the block buffer, block 2 in the second
+// buffer, which the factorisation would take anyway for the earlier block. The tapes get
+// their values only when the block buffer is taken for other work.
+Fe_Held_Block g_pair[2];
+bool g_pair_valid = false;
+std::unique_ptr<double[], void (*)(void*)> g_second(nullptr, std::free);
+int64_t g_second_size = 0;
+
+void write_pair() {
+    if (!g_pair_valid) return;
+    const int32_t wr = 2, ignored = 0, all = 7;
+    for (int32_t k = 1; k <= 2; ++k) {
+        Fe_Held_Block& h = g_pair[k - 1];
+        if (!h.unwritten) continue;
+        int32_t nints = static_cast<int32_t>(h.table.size());
+        XTAPES(&h.unit, &h.base, &k, h.values, &ignored, h.table.data(), &nints, h.descriptor,
+               &wr, &h.nreals, &all);
+        h.unwritten = false;
+    }
+}
+
+// Large pages for the whole-page part of a large buffer: the factorisation walks it column
+// by column, and a few faults take its pages instead of one per 4 KB.
+void advise_huge(double* p, int64_t n) {
+#if defined(__linux__)
+    constexpr uintptr_t kHuge = uintptr_t(1) << 21;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(p);
+    const uintptr_t from = (start + kHuge - 1) & ~(kHuge - 1),
+                    to = (start + static_cast<uintptr_t>(n) * sizeof(double)) & ~(kHuge - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    (void)p;
+    (void)n;
+#endif
+}
+
+// The second buffer of n reals, set to zero.
+double* second_buffer(int64_t n) {
+    if (n > g_second_size) {
+        g_second.reset();
+        g_second.reset(static_cast<double*>(std::calloc(static_cast<size_t>(n), sizeof(double))));
+        if (!g_second) throw std::bad_alloc();
+        advise_huge(g_second.get(), n);
+        g_second_size = n;
+        return g_second.get();
+    }
+    std::fill(g_second.get(), g_second.get() + n, 0.0);
+    return g_second.get();
+}
+
+// The held pair at base of unit (the matrix or the factor), or null.
+const Fe_Held_Block* held_pair(int32_t unit, int32_t base, bool factor) {
+    if (!g_pair_valid || g_pair[0].unit != unit || g_pair[0].base != base ||
+        g_pair[0].factor != factor)
+        return nullptr;
+    return g_pair;
+}
+
+// Block k of the held pair read as from its tapes: the unit's records as a read leaves them,
+// its table (unless table is null: the held table is read where it stands) and descriptor; its
+// values stand where the answer points.
+double* read_pair(int32_t k, int32_t* table, int32_t* desc) {
+    const Fe_Held_Block& h = g_pair[k - 1];
+    Xtapes_Block_Records(h.unit, h.base, k, false);
+    if (table) std::copy(h.table.begin(), h.table.end(), table);
+    std::copy(h.descriptor, h.descriptor + 4, desc);
+    return h.values;
+}
+
 } // namespace
 
 Block_Io Fe_Held_Block_Io(int32_t unit, int32_t nreals, int32_t nints) {
@@ -136,6 +205,25 @@ Block_Io Fe_Held_Block_Io(int32_t unit, int32_t nreals, int32_t nints) {
     };
 }
 
+bool Fe_Held_Pair_Solve(int32_t unit, int32_t S, double* v, int32_t k, double* D) {
+    if (!held_pair(unit, S, true)) return false;
+    const int32_t nreals = g_pair[0].nreals, nints = static_cast<int32_t>(g_pair[0].table.size());
+    const int32_t r = FE_GEN.neq, m4 = 4, m5 = 5;
+    std::vector<int32_t> IA(std::max(1, nints));
+    // The steps of the driver for one right-hand-side block of k vectors, each factor block
+    // and its table read where they stand: forward over the blocks, then back.
+    for (const int32_t mode : {m4, m5}) {
+        int32_t descA[4] = {1, 1, 1, k}, descB[4];
+        for (int32_t step = 0; step < 2; ++step) {
+            const int32_t b = mode == m4 ? 1 + step : 2 - step;
+            double* V = read_pair(b, nullptr, descB);
+            BLOCK_REDUCE(v, V, D, IA.data(), g_pair[b - 1].table.data(), descA, descB, &r, &r,
+                         &nreals, &nints, &mode);
+        }
+    }
+    return true;
+}
+
 const Fe_Held_Block* Fe_Factor_In_Memory() {
     return g_held_valid && g_held.factor ? &g_held : nullptr;
 }
@@ -146,26 +234,31 @@ const Fe_Held_Block* Fe_Matrix_In_Memory() {
 
 void Fe_Forget_Factor_In_Memory() {
     g_held_valid = false;
+    g_pair_valid = false;
 }
 
 double* Fe_Block_Buffer(int64_t n, Fe_Buffer_Use use) {
-    if (use == Fe_Buffer_Use::work) write_held();
-    if (use != Fe_Buffer_Use::read_held) g_held_valid = false;
+    if (use == Fe_Buffer_Use::work) {
+        write_held();
+        write_pair();
+    }
+    if (use != Fe_Buffer_Use::read_held) g_held_valid = g_pair_valid = false;
+    if (!g_pair_valid && g_second) { // nobody reads the second buffer any more
+        g_second.reset();
+        g_second_size = 0;
+    }
     if (n > g_buffer_size) {
-        if (use != Fe_Buffer_Use::replace_held) write_held();
-        g_held_valid = false;
+        if (use != Fe_Buffer_Use::replace_held) {
+            write_held();
+            write_pair();
+        }
+        g_held_valid = g_pair_valid = false;
+        g_second.reset();
+        g_second_size = 0;
         g_buffer.reset(); // the old pages go before the new ones are taken
         g_buffer.reset(static_cast<double*>(std::calloc(static_cast<size_t>(n), sizeof(double))));
         if (!g_buffer) throw std::bad_alloc();
-#if defined(__linux__)
-        // Large pages for the whole-page part of a large buffer: the factorisation walks it
-        // column by column, and a few faults take its pages instead of one per 4 KB.
-        constexpr uintptr_t kHuge = uintptr_t(1) << 21;
-        const uintptr_t start = reinterpret_cast<uintptr_t>(g_buffer.get());
-        const uintptr_t from = (start + kHuge - 1) & ~(kHuge - 1),
-                        to = (start + static_cast<uintptr_t>(n) * sizeof(double)) & ~(kHuge - 1);
-        if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#endif
+        advise_huge(g_buffer.get(), n);
         g_buffer_size = n;
         g_buffer_zero = true;
         return g_buffer.get();
@@ -346,12 +439,15 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
     const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
     // A matrix of one block stays in the buffer for the factorisation; assembled again, it
     // replaces the matrix or factor held there.
+    // A matrix of two blocks stays whole in the two buffers that the factorisation takes.
     const Fe_Held_Block* held = Fe_Matrix_In_Memory();
     if (!held) held = Fe_Factor_In_Memory();
-    const bool keep = nb == 1;
-    const bool replaces = keep && held && held->unit == *unit && held->base == *base;
+    const bool keep = nb == 1, pair = nb == 2;
+    const bool replaces = (keep && held && held->unit == *unit && held->base == *base) ||
+                          (pair && (held_pair(*unit, *base, false) || held_pair(*unit, *base, true)));
+    const int64_t length = Fe_Block_Buffer_Length();
     double* values = Fe_Zero_Block_Buffer(
-        Fe_Block_Buffer_Length(), replaces ? Fe_Buffer_Use::replace_held : Fe_Buffer_Use::work);
+        length, replaces ? Fe_Buffer_Use::replace_held : Fe_Buffer_Use::work);
     std::vector<int32_t> table(std::max(1, nints));
     int32_t desc[4] = {0, 0, 0, 0};
     std::vector<double> Kp(kMaxFreedoms * (kMaxFreedoms + 1) / 2),
@@ -378,9 +474,10 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
         // assembled again in the iteration, which replaces the matrix of the previous one. Its
         // table and descriptor come from the tapes.
         Xtapes_Block_Records(*unit, *base, b, false);
+        if (pair && b == 2) values = second_buffer(length);
         XTAPES(unit, base, &b, values, &ignored, table.data(), &nints, desc, &rd, &nreals,
                &table_and_descriptor);
-        if (b > 1) std::fill(values, values + std::max(1, nreals), 0.0);
+        if (b > 1 && !pair) std::fill(values, values + std::max(1, nreals), 0.0);
         ELEMENT_COUNTERS_RESET();
         for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
             Step_Busy_Button();
@@ -428,6 +525,18 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
         if (keep) {
             Xtapes_Block_Records(*unit, *base, b, true);
             hold(values, *unit, *base, nreals, false, table.data(), nints, desc);
+        } else if (pair) {
+            Xtapes_Block_Records(*unit, *base, b, true);
+            Fe_Held_Block& h = g_pair[b - 1];
+            h.values = values;
+            h.unit = *unit;
+            h.base = *base;
+            h.nreals = nreals;
+            h.factor = false;
+            h.unwritten = true;
+            h.table.assign(table.begin(), table.end());
+            std::copy(desc, desc + 4, h.descriptor);
+            g_pair_valid = b == 2;
         } else {
             TAPE_BLOCK_IO(unit, base, &b, values, &ignored, table.data(), &nints, desc, &wr,
                           &nreals);
@@ -478,19 +587,39 @@ void Fe_Factorisation_Phase() {
         matrix = nullptr;
     // The second block buffer holds the earlier blocks that reduce the current one: a matrix of
     // one block needs none (its pages would be touched for nothing).
-    double* A = Fe_Block_Buffer(Fe_Block_Buffer_Length(),
-                                matrix ? Fe_Buffer_Use::read_held : Fe_Buffer_Use::work);
+    // A matrix of two blocks held whole is factorised where its blocks stand: the second
+    // buffer takes the place of the earlier block's copy.
+    const Fe_Held_Block* pair = nb == 2 ? held_pair(unit, band.system_base, false) : nullptr;
+    if (pair && pair[1].descriptor[1] != 1) pair = nullptr;
+    double* A = Fe_Block_Buffer(Fe_Block_Buffer_Length(), matrix || pair
+                                                              ? Fe_Buffer_Use::read_held
+                                                              : Fe_Buffer_Use::work);
     if (matrix && (Fe_Matrix_In_Memory() != matrix || matrix->values != A)) matrix = nullptr;
-    std::vector<double> B(nb > 1 ? std::max(1, nreals) : 1), D(std::max(1, neq));
-    std::vector<int32_t> IA(std::max(1, nints)), IB(std::max(1, nints));
+    if (pair && (!g_pair_valid || pair[0].values != A)) pair = nullptr;
+    if (nb == 2 && !pair && g_pair_valid) { // read from the tapes: they get the values first
+        write_pair();
+        g_pair_valid = false;
+        g_second.reset();
+        g_second_size = 0;
+    }
+    std::vector<double> B(nb > 1 && !pair ? std::max(1, nreals) : 1), D(std::max(1, neq));
+    // The tables of a held pair are read where they stand.
+    std::vector<int32_t> IA(pair ? 1 : std::max(1, nints)), IB(pair ? 1 : std::max(1, nints));
     const Pivot_Nodes nodes = pivot_nodes();
     const int32_t rd = 1, wr = 2, ignored = 0;
-    auto read_block = [&](int32_t b, int32_t* desc) {
+    // Where the values of block b stand once it has been read, and its table.
+    const int32_t* T = IA.data();
+    auto read_block = [&](int32_t b, int32_t* desc) -> double* {
+        if (pair) {
+            T = g_pair[b - 1].table.data();
+            return read_pair(b, nullptr, desc);
+        }
         if (matrix)
             read_held(A, IA.data(), desc);
         else
             TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc, &rd,
                           &nreals);
+        return A;
     };
     // The diagonal of the assembled matrix for the check before the factorisation: as the
     // assembly left it, else from the blocks.
@@ -501,9 +630,9 @@ void Fe_Factorisation_Phase() {
             D.swap(assembled);
         } else {
             for (int32_t b = 1; b <= nb; ++b) {
-                read_block(b, desc);
+                const double* V = read_block(b, desc);
                 for (int32_t c = desc[2]; c <= desc[3]; ++c)
-                    D[c - 1] = A[IA[c - desc[2]] - 1];
+                    D[c - 1] = V[T[c - desc[2]] - 1];
             }
         }
         std::vector<double>().swap(assembled);
@@ -530,15 +659,15 @@ void Fe_Factorisation_Phase() {
             for (int32_t c = std::max(1, first); c <= std::min(neq, last) && !any; ++c)
                 any = D[c - 1] != before[c - 1];
             if (!any) continue;
-            read_block(b, desc);
+            double* V = read_block(b, desc);
             bool changed = false;
             for (int32_t c = desc[2]; c <= desc[3]; ++c)
                 if (D[c - 1] != before[c - 1]) {
-                    A[IA[c - desc[2]] - 1] = D[c - 1];
+                    V[T[c - desc[2]] - 1] = D[c - 1];
                     changed = true;
                 }
             if (!changed) continue;
-            if (matrix)
+            if (matrix || pair)
                 Xtapes_Block_Records(unit, band.system_base, b, true); // still held, unwritten
             else
                 TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc,
@@ -551,7 +680,29 @@ void Fe_Factorisation_Phase() {
     const bool again = FE_FACTOR.done;
     FE_FACTOR.base = band.system_base;
     int32_t R = band.system_base, S = FE_FACTOR.base, r = neq, m = 1, mode3 = 3;
-    if (matrix) {
+    if (pair) {
+        // The steps of the driver for two blocks (block 2 reaches back to block 1): block 1
+        // by itself, block 2 by block 1 where it stands, then by itself; each factor is held
+        // in the place of its matrix block, the unit's records going as with the tapes.
+        int32_t d1[4], d2[4];
+        const int32_t m2 = 2;
+        int32_t* T1 = g_pair[0].table.data();
+        int32_t* T2 = g_pair[1].table.data();
+        double* V1 = read_pair(1, nullptr, d1);
+        BLOCK_REDUCE(V1, V1, D.data(), T1, T1, d1, d1, &r, &r, &nreals, &nints, &mode3);
+        Xtapes_Block_Records(unit, S, 1, true);
+        double* V2 = read_pair(2, nullptr, d2);
+        BLOCK_REDUCE(V2, V1, D.data(), T2, T1, d2, d1, &r, &r, &nreals, &nints, &m2);
+        BLOCK_REDUCE(V2, V2, D.data(), T2, T2, d2, d2, &r, &r, &nreals, &nints, &mode3);
+        Xtapes_Block_Records(unit, S, 2, true);
+        std::copy(d1, d1 + 4, g_pair[0].descriptor);
+        std::copy(d2, d2 + 4, g_pair[1].descriptor);
+        for (Fe_Held_Block& h : g_pair) {
+            h.base = S;
+            h.factor = true;
+            h.unwritten = true;
+        }
+    } else if (matrix) {
         // The held matrix is factorised where it stands; its factor is held in its place.
         const Block_Io io = Fe_Held_Block_Io(unit, nreals, nints);
         Block_Skyline_Solve(io, A, B.data(), D.data(), IA.data(), IB.data(), R, S, r, r, nb, m,

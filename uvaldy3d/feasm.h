@@ -75,6 +75,10 @@ const Fe_Held_Block* Fe_Matrix_In_Memory();
 // The block transport of the driver over the tapes of unit that reads the held block in the
 // buffer and holds a factor written from the buffer in its place.
 Block_Io Fe_Held_Block_Io(int32_t unit, int32_t nreals, int32_t nints);
+// K u = F for the k right-hand sides side by side in v (NEQ reals each, replaced by their
+// solutions), D the pivots, with a factor of two blocks at base S of unit held whole in the two
+// block buffers; false (nothing done) when no such factor is held.
+bool Fe_Held_Pair_Solve(int32_t unit, int32_t S, double* v, int32_t k, double* D);
 // Forgets the held block without writing it (the end of the run).
 void Fe_Forget_Factor_In_Memory();
 

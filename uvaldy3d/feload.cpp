@@ -665,17 +665,19 @@ void solve_together(double* v, int32_t k) {
     const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
     // The block buffer holds one factor block at a time; a factor of one block still standing
     // there is read there. The right-hand sides stay in memory.
+    // A factor of two blocks held whole is read in its two buffers.
     const Fe_Held_Block* held = Fe_Factor_In_Memory();
     if (held && (nb != 1 || held->unit != unit || held->base != FE_FACTOR.base)) held = nullptr;
     std::vector<double> D(std::max(1, neq));
-    double* B = held ? const_cast<double*>(held->values)
-                     : Fe_Block_Buffer(Fe_Block_Buffer_Length());
-    std::vector<int32_t> IA(std::max(1, nints)), IB(std::max(1, nints));
     {
         int32_t rec = FE_FACTOR.diagonal, zero = 0, tag = 0;
         HIO_SEEK(&unit, &rec);
         HIO_READ_REALS(&unit, &rec, &zero, D.data(), &neq, &tag);
     }
+    if (nb == 2 && Fe_Held_Pair_Solve(unit, FE_FACTOR.base, v, k, D.data())) return;
+    double* B = held ? const_cast<double*>(held->values)
+                     : Fe_Block_Buffer(Fe_Block_Buffer_Length());
+    std::vector<int32_t> IA(std::max(1, nints)), IB(std::max(1, nints));
     // The right-hand sides are one block of k vectors, already in place.
     auto in_memory = [k](Block_Io factor) -> Block_Io {
         return [factor, k](bool write, bool rhs, int32_t base, int32_t b, double* values,
