@@ -61,6 +61,31 @@ std::vector<int32_t> Curve_Of(const std::string& key) {
 
 bool Has(const std::vector<int32_t>& v, int32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
+// A member check's table view: its title, its key and the words of its list.
+struct View_Case {
+    int32_t id;
+    const char* title;
+    const char* key;
+    std::vector<int32_t> words;
+};
+
+// The view's title and list; its key is the only one (soleKey) or one of several.
+void Expect_View(const View_Case& c, bool soleKey = true) {
+    const TableView* view = Find_Table_View(c.id);
+    ASSERT_NE(view, nullptr) << c.id;
+    EXPECT_STREQ(view->title, c.title) << c.id;
+    if (soleKey) {
+        ASSERT_EQ(view->keyCount, 1) << c.id;
+        EXPECT_STREQ(Table_View_Keys[view->firstKey].key, c.key) << c.id;
+    } else {
+        bool keyed = false;
+        for (int32_t k = 0; k < view->keyCount; ++k)
+            keyed = keyed || std::string(Table_View_Keys[view->firstKey + k].key) == c.key;
+        EXPECT_TRUE(keyed) << c.id << " " << c.key;
+    }
+    EXPECT_EQ(Words(c.id), c.words) << c.id << " " << c.title;
+}
+
 } // namespace
 
 // Every table of these checks: its title and key, and its list in the places the module's
@@ -79,12 +104,7 @@ TEST(MemberCheckQuantityLists, TablesOfTheChecksFollowTheModulesPlaces) {
         for (int32_t& w : v) w |= b;
         return v;
     };
-    const struct {
-        int32_t id;
-        const char* title;
-        const char* key;
-        std::vector<int32_t> words;
-    } cases[] = {
+    const View_Case cases[] = {
         // Crack check, newer codes.
         {33502, "Rissnachweis", "BO_RISS1", Joined(bits(minOne, Mx), bits(limitOne, Mn))},
         {33542, "Rissnachweis", "B_RISS1", Joined(minOne, limitOne)},
@@ -109,16 +129,7 @@ TEST(MemberCheckQuantityLists, TablesOfTheChecksFollowTheModulesPlaces) {
         {33384, "B\x81gelbewehrung", "B_ASQ", {726}},
         {33389, "max. B\x81gelbewehrung", "BO_ASQ", {Mx | 726}},
     };
-    for (const auto& c : cases) {
-        const TableView* view = Find_Table_View(c.id);
-        ASSERT_NE(view, nullptr) << c.id;
-        EXPECT_STREQ(view->title, c.title) << c.id;
-        bool keyed = false;
-        for (int32_t k = 0; k < view->keyCount; ++k)
-            keyed = keyed || std::string(Table_View_Keys[view->firstKey + k].key) == c.key;
-        EXPECT_TRUE(keyed) << c.id << " " << c.key;
-        EXPECT_EQ(Words(c.id), c.words) << c.id << " " << c.title;
-    }
+    for (const auto& c : cases) Expect_View(c, false);
     // The registry's member curves of the same checks name the same numbers: the minimum
     // reinforcement and the limit diameters of the groups, the steel stresses and the concrete
     // stress, the stress ranges.
@@ -157,25 +168,13 @@ TEST(MemberCheckQuantityLists, FatigueTablesWithoutValuesInTheMemberLayersHaveNo
 // and the registry's curves DSIGS1-4 name them; the object lists take each group's largest.
 TEST(MemberCheckQuantityLists, StressRangeTablesFollowTheModulesPlaces) {
     const std::vector<int32_t> ranges = Run_Of(Two_Sided_Word(0), 4);
-    const struct {
-        int32_t id;
-        const char* title;
-        const char* key;
-        std::vector<int32_t> words;
-    } cases[] = {
+    const View_Case cases[] = {
         {33521, "max. Schwingbreiten", "BO_DSIGS", Run_Of(Two_Sided_Word(0), 4, Mx)},
         {33561, "Schwingbreiten", "B_DSIGS", ranges},
         {33589, "max. Schwingbreiten", "BO_PL_DSIGS", Run_Of(Two_Sided_Word(0), 4, Mx)},
         {33616, "Schwingbreiten", "B_PL_DSIGS", ranges},
     };
-    for (const auto& c : cases) {
-        const TableView* view = Find_Table_View(c.id);
-        ASSERT_NE(view, nullptr) << c.id;
-        EXPECT_STREQ(view->title, c.title) << c.id;
-        ASSERT_EQ(view->keyCount, 1) << c.id;
-        EXPECT_STREQ(Table_View_Keys[view->firstKey].key, c.key) << c.id;
-        EXPECT_EQ(Words(c.id), c.words) << c.id;
-    }
+    for (const auto& c : cases) Expect_View(c);
     for (int g = 0; g < 4; ++g)
         EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_DSIGS" + std::to_string(g + 1)), ranges[size_t(g)])) << g;
 }
@@ -434,12 +433,7 @@ TEST(MemberCheckQuantityLists, StressRangeTablesOfARealFatigueCheck) {
 // curves MINAS1-4 and DSIGS1-4 name them; the object lists take each group's largest.
 TEST(MemberCheckQuantityLists, OldCodeCrackAndFatigueTablesFollowTheModulesPlaces) {
     const std::vector<int32_t> one = Run_Of(One_Collective_Word(0), 4), two = Run_Of(Two_Sided_Word(0), 4);
-    const struct {
-        int32_t id;
-        const char* title;
-        const char* key;
-        std::vector<int32_t> words;
-    } cases[] = {
+    const View_Case cases[] = {
         {33498, "Rissnachweis", "BO_RISS", Run_Of(One_Collective_Word(0), 4, Mx)},
         {33538, "Rissnachweis", "B_RISS", one},
         {33515, "Rissnachweis", "BO_RISS", Run_Of(Two_Sided_Word(0), 4, Mx)},
@@ -453,14 +447,7 @@ TEST(MemberCheckQuantityLists, OldCodeCrackAndFatigueTablesFollowTheModulesPlace
         {33586, "max. Schwingbreiten", "BO_PL_DSIGS", Run_Of(Two_Sided_Word(0), 4, Mx)},
         {33613, "Schwingbreiten", "B_PL_DSIGS", two},
     };
-    for (const auto& c : cases) {
-        const TableView* view = Find_Table_View(c.id);
-        ASSERT_NE(view, nullptr) << c.id;
-        EXPECT_STREQ(view->title, c.title) << c.id;
-        ASSERT_EQ(view->keyCount, 1) << c.id;
-        EXPECT_STREQ(Table_View_Keys[view->firstKey].key, c.key) << c.id;
-        EXPECT_EQ(Words(c.id), c.words) << c.id;
-    }
+    for (const auto& c : cases) Expect_View(c);
     for (int g = 0; g < 4; ++g) {
         const std::string n = std::to_string(g + 1);
         EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_MINAS" + n), one[size_t(g)])) << g;
