@@ -25,6 +25,7 @@ namespace {
 
 // 32-bit words as little-endian bytes at p.
 void put_words(char* p, const void* words, size_t n) {
+    if (n == 0) return; // an empty list may have no storage
     if constexpr (std::endian::native == std::endian::little) {
         std::memcpy(p, words, 4 * n);
     } else {

@@ -43,6 +43,7 @@ void put_le(unsigned char* b, uint32_t v) {
 // n words as little-endian bytes; on a little-endian machine their bytes as they stand (the
 // check-point files write a record of hundreds of words for every node).
 void put_le_words(unsigned char* b, const uint32_t* w, size_t n) {
+    if (n == 0) return;
     if constexpr (std::endian::native == std::endian::little) {
         std::memcpy(b, w, 4 * n);
     } else {
