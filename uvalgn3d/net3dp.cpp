@@ -153,12 +153,18 @@ const float* ecc_of(const Uv_Mesh& m, size_t slot) {
 void oli(const std::string& s) {
     Uv_Write_Line(UV_NETOLI, s);
 }
+
+// The node number of a table row of the net print list, between its bold marks.
+void row_key_append(std::string& s, int32_t k) {
+    s += " \xCE" "b";
+    Uv_I_Append(s, k, 5);
+    s += "\xCE" "r";
+}
+
 std::string row_key(int32_t k) {
-    return " \xCE"
-           "b" +
-           Uv_I(k, 5) +
-           "\xCE"
-           "r";
+    std::string s;
+    row_key_append(s, k);
+    return s;
 }
 
 // The input points in a grid of cells of the tolerance's size, so that the point at a node is
@@ -261,9 +267,7 @@ void write_position(Viewer& v, const Uv_Mesh& m, const ProjectPosition& pp, int3
         cf.Node(k, l[0], l[1], thick, regions);
         int32_t pt = input_point_at(g, m.xyztol);
         row.clear();
-        row += " \xCE" "b";
-        Uv_I_Append(row, k, 5);
-        row += "\xCE" "r";
+        row_key_append(row, k);
         if (pt > 0)
             Uv_I_Append(row, pt, 6);
         else
