@@ -354,6 +354,24 @@ void Expect_Table_Of(const Beam_Layer& m, const Design_Table& t, int from, const
 // The factored shear force of a point's row: the larger of its two shear forces.
 double Shear_Of(const std::vector<double>& row) { return std::max(std::fabs(row[7]), std::fabs(row[8])); }
 
+
+// A layer of a shear-designed beam: its file, layer code, entry count, the first place of the
+// design values and whether it is two-sided.
+struct Shear_Layer {
+    const char* file;
+    int32_t code;
+    int count, from;
+    bool twoSided;
+};
+
+// The eight shear tables of the code family (newer or old) and side of the layer.
+void Expect_Design_Tables(const Beam_Layer& m, const Shear_Layer& layer, bool newer) {
+    int tables = 0;
+    for (const Design_Table& t : Design_Tables)
+        if (t.newer == newer && t.twoSided == layer.twoSided) Expect_Table_Of(m, t, layer.from, layer.file), ++tables;
+    EXPECT_EQ(tables, 8);
+}
+
 } // namespace
 
 // The beam designed for bending, shear and torsion by DIN 1045-1 (kind 31): the newer codes'
@@ -371,20 +389,12 @@ TEST(ShellBeamShearLists, NewerShearTablesOfARealShearDesignLayer) {
     const std::string example = Shear_Designed_Beam(31);
     ASSERT_FALSE(example.empty());
     const std::string dir = Run_Example(example);
-    const struct {
-        const char* file;
-        int32_t code;
-        int count, from;
-        bool twoSided;
-    } layers[] = {{"/BALKN000.TLX", 310510, 47, 12, false}, {"/BALKT000.TLX", 310514, 59, 24, true}};
+    const Shear_Layer layers[] = {{"/BALKN000.TLX", 310510, 47, 12, false}, {"/BALKT000.TLX", 310514, 59, 24, true}};
     for (const auto& layer : layers) {
         const Beam_Layer m(example, dir + layer.file, layer.code, layer.count);
         ASSERT_TRUE(m.ok()) << layer.file;
         for (const FEShellBeamVertex* v : m.vertices) EXPECT_NE(v->values.valueMask & 0x2u, 0u) << v->valueIndex;
-        int tables = 0;
-        for (const Design_Table& t : Design_Tables)
-            if (t.newer && t.twoSided == layer.twoSided) Expect_Table_Of(m, t, layer.from, layer.file), ++tables;
-        EXPECT_EQ(tables, 8);
+        Expect_Design_Tables(m, layer, true);
         // By hand, through the words of the line table of the shear check.
         const std::vector<int32_t> words = Words(layer.twoSided ? 33645 : 33644);
         ASSERT_EQ(words.size(), Newer_Shear_Lines.size());
@@ -511,20 +521,12 @@ TEST(ShellBeamShearLists, OlderShearTablesOfARealShearDesignLayer) {
     const std::string example = Din1045_Designed_Beam();
     ASSERT_FALSE(example.empty());
     const std::string dir = Run_Example(example);
-    const struct {
-        const char* file;
-        int32_t code;
-        int count, from;
-        bool twoSided;
-    } layers[] = {{"/BALKN000.TLX", 10110, 42, 12, false}, {"/BALKT000.TLX", 10114, 54, 24, true}};
+    const Shear_Layer layers[] = {{"/BALKN000.TLX", 10110, 42, 12, false}, {"/BALKT000.TLX", 10114, 54, 24, true}};
     for (const auto& layer : layers) {
         const Beam_Layer m(example, dir + layer.file, layer.code, layer.count);
         ASSERT_TRUE(m.ok()) << layer.file;
         for (const FEShellBeamVertex* v : m.vertices) EXPECT_EQ(v->values.valueMask & 0x3u, 0x3u) << v->valueIndex;
-        int tables = 0;
-        for (const Design_Table& t : Design_Tables)
-            if (!t.newer && t.twoSided == layer.twoSided) Expect_Table_Of(m, t, layer.from, layer.file), ++tables;
-        EXPECT_EQ(tables, 8);
+        Expect_Design_Tables(m, layer, false);
         // By hand, through the words of the line table of the shear check.
         const std::vector<int32_t> words = Words(layer.twoSided ? 33554 : 33537);
         ASSERT_EQ(words.size(), Older_Shear.size());
