@@ -149,7 +149,10 @@ void With_Neighbours(std::vector<double>& v, double x, int k) {
     }
 }
 
-TEST(UnitsDigits, EdgeCasesMatchTheCLibrary) {
+// The checks are cut into shards that ctest runs side by side; together they cover every value.
+constexpr int kShards = 8;
+
+std::vector<double> Edge_Values() {
     std::vector<double> v;
     for (double x : {0.0, 0.1, 0.15, 0.25, 0.35, 0.5, 1.5, 2.5, 2.675, 0.125, 0.005, 1.0, 10.0,
                      12345.0, 9999.5, 99999.95, 1e23, 9.999999999999999e22, 8.5, 0.45, 5e-5,
@@ -176,20 +179,34 @@ TEST(UnitsDigits, EdgeCasesMatchTheCLibrary) {
             With_Neighbours(v, Parse(m + "5e" + std::to_string(e)), 2);
             With_Neighbours(v, Parse(m + "e" + std::to_string(e)), 1);
         }
+    return v;
+}
+
+class UnitsDigitsShard : public ::testing::TestWithParam<int> {};
+
+TEST_P(UnitsDigitsShard, EdgeCasesMatchTheCLibrary) {
+    const std::vector<double> v = Edge_Values();
+    const size_t from = v.size() * GetParam() / kShards, to = v.size() * (GetParam() + 1) / kShards;
     int bad = 0;
-    for (double x : v)
-        bad += Check_All_Forms(x);
-    EXPECT_EQ(bad, 0) << "of " << v.size() << " values";
-    // non-finite values take the runtime's texts
+    for (size_t k = from; k < to; ++k)
+        bad += Check_All_Forms(v[k]);
+    EXPECT_EQ(bad, 0) << "of " << to - from << " values";
+}
+
+TEST(UnitsDigits, NonFiniteValuesTakeTheRuntimesTexts) {
     EXPECT_EQ(Edit("E", std::numeric_limits<double>::infinity(), 12, 4), "    Infinity");
     EXPECT_EQ(Edit("E", -std::numeric_limits<double>::infinity(), 12, 4), "   -Infinity");
     EXPECT_EQ(Edit("F", std::numeric_limits<double>::quiet_NaN(), 6, 2), "   NaN");
 }
 
-TEST(UnitsDigits, RandomBitPatternsMatchTheCLibrary) {
-    uint64_t seed = 20261228;
+TEST_P(UnitsDigitsShard, RandomBitPatternsMatchTheCLibrary) {
+    constexpr int kCount = 3000000;
+    const int from = kCount / kShards * GetParam();
+    const int to = GetParam() + 1 == kShards ? kCount : kCount / kShards * (GetParam() + 1);
+    // the generator's state after `from` draws: each draw adds the same constant
+    uint64_t seed = 20261228 + uint64_t(from) * 0x9E3779B97F4A7C15ull;
     int bad = 0, checked = 0;
-    for (int i = 0; i < 3000000; ++i) {
+    for (int i = from; i < to; ++i) {
         double x = From_Bits(Splitmix(seed));
         if (!std::isfinite(x)) continue;
         ++checked;
@@ -209,5 +226,7 @@ TEST(UnitsDigits, RandomBitPatternsMatchTheCLibrary) {
     }
     EXPECT_EQ(bad, 0) << "of " << checked << " values";
 }
+
+INSTANTIATE_TEST_SUITE_P(UnitsDigits, UnitsDigitsShard, ::testing::Range(0, kShards));
 
 } // namespace
