@@ -13,6 +13,8 @@
 #include <units/units.h>
 
 #include <array>
+#include <map>
+#include <utility>
 #include <cstdio>
 #include <string>
 
@@ -36,6 +38,9 @@ int used = 0;       // entries in use: 0, 40, ... 200
 int last_group = 0; // start of the group used last
 bool ready = false;
 int64_t limit = 1200000000;
+
+// Bytes of values from a buffer written per unit and values record, for the whole process.
+std::map<std::pair<int32_t, int32_t>, int64_t> values_written;
 
 struct Call {
     int32_t unit, base, block, nints, mode, nreals, parts, r, size;
@@ -166,6 +171,14 @@ bool Xtapes_Tape_Info(int32_t unit, int j, int32_t* first, int32_t* count) {
     return true;
 }
 
+int64_t Xtapes_Values_Written(int32_t unit, int32_t first, int32_t last) {
+    int64_t sum = 0;
+    for (auto it = values_written.lower_bound({unit, first});
+         it != values_written.end() && it->first.first == unit && it->first.second <= last; ++it)
+        sum += it->second;
+    return sum;
+}
+
 void Xtapes_Set_Limit(int64_t bytes) {
     limit = bytes;
 }
@@ -278,6 +291,8 @@ void XTAPES(const int32_t* unit, const int32_t* base, const int32_t* block, doub
         }
     }
     if (!write_parts(*target, rr, p, c.size)) fail(c, false);
+    if ((c.parts & 4) && reals && c.nreals > 0)
+        values_written[{c.unit, static_cast<int32_t>(R)}] += 8 * int64_t(c.nreals);
 }
 
 void TAPE_BLOCK_IO(const int32_t* unit, const int32_t* base, const int32_t* block, double* reals,

@@ -43,6 +43,11 @@ void Xtapes_Block_Records(int32_t unit, int32_t base, int32_t block, bool write)
 // First record and record count of tape j of the unit's group; false when there is none.
 bool Xtapes_Tape_Info(int32_t unit, int j, int32_t* first, int32_t* count);
 
+// Bytes of values taken from a buffer and written to the tapes of the unit, summed over the
+// blocks whose values record lies in first .. last, since the start of the process (the tapes
+// of a finished run gone or not); a block written as zeros counts none.
+int64_t Xtapes_Values_Written(int32_t unit, int32_t first, int32_t last);
+
 // Bytes a tape takes before a block starts a new one (1.2e9; tests lower it).
 void Xtapes_Set_Limit(int64_t bytes);
 int64_t Xtapes_Limit();
