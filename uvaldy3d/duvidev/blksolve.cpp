@@ -850,19 +850,6 @@ void Await_Change(std::atomic<uint32_t>& events, uint32_t seen, std::atomic<int>
     }
 }
 
-// The column count *pivoted once it passes seen, or as it stands after a few microseconds of
-// polling.
-int32_t Await_Pivot(const std::atomic<int32_t>& pivoted, int32_t seen) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(4);
-    for (int i = 0;; ++i) {
-        const int32_t p = pivoted.load(std::memory_order_acquire);
-        if (p > seen || ((i & 15) == 15 && std::chrono::steady_clock::now() > until)) return p;
-#if defined(__x86_64__)
-        _mm_pause();
-#endif
-    }
-}
-
 // Columns of a block by its own earlier columns, in panels. The front panel (the lowest
 // unfinished) is carried by one thread at a time: it applies the partners the panel still
 // lacks, finishes it (its own columns, pivots) and goes straight on to the next, so that the
@@ -1004,26 +991,8 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
                 if (from < reach) {
                     // Short steps near the front: the chain comes to these panels soon.
                     const int32_t step = q <= d + kNear ? kPanel : kStep;
-                    int32_t end = std::min(reach - 1, from + step - 1), upto = from - 1;
-                    for (;;) {
-                        // In pieces of one panel's partners: a panel that has become the front
-                        // meanwhile is given back after the piece, the chain waiting for it.
-                        while (upto < end) {
-                            const int32_t piece = std::min(end, upto + kPanel);
-                            Reduce_Panel(A, A, upto + 1, piece, first(q), last(q), s);
-                            upto = piece;
-                            if (q <= done.load(std::memory_order_relaxed)) break;
-                        }
-                        // The panel next to the front follows the chain's pivots while they
-                        // come within a few microseconds, so that the chain finds it reduced
-                        // by all but the last few columns of the panel before.
-                        if (upto < end || upto + 1 >= first(q) ||
-                            q != done.load(std::memory_order_relaxed) + 1)
-                            break;
-                        const int32_t more = Await_Pivot(pivoted, upto + 1);
-                        if (more <= upto + 1) break;
-                        end = std::min(more, first(q)) - 1;
-                    }
+                    const int32_t upto = std::min(reach - 1, from + step - 1);
+                    Reduce_Panel(A, A, from, upto, first(q), last(q), s);
                     // The entries of the rows up to upto are final now: their part of the
                     // pivot sums is done here, off the chain.
                     for (int32_t J = first(q); J <= last(q); ++J)
