@@ -241,6 +241,20 @@ SUITE_AVX2 double Dot_Avx(const double* x, const double* y, int n, double start)
 
 const bool g_has_avx = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
 bool g_avx = g_has_avx;
+
+// col[k] = col[k] / D(k), 0 where D(k) is 0, four rows at a time from t while four remain
+// up to k1 (a zero pivot divides 1, its quotient then cleared); answers the first row left.
+SUITE_AVX2 int32_t Divide_Rows_Avx(double* col, const double* D, int32_t t, int32_t k1) {
+    const __m256d zero = _mm256_setzero_pd(), one = _mm256_set1_pd(1.0);
+    int32_t k = t;
+    for (; k + 3 <= k1; k += 4) {
+        const __m256d d = _mm256_loadu_pd(D + k - 1);
+        const __m256d on = _mm256_cmp_pd(d, zero, _CMP_NEQ_UQ);
+        const __m256d q = _mm256_div_pd(_mm256_loadu_pd(col + k), _mm256_blendv_pd(one, d, on));
+        _mm256_storeu_pd(col + k, _mm256_and_pd(q, on));
+    }
+    return k;
+}
 #endif
 
 // start + x . y over n values.
@@ -748,21 +762,46 @@ void Reduce_Panel(const View& A, const View& P, int32_t I0, int32_t I1, int32_t 
     }
 }
 
-// Divides column J by the pivots, forms its pivot.
-void Pivot_Column(const View& A, int32_t J, double* D, int32_t s) {
-    const int32_t t = A.Top(J), k1 = std::min(J - 1, s);
-    double* col = A.Col(J);
+// The sum that a column's pivot takes off its diagonal, g(k, J) q(k) with q(k) = g(k, J) / D(k)
+// over its rows k in ascending order, in one extended-precision accumulator; the rows whose
+// entries are final and whose pivots are known may be added before the column's turn, so
+// that its finish adds only the last few.
+struct Pivot_Sum {
     long double sum = 0;
-    for (int32_t k = t; k <= k1; ++k) {
+    int32_t row = 0; // the next row to add (0: the column's top)
+};
+
+// Adds to the pivot sum p of column J its rows from p.row up to upto.
+void Sum_Rows(const View& A, int32_t J, const double* D, Pivot_Sum& p, int32_t upto) {
+    const double* col = A.Col(J);
+    long double sum = p.sum;
+    int32_t k = std::max(p.row, A.Top(J));
+    for (; k <= upto; ++k)
         if (D[k - 1] != 0) {
             const double q = col[k] / D[k - 1];
             sum += static_cast<long double>(col[k]) * q;
-            col[k] = q;
-        } else {
-            col[k] = 0;
         }
-    }
-    col[J] = static_cast<double>(col[J] - sum);
+    p.sum = sum;
+    p.row = std::max(k, p.row);
+}
+
+// col[k] = col[k] / D(k) for the rows k = t .. k1, 0 where D(k) is 0.
+void Divide_Rows(double* col, const double* D, int32_t t, int32_t k1) {
+    int32_t k = t;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (g_avx) k = Divide_Rows_Avx(col, D, t, k1);
+#endif
+    for (; k <= k1; ++k)
+        col[k] = D[k - 1] != 0 ? col[k] / D[k - 1] : 0.0;
+}
+
+// Divides column J by the pivots, forms its pivot (the rows its sum p lacks added first).
+void Pivot_Column(const View& A, int32_t J, double* D, int32_t s, Pivot_Sum& p) {
+    const int32_t t = A.Top(J), k1 = std::min(J - 1, s);
+    double* col = A.Col(J);
+    Sum_Rows(A, J, D, p, k1);
+    Divide_Rows(col, D, t, k1);
+    col[J] = static_cast<double>(col[J] - p.sum);
     D[J - 1] = col[J];
 }
 
@@ -784,10 +823,10 @@ void Reduce_By_Block(const View& A, const View& B, int32_t s) {
 // The columns F .. L of a panel whose earlier partners are all applied: partner after partner
 // within the panel, each pivoted once its own reduction is complete. A column is final once
 // pivoted: *pivoted (if given) tells other threads up to which column they may use partners.
-void Finish_Panel(const View& A, int32_t F, int32_t L, double* D, int32_t s,
+void Finish_Panel(const View& A, int32_t F, int32_t L, double* D, int32_t s, Pivot_Sum* sums,
                   std::atomic<int32_t>* pivoted = nullptr) {
     for (int32_t I = F; I <= L; ++I) {
-        Pivot_Column(A, I, D, s);
+        Pivot_Column(A, I, D, s, sums[I - A.F]);
         if (pivoted) pivoted->store(I + 1, std::memory_order_release);
         if (I < L) Reduce_Panel(A, A, I, I, I + 1, L, s);
     }
@@ -825,11 +864,12 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
     const int32_t ncol = A.L - A.F + 1, np = (ncol + kPanel - 1) / kPanel;
     auto first = [&](int32_t p) { return A.F + p * kPanel; };
     auto last = [&](int32_t p) { return std::min(A.L, A.F + p * kPanel + kPanel - 1); };
+    std::vector<Pivot_Sum> sums(static_cast<size_t>(ncol));
     Pool* pool = np >= 4 ? The_Pool() : nullptr;
     if (!pool || pool->Size() == 1) {
         for (int32_t p = 0; p < np; ++p) {
             Reduce_Panel(A, A, A.F, first(p) - 1, first(p), last(p), s);
-            Finish_Panel(A, first(p), last(p), D, s);
+            Finish_Panel(A, first(p), last(p), D, s, sums.data());
         }
         return;
     }
@@ -900,7 +940,7 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
             Panel& P = at(q);
             const int32_t from = P.next.load();
             if (from < first(q)) Reduce_Panel(A, A, from, first(q) - 1, first(q), last(q), s);
-            Finish_Panel(A, first(q), last(q), D, s, &pivoted);
+            Finish_Panel(A, first(q), last(q), D, s, sums.data(), &pivoted);
             P.next.store(first(q));
             done.store(q + 1);
             P.busy.store(false);
@@ -953,6 +993,10 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
                     const int32_t step = q <= d + kNear ? kPanel : kStep;
                     const int32_t upto = std::min(reach - 1, from + step - 1);
                     Reduce_Panel(A, A, from, upto, first(q), last(q), s);
+                    // The entries of the rows up to upto are final now: their part of the
+                    // pivot sums is done here, off the chain.
+                    for (int32_t J = first(q); J <= last(q); ++J)
+                        Sum_Rows(A, J, D, sums[static_cast<size_t>(J - A.F)], std::min(upto, s));
                     P.next.store(upto + 1);
                     worked = true;
                 }
