@@ -1,6 +1,8 @@
 // Extremum source tables: pooled entry lists per cell, their records and their labels.
 #include "extrinfo.h"
 
+#include "appextr.h"
+
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -114,6 +116,7 @@ bool resize_pool(Extr_Source_Table* t, int capacity) {
     void* p = QRN_REALLOC(t->pool, size_t(capacity) * sizeof(Source_Entry));
     if (!p) return false;
     t->pool = static_cast<Source_Entry*>(p);
+    Advise_Streamed_Block(p, size_t(capacity) * sizeof(Source_Entry));
     for (int i = t->capacity; i < capacity; i++)
         t->pool[i] = {0, 0.0f, 0.0f, 0, -1};
     t->capacity = capacity;
@@ -326,6 +329,7 @@ int Init_Source_Table(int rows, int cols, int extra, Extr_Source_Table* table) {
     table->cells = static_cast<Source_Cell*>(QRN_MALLOC(n * sizeof(Source_Cell)));
     table->free_cell = nullptr;
     if (!table->cells) return 0;
+    Advise_Streamed_Block(table->cells, n * sizeof(Source_Cell));
     table->handle = register_table(table);
     if (!table->handle) {
         QRN_FREE(table->cells);
@@ -449,9 +453,10 @@ int Append_Scaled_Cell(const Source_Cell* source, Source_Cell* target, float x) 
     return t ? append_scaled(source, target, t, x) : 0;
 }
 
-int Clear_Source_Cell(Source_Cell* cell) {
-    Extr_Source_Table* t = cell ? table_of(cell) : nullptr;
-    if (!t || !t->free_cell) return 0;
+namespace {
+
+// Clear_Source_Cell on a cell of table t, which has its free cell.
+int clear_in(Source_Cell* cell, Extr_Source_Table* t) {
     if (cell->count > 0 && in_pool(t, cell->first) && in_pool(t, cell->last)) {
         Source_Cell* f = t->free_cell;
         if (f->count <= 0 || f->first < 0) {
@@ -469,21 +474,10 @@ int Clear_Source_Cell(Source_Cell* cell) {
     return 1;
 }
 
-int Copy_Source_Cell(const Source_Cell* source, Source_Cell* target, float x) {
-    Extr_Source_Table* t = source && target ? table_of(target) : nullptr;
-    if (!t) return 0;
-    if (source == target) {
-        // A cell copied onto itself is scaled in place; clearing first would lose it.
-        int i = target->first;
-        for (int k = 0; k < target->count; k++) {
-            if (!in_pool(t, i)) return 0;
-            t->pool[i].factor *= x;
-            i = t->pool[i].next;
-        }
-        return 1;
-    }
-    const Extr_Source_Table* st = table_of(source);
-    if (!st || !t->free_cell) return 0;
+// Copy_Source_Cell from a cell of table st onto another cell of table t, which has its free
+// cell.
+int copy_in(const Extr_Source_Table* st, const Source_Cell* source, Extr_Source_Table* t,
+            Source_Cell* target, float x) {
     // The target's own entries are overwritten in place as far as both lists run (a copy
     // between cells of one length is the common case of a merge); the rest of the source is
     // appended, or the target's surplus goes back to the free list.
@@ -501,15 +495,55 @@ int Copy_Source_Cell(const Source_Cell* source, Source_Cell* target, float x) {
         ti = next;
     }
     if (k < had) {
-        if (kept < 0) return Clear_Source_Cell(target);
+        if (kept < 0) return clear_in(target, t);
         Source_Cell surplus{had - k, ti, target->last, t->handle};
         t->pool[kept].next = -1;
         target->last = kept;
         target->count = k;
-        Clear_Source_Cell(&surplus);
+        clear_in(&surplus, t);
         return 1;
     }
     return append_from(st, si, count - k, target, t, x);
+}
+
+// A cell copied onto itself is scaled in place; clearing first would lose it.
+int scale_in(Source_Cell* cell, Extr_Source_Table* t, float x) {
+    int i = cell->first;
+    for (int k = 0; k < cell->count; k++) {
+        if (!in_pool(t, i)) return 0;
+        t->pool[i].factor *= x;
+        i = t->pool[i].next;
+    }
+    return 1;
+}
+
+} // namespace
+
+int Clear_Source_Cell(Source_Cell* cell) {
+    Extr_Source_Table* t = cell ? table_of(cell) : nullptr;
+    if (!t || !t->free_cell) return 0;
+    return clear_in(cell, t);
+}
+
+int Copy_Source_Cell(const Source_Cell* source, Source_Cell* target, float x) {
+    Extr_Source_Table* t = source && target ? table_of(target) : nullptr;
+    if (!t) return 0;
+    if (source == target) return scale_in(target, t, x);
+    const Extr_Source_Table* st = table_of(source);
+    if (!st || !t->free_cell) return 0;
+    return copy_in(st, source, t, target, x);
+}
+
+int Copy_Source_Cell_In(const Extr_Source_Table* source_table, const Source_Cell* source,
+                        Extr_Source_Table* target_table, Source_Cell* target, float x) {
+    // Cells that do not name the given tables take the way through their own handles.
+    if (!source_table || !target_table || !source || !target ||
+        source->table != source_table->handle || target->table != target_table->handle ||
+        source_table->handle <= 0 || target_table->handle <= 0)
+        return Copy_Source_Cell(source, target, x);
+    if (source == target) return scale_in(target, target_table, x);
+    if (!target_table->free_cell) return 0;
+    return copy_in(source_table, source, target_table, target, x);
 }
 
 int Set_Cell_Entry(const Source_Entry* entry, Source_Cell* cell) {

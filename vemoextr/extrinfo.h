@@ -118,6 +118,10 @@ int Add_Cell_Entries(const Source_Entry* const* entries, Source_Cell* const* cel
 int Prepend_Source_Entry(const Source_Entry* entry, Source_Cell* cell);
 int Append_Scaled_Cell(const Source_Cell* source, Source_Cell* target, float x);
 int Copy_Source_Cell(const Source_Cell* source, Source_Cell* target, float x);
+// Copy_Source_Cell for a caller that holds the tables of both cells (source_table that of
+// source, target_table that of target): the same result without looking the tables up.
+int Copy_Source_Cell_In(const Extr_Source_Table* source_table, const Source_Cell* source,
+                        Extr_Source_Table* target_table, Source_Cell* target, float x);
 // The steps of Copy_Source_Cell that a kernel inlines for its common case.
 inline bool Source_Entry_In_Pool(const Extr_Source_Table* table, int i) {
     return i >= 0 && i < table->capacity;

@@ -32,7 +32,9 @@ double* take_buffer(size_t count) {
                 std::memset(p, 0, count * sizeof(double));
                 return p;
             }
-    return static_cast<double*>(std::calloc(count, sizeof(double)));
+    double* p = static_cast<double*>(std::calloc(count, sizeof(double)));
+    Advise_Streamed_Block(p, count * sizeof(double));
+    return p;
 }
 
 void give_buffer(double* data, size_t count) {
