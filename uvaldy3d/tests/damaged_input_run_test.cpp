@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string replaced(std::string text, const std::string& old, const std::string& now) {
-    const size_t at = text.find(old);
-    EXPECT_NE(at, std::string::npos) << old;
-    if (at != std::string::npos) text.replace(at, old.size(), now);
-    return text;
-}
-
 std::string replaced_all(std::string text, const std::string& old, const std::string& now) {
     size_t n = 0;
     for (size_t at = text.find(old); at != std::string::npos; at = text.find(old, at + now.size())) {
@@ -101,7 +94,7 @@ TEST_F(Damaged, GeneratorEndsWithItsMessageAndNoSystemData) {
         SCOPED_TRACE(c.what);
         std::remove((dir + "/QUADXXUV.000").c_str());
         const auto t0 = std::chrono::steady_clock::now();
-        EXPECT_EQ(generate(replaced(input, c.old, c.now)), 3);
+        EXPECT_EQ(generate(fetest::replaced(input, c.old, c.now)), 3);
         EXPECT_LT(seconds_since(t0), 10.0);
         expect_fatal(c.message);
         EXPECT_FALSE(has("QUADXXUV.000"));
@@ -140,7 +133,7 @@ TEST_F(Damaged, CalculationEndsWithItsMessageAndNoResult) {
     for (const Damage_Case& c : kCalculationCases) {
         SCOPED_TRACE(c.what);
         std::remove((dir + "/QUADXX.ERG").c_str());
-        fetest::spit(dir + "/QUADXXUV.000", replaced(system, c.old, c.now));
+        fetest::spit(dir + "/QUADXXUV.000", fetest::replaced(system, c.old, c.now));
         const auto t0 = std::chrono::steady_clock::now();
         EXPECT_EQ(fetest::Run_Program(dir, "uvaldy3d", "QUADXXUV.000"), 3);
         EXPECT_LT(seconds_since(t0), 10.0);

@@ -37,6 +37,14 @@ inline void spit(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// The text with the first occurrence of old replaced by now; a missing one fails the test.
+inline std::string replaced(std::string text, const std::string& old, const std::string& now) {
+    const size_t at = text.find(old);
+    EXPECT_NE(at, std::string::npos) << old;
+    if (at != std::string::npos) text.replace(at, old.size(), now);
+    return text;
+}
+
 inline int32_t word(const std::string& b, size_t at) {
     auto u = [&](size_t i) { return uint32_t(static_cast<unsigned char>(b[at + i])); };
     return static_cast<int32_t>(u(0) | u(1) << 8 | u(2) << 16 | u(3) << 24);

@@ -57,13 +57,6 @@ Run_Figures run_calculation(const std::string& dir, const char* budget) {
     return f;
 }
 
-std::string replaced(std::string text, const std::string& old, const std::string& now) {
-    const size_t at = text.find(old);
-    EXPECT_NE(at, std::string::npos) << old;
-    if (at != std::string::npos) text.replace(at, old.size(), now);
-    return text;
-}
-
 using HeldPair = fetest::Component_Folder;
 
 // The example square plate meshed with 96 x 96 elements (56,454 equations, a matrix of about
@@ -71,8 +64,8 @@ using HeldPair = fetest::Component_Folder;
 TEST_F(HeldPair, TwoBlocksWriteNoMatrixValuesAndGiveTheResultOfOneBlock) {
     const std::string ex = fetest::data_dir() + "/../../../examples/square/";
     std::string uv = fetest::slurp(ex + "QUADXXUV.EIN");
-    uv = replaced(uv, "1 1 1 1 0.500 1 50.00 50.00", "1 1 1 1 0.041667 1 50.00 50.00");
-    uv = replaced(uv, "XYZTOL\n0.015000", "XYZTOL\n0.002083");
+    uv = fetest::replaced(uv, "1 1 1 1 0.500 1 50.00 50.00", "1 1 1 1 0.041667 1 50.00 50.00");
+    uv = fetest::replaced(uv, "XYZTOL\n0.015000", "XYZTOL\n0.002083");
     fetest::spit(dir + "/QUADXXUV.EIN", uv);
     fetest::spit(dir + "/QUADXXQZ.EIN", fetest::slurp(ex + "QUADXXQZ.EIN"));
     ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "QUADXXUV.EIN"), 0) << file("QUAD.ERF");

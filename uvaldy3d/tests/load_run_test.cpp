@@ -15,13 +15,6 @@ namespace {
 
 using LoadRun = fetest::Component_Folder;
 
-std::string replaced(std::string text, const std::string& old, const std::string& now) {
-    size_t at = text.find(old);
-    EXPECT_NE(at, std::string::npos) << old;
-    if (at != std::string::npos) text.replace(at, old.size(), now);
-    return text;
-}
-
 using Result_File = fetest::Results;
 
 const char* kNormal =
@@ -85,7 +78,8 @@ TEST_F(Square, CentreDeflectionMatchesKirchhoffAndSupportsCarryTheLoad) {
 
 TEST_F(Square, WrongLoadSumIsReportedWithTheSupportForce) {
     // A load sum that does not match the applied load: the check names the support force.
-    fetest::spit(dir + "/QUADXXUV.000", replaced(file("QUADXXUV.000"), "-80.00000", "-100.0000"));
+    fetest::spit(dir + "/QUADXXUV.000",
+                 fetest::replaced(file("QUADXXUV.000"), "-80.00000", "-100.0000"));
     EXPECT_EQ(run({"QUADXXUV.000"}), 0);
     EXPECT_EQ(file("QUAD.RTI").find("STAT 2"), 0u) << file("QUAD.RTI");
     const std::string erf = file("QUAD.ERF");
@@ -106,9 +100,9 @@ TEST_F(Square, OneLayerPerLoadCaseWithTheDisplacementsOfTheResultFile) {
     for (size_t p; (p = second.find("-5.000")) != std::string::npos;)
         second.replace(p, 6, "-2.500");
     text.insert(end + 1, second);
-    text = replaced(text, "     1 'Nutzlast'     1 /\n",
+    text = fetest::replaced(text, "     1 'Nutzlast'     1 /\n",
                     "     1 'Nutzlast'     1 /\n     2 'Ausbau'     7 /\n");
-    text = replaced(
+    text = fetest::replaced(
         text, "       -80.00000    \n",
         "       -80.00000    \n           2    0.000000        0.000000       -40.00000\n");
     fetest::spit(dir + "/QUADXXUV.000", text);
@@ -207,7 +201,7 @@ TEST_F(Square, OneLayerPerLoadCaseWithTheDisplacementsOfTheResultFile) {
 TEST_F(LoadRun, NodeForceOnAnUnknownNodeEndsTheRun) {
     std::string text = fetest::slurp(fetest::data_dir() + "/ABCDXXUV.000");
     fetest::spit(dir + "/ABCDXXUV.000",
-                 replaced(text, "     0     3     1    10", "     0    99     1    10"));
+                 fetest::replaced(text, "     0     3     1    10", "     0    99     1    10"));
     EXPECT_EQ(run({"ABCDXXUV.000"}), 3); // a fatal message
     EXPECT_EQ(file("ABCD.RTI").find("STAT 3"), 0u) << file("ABCD.RTI");
     const std::string erf = file("ABCD.ERF");
