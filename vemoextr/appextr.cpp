@@ -13,9 +13,6 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace {
 
@@ -765,20 +762,6 @@ int single(const Value_Matrix* m, int s0, int n, Value_Matrix* t, int r0, int c0
 double* Matrix_Row(const Value_Matrix* matrix, int r) {
     if (!matrix || !matrix->data || r < 0 || r >= matrix->rows) return nullptr;
     return matrix->data + static_cast<size_t>(r) * static_cast<size_t>(matrix->stride);
-}
-
-void Advise_Streamed_Block(void* data, size_t bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    // Only whole huge pages inside the block are advised; below a few of them it does not pay.
-    constexpr uintptr_t huge = uintptr_t(2) << 20;
-    if (!data || bytes < 4 * huge) return;
-    const auto a = reinterpret_cast<uintptr_t>(data);
-    const uintptr_t first = (a + huge - 1) / huge * huge, last = (a + bytes) / huge * huge;
-    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-    (void)data;
-    (void)bytes;
-#endif
 }
 
 double* Envelope_Min_Row(const Envelope_Block* block, int r) {

@@ -7,8 +7,6 @@
 
 #include "extrinfo.h"
 
-#include <cstddef>
-
 struct Value_Matrix {
     double* data;
     int rows;
@@ -27,12 +25,6 @@ struct Envelope_Block {
 
 double* Matrix_Row(const Value_Matrix* matrix, int r);
 
-// Asks the system to back the pages of a large block of bytes (a value matrix, an envelope
-// block, the cells or the entry pool of a source table; allocated and not yet written) with huge
-// pages where it has them: the kernels stream such blocks row by row, and with small pages every
-// row costs a page-table walk per block. A hint only; small blocks and systems without huge
-// pages are left as they are.
-void Advise_Streamed_Block(void* data, size_t bytes);
 double* Envelope_Min_Row(const Envelope_Block* block, int r);
 double* Envelope_Max_Row(const Envelope_Block* block, int r);
 

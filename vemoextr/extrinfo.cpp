@@ -1,8 +1,6 @@
 // Extremum source tables: pooled entry lists per cell, their records and their labels.
 #include "extrinfo.h"
 
-#include "appextr.h"
-
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +8,9 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "darize_header.h"
 #include "loadnchw.h"
@@ -311,6 +312,20 @@ Source_Ref_Scope::~Source_Ref_Scope() {
 }
 
 // ==== tables ====
+
+void Advise_Streamed_Block(void* data, size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // Only whole huge pages inside the block are advised; below a few of them it does not pay.
+    constexpr uintptr_t huge = uintptr_t(2) << 20;
+    if (!data || bytes < 4 * huge) return;
+    const auto a = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t first = (a + huge - 1) / huge * huge, last = (a + bytes) / huge * huge;
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
 
 int Init_Source_Table(int rows, int cols, int extra, Extr_Source_Table* table) {
     if (!table) return 0;

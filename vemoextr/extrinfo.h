@@ -6,6 +6,7 @@
 // Called by the superposition kernels, the result records of the engine and the detail print.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 struct Extr_Source_Table;
@@ -101,6 +102,12 @@ class Source_Ref_Scope {
 
 // ---- tables and lists ----
 Extr_Source_Table* New_Source_Table(int rows, int cols, int extra);
+// Asks the system to back the pages of a large block of bytes (a value matrix, an envelope
+// block, the cells or the entry pool of a source table; allocated and not yet written) with huge
+// pages where it has them: the kernels stream such blocks row by row, and with small pages every
+// row costs a page-table walk per block. A hint only; small blocks and systems without huge
+// pages are left as they are.
+void Advise_Streamed_Block(void* data, size_t bytes);
 int Init_Source_Table(int rows, int cols, int extra, Extr_Source_Table* table);
 void Release_Source_Table(Extr_Source_Table* table);
 void Free_Source_Table(Extr_Source_Table* table);

@@ -782,7 +782,7 @@ void Sum_Rows(const View& A, int32_t J, const double* D, Pivot_Sum& p, int32_t u
             sum += static_cast<long double>(col[k]) * q;
         }
     p.sum = sum;
-    p.row = std::max(k, p.row);
+    p.row = k;
 }
 
 // col[k] = col[k] / D(k) for the rows k = t .. k1, 0 where D(k) is 0.
