@@ -1,14 +1,16 @@
 // Superposition of 10^5 design points of 18 components: an envelope merged into an envelope
 // (CombineFactored, Combine_Factored_Strided with sources) and a load case's rows added into an
 // envelope (Combine_Factored_Rows_2, Combine_Factored_Rows_Objects with sources). The kernels
-// stream two blocks of 518 MB per call: BM_Stream_Floor gives the time of that traffic alone on
-// the machine at hand, the yardstick for the kernels on a loaded machine.
+// stream two blocks of 518 MB per call (with sources, two tables of 240 MB on top):
+// BM_Stream_Floor gives the time of that traffic alone on the machine at hand, the yardstick for
+// the kernels on a loaded machine.
 #include "appextr.h"
 #include "extrinfo.h"
 #include "qrnparam.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -131,10 +133,26 @@ BENCHMARK(BM_CombineFactored)
 // The memory traffic no merge of two such envelopes can avoid, for comparison on a shared
 // machine: argument 0 reads both blocks (a merge that replaces nothing), 1 reads both and writes
 // the target (every value kept is the larger one, so that half of it changes, as in a merge
-// into a restored target).
+// into a restored target), 2 does the same and streams the two source tables of the merge with
+// sources once as well: it reads the cells and the entries of both and writes the target's
+// entries. The merge with sources needs the lists of about half of the cells, which lie in
+// nearly every cache line of both pools.
 void BM_Stream_Floor(benchmark::State& state) {
-    const bool write = state.range(0) == 1;
+    const bool write = state.range(0) >= 1;
+    const bool tables = state.range(0) == 2;
     Envelope src(1), dst(2);
+    Extr_Source_Table* st = tables ? New_Source_Table(ROWS, N, 0) : nullptr;
+    Extr_Source_Table* tt = tables ? New_Source_Table(ROWS, N, 0) : nullptr;
+    size_t entries = 0;
+    const size_t cells = size_t(ROWS) * 2 * N;
+    if (tables) {
+        // Filled once into empty pools, the lists take the first entries in order.
+        fill(st, 0), fill(tt, 1);
+        size_t in_st = 0, in_tt = 0;
+        for (size_t i = 0; i < cells; i++)
+            in_st += size_t(st->cells[i].count), in_tt += size_t(tt->cells[i].count);
+        entries = std::min(in_st, in_tt);
+    }
     const size_t count = src.v.count;
     for (auto _ : state) {
         if (write) {
@@ -153,10 +171,22 @@ void BM_Stream_Floor(benchmark::State& state) {
             }
             benchmark::DoNotOptimize(a + b + c + d);
         }
+        if (tables) {
+            long sum = 0;
+            for (size_t i = 0; i < cells; i++)
+                sum += st->cells[i].count + tt->cells[i].count;
+            for (size_t i = 0; i < entries; i++) {
+                Source_Entry& e = tt->pool[i];
+                e.factor = std::max(e.factor, st->pool[i].factor);
+            }
+            benchmark::DoNotOptimize(sum);
+        }
         benchmark::ClobberMemory();
     }
+    Free_Source_Table(st);
+    Free_Source_Table(tt);
 }
-BENCHMARK(BM_Stream_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Stream_Floor)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Combine_Factored_Rows_2(benchmark::State& state) {
     const bool sources = state.range(0) != 0;
