@@ -24,7 +24,6 @@ struct Envelope_Block {
 };
 
 double* Matrix_Row(const Value_Matrix* matrix, int r);
-
 double* Envelope_Min_Row(const Envelope_Block* block, int r);
 double* Envelope_Max_Row(const Envelope_Block* block, int r);
 

@@ -89,9 +89,10 @@ void fill(Extr_Source_Table* t, int offset) {
 
 // Argument 0 plain, 1 with sources: the target (and its table) is restored before every call,
 // so that about half of its vectors are replaced (the worst case; the restored target's
-// write-back falls into the timed call); 2 plain into a target that already holds the extremes (compare only, the
-// common case late in a long evaluation); 3 factored with a factor that grows from call to call,
-// so that the positive extremes are replaced every time without restoring.
+// write-back falls into the timed call); 2 plain into a target that already holds the extremes
+// (compare only, the common case late in a long evaluation); 3 factored with a factor that
+// grows from call to call, so that the positive extremes are replaced every time without
+// restoring.
 void BM_CombineFactored(benchmark::State& state) {
     const bool sources = state.range(0) == 1;
     const bool restore = state.range(0) < 2;

@@ -33,10 +33,6 @@
 
 namespace {
 
-// The events after the button wait until the dialog for a new verification is shown, however
-// long the program takes to open it.
-const std::string kNewVerificationShown = "sheet einen neuen Nachweis hinzuf\x81gen\n";
-
 std::vector<int> notified;
 void Record_Notify(int which) {
     notified.push_back(which);
@@ -406,7 +402,7 @@ class NachweiseLauncher : public Launchers {
     // A new verification through the editor's dialog (OK at (549, 462)), then "Ende Nachweise".
     int New_Verification() {
         Nachweise_Launch_Record r{0, nullptr, nullptr, nullptr, nullptr, nullptr};
-        Script(Nchw_Button(11) + kNewVerificationShown + Click(549, 462) + "sleep 200\n" + Nchw_Button(404));
+        Script(Nchw_Button(11) + nchwtest::kNewVerificationShown + Click(549, 462) + "sleep 200\n" + Nchw_Button(404));
         return Edit_Nachweise(&r);
     }
 };

@@ -29,6 +29,10 @@ inline int Load_Types() {
     return n;
 }
 
+// A dialog-script event that waits until the dialog for a new verification is shown, however
+// long the program takes to open it: the events after the button follow it.
+inline const std::string kNewVerificationShown = "sheet einen neuen Nachweis hinzuf\x81gen\n";
+
 // The bytes a writer puts into a fresh stream.
 template <class Writer> std::string Written(Writer write) {
     FILE* f = std::tmpfile();

@@ -29,10 +29,6 @@
 
 namespace {
 
-// The events after the button wait until the dialog for a new verification is shown, however
-// long the program takes to open it.
-const std::string kNewVerificationShown = "sheet einen neuen Nachweis hinzuf\x81gen\n";
-
 std::function<void()> probe;
 void Probe() {
     if (probe) probe();
@@ -169,7 +165,7 @@ TEST_F(NchwFrame, WithoutVerificationsTheSettingsSheetOpensAtOnce) {
 TEST_F(NchwFrame, ANewVerificationThroughItsDialogAndTheSelectionWrittenBack) {
     nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
     // The dialog (345 x 370 centred: corner (228, 115)): OK at (541, 455) with a blank name.
-    Script(Button(11) + kNewVerificationShown + Click(549, 462) + "sleep 200\n" + Button(404));
+    Script(Button(11) + nchwtest::kNewVerificationShown + Click(549, 462) + "sleep 200\n" + Button(404));
     NchwSheetRecord record{0, {-1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
     EXPECT_EQ(Nchw_Main_Sheet(&record), 1);
     ASSERT_EQ(Nchw_Count(), 1);
@@ -182,14 +178,14 @@ TEST_F(NchwFrame, ANewVerificationThroughItsDialogAndTheSelectionWrittenBack) {
     // A second one with a type filter: only type 43 is offered; its number is the next.
     static int (*only43)(int) = [](int id) { return id == 43 ? 1 : 0; };
     NchwSheetRecord filtered{0, {-1, -1, -1, -1}, {0, 0, 0, 0}, only43};
-    Script(Button(11) + kNewVerificationShown + Click(549, 462) + "sleep 200\n");
+    Script(Button(11) + nchwtest::kNewVerificationShown + Click(549, 462) + "sleep 200\n");
     EXPECT_EQ(Nchw_Main_Sheet(&filtered), 0); // the script's end cancels
     ASSERT_EQ(Nchw_Count(), 2);
     EXPECT_EQ(Nchw_Editor().tail->number, 2);
     EXPECT_EQ(Nchw_Editor().tail->type->id, 43);
     EXPECT_EQ(filtered.selected[0], -1); // cancel writes nothing back
     // Cancelling the dialog creates nothing; flag 0x2 keeps the button from working.
-    Script(Button(11) + kNewVerificationShown + Click(238 + 8, 462));
+    Script(Button(11) + nchwtest::kNewVerificationShown + Click(238 + 8, 462));
     Nchw_Main_Sheet(nullptr);
     NchwSheetRecord locked{0x2, {-1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
     Script(Button(11) + "sleep 200\n" + Click(549, 462)); // no dialog comes
@@ -241,7 +237,7 @@ TEST_F(NchwFrame, TheNewVerificationDialogDescribesTheTypeAndCopiesItsName) {
     std::string typed = Type("abc");
     typed.erase(typed.find("key 13\n"), 7);
     const std::string name_field = Click(228 + 4 + 66, 115 + 24 + 34) + typed;
-    Script(Button(11) + kNewVerificationShown + name_field + Click(228 + 4 + 60, 115 + 24 + 118) + "sleep 200\n" +
+    Script(Button(11) + nchwtest::kNewVerificationShown + name_field + Click(228 + 4 + 60, 115 + 24 + 118) + "sleep 200\n" +
            Click(549, 462) + "sleep 200\n" + Button(404));
     EXPECT_EQ(Nchw_Main_Sheet(nullptr), 1);
     ASSERT_EQ(Nchw_Count(), 1);
@@ -249,7 +245,7 @@ TEST_F(NchwFrame, TheNewVerificationDialogDescribesTheTypeAndCopiesItsName) {
     EXPECT_GT(inked, 500);
     // Without the button the typed name stays.
     Nchw_Free_All();
-    Script(Button(11) + kNewVerificationShown + name_field + Click(549, 462) + "sleep 200\n" + Button(404));
+    Script(Button(11) + nchwtest::kNewVerificationShown + name_field + Click(549, 462) + "sleep 200\n" + Button(404));
     EXPECT_EQ(Nchw_Main_Sheet(nullptr), 1);
     ASSERT_EQ(Nchw_Count(), 1);
     EXPECT_EQ(trimmed(Nchw_Editor().head->name), "abc");
