@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
 #include "stbmat.h"
 

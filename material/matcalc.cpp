@@ -2,10 +2,10 @@
 #include "matcalc.h"
 
 #include "creep.h"
-#include "dlgkit.h"
-#include "regsheet.h"
-#include "sheetengine.h"
-#include "viewarea.h"
+#include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/grades/regsheet.h"
+#include "vemoextr/dialog/sheetengine.h"
+#include "vemoextr/dialog/viewarea.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "matcat.h"
-#include "nadec2.h"
-#include "nadmode.h"
-#include "nadreg.h"
+#include "vemoextr/annex/nadec2.h"
+#include "vemoextr/annex/nadmode.h"
+#include "vemoextr/annex/nadreg.h"
 #include "qrnalloc.h"
 
 namespace {

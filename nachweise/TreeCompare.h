@@ -8,7 +8,7 @@
 // the tree). Called by the verification editor, its #NACHWEISE writer and the options sheet.
 #pragma once
 
-#include "nchwedit.h"
+#include "vemoextr/editors/nchwedit.h"
 
 #include <cstdio>
 #include <vector>

@@ -8,7 +8,7 @@
 // Called by the verification editor's main sheet and its generation-rule page.
 #pragma once
 
-#include "nchwedit.h"
+#include "vemoextr/editors/nchwedit.h"
 
 // Runs the sheet for a new generation (none) or to edit the rule.
 void Lkgen_Options_Sheet(Lkgen_Rule* rule);

@@ -10,10 +10,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "chkparam.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nwgncalc.h"
+#include "vemoextr/designframe/chkparam.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nwgncalc.h"
 #include "qrnalloc.h"
 #include "qrnstream.h"
 #include "txb.h"

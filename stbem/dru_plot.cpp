@@ -11,8 +11,8 @@
 #include "plotstate.h"
 #include "plottext.h"
 #include "strainplot.h"
-#include "xdareval.h"
-#include "xdarize.h"
+#include "vemoextr/sections/xdareval.h"
+#include "vemoextr/sections/xdarize.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 // points.
 #pragma once
 
-#include "nwstate.h"
-#include "nwtagged.h"
-#include "vemoextr.h"
+#include "vemoextr/results/nwstate.h"
+#include "vemoextr/results/nwtagged.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "workfile.h"
-#include "xdareval.h"
-#include "xdarize.h"
+#include "vemoextr/sections/xdareval.h"
+#include "vemoextr/sections/xdarize.h"
 
 namespace {
 

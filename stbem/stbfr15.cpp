@@ -2,15 +2,15 @@
 #include "stbfr15.h"
 
 #include "matcat.h"
-#include "nadec2.h"
-#include "nadmode.h"
-#include "nadreg.h"
-#include "nchwdata.h"
+#include "vemoextr/annex/nadec2.h"
+#include "vemoextr/annex/nadmode.h"
+#include "vemoextr/annex/nadreg.h"
+#include "vemoextr/results/nchwdata.h"
 #include "stbcode.h"
 #include "stbmat.h"
 #include "stbmemfin.h"
 #include "stbpoint.h"
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <cmath>
 #include <numbers>

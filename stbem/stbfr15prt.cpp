@@ -2,7 +2,7 @@
 #include "stbfr15prt.h"
 
 #include "calc15ult.h"
-#include "nwprint.h"
+#include "vemoextr/results/nwprint.h"
 #include "echotext.h"
 #include "stbfr15run.h"
 

@@ -3,8 +3,8 @@
 
 #include "calc15entry.h"
 #include "calc15ult.h"
-#include "nchwdata.h"
-#include "nwprint.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/nwprint.h"
 #include "olitext.h"
 #include "stbcode.h"
 #include "stbfr15run.h"

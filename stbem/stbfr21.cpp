@@ -3,11 +3,11 @@
 
 #include "driver21.h"
 #include "matcat.h"
-#include "nadec2.h"
-#include "nadmode.h"
-#include "nadreg.h"
-#include "nchwdata.h"
-#include "nwprint.h"
+#include "vemoextr/annex/nadec2.h"
+#include "vemoextr/annex/nadmode.h"
+#include "vemoextr/annex/nadreg.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/nwprint.h"
 #include "stbcode.h"
 #include "stbfr15.h"
 #include "stbfr15prt.h"
@@ -16,7 +16,7 @@
 #include "stbfr21sls.h"
 #include "stbmat.h"
 #include "stbpoint.h"
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "stbfr21shr.h"
 
 #include "matcat.h"
-#include "nwprint.h"
+#include "vemoextr/results/nwprint.h"
 #include "stbfr15.h"
 #include "stbfr15prt.h"
 #include "stbfr15run.h"

@@ -3,7 +3,7 @@
 
 #include "chain21.h"
 #include "driver21.h"
-#include "nwprint.h"
+#include "vemoextr/results/nwprint.h"
 #include "stbfr15.h"
 #include "stbfr15prt.h"
 #include "stbfr15run.h"

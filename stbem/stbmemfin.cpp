@@ -1,11 +1,11 @@
 // Post-processing of a member point's result rows.
 #include "stbmemfin.h"
 
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 #include "stbcode.h"
 #include "stbfr15run.h"
 #include "stbpoint.h"
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <algorithm>
 #include <cmath>

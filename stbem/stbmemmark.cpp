@@ -1,12 +1,12 @@
 // Envelope completion of the member design points.
 #include "stbmemmark.h"
 
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 #include "stbpoint.h"
 #include "stbprint.h"
 #include "stbrows.h"
-#include "vemoextr.h"
-#include "vemonwfc.h"
+#include "vemoextr/results/vemoextr.h"
+#include "vemoextr/results/vemonwfc.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,14 +4,14 @@
 #include "echomember.h"
 #include "echosect.h"
 #include "echotext.h"
-#include "nchwdata.h"
-#include "nwprint.h"
-#include "nwtables.h"
-#include "nwtagged.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/nwprint.h"
+#include "vemoextr/results/nwtables.h"
+#include "vemoextr/results/nwtagged.h"
 #include "stbpoint.h"
 #include "stbrows.h"
-#include "vemoextr.h"
-#include "vemonwfc.h"
+#include "vemoextr/results/vemoextr.h"
+#include "vemoextr/results/vemonwfc.h"
 
 #include <cstdint>
 #include <vector>

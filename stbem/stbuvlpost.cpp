@@ -3,8 +3,8 @@
 
 #include "vemowin/core.h"
 #include "stbuvl.h"
-#include "nchwdata.h"
-#include "vemoextr.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "stbuvlprint.h"
 
 #include "calc15ult.h"
-#include "nwprint.h"
+#include "vemoextr/results/nwprint.h"
 #include "olitext.h"
 #include "stbuvlsls.h"
 

@@ -2,7 +2,7 @@
 #include "stbuvlsls.h"
 
 #include "calc15entry.h"
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 #include "stbuvlprint.h"
 
 #include <algorithm>

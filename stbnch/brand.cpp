@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ctools.h"
-#include "xdarize.h"
-#include "xdarstate.h"
+#include "vemoextr/sections/xdarize.h"
+#include "vemoextr/sections/xdarstate.h"
 #include "dru_brand.h"
 #include "qrnalloc.h"
 

@@ -6,7 +6,7 @@
 #include "calc15par.h"
 #include "calc15ult.h"
 #include "creep.h"
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
 #include "stbmat.h"
 #include "strainsetup.h"

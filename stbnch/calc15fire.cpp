@@ -5,13 +5,13 @@
 #include "calc15rec.h"
 #include "dru_plot.h"
 #include "lawscale.h"
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
 #include "qsbuild.h"
 #include "qsgraphic.h"
-#include "querschnitt.h"
-#include "xdarcurrent.h"
-#include "xdarize.h"
+#include "vemoextr/sections/querschnitt.h"
+#include "vemoextr/sections/xdarcurrent.h"
+#include "vemoextr/sections/xdarize.h"
 
 #include <algorithm>
 #include <cmath>

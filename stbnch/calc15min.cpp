@@ -2,8 +2,8 @@
 
 #include "calc15ult.h"
 #include "ctools.h"
-#include "nadec2.h"
-#include "nadmode.h"
+#include "vemoextr/annex/nadec2.h"
+#include "vemoextr/annex/nadmode.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include "calc15col.h"
 
-#include "nadmode.h"
+#include "vemoextr/annex/nadmode.h"
 
 #include <algorithm>
 

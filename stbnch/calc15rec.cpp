@@ -1,6 +1,6 @@
 #include "calc15rec.h"
 
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
 #include "shapeval.h"
 

@@ -1,7 +1,7 @@
 #include "calc15ult.h"
 
 #include "calc15min.h"
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "shapeval.h"
 #include "strainarea.h"
 #include "straincap.h"

@@ -4,8 +4,8 @@
 #include "calc21rule.h"
 #include "layerstep.h"
 #include "memberlaw.h"
-#include "nadec2.h"
-#include "querschnitt.h"
+#include "vemoextr/annex/nadec2.h"
+#include "vemoextr/sections/querschnitt.h"
 #include "shapeval.h"
 #include "stbmat.h"
 

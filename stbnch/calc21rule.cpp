@@ -3,7 +3,7 @@
 #include "calc21rule.h"
 
 #include "calc15min.h"
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 
 #include <algorithm>
 #include <cmath>

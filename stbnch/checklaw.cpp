@@ -1,6 +1,6 @@
 #include "checklaw.h"
 
-#include "xdarize.h"
+#include "vemoextr/sections/xdarize.h"
 
 namespace {
 

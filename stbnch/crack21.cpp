@@ -3,7 +3,7 @@
 
 #include "ctools.h"
 #include "kind21.h"
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "riss.h"
 #include "stbmat.h"
 

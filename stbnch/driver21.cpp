@@ -6,9 +6,9 @@
 #include "memberlaw.h"
 #include "qrnalloc.h"
 #include "qsbuild.h"
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 #include "workfile.h"
-#include "xdarcurrent.h"
+#include "vemoextr/sections/xdarcurrent.h"
 
 #include <cstring>
 #include <vector>

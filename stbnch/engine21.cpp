@@ -6,10 +6,10 @@
 #include "fire21.h"
 #include "layerstep.h"
 #include "qsbuild.h"
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 #include "shear21.h"
-#include "xdarcurrent.h"
-#include "xdareval.h"
+#include "vemoextr/sections/xdarcurrent.h"
+#include "vemoextr/sections/xdareval.h"
 
 #include <algorithm>
 #include <cmath>

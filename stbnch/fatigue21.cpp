@@ -4,7 +4,7 @@
 #include "creep.h"
 #include "kind21.h"
 #include "layerstep.h"
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "shear.h"
 
 #include <algorithm>

@@ -8,10 +8,10 @@
 #include "firestep21.h"
 #include "lawscale.h"
 #include "layerstep.h"
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "qsbuild.h"
-#include "querschnitt.h"
-#include "xdarcurrent.h"
+#include "vemoextr/sections/querschnitt.h"
+#include "vemoextr/sections/xdarcurrent.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 #include "firestep21.h"
 
 #include "brand.h"
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
 #include "qsbuild.h"
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 
 #include <algorithm>
 #include <cstring>

@@ -11,7 +11,7 @@
 #include "olitext.h"
 #include "qrnalloc.h"
 #include "vemowin/ui.h"
-#include "waitanim.h"
+#include "vemoextr/dialog/waitanim.h"
 
 Heat_Input Heat_Input_Record;
 

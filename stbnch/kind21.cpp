@@ -3,7 +3,7 @@
 
 #include "ctools.h"
 #include "memberlaw.h"
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 #include "sectsolve.h"
 
 #include <algorithm>

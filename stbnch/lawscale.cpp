@@ -1,9 +1,9 @@
 // Law parameters and reinforcement scaling of check sections.
 #include "lawscale.h"
 
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 #include "memberlaw.h"
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "stbmat.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "layerstep.h"
 
 #include "memberlaw.h"
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 
 #include <algorithm>
 #include <cmath>

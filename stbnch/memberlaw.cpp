@@ -2,7 +2,7 @@
 #include "memberlaw.h"
 
 #include "checklaw.h"
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 #include "stbmat.h"
 
 #include <vector>

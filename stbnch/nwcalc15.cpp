@@ -8,7 +8,7 @@
 
 #include "creep.h"
 #include "dicht.h"
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
 #include "riss.h"
 #include "spann.h"

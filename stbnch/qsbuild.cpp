@@ -4,10 +4,10 @@
 #include "brand.h"
 #include "calc15rec.h"
 #include "memberlaw.h"
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
 #include "qsgraphic.h"
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 
 #include <algorithm>
 #include <cmath>

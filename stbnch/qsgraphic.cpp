@@ -2,7 +2,7 @@
 #include "qsgraphic.h"
 
 #include "vemogrft/writer.h"
-#include "xdarize.h"
+#include "vemoextr/sections/xdarize.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -2,8 +2,8 @@
 #include "riss.h"
 
 #include "ctools.h"
-#include "nadec2.h"
-#include "nadmode.h"
+#include "vemoextr/annex/nadec2.h"
+#include "vemoextr/annex/nadmode.h"
 #include "sectsolve.h"
 #include "shapeval.h"
 #include "stbmat.h"

@@ -1,7 +1,7 @@
 #include "shear.h"
 
-#include "nadec2.h"
-#include "nadmode.h"
+#include "vemoextr/annex/nadec2.h"
+#include "vemoextr/annex/nadmode.h"
 #include "shapeval.h"
 #include "shearjoint.h"
 #include "shearzone.h"

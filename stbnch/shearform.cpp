@@ -1,8 +1,8 @@
 // Single shear formulas of the section checks.
 #include "shearform.h"
 
-#include "nadec2.h"
-#include "nadmode.h"
+#include "vemoextr/annex/nadec2.h"
+#include "vemoextr/annex/nadmode.h"
 #include "shapeval.h"
 #include "shear.h"
 #include "shearrec.h"

@@ -1,6 +1,6 @@
 #include "shearjoint.h"
 
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "shearrec.h"
 #include "stbmat.h"
 #include "vemowin/core.h"

@@ -1,7 +1,7 @@
 // Strain state for given forces.
 #include "strainiter.h"
 
-#include "nlsolve.h"
+#include "vemoextr/sections/nlsolve.h"
 #include "numtools.h"
 #include "straincap.h"
 #include "strainforce.h"

@@ -2,7 +2,7 @@
 #include "stress21.h"
 
 #include "kind21.h"
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Fatigue check.
 #include "swing.h"
 
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "sectsolve.h"
 #include "shapeval.h"
 #include "shear.h"

@@ -3,7 +3,7 @@
 
 #include "calc21.h"
 #include "memberlaw.h"
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 
 #include <algorithm>
 #include <cmath>

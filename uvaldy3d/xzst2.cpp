@@ -14,7 +14,7 @@
 #include <vemolib.h>
 #include <xgraf.h>
 
-#include "fdarize.h"
+#include "vemoextr/cracked/fdarize.h"
 #include "feba05.h"
 #include "febahp.h"
 #include "feforce.h"
@@ -23,7 +23,7 @@
 #include "hinges.h"
 #include "nwfiles.h"
 #include "nwparam.h"
-#include "nwstate.h"
+#include "vemoextr/results/nwstate.h"
 #include "plate.h"
 #include "yzst2.h"
 

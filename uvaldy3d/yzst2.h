@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fdarize0.h"
+#include "vemoextr/cracked/fdarize0.h"
 
 struct BTN_Flaeche_Dehnung_Status;
 struct Zst2_Element;

@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 
 struct Node_Record;
 struct Node_Item;

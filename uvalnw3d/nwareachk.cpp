@@ -1,19 +1,19 @@
 // Steel-plate, stress-limit and deflection checks of area points.
 #include "nwareachk.h"
 
-#include "loadnchw.h"
-#include "nchwdata.h"
-#include "nchwnode.h"
-#include "nwprint.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/nchwnode.h"
+#include "vemoextr/results/nwprint.h"
 #include "qrnparam.h"
-#include "chkout.h"
-#include "steelallow.h"
-#include "steelflags.h"
-#include "steeltext.h"
-#include "steelplate.h"
-#include "stguete.h"
-#include "vemoextr.h"
-#include "vemonwfc.h"
+#include "vemoextr/designframe/chkout.h"
+#include "vemoextr/members/steelallow.h"
+#include "vemoextr/members/steelflags.h"
+#include "vemoextr/members/steeltext.h"
+#include "vemoextr/members/steelplate.h"
+#include "vemoextr/members/stguete.h"
+#include "vemoextr/results/vemoextr.h"
+#include "vemoextr/results/vemonwfc.h"
 
 #include <algorithm>
 #include <cmath>

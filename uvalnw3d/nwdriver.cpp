@@ -1,18 +1,18 @@
 // Shared steps of the check-type drivers.
 #include "nwdriver.h"
 
-#include "loadnchw.h"
-#include "nchwinput.h"
-#include "nwdetail.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwinput.h"
+#include "vemoextr/results/nwdetail.h"
 #include "nwfiles.h"
 #include "nwmain.h"
-#include "nwoutput.h"
-#include "nwrun.h"
-#include "vemoextr.h"
-#include "vemonchw.h"
-#include "vemonwfc.h"
+#include "vemoextr/results/nwoutput.h"
+#include "vemoextr/results/nwrun.h"
+#include "vemoextr/results/vemoextr.h"
+#include "vemoextr/loads/vemonchw.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "workfile.h"
-#include "extrinfo.h"
+#include "vemoextr/results/extrinfo.h"
 #include "qrnparam.h"
 
 #include <algorithm>

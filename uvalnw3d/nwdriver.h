@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "appresult.h"
-#include "nchwdata.h"
+#include "vemoextr/results/appresult.h"
+#include "vemoextr/results/nchwdata.h"
 #include "nwframe.h"
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 
 struct Nachweis;
 struct Nachweisset;

@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "appextr.h"
-#include "loadnchw.h"
-#include "nchwdata.h"
-#include "nchwinput.h"
+#include "vemoextr/results/appextr.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/nchwinput.h"
 #include "nwframe.h"
 #include "nwmain.h"
 #include "nwsupport.h"
-#include "vemoextr.h"
-#include "vemonchw.h"
-#include "vemonwfc.h"
+#include "vemoextr/results/vemoextr.h"
+#include "vemoextr/loads/vemonchw.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "workfile.h"
 
 void Line_End_Values(const double* s, const double* v, int n, int a, int stride, double* out) {

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
-#include "loadcase.h"
-#include "nchwdata.h"
-#include "nchwinput.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/nchwinput.h"
 #include "nwframe.h"
-#include "nwlayer.h"
-#include "nwrun.h"
-#include "nwstate.h"
-#include "vemoextr.h"
-#include "vemonchw.h"
-#include "vemonwfc.h"
+#include "vemoextr/results/nwlayer.h"
+#include "vemoextr/results/nwrun.h"
+#include "vemoextr/results/nwstate.h"
+#include "vemoextr/results/vemoextr.h"
+#include "vemoextr/loads/vemonchw.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "workfile.h"
 
 namespace {

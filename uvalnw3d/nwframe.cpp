@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "loadnchw.h"
-#include "nchwdata.h"
-#include "vemonwfc.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/vemonwfc.h"
 
 namespace {
 int run_mode = 0;

@@ -11,7 +11,7 @@
 #include <vemowin/core.h>
 #include <workfile.h>
 
-#include "loadcase.h"
+#include "vemoextr/loads/loadcase.h"
 #include "nwarea.h"
 #include "nwexport.h"
 #include "nwfiles.h"
@@ -20,10 +20,10 @@
 #include "nwwindow.h"
 #include "nwframe.h"
 #include "nwmember.h"
-#include "nwprogress.h"
-#include "nwrun.h"
-#include "vemonwfc.h"
-#include "vemoextr.h"
+#include "vemoextr/results/nwprogress.h"
+#include "vemoextr/results/nwrun.h"
+#include "vemoextr/results/vemonwfc.h"
+#include "vemoextr/results/vemoextr.h"
 
 namespace {
 constexpr int kIn = 5, kPrint = 6;

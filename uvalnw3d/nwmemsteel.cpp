@@ -1,19 +1,19 @@
 // Steel section kinds of member points.
 #include "nwmemsteel.h"
 
-#include "chkout.h"
-#include "extrinfo.h"
-#include "nchwdata.h"
-#include "nchweval.h"
-#include "nchwnode.h"
+#include "vemoextr/designframe/chkout.h"
+#include "vemoextr/results/extrinfo.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/nchweval.h"
+#include "vemoextr/results/nchwnode.h"
 #include "nwarea.h"
 #include "nwmember.h"
-#include "nwprint.h"
-#include "nwtables.h"
-#include "nwprogress.h"
-#include "steelflags.h"
-#include "stmcheck.h"
-#include "stmpoint.h"
+#include "vemoextr/results/nwprint.h"
+#include "vemoextr/results/nwtables.h"
+#include "vemoextr/results/nwprogress.h"
+#include "vemoextr/members/steelflags.h"
+#include "vemoextr/members/stmcheck.h"
+#include "vemoextr/members/stmpoint.h"
 
 #include <algorithm>
 #include <cmath>

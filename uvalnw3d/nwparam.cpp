@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 #include "workfile.h"
 
 namespace {

@@ -1,17 +1,17 @@
 // Result tables of the support and hinge-line check types.
 #include "nwsuptab.h"
 
-#include "appresult.h"
-#include "extrinfo.h"
-#include "loadnchw.h"
-#include "nchwdata.h"
-#include "nwdetail.h"
+#include "vemoextr/results/appresult.h"
+#include "vemoextr/results/extrinfo.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/nwdetail.h"
 #include "nwdriver.h"
-#include "nwprogress.h"
+#include "vemoextr/results/nwprogress.h"
 #include "nwsupport.h"
-#include "nwtables.h"
-#include "nwtagged.h"
-#include "vemoextr.h"
+#include "vemoextr/results/nwtables.h"
+#include "vemoextr/results/nwtagged.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <cmath>
 #include <cstring>

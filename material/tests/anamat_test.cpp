@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
 #include "stbmat.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../../vemoextr/tests/sheet_fixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "matcat.h"
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
 
 namespace {

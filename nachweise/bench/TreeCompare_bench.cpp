@@ -3,8 +3,8 @@
 // odometer's cases per second (items per second), and the collectives kept.
 #include "TreeCompare.h"
 
-#include "einwedit.h"
-#include "nchwdef.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/nchwdef.h"
 
 #include <benchmark/benchmark.h>
 

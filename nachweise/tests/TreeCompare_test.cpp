@@ -1,14 +1,14 @@
 #include "TreeCompare.h"
 
-#include "actfactors.h"
+#include "vemoextr/loads/actfactors.h"
 
-#include "einwedit.h"
-#include "nchwdef.h"
-#include "nchwglob.h"
-#include "nchwval.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/editors/nchwval.h"
 
-#include "viewarea.h"
-#include "viewcreate.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"

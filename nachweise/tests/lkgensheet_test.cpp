@@ -4,13 +4,13 @@
 #include "lkgensheet.h"
 
 #include "TreeCompare.h"
-#include "einwedit.h"
-#include "nchwdef.h"
-#include "nchwedit.h"
-#include "nchwglob.h"
-#include "nchwval.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/editors/nchwval.h"
 
-#include "../../vemoextr/tests/sheet_fixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 #include <string>
 #include <vector>

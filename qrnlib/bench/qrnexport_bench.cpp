@@ -1,8 +1,8 @@
 // Reading an export block of n design points and 10 n result records (each of the 13
 // components) over a load model of 50 load cases.
 #include "qrnexport.h"
-#include "loadcase.h"
-#include "loadnchw.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "qrnexport.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nwgncalc.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nwgncalc.h"
 #include "qrnalloc.h"
 #include "stream_util.h"
 

@@ -2,8 +2,8 @@
 // with shear and torsion (links on a few levels, forces with ties) through Finish_Member_Rows.
 #include "stbmemfin.h"
 
-#include "nchwdata.h"
-#include "vemoextr.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <benchmark/benchmark.h>
 

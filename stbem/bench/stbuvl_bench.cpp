@@ -3,9 +3,9 @@
 // against the plain scan.
 #include "stbuvl.h"
 
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 #include "stbcode.h"
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <benchmark/benchmark.h>
 

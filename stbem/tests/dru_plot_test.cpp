@@ -10,7 +10,7 @@
 #include "../../itools/tests/oli_capture.h"
 #include "dru_plot.h"
 #include "plotstate.h"
-#include "xdarize.h"
+#include "vemoextr/sections/xdarize.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "echopoint.h"
-#include "nadec2.h"
-#include "nadreg.h"
+#include "vemoextr/annex/nadec2.h"
+#include "vemoextr/annex/nadreg.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "../../itools/tests/oli_capture.h"
 
-#include "nadmode.h"
+#include "vemoextr/annex/nadmode.h"
 #include "nwphook.h"
 #include "olitext.h"
 #include "workfile.h"

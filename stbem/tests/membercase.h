@@ -4,7 +4,7 @@
 
 #include "verifcase.h"
 
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 #include "stbcode.h"
 #include "stbfr15.h"
 #include "stbfr15run.h"

@@ -4,7 +4,7 @@
 
 #include "workfile.h"
 
-#include "../../vemoextr/tests/xdarsection.h"
+#include "vemoextr/sections/tests/xdarsection.h"
 
 #include <gtest/gtest.h>
 

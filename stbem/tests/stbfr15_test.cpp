@@ -9,12 +9,12 @@
 #include "handbend.h"
 
 #include "calc15entry.h"
-#include "nadfile.h"
-#include "nadreg.h"
-#include "nchwdata.h"
+#include "vemoextr/annex/nadfile.h"
+#include "vemoextr/annex/nadreg.h"
+#include "vemoextr/results/nchwdata.h"
 #include "stbcode.h"
 #include "stbmat.h"
-#include "vemonwfc.h"
+#include "vemoextr/results/vemonwfc.h"
 
 #include <gtest/gtest.h>
 

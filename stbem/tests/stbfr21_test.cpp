@@ -11,9 +11,9 @@
 #include "echopoint.h"
 #include "handbend.h"
 #include "membercase.h"
-#include "nadfile.h"
-#include "nadreg.h"
-#include "vemonwfc.h"
+#include "vemoextr/annex/nadfile.h"
+#include "vemoextr/annex/nadreg.h"
+#include "vemoextr/results/vemonwfc.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // the plain scan of every pair), and the mark of rows no design generation handled.
 #include "stbmemfin.h"
 
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 #include "nwphook.h"
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // records and the design state, read through the check type's read hook, by hand.
 #include "stbpoint.h"
 
-#include "nwstate.h"
-#include "vemoextr.h"
+#include "vemoextr/results/nwstate.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <gtest/gtest.h>
 

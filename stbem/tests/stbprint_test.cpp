@@ -4,18 +4,18 @@
 // result engine calls them through the check type's slots.
 #include "stbprint.h"
 
-#include "extrinfo.h"
-#include "nchwdata.h"
-#include "loadnchw.h"
-#include "nwdetail.h"
-#include "nwoutput.h"
-#include "nwprint.h"
-#include "nwtagged.h"
+#include "vemoextr/results/extrinfo.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nwdetail.h"
+#include "vemoextr/results/nwoutput.h"
+#include "vemoextr/results/nwprint.h"
+#include "vemoextr/results/nwtagged.h"
 #include "qrnparam.h"
 #include "stbpoint.h"
 #include "stbrows.h"
-#include "vemonwfc.h"
-#include "vemoextr.h"
+#include "vemoextr/results/vemonwfc.h"
+#include "vemoextr/results/vemoextr.h"
 #include "vemowin/core.h"
 
 #include <gtest/gtest.h>

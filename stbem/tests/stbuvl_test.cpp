@@ -12,11 +12,11 @@
 #include "verifcase.h"
 #include "xtrbytes.h"
 
-#include "nadreg.h"
-#include "nchwdata.h"
+#include "vemoextr/annex/nadreg.h"
+#include "vemoextr/results/nchwdata.h"
 #include "stbcode.h"
 #include "stbmat.h"
-#include "vemonwfc.h"
+#include "vemoextr/results/vemonwfc.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "echopoint.h"
 
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 #include "stbuvl.h"
 
 struct Verification_Case {

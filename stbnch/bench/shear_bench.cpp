@@ -2,7 +2,7 @@
 // EN 1992-1-1 and for the shear zones of DIN 1045 (1988).
 #include "shear.h"
 
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "stbmat.h"
 
 #include <benchmark/benchmark.h>

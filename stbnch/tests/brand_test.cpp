@@ -10,7 +10,7 @@
 #include "brand.h"
 #include "dru_brand.h"
 #include "qrnalloc.h"
-#include "xdarize.h"
+#include "vemoextr/sections/xdarize.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 

@@ -10,7 +10,7 @@
 #include "dru_brand.h"
 #include "dru_plot.h"
 #include "firecol.h"
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "qsgraphic.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"

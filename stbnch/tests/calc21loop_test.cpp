@@ -6,7 +6,7 @@
 #include "memberlaw.h"
 #include "memberset.h"
 #include "qsbuild.h"
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "creep.h"
 #include "layerstep.h"
 #include "matcat.h"
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
 #include "stbmat.h"
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "calc21.h"
-#include "nadec2.h"
-#include "querschnitt.h"
+#include "vemoextr/annex/nadec2.h"
+#include "vemoextr/sections/querschnitt.h"
 #include "sectset.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // Stress-strain lines of check sections from the stored lines and the design materials.
 #include "checklaw.h"
 
-#include "xdarize.h"
+#include "vemoextr/sections/xdarize.h"
 
 #include <gtest/gtest.h>
 

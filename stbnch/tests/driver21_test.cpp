@@ -6,7 +6,7 @@
 #include "engine21.h"
 #include "memberset.h"
 #include "workfile.h"
-#include "xdarcurrent.h"
+#include "vemoextr/sections/xdarcurrent.h"
 #include "dru_brand.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"

@@ -2,7 +2,7 @@
 // factor of the strip solver for the same reinforced rectangle and the same laws.
 #include "straincap.h"
 #include "striprect.h"
-#include "xdarcap.h"
+#include "vemoextr/sections/xdarcap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The layered plate section at the ultimate strain state that the strip solver finds for a
 // bending moment: the same reinforced rectangle, the same laws, per metre of width.
-#include "fdarize.h"
+#include "vemoextr/cracked/fdarize.h"
 #include "straincap.h"
 #include "striprect.h"
 

@@ -5,7 +5,7 @@
 #include "calc21set.h"
 #include "memberlaw.h"
 #include "qsbuild.h"
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 
 #include <gtest/gtest.h>
 

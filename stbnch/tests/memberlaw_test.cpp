@@ -1,7 +1,7 @@
 #include "calc21set.h"
 #include "lawscale.h"
 #include "memberlaw.h"
-#include "xdarlaw.h"
+#include "vemoextr/sections/xdarlaw.h"
 
 #include <cmath>
 

@@ -8,10 +8,10 @@
 #include "calc21loop.h"
 #include "calc21prep.h"
 #include "memberlaw.h"
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
 #include "qsbuild.h"
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 #include "stbmat.h"
 
 #include <array>

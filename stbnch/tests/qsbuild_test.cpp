@@ -7,7 +7,7 @@
 #include "calc21set.h"
 #include "memberlaw.h"
 #include "qsgraphic.h"
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 
 #include <gtest/gtest.h>
 

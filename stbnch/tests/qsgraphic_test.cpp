@@ -1,6 +1,6 @@
 #include "qsgraphic.h"
 
-#include "xdarize.h"
+#include "vemoextr/sections/xdarize.h"
 
 #include <gtest/gtest.h>
 

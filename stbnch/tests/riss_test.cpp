@@ -1,6 +1,6 @@
 // Minimum reinforcement for crack control against hand calculations of the codes' formulas.
 #include "riss.h"
-#include "nadmode.h"
+#include "vemoextr/annex/nadmode.h"
 #include "shearset.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // nested bisection on strip sums, independent of the strain solver.
 #pragma once
 
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "stbmat.h"
 
 #include <algorithm>

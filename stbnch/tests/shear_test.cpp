@@ -1,7 +1,7 @@
 // Shear and torsion design of a section against hand calculations from the codes' formulas.
 #include "shear.h"
 
-#include "nadmode.h"
+#include "vemoextr/annex/nadmode.h"
 #include "shearset.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "shear.h"
 #include "shearset.h"
-#include "nadmode.h"
+#include "vemoextr/annex/nadmode.h"
 #include "vemowin/core.h"
 
 #include <gtest/gtest.h>

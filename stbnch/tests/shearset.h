@@ -2,7 +2,7 @@
 // stirrups, and the beams of the hand calculations.
 #pragma once
 
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 #include "shearrec.h"
 #include "stbmat.h"
 

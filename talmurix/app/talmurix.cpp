@@ -4,11 +4,11 @@
 // cut), the table window kind 2.
 #include <cstdlib>
 
-#include "tlx_frame.h"
-#include "tlx_graphwin.h"
-#include "tlx_linewin.h"
-#include "tlx_registry.h"
-#include "tlx_tablewin.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tlx_graphwin.h"
+#include "talmurix/app/tlx_linewin.h"
+#include "talmurix/registry/tlx_registry.h"
+#include "talmurix/app/tlx_tablewin.h"
 
 int main(int argc, char** argv) {
     // The registry is built before main; the call also binds its unit into the program.

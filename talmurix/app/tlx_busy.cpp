@@ -1,9 +1,9 @@
 // The busy phase.
-#include "tlx_busy.h"
+#include "talmurix/app/tlx_busy.h"
 
 #include <algorithm>
 
-#include "tlx_scene.h"
+#include "talmurix/present/tlx_scene.h"
 #include "vemowin/gfx.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The busy wheel of the frame.
-#include "tlx_busywheel.h"
+#include "talmurix/app/tlx_busywheel.h"
 
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"

@@ -1,6 +1,6 @@
 // Button bars: faces copied from the bar's picture, the mouse tracked over the bar, tool tips
 // and sub-bars that fold out in four steps.
-#include "tlx_buttonbar.h"
+#include "talmurix/app/tlx_buttonbar.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
-#include "waitanim.h"
+#include "vemoextr/dialog/waitanim.h"
 
 namespace {
 

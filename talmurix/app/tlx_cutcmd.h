@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "tlx_propsheet.h"
+#include "talmurix/present/tlx_propsheet.h"
 
 struct ViewProps;
 

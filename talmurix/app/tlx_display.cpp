@@ -1,15 +1,15 @@
 // Display set-up of the frame from the display keys.
-#include "tlx_display.h"
+#include "talmurix/app/tlx_display.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "tlx_areapaint.h"
-#include "tlx_busywheel.h"
-#include "tlx_contour.h"
-#include "tlx_pick.h"
-#include "tlx_screen.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_areapaint.h"
+#include "talmurix/app/tlx_busywheel.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/present/tlx_pick.h"
+#include "talmurix/app/tlx_screen.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

@@ -1,16 +1,16 @@
 // The frame menu bar of the viewer.
-#include "tlx_framemenu.h"
+#include "talmurix/app/tlx_framemenu.h"
 
 #include <vector>
 
-#include "tlx_cutsave.h"
-#include "tlx_linewin.h"
-#include "tlx_menugroup.h"
-#include "tlx_prlt.h"
-#include "tlx_prltupdate.h"
-#include "tlx_prltview.h"
-#include "tlx_screen.h"
-#include "tlx_tablewin.h"
+#include "talmurix/present/tlx_cutsave.h"
+#include "talmurix/app/tlx_linewin.h"
+#include "talmurix/viewmodel/tlx_menugroup.h"
+#include "talmurix/app/tlx_prlt.h"
+#include "talmurix/app/tlx_prltupdate.h"
+#include "talmurix/app/tlx_prltview.h"
+#include "talmurix/app/tlx_screen.h"
+#include "talmurix/app/tlx_tablewin.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "tlx_bounds.h"
-#include "tlx_vector.h"
+#include "talmurix/objects/tlx_bounds.h"
+#include "talmurix/objects/tlx_vector.h"
 
 class Geometric;
 class GeoGroup;

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tlx_winstate.h"
+#include "talmurix/app/tlx_winstate.h"
 
 class Geometric;
 

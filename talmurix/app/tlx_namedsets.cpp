@@ -1,4 +1,4 @@
-#include "tlx_namedsets.h"
+#include "talmurix/app/tlx_namedsets.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "tlx_bounds.h"
+#include "talmurix/objects/tlx_bounds.h"
 
 class Geometric;
 

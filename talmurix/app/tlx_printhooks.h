@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tlx_iniblock.h"
-#include "tlx_keyblock.h"
+#include "talmurix/present/tlx_iniblock.h"
+#include "talmurix/present/tlx_keyblock.h"
 
 class Geometric;
 class FEViewLayerList;

@@ -1,5 +1,5 @@
 // The objects of the print entry in hand.
-#include "tlx_printselect.h"
+#include "talmurix/app/tlx_printselect.h"
 
 namespace {
 PrintObjectTest Current_Test = nullptr;

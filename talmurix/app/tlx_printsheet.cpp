@@ -1,24 +1,24 @@
 // The print sheet of a graphic view: the local values, their storing into the print layout,
 // the activity rules, the preview and the modal sheet with its register pages.
-#include "tlx_printsheet.h"
+#include "talmurix/app/tlx_printsheet.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "tlx_frame.h"
-#include "tlx_printcmd.h"
-#include "tlx_printlayout.h"
-#include "tlx_prltman.h"
-#include "tlx_tableformat.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tlx_printcmd.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/app/tlx_prltman.h"
+#include "talmurix/app/tlx_tableformat.h"
 #include "vemogrft/widgets.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
-#include "viewarea.h"
-#include "viewcreate.h"
-#include "viewloop.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 
 namespace {
 

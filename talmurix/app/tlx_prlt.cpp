@@ -1,13 +1,13 @@
-#include "tlx_prlt.h"
+#include "talmurix/app/tlx_prlt.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "tlx_iniblock.h"
-#include "tlx_layer.h"
-#include "tlx_printfile.h"
-#include "tlx_sellist.h"
+#include "talmurix/present/tlx_iniblock.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/present/tlx_printfile.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 #include "vemowin/ui.h"
 #include "workfile.h"
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tlx_keyblock.h"
+#include "talmurix/present/tlx_keyblock.h"
 
 class FEViewLayerList;
 struct ViewSelectionList;

@@ -1,8 +1,8 @@
-#include "tlx_prltcheck.h"
+#include "talmurix/app/tlx_prltcheck.h"
 
 #include <cstring>
 
-#include "tlx_prlt.h"
+#include "talmurix/app/tlx_prlt.h"
 #include "vemowin/ui.h"
 #include "workfile.h"
 

@@ -1,19 +1,19 @@
 // The selected element's description in the manager's right view area.
-#include "tlx_prltdesc.h"
+#include "talmurix/app/tlx_prltdesc.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "textinput.h"
-#include "tlx_classtab.h"
-#include "tlx_geometric.h"
-#include "tlx_layer.h"
-#include "tlx_prltman.h"
+#include "vemoextr/dialog/textinput.h"
+#include "talmurix/objects/tlx_classtab.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/app/tlx_prltman.h"
 #include "vemowin/gfx.h"
-#include "viewarea.h"
-#include "viewcreate.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 
 namespace {
 

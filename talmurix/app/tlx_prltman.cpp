@@ -1,7 +1,7 @@
 // The print selection manager: its node lists, the loading and saving of the selection file,
 // the moves, folds and deletions, the show and print through the work print file, the page
 // settings of a stored graphic view, the element list drawn into its view area, and the sheet.
-#include "tlx_prltman.h"
+#include "talmurix/app/tlx_prltman.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,16 +10,16 @@
 #include <new>
 #include <string>
 
-#include "textinput.h"
-#include "tlx_buttonbar.h"
-#include "tlx_frame.h"
-#include "tlx_printfile.h"
-#include "tlx_printlayout.h"
-#include "tlx_prltcheck.h"
-#include "tlx_prltdesc.h"
-#include "tlx_prltupdate.h"
-#include "tlx_prltview.h"
-#include "tlx_tableformat.h"
+#include "vemoextr/dialog/textinput.h"
+#include "talmurix/app/tlx_buttonbar.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/present/tlx_printfile.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/app/tlx_prltcheck.h"
+#include "talmurix/app/tlx_prltdesc.h"
+#include "talmurix/app/tlx_prltupdate.h"
+#include "talmurix/app/tlx_prltview.h"
+#include "talmurix/app/tlx_tableformat.h"
 #include "vemogrft/pdf.h"
 #include "vemogrft/widgets.h"
 #include "vemogrft/writer.h"
@@ -27,9 +27,9 @@
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
-#include "viewarea.h"
-#include "viewcreate.h"
-#include "viewloop.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "workfile.h"
 
 const char Manager_Icon_File[] = "druliman.bmp";

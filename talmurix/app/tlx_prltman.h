@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tlx_prlt.h"
+#include "talmurix/app/tlx_prlt.h"
 
 struct TableFormat;
 

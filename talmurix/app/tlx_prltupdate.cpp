@@ -1,14 +1,14 @@
-#include "tlx_prltupdate.h"
+#include "talmurix/app/tlx_prltupdate.h"
 
 #include <cstring>
 #include <string>
 
-#include "tlx_frame.h"
-#include "tlx_printfile.h"
-#include "tlx_sellist.h"
-#include "tlx_sellist_sheet.h"
-#include "tlx_winparts.h"
-#include "usercomment.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/present/tlx_printfile.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/viewmodel/tlx_sellist_sheet.h"
+#include "talmurix/app/tlx_winparts.h"
+#include "vemoextr/dialog/usercomment.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 #include "workfile.h"

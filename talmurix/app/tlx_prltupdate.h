@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "tlx_prltview.h"
+#include "talmurix/app/tlx_prltview.h"
 
 extern const char Element_Description_File[];    // "XLST.TMP"
 extern const char Element_Settings_File[];       // "XVST.TMP"

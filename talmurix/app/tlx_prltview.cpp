@@ -1,13 +1,13 @@
-#include "tlx_prltview.h"
+#include "talmurix/app/tlx_prltview.h"
 
 #include <cstring>
 #include <string>
 
-#include "tlx_frame.h"
-#include "tlx_printlayout.h"
-#include "tlx_prltcheck.h"
-#include "tlx_sellist.h"
-#include "tlx_sellist_sheet.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/app/tlx_prltcheck.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/viewmodel/tlx_sellist_sheet.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 #include "workfile.h"

@@ -9,8 +9,8 @@
 
 #include <cstdio>
 
-#include "tlx_iniblock.h"
-#include "tlx_prlt.h"
+#include "talmurix/present/tlx_iniblock.h"
+#include "talmurix/app/tlx_prlt.h"
 
 struct PrintLayout;
 

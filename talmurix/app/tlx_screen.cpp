@@ -1,5 +1,5 @@
 // Screen layout of the frame and the move-window slots.
-#include "tlx_screen.h"
+#include "talmurix/app/tlx_screen.h"
 
 #include <algorithm>
 

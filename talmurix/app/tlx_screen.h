@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tlx_bounds.h"
+#include "talmurix/objects/tlx_bounds.h"
 
 struct Screen_Layout_Record {
     PixelRect Screen_Area, Work_Area, View_Area, Sheet_Area, Move_Window_Area, Top_Field_Area,

@@ -1,16 +1,16 @@
 // The settings sheet "Einstellungen" and the program commands exit, help and memory report.
-#include "tlx_settings.h"
+#include "talmurix/app/tlx_settings.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "tlx_frame.h"
-#include "tlx_iniblock.h"
-#include "tlx_prltupdate.h"
-#include "tlx_propsheet.h"
-#include "tlx_view.h"
-#include "tlx_viewdesc.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/present/tlx_iniblock.h"
+#include "talmurix/app/tlx_prltupdate.h"
+#include "talmurix/present/tlx_propsheet.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/app/tlx_viewdesc.h"
 #include "vemogrft/widgets.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"

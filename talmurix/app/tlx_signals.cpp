@@ -1,5 +1,5 @@
 // Console signals of the viewer and the sheet "SIGNAL EMPFANGEN".
-#include "tlx_signals.h"
+#include "talmurix/app/tlx_signals.h"
 
 #include <csignal>
 #include <cstdlib>

@@ -1,13 +1,13 @@
 // The system view state block of the view settings.
-#include "tlx_sysstate.h"
+#include "talmurix/app/tlx_sysstate.h"
 
 #include <cmath>
 
-#include "tlx_contour.h"
-#include "tlx_iniblock.h"
-#include "tlx_record.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/present/tlx_iniblock.h"
+#include "talmurix/present/tlx_record.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/ui.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // Table formats and the table head writer.
-#include "tlx_tableformat.h"
+#include "talmurix/app/tlx_tableformat.h"
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
 
-#include "tlx_restable.h"
+#include "talmurix/viewmodel/tlx_restable.h"
 #include "vemowin/core.h"
 
 namespace {

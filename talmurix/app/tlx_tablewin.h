@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "tlx_winstate.h"
+#include "talmurix/app/tlx_winstate.h"
 
 class Geometric;
 class GeoGroup;

@@ -1,19 +1,19 @@
 // The graphic window's scroll area and rotation buttons.
-#include "tlx_toolbar.h"
+#include "talmurix/app/tlx_toolbar.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tlx_busywheel.h"
-#include "tlx_frame.h"
-#include "tlx_graphwin.h"
-#include "tlx_layerchoice.h"
-#include "tlx_legends.h"
-#include "tlx_picture.h"
-#include "tlx_screen.h"
-#include "tlx_sysprops.h"
-#include "tlx_topbar.h"
-#include "tlx_view.h"
+#include "talmurix/app/tlx_busywheel.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tlx_graphwin.h"
+#include "talmurix/present/tlx_layerchoice.h"
+#include "talmurix/present/tlx_legends.h"
+#include "talmurix/present/tlx_picture.h"
+#include "talmurix/app/tlx_screen.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/app/tlx_topbar.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

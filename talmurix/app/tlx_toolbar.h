@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "tlx_bounds.h"
+#include "talmurix/objects/tlx_bounds.h"
 
 // The frame sheet of the graphic window: a frameless sheet over the whole screen with the
 // frame around the view, the six tool-bar buttons, the four rotation and four zoom buttons,

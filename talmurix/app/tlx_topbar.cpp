@@ -1,10 +1,10 @@
 // Top bar and print sheet of the table and line-graphic windows.
-#include "tlx_topbar.h"
+#include "talmurix/app/tlx_topbar.h"
 
 #include <string>
 
-#include "tlx_frame.h"
-#include "tlx_screen.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tlx_screen.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

@@ -1,14 +1,14 @@
 // Display, plane, zoom and preset commands of the graphic window.
-#include "tlx_viewcmds.h"
+#include "talmurix/app/tlx_viewcmds.h"
 
-#include "tlx_iniblock.h"
-#include "tlx_namedsets.h"
-#include "tlx_planes.h"
-#include "tlx_sellist.h"
-#include "tlx_sellist_sheet.h"
-#include "tlx_view.h"
-#include "tlx_zoomwin.h"
-#include "tlx_viewsync.h"
+#include "talmurix/present/tlx_iniblock.h"
+#include "talmurix/app/tlx_namedsets.h"
+#include "talmurix/shell/tlx_planes.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/viewmodel/tlx_sellist_sheet.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/present/tlx_zoomwin.h"
+#include "talmurix/present/tlx_viewsync.h"
 #include "vemowin/core.h"
 #include "vemowin/ui.h"
 

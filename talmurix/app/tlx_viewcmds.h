@@ -6,7 +6,7 @@
 // Called through the menus of the graphic window and by the object action sheets.
 #pragma once
 
-#include "tlx_qlists.h"
+#include "talmurix/shell/tlx_qlists.h"
 
 class Geometric;
 struct ViewSelectionList;

@@ -1,5 +1,5 @@
 // View descriptions, the settings file and binary object paths.
-#include "tlx_viewdesc.h"
+#include "talmurix/app/tlx_viewdesc.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "qrnstream.h"
-#include "tlx_frame.h"
-#include "tlx_graphwin.h"
-#include "tlx_kindworld.h"
-#include "tlx_layer.h"
-#include "tlx_screen.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
-#include "tlx_viewersetup.h"
-#include "tlx_viewpart.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tlx_graphwin.h"
+#include "talmurix/shell/tlx_kindworld.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/app/tlx_screen.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/shell/tlx_viewersetup.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
 #include "vemowin/gfx.h"
 #include "workfile.h"
 

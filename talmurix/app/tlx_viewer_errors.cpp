@@ -1,12 +1,12 @@
 // The viewer's error handler and memory-shortage handler.
-#include "tlx_viewer_errors.h"
+#include "talmurix/app/tlx_viewer_errors.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
-#include "tlx_error.h"
-#include "tlx_layer.h"
+#include "talmurix/objects/tlx_error.h"
+#include "talmurix/viewmodel/tlx_layer.h"
 #include "vemowin/ui.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // State lines of the viewer's windows.
-#include "tlx_winstate.h"
+#include "talmurix/app/tlx_winstate.h"
 
 bool Write_Window_State(std::FILE* file, const Window_State& s) {
     if (!file) return false;

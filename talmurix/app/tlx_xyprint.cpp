@@ -1,19 +1,19 @@
 // The "#SHOWXYPLOT" block of a line graphic.
-#include "tlx_xyprint.h"
+#include "talmurix/app/tlx_xyprint.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "tlx_frame.h"
-#include "tlx_geometric.h"
-#include "tlx_layer.h"
-#include "tlx_line.h"
-#include "tlx_linetable.h"
-#include "tlx_restable.h"
-#include "tlx_tableformat.h"
-#include "tlx_viewpos.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/objects/tlx_line.h"
+#include "talmurix/viewmodel/tlx_linetable.h"
+#include "talmurix/viewmodel/tlx_restable.h"
+#include "talmurix/app/tlx_tableformat.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tlx_garray.h"
-#include "tlx_quantdesc.h"
+#include "talmurix/objects/tlx_garray.h"
+#include "talmurix/registry/tlx_quantdesc.h"
 
 class Geometric;
 class GeoGroup;

@@ -1,5 +1,5 @@
 // The menu-state index table and the menu-state block.
-#include "tlxstate.h"
+#include "talmurix/app/tlxstate.h"
 
 #include <string>
 #include <vector>

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tlx_sellist.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 
 // Reads the index file into the table. The arguments only gate the work: without lists or with
 // count <= 0 the table is emptied and 1 answered. 1 read, 0 a faulty file (a message on the

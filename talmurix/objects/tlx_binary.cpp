@@ -1,14 +1,14 @@
 // Item transfers of the binary channel, objects by class number.
-#include "tlx_binary.h"
+#include "talmurix/objects/tlx_binary.h"
 
 #include <bit>
 #include <cstring>
 #include <streambuf>
 #include <string>
 
-#include "tlx_classtab.h"
-#include "tlx_objtext.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_classtab.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/objects/tlx_thing.h"
 
 static_assert(std::endian::native == std::endian::little,
               "the binary channel moves items as they lie in memory: little-endian");

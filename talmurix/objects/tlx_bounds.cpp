@@ -1,5 +1,5 @@
 // Bounds records, the pixel mapping and the model transform stack.
-#include "tlx_bounds.h"
+#include "talmurix/objects/tlx_bounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "tlx_binary.h"
+#include "talmurix/objects/tlx_binary.h"
 
 const ValueRange Empty_Value_Range = {0, 0, 1};
 const Box2 Empty_Box2 = {0, 0, 0, 0, 1};

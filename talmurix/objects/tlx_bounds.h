@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "tlx_transform.h"
+#include "talmurix/objects/tlx_transform.h"
 
 // With the empty flag set a record describes no extent, whatever its coordinates hold; with it
 // clear, min ≤ max on every axis.

@@ -1,7 +1,7 @@
 // Class tables by name and number and the creation of objects through prototypes.
-#include "tlx_classtab.h"
+#include "talmurix/objects/tlx_classtab.h"
 
-#include "tlx_hash.h"
+#include "talmurix/objects/tlx_hash.h"
 
 namespace {
 

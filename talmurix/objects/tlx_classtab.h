@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_thing.h"
 
 class ClassNameList;
 class ClassNoList;

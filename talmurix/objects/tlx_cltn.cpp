@@ -1,11 +1,11 @@
 // Element operations, the defaults of the abstract collections and active iterators.
-#include "tlx_cltn.h"
+#include "talmurix/objects/tlx_cltn.h"
 
 #include <istream>
 #include <ostream>
 #include <string>
 
-#include "tlx_binary.h"
+#include "talmurix/objects/tlx_binary.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <iosfwd>
 
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_thing.h"
 
 // A stored element or a search key: a number or a pointer. None is 0.
 using Element = uintptr_t;

@@ -1,10 +1,10 @@
 // Curve and area interfaces with their defaults; trimmed curves, segment links and instances.
-#include "tlx_curve.h"
+#include "talmurix/objects/tlx_curve.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tlx_line.h"
+#include "talmurix/objects/tlx_line.h"
 
 ClassDesc Curve::descriptor = {nullptr, nullptr, "Curve", 120};
 ClassDesc CurveSegment::descriptor = {nullptr, nullptr, "CurveSegment", 121};

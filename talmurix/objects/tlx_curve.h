@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "tlx_geoclass.h"
-#include "tlx_geometric.h"
-#include "tlx_transform.h"
+#include "talmurix/objects/tlx_geoclass.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/objects/tlx_transform.h"
 
 class LineSegment;
 

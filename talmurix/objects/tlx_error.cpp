@@ -1,5 +1,5 @@
 // Numbered errors: facility list, current handler and the default handler.
-#include "tlx_error.h"
+#include "talmurix/objects/tlx_error.h"
 
 #include <cstdio>
 #include <cstdlib>

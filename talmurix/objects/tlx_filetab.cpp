@@ -1,5 +1,5 @@
 // The file handle table.
-#include "tlx_filetab.h"
+#include "talmurix/objects/tlx_filetab.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // The generic array's index error and its sort.
-#include "tlx_garray.h"
+#include "talmurix/objects/tlx_garray.h"
 
 #include <cstdlib>
 
-#include "tlx_error.h"
+#include "talmurix/objects/tlx_error.h"
 
 namespace {
 GArrayCompare sort_compare = nullptr;

@@ -8,9 +8,9 @@
 #include <istream>
 #include <ostream>
 
-#include "tlx_binary.h"
-#include "tlx_objtext.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/objects/tlx_thing.h"
 
 // Inside the body of a persistent class with a default constructor, a copy constructor and the
 // reading constructors Class(std::istream&) and Class(std::streambuf&): type tests, creation

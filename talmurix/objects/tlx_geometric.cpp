@@ -1,5 +1,5 @@
 // Geometric's default operations and the group GeoGroup.
-#include "tlx_geometric.h"
+#include "talmurix/objects/tlx_geometric.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,9 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "tlx_binary.h"
-#include "tlx_classtab.h"
-#include "tlx_objtext.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_classtab.h"
+#include "talmurix/objects/tlx_objtext.h"
 #include "vemogrft/olitable.h"
 #include "workfile.h"
 

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <iosfwd>
 
-#include "tlx_bounds.h"
-#include "tlx_parr.h"
-#include "tlx_range.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_bounds.h"
+#include "talmurix/objects/tlx_parr.h"
+#include "talmurix/objects/tlx_range.h"
+#include "talmurix/objects/tlx_thing.h"
 
 class GeoGroup;
 

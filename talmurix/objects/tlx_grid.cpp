@@ -1,11 +1,11 @@
 // Point grids and box grids over the plane and the sampling of areas into box grids.
-#include "tlx_grid.h"
+#include "talmurix/objects/tlx_grid.h"
 
 #include <cmath>
 #include <utility>
 
 #include "vemowin/core.h"
-#include "tlx_triangle.h"
+#include "talmurix/objects/tlx_triangle.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "tlx_error.h"
-#include "tlx_garray.h"
-#include "tlx_point.h"
-#include "tlx_range.h"
+#include "talmurix/objects/tlx_error.h"
+#include "talmurix/objects/tlx_garray.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/objects/tlx_range.h"
 
 // The grid point and box lines are limited per axis.
 enum { Point_Grid_Max = 999, Box_Grid_Max = 998 };

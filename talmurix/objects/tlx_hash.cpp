@@ -1,6 +1,6 @@
 // HashBase: probing, insertion, removal with tombstones, rehashing that keeps iterators in
 // place; the pointer map and the two class tables.
-#include "tlx_hash.h"
+#include "talmurix/objects/tlx_hash.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,10 +9,10 @@
 #include <streambuf>
 #include <vector>
 
-#include "tlx_binary.h"
-#include "tlx_objtext.h"
-#include "tlx_pool.h"
-#include "tlx_shortage.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/objects/tlx_pool.h"
+#include "talmurix/objects/tlx_shortage.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "tlx_cltn.h"
+#include "talmurix/objects/tlx_cltn.h"
 
 // The string hash of the class tables: both ends of the string folded in towards the middle.
 uint32_t String_Hash(const char* s, size_t length);

@@ -1,5 +1,5 @@
 // Straight lines in one to three dimensions and line segments between two points.
-#include "tlx_line.h"
+#include "talmurix/objects/tlx_line.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "tlx_point.h"
+#include "talmurix/objects/tlx_point.h"
 
 class Line1D : public Curve {
     TLX_GEO_PROTOCOL(Line1D, Curve)

@@ -1,5 +1,5 @@
 // Objects in text object streams.
-#include "tlx_objtext.h"
+#include "talmurix/objects/tlx_objtext.h"
 
 #include <cstring>
 #include <filesystem>
@@ -10,10 +10,10 @@
 #include <istream>
 #include <ostream>
 
-#include "tlx_binary.h"
-#include "tlx_classtab.h"
-#include "tlx_hash.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_classtab.h"
+#include "talmurix/objects/tlx_hash.h"
+#include "talmurix/objects/tlx_thing.h"
 #include "vemowin/core.h"
 #include "workfile.h"
 

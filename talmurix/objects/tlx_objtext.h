@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "tlx_binary.h"
-#include "tlx_hash.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_hash.h"
+#include "talmurix/objects/tlx_thing.h"
 
 // "*NULL*" and a line feed for none; else the class name, a line feed and the object's fields.
 void Write_Object_Text(std::ostream& out, const Thing* object);

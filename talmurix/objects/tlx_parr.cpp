@@ -1,6 +1,6 @@
 // PArrBase: ring insertion and removal moving the shorter side, growth by 1.1 (at least 17),
 // binary searches over sorted runs, and the qsort-based sorts.
-#include "tlx_parr.h"
+#include "talmurix/objects/tlx_parr.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,9 +8,9 @@
 #include <istream>
 #include <ostream>
 
-#include "tlx_binary.h"
-#include "tlx_objtext.h"
-#include "tlx_shortage.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/objects/tlx_shortage.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // Called by the groups of the view model, the graph tables and the viewer's general lists.
 #pragma once
 
-#include "tlx_cltn.h"
+#include "talmurix/objects/tlx_cltn.h"
 
 // Compares two elements for PArrBase::sort.
 using ElementOrder = int (*)(Element a, Element b);

@@ -1,9 +1,9 @@
 // Planes in the plane z = 0 and in space.
-#include "tlx_plane.h"
+#include "talmurix/objects/tlx_plane.h"
 
 #include <cmath>
 
-#include "tlx_line.h"
+#include "talmurix/objects/tlx_line.h"
 
 ClassDesc Plane2D::descriptor = {nullptr, nullptr, "Plane2D", 135};
 ClassDesc Plane3D::descriptor = {nullptr, nullptr, "Plane3D", 134};

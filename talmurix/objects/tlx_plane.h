@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "tlx_curve.h"
+#include "talmurix/objects/tlx_curve.h"
 
 class Plane2D : public Area {
     TLX_GEO_PROTOCOL(Plane2D, Area)

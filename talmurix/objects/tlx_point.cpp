@@ -1,10 +1,10 @@
 // Points: the interface defaults, plain points and points on areas and curves.
-#include "tlx_point.h"
+#include "talmurix/objects/tlx_point.h"
 
 #include <cmath>
 
-#include "tlx_line.h"
-#include "tlx_plane.h"
+#include "talmurix/objects/tlx_line.h"
+#include "talmurix/objects/tlx_plane.h"
 
 ClassDesc Point::descriptor = {nullptr, nullptr, "Point", 111};
 ClassDesc Point2D::descriptor = {nullptr, nullptr, "Point2D", 113};

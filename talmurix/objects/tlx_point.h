@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "tlx_curve.h"
+#include "talmurix/objects/tlx_curve.h"
 
 class Point : public Geometric {
     THING_CLASS_TYPE_TESTS(Point, Geometric)

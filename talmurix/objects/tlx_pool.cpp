@@ -1,9 +1,9 @@
 // Fixed pools: one block of records per allocation, records handed out from the block's high
 // addresses downward.
-#include "tlx_pool.h"
+#include "talmurix/objects/tlx_pool.h"
 
-#include "tlx_shortage.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_shortage.h"
+#include "talmurix/objects/tlx_thing.h"
 
 namespace {
 

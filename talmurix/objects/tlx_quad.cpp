@@ -1,5 +1,5 @@
 // Quadrilaterals: the bilinear map, its inverse and the cut through the two triangles.
-#include "tlx_quad.h"
+#include "talmurix/objects/tlx_quad.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "tlx_triangle.h"
+#include "talmurix/objects/tlx_triangle.h"
 
 class Quadrilateral3D : public AreaSection {
     TLX_GEO_PROTOCOL(Quadrilateral3D, AreaSection)

@@ -1,13 +1,13 @@
 // Value range lists.
-#include "tlx_range.h"
+#include "talmurix/objects/tlx_range.h"
 
 #include <algorithm>
 #include <istream>
 #include <ostream>
 #include <vector>
 
-#include "tlx_binary.h"
-#include "tlx_objtext.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_objtext.h"
 
 ValueRange Empty_Range = {0, 0, 1};
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "tlx_bounds.h"
+#include "talmurix/objects/tlx_bounds.h"
 
 // The items of every list without storage; never freed.
 extern ValueRange Empty_Range;

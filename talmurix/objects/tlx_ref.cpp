@@ -1,13 +1,13 @@
 // Holder and lock counting of reference descriptors, and the stream forms of handles.
-#include "tlx_ref.h"
+#include "talmurix/objects/tlx_ref.h"
 
 #include <fstream>
 #include <istream>
 #include <ostream>
 
-#include "tlx_binary.h"
-#include "tlx_classtab.h"
-#include "tlx_objtext.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_classtab.h"
+#include "talmurix/objects/tlx_objtext.h"
 
 ClassDesc RefDesc::descriptor = {nullptr, nullptr, "RefDesc", 2};
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "tlx_hash.h"
+#include "talmurix/objects/tlx_hash.h"
 
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_thing.h"
 
 class RefDesc : public Thing {
     THING_CLASS_TYPE_TESTS(RefDesc, Thing)

@@ -1,10 +1,10 @@
 // Plane rotations and quaternions.
-#include "tlx_rotation.h"
+#include "talmurix/objects/tlx_rotation.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tlx_transform.h"
+#include "talmurix/objects/tlx_transform.h"
 
 const Rotation2D Rotation2D_Identity = {1, 0};
 const Quaternion Quaternion_Identity = {1, 0, 0, 0};

@@ -4,7 +4,7 @@
 // products recognise by address. Called by the transforms, placements and bounds.
 #pragma once
 
-#include "tlx_vector.h"
+#include "talmurix/objects/tlx_vector.h"
 
 struct Transform2D;
 struct Transform3D;

@@ -1,12 +1,12 @@
 // Memory-shortage handling: reserve, handler slots in rotation, the new-handler.
-#include "tlx_shortage.h"
+#include "talmurix/objects/tlx_shortage.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
-#include "tlx_error.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_error.h"
+#include "talmurix/objects/tlx_thing.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Tagged texts, class tags and number runs of the text object streams.
-#include "tlx_textstream.h"
+#include "talmurix/objects/tlx_textstream.h"
 
 #include <cctype>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include <ostream>
 #include <string>
 
-#include "tlx_classtab.h"
-#include "tlx_geometric.h"
-#include "tlx_objtext.h"
+#include "talmurix/objects/tlx_classtab.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/objects/tlx_objtext.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Thing's default operations, class registration, checked casts and error facility 2.
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_thing.h"
 
 #include <memory>
 #include <vector>
 
-#include "tlx_error.h"
-#include "tlx_shortage.h"
+#include "talmurix/objects/tlx_error.h"
+#include "talmurix/objects/tlx_shortage.h"
 
 ClassDesc Thing::descriptor = {nullptr, nullptr, "Thing", 1};
 

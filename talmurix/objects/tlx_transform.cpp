@@ -1,5 +1,5 @@
 // Affine transforms and placements.
-#include "tlx_transform.h"
+#include "talmurix/objects/tlx_transform.h"
 
 #include <cmath>
 #include <cstring>

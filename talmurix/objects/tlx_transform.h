@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "tlx_rotation.h"
-#include "tlx_vector.h"
+#include "talmurix/objects/tlx_rotation.h"
+#include "talmurix/objects/tlx_vector.h"
 
 struct Transform1D {
     float a, b;

@@ -1,14 +1,14 @@
 // TreeBase: AVL insertion with fast paths at both ends, removal through the in-order successor,
 // positions that follow the nodes; the string map and its pair pool.
-#include "tlx_tree.h"
+#include "talmurix/objects/tlx_tree.h"
 
 #include <cstring>
 #include <new>
 
-#include "tlx_binary.h"
-#include "tlx_objtext.h"
-#include "tlx_pool.h"
-#include "tlx_shortage.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/objects/tlx_pool.h"
+#include "talmurix/objects/tlx_shortage.h"
 
 namespace {
 

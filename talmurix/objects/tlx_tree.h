@@ -5,7 +5,7 @@
 // Called by the viewer's table-format registry and by the library's users of sorted lists.
 #pragma once
 
-#include "tlx_cltn.h"
+#include "talmurix/objects/tlx_cltn.h"
 
 struct FixedPool;
 

@@ -1,5 +1,5 @@
 // Triangles: the area interface in local coordinates and the plane functions on their corners.
-#include "tlx_triangle.h"
+#include "talmurix/objects/tlx_triangle.h"
 
 #include <algorithm>
 #include <cmath>

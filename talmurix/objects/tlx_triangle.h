@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "tlx_line.h"
+#include "talmurix/objects/tlx_line.h"
 
 // Entry and exit of a cut: t0, ξ0, η0, t1, ξ1, η1.
 struct CutRecord {

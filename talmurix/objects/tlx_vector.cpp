@@ -1,10 +1,10 @@
 // Vector helpers, constants and the float stream forms of the value types.
-#include "tlx_vector.h"
+#include "talmurix/objects/tlx_vector.h"
 
 #include <cmath>
 #include <ostream>
 
-#include "tlx_binary.h"
+#include "talmurix/objects/tlx_binary.h"
 
 const Vec1 Origin1 = {0}, Unit1 = {1};
 const Vec2 Origin2 = {0, 0}, XAxis2 = {1, 0}, YAxis2 = {0, 1};

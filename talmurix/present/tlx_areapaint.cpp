@@ -1,11 +1,11 @@
 // Screen painters of area triangles.
-#include "tlx_areapaint.h"
+#include "talmurix/present/tlx_areapaint.h"
 
 #include <cstring>
 
-#include "tlx_contour.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/gfx.h"
 
 PaintTarget Paint_Target;

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "tlx_scene.h"
+#include "talmurix/present/tlx_scene.h"
 
 struct ViewProps;
 class ContourProps;

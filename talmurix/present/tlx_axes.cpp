@@ -1,11 +1,11 @@
 // The coordinate axes symbol.
-#include "tlx_axes.h"
+#include "talmurix/present/tlx_axes.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/gfx.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "tlx_contour.h"
+#include "talmurix/present/tlx_contour.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "tlx_geometric.h"
+#include "talmurix/objects/tlx_geometric.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 

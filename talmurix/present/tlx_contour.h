@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "tlx_sellist.h"
-#include "tlx_thing.h"
-#include "tlx_vector.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/objects/tlx_thing.h"
+#include "talmurix/objects/tlx_vector.h"
 
 struct LightSource {
     Vec3 direction;  // unit vector

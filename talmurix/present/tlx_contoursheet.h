@@ -3,7 +3,7 @@
 // run. Called by the contour legend.
 #pragma once
 
-#include "tlx_contour.h"
+#include "talmurix/present/tlx_contour.h"
 
 enum { Contour_Set_Key = 1001, Contour_Limits_Bytes = 96 };
 

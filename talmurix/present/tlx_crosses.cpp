@@ -1,15 +1,15 @@
 // Principal value crosses on the screen and in print.
-#include "tlx_crosses.h"
+#include "talmurix/present/tlx_crosses.h"
 
 #include <cmath>
 
-#include "tlx_areapaint.h"
-#include "tlx_geometric.h"
-#include "tlx_printlayout.h"
-#include "tlx_records.h"
-#include "tlx_sysprops.h"
-#include "tlx_vgridprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_areapaint.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_vgridprops.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/gfx.h"
 
 namespace {

@@ -1,16 +1,16 @@
 // The cut save sheet.
-#include "tlx_cutsave.h"
+#include "talmurix/present/tlx_cutsave.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "qrnstream.h"
-#include "tlx_cutcmd.h"
-#include "tlx_linewin.h"
-#include "tlx_propsheet.h"
-#include "tlx_usercuts.h"
-#include "tlx_viewpos.h"
+#include "talmurix/app/tlx_cutcmd.h"
+#include "talmurix/app/tlx_linewin.h"
+#include "talmurix/present/tlx_propsheet.h"
+#include "talmurix/present/tlx_usercuts.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"

@@ -1,14 +1,14 @@
-#include "tlx_deform.h"
+#include "talmurix/present/tlx_deform.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "tlx_binary.h"
-#include "tlx_geometric.h"
-#include "tlx_quantdesc.h"
-#include "tlx_record.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/present/tlx_record.h"
+#include "talmurix/objects/tlx_thing.h"
 #include "vemowin/core.h"
 
 static uint32_t deformation_stamps = 0;  // shared by all deformation properties
@@ -183,7 +183,7 @@ float Deformation_Scale(const DeformationProps& d) {
 
 // ---- The sheet "Deformationen" ----
 
-#include "tlx_propsheet.h"
+#include "talmurix/present/tlx_propsheet.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "tlx_rotation.h"
-#include "tlx_sellist.h"
-#include "tlx_vector.h"
+#include "talmurix/objects/tlx_rotation.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/objects/tlx_vector.h"
 
 class Geometric;
 

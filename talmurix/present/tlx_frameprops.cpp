@@ -1,14 +1,14 @@
-#include "tlx_frameprops.h"
+#include "talmurix/present/tlx_frameprops.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tlx_binary.h"
-#include "tlx_deform.h"
-#include "tlx_geometric.h"
-#include "tlx_quantdesc.h"
-#include "tlx_record.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/present/tlx_deform.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/present/tlx_record.h"
+#include "talmurix/objects/tlx_thing.h"
 #include "vemowin/core.h"
 
 FrameProps* Current_Frame_Props = nullptr;
@@ -232,7 +232,7 @@ void FrameProps::setLimitValues(bool numbers, float percent, float absolute, int
 
 // ---- The sheet "Grenzlinien" ----
 
-#include "tlx_propsheet.h"
+#include "talmurix/present/tlx_propsheet.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "tlx_sellist.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 
 class Geometric;
 

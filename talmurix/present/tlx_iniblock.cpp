@@ -1,4 +1,4 @@
-#include "tlx_iniblock.h"
+#include "talmurix/present/tlx_iniblock.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "tlx_contour.h"
-#include "tlx_contoursheet.h"
-#include "tlx_deform.h"
-#include "tlx_frameprops.h"
-#include "tlx_keyblock.h"
-#include "tlx_printlayout.h"
-#include "tlx_sysprops.h"
-#include "tlx_tableprops.h"
-#include "tlx_vgridprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/present/tlx_contoursheet.h"
+#include "talmurix/present/tlx_deform.h"
+#include "talmurix/present/tlx_frameprops.h"
+#include "talmurix/present/tlx_keyblock.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_tableprops.h"
+#include "talmurix/present/tlx_vgridprops.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/core.h"
 #include "vemowin/store.h"
 #include "vemowin/ui.h"

@@ -1,4 +1,4 @@
-#include "tlx_keyblock.h"
+#include "talmurix/present/tlx_keyblock.h"
 
 #include <cstdint>
 #include <cstring>

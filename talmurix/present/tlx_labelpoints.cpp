@@ -1,11 +1,11 @@
-#include "tlx_labelpoints.h"
+#include "talmurix/present/tlx_labelpoints.h"
 
 #include <cmath>
 
-#include "tlx_element.h"
-#include "tlx_geometric.h"
-#include "tlx_point.h"
-#include "tlx_viewpos.h"
+#include "talmurix/viewmodel/tlx_element.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Labels and symbols of the result model on the screen and in print.
-#include "tlx_labels.h"
+#include "talmurix/present/tlx_labels.h"
 
 #include <cmath>
 
-#include "tlx_areapaint.h"
-#include "tlx_crosses.h"
-#include "tlx_geometric.h"
-#include "tlx_records.h"
-#include "tlx_vgridprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_areapaint.h"
+#include "talmurix/present/tlx_crosses.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/present/tlx_vgridprops.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tlx_scene.h"
+#include "talmurix/present/tlx_scene.h"
 
 struct ClassDesc;
 struct VertexGridProps;

@@ -1,15 +1,15 @@
-#include "tlx_layerchoice.h"
+#include "talmurix/present/tlx_layerchoice.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "tlx_frame.h"
-#include "tlx_layer.h"
-#include "tlx_legends.h"
-#include "tlx_screen.h"
-#include "tlx_sellist_sheet.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/present/tlx_legends.h"
+#include "talmurix/app/tlx_screen.h"
+#include "talmurix/viewmodel/tlx_sellist_sheet.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 

@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
-#include "tlx_menugroup.h"
-#include "tlx_sellist.h"
+#include "talmurix/viewmodel/tlx_menugroup.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 
 class FEViewLayer;
 class FEViewLayerList;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tlx_sellist.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 #include "vemowin/ui.h"
 
 class ContourProps;

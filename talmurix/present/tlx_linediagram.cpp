@@ -1,17 +1,17 @@
-#include "tlx_linediagram.h"
+#include "talmurix/present/tlx_linediagram.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
-#include "tlx_frameprops.h"
-#include "tlx_labels.h"
-#include "tlx_printlayout.h"
-#include "tlx_records.h"
-#include "tlx_scene.h"
-#include "tlx_view.h"
-#include "tlx_viewpos.h"
+#include "talmurix/present/tlx_frameprops.h"
+#include "talmurix/present/tlx_labels.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/present/tlx_scene.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 #include "vemogrft/widgets.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tlx_vector.h"
+#include "talmurix/objects/tlx_vector.h"
 
 struct ViewProps;
 struct PaintScene;

@@ -1,13 +1,13 @@
 // Screen painters of members.
-#include "tlx_memberpaint.h"
+#include "talmurix/present/tlx_memberpaint.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tlx_areapaint.h"
-#include "tlx_contour.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_areapaint.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/gfx.h"
 
 BodyCorner Beam_Box_Table[8];

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "tlx_rotation.h"
-#include "tlx_scene.h"
+#include "talmurix/objects/tlx_rotation.h"
+#include "talmurix/present/tlx_scene.h"
 
 struct BodyCorner {
     Vec3 view;

@@ -1,18 +1,18 @@
 // Picking and quick paint of the result model's primitives.
-#include "tlx_pick.h"
+#include "talmurix/present/tlx_pick.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "tlx_areapaint.h"
-#include "tlx_frameprops.h"
-#include "tlx_geometric.h"
-#include "tlx_picture.h"
-#include "tlx_quantdesc.h"
-#include "tlx_sellist.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
-#include "tlx_xyplot.h"
+#include "talmurix/present/tlx_areapaint.h"
+#include "talmurix/present/tlx_frameprops.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/present/tlx_picture.h"
+#include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/present/tlx_xyplot.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 

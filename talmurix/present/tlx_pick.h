@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "tlx_scene.h"
+#include "talmurix/present/tlx_scene.h"
 
 class Geometric;
 

@@ -1,11 +1,11 @@
-#include "tlx_picture.h"
+#include "talmurix/present/tlx_picture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "tlx_contour.h"
-#include "tlx_triangle.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/objects/tlx_triangle.h"
 
 void (*Write_Begin_Hook)(void* out) = nullptr;
 void (*Write_End_Hook)(void* out) = nullptr;

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "tlx_bounds.h"
-#include "tlx_scene.h"
-#include "tlx_transform.h"
+#include "talmurix/objects/tlx_bounds.h"
+#include "talmurix/present/tlx_scene.h"
+#include "talmurix/objects/tlx_transform.h"
 
 // The shown quantity of a picture: its number and component word, handed to the value
 // operations of each vertex's owner.

@@ -1,15 +1,15 @@
 // Plane properties (see the header).
-#include "tlx_planeprops.h"
+#include "talmurix/present/tlx_planeprops.h"
 
 #include <cmath>
 
-#include "tlx_geometric.h"
-#include "tlx_line.h"
-#include "tlx_objtree.h"
-#include "tlx_planes.h"
-#include "tlx_point.h"
-#include "tlx_sellist.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/objects/tlx_line.h"
+#include "talmurix/viewmodel/tlx_objtree.h"
+#include "talmurix/shell/tlx_planes.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/objects/tlx_thing.h"
 
 PlaneProps* Current_Plane_Props = nullptr;
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tlx_rotation.h"
-#include "tlx_vector.h"
+#include "talmurix/objects/tlx_rotation.h"
+#include "talmurix/objects/tlx_vector.h"
 
 class Geometric;
 struct PlaneDesc;

@@ -1,19 +1,19 @@
-#include "tlx_planewin.h"
+#include "talmurix/present/tlx_planewin.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "tlx_display.h"
-#include "tlx_geometric.h"
-#include "tlx_graphwin.h"
-#include "tlx_planepicture.h"
-#include "tlx_planes.h"
-#include "tlx_planeprops.h"
-#include "tlx_projsheet.h"
-#include "tlx_screen.h"
-#include "tlx_sellist_sheet.h"
-#include "tlx_view.h"
+#include "talmurix/app/tlx_display.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/app/tlx_graphwin.h"
+#include "talmurix/present/tlx_planepicture.h"
+#include "talmurix/shell/tlx_planes.h"
+#include "talmurix/present/tlx_planeprops.h"
+#include "talmurix/present/tlx_projsheet.h"
+#include "talmurix/app/tlx_screen.h"
+#include "talmurix/viewmodel/tlx_sellist_sheet.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 

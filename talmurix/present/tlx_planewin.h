@@ -7,7 +7,7 @@
 // Called by the graphic window's set-up, the plane commands, the projection sheet and the view.
 #pragma once
 
-#include "tlx_legends.h"
+#include "talmurix/present/tlx_legends.h"
 
 class PlaneProps;
 

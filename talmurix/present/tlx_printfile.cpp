@@ -1,10 +1,10 @@
-#include "tlx_printfile.h"
+#include "talmurix/present/tlx_printfile.h"
 
 #include <cstring>
 
-#include "sheetwidgets.h"
-#include "tlx_frame.h"
-#include "tlx_screen.h"
+#include "vemoextr/dialog/sheetwidgets.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tlx_screen.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

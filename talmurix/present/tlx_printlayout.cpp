@@ -1,4 +1,4 @@
-#include "tlx_printlayout.h"
+#include "talmurix/present/tlx_printlayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,18 +9,18 @@
 
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
-#include "tlx_contour.h"
-#include "tlx_deform.h"
-#include "tlx_frame.h"
-#include "tlx_frameprops.h"
-#include "tlx_layer.h"
-#include "tlx_planeprops.h"
-#include "tlx_planes.h"
-#include "tlx_record.h"
-#include "tlx_records.h"
-#include "tlx_sysprops.h"
-#include "tlx_vgridprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/present/tlx_deform.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/present/tlx_frameprops.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/present/tlx_planeprops.h"
+#include "talmurix/shell/tlx_planes.h"
+#include "talmurix/present/tlx_record.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_vgridprops.h"
+#include "talmurix/present/tlx_view.h"
 
 static uint32_t layout_stamps = 0;  // shared by all print layouts
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tlx_bounds.h"
-#include "tlx_tableformat.h"
+#include "talmurix/objects/tlx_bounds.h"
+#include "talmurix/app/tlx_tableformat.h"
 
 enum {
     Layout_Constructed = 0x1,

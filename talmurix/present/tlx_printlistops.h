@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "tlx_iniblock.h"
+#include "talmurix/present/tlx_iniblock.h"
 
 class GeoGroup;
 class FEViewLayerList;

@@ -1,14 +1,14 @@
 // Print painters of areas, members and beams.
-#include "tlx_printpaint.h"
+#include "talmurix/present/tlx_printpaint.h"
 
 #include <cmath>
 
-#include "tlx_areapaint.h"
-#include "tlx_memberpaint.h"
-#include "tlx_printlayout.h"
-#include "tlx_records.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_areapaint.h"
+#include "talmurix/present/tlx_memberpaint.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
 
 namespace {
 

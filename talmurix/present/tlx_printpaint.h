@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tlx_rotation.h"
-#include "tlx_scene.h"
+#include "talmurix/objects/tlx_rotation.h"
+#include "talmurix/present/tlx_scene.h"
 
 enum { Beam_Single_Line = 0x8 };
 

@@ -1,14 +1,14 @@
-#include "tlx_projsheet.h"
+#include "talmurix/present/tlx_projsheet.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "tlx_layerinfo.h"
-#include "tlx_picture.h"
-#include "tlx_propsheet.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
+#include "talmurix/viewmodel/tlx_layerinfo.h"
+#include "talmurix/present/tlx_picture.h"
+#include "talmurix/present/tlx_propsheet.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"

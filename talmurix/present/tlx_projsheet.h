@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "tlx_rotation.h"
+#include "talmurix/objects/tlx_rotation.h"
 
 struct ViewProps;
 

@@ -1,4 +1,4 @@
-#include "tlx_propsheet.h"
+#include "talmurix/present/tlx_propsheet.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Graphic records of a printed view.
-#include "tlx_records.h"
+#include "talmurix/present/tlx_records.h"
 
 PrintState Print_State;
 RecordCache Record_Cache = {-1, -1, -1, -1};

@@ -1,4 +1,4 @@
-#include "tlx_scene.h"
+#include "talmurix/present/tlx_scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "tlx_busy.h"
-#include "tlx_picture.h"
-#include "tlx_pool.h"
-#include "tlx_thing.h"
-#include "tlx_transform.h"
+#include "talmurix/app/tlx_busy.h"
+#include "talmurix/present/tlx_picture.h"
+#include "talmurix/objects/tlx_pool.h"
+#include "talmurix/objects/tlx_thing.h"
+#include "talmurix/objects/tlx_transform.h"
 
 void (*IsBusyFct)() = nullptr;
 

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "tlx_geometric.h"
-#include "tlx_parr.h"
-#include "tlx_vector.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/objects/tlx_parr.h"
+#include "talmurix/objects/tlx_vector.h"
 
 struct PictureLayer;
 struct PaintScene;

@@ -1,5 +1,5 @@
 // Support, hinge and shear symbols on the screen.
-#include "tlx_supportsym.h"
+#include "talmurix/present/tlx_supportsym.h"
 
 #include <cmath>
 

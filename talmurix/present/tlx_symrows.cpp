@@ -1,15 +1,15 @@
-#include "tlx_symrows.h"
+#include "talmurix/present/tlx_symrows.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "tlx_records.h"
-#include "tlx_scene.h"
-#include "tlx_supportsym.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
-#include "tlx_viewpos.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/present/tlx_scene.h"
+#include "talmurix/present/tlx_supportsym.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 namespace {
 

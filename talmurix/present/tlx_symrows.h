@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "tlx_linediagram.h"
+#include "talmurix/present/tlx_linediagram.h"
 
 struct ViewProps;
 struct PaintScene;

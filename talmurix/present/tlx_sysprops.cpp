@@ -1,11 +1,11 @@
-#include "tlx_sysprops.h"
+#include "talmurix/present/tlx_sysprops.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tlx_binary.h"
-#include "tlx_record.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/present/tlx_record.h"
+#include "talmurix/objects/tlx_thing.h"
 #include "vemowin/gfx.h"
 
 static uint32_t system_stamps = 0;  // shared by all system display properties

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "tlx_contour.h"
-#include "tlx_rotation.h"
-#include "tlx_vector.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/objects/tlx_rotation.h"
+#include "talmurix/objects/tlx_vector.h"
 
 // The colour table of the system display; the frame sets its defaults.
 struct SystemColours {

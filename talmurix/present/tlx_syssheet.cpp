@@ -1,13 +1,13 @@
-#include "tlx_syssheet.h"
+#include "talmurix/present/tlx_syssheet.h"
 
 #include <cstring>
 
-#include "tlx_contour.h"
-#include "tlx_namedsets.h"
-#include "tlx_propsheet.h"
-#include "tlx_record.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/app/tlx_namedsets.h"
+#include "talmurix/present/tlx_propsheet.h"
+#include "talmurix/present/tlx_record.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

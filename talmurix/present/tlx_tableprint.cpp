@@ -1,14 +1,14 @@
 // Value tables on the screen and in print.
-#include "tlx_tableprint.h"
+#include "talmurix/present/tlx_tableprint.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tlx_areapaint.h"
-#include "tlx_picture.h"
-#include "tlx_records.h"
-#include "tlx_vgridprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_areapaint.h"
+#include "talmurix/present/tlx_picture.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/present/tlx_vgridprops.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/gfx.h"
 
 namespace {

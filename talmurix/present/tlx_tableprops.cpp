@@ -1,15 +1,15 @@
-#include "tlx_tableprops.h"
+#include "talmurix/present/tlx_tableprops.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tlx_binary.h"
-#include "tlx_geometric.h"
-#include "tlx_namedsets.h"
-#include "tlx_objtree.h"
-#include "tlx_quantdesc.h"
-#include "tlx_record.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/app/tlx_namedsets.h"
+#include "talmurix/viewmodel/tlx_objtree.h"
+#include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/present/tlx_record.h"
+#include "talmurix/objects/tlx_thing.h"
 #include "vemowin/core.h"
 #include "vemowin/store.h"
 #include "vemowin/ui.h"

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tlx_bounds.h"
-#include "tlx_grid.h"
-#include "tlx_sellist.h"
+#include "talmurix/objects/tlx_bounds.h"
+#include "talmurix/objects/tlx_grid.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 
 class Geometric;
 class GeoGroup;

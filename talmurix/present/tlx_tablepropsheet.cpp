@@ -1,11 +1,11 @@
-#include "tlx_tablepropsheet.h"
+#include "talmurix/present/tlx_tablepropsheet.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "tlx_namedsets.h"
-#include "tlx_propsheet.h"
-#include "tlx_vgridprops.h"
+#include "talmurix/app/tlx_namedsets.h"
+#include "talmurix/present/tlx_propsheet.h"
+#include "talmurix/present/tlx_vgridprops.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

@@ -3,7 +3,7 @@
 // the run. Called by the table window's properties command.
 #pragma once
 
-#include "tlx_tableprops.h"
+#include "talmurix/present/tlx_tableprops.h"
 
 // Edits the properties: true after OK; after cancel false with the record of the opening
 // applied again. Line tables (flag 0x8) get the line-table sheet.

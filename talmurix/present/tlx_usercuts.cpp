@@ -1,4 +1,4 @@
-#include "tlx_usercuts.h"
+#include "talmurix/present/tlx_usercuts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "qrnstream.h"
-#include "sheetwidgets.h"
-#include "tlx_frame.h"
-#include "tlx_graphwin.h"
-#include "tlx_planes.h"
-#include "tlx_planeprops.h"
-#include "tlx_propsheet.h"
-#include "tlx_textstream.h"
-#include "tlx_view.h"
-#include "tlx_viewpart.h"
-#include "tlx_viewpos.h"
-#include "tlx_viewsync.h"
+#include "vemoextr/dialog/sheetwidgets.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tlx_graphwin.h"
+#include "talmurix/shell/tlx_planes.h"
+#include "talmurix/present/tlx_planeprops.h"
+#include "talmurix/present/tlx_propsheet.h"
+#include "talmurix/objects/tlx_textstream.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
+#include "talmurix/present/tlx_viewsync.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"

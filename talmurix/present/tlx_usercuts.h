@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "tlx_vector.h"
+#include "talmurix/objects/tlx_vector.h"
 
 class Geometric;
 class GeoGroup;

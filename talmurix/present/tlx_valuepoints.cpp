@@ -1,13 +1,13 @@
 // Value points of area triangles.
-#include "tlx_valuepoints.h"
+#include "talmurix/present/tlx_valuepoints.h"
 
 #include <cmath>
 
-#include "tlx_areapaint.h"
-#include "tlx_records.h"
-#include "tlx_vertex.h"
-#include "tlx_vgridprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_areapaint.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/viewmodel/tlx_vertex.h"
+#include "talmurix/present/tlx_vgridprops.h"
+#include "talmurix/present/tlx_view.h"
 
 ScreenValueHook Screen_Value_Hook = nullptr;
 PrintValueHook Print_Value_Hook = nullptr;

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tlx_scene.h"
+#include "talmurix/present/tlx_scene.h"
 
 struct VertexGridProps;
 class Geometric;

@@ -1,8 +1,8 @@
-#include "tlx_vgridbuild.h"
+#include "talmurix/present/tlx_vgridbuild.h"
 
-#include "tlx_geometric.h"
-#include "tlx_grid.h"
-#include "tlx_sampling.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/objects/tlx_grid.h"
+#include "talmurix/viewmodel/tlx_sampling.h"
 
 BoxGrid2D* Value_Grid_Build(const Box2& bounds, const Vec2& origin, const Vec2& steps,
                             const int32_t* quantities, int32_t count, BoxGridObject evaluator,

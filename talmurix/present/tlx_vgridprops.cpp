@@ -1,17 +1,17 @@
-#include "tlx_vgridprops.h"
+#include "talmurix/present/tlx_vgridprops.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "tlx_binary.h"
-#include "tlx_curve.h"
-#include "tlx_deform.h"
-#include "tlx_geometric.h"
-#include "tlx_quantdesc.h"
-#include "tlx_record.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_curve.h"
+#include "talmurix/present/tlx_deform.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/present/tlx_record.h"
+#include "talmurix/objects/tlx_thing.h"
 #include "vemowin/core.h"
 #include "vemowin/ui.h"
 

@@ -8,10 +8,10 @@
 
 #include <cstdint>
 
-#include "tlx_bounds.h"
-#include "tlx_vgridbuild.h"
-#include "tlx_sellist.h"
-#include "tlx_tableprops.h"
+#include "talmurix/objects/tlx_bounds.h"
+#include "talmurix/present/tlx_vgridbuild.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/present/tlx_tableprops.h"
 
 class Geometric;
 class GeoGroup;

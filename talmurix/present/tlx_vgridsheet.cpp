@@ -1,10 +1,10 @@
-#include "tlx_vgridsheet.h"
+#include "talmurix/present/tlx_vgridsheet.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "tlx_namedsets.h"
-#include "tlx_propsheet.h"
+#include "talmurix/app/tlx_namedsets.h"
+#include "talmurix/present/tlx_propsheet.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

@@ -3,7 +3,7 @@
 // by the vector and number legends and the view registry's menu commands.
 #pragma once
 
-#include "tlx_vgridprops.h"
+#include "talmurix/present/tlx_vgridprops.h"
 
 // Edits the properties in place: true after OK; after cancel false with the record and the
 // change stamp of the opening back.

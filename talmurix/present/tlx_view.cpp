@@ -1,17 +1,17 @@
-#include "tlx_view.h"
+#include "talmurix/present/tlx_view.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "tlx_deform.h"
-#include "tlx_frameprops.h"
-#include "tlx_geometric.h"
-#include "tlx_record.h"
-#include "tlx_sysprops.h"
-#include "tlx_thing.h"
-#include "tlx_transform.h"
-#include "tlx_vgridprops.h"
+#include "talmurix/present/tlx_deform.h"
+#include "talmurix/present/tlx_frameprops.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/present/tlx_record.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/objects/tlx_thing.h"
+#include "talmurix/objects/tlx_transform.h"
+#include "talmurix/present/tlx_vgridprops.h"
 #include "vemowin/gfx.h"
 
 ViewCurrentObjects View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};

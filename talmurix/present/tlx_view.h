@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tlx_iniblock.h"
-#include "tlx_picture.h"
-#include "tlx_rotation.h"
-#include "tlx_sellist.h"
-#include "tlx_vector.h"
+#include "talmurix/present/tlx_iniblock.h"
+#include "talmurix/present/tlx_picture.h"
+#include "talmurix/objects/tlx_rotation.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/objects/tlx_vector.h"
 
 class GeoGroup;
 class Geometric;

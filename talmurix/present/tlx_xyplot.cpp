@@ -1,9 +1,9 @@
-#include "tlx_xyplot.h"
+#include "talmurix/present/tlx_xyplot.h"
 
-#include "tlx_binary.h"
-#include "tlx_geometric.h"
-#include "tlx_objtree.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/viewmodel/tlx_objtree.h"
+#include "talmurix/objects/tlx_thing.h"
 
 XYPlotProps::XYPlotProps(const char* n, uint32_t f, int32_t k)
     : name(Dup_String(n)), flags(f), kind(k) {}

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "tlx_quantdesc.h"
-#include "tlx_sellist.h"
+#include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 
 class Geometric;
 class GeoGroup;

@@ -1,9 +1,9 @@
-#include "tlx_zoomwin.h"
+#include "talmurix/present/tlx_zoomwin.h"
 
-#include "tlx_legends.h"
-#include "tlx_screen.h"
-#include "tlx_view.h"
-#include "tlx_viewsync.h"
+#include "talmurix/present/tlx_legends.h"
+#include "talmurix/app/tlx_screen.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/present/tlx_viewsync.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 

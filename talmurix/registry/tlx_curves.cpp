@@ -2,7 +2,7 @@
 // sub-curve pair (or the number of pairs it joins), style flags and lower range bound; per
 // plot key its titles, model kinds (1 shell, 2 plate, 4 wall), the range of its list lengths
 // and the curve keys its lists use, in order of first occurrence.
-#include "tlx_curves.h"
+#include "talmurix/registry/tlx_curves.h"
 
 #include <cstring>
 

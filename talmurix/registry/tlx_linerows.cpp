@@ -1,7 +1,7 @@
 // Contour and limit-line rows: quantity number, packed label list and its string count,
 // title, the model kinds that use the row (1 shell, 2 plate, 4 wall); limit lines also their
 // curve key and display flags.
-#include "tlx_linerows.h"
+#include "talmurix/registry/tlx_linerows.h"
 
 #include <cstring>
 

@@ -1,14 +1,14 @@
 // The registry's nodes 1 to 1057 and the saved-selection lists.
-#include "tlx_nodes.h"
+#include "talmurix/registry/tlx_nodes.h"
 
 #include <array>
 #include <vector>
 
-#include "tlx_nodes_plate.h"
-#include "tlx_nodes_shell.h"
-#include "tlx_nodes_wall.h"
-#include "tlx_registry.h"
-#include "tlx_viewdescs.h"
+#include "talmurix/registry/tlx_nodes_plate.h"
+#include "talmurix/registry/tlx_nodes_shell.h"
+#include "talmurix/registry/tlx_nodes_wall.h"
+#include "talmurix/registry/tlx_registry.h"
+#include "talmurix/registry/tlx_viewdescs.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 
 #include <cstdint>
 
-#include "tlx_curves.h"
-#include "tlx_linerows.h"
-#include "tlx_sellist.h"
-#include "tlx_tableviews.h"
-#include "tlx_valuerows.h"
+#include "talmurix/registry/tlx_curves.h"
+#include "talmurix/registry/tlx_linerows.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/registry/tlx_tableviews.h"
+#include "talmurix/registry/tlx_valuerows.h"
 
 // What a row of the node tables is, and what its entry indexes.
 enum NodeRowKind {

@@ -5,7 +5,7 @@
 // the node list; every row names its vocabulary entry by content.
 #pragma once
 
-#include "tlx_nodes.h"
+#include "talmurix/registry/tlx_nodes.h"
 
 namespace node_data {
 namespace wall {

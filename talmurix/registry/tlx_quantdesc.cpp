@@ -1,5 +1,5 @@
 // The presentation slots of the registry's descriptors.
-#include "tlx_quantdesc.h"
+#include "talmurix/registry/tlx_quantdesc.h"
 
 void* Table_Props_Area = nullptr;
 void* Table_Props_Line = nullptr;

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "tlx_menugroup.h"
-#include "tlx_sellist.h"
+#include "talmurix/viewmodel/tlx_menugroup.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 
 // The first one or two rows of a node that starts with none: "<kein>", then "-----".
 extern ViewSelectionListRow* const Node_Start_Entries[2];

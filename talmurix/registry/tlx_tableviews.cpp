@@ -1,6 +1,6 @@
 // Table views: command id, title (and the second title some rows carry), the first of its
 // keys and their count, the model kinds that use it (1 shell, 2 plate, 4 wall).
-#include "tlx_tableviews.h"
+#include "talmurix/registry/tlx_tableviews.h"
 
 
 const TableView* Find_Table_View(int32_t command) {

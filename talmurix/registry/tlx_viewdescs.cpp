@@ -1,14 +1,14 @@
 // Descriptor records of the registry's rows, made from the vocabularies.
-#include "tlx_viewdescs.h"
+#include "talmurix/registry/tlx_viewdescs.h"
 
 #include <cstring>
 #include <vector>
 
-#include "tlx_curves.h"
-#include "tlx_linerows.h"
-#include "tlx_shellhooks.h"
-#include "tlx_tableviews.h"
-#include "tlx_valuerows.h"
+#include "talmurix/registry/tlx_curves.h"
+#include "talmurix/registry/tlx_linerows.h"
+#include "talmurix/shell/tlx_shellhooks.h"
+#include "talmurix/registry/tlx_tableviews.h"
+#include "talmurix/registry/tlx_valuerows.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "tlx_quantdesc.h"
+#include "talmurix/registry/tlx_quantdesc.h"
 
 // Key k of Table_View_Keys: its slot, the command id of its view, the key, the flags and, on
 // object lists, the class test; none outside the table.

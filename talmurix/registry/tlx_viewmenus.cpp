@@ -1,10 +1,10 @@
 // Cut, zoom and switch menus of the graphic window.
-#include "tlx_viewmenus.h"
+#include "talmurix/registry/tlx_viewmenus.h"
 
 #include <array>
 
-#include "tlx_cutcmd.h"
-#include "tlx_viewcmds.h"
+#include "talmurix/app/tlx_cutcmd.h"
+#include "talmurix/app/tlx_viewcmds.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // State: the three groups and their rows. Called by the view registry and the graphic window.
 #pragma once
 
-#include "tlx_menugroup.h"
+#include "talmurix/viewmodel/tlx_menugroup.h"
 
 ViewMenuGroup* View_Cut_Menu();     // horizontal, vertikal, beliebig, numerisch, ...
 ViewMenuGroup* View_Zoom_Menu();    // größer, kleiner, ..., automatisch (opens the switch)

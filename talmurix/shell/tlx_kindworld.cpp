@@ -1,5 +1,5 @@
 // Object-kind worlds and the steps of saved object paths.
-#include "tlx_kindworld.h"
+#include "talmurix/shell/tlx_kindworld.h"
 
 #include <cstdio>
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "tlx_viewpos.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 class FEShellGroup : public FEViewWorld {
     TLX_READ_PROTOCOL(FEShellGroup, FEViewWorld)

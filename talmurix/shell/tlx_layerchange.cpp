@@ -1,21 +1,21 @@
 // Change of the result layer of the shell models.
-#include "tlx_layerchange.h"
+#include "talmurix/shell/tlx_layerchange.h"
 
 #include <string>
 
-#include "tlx_busy.h"
-#include "tlx_error.h"
-#include "tlx_frame.h"
-#include "tlx_graphwin.h"
-#include "tlx_layer.h"
-#include "tlx_menugroup.h"
-#include "tlx_registry.h"
-#include "tlx_presdefaults.h"
-#include "tlx_propupdate.h"
-#include "tlx_resultcode.h"
-#include "tlx_shelltrees.h"
-#include "tlx_tableformat.h"
-#include "tlx_viewpart.h"
+#include "talmurix/app/tlx_busy.h"
+#include "talmurix/objects/tlx_error.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tlx_graphwin.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/viewmodel/tlx_menugroup.h"
+#include "talmurix/registry/tlx_registry.h"
+#include "talmurix/shell/tlx_presdefaults.h"
+#include "talmurix/present/tlx_propupdate.h"
+#include "talmurix/shell/tlx_resultcode.h"
+#include "talmurix/shell/tlx_shelltrees.h"
+#include "talmurix/app/tlx_tableformat.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
 
 int Table_Formats_Read = 0;
 int Menu_Changed_Flag = 0;

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "tlx_geometric.h"
-#include "tlx_vector.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/objects/tlx_vector.h"
 
 struct Overview_Request;
 struct PlanePictureContext;

@@ -1,13 +1,13 @@
 // View planes.
-#include "tlx_planes.h"
+#include "talmurix/shell/tlx_planes.h"
 
 #include <cmath>
 #include <cstdio>
 #include <deque>
 
 #include "qrnstream.h"
-#include "tlx_geometric.h"
-#include "tlx_quantdesc.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/registry/tlx_quantdesc.h"
 #include "workfile.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <string>
 
-#include "tlx_bounds.h"
-#include "tlx_rotation.h"
-#include "tlx_sellist.h"
-#include "tlx_vector.h"
+#include "talmurix/objects/tlx_bounds.h"
+#include "talmurix/objects/tlx_rotation.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/objects/tlx_vector.h"
 
 class Geometric;
 class GeoGroup;

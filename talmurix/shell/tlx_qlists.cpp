@@ -1,14 +1,14 @@
 // Quantity lists per result kind.
-#include "tlx_qlists.h"
+#include "talmurix/shell/tlx_qlists.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "tlx_nodes.h"
-#include "tlx_planes.h"
-#include "tlx_resultcode.h"
+#include "talmurix/registry/tlx_nodes.h"
+#include "talmurix/shell/tlx_planes.h"
+#include "talmurix/shell/tlx_resultcode.h"
 
 ViewSelectionList* CurrentQuantityLists[QL_Mode_Count] = {};
 

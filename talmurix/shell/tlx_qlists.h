@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tlx_sellist.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 
 class Geometric;
 

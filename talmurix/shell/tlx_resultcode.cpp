@@ -1,5 +1,5 @@
 // Result codes.
-#include "tlx_resultcode.h"
+#include "talmurix/shell/tlx_resultcode.h"
 
 void Split_Result_Code(int32_t code, int32_t* cls, int32_t* subKind, int32_t* kind) {
     int32_t k = code % 100, s = (code / 100) % 100, c = (code / 100) / 100, out = 0;

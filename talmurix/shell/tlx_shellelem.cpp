@@ -1,14 +1,14 @@
 // Area elements of the shell model and the record body of an area position.
-#include "tlx_shellelem.h"
+#include "talmurix/shell/tlx_shellelem.h"
 
 #include <cstdio>
 
-#include "tlx_error.h"
-#include "tlx_objtext.h"
-#include "tlx_scene.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellpos.h"
-#include "tlx_textstream.h"
+#include "talmurix/objects/tlx_error.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/present/tlx_scene.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellpos.h"
+#include "talmurix/objects/tlx_textstream.h"
 
 ClassDesc FEShellTriangle::descriptor = {nullptr, nullptr, "FEShellTriangle", 665};
 ClassDesc FEShellQuadrilateral::descriptor = {nullptr, nullptr, "FEShellQuadrilateral", 666};

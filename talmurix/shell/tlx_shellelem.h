@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <istream>
 
-#include "tlx_element.h"
+#include "talmurix/viewmodel/tlx_element.h"
 
 class FEShellTriangle : public FEViewAreaTri3D {
     TLX_GEO_PROTOCOL(FEShellTriangle, FEViewAreaTri3D)

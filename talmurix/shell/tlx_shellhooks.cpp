@@ -1,18 +1,18 @@
 // The shell model's hooks.
-#include "tlx_shellhooks.h"
+#include "talmurix/shell/tlx_shellhooks.h"
 
-#include "tlx_nodes.h"
-#include "tlx_frameprops.h"
-#include "tlx_planeprops.h"
-#include "tlxstate.h"
+#include "talmurix/registry/tlx_nodes.h"
+#include "talmurix/present/tlx_frameprops.h"
+#include "talmurix/present/tlx_planeprops.h"
+#include "talmurix/app/tlxstate.h"
 
-#include "tlx_shellelem.h"
-#include "tlx_shellline.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellpos.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
+#include "talmurix/shell/tlx_shellelem.h"
+#include "talmurix/shell/tlx_shellline.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellpos.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
 
 int32_t Next_Paint_Pass_Shell(const ViewProps* view, int32_t k) {
     // The system display's two switch words and its display kinds (low four bits: the

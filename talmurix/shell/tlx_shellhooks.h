@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tlx_geometric.h"
-#include "tlx_sellist.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 
 struct ViewProps;
 

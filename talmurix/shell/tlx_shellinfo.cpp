@@ -1,5 +1,5 @@
 // Info tables of the shell model's objects.
-#include "tlx_shellinfo.h"
+#include "talmurix/shell/tlx_shellinfo.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,18 +7,18 @@
 #include <initializer_list>
 #include <vector>
 
-#include "tlx_frame.h"
-#include "tlx_geometric.h"
-#include "tlx_layer.h"
-#include "tlx_layerchange.h"
-#include "tlx_resultcode.h"
-#include "tlx_shellelem.h"
-#include "tlx_shellline.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellpos.h"
-#include "tlx_shellview.h"
-#include "tlx_tableformat.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/shell/tlx_layerchange.h"
+#include "talmurix/shell/tlx_resultcode.h"
+#include "talmurix/shell/tlx_shellelem.h"
+#include "talmurix/shell/tlx_shellline.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellpos.h"
+#include "talmurix/shell/tlx_shellview.h"
+#include "talmurix/app/tlx_tableformat.h"
 #include "vemowin/core.h"
 
 namespace {

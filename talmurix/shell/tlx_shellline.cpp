@@ -1,5 +1,5 @@
 // Vertices and edges of beams, support lines and joint lines.
-#include "tlx_shellline.h"
+#include "talmurix/shell/tlx_shellline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include <istream>
 #include <ostream>
 
-#include "tlx_binary.h"
-#include "tlx_shellmember.h"
-#include "tlx_textstream.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/objects/tlx_textstream.h"
 
 ClassDesc FEShellBeamVertex::descriptor = {nullptr, nullptr, "FEShellBeamVertex", 654};
 ClassDesc FEShellLineVertex::descriptor = {nullptr, nullptr, "FEShellLineVertex", 661};

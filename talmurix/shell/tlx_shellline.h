@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "tlx_rotation.h"
-#include "tlx_shellnode.h"
-#include "tlx_viewpos.h"
+#include "talmurix/objects/tlx_rotation.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 // A vertex of a support line or joint line: the line vertex and its binding to a value row.
 #define TLX_SHELL_LINE_VERTEX(Class)                                                          \

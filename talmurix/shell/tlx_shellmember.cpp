@@ -1,13 +1,13 @@
 // Beams, support lines and joint lines with their chains and free groups.
-#include "tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellmember.h"
 
 #include <cmath>
 #include <unordered_set>
 
-#include "tlx_binary.h"
-#include "tlx_labelpoints.h"
-#include "tlx_point.h"
-#include "tlx_shellview.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/present/tlx_labelpoints.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/shell/tlx_shellview.h"
 
 ClassDesc FEShellBeam::descriptor = {nullptr, nullptr, "FEShellBeam", 652};
 ClassDesc FEShellLine::descriptor = {nullptr, nullptr, "FEShellLine", 659};

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "tlx_rotation.h"
-#include "tlx_shellline.h"
-#include "tlx_viewpos.h"
+#include "talmurix/objects/tlx_rotation.h"
+#include "talmurix/shell/tlx_shellline.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 // The fields every member kind shares. They exist before the position part is read, so that
 // the section reader, which runs inside that reading, fills them.

@@ -1,13 +1,13 @@
 // Stream forms of beams, support lines, joint lines and their groups.
-#include "tlx_shellmstream.h"
+#include "talmurix/shell/tlx_shellmstream.h"
 
 #include <cstdio>
 #include <istream>
 #include <ostream>
 
-#include "tlx_binary.h"
-#include "tlx_shellsect.h"
-#include "tlx_textstream.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/shell/tlx_shellsect.h"
+#include "talmurix/objects/tlx_textstream.h"
 
 MemberReader Beam_Member_Reader = {Read_Beam_Sections, nullptr};
 MemberReader Line_Member_Reader = {Read_Line_Sections, nullptr};

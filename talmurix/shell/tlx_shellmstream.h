@@ -5,7 +5,7 @@
 // Called by the object readers through the classes' factories.
 #pragma once
 
-#include "tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellmember.h"
 
 extern MemberReader Beam_Member_Reader;
 extern MemberReader Line_Member_Reader;

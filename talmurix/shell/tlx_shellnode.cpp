@@ -1,5 +1,5 @@
 // Nodes, support nodes, punching points and element vertices of the shell model.
-#include "tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellnode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,12 @@
 #include <ostream>
 #include <string>
 
-#include "tlx_binary.h"
-#include "tlx_layer.h"
-#include "tlx_objtext.h"
-#include "tlx_scene.h"
-#include "tlx_textstream.h"
-#include "tlx_view.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/present/tlx_scene.h"
+#include "talmurix/objects/tlx_textstream.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/core.h"
 
 ClassDesc FEShellNode::descriptor = {nullptr, nullptr, "FEShellNode", 655};

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <istream>
 
-#include "tlx_rotation.h"
-#include "tlx_vertex.h"
+#include "talmurix/objects/tlx_rotation.h"
+#include "talmurix/viewmodel/tlx_vertex.h"
 
 class FEViewWorld;
 

@@ -1,5 +1,5 @@
 // Area positions and area groups of the shell model.
-#include "tlx_shellpos.h"
+#include "talmurix/shell/tlx_shellpos.h"
 
 #include <cstdio>
 #include <istream>
@@ -7,13 +7,13 @@
 #include <unordered_set>
 #include <ostream>
 
-#include "tlx_binary.h"
-#include "tlx_point.h"
-#include "tlx_sampling.h"
-#include "tlx_shellelem.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellview.h"
-#include "tlx_textstream.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/viewmodel/tlx_sampling.h"
+#include "talmurix/shell/tlx_shellelem.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellview.h"
+#include "talmurix/objects/tlx_textstream.h"
 
 ClassDesc FEShellPosition::descriptor = {nullptr, nullptr, "FEShellPosition", 664};
 ClassDesc FEShellPositionGroup::descriptor = {nullptr, nullptr, "FEShellPositionGroup", 668};

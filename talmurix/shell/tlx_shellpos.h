@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "tlx_rotation.h"
-#include "tlx_viewpos.h"
+#include "talmurix/objects/tlx_rotation.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 // The local axes as read (a 3 × 3 block row by row, then the offset) and what follows from
 // them: local = R · global + offset, R the rotation of the block's columns.

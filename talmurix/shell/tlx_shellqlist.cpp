@@ -1,6 +1,6 @@
 // The static lists of the shell components' composite quantities, by id (written from
 // the quantity tables of the result menus). Each list: its count, then its words.
-#include "tlx_shellqlist.h"
+#include "talmurix/shell/tlx_shellqlist.h"
 
 #include <algorithm>
 #include <utility>

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "tlx_geometric.h"
-#include "tlx_scene.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/present/tlx_scene.h"
 
 class PtrMap;
 class Point;

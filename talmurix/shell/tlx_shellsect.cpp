@@ -1,13 +1,13 @@
 // Section records of beams, support lines and joint lines.
-#include "tlx_shellsect.h"
+#include "talmurix/shell/tlx_shellsect.h"
 
 #include <cstdio>
 
-#include "tlx_objtext.h"
-#include "tlx_scene.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellnode.h"
-#include "tlx_textstream.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/present/tlx_scene.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/objects/tlx_textstream.h"
 
 namespace {
 

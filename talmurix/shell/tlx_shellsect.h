@@ -6,7 +6,7 @@
 
 #include <istream>
 
-#include "tlx_geometric.h"
+#include "talmurix/objects/tlx_geometric.h"
 
 // (the member as group, the stream, the owner of the edges, the member's fields): true when the
 // body was read, else false with the stream failed.

@@ -1,17 +1,17 @@
 // The shell model's "Objekte" and "Linien" trees.
-#include "tlx_shelltrees.h"
+#include "talmurix/shell/tlx_shelltrees.h"
 
 #include <cctype>
 #include <cstdio>
 #include <vector>
 
-#include "tlx_kindworld.h"
-#include "tlx_planeprops.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellpos.h"
-#include "tlx_shellview.h"
-#include "tlx_viewpos.h"
+#include "talmurix/shell/tlx_kindworld.h"
+#include "talmurix/present/tlx_planeprops.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellpos.h"
+#include "talmurix/shell/tlx_shellview.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 #include "vemowin/gfx.h"
 
 TreeSelection* Current_Tree_Selection = nullptr;

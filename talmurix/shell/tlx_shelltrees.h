@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "tlx_objtree.h"
+#include "talmurix/viewmodel/tlx_objtree.h"
 
 class Geometric;
 class GeoGroup;

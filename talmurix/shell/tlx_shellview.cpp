@@ -1,5 +1,5 @@
 // Component worlds of the shell model.
-#include "tlx_shellview.h"
+#include "talmurix/shell/tlx_shellview.h"
 
 #include <cstdio>
 #include <cstring>
@@ -8,16 +8,16 @@
 #include <ostream>
 #include <vector>
 
-#include "tlx_binary.h"
-#include "tlx_layer.h"
-#include "tlx_objtext.h"
-#include "tlx_resultcode.h"
-#include "tlx_shellline.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellqlist.h"
-#include "tlx_textstream.h"
-#include "tlx_valuetable.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/shell/tlx_resultcode.h"
+#include "talmurix/shell/tlx_shellline.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellqlist.h"
+#include "talmurix/objects/tlx_textstream.h"
+#include "talmurix/viewmodel/tlx_valuetable.h"
 
 ClassDesc FEShellView::descriptor = {nullptr, nullptr, "FEShellView", 651};
 ClassDesc FEPlate3DView::descriptor = {nullptr, nullptr, "FEPlate3DView", 670};

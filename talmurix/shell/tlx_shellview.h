@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "tlx_geoclass.h"
-#include "tlx_rotation.h"
-#include "tlx_viewpart.h"
+#include "talmurix/objects/tlx_geoclass.h"
+#include "talmurix/objects/tlx_rotation.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
 
 // The version of the system file's header (200 to 300).
 int32_t Get_System_File_Version();

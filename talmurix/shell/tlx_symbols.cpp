@@ -1,21 +1,21 @@
 // Result symbols inside elements.
-#include "tlx_symbols.h"
+#include "talmurix/shell/tlx_symbols.h"
 
 #include <algorithm>
 
 #include "vemowin/core.h"
-#include "tlx_display.h"
-#include "tlx_labels.h"
-#include "tlx_picture.h"
-#include "tlx_shellelem.h"
-#include "tlx_shellline.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellpos.h"
-#include "tlx_tableprint.h"
-#include "tlx_triangle.h"
-#include "tlx_vgridprops.h"
-#include "tlx_view.h"
+#include "talmurix/app/tlx_display.h"
+#include "talmurix/present/tlx_labels.h"
+#include "talmurix/present/tlx_picture.h"
+#include "talmurix/shell/tlx_shellelem.h"
+#include "talmurix/shell/tlx_shellline.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellpos.h"
+#include "talmurix/present/tlx_tableprint.h"
+#include "talmurix/objects/tlx_triangle.h"
+#include "talmurix/present/tlx_vgridprops.h"
+#include "talmurix/present/tlx_view.h"
 
 ElementSymbolPainters Default_Element_Symbol_Painters() {
     return {Write_Principal_Pair, Write_Principal_Pair_Angles, Write_Vector_Value,

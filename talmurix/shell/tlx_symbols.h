@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tlx_point.h"
+#include "talmurix/objects/tlx_point.h"
 
 struct VertexGridProps;
 struct ValueTableFormat;

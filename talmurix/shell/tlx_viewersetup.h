@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tlx_kindworld.h"
-#include "tlx_layer.h"
-#include "tlx_layerchange.h"
-#include "tlx_qlists.h"
-#include "tlx_symbols.h"
+#include "talmurix/shell/tlx_kindworld.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/shell/tlx_layerchange.h"
+#include "talmurix/shell/tlx_qlists.h"
+#include "talmurix/shell/tlx_symbols.h"
 
 class Geometric;
 class GeoGroup;

@@ -1,10 +1,10 @@
 // Triangles and quadrilaterals of the FE view model.
-#include "tlx_element.h"
+#include "talmurix/viewmodel/tlx_element.h"
 
 #include <istream>
 #include <ostream>
 
-#include "tlx_binary.h"
+#include "talmurix/objects/tlx_binary.h"
 
 ClassDesc FEViewTri2D::descriptor = {nullptr, nullptr, "FEViewTri2D", 554};
 ClassDesc FEViewTri3D::descriptor = {nullptr, nullptr, "FEViewTri3D", 555};

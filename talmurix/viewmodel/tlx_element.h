@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-#include "tlx_geoclass.h"
-#include "tlx_quad.h"
-#include "tlx_triangle.h"
-#include "tlx_viewpos.h"
+#include "talmurix/objects/tlx_geoclass.h"
+#include "talmurix/objects/tlx_quad.h"
+#include "talmurix/objects/tlx_triangle.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 // Whether edge i (from corner i to the next one) belongs to the outline: bit 4 + i or 8 + i.
 inline bool Edge_On_Outline(uint32_t edgeFlags, int i) {

@@ -1,5 +1,5 @@
 // Result layers, layer types and layer lists, captions and the viewer's file errors.
-#include "tlx_layer.h"
+#include "talmurix/viewmodel/tlx_layer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,10 +12,10 @@
 #include <system_error>
 #include <vector>
 
-#include "tlx_binary.h"
-#include "tlx_error.h"
-#include "tlx_objtext.h"
-#include "tlx_textstream.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_error.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/objects/tlx_textstream.h"
 #include "vemowin/core.h"
 
 namespace {

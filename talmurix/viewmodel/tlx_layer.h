@@ -12,7 +12,7 @@
 #include <fstream>
 #include <iosfwd>
 
-#include "tlx_viewpart.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
 
 class FEViewLayerType;
 class FEViewLayerList;

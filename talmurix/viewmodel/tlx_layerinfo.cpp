@@ -1,18 +1,18 @@
 // Layer information from QZLB, the object-information choice and the viewer mode word.
-#include "tlx_layerinfo.h"
+#include "talmurix/viewmodel/tlx_layerinfo.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "olitext.h"
-#include "tlx_frame.h"
-#include "tlx_geometric.h"
-#include "tlx_layer.h"
-#include "tlx_menugroup.h"
-#include "tlx_sellist.h"
-#include "tlx_sellist_sheet.h"
-#include "tlx_tablesheet.h"
-#include "tlx_viewpart.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/viewmodel/tlx_menugroup.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/viewmodel/tlx_sellist_sheet.h"
+#include "talmurix/viewmodel/tlx_tablesheet.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
 #include "vemowin/core.h"
 #include "vemowin/input.h"
 #include "vemowin/store.h"

@@ -1,5 +1,5 @@
 // Line tables.
-#include "tlx_linetable.h"
+#include "talmurix/viewmodel/tlx_linetable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "tlx_busy.h"
-#include "tlx_geometric.h"
-#include "tlx_line.h"
-#include "tlx_point.h"
-#include "tlx_scene.h"
-#include "tlx_restable.h"
-#include "tlx_viewpos.h"
+#include "talmurix/app/tlx_busy.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/objects/tlx_line.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/present/tlx_scene.h"
+#include "talmurix/viewmodel/tlx_restable.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 namespace {
 

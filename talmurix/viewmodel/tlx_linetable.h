@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tlx_bounds.h"
-#include "tlx_tableformat.h"
-#include "tlx_thin.h"
-#include "tlx_vector.h"
+#include "talmurix/objects/tlx_bounds.h"
+#include "talmurix/app/tlx_tableformat.h"
+#include "talmurix/viewmodel/tlx_thin.h"
+#include "talmurix/objects/tlx_vector.h"
 
 class Geometric;
 class GeoGroup;

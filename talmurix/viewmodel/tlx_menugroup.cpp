@@ -1,5 +1,5 @@
 // Menu rows and groups.
-#include "tlx_menugroup.h"
+#include "talmurix/viewmodel/tlx_menugroup.h"
 
 #include <algorithm>
 #include <cstring>

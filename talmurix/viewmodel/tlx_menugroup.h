@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "tlx_garray.h"
+#include "talmurix/objects/tlx_garray.h"
 
 struct ViewMenuGroup;
 

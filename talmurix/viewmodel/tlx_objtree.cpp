@@ -1,16 +1,16 @@
 // Object trees, tree selections, the tree sheet and its picture tables.
-#include "tlx_objtree.h"
+#include "talmurix/viewmodel/tlx_objtree.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "tlx_binary.h"
-#include "tlx_geometric.h"
-#include "tlx_menugroup.h"
-#include "tlx_sellist.h"
-#include "tlx_sellist_sheet.h"
-#include "tlx_tablesheet.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/viewmodel/tlx_menugroup.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/viewmodel/tlx_sellist_sheet.h"
+#include "talmurix/viewmodel/tlx_tablesheet.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 

@@ -1,16 +1,16 @@
 // Result tables of nodes, grid points, grid cells and objects.
-#include "tlx_restable.h"
+#include "talmurix/viewmodel/tlx_restable.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "tlx_busy.h"
-#include "tlx_geometric.h"
-#include "tlx_point.h"
-#include "tlx_sampling.h"
-#include "tlx_scene.h"
-#include "tlx_tablesheet.h"
+#include "talmurix/app/tlx_busy.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/viewmodel/tlx_sampling.h"
+#include "talmurix/present/tlx_scene.h"
+#include "talmurix/viewmodel/tlx_tablesheet.h"
 #include "vemogrft/olitable.h"
 #include "workfile.h"
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "tlx_bounds.h"
-#include "tlx_grid.h"
-#include "tlx_tableformat.h"
-#include "tlx_tableprops.h"
-#include "tlx_transform.h"
+#include "talmurix/objects/tlx_bounds.h"
+#include "talmurix/objects/tlx_grid.h"
+#include "talmurix/app/tlx_tableformat.h"
+#include "talmurix/present/tlx_tableprops.h"
+#include "talmurix/objects/tlx_transform.h"
 
 class Geometric;
 class GeoGroup;

@@ -1,10 +1,10 @@
 // Element sampling callbacks of the view model.
-#include "tlx_sampling.h"
+#include "talmurix/viewmodel/tlx_sampling.h"
 
-#include "tlx_element.h"
-#include "tlx_scene.h"
-#include "tlx_vertex.h"
-#include "tlx_viewpos.h"
+#include "talmurix/viewmodel/tlx_element.h"
+#include "talmurix/present/tlx_scene.h"
+#include "talmurix/viewmodel/tlx_vertex.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 // of a class it does not handle. State: none.
 #pragma once
 
-#include "tlx_bounds.h"
-#include "tlx_grid.h"
-#include "tlx_point.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_bounds.h"
+#include "talmurix/objects/tlx_grid.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/objects/tlx_thing.h"
 
 // The area vertex's point; none for anything else.
 Point* Vertex_Point_Of(Thing* object);

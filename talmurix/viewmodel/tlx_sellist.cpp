@@ -1,10 +1,10 @@
 // Selection lists and their rows.
-#include "tlx_sellist.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "tlx_geometric.h"
+#include "talmurix/objects/tlx_geometric.h"
 
 const char Menu_Separator_Text[] = "-----";
 ViewSelectionListRow Menu_None_Row = {"<kein>", "<keine Darstellung>", 1, -1, -1, nullptr, nullptr};

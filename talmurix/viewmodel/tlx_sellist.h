@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "tlx_garray.h"
+#include "talmurix/objects/tlx_garray.h"
 
 class Geometric;
 class GeoGroup;

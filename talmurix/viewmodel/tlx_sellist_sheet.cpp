@@ -1,5 +1,5 @@
 // Selection list sheets.
-#include "tlx_sellist_sheet.h"
+#include "talmurix/viewmodel/tlx_sellist_sheet.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "tlx_bounds.h"
-#include "tlx_sellist.h"
+#include "talmurix/objects/tlx_bounds.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 
 enum { Menu_Sheet_Choice = 0x0001, Menu_Sub_Offset_X = 30, Menu_Sub_Offset_Y = 71 };
 

@@ -1,5 +1,5 @@
 // Status line fields and the framed label.
-#include "tlx_status.h"
+#include "talmurix/viewmodel/tlx_status.h"
 
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"

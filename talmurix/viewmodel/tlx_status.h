@@ -4,12 +4,12 @@
 // State: none (the frame keeps the fields). Called by the frame and the display properties.
 #pragma once
 
-#include "sheetengine.h"  // Draw_Framed_Label
+#include "vemoextr/dialog/sheetengine.h"  // Draw_Framed_Label
 
 #include <cstdint>
 
-#include "tlx_bounds.h"
-#include "tlx_garray.h"
+#include "talmurix/objects/tlx_bounds.h"
+#include "talmurix/objects/tlx_garray.h"
 
 enum { Status_No_Colour = -10000, Status_Align = 209 };
 

@@ -1,10 +1,10 @@
 // Table and info sheets.
-#include "tlx_tablesheet.h"
+#include "talmurix/viewmodel/tlx_tablesheet.h"
 
 #include <cstdio>
 
-#include "tlx_printcmd.h"
-#include "tlx_geometric.h"
+#include "talmurix/app/tlx_printcmd.h"
+#include "talmurix/objects/tlx_geometric.h"
 #include "vemogrft/pdf.h"
 #include "vemogrft/widgets.h"
 #include "vemowin/ui.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "tlx_menugroup.h"
+#include "talmurix/viewmodel/tlx_menugroup.h"
 
 class Geometric;
 struct OLITable;

@@ -1,5 +1,5 @@
 // Curve point thinning.
-#include "tlx_thin.h"
+#include "talmurix/viewmodel/tlx_thin.h"
 
 #include <algorithm>
 #include <cmath>

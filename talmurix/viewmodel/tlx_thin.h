@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tlx_bounds.h"
+#include "talmurix/objects/tlx_bounds.h"
 
 enum {
     Station_Emphasised = 0x1000000,

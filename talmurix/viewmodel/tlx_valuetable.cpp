@@ -1,5 +1,5 @@
 // Value tables: sizing, text and binary forms, lookups and column remapping.
-#include "tlx_valuetable.h"
+#include "talmurix/viewmodel/tlx_valuetable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "tlx_binary.h"
-#include "tlx_objtext.h"
-#include "tlx_textstream.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/objects/tlx_textstream.h"
 
 ValueTable::ValueTable(ValueTable&& o) noexcept { *this = std::move(o); }
 

@@ -1,5 +1,5 @@
 // Vertices, vertex nodes and nodes of the FE view model, and the node link.
-#include "tlx_vertex.h"
+#include "talmurix/viewmodel/tlx_vertex.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "tlx_binary.h"
-#include "tlx_restable.h"
-#include "tlx_tableformat.h"
-#include "tlx_vector.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/viewmodel/tlx_restable.h"
+#include "talmurix/app/tlx_tableformat.h"
+#include "talmurix/objects/tlx_vector.h"
 
 ClassDesc FEViewVertex2D::descriptor = {nullptr, nullptr, "FEViewVertex2D", 550};
 ClassDesc FEViewVertex3D::descriptor = {nullptr, nullptr, "FEViewVertex3D", 551};

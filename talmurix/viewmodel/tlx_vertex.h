@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "tlx_geoclass.h"
-#include "tlx_point.h"
-#include "tlx_viewpos.h"
+#include "talmurix/objects/tlx_geoclass.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 // The two sides of the node link: a node's list of vertex nodes, most recently attached first,
 // and a vertex node's place in it.

@@ -1,5 +1,5 @@
 // Descriptors, number records, parts and worlds of the FE view model.
-#include "tlx_viewpart.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
 
 #include <cctype>
 #include <cstdio>
@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "tlx_binary.h"
-#include "tlx_objtext.h"
-#include "tlx_textstream.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/objects/tlx_textstream.h"
 #include "vemowin/core.h"
 
 // ---- descriptors ----

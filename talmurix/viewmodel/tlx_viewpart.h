@@ -9,8 +9,8 @@
 #include <iosfwd>
 #include <vector>
 
-#include "tlx_geometric.h"
-#include "tlx_valuetable.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/viewmodel/tlx_valuetable.h"
 
 struct FEViewObjectDesc {
     Geometric* owner = nullptr;  // not owned; none after reading

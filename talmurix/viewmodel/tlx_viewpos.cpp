@@ -1,5 +1,5 @@
 // Positions, lines, edges and line cuts of the FE view model.
-#include "tlx_viewpos.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,10 +11,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "tlx_binary.h"
-#include "tlx_classtab.h"
-#include "tlx_textstream.h"
-#include "tlx_vector.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_classtab.h"
+#include "talmurix/objects/tlx_textstream.h"
+#include "talmurix/objects/tlx_vector.h"
 
 ClassDesc FEViewPosition::descriptor = {nullptr, nullptr, "FEViewPosition", 565};
 ClassDesc FEViewLine::descriptor = {nullptr, nullptr, "FEViewLine", 574};

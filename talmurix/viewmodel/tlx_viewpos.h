@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-#include "tlx_geoclass.h"
-#include "tlx_line.h"
-#include "tlx_point.h"
-#include "tlx_viewpart.h"
+#include "talmurix/objects/tlx_geoclass.h"
+#include "talmurix/objects/tlx_line.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
 
 // Value-query bits of positions.
 enum : int32_t {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "../../vemoextr/tests/fdarize_fixture.h"
+#include "vemoextr/cracked/tests/fdarize_fixture.h"
 #include "feforce.h"
 #include "nwfiles.h"
-#include "nwstate.h"
+#include "vemoextr/results/nwstate.h"
 #include "workfile.h"
 #include "xzst2.h"
 #include "yzst2.h"

@@ -4,7 +4,7 @@
 #include "bench_files.h"
 #include "nwmember.h"
 
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 #include "workfile.h"
 
 #include <benchmark/benchmark.h>

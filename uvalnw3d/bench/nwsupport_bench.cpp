@@ -8,7 +8,7 @@
 #include "nwframe.h"
 #include "nwsupport.h"
 
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 #include "vemowin/gfx.h"
 #include "workfile.h"
 

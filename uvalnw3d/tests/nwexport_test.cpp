@@ -7,10 +7,10 @@
 
 #include "../../uvaldy3d/tests/fe_test_util.h"
 
-#include "loadnchw.h"
-#include "nchwdata.h"
-#include "vemonwfc.h"
-#include "vemoextr.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/vemonwfc.h"
+#include "vemoextr/results/vemoextr.h"
 #include "workfile.h"
 
 #include <gtest/gtest.h>

@@ -10,10 +10,10 @@
 #include "../../uvaldy3d/tests/fe_test_util.h"
 #include "design_run.h"
 
-#include "loadcase.h"
-#include "nchwdata.h"
-#include "nwstate.h"
-#include "vemoextr.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/nwstate.h"
+#include "vemoextr/results/vemoextr.h"
 #include "workfile.h"
 
 #include <units/units.h>

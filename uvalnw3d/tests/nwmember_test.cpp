@@ -2,9 +2,9 @@
 // kind of the verification's parameter block.
 #include "nwmember.h"
 
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nchwdata.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwdata.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ TEST(MemberLoadCaseKind, BridgeFoldersBySubKindAndParameterKind) {
 
 #include "nwdriver.h"
 #include "nwframe.h"
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 #include "workfile.h"
 
 #include <cmath>
@@ -290,9 +290,9 @@ TEST_F(BeamChain, AMissingOrShortCheckPointFileIsReportedNotACrash) {
 // ---- records, turns, merging, viewer items and layout ----
 
 #include "member_record.h"
-#include "nwstate.h"
+#include "vemoextr/results/nwstate.h"
 #include "stbrows.h"
-#include "vemonwfc.h"
+#include "vemoextr/results/vemonwfc.h"
 
 namespace {
 

@@ -8,20 +8,20 @@
 #include "member_record.h"
 #include "design_run.h"
 
-#include "../../vemoextr/tests/dwqb_fixture.h"
-#include "../../vemoextr/tests/textstream.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
+#include "vemoextr/tests/textstream.h"
 
-#include "extrinfo.h"
-#include "loadnchw.h"
-#include "nchwdata.h"
-#include "nchwnode.h"
+#include "vemoextr/results/extrinfo.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/nchwnode.h"
 #include "nwmember.h"
-#include "nwoutput.h"
-#include "nwtagged.h"
-#include "profmodel.h"
-#include "stmpoint.h"
-#include "vemoextr.h"
-#include "vemonwfc.h"
+#include "vemoextr/results/nwoutput.h"
+#include "vemoextr/results/nwtagged.h"
+#include "vemoextr/members/profmodel.h"
+#include "vemoextr/members/stmpoint.h"
+#include "vemoextr/results/vemoextr.h"
+#include "vemoextr/results/vemonwfc.h"
 
 #include <gtest/gtest.h>
 

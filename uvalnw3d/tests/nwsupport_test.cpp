@@ -4,9 +4,9 @@
 #include "../../uvaldy3d/tests/fe_test_util.h"
 #include "design_run.h"
 
-#include "loadnchw.h"
-#include "vemoextr.h"
-#include "vemonwfc.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/vemoextr.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "workfile.h"
 
 #include <gtest/gtest.h>

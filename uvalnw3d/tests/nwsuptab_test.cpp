@@ -6,10 +6,10 @@
 
 #include "../../uvaldy3d/tests/fe_test_util.h"
 
-#include "loadnchw.h"
-#include "nwdetail.h"
-#include "nwtagged.h"
-#include "vemoextr.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nwdetail.h"
+#include "vemoextr/results/nwtagged.h"
+#include "vemoextr/results/vemoextr.h"
 #include "workfile.h"
 
 #include <gtest/gtest.h>

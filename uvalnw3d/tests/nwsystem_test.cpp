@@ -3,7 +3,7 @@
 #include "nwsystem.h"
 
 #include "nwframe.h"
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "nwarea.h"
 #include "nwmember.h"
 
-#include "../../vemoextr/tests/textstream.h"
+#include "vemoextr/tests/textstream.h"
 
 #include "vemogrft/doc.h"
 

@@ -1,7 +1,7 @@
-#include "nadapp.h"
+#include "vemoextr/annex/nadapp.h"
 
-#include "nadfile.h"   // NAD_Trace_Switch
-#include "textinput.h" // Find_Key_Line
+#include "vemoextr/annex/nadfile.h"   // NAD_Trace_Switch
+#include "vemoextr/dialog/textinput.h" // Find_Key_Line
 #include "vemowin/core.h"
 
 #include <cctype>

@@ -1,7 +1,7 @@
-#include "nadcode.h"
+#include "vemoextr/annex/nadcode.h"
 
-#include "nadmode.h"
-#include "nadreg.h"
+#include "vemoextr/annex/nadmode.h"
+#include "vemoextr/annex/nadreg.h"
 
 #include <cstdio>
 #include <cstring>

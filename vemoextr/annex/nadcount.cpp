@@ -1,8 +1,8 @@
 // Numbers of active verifications per Eurocode part, summed over the verification type codes
 // of each part from the verification editor's list; the reports of the active set are written
 // by them.
-#include "nadreg.h"
-#include "nchwmain.h"
+#include "vemoextr/annex/nadreg.h"
+#include "vemoextr/editors/nchwmain.h"
 
 #include <initializer_list>
 

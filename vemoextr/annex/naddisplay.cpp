@@ -1,10 +1,10 @@
-#include "naddisplay.h"
+#include "vemoextr/annex/naddisplay.h"
 
-#include "nadapp.h"
-#include "nadreg.h" // NAD_Data_Path
-#include "viewarea.h"
-#include "viewcreate.h"
-#include "viewloop.h"
+#include "vemoextr/annex/nadapp.h"
+#include "vemoextr/annex/nadreg.h" // NAD_Data_Path
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

@@ -1,7 +1,7 @@
-#include "nadec0.h"
+#include "vemoextr/annex/nadec0.h"
 
-#include "nadfile.h" // Find_NAD_Block_Line
-#include "nadtext.h"
+#include "vemoextr/annex/nadfile.h" // Find_NAD_Block_Line
+#include "vemoextr/annex/nadtext.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
-#include "nadec0sheet.h"
+#include "vemoextr/annex/nadec0sheet.h"
 
-#include "nadapp.h"
-#include "nadreg.h"
+#include "vemoextr/annex/nadapp.h"
+#include "vemoextr/annex/nadreg.h"
 #include "numtools.h" // Round_Decimals
-#include "viewarea.h"
-#include "viewcreate.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemogrft/writer.h"
 #include "vemowin/gfx.h"
 

@@ -6,8 +6,8 @@
 // the edit switch. Called by the national-annex editors and the print lists.
 #pragma once
 
-#include "nadec0.h"
-#include "nadreg.h" // NadVerificationUses
+#include "vemoextr/annex/nadec0.h"
+#include "vemoextr/annex/nadreg.h" // NadVerificationUses
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "nadec1.h"
+#include "vemoextr/annex/nadec1.h"
 
-#include "nadtext.h"
+#include "vemoextr/annex/nadtext.h"
 #include "qrnstream.h" // qrn::Read_Whole_Line
 #include "vemowin/core.h"
 

@@ -1,8 +1,8 @@
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 
-#include "nadfile.h" // Load_NAD_Set, NadSetRecord
-#include "nadmode.h"
-#include "nadtext.h"
+#include "vemoextr/annex/nadfile.h" // Load_NAD_Set, NadSetRecord
+#include "vemoextr/annex/nadmode.h"
+#include "vemoextr/annex/nadtext.h"
 
 #include <algorithm>
 #include <cstddef>

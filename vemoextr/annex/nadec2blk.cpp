@@ -1,6 +1,6 @@
-#include "nadec2blk.h"
+#include "vemoextr/annex/nadec2blk.h"
 
-#include "nadtext.h"
+#include "vemoextr/annex/nadtext.h"
 
 #include <string>
 #include <vector>

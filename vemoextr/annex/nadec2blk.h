@@ -4,7 +4,7 @@
 // reader and writer.
 #pragma once
 
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 
 #include <cstdio>
 

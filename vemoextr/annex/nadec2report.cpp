@@ -1,8 +1,8 @@
-#include "nadec2report.h"
+#include "vemoextr/annex/nadec2report.h"
 
-#include "nadcode.h"
-#include "nadgroups.h"
-#include "nadreport.h"
+#include "vemoextr/annex/nadcode.h"
+#include "vemoextr/annex/nadgroups.h"
+#include "vemoextr/annex/nadreport.h"
 #include "vemogrft/writer.h"
 
 // Bytes of the list font: 0xC0 gamma, 0xE0 alpha, 0xC7 nu, 0xC6 mu, 0xC5 lambda, 0xCB rho,

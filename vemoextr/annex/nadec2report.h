@@ -6,7 +6,7 @@
 // print lists of the input module, the design module and the FE calculation.
 #pragma once
 
-#include "nadreg.h"
+#include "vemoextr/annex/nadreg.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
-#include "nadec2sheet.h"
+#include "vemoextr/annex/nadec2sheet.h"
 
-#include "nadgroups.h"
-#include "nadreg.h" // NAD_Data_Path
-#include "textinput.h" // Text_Pixel_Width_in_Font
-#include "viewarea.h"
-#include "viewcreate.h"
+#include "vemoextr/annex/nadgroups.h"
+#include "vemoextr/annex/nadreg.h" // NAD_Data_Path
+#include "vemoextr/dialog/textinput.h" // Text_Pixel_Width_in_Font
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
 
 #include <initializer_list>

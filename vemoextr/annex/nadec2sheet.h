@@ -6,7 +6,7 @@
 // switch. Called by the design module and the FE calculation.
 #pragma once
 
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 
 // Open switches of the three sections (1, 0, 1 at the start); a click on a title toggles one,
 // and the caller fills the area again.

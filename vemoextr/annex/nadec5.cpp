@@ -1,7 +1,7 @@
-#include "nadec5.h"
+#include "vemoextr/annex/nadec5.h"
 
-#include "nadfile.h" // Find_NAD_Block_Line, NAD_Trace_Switch
-#include "nadtext.h"
+#include "vemoextr/annex/nadfile.h" // Find_NAD_Block_Line, NAD_Trace_Switch
+#include "vemoextr/annex/nadtext.h"
 
 #include <cstring>
 

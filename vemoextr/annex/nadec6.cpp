@@ -1,6 +1,6 @@
-#include "nadec6.h"
+#include "vemoextr/annex/nadec6.h"
 
-#include "nadtext.h"
+#include "vemoextr/annex/nadtext.h"
 
 namespace {
 

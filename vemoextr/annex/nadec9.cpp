@@ -1,6 +1,6 @@
-#include "nadec9.h"
+#include "vemoextr/annex/nadec9.h"
 
-#include "nadtext.h"
+#include "vemoextr/annex/nadtext.h"
 
 namespace {
 

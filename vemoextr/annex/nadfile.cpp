@@ -1,9 +1,9 @@
-#include "nadfile.h"
+#include "vemoextr/annex/nadfile.h"
 
-#include "nadec2blk.h"
-#include "nadtext.h"
+#include "vemoextr/annex/nadec2blk.h"
+#include "vemoextr/annex/nadtext.h"
 #include "qrnstream.h" // qrn::Read_Enclosed, qrn::Read_Whole_Line
-#include "textinput.h" // Find_Key_Line
+#include "vemoextr/dialog/textinput.h" // Find_Key_Line
 #include "vemowin/core.h"
 
 #include <cstdlib>

@@ -6,13 +6,13 @@
 // activation of a set, the one-time EN 1992 defaults and the design.
 #pragma once
 
-#include "nadec0.h"
-#include "nadec1.h"
-#include "nadec2.h"
-#include "nadec3.h"
-#include "nadec5.h"
-#include "nadec6.h"
-#include "nadec9.h"
+#include "vemoextr/annex/nadec0.h"
+#include "vemoextr/annex/nadec1.h"
+#include "vemoextr/annex/nadec2.h"
+#include "vemoextr/annex/nadec3.h"
+#include "vemoextr/annex/nadec5.h"
+#include "vemoextr/annex/nadec6.h"
+#include "vemoextr/annex/nadec9.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "nadgroups.h"
+#include "vemoextr/annex/nadgroups.h"
 
-#include "nadapp.h"
+#include "vemoextr/annex/nadapp.h"
 
 #include <initializer_list>
 

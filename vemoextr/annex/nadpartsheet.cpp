@@ -1,10 +1,10 @@
-#include "nadpartsheet.h"
+#include "vemoextr/annex/nadpartsheet.h"
 
-#include "nadreg.h" // NAD_Data_Path
-#include "nadreport.h" // the applicability flags
-#include "textinput.h" // Text_Pixel_Width_in_Font
-#include "viewarea.h"
-#include "viewcreate.h"
+#include "vemoextr/annex/nadreg.h" // NAD_Data_Path
+#include "vemoextr/annex/nadreport.h" // the applicability flags
+#include "vemoextr/dialog/textinput.h" // Text_Pixel_Width_in_Font
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
 
 #include <initializer_list>

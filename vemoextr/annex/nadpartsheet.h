@@ -7,10 +7,10 @@
 // switch. Called by the national-annex editors of the design module and the FE calculation.
 #pragma once
 
-#include "nadec3.h"
-#include "nadec5.h"
-#include "nadec6.h"
-#include "nadec9.h"
+#include "vemoextr/annex/nadec3.h"
+#include "vemoextr/annex/nadec5.h"
+#include "vemoextr/annex/nadec6.h"
+#include "vemoextr/annex/nadec9.h"
 
 // Open switches of the EN 1993 sections; a click on a title toggles one and the caller fills
 // the area again.

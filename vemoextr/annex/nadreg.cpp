@@ -1,6 +1,6 @@
-#include "nadreg.h"
+#include "vemoextr/annex/nadreg.h"
 
-#include "nadapp.h"
+#include "vemoextr/annex/nadapp.h"
 #include "qrnstream.h" // Read_Quoted_Name, qrn::Read_Whole_Line
 #include "vemowin/core.h"
 

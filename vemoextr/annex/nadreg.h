@@ -7,7 +7,7 @@
 // selection sheet; single-threaded.
 #pragma once
 
-#include "nadfile.h"
+#include "vemoextr/annex/nadfile.h"
 
 #include <cstdio>
 #include <string>

@@ -1,8 +1,8 @@
-#include "nadreport.h"
+#include "vemoextr/annex/nadreport.h"
 
-#include "nadapp.h"
-#include "nadcode.h"
-#include "nadreg.h"
+#include "vemoextr/annex/nadapp.h"
+#include "vemoextr/annex/nadcode.h"
+#include "vemoextr/annex/nadreg.h"
 #include "vemogrft/writer.h"
 
 #include <string>

@@ -4,10 +4,10 @@
 // parameter sheets and the report of the active set.
 #pragma once
 
-#include "nadec3.h"
-#include "nadec5.h"
-#include "nadec6.h"
-#include "nadec9.h"
+#include "vemoextr/annex/nadec3.h"
+#include "vemoextr/annex/nadec5.h"
+#include "vemoextr/annex/nadec6.h"
+#include "vemoextr/annex/nadec9.h"
 
 #include <cstdio>
 

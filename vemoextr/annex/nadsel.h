@@ -6,9 +6,9 @@
 // component reader, the result engine and the verification editor.
 #pragma once
 
-#include "nadec2.h"
-#include "nadec3.h"
-#include "nadec5.h"
+#include "vemoextr/annex/nadec2.h"
+#include "vemoextr/annex/nadec3.h"
+#include "vemoextr/annex/nadec5.h"
 
 #include <cstdio>
 

@@ -1,11 +1,11 @@
-#include "nadselect.h"
+#include "vemoextr/annex/nadselect.h"
 
-#include "nadreg.h"
+#include "vemoextr/annex/nadreg.h"
 #include "qrnstream.h" // Read_Quoted_Name
-#include "textinput.h" // Find_Key_Line, Text_Pixel_Width
-#include "viewarea.h"
-#include "viewcreate.h"
-#include "viewloop.h"
+#include "vemoextr/dialog/textinput.h" // Find_Key_Line, Text_Pixel_Width
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

@@ -1,4 +1,4 @@
-#include "nadtext.h"
+#include "vemoextr/annex/nadtext.h"
 
 #include <cctype>
 #include <cerrno>

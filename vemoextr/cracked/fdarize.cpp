@@ -1,11 +1,11 @@
 // Biaxial layer law, layer states, section forces and accumulators of the layered surface
 // section.
-#include "fdarize.h"
+#include "vemoextr/cracked/fdarize.h"
 
-#include "nlsolve.h"
+#include "vemoextr/sections/nlsolve.h"
 #include "qrnalloc.h"
-#include "xdareval.h"
-#include "xdartext.h"
+#include "vemoextr/sections/xdareval.h"
+#include "vemoextr/sections/xdartext.h"
 
 #include <algorithm>
 #include <cmath>

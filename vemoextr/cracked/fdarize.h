@@ -6,7 +6,7 @@
 // solve. Called by the cracked-state iteration.
 #pragma once
 
-#include "fdarize0.h"
+#include "vemoextr/cracked/fdarize0.h"
 
 // Forces nx, ny, nxy, mx, my, mxy and their tangent d(n, m)/d(strain plane), row by row.
 struct Flaeche_Schnittgroessen {

@@ -1,11 +1,11 @@
 // The layered surface section: records, lists, text format, dump, state, the law descriptions
 // of the uniaxial kind with the parts both kinds share, integration rules, the integration of a
 // law over a group, extremes and plane tensors.
-#include "fdarize0.h"
+#include "vemoextr/cracked/fdarize0.h"
 
 #include "qrnalloc.h"
-#include "xdareval.h"
-#include "xdartext.h"
+#include "vemoextr/sections/xdareval.h"
+#include "vemoextr/sections/xdartext.h"
 
 #include <algorithm>
 #include <cmath>

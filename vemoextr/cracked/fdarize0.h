@@ -7,7 +7,7 @@
 // iteration; the creator owns a Flaeche and releases it.
 #pragma once
 
-#include "xdarize.h"
+#include "vemoextr/sections/xdarize.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Outputs of the running check type.
-#include "chkout.h"
+#include "vemoextr/designframe/chkout.h"
 
 #include <string>
 

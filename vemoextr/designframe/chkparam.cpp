@@ -1,7 +1,7 @@
 // The default collective-group kind of the design module.
-#include "chkparam.h"
+#include "vemoextr/designframe/chkparam.h"
 
-#include "nwgncalc.h"
+#include "vemoextr/results/nwgncalc.h"
 
 LkGruppeKind* Get_Default_Nwgn_Table(void) {
     static LkGruppeKind table;

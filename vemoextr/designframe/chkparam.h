@@ -3,7 +3,7 @@
 // Called by the verification definitions.
 #pragma once
 
-#include "loadnchw.h"
+#include "vemoextr/loads/loadnchw.h"
 
 // The collective-group kind used when no kind table supplies one: a copy of the list kind
 // whose mode always answers 1 (explicit collectives), made on first use.

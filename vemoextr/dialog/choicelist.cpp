@@ -1,11 +1,11 @@
 // Choice-list pop-ups: placement, drawing and the event loop shared by both kinds.
-#include "choicelist.h"
+#include "vemoextr/dialog/choicelist.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "viewarea.h"
-#include "viewdraw.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewdraw.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

@@ -1,18 +1,18 @@
 // Counter sheet and wait box.
-#include "countersheet.h"
+#include "vemoextr/dialog/countersheet.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
-#include "dlgkit.h"
-#include "hints.h"
-#include "modeldraw.h"
-#include "sheetwidgets.h"
-#include "viewarea.h"
-#include "viewcreate.h"
-#include "waitanim.h"
+#include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/dialog/hints.h"
+#include "vemoextr/grades/modeldraw.h"
+#include "vemoextr/dialog/sheetwidgets.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/waitanim.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 

@@ -1,5 +1,5 @@
 // Dialog-kit state and labels.
-#include "dlgkit.h"
+#include "vemoextr/dialog/dlgkit.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "textinput.h"
+#include "vemoextr/dialog/textinput.h"
 #include "toolalloc.h"
-#include "viewarea.h"
+#include "vemoextr/dialog/viewarea.h"
 #include "vemowin/gfx.h"
 
 namespace {

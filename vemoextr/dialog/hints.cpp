@@ -1,5 +1,5 @@
 // Hint collector and message boxes.
-#include "hints.h"
+#include "vemoextr/dialog/hints.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -9,11 +9,11 @@
 #include <cstring>
 #include <string>
 
-#include "dlgkit.h"
-#include "regsheet.h"
-#include "sheetfields.h"
+#include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/grades/regsheet.h"
+#include "vemoextr/grades/sheetfields.h"
 #include "toolalloc.h"
-#include "viewarea.h"
+#include "vemoextr/dialog/viewarea.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"

@@ -1,5 +1,5 @@
 // Section values of closed polygons.
-#include "polysection.h"
+#include "vemoextr/dialog/polysection.h"
 
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 // Profile view scale, point-in-outline test and profile record reader.
-#include "profrecord.h"
+#include "vemoextr/dialog/profrecord.h"
 
 #include <cmath>
 #include <cstdlib>

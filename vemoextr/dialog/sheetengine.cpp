@@ -1,5 +1,5 @@
 // Sheet engine, bar-area sheet and framed label.
-#include "sheetengine.h"
+#include "vemoextr/dialog/sheetengine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,14 +7,14 @@
 #include <cstring>
 #include <vector>
 
-#include "dlgkit.h"
+#include "vemoextr/dialog/dlgkit.h"
 #include "numtools.h"
-#include "sheetwidgets.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "sketch.h"
-#include "tablerows.h"
-#include "viewarea.h"
-#include "viewcreate.h"
-#include "viewloop.h"
+#include "vemoextr/dialog/tablerows.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"

@@ -7,7 +7,7 @@
 // and of the bar-area sheet, the bar counts (main thread). Called by the design programs' sheets.
 #pragma once
 
-#include "regsheet.h"
+#include "vemoextr/grades/regsheet.h"
 
 typedef Sheet_Def SheetDef;
 typedef Register_Def SheetPage;

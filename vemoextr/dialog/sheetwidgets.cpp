@@ -1,5 +1,5 @@
 // Property-sheet widget helpers.
-#include "sheetwidgets.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "dlgkit.h"
+#include "vemoextr/dialog/dlgkit.h"
 #include "plotcolour.h"
 #include "sketch.h"
-#include "viewarea.h"
-#include "viewcreate.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

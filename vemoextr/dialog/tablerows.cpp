@@ -1,5 +1,5 @@
 // Tables of records in view areas.
-#include "tablerows.h"
+#include "vemoextr/dialog/tablerows.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,11 +7,11 @@
 #include <new>
 #include <vector>
 
-#include "regsheet.h"
-#include "sheetwidgets.h"
-#include "viewarea.h"
-#include "viewcreate.h"
-#include "viewloop.h"
+#include "vemoextr/grades/regsheet.h"
+#include "vemoextr/dialog/sheetwidgets.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"

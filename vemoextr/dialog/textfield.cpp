@@ -1,11 +1,11 @@
 // Multi-line text field: layout, drawing and edit mode.
-#include "textfield.h"
+#include "vemoextr/dialog/textfield.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-#include "viewarea.h"
+#include "vemoextr/dialog/viewarea.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

@@ -1,4 +1,4 @@
-#include "textinput.h"
+#include "vemoextr/dialog/textinput.h"
 
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"

@@ -1,5 +1,5 @@
 // Launchers of the environment's tools.
-#include "toollaunch.h"
+#include "vemoextr/dialog/toollaunch.h"
 
 #include <unistd.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "qrnexport.h"
-#include "textinput.h"
+#include "vemoextr/dialog/textinput.h"
 #include "toolalloc.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"

@@ -1,5 +1,5 @@
 // User comment sheet and the wrapped comment of the output list.
-#include "usercomment.h"
+#include "vemoextr/dialog/usercomment.h"
 
 #include <cstring>
 #include <string>
@@ -8,11 +8,11 @@
 #include "olipage.h"
 #include "olitext.h"
 #include "qrnalloc.h"
-#include "sheetwidgets.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "txb.h"
-#include "viewarea.h"
-#include "viewcreate.h"
-#include "viewloop.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemogrft/widgets.h"
 #include "vemogrft/writer.h"
 #include "vemowin/gfx.h"

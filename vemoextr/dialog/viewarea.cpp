@@ -1,13 +1,13 @@
 // View-area slots and items: the slot table, the adders with the content growth, the
 // refiners of the last item and the freeing of items.
-#include "viewarea.h"
+#include "vemoextr/dialog/viewarea.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "textinput.h"
+#include "vemoextr/dialog/textinput.h"
 #include "vemowin/ui.h"
 #include "vemowin/gfx.h"
 

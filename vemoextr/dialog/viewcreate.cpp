@@ -1,11 +1,11 @@
 // View-area creation, activation and scrolling on the property sheet.
-#include "viewcreate.h"
+#include "vemoextr/dialog/viewcreate.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "viewarea.h"
-#include "viewdraw.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewdraw.h"
 #include "vemowin/core.h"
 #include "vemowin/ui.h"
 

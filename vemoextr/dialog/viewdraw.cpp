@@ -1,13 +1,13 @@
 // Drawing of the visible part of a view area and of its items.
-#include "viewdraw.h"
+#include "vemoextr/dialog/viewdraw.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "textfield.h"
-#include "textinput.h"
-#include "viewarea.h"
+#include "vemoextr/dialog/textfield.h"
+#include "vemoextr/dialog/textinput.h"
+#include "vemoextr/dialog/viewarea.h"
 #include "vemogrft/widgets.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"

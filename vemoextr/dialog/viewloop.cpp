@@ -1,17 +1,17 @@
 // View-area event loop: hover effects, clicks, short keys and the field editors.
-#include "viewloop.h"
+#include "vemoextr/dialog/viewloop.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "choicelist.h"
-#include "textfield.h"
-#include "textinput.h"
-#include "viewarea.h"
-#include "viewcreate.h"
-#include "viewdraw.h"
+#include "vemoextr/dialog/choicelist.h"
+#include "vemoextr/dialog/textfield.h"
+#include "vemoextr/dialog/textinput.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewdraw.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

@@ -1,5 +1,5 @@
 // Wait animation, progress slots and timers.
-#include "waitanim.h"
+#include "vemoextr/dialog/waitanim.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "sheetwidgets.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"

@@ -1,10 +1,10 @@
-#include "einwblock.h"
+#include "vemoextr/editors/einwblock.h"
 
-#include "einwedit.h"
-#include "lkassist.h"
-#include "lkschema.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/loads/lkassist.h"
+#include "vemoextr/loads/lkschema.h"
 #include "qrnstream.h"
-#include "textinput.h"
+#include "vemoextr/dialog/textinput.h"
 #include "txb.h"
 
 #include "vemowin/ui.h"

@@ -1,11 +1,11 @@
 // Consistency check and overview of the actions editor.
-#include "einwcheck.h"
+#include "vemoextr/editors/einwcheck.h"
 
-#include "einwedit.h"
-#include "textinput.h"
-#include "viewarea.h"
-#include "viewcreate.h"
-#include "viewloop.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/dialog/textinput.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"

@@ -1,10 +1,10 @@
 // Deleting and renumbering in the actions editor.
-#include "einwdelete.h"
+#include "vemoextr/editors/einwdelete.h"
 
-#include "einwedit.h"
-#include "viewarea.h"
-#include "viewcreate.h"
-#include "viewloop.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"

@@ -5,7 +5,7 @@
 // löschen", the Del key, the button "Objekte neu durchnumerieren").
 #pragma once
 
-#include "einwedit.h"
+#include "vemoextr/editors/einwedit.h"
 
 struct EinwCurrent {
     EditorEinwirkung* action;

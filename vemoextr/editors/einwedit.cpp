@@ -1,11 +1,11 @@
-#include "einwedit.h"
+#include "vemoextr/editors/einwedit.h"
 
-#include "einwdelete.h"
-#include "einwtree.h"
-#include "lkassist.h"
+#include "vemoextr/editors/einwdelete.h"
+#include "vemoextr/editors/einwtree.h"
+#include "vemoextr/loads/lkassist.h"
 
-#include "nchwglob.h"
-#include "textinput.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/dialog/textinput.h"
 #include "txb.h"
 
 #include "vemowin/gfx.h"

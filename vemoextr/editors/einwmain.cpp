@@ -1,5 +1,5 @@
 // The actions editor's main sheet: tree, pages, sixteen buttons and the event loop.
-#include "einwmain.h"
+#include "vemoextr/editors/einwmain.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,18 +7,18 @@
 #include <cstring>
 #include <string>
 
-#include "einwcheck.h"
-#include "einwdelete.h"
-#include "einwedit.h"
-#include "einwpages.h"
-#include "einwscheme.h"
-#include "einwtree.h"
-#include "lkassist.h"
-#include "nchwedit.h"
-#include "textinput.h"
-#include "usercomment.h"
-#include "viewcreate.h"
-#include "viewloop.h"
+#include "vemoextr/editors/einwcheck.h"
+#include "vemoextr/editors/einwdelete.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/einwpages.h"
+#include "vemoextr/editors/einwscheme.h"
+#include "vemoextr/editors/einwtree.h"
+#include "vemoextr/loads/lkassist.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/dialog/textinput.h"
+#include "vemoextr/dialog/usercomment.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemogrft/treeview.h"
 #include "vemogrft/widgets.h"
 #include "vemowin/gfx.h"

@@ -6,7 +6,7 @@
 // Called by the input module and the editor launcher.
 #pragma once
 
-#include "einwblock.h" // the argument record Einw_Editor_Args
+#include "vemoextr/editors/einwblock.h" // the argument record Einw_Editor_Args
 
 // 1 when the user finished, 0 when the user cancelled. Works on the editor lists.
 int Einw_Main_Sheet(Einw_Editor_Args* args);

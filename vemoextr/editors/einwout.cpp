@@ -1,8 +1,8 @@
 // The actions editor's output list: group-name table and the stripe graphic of the load
 // structure.
-#include "einwout.h"
+#include "vemoextr/editors/einwout.h"
 
-#include "einwedit.h"
+#include "vemoextr/editors/einwedit.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The pages of the actions editor: one view area right of the tree, built afresh per page.
-#include "einwpages.h"
+#include "vemoextr/editors/einwpages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,12 +8,12 @@
 #include <deque>
 #include <string>
 
-#include "einwdelete.h"
-#include "einwtree.h"
-#include "textinput.h"
-#include "viewarea.h"
-#include "viewcreate.h"
-#include "viewloop.h"
+#include "vemoextr/editors/einwdelete.h"
+#include "vemoextr/editors/einwtree.h"
+#include "vemoextr/dialog/textinput.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"

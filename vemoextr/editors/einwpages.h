@@ -6,7 +6,7 @@
 // State: the page shown with its controls' values (file-level). Called by the main sheet.
 #pragma once
 
-#include "einwedit.h"
+#include "vemoextr/editors/einwedit.h"
 
 // Which page is shown.
 enum { EINW_PAGE_NONE, EINW_PAGE_START, EINW_PAGE_ACTION, EINW_PAGE_FOLDER, EINW_PAGE_LASTFALL,

@@ -1,12 +1,12 @@
 // The actions editor's tree view: items from the editor lists, pictures and colour sets.
-#include "einwtree.h"
+#include "vemoextr/editors/einwtree.h"
 
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <string>
 
-#include "textinput.h"
+#include "vemoextr/dialog/textinput.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 

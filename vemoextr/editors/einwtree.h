@@ -5,7 +5,7 @@
 // (file-level). Called by the main sheet, the load schemes, deleting and renumbering.
 #pragma once
 
-#include "einwedit.h"
+#include "vemoextr/editors/einwedit.h"
 #include "vemogrft/treeview.h"
 
 // Item kinds (image index and dispatch).

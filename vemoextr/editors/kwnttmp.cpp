@@ -1,4 +1,4 @@
-#include "kwnttmp.h"
+#include "vemoextr/editors/kwnttmp.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "darize_header.h"
-#include "einwblock.h"
-#include "einwedit.h"
-#include "einwmain.h"
-#include "einwtree.h"
-#include "nadselect.h"
-#include "nchwedit.h"
-#include "nchwframe.h"
-#include "nchwglob.h"
-#include "nchwmain.h"
-#include "nchwout.h"
-#include "nchwtree.h"
-#include "vemogpfc.h"
-#include "vemonchw.h"
+#include "vemoextr/sections/darize_header.h"
+#include "vemoextr/editors/einwblock.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/einwmain.h"
+#include "vemoextr/editors/einwtree.h"
+#include "vemoextr/annex/nadselect.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/editors/nchwframe.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/editors/nchwmain.h"
+#include "vemoextr/editors/nchwout.h"
+#include "vemoextr/editors/nchwtree.h"
+#include "vemoextr/results/vemogpfc.h"
+#include "vemoextr/loads/vemonchw.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"

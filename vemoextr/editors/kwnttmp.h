@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "loadcase.h"
-#include "loadnchw.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
 
 // With the given model and set installed, writes both sections, lets the editors read them and
 // the verification editor write its own section, and reads that back into a new set, which

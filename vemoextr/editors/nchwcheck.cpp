@@ -1,14 +1,14 @@
 // Consistency check of the verification editor.
-#include "nchwcheck.h"
+#include "vemoextr/editors/nchwcheck.h"
 
-#include "einwcheck.h"
-#include "einwedit.h"
-#include "nchwdef.h"
-#include "nchwedit.h"
-#include "nchwfact.h"
-#include "nchwglob.h"
-#include "nchwmain.h"
-#include "nchwout.h"
+#include "vemoextr/editors/einwcheck.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/editors/nchwfact.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/editors/nchwmain.h"
+#include "vemoextr/editors/nchwout.h"
 
 #include <cstdio>
 #include <cstdlib>

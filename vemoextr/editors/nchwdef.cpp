@@ -1,10 +1,10 @@
-#include "nchwdef.h"
-#include "nchwtypes.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/loads/nchwtypes.h"
 
-#include "einwblock.h"
-#include "einwedit.h"
-#include "nchwval.h"
-#include "textinput.h"
+#include "vemoextr/editors/einwblock.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/nchwval.h"
+#include "vemoextr/dialog/textinput.h"
 
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"

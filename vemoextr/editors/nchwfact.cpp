@@ -1,11 +1,11 @@
-#include "nchwfact.h"
-#include "actfactors.h"
+#include "vemoextr/editors/nchwfact.h"
+#include "vemoextr/loads/actfactors.h"
 
-#include "einwedit.h"
-#include "nadec1.h"
-#include "nchwdef.h"
-#include "nchwglob.h"
-#include "nchwval.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/annex/nadec1.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/editors/nchwval.h"
 
 #include "vemowin/ui.h"
 

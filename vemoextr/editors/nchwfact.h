@@ -6,7 +6,7 @@
 // writer and the generation of load collectives.
 #pragma once
 
-#include "nchwedit.h"
+#include "vemoextr/editors/nchwedit.h"
 
 #include <initializer_list>
 #include <string>

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "nchwedit.h" // the start record NchwSheetRecord
+#include "vemoextr/editors/nchwedit.h" // the start record NchwSheetRecord
 
 // 1 when the user left with "Ende Nachweise" (or the OK key), else 0 (also when the definition
 // file cannot be read or no actions or load cases exist). With a record and 1, the numbers of

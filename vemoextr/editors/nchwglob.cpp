@@ -1,9 +1,9 @@
-#include "nchwglob.h"
+#include "vemoextr/editors/nchwglob.h"
 
-#include "einwblock.h"
+#include "vemoextr/editors/einwblock.h"
 
 #include "qrnstream.h"
-#include "textinput.h"
+#include "vemoextr/dialog/textinput.h"
 
 #include "vemowin/core.h"
 

@@ -1,11 +1,11 @@
 // The verification editor's services around its main sheet (see nchwmain.h).
-#include "nchwmain.h"
+#include "vemoextr/editors/nchwmain.h"
 
-#include "einwedit.h"
-#include "nchwdef.h"
-#include "nchwfact.h"
-#include "nchwglob.h"
-#include "nchwout.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwfact.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/editors/nchwout.h"
 #include "vemowin/ui.h"
 
 #include <cstdio>

@@ -6,7 +6,7 @@
 // national-annex sheets, combination assistant).
 #pragma once
 
-#include "nchwedit.h"
+#include "vemoextr/editors/nchwedit.h"
 
 // 1 when the verification gets the automatic Eurocode rules: Eurocode family on, an ultimate
 // type with the Eurocode combination rule for linear calculations, not one of the types 43, 81,

@@ -1,10 +1,10 @@
 // Object operations of the verification editor (see nchwobjects.h).
-#include "nchwobjects.h"
+#include "vemoextr/editors/nchwobjects.h"
 
-#include "einwedit.h"
-#include "nchwdef.h"
-#include "nchwfact.h"
-#include "nchwglob.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwfact.h"
+#include "vemoextr/editors/nchwglob.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 // Called by the verification editor's main sheet.
 #pragma once
 
-#include "nchwedit.h"
+#include "vemoextr/editors/nchwedit.h"
 
 // 1 when bit m (the current calculation mode) of the type's collective modes (what 0) or
 // extremisation modes (what 1) is set; the sheets show the others red and refuse them.

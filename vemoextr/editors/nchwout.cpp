@@ -1,15 +1,15 @@
-#include "nchwout.h"
-#include "lktimber.h"
+#include "vemoextr/editors/nchwout.h"
+#include "vemoextr/loads/lktimber.h"
 
-#include "lkoverview.h"
+#include "vemoextr/loads/lkoverview.h"
 
-#include "usercomment.h"
+#include "vemoextr/dialog/usercomment.h"
 
-#include "einwedit.h"
-#include "nchwdef.h"
-#include "nchwfact.h"
-#include "nchwglob.h"
-#include "textinput.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwfact.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/dialog/textinput.h"
 
 #include "vemogrft/writer.h"
 

@@ -4,7 +4,7 @@
 // Called by the calculation-input writers, the system print list and the launchers.
 #pragma once
 
-#include "nchwedit.h"
+#include "vemoextr/editors/nchwedit.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
-#include "nchwsel.h"
-#include "nchwtree.h"
+#include "vemoextr/editors/nchwsel.h"
+#include "vemoextr/editors/nchwtree.h"
 
-#include "einwedit.h"
-#include "textinput.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/dialog/textinput.h"
 
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

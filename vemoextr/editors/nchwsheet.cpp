@@ -1,9 +1,9 @@
-#include "nchwsheet.h"
+#include "vemoextr/editors/nchwsheet.h"
 
-#include "nchwedit.h"
-#include "viewarea.h"
-#include "viewcreate.h"
-#include "viewloop.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

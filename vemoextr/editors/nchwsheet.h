@@ -4,7 +4,7 @@
 // process). Called by the verification editor's main sheet.
 #pragma once
 
-#include "nchwglob.h"
+#include "vemoextr/editors/nchwglob.h"
 
 // The working set of one sheet run: the settings and the sheet's own switches.
 struct NchwSettingsWork {

@@ -1,13 +1,13 @@
 // The verification editor's tree view: items from the verification list and their pictures.
-#include "nchwtree.h"
+#include "vemoextr/editors/nchwtree.h"
 
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <string>
 
-#include "nchwdef.h"
-#include "textinput.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/dialog/textinput.h"
 #include "vemowin/gfx.h"
 
 namespace {

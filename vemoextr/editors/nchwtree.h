@@ -5,7 +5,7 @@
 // the remembered numbers (file-level). Called by the verification editor's main sheet.
 #pragma once
 
-#include "nchwedit.h"
+#include "vemoextr/editors/nchwedit.h"
 #include "vemogrft/treeview.h"
 
 // Item kinds (image index and dispatch).

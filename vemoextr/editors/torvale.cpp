@@ -1,6 +1,6 @@
 // TORVALE: the verification editor as an outside program, started by the editor launcher with
 // the transfer file and the component's base name.
-#include "kwnttmp.h"
+#include "vemoextr/editors/kwnttmp.h"
 
 int main(int argc, char** argv) {
     return Run_Torvale(argc, argv);

@@ -1,10 +1,10 @@
 // Model-to-pixel drawing in view areas.
-#include "modeldraw.h"
+#include "vemoextr/grades/modeldraw.h"
 
 #include <cmath>
 
-#include "dlgkit.h"
-#include "viewarea.h"
+#include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/dialog/viewarea.h"
 
 namespace {
 

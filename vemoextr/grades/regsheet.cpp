@@ -1,13 +1,13 @@
 // Sheet and register records and the modal register sheet.
-#include "regsheet.h"
+#include "vemoextr/grades/regsheet.h"
 
 #include <cstring>
 #include <vector>
 
-#include "dlgkit.h"
-#include "viewarea.h"
-#include "viewcreate.h"
-#include "viewloop.h"
+#include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"

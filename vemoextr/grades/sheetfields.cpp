@@ -1,11 +1,11 @@
 // Composite fields of the library's sheets.
-#include "sheetfields.h"
+#include "vemoextr/grades/sheetfields.h"
 
 #include <cstring>
 
-#include "dlgkit.h"
-#include "modeldraw.h"
-#include "viewarea.h"
+#include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/grades/modeldraw.h"
+#include "vemoextr/dialog/viewarea.h"
 #include "vemowin/gfx.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "actfactors.h"
+#include "vemoextr/loads/actfactors.h"
 
-#include "einwedit.h"
-#include "nadec0.h"
-#include "nadec2.h"
-#include "nadreg.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/annex/nadec0.h"
+#include "vemoextr/annex/nadec2.h"
+#include "vemoextr/annex/nadreg.h"
 #include "vemowin/core.h"
 
 #include <algorithm>

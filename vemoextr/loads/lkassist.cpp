@@ -1,14 +1,14 @@
 // The load structuring assistant's two pages and the record hooks.
-#include "lkassist.h"
+#include "vemoextr/loads/lkassist.h"
 
 #include <cstdlib>
 #include <vector>
 
-#include "einwtree.h"
-#include "lkschema.h"
-#include "sheetwidgets.h"
-#include "viewcreate.h"
-#include "viewloop.h"
+#include "vemoextr/editors/einwtree.h"
+#include "vemoextr/loads/lkschema.h"
+#include "vemoextr/dialog/sheetwidgets.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemogrft/treeview.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"

@@ -1,10 +1,10 @@
-#include "lkfactset.h"
+#include "vemoextr/loads/lkfactset.h"
 
-#include "einwedit.h"
-#include "nchwmain.h"
-#include "viewarea.h"
-#include "viewcreate.h"
-#include "viewloop.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/nchwmain.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 

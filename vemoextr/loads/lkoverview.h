@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-#include "nchwedit.h"
+#include "vemoextr/editors/nchwedit.h"
 
 // The verification whose collectives the overview shows: the one set (none: the editor's
 // current verification).

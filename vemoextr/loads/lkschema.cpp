@@ -1,15 +1,15 @@
 // Load schemes: table, editor state, input records, sheets and templates.
-#include "lkschema.h"
+#include "vemoextr/loads/lkschema.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "einwdelete.h"
-#include "einwedit.h"
-#include "textinput.h"
-#include "viewarea.h"
-#include "viewcreate.h"
+#include "vemoextr/editors/einwdelete.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/dialog/textinput.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "lktimber.h"
+#include "vemoextr/loads/lktimber.h"
 
-#include "einwedit.h"
-#include "nadec5.h"
-#include "nadreg.h"
-#include "nchwedit.h"
-#include "nchwfact.h"
-#include "nchwglob.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/annex/nadec5.h"
+#include "vemoextr/annex/nadreg.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/editors/nchwfact.h"
+#include "vemoextr/editors/nchwglob.h"
 
 #include <cmath>
 #include <string>

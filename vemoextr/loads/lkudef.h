@@ -8,8 +8,8 @@
 // Called by the verification editor's collective page and main sheet.
 #pragma once
 
-#include "nchwdef.h"
-#include "nchwedit.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwedit.h"
 
 // The rows of the ticked load cases (and imperfections) with the given tables (the
 // computation of one collective from a selection), and the rows by the verification type's

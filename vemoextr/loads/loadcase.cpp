@@ -1,13 +1,13 @@
 // The load model: records and kinds, lists and accessors, stream form, walks, look-ups, copy
 // and the permanent-load sum.
-#include "loadcase.h"
+#include "vemoextr/loads/loadcase.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "darize_header.h"
-#include "loadnchw.h"
+#include "vemoextr/sections/darize_header.h"
+#include "vemoextr/loads/loadnchw.h"
 #include "qrnalloc.h"
 #include "workfile.h"
 

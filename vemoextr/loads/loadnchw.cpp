@@ -1,5 +1,5 @@
 // Verification definitions: records and kinds, accessors and counts, text stream form.
-#include "loadnchw.h"
+#include "vemoextr/loads/loadnchw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "chkparam.h"
-#include "kwnttmp.h"
-#include "loadcase.h"
-#include "nwgncalc.h"
+#include "vemoextr/designframe/chkparam.h"
+#include "vemoextr/editors/kwnttmp.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/results/nwgncalc.h"
 #include "qrnalloc.h"
 
 namespace {

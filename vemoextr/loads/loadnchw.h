@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "appextr.h"
+#include "vemoextr/results/appextr.h"
 #include "ptrarr.h"
 #include "qrnparam.h"
 

@@ -1,9 +1,9 @@
-#include "nchwobjsel.h"
+#include "vemoextr/loads/nchwobjsel.h"
 
-#include "nchwout.h"
-#include "nchwsel.h"
-#include "sheetwidgets.h"
-#include "textinput.h"
+#include "vemoextr/editors/nchwout.h"
+#include "vemoextr/editors/nchwsel.h"
+#include "vemoextr/dialog/sheetwidgets.h"
+#include "vemoextr/dialog/textinput.h"
 
 #include "vemogrft/widgets.h"
 #include "vemowin/gfx.h"

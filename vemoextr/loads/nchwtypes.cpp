@@ -1,11 +1,11 @@
-#include "nchwtypes.h"
+#include "vemoextr/loads/nchwtypes.h"
 
-#include "nchwdef.h"
-#include "nchwglob.h"
-#include "textinput.h"
-#include "viewarea.h"
-#include "viewcreate.h"
-#include "viewloop.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/dialog/textinput.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 

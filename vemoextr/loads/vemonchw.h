@@ -8,8 +8,8 @@
 
 #include <cstdio>
 
-#include "loadcase.h"
-#include "loadnchw.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
 
 // ---- process-wide records ----
 Lastmodell* Lastmodell_Get_Current(void);

@@ -1,5 +1,5 @@
 // Aluminium grade table and the user grade table.
-#include "alguete.h"
+#include "vemoextr/members/alguete.h"
 
 #include "qrnalloc.h"
 

@@ -1,6 +1,6 @@
-#include "partforce.h"
+#include "vemoextr/members/partforce.h"
 
-#include "qimport.h"
+#include "vemoextr/members/qimport.h"
 #include "qrnalloc.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Photo-view solids of member sections.
-#include "photosolid.h"
+#include "vemoextr/members/photosolid.h"
 
-#include "qimpprint.h"
-#include "secdraw.h"
+#include "vemoextr/members/qimpprint.h"
+#include "vemoextr/members/secdraw.h"
 
 #include <algorithm>
 #include <cmath>

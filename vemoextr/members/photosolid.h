@@ -8,8 +8,8 @@
 
 #include <cstdio>
 
-#include "profoutl.h"
-#include "qimport.h"
+#include "vemoextr/members/profoutl.h"
+#include "vemoextr/members/qimport.h"
 
 // Member placement: the member axis, the section's local y axis and its local z axis (global).
 struct Photo_Placement {

@@ -1,4 +1,4 @@
-#include "plastint.h"
+#include "vemoextr/members/plastint.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "platecls.h"
+#include "vemoextr/members/platecls.h"
 
-#include "profstress.h"
+#include "vemoextr/members/profstress.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // check for members switched to the plastic method.
 #pragma once
 
-#include "partforce.h"
+#include "vemoextr/members/partforce.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // Outline polygons and screen drawing of profiles.
-#include "profdraw.h"
+#include "vemoextr/members/profdraw.h"
 
-#include "dwqb.h"
-#include "profpoly.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/members/profpoly.h"
 #include "qrnalloc.h"
 #include "vemowin/gfx.h"
 #include "vemowin/lineal.h"

@@ -7,7 +7,7 @@
 // section drawings and the imported-section print.
 #pragma once
 
-#include "profoutl.h"
+#include "vemoextr/members/profoutl.h"
 
 // The colour code that stands for a setting's default in Set_Outline_Colors.
 #define OUTLINE_DEFAULT_COLOR 0x40000000

@@ -1,12 +1,12 @@
 // Profile tables and profile lookup.
-#include "profil.h"
+#include "vemoextr/members/profil.h"
 
 #include "vemowin/core.h"
-#include "dwqb.h"
-#include "profrecord.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/dialog/profrecord.h"
 #include "qrnalloc.h"
 #include "qrnstream.h"
-#include "textinput.h"
+#include "vemoextr/dialog/textinput.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Profile-manager launch and answer.
-#include "profmgr.h"
+#include "vemoextr/members/profmgr.h"
 
-#include "profil.h"
+#include "vemoextr/members/profil.h"
 #include "qrnstream.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"

@@ -1,5 +1,5 @@
 // Remembered profile of the profile library.
-#include "profmodel.h"
+#include "vemoextr/members/profmodel.h"
 
 namespace {
 int32_t remembered = 99999;

@@ -1,7 +1,7 @@
 // Profile outline model and its builders.
-#include "profoutl.h"
+#include "vemoextr/members/profoutl.h"
 
-#include "profpoly.h"
+#include "vemoextr/members/profpoly.h"
 #include "qrnalloc.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // profile, the outline polygons and drawings, and the cross-section import.
 #pragma once
 
-#include "profil.h"
+#include "vemoextr/members/profil.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 // Outline polygons of a section: chains of the wall faces, rings, holes and areas.
-#include "profpoly.h"
+#include "vemoextr/members/profpoly.h"
 
-#include "dwqb.h"
-#include "dwqbres.h"
-#include "profdraw.h"
-#include "profrecord.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/thinwall/dwqbres.h"
+#include "vemoextr/members/profdraw.h"
+#include "vemoextr/dialog/profrecord.h"
 #include "vemowin/gfx.h"
 #include "vemowin/lineal.h"
 

@@ -6,7 +6,7 @@
 // section drawings and the outline builders.
 #pragma once
 
-#include "profoutl.h"
+#include "vemoextr/members/profoutl.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // Section values of rolled shapes in closed form; torsion of a solid rectangle by the
 // Saint-Venant series over the odd terms.
-#include "profshape.h"
+#include "vemoextr/members/profshape.h"
 
 #include <algorithm>
 #include <cmath>

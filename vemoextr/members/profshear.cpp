@@ -1,5 +1,5 @@
 // Shear areas of a profile-manager profile.
-#include "profshear.h"
+#include "vemoextr/members/profshear.h"
 
 #include <numbers>
 

@@ -3,7 +3,7 @@
 // the profile manager.
 #pragma once
 
-#include "profil.h"
+#include "vemoextr/members/profil.h"
 
 extern "C" {
 // All three areas are set to 0 first; 1 for a series of the rule table (also a series without

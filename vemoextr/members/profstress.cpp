@@ -1,8 +1,8 @@
-#include "profstress.h"
+#include "vemoextr/members/profstress.h"
 
-#include "dwqb.h"
-#include "dwqbtab.h"
-#include "profthin.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/thinwall/dwqbtab.h"
+#include "vemoextr/members/profthin.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Profile tables from the dimension tables, section values in closed form.
-#include "proftab.h"
+#include "vemoextr/members/proftab.h"
 
-#include "profshape.h"
+#include "vemoextr/members/profshape.h"
 
 #include <algorithm>
 #include <cctype>

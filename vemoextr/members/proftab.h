@@ -5,7 +5,7 @@
 // state. Called by the table generator program and the tests of the profile library.
 #pragma once
 
-#include "profil.h"
+#include "vemoextr/members/profil.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // Cross-section import from the sibling cross-section program.
-#include "qimport.h"
+#include "vemoextr/members/qimport.h"
 
-#include "dwqb.h"
-#include "partforce.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/members/partforce.h"
 #include "qrnalloc.h"
 #include "qrnstream.h"
 #include "workfile.h"

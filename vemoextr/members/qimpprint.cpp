@@ -1,8 +1,8 @@
 // Imported-section print.
-#include "qimpprint.h"
+#include "vemoextr/members/qimpprint.h"
 
-#include "profdraw.h"
-#include "secdraw.h"
+#include "vemoextr/members/profdraw.h"
+#include "vemoextr/members/secdraw.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 
 #include <cstdio>
 
-#include "profoutl.h"
-#include "qimport.h"
+#include "vemoextr/members/profoutl.h"
+#include "vemoextr/members/qimport.h"
 
 extern "C" {
 void Set_QImport_Graphic_Scale(int factor);

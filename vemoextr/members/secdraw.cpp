@@ -1,10 +1,10 @@
 // Section drawings and the section polygon model.
-#include "secdraw.h"
+#include "vemoextr/members/secdraw.h"
 
-#include "profdraw.h"
-#include "profil.h"
-#include "profpoly.h"
-#include "profrecord.h"
+#include "vemoextr/members/profdraw.h"
+#include "vemoextr/members/profil.h"
+#include "vemoextr/members/profpoly.h"
+#include "vemoextr/dialog/profrecord.h"
 
 #include <algorithm>
 #include <cmath>

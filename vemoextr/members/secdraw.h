@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "profoutl.h"
+#include "vemoextr/members/profoutl.h"
 
 extern "C" {
 // Drawings into an output list's graphic block, in the box (x1, y1)-(x2, y2).

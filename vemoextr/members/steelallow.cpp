@@ -1,12 +1,12 @@
 // Allowable-stress checks of steel plates and members.
-#include "steelallow.h"
+#include "vemoextr/members/steelallow.h"
 
-#include "chkout.h"
-#include "dwqbshape.h"
-#include "profstress.h"
-#include "steelflags.h"
-#include "steeltext.h"
-#include "timbertext.h"
+#include "vemoextr/designframe/chkout.h"
+#include "vemoextr/thinwall/dwqbshape.h"
+#include "vemoextr/members/profstress.h"
+#include "vemoextr/members/steelflags.h"
+#include "vemoextr/members/steeltext.h"
+#include "vemoextr/members/timbertext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "steelflags.h"
+#include "vemoextr/members/steelflags.h"
 
-#include "alguete.h"
-#include "nchwdata.h"
-#include "profil.h"
-#include "profmodel.h"
-#include "plomethod.h"
-#include "stguete.h"
-#include "tsvmethod.h"
+#include "vemoextr/members/alguete.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/members/profil.h"
+#include "vemoextr/members/profmodel.h"
+#include "vemoextr/members/plomethod.h"
+#include "vemoextr/members/stguete.h"
+#include "vemoextr/members/tsvmethod.h"
 
 #include <algorithm>
 

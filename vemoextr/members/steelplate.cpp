@@ -1,6 +1,6 @@
-#include "steelplate.h"
+#include "vemoextr/members/steelplate.h"
 
-#include "stguete.h"
+#include "vemoextr/members/stguete.h"
 
 #include <cmath>
 #include <cstring>

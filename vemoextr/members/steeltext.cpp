@@ -1,16 +1,16 @@
-#include "steeltext.h"
+#include "vemoextr/members/steeltext.h"
 
-#include "alguete.h"
-#include "chkout.h"
-#include "dwqb.h"
-#include "stmpoint.h"
-#include "tsv_ex.h"
-#include "tsvmethod.h"
+#include "vemoextr/members/alguete.h"
+#include "vemoextr/designframe/chkout.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/members/stmpoint.h"
+#include "vemoextr/members/tsv_ex.h"
+#include "vemoextr/members/tsvmethod.h"
 
 #include <cmath>
-#include "steelflags.h"
-#include "stguete.h"
-#include "stmcheck.h"
+#include "vemoextr/members/steelflags.h"
+#include "vemoextr/members/stguete.h"
+#include "vemoextr/members/stmcheck.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Steel grade tables and the user grade list.
-#include "stguete.h"
+#include "vemoextr/members/stguete.h"
 
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"

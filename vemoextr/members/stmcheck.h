@@ -5,9 +5,9 @@
 // State: the two list handles (set by the check type). Called by the member check type.
 #pragma once
 
-#include "plomethod.h"
-#include "tsv_ex.h"
-#include "tsvmethod.h"
+#include "vemoextr/members/plomethod.h"
+#include "vemoextr/members/tsv_ex.h"
+#include "vemoextr/members/tsvmethod.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "stmpoint.h"
+#include "vemoextr/members/stmpoint.h"
 
-#include "chkout.h"
-#include "dwqb.h"
-#include "profstress.h"
-#include "vemoextr.h"
+#include "vemoextr/designframe/chkout.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/members/profstress.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <cstring>
 

@@ -7,7 +7,7 @@
 // No state. Called by the steel member check, its texts and the member check type.
 #pragma once
 
-#include "steelflags.h"
+#include "vemoextr/members/steelflags.h"
 
 #include <cstdint>
 

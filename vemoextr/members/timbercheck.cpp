@@ -1,7 +1,7 @@
 // Design check of timber members to DIN 1052-2008 and EN 1995.
-#include "timbercheck.h"
+#include "vemoextr/members/timbercheck.h"
 
-#include "dwqbshape.h"
+#include "vemoextr/thinwall/dwqbshape.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // torsional buckling, shear with torsion). No state. Called by the timber design texts.
 #pragma once
 
-#include "timberred.h"
+#include "vemoextr/members/timberred.h"
 
 #include <cstdint>
 

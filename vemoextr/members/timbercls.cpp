@@ -1,5 +1,5 @@
 // Timber strength classes.
-#include "timbercls.h"
+#include "vemoextr/members/timbercls.h"
 
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"

@@ -1,11 +1,11 @@
 // Design texts of timber members to DIN 1052-2008 and EN 1995.
-#include "timbercode.h"
+#include "vemoextr/members/timbercode.h"
 
-#include "chkout.h"
-#include "stmcheck.h"
-#include "timbercls.h"
-#include "timberdin.h"
-#include "timberred.h"
+#include "vemoextr/designframe/chkout.h"
+#include "vemoextr/members/stmcheck.h"
+#include "vemoextr/members/timbercls.h"
+#include "vemoextr/members/timberdin.h"
+#include "vemoextr/members/timberred.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,8 +4,8 @@
 // timber texts. Called by the timber member report.
 #pragma once
 
-#include "timbercheck.h"
-#include "timbertext.h"
+#include "vemoextr/members/timbercheck.h"
+#include "vemoextr/members/timbertext.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // Deflection check of timber members.
-#include "timberdefl.h"
+#include "vemoextr/members/timberdefl.h"
 
-#include "chkout.h"
-#include "stmcheck.h"
-#include "timbercheck.h"
+#include "vemoextr/designframe/chkout.h"
+#include "vemoextr/members/stmcheck.h"
+#include "vemoextr/members/timbercheck.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // axis symbols of the timber texts). Called by the timber member report.
 #pragma once
 
-#include "timbertext.h"
+#include "vemoextr/members/timbertext.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // Allowable-stress check of timber members to DIN 1052 (1988).
-#include "timberdin.h"
+#include "vemoextr/members/timberdin.h"
 
-#include "chkout.h"
-#include "dwqbshape.h"
-#include "stmcheck.h"
+#include "vemoextr/designframe/chkout.h"
+#include "vemoextr/thinwall/dwqbshape.h"
+#include "vemoextr/members/stmcheck.h"
 
 #include <algorithm>
 #include <cmath>

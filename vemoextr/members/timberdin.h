@@ -4,7 +4,7 @@
 // list. No state. Called by the member check type's printers and the timber report.
 #pragma once
 
-#include "timbertext.h"
+#include "vemoextr/members/timbertext.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // Fire and notch reductions of timber sections.
-#include "timberred.h"
+#include "vemoextr/members/timberred.h"
 
-#include "timbercheck.h"
+#include "vemoextr/members/timbercheck.h"
 
 #include <algorithm>
 

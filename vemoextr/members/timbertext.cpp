@@ -1,13 +1,13 @@
 // Section and material texts of timber members.
-#include "timbertext.h"
+#include "vemoextr/members/timbertext.h"
 
-#include "chkout.h"
-#include "dwqbshape.h"
-#include "stmcheck.h"
-#include "timbercls.h"
-#include "timberdin.h"
-#include "timberred.h"
-#include "vemoextr.h"
+#include "vemoextr/designframe/chkout.h"
+#include "vemoextr/thinwall/dwqbshape.h"
+#include "vemoextr/members/stmcheck.h"
+#include "vemoextr/members/timbercls.h"
+#include "vemoextr/members/timberdin.h"
+#include "vemoextr/members/timberred.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <cmath>
 #include <cstring>

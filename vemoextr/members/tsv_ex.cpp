@@ -1,10 +1,10 @@
-#include "tsv_ex.h"
+#include "vemoextr/members/tsv_ex.h"
 
-#include "dwqb.h"
-#include "profil.h"
-#include "steelflags.h"
-#include "stmcheck.h"
-#include "stmpoint.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/members/profil.h"
+#include "vemoextr/members/steelflags.h"
+#include "vemoextr/members/stmcheck.h"
+#include "vemoextr/members/stmpoint.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "tsvmethod.h"
+#include "vemoextr/members/tsvmethod.h"
 
-#include "dwqb.h"
-#include "dwqbhook.h"
-#include "profil.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/thinwall/dwqbhook.h"
+#include "vemoextr/members/profil.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // Reader of a profile block of the cross-section program.
-#include "wolpblk.h"
+#include "vemoextr/members/wolpblk.h"
 
-#include "qimport.h"
+#include "vemoextr/members/qimport.h"
 
 #include <cstring>
 

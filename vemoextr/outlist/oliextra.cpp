@@ -1,11 +1,11 @@
-#include "oliextra.h"
+#include "vemoextr/outlist/oliextra.h"
 
 #include <cctype>
 #include <cstring>
 #include <string>
 
-#include "hints.h"
-#include "nadapp.h"
+#include "vemoextr/dialog/hints.h"
+#include "vemoextr/annex/nadapp.h"
 #include "olilines.h"
 #include "olipage.h"
 #include "strtools.h"

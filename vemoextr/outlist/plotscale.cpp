@@ -1,8 +1,8 @@
-#include "plotscale.h"
+#include "vemoextr/outlist/plotscale.h"
 
 #include <cmath>
 
-#include "hints.h"
+#include "vemoextr/dialog/hints.h"
 
 int Check_Plot_Scale(double width, double height, double drawing_width, double drawing_height,
                      int n, const double* scales) {

@@ -1,5 +1,5 @@
 // Result sets and source labels.
-#include "appdump.h"
+#include "vemoextr/results/appdump.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "darize_header.h"
-#include "loadcase.h"
-#include "loadnchw.h"
+#include "vemoextr/sections/darize_header.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
 #include "qrnstream.h"
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "appextr.h"
+#include "vemoextr/results/appextr.h"
 
 struct Lastmodell;
 struct Nachweisset;

@@ -5,7 +5,7 @@
 // Every kernel tests its factors once per call: with both factors exactly 1 it copies and
 // compares without multiplying. Any other factor, a NaN among them, takes the factored path, so
 // that a broken factor shows in the results instead of being superposed unscaled.
-#include "appextr.h"
+#include "vemoextr/results/appextr.h"
 
 #include <cstddef>
 #include <algorithm>

@@ -5,7 +5,7 @@
 // Called by the row evaluations of the load model and by the result engine.
 #pragma once
 
-#include "extrinfo.h"
+#include "vemoextr/results/extrinfo.h"
 
 struct Value_Matrix {
     double* data;

@@ -1,6 +1,6 @@
-#include "appresult.h"
+#include "vemoextr/results/appresult.h"
 
-#include "vemonwfc.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "workfile.h"
 
 #include <algorithm>

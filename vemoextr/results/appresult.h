@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "appextr.h"
+#include "vemoextr/results/appextr.h"
 
 struct Result_File {
     FILE* file;

@@ -1,5 +1,5 @@
 // Extremum source tables: pooled entry lists per cell, their records and their labels.
-#include "extrinfo.h"
+#include "vemoextr/results/extrinfo.h"
 
 #include <climits>
 #include <cmath>
@@ -12,8 +12,8 @@
 #include <sys/mman.h>
 #endif
 
-#include "darize_header.h"
-#include "loadnchw.h"
+#include "vemoextr/sections/darize_header.h"
+#include "vemoextr/loads/loadnchw.h"
 #include "qrnalloc.h"
 #include "qrnparam.h"
 #include "qrnstream.h"

@@ -1,9 +1,9 @@
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 
-#include "loadcase.h"
-#include "loadnchw.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
 #include "qrnalloc.h"
-#include "vemonwfc.h"
+#include "vemoextr/results/vemonwfc.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,8 +7,8 @@
 // Called by the verification reader, the evaluation and the check types.
 #pragma once
 
-#include "appextr.h"
-#include "extrinfo.h"
+#include "vemoextr/results/appextr.h"
+#include "vemoextr/results/extrinfo.h"
 
 struct Nachweis;
 struct Extremierung;

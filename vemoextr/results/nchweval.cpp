@@ -1,9 +1,9 @@
-#include "nchweval.h"
+#include "vemoextr/results/nchweval.h"
 
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nchwnode.h"
-#include "vemonwfc.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwnode.h"
+#include "vemoextr/results/vemonwfc.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 // fold. Called by the engine's chunk driver.
 #pragma once
 
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 
 struct Nachweisset;
 

@@ -1,8 +1,8 @@
-#include "nchwinput.h"
+#include "vemoextr/results/nchwinput.h"
 
-#include "darize_header.h"
-#include "loadcase.h"
-#include "loadnchw.h"
+#include "vemoextr/sections/darize_header.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
 #include "qrnparam.h"
 #include "qrnstream.h"
 #include "vemowin/ui.h"

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 
 struct Lastmodell;
 struct Nachweisset;

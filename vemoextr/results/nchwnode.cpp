@@ -1,7 +1,7 @@
-#include "nchwnode.h"
+#include "vemoextr/results/nchwnode.h"
 
-#include "loadnchw.h"
-#include "vemonwfc.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "workfile.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 
 struct Node_Item {
     int component; // -1 for a collective

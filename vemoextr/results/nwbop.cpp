@@ -1,5 +1,5 @@
 // Verification factors of the bridge design options.
-#include "nwbop.h"
+#include "vemoextr/results/nwbop.h"
 
 #include "workfile.h"
 

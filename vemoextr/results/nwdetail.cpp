@@ -1,9 +1,9 @@
 // Detail and control points of the selection file and their lookup by window position.
-#include "nwdetail.h"
+#include "vemoextr/results/nwdetail.h"
 
 #include "qrnstream.h"
 #include "txb.h"
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 #include "workfile.h"
 
 #include <algorithm>

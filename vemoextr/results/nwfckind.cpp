@@ -1,11 +1,11 @@
 // Verification data kind with entry tables; parameter block of a verification set.
-#include "nwfckind.h"
+#include "vemoextr/results/nwfckind.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 
 namespace {
 

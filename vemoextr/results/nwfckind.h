@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "loadnchw.h"
+#include "vemoextr/loads/loadnchw.h"
 
 struct Nwdata;
 

@@ -1,12 +1,12 @@
 // Point headings, control-point export records and the run's final files.
-#include "nwfinal.h"
+#include "vemoextr/results/nwfinal.h"
 
-#include "nwdetail.h"
-#include "nwtagged.h"
+#include "vemoextr/results/nwdetail.h"
+#include "vemoextr/results/nwtagged.h"
 #include "qrnexport.h"
-#include "usercomment.h"
-#include "vemoextr.h"
-#include "vemonwfc.h"
+#include "vemoextr/dialog/usercomment.h"
+#include "vemoextr/results/vemoextr.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "workfile.h"
 
 #include <algorithm>

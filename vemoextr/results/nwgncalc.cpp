@@ -1,12 +1,12 @@
 // The list kind of collective groups and its calculation text form.
-#include "nwgncalc.h"
+#include "vemoextr/results/nwgncalc.h"
 
 #include <cmath>
 #include <cstring>
 #include <string>
 
-#include "darize_header.h"
-#include "loadcase.h"
+#include "vemoextr/sections/darize_header.h"
+#include "vemoextr/loads/loadcase.h"
 #include "qrnalloc.h"
 #include "qrnstream.h"
 #include "workfile.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "loadnchw.h"
+#include "vemoextr/loads/loadnchw.h"
 #include "ptrarr.h"
 
 struct Lastmodell;

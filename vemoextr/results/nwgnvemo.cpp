@@ -1,15 +1,15 @@
-#include "nwgnvemo.h"
+#include "vemoextr/results/nwgnvemo.h"
 
-#include "einwblock.h"
-#include "einwedit.h"
-#include "nchwedit.h"
-#include "nchwmain.h"
-#include "nwgncalc.h"
+#include "vemoextr/editors/einwblock.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/editors/nchwmain.h"
+#include "vemoextr/results/nwgncalc.h"
 #include "qrnalloc.h"
 #include "qrnstream.h"
 #include "TreeCompare.h"
-#include "vemonchw.h"
-#include "vemonwfc.h"
+#include "vemoextr/loads/vemonchw.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "workfile.h"
 
 #include <algorithm>

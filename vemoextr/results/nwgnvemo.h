@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "loadnchw.h"
+#include "vemoextr/loads/loadnchw.h"
 
 constexpr int GENERATED_GROUP_KIND = 100;
 

@@ -1,8 +1,8 @@
 // Layer file names, counters, header and value lines.
-#include "nwlayer.h"
+#include "vemoextr/results/nwlayer.h"
 
 #include "qrnparam.h"
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <algorithm>
 #include <charconv>

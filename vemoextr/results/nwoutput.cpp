@@ -1,15 +1,15 @@
 // Default verification callbacks, layer files and the default end step of a chunk.
-#include "nwoutput.h"
+#include "vemoextr/results/nwoutput.h"
 
-#include "loadnchw.h"
-#include "nchweval.h"
-#include "nwfinal.h"
-#include "nwlayer.h"
-#include "nwprint.h"
-#include "nwprogress.h"
-#include "nwtagged.h"
-#include "vemoextr.h"
-#include "vemonwfc.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchweval.h"
+#include "vemoextr/results/nwfinal.h"
+#include "vemoextr/results/nwlayer.h"
+#include "vemoextr/results/nwprint.h"
+#include "vemoextr/results/nwprogress.h"
+#include "vemoextr/results/nwtagged.h"
+#include "vemoextr/results/vemoextr.h"
+#include "vemoextr/results/vemonwfc.h"
 
 #include <cstdint>
 #include <string>

@@ -7,7 +7,7 @@
 // Called by the engine's evaluation through the callback record and by the chunk driver.
 #pragma once
 
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 
 // The default record; the check types copy it into their own and wrap entries.
 const Nachweis_Callbacks& Default_Nachweis_Callbacks(void);

@@ -1,10 +1,10 @@
 // Prints of point results into the detail and control prints.
-#include "nwprint.h"
+#include "vemoextr/results/nwprint.h"
 
-#include "loadnchw.h"
-#include "nchwdata.h"
-#include "nwtagged.h"
-#include "vemoextr.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/nwtagged.h"
+#include "vemoextr/results/vemoextr.h"
 #include "vemogrft/writer.h"
 #include "workfile.h"
 

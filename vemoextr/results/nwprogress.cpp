@@ -1,7 +1,7 @@
 // Calculation progress sheet.
-#include "nwprogress.h"
+#include "vemoextr/results/nwprogress.h"
 
-#include "vemonwfc.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"

@@ -1,7 +1,7 @@
 // Point state buffer.
-#include "nwstate.h"
+#include "vemoextr/results/nwstate.h"
 
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <algorithm>
 #include <new>

@@ -1,13 +1,13 @@
 // Load-case and factorisation tables of the detail print.
-#include "nwtables.h"
+#include "vemoextr/results/nwtables.h"
 
-#include "appresult.h"
-#include "darize_header.h"
-#include "extrinfo.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "vemoextr.h"
-#include "vemonchw.h"
+#include "vemoextr/results/appresult.h"
+#include "vemoextr/sections/darize_header.h"
+#include "vemoextr/results/extrinfo.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/vemoextr.h"
+#include "vemoextr/loads/vemonchw.h"
 #include "vemogrft/writer.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // Tagged block files: tag lines, the one open block per instance, copies by key.
-#include "nwtagged.h"
+#include "vemoextr/results/nwtagged.h"
 
 #include "workfile.h"
 

@@ -1,5 +1,5 @@
 // Point mapping registry.
-#include "pointmap.h"
+#include "vemoextr/results/pointmap.h"
 
 #include <cstdlib>
 #include <vector>

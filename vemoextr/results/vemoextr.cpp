@@ -1,8 +1,8 @@
 // Plug-in record, run state, point table of the system file and the window accessors.
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 
-#include "nchwinput.h"
-#include "nwtagged.h"
+#include "vemoextr/results/nchwinput.h"
+#include "vemoextr/results/nwtagged.h"
 
 #include <algorithm>
 #include <cmath>

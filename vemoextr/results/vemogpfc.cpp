@@ -1,13 +1,13 @@
 // Callbacks and hooks of the verification text blocks and editors.
-#include "vemogpfc.h"
+#include "vemoextr/results/vemogpfc.h"
 
-#include "darize_header.h"
+#include "vemoextr/sections/darize_header.h"
 #include "vemowin/gfx.h"
-#include "nadselect.h"
-#include "nchwdata.h"
-#include "nchwdef.h"
-#include "nchwinput.h"
-#include "vemonchw.h"
+#include "vemoextr/annex/nadselect.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/results/nchwinput.h"
+#include "vemoextr/loads/vemonchw.h"
 
 namespace {
 

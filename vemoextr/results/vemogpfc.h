@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-#include "loadcase.h"
-#include "loadnchw.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
 
 constexpr int LM_STALE = 0x10000000; // stale mark in the type word
 

@@ -1,4 +1,4 @@
-#include "vemonwfc.h"
+#include "vemoextr/results/vemonwfc.h"
 
 #include "olitext.h"
 #include "vemowin/ui.h"

@@ -1,5 +1,5 @@
 // Internal numbers on the parameter header, by the rule of the section model's numbering.
-#include "darize_header.h"
+#include "vemoextr/sections/darize_header.h"
 
 int Is_Internal_Number(const QRNParamHeader* record) {
     return record && record->id > Make_Internal_Number(0);

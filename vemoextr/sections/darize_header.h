@@ -6,7 +6,7 @@
 #pragma once
 
 #include "qrnparam.h"
-#include "xdarize.h"
+#include "vemoextr/sections/xdarize.h"
 
 int Is_Internal_Number(const QRNParamHeader* record);
 int32_t Internal_Number_Index(const QRNParamHeader* record);

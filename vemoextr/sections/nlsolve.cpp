@@ -1,6 +1,6 @@
 // Powell's hybrid method: QR of the Jacobian without pivoting, dogleg step inside a trust
 // region, Broyden rank-one updates of R and Q^T f between Jacobians.
-#include "nlsolve.h"
+#include "vemoextr/sections/nlsolve.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,7 +1,7 @@
 // Capacity analysis state, shared routines and the limit state on the ultimate-strain surface.
-#include "xdarcap.h"
+#include "vemoextr/sections/xdarcap.h"
 
-#include "nlsolve.h"
+#include "vemoextr/sections/nlsolve.h"
 
 #include <algorithm>
 #include <cmath>

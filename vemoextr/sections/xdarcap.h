@@ -5,7 +5,7 @@
 // State: the one process-wide analysis state. One solve at a time; called by the design code.
 #pragma once
 
-#include "xdareval.h"
+#include "vemoextr/sections/xdareval.h"
 
 #include <cstdint>
 

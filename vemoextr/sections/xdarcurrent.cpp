@@ -1,5 +1,5 @@
 // The current section of the design code and its evaluation modes.
-#include "xdarcurrent.h"
+#include "vemoextr/sections/xdarcurrent.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 // one caller at a time). Called by the design code and the section checks.
 #pragma once
 
-#include "xdardesign.h"
-#include "xdarstrain.h"
+#include "vemoextr/sections/xdardesign.h"
+#include "vemoextr/sections/xdarstrain.h"
 
 // Result record: 22 values, 256 stresses, 256 strains, one spare (positions 1-based in the
 // descriptions, 0-based in the array).

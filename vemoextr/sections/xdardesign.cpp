@@ -1,8 +1,8 @@
 // Reinforcement factor design of the general cross-section.
-#include "xdardesign.h"
+#include "vemoextr/sections/xdardesign.h"
 
-#include "nlsolve.h"
-#include "xdarstrain.h"
+#include "vemoextr/sections/nlsolve.h"
+#include "vemoextr/sections/xdarstrain.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // design at a time). Called by the current section.
 #pragma once
 
-#include "xdarlimit.h"
+#include "vemoextr/sections/xdarlimit.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // Section values and section evaluation of the general cross-section.
-#include "xdareval.h"
+#include "vemoextr/sections/xdareval.h"
 
-#include "xdarint.h"
+#include "vemoextr/sections/xdarint.h"
 
 #include <cmath>
 #include <cstring>

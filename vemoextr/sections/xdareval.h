@@ -5,7 +5,7 @@
 // belongs to the laws). Called by the design code, the checks and the capacity solvers.
 #pragma once
 
-#include "xdarplane.h"
+#include "vemoextr/sections/xdarplane.h"
 
 // Group selection of the section values.
 enum : int {

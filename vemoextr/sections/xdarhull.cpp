@@ -1,8 +1,8 @@
 // Convex hull of the limit strains.
-#include "xdarhull.h"
+#include "vemoextr/sections/xdarhull.h"
 
 #include "qrnalloc.h"
-#include "xdarstate.h"
+#include "vemoextr/sections/xdarstate.h"
 
 #include <algorithm>
 #include <cmath>

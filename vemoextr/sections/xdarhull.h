@@ -4,7 +4,7 @@
 // record lives in the section (one allocation, freed with it) and is reused at one angle.
 #pragma once
 
-#include "xdarize.h"
+#include "vemoextr/sections/xdarize.h"
 
 #include <cstdint>
 

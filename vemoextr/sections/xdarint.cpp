@@ -1,5 +1,5 @@
 // Stress integration over the groups of a general cross-section.
-#include "xdarint.h"
+#include "vemoextr/sections/xdarint.h"
 
 #include <algorithm>
 #include <cmath>

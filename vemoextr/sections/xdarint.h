@@ -5,7 +5,7 @@
 // solvers, which zero the result records and sum them over the groups.
 #pragma once
 
-#include "xdarstate.h"
+#include "vemoextr/sections/xdarstate.h"
 
 // Mode bit: the tangent terms are wanted as well.
 constexpr int INTEGRATE_TANGENT = 0x2;

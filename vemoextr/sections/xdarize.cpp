@@ -1,8 +1,8 @@
 // The general cross-section model: records, numbering, references and release.
-#include "xdarize.h"
+#include "vemoextr/sections/xdarize.h"
 
 #include "qrnalloc.h"
-#include "xdarstate.h"
+#include "vemoextr/sections/xdarstate.h"
 
 #include <cmath>
 #include <cstring>

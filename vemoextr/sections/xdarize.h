@@ -6,7 +6,7 @@
 #pragma once
 
 #include "ptrarr.h"
-#include "xdarlaw.h"
+#include "vemoextr/sections/xdarlaw.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // Compilation of the stress-strain lines into law segments and their evaluation.
-#include "xdarlaw.h"
+#include "vemoextr/sections/xdarlaw.h"
 
-#include "xdarize.h"
-#include "xdarstate.h"
+#include "vemoextr/sections/xdarize.h"
+#include "vemoextr/sections/xdarstate.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,8 +1,8 @@
 // Limit state by strain-plane search and the section limit-state solver.
-#include "xdarlimit.h"
+#include "vemoextr/sections/xdarlimit.h"
 
-#include "nlsolve.h"
-#include "xdarstrain.h"
+#include "vemoextr/sections/nlsolve.h"
+#include "vemoextr/sections/xdarstrain.h"
 
 #include <cmath>
 #include <cstring>

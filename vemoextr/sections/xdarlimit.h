@@ -5,7 +5,7 @@
 // retry, the reinforcement design and the section checks of the design code.
 #pragma once
 
-#include "xdarcap.h"
+#include "vemoextr/sections/xdarcap.h"
 
 #include <cstdint>
 

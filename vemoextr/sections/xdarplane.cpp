@@ -1,7 +1,7 @@
 // Strain planes, strain extremes, ultimate strain planes and strain utilisation.
-#include "xdarplane.h"
+#include "vemoextr/sections/xdarplane.h"
 
-#include "xdarint.h"
+#include "vemoextr/sections/xdarint.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // solvers and the design code.
 #pragma once
 
-#include "xdarstate.h"
+#include "vemoextr/sections/xdarstate.h"
 
 // Polar plane: (alpha, e0, kappa, omega); Cartesian plane: (e0, ky, kz, fourth value).
 int Plane_To_Polar(const double* cartesian, double* polar);

@@ -1,5 +1,5 @@
 // Section state, reference system and settings of the general cross-section.
-#include "xdarstate.h"
+#include "vemoextr/sections/xdarstate.h"
 
 #include <cmath>
 #include <cstring>

@@ -5,7 +5,7 @@
 // the evaluation and the steel and thin-walled checks.
 #pragma once
 
-#include "xdarize.h"
+#include "vemoextr/sections/xdarize.h"
 
 #include <cstdint>
 

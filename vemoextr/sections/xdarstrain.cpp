@@ -1,8 +1,8 @@
 // Strain state of the general cross-section for given forces.
-#include "xdarstrain.h"
+#include "vemoextr/sections/xdarstrain.h"
 
-#include "nlsolve.h"
-#include "xdarlimit.h"
+#include "vemoextr/sections/nlsolve.h"
+#include "vemoextr/sections/xdarlimit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // the limit-state solver.
 #pragma once
 
-#include "xdarcap.h"
+#include "vemoextr/sections/xdarcap.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // Text form of the general cross-section: reader, writer and dump.
-#include "xdartext.h"
+#include "vemoextr/sections/xdartext.h"
 
 #include <cstring>
 #include <unordered_map>

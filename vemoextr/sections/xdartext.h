@@ -3,7 +3,7 @@
 // caller opens and closes the streams. Names stand between the bytes 0xAE and 0xAF.
 #pragma once
 
-#include "xdarize.h"
+#include "vemoextr/sections/xdarize.h"
 
 #include <cstdio>
 

@@ -1,13 +1,13 @@
 // Thin-walled section kernel: the model of the current section, its line geometry and the cells
 // buffer. Records are recycled through free lists, so rebuilding a section costs no allocation
 // once the largest section so far has been built.
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
-#include "dwqbhook.h"
-#include "dwqbres.h"
+#include "vemoextr/thinwall/dwqbhook.h"
+#include "vemoextr/thinwall/dwqbres.h"
 
 #include "qrnalloc.h"
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Closed cells: breadth-first search over the nodes, every line that reaches a node already in
 // the tree closes one cell, whose chain runs from the meeting point of the two tree paths.
-#include "dwqbcell.h"
+#include "vemoextr/thinwall/dwqbcell.h"
 
-#include "dwqbwing.h"
+#include "vemoextr/thinwall/dwqbwing.h"
 #include "qrnalloc.h"
 
 #include <algorithm>

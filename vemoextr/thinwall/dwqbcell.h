@@ -4,7 +4,7 @@
 // line-model analysis and the torsion and shear solutions of a part.
 #pragma once
 
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
 // Hooks of the cell walker: before and after a cell, and for every line side bordering it.
 struct DWQB_Cell_Hooks {

@@ -3,12 +3,12 @@
 // (5-point Gauss on up to four sub-intervals); the centroid and second moments of the flows are
 // those of the same axis integrals, so that the flows of a unit shear force carry exactly that
 // force and close at the last free end.
-#include "dwqbflow.h"
+#include "vemoextr/thinwall/dwqbflow.h"
 
-#include "dwqbint.h"
-#include "dwqbres.h"
-#include "dwqbsec.h"
-#include "dwqbwing.h"
+#include "vemoextr/thinwall/dwqbint.h"
+#include "vemoextr/thinwall/dwqbres.h"
+#include "vemoextr/thinwall/dwqbsec.h"
+#include "vemoextr/thinwall/dwqbwing.h"
 
 #include <algorithm>
 #include <cmath>

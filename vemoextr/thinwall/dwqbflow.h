@@ -5,8 +5,8 @@
 // the result buffer; called by the result-buffer set-up, the point stresses and the tables.
 #pragma once
 
-#include "dwqb.h"
-#include "dwqbsec.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/thinwall/dwqbsec.h"
 
 struct DWQB_Root_Values;
 

@@ -1,5 +1,5 @@
 // The hook object: one object per key value (equal within 1e-8), made by the caller's table.
-#include "dwqbhook.h"
+#include "vemoextr/thinwall/dwqbhook.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // partial-internal-forces verification of the profile code; DWQB_Reset frees the object.
 #pragma once
 
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // Line integrals: a 5-point Gauss-Legendre rule per sub-interval, exact for polynomials of
 // degree 9 in s.
-#include "dwqbint.h"
+#include "vemoextr/thinwall/dwqbint.h"
 
-#include "dwqbsec.h"
+#include "vemoextr/thinwall/dwqbsec.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // solution, the result buffer and the stress tables.
 #pragma once
 
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
 typedef double (*DWQB_Line_Integrand)(double s, void* user);
 

@@ -1,11 +1,11 @@
 // Line-model analysis: the static moments are found by walking the open branches from their
 // free ends; closed cells are cut open one line each and closed again by their circulating
 // flows.
-#include "dwqbline.h"
+#include "vemoextr/thinwall/dwqbline.h"
 
-#include "dwqbcell.h"
-#include "dwqbsec.h"
-#include "dwqbwing.h"
+#include "vemoextr/thinwall/dwqbcell.h"
+#include "vemoextr/thinwall/dwqbsec.h"
+#include "vemoextr/thinwall/dwqbwing.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 // Called by the result-buffer computation when the section is not analysed by its outline.
 #pragma once
 
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
 extern "C" {
 // Runs the analysis; 0 when the section has no lines, else 1.

@@ -1,11 +1,11 @@
 // Member plates of the thin-walled section.
-#include "dwqbmemb.h"
+#include "vemoextr/thinwall/dwqbmemb.h"
 
-#include "dwqbflow.h"
-#include "dwqbint.h"
-#include "dwqbpts.h"
-#include "dwqbres.h"
-#include "dwqbsec.h"
+#include "vemoextr/thinwall/dwqbflow.h"
+#include "vemoextr/thinwall/dwqbint.h"
+#include "vemoextr/thinwall/dwqbpts.h"
+#include "vemoextr/thinwall/dwqbres.h"
+#include "vemoextr/thinwall/dwqbsec.h"
 
 #include "qrnalloc.h"
 

@@ -5,7 +5,7 @@
 // of the result buffer; the caller owns the arrays.
 #pragma once
 
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
 struct DWQB_Member_Plate_List;
 

@@ -1,9 +1,9 @@
 // Curve intersection by Powell's hybrid method on the two point differences, with the Jacobian
 // from the tangents; the iteration stops as soon as the points are within 1e-5 of each other.
-#include "dwqboutl.h"
+#include "vemoextr/thinwall/dwqboutl.h"
 
-#include "dwqbwing.h"
-#include "nlsolve.h"
+#include "vemoextr/thinwall/dwqbwing.h"
+#include "vemoextr/sections/nlsolve.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // construction of the section.
 #pragma once
 
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
 extern "C" {
 // Sets the intersection problem: curve A at lateral offset oA, curve B at offset oB.

@@ -1,6 +1,6 @@
 // Plate chains: every line starts a chain unless taken; the chain grows backwards from its start
 // node and forwards from its end node through nodes of exactly two collinear lines.
-#include "dwqbplate.h"
+#include "vemoextr/thinwall/dwqbplate.h"
 
 #include <algorithm>
 #include <cmath>

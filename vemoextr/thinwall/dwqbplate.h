@@ -4,7 +4,7 @@
 // buffer at its end; the shear-flow tables read the data per line.
 #pragma once
 
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
 extern "C" {
 // The first other line in list order at the node that continues the line within 0.1 rad.

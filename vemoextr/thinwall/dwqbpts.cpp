@@ -1,9 +1,9 @@
 // Point stresses and the values record of the thin-walled section.
-#include "dwqbpts.h"
+#include "vemoextr/thinwall/dwqbpts.h"
 
-#include "dwqbflow.h"
-#include "dwqbres.h"
-#include "dwqbsec.h"
+#include "vemoextr/thinwall/dwqbflow.h"
+#include "vemoextr/thinwall/dwqbres.h"
+#include "vemoextr/thinwall/dwqbsec.h"
 
 #include <algorithm>
 #include <cmath>

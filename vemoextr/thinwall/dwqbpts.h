@@ -5,7 +5,7 @@
 // by the result buffer, the stress tables and the outline triangulation.
 #pragma once
 
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
 // Places in the values record (38 doubles).
 enum {

@@ -2,17 +2,17 @@
 // buffer is four blocks (result nodes, line results, children arrays, shear entries) grown to
 // the largest section so far and never shrunk, so that the same section built again allocates
 // nothing.
-#include "dwqbres.h"
+#include "vemoextr/thinwall/dwqbres.h"
 
-#include "dwqbcell.h"
-#include "dwqbflow.h"
-#include "dwqbint.h"
-#include "dwqbline.h"
-#include "dwqboutl.h"
-#include "dwqbplate.h"
-#include "dwqbpts.h"
-#include "dwqbsec.h"
-#include "profmodel.h"
+#include "vemoextr/thinwall/dwqbcell.h"
+#include "vemoextr/thinwall/dwqbflow.h"
+#include "vemoextr/thinwall/dwqbint.h"
+#include "vemoextr/thinwall/dwqbline.h"
+#include "vemoextr/thinwall/dwqboutl.h"
+#include "vemoextr/thinwall/dwqbplate.h"
+#include "vemoextr/thinwall/dwqbpts.h"
+#include "vemoextr/thinwall/dwqbsec.h"
+#include "vemoextr/members/profmodel.h"
 
 #include "qrnalloc.h"
 

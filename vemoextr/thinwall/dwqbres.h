@@ -5,8 +5,8 @@
 // Called by the profile library, the section drawings and the input module's outline tools.
 #pragma once
 
-#include "dwqb.h"
-#include "dwqbwing.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/thinwall/dwqbwing.h"
 
 struct DWQB_Shear_Centre;
 

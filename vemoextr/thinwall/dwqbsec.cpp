@@ -1,6 +1,6 @@
 // Section values of the thin-walled section from its line model: chord sums for the elastic
 // values, a bracketed search for the plastic axes, and warping ordinates propagated node to node.
-#include "dwqbsec.h"
+#include "vemoextr/thinwall/dwqbsec.h"
 
 #include <cmath>
 #include <cstdio>

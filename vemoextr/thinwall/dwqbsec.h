@@ -4,7 +4,7 @@
 // into the profile record's values. Called by the result-buffer computation and its tests.
 #pragma once
 
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
 // The integrals block shared by the section, part and line result records.
 struct DWQB_Integrals {

@@ -1,8 +1,8 @@
 // Section values of simple shapes in closed form; solid rectangles twist by the series of the
 // rectangle torsion routine.
-#include "dwqbshape.h"
+#include "vemoextr/thinwall/dwqbshape.h"
 
-#include "profshape.h"
+#include "vemoextr/members/profshape.h"
 
 #include <algorithm>
 #include <cmath>

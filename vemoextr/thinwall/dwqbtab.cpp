@@ -1,10 +1,10 @@
 // Stress point tables and plate data.
-#include "dwqbtab.h"
+#include "vemoextr/thinwall/dwqbtab.h"
 
-#include "dwqbflow.h"
-#include "dwqbpts.h"
-#include "dwqbres.h"
-#include "dwqbtri.h"
+#include "vemoextr/thinwall/dwqbflow.h"
+#include "vemoextr/thinwall/dwqbpts.h"
+#include "vemoextr/thinwall/dwqbres.h"
+#include "vemoextr/thinwall/dwqbtri.h"
 
 #include <algorithm>
 #include <cmath>

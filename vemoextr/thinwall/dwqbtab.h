@@ -5,7 +5,7 @@
 // and the steel checks after the result buffer has been set up.
 #pragma once
 
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
 enum { DWQB_STATIONS = 11 * DWQB_MAX_PROFILE_ITEMS, DWQB_POINTS = 33 * DWQB_MAX_PROFILE_ITEMS };
 

@@ -1,7 +1,7 @@
 // Outline triangulation and node stresses.
-#include "dwqbtri.h"
+#include "vemoextr/thinwall/dwqbtri.h"
 
-#include "dwqbpts.h"
+#include "vemoextr/thinwall/dwqbpts.h"
 
 #include "qrnalloc.h"
 

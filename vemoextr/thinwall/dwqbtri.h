@@ -5,7 +5,7 @@
 // called by the plastic check of thin-walled sections.
 #pragma once
 
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
 struct DWQB_Tri_Node {
     int index;

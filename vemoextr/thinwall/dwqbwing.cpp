@@ -1,6 +1,6 @@
 // Winged edge and cell equations of the thin-walled section. Lines meeting at a node are
 // sorted by the direction in which they leave it; each face is walked keeping it on the left.
-#include "dwqbwing.h"
+#include "vemoextr/thinwall/dwqbwing.h"
 
 #include <algorithm>
 #include <cmath>

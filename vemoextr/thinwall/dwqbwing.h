@@ -4,7 +4,7 @@
 // result-buffer computation and the outline construction.
 #pragma once
 
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
 // Walk flags of a line side.
 enum : uint32_t {

@@ -1,8 +1,8 @@
 // Section extents and transformation.
-#include "dwqbxf.h"
+#include "vemoextr/thinwall/dwqbxf.h"
 
-#include "dwqboutl.h"
-#include "dwqbwing.h"
+#include "vemoextr/thinwall/dwqboutl.h"
+#include "vemoextr/thinwall/dwqbwing.h"
 
 #include <algorithm>
 #include <cmath>

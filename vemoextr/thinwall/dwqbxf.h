@@ -4,7 +4,7 @@
 // library before the result buffer is set up.
 #pragma once
 
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
 extern "C" {
 // 0 when the stored extents of the profile values were valid and are returned, 1 when computed.

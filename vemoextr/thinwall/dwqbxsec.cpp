@@ -1,14 +1,14 @@
 // Outline cross-section of the thin-walled section.
-#include "dwqbxsec.h"
+#include "vemoextr/thinwall/dwqbxsec.h"
 
-#include "dwqbflow.h"
-#include "dwqbint.h"
-#include "dwqbres.h"
-#include "stguete.h"
-#include "xdarlimit.h"
-#include "xdarstate.h"
+#include "vemoextr/thinwall/dwqbflow.h"
+#include "vemoextr/thinwall/dwqbint.h"
+#include "vemoextr/thinwall/dwqbres.h"
+#include "vemoextr/members/stguete.h"
+#include "vemoextr/sections/xdarlimit.h"
+#include "vemoextr/sections/xdarstate.h"
 
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // thin-walled sections and the hook object; needs the outline solution of the result buffer.
 #pragma once
 
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
 // Limit-point record: reference point (a, b) and direction t (cm, rad), the limit moment in kNm
 // times 1e6 (-1 when none was found), the point (cm) where the neutral axis crosses the line through the

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tlx_prlt.h"
-#include "tlx_prltman.h"
+#include "talmurix/app/tlx_prlt.h"
+#include "talmurix/app/tlx_prltman.h"
 #include "workfile.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The busy phase: ticks, wheel steps per period, no nesting, the viewport kept.
 #include <gtest/gtest.h>
 
-#include "tlx_busy.h"
-#include "tlx_scene.h"
+#include "talmurix/app/tlx_busy.h"
+#include "talmurix/present/tlx_scene.h"
 #include "vemowin/gfx.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Button bars through the event script: disabled bars, a click, the tool tip's box and its
 // look, and a choice in a folded-out sub-bar answered by the outer bar.
-#include "tlx_buttonbar.h"
+#include "talmurix/app/tlx_buttonbar.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_screen_fixture.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 

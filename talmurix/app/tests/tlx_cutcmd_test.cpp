@@ -1,21 +1,21 @@
 // Cut commands: the end of a drawn cut, cuts that meet the model or not, the numeric sheet
 // keeping its values, drawing with the mouse through the event script, deleting all cuts.
-#include "tlx_cutcmd.h"
+#include "talmurix/app/tlx_cutcmd.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_frame.h"
-#include "tlx_labelpoints.h"
-#include "tlx_paint_fixture.h"
-#include "tlx_sheet_script.h"
-#include "tlx_usercuts.h"
-#include "tlx_view.h"
-#include "tlx_view_fixture.h"
-#include "tlx_viewpart.h"
-#include "tlx_viewpos.h"
-#include "tlx_viewsync.h"
-#include "tlx_element.h"
-#include "tlx_point.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/present/tlx_labelpoints.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/app/tests/tlx_sheet_script.h"
+#include "talmurix/present/tlx_usercuts.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/present/tests/tlx_view_fixture.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
+#include "talmurix/present/tlx_viewsync.h"
+#include "talmurix/viewmodel/tlx_element.h"
+#include "talmurix/objects/tlx_point.h"
 #include "workfile.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Display set-up from the display keys, the start-up sheet's face and its busy wheel, probed
 // in the frame buffer at 1024 x 768.
-#include "tlx_display.h"
-#include "tlx_pick.h"
+#include "talmurix/app/tlx_display.h"
+#include "talmurix/present/tlx_pick.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "tlx_busywheel.h"
-#include "tlx_contour.h"
-#include "tlx_frame.h"
-#include "tlx_screen.h"
+#include "talmurix/app/tlx_busywheel.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tlx_screen.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"

@@ -1,7 +1,7 @@
 // The viewer's frame: exit codes of the program, the system and user files that the chain
 // writes (examples/square through scripts/run-example), the layer kinds from the definition
 // file or the built-in table, the value cache, the status file and a resize between windows.
-#include "tlx_frame.h"
+#include "talmurix/app/tlx_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +19,16 @@
 #include <unistd.h>
 #include <vector>
 
-#include "tlx_error.h"
-#include "tlx_layer.h"
-#include "tlx_library.h"
-#include "tlx_printlayout.h"
-#include "tlx_screen.h"
-#include "tlx_screen_fixture.h"
-#include "tlx_square_view.h"
-#include "tlx_test_util.h"
-#include "tlx_viewer_errors.h"
-#include "tlx_viewpart.h"
+#include "talmurix/objects/tlx_error.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/app/tlx_screen.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/app/tests/tlx_square_view.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/app/tlx_viewer_errors.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
 #include "vemowin/gfx.h"
 #include "workfile.h"
 

@@ -1,7 +1,7 @@
 // The frame menu bar of the viewer: the program on the chain's square plate driven through its
 // menu bar (commands run from the bar's pull-downs, the bar of each window, a menu left without
 // a choice), and the bars of the table and line-graphic windows.
-#include "tlx_framemenu.h"
+#include "talmurix/app/tlx_framemenu.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +14,19 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "tlx_contour.h"
-#include "tlx_frame.h"
-#include "tlx_menugroup.h"
-#include "tlx_objtree.h"
-#include "tlx_registry.h"
-#include "tlx_props_fixture.h"
-#include "tlx_screen_fixture.h"
-#include "tlx_sheet_script.h"
-#include "tlx_shelltrees.h"
-#include "tlx_sysprops.h"
-#include "tlx_test_util.h"
-#include "tlx_view.h"
-#include "tlx_viewpart.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/viewmodel/tlx_menugroup.h"
+#include "talmurix/viewmodel/tlx_objtree.h"
+#include "talmurix/registry/tlx_registry.h"
+#include "talmurix/present/tests/tlx_props_fixture.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/app/tests/tlx_sheet_script.h"
+#include "talmurix/shell/tlx_shelltrees.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
 
 namespace fs = std::filesystem;
 

@@ -17,18 +17,18 @@
 #include <string>
 #include <vector>
 
-#include "registry/tlx_curves.h"
-#include "registry/tlx_linerows.h"
-#include "registry/tlx_tableviews.h"
-#include "shell/tlx_shellqlist.h"
-#include "tlx_linetable.h"
-#include "tlx_restable.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_frame.h"
-#include "tlx_layer.h"
-#include "tlx_tableformat.h"
-#include "tlx_test_util.h"
-#include "tlx_xyprint.h"
+#include "talmurix/registry/tlx_curves.h"
+#include "talmurix/registry/tlx_linerows.h"
+#include "talmurix/registry/tlx_tableviews.h"
+#include "talmurix/shell/tlx_shellqlist.h"
+#include "talmurix/viewmodel/tlx_linetable.h"
+#include "talmurix/viewmodel/tlx_restable.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/app/tlx_tableformat.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/app/tlx_xyprint.h"
 #include "vemogrft/doc.h"
 
 namespace {

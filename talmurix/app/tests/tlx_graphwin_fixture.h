@@ -1,13 +1,13 @@
 // The graphic window tests' screen: a 1024 x 768 frame whose current view shows a box.
 #pragma once
 
-#include "tlx_frame.h"
-#include "tlx_layer.h"
-#include "tlx_screen.h"
-#include "tlx_screen_fixture.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
-#include "tlx_view_fixture.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/app/tlx_screen.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/present/tests/tlx_view_fixture.h"
 
 // A box from (0, 0, 0) to (100, 40, 20) in the view of a 1024 x 768 frame; the frame has a
 // current layer, so the window runs until the script is used up.

@@ -1,6 +1,6 @@
 // The graphic window: drags, wheel zoom and scroll area on a box model, the rotation steps,
 // the status-line texts, the pick mode and the current groups.
-#include "tlx_graphwin.h"
+#include "talmurix/app/tlx_graphwin.h"
 
 #include <gtest/gtest.h>
 
@@ -8,22 +8,22 @@
 #include <cmath>
 #include <string>
 
-#include "tlx_graphwin_fixture.h"
-#include "tlx_viewersetup.h"
-#include "tlx_frame.h"
-#include "tlx_layer.h"
-#include "tlx_screen.h"
-#include "tlx_screen_fixture.h"
-#include "tlx_shelltrees.h"
-#include "tlx_sysprops.h"
-#include "tlx_toolbar.h"
-#include "tlx_view.h"
-#include "tlx_view_fixture.h"
-#include "tlx_viewpart.h"
-#include "tlx_axes.h"
-#include "tlx_display.h"
-#include "tlx_geometric.h"
-#include "tlx_picture.h"
+#include "talmurix/app/tests/tlx_graphwin_fixture.h"
+#include "talmurix/shell/tlx_viewersetup.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/app/tlx_screen.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/shell/tlx_shelltrees.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/app/tlx_toolbar.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/present/tests/tlx_view_fixture.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
+#include "talmurix/present/tlx_axes.h"
+#include "talmurix/app/tlx_display.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/present/tlx_picture.h"
 #include "vemowin/gfx.h"
 
 

@@ -1,17 +1,17 @@
 // Line-graphic window state: pictures per page, the state line, a free cut keeping the saved
 // state, the free-cut menu of a new cut and the normal one of a stored cut, and the third
 // button of the sheet "Drucken" for a free cut.
-#include "tlx_linewin.h"
+#include "talmurix/app/tlx_linewin.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "tlx_frame.h"
-#include "tlx_sheet_script.h"
-#include "tlx_usercuts.h"
-#include "tlx_viewpart.h"
-#include "tlx_viewpos.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tests/tlx_sheet_script.h"
+#include "talmurix/present/tlx_usercuts.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 #include "workfile.h"
 
 namespace {

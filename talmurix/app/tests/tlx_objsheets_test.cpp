@@ -1,25 +1,25 @@
 // Object action and choice sheets and the hover pick loop, scripted on the graphic window's
 // screen: the choice remembered over calls, the action sheet's inactive buttons and results,
 // the plane variant's switch, and the labels of a resting mouse (1 s still, 3 and 4 pixels).
-#include "tlx_objsheets.h"
+#include "talmurix/app/tlx_objsheets.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tlx_contour.h"
-#include "tlx_geo_fixture.h"
-#include "tlx_graphwin.h"
-#include "tlx_graphwin_fixture.h"
-#include "tlx_planes.h"
-#include "tlx_props_fixture.h"
-#include "tlx_qlists.h"
-#include "tlx_sellist_sheet.h"
-#include "tlx_shellmember.h"
-#include "tlx_shelltrees.h"
-#include "tlx_shellview.h"
-#include "tlx_objtree.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/app/tlx_graphwin.h"
+#include "talmurix/app/tests/tlx_graphwin_fixture.h"
+#include "talmurix/shell/tlx_planes.h"
+#include "talmurix/present/tests/tlx_props_fixture.h"
+#include "talmurix/shell/tlx_qlists.h"
+#include "talmurix/viewmodel/tlx_sellist_sheet.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shelltrees.h"
+#include "talmurix/shell/tlx_shellview.h"
+#include "talmurix/viewmodel/tlx_objtree.h"
 #include "vemogrft/treeview.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tlx_printcmd.h"
+#include "talmurix/app/tlx_printcmd.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "tlx_contour.h"
-#include "tlx_print_fixture.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_test_util.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/present/tests/tlx_print_fixture.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 #include "vemowin/core.h"
 #include "workfile.h"
 

@@ -1,13 +1,13 @@
 // The print sheet of a view: the activity rules, the cut-out given and computed, the standard
 // values and cancel, the copied heading, the closing buttons with their results and running
 // numbers, the preview, on the graphic window's box view.
-#include "tlx_printsheet.h"
+#include "talmurix/app/tlx_printsheet.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_graphwin_fixture.h"
-#include "tlx_printlayout.h"
-#include "tlx_tableformat.h"
+#include "talmurix/app/tests/tlx_graphwin_fixture.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/app/tlx_tableformat.h"
 
 namespace {
 

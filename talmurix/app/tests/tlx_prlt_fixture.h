@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tlx_prlt.h"
-#include "tlx_test_util.h"
+#include "talmurix/app/tlx_prlt.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 #include "vemowin/ui.h"
 #include "workfile.h"
 

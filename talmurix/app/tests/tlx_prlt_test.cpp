@@ -1,15 +1,15 @@
 // The print selection file: the header and element keys byte for byte, text blocks, short
 // header bodies, deleting without reusing numbers, long keys, broken elements, unresolved
 // references, an unreadable file kept aside, and the frame readers of the records.
-#include "tlx_prlt.h"
+#include "talmurix/app/tlx_prlt.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "tlx_prlt_fixture.h"
-#include "tlx_prltview.h"
-#include "tlx_sellist.h"
+#include "talmurix/app/tests/tlx_prlt_fixture.h"
+#include "talmurix/app/tlx_prltview.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The check and repair of the print selection: a repeated position asks the question; no
 // leaves the file as it was, yes renumbers every element that reads; ordered files and files
 // without elements ask nothing.
-#include "tlx_prltcheck.h"
+#include "talmurix/app/tlx_prltcheck.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_prlt_fixture.h"
+#include "talmurix/app/tests/tlx_prlt_fixture.h"
 
 namespace {
 

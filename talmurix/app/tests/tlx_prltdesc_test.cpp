@@ -1,10 +1,10 @@
 // The element description beside the manager's list: a new heading, a view whose layer is gone,
 // the line editor's counts and labels, all read from the items of the view area.
-#include "tlx_prltdesc.h"
+#include "talmurix/app/tlx_prltdesc.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_prltman_fixture.h"
+#include "talmurix/app/tests/tlx_prltman_fixture.h"
 
 namespace {
 

@@ -7,17 +7,17 @@
 #include <cstring>
 #include <string>
 
-#include "textinput.h"
-#include "tlx_classtab.h"
-#include "tlx_frame.h"
-#include "tlx_layer.h"
-#include "tlx_keyblock.h"
-#include "tlx_printlayout.h"
-#include "tlx_prlt_fixture.h"
-#include "tlx_prltman.h"
-#include "tlx_prltview.h"
-#include "viewarea.h"
-#include "viewcreate.h"
+#include "vemoextr/dialog/textinput.h"
+#include "talmurix/objects/tlx_classtab.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/present/tlx_keyblock.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/app/tests/tlx_prlt_fixture.h"
+#include "talmurix/app/tlx_prltman.h"
+#include "talmurix/app/tlx_prltview.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 

@@ -1,13 +1,13 @@
 // The print selection manager: loading, folding, deleting, moving, printing and saving its list,
 // the page settings of a stored view, the failed save, and the sheet run through the event
 // script (what the file holds after "Ende mit Übernahme" and after cancel, PNG probes).
-#include "tlx_prltman.h"
+#include "talmurix/app/tlx_prltman.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_prltman_fixture.h"
-#include "tlx_screen_fixture.h"
-#include "tlx_tableformat.h"
+#include "talmurix/app/tests/tlx_prltman_fixture.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/app/tlx_tableformat.h"
 
 namespace {
 

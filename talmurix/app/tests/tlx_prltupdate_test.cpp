@@ -1,13 +1,13 @@
 // The rebuild of the print file from the print selection: the first heading alone, all
 // elements unprinted, a view of an unsaved cut, a view whose layer is gone, texts as user
 // comments, a failed print, the user's view restored, and the rebuild only after a change.
-#include "tlx_prltupdate.h"
+#include "talmurix/app/tlx_prltupdate.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_frame.h"
-#include "tlx_layer.h"
-#include "tlx_prlt_fixture.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/app/tests/tlx_prlt_fixture.h"
 #include "vemogrft/doc.h"
 #include "vemogrft/pdf.h"
 #include "vemowin/core.h"

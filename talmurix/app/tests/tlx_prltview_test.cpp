@@ -2,17 +2,17 @@
 // proposed name, replacing in place, a failed replacement that keeps the old view, the page
 // format of a zoomed and an unzoomed graphic view, loading a stored view back, and the message
 // of a key that cannot be made.
-#include "tlx_prltview.h"
+#include "talmurix/app/tlx_prltview.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "tlx_frame.h"
-#include "tlx_layer.h"
-#include "tlx_printlayout.h"
-#include "tlx_prlt_fixture.h"
-#include "tlx_sellist.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/app/tests/tlx_prlt_fixture.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 

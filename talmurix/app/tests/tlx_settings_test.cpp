@@ -1,20 +1,20 @@
 // The settings sheet "Einstellungen" and the program commands: cancel keeps both settings
 // files, the choices write or delete them, the presets of the exit command and the close box,
 // the print file brought up to date, the remembered centre, and the memory report.
-#include "tlx_settings.h"
+#include "talmurix/app/tlx_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "tlx_frame.h"
-#include "tlx_graphwin_fixture.h"
-#include "tlx_iniblock.h"
-#include "tlx_props_fixture.h"
-#include "tlx_prlt.h"
-#include "tlx_test_util.h"
-#include "tlx_viewdesc.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tests/tlx_graphwin_fixture.h"
+#include "talmurix/present/tlx_iniblock.h"
+#include "talmurix/present/tests/tlx_props_fixture.h"
+#include "talmurix/app/tlx_prlt.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/app/tlx_viewdesc.h"
 #include "vemowin/ui.h"
 #include "workfile.h"
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "tlx_namedsets.h"
-#include "tlx_props_fixture.h"
-#include "tlx_screen_fixture.h"
+#include "talmurix/app/tlx_namedsets.h"
+#include "talmurix/present/tests/tlx_props_fixture.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
 #include "vemowin/gfx.h"
 
 // Clears an edit box and types the text, then Enter.

@@ -1,7 +1,7 @@
 // Console signals of the viewer: the type lines, the handler that only records, one sheet for
 // signals that came before the event loop ran, keys that ignore or abort, the scripted
 // floating-point sub-codes, a real arithmetic fault, and the program aborted from the sheet.
-#include "tlx_signals.h"
+#include "talmurix/app/tlx_signals.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "tlx_screen_fixture.h"
-#include "tlx_test_util.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 

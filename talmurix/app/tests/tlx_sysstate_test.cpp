@@ -2,7 +2,7 @@
 // flags handed on by the mode, the merge of the masked flag bits, the view settings stream
 // with and without the hook, and the settings file of the component carrying the block that
 // the model set-up installs: into a fresh view, from older files, cut short or garbled.
-#include "tlx_sysstate.h"
+#include "talmurix/app/tlx_sysstate.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "tlx_iniblock.h"
-#include "tlx_library.h"
-#include "tlx_planes.h"
-#include "tlx_record.h"
-#include "tlx_shellview.h"
-#include "tlx_test_util.h"
-#include "tlx_view.h"
-#include "tlx_view_fixture.h"
-#include "tlx_viewersetup.h"
+#include "talmurix/present/tlx_iniblock.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/shell/tlx_planes.h"
+#include "talmurix/present/tlx_record.h"
+#include "talmurix/shell/tlx_shellview.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/present/tests/tlx_view_fixture.h"
+#include "talmurix/shell/tlx_viewersetup.h"
 #include "workfile.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tlx_tableformat.h"
+#include "talmurix/app/tlx_tableformat.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "tlx_test_util.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 #include "vemogrft/doc.h"
 
 namespace fs = std::filesystem;

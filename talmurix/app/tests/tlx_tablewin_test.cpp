@@ -1,13 +1,13 @@
 // Table window state: the state line and the group shown for a tree element's object.
-#include "tlx_tablewin.h"
+#include "talmurix/app/tlx_tablewin.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "tlx_geometric.h"
-#include "tlx_viewpart.h"
-#include "tlx_viewpos.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 namespace {
 
@@ -61,9 +61,9 @@ TEST(TableWindow, GroupsWorldsAndObjectsThatAreNoGroup) {
 
 // A window whose tree cannot be had tells the user and hands over to the graphic window, so
 // that the main loop does not open it again and again.
-#include "tlx_frame.h"
-#include "tlx_linewin.h"
-#include "tlx_screen_fixture.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tlx_linewin.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
 
 namespace {
 

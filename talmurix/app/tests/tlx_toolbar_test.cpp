@@ -1,13 +1,13 @@
 // The tool bar's scroll area and rotation buttons.
-#include "tlx_toolbar.h"
+#include "talmurix/app/tlx_toolbar.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "tlx_graphwin.h"
-#include "tlx_display.h"
-#include "tlx_graphwin_fixture.h"
+#include "talmurix/app/tlx_graphwin.h"
+#include "talmurix/app/tlx_display.h"
+#include "talmurix/app/tests/tlx_graphwin_fixture.h"
 #include "vemowin/gfx.h"
 
 TEST_F(GraphicWindowTest, ARotationButtonHeld345MsTurnsFiveSteps) {

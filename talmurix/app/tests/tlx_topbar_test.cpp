@@ -1,11 +1,11 @@
 // The print sheet "Drucken" of the table and line-graphic windows and their window-kind list.
-#include "tlx_topbar.h"
+#include "talmurix/app/tlx_topbar.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_frame.h"
-#include "tlx_screen.h"
-#include "tlx_sheet_script.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tlx_screen.h"
+#include "talmurix/app/tests/tlx_sheet_script.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 

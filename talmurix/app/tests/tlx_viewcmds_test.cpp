@@ -1,7 +1,7 @@
 // Display, plane, zoom and preset commands of the graphic window: the quantity command with
 // its sheet, the zoom commands on a box of 100 x 40 (inside and outside a menu), the presets of
 // the settings files and of the user's key file, and the switch.
-#include "tlx_viewcmds.h"
+#include "talmurix/app/tlx_viewcmds.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "tlx_graphwin_fixture.h"
-#include "tlx_iniblock.h"
-#include "tlx_menugroup.h"
-#include "tlx_viewmenus.h"
-#include "tlx_namedsets.h"
-#include "tlx_planes.h"
-#include "tlx_props_fixture.h"
-#include "tlx_sellist_sheet.h"
-#include "tlx_test_util.h"
+#include "talmurix/app/tests/tlx_graphwin_fixture.h"
+#include "talmurix/present/tlx_iniblock.h"
+#include "talmurix/viewmodel/tlx_menugroup.h"
+#include "talmurix/registry/tlx_viewmenus.h"
+#include "talmurix/app/tlx_namedsets.h"
+#include "talmurix/shell/tlx_planes.h"
+#include "talmurix/present/tests/tlx_props_fixture.h"
+#include "talmurix/viewmodel/tlx_sellist_sheet.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 #include "vemowin/core.h"
 #include "vemowin/store.h"
 #include "vemowin/ui.h"

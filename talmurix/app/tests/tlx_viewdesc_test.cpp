@@ -1,5 +1,5 @@
 // View descriptions, TLXS.INI and binary object paths.
-#include "tlx_viewdesc.h"
+#include "talmurix/app/tlx_viewdesc.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "tlx_frame.h"
-#include "tlx_graphwin.h"
-#include "tlx_layer.h"
-#include "tlx_screen.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
-#include "tlx_view_fixture.h"
-#include "tlx_viewersetup.h"
-#include "tlx_viewpart.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tlx_graphwin.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/app/tlx_screen.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/present/tests/tlx_view_fixture.h"
+#include "talmurix/shell/tlx_viewersetup.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
 #include "vemowin/gfx.h"
 #include "vemowin/core.h"
 #include "vemowin/store.h"

@@ -1,6 +1,6 @@
 // The viewer's error handler, headless: the message window in the log, its title, lines of at
 // most 60 characters, and the exit status.
-#include "tlx_viewer_errors.h"
+#include "talmurix/app/tlx_viewer_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "tlx_error.h"
-#include "tlx_library.h"
+#include "talmurix/objects/tlx_error.h"
+#include "talmurix/objects/tlx_library.h"
 
 namespace {
 

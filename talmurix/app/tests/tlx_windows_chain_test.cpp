@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tlx_layerchoice.h"
-#include "tlx_linewin.h"
-#include "tlx_tablewin.h"
-#include "tlx_graphwin.h"
-#include "tlx_xyprint.h"
-#include "tlx_quantdesc.h"
-#include "tlx_topbar.h"
-#include "tlx_window_fixture.h"
-#include "tlx_sellist.h"
+#include "talmurix/present/tlx_layerchoice.h"
+#include "talmurix/app/tlx_linewin.h"
+#include "talmurix/app/tlx_tablewin.h"
+#include "talmurix/app/tlx_graphwin.h"
+#include "talmurix/app/tlx_xyprint.h"
+#include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/app/tlx_topbar.h"
+#include "talmurix/app/tests/tlx_window_fixture.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 #include "vemogrft/doc.h"
 #include "vemogrft/xyplotctl.h"
 
@@ -139,9 +139,9 @@ TEST_F(LineWindowChain, TheThirdPrintButtonOfAFreeCutTellsWhyAndAKindChoiceEndsT
 
 // ---- the table window -----------------------------------------------------------------------
 
-#include "tlx_objtree.h"
-#include "tlx_shelltrees.h"
-#include "tlx_tableprops.h"
+#include "talmurix/viewmodel/tlx_objtree.h"
+#include "talmurix/shell/tlx_shelltrees.h"
+#include "talmurix/present/tlx_tableprops.h"
 #include "vemogrft/listtable.h"
 #include "vemogrft/treeview.h"
 
@@ -294,8 +294,8 @@ TEST_F(TableWindowChain, AStartObjectOutsideTheTreeSelectsNothingAndAResizeEndsT
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tlx_view.h"
-#include "tlx_view_fixture.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/present/tests/tlx_view_fixture.h"
 
 namespace {
 
@@ -426,7 +426,7 @@ TEST_F(TableWindowChain, OnViewerWritesTheListAndAnUnwritablePrintFileGivesItsEr
 
 } // namespace
 
-#include "tlx_usercuts.h"
+#include "talmurix/present/tlx_usercuts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tlx_xyprint.h"
+#include "talmurix/app/tlx_xyprint.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@
 #include <vector>
 #include <string>
 
-#include "tlx_line.h"
-#include "tlx_point.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_tableformat.h"
-#include "tlx_test_util.h"
-#include "tlx_view_fixture.h"
+#include "talmurix/objects/tlx_line.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/app/tlx_tableformat.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/present/tests/tlx_view_fixture.h"
 #include "vemogrft/doc.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "tlx_hash.h"
-#include "tlx_library.h"
-#include "tlx_tree.h"
+#include "talmurix/objects/tlx_hash.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tlx_tree.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <vector>
 
-#include "tlx_geometric.h"
-#include "tlx_library.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/objects/tlx_library.h"
 
 namespace {
 

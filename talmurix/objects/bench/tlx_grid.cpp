@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "tlx_grid.h"
-#include "tlx_library.h"
-#include "tlx_triangle.h"
+#include "talmurix/objects/tlx_grid.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tlx_triangle.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Items and objects through the binary channel.
-#include "tlx_binary.h"
+#include "talmurix/objects/tlx_binary.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <streambuf>
 
-#include "tlx_geo_fixture.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
 
 namespace {
 

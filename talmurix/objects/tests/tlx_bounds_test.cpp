@@ -1,5 +1,5 @@
 // Bounds records, the pixel mapping and the model transform stack.
-#include "tlx_bounds.h"
+#include "talmurix/objects/tlx_bounds.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <numbers>
 #include <sstream>
 
-#include "tlx_binary.h"
+#include "talmurix/objects/tlx_binary.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // Class tables: lookups by name and number, their size, creation through prototypes.
-#include "tlx_classtab.h"
+#include "talmurix/objects/tlx_classtab.h"
 
 #include <gtest/gtest.h>
 
 #include <istream>
 #include <sstream>
 
-#include "tlx_cltn.h"
-#include "tlx_geometric.h"
-#include "tlx_hash.h"
-#include "tlx_library.h"
-#include "tlx_parr.h"
-#include "tlx_ref.h"
-#include "tlx_tree.h"
-#include "tlx_viewpart.h"
+#include "talmurix/objects/tlx_cltn.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/objects/tlx_hash.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tlx_parr.h"
+#include "talmurix/objects/tlx_ref.h"
+#include "talmurix/objects/tlx_tree.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
 
 namespace {
 

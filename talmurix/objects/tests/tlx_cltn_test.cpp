@@ -1,6 +1,6 @@
 // Collections: the plain-value element operations, Make_Element_Ops, the collection hash,
 // element ownership through the operations, iterators outliving their collection, type tests.
-#include "tlx_cltn.h"
+#include "talmurix/objects/tlx_cltn.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "tlx_hash.h"
-#include "tlx_library.h"
-#include "tlx_parr.h"
-#include "tlx_test_util.h"
-#include "tlx_tree.h"
+#include "talmurix/objects/tlx_hash.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tlx_parr.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/objects/tlx_tree.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Curves built from other curves: trimmed curves, segment links and placed segment instances,
 // and the interface defaults (clamped projection, frames, 2D bounds, area frames).
-#include "tlx_curve.h"
+#include "talmurix/objects/tlx_curve.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_line.h"
-#include "tlx_quad.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/objects/tlx_line.h"
+#include "talmurix/objects/tlx_quad.h"
 
 namespace {
 

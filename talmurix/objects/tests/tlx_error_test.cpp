@@ -1,14 +1,14 @@
 // Numbered errors: the default handler's output and exit status, warnings, raises from inside a
 // handler, facility lookup.
-#include "tlx_error.h"
+#include "talmurix/objects/tlx_error.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "tlx_library.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tlx_thing.h"
 
 namespace {
 

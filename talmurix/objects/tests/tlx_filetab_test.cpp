@@ -1,5 +1,5 @@
 // The file handle table: slots, closing, whole reads and writes, seeks, refused handles.
-#include "tlx_filetab.h"
+#include "talmurix/objects/tlx_filetab.h"
 
 #include <gtest/gtest.h>
 

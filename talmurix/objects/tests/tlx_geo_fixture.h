@@ -8,10 +8,10 @@
 #include <istream>
 #include <ostream>
 
-#include "tlx_binary.h"
-#include "tlx_error.h"
-#include "tlx_geometric.h"
-#include "tlx_library.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_error.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/objects/tlx_library.h"
 
 class Probe : public Geometric {
     THING_CLASS_TYPE_TESTS(Probe, Geometric)

@@ -2,7 +2,7 @@
 // every quantity (state 1), or none (state 4).
 #pragma once
 
-#include "tlx_point.h"
+#include "talmurix/objects/tlx_point.h"
 
 struct Valued_Point : Point3D {
     float value = 0;

@@ -1,18 +1,18 @@
 // The geometry classes' protocol: class numbers and prototypes, text and binary round trips
 // (also under active numbering tables), reference fields that fall back on the shared
 // defaults, type tests and casts, checked factories.
-#include "tlx_geoclass.h"
+#include "talmurix/objects/tlx_geoclass.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "tlx_classtab.h"
-#include "tlx_geo_fixture.h"
-#include "tlx_line.h"
-#include "tlx_plane.h"
-#include "tlx_quad.h"
+#include "talmurix/objects/tlx_classtab.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/objects/tlx_line.h"
+#include "talmurix/objects/tlx_plane.h"
+#include "talmurix/objects/tlx_quad.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Geometric's defaults and the group GeoGroup.
-#include "tlx_geometric.h"
+#include "talmurix/objects/tlx_geometric.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_objtext.h"
-#include "tlx_test_util.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 #include "vemogrft/olitable.h"
 
 namespace {

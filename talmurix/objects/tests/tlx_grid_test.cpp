@@ -1,14 +1,14 @@
 // Point grids and box grids: sizing, cell ranges, deposits, segments on grid lines, the
 // sampling of points and triangles, and the typed arrays' errors.
-#include "tlx_grid.h"
+#include "talmurix/objects/tlx_grid.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_geo_values.h"
-#include "tlx_triangle.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/objects/tests/tlx_geo_values.h"
+#include "talmurix/objects/tlx_triangle.h"
 
 namespace {
 

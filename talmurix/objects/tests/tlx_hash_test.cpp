@@ -1,7 +1,7 @@
 // HashBase and its keyed variants: hash values, table sizes and growth by hand, tombstones,
 // iterators across rehashes, the pointer map, the kept "E" slot, and a seeded comparison with
 // std::set.
-#include "tlx_hash.h"
+#include "talmurix/objects/tlx_hash.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include <set>
 #include <vector>
 
-#include "tlx_binary.h"
-#include "tlx_library.h"
-#include "tlx_objtext.h"
-#include "tlx_pool.h"
-#include "tlx_test_util.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/objects/tlx_pool.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 
 namespace {
 

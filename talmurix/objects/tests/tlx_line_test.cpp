@@ -1,13 +1,13 @@
 // Straight lines and line segments: points, frames, lengths, projections and the values
 // interpolated between a segment's end points.
-#include "tlx_line.h"
+#include "talmurix/objects/tlx_line.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_geo_values.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/objects/tests/tlx_geo_values.h"
 
 namespace {
 

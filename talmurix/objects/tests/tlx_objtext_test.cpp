@@ -1,5 +1,5 @@
 // Whole objects in text object streams.
-#include "tlx_objtext.h"
+#include "talmurix/objects/tlx_objtext.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 
 #include "vemowin/core.h"
 #include "workfile.h"
-#include "tlx_classtab.h"
-#include "tlx_library.h"
+#include "talmurix/objects/tlx_classtab.h"
+#include "talmurix/objects/tlx_library.h"
 
 #include <sstream>
 
-#include "tlx_geo_fixture.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
 
 namespace {
 

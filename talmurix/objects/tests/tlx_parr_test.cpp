@@ -1,21 +1,21 @@
 // PArrBase: the ring layout by hand, which side an insertion moves, growth, iterators that keep
 // their neighbours, sorting and binary searches, and a seeded comparison with std::vector.
-#include "tlx_parr.h"
+#include "talmurix/objects/tlx_parr.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <sstream>
 
-#include "tlx_binary.h"
-#include "tlx_objtext.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_objtext.h"
 
 #include <algorithm>
 #include <random>
 #include <vector>
 
-#include "tlx_library.h"
-#include "tlx_test_util.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 
 namespace {
 

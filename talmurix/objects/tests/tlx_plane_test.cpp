@@ -1,9 +1,9 @@
 // Planes: the three-point constructor, projection, normals, distances and bounds.
-#include "tlx_plane.h"
+#include "talmurix/objects/tlx_plane.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_geo_fixture.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Points: positions through the model transform, frames, distances, the value defaults and
 // points on areas and curves.
-#include "tlx_point.h"
+#include "talmurix/objects/tlx_point.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_geo_values.h"
-#include "tlx_line.h"
-#include "tlx_plane.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/objects/tests/tlx_geo_values.h"
+#include "talmurix/objects/tlx_line.h"
+#include "talmurix/objects/tlx_plane.h"
 
 namespace {
 

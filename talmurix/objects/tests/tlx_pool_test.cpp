@@ -1,6 +1,6 @@
 // Fixed pools: record and block sizes, the order records are handed out in, the block given
 // back with the last record, and a failed block allocation.
-#include "tlx_pool.h"
+#include "talmurix/objects/tlx_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "tlx_error.h"
-#include "tlx_library.h"
-#include "tlx_shortage.h"
+#include "talmurix/objects/tlx_error.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tlx_shortage.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Quadrilaterals: the inverse bilinear map (cases and a property over random convex
 // quadrilaterals), containment, cuts through the two triangles and the area interface.
-#include "tlx_quad.h"
+#include "talmurix/objects/tlx_quad.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_geo_values.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/objects/tests/tlx_geo_values.h"
 
 namespace {
 

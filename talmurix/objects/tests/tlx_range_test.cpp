@@ -1,13 +1,13 @@
 // Value range lists.
-#include "tlx_range.h"
+#include "talmurix/objects/tlx_range.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <sstream>
 
-#include "tlx_binary.h"
-#include "tlx_test_util.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 
 namespace {
 

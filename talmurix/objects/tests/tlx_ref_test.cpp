@@ -1,6 +1,6 @@
 // Reference descriptors: holder and lock counting with a recording test descriptor, and the
 // stream forms of handles.
-#include "tlx_ref.h"
+#include "talmurix/objects/tlx_ref.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <sstream>
 #include <string>
 
-#include "tlx_binary.h"
-#include "tlx_geo_fixture.h"
-#include "tlx_library.h"
-#include "tlx_parr.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tlx_parr.h"
 
 namespace {
 

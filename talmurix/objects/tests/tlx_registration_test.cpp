@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "tlx_classtab.h"
-#include "tlx_library.h"
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_classtab.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tlx_thing.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Plane rotations and quaternions.
-#include "tlx_rotation.h"
+#include "talmurix/objects/tlx_rotation.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_geo_fixture.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
 
 #include <cmath>
 #include <numbers>
 #include <random>
 #include <sstream>
 
-#include "tlx_transform.h"
+#include "talmurix/objects/tlx_transform.h"
 
 namespace {
 

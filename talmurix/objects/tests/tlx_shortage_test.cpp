@@ -1,6 +1,6 @@
 // Memory-shortage handling through an injected allocation failure: the reserve, the handler
 // slots and their rotation, the fatal end.
-#include "tlx_shortage.h"
+#include "talmurix/objects/tlx_shortage.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tlx_error.h"
-#include "tlx_library.h"
-#include "tlx_viewer_errors.h"
+#include "talmurix/objects/tlx_error.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/app/tlx_viewer_errors.h"
 
 namespace {
 

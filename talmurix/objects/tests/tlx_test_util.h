@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "tlx_cltn.h"
+#include "talmurix/objects/tlx_cltn.h"
 
 // The elements of a collection in the order of its forEach.
 inline std::vector<Element> Elements_Of(const CltnBase& c) {
@@ -151,7 +151,7 @@ inline Viewer_Run Run_Viewer_On_Copy(const std::filesystem::path& chain, const s
 
 #include <gtest/gtest.h>
 
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_thing.h"
 
 // One row of a type-test table: the class of the prototype asked, the descriptor asked for and
 // whether isKindOf and castTo answer for it.
@@ -169,10 +169,10 @@ void Expect_Type_Tests(const TypeTestCase (&cases)[N]) {
     }
 }
 
-#include "tlx_graphwin.h"
-#include "tlx_quantdesc.h"
-#include "tlx_sellist.h"
-#include "tlx_viewpos.h"
+#include "talmurix/app/tlx_graphwin.h"
+#include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 // The registry's line-graphic rows carry no curves: a cut's line-graphic list (kind 3) here is
 // one row with the deflection uz (quantity 52), written by the XY-plot writer; every other

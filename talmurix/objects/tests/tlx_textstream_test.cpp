@@ -1,6 +1,6 @@
 // Token primitives of the text object streams, and the headers of the files the mesh generator
 // and the FE calculation write.
-#include "tlx_textstream.h"
+#include "talmurix/objects/tlx_textstream.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_test_util.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Thing: identity defaults, type tests and casts on a hierarchy with a data-only second base,
 // checked casts, and re-reading an object in place.
-#include "tlx_thing.h"
+#include "talmurix/objects/tlx_thing.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "tlx_error.h"
-#include "tlx_library.h"
+#include "talmurix/objects/tlx_error.h"
+#include "talmurix/objects/tlx_library.h"
 
 namespace {
 

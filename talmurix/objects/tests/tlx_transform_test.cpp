@@ -1,9 +1,9 @@
 // Affine transforms and placements.
-#include "tlx_transform.h"
+#include "talmurix/objects/tlx_transform.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_geo_fixture.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
 
 #include <cmath>
 #include <numbers>

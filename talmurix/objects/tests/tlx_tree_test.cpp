@@ -1,23 +1,23 @@
 // TreeBase and StrMap: AVL shapes by hand, positions around absent keys and removals, the
 // string map, and a seeded comparison with std::set that checks every balance character.
-#include "tlx_tree.h"
+#include "talmurix/objects/tlx_tree.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <sstream>
 
-#include "tlx_binary.h"
-#include "tlx_objtext.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_objtext.h"
 
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "tlx_library.h"
-#include "tlx_pool.h"
-#include "tlx_test_util.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tlx_pool.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Triangles: local coordinates and containment, the local map, angles, scan-line cuts and the
 // cut with a segment, and the triangle's area interface.
-#include "tlx_triangle.h"
+#include "talmurix/objects/tlx_triangle.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_geo_values.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/objects/tests/tlx_geo_values.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Vector helpers and the stream forms of the value types.
-#include "tlx_vector.h"
+#include "talmurix/objects/tlx_vector.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <numbers>
 #include <sstream>
 
-#include "tlx_binary.h"
+#include "talmurix/objects/tlx_binary.h"
 
 namespace {
 

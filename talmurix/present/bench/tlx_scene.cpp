@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "tlx_library.h"
-#include "tlx_picture.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/present/tlx_picture.h"
 
 namespace {
 

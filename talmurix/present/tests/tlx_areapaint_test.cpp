@@ -1,4 +1,4 @@
-#include "tlx_areapaint.h"
+#include "talmurix/present/tlx_areapaint.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "tlx_contour.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
-#include "tlx_paint_fixture.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
 #include "vemowin/gfx.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "tlx_axes.h"
+#include "talmurix/present/tlx_axes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tlx_paint_fixture.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
 
 TEST(AxesSymbol, LettersByProjectionKindAndPlaneView) {
     Setup_Area s;

@@ -1,4 +1,4 @@
-#include "tlx_contour.h"
+#include "talmurix/present/tlx_contour.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "tlx_geo_fixture.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 

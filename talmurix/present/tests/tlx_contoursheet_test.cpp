@@ -1,10 +1,10 @@
-#include "tlx_contoursheet.h"
+#include "talmurix/present/tlx_contoursheet.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_namedsets.h"
-#include "tlx_screen_fixture.h"
-#include "tlx_sheet_script.h"
+#include "talmurix/app/tlx_namedsets.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/app/tests/tlx_sheet_script.h"
 #include "vemowin/store.h"
 
 namespace {

@@ -1,14 +1,14 @@
-#include "tlx_crosses.h"
+#include "talmurix/present/tlx_crosses.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tlx_capture.h"
-#include "tlx_paint_fixture.h"
-#include "tlx_printlayout.h"
-#include "tlx_records.h"
-#include "tlx_vgridprops.h"
+#include "talmurix/present/tests/tlx_capture.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/present/tlx_vgridprops.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The cut save sheet: the number cut to an integer, the name trimmed, z 0 at both ends, the
 // offered name, cancel, refused numbers, and the sheet moved inside at a screen edge.
-#include "tlx_cutsave.h"
+#include "talmurix/present/tlx_cutsave.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_frame.h"
-#include "tlx_linewin.h"
-#include "tlx_sheet_script.h"
-#include "tlx_test_util.h"
-#include "tlx_usercuts.h"
-#include "tlx_viewpart.h"
-#include "tlx_viewpos.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tlx_linewin.h"
+#include "talmurix/app/tests/tlx_sheet_script.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/present/tlx_usercuts.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 #include "workfile.h"
 
 namespace {

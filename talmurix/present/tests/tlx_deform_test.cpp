@@ -1,4 +1,4 @@
-#include "tlx_deform.h"
+#include "talmurix/present/tlx_deform.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 #include <cmath>
 
-#include "tlx_props_fixture.h"
-#include "tlx_screen_fixture.h"
-#include "tlx_record.h"
+#include "talmurix/present/tests/tlx_props_fixture.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/present/tlx_record.h"
 #include "vemowin/core.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tlx_frameprops.h"
+#include "talmurix/present/tlx_frameprops.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "tlx_props_fixture.h"
-#include "tlx_screen_fixture.h"
-#include "tlx_record.h"
+#include "talmurix/present/tests/tlx_props_fixture.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/present/tlx_record.h"
 #include "vemowin/core.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The view settings block stream: the blocks written, read back and passed by; the settings
 // files with their fall-backs, the files that cannot be read and the key-file records.
-#include "tlx_iniblock.h"
+#include "talmurix/present/tlx_iniblock.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "tlx_contour.h"
-#include "tlx_deform.h"
-#include "tlx_frameprops.h"
-#include "tlx_keyblock.h"
-#include "tlx_paint_fixture.h"
-#include "tlx_printlayout.h"
-#include "tlx_tableprops.h"
-#include "tlx_test_util.h"
-#include "tlx_vgridprops.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/present/tlx_deform.h"
+#include "talmurix/present/tlx_frameprops.h"
+#include "talmurix/present/tlx_keyblock.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/present/tlx_tableprops.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/present/tlx_vgridprops.h"
 #include "vemowin/core.h"
 #include "vemowin/store.h"
 #include "workfile.h"

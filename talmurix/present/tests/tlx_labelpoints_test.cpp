@@ -1,17 +1,17 @@
 // Label points of area and line positions, the segments of a cut over the area elements, and
 // point references by member index.
-#include "tlx_labelpoints.h"
+#include "talmurix/present/tlx_labelpoints.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <sstream>
 
-#include "tlx_element.h"
-#include "tlx_geo_fixture.h"
-#include "tlx_point.h"
-#include "tlx_view_fixture.h"
-#include "tlx_viewpos.h"
+#include "talmurix/viewmodel/tlx_element.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/present/tests/tlx_view_fixture.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 namespace {
 

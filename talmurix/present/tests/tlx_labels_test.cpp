@@ -1,4 +1,4 @@
-#include "tlx_labels.h"
+#include "talmurix/present/tlx_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "tlx_capture.h"
-#include "tlx_geo_fixture.h"
-#include "tlx_paint_fixture.h"
-#include "tlx_records.h"
-#include "tlx_crosses.h"
-#include "tlx_vertex.h"
-#include "tlx_vgridprops.h"
+#include "talmurix/present/tests/tlx_capture.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/present/tlx_crosses.h"
+#include "talmurix/viewmodel/tlx_vertex.h"
+#include "talmurix/present/tlx_vgridprops.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the result-set choice offers it.
 #pragma once
 
-#include "tlx_layer.h"
-#include "tlx_objtext.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/objects/tlx_objtext.h"
 
 inline FEViewLayer* New_Offered_Layer(FEViewLayerType* type, int32_t number, const char* name) {
     auto* l = new FEViewLayer();

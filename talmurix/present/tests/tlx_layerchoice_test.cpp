@@ -3,16 +3,16 @@
 // the menu rows (the current part opens the layer sheet), and the floating window.
 #include <gtest/gtest.h>
 
-#include "tlx_frame.h"
-#include "tlx_layer.h"
-#include "tlx_layer_fixture.h"
-#include "tlx_layerchoice.h"
-#include "tlx_library.h"
-#include "tlx_menugroup.h"
-#include "tlx_props_fixture.h"
-#include "tlx_screen.h"
-#include "tlx_screen_fixture.h"
-#include "tlx_objtext.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/present/tests/tlx_layer_fixture.h"
+#include "talmurix/present/tlx_layerchoice.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/viewmodel/tlx_menugroup.h"
+#include "talmurix/present/tests/tlx_props_fixture.h"
+#include "talmurix/app/tlx_screen.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/objects/tlx_objtext.h"
 #include "vemowin/ui.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <set>
 #include <string>
 
-#include "tlx_contour.h"
-#include "tlx_display.h"
-#include "tlx_legends.h"
-#include "tlx_picture.h"
-#include "tlx_screen.h"
-#include "tlx_screen_fixture.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_shellnode.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/app/tlx_display.h"
+#include "talmurix/present/tlx_legends.h"
+#include "talmurix/present/tlx_picture.h"
+#include "talmurix/app/tlx_screen.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tlx_shellnode.h"
 #include "vemowin/core.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Line diagrams: the points of a beam's edges with their ordinates against the closed form of
 // the moment of a simply supported beam, the sort, the split at a sign change, the hatch, the
 // labels' alignment, the "Max" display, the marks of missing values, screen and print.
-#include "tlx_linediagram.h"
+#include "talmurix/present/tlx_linediagram.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +11,23 @@
 #include <string>
 #include <vector>
 
-#include "tlx_frameprops.h"
-#include "tlx_mainview_fixture.h"
-#include "tlx_paint_fixture.h"
-#include "tlx_point.h"
-#include "tlx_printlayout.h"
-#include "tlx_printselect.h"
-#include "tlx_quantdesc.h"
-#include "tlx_records.h"
-#include "tlx_scene.h"
-#include "tlx_sellist.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_shellhooks.h"
-#include "tlx_shellline.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellscene.h"
-#include "tlx_view.h"
-#include "tlx_viewpos.h"
+#include "talmurix/present/tlx_frameprops.h"
+#include "talmurix/present/tests/tlx_mainview_fixture.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/app/tlx_printselect.h"
+#include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/present/tlx_scene.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tlx_shellhooks.h"
+#include "talmurix/shell/tlx_shellline.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellscene.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 // whole views of the examples.
 #pragma once
 
-#include "tlx_paint_fixture.h"
-#include "tlx_printlayout.h"
-#include "tlx_shellhooks.h"
-#include "tlx_shellscene.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/shell/tlx_shellhooks.h"
+#include "talmurix/shell/tlx_shellscene.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
 
 struct Main_View {
     SystemColours colours{{70, 71, 72, 73, 74, 74, 74, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 79}};

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "tlx_mainview_fixture.h"
-#include "tlx_paint_fixture.h"
-#include "tlx_picture.h"
-#include "tlx_printselect.h"
-#include "tlx_records.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_shellline.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellscene.h"
-#include "tlx_test_util.h"
+#include "talmurix/present/tests/tlx_mainview_fixture.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/present/tlx_picture.h"
+#include "talmurix/app/tlx_printselect.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tlx_shellline.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellscene.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tlx_memberpaint.h"
+#include "talmurix/present/tlx_memberpaint.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "tlx_paint_fixture.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "tlx_areapaint.h"
-#include "tlx_contour.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_areapaint.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/gfx.h"
 
 const int16_t Greys[5] = {1, 2, 3, 4, 5};

@@ -1,14 +1,14 @@
-#include "tlx_pick.h"
+#include "talmurix/present/tlx_pick.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_frameprops.h"
-#include "tlx_paint_fixture.h"
-#include "tlx_props_fixture.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/present/tlx_frameprops.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/present/tests/tlx_props_fixture.h"
 
 namespace {
 

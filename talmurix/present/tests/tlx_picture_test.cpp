@@ -1,14 +1,14 @@
-#include "tlx_picture.h"
+#include "talmurix/present/tlx_picture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "tlx_contour.h"
-#include "tlx_geometric.h"
-#include "tlx_geo_fixture.h"
-#include "tlx_triangle.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/objects/tlx_triangle.h"
 
 namespace {
 

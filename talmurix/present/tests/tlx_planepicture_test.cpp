@@ -1,20 +1,20 @@
 // The plane window's picture: the overview of the system kept as saved pixels while nothing
 // changed, the outline of what the graphic window shows, the axis tripod of the view's
 // rotation, probed on the headless frame buffer at hand-computed pixels.
-#include "tlx_planepicture.h"
+#include "talmurix/present/tlx_planepicture.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "tlx_display.h"
-#include "tlx_frame.h"
-#include "tlx_geo_fixture.h"
-#include "tlx_legends.h"
-#include "tlx_paint_fixture.h"
-#include "tlx_point.h"
-#include "tlx_shelltrees.h"
-#include "tlx_viewpart.h"
+#include "talmurix/app/tlx_display.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/present/tlx_legends.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/shell/tlx_shelltrees.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
 
 namespace {
 

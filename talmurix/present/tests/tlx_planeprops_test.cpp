@@ -1,7 +1,7 @@
 // Plane properties: membership of points and line segments within the tolerance, the tree
 // filtering with its folders and subtree restriction, the whole system, the automatic
 // tolerance, when an update or an apply filters again, and the chain's square plate.
-#include "tlx_planeprops.h"
+#include "talmurix/present/tlx_planeprops.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <map>
 #include <string>
 
-#include "tlx_geometric.h"
-#include "tlx_line.h"
-#include "tlx_objtree.h"
-#include "tlx_planes.h"
-#include "tlx_point.h"
-#include "tlx_sellist.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/objects/tlx_line.h"
+#include "talmurix/viewmodel/tlx_objtree.h"
+#include "talmurix/shell/tlx_planes.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The printed view of the print tests: a plan view of one box with its own print layout.
 #pragma once
 
-#include "tlx_frame.h"
-#include "tlx_geo_fixture.h"
-#include "tlx_picture.h"
-#include "tlx_printlayout.h"
-#include "tlx_scene.h"
-#include "tlx_view.h"
-#include "tlx_view_fixture.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/present/tlx_picture.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/present/tlx_scene.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/present/tests/tlx_view_fixture.h"
 
 // A plan view of one box from (0, 0) to (10, 4) (height 2), with its own print layout.
 struct Printed_View : View_System {

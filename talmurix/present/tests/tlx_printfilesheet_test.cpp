@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "tlx_frame.h"
-#include "tlx_printfile.h"
-#include "tlx_props_fixture.h"
-#include "tlx_screen.h"
-#include "tlx_screen_fixture.h"
-#include "tlx_test_util.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/present/tlx_printfile.h"
+#include "talmurix/present/tests/tlx_props_fixture.h"
+#include "talmurix/app/tlx_screen.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 #include "vemowin/core.h"
 #include "vemowin/input.h"
 #include "workfile.h"

@@ -1,4 +1,4 @@
-#include "tlx_printlayout.h"
+#include "talmurix/present/tlx_printlayout.h"
 
 #include <gtest/gtest.h>
 
@@ -12,24 +12,24 @@
 #include <string>
 #include <vector>
 
-#include "tlx_tableformat.h"
+#include "talmurix/app/tlx_tableformat.h"
 
-#include "tlx_contour.h"
-#include "tlx_deform.h"
-#include "tlx_frame.h"
-#include "tlx_frameprops.h"
-#include "tlx_layer.h"
-#include "tlx_planeprops.h"
-#include "tlx_planes.h"
-#include "tlx_sellist.h"
-#include "tlx_vgridprops.h"
-#include "tlx_geo_fixture.h"
-#include "tlx_record.h"
-#include "tlx_records.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
-#include "tlx_print_fixture.h"
-#include "tlx_view_fixture.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/present/tlx_deform.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/present/tlx_frameprops.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/present/tlx_planeprops.h"
+#include "talmurix/shell/tlx_planes.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/present/tlx_vgridprops.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/present/tlx_record.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/present/tests/tlx_print_fixture.h"
+#include "talmurix/present/tests/tlx_view_fixture.h"
 #include "vemogrft/doc.h"
 #include "vemowin/gfx.h"
 

@@ -1,4 +1,4 @@
-#include "tlx_printpaint.h"
+#include "talmurix/present/tlx_printpaint.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "tlx_capture.h"
-#include "tlx_memberpaint.h"
-#include "tlx_paint_fixture.h"
-#include "tlx_printlayout.h"
-#include "tlx_records.h"
+#include "talmurix/present/tests/tlx_capture.h"
+#include "talmurix/present/tlx_memberpaint.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/present/tlx_records.h"
 
 namespace {
 

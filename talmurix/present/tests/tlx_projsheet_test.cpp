@@ -1,13 +1,13 @@
-#include "tlx_projsheet.h"
+#include "talmurix/present/tlx_projsheet.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_contour.h"
-#include "tlx_picture.h"
-#include "tlx_screen_fixture.h"
-#include "tlx_sheet_script.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/present/tlx_picture.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/app/tests/tlx_sheet_script.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
 
 namespace {
 

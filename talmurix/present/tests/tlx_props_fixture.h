@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_objtree.h"
-#include "tlx_quantdesc.h"
-#include "tlx_sellist.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/viewmodel/tlx_objtree.h"
+#include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 
 // A Probe that also answers a vector range and a value range per quantity number.
 class Structure : public Probe {

@@ -1,24 +1,24 @@
 // The current display objects brought up to date together: which of the three updates hands
 // the line-graphic properties their list, the table properties their table list and groups,
 // and the plane properties their tree selection and plane list.
-#include "tlx_propupdate.h"
+#include "talmurix/present/tlx_propupdate.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_frame.h"
-#include "tlx_geometric.h"
-#include "tlx_objtree.h"
-#include "tlx_planeprops.h"
-#include "tlx_planes.h"
-#include "tlx_point.h"
-#include "tlx_qlists.h"
-#include "tlx_quantdesc.h"
-#include "tlx_sellist.h"
-#include "tlx_shelltrees.h"
-#include "tlx_tableprops.h"
-#include "tlx_tablewin.h"
-#include "tlx_graphwin.h"
-#include "tlx_xyplot.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/viewmodel/tlx_objtree.h"
+#include "talmurix/present/tlx_planeprops.h"
+#include "talmurix/shell/tlx_planes.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/shell/tlx_qlists.h"
+#include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/shell/tlx_shelltrees.h"
+#include "talmurix/present/tlx_tableprops.h"
+#include "talmurix/app/tlx_tablewin.h"
+#include "talmurix/app/tlx_graphwin.h"
+#include "talmurix/present/tlx_xyplot.h"
 
 namespace {
 

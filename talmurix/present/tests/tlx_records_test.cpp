@@ -1,8 +1,8 @@
-#include "tlx_records.h"
+#include "talmurix/present/tlx_records.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_capture.h"
+#include "talmurix/present/tests/tlx_capture.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "tlx_scene.h"
+#include "talmurix/present/tlx_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_busy.h"
-#include "tlx_picture.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/app/tlx_busy.h"
+#include "talmurix/present/tlx_picture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tlx_supportsym.h"
+#include "talmurix/present/tlx_supportsym.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tlx_paint_fixture.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
 
 namespace {
 

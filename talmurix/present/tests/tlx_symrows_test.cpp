@@ -1,7 +1,7 @@
 // Symbol rows along lines: the places of springs, hinges and shear marks worked by hand with a
 // symbol unit of 0.1, the running dash phase of the offset lines, and the drivers over a scene
 // of line edges (straight segment or polyline by the display flag) in print and on the screen.
-#include "tlx_symrows.h"
+#include "talmurix/present/tlx_symrows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "tlx_paint_fixture.h"
-#include "tlx_records.h"
-#include "tlx_scene.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
-#include "tlx_viewpos.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/present/tlx_scene.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 namespace {
 

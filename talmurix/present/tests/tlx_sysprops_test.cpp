@@ -1,10 +1,10 @@
-#include "tlx_sysprops.h"
+#include "talmurix/present/tlx_sysprops.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "tlx_record.h"
+#include "talmurix/present/tlx_record.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "tlx_syssheet.h"
+#include "talmurix/present/tlx_syssheet.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_contour.h"
-#include "tlx_namedsets.h"
-#include "tlx_record.h"
-#include "tlx_screen_fixture.h"
-#include "tlx_sheet_script.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/app/tlx_namedsets.h"
+#include "talmurix/present/tlx_record.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/app/tests/tlx_sheet_script.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/store.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tlx_tableprint.h"
+#include "talmurix/present/tlx_tableprint.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "tlx_capture.h"
-#include "tlx_paint_fixture.h"
-#include "tlx_records.h"
-#include "tlx_vgridprops.h"
+#include "talmurix/present/tests/tlx_capture.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/present/tlx_vgridprops.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tlx_tableprops.h"
+#include "talmurix/present/tlx_tableprops.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_props_fixture.h"
-#include "tlx_record.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/present/tests/tlx_props_fixture.h"
+#include "talmurix/present/tlx_record.h"
 #include "vemowin/core.h"
 #include "vemowin/store.h"
 

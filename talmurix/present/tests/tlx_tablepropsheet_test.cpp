@@ -1,11 +1,11 @@
-#include "tlx_tablepropsheet.h"
+#include "talmurix/present/tlx_tablepropsheet.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_geometric.h"
-#include "tlx_namedsets.h"
-#include "tlx_screen_fixture.h"
-#include "tlx_sheet_script.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/app/tlx_namedsets.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/app/tests/tlx_sheet_script.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "tlx_cutcmd.h"
-#include "tlx_frame.h"
-#include "tlx_library.h"
-#include "tlx_test_util.h"
-#include "tlx_usercuts.h"
-#include "tlx_viewpart.h"
-#include "tlx_viewpos.h"
+#include "talmurix/app/tlx_cutcmd.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/present/tlx_usercuts.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"

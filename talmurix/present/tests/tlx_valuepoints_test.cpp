@@ -1,4 +1,4 @@
-#include "tlx_valuepoints.h"
+#include "talmurix/present/tlx_valuepoints.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "tlx_paint_fixture.h"
-#include "tlx_vertex.h"
-#include "tlx_vgridprops.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/viewmodel/tlx_vertex.h"
+#include "talmurix/present/tlx_vgridprops.h"
 
 namespace {
 

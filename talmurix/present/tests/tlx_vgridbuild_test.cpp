@@ -1,10 +1,10 @@
-#include "tlx_vgridbuild.h"
+#include "talmurix/present/tlx_vgridbuild.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_grid.h"
-#include "tlx_scene.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/objects/tlx_grid.h"
+#include "talmurix/present/tlx_scene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tlx_vgridprops.h"
+#include "talmurix/present/tlx_vgridprops.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "tlx_error.h"
-#include "tlx_point.h"
-#include "tlx_props_fixture.h"
-#include "tlx_quad.h"
-#include "tlx_record.h"
-#include "tlx_triangle.h"
+#include "talmurix/objects/tlx_error.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/present/tests/tlx_props_fixture.h"
+#include "talmurix/objects/tlx_quad.h"
+#include "talmurix/present/tlx_record.h"
+#include "talmurix/objects/tlx_triangle.h"
 #include "vemowin/core.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "tlx_vgridsheet.h"
+#include "talmurix/present/tlx_vgridsheet.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "tlx_namedsets.h"
-#include "tlx_record.h"
-#include "tlx_screen_fixture.h"
-#include "tlx_sheet_script.h"
+#include "talmurix/app/tlx_namedsets.h"
+#include "talmurix/present/tlx_record.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/app/tests/tlx_sheet_script.h"
 #include "vemowin/core.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // view (grey palette of five colours with three shades, one light).
 #pragma once
 
-#include "tlx_contour.h"
-#include "tlx_geo_fixture.h"
-#include "tlx_sysprops.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/present/tlx_sysprops.h"
 
 struct Owning_Group : GeoGroup {
     ~Owning_Group() override { deleteMembers(); }

@@ -1,15 +1,15 @@
-#include "tlx_view.h"
+#include "talmurix/present/tlx_view.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "tlx_contour.h"
-#include "tlx_geo_fixture.h"
-#include "tlx_record.h"
-#include "tlx_sysprops.h"
-#include "tlx_vgridprops.h"
-#include "tlx_view_fixture.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/present/tlx_record.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_vgridprops.h"
+#include "talmurix/present/tests/tlx_view_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Painting and printing a whole view: the square example's deflection as contours on the
 // screen and in a print list, the passes, the masking of one paint, the value grid.
-#include "tlx_viewpaint.h"
+#include "talmurix/present/tlx_viewpaint.h"
 
 #include <gtest/gtest.h>
 
@@ -15,23 +15,23 @@
 #include <string>
 #include <vector>
 
-#include "tlx_areapaint.h"
-#include "tlx_contour.h"
-#include "tlx_deform.h"
-#include "tlx_display.h"
-#include "tlx_grid.h"
-#include "tlx_mainview_fixture.h"
-#include "tlx_paint_fixture.h"
-#include "tlx_printlayout.h"
-#include "tlx_range.h"
-#include "tlx_records.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellhooks.h"
-#include "tlx_shellscene.h"
-#include "tlx_sysprops.h"
-#include "tlx_vgridprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_areapaint.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/present/tlx_deform.h"
+#include "talmurix/app/tlx_display.h"
+#include "talmurix/objects/tlx_grid.h"
+#include "talmurix/present/tests/tlx_mainview_fixture.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/objects/tlx_range.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellhooks.h"
+#include "talmurix/shell/tlx_shellscene.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_vgridprops.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemogrft/doc.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

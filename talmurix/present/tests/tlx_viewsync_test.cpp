@@ -1,28 +1,28 @@
 // The view following its display properties by their stamps, the zoom rectangle dragged with
 // the mouse, the centring on the mouse and the cuts recomputed through the cut builder.
-#include "tlx_viewsync.h"
+#include "talmurix/present/tlx_viewsync.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "tlx_contour.h"
-#include "tlx_deform.h"
-#include "tlx_element.h"
-#include "tlx_frame.h"
-#include "tlx_frameprops.h"
-#include "tlx_graphwin.h"
-#include "tlx_labelpoints.h"
-#include "tlx_paint_fixture.h"
-#include "tlx_planeprops.h"
-#include "tlx_planes.h"
-#include "tlx_transform.h"
-#include "tlx_objtree.h"
-#include "tlx_point.h"
-#include "tlx_shelltrees.h"
-#include "tlx_view_fixture.h"
-#include "tlx_viewpos.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/present/tlx_deform.h"
+#include "talmurix/viewmodel/tlx_element.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/present/tlx_frameprops.h"
+#include "talmurix/app/tlx_graphwin.h"
+#include "talmurix/present/tlx_labelpoints.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/present/tlx_planeprops.h"
+#include "talmurix/shell/tlx_planes.h"
+#include "talmurix/objects/tlx_transform.h"
+#include "talmurix/viewmodel/tlx_objtree.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/shell/tlx_shelltrees.h"
+#include "talmurix/present/tests/tlx_view_fixture.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 #include "vemowin/input.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "tlx_xyplot.h"
+#include "talmurix/present/tlx_xyplot.h"
 
 #include <gtest/gtest.h>
 
-#include "tlx_props_fixture.h"
+#include "talmurix/present/tests/tlx_props_fixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // history, the switch "automat." on and off, zoom all, the update after zoom commands.
 #include <gtest/gtest.h>
 
-#include "tlx_graphwin_fixture.h"
-#include "tlx_props_fixture.h"
-#include "tlx_zoomwin.h"
+#include "talmurix/app/tests/tlx_graphwin_fixture.h"
+#include "talmurix/present/tests/tlx_props_fixture.h"
+#include "talmurix/present/tlx_zoomwin.h"
 #include "vemowin/ui.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tlx_library.h"
-#include "tlx_vertex.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/viewmodel/tlx_vertex.h"
 
 namespace {
 

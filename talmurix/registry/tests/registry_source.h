@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "tlx_linerows.h"
+#include "talmurix/registry/tlx_linerows.h"
 
 inline std::string Registry_Source_Text(const char* file) {
     std::ifstream in(std::string(SUITE_TEST_DATA) + "/../../registry/" + file);

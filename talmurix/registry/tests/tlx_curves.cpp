@@ -1,16 +1,16 @@
 // Curves and line graphics, and the curves that limit-line rows name.
-#include "tlx_curves.h"
+#include "talmurix/registry/tlx_curves.h"
 
 #include <gtest/gtest.h>
 
-#include "registry_source.h"
+#include "talmurix/registry/tests/registry_source.h"
 
 #include <algorithm>
 #include <cstring>
 #include <regex>
 #include <string>
 
-#include "tlx_linerows.h"
+#include "talmurix/registry/tlx_linerows.h"
 
 namespace {
 

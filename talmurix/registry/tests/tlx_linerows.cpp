@@ -1,9 +1,9 @@
 // Contour and limit-line rows and the reading of packed label lists.
-#include "tlx_linerows.h"
+#include "talmurix/registry/tlx_linerows.h"
 
 #include <gtest/gtest.h>
 
-#include "registry_source.h"
+#include "talmurix/registry/tests/registry_source.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // The registry's nodes 1..1057 and the saved-selection lists, as main finds them. The counts
 // come from a parse of the checked-in node tables of its own, apart from the compiled ones.
-#include "tlx_nodes.h"
+#include "talmurix/registry/tlx_nodes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "registry_source.h"
-#include "tlx_quantdesc.h"
-#include "tlx_registry.h"
-#include "tlx_shellhooks.h"
+#include "talmurix/registry/tests/registry_source.h"
+#include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/registry/tlx_registry.h"
+#include "talmurix/shell/tlx_shellhooks.h"
 
 namespace {
 

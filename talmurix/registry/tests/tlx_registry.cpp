@@ -1,5 +1,5 @@
 // The view registry as a viewer program finds it when main starts: nothing here builds it.
-#include "tlx_registry.h"
+#include "talmurix/registry/tlx_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tlx_kindworld.h"
-#include "tlx_planes.h"
-#include "tlx_thing.h"
-#include "tlx_viewmenus.h"
+#include "talmurix/shell/tlx_kindworld.h"
+#include "talmurix/shell/tlx_planes.h"
+#include "talmurix/objects/tlx_thing.h"
+#include "talmurix/registry/tlx_viewmenus.h"
 
 namespace {
 

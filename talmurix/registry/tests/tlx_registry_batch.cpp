@@ -1,12 +1,12 @@
 // The batch print-list build: the same registry, no menu bar.
-#include "tlx_registry.h"
+#include "talmurix/registry/tlx_registry.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "tlx_kindworld.h"
-#include "tlx_nodes.h"
+#include "talmurix/shell/tlx_kindworld.h"
+#include "talmurix/registry/tlx_nodes.h"
 
 int tlx_batch_build = 1;
 

@@ -1,9 +1,9 @@
 // The table-view vocabulary, checked against an independent parse of its data file.
-#include "tlx_tableviews.h"
+#include "talmurix/registry/tlx_tableviews.h"
 
 #include <gtest/gtest.h>
 
-#include "registry_source.h"
+#include "talmurix/registry/tests/registry_source.h"
 
 #include <cstring>
 #include <fstream>

@@ -1,9 +1,9 @@
 // Number, vector, deformation and table-column rows.
-#include "tlx_valuerows.h"
+#include "talmurix/registry/tlx_valuerows.h"
 
 #include <gtest/gtest.h>
 
-#include "registry_source.h"
+#include "talmurix/registry/tests/registry_source.h"
 
 #include <cstring>
 #include <regex>
@@ -11,7 +11,7 @@
 #include <string>
 #include <tuple>
 
-#include "tlx_linerows.h"
+#include "talmurix/registry/tlx_linerows.h"
 
 namespace {
 

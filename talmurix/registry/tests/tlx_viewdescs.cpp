@@ -1,5 +1,5 @@
 // Descriptor records of the registry's rows and their cross-check with the quantity lists.
-#include "tlx_viewdescs.h"
+#include "talmurix/registry/tlx_viewdescs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 #include <set>
 #include <string>
 
-#include "registry_source.h"
-#include "tlx_curves.h"
-#include "tlx_linerows.h"
-#include "tlx_shellhooks.h"
-#include "tlx_shellqlist.h"
-#include "tlx_tableprops.h"
-#include "tlx_tableviews.h"
-#include "tlx_valuerows.h"
+#include "talmurix/registry/tests/registry_source.h"
+#include "talmurix/registry/tlx_curves.h"
+#include "talmurix/registry/tlx_linerows.h"
+#include "talmurix/shell/tlx_shellhooks.h"
+#include "talmurix/shell/tlx_shellqlist.h"
+#include "talmurix/present/tlx_tableprops.h"
+#include "talmurix/registry/tlx_tableviews.h"
+#include "talmurix/registry/tlx_valuerows.h"
 
 namespace {
 

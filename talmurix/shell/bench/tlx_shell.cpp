@@ -13,19 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "tlx_contour.h"
-#include "tlx_layer.h"
-#include "tlx_printlayout.h"
-#include "tlx_shellhooks.h"
-#include "tlx_shellscene.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
+#include "talmurix/present/tlx_contour.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/shell/tlx_shellhooks.h"
+#include "talmurix/shell/tlx_shellscene.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
 #include "vemowin/gfx.h"
-#include "tlx_library.h"
-#include "tlx_shellnode.h"
-#include "tlx_objtext.h"
-#include "tlx_shellview.h"
-#include "tlx_textstream.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/shell/tlx_shellview.h"
+#include "talmurix/objects/tlx_textstream.h"
 
 namespace {
 

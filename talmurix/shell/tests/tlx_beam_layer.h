@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../../uvalnw3d/tests/area_inputs.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_shellmember.h"
+#include "uvalnw3d/tests/area_inputs.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tlx_shellmember.h"
 
 // A layer of a designed example read into its component as the viewer reads it, the records of
 // its file split independently of the viewer's reader (those of count values), and the beam

@@ -1,5 +1,5 @@
 // Object-kind worlds and their steps in saved object paths.
-#include "tlx_kindworld.h"
+#include "talmurix/shell/tlx_kindworld.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "tlx_library.h"
-#include "tlx_shelltrees.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/shell/tlx_shelltrees.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Object outlines in the graphic views (pixel probes of the headless frame buffer): a
 // highlighted cut and line with their end marks, a beam in black without them, the sides of
 // an element by its edge word, the line graphic's object; and the object results at a click.
-#include "tlx_outline.h"
+#include "talmurix/shell/tlx_outline.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +10,22 @@
 #include <fstream>
 #include <sstream>
 
-#include "tlx_element.h"
-#include "tlx_line.h"
-#include "tlx_linewin.h"
-#include "tlx_transform.h"
-#include "tlx_paint_fixture.h"
-#include "tlx_picture.h"
-#include "tlx_point.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellpos.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_shellscene.h"
-#include "tlx_shellview.h"
-#include "tlx_test_util.h"
-#include "tlx_vertex.h"
-#include "tlx_viewpos.h"
+#include "talmurix/viewmodel/tlx_element.h"
+#include "talmurix/objects/tlx_line.h"
+#include "talmurix/app/tlx_linewin.h"
+#include "talmurix/objects/tlx_transform.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/present/tlx_picture.h"
+#include "talmurix/objects/tlx_point.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellpos.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tlx_shellscene.h"
+#include "talmurix/shell/tlx_shellview.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/viewmodel/tlx_vertex.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 #include "vemowin/input.h"
 
 namespace {

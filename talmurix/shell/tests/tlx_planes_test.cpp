@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_planes.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/shell/tlx_planes.h"
 #include "workfile.h"
 
 namespace fs = std::filesystem;

@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "tlx_nodes.h"
-#include "tlx_planes.h"
-#include "tlx_quantdesc.h"
-#include "tlx_qlists.h"
-#include "tlx_resultcode.h"
+#include "talmurix/registry/tlx_nodes.h"
+#include "talmurix/shell/tlx_planes.h"
+#include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/shell/tlx_qlists.h"
+#include "talmurix/shell/tlx_resultcode.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 
 #include <gtest/gtest.h>
 
-#include "tlx_element.h"
-#include "tlx_layer.h"
-#include "tlx_library.h"
-#include "tlx_objtext.h"
-#include "tlx_sampling.h"
-#include "tlx_shellview.h"
-#include "tlx_test_util.h"
-#include "tlx_textstream.h"
-#include "tlx_viewpos.h"
+#include "talmurix/viewmodel/tlx_element.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/viewmodel/tlx_sampling.h"
+#include "talmurix/shell/tlx_shellview.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/objects/tlx_textstream.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 // The root object of a system file's text, or none; the stream's state after the root object
 // tells whether it read.

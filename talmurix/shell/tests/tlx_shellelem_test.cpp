@@ -1,5 +1,5 @@
 // Area elements of the shell model and the record body of an area position.
-#include "tlx_shellelem.h"
+#include "talmurix/shell/tlx_shellelem.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellpos.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellpos.h"
 
 namespace {
 

@@ -1,21 +1,21 @@
 // The shell model's hooks: paint passes, pick candidates, orientation map, menu states.
-#include "tlx_shellhooks.h"
+#include "talmurix/shell/tlx_shellhooks.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <vector>
 
-#include "tlx_library.h"
-#include "tlx_shellelem.h"
-#include "tlx_shellline.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellpos.h"
-#include "tlx_frameprops.h"
-#include "tlx_planeprops.h"
-#include "tlx_sysprops.h"
-#include "tlx_view.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/shell/tlx_shellelem.h"
+#include "talmurix/shell/tlx_shellline.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellpos.h"
+#include "talmurix/present/tlx_frameprops.h"
+#include "talmurix/present/tlx_planeprops.h"
+#include "talmurix/present/tlx_sysprops.h"
+#include "talmurix/present/tlx_view.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Info tables of the shell model: against a table-format file whose entries echo their
 // arguments (generated from the argument lists below), and a lint of the shipped entries.
-#include "tlx_shellinfo.h"
+#include "talmurix/shell/tlx_shellinfo.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +14,20 @@
 #include <unistd.h>
 #include <vector>
 
-#include "tlx_capture.h"
-#include "tlx_shell_fixture.h"
+#include "talmurix/present/tests/tlx_capture.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
 #include "vemogrft/olitable.h"
 #include "vemowin/core.h"
-#include "tlx_frame.h"
-#include "tlx_layer.h"
-#include "tlx_library.h"
-#include "tlx_restable.h"
-#include "tlx_shellelem.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellpos.h"
-#include "tlx_shellview.h"
-#include "tlx_tableformat.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/viewmodel/tlx_restable.h"
+#include "talmurix/shell/tlx_shellelem.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellpos.h"
+#include "talmurix/shell/tlx_shellview.h"
+#include "talmurix/app/tlx_tableformat.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Vertices and edges of beams, support lines and joint lines.
-#include "tlx_shellline.h"
+#include "talmurix/shell/tlx_shellline.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <sstream>
 
-#include "tlx_binary.h"
-#include "tlx_shell_fixture.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
 
 namespace {
 

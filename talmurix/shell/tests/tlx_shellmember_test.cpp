@@ -1,5 +1,5 @@
 // Beams, support lines and joint lines with their chains and free groups.
-#include "tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellmember.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "tlx_shell_fixture.h"
-#include "tlx_shellline.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tlx_shellline.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Stream forms of beams, support lines, joint lines and their groups.
-#include "tlx_shellmstream.h"
+#include "talmurix/shell/tlx_shellmstream.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <random>
 #include <sstream>
 
-#include "tlx_binary.h"
-#include "tlx_geo_fixture.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_shellpos.h"
-#include "tlx_test_util.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tlx_shellpos.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 
 namespace {
 

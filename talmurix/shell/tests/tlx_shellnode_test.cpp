@@ -1,5 +1,5 @@
 // Nodes, support nodes, punching points and element vertices of the shell model.
-#include "tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellnode.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <memory>
 #include <sstream>
 
-#include "tlx_layer.h"
-#include "tlx_library.h"
-#include "tlx_objtext.h"
-#include "tlx_shell_fixture.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
 
 namespace {
 

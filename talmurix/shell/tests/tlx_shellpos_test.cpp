@@ -1,5 +1,5 @@
 // Area positions and area groups of the shell model.
-#include "tlx_shellpos.h"
+#include "talmurix/shell/tlx_shellpos.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "tlx_binary.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_shellelem.h"
-#include "tlx_shellnode.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tlx_shellelem.h"
+#include "talmurix/shell/tlx_shellnode.h"
 
 namespace {
 

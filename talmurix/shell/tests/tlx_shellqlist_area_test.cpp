@@ -1,7 +1,7 @@
 // Quantity lists of the area checks: the steel plates' grade and limit-stress checks, the
 // walls' principal compressive stress, the crack, stress and fatigue checks and the design
 // summary, by the values their titles name and on the layers the design module writes.
-#include "tlx_shellqlist.h"
+#include "talmurix/shell/tlx_shellqlist.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "../../uvalnw3d/tests/area_inputs.h"
-#include "tlx_shell_fixture.h"
+#include "uvalnw3d/tests/area_inputs.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
 
-#include "tlx_shellnode.h"
-#include "tlx_shellview.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellview.h"
 
 #include "stbuvl.h"
 

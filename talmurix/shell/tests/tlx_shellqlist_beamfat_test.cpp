@@ -1,7 +1,7 @@
 // Quantity lists of the members' crack-width, stress and fatigue tables and of the wall's link
 // tables: the lists against the table views and the places the design module gives the check
 // values in its member layers, and end to end on the beam example's checks.
-#include "tlx_shellqlist.h"
+#include "talmurix/shell/tlx_shellqlist.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "../../stbem/tests/beamchain.h"
-#include "../../uvalnw3d/tests/area_inputs.h"
-#include "tlx_beam_layer.h"
-#include "tlx_shell_fixture.h"
+#include "stbem/tests/beamchain.h"
+#include "uvalnw3d/tests/area_inputs.h"
+#include "talmurix/shell/tests/tlx_beam_layer.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
 
-#include "tlx_curves.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellview.h"
-#include "tlx_tableviews.h"
+#include "talmurix/registry/tlx_curves.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellview.h"
+#include "talmurix/registry/tlx_tableviews.h"
 
 #include "stbuvl.h"
 

@@ -1,7 +1,7 @@
 // Quantity lists of the member shear checks, the wall's member tables and the plate's design
 // summary: the lists by the design values their titles name, and on the layers the design
 // module writes for a designed beam.
-#include "tlx_shellqlist.h"
+#include "talmurix/shell/tlx_shellqlist.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,15 @@
 #include <string>
 #include <vector>
 
-#include "../../stbem/tests/beamchain.h"
-#include "../../uvalnw3d/tests/area_inputs.h"
-#include "tlx_beam_layer.h"
-#include "tlx_shell_fixture.h"
+#include "stbem/tests/beamchain.h"
+#include "uvalnw3d/tests/area_inputs.h"
+#include "talmurix/shell/tests/tlx_beam_layer.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
 
-#include "tlx_curves.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellview.h"
-#include "tlx_tableviews.h"
+#include "talmurix/registry/tlx_curves.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellview.h"
+#include "talmurix/registry/tlx_tableviews.h"
 
 #include "stbuvl.h"
 

@@ -1,6 +1,6 @@
 // Quantity lists of the shell components: the lists by id, the answer of every object of a
 // component and of the object-kind worlds, and that every listed quantity is answered.
-#include "tlx_shellqlist.h"
+#include "talmurix/shell/tlx_shellqlist.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +13,19 @@
 #include <optional>
 #include <vector>
 
-#include "../../stbem/tests/beamchain.h"
-#include "../../stbem/tests/handbend.h"
-#include "../../uvalnw3d/tests/area_inputs.h"
-#include "tlx_beam_layer.h"
-#include "tlx_shell_fixture.h"
+#include "stbem/tests/beamchain.h"
+#include "stbem/tests/handbend.h"
+#include "uvalnw3d/tests/area_inputs.h"
+#include "talmurix/shell/tests/tlx_beam_layer.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
 
-#include "tlx_curves.h"
-#include "tlx_kindworld.h"
-#include "tlx_shellelem.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellpos.h"
-#include "tlx_shellview.h"
+#include "talmurix/registry/tlx_curves.h"
+#include "talmurix/shell/tlx_kindworld.h"
+#include "talmurix/shell/tlx_shellelem.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellpos.h"
+#include "talmurix/shell/tlx_shellview.h"
 
 #include "stbuvl.h"
 

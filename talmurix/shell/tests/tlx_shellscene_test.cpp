@@ -1,25 +1,25 @@
 // The shell model's paint scene: triangle flag words of the elements, the scene of a built
 // position and of the square example's system file, and the local-axis directions.
-#include "tlx_shellscene.h"
+#include "talmurix/shell/tlx_shellscene.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 
-#include "tlx_hash.h"
-#include "tlx_pick.h"
-#include "tlx_picture.h"
-#include "tlx_printlayout.h"
-#include "tlx_records.h"
-#include "tlx_paint_fixture.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_shellelem.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellpos.h"
-#include "tlx_test_util.h"
-#include "tlx_vertex.h"
+#include "talmurix/objects/tlx_hash.h"
+#include "talmurix/present/tlx_pick.h"
+#include "talmurix/present/tlx_picture.h"
+#include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/present/tlx_records.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tlx_shellelem.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellpos.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/viewmodel/tlx_vertex.h"
 
 namespace {
 

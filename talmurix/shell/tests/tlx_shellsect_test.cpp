@@ -1,5 +1,5 @@
 // Section records of beams, support lines and joint lines.
-#include "tlx_shellsect.h"
+#include "talmurix/shell/tlx_shellsect.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "tlx_shell_fixture.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellnode.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellnode.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // The shell model's "Objekte" and "Linien" trees, on the chain's system files and a small model.
-#include "tlx_shelltrees.h"
+#include "talmurix/shell/tlx_shelltrees.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tlx_kindworld.h"
-#include "tlx_planeprops.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellpos.h"
-#include "tlx_shellview.h"
-#include "tlx_test_util.h"
+#include "talmurix/shell/tlx_kindworld.h"
+#include "talmurix/present/tlx_planeprops.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellpos.h"
+#include "talmurix/shell/tlx_shellview.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 #include "vemowin/gfx.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Component worlds of the shell model, and the system files the mesh generator writes.
-#include "tlx_shellview.h"
+#include "talmurix/shell/tlx_shellview.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +10,19 @@
 #include <sstream>
 #include <vector>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_scene.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_shellelem.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellpos.h"
-#include "tlx_test_util.h"
-#include "tlx_binary.h"
-#include "tlx_classtab.h"
-#include "tlx_layer.h"
-#include "tlx_resultcode.h"
-#include "tlx_shellline.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/present/tlx_scene.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tlx_shellelem.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellpos.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_classtab.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/shell/tlx_resultcode.h"
+#include "talmurix/shell/tlx_shellline.h"
 
 namespace {
 

@@ -1,22 +1,22 @@
 // Result symbols inside elements: the values handed to the drawing routines (seen by observers
 // put into the routine table), and what the routines themselves write and draw.
-#include "tlx_symbols.h"
+#include "talmurix/shell/tlx_symbols.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 
-#include "tlx_library.h"
-#include "tlx_shellelem.h"
-#include "tlx_shellline.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellnode.h"
-#include "tlx_shellpos.h"
-#include "tlx_display.h"
-#include "tlx_paint_fixture.h"
-#include "tlx_tableprint.h"
-#include "tlx_vgridprops.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/shell/tlx_shellelem.h"
+#include "talmurix/shell/tlx_shellline.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellnode.h"
+#include "talmurix/shell/tlx_shellpos.h"
+#include "talmurix/app/tlx_display.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/present/tlx_tableprint.h"
+#include "talmurix/present/tlx_vgridprops.h"
 
 namespace {
 

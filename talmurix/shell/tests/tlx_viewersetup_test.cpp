@@ -1,33 +1,33 @@
 // The model kinds' set-up: every hook slot written per kind, plate and wall opening in their
 // first plane, the wall's orientation map; the quantity-list choice on the chain's plate is in
 // the layer-change tests.
-#include "tlx_viewersetup.h"
+#include "talmurix/shell/tlx_viewersetup.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "tlx_library.h"
-#include "tlx_menugroup.h"
-#include "tlx_outline.h"
-#include "tlx_paint_fixture.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_view.h"
-#include "tlx_viewpart.h"
-#include "tlx_viewpos.h"
-#include "tlx_viewsync.h"
-#include "tlx_planes.h"
-#include "tlx_planeprops.h"
-#include "tlx_registry.h"
-#include "tlx_sellist.h"
-#include "tlx_shellhooks.h"
-#include "tlx_shellmember.h"
-#include "tlx_shellpos.h"
-#include "tlx_shelltrees.h"
-#include "tlx_shellview.h"
-#include "tlx_tableprops.h"
-#include "tlx_test_util.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/viewmodel/tlx_menugroup.h"
+#include "talmurix/shell/tlx_outline.h"
+#include "talmurix/present/tests/tlx_paint_fixture.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/present/tlx_view.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
+#include "talmurix/present/tlx_viewsync.h"
+#include "talmurix/shell/tlx_planes.h"
+#include "talmurix/present/tlx_planeprops.h"
+#include "talmurix/registry/tlx_registry.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/shell/tlx_shellhooks.h"
+#include "talmurix/shell/tlx_shellmember.h"
+#include "talmurix/shell/tlx_shellpos.h"
+#include "talmurix/shell/tlx_shelltrees.h"
+#include "talmurix/shell/tlx_shellview.h"
+#include "talmurix/present/tlx_tableprops.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 #include "workfile.h"
 
 namespace fs = std::filesystem;

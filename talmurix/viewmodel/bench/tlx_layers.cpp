@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
-#include "tlx_binary.h"
-#include "tlx_layer.h"
-#include "tlx_library.h"
-#include "tlx_textstream.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/viewmodel/tlx_layer.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tlx_textstream.h"
 
 namespace {
 

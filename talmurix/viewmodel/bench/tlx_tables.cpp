@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "tlx_geometric.h"
-#include "tlx_library.h"
-#include "tlx_restable.h"
-#include "tlx_sellist.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/viewmodel/tlx_restable.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Triangles and quadrilaterals of the view model.
-#include "tlx_element.h"
+#include "talmurix/viewmodel/tlx_element.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
-#include "tlx_binary.h"
-#include "tlx_library.h"
-#include "tlx_objtext.h"
-#include "tlx_test_util.h"
-#include "tlx_vertex.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/viewmodel/tlx_vertex.h"
 
 namespace {
 

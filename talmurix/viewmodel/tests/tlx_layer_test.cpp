@@ -1,6 +1,6 @@
 // Result layers and layer lists: headers, errors, captions, the value cache, index files,
 // multi-layer files, the current layer, and the chain's real files.
-#include "tlx_layer.h"
+#include "talmurix/viewmodel/tlx_layer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "tlx_binary.h"
-#include "tlx_error.h"
-#include "tlx_library.h"
-#include "tlx_test_util.h"
-#include "tlx_textstream.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_error.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/objects/tlx_textstream.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 // The layer information command on a QZLB keyed file of its own, the class check of the
 // layer's owner, and the viewer mode word.
-#include "tlx_layerinfo.h"
+#include "talmurix/viewmodel/tlx_layerinfo.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "tlx_error.h"
-#include "tlx_frame.h"
-#include "tlx_viewpart.h"
-#include "tlx_layer.h"
+#include "talmurix/objects/tlx_error.h"
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
+#include "talmurix/viewmodel/tlx_layer.h"
 #include "vemowin/input.h"
 #include "vemowin/store.h"
 #include "workfile.h"

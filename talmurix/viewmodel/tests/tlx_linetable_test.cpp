@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_linetable.h"
-#include "tlx_restable.h"
-#include "tlx_library.h"
-#include "tlx_viewpos.h"
-#include "tlx_element.h"
-#include "tlx_plane.h"
-#include "tlx_sampling.h"
-#include "tlx_shell_fixture.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/viewmodel/tlx_linetable.h"
+#include "talmurix/viewmodel/tlx_restable.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
+#include "talmurix/viewmodel/tlx_element.h"
+#include "talmurix/objects/tlx_plane.h"
+#include "talmurix/viewmodel/tlx_sampling.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
 #include "vemogrft/doc.h"
 
 namespace {

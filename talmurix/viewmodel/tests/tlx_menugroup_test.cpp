@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tlx_menugroup.h"
-#include "tlx_screen_fixture.h"
+#include "talmurix/viewmodel/tlx_menugroup.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // Object trees: the group walk with its row callback, list trees, selections and their stamps,
 // the tree sheet's context, the picture tables, and a tree over a real system file.
-#include "tlx_objtree.h"
+#include "talmurix/viewmodel/tlx_objtree.h"
 
 #include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "tlx_geometric.h"
-#include "tlx_sellist.h"
-#include "tlx_screen_fixture.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_test_util.h"
+#include "talmurix/objects/tlx_geometric.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 
 namespace {
 

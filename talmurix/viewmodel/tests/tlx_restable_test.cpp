@@ -12,12 +12,12 @@
 #include <sstream>
 #include <string>
 
-#include "tlx_busy.h"
-#include "tlx_geo_fixture.h"
-#include "tlx_restable.h"
-#include "tlx_sampling.h"
-#include "tlx_shell_fixture.h"
-#include "tlx_tablesheet.h"
+#include "talmurix/app/tlx_busy.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/viewmodel/tlx_restable.h"
+#include "talmurix/viewmodel/tlx_sampling.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/viewmodel/tlx_tablesheet.h"
 #include "vemogrft/doc.h"
 #include "vemogrft/olitable.h"
 #include "workfile.h"

@@ -1,16 +1,16 @@
 // Element sampling callbacks of the view model.
-#include "tlx_sampling.h"
+#include "talmurix/viewmodel/tlx_sampling.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "tlx_element.h"
-#include "tlx_geo_values.h"
-#include "tlx_library.h"
-#include "tlx_scene.h"
-#include "tlx_vertex.h"
-#include "tlx_viewpos.h"
+#include "talmurix/viewmodel/tlx_element.h"
+#include "talmurix/objects/tests/tlx_geo_values.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/present/tlx_scene.h"
+#include "talmurix/viewmodel/tlx_vertex.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 namespace {
 

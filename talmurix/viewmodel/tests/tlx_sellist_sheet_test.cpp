@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tlx_screen_fixture.h"
-#include "tlx_sellist_sheet.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/viewmodel/tlx_sellist_sheet.h"
 
 namespace fs = std::filesystem;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tlx_geo_fixture.h"
-#include "tlx_sellist.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Status line fields drawn on the headless screen and probed in the written PNG.
 #include <gtest/gtest.h>
 
-#include "tlx_screen_fixture.h"
-#include "tlx_status.h"
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/viewmodel/tlx_status.h"
 
 class StatusLines : public ScreenTest {
 protected:

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "tlx_thin.h"
+#include "talmurix/viewmodel/tlx_thin.h"
 
 namespace {
 

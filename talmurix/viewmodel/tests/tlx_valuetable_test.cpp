@@ -1,14 +1,14 @@
 // Value tables: text layouts with row numbers, ids, entry counts and line values, the binary
 // form, lookups and remapping, and refused sizes.
-#include "tlx_valuetable.h"
+#include "talmurix/viewmodel/tlx_valuetable.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "tlx_binary.h"
-#include "tlx_library.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_library.h"
 
 namespace {
 

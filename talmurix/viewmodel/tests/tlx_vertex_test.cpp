@@ -1,5 +1,5 @@
 // Vertices, vertex nodes and nodes of the view model and their node links.
-#include "tlx_vertex.h"
+#include "talmurix/viewmodel/tlx_vertex.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "tlx_binary.h"
-#include "tlx_library.h"
-#include "tlx_objtext.h"
-#include "tlx_test_util.h"
-#include "tlx_tableformat.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/app/tlx_tableformat.h"
 
 namespace {
 

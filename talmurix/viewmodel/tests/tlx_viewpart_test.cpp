@@ -1,5 +1,5 @@
 // Descriptors, number records, parts and worlds of the view model.
-#include "tlx_viewpart.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include <sstream>
 #include <string>
 
-#include "tlx_binary.h"
-#include "tlx_geo_fixture.h"
-#include "tlx_library.h"
-#include "tlx_hash.h"
-#include "tlx_objtext.h"
-#include "tlx_test_util.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tests/tlx_geo_fixture.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/objects/tlx_hash.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Positions, lines, edges and line cuts of the view model.
-#include "tlx_viewpos.h"
+#include "talmurix/viewmodel/tlx_viewpos.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "tlx_binary.h"
-#include "tlx_library.h"
-#include "tlx_linetable.h"
-#include "tlx_objtext.h"
-#include "tlx_plane.h"
+#include "talmurix/objects/tlx_binary.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/viewmodel/tlx_linetable.h"
+#include "talmurix/objects/tlx_objtext.h"
+#include "talmurix/objects/tlx_plane.h"
 
 namespace {
 

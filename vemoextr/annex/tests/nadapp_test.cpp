@@ -1,7 +1,7 @@
-#include "nadapp.h"
+#include "vemoextr/annex/nadapp.h"
 
-#include "nadmode.h"
-#include "nadtree.h"
+#include "vemoextr/annex/nadmode.h"
+#include "vemoextr/annex/tests/nadtree.h"
 #include "vemowin/core.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "nadcode.h"
+#include "vemoextr/annex/nadcode.h"
 
-#include "nadmode.h"
+#include "vemoextr/annex/nadmode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "naddisplay.h"
+#include "vemoextr/annex/naddisplay.h"
 
-#include "nadtree.h"
-#include "sheet_fixture.h"
+#include "vemoextr/annex/tests/nadtree.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 #include <algorithm>
 #include <filesystem>

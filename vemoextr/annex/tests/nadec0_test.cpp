@@ -1,6 +1,6 @@
-#include "nadec0.h"
+#include "vemoextr/annex/nadec0.h"
 
-#include "nadtree.h"
+#include "vemoextr/annex/tests/nadtree.h"
 
 #include <gtest/gtest.h>
 

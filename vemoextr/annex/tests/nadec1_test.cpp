@@ -1,6 +1,6 @@
-#include "nadec1.h"
+#include "vemoextr/annex/nadec1.h"
 
-#include "nadtree.h"
+#include "vemoextr/annex/tests/nadtree.h"
 
 #include <gtest/gtest.h>
 

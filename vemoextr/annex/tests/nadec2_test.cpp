@@ -1,7 +1,7 @@
-#include "nadec2.h"
+#include "vemoextr/annex/nadec2.h"
 
-#include "nadmode.h"
-#include "nadtree.h"
+#include "vemoextr/annex/nadmode.h"
+#include "vemoextr/annex/tests/nadtree.h"
 
 #include <gtest/gtest.h>
 

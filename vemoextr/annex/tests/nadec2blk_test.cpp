@@ -1,6 +1,6 @@
-#include "nadec2blk.h"
+#include "vemoextr/annex/nadec2blk.h"
 
-#include "nadtree.h"
+#include "vemoextr/annex/tests/nadtree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "nadec2report.h"
+#include "vemoextr/annex/nadec2report.h"
 
-#include "nadtree.h"
+#include "vemoextr/annex/tests/nadtree.h"
 #include "vemogrft/pdf.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "nadec2sheet.h"
+#include "vemoextr/annex/nadec2sheet.h"
 
-#include "nadgroups.h"
-#include "nadtree.h"
-#include "sheet_fixture.h"
-#include "viewloop.h"
+#include "vemoextr/annex/nadgroups.h"
+#include "vemoextr/annex/tests/nadtree.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemoextr/dialog/viewloop.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "nadec3.h"
+#include "vemoextr/annex/nadec3.h"
 
-#include "nadtree.h"
+#include "vemoextr/annex/tests/nadtree.h"
 
 #include <gtest/gtest.h>
 

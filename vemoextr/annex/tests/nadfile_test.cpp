@@ -1,8 +1,8 @@
-#include "nadfile.h"
+#include "vemoextr/annex/nadfile.h"
 
-#include "nadec2blk.h"
+#include "vemoextr/annex/nadec2blk.h"
 #include "vemowin/core.h"
-#include "nadtree.h"
+#include "vemoextr/annex/tests/nadtree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "nadgroups.h"
+#include "vemoextr/annex/nadgroups.h"
 
-#include "nadtree.h"
+#include "vemoextr/annex/tests/nadtree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "nadmode.h"
+#include "vemoextr/annex/nadmode.h"
 
 #include <gtest/gtest.h>
 

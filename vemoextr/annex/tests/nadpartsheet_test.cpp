@@ -1,9 +1,9 @@
-#include "nadpartsheet.h"
+#include "vemoextr/annex/nadpartsheet.h"
 
-#include "nadreport.h" // the applicability flags
-#include "nadtree.h"
-#include "sheet_fixture.h"
-#include "viewloop.h"
+#include "vemoextr/annex/nadreport.h" // the applicability flags
+#include "vemoextr/annex/tests/nadtree.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemoextr/dialog/viewloop.h"
 
 #include <cstring>
 #include <filesystem>

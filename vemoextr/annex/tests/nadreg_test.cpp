@@ -1,6 +1,6 @@
-#include "nadreg.h"
+#include "vemoextr/annex/nadreg.h"
 
-#include "nadtree.h"
+#include "vemoextr/annex/tests/nadtree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "nadreport.h"
+#include "vemoextr/annex/nadreport.h"
 
-#include "nadcode.h"
-#include "nadreg.h"
-#include "nadtree.h"
+#include "vemoextr/annex/nadcode.h"
+#include "vemoextr/annex/nadreg.h"
+#include "vemoextr/annex/tests/nadtree.h"
 #include "vemogrft/pdf.h"
 #include "vemogrft/writer.h"
 

@@ -1,15 +1,15 @@
 // The older EN 1992 set list: which set becomes current, the load-factor block, a component's
 // own set against the listed ones, the flag tiles and the take-over of the EN 1990 factors into
 // the verification editor's Eurocode tables.
-#include "nadsel.h"
+#include "vemoextr/annex/nadsel.h"
 
-#include "nadec0.h"
-#include "nadec2blk.h"
-#include "nchwfact.h"
-#include "nchwglob.h"
-#include "nchwval.h"
+#include "vemoextr/annex/nadec0.h"
+#include "vemoextr/annex/nadec2blk.h"
+#include "vemoextr/editors/nchwfact.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/editors/nchwval.h"
 
-#include "../../qrnlib/tests/stream_util.h"
+#include "qrnlib/tests/stream_util.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "nadselect.h"
+#include "vemoextr/annex/nadselect.h"
 
-#include "nadreg.h"
-#include "nadtree.h"
-#include "sheet_fixture.h"
+#include "vemoextr/annex/nadreg.h"
+#include "vemoextr/annex/tests/nadtree.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 #include <sys/stat.h>
 

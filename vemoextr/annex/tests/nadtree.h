@@ -3,9 +3,9 @@
 // program folder EXEC with application definitions.
 #pragma once
 
-#include "nadapp.h"
-#include "nadreg.h"
-#include "textstream.h"
+#include "vemoextr/annex/nadapp.h"
+#include "vemoextr/annex/nadreg.h"
+#include "vemoextr/tests/textstream.h"
 #include "vemogrft/pdf.h"
 #include "vemowin/core.h"
 

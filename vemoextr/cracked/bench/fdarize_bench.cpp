@@ -1,9 +1,9 @@
 // Section forces and tangent of a layered plate section: the cost per plate point of the
 // cracked-state iteration, with the default trapezoid and with the concrete-in-tension
 // accumulator.
-#include "fdarize.h"
+#include "vemoextr/cracked/fdarize.h"
 
-#include "../tests/fdarize_fixture.h"
+#include "vemoextr/cracked/tests/fdarize_fixture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // The layered surface section: records and numbering, its text form and dump, the law
 // descriptions, the integration rules, the integration of a law over a group, extremes and
 // the plane tensors.
-#include "fdarize0.h"
+#include "vemoextr/cracked/fdarize0.h"
 
-#include "fdarize_fixture.h"
+#include "vemoextr/cracked/tests/fdarize_fixture.h"
 
 #include <gtest/gtest.h>
 

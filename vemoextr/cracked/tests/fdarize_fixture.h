@@ -2,8 +2,8 @@
 // Strains in per mille, stresses in MN/m2, depths in m.
 #pragma once
 
-#include "fdarize.h"
-#include "textstream.h"
+#include "vemoextr/cracked/fdarize.h"
+#include "vemoextr/tests/textstream.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // The biaxial layer law, the section forces of a layered section with their tangent, layer
 // states, the section strain status, the accumulators and the strain-plane solvers.
-#include "fdarize.h"
+#include "vemoextr/cracked/fdarize.h"
 
-#include "fdarize_fixture.h"
-#include "nlsolve.h"
+#include "vemoextr/cracked/tests/fdarize_fixture.h"
+#include "vemoextr/sections/nlsolve.h"
 
 #include <gtest/gtest.h>
 

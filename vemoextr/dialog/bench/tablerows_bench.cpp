@@ -1,5 +1,5 @@
 // Column sort of a table of 10^4 rows with ties, both directions, as the column menu runs it.
-#include "tablerows.h"
+#include "vemoextr/dialog/tablerows.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Choice-list pop-ups: placement below, above and with a scroll bar, Enter, Esc and mouse
 // choices, the wheel and the held scroll arrow, and the screen left as it was.
-#include "choicelist.h"
-#include "sheet_fixture.h"
+#include "vemoextr/dialog/choicelist.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 namespace {
 

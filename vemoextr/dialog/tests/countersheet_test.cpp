@@ -1,13 +1,13 @@
 // Counter sheet and wait box: geometry, the bar of a stepped counter on the screen, inactive
 // counters, and the wait box with its animation.
-#include "countersheet.h"
+#include "vemoextr/dialog/countersheet.h"
 
 #include <cstring>
 
-#include "hints.h"
-#include "sheet_fixture.h"
+#include "vemoextr/dialog/hints.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemowin/core.h"
-#include "waitanim.h"
+#include "vemoextr/dialog/waitanim.h"
 
 namespace {
 

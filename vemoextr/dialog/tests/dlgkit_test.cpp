@@ -1,6 +1,6 @@
-#include "dlgkit.h"
+#include "vemoextr/dialog/dlgkit.h"
 
-#include "sheet_fixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 #include <cstring>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "hints.h"
+#include "vemoextr/dialog/hints.h"
 
-#include "dlgkit.h"
-#include "regsheet.h"
-#include "sheet_fixture.h"
+#include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/grades/regsheet.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 #include <cstring>
 #include <fstream>

@@ -1,5 +1,5 @@
 // Section values of polygons against closed forms of squares, rectangles and a triangle.
-#include "polysection.h"
+#include "vemoextr/dialog/polysection.h"
 
 #include <gtest/gtest.h>
 

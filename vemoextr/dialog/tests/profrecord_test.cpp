@@ -1,6 +1,6 @@
 // Profile view scale, point-in-outline and the profile record reader on records written here
 // with the scrambling of the data file.
-#include "profrecord.h"
+#include "vemoextr/dialog/profrecord.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "viewarea.h"
-#include "viewcreate.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"

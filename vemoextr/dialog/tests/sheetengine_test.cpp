@@ -1,17 +1,17 @@
 // Sheet engine: the kinds on scripted buttons, callbacks and checks, nested runs, the height
 // cut, the bar-area sheet and the framed label.
-#include "sheetengine.h"
+#include "vemoextr/dialog/sheetengine.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 
-#include "dlgkit.h"
-#include "sheet_fixture.h"
-#include "sheetwidgets.h"
+#include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "sketch.h"
-#include "tablerows.h"
+#include "vemoextr/dialog/tablerows.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Sheet widgets: value registers, choice sheets, hover display and colour scales.
-#include "sheetwidgets.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 
-#include "dlgkit.h"
-#include "viewloop.h"
-#include "sheet_fixture.h"
+#include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/dialog/viewloop.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 namespace {
 

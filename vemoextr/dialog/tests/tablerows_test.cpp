@@ -1,13 +1,13 @@
 // Tables of records: row buttons by scripted clicks, the row limit, sorting and filling a column.
-#include "tablerows.h"
+#include "vemoextr/dialog/tablerows.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <vector>
 
-#include "sheet_fixture.h"
-#include "viewloop.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemoextr/dialog/viewloop.h"
 
 namespace {
 

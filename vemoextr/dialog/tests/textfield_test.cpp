@@ -2,9 +2,9 @@
 // clipboard keys, cursor keys, Delete and Backspace at both ends, and the fill bar.
 #include <cstring>
 
-#include "sheet_fixture.h"
-#include "textfield.h"
-#include "viewloop.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemoextr/dialog/textfield.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/ipc.h"
 
 namespace {

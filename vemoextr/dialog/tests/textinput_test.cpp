@@ -1,6 +1,6 @@
-#include "textinput.h"
+#include "vemoextr/dialog/textinput.h"
 
-#include "sheet_fixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemowin/gfx.h"
 
 #include <gtest/gtest.h>

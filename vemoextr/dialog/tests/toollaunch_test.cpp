@@ -1,6 +1,6 @@
 // Tool launchers with the stand-in tools of the test EXEC folder (they register their window,
 // record their arguments and hand over the answer prepared here), and once with the real 7za.
-#include "toollaunch.h"
+#include "vemoextr/dialog/toollaunch.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "qrnexport.h"
-#include "sheet_fixture.h"
-#include "standin_fixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemoextr/dialog/tests/standin_fixture.h"
 #include "vemowin/core.h"
 #include "vemowin/ipc.h"
 

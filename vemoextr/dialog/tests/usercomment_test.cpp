@@ -1,6 +1,6 @@
 // User comment sheet and the comment of the print list: sheet size and buffer, scripted editing,
 // cancel and break, the wrapped comment with its logo, the position slot of the caller.
-#include "usercomment.h"
+#include "vemoextr/dialog/usercomment.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +12,7 @@
 #include "olipage.h"
 #include "vemowin/core.h"
 #include "qrnalloc.h"
-#include "sheet_fixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemogrft/doc.h"
 #include "vemogrft/pdf.h"
 

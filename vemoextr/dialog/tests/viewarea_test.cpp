@@ -1,7 +1,7 @@
 // View-area slots and items: style bits, alignment, content growth, index resets, refiners,
 // marker removal and the answers for bad area numbers.
-#include "sheet_fixture.h"
-#include "textinput.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemoextr/dialog/textinput.h"
 
 namespace {
 

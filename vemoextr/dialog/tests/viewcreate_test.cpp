@@ -1,7 +1,7 @@
 // View-area creation on the sheet, the slot limit, the short-key settings and scrolling.
 #include <chrono>
 
-#include "sheet_fixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 namespace {
 

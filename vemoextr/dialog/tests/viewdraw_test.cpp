@@ -1,9 +1,9 @@
 // Drawing of view-area items, probed on the frame buffer and on its PNG snapshot: frames,
 // glyphs, inactive grey, the whole value of a float field, bitmap button looks and a fixed
 // bitmap that does not scroll.
-#include "sheet_fixture.h"
-#include "textinput.h"
-#include "viewdraw.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemoextr/dialog/textinput.h"
+#include "vemoextr/dialog/viewdraw.h"
 
 namespace {
 

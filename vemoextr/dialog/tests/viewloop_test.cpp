@@ -4,13 +4,13 @@
 // window under Xvfb.
 #include <cstring>
 
-#include "sheet_fixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemowin/core.h"
-#include "viewdraw.h"
-#include "viewloop.h"
+#include "vemoextr/dialog/viewdraw.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemogrft/widgets.h"
 #include "vemowin/display.h"
-#include "../../platform/tests/xvfb_child.h"
+#include "platform/tests/xvfb_child.h"
 
 namespace {
 

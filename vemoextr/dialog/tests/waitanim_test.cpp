@@ -1,11 +1,11 @@
 // Wait animation on its thread, progress bars, timers, sand clock, zoom and the memory stop.
-#include "waitanim.h"
+#include "vemoextr/dialog/waitanim.h"
 
 #include <chrono>
 #include <filesystem>
 #include <vector>
 
-#include "sheet_fixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemowin/core.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The number sort of the editors' lists on 5000 load cases in reversed order.
-#include "einwedit.h"
+#include "vemoextr/editors/einwedit.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
-#include "einwblock.h"
-#include "einwedit.h"
-#include "nchw_fixture.h"
-#include "nchwglob.h"
+#include "vemoextr/editors/einwblock.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemoextr/editors/nchwglob.h"
 
-#include "../../qrnlib/tests/stream_util.h"
+#include "qrnlib/tests/stream_util.h"
 #include "vemowin/ui.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "einwcheck.h"
+#include "vemoextr/editors/einwcheck.h"
 
-#include "einwfixture.h"
-#include "sheet_fixture.h"
+#include "vemoextr/editors/tests/einwfixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
-#include "textinput.h"
+#include "vemoextr/dialog/textinput.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,7 +1,7 @@
-#include "einwdelete.h"
+#include "vemoextr/editors/einwdelete.h"
 
-#include "einwfixture.h"
-#include "sheet_fixture.h"
+#include "vemoextr/editors/tests/einwfixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 #include <sstream>
 

@@ -1,5 +1,5 @@
-#include "einwedit.h"
-#include "nchwglob.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/nchwglob.h"
 
 #include <gtest/gtest.h>
 
@@ -324,7 +324,7 @@ TEST_F(Lists, GroupNamesAndSettings) {
 
 } // namespace
 
-#include "sheet_fixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 namespace {
 

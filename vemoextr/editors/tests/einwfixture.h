@@ -1,7 +1,7 @@
 // Small builders of the actions editor's lists for the tests of the editor's sheets and lists.
 #pragma once
 
-#include "einwedit.h"
+#include "vemoextr/editors/einwedit.h"
 
 #include <cstdio>
 #include <fstream>

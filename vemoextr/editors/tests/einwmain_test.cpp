@@ -1,24 +1,24 @@
 // The actions editor's main sheet run headless from event scripts: creating, renaming,
 // renumbering and assigning objects, the tree, the pages, the buttons' activity by the
 // argument flags, the selection written back, and pixel probes of the sheet.
-#include "einwmain.h"
+#include "vemoextr/editors/einwmain.h"
 
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "einwdelete.h"
-#include "einwfixture.h"
-#include "einwpages.h"
-#include "einwscheme.h"
-#include "einwtree.h"
-#include "lkschema.h"
-#include "sheet_fixture.h"
-#include "textinput.h"
+#include "vemoextr/editors/einwdelete.h"
+#include "vemoextr/editors/tests/einwfixture.h"
+#include "vemoextr/editors/einwpages.h"
+#include "vemoextr/editors/einwscheme.h"
+#include "vemoextr/editors/einwtree.h"
+#include "vemoextr/loads/lkschema.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemoextr/dialog/textinput.h"
 #include "vemogrft/treeview.h"
 #include "vemowin/display.h"
-#include "../../platform/tests/xvfb_child.h"
+#include "platform/tests/xvfb_child.h"
 
 namespace {
 

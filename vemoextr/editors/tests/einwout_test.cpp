@@ -1,6 +1,6 @@
-#include "einwout.h"
+#include "vemoextr/editors/einwout.h"
 
-#include "einwfixture.h"
+#include "vemoextr/editors/tests/einwfixture.h"
 #include "vemogrft/doc.h"
 #include "vemogrft/pdf.h"
 

@@ -1,7 +1,7 @@
-#include "einwscheme.h"
+#include "vemoextr/editors/einwscheme.h"
 
-#include "einwblock.h"
-#include "einwfixture.h"
+#include "vemoextr/editors/einwblock.h"
+#include "vemoextr/editors/tests/einwfixture.h"
 #include "vemowin/ui.h"
 
 #include <gtest/gtest.h>

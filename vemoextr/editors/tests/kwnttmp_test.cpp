@@ -1,7 +1,7 @@
 // The editor launchers of a host program, run headless from event scripts on a small load
 // model: the selection before and after the edit, the offered codes, the failures with the
 // host's hook, the transfer file that never stays, and the string lists of host sheets.
-#include "kwnttmp.h"
+#include "vemoextr/editors/kwnttmp.h"
 
 #include <cstring>
 #include <filesystem>
@@ -9,27 +9,27 @@
 #include <string>
 #include <vector>
 
-#include "darize_header.h"
+#include "vemoextr/sections/darize_header.h"
 #include "vemowin/core.h"
-#include "einwedit.h"
-#include "einwmain.h"
-#include "einwpages.h"
-#include "einwtree.h"
-#include "lkschema.h"
-#include "nchw_fixture.h"
-#include "nchwedit.h"
-#include "nchwglob.h"
-#include "nchwmain.h"
-#include "nchwdef.h"
-#include "nchwval.h"
-#include "nchwframe.h"
-#include "nchwtree.h"
-#include "sheet_fixture.h"
-#include "textinput.h"
-#include "vemogpfc.h"
-#include "vemonchw.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/einwmain.h"
+#include "vemoextr/editors/einwpages.h"
+#include "vemoextr/editors/einwtree.h"
+#include "vemoextr/loads/lkschema.h"
+#include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/editors/nchwmain.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwval.h"
+#include "vemoextr/editors/nchwframe.h"
+#include "vemoextr/editors/nchwtree.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemoextr/dialog/textinput.h"
+#include "vemoextr/results/vemogpfc.h"
+#include "vemoextr/loads/vemonchw.h"
 #include "workfile.h"
-#include "xdarize.h"
+#include "vemoextr/sections/xdarize.h"
 
 namespace {
 

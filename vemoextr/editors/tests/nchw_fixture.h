@@ -2,10 +2,10 @@
 // loaded from the fixture definition file.
 #pragma once
 
-#include "einwedit.h"
-#include "nchwdef.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/nchwdef.h"
 
-#include "../../qrnlib/tests/stream_util.h"
+#include "qrnlib/tests/stream_util.h"
 
 #include <array>
 #include <cstdio>

@@ -1,13 +1,13 @@
-#include "nchwcheck.h"
+#include "vemoextr/editors/nchwcheck.h"
 
-#include "einwfixture.h"
-#include "nchw_fixture.h"
-#include "nchwdef.h"
-#include "nchwedit.h"
-#include "nchwglob.h"
-#include "nchwmain.h"
-#include "nchwout.h"
-#include "sheet_fixture.h"
+#include "vemoextr/editors/tests/einwfixture.h"
+#include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/editors/nchwmain.h"
+#include "vemoextr/editors/nchwout.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 #include <cstdlib>
 #include <string>

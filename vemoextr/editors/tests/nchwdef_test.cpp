@@ -1,6 +1,6 @@
-#include "nchwdef.h"
+#include "vemoextr/editors/nchwdef.h"
 
-#include "nchw_fixture.h"
+#include "vemoextr/editors/tests/nchw_fixture.h"
 #include "vemowin/ui.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "nchwedit.h"
+#include "vemoextr/editors/nchwedit.h"
 
-#include "nchw_fixture.h"
-#include "nchwglob.h"
+#include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemoextr/editors/nchwglob.h"
 #include "vemowin/ui.h"
 
 #include <gtest/gtest.h>

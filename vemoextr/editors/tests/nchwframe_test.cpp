@@ -2,7 +2,7 @@
 // refusals, a new verification through its dialog, the tree, renaming and renumbering on the
 // detail page, the deletion with its restrictions, the selection written back and the detail
 // page's layout by the type's selection dimensions.
-#include "nchwframe.h"
+#include "vemoextr/editors/nchwframe.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,21 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "einwedit.h"
-#include "nchw_fixture.h"
-#include "nchwdef.h"
-#include "nchwedit.h"
-#include "nchwfact.h"
-#include "nchwglob.h"
-#include "nchwmain.h"
-#include "nchwobjects.h"
-#include "nchwtree.h"
-#include "lkoverview.h"
-#include "nchwobjsel.h"
-#include "nchwout.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/editors/nchwfact.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/editors/nchwmain.h"
+#include "vemoextr/editors/nchwobjects.h"
+#include "vemoextr/editors/nchwtree.h"
+#include "vemoextr/loads/lkoverview.h"
+#include "vemoextr/loads/nchwobjsel.h"
+#include "vemoextr/editors/nchwout.h"
 #include "TreeCompare.h"
-#include "nchwval.h"
-#include "sheet_fixture.h"
+#include "vemoextr/editors/nchwval.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemogrft/treeview.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "nchwglob.h"
+#include "vemoextr/editors/nchwglob.h"
 
-#include "../../qrnlib/tests/stream_util.h"
+#include "qrnlib/tests/stream_util.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "nchwmain.h"
+#include "vemoextr/editors/nchwmain.h"
 
-#include "nadreg.h"
+#include "vemoextr/annex/nadreg.h"
 
-#include "einwedit.h"
-#include "nchw_fixture.h"
-#include "nchwdef.h"
-#include "nchwfact.h"
-#include "nchwglob.h"
-#include "nchwout.h"
-#include "nchwval.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwfact.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/editors/nchwout.h"
+#include "vemoextr/editors/nchwval.h"
 #include "vemowin/ui.h"
 
 #include <gtest/gtest.h>

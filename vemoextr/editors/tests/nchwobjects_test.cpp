@@ -1,9 +1,9 @@
-#include "nchwobjects.h"
+#include "vemoextr/editors/nchwobjects.h"
 
-#include "einwedit.h"
-#include "nchw_fixture.h"
-#include "nchwdef.h"
-#include "nchwglob.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwglob.h"
 
 #include <gtest/gtest.h>
 

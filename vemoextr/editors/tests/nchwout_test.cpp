@@ -1,8 +1,8 @@
-#include "nchwout.h"
+#include "vemoextr/editors/nchwout.h"
 
-#include "einwedit.h"
-#include "nchw_fixture.h"
-#include "nchwglob.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemoextr/editors/nchwglob.h"
 #include "qrnalloc.h"
 #include "txb.h"
 

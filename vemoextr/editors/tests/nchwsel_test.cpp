@@ -1,7 +1,7 @@
-#include "nchwsel.h"
+#include "vemoextr/editors/nchwsel.h"
 
-#include "einwedit.h"
-#include "textinput.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/dialog/textinput.h"
 
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

@@ -1,6 +1,6 @@
-#include "nchwsheet.h"
+#include "vemoextr/editors/nchwsheet.h"
 
-#include "nchwedit.h"
+#include "vemoextr/editors/nchwedit.h"
 
 #include "vemowin/input.h"
 

@@ -1,6 +1,6 @@
 // The verification tree's colour sets: filled once from the pictures' RGB triples, the
 // transparent entries -1, and the pictures drawn in their set's own colour.
-#include "nchwtree.h"
+#include "vemoextr/editors/nchwtree.h"
 
 #include <gtest/gtest.h>
 

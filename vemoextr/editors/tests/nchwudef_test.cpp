@@ -1,24 +1,24 @@
 // The sheet of user-defined extremisation rules run headless from event scripts: the choices
 // the verification type refuses, the lists the choices activate, "Standard", cancel, and the
 // rows that "erzeugen" computes, checked by hand against the factor tables.
-#include "nchwudef.h"
+#include "vemoextr/editors/nchwudef.h"
 
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "einwedit.h"
-#include "nchw_fixture.h"
-#include "nchwdef.h"
-#include "nchwedit.h"
-#include "nchwframe.h"
-#include "nchwglob.h"
-#include "nchwmain.h"
-#include "nchwsel.h"
-#include "nchwval.h"
-#include "einwfixture.h"
-#include "sheet_fixture.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/editors/nchwframe.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/editors/nchwmain.h"
+#include "vemoextr/editors/nchwsel.h"
+#include "vemoextr/editors/nchwval.h"
+#include "vemoextr/editors/tests/einwfixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 namespace {
 

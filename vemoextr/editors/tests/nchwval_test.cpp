@@ -1,4 +1,4 @@
-#include "nchwval.h"
+#include "vemoextr/editors/nchwval.h"
 
 #include "vemowin/core.h"
 

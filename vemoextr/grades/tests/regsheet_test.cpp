@@ -1,7 +1,7 @@
-#include "regsheet.h"
+#include "vemoextr/grades/regsheet.h"
 
-#include "dlgkit.h"
-#include "sheet_fixture.h"
+#include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 #include <cstring>
 

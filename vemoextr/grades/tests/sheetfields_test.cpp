@@ -1,8 +1,8 @@
-#include "sheetfields.h"
+#include "vemoextr/grades/sheetfields.h"
 
-#include "dlgkit.h"
-#include "modeldraw.h"
-#include "sheet_fixture.h"
+#include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/grades/modeldraw.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 #include <vector>
 

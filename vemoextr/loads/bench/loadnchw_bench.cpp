@@ -1,8 +1,8 @@
 // Evaluation of one extremisation rule of 50 load cases (a permanent action of 10, five
 // variable actions as leading candidates, two alternative folders and one exclusive kind) on a
 // chunk of 10^4 design points with 12 components.
-#include "loadcase.h"
-#include "loadnchw.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
 
 #include <benchmark/benchmark.h>
 

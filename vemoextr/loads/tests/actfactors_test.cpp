@@ -1,10 +1,10 @@
-#include "actfactors.h"
+#include "vemoextr/loads/actfactors.h"
 
-#include "einwedit.h"
-#include "nadec0.h"
-#include "nadec2.h"
-#include "nadreg.h"
-#include "nchwfact.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/annex/nadec0.h"
+#include "vemoextr/annex/nadec2.h"
+#include "vemoextr/annex/nadreg.h"
+#include "vemoextr/editors/nchwfact.h"
 #include "vemowin/core.h"
 
 #include <gtest/gtest.h>

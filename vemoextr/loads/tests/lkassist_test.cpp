@@ -1,18 +1,18 @@
 // The load structuring assistant run headless from event scripts: what it lists, the row that
 // chooses a scheme, the descriptions, back and done, the sheet's remembered place, the bridge
 // sheet's limit of the lanes, and the actions editor's main sheet offering it.
-#include "lkassist.h"
+#include "vemoextr/loads/lkassist.h"
 
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "einwfixture.h"
-#include "einwmain.h"
-#include "einwtree.h"
-#include "lkschema.h"
-#include "sheet_fixture.h"
+#include "vemoextr/editors/tests/einwfixture.h"
+#include "vemoextr/editors/einwmain.h"
+#include "vemoextr/editors/einwtree.h"
+#include "vemoextr/loads/lkschema.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemogrft/treeview.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // Load-case factor sets: normalisation of edited rows, the standard set with its shared main-lane
 // factors, the text form, the bridge note by the active verification types, and the sheet's
 // menus run headless.
-#include "lkfactset.h"
+#include "vemoextr/loads/lkfactset.h"
 
-#include "einwedit.h"
-#include "nchwedit.h"
-#include "sheet_fixture.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
-#include "../../qrnlib/tests/stream_util.h"
+#include "qrnlib/tests/stream_util.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,13 +1,13 @@
 // The overview of a verification's load collectives (sheet size, headless run) and its print
 // list: the matrix, the list per collective at the widths where the matrix stops, the timber
 // and DIN 1045-1 columns, cut cells, and the line-by-line table of generated collectives.
-#include "lkoverview.h"
+#include "vemoextr/loads/lkoverview.h"
 
-#include "einwedit.h"
-#include "nchw_fixture.h"
-#include "nchwedit.h"
-#include "nchwglob.h"
-#include "sheet_fixture.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemogrft/doc.h"
 
 #include <array>

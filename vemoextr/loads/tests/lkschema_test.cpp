@@ -1,7 +1,7 @@
 // The load schemes: their table and the state that travels with the editor's settings, and the
 // templates' structures (actions, folders, load cases, imperfections) checked against the
 // schemes' rules by hand: counts, names, numbering, kinds, folder types, parents and groups.
-#include "lkschema.h"
+#include "vemoextr/loads/lkschema.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "actfactors.h"
-#include "einwblock.h"
-#include "lkfactset.h"
-#include "einwfixture.h"
-#include "sheet_fixture.h"
+#include "vemoextr/loads/actfactors.h"
+#include "vemoextr/editors/einwblock.h"
+#include "vemoextr/loads/lkfactset.h"
+#include "vemoextr/editors/tests/einwfixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 namespace {
 

@@ -1,21 +1,21 @@
 // Timber rule lines: golden lines of every writer, read back by the design side's #NACHWEISE
 // reader with the same factors; kmod groups (EN 1995-1-1 3.1.3(2)), deflection parts
 // (EN 1995-1-1 2.3.2.2, eq. (2.3) to (2.5); DIN 1052:2004-08 8.3), print tables.
-#include "lktimber.h"
+#include "vemoextr/loads/lktimber.h"
 
-#include "einwedit.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nadec5.h"
-#include "nadreg.h"
-#include "nchwdef.h"
-#include "nchwedit.h"
-#include "nchwout.h"
-#include "nchwglob.h"
-#include "nchwinput.h"
-#include "nchwval.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/annex/nadec5.h"
+#include "vemoextr/annex/nadreg.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/editors/nchwout.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/results/nchwinput.h"
+#include "vemoextr/editors/nchwval.h"
 
-#include "../../qrnlib/tests/stream_util.h"
+#include "qrnlib/tests/stream_util.h"
 
 #include <gtest/gtest.h>
 

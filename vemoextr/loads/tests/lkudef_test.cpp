@@ -2,19 +2,19 @@
 // rule, verification kind, combination, accidental and earthquake states and the special type
 // numbers, against the named tables of the factor file; the messages and the message switch;
 // what generating stores in the collective, and that a failed generation keeps the collective.
-#include "lkudef.h"
+#include "vemoextr/loads/lkudef.h"
 
 #include "TreeCompare.h"
 
-#include "einwedit.h"
-#include "nchw_fixture.h"
-#include "nchwedit.h"
-#include "nchwfact.h"
-#include "nchwglob.h"
-#include "nchwval.h"
-#include "nadec1.h"
-#include "nadreg.h"
-#include "sheet_fixture.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/editors/nchwfact.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/editors/nchwval.h"
+#include "vemoextr/annex/nadec1.h"
+#include "vemoextr/annex/nadreg.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "loadcase.h"
-#include "loadnchw.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
 #include "qrnalloc.h"
 
-#include "../../qrnlib/tests/stream_util.h"
+#include "qrnlib/tests/stream_util.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "loadnchw.h"
-#include "chkparam.h"
-#include "loadcase.h"
-#include "nwgncalc.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/designframe/chkparam.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/results/nwgncalc.h"
 #include "qrnalloc.h"
 
-#include "../../qrnlib/tests/stream_util.h"
+#include "qrnlib/tests/stream_util.h"
 
 #include <gtest/gtest.h>
 

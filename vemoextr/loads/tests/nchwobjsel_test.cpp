@@ -1,10 +1,10 @@
 // The object tables and the sheet "Auswahl der %s" run headless from event scripts: the
 // columns of 20, all / none / invert, a dragged rectangle, OK without a selection, cancel
 // keeping the caller's array, and the selection kept valid against the tables.
-#include "nchwobjsel.h"
+#include "vemoextr/loads/nchwobjsel.h"
 
-#include "nchwout.h"
-#include "sheet_fixture.h"
+#include "vemoextr/editors/nchwout.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,14 +1,14 @@
 // The verification type tree of nachweis.def: "#COLORS" and "#STRUCTURE" read from streams,
 // the format errors, the details panel's texts and the type selection dialog run headless.
-#include "nchwtypes.h"
+#include "vemoextr/loads/nchwtypes.h"
 
-#include "nchwdef.h"
-#include "nchwedit.h"
-#include "nchwframe.h"
-#include "nchwglob.h"
-#include "sheet_fixture.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/editors/nchwframe.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 
-#include "../../qrnlib/tests/stream_util.h"
+#include "qrnlib/tests/stream_util.h"
 
 #include <cstring>
 #include <string>

@@ -1,18 +1,18 @@
-#include "vemonchw.h"
+#include "vemoextr/loads/vemonchw.h"
 
-#include "darize_header.h"
-#include "einwblock.h"
-#include "einwedit.h"
-#include "nchw_fixture.h"
-#include "nchwedit.h"
-#include "nchwglob.h"
-#include "kwnttmp.h"
-#include "nwgnvemo.h"
-#include "nwfckind.h"
-#include "nchwdata.h"
+#include "vemoextr/sections/darize_header.h"
+#include "vemoextr/editors/einwblock.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/editors/nchwglob.h"
+#include "vemoextr/editors/kwnttmp.h"
+#include "vemoextr/results/nwgnvemo.h"
+#include "vemoextr/results/nwfckind.h"
+#include "vemoextr/results/nchwdata.h"
 #include "workfile.h"
 
-#include "../../qrnlib/tests/stream_util.h"
+#include "qrnlib/tests/stream_util.h"
 
 #include <gtest/gtest.h>
 

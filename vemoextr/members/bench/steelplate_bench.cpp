@@ -1,6 +1,6 @@
 // Stress state and utilisation of 10^6 steel plate points of varied forces (membrane, bending,
 // twisting and transverse shear), as the stress check of steel plates runs them per collective.
-#include "steelplate.h"
+#include "vemoextr/members/steelplate.h"
 
 #include <benchmark/benchmark.h>
 

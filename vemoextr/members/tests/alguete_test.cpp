@@ -1,6 +1,6 @@
 // Aluminium grades: built-in rows against EN 1999-1-1 Table 3.2, the default grade and the user
 // table.
-#include "alguete.h"
+#include "vemoextr/members/alguete.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "partforce.h"
+#include "vemoextr/members/partforce.h"
 
 #include "qrnalloc.h"
 

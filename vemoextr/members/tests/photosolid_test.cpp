@@ -1,6 +1,6 @@
 // Photo-view solids: faces, caps and their normals by hand, and the per-face geometry of
 // imported sections.
-#include "photosolid.h"
+#include "vemoextr/members/photosolid.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "secdraw.h"
-#include "qimport_fixture.h"
+#include "vemoextr/members/secdraw.h"
+#include "vemoextr/members/tests/qimport_fixture.h"
 
 namespace fs = std::filesystem;
 

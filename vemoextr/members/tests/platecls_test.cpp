@@ -1,7 +1,7 @@
-#include "platecls.h"
+#include "vemoextr/members/platecls.h"
 
-#include "dwqbtab.h"
-#include "profstress.h"
+#include "vemoextr/thinwall/dwqbtab.h"
+#include "vemoextr/members/profstress.h"
 
 #include <gtest/gtest.h>
 

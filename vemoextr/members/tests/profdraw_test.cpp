@@ -1,13 +1,13 @@
 // Outline polygons and screen drawings of profiles, drawn headless and probed in the PNG.
-#include "profdraw.h"
+#include "vemoextr/members/profdraw.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "profpoly.h"
-#include "qimport_fixture.h"
-#include "sheet_fixture.h"
+#include "vemoextr/members/profpoly.h"
+#include "vemoextr/members/tests/qimport_fixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemowin/lineal.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Profile lookup on the tables the generator writes, on long and short tables, the shape codes,
 // the registry and the profile manager's table.
-#include "profil.h"
+#include "vemoextr/members/profil.h"
 
-#include "dwqb.h"
-#include "proftab.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/members/proftab.h"
 
 #include <gtest/gtest.h>
 

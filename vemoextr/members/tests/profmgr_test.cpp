@@ -1,15 +1,15 @@
 // Profile-manager launch with the stand-in managers of the test EXEC folder: they record their
 // arguments, hold their window open for a while and leave the answer prepared here in TEMP.
-#include "profmgr.h"
+#include "vemoextr/members/profmgr.h"
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "profil.h"
-#include "sheet_fixture.h"
-#include "standin_fixture.h"
+#include "vemoextr/members/profil.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemoextr/dialog/tests/standin_fixture.h"
 #include "vemowin/core.h"
 #include "vemowin/ipc.h"
 

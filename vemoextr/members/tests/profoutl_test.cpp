@@ -1,5 +1,5 @@
 // Profile outlines from manager records and from dimensions.
-#include "profoutl.h"
+#include "vemoextr/members/profoutl.h"
 
 #include <gtest/gtest.h>
 

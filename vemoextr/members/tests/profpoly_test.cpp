@@ -1,8 +1,8 @@
 // Outline rings of sections from their wall faces, against the areas of the walls by hand.
-#include "profdraw.h"
-#include "profpoly.h"
+#include "vemoextr/members/profdraw.h"
+#include "vemoextr/members/profpoly.h"
 
-#include "proftab.h"
+#include "vemoextr/members/proftab.h"
 #include "vemowin/gfx.h"
 
 #include <cairo.h>

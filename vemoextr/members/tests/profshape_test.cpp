@@ -1,4 +1,4 @@
-#include "profshape.h"
+#include "vemoextr/members/profshape.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Shear areas of profile-manager records against the hand formulas.
-#include "profshear.h"
+#include "vemoextr/members/profshear.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "profstress.h"
+#include "vemoextr/members/profstress.h"
 
-#include "dwqb.h"
-#include "dwqbtab.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/thinwall/dwqbtab.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Generated profile rows against the values EN 10365, EN 10056-1 and EN 10210-2 tabulate, and
 // against closed forms of the sections without fillets.
-#include "proftab.h"
+#include "vemoextr/members/proftab.h"
 
 #include <gtest/gtest.h>
 

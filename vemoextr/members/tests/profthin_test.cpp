@@ -1,12 +1,12 @@
-#include "profthin.h"
+#include "vemoextr/members/profthin.h"
 
-#include "dwqb.h"
-#include "dwqb_fixture.h"
-#include "dwqbtab.h"
-#include "profil.h"
-#include "profmodel.h"
-#include "profstress.h"
-#include "proftab.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
+#include "vemoextr/thinwall/dwqbtab.h"
+#include "vemoextr/members/profil.h"
+#include "vemoextr/members/profmodel.h"
+#include "vemoextr/members/profstress.h"
+#include "vemoextr/members/proftab.h"
 
 #include <gtest/gtest.h>
 

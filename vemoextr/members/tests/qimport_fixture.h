@@ -12,8 +12,8 @@
 #include <fstream>
 #include <string>
 
-#include "profoutl.h"
-#include "qimport.h"
+#include "vemoextr/members/profoutl.h"
+#include "vemoextr/members/qimport.h"
 #include "workfile.h"
 
 namespace qimptest {

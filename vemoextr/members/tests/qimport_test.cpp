@@ -1,7 +1,7 @@
 // Cross-section import: the exchange with a stand-in of the cross-section program (it keeps the
 // exchange file it was given and leaves the answer prepared here), the list, the conversion file
 // with its snapshots, the parser of a stored text and the preview.
-#include "qimport.h"
+#include "vemoextr/members/qimport.h"
 
 #include <unistd.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "partforce.h"
-#include "qimport_fixture.h"
-#include "sheet_fixture.h"
-#include "standin_fixture.h"
+#include "vemoextr/members/partforce.h"
+#include "vemoextr/members/tests/qimport_fixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemoextr/dialog/tests/standin_fixture.h"
 #include "workfile.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // Imported-section print: the line drawing's window and size against the hand formulas, the
 // outline print and the values tables line by line, each list rendered by the list printer.
-#include "qimpprint.h"
+#include "vemoextr/members/qimpprint.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,8 +13,8 @@
 #include <fstream>
 #include <string>
 
-#include "../../itools/tests/oli_capture.h"
-#include "qimport_fixture.h"
+#include "itools/tests/oli_capture.h"
+#include "vemoextr/members/tests/qimport_fixture.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 // Section polygon model against hand-computed areas and point counts, and the section drawings
 // of output lists record by record.
-#include "secdraw.h"
+#include "vemoextr/members/secdraw.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include <numbers>
 #include <string>
 
-#include "../../itools/tests/oli_capture.h"
-#include "profdraw.h"
-#include "profil.h"
-#include "proftab.h"
-#include "qimport_fixture.h"
+#include "itools/tests/oli_capture.h"
+#include "vemoextr/members/profdraw.h"
+#include "vemoextr/members/profil.h"
+#include "vemoextr/members/proftab.h"
+#include "vemoextr/members/tests/qimport_fixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "steelallow.h"
+#include "vemoextr/members/steelallow.h"
 
-#include "chkout.h"
-#include "profmodel.h"
-#include "stmcheck.h"
-#include "textstream.h"
+#include "vemoextr/designframe/chkout.h"
+#include "vemoextr/members/profmodel.h"
+#include "vemoextr/members/stmcheck.h"
+#include "vemoextr/tests/textstream.h"
 
 #include <gtest/gtest.h>
 

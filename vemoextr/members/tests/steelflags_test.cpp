@@ -1,5 +1,5 @@
-#include "steelflags.h"
-#include "stguete.h"
+#include "vemoextr/members/steelflags.h"
+#include "vemoextr/members/stguete.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +186,7 @@ TEST(SteelFlags, GradeLookupsByMaterial)
     EXPECT_STREQ(Material_Grade_Name(&en, 0x10001), Get_Steel_Grade_Text(0x10001));
 }
 
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 
 // The words of a verification-data record: its kind and option words; none gives 0.
 TEST(SteelFlags, WordsOfAVerificationRecord)

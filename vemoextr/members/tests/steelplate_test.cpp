@@ -1,5 +1,5 @@
-#include "steelplate.h"
-#include "stguete.h"
+#include "vemoextr/members/steelplate.h"
+#include "vemoextr/members/stguete.h"
 
 #include <gtest/gtest.h>
 

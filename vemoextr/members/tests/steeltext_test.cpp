@@ -1,13 +1,13 @@
-#include "steeltext.h"
-#include "steelflags.h"
-#include "stguete.h"
+#include "vemoextr/members/steeltext.h"
+#include "vemoextr/members/steelflags.h"
+#include "vemoextr/members/stguete.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "textstream.h"
+#include "vemoextr/tests/textstream.h"
 
 namespace {
 
@@ -157,13 +157,13 @@ TEST(SteelText, InteractionValuesOfTheFiveTypes)
             << r.type;
 }
 
-#include "chkout.h"
-#include "dwqb.h"
-#include "dwqb_fixture.h"
-#include "profmodel.h"
-#include "profstress.h"
-#include "stmpoint.h"
-#include "tsv_ex.h"
+#include "vemoextr/designframe/chkout.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
+#include "vemoextr/members/profmodel.h"
+#include "vemoextr/members/profstress.h"
+#include "vemoextr/members/stmpoint.h"
+#include "vemoextr/members/tsv_ex.h"
 
 #include <cstdio>
 

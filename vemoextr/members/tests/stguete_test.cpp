@@ -1,4 +1,4 @@
-#include "stguete.h"
+#include "vemoextr/members/stguete.h"
 
 #include "qrnalloc.h"
 #include "vemowin/gfx.h"

@@ -1,13 +1,13 @@
-#include "stmcheck.h"
-#include "steelflags.h"
-#include "steeltext.h"
+#include "vemoextr/members/stmcheck.h"
+#include "vemoextr/members/steelflags.h"
+#include "vemoextr/members/steeltext.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "textstream.h"
+#include "vemoextr/tests/textstream.h"
 
 namespace {
 
@@ -402,14 +402,14 @@ TEST(MemberFailures, ForcesLinesPlaneThreeDAndFire)
     Choose_Steel_Symbols(STEEL_MAT_DIN);
 }
 
-#include "chkout.h"
-#include "dwqb.h"
-#include "dwqbtab.h"
-#include "dwqb_fixture.h"
-#include "profmodel.h"
-#include "profstress.h"
-#include "stmpoint.h"
-#include "tsv_ex.h"
+#include "vemoextr/designframe/chkout.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/thinwall/dwqbtab.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
+#include "vemoextr/members/profmodel.h"
+#include "vemoextr/members/profstress.h"
+#include "vemoextr/members/stmpoint.h"
+#include "vemoextr/members/tsv_ex.h"
 
 #include <algorithm>
 
@@ -700,7 +700,7 @@ TEST(MemberCheck, WidthToThicknessLimits)
     EXPECT_NE(d.detail.text().find(line), std::string::npos) << d.detail.text();
 }
 
-#include "proftab.h"
+#include "vemoextr/members/proftab.h"
 
 #include <cstdlib>
 

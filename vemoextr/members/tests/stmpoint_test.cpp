@@ -1,6 +1,6 @@
-#include "stmpoint.h"
+#include "vemoextr/members/stmpoint.h"
 
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <gtest/gtest.h>
 

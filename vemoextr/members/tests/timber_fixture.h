@@ -1,8 +1,8 @@
 // The member list and the detail list of one timber test, closed again at its end.
 #pragma once
 
-#include "stmcheck.h"
-#include "textstream.h"
+#include "vemoextr/members/stmcheck.h"
+#include "vemoextr/tests/textstream.h"
 
 namespace timbertest {
 

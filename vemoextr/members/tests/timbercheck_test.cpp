@@ -1,4 +1,4 @@
-#include "timbercheck.h"
+#include "vemoextr/members/timbercheck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "timbercls.h"
+#include "vemoextr/members/timbercls.h"
 
 #include "vemowin/ui.h"
 

@@ -1,9 +1,9 @@
-#include "timbercode.h"
+#include "vemoextr/members/timbercode.h"
 
-#include "stmcheck.h"
-#include "textstream.h"
-#include "timber_fixture.h"
-#include "vemoextr.h"
+#include "vemoextr/members/stmcheck.h"
+#include "vemoextr/tests/textstream.h"
+#include "vemoextr/members/tests/timber_fixture.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "timberdefl.h"
+#include "vemoextr/members/timberdefl.h"
 
-#include "timbercheck.h"
-#include "stmcheck.h"
-#include "textstream.h"
+#include "vemoextr/members/timbercheck.h"
+#include "vemoextr/members/stmcheck.h"
+#include "vemoextr/tests/textstream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "timberdin.h"
+#include "vemoextr/members/timberdin.h"
 
-#include "stmcheck.h"
-#include "textstream.h"
-#include "timber_fixture.h"
+#include "vemoextr/members/stmcheck.h"
+#include "vemoextr/tests/textstream.h"
+#include "vemoextr/members/tests/timber_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "timberred.h"
+#include "vemoextr/members/timberred.h"
 
-#include "timbercheck.h"
+#include "vemoextr/members/timbercheck.h"
 
 #include <gtest/gtest.h>
 

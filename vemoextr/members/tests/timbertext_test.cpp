@@ -1,9 +1,9 @@
-#include "timbertext.h"
+#include "vemoextr/members/timbertext.h"
 
-#include "chkout.h"
-#include "stmcheck.h"
-#include "textstream.h"
-#include "vemoextr.h"
+#include "vemoextr/designframe/chkout.h"
+#include "vemoextr/members/stmcheck.h"
+#include "vemoextr/tests/textstream.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tsv_ex.h"
+#include "vemoextr/members/tsv_ex.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "proftab.h"
-#include "textstream.h"
+#include "vemoextr/members/proftab.h"
+#include "vemoextr/tests/textstream.h"
 
 namespace {
 
@@ -320,11 +320,11 @@ TEST(PartialForces72, ModelLinesOfTheClasses)
     }
 }
 
-#include "dwqb.h"
-#include "dwqb_fixture.h"
-#include "profmodel.h"
-#include "profstress.h"
-#include "stmpoint.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
+#include "vemoextr/members/profmodel.h"
+#include "vemoextr/members/profstress.h"
+#include "vemoextr/members/stmpoint.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "tsvmethod.h"
+#include "vemoextr/members/tsvmethod.h"
 
-#include "dwqb.h"
-#include "dwqb_fixture.h"
-#include "dwqbhook.h"
-#include "proftab.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
+#include "vemoextr/thinwall/dwqbhook.h"
+#include "vemoextr/members/proftab.h"
 
 #include <gtest/gtest.h>
 

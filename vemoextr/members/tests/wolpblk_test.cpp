@@ -1,8 +1,8 @@
 // Profile blocks of the cross-section program: plain blocks, limits, names, details, extras.
-#include "wolpblk.h"
+#include "vemoextr/members/wolpblk.h"
 
-#include "dwqb.h"
-#include "qimport.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/members/qimport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Writes the profile tables "PROFIL" and "ProfilData.bin" into the folder given as the only
 // argument (the installation's DATA folder).
-#include "proftab.h"
+#include "vemoextr/members/proftab.h"
 
 #include <cstdio>
 

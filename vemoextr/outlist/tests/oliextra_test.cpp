@@ -1,6 +1,6 @@
-#include "oliextra.h"
+#include "vemoextr/outlist/oliextra.h"
 
-#include "hints.h"
+#include "vemoextr/dialog/hints.h"
 #include "olilines.h"
 #include "olipage.h"
 #include "olitext.h"
@@ -11,8 +11,8 @@
 #include <cstring>
 #include <string>
 
-#include "../../itools/tests/oli_capture.h"
-#include "nadtree.h"
+#include "itools/tests/oli_capture.h"
+#include "vemoextr/annex/tests/nadtree.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "plotscale.h"
+#include "vemoextr/outlist/plotscale.h"
 
-#include "hints.h"
+#include "vemoextr/dialog/hints.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -4,8 +4,8 @@
 // stream two blocks of 518 MB per call (with sources, two tables of 240 MB on top):
 // BM_Stream_Floor gives the time of that traffic alone on the machine at hand, the yardstick for
 // the kernels on a loaded machine.
-#include "appextr.h"
-#include "extrinfo.h"
+#include "vemoextr/results/appextr.h"
+#include "vemoextr/results/extrinfo.h"
 #include "qrnparam.h"
 
 #include <benchmark/benchmark.h>

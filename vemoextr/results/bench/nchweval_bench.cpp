@@ -1,10 +1,10 @@
 // One verification with one extremisation over 20 load cases (a permanent action of 10 and a
 // variable action of 10) on a chunk of 10^5 points with 18 components, evaluated by the engine
 // into the chunk's run result through the check type's get function.
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nchwdata.h"
-#include "nchweval.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/nchweval.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // NWLB.OLI of 500 detail points from a 50 MB NWDP.TMP: the final copy indexes the tagged file
 // once instead of rescanning it per key.
-#include "nwfinal.h"
-#include "nwtagged.h"
-#include "vemoextr.h"
+#include "vemoextr/results/nwfinal.h"
+#include "vemoextr/results/nwtagged.h"
+#include "vemoextr/results/vemoextr.h"
 #include "workfile.h"
 
 #include <benchmark/benchmark.h>

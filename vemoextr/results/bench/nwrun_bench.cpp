@@ -2,14 +2,14 @@
 // extremisation and ten load collectives over a permanent and a variable load case, six values
 // per point in each layer line, the default callbacks writing every layer file and BEMS.TLX;
 // in one chunk and in chunks of 30,000 points.
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nchwdata.h"
-#include "nchwinput.h"
-#include "nwlayer.h"
-#include "nwoutput.h"
-#include "nwrun.h"
-#include "vemoextr.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/nchwinput.h"
+#include "vemoextr/results/nwlayer.h"
+#include "vemoextr/results/nwoutput.h"
+#include "vemoextr/results/nwrun.h"
+#include "vemoextr/results/vemoextr.h"
 #include "vemowin/gfx.h"
 #include "workfile.h"
 

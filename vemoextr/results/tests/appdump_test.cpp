@@ -1,12 +1,12 @@
 // Result sets: item ids and kind classes, the list walks and moves (every set in exactly one
 // list), gathering from vectors and envelopes, references against the example component's
 // verifications; long and short source labels of every object class.
-#include "appdump.h"
+#include "vemoextr/results/appdump.h"
 
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nchwinput.h"
-#include "vemoextr.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwinput.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "appextr.h"
-#include "extrinfo.h"
+#include "vemoextr/results/appextr.h"
+#include "vemoextr/results/extrinfo.h"
 #include "qrnparam.h"
 
-#include "source_util.h"
+#include "vemoextr/results/tests/source_util.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Result files of the load cases: windows of rows, padded rows, the record numbers and groups,
 // refused headers and offsets, a wrong record number with its fatal message, and the last
 // window of a sparse file larger than 4 GB.
-#include "appresult.h"
-#include "vemonwfc.h"
+#include "vemoextr/results/appresult.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "workfile.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 // read straight from the file's bytes (81 points, 18 values, data from byte 4024).
 #pragma once
 
-#include "../../uvaldy3d/tests/fe_test_util.h"
-#include "appresult.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nchwinput.h"
+#include "uvaldy3d/tests/fe_test_util.h"
+#include "vemoextr/results/appresult.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwinput.h"
 #include "workfile.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 // functions, and a load model of a permanent and two variable actions to build verifications on.
 #pragma once
 
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nchwdata.h"
-#include "nchwinput.h"
-#include "nwgncalc.h"
-#include "vemonwfc.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/results/nchwinput.h"
+#include "vemoextr/results/nwgncalc.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "workfile.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "extrinfo.h"
-#include "loadnchw.h"
+#include "vemoextr/results/extrinfo.h"
+#include "vemoextr/loads/loadnchw.h"
 #include "qrnparam.h"
 
-#include "../../qrnlib/tests/stream_util.h"
+#include "qrnlib/tests/stream_util.h"
 
-#include "source_record_case.h"
-#include "source_util.h"
+#include "vemoextr/results/tests/source_record_case.h"
+#include "vemoextr/results/tests/source_util.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Verification data and result records: the shapes of the records and their views, the group
 // record's size limit with its two messages, merges of parts without data, the adapters and
 // the per-point walk.
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nwgncalc.h"
-#include "vemonwfc.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nwgncalc.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "workfile.h"
 
 #include <gtest/gtest.h>

@@ -2,17 +2,17 @@
 // run through the mesh generator and the calculation, its input and lfr1.xtr read back, and a
 // check type of the test whose descriptors point at the rows; envelopes against hand sums of
 // the rows, the hooks in their order, and the mended failures.
-#include "nchweval.h"
+#include "vemoextr/results/nchweval.h"
 
-#include "../../uvaldy3d/tests/fe_test_util.h"
-#include "appresult.h"
-#include "chain_rows.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nchwinput.h"
-#include "nwgncalc.h"
-#include "vemonwfc.h"
-#include "engine_fixture.h"
+#include "uvaldy3d/tests/fe_test_util.h"
+#include "vemoextr/results/appresult.h"
+#include "vemoextr/results/tests/chain_rows.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nchwinput.h"
+#include "vemoextr/results/nwgncalc.h"
+#include "vemoextr/results/vemonwfc.h"
+#include "vemoextr/results/tests/engine_fixture.h"
 
 #include <gtest/gtest.h>
 

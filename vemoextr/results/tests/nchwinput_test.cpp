@@ -1,10 +1,10 @@
 // Reading of the calculation input: the example component's load model and #NACHWEISE block,
 // running indices and type words of small inputs, broken inputs with their messages, replace
 // and append mode, and the rows that name imperfections or carry factors that are no numbers.
-#include "nchwinput.h"
+#include "vemoextr/results/nchwinput.h"
 
-#include "loadcase.h"
-#include "loadnchw.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Node data of a verification: the layout of the node record, the point-by-point path against
 // the part-by-part path (results and hooks, reading the scratch file once or once per part),
 // extra values set by the node fill function, inactive points and the scratch file left behind.
-#include "nchwnode.h"
+#include "vemoextr/results/nchwnode.h"
 
-#include "engine_fixture.h"
-#include "nchweval.h"
+#include "vemoextr/results/tests/engine_fixture.h"
+#include "vemoextr/results/nchweval.h"
 
 #include <gtest/gtest.h>
 

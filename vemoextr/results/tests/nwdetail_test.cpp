@@ -1,9 +1,9 @@
 // Detail and control points of the selection file in the input module's form, resolved to the
 // points of a point table built for the test; defaults, the nearest-point rule and the tables.
-#include "nwdetail.h"
+#include "vemoextr/results/nwdetail.h"
 
 #include "txb.h"
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <gtest/gtest.h>
 

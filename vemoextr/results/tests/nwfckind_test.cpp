@@ -1,8 +1,8 @@
 // The verification data kind: entry tables, their growth and text form (long and short entry
 // lines, damaged texts); the parameter block of a verification set in both versions.
-#include "nwfckind.h"
+#include "vemoextr/results/nwfckind.h"
 
-#include "nchwdata.h"
+#include "vemoextr/results/nchwdata.h"
 
 #include <gtest/gtest.h>
 

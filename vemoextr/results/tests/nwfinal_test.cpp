@@ -1,13 +1,13 @@
 // Point headings and export records of the engine, and the final files NWLB.OLI and ".EX2"
 // assembled from the tagged files; a final file that cannot be written keeps its tagged file
 // and is named in nw.erf.
-#include "nwfinal.h"
+#include "vemoextr/results/nwfinal.h"
 
-#include "nwdetail.h"
-#include "nwtagged.h"
+#include "vemoextr/results/nwdetail.h"
+#include "vemoextr/results/nwtagged.h"
 #include "txb.h"
-#include "vemoextr.h"
-#include "vemonwfc.h"
+#include "vemoextr/results/vemoextr.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "vemogrft/doc.h"
 #include "workfile.h"
 

@@ -1,8 +1,8 @@
-#include "nwgncalc.h"
-#include "loadcase.h"
-#include "loadnchw.h"
+#include "vemoextr/results/nwgncalc.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/loads/loadnchw.h"
 
-#include "../../qrnlib/tests/stream_util.h"
+#include "qrnlib/tests/stream_util.h"
 #include "vemowin/ui.h"
 
 #include <gtest/gtest.h>

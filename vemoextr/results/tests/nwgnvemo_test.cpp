@@ -1,17 +1,17 @@
 // Generation rules: defaults, sizes, text form and kind; the generation run through the
 // editors and LGRP.TMP (every generated group filled by one request, a rule without
 // collectives, a failed run reported once), the kind through the wrong data, the constructors.
-#include "nwgnvemo.h"
+#include "vemoextr/results/nwgnvemo.h"
 
-#include "einwblock.h"
-#include "einwedit.h"
-#include "loadcase.h"
-#include "nchw_fixture.h"
-#include "nchwedit.h"
-#include "nwgncalc.h"
+#include "vemoextr/editors/einwblock.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/results/nwgncalc.h"
 #include "TreeCompare.h"
-#include "vemonchw.h"
-#include "vemonwfc.h"
+#include "vemoextr/loads/vemonchw.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "workfile.h"
 
 #include <gtest/gtest.h>

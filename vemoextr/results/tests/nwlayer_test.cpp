@@ -1,8 +1,8 @@
 // Layer file names, counters, header and value lines of the viewer's design layers.
-#include "nwlayer.h"
+#include "vemoextr/results/nwlayer.h"
 
 #include "qrnparam.h"
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <gtest/gtest.h>
 

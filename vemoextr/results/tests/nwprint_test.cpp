@@ -1,9 +1,9 @@
 // Prints of point results: the utilisation line, the headings and when a point's print is off.
-#include "nwprint.h"
+#include "vemoextr/results/nwprint.h"
 
-#include "engine_fixture.h"
-#include "nwtagged.h"
-#include "vemoextr.h"
+#include "vemoextr/results/tests/engine_fixture.h"
+#include "vemoextr/results/nwtagged.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Calculation progress sheet, headless: geometry with the design module's options, bar filling
 // in the gradient colours, text lines and the Esc abort.
-#include "nwprogress.h"
+#include "vemoextr/results/nwprogress.h"
 
-#include "sheet_fixture.h"
-#include "vemonwfc.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "workfile.h"
 
 #include <gtest/gtest.h>

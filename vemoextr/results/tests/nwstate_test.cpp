@@ -1,7 +1,7 @@
 // Point state buffer: merge by maximum, windows, groups of marked points, text form, snapshots.
-#include "nwstate.h"
+#include "vemoextr/results/nwstate.h"
 
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Load-case tables and factorisation tables of the detail print.
-#include "nwtables.h"
+#include "vemoextr/results/nwtables.h"
 
-#include "appresult.h"
-#include "extrinfo.h"
-#include "loadcase.h"
-#include "vemoextr.h"
+#include "vemoextr/results/appresult.h"
+#include "vemoextr/results/extrinfo.h"
+#include "vemoextr/loads/loadcase.h"
+#include "vemoextr/results/vemoextr.h"
 
 #include <gtest/gtest.h>
 

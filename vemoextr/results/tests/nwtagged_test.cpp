@@ -1,6 +1,6 @@
 // Tagged block files: tag lines of both instances, the one open block across files, copies of
 // a key's blocks in file order, the close rules and the one-pass index of the final copies.
-#include "nwtagged.h"
+#include "vemoextr/results/nwtagged.h"
 
 #include "workfile.h"
 

@@ -1,6 +1,6 @@
 // Point mapping registry: growth of the entry arrays, the affine map per used dimension, the
 // callbacks of the three modes and the look-up cache.
-#include "pointmap.h"
+#include "vemoextr/results/pointmap.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 // The record files of tests/data were saved from this table.
 #pragma once
 
-#include "extrinfo.h"
-#include "loadnchw.h"
+#include "vemoextr/results/extrinfo.h"
+#include "vemoextr/loads/loadnchw.h"
 #include "qrnparam.h"
 
-#include "source_util.h"
+#include "vemoextr/results/tests/source_util.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // number for entries to point at, and the entries of a cell in list order.
 #pragma once
 
-#include "extrinfo.h"
+#include "vemoextr/results/extrinfo.h"
 #include "qrnparam.h"
 
 #include <vector>

@@ -1,9 +1,9 @@
 // The engine's plug-in record, run state and windows, the point table of the system files (on
 // what the mesh generator writes and on synthetic files), the window accessors and the value
 // gathering.
-#include "vemoextr.h"
+#include "vemoextr/results/vemoextr.h"
 
-#include "../../uvaldy3d/tests/fe_test_util.h"
+#include "uvaldy3d/tests/fe_test_util.h"
 #include "workfile.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // Callbacks of the text blocks and editors: finds (imperfections by their negative number),
 // the refresh of the load model from a block in its order, defaults without hooks, the colour
 // sets and the hooked constructors.
-#include "vemogpfc.h"
+#include "vemoextr/results/vemogpfc.h"
 
-#include "darize_header.h"
-#include "nchwdata.h"
-#include "nchwdef.h"
-#include "vemonchw.h"
+#include "vemoextr/sections/darize_header.h"
+#include "vemoextr/results/nchwdata.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/loads/vemonchw.h"
 #include "vemowin/gfx.h"
 
 #include <gtest/gtest.h>

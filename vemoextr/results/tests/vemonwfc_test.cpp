@@ -1,6 +1,6 @@
 // The engine's error list and its error protocol: the files byte for byte, the fatal end with
 // status 3, the entry number modulo 65536, a text warning, and no file without entries.
-#include "vemonwfc.h"
+#include "vemoextr/results/vemonwfc.h"
 #include "workfile.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Evaluation of a general section with its tangent: a 32-edge concrete polygon with 20 bars at
 // random strain planes.
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 
 #include <benchmark/benchmark.h>
 

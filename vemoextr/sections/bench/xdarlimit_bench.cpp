@@ -1,7 +1,7 @@
 // Limit states and reinforcement factor designs of the reinforced 0.3 x 0.5 rectangle
 // (C20/25, four bars BSt 500 S of 3.14 cm2, designable) for random force directions; the time
 // per call is the time per item.
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 
 #include <benchmark/benchmark.h>
 

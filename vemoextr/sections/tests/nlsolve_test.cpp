@@ -1,6 +1,6 @@
 // Powell's hybrid solver: classic test problems with both Jacobian forms, the stop and step
 // requests of the user function, limits and bad arguments.
-#include "nlsolve.h"
+#include "vemoextr/sections/nlsolve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Capacity analysis state, target basis, safety factor and the limit state on the
 // ultimate-strain surface, against hand calculations.
-#include "xdarcap.h"
+#include "vemoextr/sections/xdarcap.h"
 
-#include "xdarsection.h"
+#include "vemoextr/sections/tests/xdarsection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The current section and its evaluation modes, against Navier's plane, the stress block and
 // hand-moved moments.
-#include "xdarcurrent.h"
+#include "vemoextr/sections/xdarcurrent.h"
 
-#include "xdarsection.h"
+#include "vemoextr/sections/tests/xdarsection.h"
 
 #include <gtest/gtest.h>
 

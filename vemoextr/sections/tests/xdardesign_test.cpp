@@ -1,8 +1,8 @@
 // Reinforcement factor design of the reinforced rectangle with designable bars, against the
 // hand calculation of the squash load.
-#include "xdardesign.h"
+#include "vemoextr/sections/xdardesign.h"
 
-#include "xdarsection.h"
+#include "vemoextr/sections/tests/xdarsection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Section values and evaluation of the general section, against closed forms, hand
 // calculations, central differences and a brute-force integration over a fine grid.
-#include "xdareval.h"
+#include "vemoextr/sections/xdareval.h"
 
-#include "xdarsection.h"
+#include "vemoextr/sections/tests/xdarsection.h"
 
 #include <gtest/gtest.h>
 

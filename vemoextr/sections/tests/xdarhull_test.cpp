@@ -1,8 +1,8 @@
 // Convex hull of the limit strains against hand-built chains.
-#include "xdarhull.h"
+#include "vemoextr/sections/xdarhull.h"
 #include "qrnalloc.h"
-#include "xdarstate.h"
-#include "xdarsection.h"
+#include "vemoextr/sections/xdarstate.h"
+#include "vemoextr/sections/tests/xdarsection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "xdarint.h"
+#include "vemoextr/sections/xdarint.h"
 
 #include <gtest/gtest.h>
 

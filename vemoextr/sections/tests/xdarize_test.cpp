@@ -1,5 +1,5 @@
-#include "xdarize.h"
-#include "xdarstate.h"
+#include "vemoextr/sections/xdarize.h"
+#include "vemoextr/sections/xdarstate.h"
 
 #include <gtest/gtest.h>
 

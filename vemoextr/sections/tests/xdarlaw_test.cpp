@@ -1,6 +1,6 @@
-#include "xdarlaw.h"
-#include "xdarize.h"
-#include "xdarstate.h"
+#include "vemoextr/sections/xdarlaw.h"
+#include "vemoextr/sections/xdarize.h"
+#include "vemoextr/sections/xdarstate.h"
 
 #include <gtest/gtest.h>
 

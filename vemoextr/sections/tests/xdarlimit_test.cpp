@@ -1,8 +1,8 @@
 // Limit state by strain-plane search and the section limit-state solver on the reinforced
 // rectangle, against hand calculations and against the surface search.
-#include "xdarlimit.h"
+#include "vemoextr/sections/xdarlimit.h"
 
-#include "xdarsection.h"
+#include "vemoextr/sections/tests/xdarsection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Strain planes, extremes, ultimate strain planes and the strain utilisation, against hand values.
-#include "xdarplane.h"
+#include "vemoextr/sections/xdarplane.h"
 
-#include "xdarsection.h"
+#include "vemoextr/sections/tests/xdarsection.h"
 
 #include <gtest/gtest.h>
 

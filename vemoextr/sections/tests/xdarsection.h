@@ -2,7 +2,7 @@
 // analysis: polygons of a built-in concrete and bars of a built-in steel.
 #pragma once
 
-#include "querschnitt.h"
+#include "vemoextr/sections/querschnitt.h"
 
 #include <cstddef>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "xdarstate.h"
+#include "vemoextr/sections/xdarstate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Strain state of the general section for given forces, against Navier's closed form.
-#include "xdarstrain.h"
+#include "vemoextr/sections/xdarstrain.h"
 
-#include "xdarsection.h"
+#include "vemoextr/sections/tests/xdarsection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Text form of the general cross-section: the layout written, reading it back, the reader's
 // older forms and failures, and the dump.
-#include "xdartext.h"
+#include "vemoextr/sections/xdartext.h"
 
-#include "textstream.h"
+#include "vemoextr/tests/textstream.h"
 
 #include <gtest/gtest.h>
 

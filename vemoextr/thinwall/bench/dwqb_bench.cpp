@@ -2,13 +2,13 @@
 // diagonals in 150 of its cells), its winged-edge structure, cell search and outlines; the
 // line-model analysis of a ladder of 120 boxes; a rolled I with roundings and a section of 100
 // lines from the begin to the filled stress tables, the I also by its outline.
-#include "dwqb.h"
-#include "dwqbcell.h"
-#include "dwqbline.h"
-#include "dwqbres.h"
-#include "dwqbtab.h"
-#include "dwqboutl.h"
-#include "dwqbwing.h"
+#include "vemoextr/thinwall/dwqb.h"
+#include "vemoextr/thinwall/dwqbcell.h"
+#include "vemoextr/thinwall/dwqbline.h"
+#include "vemoextr/thinwall/dwqbres.h"
+#include "vemoextr/thinwall/dwqbtab.h"
+#include "vemoextr/thinwall/dwqboutl.h"
+#include "vemoextr/thinwall/dwqbwing.h"
 
 #include <benchmark/benchmark.h>
 

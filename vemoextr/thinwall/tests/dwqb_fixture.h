@@ -2,7 +2,7 @@
 // buffer writes before the section values (chord length, wall area, area and centroid).
 #pragma once
 
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "dwqb.h"
+#include "vemoextr/thinwall/dwqb.h"
 
-#include "dwqb_fixture.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
 #include "qrnalloc.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "dwqbcell.h"
+#include "vemoextr/thinwall/dwqbcell.h"
 
-#include "dwqb_fixture.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
 #include "qrnalloc.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "dwqbflow.h"
+#include "vemoextr/thinwall/dwqbflow.h"
 
-#include "dwqb_fixture.h"
-#include "dwqbint.h"
-#include "dwqbres.h"
-#include "dwqbsec.h"
-#include "dwqbwing.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
+#include "vemoextr/thinwall/dwqbint.h"
+#include "vemoextr/thinwall/dwqbres.h"
+#include "vemoextr/thinwall/dwqbsec.h"
+#include "vemoextr/thinwall/dwqbwing.h"
 
 #include <gtest/gtest.h>
 

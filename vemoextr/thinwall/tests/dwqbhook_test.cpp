@@ -1,4 +1,4 @@
-#include "dwqbhook.h"
+#include "vemoextr/thinwall/dwqbhook.h"
 
 #include <gtest/gtest.h>
 

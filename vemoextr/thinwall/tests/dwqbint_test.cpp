@@ -1,4 +1,4 @@
-#include "dwqbint.h"
+#include "vemoextr/thinwall/dwqbint.h"
 
 #include <gtest/gtest.h>
 

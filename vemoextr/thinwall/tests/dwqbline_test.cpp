@@ -1,6 +1,6 @@
-#include "dwqbline.h"
+#include "vemoextr/thinwall/dwqbline.h"
 
-#include "dwqb_fixture.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
 
 #include <gtest/gtest.h>
 

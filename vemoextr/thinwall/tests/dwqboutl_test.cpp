@@ -1,7 +1,7 @@
-#include "dwqboutl.h"
+#include "vemoextr/thinwall/dwqboutl.h"
 
-#include "dwqb_fixture.h"
-#include "dwqbwing.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
+#include "vemoextr/thinwall/dwqbwing.h"
 
 #include <gtest/gtest.h>
 

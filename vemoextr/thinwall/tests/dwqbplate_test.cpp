@@ -1,6 +1,6 @@
-#include "dwqbplate.h"
+#include "vemoextr/thinwall/dwqbplate.h"
 
-#include "dwqb_fixture.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
 
 #include <gtest/gtest.h>
 

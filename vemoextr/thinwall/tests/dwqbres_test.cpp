@@ -1,10 +1,10 @@
-#include "dwqbres.h"
+#include "vemoextr/thinwall/dwqbres.h"
 
-#include "dwqb_fixture.h"
-#include "dwqbpts.h"
-#include "dwqbsec.h"
-#include "dwqbtab.h"
-#include "profmodel.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
+#include "vemoextr/thinwall/dwqbpts.h"
+#include "vemoextr/thinwall/dwqbsec.h"
+#include "vemoextr/thinwall/dwqbtab.h"
+#include "vemoextr/members/profmodel.h"
 
 #include "qrnalloc.h"
 

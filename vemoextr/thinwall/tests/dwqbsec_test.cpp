@@ -1,6 +1,6 @@
-#include "dwqbsec.h"
+#include "vemoextr/thinwall/dwqbsec.h"
 
-#include "dwqb_fixture.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dwqbshape.h"
+#include "vemoextr/thinwall/dwqbshape.h"
 
 #include <gtest/gtest.h>
 

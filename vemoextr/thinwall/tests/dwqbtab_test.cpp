@@ -1,7 +1,7 @@
-#include "dwqbtab.h"
+#include "vemoextr/thinwall/dwqbtab.h"
 
-#include "dwqb_fixture.h"
-#include "dwqbres.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
+#include "vemoextr/thinwall/dwqbres.h"
 
 #include <gtest/gtest.h>
 

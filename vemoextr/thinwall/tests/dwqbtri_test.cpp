@@ -1,8 +1,8 @@
-#include "dwqbtri.h"
+#include "vemoextr/thinwall/dwqbtri.h"
 
-#include "dwqb_fixture.h"
-#include "dwqbpts.h"
-#include "dwqbres.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
+#include "vemoextr/thinwall/dwqbpts.h"
+#include "vemoextr/thinwall/dwqbres.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "dwqbwing.h"
+#include "vemoextr/thinwall/dwqbwing.h"
 
-#include "dwqb_fixture.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "dwqbxf.h"
+#include "vemoextr/thinwall/dwqbxf.h"
 
-#include "dwqb_fixture.h"
-#include "dwqbres.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
+#include "vemoextr/thinwall/dwqbres.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "dwqbxsec.h"
+#include "vemoextr/thinwall/dwqbxsec.h"
 
-#include "dwqb_fixture.h"
-#include "dwqbres.h"
-#include "stguete.h"
+#include "vemoextr/thinwall/tests/dwqb_fixture.h"
+#include "vemoextr/thinwall/dwqbres.h"
+#include "vemoextr/members/stguete.h"
 
 #include "qrnalloc.h"
-#include "querschnitt.h"
-#include "xdarize.h"
+#include "vemoextr/sections/querschnitt.h"
+#include "vemoextr/sections/xdarize.h"
 
 #include <gtest/gtest.h>
 
