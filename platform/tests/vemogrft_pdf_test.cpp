@@ -447,6 +447,8 @@ TEST(VemogrftPdf, CoincidentPointLabelsOfAPositionPictureAreSetBesideEachOther) 
             const bool apart = all[i].x2 <= all[j].x1 + 0.01 || all[j].x2 <= all[i].x1 + 0.01 ||
                                all[i].y2 <= all[j].y1 + 0.01 || all[j].y2 <= all[i].y1 + 0.01;
             EXPECT_TRUE(apart) << i << " " << j << "\n" << boxes;
+            // a blank's width apart at least: the numbers read as two
+            EXPECT_GT(std::max(all[j].x1 - all[i].x2, all[i].x1 - all[j].x2), 2.0) << i << " " << j;
             EXPECT_NEAR(all[i].y1, all[j].y1, 0.5); // on one line, beside each other
         }
     // The lone point at (4, 3): its label just right of it, above its mark (17 cm over 4.16 m).

@@ -399,11 +399,10 @@ struct Outline_Entry {
 };
 
 // The boxes of the labels set in one picture, in a grid of cells for the look-up: a label whose
-// box meets one set before moves to the right of it, until it meets none.
+// box meets one set before moves to the right of it, a blank's width apart, until it meets none.
 class Label_Places {
   public:
-    double Free_X(double x, double y, double w, double h) {
-        const double gap = 0.5;
+    double Free_X(double x, double y, double w, double h, double gap) {
         for (int moves = 0; moves < 1000; ++moves) {
             const Box* hit = Hit(x, y, w, h);
             if (!hit) break;
@@ -1752,7 +1751,7 @@ class Renderer {
                 double w, hh;
                 Small_Text_Size(text, 5, &w, &hh);
                 // A label that would fall on one set before is set beside it.
-                const double x = places.Free_X(px(p.first) + 1.5, py(p.second) - 6, w, hh);
+                const double x = places.Free_X(px(p.first) + 1.5, py(p.second) - 6, w, hh, 0.6 * 5);
                 Small_Text(text, 5, x, py(p.second) - 6, 0);
             }
         }
