@@ -164,6 +164,20 @@ TEST_F(ExampleLists, NoTwoNumbersTouchInAnyListOfTheExamples) {
     EXPECT_GE(lists, 2 * int(components_.size()) + 2);
 }
 
+// The general data of every example's system list name its calculation mode; the cracked-state
+// strip's is the calculation in state II.
+TEST_F(ExampleLists, TheSystemListOfEveryExampleNamesItsCalculationMode) {
+    ASSERT_GE(components_.size(), 10u);
+    for (const Component& c : components_) {
+        SCOPED_TRACE(c.name);
+        const std::string sys = fetest::slurp(c.dir + "/" + c.id + "_SYS.OLI");
+        ASSERT_FALSE(sys.empty());
+        EXPECT_EQ(sys.find("Unbekannter Rechenmodus"), std::string::npos);
+        if (c.name == "crackstrip" || c.name == "crackplate")
+            EXPECT_NE(sys.find("\n Berechnung nach Zustand II\n"), std::string::npos);
+    }
+}
+
 // The overview of the positions in the system list ("#SHOWPOS") of every example: projected with
 // the view of its class (a plate from above, a wall from the front, a folded plate obliquely),
 // its window spans both directions, the smaller at least a twentieth of the larger.
