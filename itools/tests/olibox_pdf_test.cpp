@@ -21,17 +21,6 @@
 
 namespace {
 
-std::string Shell(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-}
-
 bool Have_Poppler() {
     return std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdftoppm >/dev/null 2>&1") == 0;
 }
@@ -61,7 +50,7 @@ struct Page {
         grft::Render_Report rep;
         EXPECT_TRUE(grft::Render_Oli_File(base + ".oli", base + ".pdf", &rep));
         for (const std::string& p : rep.problems) ADD_FAILURE() << p;
-        const std::string boxes = Shell("pdftotext -f 1 -l 1 -bbox '" + base + ".pdf' -");
+        const std::string boxes = Shell_Output("pdftotext -f 1 -l 1 -bbox '" + base + ".pdf' -");
         for (size_t at = boxes.find("<word "); at != std::string::npos; at = boxes.find("<word ", at + 1)) {
             Word w;
             if (std::sscanf(boxes.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &w.x1, &w.y1,
@@ -71,7 +60,7 @@ struct Page {
             w.text = boxes.substr(t, boxes.find('<', t) - t);
             words.push_back(w);
         }
-        Shell("pdftoppm -r " + std::to_string(kDpi) + " -gray -f 1 -l 1 '" + base + ".pdf' '" + base + "'");
+        Shell_Output("pdftoppm -r " + std::to_string(kDpi) + " -gray -f 1 -l 1 '" + base + ".pdf' '" + base + "'");
         std::ifstream in(base + "-1.pgm", std::ios::binary);
         std::string magic;
         int w = 0, h = 0, maxv = 0;

@@ -1762,7 +1762,7 @@ class Renderer {
     }
 
     // ---- XY plots -----------------------------------------------------------------------
-    // The extent of a small text, points.
+    // Lays a small text out; its extent in points.
     void Small_Text_Size(const std::string& raw, double size, double* w, double* h) {
         Text_Style st;
         st.size = size;
@@ -1775,16 +1775,10 @@ class Renderer {
     }
 
     void Small_Text(const std::string& raw, double size, double x, double y, int align) {
-        Text_Style st;
-        st.size = size;
-        Line_Markup lm;
-        Prepare(raw, st, lm);
-        int w, h;
-        pango_layout_get_size(layout_, &w, &h);
-        double dx = (align & oli::kAlignRight)    ? -double(w) / PANGO_SCALE
-                    : (align & oli::kAlignCentre) ? -double(w) / PANGO_SCALE / 2
-                                                  : 0;
-        double dy = (align & oli::kAlignMiddle) ? -double(h) / PANGO_SCALE / 2 : 0;
+        double w, h;
+        Small_Text_Size(raw, size, &w, &h);
+        double dx = (align & oli::kAlignRight) ? -w : (align & oli::kAlignCentre) ? -w / 2 : 0;
+        double dy = (align & oli::kAlignMiddle) ? -h / 2 : 0;
         cairo_set_source_rgb(cr_, 0, 0, 0);
         cairo_move_to(cr_, x + dx, y + dy);
         pango_cairo_show_layout(cr_, layout_);

@@ -683,7 +683,9 @@ TEST(LoadsOnNet, LoadTablesCarryTheUnitsOfTheirLoads) {
                                           {61, c.unit}, {67, "-"}, {77, "kN"}});
         EXPECT_EQ(units, want);
         EXPECT_NE(list.find("\n" + c.row), std::string::npos) << list;
-        if (!c.closing.empty()) EXPECT_NE(list.find("\n" + c.closing + "\n#END_OF_TEXT"), std::string::npos) << list;
+        if (!c.closing.empty()) {
+            EXPECT_NE(list.find("\n" + c.closing + "\n#END_OF_TEXT"), std::string::npos) << list;
+        }
     }
     // The head line puts each text at its column's end.
     EXPECT_EQ(Uv_Head_Line({{4, "Pos."}, {12, "kN/m\xCE/2\xCEr"}, {14, "-"}}), " Pos.   kN/m\xCE/2\xCEr -");

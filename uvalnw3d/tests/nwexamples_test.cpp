@@ -4,6 +4,8 @@
 // run into each other, and the position overview of every example is a two-dimensional picture.
 #include "design_run.h"
 
+#include "../../itools/tests/oli_capture.h"
+
 #include "vemogrft/doc.h"
 #include "vemogrft/pdf.h"
 
@@ -20,17 +22,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Shell(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-}
 
 // One example's component folder after the chain.
 struct Component {
@@ -144,7 +135,7 @@ TEST_F(ExampleLists, NoTwoNumbersTouchInAnyListOfTheExamples) {
             grft::Render_Report rep;
             ASSERT_TRUE(grft::Render_Oli_File(oli, pdf, &rep));
             ++lists;
-            const std::string text = Shell("pdftotext '" + pdf + "' -");
+            const std::string text = Shell_Output("pdftotext '" + pdf + "' -");
             ASSERT_FALSE(text.empty());
             size_t from = 0;
             int reported = 0;
@@ -173,8 +164,9 @@ TEST_F(ExampleLists, TheSystemListOfEveryExampleNamesItsCalculationMode) {
         const std::string sys = fetest::slurp(c.dir + "/" + c.id + "_SYS.OLI");
         ASSERT_FALSE(sys.empty());
         EXPECT_EQ(sys.find("Unbekannter Rechenmodus"), std::string::npos);
-        if (c.name == "crackstrip" || c.name == "crackplate")
+        if (c.name == "crackstrip" || c.name == "crackplate") {
             EXPECT_NE(sys.find("\n Berechnung nach Zustand II\n"), std::string::npos);
+        }
     }
 }
 

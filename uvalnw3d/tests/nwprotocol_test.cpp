@@ -22,17 +22,6 @@
 
 namespace {
 
-std::string Shell(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-}
-
 bool Have_Pdftotext() { return std::system("command -v pdftotext >/dev/null 2>&1") == 0; }
 
 // An example copied into a fresh component folder, its inputs edited, the chain run.
@@ -86,7 +75,7 @@ struct Protocol : ::testing::Test {
         grft::Render_Report rep;
         EXPECT_TRUE(grft::Render_Oli_File(oli, pdf, &rep));
         for (const std::string& p : rep.problems) ADD_FAILURE() << p;
-        return Shell("pdftotext -layout '" + pdf + "' -");
+        return Shell_Output("pdftotext -layout '" + pdf + "' -");
     }
 };
 
@@ -136,8 +125,8 @@ std::vector<std::string> Row_Blocks(const std::string& text) {
     return blocks;
 }
 
-// The number behind a key of the rendered text (its subscripts set apart by blanks, which the
-// pattern takes as \s+), NaN without it.
+// The number behind a key of the rendered text (its subscripts set apart by blanks or not, which
+// the pattern takes as \s*), NaN without it.
 double value_of(const std::string& text, const std::string& pattern) {
     std::smatch m;
     if (!std::regex_search(text, m, std::regex(pattern + R"(\s*=\s*(-?[0-9]+\.[0-9]+))"))) return std::nan("");
@@ -160,40 +149,40 @@ TEST_F(Protocol, EveryRowOfTheExamplePlatesCentreShowsItsBendingAndShearBlocks) 
     // The rows of the two extremisations (the extremes of the design forces) and the two plain
     // collectives, each with one design block.
     ASSERT_GT(blocks.size(), 2u + 2u) << text;
-    for (const char* row : {"Lastkollektiv 1:", "Lastkollektiv 2:", "Extremierung 1: min m xx", "Extremierung 2: max q x"})
-        EXPECT_NE(text.find(row, text.find("Nachweis der Lastkombinationen")), std::string::npos) << row;
+    const std::string design = text.substr(text.find("Nachweis der Lastkombinationen"));
+    for (const char* row : {"Lastkollektiv 1:", "Lastkollektiv 2:", R"(Extremierung 1: min m\s*xx)", R"(Extremierung 2: max q\s*x)"})
+        EXPECT_TRUE(std::regex_search(design, std::regex(row))) << row;
     const double fcd = 0.85 * 30 / 1.5, fyd = 500 / 1.15, ftd = 525 / 1.15;
     for (const std::string& b : blocks) {
         SCOPED_TRACE(b);
         // The extremised component names the extreme: the plate's u_z first, no u_y.
-        EXPECT_EQ(b.find("min u y"), std::string::npos);
-        EXPECT_NEAR(value_of(b, R"(γ\s+c)"), 1.5, 1e-9);
-        EXPECT_NEAR(value_of(b, R"(γ\s+s)"), 1.15, 1e-9);
-        EXPECT_NEAR(value_of(b, R"(α\s+cc)"), 0.85, 1e-9);
-        EXPECT_NEAR(value_of(b, R"(f\s+cd)"), 17.0, 0.05);
-        EXPECT_NEAR(value_of(b, R"(f\s+yd)"), 434.8, 0.05);
-        const double mx = value_of(b, R"(m\s+xxEd)"), my = value_of(b, R"(m\s+yyEd)");
+        EXPECT_FALSE(std::regex_search(b, std::regex(R"(min u\s*y)")));
+        EXPECT_NEAR(value_of(b, R"(γ\s*c)"), 1.5, 1e-9);
+        EXPECT_NEAR(value_of(b, R"(γ\s*s)"), 1.15, 1e-9);
+        EXPECT_NEAR(value_of(b, R"(α\s*cc)"), 0.85, 1e-9);
+        EXPECT_NEAR(value_of(b, R"(f\s*cd)"), 17.0, 0.05);
+        EXPECT_NEAR(value_of(b, R"(f\s*yd)"), 434.8, 0.05);
+        const double mx = value_of(b, R"(m\s*xxEd)"), my = value_of(b, R"(m\s*yyEd)");
         ASSERT_FALSE(std::isnan(mx) || std::isnan(my));
         // Per layer: the sagging moments in tension at the faces "o" of the plate's sign.
         const double as1 = Hand_As(1.0, 0.17, std::fabs(mx), fcd, fyd, ftd, 200000, 25);
         const double as2 = Hand_As(1.0, 0.16, std::fabs(my), fcd, fyd, ftd, 200000, 25);
-        EXPECT_NEAR(value_of(b, R"(a\s+s1o)"), as1, 0.01 * as1 + 0.006);
-        EXPECT_NEAR(value_of(b, R"(a\s+s2o)"), as2, 0.01 * as2 + 0.006);
-        EXPECT_NEAR(value_of(b, R"(a\s+s1u)"), 0, 1e-9);
-        EXPECT_NEAR(value_of(b, R"(a\s+s2u)"), 0, 1e-9);
-        EXPECT_FALSE(std::isnan(value_of(b, R"(ε\s+c2u)")));
-        EXPECT_FALSE(std::isnan(value_of(b, R"(ε\s+s1u)")));
+        EXPECT_NEAR(value_of(b, R"(a\s*s1o)"), as1, 0.01 * as1 + 0.006);
+        EXPECT_NEAR(value_of(b, R"(a\s*s2o)"), as2, 0.01 * as2 + 0.006);
+        EXPECT_NEAR(value_of(b, R"(a\s*s1u)"), 0, 1e-9);
+        EXPECT_NEAR(value_of(b, R"(a\s*s2u)"), 0, 1e-9);
+        EXPECT_FALSE(std::isnan(value_of(b, R"(ε\s*c2u)")));
+        EXPECT_FALSE(std::isnan(value_of(b, R"(ε\s*s1u)")));
         // The shear block with the longitudinal reinforcement it used.
         EXPECT_NE(b.find("Schubbemessung:"), std::string::npos);
-        EXPECT_NEAR(value_of(b, R"(a\s+s01o)"), value_of(b, R"(a\s+s1o)"), 1e-9);
-        EXPECT_FALSE(std::isnan(value_of(b, R"(v\s+Ed)")));
-        EXPECT_FALSE(std::isnan(value_of(b, R"(v\s+Rdct)")));
-        EXPECT_FALSE(std::isnan(value_of(b, R"(ρ\s+l)")));
+        EXPECT_NEAR(value_of(b, R"(a\s*s01o)"), value_of(b, R"(a\s*s1o)"), 1e-9);
+        EXPECT_FALSE(std::isnan(value_of(b, R"(v\s*Ed)")));
+        EXPECT_FALSE(std::isnan(value_of(b, R"(v\s*Rdct)")));
+        EXPECT_FALSE(std::isnan(value_of(b, R"(ρ\s*l)")));
         EXPECT_FALSE(std::isnan(value_of(b, R"(z)")));
         EXPECT_FALSE(std::isnan(value_of(b, R"(θ)")));
-        EXPECT_NEAR(value_of(b, R"(a\s+sq\s+=\s+a\s+sq1\s*\+\s*a\s+sq2)"), 0, 1e-9);
+        EXPECT_NEAR(value_of(b, R"(a\s*sq\s*=\s*a\s*sq1\s*\+\s*a\s*sq2)"), 0, 1e-9);
     }
-    EXPECT_NE(text.find("min m xx"), std::string::npos);
 }
 
 // The one-way strip at x = 1 m under p = 1.35 * 5 + 1.5 * 2.5 = 10.5 kN/m2 (EN 1992-1-1 without a
@@ -213,25 +202,25 @@ TEST_F(Protocol, TheOneWayStripShowsTheHandDesignOfItsCombination) {
     EXPECT_NE(b.find("Lastkollektiv 1: 1.35 g + 1.5 q"), std::string::npos) << b;
     const double p = 1.35 * 5 + 1.5 * 2.5, l = 5, x = 1, d = 0.17, fck = 30;
     const double m = p * x * (l - x) / 2, v = p * (l / 2 - x);
-    EXPECT_NEAR(std::fabs(value_of(b, R"(m\s+xxEd)")), m, 0.01 * m) << b;
-    EXPECT_NEAR(value_of(b, R"(α\s+cc)"), 1.0, 1e-9) << b;
-    EXPECT_NEAR(value_of(b, R"(f\s+cd)"), 20.0, 0.05) << b;
-    EXPECT_NEAR(value_of(b, R"(f\s+yd)"), 434.8, 0.05) << b;
-    EXPECT_NEAR(value_of(b, R"(γ\s+c)"), 1.5, 1e-9);
-    EXPECT_NEAR(value_of(b, R"(γ\s+s)"), 1.15, 1e-9);
+    EXPECT_NEAR(std::fabs(value_of(b, R"(m\s*xxEd)")), m, 0.01 * m) << b;
+    EXPECT_NEAR(value_of(b, R"(α\s*cc)"), 1.0, 1e-9) << b;
+    EXPECT_NEAR(value_of(b, R"(f\s*cd)"), 20.0, 0.05) << b;
+    EXPECT_NEAR(value_of(b, R"(f\s*yd)"), 434.8, 0.05) << b;
+    EXPECT_NEAR(value_of(b, R"(γ\s*c)"), 1.5, 1e-9);
+    EXPECT_NEAR(value_of(b, R"(γ\s*s)"), 1.15, 1e-9);
     const double as = Hand_As(1.0, d, m, 20.0, 500 / 1.15, 525 / 1.15, 200000, 25);
-    EXPECT_NEAR(value_of(b, R"(a\s+s1o)"), as, 0.01 * as) << b;
-    EXPECT_NEAR(value_of(b, R"(a\s+s2o)") + value_of(b, R"(a\s+s1u)") + value_of(b, R"(a\s+s2u)"), 0, 1e-9);
+    EXPECT_NEAR(value_of(b, R"(a\s*s1o)"), as, 0.01 * as) << b;
+    EXPECT_NEAR(value_of(b, R"(a\s*s2o)") + value_of(b, R"(a\s*s1u)") + value_of(b, R"(a\s*s2u)"), 0, 1e-9);
     // Shear.
-    EXPECT_NEAR(value_of(b, R"(v\s+1Ed)"), v, 0.01 * v) << b;
-    EXPECT_NEAR(value_of(b, R"(1:\s+v\s+Ed)"), v, 0.01 * v) << b;
-    const double rho = value_of(b, R"(a\s+s01o)") / (100 * d * 100);
-    EXPECT_NEAR(value_of(b, R"(ρ\s+l)"), 1000 * rho, 0.006) << b;
+    EXPECT_NEAR(value_of(b, R"(v\s*1Ed)"), v, 0.01 * v) << b;
+    EXPECT_NEAR(value_of(b, R"(1:\s*v\s*Ed)"), v, 0.01 * v) << b;
+    const double rho = value_of(b, R"(a\s*s01o)") / (100 * d * 100);
+    EXPECT_NEAR(value_of(b, R"(ρ\s*l)"), 1000 * rho, 0.006) << b;
     const double k = std::min(2.0, 1 + std::sqrt(200 / (1000 * d)));
     const double vrdc = 0.18 / 1.5 * k * std::cbrt(100 * rho * fck) * d * 1000;
     const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck) * d * 1000;
     EXPECT_GT(vmin, vrdc);
-    EXPECT_NEAR(value_of(b, R"(1:\s+v\s+Ed\s*=\s*[0-9.]+ kN/m,\s+v\s+Rdct)"), vmin, 0.01 * vmin) << b;
+    EXPECT_NEAR(value_of(b, R"(1:\s*v\s*Ed\s*=\s*[0-9.]+ kN/m,\s*v\s*Rdct)"), vmin, 0.01 * vmin) << b;
     // z of the bending design (between 0.9 d and d) and theta within cot theta 1 ... 2.5.
     const double z = value_of(b, R"(z)");
     EXPECT_GT(z, 0.9 * 100 * d);
@@ -239,7 +228,7 @@ TEST_F(Protocol, TheOneWayStripShowsTheHandDesignOfItsCombination) {
     const double theta = value_of(b, R"(θ)");
     EXPECT_GE(theta, 21.8 - 0.05);
     EXPECT_LE(theta, 45.0);
-    EXPECT_NEAR(value_of(b, R"(a\s+sq\s+=\s+a\s+sq1\s*\+\s*a\s+sq2)"), 0, 1e-9) << b;
+    EXPECT_NEAR(value_of(b, R"(a\s*sq\s*=\s*a\s*sq1\s*\+\s*a\s*sq2)"), 0, 1e-9) << b;
 }
 
 } // namespace
