@@ -52,6 +52,7 @@ struct Frame_State {
     int extended = 0, load_links = 0, line_springs = 0, shortcuts = 0;
     int control_points = 0;
     int background_ci = 2, light_grey_ci = 3;
+    int teal_ci = 0, dark_green_ci = 0; // the two further colours of the window
     int resize = 0, rebuild = 0, exit = 0;
     int splitter = 200, layout = 2;
     std::vector<std::string> help_files;
@@ -139,6 +140,12 @@ int Background_CI(void) {
 }
 int Light_Grey_CI(void) {
     return frame.light_grey_ci;
+}
+int Teal_CI(void) {
+    return frame.teal_ci;
+}
+int Dark_Green_CI(void) {
+    return frame.dark_green_ci;
 }
 
 int Resize_Requested(void) {
@@ -269,8 +276,8 @@ void Read_User_Settings(void) {
     MENUE_SHAD_CI = GetQRNColor(-3);
     MENUE_LIN_CI = GetQRNColor(-4);
     MENUE_SUN_CI = GetQRNColor(-2);
-    Nearest_Color_Index(30, 160, 180);
-    Nearest_Color_Index(0, 120, 0);
+    frame.teal_ci = Nearest_Color_Index(30, 160, 180);
+    frame.dark_green_ci = Nearest_Color_Index(0, 120, 0);
     // The keys of the user's display settings.
     User_Settings& u = frame.user;
     u.menu_space = Env_Int("MENUE.SPACE", 9);

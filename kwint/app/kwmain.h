@@ -51,6 +51,10 @@ int Control_Point_Edition(void);
 // Colour slots of the window's background and light grey.
 int Background_CI(void);
 int Light_Grey_CI(void);
+// The two further colours of the window: the palette entries nearest to RGB (30, 160, 180) and
+// (0, 120, 0).
+int Teal_CI(void);
+int Dark_Green_CI(void);
 
 // The main menu's flags: the window was resized, the tool-bar layout is to be switched, the
 // user asked to end (the main menu then acts as on its end button).

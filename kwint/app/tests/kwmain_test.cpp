@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -220,6 +222,15 @@ TEST_F(KwintStartUp, TheDisplayKeysAreWholeNumbersWithTheirDefaults) {
     EXPECT_EQ(plat::Gfx_Rgb(Light_Grey_CI()), 0xAAAAAAu);
     EXPECT_EQ(plat::Gfx_Rgb(RED_CI), 0xD20000u);
     EXPECT_EQ(plat::Gfx_Rgb(GREEN_CI), 0x32C832u);
+    // The two further colours: the palette's nearest to (30, 160, 180) and (0, 120, 0), within
+    // half a step of its colour cube in every channel.
+    for (auto [ci, r, g, b] : {std::array<int, 4>{Teal_CI(), 30, 160, 180},
+                               std::array<int, 4>{Dark_Green_CI(), 0, 120, 0}}) {
+        const uint32_t rgb = plat::Gfx_Rgb(ci);
+        EXPECT_LE(std::abs(int(rgb >> 16) - r), 26);
+        EXPECT_LE(std::abs(int(rgb >> 8 & 255) - g), 26);
+        EXPECT_LE(std::abs(int(rgb & 255) - b), 26);
+    }
 }
 
 TEST_F(KwintStartUp, TheStoredWindowIsAtLeast600By480) {
