@@ -18,7 +18,7 @@ namespace {
 constexpr double kFinal = 25550.0;
 
 // The working values of the open sheet.
-struct Calculator {
+struct Calculator_State {
     int mode = 0;
     int cement = 0, creepOn = 1, shrinkageOn = 1, choice = 1;
     double RH = 50, A = 0, u = 0, h0 = 0, t0 = 28, factor = 1;
@@ -104,7 +104,7 @@ double Given(const double* v) { return v && *v >= -0.1 ? *v : 0.0; }
 int MaterialCalculatorDialog(int mode, double* creep, double* shrinkage, int* creepOn,
                              int* shrinkageOn, int* cement, double* RH, double* A, double* u,
                              double* h0, double* t0, double* factor, double fcm, double fck) {
-    calc = Calculator{};
+    calc = Calculator_State{};
     calc.mode = mode;
     calc.fcm = fcm;
     calc.fck = fck;

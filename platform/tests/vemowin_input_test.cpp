@@ -219,3 +219,39 @@ TEST_F(Input, ScriptedSignalsAndTheSignalResponse) {
     Put_Signal_Response_to_Event_Loop(nullptr, nullptr);
     for (int s : {SIGINT, SIGFPE, SIGTERM, SIGABRT}) std::signal(s, SIG_DFL);
 }
+
+namespace {
+
+TEST_F(Input, ExtendedKeysCarryTheirVirtualKeyCodeAndModifiers) {
+    const struct {
+        const char* line;
+        int vk, modifiers;
+    } cases[] = {
+        {"key 'z'\n", 0x5A, 0},
+        {"key 'Z'\n", 0x5A, QRN_EXT_SHIFT},
+        {"key ^Z\n", 0x5A, QRN_EXT_CTRL},
+        {"key 339\n", 0x2E, 0},                      // Delete
+        {"key 315\n", 0x70, 0},                      // F1
+        {"key 390\n", 0x7B, 0},                      // F12
+        {"key 336\n", 0x28, 0},                      // Down
+        {"key 13\n", 0x0D, 0},
+        {"key '7'\n", 0x37, 0},
+        {"key '+'\n", 0xBB, 0},
+        {"mods 6\nkey 'a'\n", 0x41, QRN_EXT_CTRL | QRN_EXT_ALT},
+        {"key 246\n", 0, 0},                         // a character without a key of its own
+    };
+    for (const auto& c : cases) {
+        Script(c.line);
+        ASSERT_NE(hitkey(), -1) << c.line;
+        EXPECT_EQ(hitExtendedKey(), c.vk ? 1 : 0) << c.line;
+        int modifiers = -1;
+        EXPECT_EQ(getExtendedKey(&modifiers), c.vk) << c.line;
+        EXPECT_EQ(modifiers, c.modifiers) << c.line;
+        EXPECT_EQ(hitkey(), -1); // taken
+    }
+    Script("");
+    EXPECT_EQ(hitExtendedKey(), 0);
+    EXPECT_EQ(getExtendedKey(nullptr), -1);
+}
+
+} // namespace

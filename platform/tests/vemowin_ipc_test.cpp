@@ -1,7 +1,11 @@
 // The clipboard: headless, one buffer of the process.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <iterator>
 
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +62,85 @@ TEST(WindowRegistry, RegisteredTitlesAreFoundWhileTheirProcessRuns) {
     EXPECT_EQ(ShowQRNProcessWindow(p, 4), 0);
     unsetenv("VEMO_WINDOWS");
     std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
+// Named file mappings: one file of the name in TEMP, seen by every view of it; windows by the
+// process that registered them.
+TEST(FileMapping, ViewsOfOneNameShareTheirBytesAndFlushToTheFile) {
+    const std::string folder = testing::TempDir() + "mapping_" + std::to_string(getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    setenv("TEMP", folder.c_str(), 1);
+    EXPECT_EQ(OpenFileMappingA("BLOCK"), nullptr); // none yet
+    EXPECT_EQ(CreateFileMappingA("../BLOCK", 16), nullptr); // a name, not a path
+    void* m = CreateFileMappingA("BLOCK", 128);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(std::filesystem::file_size(folder + "/BLOCK"), 128u);
+    auto* a = static_cast<unsigned char*>(MapViewOfFile(m, 128));
+    ASSERT_NE(a, nullptr);
+    for (int k = 0; k < 128; ++k) EXPECT_EQ(a[k], 0) << k;
+    void* again = OpenFileMappingA("BLOCK");
+    ASSERT_NE(again, nullptr);
+    auto* b = static_cast<unsigned char*>(MapViewOfFile(again, 0));
+    ASSERT_NE(b, nullptr);
+    a[20] = 0x36, a[21] = 0x01; // 310 little-endian
+    EXPECT_EQ(b[20], 0x36);
+    EXPECT_EQ(b[21], 0x01);
+    const int flushes = plat::Mapping_Flush_Count();
+    EXPECT_EQ(FlushViewOfFile(a, 128), 1);
+    EXPECT_EQ(plat::Mapping_Flush_Count(), flushes + 1);
+    EXPECT_EQ(FlushViewOfFile(&flushes, 4), 0); // no view
+    std::ifstream in(folder + "/BLOCK", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(bytes.size(), 128u);
+    EXPECT_EQ(bytes[20], 0x36);
+    // A second creation keeps the bytes; a larger one grows the file with zeros.
+    void* bigger = CreateFileMappingA("BLOCK", 256);
+    ASSERT_NE(bigger, nullptr);
+    EXPECT_EQ(std::filesystem::file_size(folder + "/BLOCK"), 256u);
+    EXPECT_EQ(b[20], 0x36);
+    EXPECT_EQ(UnmapViewOfFile(a), 1);
+    EXPECT_EQ(UnmapViewOfFile(a), 0);
+    EXPECT_EQ(UnmapViewOfFile(b), 1);
+    EXPECT_EQ(CloseHandle(m), 1);
+    EXPECT_EQ(CloseHandle(again), 1);
+    EXPECT_EQ(CloseHandle(bigger), 1);
+    EXPECT_EQ(CloseHandle(m), 0);
+    std::filesystem::remove_all(folder);
+    unsetenv("TEMP");
+}
+
+TEST(WindowRegistry, AWindowIsARegisteredProcessOrTheFrameWhileTheGraphicsRun) {
+    const std::string folder = testing::TempDir() + "windows2_" + std::to_string(getpid());
+    std::filesystem::remove_all(folder);
+    setenv("VEMO_WINDOWS", folder.c_str(), 1);
+    EXPECT_EQ(QRNFrameHandle(), int(getpid()));
+    EXPECT_EQ(IsWindow(0), 0);
+    EXPECT_EQ(IsWindow(QRNFrameHandle()), 0); // no graphics mode
+    // A child that registers its window and waits.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        QRNRegisterWindow("TARNOLE");
+        char c = 1;
+        (void)!write(ready[1], &c, 1);
+        for (;;) pause();
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    EXPECT_EQ(IsWindow(int(child)), 1);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(IsWindow(int(child)), 0); // its process has ended
+    close(ready[0]);
+    close(ready[1]);
+    std::filesystem::remove_all(folder);
+    unsetenv("VEMO_WINDOWS");
 }
 
 } // namespace

@@ -272,3 +272,71 @@ TEST_F(MenuBar, NoBarNoWindowPictureAndPressesAboveStayPresses) {
 }
 
 } // namespace
+
+namespace {
+
+int sub_choice = 0, sub_result = -1;
+int Sub_Action(int first, int) {
+    sub_choice = first;
+    return 0;
+}
+QRNMenuEntry sub_entries[2] = {{"Eins", 1, 0, nullptr, 0, Sub_Action}, {"Zwei", 2, 0, nullptr, 1, Sub_Action}};
+QRNMenu sub_menu = {2, 0, 0, 0, 0, sub_entries};
+int Open_Sub(int, int) {
+    sub_result = Menue_Manager(&sub_menu);
+    return 0;
+}
+QRNMenuEntry main_entries[2] = {{"Oben", 7, 0, nullptr, 0, Sub_Action}, {"Weiter", 0, 0, nullptr, 2, Open_Sub}};
+QRNMenu main_menu = {2, 0, 0, 0, 0, main_entries};
+
+// A submenu entry opens its menu beside it, by Right, Enter or a click; an item made inactive
+// at run time is not run; a relabelled item shows its new text.
+TEST_F(MenuBar, SubmenusOpenBesideTheirEntryAndItemsChangeAtRunTime) {
+    const struct {
+        const char* keys;
+        int chosen, sub, choice;
+    } cases[] = {
+        {"key 336\nkey 336\nkey 333\nkey 336\nkey 13\n", 2, 1, 1},
+        {"key 336\nkey 336\nkey 13\nkey 336\nkey 336\nkey 13\n", 2, 0, 0}, // "Zwei" is inactive
+        {"key 336\nkey 336\nkey 333\nkey 331\n", 2, 0, 0},                 // Left leaves the submenu
+        {"key 336\nkey 13\n", 1, -1, 7},
+    };
+    for (const auto& c : cases) {
+        sub_choice = 0, sub_result = -1;
+        Script(c.keys);
+        msStCu(100, 100);
+        EXPECT_EQ(Menue_Manager(&main_menu), c.chosen) << c.keys;
+        EXPECT_EQ(sub_result, c.sub) << c.keys;
+        EXPECT_EQ(sub_choice, c.choice) << c.keys;
+    }
+    sub_entries[1].flags = 0;
+    sub_entries[1].text = "Zwei neu";
+    Script("key 336\nkey 336\nkey 333\nkey 336\nkey 336\nkey 13\n");
+    EXPECT_EQ(Menue_Manager(&main_menu), 2);
+    EXPECT_EQ(sub_choice, 2);
+    sub_entries[1].flags = 1;
+    sub_entries[1].text = "Zwei";
+}
+
+// A sheet connected to the bar ends its edit with 0x20000000 on a press of a title; the title
+// then runs through QRNExecMenu.
+TEST_F(MenuBar, AConnectedSheetEndsItsEditOnATitle) {
+    ASSERT_EQ(Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 1, 1), 1);
+    Connect_Menue_to_Property_Sheet();
+    Activate_Prop_Sheet();
+    Script("menu Ende\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 0x20000000);
+    EXPECT_EQ(QRNExecMenu(), 3);
+    EXPECT_EQ(ran_first, 34);
+    Undefine_Prop_Sheet();
+    // Not connected, the title waits for the window's own loop.
+    ASSERT_EQ(Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 1, 1), 1);
+    Activate_Prop_Sheet();
+    Script("menu Ende\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_TRUE(plat::Input_Menu_Pending());
+    Undefine_Prop_Sheet();
+    plat::Sheet_Reset();
+}
+
+} // namespace

@@ -938,3 +938,94 @@ TEST_F(Sheet, SymbolListsDrawTheirMasksMarkTheChosenAndChooseByAPress) {
 }
 
 } // namespace
+
+namespace {
+
+// A titled sheet follows a drag of its title band, kept on the screen; the next edit answers
+// the move code, and the screen under its old place comes back.
+TEST_F(Sheet, ASheetIsDraggedByItsTitle) {
+    pxFgc(Nearest_RGB_Color(0, 128, 0));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 250, 1, 1, "Ziehen", 5, 1), 1);
+    Set_MoveButton_ReturnCode(5);
+    PSButtonImage face = {30, 16, 0, nullptr};
+    Add_Single_Button_to_PS(120, 200, 1, 1, 0, &face, 0);
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    Activate_Prop_Sheet();
+    const int shown = plat::Sheet_Activation_Count("Ziehen");
+    EXPECT_GE(shown, 1);
+    Script("drag 150 110 190 130\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(dx, 40);
+    EXPECT_EQ(dy, 20);
+    EXPECT_EQ(plat::Gfx_Pixel(110, 240), 0x008000u); // the old place, uncovered
+    EXPECT_NE(plat::Gfx_Pixel(330, 260), 0x008000u); // the sheet at its new place
+    // The button moved with it.
+    Script("press 170 225\nrelease 170 225\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    // Beyond the screen's edge it stops at the edge; a press beside the title does not drag.
+    Script("drag 200 130 900 900\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(dx, NPIXEL_X - 1 - 300);
+    EXPECT_EQ(dy, NPIXEL_Y - 1 - 250);
+    Script("drag 200 200 100 100\n");
+    Edit_Prop_Sheet();
+    EXPECT_EQ(dx, NPIXEL_X - 1 - 300);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(plat::Sheet_Activation_Count("Ziehen"), shown);
+}
+
+// A hidden button is neither drawn nor pressed; the handles of sheets gone come back.
+TEST_F(Sheet, AHiddenButtonLeavesItsPlaceToThePanel) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 250, 1, 0, nullptr, 5, 1), 1);
+    PSButtonImage face = {30, 16, 0, nullptr};
+    const int b = Add_Single_Button_to_PS(120, 200, 1, 1, 0, &face, 0);
+    Add_Escape_Area_to_PS(110, 190, 200, 240, 1, 4);
+    Activate_Prop_Sheet();
+    const uint32_t panel = plat::Gfx_Pixel(250, 150);
+    EXPECT_NE(plat::Gfx_Pixel(120, 200), panel); // the button's frame
+    Change_Activity_PS(b, -3);
+    EXPECT_EQ(plat::Gfx_Pixel(120, 200), panel);
+    EXPECT_EQ(plat::Gfx_Pixel(135, 208), panel);
+    Script("press 130 205\nrelease 130 205\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 4); // the escape area under it
+    Undefine_Prop_Sheet();
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 250, 1, 0, nullptr, 5, 1), 1);
+    EXPECT_EQ(Add_Single_Button_to_PS(120, 200, 1, 1, 0, &face, 0), b);
+    Undefine_Prop_Sheet();
+}
+
+// The calculator: keys typed and pressed, an operation applying the one before, "C" and
+// division by zero.
+TEST_F(Sheet, TheCalculatorWorksLikeAPocketCalculator) {
+    Set_Calculator_Position(50, 50);
+    const struct {
+        const char* keys;
+        double value;
+    } cases[] = {
+        {"key '1'\nkey '2'\nkey '+'\nkey '3'\nkey 13\n", 15},
+        {"key '2'\nkey '+'\nkey '3'\nkey '*'\nkey '4'\nkey '='\n", 20},
+        {"key '7'\nkey ','\nkey '5'\nkey '/'\nkey '2'\nkey 13\n", 3.75},
+        {"key '9'\nkey 8\nkey '4'\nkey '-'\nkey '6'\nkey 13\n", -2},
+        {"key '5'\nkey '/'\nkey '0'\nkey 13\n", 0},
+        {"key '5'\nkey 'c'\nkey '8'\n", 8},
+    };
+    for (const auto& c : cases) {
+        Script(std::string(c.keys) + "key 27\n");
+        EXPECT_DOUBLE_EQ(Calculator(), c.value) << c.keys;
+    }
+    // The same by its keys: "6", "*", "7", "=", then OK (keys 38 pixels apart from (60, 110)).
+    auto key = [](int column, int row) {
+        const int x = 50 + 10 + column * 38 + 16, y = 50 + 60 + row * 30 + 12;
+        return "press " + std::to_string(x) + " " + std::to_string(y) + "\nrelease " + std::to_string(x) + " " +
+               std::to_string(y) + "\n";
+    };
+    Script(key(2, 1) + key(3, 1) + key(0, 0) + key(2, 3) + key(3, 4));
+    EXPECT_DOUBLE_EQ(Calculator(), 42);
+    // The end of the script closes it.
+    Script("key '3'\n");
+    EXPECT_DOUBLE_EQ(Calculator(), 3);
+}
+
+} // namespace

@@ -34,7 +34,7 @@ bool Folder_Name(const char* name) {
 
 struct Current_Object {
     bool loaded = false;
-    std::string basic, program_path, private_path, suffix, program_name, version;
+    std::string basic, program_path, private_path, suffix, program_name, version, filer;
     int appnr = 0, objid = 0;
 };
 // Made on first use: static initialisers of the programs (the viewer's registry) ask for the
@@ -72,6 +72,7 @@ const Current_Object& Curob() {
         c.suffix = Env_Or("VEMO_SUFFIX", "");
         c.program_name = Env_Or("VEMO_PROGRAMNAME", "");
         c.version = Env_Or("VEMO_VERSION", "");
+        c.filer = Env_Or("VEMO_FILERNAME", "");
         c.appnr = atoi(Env_Or("VEMO_APPNR", "0").c_str());
         c.objid = atoi(Env_Or("VEMO_OBJID", "0").c_str());
         c.loaded = true;
@@ -194,6 +195,9 @@ const char* CurOb_Privat_Datapath(void) {
 }
 const char* CurOb_Suffixname(void) {
     return Curob().suffix.c_str();
+}
+const char* CurOb_Filername(void) {
+    return Curob().filer.c_str();
 }
 const char* CurOb_Programname(void) {
     return Curob().program_name.c_str();

@@ -25,7 +25,9 @@ int QRNGetUserString(const char* key, char* value, int size);
 //   VEMO_BASICNAME   base name (component identifier with path prefix, e.g. "ABCD")
 //   VEMO_PROGRAMPATH program folder (default: EXEC, else the folder of the running binary)
 //   VEMO_PRIVATPATH  private data folder (default: DRAM, else the current directory)
-//   VEMO_SUFFIX      suffix name            VEMO_PROGRAMNAME  program name
+//   VEMO_SUFFIX      suffix name (the component's name)
+//   VEMO_FILERNAME   filer name (the project's name)
+//   VEMO_PROGRAMNAME program name
 //   VEMO_VERSION     program version text   VEMO_APPNR        application number (int)
 //   VEMO_OBJID       object identifier (int)
 // Texts are never null (empty when unknown).
@@ -33,6 +35,7 @@ const char* CurOb_Basicname(void);
 const char* CurOb_Programpath(void);
 const char* CurOb_Privat_Datapath(void);
 const char* CurOb_Suffixname(void);
+const char* CurOb_Filername(void);
 const char* CurOb_Programname(void);
 const char* CurOb_Versionname(void);
 int CurOb_Application_Number(void);

@@ -70,7 +70,8 @@ void QRNSetSizeFct(void (*size_fct)(int width, int height));
 void QRNSetCloseFct(int (*close_fct)(void));
 // Where the frame is created: position, size and show state (x, y, width, height, state).
 // The getter answers 0 and the values set last, or the present frame at (0, 0) in state 0
-// when none were set; the setter keeps them for the next start of the graphics mode.
+// when none were set; the setter keeps them for the next start of the graphics mode, which
+// opens the frame at that width and height.
 int QRNGetCreateWindowPos(int* x, int* y, int* width, int* height, int* state);
 void QRNSetCreateWindowPos(int x, int y, int width, int height, int state);
 // The frame was resized to (width, height) (clamped to the limits); calls the size callback.

@@ -6,11 +6,21 @@
 #include "vemowin/gfx.h"
 #include "vemowin/gfx_internal.h"
 
+namespace {
+bool create_pos_set = false;
+int create_pos[5] = {0, 0, 0, 0, 0};
+} // namespace
+
 extern "C" {
 
 int Init_Grafik_Mode(void) {
     std::lock_guard<std::recursive_mutex> g(plat::gfx::Lock());
     if (plat::gfx::Active()) return 1;
+    // The frame opens at the size kept for its creation.
+    if (create_pos_set && create_pos[2] > 0 && create_pos[3] > 0) {
+        NPIXEL_X = create_pos[2];
+        NPIXEL_Y = create_pos[3];
+    }
     // A program that ends without leaving the mode still shows (and writes) its last frame.
     static bool at_exit = false;
     if (!at_exit) {
@@ -62,11 +72,6 @@ void QRNGetMinMaxSize(int* min_width, int* min_height, int* max_width, int* max_
 void QRNSetSizeFct(void (*size_fct)(int width, int height)) { frame_hooks.size_fct = size_fct; }
 void QRNSetCloseFct(int (*close_fct)(void)) { frame_hooks.close_fct = close_fct; }
 
-namespace {
-bool create_pos_set = false;
-int create_pos[5] = {0, 0, 0, 0, 0};
-} // namespace
-
 int QRNGetCreateWindowPos(int* x, int* y, int* width, int* height, int* state) {
     const int v[5] = {create_pos[0], create_pos[1], create_pos_set ? create_pos[2] : NPIXEL_X,
                       create_pos_set ? create_pos[3] : NPIXEL_Y, create_pos[4]};
@@ -89,6 +94,8 @@ void Frame_Resized(int width, int height) {
     width = Clamp_Limit(width, frame_hooks.min_w, frame_hooks.max_w);
     height = Clamp_Limit(height, frame_hooks.min_h, frame_hooks.max_h);
     if (width < 1 || height < 1) return;
+    // The kept creation size follows the frame, so that it is reported as the frame is now.
+    if (create_pos_set) create_pos[2] = width, create_pos[3] = height;
     if (frame_hooks.size_fct) frame_hooks.size_fct(width, height);
 }
 

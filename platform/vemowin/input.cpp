@@ -744,6 +744,70 @@ int getkeymask(void) {
     return plat::Display_Modifiers() | plat::in.mods;
 }
 
+// Virtual-key code of a key code of getkey, and the modifier flags the code itself implies.
+static int Virtual_Key(int key, int* implied) {
+    *implied = 0;
+    if (key >= 'a' && key <= 'z') return key - 'a' + 0x41;
+    if (key >= 'A' && key <= 'Z') return *implied = QRN_EXT_SHIFT, key;
+    if (key >= '0' && key <= '9') return key;
+    if (key >= 1 && key <= 26 && key != 8 && key != 13) return *implied = QRN_EXT_CTRL, key - 1 + 0x41;
+    if (key >= 315 && key <= 324) return 0x70 + key - 315; // F1 .. F10
+    switch (key) {
+    case 389: return 0x7A; // F11
+    case 390: return 0x7B; // F12
+    case 338: return 0x2D; // Insert
+    case 327: return 0x24; // Home
+    case 329: return 0x21; // Page Up
+    case 339: return 0x2E; // Delete
+    case 335: return 0x23; // End
+    case 337: return 0x22; // Page Down
+    case 331: return 0x25; // Left
+    case 328: return 0x26; // Up
+    case 333: return 0x27; // Right
+    case 336: return 0x28; // Down
+    case '+': return 0xBB;
+    case '#': return 0xBF;
+    case ',': return 0xBC;
+    case '.': return 0xBE;
+    case '-': return 0xBD;
+    case 27: return 0x1B;
+    case 13: return 0x0D;
+    case 8: return 0x08;
+    case ' ': return 0x20;
+    default: return 0;
+    }
+}
+
+int hitExtendedKey(void) {
+    int implied = 0;
+    const int key = hitkey();
+    return key != -1 && Virtual_Key(key, &implied) != 0 ? 1 : 0;
+}
+
+int getExtendedKey(int* modifiers) {
+    if (hitkey() == -1) return -1;
+    {
+        // The modifier keys pressed before the key count for it.
+        std::lock_guard<std::recursive_mutex> g(plat::Mutex());
+        for (auto it = plat::in.queue.begin(); it != plat::in.queue.end() && it->kind != QRN_EV_KEY;) {
+            if (it->kind == QRN_EV_MODIFIER) {
+                plat::in.mods = it->key;
+                it = plat::in.queue.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    const int key = getkey();
+    int implied = 0;
+    const int vk = Virtual_Key(key, &implied);
+    const int held = getkeymask();
+    const int flags = implied | (held & 1 ? QRN_EXT_SHIFT : 0) | (held & 2 ? QRN_EXT_CTRL : 0) |
+                      (held & 4 ? QRN_EXT_ALT : 0);
+    if (modifiers) *modifiers = vk ? flags : 0;
+    return vk;
+}
+
 void msStCu(int x, int y) {
     std::lock_guard<std::recursive_mutex> g(plat::Mutex());
     if (!plat::in.confine.empty()) {

@@ -112,6 +112,21 @@ int getkeymask(void);
 // Wheel events on (1, the default) or off (0): while off, wheel events are dropped unread.
 void Set_MouseWheel_Activity(int on);
 
+// Extended keys: the waiting key seen as a key of the keyboard, by its Windows virtual-key code
+// (letters 0x41-0x5A, digits 0x30-0x39, F1-F12 0x70-0x7B, Insert 0x2D, Home 0x24, Page Up 0x21,
+// Delete 0x2E, End 0x23, Page Down 0x22, Left 0x25, Up 0x26, Right 0x27, Down 0x28, '+' 0xBB,
+// '#' 0xBF, ',' 0xBC, '.' 0xBE, '-' 0xBD, Escape 0x1B, Enter 0x0D, Backspace 0x08, Space 0x20)
+// and the modifier flags held with it: QRN_EXT_SHIFT, QRN_EXT_CTRL, QRN_EXT_ALT. A control
+// character (Ctrl + letter) is its letter with QRN_EXT_CTRL.
+#define QRN_EXT_SHIFT 0x10000
+#define QRN_EXT_CTRL 0x20000
+#define QRN_EXT_ALT 0x40000
+// 1 when a key waits that has a virtual-key code, else 0 (nothing is taken).
+int hitExtendedKey(void);
+// Takes the waiting key and answers its virtual-key code (0 for a key without one), with the
+// modifier flags in *modifiers (may be null); answers -1, taking nothing, when no key waits.
+int getExtendedKey(int* modifiers);
+
 // Console signals in the run time's numbering: interrupt 2 (SIGINT), floating-point error 8
 // (SIGFPE), break 21 (SIGTERM), abnormal termination 22 (SIGABRT). The handler gets the signal
 // number and a sub-code: for the floating-point error the run time's code (0x81 invalid, 0x83

@@ -2,7 +2,9 @@
 #include "vemowin/ipc.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,10 +15,13 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "vemowin/core.h"
 #include "vemowin/display.h"
+#include "vemowin/gfx.h"
 
 namespace {
 
@@ -36,6 +41,41 @@ bool Alive(pid_t pid) {
 void Remove_Own_Entry() {
     if (!own_entry.empty()) std::remove(own_entry.c_str());
     own_entry.clear();
+}
+
+// An open mapping: the file's descriptor and size; a view: where it is mapped and how long.
+struct Mapping {
+    int fd = -1;
+    uint32_t size = 0;
+};
+struct View {
+    void* at = nullptr;
+    uint32_t bytes = 0;
+};
+std::vector<std::unique_ptr<Mapping>> mappings;
+std::vector<View> views;
+int flushes = 0;
+
+std::string Mapping_Path(const char* name) {
+    const char* temp = QRNGetEnv("TEMP");
+    return plat::Map_Path(std::string(temp ? temp : ".") + "/" + name);
+}
+
+void* Open_Mapping(const char* name, bool create, uint32_t size) {
+    if (!name || !*name || std::strchr(name, '/') || std::strchr(name, '\\')) return nullptr;
+    const std::string path = Mapping_Path(name);
+    const int fd = ::open(path.c_str(), create ? O_RDWR | O_CREAT : O_RDWR, 0600);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || (create && st.st_size < off_t(size) && ftruncate(fd, off_t(size)) != 0)) {
+        ::close(fd);
+        return nullptr;
+    }
+    auto m = std::make_unique<Mapping>();
+    m->fd = fd;
+    m->size = uint32_t(std::max<off_t>(st.st_size, create ? off_t(size) : 0));
+    mappings.push_back(std::move(m));
+    return mappings.back().get();
 }
 
 } // namespace
@@ -123,4 +163,71 @@ int _flushall(void) {
     std::fflush(nullptr);
     return 0;
 }
+
+int QRNFrameHandle(void) {
+    return int(getpid());
 }
+
+int IsWindow(int window) {
+    if (window <= 0) return 0;
+    if (window == int(getpid())) return Grafik_Mode_On() ? 1 : 0;
+    if (!Alive(pid_t(window))) return 0;
+    struct stat st {};
+    return stat((Registry_Folder() + "/" + std::to_string(window)).c_str(), &st) == 0 ? 1 : 0;
+}
+
+void* CreateFileMappingA(const char* name, uint32_t size) {
+    return Open_Mapping(name, true, size);
+}
+
+void* OpenFileMappingA(const char* name) {
+    return Open_Mapping(name, false, 0);
+}
+
+void* MapViewOfFile(void* mapping, uint32_t bytes) {
+    auto it = std::find_if(mappings.begin(), mappings.end(),
+                           [&](const auto& m) { return m.get() == mapping; });
+    if (it == mappings.end() || (*it)->fd < 0) return nullptr;
+    if (bytes == 0 || bytes > (*it)->size) bytes = (*it)->size;
+    if (bytes == 0) return nullptr;
+    void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, (*it)->fd, 0);
+    if (at == MAP_FAILED) return nullptr;
+    views.push_back({at, bytes});
+    return at;
+}
+
+int FlushViewOfFile(const void* view, uint32_t bytes) {
+    for (const View& v : views)
+        if (v.at == view) {
+            if (bytes == 0 || bytes > v.bytes) bytes = v.bytes;
+            if (msync(v.at, bytes, MS_SYNC) != 0) return 0;
+            ++flushes;
+            return 1;
+        }
+    return 0;
+}
+
+int UnmapViewOfFile(const void* view) {
+    for (auto it = views.begin(); it != views.end(); ++it)
+        if (it->at == view) {
+            munmap(it->at, it->bytes);
+            views.erase(it);
+            return 1;
+        }
+    return 0;
+}
+
+int CloseHandle(void* mapping) {
+    for (auto it = mappings.begin(); it != mappings.end(); ++it)
+        if (it->get() == mapping) {
+            ::close((*it)->fd);
+            mappings.erase(it);
+            return 1;
+        }
+    return 0;
+}
+}
+
+namespace plat {
+int Mapping_Flush_Count() { return flushes; }
+} // namespace plat

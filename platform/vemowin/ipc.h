@@ -1,13 +1,22 @@
-// Exchange with other programs: the clipboard and the window registry. The clipboard is the
+// Exchange with other programs: the clipboard, the window registry and named file mappings. The clipboard is the
 // desktop clipboard in a window (texts converted between code page 850 and UTF-8 at the edge);
 // headless, and when the desktop clipboard cannot be used, one buffer of the process stands in.
 // The window registry tells programs which windows of the environment's tools are open: a
 // program registers its window's title (code page 1252) while the window is open, as one file
 // per process in the registry folder (VEMO_WINDOWS, else /tmp/vemo-windows-<uid>), holding the
 // title's bytes; an entry whose process has ended counts as closed.
-// State: the clipboard buffer and the process's own registry entry. Called by the editors of
-// the dialog toolkit and the tool launchers.
+// A window handle is the number of the process that registered the window; a program's own frame
+// is its process number (QRNFrameHandle).
+// Named file mappings: a mapping is the file of its name in the TEMP folder (the current
+// directory without TEMP); a view maps that file shared, so that every process that maps the
+// same name sees the same bytes. What the callers keep in a block they write field by field,
+// little-endian; FlushViewOfFile writes the view's bytes through to the file.
+// State: the clipboard buffer, the process's own registry entry and the open mappings with
+// their views. Called by the editors of the dialog toolkit, the tool launchers and the input
+// module's palette and job blocks.
 #pragma once
+
+#include <cstdint>
 
 extern "C" {
 
@@ -31,4 +40,28 @@ int FindQRNWindow(const char* title, int length);
 int ShowQRNProcessWindow(int process, int mode);
 // Flushes every open output stream (before another program is started); answers 0.
 int _flushall(void);
+
+// The window handle of this program's frame.
+int QRNFrameHandle(void);
+// 1 when the handle names an open window: this program's frame while the graphics mode is on,
+// or a window registered by a running process; else 0.
+int IsWindow(int window);
+
+// Opens the mapping of the name, creating it with size zero bytes when it does not exist (an
+// existing one smaller than size is grown with zero bytes); null when the file cannot be made.
+void* CreateFileMappingA(const char* name, uint32_t size);
+// Opens an existing mapping; null when there is none.
+void* OpenFileMappingA(const char* name);
+// Maps bytes of the mapping (0: all of it) from its start; null when it cannot be mapped.
+void* MapViewOfFile(void* mapping, uint32_t bytes);
+// Writes bytes of the view (0: the whole view) through to the file; 1 on success.
+int FlushViewOfFile(const void* view, uint32_t bytes);
+int UnmapViewOfFile(const void* view);
+// Closes the mapping (its views stay usable until unmapped); 1 on success.
+int CloseHandle(void* mapping);
 }
+
+namespace plat {
+// Number of successful FlushViewOfFile calls since the start (tests).
+int Mapping_Flush_Count();
+} // namespace plat

@@ -51,6 +51,9 @@ void PrintMessage(const char* format, ...) __attribute__((format(printf, 1, 2)))
 // sheet (the click-outside action, when set), Esc (the break action, when set). Sliders and
 // the wheel over a scrollable area scroll it without ending. Headless, when the script has
 // nothing more to give, it answers the break action, else the click-outside action, else 0.
+// A left press on the title band of a titled sheet (not on a control) drags the sheet: it
+// follows to where the button is released, kept on the screen, and the next edit answers the
+// move code when one is set.
 
 // One-bit button picture: rows of bytes_per_row bytes, top bit leftmost; bytes_per_row 0 is
 // a blank face of the size.
@@ -91,6 +94,9 @@ void Set_Windows_Break_Button(int action);
 // the next edit answers the move code; a forced next event is answered by the next edit at
 // once (once).
 void Set_KeyboardBreakEvent_to_PS(int action);
+// Connects the frame menu bar to the top sheet: a press on a title of the bar ends the edit
+// with the code 0x20000000, and the menu event waits for QRNExecMenu to run the title.
+void Connect_Menue_to_Property_Sheet(void);
 void Set_ShortKeyOK_Returnvalue(int action);
 void Set_MoveButton_ReturnCode(int action);
 void Set_Forced_Next_Event_to_Prop_Sheet(int action);
@@ -105,7 +111,8 @@ int Add_Single_Button_to_PS(int x, int y, int action, int activity, int toggle,
                             const PSButtonImage* image, int flags);
 void Change_Action_State_PS(int handle, int state);
 int Action_State_of_Button_PS(int handle);
-// Activity: 1 active; 0 and -1 inactive (drawn grey, no reaction).
+// Activity: 1 active; 0 and -1 inactive (drawn grey, no reaction); -3 not shown (its place is
+// the panel's) and no reaction.
 void Change_Activity_PS(int handle, int activity);
 int ActivState_of_Button_PS(int handle);
 // Draws the button's frame anew in its normal (raised) look (also for a frameless button,
@@ -400,7 +407,8 @@ typedef struct QRNMenuEntry {
     int32_t first;    // handed to the action
     int32_t second;   // handed to the action
     const char* id;   // identifier, kept
-    int32_t flags;    // 1: inactive
+    int32_t flags;    // 1: inactive; 2: opens a submenu (drawn with an arrow; its
+                      // Menue_Manager opens beside the entry; Right opens it, Left leaves)
     int (*action)(int first, int second);
 } QRNMenuEntry;
 typedef struct QRNMenu {
@@ -436,6 +444,21 @@ void QRNMenuActivity(int on);
 // A small table of special characters at the mouse; answers the code page 850 byte chosen
 // (a click, or the character typed), or -1 for none (Esc, a click outside).
 int Get_UserSelected_SpecialCharacter(int first, int second);
+
+// ---- Calculator ------------------------------------------------------------------------------
+// The runtime's pocket calculator, a sheet "Taschenrechner" with its top left corner at the
+// position set (kept inside the screen base): a display and the keys 0-9, ".", "+", "-", "*",
+// "/", "=", "C" (clear), "+/-", "<-" (last digit) and "OK". The keys work as typed too (","
+// for ".", Enter for "=", Backspace for "<-", "c" for "C"); an operation after another applies
+// the earlier one first; a division by zero shows "Fehler" until the next key. OK, Esc, the
+// window's break and the end of the script close it. Answers the value shown at the close.
+// The colours: face, light edge, dark edge, lines, text and the display's ground (any colour
+// values); the shadow: its offset, colour and a density that is kept.
+double Calculator(void);
+void Set_Calculator_Colours(int face, int light, int dark, int lines, int text, int display);
+void Set_Calculator_Shadow(int dx, int dy, int colour, int density);
+void Set_Calculator_Position(int x, int y);
+void Set_Calculator_Screen_Base(int x0, int y0, int x1, int y1);
 
 // Colours of the property sheets (14 colour values: face, light edge, lines, button, text,
 // shadow, white, edit field, then six for the controls): the environment colours -1 (the
@@ -485,8 +508,10 @@ void Message_Push_Answer(int yes);
 void Message_Reset_Answers();
 // Number of boxes shown since the start (tests).
 int Message_Count();
-// Moves the top sheet by (dx, dy) as a user's drag of its title would (tests).
+// Moves the top sheet by (dx, dy) as a user's drag of its title would, without drawing (tests).
 void Sheet_Move(int dx, int dy);
+// Number of times a sheet of the title (code page 850) was shown since the start (tests).
+int Sheet_Activation_Count(const char* title);
 // Drops every sheet without drawing (tests).
 void Sheet_Reset();
 // Number of times the top sheet's callback of Set_CallSometimesFunc_to_PS ran (tests).

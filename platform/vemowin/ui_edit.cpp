@@ -215,13 +215,16 @@ int Menue_Manager(const QRNMenu* menu) {
     int n = menu->count;
     int row = menu->row_height > 0 ? menu->row_height : 13;
     int widest = 0;
-    for (int i = 0; i < n; ++i)
+    bool arrows = false;
+    for (int i = 0; i < n; ++i) {
         if (menu->entries[i].text)
             widest = std::max(widest, pxQTxX(menu->entries[i].text, -1));
+        if (menu->entries[i].flags & 2) arrows = true;
+    }
     int x0 = menu_origin_set ? menu_origin_x : M_XPOS;
     int y0 = menu_origin_set ? menu_origin_y : M_YPOS;
     menu_origin_set = false;
-    int w = widest + 20, h = n * (row + 4) + 6;
+    int w = widest + 20 + (arrows ? 14 : 0), h = n * (row + 4) + 6;
     x0 = std::min(x0, NPIXEL_X - 1 - w);
     y0 = std::min(y0, NPIXEL_Y - 1 - h);
     int x1 = x0 + w, y1 = y0 + h;
@@ -246,6 +249,10 @@ int Menue_Manager(const QRNMenu* menu) {
             pxFgc(off ? Nearest_RGB_Color(160, 160, 160)
                       : i == current ? Nearest_RGB_Color(255, 255, 255) : Nearest_RGB_Color(0, 0, 0));
             if (menu->entries[i].text) pxText(x0 + 10, top + row, menu->entries[i].text, -1);
+            if (menu->entries[i].flags & 2) { // a submenu: the arrow at the right end
+                const int ax = x1 - 12, ay = top + (row + 4) / 2;
+                for (int k = 0; k < 4; ++k) pxLine(ax + k, ay - 3 + k, ax + k, ay + 3 - k);
+            }
         }
         QRNMessage m;
         InitQRNMessage(&m, 0);
@@ -260,10 +267,11 @@ int Menue_Manager(const QRNMenu* menu) {
             int key = getkey();
             if (key == 328) current = current <= 0 ? 0 : current - 1;
             else if (key == 336) current = std::min(n - 1, current + 1);
-            else if (key == 13 && current >= 0) {
+            else if ((key == 13 || (key == 333 && (menu->entries[current >= 0 ? current : 0].flags & 2))) &&
+                     current >= 0) {
                 chosen = current + 1;
                 break;
-            } else if (key == 27)
+            } else if (key == 27 || key == 331)
                 break;
             continue;
         }
@@ -279,6 +287,8 @@ int Menue_Manager(const QRNMenu* menu) {
     if (chosen && (menu->entries[chosen - 1].flags & 1)) chosen = 0;
     if (chosen) {
         const QRNMenuEntry& e = menu->entries[chosen - 1];
+        // A submenu opens beside its entry.
+        if (e.flags & 2) plat::ui::Set_Next_Menu_Origin(x1, y0 + 3 + (chosen - 1) * (row + 4));
         if (e.action) {
             ++menu_exec_depth;
             e.action(e.first, e.second);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "vemowin/core.h"
@@ -115,6 +116,7 @@ struct Sheet {
     int key_action = 0, ok_key_action = 0, move_action = 0; // the sheet's special codes
     int forced_next = 0; // answered by the next edit at once
     bool moved = false;  // moved since the last edit
+    bool menu_connected = false; // a press on the frame menu bar ends the edit
     int* dx_out = nullptr; // the caller's displacement variables
     int* dy_out = nullptr;
     std::vector<Funny> funnies;
@@ -122,6 +124,7 @@ struct Sheet {
 };
 
 std::vector<Control> controls; // handle = index + 1
+std::map<std::string, int> activations; // sheets shown so far, by title
 // The last one is on top. A deque keeps the sheets in place while one is pushed, so an edit
 // keeps its sheet when a sheet opens from its sometimes function.
 std::deque<Sheet> sheets;
@@ -220,6 +223,11 @@ void Draw_Button(const Control& c, bool pressed) {
     Keep keep;
     int x0, y0, x1, y1;
     Screen(c, &x0, &y0, &x1, &y1);
+    if (c.activity == -3) { // not shown: its place is the panel's
+        pxFgc(Colour(-1));
+        pxRect(x0, y0, x1, y1);
+        return;
+    }
     bool down = pressed || (c.toggle && c.state);
     pxFgc(Colour(-5));
     pxRect(x0 + 2, y0 + 2, x1 - 2, y1 - 2);
@@ -253,7 +261,7 @@ void Draw_Button(const Control& c, bool pressed) {
 }
 
 void Draw_Button_Frame(const Control& c, bool pressed) {
-    if (!Shown(c)) return;
+    if (!Shown(c) || c.activity == -3) return;
     Keep keep;
     int x0, y0, x1, y1;
     Screen(c, &x0, &y0, &x1, &y1);
@@ -827,15 +835,53 @@ int Press_Top_Sheet(int mx, int my) {
     }
     return -1;
 }
+// Moves the sheet by (dx, dy): its displacement, the caller's displacement variables and the
+// move code of its next edit; with redraw the screen under its old place comes back and the
+// sheet is drawn at the new one.
+void Move_Sheet(Sheet& s, int dx, int dy, bool redraw) {
+    if (dx == 0 && dy == 0) return;
+    if (redraw && s.active) {
+        const int buf = pxBuff(-1);
+        if (s.saved) Restore_Screen_Rectangle(s.saved);
+        s.saved = 0;
+        s.dx += dx, s.dy += dy;
+        s.saved = Save_Screen_Rectangle(s.x0 + s.dx, s.y0 + s.dy, s.x1 + s.dx, s.y1 + s.dy);
+        Draw_Sheet(s);
+        pxBuff(buf);
+        pxFlsh();
+    } else {
+        s.dx += dx, s.dy += dy;
+    }
+    s.moved = true;
+    if (s.dx_out) *s.dx_out = s.dx;
+    if (s.dy_out) *s.dy_out = s.dy;
+}
+
+// A left press held on the title band of the sheet drags it: the sheet follows to where the
+// button is released, kept on the screen.
+bool Drag_By_Title(Sheet& s, int mx, int my) {
+    const int x0 = s.x0 + s.dx, y0 = s.y0 + s.dy, x1 = s.x1 + s.dx, y1 = s.y1 + s.dy;
+    if (s.title.empty() || mx < x0 + 3 || mx > x1 - 3 || my < y0 + 3 || my > y0 + 21) return false;
+    while (M_LEFT)
+        if (!Get_Mouse_Event()) QRNSleep(5);
+    int dx = M_XPOS - mx, dy = M_YPOS - my;
+    dx = std::clamp(dx, -x0, NPIXEL_X - 1 - x1);
+    dy = std::clamp(dy, -y0, NPIXEL_Y - 1 - y1);
+    Move_Sheet(s, dx, dy, true);
+    return true;
+}
+
 } // namespace ui
 
 void Sheet_Move(int dx, int dy) {
     Sheet* s = Top();
     if (!s) return;
-    s->dx += dx, s->dy += dy;
-    s->moved = true;
-    if (s->dx_out) *s->dx_out = s->dx;
-    if (s->dy_out) *s->dy_out = s->dy;
+    ui::Move_Sheet(*s, dx, dy, false);
+}
+
+int Sheet_Activation_Count(const char* title) {
+    auto it = activations.find(title ? title : "");
+    return it == activations.end() ? 0 : it->second;
 }
 
 void Sheet_Reset() {
@@ -883,6 +929,7 @@ void Activate_Prop_Sheet(void) {
     s->active = 1;
     Draw_Sheet(*s);
     pxFlsh();
+    if (shown) ++activations[s->title];
     // A script line that waits for a sheet to come releases its events now.
     if (shown) plat::Input_Sheet_Activated(s->title.c_str());
 }
@@ -898,6 +945,9 @@ void Undefine_Prop_Sheet(void) {
     }
     for (auto& c : controls)
         if (c.sheet == s->id) c.sheet = 0;
+    // The controls of sheets gone from the end of the table give their handles back, so that a
+    // program that builds its sheets again and again does not grow the table without end.
+    while (!controls.empty() && controls.back().sheet == 0) controls.pop_back();
     plat::ui::Drop_Sheet_String_Lists(s->id);
     sheets.pop_back();
 }
@@ -952,6 +1002,10 @@ void Set_ShortKeyOK_Returnvalue(int action) {
 
 void Set_MoveButton_ReturnCode(int action) {
     if (Sheet* s = Top()) s->move_action = action;
+}
+
+void Connect_Menue_to_Property_Sheet(void) {
+    if (Sheet* s = Top()) s->menu_connected = true;
 }
 
 void Set_Forced_Next_Event_to_Prop_Sheet(int action) {
@@ -1018,8 +1072,10 @@ int Edit_Prop_Sheet(void) {
         QRNMessage m;
         InitQRNMessage(&m, 100);
         int ev = GetQRNMessage(QRN_EV_MOUSE_MOVE | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE |
-                                   QRN_EV_RIGHT_DOWN | QRN_EV_WHEEL | QRN_EV_KEY | QRN_EV_TIMEOUT,
+                                   QRN_EV_RIGHT_DOWN | QRN_EV_WHEEL | QRN_EV_KEY | QRN_EV_TIMEOUT |
+                                   (s->menu_connected ? QRN_EV_MENU : 0),
                                &m);
+        if (ev == QRN_EV_MENU) return 0x20000000; // the event waits for QRNExecMenu
         if (return_asked) {
             return_asked = false;
             return 0;
@@ -1131,6 +1187,7 @@ int Edit_Prop_Sheet(void) {
             continue;
         }
         if (escape) return escape->action;
+        if (plat::ui::Drag_By_Title(*s, mx, my)) continue;
     }
 }
 

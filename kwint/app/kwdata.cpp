@@ -1,0 +1,9 @@
+#include "kwint/app/kwdata.h"
+
+// The model file is neither read nor written yet: loading leaves the empty model of the
+// start-up, and a save writes nothing (the user's model file, if there is one, stays as it is).
+
+void Load_Data_State(void) {}
+void Save_Data_State(void) {}
+void Save_Data_State_As(void) {}
+void Reload_Saved_State(void) {}

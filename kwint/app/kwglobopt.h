@@ -1,0 +1,34 @@
+// The component's global options: calculation mode and bedding model, snap distances, the
+// global element edge length, the clean-up switches, the CAD export and the iteration limits
+// of the nonlinear calculation, with their program start values.
+// State: the one record of the program run. Read and changed by the frame's sheets (the exit
+// dialog changes the edge length) and by the model file and the calculation inputs.
+#pragma once
+
+struct Model_Plane;
+
+struct Global_Options {
+    int calculation_mode = 1; // 1 "linear", 2 "nichtlinear"
+    int bedding_method = 1;   // 1 "Bettungsmodulverfahren", 2 "Steifemodulverfahren"
+    double ev = 30000.0;      // deformation modulus of the half-space, kN/m2
+    int soil_model = 0;       // 0 "elast. Halbraum", 1 "Bodenschichten"
+    Model_Plane* bedding_plane = nullptr;
+    double edge_length = 0.8;    // global element edge length, m
+    double cleanup_snap = 3.0;   // cm
+    double mesh_snap = 1.5;      // cm
+    double new_plane_snap = 0.5; // cm
+    int cleanup_switches[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    int cad_export = 0;
+    int cad_system = 0;      // 0 "AICAD" .. 6 "ALLPLAN"
+    char cad_file[260] = {}; // 259 characters, blank-padded when read
+    double max_iterations = 20;
+    double displacement_criterion = 2.0; // per mille
+    double rotation_criterion = 20.0;    // per mille
+    int last_register = 1;
+    int new_component_done = 0;
+    int size_preset = 0;        // 1 "relativ groß", 2 "relativ klein"
+    int preferred_material = 0; // 0 "Stahlbeton", 1 "Stahl", 2 "sonstige"
+};
+
+// The record of the run.
+Global_Options& Globals();

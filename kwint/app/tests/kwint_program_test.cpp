@@ -1,0 +1,182 @@
+// The program as a user runs it: kwint started in a component folder with its argument, headless
+// with an event script, and through vemoenv as the project environment starts it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cairo.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "kwint/app/tests/kwint_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Kwint = std::string(SUITE_BINARY_DIR) + "/kwint/kwint";
+const std::string Vemoenv = std::string(SUITE_BINARY_DIR) + "/platform/vemoenv/vemoenv";
+
+struct Run_Result {
+    int status;
+    std::string out, log;
+};
+
+// Width and height of a PNG file, 0 x 0 when it cannot be read.
+std::pair<int, int> Png_Size(const std::string& path) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    std::pair<int, int> size{0, 0};
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
+        size = {cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
+    cairo_surface_destroy(s);
+    return size;
+}
+
+class KwintProgram : public ::testing::Test {
+  protected:
+    std::string dir, component;
+    void SetUp() override {
+        char templ[] = "/tmp/kwprogXXXXXX";
+        dir = mkdtemp(templ);
+        component = dir + "/QUAD";
+        for (const char* sub : {"/QUAD", "/data", "/temp", "/windows"})
+            fs::create_directory(dir + sub);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    // kwint in the component folder with the environment given (DATA, EXEC and TEMP set unless
+    // named in unset), the script and the answers; its exit status, standard output and log.
+    Run_Result Run(const std::string& arguments, const std::string& script,
+                   const std::string& answers = "", const std::string& env = "VEMO_APPNR=104",
+                   const std::string& unset = "", bool every = false) {
+        std::ofstream(dir + "/script") << script;
+        std::ofstream(dir + "/answers") << answers;
+        std::string vars = "VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir + " VEMO_LOG=" + dir +
+                           "/log VEMO_INPUT_SCRIPT=" + dir + "/script VEMO_ANSWERS=" + dir +
+                           "/answers VEMO_WINDOWS=" + dir + "/windows VEMO_BASICNAME=QUAD " + env +
+                           (every ? " VEMO_PNG_EVERY=1" : "");
+        for (const char* k : {"DATA", "EXEC", "TEMP"})
+            if (unset.find(k) == std::string::npos)
+                vars += std::string(" ") + k + "=" +
+                        (std::string(k) == "EXEC"   ? std::string(SUITE_BINARY_DIR) + "/kwint"
+                         : std::string(k) == "DATA" ? dir + "/data"
+                                                    : dir + "/temp");
+        const std::string command = "cd " + component + " && env -u DATA -u EXEC -u TEMP " + vars +
+                                    " timeout 120 " + Kwint + arguments + " > " + dir + "/out 2>&1";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read_Text(dir + "/out"),
+                Read_Text(dir + "/log")};
+    }
+};
+
+// The frame menu's "Datenzustand" -> "Ende".
+const std::string Menu_End =
+    "menu Datenzustand\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n";
+
+TEST_F(KwintProgram, WithoutAUsableIdentifierTheUsageAndANonZeroEnd) {
+    for (const char* arguments : {"", " QUADX"}) {
+        const Run_Result r = Run(arguments, "");
+        EXPECT_EQ(r.status, 1) << arguments;
+        EXPECT_EQ(r.out, "usage: " + Kwint + " Bauteilkennung\n");
+    }
+}
+
+TEST_F(KwintProgram, EachMissingFolderOfTheEnvironmentEndsAfterTheAbbruchBox) {
+    for (const char* missing : {"DATA", "EXEC", "TEMP"}) {
+        const Run_Result r = Run(" QUAD", "", "", "VEMO_APPNR=104", missing);
+        EXPECT_EQ(r.status, 2) << missing;
+        EXPECT_NE(r.log.find("ABBRUCH"), std::string::npos) << missing << r.log;
+        fs::remove(dir + "/log");
+    }
+}
+
+TEST_F(KwintProgram, AnUnknownApplicationNumberEndsAfterItsBox) {
+    const Run_Result r = Run(" QUAD", "", "", "VEMO_APPNR=7");
+    EXPECT_EQ(r.status, 4);
+    EXPECT_NE(r.log.find("unbekannte Problemklasse: | (CurOb-Applic-Number=7)"), std::string::npos)
+        << r.log;
+}
+
+TEST_F(KwintProgram, TheStoredWindowOpensAtLeast600By480AndAResizeRebuildsTheSheet) {
+    std::ofstream(component + "/QUAD.KWD") << "\nWINDOWS_POSITION\n 0 0 500 400 0\n 200 2\n";
+    const Run_Result r = Run(" QUAD", "frame 2\nresize 800 600\nsleep 300\nclose\n", "yes\n",
+                             "VEMO_APPNR=104", "", true);
+    EXPECT_EQ(r.status, 0) << r.out << r.log;
+    std::vector<std::pair<int, int>> sizes;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("frame_", 0) == 0) sizes.push_back(Png_Size(e.path().string()));
+    }
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), std::pair{600, 480}), sizes.end());
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), std::pair{800, 600}), sizes.end());
+    // The close box came to the rebuilt sheet: the program was still in its loop.
+    EXPECT_EQ(Png_Size(dir + "/frame.png"), (std::pair{800, 600}));
+    EXPECT_NE(r.log.find("Ende der Eingabe"), std::string::npos);
+}
+
+TEST_F(KwintProgram, TheEndWithoutSavingLeavesNoModelFileAndNoSnapshots) {
+    for (const char* f : {"QUAD_000.KWD", "QUAD_003.KWD", "QUAD_RDO.KWD"})
+        std::ofstream(component + "/" + f) << "x\n";
+    // The exit dialog in the middle of the 640 x 480 screen: its check box off, then OK.
+    const int x0 = 320 - 152, y0 = 240 - 150;
+    const Run_Result r =
+        Run(" QUAD", Menu_End + "sheet Eingabe beenden\n" + Click_At(x0 + 20, y0 + 109) +
+                         Click_At(x0 + 278, y0 + 279));
+    EXPECT_EQ(r.status, 0) << r.out << r.log;
+    for (const char* f : {"QUAD_000.KWD", "QUAD_003.KWD", "QUAD_RDO.KWD", "QUAD.KWD"})
+        EXPECT_FALSE(fs::exists(component + "/" + f)) << f;
+}
+
+TEST_F(KwintProgram, TheCloseBoxAnsweredYesEndsWithoutSaving) {
+    std::ofstream(component + "/QUAD_001.KWD") << "x\n";
+    const Run_Result r = Run(" QUAD", "close\n", "yes\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.log.find("ohne vorherige"), std::string::npos);
+    EXPECT_FALSE(fs::exists(component + "/QUAD_001.KWD"));
+}
+
+TEST_F(KwintProgram, AScriptThatEndsFirstEndsTheProgramWithoutSaving) {
+    const Run_Result r = Run(" QUAD", "");
+    EXPECT_EQ(r.status, 5);
+    EXPECT_NE(r.log.find("keine weiteren Eingaben"), std::string::npos) << r.log;
+}
+
+TEST_F(KwintProgram, VemoenvCreatesTheComponentAndRunsTheInputModuleInIt) {
+    const std::string env = "cd " + dir + " && env -u DATA -u EXEC -u TEMP -u DRAM HOME=" + dir +
+                            " VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir + " VEMO_LOG=" + dir +
+                            "/log VEMO_WINDOWS=" + dir + "/windows VEMO_INPUT_SCRIPT=" + dir +
+                            "/script VEMO_ANSWERS=" + dir + "/answers ";
+    auto run = [&](const std::string& arguments) {
+        const int raw = std::system(
+            (env + "timeout 120 " + Vemoenv + " " + arguments + " > " + dir + "/out 2>&1").c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    EXPECT_EQ(run("create QUAD 'Decke \xC3\xBC"
+                  "ber EG' 104 Wohnhaus"),
+              0)
+        << Read_Text(dir + "/out");
+    EXPECT_EQ(Read_Text(dir + "/out"), dir + "/ROOT/QUAD\n");
+    EXPECT_EQ(Read_Text(dir + "/ROOT/QUAD/VEMOENV.CUR"),
+              "IDENT=QUAD\nNAME=Decke \xC3\xBC"
+              "ber EG\nAPPNR=104\nOBJID=1\nPROJECT=Wohnhaus\n");
+    EXPECT_EQ(run("create QUAD other 104"), 3);  // exists already
+    EXPECT_EQ(run("create QUADX other 104"), 2); // identifier too long
+    EXPECT_EQ(run("create ABCD other x"), 2);    // no application number
+    EXPECT_EQ(run("create ABCD other 4"), 0);
+    EXPECT_NE(Read_Text(dir + "/ROOT/ABCD/VEMOENV.CUR").find("OBJID=2\n"), std::string::npos);
+    EXPECT_EQ(run("kwint NONE"), 3);
+    EXPECT_EQ(run(""), 1);
+    // The input module in the component's folder, ended by the script through the close box.
+    std::ofstream(dir + "/script") << "frame 2\nclose\n";
+    std::ofstream(dir + "/answers") << "yes\n";
+    EXPECT_EQ(run("kwint QUAD"), 0) << Read_Text(dir + "/out") << Read_Text(dir + "/log");
+    EXPECT_NE(Read_Text(dir + "/log").find("Ende der Eingabe"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(dir + "/ROOT/TEMP"));
+    EXPECT_TRUE(fs::is_directory(dir + "/ROOT/DRAM"));
+    EXPECT_EQ(Png_Size(dir + "/frame.png"), (std::pair{640, 480}));
+}
+
+} // namespace

@@ -1,0 +1,610 @@
+// The recording stand-in of the services that the frame calls in the object subsystems (and
+// of the model file's save and load): it takes the place of their modules in the link of the
+// frame's tests, writes every call of a command with its arguments into the call list (the
+// questions about counts and numbers only answer), and answers from the counts a test sets (the
+// selection, the planes, the modellable objects).
+#include "kwint/app/tests/kwservices_double.h"
+
+#include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwplanesheet.h"
+#include "kwint/geometry/kwcheck.h"
+#include "kwint/geometry/kwclean.h"
+#include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/kwpointsheet.h"
+#include "kwint/geometry/kwpolyline.h"
+#include "kwint/geometry/kwpointpick.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinecreate.h"
+#include "kwint/geometry/kwlinesel.h"
+#include "kwint/geometry/kwlinegroup.h"
+#include "kwint/geometry/kwlinelist.h"
+#include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareasheet.h"
+#include "kwint/positions/kwareapick.h"
+#include "kwint/positions/kwsoil.h"
+#include "kwint/positions/kwdispl.h"
+#include "kwint/positions/kwdisplpick.h"
+#include "kwint/loads/kwaload.h"
+#include "kwint/loads/kwaloadview.h"
+#include "kwint/loads/kwlload.h"
+#include "kwint/loads/kwlloadpick.h"
+#include "kwint/loads/kwloadcount.h"
+#include "kwint/loads/kwloadcopy.h"
+#include "kwint/loads/kwpload.h"
+#include "kwint/loads/kwploadsheet.h"
+#include "kwint/loads/kwlclink.h"
+#include "kwint/loads/kwwheel.h"
+#include "kwint/loads/kwwheelsheet.h"
+#include "kwint/modelling/kwmodel.h"
+#include "kwint/modelling/kwgrid.h"
+#include "kwint/modelling/kwrotgen.h"
+#include "kwint/modelling/kwmacro.h"
+#include "kwint/modelling/kwimport.h"
+#include "kwint/modelling/kwdelete.h"
+#include "kwint/modelling/kwmove.h"
+#include "kwint/modelling/kwrotate.h"
+#include "kwint/modelling/kwscale.h"
+#include "kwint/modelling/kwmirror.h"
+#include "kwint/modelling/kwalign.h"
+#include "kwint/modelling/kwintersect.h"
+#include "kwint/modelling/kwgroupedit.h"
+#include "kwint/modelling/kwsellist.h"
+#include "kwint/modelling/kwrenumber.h"
+#include "kwint/modelling/kwdetail.h"
+#include "kwint/modelling/kwctrlpt.h"
+#include "kwint/modelling/kwctrledit.h"
+#include "kwint/classes/kwbeamload.h"
+#include "kwint/classes/kwbeamtree.h"
+#include "kwint/classes/kwimperf.h"
+#include "kwint/classes/kwimperfedit.h"
+#include "kwint/btnkwint2/fwbemops.h"
+#include "kwint/btnkwint2/stbemops.h"
+#include "kwint/btnkwint2/bemopsheet.h"
+#include "kwint/app/kwdata.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+Service_State state;
+std::vector<std::string> calls;
+char plane_storage[16][8];
+
+std::string Arg(int v) {
+    return std::to_string(v);
+}
+std::string Arg(const char* v) {
+    return v ? std::string("\"") + v + "\"" : std::string("null");
+}
+std::string Arg(const void* v) {
+    return v ? "object" : "null";
+}
+std::string Arg(const int* v) {
+    return v ? "out" : "null";
+}
+template <class... T> void Record(const char* name, T... args) {
+    std::string call = std::string(name) + "(";
+    [[maybe_unused]] bool first = true;
+    ((call += (first ? "" : ", ") + Arg(args), first = false), ...);
+    calls.push_back(call + ")");
+}
+} // namespace
+
+Service_State& Services() {
+    return state;
+}
+std::vector<std::string>& Service_Calls() {
+    return calls;
+}
+void Reset_Services() {
+    state = Service_State();
+    calls.clear();
+}
+bool Service_Called(const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+int Service_Call_Count(const std::string& name) {
+    int n = 0;
+    for (const std::string& c : calls)
+        if (c.compare(0, name.size() + 1, name + "(") == 0) ++n;
+    return n;
+}
+
+// geometry/kwplane
+int Count_Planes(void) {
+    Service_State& s = state;
+    return s.planes;
+}
+Model_Plane* Get_Plane_By_Index(int index) {
+    Service_State& s = state;
+    return index >= 0 && index < s.planes && index < 16
+               ? reinterpret_cast<Model_Plane*>(&plane_storage[index])
+               : nullptr;
+}
+void Create_Default_Plane(void) {
+    Record("Create_Default_Plane");
+}
+
+// geometry/kwplanesheet
+void Define_New_Plane(void) {
+    Record("Define_New_Plane");
+}
+void Manage_Planes(void) {
+    Record("Manage_Planes");
+}
+
+// geometry/kwcheck
+void Check_Data_State(void) {
+    Record("Check_Data_State");
+}
+
+// geometry/kwclean
+void Clean_Data_State(void) {
+    Record("Clean_Data_State");
+}
+void Run_After_Load_Cleanup(void) {
+    Record("Run_After_Load_Cleanup");
+}
+
+// geometry/kwpoint
+void Init_Points(void) {
+    Record("Init_Points");
+}
+int Count_Selected_Points(void) {
+    Service_State& s = state;
+    return s.points;
+}
+
+// geometry/kwpointsheet
+void Create_Points_Numerically(void) {
+    Record("Create_Points_Numerically");
+}
+void Create_Points_Manually(void) {
+    Record("Create_Points_Manually");
+}
+void Edit_Support_Of_Selected_Points(void) {
+    Record("Edit_Support_Of_Selected_Points");
+}
+void Edit_Generation_Of_Selected_Points(void) {
+    Record("Edit_Generation_Of_Selected_Points");
+}
+void Edit_Selected_Point_Loads(void) {
+    Record("Edit_Selected_Point_Loads");
+}
+void Edit_Selected_Points_Displacements(void) {
+    Record("Edit_Selected_Points_Displacements");
+}
+
+// geometry/kwpolyline
+void Create_Polyline(void) {
+    Record("Create_Polyline");
+}
+
+// geometry/kwpointpick
+void Deselect_All_Points(void) {
+    Service_State& s = state;
+    Record("Deselect_All_Points");
+    s.points = 0;
+}
+int Get_First_Selected_Point_Number(void) {
+    Service_State& s = state;
+    return s.points > 0 ? s.first_point : 0;
+}
+
+// geometry/kwline
+void Init_Line_List(void) {
+    Record("Init_Line_List");
+}
+int Count_Selected_Lines(void) {
+    Service_State& s = state;
+    return s.lines;
+}
+int Get_First_Selected_Line_Number(void) {
+    Service_State& s = state;
+    return s.lines > 0 ? s.first_line : 0;
+}
+void Deselect_All_Lines(void) {
+    Service_State& s = state;
+    Record("Deselect_All_Lines");
+    s.lines = 0;
+}
+
+// geometry/kwlinecreate
+void Create_Lines_Manually(void) {
+    Record("Create_Lines_Manually");
+}
+
+// geometry/kwlinesel
+void Edit_Selected_Lines_Hinges(void) {
+    Record("Edit_Selected_Lines_Hinges");
+}
+void Edit_Support_Of_Selected_Lines(void) {
+    Record("Edit_Support_Of_Selected_Lines");
+}
+void Edit_Design_Options_Of_Selection(void) {
+    Record("Edit_Design_Options_Of_Selection");
+}
+void Edit_Selected_Beams_Properties(void) {
+    Record("Edit_Selected_Beams_Properties");
+}
+void Edit_Material_Of_Selection_Beams(void) {
+    Record("Edit_Material_Of_Selection_Beams");
+}
+void Edit_Generation_Of_Selected_Lines(void) {
+    Record("Edit_Generation_Of_Selected_Lines");
+}
+
+// geometry/kwlinegroup
+void Create_Line_Group(int kind) {
+    Record("Create_Line_Group", kind);
+}
+
+// geometry/kwlinelist
+void Edit_Selected_Line_Loads(void) {
+    Record("Edit_Selected_Line_Loads");
+}
+void Edit_Selected_Beam_Loads(void) {
+    Record("Edit_Selected_Beam_Loads");
+}
+void Edit_Selected_Beam_Imperfections(void) {
+    Record("Edit_Selected_Beam_Imperfections");
+}
+void Clear_Selection_List_Marks(void) {
+    Record("Clear_Selection_List_Marks");
+}
+
+// positions/kwarea
+void Init_Area_List(void) {
+    Record("Init_Area_List");
+}
+
+// positions/kwareasheet
+void Create_Area_Object(int kind) {
+    Record("Create_Area_Object", kind);
+}
+void Create_Position_Group(void) {
+    Record("Create_Position_Group");
+}
+void Edit_Selected_Areas_Generation(int kind) {
+    Record("Edit_Selected_Areas_Generation", kind);
+}
+void Edit_Design_Options_Of_Positions(void) {
+    Record("Edit_Design_Options_Of_Positions");
+}
+void Edit_Selected_Areas_Material(int kind) {
+    Record("Edit_Selected_Areas_Material", kind);
+}
+void Edit_Selected_Area_Loads(void) {
+    Record("Edit_Selected_Area_Loads");
+}
+
+// positions/kwareapick
+void Deselect_All_Areas(void) {
+    Service_State& s = state;
+    Record("Deselect_All_Areas");
+    for (int& a : s.areas)
+        a = 0;
+}
+int Count_Selected_Areas_Of_Kind(int kind) {
+    Service_State& s = state;
+    return kind >= 1 && kind <= 4 ? s.areas[kind] : 0;
+}
+
+// positions/kwsoil
+void Reset_Soil_Row_Template(void) {
+    Record("Reset_Soil_Row_Template");
+}
+
+// positions/kwdispl
+int Count_Selected_Displacements(void) {
+    Service_State& s = state;
+    return s.displacements;
+}
+
+// positions/kwdisplpick
+void Init_Support_Displacements(void) {
+    Record("Init_Support_Displacements");
+}
+void Deselect_All_Support_Displacements(void) {
+    Service_State& s = state;
+    Record("Deselect_All_Support_Displacements");
+    s.displacements = 0;
+}
+
+// loads/kwaload
+void Init_Area_Load_Module(void) {
+    Record("Init_Area_Load_Module");
+}
+int Count_Selected_Area_Loads(void) {
+    Service_State& s = state;
+    return s.area_loads;
+}
+
+// loads/kwaloadview
+void Deselect_All_Area_Loads(void) {
+    Service_State& s = state;
+    Record("Deselect_All_Area_Loads");
+    s.area_loads = 0;
+}
+
+// loads/kwlload
+void Init_Line_Load_Module(void) {
+    Record("Init_Line_Load_Module");
+}
+int Count_Selected_Line_Loads(void) {
+    Service_State& s = state;
+    return s.line_loads;
+}
+
+// loads/kwlloadpick
+void Deselect_All_Line_Loads(void) {
+    Service_State& s = state;
+    Record("Deselect_All_Line_Loads");
+    s.line_loads = 0;
+}
+
+// loads/kwloadcount
+int Count_Loads_Of_Loadcase(int key) {
+    (void)key;
+    return 0;
+}
+
+// loads/kwloadcopy
+void Copy_Or_Move_Load_Images_Sheet(void) {
+    Record("Copy_Or_Move_Load_Images_Sheet");
+}
+
+// loads/kwpload
+void Init_Point_Loads(void) {
+    Record("Init_Point_Loads");
+}
+int Count_Selected_Point_Loads(void) {
+    Service_State& s = state;
+    return s.point_loads;
+}
+
+// loads/kwploadsheet
+void Deselect_All_Point_Loads(void) {
+    Service_State& s = state;
+    Record("Deselect_All_Point_Loads");
+    s.point_loads = 0;
+}
+
+// loads/kwlclink
+void Install_Loadcase_Import(int on) {
+    Record("Install_Loadcase_Import", on);
+}
+
+// loads/kwwheel
+void Init_Wheel_Loads(void) {
+    Record("Init_Wheel_Loads");
+}
+
+// loads/kwwheelsheet
+int Edit_Wheel_Loads(Wheel_Lane* lane) {
+    Record("Edit_Wheel_Loads", lane);
+    return 0;
+}
+
+// modelling/kwmodel
+int Count_Modellable_Objects(int* points, int* lines) {
+    Service_State& s = state;
+    Record("Count_Modellable_Objects", points, lines);
+    if (points) *points = s.modellable_points;
+    if (lines) *lines = s.modellable_lines;
+    return 1;
+}
+void Edit_Loads_Table(void) {
+    Record("Edit_Loads_Table");
+}
+void Move_Selected_To_System_Layer(void) {
+    Record("Move_Selected_To_System_Layer");
+}
+
+// modelling/kwgrid
+void Generate_Orthogonal_Grid(void) {
+    Record("Generate_Orthogonal_Grid");
+}
+
+// modelling/kwrotgen
+void Generate_Rotational_Structure(void) {
+    Record("Generate_Rotational_Structure");
+}
+
+// modelling/kwmacro
+void Create_Rectangle(void) {
+    Record("Create_Rectangle");
+}
+void Create_Circle(void) {
+    Record("Create_Circle");
+}
+
+// modelling/kwimport
+void Import_Lines_And_Points(void) {
+    Record("Import_Lines_And_Points");
+}
+
+// modelling/kwdelete
+void Delete_Selected_Objects(void) {
+    Record("Delete_Selected_Objects");
+}
+
+// modelling/kwmove
+int Move_Modelling_Objects(const char* title, int duplicate_allowed, int buttons, int points,
+                           int lines) {
+    Record("Move_Modelling_Objects", title, duplicate_allowed, buttons, points, lines);
+    return 0;
+}
+
+// modelling/kwrotate
+int Rotate_Modelling_Objects(const char* title, int duplicate_allowed, int buttons, int points,
+                             int lines) {
+    Record("Rotate_Modelling_Objects", title, duplicate_allowed, buttons, points, lines);
+    return 0;
+}
+
+// modelling/kwscale
+int Resize_Modelling_Objects(const char* title, int duplicate_allowed, int buttons, int points,
+                             int lines) {
+    Record("Resize_Modelling_Objects", title, duplicate_allowed, buttons, points, lines);
+    return 0;
+}
+
+// modelling/kwmirror
+void* Mirror_Modelling_Objects(const char* title, int duplicate_allowed, int buttons, int points,
+                               int lines) {
+    Record("Mirror_Modelling_Objects", title, duplicate_allowed, buttons, points, lines);
+    return nullptr;
+}
+
+// modelling/kwalign
+int Align_Points_Sheet(const char* title) {
+    Record("Align_Points_Sheet", title);
+    return 0;
+}
+
+// modelling/kwintersect
+int Intersect_Lines(void) {
+    Record("Intersect_Lines");
+    return 0;
+}
+
+// modelling/kwgroupedit
+void Edit_Groups(void) {
+    Record("Edit_Groups");
+}
+
+// modelling/kwsellist
+void Create_Selection_List(void) {
+    Record("Create_Selection_List");
+}
+
+// modelling/kwrenumber
+void Renumber_Objects(void) {
+    Record("Renumber_Objects");
+}
+
+// modelling/kwdetail
+void Edit_Detail_Points(void) {
+    Record("Edit_Detail_Points");
+}
+
+// modelling/kwctrlpt
+void Init_Control_Points(void) {
+    Record("Init_Control_Points");
+}
+
+// modelling/kwctrledit
+void Edit_Control_Points(void) {
+    Record("Edit_Control_Points");
+}
+
+// classes/kwbeamload
+void Init_Frame_Beam_Loads(void) {
+    Record("Init_Frame_Beam_Loads");
+}
+int Count_Selected_Beam_Load_Groups(void) {
+    Service_State& s = state;
+    return s.member_loads;
+}
+int Count_Selected_Beam_Special_Loads(void) {
+    Service_State& s = state;
+    return s.special_loads;
+}
+
+// classes/kwbeamtree
+void Deselect_All_Beam_Load_Groups(void) {
+    Service_State& s = state;
+    Record("Deselect_All_Beam_Load_Groups");
+    s.member_loads = 0;
+}
+void Deselect_All_Beam_Temperatures(void) {
+    Service_State& s = state;
+    Record("Deselect_All_Beam_Temperatures");
+    s.special_loads = 0;
+}
+void Deselect_All_Beam_Self_Weights(void) {
+    Service_State& s = state;
+    Record("Deselect_All_Beam_Self_Weights");
+    s.special_loads = 0;
+}
+
+// classes/kwimperf
+void Init_Imperfection_List(void) {
+    Record("Init_Imperfection_List");
+}
+int Count_Selected_Imperfections(void) {
+    Service_State& s = state;
+    return s.imperfections;
+}
+
+// classes/kwimperfedit
+void Deselect_Imperfections(void) {
+    Service_State& s = state;
+    Record("Deselect_Imperfections");
+    s.imperfections = 0;
+}
+
+// btnkwint2/fwbemops
+int Set_Position_BemeOps_Level(int level) {
+    Record("Set_Position_BemeOps_Level", level);
+    return level;
+}
+int Set_Creep_Options(int on) {
+    Record("Set_Creep_Options", on);
+    return on;
+}
+int Set_Exposure_Options(int on) {
+    Record("Set_Exposure_Options", on);
+    return on;
+}
+int Set_Extended_Checks(int on) {
+    Record("Set_Extended_Checks", on);
+    return on;
+}
+int Set_Position_BemeOps_Pages(int pages) {
+    Record("Set_Position_BemeOps_Pages", pages);
+    return pages;
+}
+int Set_Surface_Deflection_Section(int on) {
+    Record("Set_Surface_Deflection_Section", on);
+    return on;
+}
+
+// btnkwint2/stbemops
+int Set_Beam_Creep_Options(int on) {
+    Record("Set_Beam_Creep_Options", on);
+    return on;
+}
+int Set_Beam_Exposure_Options(int on) {
+    Record("Set_Beam_Exposure_Options", on);
+    return on;
+}
+int Set_Member_General_Section(int on) {
+    Record("Set_Member_General_Section", on);
+    return on;
+}
+
+// btnkwint2/bemopsheet
+int Set_Beam_BemeOps_Pages(int pages) {
+    Record("Set_Beam_BemeOps_Pages", pages);
+    return pages;
+}
+int Set_Beam_BemeOps_Level(int level) {
+    Record("Set_Beam_BemeOps_Level", level);
+    return level;
+}
+
+// app/kwdata
+void Load_Data_State(void) {
+    Record("Load_Data_State");
+}
+void Save_Data_State(void) {
+    Record("Save_Data_State");
+}
+void Save_Data_State_As(void) {
+    Record("Save_Data_State_As");
+}
+void Reload_Saved_State(void) {
+    Record("Reload_Saved_State");
+}

@@ -1,0 +1,24 @@
+// The recording stand-in of the object subsystems' services for the frame's tests: the answers
+// it gives and the calls it saw.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Service_State {
+    int points = 0, lines = 0;
+    int areas[5] = {0, 0, 0, 0, 0}; // selected areas by kind 1 .. 4
+    int area_loads = 0, line_loads = 0, point_loads = 0, displacements = 0;
+    int member_loads = 0, special_loads = 0, imperfections = 0;
+    int first_point = 0, first_line = 0; // numbers of the first selected point and line
+    int planes = 0;
+    int modellable_points = 0, modellable_lines = 0;
+};
+
+Service_State& Services();
+// The calls, each written "Name(argument, ...)": numbers as they are, texts in quotes, objects
+// as object or null.
+std::vector<std::string>& Service_Calls();
+void Reset_Services();
+bool Service_Called(const std::string& call);
+int Service_Call_Count(const std::string& name);

@@ -1,0 +1,30 @@
+#include "kwint/btnkwint2/fwbemops.h"
+
+namespace {
+int position_level = 0; // 0 until the frame sets it; acts as 1
+int creep_enabled = 1;
+int exposure_enabled = 0;
+int extended_checks = 0;
+int position_pages = 23; // general page, DIN 1045, DIN 1045-1, Eurocode 2
+int deflection_section = 0;
+} // namespace
+
+int Set_Position_BemeOps_Level(int level) {
+    position_level = extended_checks ? 2 : level;
+    return level;
+}
+int Set_Creep_Options(int on) {
+    return creep_enabled = on;
+}
+int Set_Exposure_Options(int on) {
+    return exposure_enabled = on;
+}
+int Set_Extended_Checks(int on) {
+    return extended_checks = on;
+}
+int Set_Position_BemeOps_Pages(int pages) {
+    return position_pages = pages;
+}
+int Set_Surface_Deflection_Section(int on) {
+    return deflection_section = on;
+}

@@ -1,0 +1,13 @@
+#include "kwint/classes/kwbeamload.h"
+
+// Nothing of the plane-frame and rotational-shell classes is held yet: these operations keep no
+// objects, so there is nothing to count, select or edit, and every answer is that of an empty
+// model.
+
+void Init_Frame_Beam_Loads(void) {}
+int Count_Selected_Beam_Load_Groups(void) {
+    return 0;
+}
+int Count_Selected_Beam_Special_Loads(void) {
+    return 0;
+}

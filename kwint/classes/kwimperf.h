@@ -1,0 +1,8 @@
+// Imperfections of the plane-frame class: their list. State: the list and the number of
+// selected imperfections. Called by the start-up (once) and the main menu.
+#pragma once
+
+// Once per run: empty list, the pick kind registered.
+void Init_Imperfection_List(void);
+// Number of selected imperfections.
+int Count_Selected_Imperfections(void);

@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the input module's sheets into pictures/ (24-bit BMP, light grey
+(192, 192, 192) is transparent):
+- kwbuts.bmp (280 x 208): the faces of the main window's buttons, 28 x 26 each; the face of
+  button code c at x = 28 ((c - 1) % 10), y = 26 ((c - 1) // 10). Each face carries a small
+  picture of its command family and the code in a 3 x 5 pixel figure font.
+- startbut.bmp (56 x 26): the quick-start button.
+- finish.bmp (55 x 70): the picture of the exit dialog (a chequered flag).
+- kwinfo0.bmp .. kwinfo4.bmp (64 x 64): the information box's picture per problem class
+  (folded plate, wall, plate, plane frame, rotational shell).
+- NAD/Nad-EC2-Button.bmp, ctrlpntb.bmp, dtlnchwb.bmp (28 x 26): the verification editor's
+  extra buttons (national annexes, control points, detail points)."""
+import os
+import sys
+
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "..", "talmurix", "data"))
+from bmpdraw import canvas, write_bmp  # noqa: E402
+
+GREY = (192, 192, 192)
+BLACK, WHITE, RED, BLUE, GREEN = (0, 0, 0), (255, 255, 255), (210, 0, 0), (0, 64, 223), (0, 150, 0)
+YELLOW, BROWN = (239, 200, 0), (150, 100, 40)
+OUT = os.path.join(here, "pictures")
+
+DIGITS = {
+    "0": ["111", "101", "101", "101", "111"], "1": ["010", "110", "010", "010", "111"],
+    "2": ["111", "001", "111", "100", "111"], "3": ["111", "001", "011", "001", "111"],
+    "4": ["101", "101", "111", "001", "001"], "5": ["111", "100", "111", "001", "111"],
+    "6": ["111", "100", "111", "101", "111"], "7": ["111", "001", "010", "010", "010"],
+    "8": ["111", "101", "111", "101", "111"], "9": ["111", "101", "111", "001", "111"],
+}
+
+
+def figure(px, x, y, text, colour):
+    for k, ch in enumerate(text):
+        for r, row in enumerate(DIGITS[ch]):
+            for c, bit in enumerate(row):
+                if bit == "1":
+                    px[y + r][x + 4 * k + c] = colour
+
+
+def outline(line, x0, y0, x1, y1, c):
+    line(x0, y0, x1, y0, c)
+    line(x1, y0, x1, y1, c)
+    line(x1, y1, x0, y1, c)
+    line(x0, y1, x0, y0, c)
+
+
+def arrow(line, x0, y0, x1, y1, c):
+    line(x0, y0, x1, y1, c)
+    dx, dy = x1 - x0, y1 - y0
+    n = max(abs(dx), abs(dy), 1)
+    ux, uy = dx / n, dy / n
+    for s in (1, -1):
+        line(x1, y1, round(x1 - 4 * ux + 3 * s * uy), round(y1 - 4 * uy - 3 * s * ux), c)
+
+
+# The family of each code: its picture.
+def face(px, rect, line, code, x, y):
+    if code in (15, 16, 17, 18, 19, 65, 43):  # loads: arrows down onto a bar
+        rect(x + 4, y + 15, x + 23, y + 16, BROWN)
+        for ax in (8, 14, 20):
+            arrow(line, x + ax, y + 3, x + ax, y + 13, RED)
+    elif 27 <= code <= 32:  # camera: turning and distance
+        d = {27: (14, 16, 14, 4), 28: (6, 14, 22, 14), 29: (20, 10, 6, 10), 30: (6, 10, 20, 10),
+             31: (14, 4, 14, 16), 32: (22, 14, 6, 14)}[code]
+        arrow(line, x + d[0], y + d[1], x + d[2], y + d[3], BLUE)
+    elif code in (11, 12, 13):  # zoom: a magnifying glass
+        outline(line, x + 5, y + 3, x + 14, y + 12, BLACK)
+        line(x + 14, y + 12, x + 20, y + 17, BLACK)
+    elif code == 22:  # help
+        rect(x + 9, y + 3, x + 17, y + 5, BLUE)
+        rect(x + 16, y + 5, x + 18, y + 10, BLUE)
+        rect(x + 12, y + 10, x + 15, y + 12, BLUE)
+        rect(x + 12, y + 15, x + 15, y + 17, BLUE)
+    elif code == 23:  # end: a red cross
+        for k in range(-1, 2):
+            line(x + 6 + k, y + 3, x + 20 + k, y + 17, RED)
+            line(x + 20 + k, y + 3, x + 6 + k, y + 17, RED)
+    elif code == 46:  # save: a disk
+        rect(x + 6, y + 3, x + 21, y + 17, BLUE)
+        rect(x + 9, y + 3, x + 18, y + 8, WHITE)
+        rect(x + 9, y + 12, x + 18, y + 17, BLACK)
+    elif code in (51, 52, 53, 54, 64):  # deselect: a crossed-out frame
+        outline(line, x + 5, y + 4, x + 21, y + 16, BLACK)
+        line(x + 5, y + 16, x + 21, y + 4, RED)
+    elif code in (35, 36, 39, 40, 41, 42, 66):  # planes and areas: a slanted plane
+        for k in range(10):
+            line(x + 4 + k, y + 16 - k, x + 14 + k, y + 16 - k, GREEN if code != 40 else GREY)
+        outline(line, x + 4, y + 7, x + 23, y + 16, BLACK)
+    elif code in (37, 44, 45, 48, 24, 68):  # lines and members: a chain
+        line(x + 4, y + 15, x + 22, y + 5, BLACK)
+        for px_, py_ in ((4, 15), (13, 10), (22, 5)):
+            rect(x + px_ - 1, y + py_ - 1, x + px_ + 1, y + py_ + 1, RED)
+    else:  # the rest: a framed field in the colour of its group
+        colour = YELLOW if code <= 10 else GREEN if code <= 21 else BLUE
+        rect(x + 5, y + 4, x + 22, y + 15, colour)
+        outline(line, x + 5, y + 4, x + 22, y + 15, BLACK)
+    figure(px, x + 28 - 4 * len(str(code)) - 1, y + 20, str(code), BLACK)
+
+
+def strip():
+    px, rect, line = canvas(280, 208, GREY)
+    for code in range(1, 81):
+        face(px, rect, line, code, 28 * ((code - 1) % 10), 26 * ((code - 1) // 10))
+    write_bmp(os.path.join(OUT, "kwbuts.bmp"), px)
+
+
+def start_button():
+    px, rect, line = canvas(56, 26, GREY)
+    rect(2, 3, 53, 22, GREEN)
+    outline(line, 2, 3, 53, 22, BLACK)
+    for k in range(8):  # a triangle pointing right: "run"
+        line(8 + k, 6 + k, 8 + k, 19 - k, WHITE)
+    rect(22, 10, 49, 15, WHITE)
+    write_bmp(os.path.join(OUT, "startbut.bmp"), px)
+
+
+def finish():
+    px, rect, line = canvas(55, 70, GREY)
+    rect(6, 4, 8, 66, BROWN)  # the pole
+    for r in range(5):
+        for c in range(8):
+            rect(9 + 5 * c, 6 + 5 * r, 13 + 5 * c, 10 + 5 * r, BLACK if (r + c) % 2 else WHITE)
+    write_bmp(os.path.join(OUT, "finish.bmp"), px)
+
+
+def info(cls):
+    px, rect, line = canvas(64, 64, GREY)
+    if cls == 0:  # folded plate: two slanted plates
+        for k in range(20):
+            line(8 + k, 44 - k, 28 + k, 44 - k, BLUE)
+            line(36 + k, 24 + k, 56, 24 + k, GREEN)
+    elif cls == 1:  # wall: a standing plate with its load
+        rect(20, 16, 44, 56, BLUE)
+        for ax in (24, 32, 40):
+            arrow(line, ax, 2, ax, 14, RED)
+    elif cls == 2:  # plate: a slab on two supports
+        rect(6, 28, 58, 34, BLUE)
+        for sx in (10, 52):
+            for k in range(6):
+                line(sx - k, 36 + k, sx + k, 36 + k, BLACK)
+    elif cls == 3:  # plane frame: two columns and a beam
+        rect(10, 14, 13, 56, BLACK)
+        rect(50, 14, 53, 56, BLACK)
+        rect(10, 12, 53, 15, BLACK)
+    else:  # rotational shell: a dome over its axis
+        for k in range(24):
+            w = int((24 * 24 - k * k) ** 0.5)
+            line(32 - w, 52 - k, 32 + w, 52 - k, GREEN if k % 4 else BLUE)
+        line(32, 4, 32, 60, RED)
+    write_bmp(os.path.join(OUT, "kwinfo%d.bmp" % cls), px)
+
+
+def extra(path, colour, letter_rows):
+    px, rect, line = canvas(28, 26, GREY)
+    rect(3, 3, 24, 22, colour)
+    outline(line, 3, 3, 24, 22, BLACK)
+    for r, row in enumerate(letter_rows):
+        for c, bit in enumerate(row):
+            if bit == "1":
+                rect(6 + 4 * c, 6 + 3 * r, 8 + 4 * c, 7 + 3 * r, WHITE)
+    write_bmp(os.path.join(OUT, path), px)
+
+
+os.makedirs(os.path.join(OUT, "NAD"), exist_ok=True)
+strip()
+start_button()
+finish()
+for cls in range(5):
+    info(cls)
+extra(os.path.join("NAD", "Nad-EC2-Button.bmp"), BLUE, ["10001", "11001", "10101", "10011", "10001"])
+extra("ctrlpntb.bmp", GREEN, ["01110", "10000", "10000", "10000", "01110"])
+extra("dtlnchwb.bmp", RED, ["11100", "10010", "10010", "10010", "11100"])

@@ -1,0 +1,6 @@
+// The check of the data state: the sheet that lists the warnings about the model.
+// Called by the main menu (button 49, frame menu "Datenzustand") and the exit dialog.
+#pragma once
+
+// The sheet of the data-state check with its warnings (critical ones in bold).
+void Check_Data_State(void);

@@ -1,0 +1,7 @@
+#include "kwint/geometry/kwlinegroup.h"
+
+// Nothing of the geometry of points, lines and planes is held yet: these operations keep no
+// objects, so there is nothing to count, select or edit, and every answer is that of an empty
+// model.
+
+void Create_Line_Group(int) {}

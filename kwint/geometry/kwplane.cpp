@@ -1,0 +1,13 @@
+#include "kwint/geometry/kwplane.h"
+
+// Nothing of the geometry of points, lines and planes is held yet: these operations keep no
+// objects, so there is nothing to count, select or edit, and every answer is that of an empty
+// model.
+
+int Count_Planes(void) {
+    return 0;
+}
+Model_Plane* Get_Plane_By_Index(int) {
+    return nullptr;
+}
+void Create_Default_Plane(void) {}

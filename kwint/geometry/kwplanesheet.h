@@ -1,0 +1,8 @@
+// The plane sheets of the main menu: a new plane and the plane management.
+// Called by the main menu (buttons 35 and 36, frame menu "Ebenen+Gruppen").
+#pragma once
+
+// "Ebene definieren": a plane through three selected points or from the creation sheet.
+void Define_New_Plane(void);
+// "Ebenen bearbeiten": the plane management sheet.
+void Manage_Planes(void);

@@ -1,0 +1,10 @@
+#include "kwint/geometry/kwpointpick.h"
+
+// Nothing of the geometry of points, lines and planes is held yet: these operations keep no
+// objects, so there is nothing to count, select or edit, and every answer is that of an empty
+// model.
+
+void Deselect_All_Points(void) {}
+int Get_First_Selected_Point_Number(void) {
+    return 0;
+}

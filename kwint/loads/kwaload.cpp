@@ -1,0 +1,9 @@
+#include "kwint/loads/kwaload.h"
+
+// Nothing of the loads is held yet: these operations keep no objects, so there is nothing to
+// count, select or edit, and every answer is that of an empty model.
+
+void Init_Area_Load_Module(void) {}
+int Count_Selected_Area_Loads(void) {
+    return 0;
+}

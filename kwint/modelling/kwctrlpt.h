@@ -1,0 +1,6 @@
+// Control points of the plane-frame class: their list. State: the list and whether control
+// points are on. Called by the start-up (once).
+#pragma once
+
+// Once at start-up: control points on for the plane-frame class; the pick kind registered.
+void Init_Control_Points(void);

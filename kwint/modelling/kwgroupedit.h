@@ -1,0 +1,6 @@
+// The group editor "Objektgruppierungen".
+// Called by the main menu (button 47).
+#pragma once
+
+// Runs the sheet.
+void Edit_Groups(void);

@@ -1,0 +1,7 @@
+// Mirroring objects: the palette sheet "Objekte spiegeln".
+// Called by the frame menu and the palette commands.
+#pragma once
+
+// The palette sheet; the object it made, or none.
+void* Mirror_Modelling_Objects(const char* title, int duplicate_allowed, int buttons, int points,
+                               int lines);

@@ -1,0 +1,12 @@
+// The modelling command frame: the count of the modellable objects before every modelling
+// command, the load-image table of the problem class and the move into the system layer.
+// Called by the main menu, its frame menu and the palette commands.
+#pragma once
+
+// Marks and counts the selected points and lines that modelling may change; the count text goes
+// to the message line.
+int Count_Modellable_Objects(int* points, int* lines);
+// "Lastbilder tabellarisch": the load-image table of the problem class.
+void Edit_Loads_Table(void);
+// "in Systemfolie verschieben".
+void Move_Selected_To_System_Layer(void);

@@ -1,0 +1,7 @@
+// Scaling objects: the palette sheet "Objekte skalieren".
+// Called by the frame menu and the palette commands.
+#pragma once
+
+// The palette sheet.
+int Resize_Modelling_Objects(const char* title, int duplicate_allowed, int buttons, int points,
+                             int lines);

@@ -1,0 +1,8 @@
+// Area selection: the deselection of all areas and the count of selected areas by kind.
+// Called by the main menu and its selection state.
+#pragma once
+
+// Every selected area leaves the selection; the menu state follows.
+void Deselect_All_Areas(void);
+// Selected areas of kind 1 positions, 2 openings, 3 reinforcements, 4 load areas.
+int Count_Selected_Areas_Of_Kind(int kind);

@@ -1,0 +1,7 @@
+#include "kwint/positions/kwdisplpick.h"
+
+// Nothing of the positions and supports is held yet: these operations keep no objects, so there
+// is nothing to count, select or edit, and every answer is that of an empty model.
+
+void Init_Support_Displacements(void) {}
+void Deselect_All_Support_Displacements(void) {}

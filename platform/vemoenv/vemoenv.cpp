@@ -1,0 +1,180 @@
+// vemoenv: the project environment of the suite on one machine. It keeps the components under
+// HOME/ROOT, one folder per component named by its identifier, with the current object of the
+// component in the file VEMOENV.CUR of that folder ("key=value" lines: IDENT, NAME, APPNR,
+// OBJID, PROJECT), and runs the input module in a component's folder with the environment that
+// the programs read (platform/vemowin/core.h):
+//   vemoenv create IDENT NAME APPNR [PROJECT]   makes the component (the folder must be new)
+//   vemoenv kwint IDENT [ARG ...]               runs kwint IDENT [ARG ...] in its folder
+// EXEC (the program folder, where kwint lies) defaults to the build's kwint folder, DATA to
+// EXEC, TEMP to HOME/ROOT/TEMP and DRAM to HOME/ROOT/DRAM; ROOT is set to HOME/ROOT.
+// Exit status: the program's, or 1 usage, 2 a bad identifier or number, 3 a component that
+// exists already or is missing, 4 a folder or program that cannot be made or started.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "vemowin/core.h"
+
+#ifndef VEMOENV_DEFAULT_EXEC
+#define VEMOENV_DEFAULT_EXEC "."
+#endif
+
+namespace {
+
+constexpr const char* Current_Object_File = "VEMOENV.CUR";
+
+int Usage() {
+    std::fprintf(stderr, "usage: vemoenv create IDENT NAME APPNR [PROJECT]\n"
+                         "       vemoenv kwint IDENT [ARG ...]\n");
+    return 1;
+}
+
+std::string Root() {
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/ROOT";
+}
+
+// An identifier names files of the component: one to four characters, none of them a path
+// separator, a blank or a wildcard.
+bool Good_Identifier(const std::string& id) {
+    if (id.empty() || id.size() > 4) return false;
+    for (char c : id)
+        if (c == '/' || c == '\\' || c == ' ' || c == '*' || c == '?' || c == '.' || c == ':')
+            return false;
+    return true;
+}
+
+bool Make_Folder_Once(const std::string& path) {
+    return plat::Folder_Exists(path) || plat::Make_Folder(path);
+}
+
+std::map<std::string, std::string> Read_Current_Object(const std::string& folder) {
+    std::map<std::string, std::string> v;
+    std::ifstream in(folder + "/" + Current_Object_File);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos) v[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return v;
+}
+
+int Create(int argc, char** argv) {
+    if (argc < 5 || argc > 6) return Usage();
+    const std::string id = argv[2], name = argv[3];
+    char* end = nullptr;
+    const long appnr = std::strtol(argv[4], &end, 10);
+    if (!Good_Identifier(id)) {
+        std::fprintf(stderr, "vemoenv: Bauteilkennung \"%s\" unbrauchbar (1 bis 4 Zeichen)\n",
+                     id.c_str());
+        return 2;
+    }
+    if (!end || *end || end == argv[4] || appnr <= 0) {
+        std::fprintf(stderr, "vemoenv: Applikationsnummer \"%s\" unbrauchbar\n", argv[4]);
+        return 2;
+    }
+    const std::string root = Root(), folder = root + "/" + id;
+    if (!Make_Folder_Once(root)) {
+        std::fprintf(stderr, "vemoenv: Ordner %s nicht anlegbar\n", root.c_str());
+        return 4;
+    }
+    if (plat::Folder_Exists(folder)) {
+        std::fprintf(stderr, "vemoenv: Bauteil %s existiert bereits\n", folder.c_str());
+        return 3;
+    }
+    // The object identifier: one above the highest of the components there are.
+    int objid = 0;
+    for (const std::string& f : plat::Find_Folders(root + "/*")) {
+        const auto v = Read_Current_Object(f);
+        if (auto it = v.find("OBJID"); it != v.end())
+            objid = std::max(objid, std::atoi(it->second.c_str()));
+    }
+    if (!plat::Make_Folder(folder)) {
+        std::fprintf(stderr, "vemoenv: Ordner %s nicht anlegbar\n", folder.c_str());
+        return 4;
+    }
+    std::ofstream out(folder + "/" + Current_Object_File);
+    out << "IDENT=" << id << "\nNAME=" << name << "\nAPPNR=" << appnr << "\nOBJID=" << objid + 1
+        << "\nPROJECT=" << (argc > 5 ? argv[5] : "") << "\n";
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "vemoenv: %s/%s nicht schreibbar\n", folder.c_str(),
+                     Current_Object_File);
+        return 4;
+    }
+    std::printf("%s\n", folder.c_str());
+    return 0;
+}
+
+void Default_Env(const char* name, const std::string& value) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) setenv(name, value.c_str(), 1);
+}
+
+int Run_Kwint(int argc, char** argv) {
+    if (argc < 3) return Usage();
+    const std::string id = argv[2];
+    if (!Good_Identifier(id)) {
+        std::fprintf(stderr, "vemoenv: Bauteilkennung \"%s\" unbrauchbar (1 bis 4 Zeichen)\n",
+                     id.c_str());
+        return 2;
+    }
+    const std::string root = Root(), folder = root + "/" + id;
+    const auto cur = Read_Current_Object(folder);
+    if (cur.empty()) {
+        std::fprintf(stderr, "vemoenv: kein Bauteil %s\n", folder.c_str());
+        return 3;
+    }
+    auto get = [&](const char* key) {
+        auto it = cur.find(key);
+        return it == cur.end() ? std::string() : it->second;
+    };
+    Default_Env("EXEC", VEMOENV_DEFAULT_EXEC);
+    const std::string exec = std::getenv("EXEC");
+    Default_Env("DATA", exec);
+    Default_Env("TEMP", root + "/TEMP");
+    Default_Env("DRAM", root + "/DRAM");
+    setenv("ROOT", root.c_str(), 1);
+    if (!Make_Folder_Once(std::getenv("TEMP")) || !Make_Folder_Once(std::getenv("DRAM"))) {
+        std::fprintf(stderr, "vemoenv: TEMP oder DRAM nicht anlegbar\n");
+        return 4;
+    }
+    setenv("VEMO_BASICNAME", id.c_str(), 1);
+    setenv("VEMO_SUFFIX", get("NAME").c_str(), 1);
+    setenv("VEMO_APPNR", get("APPNR").c_str(), 1);
+    setenv("VEMO_OBJID", get("OBJID").c_str(), 1);
+    setenv("VEMO_FILERNAME", get("PROJECT").c_str(), 1);
+    setenv("VEMO_PROGRAMNAME", "kwint", 1);
+    plat::Reset_Current_Object();
+    if (chdir(folder.c_str()) != 0) {
+        std::fprintf(stderr, "vemoenv: %s nicht erreichbar\n", folder.c_str());
+        return 4;
+    }
+    const std::string program = exec + "/kwint";
+    std::vector<const char*> args{program.c_str(), id.c_str()};
+    for (int i = 3; i < argc; ++i)
+        args.push_back(argv[i]);
+    args.push_back(nullptr);
+    const int status = QRNSpawnv(0, program.c_str(), args.data());
+    if (status < 0) {
+        std::fprintf(stderr, "vemoenv: %s nicht startbar\n", program.c_str());
+        return 4;
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    if (!std::strcmp(argv[1], "create")) return Create(argc, argv);
+    if (!std::strcmp(argv[1], "kwint")) return Run_Kwint(argc, argv);
+    return Usage();
+}
