@@ -203,7 +203,7 @@ TEST_F(Input, ScriptedSignalsAndTheSignalResponse) {
         GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m);
         response_flag = 0;
     });
-    Script("signal FPE 137\nsignal ABRT\nsignal TERM\nsignal INT\n");
+    Script("signal FPE 137\nsignal ABRT\nsignal BREAK\nsignal INT\n");
     QRNMessage m;
     InitQRNMessage(&m, 0);
     GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m);
@@ -217,7 +217,61 @@ TEST_F(Input, ScriptedSignalsAndTheSignalResponse) {
     GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m);
     EXPECT_EQ(responses, 1);
     Put_Signal_Response_to_Event_Loop(nullptr, nullptr);
-    for (int s : {SIGINT, SIGFPE, SIGTERM, SIGABRT}) std::signal(s, SIG_DFL);
+    for (int s : {SIGINT, SIGFPE, SIGQUIT, SIGABRT}) std::signal(s, SIG_DFL);
+}
+
+// A line that waits for frames nobody presents (or a sheet nobody shows) while the program
+// waits for the user is given up after a second of waiting: the script ends, and with it the
+// run, instead of hanging. Frames presented keep a frame line alive.
+TEST_F(Input, AScriptWaitingForFramesThatDoNotComeIsGivenUp) {
+    for (const char* line : {"frame 1000\n", "sheet Nie\n"}) {
+        Script(std::string(line) + "key 'a'\n");
+        QRNMessage m;
+        const auto t0 = std::chrono::steady_clock::now();
+        int waits = 0;
+        while (!plat::Input_Exhausted() && waits < 40) {
+            InitQRNMessage(&m, 100);
+            EXPECT_EQ(GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m), 0) << line;
+            ++waits;
+        }
+        const auto waited = std::chrono::steady_clock::now() - t0;
+        EXPECT_TRUE(plat::Input_Exhausted()) << line;
+        EXPECT_GE(waited, std::chrono::milliseconds(900)) << line;
+        EXPECT_LT(waited, std::chrono::milliseconds(2500)) << line;
+        EXPECT_EQ(hitkey(), -1) << line;  // the key behind it never came
+    }
+    // Frames presented in between: the frame line stays.
+    Script("frame 1000\nkey 'a'\n");
+    for (int k = 1; k <= 20; ++k) {
+        QRNMessage m;
+        InitQRNMessage(&m, 70);
+        GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m);
+        plat::Input_Frame_Presented(k);
+    }
+    EXPECT_FALSE(plat::Input_Exhausted());
+}
+
+// A termination request (SIGTERM) only records; its response runs at the next wait, once.
+TEST_F(Input, TheTerminationResponseRunsAtTheNextWait) {
+    static int responses = 0;
+    responses = 0;
+    Put_Termination_Response_to_Event_Loop([] { ++responses; });
+    std::raise(SIGTERM);
+    EXPECT_EQ(responses, 0);
+    EXPECT_EQ(Termination_Pending(), 1);
+    QRNMessage m;
+    InitQRNMessage(&m, 0);
+    GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m);
+    EXPECT_EQ(responses, 1);
+    EXPECT_EQ(Termination_Pending(), 0);
+    hitkey();
+    EXPECT_EQ(responses, 1);
+    // Scripted as "signal TERM".
+    Script("signal TERM\n");
+    GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m);
+    GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m);
+    EXPECT_EQ(responses, 2);
+    Put_Termination_Response_to_Event_Loop(nullptr);
 }
 
 namespace {

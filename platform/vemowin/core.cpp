@@ -2,6 +2,7 @@
 // strings, paths with the case-insensitive lookup the programs expect from Windows, code pages,
 // processes started from an argument list, clocks, temporary files and the memory figure.
 #include "vemowin/core.h"
+#include "vemowin/input.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -271,7 +272,9 @@ int CheckQRNProcess(int pid) {
 }
 
 void QRNSleep(int ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms <= 0) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    plat::Input_Idle(ms);
 }
 
 uint64_t Available_Extended_Memory(void) {

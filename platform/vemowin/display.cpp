@@ -33,6 +33,11 @@ struct Window {
     SDL_Texture* tex = nullptr;
     SDL_Texture* band_tex = nullptr;
     int shown_w = 0, shown_h = 0; // the window's size
+    // What the window shows: the frame last presented (its pixels and size) and whether the
+    // bar changed since; an unchanged frame is not presented again.
+    std::vector<uint32_t> shown;
+    int shown_frame_w = 0, shown_frame_h = 0;
+    bool band_changed = true;
 #endif
 } wnd;
 
@@ -76,6 +81,26 @@ bool Sdl_Open(int w, int h, const std::string& title) {
     return true;
 }
 
+// Shows the frame kept in wnd.shown (w x h) with the bar above it.
+void Sdl_Show(int w, int h) {
+    // The window grows by the menu bar above the frame.
+    if (wnd.shown_w != w || wnd.shown_h != h + wnd.band_h) {
+        wnd.shown_w = w, wnd.shown_h = h + wnd.band_h;
+        SDL_SetWindowSize(wnd.win, wnd.shown_w, wnd.shown_h);
+        SDL_RenderSetLogicalSize(wnd.ren, wnd.shown_w, wnd.shown_h);
+    }
+    SDL_UpdateTexture(wnd.tex, nullptr, wnd.shown.data(), w * 4);
+    SDL_RenderClear(wnd.ren);
+    SDL_Rect frame = {0, wnd.band_h, w, h};
+    SDL_RenderCopy(wnd.ren, wnd.tex, nullptr, &frame);
+    if (wnd.band_h > 0 && wnd.band_tex) {
+        SDL_Rect bar = {0, 0, wnd.band_w, wnd.band_h};
+        SDL_RenderCopy(wnd.ren, wnd.band_tex, nullptr, &bar);
+    }
+    SDL_RenderPresent(wnd.ren);
+    SDL_PumpEvents();
+}
+
 void Sdl_Close() {
     if (wnd.tex) SDL_DestroyTexture(wnd.tex);
     if (wnd.band_tex) SDL_DestroyTexture(wnd.band_tex);
@@ -85,6 +110,9 @@ void Sdl_Close() {
     wnd.tex = nullptr;
     wnd.ren = nullptr;
     wnd.win = nullptr;
+    wnd.shown.clear();
+    wnd.shown_frame_w = wnd.shown_frame_h = 0;
+    wnd.band_changed = true;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 #endif
@@ -126,22 +154,17 @@ void Display_Present(const uint32_t* pixels, int w, int h) {
     ++wnd.frame;
 #ifdef VEMOWIN_HAVE_SDL2
     if (wnd.open) {
-        // The window grows by the menu bar above the frame.
-        if (wnd.shown_w != w || wnd.shown_h != h + wnd.band_h) {
-            wnd.shown_w = w, wnd.shown_h = h + wnd.band_h;
-            SDL_SetWindowSize(wnd.win, wnd.shown_w, wnd.shown_h);
-            SDL_RenderSetLogicalSize(wnd.ren, wnd.shown_w, wnd.shown_h);
+        // A frame the window shows already costs nothing: waiting loops present on every pass.
+        const size_t n = size_t(w) * size_t(h);
+        const bool same = !wnd.band_changed && wnd.shown_frame_w == w && wnd.shown_frame_h == h &&
+                          wnd.shown.size() == n &&
+                          std::memcmp(wnd.shown.data(), pixels, n * sizeof(uint32_t)) == 0;
+        if (!same) {
+            wnd.shown.assign(pixels, pixels + n);
+            wnd.shown_frame_w = w, wnd.shown_frame_h = h;
+            wnd.band_changed = false;
+            Sdl_Show(w, h);
         }
-        SDL_UpdateTexture(wnd.tex, nullptr, pixels, w * 4);
-        SDL_RenderClear(wnd.ren);
-        SDL_Rect frame = {0, wnd.band_h, w, h};
-        SDL_RenderCopy(wnd.ren, wnd.tex, nullptr, &frame);
-        if (wnd.band_h > 0 && wnd.band_tex) {
-            SDL_Rect bar = {0, 0, wnd.band_w, wnd.band_h};
-            SDL_RenderCopy(wnd.ren, wnd.band_tex, nullptr, &bar);
-        }
-        SDL_RenderPresent(wnd.ren);
-        SDL_PumpEvents();
     }
 #endif
     std::string dir = Png_Dir();
@@ -171,11 +194,15 @@ void Display_Set_Menu_Band(const uint32_t* pixels, int w, int h) {
     if (!pixels || w <= 0 || h <= 0) {
         wnd.band.clear();
         wnd.band_w = wnd.band_h = 0;
+#ifdef VEMOWIN_HAVE_SDL2
+        wnd.band_changed = true;
+#endif
         return;
     }
     wnd.band.assign(pixels, pixels + size_t(w) * size_t(h));
     wnd.band_w = w, wnd.band_h = h;
 #ifdef VEMOWIN_HAVE_SDL2
+    wnd.band_changed = true;
     if (wnd.open) {
         if (wnd.band_tex) SDL_DestroyTexture(wnd.band_tex);
         wnd.band_tex = SDL_CreateTexture(wnd.ren, SDL_PIXELFORMAT_ARGB8888,
@@ -277,6 +304,11 @@ bool Display_Poll(Display_Event* ev, bool* quit) {
             ev->y -= wnd.band_h;
             return true;
         case SDL_WINDOWEVENT:
+            // What the window showed may be lost when it is uncovered: shown again.
+            if ((e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                 e.window.event == SDL_WINDOWEVENT_RESTORED) &&
+                !wnd.shown.empty())
+                Sdl_Show(wnd.shown_frame_w, wnd.shown_frame_h);
             if (e.window.event != SDL_WINDOWEVENT_LEAVE) continue;
             ev->kind = QRN_EV_LEAVE;
             return true;
@@ -288,6 +320,17 @@ bool Display_Poll(Display_Event* ev, bool* quit) {
     (void)ev;
 #endif
     return false;
+}
+
+bool Display_Wait_Event(int ms) {
+#ifdef VEMOWIN_HAVE_SDL2
+    if (!wnd.open) return false;
+    // The event stays queued for Display_Poll.
+    return SDL_WaitEventTimeout(nullptr, ms < 0 ? 0 : ms) == 1;
+#else
+    (void)ms;
+    return false;
+#endif
 }
 
 int Display_Modifiers() {

@@ -15,7 +15,8 @@ namespace plat {
 // Opens the display for a w x h frame; true when a window was opened, false for headless.
 bool Display_Open(int w, int h, const std::string& title);
 void Display_Close(const uint32_t* pixels, int w, int h);
-// Shows the frame (pixels 0x00RRGGBB, row by row). Headless with VEMO_PNG_EVERY it writes the
+// Shows the frame (pixels 0x00RRGGBB, row by row); the window skips a frame that it shows
+// already (and shows it again when it is uncovered). Headless with VEMO_PNG_EVERY it writes the
 // numbered PNG.
 void Display_Present(const uint32_t* pixels, int w, int h);
 void Display_Set_Title(const std::string& title_utf8);
@@ -42,6 +43,9 @@ struct Display_Event {
 };
 // Takes the next window event; false when none waits. Sets *quit when the window was closed.
 bool Display_Poll(Display_Event* e, bool* quit);
+// Blocks until a window event waits (true; it stays for Display_Poll) or ms milliseconds have
+// passed (false); false at once without a window.
+bool Display_Wait_Event(int ms);
 // Modifier keys held in the window: 1 shift, 2 ctrl, 4 alt.
 int Display_Modifiers();
 // The window's mouse pointer: moved to a point, shown or hidden, its shape (input.h numbers).

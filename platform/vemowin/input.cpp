@@ -2,6 +2,7 @@
 #include "vemowin/input.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "vemowin/core.h"
@@ -71,6 +73,9 @@ struct Input {
     bool scripted = false;
     int64_t script_ms = 0;
     int pause_ms = 0, pause_credit = 0;
+    // Headless: how long the program has waited for the user while the script's next line
+    // waited for frames or a sheet that did not come (Note_Idle).
+    int64_t stall_ms = 0;
     int mods = 0; // scripted modifier keys
     int hidden = 0;
     int cursor = 0;
@@ -78,6 +83,9 @@ struct Input {
     int saved_x = 0, saved_y = 0;
     CrossCursor cross{0, 0, 639, 479, 1, 0};
 } in;
+
+// The thread that read the script: the program's event loop (none before it is read).
+std::atomic<std::thread::id> event_thread{};
 
 std::recursive_mutex& Mutex() {
     static std::recursive_mutex m;
@@ -97,6 +105,7 @@ int Parse_Key(const char* p) {
 void Load() {
     if (in.loaded) return;
     in.loaded = true;
+    event_thread = std::this_thread::get_id();
     const char* name = std::getenv("VEMO_INPUT_SCRIPT");
     if (!name || !*name) return;
     FILE* f = std::fopen(name, "r");
@@ -169,6 +178,8 @@ void Load() {
         } else if (!std::strcmp(word, "signal")) {
             if (!std::strncmp(rest, "TERM", 4))
                 s.signal = SIGTERM;
+            else if (!std::strncmp(rest, "BREAK", 5) || !std::strncmp(rest, "QUIT", 4))
+                s.signal = SIGQUIT;
             else if (!std::strncmp(rest, "ABRT", 4))
                 s.signal = SIGABRT;
             else if (!std::strncmp(rest, "FPE", 3))
@@ -213,6 +224,7 @@ void Release() {
             in.script_ms += in.pause_ms;
             in.pause_ms = in.pause_credit = 0;
             in.script.pop_front();
+            in.stall_ms = 0;
             continue;
         }
         if (s.sheet) {
@@ -223,9 +235,11 @@ void Release() {
             if (in.sheets == in.sheet_mark) return;
             in.sheet_waiting = false;
             in.script.pop_front();
+            in.stall_ms = 0;
             continue;
         }
         in.script.pop_front();
+        in.stall_ms = 0;
         if (s.signal)
             Raise_Scripted_Signal(s.signal, s.sub_code);
         else if (s.resize_w > 0 && s.resize_h > 0)
@@ -241,6 +255,47 @@ void Release() {
             in.queue.push_back(s.ev);
         }
     }
+}
+
+// Headless: the script's next line waits for frames not yet presented or for a sheet not yet
+// shown (after Release).
+bool Front_Blocked() {
+    if (Display_Is_Window() || !in.scripted || in.script.empty()) return false;
+    const Scripted& f = in.script.front();
+    return f.frame > in.frames || (f.sheet && in.sheet_waiting);
+}
+
+// Headless, the program waited ms for the user. While the script's next line waits for frames
+// or a sheet that do not come, nothing can bring them about: after a second of such waiting
+// the rest of the script is given up, so that the run ends as an ended script ends it.
+constexpr int64_t Script_Stall_Ms = 1000;
+void Note_Idle(int ms) {
+    if (!Front_Blocked()) return;
+    in.stall_ms += std::max(ms, 1);
+    if (in.stall_ms < Script_Stall_Ms) return;
+    const Scripted& f = in.script.front();
+    char line[160];
+    if (f.sheet)
+        std::snprintf(line, sizeof line, "Eingabeskript: kein Blatt %s erschienen, Skript beendet",
+                      f.sheet_title.empty() ? "" : f.sheet_title.c_str());
+    else
+        std::snprintf(line, sizeof line,
+                      "Eingabeskript: Bild %d nicht erreicht (%d gezeigt), Skript beendet", f.frame,
+                      in.frames);
+    Log_Line(line);
+    in.script.clear();
+    in.pausing = in.sheet_waiting = false;
+    in.stall_ms = 0;
+}
+
+// Termination (SIGTERM): its response runs at the next wait of the event loop.
+volatile std::sig_atomic_t termination_flag = 0;
+void (*termination_response)(void) = nullptr;
+void Run_Termination_Response() {
+    if (!termination_flag || !termination_response) return;
+    termination_flag = 0;
+    alarm(0);
+    termination_response();
 }
 
 void Poll_Window() {
@@ -380,24 +435,35 @@ void Run_Signal_Response() {
 }
 
 // Waits up to ms (< 0: while a window is open) for an event of the mask; answers its bit.
+// The wait blocks: in a window on its events (in slices, so that a signal's response runs
+// soon), headless through a pause of the script in its time.
 int Wait(int mask, int ms, QRNMessage* msg) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
+    using std::chrono::milliseconds;
+    auto until = Clock::now() + milliseconds(ms < 0 ? 0 : ms);
     for (;;) {
         Release();
         Poll_Window();
+        Run_Termination_Response();
         Run_Signal_Response();
         if (int r = Find(mask, msg)) return r;
         if (Release_Held_Buttons())
             if (int r = Find(mask, msg)) return r;
+        const auto now = Clock::now();
         if (!Display_Is_Window()) {
             // A pause of the script passes as time while the caller waits for its events.
-            if (!in.pausing || ms <= 0) return 0;
-            if (std::chrono::steady_clock::now() >= until) return 0;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (!in.pausing || ms <= 0 || now >= until) return 0;
+            const auto end = std::min(until, in.pause_end);
+            std::this_thread::sleep_for(std::min(milliseconds(20), std::max(milliseconds(1),
+                std::chrono::duration_cast<milliseconds>(end - now))));
             continue;
         }
-        if (ms >= 0 && std::chrono::steady_clock::now() >= until) return 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (ms >= 0 && now >= until) return 0;
+        int slice = 100;
+        if (ms >= 0)
+            slice = int(std::min<int64_t>(
+                slice, std::max<int64_t>(1, std::chrono::duration_cast<milliseconds>(until - now)
+                                                .count())));
+        Display_Wait_Event(slice);
     }
 }
 
@@ -429,7 +495,7 @@ int Console_Slot(int signal) {
 }
 
 int Posix_Signal(int slot) {
-    static const int posix[4] = {SIGINT, SIGFPE, SIGTERM, SIGABRT};
+    static const int posix[4] = {SIGINT, SIGFPE, SIGQUIT, SIGABRT};
     return posix[slot];
 }
 
@@ -437,7 +503,7 @@ int Console_Number(int posix) {
     switch (posix) {
     case SIGINT: return CONSOLE_SIGNAL_INT;
     case SIGFPE: return CONSOLE_SIGNAL_FPE;
-    case SIGTERM: return CONSOLE_SIGNAL_BREAK;
+    case SIGQUIT: return CONSOLE_SIGNAL_BREAK;
     case SIGABRT: return CONSOLE_SIGNAL_ABORT;
     default: return 0;
     }
@@ -486,6 +552,17 @@ void Raise_Scripted_Signal(int signal, int sub_code) {
 }
 
 } // namespace
+
+void Input_Idle(int ms) {
+    // The sleeps of other threads (a wait animation beside a long computation) are no waiting
+    // for the user; they do not wait for the lock either. The thread is set once, when the
+    // script is read (a thread that comes before that counts as the event loop's).
+    const std::thread::id loop = event_thread;
+    if (loop != std::thread::id() && std::this_thread::get_id() != loop) return;
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    Load();
+    if (std::this_thread::get_id() == event_thread.load()) Note_Idle(ms);
+}
 
 void Input_Push_Key(int key) {
     std::lock_guard<std::recursive_mutex> g(Mutex());
@@ -620,6 +697,9 @@ bool Input_Menu_Pending() {
 void Input_Frame_Presented(int frame_count) {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     in.frames = frame_count;
+    // A line that waits for frames comes nearer with every frame.
+    if (!in.script.empty() && in.script.front().frame > 0 && !in.script.front().sheet)
+        in.stall_ms = 0;
     Release();
 }
 
@@ -645,7 +725,11 @@ void Script_Wait(int ms) {
         std::lock_guard<std::recursive_mutex> g(Mutex());
         Load();
         Release();
-        if (!Display_Is_Window() && in.scripted) {
+        if (!Display_Is_Window() && in.scripted && Front_Blocked()) {
+            // The script's next line waits for frames or a sheet: the wait is waited, and
+            // counts towards giving the script up.
+            Note_Idle(ms);
+        } else if (!Display_Is_Window() && in.scripted) {
             // Inside a pause the wait is script time taken from it; between pauses the
             // script's events come at once and no time passes.
             if (in.pausing) {
@@ -689,6 +773,37 @@ int Set_Console_Signal(int signal, Console_Signal_Fct fct) {
     return 1;
 }
 
+namespace {
+void On_Termination(int) {
+    plat::termination_flag = 1;
+    // A run that reaches no wait of its event loop within two seconds ends then, without its
+    // clean-up.
+    alarm(2);
+}
+void On_Termination_Overdue(int) {
+    _exit(3);
+}
+} // namespace
+
+void Put_Termination_Response_to_Event_Loop(void (*response)(void)) {
+    std::lock_guard<std::recursive_mutex> g(plat::Mutex());
+    plat::termination_response = response;
+    plat::termination_flag = 0;
+    alarm(0);  // a request that came before has no response any more
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = response ? On_Termination : SIG_DFL;
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sa.sa_handler = response ? On_Termination_Overdue : SIG_DFL;
+    sigaction(SIGALRM, &sa, nullptr);
+}
+
+int Termination_Pending(void) {
+    return plat::termination_flag != 0;
+}
+
 void Put_Signal_Response_to_Event_Loop(volatile int* flag, void (*sheet)(void)) {
     std::lock_guard<std::recursive_mutex> g(plat::Mutex());
     plat::signal_flag = flag;
@@ -709,9 +824,10 @@ int GetQRNMessage(int mask, QRNMessage* msg) {
     int ms = timed && msg ? msg->timeout_ms : -1;
     if (timed && ms < 0) ms = 0;
     int r = plat::Wait(mask & ~QRN_EV_TIMEOUT, ms, msg);
-    if (r == 0 && timed && ms > 0 && !plat::Display_Is_Window()) {
+    if (r == 0 && timed && ms > 0 && !plat::Display_Is_Window() && !plat::in.pausing) {
         // Headless: the time-out passes as time, so that timed loops keep their pace.
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        plat::Note_Idle(ms);
     }
     if (msg) msg->type = r;
     return r;
@@ -735,6 +851,7 @@ int hitkey(void) {
     // A look at the queue only: the mouse events before the key stay for their own reader.
     plat::Release();
     plat::Poll_Window();
+    plat::Run_Termination_Response();
     for (const auto& e : plat::in.queue)
         if (e.kind == QRN_EV_KEY) return e.key;
     return -1;

@@ -20,7 +20,8 @@
 //   sheet [TITLE]                later lines wait until a property sheet (of that title, any
 //                                case) is shown after this line came due (a key for the sheet
 //                                that reads it)
-//   signal INT | signal TERM     raise the signal (a console Ctrl-C or break)
+//   signal INT | signal BREAK    raise the signal (a console Ctrl-C or break; QUIT is BREAK)
+//   signal TERM                  raise the termination request (SIGTERM)
 //   signal ABRT | signal FPE [N] raise abnormal termination / a floating-point error with the
 //                                run time's sub-code N (0 without)
 //   resize W H                   the frame is resized to W x H (its size callback is called)
@@ -128,7 +129,8 @@ int hitExtendedKey(void);
 int getExtendedKey(int* modifiers);
 
 // Console signals in the run time's numbering: interrupt 2 (SIGINT), floating-point error 8
-// (SIGFPE), break 21 (SIGTERM), abnormal termination 22 (SIGABRT). The handler gets the signal
+// (SIGFPE), break 21 (SIGQUIT, the terminal's break key Ctrl-\), abnormal termination 22
+// (SIGABRT). The handler gets the signal
 // number and a sub-code: for the floating-point error the run time's code (0x81 invalid, 0x83
 // division by zero, 0x84 overflow, 0x85 underflow, 0x86 inexact, 0x8C the explicitly raised
 // one for an integer overflow; a scripted signal carries the script's number), else 0.
@@ -145,6 +147,14 @@ int Set_Console_Signal(int signal, Console_Signal_Fct fct);
 // The signal response of the event loop: whenever the runtime waits for events and finds the
 // flag non-zero, it calls the sheet (not again while it runs). The sheet clears the flag.
 void Put_Signal_Response_to_Event_Loop(volatile int* flag, void (*sheet)(void));
+// The termination request (SIGTERM, which is none of the console signals): the handler only
+// records it; the response runs at the next wait for events (GetQRNMessage, Get_Mouse_Event,
+// getkey, hitkey), which the event loops reach within a tenth of a second. A run that reaches
+// none within two seconds ends then with exit status 3 without its clean-up. None restores the
+// default action of SIGTERM.
+void Put_Termination_Response_to_Event_Loop(void (*response)(void));
+// True while a termination request waits for its response.
+int Termination_Pending(void);
 }
 
 namespace plat {
@@ -201,6 +211,12 @@ void Input_Sheet_Activated(const char* title);
 // headless with a script the pauses ("sleep") passed, and within a running pause the time
 // that Script_Wait took from it.
 int64_t Script_Clock();
+// Headless: the program waited ms for the user (a sleep of its event loop's thread; other
+// threads' sleeps do not count): counts, like the event
+// waits, towards giving up a script whose next line waits for frames or a sheet that do not
+// come (after a second of such waiting the rest of the script is dropped and noted in the log,
+// so that a scripted run cannot hang).
+void Input_Idle(int ms);
 // Waits ms milliseconds of script time: headless inside a pause it takes them from the pause
 // at once (the pause then ends when its script time is used up, or after as much real time
 // without such waits); headless between pauses no time passes; otherwise it sleeps.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "talmurix/viewmodel/tlx_sellist_sheet.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/lineal.h"
@@ -104,6 +105,9 @@ void Compute_Screen_Layout() {
     Screen_Layout.moveWindowHeightAllowance = Screen_Layout.moveWindowStyle == 1 ? 15 : 0;
     Set_Lineal_Viewport(Ruler_Width, L.View_Area.x0, L.View_Area.y0, L.View_Area.x1,
                         L.View_Area.y1);
+    // The pop-up lists at the mouse ("Konturen", the print views, the object choices) open
+    // inside the frame.
+    Set_Menu_Sheet_Screen(L.Screen_Area);
 }
 
 void Top_Bar_Button_Origin(PixelPoint* out, int n) {

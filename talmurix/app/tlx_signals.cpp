@@ -72,6 +72,13 @@ void Take_Keys() {
     std::exit(3);
 }
 
+// A termination request (SIGTERM): the run ends at the event loop's next wait, with the
+// clean-up and exit status 3; nothing is asked and nothing is saved.
+[[noreturn]] void Terminate_Run() {
+    if (abort_fct) abort_fct();
+    std::exit(3);
+}
+
 } // namespace
 
 const char* Signal_Type_Text(int signal, int sub_code) {
@@ -128,6 +135,7 @@ void Install_Signal_Handlers(void (*abort_routine)()) {
     pending = 0;
     abort_fct = abort_routine;
     Put_Signal_Response_to_Event_Loop(&pending, Signal_Received_Sheet);
+    Put_Termination_Response_to_Event_Loop(Terminate_Run);
 }
 
 void Signal_Received_Sheet() {
@@ -159,7 +167,10 @@ void Signal_Received_Sheet() {
     Sheet_Text(cx - 85, cy - 53, "TYP:", 1, 0);
     pxFlsh();
     for (;;) {
-        Get_Mouse_Event();
+        // The sheet waits for a press or a key (a tenth of a second at a time).
+        QRNMessage m;
+        InitQRNMessage(&m, 100);
+        const int ev = GetQRNMessage(QRN_EV_LEFT_DOWN | QRN_EV_KEY | QRN_EV_TIMEOUT, &m);
         const int e = M_LEFT ? Quick_Check_Prop_Sheet() : -1;
         if (e == ok) {
             Undefine_Prop_Sheet();
@@ -172,11 +183,10 @@ void Signal_Received_Sheet() {
             return;
         }
         // Nobody is there to answer: the signal is ignored.
-        if (plat::Input_Exhausted()) {
+        if (ev == 0 && plat::Input_Exhausted()) {
             Undefine_Prop_Sheet();
             return;
         }
-        plat::Script_Wait(10);
     }
 }
 

@@ -7,7 +7,8 @@
 
 // Installs On_Signal for abnormal termination, break, floating-point error and interrupt,
 // clears the pending flag, keeps the abort routine and hands the flag and the sheet to the
-// runtime's event loop.
+// runtime's event loop. A termination request (SIGTERM, none of the four) shows no sheet: at
+// the event loop's next wait the abort routine runs and the run ends with exit status 3.
 void Install_Signal_Handlers(void (*abort_routine)());
 // The handler: records the signal (run time's numbering) and its sub-code, raises the flag.
 void On_Signal(int signal, int sub_code);

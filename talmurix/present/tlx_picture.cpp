@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "talmurix/present/tlx_contour.h"
+#include "talmurix/objects/tlx_point.h"
 #include "talmurix/objects/tlx_triangle.h"
 
 void (*Write_Begin_Hook)(void* out) = nullptr;
@@ -152,6 +153,20 @@ static void Set_Or_Widen(float& lo, float& hi, float v, bool first) {
     hi = std::max(hi, v);
 }
 
+// The value a vertex carries: its owner's value at the vertex. A point answers its value at
+// itself (a point on an area interpolates the area's corners there: the centre of a
+// quadrilateral split around it); any other owner its own value.
+static float Vertex_Value(const Geometric* owner, int32_t& state, const PictureQuantity& q) {
+    if (const auto* point = dynamic_cast<const Point*>(owner))
+        return point->scalarAt(state, q.quantity, q.component);
+    return owner->scalarValue(state, q.quantity, q.component);
+}
+static Vec3 Vertex_Vector(const Geometric* owner, int32_t& state, const PictureQuantity& q) {
+    if (const auto* point = dynamic_cast<const Point*>(owner))
+        return point->vectorAt(state, q.quantity, q.component);
+    return owner->vectorValue(state, q.quantity, q.component);
+}
+
 struct UpdatePass {
     PictureLayer* picture;
     bool first;
@@ -167,8 +182,7 @@ static bool Picture_Update_Vertex(SceneVertex* v, void* data) {
     if (p->dirty & Picture_Vectors_Stale) {
         int32_t state = 1;
         if (p->vectorQuantity && v->owner)
-            v->vector = v->owner->vectorValue(state, p->vectorQuantity->quantity,
-                                              p->vectorQuantity->component);
+            v->vector = Vertex_Vector(v->owner, state, *p->vectorQuantity);
         else
             v->vector = {0, 0, 0};  // no vector quantity: the zero vector counts as valid
         if (state == 1)
@@ -181,9 +195,7 @@ static bool Picture_Update_Vertex(SceneVertex* v, void* data) {
     if (p->dirty & Picture_Values_Stale) {
         if (p->scalarQuantity) {
             int32_t state = 1;
-            v->value = v->owner ? v->owner->scalarValue(state, p->scalarQuantity->quantity,
-                                                        p->scalarQuantity->component)
-                                : 0;
+            v->value = v->owner ? Vertex_Value(v->owner, state, *p->scalarQuantity) : 0;
             v->status = uint16_t(state);
             if (first) {
                 lo.status = hi.status = v->status;

@@ -143,13 +143,23 @@ uint32_t TableProps::recalc() {
         Box2 b = {0, 0, 0, 0, 1};
         GeoGroup* g = static_cast<GeoGroup*>(currentObject->checkedCast(&GeoGroup::descriptor));
         if (g && boundsGetter) {
-            for (int32_t i = 0; i < g->size(); ++i) {
-                Geometric* m = g->memberAt(i);
-                if (memberFilter && !memberFilter(m, userData)) continue;
-                Box3 mb = Empty_Box3;
-                boundsGetter(mb, m, userData);
-                if (!mb.empty) Add_Xy(b, mb.xmin, mb.xmax, mb.ymin, mb.ymax);
-            }
+            // Every member of the group and of its groups: the elements of the system group lie
+            // in its positions.
+            struct Visit {
+                const TableProps* props;
+                Box2* box;
+            } visit{this, &b};
+            g->forEach(
+                [](Geometric* m, void* data) {
+                    const Visit& v = *static_cast<Visit*>(data);
+                    if (v.props->memberFilter && !v.props->memberFilter(m, v.props->userData))
+                        return true;
+                    Box3 mb = Empty_Box3;
+                    v.props->boundsGetter(mb, m, v.props->userData);
+                    if (!mb.empty) Add_Xy(*v.box, mb.xmin, mb.xmax, mb.ymin, mb.ymax);
+                    return true;
+                },
+                &visit, true, false);
         } else if (g) {
             Filter_Data data{this};
             Box3 gb = g->boundsOf(memberFilter ? Filter_Member : nullptr, &data, false, nullptr);

@@ -96,8 +96,11 @@ static void Viewport_Inside(PictureLayer* p) {
                        PixelPoint{int16_t(x1 - View_Label_Margin), int16_t(y1 - View_Label_Margin)});
 }
 
-static const PictureQuantity* Quantity_Of(const ViewSelectionListRow* row) {
-    return row && row->id != -1 ? static_cast<const PictureQuantity*>(row->data) : nullptr;
+const PictureQuantity* ViewProps::entryQuantity(const ViewSelectionListRow* row,
+                                                PictureQuantity& slot) {
+    if (!row || row->id == Menu_Id_None) return nullptr;
+    slot = PictureQuantity{row->id, 0};
+    return &slot;
 }
 
 void ViewProps::setScene(PictureLayer* p) {
@@ -111,8 +114,10 @@ void ViewProps::setScene(PictureLayer* p) {
         Picture_Set_Mapping_Flags(p, m.flags);
         Picture_Set_Pixels(p, PixelPoint{m.px0, m.py0}, PixelPoint{m.px1, m.py1});
         Picture_Set_World(p, m.wx0, m.wy0, m.wx1, m.wy1);
-        if (contourItem) Picture_Set_Scalar_Quantity(p, Quantity_Of(contourItem));
-        if (deformationItem) Picture_Set_Vector_Quantity(p, Quantity_Of(deformationItem));
+        if (contourItem)
+            Picture_Set_Scalar_Quantity(p, entryQuantity(contourItem, contourQuantity));
+        if (deformationItem)
+            Picture_Set_Vector_Quantity(p, entryQuantity(deformationItem, deformationQuantity));
         delete picture;
     }
     picture = p;

@@ -96,6 +96,9 @@ struct ViewProps {
     unsigned char unusedByte = 0;
     const ViewSelectionListRow* contourItem = nullptr;
     const ViewSelectionListRow* deformationItem = nullptr;
+    // The quantities the picture carries for the two entries: the entry's quantity number (its
+    // id) with component word 0; the registry's entries carry no picture record of their own.
+    PictureQuantity contourQuantity{-1, 0}, deformationQuantity{-1, 0};
     uint32_t viewFlags = 0;
     int32_t spare = 0;
     int32_t gridMode = 1;
@@ -107,6 +110,10 @@ struct ViewProps {
     ViewProps& operator=(const ViewProps&) = delete;
 
     void setWorld(GeoGroup* group) { world = group; }
+    // The picture's quantity of a menu entry in the slot (contourQuantity or
+    // deformationQuantity): none for an entry without a quantity (id -1).
+    static const PictureQuantity* entryQuantity(const ViewSelectionListRow* row,
+                                                PictureQuantity& slot);
     void bindSceneSource(GeoGroup* group, SceneFactory factory, int32_t userData);
     GeoGroup* rebuildScene();
     void setScene(PictureLayer* picture);

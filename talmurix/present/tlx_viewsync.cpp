@@ -31,10 +31,6 @@ bool Has_Quantity(const ViewSelectionList* list) {
     return row && row->id != -1;
 }
 
-const PictureQuantity* Quantity_Of(const ViewSelectionListRow* row) {
-    return row && row->id != -1 ? static_cast<const PictureQuantity*>(row->data) : nullptr;
-}
-
 // The group a cut's segments are computed over: its owner, unless that is the user world of
 // the cuts themselves (a stored user cut), else the view's model.
 GeoGroup* Cut_Group(ViewProps* view, FEViewLineCut* cut) {
@@ -140,7 +136,8 @@ uint32_t ViewProps::syncLayer() {
             viewFlags &= ~uint32_t(View_Contour);
             if (Has_Quantity(c->quantities)) {
                 contourItem = Menu_List_Row(c->quantities, c->quantities->current);
-                if (picture) Picture_Set_Scalar_Quantity(picture, Quantity_Of(contourItem));
+                if (picture)
+                    Picture_Set_Scalar_Quantity(picture, entryQuantity(contourItem, contourQuantity));
                 viewFlags = (viewFlags | View_Contour) & ~uint32_t(View_Shading_Pending);
             } else {
                 contourItem = nullptr;
@@ -164,7 +161,9 @@ uint32_t ViewProps::syncLayer() {
             viewFlags &= ~uint32_t(View_Deformation);
             if (Has_Quantity(d->quantities)) {
                 deformationItem = Menu_List_Row(d->quantities, d->quantities->current);
-                if (picture) Picture_Set_Vector_Quantity(picture, Quantity_Of(deformationItem));
+                if (picture)
+                    Picture_Set_Vector_Quantity(picture,
+                                                entryQuantity(deformationItem, deformationQuantity));
                 viewFlags |= View_Deformation | View_Shading_Pending;
             } else {
                 deformationItem = nullptr;

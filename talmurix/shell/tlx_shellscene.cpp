@@ -628,7 +628,10 @@ void Add_Quadrilateral(FEShellQuadrilateral* q, SceneBuildContext* c) {
         Vec2 centre2;
         Quad_Point_At(centre2, q->planeCorner(0), q->planeCorner(1), q->planeCorner(2),
                       q->planeCorner(3), Vec2{0.5f, 0.5f});
-        SceneVertex* centre = Scene_Add_Vertex(c->scene, q, q->pointAt(0.5f, 0.5f), centre2, 0);
+        // The centre's values are those of the quadrilateral's own centre point on it.
+        Geometric* centreOwner = q->centrePoint ? static_cast<Geometric*>(q->centrePoint) : q;
+        SceneVertex* centre =
+            Scene_Add_Vertex(c->scene, centreOwner, q->pointAt(0.5f, 0.5f), centre2, 0);
         if (!centre) return;
         for (int i = 0; i < 4; ++i)
             Scene_Add_Triangle(c->scene, c->owner, v[i], v[(i + 1) % 4], centre,

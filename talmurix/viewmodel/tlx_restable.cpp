@@ -11,6 +11,7 @@
 #include "talmurix/viewmodel/tlx_sampling.h"
 #include "talmurix/present/tlx_scene.h"
 #include "talmurix/viewmodel/tlx_tablesheet.h"
+#include "talmurix/viewmodel/tlx_vertex.h"
 #include "vemogrft/olitable.h"
 #include "workfile.h"
 
@@ -163,10 +164,17 @@ struct Extremes {
 
 bool Is_Node(Geometric* m) { return m && !m->asGroup() && m->paramDimension() == 0; }
 
-// The node's view position (x, y); false outside the region.
+// The node's view position (x, y); false outside the region. The region is one of the area
+// model's 2D boxes (the elements' boxes in the planes of their positions): an area vertex lies
+// in it by its plane coordinates, as the grid tables sample it; any other node by its x and y.
 bool Node_Position(Geometric* m, const NodeTableArgs& args, float* x, float* y) {
-    Box3 b = m->bounds();
-    Vec3 p = {b.xmin, b.ymin, b.zmin};
+    Vec3 p;
+    if (const auto* v = dynamic_cast<const FEViewAreaVertex3D*>(m)) {
+        p = {v->planeU, v->planeV, 0};
+    } else {
+        Box3 b = m->bounds();
+        p = {b.xmin, b.ymin, b.zmin};
+    }
     if (args.view) Transform_Apply_In_Place(*args.view, p);
     *x = p.x;
     *y = p.y;

@@ -140,8 +140,10 @@ bool Menu_List_Sheet(ViewSelectionList* list, uint32_t flags) {
             m = (T - W) / 2 + 5;
             W = T;
         }
-        const int G = std::min(shown, std::clamp(list->lines, 5, 20));
         const PixelRect area = Menu_Sheet_Screen();
+        // As many lines as the screen area holds: the sheet stays inside it.
+        const int room = std::max(1, (area.y1 - area.y0 + 1 - 75) / 13);
+        const int G = std::min({shown, std::clamp(list->lines, 5, 20), room});
         int left = mx + offset_x, top = my + offset_y;
         int right = left + W - 1, bottom = top + 13 * G + 75;
         Fit_Span(left, right, area.x0, area.x1);

@@ -29,6 +29,8 @@ public:
     Png_File(const Png_File&) = delete;
     Png_File& operator=(const Png_File&) = delete;
     bool Ok() const { return ok_; }
+    int Width() const { return ok_ ? cairo_image_surface_get_width(s_) : 0; }
+    int Height() const { return ok_ ? cairo_image_surface_get_height(s_) : 0; }
     uint32_t At(int x, int y) const {
         const unsigned char* d = cairo_image_surface_get_data(s_);
         int stride = cairo_image_surface_get_stride(s_);

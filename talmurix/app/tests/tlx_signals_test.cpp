@@ -45,7 +45,9 @@ struct SignalTest : ScreenTest {
              {CONSOLE_SIGNAL_INT, CONSOLE_SIGNAL_FPE, CONSOLE_SIGNAL_BREAK, CONSOLE_SIGNAL_ABORT})
             Set_Console_Signal(s, nullptr);
         Put_Signal_Response_to_Event_Loop(nullptr, nullptr);
+        Put_Termination_Response_to_Event_Loop(nullptr);
         std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGQUIT, SIG_DFL);
         std::signal(SIGTERM, SIG_DFL);
         std::signal(SIGFPE, SIG_DFL);
         std::signal(SIGABRT, SIG_DFL);
@@ -93,9 +95,18 @@ TEST_F(SignalTest, TheHandlerOnlyRecords) {
     Script("sleep 20\nkey 'a'\n");
     Event_Loop_Pass();
     EXPECT_EQ(Signal_Pending(), 0);
-    std::raise(SIGTERM);
+    std::raise(SIGQUIT);  // the break key of the terminal
     EXPECT_EQ(Last_Signal(), 21);
     EXPECT_EQ(Signal_Pending(), 1);
+    // A termination request is none of the four: no sheet is pending for it.
+    Script("sleep 20\nkey 'a'\n");
+    Event_Loop_Pass();
+    Put_Termination_Response_to_Event_Loop([] { std::_Exit(70); });
+    std::raise(SIGTERM);
+    EXPECT_EQ(Signal_Pending(), 0);
+    EXPECT_EQ(Termination_Pending(), 1);
+    Put_Termination_Response_to_Event_Loop(nullptr);
+    EXPECT_EQ(Termination_Pending(), 0);
 }
 
 TEST_F(SignalTest, TwoInterruptsBeforeTheLoopShowOneSheetAndAKeyIgnoresThem) {
@@ -120,7 +131,7 @@ TEST_F(SignalTest, ScriptedFloatingPointErrorsCarryTheirSubCode) {
     } cases[] = {{"signal FPE 137\n", 8, 137},
                  {"signal FPE 131\n", 8, 131},
                  {"signal ABRT\n", 22, 0},
-                 {"signal TERM\n", 21, 0}};
+                 {"signal BREAK\n", 21, 0}};
     for (const auto& c : cases) {
         const int before = Signal_Sheet_Count();
         Script(std::string(c.line) + "sleep 20\nkey 13\n");
@@ -154,6 +165,24 @@ TEST_F(SignalTest, EscapeAndTheAbortButtonEndTheRunWithThree) {
         EXPECT_TRUE(fs::exists(marker)) << answer;
         fs::remove(marker);
     }
+}
+
+// A termination request (SIGTERM) shows no sheet: at the next wait the clean-up runs and the
+// run ends with exit code 3.
+TEST_F(SignalTest, ATerminationRequestEndsTheRunWithThreeWithoutASheet) {
+    const std::string marker = dir + "/terminated";
+    EXPECT_EXIT(
+        {
+            setenv("TLX_TEST_MARKER", marker.c_str(), 1);
+            Install_Signal_Handlers(
+                [] { std::ofstream(std::getenv("TLX_TEST_MARKER")) << "clean-up\n"; });
+            const int before = Signal_Sheet_Count();
+            Script("signal TERM\nsleep 30\nkey 27\n");
+            Event_Loop_Pass();
+            std::exit(Signal_Sheet_Count() == before ? 0 : 1);
+        },
+        testing::ExitedWithCode(3), "");
+    EXPECT_TRUE(fs::exists(marker));
 }
 
 // A real floating-point division by zero (with the trap switched on) cannot return into the

@@ -1,5 +1,5 @@
-// The chain's square plate in the viewer's frame for the window tests: the calculation chain's
-// files copied into a work folder, SYST.TLX and USER.QZI read, the layer list made with the
+// The chain's square plate (or another example, named by the derived fixture's constructor) in
+// the viewer's frame for the window tests: the calculation chain's files copied into a work folder, SYST.TLX and USER.QZI read, the layer list made with the
 // load case current (which sets up the object trees and the registry lists), the headless
 // screen with its layout, and clicks handed to a running window from its pass hook.
 #pragma once
@@ -37,6 +37,8 @@ protected:
     std::filesystem::path work, program;
     std::unique_ptr<FEViewLayerList> list;
     std::string log;
+    // The example (examples/<example>) and its component id.
+    std::string example = "square", id = "QUAD";
 
     void SetUp() override {
         ScreenTest::SetUp();
@@ -49,7 +51,7 @@ protected:
         Reset_View_Planes();
         Clear_Table_Formats();
         Free_Table_Props();  // the first layer makes them with this model's sampling
-        const std::string chain = Run_Example("square");
+        const std::string chain = Run_Example(example);
         ASSERT_FALSE(chain.empty()) << "the calculation chain did not run";
         work = Fresh_Test_Dir(::testing::UnitTest::GetInstance()->current_test_info()->name());
         for (const auto& e : fs::directory_iterator(chain))
@@ -60,7 +62,7 @@ protected:
         Viewer_Frame.programFolder = program.string();
         log = (work / "log").string();
         setenv("VEMO_LOG", log.c_str(), 1);
-        Set_Work_Folder((work / "QUAD").c_str());
+        Set_Work_Folder((work / id).c_str());
         Read_System_File();
         ASSERT_NE(Viewer_Frame.systemWorld, nullptr);
         Read_User_File();

@@ -31,9 +31,9 @@ struct Sync_View : Setup_Area {
     ContourProps contour{"Konturen", &grey, 0, 0, 0};
     DeformationProps deformation{"Deformationen", 11, 3};
     FrameProps frame{"Grenzlinien", 0, 1};
-    PictureQuantity w{52, 0};
+    // A contour row of the registry: its quantity number is its id; it carries no descriptor.
     ViewSelectionListRow none{"-", "-", 1, -1, -1, nullptr, nullptr};
-    ViewSelectionListRow shown{"w", "w", 1, 52, -1, nullptr, &w};
+    ViewSelectionListRow shown{"w", "w", 1, 52, -1, nullptr, nullptr};
     ViewSelectionListRow* rows[2] = {&none, &shown};
     ViewSelectionList list{};
     Sync_View() {
@@ -60,7 +60,10 @@ TEST(ViewSync, StepsTakeOverWhatChangedByItsStamp) {
     s.view.dirty = 0;
     s.view.syncLayer();
     EXPECT_EQ(s.view.contourItem, &s.shown);
-    EXPECT_EQ(s.view.picture->scalarQuantity, &s.w);
+    // The picture carries the entry's quantity number, with the component word 0.
+    ASSERT_NE(s.view.picture->scalarQuantity, nullptr);
+    EXPECT_EQ(s.view.picture->scalarQuantity->quantity, 52);
+    EXPECT_EQ(s.view.picture->scalarQuantity->component, 0);
     EXPECT_EQ(s.view.viewFlags & (View_Contour | View_Shading_Pending), uint32_t(View_Contour));
     EXPECT_EQ(s.view.dirty, 1);
     // Nothing changed: nothing done.

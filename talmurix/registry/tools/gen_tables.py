@@ -24,7 +24,11 @@ that shows the table (the contour nodes at the place of the view's own nodes in 
 tree of the same result kinds, sub-kinds and classes; where the table tree starts at a level
 that the contour tree reaches through a base of its own, the one contour node at the same
 places below that start), where the views of the key agree on it; else by the first contour
-label of the number. Keys of views without a quantity list take one value column (the first value, which every
+label of the number, else by the name of a value row of the number's quantity list, else by what
+the number holds where no row of the registry names it (value_names: rotations, principal
+directions, the local values of nodes, the support forces of line vertices, the block and
+trapezoid ordinates of lines); a column without a unit of its own is a ratio, a count or a code
+and gets the unit "-". Keys of views without a quantity list take one value column (the first value, which every
 table hands over). The values are the components of the quantity list of the view's command id
 (half of them for the extreme-value form); a key shared by views of different sizes takes the
 smallest, so that its row never asks for more values than a table hands it. Texts are written in
@@ -249,13 +253,63 @@ def list_labels(lists, labels):
                 labels[q] = (name, strings[2 * i + 1])
 
 
+def value_names(q):
+    """The label and unit of a quantity number that no row of the registry names, from what the
+    number holds (Parts 23.211 and 23.231, the words of the info entries of FWTABLES.DEF): the
+    rotations of vertices and nodes, the principal directions of the areas, the local values of
+    nodes, the support forces and moments of line and joint vertices, and the block, trapezoid
+    and mean ordinates of lines and joint lines with their sums; none for any other number."""
+    rotations = {53: b"phix", 54: b"phiy", 55: b"phiz"}
+    if q in rotations:
+        return rotations[q], b"mrad"
+    if q in (248, 250, 256, 267, 270, 278):  # direction of m1, q1, n1, sigma1 (top, bottom), tau1z
+        return b"Winkel", b"Grad"
+    local = [b"ur", b"us", b"ut", b"phir", b"phis", b"phit"]
+    for first in (450, 500):  # support nodes and nodes: displacements and rotations in r, s, t
+        if first <= q < first + 6:
+            i = q - first
+            return local[i], b"mm" if i < 3 else b"mrad"
+    if 553 <= q <= 555:  # beam vertices: rotations about l, m, n
+        return (b"phil", b"phim", b"phin")[q - 553], b"mrad"
+    for first in (1200, 1600):  # line and joint-line vertices in e, f, g
+        i = q - first
+        if 3 <= i <= 5:
+            return b"phi" + b"efg"[i - 3:i - 2], b"mrad"
+        if 6 <= i <= 11:
+            force = i < 9
+            prefix = b"ap" if first == 1200 and force else b"am" if first == 1200 else \
+                b"p" if force else b"m"
+            return prefix + b"efg"[(i - 6) % 3:(i - 6) % 3 + 1], b"kN/m" if force else b"kNm/m"
+    for first in (1400, 1800):  # lines and joint lines: ordinates per direction e, f, g, me, mf, mg
+        i = q - first
+        if not 0 <= i < 60:
+            continue
+        total = i >= 36
+        if total:
+            i -= 24
+        array, d = divmod(i, 6)
+        force = d < 3
+        kind = {0: b"t", 1: b"t", 2: b"b", 3: b"t", 4: b"t", 5: b"m"}[array]
+        name = kind + (b"p" if force else b"m") + b"efg"[d % 3:d % 3 + 1]
+        if total:
+            return b"\xB2" + name, b"kN" if force else b"kNm"
+        if array in (0, 3):
+            name += b" A"
+        elif array in (1, 4):
+            name += b" E"
+        return name, b"kN/m" if force else b"kNm/m"
+    return None
+
+
 def component(item, labels, own=None, extreme=False):
     """The label and unit of a column: the check's own label of the quantity where it has one
     (a quantity that is itself a minimum or maximum keeps that word, but not in the extreme-value
     form, whose column stands for both), else its first contour label."""
     q = item & 0xFFFF
     mine = (own or {}).get(q)
-    label, unit = mine or labels.get(q, (b"Wert %d" % q, b""))
+    label, unit = mine or labels.get(q) or value_names(q) or (b"Wert %d" % q, b"")
+    if not unit and not label.startswith(b"Wert"):
+        unit = b"-"  # a ratio, a count or a code: no physical unit
     if label[:4] in (b"min ", b"max ") and (not mine or extreme or item & (MINIMUM | MAXIMUM)):
         label = label[4:]
     if item & MINIMUM:

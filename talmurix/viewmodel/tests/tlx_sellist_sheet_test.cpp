@@ -118,6 +118,20 @@ TEST_F(ListSheets, ATitleWiderThanTheListSetsTheWidth) {
     EXPECT_EQ(plat::Gfx_Pixel(left + 5, top + 5), Blue);
 }
 
+// A list longer than the screen area is tall shows as many lines as fit: the sheet stays
+// inside the area, at the mouse as far as it can.
+TEST_F(ListSheets, AListTallerThanTheAreaShowsTheLinesThatFit) {
+    Set_Menu_Sheet_Screen(PixelRect{0, 0, 500, 300, 0});
+    std::vector<ViewSelectionListRow> many;
+    for (int i = 0; i < 30; ++i) many.push_back(Row("abcd"));
+    Rows r(nullptr, many);
+    r.list.lines = 20;
+    Script("mouse 100 250\nkey 27\n");
+    EXPECT_FALSE(Menu_List_Sheet(&r.list, 0x1001));
+    // (301 - 75) / 13 = 17 lines: 13 * 17 + 75 = 296 pixels from the area's bottom up.
+    EXPECT_GT(Frames_With_Sheet(100, 300 - 13 * 17 - 75, 100 + 73, 300), 0);
+}
+
 TEST_F(ListSheets, NearTheLowerRightCornerTheSheetEndsThere) {
     Set_Menu_Sheet_Screen(PixelRect{0, 0, 500, 400, 0});
     Rows r(nullptr, {Row("abcd"), Row("efgh")});

@@ -1,0 +1,248 @@
+// The viewer program headless on the chain's square plate (examples/square) and on
+// examples/contour (a 6 m plate on a 0.25 m net whose position's plane has its origin at the
+// plate's centre): the load case chosen in the result-set field, "Darstellung" / "Konturen" /
+// uz, the contour legend expanded from its icon, the view stored "in Druckauswahl". The frame
+// shows the deflection's bands inside the plate, and so does the print file _TLX.OLI rebuilt at
+// the end of the run, rendered by oliprint and read back as pixels. The band colours are read
+// from the legends' own tables: the boxes of the legend window in the frame, the colour records
+// of the printed block's legend.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "talmurix/app/tlx_screen.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Example {
+    const char* name;  // examples/<name>
+    const char* id;    // component id
+};
+
+std::string Click(int x, int y) {
+    return "press " + std::to_string(x) + " " + std::to_string(y) + "\nrelease " +
+           std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+// The script of a user: the one examples/contour gives (the load case from the result-set
+// field, the contour of uz from "Darstellung" / "Konturen", the contour legend expanded from
+// its icon; it fits every plate in the 640 x 480 frame), then the view into the print
+// selection ("Ausgabe", fourth row; the sheet's Enter takes "neue Druckansicht erzeugen").
+std::string User_Script() {
+    const std::string data = SUITE_TEST_DATA;
+    const std::string top = data.substr(0, data.rfind("/talmurix/"));
+    std::string s = Read_Whole_File(top + "/examples/contour/contour.script");
+    EXPECT_FALSE(s.empty());
+    // The positions the script clicks: the field's part list and the legend's icon (order 2).
+    const Screen_Layout_Record L = Screen_Layout_For(640, 480);
+    const PixelRect& T = L.Top_Field_Area;
+    const PixelRect& M = L.Move_Window_Area;
+    EXPECT_NE(s.find(Click(T.x0 + 20, T.y0 + 3)), std::string::npos);
+    EXPECT_NE(s.find(Click(L.Screen_Area.x0 + 1 + 13, M.y0 + 4 + 30 * 2 + 8)), std::string::npos);
+    s += "menu Ausgabe\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
+         "sheet in Druckauswahl speichern\nkey 13\nsleep 300\n";
+    return s;
+}
+
+// The boxes of the contour legend in a frame: a column of equal boxes 12 pixels apart, one per
+// band, each of its own colour (the legend draws them through the contour table it activated).
+// Answers the colours from the lowest band on, and the boxes' left edge and top; none found:
+// empty.
+struct Legend_Boxes {
+    std::vector<uint32_t> colours;
+    int x = -1, y = -1;
+};
+bool Uniform(const Png_File& f, int x0, int y0, int w, int h, uint32_t* c) {
+    const uint32_t first = f.At(x0, y0);
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            if (f.At(x, y) != first) return false;
+    *c = first;
+    return true;
+}
+Legend_Boxes Find_Legend(const Png_File& f, int bands) {
+    Legend_Boxes b;
+    for (int x = 0; x + 14 < f.Width(); ++x)
+        for (int y = 0; y + 12 * bands < f.Height(); ++y) {
+            std::vector<uint32_t> c;
+            uint32_t k;
+            for (int i = 0; i < bands && Uniform(f, x, y + 12 * i, 13, 9, &k); ++i) c.push_back(k);
+            if (int(c.size()) != bands) continue;
+            std::vector<uint32_t> sorted = c;
+            std::sort(sorted.begin(), sorted.end());
+            if (std::unique(sorted.begin(), sorted.end()) != sorted.end()) continue;
+            b.colours = c;
+            b.x = x, b.y = y;
+            return b;
+        }
+    return b;
+}
+
+// The band of a colour: its index in the table, -1 for any other colour. With a tolerance the
+// nearest colour within it counts (the list printer's renderer blends the edges).
+int Band_Of(const std::vector<uint32_t>& table, uint32_t rgb, int tolerance = 0) {
+    int best = -1, bestD = 1 << 30;
+    for (size_t i = 0; i < table.size(); ++i) {
+        int d = 0;
+        for (int shift : {16, 8, 0})
+            d = std::max(d, std::abs(int((table[i] >> shift) & 0xFF) - int((rgb >> shift) & 0xFF)));
+        if (d <= tolerance && d < bestD) best = int(i), bestD = d;
+    }
+    return best;
+}
+
+// The band most pixels of the (2r + 1)^2 square around (x, y) have, -1 when most have none.
+int Band_Around(const Png_File& f, const std::vector<uint32_t>& table, int x, int y, int r,
+                int tolerance = 0) {
+    std::map<int, int> votes;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) ++votes[Band_Of(table, f.At(x + dx, y + dy), tolerance)];
+    return std::max_element(votes.begin(), votes.end(),
+                            [](auto& a, auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// The printed legend's colours: the "57 3 n" record of the graphic block and its n lines.
+std::vector<uint32_t> Printed_Legend(const std::string& oli) {
+    std::istringstream in(oli);
+    std::vector<uint32_t> colours;
+    for (std::string line; std::getline(in, line);) {
+        int three = 0, n = 0;
+        if (std::sscanf(line.c_str(), "57 %d %d", &three, &n) != 2 || three != 3) continue;
+        for (int i = 0; i < n && std::getline(in, line); ++i) {
+            int r, g, b;
+            if (std::sscanf(line.c_str(), "%d %d %d", &r, &g, &b) == 3)
+                colours.push_back(uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b));
+        }
+        break;
+    }
+    return colours;
+}
+
+// The pixels of a band colour in a rectangle of the picture: the number of bands met, and
+// their extreme points, the plate's four corners (the left and right, top and bottom ones).
+struct Banded {
+    int bands = 0;
+    std::pair<int, int> corner[4];
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+};
+Banded Banded_Region(const Png_File& f, const std::vector<uint32_t>& table, int tolerance, int x0,
+                     int y0, int x1, int y1) {
+    Banded b;
+    std::vector<bool> met(table.size(), false);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const int k = Band_Of(table, f.At(x, y), tolerance);
+            if (k < 0) continue;
+            met[size_t(k)] = true;
+            if (x < b.left) b.left = x, b.corner[0] = {x, y};
+            if (x > b.right) b.right = x, b.corner[1] = {x, y};
+            if (y < b.top) b.top = y, b.corner[2] = {x, y};
+            if (y > b.bottom) b.bottom = y, b.corner[3] = {x, y};
+        }
+    b.bands = int(std::count(met.begin(), met.end(), true));
+    return b;
+}
+
+// The plate's picture: the most negative band (0) at its centre (the middle of its corners:
+// the projected square is symmetric about it), and the bands at the four points 0.6 of the way
+// to the corners (the left and right corner, then the top and bottom one), where the deflection
+// is about 0.4 of its largest, the middle of the band 6 of the ten equal steps. The points
+// opposite each other through the centre show one band (the plate's solution is symmetric
+// about its centre); the four show one band where the corners are found exactly (a frame; on a
+// printed page the plate's thick outline covers the corners, which moves the points by a few
+// pixels, much along the short diagonal).
+std::vector<int> Check_Plate(const Png_File& f, const std::vector<uint32_t>& table, int tolerance,
+                             const Banded& b, int r, const std::string& what) {
+    EXPECT_GT(b.right, b.left) << what;
+    const int cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+    EXPECT_EQ(Band_Around(f, table, cx, cy, r, tolerance), 0) << what;
+    std::vector<int> four;
+    for (const auto& [x, y] : b.corner)
+        four.push_back(Band_Around(f, table, cx + int(std::lround(0.6 * (x - cx))),
+                                   cy + int(std::lround(0.6 * (y - cy))), r, tolerance));
+    for (int k : four) EXPECT_GE(k, 1) << what;
+    EXPECT_EQ(four[0], four[1]) << what;
+    EXPECT_EQ(four[2], four[3]) << what;
+    return four;
+}
+
+class ContourRun : public ::testing::TestWithParam<Example> {};
+
+TEST_P(ContourRun, TheFrameAndThePrintShowTheDeflectionsBands) {
+    const Example& e = GetParam();
+    const std::string chain = Run_Example(e.name);
+    ASSERT_FALSE(chain.empty()) << "the calculation chain did not run";
+    const Viewer_Run run =
+        Run_Viewer_On_Copy(chain, std::string("tlx_contour_run_") + e.name, User_Script(), e.id);
+    ASSERT_EQ(run.status, 0) << Read_Whole_File(run.folder / "log");
+
+    // The frames: the last one that shows the legend gives the band colours; the last one
+    // before it without the legend shows the plate whole.
+    std::vector<fs::path> frames;
+    for (const auto& f : fs::directory_iterator(run.folder))
+        if (f.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(f.path());
+    std::sort(frames.begin(), frames.end());
+    std::vector<uint32_t> bands;
+    size_t shown = frames.size();
+    while (shown > 0 && bands.empty()) {
+        const Png_File f(frames[--shown].string());
+        if (f.Ok() && f.Width() == 640) bands = Find_Legend(f, 11).colours;
+    }
+    ASSERT_EQ(bands.size(), 11u) << "no frame with the contour legend among " << frames.size();
+    const PixelRect V = Screen_Layout_For(640, 480).View_Area;
+    bool checked = false;
+    std::vector<int> half;  // the bands 0.6 of the way to the corners
+    while (shown > 0 && !checked) {
+        const Png_File f(frames[--shown].string());
+        if (!f.Ok() || f.Width() != 640 || !Find_Legend(f, 11).colours.empty()) continue;
+        const Banded b = Banded_Region(f, bands, 0, V.x0, V.y0, V.x1, V.y1);
+        if (b.bands < 5) continue;
+        half = Check_Plate(f, bands, 0, b, 1, frames[shown].string());
+        EXPECT_EQ(half[0], half[2]) << frames[shown];  // one band at all four
+        checked = true;
+    }
+    EXPECT_TRUE(checked) << "no frame with the banded plate before the legend";
+
+    // The print file: one graphic with shaded triangles carrying their corners' values, the
+    // legend's colours, rendered by the list printer.
+    const std::string oli = Read_Whole_File(run.folder / (std::string(e.id) + "_TLX.OLI"));
+    ASSERT_NE(oli.find("#SHOWGRAFIC"), std::string::npos);
+    EXPECT_NE(oli.find("\n46 "), std::string::npos);
+    const std::vector<uint32_t> printed = Printed_Legend(oli);
+    ASSERT_EQ(printed.size(), 11u);
+    EXPECT_EQ(printed, bands);  // the screen's legend and the printed one agree
+    const fs::path pdf = run.folder / "print.pdf", page = run.folder / "page";
+    const std::string render = std::string(SUITE_BINARY_DIR) + "/platform/oliprint '" +
+                               (run.folder / (std::string(e.id) + "_TLX.OLI")).string() + "' '" +
+                               pdf.string() + "' > /dev/null 2>&1 && pdftoppm -r 100 -png " +
+                               "-singlefile '" + pdf.string() + "' '" + page.string() + "'";
+    ASSERT_EQ(std::system(render.c_str()), 0) << render;
+    const Png_File f((page.string() + ".png"));
+    ASSERT_TRUE(f.Ok());
+    const Banded b = Banded_Region(f, printed, 3, 0, 0, f.Width() - 1, f.Height() - 1);
+    EXPECT_GE(b.bands, 5);
+    // The same bands as on the screen (within one: the outline covers the corners the points
+    // are measured from).
+    const std::vector<int> print = Check_Plate(f, printed, 40, b, 2, "the printed page");
+    ASSERT_EQ(half.size(), 4u);
+    for (size_t k = 0; k < 4; ++k) EXPECT_LE(std::abs(print[k] - half[k]), 1) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ContourRun,
+                         ::testing::Values(Example{"square", "QUAD"},
+                                           Example{"contour", "KONT"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
