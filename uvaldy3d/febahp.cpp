@@ -183,6 +183,8 @@ extern "C" int FEBAHP(int argc, char** argv) {
     // Input: system data, scratch files, data-base and load-record files, general data.
     int32_t result = 0, mode = 0;
     FEOP(&result, &mode);
+    // The general data say what the last phase row shows: the load cases or the eigenforms.
+    Calc_Set_Dynamics(FE_GEN.dynamics != 0, FE_GEN.cracked_run != 0);
     // Without the cracked-state module its iteration is either switched off or refused.
     const int32_t requested_nit = Fe_Cracked_State_Request();
     // The tapes of the matrix blocks carry the component identifier in their names.
