@@ -29,3 +29,15 @@ function(suite_benchmark)
     target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
   endif()
 endfunction()
+
+# suite_message_texts(target): the message catalogue ERRORS.TXT beside a numeric program (in the
+# program's build folder), which it takes as its program folder when EXEC is not set; copied
+# again whenever the catalogue changes.
+function(suite_message_texts target)
+  set(src ${PROJECT_SOURCE_DIR}/vemolib/data/ERRORS.TXT)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/ERRORS.TXT)
+  add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${out}
+                     DEPENDS ${src})
+  add_custom_target(${target}_messages DEPENDS ${out})
+  add_dependencies(${target} ${target}_messages)
+endfunction()

@@ -144,6 +144,8 @@ extern "C" int FEBAHP(int argc, char** argv) {
     if (len < 1) {
         int32_t open = 99;
         FEHLE1(&open);
+        if (argc < 2 || !argv[1] || !*argv[1])
+            Vemo_Usage("uvaldy3d", "<Bauteilkennung>XXUV.000 [2]   (im Bauteilordner, nach uvalgn3d)");
         units::Write(90, "('#NO',i5,1x,a)",
                      {units::val(int32_t(2100)), units::val(std::string_view("q7-UVAL"))});
         int32_t code = 2100;
@@ -153,6 +155,7 @@ extern "C" int FEBAHP(int argc, char** argv) {
         int32_t open = 99;
         FEHLE1(&open);
     }
+    Vemo_Check_Identifier(name.c_str());
 
     // Print protocol.
     {

@@ -82,7 +82,7 @@ std::string Expand(const std::string& text, const std::vector<std::string>& para
             n = 10 * n + size_t(text[i + 1] - '0');
             ++i;
         }
-        out += n >= 1 && n <= kMaxParameters && n <= parameters.size() ? parameters[n - 1] : "?";
+        if (n >= 1 && n <= kMaxParameters && n <= parameters.size()) out += parameters[n - 1];
     }
     return out;
 }

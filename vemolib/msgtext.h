@@ -23,7 +23,8 @@ FILE* Open_Message_Catalogue(void);
 // there (end of line or a blank), so that "#203" never takes the text of "#2036". The text lines
 // go to out with every parameter reference replaced: "@" and one or two digits give parameter
 // n (two digits whenever two follow); a reference to a parameter the line does not carry, or
-// to 0 or above 30, writes "?"; an "@" without a digit stays. Answers 1 when the catalogue held
+// to 0 or above 30, writes nothing (so that a text may name values that only some lines of
+// the message carry); an "@" without a digit stays. Answers 1 when the catalogue held
 // the number; 0 when it did not, after writing the line itself followed by
 // "   (nicht näher beschrieben)".
 int Write_Message_Text(const char* line, FILE* catalogue, FILE* out);

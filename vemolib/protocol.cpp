@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <thread>
 #include <cstdio>
@@ -492,6 +493,26 @@ int32_t FEHLE1(int32_t* np) {
         Echo_Messages();
     }
     return 0;
+}
+
+void Vemo_Check_Identifier(const char* argument) {
+    std::string a = argument ? argument : "";
+    while (!a.empty() && a.back() == ' ')
+        a.pop_back();
+    std::string upper = a;
+    for (char& c : upper)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    const size_t at = upper.find("XXUV");
+    if (at == std::string::npos || at == 4) return;
+    units::Write(g_error_unit, "('#NO',I5,1X,A,I5)",
+                 {units::val(int32_t(9904)), units::val(std::string_view(a)),
+                  units::val(int32_t(at))});
+    int32_t stop = 9904;
+    FEHLE1(&stop);
+}
+
+void Vemo_Usage(const char* program, const char* arguments) {
+    std::fprintf(stderr, "usage: %s %s\n", program ? program : "", arguments ? arguments : "");
 }
 
 void Vemo_Close_Aborted(const char* text) {

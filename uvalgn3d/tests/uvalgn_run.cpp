@@ -188,10 +188,19 @@ const Fatal_Case kFatal[] = {
     {"NotUV", "PLATXXAB.EIN",
      [](const std::string& f) { fs::copy_file(f + "/PLATXXUV.EIN", f + "/PLATXXAB.EIN"); },
      "#NO 2000"},
+    // A missing input names the file looked for.
     {"NoCalculationInput", "PLATXXUV.EIN",
-     [](const std::string& f) { fs::remove(f + "/PLATXXUV.EIN"); }, "#NO 9900"},
+     [](const std::string& f) { fs::remove(f + "/PLATXXUV.EIN"); }, "#NO 9900 PLATXXUV.EIN"},
     {"NoProjectInformation", "PLATXXUV.EIN",
-     [](const std::string& f) { fs::remove(f + "/PLATXXQZ.EIN"); }, "#NO 5001"},
+     [](const std::string& f) { fs::remove(f + "/PLATXXQZ.EIN"); }, "#NO 5001 PLATXXQZ.EIN"},
+    // An identifier of five characters would be cut to four and name other files than the
+    // input's: refused with the rule, before anything is read.
+    {"IdentifierOfFiveCharacters", "PLAT1XXUV.EIN",
+     [](const std::string& f) {
+         fs::copy_file(f + "/PLATXXUV.EIN", f + "/PLAT1XXUV.EIN");
+         fs::copy_file(f + "/PLATXXQZ.EIN", f + "/PLAT1XXQZ.EIN");
+     },
+     "#NO 9904 PLAT1XXUV.EIN    5"},
     {"MissingBlock", "PLATXXUV.EIN",
      [](const std::string& f) {
          std::string s = Read_File(f + "/PLATXXUV.EIN");
@@ -248,6 +257,14 @@ TEST_P(UvalgnFatal, EndsWithStat3AndTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UvalgnFatal, ::testing::ValuesIn(kFatal),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UvalgnRun, StartedWithoutItsArgumentSaysHowToStartIt) {
+    Temp_Folder t;
+    std::string console;
+    EXPECT_EQ(Run_Program(t.path, "", &console), 3);
+    EXPECT_NE(console.find("usage: uvalgn3d <Bauteilkennung>XXUV.EIN"), std::string::npos)
+        << console;
+}
 
 TEST(UvalgnRun, AbortAfterTheSystemDescriptionLeavesNoSystemData) {
     Temp_Folder t;

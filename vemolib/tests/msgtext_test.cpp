@@ -65,7 +65,7 @@ const Case kCases[] = {
     {"LongerKeyBeforeShortOne", "#NO 2036      7", "Knoten 7 liegt doppelt.\n", 1},
     {"PrefixOfAKeyIsNoKey", "#NO   20  1",
      "#NO   20  1   (nicht n\x84her beschrieben)\n", 0},
-    {"NoNumberTakesThreeHashes", "#NO", "Meldung ohne Nummer: ? ?\n", 1},
+    {"NoNumberTakesThreeHashes", "#NO", "Meldung ohne Nummer:  \n", 1},
     {"TextInsteadOfANumber", "#NO Fehler beim Lesen", "Meldung ohne Nummer: Fehler beim\n", 1},
     // A warning written with its sign directly behind "#NO"; a blank and a remark may follow
     // the key in the catalogue.
@@ -73,11 +73,10 @@ const Case kCases[] = {
      1},
     {"WindowsLineEnds", "#NO 9998 KOOR\n", "Block KOOR fehlt.\n", 1},
     // Two digits whenever two follow, one before a letter; missing, zero and too high
-    // references are marked; an "@" without digits stays.
+    // references write nothing; an "@" without digits stays.
     {"ParameterReferences", "#NO   12 a b c d e f g h i j k zwoelf",
-     "Wert zwoelf statt a; ax; c fehlt; ? und ?; E-Mail @ ist frei.\n", 1},
-    {"MissingParameter", "#NO   12 a", "Wert ? statt a; ax; ? fehlt; ? und ?; E-Mail @ ist frei.\n",
-     1},
+     "Wert zwoelf statt a; ax; c fehlt;  und ; E-Mail @ ist frei.\n", 1},
+    {"MissingParameter", "#NO   12 a", "Wert  statt a; ax;  fehlt;  und ; E-Mail @ ist frei.\n", 1},
     // An entry without text lines at the end of the catalogue.
     {"EmptyLastEntry", "#NO    7 x", "", 1},
     {"NotInTheCatalogue", "#NO 4711 1 2", "#NO 4711 1 2   (nicht n\x84her beschrieben)\n", 0},
