@@ -130,7 +130,7 @@ TEST(UvalgnRun, SquareSupportedAlongItsEdges) {
                        "b    2\xCE"
                        "r    160001"),
               std::string::npos);
-    // the uniform load of 5 kN/m² on 4 m × 4 m: 80 kN downwards in all
+    // the uniform load of 5 kN/m² on 4 m × 4 m: 80 kN downwards, in +Z, in all
     size_t at = sys.find(" Summe der Kr\x84"
                          "fte X-Y-Z:");
     ASSERT_NE(at, std::string::npos);
@@ -139,7 +139,7 @@ TEST(UvalgnRun, SquareSupportedAlongItsEdges) {
     sums >> fx >> fy >> fz;
     EXPECT_NEAR(fx, 0.0, 0.005);
     EXPECT_NEAR(fy, 0.0, 0.005);
-    EXPECT_NEAR(fz, -80.0, 0.005);
+    EXPECT_NEAR(fz, 80.0, 0.005);
 }
 
 TEST(UvalgnRun, TwoPositionsWithBeamSupportsStarAndRegions) {
