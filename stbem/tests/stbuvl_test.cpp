@@ -478,19 +478,31 @@ TEST(AreaDesign, CheckPointRecordAsTheMeshGeneratorWritesIt) {
     EXPECT_EQ(c.run.point.reals[0], 20.0f);
     EXPECT_EQ(c.run.point.reals[1], 0.0f);
     EXPECT_EQ(c.run.point.reals[2], 90.0f);
-    // As written the position asks for no design: nothing is computed.
+    // As written the position asks for the design with its options: axis distances 3 cm in
+    // direction 1 and 4 cm in direction 2 (layers 1o, 2o, 1u, 2u), C30/37, B500.
+    EXPECT_EQ(c.run.point.header[11], 1);
+    EXPECT_EQ(c.run.point.reals[10], 3.0f);
+    EXPECT_EQ(c.run.point.reals[11], 4.0f);
+    EXPECT_EQ(c.run.point.reals[12], 3.0f);
+    EXPECT_EQ(c.run.point.reals[13], 4.0f);
+    EXPECT_EQ(c.run.point.header[Idp_Place(c.layout, 27)], 10);
+    EXPECT_EQ(c.run.point.header[Idp_Place(c.layout, 28)], 2);
+    // The sagging moment of 50 kNm/m in direction 1 puts the lower face in tension: the hand
+    // design of the strip in layer 1u, d = 17 cm.
     c.Row({0, 0, 0, 50, 0, 0, 0, 0});
-    EXPECT_EQ(c.Design(), 0);
-    EXPECT_EQ(c.status[0][1], 0);
-    // With the design switched on and the options a position gives (axis distances 3 cm,
-    // C30/37, B500) the hand design of the strip.
-    c.run.point.header[11] = 1;
-    for (int i = 10; i <= 13; ++i) c.run.point.reals[i] = 3;
-    c.Idp(27, 10);
-    c.Idp(28, 2);
     EXPECT_EQ(c.Design() & 0xFFFF, 0) << c.aborts;
     const Hand_Bending hand(1.0, 0.17, 50, 0.85 * 30 / 1.5, 500 / 1.15, 525 / 1.15, 200000, 25);
     EXPECT_NEAR(c.results[0][AR_AS1U], hand.As, 0.01 * hand.As);
+    EXPECT_NEAR(c.results[0][AR_AS1O], 0, 1e-9);
+}
+
+// A position whose design is switched off: nothing is computed for its points.
+TEST(AreaDesign, APositionWithoutItsDesignIsNotDesigned) {
+    Area_Case c(31);
+    c.run.point.header[11] = 0;
+    c.Row({0, 0, 0, 50, 0, 0, 0, 0});
+    EXPECT_EQ(c.Design(), 0);
+    EXPECT_EQ(c.status[0][1], 0);
 }
 
 
