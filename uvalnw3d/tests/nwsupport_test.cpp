@@ -191,6 +191,9 @@ TEST(SupportRules, ResultLineOfACheckPointGoesToTheVerificationProtocol) {
 namespace {
 
 using designtest::count_of;
+using designtest::Line_Point;
+using designtest::line_points;
+using designtest::raw_value;
 using designtest::run;
 
 // Load of the export collective: 1.35 G + 1.5 Q with G = 5 and Q = 3 kN/m2.
@@ -277,24 +280,6 @@ std::vector<std::vector<double>> layer_rows(const std::string& text, int rows) {
     return out;
 }
 
-// The check points of the lines of sys3.xtr: per point its line and its station s.
-struct Line_Point {
-    int line;
-    double s;
-};
-std::vector<Line_Point> line_points(const std::string& sys) {
-    std::vector<Line_Point> p;
-    int32_t head[4];
-    std::memcpy(head, sys.data(), 16);
-    for (int i = 0; i < head[1]; ++i) {
-        int32_t number;
-        float s;
-        std::memcpy(&number, sys.data() + 16 + 32 * i, 4);
-        std::memcpy(&s, sys.data() + 20 + 32 * i, 4);
-        p.push_back({-number, double(s)});
-    }
-    return p;
-}
 
 // The values of a line in the first collective of an export file: start ap, start am, end ap,
 // end am (.EX1); empty when the line is not there.
@@ -629,16 +614,6 @@ TEST_F(SupportChain, TheSelectionFileIsReadOnlyForExportOrHingeVerifications) {
 
 namespace {
 
-// Value j of load case lc at row p of a result file as uvaldy3d writes it.
-double raw_value(const std::string& file, int lc, int p, int j) {
-    int32_t head[6];
-    std::memcpy(head, file.data(), sizeof head);
-    const size_t at = size_t(head[5]) + 8 * (size_t(lc - 1) * size_t(head[4]) +
-                                             size_t(p) * size_t(head[3]) + size_t(j));
-    double v;
-    std::memcpy(&v, file.data() + at, 8);
-    return v;
-}
 
 TEST_F(SupportChain, TheDetailBlockOfASupportLinePointHoldsItsSpringsLoadCasesAndCombinations) {
     const std::string d = dir + "/nwlager";
