@@ -20,6 +20,18 @@ function(suite_test)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 
+# suite_sub_sources(var pattern sub ...): the files of every named sub-folder that match pattern
+# ("*.cpp", "tests/*.cpp"), in the order of the sub-folders, into var; new files are picked up at
+# the next build.
+function(suite_sub_sources var pattern)
+  set(found)
+  foreach(sub ${ARGN})
+    file(GLOB sub_found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/${pattern})
+    list(APPEND found ${sub_found})
+  endforeach()
+  set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
 # suite_benchmark(NAME name SOURCES ... LIBS ...): a Google Benchmark executable, built when the
 # library is present; benchmarks are run by hand, not by ctest.
 function(suite_benchmark)

@@ -13,16 +13,6 @@ namespace {
 
 constexpr size_t kMaxParameters = 30;
 
-// One line of the file without its line end; false at the end of the file.
-bool Read_Line(FILE* f, std::string& line) {
-    line.clear();
-    int c;
-    while ((c = std::fgetc(f)) != EOF && c != '\n')
-        line += char(c);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return c != EOF || !line.empty();
-}
-
 bool Blank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -105,7 +95,7 @@ int Write_Message_Text(const char* line, FILE* catalogue, FILE* out) {
     if (catalogue) {
         std::rewind(catalogue);
         std::string text;
-        while (Read_Line(catalogue, text)) {
+        while (Read_Text_Line(catalogue, text)) {
             if (!found) {
                 found = Is_Key_Line(text, m.key);
                 continue;
@@ -120,3 +110,12 @@ int Write_Message_Text(const char* line, FILE* catalogue, FILE* out) {
 }
 
 } // extern "C"
+
+bool Read_Text_Line(FILE* f, std::string& line) {
+    line.clear();
+    int c;
+    while ((c = std::fgetc(f)) != EOF && c != '\n')
+        line += char(c);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return c != EOF || !line.empty();
+}

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 extern "C" {
 
@@ -29,3 +30,7 @@ FILE* Open_Message_Catalogue(void);
 // "   (nicht näher beschrieben)".
 int Write_Message_Text(const char* line, FILE* catalogue, FILE* out);
 }
+
+// One line of a text file into line, without its line end ("\n" or "\r\n"); false at the end
+// of the file. Shared by the readers of error files and of the catalogue.
+bool Read_Text_Line(FILE* f, std::string& line);

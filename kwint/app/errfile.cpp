@@ -12,16 +12,6 @@
 
 namespace {
 
-// One line of the file without its line end; false at the end of the file.
-bool Read_Line(FILE* f, std::string& line) {
-    line.clear();
-    int c;
-    while ((c = std::fgetc(f)) != EOF && c != '\n')
-        line += char(c);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return c != EOF || !line.empty();
-}
-
 bool Begins(const std::string& line, const char* key) {
     return line.compare(0, 3, key) == 0;
 }
@@ -41,7 +31,7 @@ int Translate_Error_File(void) {
     File in(plat::Fopen(erf, "rb"));
     if (!in) return 0;
     std::string line;
-    if (Read_Line(in.get(), line) && Begins(line, "#RD")) return 1;
+    if (Read_Text_Line(in.get(), line) && Begins(line, "#RD")) return 1;
     std::rewind(in.get());
     File catalogue(Open_Message_Catalogue());
     if (!catalogue) {
@@ -57,7 +47,7 @@ int Translate_Error_File(void) {
     if (!out) return 0;
     std::fputs("#RD\n", out.get());
     bool copying = false;
-    while (Read_Line(in.get(), line)) {
+    while (Read_Text_Line(in.get(), line)) {
         if (copying && !line.empty() && line[0] == '#') copying = false;
         if (copying)
             std::fputs((line + "\n").c_str(), out.get());
