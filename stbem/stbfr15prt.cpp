@@ -5,6 +5,7 @@
 #include "vemoextr/results/nwprint.h"
 #include "echotext.h"
 #include "stbfr15run.h"
+#include "stbpoint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,9 +35,8 @@ const char* Axis(const Member15_Point& c) {
 const char* Direction_Text(const Member15_Point& c) {
     return c.direction == 0 ? " (\xC1-Richtung)" : " (\xD3-Richtung)";
 }
-const char* Situation_Text(int s) { return Member_Situation_Text(s); }
 
-void Row_Heading(const Member15_Point& c, const Design_Row& row) { Member_Row_Heading(c.point, row); }
+void Row_Heading(const Member15_Point& c, const Design_Row& row) { Print_Design_Row_Heading(c.point, row); }
 
 void Point_Heading(FILE* f, const Member15_Point& c, const char* title) {
     std::string text = title;
@@ -57,15 +57,6 @@ void Shear_Text(FILE* f, const Member15_Point& c, double V) {
 }
 
 } // namespace
-
-const char* Member_Situation_Text(int s) {
-    return s == 1 ? "au\xE1" "ergew\x94hnliche " : s == 2 ? "Erdbeben-" : "st\x84ndige/vor\x81" "bergehende ";
-}
-
-void Member_Row_Heading(int point, const Design_Row& row) {
-    if (row.kind == -1) Print_Lastkollektiv_Heading(point, static_cast<const Lastkollektiv*>(row.group));
-    else Print_Extremierung_Heading(point, row.number, row.max_flag, row.group);
-}
 
 void Member15_Print_Bending_Heading(FILE* f, const Member15_Point& c) { Point_Heading(f, c, "Biegebemessung"); }
 
@@ -103,12 +94,7 @@ void Member15_Print_Bending(FILE* f, const Member15_Point& c, const Calc15_Recor
     if (c.unreinforced) std::fprintf(f, "%sNachweis f\x81r unbewehrten Beton\n", kIndent);
     const Material_Set& m = d->materials;
     if (c.newer && !c.k.fire) {
-        std::fprintf(f, "%sMaterialsicherheitsbeiwerte:  %s\xCE\\c\xCEr = %.2f,  %s\xCE\\s\xCEr = %.2f  (%sBemessungssituation)\n",
-                     kIndent, kGamma, m.gamma_c, kGamma, m.gamma_s, Situation_Text(s));
-        std::fprintf(f,
-                     "%sBemessungsfestigkeiten:  Beton f\xCE\\cd\xCEr = %.1f MN/m\xCE/2\xCEr,  Betonstahl f\xCE\\yd\xCEr = "
-                     "%.1f MN/m\xCE/2\xCEr  f\xCE\\td\xCEr = %.1f MN/m\xCE/2\xCEr\n",
-                     kIndent, m.concretes[0].fcd, m.steels[0].fyd, m.steels[0].ftd);
+        Print_Design_Factors(f, kIndent, m, s, true);
     }
     // Failure of the row.
     if (st & 0xA48) {

@@ -7,10 +7,6 @@
 
 #include <cstdio>
 
-// Text of a design situation in the material-factor line (0, 1, 2), code page 850.
-const char* Member_Situation_Text(int s);
-// Heading of a member row: the load collective's, or the extremisation's with its number.
-void Member_Row_Heading(int point, const Design_Row& row);
 // Heading of the bending part of a situation ("Biegebemessung", with the direction for columns).
 void Member15_Print_Bending_Heading(FILE* f, const Member15_Point& c);
 // Bending lines of one loaded row (load index t of the record) in situation s (0, 1, 2).

@@ -526,11 +526,11 @@ int DesignMemberGen15(Nwdata* data, int point, Design_Row_List* rows, int direct
     if (c.ready && c.kind == 1 && !c.k.fire) {
         Run u;
         u.c = &c, u.d = &s.section;
-        u.print = s.reportStream ? s.reportStream : Get_Point_Print_Stream();
+        u.print = s.reportStream ? s.reportStream : Open_Point_Design_Print(c.point);
         Shear_Block(u);
         result = Design_Situations(u);
     } else if (c.ready && c.kind >= 2 && c.kind <= 4) {
-        result = Member15_Service_Checks(c, s.reportStream ? s.reportStream : Get_Point_Print_Stream());
+        result = Member15_Service_Checks(c, s.reportStream ? s.reportStream : Open_Point_Design_Print(c.point));
     }
     // The call's rows and record belong to the caller: nothing of them is kept.
     c.rows = nullptr, c.data = nullptr, c.w = nullptr, c.r = nullptr;

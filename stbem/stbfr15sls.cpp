@@ -163,8 +163,7 @@ void Face_Places(const Member15_Point& c, const double face[2], double* at) {
 void Print_Label(Label_Run& u, const Design_Row& row, const Force_Set& load) {
     FILE* f = u.print;
     const Member15_Point& c = *u.c;
-    if (row.kind == -1) Print_Lastkollektiv_Heading(c.point, static_cast<const Lastkollektiv*>(row.group));
-    else Print_Extremierung_Heading(c.point, row.number, row.max_flag, row.group);
+    Print_Design_Row_Heading(c.point, row);
     const char* idx = c.newer ? "Ed" : "";
     std::fprintf(f, "%sNachweisschnittgr\x94\xE1" "en:  N\xCE\\%s\xCEr = %.2f kN,  ", kIndent, idx, load.v[FS_N]);
     if (Circle(c)) std::fprintf(f, "M\xCE\\%s\xCEr = %.2f kNm\n", idx, load.v[FS_M]);

@@ -442,7 +442,7 @@ void Print_Bending_Row(Member21_Point& c, const Design_Row& row, int t, int s) {
     const char* ix = c.newer ? "Ed" : "";
     const char letter = c.newer ? 'V' : 'Q';
     const char* rho = c.newer ? "\xCB" : "\xC6";
-    Member_Row_Heading(c.point, row);
+    Print_Design_Row_Heading(c.point, row);
     if (!Member21_Column(c)) std::fprintf(f, "%sZweiachsige Biegebemessung:\n", kIndent);
     std::fprintf(f,
                  "%sBemessungsschnittgr\x94\xE1" "en:  N\xCE\\%s\xCEr = %.2f kN,  M\xCE\\\xC1%s\xCEr = %.2f kNm,  "
@@ -455,15 +455,7 @@ void Print_Bending_Row(Member21_Point& c, const Design_Row& row, int t, int s) {
     if (c.unreinforced) std::fprintf(f, "%sNachweis f\x81r unbewehrten Beton\n", kIndent); // für
     if (c.newer) {
         const Material_Set& m = r->materials;
-        std::fprintf(f,
-                     "%sMaterialsicherheitsbeiwerte:  \xC0\xCE\\c\xCEr = %.2f,  \xC0\xCE\\s\xCEr = %.2f  "
-                     "(%sBemessungssituation)\n",
-                     kIndent, m.gamma_c, m.gamma_s, Member_Situation_Text(s));
-        const Steel_Material& st = m.steels[0];
-        std::fprintf(f,
-                     "%sBemessungsfestigkeiten:  Beton f\xCE\\cd\xCEr = %.1f MN/m\xCE/2\xCEr,  Betonstahl "
-                     "f\xCE\\yd\xCEr = %.1f MN/m\xCE/2\xCEr  f\xCE\\td\xCEr = %.1f MN/m\xCE/2\xCEr\n",
-                     kIndent, m.concretes[0].fcd, st.fyd, st.ftd);
+        Print_Design_Factors(f, kIndent, m, s, true);
     }
     if (e.flags & 0xda) {
         if (e.flags & 0x10) std::fprintf(f, "%sAbbruch:  Bewehrung nicht ermittelbar !\n", kIndent);
@@ -623,7 +615,7 @@ int DesignMemberGen21(Nwdata* data, int point, Design_Row_List* rows, std::strin
         // A polygonal column without a definition: nothing can be designed, the rows stay open.
         result = 1;
     } else if (result == 0 && c.rec) {
-        c.print = s.reportStream ? s.reportStream : Get_Point_Print_Stream();
+        c.print = s.reportStream ? s.reportStream : Open_Point_Design_Print(c.point);
         if (c.kind == 1) result = Bending_Passes(c);
         else result = Member21_Service_Checks(c);
     }

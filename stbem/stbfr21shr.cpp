@@ -43,7 +43,7 @@ void Print_Shear_Row(Member21_Point& c, const Design_Row& row, int t) {
     const char* ix = c.newer ? "Ed" : "";
     const char letter = c.newer ? 'V' : 'Q';
     const char* theta = "\xCA";
-    Member_Row_Heading(c.point, row);
+    Print_Design_Row_Heading(c.point, row);
     if (!Member21_Column(c)) std::fprintf(f, "%sZweiachsige Schubbemessung:\n", kIndent);
     std::fprintf(f,
                  "%sBemessungsschnittgr\x94\xE1" "en:  %c\xCE\\\xC1%s\xCEr = %.2f kN,  %c\xCE\\\xD3%s\xCEr = %.2f kN,  "

@@ -2,6 +2,8 @@
 #include "stbpoint.h"
 
 #include "nwphook.h"
+#include "stbmat.h"
+#include "vemoextr/results/nwprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,4 +125,25 @@ int Get_Plate_Point_State(int point, double* out) {
     const int stateAt[5] = {4, 5, 6, 7, 9};
     for (int i = 0; i < 5; ++i) out[i] = std::max(s[stateAt[i]], p[1 + i]);
     return 1;
+}
+
+FILE* Open_Point_Design_Print(int point) {
+    Write_Point_Heading(point, nullptr);
+    return Get_Point_Print_Stream();
+}
+
+void Print_Design_Factors(FILE* f, const char* indent, const Material_Set& m, int situation, bool tensile) {
+    if (!f) return;
+    const char* text = situation == 1   ? "au\xE1" "ergew\x94hnliche " // außergewöhnliche
+                       : situation == 2 ? "Erdbeben-"
+                                        : "st\x84ndige/vor\x81" "bergehende "; // ständige/vorübergehende
+    std::fprintf(f, "%sMaterialsicherheitsbeiwerte:  \xC0\xCE\\c\xCEr = %.2f,  \xC0\xCE\\s\xCEr = %.2f  (%sBemessungssituation)\n",
+                 indent, m.gamma_c, m.gamma_s, text);
+    const Concrete_Material* k = m.concretes && m.concreteCount > 0 ? m.concretes : nullptr;
+    const Steel_Material* s = m.steels && m.steelCount > 0 ? m.steels : nullptr;
+    std::fprintf(f, "%sBemessungsfestigkeiten:  Beton f\xCE\\cd\xCEr = %.1f MN/m\xCE/2\xCEr (\xBA\xCE\\cc\xCEr = %.2f),  "
+                    "Betonstahl f\xCE\\yd\xCEr = %.1f MN/m\xCE/2\xCEr",
+                 indent, k ? k->fcd : 0.0, k ? k->alpha_cc : 0.0, s ? s->fyd : 0.0);
+    if (tensile) std::fprintf(f, "  f\xCE\\td\xCEr = %.1f MN/m\xCE/2\xCEr", s ? s->ftd : 0.0);
+    std::fputc('\n', f);
 }

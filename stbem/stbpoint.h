@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 // Design option of a verification: the packed check number, the two safety factors of
@@ -75,3 +76,16 @@ int Get_Plate_Point_Params(int point, double* out, int count);
 // The same four layers and a_sq0, each the larger of the stored state (values 4, 5, 6, 7, 9)
 // and the parameters; 1, or 0 without an output.
 int Get_Plate_Point_State(int point, double* out);
+
+struct Material_Set;
+
+// The partial factors and design strengths of a design case in the point's protocol (newer
+// codes): gamma_c and gamma_s with the design situation (0 persistent and transient, 1
+// accidental, 2 earthquake), then f_cd with the alpha_cc it holds and f_yd, with f_td as well for
+// members (tensile set).
+void Print_Design_Factors(FILE* f, const char* indent, const Material_Set& m, int situation, bool tensile);
+
+// The point's print stream for the protocol of its design: the detail stream with the point's
+// block open when the point's results are printed, else none. Taken once per design call, before
+// the first line of the protocol (the row headings keep the stream and block as they are).
+FILE* Open_Point_Design_Print(int point);

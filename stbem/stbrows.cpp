@@ -2,6 +2,8 @@
 #include "stbrows.h"
 
 #include "ctools.h"
+#include "vemoextr/loads/loadnchw.h"
+#include "vemoextr/results/nwprint.h"
 
 void Mark_Row_Done(Design_Row* row, int base_kind, int with_shear, int with_compression) {
     if (!row || !row->status) return;
@@ -59,4 +61,9 @@ double Round_Design_Value(double v, double step) {
     if (v > 0.001) return Round_To_Step(v, step);
     if (v > ROW_NOT_DETERMINABLE) return 0.0;
     return v;
+}
+
+void Print_Design_Row_Heading(int point, const Design_Row& row) {
+    if (row.kind == -1) Print_Lastkollektiv_Heading(point, static_cast<const Lastkollektiv*>(row.group));
+    else Print_Extremierung_Heading(point, row.kind, row.max_flag, row.group);
 }

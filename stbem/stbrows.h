@@ -95,3 +95,7 @@ int Row_Takes_Part(const Design_Row* row, int base_kind, int structure_kind);
 // ORs the mark of the reason type (2 abort, 3 stresses, 4 crack, 5 fatigue, 6 no reason) into
 // every active row that takes part; answers the reason type, 1 without a list.
 int Mark_Rows_Failed(int reason_type, Design_Row_List* rows, int base_kind, int structure_kind);
+// The heading of a row in the point's detail print, which opens the point's print stream: its
+// collective (kind -1), or its extremisation with the extremised component (the row's kind) and
+// its side.
+void Print_Design_Row_Heading(int point, const Design_Row& row);

@@ -14,6 +14,7 @@
 #include "vemoextr/results/nwstate.h"
 #include "stbcode.h"
 #include "stbmat.h"
+#include "stbpoint.h"
 #include "stbuvlprint.h"
 #include "stbuvlsls.h"
 #include "vemowin/ui.h"
@@ -823,7 +824,7 @@ int Design_Body(Area_Point& c) {
     for (int i = 0; i < 7; ++i) c.o[i] = c.data && c.data->int_count > i ? c.data->ints[i] : 0;
     if (c.newer) Check_Options(c);
     if (int a = Area_Setup(c)) return a;
-    c.print = Get_Point_Print_Stream();
+    c.print = Open_Point_Design_Print(c.point);
     if (c.kind == 1) return Design_Kind_1(c);
     if (c.kind == 3) return Area_Fatigue_Check(c);
     return Area_Service_Check(c);

@@ -4,6 +4,7 @@
 #include "calc15ult.h"
 #include "vemoextr/results/nwprint.h"
 #include "olitext.h"
+#include "stbpoint.h"
 #include "stbuvlsls.h"
 
 #include <cmath>
@@ -18,10 +19,6 @@ constexpr const char* kMille = "\x89";
 constexpr const char* kArrow = "\x88";
 
 int Cases(int analysis) { return analysis == 5 ? 4 : analysis == 6 ? 2 : 8; }
-
-const char* Situation_Text(int pass) {
-    return pass == 1 ? "au\xE1" "ergew\x94hnliche " : pass == 2 ? "Erdbeben-" : "st\x84ndige/vor\x81" "bergehende ";
-}
 
 void Forces(FILE* f, const Area_Point& c, const Design_Row& row) {
     const char* sx = c.newer ? "Ed" : "";
@@ -65,7 +62,7 @@ void Principal(FILE* f, const Area_Point& c, const Area_Force_Set& s) {
         pre = "                     ";
     }
     if (c.structure == 0 || c.structure == 2)
-        std::fprintf(f, "%s%sm\xCE\\1%s\xCEr = %.2f kN/m,  m\xCE\\2%s\xCEr = %.2f kN/m,  %s\xCE\\m%s\xCEr = %.2f\xF8,\n",
+        std::fprintf(f, "%s%sm\xCE\\1%s\xCEr = %.2f kNm/m,  m\xCE\\2%s\xCEr = %.2f kNm/m,  %s\xCE\\m%s\xCEr = %.2f\xF8,\n",
                      kIndent, pre, sx, m[0], sx, m[1], "\xBA", sx, m[2]);
 }
 
@@ -234,8 +231,16 @@ void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Forc
             return;
         }
         std::fprintf(f, "%sv\xCE\\Ed\xCEr = %.2f kN/m,  v\xCE\\Rdct\xCEr = %.2f kN/m", fuge, ved, vrdct);
-        if (k && !j.joint && (k->i1[0] & 0x18000000)) std::fprintf(f, " (%s\xCE\\l\xCEr = %.2lf%s)", "\xCB", k->d1[16] * 10, kMille);
-        else if (c.unreinforced) std::fprintf(f, ", unbewehrt (Querschn.reduz.)");
+        // The longitudinal reinforcement ratio of v_Rd,ct (per cent from the section checks, shown
+        // in per mille) whenever the shear design had one; its absence is marked.
+        if (k && !j.joint && !c.unreinforced) {
+            if ((k->i1[0] & 0x18000000) || k->d1[16] > 0.0005)
+                std::fprintf(f, " (%s\xCE\\l\xCEr = %.2lf%s)", "\xCB", k->d1[16] * 10, kMille);
+            else
+                std::fprintf(f, " (%s\xCE\\l\xCEr = 0 !)", "\xCB");
+        } else if (c.unreinforced) {
+            std::fprintf(f, ", unbewehrt (Querschn.reduz.)");
+        }
         std::fprintf(f, ",  z = %.1lf cm,", z);
         std::fprintf(f, "  %s = %.1f\xF8,", "\xD1", k ? j.strut : 0.0);
         std::fprintf(f, "\n%s                     v\xCE\\Rdmax\xCEr = %.2f kN/m,  AB = %d,", kIndent, vrdmax, ab);
@@ -297,11 +302,6 @@ void Wall_Block(FILE* f, const Area_Point& c, const Design_Row& row) {
 
 } // namespace
 
-void Area_Print_Row_Heading(const Area_Point& c, const Design_Row& row) {
-    if (row.kind == -1) Print_Lastkollektiv_Heading(c.point, static_cast<const Lastkollektiv*>(row.group));
-    else Print_Extremierung_Heading(c.point, row.number, row.max_flag, row.group);
-}
-
 void Area_Print_Bending(const Area_Point& c, const std::vector<int>& taken, int pass) {
     FILE* f = c.print;
     if (!f) return;
@@ -311,15 +311,12 @@ void Area_Print_Bending(const Area_Point& c, const std::vector<int>& taken, int 
     for (size_t t = 0; t < taken.size(); ++t) {
         const Design_Row& row = c.rows->rows[taken[t]];
         const double* v = row.result;
-        Area_Print_Row_Heading(c, row);
+        Print_Design_Row_Heading(c.point, row);
         Forces(f, c, row);
         Principal(f, c, d->sets.sources[t]);
         if (c.unreinforced) std::fprintf(f, "%sNachweis f\x81r unbewehrten Beton\n", kIndent);
         if (c.newer) {
-            std::fprintf(f, "%sMaterialsicherheitsbeiwerte:  %s\xCE\\c\xCEr = %.2f,  %s\xCE\\s\xCEr = %.2f  (%sBemessungssituation)\n",
-                         kIndent, kGamma, m.gamma_c, kGamma, m.gamma_s, Situation_Text(pass));
-            std::fprintf(f, "%sBemessungsfestigkeiten:  Beton f\xCE\\cd\xCEr = %.1f MN/m\xCE/2\xCEr,  Betonstahl f\xCE\\yd\xCEr = %.1f MN/m\xCE/2\xCEr\n",
-                         kIndent, m.concretes[0].fcd, m.steels[0].fyd);
+            Print_Design_Factors(f, kIndent, m, pass, false);
         }
         int32_t failed = 0;
         for (int k = 0; k < n; ++k) failed |= d->results[t * size_t(n) + size_t(k)].i1[0] & 0xA48;

@@ -12,8 +12,6 @@
 // Prints the rows of the pass (indices into the point's rows, in the order of the load records)
 // into the point's print stream; nothing when the point is not printed.
 void Area_Print_Bending(const Area_Point& c, const std::vector<int>& taken, int pass);
-// The heading of a row: its collective or its extremisation.
-void Area_Print_Row_Heading(const Area_Point& c, const Design_Row& row);
 // The forces of a serviceability row after "Nachweisschnittgrößen:".
 void Area_Print_Service_Forces(const Area_Point& c, const Design_Row& row);
 // The block of a serviceability group after its input reinforcement (the last row of the group

@@ -363,7 +363,7 @@ int Area_Service_Check(Area_Point& c) {
             // its group 1, a row that governs nothing 0.
             status = error ? 1 : governing ? groupStatus : 0;
             if (c.print) {
-                Area_Print_Row_Heading(c, row);
+                Print_Design_Row_Heading(c.point, row);
                 Area_Print_Service_Forces(c, row);
             }
         }
@@ -464,7 +464,7 @@ int Area_Fatigue_Check(Area_Point& c) {
             status = 1;
         }
         if (c.print) {
-            Area_Print_Row_Heading(c, row);
+            Print_Design_Row_Heading(c.point, row);
             Area_Print_Service_Forces(c, row);
         }
     }

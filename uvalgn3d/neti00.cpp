@@ -125,6 +125,9 @@ extern "C" void NETI00(void) {
     } else if (r == 4) {
         Uv_Write_Line(UV_SYSOLI, " Berechnung unter Verwendung des Steifezifferverfahrens");
         Uv_Write_Line(UV_SYSOLI, "     Steifeziffer:" + Uv_Fx(net.subgrade, 12, 0) + " kN/m2");
+    } else if (r == 10) {
+        // the iteration of the cracked reinforced-concrete plate
+        Uv_Write_Line(UV_SYSOLI, " Berechnung nach Zustand II");
     } else {
         Uv_Write_Line(UV_SYSOLI, " Unbekannter Rechenmodus !!!");
     }

@@ -445,7 +445,7 @@ extern "C" void NETI02(void) {
                 Uv_Token t = Uv_Next_Token();
                 if (t.kind != 5) {
                     fix_append(index_of(t.ival));
-                    row(" Punkt" + Uv_I(t.ival, 5));
+                    row(" Punkt" + Uv_I(t.ival, kPointField));
                     continue;
                 }
                 if (t.name.rfind("ENDPOS", 0) == 0) break;
@@ -459,7 +459,7 @@ extern "C" void NETI02(void) {
                     Uv_Point(ci, c);
                     int32_t six = 6;
                     NETIN1(&c[0], &c[1], &c[2], &ri, &ra, &six);
-                    row(" Stern um Punkt" + Uv_I(num, 5) + " mit Ri:" + Uv_Fx(ri, 6, 2) +
+                    row(" Stern um Punkt" + Uv_I(num, kPointField) + " mit Ri:" + Uv_Fx(ri, 6, 2) +
                         "m, Ra:" + Uv_Fx(ra, 6, 2) + "m, Teilung:" + Uv_I(6, 3));
                     continue;
                 }
@@ -474,7 +474,7 @@ extern "C" void NETI02(void) {
                     int32_t cnt = 0;
                     NETIN2(&pa[0], &pa[1], &pa[2], &pb[0], &pb[1], &pb[2], &cnt);
                     add_line(a, b, n);
-                    row(" Gerade von Punkt" + Uv_I(a, 5) + " nach" + Uv_I(b, 5) + "," +
+                    row(" Gerade von Punkt" + Uv_I(a, kPointField) + " nach" + Uv_I(b, kPointField) + "," +
                         Uv_I(n + 2, 3) + " Knoten");
                     continue;
                 }
@@ -585,10 +585,10 @@ extern "C" void NETI03(void) {
                 put_free(w++, n);
                 add_line(a, b, n);
                 if (given)
-                    Uv_Row(" Gerade von" + Uv_I(a, 5) + " nach" + Uv_I(b, 5) + "," + Uv_I(n, 4) +
+                    Uv_Row(" Gerade von" + Uv_I(a, kPointField) + " nach" + Uv_I(b, kPointField) + "," + Uv_I(n, 4) +
                            " Zw.punkte");
                 else
-                    Uv_Row(" Gerade von" + Uv_I(a, 5) + " nach" + Uv_I(b, 5));
+                    Uv_Row(" Gerade von" + Uv_I(a, kPointField) + " nach" + Uv_I(b, kPointField));
                 feed(ia);
                 feed(ib);
                 continue;
@@ -636,11 +636,11 @@ extern "C" void NETI03(void) {
             add_line(a, b, n);
             const char* sense = direction > 0 ? ", Gegenuhrzeigersinn" : ", Uhrzeigersinn";
             if (n > 0)
-                Uv_Row(" Bogen  von" + Uv_I(a, 5) + " nach" + Uv_I(b, 5) + "," + Uv_I(n, 4) +
+                Uv_Row(" Bogen  von" + Uv_I(a, kPointField) + " nach" + Uv_I(b, kPointField) + "," + Uv_I(n, 4) +
                        " Zw.punkte,");
             else
-                Uv_Row(" Bogen  von" + Uv_I(a, 5) + " nach" + Uv_I(b, 5) + ",");
-            Uv_Row(std::string(7, ' ') + " Mittelpkt." + Uv_I(c, 5) + sense);
+                Uv_Row(" Bogen  von" + Uv_I(a, kPointField) + " nach" + Uv_I(b, kPointField) + ",");
+            Uv_Row(std::string(7, ' ') + " Mittelpkt." + Uv_I(c, kPointField) + sense);
             feed(ia);
             feed(ib);
         }

@@ -17,6 +17,10 @@ namespace {
 
 int nstab_sized = -1; // beam records for which the local-system list has room
 
+// Scratch bytes of a support-line row before its springs: blank, bold mark, line number, end
+// mark and the two point numbers.
+constexpr size_t kLinePrefix = 1 + 2 + 5 + 2 + 2 * kPointField;
+
 void room(int64_t last_word) {
     if (last_word > uv_mem.last) Uv_Message(9993, {4 * last_word, uv_mem.iend});
 }
@@ -73,14 +77,16 @@ extern "C" void NETI04_HEAD(const int32_t* group) {
     }
     Uv_Write_Line(UV_SYSOLI, " Linienlager");
     Uv_Write_Line(UV_SYSOLI, " 1 1" + Uv_I(net.scratch_lines, 7) + Uv_I(-1, 3) + " 3");
-    Uv_Write_Line(UV_SYSOLI, " 5.5 15.5" + Uv_Fx(76.0, 5, 1));
-    std::string head = " Linie  von nach";
+    // the stops after the line number, the two point numbers and the springs (10 x 6)
+    Uv_Write_Line(UV_SYSOLI, " 5.5 " + Uv_Fx(5.5 + 2 * kPointField, 4, 1) +
+                                 Uv_Fx(6.0 + 2 * kPointField + 60, 5, 1));
+    std::string head = " Linie   von  nach";
     for (const char* c : {"l", "m", "n"})
         head += "    Lu" + sub(c) + "   ";
     for (const char* c : {"l", "m", "n"})
         head += "    Lv" + sub(c) + "   ";
     Uv_Write_Line(UV_SYSOLI, head + "  Bezeichnung");
-    std::string units_line = "   -     -    - ";
+    std::string units_line = "   -      -     - ";
     for (int k = 0; k < 3; ++k)
         units_line += "    kN/m" + sup("2") + " ";
     for (int k = 0; k < 3; ++k)
@@ -89,9 +95,9 @@ extern "C" void NETI04_HEAD(const int32_t* group) {
     Uv_Scratch_Rewind();
     std::string row;
     for (int i = 0; i < net.scratch_lines && Uv_Scratch_Read(row); ++i) {
-        row = Uv_Pad(row, std::max<size_t>(row.size(), 80));
-        Uv_Write_Line(UV_SYSOLI,
-                      row.substr(0, 20) + row.substr(20, 60) + "  " + Uv_Trim(row.substr(80)));
+        row = Uv_Pad(row, std::max<size_t>(row.size(), kLinePrefix + 60));
+        Uv_Write_Line(UV_SYSOLI, row.substr(0, kLinePrefix) + row.substr(kLinePrefix, 60) + "  " +
+                                     Uv_Trim(row.substr(kLinePrefix + 60)));
     }
     Uv_Write_Line(UV_SYSOLI, "#END_OF_TEXT");
     Uv_Scratch_Done();
@@ -161,7 +167,7 @@ extern "C" void NETI04(void) {
             if (group == 0) {
                 Uv_Row(" \xCE"
                        "bStab" +
-                       Uv_I(n, 5) + " von" + Uv_I(p1, 5) + " nach" + Uv_I(p2, 5) + ":  " + name +
+                       Uv_I(n, 5) + " von" + Uv_I(p1, kPointField) + " nach" + Uv_I(p2, kPointField) + ":  " + name +
                        kEnd);
                 std::string r = " ";
                 for (int w : {3, 4, 5, 6, 7, 8, 10, 12, 9})
@@ -170,7 +176,7 @@ extern "C" void NETI04(void) {
             } else {
                 Uv_Row(" \xCE"
                        "b" +
-                       Uv_I(n, 5) + kEnd + Uv_I(p1, 5) + Uv_I(p2, 5) + spring_text(rp + 2) + name);
+                       Uv_I(n, 5) + kEnd + Uv_I(p1, kPointField) + Uv_I(p2, kPointField) + spring_text(rp + 2) + name);
             }
             rp += 17;
         }
@@ -239,17 +245,17 @@ extern "C" void NETI05(const int32_t* mode) {
     double width;
     if (*mode == 1) {
         Uv_Write_Line(UV_SYSOLI, " Linienlager");
-        head = "  von nach    Lu-e      Lu-f      Lu-g      Lv-e      Lv-f      Lv-g";
-        unit_line = "   -    -    kN/m^2    kN/m^2    kN/m^2     kN/-      kN/-      kN/-";
-        prefix = 14;
-        width = 9.5;
+        head = "    von  nach    Lu-e      Lu-f      Lu-g      Lv-e      Lv-f      Lv-g";
+        unit_line = "     -     -    kN/m^2    kN/m^2    kN/m^2     kN/-      kN/-      kN/-";
+        prefix = 5 + 2 * kPointField;
+        width = 0.5 + 2 * kPointField;
     } else {
         Uv_Write_Line(UV_SYSOLI, " Punktlager");
-        head = " Punkt    Lu" + sub("e") + "       Lu" + sub("f") + "       Lu" + sub("g") +
+        head = "   Punkt    Lu" + sub("e") + "       Lu" + sub("f") + "       Lu" + sub("g") +
                "       Lv" + sub("e") + "       Lv" + sub("f") + "       Lv" + sub("g");
-        unit_line = "   -      kN/m      kN/m      kN/m      kNm/-     kNm/-     kNm/-";
-        prefix = 10;
-        width = 5.5;
+        unit_line = "     -      kN/m      kN/m      kN/m      kNm/-     kNm/-     kNm/-";
+        prefix = 6 + kPointField;
+        width = 1.5 + kPointField;
     }
     Uv_Write_Line(UV_SYSOLI, " 1 1" + Uv_I(net.scratch_lines, 7) + Uv_I(-1, 4) + " 1");
     Uv_Write_Line(UV_SYSOLI, Uv_Fx(width, 4, 1));
@@ -284,7 +290,7 @@ extern "C" void NETI06_SUPPORTS(void) {
                 W(rp + 2 + k).r = Uv_Next_Real();
             Uv_Row(" \xCE"
                    "b" +
-                   Uv_I(a, 4) + Uv_I(b, 5) + kEnd + spring_text(rp + 2));
+                   Uv_I(a, kPointField) + Uv_I(b, kPointField) + kEnd + spring_text(rp + 2));
             ++net.randbe_count;
             rp += 8;
         }
@@ -310,7 +316,7 @@ extern "C" void NETI06_SUPPORTS(void) {
                 W(rp + 1 + k).r = Uv_Next_Real();
             Uv_Row(" \xCE"
                    "b" +
-                   Uv_I(a, 4) + kEnd + " " + spring_text(rp + 1));
+                   Uv_I(a, kPointField) + kEnd + " " + spring_text(rp + 1));
             int32_t i = Uv_Point_Index(a);
             if (net.fixseg_open == 1 && i >= 0) {
                 float rec[6] = {0, 0, 0, 0, 0, 0};
@@ -397,14 +403,14 @@ extern "C" void NETI06(void) {
         for (int k = 4; k < 15; ++k)
             W(rp + k).i = 0;
         if (kind == 0) {
-            Uv_Row(" Punkt" + Uv_I(w[0], 5) + " mit e-Achse nach Punkt " + Uv_I(w[1], 5) +
+            Uv_Row(" Punkt" + Uv_I(w[0], kPointField) + " mit e-Achse nach Punkt " + Uv_I(w[1], 5) +
                    " und f-Achse nach Punkt " + Uv_I(w[2], 5));
         } else if (kind == 1) {
-            Uv_Row(" Gerade mit e-Achse von Punkt" + Uv_I(w[0], 5) + " nach" + Uv_I(w[1], 5));
-            Uv_Row("        und f-Achse nach" + Uv_I(w[2], 5) +
+            Uv_Row(" Gerade mit e-Achse von Punkt" + Uv_I(w[0], kPointField) + " nach" + Uv_I(w[1], kPointField));
+            Uv_Row("        und f-Achse nach" + Uv_I(w[2], kPointField) +
                    ", g-Achse senkrecht auf e-f-Ebene");
         } else {
-            Uv_Row(" Bogen  mit e-Achse von Punkt" + Uv_I(w[0], 5) + " nach" + Uv_I(w[1], 5) +
+            Uv_Row(" Bogen  mit e-Achse von Punkt" + Uv_I(w[0], kPointField) + " nach" + Uv_I(w[1], kPointField) +
                    " l\x84ngs des Bogens");
         }
         ++net.efgsys_count;

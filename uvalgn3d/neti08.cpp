@@ -68,7 +68,7 @@ void regions(int block) {
             float c[3];
             point_xyz(r.ip, c);
             if (block < 2) {
-                Uv_Row(" Kreis    um Punkt" + Uv_I(r.ip, 5));
+                Uv_Row(" Kreis    um Punkt" + Uv_I(r.ip, kPointField));
                 Uv_Row("          R:" + Uv_Fx(r.v[0], 6, 2) + value_text(r.v[3]));
             }
             room(w + nval);
@@ -88,7 +88,7 @@ void regions(int block) {
             float c[3];
             point_xyz(r.ip, c);
             if (block < 2) {
-                Uv_Row(" Rechteck um Punkt" + Uv_I(r.ip, 5));
+                Uv_Row(" Rechteck um Punkt" + Uv_I(r.ip, kPointField));
                 Uv_Row("          B:" + Uv_Fx(r.v[0], 6, 2) + "m, H:" + Uv_Fx(r.v[1], 6, 2) +
                        "m, Phi:" + Uv_Fx(r.v[2], 6, 2) + "\xF8" +
                        (thick ? ", Dicke:" + Uv_Fx(r.v[3], 7, 3) + "m"
@@ -202,8 +202,8 @@ extern "C" void NETI08_HEAD(const int32_t* mode) {
         std::string h2 =
             std::string("   -       kN/m\xCE/2") + kEnd + "     -    1/K      kN/m\xCE/3" + kEnd;
         if (*mode == 1) {
-            Uv_Write_Line(UV_SYSOLI, h1 + "   d0    Kn0   d1    Kn1   d2    Kn2");
-            Uv_Write_Line(UV_SYSOLI, h2 + "    m     -     m     -     m     - ");
+            Uv_Write_Line(UV_SYSOLI, h1 + "   d0     Kn0   d1     Kn1   d2     Kn2");
+            Uv_Write_Line(UV_SYSOLI, h2 + "    m      -     m      -     m      - ");
         } else {
             Uv_Write_Line(UV_SYSOLI, h1 + "       d");
             Uv_Write_Line(UV_SYSOLI, h2 + "     m");
@@ -264,7 +264,7 @@ extern "C" void NETI08(void) {
                 if (!(th > 0)) implausible_material(user, 6 + k, th);
                 W(vt + 2 * k).r = th;
                 W(vt + 2 * k + 1).i = point;
-                row += Uv_Fx(th, 7, 3) + Uv_I(point, 5);
+                row += Uv_Fx(th, 7, 3) + Uv_I(point, kPointField);
             }
             net.var_thick_flag = 1;
         }

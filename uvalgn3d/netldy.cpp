@@ -23,6 +23,9 @@ namespace {
 const char* mass_names[4] = {"", "Dichte \xCB        ", "Massenbelegung  ",
                              "Gesamtmasse     "}; // Dichte ρ
 const int mass_code[4] = {0, 5, 1, 5};
+// Units of the mass values by type: density, mass per area (per length at a beam), total mass.
+const char* mass_unit[4] = {"", "t/m\xCE/3\xCEr", "t/m\xCE/2\xCEr", "t"};
+const char* beam_mass_unit[4] = {"", "t/m\xCE/3\xCEr", "t/m", "t"};
 float g_tot[3];
 int32_t g_label = 0;
 
@@ -47,12 +50,13 @@ int32_t user_number(int32_t k) {
     return u != 0 ? u : k;
 }
 
-void mass_row(int32_t obj, int type, float a0, float m) {
+void mass_row(int32_t obj, int type, float a0, float m, const char* unit) {
     std::string row;
-    units::Write_Internal(row, "(1x,I4,2X,A16,F8.2,31X,F10.3)",
+    units::Write_Internal(row, "(1x,I4,2X,A16,F8.2,34X,F10.3)",
                           {units::val(user_number(obj)), units::val(mass_names[type], 16),
                            units::val(a0), units::val(m)});
     Uv_Row(row);
+    Uv_Note_Value_Unit(unit);
 }
 
 void beam_mass(int32_t o, int type, float a0) {
@@ -72,7 +76,7 @@ void beam_mass(int32_t o, int type, float a0) {
         return;
     }
     float ms = type == 1 ? float(a0 * B.section * L) : float(a0 * L);
-    mass_row(o, type, a0, ms);
+    mass_row(o, type, a0, ms, beam_mass_unit[type]);
     float v[3] = {a0, a0, a0};
     Uv_Load_Write("(4I6,20F10.3)", o, -1, 0, mass_code[type], v, 3);
     add_total(ms);
@@ -87,11 +91,16 @@ void beam_mass(int32_t o, int type, float a0) {
 } // namespace
 
 extern "C" void NETLDY_HEAD(const int32_t* mode) {
-    if (*mode == 1)
-        Uv_Load_Table(
-            " Beschreibung der Massenbelegung", " 1 0", 72,
-            {" Pos.  Massentyp          Wert-0  Kn-0 Wert-1  Kn-1 Wert-2  Kn-2  result."});
-    else
+    if (*mode == 1) {
+        std::string closing;
+        const std::string u = Uv_Value_Unit(&closing);
+        if (!closing.empty()) Uv_Row(closing);
+        Uv_Load_Table(" Beschreibung der Massenbelegung", " 1 1", 75,
+                      {Uv_Head_Line({{4, "Pos."}, {15, "Massentyp"}, {30, "Wert-0"}, {36, "Kn-0"}, {44, "Wert-1"},
+                                     {50, "Kn-1"}, {58, "Wert-2"}, {64, "Kn-2"}, {74, "result."}}),
+                       Uv_Head_Line({{4, "-"}, {15, "-"}, {30, u}, {36, "-"}, {44, u}, {50, "-"}, {58, u},
+                                     {64, "-"}, {74, "t"}})});
+    } else
         Uv_Load_Table(" Beschreibung  der  Knotenmassen   ", " 1 1", 72,
                       {std::string(" Bez.     X      Y      Z      M-x     M-y     M-z") +
                            "     \xB0-x    \xB0-y    \xB0-z",
@@ -155,7 +164,7 @@ extern "C" void NETLDY(void) {
                     ms = a[0];
                     val = P.vol > 0 ? float(a[0] / P.vol) : 0;
                 }
-                mass_row(k, type, a[0], ms);
+                mass_row(k, type, a[0], ms, mass_unit[type]);
                 float v[3] = {val, val, val};
                 Uv_Load_Write("(4I6,20F10.3)", k, -1, 0, mass_code[type], v, 3);
             } else {
@@ -201,12 +210,13 @@ extern "C" void NETLDY(void) {
                     Uv_Load_Write("(4I6,20F10.3)", k, e, 0, mass_code[type], v, 3 * E.n);
                 }
                 std::string row;
-                units::Write_Internal(row, "(1x,I4,2X,A16,3(F8.2,i5),F10.3)",
+                units::Write_Internal(row, "(1x,I4,2X,A16,3(F8.2,i6),F10.3)",
                                       {units::val(user_number(k)), units::val(mass_names[type], 16),
                                        units::val(a[0]), units::val(q[0]), units::val(a[1]),
                                        units::val(q[1]), units::val(a[2]), units::val(q[2]),
                                        units::val(ms)});
                 Uv_Row(row);
+                Uv_Note_Value_Unit(mass_unit[type]);
             }
             add_total(ms);
             // the position hatched in the mass plot, with its legend entry

@@ -49,6 +49,11 @@ const int area_slot[9] = {0, 1, 2, 3, 1, 2, 3, 1, 2};
 const int beam_code[11] = {0, 5, 5, 5, 1, 1, 1, 2, 2, 2, 1};
 const int beam_slot[11] = {0, 1, 2, 3, 1, 2, 3, 1, 2, 3, 4};
 
+// Units of the load values by type: area loads (self weight per volume, loads per area,
+// temperatures) and beam loads (per length, temperatures, moments).
+const char* area_unit(int T) { return T <= 3 ? "kN/m\xCE/3\xCEr" : T <= 6 ? "kN/m\xCE/2\xCEr" : "K"; }
+const char* beam_unit(int T) { return T <= 6 ? "kN/m" : T <= 9 ? "K" : "kNm/m"; }
+
 int32_t user_number(int32_t k) {
     int32_t u = NODE_NUMBER_LOOKUP(&k);
     return u != 0 ? u : k;
@@ -224,16 +229,17 @@ bool phase1(int32_t lc) {
             add_sums(g);
             std::string row;
             if (K[0] == 0)
-                units::Write_Internal(row, "(1x,I4,2X,A16,F9.2,33X,F10.2)",
+                units::Write_Internal(row, "(1x,I4,2X,A16,F9.2,36X,F10.2)",
                                       {units::val(user_number(p)), units::val(area_names[T], 16),
                                        units::val(W[0]), units::val(R)});
             else
-                units::Write_Internal(row, "(1x,I4,2X,A16,3(F9.2,i5),F10.2)",
+                units::Write_Internal(row, "(1x,I4,2X,A16,3(F9.2,i6),F10.2)",
                                       {units::val(user_number(p)), units::val(area_names[T], 16),
                                        units::val(W[0]), units::val(K[0]), units::val(W[1]),
                                        units::val(K[1]), units::val(W[2]), units::val(K[2]),
                                        units::val(R)});
             Uv_Row(row);
+            Uv_Note_Value_Unit(area_unit(T));
             // the position in the load plot, with its legend entry
             Uv_Load_Plot_Position(p);
             area_legend(p, T, K[0] == 0, W[0], g);
@@ -301,28 +307,29 @@ void phase2(int32_t lc) {
             std::string row;
             if (node) {
                 if (K[0] == 0)
-                    units::Write_Internal(row, "(1x,I4,3f7.2,2x,A16,3(F9.2,i5))",
+                    units::Write_Internal(row, "(1x,I6,3f7.2,2x,A16,3(F9.2,i6))",
                                           {units::val(n), units::val(x), units::val(y),
                                            units::val(z), units::val(name, 16), units::val(Wv[0])});
                 else
-                    units::Write_Internal(row, "(1x,I4,3f7.2,2x,A16,3(F9.2,i5))",
+                    units::Write_Internal(row, "(1x,I6,3f7.2,2x,A16,3(F9.2,i6))",
                                           {units::val(n), units::val(x), units::val(y),
                                            units::val(z), units::val(name, 16), units::val(Wv[0]),
                                            units::val(K[0]), units::val(Wv[1]), units::val(K[1]),
                                            units::val(Wv[2]), units::val(K[2])});
             } else {
                 if (K[0] == 0)
-                    units::Write_Internal(row, "(5x,3f7.2,2x,A16,3(F9.2,i5))",
+                    units::Write_Internal(row, "(7x,3f7.2,2x,A16,3(F9.2,i6))",
                                           {units::val(x), units::val(y), units::val(z),
                                            units::val(name, 16), units::val(Wv[0])});
                 else
-                    units::Write_Internal(row, "(5x,3f7.2,2x,A16,3(F9.2,i5))",
+                    units::Write_Internal(row, "(7x,3f7.2,2x,A16,3(F9.2,i6))",
                                           {units::val(x), units::val(y), units::val(z),
                                            units::val(name, 16), units::val(Wv[0]),
                                            units::val(K[0]), units::val(Wv[1]), units::val(K[1]),
                                            units::val(Wv[2]), units::val(K[2])});
             }
             Uv_Row(row);
+            if (T >= 1 && T <= 8) Uv_Note_Value_Unit(area_unit(T));
             W_real(store, count, x, y, z, cap);
             ++count;
         }
@@ -355,7 +362,7 @@ void phase2(int32_t lc) {
         units::Write_Internal(
             row,
             "(' Fl\x84"
-            "che:',F11.2,9X,A14,F11.2,20X,'im Plot: ',4a1)",
+            "che:',F11.2,11X,A14,F11.2,20X,'im Plot: ',4a1)",
             {units::val(area), units::val(area_names[9], 14), units::val(R), units::val(label, 4)});
         Uv_Row(row);
         // the polygon in the load plot, with its legend entry
@@ -400,10 +407,11 @@ extern "C" void NETLI1_BEAM_LOAD(const int32_t* p, const int32_t* t, const int32
                         (b[2] - a[2]) * (b[2] - a[2]));
     float R = T <= 6 ? L * *w0 : 0;
     std::string row;
-    units::Write_Internal(row, "(1X,I4,2X,A16,F9.2,33X,F10.2)",
+    units::Write_Internal(row, "(1X,I4,2X,A16,F9.2,36X,F10.2)",
                           {units::val(user_number(P)), units::val(beam_names[T], 16),
                            units::val(*w0), units::val(R)});
     Uv_Row(row);
+    Uv_Note_Value_Unit(beam_unit(T));
     float v[4] = {0, 0, 0, 0};
     v[beam_slot[T] - 1] = *w0;
     Uv_Load_Write("(4I6,20F10.3)", P, -1, *lc, beam_code[T], v, 4);
@@ -431,16 +439,26 @@ extern "C" void NETLI1_BEAM_LOAD(const int32_t* p, const int32_t* t, const int32
 
 extern "C" void NETLI1_SHOW_TABLE(const int32_t* kind) {
     if (net.scratch_lines == 0) return;
+    // The value columns in the unit of the rows' load types; node numbers with a blank before
+    // them (six places).
+    std::string closing;
+    const std::string u = Uv_Value_Unit(&closing);
+    if (!closing.empty()) Uv_Row(closing);
     if (*kind == 1)
-        Uv_Load_Table(
-            " Fl\x84"
-            "chenpositions- und Stablasten",
-            " 1 0", 74,
-            {" Pos.  Belastungstyp      Wert-0 Kn-0   Wert-1 Kn-1   Wert-2 Kn-2   result."});
+        Uv_Load_Table(" Fl\x84"
+                      "chenpositions- und Stablasten",
+                      " 1 1", 77,
+                      {Uv_Head_Line({{4, "Pos."}, {19, "Belastungstyp"}, {31, "Wert-0"}, {37, "Kn-0"},
+                                     {46, "Wert-1"}, {52, "Kn-1"}, {61, "Wert-2"}, {67, "Kn-2"}, {77, "result."}}),
+                       Uv_Head_Line({{4, "-"}, {19, "-"}, {31, u}, {37, "-"}, {46, u}, {52, "-"}, {61, u},
+                                     {67, "-"}, {77, "kN"}})});
     else
         Uv_Load_Table(" Teilfl\x84"
                       "chenlasten",
-                      " 1 0", 85,
-                      {" Punkt   X      Y      Z    Belastungstyp      Wert-0 Kn-0   Wert-1 Kn-1   "
-                       "Wert-2 Kn-2"});
+                      " 1 1", 90,
+                      {Uv_Head_Line({{6, "Punkt"}, {11, "X"}, {18, "Y"}, {25, "Z"}, {42, "Belastungstyp"},
+                                     {54, "Wert-0"}, {60, "Kn-0"}, {69, "Wert-1"}, {75, "Kn-1"}, {84, "Wert-2"},
+                                     {90, "Kn-2"}}),
+                       Uv_Head_Line({{6, "-"}, {11, "m"}, {18, "m"}, {25, "m"}, {42, "-"}, {54, u}, {60, "-"},
+                                     {69, u}, {75, "-"}, {84, u}, {90, "-"}})});
 }

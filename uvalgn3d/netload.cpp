@@ -190,6 +190,45 @@ void Uv_Load_Warning(int number, const std::string& line) {
     Uv_Message_Line(number, line);
 }
 
+namespace {
+std::vector<std::string> value_units; // of the rows of the table being collected, in order
+} // namespace
+
+std::string Uv_Head_Line(std::initializer_list<std::pair<int, std::string>> items) {
+    std::string line = " ";
+    int at = 0; // columns written
+    for (const auto& [end, text] : items) {
+        int shown = 0;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '\xCE' && i + 1 < text.size()) ++i;
+            else ++shown;
+        const int start = std::max(at + (at > 0 ? 1 : 0), end - shown);
+        line.append(size_t(start - at), ' ');
+        line += text;
+        at = start + shown;
+    }
+    return line;
+}
+
+void Uv_Note_Value_Unit(const char* unit) {
+    if (std::find(value_units.begin(), value_units.end(), unit) == value_units.end())
+        value_units.push_back(unit);
+}
+
+std::string Uv_Value_Unit(std::string* closing_row) {
+    std::string unit = value_units.size() == 1 ? value_units[0] : value_units.empty() ? "-" : "*";
+    if (closing_row) {
+        closing_row->clear();
+        if (value_units.size() > 1) {
+            *closing_row = " * Werte in ";
+            for (size_t k = 0; k < value_units.size(); ++k) *closing_row += (k ? ", " : "") + value_units[k];
+            *closing_row += " nach Lasttyp";
+        }
+    }
+    value_units.clear();
+    return unit;
+}
+
 void Uv_Load_Table(const std::string& title, const std::string& size_head, int width,
                    std::initializer_list<std::string> header) {
     Uv_Write_Line(UV_SYSOLI, "");

@@ -125,6 +125,15 @@ void Uv_Load_Warning(int number, const std::string& line);
 // the row count and width, header lines), then the collected rows.
 void Uv_Load_Table(const std::string& title, const std::string& size_head, int width,
                    std::initializer_list<std::string> header);
+// A line of a table head: each text right-aligned to end at its column (1-based after the line's
+// leading blank; markup takes no column), blanks between.
+std::string Uv_Head_Line(std::initializer_list<std::pair<int, std::string>> items);
+// Units of the value columns of the load table whose rows are being collected: each row notes
+// the unit of its load type.
+void Uv_Note_Value_Unit(const char* unit);
+// The unit for the head of the value columns: the rows' common unit, or "*" when they differ,
+// and then the closing row that names the units; both forget the units noted.
+std::string Uv_Value_Unit(std::string* closing_row);
 
 extern "C" {
 // ---- load input and collectives

@@ -24,6 +24,9 @@ std::string Uv_F(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string Uv_E(double v, int w, int d);
 // Uv_E appended to out.
 void Uv_E_Append(std::string& out, double v, int w, int d);
+// The field of a point number in the print lists: five digits with a blank before them, so that
+// a number never runs into the word or number in front of it.
+constexpr int kPointField = 6;
 // Iw and Fw.d with the runtime's overflow rule (asterisks when the value does not fit).
 std::string Uv_I(long long v, int w);
 std::string Uv_Fx(double v, int w, int d);

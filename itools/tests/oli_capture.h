@@ -21,6 +21,18 @@ inline std::string Data_Path(const char* name) {
     return std::string(SUITE_SOURCE_DIR "/itools/tests/data/") + name;
 }
 
+// The standard output of a shell command (the PDF tools of the read-back checks).
+inline std::string Shell_Output(const std::string& cmd) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
 inline std::string Read_All(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;

@@ -1,5 +1,6 @@
 // A print list written through the text writer and the layout calls, rendered to PDF and read
 // back with poppler's text extraction.
+#include "oli_capture.h"
 #include "olitext.h"
 #include "vemogrft/pdf.h"
 #include "vemogrft/writer.h"
@@ -14,18 +15,6 @@
 #include <string>
 
 namespace {
-
-std::string Shell(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    pclose(p);
-    return out;
-}
 
 std::string Make_Png(const std::string& path) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 60, 40);
@@ -121,13 +110,13 @@ TEST(OliListPdf, WrittenListReadsBackFromThePdf) {
     ASSERT_TRUE(grft::Render_Oli_File(list, pdf, &rep));
     EXPECT_TRUE(rep.problems.empty()) << rep.problems[0];
     EXPECT_EQ(rep.pages, 2);
-    std::string info = Shell("pdfinfo '" + pdf + "'");
+    std::string info = Shell_Output("pdfinfo '" + pdf + "'");
     size_t pages_at = info.find("Pages:");
     ASSERT_NE(pages_at, std::string::npos) << info;
     EXPECT_EQ(std::atoi(info.c_str() + pages_at + 6), 2) << info;
 
-    std::string page1 = Shell("pdftotext -f 1 -l 1 '" + pdf + "' -");
-    std::string page2 = Shell("pdftotext -f 2 -l 2 '" + pdf + "' -");
+    std::string page1 = Shell_Output("pdftotext -f 1 -l 1 '" + pdf + "' -");
+    std::string page2 = Shell_Output("pdftotext -f 2 -l 2 '" + pdf + "' -");
     for (const char* want :
          {"Eingabedaten", "Beton C30/37", "30.0 N/mm²", "γ",          "= 1.50",    "σ",
           "< 18.0",       "nicht",        "erfüllt",    "Stahlgröße", "cm²/m",     "20°C",
@@ -139,7 +128,7 @@ TEST(OliListPdf, WrittenListReadsBackFromThePdf) {
         EXPECT_NE(page2.find(want), std::string::npos) << want << "\n" << page2;
     EXPECT_EQ(page1.find("Systemskizze"), std::string::npos);
     // Both headings are entries of the PDF outline.
-    std::string raw = Shell("cat '" + pdf + "'");
+    std::string raw = Shell_Output("cat '" + pdf + "'");
     EXPECT_NE(raw.find("/Outlines"), std::string::npos);
     EXPECT_NE(raw.find("(1. Eingabedaten)"), std::string::npos);
     EXPECT_NE(raw.find("(2. Ergebnisse)"), std::string::npos);

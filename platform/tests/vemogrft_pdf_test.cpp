@@ -412,6 +412,50 @@ TEST(VemogrftPdf, PositionPictureWithRunsBentBeamAndPoints) {
     EXPECT_FALSE(g.dark(X(2), Y(1.5)));
 }
 
+// Numbered points of a position picture that fall on one place (two points of one position
+// corner, a third one step away): their labels are set side by side, none over another; a point
+// elsewhere keeps its label at its place.
+TEST(VemogrftPdf, CoincidentPointLabelsOfAPositionPictureAreSetBesideEachOther) {
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
+    const char* list = "#SHOWPOS\n 0 0 0\n 0 0 0\n 150000\n 0 4 0 3\n"
+                       "     3     1     1\n 0 0\n 4 0 0\n 4 3 0\n 0 3 0\n 0 0 0\n     0\n"
+                       " 60003 0.001 0\n 60002 0 0\n 60001 0 0\n     7 4 3\n     0\n";
+    const std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_labels.pdf";
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(list, doc)) << doc.problems[0];
+    grft::Render_Report rep;
+    ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
+    for (const std::string& p : rep.problems) ADD_FAILURE() << p;
+    const std::string boxes = Shell("pdftotext -bbox '" + pdf + "' -");
+    std::remove(pdf.c_str());
+    struct Box {
+        double x1, y1, x2, y2;
+    };
+    auto box_of = [&](const std::string& word) {
+        Box b{0, 0, 0, 0};
+        const size_t at = boxes.find(">" + word + "<");
+        if (at != std::string::npos)
+            std::sscanf(boxes.c_str() + boxes.rfind("<word", at), "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"",
+                        &b.x1, &b.y1, &b.x2, &b.y2);
+        return b;
+    };
+    const Box a = box_of("60001"), b = box_of("60002"), c = box_of("60003"), d = box_of("7");
+    for (const Box& k : {a, b, c, d}) ASSERT_GT(k.x2, k.x1) << boxes;
+    const Box all[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j) {
+            const bool apart = all[i].x2 <= all[j].x1 + 0.01 || all[j].x2 <= all[i].x1 + 0.01 ||
+                               all[i].y2 <= all[j].y1 + 0.01 || all[j].y2 <= all[i].y1 + 0.01;
+            EXPECT_TRUE(apart) << i << " " << j << "\n" << boxes;
+            // a blank's width apart at least: the numbers read as two
+            EXPECT_GT(std::max(all[j].x1 - all[i].x2, all[i].x1 - all[j].x2), 2.0) << i << " " << j;
+            EXPECT_NEAR(all[i].y1, all[j].y1, 0.5); // on one line, beside each other
+        }
+    // The lone point at (4, 3): its label just right of it, above its mark (17 cm over 4.16 m).
+    const double s = 17.0 / 4.16, cm = 72 / 2.54;
+    EXPECT_NEAR(d.x1, (2.5 + (4 + 0.08) * s) * cm + 1.5, 0.5);
+}
+
 // The viewer's dashed lines with their own dash length and phase (record 37), and a line over
 // its halo: a white line of width 6 on a black rim of 4 on each side; the same line without
 // the halo setting leaves the page white. One list unit is 1 cm on the page from (2.5, 1.5) cm.

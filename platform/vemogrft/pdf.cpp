@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace grft {
 namespace {
@@ -40,15 +41,15 @@ double Style_Size(int style) {
 
 // Code page 850 bytes as the list font shows them: the symbol table of the platform's fonts, and
 // the symbols that list texts put on further bytes (cubed and fourth power, arrow, diameter,
-// normal and shear stress, omega, and the control bytes that stand for the currency, paragraph
-// and section signs).
+// normal and shear stress, omega, the strut angle theta of the shear prints, and the control
+// bytes that stand for the currency, paragraph and section signs).
 struct Symbol {
     unsigned char byte;
     const char* utf8;
 };
 const Symbol kListSymbols[] = {
     {0x0F, "\u00A4"}, {0x14, "\u00B6"}, {0x15, "\u00A7"}, {0x88, "\u2192"}, {0x8C, "\u2300"},
-    {0xCC, "\u03C3"}, {0xD0, "\u03C9"}, {0xD6, "\u03C4"}, {0xF9, "\u2074"}, {0xFA, "\u00B3"},
+    {0xCC, "\u03C3"}, {0xD0, "\u03C9"}, {0xD1, "\u03B8"}, {0xD6, "\u03C4"}, {0xF9, "\u2074"}, {0xFA, "\u00B3"},
 };
 
 const std::array<std::string, 256>& Byte_Table() {
@@ -99,9 +100,44 @@ bool Parse_Double(std::string_view& s, double& v) {
     return end && *end == 0 && !tok.empty() && std::isfinite(v) && std::fabs(v) < 2.0e9;
 }
 
+// Character columns of a list line as the table writers count them: markup codes and brace
+// commands take none, a run of k index or superscript characters k - k/5 (integer division).
+size_t Display_Columns(std::string_view l) {
+    size_t n = 0, run = 0;
+    bool small = false;
+    auto end_run = [&] {
+        n += run - run / 5;
+        run = 0;
+    };
+    for (size_t i = 0; i < l.size(); ++i) {
+        if (l[i] != oli::kMarkup) {
+            ++(small ? run : n);
+            continue;
+        }
+        if (i + 1 >= l.size()) break;
+        const char code = l[i + 1];
+        if (code == oli::kCodeBrace) {
+            size_t c = l.find('}', i);
+            i = c == std::string_view::npos ? l.size() : c;
+            continue;
+        }
+        ++i;
+        const bool now = code == oli::kCodeIndex || code == oli::kCodeIndex2 || code == oli::kCodeSuper ||
+                         (small && code != oli::kCodeReset);
+        if (small && !now) end_run();
+        small = now;
+    }
+    end_run();
+    return n;
+}
+
 class Markup_Builder {
   public:
-    Markup_Builder(double size, const std::map<long, int>* pages) : size_(size), pages_(pages) {}
+    // cell_pt: the advance of one character of a table line (points), whose index and
+    // superscript runs then keep the columns that the table writers count for them; 0 for
+    // running text.
+    Markup_Builder(double size, const std::map<long, int>* pages, double cell_pt = 0)
+        : size_(size), pages_(pages), cell_pt_(cell_pt) {}
 
     // Converts the line; the attributes go into `attrs` (owned by the caller).
     void Build(std::string_view line, Line_Markup& out, PangoAttrList* attrs) {
@@ -115,6 +151,7 @@ class Markup_Builder {
             unsigned char c = line[i];
             if (c != (unsigned char)oli::kMarkup) {
                 out.utf8 += table[c];
+                if (flags_ & (F_Sub | F_Sup)) ++small_;
                 ++i;
                 continue;
             }
@@ -197,8 +234,24 @@ class Markup_Builder {
     void Set(unsigned flags, Line_Markup& out, PangoAttrList* attrs) {
         if (flags == flags_) return;
         Emit(out, attrs);
+        const bool was_small = (flags_ & (F_Sub | F_Sup)) != 0, small = (flags & (F_Sub | F_Sup)) != 0;
+        if (was_small && !small) Pad_Small_Run(out, attrs);
         flags_ = flags;
         seg_start_ = out.utf8.size();
+    }
+
+    // A run of k small characters (drawn at 0.8 of the size) in a table line is widened to the
+    // k - k/5 columns of the writers by an empty box after it.
+    void Pad_Small_Run(Line_Markup& out, PangoAttrList* attrs) {
+        const size_t k = small_;
+        small_ = 0;
+        if (cell_pt_ <= 0 || k == 0 || !attrs) return;
+        const double pad = cell_pt_ * (double(k - k / 5) - 0.8 * double(k));
+        if (pad <= 0.01) return;
+        const size_t at = out.utf8.size();
+        out.utf8 += "\u2060"; // word joiner: the box's place, drawn as nothing
+        PangoRectangle box{0, 0, int(pad * PANGO_SCALE), 0};
+        Add(attrs, pango_attr_shape_new(&box, &box), at, out.utf8.size());
     }
 
     void Add(PangoAttrList* attrs, PangoAttribute* a, size_t s, size_t e) {
@@ -223,8 +276,10 @@ class Markup_Builder {
 
     double size_;
     const std::map<long, int>* pages_;
+    double cell_pt_ = 0;
     unsigned flags_ = 0;
     size_t seg_start_ = 0;
+    size_t small_ = 0; // characters of the open index or superscript run
 };
 
 struct Rgb {
@@ -343,6 +398,48 @@ struct Outline_Entry {
     int id;
 };
 
+// The boxes of the labels set in one picture, in a grid of cells for the look-up: a label whose
+// box meets one set before moves to the right of it, a blank's width apart, until it meets none.
+class Label_Places {
+  public:
+    double Free_X(double x, double y, double w, double h, double gap) {
+        for (int moves = 0; moves < 1000; ++moves) {
+            const Box* hit = Hit(x, y, w, h);
+            if (!hit) break;
+            x = hit->x2 + gap;
+        }
+        Add({x, y, x + w, y + h});
+        return x;
+    }
+
+  private:
+    struct Box {
+        double x1, y1, x2, y2;
+    };
+    static constexpr double kCell = 10; // points
+    static long Cell(double v) { return long(std::floor(v / kCell)); }
+    const Box* Hit(double x, double y, double w, double h) const {
+        for (long i = Cell(x); i <= Cell(x + w); ++i)
+            for (long j = Cell(y); j <= Cell(y + h); ++j) {
+                auto it = cells_.find({i, j});
+                if (it == cells_.end()) continue;
+                for (size_t k : it->second) {
+                    const Box& b = boxes_[k];
+                    if (x < b.x2 && b.x1 < x + w && y < b.y2 && b.y1 < y + h) return &b;
+                }
+            }
+        return nullptr;
+    }
+    void Add(const Box& b) {
+        boxes_.push_back(b);
+        for (long i = Cell(b.x1); i <= Cell(b.x2); ++i)
+            for (long j = Cell(b.y1); j <= Cell(b.y2); ++j)
+                cells_[{i, j}].push_back(boxes_.size() - 1);
+    }
+    std::vector<Box> boxes_;
+    std::map<std::pair<long, long>, std::vector<size_t>> cells_;
+};
+
 class Renderer {
   public:
     Renderer(cairo_surface_t* surface, const Page_Setup& setup, const std::string& base,
@@ -353,8 +450,17 @@ class Renderer {
         cr_ = cairo_create(surface);
         if (scale != 1.0) cairo_scale(cr_, scale, scale);
         layout_ = pango_cairo_create_layout(cr_);
-        // Font sizes are points of the page: one point per device unit.
-        pango_cairo_context_set_resolution(pango_layout_get_context(layout_), 72.0);
+        // Font sizes are points of the page: one point per device unit. The glyphs advance by
+        // the font's own metrics, not rounded to whole device units: a table character is then
+        // the fixed advance the columns, rules and frames are laid out with.
+        PangoContext* context = pango_layout_get_context(layout_);
+        pango_cairo_context_set_resolution(context, 72.0);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(context, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(context, FALSE);
         pango_layout_context_changed(layout_);
         sans_ = pango_font_description_from_string("DejaVu Sans 9");
         mono_ = pango_font_description_from_string("DejaVu Sans Mono 7.5");
@@ -468,7 +574,7 @@ class Renderer {
         pango_layout_set_font_description(layout_, fd);
         pango_layout_set_width(layout_, st.width > 0 ? int(st.width * kPt * PANGO_SCALE) : -1);
         PangoAttrList* attrs = pango_attr_list_new();
-        Markup_Builder mb(st.size, known_pages_);
+        Markup_Builder mb(st.size, known_pages_, st.mono ? st.size * kMonoAdvance : 0.0);
         mb.Build(raw, lm, attrs);
         pango_layout_set_text(layout_, lm.utf8.data(), int(lm.utf8.size()));
         pango_layout_set_attributes(layout_, attrs);
@@ -516,12 +622,13 @@ class Renderer {
     void Row_Braces(const std::vector<Brace>& braces, double x0, double top, double h, double row_w,
                     double adv, bool before_text) {
         for (const Brace& br : braces) {
+            // Character positions of a range; a negative end is the row's own (-1 -1: the row).
             auto xs = [&](size_t i1, size_t i2, double& a, double& b) {
                 a = x0;
                 b = x0 + row_w;
-                if (br.nums.size() > i2 && !(br.nums[i1] < 0 && br.nums[i2] < 0)) {
-                    a = x0 + std::max(0.0, br.nums[i1]) * adv;
-                    b = x0 + std::max(0.0, br.nums[i2]) * adv;
+                if (br.nums.size() > i2) {
+                    if (br.nums[i1] >= 0) a = x0 + br.nums[i1] * adv;
+                    if (br.nums[i2] >= 0) b = x0 + br.nums[i2] * adv;
                 }
             };
             auto clamp = [](double v) { return std::min(1.0, std::max(0.0, v)); };
@@ -630,25 +737,16 @@ class Renderer {
             }
     }
 
+    static size_t Widest_Line(const std::vector<std::string>& lines) {
+        size_t widest = 0;
+        for (const std::string& l : lines)
+            widest = std::max(widest, Display_Columns(l));
+        return widest;
+    }
+
     // Monospace style for a block of character lines, shrunk when its widest line does not fit.
     Text_Style Mono_For(const std::vector<std::string>& lines, const std::vector<double>& stops) {
-        size_t widest = 0;
-        for (const std::string& l : lines) {
-            size_t n = 0;
-            for (size_t i = 0; i < l.size(); ++i) {
-                if (l[i] == oli::kMarkup) {
-                    if (i + 1 < l.size() && l[i + 1] == oli::kCodeBrace) {
-                        size_t c = l.find('}', i);
-                        i = c == std::string::npos ? l.size() : c;
-                    } else {
-                        ++i;
-                    }
-                    continue;
-                }
-                ++n;
-            }
-            widest = std::max(widest, n);
-        }
+        size_t widest = Widest_Line(lines);
         for (double s : stops)
             widest = std::max(widest, size_t(std::min(10000.0, std::max(0.0, s))));
         Text_Style st;
@@ -668,7 +766,11 @@ class Renderer {
         }
         Text_Style st = Mono_For(b.lines, b.stops);
         double adv = Char_Advance(st);
-        double row_w = b.stops.empty() ? Avail() : std::min(Avail(), b.stops.back() * adv);
+        // A row ends with its last cell: at the last stop, or beyond it when the last column has
+        // no stop of its own.
+        double row_w = b.stops.empty()
+                           ? Avail()
+                           : std::min(Avail(), std::max(b.stops.back(), double(Widest_Line(b.lines))) * adv);
         size_t head = size_t(std::max(0, b.head_rows) + std::max(0, b.unit_rows));
         head = std::min(head, b.lines.size());
         // Keep the head with the first body row.
@@ -1639,12 +1741,18 @@ class Renderer {
                 Small_Text("Pos. " + std::to_string(sh.label), 7, px(sx / double(n)),
                            py(sy / double(n)), oli::kAlignCentre | oli::kAlignMiddle);
             }
+            Label_Places places;
             for (const auto& [num, p] : b.net_points) {
                 cairo_set_source_rgb(cr_, 0, 0, 0);
                 cairo_new_path(cr_);
                 cairo_arc(cr_, px(p.first), py(p.second), 0.8, 0, 2 * M_PI);
                 cairo_fill(cr_);
-                Small_Text(std::to_string(num), 5, px(p.first) + 1.5, py(p.second) - 6, 0);
+                const std::string text = std::to_string(num);
+                double w, hh;
+                Small_Text_Size(text, 5, &w, &hh);
+                // A label that would fall on one set before is set beside it.
+                const double x = places.Free_X(px(p.first) + 1.5, py(p.second) - 6, w, hh, 0.6 * 5);
+                Small_Text(text, 5, x, py(p.second) - 6, 0);
             }
         }
         cairo_restore(cr_);
@@ -1654,17 +1762,23 @@ class Renderer {
     }
 
     // ---- XY plots -----------------------------------------------------------------------
-    void Small_Text(const std::string& raw, double size, double x, double y, int align) {
+    // Lays a small text out; its extent in points.
+    void Small_Text_Size(const std::string& raw, double size, double* w, double* h) {
         Text_Style st;
         st.size = size;
         Line_Markup lm;
         Prepare(raw, st, lm);
-        int w, h;
-        pango_layout_get_size(layout_, &w, &h);
-        double dx = (align & oli::kAlignRight)    ? -double(w) / PANGO_SCALE
-                    : (align & oli::kAlignCentre) ? -double(w) / PANGO_SCALE / 2
-                                                  : 0;
-        double dy = (align & oli::kAlignMiddle) ? -double(h) / PANGO_SCALE / 2 : 0;
+        int pw, ph;
+        pango_layout_get_size(layout_, &pw, &ph);
+        *w = double(pw) / PANGO_SCALE;
+        *h = double(ph) / PANGO_SCALE;
+    }
+
+    void Small_Text(const std::string& raw, double size, double x, double y, int align) {
+        double w, h;
+        Small_Text_Size(raw, size, &w, &h);
+        double dx = (align & oli::kAlignRight) ? -w : (align & oli::kAlignCentre) ? -w / 2 : 0;
+        double dy = (align & oli::kAlignMiddle) ? -h / 2 : 0;
         cairo_set_source_rgb(cr_, 0, 0, 0);
         cairo_move_to(cr_, x + dx, y + dy);
         pango_cairo_show_layout(cr_, layout_);

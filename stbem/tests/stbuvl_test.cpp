@@ -608,7 +608,9 @@ TEST(AreaDesign, BendingBlockOfTheDetailPrint) {
     const std::string lines[] = {
         "   Bemessungsschnittgr\x94\xE1" "en:  m\xCE\\xxEd\xCEr = 50.00 kNm/m,  m\xCE\\yyEd\xCEr = 0.00 kNm/m,  m\xCE\\xyEd\xCEr = 0.00 kNm/m\n",
         "   Materialsicherheitsbeiwerte:  \xC0\xCE\\c\xCEr = 1.50,  \xC0\xCE\\s\xCEr = 1.15  (st\x84ndige/vor\x81" "bergehende Bemessungssituation)\n",
-        "   Bemessungsfestigkeiten:  Beton f\xCE\\cd\xCEr = 17.0 MN/m\xCE/2\xCEr,  Betonstahl f\xCE\\yd\xCEr = 434.8 MN/m\xCE/2\xCEr\n",
+        // f_cd with the alpha_cc it holds: 0.85 * 30 / 1.5.
+        "   Bemessungsfestigkeiten:  Beton f\xCE\\cd\xCEr = 17.0 MN/m\xCE/2\xCEr (\xBA\xCE\\cc\xCEr = 0.85),  Betonstahl "
+        "f\xCE\\yd\xCEr = 434.8 MN/m\xCE/2\xCEr\n",
         "   Biegebemessung f\x81r Bewehrungsrichtung ...\n",
         summary,
     };

@@ -66,21 +66,27 @@ inline std::vector<std::string> listing(const std::string& dir) {
     return out;
 }
 
-// Runs program (uvalgn3d, uvaldy3d) of the suite in dir with one argument, its output
+// Runs program (uvalgn3d, uvaldy3d, uvalnw3d) of the suite in dir with the arguments, its output
 // discarded; answers its exit status.
-inline int Run_Program(const std::string& dir, const std::string& program, const std::string& arg) {
+inline int Run_Program(const std::string& dir, const std::string& program, const std::vector<std::string>& args) {
     std::string exe = std::string(SUITE_BINARY_DIR) + "/" + program + "/" + program;
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(127);
         int devnull = open("/dev/null", O_WRONLY);
         if (devnull >= 0) dup2(devnull, 1), dup2(devnull, 2);
-        execl(exe.c_str(), exe.c_str(), arg.c_str(), static_cast<char*>(nullptr));
+        execv(exe.c_str(), argv.data());
         _exit(127);
     }
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+inline int Run_Program(const std::string& dir, const std::string& program, const std::string& arg) {
+    return Run_Program(dir, program, std::vector<std::string>{arg});
 }
 
 // A fresh component folder, made the current directory for the test.

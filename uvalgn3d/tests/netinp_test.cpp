@@ -299,8 +299,8 @@ TEST(Materials, ThicknessSignVariableThicknessAndAddingPolygon) {
     EXPECT_FLOAT_EQ(R(c + 4), 1.0f);
     units::Flush(UV_SYSOLI);
     std::string sys = Read_File(t.File("ABCD_SYS.OLI"));
-    EXPECT_NE(sys.find("   d0    Kn0   d1    Kn1   d2    Kn2"), std::string::npos) << sys;
-    EXPECT_NE(sys.find("  0.200   11  0.250   12  0.300   13"), std::string::npos);
+    EXPECT_NE(sys.find("   d0     Kn0   d1     Kn1   d2     Kn2"), std::string::npos) << sys;
+    EXPECT_NE(sys.find("  0.200    11  0.250    12  0.300    13"), std::string::npos);
 }
 
 // General data of the system description.
@@ -315,6 +315,8 @@ TEST(GeneralData, ModesToleranceAndView) {
         {"TensionSpringsExcluded", "ALLGEM\n\n1 3 1 5 0.5 1\n", 1003, 0.02f,
          " Berechnung mit Ausschlu\xE1 von Zugfedern"},
         {"LinearElastic", "ALLGEM\n\n1 1 1 5 0.5 1\n", 1, 0.02f, " Linear-elastische Berechnung"},
+        {"CrackedState", "ALLGEM\n\n1 10 1 5 0.5 1\n", 1010, 0.02f, " Berechnung nach Zustand II"},
+        {"UnknownMode", "ALLGEM\n\n1 7 1 5 0.5 1\n", 1007, 0.02f, " Unbekannter Rechenmodus !!!"},
         {"SmallElementsLowerTheTolerance", "ALLGEM\n\n1 1 1 5 0.2 1\n", 1, 0.01f,
          " Mittlere Elementkantenl\x84nge  0.20 m"},
         {"ToleranceAboveATenthOfTheElementSize", "ALLGEM\n\n1 1 1 5 0.2 1\nXYZTOL\n0.05\n", 1,

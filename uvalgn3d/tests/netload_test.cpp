@@ -648,6 +648,49 @@ TEST(LoadsOnNet, BeamLoadAlongItsAxes) {
     }
 }
 
+// The table of the area and beam loads has a unit line: its value columns in the unit of the
+// rows' load types (kN/m2 of an area load alone), "*" with a closing row that names them when
+// the rows differ (an area load and a beam load); node numbers stand a blank apart from the
+// values before them.
+TEST(LoadsOnNet, LoadTablesCarryTheUnitsOfTheirLoads) {
+    const std::string area = I5(1) + I5(6) + F10(5) + I5(0) + "\n", beam = I5(2) + I5(6) + F10(3) + I5(0) + "\n";
+    const std::string three = I5(1) + I5(6) + F10(-100) + I5(1) + F10(4) + I5(2) + F10(4) + I5(3) + "\n";
+    const std::string sq = "kN/m\xCE/2\xCEr";
+    struct {
+        const char* label;
+        std::string records, unit, closing, row;
+    } cases[] = {
+        {"AreaLoad", area, sq, "", "    1  Belastung-z          5.00"},
+        {"AreaAndBeamLoads", area + beam, "*", " * Werte in " + sq + ", kN/m nach Lasttyp", "    2  Belastung-n          3.00"},
+        {"ThreePointLoad", three, sq, "", "    1  Belastung-z       -100.00     1     4.00     2     4.00     3"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Load_Run r(input(load_case(1, c.records, "", "", "")));
+        plate_net();
+        Uv_Load_Beam b;
+        b.a = 1, b.b = 5;
+        uv_load_net.beam.push_back(b);
+        NETLIN();
+        const std::string list = r.list();
+        const std::string head = " Pos.  Belastungstyp      Wert-0  Kn-0   Wert-1  Kn-1   Wert-2  Kn-2   result.\n";
+        const size_t at = list.find(head);
+        ASSERT_NE(at, std::string::npos) << list;
+        EXPECT_NE(list.find(" 1 1      " + std::to_string(lines_of(c.records).size() + (c.closing.empty() ? 0 : 1)) + " 77\n"),
+                  std::string::npos) << list;
+        const std::string units = list.substr(at + head.size(), list.find('\n', at + head.size()) - at - head.size());
+        std::string want = Uv_Head_Line({{4, "-"}, {19, "-"}, {31, c.unit}, {37, "-"}, {46, c.unit}, {52, "-"},
+                                          {61, c.unit}, {67, "-"}, {77, "kN"}});
+        EXPECT_EQ(units, want);
+        EXPECT_NE(list.find("\n" + c.row), std::string::npos) << list;
+        if (!c.closing.empty()) {
+            EXPECT_NE(list.find("\n" + c.closing + "\n#END_OF_TEXT"), std::string::npos) << list;
+        }
+    }
+    // The head line puts each text at its column's end.
+    EXPECT_EQ(Uv_Head_Line({{4, "Pos."}, {12, "kN/m\xCE/2\xCEr"}, {14, "-"}}), " Pos.   kN/m\xCE/2\xCEr -");
+}
+
 // A partial area smaller than an element and away from the element centroids: the element
 // that holds the polygon's centroid takes it, lifted so that it carries exactly the load on
 // the polygon.

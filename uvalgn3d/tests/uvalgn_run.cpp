@@ -52,8 +52,8 @@ TEST(UvalgnRun, PlateEndsCleanWithTheSystemDescription) {
               std::string::npos);
     // the boundary in 0.5 m pieces, the last one back to the corner 1; the plate's material and
     // four supports fixed in z
-    EXPECT_NE(sys.find(" Gerade von    1 nach60001\n"), std::string::npos);
-    EXPECT_NE(sys.find(" Gerade von60036 nach    1\n"), std::string::npos);
+    EXPECT_NE(sys.find(" Gerade von     1 nach 60001\n"), std::string::npos);
+    EXPECT_NE(sys.find(" Gerade von 60036 nach     1\n"), std::string::npos);
     EXPECT_NE(sys.find("   0.300E+08  0.20 0.10E-04 0.00E+00  0.250\n"), std::string::npos);
     EXPECT_NE(sys.find(" 1 1      4  -1 1\n"), std::string::npos);
     EXPECT_NE(sys.find("      --        --       fest       --        --        --"),
@@ -119,17 +119,19 @@ TEST(UvalgnRun, SquareSupportedAlongItsEdges) {
     // (after the one position); each holds the vertical direction only
     std::regex row(" \xCE"
                    "b +([0-9]+)\xCE"
-                   "r[ 0-9]{10} +-- +-- +fest +-- +-- +--");
+                   "r[ 0-9]{12} +-- +-- +fest +-- +-- +--");
     int rows = 0, last = 0;
     for (auto it = std::sregex_iterator(sys.begin(), sys.end(), row); it != std::sregex_iterator();
          ++it, ++rows)
         last = std::stoi((*it)[1]);
     EXPECT_EQ(rows, 32);
     EXPECT_EQ(last, 33);
+    // each point number with a blank before it, the table's stops after the wider fields
     EXPECT_NE(sys.find(" \xCE"
                        "b    2\xCE"
-                       "r    160001"),
+                       "r     1 60001"),
               std::string::npos);
+    EXPECT_NE(sys.find("\n 1 1     32 -1 3\n 5.5 17.5 78.0\n Linie   von  nach    Lu"), std::string::npos) << sys;
     // the uniform load of 5 kN/m² on 4 m × 4 m: 80 kN downwards, in +Z, in all
     size_t at = sys.find(" Summe der Kr\x84"
                          "fte X-Y-Z:");
@@ -157,8 +159,8 @@ TEST(UvalgnRun, TwoPositionsWithBeamSupportsStarAndRegions) {
     // position's system 132 points in all
     EXPECT_NE(sys.find(" 1 1    132 -1 1\n"), std::string::npos);
     // fixed line of 3 m with h = 0.5 m in six pieces of two nodes each
-    EXPECT_NE(sys.find(" Gerade von Punkt    8 nach60114,  2 Knoten\n"), std::string::npos);
-    EXPECT_NE(sys.find(" Gerade von Punkt60118 nach    9,  2 Knoten\n"), std::string::npos);
+    EXPECT_NE(sys.find(" Gerade von Punkt     8 nach 60114,  2 Knoten\n"), std::string::npos);
+    EXPECT_NE(sys.find(" Gerade von Punkt 60118 nach     9,  2 Knoten\n"), std::string::npos);
     // the wall has no given system: its plane comes from its boundary (x along X, y along Z)
     EXPECT_NE(sys.find("  102\xCE"
                        "r    1.00  0.00  0.00    0.00  0.00  1.00    0.00 -1.00  0.00\n"),
@@ -170,9 +172,9 @@ TEST(UvalgnRun, TwoPositionsWithBeamSupportsStarAndRegions) {
     // the line support behind -999, element 13 after the ten beam elements, fixed three ways
     EXPECT_NE(sys.find(" \xCE"
                        "b   13\xCE"
-                       "r    560053    fest      fest      fest       --"),
+                       "r     5 60053    fest      fest      fest       --"),
               std::string::npos);
-    EXPECT_NE(sys.find(" Punkt    3 mit e-Achse nach Punkt 10003 und f-Achse nach Punkt 20003\n"),
+    EXPECT_NE(sys.find(" Punkt     3 mit e-Achse nach Punkt 10003 und f-Achse nach Punkt 20003\n"),
               std::string::npos);
     EXPECT_NE(sys.find("          R:  1.00m, Dicke:  0.400m\n"), std::string::npos);
 }

@@ -16,11 +16,12 @@
 
 namespace areainputs {
 
-// Positions of the design options in the check-point record (layout 1 of the newer codes).
-inline int Design_Option_Word(int n) {
+// Positions of the design options in the check-point record (by default in layout 1 of the
+// newer codes; 4 is the layout of EN 1992-1-1).
+inline int Design_Option_Word(int n, int layout = 1) {
     int32_t h[100];
     for (int i = 0; i < 100; ++i) h[i] = 1000 + i;
-    return Decode_Option_Value(h, 1, n) - 1000;
+    return Decode_Option_Value(h, layout, n) - 1000;
 }
 // The same of the design reals.
 inline int Design_Option_Real_Word(int n) {
@@ -77,25 +78,25 @@ inline std::string With_Position(std::string qz, const std::vector<int>& materia
 
 // The options of the reinforced-concrete plate of the design tests: h = 20 cm, C30/37, B500,
 // axis distances 3 cm in direction 1 and 4 cm in direction 2 (d = 17 and 16 cm), the design
-// switched on.
-inline void Concrete_Plate_Options(std::vector<int>& di, std::vector<double>& dr) {
+// switched on; the options in the layout of the verifications' code.
+inline void Concrete_Plate_Options(std::vector<int>& di, std::vector<double>& dr, int layout = 1) {
     di.assign(78, 0);
     dr.assign(111, 0.0);
-    di[2] = 1;                                   // the design switched on
-    di[size_t(Design_Option_Word(27) - 9)] = 10; // C30/37
-    di[size_t(Design_Option_Word(28) - 9)] = 2;  // B500
+    di[2] = 1;                                           // the design switched on
+    di[size_t(Design_Option_Word(27, layout) - 9)] = 10; // C30/37
+    di[size_t(Design_Option_Word(28, layout) - 9)] = 2;  // B500
     dr[1] = 3, dr[3] = 3;                        // axis distances of direction 1
     dr[2] = 4, dr[4] = 4;                        // direction 2
 }
 
 // The position input as that plate; with shear, the shear design on as well (B500 stirrups).
-inline std::string With_Concrete_Plate(const std::string& qz, bool shear = false) {
+inline std::string With_Concrete_Plate(const std::string& qz, bool shear = false, int layout = 1) {
     std::vector<int> di;
     std::vector<double> dr;
-    Concrete_Plate_Options(di, dr);
+    Concrete_Plate_Options(di, dr, layout);
     if (shear) {
-        di[size_t(Design_Option_Word(30) - 9)] = 1; // the shear design
-        di[size_t(Design_Option_Word(29) - 9)] = 2; // B500 stirrups
+        di[size_t(Design_Option_Word(30, layout) - 9)] = 1; // the shear design
+        di[size_t(Design_Option_Word(29, layout) - 9)] = 2; // B500 stirrups
     }
     return With_Position(qz, {0, 0, 1, 0, 0}, 0.2, di, dr);
 }

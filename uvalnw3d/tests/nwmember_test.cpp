@@ -184,6 +184,42 @@ TEST_F(BeamChain, TheDesignRowsOfADetailPointAreTheFactoredLoadCaseRow) {
     EXPECT_GT(std::fabs(v[5]), 1.0); // the bending moment of the beam's middle
 }
 
+// The detail point in the middle of the beam prints the bending block of its combination, read
+// back from the rendered list: the design forces, the partial factors and the design strengths
+// with alpha_cc, and the reinforcement of the tensioned face, the hand design of the printed
+// moment (30 x 50 cm, d = 45 cm, f_cd = 0.85 * 30 / 1.5).
+TEST_F(BeamChain, TheDetailPointOfTheBeamPrintsItsBendingBlock) {
+    if (HasFatalFailure()) return;
+    Detail_Point_In_The_Middle(*this);
+    if (HasFatalFailure()) return;
+    const std::string oli = file("BALKNWLB.OLI");
+    const std::string design = oli.substr(std::min(oli.size(), oli.find("Nachweis der Lastkombinationen")));
+    ASSERT_NE(design.find("Bemessungsschnittgr\x94\xE1" "en:"), std::string::npos) << oli;
+    EXPECT_NE(design.find("\xCE" "bLastkollektiv 1:\xCEr 1.5 LF 1"), std::string::npos) << design;
+    EXPECT_NE(design.find("Materialsicherheitsbeiwerte:  \xC0\xCE\\c\xCEr = 1.50,  \xC0\xCE\\s\xCEr = 1.15"),
+              std::string::npos) << design;
+    EXPECT_NE(design.find("Beton f\xCE\\cd\xCEr = 17.0 MN/m\xCE/2\xCEr (\xBA\xCE\\cc\xCEr = 0.85),  Betonstahl "
+                          "f\xCE\\yd\xCEr = 434.8"),
+              std::string::npos) << design;
+    const size_t m = design.find("kNm");
+    ASSERT_NE(m, std::string::npos) << design;
+    const size_t eq = design.rfind("= ", m);
+    const double M = std::fabs(std::atof(design.c_str() + eq + 2));
+    ASSERT_GT(M, 1.0) << design;
+    const double fcd = 0.85 * 30 / 1.5, fyd = 500 / 1.15, ftd = 525 / 1.15;
+    const double as = Hand_Bending(0.30, 0.45, M, fcd, fyd, ftd, 200000, 25).As;
+    const size_t b = design.find("Biegebemessung:  ");
+    ASSERT_NE(b, std::string::npos) << design;
+    const std::string line = design.substr(b, design.find('\n', b) - b);
+    double top = 0, bottom = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "Biegebemessung:  A\xCE\\sbo\xCEr = %lf cm\xCE/2\xCEr,  A\xCE\\sbu\xCEr = %lf", &top,
+                          &bottom), 2) << line;
+    EXPECT_NEAR(std::max(top, bottom), as, 0.01 * as + 0.006) << line;
+    EXPECT_NEAR(std::min(top, bottom), 0, 1e-9) << line;
+    EXPECT_NE(design.find("Dehnungen:  \xBE\xCE\\c2u\xCEr = "), std::string::npos) << design;
+    Expect_Renders(oli, "detail print of the beam");
+}
+
 // A design run begins the print list anew: run again in the same folder, the list is that of one
 // run (one heading of the detail point, not the earlier run's block before it). The area check
 // type runs first and has no points here, so the member check type is the first to write it.
