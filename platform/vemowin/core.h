@@ -93,6 +93,10 @@ void calcPolarValues(double x, double y, double* magnitude, double* angle);
 }
 
 namespace plat {
+// The input module's count of the event loop's sleeps as waiting for the user (headless a
+// script that waits for what never comes is given up after a while); set by the input module
+// when it is linked, so that the core needs none of it.
+void Set_Sleep_Hook(void (*hook)(int ms));
 
 // Windows path to a host path: both separators accepted, a drive prefix ("D:") dropped.
 std::string Map_Path(std::string_view path);
