@@ -46,7 +46,8 @@ void Uv_Row(std::string_view line);
 // of megabytes, which a buffer of one page hands to the system in thousands of calls. The
 // buffer is ours (the C library takes the size only with a buffer given): such a file is
 // closed with Uv_Bulk_Close, which frees it after the stream.
-void Uv_Bulk_Buffer(FILE* f);
+// path: the file a written stream writes (its close is then checked); empty for a read stream.
+void Uv_Bulk_Buffer(FILE* f, const std::string& path);
 // fclose of a stream that may have a bulk buffer; fclose's result.
 int Uv_Bulk_Close(FILE* f);
 // Number of intermediate points that divide a length len by the element size h: len / h less
