@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "netcom.h"
 #include "rtl.h"
 #include "runfiles.h"
+#include "vemolib.h"
 
 void Uv_Console(std::string_view line) {
     units::Write_Line(UV_CON, line);
@@ -364,6 +366,14 @@ void Uv_Write_Line(int unit, std::string_view line) {
 void Uv_Row(std::string_view line) {
     Uv_Write_Line(UV_SCRATCH, line);
     ++net.scratch_lines;
+}
+
+void Uv_Broken_Block(std::string_view key, std::string_view why) {
+    units::Write_Line(Vemo_Error_Unit(), "#TX");
+    units::Write_Line(Vemo_Error_Unit(), " Fehler im Block " + std::string(key) +
+                                             " der Eingabe: " + std::string(why));
+    Uv_Message_Text(9998, key);
+    std::abort(); // not reached: 9998 ends the run
 }
 
 void Uv_Read_Failure(std::string_view where) {

@@ -59,3 +59,6 @@ int32_t Uv_Division_Count(double len, double h);
 int64_t Uv_Grid_Cell(double v, double cell);
 // A real read free-format from the calculation input failed: 1449 with sub-code 6.
 void Uv_Read_Failure(std::string_view where);
+// A block of the calculation input that is cut or does not have the form the input module
+// writes: the reason as a "#TX" text, message 9998 with the block's keyword; fatal.
+[[noreturn]] void Uv_Broken_Block(std::string_view key, std::string_view why);

@@ -278,6 +278,9 @@ int MainDesignModule(int argc, char** argv) {
         SIGHND(id, 4);
     }
     SetUpWorkArray(run.in);
+    // The tables that the check types read from their files stay within what the memory
+    // budget (VEMOMEM) leaves beside the work array.
+    Set_Engine_Memory_Budget(Pool_Budget());
 
     // Global block: option code, two words of the calculation, structure code.
     if (!find_block("ALLG", 1)) fatal_missing("ALLG");
