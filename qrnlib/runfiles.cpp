@@ -89,49 +89,78 @@ bool copy_file(const std::string& from, const std::string& to) {
     return Fclose_Checked(out, to.c_str()) && ok;
 }
 
-// A byte of a word: letters, digits, signs, points and the letters of code page 850.
-bool is_word_byte(unsigned char c) {
-    return std::isalnum(c) || c == '_' || c == '.' || c == '+' || c == '-' || c >= 0x80;
-}
+// Bytes of a word: letters, digits, signs, points and the letters of code page 850.
+struct Word_Bytes {
+    bool in[256] = {};
+    Word_Bytes() {
+        for (int c = 0; c < 256; ++c)
+            in[c] = std::isalnum(c) || c == '_' || c == '.' || c == '+' || c == '-' || c >= 0x80;
+    }
+};
+const Word_Bytes kWord;
 
 // A word that reads as a number that is not finite: "nan", "-inf", "NaN", "Infinity" and the
 // like, as printf and the units write them.
-bool non_finite_word(const std::string& word) {
-    std::string w = word;
-    if (!w.empty() && (w[0] == '-' || w[0] == '+')) w.erase(0, 1);
-    for (char& c : w)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return w == "nan" || w == "inf" || w == "infinity";
+bool non_finite_word(const unsigned char* w, size_t n) {
+    if (n > 0 && (w[0] == '-' || w[0] == '+')) ++w, --n;
+    if (n != 3 && n != 8) return false;
+    char low[9] = {};
+    for (size_t i = 0; i < n; ++i)
+        low[i] = char(std::tolower(w[i]));
+    return std::strcmp(low, "nan") == 0 || std::strcmp(low, "inf") == 0 ||
+           std::strcmp(low, "infinity") == 0;
 }
 
 // The text holds a number written as NaN or infinity: a word of its own, outside the quoted
-// texts ('...' and «...» up to the end of their line), which carry the user's names.
+// texts ('...' and «...» up to the end of their line), which carry the user's names. One pass
+// over the bytes; a word is looked at only by its length and first letters.
 bool text_has_non_finite(FILE* f) {
     std::vector<unsigned char> buf(size_t(1) << 20);
-    enum { Plain, Quote, Guillemet } state = Plain;
-    std::string word; // the current word, as long as it may still be one of them
-    bool long_word = false;
+    unsigned char quote = 0;   // the closing byte of the quoted text the scan is in, or 0
+    std::string carry;         // a word that the buffer's end cut, with its bytes so far
     size_t n;
     while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0) {
-        for (size_t i = 0; i < n; ++i) {
-            const unsigned char c = buf[i];
-            if (state != Plain) {
-                if (c == '\n' || c == (state == Quote ? '\'' : 0xAF)) state = Plain;
+        const unsigned char* p = buf.data();
+        size_t i = 0;
+        if (!carry.empty() && !quote) {
+            size_t j = 0;
+            while (j < n && kWord.in[p[j]])
+                ++j;
+            carry.append(reinterpret_cast<const char*>(p), std::min<size_t>(j, 16));
+            if (j == n) continue;
+            if (non_finite_word(reinterpret_cast<const unsigned char*>(carry.data()), carry.size()))
+                return true;
+            carry.clear();
+            i = j;
+        }
+        while (i < n) {
+            const unsigned char c = p[i];
+            if (quote) {
+                if (c == quote || c == '\n') quote = 0;
+                ++i;
                 continue;
             }
-            if (is_word_byte(c)) {
-                if (word.size() < 9) word.push_back(char(c));
-                else long_word = true;
+            if (c == '\'' || c == 0xAE) {
+                quote = c == '\'' ? '\'' : 0xAF;
+                ++i;
                 continue;
             }
-            if (!long_word && non_finite_word(word)) return true;
-            word.clear();
-            long_word = false;
-            if (c == '\'') state = Quote;
-            if (c == 0xAE) state = Guillemet;
+            if (!kWord.in[c]) {
+                ++i;
+                continue;
+            }
+            size_t j = i + 1;
+            while (j < n && kWord.in[p[j]])
+                ++j;
+            if (j == n) {
+                carry.assign(reinterpret_cast<const char*>(p + i), std::min<size_t>(j - i, 16));
+                break;
+            }
+            if (non_finite_word(p + i, j - i)) return true;
+            i = j;
         }
     }
-    return !long_word && non_finite_word(word);
+    return non_finite_word(reinterpret_cast<const unsigned char*>(carry.data()), carry.size());
 }
 
 // Every 32-bit word of the file is a finite little-endian real.
