@@ -61,9 +61,16 @@ void Read_Counts(std::istream& in, int32_t* counts) {
 
 } // namespace
 
+namespace {
+bool Value_Indices_In_Tables(FEShellView& world, const int32_t* counts);
+} // namespace
+
 FEShellView::FEShellView(std::istream& in, const MemberReader* reader) : FEViewWorld(in, reader) {
     Read_Counts(in, counts);
     resizeValueTables(Shell_Value_Tables);
+    // Every value holder's entry lies in its table: an index beyond (2^31 - 1 of a damaged
+    // word) would take another object's values, or none, silently.
+    if (!Value_Indices_In_Tables(*this, counts)) Set_Bad_State(in);
 }
 
 FEShellView::FEShellView(std::streambuf& channel) : FEViewWorld(channel) {
@@ -167,6 +174,49 @@ bool Bind_Holder(Geometric* o, void* data) {
         Bind_End<FEShellJointVertex>(j->end, b, 4);
     }
     return true;
+}
+
+struct Index_Check {
+    const int32_t* counts;
+    bool ok;
+};
+
+// (A world whose table is empty binds nothing: its holders' indices stay unused.)
+bool In_Table(const Index_Check& c, int32_t table, int32_t index) {
+    return index >= -1 && index < INT32_MAX && (c.counts[table] == 0 || index < c.counts[table]);
+}
+
+template <class V> void Check_End(const Point* end, Index_Check& c, int32_t table) {
+    if (auto* v = Shell_As<V>(const_cast<Point*>(end)))
+        if (!In_Table(c, table, v->valueIndex)) c.ok = false;
+}
+
+// The tables of Bind_Holder: vertices 0, beam vertices 1, line vertices 2, nodes 3, joints 4.
+bool Check_Holder(Geometric* o, void* data) {
+    Index_Check& c = *static_cast<Index_Check*>(data);
+    if (auto* v = Shell_As<FEShellVertex>(o)) {
+        if (!In_Table(c, 0, v->valueIndex)) c.ok = false;
+    } else if (auto* n = Shell_As<FEShellNode>(o)) {
+        if (!In_Table(c, 3, n->valueIndex)) c.ok = false;
+    } else if (auto* e = Shell_As<FEShellBeamEdge>(o)) {
+        Check_End<FEShellBeamVertex>(e->start, c, 1);
+        Check_End<FEShellBeamVertex>(e->end, c, 1);
+    } else if (auto* l = Shell_As<FEShellLineEdge>(o)) {
+        Check_End<FEShellLineVertex>(l->start, c, 2);
+        Check_End<FEShellLineVertex>(l->end, c, 2);
+    } else if (auto* j = Shell_As<FEShellJointEdge>(o)) {
+        Check_End<FEShellJointVertex>(j->start, c, 4);
+        Check_End<FEShellJointVertex>(j->end, c, 4);
+    }
+    return c.ok;
+}
+
+bool Value_Indices_In_Tables(FEShellView& world, const int32_t* counts) {
+    Index_Check c = {counts, true};
+    for (int32_t t = 0; t < Shell_Value_Tables; ++t)
+        if (counts[t] < 0) c.ok = false;
+    if (c.ok) world.forEach(Check_Holder, &c, true, false);
+    return c.ok;
 }
 
 bool Derive_Line(Geometric* o, void* data) {
