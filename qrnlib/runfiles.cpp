@@ -27,7 +27,8 @@ struct Node {
 };
 
 std::atomic<Node*> g_head{nullptr};
-std::atomic<int> g_active{0}; // between Run_Begin_Results and the commit or the abandon
+std::atomic<int> g_active{0};    // between Run_Begin_Results and the commit or the abandon
+std::atomic<int> g_abandoned{0}; // after the abandon of a failed run
 std::vector<Node*> g_order; // registration order (main thread only)
 std::unordered_map<std::string, Node*>& by_name() {
     // Never destroyed: exit finalisers of the programs still open result files.
@@ -180,6 +181,8 @@ bool reals_have_non_finite(FILE* f) {
 } // namespace
 
 const char* Run_Result_Path(const char* name, int flags) {
+    if (!name || !*name) return nullptr;
+    if (g_abandoned.load()) return "";
     if (!g_active.load()) return plain(name);
     bool fresh = false;
     Node* n = registered(name, flags, &fresh);
@@ -190,6 +193,8 @@ const char* Run_Result_Path(const char* name, int flags) {
 }
 
 const char* Run_Update_Path(const char* name, int flags) {
+    if (!name || !*name) return nullptr;
+    if (g_abandoned.load()) return "";
     if (!g_active.load()) return plain(name);
     bool fresh = false;
     Node* n = registered(name, flags, &fresh);
@@ -206,6 +211,7 @@ const char* Run_Update_Path(const char* name, int flags) {
 }
 
 int Run_Begin_Results(const char* const* patterns, int count) {
+    g_abandoned.store(0);
     for (Node* n : g_order)
         n->retired.store(1);
     g_order.clear();
@@ -292,6 +298,7 @@ int Run_Commit_Results(std::string* failed, std::string* why) {
 }
 
 void Run_Abandon_Results(void) {
+    if (g_active.load()) g_abandoned.store(1);
     g_active.store(0);
     for (Node* n = g_head.load(std::memory_order_acquire); n; n = n->next) {
         if (n->retired.load()) continue;

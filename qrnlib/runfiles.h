@@ -20,7 +20,9 @@ constexpr int Run_Marker = 8;
 // The path to write the result file name (as the program names it) under during the run;
 // the file is registered on the first call, which also removes a temporary a killed run left.
 // The same name answers the same path. Before Run_Begin_Results (library code used outside a
-// program's run frame, the tests of the writers) the name itself. Null for a null or empty name.
+// program's run frame, the tests of the writers) the name itself; after Run_Abandon_Results an
+// empty path, which no file layer opens (the exit finalisers of a failed run write nothing).
+// Null for a null or empty name.
 const char* Run_Result_Path(const char* name, int flags);
 // The same for a file the run updates in place: its present content is copied to the temporary
 // file on the first call, so that the run appends to or changes a copy.

@@ -67,7 +67,9 @@ TEST(RunOptions, TablesDynamicMarkAndReuse) {
     // the system data is opened under its temporary name only
     EXPECT_TRUE(Exists(t.File("ABCDXXUV.000.part")));
     EXPECT_FALSE(Exists(t.File("ABCDXXUV.000")));
-    Run_Abandon_Results();
+    // The run ends: what it wrote takes its final name, and later tests write outside a run.
+    std::string failed, why;
+    EXPECT_EQ(Run_Commit_Results(&failed, &why), 1) << failed << why;
 }
 
 TEST(RunOptions, ShortTitleIsNoDynamicRunAndZeroCountsChangeNothing) {
