@@ -1,6 +1,7 @@
 #include "nwfiles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "vemoextr/loads/loadcase.h"
@@ -156,7 +157,8 @@ int ReadStateTotal(Extr_Result* r, int n) {
         for (int i = 0; i < rows; ++i)
             for (int j = 0; j < width; ++j) {
                 double v = 0;
-                if (std::fscanf(f.f, " %lf", &v) != 1) return 0;
+                // a value that is no finite number is a damaged state, read as none
+                if (std::fscanf(f.f, " %lf", &v) != 1 || !std::isfinite(v)) return 0;
                 if (i < r->points && j < r->components) r->values[size_t(i) * size_t(r->stride) + size_t(j)] = v;
             }
         for (int i = 0; i < rows; ++i) {
