@@ -180,34 +180,36 @@ bool reals_have_non_finite(FILE* f) {
 
 } // namespace
 
-const char* Run_Result_Path(const char* name, int flags) {
+namespace {
+
+// The path of the name in the run: registered on the first call, which removes a temporary that
+// a killed run left (it must not be continued as if it were this run's) and, for a file the
+// run updates, copies the folder's file into the temporary.
+const char* path_in_run(const char* name, int flags, bool update) {
     if (!name || !*name) return nullptr;
     if (g_abandoned.load()) return "";
     if (!g_active.load()) return plain(name);
     bool fresh = false;
     Node* n = registered(name, flags, &fresh);
     if (!n) return nullptr;
-    // A temporary that a killed run left must not be continued as if it were this run's.
-    if (fresh) unlink(n->temp_path.c_str());
+    if (!fresh) return n->temp_path.c_str();
+    unlink(n->temp_path.c_str());
+    if (update) {
+        const std::string existing = plat::Find_Existing(n->final_path);
+        // The copy reported its failure; a part copy must not be taken for the file.
+        if (!existing.empty() && !copy_file(existing, n->temp_path)) unlink(n->temp_path.c_str());
+    }
     return n->temp_path.c_str();
 }
 
+} // namespace
+
+const char* Run_Result_Path(const char* name, int flags) {
+    return path_in_run(name, flags, false);
+}
+
 const char* Run_Update_Path(const char* name, int flags) {
-    if (!name || !*name) return nullptr;
-    if (g_abandoned.load()) return "";
-    if (!g_active.load()) return plain(name);
-    bool fresh = false;
-    Node* n = registered(name, flags, &fresh);
-    if (!n) return nullptr;
-    if (fresh) {
-        unlink(n->temp_path.c_str());
-        const std::string existing = plat::Find_Existing(n->final_path);
-        if (!existing.empty() && !copy_file(existing, n->temp_path)) {
-            // The copy reported its failure; a part copy must not be taken for the file.
-            unlink(n->temp_path.c_str());
-        }
-    }
-    return n->temp_path.c_str();
+    return path_in_run(name, flags, true);
 }
 
 int Run_Begin_Results(const char* const* patterns, int count) {

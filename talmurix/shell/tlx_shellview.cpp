@@ -148,31 +148,34 @@ struct Binder {
     int32_t code;
 };
 
-// An end vertex of an edge: the edge refers to it, its member owns it and binds it here.
-template <class V>
-void Bind_End(const Point* end, const Binder& b, int32_t table) {
-    if (auto* v = Shell_As<V>(const_cast<Point*>(end))) {
-        v->values.bind(b.world, table, v->valueIndex);
-        if constexpr (std::is_same_v<V, FEShellBeamVertex>) v->valueCode = b.world ? b.code : 0;
-    }
+// The value holders of an object with the table each takes its entry from: a vertex (0), a
+// node (3), and the end vertices of the edges, which refer to them (beam 1, line 2, joint 4).
+template <class Visit> void Each_Value_Holder(Geometric* o, Visit visit) {
+    auto ends = [&](auto* edge, auto* as, int32_t table) {
+        using V = std::remove_pointer_t<decltype(as)>;
+        for (const Point* end : {edge->start, edge->end})
+            if (auto* v = Shell_As<V>(const_cast<Point*>(end))) visit(v, table);
+    };
+    if (auto* v = Shell_As<FEShellVertex>(o)) visit(v, 0);
+    else if (auto* n = Shell_As<FEShellNode>(o)) visit(n, 3);
+    else if (auto* e = Shell_As<FEShellBeamEdge>(o)) ends(e, static_cast<FEShellBeamVertex*>(nullptr), 1);
+    else if (auto* l = Shell_As<FEShellLineEdge>(o)) ends(l, static_cast<FEShellLineVertex*>(nullptr), 2);
+    else if (auto* j = Shell_As<FEShellJointEdge>(o)) ends(j, static_cast<FEShellJointVertex*>(nullptr), 4);
 }
 
 bool Bind_Holder(Geometric* o, void* data) {
     const Binder& b = *static_cast<const Binder*>(data);
-    if (auto* v = Shell_As<FEShellVertex>(o)) {
-        v->bindValues(b.world, 0, v->valueIndex, b.code);
-    } else if (auto* n = Shell_As<FEShellNode>(o)) {
-        n->bindValues(b.world, 3, n->valueIndex);
-    } else if (auto* e = Shell_As<FEShellBeamEdge>(o)) {
-        Bind_End<FEShellBeamVertex>(e->start, b, 1);
-        Bind_End<FEShellBeamVertex>(e->end, b, 1);
-    } else if (auto* l = Shell_As<FEShellLineEdge>(o)) {
-        Bind_End<FEShellLineVertex>(l->start, b, 2);
-        Bind_End<FEShellLineVertex>(l->end, b, 2);
-    } else if (auto* j = Shell_As<FEShellJointEdge>(o)) {
-        Bind_End<FEShellJointVertex>(j->start, b, 4);
-        Bind_End<FEShellJointVertex>(j->end, b, 4);
-    }
+    Each_Value_Holder(o, [&](auto* v, int32_t table) {
+        using V = std::remove_pointer_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, FEShellVertex>) {
+            v->bindValues(b.world, table, v->valueIndex, b.code);
+        } else if constexpr (std::is_same_v<V, FEShellNode>) {
+            v->bindValues(b.world, table, v->valueIndex);
+        } else {
+            v->values.bind(b.world, table, v->valueIndex);
+            if constexpr (std::is_same_v<V, FEShellBeamVertex>) v->valueCode = b.world ? b.code : 0;
+        }
+    });
     return true;
 }
 
@@ -181,33 +184,15 @@ struct Index_Check {
     bool ok;
 };
 
-// (A world whose table is empty binds nothing: its holders' indices stay unused.)
-bool In_Table(const Index_Check& c, int32_t table, int32_t index) {
-    return index >= -1 && index < INT32_MAX && (c.counts[table] == 0 || index < c.counts[table]);
-}
-
-template <class V> void Check_End(const Point* end, Index_Check& c, int32_t table) {
-    if (auto* v = Shell_As<V>(const_cast<Point*>(end)))
-        if (!In_Table(c, table, v->valueIndex)) c.ok = false;
-}
-
-// The tables of Bind_Holder: vertices 0, beam vertices 1, line vertices 2, nodes 3, joints 4.
+// Every holder's entry lies in its table (a world whose table is empty binds nothing: its
+// holders' indices stay unused).
 bool Check_Holder(Geometric* o, void* data) {
     Index_Check& c = *static_cast<Index_Check*>(data);
-    if (auto* v = Shell_As<FEShellVertex>(o)) {
-        if (!In_Table(c, 0, v->valueIndex)) c.ok = false;
-    } else if (auto* n = Shell_As<FEShellNode>(o)) {
-        if (!In_Table(c, 3, n->valueIndex)) c.ok = false;
-    } else if (auto* e = Shell_As<FEShellBeamEdge>(o)) {
-        Check_End<FEShellBeamVertex>(e->start, c, 1);
-        Check_End<FEShellBeamVertex>(e->end, c, 1);
-    } else if (auto* l = Shell_As<FEShellLineEdge>(o)) {
-        Check_End<FEShellLineVertex>(l->start, c, 2);
-        Check_End<FEShellLineVertex>(l->end, c, 2);
-    } else if (auto* j = Shell_As<FEShellJointEdge>(o)) {
-        Check_End<FEShellJointVertex>(j->start, c, 4);
-        Check_End<FEShellJointVertex>(j->end, c, 4);
-    }
+    Each_Value_Holder(o, [&](auto* v, int32_t table) {
+        const int32_t index = v->valueIndex;
+        if (index < -1 || index == INT32_MAX || (c.counts[table] != 0 && index >= c.counts[table]))
+            c.ok = false;
+    });
     return c.ok;
 }
 
