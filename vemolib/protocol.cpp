@@ -1,6 +1,9 @@
 // Error and status protocol of the numeric programs, and their console signals.
 // The protocol writes the numbered messages into <id>.ERF (unit 90) and the end state into
-// <id>.RTI (unit 89). A fatal error or a signal ends the process with exit status 3.
+// <id>.RTI (written directly, so that the signal-safe stop and a full disk reach it as well;
+// "STAT 3" from the opening on until the run ends). A fatal error or a signal ends the process
+// with exit status 3. The end of a run puts the run's result files in place (runfiles.h), a
+// fatal end removes them; a failed write of any file is a fatal end (message 9997).
 //
 // Signals: interrupt (SIGINT) and break (SIGTERM) only raise an atomic counter; the graphics
 // operations test it between two drawing steps and stop the run there, in normal context.
@@ -15,8 +18,8 @@
 
 #include <atomic>
 #include <cerrno>
-#include <initializer_list>
 #include <chrono>
+#include <initializer_list>
 #include <thread>
 #include <cstdio>
 #include <cstdlib>
