@@ -378,6 +378,18 @@ FILE* Fopen(std::string_view path, const char* mode) {
     return fopen(p.c_str(), mode);
 }
 
+namespace {
+Write_Failure_Hook g_write_failure = nullptr;
+}
+
+void Set_Write_Failure_Hook(Write_Failure_Hook hook) {
+    g_write_failure = hook;
+}
+
+void Report_Write_Failure(const char* path, int err) {
+    if (g_write_failure) g_write_failure(path ? path : "", err);
+}
+
 bool File_Exists(std::string_view path) {
     return !Find_Existing(path).empty();
 }
