@@ -230,8 +230,12 @@ void Bending_Write_Back(Run& u, int s) {
             if (u.faces[f] > ROW_NOT_DETERMINABLE) u.faces[f] = a < ROW_NOT_DETERMINABLE ? -1 : std::max(u.faces[f], a);
         }
         const int32_t st = r.i1[0];
+        // A load the section checks could not design within its limits (beyond the section's
+        // capacity, the iteration limit, no strain state) has no reinforcement to show.
+        const bool failed = (st & 0xA48) != 0;
         double g[4];
-        Required_Groups(c, bottom < ROW_NOT_DETERMINABLE ? -2.0 : bottom, top < ROW_NOT_DETERMINABLE ? -2.0 : top, g);
+        Required_Groups(c, failed || bottom < ROW_NOT_DETERMINABLE ? -2.0 : bottom,
+                        failed || top < ROW_NOT_DETERMINABLE ? -2.0 : top, g);
         for (int j = 0; j < 4; ++j) v[MR_REQ + j] = g[j] < ROW_NOT_DETERMINABLE ? -1.0 : g[j];
         if ((st & C15_COMPRESSION_LAYER) && !Circle(c)) {
             const double M = d->sets.items[t].v[FS_M];
@@ -473,7 +477,7 @@ int Design_Situations(Run& u) {
         const int r = Run_Engine(u, 0);
         if (r < 0) return r;
         if (r > 1) return r;
-        if (r == 1) {
+        if (r == 1 && !Calc15_Sets_Reached(d, int(u.taken.size()))) {
             // The section checks refused the section: nothing of the pass is determined.
             for (size_t t = 0; t < u.taken.size(); ++t) {
                 d->results[t].i1[0] |= C15_FAILED;

@@ -564,7 +564,7 @@ void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* an
                     face[fc] = minimum;
             }
         }
-        if (compression) row.status[1] |= ROW_COMPRESSION;
+        if (compression && !failed) row.status[1] |= ROW_COMPRESSION;
         // Transverse reinforcement.
         if (f > kTiny) {
             for (int b = 0; b < 2; ++b) { // bottom faces 0/2, top faces 1/3
@@ -585,7 +585,12 @@ void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* an
             sum += v[AR_AS1O + j];
         }
         v[AR_RHO] = sum / c.ratioBase * 0.01;
-        if (v[AR_RHO] > c.maxRatio - kTiny) {
+        // A case the section checks could not design within its limits (beyond the section's
+        // capacity, the iteration limit, no strain state) leaves the row's reinforcement not
+        // determinable: no steel area stands for it.
+        if (failed)
+            for (int j = 0; j < 4; ++j) v[AR_REQ + j] = v[AR_INC + j] = v[AR_AS1O + j] = v[AR_RHO] = -1.0;
+        if (!failed && v[AR_RHO] > c.maxRatio - kTiny) {
             row.status[1] |= ROW_MARK_MAX_RATIO;
         } else if (failed) {
             int32_t mark = 0;
@@ -600,6 +605,7 @@ void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* an
         if ((row.status[1] & ROW_FAILED) && anyFailed) *anyFailed = true;
     }
 }
+
 
 Area_Shear_Case Area_Shear_Of_Case(const Force_Set_Result& r, bool bond) {
     Area_Shear_Case s{};
@@ -781,7 +787,7 @@ int Design_Kind_1(Area_Point& c) {
         const int r = Area_Run_Engine(c, c.shearRun);
         if (r < 0 || r == AREA_MARK_GENERAL) return r;
         bool failed = false;
-        if (r == 1) {
+        if (r == 1 && !Calc15_Sets_Reached(&Area_Design_Record().section, int(taken.size()) * Cases_Per_Record(c.analysis))) {
             // The section checks refused or broke off: nothing of the pass is determined.
             for (int i : taken) {
                 Design_Row& row = c.rows->rows[i];

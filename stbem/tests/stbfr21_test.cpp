@@ -549,3 +549,27 @@ TEST(Member21Design, LoadFactors) {
         EXPECT_DOUBLE_EQ(t.Rec().main_list.sets[0].v[0], row.gamma) << row.kind_id;
     }
 }
+// A member loaded at twice its capacity ends not designable with the message of the maximum
+// ratio, without a steel area, about one axis and biaxially. EN 1992-1-1, 30 x 50 cm, C30/37,
+// B500, maximum ratio 8 %: N_Rd <= A_c f_cd + A_s,max f_yd = 0.15 x 20 + 0.012 x 434.8 = 8.217 MN.
+TEST(Member21Design, TwiceTheCapacityIsNotDesignable) {
+    const double bound = 0.15 * 20000 + 0.012 * 500000 / 1.15;
+    EXPECT_NEAR(bound, 8217, 0.5);
+    Member_Case u(41);
+    u.Load({-2 * bound, 0, 0, 0, 10, 0});
+    u.Design();
+    EXPECT_EQ(u.status[0][1] & ROW_MARK_MAX_RATIO, ROW_MARK_MAX_RATIO) << std::hex << u.status[0][1];
+    for (int g = 0; g < 4; ++g) EXPECT_EQ(u.V(0, MR_AS1 + g), -1.0) << g;
+    EXPECT_NE(u.report.find("Abbruch:  Gesamtbewehrungsgrad (max \xCB\xCE\\0\xCEr = 8.0%) \x81" "berschritten !"),
+              std::string::npos)
+        << u.report;
+    Member21_Case t(41);
+    t.R(24, 1);
+    t.Load({-2 * bound, 0, 0, 0, 10, 5});
+    t.Design21();
+    EXPECT_EQ(t.status[0][1] & ROW_MARK_MAX_RATIO, ROW_MARK_MAX_RATIO) << std::hex << t.status[0][1];
+    for (int g = 0; g < 4; ++g) EXPECT_EQ(t.V(0, MR_AS1 + g), -1.0) << g;
+    EXPECT_NE(t.report.find("Gesamtbewehrungsgrad (max \xCB\xCE\\0\xCEr = 8.0%) \x81" "berschritten !"),
+              std::string::npos)
+        << t.report;
+}

@@ -1428,3 +1428,31 @@ TEST(AreaDesign, JointCaseInTheRowAndItsPrint) {
 }
 
 } // namespace
+// A plate loaded at twice its capacity ends not designable with the message of the maximum ratio,
+// without a steel area; a second row of the point is designed as ever. EN 1992-1-1, 1 m strip,
+// h 20 cm, d = 17 cm, d2 = 3 cm, f_cd = 20, f_yd = 434.8 MN/m², maximum ratio 8 %: whatever the
+// split of A_s,max = 160 cm²/m, m_Rd <= f_cd b d²/2 + A_s,max/2 f_yd (d - d2) = 776 kNm/m.
+TEST(AreaDesign, TwiceTheCapacityIsNotDesignable) {
+    const double bound = 20000 * 0.17 * 0.17 / 2 + 80e-4 * 500000 / 1.15 * 0.14;
+    EXPECT_NEAR(bound, 776.0, 0.5);
+    Area_Case c(41);
+    c.Row({0, 0, 0, 2 * bound, 0, 0, 0, 0});
+    c.Row({0, 0, 0, 50, 0, 0, 0, 0});
+    c.Design();
+    const double* v = c.results[0].data();
+    EXPECT_EQ(c.status[0][1] & ROW_MARK_MAX_RATIO, ROW_MARK_MAX_RATIO) << std::hex << c.status[0][1];
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_EQ(v[AR_REQ + j], -1.0) << j;
+        EXPECT_EQ(v[AR_AS1O + j], -1.0) << j;
+    }
+    EXPECT_EQ(v[AR_RHO], -1.0);
+    const std::string text = c.Printed();
+    EXPECT_NE(text.find("Abbruch der Biegebemessung:  Gesamtbewehrungsgrad (max \xCB\xCE\\0\xCEr = 8.0%) \x81"
+                        "berschritten !\n"),
+              std::string::npos)
+        << text;
+    // The second row keeps its design (6.76 cm²/m, the bending test's hand value by EN).
+    EXPECT_FALSE(c.status[1][1] & ROW_FAILED);
+    EXPECT_GT(c.results[1][AR_AS1U], 6.0);
+    EXPECT_LT(c.results[1][AR_AS1U], 7.5);
+}
