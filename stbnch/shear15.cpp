@@ -317,14 +317,24 @@ struct Shear_Loop {
         if (further) d->out.shearFurther[0] = d->out.shearFurther[1] = -1;
     }
 
+    // The running maximum of a face's reinforcement for the longitudinal ratio of the shear
+    // design: for the newer codes at least the reinforcement given for the face, the tensile
+    // reinforcement present in the section (EN 1992-1-1 6.2.2(1)), which the per-face envelope
+    // of the design leaves out.
+    double Face_Maximum(int face) const {
+        const double designed = d->out.ultimate[face];
+        if (codeType == 0 || designed < -0.1) return designed;
+        return std::max(designed, Calc15_Statics_Record().minFace[face]);
+    }
+
     Set_Shear_Input Member_Input(int i) const {
         Set_Shear_Input in{};
         const Force_Set_Result& res = d->results[i];
         in.dir = Direction(i);
         const int face = in.dir == 2 ? half : 0;
         // The set's layers, raised to the running maximum of their faces.
-        in.A_lower = std::max(res.d1[R15_LAYER_1], d->out.ultimate[face]);
-        in.A_upper = std::max(res.d1[R15_LAYER_2], d->out.ultimate[face + 1]);
+        in.A_lower = std::max(res.d1[R15_LAYER_1], Face_Maximum(face));
+        in.A_upper = std::max(res.d1[R15_LAYER_2], Face_Maximum(face + 1));
         in.d_top = in.dir == 2 ? d->d_top_2 : d->d_top;
         in.d_bottom = in.dir == 2 ? d->d_bottom_2 : d->d_bottom;
         in.xi = res.d1[R15_RATIO];
@@ -359,7 +369,7 @@ struct Shear_Loop {
         bool anyNegative = false;
         for (int f = 0; f < 4; ++f) {
             if (negative[f]) anyNegative = true;
-            else if (faces[f] > 0.001) faces[f] = std::max(faces[f], d->out.ultimate[f]);
+            else if (faces[f] > 0.001) faces[f] = std::max(faces[f], Face_Maximum(f));
         }
         const Area_Force_Set* src =
             d->sets.sources && group < d->sets.sourceCount ? &d->sets.sources[group] : nullptr;
