@@ -274,6 +274,7 @@ void Shear_Block(Run& u) {
     Member15_Point& c = *u.c;
     Calc15_Record* d = u.d;
     u.shearSwitch = 0;
+    d->shear_torsion = 0;
     if (!(c.kind == 1 && c.o[0] && !c.k.fire)) return;
     u.shearSwitch = Pn(c, 20) != 0 ? c.o[0] : 0;
     if (!u.shearSwitch) return;
@@ -307,6 +308,8 @@ void Shear_Block(Run& u) {
     }
     d->shear_angle_option = 0;
     d->shear_angle = 90; // links at right angles to the axis
+    // The torsion design (setting 2): the loads' torsion moments go into the shear design.
+    d->shear_torsion = c.torsion ? 1 : 0;
 }
 
 // Moments of DIN 1045 loads raised to 0.005 min(h, b) |V| where the section is strained.
@@ -340,29 +343,38 @@ void Torsion_Write_Back(Run& u, Design_Row& row, int t, double interaction, int 
     double* v = row.result;
     const double torsion = std::fabs(d->sets.items[t].v[FS_SPARE]);
     if (c.newer) v[MR_TORSION] = torsion;
-    // The section checks design the links of members for the shear force alone: a torsion
-    // moment gets no torsion reinforcement from them, so its values are not determined.
-    if (torsion > 0) {
-        v[MR_TRDMAX] = v[MR_ASBT] = v[MR_AST] = v[interactionPlace] = -1;
+    // Without the torsion design (setting 2) the links are designed for the shear force alone:
+    // the torsion moment of the load is not taken (EN 1992-1-1 6.3.1(2), compatibility torsion).
+    const bool designed = torsion > 0 && d->shear_torsion;
+    // The capacity of the newer codes; DIN 1045 (1988) keeps the torsion shear stress tau_T.
+    const double capacity = c.newer ? r.d2[9] : r.d2[0];
+    if ((st & 0x2000) || (designed && capacity <= ROW_NOT_DETERMINABLE)) {
+        // Torsion beyond the section (no torsion core, the strut beyond its capacity): not
+        // determinable; a capacity the section checks did not compute (-1) is none to keep to.
+        v[MR_ASBT] = v[MR_AST] = -1;
+        if (designed) v[MR_TRDMAX] = capacity > ROW_NOT_DETERMINABLE ? capacity : -1.0;
+        v[interactionPlace] = -1;
         v[MR_RHO] = -1;
         row.status[1] |= ROW_MARK_SHEAR;
         return;
     }
-    if (st & 0x2000) {
-        v[MR_ASBT] = v[MR_AST] = -1;
-        v[MR_RHO] = -1;
-    } else {
-        // Without a torsion moment the torsion values are 0: DIN 1045 has no torsion shear stress
-        // tau_T, the newer codes no torsion capacity T_Rd,max to keep to. The section checks mark
-        // both as not computed (-1); against that mark the finish of the rows would count the
-        // point's moment 0 as over its capacity and take every shear row's strut angle, range
-        // and interaction.
-        v[MR_TRDMAX] = 0.0;
+    if (designed) {
+        v[MR_TRDMAX] = capacity;
         v[MR_ASBT] = std::max(0.0, r.d2[3]);
         v[MR_AST] = std::max(0.0, r.d2[6]);
-        v[interactionPlace] = interaction;
-        if (v[MR_RHO] > ROW_NOT_DETERMINABLE && c.area > 0) v[MR_RHO] += v[MR_AST] / c.area * 0.01;
+        v[interactionPlace] = interaction > ROW_NOT_DETERMINABLE ? interaction : 0.0;
+    } else {
+        // Without a torsion moment (or its design) the torsion values are 0: DIN 1045 has no
+        // torsion shear stress tau_T, the newer codes no torsion capacity T_Rd,max to keep to.
+        // The section checks mark both as not computed (-1); against that mark the finish of the
+        // rows would count the point's moment 0 as over its capacity and take every shear row's
+        // strut angle, range and interaction.
+        v[MR_TRDMAX] = 0.0;
+        v[MR_ASBT] = 0.0;
+        v[MR_AST] = 0.0;
+        v[interactionPlace] = interaction > ROW_NOT_DETERMINABLE ? interaction : 0.0;
     }
+    if (v[MR_RHO] > ROW_NOT_DETERMINABLE && c.area > 0) v[MR_RHO] += v[MR_AST] / c.area * 0.01;
     if (v[MR_RHO] > ROW_NOT_DETERMINABLE && Ratio_Exceeded(d, v[MR_RHO])) row.status[1] |= ROW_MARK_MAX_RATIO;
     else if (st & (0x2000 | 0x1000 | 0x20000)) row.status[1] |= ROW_MARK_SHEAR;
 }

@@ -1501,3 +1501,29 @@ TEST(AreaDesign, ShearOfAStripWithItsBaseReinforcementByHandEn1992) {
     // The given 10 cm²/m raise v_Rd,c over that of the designed 6.8 cm²/m by (10 / 6.8)^(1/3).
     EXPECT_NEAR(En_Slab(60, 10).vrdc / En_Slab(60, 6.76).vrdc, std::cbrt(10 / 6.76), 1e-9);
 }
+
+// A point on a line support: a shear force without a bending moment. The shear design takes
+// the effective depth of the bottom layer with z = 0.9 d (EN 1992-1-1 6.2.3(1)) and the given
+// reinforcement in ρ_l: v_Rd,c = 0.12 k (100 ρ_l f_ck)^(1/3) d, not below v_min; beyond it
+// a_sw = v_Ed / (0.9 d f_ywd cot θ), cot θ = 2.5.
+TEST(AreaDesign, ShearWithoutAMomentAtALineSupportByHandEn1992) {
+    const double d = 170, fck = 30, k = std::min(1 + std::sqrt(200 / d), 2.0);
+    for (double v : {60.0, 150.0}) {
+        SCOPED_TRACE(v);
+        Area_Case c(41);
+        c.ints[0] = 1;
+        c.ints[3] = 1;
+        c.Idp(30, 1);
+        c.Idp(29, 2);
+        c.run.point.reals[17] = 10; // a_s01u
+        c.Row({0, 0, 0, 0, 0, 0, v, 0});
+        ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+        const double* r = c.results[0].data();
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << std::hex << c.status[0][1];
+        const double rho = 10.0 / (100 * 17.0);
+        const double vrdc = std::max(0.18 / 1.5 * k * std::cbrt(100 * rho * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck)) * d;
+        EXPECT_NEAR(r[AR_VRDCT], vrdc, 0.01 * vrdc);
+        const double asw = v > vrdc ? v * 1000 / (0.9 * d * 500 / 1.15 * 2.5) * 10 : 0.0;
+        EXPECT_NEAR(r[AR_ASQ], asw, 0.01 * asw + 1e-9);
+    }
+}
