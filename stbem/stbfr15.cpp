@@ -66,9 +66,10 @@ void Fill_Section(Member15_Point& c, Calc15_Record* d) {
     switch (c.shape) {
     case 1:
         d->kind = 0;
-        // The record holds the depth first and the width second.
-        if (c.direction == 0) d->h = p0, d->b = p1;
-        else d->h = p1, d->b = p0;
+        // The width first and the height second, as the input module writes the beam's section
+        // (height and width in the beam record, turned by the mesh generator's section words).
+        if (c.direction == 0) d->h = p1, d->b = p0;
+        else d->h = p0, d->b = p1;
         d->area = p0 * p1 * 1e-4;
         break;
     case 2:

@@ -78,7 +78,7 @@ void Fill_Section(Member21_Point& c, Calc21_Record* r) {
     switch (c.shape) {
     case 1:
         r->kind = 0;
-        r->h = p0, r->b = p1;
+        r->h = p1, r->b = p0; // width and height, as for generation 15
         c.area = p0 * p1 * 1e-4;
         break;
     case 2:

@@ -373,7 +373,7 @@ namespace {
 // The downstand-beam example (a 4 x 4 m slab on a beam along its edge) with the beam's section
 // 30 x 50 cm and its design options filled (design on, C30/37, B500, axis distances 5 cm), run
 // through the mesh generator and the FE calculation: the beam's check-point records carry the
-// depth first and the width second, and the point with the largest moment in lfr2.xtr, designed
+// width first and the height second, and the point with the largest moment in lfr2.xtr, designed
 // with its record as written and a row of its end forces, gets the hand reinforcement of that
 // moment about the strong axis.
 TEST(Member15Design, DownstandBeamOfTheExampleThroughTheChain) {
@@ -382,14 +382,14 @@ TEST(Member15Design, DownstandBeamOfTheExampleThroughTheChain) {
     Example_Beam_Largest_Moment_Point(c, f);
     if (::testing::Test::HasFatalFailure()) return;
     EXPECT_GT(std::fabs(f[4]), 10 * std::fabs(f[5])) << "the beam bends about its first axis";
-    // Its record as written: a rectangle, depth 50 then width 30, the options where the design
-    // reads them.
+    // Its record as written: a rectangle, width 30 then height 50 (the section block's h and b
+    // turned by the mesh generator), the options where the design reads them.
     const Echo_Point& p = c.run.point;
     EXPECT_EQ(p.header[0], 3);
     EXPECT_EQ(p.header[5], 1);
     EXPECT_EQ(p.header[7], 0); // a beam
-    EXPECT_FLOAT_EQ(p.reals[0], 50);
-    EXPECT_FLOAT_EQ(p.reals[1], 30);
+    EXPECT_FLOAT_EQ(p.reals[0], 30);
+    EXPECT_FLOAT_EQ(p.reals[1], 50);
     EXPECT_FLOAT_EQ(p.reals[16], 1.1f);
     EXPECT_FLOAT_EQ(p.reals[41], 5);
     EXPECT_FLOAT_EQ(p.reals[42], 5);
@@ -409,6 +409,57 @@ TEST(Member15Design, DownstandBeamOfTheExampleThroughTheChain) {
     const double compression = f[4] >= 0 ? c.V(0, MR_REQ + 2) + c.V(0, MR_REQ + 3) : c.V(0, MR_REQ) + c.V(0, MR_REQ + 1);
     EXPECT_NEAR(tension, as, 0.01 * as + 0.01) << "M = " << M << "\n" << c.report;
     EXPECT_NEAR(compression, 0, 1e-9);
+}
+
+// The example's beam as a T-beam linked to the plate, in the mesh generator's two forms: a
+// downstand beam ("Unterzug", web 30 cm wide and 40 cm high below a plate 20 cm thick, e =
+// 30 cm, effective flange 100 cm) and the same as an upstand beam ("Überzug", the web above the
+// plate). The generator writes the downstand beam as flange width, height, web width, plate
+// (100, 60, 30, 20) and the upstand beam as web width, height, flange width, web height (30,
+// 60, 100, 40); the section table of the design reads both as a T with its top part first:
+// the flange on top of the web, or the web on top of the plate. The largest-moment point of
+// the example hogs: the compression lies at the bottom, in the downstand beam's web and in the
+// upstand beam's plate, and the hand designs are those of rectangles 30 and 100 cm wide with
+// d = 55 cm (DIN 1045-1 parabola-rectangle block) while the compression zone stays within the
+// web or the plate.
+TEST(Member15Design, TBeamsOfTheMeshGeneratorByHand) {
+    struct Case {
+        const char* what;
+        int kind;
+        std::array<float, 4> words;
+        double h, hf, b, bf;
+        double bottomWidth, bottomPart, topWidth, topPart; // the compressed part by the moment's sign
+    } cases[] = {{"downstand beam", 1, {100, 60, 30, 20}, 60, 20, 30, 100, 0.30, 0.40, 1.00, 0.20},
+                 {"upstand beam", 2, {30, 60, 100, 40}, 60, 40, 100, 30, 1.00, 0.20, 0.30, 0.40}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Member_Case c(31, 0, 2);
+        std::array<double, 6> f{};
+        Example_Beam_Largest_Moment_Point(c, f, {k.kind, 0.40, 0.30, 0.30, 100});
+        if (::testing::Test::HasFatalFailure()) return;
+        const Echo_Point& p = c.run.point;
+        ASSERT_EQ(p.header[5], 2) << "a T-beam";
+        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(p.reals[i], k.words[size_t(i)]) << i;
+        for (double& x : f) x *= 1.5;
+        c.Load(f);
+        ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+        const Calc15_Record& d = c.D();
+        EXPECT_EQ(d.kind, 1);
+        EXPECT_DOUBLE_EQ(d.h, k.h);
+        EXPECT_DOUBLE_EQ(d.hf, k.hf);
+        EXPECT_DOUBLE_EQ(d.b, k.b);
+        EXPECT_DOUBLE_EQ(d.bf, k.bf);
+        EXPECT_NEAR(d.area, (100 * 20 + 30 * 40) * 1e-4, 1e-9);
+        const double M = std::fabs(f[4]);
+        ASSERT_GT(M, 5);
+        const bool hogging = f[4] < 0; // tension at the top, compression at the bottom
+        const double width = hogging ? k.bottomWidth : k.topWidth, part = hogging ? k.bottomPart : k.topPart;
+        const Hand_Bending hand(width, 0.55, M, 0.85 * 30 / 1.5, 500 / 1.15, 525 / 1.15, 200000, 25);
+        ASSERT_LT(hand.xi * 0.55, part) << "the compression zone stays in the compressed part";
+        const double top = c.V(0, MR_REQ + 2) + c.V(0, MR_REQ + 3), bottom = c.V(0, MR_REQ) + c.V(0, MR_REQ + 1);
+        EXPECT_NEAR(hogging ? top : bottom, hand.As, 0.01 * hand.As) << "M = " << f[4] << "\n" << c.report;
+        EXPECT_NEAR(hogging ? bottom : top, 0, 1e-9);
+    }
 }
 
 } // namespace
