@@ -269,20 +269,14 @@ void Bending_Write_Back(Run& u, int s) {
     }
 }
 
-// Shear block of the record, set once per call before the situations.
-void Shear_Block(Run& u) {
-    Member15_Point& c = *u.c;
-    Calc15_Record* d = u.d;
-    u.shearSwitch = 0;
-    d->shear_torsion = 0;
-    if (!(c.kind == 1 && c.o[0] && !c.k.fire)) return;
-    u.shearSwitch = Pn(c, 20) != 0 ? c.o[0] : 0;
-    if (!u.shearSwitch) return;
+} // namespace
+
+void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitch) {
     const bool circle = Circle(c);
     int method;
     if (c.newer) {
         const bool p124 = P(c, 124) != 0;
-        if (c.en) method = p124 && c.o[0] ? 2 : p124 ? 0 : u.shearSwitch;
+        if (c.en) method = p124 && c.o[0] ? 2 : p124 ? 0 : shearSwitch;
         else method = int(Pn(c, 20));
         if (method > 0) method -= 1;
         if (c.memberKind == 7) method = 2;
@@ -293,8 +287,6 @@ void Shear_Block(Run& u) {
         d->shear_option = method;
         d->shear_min_option = variant;
         d->stirrup_steel = Get_Unified_Steel_Grade(int32_t(Pn(c, 37)), c.k.code);
-        // The section checks of members design no joints: the joint switch is not taken.
-        u.joint = false;
         d->shear_input_3 = P(c, 104) > kTiny ? P(c, 104) : 0.0;
     } else {
         const int p17 = int(P(c, 17));
@@ -303,13 +295,28 @@ void Shear_Block(Run& u) {
         const int p29 = int(P(c, 29));
         d->shear_min_option = p29 == 0 ? 1 : p29 == 1 ? (d->shear_option < 1 ? 0 : 2) : p29;
         d->stirrup_steel = int(P(c, 27));
-        u.joint = false;
         d->shear_input_3 = 0;
     }
     d->shear_angle_option = 0;
     d->shear_angle = 90; // links at right angles to the axis
     // The torsion design (setting 2): the loads' torsion moments go into the shear design.
-    d->shear_torsion = c.torsion ? 1 : 0;
+    d->shear_torsion = c.kind == 1 && c.torsion ? 1 : 0;
+}
+
+namespace {
+
+// Shear block of the record, set once per call before the situations.
+void Shear_Block(Run& u) {
+    Member15_Point& c = *u.c;
+    Calc15_Record* d = u.d;
+    u.shearSwitch = 0;
+    d->shear_torsion = 0;
+    // The section checks of members design no joints: the joint switch is not taken.
+    u.joint = false;
+    if (!(c.kind == 1 && c.o[0] && !c.k.fire)) return;
+    u.shearSwitch = Pn(c, 20) != 0 ? c.o[0] : 0;
+    if (!u.shearSwitch) return;
+    Member15_Shear_Settings(c, d, u.shearSwitch);
 }
 
 // Moments of DIN 1045 loads raised to 0.005 min(h, b) |V| where the section is strained.

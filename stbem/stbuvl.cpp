@@ -342,7 +342,9 @@ int Area_Setup(Area_Point& c) {
     d->max_reinf = c.maxRatio;
     d->max_in_percent = 1;
     d->input_top_1 = c.a0[0], d->input_top_2 = c.a0[1], d->input_bottom_1 = c.a0[2], d->input_bottom_2 = c.a0[3];
-    d->stirrup_area = c.asq0;
+    // The input shear reinforcement: the section checks take it from the stirrup value.
+    d->stirrup_input = 0;
+    d->stirrup_area = d->stirrup_value = c.asq0;
     c.baseRatio = (c.a0[0] + c.a0[1] + c.a0[2] + c.a0[3]) / c.ratioBase * 0.01;
     for (int i = 0; i < c.rows->count; ++i) {
         Design_Row& row = c.rows->rows[i];

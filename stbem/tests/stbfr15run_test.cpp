@@ -654,6 +654,59 @@ TEST(Member15Design, TorsionOfAnEdgeBeamByHandEn1992) {
 
 namespace {
 
+// Fatigue of the links of a 30 x 50 cm beam with 10 cm²/m links between V = 50 and 150 kN
+// (M = 60 and 140 kNm), EN 1992-1-1 with the recommended values: the strut angle of the shear
+// design (cot θ = 2.5) gives tan θ_fat = √tan θ (6.65), z = 0.9 d = 40.5 cm, and the link
+// stress range Δσ_sw = ΔV / (a_sw z cot θ_fat) (6.8.2, the truss of 6.2.3) against
+// ΔσRsk / γ_s,fat (6.8.4, (6.71), γ_F,fat = 1.0) with the links' characteristic range of
+// option 210: 200 MN/m² holds, 175 MN/m² asks for more links, a_sw Δσ_sw / (175 / 1.15).
+TEST(Member15Service, FatigueOfTheLinksByHandEn1992) {
+    const double z = 0.405, cotFat = 1 / std::sqrt(1 / 2.5), asw = 10e-4; // m, m²/m
+    const double range = (150 - 50) * 1e-3 / (asw * z * cotFat);               // MN/m²
+    EXPECT_NEAR(range, 156.2, 0.05);
+    for (double rsk : {200.0, 175.0}) {
+        SCOPED_TRACE(rsk);
+        Member_Case t(43);
+        t.Pn(22, 1);
+        t.ints[1] = 1; // the steel's stress range
+        t.ints[4] = 1; // the links' stress range
+        t.Pn(56, 175);
+        t.Pn(210, rsk);
+        t.Pn(37, 2);
+        t.R(48, 12);
+        t.R(46, 4);
+        t.R(180, 10);
+        t.Load({0, 0, 50, 0, 60, 0});
+        t.Load({0, 0, 150, 0, 140, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(t.status[i][1] & ROW_VARIANT_2, ROW_VARIANT_2);
+            EXPECT_FALSE(t.status[i][1] & ROW_FAILED) << std::hex << t.status[i][1] << t.report;
+            EXPECT_NEAR(t.V(i, MR_FATIGUE_LINK_INPUT), 10, 1e-9);
+        }
+        const double limit = rsk / 1.15;
+        const double needed = std::max(10.0, 10 * range / limit);
+        EXPECT_NEAR(t.V(0, MR_FATIGUE_LINK_REQUIRED), needed, 0.01 * needed);
+        EXPECT_NEAR(t.V(0, MR_FATIGUE_LINK_INC), needed - 10, 0.01 * needed);
+        // The range stored is that of the links reached: the hand range scaled to them.
+        EXPECT_NEAR(t.V(0, MR_FATIGUE_LINK_RANGE), range * 10 / needed, 0.01 * range);
+        EXPECT_NE(t.report.find("Erm\x81" "dungsnachweis f\x81r die Querkraftbewehrung:"), std::string::npos) << t.report;
+        char line[120];
+        std::snprintf(line, sizeof line, "\xA3\xCC\xCE\\sv,fat\xCEr = %.2lf MN/m", limit);
+        EXPECT_NE(t.report.find(line), std::string::npos) << t.report;
+    }
+    // Without the setting the links are not checked.
+    Member_Case u(43);
+    u.Pn(22, 1);
+    u.ints[1] = 1;
+    u.Pn(56, 175);
+    u.R(48, 12);
+    u.Load({0, 0, 50, 0, 60, 0});
+    u.Load({0, 0, 150, 0, 140, 0});
+    ASSERT_EQ(u.Design(), 0) << u.aborts;
+    EXPECT_FALSE(u.status[0][1] & ROW_VARIANT_2);
+}
+
 // Fatigue of the beam's bottom steel (12 cm²) between 60 and 140 kNm: the stress range lies
 // between dM / (A_s d) and dM / (A_s 0.8 d), in the rows and in the report.
 TEST(Member15Service, FatigueStressRangeOfTheBottomSteel) {
