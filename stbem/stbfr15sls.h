@@ -14,6 +14,8 @@ enum {
     MR_CHECK_2 = 18, // concrete stress, or limit bar diameters (four places)
     MR_FATIGUE_LOWER = 19, // fatigue of the newer codes: lower steel stress of the four groups
     MR_FATIGUE_UPPER = 24, // and the upper one
+    MR_FATIGUE_CONCRETE_UPPER = 23, // fatigue of the concrete: the upper (larger) compressive stress
+    MR_FATIGUE_CONCRETE_LOWER = 28, // and the lower one (MN/m², negative)
     MR_FATIGUE_LINK_RANGE = 29,    // fatigue of the links: the stress range (MN/m²),
     MR_FATIGUE_LINK_REQUIRED = 30, // the links the check needs (cm²/m),
     MR_FATIGUE_LINK_INC = 31,      // their increment over the input links,
