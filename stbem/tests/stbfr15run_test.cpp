@@ -585,59 +585,69 @@ TEST(Member15Design, ColumnGovernedByItsMinimumReinforcement) {
 
 namespace {
 
-// The section checks design the links of members for the shear force only: a row with a torsion
-// moment gets its shear result, and its torsion values are not determined (never 0 cm²).
-// A 30 x 50 cm edge beam under V_Ed = 150 kN and T_Ed = 10 kNm by EN 1992-1-1 (recommended
-// values), C30/37 (f_cd 20), B500 links (f_ywd 434.8), d = 45 cm, z = 0.9 d without a moment,
-// cot θ = 2.5. Shear (6.8), (6.9): A_sw/s = V / (z f_ywd cot θ), V_Rd,max = b z ν1 f_cd /
+// Edge beams of 30 x 60 and 30 x 50 cm under V_Ed = 150 kN and T_Ed = 10 kNm by EN 1992-1-1
+// (recommended values), C30/37 (f_cd 20), B500 links (f_ywd 434.8), d = h - 5 cm, z = 0.9 d
+// without a moment, cot θ = 2.5. Shear (6.8), (6.9): A_sw/s = V / (z f_ywd cot θ), V_Rd,max = b z ν1 f_cd /
 // (cot θ + tan θ), ν1 = 0.6 (1 - f_ck/250). Torsion of the equivalent thin-walled closed
 // section (6.26) to (6.28): t_ef = A/u, A_k and u_k of the core line, T_Rd,max = 2 ν α_cw f_cd
 // A_k t_ef sin θ cos θ (6.30), the links of one wall A_sw/s = T / (2 A_k f_ywd cot θ), the
 // longitudinal bars A_sl = T u_k cot θ / (2 A_k f_yd); the interaction (6.29)
 // T/T_Rd,max + V/V_Rd,max <= 1.
 TEST(Member15Design, TorsionOfAnEdgeBeamByHandEn1992) {
-    const double b = 300, h = 500, d = 450, z = 0.9 * d, fyd = 500 / 1.15, fcd = 20, cot = 2.5;
-    const double nu = 0.6 * (1 - 30.0 / 250), sc = cot / (1 + cot * cot);
-    const double V = 150e3, T = 10e6; // N, Nmm
-    const double tef = b * h / (2 * (b + h)), Ak = (b - tef) * (h - tef), uk = 2 * ((b - tef) + (h - tef));
-    const double asw = V / (z * fyd * cot) * 10;           // cm²/m
-    const double vrdmax = b * z * nu * fcd * sc / 1e3;     // kN
-    const double trdmax = 2 * nu * fcd * Ak * tef * sc / 1e6; // kNm
-    const double aswT = T / (2 * Ak * fyd * cot) * 10;     // cm²/m, one wall
-    const double asl = T * uk * cot / (2 * Ak * fyd) / 100; // cm²
-    const double u = 10 / trdmax + 150 / vrdmax;
-    EXPECT_NEAR(asw, 3.41, 0.005);
-    EXPECT_NEAR(vrdmax, 442.4, 0.05);
-    EXPECT_NEAR(trdmax, 57.2, 0.05);
-    EXPECT_NEAR(aswT, 0.549, 0.0005);
-    EXPECT_NEAR(asl, 4.20, 0.005);
-    Member_Case t(41);
-    t.ints[0] = 1, t.ints[1] = 1; // shear and torsion design
-    t.Pn(20, 1);
-    t.Pn(37, 2);
-    t.Load({0, 0, 150, 10, 0, 0});
-    ASSERT_EQ(t.Design(), 0) << t.aborts;
-    EXPECT_EQ(t.status[0][1] & 0x3, 0x3);
-    EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << std::hex << t.status[0][1] << t.report;
-    EXPECT_NEAR(t.V(0, MR_ASBQ), asw, 0.01 * asw);
-    EXPECT_NEAR(t.V(0, MR_VRDMAX), vrdmax, 0.01 * vrdmax);
-    EXPECT_NEAR(t.V(0, MR_TORSION), 10, 1e-9);
-    EXPECT_NEAR(t.V(0, MR_TRDMAX), trdmax, 0.01 * trdmax);
-    EXPECT_NEAR(t.V(0, MR_ASBT), aswT, 0.01 * aswT);
-    EXPECT_NEAR(t.V(0, MR_AST), asl, 0.01 * asl);
-    EXPECT_NEAR(t.V(0, MR_INTERACTION), u, 0.01 * u);
-    EXPECT_NEAR(t.V(0, MR_RHO), asl / 0.15 * 0.01, 1e-3);
-    // The report: the torsion design with the interaction of (6.29), linear.
-    EXPECT_NE(t.report.find("Torsionsbemessung:  V\xCE\\EdT+V\xCEr = "), std::string::npos) << t.report;
-    char line[200];
-    std::snprintf(line, sizeof line, "T\xCE\\Rdmax\xCEr = %.2f kN,  a\xCE\\sbT\xCEr = %.2f cm", t.V(0, MR_TRDMAX),
-                  t.V(0, MR_ASBT));
-    EXPECT_NE(t.report.find(line), std::string::npos) << t.report;
-    std::snprintf(line, sizeof line,
-                  "(T\xCE\\Ed\xCEr/T\xCE\\Rdmax\xCEr)\xCE/\xCEr+(V\xCE\\Ed\xCEr/V\xCE\\Rdmax\xCEr)\xCE/\xCEr = %.2f",
-                  t.V(0, MR_INTERACTION));
-    EXPECT_NE(t.report.find(line), std::string::npos) << t.report;
-    // Without the torsion design (setting 2) the links carry the shear force alone.
+    // The 30 x 60 cm edge beam and the 30 x 50 cm one (a = 5 cm).
+    for (const double h : {600.0, 500.0}) {
+        SCOPED_TRACE(h);
+        const double b = 300, d = h - 50, z = 0.9 * d, fyd = 500 / 1.15, fcd = 20, cot = 2.5;
+        const double nu = 0.6 * (1 - 30.0 / 250), sc = cot / (1 + cot * cot);
+        const double V = 150e3, T = 10e6; // N, Nmm
+        const double tef = b * h / (2 * (b + h)), Ak = (b - tef) * (h - tef),
+                     uk = 2 * ((b - tef) + (h - tef));
+        const double asw = V / (z * fyd * cot) * 10;              // cm²/m
+        const double vrdmax = b * z * nu * fcd * sc / 1e3;        // kN
+        const double trdmax = 2 * nu * fcd * Ak * tef * sc / 1e6; // kNm
+        const double aswT = T / (2 * Ak * fyd * cot) * 10;        // cm²/m, one wall
+        const double asl = T * uk * cot / (2 * Ak * fyd) / 100;   // cm²
+        const double u = 10 / trdmax + 150 / vrdmax;
+        if (h == 500) {
+            EXPECT_NEAR(asw, 3.41, 0.005);
+            EXPECT_NEAR(vrdmax, 442.4, 0.05);
+            EXPECT_NEAR(trdmax, 57.2, 0.05);
+            EXPECT_NEAR(aswT, 0.549, 0.0005);
+            EXPECT_NEAR(asl, 4.20, 0.005);
+        }
+        Member_Case t(41);
+        t.R(1, h / 10);
+        t.ints[0] = 1, t.ints[1] = 1; // shear and torsion design
+        t.Pn(20, 1);
+        t.Pn(37, 2);
+        t.Load({0, 0, 150, 10, 0, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        EXPECT_EQ(t.status[0][1] & 0x3, 0x3);
+        EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << std::hex << t.status[0][1] << t.report;
+        EXPECT_NEAR(t.V(0, MR_ASBQ), asw, 0.01 * asw);
+        EXPECT_NEAR(t.V(0, MR_VRDMAX), vrdmax, 0.01 * vrdmax);
+        EXPECT_NEAR(t.V(0, MR_TORSION), 10, 1e-9);
+        EXPECT_NEAR(t.V(0, MR_TRDMAX), trdmax, 0.01 * trdmax);
+        EXPECT_NEAR(t.V(0, MR_ASBT), aswT, 0.01 * aswT);
+        EXPECT_NEAR(t.V(0, MR_AST), asl, 0.01 * asl);
+        EXPECT_NEAR(t.V(0, MR_INTERACTION), u, 0.01 * u);
+        EXPECT_NEAR(t.V(0, MR_RHO), asl / (b * h * 1e-6) * 0.01, 1e-3);
+        // The report: the torsion design with the interaction of (6.29), linear.
+        EXPECT_NE(t.report.find("Torsionsbemessung:  V\xCE\\EdT+V\xCEr = "), std::string::npos)
+            << t.report;
+        char line[200];
+        std::snprintf(line, sizeof line, "T\xCE\\Rdmax\xCEr = %.2f kN,  a\xCE\\sbT\xCEr = %.2f cm",
+                      t.V(0, MR_TRDMAX), t.V(0, MR_ASBT));
+        EXPECT_NE(t.report.find(line), std::string::npos) << t.report;
+        std::snprintf(line, sizeof line,
+                      "(T\xCE\\Ed\xCEr/T\xCE\\Rdmax\xCEr)\xCE/\xCEr+(V\xCE\\Ed\xCEr/"
+                      "V\xCE\\Rdmax\xCEr)\xCE/\xCEr = %.2f",
+                      t.V(0, MR_INTERACTION));
+        EXPECT_NE(t.report.find(line), std::string::npos) << t.report;
+    }
+    // Without the torsion design (setting 2) the links of the 30 x 50 cm beam carry the shear
+    // force alone.
+    const double asw = 150e3 / (0.9 * 450 * 500 / 1.15 * 2.5) * 10;
     Member_Case s(41);
     s.ints[0] = 1;
     s.Pn(20, 1);
