@@ -10,6 +10,7 @@
 #include "stbfr15prt.h"
 #include "stbfr15run.h"
 #include "stbfr15sls.h"
+#include "stbuvlprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -374,16 +375,6 @@ int Put_Loads(Member21_Point& c, const std::vector<Calc21_Force_Set>& loads, Cal
     return 0;
 }
 
-// A stress of the fatigue report: a negative value in parentheses.
-void Print_Signed_Difference(FILE* f, const char* name, double max, double min) {
-    auto one = [f](double x) { std::fprintf(f, x < 0 ? "(%.2f)" : "%.2f", x); };
-    std::fprintf(f, "\xA3\xCC\xCE\\%s\xCEr = ", name);
-    one(max);
-    std::fprintf(f, " - ");
-    one(min);
-    std::fprintf(f, " = %.2f", max - min);
-}
-
 // The fatigue check of a member point over all its rows not yet done (EN 1992-1-1 6.8.4 for the
 // reinforcement and the links, 6.8.7 for the concrete; DIN 1045-1 10.8).
 int Fatigue_Check(Member21_Point& c, const double given[4], bool fromControl) {
@@ -525,7 +516,7 @@ int Fatigue_Check(Member21_Point& c, const double given[4], bool fromControl) {
             Group_List(f, given, [&](int g) {
                 char name[8];
                 std::snprintf(name, sizeof name, "%d", g + 1);
-                Print_Signed_Difference(f, name, upper[g], lower[g]);
+                Print_Stress_Difference(f, name, upper[g], lower[g]);
                 const double range = upper[g] - lower[g];
                 std::fprintf(f, " %s %.2f", Compare_Symbol(float(range), float(limit)), limit);
             });
@@ -543,7 +534,7 @@ int Fatigue_Check(Member21_Point& c, const double given[4], bool fromControl) {
             const int d = o.stirrup_extremes[1][0] - o.stirrup_extremes[1][1] > o.stirrup_extremes[0][0] - o.stirrup_extremes[0][1];
             std::fprintf(f, "%sMaximale Spannungsdifferenz in MN/m\xCE/2\xCEr:\n", kIndent);
             std::fprintf(f, "%saus %s:  ", kIndent, required > c.linkReinf + kTiny ? "erf. Bewehrung" : "Eingangsbew.");
-            Print_Signed_Difference(f, "v", o.stirrup_extremes[d][0], o.stirrup_extremes[d][1]);
+            Print_Stress_Difference(f, "v", o.stirrup_extremes[d][0], o.stirrup_extremes[d][1]);
             std::fprintf(f, " %s %.2f\n", Compare_Symbol(float(linkRange), float(limit)), limit);
         } else {
             std::fprintf(f, "%sEingangsbewehrung nicht vorhanden\n", kIndent);
