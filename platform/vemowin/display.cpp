@@ -168,7 +168,9 @@ void Display_Present(const uint32_t* pixels, int w, int h) {
     }
 #endif
     std::string dir = Png_Dir();
-    if (!dir.empty() && std::getenv("VEMO_PNG_EVERY")) {
+    const char* every = std::getenv("VEMO_PNG_EVERY");
+    const int n = every ? std::max(1, std::atoi(every)) : 1;
+    if (!dir.empty() && every && wnd.frame % n == 0) {
         char name[32];
         std::snprintf(name, sizeof name, "/frame_%05d.png", wnd.frame);
         Write_Png(dir + name, pixels, w, h);
