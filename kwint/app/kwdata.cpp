@@ -7,3 +7,10 @@ void Load_Data_State(void) {}
 void Save_Data_State(void) {}
 void Save_Data_State_As(void) {}
 void Reload_Saved_State(void) {}
+int Write_Data_to_File(FILE*) {
+    return 1;
+}
+int Read_Data_from_File(FILE*) {
+    return 1;
+}
+void Clear_Model(void) {}

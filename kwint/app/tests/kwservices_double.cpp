@@ -603,6 +603,22 @@ void Load_Data_State(void) {
 void Save_Data_State(void) {
     Record("Save_Data_State");
 }
+int Write_Data_to_File(FILE* file) {
+    Record("Write_Data_to_File");
+    if (state.fail_writes) return 0;
+    return std::fputs(state.model.c_str(), file) >= 0 ? 1 : 0;
+}
+int Read_Data_from_File(FILE* file) {
+    Record("Read_Data_from_File");
+    state.model.clear();
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, file))
+        state.model += buffer;
+    return 1;
+}
+void Clear_Model(void) {
+    Record("Clear_Model");
+}
 void Save_Data_State_As(void) {
     Record("Save_Data_State_As");
 }

@@ -17,6 +17,10 @@ struct Service_State {
     // while min > max) and the box of their coordinates (X, Y, Z minimum and maximum).
     double extent[6] = {1, -1, 1, -1, 1, -1};
     double box[6] = {0, 0, 0, 0, 0, 0};
+    // The model as the model file's sections hold it: Write_Data_to_File writes this text,
+    // Read_Data_from_File reads it back; a write fails while fail_writes is set.
+    std::string model;
+    int fail_writes = 0;
 };
 
 Service_State& Services();
