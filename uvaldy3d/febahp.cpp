@@ -10,6 +10,7 @@
 #include "feload.h"
 #include "feop.h"
 #include "ferea.h"
+#include "fedth.h"
 #include "fevor.h"
 #include "hio.h"
 #include "lasrw.h"
@@ -144,6 +145,8 @@ extern "C" int FEBAHP(int argc, char** argv) {
     if (len < 1) {
         int32_t open = 99;
         FEHLE1(&open);
+        if (argc < 2 || !argv[1] || !*argv[1])
+            Vemo_Usage("uvaldy3d", "<Bauteilkennung>XXUV.000 [2]   (im Bauteilordner, nach uvalgn3d)");
         units::Write(90, "('#NO',i5,1x,a)",
                      {units::val(int32_t(2100)), units::val(std::string_view("q7-UVAL"))});
         int32_t code = 2100;
@@ -153,6 +156,7 @@ extern "C" int FEBAHP(int argc, char** argv) {
         int32_t open = 99;
         FEHLE1(&open);
     }
+    Vemo_Check_Identifier(name.c_str());
 
     // Print protocol.
     {
@@ -165,6 +169,17 @@ extern "C" int FEBAHP(int argc, char** argv) {
         char id[4] = {' ', ' ', ' ', ' '};
         std::memcpy(id, name.data(), std::min<size_t>(4, name.size()));
         SIGHND(id, 4);
+    }
+
+    // The results of the run this one replaces go before anything is read: a run that dies
+    // (on a damaged input too) must not leave the results of the earlier system data.
+    if (plat::File_Exists(name)) {
+        char second[20];
+        std::memset(second, ' ', sizeof second);
+        int16_t two = 2, len2 = 0;
+        ARGGET(&two, second, &len2, 20);
+        Vemo_Clear_Results(2, len2 >= 1 && second[0] == '2' ? 2 : 0, name.c_str());
+        Fe_Reset_Check_Files(id, len2 >= 1 && second[0] == '2');
     }
 
     int32_t total = 0;
@@ -183,6 +198,8 @@ extern "C" int FEBAHP(int argc, char** argv) {
     // Input: system data, scratch files, data-base and load-record files, general data.
     int32_t result = 0, mode = 0;
     FEOP(&result, &mode);
+    // The general data say what the last phase row shows: the load cases or the eigenforms.
+    Calc_Set_Dynamics(FE_GEN.dynamics != 0, FE_GEN.cracked_run != 0);
     // Without the cracked-state module its iteration is either switched off or refused.
     const int32_t requested_nit = Fe_Cracked_State_Request();
     // The tapes of the matrix blocks carry the component identifier in their names.

@@ -5,6 +5,7 @@
 #include "i0060.h"
 #include "ipret.h"
 #include "nedica.h"
+#include "netact.h"
 #include "netcom.h"
 #include "netgen.h"
 #include "netinp.h"
@@ -34,15 +35,16 @@ extern "C" void NETGOP(const int32_t* unit) {
     std::string name = len > 0 ? Uv_Trim(std::string(arg, 25)) : std::string();
     size_t b = name.find_first_not_of(' ');
     name = b == std::string::npos ? std::string() : name.substr(b);
+    // The message names the file looked for.
     if (name.empty() || !plat::File_Exists(name)) {
-        Uv_Message_Line(9900, "#NO 9900");
+        Uv_Message_Line(9900, "#NO 9900 " + name);
         return;
     }
     units::Open_Spec spec;
     spec.file = name;
     spec.status = units::Status::Old;
     spec.action = units::Action::Read;
-    if (units::Open(*unit, spec) != units::Ok) Uv_Message_Line(9900, "#NO 9900");
+    if (units::Open(*unit, spec) != units::Ok) Uv_Message_Line(9900, "#NO 9900 " + name);
     WINDOW_HEADER();
 }
 
@@ -61,6 +63,8 @@ extern "C" void MESH_DRIVER(void) {
     // 2., 3.
     int32_t in = UV_IN;
     NETGOP(&in);
+    // A cut input must not give a mesh: the blocks that close it are checked first.
+    Uv_Check_Action_Blocks();
     int32_t mode = 0;
     NET000(&mode);
     bool written = false;

@@ -55,7 +55,7 @@ void read_record() {
 void syntax_error(int sub) {
     Uv_Console("P1449: Fehler in der Eingabe, Spalte " + std::to_string(sc.iap) + ": " +
                Uv_Trim(sc.buf));
-    Uv_Message(1449, {sub});
+    Uv_Message_Record(1449, "#NO" + Uv_I(1449, 5) + Uv_I(sub, 10), Uv_Trim(sc.buf));
     sc.ip = kIep + 1;
 }
 
@@ -172,6 +172,7 @@ extern "C" void P1449(char* name, int32_t* lname, float* rval, int32_t* ival, in
         int end_col = sc.ip - 1;
         bool have_term = false;
         bool error = false;
+        bool closed = mode != QUOTE;
         while (sc.ip <= kIep) {
             char d = at(sc.ip);
             if (mode == QUOTE) {
@@ -183,6 +184,7 @@ extern "C" void P1449(char* name, int32_t* lname, float* rval, int32_t* ival, in
                     }
                     ++sc.ip; // closing quote
                     have_term = sc.ip <= kIep;
+                    closed = true;
                     break;
                 }
                 store(d);
@@ -226,7 +228,8 @@ extern "C" void P1449(char* name, int32_t* lname, float* rval, int32_t* ival, in
             have_term = true;
             break;
         }
-        if (error) {
+        // A text whose closing quote is missing is a cut or damaged record, not a name.
+        if (error || !closed) {
             syntax_error(4);
             continue;
         }
@@ -273,7 +276,7 @@ namespace {
 [[noreturn]] void not_a_number(const Uv_Token& t) {
     Uv_Console("P1449: Zahl erwartet, Spalte " + std::to_string(sc.iap) + ": " +
                Uv_Trim(sc.buf) + (t.name.empty() ? "" : " (" + t.name + ")"));
-    Uv_Message(1449, {4});
+    Uv_Message_Record(1449, "#NO" + Uv_I(1449, 5) + Uv_I(4, 10), Uv_Trim(sc.buf));
     std::abort(); // the message is fatal
 }
 
