@@ -13,6 +13,7 @@
 #include "kwint/app/kwdata.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwsheet.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/loads/kwloadcount.h"
@@ -26,8 +27,7 @@
 namespace {
 Undo_Ring ring;
 int restored_slot = -1; // the slot the last undo read back
-int choice_x = 270, choice_y = 93;            // the choice sheet's centre
-int settings_cx = -1, settings_cy = -1;       // the settings sheet's centre, -1 before first use
+Sheet_Place choice_place, settings_place; // where the user left the two sheets
 std::string name_buffer;
 
 bool Plane_Editing() {
@@ -381,10 +381,9 @@ int Undo_Or_Redo_Choice(void) {
     const int text_width = pxQTxX(text, -1);
     Push_RFont();
     const int W = std::max(261, text_width + 57), H = 118;
-    int x0 = choice_x - W / 2, y0 = choice_y - H / 2, x1 = x0 + W, y1 = y0 + H;
-    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
     static const PSButtonImage face{40, 20, 0, nullptr};
-    Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "UNDO oder REDO", 3, 1);
+    int x0, y0;
+    Open_Sheet_At(choice_place, W, H, "UNDO oder REDO", 3, &x0, &y0, 270, 93);
     Set_Windows_Break_Button(3);
     Set_ClickOutsideEvent_to_PS(3);
     const int undo = Add_Single_Button_to_PS(x0 + 8, y0 + 30, 1, Nothing_To_Undo() ? -1 : 1, 0, &face, 0);
@@ -406,25 +405,17 @@ int Undo_Or_Redo_Choice(void) {
         code = Edit_Prop_Sheet();
         if (code == 0 && plat::Input_Exhausted()) code = 3;
     } while (code != 1 && code != 2 && code != 3);
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    choice_x = x0 + dx + W / 2, choice_y = y0 + dy + H / 2;
+    Keep_Sheet_Place(choice_place, x0, y0, W, H);
     Undefine_Prop_Sheet();
     return code;
 }
 
 void Edit_Undo_Settings(void) {
     constexpr int W = 277, H = 214;
-    if (settings_cx < 0) settings_cx = NPIXEL_X / 2, settings_cy = NPIXEL_Y / 2;
-    int x0 = settings_cx - W / 2, y0 = settings_cy - H / 2, x1 = x0 + W, y1 = y0 + H;
-    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
     static const PSButtonImage check_face{11, 11, 0, nullptr};
     static const PSButtonImage step_face{14, 10, 0, nullptr};
-    static const unsigned char tick_bits[] = {0x00, 0x00, 0x00, 0x20, 0x00, 0x60, 0x00, 0xC0,
-                                              0x41, 0x80, 0x63, 0x00, 0x36, 0x00, 0x1C, 0x00,
-                                              0x08, 0x00, 0x00, 0x00, 0x00, 0x00};
-    static const PSButtonImage tick{11, 11, 2, tick_bits};
-    Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "undo-Service", 10, 1);
+    int x0, y0;
+    Open_Sheet_At(settings_place, W, H, "undo-Service", 10, &x0, &y0);
     Set_Windows_Break_Button(2);
     Draw_Funny_Text_to_PS(x0 + 70, y0 + 44, "Mit Hilfe der undo-Funktionen k\x94nnen", 2, 0);
     Draw_Funny_Text_to_PS(x0 + 70, y0 + 57, "bereits ausgef\x81hrte Aktionen", 2, 0);
@@ -444,7 +435,7 @@ void Edit_Undo_Settings(void) {
     int on = ring.enabled, levels = ring.levels, code = 0;
     Change_Action_State_PS(box, on);
     for (;;) {
-        Set_Button_Picture_PS(box, on ? &tick : nullptr, BLACK_CI);
+        Set_Button_Picture_PS(box, on ? Check_Mark_Picture() : nullptr, BLACK_CI);
         Change_Activity_PS(up, on ? 1 : -1);
         Change_Activity_PS(down, on ? 1 : -1);
         int dx = 0, dy = 0;
@@ -473,9 +464,7 @@ void Edit_Undo_Settings(void) {
             break;
         }
     }
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    settings_cx = x0 + dx + W / 2, settings_cy = y0 + dy + H / 2;
+    Keep_Sheet_Place(settings_place, x0, y0, W, H);
     Undefine_Prop_Sheet();
     if (code != 1) return;
     if (on && levels != ring.levels) {

@@ -10,6 +10,7 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwsheet.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
@@ -36,7 +37,7 @@ int ring_index = 0, ring_wrapped = 0;
 int scroll_area = 0, scroll_h = 0, scroll_v = 0;
 int scroll_x = 0, scroll_y = 0; // the origin given to the area last
 
-int memory_cx = -1, memory_cy = -1; // the view memory's centre, -1 before its first use
+Sheet_Place memory_place; // where the user left the view memory
 
 constexpr double Pixel_Limit = 1000000.0;
 
@@ -391,9 +392,6 @@ void Apply_View_Memory_Choice(int choice) {
 
 void Edit_View_Memory(void) {
     constexpr int W = 311, H = 235;
-    if (memory_cx < 0) memory_cx = NPIXEL_X / 2, memory_cy = NPIXEL_Y / 2;
-    int x0 = memory_cx - W / 2, y0 = memory_cy - H / 2, x1 = x0 + W, y1 = y0 + H;
-    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
     const View_Slot* slot = Current_View_Slot(0);
     const bool loadcase = Current_View_Slot(0) != nullptr ||
                           ((Load_Display_Mode() == 1 || Load_Display_Mode() == 2) &&
@@ -405,11 +403,8 @@ void Edit_View_Memory(void) {
                                           "systembezogen aktivieren", "lastfallbezogen aktivieren",
                                           "lastfallbezogen aufgeben"};
     static const PSButtonImage radio_face{11, 11, 0, nullptr};
-    static const unsigned char dot_bits[] = {0x00, 0x00, 0x00, 0x00, 0x0E, 0x00, 0x1F, 0x00,
-                                             0x1F, 0x00, 0x1F, 0x00, 0x0E, 0x00, 0x00, 0x00,
-                                             0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
-    static const PSButtonImage dot{11, 11, 2, dot_bits};
-    Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Blickwinkelspeicher", 10, 1);
+    int x0, y0;
+    Open_Sheet_At(memory_place, W, H, "Blickwinkelspeicher", 10, &x0, &y0);
     Set_Windows_Break_Button(2);
     Draw_Funny_Text_to_PS(x0 + 110, y0 + 44, "aktuellen Blickwinkel", 1, 0);
     Draw_Funny_Text_to_PS(x0 + 110, y0 + 112, "gespeicherte Blickwinkel", 1, 0);
@@ -429,7 +424,7 @@ void Edit_View_Memory(void) {
     int choice = 1, code = 0;
     for (;;) {
         for (int k = 0; k < 5; ++k)
-            Set_Button_Picture_PS(radios[k], k + 1 == choice ? &dot : nullptr, BLACK_CI);
+            Set_Button_Picture_PS(radios[k], k + 1 == choice ? Radio_Dot_Picture() : nullptr, BLACK_CI);
         code = Edit_Prop_Sheet();
         if (code >= 3 && code <= 7 && enabled[code - 3] == 1) {
             choice = code - 2;
@@ -440,9 +435,7 @@ void Edit_View_Memory(void) {
             break;
         }
     }
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    memory_cx += dx + (x0 - (memory_cx - W / 2)), memory_cy += dy + (y0 - (memory_cy - H / 2));
+    Keep_Sheet_Place(memory_place, x0, y0, W, H);
     Undefine_Prop_Sheet();
     if (code == 1) Apply_View_Memory_Choice(choice);
 }
