@@ -145,6 +145,23 @@ TEST_F(KwintCamera, TheNumericDistance) {
     }
 }
 
+TEST_F(KwintCamera, TheNumericSheetStepsTheEyeAndCentresTheTarget) {
+    // "Blickrichtung", 330 x 250 in the middle of the screen: X up by 0.5, then OK.
+    const int x0 = (640 - 330) / 2, y0 = (480 - 250) / 2;
+    Camera().T[0] = 9; // the model's box centre is 0: the target is centred on OK
+    Script(Click_At(x0 + 301, y0 + 66) + Click_At(x0 + 330 - 25, y0 + 250 - 21));
+    Edit_Camera_Numeric();
+    EXPECT_DOUBLE_EQ(Camera().E[0], -19.5);
+    EXPECT_DOUBLE_EQ(Camera().T[0], 0);
+    EXPECT_TRUE(Service_Called("Queue_Draw_Points(1)"));
+    // Cancelled by the end of the script: nothing changes.
+    Reset_Services();
+    Script("");
+    Edit_Camera_Numeric();
+    EXPECT_DOUBLE_EQ(Camera().E[0], -19.5);
+    EXPECT_FALSE(Service_Called("Queue_Draw_Points(1)"));
+}
+
 TEST_F(KwintCamera, DefaultsTargetAndDistance) {
     Services().box[0] = 0, Services().box[1] = 3, Services().box[2] = 0, Services().box[3] = 4;
     Services().box[4] = 2, Services().box[5] = 2;

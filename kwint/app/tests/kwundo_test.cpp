@@ -224,4 +224,24 @@ TEST_F(KwintUndo, AnOlderSlotGoesWithoutAQuestionAndANoKeepsTheModel) {
     EXPECT_FALSE(Exists("QUAD_004.KWD"));
 }
 
+TEST_F(KwintUndo, ChangingTheLevelsAndAnsweringNoKeepsBoth) {
+    Save_Current_Data_to_Undo("a");
+    // The sheet of 277 x 214 in the middle of the 640 x 480 screen: one step down, then OK.
+    const int x0 = 320 - 138, y0 = 240 - 107;
+    Script(Click_At(x0 + 221, y0 + 143) + Click_At(x0 + 277 - 25, y0 + 214 - 21));
+    plat::Message_Push_Answer(0);
+    Edit_Undo_Settings();
+    EXPECT_NE(Log().find("Anzahl der undo-Level "), std::string::npos);
+    EXPECT_EQ(Undo_State().levels, 10);
+    EXPECT_EQ(Undo_State().stored, 1);
+    EXPECT_TRUE(Exists("QUAD_000.KWD"));
+    // Yes: the files go and the ring has 9 levels.
+    Script(Click_At(x0 + 221, y0 + 143) + Click_At(x0 + 277 - 25, y0 + 214 - 21));
+    plat::Message_Push_Answer(1);
+    Edit_Undo_Settings();
+    EXPECT_EQ(Undo_State().levels, 9);
+    EXPECT_EQ(Undo_State().stored, 0);
+    EXPECT_FALSE(Exists("QUAD_000.KWD"));
+}
+
 } // namespace
