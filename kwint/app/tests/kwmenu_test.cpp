@@ -457,7 +457,9 @@ TEST_F(KwintMainSheet, TheMenuListsAreCutPerClass) {
 TEST_F(KwintMainSheet, AResizeRebuildsTheSheetAtTheNewSize) {
     Build(104);
     QRNSetSizeFct(Frame_Size_Changed);
-    Script("sleep 50\nresize 800 600\n");
+    // The resize comes while the sheet waits (one that comes while the sheet is still being
+    // built is held at the present size): well after the build, also in a slow build.
+    Script("sleep 1500\nresize 800 600\n");
     ASSERT_EQ(Main_Menu(), Main_Menu_Rebuild);
     EXPECT_EQ(NPIXEL_X, 800);
     EXPECT_EQ(NPIXEL_Y, 600);
