@@ -318,6 +318,16 @@ void Remove_Restored_Slot_File(void) {
     restored_slot = -1;
 }
 
+int Take_Save_Snapshot(void) {
+    if (!ring.enabled) return 0;
+    return Save_Current_Data_to_Undo("interne Sicherung") ? 1 : -1;
+}
+
+void Restore_Save_Snapshot(int taken) {
+    if (taken != 1) return;
+    if (Restore_Current_Data_from_Undo(1)) Remove_Restored_Slot_File();
+}
+
 void Reset_Plane_Undo_Count(void) {
     if (!ring.enabled) return;
     ring.plane_stored = 0;

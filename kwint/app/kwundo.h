@@ -43,6 +43,14 @@ int Restore_Current_Data_from_Undo(int mode);
 // The slot file that the last restore read back, removed (the save's internal snapshot: newer
 // than the model file it stands for, it would look like an unsaved change).
 void Remove_Restored_Slot_File(void);
+// The save's own snapshot "interne Sicherung", taken before the save cleans up and renumbers
+// the model: 1 when written; 0 when the service is switched off (nothing taken, nothing to give
+// back); -1 when it could not be written (reported): the save must then neither clean up nor
+// restore, or the model in memory would differ from the model file for good.
+int Take_Save_Snapshot(void);
+// After the save, with the answer of Take_Save_Snapshot: when taken, the model back to the
+// snapshot (the state the model file holds) and its slot file removed.
+void Restore_Save_Snapshot(int taken);
 void Reset_Plane_Undo_Count(void);
 // 1 when a slot file exists whose time is later than the model file's.
 int Undo_Files_Newer_Than_Model(void);

@@ -111,6 +111,31 @@ TEST_F(KwintCamera, AHeldButtonStepsUntilReleasedThenRedraws) {
     EXPECT_EQ(Viewport_Depth(), 1);
 }
 
+TEST_F(KwintCamera, ADragTurnsByItsPixelsAndGivesTheCursorBack) {
+    // The area 231 .. 600: k = 150 / 369 degrees per pixel. 37 to the right, then 10 down.
+    Script("press 300 200\nmouse 337 200\nmouse 337 210\nrelease 337 210\n");
+    while (!M_LEFT)
+        ASSERT_TRUE(Get_Mouse_Event() || !plat::Input_Exhausted());
+    setMouseCursor(18);
+    const double D = std::sqrt(2100.0), k = 150.0 / 369 * Degree;
+    Drag_Rotate_View();
+    const Camera_State& c = Camera();
+    EXPECT_NEAR(std::atan2(c.E[1], c.E[0]), std::atan2(40.0, -20.0) + 37 * k, 1e-12);
+    EXPECT_NEAR(std::asin(c.E[2] / D), std::asin(-10 / D) - 10 * k, 1e-12);
+    const double zero[3] = {0, 0, 0};
+    EXPECT_NEAR(Dist(c.E, zero), D, 1e-9);
+    EXPECT_EQ(Service_Call_Count("Queue_Draw_Points"), 2); // one redraw per move
+    EXPECT_EQ(plat::Input_Mouse_Cursor(), 18);
+    setMouseCursor(0);
+    // Outside the drawing area nothing turns.
+    Script("press 100 200\nmouse 150 200\nrelease 150 200\n");
+    while (!M_LEFT)
+        ASSERT_TRUE(Get_Mouse_Event() || !plat::Input_Exhausted());
+    const double E0 = c.E[0];
+    Drag_Rotate_View();
+    EXPECT_DOUBLE_EQ(c.E[0], E0);
+}
+
 TEST_F(KwintCamera, AFlightEndsExactlyAtItsPointAndNeverStraightAbove) {
     Animate_Camera_Move(0, 3, -4, 12, 0);
     EXPECT_DOUBLE_EQ(Camera().E[0], 3); EXPECT_DOUBLE_EQ(Camera().E[1], -4);
@@ -147,7 +172,7 @@ TEST_F(KwintCamera, TheNumericDistance) {
 
 TEST_F(KwintCamera, TheNumericSheetStepsTheEyeAndCentresTheTarget) {
     // "Blickrichtung", 330 x 250 in the middle of the screen: X up by 0.5, then OK.
-    const int x0 = (640 - 330) / 2, y0 = (480 - 250) / 2;
+    const int x0 = (NPIXEL_X - 330) / 2, y0 = (NPIXEL_Y - 250) / 2;
     Camera().T[0] = 9; // the model's box centre is 0: the target is centred on OK
     Script(Click_At(x0 + 301, y0 + 66) + Click_At(x0 + 330 - 25, y0 + 250 - 21));
     Edit_Camera_Numeric();
@@ -160,6 +185,20 @@ TEST_F(KwintCamera, TheNumericSheetStepsTheEyeAndCentresTheTarget) {
     Edit_Camera_Numeric();
     EXPECT_DOUBLE_EQ(Camera().E[0], -19.5);
     EXPECT_FALSE(Service_Called("Queue_Draw_Points(1)"));
+}
+
+TEST_F(KwintCamera, TheNumericSheetNeverLeavesTheEyeStraightAboveTheTarget) {
+    // Y down by 0.5 puts the eye on the vertical through the target; OK moves it off.
+    const int x0 = (NPIXEL_X - 330) / 2, y0 = (NPIXEL_Y - 250) / 2;
+    Camera().E[0] = 0, Camera().E[1] = 0.5, Camera().E[2] = 30;
+    Script(Click_At(x0 + 301, y0 + 104) + Click_At(x0 + 330 - 25, y0 + 250 - 21));
+    Edit_Camera_Numeric();
+    EXPECT_DOUBLE_EQ(Camera().E[0], 0);
+    EXPECT_DOUBLE_EQ(Camera().E[1], -0.1);
+    EXPECT_DOUBLE_EQ(Camera().E[2], 30);
+    Setup_Camera_Axes();
+    EXPECT_NEAR(std::hypot(Camera().h[0], Camera().h[1]), 1.0, 1e-12);
+    EXPECT_NEAR(std::hypot(Camera().w[0], Camera().w[1], Camera().w[2]), 1.0, 1e-12);
 }
 
 TEST_F(KwintCamera, DefaultsTargetAndDistance) {

@@ -41,6 +41,16 @@ class KwintUndo : public KwintTest {
 TEST_F(KwintUndo, SlotNamesAndAThreeLevelRing) {
     EXPECT_STREQ(Undo_Slot_File_Name(7), "QUAD_007.KWD");
     EXPECT_STREQ(Redo_File_Name(), "QUAD_RDO.KWD");
+    // The slot takes the first four characters of the component, the redo file all of it.
+    const struct {
+        const char *id, *slot7, *redo;
+    } names[] = {{"AB12", "AB12_007.KWD", "AB12_RDO.KWD"}, {"X", "X_007.KWD", "X_RDO.KWD"}};
+    for (const auto& n : names) {
+        ASSERT_EQ(Set_Component_Identifier(n.id), 1) << n.id;
+        EXPECT_STREQ(Undo_Slot_File_Name(7), n.slot7);
+        EXPECT_STREQ(Redo_File_Name(), n.redo);
+    }
+    Set_Component_Identifier("QUAD");
     Undo_State().levels = 3;
     for (const char* m : {"A", "B", "C", "D"}) {
         Model(m);
@@ -156,6 +166,46 @@ TEST_F(KwintUndo, ASnapshotThatCannotBeWrittenKeepsTheRingAndSaysSo) {
     EXPECT_FALSE(Exists("QUAD_000.KWD"));
 }
 
+// The save: model file, its own snapshot, clean-up and renumbering, the snapshot given back.
+TEST_F(KwintUndo, TheSavesOwnSnapshotGivesTheModelBackAndLeavesNoSlotNewerThanTheFile) {
+    Model("edited");
+    Save_Current_Data_to_Undo("Linie l\x94schen"); // an action before the save, slot 0
+    Age("QUAD_000.KWD", 100);
+    std::ofstream(dir + "/QUAD.KWD") << "\nGLOBALS 5\n";
+    Age("QUAD.KWD", 50);
+    Model("saved");
+    const int taken = Take_Save_Snapshot();
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(std::string(Undo_State().texts[1]), "interne Sicherung");
+    EXPECT_EQ(Undo_Files_Newer_Than_Model(), 1); // newer than the file it stands for
+    Model("cleaned and renumbered");
+    Restore_Save_Snapshot(taken);
+    EXPECT_EQ(Model(), "saved");
+    EXPECT_FALSE(Exists("QUAD_001.KWD"));
+    EXPECT_EQ(Undo_Files_Newer_Than_Model(), 0); // no change reported right after the save
+    // The action before the save can still be undone.
+    EXPECT_EQ(Undo_State().stored, 1);
+    EXPECT_EQ(Restore_Current_Data_from_Undo(1), 1);
+    EXPECT_EQ(Model(), "edited");
+    // Not written: reported, and there is nothing to give back.
+    const int messages = plat::Message_Count();
+    Services().fail_writes = 1;
+    EXPECT_EQ(Take_Save_Snapshot(), -1);
+    Services().fail_writes = 0;
+    EXPECT_EQ(plat::Message_Count(), messages + 1);
+    EXPECT_EQ(Undo_State().stored, 0);
+    Model("as saved");
+    Restore_Save_Snapshot(-1);
+    EXPECT_EQ(Model(), "as saved");
+    // Switched off: nothing taken, nothing given back.
+    Set_Undo_Enabled(0);
+    EXPECT_EQ(Take_Save_Snapshot(), 0);
+    Restore_Save_Snapshot(0);
+    Set_Undo_Enabled(1);
+    EXPECT_EQ(Model(), "as saved");
+    EXPECT_EQ(plat::Message_Count(), messages + 1);
+}
+
 TEST_F(KwintUndo, TheButtonAndTheMenuFlags) {
     int undo = -1, redo = -1;
     Set_Undo_Flag_Pointers(&undo, &redo);
@@ -189,7 +239,8 @@ TEST_F(KwintUndo, RecoveryKeepsTheOldFilesWindowDisplayAndAnnexSections) {
     const std::string old_file =
         "\nWINDOWS_POSITION\n 10 20 800 600 0\n 180 2\n"
         "\nGLOBALS 5\n 0.8\n\nPOINTS 1\n old point\n\nBETBODSCH-DATA\n"
-        "\nVISIPROPS\n 1 2 3\n\nACTIV_NADNAME\n\xAE" "DE\xAF\n";
+        "\nVISIPROPS\n 1 2 3\n\nACTIV_NADNAME\n\xAE" "DE\xAF\n"
+        "\nBRIDGE_GLOBAL_BRIDGE_OPTIONS 1\n 114 0.5\n";
     std::ofstream(dir + "/QUAD.KWD") << old_file;
     std::ofstream(dir + "/QUAD_003.KWD") << "\nGLOBALS 5\n 0.5\n\nPOINTS 2\n new point\n\nBETBODSCH-DATA\n";
     std::ofstream(dir + "/QUAD_001.KWD") << "\nGLOBALS 5\n 0.1\n";
@@ -201,7 +252,8 @@ TEST_F(KwintUndo, RecoveryKeepsTheOldFilesWindowDisplayAndAnnexSections) {
     EXPECT_EQ(Read_Text(dir + "/QUAD.KWD"),
               "\nWINDOWS_POSITION\n 10 20 800 600 0\n 180 2\n"
               "\nGLOBALS 5\n 0.5\n\nPOINTS 2\n new point\n\nBETBODSCH-DATA\n"
-              "\nVISIPROPS\n 1 2 3\n\nACTIV_NADNAME\n\xAE" "DE\xAF\n");
+              "\nVISIPROPS\n 1 2 3\n\nACTIV_NADNAME\n\xAE" "DE\xAF\n"
+              "\nBRIDGE_GLOBAL_BRIDGE_OPTIONS 1\n 114 0.5\n");
     for (int slot = 0; slot < 10; ++slot)
         EXPECT_FALSE(Exists(Undo_Slot_File_Name(slot)));
     EXPECT_FALSE(Exists("QUAD_REC.KWD"));
@@ -224,10 +276,23 @@ TEST_F(KwintUndo, AnOlderSlotGoesWithoutAQuestionAndANoKeepsTheModel) {
     EXPECT_FALSE(Exists("QUAD_004.KWD"));
 }
 
+// A session that ended irregularly before its first save: the newest slot becomes the model file.
+TEST_F(KwintUndo, ASlotWithoutAModelFileIsRecoveredAsItStands) {
+    std::ofstream(dir + "/QUAD_005.KWD") << "\nGLOBALS 5\n 0.5\n";
+    std::ofstream(dir + "/QUAD_002.KWD") << "\nGLOBALS 5\n 0.2\n";
+    Age("QUAD_002.KWD", 100);
+    plat::Message_Push_Answer(1);
+    Recover_Undo_Snapshots();
+    EXPECT_EQ(Read_Text(dir + "/QUAD.KWD"), "\nGLOBALS 5\n 0.5\n");
+    EXPECT_FALSE(Exists("QUAD_005.KWD"));
+    EXPECT_FALSE(Exists("QUAD_002.KWD"));
+}
+
 TEST_F(KwintUndo, ChangingTheLevelsAndAnsweringNoKeepsBoth) {
     Save_Current_Data_to_Undo("a");
-    // The sheet of 277 x 214 in the middle of the 640 x 480 screen: one step down, then OK.
-    const int x0 = 320 - 138, y0 = 240 - 107;
+    // The sheet of 277 x 214 in the middle of the screen (an earlier test may have resized it):
+    // one step down, then OK.
+    const int x0 = NPIXEL_X / 2 - 138, y0 = NPIXEL_Y / 2 - 107;
     Script(Click_At(x0 + 221, y0 + 143) + Click_At(x0 + 277 - 25, y0 + 214 - 21));
     plat::Message_Push_Answer(0);
     Edit_Undo_Settings();

@@ -109,6 +109,24 @@ TEST_F(KwintViewWindow, TheWheelKeepsThePointUnderTheMouseAndZoomingOutRefits) {
     EXPECT_DOUBLE_EQ(View_Win().Z, 1.0);
 }
 
+TEST_F(KwintViewWindow, PanningKeepsThePointUnderTheMouse) {
+    double x0, y0;
+    Pixel_To_World(100, 100, &x0, &y0, 0);
+    Script("press 100 100\nmouse 120 110\nmouse 140 120\nrelease 140 120\n");
+    while (!M_LEFT)
+        ASSERT_TRUE(Get_Mouse_Event() || !plat::Input_Exhausted());
+    Reset_Services();
+    Pan_View_By_Drag();
+    double x, y;
+    Pixel_To_World(140, 120, &x, &y, 0);
+    EXPECT_NEAR(x, x0, 1e-12); EXPECT_NEAR(y, y0, 1e-12);
+    // 40 pixels right and 20 down at 37.5 pixels per metre, the vertical axis flipped.
+    EXPECT_NEAR(View_Win().cx, 2 - 40 / 37.5, 1e-12);
+    EXPECT_NEAR(View_Win().cy, 2 + 20 / 37.5, 1e-12);
+    EXPECT_DOUBLE_EQ(View_Win().Z, 1.0);
+    EXPECT_GE(Service_Call_Count("Queue_Draw_Points"), 2);
+}
+
 TEST_F(KwintViewWindow, TheRingOfFiftyViews) {
     Reset_Services();
     Zoom_Back(); // nothing stored yet: no redraw
