@@ -76,6 +76,31 @@ TEST_F(KwintDrawServices, ThickAndDashedLines) {
     EXPECT_EQ(png.Count(0xFF0000, 40, 290, 60, 310), 0);
 }
 
+TEST_F(KwintDrawServices, TheCursorBoxShowsInPlaneEditingAndLeavesTheScreenAsItWas) {
+    Clear();
+    const int W = NPIXEL_X, area = 101 * 101;
+    auto dark = [&](const char* name) {
+        Snapshot png(dir + "/" + name);
+        EXPECT_TRUE(png.Ok());
+        return png.Ok() ? png.Count(0, W - 101, 46, W - 1, 146) : -1;
+    };
+    Show_Cursor_Position(); // the 3D view has none
+    EXPECT_EQ(dark("none.png"), area);
+    Set_View_Mode(2);
+    Show_Cursor_Position();
+    const int box = dark("box.png");
+    EXPECT_LT(box, area / 4);
+    // The position of a pixel in world coordinates: black digits on the box.
+    Update_Cursor_Position(200, 200);
+    const int with_values = dark("values.png");
+    EXPECT_GT(with_values, box);
+    Update_Cursor_Position(200, 200); // the same text: drawn once only
+    EXPECT_EQ(dark("same.png"), with_values);
+    Hide_Cursor_Position();
+    EXPECT_EQ(dark("hidden.png"), area);
+    Set_View_Mode(0);
+}
+
 TEST_F(KwintDrawServices, AProgressBarDrawsOnlyForward) {
     const int area = Init_View_Area(100, 100, 400, 200, 0, 0);
     ASSERT_GE(area, 0);

@@ -3,6 +3,7 @@
 #include "kwint/app/kwviewwin.h"
 
 #include <cmath>
+#include <vector>
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdrawq.h"
@@ -83,6 +84,53 @@ TEST_F(KwintViewWindow, RasterSnappingToTheNearestLine) {
     EXPECT_NEAR(x, 0.1, 0.03);
 }
 
+// The plane's raster in plane editing: dotted lines from the first raster line at or left of
+// (above) the area's edge, x0 - trunc((x0 - edge) / dx) dx, to the far edge.
+TEST_F(KwintViewWindow, ThePlaneRasterLinesInPixels) {
+    Set_View_Mode(2);
+    Plane_Raster_Settings& r = Plane_Raster();
+    const uint32_t raster = plat::Gfx_Rgb(Nearest_Color_Index(180, 150, 150));
+    // Left edge x = 2 - 204 / 37.5 = -3.44: from x0 = 0.5 the first line is at -2.5, then every
+    // metre to 6.5 (pixel 372; 7.5 lies beyond 409): pixel 204 + 37.5 (x - 2), truncated.
+    r.shown = 1, r.dx = 1, r.x0 = 0.5, r.dy = 0;
+    Redraw_Plane_View();
+    {
+        Snapshot png(dir + "/raster_x.png");
+        ASSERT_TRUE(png.Ok());
+        std::vector<int> columns;
+        for (int x = 0; x <= 409; ++x)
+            if (png.Count(raster, x, 0, x, 309) > 0) {
+                columns.push_back(x);
+                EXPECT_GT(png.Count(raster, x, 0, x, 309), 100) << x; // dotted: every other pixel
+                EXPECT_LT(png.Count(raster, x, 0, x, 309), 220) << x;
+            }
+        EXPECT_EQ(columns, (std::vector<int>{35, 72, 110, 147, 185, 222, 260, 297, 335, 372}));
+    }
+    // Top edge y = 2 - 154 / 37.5 = -2.107 (not flipped in plane editing): from y0 = 0.25 in
+    // steps of 0.5 the first row is at -1.75, pixel 154 + 37.5 (y - 2) = 13.375.
+    r.dx = 0, r.dy = 0.5, r.y0 = 0.25;
+    Redraw_Plane_View();
+    {
+        Snapshot png(dir + "/raster_y.png");
+        ASSERT_TRUE(png.Ok());
+        std::vector<int> rows;
+        for (int y = 0; y <= 309; ++y)
+            if (png.Count(raster, 0, y, 409, y) > 0) rows.push_back(y);
+        std::vector<int> expected;
+        for (double y = -1.75; 154 + 37.5 * (y - 2) <= 309; y += 0.5)
+            expected.push_back(static_cast<int>(154 + 37.5 * (y - 2)));
+        EXPECT_EQ(expected.front(), 13);
+        EXPECT_EQ(rows, expected);
+    }
+    // Switched off: no raster.
+    r.shown = 0;
+    Redraw_Plane_View();
+    Snapshot png(dir + "/raster_off.png");
+    ASSERT_TRUE(png.Ok());
+    EXPECT_EQ(png.Count(raster, 0, 0, 409, 309), 0);
+    Set_View_Mode(0);
+}
+
 TEST_F(KwintViewWindow, TheWheelKeepsThePointUnderTheMouseAndZoomingOutRefits) {
     msStCu(300, 100);
     double mx, my;
@@ -107,6 +155,13 @@ TEST_F(KwintViewWindow, TheWheelKeepsThePointUnderTheMouseAndZoomingOutRefits) {
     EXPECT_EQ(Wheel_Zoom(0), 0);
     EXPECT_EQ(Wheel_Accept_Only(-1), 1);
     EXPECT_DOUBLE_EQ(View_Win().Z, 1.0);
+    // The zoom buttons step about the middle of the area, whose point stays.
+    Zoom_In_Step();
+    EXPECT_DOUBLE_EQ(View_Win().Z, 1.6);
+    EXPECT_DOUBLE_EQ(View_Win().cx, 2); EXPECT_DOUBLE_EQ(View_Win().cy, 2);
+    Zoom_Out_Step();
+    EXPECT_NEAR(View_Win().Z, 1.0, 1e-15);
+    EXPECT_DOUBLE_EQ(View_Win().cx, 2);
 }
 
 TEST_F(KwintViewWindow, PanningKeepsThePointUnderTheMouse) {
