@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -82,16 +83,21 @@ bool Read_Model_From(const std::string& name, int section_slot) {
     return true;
 }
 
-void Report_Write_Failure(const std::string& name) {
+// The warning about one snapshot file: its name, then the lines that say what happened.
+void Warn_About_Snapshot(const std::string& name, std::initializer_list<const char*> lines) {
     Init_Message();
     Set_Message_Title("Warnung");
     Fill_Message("Die undo-Sicherung");
     Fill_Message(name.c_str());
-    Fill_Message("konnte nicht geschrieben werden!");
-    Fill_Message("");
-    Fill_Message("Diese Aktion kann nicht r\x81" "ckg\x84" "ngig"); // rückgängig
-    Fill_Message("gemacht werden.");
+    for (const char* line : lines)
+        Fill_Message(line);
     Draw_Message();
+}
+
+void Report_Write_Failure(const std::string& name) {
+    Warn_About_Snapshot(name, {"konnte nicht geschrieben werden!", "",
+                               "Diese Aktion kann nicht r\x81" "ckg\x84" "ngig", // rückgängig
+                               "gemacht werden."});
 }
 
 // Modification time in whole seconds, 0 when the file cannot be opened.
@@ -283,6 +289,14 @@ int Restore_Current_Data_from_Undo(int mode) {
     if (kind == 1 && nothing) return 0;
     if (kind == 2 && !ring.redo) return 0;
     if (kind != 1 && kind != 2) return 0;
+    // A snapshot file that has gone (removed by hand, a full disk) gives nothing back: said so,
+    // and the ring stays, rather than answering as if the model had been replaced.
+    const std::string source =
+        kind == 1 ? Slot_Name((ring.index + ring.levels - 1) % ring.levels) : Redo_File_Name();
+    if (!Exists(source)) {
+        Warn_About_Snapshot(source, {"ist nicht mehr vorhanden."});
+        return 0;
+    }
     const int view_mode = View_Mode();
     const bool plane = view_mode == 2;
     Set_View_Mode(0);

@@ -99,6 +99,30 @@ TEST_F(KwintUndo, UndoRedoUndoReadTheSameSlot) {
     EXPECT_EQ(plat::Sheet_Activation_Count("UNDO oder REDO"), sheets + 1);
 }
 
+TEST_F(KwintUndo, AGoneSnapshotFileGivesNothingBackAndSaysSo) {
+    Model("A");
+    Save_Current_Data_to_Undo("a");
+    Model("B");
+    std::filesystem::remove(dir + "/QUAD_000.KWD");
+    const int messages = plat::Message_Count();
+    EXPECT_EQ(Restore_Current_Data_from_Undo(-1), 0);
+    EXPECT_EQ(plat::Message_Count(), messages + 1);
+    EXPECT_NE(Log().find("ist nicht mehr vorhanden."), std::string::npos);
+    EXPECT_EQ(Model(), "B");
+    EXPECT_EQ(Undo_State().stored, 1);
+    EXPECT_EQ(Undo_State().index, 1);
+    EXPECT_EQ(Undo_State().redo, 0);
+    // Nor does a gone redo file.
+    Model("A");
+    Save_Current_Data_to_Undo("a");
+    Model("C");
+    ASSERT_EQ(Restore_Current_Data_from_Undo(-1), 1);
+    std::filesystem::remove(dir + "/QUAD_RDO.KWD");
+    EXPECT_EQ(Restore_Current_Data_from_Undo(2), 0);
+    EXPECT_EQ(Model(), "A");
+    EXPECT_EQ(plat::Message_Count(), messages + 2);
+}
+
 TEST_F(KwintUndo, PlaneEditingCannotUndoPastItsStart) {
     Model("3D");
     Save_Current_Data_to_Undo("a");
