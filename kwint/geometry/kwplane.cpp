@@ -11,3 +11,10 @@ Model_Plane* Get_Plane_By_Index(int) {
     return nullptr;
 }
 void Create_Default_Plane(void) {}
+Plane_Raster_Settings& Plane_Raster(void) {
+    static Plane_Raster_Settings raster;
+    return raster;
+}
+void Fill_Plane_Tree_Items(int, TreeView*, TreeViewItem*) {}
+void Switch_To_Plane(Model_Plane*) {}
+void Store_Plane_View(void) {}

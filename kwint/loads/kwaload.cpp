@@ -7,3 +7,7 @@ void Init_Area_Load_Module(void) {}
 int Count_Selected_Area_Loads(void) {
     return 0;
 }
+void Queue_Draw_Area_Loads(int) {}
+void Format_Area_Load_Text(int, TreeView*, TreeViewItem*) {}
+void Edit_Area_Load_Image(void*, int) {}
+void Select_All_Area_Loads(void) {}

@@ -4,3 +4,7 @@
 // is nothing to count, select or edit, and every answer is that of an empty model.
 
 void Init_Area_List(void) {}
+void Queue_Draw_Areas(int) {}
+void Fill_Area_Tree_Items(int, TreeView*, TreeViewItem*) {}
+void Tree_Area_Action(void*, int) {}
+void Select_All_Areas(void) {}

@@ -277,6 +277,38 @@ TEST_F(Sheet, ScrollableAreaSlidersWheelAndSometimesFunction) {
     EXPECT_EQ(Check_Prop_Sheet_Frames(&l, &t, &r, &b), 0);
 }
 
+int wheel_taken = 0, wheel_seen = 0;
+int Wheel_Function(int delta) {
+    wheel_seen = delta;
+    return wheel_taken;
+}
+
+// The sheet's wheel function sees the wheel first; when it takes the movement nothing scrolls.
+TEST_F(Sheet, AWheelFunctionTakesTheWheelBeforeTheAreas) {
+    ASSERT_EQ(Define_Prop_Sheet(50, 50, 450, 400, 1, 0, nullptr, 1, 1), 1);
+    int a = Add_Scrollable_Area_to_PS(60, 60, 383, 283, 1, 0, 10, 10, Count_Draw, 3, 1);
+    int v = Add_VSlider_to_Scrollable_Area(a, 5, 10, -1, 0);
+    Set_VSlider_Speed(v, 0.1, 0);
+    Resize_Origin_of_Scrollable_Area_PS(a, 300, 1000);
+    Set_Scrollable_Area_PS(a, 0, 0);
+    Set_MouseWheelFunction_to_PS(Wheel_Function);
+    Activate_Prop_Sheet();
+    const struct {
+        int taken, scrolled;
+    } cases[] = {{1, 0}, {0, 22}};
+    for (const auto& c : cases) {
+        Set_Scrollable_Area_PS(a, 0, 0);
+        wheel_taken = c.taken, wheel_seen = 0;
+        Script("mouse 200 200\nwheel -1\n");
+        EXPECT_EQ(Edit_Prop_Sheet(), 0);
+        EXPECT_EQ(wheel_seen, -1);
+        int x, y;
+        Inquire_Scrollable_Area_PS(a, &x, &y);
+        EXPECT_EQ(y, c.scrolled) << c.taken;
+    }
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, ShortEditorsAndTheContextMenu) {
     double v = 2.5;
     const struct {

@@ -98,6 +98,10 @@ void Set_KeyboardBreakEvent_to_PS(int action);
 // with the code 0x20000000, and the menu event waits for QRNExecMenu to run the title.
 void Connect_Menue_to_Property_Sheet(void);
 void Set_ShortKeyOK_Returnvalue(int action);
+// The top sheet's wheel function: called with the wheel movement while the sheet is edited,
+// before the table or scrollable area under the mouse scrolls; a non-zero answer takes the
+// movement (nothing scrolls). None: the areas scroll as usual.
+void Set_MouseWheelFunction_to_PS(int (*fct)(int delta));
 void Set_MoveButton_ReturnCode(int action);
 void Set_Forced_Next_Event_to_Prop_Sheet(int action);
 // Makes a sheet being edited now return: with bit 1 of the flag word, the running

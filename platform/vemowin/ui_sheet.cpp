@@ -116,6 +116,7 @@ struct Sheet {
     int saved = 0; // screen under the sheet
     int click_outside = 0, break_action = 0;
     int key_action = 0, ok_key_action = 0, move_action = 0; // the sheet's special codes
+    int (*wheel_fct)(int delta) = nullptr; // takes the wheel before the areas do
     int forced_next = 0; // answered by the next edit at once
     bool moved = false;  // moved since the last edit
     bool menu_connected = false; // a press on the frame menu bar ends the edit
@@ -1030,6 +1031,10 @@ void Set_KeyboardBreakEvent_to_PS(int action) {
     if (Sheet* s = Top()) s->key_action = action;
 }
 
+void Set_MouseWheelFunction_to_PS(int (*fct)(int delta)) {
+    if (Sheet* s = Top()) s->wheel_fct = fct;
+}
+
 void Set_ShortKeyOK_Returnvalue(int action) {
     if (Sheet* s = Top()) s->ok_key_action = action;
 }
@@ -1083,6 +1088,7 @@ int Edit_Prop_Sheet(void) {
             sometimes();
         }
         // Wheel movement left over by a caller's own wait scrolls the area under the mouse.
+        if (M_SCROLL && s->wheel_fct && s->wheel_fct(M_SCROLL)) M_SCROLL = 0;
         if (M_SCROLL) {
             if (Control* t = Table_At(id, M_XPOS, M_YPOS); t && t->activity == 1) {
                 int last = std::max(0, int(Table_Length(*t)) + 1 - t->lines);
