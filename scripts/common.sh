@@ -39,7 +39,8 @@ suite_build() {
 # The viewer on a component, headless: its window as it shows the contour of the deflection uz
 # of load case 1 with the legend "KONTUREN", chosen as a user chooses it (the event script of
 # examples/contour), written as the PNG file PICTURE (the last frame before the viewer, at the
-# end of the script, closes its windows). Answers 1 when no picture came.
+# end of the script, closes its windows). Answers 1 when no picture came or the viewer gave the
+# script up.
 # suite_view_headless PREFIX PICTURE
 suite_view_headless() {
   local prefix=$1 picture=$2 frames best
@@ -49,6 +50,8 @@ suite_view_headless() {
   VEMO_HEADLESS=1 VEMO_PNG_DIR="$frames" VEMO_PNG_EVERY=1 VEMO_INPUT_SCRIPT="$script" \
     VEMO_LOG="$frames/log" timeout 120 "$EXEC/talmurix" "$prefix" > "$frames/console" 2>&1 || true
   best=$(ls "$frames"/window_*.png 2>/dev/null | tail -2 | head -1 || true)
+  # A script the viewer gave up (a component whose menus differ) shows no contour: no picture.
+  ! grep -q "Skript beendet" "$frames/log" 2>/dev/null || best=""
   [ -n "$best" ] && cp "$best" "$picture"
   rm -rf "$frames"
   [ -n "$best" ]

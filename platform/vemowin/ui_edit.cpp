@@ -261,6 +261,9 @@ int Menue_Manager(const QRNMenu* menu) {
                                &m);
         if (ev == 0) {
             if (plat::Input_Exhausted()) break;
+            // Nothing came: the menu waits for the user instead of spinning (a headless script
+            // that waits for what this menu cannot bring about is given up by the wait).
+            QRNSleep(10);
             continue;
         }
         if (ev == QRN_EV_KEY) {

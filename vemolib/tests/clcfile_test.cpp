@@ -198,7 +198,7 @@ TEST_F(Clc, DamagedFilesAreRefused) {
         {"truncated in the areas", [](std::vector<unsigned char>& b) { b.resize(70); }},
         {"truncated header", [](std::vector<unsigned char>& b) { b.resize(10); }},
         {"empty", [](std::vector<unsigned char>& b) { b.clear(); }},
-        {"truncated variable part", [](std::vector<unsigned char>& b) { b.resize(b.size() - 3); }},
+        {"truncated variable part", [](std::vector<unsigned char>& b) { b.erase(b.end() - 3, b.end()); }},
         {"wrong magic", [](std::vector<unsigned char>& b) { b[0] = 'X'; }},
         {"wrong version", [](std::vector<unsigned char>& b) { set_word(b, 4, 2); }},
         {"size larger than the file",

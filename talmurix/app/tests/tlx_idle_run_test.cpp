@@ -226,6 +226,13 @@ TEST(ViewerIdle, ARunWhoseScriptEndsEndsByItself) {
     EXPECT_LT(given.seconds, quick.seconds + 2.5);
     EXPECT_NE(Read_Whole_File(stalled.folder / "log").find("Skript beendet"), std::string::npos);
     EXPECT_FALSE(fs::exists(stalled.folder / "QUADTLXS.INI"));
+    // An open menu waits like a sheet: a script waiting there for a sheet the menu does not
+    // open is given up as well.
+    const Started menu = Start_Viewer("tlx_idle_menu", "frame 3\nmenu Darstellung\nsheet Niemals\n");
+    const Ended left = Wait_For(menu, 60);
+    EXPECT_EQ(left.status, 0);
+    EXPECT_LT(left.seconds, quick.seconds + 2.5);
+    EXPECT_NE(Read_Whole_File(menu.folder / "log").find("kein Blatt Niemals"), std::string::npos);
 }
 
 }  // namespace
