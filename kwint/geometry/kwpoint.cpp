@@ -8,3 +8,4 @@ void Init_Points(void) {}
 int Count_Selected_Points(void) {
     return 0;
 }
+void Renumber_Points(void) {}

@@ -7,3 +7,4 @@ void Init_Area_Load_Module(void) {}
 int Count_Selected_Area_Loads(void) {
     return 0;
 }
+void Write_Area_Load_Input(FILE*, int) {}

@@ -7,3 +7,4 @@ void Init_Line_Load_Module(void) {}
 int Count_Selected_Line_Loads(void) {
     return 0;
 }
+void Write_Line_Load_Input(FILE*, int) {}

@@ -7,3 +7,4 @@ void Init_Point_Loads(void) {}
 int Count_Selected_Point_Loads(void) {
     return 0;
 }
+void Write_Point_Load_Input(FILE*, int) {}

@@ -4,3 +4,4 @@
 // count, select or edit, and every answer is that of an empty model.
 
 void Init_Wheel_Loads(void) {}
+void Write_Wheel_Load_Input(FILE*, int) {}

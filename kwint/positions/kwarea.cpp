@@ -4,3 +4,8 @@
 // is nothing to count, select or edit, and every answer is that of an empty model.
 
 void Init_Area_List(void) {}
+int Count_Areas_Of_Kind(int) {
+    return 0;
+}
+void Sort_Areas_By_Number(void) {}
+void Renumber_Positions(void) {}

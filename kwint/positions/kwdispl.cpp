@@ -6,3 +6,4 @@
 int Count_Selected_Displacements(void) {
     return 0;
 }
+void Write_Displacement_Input(FILE*, int) {}

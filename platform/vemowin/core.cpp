@@ -271,10 +271,16 @@ int CheckQRNProcess(int pid) {
     return 1;
 }
 
+// The input module is not part of every program (the numeric programs link the environment part
+// alone): without it a sleep has nobody to tell.
+namespace plat {
+void Input_Idle(int ms) __attribute__((weak));
+}
+
 void QRNSleep(int ms) {
     if (ms <= 0) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    plat::Input_Idle(ms);
+    if (plat::Input_Idle) plat::Input_Idle(ms);
 }
 
 uint64_t Available_Extended_Memory(void) {

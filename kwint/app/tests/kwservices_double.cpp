@@ -121,6 +121,12 @@ Model_Plane* Get_Plane_By_Index(int index) {
                ? reinterpret_cast<Model_Plane*>(&plane_storage[index])
                : nullptr;
 }
+int Get_Plane_Index(const Model_Plane* plane) {
+    Service_State& s = state;
+    for (int i = 0; i < s.planes && i < 16; ++i)
+        if (plane == reinterpret_cast<const Model_Plane*>(&plane_storage[i])) return i;
+    return -1;
+}
 void Create_Default_Plane(void) {
     Record("Create_Default_Plane");
 }
@@ -137,6 +143,10 @@ void Manage_Planes(void) {
 void Check_Data_State(void) {
     Record("Check_Data_State");
 }
+int Show_Run_Warnings(void) {
+    Record("Show_Run_Warnings");
+    return state.run_warnings;
+}
 
 // geometry/kwclean
 void Clean_Data_State(void) {
@@ -144,6 +154,9 @@ void Clean_Data_State(void) {
 }
 void Run_After_Load_Cleanup(void) {
     Record("Run_After_Load_Cleanup");
+}
+void Auto_Clean_Data_State(void) {
+    Record("Auto_Clean_Data_State");
 }
 
 // geometry/kwpoint
@@ -153,6 +166,9 @@ void Init_Points(void) {
 int Count_Selected_Points(void) {
     Service_State& s = state;
     return s.points;
+}
+void Renumber_Points(void) {
+    Record("Renumber_Points");
 }
 
 // geometry/kwpointsheet
@@ -252,10 +268,28 @@ void Edit_Selected_Beam_Imperfections(void) {
 void Clear_Selection_List_Marks(void) {
     Record("Clear_Selection_List_Marks");
 }
+void Renumber_Lines(void) {
+    Record("Renumber_Lines");
+}
+void Refresh_Beam_Materials(void) {
+    Record("Refresh_Beam_Materials");
+}
+void Fill_Beam_Selection_Lists(void) {
+    Record("Fill_Beam_Selection_Lists");
+}
 
 // positions/kwarea
 void Init_Area_List(void) {
     Record("Init_Area_List");
+}
+int Count_Areas_Of_Kind(int kind) {
+    return kind == 1 ? state.positions : 0;
+}
+void Sort_Areas_By_Number(void) {
+    Record("Sort_Areas_By_Number");
+}
+void Renumber_Positions(void) {
+    Record("Renumber_Positions");
 }
 
 // positions/kwareasheet
@@ -294,11 +328,18 @@ int Count_Selected_Areas_Of_Kind(int kind) {
 void Reset_Soil_Row_Template(void) {
     Record("Reset_Soil_Row_Template");
 }
+int Write_Soil_Input(FILE*) {
+    Record("Write_Soil_Input");
+    return 1;
+}
 
 // positions/kwdispl
 int Count_Selected_Displacements(void) {
     Service_State& s = state;
     return s.displacements;
+}
+void Write_Displacement_Input(FILE*, int loadcase_id) {
+    Record("Write_Displacement_Input", loadcase_id);
 }
 
 // positions/kwdisplpick
@@ -315,6 +356,9 @@ void Deselect_All_Support_Displacements(void) {
 void Init_Area_Load_Module(void) {
     Record("Init_Area_Load_Module");
 }
+void Write_Area_Load_Input(FILE*, int key) {
+    Record("Write_Area_Load_Input", key);
+}
 int Count_Selected_Area_Loads(void) {
     Service_State& s = state;
     return s.area_loads;
@@ -330,6 +374,9 @@ void Deselect_All_Area_Loads(void) {
 // loads/kwlload
 void Init_Line_Load_Module(void) {
     Record("Init_Line_Load_Module");
+}
+void Write_Line_Load_Input(FILE*, int key) {
+    Record("Write_Line_Load_Input", key);
 }
 int Count_Selected_Line_Loads(void) {
     Service_State& s = state;
@@ -358,6 +405,9 @@ void Copy_Or_Move_Load_Images_Sheet(void) {
 void Init_Point_Loads(void) {
     Record("Init_Point_Loads");
 }
+void Write_Point_Load_Input(FILE*, int key) {
+    Record("Write_Point_Load_Input", key);
+}
 int Count_Selected_Point_Loads(void) {
     Service_State& s = state;
     return s.point_loads;
@@ -378,6 +428,9 @@ void Install_Loadcase_Import(int on) {
 // loads/kwwheel
 void Init_Wheel_Loads(void) {
     Record("Init_Wheel_Loads");
+}
+void Write_Wheel_Load_Input(FILE*, int key) {
+    Record("Write_Wheel_Load_Input", key);
 }
 
 // loads/kwwheelsheet

@@ -13,6 +13,8 @@ struct Service_State {
     int first_point = 0, first_line = 0; // numbers of the first selected point and line
     int planes = 0;
     int modellable_points = 0, modellable_lines = 0;
+    int positions = 0;    // area positions of the model (Count_Areas_Of_Kind(1))
+    int run_warnings = 0; // the answer of Show_Run_Warnings: 1 to look at the warnings
 };
 
 Service_State& Services();
