@@ -20,6 +20,18 @@ function(suite_test)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 
+# suite_sub_sources(var pattern sub ...): the files of every named sub-folder that match pattern
+# ("*.cpp", "tests/*.cpp"), in the order of the sub-folders, into var; new files are picked up at
+# the next build.
+function(suite_sub_sources var pattern)
+  set(found)
+  foreach(sub ${ARGN})
+    file(GLOB sub_found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/${pattern})
+    list(APPEND found ${sub_found})
+  endforeach()
+  set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
 # suite_benchmark(NAME name SOURCES ... LIBS ...): a Google Benchmark executable, built when the
 # library is present; benchmarks are run by hand, not by ctest.
 function(suite_benchmark)
@@ -28,4 +40,16 @@ function(suite_benchmark)
     add_executable(${B_NAME} ${B_SOURCES})
     target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
   endif()
+endfunction()
+
+# suite_message_texts(target): the message catalogue ERRORS.TXT beside a numeric program (in the
+# program's build folder), which it takes as its program folder when EXEC is not set; copied
+# again whenever the catalogue changes.
+function(suite_message_texts target)
+  set(src ${PROJECT_SOURCE_DIR}/vemolib/data/ERRORS.TXT)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/ERRORS.TXT)
+  add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${out}
+                     DEPENDS ${src})
+  add_custom_target(${target}_messages DEPENDS ${out})
+  add_dependencies(${target} ${target}_messages)
 endfunction()

@@ -91,6 +91,17 @@ void case_line(const std::string& s) {
     XPRTXT(s.data(), static_cast<int>(s.size()));
 }
 
+// The label of phase n (1, 3 to 8) in the phase column.
+const char* phase_label(int n) {
+    if (n == 8) return dynamics ? "Eigenformen" : kForces;
+    return labels[n == 1 ? 0 : n - 2].text;
+}
+
+// The progress line of a run without a window: the phase and, when given, the load-case line.
+void progress_line(int n, const char* detail = nullptr) {
+    Progress_Line("BERECHNUNG", phase_label(n), detail);
+}
+
 } // namespace
 
 void Calc_Set_Load_Case(int32_t c, int32_t it, const char* t) {
@@ -122,6 +133,7 @@ void CALC_PHASE_DISPLAY(const int32_t* code_) {
         if (start) {
             phase = 1;
             start_button(1, 0);
+            progress_line(1);
         } else {
             end_button(1);
         }
@@ -143,6 +155,7 @@ void CALC_PHASE_DISPLAY(const int32_t* code_) {
             phase = n;
             start_button(n, n == 5 ? XBUSY.total : 0);
             redraw();
+            progress_line(n);
         } else {
             redraw();
             XFLUSH();
@@ -164,6 +177,7 @@ void CALC_PHASE_DISPLAY(const int32_t* code_) {
                 else
                     std::snprintf(line, sizeof line, "%-30.30s", title);
                 case_line(line);
+                progress_line(8, line);
             }
         } else {
             XFLUSH();
@@ -178,6 +192,7 @@ void CALC_PHASE_DISPLAY(const int32_t* code_) {
             std::snprintf(line, sizeof line, "Nw%4d/Lk%4d/%3d:  %-20.20s", current_case / 10000,
                           current_case % 10000, iteration, title);
             case_line(line);
+            progress_line(8, line);
         }
         XSYPL_Cached(&mone, &two);
         int one = 1, colour = 9, x1 = 130, y1 = 103, x2 = 165, y2 = 230;

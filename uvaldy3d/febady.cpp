@@ -161,6 +161,7 @@ void FEBADY(int32_t unit) {
         const float hz = static_cast<float>(std::sqrt(double(lambda)) / (2.0 * std::numbers::pi));
         const std::string title = Fe_Eigenform_Title(d, hz);
         std::memcpy(FE_LOAD_CASE_TITLE, title.data(), 30);
+        Calc_Set_Load_Case(d, 0, FE_LOAD_CASE_TITLE);
         phase(8);
         read_reals(unit, sb + 3 * (d - 1), x);
         read_reals(unit, szmass, masse);

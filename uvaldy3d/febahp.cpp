@@ -144,6 +144,8 @@ extern "C" int FEBAHP(int argc, char** argv) {
     if (len < 1) {
         int32_t open = 99;
         FEHLE1(&open);
+        if (argc < 2 || !argv[1] || !*argv[1])
+            Vemo_Usage("uvaldy3d", "<Bauteilkennung>XXUV.000 [2]   (im Bauteilordner, nach uvalgn3d)");
         units::Write(90, "('#NO',i5,1x,a)",
                      {units::val(int32_t(2100)), units::val(std::string_view("q7-UVAL"))});
         int32_t code = 2100;
@@ -153,6 +155,7 @@ extern "C" int FEBAHP(int argc, char** argv) {
         int32_t open = 99;
         FEHLE1(&open);
     }
+    Vemo_Check_Identifier(name.c_str());
 
     // Print protocol.
     {
@@ -183,6 +186,8 @@ extern "C" int FEBAHP(int argc, char** argv) {
     // Input: system data, scratch files, data-base and load-record files, general data.
     int32_t result = 0, mode = 0;
     FEOP(&result, &mode);
+    // The general data say what the last phase row shows: the load cases or the eigenforms.
+    Calc_Set_Dynamics(FE_GEN.dynamics != 0, FE_GEN.cracked_run != 0);
     // Without the cracked-state module its iteration is either switched off or refused.
     const int32_t requested_nit = Fe_Cracked_State_Request();
     // The tapes of the matrix blocks carry the component identifier in their names.

@@ -1104,6 +1104,7 @@ void Fe_Load_Case_Loop() {
     for (int32_t lc = FE_LOADS.lcmin; lc <= FE_LOADS.lcmax; ++lc) {
         int32_t type = 0, digits[5] = {}, rest = 0;
         FEBA17(&lc, &g_case_lk, &g_case_nw, &type, digits, &rest);
+        Calc_Set_Load_Case(g_case_nw * 10000 + g_case_lk, 0, FE_LOAD_CASE_TITLE);
         bool imposed = false;
         if (cracked) {
             // F the applied loads, r the reactions of the internal forces of u.

@@ -34,15 +34,16 @@ extern "C" void NETGOP(const int32_t* unit) {
     std::string name = len > 0 ? Uv_Trim(std::string(arg, 25)) : std::string();
     size_t b = name.find_first_not_of(' ');
     name = b == std::string::npos ? std::string() : name.substr(b);
+    // The message names the file looked for.
     if (name.empty() || !plat::File_Exists(name)) {
-        Uv_Message_Line(9900, "#NO 9900");
+        Uv_Message_Line(9900, "#NO 9900 " + name);
         return;
     }
     units::Open_Spec spec;
     spec.file = name;
     spec.status = units::Status::Old;
     spec.action = units::Action::Read;
-    if (units::Open(*unit, spec) != units::Ok) Uv_Message_Line(9900, "#NO 9900");
+    if (units::Open(*unit, spec) != units::Ok) Uv_Message_Line(9900, "#NO 9900 " + name);
     WINDOW_HEADER();
 }
 

@@ -223,9 +223,11 @@ namespace {
 // A material value that no plate or wall can have (modulus or thickness not above 0, Poisson's
 // ratio outside -1 ... 0.5) ends the run with 2080: the position, the value's place in the
 // record (1 thickness, 2 modulus, 3 Poisson's ratio, 6 ... 8 the thicknesses at points) and
-// the value.
+// the value; the record it was read from follows, since a value in the wrong place (a decimal
+// comma splits a number in two) shows only there.
 void implausible_material(int32_t user, int32_t field, float value) {
-    Uv_Message_Line(2080, Uv_F("#NO%5d%10d%10d", 2080, user, field) + Uv_E(value, 12, 4));
+    Uv_Message_Record(2080, Uv_F("#NO%5d%10d%10d", 2080, user, field) + Uv_E(value, 12, 4),
+                      Uv_Trim(P1449_Buffer()));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ void read_record() {
 void syntax_error(int sub) {
     Uv_Console("P1449: Fehler in der Eingabe, Spalte " + std::to_string(sc.iap) + ": " +
                Uv_Trim(sc.buf));
-    Uv_Message(1449, {sub});
+    Uv_Message_Record(1449, "#NO" + Uv_I(1449, 5) + Uv_I(sub, 10), Uv_Trim(sc.buf));
     sc.ip = kIep + 1;
 }
 
@@ -273,7 +273,7 @@ namespace {
 [[noreturn]] void not_a_number(const Uv_Token& t) {
     Uv_Console("P1449: Zahl erwartet, Spalte " + std::to_string(sc.iap) + ": " +
                Uv_Trim(sc.buf) + (t.name.empty() ? "" : " (" + t.name + ")"));
-    Uv_Message(1449, {4});
+    Uv_Message_Record(1449, "#NO" + Uv_I(1449, 5) + Uv_I(4, 10), Uv_Trim(sc.buf));
     std::abort(); // the message is fatal
 }
 

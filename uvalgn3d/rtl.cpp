@@ -64,6 +64,13 @@ void Uv_Message_Line(int number, std::string_view line) {
     Rtl_Protocol(number);
 }
 
+void Uv_Message_Record(int number, std::string_view line, std::string_view record) {
+    units::Write_Line(Vemo_Error_Unit(), line);
+    units::Write_Line(Vemo_Error_Unit(), "#TX");
+    units::Write_Line(Vemo_Error_Unit(), "Eingabezeile: " + std::string(record));
+    Rtl_Protocol(number);
+}
+
 void Uv_Message(int number, std::initializer_list<int64_t> values) {
     std::string line = "#NO" + Uv_I(number, 5);
     int k = 0;

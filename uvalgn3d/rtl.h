@@ -34,3 +34,6 @@ void Uv_Message(int number, std::initializer_list<int64_t> values = {});
 void Uv_Message_Text(int number, std::string_view text);
 // A "#NO" line written with the caller's format and items; then the protocol call.
 void Uv_Message_Line(int number, std::string_view line);
+// A "#NO" line as Uv_Message_Line, followed by a "#TX" block that quotes the input record the
+// message is about ("Eingabezeile: ..."), then the protocol call.
+void Uv_Message_Record(int number, std::string_view line, std::string_view record);

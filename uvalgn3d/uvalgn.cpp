@@ -11,6 +11,7 @@
 #include "netutil.h"
 #include "projinfo.h"
 #include "rtl.h"
+#include "vemolib.h"
 #include "vemowin/core.h"
 #include "xgraft.h"
 
@@ -53,13 +54,17 @@ extern "C" void UVALGN(void) {
     // 3. status protocol of the component
     Rtl_Protocol_Identity(uv_run.ident, uv_run.title, uv_run.title_len);
     Rtl_Protocol(99);
+    if (Uv_Trim(std::string(arg, 25)).empty())
+        Vemo_Usage("uvalgn3d", "<Bauteilkennung>XXUV.EIN   (im Bauteilordner; Kennung aus vier Zeichen)");
+    Vemo_Check_Identifier(uv_run.argument);
     // 4.
     Rtl_Signals(uv_run.ident);
-    // 5. project information
+    // 5. project information; the message names the file looked for
     char text1[49], text2[81];
     std::memset(text1, ' ', 48);
     std::memset(text2, ' ', 80);
-    if (PROJECT_INFO_READ(uv_run.ident, text1, text2, 4, 48, 80) == 0) Uv_Message(5001);
+    if (PROJECT_INFO_READ(uv_run.ident, text1, text2, 4, 48, 80) == 0)
+        Uv_Message_Text(5001, Uv_Trim(uv_run.ident) + "XXQZ.EIN");
     // 6.
     UVALGN_MEMORY_MAP();
     // 7.

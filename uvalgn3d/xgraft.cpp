@@ -70,6 +70,21 @@ void trace_step(int n) {
     Uv_Console("XGRAFT(ZWEIG=" + std::to_string(n) + ")");
 }
 
+// The text of a step row (the load row reads "Dynamik" in a dynamic analysis), trimmed.
+std::string row_text(int button) {
+    std::string t;
+    for (const Step_Row& r : kRows)
+        if (r.button == button) t = button == 8 && net.dynamic ? "Dynamik" : r.text;
+    while (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    return t;
+}
+
+// The progress line of a run without a window: the step and, when given, the status text.
+void progress_line(int button, const std::string& detail = std::string()) {
+    Progress_Line("NETZGENERIERUNG", row_text(button).c_str(), detail.c_str());
+}
+
 // Outline picture of the system in the drawing area.
 void show_outline() {
     int32_t two = 2;
@@ -103,6 +118,7 @@ extern "C" void XGRAFT(const int32_t* code) {
     if ((c >= 1 && c <= 5) || c == 7) {
         trace_step(c);
         start_button(c);
+        progress_line(c);
         if (c == 1 && net.dynamic) {
             // the last row reads "Dynamik" in a dynamic analysis
             text_at(1, 4096, XCOLIX_Background(), 15, 210, "Belastung");
@@ -135,11 +151,13 @@ extern "C" void XGRAFT(const int32_t* code) {
         show_outline();
         std::string t = Uv_Pad(net.current_title, 30);
         XPRTXT(t.c_str(), 30);
+        progress_line(8, t);
         return;
     }
     if (c == 10) {
         show_outline();
         XPRTXT("Lastkollektive", 14);
+        progress_line(8, "Lastkollektive");
         return;
     }
     if (c == -8 || c == -10) {

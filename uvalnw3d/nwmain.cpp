@@ -235,6 +235,8 @@ int MainDesignModule(int argc, char** argv) {
         Vemo_Set_Identifier(std::string(CurOb_Basicname()).substr(0, 4).c_str());
         int32_t open = 99;
         FEHLE1(&open);
+        if (argc < 2 || !argv[1] || !*argv[1])
+            Vemo_Usage("uvalnw3d", "<Bauteilkennung>XXUV.000 [2]   (im Bauteilordner, nach uvaldy3d)");
         units::Write(90, "('#NO',i5,1x,a)",
                      {units::val(int32_t(2100)), units::val(std::string_view("Q7-UVALB1"))});
         int32_t code = 2100;
@@ -245,6 +247,7 @@ int MainDesignModule(int argc, char** argv) {
         int32_t open = 99;
         FEHLE1(&open);
     }
+    Vemo_Check_Identifier(name.c_str());
     {
         char label[4] = {' ', ' ', ' ', ' '};
         int32_t n = 1, got = 0;

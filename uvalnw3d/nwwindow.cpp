@@ -5,6 +5,7 @@
 #include <xgraf.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -106,6 +107,17 @@ void flush_and_animate() {
     Animate_Busy_Wait(1);
 }
 
+// The step's name as the window shows it in two lines, joined ("Flächennachweise"), as the
+// progress line of a run without a window.
+void progress_line(int n) {
+    for (const auto& s : steps) {
+        if (s.step != n) continue;
+        std::string name = s.first;
+        if (!name.empty() && name.back() == '-') name.pop_back();
+        Progress_Line("NACHWEISE", (name + s.second).c_str(), nullptr);
+    }
+}
+
 } // namespace
 
 void ShowDesignProgress(int code) {
@@ -115,7 +127,10 @@ void ShowDesignProgress(int code) {
         return;
     }
     if (code >= 1 && code <= 8) {
-        if (flags[code]) start(code);
+        if (flags[code]) {
+            start(code);
+            progress_line(code);
+        }
         running = code;
         return;
     }

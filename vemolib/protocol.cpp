@@ -9,11 +9,16 @@
 // the protocol opened (open/write/close of the error, status and print files, then _exit), so
 // that a fault inside the heap or stdio cannot hang the stop. Records still held in the print
 // file's buffer are lost in that case; the error file is flushed record by record.
+//
+// Every message of the error file also goes into the console log (standard output) with its
+// text from the catalogue of the program folder, and to standard error when that is a terminal,
+// so that a message number never needs looking up by hand.
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <thread>
 #include <cstdio>
@@ -21,8 +26,10 @@
 #include <cstring>
 #include <string>
 
+#include "msgtext.h"
 #include "units/units.h"
 #include "vemolib.h"
+#include "vemowin/core.h"
 #include "vemowin/gfx.h"
 
 namespace {
@@ -51,12 +58,87 @@ int g_installed = 0;
 char g_sig_name[5] = "";
 int32_t g_graphics_on = 0;
 
+// Messages echoed into the console log: the path of the error file, the bytes of it already
+// echoed and the number of messages shown.
+std::string g_erf_path;
+long g_echoed = 0;
+int g_echo_count = 0;
+// A run that writes thousands of warnings would bury the log; beyond this many the error file
+// alone holds them.
+constexpr int kEchoLimit = 100;
+
 std::string Name_With(const char* suffix) {
     return std::string(g_ident) + suffix;
 }
 
 std::string Hist(const char* tail) {
     return "HIST " + std::string(g_title, size_t(g_title_len)) + tail;
+}
+
+// Writes text (code page 850) to the console log and, as UTF-8, to a terminal on standard error.
+void Echo_Text(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+    if (isatty(2)) {
+        std::string utf8 = plat::Cp850_To_Utf8(text);
+        std::fputs(utf8.c_str(), stderr);
+    }
+}
+
+// The messages written into the error file since the last call, each "#NO" line followed by
+// its text from the catalogue (indented), the lines of "#TX" blocks as they are.
+void Echo_Messages() {
+    if (g_erf_path.empty()) return;
+    FILE* f = plat::Fopen(g_erf_path, "rb");
+    if (!f) return;
+    std::fseek(f, g_echoed, SEEK_SET);
+    FILE* catalogue = nullptr;
+    bool opened = false, in_text = false;
+    std::string line, out;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) {
+        if (c != '\n') {
+            line += char(c);
+            continue;
+        }
+        g_echoed = std::ftell(f);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.compare(0, 3, "#NO") == 0 && g_echo_count < kEchoLimit) {
+            in_text = false;
+            ++g_echo_count;
+            if (!opened) catalogue = Open_Message_Catalogue(), opened = true;
+            char* buffer = nullptr;
+            size_t size = 0;
+            FILE* text = open_memstream(&buffer, &size);
+            int known = text ? Write_Message_Text(line.c_str(), catalogue, text) : 0;
+            if (text) std::fclose(text);
+            std::string t = buffer ? std::string(buffer, size) : std::string();
+            std::free(buffer);
+            if (known) {
+                out += line + "\n";
+                for (size_t at = 0; at < t.size();) {
+                    size_t end = t.find('\n', at);
+                    if (end == std::string::npos) end = t.size();
+                    out += "    " + t.substr(at, end - at) + "\n";
+                    at = end + 1;
+                }
+            } else {
+                out += t;
+            }
+            if (g_echo_count == kEchoLimit)
+                out += "    ... weitere Meldungen nur in " + Name_With(".ERF") + "\n";
+        } else if (line.compare(0, 3, "#TX") == 0) {
+            in_text = g_echo_count < kEchoLimit;
+        } else if (!line.empty() && line[0] == '#') {
+            in_text = false;
+        } else if (in_text) {
+            out += "    " + line + "\n";
+        }
+        line.clear();
+    }
+    if (catalogue) std::fclose(catalogue);
+    std::fclose(f);
+    if (!out.empty()) Echo_Text(out);
 }
 
 void Abort_Line(int32_t n) {
@@ -360,6 +442,9 @@ int32_t FEHLE1(int32_t* np) {
         if (rti.empty()) rti = Name_With(".RTI");
         if (erf[0] != '/') erf = dir + erf;
         if (rti[0] != '/') rti = dir + rti;
+        g_erf_path = erf;
+        g_echoed = 0;
+        g_echo_count = 0;
         std::string text = "STAT 3\n" + Hist(" abgebrochen") + "\n";
         snprintf(g_sig_erf, sizeof g_sig_erf, "%s", erf.c_str());
         snprintf(g_sig_rti, sizeof g_sig_rti, "%s", rti.c_str());
@@ -369,6 +454,10 @@ int32_t FEHLE1(int32_t* np) {
     }
     if (n == -99) {
         if (!g_open) return 0;
+        if (g_count > 0) {
+            units::Flush(kErrorUnit);
+            Echo_Messages();
+        }
         units::Close(kErrorUnit, g_count == 0);
         if (g_count == 0) {
             for (int slot = 1; slot <= 10; ++slot)
@@ -389,6 +478,7 @@ int32_t FEHLE1(int32_t* np) {
     if (n > 0) {
         if (g_open) {
             units::Close(kErrorUnit);
+            Echo_Messages();
             Write_Fatal_Status();
             g_open = 0;
             g_sig_ready = 0;
@@ -400,8 +490,29 @@ int32_t FEHLE1(int32_t* np) {
     if (n < 0) {
         ++g_count;
         units::Flush(kErrorUnit);
+        Echo_Messages();
     }
     return 0;
+}
+
+void Vemo_Check_Identifier(const char* argument) {
+    std::string a = argument ? argument : "";
+    while (!a.empty() && a.back() == ' ')
+        a.pop_back();
+    std::string upper = a;
+    for (char& c : upper)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    const size_t at = upper.find("XXUV");
+    if (at == std::string::npos || at == 4) return;
+    units::Write(g_error_unit, "('#NO',I5,1X,A,I5)",
+                 {units::val(int32_t(9904)), units::val(std::string_view(a)),
+                  units::val(int32_t(at))});
+    int32_t stop = 9904;
+    FEHLE1(&stop);
+}
+
+void Vemo_Usage(const char* program, const char* arguments) {
+    std::fprintf(stderr, "usage: %s %s\n", program ? program : "", arguments ? arguments : "");
 }
 
 void Vemo_Close_Aborted(const char* text) {
@@ -411,6 +522,7 @@ void Vemo_Close_Aborted(const char* text) {
         units::Write_Line(kErrorUnit, text);
     }
     units::Close(kErrorUnit);
+    Echo_Messages();
     Write_Fatal_Status();
     g_open = 0;
     g_sig_ready = 0;
@@ -422,6 +534,7 @@ void FEHSTP(int32_t* np) {
     g_sig_ready = 0;
     units::Write(kErrorUnit, "('#NO ',I5)", {units::val(n)});
     units::Close(kErrorUnit);
+    Echo_Messages();
     Write_Fatal_Status();
     g_open = 0;
     XEXITS();

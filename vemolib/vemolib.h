@@ -53,6 +53,14 @@ void Vemo_Message(int32_t no, const char* text);
 int32_t Vemo_Connect_Print_Unit(const char* argument);
 // 1 between FEHLE1(99) and the end of the run.
 int32_t Vemo_Protocol_Open(void);
+// Refuses a program argument whose component identifier has not four characters: every file
+// of a component is named by the argument's first four characters, so the text before "XXUV"
+// (any case) must be exactly four characters long. Message 9904 with the argument and that
+// length, fatal. An argument without "XXUV" is left to the program's own checks.
+void Vemo_Check_Identifier(const char* argument);
+// The usage line of a program started without its argument, on standard error:
+// "usage: <program> <arguments>".
+void Vemo_Usage(const char* program, const char* arguments);
 // Closes an open protocol as an aborted run without ending the process (for exit-list
 // callbacks, which must not call exit): the text as a "#TX" entry, "STAT 3" and the history
 // line "abgebrochen".

@@ -8,8 +8,11 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include "qrnstream.h"
 #include "vemowin/core.h"
+#include "vemowin/display.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "xgraf_internal.h"
@@ -340,5 +343,17 @@ int Check_Graphics_Window(const char* name, int window) {
         return 0;
     }
     return 1;
+}
+
+void Progress_Line(const char* title, const char* step, const char* detail) {
+    if (plat::Display_Is_Window()) return;
+    const char* wanted = std::getenv("VEMO_PROGRESS");
+    if (wanted && *wanted ? std::strcmp(wanted, "1") != 0 : !isatty(2)) return;
+    std::string line = std::string(title ? title : "") + ": " + (step ? step : "");
+    if (detail && *detail) line += std::string("  ") + detail;
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    std::fputs((plat::Cp850_To_Utf8(line) + "\n").c_str(), stderr);
+    std::fflush(stderr);
 }
 }

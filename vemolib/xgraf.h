@@ -33,6 +33,11 @@ void Show_Message_Band(const char* text);
 void Show_Debug_Text(const char* text);
 void Print_Text_Line(const char* text, int len);
 int Check_Graphics_Window(const char* name, int window);
+// One line of a progress window as text, for runs without a window: "<title>: <step>" and, when
+// detail is given, two blanks and the detail (code page 850, shown as UTF-8), on standard error
+// when that is a terminal; VEMO_PROGRESS=1 writes it whatever standard error is, any other value
+// of VEMO_PROGRESS writes nothing.
+void Progress_Line(const char* title, const char* step, const char* detail);
 
 // ---- Busy buttons and busy scales ----
 

@@ -478,19 +478,31 @@ TEST(AreaDesign, CheckPointRecordAsTheMeshGeneratorWritesIt) {
     EXPECT_EQ(c.run.point.reals[0], 20.0f);
     EXPECT_EQ(c.run.point.reals[1], 0.0f);
     EXPECT_EQ(c.run.point.reals[2], 90.0f);
-    // As written the position asks for no design: nothing is computed.
+    // As written the position asks for the design with its options: axis distances 3 cm in
+    // direction 1 and 4 cm in direction 2 (layers 1o, 2o, 1u, 2u), C30/37, B500.
+    EXPECT_EQ(c.run.point.header[11], 1);
+    EXPECT_EQ(c.run.point.reals[10], 3.0f);
+    EXPECT_EQ(c.run.point.reals[11], 4.0f);
+    EXPECT_EQ(c.run.point.reals[12], 3.0f);
+    EXPECT_EQ(c.run.point.reals[13], 4.0f);
+    EXPECT_EQ(c.run.point.header[Idp_Place(c.layout, 27)], 10);
+    EXPECT_EQ(c.run.point.header[Idp_Place(c.layout, 28)], 2);
+    // The sagging moment of 50 kNm/m in direction 1 puts the lower face in tension: the hand
+    // design of the strip in layer 1u, d = 17 cm.
     c.Row({0, 0, 0, 50, 0, 0, 0, 0});
-    EXPECT_EQ(c.Design(), 0);
-    EXPECT_EQ(c.status[0][1], 0);
-    // With the design switched on and the options a position gives (axis distances 3 cm,
-    // C30/37, B500) the hand design of the strip.
-    c.run.point.header[11] = 1;
-    for (int i = 10; i <= 13; ++i) c.run.point.reals[i] = 3;
-    c.Idp(27, 10);
-    c.Idp(28, 2);
     EXPECT_EQ(c.Design() & 0xFFFF, 0) << c.aborts;
     const Hand_Bending hand(1.0, 0.17, 50, 0.85 * 30 / 1.5, 500 / 1.15, 525 / 1.15, 200000, 25);
     EXPECT_NEAR(c.results[0][AR_AS1U], hand.As, 0.01 * hand.As);
+    EXPECT_NEAR(c.results[0][AR_AS1O], 0, 1e-9);
+}
+
+// A position whose design is switched off: nothing is computed for its points.
+TEST(AreaDesign, APositionWithoutItsDesignIsNotDesigned) {
+    Area_Case c(31);
+    c.run.point.header[11] = 0;
+    c.Row({0, 0, 0, 50, 0, 0, 0, 0});
+    EXPECT_EQ(c.Design(), 0);
+    EXPECT_EQ(c.status[0][1], 0);
 }
 
 
@@ -543,17 +555,18 @@ TEST(AreaDesign, CentreOfTheExamplePlateThroughTheChain) {
     EXPECT_EQ(c.run.point.reals[0], 20.0f);
     EXPECT_EQ(c.run.point.reals[12], 3.0f);
     EXPECT_EQ(c.run.point.reals[13], 4.0f);
-    // Its forces of load case 1: m_xy vanishes, m_xx = m_yy, and both are Kirchhoff's. The
-    // position's z points up, against the load of -5 kN/m²: the sagging moments are negative
-    // (positive moments give tension on the side of positive z), the tension face at the
-    // bottom of the plate is the face of negative z, the layers 1o and 2o of the design.
+    // Its forces of load case 1: m_xy vanishes, m_xx = m_yy, and both are Kirchhoff's. Global
+    // and position z point downwards, in the direction of gravity and of the load of 5 kN/m²:
+    // the sagging moments are positive (positive moments give tension on the side of positive
+    // z), the tension face at the bottom of the plate is the face of positive z, the layers 1u
+    // and 2u of the design.
     double row[18];
     for (int j = 0; j < 18; ++j) row[j] = Le64(lfr, 4024 + 8 * size_t(centre * nv + j));
     // The series against the tabulated 0.0479 q a² for ν = 0.3; for ν = 0.2 it gives 0.0442.
     EXPECT_NEAR(Navier_Centre_Moment(1, 1, 0.3), 0.0479, 0.00005);
     const double kirchhoff = Navier_Centre_Moment(5.0, 4.0, 0.2);
     EXPECT_NEAR(kirchhoff / (5 * 16), 0.0442, 0.00005);
-    EXPECT_NEAR(row[9], -kirchhoff, 0.03 * kirchhoff);
+    EXPECT_NEAR(row[9], kirchhoff, 0.03 * kirchhoff);
     EXPECT_NEAR(row[10], row[9], 1e-3 * kirchhoff);
     EXPECT_NEAR(row[11], 0, 1e-3 * kirchhoff);
     for (int j : {6, 7, 8}) EXPECT_EQ(row[j], 0.0) << j; // a plate carries no membrane forces
@@ -568,13 +581,13 @@ TEST(AreaDesign, CentreOfTheExamplePlateThroughTheChain) {
     // The hand design at the concrete's limit: the strip of 50 kNm/m, 6.85 cm²/m.
     EXPECT_NEAR(Hand_As(1.0, 0.17, 50, fcd, fyd, ftd, 200000, 25), 6.85, 0.005);
     // Here the steel reaches 25 per mille first: direction 1 at d = 17 cm, direction 2 at 16 cm.
-    const double as1 = Hand_As(1.0, 0.17, -1.5 * row[9], fcd, fyd, ftd, 200000, 25);
-    const double as2 = Hand_As(1.0, 0.16, -1.5 * row[10], fcd, fyd, ftd, 200000, 25);
+    const double as1 = Hand_As(1.0, 0.17, 1.5 * row[9], fcd, fyd, ftd, 200000, 25);
+    const double as2 = Hand_As(1.0, 0.16, 1.5 * row[10], fcd, fyd, ftd, 200000, 25);
     EXPECT_GT(as2, as1);
-    EXPECT_NEAR(c.results[0][AR_AS1O], as1, 0.01 * as1);
-    EXPECT_NEAR(c.results[0][AR_AS2O], as2, 0.01 * as2);
-    EXPECT_NEAR(c.results[0][AR_AS1U], 0, 1e-9);
-    EXPECT_NEAR(c.results[0][AR_AS2U], 0, 1e-9);
+    EXPECT_NEAR(c.results[0][AR_AS1U], as1, 0.01 * as1);
+    EXPECT_NEAR(c.results[0][AR_AS2U], as2, 0.01 * as2);
+    EXPECT_NEAR(c.results[0][AR_AS1O], 0, 1e-9);
+    EXPECT_NEAR(c.results[0][AR_AS2O], 0, 1e-9);
 }
 
 } // namespace

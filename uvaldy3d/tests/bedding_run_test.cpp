@@ -263,7 +263,8 @@ void Bedded_Square::run_and_check() {
     const fetest::Results r = fetest::Read_Results(dir + "/QUADXX.ERG");
     const int c = r.node_at(a / 2, a / 2);
     ASSERT_NE(c, 0);
-    EXPECT_NEAR(-r.slot(c, 1, 8), 1000 * w, 0.03 * 1000 * w);
+    // the load and the deflection in +Z, the bedding pressed by it
+    EXPECT_NEAR(r.slot(c, 1, 8), 1000 * w, 0.03 * 1000 * w);
     EXPECT_NEAR(r.slot(c, 1, 20), k * r.slot(c, 1, 8) / 1000, 1e-3 * k * w);
 }
 

@@ -337,9 +337,10 @@ struct CrackedPlateChain : fetest::Component_Folder {
         di[64] = linear ? 1 : 0; // int 73: linear-elastic laws
         for (int k = 1; k <= 4; ++k) dr[size_t(k)] = 3.0; // covers, cm
         dr[5] = 0;                                        // bars along x (and y)
-        dr[6] = area;                                     // lower layer along x, cm2/m
-        dr[7] = area;                                     // lower layer along y
-        dr[9] = 0.4 * area;                               // upper layer along y
+        // the load acts downwards (+Z), the tension face is the lower one, the "u" layers
+        dr[8] = area;                                     // lower layer along x, cm2/m
+        dr[9] = area;                                     // lower layer along y
+        dr[7] = 0.4 * area;                               // upper layer along y
         dr[81] = 20.0;                                    // deflection limit, mm
         ASSERT_TRUE(uvtest::Replace_Position_Options(qz, di, dr));
     }
@@ -385,13 +386,13 @@ struct CrackedPlateChain : fetest::Component_Folder {
         status = run({id + "XXUV.000", "2"});
         r = fetest::Read_Results(dir + "/" + id + "XX.ERG");
     }
-    // Deflection (mm, downwards) of load case lc at the middle of the span.
+    // Deflection (mm, downwards: +Z) of load case lc at the middle of the span.
     double Midspan(int lc) const {
         double w = 0;
         for (double y : {0.0, 2.0, 4.0}) {
             const int e = r.node_at(2.0, y);
             EXPECT_NE(e, 0) << y;
-            if (e) w += -r.slot(e, lc, 8) / 3;
+            if (e) w += r.slot(e, lc, 8) / 3;
         }
         return w;
     }
@@ -464,10 +465,11 @@ TEST_F(CrackedPlateChain, FullyCrackedStripFollowsTheCrackedSection) {
     const double kx = 5.0 * 16 / 8 / EI_Cracked() * 1000; // per mille per metre
     EXPECT_NEAR(std::fabs(v[18 + 3]), kx, 0.03 * kx);
     EXPECT_NEAR(v[18 + 4], 0.0, 0.05 * kx);
-    EXPECT_NEAR(v[18 + 18], 5.0, 1e-5);
-    EXPECT_NEAR(v[18 + 19], 5.0, 1e-5);
-    EXPECT_NEAR(v[18 + 20], 0.0, 1e-5);
-    EXPECT_NEAR(v[18 + 21], 2.0, 1e-5);
+    // a_s1o, a_s2o, a_s1u, a_s2u
+    EXPECT_NEAR(v[18 + 18], 0.0, 1e-5);
+    EXPECT_NEAR(v[18 + 19], 2.0, 1e-5);
+    EXPECT_NEAR(v[18 + 20], 5.0, 1e-5);
+    EXPECT_NEAR(v[18 + 21], 5.0, 1e-5);
 }
 
 namespace {
@@ -499,8 +501,8 @@ struct CrackStripExample : ::testing::Test {
     // The chain on the (edited) example; the exit status of scripts/run-example.
     int Run(double q, bool tension) {
         char line[64];
-        std::snprintf(line, sizeof line, "    1    6 %9.2f\n", -q);
-        Edit("    1    6     -4.00\n", line);
+        std::snprintf(line, sizeof line, "    1    6 %9.2f\n", q);
+        Edit("    1    6      4.00\n", line);
         if (!tension) Edit("\n 0 1 0 1 0 /\n", "\n 0 1 0 1 1 /\n");
         const std::string cmd = "RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=" + std::string(SUITE_BINARY_DIR) +
                                 " RUN_EXAMPLE_DIR=" + dir + "/c " + SUITE_SOURCE_DIR + "/scripts/run-example " + dir +
@@ -509,13 +511,13 @@ struct CrackStripExample : ::testing::Test {
         r = fetest::Read_Results(dir + "/c/STRPXX.ERG");
         return rc;
     }
-    // Deflection (mm, downwards) of load case 1 at midspan: the mean over the width.
+    // Deflection (mm, downwards: +Z) of load case 1 at midspan: the mean over the width.
     double Midspan() const {
         double w = 0;
         for (double y : {0.0, 0.5, 1.0}) {
             const int e = r.node_at(2.5, y);
             EXPECT_NE(e, 0) << y;
-            if (e) w += -r.slot(e, 1, 8) / 3;
+            if (e) w += r.slot(e, 1, 8) / 3;
         }
         return w;
     }

@@ -90,37 +90,39 @@ struct Example : fetest::Component_Folder {
 constexpr double E = 3.0e7; // kN/m2 in all three examples
 constexpr double q = 5.0;   // kN/m2
 
-// Wall 4 m wide and h = 4 m high, t = 0.20 m, in the x-z plane, clamped along its foot and held
-// out of its plane along the other sides, loaded in its plane by 5 kN/m2 downwards (the weight
-// of 25 kN/m3). Each vertical strip is a bar: N(z) = q (h - z) per metre, sigma = N / A, and the
-// top sinks by u = integral N dz / EA = q h^2 / (2 E t).
+// Wall 4 m wide and h = 4 m high, t = 0.20 m, in the x-z plane, a wall of system kind 3:
+// clamped along its edge z = 0 and held out of its plane along the other sides, loaded in its
+// plane by 5 kN/m2 in +Z, the direction of gravity (the weight of 25 kN/m3), so that it hangs
+// from the clamped edge. Each vertical strip is a bar: N(z) = q (h - z) per metre of tension,
+// sigma = N / A, and the free edge z = h sinks by u = integral N dz / EA = q h^2 / (2 E t).
 TEST_F(Example, WallUnderInPlaneLoadStretchesAsABar) {
     run_chain("wall", "WAND");
     const double h = 4.0, t = 0.2, b = 4.0;
     double load = 0, supports = 0;
     sums(load, supports);
-    EXPECT_NEAR(load, -q * b * h, 0.01);
-    EXPECT_NEAR(supports, q * b * h, 0.01);
+    EXPECT_NEAR(load, q * b * h, 0.01);
+    EXPECT_NEAR(supports, -q * b * h, 0.01);
     EXPECT_EQ(file("WAND.ERF").find("2129"), std::string::npos) << file("WAND.ERF");
     const double u_top = 1000.0 * q * h * h / (2.0 * E * t); // mm
-    EXPECT_NEAR(at(2.0, 0.0, 4.0, 6 + 2), -u_top, 0.005 * u_top);
+    EXPECT_NEAR(at(2.0, 0.0, 4.0, 6 + 2), u_top, 0.005 * u_top);
     // Halfway the displacement of the bar is u(z) = q (h z - z^2 / 2) / (E t).
     const double u_mid = 1000.0 * q * (h * 2.0 - 2.0) / (E * t);
-    EXPECT_NEAR(at(2.0, 0.0, 2.0, 6 + 2), -u_mid, 0.005 * u_mid);
-    // Membrane force at mid-height: n = -q (h - z), the stress n / t = N / A of the bar.
+    EXPECT_NEAR(at(2.0, 0.0, 2.0, 6 + 2), u_mid, 0.005 * u_mid);
+    // Membrane force at mid-height: n = q (h - z), the stress n / t = N / A of the bar.
     for (double z : {1.0, 2.0, 3.0}) {
-        const double n = -q * (h - z);
+        const double n = q * (h - z);
         EXPECT_NEAR(at(2.0, 0.0, z, 12 + 1), n, 0.01 * std::fabs(n)) << "z = " << z;
         EXPECT_NEAR(at(2.0, 0.0, z, 12 + 1) / t, n / t, 0.01 * std::fabs(n / t));
     }
 }
 
-// Folded plate: a slab of L = 4 m (t = 0.25 m) cantilevering from the top of a wall h = 3 m
-// high (t = 0.30 m) along their common edge of b = 5 m; the wall is clamped along its foot;
-// 5 kN/m2 on the slab. Statics: the supports carry q b L, the slab moment at y is
-// q (L - y)^2 / 2 and the wall carries M = q L^2 / 2 over its height. The tip sinks by the
-// cantilever's own bending, q L^4 / (8 EI_s), plus the turn of the wall top, M h / EI_w, times
-// L; the wall top sways by M h^2 / (2 EI_w).
+// Folded plate: a slab of L = 4 m (t = 0.25 m) cantilevering from the edge z = 3 m of a wall
+// h = 3 m high (t = 0.30 m) along their common edge of b = 5 m; the wall is clamped along its
+// edge z = 0, so that with Z the direction of gravity it hangs from there and carries the slab
+// at its lower end; 5 kN/m2 on the slab in +Z. Statics: the supports carry q b L, the slab
+// moment at y is q (L - y)^2 / 2 and the wall carries M = q L^2 / 2 over its height. The tip
+// sinks by the cantilever's own bending, q L^4 / (8 EI_s), plus the turn of the wall's end,
+// M h / EI_w, times L; the wall's end sways by M h^2 / (2 EI_w).
 TEST_F(Example, FoldedPlateCarriesItsSlabAsACantileverOnTheWall) {
     run_chain("folded", "FALT");
     // the exchange file holds the interior nodes of the lines, as the input module writes
@@ -134,7 +136,7 @@ TEST_F(Example, FoldedPlateCarriesItsSlabAsACantileverOnTheWall) {
     // equilibrium: the supports carry the load in every direction
     double loads[3], reactions[3];
     sums(loads, reactions);
-    const double want[3] = {0.0, 0.0, -q * b * L};
+    const double want[3] = {0.0, 0.0, q * b * L};
     for (int k = 0; k < 3; ++k) {
         EXPECT_NEAR(loads[k], want[k], 0.01) << k;
         EXPECT_NEAR(reactions[k], -want[k], 0.01) << k;
@@ -142,9 +144,9 @@ TEST_F(Example, FoldedPlateCarriesItsSlabAsACantileverOnTheWall) {
     EXPECT_EQ(file("FALT.ERF").find("2129"), std::string::npos) << file("FALT.ERF");
     const double M = q * L * L / 2.0;
     const double w_tip = 1000.0 * (q * L * L * L * L / (8.0 * EIs) + M * h / EIw * L);
-    EXPECT_NEAR(at(2.5, L, z, 6 + 2), -w_tip, 0.02 * w_tip);
+    EXPECT_NEAR(at(2.5, L, z, 6 + 2), w_tip, 0.02 * w_tip);
     const double sway = 1000.0 * M * h * h / (2.0 * EIw);
-    EXPECT_NEAR(at(2.5, 2.0, z, 6 + 1), sway, 0.02 * sway);
+    EXPECT_NEAR(at(2.5, 2.0, z, 6 + 1), -sway, 0.02 * sway);
     for (double y : {1.0, 2.0}) {
         const double m = q * (L - y) * (L - y) / 2.0;
         EXPECT_NEAR(std::fabs(at(2.5, y, z, 12 + 4)), m, 0.03 * m) << "y = " << y;
@@ -163,16 +165,16 @@ TEST_F(Example, SlabWithBeamSpansOneWayOntoTheBeam) {
     const double L = 4.0, b = 4.0, t = 0.2, D = E * t * t * t / 12.0, EIb = E * 1.0 / 12.0;
     double load = 0, supports = 0;
     sums(load, supports);
-    EXPECT_NEAR(load, -q * b * L, 0.01);
-    EXPECT_NEAR(supports, q * b * L, 0.01);
+    EXPECT_NEAR(load, q * b * L, 0.01);
+    EXPECT_NEAR(supports, -q * b * L, 0.01);
     EXPECT_EQ(file("BALK.ERF").find("2129"), std::string::npos) << file("BALK.ERF");
     const double w = q * b / 2.0;
     for (double x : {0.0, L})
-        EXPECT_NEAR(at(x, 0.0, 0.0, 2), w * L / 2.0, 0.03 * w * L / 2.0) << "x = " << x;
+        EXPECT_NEAR(at(x, 0.0, 0.0, 2), -w * L / 2.0, 0.03 * w * L / 2.0) << "x = " << x;
     const double beam_sag = 1000.0 * 5.0 * w * L * L * L * L / (384.0 * EIb);
-    EXPECT_NEAR(at(2.0, 0.0, 0.0, 6 + 2), -beam_sag, 0.05 * beam_sag);
+    EXPECT_NEAR(at(2.0, 0.0, 0.0, 6 + 2), beam_sag, 0.05 * beam_sag);
     const double slab_sag = 1000.0 * 5.0 * q * b * b * b * b / (384.0 * D) + beam_sag / 2.0;
-    EXPECT_NEAR(at(2.0, 2.0, 0.0, 6 + 2), -slab_sag, 0.02 * slab_sag);
+    EXPECT_NEAR(at(2.0, 2.0, 0.0, 6 + 2), slab_sag, 0.02 * slab_sag);
     const double m = q * b * b / 8.0;
     EXPECT_NEAR(std::fabs(at(2.0, 2.0, 0.0, 12 + 4)), m, 0.03 * m);
     // The beam's end forces (after the node blocks: a head record and the slots of each
@@ -248,8 +250,8 @@ TEST_F(Example, ALineSpringJoinsItsFieldToTheLineWithTheStiffnessOfTheSprings) {
         EXPECT_EQ(erf.find("3759"), std::string::npos) << erf;
         double load = 0, supports = 0;
         sums(load, supports);
-        EXPECT_NEAR(load, -q * L * b, 0.01);
-        EXPECT_NEAR(supports, q * L * b, 0.01);
+        EXPECT_NEAR(load, q * L * b, 0.01);
+        EXPECT_NEAR(supports, -q * L * b, 0.01);
         const double flex_v = c.cv > 0 ? 1.0 / c.cv : 0.0;
         const double flex_m = c.cml > 0 ? 1.0 / c.cml : 0.0;
         const double d10 = -32.0 * q / (3.0 * EI) - q * flex_v / 2.0;
@@ -262,8 +264,8 @@ TEST_F(Example, ALineSpringJoinsItsFieldToTheLineWithTheStiffnessOfTheSprings) {
             ASSERT_GE(uz.size(), 2u) << y;
             const auto [lo, hi] = std::minmax_element(uz.begin(), uz.end());
             const double tol = 0.01 * std::max(std::fabs(w_left), std::fabs(w_right));
-            EXPECT_NEAR(-*hi, std::min(w_left, w_right), tol) << y;
-            EXPECT_NEAR(-*lo, std::max(w_left, w_right), tol) << y;
+            EXPECT_NEAR(*lo, std::min(w_left, w_right), tol) << y;
+            EXPECT_NEAR(*hi, std::max(w_left, w_right), tol) << y;
         }
     }
 }

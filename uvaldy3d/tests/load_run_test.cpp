@@ -57,12 +57,13 @@ TEST_F(Square, CentreDeflectionMatchesKirchhoffAndSupportsCarryTheLoad) {
     // deformation of t/a = 0.05 add some tenths of a per cent), so 3 % bounds the
     // discretisation error while a wrong load (a factor, a lost element row) or a wrong
     // stiffness is well outside it.
-    EXPECT_LT(w, 0.0); // the load acts downwards
-    EXPECT_NEAR(-w, w_mm, 0.03 * w_mm) << "centre node " << centre;
-    // Equilibrium: the load sum of the generator (-80 kN = 5 kN/m2 x 16 m2) is carried by the
+    EXPECT_GT(w, 0.0); // the load acts downwards, in +Z, the direction of gravity
+    EXPECT_NEAR(w, w_mm, 0.03 * w_mm) << "centre node " << centre;
+    // Equilibrium: the load sum of the generator (80 kN = 5 kN/m2 x 16 m2) is carried by the
     // supports within the 1 % of the check: no -2129 message.
     EXPECT_EQ(file("QUAD.ERF").find("2129"), std::string::npos) << file("QUAD.ERF");
-    // The table file kept after the run shows the same balance: load -80 kN, supports 80 kN.
+    // The table file kept after the run shows the same balance: load 80 kN, the supports' forces
+    // on the plate -80 kN (upwards).
     const std::string tables = file("QUADdy3d.tmp");
     const size_t load = tables.find("Summe der Belastung");
     ASSERT_NE(load, std::string::npos) << tables;
@@ -72,21 +73,21 @@ TEST_F(Square, CentreDeflectionMatchesKirchhoffAndSupportsCarryTheLoad) {
         const std::string line = tables.substr(at, tables.find('\n', at) - at);
         return std::stod(line.substr(line.find_last_of("0123456789") - 10, 11));
     };
-    EXPECT_NEAR(last_number(load), -80.0, 0.01) << tables;
-    EXPECT_NEAR(last_number(supports), 80.0, 0.8) << tables;
+    EXPECT_NEAR(last_number(load), 80.0, 0.01) << tables;
+    EXPECT_NEAR(last_number(supports), -80.0, 0.8) << tables;
 }
 
 TEST_F(Square, WrongLoadSumIsReportedWithTheSupportForce) {
     // A load sum that does not match the applied load: the check names the support force.
     fetest::spit(dir + "/QUADXXUV.000",
-                 fetest::replaced(file("QUADXXUV.000"), "-80.00000", "-100.0000"));
+                 fetest::replaced(file("QUADXXUV.000"), " 80.00000", " 100.0000"));
     EXPECT_EQ(run({"QUADXXUV.000"}), 0);
     EXPECT_EQ(file("QUAD.RTI").find("STAT 2"), 0u) << file("QUAD.RTI");
     const std::string erf = file("QUAD.ERF");
-    // Reported values (-X, -Y, -Z) of the support forces: Z = 80 kN against the load -100.
+    // Reported values (-X, -Y, -Z) of the support forces: Z = 80 kN against the load 100.
     EXPECT_NE(erf.find("#NO-2129"), std::string::npos) << erf;
-    EXPECT_NE(erf.find("-100.00"), std::string::npos) << erf;
-    EXPECT_NE(erf.find("-80.000"), std::string::npos) << erf;
+    EXPECT_NE(erf.find(" 100.00"), std::string::npos) << erf;
+    EXPECT_NE(erf.find(" 80.000"), std::string::npos) << erf;
 }
 
 TEST_F(Square, OneLayerPerLoadCaseWithTheDisplacementsOfTheResultFile) {
@@ -97,14 +98,14 @@ TEST_F(Square, OneLayerPerLoadCaseWithTheDisplacementsOfTheResultFile) {
     const size_t line = at + 6, end = text.find('\n', line);
     std::string second = text.substr(line, end - line + 1);
     second.replace(12, 6, "     2"); // the load-case field of "(4I6,20F10.0)"
-    for (size_t p; (p = second.find("-5.000")) != std::string::npos;)
-        second.replace(p, 6, "-2.500");
+    for (size_t p; (p = second.find(" 5.000")) != std::string::npos;)
+        second.replace(p, 6, " 2.500");
     text.insert(end + 1, second);
     text = fetest::replaced(text, "     1 'Nutzlast'     1 /\n",
                     "     1 'Nutzlast'     1 /\n     2 'Ausbau'     7 /\n");
     text = fetest::replaced(
-        text, "       -80.00000    \n",
-        "       -80.00000    \n           2    0.000000        0.000000       -40.00000\n");
+        text, "        80.00000    \n",
+        "        80.00000    \n           2    0.000000        0.000000        40.00000\n");
     fetest::spit(dir + "/QUADXXUV.000", text);
     EXPECT_EQ(run({"QUADXXUV.000"}), 0);
     EXPECT_EQ(file("QUAD.RTI"), kNormal) << file("QUAD.ERF");
@@ -189,12 +190,12 @@ TEST_F(Square, OneLayerPerLoadCaseWithTheDisplacementsOfTheResultFile) {
     double s5[2][9];
     ASSERT_EQ(lfr5.size(), 4024u + 2 * 72);
     std::memcpy(s5, lfr5.data() + 4024, sizeof s5);
-    EXPECT_NEAR(s5[0][2], -80.0, 1e-4); // load Z
-    EXPECT_NEAR(s5[0][5], 80.0, 0.8);   // support forces Z within the 1 % of the check
-    EXPECT_NEAR(s5[1][2], -40.0, 1e-4);
-    EXPECT_NEAR(s5[1][5], 40.0, 0.4);
+    EXPECT_NEAR(s5[0][2], 80.0, 1e-4); // load Z
+    EXPECT_NEAR(s5[0][5], -80.0, 0.8); // support forces Z within the 1 % of the check
+    EXPECT_NEAR(s5[1][2], 40.0, 1e-4);
+    EXPECT_NEAR(s5[1][5], -40.0, 0.4);
     // Half the load, half the deflection.
-    EXPECT_LT(centre[0], 0.0);
+    EXPECT_GT(centre[0], 0.0);
     EXPECT_NEAR(centre[1], 0.5 * centre[0], 1e-5 * std::fabs(centre[0]));
 }
 

@@ -144,10 +144,11 @@ TEST_F(Soil_Run, GeneratedSystemOnSoilLayersIsCalculated) {
     };
     const double load = z_of("Summe der Belastung"), supports = z_of("Summe der Lagerkr"),
                  bedding = z_of("Summe der Bettungskr");
-    EXPECT_NEAR(load, -5.0 * 16.0, 0.01);
-    EXPECT_GT(bedding, 0.1 * 80.0); // the soil carries a real part of it
-    EXPECT_GT(supports, 0.1 * 80.0);
-    EXPECT_NEAR(supports + bedding, 80.0, 0.02);
+    // the load in +Z (downwards), the forces of the supports and of the soil on the plate in -Z
+    EXPECT_NEAR(load, 5.0 * 16.0, 0.01);
+    EXPECT_LT(bedding, -0.1 * 80.0); // the soil carries a real part of it
+    EXPECT_LT(supports, -0.1 * 80.0);
+    EXPECT_NEAR(supports + bedding, -80.0, 0.02);
 }
 
 TEST_F(Soil_Run, SoilInputThatGivesNoSoilIsRefused) {

@@ -304,8 +304,8 @@ TEST(LineSupportRun, EverySideNodeIsHeldWhateverTheDivisionIntoLines) {
         double w = 0;
         ASSERT_TRUE(Deflection_At(f.File("QUADXX.ERG"), 2.0, 2.0, w)) << c.what;
         // 16 x 16 elements: the discretisation error is below 1 %; a side whose nodes hang
-        // free gives several times the closed form
-        EXPECT_NEAR(-w, w_mm, 0.03 * w_mm) << c.what;
+        // free gives several times the closed form; the load acts in +Z, so does the deflection
+        EXPECT_NEAR(w, w_mm, 0.03 * w_mm) << c.what;
     }
 }
 

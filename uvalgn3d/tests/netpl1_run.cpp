@@ -199,8 +199,8 @@ TEST(ExamplePlots, SquareLoadPlotGivesTheForceSum) {
     ASSERT_EQ(lf.error, "");
     auto summe = lf.Texts_Of("SUMME");
     ASSERT_EQ(summe.size(), 1u);
-    // the sum of 5 kN/m2 on 4 m x 4 m downward, in the Z column behind "SUMME"
-    auto z = lf.Texts_Of("-80.00");
+    // the sum of 5 kN/m2 on 4 m x 4 m downward (+Z), in the Z column behind "SUMME"
+    auto z = lf.Texts_Of("80.00");
     ASSERT_FALSE(z.empty());
     bool beside = false;
     for (const Spf::Text& t : z)

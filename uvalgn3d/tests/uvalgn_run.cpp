@@ -132,7 +132,7 @@ TEST(UvalgnRun, SquareSupportedAlongItsEdges) {
                        "r     1 60001"),
               std::string::npos);
     EXPECT_NE(sys.find("\n 1 1     32 -1 3\n 5.5 17.5 78.0\n Linie   von  nach    Lu"), std::string::npos) << sys;
-    // the uniform load of 5 kN/m² on 4 m × 4 m: 80 kN downwards in all
+    // the uniform load of 5 kN/m² on 4 m × 4 m: 80 kN downwards, in +Z, in all
     size_t at = sys.find(" Summe der Kr\x84"
                          "fte X-Y-Z:");
     ASSERT_NE(at, std::string::npos);
@@ -141,7 +141,7 @@ TEST(UvalgnRun, SquareSupportedAlongItsEdges) {
     sums >> fx >> fy >> fz;
     EXPECT_NEAR(fx, 0.0, 0.005);
     EXPECT_NEAR(fy, 0.0, 0.005);
-    EXPECT_NEAR(fz, -80.0, 0.005);
+    EXPECT_NEAR(fz, 80.0, 0.005);
 }
 
 TEST(UvalgnRun, TwoPositionsWithBeamSupportsStarAndRegions) {
@@ -190,10 +190,19 @@ const Fatal_Case kFatal[] = {
     {"NotUV", "PLATXXAB.EIN",
      [](const std::string& f) { fs::copy_file(f + "/PLATXXUV.EIN", f + "/PLATXXAB.EIN"); },
      "#NO 2000"},
+    // A missing input names the file looked for.
     {"NoCalculationInput", "PLATXXUV.EIN",
-     [](const std::string& f) { fs::remove(f + "/PLATXXUV.EIN"); }, "#NO 9900"},
+     [](const std::string& f) { fs::remove(f + "/PLATXXUV.EIN"); }, "#NO 9900 PLATXXUV.EIN"},
     {"NoProjectInformation", "PLATXXUV.EIN",
-     [](const std::string& f) { fs::remove(f + "/PLATXXQZ.EIN"); }, "#NO 5001"},
+     [](const std::string& f) { fs::remove(f + "/PLATXXQZ.EIN"); }, "#NO 5001 PLATXXQZ.EIN"},
+    // An identifier of five characters would be cut to four and name other files than the
+    // input's: refused with the rule, before anything is read.
+    {"IdentifierOfFiveCharacters", "PLAT1XXUV.EIN",
+     [](const std::string& f) {
+         fs::copy_file(f + "/PLATXXUV.EIN", f + "/PLAT1XXUV.EIN");
+         fs::copy_file(f + "/PLATXXQZ.EIN", f + "/PLAT1XXQZ.EIN");
+     },
+     "#NO 9904 PLAT1XXUV.EIN    5"},
     {"MissingBlock", "PLATXXUV.EIN",
      [](const std::string& f) {
          std::string s = Read_File(f + "/PLATXXUV.EIN");
@@ -250,6 +259,14 @@ TEST_P(UvalgnFatal, EndsWithStat3AndTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UvalgnFatal, ::testing::ValuesIn(kFatal),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UvalgnRun, StartedWithoutItsArgumentSaysHowToStartIt) {
+    Temp_Folder t;
+    std::string console;
+    EXPECT_EQ(Run_Program(t.path, "", &console), 3);
+    EXPECT_NE(console.find("usage: uvalgn3d <Bauteilkennung>XXUV.EIN"), std::string::npos)
+        << console;
+}
 
 TEST(UvalgnRun, AbortAfterTheSystemDescriptionLeavesNoSystemData) {
     Temp_Folder t;

@@ -12,8 +12,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -65,5 +67,35 @@ struct Work_Folder : ::testing::Test {
     }
     std::string state() { return fetest::slurp(dir + "/TXXUV.002"); }
 };
+
+// The check points of the lines of sys3.xtr: per point its line and its station s.
+struct Line_Point {
+    int line;
+    double s;
+};
+inline std::vector<Line_Point> line_points(const std::string& sys) {
+    std::vector<Line_Point> p;
+    int32_t head[4];
+    std::memcpy(head, sys.data(), 16);
+    for (int i = 0; i < head[1]; ++i) {
+        int32_t number;
+        float s;
+        std::memcpy(&number, sys.data() + 16 + 32 * i, 4);
+        std::memcpy(&s, sys.data() + 20 + 32 * i, 4);
+        p.push_back({-number, double(s)});
+    }
+    return p;
+}
+
+// Value j of load case lc at row p of a result file as uvaldy3d writes it.
+inline double raw_value(const std::string& file, int lc, int p, int j) {
+    int32_t head[6];
+    std::memcpy(head, file.data(), sizeof head);
+    const size_t at = size_t(head[5]) + 8 * (size_t(lc - 1) * size_t(head[4]) +
+                                             size_t(p) * size_t(head[3]) + size_t(j));
+    double v;
+    std::memcpy(&v, file.data() + at, 8);
+    return v;
+}
 
 } // namespace designtest

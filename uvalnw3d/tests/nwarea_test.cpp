@@ -144,26 +144,28 @@ TEST_F(AreaChain, TheCentreOfTheConcretePlateGetsTheHandReinforcementOfItsOwnMom
     const int c = centre();
     ASSERT_GE(c, 0);
     const std::vector<double> row = loadcase_row(c);
-    // The FE moment of the example against Kirchhoff's 0.0442 q a2 for nu = 0.2.
+    // The FE moment of the example against Kirchhoff's 0.0442 q a2 for nu = 0.2: the load acts
+    // downwards (+Z), the sagging moment is positive and puts the face of positive z, the lower
+    // face, in tension.
     const double kirchhoff = Navier_Centre_Moment(5.0, 4.0, 0.2);
-    ASSERT_NEAR(row[9], -kirchhoff, 0.03 * kirchhoff);
+    ASSERT_NEAR(row[9], kirchhoff, 0.03 * kirchhoff);
     EXPECT_NEAR(1.5 * kirchhoff, 5.30, 0.01);
     const double fcd = 0.85 * 30 / 1.5, fyd = 500 / 1.15, ftd = 525 / 1.15;
     EXPECT_NEAR(fcd, 17.0, 1e-9);
     // The two hand points: 5.30 kNm/m -> 0.69 cm2/m, 23.9 kNm/m -> 3.16 cm2/m.
     EXPECT_NEAR(Hand_As(1.0, 0.17, 5.30, fcd, fyd, ftd, 200000, 25), 0.69, 0.01);
     EXPECT_NEAR(Hand_As(1.0, 0.17, 23.9, fcd, fyd, ftd, 200000, 25), 3.16, 0.02);
-    const double as1 = Hand_As(1.0, 0.17, -1.5 * row[9], fcd, fyd, ftd, 200000, 25);
-    const double as2 = Hand_As(1.0, 0.16, -1.5 * row[10], fcd, fyd, ftd, 200000, 25);
+    const double as1 = Hand_As(1.0, 0.17, 1.5 * row[9], fcd, fyd, ftd, 200000, 25);
+    const double as2 = Hand_As(1.0, 0.16, 1.5 * row[10], fcd, fyd, ftd, 200000, 25);
     // The summary layer of the verification: both sides of the 18 components, then the maximum
     // side of the design values (kind 31: 69 values a point).
     const std::vector<std::vector<double>> rows = designtest::layer_rows(file("NWQDT000.TLX"), 69);
     ASSERT_GT(int(rows.size()), c);
     const std::vector<double>& v = rows[size_t(c)];
-    EXPECT_NEAR(v[36 + 13], as1, 0.01 * as1); // required 1o: the tensioned face of direction 1
-    EXPECT_NEAR(v[36 + 14], as2, 0.01 * as2); // 2o
-    EXPECT_NEAR(v[36 + 15], 0, 1e-9);
-    EXPECT_NEAR(v[36 + 16], 0, 1e-9);
+    EXPECT_NEAR(v[36 + 13], 0, 1e-9);         // required 1o: the upper face is in compression
+    EXPECT_NEAR(v[36 + 14], 0, 1e-9);         // 2o
+    EXPECT_NEAR(v[36 + 15], as1, 0.01 * as1); // 1u: the tensioned face of direction 1
+    EXPECT_NEAR(v[36 + 16], as2, 0.01 * as2); // 2u
     // The ratio slot: the four totals times 0.01 over h.
     EXPECT_NEAR(v[36 + 4], (v[36] + v[37] + v[38] + v[39]) * 0.01 / 0.2, 1e-5);
     EXPECT_GT(v[36 + 4], 0);
@@ -172,8 +174,8 @@ TEST_F(AreaChain, TheCentreOfTheConcretePlateGetsTheHandReinforcementOfItsOwnMom
     ASSERT_NE(oli.find("Position 1, Knoten " + std::to_string(c + 1) + " bei x = 2.00 m, y = 2.00 m"),
               std::string::npos)
         << oli;
-    EXPECT_NEAR(number_after(oli, "a\xCE\\s1o\xCEr = "), as1, 0.01 + 0.01 * as1);
-    EXPECT_NEAR(number_after(oli, "a\xCE\\s2o\xCEr = "), as2, 0.01 + 0.01 * as2);
+    EXPECT_NEAR(number_after(oli, "a\xCE\\s1u\xCEr = "), as1, 0.01 + 0.01 * as1);
+    EXPECT_NEAR(number_after(oli, "a\xCE\\s2u\xCEr = "), as2, 0.01 + 0.01 * as2);
     // Its load-case table: the plate's columns (u_z v_x v_y, m_xx m_yy m_xy q_x q_y q_1,
     // sigma_bz) of the row the calculation wrote, with the load case's name.
     const size_t table = oli.find("\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 4 0 0 0 0 0 0 0 2\n 5.00 29.50 83.50 93.00\n");
@@ -188,7 +190,7 @@ TEST_F(AreaChain, TheCentreOfTheConcretePlateGetsTheHandReinforcementOfItsOwnMom
 // The combination tables of the centre with two collectives (1.5 and 1.0 times load case 1): the
 // row of each collective is its factor times the load-case row of the FE calculation, and the
 // extremisation table holds, per component of the plate, the row of the collective that makes
-// it smallest and largest (1.5 times for a negative value on the minimum side).
+// it smallest and largest (1.5 times for a positive value on the maximum side).
 TEST_F(AreaChain, TheCombinationRowsOfTheCentreAreTheFactoredLoadCaseRows) {
     verification(31, "0 0 0", 2,
                  "    1 0 1 '1.5 LF 1' /\n        1 1.000000 1.500000 /\n"
@@ -199,7 +201,7 @@ TEST_F(AreaChain, TheCombinationRowsOfTheCentreAreTheFactoredLoadCaseRows) {
     const int c = centre();
     ASSERT_GE(c, 0);
     const std::vector<double> lf = loadcase_row(c);
-    ASSERT_LT(lf[9], 0); // sagging: m_xx negative in the FE sign
+    ASSERT_GT(lf[9], 0); // sagging: m_xx positive in the FE sign
     const auto cells = [&](double factor) {
         std::vector<double> v(16);
         for (int i = 0; i < 16; ++i) v[size_t(i)] = factor * lf[size_t(i)];
@@ -220,12 +222,12 @@ TEST_F(AreaChain, TheCombinationRowsOfTheCentreAreTheFactoredLoadCaseRows) {
     const size_t ext = oli.find(" \xCE{\xCER0xf00} \xCE" "bExtremierung der Lastkombinationen\xCEr\n", head);
     ASSERT_NE(ext, std::string::npos) << oli.substr(head);
     EXPECT_GT(ext, two);
-    // m_xx (cell 33 to 42 behind the three displacement cells): 1.5 times on the minimum side.
-    EXPECT_NE(oli.find("  \xCE{U33.7 42.3}min m\xCE\\xx\xCEr " + cells(1.5), ext), std::string::npos) << oli.substr(ext);
-    EXPECT_NE(oli.find("  \xCE{U33.7 42.3}max m\xCE\\xx\xCEr " + cells(1.0), ext), std::string::npos) << oli.substr(ext);
+    // m_xx (cell 33 to 42 behind the three displacement cells): 1.5 times on the maximum side.
+    EXPECT_NE(oli.find("  \xCE{U33.7 42.3}min m\xCE\\xx\xCEr " + cells(1.0), ext), std::string::npos) << oli.substr(ext);
+    EXPECT_NE(oli.find("  \xCE{U33.7 42.3}max m\xCE\\xx\xCEr " + cells(1.5), ext), std::string::npos) << oli.substr(ext);
     // u_z in the first cell, its side by its sign; q_1 only on the maximum side.
-    const bool down = lf[2] < 0;
-    EXPECT_NE(oli.find("  \xCE{U9.7 17.3}min u\xCE\\z\xCEr  " + cells(down ? 1.5 : 1.0), ext), std::string::npos);
+    const bool negative = lf[2] < 0;
+    EXPECT_NE(oli.find("  \xCE{U9.7 17.3}min u\xCE\\z\xCEr  " + cells(negative ? 1.5 : 1.0), ext), std::string::npos);
     EXPECT_NE(oli.find("max q\xCE\\" "1\xCEr ", ext), std::string::npos);
     EXPECT_EQ(oli.find("min q\xCE\\" "1\xCEr ", ext), std::string::npos);
     EXPECT_EQ(oli.find("n\xCE\\xx\xCEr ", ext), std::string::npos); // a plate shows no membrane forces

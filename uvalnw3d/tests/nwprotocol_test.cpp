@@ -164,18 +164,21 @@ TEST_F(Protocol, EveryRowOfTheExamplePlatesCentreShowsItsBendingAndShearBlocks) 
         EXPECT_NEAR(value_of(b, R"(f\s*yd)"), 434.8, 0.05);
         const double mx = value_of(b, R"(m\s*xxEd)"), my = value_of(b, R"(m\s*yyEd)");
         ASSERT_FALSE(std::isnan(mx) || std::isnan(my));
-        // Per layer: the sagging moments in tension at the faces "o" of the plate's sign.
-        const double as1 = Hand_As(1.0, 0.17, std::fabs(mx), fcd, fyd, ftd, 200000, 25);
-        const double as2 = Hand_As(1.0, 0.16, std::fabs(my), fcd, fyd, ftd, 200000, 25);
-        EXPECT_NEAR(value_of(b, R"(a\s*s1o)"), as1, 0.01 * as1 + 0.006);
-        EXPECT_NEAR(value_of(b, R"(a\s*s2o)"), as2, 0.01 * as2 + 0.006);
-        EXPECT_NEAR(value_of(b, R"(a\s*s1u)"), 0, 1e-9);
-        EXPECT_NEAR(value_of(b, R"(a\s*s2u)"), 0, 1e-9);
+        // Per layer: the load acts in +Z, the plate's z, so the sagging moments are positive and
+        // put the lower faces "u" in tension.
+        EXPECT_GT(mx, 0);
+        EXPECT_GT(my, 0);
+        const double as1 = Hand_As(1.0, 0.17, mx, fcd, fyd, ftd, 200000, 25);
+        const double as2 = Hand_As(1.0, 0.16, my, fcd, fyd, ftd, 200000, 25);
+        EXPECT_NEAR(value_of(b, R"(a\s*s1u)"), as1, 0.01 * as1 + 0.006);
+        EXPECT_NEAR(value_of(b, R"(a\s*s2u)"), as2, 0.01 * as2 + 0.006);
+        EXPECT_NEAR(value_of(b, R"(a\s*s1o)"), 0, 1e-9);
+        EXPECT_NEAR(value_of(b, R"(a\s*s2o)"), 0, 1e-9);
         EXPECT_FALSE(std::isnan(value_of(b, R"(ε\s*c2u)")));
         EXPECT_FALSE(std::isnan(value_of(b, R"(ε\s*s1u)")));
         // The shear block with the longitudinal reinforcement it used.
         EXPECT_NE(b.find("Schubbemessung:"), std::string::npos);
-        EXPECT_NEAR(value_of(b, R"(a\s*s01o)"), value_of(b, R"(a\s*s1o)"), 1e-9);
+        EXPECT_NEAR(value_of(b, R"(a\s*s01u)"), value_of(b, R"(a\s*s1u)"), 1e-9);
         EXPECT_FALSE(std::isnan(value_of(b, R"(v\s*Ed)")));
         EXPECT_FALSE(std::isnan(value_of(b, R"(v\s*Rdct)")));
         EXPECT_FALSE(std::isnan(value_of(b, R"(ρ\s*l)")));
@@ -202,19 +205,20 @@ TEST_F(Protocol, TheOneWayStripShowsTheHandDesignOfItsCombination) {
     EXPECT_NE(b.find("Lastkollektiv 1: 1.35 g + 1.5 q"), std::string::npos) << b;
     const double p = 1.35 * 5 + 1.5 * 2.5, l = 5, x = 1, d = 0.17, fck = 30;
     const double m = p * x * (l - x) / 2, v = p * (l / 2 - x);
-    EXPECT_NEAR(std::fabs(value_of(b, R"(m\s*xxEd)")), m, 0.01 * m) << b;
+    // Sagging in +Z: a positive moment, in tension at the lower face.
+    EXPECT_NEAR(value_of(b, R"(m\s*xxEd)"), m, 0.01 * m) << b;
     EXPECT_NEAR(value_of(b, R"(α\s*cc)"), 1.0, 1e-9) << b;
     EXPECT_NEAR(value_of(b, R"(f\s*cd)"), 20.0, 0.05) << b;
     EXPECT_NEAR(value_of(b, R"(f\s*yd)"), 434.8, 0.05) << b;
     EXPECT_NEAR(value_of(b, R"(γ\s*c)"), 1.5, 1e-9);
     EXPECT_NEAR(value_of(b, R"(γ\s*s)"), 1.15, 1e-9);
     const double as = Hand_As(1.0, d, m, 20.0, 500 / 1.15, 525 / 1.15, 200000, 25);
-    EXPECT_NEAR(value_of(b, R"(a\s*s1o)"), as, 0.01 * as) << b;
-    EXPECT_NEAR(value_of(b, R"(a\s*s2o)") + value_of(b, R"(a\s*s1u)") + value_of(b, R"(a\s*s2u)"), 0, 1e-9);
+    EXPECT_NEAR(value_of(b, R"(a\s*s1u)"), as, 0.01 * as) << b;
+    EXPECT_NEAR(value_of(b, R"(a\s*s1o)") + value_of(b, R"(a\s*s2o)") + value_of(b, R"(a\s*s2u)"), 0, 1e-9);
     // Shear.
     EXPECT_NEAR(value_of(b, R"(v\s*1Ed)"), v, 0.01 * v) << b;
     EXPECT_NEAR(value_of(b, R"(1:\s*v\s*Ed)"), v, 0.01 * v) << b;
-    const double rho = value_of(b, R"(a\s*s01o)") / (100 * d * 100);
+    const double rho = value_of(b, R"(a\s*s01u)") / (100 * d * 100);
     EXPECT_NEAR(value_of(b, R"(ρ\s*l)"), 1000 * rho, 0.006) << b;
     const double k = std::min(2.0, 1 + std::sqrt(200 / (1000 * d)));
     const double vrdc = 0.18 / 1.5 * k * std::cbrt(100 * rho * fck) * d * 1000;

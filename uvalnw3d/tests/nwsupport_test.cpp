@@ -191,6 +191,9 @@ TEST(SupportRules, ResultLineOfACheckPointGoesToTheVerificationProtocol) {
 namespace {
 
 using designtest::count_of;
+using designtest::Line_Point;
+using designtest::line_points;
+using designtest::raw_value;
 using designtest::run;
 
 // Load of the export collective: 1.35 G + 1.5 Q with G = 5 and Q = 3 kN/m2.
@@ -277,24 +280,6 @@ std::vector<std::vector<double>> layer_rows(const std::string& text, int rows) {
     return out;
 }
 
-// The check points of the lines of sys3.xtr: per point its line and its station s.
-struct Line_Point {
-    int line;
-    double s;
-};
-std::vector<Line_Point> line_points(const std::string& sys) {
-    std::vector<Line_Point> p;
-    int32_t head[4];
-    std::memcpy(head, sys.data(), 16);
-    for (int i = 0; i < head[1]; ++i) {
-        int32_t number;
-        float s;
-        std::memcpy(&number, sys.data() + 16 + 32 * i, 4);
-        std::memcpy(&s, sys.data() + 20 + 32 * i, 4);
-        p.push_back({-number, double(s)});
-    }
-    return p;
-}
 
 // The values of a line in the first collective of an export file: start ap, start am, end ap,
 // end am (.EX1); empty when the line is not there.
@@ -335,8 +320,8 @@ void expect_line_loads(const std::string& ex1, const std::map<int, double>& expe
     for (const auto& [line, p] : expected) {
         const std::vector<double> v = export_line(ex1, line);
         ASSERT_EQ(v.size(), 4u) << line << ex1;
-        EXPECT_NEAR(v[0], p, 0.01 * p) << line;
-        EXPECT_NEAR(v[2], p, 0.01 * p) << line;
+        EXPECT_NEAR(v[0], p, 0.01 * std::fabs(p)) << line;
+        EXPECT_NEAR(v[2], p, 0.01 * std::fabs(p)) << line;
     }
 }
 
@@ -365,8 +350,9 @@ TEST_F(SupportChain, EachEdgeLineOfTheSquarePlateCarriesAQuarterOfTheLoad) {
               "SAVE  3\nSAVE  4\nSAVE  5\nSAVE  6\nSTAT 1\nHIST Bemessung durchgef\x81hrt\n");
     EXPECT_FALSE(fetest::exists(d + "/NWLGXXUV.DRU"));
     // Statics: by the double symmetry each edge line takes a quarter of q A; the support line
-    // is free to turn, so its moment vanishes.
-    const double per_line = kCollective * kArea / 4.0; // 45 kN
+    // is free to turn, so its moment vanishes. The load acts downwards (+Z), the support forces
+    // on the plate upwards: -45 kN.
+    const double per_line = -kCollective * kArea / 4.0; // -45 kN
     const std::vector<Line_Point> points = line_points(fetest::slurp(d + "/NWLGsys3.xtr"));
     ASSERT_EQ(points.size(), 64u);
     // The collective layer of the export verification: ap_g (value 8) integrated along each
@@ -379,9 +365,9 @@ TEST_F(SupportChain, EachEdgeLineOfTheSquarePlateCarriesAQuarterOfTheLoad) {
         const double ds = points[i].s - points[i - 1].s;
         R[points[i].line] += 0.5 * ds * (rows[i - 1][8] + rows[i][8]);
     }
-    for (int line = 1; line <= 4; ++line) EXPECT_NEAR(R[line], per_line, 0.01 * per_line) << line;
+    for (int line = 1; line <= 4; ++line) EXPECT_NEAR(R[line], per_line, -0.01 * per_line) << line;
     // The export: per line the linear distribution of the same resultant and moment, here
-    // uniform: start = end = 45 kN / 4 m, no moment.
+    // uniform: start = end = -45 kN / 4 m, no moment.
     const std::string ex1 = fetest::slurp(d + "/NWLG.EX1");
     EXPECT_EQ(ex1.substr(0, ex1.find("#START")),
               "#EXPORTTYP 1 (Uval(Platte))\n#VERSION 1\n#INFO Nur f\x81r UVAL-Plattenbauteile:\n"
@@ -395,8 +381,8 @@ TEST_F(SupportChain, EachEdgeLineOfTheSquarePlateCarriesAQuarterOfTheLoad) {
         std::istringstream values(ex1.substr(at + head.size(), ex1.find('\n', at) - at - head.size()));
         double start_ap, start_am, end_ap, end_am;
         ASSERT_TRUE(values >> start_ap >> start_am >> end_ap >> end_am) << line;
-        EXPECT_NEAR(start_ap, per_line / 4.0, 0.01 * per_line / 4.0) << line;
-        EXPECT_NEAR(end_ap, per_line / 4.0, 0.01 * per_line / 4.0) << line;
+        EXPECT_NEAR(start_ap, per_line / 4.0, -0.01 * per_line / 4.0) << line;
+        EXPECT_NEAR(end_ap, per_line / 4.0, -0.01 * per_line / 4.0) << line;
         EXPECT_EQ(start_am, 0.0) << line;
         EXPECT_EQ(end_am, 0.0) << line;
     }
@@ -413,7 +399,8 @@ TEST_F(SupportChain, EachCornerOfThePlateOnFourPointsCarriesAQuarterOfTheLoad) {
     const std::string d = dir + "/nweck";
     ASSERT_EQ(run(d, {"NWEKXXUV.000"}), 0);
     EXPECT_NE(fetest::slurp(d + "/NWEK.RTI").find("STAT 1"), std::string::npos);
-    // AP_t = q A / 4 = 45 kN by symmetry; the points hold no moments.
+    // AP_t = -q A / 4 = -45 kN by symmetry (upwards, against the load); the points hold no
+    // moments.
     const std::string ex1 = fetest::slurp(d + "/NWEK.EX1");
     EXPECT_NE(ex1.find("#INFO 0 Linienlager und 4 Punktlager\n"), std::string::npos) << ex1;
     for (int point = 1; point <= 4; ++point) {
@@ -423,18 +410,19 @@ TEST_F(SupportChain, EachCornerOfThePlateOnFourPointsCarriesAQuarterOfTheLoad) {
         std::istringstream values(ex1.substr(at + row.size(), ex1.find('\n', at + 1) - at - row.size()));
         double ap, am_r, am_s;
         ASSERT_TRUE(values >> ap >> am_r >> am_s) << point;
-        EXPECT_NEAR(ap, kCollective * kArea / 4.0, 0.01 * kCollective * kArea / 4.0) << point;
+        EXPECT_NEAR(ap, -kCollective * kArea / 4.0, 0.01 * kCollective * kArea / 4.0) << point;
         EXPECT_EQ(am_r, 0.0) << point;
         EXPECT_EQ(am_s, 0.0) << point;
     }
-    // The system check: load and support force Z of the collective, q A = 180 kN. Its row
-    // follows the rows of the support types in the collective layer.
+    // The system check: load and support force Z of the collective, q A = 180 kN downwards and
+    // the supports' -180 kN. Its row follows the rows of the support types in the collective
+    // layer.
     const std::string layer = fetest::slurp(d + "/NWEKN002.TLX");
     const std::vector<double> z = numbers_after(layer, "\n 9\n");
     ASSERT_EQ(z.size(), 9u) << layer;
     // items: load X, Y, Z, support X, Y, Z, ... in the order 0, 3, 6, 1, 4, 7, 2, 5, 8
-    EXPECT_NEAR(z[6], -kCollective * kArea, 1e-6 * kCollective * kArea);
-    EXPECT_NEAR(z[7], kCollective * kArea, 1e-6 * kCollective * kArea);
+    EXPECT_NEAR(z[6], kCollective * kArea, 1e-6 * kCollective * kArea);
+    EXPECT_NEAR(z[7], -kCollective * kArea, 1e-6 * kCollective * kArea);
 }
 
 // The Gerber strip: 8 x 2 m in three positions, line supports at x = 0, 4 and 8 m, a moment
@@ -447,9 +435,10 @@ TEST_F(SupportChain, TheSupportLinesOfTheGerberStripCarryTheReactionsOfItsStatic
     // Statics per metre of width, q = 11.25 kN/m: the field 6..8 hangs in the hinge, which
     // takes q (8 - 6) / 2 = q and gives q to the support at 8 m. The beam 0..6 on the supports
     // at 0 and 4 with the hinge force at its end: A 4 = q 6 (4 - 3) - q 2 = 4 q, so A = q and
-    // B = 6 q + q - A = 6 q. Over the width of 2 m: 22.5, 135 and 22.5 kN.
+    // B = 6 q + q - A = 6 q. Over the width of 2 m: 22.5, 135 and 22.5 kN, the supports' forces
+    // on the strip upwards, in -Z.
     const double q = kCollective, width = 2.0;
-    const std::map<int, double> expected = {{8, q * width}, {9, 6.0 * q * width}, {4, q * width}};
+    const std::map<int, double> expected = {{8, -q * width}, {9, -6.0 * q * width}, {4, -q * width}};
     const std::vector<Line_Point> points = line_points(fetest::slurp(d + "/NWGBsys3.xtr"));
     ASSERT_EQ(points.size(), 24u);
     const std::vector<std::vector<double>> rows =
@@ -461,15 +450,15 @@ TEST_F(SupportChain, TheSupportLinesOfTheGerberStripCarryTheReactionsOfItsStatic
         R[points[i].line] += 0.5 * (points[i].s - points[i - 1].s) * (rows[i - 1][8] + rows[i][8]);
     }
     ASSERT_EQ(R.size(), 3u);
-    for (const auto& [line, r] : expected) EXPECT_NEAR(R[line], r, 0.01 * r) << line;
-    // The export fits the same resultant as a uniform line load: q, 6 q and q kN/m, no moment.
+    for (const auto& [line, r] : expected) EXPECT_NEAR(R[line], r, -0.01 * r) << line;
+    // The export fits the same resultant as a uniform line load: -q, -6 q and -q kN/m, no moment.
     const std::string ex1 = fetest::slurp(d + "/NWGB.EX1");
     EXPECT_NE(ex1.find("#INFO 3 Linienlager und 0 Punktlager\n"), std::string::npos) << ex1;
     for (const auto& [line, r] : expected) {
         const std::vector<double> v = export_line(ex1, line);
         ASSERT_EQ(v.size(), 4u) << line << ex1;
-        EXPECT_NEAR(v[0], r / width, 0.01 * r / width) << line;
-        EXPECT_NEAR(v[2], r / width, 0.01 * r / width) << line;
+        EXPECT_NEAR(v[0], r / width, -0.01 * r / width) << line;
+        EXPECT_NEAR(v[2], r / width, -0.01 * r / width) << line;
         EXPECT_EQ(v[1], 0.0) << line;
         EXPECT_EQ(v[3], 0.0) << line;
     }
@@ -477,21 +466,22 @@ TEST_F(SupportChain, TheSupportLinesOfTheGerberStripCarryTheReactionsOfItsStatic
     const std::string layer = fetest::slurp(d + "/NWGBN002.TLX");
     const std::vector<double> z = numbers_after(layer, "\n 9\n");
     ASSERT_EQ(z.size(), 9u) << layer;
-    EXPECT_NEAR(z[6], -q * 8.0 * width, 1e-6 * q * 8.0 * width);
-    EXPECT_NEAR(z[7], q * 8.0 * width, 1e-6 * q * 8.0 * width);
+    EXPECT_NEAR(z[6], q * 8.0 * width, 1e-6 * q * 8.0 * width);
+    EXPECT_NEAR(z[7], -q * 8.0 * width, 1e-6 * q * 8.0 * width);
 }
 
 // The Gerber strip with its field 4..6 m joined to the line at x = 6 m by a line spring
 // (Linienfeder: rigid in translation and about m, free about the line), a hinge line of its
 // own: the moment hinge's statics, and the hinge line's shear and moment in .EX3 for the hinge
-// verification (G 1.35 / 1.0, Q 1.5 / 0): min 1.0 G = 5.0 and max 11.25 kN/m, no moment.
+// verification (G 1.35 / 1.0, Q 1.5 / 0): 1.0 G = 5.0 and 1.35 G + 1.5 Q = 11.25 kN/m, no
+// moment. The hinge force holds the field up, in -Z: its minimum is the larger magnitude.
 TEST_F(SupportChain, ALineSpringHingeLineTakesTheHingeForceOfTheGerberStrip) {
     const std::string d = dir + "/nwfeder";
     ASSERT_EQ(run(d, {"NWGFXXUV.000"}), 0);
     EXPECT_EQ(fetest::slurp(d + "/NWGF.RTI"),
               "SAVE  3\nSAVE  4\nSAVE  5\nSAVE  6\nSTAT 1\nHIST Bemessung durchgef\x81hrt\n");
     const double q = kCollective, width = 2.0;
-    expect_line_loads(fetest::slurp(d + "/NWGF.EX1"), {{8, q}, {9, 6.0 * q}, {4, q}});
+    expect_line_loads(fetest::slurp(d + "/NWGF.EX1"), {{8, -q}, {9, -6.0 * q}, {4, -q}});
     const std::string ex3 = fetest::slurp(d + "/NWGF.EX3");
     EXPECT_NE(ex3.find("#INFO 1 Liniengelenke und 0 Punktgelenke\n"), std::string::npos) << ex3;
     // the hinge line 10 from point 3 to point 6 with its five check points 0.5 m apart
@@ -500,15 +490,15 @@ TEST_F(SupportChain, ALineSpringHingeLineTakesTheHingeForceOfTheGerberStrip) {
     for (size_t i = 0; i < rows.size(); ++i) {
         ASSERT_EQ(rows[i].size(), 5u) << i;
         EXPECT_NEAR(rows[i][0], 0.5 * double(i), 1e-6);
-        EXPECT_NEAR(std::fabs(rows[i][1]), 5.0, 0.01 * 5.0) << i;
-        EXPECT_NEAR(std::fabs(rows[i][3]), q, 0.01 * q) << i;
+        EXPECT_NEAR(std::fabs(rows[i][1]), q, 0.01 * q) << i;
+        EXPECT_NEAR(std::fabs(rows[i][3]), 5.0, 0.01 * 5.0) << i;
         EXPECT_NEAR(rows[i][2], 0.0, 0.01 * q) << i;
         EXPECT_NEAR(rows[i][4], 0.0, 0.01 * q) << i;
     }
     const std::vector<double> z = numbers_after(fetest::slurp(d + "/NWGFN002.TLX"), "\n 9\n");
     ASSERT_EQ(z.size(), 9u);
-    EXPECT_NEAR(z[6], -q * 8.0 * width, 1e-6 * q * 8.0 * width);
-    EXPECT_NEAR(z[7], q * 8.0 * width, 1e-6 * q * 8.0 * width);
+    EXPECT_NEAR(z[6], q * 8.0 * width, 1e-6 * q * 8.0 * width);
+    EXPECT_NEAR(z[7], -q * 8.0 * width, 1e-6 * q * 8.0 * width);
 }
 
 // The same strip with a rotation spring CMl = 3 EI / 32 = 1875 kNm/m about the line (EI = 20000
@@ -534,7 +524,7 @@ TEST_F(SupportChain, ARotationSpringOfTheLineSpringTakesItsShareOfTheJointMoment
     ASSERT_EQ(run(d, {"NWGFXXUV.000"}), 0);
     const double q = kCollective, G = 5.0;
     expect_line_loads(fetest::slurp(d + "/NWGF.EX1"),
-                      {{8, 1.25 * q}, {9, 5.5 * q}, {4, 1.25 * q}});
+                      {{8, -1.25 * q}, {9, -5.5 * q}, {4, -1.25 * q}});
     // shear 0.75 G .. 0.75 q, moment 0.5 G .. 0.5 q (of one sign) along the hinge line
     const std::vector<std::vector<double>> rows =
         hinge_rows(fetest::slurp(d + "/NWGF.EX3"), "  10 3 6 5");
@@ -624,16 +614,6 @@ TEST_F(SupportChain, TheSelectionFileIsReadOnlyForExportOrHingeVerifications) {
 
 namespace {
 
-// Value j of load case lc at row p of a result file as uvaldy3d writes it.
-double raw_value(const std::string& file, int lc, int p, int j) {
-    int32_t head[6];
-    std::memcpy(head, file.data(), sizeof head);
-    const size_t at = size_t(head[5]) + 8 * (size_t(lc - 1) * size_t(head[4]) +
-                                             size_t(p) * size_t(head[3]) + size_t(j));
-    double v;
-    std::memcpy(&v, file.data() + at, 8);
-    return v;
-}
 
 TEST_F(SupportChain, TheDetailBlockOfASupportLinePointHoldsItsSpringsLoadCasesAndCombinations) {
     const std::string d = dir + "/nwlager";
@@ -673,8 +653,9 @@ TEST_F(SupportChain, TheDetailBlockOfASupportLinePointHoldsItsSpringsLoadCasesAn
     const size_t collective = oli.find("bLastkollektiv 1: 1.35 G + 1.5 Q\xCEr\n   ----   ", export_table);
     ASSERT_NE(collective, std::string::npos) << oli;
     EXPECT_NE(oli.find(text, collective), std::string::npos) << text << oli;
-    // The extremes of verification 1: ap_g between 1.0 G and 1.35 G + 1.5 Q, marked in its column.
-    std::snprintf(text, sizeof text, "\xCE{U33.7 42.3}max ap\xCE\\g\xCEr ");
+    // The extremes of verification 1: ap_g between 1.0 G and 1.35 G + 1.5 Q, marked in its
+    // column; the support force acts upwards (-Z), its largest magnitude is its minimum.
+    std::snprintf(text, sizeof text, "\xCE{U33.7 42.3}min ap\xCE\\g\xCEr ");
     const size_t max_ap = oli.find(text, oli.find("bExtremierung der Lastkombinationen"));
     ASSERT_NE(max_ap, std::string::npos) << oli;
     std::snprintf(text, sizeof text, "%9.2f", 1.35 * g + 1.5 * q);

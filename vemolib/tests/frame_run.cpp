@@ -42,6 +42,8 @@ int Run_Program(const std::string& dir, const std::string& scenario,
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(120);
         setenv("VEMO_SCENARIO", scenario.c_str(), 1);
+        // The component folder is the program folder: a test puts a catalogue there or not.
+        setenv("VEMO_PROGRAMPATH", dir.c_str(), 1);
         FILE* f = freopen("stdout.txt", "w", stdout);
         (void)f;
         std::vector<char*> argv{exe.data()};
@@ -105,7 +107,8 @@ TEST(FrameRun, PrintProtocolAndConsoleLines) {
     EXPECT_EQ(Run_Program(dir, "fatal", {"ABCDXXUV.000"}, &out), 3);
     EXPECT_EQ(Slurp(dir + "/ABCDXXUV.DRU"),
               " Eingabe ABCDXXUV.000\n Abbruch wegen FEHLER        4711 .\n\n");
-    EXPECT_EQ(out, "SIGHND(ABCD)\n");
+    // Without a catalogue the message stands in the console as the error file has it.
+    EXPECT_EQ(out, "SIGHND(ABCD)\n#NO 4711 Knoten fehlt   (nicht n\x84her beschrieben)\n");
 
     dir = Component_Folder();
     EXPECT_EQ(Run_Program(dir, "fpe", {"ABCDXXUV.000"}, &out), 3);
@@ -115,10 +118,35 @@ TEST(FrameRun, PrintProtocolAndConsoleLines) {
 
     dir = Component_Folder();
     EXPECT_EQ(Run_Program(dir, "interrupt", {"ABCDXXUV.000"}, &out), 3);
-    EXPECT_EQ(out, "SIGHND(ABCD)\nSignal_Handler 0x2 0\n");
+    EXPECT_EQ(out, "SIGHND(ABCD)\nSignal_Handler 0x2 0\n#NO    -3   (nicht n\x84her beschrieben)\n");
     EXPECT_EQ(
         Slurp(dir + "/ABCDXXUV.DRU"),
         " Eingabe ABCDXXUV.000\n nach dem Interrupt\n Abbruch wegen FEHLER          -3 .\n\n");
+}
+
+// With the catalogue in the program folder every message of the error file goes into the
+// console log with its text, the parameters filled in: a counted warning of a normal end, a
+// fatal message, the stop of an interrupt.
+TEST(FrameRun, MessagesWithTheirTextsInTheConsole) {
+    const struct {
+        const char* scenario;
+        const char* console;
+    } cases[] = {
+        {"message", "SIGHND(ABCD)\n#NO 1234 Warnung\n    Warnung des Testlaufs: Warnung.\n"},
+        {"fatal", "SIGHND(ABCD)\n#NO 4711 Knoten fehlt\n    Der Knoten fehlt (fehlt).\n"
+                  "    Zweite Zeile.\n"},
+        {"interrupt", "SIGHND(ABCD)\nSignal_Handler 0x2 0\n#NO    -3\n    Abgebrochen.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        std::string dir = Component_Folder();
+        std::ofstream(dir + "/ERRORS.TXT", std::ios::binary)
+            << "#1234\nWarnung des Testlaufs: @1.\n#4711\nDer @1 fehlt (@2).\nZweite Zeile.\n"
+               "#-3\nAbgebrochen.\n";
+        std::string out;
+        Run_Program(dir, c.scenario, {"ABCDXXUV.000"}, &out);
+        EXPECT_EQ(out, c.console);
+    }
 }
 
 // An interrupt during a step that tests no counter still ends the run through the protocol,
@@ -131,7 +159,7 @@ TEST(FrameRun, InterruptDuringALongStepEndsTheRunWithinSeconds) {
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_LT(s, 5.0);
     EXPECT_GT(s, 0.3);
-    EXPECT_EQ(out, "SIGHND(ABCD)\nSignal_Handler 0x2 0\n");
+    EXPECT_EQ(out, "SIGHND(ABCD)\nSignal_Handler 0x2 0\n#NO    -3   (nicht n\x84her beschrieben)\n");
     EXPECT_NE(Slurp(dir + "/ABCD.ERF").find("#NO    -3"), std::string::npos) << Slurp(dir + "/ABCD.ERF");
     EXPECT_EQ(Slurp(dir + "/ABCD.RTI").find("STAT 3"), 0u) << Slurp(dir + "/ABCD.RTI");
 }

@@ -242,7 +242,7 @@ TEST(InstalledTableFormats, TheSquarePlateThroughTheNodeAndTheLineWriter) {
         }
         if (std::fabs(x - 2) < 1e-6 && std::fabs(y - 2) < 1e-6) {
             centre = true;
-            EXPECT_NEAR(-uz, kirchhoff, 0.03 * kirchhoff);
+            EXPECT_NEAR(uz, kirchhoff, 0.03 * kirchhoff); // in +Z, the direction of the load
         }
     }
     EXPECT_TRUE(centre) << nodes;
@@ -265,7 +265,7 @@ TEST(InstalledTableFormats, TheSquarePlateThroughTheNodeAndTheLineWriter) {
     EXPECT_NEAR(stations.back()[2], 4, 1e-3);
     EXPECT_NEAR(stations.front()[3], 0, 1e-3);
     EXPECT_NEAR(stations.back()[3], 0, 1e-3);
-    EXPECT_NEAR(-stations[7][3], kirchhoff, 0.03 * kirchhoff);
+    EXPECT_NEAR(stations[7][3], kirchhoff, 0.03 * kirchhoff);
     // The range rows carry the extremes of the columns: the largest sag at the centre.
     EXPECT_NE(line.find(" Min"), std::string::npos);
     EXPECT_NE(line.find(" Max"), std::string::npos);
@@ -482,11 +482,11 @@ TEST(InstalledTableFormats, TheDeflectionGraphicOfTheSquarePlate) {
     for (size_t k = 0; k < curveLines.size(); ++k)
         EXPECT_EQ(lines[first + 8 + k], curveLines[k]) << k << "\n" << t;
     const double kirchhoff = Square_Kirchhoff_Deflection();
-    EXPECT_NEAR(-vmin, kirchhoff, 0.03 * kirchhoff);  // the sag at the centre, in mm
-    EXPECT_NEAR(vmax, 0, 1e-3);                       // the supported edges
-    EXPECT_NEAR(lo, vmin, 1e-5);
-    EXPECT_NEAR(hi, 0.01, 1e-6);
-    EXPECT_NEAR(-values[3].second, kirchhoff, 0.03 * kirchhoff);  // x = 2
+    EXPECT_NEAR(vmax, kirchhoff, 0.03 * kirchhoff);  // the sag at the centre, in mm, in +Z
+    EXPECT_NEAR(vmin, 0, 1e-3);                      // the supported edges
+    EXPECT_NEAR(lo, -0.01, 1e-6);
+    EXPECT_NEAR(hi, vmax, 1e-5);
+    EXPECT_NEAR(values[3].second, kirchhoff, 0.03 * kirchhoff);  // x = 2
 
     // The list renderer reads the heading and the curve's labels back.
     grft::Document doc;

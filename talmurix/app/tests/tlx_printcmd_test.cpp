@@ -174,13 +174,14 @@ TEST_F(PrintCommands, TheDeflectionContoursOfTheSquarePlate) {
     s.view.contourItem = &uz;
     View_Current.contour = &contour;
     Current_Graphic_View = &s.view;
-    // The extremes of the layer: the least is the centre's deflection (Kirchhoff's within 3 %).
+    // The extremes of the layer: the largest is the centre's deflection in +Z (Kirchhoff's
+    // within 3 %).
     int32_t state = 0;
     const ValueRange r = world->valueRange(state, 52, 0);
     ASSERT_EQ(state, Value_Delivered);
     const double kirchhoff = Square_Kirchhoff_Deflection();
-    EXPECT_NEAR(-r.min, kirchhoff, 0.03 * kirchhoff);
-    EXPECT_NEAR(r.max, 0, 1e-3);
+    EXPECT_NEAR(r.max, kirchhoff, 0.03 * kirchhoff);
+    EXPECT_NEAR(r.min, 0, 1e-3);
     std::FILE* f = std::tmpfile();
     ASSERT_TRUE(Write_View_Graphic(&s.view, f));
     std::string t(size_t(std::ftell(f)), '\0');

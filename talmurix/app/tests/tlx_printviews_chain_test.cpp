@@ -293,14 +293,14 @@ TEST_F(PrintViewChain, TheViewsOfTheThreeWindowsArePrintedWithTheLayersValues) {
     double uz = 0;
     ASSERT_TRUE(Centre_Row(*table, &uz));
     EXPECT_NEAR(uz, centre, 0.0006);
-    EXPECT_NEAR(-uz, kirchhoff, 0.03 * kirchhoff);
+    EXPECT_NEAR(uz, kirchhoff, 0.03 * kirchhoff); // in +Z, the direction of the load
     // The deflection along the cut through the middle is deepest at the centre.
     ASSERT_NE(plot, nullptr);
     ASSERT_FALSE(plot->curves.empty());
     double deepest = 0;
-    for (const auto& [a, b] : plot->curves[0].values) deepest = std::min({deepest, a, b});
+    for (const auto& [a, b] : plot->curves[0].values) deepest = std::max({deepest, a, b});
     EXPECT_NEAR(deepest, centre, 1e-3 * std::fabs(centre));
-    EXPECT_NEAR(-deepest, kirchhoff, 0.03 * kirchhoff);
+    EXPECT_NEAR(deepest, kirchhoff, 0.03 * kirchhoff);
 
     // The list printer renders it (the installation's print head is not there in a test).
     const size_t at = file.find("\n#CONTENTS");

@@ -120,7 +120,7 @@ TEST_F(ResultTableChain, TheCentreNodeShowsTheCentreDeflection) {
     const double centre = Centre()->pointValue(state, 52, nullptr);
     EXPECT_NEAR(uz, centre, 0.0006);  // printed with three decimals
     const double kirchhoff = Square_Kirchhoff_Deflection();
-    EXPECT_NEAR(-uz, kirchhoff, 0.03 * kirchhoff);
+    EXPECT_NEAR(uz, kirchhoff, 0.03 * kirchhoff); // in +Z, the direction of the load
 
     OLITable* table = props->readTable(row);
     ASSERT_NE(table, nullptr);
@@ -194,7 +194,7 @@ TEST_F(ResultTableChain, GridPointsAndCellsOfThePlate) {
     const double mid = U(4, 4);
     ASSERT_LT(mid, 1e9) << text;
     EXPECT_NEAR(mid, centre, 0.0006);
-    EXPECT_NEAR(-mid, kirchhoff, 0.03 * kirchhoff);
+    EXPECT_NEAR(mid, kirchhoff, 0.03 * kirchhoff);
     int edges = 0;
     for (const auto& [at, w] : uz) {
         const int x = at.first, y = at.second;
@@ -204,12 +204,12 @@ TEST_F(ResultTableChain, GridPointsAndCellsOfThePlate) {
         EXPECT_NEAR(w, U(8 - x, y), 0.0011) << x << " " << y;
         EXPECT_NEAR(w, U(x, 8 - y), 0.0011) << x << " " << y;
         EXPECT_NEAR(w, U(y, x), 0.0011) << x << " " << y;
-        EXPECT_GE(w, mid) << x << " " << y;
+        EXPECT_LE(w, mid) << x << " " << y;
         if (x == 0 || x == 8 || y == 0 || y == 8) {
             ++edges;
             EXPECT_NEAR(w, 0, 0.0006) << x << " " << y;
         } else {
-            EXPECT_LT(w, 0) << x << " " << y;
+            EXPECT_GT(w, 0) << x << " " << y;
         }
     }
     EXPECT_EQ(edges, 32);  // 4 x 9 on the edges, the corners counted once
@@ -235,18 +235,18 @@ TEST_F(ResultTableChain, GridPointsAndCellsOfThePlate) {
     // x1 y1 x2 y2, three minima, three maxima.
     rows = Rows_Of(text, 10);
     EXPECT_EQ(rows.size(), 64u) << text;
-    double lowest = 0;
+    double highest = 0;
     int corners = 0;
     for (const auto& r : rows) {
-        lowest = std::min(lowest, r[4]);
+        highest = std::max(highest, r[7]);
         const bool corner = (r[0] < 1e-6 || r[2] > 4 - 1e-6) && (r[1] < 1e-6 || r[3] > 4 - 1e-6);
         if (corner) {
             ++corners;
-            EXPECT_NEAR(r[7], 0, 0.0006) << r[0] << " " << r[1];
+            EXPECT_NEAR(r[4], 0, 0.0006) << r[0] << " " << r[1];
         }
     }
     EXPECT_EQ(corners, 4);
-    EXPECT_NEAR(lowest, centre, 0.0006);
+    EXPECT_NEAR(highest, centre, 0.0006);
 }
 
 std::string Sheet_Path() {

@@ -68,15 +68,15 @@ TEST_F(LineWindowChain, AFreeCutThroughTheCentreShowsTheDeflectionAndTheFreeCutM
     Script("");
     Open_Free_Cut_Line_Graphic();
     ASSERT_FALSE(seen.values.empty()) << seen.passes << Log();
-    double lowest = 0;
-    for (const auto& v : seen.values) lowest = std::min({lowest, v.first, v.second});
-    // The curve's deepest point is the centre's deflection: the layer's value at the centre
-    // vertex, and Kirchhoff's plate deflection within 3 %.
+    double deepest = 0;
+    for (const auto& v : seen.values) deepest = std::max({deepest, v.first, v.second});
+    // The curve's deepest point is the centre's deflection (in +Z, the direction of the load):
+    // the layer's value at the centre vertex, and Kirchhoff's plate deflection within 3 %.
     int32_t state = 0;
     const double centre = Centre()->pointValue(state, 52, nullptr);
-    EXPECT_NEAR(lowest, centre, 1e-3 * std::fabs(centre));
+    EXPECT_NEAR(deepest, centre, 1e-3 * std::fabs(centre));
     const double kirchhoff = Square_Kirchhoff_Deflection();
-    EXPECT_NEAR(-lowest, kirchhoff, 0.03 * kirchhoff);
+    EXPECT_NEAR(deepest, kirchhoff, 0.03 * kirchhoff);
     // The free-cut menu: "Schnitt speichern", no "in Druckauswahl".
     bool save = false, selection = false;
     for (const std::string& t : seen.menu) {

@@ -263,13 +263,13 @@ TEST(XYPlotPrint, TheDeflectionAlongACutOfTheSquarePlate) {
     EXPECT_EQ(lines[14], "0x0 1");
     EXPECT_EQ(lines[15], "0 0 0");
     EXPECT_EQ(lines[16], "0x38 1");
-    // The range is the cut's: from the centre's deflection (Kirchhoff's, within 3 %) to 0.
+    // The range is the cut's: from 0 to the centre's deflection in +Z (Kirchhoff's, within 3 %).
     std::istringstream range(lines[17]);
     double lo, hi;
     range >> lo >> hi;
     const double kirchhoff = Square_Kirchhoff_Deflection();
-    EXPECT_NEAR(-lo, kirchhoff, 0.03 * kirchhoff);
-    EXPECT_NEAR(hi, 0, 1e-3);
+    EXPECT_NEAR(hi, kirchhoff, 0.03 * kirchhoff);
+    EXPECT_NEAR(lo, 0, 1e-3);
     std::vector<std::pair<double, double>> values;
     for (int k = 0; k < 8; ++k) {
         std::istringstream v(lines[size_t(20 + k)]);
@@ -279,9 +279,9 @@ TEST(XYPlotPrint, TheDeflectionAlongACutOfTheSquarePlate) {
     }
     EXPECT_NEAR(values.front().first, 0, 1e-3);   // the supported edges
     EXPECT_NEAR(values.back().second, 0, 1e-3);
-    EXPECT_NEAR(-values[3].second, kirchhoff, 0.03 * kirchhoff);  // x = 2
-    EXPECT_NEAR(values[3].second, values[4].first, 1e-3);         // continuous at the centre
-    EXPECT_NEAR(values[3].second, lo, 1e-3);
+    EXPECT_NEAR(values[3].second, kirchhoff, 0.03 * kirchhoff);  // x = 2
+    EXPECT_NEAR(values[3].second, values[4].first, 1e-3);        // continuous at the centre
+    EXPECT_NEAR(values[3].second, hi, 1e-3);
 
     // The list renderer reads the block back as written: one curve, its range, its values.
     grft::Document doc;

@@ -46,8 +46,8 @@ TEST(LegendsSquare, TheContourLegendShowsTheDeflectionOfTheLoadCase) {
     contour.levelCount = 5;
     contour.update(load.example.world, &list);
 
-    // The range is the vertex value of largest magnitude (the plate sags: the maximum 0 at the
-    // supports), within 3 % of Kirchhoff's centre deflection.
+    // The range is the vertex value of largest magnitude (the plate sags in +Z: the minimum 0 at
+    // the supports), within 3 % of Kirchhoff's centre deflection.
     float extreme = 0;
     Walk(load.example.world, [&](Geometric* g) {
         if (FEShellVertex* v = As<FEShellVertex>(g)) {
@@ -56,8 +56,8 @@ TEST(LegendsSquare, TheContourLegendShowsTheDeflectionOfTheLoadCase) {
             if (std::fabs(w) > std::fabs(extreme)) extreme = w;
         }
     });
-    ASSERT_LT(extreme, 0);
-    EXPECT_NEAR(-extreme, Square_Kirchhoff_Deflection(), 0.03 * Square_Kirchhoff_Deflection());
+    ASSERT_GT(extreme, 0);
+    EXPECT_NEAR(extreme, Square_Kirchhoff_Deflection(), 0.03 * Square_Kirchhoff_Deflection());
 
     Open_Contour_Legend(&contour);
     const int id = Legend_State(Legend_Contour).windowId;
@@ -67,9 +67,9 @@ TEST(LegendsSquare, TheContourLegendShowsTheDeflectionOfTheLoadCase) {
     const std::vector<Legend_Text>& t = Legend_Texts(Legend_Contour);
     ASSERT_EQ(t.size(), 1u + 5 + 2);  // unit, a label per level, the range
     EXPECT_EQ(t[0].text, "mm");
-    EXPECT_EQ(t[6].text, std::string("Min: ") + formatNumberFormat(contour.format, extreme, 0));
-    EXPECT_EQ(t[7].text, std::string("Max: ") + formatNumberFormat(contour.format, contour.maxValue, 0));
-    EXPECT_NEAR(contour.maxValue, 0, 1e-5);
+    EXPECT_EQ(t[6].text, std::string("Min: ") + formatNumberFormat(contour.format, contour.minValue, 0));
+    EXPECT_EQ(t[7].text, std::string("Max: ") + formatNumberFormat(contour.format, extreme, 0));
+    EXPECT_NEAR(contour.minValue, 0, 1e-5);
     // The labels are the levels from the first one, equally spaced, rising.
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(t[1 + i].text,

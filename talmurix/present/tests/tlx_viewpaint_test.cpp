@@ -140,11 +140,12 @@ TEST(ViewPaintSquare, TheDeflectionAsContoursOnTheScreen) {
             if (std::fabs(w) > std::fabs(extreme)) extreme = w;
         }
     });
-    EXPECT_FLOAT_EQ(s.contour.minValue, extreme);
-    EXPECT_NEAR(s.contour.maxValue, 0, 1e-5);
+    // The plate sags in +Z, the direction of the load: the range from 0 at the supports.
+    EXPECT_FLOAT_EQ(s.contour.maxValue, extreme);
+    EXPECT_NEAR(s.contour.minValue, 0, 1e-5);
     const double kirchhoff = 0.00406235 * 5 * 256 / (3e7 * 0.008 / (12 * (1 - 0.04))) * 1000;
     EXPECT_NEAR(kirchhoff, 0.2496, 1e-4);
-    EXPECT_NEAR(-s.contour.minValue, kirchhoff, 0.03 * kirchhoff);
+    EXPECT_NEAR(s.contour.maxValue, kirchhoff, 0.03 * kirchhoff);
 
     s.view.paint();
     EXPECT_EQ(s.view.dirty, 0);
@@ -153,12 +154,12 @@ TEST(ViewPaintSquare, TheDeflectionAsContoursOnTheScreen) {
     EXPECT_TRUE(s.system.displayFlags & Sys_Contour_Areas);
     EXPECT_FALSE(s.view.viewFlags & View_Shade_Light);
     const uint32_t low = plat::Gfx_Rgb(Low_Band), high = plat::Gfx_Rgb(High_Band);
-    // The plate's centre in the lowest band, near the supported edges the highest.
+    // The plate's centre in the highest band, near the supported edges the lowest.
     for (auto [x, y] : {std::pair{2.0f, 2.0f}, std::pair{2.05f, 1.95f}, std::pair{1.9f, 2.1f}})
-        EXPECT_EQ(s.colourNear(x, y), low) << x << " " << y;
+        EXPECT_EQ(s.colourNear(x, y), high) << x << " " << y;
     for (auto [x, y] : {std::pair{2.0f, 0.05f}, std::pair{0.05f, 2.0f}, std::pair{3.95f, 2.0f},
                         std::pair{2.0f, 3.95f}})
-        EXPECT_EQ(s.colourNear(x, y), high) << x << " " << y;
+        EXPECT_EQ(s.colourNear(x, y), low) << x << " " << y;
     // Outside the plate the background, the axes symbol and no trace of a band.
     const PixelMapping& m = s.view.picture->mapping;
     EXPECT_EQ(plat::Gfx_Pixel(m.px0 + m.origin[0] + 1, m.py0 + m.origin[1] + 1), plat::Gfx_Rgb(70));

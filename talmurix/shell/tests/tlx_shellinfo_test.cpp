@@ -653,16 +653,16 @@ TEST_F(ShellInfo, SquarePlateTablesOfTheChainsResults) {
         return std::string("[") + formatNumber(middle->pointValue(s, q, nullptr), 0, 6, 4, 3, nullptr) + "]";
     };
     EXPECT_EQ(rows[1].find("R1 " + text(52)), 0u) << rows[1];
-    EXPECT_NE(rows[1].find("-0.255"), std::string::npos) << rows[1];  // uz in mm
+    EXPECT_NE(rows[1].find(" 0.255"), std::string::npos) << rows[1];  // uz in mm, in +Z
     EXPECT_EQ(rows[2].find("R3 " + text(59) + " " + text(60) + " " + text(61)), 0u) << rows[2];
     EXPECT_EQ(rows[3].find("R4 " + text(62) + " " + text(63)), 0u) << rows[3];
 
-    // Statics of the load: 16 m² × 5 kN/m² = 80 kN down, carried by the supports.
+    // Statics of the load: 16 m² × 5 kN/m² = 80 kN down (+Z), carried by the supports.
     const auto component = Rows(*e.world);
     ASSERT_EQ(component.size(), 1u);
     const std::vector<double> sums = Numbers_After(component[0], 2);
     ASSERT_EQ(sums.size(), 12u);
-    const double expect[12] = {0, 0, 80, 0, 0, 0, 0, 0, 80, 0, 0, -80};
+    const double expect[12] = {0, 0, -80, 0, 0, 0, 0, 0, -80, 0, 0, 80};
     for (int i = 0; i < 12; ++i) EXPECT_NEAR(sums[size_t(i)], expect[i], 1e-3) << i;
 
     FEShellPosition* position = nullptr;

@@ -418,8 +418,8 @@ TEST(AreaCheckQuantityLists, SteelPlateTablesOfARealGradeCheck) {
 namespace {
 
 // examples/nwquad as the concrete plate of the design tests (h = 20 cm, C30/37, B500, d = 17
-// and 16 cm) with 10 cm²/m in the layers 1o and 2o (the tension face of the plate's load, as
-// the design tests find the centre's reinforcement), bars of 10 mm, the check switched on by its
+// and 16 cm) with 10 cm²/m in the layers 1u and 2u (the lower face, in tension under the plate's
+// load, as the design tests find the centre's reinforcement), bars of 10 mm, the check switched on by its
 // design words and its reals set, with one verification of the kind (options `ints`) over 1.5
 // times load case 1.
 std::string Checked_Plate(const std::string& name, int kind, const std::string& ints, const std::vector<int>& words,
@@ -440,7 +440,7 @@ std::string Checked_Plate(const std::string& name, int kind, const std::string& 
         };
         for (int w : words) word(w) = w == 34 ? 2 : 1;  // word 34: the restraint rule 2
         for (const auto& [n, v] : reals) real(n) = v;
-        dr[6] = dr[7] = 10;  // a_s01o, a_s02o (cm²/m)
+        dr[8] = dr[9] = 10;  // a_s01u, a_s02u (cm²/m)
         for (int n = 32; n <= 35; ++n) real(n) = 10;  // bar diameters (mm)
         Write_Whole_File(c / "NWQDXXUV.EIN", areainputs::With_Verification(Read_Whole_File(c / "NWQDXXUV.EIN"), kind, ints));
         Write_Whole_File(c / "NWQDXXQZ.EIN",
@@ -464,7 +464,7 @@ double Cracked_Concrete_Stress(double m, double as, double d) {
 
 // The DIN 1045-1 stress check (kind 34, concrete and steel limits) of the plate: at every vertex
 // "Spannungsnachweis" of one side and of both sides answers the stresses the check wrote (one
-// collective: the minima and maxima are its values); at the centre the steel stress of layer 1o
+// collective: the minima and maxima are its values); at the centre the steel stress of layer 1u
 // and the concrete stress are the cracked section's by hand within 15 %, as the design's own test
 // of the check allows.
 TEST(AreaCheckQuantityLists, StressCheckTablesOfARealStressCheck) {
@@ -490,7 +490,8 @@ TEST(AreaCheckQuantityLists, StressCheckTablesOfARealStressCheck) {
         const double m = std::fabs(own[9]);
         ASSERT_GT(m, 1);
         const double ss = Cracked_Steel_Stress(m, 10, 0.17), sc = Cracked_Concrete_Stress(m, 10, 0.16);
-        EXPECT_NEAR(Answer(v, list->items[0], &s), ss, 0.15 * ss);
+        // the steel stresses of 1o, 2o, 1u, 2u, then the concrete stress
+        EXPECT_NEAR(Answer(v, list->items[2], &s), ss, 0.15 * ss);
         EXPECT_NEAR(Answer(v, list->items[4], &s), sc, 0.15 * std::fabs(sc));
     }
     EXPECT_GE(centres, 1);
@@ -529,18 +530,18 @@ TEST(AreaCheckQuantityLists, CrackCheckTablesOfARealCrackCheck) {
         Expect_List_Answers_Entries(one, v, 32927, [](int32_t w) { return Design_Entry(w, false); });
         if (!Area_Layer::centre(v)) continue;
         ++centres;
-        // The restraint reinforcement is a reinforcement; the limit diameters of the tension
-        // face (1o, 2o) are the check's, at most 99 mm; the compression face's steel carries no
-        // stress, so its limit diameters are the bars entered (10 mm).
+        // The restraint reinforcement is a reinforcement; the limit diameters (1o, 2o, 1u, 2u)
+        // of the tension face (1u, 2u) are the check's, at most 99 mm; the compression face's
+        // steel carries no stress, so its limit diameters are the bars entered (10 mm).
         const QuantityList* list = v->quantityList(32927);
         ASSERT_EQ(list->count, 8);
         int32_t s = 0;
         for (int k = 0; k < 4; ++k) EXPECT_GE(Answer(v, list->items[k], &s), 0) << k;
-        for (int k = 4; k < 6; ++k) {
+        for (int k = 6; k < 8; ++k) {
             EXPECT_GT(Answer(v, list->items[k], &s), 0) << k;
             EXPECT_LE(Answer(v, list->items[k], &s), 99) << k;
         }
-        for (int k = 6; k < 8; ++k) EXPECT_NEAR(Answer(v, list->items[k], &s), 10, 1e-4) << k;
+        for (int k = 4; k < 6; ++k) EXPECT_NEAR(Answer(v, list->items[k], &s), 10, 1e-4) << k;
     }
     EXPECT_GE(centres, 1);
     for (const FEShellVertex* v : both.vertices) {
@@ -560,7 +561,7 @@ TEST(AreaCheckQuantityLists, CrackCheckTablesOfARealCrackCheck) {
 // which is its four totals over the thickness; "Grund/Zusatzbewehrung" answers the base
 // reinforcement entered and, where the totals exceed it, the increment total less base (none
 // where the base suffices, and no base shear reinforcement, none entered). At the centre the
-// tension face (1o, 2o) needs more than the base.
+// tension face (1u, 2u) needs more than the base.
 TEST(AreaCheckQuantityLists, SummaryTablesOfARealDesignSummary) {
     const std::string example = Designed_Nwquad("summary_plate", [](const std::filesystem::path& c) {
         std::vector<int> di;
@@ -612,8 +613,9 @@ TEST(AreaCheckQuantityLists, SummaryTablesOfARealDesignSummary) {
         if (!Area_Layer::centre(v)) continue;
         ++centres;
         int32_t s1 = 0, s2 = 0;
-        EXPECT_GT(Answer(v, das0->items[5], &s1), 1);
-        EXPECT_GT(Answer(v, das0->items[6], &s2), 1);
+        // the increments of 1o, 2o, 1u, 2u from item 5
+        EXPECT_GT(Answer(v, das0->items[7], &s1), 1);
+        EXPECT_GT(Answer(v, das0->items[8], &s2), 1);
         EXPECT_EQ(s1, 1);
         EXPECT_EQ(s2, 1);
     }
@@ -859,14 +861,14 @@ TEST(AreaCheckQuantityLists, ShearCheckTablesOfARealShearDesign) {
             }
             if (two || !At_Detail_Point(v)) continue;
             // The detail point (v_y 0: the principal direction is direction 1) by hand, DIN
-            // 1045-1, C30/37, B500, d 17 cm, the top face in tension: v_Rd,ct = max(0.10 kappa
+            // 1045-1, C30/37, B500, d 17 cm, the lower face in tension: v_Rd,ct = max(0.10 kappa
             // (100 rho_l fck)^(1/3), 0.0525/1.5 kappa^1.5 fck^0.5) d, kappa = min(1 + sqrt(200/d),
-            // 2), rho_l of a_sb1o; a_sq1 = v_Ed / (z fyd cot theta) with cot theta = 1.2 / (1 -
+            // 2), rho_l of a_sb1u; a_sq1 = v_Ed / (z fyd cot theta) with cot theta = 1.2 / (1 -
             // 0.24 fck^(1/3) z / v_Ed) within 0.58 and 3, between z = d and 0.8 d; direction 2
             // carries no shear: a_sq = a_sq1, a_sq2 = 0.
             ++details;
             const double d = 170, fck = 30, kappa = std::min(1 + std::sqrt(200 / d), 2.0);
-            const double rho = std::min(own[size_t(from + Bending_Place(AR_REQ))] / 1700, 0.02);
+            const double rho = std::min(own[size_t(from + Bending_Place(AR_REQ + 2))] / 1700, 0.02);
             ASSERT_GT(rho, 0.001);
             const double hand = std::max(0.10 * kappa * std::cbrt(100 * rho * fck), 0.0525 / 1.5 * std::pow(kappa, 1.5) * std::sqrt(fck)) * d;
             EXPECT_NEAR(value[1], hand, 0.01 * hand);

@@ -410,11 +410,13 @@ TEST(MemberCheckQuantityLists, StressRangeTablesOfARealFatigueCheck) {
         }
     int32_t s = 0;
     for (const int32_t w : Words(33521)) EXPECT_FLOAT_EQ(Probe(two.beam, w, &s), -1) << w;
-    // Both collectives reached the check: the two sides' moments differ by a third.
+    // Both collectives reached the check: the two sides' moments differ by a third; the beam's
+    // sagging moment is positive, so the minimum side (column 10) holds 1.0 times and the
+    // maximum side (column 22) 1.5 times load case 1.
     const FEShellBeamVertex* v = Largest_Moment(two, true);
     ASSERT_NE(v, nullptr);
     const std::vector<double>& row = two.record(v);
-    EXPECT_NEAR(std::fabs(row[22]) / std::fabs(row[10]), 1.0 / 1.5, 0.01) << row[10] << " " << row[22];
+    EXPECT_NEAR(std::fabs(row[22]) / std::fabs(row[10]), 1.5, 0.01) << row[10] << " " << row[22];
     // The admissible range reached the design module at every point of the beam.
     const std::string nwp = Read_Whole_File(dir + "/BALKnwp2.xtr");
     ASSERT_GE(nwp.size(), 1000u);

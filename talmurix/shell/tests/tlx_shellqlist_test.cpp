@@ -388,19 +388,21 @@ TEST(ShellQuantityLists, DesignTablesOfARealAreaDesignLayer) {
             // By hand: a rectangular stress block (f_cd = 0.85 · 30 / 1.5 MN/m², lever arm
             // z = d (1 − ω/2), ω = 1 − √(1 − 2 μ), μ = m / (d² f_cd)) and the steel at its
             // design tensile strength 525 / 1.15 MN/m² at the strain limit: As = m / (z f_td),
-            // with the centre's largest sagging moments of the layer's first side.
+            // with the centre's sagging (positive) moments of the layer's first side, carried by
+            // the lower face's layers 1u and 2u (the third and fourth of 1o, 2o, 1u, 2u).
             const double fcd = 0.85 * 30 / 1.5, ftd = 525 / 1.15;
             const double d[2] = {0.17, 0.16};
             for (int dir2 = 0; dir2 < 2; ++dir2) {
-                const double m = -Answer(v, 59 + dir2, &s) * 1e-3;  // MNm/m
+                const double m = Answer(v, 59 + dir2, &s) * 1e-3;  // MNm/m
                 ASSERT_GT(m, 0);
                 const double mu = m / (d[dir2] * d[dir2] * fcd), omega = 1 - std::sqrt(1 - 2 * mu);
                 const double as = m / (d[dir2] * (1 - omega / 2) * ftd) * 1e4;  // cm²/m
-                EXPECT_NEAR(Answer(v, req->items[dir2], &s), as, 0.02 * as) << layer.file << " " << dir2;
+                EXPECT_NEAR(Answer(v, req->items[2 + dir2], &s), as, 0.02 * as) << layer.file << " " << dir2;
             }
-            EXPECT_NEAR(Answer(v, req->items[2], &s), 0, 1e-6);
-            EXPECT_NEAR(Answer(v, req->items[3], &s), 0, 1e-6);
-            required[l] = {Answer(v, req->items[0], &s), Answer(v, req->items[1], &s)};
+            // the upper face in compression needs none
+            EXPECT_NEAR(Answer(v, req->items[0], &s), 0, 1e-6);
+            EXPECT_NEAR(Answer(v, req->items[1], &s), 0, 1e-6);
+            required[l] = {Answer(v, req->items[2], &s), Answer(v, req->items[3], &s)};
         }
         EXPECT_GE(centres, 1);
     }
@@ -612,7 +614,7 @@ std::string Watertight_Plate() {
     areainputs::Concrete_Plate_Options(di, dr);
     di[size_t(areainputs::Design_Option_Word(84) - 9)] = 1;        // the water-tightness check
     dr[size_t(areainputs::Design_Option_Real_Word(115) - 9)] = 30; // x_min asked (mm)
-    dr[6] = dr[7] = 10;                                            // a_s01o, a_s02o (cm²/m)
+    dr[8] = dr[9] = 10; // a_s01u, a_s02u (cm²/m): the lower face, in tension
     Write_Whole_File(copy / "NWQDXXUV.EIN",
                      areainputs::With_Verification(Read_Whole_File(copy / "NWQDXXUV.EIN"), 35));
     Write_Whole_File(copy / "NWQDXXQZ.EIN",

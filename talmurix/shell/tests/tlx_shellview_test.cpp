@@ -487,39 +487,41 @@ TEST(RealLayers, SquarePlateLoadCaseAgainstKirchhoffAndTheLoad) {
     int32_t s = 0;
     EXPECT_FLOAT_EQ(Value(middle, 52, &s), float(own[3]));
     EXPECT_EQ(s, 1);
-    EXPECT_NEAR(Value(middle, 52), -0.2553, 1e-4);
+    EXPECT_NEAR(Value(middle, 52), 0.2553, 1e-4); // in +Z, the direction of the load
     // Kirchhoff: w = 0.00406235 q a⁴ / D, D = E h³ / (12 (1 − ν²)), in mm.
     const double D = 3e7 * 0.2 * 0.2 * 0.2 / (12 * (1 - 0.2 * 0.2));
     const double w = 0.00406235 * 5 * 256 / D * 1000;
     EXPECT_NEAR(w, 0.2496, 1e-4);
-    EXPECT_NEAR(-Value(middle, 52), w, 0.03 * w);
+    EXPECT_NEAR(Value(middle, 52), w, 0.03 * w);
     // By symmetry mxx = myy and the principal moments are equal there.
     EXPECT_NEAR(Value(middle, 59), Value(middle, 60), 1e-4);
     EXPECT_NEAR(Value(middle, 246), Value(middle, 247), 1e-3);
     EXPECT_NEAR(Value(middle, 246), Value(middle, 59), 1e-3);
-    // What a contour legend of the deflection shows: from the middle to the supported edges.
-    EXPECT_FLOAT_EQ(lowest, Value(middle, 52));
-    EXPECT_NEAR(highest, 0, 1e-5);  // the corners: 1e-6 mm of rounding
-    // The sums of the load case: load Z −80 kN, support Z 80 kN, support and bedding Z 80 kN.
-    EXPECT_NEAR(Value(e.world, 1006), -80, 1e-4);
-    EXPECT_NEAR(Value(e.world, 1007), 80, 1e-4);
-    EXPECT_NEAR(Value(e.world, 1020), 80, 1e-4);
+    // What a contour legend of the deflection shows: from the supported edges to the middle.
+    EXPECT_FLOAT_EQ(highest, Value(middle, 52));
+    EXPECT_NEAR(lowest, 0, 1e-5);  // the corners: 1e-6 mm of rounding
+    // The sums of the load case: load Z 80 kN (downwards), the supports' force on the plate Z
+    // −80 kN, support and bedding Z −80 kN.
+    EXPECT_NEAR(Value(e.world, 1006), 80, 1e-4);
+    EXPECT_NEAR(Value(e.world, 1007), -80, 1e-4);
+    EXPECT_NEAR(Value(e.world, 1020), -80, 1e-4);
     Value(e.world, 1021, &s);
     EXPECT_EQ(s, 4);
     // Each support line carries a quarter of the load: its resultant in g, the block and the
-    // trapezoid ordinates of the uniform line load 5 kN/m, also at its vertices.
+    // trapezoid ordinates of the uniform line load of -5 kN/m (the support's force on the
+    // plate, upwards), also at its vertices.
     std::vector<FEShellLine*> lines = All_Of<FEShellLine>(e.world);
     ASSERT_EQ(lines.size(), 4u);
     for (FEShellLine* l : lines) {
-        EXPECT_NEAR(Value(l, 1438, &s), 20.0, 0.01);
+        EXPECT_NEAR(Value(l, 1438, &s), -20.0, 0.01);
         EXPECT_EQ(s, 1);
-        EXPECT_NEAR(Value(l, 1414), 5.0, 0.01);
-        EXPECT_NEAR(Value(l, 1402), 5.0, 0.05);
-        EXPECT_NEAR(Value(l, 1408), 5.0, 0.05);
+        EXPECT_NEAR(Value(l, 1414), -5.0, 0.01);
+        EXPECT_NEAR(Value(l, 1402), -5.0, 0.05);
+        EXPECT_NEAR(Value(l, 1408), -5.0, 0.05);
         auto* edge = As<FEShellLineEdge>(l->memberAt(3));
         ASSERT_NE(edge, nullptr);
-        EXPECT_NEAR(Value(edge->start, 1262), 5.0, 0.01);  // block g at the vertex
-        EXPECT_NEAR(Value(edge->start, 1263), 5.0, 0.05);  // trapezoid g at the vertex
+        EXPECT_NEAR(Value(edge->start, 1262), -5.0, 0.01);  // block g at the vertex
+        EXPECT_NEAR(Value(edge->start, 1263), -5.0, 0.05);  // trapezoid g at the vertex
         EXPECT_NEAR(Value(edge, 1), 0.5, 1e-5);
     }
 }
@@ -802,8 +804,9 @@ TEST(RealLayers, WallFoldedPlateAndSlabWithBeamGiveTheirHandValues) {
         ASSERT_TRUE(layer.good) << c.name;
         const float load = Value(e.world, 1000) + Value(e.world, 1003) + Value(e.world, 1006);
         const float support = Value(e.world, 1018) + Value(e.world, 1019) + Value(e.world, 1020);
-        EXPECT_NEAR(-load, c.supports, 1e-3 * c.supports) << c.name;
-        EXPECT_NEAR(support, c.supports, 1e-3 * c.supports) << c.name;
+        // the load downwards (+Z), the supports' forces on the component upwards
+        EXPECT_NEAR(load, c.supports, 1e-3 * c.supports) << c.name;
+        EXPECT_NEAR(-support, c.supports, 1e-3 * c.supports) << c.name;
     }
     ReadExample folded("folded");
     LayerRead layer(*folded.world, folded.dir + "/FALTL001.tlx", 2);

@@ -363,6 +363,7 @@ TEST(RealCutTables, CutThroughTheMiddleOfTheSquarePlateOfTheChain) {
     }
     EXPECT_NEAR(rows.front()[3], 0, 1e-3);  // the supported edges
     EXPECT_NEAR(rows.back()[3], 0, 1e-3);
-    EXPECT_NEAR(-rows[7][3], kirchhoff, 0.03 * kirchhoff);  // x = 2: the plate's centre
-    EXPECT_NEAR(-rows[8][3], kirchhoff, 0.03 * kirchhoff);
+    // x = 2: the plate's centre, deflected in +Z, the direction of the load
+    EXPECT_NEAR(rows[7][3], kirchhoff, 0.03 * kirchhoff);
+    EXPECT_NEAR(rows[8][3], kirchhoff, 0.03 * kirchhoff);
 }

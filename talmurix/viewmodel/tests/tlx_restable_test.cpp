@@ -592,7 +592,7 @@ TEST(RealTables, GridPointTableOfTheSquarePlateOfTheChain) {
     }
     auto at = [&](int column, int row) { return w[std::make_pair(column, row)]; };
     const double kirchhoff = Square_Kirchhoff_Deflection();
-    EXPECT_NEAR(-at(3, 3), kirchhoff, 0.03 * kirchhoff);
+    EXPECT_NEAR(at(3, 3), kirchhoff, 0.03 * kirchhoff); // in +Z, the direction of the load
     // The centre moment: Mx = (1 + nu) 0.0368 q a^2 of the same plate (series solution), the
     // coarse mesh within 5 %.
     const double moment = (1 + 0.2) * 0.0368 * 5 * 16;
@@ -607,10 +607,10 @@ TEST(RealTables, GridPointTableOfTheSquarePlateOfTheChain) {
         EXPECT_NEAR(at(1, k), 0, 1e-3);
         EXPECT_NEAR(at(k, 5), 0, 1e-3);
     }
-    // The range rows: the deepest point is the centre.
+    // The range rows: the deepest point is the centre, the largest deflection.
     EXPECT_NE(text.find(" min         0.000     0.000"), std::string::npos);
     char deepest[16];
     std::snprintf(deepest, sizeof deepest, "%10.3f", at(3, 3));
-    EXPECT_NE(text.find(std::string(" min         0.000     0.000") + deepest), std::string::npos)
+    EXPECT_NE(text.find(std::string(" max         4.000     4.000") + deepest), std::string::npos)
         << text;
 }

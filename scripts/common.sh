@@ -1,0 +1,53 @@
+# Sourced by scripts/run-example and scripts/view: what both do alike. The environment that the
+# project environment gives the programs of a component, the build of the programs the scripts
+# run, and the viewer run headless for a picture.
+#
+#   suite_environment BUILD FOLDER     BUILD: the build folder; FOLDER: where DRAM and TEMP go
+#
+# DATA  installation data: the national-annex sets (NAD/), profile tables (examples/DATA)
+# EXEC  the product's program folder: the programs, the message catalogue ERRORS.TXT, the
+#       viewer's table formats and pictures, the print lists' symbols (BUILD/exec)
+# DRAM  the user's data: national-annex user sets (NADS/), load schemes, settings (FOLDER/DRAM)
+# TEMP  job files (#EDIT.JOB, MOBRNTEL.JOB) and temporary files (FOLDER/TEMP)
+suite_environment() {
+  local suite_top
+  suite_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  mkdir -p "$2/DRAM" "$2/TEMP"
+  export DATA="$suite_top/examples/DATA"
+  export EXEC="$1/exec"
+  export DRAM
+  DRAM=$(cd "$2/DRAM" && pwd)
+  export TEMP
+  TEMP=$(cd "$2/TEMP" && pwd)
+}
+
+# The programs the scripts run, built when needed (incremental: a no-op when up to date).
+# suite_build BUILD
+suite_build() {
+  local suite_top build=$1
+  suite_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    "$suite_top/scripts/setup"
+    mkdir -p "$build"
+    cmake -S "$suite_top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > "$build.configure.log" 2>&1 ||
+      { cat "$build.configure.log"; return 1; }
+  fi
+  cmake --build "$build" -j "$(nproc)" --target uvalgn3d uvaldy3d uvalnw3d talmurix oliprint errlist \
+    programfolder > "$build.run-example.log" 2>&1 || { tail -40 "$build.run-example.log"; return 1; }
+}
+
+# The viewer on a component, headless: its window as it shows the component, written as the PNG
+# file PICTURE (the frame with the most content of the run). Answers 1 when no picture came.
+# suite_view_headless PREFIX PICTURE
+suite_view_headless() {
+  local prefix=$1 picture=$2 frames best
+  frames=$(mktemp -d "${TMPDIR:-/tmp}/view-frames.XXXXXX")
+  # The frames until the first layer is shown; then the script ends and so does the run.
+  printf 'frame 26\n' > "$frames/script"
+  VEMO_HEADLESS=1 VEMO_PNG_DIR="$frames" VEMO_PNG_EVERY=1 VEMO_INPUT_SCRIPT="$frames/script" \
+    VEMO_LOG="$frames/log" timeout 120 "$EXEC/talmurix" "$prefix" > "$frames/console" 2>&1 || true
+  best=$(ls -S "$frames"/window_*.png 2>/dev/null | head -1 || true)
+  [ -n "$best" ] && cp "$best" "$picture"
+  rm -rf "$frames"
+  [ -n "$best" ]
+}
