@@ -34,6 +34,7 @@
 #include "vemoextr/annex/nadreg.h"
 #include "vemoextr/annex/nadselect.h"
 #include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/usercomment.h"
 #include "vemoextr/dialog/waitanim.h"

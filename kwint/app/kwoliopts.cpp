@@ -8,6 +8,7 @@
 #include "kwint/classes/kwframeprint.h"
 #include "kwint/modelling/kwdetail.h"
 #include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "kwint/app/kwdata.h"
-#include "kwint/app/kwerrlist.h"
+#include "kwint/app/errfile.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmenu.h"
 #include "kwint/app/kwundo.h"
@@ -133,10 +133,10 @@ int Track_Quick_Start_Button(int code) {
     bool shown = false, pressed = M_LEFT != 0;
     QRNMessage message;
     while (!pressed && Inside(*b, M_XPOS, M_YPOS)) {
-        InitQRNMessage(&message);
-        message.timeout_ms = 100;
-        const int got = GetQRNMessage(&message, QRN_EV_MOUSE_MOVE | QRN_EV_LEFT_DOWN |
-                                                    QRN_EV_LEFT_UP | QRN_EV_TIMEOUT);
+        InitQRNMessage(&message, 100);
+        const int got = GetQRNMessage(QRN_EV_MOUSE_MOVE | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_UP |
+                                          QRN_EV_TIMEOUT,
+                                      &message);
         if (got == 0 && plat::Input_Exhausted()) break;
         if (M_XPOS == last_x && M_YPOS == last_y) {
             if (++rested > 1 && !shown) Show_Tooltip(b->comment, 1), shown = true;
@@ -358,10 +358,10 @@ int Track_Quick_Start_Item_Frames(int x, int y, int x2, int y2) {
             Wait_Left_Release();
             return frames_highlight;
         }
-        InitQRNMessage(&message);
-        message.timeout_ms = 100;
-        const int got = GetQRNMessage(&message, QRN_EV_MOUSE_MOVE | QRN_EV_LEFT_DOWN |
-                                                    QRN_EV_LEFT_UP | QRN_EV_TIMEOUT);
+        InitQRNMessage(&message, 100);
+        const int got = GetQRNMessage(QRN_EV_MOUSE_MOVE | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_UP |
+                                          QRN_EV_TIMEOUT,
+                                      &message);
         if (got == 0 && plat::Input_Exhausted() && !M_LEFT) break;
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "kwint/app/kwundo.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "kwint/app/kwmain.h"
@@ -79,4 +80,26 @@ void Clear_Undo_Files(void) {
     ring.stored = 0;
     ring.plane_stored = 0;
     ring.redo = 0;
+}
+
+int Undo_Files_Newer_Than_Model(void) {
+    namespace fs = std::filesystem;
+    const std::string id = Component_Identifier();
+    if (id.empty()) return 0;
+    bool any = false;
+    fs::file_time_type newest{};
+    for (const std::string& f : plat::Find_Files(id.substr(0, 4) + "_???.KWD")) {
+        const std::string digits = f.substr(f.size() - 7, 3); // the slot number, not "RDO"
+        if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::error_code e;
+        const fs::file_time_type t = fs::last_write_time(f, e);
+        if (e) continue;
+        if (!any || t > newest) newest = t;
+        any = true;
+    }
+    if (!any) return 0;
+    const std::string model = plat::Find_Existing(id + ".KWD");
+    std::error_code e;
+    const fs::file_time_type m = model.empty() ? fs::file_time_type{} : fs::last_write_time(model, e);
+    return model.empty() || e || newest > m ? 1 : 0;
 }

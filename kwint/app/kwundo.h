@@ -28,3 +28,6 @@ void Update_Undo_Button(void);
 // counts and the redo flag become 0. Nothing while the service is switched off.
 void Clear_Undo_Files(void);
 void Set_Undo_Enabled(int on);
+// 1 when at least one slot file exists and the newest of them is later than the model file
+// <id>.KWD (or there is no model file): the model changed since the last save.
+int Undo_Files_Newer_Than_Model(void);

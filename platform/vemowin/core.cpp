@@ -4,6 +4,12 @@
 #include "vemowin/core.h"
 #include "vemowin/input.h"
 
+// The input module is not part of every program (the numeric programs link the environment part
+// alone): without it a sleep has nobody to tell.
+namespace plat {
+void Input_Idle(int ms) __attribute__((weak));
+}
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -269,12 +275,6 @@ int CheckQRNProcess(int pid) {
     if (r == 0) return 0;
     g_procs.erase(it);
     return 1;
-}
-
-// The input module is not part of every program (the numeric programs link the environment part
-// alone): without it a sleep has nobody to tell.
-namespace plat {
-void Input_Idle(int ms) __attribute__((weak));
 }
 
 void QRNSleep(int ms) {

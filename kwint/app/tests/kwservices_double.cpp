@@ -1,8 +1,8 @@
-// The recording stand-in of the services that the frame calls in the object subsystems (and
-// of the model file's save and load): it takes the place of their modules in the link of the
-// frame's tests, writes every call of a command with its arguments into the call list (the
-// questions about counts and numbers only answer), and answers from the counts a test sets (the
-// selection, the planes, the modellable objects).
+// The recording stand-in of the services that the frame calls in the object subsystems: it
+// takes the place of their modules in the link of the frame's tests, writes every call of a
+// command with its arguments into the call list (the questions about counts and numbers only
+// answer), and answers from the counts a test sets (the selection, the planes, the modellable
+// objects, the positions, the run warnings).
 #include "kwint/app/tests/kwservices_double.h"
 
 #include "kwint/geometry/kwplane.h"
@@ -60,7 +60,6 @@
 #include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/btnkwint2/stbemops.h"
 #include "kwint/btnkwint2/bemopsheet.h"
-#include "kwint/app/kwdata.h"
 
 #include <algorithm>
 #include <string>
@@ -646,18 +645,4 @@ int Set_Beam_BemeOps_Pages(int pages) {
 int Set_Beam_BemeOps_Level(int level) {
     Record("Set_Beam_BemeOps_Level", level);
     return level;
-}
-
-// app/kwdata
-void Load_Data_State(void) {
-    Record("Load_Data_State");
-}
-void Save_Data_State(void) {
-    Record("Save_Data_State");
-}
-void Save_Data_State_As(void) {
-    Record("Save_Data_State_As");
-}
-void Reload_Saved_State(void) {
-    Record("Reload_Saved_State");
 }
