@@ -181,11 +181,12 @@ void Write_Einwirk_Input(FILE* file) {
                          Action_Number(o->action), o->parent ? o->parent->ordinal : 0,
                          Trimmed(o->name).c_str());
     int groups = 0;
+    // The editor's groups 0 .. 9 ("A: " .. "J: " and the name) are the groups 1 .. 10.
     for (int j = 1; j <= 10; ++j)
-        if (std::strlen(Einw_Group_Name(j)) > 3) ++groups;
+        if (std::strlen(Einw_Group_Name(j - 1)) > 3) ++groups;
     std::fprintf(file, "\nALTGROUPS\n %d /\n", groups);
     for (int j = 1; j <= 10; ++j) {
-        const char* text = Einw_Group_Name(j);
+        const char* text = Einw_Group_Name(j - 1);
         if (std::strlen(text) > 3) std::fprintf(file, " %d '%s'\n", j, text + 3);
     }
     std::fputs(" -1\n", file);

@@ -204,6 +204,15 @@ bool Old_Format(FILE* file) {
     return n == 3 && std::strcmp(first, "KWINT-VERSION:") == 0;
 }
 
+// Whether the open file can be read (a folder of the name opens, but reads nothing).
+bool Readable(FILE* file) {
+    std::rewind(file);
+    const int c = std::fgetc(file);
+    const bool ok = !(c == EOF && std::ferror(file));
+    std::rewind(file);
+    return ok;
+}
+
 int Run_Converter() {
     const std::string program = std::string(CurOb_Programpath()) + "\\CONVERT.EXE";
     const std::string id = Id();
@@ -420,6 +429,11 @@ int Load_Data_State(void) {
         if (converted) file = plat::Fopen(name, "rb");
     }
     if (!file) return 1; // a new component
+    if (!Readable(file)) {
+        std::fclose(file);
+        Load_Failed_Message(name, "kann nicht gelesen werden.");
+        return 0;
+    }
     if (Problem_Class() == Class_Ebener_Rahmen) {
         Read_QImports(-1);
     } else {
@@ -430,7 +444,8 @@ int Load_Data_State(void) {
         }
         if (converted) {
             file = plat::Fopen(name, "rb");
-            if (!file) {
+            if (!file || !Readable(file)) {
+                if (file) std::fclose(file);
                 Load_Failed_Message(name, "ist nach der Umwandlung nicht lesbar.");
                 return 0;
             }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kwint/app/kwmain.h"
+#include "qrnlib/workfile.h"
 #include "vemoextr/annex/nadreg.h"
 #include "vemoextr/annex/nadselect.h"
 #include "vemoextr/dialog/textinput.h"
@@ -237,8 +238,8 @@ int Read_Bridge_Global_Options(FILE* file) {
 }
 
 int Write_BOP_File(void) {
-    const std::string name = std::string(Component_Identifier()) + "_BOP.EIN";
-    FILE* file = plat::Fopen(name, "w");
+    Set_Work_Folder(Component_Identifier());
+    FILE* file = Fopen_Work("_BOP.EIN", "w");
     if (!file) return 0;
     const Bridge_Global_Options& o = record;
     std::fprintf(file, "V%d\n", 2);

@@ -9,6 +9,15 @@
 
 namespace {
 
+// The soil plane's index as the file gave it while the plane list holds no planes to resolve it
+// against (the planes of the file are kept as read then), so that it is written back as read.
+int unresolved_plane_index = -1;
+
+int Soil_Plane_Index(const Global_Options& g) {
+    if (!g.bedding_plane && Count_Planes() == 0) return unresolved_plane_index;
+    return Get_Plane_Index(g.bedding_plane);
+}
+
 // The presets code of the file: 0 while the new-component question is not done, else the size
 // preset + 1.
 int Presets_Code(const Global_Options& g) {
@@ -23,7 +32,7 @@ int Write_Globals(FILE* file) {
     int ok = std::fprintf(file, "\nGLOBALS 5\n") >= 0;
     ok &= std::fprintf(file, "%f\n", g.edge_length) >= 0;
     ok &= std::fprintf(file, "%d %d %f\n", g.calculation_mode, g.bedding_method, g.ev) >= 0;
-    ok &= std::fprintf(file, "%d\n", Get_Plane_Index(g.bedding_plane)) >= 0;
+    ok &= std::fprintf(file, "%d\n", Soil_Plane_Index(g)) >= 0;
     ok &= std::fprintf(file, "%d %d", Presets_Code(g), g.preferred_material) >= 0;
     for (int s : g.cleanup_switches)
         ok &= std::fprintf(file, " %d", s) >= 0;
@@ -50,7 +59,10 @@ int Read_Globals_from_Input_File(FILE* file) {
     std::fscanf(file, "%lf", &g.ev);
     if (version >= 2) {
         int index = -1;
-        if (std::fscanf(file, "%d", &index) == 1) g.bedding_plane = Get_Plane_By_Index(index);
+        if (std::fscanf(file, "%d", &index) == 1) {
+            g.bedding_plane = Get_Plane_By_Index(index);
+            unresolved_plane_index = Count_Planes() == 0 ? index : -1;
+        }
     }
     if (version >= 3) {
         int code = Presets_Code(g);
