@@ -390,7 +390,7 @@ void Edit_System_OLI_Props(void) {
     Add_Connected_Text_to_Button_of_PS(Add_Single_Button_to_PS(x0 + 100, y0 + 38, Code_Deselect, 1,
                                                                0, &small, 0),
                                        "alles abw\x84hlen"); // abwählen
-    Add_Connected_Text_to_Button_of_PS(Add_Single_Button_to_PS(x0 + 215, y0 + 38, Code_Presets, 1,
+    Add_Connected_Text_to_Button_of_PS(Add_Single_Button_to_PS(x0 + 240, y0 + 38, Code_Presets, 1,
                                                                0, &small, 0),
                                        "Voreinstellung");
     const int bottom = cls == Class_Ebener_Rahmen ? 46 : 76;

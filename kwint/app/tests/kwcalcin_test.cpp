@@ -58,6 +58,11 @@ class KwintCalcInput : public KwintTest {
         Einw_Free_Lists();
         Nchw_Free_All();
     }
+    void TearDown() override {
+        Einw_Free_Lists();
+        Nchw_Free_All();
+        KwintTest::TearDown();
+    }
 };
 
 TEST_F(KwintCalcInput, APlateWithDefaultsWritesTheFramesBlocks) {

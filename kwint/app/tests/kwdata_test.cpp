@@ -18,6 +18,7 @@
 #include "kwint/app/kwzst2.h"
 #include "kwint/app/tests/kwint_fixture.h"
 #include "kwint/btnkwint2/bridgeopt.h"
+#include "vemoextr/annex/nadreg.h"
 #include "vemoextr/dialog/tests/standin_fixture.h"
 #include "vemoextr/editors/einwedit.h"
 #include "vemoextr/editors/nchwedit.h"
@@ -71,7 +72,12 @@ class KwintModelFile : public KwintTest {
         unsetenv("VEMO_STANDIN_ANSWER");
     }
     void TearDown() override {
+        // The lists a model file filled go, so that no later test of the process meets them.
         Forget_Tracked_Process();
+        Clear_Model();
+        Einw_Free_Lists();
+        Nchw_Free_All();
+        Reset_NAD_Registry();
         KwintTest::TearDown();
     }
 };
@@ -117,7 +123,6 @@ TEST_F(KwintModelFile, ABridgePlateFileWithEverySectionIsWrittenBackByteForByte)
     const std::string fixture = Read_Text(kData + "/BRIDGE.KWD");
     ASSERT_FALSE(fixture.empty());
     Write("QUAD.KWD", fixture);
-    Read_Windows_Position("QUAD"); // as the start-up reads it before the window opens
     ASSERT_EQ(Load_Data_State(), 1);
     EXPECT_DOUBLE_EQ(Globals().edge_length, 0.5);
     EXPECT_EQ(Bridge_Options().Bridge_Type, 2);
@@ -131,9 +136,6 @@ TEST_F(KwintModelFile, ABridgePlateFileWithEverySectionIsWrittenBackByteForByte)
     EXPECT_EQ(written, fixture);
     // Both factor files: the bridge options' material factors stand in _BOP.EIN.
     EXPECT_EQ(Read_Text("QUAD_BOP.EIN"), "V2\n 1.45  1.10  1.30  1.00  1.50  1.15  1.50  1.15\n");
-    // The window of the later tests as a start without a model file has it.
-    Write("QUAD.KWD", "\nWINDOWS_POSITION\n 0 0 640 480 0\n 200 2\n");
-    Read_Windows_Position("QUAD");
 }
 
 TEST_F(KwintModelFile, InfluenceEntriesOfAKindOrIndexOutOfRangeAreDropped) {
