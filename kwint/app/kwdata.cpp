@@ -14,6 +14,7 @@
 #include "kwint/app/kwoliopts.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwquick.h"
+#include "kwint/app/kwsheet.h"
 #include "kwint/app/kwsyslist.h"
 #include "kwint/btnkwint2/bridgeopt.h"
 #include "kwint/classes/kwframeinput.h"
@@ -55,7 +56,7 @@ constexpr int Cad_Name_Width = 259;
 Influenca_Entry influencas[100];
 char* user_text[2] = {nullptr, nullptr}; // on the whole system, on the support data
 int cleanup_request = 0;
-int comments_x = -1, comments_y = -1; // centre of the comments sheet, -1 before its first use
+Sheet_Centre comments_centre;
 
 std::string Id() {
     return Component_Identifier();
@@ -616,10 +617,8 @@ void Print_Global_User_Text(FILE* file, int kind) {
 void Edit_Global_User_Text(void) {
     constexpr int W = 240, H = 120;
     enum { Code_System = 1, Code_Supports = 2, Code_Ok = 11, Code_Cancel = 12 };
-    if (comments_x < 0) comments_x = NPIXEL_X / 2, comments_y = NPIXEL_Y / 2;
-    int x0 = comments_x - W / 2, y0 = comments_y - H / 2, x1 = x0 + W, y1 = y0 + H;
-    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-    const int start_x = x0 + W / 2, start_y = y0 + H / 2;
+    int x0, y0, x1, y1;
+    comments_centre.Place(W, H, &x0, &y0, &x1, &y1);
     if (!Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "benutzerdefinierte Anmerkungen", 12, 1)) return;
     Set_Windows_Break_Button(Code_Cancel);
     const PSButtonImage half{53, 33, 0, nullptr};
@@ -644,12 +643,8 @@ void Edit_Global_User_Text(void) {
                                : nullptr;
     int code = 0;
     for (;;) {
-        code = Edit_Prop_Sheet();
+        code = Next_Sheet_Code(Code_Cancel);
         if (code == Code_Ok || code == Code_Cancel) break;
-        if (code == 0 && plat::Input_Exhausted()) {
-            code = Code_Cancel;
-            break;
-        }
         if (code == Code_System)
             copy[0] = Edit_User_Comment(copy[0], "benutzerdefinierte Anmerkungen zum Gesamtsystem");
         else if (code == Code_Supports)
@@ -666,8 +661,6 @@ void Edit_Global_User_Text(void) {
         for (char* c : copy)
             if (c) QRN_FREE(c);
     }
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    comments_x = start_x + dx, comments_y = start_y + dy;
+    comments_centre.Remember(x0, y0, W, H);
     Undefine_Prop_Sheet();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwsheet.h"
 #include "kwint/classes/kwframeprint.h"
 #include "kwint/modelling/kwdetail.h"
 #include "vemoextr/dialog/dlgkit.h"
@@ -190,7 +191,7 @@ constexpr int Always_Read = 64;
 System_Oli_Props props;
 bool props_ready = false;
 
-int centre_x = -1, centre_y = -1;
+Sheet_Centre centre;
 constexpr int Sheet_W = 366, Sheet_H = 380;
 enum { Code_Area = 1, Code_Presets = 2, Code_Deselect = 3, Code_Detail = 7, Code_Ok = 8,
        Code_Cancel = 9 };
@@ -379,10 +380,8 @@ void Deselect_All_Oli_Switches(System_Oli_Props* p, int problem_class) {
 void Edit_System_OLI_Props(void) {
     Ensure();
     const int cls = Problem_Class();
-    if (centre_x < 0) centre_x = NPIXEL_X / 2, centre_y = NPIXEL_Y / 2;
-    int x0 = centre_x - Sheet_W / 2, y0 = centre_y - Sheet_H / 2;
-    int x1 = x0 + Sheet_W, y1 = y0 + Sheet_H;
-    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    int x0, y0, x1, y1;
+    centre.Place(Sheet_W, Sheet_H, &x0, &y0, &x1, &y1);
     if (!Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Optionen zur Systemdruckliste", 10, 1)) return;
     Set_Windows_Break_Button(Code_Cancel);
     Draw_Funny_Text_to_PS(x0 + 12, y0 + 52, "Auswahl", 1, 0);
@@ -421,12 +420,8 @@ void Edit_System_OLI_Props(void) {
     if (list.area >= 0) Activate_View_Area(list.area);
     int code = 0;
     for (;;) {
-        code = Edit_Prop_Sheet();
+        code = Next_Sheet_Code(Code_Cancel);
         if (code == Code_Ok || code == Code_Cancel) break;
-        if (code == 0 && plat::Input_Exhausted()) {
-            code = Code_Cancel;
-            break;
-        }
         if (code == Code_Presets) {
             Set_System_Oli_Presets();
             work = props;
@@ -450,9 +445,7 @@ void Edit_System_OLI_Props(void) {
         props = work;
         Compute_Oli_Scale_Factors(&props);
     }
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    centre_x = x0 + dx + Sheet_W / 2, centre_y = y0 + dy + Sheet_H / 2;
+    centre.Remember(x0, y0, Sheet_W, Sheet_H);
     if (list.area >= 0) Close_View_Area(list.area);
     marks.clear();
     Undefine_Prop_Sheet();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "kwint/app/kwsheet.h"
 #include "qrnlib/qrnstream.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
@@ -14,7 +15,7 @@
 namespace {
 
 Zst2_Options options;
-int centre_x = -1, centre_y = -1; // where the user left the sheet; -1 before its first use
+Sheet_Centre centre; // where the user left the sheet
 
 constexpr int Sheet_W = 350, Sheet_H = 250;
 enum { Code_Area = 1, Code_Ok = 8, Code_Cancel = 9 };
@@ -102,10 +103,8 @@ int Apply_Zst2_Rules(Zst2_Options* work) {
 }
 
 void Edit_Zst2_Options(void) {
-    if (centre_x < 0) centre_x = NPIXEL_X / 2, centre_y = NPIXEL_Y / 2;
-    int x0 = centre_x - Sheet_W / 2, y0 = centre_y - Sheet_H / 2;
-    int x1 = x0 + Sheet_W, y1 = y0 + Sheet_H;
-    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    int x0, y0, x1, y1;
+    centre.Place(Sheet_W, Sheet_H, &x0, &y0, &x1, &y1);
     if (!Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Zustand II Optionen", 10, 1)) return;
     Set_Windows_Break_Button(Code_Cancel);
     const int ax0 = x0 + 6, ay0 = y0 + 36, ax1 = x1 - 6, ay1 = y1 - 40;
@@ -120,20 +119,14 @@ void Edit_Zst2_Options(void) {
     if (area >= 0) Activate_View_Area(area);
     int code = 0;
     for (;;) {
-        code = Edit_Prop_Sheet();
+        code = Next_Sheet_Code(Code_Cancel);
         if (code == Code_Ok || code == Code_Cancel) break;
-        if (code == 0 && plat::Input_Exhausted()) {
-            code = Code_Cancel;
-            break;
-        }
         if (code != Code_Area || area < 0) continue;
         Run_View_Area(area);
         if (Apply_Zst2_Rules(&work)) Activate_View_Area(area);
     }
     if (code == Code_Ok) options = work;
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    centre_x = x0 + dx + Sheet_W / 2, centre_y = y0 + dy + Sheet_H / 2;
+    centre.Remember(x0, y0, Sheet_W, Sheet_H);
     if (area >= 0) Close_View_Area(area);
     Undefine_Prop_Sheet();
 }
