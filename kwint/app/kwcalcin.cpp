@@ -105,6 +105,21 @@ int Write_Objs_Records(FILE* file) {
     return n;
 }
 
+// One sub-list of a verification (its extremisation rules, collectives or collective groups):
+// the group heading with the number of members, then an entry per member; nothing when empty.
+template <class T>
+void Write_PSL_Sub_List(FILE* file, const T* head, int kind, int category, const char* heading,
+                        int check_kind, int check_code) {
+    if (!head) return;
+    int count = 0;
+    for (const T* m = head; m; m = m->next)
+        ++count;
+    Write_PSL_Group_Line(file, kind, category, heading, check_kind, check_code, count);
+    for (const T* m = head; m; m = m->next)
+        Write_PSL_Object_Line(file, kind, m->number, category, Trimmed(m->name).c_str(),
+                              check_kind, check_code);
+}
+
 // Removes the calculation files of an earlier save.
 void Remove_Calc_Files(const std::string& four) {
     for (const char* suffix : {"XXUV.EIN", "_NET.EIN", "XXQZ.EIN"})
@@ -342,33 +357,9 @@ void Write_PSL_Verification_Entries(FILE* file) {
                           (n->rule_head != nullptr);
         const std::string name = Trimmed(n->name);
         Write_PSL_Head_Line(file, n->number, name.c_str(), lists);
-        if (n->extr_head) {
-            int count = 0;
-            for (const EditorExtremierung* e = n->extr_head; e; e = e->next)
-                ++count;
-            Write_PSL_Group_Line(file, base, 41, "Extremierungen", kind, code, count);
-            for (const EditorExtremierung* e = n->extr_head; e; e = e->next)
-                Write_PSL_Object_Line(file, base, e->number, 41, Trimmed(e->name).c_str(), kind,
-                                      code);
-        }
-        if (n->lkom_head) {
-            int count = 0;
-            for (const EditorLastkollektiv* c = n->lkom_head; c; c = c->next)
-                ++count;
-            Write_PSL_Group_Line(file, base + 4, 42, "Lastkollektive", kind, code, count);
-            for (const EditorLastkollektiv* c = n->lkom_head; c; c = c->next)
-                Write_PSL_Object_Line(file, base + 4, c->number, 42, Trimmed(c->name).c_str(),
-                                      kind, code);
-        }
-        if (n->rule_head) {
-            int count = 0;
-            for (const EditorGenerierungsvorschrift* r = n->rule_head; r; r = r->next)
-                ++count;
-            Write_PSL_Group_Line(file, base + 14, 41, "Lastkollektivgruppen", kind, code, count);
-            for (const EditorGenerierungsvorschrift* r = n->rule_head; r; r = r->next)
-                Write_PSL_Object_Line(file, base + 14, r->number, 41, Trimmed(r->name).c_str(),
-                                      kind, code);
-        }
+        Write_PSL_Sub_List(file, n->extr_head, base, 41, "Extremierungen", kind, code);
+        Write_PSL_Sub_List(file, n->lkom_head, base + 4, 42, "Lastkollektive", kind, code);
+        Write_PSL_Sub_List(file, n->rule_head, base + 14, 41, "Lastkollektivgruppen", kind, code);
         Write_PSL_Object_Line(file, base + 8, 0, -1, "Zusammenfassung", kind, code);
     }
 }

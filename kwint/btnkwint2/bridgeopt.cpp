@@ -161,6 +161,22 @@ bool Read_Body(FILE* f, int version, Bridge_Global_Options& o) {
     return true;
 }
 
+// A factor table by bridge type: one line of " %lf" values per row, each closed by " \n", and one
+// more " \n" at its end; answers the result of the last write, negative after a failed one.
+template <size_t Rows, size_t Columns>
+int Write_Table(FILE* file, const double (&table)[3][Rows][Columns]) {
+    int r = 0;
+    for (const auto& type : table) {
+        for (const auto& row : type) {
+            for (double v : row)
+                if ((r = std::fprintf(file, " %lf", v)) < 0) return r;
+            std::fputs(" \n", file);
+        }
+    }
+    std::fputs(" \n", file);
+    return r;
+}
+
 } // namespace
 
 Bridge_Global_Options Bridge_Options_Defaults(void) {
@@ -192,22 +208,8 @@ int Write_Bridge_Global_Options(FILE* file) {
                      o.Prestress_Scatter[3], o.Gamma_C[0], o.Gamma_C[1], o.Gamma_C[2], o.Gamma_C[3],
                      o.Gamma_S[0], o.Gamma_S[1], o.Gamma_S[2], o.Gamma_S[3]);
     if (r < 0) return r;
-    for (const auto& type : o.Action_Safety_Factors) {
-        for (const auto& situation : type) {
-            for (double v : situation)
-                if ((r = std::fprintf(file, " %lf", v)) < 0) return r;
-            std::fputs(" \n", file);
-        }
-    }
-    std::fputs(" \n", file);
-    for (const auto& type : o.Combination_Factors) {
-        for (const auto& row : type) {
-            for (double v : row)
-                if ((r = std::fprintf(file, " %lf", v)) < 0) return r;
-            std::fputs(" \n", file);
-        }
-    }
-    std::fputs(" \n", file);
+    if ((r = Write_Table(file, o.Action_Safety_Factors)) < 0) return r;
+    if ((r = Write_Table(file, o.Combination_Factors)) < 0) return r;
     Write_Active_NAD_Name(file);
     return r;
 }

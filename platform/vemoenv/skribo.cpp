@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "msgtext.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -22,15 +23,6 @@
 #include "vemowin/ui.h"
 
 namespace {
-
-bool Read_Line(FILE* f, std::string& line) {
-    line.clear();
-    int c;
-    while ((c = std::fgetc(f)) != EOF && c != '\n')
-        line += char(c);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return c != EOF || !line.empty();
-}
 
 void Draw(const std::vector<std::string>& lines, int first, const std::string& title) {
     pxFgc(WHITE_CI);
@@ -58,9 +50,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string file, numbers, skip;
-    Read_Line(job, file);
-    Read_Line(job, numbers);
-    Read_Line(job, skip);
+    Read_Text_Line(job, file);
+    Read_Text_Line(job, numbers);
+    Read_Text_Line(job, skip);
     std::fclose(job);
     int skip_lines = 0;
     if (skip.compare(0, 9, "SKIPLINES") == 0) skip_lines = std::atoi(skip.c_str() + 9);
@@ -71,7 +63,7 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> lines;
     std::string line;
-    for (int n = 0; Read_Line(text, line); ++n)
+    for (int n = 0; Read_Text_Line(text, line); ++n)
         if (n >= skip_lines) lines.push_back(line);
     std::fclose(text);
     plat::Log_Line(("SKRIBO: " + title + ": " + file + ", " + std::to_string(lines.size()) +
