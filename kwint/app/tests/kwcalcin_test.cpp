@@ -30,10 +30,6 @@ namespace {
 const std::string kExamples = std::string(SUITE_SOURCE_DIR) + "/examples";
 const std::string kExec = std::string(SUITE_BINARY_DIR) + "/exec";
 
-void Write(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // The lines after the keyword line up to the next empty line.
 std::string Block(const std::string& text, const std::string& keyword) {
     const size_t at = text.find("\n" + keyword + "\n");
@@ -51,16 +47,10 @@ class KwintCalcInput : public KwintTest {
   protected:
     void SetUp() override {
         KwintTest::SetUp();
-        Globals() = Global_Options();
-        Zst2() = Zst2_Options();
-        Set_System_Oli_Presets();
-        Bridge_Options() = Bridge_Options_Defaults();
-        Einw_Free_Lists();
-        Nchw_Free_All();
+        Fresh_Model_Records();
     }
     void TearDown() override {
-        Einw_Free_Lists();
-        Nchw_Free_All();
+        Fresh_Model_Records();
         KwintTest::TearDown();
     }
 };
@@ -175,8 +165,8 @@ TEST_F(KwintCalcInput, ObjectListOfAVerificationWithoutRulesAndOfTheLoadCases) {
 // A calculation input that cannot be written: the message, and the files of an earlier save are
 // removed so that the quick-start manager does not calculate them as the current model.
 TEST_F(KwintCalcInput, AnInputThatCannotBeWrittenRemovesTheOldFiles) {
-    Write("QUAD_NET.EIN", "old\n");
-    Write("QUADXXQZ.EIN", "old\n");
+    Write_Text("QUAD_NET.EIN", "old\n");
+    Write_Text("QUADXXQZ.EIN", "old\n");
     fs::create_directory("QUADXXUV.EIN");
     EXPECT_EQ(Write_Calc_Input("QUAD"), 0);
     EXPECT_NE(Log().find("kann nicht erzeugt werden!"), std::string::npos) << Log();
@@ -255,7 +245,7 @@ TEST_F(KwintCalcInput, TheInputSplicedIntoTheSquareExampleRunsToItsDeflection) {
         fs::create_directory(folder);
         fs::copy_file(kExamples + "/square/QUADXXQZ.EIN", std::string(folder) + "/QUADXXQZ.EIN");
     }
-    Write("ours/QUADXXUV.EIN", spliced);
+    Write_Text("ours/QUADXXUV.EIN", spliced);
     fs::copy_file(kExamples + "/square/QUADXXUV.EIN", "example/QUADXXUV.EIN");
     double w[2] = {0, 0};
     int k = 0;

@@ -30,10 +30,6 @@ namespace {
 const std::string kData = std::string(SUITE_SOURCE_DIR) + "/kwint/app/tests/data";
 const std::string kTestExec = std::string(SUITE_BINARY_DIR) + "/kwint/testexec";
 
-void Write(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // The keywords of the sections in the order the file holds them.
 std::vector<std::string> Section_Order(const std::string& text) {
     std::vector<std::string> order;
@@ -60,14 +56,8 @@ class KwintModelFile : public KwintTest {
   protected:
     void SetUp() override {
         KwintTest::SetUp();
-        // The state of a fresh run: the records the model file fills.
-        Globals() = Global_Options();
-        Zst2() = Zst2_Options();
-        Set_System_Oli_Presets();
-        Bridge_Options() = Bridge_Options_Defaults();
+        Fresh_Model_Records();
         Clear_Model();
-        Einw_Free_Lists();
-        Nchw_Free_All();
         Forget_Tracked_Process();
         unsetenv("VEMO_STANDIN_ANSWER");
     }
@@ -83,7 +73,7 @@ class KwintModelFile : public KwintTest {
 };
 
 TEST_F(KwintModelFile, APlateSaveWritesTheSectionsInTheirOrderWithTheirValues) {
-    Write("QUADXXUV.000", "system data of an earlier mesh\n");
+    Write_Text("QUADXXUV.000", "system data of an earlier mesh\n");
     ASSERT_EQ(Save_Data_State(), 1);
     const std::string kwd = Read_Text("QUAD.KWD");
     const std::vector<std::string> order = {
@@ -122,7 +112,7 @@ TEST_F(KwintModelFile, ABridgePlateFileWithEverySectionIsWrittenBackByteForByte)
     ASSERT_EQ(Bridge_Application(), 1);
     const std::string fixture = Read_Text(kData + "/BRIDGE.KWD");
     ASSERT_FALSE(fixture.empty());
-    Write("QUAD.KWD", fixture);
+    Write_Text("QUAD.KWD", fixture);
     ASSERT_EQ(Load_Data_State(), 1);
     EXPECT_DOUBLE_EQ(Globals().edge_length, 0.5);
     EXPECT_EQ(Bridge_Options().Bridge_Type, 2);
@@ -139,8 +129,8 @@ TEST_F(KwintModelFile, ABridgePlateFileWithEverySectionIsWrittenBackByteForByte)
 }
 
 TEST_F(KwintModelFile, InfluenceEntriesOfAKindOrIndexOutOfRangeAreDropped) {
-    Write("QUAD.KWD", "\nGLOBALS 5\n0.8\n\nINFLUENCAS\n0 5 0\n3 7 4\n99 1 2\n100 1 1\n4 2 5\n"
-                      "5 3 -1\n");
+    Write_Text("QUAD.KWD",
+               "\nGLOBALS 5\n0.8\n\nINFLUENCAS\n0 5 0\n3 7 4\n99 1 2\n100 1 1\n4 2 5\n5 3 -1\n");
     ASSERT_EQ(Load_Data_State(), 1);
     const struct {
         int index, value, kind;
@@ -157,7 +147,7 @@ TEST_F(KwintModelFile, InfluenceEntriesOfAKindOrIndexOutOfRangeAreDropped) {
 // With the control key held the save is a controlled one: no clean-up, and the plate's system
 // print list is not written but its older file deleted.
 TEST_F(KwintModelFile, TheControlKeyGivesAControlledSave) {
-    Write("QUAD_SY0.OLI", "an older system print list\n");
+    Write_Text("QUAD_SY0.OLI", "an older system print list\n");
     Script("mods 2\n");
     Get_Mouse_Event(); // the control key goes down
     ASSERT_EQ(getkeymask(), 2);
@@ -167,7 +157,7 @@ TEST_F(KwintModelFile, TheControlKeyGivesAControlledSave) {
     EXPECT_FALSE(Service_Called("Auto_Clean_Data_State()"));
     EXPECT_TRUE(fs::exists("QUAD.KWD"));
     // Without the key the clean-up runs and the file stays for the print list's own writer.
-    Write("QUAD_SY0.OLI", "an older system print list\n");
+    Write_Text("QUAD_SY0.OLI", "an older system print list\n");
     Script("mods 0\n");
     Get_Mouse_Event();
     ASSERT_EQ(Save_Data_State(), 1);
@@ -193,7 +183,7 @@ TEST_F(KwintModelFile, TheSaveAsksWhileAStartedModuleRuns) {
 // A model file that cannot be written loses nothing: the last saved file stays, the message names
 // it, no success is reported and the return information is not written.
 TEST_F(KwintModelFile, AModelFileThatCannotBeWrittenKeepsTheOldOne) {
-    Write("QUAD.KWD", "\nGLOBALS 5\n0.650000\n");
+    Write_Text("QUAD.KWD", "\nGLOBALS 5\n0.650000\n");
     ASSERT_EQ(Load_Data_State(), 1);
     fs::create_directory("QUAD.KW#"); // the temporary file cannot be made
     EXPECT_EQ(Save_Data_State(), 0);
@@ -209,7 +199,7 @@ TEST_F(KwintModelFile, AModelFileThatCannotBeWrittenKeepsTheOldOne) {
 TEST_F(KwintModelFile, OldModelFilesAreConvertedFirstOrTheLoadEnds) {
     const std::string old_file = "KWINT-VERSION: 2.5 alt\nPUNKTE 4\n";
     // The converter missing.
-    Write("QUAD.KWD", old_file);
+    Write_Text("QUAD.KWD", old_file);
     EXPECT_EQ(Load_Data_State(), 0);
     EXPECT_EQ(Read_Text("QUAD.KWD"), old_file);
     EXPECT_NE(Log().find("Das Programm wird ohne Datensicherung beendet."), std::string::npos);
@@ -222,7 +212,7 @@ TEST_F(KwintModelFile, OldModelFilesAreConvertedFirstOrTheLoadEnds) {
     EXPECT_EQ(standin::Args(dir + "/temp", "CONVERT"), std::vector<std::string>{"QUAD"});
     EXPECT_DOUBLE_EQ(Globals().edge_length, 0.45);
     // A converter that leaves the old format.
-    Write("QUAD.KWD", old_file);
+    Write_Text("QUAD.KWD", old_file);
     standin::Answer(dir, old_file);
     EXPECT_EQ(Load_Data_State(), 0);
     EXPECT_EQ(Read_Text("QUAD.KWD"), old_file);
@@ -237,7 +227,7 @@ TEST_F(KwintModelFile, OldModelFilesAreConvertedFirstOrTheLoadEnds) {
 }
 
 TEST_F(KwintModelFile, ACleanFirstLineAsksForTheCleanUpAndIsNotWrittenBack) {
-    Write("QUAD.KWD", "\nGLOBALS 5\n0.8\n\nPOINTS 1\n 1 0 0 0\n#CLEANFIRST\n\nLINES 0\n");
+    Write_Text("QUAD.KWD", "\nGLOBALS 5\n0.8\n\nPOINTS 1\n 1 0 0 0\n#CLEANFIRST\n\nLINES 0\n");
     ASSERT_EQ(Load_Data_State(), 1);
     EXPECT_EQ(Cleanup_Requested(), 1);
     Clear_Cleanup_Request();

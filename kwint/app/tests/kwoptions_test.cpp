@@ -36,9 +36,7 @@ class KwintOptions : public KwintTest {
   protected:
     void SetUp() override {
         KwintTest::SetUp();
-        Globals() = Global_Options();
-        Zst2() = Zst2_Options();
-        Set_System_Oli_Presets();
+        Fresh_Model_Records();
     }
 };
 

@@ -56,9 +56,7 @@ class KwintQuickStart : public KwintTest {
         setenv("VEMO_PROGRAMPATH", product.c_str(), 1);
         setenv("VEMO_STANDIN_MS", "50", 1);
         Application(4); // a plate without feature switches: the picture menu
-        Globals() = Global_Options();
-        Einw_Free_Lists();
-        Nchw_Free_All();
+        Fresh_Model_Records();
         Forget_Tracked_Process();
         Set_Last_Quick_Start_Choice(0);
         Start_Checker(); // a flag of an earlier test
