@@ -1,6 +1,7 @@
 #include "workfile.h"
 
 #include "qrnstream.h"
+#include "runfiles.h"
 #include "vemowin/core.h"
 
 #include <cctype>
@@ -113,6 +114,20 @@ FILE* Fopen_Work(const char* name, const char* mode) {
     std::string path;
     if (!mode || !compose(name, path)) return nullptr;
     return plat::Fopen(path, mode);
+}
+
+FILE* Fopen_Work_Result(const char* name, const char* mode, int check) {
+    std::string path;
+    if (!mode || !compose(name, path)) return nullptr;
+    const char* temp = Run_Result_Path(path.c_str(), check);
+    return temp ? plat::Fopen(temp, mode) : nullptr;
+}
+
+FILE* Fopen_Work_Update(const char* name, const char* mode, int check) {
+    std::string path;
+    if (!mode || !compose(name, path)) return nullptr;
+    const char* temp = Run_Update_Path(path.c_str(), check);
+    return temp ? plat::Fopen(temp, mode) : nullptr;
 }
 
 int Access_Work(const char* name) {

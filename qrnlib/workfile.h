@@ -15,6 +15,12 @@ const char* Get_Work_Dir(void);
 char* Make_Work_Path(char* buffer, const char* name, int size);
 char* Work_Path(const char* name);
 FILE* Fopen_Work(const char* name, const char* mode);
+// Opens prefix + name as a result file of the run (runfiles.h): the stream writes its temporary
+// twin, which the end of a run that ended well puts in place. check: Run_Check_* and
+// Run_Marker. None when too long or when opening fails.
+FILE* Fopen_Work_Result(const char* name, const char* mode, int check);
+// The same for a result the run updates in place (appends to): the stream writes a copy.
+FILE* Fopen_Work_Update(const char* name, const char* mode, int check);
 int Access_Work(const char* name);
 int Remove_Work(const char* name);
 int Copy_Work_File(const char* from, const char* to, int mode);

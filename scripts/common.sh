@@ -36,17 +36,19 @@ suite_build() {
     programfolder > "$build.run-example.log" 2>&1 || { tail -40 "$build.run-example.log"; return 1; }
 }
 
-# The viewer on a component, headless: its window as it shows the component, written as the PNG
-# file PICTURE (the frame with the most content of the run). Answers 1 when no picture came.
+# The viewer on a component, headless: its window as it shows the contour of the deflection uz
+# of load case 1 with the legend "KONTUREN", chosen as a user chooses it (the event script of
+# examples/contour), written as the PNG file PICTURE (the last frame before the viewer, at the
+# end of the script, closes its windows). Answers 1 when no picture came.
 # suite_view_headless PREFIX PICTURE
 suite_view_headless() {
   local prefix=$1 picture=$2 frames best
+  local script
+  script="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/examples/contour/contour.script"
   frames=$(mktemp -d "${TMPDIR:-/tmp}/view-frames.XXXXXX")
-  # The frames until the first layer is shown; then the script ends and so does the run.
-  printf 'frame 26\n' > "$frames/script"
-  VEMO_HEADLESS=1 VEMO_PNG_DIR="$frames" VEMO_PNG_EVERY=1 VEMO_INPUT_SCRIPT="$frames/script" \
+  VEMO_HEADLESS=1 VEMO_PNG_DIR="$frames" VEMO_PNG_EVERY=1 VEMO_INPUT_SCRIPT="$script" \
     VEMO_LOG="$frames/log" timeout 120 "$EXEC/talmurix" "$prefix" > "$frames/console" 2>&1 || true
-  best=$(ls -S "$frames"/window_*.png 2>/dev/null | head -1 || true)
+  best=$(ls "$frames"/window_*.png 2>/dev/null | tail -2 | head -1 || true)
   [ -n "$best" ] && cp "$best" "$picture"
   rm -rf "$frames"
   [ -n "$best" ]

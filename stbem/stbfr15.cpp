@@ -66,9 +66,10 @@ void Fill_Section(Member15_Point& c, Calc15_Record* d) {
     switch (c.shape) {
     case 1:
         d->kind = 0;
-        // The record holds the depth first and the width second.
-        if (c.direction == 0) d->h = p0, d->b = p1;
-        else d->h = p1, d->b = p0;
+        // The width first and the height second, as the input module writes the beam's section
+        // (height and width in the beam record, turned by the mesh generator's section words).
+        if (c.direction == 0) d->h = p1, d->b = p0;
+        else d->h = p0, d->b = p1;
         d->area = p0 * p1 * 1e-4;
         break;
     case 2:
@@ -173,7 +174,9 @@ void Limits(Member15_Point& c, Calc15_Record* d) {
     if (Circle(c)) d->input_bottom_1 = g[0], d->input_top_1 = g[1];
     else if (c.direction == 0) d->input_bottom_1 = g[0] + g[1], d->input_top_1 = g[2] + g[3];
     else d->input_bottom_1 = g[1] + g[2], d->input_top_1 = g[0] + g[3];
-    d->stirrup_area = c.linkReinf;
+    // The input links: the section checks take them from the stirrup value of the record.
+    d->stirrup_input = 0;
+    d->stirrup_area = d->stirrup_value = c.linkReinf;
 }
 
 // The five check-load tables, each freed and allocated anew (crack 1, fatigue 2, stresses 1,

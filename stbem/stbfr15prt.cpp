@@ -4,6 +4,8 @@
 #include "calc15ult.h"
 #include "vemoextr/results/nwprint.h"
 #include "echotext.h"
+#include "olitext.h"
+#include "shear.h"
 #include "stbfr15run.h"
 #include "stbpoint.h"
 
@@ -318,11 +320,49 @@ void Member15_Print_Shear(FILE* f, const Member15_Point& c, const Calc15_Record*
                      std::max(r.d1[R15_LAYER_1], r.d1[R15_LAYER_2]));
     // Torsion the section checks did not design (its values -1) ends the row's lines as well.
     const bool torsionFailed = (st & 0x2000) != 0 || v[MR_ASBT] < ROW_NOT_DETERMINABLE;
-    if (c.newer && (st & 0x2000)) {
+    if (c.newer && torsionFailed) {
         if (r.i1[1] & 0x10) std::fprintf(f, "%sTorsionsbemessung:  Bewehrung erforderlich !\n", kIndent);
         else
             std::fprintf(f, "%sTorsionsbemessung:  maximale Tragf\x84higkeit \x81" "berschritten (T\xCE\\Rdmax\xCEr = %.2f kN) !\n",
                          kIndent, r.d2[9]);
+    } else if (c.newer && !failed && v[MR_TRDMAX] > 0) {
+        // EN 1992-1-1 6.3.2 (6.26) to (6.29), DIN 1045-1 10.4: the wall force of the equivalent
+        // thin-walled closed section, the torsion links and bars, the interaction with shear.
+        std::fprintf(f,
+                     "%sTorsionsbemessung:  V\xCE\\EdT+V\xCEr = %.2f kN,  %s = %.1f\xF8,  T\xCE\\Rdmax\xCEr = %.2f kN"
+                     ",  a\xCE\\sbT\xCEr = %.2f cm\xCE/2\xCEr/m,  A\xCE\\sT\xCEr = %.2f cm\xCE/2\xCEr\n",
+                     kIndent, r.d2[0], kTheta, r.d1[28], v[MR_TRDMAX], v[MR_ASBT], v[MR_AST]);
+        if (st & 0x20000) {
+            std::fprintf(f,
+                         "%sBemessung f\x81r Querkraft und Torsion:  maximale Tragf\x84higkeit \x81" "berschritten "
+                         "(U\xCE\\V+T\xCEr = %.3f) !\n",
+                         kIndent, r.d2[15]);
+        } else {
+            const char* x = Shear_Torsion_Squared(&d->materials, d->kind == 3 && d->hf > 0.001 ? 1 : 0) ? "2" : "";
+            std::fprintf(f,
+                         "%sBemessung f\x81r Querkraft und Torsion:  (T\xCE\\Ed\xCEr/T\xCE\\Rdmax\xCEr)\xCE/%s\xCEr+"
+                         "(V\xCE\\Ed\xCEr/V\xCE\\Rdmax\xCEr)\xCE/%s\xCEr = %.2f\n",
+                         kIndent, x, x, v[MR_INTERACTION]);
+        }
+    } else if (!c.newer && !torsionFailed && v[MR_TRDMAX] > 0) {
+        // DIN 1045 (1988) 17.5.5: the torsion shear stress, the links and bars, and the sum with
+        // the shear stress against 1.3 of its limits.
+        std::fprintf(f,
+                     "%sTorsionsbemessung%s:  %s" ECHO_SUB("T") " = %.3f MN/m" ECHO_SUP("2") ",  a" ECHO_SUB("sbT")
+                     " = %.2f cm" ECHO_SUP("2") "/m,  A" ECHO_SUB("sT") " = %.2f cm" ECHO_SUP("2") "\n",
+                     kIndent, "", ECHO_TAU, v[MR_TRDMAX], v[MR_ASBT], v[MR_AST]);
+        const double u = v[MR_VJOINT];
+        const char* cmp = Compare_Symbol(float(u), 1.3f);
+        if (d->h < 30)
+            std::fprintf(f,
+                         "%sBemessung f\x81r Querkraft und Torsion:  (%s" ECHO_SUB("T") "+%s" ECHO_SUB("0") ")/%s" ECHO_SUB("02")
+                         " = %.2f %s 1.3\n",
+                         kIndent, ECHO_TAU, ECHO_TAU, ECHO_TAU, u, cmp);
+        else
+            std::fprintf(f,
+                         "%sBemessung f\x81r Querkraft und Torsion:  %s" ECHO_SUB("T") "/%s" ECHO_SUB("02") "+%s" ECHO_SUB("0")
+                         "/%s" ECHO_SUB("03") " = %.2f %s 1.3\n",
+                         kIndent, ECHO_TAU, ECHO_TAU, ECHO_TAU, ECHO_TAU, u, cmp);
     }
     if (mk != 3 && mk != 7 && !failed && !torsionFailed) {
         if (c.unreinforced) {

@@ -230,8 +230,12 @@ void Bending_Write_Back(Run& u, int s) {
             if (u.faces[f] > ROW_NOT_DETERMINABLE) u.faces[f] = a < ROW_NOT_DETERMINABLE ? -1 : std::max(u.faces[f], a);
         }
         const int32_t st = r.i1[0];
+        // A load the section checks could not design within its limits (beyond the section's
+        // capacity, the iteration limit, no strain state) has no reinforcement to show.
+        const bool failed = (st & 0xA48) != 0;
         double g[4];
-        Required_Groups(c, bottom < ROW_NOT_DETERMINABLE ? -2.0 : bottom, top < ROW_NOT_DETERMINABLE ? -2.0 : top, g);
+        Required_Groups(c, failed || bottom < ROW_NOT_DETERMINABLE ? -2.0 : bottom,
+                        failed || top < ROW_NOT_DETERMINABLE ? -2.0 : top, g);
         for (int j = 0; j < 4; ++j) v[MR_REQ + j] = g[j] < ROW_NOT_DETERMINABLE ? -1.0 : g[j];
         if ((st & C15_COMPRESSION_LAYER) && !Circle(c)) {
             const double M = d->sets.items[t].v[FS_M];
@@ -265,19 +269,14 @@ void Bending_Write_Back(Run& u, int s) {
     }
 }
 
-// Shear block of the record, set once per call before the situations.
-void Shear_Block(Run& u) {
-    Member15_Point& c = *u.c;
-    Calc15_Record* d = u.d;
-    u.shearSwitch = 0;
-    if (!(c.kind == 1 && c.o[0] && !c.k.fire)) return;
-    u.shearSwitch = Pn(c, 20) != 0 ? c.o[0] : 0;
-    if (!u.shearSwitch) return;
+} // namespace
+
+void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitch) {
     const bool circle = Circle(c);
     int method;
     if (c.newer) {
         const bool p124 = P(c, 124) != 0;
-        if (c.en) method = p124 && c.o[0] ? 2 : p124 ? 0 : u.shearSwitch;
+        if (c.en) method = p124 && c.o[0] ? 2 : p124 ? 0 : shearSwitch;
         else method = int(Pn(c, 20));
         if (method > 0) method -= 1;
         if (c.memberKind == 7) method = 2;
@@ -288,8 +287,6 @@ void Shear_Block(Run& u) {
         d->shear_option = method;
         d->shear_min_option = variant;
         d->stirrup_steel = Get_Unified_Steel_Grade(int32_t(Pn(c, 37)), c.k.code);
-        // The section checks of members design no joints: the joint switch is not taken.
-        u.joint = false;
         d->shear_input_3 = P(c, 104) > kTiny ? P(c, 104) : 0.0;
     } else {
         const int p17 = int(P(c, 17));
@@ -298,11 +295,28 @@ void Shear_Block(Run& u) {
         const int p29 = int(P(c, 29));
         d->shear_min_option = p29 == 0 ? 1 : p29 == 1 ? (d->shear_option < 1 ? 0 : 2) : p29;
         d->stirrup_steel = int(P(c, 27));
-        u.joint = false;
         d->shear_input_3 = 0;
     }
     d->shear_angle_option = 0;
     d->shear_angle = 90; // links at right angles to the axis
+    // The torsion design (setting 2): the loads' torsion moments go into the shear design.
+    d->shear_torsion = c.kind == 1 && c.torsion ? 1 : 0;
+}
+
+namespace {
+
+// Shear block of the record, set once per call before the situations.
+void Shear_Block(Run& u) {
+    Member15_Point& c = *u.c;
+    Calc15_Record* d = u.d;
+    u.shearSwitch = 0;
+    d->shear_torsion = 0;
+    // The section checks of members design no joints: the joint switch is not taken.
+    u.joint = false;
+    if (!(c.kind == 1 && c.o[0] && !c.k.fire)) return;
+    u.shearSwitch = Pn(c, 20) != 0 ? c.o[0] : 0;
+    if (!u.shearSwitch) return;
+    Member15_Shear_Settings(c, d, u.shearSwitch);
 }
 
 // Moments of DIN 1045 loads raised to 0.005 min(h, b) |V| where the section is strained.
@@ -336,29 +350,38 @@ void Torsion_Write_Back(Run& u, Design_Row& row, int t, double interaction, int 
     double* v = row.result;
     const double torsion = std::fabs(d->sets.items[t].v[FS_SPARE]);
     if (c.newer) v[MR_TORSION] = torsion;
-    // The section checks design the links of members for the shear force alone: a torsion
-    // moment gets no torsion reinforcement from them, so its values are not determined.
-    if (torsion > 0) {
-        v[MR_TRDMAX] = v[MR_ASBT] = v[MR_AST] = v[interactionPlace] = -1;
+    // Without the torsion design (setting 2) the links are designed for the shear force alone:
+    // the torsion moment of the load is not taken (EN 1992-1-1 6.3.1(2), compatibility torsion).
+    const bool designed = torsion > 0 && d->shear_torsion;
+    // The capacity of the newer codes; DIN 1045 (1988) keeps the torsion shear stress tau_T.
+    const double capacity = c.newer ? r.d2[9] : r.d2[0];
+    if ((st & 0x2000) || (designed && capacity <= ROW_NOT_DETERMINABLE)) {
+        // Torsion beyond the section (no torsion core, the strut beyond its capacity): not
+        // determinable; a capacity the section checks did not compute (-1) is none to keep to.
+        v[MR_ASBT] = v[MR_AST] = -1;
+        if (designed) v[MR_TRDMAX] = capacity > ROW_NOT_DETERMINABLE ? capacity : -1.0;
+        v[interactionPlace] = -1;
         v[MR_RHO] = -1;
         row.status[1] |= ROW_MARK_SHEAR;
         return;
     }
-    if (st & 0x2000) {
-        v[MR_ASBT] = v[MR_AST] = -1;
-        v[MR_RHO] = -1;
-    } else {
-        // Without a torsion moment the torsion values are 0: DIN 1045 has no torsion shear stress
-        // tau_T, the newer codes no torsion capacity T_Rd,max to keep to. The section checks mark
-        // both as not computed (-1); against that mark the finish of the rows would count the
-        // point's moment 0 as over its capacity and take every shear row's strut angle, range
-        // and interaction.
-        v[MR_TRDMAX] = 0.0;
+    if (designed) {
+        v[MR_TRDMAX] = capacity;
         v[MR_ASBT] = std::max(0.0, r.d2[3]);
         v[MR_AST] = std::max(0.0, r.d2[6]);
-        v[interactionPlace] = interaction;
-        if (v[MR_RHO] > ROW_NOT_DETERMINABLE && c.area > 0) v[MR_RHO] += v[MR_AST] / c.area * 0.01;
+        v[interactionPlace] = interaction > ROW_NOT_DETERMINABLE ? interaction : 0.0;
+    } else {
+        // Without a torsion moment (or its design) the torsion values are 0: DIN 1045 has no
+        // torsion shear stress tau_T, the newer codes no torsion capacity T_Rd,max to keep to.
+        // The section checks mark both as not computed (-1); against that mark the finish of the
+        // rows would count the point's moment 0 as over its capacity and take every shear row's
+        // strut angle, range and interaction.
+        v[MR_TRDMAX] = 0.0;
+        v[MR_ASBT] = 0.0;
+        v[MR_AST] = 0.0;
+        v[interactionPlace] = interaction > ROW_NOT_DETERMINABLE ? interaction : 0.0;
     }
+    if (v[MR_RHO] > ROW_NOT_DETERMINABLE && c.area > 0) v[MR_RHO] += v[MR_AST] / c.area * 0.01;
     if (v[MR_RHO] > ROW_NOT_DETERMINABLE && Ratio_Exceeded(d, v[MR_RHO])) row.status[1] |= ROW_MARK_MAX_RATIO;
     else if (st & (0x2000 | 0x1000 | 0x20000)) row.status[1] |= ROW_MARK_SHEAR;
 }
@@ -473,7 +496,7 @@ int Design_Situations(Run& u) {
         const int r = Run_Engine(u, 0);
         if (r < 0) return r;
         if (r > 1) return r;
-        if (r == 1) {
+        if (r == 1 && !Calc15_Sets_Reached(d, int(u.taken.size()))) {
             // The section checks refused the section: nothing of the pass is determined.
             for (size_t t = 0; t < u.taken.size(); ++t) {
                 d->results[t].i1[0] |= C15_FAILED;

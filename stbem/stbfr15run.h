@@ -41,6 +41,9 @@ int Member_Row_Situation(const Design_Row& row);
 // earthquake): N, the moment and shear force about the current axis (circles: resultants; the
 // uniaxial rule of columns; the chord correction), T. False when the row gives no load; a row
 // without forces is marked done.
+// The shear settings of the section checks from the point's options (method, minimum links,
+// link steel, strut angle, torsion), for the shear design and the fatigue of the links.
+void Member15_Shear_Settings(Member15_Point& c, Calc15_Record* d, int shearSwitch);
 bool Member15_Form_Load(Member15_Point& c, const Calc15_Record* d, Design_Row& row, int s, bool shear, Force_Set* load);
 
 // The design of a member point (direction 0 first axis, 1 second): the set-up, then per design

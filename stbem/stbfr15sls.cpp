@@ -82,7 +82,14 @@ Checks Check_Blocks(Member15_Point& c, Calc15_Record* d) {
         d->fatigue = 1;
         d->fatigue_kind = 0;
         d->fatigue_range_required = c.o[1] ? 1 : 0;
-        d->fatigue_shear = c.newer ? c.o[2] : 0;
+        // The links' fatigue (EN 1992-1-1 6.8.2, 6.8.4) by the member's setting, against the
+        // characteristic stress range of the links (option 210); the links designed at the strut
+        // angle of the shear design.
+        d->fatigue_shear = Member15_Link_Fatigue(c) ? 1 : 0;
+        if (d->fatigue_shear) {
+            d->fatigue_shear_range = d->fatigue_shear_range_0 = d->fatigue_shear_range_1 = Pn(c, 210);
+            Member15_Shear_Settings(c, d, 1);
+        }
         if (c.newer) {
             // The newer codes: the characteristic stress range of the reinforcement (option 56)
             // is the admissible range; the age at first loading (option 101, days) goes to the
@@ -342,6 +349,38 @@ void Print_Fatigue(Label_Run& u, const double* v) {
     if (Has_Increment(v)) line("aus erf. Bewehrung:  ", out.fatigueSteelMaxRequired, out.fatigueSteelMinRequired, false);
 }
 
+// The links' fatigue lines: the admissible range, the largest stress range under the input
+// links or those the check needed, against it, and the links.
+void Print_Fatigue_Links(Label_Run& u, const double* v) {
+    FILE* f = u.print;
+    const Member15_Point& c = *u.c;
+    const Calc15_Record* d = u.d;
+    const Calc15_Result_Part& out = d->out;
+    const double gs = d->fatigue_gamma_s > kTiny ? d->fatigue_gamma_s : 1.0;
+    const double limit = d->fatigue_shear_range / gs;
+    std::fprintf(f, "%sErm\x81" "dungsnachweis f\x81r die Querkraftbewehrung:\n", kIndent);
+    std::fprintf(f, "%sMaterialgrenzwert:  %s%s\xCE\\sv,fat\xCEr = %.2lf MN/m\xCE/2\xCEr\n", kIndent, "\xA3", "\xCC", limit);
+    const double required = v[MR_FATIGUE_LINK_REQUIRED];
+    const bool grown = required > c.linkReinf + 0.001;
+    if (c.linkReinf > 0.01) {
+        const double max = out.fatigueShearStresses[0][0] * 0.001, min = out.fatigueShearStresses[0][1] * 0.001;
+        std::fprintf(f, "%sMaximale Spannungsdifferenz in MN/m\xCE/2\xCEr:\n", kIndent);
+        std::fprintf(f, "%saus %s:  ", kIndent, grown ? "erf. Bewehrung" : "Eingangsbew.");
+        Print_Stress_Difference(f, "v", max, min);
+        std::fprintf(f, " %s %.2f\n", Compare_Symbol(float(max - min), float(limit)), limit);
+    } else {
+        std::fprintf(f, "%sEingangsbewehrung nicht vorhanden\n", kIndent);
+    }
+    if (required < ROW_NOT_DETERMINABLE) {
+        std::fprintf(f, "%sFehler !\n", kIndent);
+        return;
+    }
+    if (grown)
+        std::fprintf(f, "%sBewehrungszuwachs in cm\xCE/2\xCEr/m:  \xA3" "a\xCE\\sQ\xCEr = %.2f\n", kIndent,
+                     v[MR_FATIGUE_LINK_INC]);
+    std::fprintf(f, "%sBewehrung in cm\xCE/2\xCEr/m:  a\xCE\\sQ\xCEr = %.2f\n", kIndent, required);
+}
+
 // The concrete's fatigue lines of the newer codes when the check asked for them.
 void Print_Fatigue_Concrete_Part(Label_Run& u) {
     const Calc15_Record* d = u.d;
@@ -439,6 +478,21 @@ void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
                     Face_Places(c, upper, v + MR_FATIGUE_UPPER);
                 }
             }
+            if (d->fatigue_shear) {
+                // The links: their stress range under the input or the links the check needed,
+                // not determinable (-1) when the shear design of a load failed.
+                const double required = out.fatigueShearRequired[0];
+                v[MR_FATIGUE_LINK_INPUT] = c.linkReinf;
+                if (required < ROW_NOT_DETERMINABLE) {
+                    v[MR_FATIGUE_LINK_RANGE] = v[MR_FATIGUE_LINK_REQUIRED] = v[MR_FATIGUE_LINK_INC] = -1;
+                    if (!failed) st |= 0x1a000080;
+                    failed = true;
+                } else {
+                    v[MR_FATIGUE_LINK_RANGE] = (out.fatigueShearStresses[0][0] - out.fatigueShearStresses[0][1]) * 0.001;
+                    v[MR_FATIGUE_LINK_REQUIRED] = std::max(required, c.linkReinf);
+                    v[MR_FATIGUE_LINK_INC] = std::max(0.0, required - c.linkReinf);
+                }
+            }
         }
         if (!failed) {
             if (v[MR_RHO] > d->max_reinf - kTiny) st |= 0x19000080;
@@ -452,11 +506,20 @@ void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
         if (failed && c.kind != 2) std::fprintf(u.print, "%sFehler !\n", kIndent);
         else if (c.kind == 3) Print_Fatigue(u, v);
         if (!failed) Print_Increments(u, v, d->max_reinf);
+        if (c.kind == 3 && d->fatigue_shear) Print_Fatigue_Links(u, v);
         if (!failed && c.kind == 3) Print_Fatigue_Concrete_Part(u);
     }
 }
 
 } // namespace
+
+bool Member15_Link_Fatigue(const Member15_Point& c) {
+    if (!c.newer || c.kind != 3) return false;
+    const int mk = c.memberKind;
+    if (mk == 3 || mk == 7) return false;
+    if (mk == 4 && !c.en) return c.o[5] != 0;
+    return c.o[4] != 0;
+}
 
 int Member15_Service_Checks(Member15_Point& c, FILE* print) {
     Calc15_Record* d = &Member15_Design_Record().section;
@@ -473,6 +536,8 @@ int Member15_Service_Checks(Member15_Point& c, FILE* print) {
         s.v[FS_FACTOR] = 1;
         s.v[FS_N] = Small_To_Zero(f.v[FS_N] * factor);
         s.v[FS_M] = Small_To_Zero(f.v[FS_M] * factor);
+        // The fatigue of the links takes the shear force of the load as well.
+        if (c.kind == 3 && Member15_Link_Fatigue(c)) s.v[FS_VALUE] = Small_To_Zero(f.v[FS_VALUE]);
         loads.push_back(s);
         taken.push_back(i);
     }

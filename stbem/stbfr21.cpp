@@ -78,7 +78,7 @@ void Fill_Section(Member21_Point& c, Calc21_Record* r) {
     switch (c.shape) {
     case 1:
         r->kind = 0;
-        r->h = p0, r->b = p1;
+        r->h = p1, r->b = p0; // width and height, as for generation 15
         c.area = p0 * p1 * 1e-4;
         break;
     case 2:
@@ -356,13 +356,15 @@ int Member21_Gather_Loads(Member21_Point& c, int situation) {
     std::vector<Calc21_Force_Set> loads;
     c.taken.clear();
     const bool bySituation = c.newer && c.kind == 1;
+    // A crack check of the newer codes without setting 4 takes the restraint alone.
+    const double factor = c.kind == 2 && c.newer && !c.o[3] ? 0.0 : c.loadFactor;
     for (int i = 0; i < n; ++i) {
         Design_Row& row = c.rows->rows[i];
         if (!row.status || !row.status[0] || !Row_Takes_Part(&row, c.kind, c.memberKind)) continue;
         if (bySituation && Member_Row_Situation(row) != situation) continue;
         if (Done_For_Kind(row, c.kind)) continue;
-        const double N = Small_To_Zero(c.loadFactor * Force(row, 0)), My = Small_To_Zero(c.loadFactor * Force(row, 4)),
-                     Mz = Small_To_Zero(c.loadFactor * Force(row, 5));
+        const double N = Small_To_Zero(factor * Force(row, 0)), My = Small_To_Zero(factor * Force(row, 4)),
+                     Mz = Small_To_Zero(factor * Force(row, 5));
         const double Vy = Small_To_Zero(Force(row, 1)), Vz = Small_To_Zero(Force(row, 2)), T = Small_To_Zero(Force(row, 3));
         const bool noMoment = N == 0 && My == 0 && Mz == 0;
         if (c.kind == 1 && !c.shearSelection && noMoment && Vy == 0 && Vz == 0 && T == 0) {

@@ -1,7 +1,7 @@
 // Generation-21 design of a member point with biaxial internal forces: axial force with bending
 // about both section axes over four reinforcement groups (or the groups of a polygonal column),
-// shear in both directions with torsion, and the stress check with given reinforcement (crack
-// width and fatigue of more than one load are not checked: such rows stay undetermined). All rows
+// shear in both directions with torsion, and the crack-width, fatigue and stress checks with
+// given reinforcement. All rows
 // of the point become the force sets of one check record that the generation-21 member check
 // runs over; its per-set results are written back into the rows.
 // This module: the entry's rules of which points are designed, the optional settings, the

@@ -66,7 +66,9 @@ void Print_Shear_Row(Member21_Point& c, const Design_Row& row, int t) {
             std::fprintf(f,
                          "%sQuerkraftbemessung:  maximale Tragf\x84higkeit \x81" "berschritten (V\xCE\\Rdmax\xCEr = "
                          "%.2f kN) !\n", // Tragfähigkeit überschritten
-                         kIndent, std::min(S[4], S[14]));
+                         kIndent,
+                         // A direction that did not run (-1) has no capacity to name.
+                         S[4] <= ROW_NOT_DETERMINABLE ? S[14] : S[14] <= ROW_NOT_DETERMINABLE ? S[4] : std::min(S[4], S[14]));
         } else if (v[MR_VJOINT] > 0) {
             if (st & 0x4000000) {
                 std::fprintf(f,
@@ -166,8 +168,11 @@ void Write_Row(Member21_Point& c, Design_Row& row, int t) {
     v[MR_ASBQ] = asb;
     if (st & 0x200) v[MR_VRDCT] = v[MR_VRDMAX] = -1;
     v[MR_TORSION] = std::fabs(load.v[11]);
-    if (st & 0x400) {
+    // A torsion moment whose capacity the section checks did not compute (-1) was not designed.
+    const bool torsionUndetermined = v[MR_TORSION] > 0 && e.shear[29] <= ROW_NOT_DETERMINABLE;
+    if ((st & 0x400) || torsionUndetermined) {
         v[MR_ASBT] = v[MR_AST] = -1;
+        if (torsionUndetermined) v[MR_TRDMAX] = v[MR_INTERACTION] = -1, row.status[1] |= ROW_MARK_SHEAR;
     } else {
         v[MR_TRDMAX] = v[MR_TORSION] > 0 ? e.shear[29] : 0.0;
         v[MR_ASBT] = e.shear[27];

@@ -1,7 +1,8 @@
 // Checks with given reinforcement of a generation-21 member point: the given reinforcement (the
-// input, or the largest of a control bending design of the same loads), the stress check per
-// verification label with the increments it needs written into the rows, and the fatigue rule of
-// a single load. State: the check record and per-call record of stbfr21 (main thread only).
+// input, or the largest of a control bending design of the same loads), the crack-width and
+// stress checks per verification label and the fatigue check over all loads (reinforcement,
+// links, concrete), with the increments they need written into the rows and their report.
+// State: the check record and per-call record of stbfr21 (main thread only).
 #pragma once
 
 #include "stbfr21.h"

@@ -74,7 +74,12 @@ bool Shear_Torsion_Limits(Design_Row_List* rows, int structure_kind) {
         const Design_Row& row = rows->rows[i];
         if (!Shear_Row(row, structure_kind)) continue;
         const double* v = row.result;
-        if (v[MR_TORSION] - v[MR_TRDMAX] > kTol || v[MR_VJOINT] - v[MR_VRDMAX] > kTol) exceeded = true;
+        // A resistance not computed (-1) is none to compare with: such a row carries its own
+        // failure mark and values not determinable.
+        const auto over = [&](int load, int resistance) {
+            return v[resistance] > ROW_NOT_DETERMINABLE && v[load] - v[resistance] > kTol;
+        };
+        if (over(MR_TORSION, MR_TRDMAX) || over(MR_VJOINT, MR_VRDMAX)) exceeded = true;
         largest = std::max(largest, v[MR_INTERACTION]);
     }
     if (!exceeded) return largest < 1.0;

@@ -343,7 +343,9 @@ int Area_Setup(Area_Point& c) {
     d->max_reinf = c.maxRatio;
     d->max_in_percent = 1;
     d->input_top_1 = c.a0[0], d->input_top_2 = c.a0[1], d->input_bottom_1 = c.a0[2], d->input_bottom_2 = c.a0[3];
-    d->stirrup_area = c.asq0;
+    // The input shear reinforcement: the section checks take it from the stirrup value.
+    d->stirrup_input = 0;
+    d->stirrup_area = d->stirrup_value = c.asq0;
     c.baseRatio = (c.a0[0] + c.a0[1] + c.a0[2] + c.a0[3]) / c.ratioBase * 0.01;
     for (int i = 0; i < c.rows->count; ++i) {
         Design_Row& row = c.rows->rows[i];
@@ -565,7 +567,7 @@ void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* an
                     face[fc] = minimum;
             }
         }
-        if (compression) row.status[1] |= ROW_COMPRESSION;
+        if (compression && !failed) row.status[1] |= ROW_COMPRESSION;
         // Transverse reinforcement.
         if (f > kTiny) {
             for (int b = 0; b < 2; ++b) { // bottom faces 0/2, top faces 1/3
@@ -586,7 +588,18 @@ void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* an
             sum += v[AR_AS1O + j];
         }
         v[AR_RHO] = sum / c.ratioBase * 0.01;
-        if (v[AR_RHO] > c.maxRatio - kTiny) {
+        // A case the section checks could not design within its limits (beyond the section's
+        // capacity, the iteration limit, no strain state) leaves the row's reinforcement not
+        // determinable: no steel area stands for it.
+        if (failed)
+            for (int j = 0; j < 4; ++j) v[AR_REQ + j] = v[AR_INC + j] = v[AR_AS1O + j] = v[AR_RHO] = -1.0;
+        // The newer codes: the section's input reinforcement becomes the larger of itself and
+        // the required value, the longitudinal reinforcement of the shear design.
+        if (c.newer && !failed) {
+            double* in[4] = {&d->input_top_1, &d->input_top_2, &d->input_bottom_1, &d->input_bottom_2};
+            for (int j = 0; j < 4; ++j) *in[j] = std::max(*in[j], v[AR_REQ + j]);
+        }
+        if (!failed && v[AR_RHO] > c.maxRatio - kTiny) {
             row.status[1] |= ROW_MARK_MAX_RATIO;
         } else if (failed) {
             int32_t mark = 0;
@@ -601,6 +614,7 @@ void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* an
         if ((row.status[1] & ROW_FAILED) && anyFailed) *anyFailed = true;
     }
 }
+
 
 Area_Shear_Case Area_Shear_Of_Case(const Force_Set_Result& r, bool bond) {
     Area_Shear_Case s{};
@@ -779,10 +793,12 @@ int Design_Kind_1(Area_Point& c) {
         if (int a = Area_Build_Loads(c, pass, &taken)) return a;
         if (taken.empty()) continue;
         if (int a = Area_Pass_Materials(c, pass)) return a;
-        const int r = Area_Run_Engine(c, c.shearRun);
+        // Bending first, with the shear design off; the shear design runs after it on the
+        // section whose input reinforcement the bending raised.
+        const int r = Area_Run_Engine(c, false);
         if (r < 0 || r == AREA_MARK_GENERAL) return r;
         bool failed = false;
-        if (r == 1) {
+        if (r == 1 && !Calc15_Sets_Reached(&Area_Design_Record().section, int(taken.size()) * Cases_Per_Record(c.analysis))) {
             // The section checks refused or broke off: nothing of the pass is determined.
             for (int i : taken) {
                 Design_Row& row = c.rows->rows[i];
@@ -794,6 +810,24 @@ int Design_Kind_1(Area_Point& c) {
             continue;
         }
         Area_Bending_Results(c, taken, &failed);
+        if (c.shearRun && !failed) {
+            const Calc15_Record* d = &Area_Design_Record().section;
+            c.shearInput[0] = d->input_top_1, c.shearInput[1] = d->input_top_2;
+            c.shearInput[2] = d->input_bottom_1, c.shearInput[3] = d->input_bottom_2;
+            const int rs = Area_Run_Engine(c, true);
+            if (rs < 0 || rs == AREA_MARK_GENERAL) return rs;
+            if (rs == 1 && !Calc15_Sets_Reached(d, int(taken.size()) * Cases_Per_Record(c.analysis))) {
+                // The section checks refused the shear run: its shear is not determined.
+                for (int i : taken) {
+                    Design_Row& row = c.rows->rows[i];
+                    row.status[1] |= int32_t(ROW_SHEAR) | ROW_MARK_SHEAR;
+                    row.result[AR_ASQ] = -1.0;
+                }
+                status = 1;
+                Area_Print_Bending(c, taken, pass);
+                continue;
+            }
+        }
         if (c.shearRun) Area_Shear_Results(c, taken, failed);
         else if (c.shear && c.structure == 1 && c.analysis == 6) Area_Wall_Stresses(c, taken, failed);
         Area_Print_Bending(c, taken, pass);

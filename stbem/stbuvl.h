@@ -121,6 +121,7 @@ struct Area_Point {
     bool raised = false;        // the control design raised the input reinforcement
     bool steelCheck = false;    // crack check with the steel stress and limit diameters
     double input[4] = {};       // input of the check after the control design
+    double shearInput[4] = {};  // 1o, 2o, 1u, 2u the shear design takes as longitudinal (cm²/m)
     FILE* print = nullptr;      // the point's print stream, or none
 };
 Area_Point& Area_Point_Record(void);

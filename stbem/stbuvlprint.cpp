@@ -195,8 +195,7 @@ void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Forc
     if (c.newer)
         std::fprintf(f, "%sEingangsbewehrung in cm\xCE/2\xCEr/m:  a\xCE\\s01o\xCEr = %.2f,  a\xCE\\s01u\xCEr = %.2f,  "
                         "a\xCE\\s02o\xCEr = %.2f,  a\xCE\\s02u\xCEr = %.2f\n",
-                     kIndent, std::max(c.a0[0], v[AR_REQ]), std::max(c.a0[2], v[AR_REQ + 2]),
-                     std::max(c.a0[1], v[AR_REQ + 1]), std::max(c.a0[3], v[AR_REQ + 3]));
+                     kIndent, c.shearInput[0], c.shearInput[2], c.shearInput[1], c.shearInput[3]);
     const double vx = Area_Row_Force(row, 6), vy = Area_Row_Force(row, 7);
     std::fprintf(f, "%sHauptschnittgr\x94\xE1" "en:  %c\xCE\\1%s\xCEr = %.2f kN/m,  %s\xCE\\%c%s\xCEr  = %.2f\xF8\n", kIndent,
                  c.newer ? 'v' : 'q', c.newer ? "Ed" : "", std::sqrt(vx * vx + vy * vy), "\xBA", c.newer ? 'v' : 'q',

@@ -365,6 +365,13 @@ int Error_Exit(Calc15_Record* d) {
 
 } // namespace
 
+bool Calc15_Sets_Reached(const Calc15_Record* d, int count) {
+    if (!d || !d->results || count > d->sets.count) return false;
+    for (int k = 0; k < count; ++k)
+        if (d->results[k].i1[0] & 0xA48) return true;
+    return false;
+}
+
 int Calc15_Engine_Result(int status, std::string* messages) {
     Calc15_Messages msg{messages, false};
     static const char* const kMessages[7] = {

@@ -17,6 +17,11 @@
 // (the reason in the messages), -1 aborted by the user.
 int CheckEntryGen15(Calc15_Record* data, std::string* messages);
 
+// After an answer 1: whether the engine reached the first count sets and found some of them
+// beyond a limit (their results carry the failure marks 0xA48; the results are cleared before
+// the engine starts), rather than refusing the request before any set.
+bool Calc15_Sets_Reached(const Calc15_Record* data, int count);
+
 // The engine's status as the entry's messages and result: 1 to 6 a message and " !!!
 // Programmabbruch !!!", result 1; 10 the user's abort, -1; every other status 0.
 int Calc15_Engine_Result(int status, std::string* messages);

@@ -222,6 +222,9 @@ struct Calc15_Record {
     double shear_factor_2, shear_value_2, shear_width, shear_value_3;
     int32_t min_reinf_direction;
     double transverse_fraction;
+    // Members: the torsion moment of a set (its last value) taken in the shear design (0: the
+    // design is made for the shear force alone).
+    int32_t shear_torsion;
     // Stress limitation.
     int32_t stress, stress_steel_switch, stress_concrete_switch, stress_option_a, stress_option_b,
         stress_concrete_absolute, stress_steel_absolute, stress_option;

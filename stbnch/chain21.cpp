@@ -158,6 +158,10 @@ int Check_Chain_21(Calc21_Record* rec, const Engine21_Context* e, int mode, int 
             }
         }
         if (fatigueOn && !stop) {
+            // The links of the shear part (in the verification pass the given ones) go to the
+            // links' fatigue; a shear part that failed (-1) leaves none to check.
+            rec->fatigue.a_sw_in = rec->shear_maxima[0];
+            rec->fatigue.shear_status_in = rec->shear_maxima[0] < -0.1 ? -1.0 : 0.0;
             for (int i = 0; i < n; i++)
                 areas[i] = rec->summary[i][SUMMARY_DESIGN] + (crackOn ? std::max(rec->summary[i][SUMMARY_CRACK], 0.0) : 0.0);
             const int rc = Calc_Fatigue_Reinforcement_21(rec, &rec->fatigue_list, e->further, e->extra, e->table,

@@ -145,7 +145,11 @@ int Calc_Crack_Reinforcement_21(Calc21_Record* rec, const Calc21_Force_List* lis
     const int code = Kind21_Code_Index(&m);
     if ((code == 0 || code == 3) && o.method > 3) o.method = 1;
     const int method = o.method;
-    const double hp = rec->kind == 1 ? std::min(rec->h, rec->hf) : rec->h, b = rec->b;
+    // The section's outline lies with its width b along y and its height h along z: the faces of
+    // a3 and a4 span the height, those of a1 and a2 the width (a T-beam: the narrower of web and
+    // flange). Below, hp is the extent across the faces of a3 and a4 and b the one across those of
+    // a1 and a2, the depths being measured over those extents.
+    const double hp = rec->kind == 1 ? std::min(rec->b, rec->bf) : rec->b, b = rec->h;
     const double Es = m.steels[0].Es, Ec = c.Ecm;
     const double Ac = rec->Ac;
     const int bond = std::clamp(o.bond, 0, 1), duration = std::clamp(o.duration, 0, 1);
@@ -248,6 +252,17 @@ int Calc_Crack_Reinforcement_21(Calc21_Record* rec, const Calc21_Force_List* lis
                         break;
                     } else tension = kappa == 1.0;
                     const double My = F[1], Mz = F[2];
+                    // The direct calculation of the Eurocode takes the effective tension area of
+                    // EN 1992-1-1 7.3.2(3): the depth min(2.5 (h - d), (h - x) / 3, h / 2), x the
+                    // compression depth of the bending about one axis (x over the extent given).
+                    const bool enArea = code == 4 && method == 4;
+                    const double xFraction = emax - emin > KIND21_TINY ? -emin / (emax - emin) : 0.0;
+                    auto e_of = [&](double axis, double bound, double extent = 0.0, bool oneAxis = false) {
+                        if (!enArea) return ::e_of(axis, bound);
+                        double depth = std::min({2.5 * axis, bound, extent > 0.0 ? extent / 2 : bound});
+                        if (oneAxis && !tension && xFraction > 0.0) depth = std::min(depth, extent * (1.0 - xFraction) / 3.0);
+                        return depth;
+                    };
                     if (tension) {
                         if (std::fabs(My) <= 0.001 && std::fabs(Mz) > 0.001) {
                             aceff[0] = aceff[1] = e_of(a[2], hp / 2) * b / 2;
@@ -264,18 +279,18 @@ int Calc_Crack_Reinforcement_21(Calc21_Record* rec, const Calc21_Force_List* lis
                     } else {
                         const double mh = method == 2 ? hp / 4 : hp, mb = method == 2 ? b / 4 : b;
                         if (std::fabs(My) <= 0.001 && std::fabs(Mz) > 0.001) {
-                            aceff[0] = aceff[1] = e_of(a[2], mh) * b / 2;
-                            aceff[2] = aceff[3] = e_of(a[3], mh) * b / 2;
+                            aceff[0] = aceff[1] = e_of(a[2], mh, hp, true) * b / 2;
+                            aceff[2] = aceff[3] = e_of(a[3], mh, hp, true) * b / 2;
                         } else if (std::fabs(Mz) < 0.001) {
-                            aceff[0] = aceff[1] = e_of(a[1], mb) * hp / 2;
-                            aceff[2] = aceff[3] = e_of(a[0], mb) * hp / 2;
+                            aceff[0] = aceff[1] = e_of(a[1], mb, b, true) * hp / 2;
+                            aceff[2] = aceff[3] = e_of(a[0], mb, b, true) * hp / 2;
                         } else {
-                            const double u2 = std::max(b / 2 - e_of(a[1], mb), 0.0);
-                            const double u1 = std::max(b / 2 - e_of(a[0], 0.3 * b), 0.0);
-                            aceff[0] = e_of(a[2], mh) * u2 + e_of(a[1], mb) * hp / 2;
-                            aceff[1] = e_of(a[3], mh) * u2 + e_of(a[1], mb) * hp / 2;
-                            aceff[2] = e_of(a[3], mh) * u1 + e_of(a[0], 0.3 * b) * hp / 2;
-                            aceff[3] = e_of(a[2], mh) * u1 + e_of(a[0], 0.3 * b) * hp / 2;
+                            const double u2 = std::max(b / 2 - e_of(a[1], mb, b), 0.0);
+                            const double u1 = std::max(b / 2 - e_of(a[0], 0.3 * b, b), 0.0);
+                            aceff[0] = e_of(a[2], mh, hp) * u2 + e_of(a[1], mb, b) * hp / 2;
+                            aceff[1] = e_of(a[3], mh, hp) * u2 + e_of(a[1], mb, b) * hp / 2;
+                            aceff[2] = e_of(a[3], mh, hp) * u1 + e_of(a[0], 0.3 * b, b) * hp / 2;
+                            aceff[3] = e_of(a[2], mh, hp) * u1 + e_of(a[0], 0.3 * b, b) * hp / 2;
                         }
                     }
                 }
@@ -431,6 +446,8 @@ int Calc_Crack_Reinforcement_21(Calc21_Record* rec, const Calc21_Force_List* lis
                             const double relief = kt * (fctMean / r) * (Es / Ec * r + 1.0);
                             // The mean strain difference is bounded by 0.6 sigma_s / E_s whatever k_t.
                             const double ds = std::max(0.6 * s, s - relief);
+                            // The crack spacing s_r,max (mm) of the bar present.
+                            double spacing;
                             if (code == 4) {
                                 const double mk = k % 2 == 0 ? (k == 0 ? (a[2] + a[1]) / 2 : (a[3] + a[0]) / 2)
                                                              : (k == 1 ? (a[3] + a[1]) / 2 : (a[2] + a[0]) / 2);
@@ -442,14 +459,17 @@ int Calc_Crack_Reinforcement_21(Calc21_Record* rec, const Calc21_Force_List* lis
                                 }
                                 const double k3 = m.annex ? m.annex->k3_crack : 3.4, k4 = m.annex ? m.annex->k4_crack : 0.425;
                                 phis = (o.w_k * Es / ds - 10.0 * k3 * cc) * r / (k2 * k1 * k4);
+                                // EN 1992-1-1 (7.11): s_r,max = k3 c + k1 k2 k4 phi / rho_p,eff.
+                                spacing = 10.0 * k3 * cc + k1 * k2 * k4 * phi / r;
                             } else {
                                 if (r * s < fctMean) r = fctMean / s;
                                 phis = 3.6 * r * Es * o.w_k / ds;
+                                spacing = phi / (3.6 * r);
                             }
                             Layer_Value(rec, k, 3) = relief * Ec / Es;
                             Layer_Value(rec, k, 11) = 1000.0 * ds / Es;
-                            Layer_Value(rec, k, 12) = phi / (3.6 * r);
-                            Layer_Value(rec, k, 9) = Layer_Value(rec, k, 12) * ds / Es;
+                            Layer_Value(rec, k, 12) = spacing;
+                            Layer_Value(rec, k, 9) = spacing * ds / Es; // w_k = s_r,max (eps_sm - eps_cm)
                         }
                     }
                     if (have) {

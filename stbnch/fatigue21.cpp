@@ -49,7 +49,10 @@ void Check_Stirrups_And_Struts(Calc21_Record* rec, const Calc21_Force_List* L, b
     double width[2], depth[2], area[2], inertia[2], edge[2][2], walls[2][4] = {};
     int kind = SHEAR_RECTANGLE;
     if (rec->kind >= 0 && rec->kind <= 2) {
-        const double b = rec->b, h = rec->kind == 1 && rec->hf > 0.001 ? std::min(rec->h, rec->hf) : rec->h;
+        // The outline lies with its width along y and its height along z: direction 0 (the
+        // moment My) has the height as its depth, direction 1 (Mz) the width (of a T-beam the
+        // narrower of web and flange).
+        const double b = rec->h, h = rec->kind == 1 && rec->bf > 0.001 ? std::min(rec->b, rec->bf) : rec->b;
         double a[4] = {rec->a[0], rec->a[1], rec->a[2], rec->a[3]};
         if (rec->kind == 1) std::swap(a[0], a[1]);
         width[0] = h, depth[0] = b, width[1] = b, depth[1] = h;

@@ -193,7 +193,8 @@ int Fatigue_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, doubl
             Calc15_Set_Forces(d, sets, i, 1.0, &N, &M);
             arrays.a[0][count] = N;
             arrays.a[1][count] = M;
-            arrays.a[2][count] = shear ? sets->items[i].v[FS_SHEAR] : 0.0;
+            // Area sets carry their shear force in the eighth value, members in the seventh.
+            arrays.a[2][count] = shear ? sets->items[i].v[area ? FS_SHEAR : FS_VALUE] : 0.0;
         }
         r.n = count;
         r.N = arrays.a[0];

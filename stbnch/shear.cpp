@@ -816,8 +816,7 @@ void Design::torsion_design() {
     }
     r->a_swT[0] = 10.0 * 0.5 * T / (s.fyd * A_k * s.cot);
     r->A_slT[0] = r->a_swT[0] * s.cot * s.cot * u_k / 1000.0;
-    const bool quadratic = din() || austrian() || s.rules == SHEAR_RULES_OLD || s.en2 ||
-                           (s.en1 && s.germanAnnex) || solid_section();
+    const bool quadratic = Shear_Torsion_Squared(r->design, solid_section() ? 0 : 1);
     if (s.V_Rdmax > 0.0 && T_Rdmax > 0.0) {
         const double t = T / T_Rdmax, v = s.V_s / s.V_Rdmax;
         double u = quadratic ? t * t + v * v : t + v;
@@ -828,6 +827,17 @@ void Design::torsion_design() {
         for (int i = 0; i < parts; ++i) r->u_VT[i] = -1.0;
     }
 }
+
+} // namespace
+
+bool Shear_Torsion_Squared(const Material_Set* m, int hollow) {
+    if (!m || hollow) return false;
+    // The linear form of EN 1992-1-1 (6.29) holds under the recommended values alone.
+    if (!m->en1992_1_1 || m->en1992_2) return true;
+    return m->annex && m->annex->annex_kind != 0;
+}
+
+namespace {
 
 int32_t Design::finish() {
     if (st & (SHEAR_STRUT_EXCEEDED | SHEAR_NOT_DESIGNABLE | SHEAR_INTERACTION_EXCEEDED))

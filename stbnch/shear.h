@@ -12,6 +12,12 @@
 // results; invalid options 41.
 int ShearTorsionDesign(int mode, ShearSectionRecord* record);
 
+// Whether the interaction of shear and torsion takes the squared form (T/T_Rd,max)² +
+// (V/V_Rd,max)²: for solid sections under DIN 1045-1 10.4.2(5) (and the old and Austrian codes
+// the design treats alike), the German annex to EN 1992-1-1 (NDP 6.3.2(4)) and EN 1992-2
+// 6.3.2(104); otherwise the linear (6.29). hollow: a box with its walls or a ring.
+bool Shear_Torsion_Squared(const Material_Set* materials, int hollow);
+
 // Characteristic yield strength (N/mm²) of the shear-reinforcement grades 0 to 12; 0 for any
 // other grade (grade 13 is the section's own steel).
 double Stirrup_Grade_Yield_Strength(int grade);

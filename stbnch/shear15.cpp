@@ -130,7 +130,7 @@ struct Set_Shear_Input {
     double A_lower, A_upper; // longitudinal reinforcement of the set's layers, cm²
     double d_top, d_bottom;  // axis distances of the direction
     double xi, lever, depth;
-    double N, M, V;
+    double N, M, V, T;
     double factor;
     double zoneWidth;
 };
@@ -177,6 +177,7 @@ void Fill_Shear_Record(const Calc15_Record* d, const Set_Shear_Input& in, int ap
     r->A_sl = Material_Code_Type(&d->materials) == 0 ? in.factor : tension;
     r->V_z = in.V;
     r->V_red = in.V; // the design shear of the stirrups: no reduction near supports here
+    r->T_Ed = in.T;
     r->a_sw_prov = d->stirrup_area;
     r->design = const_cast<Material_Set*>(&d->materials);
     r->member_type = d->shear_option > 0 ? 2 : d->shear_option;
@@ -239,14 +240,18 @@ struct Shear_Loop {
     // limits: the set's forces enter unfactored (the factor may be 0, the variable safety
     // factor, or any fixed value of the bending design), and the zone design's own factor is
     // set to that global factor in the record.
-    void Forces(int i, double* N, double* M, double* V) const {
+    void Forces(int i, double* N, double* M, double* V, double* T) const {
         const double* fs = d->sets.items[i].v;
         const double f = codeType == 0 ? 1.0 : fs[FS_FACTOR];
         const double f2 = codeType == 0 ? fs[FS_FACTOR_2] : 0.0;
         *N = f * fs[FS_N] + (f2 != 0 ? f2 * fs[4] : 0.0);
         *M = f * fs[FS_M] + (f2 != 0 ? f2 * fs[5] : 0.0);
-        // Members carry their shear force in the seventh value, area sets in the eighth.
+        // Members carry their shear force in the seventh value, area sets in the eighth; a
+        // member's torsion moment rides in the last value (EN 1992-1-1 6.3.2, DIN 1045-1 10.4:
+        // the links and longitudinal bars of the equivalent thin-walled closed section with the
+        // interaction of shear and torsion).
         *V = f * fs[area ? FS_SHEAR : FS_VALUE];
+        *T = !area && d->shear_torsion ? f * fs[FS_SPARE] : 0.0;
     }
 
     // The steel stress of the set for the Austrian design: the face on the tension side.
@@ -317,14 +322,25 @@ struct Shear_Loop {
         if (further) d->out.shearFurther[0] = d->out.shearFurther[1] = -1;
     }
 
+    // The running maximum of a face's reinforcement for the longitudinal ratio of the shear
+    // design: for the newer codes at least the reinforcement given for the face, the tensile
+    // reinforcement present in the section (EN 1992-1-1 6.2.2(1)), which the per-face envelope
+    // of the design leaves out.
+    double Given_Face(int face) const { return codeType == 0 ? 0.0 : Calc15_Statics_Record().minFace[face]; }
+    double Face_Maximum(int face) const {
+        const double designed = d->out.ultimate[face];
+        if (designed < -0.1) return designed;
+        return std::max(designed, Given_Face(face));
+    }
+
     Set_Shear_Input Member_Input(int i) const {
         Set_Shear_Input in{};
         const Force_Set_Result& res = d->results[i];
         in.dir = Direction(i);
         const int face = in.dir == 2 ? half : 0;
         // The set's layers, raised to the running maximum of their faces.
-        in.A_lower = std::max(res.d1[R15_LAYER_1], d->out.ultimate[face]);
-        in.A_upper = std::max(res.d1[R15_LAYER_2], d->out.ultimate[face + 1]);
+        in.A_lower = std::max(res.d1[R15_LAYER_1], Face_Maximum(face));
+        in.A_upper = std::max(res.d1[R15_LAYER_2], Face_Maximum(face + 1));
         in.d_top = in.dir == 2 ? d->d_top_2 : d->d_top;
         in.d_bottom = in.dir == 2 ? d->d_bottom_2 : d->d_bottom;
         in.xi = res.d1[R15_RATIO];
@@ -332,7 +348,14 @@ struct Shear_Loop {
         in.depth = res.d1[R15_DEPTH];
         in.zoneWidth = res.d1[R15_ZONE_WIDTH];
         in.factor = codeType == 0 ? kShearZoneSafety : d->sets.items[i].v[FS_FACTOR];
-        Forces(i, &in.N, &in.M, &in.V);
+        Forces(i, &in.N, &in.M, &in.V, &in.T);
+        // A set without bending (a support of a member) has no result of the bending design:
+        // the effective depth of its tension face, the lever arm 0.9 d of the shear design
+        // (EN 1992-1-1 6.2.3(1), DIN 1045-1 10.3.4(2)) and the code's compression zone.
+        if (!(in.depth > 0.001)) {
+            in.depth = Calc15_Section_Height(d) - (in.M < 0 ? in.d_top : in.d_bottom);
+            in.lever = in.xi = 0;
+        }
         return in;
     }
 
@@ -356,10 +379,18 @@ struct Shear_Loop {
             const double zi = res.d1[R15_LEVER] * res.d1[R15_DEPTH];
             if (zi > 0 && (z[e] <= 0 || zi < z[e])) z[e] = zi, dd[e] = res.d1[R15_DEPTH];
         }
+        // A direction without bending (a line support of a plate) has no result of the bending
+        // design: the effective depth of the bottom layer and z = 0.9 d (EN 1992-1-1 6.2.3(1)).
+        for (int e = 0; e < 2; ++e)
+            if (!(dd[e] > 0.001)) {
+                dd[e] = Calc15_Section_Height(d) - (e == 0 ? d->d_bottom : d->d_bottom_2);
+                z[e] = 0.9 * dd[e];
+            }
         bool anyNegative = false;
         for (int f = 0; f < 4; ++f) {
             if (negative[f]) anyNegative = true;
-            else if (faces[f] > 0.001) faces[f] = std::max(faces[f], d->out.ultimate[f]);
+            else if (faces[f] > 0.001) faces[f] = std::max(faces[f], Face_Maximum(f));
+            else faces[f] = std::max(faces[f], Given_Face(f)); // a face without designed steel keeps its given bars
         }
         const Area_Force_Set* src =
             d->sets.sources && group < d->sets.sourceCount ? &d->sets.sources[group] : nullptr;

@@ -328,6 +328,10 @@ void FEBA05(void) {
     }
     for (int32_t i = 0; i < nknot; ++i) {
         if (!Sys_Record(t) || t.size() < 3) broken("DICK", "Knotensatz fehlt oder unvollstaendig");
+        // One record per node in node order: a repeated or missing record would shift every
+        // value behind it to the next node.
+        int32_t k = 0;
+        if (!Sys_Int(t[0], k) || k != i + 1) broken("DICK", "Knotensatz nicht in Knotenfolge");
         double r[3];
         read_reals(t, 2, r, 3, "DICK");
         FE_R[g.dick + i] = r[0];

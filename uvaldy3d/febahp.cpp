@@ -10,6 +10,7 @@
 #include "feload.h"
 #include "feop.h"
 #include "ferea.h"
+#include "fedth.h"
 #include "fevor.h"
 #include "hio.h"
 #include "lasrw.h"
@@ -168,6 +169,17 @@ extern "C" int FEBAHP(int argc, char** argv) {
         char id[4] = {' ', ' ', ' ', ' '};
         std::memcpy(id, name.data(), std::min<size_t>(4, name.size()));
         SIGHND(id, 4);
+    }
+
+    // The results of the run this one replaces go before anything is read: a run that dies
+    // (on a damaged input too) must not leave the results of the earlier system data.
+    if (plat::File_Exists(name)) {
+        char second[20];
+        std::memset(second, ' ', sizeof second);
+        int16_t two = 2, len2 = 0;
+        ARGGET(&two, second, &len2, 20);
+        Vemo_Clear_Results(2, len2 >= 1 && second[0] == '2' ? 2 : 0, name.c_str());
+        Fe_Reset_Check_Files(id, len2 >= 1 && second[0] == '2');
     }
 
     int32_t total = 0;

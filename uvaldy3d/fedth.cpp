@@ -15,6 +15,7 @@
 #include "nodetrans.h"
 #include "xzst2.h"
 
+#include <runfiles.h>
 #include <units/units.h>
 #include <vemolib.h>
 
@@ -55,7 +56,38 @@ bool Write_Int(int32_t slot, int64_t at, int32_t v) {
     return Direct_Seek(slot, at, 0) == at && Direct_Write(slot, b, 4) == 4;
 }
 
+// A value that is not finite never goes into a file the design module takes as a result.
+[[noreturn]] void Not_Finite(const std::string& name) {
+    units::Write(90, "('#NO',i5,1x,a)",
+                 {units::val(int32_t(9997)),
+                  units::val(std::string_view(name + ": Zahlenwert nicht endlich"))});
+    int32_t no = 9997;
+    FEHLE1(&no);
+    std::abort(); // FEHLE1 ends the run
+}
+
 } // namespace
+
+void Fe_Reset_Check_Files(const std::string& ident, bool second_pass) {
+    static const char* const stems[] = {"lfr", "lkr", "lzr"};
+    for (const char* stem : stems) {
+        if (second_pass && stem[1] != 'z') continue;
+        for (int n = 1; n <= 6; ++n) {
+            char file[32];
+            std::snprintf(file, sizeof file, "%.4s%s%d.xtr", ident.c_str(), stem, n);
+            const int32_t slot = Direct_Exists(file) ? Direct_Open(file, 0) : -1;
+            if (slot < 0) continue;
+            unsigned char h[24] = {};
+            const bool read = Direct_Read(slot, h, 24) == 24;
+            Direct_Close(slot);
+            // A header that does not read stays as it is: the load case's begin reports it.
+            if (!read || Get32(h) == 0) continue;
+            Put32(h, 0);
+            Put32(h + 4, 0);
+            Replace_File(file, h, sizeof h);
+        }
+    }
+}
 
 bool Layer_Name(const char* ident, char letter, int32_t number, std::string* name) {
     if (number < 0 || number > 999) {
@@ -105,7 +137,7 @@ bool Check_File_Begin(const std::string& name, int32_t number, bool first_of_run
     // Without the mesh generator's file the design module has no such check type; an empty
     // file made here would be a result file it cannot read.
     if (!Direct_Exists(name.c_str())) return false;
-    const int32_t slot = Direct_Open(name.c_str(), 2);
+    const int32_t slot = Direct_Open(Run_Update_Path(name.c_str(), Run_Check_None), 2);
     unsigned char h[24] = {};
     if (slot < 0 || Direct_Seek(slot, 0, 0) != 0 || Direct_Read(slot, h, 24) != 24) {
         if (slot >= 0) Direct_Close(slot);
@@ -147,6 +179,7 @@ void Check_File_Point(Check_File* f, const double* values) {
     }
     std::vector<unsigned char> b(8 * static_cast<size_t>(f->nv));
     for (int32_t i = 0; i < f->nv; ++i) {
+        if (!std::isfinite(values[i])) Not_Finite(f->name);
         const double v = std::fabs(values[i]) < 1e-30 ? 0.0 : values[i];
         uint64_t u;
         std::memcpy(&u, &v, 8);
@@ -436,7 +469,8 @@ extern "C" void FEDTH(const int32_t* control, const int32_t*, const int32_t* num
     if (Layer_Name(ident.c_str(), letter, c.lf, &name)) {
         if (units::Is_Open(kLayerUnit)) units::Close(kLayerUnit);
         units::Open_Spec spec;
-        spec.file = name;
+        spec.file = Run_Result_Path(name.c_str(), Run_Check_Text);
+        spec.status = units::Status::Replace;
         if (units::Open(kLayerUnit, spec) == units::Ok) w.unit = kLayerUnit;
     }
     if (w.unit > 0) {

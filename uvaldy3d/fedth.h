@@ -33,6 +33,10 @@ struct Check_File {
 // left missing; a header that does not describe a file of the mesh generator (warning -2152) or
 // a full load-case table of 1000 blocks (warning -2153) leaves the file untouched: false, and
 // the other calls do nothing.
+// Before a run writes anything: the check-type result files of the load cases, collectives and
+// second pass (only these in a second pass) keep the mesh generator's header without the blocks
+// of an earlier calculation, written whole and put in place.
+void Fe_Reset_Check_Files(const std::string& ident, bool second_pass);
 bool Check_File_Begin(const std::string& name, int32_t number, bool first_of_run, Check_File* f);
 // Appends one point record of nv values; records beyond the np points of the file are refused
 // (warning -2154 once per block), silently when the check type has no points at all.

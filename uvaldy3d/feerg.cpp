@@ -11,6 +11,7 @@
 #include <vemolib.h>
 #include <xgraf.h>
 
+#include <runfiles.h>
 #include <units/units.h>
 #include <vemowin/core.h>
 
@@ -64,9 +65,9 @@ void Feerg_Create(bool eigen) {
     if (A == 0) A = base;
     const int32_t W = g.ndof < 5 ? 15 : 24;
     if (units::Is_Open(kUnit)) units::Close(kUnit);
-    std::remove(plat::Map_Path(name).c_str());
     units::Open_Spec spec;
-    spec.file = name;
+    // The result file is the one by which the chain sees the calculation done: put in place last.
+    spec.file = Run_Result_Path(name.c_str(), Run_Check_Reals | Run_Marker);
     spec.status = units::Status::Replace;
     spec.form = units::Form::Unformatted;
     spec.access = units::Access::Direct;

@@ -4,6 +4,7 @@
 #include <units/units.h>
 
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
@@ -74,7 +75,9 @@ bool Sys_Real(const Sys_Token& t, double& v) {
         if (c == 'd' || c == 'D') c = 'E';
     char* end = nullptr;
     v = std::strtod(s.c_str(), &end);
-    return *end == '\0' && std::isfinite(v);
+    // The mesh generator writes its reals in single precision: a value beyond that range (or
+    // not finite) is no value it wrote.
+    return *end == '\0' && std::isfinite(v) && std::fabs(v) <= double(FLT_MAX);
 }
 
 bool Sys_Ints(int32_t* out, int32_t n) {

@@ -18,6 +18,7 @@ bool Sys_Record(std::vector<Sys_Token>& out);
 // reading does; the rest of the last record is skipped. false when the data end first or a
 // value is not a number.
 bool Sys_Ints(int32_t* out, int32_t n);
-// Number conversion of a token (false when it is not a number).
+// Number conversion of a token (false when it is not a number; a real also when it is not
+// finite or beyond the single-precision range the mesh generator writes).
 bool Sys_Int(const Sys_Token& t, int32_t& v);
 bool Sys_Real(const Sys_Token& t, double& v);

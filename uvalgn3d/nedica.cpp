@@ -16,6 +16,7 @@
 #include "netinp.h"
 #include "netplb.h"
 #include "netutil.h"
+#include "runfiles.h"
 #include "projinfo.h"
 #include "rtl.h"
 #include "units/units.h"
@@ -155,8 +156,8 @@ extern "C" void NEDICA(void) {
     size_t b = file.find_first_not_of(' ');
     file = (b == std::string::npos ? std::string() : file.substr(b)) + ".cfe";
     units::Open_Spec spec;
-    spec.file = file;
-    spec.status = units::Status::Unknown;
+    spec.file = Run_Result_Path(file.c_str(), Run_Check_Text);
+    spec.status = units::Status::Replace;
     if (units::Open(kCfeUnit, spec) != units::Ok) {
         Uv_Message_Text(-2099, file);
         PLOT_FLUSH();

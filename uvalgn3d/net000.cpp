@@ -10,6 +10,7 @@
 #include "netdrv.h"
 #include "netutil.h"
 #include "rtl.h"
+#include "runfiles.h"
 #include "vemowin/core.h"
 
 namespace {
@@ -34,11 +35,8 @@ template <typename T> void read_table(const char* key, T* table) {
     if (units::Read(UV_IN, "*", {units::ref(table + 1, n)}) != units::Ok) Uv_Read_Failure(key);
 }
 
-// The system data is written under a temporary name; a run that does not finish it (a fatal
-// stop, an "ABBRUC" run) must not leave a file that reads as "ready to calculate".
-void remove_unfinished_system_data() {
-    if (!uv_run.system_data_complete) plat::Remove_File(Uv_System_Data_Temp());
-    // the scratch files of the system description serve this run only
+// The scratch files of the system description serve this run only.
+void remove_scratch_files() {
     plat::Remove_File(Uv_Ident_File("U087.TMP"));
     plat::Remove_File(Uv_Ident_File("U107.TMP"));
 }
@@ -56,16 +54,17 @@ extern "C" void NET000(int32_t* mode) {
     std::string title;
     units::Read_Line(UV_IN, title);
     net.dynamic = Uv_Pad(title, 11).substr(7, 4) == "DYNA" ? 1 : 0;
-    // 3. output files; an older system data would outlive a failed run otherwise
-    plat::Remove_File(Uv_System_Data_Final());
+    // 3. output files, each under the temporary name of a result of the run; the system data
+    // is the file by which the calculation sees the mesh as ready, put in place last
     static bool hook = false;
     if (!hook) {
-        std::atexit(remove_unfinished_system_data);
+        std::atexit(remove_scratch_files);
         hook = true;
     }
-    open_or_fail(UV_SYSDATA, Uv_System_Data_Temp());
-    open_or_fail(UV_SYSOLI, Uv_Ident_File("_SYS.OLI"));
-    open_or_fail(UV_NETOLI, Uv_Ident_File("_NET.OLI"));
+    open_or_fail(UV_SYSDATA, Run_Result_Path(Uv_System_Data_Final().c_str(),
+                                             Run_Check_Text | Run_Marker));
+    open_or_fail(UV_SYSOLI, Run_Result_Path(Uv_Ident_File("_SYS.OLI").c_str(), Run_Check_Text));
+    open_or_fail(UV_NETOLI, Run_Result_Path(Uv_Ident_File("_NET.OLI").c_str(), Run_Check_Text));
     // 4. reuse of the saved net
     if (Uv_Find_Block(UV_IN, "EINSTI", false, true)) *mode = 6;
     // 5. plot settings and view angles

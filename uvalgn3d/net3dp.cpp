@@ -17,6 +17,7 @@
 #include "rtl.h"
 #include "xgraft.h"
 #include "vemolib.h"
+#include "runfiles.h"
 #include "vemowin/core.h"
 #include "units/units.h"
 
@@ -30,10 +31,10 @@ namespace {
 struct Viewer {
     FILE* f = nullptr;
     explicit Viewer(const std::string& name) {
-        plat::Remove_File(name);
-        f = plat::Fopen(name, "w");
+        const std::string temp = Run_Result_Path(name.c_str(), Run_Check_Text);
+        f = plat::Fopen(temp, "w");
         if (!f) viewer_fail(5001, "Erzeugen von " + name);
-        Uv_Bulk_Buffer(f);
+        Uv_Bulk_Buffer(f, temp);
     }
     ~Viewer() {
         if (f) Uv_Bulk_Close(f);

@@ -18,9 +18,6 @@ std::string Uv_Ident_File(const char* suffix) {
 std::string Uv_System_Data_Final() {
     return Uv_Base_File("UV.000");
 }
-std::string Uv_System_Data_Temp() {
-    return Uv_Base_File("UV.000.TMP");
-}
 
 void Uv_Reset_State() {
     std::memset(&uv_run, 0, sizeof uv_run);

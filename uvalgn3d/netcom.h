@@ -82,7 +82,6 @@ std::string Uv_Base_File(const char* suffix);
 std::string Uv_Ident_File(const char* suffix);
 // The system data is written under a temporary name and takes its final name only when the
 // run has produced it completely; otherwise it is removed at the end of the process.
-std::string Uv_System_Data_Temp();
 std::string Uv_System_Data_Final();
 
 // ---------------------------------------------------------------- work array

@@ -5,6 +5,7 @@
 #include "i0060.h"
 #include "ipret.h"
 #include "nedica.h"
+#include "netact.h"
 #include "netcom.h"
 #include "netgen.h"
 #include "netinp.h"
@@ -62,6 +63,8 @@ extern "C" void MESH_DRIVER(void) {
     // 2., 3.
     int32_t in = UV_IN;
     NETGOP(&in);
+    // A cut input must not give a mesh: the blocks that close it are checked first.
+    Uv_Check_Action_Blocks();
     int32_t mode = 0;
     NET000(&mode);
     bool written = false;

@@ -9,6 +9,7 @@
 #include "netcom.h"
 #include "netinp.h"
 #include "netutil.h"
+#include "runfiles.h"
 #include "p1449.h"
 #include "rtl.h"
 #include "vemowin/core.h"
@@ -111,7 +112,7 @@ extern "C" void NETI00(void) {
     if (net.split_mode) {
         net.calc_mode = m % 10 + 1010;
         units::Open_Spec spec;
-        spec.file = Uv_Base_File("UV.001");
+        spec.file = Run_Result_Path(Uv_Base_File("UV.001").c_str(), Run_Check_None);
         spec.status = units::Status::Replace;
         units::Open(UV_MARKER, spec);
         units::Close(UV_MARKER);

@@ -156,8 +156,15 @@ extern "C" void NETI01(void) {
     if (Uv_Find_Block(UV_IN, "GLSY", false, true)) {
         for (;;) {
             int32_t rec[4] = {0, 0, 0, 0};
-            if (units::Read(UV_IN, "*", {units::ref(rec, 4)}) != units::Ok) break;
+            // One record per line; the block ends with its record -1: the end of the input
+            // before it, or a record cut short, is a cut input.
+            std::string line;
+            if (units::Read_Line(UV_IN, line) != units::Ok ||
+                units::Read_Internal(line, "*", {units::ref(rec[0])}) != units::Ok)
+                Uv_Broken_Block("GLSY", "Satz nicht lesbar oder Block nicht mit -1 beendet");
             if (rec[0] < 0) break;
+            if (units::Read_Internal(line, "*", {units::ref(rec, 4)}) != units::Ok)
+                Uv_Broken_Block("GLSY", "Satz " + std::to_string(rec[0]) + " unvollst\x84ndig"); // unvollständig
             if (rec[1] == 0 || rec[2] == 0 || rec[3] == 0) continue;
             if (rec[0] < 1 || rec[0] > net.npos + net.nstab)
                 Uv_Message(2063, {rec[0], net.npos + net.nstab});

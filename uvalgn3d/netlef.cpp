@@ -1,6 +1,7 @@
 // Influence points on the net: every influence point of the block "EINF" becomes one load case
 // of point loads in the pattern of its quantity, with the load-case names, the plot and drop
 // records of the system data and the table of the influence points.
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "p1449.h"
 #include "rtl.h"
 #include "units/units.h"
+#include "vemowin/core.h"
 
 namespace {
 
@@ -83,6 +85,8 @@ void drop_earlier_names(int unit) {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         for (const std::string& l : keep)
             out << l << '\n';
+        out.close();
+        if (!out) plat::Report_Write_Failure(file.c_str(), errno ? errno : EIO);
     }
     units::Open_Spec s;
     s.file = file;

@@ -18,6 +18,7 @@
 #include "netutil.h"
 #include "projinfo.h"
 #include "rtl.h"
+#include "runfiles.h"
 #include "units/units.h"
 #include "vemowin/core.h"
 
@@ -152,11 +153,10 @@ void get(Unpack& u, int record, int64_t file_size) {
 
 extern "C" void NETRET1(void) {
     Uv_Mesh& m = uv_mesh;
-    std::string name = Uv_Base_File("UV.RET");
-    plat::Remove_File(name);
+    const std::string name = Run_Result_Path(Uv_Base_File("UV.RET").c_str(), Run_Check_None);
     ret_file = plat::Fopen(name, "wb");
     if (!ret_file) Uv_Message(2050, {2});
-    Uv_Bulk_Buffer(ret_file);
+    Uv_Bulk_Buffer(ret_file, name);
     const ProjectInfo& pi = Project_Info();
     Pack p;
     // 1., 2. load cases

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -12,6 +13,8 @@
 
 #include "netcom.h"
 #include "rtl.h"
+#include "runfiles.h"
+#include "vemolib.h"
 
 void Uv_Console(std::string_view line) {
     units::Write_Line(UV_CON, line);
@@ -287,20 +290,26 @@ namespace {
 // The bulk buffers by stream. A stream closed without Uv_Bulk_Close leaves its buffer here
 // until a stream at the same address takes a new one. The table is never destroyed: a run
 // that ends by exit with a file open has its stream flushed after the static destructors.
-auto& g_bulk_buffers = *new std::unordered_map<FILE*, std::unique_ptr<char[]>>;
+struct Bulk {
+    std::unique_ptr<char[]> buffer;
+    std::string path; // of a stream the run writes, for the report of a failed close
+};
+auto& g_bulk_buffers = *new std::unordered_map<FILE*, Bulk>;
 } // namespace
 
-void Uv_Bulk_Buffer(FILE* f) {
+void Uv_Bulk_Buffer(FILE* f, const std::string& path) {
     if (!f) return;
     constexpr size_t size = size_t(1) << 20;
-    std::unique_ptr<char[]> buf(new char[size]);
-    if (std::setvbuf(f, buf.get(), _IOFBF, size) == 0) g_bulk_buffers[f] = std::move(buf);
+    Bulk b{std::unique_ptr<char[]>(new char[size]), path};
+    if (std::setvbuf(f, b.buffer.get(), _IOFBF, size) == 0) g_bulk_buffers[f] = std::move(b);
 }
 
 int Uv_Bulk_Close(FILE* f) {
     if (!f) return 0;
     auto it = g_bulk_buffers.find(f);
-    int rc = std::fclose(f);
+    // A written stream's close is checked: a full disk ends the run through the protocol.
+    const std::string path = it != g_bulk_buffers.end() ? it->second.path : std::string();
+    int rc = path.empty() ? std::fclose(f) : (Fclose_Checked(f, path.c_str()) ? 0 : EOF);
     if (it != g_bulk_buffers.end()) g_bulk_buffers.erase(it);
     return rc;
 }
@@ -357,6 +366,14 @@ void Uv_Write_Line(int unit, std::string_view line) {
 void Uv_Row(std::string_view line) {
     Uv_Write_Line(UV_SCRATCH, line);
     ++net.scratch_lines;
+}
+
+void Uv_Broken_Block(std::string_view key, std::string_view why) {
+    units::Write_Line(Vemo_Error_Unit(), "#TX");
+    units::Write_Line(Vemo_Error_Unit(), " Fehler im Block " + std::string(key) +
+                                             " der Eingabe: " + std::string(why));
+    Uv_Message_Text(9998, key);
+    std::abort(); // not reached: 9998 ends the run
 }
 
 void Uv_Read_Failure(std::string_view where) {

@@ -49,7 +49,8 @@ void Uv_Row(std::string_view line);
 // of megabytes, which a buffer of one page hands to the system in thousands of calls. The
 // buffer is ours (the C library takes the size only with a buffer given): such a file is
 // closed with Uv_Bulk_Close, which frees it after the stream.
-void Uv_Bulk_Buffer(FILE* f);
+// path: the file a written stream writes (its close is then checked); empty for a read stream.
+void Uv_Bulk_Buffer(FILE* f, const std::string& path);
 // fclose of a stream that may have a bulk buffer; fclose's result.
 int Uv_Bulk_Close(FILE* f);
 // Number of intermediate points that divide a length len by the element size h: len / h less
@@ -61,3 +62,6 @@ int32_t Uv_Division_Count(double len, double h);
 int64_t Uv_Grid_Cell(double v, double cell);
 // A real read free-format from the calculation input failed: 1449 with sub-code 6.
 void Uv_Read_Failure(std::string_view where);
+// A block of the calculation input that is cut or does not have the form the input module
+// writes: the reason as a "#TX" text, message 9998 with the block's keyword; fatal.
+[[noreturn]] void Uv_Broken_Block(std::string_view key, std::string_view why);

@@ -19,6 +19,7 @@
 #include "netutil.h"
 #include "projinfo.h"
 #include "rtl.h"
+#include "runfiles.h"
 #include "units/units.h"
 #include "vemolib.h"
 #include "vemowin/core.h"
@@ -80,9 +81,10 @@ const int kLineWarning[3] = {-2072, -2073, -2073};
 // the header [a, b, 0, 0].
 struct Uv_Check_Files::File {
     FILE* f = nullptr;
+    std::string path;
     File(const std::string& name, int32_t a, int32_t b, const char* text) {
-        plat::Remove_File(name);
-        f = plat::Fopen(name, "wb+");
+        path = Run_Result_Path(name.c_str(), Run_Check_None);
+        f = plat::Fopen(path, "wb+");
         if (!f) Uv_Fail_Text(5001, "Erzeugen von " + name);
         for (int32_t v : {a, b, 0, 0})
             word(v, text);
@@ -99,12 +101,14 @@ struct Uv_Check_Files::File {
         if (fwrite_unlocked(b, 1, 4, f) != 4) Uv_Fail_Text(5001, text);
     }
     void real(float r, const char* text) {
+        // the file's reals are not read back before it is handed on
+        if (!std::isfinite(r)) Uv_Fail_Text(5001, text);
         uint32_t v;
         std::memcpy(&v, &r, 4);
         word(int32_t(v), text);
     }
     void close(const char* text) {
-        bool ok = std::fclose(f) == 0;
+        bool ok = Fclose_Checked(f, path.c_str()) != 0;
         f = nullptr;
         if (!ok) Uv_Fail_Text(5001, text);
     }
@@ -185,10 +189,10 @@ void Uv_Check_Files::Begin_Positions() {
     written_ = rows_ = 0;
     sys_ = new File(Uv_Ident_File("sys1.xtr"), 0, 0, "Schreiben der Knotenergebnisparameter");
     std::string name = Uv_Ident_File("nwp1.xtr");
-    plat::Remove_File(name);
-    nwp_ = plat::Fopen(name, "wb");
+    const std::string temp = Run_Result_Path(name.c_str(), Run_Check_None);
+    nwp_ = plat::Fopen(temp, "wb");
     if (!nwp_) Uv_Fail_Text(5001, "Erzeugen von " + name);
-    Uv_Bulk_Buffer(nwp_);
+    Uv_Bulk_Buffer(nwp_, temp);
     nwp_size_ = Project_Check_Record_Size(1);
 }
 
@@ -264,9 +268,10 @@ void Uv_Check_Files::Begin_Lines(int kind) {
     sys_ = new File(Uv_Ident_File(name.c_str()), 0, 0, text);
     if (kind == PI_BEAM) {
         std::string cp = Uv_Ident_File("nwp2.xtr");
-        plat::Remove_File(cp);
-        nwp_ = plat::Fopen(cp, "wb");
+        const std::string temp = Run_Result_Path(cp.c_str(), Run_Check_None);
+        nwp_ = plat::Fopen(temp, "wb");
         if (!nwp_) Uv_Fail_Text(5001, "Erzeugen von " + cp);
+        Uv_Bulk_Buffer(nwp_, temp);
         nwp_size_ = Project_Check_Record_Size(2);
     }
 }
@@ -343,8 +348,8 @@ void Uv_Check_Files::End_Lines(int32_t slots) {
 }
 
 bool Uv_Result_Reset(const std::string& file, int32_t rows, int32_t columns) {
-    plat::Remove_File(file);
-    FILE* f = plat::Fopen(file, "wb");
+    const std::string temp = Run_Result_Path(file.c_str(), Run_Check_None);
+    FILE* f = plat::Fopen(temp, "wb");
     if (!f) return false;
     int32_t h[6] = {0, 0, rows, columns, rows * columns, 4024};
     unsigned char b[24];
@@ -352,7 +357,7 @@ bool Uv_Result_Reset(const std::string& file, int32_t rows, int32_t columns) {
         for (int j = 0; j < 4; ++j)
             b[4 * i + j] = static_cast<unsigned char>(uint32_t(h[i]) >> (8 * j));
     bool ok = std::fwrite(b, 1, 24, f) == 24;
-    return std::fclose(f) == 0 && ok;
+    return Fclose_Checked(f, temp.c_str()) && ok;
 }
 
 extern "C" void Clc_Report_Error(const char* operation) {

@@ -172,6 +172,7 @@ extern "C" void P1449(char* name, int32_t* lname, float* rval, int32_t* ival, in
         int end_col = sc.ip - 1;
         bool have_term = false;
         bool error = false;
+        bool closed = mode != QUOTE;
         while (sc.ip <= kIep) {
             char d = at(sc.ip);
             if (mode == QUOTE) {
@@ -183,6 +184,7 @@ extern "C" void P1449(char* name, int32_t* lname, float* rval, int32_t* ival, in
                     }
                     ++sc.ip; // closing quote
                     have_term = sc.ip <= kIep;
+                    closed = true;
                     break;
                 }
                 store(d);
@@ -226,7 +228,8 @@ extern "C" void P1449(char* name, int32_t* lname, float* rval, int32_t* ival, in
             have_term = true;
             break;
         }
-        if (error) {
+        // A text whose closing quote is missing is a cut or damaged record, not a name.
+        if (error || !closed) {
             syntax_error(4);
             continue;
         }

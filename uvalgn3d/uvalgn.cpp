@@ -11,13 +11,14 @@
 #include "netutil.h"
 #include "projinfo.h"
 #include "rtl.h"
+#include "runfiles.h"
 #include "vemolib.h"
 #include "vemowin/core.h"
 #include "xgraft.h"
 
 extern "C" void UVALGN_WRITE_BEZ(void) {
     units::Open_Spec spec;
-    spec.file = Uv_Base_File("UV.BEZ");
+    spec.file = Run_Result_Path(Uv_Base_File("UV.BEZ").c_str(), Run_Check_Text);
     spec.status = units::Status::Replace;
     if (units::Open(UV_BEZ, spec) != units::Ok) Uv_Message(9997, {UV_BEZ});
     int n = 0;
@@ -59,6 +60,10 @@ extern "C" void UVALGN(void) {
     Vemo_Check_Identifier(uv_run.argument);
     // 4.
     Rtl_Signals(uv_run.ident);
+    // The results of the run this one replaces go first: a run that dies (on a damaged input
+    // too) must not leave the earlier input's mesh, calculation or design beside this input.
+    if (arg[6] == 'U' && arg[7] == 'V' && plat::File_Exists(Uv_Trim(std::string(arg, 25))))
+        Vemo_Clear_Results(1, 0, uv_run.argument);
     // 5. project information; the message names the file looked for
     char text1[49], text2[81];
     std::memset(text1, ' ', 48);
@@ -82,16 +87,12 @@ extern "C" void UVALGN(void) {
     XGRAFT(&code);
     // 9.
     UVALGN_WRITE_BEZ();
-    // 10. the system data takes its final name only when the generation has written it whole;
-    // only then are its result groups saved
+    // 10. the system data is handed on (at the end of the protocol, with the other results)
+    // only when the generation has written it whole; only then are its result groups saved
     units::Close(UV_SYSDATA, !uv_run.system_data_complete);
-    if (uv_run.system_data_complete) {
-        plat::Rename_File(Uv_System_Data_Temp(), Uv_System_Data_Final());
+    if (uv_run.system_data_complete)
         for (int slot : {3, 4, 5, 6})
             Rtl_Mark_Save(slot);
-    } else {
-        plat::Remove_File(Uv_System_Data_Temp());
-    }
     // 11.
     Q89XX_Close();
     units::Close(UV_SYSOLI);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "vemoextr/results/vemoextr.h"
 #include "vemoextr/loads/vemonchw.h"
 #include "vemoextr/results/vemonwfc.h"
+#include "runfiles.h"
 #include "workfile.h"
 
 void Line_End_Values(const double* s, const double* v, int n, int a, int stride, double* out) {
@@ -170,19 +172,25 @@ int list_index(int kind) { return kind == 1 ? kPoints : kind == 2 ? kLines : kJo
 // The export file of the component with the given ending; every line ends with a line feed.
 struct Out {
     FILE* f = nullptr;
-    explicit Out(const char* name) : f(Fopen_Work(name, "wb")) {}
+    std::string name;
+    explicit Out(const char* ending)
+        : f(Fopen_Work_Result(ending, "wb", Run_Check_Text)), name(Work_Path(ending)) {}
     // The end line and the close; false after any write error.
     bool finish() {
         std::fputs("#ENDE\n", f);
-        const bool ok = !std::ferror(f);
-        const bool closed = std::fclose(f) == 0;
+        const bool closed = Fclose_Checked(f, name.c_str()) != 0;
         f = nullptr;
-        return ok && closed;
+        return closed;
     }
     ~Out() {
         if (f) std::fclose(f);
     }
 };
+
+// An export file the run does not hand on: what it wrote under its temporary name goes.
+void Drop_Export(const char* ending) {
+    if (const char* temp = Run_Result_Path(Work_Path(ending), Run_Check_Text)) std::remove(temp);
+}
 
 void write_head(FILE* f) {
     std::fputs("#EXPORTTYP 1 (Uval(Platte))\n#VERSION 1\n", f);
@@ -445,24 +453,24 @@ int WriteExportFiles(void) {
     bool ex1_failed = false;
     if (!ex.collectives.empty()) {
         if (!write_ex1()) {
-            std::remove(Work_Path(".EX1"));
+            Drop_Export(".EX1");
             if (ex.hinges.empty()) {
-                std::remove(Work_Path(".EX3"));
+                Drop_Export(".EX3");
                 fail("Fehler beim Schreiben der Exportergebnisse !!!", false);
             }
             Write_Verification_Error(0, 1, "Fehler beim Schreiben der Exportergebnisse !!!");
             ex1_failed = true;
         }
     } else {
-        std::remove(Work_Path(".EX1"));
+        Drop_Export(".EX1");
     }
     if (ex.hinges.empty()) {
-        std::remove(Work_Path(".EX3"));
+        Drop_Export(".EX3");
         Export_Free();
         return 1;
     }
     if (!write_ex3()) {
-        std::remove(Work_Path(".EX3"));
+        Drop_Export(".EX3");
         fail("Fehler beim Schreiben der Gelenklinienergebnisse !!!", false);
     }
     if (ex1_failed) fail("Fehler beim Schreiben der Exportergebnisse !!!", false);

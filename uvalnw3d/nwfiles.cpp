@@ -1,6 +1,7 @@
 #include "nwfiles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "vemoextr/loads/loadcase.h"
@@ -13,18 +14,28 @@
 #include "vemoextr/results/vemoextr.h"
 #include "vemoextr/loads/vemonchw.h"
 #include "vemoextr/results/vemonwfc.h"
+#include "runfiles.h"
 #include "workfile.h"
 
 namespace {
 const char* const STATE_FILE = "XXUV.002";
 Extr_Result* full_size = nullptr;
 
+// A stream of the state file; one that was written is closed with its writes checked.
 struct File_Closer {
     FILE* f;
+    bool written = false;
     ~File_Closer() {
-        if (f) std::fclose(f);
+        if (f && written) Fclose_Checked(f, Work_Path(STATE_FILE));
+        else if (f) std::fclose(f);
     }
 };
+
+// The state file written by this run: its temporary twin, begun anew by a first pass, to which
+// the run then appends; put in place at the run's good end (runfiles.h).
+FILE* Append_State() {
+    return Fopen_Work_Update(STATE_FILE, "a", Run_Check_Text);
+}
 
 // Positions the stream behind the first line that equals key; 1 when found.
 int find_key(FILE* f, const char* key) {
@@ -44,10 +55,9 @@ int find_key(FILE* f, const char* key) {
 
 int Start_State_File(int mode) {
     if (Run_Mode_Pass(mode) != 1) return 1;
-    FILE* f = Fopen_Work(STATE_FILE, "w");
+    FILE* f = Fopen_Work_Result(STATE_FILE, "w", Run_Check_Text);
     if (!f) return 0;
-    std::fclose(f);
-    return 1;
+    return Fclose_Checked(f, Work_Path(STATE_FILE));
 }
 
 int Read_Viewer_Counter_Line(FILE* f, int* values) {
@@ -96,7 +106,7 @@ int ReadActions(int mode) {
 
 void WriteViewerCounters(int mode) {
     if (Run_Mode_Pass(mode) != 1) return;
-    File_Closer f{Fopen_Work(STATE_FILE, "a")};
+    File_Closer f{Append_State(), true};
     if (!f.f) return;
     int values[5] = {};
     const int n = Get_Layer_Counters(values, 5);
@@ -112,7 +122,7 @@ const char* Collective_File_Name(int mode, int type) {
 }
 
 int WriteStateTotal(const Extr_Result* r, int n) {
-    File_Closer f{Fopen_Work(STATE_FILE, "a")};
+    File_Closer f{Append_State(), true};
     if (!f.f || !r) return 0;
     bool ok = std::fprintf(f.f, "\n#%dTOTAL\n%d %d %d\n", n, r->has_data, r->points,
                            r->components) > 0;
@@ -129,7 +139,7 @@ int WriteStateTotal(const Extr_Result* r, int n) {
         if (ok && r->points % 10 != 0) ok = std::fputc('\n', f.f) != EOF;
     }
     ok = ok && std::fputs("0\n", f.f) >= 0;
-    ok = std::fclose(f.f) == 0 && ok;
+    ok = Fclose_Checked(f.f, Work_Path(STATE_FILE)) && ok;
     f.f = nullptr;
     return ok ? 1 : 0;
 }
@@ -147,7 +157,8 @@ int ReadStateTotal(Extr_Result* r, int n) {
         for (int i = 0; i < rows; ++i)
             for (int j = 0; j < width; ++j) {
                 double v = 0;
-                if (std::fscanf(f.f, " %lf", &v) != 1) return 0;
+                // a value that is no finite number is a damaged state, read as none
+                if (std::fscanf(f.f, " %lf", &v) != 1 || !std::isfinite(v)) return 0;
                 if (i < r->points && j < r->components) r->values[size_t(i) * size_t(r->stride) + size_t(j)] = v;
             }
         for (int i = 0; i < rows; ++i) {
@@ -241,7 +252,7 @@ int ReadStateBlock(int mode, int points, int width, int n) {
 
 int WriteStateBlock(int mode, int n) {
     if (Run_Mode_Pass(mode) != 1 || n == 0) return 1;
-    File_Closer f{Fopen_Work(STATE_FILE, "a")};
+    File_Closer f{Append_State(), true};
     if (!f.f) return 0;
     std::fprintf(f.f, "\n#%dSTATE\n", n);
     return Write_Point_State(f.f);

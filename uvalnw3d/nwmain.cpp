@@ -253,6 +253,18 @@ int MainDesignModule(int argc, char** argv) {
         int32_t n = 1, got = 0;
         char file[25];
         GETFIL(label, &n, file, &got, 4, 25);
+        // The design results of the run this one replaces go first: a run that dies must not
+        // leave the design of earlier results beside these.
+        Vemo_Clear_Results(3, pass, name.c_str());
+        // The design runs on the results of the calculation of this system data: without its
+        // result file (a calculation that failed or was stopped leaves none) there are none.
+        const std::string results = name.substr(0, std::min<size_t>(6, name.size()));
+        if (!plat::File_Exists(results + ".ERG") && !plat::File_Exists(results + ".ER1")) {
+            units::Write(90, "('#NO',i5,1x,a)",
+                         {units::val(int32_t(9903)), units::val(std::string_view(results + ".ERG"))});
+            int32_t code = 9903;
+            FEHLE1(&code);
+        }
         units::Open_Spec in;
         in.file = std::string(file, size_t(std::max(got, 0)));
         in.status = units::Status::Old;
@@ -269,6 +281,9 @@ int MainDesignModule(int argc, char** argv) {
         SIGHND(id, 4);
     }
     SetUpWorkArray(run.in);
+    // The tables that the check types read from their files stay within what the memory
+    // budget (VEMOMEM) leaves beside the work array.
+    Set_Engine_Memory_Budget(Pool_Budget());
 
     // Global block: option code, two words of the calculation, structure code.
     if (!find_block("ALLG", 1)) fatal_missing("ALLG");

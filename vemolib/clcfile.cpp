@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "runfiles.h"
 #include "workfile.h"
 
 namespace {
@@ -160,7 +161,7 @@ int32_t Clc_Create(int32_t count, const ClcGroupEntry* t) {
         if (e.fixed_len > largest) largest = e.fixed_len;
     }
     if (offset > INT32_MAX) return fail(CLC_OP_CREATE);
-    file = Fopen_Work(FILE_NAME, "wb+");
+    file = Fopen_Work_Result(FILE_NAME, "wb+", Run_Check_None);
     if (!file || !write_header() || std::fflush(file) != 0) return fail(CLC_OP_CREATE);
     // The image: header (its size set at the close), the group table, every item with its
     // number, no variable part and a zero fixed part.

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kSlots = 20;
 int g_fd[kSlots];
+std::string g_path[kSlots]; // for the report of a failed write
 bool g_table_ready = false;
 
 std::vector<std::string> g_args;
@@ -100,6 +101,7 @@ int32_t Direct_Open(const char* path, int32_t mode) {
     }
     if (fd < 0) return -1;
     g_fd[slot] = fd;
+    g_path[slot] = p;
     return slot;
 }
 
@@ -114,6 +116,7 @@ int32_t Direct_Create(const char* path) {
     int fd = open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0) return -1;
     g_fd[slot] = fd;
+    g_path[slot] = p;
     return slot;
 }
 
@@ -121,7 +124,20 @@ int32_t Direct_Close(int32_t slot) {
     int fd = Fd_Of(slot);
     if (fd < 0) return -1;
     g_fd[slot] = -1;
-    return close(fd) == 0 ? 0 : -1;
+    const std::string path = std::move(g_path[slot]);
+    g_path[slot].clear();
+    if (close(fd) == 0) return 0;
+    plat::Report_Write_Failure(path.c_str(), errno);
+    return -1;
+}
+
+int32_t Direct_Close_Path(const char* path) {
+    if (!path || !*path || !g_table_ready) return 0;
+    const std::string host = plat::Map_Path(path);
+    int32_t rc = 0;
+    for (int32_t slot = 0; slot < kSlots; ++slot)
+        if (g_fd[slot] >= 0 && g_path[slot] == host && Direct_Close(slot) != 0) rc = -1;
+    return rc;
 }
 
 int64_t Direct_Read(int32_t slot, void* buffer, int64_t bytes) {
@@ -148,8 +164,10 @@ int64_t Direct_Write(int32_t slot, const void* buffer, int64_t bytes) {
     const char* p = static_cast<const char*>(buffer);
     while (done < bytes) {
         ssize_t w = write(fd, p + done, size_t(bytes - done));
-        if (w < 0) {
-            if (errno == EINTR) continue;
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            // A full disk or a file-size limit: the run cannot write its file whole.
+            plat::Report_Write_Failure(g_path[slot].c_str(), w < 0 ? errno : ENOSPC);
             return -1;
         }
         done += w;

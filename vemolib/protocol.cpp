@@ -1,6 +1,9 @@
 // Error and status protocol of the numeric programs, and their console signals.
 // The protocol writes the numbered messages into <id>.ERF (unit 90) and the end state into
-// <id>.RTI (unit 89). A fatal error or a signal ends the process with exit status 3.
+// <id>.RTI (written directly, so that the signal-safe stop and a full disk reach it as well;
+// "STAT 3" from the opening on until the run ends). A fatal error or a signal ends the process
+// with exit status 3. The end of a run puts the run's result files in place (runfiles.h), a
+// fatal end removes them; a failed write of any file is a fatal end (message 9997).
 //
 // Signals: interrupt (SIGINT) and break (SIGTERM) only raise an atomic counter; the graphics
 // operations test it between two drawing steps and stop the run there, in normal context.
@@ -19,7 +22,9 @@
 
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <initializer_list>
 #include <thread>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +32,7 @@
 #include <string>
 
 #include "msgtext.h"
+#include "runfiles.h"
 #include "units/units.h"
 #include "vemolib.h"
 #include "vemowin/core.h"
@@ -35,7 +41,6 @@
 namespace {
 
 constexpr int32_t kErrorUnit = 90;
-constexpr int32_t kStatusUnit = 89;
 
 char g_ident[5] = "";
 char g_title[45] = "";
@@ -146,10 +151,71 @@ void Abort_Line(int32_t n) {
     units::Write_Line(6, "");
 }
 
+// Set while the run stops: a write that fails on the way out (the protocol files on a full
+// disk) is not reported again.
+int g_stopping = 0;
+
+// Lines into one of the protocol files; when the file cannot take them (a full disk, a file
+// size limit), to standard error, so that the end state of the run always reaches the one who
+// started it.
+void Protocol_Lines(int32_t unit, std::initializer_list<std::string> lines, bool close) {
+    bool ok = units::Is_Open(unit);
+    for (const std::string& l : lines)
+        ok = ok && units::Write_Line(unit, l) == units::Ok;
+    if (close) ok = units::Close(unit) == units::Ok && ok;
+    if (ok) return;
+    for (const std::string& l : lines)
+        fprintf(stderr, "%s\n", l.c_str());
+    fflush(stderr);
+}
+
+void Write_Status(const std::string& text);
+
 void Write_Fatal_Status() {
-    units::Write_Line(kStatusUnit, "STAT 3");
-    units::Write_Line(kStatusUnit, Hist(" abgebrochen")); // abgebrochen
-    units::Close(kStatusUnit);
+    Write_Status(g_sig_rti_text); // STAT 3, HIST ... abgebrochen
+}
+
+// The result files of the run in the units and direct files that still hold them, closed (a
+// failed close ends the run through the write-failure hook).
+void Close_Result_Files() {
+    for (int i = 0; i < Run_Result_Count(); ++i) {
+        const char* temp = Run_Result_Temp(i);
+        units::Close_Path(temp);
+        Direct_Close_Path(temp);
+    }
+}
+
+// A failed run leaves no result: the temporaries are removed, and the units that hold them
+// closed, so that a full disk has room again for the protocol lines that follow.
+void Abandon_Results() {
+    Run_Abandon_Results();
+    for (int i = 0; i < Run_Result_Count(); ++i) {
+        const char* temp = Run_Result_Temp(i);
+        units::Close_Path(temp, true);
+        Direct_Close_Path(temp);
+    }
+}
+
+// Message 9997 for a file that cannot be written whole (code page 850 text).
+std::string Write_Failure_Text(const char* path, int err) {
+    std::string why = err == ENOSPC || err == EDQUOT ? "Datentr\x84ger voll" // Datenträger voll
+                      : err == EFBIG                 ? "Datei zu gro\xe1"     // Datei zu groß
+                                                     : "Schreibfehler";
+    const char* name = path && *path ? Run_Final_Name(path) : "?";
+    return std::string(name) + ": " + why;
+}
+
+// The hook of every file layer for a write, flush or close that failed: the run cannot hand on
+// whole files, so it ends with message 9997 and STAT 3 and leaves no result.
+void On_Write_Failure(const char* path, int err) {
+    if (g_stopping || !g_open) return;
+    g_stopping = 1;
+    // The text first: the path may belong to a unit that the abandon closes.
+    const std::string text = Write_Failure_Text(path, err);
+    Abandon_Results();
+    Protocol_Lines(kErrorUnit, {"#NO 9997 " + text}, false);
+    int32_t n = 9997;
+    FEHLE1(&n);
 }
 
 // Set when the interrupt watch ends the run while the main program still works: the process
@@ -221,24 +287,54 @@ void Write_All(int fd, const char* p, size_t n) {
     }
 }
 
+bool Write_All_Checked(int fd, const char* p, size_t n) {
+    while (n > 0) {
+        ssize_t w = write(fd, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        p += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+
+// Appends (or writes) the text to the file; when it cannot, to standard error.
 void Safe_Append(const char* path, int flags, const char* text, size_t n) {
-    if (!path[0]) return;
-    int fd = open(path, flags, 0666);
-    if (fd < 0) return;
-    Write_All(fd, text, n);
-    close(fd);
+    int fd = path[0] ? open(path, flags, 0666) : -1;
+    bool ok = fd >= 0 && Write_All_Checked(fd, text, n);
+    if (fd >= 0 && close(fd) != 0) ok = false;
+    if (!ok) Write_All(2, text, n);
+}
+
+// The status file receives its text in the room it has held since the protocol opened: written
+// over its start and cut to its length, so that a full disk, which has no room for a new block,
+// still takes the end state of the run. When the file cannot take it, the text goes to
+// standard error. Async-signal-safe.
+void Status_Text(const char* text, size_t n) {
+    int fd = g_sig_rti[0] ? open(g_sig_rti, O_WRONLY | O_CREAT, 0666) : -1;
+    bool ok = fd >= 0;
+    size_t done = 0;
+    while (ok && done < n) {
+        ssize_t w = pwrite(fd, text + done, n - done, off_t(done));
+        if (w < 0 && errno == EINTR) continue;
+        ok = w > 0;
+        if (ok) done += size_t(w);
+    }
+    ok = ok && ftruncate(fd, off_t(n)) == 0;
+    if (fd >= 0 && close(fd) != 0) ok = false;
+    if (!ok) Write_All(2, text, n);
 }
 
 // The stop of FEHSTP with async-signal-safe calls only.
 [[noreturn]] void Safe_Stop(int32_t stop) {
     char line[96];
+    Run_Abandon_Results();
     if (g_sig_ready.load()) {
         size_t n = Put_Str(line, 0, sizeof line, "#NO ");
         n = Put_Int(line, n, sizeof line, stop, 5);
         n = Put_Str(line, n, sizeof line, "\n");
         Safe_Append(g_sig_erf, O_WRONLY | O_APPEND | O_CREAT, line, n);
-        Safe_Append(g_sig_rti, O_WRONLY | O_TRUNC | O_CREAT, g_sig_rti_text,
-                    strlen(g_sig_rti_text));
+        Status_Text(g_sig_rti_text, strlen(g_sig_rti_text));
     }
     size_t n = Put_Str(line, 0, sizeof line, " Abbruch wegen FEHLER ");
     n = Put_Int(line, n, sizeof line, stop, 11);
@@ -249,6 +345,10 @@ void Safe_Append(const char* path, int flags, const char* text, size_t n) {
     else
         Write_All(1, line, n);
     _exit(3);
+}
+
+void Write_Status(const std::string& text) {
+    Status_Text(text.data(), text.size());
 }
 
 int32_t Fpe_Stop(int code) {
@@ -426,20 +526,18 @@ int32_t FEHLE1(int32_t* np) {
         e.status = units::Status::Replace;
         e.flush = true;
         units::Open(kErrorUnit, e);
-        units::Open_Spec s;
-        s.file = Name_With(".RTI");
-        s.status = units::Status::Replace;
-        units::Open(kStatusUnit, s);
         g_count = 0;
         for (int32_t& m : g_marks)
             m = 0;
         g_open = 1;
+        g_stopping = 0;
+        plat::Set_Write_Failure_Hook(On_Write_Failure);
         // Texts of the signal-safe stop.
         char cwd[4000];
         std::string dir = getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" : std::string();
-        std::string erf = units::File_Of(kErrorUnit), rti = units::File_Of(kStatusUnit);
+        std::string erf = units::File_Of(kErrorUnit), rti = plat::Find_Existing(Name_With(".RTI"));
         if (erf.empty()) erf = Name_With(".ERF");
-        if (rti.empty()) rti = Name_With(".RTI");
+        if (rti.empty()) rti = plat::Map_Path(Name_With(".RTI"));
         if (erf[0] != '/') erf = dir + erf;
         if (rti[0] != '/') rti = dir + rti;
         g_erf_path = erf;
@@ -449,35 +547,55 @@ int32_t FEHLE1(int32_t* np) {
         snprintf(g_sig_erf, sizeof g_sig_erf, "%s", erf.c_str());
         snprintf(g_sig_rti, sizeof g_sig_rti, "%s", rti.c_str());
         snprintf(g_sig_rti_text, sizeof g_sig_rti_text, "%s", text.c_str());
+        // The status file holds the state of a run that did not end until it ends: a run that
+        // is killed, or finds no room for its last lines, is not taken for a good one. Its
+        // first block is taken now, for the end state to be written into later.
+        Status_Text(g_sig_rti_text, strlen(g_sig_rti_text));
         g_sig_ready = 1;
         return 0;
     }
     if (n == -99) {
         if (!g_open) return 0;
+        // The results take their final names only now, each written whole and closed, with no
+        // number in it that is not finite.
+        Close_Result_Files();
+        std::string failed, why;
+        if (!Run_Commit_Results(&failed, &why)) {
+            Protocol_Lines(kErrorUnit, {"#NO 9997 " + failed + ": " + why}, false);
+            int32_t fatal = 9997;
+            FEHLE1(&fatal);
+        }
+        g_stopping = 1;
         if (g_count > 0) {
             units::Flush(kErrorUnit);
             Echo_Messages();
         }
         units::Close(kErrorUnit, g_count == 0);
         if (g_count == 0) {
-            for (int slot = 1; slot <= 10; ++slot)
-                if (g_marks[slot - 1])
-                    units::Write(kStatusUnit, "('SAVE',I3)", {units::val(int32_t(slot))});
-            units::Write_Line(kStatusUnit, "STAT 1");
-            units::Write_Line(kStatusUnit, Hist(" durchgef\x81hrt")); // durchgeführt
+            std::string saves;
+            for (int slot = 1; slot <= 10; ++slot) {
+                if (!g_marks[slot - 1]) continue;
+                char line[16];
+                snprintf(line, sizeof line, "SAVE%3d\n", slot);
+                saves += line;
+            }
+            Write_Status(saves + "STAT 1\n" + Hist(" durchgef\x81hrt") + "\n"); // durchgeführt
         } else {
-            units::Write_Line(kStatusUnit, "STAT 2");
-            units::Write_Line(kStatusUnit,
-                              Hist(" bedingt durchgef\x81hrt")); // bedingt durchgeführt
+            Write_Status("STAT 2\n" + Hist(" bedingt durchgef\x81hrt") + "\n"); // bedingt durchgeführt
         }
-        units::Close(kStatusUnit);
         g_open = 0;
         g_sig_ready = 0;
+        g_stopping = 0;
         return 0;
     }
     if (n > 0) {
         if (g_open) {
-            units::Close(kErrorUnit);
+            g_stopping = 1;
+            Abandon_Results();
+            if (units::Close(kErrorUnit) != units::Ok) {
+                fprintf(stderr, "#NO%5d\n", n);
+                fflush(stderr);
+            }
             Echo_Messages();
             Write_Fatal_Status();
             g_open = 0;
@@ -517,6 +635,8 @@ void Vemo_Usage(const char* program, const char* arguments) {
 
 void Vemo_Close_Aborted(const char* text) {
     if (!g_open) return;
+    g_stopping = 1;
+    Abandon_Results();
     if (text && *text) {
         units::Write_Line(kErrorUnit, "#TX");
         units::Write_Line(kErrorUnit, text);
@@ -532,8 +652,11 @@ void FEHSTP(int32_t* np) {
     int32_t n = np ? *np : 0;
     g_error_unit = kErrorUnit;
     g_sig_ready = 0;
-    units::Write(kErrorUnit, "('#NO ',I5)", {units::val(n)});
-    units::Close(kErrorUnit);
+    g_stopping = 1;
+    Abandon_Results();
+    char line[32];
+    snprintf(line, sizeof line, "#NO %5d", n);
+    Protocol_Lines(kErrorUnit, {line}, true);
     Echo_Messages();
     Write_Fatal_Status();
     g_open = 0;
@@ -569,6 +692,9 @@ void SIGHND(const char* name, int32_t name_len) {
     g_sig_name[n] = 0;
     printf("SIGHND(%s)\n", g_sig_name);
     fflush(stdout);
+    // A file-size limit makes a write fail with EFBIG instead of killing the process: the run
+    // then ends through the protocol like on a full disk.
+    signal(SIGXFSZ, SIG_IGN);
     struct sigaction sa;
     memset(&sa, 0, sizeof sa);
     sigemptyset(&sa.sa_mask);

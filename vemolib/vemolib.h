@@ -66,6 +66,21 @@ void Vemo_Usage(const char* program, const char* arguments);
 // line "abgebrochen".
 void Vemo_Close_Aborted(const char* text);
 
+// Result files of the run (the list itself: runfiles.h of qrnlib). Each program writes every
+// file it hands on under the temporary name that Run_Result_Path answers; FEHLE1(-99) closes
+// them, checks them and puts them in place, a fatal error or a signal removes them. A failed
+// write, flush or close of any file ends the run with message 9997 and "STAT 3" once the
+// protocol is open.
+//
+// Begins the run's result files (before it, writers write their files under their own names)
+// and removes, before the run writes anything, the results of the run it replaces: the program's
+// own and those of the programs after it in the chain, which were made from what this run
+// replaces. program: 1 the mesh generator, 2 the calculation, 3 the design module; pass 2: the
+// second pass of a cracked-state run, which keeps what the first pass left for it. argument:
+// the program's first argument (its first four characters name the component's files, its
+// first six the result file). Answers the number of files removed.
+int32_t Vemo_Clear_Results(int32_t program, int32_t pass, const char* argument);
+
 // ---------------------------------------------------------------------------------------------
 // Console signals and graphics-mode exit
 
@@ -133,6 +148,8 @@ int64_t Direct_Write(int32_t slot, const void* buffer, int64_t bytes);
 int64_t Direct_Seek(int32_t slot, int64_t distance, int32_t method); // 0 start, 1 current, 2 end
 int32_t Direct_Flush(int32_t slot);
 int32_t Direct_Exists(const char* path);
+// Closes every slot open on the file (the host path); 0, or -1 when a close failed.
+int32_t Direct_Close_Path(const char* path);
 
 int32_t FOPEND(const char* name, int16_t* mode, int32_t name_len);
 int32_t FCREAT(const char* name, void* unused, int32_t name_len);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -99,6 +100,14 @@ void Set_Error(const Unit* u, const std::string& what) {
         (u ? u->path + ", record " + std::to_string(u->recno) + ": " : std::string()) + what;
 }
 
+// A write, flush or close of the unit's file that failed with errno err: the error text, and
+// the report to the process's hook (which ends a numeric run with its message). Standard
+// output is not reported.
+void Write_Failed(Unit& u, int err) {
+    Set_Error(&u, std::string("write error: ") + strerror(err));
+    if (u.owned) plat::Report_Write_Failure(u.path.c_str(), err);
+}
+
 void Prepare_Read(Unit& u) {
     if (u.last == Unit::Writing) fflush(u.f);
     if (u.last == Unit::Writing && u.owned) fseeko(u.f, 0, SEEK_CUR);
@@ -152,11 +161,12 @@ int Put_Record(Unit& u, std::string_view rec) {
     Prepare_Write(u);
     if (fwrite_unlocked(rec.data(), 1, rec.size(), u.f) != rec.size() ||
         putc_unlocked('\n', u.f) == EOF) {
-        Set_Error(&u, "write error");
+        Write_Failed(u, errno);
         return Err_Io;
     }
-    if (u.flush || !u.owned) {
-        if (u.flush) fflush(u.f);
+    if (u.flush && fflush(u.f) != 0) {
+        Write_Failed(u, errno);
+        return Err_Io;
     }
     return Ok;
 }
@@ -177,7 +187,7 @@ bool Write_Back(Unit& u) {
         ssize_t w = pwrite(fd, p, size_t(n), off_t(at));
         if (w < 0 && errno == EINTR) continue;
         if (w <= 0) {
-            Set_Error(&u, std::string("write error: ") + strerror(errno));
+            Write_Failed(u, w < 0 ? errno : ENOSPC);
             return false;
         }
         p += w;
@@ -1737,11 +1747,10 @@ int Write_Binary_Record(Unit& u, std::string_view data) {
     uint32_t len = uint32_t(data.size());
     unsigned char m[4] = {uint8_t(len), uint8_t(len >> 8), uint8_t(len >> 16), uint8_t(len >> 24)};
     if (fwrite(m, 1, 4, u.f) != 4 || fwrite(data.data(), 1, data.size(), u.f) != data.size() ||
-        fwrite(m, 1, 4, u.f) != 4) {
-        Set_Error(&u, "write error");
+        fwrite(m, 1, 4, u.f) != 4 || (u.flush && fflush(u.f) != 0)) {
+        Write_Failed(u, errno);
         return Err_Io;
     }
-    if (u.flush) fflush(u.f);
     return Ok;
 }
 
@@ -1914,10 +1923,33 @@ int Close(int unit, bool remove) {
     if (it == g_units.end()) return Ok; // closing an unconnected unit does nothing
     Unit& u = it->second;
     int rc = Write_Back(u) ? Ok : Err_Io;
-    if (fclose(u.f) != 0) rc = Err_Io;
+    int err = 0;
+    // A removed file's data no longer matter: its close is not checked.
+    const bool check = !remove && !u.scratch && u.owned && !u.read_only;
+    if (fflush(u.f) != 0 && check) err = errno;
+    if (fclose(u.f) != 0 && check && !err) err = errno;
     if (remove || u.scratch) unlink(u.path.c_str());
     Note_Print_Path(unit, "");
+    const std::string path = u.path;
     g_units.erase(it);
+    // Reported after the unit is gone: the hook may end the process and close every unit.
+    if (err) {
+        g_last_error = path + ": write error: " + strerror(err);
+        plat::Report_Write_Failure(path.c_str(), err);
+        rc = Err_Io;
+    }
+    return rc;
+}
+
+int Close_Path(std::string_view path, bool remove) {
+    if (path.empty()) return Ok;
+    const std::string host = plat::Map_Path(path);
+    std::vector<int> hits;
+    for (const auto& [unit, u] : g_units)
+        if (u.path == host) hits.push_back(unit);
+    int rc = Ok;
+    for (int unit : hits)
+        if (int e = Close(unit, remove); e != Ok) rc = e;
     return rc;
 }
 
@@ -1997,7 +2029,12 @@ int Backspace(int unit) {
 int Flush(int unit) {
     Unit* u = Find_Unit(unit);
     if (!u) return Err_Not_Open;
-    return Write_Back(*u) && fflush(u->f) == 0 ? Ok : Err_Io;
+    if (!Write_Back(*u)) return Err_Io;
+    if (fflush(u->f) != 0) {
+        Write_Failed(*u, errno);
+        return Err_Io;
+    }
+    return Ok;
 }
 
 void Close_All() {

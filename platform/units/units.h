@@ -45,6 +45,9 @@ struct Open_Spec {
 int Open(int unit, const Open_Spec& spec);
 // Close; with remove the file is deleted (scratch units are always deleted).
 int Close(int unit, bool remove = false);
+// Closes every unit connected to the file (the host path as the unit opened it); Ok, or the
+// error of a failed close (reported like Close's).
+int Close_Path(std::string_view path, bool remove = false);
 bool Is_Open(int unit);
 std::string File_Of(int unit); // empty when not connected
 int Rewind(int unit);

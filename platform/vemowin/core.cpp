@@ -2,13 +2,6 @@
 // strings, paths with the case-insensitive lookup the programs expect from Windows, code pages,
 // processes started from an argument list, clocks, temporary files and the memory figure.
 #include "vemowin/core.h"
-#include "vemowin/input.h"
-
-// The input module is not part of every program (the numeric programs link the environment part
-// alone): without it a sleep has nobody to tell.
-namespace plat {
-void Input_Idle(int ms) __attribute__((weak));
-}
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -277,10 +270,14 @@ int CheckQRNProcess(int pid) {
     return 1;
 }
 
+namespace {
+void (*sleep_hook)(int) = nullptr;
+} // namespace
+
 void QRNSleep(int ms) {
     if (ms <= 0) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    if (plat::Input_Idle) plat::Input_Idle(ms);
+    if (sleep_hook) sleep_hook(ms);
 }
 
 uint64_t Available_Extended_Memory(void) {
@@ -337,6 +334,10 @@ int64_t QRNMilliseconds(void) {
 
 namespace plat {
 
+void Set_Sleep_Hook(void (*hook)(int ms)) {
+    sleep_hook = hook;
+}
+
 std::string Map_Path(std::string_view path) {
     std::string p(path);
     if (p.size() >= 2 && p[1] == ':' && isalpha((unsigned char)p[0])) p.erase(0, 2);
@@ -375,6 +376,18 @@ FILE* Fopen(std::string_view path, const char* mode) {
         if (p.empty()) return nullptr;
     }
     return fopen(p.c_str(), mode);
+}
+
+namespace {
+Write_Failure_Hook g_write_failure = nullptr;
+}
+
+void Set_Write_Failure_Hook(Write_Failure_Hook hook) {
+    g_write_failure = hook;
+}
+
+void Report_Write_Failure(const char* path, int err) {
+    if (g_write_failure) g_write_failure(path ? path : "", err);
 }
 
 bool File_Exists(std::string_view path) {

@@ -93,6 +93,10 @@ void calcPolarValues(double x, double y, double* magnitude, double* angle);
 }
 
 namespace plat {
+// The input module's count of the event loop's sleeps as waiting for the user (headless a
+// script that waits for what never comes is given up after a while); set by the input module
+// when it is linked, so that the core needs none of it.
+void Set_Sleep_Hook(void (*hook)(int ms));
 
 // Windows path to a host path: both separators accepted, a drive prefix ("D:") dropped.
 std::string Map_Path(std::string_view path);
@@ -107,6 +111,14 @@ FILE* Fopen(std::string_view path, const char* mode);
 
 bool File_Exists(std::string_view path);
 bool Remove_File(std::string_view path);
+// A write, flush or close of a file that failed with errno err. Every file layer (the numbered
+// units, the direct files, the checked stream close) reports its failures here; the hook that
+// a program installs decides what follows (the numeric programs end the run with a message),
+// without one nothing happens and the caller sees its own error result. The hook may not
+// return.
+using Write_Failure_Hook = void (*)(const char* path, int err);
+void Set_Write_Failure_Hook(Write_Failure_Hook hook);
+void Report_Write_Failure(const char* path, int err);
 bool Rename_File(std::string_view from, std::string_view to);
 bool Copy_File(std::string_view from, std::string_view to);
 

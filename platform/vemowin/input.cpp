@@ -553,6 +553,11 @@ void Raise_Scripted_Signal(int signal, int sub_code) {
 
 } // namespace
 
+namespace {
+// The core's sleeps count as idle waiting once this unit is in the program.
+const bool sleep_hook_set = (Set_Sleep_Hook(Input_Idle), true);
+} // namespace
+
 void Input_Idle(int ms) {
     // The sleeps of other threads (a wait animation beside a long computation) are no waiting
     // for the user; they do not wait for the lock either. The thread is set once, when the

@@ -61,14 +61,24 @@ inline Beam_Word Beam_Option_Of_Word(int w) {
 // layout 0: B 35, BSt 500 S) in the places of
 // the member options of the given layout, and the further real options (number, value) given;
 // empty when a block of the input is not found.
-inline std::string Example_Beam_Design_Input(int layout, std::initializer_list<std::pair<int, double>> more = {}) {
+// The beam's section block as the input module writes it: the kind (1 downstand beam
+// "Unterzug", 2 upstand beam "Überzug", 3 rectangle), the web height h and width b and, for a
+// beam linked to the plate, the distance e from the plate's middle surface to the web axis (the
+// plate t = 2 e - h thick), all in m, and the effective flange width (cm, design real 6).
+struct Beam_Section_Block {
+    int kind = 1;
+    double h = 0.50, b = 0.30, e = 0.0, flange = 0.0;
+};
+
+inline std::string Example_Beam_Design_Input(int layout, std::initializer_list<std::pair<int, double>> more = {},
+                                             const Beam_Section_Block& beam = {}) {
     const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
     std::string qz = Read_All(ex + "BALKXXQZ.EIN");
-    // The beam's section block ("4 21": four integers, 21 reals; reals 4 and 5 are b and d in m)
+    // The beam's section block ("4 21": four integers, 21 reals; reals 4 to 6 are h, b and e)
     // and its options block ("70 116").
     std::vector<double> section(22, 0.0);
-    section[4] = 0.30, section[5] = 0.50;
-    if (!Replace_Value_Block(qz, "   4 21\n", {0, 1, 0, 0, 0}, section)) return "";
+    section[4] = beam.h, section[5] = beam.b, section[6] = beam.e;
+    if (!Replace_Value_Block(qz, "   4 21\n", {0, beam.kind, 0, 0, 0}, section)) return "";
     std::vector<int> di(71, 0);
     std::vector<double> dr(117, 0.0);
     bool placed = true;
@@ -94,6 +104,7 @@ inline std::string Example_Beam_Design_Input(int layout, std::initializer_list<s
         set(55, 2200); // normal-weight concrete
     }
     dr[1] = dr[2] = dr[3] = dr[4] = 5; // axis distances
+    dr[6] = beam.flange;
     for (const auto& [n, v] : more) set(n, v);
     if (!placed || !Replace_Value_Block(qz, "   70 116\n", di, dr)) return "";
     return qz;
@@ -140,10 +151,11 @@ inline std::string With_Member_Verification(std::string in, int kind, const std:
 
 // Runs the chain in the case's folder and puts the record of the largest-moment point into the
 // case's point; f receives its end forces N, V1, V2, T, M1, M2.
-inline void Example_Beam_Largest_Moment_Point(Member_Case& c, std::array<double, 6>& f) {
+inline void Example_Beam_Largest_Moment_Point(Member_Case& c, std::array<double, 6>& f,
+                                              const Beam_Section_Block& beam = {}) {
     const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
-    std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN");
-    const std::string qz = Example_Beam_Design_Input(c.layout);
+    std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN", std::filesystem::copy_options::overwrite_existing);
+    const std::string qz = Example_Beam_Design_Input(c.layout, {}, beam);
     ASSERT_FALSE(qz.empty());
     ASSERT_TRUE(Run_Design_Chain(c.run.dir, "BALK", qz));
     const std::string lfr = Read_All(c.run.dir + "/BALKlfr2.xtr"), nwp = Read_All(c.run.dir + "/BALKnwp2.xtr");

@@ -32,7 +32,7 @@ struct Member_Case : Verification_Case {
         Member15_Design_Record().abortStream = &aborts;
         int32_t* w = run.point.header;
         w[0] = 3, w[5] = shape, w[7] = memberKind;
-        R(0, 50), R(1, 30); // depth, width: as the mesh generator writes a rectangle
+        R(0, 30), R(1, 50); // width, height: as the mesh generator writes a rectangle
         R(16, 1);
         R(41, 5), R(42, 5), R(43, 5), R(44, 5);
         if (layout != 0) {

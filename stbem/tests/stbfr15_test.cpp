@@ -153,7 +153,7 @@ TEST(Member15Setup, SectionShapes) {
         int kind;
         double h, b, area;
     } cases[] = {
-        {"rectangle 30 x 50 (depth first)", 1, {50, 30, 0, 0, 0, 0}, 0, 50, 30, 0.15},
+        {"rectangle 30 x 50 (width first)", 1, {30, 50, 0, 0, 0, 0}, 0, 50, 30, 0.15},
         {"T-beam", 2, {100, 60, 30, 15, 0, 0}, 1, 60, 30, (30 * 45 + 15 * 100) * 1e-4},
         {"I-beam", 3, {15, 60, 50, 20, 10, 40}, 2, 75, 20, (60 * 15 + 40 * 10 + 20 * 50) * 1e-4},
         {"ring", 4, {40, 25, 0, 0, 0, 0}, 3, 40, 0, (40.0 * 40 - 25 * 25) * pi * 1e-4},
@@ -198,11 +198,11 @@ TEST(Member15Setup, AbortsMarkTheRowsThatTakePart) {
         const char* text;
         int code;
     } cases[] = {
-        {"axis distances 5 + 6 on h 10", 31, 1, {{0, 10}, {41, 5}, {42, 6}}, {},
+        {"axis distances 5 + 6 on h 10", 31, 1, {{1, 10}, {41, 5}, {42, 6}}, {},
          " Abbruch: Achsabst\x84nde in Bezug auf die Querschnittsabmessungen \x81" "berpr\x81" "fen !\n", 2},
         {"axis distance 0", 31, 1, {{42, 0}}, {}, " Abbruch: Achsabst\x84nde \x81" "berpr\x81" "fen !\n", 2},
-        {"height 0", 31, 1, {{0, 0}}, {}, " Abbruch: Querschnittsabmessungen \x81" "berpr\x81" "fen !\n", 2},
-        {"width not a number", 31, 1, {{1, std::nan("")}}, {},
+        {"width 0", 31, 1, {{0, 0}}, {}, " Abbruch: Querschnittsabmessungen \x81" "berpr\x81" "fen !\n", 2},
+        {"height not a number", 31, 1, {{1, std::nan("")}}, {},
          " Abbruch: Querschnittsabmessungen \x81" "berpr\x81" "fen !\n", 2},
         {"ring wall too thin", 31, 4, {{0, 20}, {1, 15}, {41, 3}, {42, 3}}, {},
          " Abbruch: Achsabst\x84nde in Bezug auf die Querschnittsabmessungen \x81" "berpr\x81" "fen !\n", 2},
@@ -226,7 +226,7 @@ TEST(Member15Setup, AbortsMarkTheRowsThatTakePart) {
     {
         // 5 + 4.999 on h 10 is still inside.
         Member_Case t(31);
-        t.R(0, 10), t.R(41, 5), t.R(42, 4.99);
+        t.R(1, 10), t.R(41, 5), t.R(42, 4.99);
         EXPECT_TRUE(t.Setup().ready) << t.aborts;
         // Unreinforced without reinforcement: the safety check of the plain section.
         Member_Case u(41);

@@ -136,7 +136,10 @@ TEST(Member15Design, FinishKeepsTheStrutAngleOfRowsWithoutTorsion) {
         int kind;
         double T;      // torsion moment of the second row
         bool cleared;
-    } cases[] = {{"EN 1992-1-1", 41, 0, false}, {"DIN 1045-1", 31, 0, false}, {"EN 1992-1-1, torsion", 41, 20, true}};
+    } cases[] = {{"EN 1992-1-1", 41, 0, false},
+                 {"DIN 1045-1", 31, 0, false},
+                 {"EN 1992-1-1, torsion within T_Rd,max", 41, 20, false},
+                 {"EN 1992-1-1, torsion beyond T_Rd,max at 45 degrees", 41, 100, true}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         Member_Case t(k.kind);
@@ -164,7 +167,11 @@ TEST(Member15Design, FinishKeepsTheStrutAngleOfRowsWithoutTorsion) {
                 for (int p : {MR_THETA, MR_ZONE, MR_INTERACTION}) EXPECT_EQ(t.V(i, p), -1.0) << p;
                 continue;
             }
-            EXPECT_DOUBLE_EQ(t.V(i, MR_TRDMAX), 0);
+            if (i == 0 || k.T == 0) {
+                EXPECT_DOUBLE_EQ(t.V(i, MR_TRDMAX), 0);
+            } else {
+                EXPECT_GT(t.V(i, MR_TRDMAX), k.T);
+            }
             EXPECT_GT(t.V(i, MR_THETA), 0);
             EXPECT_GE(t.V(i, MR_ZONE), 1);
             EXPECT_GE(t.V(i, MR_INTERACTION), 0);
@@ -366,7 +373,7 @@ namespace {
 // The downstand-beam example (a 4 x 4 m slab on a beam along its edge) with the beam's section
 // 30 x 50 cm and its design options filled (design on, C30/37, B500, axis distances 5 cm), run
 // through the mesh generator and the FE calculation: the beam's check-point records carry the
-// depth first and the width second, and the point with the largest moment in lfr2.xtr, designed
+// width first and the height second, and the point with the largest moment in lfr2.xtr, designed
 // with its record as written and a row of its end forces, gets the hand reinforcement of that
 // moment about the strong axis.
 TEST(Member15Design, DownstandBeamOfTheExampleThroughTheChain) {
@@ -375,14 +382,14 @@ TEST(Member15Design, DownstandBeamOfTheExampleThroughTheChain) {
     Example_Beam_Largest_Moment_Point(c, f);
     if (::testing::Test::HasFatalFailure()) return;
     EXPECT_GT(std::fabs(f[4]), 10 * std::fabs(f[5])) << "the beam bends about its first axis";
-    // Its record as written: a rectangle, depth 50 then width 30, the options where the design
-    // reads them.
+    // Its record as written: a rectangle, width 30 then height 50 (the section block's h and b
+    // turned by the mesh generator), the options where the design reads them.
     const Echo_Point& p = c.run.point;
     EXPECT_EQ(p.header[0], 3);
     EXPECT_EQ(p.header[5], 1);
     EXPECT_EQ(p.header[7], 0); // a beam
-    EXPECT_FLOAT_EQ(p.reals[0], 50);
-    EXPECT_FLOAT_EQ(p.reals[1], 30);
+    EXPECT_FLOAT_EQ(p.reals[0], 30);
+    EXPECT_FLOAT_EQ(p.reals[1], 50);
     EXPECT_FLOAT_EQ(p.reals[16], 1.1f);
     EXPECT_FLOAT_EQ(p.reals[41], 5);
     EXPECT_FLOAT_EQ(p.reals[42], 5);
@@ -402,6 +409,57 @@ TEST(Member15Design, DownstandBeamOfTheExampleThroughTheChain) {
     const double compression = f[4] >= 0 ? c.V(0, MR_REQ + 2) + c.V(0, MR_REQ + 3) : c.V(0, MR_REQ) + c.V(0, MR_REQ + 1);
     EXPECT_NEAR(tension, as, 0.01 * as + 0.01) << "M = " << M << "\n" << c.report;
     EXPECT_NEAR(compression, 0, 1e-9);
+}
+
+// The example's beam as a T-beam linked to the plate, in the mesh generator's two forms: a
+// downstand beam ("Unterzug", web 30 cm wide and 40 cm high below a plate 20 cm thick, e =
+// 30 cm, effective flange 100 cm) and the same as an upstand beam ("Überzug", the web above the
+// plate). The generator writes the downstand beam as flange width, height, web width, plate
+// (100, 60, 30, 20) and the upstand beam as web width, height, flange width, web height (30,
+// 60, 100, 40); the section table of the design reads both as a T with its top part first:
+// the flange on top of the web, or the web on top of the plate. The largest-moment point of
+// the example hogs: the compression lies at the bottom, in the downstand beam's web and in the
+// upstand beam's plate, and the hand designs are those of rectangles 30 and 100 cm wide with
+// d = 55 cm (DIN 1045-1 parabola-rectangle block) while the compression zone stays within the
+// web or the plate.
+TEST(Member15Design, TBeamsOfTheMeshGeneratorByHand) {
+    struct Case {
+        const char* what;
+        int kind;
+        std::array<float, 4> words;
+        double h, hf, b, bf;
+        double bottomWidth, bottomPart, topWidth, topPart; // the compressed part by the moment's sign
+    } cases[] = {{"downstand beam", 1, {100, 60, 30, 20}, 60, 20, 30, 100, 0.30, 0.40, 1.00, 0.20},
+                 {"upstand beam", 2, {30, 60, 100, 40}, 60, 40, 100, 30, 1.00, 0.20, 0.30, 0.40}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Member_Case c(31, 0, 2);
+        std::array<double, 6> f{};
+        Example_Beam_Largest_Moment_Point(c, f, {k.kind, 0.40, 0.30, 0.30, 100});
+        if (::testing::Test::HasFatalFailure()) return;
+        const Echo_Point& p = c.run.point;
+        ASSERT_EQ(p.header[5], 2) << "a T-beam";
+        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(p.reals[i], k.words[size_t(i)]) << i;
+        for (double& x : f) x *= 1.5;
+        c.Load(f);
+        ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+        const Calc15_Record& d = c.D();
+        EXPECT_EQ(d.kind, 1);
+        EXPECT_DOUBLE_EQ(d.h, k.h);
+        EXPECT_DOUBLE_EQ(d.hf, k.hf);
+        EXPECT_DOUBLE_EQ(d.b, k.b);
+        EXPECT_DOUBLE_EQ(d.bf, k.bf);
+        EXPECT_NEAR(d.area, (100 * 20 + 30 * 40) * 1e-4, 1e-9);
+        const double M = std::fabs(f[4]);
+        ASSERT_GT(M, 5);
+        const bool hogging = f[4] < 0; // tension at the top, compression at the bottom
+        const double width = hogging ? k.bottomWidth : k.topWidth, part = hogging ? k.bottomPart : k.topPart;
+        const Hand_Bending hand(width, 0.55, M, 0.85 * 30 / 1.5, 500 / 1.15, 525 / 1.15, 200000, 25);
+        ASSERT_LT(hand.xi * 0.55, part) << "the compression zone stays in the compressed part";
+        const double top = c.V(0, MR_REQ + 2) + c.V(0, MR_REQ + 3), bottom = c.V(0, MR_REQ) + c.V(0, MR_REQ + 1);
+        EXPECT_NEAR(hogging ? top : bottom, hand.As, 0.01 * hand.As) << "M = " << f[4] << "\n" << c.report;
+        EXPECT_NEAR(hogging ? bottom : top, 0, 1e-9);
+    }
 }
 
 } // namespace
@@ -527,29 +585,137 @@ TEST(Member15Design, ColumnGovernedByItsMinimumReinforcement) {
 
 namespace {
 
-// The section checks design the links of members for the shear force only: a row with a torsion
-// moment gets its shear result, and its torsion values are not determined (never 0 cm²).
-TEST(Member15Design, TorsionOfMembersIsNotDeterminedByTheSectionChecks) {
-    Member_Case t(41);
-    t.ints[0] = 1, t.ints[1] = 1; // shear and torsion
-    t.Pn(20, 1);
-    t.Pn(37, 2);
-    t.Load({0, 0, 150, 0, 200, 0});
-    t.Load({0, 0, 150, 20, 200, 0});
-    ASSERT_EQ(t.Design(), 0) << t.aborts;
-    EXPECT_FALSE(t.status[0][1] & ROW_FAILED);
-    EXPECT_DOUBLE_EQ(t.V(0, MR_AST), 0);
-    EXPECT_EQ(t.status[1][1] & ROW_MARK_SHEAR, ROW_MARK_SHEAR);
-    EXPECT_DOUBLE_EQ(t.V(1, MR_TORSION), 20);
-    EXPECT_EQ(t.V(1, MR_ASBT), -1.0);
-    EXPECT_EQ(t.V(1, MR_AST), -1.0);
-    EXPECT_EQ(t.V(1, MR_RHO), -1.0);
-    EXPECT_NEAR(t.V(1, MR_ASBQ), t.V(0, MR_ASBQ), 1e-9);
+// Edge beams of 30 x 60 and 30 x 50 cm under V_Ed = 150 kN and T_Ed = 10 kNm by EN 1992-1-1
+// (recommended values), C30/37 (f_cd 20), B500 links (f_ywd 434.8), d = h - 5 cm, z = 0.9 d
+// without a moment, cot θ = 2.5. Shear (6.8), (6.9): A_sw/s = V / (z f_ywd cot θ), V_Rd,max = b z ν1 f_cd /
+// (cot θ + tan θ), ν1 = 0.6 (1 - f_ck/250). Torsion of the equivalent thin-walled closed
+// section (6.26) to (6.28): t_ef = A/u, A_k and u_k of the core line, T_Rd,max = 2 ν α_cw f_cd
+// A_k t_ef sin θ cos θ (6.30), the links of one wall A_sw/s = T / (2 A_k f_ywd cot θ), the
+// longitudinal bars A_sl = T u_k cot θ / (2 A_k f_yd); the interaction (6.29)
+// T/T_Rd,max + V/V_Rd,max <= 1.
+TEST(Member15Design, TorsionOfAnEdgeBeamByHandEn1992) {
+    // The 30 x 60 cm edge beam and the 30 x 50 cm one (a = 5 cm).
+    for (const double h : {600.0, 500.0}) {
+        SCOPED_TRACE(h);
+        const double b = 300, d = h - 50, z = 0.9 * d, fyd = 500 / 1.15, fcd = 20, cot = 2.5;
+        const double nu = 0.6 * (1 - 30.0 / 250), sc = cot / (1 + cot * cot);
+        const double V = 150e3, T = 10e6; // N, Nmm
+        const double tef = b * h / (2 * (b + h)), Ak = (b - tef) * (h - tef),
+                     uk = 2 * ((b - tef) + (h - tef));
+        const double asw = V / (z * fyd * cot) * 10;              // cm²/m
+        const double vrdmax = b * z * nu * fcd * sc / 1e3;        // kN
+        const double trdmax = 2 * nu * fcd * Ak * tef * sc / 1e6; // kNm
+        const double aswT = T / (2 * Ak * fyd * cot) * 10;        // cm²/m, one wall
+        const double asl = T * uk * cot / (2 * Ak * fyd) / 100;   // cm²
+        const double u = 10 / trdmax + 150 / vrdmax;
+        if (h == 500) {
+            EXPECT_NEAR(asw, 3.41, 0.005);
+            EXPECT_NEAR(vrdmax, 442.4, 0.05);
+            EXPECT_NEAR(trdmax, 57.2, 0.05);
+            EXPECT_NEAR(aswT, 0.549, 0.0005);
+            EXPECT_NEAR(asl, 4.20, 0.005);
+        }
+        Member_Case t(41);
+        t.R(1, h / 10);
+        t.ints[0] = 1, t.ints[1] = 1; // shear and torsion design
+        t.Pn(20, 1);
+        t.Pn(37, 2);
+        t.Load({0, 0, 150, 10, 0, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        EXPECT_EQ(t.status[0][1] & 0x3, 0x3);
+        EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << std::hex << t.status[0][1] << t.report;
+        EXPECT_NEAR(t.V(0, MR_ASBQ), asw, 0.01 * asw);
+        EXPECT_NEAR(t.V(0, MR_VRDMAX), vrdmax, 0.01 * vrdmax);
+        EXPECT_NEAR(t.V(0, MR_TORSION), 10, 1e-9);
+        EXPECT_NEAR(t.V(0, MR_TRDMAX), trdmax, 0.01 * trdmax);
+        EXPECT_NEAR(t.V(0, MR_ASBT), aswT, 0.01 * aswT);
+        EXPECT_NEAR(t.V(0, MR_AST), asl, 0.01 * asl);
+        EXPECT_NEAR(t.V(0, MR_INTERACTION), u, 0.01 * u);
+        EXPECT_NEAR(t.V(0, MR_RHO), asl / (b * h * 1e-6) * 0.01, 1e-3);
+        // The report: the torsion design with the interaction of (6.29), linear.
+        EXPECT_NE(t.report.find("Torsionsbemessung:  V\xCE\\EdT+V\xCEr = "), std::string::npos)
+            << t.report;
+        char line[200];
+        std::snprintf(line, sizeof line, "T\xCE\\Rdmax\xCEr = %.2f kN,  a\xCE\\sbT\xCEr = %.2f cm",
+                      t.V(0, MR_TRDMAX), t.V(0, MR_ASBT));
+        EXPECT_NE(t.report.find(line), std::string::npos) << t.report;
+        std::snprintf(line, sizeof line,
+                      "(T\xCE\\Ed\xCEr/T\xCE\\Rdmax\xCEr)\xCE/\xCEr+(V\xCE\\Ed\xCEr/"
+                      "V\xCE\\Rdmax\xCEr)\xCE/\xCEr = %.2f",
+                      t.V(0, MR_INTERACTION));
+        EXPECT_NE(t.report.find(line), std::string::npos) << t.report;
+    }
+    // Without the torsion design (setting 2) the links of the 30 x 50 cm beam carry the shear
+    // force alone.
+    const double asw = 150e3 / (0.9 * 450 * 500 / 1.15 * 2.5) * 10;
+    Member_Case s(41);
+    s.ints[0] = 1;
+    s.Pn(20, 1);
+    s.Pn(37, 2);
+    s.Load({0, 0, 150, 10, 0, 0});
+    ASSERT_EQ(s.Design(), 0) << s.aborts;
+    EXPECT_FALSE(s.status[0][1] & ROW_FAILED);
+    EXPECT_NEAR(s.V(0, MR_ASBQ), asw, 0.01 * asw);
+    EXPECT_EQ(s.V(0, MR_ASBT), 0.0);
+    EXPECT_EQ(s.V(0, MR_AST), 0.0);
 }
 
 } // namespace
 
 namespace {
+
+// Fatigue of the links of a 30 x 50 cm beam with 10 cm²/m links between V = 50 and 150 kN
+// (M = 60 and 140 kNm), EN 1992-1-1 with the recommended values: the strut angle of the shear
+// design (cot θ = 2.5) gives tan θ_fat = √tan θ (6.65), z = 0.9 d = 40.5 cm, and the link
+// stress range Δσ_sw = ΔV / (a_sw z cot θ_fat) (6.8.2, the truss of 6.2.3) against
+// ΔσRsk / γ_s,fat (6.8.4, (6.71), γ_F,fat = 1.0) with the links' characteristic range of
+// option 210: 200 MN/m² holds, 175 MN/m² asks for more links, a_sw Δσ_sw / (175 / 1.15).
+TEST(Member15Service, FatigueOfTheLinksByHandEn1992) {
+    const double z = 0.405, cotFat = 1 / std::sqrt(1 / 2.5), asw = 10e-4; // m, m²/m
+    const double range = (150 - 50) * 1e-3 / (asw * z * cotFat);               // MN/m²
+    EXPECT_NEAR(range, 156.2, 0.05);
+    for (double rsk : {200.0, 175.0}) {
+        SCOPED_TRACE(rsk);
+        Member_Case t(43);
+        t.Pn(22, 1);
+        t.ints[1] = 1; // the steel's stress range
+        t.ints[4] = 1; // the links' stress range
+        t.Pn(56, 175);
+        t.Pn(210, rsk);
+        t.Pn(37, 2);
+        t.R(48, 12);
+        t.R(46, 4);
+        t.R(180, 10);
+        t.Load({0, 0, 50, 0, 60, 0});
+        t.Load({0, 0, 150, 0, 140, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(t.status[i][1] & ROW_VARIANT_2, ROW_VARIANT_2);
+            EXPECT_FALSE(t.status[i][1] & ROW_FAILED) << std::hex << t.status[i][1] << t.report;
+            EXPECT_NEAR(t.V(i, MR_FATIGUE_LINK_INPUT), 10, 1e-9);
+        }
+        const double limit = rsk / 1.15;
+        const double needed = std::max(10.0, 10 * range / limit);
+        EXPECT_NEAR(t.V(0, MR_FATIGUE_LINK_REQUIRED), needed, 0.01 * needed);
+        EXPECT_NEAR(t.V(0, MR_FATIGUE_LINK_INC), needed - 10, 0.01 * needed);
+        // The range stored is that of the links reached: the hand range scaled to them.
+        EXPECT_NEAR(t.V(0, MR_FATIGUE_LINK_RANGE), range * 10 / needed, 0.01 * range);
+        EXPECT_NE(t.report.find("Erm\x81" "dungsnachweis f\x81r die Querkraftbewehrung:"), std::string::npos) << t.report;
+        char line[120];
+        std::snprintf(line, sizeof line, "\xA3\xCC\xCE\\sv,fat\xCEr = %.2lf MN/m", limit);
+        EXPECT_NE(t.report.find(line), std::string::npos) << t.report;
+    }
+    // Without the setting the links are not checked.
+    Member_Case u(43);
+    u.Pn(22, 1);
+    u.ints[1] = 1;
+    u.Pn(56, 175);
+    u.R(48, 12);
+    u.Load({0, 0, 50, 0, 60, 0});
+    u.Load({0, 0, 150, 0, 140, 0});
+    ASSERT_EQ(u.Design(), 0) << u.aborts;
+    EXPECT_FALSE(u.status[0][1] & ROW_VARIANT_2);
+}
 
 // Fatigue of the beam's bottom steel (12 cm²) between 60 and 140 kNm: the stress range lies
 // between dM / (A_s d) and dM / (A_s 0.8 d), in the rows and in the report.

@@ -6,6 +6,7 @@
 #include "stbfr21shr.h"
 #include "stbfr21sls.h"
 #include "stbfr15sls.h"
+#include "chain21.h"
 
 #include "beamchain.h"
 #include "echopoint.h"
@@ -547,5 +548,150 @@ TEST(Member21Design, LoadFactors) {
         ASSERT_EQ(t.Rec().main_list.count, 1) << row.kind_id;
         EXPECT_DOUBLE_EQ(t.Rec().main_list.sets[0].v[2], row.M) << row.kind_id;
         EXPECT_DOUBLE_EQ(t.Rec().main_list.sets[0].v[0], row.gamma) << row.kind_id;
+    }
+}
+// A member loaded at twice its capacity ends not designable with the message of the maximum
+// ratio, without a steel area, about one axis and biaxially. EN 1992-1-1, 30 x 50 cm, C30/37,
+// B500, maximum ratio 8 %: N_Rd <= A_c f_cd + A_s,max f_yd = 0.15 x 20 + 0.012 x 434.8 = 8.217 MN.
+TEST(Member21Design, TwiceTheCapacityIsNotDesignable) {
+    const double bound = 0.15 * 20000 + 0.012 * 500000 / 1.15;
+    EXPECT_NEAR(bound, 8217, 0.5);
+    Member_Case u(41);
+    u.Load({-2 * bound, 0, 0, 0, 10, 0});
+    u.Design();
+    EXPECT_EQ(u.status[0][1] & ROW_MARK_MAX_RATIO, ROW_MARK_MAX_RATIO) << std::hex << u.status[0][1];
+    for (int g = 0; g < 4; ++g) EXPECT_EQ(u.V(0, MR_AS1 + g), -1.0) << g;
+    EXPECT_NE(u.report.find("Abbruch:  Gesamtbewehrungsgrad (max \xCB\xCE\\0\xCEr = 8.0%) \x81" "berschritten !"),
+              std::string::npos)
+        << u.report;
+    Member21_Case t(41);
+    t.R(24, 1);
+    t.Load({-2 * bound, 0, 0, 0, 10, 5});
+    t.Design21();
+    EXPECT_EQ(t.status[0][1] & ROW_MARK_MAX_RATIO, ROW_MARK_MAX_RATIO) << std::hex << t.status[0][1];
+    for (int g = 0; g < 4; ++g) EXPECT_EQ(t.V(0, MR_AS1 + g), -1.0) << g;
+    EXPECT_NE(t.report.find("Gesamtbewehrungsgrad (max \xCB\xCE\\0\xCEr = 8.0%) \x81" "berschritten !"),
+              std::string::npos)
+        << t.report;
+}
+
+
+namespace {
+
+// EN 1992-1-1 7.3.4 for the bottom steel A_s (cm², 2 bars of 20 mm per group, c = 40 - 10 mm)
+// of a 30 x 60 beam (d = 56 cm) under M (kNm), C30/37, B500: the cracked elastic section with
+// alpha_e = E_s / E_cm (E_cm = 22 (f_cm / 10)^0.3 GPa), h_c,ef = min(2.5 (h - d), (h - x) / 3,
+// h / 2) of 7.3.2(3), (7.9) with k_t = 0.4 and f_ct,eff = f_ctm = 0.3 f_ck^(2/3), (7.11) with
+// k1 = 0.8, k2 = 0.5, k3 = 3.4, k4 = 0.425; w_k = s_r,max (eps_sm - eps_cm) (7.8), mm.
+double Crack_Width_En(double As, double M) {
+    const double b = 0.30, h = 0.60, d = 0.56, phi = 20, c = 30, Es = 200000;
+    const double Ecm = 22000 * std::pow(3.8, 0.3), fct = 0.3 * std::pow(30.0, 2.0 / 3.0), ae = Es / Ecm;
+    const double A = As * 1e-4, rho = A / (b * d);
+    const double x = d * (-ae * rho + std::sqrt(ae * rho * ae * rho + 2 * ae * rho));
+    const double sigma = M * 1e-3 / (A * (d - x / 3));
+    const double hc = std::min({2.5 * (h - d), (h - x) / 3, h / 2}), rp = A / (b * hc);
+    const double strain = std::max(sigma - 0.4 * fct / rp * (1 + ae * rp), 0.6 * sigma) / Es;
+    return (3.4 * c + 0.8 * 0.5 * 0.425 * phi / rp) * strain;
+}
+
+} // namespace
+
+// The crack width of a beam by the direct calculation of EN 1992-1-1 7.3.4 (setting 1 = 4,
+// w_max 0.2 mm given): the input of 3 cm² per bottom group is too little under 100 kNm and the
+// check raises it, enough under 60 kNm. The width at the reinforcement reached is within 1 % of
+// the hand calculation and within w_max; the rows keep the limit diameters and the report names
+// the clause.
+TEST(Member21Checks, CrackWidthOfABeamByHandEn1992) {
+    const struct {
+        double M;
+        bool raised;
+    } cases[] = {{100, true}, {60, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.M);
+        Member21_Case t(42, 4, 1);
+        t.R(1, 60);
+        t.Pn(21, 1);
+        t.ints[0] = 4; // the direct calculation
+        t.ints[3] = 1; // the crack width from the loads, with the steel stresses shown
+        t.Pn(117, 1);
+        t.Pn(59, 0.2);
+        for (int n : {60, 61, 62, 63}) t.Pn(n, 20);
+        for (int n : {41, 42, 43, 44}) t.R(n, 4);
+        t.Load({0, 0, 0, 0, k.M, 0});
+        t.run.Set_State(4, 3), t.run.Set_State(5, 3);
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        EXPECT_EQ(t.status[0][1], ROW_CRACK | ROW_VARIANT_2) << std::hex << t.status[0][1];
+        const double As = t.V(0, MR_AS1) + t.V(0, MR_AS1 + 1);
+        EXPECT_EQ(k.raised, Crack_Width_En(6, k.M) > 0.2);
+        EXPECT_EQ(k.raised, t.V(0, MR_INC) > 0.1) << t.report;
+        EXPECT_NEAR(t.V(0, MR_INC), t.V(0, MR_AS1) - 3, 1e-9);
+        const double w = Crack_Width_En(As, k.M);
+        for (int g = 0; g < 2; ++g) EXPECT_NEAR(Layer_Value(&t.Rec(), g, 9), w, 0.01 * w) << t.report;
+        EXPECT_LE(w, 0.2 * 1.01);
+        EXPECT_GT(t.V(0, MR_CHECK_2), 20 - 1e-9); // the limit diameter allows the bars
+        EXPECT_NE(t.report.find("Rissbreite nach EN 1992-1-1, 7.3.4 (7.8) in mm:"), std::string::npos) << t.report;
+        EXPECT_NE(t.report.find("w\xCE\\k\xCEr = 0.20 mm"), std::string::npos) << t.report;
+    }
+}
+
+// The minimum reinforcement of bending restraint (setting 3, option 100 = 2) goes into the rows
+// of a crack check; a check without setting 4 takes no load, only the restraint.
+TEST(Member21Checks, CrackRestraintAloneIntoTheRows) {
+    Member21_Case t(42, 4, 1);
+    t.R(1, 60);
+    t.Pn(21, 1);
+    t.ints[0] = 4;
+    t.ints[2] = 1; // the minimum reinforcement of restraint
+    t.Pn(100, 2);
+    t.Pn(59, 0.2);
+    for (int n : {60, 61, 62, 63}) t.Pn(n, 20);
+    t.Load({0, 0, 0, 0, 500, 0}); // no load without setting 4
+    t.run.Set_State(4, 0.5), t.run.Set_State(5, 0.5), t.run.Set_State(6, 0.5), t.run.Set_State(7, 0.5);
+    ASSERT_EQ(t.Design21(), 0) << t.aborts;
+    EXPECT_EQ(t.status[0][1], ROW_CRACK | ROW_VARIANT_1) << std::hex << t.status[0][1];
+    const Calc21_Record& r = t.Rec();
+    for (int g = 0; g < 4; ++g) {
+        EXPECT_GT(t.V(0, MR_CHECK_1 + g), 0.0);
+        EXPECT_EQ(t.V(0, MR_CHECK_1 + g), r.summary[g][SUMMARY_CRACK_MINIMUM]);
+        EXPECT_NEAR(t.V(0, MR_AS1 + g), std::max(0.5, r.summary[g][SUMMARY_CRACK_MINIMUM]), 1e-9);
+    }
+    EXPECT_NE(t.report.find("Mindestbewehrung (Zwang) in cm\xCE/2\xCEr:"), std::string::npos) << t.report;
+}
+
+// Fatigue of a generation-21 beam under two loads (EN 1992-1-1 6.8.4 with 6.8.2 (6.65)): the
+// links' stress range between V = 50 and 150 kN with a_sw = 10 cm²/m at cot theta = 2.5 and
+// z = 0.9 d: tan theta_fat = sqrt(tan theta), Delta sigma = Delta V / (a_sw z cot theta_fat) =
+// 156.2 MN/m²; against 200 / 1.15 it holds, against 175 / 1.15 the links grow by the ratio.
+TEST(Member21Checks, FatigueOfTheLinksByHandEn1992) {
+    const double z = 0.405, cotFat = 1 / std::sqrt(1 / 2.5), asw = 10e-4;
+    const double range = (150 - 50) * 1e-3 / (asw * z * cotFat);
+    EXPECT_NEAR(range, 156.2, 0.05);
+    for (double rsk : {200.0, 175.0}) {
+        SCOPED_TRACE(rsk);
+        Member21_Case t(43, 4, 1);
+        t.Pn(22, 1);
+        t.ints[1] = 1; // the steel's stress range
+        t.ints[4] = 1; // the links' stress range
+        t.Pn(56, 175);
+        t.Pn(210, rsk);
+        t.Load({0, 0, 50, 0, 60, 0});
+        t.Load({0, 0, 150, 0, 140, 0});
+        t.run.Set_State(4, 6), t.run.Set_State(5, 6), t.run.Set_State(6, 2), t.run.Set_State(7, 2);
+        t.run.Set_State(10, 10);
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        const double limit = rsk / 1.15, needed = std::max(10.0, 10 * range / limit);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(t.status[i][1] & (ROW_FATIGUE | ROW_VARIANT_1 | ROW_SHEAR | ROW_FAILED),
+                      ROW_FATIGUE | ROW_VARIANT_1 | ROW_SHEAR)
+                << std::hex << t.status[i][1] << t.report;
+            EXPECT_NEAR(t.V(i, MR_FATIGUE_LINK_INPUT), 10, 1e-9);
+            EXPECT_NEAR(t.V(i, MR_FATIGUE_LINK_REQUIRED), needed, 0.01 * needed);
+            EXPECT_NEAR(t.V(i, MR_FATIGUE_LINK_INC), needed - 10, 0.01 * needed);
+            // The range stored is that of the links reached.
+            EXPECT_NEAR(t.V(i, MR_FATIGUE_LINK_RANGE), range * 10 / needed, 0.01 * range);
+        }
+        EXPECT_NE(t.report.find("Erm\x81" "dungsnachweis f\x81r die Querkraftbewehrung (EN 1992-1-1, 6.8.2 (6.65), 6.8.4):"),
+                  std::string::npos)
+            << t.report;
     }
 }

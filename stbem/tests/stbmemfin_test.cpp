@@ -232,6 +232,9 @@ TEST_F(Member_Rows, ShearOrTorsionOverItsResistanceMakesTheInteractionUndetermin
         {"shear by 0.001: within", 300.001, 300.0, 0.0, 0.0, false},
         {"shear by 0.002", 300.002, 300.0, 0.0, 0.0, true},
         {"torsion by 0.002", 10.0, 300.0, 20.002, 20.0, true},
+        // A resistance the section checks did not compute (-1) is no capacity to compare with.
+        {"torsion capacity not computed", 10.0, 300.0, 20.0, -1.0, false},
+        {"shear capacity not computed", 300.0, -1.0, 0.0, 0.0, false},
     };
     for (const Case& c : cases) {
         store.clear();

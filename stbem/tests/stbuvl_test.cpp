@@ -1443,3 +1443,102 @@ TEST(AreaDesign, JointCaseInTheRowAndItsPrint) {
 }
 
 } // namespace
+// A plate loaded at twice its capacity ends not designable with the message of the maximum ratio,
+// without a steel area; a second row of the point is designed as ever. EN 1992-1-1, 1 m strip,
+// h 20 cm, d = 17 cm, d2 = 3 cm, f_cd = 20, f_yd = 434.8 MN/m², maximum ratio 8 %: whatever the
+// split of A_s,max = 160 cm²/m, m_Rd <= f_cd b d²/2 + A_s,max/2 f_yd (d - d2) = 776 kNm/m.
+TEST(AreaDesign, TwiceTheCapacityIsNotDesignable) {
+    const double bound = 20000 * 0.17 * 0.17 / 2 + 80e-4 * 500000 / 1.15 * 0.14;
+    EXPECT_NEAR(bound, 776.0, 0.5);
+    Area_Case c(41);
+    c.Row({0, 0, 0, 2 * bound, 0, 0, 0, 0});
+    c.Row({0, 0, 0, 50, 0, 0, 0, 0});
+    c.Design();
+    const double* v = c.results[0].data();
+    EXPECT_EQ(c.status[0][1] & ROW_MARK_MAX_RATIO, ROW_MARK_MAX_RATIO) << std::hex << c.status[0][1];
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_EQ(v[AR_REQ + j], -1.0) << j;
+        EXPECT_EQ(v[AR_AS1O + j], -1.0) << j;
+    }
+    EXPECT_EQ(v[AR_RHO], -1.0);
+    const std::string text = c.Printed();
+    EXPECT_NE(text.find("Abbruch der Biegebemessung:  Gesamtbewehrungsgrad (max \xCB\xCE\\0\xCEr = 8.0%) \x81"
+                        "berschritten !\n"),
+              std::string::npos)
+        << text;
+    // The second row keeps its design (6.76 cm²/m, the bending test's hand value by EN).
+    EXPECT_FALSE(c.status[1][1] & ROW_FAILED);
+    EXPECT_GT(c.results[1][AR_AS1U], 6.0);
+    EXPECT_LT(c.results[1][AR_AS1U], 7.5);
+}
+
+// The shear of a one-way strip by EN 1992-1-1 6.2.2 and 6.2.3 (recommended values), h 20 cm,
+// d = 17 cm, C30/37 (f_cd 20), B500, m_Ed = 50 kNm/m, without and with a given base
+// reinforcement a_s01u = 10 cm²/m, v_Ed below and above v_Rd,c: the longitudinal ratio is that
+// of the tensile reinforcement present, the larger of the designed and the given one;
+// v_Rd,c = max(0.18/γc k (100 ρ_l f_ck)^(1/3), 0.035 k^1.5 f_ck^0.5) d; beyond it
+// a_sw = v_Ed / (z f_ywd cot θ) with cot θ = 2.5 and v_Rd,max = z ν1 f_cd / (cot θ + tan θ),
+// ν1 = 0.6 (1 - f_ck/250) = 0.528, z the lever arm of the bending design.
+TEST(AreaDesign, ShearOfAStripWithItsBaseReinforcementByHandEn1992) {
+    struct Case { double base, v; };
+    for (const Case k : {Case{0, 60}, Case{10, 60}, Case{0, 150}, Case{10, 150}}) {
+        SCOPED_TRACE(testing::Message() << "a_s01u " << k.base << ", v_Ed " << k.v);
+        Area_Case c(41);
+        c.ints[0] = 1; // shear design
+        c.ints[3] = 1; // in the principal direction of the shear force
+        c.Idp(30, 1);
+        c.Idp(29, 2);
+        c.run.point.reals[17] = float(k.base);
+        c.Row({0, 0, 0, 50, 0, 0, k.v, 0});
+        ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+        const double* v = c.results[0].data();
+        ASSERT_TRUE(c.status[0][1] & ROW_SHEAR);
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << std::hex << c.status[0][1];
+        const Material_Set& m = c.Materials();
+        const double designed = Hand_As(1.0, 0.17, 50, 20.0, 500 / 1.15, m.steels[0].ftd, 200000, 25);
+        EXPECT_NEAR(v[AR_REQ + 2], designed, 0.01 * designed);
+        const double present = std::max(designed, k.base);
+        const En_Slab_Shear hand = En_Slab(k.v, present);
+        EXPECT_NEAR(v[AR_VRDCT], hand.vrdc, 0.01 * hand.vrdc);
+        EXPECT_NEAR(v[AR_ASQ], hand.asw, 0.01 * hand.asw + 1e-9);
+        const double vrdmax = hand.z * 0.6 * (1 - 30.0 / 250) * 20 / (2.5 + 0.4); // N/mm = kN/m
+        EXPECT_NEAR(v[AR_VRDMAX], vrdmax, 0.01 * vrdmax);
+        if (k.v > hand.vrdc) {
+            EXPECT_GT(hand.asw, 2.0);
+        }
+        // The detail print names the longitudinal reinforcement the shear design took.
+        const std::string text = c.Printed();
+        EXPECT_NE(text.find(Format("Eingangsbewehrung in cm\xCE/2\xCEr/m:  a\xCE\\s01o\xCEr = 0.00,  a\xCE\\s01u\xCEr = %.2f",
+                                   std::max(k.base, v[AR_REQ + 2]))),
+                  std::string::npos)
+            << text;
+    }
+    // The given 10 cm²/m raise v_Rd,c over that of the designed 6.8 cm²/m by (10 / 6.8)^(1/3).
+    EXPECT_NEAR(En_Slab(60, 10).vrdc / En_Slab(60, 6.76).vrdc, std::cbrt(10 / 6.76), 1e-9);
+}
+
+// A point on a line support: a shear force without a bending moment. The shear design takes
+// the effective depth of the bottom layer with z = 0.9 d (EN 1992-1-1 6.2.3(1)) and the given
+// reinforcement in ρ_l: v_Rd,c = 0.12 k (100 ρ_l f_ck)^(1/3) d, not below v_min; beyond it
+// a_sw = v_Ed / (0.9 d f_ywd cot θ), cot θ = 2.5.
+TEST(AreaDesign, ShearWithoutAMomentAtALineSupportByHandEn1992) {
+    const double d = 170, fck = 30, k = std::min(1 + std::sqrt(200 / d), 2.0);
+    for (double v : {60.0, 150.0}) {
+        SCOPED_TRACE(v);
+        Area_Case c(41);
+        c.ints[0] = 1;
+        c.ints[3] = 1;
+        c.Idp(30, 1);
+        c.Idp(29, 2);
+        c.run.point.reals[17] = 10; // a_s01u
+        c.Row({0, 0, 0, 0, 0, 0, v, 0});
+        ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+        const double* r = c.results[0].data();
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << std::hex << c.status[0][1];
+        const double rho = 10.0 / (100 * 17.0);
+        const double vrdc = std::max(0.18 / 1.5 * k * std::cbrt(100 * rho * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck)) * d;
+        EXPECT_NEAR(r[AR_VRDCT], vrdc, 0.01 * vrdc);
+        const double asw = v > vrdc ? v * 1000 / (0.9 * d * 500 / 1.15 * 2.5) * 10 : 0.0;
+        EXPECT_NEAR(r[AR_ASQ], asw, 0.01 * asw + 1e-9);
+    }
+}

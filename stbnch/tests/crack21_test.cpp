@@ -45,7 +45,9 @@ TEST(CrackKind21, EurocodeLimitDiameters) {
         for (int i = 0; i < 4; i++) {
             EXPECT_NEAR(Layer_Value(t.rec.get(), i, 1), 240, 1e-3);
             EXPECT_NEAR(Layer_Value(t.rec.get(), i, 2), row.phi, 1e-3) << row.w;
-            EXPECT_NEAR(Layer_Value(t.rec.get(), i, 8), 300, 1e-9); // min(2.4 x 5, 15) x 50 / 2
+            // The faces of a1 and a2 are 30 wide, their depth is bounded by half the height 50:
+            // min(2.4 x 5, 25) x 30 / 2.
+            EXPECT_NEAR(Layer_Value(t.rec.get(), i, 8), 180, 1e-9);
         }
     }
 }
@@ -197,16 +199,16 @@ TEST(CrackKind21, NationalCodeAndPowerLawBond) {
         EXPECT_NEAR(Layer_Value(t.rec.get(), 0, 2), 18.75 * 2.9 / 3, 1e-9);
     }
     {
-        // Power-law bond in tension: t = 0.6, f_ct = (0.85 - 0.002 x 30) 0.46 t (37 + 5)^(2/3)
+        // Power-law bond in tension: t = 0.6, f_ct = (0.85 - 0.002 x 50) 0.46 t (37 + 5)^(2/3)
         // (cube strength of C30/37), rho* = 4 x 2.5 x 0.00005 / 0.15, sigma_sr = 0.5 f_ct / rho* =
-        // 395 > sigma 200: beta 1, Delta = 200 (1 - 0.56), E' = E_s / 4.65,
+        // 375 > sigma 200: beta 1, Delta = 200 (1 - 0.56), E' = E_s / 4.65,
         // phi_s = 200^-0.88 (E' w / Delta)^1.12 (42)^(2/3).
         CrackSet t;
         t.rec->crack.method = 3, t.rec->crack.iterate = 0;
         double areas[4] = {2.5, 2.5, 2.5, 2.5};
         ASSERT_EQ(0, t.Run(200, areas));
         const double g = std::pow(42.0, 2.0 / 3.0);
-        const double fct = (0.85 - 0.002 * 30) * 0.46 * 0.6 * g;
+        const double fct = (0.85 - 0.002 * 50) * 0.46 * 0.6 * g; // the member's height 50
         EXPECT_NEAR(t.rec->crack.results[1], fct, 1e-9);
         const double phis = std::pow(200.0, -0.88) * std::pow(200000 / 4.65 * 0.3 / (200 * 0.44), 1.12) * g;
         EXPECT_NEAR(Layer_Value(t.rec.get(), 0, 2), std::min(phis, 60.0), 1e-6);

@@ -111,8 +111,8 @@ TEST(FatigueKind21, EngineShearStatus) {
     EXPECT_EQ(-1, t.rec->fatigue.a_sw_required);
 }
 
-// Stirrups and struts of the 30 x 50 section under Vz (value 11, depth b = 30 with d = 25 cm,
-// width 50 cm), EN 1992-1-1 recommended: cot theta 2.5, z = 0.9 d, tan theta_fat = sqrt(tan
+// Stirrups and struts of the 30 x 50 section under Vz (value 11, with My: the height 50 as its
+// depth, d = 45 cm, width 30 cm), EN 1992-1-1 recommended: cot theta 2.5, z = 0.9 d, tan theta_fat = sqrt(tan
 // theta) (6.8.2): z_f = z / sqrt(0.4); V_Rd,max = b z nu1 f_cd / (cot + tan) with nu1 = 0.6 (1 -
 // f_ck/250) and f_cd 17; the strut stress |V| / V_Rd,max nu f_cd against f_cd,fat = 14.96.
 struct ShearFatigue : FatigueSet {
@@ -135,10 +135,10 @@ struct ShearFatigue : FatigueSet {
     }
 };
 
-constexpr double kZ = 0.9 * 250;                                     // mm
+constexpr double kZ = 0.9 * 450;                                     // mm
 constexpr double kNu = 0.6 * (1 - 30.0 / 250.0);                     // 0.528
 const double kZf = kZ / std::sqrt(0.4);                              // mm
-const double kVRdmax = 500 * kZ * kNu * 17 / (2.5 + 0.4) / 1000;     // kN
+const double kVRdmax = 300 * kZ * kNu * 17 / (2.5 + 0.4) / 1000;     // kN
 constexpr double kFcdFat = 1.0 * 1.0 * (0.85 * 30 / 1.5) * (1 - 0.12); // 14.96
 
 TEST(FatigueKind21, StirrupRangeAndStrutsByHand) {
@@ -183,10 +183,10 @@ TEST(FatigueKind21, StrutLimitIsCapped) {
 }
 
 // Without stirrups (concrete method 1) the shear force against V_Rd,c of 6.2.2 on the layers of
-// the tension side (all four: 16 cm²): C 0.18/1.5, k = 1 + sqrt(200/250), rho = 16/(50 x 25).
+// the tension side (all four: 16 cm²): C 0.18/1.5, k = 1 + sqrt(200/450), rho = 16/(30 x 45).
 TEST(FatigueKind21, ShearForceCriterionWithoutStirrups) {
-    const double k = 1 + std::sqrt(200.0 / 250), rho = 16.0 / (50 * 25);
-    const double VRdc = 0.18 / 1.5 * k * std::cbrt(100 * rho * 30) * 500 * 250 / 1000;
+    const double k = 1 + std::sqrt(200.0 / 450), rho = 16.0 / (30 * 45);
+    const double VRdc = 0.18 / 1.5 * k * std::cbrt(100 * rho * 30) * 300 * 450 / 1000;
     const struct {
         double v1, v2, ratio;
     } rows[] = {
@@ -212,7 +212,7 @@ TEST(FatigueKind21, ShearForceCriterionWithoutStirrups) {
     o.concrete = 1, o.concrete_method = 1, o.given_tension = 8.0;
     double areas[4] = {4, 4, 4, 4};
     ASSERT_EQ(0, t.Run(t.Shear({60, 30}), areas));
-    const double VRdc8 = 0.18 / 1.5 * k * std::cbrt(100 * 8.0 / (50 * 25) * 30) * 500 * 250 / 1000;
+    const double VRdc8 = 0.18 / 1.5 * k * std::cbrt(100 * 8.0 / (30 * 45) * 30) * 300 * 450 / 1000;
     EXPECT_NEAR(o.strut_extremes[0][0], VRdc8, 1e-3 * VRdc8);
 }
 

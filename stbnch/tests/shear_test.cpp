@@ -160,9 +160,38 @@ TEST(ShearTorsionDesign, En199211TorsionOnly) {
     EXPECT_EQ(r.V_Rdc, 0.0);
     EXPECT_EQ(r.a_sw, 0.0);
     EXPECT_NEAR(r.b_core, (h - tef) / 10, 1e-9);
-    // Solid section: (T/T_Rdmax)^2.
-    EXPECT_NEAR(r.u_VT[0], std::pow(20.0 / r.T_Rdmax, 2), 1e-9);
+    // EN 1992-1-1 (6.29) with the recommended values: T/T_Rdmax + V/V_Rdmax, linear also for a
+    // solid section.
+    EXPECT_NEAR(r.u_VT[0], 20.0 / r.T_Rdmax, 1e-9);
     EXPECT_EQ(st & SHEAR_NOT_FULFILLED, 0);
+}
+
+// The interaction of shear and torsion by code and section: linear by EN 1992-1-1 (6.29) with
+// the recommended values, squared for solid sections under the German annex (NDP 6.3.2(4)),
+// EN 1992-2 6.3.2(104) and DIN 1045-1 10.4.2(5), linear again for a box with its walls.
+TEST(ShearTorsionDesign, InteractionFormByCodeAndSection) {
+    struct Case {
+        Code code;
+        bool german, box, squared;
+    } cases[] = {{Code::En1, false, false, false}, {Code::En1, true, false, true}, {Code::En1, true, true, false},
+                 {Code::En2, false, false, true},  {Code::Din, false, false, true}, {Code::Din, false, true, false}};
+    for (const Case& c : cases) {
+        ShearSet m(c.code, c.german);
+        ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 50, 45);
+        if (c.box) {
+            r.kind = SHEAR_BOX;
+            r.b_top = 30;
+            for (double& t : r.t_w) t = 10;
+        }
+        r.A_sl = 10.0;
+        r.V_z = r.V_red = 150;
+        r.T_Ed = 10;
+        ShearTorsionDesign(1, &r);
+        ASSERT_GT(r.T_Rdmax, 0.0);
+        ASSERT_GT(r.V_Rdmax, 0.0);
+        const double t = 10 / r.T_Rdmax, v = 150 / r.V_Rdmax;
+        EXPECT_NEAR(r.u_VT[0], c.squared ? t * t + v * v : t + v, 1e-9) << int(c.code) << c.german << c.box;
+    }
 }
 
 // Interaction of shear and torsion around the limit: 1.005 is written as 1, 1.012 fails.
@@ -182,7 +211,7 @@ TEST(ShearTorsionDesign, InteractionNearMissesAndFailure) {
         ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 50, 45);
         r.A_sl = 10.0;
         r.V_z = r.V_red = V;
-        r.T_Ed = std::sqrt(c.u - std::pow(V / VRdmax, 2)) * TRdmax;
+        r.T_Ed = (c.u - V / VRdmax) * TRdmax; // (6.29): linear
         const int st = ShearTorsionDesign(1, &r);
         EXPECT_NEAR(r.u_VT[0], c.written, 1e-4) << c.u;
         EXPECT_EQ((st & SHEAR_INTERACTION_EXCEEDED) != 0, c.fails) << c.u;

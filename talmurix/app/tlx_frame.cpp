@@ -226,6 +226,9 @@ void Read_System_File() {
     FEViewWorld* world = Read_World(in, "Die Systemdaten werden gelesen.");
     if (in.fail() || !world) {
         delete world;
+        // The damaged system file is kept for the user, and no later start takes it for a mesh.
+        in.close();
+        Keep_Damaged_File(Work_Path("SYST.TLX"));
         Raise_Error(0x6002, Severity_Fatal, "System");
         return;
     }
@@ -238,11 +241,13 @@ void Read_System_File() {
 void Read_User_File() {
     FEViewWorld* system = Viewer_Frame.systemWorld;
     Viewer_Frame.userWorld = nullptr;
+    const bool present = Access_Work("USER.QZI");
     FEViewLayer layer(Work_Path("USER.QZI"), Header_Word, 0, nullptr);
     std::ifstream in;
+    bool whole = false;
     if (layer.loadable() && layer.open(in, 1)) {
         FEViewWorld* user = Read_World(in, "Die Benutzerdaten werden gelesen.");
-        const bool whole = user && !in.fail();
+        whole = user && !in.fail();
         in.close();
         if (whole) {
             Viewer_Frame.userWorld = user;
@@ -250,15 +255,17 @@ void Read_User_File() {
                 user->setOwner(system);
                 system->addMember(user);
             }
-        } else if (user) {
-            // A cut world read only in part: saving the next cut would rewrite the file from
-            // it and lose the user's other cuts. The file is kept under another name first.
+        } else {
             delete user;
-            Remove_Work("USER.QZI.BAD");
-            Rename_Work_File("USER.QZI", "USER.QZI.BAD");
-            Viewer_Frame.keptUserFile = Work_Path("USER.QZI.BAD");
             Raise_Error(0x6002, Severity_Warning, "USER.QZI");
         }
+    }
+    if (present && !whole) {
+        // A file read only in part, or whose head is already damaged (reported as it was read):
+        // saving the next cut would rewrite it and lose the user's other cuts. It is kept under
+        // another name first.
+        Keep_Damaged_File(Work_Path("USER.QZI"));
+        Viewer_Frame.keptUserFile = Work_Path("USER.QZI.BAD");
     }
     if (!Viewer_Frame.userWorld) {
         FEViewWorld* user = new FEViewWorld(1, "Schnitte");

@@ -2,6 +2,7 @@
 #include "talmurix/objects/tlx_textstream.h"
 
 #include <cctype>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <istream>
@@ -126,10 +127,32 @@ bool Write_Class_Tag(std::ostream& out, const char* name) {
     return out.good();
 }
 
+// A value of a text stream: the viewer's files hold single-precision reals, so a number that is
+// not finite, or one beyond their range (1e308), is a damaged value and no result.
+static bool Float_Value(double v) {
+    return std::isfinite(v) && std::fabs(v) <= double(FLT_MAX);
+}
+
+namespace {
+// Store_Float that notes a value which is no single-precision real.
+struct Store_Checked_Float {
+    using value_type = double;
+    bool* finite;
+    float operator()(double v) const {
+        if (!Float_Value(v)) *finite = false;
+        return Store_Float()(v);
+    }
+};
+} // namespace
+
 bool Read_Float_Array(std::istream& in, float* values, int n) {
     for (int i = 0; i < n; ++i) {
         double v = 0;
         if (!(in >> v)) return false;
+        if (!Float_Value(v)) {
+            in.setstate(std::ios::failbit);
+            return false;
+        }
         values[i] = Store_Float()(v);
     }
     return true;
@@ -170,7 +193,13 @@ bool Rest_Of_Line_Empty(std::istream& in) {
 }
 
 bool Read_Float_Line(std::istream& in, float* values, int n) {
-    return Read_Number_Line(in, values, n, "%lf%n", Store_Float());
+    bool finite = true;
+    const bool read = Read_Number_Line(in, values, n, "%lf%n", Store_Checked_Float{&finite});
+    if (finite) return read;
+    for (int i = 0; i < n; ++i)
+        values[i] = 0.0f;
+    in.setstate(std::ios::failbit);
+    return false;
 }
 
 bool Stream_Read_Int_Line(std::istream& in, int32_t* values, int n) {

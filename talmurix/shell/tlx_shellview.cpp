@@ -61,9 +61,16 @@ void Read_Counts(std::istream& in, int32_t* counts) {
 
 } // namespace
 
+namespace {
+bool Value_Indices_In_Tables(FEShellView& world, const int32_t* counts);
+} // namespace
+
 FEShellView::FEShellView(std::istream& in, const MemberReader* reader) : FEViewWorld(in, reader) {
     Read_Counts(in, counts);
     resizeValueTables(Shell_Value_Tables);
+    // Every value holder's entry lies in its table: an index beyond (2^31 - 1 of a damaged
+    // word) would take another object's values, or none, silently.
+    if (!Value_Indices_In_Tables(*this, counts)) Set_Bad_State(in);
 }
 
 FEShellView::FEShellView(std::streambuf& channel) : FEViewWorld(channel) {
@@ -141,32 +148,60 @@ struct Binder {
     int32_t code;
 };
 
-// An end vertex of an edge: the edge refers to it, its member owns it and binds it here.
-template <class V>
-void Bind_End(const Point* end, const Binder& b, int32_t table) {
-    if (auto* v = Shell_As<V>(const_cast<Point*>(end))) {
-        v->values.bind(b.world, table, v->valueIndex);
-        if constexpr (std::is_same_v<V, FEShellBeamVertex>) v->valueCode = b.world ? b.code : 0;
-    }
+// The value holders of an object with the table each takes its entry from: a vertex (0), a
+// node (3), and the end vertices of the edges, which refer to them (beam 1, line 2, joint 4).
+template <class Visit> void Each_Value_Holder(Geometric* o, Visit visit) {
+    auto ends = [&](auto* edge, auto* as, int32_t table) {
+        using V = std::remove_pointer_t<decltype(as)>;
+        for (const Point* end : {edge->start, edge->end})
+            if (auto* v = Shell_As<V>(const_cast<Point*>(end))) visit(v, table);
+    };
+    if (auto* v = Shell_As<FEShellVertex>(o)) visit(v, 0);
+    else if (auto* n = Shell_As<FEShellNode>(o)) visit(n, 3);
+    else if (auto* e = Shell_As<FEShellBeamEdge>(o)) ends(e, static_cast<FEShellBeamVertex*>(nullptr), 1);
+    else if (auto* l = Shell_As<FEShellLineEdge>(o)) ends(l, static_cast<FEShellLineVertex*>(nullptr), 2);
+    else if (auto* j = Shell_As<FEShellJointEdge>(o)) ends(j, static_cast<FEShellJointVertex*>(nullptr), 4);
 }
 
 bool Bind_Holder(Geometric* o, void* data) {
     const Binder& b = *static_cast<const Binder*>(data);
-    if (auto* v = Shell_As<FEShellVertex>(o)) {
-        v->bindValues(b.world, 0, v->valueIndex, b.code);
-    } else if (auto* n = Shell_As<FEShellNode>(o)) {
-        n->bindValues(b.world, 3, n->valueIndex);
-    } else if (auto* e = Shell_As<FEShellBeamEdge>(o)) {
-        Bind_End<FEShellBeamVertex>(e->start, b, 1);
-        Bind_End<FEShellBeamVertex>(e->end, b, 1);
-    } else if (auto* l = Shell_As<FEShellLineEdge>(o)) {
-        Bind_End<FEShellLineVertex>(l->start, b, 2);
-        Bind_End<FEShellLineVertex>(l->end, b, 2);
-    } else if (auto* j = Shell_As<FEShellJointEdge>(o)) {
-        Bind_End<FEShellJointVertex>(j->start, b, 4);
-        Bind_End<FEShellJointVertex>(j->end, b, 4);
-    }
+    Each_Value_Holder(o, [&](auto* v, int32_t table) {
+        using V = std::remove_pointer_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, FEShellVertex>) {
+            v->bindValues(b.world, table, v->valueIndex, b.code);
+        } else if constexpr (std::is_same_v<V, FEShellNode>) {
+            v->bindValues(b.world, table, v->valueIndex);
+        } else {
+            v->values.bind(b.world, table, v->valueIndex);
+            if constexpr (std::is_same_v<V, FEShellBeamVertex>) v->valueCode = b.world ? b.code : 0;
+        }
+    });
     return true;
+}
+
+struct Index_Check {
+    const int32_t* counts;
+    bool ok;
+};
+
+// Every holder's entry lies in its table (a world whose table is empty binds nothing: its
+// holders' indices stay unused).
+bool Check_Holder(Geometric* o, void* data) {
+    Index_Check& c = *static_cast<Index_Check*>(data);
+    Each_Value_Holder(o, [&](auto* v, int32_t table) {
+        const int32_t index = v->valueIndex;
+        if (index < -1 || index == INT32_MAX || (c.counts[table] != 0 && index >= c.counts[table]))
+            c.ok = false;
+    });
+    return c.ok;
+}
+
+bool Value_Indices_In_Tables(FEShellView& world, const int32_t* counts) {
+    Index_Check c = {counts, true};
+    for (int32_t t = 0; t < Shell_Value_Tables; ++t)
+        if (counts[t] < 0) c.ok = false;
+    if (c.ok) world.forEach(Check_Holder, &c, true, false);
+    return c.ok;
 }
 
 bool Derive_Line(Geometric* o, void* data) {

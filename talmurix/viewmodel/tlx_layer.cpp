@@ -128,6 +128,8 @@ void FEViewLayer::readHeader(const char* expectedWord, FEViewLayerList* list,
     uint32_t v = 0;
     in >> std::setw(100) >> word >> v;
     if (in.fail()) {
+        in.close();
+        Keep_Damaged_File(path);
         reportReadError(1);
         return;
     }
@@ -148,6 +150,8 @@ void FEViewLayer::readHeader(const char* expectedWord, FEViewLayerList* list,
     FEViewPartDesc::name =
         Read_Tagged_String(in, title, sizeof title) ? Dup_String_Or_Null(title) : nullptr;
     if (in.fail()) {
+        in.close();
+        Keep_Damaged_File(path);
         reportReadError(1);
         return;
     }
@@ -213,10 +217,24 @@ bool FEViewLayer::loadFromFile(FEViewWorld* world) {
     LayerReadContext ctx = context();
     if (in.seekg(dataPosition) && world) world->readValues(in, &ctx);
     if (!in.good()) {
+        // A cut or damaged file: its name is kept for a file that reads whole; the layer is no
+        // longer offered.
+        in.close();
+        Keep_Damaged_File(path);
+        dataPosition = std::streampos(-1);
         reportReadError(1);
         return false;
     }
     return true;
+}
+
+void Keep_Damaged_File(const char* path) {
+    if (!path || !*path) return;
+    const std::string existing = plat::Find_Existing(path);
+    if (existing.empty()) return;
+    const std::string bad = existing + ".BAD";
+    plat::Remove_File(bad);
+    plat::Rename_File(existing, bad);
 }
 
 bool FEViewLayer::loadFromCache(FEViewWorld* world) {

@@ -77,6 +77,9 @@ private:
 void Report_Cache_Error(int severity);
 // "?????" without a type; else the type's name and, for numbers from 1, a blank and the
 // number; in a static buffer of 50 bytes.
+// A viewer file that does not read whole goes aside as <name>.BAD (an older one replaced), so
+// that the damaged file is kept for the user and never read again as a result.
+void Keep_Damaged_File(const char* path);
 const char* Layer_Caption(const FEViewLayer* layer);
 
 class FEViewLayerPart : public FEViewPart {

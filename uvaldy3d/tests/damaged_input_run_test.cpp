@@ -7,6 +7,7 @@
 #include "system_data.h"
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 
@@ -87,7 +88,44 @@ const Damage_Case kGeneratorCases[] = {
      "#NO 2062         1"},
     {"division count 10^8", "GERAD 1 60001 0", "GERAD 1 60001 100000000",
      "#NO 2062         1 100000000     46340"},
+    // the local systems without their end record would take the next block for theirs
+    {"end record of the local systems dropped", "33 60052 1 60060\n-1\n", "33 60052 1 60060\n",
+     "#NO 9998 GLSY"},
+    {"a local system cut short", "33 60052 1 60060\n", "33 60052\n", "#NO 9998 GLSY"},
 };
+
+// A calculation input cut short: the text up to (and with) the given text, then the first n
+// characters of what follows. The blocks behind the cut are missing, a record or a name is cut
+// in two; the generator names the block.
+struct Cut_Case {
+    const char* what;
+    const char* after;
+    size_t more;
+    const char* message;
+};
+
+const Cut_Case kCuts[] = {
+    {"inside the local systems", "\n2 1 60001 60008\n", 3, "#NO 9998 EINWIRK"},
+    {"behind the loads", "\nLASTEINGABE\n", 200, "#NO 9998 EINWIRK"},
+    {"inside an action's name", "\n 1 0 0 1 'Nutzl", 0, "#NO 9998 EINWIRK"},
+    {"between the load cases and the folders", "\nLOADCASES\n 1 /\n", 0, "#NO 9998 LOADCASES"},
+    {"before the end record of the groups", "\nALTGROUPS\n 0 /\n", 0, "#NO 9998 ALTGROUPS"},
+};
+
+TEST_F(Damaged, ACutInputEndsWithTheBlockNamed) {
+    for (const Cut_Case& c : kCuts) {
+        SCOPED_TRACE(c.what);
+        const size_t at = input.find(c.after);
+        ASSERT_NE(at, std::string::npos) << c.after;
+        EXPECT_EQ(generate(input.substr(0, at + std::strlen(c.after) + c.more)), 3);
+        expect_fatal(c.message);
+        EXPECT_FALSE(has("QUADXXUV.000"));
+        EXPECT_FALSE(has("QUADsyst.tlx"));
+    }
+    // A name whose closing quote is lost is no name.
+    EXPECT_EQ(generate(fetest::replaced(input, "'Nutzlast' /\n\nLOADCASES", "'Nutzlast /\n\nLOADCASES")), 3);
+    expect_fatal("#NO 9998 EINWIRK");
+}
 
 TEST_F(Damaged, GeneratorEndsWithItsMessageAndNoSystemData) {
     for (const Damage_Case& c : kGeneratorCases) {
@@ -122,6 +160,19 @@ const Damage_Case kCalculationCases[] = {
      "      0      1     81      6      1     -5", "#NO 9998 ALLG"},
     {"node count 2^31", "      0      1     81      6      1      0",
      "      0      1 2147483648      6      1      0", "#NO 9998 ALLG"},
+    // values beyond the single-precision reals the generator writes
+    {"thickness 1e308", "      1      1  0.20000E+00", "      1      1  0.10000E+309",
+     "#NO 9998 DICK"},
+    {"thickness 1e39", "      1      1  0.20000E+00", "      1      1  0.10000E+40",
+     "#NO 9998 DICK"},
+    {"bedding 1e308", "      1      1  0.20000E+00  0.00000E+00", "      1      1  0.20000E+00  0.10000E+309",
+     "#NO 9998 DICK"},
+    {"coordinate 1e308", "      1  0.5000010E+00", "      1  0.1000000E+309", "#NO 9998 KOOR"},
+    // one node's record twice: every value behind it would belong to the next node
+    {"node record repeated", "     80     80  0.20000E+00  0.00000E+00  0.00000E+00\n",
+     "     80     80  0.20000E+00  0.00000E+00  0.00000E+00\n"
+     "     80     80  0.20000E+00  0.00000E+00  0.00000E+00\n",
+     "#NO 9998 DICK"},
 };
 
 TEST_F(Damaged, CalculationEndsWithItsMessageAndNoResult) {

@@ -7,6 +7,7 @@
 
 #include "netcom.h"
 #include "netutil.h"
+#include "runfiles.h"
 #include "rtl.h"
 #include "vemolib.h"
 
@@ -254,7 +255,9 @@ void PLOT_BIN_TITLE(const char* text, const int32_t* n, const int32_t* m, int te
 }
 
 void PLOT_BIN_OPEN(const char* name, int name_len) {
-    int32_t s = FCREAT(name, nullptr, name_len);
+    const std::string file = Uv_Trim(std::string(name, size_t(std::max(name_len, 0))));
+    const char* temp = Run_Result_Path(file.c_str(), Run_Check_None);
+    int32_t s = temp ? Direct_Create(temp) : -1;
     net.plot_unit = s;
     unsigned char first = 75;
     if (s < 0 || !write_bytes(&first, 1)) P89II("00", 2);

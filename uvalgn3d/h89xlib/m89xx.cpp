@@ -21,6 +21,7 @@
 
 #include "h89xx.h"
 #include "netutil.h"
+#include "runfiles.h"
 #include "units/units.h"
 #include "vemolib.h"
 
@@ -353,7 +354,9 @@ void M89XX_OPEN(const char* name, int name_len) {
     M89XX_Register();
     if (meta_slot >= 0) Direct_Close(meta_slot);
     meta.state = 0;
-    meta_slot = FCREAT(name, nullptr, name_len);
+    const std::string file = Uv_Trim(std::string(name, size_t(std::max(name_len, 0))));
+    const char* temp = Run_Result_Path(file.c_str(), Run_Check_None);
+    meta_slot = temp ? Direct_Create(temp) : -1;
     if (meta_slot < 0) {
         meta.state = -1;
         return;

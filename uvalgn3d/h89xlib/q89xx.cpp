@@ -9,6 +9,7 @@
 
 #include "h89xx.h"
 #include "netutil.h"
+#include "runfiles.h"
 #include "rtl.h"
 #include "units/units.h"
 #include "vemowin/core.h"
@@ -342,7 +343,7 @@ void Q89XX_OPEN(const int32_t* unit, const char* stem, const char* def_name, int
     // 5. the page file
     d.file = file_name(stem5, t);
     units::Open_Spec spec;
-    spec.file = d.file;
+    spec.file = Run_Result_Path(d.file.c_str(), Run_Check_Text);
     spec.status = units::Status::New;
     spec.action = units::Action::Write;
     if (units::Open(*unit, spec) != units::Ok) {

@@ -12,6 +12,7 @@
 #include "netdrv.h"
 #include "netinp.h"
 #include "p1449.h"
+#include "runfiles.h"
 #include "projinfo.h"
 #include "units/units.h"
 
@@ -41,6 +42,8 @@ TEST(ElementSize, FactorsAreLimited) {
 
 TEST(RunOptions, TablesDynamicMarkAndReuse) {
     Temp_Folder t;
+    // A run of the program, whose results are written under their temporary names.
+    Run_Begin_Results(nullptr, 0);
     Generator_State g(
         "ALLGEM DYNA\n\n1 1 1 5 0.5 1\nFREQ\n    3   12   99\n$UVL\n10.0, 30.0\nEXTPOS\n2\n7 8\n"
         "ELSIZE\n3\n0.05 25\n1.0\nDRHPOS\n2\n90 0\nEINSTI\n");
@@ -62,8 +65,11 @@ TEST(RunOptions, TablesDynamicMarkAndReuse) {
     EXPECT_NEAR(net.raster_angle[1], 1.5707963f, 1e-6);
     EXPECT_FLOAT_EQ(net.raster_angle[2], 0.0f);
     // the system data is opened under its temporary name only
-    EXPECT_TRUE(Exists(t.File("ABCDXXUV.000.TMP")));
+    EXPECT_TRUE(Exists(t.File("ABCDXXUV.000.part")));
     EXPECT_FALSE(Exists(t.File("ABCDXXUV.000")));
+    // The run ends: what it wrote takes its final name, and later tests write outside a run.
+    std::string failed, why;
+    EXPECT_EQ(Run_Commit_Results(&failed, &why), 1) << failed << why;
 }
 
 TEST(RunOptions, ShortTitleIsNoDynamicRunAndZeroCountsChangeNothing) {

@@ -86,13 +86,15 @@ TEST(ScannerState, NameIsCutAtTheFieldLength) {
     EXPECT_EQ(std::string(name, lname), "ABCD");
 }
 
-TEST(ScannerState, UnterminatedQuoteRunsToColumn200) {
-    Temp_Folder t;
-    Generator_State g("'abc\n");
-    Uv_Token k = Uv_Next_Token();
-    EXPECT_EQ(k.kind, 4);
-    EXPECT_EQ(k.name.size(), 199u);
-    EXPECT_EQ(k.name.substr(0, 3), "abc");
+// A text whose closing quote is missing (a record cut in a name) is no name: message 1449.
+TEST(ScannerDeath, UnterminatedQuoteIsAnError) {
+    Temp_Folder t; // removed by the parent after the child has stopped
+    EXPECT_EXIT(
+        {
+            Generator_State g("'abc\n");
+            Uv_Next_Token();
+        },
+        ::testing::ExitedWithCode(3), "");
 }
 
 // After a "#" the special mode would make every later "-1" a sign and a number; a new block

@@ -60,7 +60,7 @@ TEST(UvalgnRun, PlateEndsCleanWithTheSystemDescription) {
               std::string::npos);
     // the system data under its final name, the temporary one gone
     EXPECT_TRUE(Exists(t.File("PLATXXUV.000")));
-    EXPECT_FALSE(Exists(t.File("PLATXXUV.000.TMP")));
+    EXPECT_FALSE(Exists(t.File("PLATXXUV.000.part")));
     EXPECT_TRUE(Exists(t.File("PLATXXUV.BEZ")));
     EXPECT_EQ(Read_File(t.File("PLATXXUV.BEZ")), "");
     EXPECT_NE(console.find("XGRAFT(EXIT)"), std::string::npos);
@@ -224,13 +224,14 @@ const Fatal_Case kFatal[] = {
          Write_File(f + "/PLATXXUV.EIN", s);
      },
      "#NO 1449         4"},
+    // a cut input lacks the action blocks that close it
     {"InputEndsInsideABlock", "PLATXXUV.EIN",
      [](const std::string& f) {
          std::string s = Read_File(f + "/PLATXXUV.EIN");
          Write_File(f + "/PLATXXUV.EIN",
                     s.substr(0, s.find("\nMATERIAL\n") + 10) + "0.25 30000000.0\n");
      },
-     "#NO 1449         0"},
+     "#NO 9998 EINWIRK"},
 };
 
 void PrintTo(const Fatal_Case& c, std::ostream* os) {
@@ -249,11 +250,13 @@ TEST_P(UvalgnFatal, EndsWithStat3AndTheMessage) {
     EXPECT_EQ(Read_File(t.File("PLAT.RTI")),
               Read_File(std::string(SUITE_TEST_DATA) + "/fatal.RTI"));
     std::string erf = Read_File(t.File("PLAT.ERF"));
-    EXPECT_EQ(erf.substr(0, erf.find('\n')), c.erf);
+    const size_t no = erf.find("#NO");
+    ASSERT_NE(no, std::string::npos) << erf;
+    EXPECT_EQ(erf.substr(no, erf.find('\n', no) - no), c.erf) << erf;
     EXPECT_NE(console.find("Abbruch wegen FEHLER"), std::string::npos);
     // neither a system data file nor its partial temporary file is left behind
     EXPECT_FALSE(Exists(t.File("PLATXXUV.000")));
-    EXPECT_FALSE(Exists(t.File("PLATXXUV.000.TMP")));
+    EXPECT_FALSE(Exists(t.File("PLATXXUV.000.part")));
     EXPECT_FALSE(Exists(t.File("PLATU087.TMP")));
 }
 

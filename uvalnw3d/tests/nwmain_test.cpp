@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -502,6 +503,60 @@ TEST_F(DesignProgram, BadInputEndsWithItsMessage) {
     // A missing system data file.
     EXPECT_EQ(run(dir, {"NWQEXXUV.000"}), 3);
     EXPECT_NE(file("NWQE.ERF").find("9903"), std::string::npos);
+}
+
+// Damaged inputs of the design: each ends the run as aborted ("STAT 3", exit status 3) with no
+// design layer, however the reader was misled before (a verification number "-0.5" read as 0
+// ended the block, STAT 1 without a design; a group of the generated kind read its rule from
+// the lines of the collectives behind it; a count of 0x7f800000 in a system file claimed
+// gigabytes before the first record).
+TEST_F(DesignProgram, DamagedInputsEndAsAnAbortedRunWithoutADesign) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* old;
+        const char* now;
+    } cases[] = {
+        {"verification number -0.5", "NWQDXXUV.EIN", "\n 1 31 2 2 0 'Tragf", "\n -0.5 31 2 2 0 'Tragf"},
+        {"verification number 1x", "NWQDXXUV.EIN", "\n 1 31 2 2 0 'Tragf", "\n 1x 31 2 2 0 'Tragf"},
+        {"group of the generated kind", "NWQDXXUV.EIN", "    5 0 0 'Kombinationen' /",
+         "    5 0 100 'Kombinationen' /"},
+        {"action block cut", "NWQDXXUV.EIN", "\n 2 1 0 2 'Nutzlast' /", "\n 2 1 0 2 'Nutz"},
+    };
+    const std::string input = file("NWQDXXUV.EIN");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t at = input.find(c.old);
+        ASSERT_NE(at, std::string::npos) << c.old;
+        std::string damaged = input;
+        damaged.replace(at, std::strlen(c.old), c.now);
+        fetest::spit(dir + "/" + c.file, damaged);
+        EXPECT_EQ(run(dir, {"NWQDXXUV.000"}), 3);
+        EXPECT_EQ(file("NWQD.RTI"), "STAT 3\nHIST Bemessung abgebrochen\n");
+        EXPECT_FALSE(has("NWQDBEMS.TLX"));
+        EXPECT_FALSE(has("NWQDG000.TLX"));
+    }
+    fetest::spit(dir + "/NWQDXXUV.EIN", input);
+    // One damaged count word of a system file: refused before anything is allocated.
+    for (const char* sys : {"NWQDsys1.xtr", "NWQDsys3.xtr"}) {
+        SCOPED_TRACE(sys);
+        const std::string saved = file(sys);
+        std::string bad = saved;
+        for (size_t word : {size_t(1), size_t(3)}) {
+            const std::string b(reinterpret_cast<const char*>("\x00\x00\x80\x7f"), 4);
+            bad.replace(4 * word, 4, b);
+        }
+        fetest::spit(dir + "/" + sys, bad);
+        const auto t0 = std::chrono::steady_clock::now();
+        EXPECT_EQ(run(dir, {"NWQDXXUV.000"}), 3);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 10.0);
+        EXPECT_NE(file("NWQD.RTI").find("STAT 3"), std::string::npos);
+        fetest::spit(dir + "/" + sys, saved);
+    }
+    // Without the calculation's result file there are no results to design with.
+    std::filesystem::remove(dir + "/NWQDXX.ERG");
+    EXPECT_EQ(run(dir, {"NWQDXXUV.000"}), 3);
+    EXPECT_NE(file("NWQD.ERF").find("#NO 9903 NWQDXX.ERG"), std::string::npos) << file("NWQD.ERF");
 }
 
 // The outline records of "RAND": six words each (code, two integers, three reals), a negative

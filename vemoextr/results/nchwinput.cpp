@@ -9,6 +9,8 @@
 #include "workfile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -16,16 +18,39 @@
 
 namespace {
 
-// A quoted name, trimmed of trailing blanks (empty without opening quote).
+// A quoted name, trimmed of trailing blanks (empty without opening quote); -1 when its closing
+// quote is not on its record: a record cut in the name, whose reading would run on into the
+// records behind it.
 int read_name(FILE* stream, char name[100]) {
-    const int n = Read_Delimited_String(stream, name, 100, '\'', '\'');
+    name[0] = 0;
+    std::string text;
+    bool closed = false;
+    if (qrn::Read_Enclosed(stream, '\'', '\'', text, qrn::Skip::WhiteSpace, false, &closed) < 0)
+        return 0;
+    if (!closed || text.find('\n') != std::string::npos) return -1;
+    const size_t n = std::min<size_t>(text.size(), 99);
+    std::memcpy(name, text.data(), n);
+    name[n] = 0;
     Trim_String(name, 2);
-    return n;
+    return int(n);
 }
 
 bool read_ints(FILE* stream, int* values, int n) {
     for (int i = 0; i < n; i++)
         if (std::fscanf(stream, " %d", &values[i]) != 1) return false;
+    return true;
+}
+
+// The next word of the stream as a whole number: a word that only begins with one (-0.5, 3x)
+// is no number, where " %d" would take its first digits and leave the rest for the next read.
+bool read_whole(FILE* stream, int* value, char word[32]) {
+    word[0] = 0;
+    if (std::fscanf(stream, " %31[^ \t\r\n/]", word) != 1) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(word, &end, 10);
+    if (end == word || *end != 0 || errno != 0 || v < INT_MIN || v > INT_MAX) return false;
+    *value = int(v);
     return true;
 }
 
@@ -51,7 +76,10 @@ bool read_load_case(FILE* stream, Lastmodell* model, int position, bool with_fol
         PrintMessage("Lesefehler: %d. Lastfall.", position);
         return false;
     }
-    read_name(stream, name);
+    if (read_name(stream, name) < 0) {
+        PrintMessage("Lesefehler: %d. Lastfall: Name nicht abgeschlossen.", position);
+        return false;
+    }
     int folder_number = 0;
     if (with_folder && std::fscanf(stream, " %d", &folder_number) != 1) {
         PrintMessage("Lesefehler: %d. Lastfall: Lastfallgruppe.", position);
@@ -104,7 +132,10 @@ bool read_model(FILE* stream, Lastmodell* model) {
                 PrintMessage("Lesefehler: %d. Einwirkung.", i);
                 return false;
             }
-            read_name(stream, name);
+            if (read_name(stream, name) < 0) {
+                PrintMessage("Lesefehler: %d. Einwirkung: Name nicht abgeschlossen.", i);
+                return false;
+            }
             const bool variable = v[1] != 0;
             Einwirkung* a = Lastmodell_New_Einwirkung(model, variable ? 1 : 0, variable ? 2 : 1,
                                                       1, v[0], i, name, 0, nullptr);
@@ -142,7 +173,10 @@ bool read_model(FILE* stream, Lastmodell* model) {
                 PrintMessage("Lesefehler: %d. Lastfallgruppe.", i);
                 return false;
             }
-            read_name(stream, name);
+            if (read_name(stream, name) < 0) {
+                PrintMessage("Lesefehler: %d. Lastfallgruppe: Name nicht abgeschlossen.", i);
+                return false;
+            }
             Skip_Line(stream);
             Einwirkung* action = Lastmodell_Find_Einwirkung(model, v[2]);
             if (!action) {
@@ -274,7 +308,10 @@ bool read_extremisations(Reader& r, Nachweis* v, int count) {
             PrintMessage("Lesefehler: %s.", where);
             return false;
         }
-        read_name(r.stream, name);
+        if (read_name(r.stream, name) < 0) {
+            PrintMessage("Lesefehler: %s.", where);
+            return false;
+        }
         Read_Int_Line(r.stream, &sub_flags, 1);
         const int type = rule_type(h[1]);
         Extremierung* rule = Nachweis_New_Extremierung(
@@ -303,7 +340,12 @@ bool read_extremisations(Reader& r, Nachweis* v, int count) {
                                  nw, h[0], s);
                     return false;
                 }
-                read_name(r.stream, sname);
+                if (read_name(r.stream, sname) < 0) {
+                    PrintMessage("Lesefehler: Nachweis %d: Extremierung %d, %d. "
+                                 "Unterextremierung.",
+                                 nw, h[0], s);
+                    return false;
+                }
                 Read_Int_Line(r.stream, &sflags, 1);
                 const int stype = rule_type(sh[1]);
                 Extremierung* sub = New_Extremierung(
@@ -359,7 +401,10 @@ bool read_collectives(Reader& r, Nachweis* v, int count) {
             PrintMessage("Lesefehler: Nachweis %d: %d. Lastkollektiv.", nw, c);
             return false;
         }
-        read_name(r.stream, name);
+        if (read_name(r.stream, name) < 0) {
+            PrintMessage("Lesefehler: Nachweis %d: %d. Lastkollektiv.", nw, c);
+            return false;
+        }
         Read_Int_Line(r.stream, &sub_flags, 1);
         const int type = collective_type(h[1]);
         Lastkollektiv* lk = Nachweis_New_Lastkollektiv(v, type, h[0], base + counter + 1, name);
@@ -428,8 +473,20 @@ bool read_groups(Reader& r, Nachweis* v, int count) {
             PrintMessage("Lesefehler: Nachweis %d: %d. Lastkollektivgruppe.", nw, g);
             return false;
         }
-        read_name(r.stream, name);
+        if (read_name(r.stream, name) < 0) {
+            PrintMessage("Lesefehler: Nachweis %d: %d. Lastkollektivgruppe.", nw, g);
+            return false;
+        }
         Skip_Line(r.stream);
+        // The calculation input carries its collective groups in the list form (kind 0), the
+        // generation rules already evaluated; any other kind would read the lines behind it
+        // as its own data.
+        if (h[2] != 0) {
+            PrintMessage("Lesefehler: Nachweis %d: Lastkollektivgruppe \"%d %d %d '%s'\": die "
+                         "Art %d steht nicht in der Berechnungseingabe.",
+                         nw, h[0], h[1], h[2], name, h[2]);
+            return false;
+        }
         Lastkollektivgruppe* group =
             Nachweis_New_LkGruppe(v, 0, h[0], base + counter + 1, name, h[2], nullptr);
         if (!group || !group->kind) {
@@ -597,7 +654,13 @@ int Read_Nachweise_Block(FILE* stream, Lastmodell* model, Nachweisset** slot,
     Reader r{stream, model, kind, types, type_count, flags, Counters{}};
     for (;;) {
         int number;
-        if (std::fscanf(stream, " %d", &number) != 1) return fail();
+        char word[32];
+        if (!read_whole(stream, &number, word) || number < 0) {
+            // A verification number that is no whole number, or a negative one, is no
+            // verification: "0" of "-0.5" would end the block as if no verification followed.
+            PrintMessage("Lesefehler: Nachweisnummer \"%s\" ist keine Zahl ab 0.", word);
+            return fail();
+        }
         if (number == 0) {
             Skip_Line(stream);
             return done();

@@ -7,11 +7,13 @@
 #include "vemoextr/dialog/usercomment.h"
 #include "vemoextr/results/vemoextr.h"
 #include "vemoextr/results/vemonwfc.h"
+#include "runfiles.h"
 #include "workfile.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 
@@ -127,12 +129,36 @@ FILE* open_final(const char* name) {
 
 } // namespace
 
+namespace {
+
+// The final names of the open output streams, for the report of a failed close.
+std::map<FILE*, std::string>& output_names() {
+    static auto* names = new std::map<FILE*, std::string>;
+    return *names;
+}
+
+} // namespace
+
+// Every output of the design run is a result file of the run: written under its temporary name
+// and put in place at the run's good end. A stream opened to append continues the run's copy
+// (begun from the file in the folder, which the second pass extends).
 FILE* Open_Output_File(const char* name, const char* mode) {
-    FILE* f = Fopen_Work(name, mode);
+    FILE* f = mode && mode[0] == 'a' ? Fopen_Work_Update(name, mode, Run_Check_Text)
+                                     : Fopen_Work_Result(name, mode, Run_Check_Text);
     if (!f)
         Write_Verification_Error(6998, 1, "Die Datei %s kann nicht geschrieben werden.",
                                  Work_Path(name));
+    else
+        output_names()[f] = Work_Path(name) ? Work_Path(name) : name;
     return f;
+}
+
+int Close_Output_File(FILE* file) {
+    if (!file) return 0;
+    auto it = output_names().find(file);
+    const std::string name = it != output_names().end() ? it->second : std::string();
+    if (it != output_names().end()) output_names().erase(it);
+    return Fclose_Checked(file, name.c_str());
 }
 
 void Write_Detail_Point_Heading(int point) {
@@ -217,7 +243,7 @@ void Write_Detail_List(void) {
         each_id(s.detail_points, [&](int id) { Copy_Indexed_Blocks(index, tagged, out, id, 0, 100); });
         each_id(s.detail_nodes, [&](int id) { Copy_Indexed_Blocks(index, tagged, out, id, 0, 101); });
         Free_Tagged_Block_Index(index);
-        std::fclose(out);
+        Close_Output_File(out);
     }
     Close_Nwdp_File();
     s.detail_active = 0;
@@ -268,7 +294,7 @@ void Write_Control_Export(void) {
             each_id(s.control_nodes, [&](int id) { Copy_Indexed_Blocks(index, tagged, out, id, 0, 101); });
         }
         Free_Tagged_Block_Index(index);
-        std::fclose(out);
+        Close_Output_File(out);
     }
     Close_Nwep_File();
     s.control_active = 0;

@@ -17,3 +17,6 @@ void Write_Control_Export(void);
 // Opens an output file of the run in the work folder; a file that cannot be opened is reported
 // in nw.erf by its full path (warning 6998) and answers none.
 FILE* Open_Output_File(const char* name, const char* mode);
+// Closes a stream of Open_Output_File with its writes checked (a full disk ends the design run
+// through the protocol); 1 when it was written whole.
+int Close_Output_File(FILE* file);

@@ -108,8 +108,7 @@ void Close_Sections() {
 // and closes the file.
 void Finish_Layer(Layer_File& l, int section, void* object) {
     if (!l.file) return;
-    const bool ok = !std::ferror(l.file);
-    std::fclose(l.file);
+    const bool ok = Close_Output_File(l.file) != 0;
     l.file = nullptr;
     if (!ok || !listFile) return;
     if (!sectionOpen[section]) {
@@ -216,7 +215,7 @@ void Close_List() {
     if (!listFile) return;
     Close_Sections();
     std::fputs("-1\n", listFile);
-    std::fclose(listFile);
+    Close_Output_File(listFile);
     listFile = nullptr;
 }
 
@@ -572,8 +571,7 @@ int End_Verification_Output(Nwdata* d, Nachweis* v, Nachweis_Result* r, void* us
         if (l.file && r) Write_Envelope_Lines(l.file, v, 15, &r->main, &r->extra, r->flags);
         if (nodeResult) Write_Node_Envelope_Lines(l.file, v, 15, &nodeResult->main);
         if (l.file) {
-            const bool ok = !std::ferror(l.file);
-            std::fclose(l.file);
+            const bool ok = Close_Output_File(l.file) != 0;
             if (ok && listFile)
                 std::fprintf(listFile, "1\n%d \xAE%s\xAF\n0 \xAE%s\xAF\n-1\n",
                              Layer_Kind_Number(3, v), "Zusammenfassung Nachweis", l.name);
@@ -606,7 +604,7 @@ int Write_Engine_Results(Extr_Result* r) {
                 Write_Summary_Line(l.file, First_Point() + i + 1, r->flags ? r->flags[i] : 0, items,
                                    count, r->values + size_t(i) * size_t(r->stride));
             }
-            std::fclose(l.file);
+            Close_Output_File(l.file);
         }
     }
     const Engine_Run_State& s = Engine_State();

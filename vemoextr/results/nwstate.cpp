@@ -4,6 +4,7 @@
 #include "vemoextr/results/vemoextr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <vector>
 
@@ -128,7 +129,8 @@ int Read_Point_State(FILE* file) {
     std::vector<double> row(static_cast<size_t>(w));
     for (int i = 0; i < std::min(buffer.rows, r); ++i) {
         for (int j = 0; j < w; ++j)
-            if (std::fscanf(file, " %lf", &row[size_t(j)]) != 1) return 0;
+            if (std::fscanf(file, " %lf", &row[size_t(j)]) != 1 || !std::isfinite(row[size_t(j)]))
+                return 0;
         double* v = buffer.values.data() + size_t(i) * size_t(buffer.width);
         for (int j = 0; j < std::min(w, buffer.width); ++j) v[j] = std::max(v[j], row[size_t(j)]);
     }

@@ -18,6 +18,7 @@ Engine_Run_State state;
 Verification_Point_Table table;
 
 constexpr int32_t kFlagBit = 0x10000000;
+int64_t memory_budget = -1;
 
 bool read_i32(FILE* f, int32_t* v) {
     unsigned char b[4];
@@ -298,6 +299,39 @@ int Record_Control_Block(int id, int verification, int kind, int unique) {
 
 Verification_Point_Table& Point_Table(void) { return table; }
 
+void Set_Engine_Memory_Budget(int64_t bytes) { memory_budget = bytes; }
+
+namespace {
+
+// Bytes of the file behind its current position (-1 when it cannot be told).
+int64_t bytes_left(FILE* f) {
+    const long at = std::ftell(f);
+    if (at < 0 || std::fseek(f, 0, SEEK_END) != 0) return -1;
+    const long end = std::ftell(f);
+    if (std::fseek(f, at, SEEK_SET) != 0 || end < at) return -1;
+    return int64_t(end - at);
+}
+
+// The counts of the header against what the file and the memory can hold: every point and node
+// is a record of at least one word and its values, every registered number one of them. A
+// damaged word (a count read as 0x7f800000) would otherwise claim gigabytes that the records
+// never fill.
+bool counts_possible(int64_t rest, int32_t capacity, int32_t p, int32_t node_capacity, int32_t d,
+                     int flag) {
+    if (rest < 0 || p < 0 || d < 0) return false;
+    capacity = std::clamp(capacity, 0, p);
+    node_capacity = std::clamp(node_capacity, 0, d);
+    const int64_t point_record = 4 * (1 + int64_t(std::max(hooks.Point_Value_Count, 0)) + (flag ? 1 : 0));
+    const int64_t node_record = 4 * (1 + int64_t(std::max(hooks.Node_Value_Count, 0)) + (flag ? 1 : 0));
+    if (int64_t(p) * point_record + int64_t(d) * node_record > rest) return false;
+    const int64_t bytes = 8 * (int64_t(capacity) + node_capacity) +
+                          (int64_t(p) + d) * 40 + int64_t(p) * (point_record - 4) +
+                          int64_t(d) * (node_record - 4);
+    return memory_budget < 0 || bytes <= memory_budget;
+}
+
+} // namespace
+
 int Read_System_Data(FILE* f) {
     if (!f) return 0;
     ++table.generation;
@@ -310,10 +344,11 @@ int Read_System_Data(FILE* f) {
     } else {
         capacity = first;
     }
-    if (!alloc_numbers(table.points, capacity)) return 0;
     if (!read_i32(f, &p) || !read_i32(f, &node_capacity) || !read_i32(f, &d)) return 0;
-    if (p < 0 || d < 0) return 0;
-    if (!alloc_numbers(table.nodes, node_capacity)) return 0;
+    if (!counts_possible(bytes_left(f), capacity, p, node_capacity, d, flag)) return 0;
+    // A number table holds at most one number per record of its part.
+    if (!alloc_numbers(table.points, std::min(capacity, p))) return 0;
+    if (!alloc_numbers(table.nodes, std::min(node_capacity, d))) return 0;
     if (!alloc_part(table.points, p, hooks.Point_Value_Count)) return 0;
     if (p >= 1 && !read_part(f, table.points, flag)) return 0;
     if (!alloc_part(table.nodes, d, hooks.Node_Value_Count)) return 0;

@@ -197,6 +197,9 @@ Verification_Point_Table& Point_Table(void);
 // Node_Value_Count of the plug-in record; 1 on success, 0 on a short read or a failed allocation
 // (what was read stays until Free_System_Data).
 int Read_System_Data(FILE* file);
+// The bytes the point tables of a system file may take (-1: no limit; the design module sets
+// its memory budget): a file whose counts claim more is refused before anything is allocated.
+void Set_Engine_Memory_Budget(int64_t bytes);
 
 struct System_Data_Descriptor {
     int number_capacity, point_count, point_value_count, detail_coord_count;

@@ -325,11 +325,59 @@ int Limit_Surface_Start_Value(Querschnitt* section, const double* forces, double
     return 1;
 }
 
+namespace {
+
+// One Powell solve of the surface equations from (d, theta) in x; the solver's status.
+int surface_solve(double* x, double* f, double tolerance, int limit, int* iterations) {
+    double jac[4] = {0, 0, 0, 0}, work[15];
+    int info = 0, it = 0;
+    state.basis_built = 0;
+    Solve_Nonlinear_System(Limit_Surface_Equations, 2, x, f, jac, 2, 0.001 * tolerance, &limit, &info, work, 15, &it);
+    *iterations += it;
+    return info;
+}
+
+// Restart points of a solve that stalled: the points of a grid over the surface (24 directions,
+// positions 1 to 31) whose resultants point closest to the forces, best first. The grid costs
+// 384 evaluations, a few solver iterations, and is made only after a stall.
+int surface_restarts(double* starts, int most) {
+    struct Candidate {
+        double residual, d, theta;
+    } best[16];
+    int count = 0;
+    for (int k = 0; k < 48; k++) {
+        const double theta = PI * k / 24.0;
+        for (int j = 0; j < 32; j++) {
+            const double d = 0.5 + 1.0 * j;
+            double f[2];
+            if (!surface_residual(d, theta, f)) continue;
+            // The residual's components along b1 and b2 are 0 also for the opposite direction:
+            // only points on the forces' side count.
+            const double point[2] = {theta, d};
+            double r[8];
+            if (!Calc_Section_At_Domain(state.section, point, state.reinforcement_factor, r)) continue;
+            const double my = r[1] - state.zR * r[0], mz = r[2] + state.yR * r[0];
+            if (state.target[0] * r[0] + state.target[1] * my + state.target[2] * mz <= 0.0) continue;
+            const Candidate c{std::hypot(f[0], f[1]), d, theta};
+            int at = count < most ? count++ : most;
+            while (at > 0 && best[at - 1].residual > c.residual) {
+                if (at < most) best[at] = best[at - 1];
+                at--;
+            }
+            if (at < most) best[at] = c;
+        }
+    }
+    for (int i = 0; i < count; i++) starts[2 * i] = best[i].d, starts[2 * i + 1] = best[i].theta;
+    return count;
+}
+
+} // namespace
+
 int Limit_State_On_Surface(Querschnitt* section, const double* forces, const CapacitySolverOptions* options,
                            double factor, double yR, double zR, SurfacePointResult* result, int flags) {
     if (!section || !forces || !result) return 0;
     const double tolerance = options ? options->tolerance : 1e-4;
-    int limit = options ? options->iteration_limit : 100;
+    const int limit = options ? options->iteration_limit : 100;
     static double target[4];
     std::memcpy(target, forces, sizeof(target));
     state.squared_tolerance = tolerance * tolerance;
@@ -346,12 +394,25 @@ int Limit_State_On_Surface(Querschnitt* section, const double* forces, const Cap
     }
     target[1] -= zR * target[0];
     target[2] += yR * target[0];
-    state.basis_built = 0;
     surface_evaluations = 0;
-    double x[2] = {result->d, result->theta}, f[2] = {0, 0}, jac[4] = {0, 0, 0, 0}, work[15];
-    int info = 0, iterations = 0;
-    Solve_Nonlinear_System(Limit_Surface_Equations, 2, x, f, jac, 2, 0.001 * tolerance, &limit, &info, work, 15,
-                           &iterations);
+    double x[2] = {result->d, result->theta}, f[2] = {0, 0};
+    int iterations = 0;
+    int info = surface_solve(x, f, tolerance, limit, &iterations);
+    if (info != -1) {
+        // The path of the ultimate states has kinks where the extreme fibre of the section
+        // changes (the corners of a polygon) and flat stretches where every bar has yielded; a
+        // solve that stalls there starts again from the grid points closest to the forces.
+        double starts[2 * 16];
+        const int n = surface_restarts(starts, 16);
+        for (int i = 0; i < n && info != -1; i++) {
+            double y[2] = {starts[2 * i], starts[2 * i + 1]}, g[2] = {0, 0};
+            const int again = surface_solve(y, g, tolerance, limit, &iterations);
+            if (again == -1 || std::hypot(g[0], g[1]) < std::hypot(f[0], f[1])) {
+                info = again;
+                x[0] = y[0], x[1] = y[1], f[0] = g[0], f[1] = g[1];
+            }
+        }
+    }
     result->status = info + 1;
     result->d = x[0];
     double theta = std::fmod(x[1], 2.0 * PI);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -34,10 +37,23 @@ std::string Component_Folder() {
     return d;
 }
 
-// Starts the program in the folder; answers its exit status (-1 for a crash).
+// How a run is started: with a file-size limit (bytes, 0 none), killed from outside after a
+// delay (signal 0: not), its standard error kept outside the folder.
+struct Start {
+    long long file_limit = 0;
+    int kill_signal = 0;
+    double kill_after = 0;
+    std::string* err = nullptr;
+};
+
+// Starts the program in the folder; answers its exit status (-1 for a crash, 128 + the signal
+// for a kill).
 int Run_Program(const std::string& dir, const std::string& scenario,
-                const std::vector<std::string>& args, std::string* out = nullptr) {
+                const std::vector<std::string>& args, std::string* out = nullptr,
+                const Start& start = Start()) {
     std::string exe = std::string(SUITE_BINARY_DIR) + "/vemolib/vemo_frame_run";
+    char errt[] = "/tmp/frameerrXXXXXX";
+    const int errfd = mkstemp(errt);
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(120);
@@ -46,6 +62,11 @@ int Run_Program(const std::string& dir, const std::string& scenario,
         setenv("VEMO_PROGRAMPATH", dir.c_str(), 1);
         FILE* f = freopen("stdout.txt", "w", stdout);
         (void)f;
+        if (errfd >= 0) dup2(errfd, 2);
+        if (start.file_limit > 0) {
+            struct rlimit r {rlim_t(start.file_limit), rlim_t(start.file_limit)};
+            setrlimit(RLIMIT_FSIZE, &r);
+        }
         std::vector<char*> argv{exe.data()};
         std::vector<std::string> copy = args;
         for (std::string& a : copy)
@@ -54,9 +75,17 @@ int Run_Program(const std::string& dir, const std::string& scenario,
         execv(exe.c_str(), argv.data());
         _exit(121);
     }
+    if (start.kill_signal) {
+        usleep(useconds_t(start.kill_after * 1e6));
+        kill(pid, start.kill_signal);
+    }
     int status = 0;
     waitpid(pid, &status, 0);
     if (out) *out = Slurp(dir + "/stdout.txt");
+    if (start.err) *start.err = Slurp(errt);
+    if (errfd >= 0) close(errfd);
+    unlink(errt);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -162,6 +191,85 @@ TEST(FrameRun, InterruptDuringALongStepEndsTheRunWithinSeconds) {
     EXPECT_EQ(out, "SIGHND(ABCD)\nSignal_Handler 0x2 0\n#NO    -3   (nicht n\x84her beschrieben)\n");
     EXPECT_NE(Slurp(dir + "/ABCD.ERF").find("#NO    -3"), std::string::npos) << Slurp(dir + "/ABCD.ERF");
     EXPECT_EQ(Slurp(dir + "/ABCD.RTI").find("STAT 3"), 0u) << Slurp(dir + "/ABCD.RTI");
+}
+
+// The run's result: in place after a good end (the earlier one replaced); after a failed run,
+// a stop from a signal, a value that is not finite or a file larger than the limit neither the
+// earlier run's result nor this one's, nor its temporary. A file-size limit ends the run through
+// the protocol, not by the signal of the limit.
+TEST(FrameRun, AFailedRunLeavesNoResult) {
+    struct Result_Case {
+        const char* scenario;
+        long long limit;
+        int status;
+        const char* erf; // a text the error file holds, or null
+    } cases[] = {
+        {"clean", 0, 0, nullptr},
+        {"message", 0, 0, "#NO 1234 Warnung"},
+        {"fatal", 0, 3, "#NO 4711"},
+        {"keyword", 0, 3, "#NO 9998"},
+        {"abort", 0, 3, "#NO    -1"},
+        {"interrupt", 0, 3, "#NO    -3"},
+        {"nan", 0, 3, "#NO 9997 ABCDRES.TXT: Zahlenwert nicht endlich"},
+        {"big", 64 * 1024, 3, "#NO 9997 ABCDRES.TXT: Datei zu gro\xe1"}, // groß
+    };
+    for (const Result_Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        const std::string dir = Component_Folder();
+        std::ofstream(dir + "/ABCDRES.TXT") << "Ergebnis des vorigen Laufs\n";
+        std::ofstream(dir + "/ABCDRES.TXT.part") << "Teil eines abgebrochenen Laufs\n";
+        Start start;
+        start.file_limit = c.limit;
+        EXPECT_EQ(Run_Program(dir, c.scenario, {"ABCDXXUV.000"}, nullptr, start), c.status);
+        if (c.status == 0) {
+            EXPECT_EQ(Slurp(dir + "/ABCDRES.TXT"), " Ergebnis     1.500\n");
+        } else {
+            EXPECT_FALSE(Exists(dir + "/ABCDRES.TXT"));
+            EXPECT_EQ(Slurp(dir + "/ABCD.RTI"), Golden("abort.RTI"));
+        }
+        EXPECT_FALSE(Exists(dir + "/ABCDRES.TXT.part"));
+        if (c.erf) {
+            EXPECT_NE(Slurp(dir + "/ABCD.ERF").find(c.erf), std::string::npos)
+                << Slurp(dir + "/ABCD.ERF");
+        }
+    }
+}
+
+// A run killed from outside: by SIGTERM it ends through the protocol; a SIGKILL leaves the
+// status that the protocol held from its opening, "STAT 3", and no result.
+TEST(FrameRun, AKilledRunLeavesTheAbortedStatusAndNoResult) {
+    for (int sig : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(sig);
+        const std::string dir = Component_Folder();
+        std::ofstream(dir + "/ABCDRES.TXT") << "Ergebnis des vorigen Laufs\n";
+        Start start;
+        start.kill_signal = sig;
+        start.kill_after = 0.3;
+        EXPECT_EQ(Run_Program(dir, "sleep", {"ABCDXXUV.000"}, nullptr, start),
+                  sig == SIGKILL ? 128 + SIGKILL : 3);
+        EXPECT_EQ(Slurp(dir + "/ABCD.RTI"), Golden("abort.RTI"));
+        EXPECT_FALSE(Exists(dir + "/ABCDRES.TXT"));
+        if (sig == SIGTERM) {
+            EXPECT_FALSE(Exists(dir + "/ABCDRES.TXT.part"));
+        }
+    }
+}
+
+// A status file that cannot be written (here a folder stands in its place): the status lines
+// go to standard error.
+TEST(FrameRun, TheStatusGoesToStandardErrorWhenTheStatusFileCannotTakeIt) {
+    for (const char* scenario : {"clean", "fatal"}) {
+        SCOPED_TRACE(scenario);
+        const std::string dir = Component_Folder();
+        std::filesystem::create_directory(dir + "/ABCD.RTI");
+        std::string err;
+        Start start;
+        start.err = &err;
+        Run_Program(dir, scenario, {"ABCDXXUV.000"}, nullptr, start);
+        const std::string want = std::string(scenario) == "clean" ? Golden("clean.RTI")
+                                                                  : Golden("abort.RTI");
+        EXPECT_NE(err.find(want), std::string::npos) << err;
+    }
 }
 
 } // namespace

@@ -41,6 +41,9 @@ const struct {
     {"vemolib/protocol.cpp", "FEHSTP", {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12, -13, -14, -15}},
     // Reads the lines of the error file for the console log; writes none.
     {"vemolib/protocol.cpp", "Echo_Messages", {}},
+    // Repeats the caller's fatal number on standard error when the error file cannot be
+    // closed; that number has its own site.
+    {"vemolib/protocol.cpp", "FEHLE1", {}},
 };
 
 const char* const kFolders[] = {"uvalgn3d", "uvaldy3d", "uvalnw3d", "vemolib"};

@@ -155,27 +155,83 @@ Banded Banded_Region(const Png_File& f, const std::vector<uint32_t>& table, int 
     return b;
 }
 
-// The plate's picture: the most negative band (0) at its centre (the middle of its corners:
-// the projected square is symmetric about it), and the bands at the four points 0.6 of the way
-// to the corners (the left and right corner, then the top and bottom one), where the deflection
-// is about 0.4 of its largest, the middle of the band 6 of the ten equal steps. The points
-// opposite each other through the centre show one band (the plate's solution is symmetric
-// about its centre); the four show one band where the corners are found exactly (a frame; on a
-// printed page the plate's thick outline covers the corners, which moves the points by a few
-// pixels, much along the short diagonal).
+// The point of a projected diagonal at the plate's own fraction t of the way from the centre m
+// towards the corner c (c2 the opposite corner): a projection maps the diagonal's line onto the
+// picture's line by a ratio of linear functions, fixed by the three points the picture shows
+// (the corners at -1 and +1, the centre at 0), so that the perspective's shortening of the far
+// half is taken into account.
+std::pair<int, int> Along_Diagonal(std::pair<double, double> m, std::pair<int, int> c,
+                                   std::pair<int, int> c2, double t) {
+    const double d1 = std::hypot(c.first - m.first, c.second - m.second);
+    const double d2 = std::hypot(c2.first - m.first, c2.second - m.second);
+    const double k = (d2 - d1) / (d1 + d2), a = d1 * (1 + k);
+    const double u = a * t / (1 + k * t) / d1;  // share of the way from m to c in the picture
+    return {int(std::lround(m.first + u * (c.first - m.first))),
+            int(std::lround(m.second + u * (c.second - m.second)))};
+}
+
+// The plate's picture: the band of the largest deflection at its centre (where the projected
+// diagonals cross), an end band of the legend (the first or the last, as the load's direction
+// makes the deflection negative or positive), and the bands at the four points of the plate's
+// own fraction t of the way to the corners (the left and right corner, then the top and bottom
+// one). Every t between 0.3 and 0.8 (in steps of 0.01) is looked at where all four points lie
+// well inside a band (the same band 0.015 before and after each, a few pixels), so that no
+// point is read on the border of two bands; there the points opposite each other through the
+// centre show one band (the plate's solution is symmetric about its centre), within slack bands
+// where the corners are not found exactly (on a printed page the plate's thick outline covers
+// them, which moves the points by a few pixels, much along the short diagonal). Answers the
+// bands of the four points at the first such t, or at the given one (*t not negative).
 std::vector<int> Check_Plate(const Png_File& f, const std::vector<uint32_t>& table, int tolerance,
-                             const Banded& b, int r, const std::string& what) {
+                             const Banded& b, int r, int slack, const std::string& what,
+                             double* t) {
     EXPECT_GT(b.right, b.left) << what;
-    const int cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
-    EXPECT_EQ(Band_Around(f, table, cx, cy, r, tolerance), 0) << what;
-    std::vector<int> four;
-    for (const auto& [x, y] : b.corner)
-        four.push_back(Band_Around(f, table, cx + int(std::lround(0.6 * (x - cx))),
-                                   cy + int(std::lround(0.6 * (y - cy))), r, tolerance));
-    for (int k : four) EXPECT_GE(k, 1) << what;
-    EXPECT_EQ(four[0], four[1]) << what;
-    EXPECT_EQ(four[2], four[3]) << what;
-    return four;
+    // The crossing of the diagonals left-right and top-bottom.
+    const auto [lx, ly] = b.corner[0];
+    const auto [rx, ry] = b.corner[1];
+    const auto [tx, ty] = b.corner[2];
+    const auto [bx, by] = b.corner[3];
+    const double ex = rx - lx, ey = ry - ly, fx = bx - tx, fy = by - ty;
+    const double den = ex * fy - ey * fx;
+    EXPECT_NE(den, 0.0) << what;
+    const double s = ((tx - lx) * fy - (ty - ly) * fx) / den;
+    const std::pair<double, double> m{lx + s * ex, ly + s * ey};
+    const int last = int(table.size()) - 1;
+    const int centre = Band_Around(f, table, int(std::lround(m.first)), int(std::lround(m.second)),
+                                   r, tolerance);
+    EXPECT_TRUE(centre == 0 || centre == last) << what << ": band " << centre << " at the centre";
+    // A point on an element's edge line: the square around it grows until most of it is band.
+    const auto band_at = [&](int i, double share) {
+        const auto [x, y] = Along_Diagonal(m, b.corner[i], b.corner[i ^ 1], share);
+        int k = -1;
+        for (int grow = 0; k < 0 && grow <= 2; ++grow)
+            k = Band_Around(f, table, x, y, r + grow, tolerance);
+        return k;
+    };
+    const auto inside = [&](double share, std::vector<int>* four) {
+        four->clear();
+        for (int i = 0; i < 4; ++i) {
+            const int k = band_at(i, share);
+            if (k < 0 || k == centre || band_at(i, share - 0.015) != k ||
+                band_at(i, share + 0.015) != k)
+                return false;
+            four->push_back(k);
+        }
+        return true;
+    };
+    std::vector<int> four, first;
+    int looked = 0;
+    for (int step = 30; step <= 80; ++step) {
+        const double share = step / 100.0;
+        if (!inside(share, &four)) continue;
+        ++looked;
+        EXPECT_LE(std::abs(four[0] - four[1]), slack) << what << " at " << share;
+        EXPECT_LE(std::abs(four[2] - four[3]), slack) << what << " at " << share;
+        if (first.empty() && *t < 0) *t = share, first = four;
+    }
+    EXPECT_GT(looked, 0) << what << ": no points well inside their bands";
+    if (first.empty())
+        for (int i = 0; i < 4; ++i) first.push_back(band_at(i, *t));
+    return first;
 }
 
 class ContourRun : public ::testing::TestWithParam<Example> {};
@@ -203,13 +259,14 @@ TEST_P(ContourRun, TheFrameAndThePrintShowTheDeflectionsBands) {
     ASSERT_EQ(bands.size(), 11u) << "no frame with the contour legend among " << frames.size();
     const PixelRect V = Screen_Layout_For(640, 480).View_Area;
     bool checked = false;
-    std::vector<int> half;  // the bands 0.6 of the way to the corners
+    std::vector<int> half;  // the bands on the way to the corners
+    double share = -1;      // how far, chosen on the frame
     while (shown > 0 && !checked) {
         const Png_File f(frames[--shown].string());
         if (!f.Ok() || f.Width() != 640 || !Find_Legend(f, 11).colours.empty()) continue;
         const Banded b = Banded_Region(f, bands, 0, V.x0, V.y0, V.x1, V.y1);
         if (b.bands < 5) continue;
-        half = Check_Plate(f, bands, 0, b, 1, frames[shown].string());
+        half = Check_Plate(f, bands, 0, b, 1, 0, frames[shown].string(), &share);
         EXPECT_EQ(half[0], half[2]) << frames[shown];  // one band at all four
         checked = true;
     }
@@ -235,7 +292,7 @@ TEST_P(ContourRun, TheFrameAndThePrintShowTheDeflectionsBands) {
     EXPECT_GE(b.bands, 5);
     // The same bands as on the screen (within one: the outline covers the corners the points
     // are measured from).
-    const std::vector<int> print = Check_Plate(f, printed, 40, b, 2, "the printed page");
+    const std::vector<int> print = Check_Plate(f, printed, 40, b, 2, 1, "the printed page", &share);
     ASSERT_EQ(half.size(), 4u);
     for (size_t k = 0; k < 4; ++k) EXPECT_LE(std::abs(print[k] - half[k]), 1) << k;
 }

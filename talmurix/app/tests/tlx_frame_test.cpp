@@ -340,25 +340,68 @@ TEST_F(FrameTest, DefinitionFiles) {
 
 // A user file whose world breaks off after its start is not used: the empty cut world comes in
 // its place and the file is kept under another name, so that saving a cut cannot lose it.
+// A user-cut file that does not read whole, wherever it is cut (its world, or already its head),
+// is kept as USER.QZI.BAD with a warning, and the run starts with an empty cut world.
 TEST_F(FrameTest, BrokenUserFileIsKeptAndNotUsed) {
-    const fs::path d = Chain_Copy("tlx_frame_user");
-    const std::string broken = "TALMURIX 300\n\xAE" "FEViewWorld\xAF 7 \xAE" "Meine\xAF";
-    Write_Whole_File(d / "QUADUSER.QZI", broken);
-    Set_Work_Folder((d / "QUAD").c_str());
-    const fs::path log = d / "log";
-    setenv("VEMO_LOG", log.c_str(), 1);
-    Set_Error_Handler(Show_Error_Message);
-    Read_System_File();
-    Read_User_File();
-    Set_Error_Handler(nullptr);
-    unsetenv("VEMO_LOG");
-    ASSERT_NE(Viewer_Frame.userWorld, nullptr);
-    EXPECT_STREQ(Viewer_Frame.userWorld->FEViewPart::name(), "Schnitte");
-    EXPECT_EQ(Viewer_Frame.userWorld->owner(), Viewer_Frame.systemWorld);
-    EXPECT_FALSE(fs::exists(d / "QUADUSER.QZI"));
-    EXPECT_EQ(Read_Whole_File(d / "QUADUSER.QZI.BAD"), broken);
-    const std::string text = Read_Whole_File(log);
-    EXPECT_NE(text.find("WARNUNG !!!"), std::string::npos) << text;
+    const std::string cases[] = {
+        "TALMURIX 300\n\xAE" "FEViewWorld\xAF 7 \xAE" "Meine\xAF",
+        "TALMURIX 3",
+        "TALMURIX 300\n\xAE" "Schni",
+        "\x01\x02garbage",
+    };
+    for (const std::string& broken : cases) {
+        SCOPED_TRACE(broken);
+        Reset_Viewer_Frame();
+        const fs::path d = Chain_Copy("tlx_frame_user");
+        Write_Whole_File(d / "QUADUSER.QZI", broken);
+        Set_Work_Folder((d / "QUAD").c_str());
+        const fs::path log = d / "log";
+        setenv("VEMO_LOG", log.c_str(), 1);
+        Set_Error_Handler(Show_Error_Message);
+        Read_System_File();
+        Read_User_File();
+        Set_Error_Handler(nullptr);
+        unsetenv("VEMO_LOG");
+        ASSERT_NE(Viewer_Frame.userWorld, nullptr);
+        EXPECT_STREQ(Viewer_Frame.userWorld->FEViewPart::name(), "Schnitte");
+        EXPECT_EQ(Viewer_Frame.userWorld->owner(), Viewer_Frame.systemWorld);
+        EXPECT_FALSE(fs::exists(d / "QUADUSER.QZI"));
+        EXPECT_EQ(Read_Whole_File(d / "QUADUSER.QZI.BAD"), broken);
+        const std::string text = Read_Whole_File(log);
+        EXPECT_NE(text.find("WARNUNG !!!"), std::string::npos) << text;
+    }
+}
+
+// A system file with a value that no mesh has (not finite, beyond the single-precision reals
+// the mesh generator writes, a value index far beyond the tables) or cut: the numbered read
+// error, exit status 3, and the file kept aside as <name>.BAD, so that no later start takes it
+// for the mesh.
+TEST(ViewerProgram, ADamagedSystemFileEndsTheRunAndIsKeptAside) {
+    const std::string text = Read_Whole_File(Chain_Dir() / "QUADsyst.tlx");
+    const std::string node = "\n    2     1   0.400000E+01   0.000000E+00";
+    ASSERT_NE(text.find(node), std::string::npos);
+    struct Case {
+        const char* what;
+        std::string now;
+    } cases[] = {
+        {"coordinate infinite", "\n    2     1            inf   0.000000E+00"},
+        {"coordinate 1e308", "\n    2     1  0.100000E+309   0.000000E+00"},
+        {"coordinate 1e39", "\n    2     1   0.100000E+40   0.000000E+00"},
+        {"value index 2^31 - 1", "\n    2 2147483647   0.400000E+01   0.000000E+00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path d = Chain_Copy("tlx_frame_badsys");
+        std::string damaged = text;
+        damaged.replace(damaged.find(node), node.size(), c.now);
+        Write_Whole_File(d / "QUADsyst.tlx", damaged);
+        const Viewer_Run r = Run_Viewer((d / "QUAD").string());
+        EXPECT_EQ(r.status, 3) << r.log;
+        EXPECT_NE(r.log.find("Fehler beim Lesen der Eingabedatei (System)."), std::string::npos)
+            << r.log;
+        EXPECT_FALSE(fs::exists(d / "QUADsyst.tlx"));
+        EXPECT_EQ(Read_Whole_File(d / "QUADsyst.tlx.BAD"), damaged);
+    }
 }
 
 TEST_F(FrameTest, ValueCacheLivesForTheRun) {

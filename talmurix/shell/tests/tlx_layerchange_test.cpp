@@ -283,10 +283,11 @@ TEST_F(LayerChange, BrokenOrMissingLayersFallBackToTheOldOne) {
         const char* name;
         bool missing;
     };
-    for (const Case c : {Case{"broken", false}, Case{"missing", true}}) {
+    // (missing first: a broken layer goes aside and is no longer offered)
+    for (const Case c : {Case{"missing", true}, Case{"broken", false}}) {
         raised.clear();
         if (c.missing)
-            fs::remove(work / "QUADL002.tlx");
+            fs::rename(work / "QUADL002.tlx", work / "QUADL002.alt");
         else
             Write_Whole_File(work / "QUADL002.tlx", text.substr(0, text.size() / 3) + "\nkaputt kaputt\n");
         EXPECT_EQ(list->setCurrentLayer(second), first) << c.name;
@@ -301,6 +302,58 @@ TEST_F(LayerChange, BrokenOrMissingLayersFallBackToTheOldOne) {
     EXPECT_EQ(Change_Current_Layer(nullptr, second), nullptr);
     EXPECT_EQ(Viewer_Frame.currentLayer, nullptr);
     EXPECT_EQ(hook_calls, 1);
+}
+
+// A layer file cut anywhere behind its header, or with values that are not numbers a result can
+// have, is refused with the read error (0x6002) and kept aside as <name>.BAD; the old layer
+// stays, with its values.
+TEST_F(LayerChange, ACutOrMangledLayerIsReportedAndKeptAside) {
+    ASSERT_TRUE(Open_Cache());
+    list->setCurrentLayer(first);
+    ASSERT_EQ(Viewer_Frame.currentLayer, first);
+    const double uz = Centre_Uz();
+    const std::string text = Read_Whole_File(work / "QUADL002.tlx");
+    const size_t value = text.find("E+00", text.size() / 2) - 8; // a value in the middle
+    struct Case {
+        const char* name;
+        std::string damaged;
+    } cases[] = {
+        {"cut in the middle", text.substr(0, text.size() / 2)},
+        {"cut before the last line end", text.substr(0, text.size() - 2)},
+        {"cut behind the header", text.substr(0, text.find('\n', text.find('\n') + 1) + 1)},
+        {"a value infinite", text.substr(0, value) + "     inf    " + text.substr(value + 12)},
+        {"a value 1e308", text.substr(0, value) + " 0.1000E+309" + text.substr(value + 12)},
+        {"a value 1e39", text.substr(0, value) + " 0.1000E+040" + text.substr(value + 12)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        raised.clear();
+        fs::remove(work / "QUADL002.tlx.BAD");
+        fs::remove(work / "TLQZ.TMP");
+        Write_Whole_File(work / "QUADL002.tlx", c.damaged);
+        // A fresh list (a layer that went aside is not offered again): a head that does not
+        // read is reported as the list is made, and the layer not offered.
+        list.reset();
+        cache.close();
+        list.reset(new FEViewLayerList(1, nullptr, "TALMURIX", Get_Work_Folder(), "TALMURIX",
+                                       300, 200, nullptr, Change_Current_Layer));
+        Add_Layer_Kinds(list.get(), program.c_str(), 0);
+        ASSERT_TRUE(Open_Cache());
+        auto* loadCases = dynamic_cast<FEViewLayerType*>(list->memberAt(1));
+        ASSERT_NE(loadCases, nullptr);
+        first = dynamic_cast<FEViewLayer*>(loadCases->memberAt(0));
+        list->setCurrentLayer(first);
+        if (loadCases->size() == 2) {
+            second = dynamic_cast<FEViewLayer*>(loadCases->memberAt(1));
+            EXPECT_EQ(list->setCurrentLayer(second), first);
+        }
+        EXPECT_EQ(Viewer_Frame.currentLayer, first);
+        ASSERT_FALSE(raised.empty());
+        EXPECT_EQ(raised.back().code, 0x6002);
+        EXPECT_EQ(Read_Whole_File(work / "QUADL002.tlx.BAD"), c.damaged);
+        EXPECT_FALSE(fs::exists(work / "QUADL002.tlx"));
+        EXPECT_EQ(Centre_Uz(), uz);
+    }
 }
 
 // A layer outside any layer type has no result code: "Deformationen" is greyed.

@@ -309,18 +309,24 @@ TEST(Xdarcap, LimitResultantIsParallelToTheForces) {
 }
 
 TEST(Xdarcap, AStalledSolveIsReportedAsSuch) {
-    // Biaxial bending with compression from the section's own start (d 2.6) runs into the
-    // kink of the path at theta = pi/2, where the compressed corner changes; the solver ends
-    // without meeting the residual test and says so.
+    // Biaxial bending with compression from the section's own start (d 2.6) runs into the kink
+    // of the path at theta = pi/2, where the compressed corner changes; the solve starts again
+    // from the grid and ends solved. With one iteration allowed no start can end solved: the
+    // solver says so and keeps its best point.
     Test_Section t;
     reinforced_rectangle(t);
     const double f[4] = {-500.0, 80.0, 30.0, 0.0};
     SurfacePointResult r{};
-    const int ok = Limit_State_On_Surface(t.q, f, nullptr, 1.0, 0.0, 0.0, &r, 0);
-    EXPECT_EQ(ok, r.status == 0 ? 1 : 0);
-    if (!ok) {
-        EXPECT_GT(r.residual, 1e-4);
-    }
+    ASSERT_EQ(Limit_State_On_Surface(t.q, f, nullptr, 1.0, 0.0, 0.0, &r, 0), 1);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_LT(r.residual, 1e-4);
+    const CapacitySolverOptions one = {1e-12, 1};
+    SurfacePointResult s{};
+    EXPECT_EQ(Limit_State_On_Surface(t.q, f, &one, 1.0, 0.0, 0.0, &s, 0), 0);
+    EXPECT_NE(s.status, 0);
+    EXPECT_GT(s.residual, 1e-12);
+    EXPECT_GT(s.load_factor, 0.0);
+    EXPECT_EQ(Capacity_Analysis_State()->section, nullptr);
 }
 
 TEST(Xdarcap, AngleIsStoredInItsFullTurn) {

@@ -108,7 +108,9 @@ TEST(Xdarlimit, StrategiesAgree) {
         SurfacePointResult r2{};
         const int ok2 = Limit_State_On_Surface_Scaled(t.q, d.data(), 1.0, &tight, &r2, 0);
         EXPECT_EQ(ok1, 1) << d[0] << " " << d[1] << " " << d[2];
-        // The surface search stalls on some biaxial directions in compression (its own limit).
+        // Where the surface search stalls (biaxial compression near a corner of the section) it
+        // starts again from other points.
+        EXPECT_EQ(ok2, 1) << d[0] << " " << d[1] << " " << d[2];
         if (!ok1 || !ok2) continue;
         EXPECT_NEAR(r1.load_factor, r2.load_factor, 1e-3 * r2.load_factor) << d[0] << " " << d[1] << " " << d[2];
         LimitStateResult all{};
@@ -117,7 +119,7 @@ TEST(Xdarlimit, StrategiesAgree) {
         EXPECT_LE(all.load_factor, 1.001 * r1.load_factor);
         compared++;
     }
-    EXPECT_GE(compared, 20);
+    EXPECT_EQ(compared, 40);
 }
 
 // From a start on the opposite side the plane search ends at a state against the forces: with

@@ -9,14 +9,22 @@
 //   abort            abort()
 //   interrupt        an interrupt, then the check that the graphics calls make
 //   busy             an interrupt during a long step that tests no counter (30 s of work)
+//   sleep            30 s without a step (for a kill from outside)
+//   nan              its result holds a number that is not finite
+//   big              its result grows to 256 KB (beyond a file-size limit the test sets)
+// Before the scenario the run begins its result files, removing an earlier <id>RES.TXT, and
+// writes its result <id>RES.TXT on unit 30 under the temporary name.
 #include <fenv.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "runfiles.h"
 #include "units/units.h"
 #include "vemolib.h"
 
@@ -47,6 +55,17 @@ int main(int argc, char** argv) {
 
     const char* sc = getenv("VEMO_SCENARIO");
     std::string scenario = sc ? sc : "clean";
+    const std::string result = std::string(arg).substr(0, 4) + "RES.TXT";
+    const char* earlier[] = {result.c_str()};
+    Run_Begin_Results(earlier, 1);
+    units::Open_Spec out;
+    out.file = Run_Result_Path(result.c_str(), Run_Check_Text);
+    out.status = units::Status::Replace;
+    units::Open(30, out);
+    const double value = scenario == "nan" ? std::nan("") : 1.5;
+    units::Write(30, "(' Ergebnis',F10.3)", {units::val(value)});
+    for (int i = 0; scenario == "big" && i < 4096; ++i)
+        units::Write_Line(30, std::string(63, 'x'));
     if (scenario == "message") {
         Vemo_Message(1234, "Warnung");
         Vemo_Set_Save_Mark(3);
@@ -69,6 +88,10 @@ int main(int argc, char** argv) {
         raise(SIGINT);
         units::Write(6, "(' nach dem Interrupt')", {});
         Interrupt_Stop_Check();
+    } else if (scenario == "sleep") {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < end)
+            usleep(10000);
     } else if (scenario == "busy") {
         raise(SIGTERM);
         volatile double x = 0;
