@@ -104,7 +104,9 @@ TEST_F(KwintCalcInput, SystemTypeAndCalculationModeByClassAndOptions) {
         const bool stx = Service_Called("Write_Soil_Input()");
         EXPECT_EQ(ste, c.soil_block && c.soil == 0);
         EXPECT_EQ(stx, c.soil_block && c.soil == 1);
-        if (ste) EXPECT_NE(in.find(c.soil_block), std::string::npos);
+        if (ste) {
+            EXPECT_NE(in.find(c.soil_block), std::string::npos);
+        }
     }
 }
 

@@ -157,7 +157,9 @@ TEST_F(KwintQuickStart, TheSpawnTableOfThePictureMenu) {
         EXPECT_GT(Tracked_Process_Id(), 0);
         EXPECT_EQ(Checker_Pending(), 1);
         ASSERT_TRUE(Wait_For_Tracked());
-        if (c.tool) EXPECT_EQ(Args(c.tool), std::vector<std::string>{"QUAD"});
+        if (c.tool) {
+            EXPECT_EQ(Args(c.tool), std::vector<std::string>{"QUAD"});
+        }
         EXPECT_EQ(fs::exists("QUAD.KWD"), c.saves);
         if (c.saves) Touch("QUADXXUV.000"), Touch("QUADXX.ERG"); // the save removed them
         Start_Checker();
