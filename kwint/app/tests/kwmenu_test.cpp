@@ -457,7 +457,9 @@ TEST_F(KwintMainSheet, TheMenuListsAreCutPerClass) {
 TEST_F(KwintMainSheet, AResizeRebuildsTheSheetAtTheNewSize) {
     Build(104);
     QRNSetSizeFct(Frame_Size_Changed);
-    Script("sleep 50\nresize 800 600\n");
+    // The resize comes while the sheet waits (only then may the window change its size): the
+    // pause outlasts a slow build of the sheet (a loaded machine, the sanitizer build).
+    Script("sleep 1000\nresize 800 600\n");
     ASSERT_EQ(Main_Menu(), Main_Menu_Rebuild);
     EXPECT_EQ(NPIXEL_X, 800);
     EXPECT_EQ(NPIXEL_Y, 600);
