@@ -7,6 +7,8 @@ function(suite_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  # GoogleTest's header is the heaviest part of every test file: parsed once per executable.
+  target_precompile_headers(${T_NAME} PRIVATE <gtest/gtest.h>)
   # Fixtures live in tests/data/ beside the tests (data/ is still accepted).
   set(data_dir ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
   if(NOT EXISTS ${data_dir} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data)

@@ -8,12 +8,14 @@
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/waitanim.h"
 
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -71,6 +73,70 @@ std::vector<Lkgen_Factor_Entry>& Lkgen_Imperfection_Factors() { return imp_facto
 EditorNachweis* Lkgen_Container(void) { return &container; }
 int N_Generated_Lkoms(void) { return generated; }
 long long Lkgen_Cases_Examined(void) { return cases; }
+
+namespace {
+bool interactive = false;
+int progress_x = -1, progress_y = -1; // the progress text's place, -1 for none
+int progress_slot = -1;
+std::string progress_text; // the text shown now
+int progress_text_x = 0, progress_text_y = 0;
+
+// The text of the millions examined replaces the one shown before (erased in the panel colour).
+void Show_Progress_Text(long long millions) {
+    if (progress_slot < 0) return;
+    char text[120];
+    std::snprintf(text, sizeof text,
+                  "%lld Millionen F\x84lle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]",
+                  millions, generated); // Fälle
+    Pop_RFont(2);
+    if (!progress_text.empty()) {
+        pxFgc(GetQRNColor(-1));
+        pxText(progress_text_x, progress_text_y, progress_text.c_str(), -1);
+    }
+    progress_text = text;
+    pxFgc(BLACK_CI);
+    pxText(progress_text_x, progress_text_y, text, -1);
+    Push_RFont();
+    pxFlsh();
+}
+
+void Open_Progress() {
+    progress_slot = -1;
+    progress_text.clear();
+    if (!interactive) return;
+    const bool placed = progress_x >= 0;
+    const int x = placed ? progress_x : NPIXEL_X / 2 - 100;
+    const int y = placed ? progress_y : NPIXEL_Y / 2 - 4;
+    progress_slot = Progress_Slot_Init(x, y, placed ? 477 : 200, placed ? 0 : 1);
+    progress_text_x = x, progress_text_y = y - 4;
+}
+
+void Close_Progress() {
+    if (progress_slot < 0) return;
+    if (!progress_text.empty()) {
+        Pop_RFont(2);
+        pxFgc(GetQRNColor(-1));
+        pxText(progress_text_x, progress_text_y, progress_text.c_str(), -1);
+        Push_RFont();
+        progress_text.clear();
+    }
+    Progress_Slot_Close(progress_slot);
+    progress_slot = -1;
+}
+
+// The bar after an insertion: count of n_max.
+void Set_Progress(int count) {
+    if (progress_slot >= 0 && n_max > 0) Progress_Slot_Set(progress_slot, double(count) / n_max);
+}
+} // namespace
+
+void Lkgen_Set_Interactive(int on) { interactive = on != 0; }
+int Lkgen_Interactive(void) { return interactive; }
+void Lkgen_Set_Progress_Position(int x, int y) {
+    progress_x = x < 0 ? -1 : x;
+    progress_y = x < 0 ? -1 : y;
+}
+int Lkgen_Progress_Slot(void) { return progress_slot; }
 RBTree* Lkgen_Tree(void) { return tree; }
 void Lkgen_Set_Tree_Mode(int on) { tree_mode_forced_off = !on; }
 
@@ -788,15 +854,20 @@ int RBTreeInsert(void) {
     }
     if (tree_mode && !tree) tree_mode = false;
     if (!tree_mode) {
-        for (EditorLastkollektiv* c = container.lkom_head; c && c != z; c = c->next)
+        int walked = 0;
+        for (EditorLastkollektiv* c = container.lkom_head; c && c != z; c = c->next, ++walked)
             if (rows_equal(c, z)) {
                 free_newest();
                 return 0;
             }
+        Set_Progress(walked);
         return 1;
     }
     auto* node = static_cast<RBNode*>(std::calloc(1, sizeof(RBNode)));
-    if (!node) return 1; // kept without check
+    if (!node) {
+        Set_Progress(tree->n_nodes);
+        return 1; // kept without check
+    }
     node->key = z;
     if (!insert_help(tree, node)) {
         std::free(node);
@@ -846,6 +917,7 @@ int RBTreeInsert(void) {
     tree->root.left->red = 0;
     nil_check(tree, "nil_node not red in RBTreeInsert");
     if (tree->root.red) PrintMessage("Assertion Failed: %s\n", "root not red in RBTreeInsert");
+    Set_Progress(tree->n_nodes);
     return 1;
 }
 
@@ -1110,6 +1182,7 @@ bool escape_pressed() {
 // One case examined; false when the generation is to end (Esc, the millions limit).
 bool count_case() {
     cases++;
+    if (cases % 1000000 == 0) Show_Progress_Text(cases / 1000000);
     if ((cases & 4095) == 0 && escape_pressed()) return false;
     return cases / 1000000 <= 2000000000LL;
 }
@@ -1227,6 +1300,7 @@ void Do_Generate_Lkoms(void) {
     cases = 0;
     stop = false;
     select_current();
+    Open_Progress();
     if (options.rule == 2)
         generate_din18800();
     else if (options.rule == 3)
@@ -1236,6 +1310,7 @@ void Do_Generate_Lkoms(void) {
     options.also_without_imperfections = saved_without;
     for (EinwirkungEntry& a : T().actions.entries)
         a.lead = 1;
+    Close_Progress();
     if (tree && tree->n_nodes != generated)
         std::printf("Do_Generate_Lkoms: LKOM_RBTree->n_nodes [%d] != N_GENERATED_LKOMS_EXIST "
                     "[%d]\n",

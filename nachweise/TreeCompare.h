@@ -142,6 +142,16 @@ void Do_Generate_Lkoms(void);
 void Lkgen_Generate_Keep_Flags(void);
 // Cases examined by the last generation (every choice the odometer gave).
 long long Lkgen_Cases_Examined(void);
+// Interactive mode (on while the verification editor's main sheet is open): the generation
+// shows a progress bar of the collectives kept against the limit, and, enumerating by leading
+// action, a text of the cases examined after every million. The options sheet gives the place
+// of the bar (477 wide, plain; the text's base line 4 pixels above it); without one (x < 0) the
+// bar is 200 wide in a box in the middle of the screen.
+void Lkgen_Set_Interactive(int on);
+int Lkgen_Interactive(void);
+void Lkgen_Set_Progress_Position(int x, int y);
+// The bar's slot while a generation runs, -1 otherwise (tests).
+int Lkgen_Progress_Slot(void);
 // Prepares and runs the generation of one rule of a verification and hands its collectives
 // over (the service of the #NACHWEISE writer); Lkgen_Install makes it the editor's.
 NchwGenerated Lkgen_Generate_Rule(EditorNachweis* item, Lkgen_Rule* rule);

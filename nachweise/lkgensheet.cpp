@@ -441,7 +441,12 @@ void Lkgen_Options_Sheet(Lkgen_Rule* rule) {
                 st.to_options();
                 if (Lkgen_Options().factor_mode == 1) Lkgen_Standard_Factors();
                 Lkgen_Store_Box_Assignments();
+                // The progress of the count stands in the sheet's bottom band.
+                int dx = 0, dy = 0;
+                Inquire_Prop_Sheet_Displacement(&dx, &dy);
+                Lkgen_Set_Progress_Position(left + 20 + dx, top + 385 + dy);
                 Lkgen_Generate_Keep_Flags();
+                Lkgen_Set_Progress_Position(-1, -1);
                 int n = N_Generated_Lkoms();
                 if (Take_Over_Dialog(st, n)) done = true;
                 else rebuild = true;

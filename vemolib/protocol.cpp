@@ -575,7 +575,7 @@ int32_t FEHLE1(int32_t* np) {
             std::string saves;
             for (int slot = 1; slot <= 10; ++slot) {
                 if (!g_marks[slot - 1]) continue;
-                char line[16];
+                char line[24];
                 snprintf(line, sizeof line, "SAVE%3d\n", slot);
                 saves += line;
             }

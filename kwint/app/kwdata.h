@@ -24,8 +24,9 @@ void Save_Data_State_As(void);
 // "Laden": the model replaced by the saved model file after the question.
 void Reload_Saved_State(void);
 
-// Sections 2 to 23 of the model file (GLOBALS to BETBODSCH-DATA); answers 1, 0 after a failed
-// write.
+// Sections 2 to 23 of the model file (GLOBALS to BETBODSCH-DATA: everything but the window
+// position, the display settings, the national-annex set and the bridge options); the undo
+// snapshots are written with it too. Answers 1, 0 after a failed write.
 int Write_Data_to_File(FILE* file);
 // Reads every section that Write_Data_to_File writes; answers 1.
 int Read_Data_from_File(FILE* file);

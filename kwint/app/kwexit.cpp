@@ -8,6 +8,7 @@
 #include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwquick.h"
+#include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwcheck.h"
 #include "kwint/geometry/kwclean.h"
@@ -36,10 +37,6 @@ enum {
     Code_Step = 7 // 7 .. 10: the edge length down 0.2, down 0.05, up 0.05, up 0.2
 };
 
-const unsigned char check_bits[] = {0x00, 0x00, 0x00, 0x20, 0x00, 0x60, 0x00, 0xC0,
-                                    0x41, 0x80, 0x63, 0x00, 0x36, 0x00, 0x1C, 0x00,
-                                    0x08, 0x00, 0x00, 0x00, 0x00, 0x00};
-const PSButtonImage check_picture{11, 11, 2, check_bits};
 const PSButtonImage check_face{11, 11, 0, nullptr};
 const PSButtonImage step_face{16, 12, 0, nullptr};
 
@@ -129,7 +126,7 @@ int Run_Exit_Sheet(double* length, int* save) {
         int dx = 0, dy = 0;
         Inquire_Prop_Sheet_Displacement(&dx, &dy);
         if (*save)
-            Set_Button_Picture_PS(check, &check_picture, BLACK_CI);
+            Set_Button_Picture_PS(check, Check_Mark_Picture(), BLACK_CI);
         else
             Set_Button_Picture_PS(check, nullptr, 0);
         for (int k = 0; k < 4 && field; ++k)

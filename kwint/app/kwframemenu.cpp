@@ -8,7 +8,9 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmenu.h"
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwcamera.h"
 #include "kwint/app/kwundo.h"
+#include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwcheck.h"
 #include "kwint/geometry/kwclean.h"
 #include "kwint/geometry/kwlinecreate.h"
@@ -99,6 +101,13 @@ template <int Kind> int Areas_Generation(int, int) {
 }
 template <int Kind> int Areas_Material(int, int) {
     Edit_Selected_Areas_Material(Kind);
+    return 0;
+}
+
+// "Rückgängig" undoes keeping the redo state, "Wiederherstellen" redoes; the menu follows.
+template <int Mode> int Undo_Item(int, int) {
+    Restore_Current_Data_from_Undo(Mode);
+    Update_Menu_Status();
     return 0;
 }
 
@@ -254,7 +263,7 @@ QRNMenuEntry group_define[] = {
 };
 QRNMenu group_define_menu = Menu(group_define);
 
-QRNMenuEntry view_angle[] = {Item("Definieren")};
+QRNMenuEntry view_angle[] = {Item("Definieren", Run<Edit_Camera_Numeric>)};
 QRNMenu view_angle_menu = Menu(view_angle);
 
 // ---- The eight pull-downs ------------------------------------------------------------------
@@ -273,8 +282,8 @@ QRNMenuEntry data_state[] = {
 QRNMenuEntry editing[] = {
     Item("R\x81"
          "ckg\x84ngig       [Strg+Z]",
-         nullptr, 1), // Rückgängig
-    Item("Wiederherstellen", nullptr, 1),
+         Undo_Item<-1>, 1), // Rückgängig
+    Item("Wiederherstellen", Undo_Item<2>, 1),
     Item("Einwirkungen+Lastf\x84lle"), // Lastfälle
     Item("Lastbilder tabellarisch", Run<Edit_Loads_Table>),
     Item("Nachweise"),
@@ -314,12 +323,13 @@ QRNMenuEntry selected[] = {
 };
 QRNMenuEntry viewing[] = {
     Item("Zoom gr\x94\xE1"
-         "er"), // größer
-    Item("Zoom kleiner"),
-    Item("Zoom anpassen"),
+         "er",
+         Run<Zoom_In_Step>), // größer
+    Item("Zoom kleiner", Run<Zoom_Out_Step>),
+    Item("Zoom anpassen", Run<Zoom_Fit>),
     Item("Eigenschaften"),
     Sub("Blickwinkel", &view_angle_menu),
-    Item("Speichern, Laden"),
+    Item("Speichern, Laden", Run<Edit_View_Memory>),
 };
 QRNMenuEntry planes[] = {
     Item("Ebene definieren", Run<Define_New_Plane>),
@@ -328,7 +338,7 @@ QRNMenuEntry planes[] = {
     Item("Gruppen bearbeiten", Run<Edit_Groups>),
 };
 QRNMenuEntry others[] = {
-    Item("undo-Einstellungen"),
+    Item("undo-Einstellungen", Run<Edit_Undo_Settings>),
     Item("Taschenrechner", Pocket_Calculator),
 };
 QRNMenuEntry about[] = {

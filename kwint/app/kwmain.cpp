@@ -10,6 +10,8 @@
 #include "kwint/app/kwexit.h"
 #include "kwint/app/kwframemenu.h"
 #include "kwint/app/kwmenu.h"
+#include "kwint/app/kwdrawq.h"
+#include "kwint/app/kwpick.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/btnkwint2/bemopsheet.h"
 #include "kwint/btnkwint2/fwbemops.h"
@@ -444,6 +446,8 @@ int Input_Module_Main(int argc, char** argv) {
     Set_MouseWheel_Activity(1);
     Install_Frame_Menu();
     Register_Frame_Menu_Undo_Flags();
+    Reset_Viewport_Stack();
+    Clear_Selection_List();
     Pop_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     msStCu(NPIXEL_X / 2, NPIXEL_Y / 2);
     Read_User_Settings();

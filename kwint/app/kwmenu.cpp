@@ -5,16 +5,21 @@
 #include <cstdlib>
 #include <string>
 
+#include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdata.h"
+#include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwexit.h"
 #include "kwint/app/kwframemenu.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwpalette.h"
+#include "kwint/app/kwpick.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwquick.h"
+#include "kwint/app/kwtree.h"
 #include "kwint/app/kwundo.h"
+#include "kwint/app/kwviewwin.h"
 #include "kwint/classes/kwbeamload.h"
 #include "kwint/classes/kwbeamtree.h"
 #include "kwint/classes/kwimperf.h"
@@ -340,11 +345,29 @@ int Initial_Activity(int code) {
     }
 }
 
-void Fill_Drawing_Area(int, int, int, int left, int top, int right, int bottom, int) {
+// The drawing area's scrollable area: a scroll position other than the view's own is a drag of
+// a scroll bar, shown as the wire-frame preview; else the area is drawn as its background.
+void Fill_Drawing_Area(int, int scroll_x, int scroll_y, int left, int top, int right, int bottom,
+                       int) {
+    int x = 0, y = 0;
+    View_Scroll_Origin(&x, &y);
+    if ((scroll_x != std::max(0, x) || scroll_y != std::max(0, y)) && View_Win().right > 0) {
+        Scroll_View_Preview(scroll_x, scroll_y);
+        return;
+    }
     const int keep = pxQFgc();
     pxFgc(Background_CI());
     pxRect(left, top, right, bottom);
     pxFgc(keep);
+}
+
+// The repeat actions of the six camera buttons.
+void Attach_Camera_Buttons() {
+    static void (*const repeat[6])(void) = {Rotate_Camera_Up,    Camera_Distance_Larger,
+                                            Rotate_Camera_Left,  Rotate_Camera_Right,
+                                            Rotate_Camera_Down, Camera_Distance_Smaller};
+    for (int code = 27; code <= 32; ++code)
+        if (menu.handles[code]) Add_FireFunction_to_Single_Button_PS(menu.handles[code], repeat[code - 27]);
 }
 
 // The pictures of the buttons on their faces, each taken as the button's face.
@@ -413,8 +436,14 @@ void Build_Sheet() {
     const int area =
         Add_Scrollable_Area_to_PS(menu.area_x0, menu.area_y0, menu.area_x1 - 18, menu.area_y1 - 18,
                                   0, 0, 10, 10, Fill_Drawing_Area, 0, 1);
-    Add_VSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
-    Add_HSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
+    const int vslider = Add_VSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
+    const int hslider = Add_HSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
+    Set_Drawing_Area_Rect(menu.area_x0, menu.area_y0, menu.area_x1 - 18, menu.area_y1 - 18);
+    Set_View_Scroll_Area(area, hslider, vslider);
+    Reset_Pick_Objects(menu.area_x0, menu.area_y0, menu.area_x1 - 18, menu.area_y1 - 18);
+    // The model tree in the panel left of the drawing area.
+    Set_Model_Tree_Panel(0, menu.area_y0, menu.area_x0 - 4, menu.area_y1);
+    if (menu.first_build) Build_Model_Tree();
     // 7. The load-case chooser.
     static const char* const modes[3] = {"System", "Lastfall", "Imperfekt."};
     const int mode_count = cls == Class_Ebener_Rahmen ? 3 : 2;
@@ -443,11 +472,18 @@ void Build_Sheet() {
     Connect_Menue_to_Property_Sheet();
     Activate_Prop_Sheet();
     Face_Buttons();
+    Attach_Camera_Buttons();
+    Activate_Model_Tree();
     Reset_Message_Line();
     QRNMenuActivity(1);
     Set_Undo_Button(menu.handles[74]);
     // 10, 11.
+    if (menu.first_build) Reset_Default_Camera();
+    Setup_3D_Camera();
+    Fit_View_Scale();
+    Update_View_Scrollbars();
     Update_Menu_Status();
+    Install_Wheel_Handler();
     if (cls == Class_Scheibe || cls == Class_Platte) Set_Button_Activity(35, -1);
     if (cls >= Class_Scheibe && cls <= Class_Rotationsschale) {
         if (Count_Planes() == 0) Create_Default_Plane();
@@ -455,6 +491,7 @@ void Build_Sheet() {
     }
     // 12.
     menu.first_build = false;
+    Redraw_View();
     pxFlsh();
     if (Cleanup_Requested()) {
         Clear_Cleanup_Request();
@@ -468,13 +505,37 @@ void Close_Sheet() {
         b.handle = 0;
     std::fill(std::begin(menu.handles), std::end(menu.handles), 0);
     Set_Undo_Button(0);
+    Set_View_Scroll_Area(0, 0, 0);
+    Deactivate_Model_Tree();
     Set_CallSometimesFunc_to_PS(nullptr);
     Undefine_Prop_Sheet();
 }
 
 // What a button code does; the codes whose commands are not there yet only end the iteration.
 void Dispatch(int code) {
+    if (code >= 78) {
+        Forward_Tree_Event(code);
+        return;
+    }
     switch (code) {
+    case 11:
+        Zoom_Rectangle();
+        break;
+    case 12:
+        Zoom_Back();
+        break;
+    case 13:
+        Zoom_Fit();
+        break;
+    case 33:
+        Edit_Camera_Numeric();
+        break;
+    case 34:
+        Edit_View_Memory();
+        break;
+    case 62:
+        Redraw_View();
+        break;
     case 14:
         Edit_Loads_Table();
         break;
@@ -578,6 +639,7 @@ void Dispatch(int code) {
         Delete_Selected_Objects();
         break;
     case 74:
+        Restore_Current_Data_from_Undo(0);
         Update_Menu_Status();
         break;
     case Code_Key: {
@@ -749,8 +811,19 @@ void Update_Menu_Status(void) {
 }
 
 void Handle_Modelling_Mouse(void) {
-    // Panning and turning the view by a held modifier key come with the view's own handling.
-    if (Feature_Shortcuts() && (getkeymask() & 5)) return;
+    // 2. With the shortcuts a held Shift pans the view, a held Alt turns it.
+    if (Feature_Shortcuts()) {
+        const int mask = getkeymask();
+        if (mask == 1) {
+            Pan_View_By_Drag();
+            return;
+        }
+        if (mask == 4) {
+            Drag_Rotate_View();
+            return;
+        }
+    }
+    // 3.
     const int x0 = M_XPOS, y0 = M_YPOS;
     bool band = false;
     int x1 = x0, y1 = y0;
@@ -786,6 +859,24 @@ void Handle_Modelling_Mouse(void) {
         pxFlsh();
     }
     pxFgc(keep);
+    // 4. The picks, inside the drawing area's clip.
+    Push_Viewport(Viewport_Drawing_Area);
+    if (band) {
+        Set_Pick_Rectangle(x0, y0, x1, y1);
+    } else if (Load_Display_Mode() != 0) {
+        // Loads first: areas and lines take no click until the loads have declined it.
+        Enable_Area_Picking(0);
+        Enable_Line_Picking(0);
+        const int hit = Pick_Object_At(x0, y0);
+        Enable_Area_Picking(1);
+        Enable_Line_Picking(1);
+        if (!hit) Pick_Object_At(x0, y0);
+    } else {
+        Pick_Object_At(x0, y0);
+    }
+    pxFlsh();
+    // 5.
+    Pop_Viewport();
     Update_Menu_Status();
 }
 
@@ -832,6 +923,8 @@ void Menu_Deselect_Loads(void) {
 int Main_Menu(void) {
     Build_Sheet();
     for (;;) {
+        // 1.
+        Update_Tree_Folder_States();
         // 2. A switch of the tool-bar layout rebuilds the sheet.
         if (Menu_Rebuild_Requested()) {
             Close_Sheet();

@@ -11,3 +11,7 @@ int Count_Selected_Beam_Load_Groups(void) {
 int Count_Selected_Beam_Special_Loads(void) {
     return 0;
 }
+void Queue_Draw_Beam_Loads(int) {}
+void Format_Beam_Self_Weight_Text(int, TreeView*, TreeViewItem*) {}
+void Format_Temperature_Text(int, TreeView*, TreeViewItem*) {}
+void Edit_Beam_Special_Loads(void*, int) {}

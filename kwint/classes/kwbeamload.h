@@ -8,3 +8,18 @@ void Init_Frame_Beam_Loads(void);
 int Count_Selected_Beam_Load_Groups(void);
 // Number of selected self-weight and temperature loads.
 int Count_Selected_Beam_Special_Loads(void);
+
+struct TreeView;
+struct TreeViewItem;
+
+// Queues the beam loads of the current load case for the redraw pass.
+void Queue_Draw_Beam_Loads(int mode);
+
+// One tree item per self-weight load of the current load case (old ones removed first).
+void Format_Beam_Self_Weight_Text(int kind, TreeView* tree, TreeViewItem* folder);
+
+// One tree item per temperature load of the current load case (old ones removed first).
+void Format_Temperature_Text(int kind, TreeView* tree, TreeViewItem* folder);
+
+// The click on a self-weight or temperature item: selection toggled; alternative: its editing.
+void Edit_Beam_Special_Loads(void* load, int alternative);

@@ -7,3 +7,6 @@
 void Deselect_All_Beam_Load_Groups(void) {}
 void Deselect_All_Beam_Temperatures(void) {}
 void Deselect_All_Beam_Self_Weights(void) {}
+void Select_All_Beam_Load_Groups(void) {}
+void Select_All_Beam_Temperatures(void) {}
+void Select_All_Beam_Self_Weights(void) {}

@@ -8,3 +8,12 @@ void Deselect_All_Beam_Load_Groups(void);
 void Deselect_All_Beam_Temperatures(void);
 // Every selected self-weight load leaves the selection.
 void Deselect_All_Beam_Self_Weights(void);
+
+// Every load-picture group of the current load case selected.
+void Select_All_Beam_Load_Groups(void);
+
+// Every temperature load selected.
+void Select_All_Beam_Temperatures(void);
+
+// Every self-weight load selected.
+void Select_All_Beam_Self_Weights(void);

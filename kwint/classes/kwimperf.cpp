@@ -8,3 +8,4 @@ void Init_Imperfection_List(void) {}
 int Count_Selected_Imperfections(void) {
     return 0;
 }
+void Queue_Draw_Imperfections(int) {}

@@ -6,3 +6,6 @@
 void Init_Imperfection_List(void);
 // Number of selected imperfections.
 int Count_Selected_Imperfections(void);
+
+// Queues the imperfections of the current imperfection for the redraw pass.
+void Queue_Draw_Imperfections(int mode);

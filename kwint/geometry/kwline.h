@@ -10,3 +10,34 @@ int Count_Selected_Lines(void);
 int Get_First_Selected_Line_Number(void);
 // Every selected line leaves the selection; the menu state follows.
 void Deselect_All_Lines(void);
+
+struct TreeView;
+struct TreeViewItem;
+
+// Widens the extents by the projected points of every arc line.
+void Widen_Extent_By_Arcs(double* u_min, double* u_max, double* v_min, double* v_max,
+                          double* depth_min, double* depth_max);
+
+// The derived data of every line (end points, arcs).
+void Update_All_Lines(void);
+
+// Projects every line; lines outside the depth limits are left out of the drawing.
+void Project_All_Lines(double far_limit, double near_limit);
+
+// Queues every line for the redraw pass.
+void Queue_Draw_Line_Objects(int mode);
+
+// Draws every line at once; mode 3 in exclusive-or (previews).
+void Draw_All_Lines(int mode);
+
+// One tree item per line under the folder (the old ones removed first).
+void Print_Beam_Label(int kind, TreeView* tree, TreeViewItem* folder);
+
+// The click on a line's tree item: its selection and check box toggled.
+void Toggle_Line_Selection(void* line, int alternative);
+
+// Every line selected, the folder's check box and the view following.
+void Select_All_Lines(void);
+
+// Picking of lines on or off.
+void Enable_Line_Picking(int on);

@@ -14,3 +14,10 @@ int Get_Plane_Index(const Model_Plane*) {
     return -1;
 }
 void Create_Default_Plane(void) {}
+Plane_Raster_Settings& Plane_Raster(void) {
+    static Plane_Raster_Settings raster;
+    return raster;
+}
+void Fill_Plane_Tree_Items(int, TreeView*, TreeViewItem*) {}
+void Switch_To_Plane(Model_Plane*) {}
+void Store_Plane_View(void) {}

@@ -13,3 +13,23 @@ Model_Plane* Get_Plane_By_Index(int index);
 int Get_Plane_Index(const Model_Plane* plane);
 // When the list is empty: the default plane of the problem class.
 void Create_Default_Plane(void);
+
+struct TreeView;
+struct TreeViewItem;
+
+struct Plane_Raster_Settings {
+    double x0 = 0, y0 = 0, dx = 0, dy = 0;
+    int shown = 0, snap = 0, template_snap = 0;
+};
+
+// The raster of the active plane: origin, spacing, shown, snap and template-snap switches.
+Plane_Raster_Settings& Plane_Raster(void);
+
+// One tree item per plane under the folder (the old ones removed first).
+void Fill_Plane_Tree_Items(int kind, TreeView* tree, TreeViewItem* folder);
+
+// Plane editing of the plane.
+void Switch_To_Plane(Model_Plane* plane);
+
+// The plane-editing view settings kept in the active plane.
+void Store_Plane_View(void);

@@ -8,3 +8,22 @@ void Init_Points(void);
 int Count_Selected_Points(void);
 // Running numbers 1 .. n in list order.
 void Renumber_Points(void);
+
+struct TreeView;
+struct TreeViewItem;
+
+// Projects every point with the camera and keeps u, v and depth in it.
+void Project_All_Points(void);
+
+// Extents of the projected points: all of them (mode 0) or those of the active plane.
+void Get_Points_Extent(int mode, double* u_min, double* u_max, double* v_min, double* v_max,
+                       double* depth_min, double* depth_max);
+
+// The box of all point coordinates: X, Y and Z minimum and maximum (zero without points).
+void Calc_Points_Bounding_Box(double box[6]);
+
+// Points shown or hidden by the depth limits, their pixels, and with 1 their drawing queued.
+void Queue_Draw_Points(int queue);
+
+// One tree item per point under the folder (the old ones removed first).
+void Fill_Point_Tree_Items(int kind, TreeView* tree, TreeViewItem* folder);

@@ -8,3 +8,6 @@ void Deselect_All_Points(void) {}
 int Get_First_Selected_Point_Number(void) {
     return 0;
 }
+void Tree_Point_Action(void*, int) {}
+void Select_All_Points(void) {}
+void Enable_Point_Picking(int) {}

@@ -6,3 +6,12 @@
 void Deselect_All_Points(void);
 // External number of the first selected point, 0 for none.
 int Get_First_Selected_Point_Number(void);
+
+// The click on a point's tree item: its selection toggled (alternative: as a plain click).
+void Tree_Point_Action(void* point, int alternative);
+
+// Every point selected, the folder's check box and the view following.
+void Select_All_Points(void);
+
+// Picking of points on or off.
+void Enable_Point_Picking(int on);

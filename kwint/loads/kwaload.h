@@ -10,3 +10,18 @@ void Init_Area_Load_Module(void);
 int Count_Selected_Area_Loads(void);
 // The area-load records of one load case (by its key) in LASTEINGABE.
 void Write_Area_Load_Input(FILE* file, int key);
+
+struct TreeView;
+struct TreeViewItem;
+
+// Queues the area loads of the current load case for the redraw pass.
+void Queue_Draw_Area_Loads(int mode);
+
+// One tree item per area load of the current load case (old ones removed first).
+void Format_Area_Load_Text(int kind, TreeView* tree, TreeViewItem* folder);
+
+// The click on an area load's item: selection toggled; alternative: its own editing.
+void Edit_Area_Load_Image(void* load, int alternative);
+
+// Every area load of the current load case selected.
+void Select_All_Area_Loads(void);

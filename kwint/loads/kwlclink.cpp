@@ -4,3 +4,4 @@
 // count, select or edit, and every answer is that of an empty model.
 
 void Install_Loadcase_Import(int) {}
+void Show_Import_Note(void) {}

@@ -4,3 +4,6 @@
 
 // Installs (1) or removes (0) the import sheet as the import action of the actions editor.
 void Install_Loadcase_Import(int on);
+
+// The note symbol of load cases imported from another component.
+void Show_Import_Note(void);

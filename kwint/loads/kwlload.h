@@ -10,3 +10,18 @@ void Init_Line_Load_Module(void);
 int Count_Selected_Line_Loads(void);
 // The line-load records of one load case (by its key) in LASTEINGABE.
 void Write_Line_Load_Input(FILE* file, int key);
+
+struct TreeView;
+struct TreeViewItem;
+
+// Queues the line loads of the current load case for the redraw pass.
+void Queue_Draw_Line_Loads(int mode);
+
+// One tree item per line load of the current load case (old ones removed first).
+void Print_Line_Load_Labels(int kind, TreeView* tree, TreeViewItem* folder);
+
+// The click on a line load's item: selection toggled; alternative: its own editing.
+void Edit_Line_Load_Image(void* load, int alternative);
+
+// Every line load of the current load case selected.
+void Select_All_Line_Loads(void);

@@ -6,3 +6,4 @@
 int Count_Loads_Of_Loadcase(int) {
     return 0;
 }
+void Calc_Load_Scale_Factors(void) {}

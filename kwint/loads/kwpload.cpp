@@ -8,3 +8,7 @@ int Count_Selected_Point_Loads(void) {
     return 0;
 }
 void Write_Point_Load_Input(FILE*, int) {}
+void Queue_Draw_Point_Loads(int) {}
+void Print_Point_Load_Labels(int, TreeView*, TreeViewItem*) {}
+void Edit_Point_Load_Image(void*, int) {}
+void Select_All_Point_Loads(void) {}

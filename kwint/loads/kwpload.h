@@ -10,3 +10,18 @@ void Init_Point_Loads(void);
 int Count_Selected_Point_Loads(void);
 // The point-load records of one load case (by its key) in LASTEINGABE.
 void Write_Point_Load_Input(FILE* file, int key);
+
+struct TreeView;
+struct TreeViewItem;
+
+// Queues the point loads of the current load case for the redraw pass.
+void Queue_Draw_Point_Loads(int mode);
+
+// One tree item per point load of the current load case (old ones removed first).
+void Print_Point_Load_Labels(int kind, TreeView* tree, TreeViewItem* folder);
+
+// The click on a point load's item: selection toggled; alternative: its own editing.
+void Edit_Point_Load_Image(void* load, int alternative);
+
+// Every point load of the current load case selected.
+void Select_All_Point_Loads(void);

@@ -5,3 +5,16 @@
 
 void Init_Wheel_Loads(void) {}
 void Write_Wheel_Load_Input(FILE*, int) {}
+void Queue_Draw_Wheel_Loads(int) {}
+Wheel_Load_Model& Wheel_Loads(void) {
+    static Wheel_Load_Model model;
+    return model;
+}
+void Delete_Vehicle(Wheel_Vehicle* vehicle) {
+    Wheel_Load_Model& m = Wheel_Loads();
+    if (!vehicle) return;
+    (vehicle->prev ? vehicle->prev->next : m.first_vehicle) = vehicle->next;
+    (vehicle->next ? vehicle->next->prev : m.last_vehicle) = vehicle->prev;
+    --m.vehicle_count;
+    delete vehicle;
+}

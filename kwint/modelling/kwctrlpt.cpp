@@ -4,3 +4,4 @@
 // nothing to count, select or edit, and every answer is that of an empty model.
 
 void Init_Control_Points(void) {}
+void Draw_Control_Points(int) {}

@@ -4,3 +4,6 @@
 
 // Once at start-up: control points on for the plane-frame class; the pick kind registered.
 void Init_Control_Points(void);
+
+// Draws the control points in the redraw pass.
+void Draw_Control_Points(int mode);

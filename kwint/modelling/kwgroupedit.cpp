@@ -4,3 +4,4 @@
 // nothing to count, select or edit, and every answer is that of an empty model.
 
 void Edit_Groups(void) {}
+void Project_Group_Items(void) {}

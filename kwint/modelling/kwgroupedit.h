@@ -4,3 +4,6 @@
 
 // Runs the sheet.
 void Edit_Groups(void);
+
+// Projects the group items with the camera.
+void Project_Group_Items(void);

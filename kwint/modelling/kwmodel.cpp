@@ -8,3 +8,6 @@ int Count_Modellable_Objects(int*, int*) {
 }
 void Edit_Loads_Table(void) {}
 void Move_Selected_To_System_Layer(void) {}
+void Project_Area_Items(void) {}
+void Draw_Area_Items(int) {}
+void Enable_Area_Picking(int) {}

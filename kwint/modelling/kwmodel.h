@@ -10,3 +10,12 @@ int Count_Modellable_Objects(int* points, int* lines);
 void Edit_Loads_Table(void);
 // "in Systemfolie verschieben".
 void Move_Selected_To_System_Layer(void);
+
+// Projects the auxiliary items of the areas with the camera.
+void Project_Area_Items(void);
+
+// Draws the auxiliary items of the areas in the redraw pass.
+void Draw_Area_Items(int mode);
+
+// Picking of areas on or off.
+void Enable_Area_Picking(int flag);

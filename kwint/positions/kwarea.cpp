@@ -9,3 +9,7 @@ int Count_Areas_Of_Kind(int) {
 }
 void Sort_Areas_By_Number(void) {}
 void Renumber_Positions(void) {}
+void Queue_Draw_Areas(int) {}
+void Fill_Area_Tree_Items(int, TreeView*, TreeViewItem*) {}
+void Tree_Area_Action(void*, int) {}
+void Select_All_Areas(void) {}

@@ -10,3 +10,18 @@ int Count_Areas_Of_Kind(int kind);
 void Sort_Areas_By_Number(void);
 // Running numbers 1 .. n for the positions in list order.
 void Renumber_Positions(void);
+
+struct TreeView;
+struct TreeViewItem;
+
+// Queues the areas for the redraw pass.
+void Queue_Draw_Areas(int mode);
+
+// One tree item per area position under the folder (the old ones removed first).
+void Fill_Area_Tree_Items(int kind, TreeView* tree, TreeViewItem* folder);
+
+// The click on an area's tree item: its selection and check box toggled.
+void Tree_Area_Action(void* area, int alternative);
+
+// Every area selected.
+void Select_All_Areas(void);

@@ -8,3 +8,18 @@
 int Count_Selected_Displacements(void);
 // The support-displacement records of one load case in LASTEINGABE.
 void Write_Displacement_Input(FILE* file, int loadcase_id);
+
+struct TreeView;
+struct TreeViewItem;
+
+// Queues the support displacements of the current load case for the redraw pass.
+void Queue_Draw_Support_Displacements(int mode);
+
+// One tree item per support displacement of the current load case (old ones removed first).
+void Format_Displacement_Text(int kind, TreeView* tree, TreeViewItem* folder);
+
+// The click on a displacement's item: selection toggled; alternative: its own editing.
+void Edit_Displacement_Image(void* displacement, int alternative);
+
+// Every support displacement selected.
+void Select_All_Support_Displacements(void);

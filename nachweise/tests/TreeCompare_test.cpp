@@ -9,10 +9,12 @@
 
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/waitanim.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
@@ -1116,3 +1119,68 @@ TEST_F(SelectedRows, ByTypeTakesTheBridgeFactorsOfSpecialFolders) {
     for (LastfallEntry& l : Einw_Tables().load_cases.entries) l.take_part = 0;
     EXPECT_EQ(Lkgen_Selected_Rows_By_Type(w.item, &count, 1), nullptr);
 }
+
+namespace {
+
+// An interactive generation of 5,000 collectives shows its bar advance: probes of the frames the
+// display wrote (every 8th) find the bar of the middle of the screen (200 pixels) growing from
+// frame to frame up to its end; afterwards the box is gone.
+TEST_F(Generation, AnInteractiveGenerationShowsItsBarAdvance) {
+    Init_Grafik_Mode();
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    // The lit colour of a bar's fourth row, from a bar of our own filled away from the screen's
+    // middle.
+    int own = Progress_Slot_Init(10, 10, 50, 0);
+    Progress_Slot_Set(own, 1.0);
+    const uint32_t lit = plat::Gfx_Pixel(30, 13);
+    Progress_Slot_Close(own);
+    const int bx = NPIXEL_X / 2 - 100, by = NPIXEL_Y / 2 - 4;
+    const uint32_t under = plat::Gfx_Pixel(bx + 100, by + 3);
+    ASSERT_NE(lit, under);
+
+    char templ[] = "/tmp/lkgenprogressXXXXXX";
+    const std::string dir = mkdtemp(templ);
+    setenv("VEMO_PNG_DIR", dir.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "8", 1);
+    World w;
+    w.distinct_load_cases(13, 0.5);
+    Lkgen_Set_Limits(5000, 5000, 2000, 100);
+    Lkgen_Set_Interactive(1);
+    w.generate();
+    Lkgen_Set_Interactive(0);
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    EXPECT_EQ(w.count, 5001); // the limit is passed by one
+    EXPECT_EQ(Lkgen_Progress_Slot(), -1);
+    EXPECT_EQ(plat::Gfx_Pixel(bx + 100, by + 3), under); // the screen under the box is back
+
+    std::vector<std::string> frames;
+    for (const auto& f : std::filesystem::directory_iterator(dir)) frames.push_back(f.path().string());
+    std::sort(frames.begin(), frames.end());
+    std::vector<int> lengths;
+    for (const std::string& f : frames) {
+        cairo_surface_t* s = cairo_image_surface_create_from_png(f.c_str());
+        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << f;
+        const unsigned char* d = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        int n = 0;
+        for (int x = bx; x < bx + 200; ++x)
+            n += (*reinterpret_cast<const uint32_t*>(d + size_t(by + 3) * stride + size_t(x) * 4) &
+                  0xFFFFFFu) == lit;
+        lengths.push_back(n);
+        cairo_surface_destroy(s);
+    }
+    std::filesystem::remove_all(dir);
+    // The frame after the end shows the box gone.
+    while (!lengths.empty() && lengths.back() == 0) lengths.pop_back();
+    ASSERT_GE(lengths.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(lengths.begin(), lengths.end())) << ::testing::PrintToString(lengths);
+    std::set<int> between;
+    for (int n : lengths)
+        if (n > 0 && n < 200) between.insert(n);
+    EXPECT_GE(between.size(), 8u) << ::testing::PrintToString(lengths); // it advanced in steps
+    EXPECT_GE(*std::max_element(lengths.begin(), lengths.end()), 200 - 8);
+    Exit_Grafik_Mode();
+}
+
+} // namespace

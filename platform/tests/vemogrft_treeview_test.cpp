@@ -126,6 +126,52 @@ TEST_F(Tree, ScriptedClicksSelectOpenAndCloseAndTheWheelScrolls) {
     Undefine_Prop_Sheet();
 }
 
+// With check boxes each item's box shows bit 0 of its own state word, which the caller keeps;
+// 0x8 draws the text pale.
+TEST_F(Tree, CheckBoxesShowTheCallersStateBitsAndKeepThem) {
+    ASSERT_EQ(Define_Prop_Sheet(50, 50, 450, 400, 1, 0, "Baum", 60, 1), 1);
+    Activate_Prop_Sheet();
+    setTreeViewCheckBoxes(view, 1);
+    TreeViewItem* root = Add(nullptr, "Wurzel", TREEVIEW_OPEN);
+    Add(root, "Knoten", TREEVIEW_LEAF | TREEVIEW_SELECTED);
+    TreeViewItem* b = Add(root, "Knoten", TREEVIEW_LEAF | TREEVIEW_NOT_APPLICABLE);
+    const int left = 60, top = 80;
+    activateTreeView(view, left, top, 300, top + 1 + 5 * TREEVIEW_ROW, Count_Events, 48);
+    // Selecting an item leaves the ticks as the caller set them.
+    setTreeViewSelection(view, b);
+    updateTreeViewState(view);
+    EXPECT_EQ(data[1].flags & TREEVIEW_SELECTED, TREEVIEW_SELECTED);
+    EXPECT_EQ(data[2].flags & TREEVIEW_SELECTED, 0);
+    setTreeViewSelection(view, nullptr);
+    redrawTreeView(view);
+    const uint32_t black = 0x000000u, pale = plat::Gfx_Rgb(Nearest_RGB_Color(160, 160, 160));
+    // Rows 1 and 2 at depth 1: the box from left + 4 + 18 + 12, 10 pixels wide, around the row's
+    // middle; the text 34 pixels further right.
+    auto count = [](uint32_t rgb, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) n += plat::Gfx_Pixel(x, y) == rgb;
+        return n;
+    };
+    const int ix = left + 4 + TREEVIEW_INDENT + 12;
+    for (int row = 1; row <= 2; ++row) {
+        const int cy = top + 1 + row * TREEVIEW_ROW + TREEVIEW_ROW / 2;
+        const int ticks = count(black, ix + 1, cy - 4, ix + 9, cy + 4);
+        const int text_black = count(black, ix + 34, cy - 8, ix + 120, cy + 6);
+        const int text_pale = count(pale, ix + 34, cy - 8, ix + 120, cy + 6);
+        if (row == 1) {
+            EXPECT_GT(ticks, 6);
+            EXPECT_GT(text_black, 20);
+            EXPECT_EQ(text_pale, 0);
+        } else {
+            EXPECT_EQ(ticks, 0);
+            EXPECT_EQ(text_black, 0);
+            EXPECT_GT(text_pale, 20);
+        }
+    }
+    Undefine_Prop_Sheet();
+}
+
 } // namespace
 
 namespace {

@@ -277,6 +277,38 @@ TEST_F(Sheet, ScrollableAreaSlidersWheelAndSometimesFunction) {
     EXPECT_EQ(Check_Prop_Sheet_Frames(&l, &t, &r, &b), 0);
 }
 
+int wheel_taken = 0, wheel_seen = 0;
+int Wheel_Function(int delta) {
+    wheel_seen = delta;
+    return wheel_taken;
+}
+
+// The sheet's wheel function sees the wheel first; when it takes the movement nothing scrolls.
+TEST_F(Sheet, AWheelFunctionTakesTheWheelBeforeTheAreas) {
+    ASSERT_EQ(Define_Prop_Sheet(50, 50, 450, 400, 1, 0, nullptr, 1, 1), 1);
+    int a = Add_Scrollable_Area_to_PS(60, 60, 383, 283, 1, 0, 10, 10, Count_Draw, 3, 1);
+    int v = Add_VSlider_to_Scrollable_Area(a, 5, 10, -1, 0);
+    Set_VSlider_Speed(v, 0.1, 0);
+    Resize_Origin_of_Scrollable_Area_PS(a, 300, 1000);
+    Set_Scrollable_Area_PS(a, 0, 0);
+    Set_MouseWheelFunction_to_PS(Wheel_Function);
+    Activate_Prop_Sheet();
+    const struct {
+        int taken, scrolled;
+    } cases[] = {{1, 0}, {0, 22}};
+    for (const auto& c : cases) {
+        Set_Scrollable_Area_PS(a, 0, 0);
+        wheel_taken = c.taken, wheel_seen = 0;
+        Script("mouse 200 200\nwheel -1\n");
+        EXPECT_EQ(Edit_Prop_Sheet(), 0);
+        EXPECT_EQ(wheel_seen, -1);
+        int x, y;
+        Inquire_Scrollable_Area_PS(a, &x, &y);
+        EXPECT_EQ(y, c.scrolled) << c.taken;
+    }
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, ShortEditorsAndTheContextMenu) {
     double v = 2.5;
     const struct {
@@ -1026,6 +1058,123 @@ TEST_F(Sheet, TheCalculatorWorksLikeAPocketCalculator) {
     // The end of the script closes it.
     Script("key '3'\n");
     EXPECT_DOUBLE_EQ(Calculator(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// Registers: a press on a tab (within the tab height set) and Ctrl+Page Down / Up switch the
+// members; at either end the key is taken and nothing changes.
+TEST_F(Sheet, RegisterTabsSwitchByClickAndByKey) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Reiter", 20, 1), 1);
+    const int reg = Add_Register_to_PS(110, 130, 490, 380);
+    Add_Member_to_Register(reg, 110, 199, 1000, "eins");
+    Add_Member_to_Register(reg, 200, 299, 1001, "oben\nzwei");
+    Add_Member_to_Register(reg, 300, 399, 1002, "drei");
+    Set_Register_Tab_Height(reg, 30);
+    Set_Windows_Break_Button(100);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Selected_Register_Member(reg), 1);
+    // The selected tab is panel coloured down to the page; the others stand back (button face).
+    const uint32_t panel = plat::Gfx_Pixel(105, 395);
+    EXPECT_EQ(plat::Gfx_Pixel(150, 158), panel);
+    EXPECT_NE(plat::Gfx_Pixel(250, 158), panel);
+    const struct {
+        const char* events;
+        int code, selected;
+    } cases[] = {
+        {"press 250 155\nrelease 250 155\n", 1001, 2}, // 25 pixels down: inside the 30 high tab
+        {"key 374\n", 1002, 3},                          // Ctrl+Page Down
+        {"key 374\nkey 27\n", 100, 3},                   // at the end: taken, nothing changes
+        {"key 388\n", 1001, 2},                          // Ctrl+Page Up
+        {"key 388\n", 1000, 1},
+        {"key 388\nkey 27\n", 100, 1},
+        {"press 350 133\nrelease 350 133\n", 1002, 3},
+    };
+    for (const auto& c : cases) {
+        Script(c.events);
+        EXPECT_EQ(Edit_Prop_Sheet(), c.code) << c.events;
+        EXPECT_EQ(Selected_Register_Member(reg), c.selected) << c.events;
+        EXPECT_EQ(hitkey(), -1) << c.events;
+    }
+    EXPECT_EQ(plat::Gfx_Pixel(350, 158), panel);
+    EXPECT_NE(plat::Gfx_Pixel(150, 158), panel);
+    // Below the tabs the press is on the page, not a tab.
+    Script("press 150 165\nrelease 150 165\nkey 27\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    EXPECT_EQ(Selected_Register_Member(reg), 3);
+    Undefine_Prop_Sheet();
+}
+
+} // namespace
+
+namespace {
+
+// The keys walk the selection of a sheet's string list: the first list until another is
+// pressed; separators are skipped; a page is the shown lines less one.
+TEST_F(Sheet, KeysWalkTheStringListPressedLast) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 400, 1, 0, "Listen", 1, 0), 1);
+    int first = 0, second = 0;
+    const int a = Add_Stringlist_to_PS(110, 140, 1, 0, 6, 5, 12, &first);
+    const int b = Add_Stringlist_to_PS(250, 140, 1, 0, 6, 5, 3, &second);
+    for (int i = 0; i < 12; ++i)
+        Fill_Stringlist_of_PS(a, BLACK_CI, i == 2 || i == 6 ? STRING_LIST_SEPARATOR : "Zeile");
+    for (int i = 0; i < 3; ++i) Fill_Stringlist_of_PS(b, BLACK_CI, "B");
+    Set_Windows_Break_Button(99);
+    Activate_Prop_Sheet();
+    const struct {
+        int key, list, first, second;
+    } cases[] = {
+        {336, a, 1, 0},  // Down
+        {336, a, 3, 0},  // over the separator at 2
+        {328, a, 1, 0},  // Up, over it again
+        {328, a, 0, 0},
+        {328, a, 0, 0},  // at the top: stays
+        {337, a, 4, 0},  // Page Down: 4 rows
+        {337, a, 8, 0},
+        {329, a, 4, 0},  // Page Up
+        {329, a, 0, 0},
+        {335, a, 11, 0}, // End
+        {329, a, 7, 0},
+        {329, a, 3, 0},
+        {327, a, 0, 0},  // Home
+        {337, a, 4, 0},
+        {336, a, 5, 0},
+        {336, a, 7, 0},  // over the separator at 6
+    };
+    for (const auto& c : cases) {
+        Script("mouse 300 350\nkey " + std::to_string(c.key) + "\n");
+        EXPECT_EQ(Edit_Prop_Sheet(), c.list) << c.key;
+        EXPECT_EQ(first * 100 + second, c.first * 100 + c.second) << c.key;
+        EXPECT_EQ(hitkey(), -1);
+    }
+    // Row 7 is shown as the last of five rows from row 3: its highlight, 2 + 4 * 13 pixels down.
+    EXPECT_EQ(plat::Gfx_Pixel(120, 140 + 2 + 4 * 13 + 6), 0x003C82u);
+    EXPECT_NE(plat::Gfx_Pixel(120, 140 + 2 + 3 * 13 + 6), 0x003C82u);
+    // A press on the second list gives it the keys.
+    Script("press 260 " + std::to_string(140 + 2 + 13 + 5) + "\nrelease 260 " +
+           std::to_string(140 + 2 + 13 + 5) + "\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), b);
+    EXPECT_EQ(second, 1);
+    for (int key : {336, 336, 327}) {
+        Script("key " + std::to_string(key) + "\n");
+        EXPECT_EQ(Edit_Prop_Sheet(), b);
+    }
+    EXPECT_EQ(first * 100 + second, 700);
+    // With a keyboard code the keys are the caller's; Left is never a list's.
+    Script("key 331\nkey 27\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 99);
+    Set_KeyboardBreakEvent_to_PS(16);
+    Script("key 336\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 16);
+    EXPECT_EQ(getkey(), 336);
+    EXPECT_EQ(second, 0);
+    // A list redrawn alone shows a selection the caller set.
+    first = 10;
+    Redraw_Stringlist_of_PS(a);
+    EXPECT_EQ(plat::Gfx_Pixel(120, 140 + 2 + 4 * 13 + 6), 0x003C82u); // rows 6..10 shown
+    Undefine_Prop_Sheet();
 }
 
 } // namespace

@@ -34,6 +34,7 @@ struct TreeView {
     TreeViewEventFct fct = nullptr;
     TreeViewItem* selection = nullptr;
     int first = 0; // first row shown
+    int check_boxes = 0; // each item shows its own state bit 0 as a check box
 };
 
 namespace {
@@ -117,7 +118,19 @@ void Draw(TreeView* v, bool present) {
             if (!Open(it)) pxLine(bx + 4, cy - 2, bx + 4, cy + 2);
         }
         const bool selected = it == v->selection;
-        const int ix = bx + 12;
+        int ix = bx + 12;
+        if (v->check_boxes && d) {
+            // The check box of the item: a framed square, ticked while bit 0 of its state is set.
+            pxFgc(lines);
+            pxLine(ix, cy - 5, ix + 10, cy - 5), pxLine(ix + 10, cy - 5, ix + 10, cy + 5);
+            pxLine(ix + 10, cy + 5, ix, cy + 5), pxLine(ix, cy + 5, ix, cy - 5);
+            if (d->flags & TREEVIEW_SELECTED) {
+                pxFgc(fg);
+                pxLine(ix + 2, cy, ix + 4, cy + 3), pxLine(ix + 4, cy + 3, ix + 8, cy - 3);
+                pxLine(ix + 2, cy - 1, ix + 4, cy + 2), pxLine(ix + 4, cy + 2, ix + 8, cy - 4);
+            }
+            ix += 14;
+        }
         int state = (selected ? 1 : 0) + (v->active == 1 ? 0 : 2);
         if (d && v->kinds > 0 && d->kind >= 0 && d->kind < v->kinds) {
             int s = v->states > state ? state : 0;
@@ -131,7 +144,8 @@ void Draw(TreeView* v, bool present) {
                 pxFgc(sel_bg);
                 pxRect(tx - 2, top + 1, tx + w + 2, top + TREEVIEW_ROW - 2);
             }
-            pxFgc(selected ? sel_fg : v->active == 1 ? fg : Nearest_RGB_Color(160, 160, 160));
+            const bool pale = v->active != 1 || (v->check_boxes && (d->flags & TREEVIEW_NOT_APPLICABLE));
+            pxFgc(selected ? sel_fg : pale ? Nearest_RGB_Color(160, 160, 160) : fg);
             pxText(tx, cy + 4, d->text, -1);
         }
     }
@@ -403,8 +417,12 @@ int applyToTreeViewElements(TreeView* view, int depth, TreeViewItem* start,
     return 1;
 }
 
+void setTreeViewCheckBoxes(TreeView* view, int on) {
+    if (view) view->check_boxes = on ? 1 : 0;
+}
+
 void updateTreeViewState(TreeView* view) {
-    if (!view) return;
+    if (!view || view->check_boxes) return;
     Clear_Selected(view->top);
     if (view->selection && view->selection->data) view->selection->data->flags |= TREEVIEW_SELECTED;
 }

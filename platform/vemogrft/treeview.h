@@ -15,6 +15,9 @@ extern "C" {
 // (never shows a box), 0x8000 the caller owns text and record (kept, not read here).
 #define TREEVIEW_OPEN 0x2
 #define TREEVIEW_LEAF 0x10
+// With check boxes (setTreeViewCheckBoxes): bit 0 ticks the item's box, 0x8 draws its text pale
+// (not applicable at the moment).
+#define TREEVIEW_NOT_APPLICABLE 0x8
 
 // Event bits handed to the event function: 1 the item was clicked (select), 2 its box was
 // clicked (open or close), 4 a double click on it.
@@ -98,6 +101,9 @@ int applyToTreeViewElements(TreeView* view, int depth, TreeViewItem* start,
                             TreeViewElementVisitor visitor, void* datum);
 // The user's selection into the items' state words: TREEVIEW_SELECTED on the selected item,
 // cleared on every other.
+// Check boxes left of the images: each item's box shows bit 0 of its own state word, which the
+// caller keeps; updateTreeViewState then leaves the state words alone.
+void setTreeViewCheckBoxes(TreeView* view, int on);
 void updateTreeViewState(TreeView* view);
 int noOfTreeViewElementChildren(TreeViewItem* item);
 // The texts from the top item down to the element of the slot, joined by " / ", cut to

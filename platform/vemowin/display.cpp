@@ -168,7 +168,9 @@ void Display_Present(const uint32_t* pixels, int w, int h) {
     }
 #endif
     std::string dir = Png_Dir();
-    if (!dir.empty() && std::getenv("VEMO_PNG_EVERY")) {
+    const char* every = std::getenv("VEMO_PNG_EVERY");
+    const int n = every ? std::max(1, std::atoi(every)) : 1;
+    if (!dir.empty() && every && wnd.frame % n == 0) {
         char name[32];
         std::snprintf(name, sizeof name, "/frame_%05d.png", wnd.frame);
         Write_Png(dir + name, pixels, w, h);
@@ -363,7 +365,7 @@ void Display_Show_Cursor(bool show) {
 void Display_Set_Cursor(int shape) {
 #ifdef VEMOWIN_HAVE_SDL2
     if (!wnd.open) return;
-    static SDL_Cursor* made[5] = {};
+    static SDL_Cursor* made[7] = {};
     int slot = 0;
     SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
     switch (shape) {
@@ -371,6 +373,8 @@ void Display_Set_Cursor(int shape) {
     case 1: slot = 2, id = SDL_SYSTEM_CURSOR_CROSSHAIR; break;
     case 2: slot = 3, id = SDL_SYSTEM_CURSOR_IBEAM; break;
     case 3: slot = 4, id = SDL_SYSTEM_CURSOR_WAIT; break;
+    case 12: slot = 5, id = SDL_SYSTEM_CURSOR_SIZEALL; break;
+    case 16: slot = 6, id = SDL_SYSTEM_CURSOR_WAITARROW; break;
     default: break;
     }
     if (!made[slot]) made[slot] = SDL_CreateSystemCursor(id);

@@ -1,7 +1,8 @@
 // Display of the frame buffer: an SDL2 window where a display exists and SDL2 was built in,
 // else headless. Headless, the presented frames go as PNG into the folder named by VEMO_PNG_DIR
 // ("frame.png", the last frame, written when the display closes; with VEMO_PNG_EVERY set also
-// "frame_00001.png", ... for every presented frame; with a frame menu bar also "window.png", the
+// "frame_00001.png", ... for every presented frame, with VEMO_PNG_EVERY=N above 1 for every
+// N-th (by the frame's number); with a frame menu bar also "window.png", the
 // last frame under the bar as the window shows it, and with VEMO_PNG_EVERY "window_00001.png",
 // ...). VEMO_HEADLESS forces headless.
 // State: the back end and its window. Called by gfx (present) and input (events).

@@ -98,6 +98,10 @@ void Set_KeyboardBreakEvent_to_PS(int action);
 // with the code 0x20000000, and the menu event waits for QRNExecMenu to run the title.
 void Connect_Menue_to_Property_Sheet(void);
 void Set_ShortKeyOK_Returnvalue(int action);
+// The top sheet's wheel function: called with the wheel movement while the sheet is edited,
+// before the table or scrollable area under the mouse scrolls; a non-zero answer takes the
+// movement (nothing scrolls). None: the areas scroll as usual.
+void Set_MouseWheelFunction_to_PS(int (*fct)(int delta));
 void Set_MoveButton_ReturnCode(int action);
 void Set_Forced_Next_Event_to_Prop_Sheet(int action);
 // Makes a sheet being edited now return: with bit 1 of the flag word, the running
@@ -148,10 +152,15 @@ int Add_Help_to_PS(int x, int y, const char* id);
 
 // Registers (tab controls): a framed page over (x0, y0)-(x1, y1) with its members' tabs along
 // the top (20 pixels high, each over its own x range, labelled with its tool tip). A press on
-// a member's tab selects it and ends the edit with the member's action. Members count from 1;
-// the first added is selected until another is.
+// a member's tab selects it and ends the edit with the member's action; so do Ctrl+Page Down
+// and Ctrl+Page Up (keys 374 and 388) for the next and the previous member of the sheet's first
+// active register (no wrapping; the key is taken at either end). Members count from 1; the
+// first added is selected until another is. A tip with a line feed is drawn as a small first
+// line over the main line.
 int Add_Register_to_PS(int x0, int y0, int x1, int y1);
 int Add_Member_to_Register(int handle, int x0, int x1, int action, const char* tip);
+// The height of the tabs (at least 1, at most the register's height; 20 until set).
+void Set_Register_Tab_Height(int handle, int height);
 void Set_Selected_Register_Member(int handle, int member);
 int Selected_Register_Member(int handle);
 
@@ -310,7 +319,11 @@ int Symbollist_Symbol_Count(int handle);  // symbols held, -1 for no list (tests
 // are drawn with their sheet and go with it. Handles are above 10000. In Edit_Prop_Sheet a
 // click on an entry selects it and ends the edit with the list's handle. Change_Activity_PS on
 // a list: 1 usable; 0, -1 and -2 drawn grey and not pressed; -3 not shown (its place given back
-// to the sheet's panel) and not pressed.
+// to the sheet's panel) and not pressed. While the sheet has no keyboard code
+// (Set_KeyboardBreakEvent_to_PS), Up, Down, Page Up, Page Down (a page: the shown lines less
+// one), Home and End in Edit_Prop_Sheet move the selection of the list pressed last (at first
+// the first active list that is not a drop-down), skipping separators; only that list is drawn
+// anew, and the edit ends with its handle.
 extern const char STRING_LIST_SEPARATOR[];
 int Add_Stringlist_to_PS(int left, int top, int a, int b, int width, int lines, int entries,
                          int* selected);
@@ -335,6 +348,9 @@ int Quick_Edit_Prop_Sheet(int handle);
 // Esc or a click elsewhere leaves the choice as it was. Either way the press ends the edit
 // with the list's handle.
 void Set_Stringlist_Dropdown_of_PS(int handle);
+// Draws the list anew, alone, when its sheet is shown on top (after the caller changed its
+// entries or selection).
+void Redraw_Stringlist_of_PS(int handle);
 // A drop-down list with single steps: two arrows right of its row move the selection to the
 // entry before or after it (separators skipped, no wrapping).
 void Add_SingleStep_to_Stringlist(int handle);

@@ -47,6 +47,11 @@ void Drop_Sheet_String_Lists(int id);
 // selects the entry and draws the list; answers the list's handle, 0 when the press was on
 // no entry (or a separator).
 int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my);
+// A key for the sheet's lists: Up, Down, Page Up, Page Down, Home and End move the selection of
+// the list pressed last (at first the first active list that is not a drop-down), skipping
+// separators, and draw that list alone; the key is taken and the list's handle answered. 0 for
+// another key or a sheet without such a list (nothing taken).
+int Key_Sheet_String_List(int id, int dx, int dy, int key);
 // Activity of a string list (Change_Activity_PS on its handle): false for no list.
 bool Change_String_List_Activity(int handle, int activity);
 

@@ -20,6 +20,7 @@ namespace {
 enum Kind { kButton = 1, kEscape, kArea, kVSlider, kHSlider, kRegister, kTable, kText };
 
 constexpr int kTabHeight = 20; // the members' tabs along a register's top
+constexpr int kCtrlPageDown = 374, kCtrlPageUp = 388;
 constexpr int kRowHeight = 16; // rows of a table
 
 // A column of doubles of a table: its left edge and width in pixels from the table's left.
@@ -85,6 +86,7 @@ struct Control {
     };
     std::vector<Member> members;
     int selected = 0; // 1-based, 0 none
+    int tab_height = kTabHeight;
     // tables: visible rows, row limit (0 none), first row shown, the columns
     int lines = 0, capacity = 0, top_row = 0;
     std::vector<Column> columns;
@@ -114,6 +116,7 @@ struct Sheet {
     int saved = 0; // screen under the sheet
     int click_outside = 0, break_action = 0;
     int key_action = 0, ok_key_action = 0, move_action = 0; // the sheet's special codes
+    int (*wheel_fct)(int delta) = nullptr; // takes the wheel before the areas do
     int forced_next = 0; // answered by the next edit at once
     bool moved = false;  // moved since the last edit
     bool menu_connected = false; // a press on the frame menu bar ends the edit
@@ -359,15 +362,15 @@ void Draw_Area(const Control& a) {
 }
 
 // A register: the selected member's tab joins the framed page below; the others stand back.
+// A label with a line feed has a small first line above its main line.
 void Draw_Register(const Control& c) {
     if (!Shown(c)) return;
     Keep keep;
     int x0, y0, x1, y1;
     Screen(c, &x0, &y0, &x1, &y1);
     const int dx = x0 - c.x0;
-    const int page_top = y0 + kTabHeight;
+    const int page_top = y0 + c.tab_height;
     Frame(x0, page_top, x1, y1, Colour(-2), Colour(-3));
-    Pop_RFont(2);
     for (size_t k = 0; k < c.members.size(); ++k) {
         const auto& m = c.members[k];
         bool on = int(k) + 1 == c.selected;
@@ -380,10 +383,42 @@ void Draw_Register(const Control& c) {
             pxLine(tx0 + 1, page_top, tx1 - 1, page_top);
         }
         pxFgc(c.activity == 1 ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
+        const size_t lf = m.tip.find('\n');
+        if (lf != std::string::npos) {
+            const std::string upper = m.tip.substr(0, lf), main = m.tip.substr(lf + 1);
+            Pop_RFont(2);
+            pxText(tx0 + 8, page_top - 18, upper.c_str(), -1);
+            Push_RFont();
+            Pop_RFont(0);
+            pxText(tx0 + 8, page_top - 5, main.c_str(), -1);
+            Push_RFont();
+            continue;
+        }
+        Pop_RFont(2);
         int w = pxQTxX(m.tip.c_str(), -1);
         pxText((tx0 + tx1 - w) / 2, page_top - 5, m.tip.c_str(), -1);
+        Push_RFont();
     }
-    Push_RFont();
+}
+
+// Ctrl+Page Down and Ctrl+Page Up select the next and the previous member of the sheet's first
+// active register (no wrapping): the member's code, or 0 when the key is not the register's or
+// there is no member that way (the key is taken then).
+int Register_Key(int id, int key, bool* taken) {
+    *taken = false;
+    if (key != kCtrlPageDown && key != kCtrlPageUp) return 0;
+    for (auto& c : controls) {
+        if (c.sheet != id || c.kind != kRegister || c.activity != 1 || c.members.empty()) continue;
+        *taken = true;
+        getkey();
+        const int next = c.selected + (key == kCtrlPageDown ? 1 : -1);
+        if (next < 1 || next > int(c.members.size())) return 0;
+        c.selected = next;
+        Draw_Register(c);
+        pxFlsh();
+        return c.members[size_t(next - 1)].code;
+    }
+    return 0;
 }
 
 size_t Table_Length(const Control& t) {
@@ -996,6 +1031,10 @@ void Set_KeyboardBreakEvent_to_PS(int action) {
     if (Sheet* s = Top()) s->key_action = action;
 }
 
+void Set_MouseWheelFunction_to_PS(int (*fct)(int delta)) {
+    if (Sheet* s = Top()) s->wheel_fct = fct;
+}
+
 void Set_ShortKeyOK_Returnvalue(int action) {
     if (Sheet* s = Top()) s->ok_key_action = action;
 }
@@ -1049,6 +1088,7 @@ int Edit_Prop_Sheet(void) {
             sometimes();
         }
         // Wheel movement left over by a caller's own wait scrolls the area under the mouse.
+        if (M_SCROLL && s->wheel_fct && s->wheel_fct(M_SCROLL)) M_SCROLL = 0;
         if (M_SCROLL) {
             if (Control* t = Table_At(id, M_XPOS, M_YPOS); t && t->activity == 1) {
                 int last = std::max(0, int(Table_Length(*t)) + 1 - t->lines);
@@ -1065,6 +1105,12 @@ int Edit_Prop_Sheet(void) {
         }
         // A key that a wait has seen and left waiting is the sheet's own now.
         if (plat::Input_Key_Reported()) {
+            bool taken = false;
+            if (int code = Register_Key(id, hitkey(), &taken)) return code;
+            if (taken) continue;
+            if (!s->key_action)
+                if (int list = plat::ui::Key_Sheet_String_List(id, s->dx, s->dy, hitkey()))
+                    return list;
             if (int code = Key_Answer(*s, hitkey())) return code;
             getkey();
             continue;
@@ -1101,6 +1147,9 @@ int Edit_Prop_Sheet(void) {
         }
         if (ev == QRN_EV_KEY) {
             int key = hitkey();
+            bool taken = false;
+            if (int code = Register_Key(id, key, &taken)) return code;
+            if (taken) continue;
             // Over an escape area a key goes to the caller, who may leave it waiting; a key
             // that comes back from the caller untaken is the sheet's (else the two would hand
             // it back and forth for ever).
@@ -1108,6 +1157,8 @@ int Edit_Prop_Sheet(void) {
                 plat::Input_Unreport_Key(); // the caller's wait sees it as its event
                 return escape->action;
             }
+            if (!s->key_action)
+                if (int list = plat::ui::Key_Sheet_String_List(id, s->dx, s->dy, key)) return list;
             if (int code = Key_Answer(*s, key)) return code;
             getkey();
             continue;
@@ -1135,7 +1186,7 @@ int Edit_Prop_Sheet(void) {
             if (c.sheet != id || c.kind != kRegister || c.activity != 1) continue;
             int x0, y0, x1, y1;
             Screen(c, &x0, &y0, &x1, &y1);
-            if (my < y0 || my > y0 + kTabHeight) continue;
+            if (my < y0 || my > y0 + c.tab_height) continue;
             for (size_t k = 0; k < c.members.size(); ++k)
                 if (mx >= c.members[k].x0 + x0 - c.x0 && mx <= c.members[k].x1 + x0 - c.x0) {
                     while (M_LEFT)
@@ -1462,6 +1513,13 @@ void Set_Selected_Register_Member(int handle, int member) {
     Control* c = Get(handle);
     if (!c || c->kind != kRegister || member < 1 || member > int(c->members.size())) return;
     c->selected = member;
+    Draw_Register(*c);
+}
+
+void Set_Register_Tab_Height(int handle, int height) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kRegister || height < 1) return;
+    c->tab_height = std::min(height, c->y1 - c->y0);
     Draw_Register(*c);
 }
 

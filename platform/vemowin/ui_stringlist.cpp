@@ -33,6 +33,7 @@ struct StringList {
     // A drop-down list shows its selected entry in one row and its `lines` rows below it while
     // it is pressed; with single steps two arrows right of the row step the selection.
     bool dropdown = false, single_step = false;
+    bool focus = false; // pressed last on its sheet: the list the keys move
     std::vector<Entry> entries;
 
     int Pixel_Width() const {
@@ -444,6 +445,9 @@ int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my) {
         int x0 = l.x0 + dx, y0 = l.y0 + dy;
         // The rows: from 2 pixels inside the box, the text's width and the shown lines.
         if (!Take_Press(mx, my, x0 + 2, y0 + 2, 8 * l.width + 3, l.lines * kRow)) continue;
+        for (StringList& o : lists)
+            if (o.sheet == id) o.focus = false;
+        l.focus = true;
         int i = l.top + (my - y0 - 2) / kRow;
         if (i >= int(l.entries.size()) || l.Separator(i)) return 0;
         if (l.selected) *l.selected = i;
@@ -452,6 +456,50 @@ int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my) {
         return kFirstHandle + int(k);
     }
     return 0;
+}
+
+int Key_Sheet_String_List(int id, int dx, int dy, int key) {
+    int d = 0;
+    switch (key) {
+    case 328: d = -1; break;       // Up
+    case 336: d = 1; break;        // Down
+    case 327: d = -1 << 20; break; // Home
+    case 335: d = 1 << 20; break;  // End
+    default: break;
+    }
+    StringList* l = nullptr;
+    int handle = 0;
+    for (size_t k = 0; k < lists.size(); ++k) {
+        StringList& o = lists[k];
+        if (o.sheet != id || o.activity != 1 || o.dropdown || !o.selected) continue;
+        if (!l || o.focus) l = &o, handle = kFirstHandle + int(k);
+        if (o.focus) break;
+    }
+    if (!l) return 0;
+    if (key == 329 || key == 337) d = (key == 329 ? -1 : 1) * std::max(1, l->lines - 1); // Page
+    if (d == 0) return 0;
+    getkey();
+    const int n = int(l->entries.size());
+    if (n == 0) return handle;
+    const int from = std::clamp(*l->selected, 0, n - 1);
+    const int sign = d < 0 ? -1 : 1;
+    // One step: the next entry that is no separator. A page, Home and End: the entry that far
+    // (within the list), past a separator there to the next entry beyond it, else back to the
+    // nearest one before it.
+    int found = Step_Entry(*l, from, sign);
+    if (d != sign) {
+        const int target = std::clamp(from + d, 0, n - 1);
+        found = target;
+        if (l->Separator(target)) {
+            found = Step_Entry(*l, target, sign);
+            if (found == target) found = Step_Entry(*l, target, -sign);
+            if (l->Separator(found)) found = from;
+        }
+    }
+    *l->selected = found;
+    Draw_List(*l, dx, dy);
+    pxFlsh();
+    return handle;
 }
 
 bool Change_String_List_Activity(int handle, int activity) {
@@ -551,6 +599,16 @@ void Truncate_Stringlist_of_PS(int handle, int first, int lines) {
 
 void Set_Stringlist_Dropdown_of_PS(int handle) {
     if (StringList* l = Get(handle)) l->dropdown = true;
+}
+
+void Redraw_Stringlist_of_PS(int handle) {
+    StringList* l = Get(handle);
+    int sid, sx0, sy0, sx1, sy1, dx, dy;
+    if (!l || !plat::ui::Top_Sheet(&sid, &sx0, &sy0, &sx1, &sy1, &dx, &dy) || sid != l->sheet ||
+        !plat::ui::Top_Sheet_Shown())
+        return;
+    Draw_List(*l, dx, dy);
+    pxFlsh();
 }
 
 void Add_SingleStep_to_Stringlist(int handle) {

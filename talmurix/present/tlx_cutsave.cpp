@@ -67,6 +67,7 @@ void Save_Cut_Sheet_For(Geometric* object, int32_t proposed) {
     Cut_Point_Fields f{};
     Add_Cut_Point_Fields(f, x, y, 71, values);
     Sheet_Field_Init(number, x + 42, y + 79, 3, "%3.0f", double(proposed), Code_Number);
+    Sheet_Field_Steps(number, 1, 1, 999);
     Add_Escape_Area_to_PS(x + 109, y + 79, x + 109 + 8 * 18 + 16, y + 97, 0, Code_Name);
     Add_Single_Button_to_PS(x + 14, y + 183, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x + 145, y + 183, "TLX:CutEdit");

@@ -25,19 +25,58 @@ bool Sheet_Switch_On(int handle) { return Action_State_of_Button_PS(handle) == 1
 void Sheet_Field_Init(SheetField& f, int x, int y, int width, const char* format, double value,
                       int action) {
     f = {x, y, width, format, value, 0};
+    f.action = action;
     f.area = Add_Escape_Area_to_PS(x, y, x + 8 * width + 16, y + 18, 0, action);
 }
 
+namespace {
+constexpr int Step_Width = 13;  // the column of the two arrows right of a field
+int Field_Right(const SheetField& f) { return f.x + 8 * f.width + 16; }
+}  // namespace
+
 void Sheet_Field_Draw(const SheetField& f, bool active) {
-    Draw_Funny_Area_to_PS(2, f.x, f.y, f.x + 8 * f.width + 16, f.y + 18, 1);
+    Draw_Funny_Area_to_PS(2, f.x, f.y, Field_Right(f), f.y + 18, 1);
     char text[64];
     std::snprintf(text, sizeof text, f.format, f.value);
     pxFgc(active ? -7 : -3);
     pxText(f.x + 8, f.y + 14, text, int(std::strlen(text)));
+    if (f.steps) {
+        // Two raised halves, a small triangle in each (up above, down below).
+        const int x0 = Field_Right(f) + 1, x1 = x0 + Step_Width - 1, mid = f.y + 9;
+        Draw_Funny_Area_to_PS(1, x0, f.y, x1, mid, 1);
+        Draw_Funny_Area_to_PS(1, x0, mid + 1, x1, f.y + 18, 1);
+        const int cx = (x0 + x1) / 2;
+        for (int k = 0; k < 3; ++k) {
+            pxLine(cx - k, f.y + 3 + k, cx + k, f.y + 3 + k);
+            pxLine(cx - k, f.y + 15 - k, cx + k, f.y + 15 - k);
+        }
+    }
     pxFgc(-7);
 }
 
+void Sheet_Field_Steps(SheetField& f, double lo, double step, double hi) {
+    f.steps = true;
+    f.lo = std::min(lo, hi), f.hi = std::max(lo, hi), f.step = step;
+    // The arrows answer what the field answers.
+    f.steps_area = Add_Escape_Area_to_PS(Field_Right(f) + 1, f.y, Field_Right(f) + Step_Width,
+                                         f.y + 18, 0, f.action);
+}
+
 void Sheet_Edit_Field(SheetField& f) {
+    if (f.steps && hitkey() == -1) {
+        int dx = 0, dy = 0;
+        Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        const int mx = M_XPOS - dx, my = M_YPOS - dy;
+        if (mx > Field_Right(f) && mx <= Field_Right(f) + Step_Width && my >= f.y &&
+            my <= f.y + 18) {
+            while (M_LEFT)
+                if (!Get_Mouse_Event()) QRNSleep(5);
+            const double inside = std::clamp(f.value, f.lo, f.hi);
+            f.value = std::clamp(inside + (my <= f.y + 9 ? f.step : -f.step), f.lo, f.hi);
+            Sheet_Field_Draw(f, true);
+            return;
+        }
+    }
     Short_Edit_Float(f.x, f.y, f.format, &f.value);
     Sheet_Field_Draw(f, true);
 }
@@ -45,6 +84,7 @@ void Sheet_Edit_Field(SheetField& f) {
 void Sheet_Field_Activity(SheetField& f, bool active) {
     f.active = active;
     Change_Activity_PS(f.area, active ? 1 : -1);
+    if (f.steps_area) Change_Activity_PS(f.steps_area, active ? 1 : -1);
     Sheet_Field_Draw(f, active);
 }
 
@@ -125,9 +165,20 @@ void Sheet_Slider_Draw(const SheetSlider& s) {
 void Sheet_Slider_From_Mouse(SheetSlider& s) {
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    double t = double(M_XPOS - dx - s.x0) / double(s.x1 - s.x0);
-    s.value = s.lo + std::clamp(t, 0.0, 1.0) * (s.hi - s.lo);
-    Sheet_Slider_Draw(s);
+    for (;;) {
+        const double t = double(M_XPOS - dx - s.x0) / double(s.x1 - s.x0);
+        const double v = s.lo + std::clamp(t, 0.0, 1.0) * (s.hi - s.lo);
+        if (v != s.value) {
+            // The old knob goes: the panel under the slider is drawn anew.
+            pxFgc(-1);
+            pxRect(s.x0, s.y0 - 3, s.x1, s.y1 + 3);
+            s.value = v;
+            Sheet_Slider_Draw(s);
+            pxFlsh();
+        }
+        if (!M_LEFT) break;
+        if (!Get_Mouse_Event()) QRNSleep(5);
+    }
 }
 
 namespace {

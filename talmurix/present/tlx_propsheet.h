@@ -17,11 +17,21 @@ struct SheetField {
     double value;
     int area;  // escape area that answers the field's action
     bool active = true;
+    // Single steps: two arrows right of the field (up above down) that step the value within
+    // lo .. hi; their escape area answers the field's action too.
+    bool steps = false;
+    double lo = 0, step = 0, hi = 0;
+    int steps_area = 0;
+    int action = 0;
 };
 void Sheet_Field_Init(SheetField& f, int x, int y, int width, const char* format, double value,
                       int action);
 void Sheet_Field_Draw(const SheetField& f, bool active);
+// Edits the field after its action: a press on its arrows steps the value (a value outside
+// lo .. hi is first brought inside; the result stays inside), anything else opens the editor.
 void Sheet_Edit_Field(SheetField& f);
+// Gives the field its arrows (call after Sheet_Field_Init, while the sheet is defined).
+void Sheet_Field_Steps(SheetField& f, double lo, double step, double hi);
 // Activity of a field: an inactive one is drawn grey and does not answer.
 void Sheet_Field_Activity(SheetField& f, bool active);
 // A new value, drawn with the field's activity.
@@ -48,8 +58,8 @@ void Sheet_Choice_Activity(SheetChoice& c, int activity);
 bool Sheet_Choice_Pick(SheetChoice& c);
 // Activity of a switch or a list: 1 active, -1 inactive.
 void Sheet_Activity(int handle, bool active);
-// A slider over lo .. hi between x0 and x1 (rows y0 .. y1): a click sets the value at the
-// mouse position; the knob shows it.
+// A slider over lo .. hi between x0 and x1 (rows y0 .. y1): a press sets the value at the
+// mouse position and drags the knob while the button is held (lo at x0, hi at x1).
 struct SheetSlider {
     int x0, y0, x1, y1;
     double lo, hi, value;

@@ -318,6 +318,9 @@ void LineSheet::build() {
     for (int i = 0; i < L_Count; ++i)
         Sheet_Field_Init(f[i], x + places[i].x, y + places[i].y, places[i].width, places[i].format,
                          places[i].value, Code_Field + i);
+    // The interpolation spacing and origin step by a tenth.
+    Sheet_Field_Steps(f[0], 0.5, 0.1, 100);
+    Sheet_Field_Steps(f[1], 0, 0.1, 100);
     int cancel =
         Add_Single_Button_to_PS(x + 16, y + 275, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x + 110, y + 275, "TLX:LineTableSheet");

@@ -79,6 +79,7 @@ void Sheet::build() {
     for (int i = 0; i < F_Count; ++i)
         Sheet_Field_Init(f[i], x + places[i].x, y + places[i].y, places[i].width, places[i].format,
                          places[i].value, Code_Field + i);
+    Sheet_Field_Steps(f[F_Digits], 0, 1, 9);
     int cancel =
         Add_Single_Button_to_PS(x + 16, y + 302, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x + 110, y + 302, Code_Copy, 1, 0, SYMBOLIC_COPY_RASTER, 0);

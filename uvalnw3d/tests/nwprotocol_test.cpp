@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -153,6 +154,9 @@ TEST_F(Protocol, EveryRowOfTheExamplePlatesCentreShowsItsBendingAndShearBlocks) 
     for (const char* row : {"Lastkollektiv 1:", "Lastkollektiv 2:", R"(Extremierung 1: min m\s*xx)", R"(Extremierung 2: max q\s*x)"})
         EXPECT_TRUE(std::regex_search(design, std::regex(row))) << row;
     const double fcd = 0.85 * 30 / 1.5, fyd = 500 / 1.15, ftd = 525 / 1.15;
+    std::vector<double> designed;
+    for (const std::string& b : blocks) designed.push_back(value_of(b, R"(a\s*s1u)"));
+    const double largest = *std::max_element(designed.begin(), designed.end());
     for (const std::string& b : blocks) {
         SCOPED_TRACE(b);
         // The extremised component names the extreme: the plate's u_z first, no u_y.
@@ -176,9 +180,14 @@ TEST_F(Protocol, EveryRowOfTheExamplePlatesCentreShowsItsBendingAndShearBlocks) 
         EXPECT_NEAR(value_of(b, R"(a\s*s2o)"), 0, 1e-9);
         EXPECT_FALSE(std::isnan(value_of(b, R"(ε\s*c2u)")));
         EXPECT_FALSE(std::isnan(value_of(b, R"(ε\s*s1u)")));
-        // The shear block with the longitudinal reinforcement it used.
+        // The shear block with the longitudinal reinforcement it used: the reinforcement
+        // present, at least the row's own and at most the largest any row of the point needs
+        // (the bending of a pass raises the section's reinforcement to its rows' envelope).
         EXPECT_NE(b.find("Schubbemessung:"), std::string::npos);
-        EXPECT_NEAR(value_of(b, R"(a\s*s01u)"), value_of(b, R"(a\s*s1u)"), 1e-9);
+        const double present = value_of(b, R"(a\s*s01u)");
+        EXPECT_GE(present, value_of(b, R"(a\s*s1u)") - 1e-9);
+        EXPECT_LE(present, largest + 1e-9);
+        EXPECT_TRUE(std::count(designed.begin(), designed.end(), present) > 0) << present;
         EXPECT_FALSE(std::isnan(value_of(b, R"(v\s*Ed)")));
         EXPECT_FALSE(std::isnan(value_of(b, R"(v\s*Rdct)")));
         EXPECT_FALSE(std::isnan(value_of(b, R"(ρ\s*l)")));

@@ -1321,6 +1321,7 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
     }
     corner_x = left, corner_y = top;
     shown_dx = shown_dy = 0;
+    Lkgen_Set_Interactive(1); // generations show their progress while the sheet is open
     Draw_Funny_Area_to_PS(2, left + 261, top + 71, left + 601, top + 426, 0);
     // 4. The buttons.
     struct Button_Def {
@@ -1427,6 +1428,7 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
     area = -1;
     extr_table = lkom_table = 0; // they go with the sheet
     Undefine_Prop_Sheet();
+    Lkgen_Set_Interactive(0);
     if (result == 1 && record)
         for (int k = 0; k < 3; ++k) record->selected[k] = Nchw_Selected()[k];
     flags = 0;

@@ -2,6 +2,8 @@
 #include "vemoextr/grades/regsheet.h"
 
 #include <cstring>
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "vemoextr/dialog/dlgkit.h"
@@ -19,11 +21,13 @@ struct Level {
     Register_Def* registers;
     int count;
     int current;
-    int view_area;
+    int view_area; // the current register's
     int x1, y1, x2, y2;
+    std::vector<int> areas, escapes; // per register, -1 and 0 for none
 };
 
-std::vector<Level> levels;
+// A deque keeps a running sheet's level in place while a sheet opened from its hooks pushes.
+std::deque<Level> levels;
 bool cancel_request = false, confirm_request = false, redraw_request = false;
 bool centre_known = false;
 int centre_x = 0, centre_y = 0;
@@ -69,6 +73,19 @@ int First_Visible(const Register_Def* r, int count, int wanted) {
     for (int i = 0; i < count; ++i)
         if (r[i].kind != -2) return i;
     return 0;
+}
+
+// The first active register, else the one given.
+int First_Active(const Register_Def* r, int count, int otherwise) {
+    for (int i = 0; i < count; ++i)
+        if (r[i].kind == 1) return i;
+    return otherwise;
+}
+
+// A register's view area and escape area out of use (another register is shown).
+void Put_Away(const Level& l, int i) {
+    if (l.escapes[size_t(i)]) Change_Activity_PS(l.escapes[size_t(i)], 0);
+    if (ViewAreaSlot* s = View_Area_Used(l.areas[size_t(i)])) Change_Activity_PS(s->handle, 0);
 }
 
 } // namespace
@@ -229,14 +246,23 @@ void Face_Sheet_Button_Texts(void) {
 
 int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
     if (!sd || !regs || count < 1) return 0;
+    int visible = 0;
+    for (int i = 0; i < count; ++i) visible += regs[i].kind != -2;
+    if (visible == 0) return 0; // every register hidden: nothing to show
     const int kind = sd->kind;
     const bool whole_screen = kind == 4 || kind == 8;
+    const bool tabs = count > 1;
     const int title_bar = whole_screen ? 0 : 33;
     const int button_row = kind == 2 || whole_screen ? 0 : 27;
-    int width = sd->width, screen_w = NPIXEL_X - (sd->left + sd->right + 15);
+    const int tab_height = tabs ? (sd->tab_height > 0 ? sd->tab_height : 30) : 0;
+    const int tab_space = tabs ? tab_height + 10 : 0, inner = tabs ? 10 : 0;
+    int width = sd->width, screen_w = NPIXEL_X - (2 * inner + sd->left + sd->right + 15);
     if (width > screen_w) width = screen_w;
+    width += 2 * inner;
+    const int tab_width = sd->tab_width > 0 ? sd->tab_width : (width - visible + 1) / visible;
     int height = sd->height;
-    int screen_h = NPIXEL_Y - (title_bar + sd->top + sd->bottom + button_row + 30);
+    int screen_h = NPIXEL_Y - (2 * inner + tab_height + title_bar + sd->top + sd->bottom +
+                               button_row + 30);
     if (height > screen_h) height = screen_h;
 
     if (!centre_known) {
@@ -248,29 +274,63 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
         x1 = 0, y1 = 0, x2 = NPIXEL_X - 1, y2 = NPIXEL_Y - 1;
     } else {
         int w = width + sd->left + sd->right;
-        int h = height + title_bar + sd->top + sd->bottom + button_row;
+        int h = height + tab_space + inner + title_bar + sd->top + sd->bottom + button_row;
         x1 = centre_x - w / 2, y1 = centre_y - h / 2;
         x2 = x1 + w - 1, y2 = y1 + h - 1;
         Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     }
+    const int items = tabs ? 100 + sd->extra_items + 5 * count : 105 + sd->extra_items;
     if (!Define_Prop_Sheet(x1, y1, x2, y2, whole_screen ? 0 : 1, 0,
-                           whole_screen ? nullptr : sd->title, 2999, 1))
+                           whole_screen ? nullptr : sd->title, items, 1))
         return 0;
-    levels.push_back(Level{sd, regs, count, First_Visible(regs, count, sd->last_register), -1,
-                           x1, y1, x2, y2});
+    int start = tabs && !whole_screen ? sd->last_register : 0;
+    start = First_Visible(regs, count, start);
+    if (regs[start].kind == 0) start = First_Active(regs, count, start);
+    levels.push_back(Level{sd, regs, count, start, -1, x1, y1, x2, y2,
+                           std::vector<int>(size_t(count), -1), std::vector<int>(size_t(count), 0)});
     Level& level = levels.back();
-    Register_Def& reg = regs[level.current];
 
-    // The register's view area.
-    if (reg.content) {
-        int al = x1 + sd->left, ar = x2 - sd->right;
-        int at = y1 + title_bar + sd->top, ab = y2 - sd->bottom - button_row;
-        if (reg.area_x > 0 && reg.area_w > 0) al = x1 + reg.area_x, ar = al + reg.area_w - 1;
-        if (reg.area_y > 0 && reg.area_h > 0) at = y1 + reg.area_y, ab = at + reg.area_h - 1;
-        Add_Escape_Area_to_PS(al, at, ar - (reg.v_slider ? 17 : 0), ab - (reg.h_slider ? 17 : 0),
-                              1, 2000 + level.current);
-        level.view_area = Init_View_Area(al, at, ar, ab, reg.h_slider, reg.v_slider);
+    // The tab bar: one member per register with the code 1000 + index; a hidden register's is
+    // an empty one at the right edge, the last visible one reaches the right edge.
+    const int bar_left = x1 + sd->left, bar_top = y1 + title_bar + sd->top;
+    const int page_right = x2 - sd->right, page_bottom = y2 - sd->bottom - button_row;
+    int bar = 0;
+    if (tabs) {
+        bar = Add_Register_to_PS(bar_left, bar_top, page_right, page_bottom);
+        Set_Register_Tab_Height(bar, tab_height);
+        int shown = 0, last_visible = 0;
+        for (int i = 0; i < count; ++i)
+            if (regs[i].kind != -2) last_visible = i;
+        for (int i = 0; i < count; ++i) {
+            if (regs[i].kind == -2) {
+                Add_Member_to_Register(bar, page_right, page_right, 1000 + i, "");
+                continue;
+            }
+            const int tx0 = bar_left + shown * (tab_width + 1);
+            int tx1 = tx0 + tab_width - 1;
+            if (i == last_visible && sd->tab_width <= 0) tx1 = page_right;
+            std::string tip = regs[i].title;
+            if (regs[i].upper_title[0]) tip = std::string(regs[i].upper_title) + "\n" + tip;
+            Add_Member_to_Register(bar, tx0, tx1, 1000 + i, tip.c_str());
+            ++shown;
+        }
+        Set_Selected_Register_Member(bar, level.current + 1);
     }
+
+    // A view area and its escape area for every visible register with a content callback.
+    for (int i = 0; i < count; ++i) {
+        const Register_Def& r = regs[i];
+        if (!r.content || r.kind == -2) continue;
+        int al = x1 + inner + sd->left, ar = x2 - inner - sd->right;
+        int at = bar_top + tab_space + inner, ab = y2 - inner - sd->bottom - button_row;
+        if (r.area_x > 0 && r.area_w > 0) al = x1 + r.area_x, ar = al + r.area_w - 1;
+        if (r.area_y > 0 && r.area_h > 0) at = y1 + r.area_y, ab = at + r.area_h - 1;
+        level.escapes[size_t(i)] = Add_Escape_Area_to_PS(
+            al, at, ar - (r.v_slider ? 17 : 0), ab - (r.h_slider ? 17 : 0), 1, 2000 + i);
+        level.areas[size_t(i)] = Init_View_Area(al, at, ar, ab, r.h_slider, r.v_slider);
+        if (i != level.current) Put_Away(level, i);
+    }
+    level.view_area = level.areas[size_t(level.current)];
 
     // Buttons of the kind; the default is the one that takes Esc and the end of a script.
     SheetButtons sb = Add_Sheet_Kind_Buttons(kind, x1, y1, x2, y2, sd->left, sd->right,
@@ -278,20 +338,48 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
     const int default_action = sb.default_action, cancel_action = sb.cancel_action;
     if (cancel_action) Set_Windows_Break_Button(cancel_action);
     if (sd->after_build) sd->after_build(x1, y1, x2, y2);
-    if (reg.init_hook) reg.init_hook(-1);
+    for (int i = 0; i < count; ++i)
+        if (regs[i].init_hook) regs[i].init_hook(-1);
     Activate_Prop_Sheet();
     Face_Sheet_Button_Texts();
 
     int result = 0;
-    bool first_pass = true;
+    int shown = level.current; // the register whose view area is in use
     for (;;) {
         cancel_request = confirm_request = redraw_request = false;
         if (sd->each_pass) sd->each_pass(level.current);
+        // A change of register: an inactive or hidden register's tab leads back, and the
+        // register_change hook may refuse it; a current register that became inactive gives
+        // way to the first active one.
+        if (level.current != shown) {
+            const int wanted = level.current;
+            if (regs[wanted].kind != 1 ||
+                (sd->register_change && sd->register_change(shown, wanted)))
+                level.current = shown;
+        }
+        if (tabs && regs[level.current].kind != 1)
+            level.current = First_Active(regs, count, level.current);
+        if (level.current != shown) {
+            Put_Away(level, shown);
+            // The page is cleared of the old register's content.
+            int dx = 0, dy = 0;
+            Inquire_Prop_Sheet_Displacement(&dx, &dy);
+            pxFgc(GetQRNColor(-1));
+            pxRect(bar_left + 2 + dx, bar_top + tab_height + 2 + dy, page_right - 2 + dx,
+                   page_bottom - 2 + dy);
+            if (level.escapes[size_t(level.current)])
+                Change_Activity_PS(level.escapes[size_t(level.current)], 1);
+            shown = level.current;
+        }
+        if (tabs && Selected_Register_Member(bar) != level.current + 1)
+            Set_Selected_Register_Member(bar, level.current + 1);
+        level.view_area = level.areas[size_t(level.current)];
+        Register_Def& reg = regs[level.current];
         for (int pass = 0; level.view_area >= 0 && pass < 2; ++pass) {
             Clear_View_Area(level.view_area);
             Begin_Dlgkit_Sheet(level.view_area);
             reg.content(level.view_area, -1);
-            if (first_pass && (reg.scroll_x >= 0 || reg.scroll_y >= 0)) {
+            if (reg.scroll_x >= 0 || reg.scroll_y >= 0) {
                 ViewAreaSlot* s = View_Area_Slot(level.view_area);
                 if (reg.scroll_x >= 0) s->scroll_x = reg.scroll_x;
                 if (reg.scroll_y >= 0) s->scroll_y = reg.scroll_y;
@@ -301,19 +389,24 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
             if (!redraw_request) break;
             redraw_request = false;
         }
-        first_pass = false;
+        pxFlsh();
 
         int event = Next_Sheet_Event(sd, default_action);
         bool cancel = event == 100, confirm = event == 200;
         if (!cancel && !confirm) {
             bool handled = sd->event_filter && sd->event_filter(event);
-            if (!handled && event >= 2000 && event <= 2999 && level.view_area >= 0)
+            if (!handled && tabs && event >= 1000 && event < 1000 + count)
+                level.current = event - 1000;
+            else if (!handled && event >= 2000 && event <= 2999 && level.view_area >= 0)
                 Run_View_Area(level.view_area);
             cancel = cancel_request;
             confirm = !cancel && confirm_request;
         }
         if (confirm) {
-            if (reg.check && reg.check(-1)) continue;
+            bool objects = false;
+            for (int i = 0; i < count && !objects; ++i)
+                objects = regs[i].check && regs[i].check(-1);
+            if (objects) continue;
             if (sd->confirm_check && sd->confirm_check()) continue;
             result = 1;
             break;
@@ -325,12 +418,14 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
         }
     }
 
-    // Closing: the scroll position kept, the view area closed, the centre remembered.
-    if (level.view_area >= 0) {
-        ViewAreaSlot* s = View_Area_Slot(level.view_area);
-        reg.scroll_x = s->scroll_x;
-        reg.scroll_y = s->scroll_y;
-        Close_View_Area(level.view_area);
+    // Closing: the scroll positions kept, the view areas closed, the centre remembered.
+    for (int i = 0; i < count; ++i) {
+        const int area = level.areas[size_t(i)];
+        if (area < 0) continue;
+        ViewAreaSlot* s = View_Area_Slot(area);
+        regs[i].scroll_x = s->scroll_x;
+        regs[i].scroll_y = s->scroll_y;
+        Close_View_Area(area);
     }
     if (sd->at_end) sd->at_end();
     sd->last_register = level.current;

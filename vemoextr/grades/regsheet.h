@@ -64,7 +64,9 @@ struct Register_Def {
 
 Sheet_Def* Init_Sheet_Def(Sheet_Def* sheet);
 void Init_Register_Defs(int count, Register_Def* registers);
-// Runs the sheet: 1 confirmed, 0 cancelled (0 at once for a count below 1).
+// Runs the sheet: 1 confirmed, 0 cancelled (0 at once for a count below 1 or with every
+// register hidden). With several registers a tab bar over the page switches them (a click on a
+// tab, Ctrl+Page Down / Up); each register has its own view area.
 int Run_Register_Sheet(Sheet_Def* sheet, int count, Register_Def* registers);
 
 int Get_Current_Register(void);

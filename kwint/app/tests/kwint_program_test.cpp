@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -120,14 +121,30 @@ TEST_F(KwintProgram, TheStoredWindowOpensAtLeast600By480AndAResizeRebuildsTheShe
 TEST_F(KwintProgram, TheEndWithoutSavingLeavesNoModelFileAndNoSnapshots) {
     for (const char* f : {"QUAD_000.KWD", "QUAD_003.KWD", "QUAD_RDO.KWD"})
         std::ofstream(component + "/" + f) << "x\n";
-    // The exit dialog in the middle of the 640 x 480 screen: its check box off, then OK.
+    // The snapshots of an earlier session are offered at start and declined; the exit dialog in
+    // the middle of the 640 x 480 screen: its check box off, then OK.
     const int x0 = 320 - 152, y0 = 240 - 150;
     const Run_Result r =
         Run(" QUAD", Menu_End + "sheet Eingabe beenden\n" + Click_At(x0 + 20, y0 + 109) +
-                         Click_At(x0 + 278, y0 + 279));
+                         Click_At(x0 + 278, y0 + 279), "no\n");
     EXPECT_EQ(r.status, 0) << r.out << r.log;
     for (const char* f : {"QUAD_000.KWD", "QUAD_003.KWD", "QUAD_RDO.KWD", "QUAD.KWD"})
         EXPECT_FALSE(fs::exists(component + "/" + f)) << f;
+    EXPECT_NE(r.log.find("Soll die letzte tempor"), std::string::npos) << r.log;
+}
+
+// A snapshot newer than the model file means the last session ended irregularly: the start
+// offers it; taken, it becomes the model file with the old file's window position.
+TEST_F(KwintProgram, ASnapshotNewerThanTheModelFileIsOfferedAtStart) {
+    const std::string model = component + "/QUAD.KWD";
+    std::ofstream(model) << "\nWINDOWS_POSITION\n 0 0 700 500 0\n 200 2\n\nGLOBALS 5\n 0.8\n";
+    std::ofstream(component + "/QUAD_001.KWD") << "\nGLOBALS 5\n 0.1\n";
+    fs::last_write_time(model, fs::last_write_time(model) - std::chrono::seconds(100));
+    const Run_Result r = Run(" QUAD", "close\n", "yes\nyes\n");
+    EXPECT_EQ(r.status, 0) << r.out << r.log;
+    EXPECT_NE(r.log.find("Soll die letzte tempor"), std::string::npos) << r.log;
+    EXPECT_EQ(Read_Text(model), "\nWINDOWS_POSITION\n 0 0 700 500 0\n 200 2\n\nGLOBALS 5\n 0.1\n");
+    EXPECT_FALSE(fs::exists(component + "/QUAD_001.KWD"));
 }
 
 TEST_F(KwintProgram, TheCloseBoxAnsweredYesEndsWithoutSaving) {

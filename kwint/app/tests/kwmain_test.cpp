@@ -265,6 +265,8 @@ TEST_F(KwintStartUp, TheStoredWindowIsAtLeast600By480) {
     int v[5];
     QRNGetCreateWindowPos(&v[0], &v[1], &v[2], &v[3], &v[4]);
     EXPECT_EQ(v[2], 8000);
+    // The stored window of 8000 x 6000 must not become the next tests' screen.
+    QRNSetCreateWindowPos(0, 0, 640, 480, 0);
 }
 
 } // namespace

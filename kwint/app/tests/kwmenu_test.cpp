@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "kwint/app/kwframemenu.h"
 #include "kwint/app/kwmsgline.h"
+#include "kwint/app/kwpick.h"
 #include "kwint/app/tests/kwint_fixture.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -457,9 +461,9 @@ TEST_F(KwintMainSheet, TheMenuListsAreCutPerClass) {
 TEST_F(KwintMainSheet, AResizeRebuildsTheSheetAtTheNewSize) {
     Build(104);
     QRNSetSizeFct(Frame_Size_Changed);
-    // The resize comes while the sheet waits (only then may the window change its size): the
-    // pause outlasts a slow build of the sheet (a loaded machine, the sanitizer build).
-    Script("sleep 1000\nresize 800 600\n");
+    // The resize comes while the sheet waits (one that comes while the sheet is still being
+    // built is held at the present size): well after the build, also in a slow build.
+    Script("sleep 1500\nresize 800 600\n");
     ASSERT_EQ(Main_Menu(), Main_Menu_Rebuild);
     EXPECT_EQ(NPIXEL_X, 800);
     EXPECT_EQ(NPIXEL_Y, 600);
@@ -514,5 +518,53 @@ TEST_F(KwintMainSheet, TheDeselectCommandsOfTheClasses) {
     EXPECT_TRUE(Service_Called("Deselect_All_Areas()"));
     EXPECT_TRUE(Service_Called("Clear_Selection_List_Marks()"));
 }
+
+// A pickable box of the test's own kind.
+struct Picked_Box {
+    Pick_Object* pick = nullptr;
+    Selection_Entry* selected = nullptr;
+    int id = 0;
+};
+std::vector<std::string> box_picks;
+int Record_Box_Pick(void* object, int mode, int x, int y) {
+    box_picks.push_back(std::to_string(static_cast<Picked_Box*>(object)->id) + ":" +
+                        std::to_string(mode) + ":" + std::to_string(x) + "," + std::to_string(y));
+    return 1;
+}
+
+// A press in the drawing area: a click picks at its point; a drag of more than 8 pixels draws
+// a band and picks the boxes wholly inside it.
+TEST_F(KwintMainSheet, AClickPicksAtItsPointAndABandTheWholeBoxesInIt) {
+    Build(104);
+    static const int kind = Register_Pick_Object_Kind(Record_Box_Pick, offsetof(Picked_Box, pick),
+                                                      offsetof(Picked_Box, selected));
+    ASSERT_GT(kind, 0);
+    Set_Pick_Kind_Enabled(kind, 0);
+    Picked_Box a, b;
+    a.id = 1, b.id = 2;
+    Add_Pick_Object(kind, &a, 300, 200, 340, 220);
+    Add_Pick_Object(kind, &b, 350, 300, 370, 310);
+    const struct {
+        std::string script;
+        std::vector<std::string> picks;
+    } cases[] = {
+        {"press 320 210\nrelease 320 210\n", {"1:1:320,210"}},
+        {"press 360 305\nmouse 364 309\nrelease 364 309\n", {"2:1:360,305"}}, // within 8: a click
+        {"press 290 190\nmouse 300 200\nmouse 350 230\nrelease 350 230\n", {"1:2:-1,-1"}},
+        {"press 310 205\nmouse 330 215\nmouse 380 320\nrelease 380 320\n", {"2:2:-1,-1"}},
+    };
+    for (const auto& c : cases) {
+        box_picks.clear();
+        Script(c.script);
+        while (!M_LEFT)
+            ASSERT_TRUE(Get_Mouse_Event() || !plat::Input_Exhausted());
+        Handle_Modelling_Mouse();
+        EXPECT_EQ(box_picks, c.picks) << c.script;
+        EXPECT_EQ(M_LEFT, 0);
+    }
+    Remove_Pick_Object(a.pick);
+    Remove_Pick_Object(b.pick);
+}
+
 
 } // namespace

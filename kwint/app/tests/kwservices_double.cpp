@@ -60,6 +60,8 @@
 #include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/btnkwint2/stbemops.h"
 #include "kwint/btnkwint2/bemopsheet.h"
+#include "kwint/app/kwdata.h"
+#include "kwint/app/kwtree.h"
 
 #include <algorithm>
 #include <string>
@@ -645,4 +647,260 @@ int Set_Beam_BemeOps_Pages(int pages) {
 int Set_Beam_BemeOps_Level(int level) {
     Record("Set_Beam_BemeOps_Level", level);
     return level;
+}
+
+// The services of the 3D view, the model tree and the undo service.
+
+// geometry/kwplane
+Plane_Raster_Settings& Plane_Raster(void) {
+    static Plane_Raster_Settings raster;
+    return raster;
+}
+void Fill_Plane_Tree_Items(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Fill_Plane_Tree_Items", kind, tree, folder);
+}
+void Switch_To_Plane(Model_Plane* plane) {
+    Record("Switch_To_Plane", plane);
+}
+void Store_Plane_View(void) {
+    Record("Store_Plane_View");
+}
+
+// geometry/kwpoint
+void Project_All_Points(void) {
+    Record("Project_All_Points");
+}
+void Get_Points_Extent(int mode, double* u_min, double* u_max, double* v_min, double* v_max,
+                       double* depth_min, double* depth_max) {
+    const Service_State& s = state;
+    *u_min = s.extent[0], *u_max = s.extent[1], *v_min = s.extent[2], *v_max = s.extent[3];
+    *depth_min = s.extent[4], *depth_max = s.extent[5];
+    Record("Get_Points_Extent", mode);
+}
+void Calc_Points_Bounding_Box(double box[6]) {
+    for (int k = 0; k < 6; ++k)
+        box[k] = state.box[k];
+    Record("Calc_Points_Bounding_Box");
+}
+void Queue_Draw_Points(int queue) {
+    Record("Queue_Draw_Points", queue);
+}
+void Fill_Point_Tree_Items(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Fill_Point_Tree_Items", kind, tree, folder);
+}
+
+// geometry/kwpointpick
+void Tree_Point_Action(void* point, int alternative) {
+    Record("Tree_Point_Action", point, alternative);
+}
+void Select_All_Points(void) {
+    Record("Select_All_Points");
+    Set_Tree_Item_Flag(Model_Tree_Folder(4), 1);
+}
+void Enable_Point_Picking(int on) {
+    Record("Enable_Point_Picking", on);
+}
+
+// geometry/kwline
+void Widen_Extent_By_Arcs(double* u_min, double* u_max, double* v_min, double* v_max,
+                          double* depth_min, double* depth_max) {
+    (void)u_min, (void)u_max, (void)v_min, (void)v_max, (void)depth_min, (void)depth_max;
+    Record("Widen_Extent_By_Arcs");
+}
+void Update_All_Lines(void) {
+    Record("Update_All_Lines");
+}
+void Project_All_Lines(double far_limit, double near_limit) {
+    (void)far_limit, (void)near_limit;
+    Record("Project_All_Lines");
+}
+void Queue_Draw_Line_Objects(int mode) {
+    Record("Queue_Draw_Line_Objects", mode);
+}
+void Draw_All_Lines(int mode) {
+    Record("Draw_All_Lines", mode);
+}
+void Print_Beam_Label(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Print_Beam_Label", kind, tree, folder);
+}
+void Toggle_Line_Selection(void* line, int alternative) {
+    Record("Toggle_Line_Selection", line, alternative);
+}
+void Select_All_Lines(void) {
+    Record("Select_All_Lines");
+    Set_Tree_Item_Flag(Model_Tree_Folder(5), 1);
+}
+void Enable_Line_Picking(int on) {
+    Record("Enable_Line_Picking", on);
+}
+
+// positions/kwarea
+void Queue_Draw_Areas(int mode) {
+    Record("Queue_Draw_Areas", mode);
+}
+void Fill_Area_Tree_Items(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Fill_Area_Tree_Items", kind, tree, folder);
+}
+void Tree_Area_Action(void* area, int alternative) {
+    Record("Tree_Area_Action", area, alternative);
+}
+void Select_All_Areas(void) {
+    Record("Select_All_Areas");
+    Set_Tree_Item_Flag(Model_Tree_Folder(6), 1);
+}
+
+// positions/kwdispl
+void Queue_Draw_Support_Displacements(int mode) {
+    Record("Queue_Draw_Support_Displacements", mode);
+}
+void Format_Displacement_Text(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Format_Displacement_Text", kind, tree, folder);
+}
+void Edit_Displacement_Image(void* displacement, int alternative) {
+    Record("Edit_Displacement_Image", displacement, alternative);
+}
+void Select_All_Support_Displacements(void) {
+    Record("Select_All_Support_Displacements");
+    Set_Tree_Item_Flag(Model_Tree_Folder(18), 1);
+}
+
+// loads/kwaload
+void Queue_Draw_Area_Loads(int mode) {
+    Record("Queue_Draw_Area_Loads", mode);
+}
+void Format_Area_Load_Text(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Format_Area_Load_Text", kind, tree, folder);
+}
+void Edit_Area_Load_Image(void* load, int alternative) {
+    Record("Edit_Area_Load_Image", load, alternative);
+}
+void Select_All_Area_Loads(void) {
+    Record("Select_All_Area_Loads");
+    Set_Tree_Item_Flag(Model_Tree_Folder(12), 1);
+}
+
+// loads/kwlload
+void Queue_Draw_Line_Loads(int mode) {
+    Record("Queue_Draw_Line_Loads", mode);
+}
+void Print_Line_Load_Labels(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Print_Line_Load_Labels", kind, tree, folder);
+}
+void Edit_Line_Load_Image(void* load, int alternative) {
+    Record("Edit_Line_Load_Image", load, alternative);
+}
+void Select_All_Line_Loads(void) {
+    Record("Select_All_Line_Loads");
+    Set_Tree_Item_Flag(Model_Tree_Folder(14), 1);
+}
+
+// loads/kwpload
+void Queue_Draw_Point_Loads(int mode) {
+    Record("Queue_Draw_Point_Loads", mode);
+}
+void Print_Point_Load_Labels(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Print_Point_Load_Labels", kind, tree, folder);
+}
+void Edit_Point_Load_Image(void* load, int alternative) {
+    Record("Edit_Point_Load_Image", load, alternative);
+}
+void Select_All_Point_Loads(void) {
+    Record("Select_All_Point_Loads");
+    Set_Tree_Item_Flag(Model_Tree_Folder(16), 1);
+}
+
+// loads/kwwheel
+void Queue_Draw_Wheel_Loads(int mode) {
+    Record("Queue_Draw_Wheel_Loads", mode);
+}
+Wheel_Load_Model& Wheel_Loads(void) {
+    static Wheel_Load_Model model;
+    return model;
+}
+void Delete_Vehicle(Wheel_Vehicle* vehicle) {
+    Wheel_Load_Model& m = Wheel_Loads();
+    Record("Delete_Vehicle", static_cast<const void*>(vehicle));
+    if (!vehicle) return;
+    (vehicle->prev ? vehicle->prev->next : m.first_vehicle) = vehicle->next;
+    (vehicle->next ? vehicle->next->prev : m.last_vehicle) = vehicle->prev;
+    --m.vehicle_count;
+    delete vehicle;
+}
+
+// loads/kwlclink
+void Show_Import_Note(void) {
+    Record("Show_Import_Note");
+}
+
+// loads/kwloadcount
+void Calc_Load_Scale_Factors(void) {
+    Record("Calc_Load_Scale_Factors");
+}
+
+// modelling/kwmodel
+void Project_Area_Items(void) {
+    Record("Project_Area_Items");
+}
+void Draw_Area_Items(int mode) {
+    Record("Draw_Area_Items", mode);
+}
+void Enable_Area_Picking(int flag) {
+    Record("Enable_Area_Picking", flag);
+}
+
+// modelling/kwgroupedit
+void Project_Group_Items(void) {
+    Record("Project_Group_Items");
+}
+
+// modelling/kwctrlpt
+void Draw_Control_Points(int mode) {
+    Record("Draw_Control_Points", mode);
+}
+
+// modelling/kwsellist
+void Fill_Selection_List_Tree_Items(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Fill_Selection_List_Tree_Items", kind, tree, folder);
+}
+void Edit_Selection_List_Props(void) {
+    Record("Edit_Selection_List_Props");
+}
+void Edit_Selection_Lists(void* list) {
+    Record("Edit_Selection_Lists", list);
+}
+void Apply_Selection_List(void* list) {
+    Record("Apply_Selection_List", list);
+}
+
+// classes/kwbeamload
+void Queue_Draw_Beam_Loads(int mode) {
+    Record("Queue_Draw_Beam_Loads", mode);
+}
+void Format_Beam_Self_Weight_Text(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Format_Beam_Self_Weight_Text", kind, tree, folder);
+}
+void Format_Temperature_Text(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Format_Temperature_Text", kind, tree, folder);
+}
+void Edit_Beam_Special_Loads(void* load, int alternative) {
+    Record("Edit_Beam_Special_Loads", load, alternative);
+}
+
+// classes/kwbeamtree
+void Select_All_Beam_Load_Groups(void) {
+    Record("Select_All_Beam_Load_Groups");
+    Set_Tree_Item_Flag(Model_Tree_Folder(14), 1);
+}
+void Select_All_Beam_Temperatures(void) {
+    Record("Select_All_Beam_Temperatures");
+    Set_Tree_Item_Flag(Model_Tree_Folder(20), 1);
+}
+void Select_All_Beam_Self_Weights(void) {
+    Record("Select_All_Beam_Self_Weights");
+    Set_Tree_Item_Flag(Model_Tree_Folder(22), 1);
+}
+
+// classes/kwimperf
+void Queue_Draw_Imperfections(int mode) {
+    Record("Queue_Draw_Imperfections", mode);
 }

@@ -36,7 +36,6 @@ const fs::path& Chain() {
 struct Started {
     pid_t pid = -1;
     fs::path folder;
-    Clock::time_point start;
 };
 Started Start_Viewer(const std::string& name, const std::string& script) {
     Started s;
@@ -48,7 +47,6 @@ Started Start_Viewer(const std::string& name, const std::string& script) {
     const std::string prefix = (s.folder / "QUAD").string();
     const std::string scriptPath = (s.folder / "script").string();
     const std::string logPath = (s.folder / "log").string();
-    s.start = Clock::now();
     s.pid = fork();
     if (s.pid == 0) {
         setenv("VEMO_HEADLESS", "1", 1);
@@ -108,19 +106,38 @@ double Cpu_So_Far(pid_t pid) {
     return (utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 
+// The CPU time of three seconds once the run has come to rest: its start (reading the results,
+// building the sheet) takes a loaded or instrumented machine a while, so the run is first given
+// up to 30 s until one second passes with less than 0.03 s of CPU time; a run that keeps polling
+// never rests and is measured anyway. -1 when the run ended.
+double Idle_Cpu(pid_t pid) {
+    double last = Cpu_So_Far(pid);
+    for (int k = 0; k < 30 && last >= 0; ++k) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const double now = Cpu_So_Far(pid);
+        if (now < 0) return -1;
+        const bool rested = now - last < 0.03;
+        last = now;
+        if (rested) break;
+    }
+    if (last < 0) return -1;
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const double now = Cpu_So_Far(pid);
+    return now < 0 ? -1 : now - last;
+}
+
 // The settings sheet of "Ende" waited for in the script: the run sits in an open sheet.
 const char Open_Sheet[] = "frame 3\nmenu Ende\nsheet Einstellungen\n";
 
-// Five seconds in the open sheet cost less than half a second of CPU time (the whole run, its
-// start included); then kill -TERM ends the run within a second, with exit status 3, without
-// writing its settings or a print file and with its value cache removed.
+// Once the run has come to rest in the open sheet, three seconds there cost less than 0.1 s of
+// CPU time; then kill -TERM ends the run within a second, with exit status 3, without writing
+// its settings or a print file and with its value cache removed.
 TEST(ViewerIdle, WaitingCostsNoTimeAndATerminationRequestEndsTheRunAtOnce) {
     const Started s = Start_Viewer("tlx_idle_term", std::string(Open_Sheet) + "sleep 60000\n");
     ASSERT_GT(s.pid, 0);
-    std::this_thread::sleep_until(s.start + std::chrono::seconds(6));
-    const double cpu = Cpu_So_Far(s.pid);
+    const double cpu = Idle_Cpu(s.pid);
     ASSERT_GE(cpu, 0) << "the run ended early: " << Read_Whole_File(s.folder / "log");
-    EXPECT_LT(cpu, 0.5);
+    EXPECT_LT(cpu, 0.1);
     ASSERT_EQ(kill(s.pid, SIGTERM), 0);
     const Ended e = Wait_For(s, 5);
     EXPECT_EQ(e.status, 3);
@@ -150,6 +167,11 @@ TEST(ViewerIdle, InAWindowWaitingCostsNoTimeEither) {
         unsetenv("VEMO_PNG_DIR");
         unsetenv("VEMO_PNG_EVERY");
         setenv("VEMO_INPUT_SCRIPT", scriptPath.c_str(), 1);
+        // In a sanitizer build: the X and session-bus libraries keep allocations past a run
+        // ended from outside, which the leak check would report as the run's; the headless run
+        // above takes the same way out with the leak check on.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
         if (chdir(folder.c_str()) != 0) _exit(120);
         std::freopen("/dev/null", "w", stdout);
         std::freopen("/dev/null", "w", stderr);
@@ -170,11 +192,7 @@ TEST(ViewerIdle, InAWindowWaitingCostsNoTimeEither) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::seconds(2));  // the sheet is open
-    const double before = Cpu_So_Far(pid);
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    const double cpu = Cpu_So_Far(pid) - before;
-    EXPECT_LT(cpu, 0.1);
+    EXPECT_LT(Idle_Cpu(pid), 0.1);
     ASSERT_EQ(kill(pid, SIGTERM), 0);
     const auto killed = Clock::now();
     int raw = 0;

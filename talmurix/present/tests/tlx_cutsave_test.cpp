@@ -128,6 +128,32 @@ TEST_F(CutSaveSheet, ANumberOutsideOneTo999OrTakenIsRefusedAndTheSheetStaysOpen)
     EXPECT_EQ(Count_Of(Log(), "Der Schnitt 5 ist schon vorhanden."), 1) << Log();
 }
 
+// The arrows right of the number field step it by one within 1 .. 999; a typed number outside
+// is brought inside first.
+TEST_F(CutSaveSheet, TheNumbersArrowsStepItWithinOneTo999) {
+    const std::string up = Click(89, 83), down = Click(89, 94);
+    const struct {
+        std::string script;
+        int number;
+    } cases[] = {
+        {up + up + Ok(), 5},                       // the proposed 3, twice up
+        {Number("998") + up + up + Ok(), 999},     // held at the top
+        {Number("1500") + down + Ok(), 998},       // 999 first, then one down
+        {Number("-4") + up + Ok(), 2},             // 1 first, then one up
+        {down + down + down + Ok(), 1},            // held at the bottom
+    };
+    int stored = 0;
+    for (const auto& c : cases) {
+        Script(c.script);
+        Save_Cut_Sheet_For(&cut, 3);
+        ASSERT_EQ(Viewer_Frame.userWorld->size(), ++stored) << c.script << Log();
+        bool found = false;
+        for (int i = 0; i < stored; ++i) found = found || Stored(i)->FEViewPartDesc::number == c.number;
+        EXPECT_TRUE(found) << c.script;
+    }
+    EXPECT_EQ(Count_Of(Log(), "zwischen 1 und 999"), 0) << Log();
+}
+
 TEST_F(CutSaveSheet, NothingForAnObjectThatIsNoCut) {
     FEViewPosition position;
     Script(Ok());

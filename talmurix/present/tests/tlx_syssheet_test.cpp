@@ -205,3 +205,30 @@ TEST_F(SystemSheet, FailedRenameShowsTheWriteError) {
 }
 
 } // namespace
+
+namespace {
+
+// The brightness slider follows the mouse while the button is held: dragged beyond either end
+// it stops there; the light's ambient share is 1 - brightness.
+TEST_F(SystemSheet, TheBrightnessSliderIsDraggedToBothEnds) {
+    const int sy = y + 166;
+    auto drag = [&](int from, int to) {
+        return "drag " + std::to_string(x + from) + " " + std::to_string(sy) + " " +
+               std::to_string(x + to) + " " + std::to_string(sy) + " 6\n";
+    };
+    const struct {
+        int from, to;
+        float ambient;
+    } cases[] = {
+        {404, 520, 0.0f},  // beyond the right end (444): brightness 1
+        {404, 300, 1.0f},  // beyond the left end (364): brightness 0
+        {370, 424, 0.25f}, // three quarters of the way from 364 to 444
+    };
+    for (const auto& c : cases) {
+        Script(Tab(5) + drag(c.from, c.to) + Ok());
+        EXPECT_EQ(System_Display_Sheet(&view), 1);
+        EXPECT_NEAR(light.ambient, c.ambient, 1e-6) << c.to;
+    }
+}
+
+} // namespace

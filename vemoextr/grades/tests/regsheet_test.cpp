@@ -3,7 +3,10 @@
 #include "vemoextr/dialog/dlgkit.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 
+#include <array>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +79,160 @@ TEST_F(RegSheet, PresetConfirmAndHeadlessEnd) {
     int a = 0;
     Running_Sheet_Geometry(nullptr, nullptr, nullptr, nullptr, &a);
     EXPECT_EQ(a, -1);
+}
+
+} // namespace
+
+namespace {
+
+// A sheet of three registers: what each pass and each content callback saw, the tab that
+// looked selected (its face panel coloured at the bottom of the bar) when the content was drawn.
+struct Seen {
+    std::vector<int> passes, contents, looked, events, changes;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int refuse = 0;
+} seen;
+
+const int kTabBottom = 33 + 8 + 30; // title bar, top margin, tab height below the sheet's top
+int Tab_X(int i) {
+    return seen.x1 + 8 + i * 73 + 30; // tab width (220 - 3 + 1) / 3 = 72, one pixel apart
+}
+int Looked_Selected() {
+    const uint32_t panel = plat::Gfx_Pixel(seen.x1 + 4, seen.y2 - 4);
+    int which = -1;
+    for (int i = 0; i < 3; ++i)
+        if (plat::Gfx_Pixel(Tab_X(i), seen.y1 + kTabBottom - 2) == panel) which = which == -1 ? i : 9;
+    return which;
+}
+void Content_Any(int area, int) {
+    (void)area;
+    seen.contents.push_back(Get_Current_Register());
+    seen.looked.push_back(Looked_Selected());
+    Add_Label(10, 20, "Inhalt", nullptr);
+}
+void Pass(int r) {
+    seen.passes.push_back(r);
+}
+void Built(int x1, int y1, int x2, int y2) {
+    seen.x1 = x1, seen.y1 = y1, seen.x2 = x2, seen.y2 = y2;
+}
+int Filter(int event) {
+    seen.events.push_back(event);
+    return 0;
+}
+int Change(int from, int to) {
+    seen.changes.push_back(from * 10 + to);
+    return seen.refuse;
+}
+
+struct ThreeRegisters {
+    Sheet_Def s;
+    Register_Def r[3];
+    ThreeRegisters() {
+        Init_Sheet_Def(&s);
+        std::strcpy(s.title, "Drei Register");
+        s.each_pass = Pass;
+        s.after_build = Built;
+        s.event_filter = Filter;
+        s.register_change = Change;
+        Init_Register_Defs(3, r);
+        const char* titles[3] = {"Erstes", "Zweites", "Drittes"};
+        for (int i = 0; i < 3; ++i) {
+            std::strcpy(r[i].title, titles[i]);
+            r[i].content = Content_Any;
+        }
+        std::strcpy(r[1].upper_title, "oben");
+    }
+    // Runs the sheet once with a cancel at once, to learn where it stands: seen holds its
+    // rectangle and nothing else afterwards.
+    void Locate() {
+        s.preset_event = 100;
+        Run_Register_Sheet(&s, 3, r);
+        Seen where;
+        where.x1 = seen.x1, where.y1 = seen.y1, where.x2 = seen.x2, where.y2 = seen.y2;
+        seen = where;
+        s.last_register = -1;
+    }
+};
+
+std::string Click(int x, int y) {
+    std::string p = std::to_string(x) + " " + std::to_string(y) + "\n";
+    return "press " + p + "release " + p;
+}
+
+TEST_F(RegSheet, ThreeRegistersSwitchByTabAndByKey) {
+    ThreeRegisters t;
+    t.Locate();
+    const int ty = seen.y1 + kTabBottom - 10;
+    Script(Click(Tab_X(1), ty) + "key 374\nkey 374\nkey 388\n" + Click(Tab_X(0), ty));
+    EXPECT_EQ(Run_Register_Sheet(&t.s, 3, t.r), 0); // the script's end takes cancel
+    // The second Ctrl+Page Down at the last register is taken without an event (no pass).
+    EXPECT_EQ(seen.passes, (std::vector<int>{0, 1, 2, 1, 0}));
+    EXPECT_EQ(seen.contents, (std::vector<int>{0, 1, 2, 1, 0}));
+    EXPECT_EQ(seen.looked, (std::vector<int>{0, 1, 2, 1, 0}));
+    EXPECT_EQ(seen.events, (std::vector<int>{1001, 1002, 1001, 1000}));
+    EXPECT_EQ(seen.changes, (std::vector<int>{1, 12, 21, 10}));
+    EXPECT_EQ(t.s.last_register, 0);
+    // Reopened, the sheet shows the register it was left on.
+    t.s.last_register = 2;
+    Script("");
+    seen.contents.clear();
+    EXPECT_EQ(Run_Register_Sheet(&t.s, 3, t.r), 0);
+    EXPECT_EQ(seen.contents, (std::vector<int>{2}));
+}
+
+TEST_F(RegSheet, AnInactiveOrRefusedRegisterKeepsTheOneShown) {
+    ThreeRegisters t;
+    t.Locate();
+    const int ty = seen.y1 + kTabBottom - 10;
+    // Register 1 inactive: its tab leads back without asking the hook; 2 is refused.
+    t.r[1].kind = 0;
+    Script(Click(Tab_X(1), ty) + Click(Tab_X(2), ty));
+    seen.refuse = 1;
+    EXPECT_EQ(Run_Register_Sheet(&t.s, 3, t.r), 0);
+    EXPECT_EQ(seen.events, (std::vector<int>{1001, 1002})); // the clicks still arrive
+    EXPECT_EQ(seen.changes, (std::vector<int>{2}));
+    EXPECT_EQ(seen.contents, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(seen.looked, (std::vector<int>{0, 0, 0}));
+    // A sheet remembered on an inactive register opens on the first active one.
+    t.r[0].kind = 0, t.r[1].kind = 1;
+    t.s.last_register = 0;
+    Script("");
+    seen.contents.clear();
+    EXPECT_EQ(Run_Register_Sheet(&t.s, 3, t.r), 0);
+    EXPECT_EQ(seen.contents, (std::vector<int>{1}));
+    // Every register hidden: nothing to show.
+    for (auto& r : t.r) r.kind = -2;
+    EXPECT_EQ(Run_Register_Sheet(&t.s, 3, t.r), 0);
+}
+
+std::array<int, 4> probe_at;
+std::array<uint32_t, 2> probed;
+int Probe_Title() {
+    probed = {plat::Gfx_Pixel(probe_at[0], probe_at[1]), plat::Gfx_Pixel(probe_at[2], probe_at[3])};
+    return 0;
+}
+
+// A sheet dragged by its title stays where it was dropped and opens there the next time.
+TEST_F(RegSheet, ADraggedSheetReopensWhereItWasDropped) {
+    ThreeRegisters t;
+    t.Locate();
+    const Seen before = seen;
+    const int gx = before.x1 + 180, gy = before.y1 + 10; // right of the title's text
+    Script("drag " + std::to_string(gx) + " " + std::to_string(gy) + " " +
+           std::to_string(gx - 100) + " " + std::to_string(gy - 50) + "\n");
+    probe_at = {gx - 100, gy - 50, gx, gy};
+    t.s.cancel_check = Probe_Title;
+    EXPECT_EQ(Run_Register_Sheet(&t.s, 3, t.r), 0);
+    // On the cancel path the sheet still shows: its title band at the new place; the old place
+    // (now beyond its right edge) shows what lay under it.
+    const uint32_t title = 0x003C82; // the title band (0, 60, 130)
+    EXPECT_EQ(probed[0], title);
+    EXPECT_NE(probed[1], title);
+    t.s.cancel_check = nullptr;
+    t.Locate();
+    EXPECT_EQ(seen.x1, before.x1 - 100);
+    EXPECT_EQ(seen.y1, before.y1 - 50);
 }
 
 } // namespace

@@ -167,6 +167,34 @@ TEST_F(Assistant, TheDescriptionsOfSchemesZeroAndTwo) {
     EXPECT_NE(concrete, steel);
 }
 
+// The scheme list is walked with the keys; the description follows the row (none for the road
+// bridges of row 1).
+TEST_F(Assistant, TheKeysWalkTheSchemeListAndTheDescriptionFollows) {
+    Offer({0, 1, 2});
+    const struct {
+        const char* keys;
+        int row;
+        bool described;
+    } cases[] = {
+        {"key 336\n", 1, false},            // Down
+        {"key 336\nkey 336\n", 2, true},   // Down twice
+        {"key 336\nkey 336\nkey 328\n", 1, false}, // and Up
+        {"key 335\n", 2, true},             // End
+        {"key 335\nkey 327\n", 0, true},   // End, Home
+    };
+    for (const auto& c : cases) {
+        Lastschema_Selected_Row() = 0;
+        int row = -1, ink = -1;
+        probe = [&] {
+            if (row < 0 && plat::Input_Exhausted()) row = Lastschema_Selected_Row(), ink = Description_Ink();
+        };
+        Script(std::string("mouse ") + std::to_string(L + 100) + " " + std::to_string(T + 20) + "\n" + c.keys);
+        Lkassist_Structuring_Assistant();
+        EXPECT_EQ(row, c.row) << c.keys;
+        EXPECT_EQ(ink > 0, c.described) << c.keys;
+    }
+}
+
 TEST_F(Assistant, AMovedSheetReopensWhereItWasLeft) {
     Offer({3, 7});
     bool moved = false;
