@@ -16,6 +16,7 @@
 #include "kwint/app/kwquick.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwsyslist.h"
+#include "kwint/app/kwundo.h"
 #include "kwint/btnkwint2/bridgeopt.h"
 #include "kwint/classes/kwframeinput.h"
 #include "kwint/classes/kwqimport.h"
@@ -415,6 +416,8 @@ void Clear_Model(void) {
 }
 
 int Load_Data_State(void) {
+    // Snapshots left by an irregular end may take the model file's place before it is read.
+    Recover_Undo_Snapshots();
     const std::string id = Id(), name = id + ".KWD";
     FILE* file = plat::Fopen(name, "rb");
     if (!file && plat::File_Exists(name)) {
@@ -513,19 +516,24 @@ int Save_Data_State(void) {
         return 0;
     }
     progress.Step(1, nullptr);
-    // 7. Step 2. (The snapshot that gives the model back after the clean-up and the renumbering
-    // comes with the undo snapshots.)
-    if (!controlled) {
+    // 7. Step 2: the plate classes' snapshot "interne Sicherung" gives the model back after the
+    // clean-up and the renumbering. One that could not be written (reported) leaves both out, so
+    // that the model in memory stays the one the model file holds.
+    const int snapshot = plates ? Take_Save_Snapshot() : 0;
+    const bool reorder = snapshot != -1;
+    if (!controlled && reorder) {
         Show_Message_Line("... automatische Datenbereinigung ...");
         Auto_Clean_Data_State();
     }
     progress.Step(2, nullptr);
     // 8. Step 3.
     progress.Step(2, "... sortiere Objekte ...");
-    Renumber_Points();
-    Renumber_Lines();
-    Sort_Areas_By_Number();
-    Renumber_Positions();
+    if (reorder) {
+        Renumber_Points();
+        Renumber_Lines();
+        Sort_Areas_By_Number();
+        Renumber_Positions();
+    }
     progress.Step(3, nullptr);
     // 9. Step 4.
     Einw_Transfer_Model(5);
@@ -562,7 +570,9 @@ int Save_Data_State(void) {
     if (cls == Class_Ebener_Rahmen) Write_Beam_Lines_File();
     if (cls == Class_Platte) Write_Area_Outlines();
     progress.Step(7, nullptr);
-    // 13, 14. Steps 8 and 9 (the view is the 3D view's to redraw).
+    // 13. Step 8: the model back as the model file holds it (its slot file removed).
+    if (plates) Restore_Save_Snapshot(snapshot);
+    // 14. Step 9.
     progress.Step(8, nullptr);
     progress.Close(cursor);
     return 1;
