@@ -12,6 +12,7 @@
 #include "kwint/app/kwdata.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/tests/kwint_fixture.h"
+#include "vemoextr/editors/nchwdef.h"
 
 namespace {
 
@@ -19,10 +20,11 @@ class KwintUndo : public KwintTest {
   protected:
     void SetUp() override {
         KwintTest::SetUp();
-        // The verification definitions, which reading a snapshot back loads once per run: with
-        // them there, the only messages are those of the undo service.
+        // The verification definitions (under the name of the norm in use), which reading a
+        // snapshot back loads once per run: with them there, the only messages are those of the
+        // undo service.
         std::filesystem::copy_file(SUITE_SOURCE_DIR "/vemoextr/tests/data/nachweis.def",
-                                   dir + "/dram/nachweis.def",
+                                   dir + "/dram/" + Nachweis_Def_Name(),
                                    std::filesystem::copy_options::overwrite_existing);
         Undo_State() = Undo_Ring();
         Reset_Viewport_Stack();
