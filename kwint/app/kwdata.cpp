@@ -57,7 +57,7 @@ constexpr int Cad_Name_Width = 259;
 Influenca_Entry influencas[100];
 char* user_text[2] = {nullptr, nullptr}; // on the whole system, on the support data
 int cleanup_request = 0;
-Sheet_Centre comments_centre;
+Sheet_Place comments_place;
 
 std::string Id() {
     return Component_Identifier();
@@ -627,9 +627,9 @@ void Print_Global_User_Text(FILE* file, int kind) {
 void Edit_Global_User_Text(void) {
     constexpr int W = 240, H = 120;
     enum { Code_System = 1, Code_Supports = 2, Code_Ok = 11, Code_Cancel = 12 };
-    int x0, y0, x1, y1;
-    comments_centre.Place(W, H, &x0, &y0, &x1, &y1);
-    if (!Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "benutzerdefinierte Anmerkungen", 12, 1)) return;
+    int x0, y0;
+    if (!Open_Sheet_At(comments_place, W, H, "benutzerdefinierte Anmerkungen", 12, &x0, &y0))
+        return;
     Set_Windows_Break_Button(Code_Cancel);
     const PSButtonImage half{53, 33, 0, nullptr};
     const int system = Add_Single_Button_to_PS(x0 + 10, y0 + 40, Code_System, 1, 0, &half, 0);
@@ -671,6 +671,6 @@ void Edit_Global_User_Text(void) {
         for (char* c : copy)
             if (c) QRN_FREE(c);
     }
-    comments_centre.Remember(x0, y0, W, H);
+    Keep_Sheet_Place(comments_place, x0, y0, W, H);
     Undefine_Prop_Sheet();
 }

@@ -191,7 +191,7 @@ constexpr int Always_Read = 64;
 System_Oli_Props props;
 bool props_ready = false;
 
-Sheet_Centre centre;
+Sheet_Place place;
 constexpr int Sheet_W = 366, Sheet_H = 380;
 enum { Code_Area = 1, Code_Presets = 2, Code_Deselect = 3, Code_Detail = 7, Code_Ok = 8,
        Code_Cancel = 9 };
@@ -380,9 +380,10 @@ void Deselect_All_Oli_Switches(System_Oli_Props* p, int problem_class) {
 void Edit_System_OLI_Props(void) {
     Ensure();
     const int cls = Problem_Class();
-    int x0, y0, x1, y1;
-    centre.Place(Sheet_W, Sheet_H, &x0, &y0, &x1, &y1);
-    if (!Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Optionen zur Systemdruckliste", 10, 1)) return;
+    int x0, y0;
+    if (!Open_Sheet_At(place, Sheet_W, Sheet_H, "Optionen zur Systemdruckliste", 10, &x0, &y0))
+        return;
+    const int x1 = x0 + Sheet_W, y1 = y0 + Sheet_H;
     Set_Windows_Break_Button(Code_Cancel);
     Draw_Funny_Text_to_PS(x0 + 12, y0 + 52, "Auswahl", 1, 0);
     const PSButtonImage small{16, 14, 0, nullptr};
@@ -445,7 +446,7 @@ void Edit_System_OLI_Props(void) {
         props = work;
         Compute_Oli_Scale_Factors(&props);
     }
-    centre.Remember(x0, y0, Sheet_W, Sheet_H);
+    Keep_Sheet_Place(place, x0, y0, Sheet_W, Sheet_H);
     if (list.area >= 0) Close_View_Area(list.area);
     marks.clear();
     Undefine_Prop_Sheet();

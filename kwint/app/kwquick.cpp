@@ -7,6 +7,7 @@
 #include "kwint/app/kwdata.h"
 #include "kwint/app/errfile.h"
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwsheet.h"
 #include "kwint/app/kwmenu.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwcheck.h"
@@ -231,8 +232,8 @@ int Quick_Start_Sheet() {
     Activate_Prop_Sheet();
     if (area >= 0) Activate_View_Area(area);
     while (!result) {
-        const int code = Edit_Prop_Sheet();
-        if (code == Quick_Cancel || (code == 0 && plat::Input_Exhausted())) {
+        const int code = Next_Sheet_Code(Quick_Cancel);
+        if (code == Quick_Cancel) {
             result = Quick_Cancel;
             break;
         }
@@ -595,8 +596,7 @@ void Ask_Save_Before_Print(void) {
     Move_Mouse_Cursor_to_Button_of_PS(b[0].handle);
     int code = 0;
     while (code != 1 && code != 2) {
-        code = Edit_Prop_Sheet();
-        if (code == 0 && plat::Input_Exhausted()) code = 2;
+        code = Next_Sheet_Code(2);
     }
     Undefine_Prop_Sheet();
     if (code == 1) Save_Data_State();

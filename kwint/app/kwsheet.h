@@ -16,16 +16,6 @@ struct Sheet_Place {
 // (0 when no further sheet can be defined).
 int Open_Sheet_At(Sheet_Place& place, int width, int height, const char* title, int actions,
                   int* x0, int* y0, int first_x = -1, int first_y = -1);
-// The remembered centre of one sheet.
-struct Sheet_Centre {
-    int x = -1, y = -1; // -1 before the first opening
-    // The sheet's rectangle of the size around the centre, kept on the screen.
-    void Place(int width, int height, int* x0, int* y0, int* x1, int* y1);
-    // After the sheet closed: the centre moves by the distance the user moved the sheet (its
-    // displacement), the sheet placed at (x0, y0) with the size.
-    void Remember(int x0, int y0, int width, int height);
-};
-
 // Keeps where the user left the sheet opened at (x0, y0); before Undefine_Prop_Sheet.
 void Keep_Sheet_Place(Sheet_Place& place, int x0, int y0, int width, int height);
 // The next code of the top sheet (Edit_Prop_Sheet); the cancel code once a headless run's events

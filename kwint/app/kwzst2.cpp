@@ -15,7 +15,7 @@
 namespace {
 
 Zst2_Options options;
-Sheet_Centre centre; // where the user left the sheet
+Sheet_Place place; // where the user left the sheet
 
 constexpr int Sheet_W = 350, Sheet_H = 250;
 enum { Code_Area = 1, Code_Ok = 8, Code_Cancel = 9 };
@@ -103,9 +103,9 @@ int Apply_Zst2_Rules(Zst2_Options* work) {
 }
 
 void Edit_Zst2_Options(void) {
-    int x0, y0, x1, y1;
-    centre.Place(Sheet_W, Sheet_H, &x0, &y0, &x1, &y1);
-    if (!Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Zustand II Optionen", 10, 1)) return;
+    int x0, y0;
+    if (!Open_Sheet_At(place, Sheet_W, Sheet_H, "Zustand II Optionen", 10, &x0, &y0)) return;
+    const int x1 = x0 + Sheet_W, y1 = y0 + Sheet_H;
     Set_Windows_Break_Button(Code_Cancel);
     const int ax0 = x0 + 6, ay0 = y0 + 36, ax1 = x1 - 6, ay1 = y1 - 40;
     Set_Escape_Area_to_MouseMoveEvent(Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, Code_Area));
@@ -126,7 +126,7 @@ void Edit_Zst2_Options(void) {
         if (Apply_Zst2_Rules(&work)) Activate_View_Area(area);
     }
     if (code == Code_Ok) options = work;
-    centre.Remember(x0, y0, Sheet_W, Sheet_H);
+    Keep_Sheet_Place(place, x0, y0, Sheet_W, Sheet_H);
     if (area >= 0) Close_View_Area(area);
     Undefine_Prop_Sheet();
 }
