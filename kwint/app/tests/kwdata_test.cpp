@@ -1,7 +1,8 @@
 // The model file and the save and load pipelines: the sections of a plate's save and their
 // order, a bridge plate's file with every section written back byte for byte, the influence
 // entries, the return information, the controlled save, the save while a started module runs,
-// the converter of old model files, and the failures that must lose nothing of the user's file.
+// the converter of old model files, the save's own undo snapshot, and the failures that must lose
+// nothing of the user's file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwoliopts.h"
 #include "kwint/app/kwquick.h"
+#include "kwint/app/kwundo.h"
 #include "kwint/app/kwzst2.h"
 #include "kwint/app/tests/kwint_fixture.h"
 #include "kwint/btnkwint2/bridgeopt.h"
@@ -235,6 +237,41 @@ TEST_F(KwintModelFile, ACleanFirstLineAsksForTheCleanUpAndIsNotWrittenBack) {
     const std::string kwd = Read_Text("QUAD.KWD");
     EXPECT_EQ(kwd.find("#CLEANFIRST"), std::string::npos);
     EXPECT_NE(kwd.find("\nPOINTS 1\n 1 0 0 0\n\nLINES 0\n"), std::string::npos) << kwd;
+}
+
+// The save takes its own snapshot before the clean-up and the renumbering and gives the model
+// back from it afterwards: no slot is left that would look like a change not saved. A snapshot
+// that cannot be written (a full disk) is reported, and the save then neither cleans up nor
+// renumbers, so that the model in memory stays the one in the model file.
+TEST_F(KwintModelFile, TheSaveTakesItsOwnSnapshotAndGivesTheModelBack) {
+    Undo_State() = Undo_Ring();
+    Set_Global_User_Text(1, "as saved");
+    // The clean-up changes the model after the model file was written.
+    Services().on_clean = [] { Set_Global_User_Text(1, "cleaned"); };
+    ASSERT_EQ(Save_Data_State(), 1);
+    EXPECT_STREQ(Undo_State().texts[0], "interne Sicherung");
+    EXPECT_EQ(Undo_State().stored, 0);
+    EXPECT_EQ(Undo_State().index, 0);
+    EXPECT_FALSE(fs::exists("QUAD_000.KWD"));
+    EXPECT_EQ(Undo_Files_Newer_Than_Model(), 0);
+    EXPECT_STREQ(Global_User_Text(1), "as saved"); // back as the model file holds it
+    EXPECT_TRUE(Service_Called("Auto_Clean_Data_State()"));
+    EXPECT_TRUE(Service_Called("Renumber_Points()"));
+    // The snapshot's slot on a full disk.
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    fs::create_symlink("/dev/full", "QUAD_000.KWD");
+    Service_Calls().clear();
+    ASSERT_EQ(Save_Data_State(), 1); // the model file itself is written
+    EXPECT_NE(Log().find("konnte nicht geschrieben werden!"), std::string::npos) << Log();
+    EXPECT_FALSE(fs::exists("QUAD_000.KWD"));
+    EXPECT_EQ(Undo_State().stored, 0);
+    EXPECT_FALSE(Service_Called("Auto_Clean_Data_State()"));
+    EXPECT_FALSE(Service_Called("Renumber_Points()"));
+    EXPECT_STREQ(Global_User_Text(1), "as saved");
+    EXPECT_NE(Read_Text("QUAD.KWD").find("\nGLOBALUSERTEXT 1\nTXB8\n\xAE" "as saved\xAF\n"),
+              std::string::npos);
+    Services().on_clean = nullptr;
+    Undo_State() = Undo_Ring();
 }
 
 } // namespace

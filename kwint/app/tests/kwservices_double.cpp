@@ -158,6 +158,7 @@ void Run_After_Load_Cleanup(void) {
 }
 void Auto_Clean_Data_State(void) {
     Record("Auto_Clean_Data_State");
+    if (state.on_clean) state.on_clean();
 }
 
 // geometry/kwpoint

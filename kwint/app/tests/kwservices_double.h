@@ -2,6 +2,7 @@
 // it gives and the calls it saw.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct Service_State {
     // while min > max) and the box of their coordinates (X, Y, Z minimum and maximum).
     double extent[6] = {1, -1, 1, -1, 1, -1};
     double box[6] = {0, 0, 0, 0, 0, 0};
+    // What the automatic clean-up does to the model besides being recorded (nothing when empty).
+    std::function<void()> on_clean;
 };
 
 Service_State& Services();
