@@ -6,8 +6,10 @@
 #include <string>
 
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwquick.h"
 #include "msgtext.h"
 #include "vemowin/core.h"
+#include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -65,4 +67,60 @@ int Translate_Error_File(void) {
     }
     plat::Remove_File(erf);
     return plat::Rename_File(temporary, erf) ? 1 : 0;
+}
+
+namespace {
+
+// A message without buttons at the lower left of the screen, shown while the caller goes on.
+void Show_Note(const char* const* lines, int count) {
+    Init_Message();
+    Set_Message_Position(8, NPIXEL_Y - 120);
+    for (int k = 0; k < count; ++k)
+        Fill_Message(lines[k]);
+    Show_Message();
+}
+
+} // namespace
+
+int Show_Text_In_Viewer(void) {
+    const char* temp = Job_Path();
+    const std::string job = std::string(temp ? temp : ".") + "\\#EDIT.JOB";
+    File out(plat::Fopen(job, "w"));
+    if (!out) return 0;
+    std::fprintf(out.get(), "%s.ERF\n22 76 15 140\nSKIPLINES 1\nREADONLY\n",
+                 Component_Identifier());
+    out.reset();
+    // The viewer takes its title as one argument, every blank written as "~".
+    const std::string path = std::string(Program_Path()) + "\\SKRIBO";
+    const char* argv[] = {path.c_str(), "Fehlermeldungen~+~Warnungen", nullptr};
+    return Start_Tracked_Program(path.c_str(), argv, 1) >= 0 ? 1 : 0;
+}
+
+int Show_Error_List(int after_run) {
+    const bool exists = plat::File_Exists(std::string(Component_Identifier()) + ".ERF");
+    if (exists && after_run) {
+        static const char* const lines[3] = {"Es liegen Fehlermeldungen und/oder Warnungen",
+                                             "bzgl. des zuletzt gestarteten Rechenlaufes vor.",
+                                             "Zur Einsichtnahme wird der Editor gestartet."};
+        Show_Note(lines, 3);
+        QRNSleep(200);
+        Translate_Error_File();
+        const int shown = Show_Text_In_Viewer();
+        QRNSleep(3000);
+        Quit_Message();
+        Set_Last_Quick_Start_Choice(9);
+        return shown;
+    }
+    if (exists) {
+        Translate_Error_File();
+        return Show_Text_In_Viewer();
+    }
+    if (!after_run) {
+        static const char* const lines[3] = {"Es liegen keine", "Fehlermeldungen",
+                                             "und Warnungen vor"};
+        Show_Note(lines, 3);
+        QRNSleep(1500);
+        Quit_Message();
+    }
+    return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwquick.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwcheck.h"
@@ -175,7 +176,29 @@ void Exit_Dialog_Centre(int* x, int* y) {
     if (y) *y = centre_y;
 }
 
+namespace {
+
+// The question while a program started by the quick-start manager still runs: 1 to go on.
+int Leave_Despite_Running_Module() {
+    if (!Is_Tracked_Process_Running()) return 1;
+    Init_Message();
+    Set_Message_Title("Quick-Start-Manager");
+    Fill_Message("Ein vom QuickStart-Manager gestartetes Modul");
+    Fill_Message("ist noch aktiv! Wenn Sie den Eingabemodul");
+    Fill_Message("jetzt verlassen, wird dieser Prozess");
+    Fill_Message("abgebrochen. Wollen Sie das wirklich?");
+    if (Answer_is_Yes(0)) return 1;
+    Show_Tracked_Process();
+    return 0;
+}
+
+} // namespace
+
 int Confirm_Exit(void) {
+    if (!Leave_Despite_Running_Module()) {
+        Set_Exit_Request(0);
+        return 0;
+    }
     if (centre_x < 0) centre_x = NPIXEL_X / 2, centre_y = NPIXEL_Y / 2;
     double length = Globals().edge_length;
     int save = 1;
@@ -188,6 +211,7 @@ int Confirm_Exit(void) {
         if (code == Code_Ok) {
             if (!save) End_Without_Saving();
             Globals().edge_length = length;
+            Forget_Tracked_Process();
             return 1;
         }
         Set_Exit_Request(0);
@@ -196,6 +220,7 @@ int Confirm_Exit(void) {
 }
 
 int On_Frame_Close(void) {
+    if (!Leave_Despite_Running_Module()) return 0;
     Init_Message();
     Set_Message_Symbol(2, 0, 0, 0);
     Fill_Message("      Ende der Eingabe ");

@@ -268,7 +268,7 @@ QRNMenu view_angle_menu = Menu(view_angle);
 
 // ---- The eight pull-downs ------------------------------------------------------------------
 QRNMenuEntry data_state[] = {
-    Item("Sichern", Run<Save_Data_State>),
+    Item("Sichern", Run_Int<Save_Data_State>),
     Item("Speichern unter", Run<Save_Data_State_As>),
     Item("Laden", Run<Reload_Saved_State>),
     Item("\x9A"

@@ -467,24 +467,31 @@ int Input_Module_Main(int argc, char** argv) {
     QRNSetSizeFct(Frame_Size_Changed);
     pxFgc(frame.background_ci);
     pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    // 15. The model; the snapshot files of an earlier run go once it is loaded.
-    Load_Data_State();
+    // 15. The model; the snapshot files of an earlier run go once it is loaded. A model file
+    // that cannot be taken ends the run here, before any save could overwrite it.
+    if (!Load_Data_State()) {
+        Exit_Grafik_Mode();
+        return Kwint_Exit_Model_File;
+    }
     Clear_Undo_Files();
     // 16.
     Cut_Frame_Menu_Lists();
-    // 17. The main menu, built again after every resize and tool-bar switch.
-    int result;
-    do {
-        result = Main_Menu();
-    } while (result == Main_Menu_Rebuild && (frame.resize || frame.rebuild));
-    if (result == Main_Menu_No_Events) {
-        plat::Log_Line("kwint: keine weiteren Eingaben, Ende ohne Datensicherung");
-        Clear_Undo_Files();
-        Exit_Grafik_Mode();
-        return Kwint_Exit_No_Events;
+    // 17. The main menu, built again after every resize and tool-bar switch; 18. the save,
+    // after which the program ends; a save that failed keeps the user in the program.
+    for (;;) {
+        int result;
+        do {
+            result = Main_Menu();
+        } while (result == Main_Menu_Rebuild && (frame.resize || frame.rebuild));
+        if (result == Main_Menu_No_Events) {
+            plat::Log_Line("kwint: keine weiteren Eingaben, Ende ohne Datensicherung");
+            Clear_Undo_Files();
+            Exit_Grafik_Mode();
+            return Kwint_Exit_No_Events;
+        }
+        if (Save_Data_State()) break;
+        Set_Exit_Request(0);
     }
-    // 18.
-    Save_Data_State();
     Clear_Undo_Files();
     Exit_Grafik_Mode();
     return 0;

@@ -24,7 +24,8 @@ enum {
     Kwint_Exit_Environment = 2,   // DATA, EXEC or TEMP not set
     Kwint_Exit_Graphics = 3,      // the graphics mode did not start
     Kwint_Exit_Problem_Class = 4, // the application number names no problem class
-    Kwint_Exit_No_Events = 5      // headless, the event script ended before the program
+    Kwint_Exit_No_Events = 5,     // headless, the event script ended before the program
+    Kwint_Exit_Model_File = 6     // the model file cannot be taken (unreadable, old format)
 };
 
 // The program: argv[1] is the component identifier. Answers the exit status.

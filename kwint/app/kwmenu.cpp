@@ -16,6 +16,7 @@
 #include "kwint/app/kwpalette.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwquick.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/app/kwviewwin.h"
@@ -492,6 +493,10 @@ void Build_Sheet() {
     menu.first_build = false;
     Redraw_View();
     pxFlsh();
+    if (Cleanup_Requested()) {
+        Clear_Cleanup_Request();
+        Run_After_Load_Cleanup();
+    }
 }
 
 void Close_Sheet() {
@@ -602,6 +607,9 @@ void Dispatch(int code) {
         break;
     case 57:
         Edit_Control_Points();
+        break;
+    case 77:
+        Quick_Start_Menu();
         break;
     case Code_Display_Mode:
         Update_Menu_Status();
@@ -924,6 +932,7 @@ int Main_Menu(void) {
         }
         // 3.
         Update_Undo_Button();
+        Start_Checker();
         QRNMenuActivity(1);
         // 4. The plane to enter: plane editing takes it over once it exists.
         if (menu.plane_to_enter && !Resize_Requested()) menu.plane_to_enter = nullptr;

@@ -426,8 +426,7 @@ int Undo_Or_Redo_Choice(void) {
     Snap_Colored_Layout_of_Single_Button(redo);
     int code = 0;
     do {
-        code = Edit_Prop_Sheet();
-        if (code == 0 && plat::Input_Exhausted()) code = 3;
+        code = Next_Sheet_Code(3);
     } while (code != 1 && code != 2 && code != 3);
     Keep_Sheet_Place(choice_place, x0, y0, W, H);
     Undefine_Prop_Sheet();
@@ -473,7 +472,7 @@ void Edit_Undo_Settings(void) {
         pxText(x0 + dx + 176, y0 + dy + 140, text, -1);
         Push_RFont();
         pxFlsh();
-        code = Edit_Prop_Sheet();
+        code = Next_Sheet_Code(2);
         on = Action_State_of_Button_PS(box) != 0;
         if (code == 4 && on) {
             double v = levels;
@@ -482,9 +481,6 @@ void Edit_Undo_Settings(void) {
         } else if ((code == 5 || code == 6) && on) {
             levels = std::clamp(levels + (code == 5 ? 1 : -1), 1, 10);
         } else if (code == 1 || code == 2) {
-            break;
-        } else if (code == 0 && plat::Input_Exhausted()) {
-            code = 2;
             break;
         }
     }

@@ -9,7 +9,18 @@
 - kwinfo0.bmp .. kwinfo4.bmp (64 x 64): the information box's picture per problem class
   (folded plate, wall, plate, plane frame, rotational shell).
 - NAD/Nad-EC2-Button.bmp, ctrlpntb.bmp, dtlnchwb.bmp (28 x 26): the verification editor's
-  extra buttons (national annexes, control points, detail points)."""
+  extra buttons (national annexes, control points, detail points).
+- Quickstart.bmp (960 x 236): the quick-start menu of the plate classes in four variants side
+  by side (normal, disabled, highlighted, pressed, 240 pixels each); each button at its place.
+- QuickstartF.bmp (656 x 440): the menu of the frame and shell classes: the title strip
+  (247 x 20) at (0, 0) and the picture part (130 x 205) per highlighted item 0 .. 4 at x 1, 132,
+  263, 394, 525, with the error item at y 23 and without it (grey) at y 234.
+- qstartpic.bmp (300 x 158) and qstartbuts.bmp (344 x 549): the button sheet's picture and its
+  bitmap buttons, one row band per button (at the rows the sheet names), four looks across
+  (inactive, normal, lit, pressed; 86 pixels each).
+- Warnung.bmp (288 x 345): the two buttons of "Und jetzt?" at rows 167 and 289, four looks across.
+- savefirstask.bmp (56 x 100), GlobUserText.bmp (105 x 37), sc7lsize.bmp (98 x 12: seven size
+  marks 14 pixels apart, growing)."""
 import os
 import sys
 
@@ -163,7 +174,99 @@ def extra(path, colour, letter_rows):
     write_bmp(os.path.join(OUT, path), px)
 
 
+# The buttons of the quick-start menu of the plate classes: code and rectangle.
+QUICK = [(1, 10, 52, 65, 91), (2, 17, 113, 66, 147), (3, 71, 113, 120, 147),
+         (4, 125, 113, 173, 147), (5, 178, 113, 224, 147), (6, 13, 181, 68, 224),
+         (7, 72, 181, 120, 224), (8, 124, 181, 175, 224), (9, 179, 181, 224, 224),
+         (10, 217, 5, 233, 20)]
+VARIANT = [(230, 230, 230), (200, 200, 200), (255, 245, 170), (150, 190, 240)]
+
+
+def quick_face(px, rect, line, code, x0, y0, x1, y1, variant):
+    rect(x0, y0, x1, y1, VARIANT[variant])
+    outline(line, x0, y0, x1, y1, (120, 120, 120) if variant == 1 else BLACK)
+    ink = (150, 150, 150) if variant == 1 else (RED if code in (5, 10) else BLUE)
+    if code == 10:
+        line(x0 + 3, y0 + 3, x1 - 3, y1 - 3, ink)
+        line(x1 - 3, y0 + 3, x0 + 3, y1 - 3, ink)
+        return
+    figure(px, (x0 + x1) // 2 - 4 * len(str(code)) // 2, (y0 + y1) // 2 - 2, str(code), ink)
+
+
+def quickstart():
+    px, rect, line = canvas(960, 236, GREY)
+    for v in range(4):
+        ox = 240 * v
+        rect(ox + 2, 2, ox + 237, 233, (245, 245, 235))
+        outline(line, ox + 2, 2, ox + 237, 233, BLACK)
+        for code, x0, y0, x1, y1 in QUICK:
+            quick_face(px, rect, line, code, ox + x0, y0, ox + x1, y1, v)
+    write_bmp(os.path.join(OUT, "Quickstart.bmp"), px)
+
+
+def quickstart_frames():
+    px, rect, line = canvas(656, 440, GREY)
+    rect(0, 0, 246, 19, BLUE)
+    tops, bottoms = (38, 82, 132, 182), (76, 122, 171, 216)
+    for base, with_errors in ((23, True), (234, False)):
+        for item in range(5):
+            x0 = 1 + 131 * item
+            rect(x0, base, x0 + 129, base + 204, (245, 245, 235))
+            for n in range(4):
+                colour = (150, 150, 150) if n == 3 and not with_errors else BLUE
+                if item == n + 1:
+                    colour = RED
+                rect(x0 + 10, base + tops[n] - 23 + 4, x0 + 55, base + bottoms[n] - 23 - 4, colour)
+    write_bmp(os.path.join(OUT, "QuickstartF.bmp"), px)
+
+
+SHEET_BUTTONS = [(86, 65, 0), (54, 56, 66), (65, 41, 123), (65, 41, 165), (65, 41, 207),
+                 (65, 41, 249), (72, 52, 291), (55, 62, 344), (62, 62, 407), (83, 55, 470),
+                 (22, 23, 526)]
+
+
+def bitmap_buttons(path, width, height, bands):
+    px, rect, line = canvas(width, height, GREY)
+    for k, (w, h, row) in enumerate(bands):
+        for look in range(4):
+            x0 = look * w
+            rect(x0, row, x0 + w - 1, row + h - 1, VARIANT[(1, 0, 2, 3)[look]])
+            outline(line, x0, row, x0 + w - 1, row + h - 1, (120, 120, 120) if look == 0 else BLACK)
+            figure(px, x0 + w // 2 - 4, row + h // 2 - 2, str((k + 1) % 10), BLUE)
+    write_bmp(os.path.join(OUT, path), px)
+
+
+def small_pictures():
+    px, rect, line = canvas(300, 158, WHITE)
+    outline(line, 0, 0, 299, 157, BLUE)
+    line(10, 95, 290, 95, BLUE)
+    write_bmp(os.path.join(OUT, "qstartpic.bmp"), px)
+    px, rect, line = canvas(56, 100, GREY)  # a disk
+    rect(6, 20, 50, 80, BLUE)
+    rect(14, 24, 42, 44, WHITE)
+    rect(18, 62, 38, 80, (200, 200, 200))
+    write_bmp(os.path.join(OUT, "savefirstask.bmp"), px)
+    px, rect, line = canvas(105, 37, GREY)  # two sheets of notes
+    for x0 in (2, 59):
+        rect(x0, 2, x0 + 44, 34, WHITE)
+        outline(line, x0, 2, x0 + 44, 34, BLACK)
+        for y in range(8, 32, 6):
+            line(x0 + 5, y, x0 + 39, y, BLUE)
+    write_bmp(os.path.join(OUT, "GlobUserText.bmp"), px)
+    px, rect, line = canvas(98, 12, GREY)  # seven size marks
+    for k in range(7):
+        s = 2 + k
+        cx = 14 * k + 6
+        rect(cx - s // 2, 6 - s // 2, cx + (s - 1) // 2, 6 + (s - 1) // 2, BLACK)
+    write_bmp(os.path.join(OUT, "sc7lsize.bmp"), px)
+
+
 os.makedirs(os.path.join(OUT, "NAD"), exist_ok=True)
+quickstart()
+quickstart_frames()
+bitmap_buttons("qstartbuts.bmp", 344, 549, SHEET_BUTTONS)
+bitmap_buttons("Warnung.bmp", 288, 345, [(72, 55, 167), (59, 55, 289)])
+small_pictures()
 strip()
 start_button()
 finish()

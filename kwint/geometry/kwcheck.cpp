@@ -5,3 +5,6 @@
 // model.
 
 void Check_Data_State(void) {}
+int Show_Run_Warnings(void) {
+    return 0;
+}

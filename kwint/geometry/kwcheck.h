@@ -4,3 +4,5 @@
 
 // The sheet of the data-state check with its warnings (critical ones in bold).
 void Check_Data_State(void);
+// Before a run: 0 to start it (no warnings, or the user ignores them), 1 to look at them.
+int Show_Run_Warnings(void);

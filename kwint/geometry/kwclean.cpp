@@ -6,3 +6,4 @@
 
 void Clean_Data_State(void) {}
 void Run_After_Load_Cleanup(void) {}
+void Auto_Clean_Data_State(void) {}

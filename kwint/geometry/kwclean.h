@@ -6,3 +6,6 @@
 void Clean_Data_State(void);
 // The clean-up after loading a model file that holds "#CLEANFIRST".
 void Run_After_Load_Cleanup(void);
+// The automatic clean-up of the data state during a save, by the clean-up switches of the
+// global options.
+void Auto_Clean_Data_State(void);

@@ -8,3 +8,6 @@ void Edit_Selected_Line_Loads(void) {}
 void Edit_Selected_Beam_Loads(void) {}
 void Edit_Selected_Beam_Imperfections(void) {}
 void Clear_Selection_List_Marks(void) {}
+void Renumber_Lines(void) {}
+void Refresh_Beam_Materials(void) {}
+void Fill_Beam_Selection_Lists(void) {}

@@ -10,3 +10,9 @@ void Edit_Selected_Beam_Loads(void);
 void Edit_Selected_Beam_Imperfections(void);
 // Clears the mark of every named selection list.
 void Clear_Selection_List_Marks(void);
+// Running numbers 1 .. n in list order (before every write).
+void Renumber_Lines(void);
+// The concrete values of the members' materials from the concrete-grade table.
+void Refresh_Beam_Materials(void);
+// The object-selection categories of the verifications filled with the members.
+void Fill_Beam_Selection_Lists(void);

@@ -10,6 +10,9 @@ int Count_Planes(void) {
 Model_Plane* Get_Plane_By_Index(int) {
     return nullptr;
 }
+int Get_Plane_Index(const Model_Plane*) {
+    return -1;
+}
 void Create_Default_Plane(void) {}
 Plane_Raster_Settings& Plane_Raster(void) {
     static Plane_Raster_Settings raster;

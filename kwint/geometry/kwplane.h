@@ -9,6 +9,8 @@ struct Model_Plane;
 int Count_Planes(void);
 // The plane at a 0-based index; none for a negative index or past the end.
 Model_Plane* Get_Plane_By_Index(int index);
+// The 0-based position of the plane in the list; -1 for none or a plane not in the list.
+int Get_Plane_Index(const Model_Plane* plane);
 // When the list is empty: the default plane of the problem class.
 void Create_Default_Plane(void);
 

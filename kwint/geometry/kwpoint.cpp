@@ -8,6 +8,7 @@ void Init_Points(void) {}
 int Count_Selected_Points(void) {
     return 0;
 }
+void Renumber_Points(void) {}
 void Project_All_Points(void) {}
 void Get_Points_Extent(int mode, double* u_min, double* u_max, double* v_min, double* v_max,
                        double* depth_min, double* depth_max) {

@@ -6,6 +6,8 @@
 void Init_Points(void);
 // Number of selected points.
 int Count_Selected_Points(void);
+// Running numbers 1 .. n in list order.
+void Renumber_Points(void);
 
 struct TreeView;
 struct TreeViewItem;

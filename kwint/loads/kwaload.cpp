@@ -7,6 +7,7 @@ void Init_Area_Load_Module(void) {}
 int Count_Selected_Area_Loads(void) {
     return 0;
 }
+void Write_Area_Load_Input(FILE*, int) {}
 void Queue_Draw_Area_Loads(int) {}
 void Format_Area_Load_Text(int, TreeView*, TreeViewItem*) {}
 void Edit_Area_Load_Image(void*, int) {}

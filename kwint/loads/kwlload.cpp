@@ -7,6 +7,7 @@ void Init_Line_Load_Module(void) {}
 int Count_Selected_Line_Loads(void) {
     return 0;
 }
+void Write_Line_Load_Input(FILE*, int) {}
 void Queue_Draw_Line_Loads(int) {}
 void Print_Line_Load_Labels(int, TreeView*, TreeViewItem*) {}
 void Edit_Line_Load_Image(void*, int) {}

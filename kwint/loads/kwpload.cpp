@@ -7,6 +7,7 @@ void Init_Point_Loads(void) {}
 int Count_Selected_Point_Loads(void) {
     return 0;
 }
+void Write_Point_Load_Input(FILE*, int) {}
 void Queue_Draw_Point_Loads(int) {}
 void Print_Point_Load_Labels(int, TreeView*, TreeViewItem*) {}
 void Edit_Point_Load_Image(void*, int) {}

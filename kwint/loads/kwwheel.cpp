@@ -4,6 +4,7 @@
 // count, select or edit, and every answer is that of an empty model.
 
 void Init_Wheel_Loads(void) {}
+void Write_Wheel_Load_Input(FILE*, int) {}
 void Queue_Draw_Wheel_Loads(int) {}
 Wheel_Load_Model& Wheel_Loads(void) {
     static Wheel_Load_Model model;

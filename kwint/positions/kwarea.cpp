@@ -4,6 +4,11 @@
 // is nothing to count, select or edit, and every answer is that of an empty model.
 
 void Init_Area_List(void) {}
+int Count_Areas_Of_Kind(int) {
+    return 0;
+}
+void Sort_Areas_By_Number(void) {}
+void Renumber_Positions(void) {}
 void Queue_Draw_Areas(int) {}
 void Fill_Area_Tree_Items(int, TreeView*, TreeViewItem*) {}
 void Tree_Area_Action(void*, int) {}

@@ -6,6 +6,7 @@
 int Count_Selected_Displacements(void) {
     return 0;
 }
+void Write_Displacement_Input(FILE*, int) {}
 void Queue_Draw_Support_Displacements(int) {}
 void Format_Displacement_Text(int, TreeView*, TreeViewItem*) {}
 void Edit_Displacement_Image(void*, int) {}

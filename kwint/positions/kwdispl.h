@@ -2,8 +2,12 @@
 // selected records. Called by the main menu's selection state.
 #pragma once
 
+#include <cstdio>
+
 // Number of selected support displacements.
 int Count_Selected_Displacements(void);
+// The support-displacement records of one load case in LASTEINGABE.
+void Write_Displacement_Input(FILE* file, int loadcase_id);
 
 struct TreeView;
 struct TreeViewItem;

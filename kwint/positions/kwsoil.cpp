@@ -4,3 +4,6 @@
 // is nothing to count, select or edit, and every answer is that of an empty model.
 
 void Reset_Soil_Row_Template(void) {}
+int Write_Soil_Input(FILE*) {
+    return 0;
+}

@@ -15,16 +15,37 @@
 #include <iterator>
 #include <string>
 
+#include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwoliopts.h"
+#include "kwint/app/kwzst2.h"
 #include "kwint/app/tests/kwservices_double.h"
+#include "kwint/btnkwint2/bridgeopt.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/nchwedit.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemowin/core.h"
 
 inline std::string Read_Text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+inline void Write_Text(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The records a model file fills, as a fresh run has them: the global, state-II, print-list and
+// bridge options and the editors' lists.
+inline void Fresh_Model_Records() {
+    Globals() = Global_Options();
+    Zst2() = Zst2_Options();
+    Set_System_Oli_Presets();
+    Bridge_Options() = Bridge_Options_Defaults();
+    Einw_Free_Lists();
+    Nchw_Free_All();
 }
 
 inline std::string Click_At(int x, int y) {

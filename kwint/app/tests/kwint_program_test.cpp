@@ -196,4 +196,32 @@ TEST_F(KwintProgram, VemoenvCreatesTheComponentAndRunsTheInputModuleInIt) {
     EXPECT_EQ(Png_Size(dir + "/frame.png"), (std::pair{640, 480}));
 }
 
+// A user's model file that cannot be taken ends the program before any save could overwrite it
+// (its message names the file); a save at the end that cannot write the model file keeps the user
+// in the program (here the script ends there) with the file as it was; one that can, writes it.
+TEST_F(KwintProgram, TheModelFileIsNeverLostOnTheWayInOrOut) {
+    const std::string old_file = "KWINT-VERSION: 2.1 alt\n";
+    std::ofstream(component + "/QUAD.KWD") << old_file;
+    Run_Result r = Run(" QUAD", Menu_End);
+    EXPECT_EQ(r.status, 6) << r.out << r.log;
+    EXPECT_NE(r.log.find("\"QUAD.KWD\""), std::string::npos) << r.log;
+    EXPECT_EQ(Read_Text(component + "/QUAD.KWD"), old_file);
+    // The exit dialog's OK with saving on.
+    const int x0 = 320 - 152, y0 = 240 - 150;
+    const std::string end = Menu_End + "sheet Eingabe beenden\n" + Click_At(x0 + 278, y0 + 279);
+    const std::string saved = "\nGLOBALS 5\n0.700000\n";
+    std::ofstream(component + "/QUAD.KWD") << saved;
+    fs::create_directory(component + "/QUAD.KW#");
+    fs::remove(dir + "/log");
+    r = Run(" QUAD", end);
+    EXPECT_EQ(r.status, 5) << r.out << r.log;
+    EXPECT_NE(r.log.find("Der Datenzustand kann nicht in die Datei"), std::string::npos) << r.log;
+    EXPECT_EQ(Read_Text(component + "/QUAD.KWD"), saved);
+    fs::remove(component + "/QUAD.KW#");
+    r = Run(" QUAD", end);
+    EXPECT_EQ(r.status, 0) << r.out << r.log;
+    EXPECT_NE(Read_Text(component + "/QUAD.KWD").find("\nGLOBALS 5\n0.700000\n"), std::string::npos);
+    EXPECT_EQ(Read_Text(component + "/QUAD.RTI"), "SAVE 1\nHIST Eingabedaten definiert/bearbeitet\n");
+}
+
 } // namespace

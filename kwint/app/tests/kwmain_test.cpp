@@ -290,8 +290,9 @@ TEST_F(KwintStartUp, TheEndWithSavingRunsTheSave) {
     EXPECT_EQ(Input_Module_Main(2, argv), 0);
     QRNSetCloseFct(nullptr);
     QRNSetSizeFct(nullptr);
-    EXPECT_TRUE(Service_Called("Load_Data_State()"));
-    EXPECT_EQ(Service_Calls().back(), "Save_Data_State()");
+    // The save ran: the model file and the return information are written.
+    EXPECT_NE(Read_Text("QUAD.KWD").find("\nGLOBALS 5\n"), std::string::npos);
+    EXPECT_EQ(Read_Text("QUAD.RTI"), "SAVE 1\nHIST Eingabedaten definiert/bearbeitet\n");
     EXPECT_FALSE(std::filesystem::exists("QUAD_002.KWD"));
     Init_Grafik_Mode();
 }

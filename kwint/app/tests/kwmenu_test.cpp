@@ -333,7 +333,7 @@ TEST_F(KwintMainSheet, ButtonsReachTheirCommands) {
         {104, 0, 2, 0, 0, 37, "Create_Line_Group(5)"},
         {104, 0, 0, 2, 0, 42, "Create_Position_Group()"},
         {104, 0, 0, 0, 0, 36, "Manage_Planes()"},
-        {104, 0, 0, 0, 0, 46, "Save_Data_State()"},
+        {104, 0, 0, 0, 0, 46, "Renumber_Points()"}, // the save
         {104, 0, 0, 0, 0, 47, "Edit_Groups()"},
         {104, 0, 0, 0, 0, 49, "Check_Data_State()"},
         {104, 0, 0, 0, 0, 50, "Clean_Data_State()"},

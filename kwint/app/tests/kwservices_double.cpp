@@ -1,8 +1,8 @@
-// The recording stand-in of the services that the frame calls in the object subsystems (and
-// of the model file's save and load): it takes the place of their modules in the link of the
-// frame's tests, writes every call of a command with its arguments into the call list (the
-// questions about counts and numbers only answer), and answers from the counts a test sets (the
-// selection, the planes, the modellable objects).
+// The recording stand-in of the services that the frame calls in the object subsystems: it
+// takes the place of their modules in the link of the frame's tests, writes every call of a
+// command with its arguments into the call list (the questions about counts and numbers only
+// answer), and answers from the counts a test sets (the selection, the planes, the modellable
+// objects, the positions, the run warnings).
 #include "kwint/app/tests/kwservices_double.h"
 
 #include "kwint/geometry/kwplane.h"
@@ -122,6 +122,12 @@ Model_Plane* Get_Plane_By_Index(int index) {
                ? reinterpret_cast<Model_Plane*>(&plane_storage[index])
                : nullptr;
 }
+int Get_Plane_Index(const Model_Plane* plane) {
+    Service_State& s = state;
+    for (int i = 0; i < s.planes && i < 16; ++i)
+        if (plane == reinterpret_cast<const Model_Plane*>(&plane_storage[i])) return i;
+    return -1;
+}
 void Create_Default_Plane(void) {
     Record("Create_Default_Plane");
 }
@@ -138,6 +144,10 @@ void Manage_Planes(void) {
 void Check_Data_State(void) {
     Record("Check_Data_State");
 }
+int Show_Run_Warnings(void) {
+    Record("Show_Run_Warnings");
+    return state.run_warnings;
+}
 
 // geometry/kwclean
 void Clean_Data_State(void) {
@@ -145,6 +155,10 @@ void Clean_Data_State(void) {
 }
 void Run_After_Load_Cleanup(void) {
     Record("Run_After_Load_Cleanup");
+}
+void Auto_Clean_Data_State(void) {
+    Record("Auto_Clean_Data_State");
+    if (state.on_clean) state.on_clean();
 }
 
 // geometry/kwpoint
@@ -154,6 +168,9 @@ void Init_Points(void) {
 int Count_Selected_Points(void) {
     Service_State& s = state;
     return s.points;
+}
+void Renumber_Points(void) {
+    Record("Renumber_Points");
 }
 
 // geometry/kwpointsheet
@@ -253,10 +270,28 @@ void Edit_Selected_Beam_Imperfections(void) {
 void Clear_Selection_List_Marks(void) {
     Record("Clear_Selection_List_Marks");
 }
+void Renumber_Lines(void) {
+    Record("Renumber_Lines");
+}
+void Refresh_Beam_Materials(void) {
+    Record("Refresh_Beam_Materials");
+}
+void Fill_Beam_Selection_Lists(void) {
+    Record("Fill_Beam_Selection_Lists");
+}
 
 // positions/kwarea
 void Init_Area_List(void) {
     Record("Init_Area_List");
+}
+int Count_Areas_Of_Kind(int kind) {
+    return kind == 1 ? state.positions : 0;
+}
+void Sort_Areas_By_Number(void) {
+    Record("Sort_Areas_By_Number");
+}
+void Renumber_Positions(void) {
+    Record("Renumber_Positions");
 }
 
 // positions/kwareasheet
@@ -295,11 +330,18 @@ int Count_Selected_Areas_Of_Kind(int kind) {
 void Reset_Soil_Row_Template(void) {
     Record("Reset_Soil_Row_Template");
 }
+int Write_Soil_Input(FILE*) {
+    Record("Write_Soil_Input");
+    return 1;
+}
 
 // positions/kwdispl
 int Count_Selected_Displacements(void) {
     Service_State& s = state;
     return s.displacements;
+}
+void Write_Displacement_Input(FILE*, int loadcase_id) {
+    Record("Write_Displacement_Input", loadcase_id);
 }
 
 // positions/kwdisplpick
@@ -316,6 +358,9 @@ void Deselect_All_Support_Displacements(void) {
 void Init_Area_Load_Module(void) {
     Record("Init_Area_Load_Module");
 }
+void Write_Area_Load_Input(FILE*, int key) {
+    Record("Write_Area_Load_Input", key);
+}
 int Count_Selected_Area_Loads(void) {
     Service_State& s = state;
     return s.area_loads;
@@ -331,6 +376,9 @@ void Deselect_All_Area_Loads(void) {
 // loads/kwlload
 void Init_Line_Load_Module(void) {
     Record("Init_Line_Load_Module");
+}
+void Write_Line_Load_Input(FILE*, int key) {
+    Record("Write_Line_Load_Input", key);
 }
 int Count_Selected_Line_Loads(void) {
     Service_State& s = state;
@@ -359,6 +407,9 @@ void Copy_Or_Move_Load_Images_Sheet(void) {
 void Init_Point_Loads(void) {
     Record("Init_Point_Loads");
 }
+void Write_Point_Load_Input(FILE*, int key) {
+    Record("Write_Point_Load_Input", key);
+}
 int Count_Selected_Point_Loads(void) {
     Service_State& s = state;
     return s.point_loads;
@@ -379,6 +430,9 @@ void Install_Loadcase_Import(int on) {
 // loads/kwwheel
 void Init_Wheel_Loads(void) {
     Record("Init_Wheel_Loads");
+}
+void Write_Wheel_Load_Input(FILE*, int key) {
+    Record("Write_Wheel_Load_Input", key);
 }
 
 // loads/kwwheelsheet
@@ -594,36 +648,6 @@ int Set_Beam_BemeOps_Pages(int pages) {
 int Set_Beam_BemeOps_Level(int level) {
     Record("Set_Beam_BemeOps_Level", level);
     return level;
-}
-
-// app/kwdata
-void Load_Data_State(void) {
-    Record("Load_Data_State");
-}
-void Save_Data_State(void) {
-    Record("Save_Data_State");
-}
-int Write_Data_to_File(FILE* file) {
-    Record("Write_Data_to_File");
-    if (state.fail_writes) return 0;
-    return std::fputs(state.model.c_str(), file) >= 0 ? 1 : 0;
-}
-int Read_Data_from_File(FILE* file) {
-    Record("Read_Data_from_File");
-    state.model.clear();
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, file))
-        state.model += buffer;
-    return 1;
-}
-void Clear_Model(void) {
-    Record("Clear_Model");
-}
-void Save_Data_State_As(void) {
-    Record("Save_Data_State_As");
-}
-void Reload_Saved_State(void) {
-    Record("Reload_Saved_State");
 }
 
 // The services of the 3D view, the model tree and the undo service.

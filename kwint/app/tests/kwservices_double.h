@@ -2,6 +2,7 @@
 // it gives and the calls it saw.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,14 +14,14 @@ struct Service_State {
     int first_point = 0, first_line = 0; // numbers of the first selected point and line
     int planes = 0;
     int modellable_points = 0, modellable_lines = 0;
+    int positions = 0;    // area positions of the model (Count_Areas_Of_Kind(1))
+    int run_warnings = 0; // the answer of Show_Run_Warnings: 1 to look at the warnings
     // The projected extents of the points (u min, u max, v min, v max, depth min, depth max; none
     // while min > max) and the box of their coordinates (X, Y, Z minimum and maximum).
     double extent[6] = {1, -1, 1, -1, 1, -1};
     double box[6] = {0, 0, 0, 0, 0, 0};
-    // The model as the model file's sections hold it: Write_Data_to_File writes this text,
-    // Read_Data_from_File reads it back; a write fails while fail_writes is set.
-    std::string model;
-    int fail_writes = 0;
+    // What the automatic clean-up does to the model besides being recorded (nothing when empty).
+    std::function<void()> on_clean;
 };
 
 Service_State& Services();

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "kwint/app/kwcamera.h"
+#include "kwint/app/kwdata.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/tests/kwint_fixture.h"
+#include "vemoextr/editors/nchwdef.h"
 
 namespace {
 
@@ -18,6 +20,12 @@ class KwintUndo : public KwintTest {
   protected:
     void SetUp() override {
         KwintTest::SetUp();
+        // The verification definitions (under the name of the norm in use), which reading a
+        // snapshot back loads once per run: with them there, the only messages are those of the
+        // undo service.
+        std::filesystem::copy_file(SUITE_SOURCE_DIR "/vemoextr/tests/data/nachweis.def",
+                                   dir + "/dram/" + Nachweis_Def_Name(),
+                                   std::filesystem::copy_options::overwrite_existing);
         Undo_State() = Undo_Ring();
         Reset_Viewport_Stack();
     }
@@ -25,9 +33,28 @@ class KwintUndo : public KwintTest {
         Undo_State() = Undo_Ring();
         KwintTest::TearDown();
     }
-    // The model as the double keeps it: what the next snapshot writes.
-    static void Model(const std::string& text) { Services().model = text; }
-    static std::string Model() { return Services().model; }
+    // The model's state in these tests: its comment on the whole system, which the model file's
+    // writer puts into every snapshot and its reader brings back.
+    static void Model(const std::string& text) { Set_Global_User_Text(1, text.c_str()); }
+    static std::string Model() {
+        const char* text = Global_User_Text(1);
+        return text ? text : "";
+    }
+    // Whether the snapshot file holds the model of that state.
+    bool Holds(const std::string& name, const std::string& model) const {
+        const std::string block =
+            "\nGLOBALUSERTEXT 1\nTXB" + std::to_string(model.size()) + "\n\xAE" + model + "\xAF\n";
+        return Read_Text(dir + "/" + name).find(block) != std::string::npos;
+    }
+    // The next snapshot goes to a full disk: its slot file is a link to /dev/full, where every
+    // write fails once the buffer is flushed. Answers false when there is no such device.
+    bool Fill_Disk_For_Next_Slot() const {
+        if (!std::filesystem::exists("/dev/full")) return false;
+        const std::string slot = dir + "/" + Undo_Slot_File_Name(Undo_State().index);
+        std::filesystem::remove(slot);
+        std::filesystem::create_symlink("/dev/full", slot);
+        return true;
+    }
     bool Exists(const std::string& name) const { return std::filesystem::exists(dir + "/" + name); }
     void Age(const std::string& name, long seconds_ago) const {
         const std::string path = dir + "/" + name;
@@ -57,7 +84,7 @@ TEST_F(KwintUndo, SlotNamesAndAThreeLevelRing) {
         EXPECT_EQ(Save_Current_Data_to_Undo(m), 1);
     }
     // The fourth snapshot overwrote slot 0: three undo steps, back to B.
-    EXPECT_EQ(Read_Text(dir + "/QUAD_000.KWD"), "D");
+    EXPECT_TRUE(Holds("QUAD_000.KWD", "D"));
     EXPECT_EQ(Undo_State().stored, 3);
     Model("E");
     for (const char* expected : {"D", "C", "B"}) {
@@ -76,7 +103,7 @@ TEST_F(KwintUndo, UndoRedoUndoReadTheSameSlot) {
     EXPECT_EQ(Restore_Current_Data_from_Undo(-1), 1); // undo, keeping the redo state
     EXPECT_EQ(Model(), "before");
     EXPECT_EQ(Undo_State().redo, 1);
-    EXPECT_EQ(Read_Text(dir + "/QUAD_RDO.KWD"), "after");
+    EXPECT_TRUE(Holds("QUAD_RDO.KWD", "after"));
     const int slot = Undo_State().index;
     EXPECT_EQ(Restore_Current_Data_from_Undo(2), 1); // redo
     EXPECT_EQ(Model(), "after");
@@ -168,10 +195,9 @@ TEST_F(KwintUndo, ASnapshotThatCannotBeWrittenKeepsTheRingAndSaysSo) {
     Model("A");
     Save_Current_Data_to_Undo("a");
     Model("B");
-    Services().fail_writes = 1;
+    if (!Fill_Disk_For_Next_Slot()) GTEST_SKIP() << "no /dev/full";
     const int messages = plat::Message_Count();
     EXPECT_EQ(Save_Current_Data_to_Undo("b"), 0);
-    Services().fail_writes = 0;
     EXPECT_EQ(plat::Message_Count(), messages + 1);
     EXPECT_NE(Log().find("konnte nicht geschrieben werden!"), std::string::npos);
     EXPECT_FALSE(Exists("QUAD_001.KWD")); // no broken slot is left to be recovered later
@@ -213,9 +239,9 @@ TEST_F(KwintUndo, TheSavesOwnSnapshotGivesTheModelBackAndLeavesNoSlotNewerThanTh
     EXPECT_EQ(Model(), "edited");
     // Not written: reported, and there is nothing to give back.
     const int messages = plat::Message_Count();
-    Services().fail_writes = 1;
+    if (!Fill_Disk_For_Next_Slot()) GTEST_SKIP() << "no /dev/full";
     EXPECT_EQ(Take_Save_Snapshot(), -1);
-    Services().fail_writes = 0;
+    EXPECT_FALSE(Exists("QUAD_000.KWD")); // the broken slot is gone
     EXPECT_EQ(plat::Message_Count(), messages + 1);
     EXPECT_EQ(Undo_State().stored, 0);
     Model("as saved");

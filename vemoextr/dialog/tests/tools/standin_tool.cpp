@@ -5,7 +5,8 @@
 // VEMO_STANDIN_MS milliseconds (300 unless set) and ends. The 7za stand-in answers the command
 // "e archive file -o<folder> -y" by copying <archive>.d/<file> into the folder, or fails with 2.
 // The cross-section program J keeps the exchange file it was given (its third argument) as
-// TEMP/J.in and leaves the prepared answer as that exchange file.
+// TEMP/J.in and leaves the prepared answer as that exchange file. The converter of old model
+// files CONVERT leaves the prepared answer as the model file <its argument>.KWD.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +79,12 @@ int main(int argc, char** argv) {
         Copy(argv[2], Temp_File("J.in"));
         std::remove(argv[2]);
         if (const char* answer = std::getenv("VEMO_STANDIN_ANSWER")) Copy(answer, argv[2]);
+        return 0;
+    }
+    if (Is("CONVERT")) {
+        if (argc != 2) return 2;
+        if (const char* answer = std::getenv("VEMO_STANDIN_ANSWER"))
+            Copy(answer, std::string(argv[1]) + ".KWD");
         return 0;
     }
     if (*Title()) QRNRegisterWindow(Title());

@@ -1,0 +1,20 @@
+// The lines in the exchange file and other files: the line blocks of POSTINFO, XIMPORTLINES and
+// XIMPORTJOINTS, the object-list records of beams, supports and springs, and the beam-line file
+// of the plane-frame class.
+// State: none. Called by the exchange-file writer, the object lists and the save.
+#pragma once
+
+#include <cstdio>
+
+void Write_Mesh_Line_Node_Chains(FILE* file);
+void Write_Beam_And_Support_Elements(FILE* file);
+void Write_Line_Spring_Elements(FILE* file);
+void Write_XImport_Lines(FILE* file);
+// The records into the file, or only their count without a file.
+int Write_Line_Object_Records(FILE* file);
+// <id>.XLN of the plane-frame class.
+void Write_Beam_Lines_File(void);
+// The member rows of a verification's object list in the verification output list: the start
+// call (object number 0), one call per object, the end call (verification number 0).
+void Print_Verification_Members(FILE* file, int type_number, int verification_number,
+                                const int* options, int object_kind, int object_number);

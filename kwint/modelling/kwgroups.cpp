@@ -1,0 +1,8 @@
+#include "kwint/modelling/kwgroups.h"
+
+// Not written yet: these writers write nothing, and the counting ones count nothing.
+
+void Write_Groups_Calc_Input(FILE*) {}
+int Write_Group_Records(FILE*, int) {
+    return 0;
+}

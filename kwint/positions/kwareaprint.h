@@ -1,0 +1,11 @@
+// Print lists of the areas and the object-selection categories of the positions.
+// State: none. Called by the save and the calculation-input writer.
+#pragma once
+
+#include <cstdio>
+
+// The object-selection categories of the verifications filled with the positions.
+void Fill_Position_Selection_Lists(void);
+// The position rows of a verification's object list (calls as Print_Verification_Members).
+void Print_Verification_Positions(FILE* file, int type_number, int verification_number,
+                                  const int* options, int object_kind, int object_number);
