@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "brand.h"
+#include "stbnch/fire/brand.h"
 
 extern "C" {
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "brand.h"
+#include "stbnch/fire/brand.h"
 #include "ctools.h"
 #include "plotshape.h"
 #include "plotstate.h"
 #include "plottext.h"
-#include "strainplot.h"
+#include "stbnch/strain/strainplot.h"
 #include "vemoextr/sections/xdareval.h"
 #include "vemoextr/sections/xdarize.h"
 

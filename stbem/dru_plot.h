@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "heat.h"
+#include "stbnch/fire/heat.h"
 
 struct Spannungsdehnungslinie;
 

@@ -8,7 +8,7 @@
 // with the area design. Main thread only, not re-entrant.
 #pragma once
 
-#include "calc15rec.h"
+#include "stbnch/gen15/calc15rec.h"
 #include "stbmat.h"
 #include "stbrows.h"
 #include "stbuvl.h"

@@ -1,11 +1,11 @@
 // Design report of a generation-15 member point.
 #include "stbfr15prt.h"
 
-#include "calc15ult.h"
+#include "stbnch/gen15/calc15ult.h"
 #include "vemoextr/results/nwprint.h"
 #include "echotext.h"
 #include "olitext.h"
-#include "shear.h"
+#include "stbnch/checks/shear.h"
 #include "stbfr15run.h"
 #include "stbpoint.h"
 

@@ -1,8 +1,8 @@
 // Generation-15 design of a member point: situations, loads, engine runs, write-back, shear pass.
 #include "stbfr15run.h"
 
-#include "calc15entry.h"
-#include "calc15ult.h"
+#include "stbnch/gen15/calc15entry.h"
+#include "stbnch/gen15/calc15ult.h"
 #include "matcat.h"
 #include "vemoextr/results/nchwdata.h"
 #include "vemoextr/results/nwprint.h"

@@ -1,8 +1,8 @@
 // Crack-width, stress and fatigue checks of a generation-15 member point.
 #include "stbfr15sls.h"
 
-#include "calc15entry.h"
-#include "calc15ult.h"
+#include "stbnch/gen15/calc15entry.h"
+#include "stbnch/gen15/calc15ult.h"
 #include "vemoextr/results/nchwdata.h"
 #include "vemoextr/results/nwprint.h"
 #include "olitext.h"

@@ -1,7 +1,7 @@
 // Generation-21 design of a member point: entry rules, set-up, loads and the bending passes.
 #include "stbfr21.h"
 
-#include "driver21.h"
+#include "stbnch/gen21/driver21.h"
 #include "matcat.h"
 #include "vemoextr/annex/nadec2.h"
 #include "vemoextr/annex/nadmode.h"

@@ -12,7 +12,7 @@
 // a polygonal column), the per-call record. Main thread only, not re-entrant.
 #pragma once
 
-#include "calc21.h"
+#include "stbnch/gen21/calc21.h"
 #include "stbrows.h"
 #include "stbuvl.h"
 

@@ -1,8 +1,8 @@
 // Checks with given reinforcement of a generation-21 member point.
 #include "stbfr21sls.h"
 
-#include "chain21.h"
-#include "driver21.h"
+#include "stbnch/gen21/chain21.h"
+#include "stbnch/gen21/driver21.h"
 #include "vemoextr/results/nchwdata.h"
 #include "vemoextr/results/nwprint.h"
 #include "olitext.h"

@@ -1,12 +1,12 @@
 // Reinforced-concrete design of the area design points.
 #include "stbuvl.h"
 
-#include "calc15entry.h"
-#include "calc15ult.h"
+#include "stbnch/gen15/calc15entry.h"
+#include "stbnch/gen15/calc15ult.h"
 #include "matcat.h"
 #include "vemoextr/annex/nadfile.h"
-#include "shear.h"
-#include "shearrec.h"
+#include "stbnch/checks/shear.h"
+#include "stbnch/checks/shearrec.h"
 #include "vemoextr/annex/nadmode.h"
 #include "vemoextr/annex/nadreg.h"
 #include "vemoextr/results/nchwdata.h"

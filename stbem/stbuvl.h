@@ -9,7 +9,7 @@
 // Main thread only, not re-entrant. Called by the check-kind table of the area check type.
 #pragma once
 
-#include "calc15rec.h"
+#include "stbnch/gen15/calc15rec.h"
 #include "stbrows.h"
 #include "stbuvlpost.h"
 

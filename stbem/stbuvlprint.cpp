@@ -1,7 +1,7 @@
 // Detail print of the area point design.
 #include "stbuvlprint.h"
 
-#include "calc15ult.h"
+#include "stbnch/gen15/calc15ult.h"
 #include "vemoextr/results/nwprint.h"
 #include "olitext.h"
 #include "stbpoint.h"

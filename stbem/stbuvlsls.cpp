@@ -1,7 +1,7 @@
 // Serviceability and fatigue checks of an area design point.
 #include "stbuvlsls.h"
 
-#include "calc15entry.h"
+#include "stbnch/gen15/calc15entry.h"
 #include "vemoextr/results/nchwdata.h"
 #include "stbuvlprint.h"
 

@@ -10,14 +10,14 @@
 #include <new>
 
 #include "anamat.h"
-#include "checklaw.h"
+#include "stbnch/gen21/checklaw.h"
 #include "eltypes.h"
 #include "vemoextr/cracked/fdarize.h"
 #include "feforce.h"
 #include "matkern.h"
 #include "plate.h"
 #include "matcat.h"
-#include "memberlaw.h"
+#include "stbnch/gen21/memberlaw.h"
 #include "vemoextr/annex/nadec2.h"
 #include "vemoextr/annex/nadreg.h"
 #include "vemoextr/results/nwstate.h"

@@ -8,7 +8,7 @@
 #include "membercase.h"
 #include "handbend.h"
 
-#include "calc15entry.h"
+#include "stbnch/gen15/calc15entry.h"
 #include "vemoextr/annex/nadfile.h"
 #include "vemoextr/annex/nadreg.h"
 #include "vemoextr/results/nchwdata.h"

@@ -7,7 +7,7 @@
 #include "handbend.h"
 #include "membercase.h"
 
-#include "calc15ult.h"
+#include "stbnch/gen15/calc15ult.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "chaininput.h"
 #include "xtrbytes.h"
 
-#include "calc15ult.h"
+#include "stbnch/gen15/calc15ult.h"
 #include "stbcode.h"
 #include "stbmemfin.h"
 #include "stbmemmark.h"

@@ -6,7 +6,7 @@
 #include "stbfr21shr.h"
 #include "stbfr21sls.h"
 #include "stbfr15sls.h"
-#include "chain21.h"
+#include "stbnch/gen21/chain21.h"
 
 #include "beamchain.h"
 #include "echopoint.h"

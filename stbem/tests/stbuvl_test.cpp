@@ -5,7 +5,7 @@
 #include "stbuvlprint.h"
 #include "stbuvlsls.h"
 
-#include "calc15ult.h"
+#include "stbnch/gen15/calc15ult.h"
 #include "echopoint.h"
 #include "handbend.h"
 #include "chaininput.h"

@@ -1,8 +1,8 @@
 // Water-tightness check.
-#include "dicht.h"
+#include "stbnch/checks/dicht.h"
 
-#include "sectsolve.h"
-#include "shapeval.h"
+#include "stbnch/checks/sectsolve.h"
+#include "stbnch/gen21/shapeval.h"
 #include "stbmat.h"
 
 #include <algorithm>

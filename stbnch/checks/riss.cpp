@@ -1,13 +1,13 @@
 // Minimum reinforcement for crack control.
-#include "riss.h"
+#include "stbnch/checks/riss.h"
 
 #include "ctools.h"
 #include "vemoextr/annex/nadec2.h"
 #include "vemoextr/annex/nadmode.h"
-#include "sectsolve.h"
-#include "shapeval.h"
+#include "stbnch/checks/sectsolve.h"
+#include "stbnch/gen21/shapeval.h"
 #include "stbmat.h"
-#include "strainlaw.h"
+#include "stbnch/strain/strainlaw.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,11 +1,11 @@
 // Frame of the serviceability checks of simple sections.
-#include "sectsolve.h"
+#include "stbnch/checks/sectsolve.h"
 
 #include "qrnalloc.h"
 #include "stbmat.h"
-#include "straincap.h"
-#include "strainiter.h"
-#include "strainsetup.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/strainiter.h"
+#include "stbnch/strain/strainsetup.h"
 
 #include <algorithm>
 #include <cmath>

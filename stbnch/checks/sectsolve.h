@@ -6,7 +6,7 @@
 // Lengths cm, areas cm², forces kN, moments kNm (tension at the bottom edge positive).
 #pragma once
 
-#include "strainctx.h"
+#include "stbnch/strain/strainctx.h"
 
 struct Material_Set;
 

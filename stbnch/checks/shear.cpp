@@ -1,10 +1,10 @@
-#include "shear.h"
+#include "stbnch/checks/shear.h"
 
 #include "vemoextr/annex/nadec2.h"
 #include "vemoextr/annex/nadmode.h"
-#include "shapeval.h"
-#include "shearjoint.h"
-#include "shearzone.h"
+#include "stbnch/gen21/shapeval.h"
+#include "stbnch/checks/shearjoint.h"
+#include "stbnch/checks/shearzone.h"
 #include "stbmat.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // and load combination by the section-check engines, the check kinds and the fatigue check.
 #pragma once
 
-#include "shearrec.h"
+#include "stbnch/checks/shearrec.h"
 
 // Designs the record's section; returns the status word (bits of shearrec.h). Invalid sections
 // return 1, 9, 33 or 105 (no shear nor torsion, shear only, torsion only, both) without

@@ -1,11 +1,11 @@
 // Single shear formulas of the section checks.
-#include "shearform.h"
+#include "stbnch/checks/shearform.h"
 
 #include "vemoextr/annex/nadec2.h"
 #include "vemoextr/annex/nadmode.h"
-#include "shapeval.h"
-#include "shear.h"
-#include "shearrec.h"
+#include "stbnch/gen21/shapeval.h"
+#include "stbnch/checks/shear.h"
+#include "stbnch/checks/shearrec.h"
 #include "stbmat.h"
 
 #include <algorithm>

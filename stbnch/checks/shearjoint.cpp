@@ -1,7 +1,7 @@
-#include "shearjoint.h"
+#include "stbnch/checks/shearjoint.h"
 
 #include "vemoextr/annex/nadec2.h"
-#include "shearrec.h"
+#include "stbnch/checks/shearrec.h"
 #include "stbmat.h"
 #include "vemowin/core.h"
 

@@ -1,4 +1,4 @@
-#include "shearrec.h"
+#include "stbnch/checks/shearrec.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
-#include "shearzone.h"
+#include "stbnch/checks/shearzone.h"
 
 #include "ctools.h"
-#include "shapeval.h"
+#include "stbnch/gen21/shapeval.h"
 #include "stbmat.h"
 
 #include <algorithm>

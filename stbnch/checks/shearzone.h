@@ -4,7 +4,7 @@
 // the limits). Called by ShearTorsionDesign for mode 0.
 #pragma once
 
-#include "shearrec.h"
+#include "stbnch/checks/shearrec.h"
 
 // Designs the record by the shear zones; the status word (bits as ShearTorsionDesign), 1 for a
 // record it cannot design (no material, a class outside B 15 to B 55, no size).

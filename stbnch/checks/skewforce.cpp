@@ -1,4 +1,4 @@
-#include "skewforce.h"
+#include "stbnch/checks/skewforce.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 // Stress check of a section with reinforcement increase.
-#include "spann.h"
+#include "stbnch/checks/spann.h"
 
-#include "sectsolve.h"
-#include "shapeval.h"
+#include "stbnch/checks/sectsolve.h"
+#include "stbnch/gen21/shapeval.h"
 #include "stbmat.h"
-#include "strainiter.h"
-#include "strainlaw.h"
+#include "stbnch/strain/strainiter.h"
+#include "stbnch/strain/strainlaw.h"
 
 #include <algorithm>
 #include <cfloat>

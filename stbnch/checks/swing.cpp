@@ -1,14 +1,14 @@
 // Fatigue check.
-#include "swing.h"
+#include "stbnch/checks/swing.h"
 
 #include "vemoextr/annex/nadec2.h"
-#include "sectsolve.h"
-#include "shapeval.h"
-#include "shear.h"
-#include "shearrec.h"
+#include "stbnch/checks/sectsolve.h"
+#include "stbnch/gen21/shapeval.h"
+#include "stbnch/checks/shear.h"
+#include "stbnch/checks/shearrec.h"
 #include "stbmat.h"
-#include "strainiter.h"
-#include "strainlaw.h"
+#include "stbnch/strain/strainiter.h"
+#include "stbnch/strain/strainlaw.h"
 
 #include <algorithm>
 #include <cfloat>

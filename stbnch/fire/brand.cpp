@@ -1,5 +1,5 @@
 // Fire design of a section: hot material laws, grid queries, zone and isotherm methods.
-#include "brand.h"
+#include "stbnch/fire/brand.h"
 
 #include <algorithm>
 #include <cfloat>

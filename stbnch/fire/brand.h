@@ -5,7 +5,7 @@
 // strains in per mille where the name says so.
 #pragma once
 
-#include "heat.h"
+#include "stbnch/fire/heat.h"
 
 struct Querschnitt;
 

@@ -1,5 +1,5 @@
 // Simplified fire-resistance verification: tables and equation (5.7).
-#include "firecol.h"
+#include "stbnch/fire/firecol.h"
 
 #include <algorithm>
 #include <cmath>

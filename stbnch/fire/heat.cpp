@@ -1,5 +1,5 @@
 // Temperature field of a fire-exposed section: grid, cells, explicit heat balance, wait message.
-#include "heat.h"
+#include "stbnch/fire/heat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "areaforce.h"
+#include "stbnch/gen15/areaforce.h"
 
-#include "skewforce.h"
+#include "stbnch/checks/skewforce.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // resultants. No state. Called by the generation-15 entry, once per force-set list.
 #pragma once
 
-#include "calc15rec.h"
+#include "stbnch/gen15/calc15rec.h"
 
 // n_a sets per source set (plate 4, wall 2, shell 8, by the record's kind 5, 6, 7); list kind 0
 // the section's own list (with shear, replaces the record's results), 1 and 3 the crack,

@@ -1,10 +1,10 @@
 // Column fire-resistance verification and minimum compression zone of the generation-15 section
 // (see calc15col.h).
-#include "calc15col.h"
+#include "stbnch/gen15/calc15col.h"
 
-#include "firecol.h"
-#include "straincap.h"
-#include "strainiter.h"
+#include "stbnch/fire/firecol.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/strainiter.h"
 
 #include <algorithm>
 #include <cmath>

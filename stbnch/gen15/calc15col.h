@@ -7,7 +7,7 @@
 // Units: record lengths cm, areas cm² (the statics' bars m²), forces kN, kNm; depths mm.
 #pragma once
 
-#include "calc15ult.h"
+#include "stbnch/gen15/calc15ult.h"
 
 // Place of a set's fire utilisation among the second-group doubles of its result.
 constexpr int R15_FIRE_UTILISATION = 19;

@@ -1,14 +1,14 @@
 // The generation-15 section check engine.
-#include "calc15eng.h"
+#include "stbnch/gen15/calc15eng.h"
 
 #include "anamat.h"
-#include "calc15col.h"
-#include "calc15fire.h"
-#include "calc15ult.h"
+#include "stbnch/gen15/calc15col.h"
+#include "stbnch/gen15/calc15fire.h"
+#include "stbnch/gen15/calc15ult.h"
 #include "vemowin/core.h"
-#include "nwcalc15.h"
-#include "shear15.h"
-#include "strainforce.h"
+#include "stbnch/gen15/nwcalc15.h"
+#include "stbnch/gen15/shear15.h"
+#include "stbnch/strain/strainforce.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 // re-entrant. Called by the generation-15 entry only.
 #pragma once
 
-#include "calc15rec.h"
-#include "strainctx.h"
+#include "stbnch/gen15/calc15rec.h"
+#include "stbnch/strain/strainctx.h"
 
 // Status codes of the engine.
 enum {

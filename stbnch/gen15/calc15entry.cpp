@@ -1,15 +1,15 @@
 // The entry into the generation-15 checks.
-#include "calc15entry.h"
+#include "stbnch/gen15/calc15entry.h"
 
-#include "areaforce.h"
-#include "calc15eng.h"
-#include "calc15par.h"
-#include "calc15ult.h"
+#include "stbnch/gen15/areaforce.h"
+#include "stbnch/gen15/calc15eng.h"
+#include "stbnch/gen15/calc15par.h"
+#include "stbnch/gen15/calc15ult.h"
 #include "creep.h"
 #include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
 #include "stbmat.h"
-#include "strainsetup.h"
+#include "stbnch/strain/strainsetup.h"
 
 #include <algorithm>
 #include <cmath>

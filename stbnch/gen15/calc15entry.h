@@ -8,7 +8,7 @@
 // (minimum reinforcement per face, unreinforced flag); not re-entrant.
 #pragma once
 
-#include "calc15rec.h"
+#include "stbnch/gen15/calc15rec.h"
 
 #include <string>
 

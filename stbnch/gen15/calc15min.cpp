@@ -1,6 +1,6 @@
-#include "calc15min.h"
+#include "stbnch/gen15/calc15min.h"
 
-#include "calc15ult.h"
+#include "stbnch/gen15/calc15ult.h"
 #include "ctools.h"
 #include "vemoextr/annex/nadec2.h"
 #include "vemoextr/annex/nadmode.h"

@@ -5,7 +5,7 @@
 // design of the generation-15 sets.
 #pragma once
 
-#include "calc15rec.h"
+#include "stbnch/gen15/calc15rec.h"
 
 struct Calc15_Set_Forces {
     double N, M;   // the set's own forces, without factor

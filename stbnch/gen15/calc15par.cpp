@@ -1,7 +1,7 @@
 // Check parameters of the generation-15 checks.
-#include "calc15par.h"
+#include "stbnch/gen15/calc15par.h"
 
-#include "calc15col.h"
+#include "stbnch/gen15/calc15col.h"
 
 #include "vemoextr/annex/nadmode.h"
 

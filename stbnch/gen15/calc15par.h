@@ -6,7 +6,7 @@
 // without it. No state.
 #pragma once
 
-#include "calc15rec.h"
+#include "stbnch/gen15/calc15rec.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "calc15rec.h"
+#include "stbnch/gen15/calc15rec.h"
 
 #include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
-#include "shapeval.h"
+#include "stbnch/gen21/shapeval.h"
 
 #include <numbers>
 

@@ -5,7 +5,7 @@
 // and written by the generation-15 entry, engine and force-set builder.
 #pragma once
 
-#include "heat.h"
+#include "stbnch/fire/heat.h"
 #include "stbmat.h"
 
 #include <cstdint>

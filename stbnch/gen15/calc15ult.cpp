@@ -1,13 +1,13 @@
-#include "calc15ult.h"
+#include "stbnch/gen15/calc15ult.h"
 
-#include "calc15min.h"
+#include "stbnch/gen15/calc15min.h"
 #include "vemoextr/annex/nadec2.h"
-#include "shapeval.h"
-#include "strainarea.h"
-#include "straincap.h"
-#include "strainforce.h"
-#include "strainiter.h"
-#include "strainlimit.h"
+#include "stbnch/gen21/shapeval.h"
+#include "stbnch/strain/strainarea.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/strainforce.h"
+#include "stbnch/strain/strainiter.h"
+#include "stbnch/strain/strainlimit.h"
 
 #include <algorithm>
 #include <cmath>

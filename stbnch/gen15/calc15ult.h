@@ -7,8 +7,8 @@
 // the generation-15 engine, once per section.
 #pragma once
 
-#include "calc15rec.h"
-#include "strainctx.h"
+#include "stbnch/gen15/calc15rec.h"
+#include "stbnch/strain/strainctx.h"
 
 // Flag bits of a set's result (first integer), and of its second flag word.
 enum : int32_t {

@@ -1,18 +1,18 @@
 // Check kinds of the generation-15 section: water-tightness and the fatigue strength of the
 // concrete.
-#include "nwcalc15.h"
+#include "stbnch/gen15/nwcalc15.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 #include "creep.h"
-#include "dicht.h"
+#include "stbnch/checks/dicht.h"
 #include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
-#include "riss.h"
-#include "spann.h"
-#include "swing.h"
+#include "stbnch/checks/riss.h"
+#include "stbnch/checks/spann.h"
+#include "stbnch/checks/swing.h"
 
 namespace {
 

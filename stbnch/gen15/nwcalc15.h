@@ -7,7 +7,7 @@
 // Single-threaded; no state between calls.
 #pragma once
 
-#include "calc15rec.h"
+#include "stbnch/gen15/calc15rec.h"
 
 // Normal force and moment of set i of a kind's list: with the section's own list in service mode
 // (mode 4) the second part of the set is added when its factor is above 0.001; the given factor

@@ -1,14 +1,14 @@
 // Pieces of the shear and torsion design of the generation-15 force sets.
-#include "shear15.h"
+#include "stbnch/gen15/shear15.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "calc15ult.h"
-#include "nwcalc15.h"
-#include "shear.h"
-#include "shearform.h"
-#include "shearrec.h"
+#include "stbnch/gen15/calc15ult.h"
+#include "stbnch/gen15/nwcalc15.h"
+#include "stbnch/checks/shear.h"
+#include "stbnch/checks/shearform.h"
+#include "stbnch/checks/shearrec.h"
 
 double Shear_Strut_Limit(const Calc15_Record* d, int applicationNumber, double* leverFactor) {
     if (d->shear_strut_switch < 1) {

@@ -4,7 +4,7 @@
 // No state.
 #pragma once
 
-#include "calc15rec.h"
+#include "stbnch/gen15/calc15rec.h"
 
 #include <cstdint>
 

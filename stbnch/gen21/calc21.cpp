@@ -1,5 +1,5 @@
 // Reset of the generation-21 check record and its two work arrays.
-#include "calc21.h"
+#include "stbnch/gen21/calc21.h"
 
 #include "qrnalloc.h"
 

@@ -1,12 +1,12 @@
 // Ultimate design and safety check per force set of the generation-21 engine (see calc21loop.h).
-#include "calc21loop.h"
+#include "stbnch/gen21/calc21loop.h"
 
-#include "calc21rule.h"
-#include "layerstep.h"
-#include "memberlaw.h"
+#include "stbnch/gen21/calc21rule.h"
+#include "stbnch/gen21/layerstep.h"
+#include "stbnch/gen21/memberlaw.h"
 #include "vemoextr/annex/nadec2.h"
 #include "vemoextr/sections/querschnitt.h"
-#include "shapeval.h"
+#include "stbnch/gen21/shapeval.h"
 #include "stbmat.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 // Units: forces kN, moments kNm, record lengths cm, areas cm².
 #pragma once
 
-#include "calc21.h"
+#include "stbnch/gen21/calc21.h"
 
 struct Querschnittsgruppe;
 

@@ -1,8 +1,8 @@
 // Check-data preparation of the generation-21 member section check (see calc21prep.h).
-#include "calc21prep.h"
+#include "stbnch/gen21/calc21prep.h"
 
 #include "creep.h"
-#include "layerstep.h"
+#include "stbnch/gen21/layerstep.h"
 #include "matcat.h"
 #include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"

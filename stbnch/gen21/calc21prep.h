@@ -8,7 +8,7 @@
 // Units: record lengths cm, areas cm² (layer m² copies), ages days, RH %.
 #pragma once
 
-#include "calc21.h"
+#include "stbnch/gen21/calc21.h"
 
 #include <cstdio>
 

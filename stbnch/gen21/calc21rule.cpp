@@ -1,8 +1,8 @@
 // Robustness sets, minimum eccentricity and minimum reinforcement of the generation-21 design
 // (see calc21rule.h).
-#include "calc21rule.h"
+#include "stbnch/gen21/calc21rule.h"
 
-#include "calc15min.h"
+#include "stbnch/gen15/calc15min.h"
 #include "vemoextr/annex/nadec2.h"
 
 #include <algorithm>

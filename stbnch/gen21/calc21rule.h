@@ -5,7 +5,7 @@
 // State: none. Units: forces kN, moments kNm, section values of the record (cm, m², m⁴ x 1e4).
 #pragma once
 
-#include "calc21.h"
+#include "stbnch/gen21/calc21.h"
 
 // Cracking moments of the four robustness sets, kNm: [0] My with the lower face in tension,
 // [1] Mz towards -y, [2] My with the upper face in tension, [3] Mz towards +y. T- and I-beams

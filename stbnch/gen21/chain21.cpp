@@ -1,11 +1,11 @@
 // Further check chain and per-layer summary of the generation-21 check engine.
-#include "chain21.h"
+#include "stbnch/gen21/chain21.h"
 
-#include "crack21.h"
-#include "fatigue21.h"
-#include "lawscale.h"
-#include "layerstep.h"
-#include "stress21.h"
+#include "stbnch/gen21/crack21.h"
+#include "stbnch/gen21/fatigue21.h"
+#include "stbnch/gen21/lawscale.h"
+#include "stbnch/gen21/layerstep.h"
+#include "stbnch/gen21/stress21.h"
 
 #include <algorithm>
 #include <cmath>

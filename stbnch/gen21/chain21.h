@@ -5,7 +5,7 @@
 // work arrays are read). Called by the generation-21 check engine as its last step.
 #pragma once
 
-#include "shear21.h"
+#include "stbnch/gen21/shear21.h"
 
 // Summary columns of a layer row.
 enum {

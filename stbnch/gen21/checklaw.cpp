@@ -1,4 +1,4 @@
-#include "checklaw.h"
+#include "stbnch/gen21/checklaw.h"
 
 #include "vemoextr/sections/xdarize.h"
 

@@ -1,10 +1,10 @@
 // Crack-width kind of the generation-21 check.
-#include "crack21.h"
+#include "stbnch/gen21/crack21.h"
 
 #include "ctools.h"
-#include "kind21.h"
+#include "stbnch/gen21/kind21.h"
 #include "vemoextr/annex/nadec2.h"
-#include "riss.h"
+#include "stbnch/checks/riss.h"
 #include "stbmat.h"
 
 #include <algorithm>

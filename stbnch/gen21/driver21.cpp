@@ -1,11 +1,11 @@
 // Member check driver of the generation-21 section checks.
-#include "driver21.h"
+#include "stbnch/gen21/driver21.h"
 
-#include "calc21prep.h"
-#include "engine21.h"
-#include "memberlaw.h"
+#include "stbnch/gen21/calc21prep.h"
+#include "stbnch/gen21/engine21.h"
+#include "stbnch/gen21/memberlaw.h"
 #include "qrnalloc.h"
-#include "qsbuild.h"
+#include "stbnch/gen21/qsbuild.h"
 #include "vemoextr/sections/querschnitt.h"
 #include "workfile.h"
 #include "vemoextr/sections/xdarcurrent.h"

@@ -5,7 +5,7 @@
 // Called by the member design of the second code family once per check pass.
 #pragma once
 
-#include "calc21.h"
+#include "stbnch/gen21/calc21.h"
 
 #include <cstdio>
 

@@ -1,13 +1,13 @@
 // Generation-21 section check engine.
-#include "engine21.h"
+#include "stbnch/gen21/engine21.h"
 
-#include "calc21loop.h"
-#include "chain21.h"
-#include "fire21.h"
-#include "layerstep.h"
-#include "qsbuild.h"
+#include "stbnch/gen21/calc21loop.h"
+#include "stbnch/gen21/chain21.h"
+#include "stbnch/gen21/fire21.h"
+#include "stbnch/gen21/layerstep.h"
+#include "stbnch/gen21/qsbuild.h"
 #include "vemoextr/sections/querschnitt.h"
-#include "shear21.h"
+#include "stbnch/gen21/shear21.h"
 #include "vemoextr/sections/xdarcurrent.h"
 #include "vemoextr/sections/xdareval.h"
 

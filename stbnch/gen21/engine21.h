@@ -6,7 +6,7 @@
 // reentrant) and the process-wide section-analysis kind. Called by the member check driver.
 #pragma once
 
-#include "calc21.h"
+#include "stbnch/gen21/calc21.h"
 
 #include <cstdio>
 

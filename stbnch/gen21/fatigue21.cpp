@@ -1,11 +1,11 @@
 // Fatigue kind of the generation-21 check.
-#include "fatigue21.h"
+#include "stbnch/gen21/fatigue21.h"
 
 #include "creep.h"
-#include "kind21.h"
-#include "layerstep.h"
+#include "stbnch/gen21/kind21.h"
+#include "stbnch/gen21/layerstep.h"
 #include "vemoextr/annex/nadec2.h"
-#include "shear.h"
+#include "stbnch/checks/shear.h"
 
 #include <algorithm>
 #include <cmath>

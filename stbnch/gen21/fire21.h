@@ -6,7 +6,7 @@
 // Called by the generation-21 check engine.
 #pragma once
 
-#include "shear21.h"
+#include "stbnch/gen21/shear21.h"
 
 struct Querschnitt;
 

@@ -1,10 +1,10 @@
 // Thermal step of the generation-21 fire check of a member section.
-#include "firestep21.h"
+#include "stbnch/gen21/firestep21.h"
 
-#include "brand.h"
+#include "stbnch/fire/brand.h"
 #include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
-#include "qsbuild.h"
+#include "stbnch/gen21/qsbuild.h"
 #include "vemoextr/sections/querschnitt.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 // Called by the fire part of the generation-21 check engine.
 #pragma once
 
-#include "calc21.h"
+#include "stbnch/gen21/calc21.h"
 
 struct Querschnitt;
 

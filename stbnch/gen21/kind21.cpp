@@ -1,10 +1,10 @@
 // Frame of the generation-21 check kinds.
-#include "kind21.h"
+#include "stbnch/gen21/kind21.h"
 
 #include "ctools.h"
-#include "memberlaw.h"
+#include "stbnch/gen21/memberlaw.h"
 #include "vemoextr/sections/querschnitt.h"
-#include "sectsolve.h"
+#include "stbnch/checks/sectsolve.h"
 
 #include <algorithm>
 #include <cmath>

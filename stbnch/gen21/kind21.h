@@ -7,7 +7,7 @@
 // Areas cm², concrete area m², forces kN, kNm; stresses kN/m², strains per mille.
 #pragma once
 
-#include "calc21.h"
+#include "stbnch/gen21/calc21.h"
 
 struct Querschnitt;
 struct Querschnittsgruppe;

@@ -1,8 +1,8 @@
 // Law parameters and reinforcement scaling of check sections.
-#include "lawscale.h"
+#include "stbnch/gen21/lawscale.h"
 
 #include "vemoextr/sections/querschnitt.h"
-#include "memberlaw.h"
+#include "stbnch/gen21/memberlaw.h"
 #include "vemoextr/annex/nadec2.h"
 #include "stbmat.h"
 

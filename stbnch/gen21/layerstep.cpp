@@ -1,7 +1,7 @@
 // Load factor and layer design steps of the generation-21 section check (see layerstep.h).
-#include "layerstep.h"
+#include "stbnch/gen21/layerstep.h"
 
-#include "memberlaw.h"
+#include "stbnch/gen21/memberlaw.h"
 #include "vemoextr/sections/querschnitt.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // Units: forces kN, moments kNm, lengths m, areas m², second moments m⁴, stresses kN/m².
 #pragma once
 
-#include "calc21.h"
+#include "stbnch/gen21/calc21.h"
 
 struct Querschnittsgruppe;
 

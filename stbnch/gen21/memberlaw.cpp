@@ -1,7 +1,7 @@
 // Laws of given member check sections and the concrete displaced by their reinforcement.
-#include "memberlaw.h"
+#include "stbnch/gen21/memberlaw.h"
 
-#include "checklaw.h"
+#include "stbnch/gen21/checklaw.h"
 #include "vemoextr/sections/querschnitt.h"
 #include "stbmat.h"
 

@@ -1,12 +1,12 @@
 // Check cross-sections of the section checks (see qsbuild.h).
-#include "qsbuild.h"
+#include "stbnch/gen21/qsbuild.h"
 
-#include "brand.h"
-#include "calc15rec.h"
-#include "memberlaw.h"
+#include "stbnch/fire/brand.h"
+#include "stbnch/gen15/calc15rec.h"
+#include "stbnch/gen21/memberlaw.h"
 #include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
-#include "qsgraphic.h"
+#include "stbnch/gen21/qsgraphic.h"
 #include "vemoextr/sections/querschnitt.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 // Units: record lengths cm, the section in m; bar areas m², face reinforcement m²/m.
 #pragma once
 
-#include "calc21.h"
+#include "stbnch/gen21/calc21.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // Check section as a titled drawing of the output list.
-#include "qsgraphic.h"
+#include "stbnch/gen21/qsgraphic.h"
 
 #include "vemogrft/writer.h"
 #include "vemoextr/sections/xdarize.h"

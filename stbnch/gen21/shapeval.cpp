@@ -1,4 +1,4 @@
-#include "shapeval.h"
+#include "stbnch/gen21/shapeval.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // Shear and torsion design of the generation-21 force sets.
-#include "shear21.h"
+#include "stbnch/gen21/shear21.h"
 
-#include "shear.h"
-#include "shearrec.h"
-#include "stress21.h"
-#include "testsect.h"
+#include "stbnch/checks/shear.h"
+#include "stbnch/checks/shearrec.h"
+#include "stbnch/gen21/stress21.h"
+#include "stbnch/gen21/testsect.h"
 
 #include <algorithm>
 #include <cmath>

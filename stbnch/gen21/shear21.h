@@ -6,7 +6,7 @@
 // check engine after the ultimate design of all sets.
 #pragma once
 
-#include "calc21.h"
+#include "stbnch/gen21/calc21.h"
 
 struct Querschnitt;
 struct Querschnittsgruppe;

@@ -1,7 +1,7 @@
 // Stress-limitation kind of the generation-21 check and its stress envelope.
-#include "stress21.h"
+#include "stbnch/gen21/stress21.h"
 
-#include "kind21.h"
+#include "stbnch/gen21/kind21.h"
 #include "vemoextr/sections/querschnitt.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The rectangular test section of the generation-21 check.
-#include "testsect.h"
+#include "stbnch/gen21/testsect.h"
 
-#include "calc21.h"
-#include "memberlaw.h"
+#include "stbnch/gen21/calc21.h"
+#include "stbnch/gen21/memberlaw.h"
 #include "vemoextr/sections/querschnitt.h"
 
 #include <algorithm>

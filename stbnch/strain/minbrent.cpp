@@ -1,5 +1,5 @@
 // One-dimensional minimiser: golden-section search with parabolic interpolation.
-#include "minbrent.h"
+#include "stbnch/strain/minbrent.h"
 
 #include <cmath>
 #include <utility>

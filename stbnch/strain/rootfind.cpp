@@ -1,5 +1,5 @@
 // Brent's root finder.
-#include "rootfind.h"
+#include "stbnch/strain/rootfind.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Compass and secant searches for the strain plane of given forces.
-#include "strainalt.h"
+#include "stbnch/strain/strainalt.h"
 
-#include "strainforce.h"
+#include "stbnch/strain/strainforce.h"
 
 #include <algorithm>
 #include <cmath>

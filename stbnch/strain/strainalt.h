@@ -3,7 +3,7 @@
 // mean strain and half difference, and a secant search on mean strain and curvature.
 #pragma once
 
-#include "strainctx.h"
+#include "stbnch/strain/strainctx.h"
 
 // 0 stopped with a residual of at most 0.0025 (or no smaller step helps); 1 the cap of 100000
 // trials was reached (the plane of the last trial is returned).

@@ -1,8 +1,8 @@
 // Areas for a trial plane.
-#include "strainarea.h"
+#include "stbnch/strain/strainarea.h"
 
-#include "strainforce.h"
-#include "strainstep.h"
+#include "stbnch/strain/strainforce.h"
+#include "stbnch/strain/strainstep.h"
 
 #include <cmath>
 

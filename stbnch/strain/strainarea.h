@@ -5,7 +5,7 @@
 // depths and areas), filled by the ultimate-limit design search. Not reentrant.
 #pragma once
 
-#include "strainctx.h"
+#include "stbnch/strain/strainctx.h"
 
 // The work copy of the design search and its bar arrangement.
 extern StrainSolverContext workContext;

@@ -1,10 +1,10 @@
 // Capacity search along the ultimate strain planes.
-#include "straincap.h"
+#include "stbnch/strain/straincap.h"
 
 #include "numtools.h"
-#include "rootfind.h"
-#include "strainforce.h"
-#include "strainstep.h"
+#include "stbnch/strain/rootfind.h"
+#include "stbnch/strain/strainforce.h"
+#include "stbnch/strain/strainstep.h"
 
 #include <cmath>
 #include <limits>

@@ -4,7 +4,7 @@
 // reentrant. Called by the section checks, the strain-state iteration and the design searches.
 #pragma once
 
-#include "strainctx.h"
+#include "stbnch/strain/strainctx.h"
 
 // 0 found (factor and failure plane set); 1 no usable start plane, or the pure-bending or
 // pure-axial walk found nothing (outputs 0); 2 the general walk's step fell below its minimum

@@ -1,5 +1,5 @@
 // Defaults of the solver context and the outline builders.
-#include "strainctx.h"
+#include "stbnch/strain/strainctx.h"
 
 #include <cmath>
 #include <cstring>

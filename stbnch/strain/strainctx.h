@@ -6,7 +6,7 @@
 // Lengths in m, depths downwards from the top edge, stresses kN/m², strains plain.
 #pragma once
 
-#include "strainlaw.h"
+#include "stbnch/strain/strainlaw.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 // Equal-area design.
-#include "strainequal.h"
+#include "stbnch/strain/strainequal.h"
 
-#include "rootfind.h"
-#include "strainarea.h"
-#include "straincap.h"
-#include "strainstep.h"
+#include "stbnch/strain/rootfind.h"
+#include "stbnch/strain/strainarea.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/strainstep.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // work copy of the design search (its depths; the per-bar laws are set to steelGeneral).
 #pragma once
 
-#include "strainctx.h"
+#include "stbnch/strain/strainctx.h"
 
 // 0 found within the tolerances; 1 the search gave up (the result holds the last plane).
 // gammaFixed below 1e-5 in size selects the variable safety factor.

@@ -1,5 +1,5 @@
 // Section forces for a strain plane.
-#include "strainforce.h"
+#include "stbnch/strain/strainforce.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // N in kN (tension positive), M in kNm about centroidDepth (positive stretches the bottom).
 #pragma once
 
-#include "strainctx.h"
+#include "stbnch/strain/strainctx.h"
 
 // Concrete force and moment about z = 0 for the strain eps1 at z1 and eps2 at z2.
 void ConcreteZoneIntegral(const ConcreteLaw* concrete, int stripCount, const double* stripTop,

@@ -1,10 +1,10 @@
 // Layer-group design.
-#include "straingroup.h"
+#include "stbnch/strain/straingroup.h"
 
 #include "numtools.h"
-#include "strainarea.h"
-#include "strainforce.h"
-#include "strainstep.h"
+#include "stbnch/strain/strainarea.h"
+#include "stbnch/strain/strainforce.h"
+#include "stbnch/strain/strainstep.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // from the top edge, moments about the top edge. No state. Called by the two-layer design.
 #pragma once
 
-#include "strainlaw.h"
+#include "stbnch/strain/strainlaw.h"
 
 const int LAYER_GROUP_MAX_LAYERS = 64;
 

@@ -1,11 +1,11 @@
 // Strain state for given forces.
-#include "strainiter.h"
+#include "stbnch/strain/strainiter.h"
 
 #include "vemoextr/sections/nlsolve.h"
 #include "numtools.h"
-#include "straincap.h"
-#include "strainforce.h"
-#include "strainstep.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/strainforce.h"
+#include "stbnch/strain/strainstep.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // checks (stresses, crack width, fatigue, water-tightness) and the generation-15 check.
 #pragma once
 
-#include "strainctx.h"
+#include "stbnch/strain/strainctx.h"
 
 // 0 plane found within the ultimate strains; 1 only the fallback's ultimate plane could be
 // returned; 2 the plane exceeds an ultimate strain by more than 0.1 %; 3 the context or the

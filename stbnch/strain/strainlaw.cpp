@@ -1,5 +1,5 @@
 // Concrete and steel stress for a strain.
-#include "strainlaw.h"
+#include "stbnch/strain/strainlaw.h"
 
 #include "numtools.h"
 

@@ -1,10 +1,10 @@
 // Two-layer design.
-#include "strainlayer.h"
+#include "stbnch/strain/strainlayer.h"
 
-#include "strainarea.h"
-#include "straincap.h"
-#include "straingroup.h"
-#include "strainstep.h"
+#include "stbnch/strain/strainarea.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/straingroup.h"
+#include "stbnch/strain/strainstep.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 // bits 1 and 2). Not reentrant. Called by the ultimate-limit design search.
 #pragma once
 
-#include "strainctx.h"
+#include "stbnch/strain/strainctx.h"
 
 // 0 the result holds a design; 1 none was found. |gamma| < 1e-5 selects the variable factor.
 int Design_Layer_Reinforcement(LayerDesignResult* result, double N, double M, double gamma);

@@ -1,15 +1,15 @@
 // Ultimate-limit design search.
-#include "strainlimit.h"
+#include "stbnch/strain/strainlimit.h"
 
 #include "numtools.h"
-#include "strainarea.h"
-#include "straincap.h"
-#include "strainequal.h"
-#include "strainforce.h"
-#include "strainlayer.h"
-#include "strainmin.h"
-#include "strainstep.h"
-#include "strainsym.h"
+#include "stbnch/strain/strainarea.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/strainequal.h"
+#include "stbnch/strain/strainforce.h"
+#include "stbnch/strain/strainlayer.h"
+#include "stbnch/strain/strainmin.h"
+#include "stbnch/strain/strainstep.h"
+#include "stbnch/strain/strainsym.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // retry record. Not reentrant. Called by the section checks once per check point.
 #pragma once
 
-#include "strainctx.h"
+#include "stbnch/strain/strainctx.h"
 
 // Codes: 0 success; -1 mode 1 through the unsymmetric redesign; -2 mode 1 with the best stored
 // state of the equal-layer search; -3 success only without the extra bars; -4 the minimum

@@ -1,9 +1,9 @@
 // Minimum reinforcement.
-#include "strainmin.h"
+#include "stbnch/strain/strainmin.h"
 
-#include "strainarea.h"
-#include "straincap.h"
-#include "strainstep.h"
+#include "stbnch/strain/strainarea.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/strainstep.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // recomputes the failure plane. No state beyond the call. Called by the ultimate-limit design.
 #pragma once
 
-#include "strainctx.h"
+#include "stbnch/strain/strainctx.h"
 
 // 0 nothing had to change; 1 the capacity of the minimum layout could not be determined (areas
 // unchanged); otherwise the code of the strain-state search after the raise (0 success, with

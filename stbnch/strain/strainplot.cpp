@@ -1,5 +1,5 @@
 // Stress-strain line plot of a solver law.
-#include "strainplot.h"
+#include "stbnch/strain/strainplot.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // text format: strains in per mille, stresses in MN/m2.
 #pragma once
 
-#include "strainlaw.h"
+#include "stbnch/strain/strainlaw.h"
 
 #include <cstdio>
 

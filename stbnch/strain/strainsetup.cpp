@@ -1,5 +1,5 @@
 // Section set-up of the strain solver.
-#include "strainsetup.h"
+#include "stbnch/strain/strainsetup.h"
 
 #include <cmath>
 

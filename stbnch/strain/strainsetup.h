@@ -5,7 +5,7 @@
 #pragma once
 
 #include "stbmat.h"
-#include "strainctx.h"
+#include "stbnch/strain/strainctx.h"
 
 // kind 0 rectangle, 1 T-section, 2 I-section, 3 circle (arguments as below, all in cm):
 //        a         b      c               d             e              f              g                   h                    l

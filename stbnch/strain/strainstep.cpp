@@ -1,5 +1,5 @@
 // Ultimate plane step.
-#include "strainstep.h"
+#include "stbnch/strain/strainstep.h"
 
 #include "numtools.h"
 

@@ -1,10 +1,10 @@
 // Symmetric search over the strain domains.
-#include "strainsym.h"
+#include "stbnch/strain/strainsym.h"
 
-#include "strainarea.h"
-#include "straincap.h"
-#include "strainlimit.h"
-#include "strainstep.h"
+#include "stbnch/strain/strainarea.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/strainlimit.h"
+#include "stbnch/strain/strainstep.h"
 
 #include <cmath>
 

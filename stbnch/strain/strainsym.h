@@ -5,7 +5,7 @@
 // symmetric mode of the ultimate-limit design when the equal-layer designs failed.
 #pragma once
 
-#include "strainctx.h"
+#include "stbnch/strain/strainctx.h"
 
 // 0 success; -1 through the unsymmetric design (areas made equal); -2 the best stored state;
 // 1 nothing found; other positive codes from the design or capacity search that failed.

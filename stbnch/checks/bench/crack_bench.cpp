@@ -1,7 +1,7 @@
 // Crack-width designs of a slab strip 100 x 30 cm from no reinforcement (direct method, EN 1992-1-1
 // recommended values) for moments between 20 and 80 kNm: 10^4 designs per run.
-#include "../tests/sectset.h"
-#include "riss.h"
+#include "stbnch/tests/sectset.h"
+#include "stbnch/checks/riss.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Shear and torsion design of one section for random shear forces and torsional moments, for
 // EN 1992-1-1 and for the shear zones of DIN 1045 (1988).
-#include "shear.h"
+#include "stbnch/checks/shear.h"
 
 #include "vemoextr/annex/nadec2.h"
 #include "stbmat.h"

@@ -1,7 +1,7 @@
 // Crack-width check against EN 1992-1-1 7.3.4 by hand.
-#include "riss.h"
-#include "sectset.h"
-#include "sectsolve.h"
+#include "stbnch/checks/riss.h"
+#include "stbnch/tests/sectset.h"
+#include "stbnch/checks/sectsolve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Water-tightness check against the hand iteration of the cracked section.
-#include "dicht.h"
-#include "sectset.h"
-#include "sectsolve.h"
+#include "stbnch/checks/dicht.h"
+#include "stbnch/tests/sectset.h"
+#include "stbnch/checks/sectsolve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Minimum reinforcement for crack control against hand calculations of the codes' formulas.
-#include "riss.h"
+#include "stbnch/checks/riss.h"
 #include "vemoextr/annex/nadmode.h"
-#include "shearset.h"
+#include "stbnch/checks/tests/shearset.h"
 
 #include <gtest/gtest.h>
 

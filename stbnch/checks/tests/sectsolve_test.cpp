@@ -1,6 +1,6 @@
 // Growth factor of the raising passes and the solver context of the serviceability checks.
-#include "sectset.h"
-#include "sectsolve.h"
+#include "stbnch/tests/sectset.h"
+#include "stbnch/checks/sectsolve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Shear and torsion design of a section against hand calculations from the codes' formulas.
-#include "shear.h"
+#include "stbnch/checks/shear.h"
 
 #include "vemoextr/annex/nadmode.h"
-#include "shearset.h"
+#include "stbnch/checks/tests/shearset.h"
 
 #include <gtest/gtest.h>
 

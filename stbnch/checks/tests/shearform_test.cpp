@@ -1,6 +1,6 @@
 // Single shear formulas against hand calculations of EN 1992-1-1 and the German annex.
-#include "shearform.h"
-#include "shearset.h"
+#include "stbnch/checks/shearform.h"
+#include "stbnch/checks/tests/shearset.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Construction-joint and flange-connection checks of the shear design against hand values.
-#include "shearjoint.h"
+#include "stbnch/checks/shearjoint.h"
 
-#include "shear.h"
-#include "shearset.h"
+#include "stbnch/checks/shear.h"
+#include "stbnch/checks/tests/shearset.h"
 #include "vemoextr/annex/nadmode.h"
 #include "vemowin/core.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "vemoextr/annex/nadec2.h"
-#include "shearrec.h"
+#include "stbnch/checks/shearrec.h"
 #include "stbmat.h"
 
 enum class Code { Old, Din, Bridge, Austrian, En1, En2 };

@@ -1,8 +1,8 @@
 // Shear zones of DIN 1045 (1988) and the torsion constants of rectangles, by hand.
-#include "shearzone.h"
+#include "stbnch/checks/shearzone.h"
 
-#include "shear.h"
-#include "shearset.h"
+#include "stbnch/checks/shear.h"
+#include "stbnch/checks/tests/shearset.h"
 
 #include <gtest/gtest.h>
 

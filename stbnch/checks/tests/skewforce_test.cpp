@@ -1,5 +1,5 @@
 // Layer forces of skew reinforcement under membrane forces, checked against hand values.
-#include "skewforce.h"
+#include "stbnch/checks/skewforce.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Stress check against the closed forms of the cracked section and the tie.
-#include "sectset.h"
-#include "sectsolve.h"
-#include "spann.h"
+#include "stbnch/tests/sectset.h"
+#include "stbnch/checks/sectsolve.h"
+#include "stbnch/checks/spann.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Fatigue check against hand values of EN 1992-1-1 6.8 and DIN 1045-1 10.8.
-#include "sectset.h"
-#include "sectsolve.h"
-#include "swing.h"
+#include "stbnch/tests/sectset.h"
+#include "stbnch/checks/sectsolve.h"
+#include "stbnch/checks/swing.h"
 
 #include <gtest/gtest.h>
 

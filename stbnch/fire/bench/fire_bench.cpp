@@ -1,6 +1,6 @@
 // Temperature field of a 30 x 30 cm column fired all round for 90 minutes at grid fineness 4
 // (60 x 60 intervals), computed anew each time.
-#include "brand.h"
+#include "stbnch/fire/brand.h"
 #include "dru_brand.h"
 
 #include <benchmark/benchmark.h>

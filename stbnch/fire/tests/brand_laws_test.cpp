@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "brand.h"
+#include "stbnch/fire/brand.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "brand.h"
+#include "stbnch/fire/brand.h"
 #include "dru_brand.h"
 #include "qrnalloc.h"
 #include "vemoextr/sections/xdarize.h"

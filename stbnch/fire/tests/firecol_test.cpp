@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "firecol.h"
+#include "stbnch/fire/firecol.h"
 
 namespace {
 

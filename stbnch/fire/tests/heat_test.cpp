@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "heat.h"
+#include "stbnch/fire/heat.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

@@ -1,11 +1,11 @@
 // Generation-15 ultimate design of plate strips: 10^5 strip force sets of a plate point (25 000
 // load combinations, four strips each) designed in one call, beside the strip design of the
 // strain solver alone on the same forces.
-#include "../tests/sectset.h"
-#include "areaforce.h"
-#include "calc15ult.h"
-#include "strainlimit.h"
-#include "strainsetup.h"
+#include "stbnch/tests/sectset.h"
+#include "stbnch/gen15/areaforce.h"
+#include "stbnch/gen15/calc15ult.h"
+#include "stbnch/strain/strainlimit.h"
+#include "stbnch/strain/strainsetup.h"
 
 #include <benchmark/benchmark.h>
 

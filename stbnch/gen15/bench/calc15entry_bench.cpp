@@ -2,10 +2,10 @@
 // shear, DIN 1045-1 C30/37, B500): points per second through the entry (validation, force sets,
 // ultimate design, shear design, totals), beside the strip designs of the strain solver alone on
 // the same strip forces, whose ratio is the share of the solver.
-#include "../tests/calc15sect.h"
-#include "calc15entry.h"
-#include "strainlimit.h"
-#include "strainsetup.h"
+#include "stbnch/gen15/tests/calc15sect.h"
+#include "stbnch/gen15/calc15entry.h"
+#include "stbnch/strain/strainlimit.h"
+#include "stbnch/strain/strainsetup.h"
 
 #include <benchmark/benchmark.h>
 

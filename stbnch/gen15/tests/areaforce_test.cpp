@@ -1,5 +1,5 @@
 // Strip force sets of area design points, checked against hand values.
-#include "areaforce.h"
+#include "stbnch/gen15/areaforce.h"
 
 #include "qrnalloc.h"
 

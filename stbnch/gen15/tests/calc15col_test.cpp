@@ -1,11 +1,11 @@
 // Column fire-resistance verification and minimum compression zone of the generation-15 section.
-#include "calc15col.h"
+#include "stbnch/gen15/calc15col.h"
 
-#include "calc15sets.h"
-#include "firecol.h"
-#include "sectset.h"
-#include "straincap.h"
-#include "strainsetup.h"
+#include "stbnch/gen15/tests/calc15sets.h"
+#include "stbnch/fire/firecol.h"
+#include "stbnch/tests/sectset.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/strainsetup.h"
 
 #include <gtest/gtest.h>
 

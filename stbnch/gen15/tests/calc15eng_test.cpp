@@ -1,15 +1,15 @@
 // The generation-15 section check engine through its entry: the failure fan-out, the
 // serviceability chain with its additions, markers and totals, the modes without design, and
 // the materials restored on every end of the chain.
-#include "calc15eng.h"
+#include "stbnch/gen15/calc15eng.h"
 
 #include "anamat.h"
-#include "calc15col.h"
-#include "calc15entry.h"
-#include "calc15fire.h"
-#include "calc15sect.h"
-#include "calc15ult.h"
-#include "firecol.h"
+#include "stbnch/gen15/calc15col.h"
+#include "stbnch/gen15/calc15entry.h"
+#include "stbnch/gen15/calc15fire.h"
+#include "stbnch/gen15/tests/calc15sect.h"
+#include "stbnch/gen15/calc15ult.h"
+#include "stbnch/fire/firecol.h"
 
 #include <gtest/gtest.h>
 

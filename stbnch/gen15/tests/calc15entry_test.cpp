@@ -1,10 +1,10 @@
 // The entry into the generation-15 checks, end to end against hand designs, with its
 // preparations (materials, creep, input reinforcement, list extension, strain plane) and its
 // messages.
-#include "calc15entry.h"
+#include "stbnch/gen15/calc15entry.h"
 
-#include "calc15sect.h"
-#include "calc15ult.h"
+#include "stbnch/gen15/tests/calc15sect.h"
+#include "stbnch/gen15/calc15ult.h"
 #include "creep.h"
 
 #include <gtest/gtest.h>

@@ -2,16 +2,16 @@
 // tables of EN 1992-1-2 (Table 3.1 siliceous concrete, Table 3.2a hot-rolled class N steel, the
 // thermal strains (3.1) and (3.3)), a computed temperature field, the kinds it does not apply to,
 // the abort by Esc.
-#include "calc15fire.h"
+#include "stbnch/gen15/calc15fire.h"
 
-#include "brand.h"
-#include "calc15entry.h"
-#include "calc15sect.h"
+#include "stbnch/fire/brand.h"
+#include "stbnch/gen15/calc15entry.h"
+#include "stbnch/gen15/tests/calc15sect.h"
 #include "dru_brand.h"
 #include "dru_plot.h"
-#include "firecol.h"
+#include "stbnch/fire/firecol.h"
 #include "vemoextr/annex/nadec2.h"
-#include "qsgraphic.h"
+#include "stbnch/gen21/qsgraphic.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 

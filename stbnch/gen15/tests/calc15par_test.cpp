@@ -1,10 +1,10 @@
 // Check parameters of the generation-15 checks: pruning, validation and design preparation as
 // one table of inputs, the resulting switches and defaults, and the messages byte for byte.
-#include "calc15par.h"
+#include "stbnch/gen15/calc15par.h"
 
-#include "calc15col.h"
+#include "stbnch/gen15/calc15col.h"
 
-#include "calc15sect.h"
+#include "stbnch/gen15/tests/calc15sect.h"
 
 #include <gtest/gtest.h>
 

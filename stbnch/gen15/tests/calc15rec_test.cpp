@@ -1,5 +1,5 @@
 // The generation-15 section record: work arrays and initialisations.
-#include "calc15rec.h"
+#include "stbnch/gen15/calc15rec.h"
 
 #include "qrnalloc.h"
 

@@ -3,7 +3,7 @@
 // force sets of the design, and the hand design of a rectangular block in bending.
 #pragma once
 
-#include "calc15rec.h"
+#include "stbnch/gen15/calc15rec.h"
 #include "stbmat.h"
 
 #include <cmath>

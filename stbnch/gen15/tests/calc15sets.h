@@ -2,7 +2,7 @@
 // with a result per set. false when an allocation fails.
 #pragma once
 
-#include "calc15rec.h"
+#include "stbnch/gen15/calc15rec.h"
 
 #include <array>
 #include <initializer_list>

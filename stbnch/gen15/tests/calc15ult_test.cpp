@@ -1,12 +1,12 @@
 // Ultimate-limit design of the generation-15 force sets, against hand calculations with the
 // parabola-rectangle law and the bilinear B500 law.
-#include "areaforce.h"
-#include "calc15min.h"
-#include "calc15sets.h"
-#include "calc15ult.h"
-#include "sectset.h"
-#include "strainarea.h"
-#include "strainsetup.h"
+#include "stbnch/gen15/areaforce.h"
+#include "stbnch/gen15/calc15min.h"
+#include "stbnch/gen15/tests/calc15sets.h"
+#include "stbnch/gen15/calc15ult.h"
+#include "stbnch/tests/sectset.h"
+#include "stbnch/strain/strainarea.h"
+#include "stbnch/strain/strainsetup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Check kinds of the generation-15 section: the water-tightness kind run through the check
 // routine on a slab strip (hand value of the cracked section), its guards and failure codes, and
 // the fatigue strength of the concrete by hand.
-#include "nwcalc15.h"
+#include "stbnch/gen15/nwcalc15.h"
 
 #include "anamat.h"
 #include "creep.h"
-#include "spann.h"
-#include "sectset.h"
+#include "stbnch/checks/spann.h"
+#include "stbnch/tests/sectset.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "qrnalloc.h"
-#include "swing.h"
+#include "stbnch/checks/swing.h"
 
 namespace {
 

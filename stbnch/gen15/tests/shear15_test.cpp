@@ -1,10 +1,10 @@
 // Pieces of the shear design of the generation-15 force sets: strut limit and lever factor, the
 // flag mapping bit by bit, and the group minimum by hand.
-#include "shear15.h"
+#include "stbnch/gen15/shear15.h"
 
-#include "calc15entry.h"
-#include "calc15sect.h"
-#include "sectset.h"
+#include "stbnch/gen15/calc15entry.h"
+#include "stbnch/gen15/tests/calc15sect.h"
+#include "stbnch/tests/sectset.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Ultimate design of the generation-21 member section over 20 force sets (N -1000..0 kN, My
 // 0..150 kNm, Mz 0..60 kNm) on the prepared 30 x 50 with four corner bars: one run of the set
 // loop per iteration.
-#include "../tests/memberset.h"
+#include "stbnch/gen21/tests/memberset.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The member check driver on the 30 x 50 cm rectangle (four corner bars, DIN 1045-1, C30/37,
 // B500B) with 20 force sets (My 40..200 kNm, N -200..100 kN, Vz 40..200 kN): design, shear and
 // stress limitation per call; the counter gives sections per second.
-#include "../tests/memberset.h"
-#include "driver21.h"
+#include "stbnch/gen21/tests/memberset.h"
+#include "stbnch/gen21/driver21.h"
 
 #include <benchmark/benchmark.h>
 

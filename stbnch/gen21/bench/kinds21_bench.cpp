@@ -1,10 +1,10 @@
 // The three generation-21 check kinds on a four-layer 30 x 50 cm section over 20 combinations
 // (N -300..300 kN, Mz 20..120 kNm, My 0..20 kNm), from given areas of 4 cm² per layer: one call
 // per iteration (target below 20 ms).
-#include "../tests/calc21set.h"
-#include "crack21.h"
-#include "fatigue21.h"
-#include "stress21.h"
+#include "stbnch/gen21/tests/calc21set.h"
+#include "stbnch/gen21/crack21.h"
+#include "stbnch/gen21/fatigue21.h"
+#include "stbnch/gen21/stress21.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // Ultimate design and safety check per force set of the generation-21 member section.
-#include "calc21loop.h"
+#include "stbnch/gen21/calc21loop.h"
 
-#include "calc21rule.h"
-#include "layerstep.h"
-#include "memberlaw.h"
-#include "memberset.h"
-#include "qsbuild.h"
+#include "stbnch/gen21/calc21rule.h"
+#include "stbnch/gen21/layerstep.h"
+#include "stbnch/gen21/memberlaw.h"
+#include "stbnch/gen21/tests/memberset.h"
+#include "stbnch/gen21/qsbuild.h"
 #include "vemoextr/sections/querschnitt.h"
 
 #include <gtest/gtest.h>

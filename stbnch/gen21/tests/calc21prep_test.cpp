@@ -1,10 +1,10 @@
 // Check-data preparation of the generation-21 member section check.
-#include "calc21prep.h"
+#include "stbnch/gen21/calc21prep.h"
 
-#include "memberset.h"
+#include "stbnch/gen21/tests/memberset.h"
 
 #include "creep.h"
-#include "layerstep.h"
+#include "stbnch/gen21/layerstep.h"
 #include "matcat.h"
 #include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"

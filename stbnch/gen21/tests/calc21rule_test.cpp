@@ -1,8 +1,8 @@
 // Robustness sets, minimum eccentricity and minimum reinforcement of the generation-21 design,
 // by hand from the codes' formulas.
-#include "calc21rule.h"
+#include "stbnch/gen21/calc21rule.h"
 
-#include "calc21set.h"
+#include "stbnch/gen21/tests/calc21set.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 // y runs over the height (+-h/2), z over the width (0..b).
 #pragma once
 
-#include "calc21.h"
+#include "stbnch/gen21/calc21.h"
 #include "vemoextr/annex/nadec2.h"
 #include "vemoextr/sections/querschnitt.h"
-#include "sectset.h"
+#include "stbnch/tests/sectset.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,9 +1,9 @@
 // Further check chain and per-layer summary of the generation-21 engine on the 30 x 50 cm
 // rectangle of the kind tests (four corner layers, C30/37, B500 with f_yd 434.8).
-#include "chain21.h"
+#include "stbnch/gen21/chain21.h"
 
-#include "calc21set.h"
-#include "layerstep.h"
+#include "stbnch/gen21/tests/calc21set.h"
+#include "stbnch/gen21/layerstep.h"
 
 #include <gtest/gtest.h>
 

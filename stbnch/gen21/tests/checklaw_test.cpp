@@ -1,5 +1,5 @@
 // Stress-strain lines of check sections from the stored lines and the design materials.
-#include "checklaw.h"
+#include "stbnch/gen21/checklaw.h"
 
 #include "vemoextr/sections/xdarize.h"
 

@@ -1,5 +1,5 @@
-#include "calc21set.h"
-#include "crack21.h"
+#include "stbnch/gen21/tests/calc21set.h"
+#include "stbnch/gen21/crack21.h"
 
 #include <gtest/gtest.h>
 

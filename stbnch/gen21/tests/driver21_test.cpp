@@ -1,10 +1,10 @@
 // Member check driver and engine of the generation-21 section checks, end to end on the 30 x 50
 // cm rectangle with four corner bars (axis distances 5 cm), DIN 1045-1, C30/37 and B500B.
-#include "driver21.h"
+#include "stbnch/gen21/driver21.h"
 
-#include "chain21.h"
-#include "engine21.h"
-#include "memberset.h"
+#include "stbnch/gen21/chain21.h"
+#include "stbnch/gen21/engine21.h"
+#include "stbnch/gen21/tests/memberset.h"
 #include "workfile.h"
 #include "vemoextr/sections/xdarcurrent.h"
 #include "dru_brand.h"

@@ -1,5 +1,5 @@
-#include "calc21set.h"
-#include "fatigue21.h"
+#include "stbnch/gen21/tests/calc21set.h"
+#include "stbnch/gen21/fatigue21.h"
 
 #include <gtest/gtest.h>
 

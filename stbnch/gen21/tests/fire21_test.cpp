@@ -1,12 +1,12 @@
 // Fire part of the generation-21 check through the member check driver: the hot section at fixed
 // temperatures, a hot section with fewer steel groups than layers, and the fire resistance of a
 // 30 x 30 cm column (4 bars, a = 4 cm, l0,fi = 3 m, R 90) by equation (5.7) of EN 1992-1-2.
-#include "fire21.h"
+#include "stbnch/gen21/fire21.h"
 
-#include "chain21.h"
-#include "driver21.h"
-#include "firecol.h"
-#include "memberset.h"
+#include "stbnch/gen21/chain21.h"
+#include "stbnch/gen21/driver21.h"
+#include "stbnch/fire/firecol.h"
+#include "stbnch/gen21/tests/memberset.h"
 
 #include <gtest/gtest.h>
 

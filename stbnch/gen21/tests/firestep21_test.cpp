@@ -1,12 +1,12 @@
 // Thermal step of the generation-21 fire check on the 30 x 50 cm rectangle of the kind tests
 // (four corner bars, C30/37 siliceous, B500 hot-rolled): fixed temperatures against the tables
 // of EN 1992-1-2 (3.1, 3.2a class N), a computed temperature field, the abort by Esc.
-#include "firestep21.h"
+#include "stbnch/gen21/firestep21.h"
 
-#include "brand.h"
+#include "stbnch/fire/brand.h"
 #include "dru_brand.h"
-#include "calc21set.h"
-#include "qsbuild.h"
+#include "stbnch/gen21/tests/calc21set.h"
+#include "stbnch/gen21/qsbuild.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 

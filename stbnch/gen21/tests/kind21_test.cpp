@@ -1,5 +1,5 @@
-#include "calc21set.h"
-#include "kind21.h"
+#include "stbnch/gen21/tests/calc21set.h"
+#include "stbnch/gen21/kind21.h"
 #include "qrnalloc.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Load factor and design steps of the layers: the old code's factor line, the code tables of the
 // arrangements and the stress ordering by hand.
-#include "layerstep.h"
+#include "stbnch/gen21/layerstep.h"
 
-#include "calc21set.h"
-#include "memberlaw.h"
-#include "qsbuild.h"
+#include "stbnch/gen21/tests/calc21set.h"
+#include "stbnch/gen21/memberlaw.h"
+#include "stbnch/gen21/qsbuild.h"
 #include "vemoextr/sections/querschnitt.h"
 
 #include <gtest/gtest.h>

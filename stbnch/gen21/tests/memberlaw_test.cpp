@@ -1,6 +1,6 @@
-#include "calc21set.h"
-#include "lawscale.h"
-#include "memberlaw.h"
+#include "stbnch/gen21/tests/calc21set.h"
+#include "stbnch/gen21/lawscale.h"
+#include "stbnch/gen21/memberlaw.h"
 #include "vemoextr/sections/xdarlaw.h"
 
 #include <cmath>

@@ -5,12 +5,12 @@
 // current) with the section values of the rectangle, and the input of the set loop.
 #pragma once
 
-#include "calc21loop.h"
-#include "calc21prep.h"
-#include "memberlaw.h"
+#include "stbnch/gen21/calc21loop.h"
+#include "stbnch/gen21/calc21prep.h"
+#include "stbnch/gen21/memberlaw.h"
 #include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
-#include "qsbuild.h"
+#include "stbnch/gen21/qsbuild.h"
 #include "vemoextr/sections/querschnitt.h"
 #include "stbmat.h"
 

@@ -1,12 +1,12 @@
 // Check cross-sections: outlines, bars, face reinforcement and hot values against the section
 // geometry by hand.
-#include "qsbuild.h"
+#include "stbnch/gen21/qsbuild.h"
 
-#include "brand.h"
-#include "calc15rec.h"
-#include "calc21set.h"
-#include "memberlaw.h"
-#include "qsgraphic.h"
+#include "stbnch/fire/brand.h"
+#include "stbnch/gen15/calc15rec.h"
+#include "stbnch/gen21/tests/calc21set.h"
+#include "stbnch/gen21/memberlaw.h"
+#include "stbnch/gen21/qsgraphic.h"
 #include "vemoextr/sections/querschnitt.h"
 
 #include <gtest/gtest.h>

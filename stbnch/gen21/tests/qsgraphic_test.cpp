@@ -1,4 +1,4 @@
-#include "qsgraphic.h"
+#include "stbnch/gen21/qsgraphic.h"
 
 #include "vemoextr/sections/xdarize.h"
 
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "../../itools/tests/oli_capture.h"
+#include "itools/tests/oli_capture.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Shear and torsion design of the generation-21 force sets: lever arms, the merge of the two
 // directions and whole runs on the 30 x 50 cm rectangle of the kind tests, against hand values
 // of EN 1992-1-1 (6.2.3, 6.3.2).
-#include "shear21.h"
+#include "stbnch/gen21/shear21.h"
 
-#include "calc21set.h"
-#include "shear.h"
-#include "shearrec.h"
+#include "stbnch/gen21/tests/calc21set.h"
+#include "stbnch/checks/shear.h"
+#include "stbnch/checks/shearrec.h"
 
 #include <gtest/gtest.h>
 

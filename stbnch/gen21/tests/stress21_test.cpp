@@ -1,6 +1,6 @@
-#include "calc21set.h"
-#include "kind21.h"
-#include "stress21.h"
+#include "stbnch/gen21/tests/calc21set.h"
+#include "stbnch/gen21/kind21.h"
+#include "stbnch/gen21/stress21.h"
 
 #include <gtest/gtest.h>
 

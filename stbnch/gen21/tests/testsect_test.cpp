@@ -1,5 +1,5 @@
-#include "calc21set.h"
-#include "testsect.h"
+#include "stbnch/gen21/tests/calc21set.h"
+#include "stbnch/gen21/testsect.h"
 
 #include <gtest/gtest.h>
 

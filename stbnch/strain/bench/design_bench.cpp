@@ -1,6 +1,6 @@
 // Ultimate-limit designs of a slab strip (unsymmetric and symmetric layers) and of a circle with
 // rings of bars for random design forces.
-#include "strainlimit.h"
+#include "stbnch/strain/strainlimit.h"
 
 #include <benchmark/benchmark.h>
 

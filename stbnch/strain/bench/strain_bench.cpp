@@ -1,7 +1,7 @@
 // Strain states and capacity factors of a slab strip and a 64-strip circle for random forces
 // inside the capacity.
-#include "straincap.h"
-#include "strainiter.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/strainiter.h"
 
 #include <benchmark/benchmark.h>
 

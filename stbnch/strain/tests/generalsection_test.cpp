@@ -1,7 +1,7 @@
 // The limit state of the general cross-section under a bending moment against the capacity
 // factor of the strip solver for the same reinforced rectangle and the same laws.
-#include "straincap.h"
-#include "striprect.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/tests/striprect.h"
 #include "vemoextr/sections/xdarcap.h"
 
 #include <gtest/gtest.h>

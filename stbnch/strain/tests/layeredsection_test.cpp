@@ -1,8 +1,8 @@
 // The layered plate section at the ultimate strain state that the strip solver finds for a
 // bending moment: the same reinforced rectangle, the same laws, per metre of width.
 #include "vemoextr/cracked/fdarize.h"
-#include "straincap.h"
-#include "striprect.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/tests/striprect.h"
 
 #include <gtest/gtest.h>
 

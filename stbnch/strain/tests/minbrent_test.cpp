@@ -1,5 +1,5 @@
 // One-dimensional minimiser.
-#include "minbrent.h"
+#include "stbnch/strain/minbrent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Brent's root finder and its status word.
-#include "rootfind.h"
+#include "stbnch/strain/rootfind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Compass and secant searches against the strain-state iteration, and the harness.
-#include "strainalt.h"
-#include "strainforce.h"
-#include "strainharness.h"
-#include "strainiter.h"
+#include "stbnch/strain/strainalt.h"
+#include "stbnch/strain/strainforce.h"
+#include "stbnch/strain/tests/strainharness.h"
+#include "stbnch/strain/strainiter.h"
 
 #include <gtest/gtest.h>
 

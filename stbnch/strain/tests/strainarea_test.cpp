@@ -1,7 +1,7 @@
 // Areas of a trial plane: put back through the section forces they must give the design forces.
-#include "strainarea.h"
-#include "strainforce.h"
-#include "strainstep.h"
+#include "stbnch/strain/strainarea.h"
+#include "stbnch/strain/strainforce.h"
+#include "stbnch/strain/strainstep.h"
 
 #include <gtest/gtest.h>
 

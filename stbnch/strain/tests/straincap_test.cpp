@@ -1,6 +1,6 @@
 // Capacity factor along a load ray, against the equilibrium of the parabola-rectangle block.
-#include "straincap.h"
-#include "strainforce.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/strainforce.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Context defaults and the outline builders.
-#include "strainctx.h"
-#include "strainforce.h"
+#include "stbnch/strain/strainctx.h"
+#include "stbnch/strain/strainforce.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Section forces against closed-form stress blocks and a brute-force integration.
-#include "strainforce.h"
+#include "stbnch/strain/strainforce.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Layer-group design: the plane and areas against the equilibrium of the section forces.
-#include "strainforce.h"
-#include "straingroup.h"
-#include "strainstep.h"
+#include "stbnch/strain/strainforce.h"
+#include "stbnch/strain/straingroup.h"
+#include "stbnch/strain/strainstep.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Developer's harness of the strain-state searches.
-#include "strainharness.h"
+#include "stbnch/strain/tests/strainharness.h"
 
-#include "strainalt.h"
-#include "strainforce.h"
-#include "strainiter.h"
+#include "stbnch/strain/strainalt.h"
+#include "stbnch/strain/strainforce.h"
+#include "stbnch/strain/strainiter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // Built into the tests only. State: the dispatcher's variant number.
 #pragma once
 
-#include "strainctx.h"
+#include "stbnch/strain/strainctx.h"
 
 // Runs the bracketing search (variant 2), the secant search (3), the compass search (4) or the
 // strain-state iteration (5), announcing the variant on standard output; the variant then

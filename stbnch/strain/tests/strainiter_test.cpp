@@ -1,7 +1,7 @@
 // Strain state for given forces: the cracked elastic section, the ultimate limits, the fallback.
-#include "strainiter.h"
-#include "straincap.h"
-#include "strainforce.h"
+#include "stbnch/strain/strainiter.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/strainforce.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Concrete and steel laws of the strain solver against hand-evaluated stresses.
-#include "strainlaw.h"
+#include "stbnch/strain/strainlaw.h"
 
 #include <gtest/gtest.h>
 

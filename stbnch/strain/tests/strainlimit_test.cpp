@@ -1,11 +1,11 @@
 // Ultimate-limit design of reinforced-concrete sections, against equilibrium searches written
 // here on the ultimate planes (midpoint integration of the parabola-rectangle law, bilinear
 // steel), independent of the solver's integrals and walks.
-#include "strainarea.h"
-#include "straincap.h"
-#include "strainctx.h"
-#include "strainforce.h"
-#include "strainlimit.h"
+#include "stbnch/strain/strainarea.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/strainctx.h"
+#include "stbnch/strain/strainforce.h"
+#include "stbnch/strain/strainlimit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Minimum reinforcement: the raise against the capacity of the minimum layout.
-#include "strainarea.h"
-#include "straincap.h"
-#include "strainmin.h"
+#include "stbnch/strain/strainarea.h"
+#include "stbnch/strain/straincap.h"
+#include "stbnch/strain/strainmin.h"
 
 #include <gtest/gtest.h>
 

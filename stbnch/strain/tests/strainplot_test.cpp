@@ -1,6 +1,6 @@
 // Stress-strain line plot: the block written, its values against the law, and the list
 // rendered as an XY plot.
-#include "strainplot.h"
+#include "stbnch/strain/strainplot.h"
 
 #include "vemogrft/doc.h"
 #include "vemogrft/pdf.h"

@@ -1,5 +1,5 @@
 // Set-up of the strain solver from the section dimensions and the material set.
-#include "strainsetup.h"
+#include "stbnch/strain/strainsetup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Step along the ultimate strain planes.
-#include "strainstep.h"
+#include "stbnch/strain/strainstep.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Symmetric search over the strain domains: the equal areas and plane carry the factored load.
-#include "strainarea.h"
-#include "strainforce.h"
-#include "strainlimit.h"
-#include "strainsym.h"
+#include "stbnch/strain/strainarea.h"
+#include "stbnch/strain/strainforce.h"
+#include "stbnch/strain/strainlimit.h"
+#include "stbnch/strain/strainsym.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // Es = 500 / 0.002381, limit 5 per mille) at 0.05 and at 0.45 from the top.
 #pragma once
 
-#include "strainctx.h"
+#include "stbnch/strain/strainctx.h"
 
 #include <initializer_list>
 
