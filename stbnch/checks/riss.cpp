@@ -5,7 +5,7 @@
 #include "vemoextr/annex/nadec2.h"
 #include "vemoextr/annex/nadmode.h"
 #include "stbnch/checks/sectsolve.h"
-#include "stbnch/gen21/shapeval.h"
+#include "stbnch/checks/shapeval.h"
 #include "stbmat.h"
 #include "stbnch/strain/strainlaw.h"
 

@@ -2,7 +2,7 @@
 
 #include "vemoextr/annex/nadec2.h"
 #include "vemoextr/annex/nadmode.h"
-#include "stbnch/gen21/shapeval.h"
+#include "stbnch/checks/shapeval.h"
 #include "stbnch/checks/shearjoint.h"
 #include "stbnch/checks/shearzone.h"
 #include "stbmat.h"

@@ -3,7 +3,7 @@
 
 #include "vemoextr/annex/nadec2.h"
 #include "vemoextr/annex/nadmode.h"
-#include "stbnch/gen21/shapeval.h"
+#include "stbnch/checks/shapeval.h"
 #include "stbnch/checks/shear.h"
 #include "stbnch/checks/shearrec.h"
 #include "stbmat.h"

@@ -1,7 +1,7 @@
 #include "stbnch/checks/shearzone.h"
 
 #include "ctools.h"
-#include "stbnch/gen21/shapeval.h"
+#include "stbnch/checks/shapeval.h"
 #include "stbmat.h"
 
 #include <algorithm>

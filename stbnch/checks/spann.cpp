@@ -2,7 +2,7 @@
 #include "stbnch/checks/spann.h"
 
 #include "stbnch/checks/sectsolve.h"
-#include "stbnch/gen21/shapeval.h"
+#include "stbnch/checks/shapeval.h"
 #include "stbmat.h"
 #include "stbnch/strain/strainiter.h"
 #include "stbnch/strain/strainlaw.h"

@@ -2,7 +2,7 @@
 
 #include "vemoextr/annex/nadec2.h"
 #include "qrnalloc.h"
-#include "stbnch/gen21/shapeval.h"
+#include "stbnch/checks/shapeval.h"
 
 #include <numbers>
 

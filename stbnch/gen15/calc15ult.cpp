@@ -2,7 +2,7 @@
 
 #include "stbnch/gen15/calc15min.h"
 #include "vemoextr/annex/nadec2.h"
-#include "stbnch/gen21/shapeval.h"
+#include "stbnch/checks/shapeval.h"
 #include "stbnch/strain/strainarea.h"
 #include "stbnch/strain/straincap.h"
 #include "stbnch/strain/strainforce.h"

@@ -6,7 +6,7 @@
 #include "stbnch/gen21/memberlaw.h"
 #include "vemoextr/annex/nadec2.h"
 #include "vemoextr/sections/querschnitt.h"
-#include "stbnch/gen21/shapeval.h"
+#include "stbnch/checks/shapeval.h"
 #include "stbmat.h"
 
 #include <algorithm>

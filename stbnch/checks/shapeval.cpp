@@ -1,4 +1,4 @@
-#include "stbnch/gen21/shapeval.h"
+#include "stbnch/checks/shapeval.h"
 
 #include <algorithm>
 #include <cmath>

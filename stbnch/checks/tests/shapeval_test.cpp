@@ -1,5 +1,5 @@
 // Elastic values and principal stresses of the standard shapes.
-#include "stbnch/gen21/shapeval.h"
+#include "stbnch/checks/shapeval.h"
 
 #include <gtest/gtest.h>
 
