@@ -14,6 +14,7 @@
 #include "netpl1.h"
 #include "netplb.h"
 #include "netutil.h"
+#include "p1449.h"
 #include "projinfo.h"
 #include "rtl.h"
 #include "vemowin/core.h"
@@ -113,7 +114,9 @@ extern "C" void MESH_DRIVER(void) {
         NETRET1();
         progress(-7);
     } else {
-        // 5. the saved net, and the system data written anew from it
+        // 5. the saved net, and the system data written anew from it; the load tables of the
+        // print list still need the scratch unit the input step opens in a fresh run
+        Uv_Scratch_Open();
         NETIIN1();
         Uv_Write_System_Data(uv_mesh, UV_SYSDATA, UV_IN);
         written = true;

@@ -286,9 +286,5 @@ extern "C" void NETI00(void) {
         }
     }
     // 19. scratch unit of the table rows
-    units::Open_Spec spec;
-    spec.file = Uv_Ident_File("U087.TMP");
-    spec.status = units::Status::Replace;
-    if (units::Open(UV_SCRATCH, spec) != units::Ok) Uv_Message(9997, {UV_SCRATCH});
-    net.scratch_lines = 0;
+    Uv_Scratch_Open();
 }

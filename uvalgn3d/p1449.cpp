@@ -315,15 +315,18 @@ bool Uv_Scratch_Read(std::string& row) {
     return units::Read_Line(UV_SCRATCH, row) == units::Ok;
 }
 
+void Uv_Scratch_Open() {
+    units::Open_Spec spec;
+    spec.file = Uv_Ident_File("U087.TMP");
+    spec.status = units::Status::Replace;
+    if (units::Open(UV_SCRATCH, spec) != units::Ok) Uv_Message(9997, {UV_SCRATCH});
+    net.scratch_lines = 0;
+}
+
 void Uv_Scratch_Done() {
     // Reopen empty: the rows of the next table start from the beginning of the file.
-    std::string file = units::File_Of(UV_SCRATCH);
     units::Close(UV_SCRATCH);
-    units::Open_Spec spec;
-    spec.file = file;
-    spec.status = units::Status::Replace;
-    units::Open(UV_SCRATCH, spec);
-    net.scratch_lines = 0;
+    Uv_Scratch_Open();
 }
 
 void Uv_Copy_Scratch_Rows(bool end_table) {

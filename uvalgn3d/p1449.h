@@ -49,3 +49,6 @@ void Uv_Copy_Scratch_Rows(bool end_table);
 bool Uv_Scratch_Rewind();
 bool Uv_Scratch_Read(std::string& row);
 void Uv_Scratch_Done();
+// Opens the scratch unit of the table rows empty; every run, a fresh mesh or the saved net,
+// writes its load tables through it.
+void Uv_Scratch_Open();

@@ -187,19 +187,38 @@ TEST(OutputRun, OpeningGivesTwoBoundaryLoops) {
     EXPECT_FALSE(Exists(t.File("MESHU018.TMP")));
 }
 
-// A second run with EINSTI takes the saved net over and writes the same system data.
+// A second run with EINSTI takes the saved net over and writes the same system data and the
+// same system print list, load tables included (the beam, wall and folded examples have them).
 TEST(OutputRun, SavedNetIsTakenOver) {
-    Temp_Folder t;
-    Copy_Example("plate", t.path);
-    ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN"), 0);
-    std::string first = Read_File(t.File("PLATXXUV.000"));
-    ASSERT_FALSE(first.empty());
-    std::string input = Read_File(t.File("PLATXXUV.EIN"));
-    Write_File(t.File("PLATXXUV.EIN"), input + "\nEINSTI\n");
-    std::string console;
-    ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN", &console), 0) << console;
-    EXPECT_EQ(Read_File(t.File("PLATXXUV.000")), first);
-    EXPECT_EQ(console.find("XGRAFT(ZWEIG=3)"), std::string::npos); // nothing meshed
+    for (const char* example : {"plate", "beam", "wall", "folded"}) {
+        SCOPED_TRACE(example);
+        Temp_Folder t;
+        Copy_Example(example, t.path);
+        std::string ein;
+        for (const auto& e : std::filesystem::directory_iterator(t.path))
+            if (e.path().filename().string().size() == 12 &&
+                e.path().filename().string().substr(4) == "XXUV.EIN")
+                ein = e.path().filename().string();
+        ASSERT_FALSE(ein.empty());
+        const std::string id = ein.substr(0, 4);
+        ASSERT_EQ(Run_Program(t.path, ein), 0);
+        std::string first = Read_File(t.File(id + "XXUV.000"));
+        std::string first_list = Read_File(t.File(id + "_SYS.OLI"));
+        ASSERT_FALSE(first.empty());
+        std::string input = Read_File(t.File(ein));
+        Write_File(t.File(ein), input + "\nEINSTI\n");
+        std::string console;
+        ASSERT_EQ(Run_Program(t.path, ein, &console), 0) << console << Read_File(t.File(id + ".ERF"));
+        EXPECT_EQ(Read_File(t.File(id + "XXUV.000")), first);
+        EXPECT_EQ(console.find("XGRAFT(ZWEIG=3)"), std::string::npos); // nothing meshed
+        EXPECT_EQ(Read_File(t.File(id + ".ERF")).find("#NO 9997"), std::string::npos);
+        // the load part of the print list is written anew from the same loads
+        const size_t at = first_list.find("Belastung");
+        if (at != std::string::npos) {
+            std::string again = Read_File(t.File(id + "_SYS.OLI"));
+            EXPECT_NE(again.find(first_list.substr(at, 2000)), std::string::npos);
+        }
+    }
 }
 
 // Damaged copies of the saved net end the second run with a message, never a crash.
