@@ -5,13 +5,16 @@
 #include <string>
 
 #include "kwint/app/kwcalcin.h"
+#include "kwint/app/kwcamera.h"
 #include "kwint/app/kwcarry.h"
 #include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwiconmask.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmenu.h"
 #include "kwint/app/kwmsgline.h"
+#include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwoliopts.h"
+#include "kwint/app/kwpick.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwquick.h"
 #include "kwint/app/kwsheet.h"
@@ -25,6 +28,7 @@
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlineout.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/loads/kwloadcount.h"
 #include "kwint/modelling/kwglobals.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareafile.h"
@@ -409,6 +413,10 @@ int Convert_Old_Model_File(FILE* file) {
 
 void Clear_Model(void) {
     Deselect_All();
+    Clear_Selection_List_Marks();
+    // No drawn box of the old model may answer a click once its objects are gone.
+    Rebuild_Pick_Tree();
+    Free_Draw_Queue();
     Carry_Clear();
     Free_User_Texts();
     for (Influenca_Entry& e : influencas)
@@ -570,8 +578,16 @@ int Save_Data_State(void) {
     if (cls == Class_Ebener_Rahmen) Write_Beam_Lines_File();
     if (cls == Class_Platte) Write_Area_Outlines();
     progress.Step(7, nullptr);
-    // 13. Step 8: the model back as the model file holds it (its slot file removed).
-    if (plates) Restore_Save_Snapshot(snapshot);
+    // 13. Step 8: the model back as the model file holds it (its slot file removed); the frame
+    // classes, which keep no snapshot, draw their loads to the scale of the saved model, the
+    // shell with its camera set up again unless the save comes from plane editing.
+    if (plates) {
+        Restore_Save_Snapshot(snapshot);
+    } else if (View_Mode() == 0) {
+        Calc_Load_Scale_Factors();
+        if (cls == Class_Rotationsschale) Setup_3D_Camera();
+        Redraw_View();
+    }
     // 14. Step 9.
     progress.Step(8, nullptr);
     progress.Close(cursor);

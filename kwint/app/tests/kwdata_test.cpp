@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "kwint/app/kwcamera.h"
 #include "kwint/app/kwcarry.h"
 #include "kwint/app/kwdata.h"
+#include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwoliopts.h"
+#include "kwint/app/kwpick.h"
+#include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwquick.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/app/kwzst2.h"
@@ -272,6 +276,59 @@ TEST_F(KwintModelFile, TheSaveTakesItsOwnSnapshotAndGivesTheModelBack) {
               std::string::npos);
     Services().on_clean = nullptr;
     Undo_State() = Undo_Ring();
+}
+
+int Take_Every_Pick(void*, int, int, int) {
+    return 1;
+}
+void Draw_Nothing(void*) {}
+
+// A reload starts from nothing: no queued drawing and no box of the old model answering a click.
+TEST_F(KwintModelFile, ClearingTheModelEmptiesTheDrawQueueAndThePickTree) {
+    struct Thing {
+        Pick_Object* pick = nullptr;
+        Selection_Entry* selected = nullptr;
+    } thing;
+    const int kind = Register_Pick_Object_Kind(Take_Every_Pick, offsetof(Thing, pick),
+                                               offsetof(Thing, selected));
+    Set_Pick_Kind_Enabled(kind, 0);
+    Reset_Pick_Objects(0, 0, 800, 600);
+    Add_Pick_Object(kind, &thing, 100, 100, 120, 120);
+    Queue_Draw_Item(1.0, &thing, Draw_Nothing);
+    ASSERT_NE(Pick_Object_At(110, 110), 0);
+    ASSERT_FALSE(Draw_Queue_Empty());
+    Service_Calls().clear();
+    Clear_Model();
+    EXPECT_TRUE(Draw_Queue_Empty());
+    EXPECT_EQ(Pick_Object_At(110, 110), 0);
+    EXPECT_TRUE(Service_Called("Clear_Selection_List_Marks()"));
+}
+
+// The frame classes keep no snapshot: after their save the loads are drawn to the saved model's
+// scale, and the shell's camera is set up again from its eye and target, except in plane editing.
+TEST_F(KwintModelFile, TheFrameClassesRescaleTheirLoadsAfterTheSave) {
+    struct Case {
+        int application, view_mode;
+        bool rescaled, camera_set_up;
+    } cases[] = {
+        {220, 0, true, false}, // ebener Rahmen
+        {121, 0, true, true},  // Rotationsschale
+        {121, 2, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.application);
+        Application(c.application);
+        Set_View_Mode(c.view_mode);
+        Camera_State& cam = Camera();
+        cam.E[0] = 3, cam.E[1] = 4, cam.E[2] = 0, cam.T[0] = cam.T[1] = cam.T[2] = 0;
+        cam.D = 0;
+        Service_Calls().clear();
+        ASSERT_EQ(Save_Data_State(), 1);
+        EXPECT_EQ(Service_Called("Calc_Load_Scale_Factors()"), c.rescaled);
+        EXPECT_EQ(Service_Called("Show_Import_Note()"), c.rescaled); // the view redrawn
+        EXPECT_EQ(cam.D == 5.0, c.camera_set_up);
+        Set_View_Mode(0);
+    }
 }
 
 } // namespace

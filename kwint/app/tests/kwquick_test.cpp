@@ -343,4 +343,32 @@ TEST_F(KwintQuickStart, TheLaunchersOnTheExamples) {
     unsetenv("DATA");
 }
 
+// RUN_UVAL on a cracked-state component runs the whole chain with both second passes, in the
+// order the engineer runs them, and ends with the collective's cracked-state layer.
+TEST_F(KwintQuickStart, TheWholeRunOfACrackedStateComponent) {
+    setenv("VEMO_PROGRAMPATH", (kBuild + "/exec").c_str(), 1);
+    setenv("DATA", (kSource + "/examples/DATA").c_str(), 1);
+    plat::Reset_Current_Object();
+    Application(4);
+    for (const auto& e : fs::directory_iterator(kSource + "/examples/crackstrip"))
+        fs::copy_file(e.path(), e.path().filename());
+    const std::string path = kBuild + "/exec/RUN_UVAL";
+    const char* argv[] = {path.c_str(), "STRP", nullptr};
+    ASSERT_EQ(QRNSpawnv_Output(0, path.c_str(), argv, "launcher.log"), 0)
+        << Read_Text("launcher.log") << Read_Text("STRP.ERF");
+    const std::string log = Read_Text("launcher.log");
+    size_t at = 0;
+    for (const char* step : {"RUN_UVAL: uvalgn3d STRPXXUV.EIN", "RUN_UVAL: uvaldy3d STRPXXUV.000\n",
+                             "RUN_UVAL: uvalnw3d STRPXXUV.000\n", "RUN_UVAL: uvaldy3d STRPXXUV.000 2",
+                             "RUN_UVAL: uvalnw3d STRPXXUV.000 2"}) {
+        const size_t next = log.find(step, at);
+        ASSERT_NE(next, std::string::npos) << step << "\n" << log;
+        at = next + 1;
+    }
+    EXPECT_NE(Read_Text("STRP.RTI").find("STAT 1\n"), std::string::npos) << Read_Text("STRP.ERF");
+    EXPECT_TRUE(fs::exists("STRPK001.tlx"));
+    EXPECT_TRUE(fs::exists("STRPL001.tlx"));
+    unsetenv("DATA");
+}
+
 } // namespace
