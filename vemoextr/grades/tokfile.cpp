@@ -135,6 +135,12 @@ int Token_Push_Version(double highest) {
     return Newer_Than(versions[level], highest) ? 2 : 0;
 }
 
+int Token_Enter_Level(double version) {
+    if (level >= 19) return 1;
+    versions[++level] = version;
+    return 0;
+}
+
 void Token_Pop_Version(void) {
     if (level > 0) --level;
 }

@@ -21,6 +21,8 @@ typedef int (*Token_Path_Fn)(FILE* file, const char* path);
 // blanks. Words and texts are read into size bytes at most; a longer one fails the item.
 int Token_Open_Read(FILE* file, double highest);
 int Token_Push_Version(double highest);
+// Enters the next level with a version the file does not state (a record without header).
+int Token_Enter_Level(double version);
 void Token_Pop_Version(void);
 double Token_Current_Version(void);
 int Token_Set_Version(double version);
