@@ -86,6 +86,11 @@ void Inquire_Prop_Sheet_Displacement(int* dx, int* dy);
 void Prop_Sheet_Displacement(int* dx, int* dy);
 // Function called about every 100 ms while a sheet is edited (none: no call).
 void Set_CallSometimesFunc_to_PS(PSSometimesFct fct);
+// The call-always function: run between the user's events (on every pass of a sheet's event
+// wait, mouse movements included) while it is defined and switched on. Defining keeps the
+// switch; none defined: no call.
+void Define_Call_Allways_Function(PSSometimesFct fct);
+void Activate_Call_Allways_Function(int on);
 void Set_ClickOutsideEvent_to_PS(int action);
 void Set_Windows_Break_Button(int action);
 // The sheet's special codes: a key pressed over the sheet (not over an escape area) ends the

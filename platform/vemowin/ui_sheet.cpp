@@ -133,6 +133,8 @@ std::map<std::string, int> activations; // sheets shown so far, by title
 std::deque<Sheet> sheets;
 int next_sheet_id = 1;
 PSSometimesFct sometimes = nullptr;
+PSSometimesFct call_always = nullptr;
+int call_always_on = 0;
 int sometimes_count = 0;
 // Edits of Edit_Prop_Sheet running now (nested through callbacks), and a return asked of them.
 int editing = 0;
@@ -926,6 +928,8 @@ void Sheet_Reset() {
     controls.clear();
     sometimes = nullptr;
     sometimes_count = 0;
+    call_always = nullptr;
+    call_always_on = 0;
 }
 
 int Sheet_Sometimes_Count() {
@@ -1019,6 +1023,14 @@ void Set_CallSometimesFunc_to_PS(PSSometimesFct fct) {
     sometimes = fct;
 }
 
+void Define_Call_Allways_Function(PSSometimesFct fct) {
+    call_always = fct;
+}
+
+void Activate_Call_Allways_Function(int on) {
+    call_always_on = on ? 1 : 0;
+}
+
 void Set_ClickOutsideEvent_to_PS(int action) {
     if (Sheet* s = Top()) s->click_outside = action;
 }
@@ -1082,6 +1094,7 @@ int Edit_Prop_Sheet(void) {
             s->moved = false;
             return s->move_action;
         }
+        if (call_always && call_always_on) call_always();
         if (sometimes && std::chrono::steady_clock::now() - last >= std::chrono::milliseconds(100)) {
             last = std::chrono::steady_clock::now();
             ++sometimes_count;
