@@ -1031,6 +1031,10 @@ void Activate_Call_Allways_Function(int on) {
     call_always_on = on ? 1 : 0;
 }
 
+int Call_Allways_Function_Active(void) {
+    return call_always_on;
+}
+
 void Set_ClickOutsideEvent_to_PS(int action) {
     if (Sheet* s = Top()) s->click_outside = action;
 }
@@ -1500,6 +1504,23 @@ int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action) 
     c.action = action;
     controls.push_back(std::move(c));
     return int(controls.size());
+}
+
+void Reshape_Escape_Area_PS(int handle, int x0, int y0, int x1, int y1) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kEscape) return;
+    c->x0 = std::min(x0, x1), c->x1 = std::max(x0, x1);
+    c->y0 = std::min(y0, y1), c->y1 = std::max(y0, y1);
+}
+
+void Move_Single_Button_PS(int handle, int x, int y) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kButton) return;
+    const Sheet* s = Sheet_Of(*c);
+    const int dx = s ? s->dx : 0, dy = s ? s->dy : 0;
+    const int w = c->x1 - c->x0, h = c->y1 - c->y0;
+    c->x0 = x - dx, c->y0 = y - dy, c->x1 = c->x0 + w, c->y1 = c->y0 + h;
+    Draw_Button(*c, false);
 }
 
 int Add_Register_to_PS(int x0, int y0, int x1, int y1) {
