@@ -255,9 +255,8 @@ void Setup_3D_Camera(void) {
     Widen_Extent_By_Arcs(&u0, &u1, &v0, &v1, &d0, &d1);
     c.u_min = u0, c.u_max = u1, c.v_min = v0, c.v_max = v1, c.depth_min = d0, c.depth_max = d1;
     Depth_Range& range = Depth_Slider();
-    c.far_limit = d1 - (d1 - d0) * range.upper;
-    c.near_limit = d1 - (d1 - d0) * range.lower;
     range.smallest = d0, range.largest = d1;
+    Depth_Limits(&c.far_limit, &c.near_limit);
     u0 -= 2.0, u1 += 2.0, v0 -= 2.0, v1 += 2.0;
     if (u0 >= u1 || v0 >= v1) {
         const double um = (u0 + u1) * 0.5, vm = (v0 + v1) * 0.5;

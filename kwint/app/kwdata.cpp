@@ -9,6 +9,7 @@
 #include "kwint/app/kwcarry.h"
 #include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwiconmask.h"
+#include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmenu.h"
 #include "kwint/app/kwmsgline.h"
@@ -395,6 +396,11 @@ int Read_Data_from_File(FILE* file) {
     Read_Einwirkungen_from_Input_File(file);
     Read_Nachweise(file);
     Read_System_OLI_Props(file);
+    // A reload keeps the chooser's current item where it still exists; the first read at
+    // start-up finds the chooser as it starts.
+    static bool first_read = true;
+    if (!first_read) Prepare_Loadcases();
+    first_read = false;
     return 1;
 }
 

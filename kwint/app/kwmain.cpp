@@ -185,6 +185,9 @@ int Splitter_Position(void) {
 int Window_Layout(void) {
     return frame.layout;
 }
+void Set_Window_Split(int splitter, int layout) {
+    frame.splitter = splitter, frame.layout = layout;
+}
 
 int Set_Problem_Class(void) {
     const int number = CurOb_Application_Number();

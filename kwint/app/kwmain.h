@@ -99,3 +99,5 @@ int Write_Windows_Position(FILE* file);
 // default).
 int Splitter_Position(void);
 int Window_Layout(void);
+// The split as the layout of the main window leaves it (stored with the model).
+void Set_Window_Split(int splitter, int layout);

@@ -10,11 +10,14 @@
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwexit.h"
 #include "kwint/app/kwframemenu.h"
+#include "kwint/app/kwdepth.h"
+#include "kwint/app/kwlayout.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwpalette.h"
 #include "kwint/app/kwpick.h"
+#include "kwint/app/kwplaneedit.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwquick.h"
 #include "kwint/app/kwtree.h"
@@ -219,6 +222,7 @@ constexpr int Code_Display_Mode = 58, Code_Load_Image = 59, Code_Drawing_Area = 
 constexpr int Menu_Event = 0x20000000;
 constexpr int Button_W = 32, Button_H = 30, Pitch_X = 33, Pitch_Y = 31, Group_Gap = 6;
 constexpr int Picture_W = 28, Picture_H = 26, Strip_Columns = 10;
+constexpr int Depth_Slider_Height = 120;
 
 struct Placed {
     int code = 0, handle = 0, x = 0, y = 0, activity = 1;
@@ -235,7 +239,6 @@ struct Sheet_State {
     int deferred = 0; // a command the plane editing left for the main menu
     int area_x0 = 0, area_y0 = 0, area_x1 = 0, area_y1 = 0;
     int list_58 = 0, list_59 = 0;
-    int load_image_index = 0;
 } menu;
 
 std::vector<int> Top_Row(int cls) {
@@ -258,7 +261,8 @@ std::vector<std::vector<int>> Left_Column_Groups(int cls) {
 }
 
 std::vector<std::vector<int>> Right_Column_Groups(int cls) {
-    std::vector<std::vector<int>> g = {{25, 26}, {27, 28, 29, 30, 31, 32, 33, 34, 38}};
+    // The depth slider with its handles 25 and 26 stands above these (Create_Depth_Slider).
+    std::vector<std::vector<int>> g = {{27, 28, 29, 30, 31, 32, 33, 34, 38}};
     if (cls <= Class_Platte) {
         std::vector<int> planes = {35, 36, 39, 40, 41, 42, 44, 45};
         if (Feature_Line_Springs()) planes.push_back(37);
@@ -422,17 +426,29 @@ void Build_Sheet() {
     int leftmost = W - 146;
     Column_Places left_places{{&left}, bottom, top, &extra, &leftmost};
     Place_Column(1, Left_Column_Groups(cls), left_places);
+    // The depth slider heads the right column.
+    Create_Depth_Slider(right.first + 25, top, top + Depth_Slider_Height);
+    for (int code : {25, 26}) {
+        const Depth_Slider_Geometry& d = Depth_Slider_Place();
+        const int h = code == 25 ? d.upper_button : d.lower_button;
+        menu.buttons.push_back({code, h, d.x, code == 25 ? d.upper_top : d.lower_top, 1});
+        menu.handles[code] = h;
+        menu.columns[2].push_back(code);
+    }
+    right.second += Depth_Slider_Height + 14; // a button's height below the lower handle
     Column_Places right_places{{&right, &left}, bottom, top, &extra, &leftmost};
     for (auto& e : extra)
         right_places.chain.push_back(&e);
     Place_Column(2, Right_Column_Groups(cls), right_places);
     // 4. The drawing area, left of the columns: the click area and the scrolled view over the
     // same rectangle.
-    menu.area_x0 = 231, menu.area_y0 = 45 + offset;
-    menu.area_x1 = std::max(menu.area_x0 + 60, std::min(W - 148, leftmost - 2)),
-    menu.area_y1 = H - 50;
-    Add_Escape_Area_to_PS(menu.area_x0, menu.area_y0, menu.area_x1 - 18, menu.area_y1 - 18, 1,
-                          Code_Drawing_Area);
+    Init_Main_Layout(offset);
+    Main_Layout_State& layout = Main_Layout();
+    layout.right = std::max(layout.left + 60, std::min(W - 148, leftmost - 2));
+    menu.area_x0 = layout.left, menu.area_y0 = layout.top;
+    menu.area_x1 = layout.right, menu.area_y1 = layout.bottom;
+    layout.area_escape = Add_Escape_Area_to_PS(menu.area_x0, menu.area_y0, menu.area_x1 - 18,
+                                               menu.area_y1 - 18, 1, Code_Drawing_Area);
     const int area =
         Add_Scrollable_Area_to_PS(menu.area_x0, menu.area_y0, menu.area_x1 - 18, menu.area_y1 - 18,
                                   0, 0, 10, 10, Fill_Drawing_Area, 0, 1);
@@ -440,6 +456,7 @@ void Build_Sheet() {
     const int hslider = Add_HSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
     Set_Drawing_Area_Rect(menu.area_x0, menu.area_y0, menu.area_x1 - 18, menu.area_y1 - 18);
     Set_View_Scroll_Area(area, hslider, vslider);
+    layout.scroll_area = area, layout.hslider = hslider, layout.vslider = vslider;
     Reset_Pick_Objects(menu.area_x0, menu.area_y0, menu.area_x1 - 18, menu.area_y1 - 18);
     // The model tree in the panel left of the drawing area.
     Set_Model_Tree_Panel(0, menu.area_y0, menu.area_x0 - 4, menu.area_y1);
@@ -453,12 +470,13 @@ void Build_Sheet() {
     for (int k = 0; k < mode_count; ++k)
         Fill_Stringlist_of_PS(menu.list_58, BLACK_CI, modes[k]);
     Set_Stringlist_Dropdown_of_PS(menu.list_58);
-    menu.list_59 = Add_Stringlist_to_PS(104, 10, 0, 0, 5, 6, 1, &menu.load_image_index);
+    menu.list_59 = Add_Stringlist_to_PS(104, 10, 0, 0, 5, 6, 1, &ch.current_index);
     Set_Stringlist_Dropdown_of_PS(menu.list_59);
     Add_SingleStep_to_Stringlist(menu.list_59);
     const bool lists = ch.display_mode != 0;
     Change_Activity_PS(menu.list_59, lists ? 1 : -1);
     Add_Button(-1, 56, 190, 4, lists ? 1 : -1);
+    Set_Chooser_Controls(menu.list_58, menu.list_59, menu.handles[56]);
     Set_KeyboardBreakEvent_to_PS(Code_Key);
     // 8. The quick-start button at the lower left corner.
     static const PSButtonImage start_face{56, 26, 0, nullptr};
@@ -482,6 +500,8 @@ void Build_Sheet() {
     Setup_3D_Camera();
     Fit_View_Scale();
     Update_View_Scrollbars();
+    Layout_Main_Window();
+    Fill_Loadcase_List();
     Update_Menu_Status();
     Install_Wheel_Handler();
     if (cls == Class_Scheibe || cls == Class_Platte) Set_Button_Activity(35, -1);
@@ -506,6 +526,10 @@ void Close_Sheet() {
     std::fill(std::begin(menu.handles), std::end(menu.handles), 0);
     Set_Undo_Button(0);
     Set_View_Scroll_Area(0, 0, 0);
+    Set_Chooser_Controls(0, 0, 0);
+    Main_Layout_State& layout = Main_Layout();
+    layout.area_escape = layout.scroll_area = layout.hslider = layout.vslider = 0;
+    layout.splitter_escape = 0;
     Deactivate_Model_Tree();
     Set_CallSometimesFunc_to_PS(nullptr);
     Undefine_Prop_Sheet();
@@ -611,8 +635,23 @@ void Dispatch(int code) {
     case 77:
         Quick_Start_Menu();
         break;
+    case 8:
+        Run_Actions_Editor();
+        break;
+    case 9:
+        Manage_Nachweise();
+        break;
     case Code_Display_Mode:
-        Update_Menu_Status();
+        Select_Current_Loadcase();
+        break;
+    case Code_Load_Image:
+        Choose_Load_Image();
+        break;
+    case 60:
+        Drag_Window_Splitter();
+        break;
+    case 66:
+        menu.plane_to_enter = Get_Plane_By_Index(0);
         break;
     case Code_Drawing_Area:
         Handle_Modelling_Mouse();
@@ -714,6 +753,16 @@ const char* Selection_Text(const Selection_Counts& c) {
         text += count(c.load_images, " Lastbilder ");
     text += "ausgew\x84hlt"; // ausgewählt
     return text.c_str();
+}
+
+void Dispatch_Main_Code(int code) {
+    Dispatch(code);
+}
+
+void Force_Menu_Status(void) {
+    menu.forced_activity = true;
+    Update_Menu_Status();
+    menu.forced_activity = false;
 }
 
 void Set_Button_Activity(int code, int activity) {
@@ -934,11 +983,25 @@ int Main_Menu(void) {
         Update_Undo_Button();
         Start_Checker();
         QRNMenuActivity(1);
-        // 4. The plane to enter: plane editing takes it over once it exists.
-        if (menu.plane_to_enter && !Resize_Requested()) menu.plane_to_enter = nullptr;
+        // 4. The plane to enter; what plane editing hands back runs here.
+        if (menu.plane_to_enter && !Resize_Requested()) {
+            Model_Plane* plane = menu.plane_to_enter;
+            menu.plane_to_enter = nullptr;
+            Switch_To_Plane(plane);
+            menu.deferred = Take_Plane_Mode_Main_Code();
+            if (Resize_Requested()) {
+                Close_Sheet();
+                return Main_Menu_Rebuild;
+            }
+            if (menu.deferred) Run_Deferred();
+            continue;
+        }
         // 5. The window may be resized only while the sheet waits.
         QRNSetMinMaxSize(778, 540, 8000, 6000);
-        const int code = Exit_Requested() ? 23 : Edit_Prop_Sheet();
+        int code = Exit_Requested() ? 23 : Edit_Prop_Sheet();
+        // The chooser's lists end the edit with their handles.
+        if (code != 0 && code == menu.list_58) code = Code_Display_Mode;
+        if (code != 0 && code == menu.list_59) code = Code_Load_Image;
         QRNSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
         // 6.
         if (code == 0) {

@@ -38,6 +38,12 @@ const char* Selection_Text(const Selection_Counts& counts);
 // has; a button the sheet does not hold is left alone.
 void Set_Button_Activity(int code, int activity);
 
+// The command of a button code as the main menu runs it (plane editing hands on the codes it
+// shares with the main menu).
+void Dispatch_Main_Code(int code);
+// Update_Menu_Status with every button's activity applied afresh.
+void Force_Menu_Status(void);
+
 // A click in the drawing area (code 61): a rubber rectangle once the pointer moved more than 8
 // pixels with the button held, else a click.
 void Handle_Modelling_Mouse(void);

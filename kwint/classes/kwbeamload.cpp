@@ -15,3 +15,4 @@ void Queue_Draw_Beam_Loads(int) {}
 void Format_Beam_Self_Weight_Text(int, TreeView*, TreeViewItem*) {}
 void Format_Temperature_Text(int, TreeView*, TreeViewItem*) {}
 void Edit_Beam_Special_Loads(void*, int) {}
+void Drop_Beam_Loads_Of_Missing_Loadcases(void) {}

@@ -23,3 +23,6 @@ void Format_Temperature_Text(int kind, TreeView* tree, TreeViewItem* folder);
 
 // The click on a self-weight or temperature item: selection toggled; alternative: its editing.
 void Edit_Beam_Special_Loads(void* load, int alternative);
+
+// Deletes the member loads whose load case no longer exists.
+void Drop_Beam_Loads_Of_Missing_Loadcases(void);

@@ -4,3 +4,4 @@
 
 void Write_Frame_Calc_Input(const char*) {}
 void Write_Frame_Object_Records(FILE*) {}
+void Update_Frame_Check_Availability(void) {}

@@ -9,3 +9,4 @@ int Count_Selected_Imperfections(void) {
     return 0;
 }
 void Queue_Draw_Imperfections(int) {}
+void Purge_Orphan_Imperfections(void) {}

@@ -9,3 +9,7 @@ int Count_Selected_Imperfections(void);
 
 // Queues the imperfections of the current imperfection for the redraw pass.
 void Queue_Draw_Imperfections(int mode);
+
+// Deletes the imperfection load images whose imperfection (the key without bit 0x1000000) no
+// longer exists.
+void Purge_Orphan_Imperfections(void);

@@ -19,6 +19,9 @@
   bitmap buttons, one row band per button (at the rows the sheet names), four looks across
   (inactive, normal, lit, pressed; 86 pixels each).
 - Warnung.bmp (288 x 345): the two buttons of "Und jetzt?" at rows 167 and 289, four looks across.
+- m3d1buts.bmp (400 x 32): the actions button (30 x 32) as the load-case note shows it, at
+  x 330 (plane frame and rotational shell) and x 365 (the other classes), each with the face of
+  button code 8.
 - savefirstask.bmp (56 x 100), GlobUserText.bmp (105 x 37), sc7lsize.bmp (98 x 12: seven size
   marks 14 pixels apart, growing)."""
 import os
@@ -115,6 +118,14 @@ def strip():
     for code in range(1, 81):
         face(px, rect, line, code, 28 * ((code - 1) % 10), 26 * ((code - 1) // 10))
     write_bmp(os.path.join(OUT, "kwbuts.bmp"), px)
+
+
+def actions_buttons():
+    px, rect, line = canvas(400, 32, GREY)
+    for x in (330, 365):
+        outline(line, x, 0, x + 29, 31, BLACK)
+        face(px, rect, line, 8, x + 1, 3)
+    write_bmp(os.path.join(OUT, "m3d1buts.bmp"), px)
 
 
 def start_button():
@@ -269,6 +280,7 @@ bitmap_buttons("Warnung.bmp", 288, 345, [(72, 55, 167), (59, 55, 289)])
 small_pictures()
 strip()
 start_button()
+actions_buttons()
 finish()
 for cls in range(5):
     info(cls)

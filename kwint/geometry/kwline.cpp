@@ -26,3 +26,6 @@ void Print_Beam_Label(int, TreeView*, TreeViewItem*) {}
 void Toggle_Line_Selection(void*, int) {}
 void Select_All_Lines(void) {}
 void Enable_Line_Picking(int) {}
+int Check_Line_Layers(int, int*) {
+    return 0;
+}

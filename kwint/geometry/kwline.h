@@ -41,3 +41,8 @@ void Select_All_Lines(void);
 
 // Picking of lines on or off.
 void Enable_Line_Picking(int on);
+
+// Every line on the layer of a load case that no longer exists moves to the system layer when
+// other objects still use it, else it goes; with a report area (else -1) its lines from *line
+// on. Answers the number handled.
+int Check_Line_Layers(int report_area, int* line);

@@ -21,3 +21,10 @@ Plane_Raster_Settings& Plane_Raster(void) {
 void Fill_Plane_Tree_Items(int, TreeView*, TreeViewItem*) {}
 void Switch_To_Plane(Model_Plane*) {}
 void Store_Plane_View(void) {}
+Model_Plane* Find_Plane(double, double, double, double) {
+    return nullptr;
+}
+void Reactivate_Plane_After_Undo(Model_Plane*) {}
+const char* Get_Plane_Name(const Model_Plane*) {
+    return "<unbekannt?>";
+}

@@ -33,3 +33,11 @@ void Switch_To_Plane(Model_Plane* plane);
 
 // The plane-editing view settings kept in the active plane.
 void Store_Plane_View(void);
+
+// The first plane whose normal (a, b, c) and distance d equal the given ones within the
+// tolerances; none when there is none.
+Model_Plane* Find_Plane(double a, double b, double c, double d);
+// The plane made the active one again without camera flight (after an undo).
+void Reactivate_Plane_After_Undo(Model_Plane* plane);
+// The plane's name ("<unbekannt?>" for none).
+const char* Get_Plane_Name(const Model_Plane* plane);

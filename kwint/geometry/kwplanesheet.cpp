@@ -6,3 +6,4 @@
 
 void Define_New_Plane(void) {}
 void Manage_Planes(void) {}
+void Edit_Additional_Plane_Props(void) {}

@@ -6,3 +6,6 @@
 void Define_New_Plane(void);
 // "Ebenen bearbeiten": the plane management sheet.
 void Manage_Planes(void);
+
+// The sheet of the active plane's properties: local system, range, raster and template.
+void Edit_Additional_Plane_Props(void);

@@ -22,3 +22,6 @@ void Calc_Points_Bounding_Box(double box[6]) {
 }
 void Queue_Draw_Points(int) {}
 void Fill_Point_Tree_Items(int, TreeView*, TreeViewItem*) {}
+int Check_Point_Layers(int, int*) {
+    return 0;
+}

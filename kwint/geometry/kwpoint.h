@@ -27,3 +27,6 @@ void Queue_Draw_Points(int queue);
 
 // One tree item per point under the folder (the old ones removed first).
 void Fill_Point_Tree_Items(int kind, TreeView* tree, TreeViewItem* folder);
+
+// As Check_Line_Layers, for the points.
+int Check_Point_Layers(int report_area, int* line);

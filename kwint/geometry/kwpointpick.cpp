@@ -11,3 +11,6 @@ int Get_First_Selected_Point_Number(void) {
 void Tree_Point_Action(void*, int) {}
 void Select_All_Points(void) {}
 void Enable_Point_Picking(int) {}
+int Find_Point_At_Pixel(int, int, double*, double*, int*) {
+    return 0;
+}

@@ -15,3 +15,7 @@ void Select_All_Points(void);
 
 // Picking of points on or off.
 void Enable_Point_Picking(int on);
+
+// In plane editing: non-zero when a visible point of the active plane lies at the pixel, with
+// its plane coordinates and number.
+int Find_Point_At_Pixel(int px, int py, double* x, double* y, int* number);

@@ -25,3 +25,6 @@ void Edit_Area_Load_Image(void* load, int alternative);
 
 // Every area load of the current load case selected.
 void Select_All_Area_Loads(void);
+
+// Deletes every area load whose load case no longer exists.
+void Remove_Orphan_Area_Loads(void);

@@ -12,3 +12,4 @@ void Queue_Draw_Line_Loads(int) {}
 void Print_Line_Load_Labels(int, TreeView*, TreeViewItem*) {}
 void Edit_Line_Load_Image(void*, int) {}
 void Select_All_Line_Loads(void) {}
+void Remove_Orphan_Line_Loads(void) {}

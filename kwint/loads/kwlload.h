@@ -25,3 +25,6 @@ void Edit_Line_Load_Image(void* load, int alternative);
 
 // Every line load of the current load case selected.
 void Select_All_Line_Loads(void);
+
+// Deletes every line load whose load case no longer exists.
+void Remove_Orphan_Line_Loads(void);

@@ -12,3 +12,4 @@ void Queue_Draw_Point_Loads(int) {}
 void Print_Point_Load_Labels(int, TreeView*, TreeViewItem*) {}
 void Edit_Point_Load_Image(void*, int) {}
 void Select_All_Point_Loads(void) {}
+void Purge_Point_Loads(void) {}

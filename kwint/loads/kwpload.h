@@ -25,3 +25,6 @@ void Edit_Point_Load_Image(void* load, int alternative);
 
 // Every point load of the current load case selected.
 void Select_All_Point_Loads(void);
+
+// Deletes every point load whose load case no longer exists.
+void Purge_Point_Loads(void);

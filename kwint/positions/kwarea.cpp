@@ -13,3 +13,10 @@ void Queue_Draw_Areas(int) {}
 void Fill_Area_Tree_Items(int, TreeView*, TreeViewItem*) {}
 void Tree_Area_Action(void*, int) {}
 void Select_All_Areas(void) {}
+int Check_Area_Layers(int, int*) {
+    return 0;
+}
+void Clear_Area_Mesh_Data(void) {}
+void Mark_Plane_Area_Lines(int) {}
+void Build_Area_Item_List(void*) {}
+void Deselect_Plane_Area_Kinds(void) {}

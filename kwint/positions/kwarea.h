@@ -25,3 +25,15 @@ void Tree_Area_Action(void* area, int alternative);
 
 // Every area selected.
 void Select_All_Areas(void);
+
+// Deletes every area on the layer of a load case that no longer exists; with a report area
+// (else -1) the lines of the report go there from *line on. Answers the number deleted.
+int Check_Area_Layers(int report_area, int* line);
+// The area data of the plane view made anew.
+void Clear_Area_Mesh_Data(void);
+// The mark value on every boundary line of the areas in the active plane.
+void Mark_Plane_Area_Lines(int mark);
+// The auxiliary drawing items of the area (none: of every area) made anew, and the selected
+// openings, reinforcements and load areas deselected, when plane editing ends.
+void Build_Area_Item_List(void* area);
+void Deselect_Plane_Area_Kinds(void);

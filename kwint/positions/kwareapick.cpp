@@ -7,3 +7,6 @@ void Deselect_All_Areas(void) {}
 int Count_Selected_Areas_Of_Kind(int) {
     return 0;
 }
+int Pick_Area_At(int, int) {
+    return 0;
+}

@@ -6,3 +6,6 @@
 void Deselect_All_Areas(void);
 // Selected areas of kind 1 positions, 2 openings, 3 reinforcements, 4 load areas.
 int Count_Selected_Areas_Of_Kind(int kind);
+
+// The areas' own point-in-area test at a pixel: 1 when an area took the click.
+int Pick_Area_At(int x, int y);

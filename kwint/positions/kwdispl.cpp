@@ -11,3 +11,4 @@ void Queue_Draw_Support_Displacements(int) {}
 void Format_Displacement_Text(int, TreeView*, TreeViewItem*) {}
 void Edit_Displacement_Image(void*, int) {}
 void Select_All_Support_Displacements(void) {}
+void Drop_Orphan_Displacements(void) {}

@@ -23,3 +23,6 @@ void Edit_Displacement_Image(void* displacement, int alternative);
 
 // Every support displacement selected.
 void Select_All_Support_Displacements(void);
+
+// Deletes the support displacements whose load case no longer exists.
+void Drop_Orphan_Displacements(void);

@@ -1,6 +1,8 @@
 // Pixel graphics, fonts, pictures, display back ends and the key script of the runtime stand-in.
 #include <cairo.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -139,6 +141,41 @@ TEST_F(Gfx, ArcsRunAgainstTheClockFromStartToEndRay) {
     EXPECT_EQ(plat::Gfx_Pixel(300, 292), 0x00FF00u);
     EXPECT_EQ(plat::Gfx_Pixel(280, 300), 0x00FF00u);
     EXPECT_EQ(plat::Gfx_Pixel(300, 308), 0x00FF00u);
+}
+
+TEST_F(Gfx, ThreePointArcsGoThroughTheMiddlePoint) {
+    // The circle about (100, 100) of radius 50 through its right, top and left points: the
+    // upper half; with the bottom point as the middle one, the lower half.
+    pxFgc(Nearest_RGB_Color(0, 255, 0));
+    pxArc3(150, 100, 100, 50, 50, 100);
+    EXPECT_EQ(plat::Gfx_Pixel(100, 50), 0x00FF00u);
+    // 45 degrees: 50 / sqrt(2) = 35.4 from the centre.
+    EXPECT_GE(Count(0x00FF00u, 134, 63, 136, 65), 1);
+    EXPECT_GE(Count(0x00FF00u, 64, 63, 66, 65), 1);
+    EXPECT_EQ(Count(0x00FF00u, 40, 102, 160, 160), 0);
+    // Every pixel drawn lies on the circle.
+    for (int y = 40; y <= 101; ++y) {
+        for (int x = 40; x <= 160; ++x) {
+            if (plat::Gfx_Pixel(x, y) == 0x00FF00u) {
+                EXPECT_NEAR(std::hypot(x - 100.0, y - 100.0), 50.0, 1.0) << x << " " << y;
+            }
+        }
+    }
+    pxArc3(150, 300, 100, 350, 50, 300);
+    EXPECT_EQ(plat::Gfx_Pixel(100, 350), 0x00FF00u);
+    EXPECT_GE(Count(0x00FF00u, 134, 335, 136, 337), 1);
+    EXPECT_EQ(Count(0x00FF00u, 40, 240, 160, 298), 0);
+    // Three points on a line: the straight line from the first to the last.
+    pxArc3(300, 10, 310, 10, 320, 10);
+    EXPECT_EQ(Count(0x00FF00u, 295, 5, 325, 15), 21);
+}
+
+TEST_F(Gfx, DrawingModeIsTheFlagsWord) {
+    pxSetFlags(0);
+    EXPECT_EQ(pxDrawMode(1), 0);
+    EXPECT_EQ(pxGetFlags(), 1);
+    EXPECT_EQ(pxDrawMode(0), 1);
+    EXPECT_EQ(pxGetFlags(), 0);
 }
 
 TEST_F(Gfx, NearestRasterFontByCellHeight) {

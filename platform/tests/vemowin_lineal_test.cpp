@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
 #include "vemowin/lineal.h"
 
 namespace {
@@ -51,6 +52,38 @@ TEST_F(Lineal, TopRulerWithTicksEveryRoundValue) {
     EXPECT_EQ(plat::Gfx_Pixel(85, 200), plat::Gfx_Rgb(strip));
     EXPECT_EQ(plat::Gfx_Pixel(200, 315), plat::Gfx_Rgb(strip));
     EXPECT_EQ(plat::Gfx_Pixel(315, 200), plat::Gfx_Rgb(strip));
+}
+
+TEST_F(Lineal, CursorMarksFollowTheMouseBetweenTheRulers) {
+    Set_Lineal_Transform(x_to_pixel, y_to_pixel, pixel_to_x, pixel_to_y);
+    Set_Lineal_Type(5); // top and left
+    Set_Lineal_Color(strip, ticks, 4);
+    Set_Lineal_Viewport(17, 80, 80, 320, 320);
+    Draw_Lineal();
+    const uint32_t green = plat::Gfx_Rgb(strip), marked = green ^ 0xFFFFFFu;
+    M_XPOS = 155, M_YPOS = 205;
+    Lineal_Cursor(1);
+    EXPECT_EQ(plat::Gfx_Pixel(155, 90), marked); // top ruler at the mouse's x
+    EXPECT_EQ(plat::Gfx_Pixel(90, 205), marked); // left ruler at the mouse's y
+    EXPECT_EQ(plat::Gfx_Pixel(156, 90), green);
+    M_XPOS = 165;
+    Lineal_Cursor(1);
+    EXPECT_EQ(plat::Gfx_Pixel(155, 90), green); // the old mark is gone
+    EXPECT_EQ(plat::Gfx_Pixel(165, 90), marked);
+    // Outside the area between the rulers, and switched off: no marks.
+    M_XPOS = 400;
+    Lineal_Cursor(1);
+    EXPECT_EQ(plat::Gfx_Pixel(165, 90), green);
+    EXPECT_EQ(plat::Gfx_Pixel(90, 205), green);
+    M_XPOS = 165;
+    Lineal_Cursor(1);
+    Lineal_Cursor(0);
+    EXPECT_EQ(plat::Gfx_Pixel(165, 90), green);
+    // Drawing the rulers again forgets the marks rather than taking away what is not there.
+    Lineal_Cursor(1);
+    Draw_Lineal();
+    Lineal_Cursor(0);
+    EXPECT_EQ(plat::Gfx_Pixel(165, 90), green);
 }
 
 TEST_F(Lineal, NothingWithoutATransform) {

@@ -231,6 +231,29 @@ TEST_F(Sheet, SymbolicButtonsAndTheHelpButton) {
     }
 }
 
+int always_runs = 0;
+void Always() {
+    ++always_runs;
+}
+
+TEST_F(Sheet, CallAlwaysFunctionRunsBetweenEventsWhileSwitchedOn) {
+    ASSERT_EQ(Define_Prop_Sheet(50, 50, 450, 400, 1, 0, nullptr, 1, 1), 1);
+    Activate_Prop_Sheet();
+    Define_Call_Allways_Function(Always);
+    for (int on : {0, 1}) {
+        always_runs = 0;
+        Activate_Call_Allways_Function(on);
+        Script("mouse 100 100\nmouse 110 100\nmouse 120 100\n");
+        Edit_Prop_Sheet();
+        if (on)
+            EXPECT_GE(always_runs, 3); // at least once per movement
+        else
+            EXPECT_EQ(always_runs, 0);
+    }
+    Define_Call_Allways_Function(nullptr);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, ScrollableAreaSlidersWheelAndSometimesFunction) {
     ASSERT_EQ(Define_Prop_Sheet(50, 50, 450, 400, 1, 0, nullptr, 1, 1), 1);
     int a = Add_Scrollable_Area_to_PS(60, 60, 383, 283, 1, 0, 10, 10, Count_Draw, 3, 1);

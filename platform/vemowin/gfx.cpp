@@ -511,6 +511,33 @@ void pxArc(int rx, int ry, int cx, int cy, int x1, int y1, int x2, int y2, int f
     }
 }
 
+void pxArc3(int x1, int y1, int x2, int y2, int x3, int y3) {
+    // Centre of the circle through the three points (twice the signed area in d).
+    const double ax = x1, ay = y1, bx = x2, by = y2, cx = x3, cy = y3;
+    const double d = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by));
+    if (std::fabs(d) < 1e-9) {
+        pxLine(x1, y1, x3, y3);
+        return;
+    }
+    const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+    const double ux = (a2 * (by - cy) + b2 * (cy - ay) + c2 * (ay - by)) / d;
+    const double uy = (a2 * (cx - bx) + b2 * (ax - cx) + c2 * (bx - ax)) / d;
+    const double r = std::hypot(ax - ux, ay - uy);
+    // Angles against the clock as seen (y up): the middle point lies on the counter-clockwise
+    // sweep from the first to the last point, or else on the clockwise one.
+    auto angle = [&](double x, double y) { return std::atan2(uy - y, x - ux); };
+    auto ccw = [](double from, double to) {
+        double s = to - from;
+        while (s < 0) s += 2 * M_PI;
+        while (s >= 2 * M_PI) s -= 2 * M_PI;
+        return s;
+    };
+    const double a1 = angle(ax, ay), am = angle(bx, by), a3 = angle(cx, cy);
+    const int flag = ccw(a1, am) < ccw(a1, a3) ? 0 : 1;
+    const int R = int(std::lround(r));
+    pxArc(R, R, int(std::lround(ux)), int(std::lround(uy)), x1, y1, x3, y3, flag);
+}
+
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {
     Guard g(Lock());
     if (!Active()) return;
@@ -650,6 +677,13 @@ int pxGetFlags(void) {
 void pxSetFlags(int flags) {
     Guard g(Lock());
     S().drawFlags = flags;
+}
+
+int pxDrawMode(int mode) {
+    Guard g(Lock());
+    const int previous = S().drawFlags;
+    S().drawFlags = mode;
+    return previous;
 }
 
 void pxFlsh(void) {

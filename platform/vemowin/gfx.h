@@ -107,6 +107,9 @@ void pxLine(int x1, int y1, int x2, int y2);            // both end points drawn
 // ray towards (x2, y2): flag 0 counter-clockwise as seen on the screen, else clockwise; equal
 // rays draw the whole ellipse. Every pixel once (also under exclusive-or).
 void pxArc(int rx, int ry, int cx, int cy, int x1, int y1, int x2, int y2, int flag);
+// Circular arc from (x1, y1) through (x2, y2) to (x3, y3); three points on one line (or two of
+// them equal) draw the straight line from the first to the last.
+void pxArc3(int x1, int y1, int x2, int y2, int x3, int y3);
 void pxTkLn(int x1, int y1, int x2, int y2, int width); // thick line (square brush)
 void pxRect(int x1, int y1, int x2, int y2);            // filled rectangle
 void pxFill(int n, const int* xy); // filled polygon of n points (x, y pairs), edges included
@@ -157,6 +160,8 @@ void pxFlsh(void);
 // Drawing-mode word of the pixel graphics (1 while a view is painted); kept for the callers.
 int pxGetFlags(void);
 void pxSetFlags(int flags);
+// Sets the drawing-mode word and answers the one it had.
+int pxDrawMode(int mode);
 
 // Raster fonts by code: low bits the font (0 8x13, 1 8x13 bold, 2 6x13, 3 9x15), 0x1000 (and
 // the other high bits) accepted for compatibility; texts are code page 850 bytes, drawn

@@ -27,6 +27,7 @@ int M_RIGHT = 0;
 int M_XPOS = 0;
 int M_YPOS = 0;
 int M_SCROLL = 0;
+int DOUBLE_CLICK = 0;
 
 static int wheel_activity = 1;
 
@@ -325,8 +326,11 @@ void Apply_Mouse(const Display_Event& e) {
     }
     switch (e.kind) {
     case QRN_EV_LEFT_DOWN:
+        M_LEFT = 1;
+        break;
     case QRN_EV_LEFT_DOUBLE:
         M_LEFT = 1;
+        DOUBLE_CLICK = 1;
         break;
     case QRN_EV_LEFT_UP:
         M_LEFT = 0;
@@ -754,7 +758,7 @@ void Script_Wait(int ms) {
 void Input_Reset() {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     in = Input{};
-    M_LEFT = M_RIGHT = M_XPOS = M_YPOS = M_SCROLL = 0;
+    M_LEFT = M_RIGHT = M_XPOS = M_YPOS = M_SCROLL = DOUBLE_CLICK = 0;
 }
 
 } // namespace plat

@@ -75,6 +75,8 @@ extern int M_RIGHT;
 extern int M_XPOS;
 extern int M_YPOS;
 extern int M_SCROLL;
+// Set when a press came as the second click of a double click; the callers clear it.
+extern int DOUBLE_CLICK;
 // Takes the next pending mouse event into the mouse state (one event per call, so that a
 // press, the moves of a drag and the release are seen one after the other); answers 1 when
 // there was one.

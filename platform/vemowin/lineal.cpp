@@ -2,6 +2,7 @@
 #include "lineal.h"
 
 #include "gfx.h"
+#include "input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,32 @@ struct Lineal {
     int (*yToPixel)(double) = nullptr;
     double (*pixelToX)(int) = nullptr;
     double (*pixelToY)(int) = nullptr;
+    // The cursor marks shown: at pixel column mark_x and row mark_y (-1 none).
+    int mark_x = -1, mark_y = -1;
 } L;
+
+// Draws (or, drawn a second time, takes away) the marks at column x and row y in exclusive-or,
+// over the whole screen whatever the caller's clip.
+void Xor_Marks(int x, int y) {
+    if (x < 0 && y < 0) return;
+    int v0, v1, v2, v3;
+    pxQVwp(&v0, &v1, &v2, &v3);
+    const int colour = pxQFgc();
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxSBop(3);
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    if (x >= 0) {
+        if (L.type & 1) pxLine(x, L.y0 + 2, x, L.y0 + STRIP - 3);
+        if (L.type & 2) pxLine(x, L.y1 - STRIP + 3, x, L.y1 - 2);
+    }
+    if (y >= 0) {
+        if (L.type & 4) pxLine(L.x0 + 2, y, L.x0 + STRIP - 3, y);
+        if (L.type & 8) pxLine(L.x1 - STRIP + 3, y, L.x1 - 2, y);
+    }
+    pxSBop(0);
+    pxFgc(colour);
+    pxView(v0, v1, v2, v3);
+}
 
 // A round step (1, 2 or 5 times a power of ten) of at least minimum.
 double round_step(double minimum) {
@@ -58,6 +84,7 @@ void Set_Lineal_Color(int strip, int tickColour, int mode) {
 
 void Set_Lineal_Viewport(int kind, int x0, int y0, int x1, int y1) {
     L.kind = kind;
+    L.mark_x = L.mark_y = -1;
     L.x0 = std::min(x0, x1), L.x1 = std::max(x0, x1), L.y0 = std::min(y0, y1), L.y1 = std::max(y0, y1);
 }
 
@@ -75,6 +102,7 @@ void Set_Lineal_Transform(int (*xToPixel)(double), int (*yToPixel)(double), doub
 
 void Draw_Lineal(void) {
     if (!L.xToPixel || !L.yToPixel || !L.pixelToX || !L.pixelToY) return;
+    L.mark_x = L.mark_y = -1;
     const int colour = pxQFgc();
     const int ax0 = L.x0 + STRIP, ax1 = L.x1 - STRIP, ay0 = L.y0 + STRIP, ay1 = L.y1 - STRIP;
     auto toX = [](double v) { return L.xToPixel(v); };
@@ -106,6 +134,18 @@ void Draw_Lineal(void) {
         ticks(ay0, ay1, toY, fromY, [](int p, int len) { pxLine(L.x1 - STRIP + 1, p, L.x1 - STRIP + len, p); });
     }
     pxFgc(colour);
+}
+
+void Lineal_Cursor(int on) {
+    int x = -1, y = -1;
+    if (on && L.xToPixel) {
+        const int ax0 = L.x0 + STRIP, ax1 = L.x1 - STRIP, ay0 = L.y0 + STRIP, ay1 = L.y1 - STRIP;
+        if (M_XPOS >= ax0 && M_XPOS <= ax1 && M_YPOS >= ay0 && M_YPOS <= ay1) x = M_XPOS, y = M_YPOS;
+    }
+    if (x == L.mark_x && y == L.mark_y) return;
+    Xor_Marks(L.mark_x, L.mark_y);
+    Xor_Marks(x, y);
+    L.mark_x = x, L.mark_y = y;
 }
 
 } // extern "C"

@@ -17,4 +17,9 @@ void Set_Lineal_Transform(int (*xToPixel)(double), int (*yToPixel)(double), doub
                           double (*pixelToY)(int));
 // Draws the rulers into the frame buffer; nothing without a transform.
 void Draw_Lineal(void);
+// The cursor marks: a short exclusive-or line across each ruler strip at the mouse position
+// (x on the top and bottom rulers, y on the left and right ones), shown while the mouse lies
+// between the rulers. 1 moves them to the mouse, 0 takes them away. Drawing the rulers or
+// setting their viewport forgets marks drawn before (the strips are painted anew).
+void Lineal_Cursor(int on);
 }

@@ -86,6 +86,12 @@ void Inquire_Prop_Sheet_Displacement(int* dx, int* dy);
 void Prop_Sheet_Displacement(int* dx, int* dy);
 // Function called about every 100 ms while a sheet is edited (none: no call).
 void Set_CallSometimesFunc_to_PS(PSSometimesFct fct);
+// The call-always function: run between the user's events (on every pass of a sheet's event
+// wait, mouse movements included) while it is defined and switched on. Defining keeps the
+// switch; none defined: no call.
+void Define_Call_Allways_Function(PSSometimesFct fct);
+void Activate_Call_Allways_Function(int on);
+int Call_Allways_Function_Active(void);
 void Set_ClickOutsideEvent_to_PS(int action);
 void Set_Windows_Break_Button(int action);
 // The sheet's special codes: a key pressed over the sheet (not over an escape area) ends the
@@ -133,6 +139,9 @@ int Button_Frameless_PS(int handle);
 // Takes what the screen shows inside the button's frame as its face from now on (also while
 // its sheet is defined and not yet activated).
 void Snap_Colored_Layout_of_Single_Button(int handle);
+// The button moved with its top left corner to (x, y) (screen coordinates) and drawn there;
+// what it covered before is the caller's to draw again.
+void Move_Single_Button_PS(int handle, int x, int y);
 void Set_Comment_to_Button_PS(int handle, const char* comment);
 const char* Comment_of_Button_PS(int handle);
 
@@ -167,6 +176,8 @@ int Selected_Register_Member(int handle);
 // Escape areas: kind is kept, action ends the edit.
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action);
 void Set_Escape_Area_to_MouseMoveEvent(int handle);
+// The escape area moved to the rectangle (screen coordinates, as when it was added).
+void Reshape_Escape_Area_PS(int handle, int x0, int y0, int x1, int y1);
 
 // A text of the sheet with its base line at y from x, in the raster font of the code: mode 1
 // etched, else black. While the top sheet is being defined the text is also kept and drawn

@@ -133,6 +133,8 @@ std::map<std::string, int> activations; // sheets shown so far, by title
 std::deque<Sheet> sheets;
 int next_sheet_id = 1;
 PSSometimesFct sometimes = nullptr;
+PSSometimesFct call_always = nullptr;
+int call_always_on = 0;
 int sometimes_count = 0;
 // Edits of Edit_Prop_Sheet running now (nested through callbacks), and a return asked of them.
 int editing = 0;
@@ -926,6 +928,8 @@ void Sheet_Reset() {
     controls.clear();
     sometimes = nullptr;
     sometimes_count = 0;
+    call_always = nullptr;
+    call_always_on = 0;
 }
 
 int Sheet_Sometimes_Count() {
@@ -1019,6 +1023,18 @@ void Set_CallSometimesFunc_to_PS(PSSometimesFct fct) {
     sometimes = fct;
 }
 
+void Define_Call_Allways_Function(PSSometimesFct fct) {
+    call_always = fct;
+}
+
+void Activate_Call_Allways_Function(int on) {
+    call_always_on = on ? 1 : 0;
+}
+
+int Call_Allways_Function_Active(void) {
+    return call_always_on;
+}
+
 void Set_ClickOutsideEvent_to_PS(int action) {
     if (Sheet* s = Top()) s->click_outside = action;
 }
@@ -1082,6 +1098,7 @@ int Edit_Prop_Sheet(void) {
             s->moved = false;
             return s->move_action;
         }
+        if (call_always && call_always_on) call_always();
         if (sometimes && std::chrono::steady_clock::now() - last >= std::chrono::milliseconds(100)) {
             last = std::chrono::steady_clock::now();
             ++sometimes_count;
@@ -1487,6 +1504,23 @@ int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action) 
     c.action = action;
     controls.push_back(std::move(c));
     return int(controls.size());
+}
+
+void Reshape_Escape_Area_PS(int handle, int x0, int y0, int x1, int y1) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kEscape) return;
+    c->x0 = std::min(x0, x1), c->x1 = std::max(x0, x1);
+    c->y0 = std::min(y0, y1), c->y1 = std::max(y0, y1);
+}
+
+void Move_Single_Button_PS(int handle, int x, int y) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kButton) return;
+    const Sheet* s = Sheet_Of(*c);
+    const int dx = s ? s->dx : 0, dy = s ? s->dy : 0;
+    const int w = c->x1 - c->x0, h = c->y1 - c->y0;
+    c->x0 = x - dx, c->y0 = y - dy, c->x1 = c->x0 + w, c->y1 = c->y0 + h;
+    Draw_Button(*c, false);
 }
 
 int Add_Register_to_PS(int x0, int y0, int x1, int y1) {

@@ -4,6 +4,7 @@
 // answer), and answers from the counts a test sets (the selection, the planes, the modellable
 // objects, the positions, the run warnings).
 #include "kwint/app/tests/kwservices_double.h"
+#include "kwint/app/tests/kwservices_double_plane.h"
 
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwplanesheet.h"
@@ -662,6 +663,7 @@ void Fill_Plane_Tree_Items(int kind, TreeView* tree, TreeViewItem* folder) {
 }
 void Switch_To_Plane(Model_Plane* plane) {
     Record("Switch_To_Plane", plane);
+    Double_Enter_Plane(plane);
 }
 void Store_Plane_View(void) {
     Record("Store_Plane_View");
