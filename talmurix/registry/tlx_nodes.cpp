@@ -7,6 +7,7 @@
 #include "talmurix/registry/tlx_nodes_plate.h"
 #include "talmurix/registry/tlx_nodes_shell.h"
 #include "talmurix/registry/tlx_nodes_wall.h"
+#include "talmurix/registry/tlx_plotcurves.h"
 #include "talmurix/registry/tlx_registry.h"
 #include "talmurix/registry/tlx_viewdescs.h"
 
@@ -111,7 +112,7 @@ const char* Root_Name(const ModelTables& t, int32_t number) {
 }
 
 void Add_Row(ViewSelectionListRow* row, ViewSelectionList* node, const NodeRow& r,
-             int32_t model, int32_t tableSlot) {
+             int32_t model, int32_t index, int32_t tableSlot) {
     switch (r.kind) {
     case Row_Table: {
         const TableView& v = Table_Views[r.entry];
@@ -124,7 +125,8 @@ void Add_Row(ViewSelectionListRow* row, ViewSelectionList* node, const NodeRow& 
         const PlotKey& k = Plot_Keys[r.entry];
         const bool standard = node_data::Same_Text(k.titles[0], "alle Liniengrafiken");
         Registry_Row_Add(row, node, standard ? "Standard" : nullptr, k.titles[0], -1,
-                         const_cast<PlotQuantityDesc*>(Plot_Key_Desc(r.entry)), r.fixedId);
+                         const_cast<PlotQuantityDesc*>(Plot_Row_Desc(model, index, r.entry)),
+                         r.fixedId);
         break;
     }
     case Row_Contour: {
@@ -261,7 +263,7 @@ void Build_Registry_Nodes() {
                 Registry_Node_Plain(node, n.name);
             const int32_t slot = Table_Slot_Of_Node(Root_Name(t, n.number));
             for (int32_t r = n.firstRow; r < n.firstRow + n.rowCount; ++r)
-                Add_Row(&reg.rows[m][size_t(r)], node, t.rows[r], m, slot);
+                Add_Row(&reg.rows[m][size_t(r)], node, t.rows[r], m, r, slot);
         }
         reg.saved[m].resize(size_t(t.slotCount), nullptr);
         for (int32_t s = 0; s < t.slotCount; ++s)

@@ -23,8 +23,8 @@ const DeformationQuantityDesc* Deformation_Row_Desc(int32_t row);
 // the row's number in their side-by-side number lists. None for a row whose key carries more
 // than one style value.
 const LimitLineQuantityDesc* Limit_Line_Desc(int32_t row);
-// Plot key k of Plot_Keys: its line-graphic record (slot, id -1, the key). The record's curve
-// list is empty for now: which curves each node's graphic draws is chosen with the drawing.
+// Plot key k of Plot_Keys: its line-graphic record (slot, id -1, the key) without curves, the
+// record of rows whose curves no presentation node names (tlx_plotcurves gives the others).
 const PlotQuantityDesc* Plot_Key_Desc(int32_t key);
 // The object filter of a class name of the table views; none for any other name.
 ObjectClassTest Object_Filter_Of(const char* className);

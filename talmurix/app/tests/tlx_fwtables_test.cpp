@@ -347,6 +347,22 @@ TEST(InstalledTableFormats, EveryPlotAndCurveKeyHasItsHeading) {
                 << key;
         }
     }
+    // Cut curves without limit-line rows take the label, unit and title of the contour rows of
+    // their numbers that the key names, also in the symbols of the viewer's fonts.
+    const struct {
+        const char* key;
+        std::vector<std::string> label, title;
+    } cut_curves[] = {
+        {"XY_CUT_FRM_MUE", {" \xE6s [%]"}, {" Bewehrungsgrad"}},
+        {"XY_CUT_FRM_THETA", {" \xCA [\xF8]"}, {" Druckstrebenwinkel"}},
+        {"XY_CUT_FRM_MXX", {" mxx [kNm/m]"}, {" Biegemoment (x-Achse aufrollend)"}},
+    };
+    for (const auto& c : cut_curves) {
+        const TableFormat* f = Find_Table_Format(c.key);
+        ASSERT_NE(f, nullptr) << c.key;
+        EXPECT_EQ(Printed_Cells(f, 0), c.label) << c.key;
+        EXPECT_EQ(Printed_Cells(f, 1), c.title) << c.key;
+    }
 }
 
 // The installed file is what the generator writes from the registry and the quantity lists of

@@ -391,7 +391,7 @@ def curve_records():
 
 def curve_labels():
     """Per curve key the (label, unit, title) of its limit-line rows, in row order, and per
-    quantity number those of its contour rows (the plain one before "min"/"max" ones)."""
+    quantity number those of all its contour rows, in row order."""
     text = read(os.path.join(REG, "tlx_linerows.h"))
     lit = r'((?:"(?:[^"\\]|\\.)*"\s*)+)'
     by_key, by_number = {}, {}
@@ -406,10 +406,25 @@ def curve_labels():
     for q, packed, title in re.findall(row, contours):
         parts = c_bytes(packed).split(b"\0")
         entry = (parts[0], parts[1] if len(parts) > 1 else b"", c_bytes(title))
-        q = int(q)
-        if q not in by_number or by_number[q][0][:4] in (b"min ", b"max "):
-            by_number[q] = entry
+        by_number.setdefault(int(q), []).append(entry)
     return by_key, by_number
+
+
+# The symbol bytes of labels as the words of curve keys (sigma, tau, epsilon, delta, mu, theta).
+SYMBOL_WORDS = {0xE5: b"sig", 0xE7: b"tau", 0xBE: b"eps", 0xA3: b"d", 0xE6: b"mue",
+                0xCA: b"theta"}
+
+
+def plain_name(label):
+    """A label in the spelling of curve keys: lower case, symbol bytes as words, no blanks,
+    commas or points."""
+    out = b""
+    for c in label:
+        if c in SYMBOL_WORDS:
+            out += SYMBOL_WORDS[c]
+        elif c not in b" ,.":
+            out += bytes([c]).lower()
+    return out
 
 
 def curve_heading(key, numbers, by_key, by_number):
@@ -420,9 +435,16 @@ def curve_heading(key, numbers, by_key, by_number):
     tables of different result kinds, so a number alone does not name its quantity)."""
     rows = by_key.get(key)
     if not rows:
+        # The key's own name: "XY_CUT_FRM_MUE" names "\xE6s" (mu s), "XY_CUT_FRM_THETA" "\xCA".
         own = key[key.rfind("_") + 1:].lower().encode()
-        rows = [by_number[n] for n in numbers
-                if n in by_number and by_number[n][0].lower() == own]
+        # The plain row of each number spelled as the key; else any row of its numbers in
+        # the key's spelling of symbols.
+        plain = [next((r for r in by_number.get(n, []) if r[0][:4] not in (b"min ", b"max ")),
+                      None) for n in numbers]
+        rows = [r for r in plain if r and r[0].lower() == own]
+        if not rows:
+            rows = [r for n in numbers for r in by_number.get(n, [])
+                    if plain_name(r[0]) in (own, own + b"s")]
     if not rows or any(r[:2] != rows[0][:2] for r in rows):
         return None, None
     label, unit, title = rows[0]

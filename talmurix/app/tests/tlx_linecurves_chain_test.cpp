@@ -1,0 +1,166 @@
+// The registry's line graphics of a member and a support line on the calculation chain's slab
+// with a beam (examples/beam): the rows a load case offers for them, written as the print
+// writes them and read back by the list renderer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "talmurix/app/tlx_xyprint.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
+#include "talmurix/present/tlx_xyplot.h"
+#include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
+#include "talmurix/shell/tlx_qlists.h"
+#include "talmurix/shell/tlx_shellhooks.h"
+#include "talmurix/shell/tlx_shellline.h"
+#include "talmurix/shell/tlx_shellview.h"
+#include "vemogrft/doc.h"
+
+namespace {
+
+Geometric* First_Where(Geometric* world, bool (*test)(const Geometric*)) {
+    Geometric* found = nullptr;
+    Walk(world, [&](Geometric* o) {
+        if (!found && test(o)) found = o;
+    });
+    return found;
+}
+
+GroupKind Kind_Of(Geometric* g) {
+    // A support line is a kind of beam: asked first.
+    return Is_Shell_Line(g) ? Group_Support_Lines : Is_Shell_Beam(g) ? Group_Beams : Group_None;
+}
+bool No_Area_Tables() { return false; }
+bool Is_Beam_Only(const Geometric* g) { return Is_Shell_Beam(g) && !Is_Shell_Line(g); }
+const GroupKindHooks Hooks = {Kind_Of, No_Area_Tables};
+
+// The slab of examples/beam with its load case 1 (result kind 2) read; the line-graphic row
+// of the title that the load case offers for an object, as the line-graphic window asks.
+struct Beam_Chain {
+    ReadExample example{"beam"};
+    FEShellView* world = example.world;
+    std::unique_ptr<LayerRead> layer;
+    Beam_Chain() {
+        if (world) layer = std::make_unique<LayerRead>(*world, example.dir + "/BALKL001.tlx", 2);
+        Set_Group_Kind_Hooks(&Hooks);
+        Set_Quantity_List_Layer(true, 2);
+    }
+    ~Beam_Chain() {
+        Set_Quantity_List_Layer(false, -1);
+        Set_Group_Kind_Hooks(nullptr);
+    }
+    bool good() const { return layer && layer->good && dynamic_cast<FEPlate3DView*>(world); }
+    const PlotQuantityDesc* row(Geometric* object, const char* title) const {
+        ViewSelectionList* l = listForGroup(Model_Plate, object, 3);
+        for (int32_t i = 0; l && i < l->count; ++i) {
+            ViewSelectionListRow* r = Menu_List_Row(l, i);
+            if (r->text2 && !std::strcmp(r->text2, title)) return static_cast<PlotQuantityDesc*>(r->data);
+        }
+        return nullptr;
+    }
+};
+
+// The graphic as printed and read back; the curve of the quantity among those drawn (every
+// curve of the row with values on the object, in the row's order), null when not drawn.
+struct Drawn {
+    grft::Document doc;
+    const grft::XYCurve* curve = nullptr;
+    Drawn(Geometric* object, const PlotQuantityDesc* plot, int32_t quantity) {
+        std::FILE* f = std::tmpfile();
+        EXPECT_EQ(Write_XY_Plot_Plain(f, object, plot), 1);
+        std::string text(size_t(std::ftell(f)), '\0');
+        std::rewind(f);
+        EXPECT_EQ(std::fread(text.data(), 1, text.size(), f), text.size());
+        std::fclose(f);
+        EXPECT_TRUE(grft::Parse_Oli(text, doc)) << text;
+        if (doc.blocks.size() != 1) return;
+        int shown = 0;
+        for (int32_t c = 0; c < plot->curveCount; ++c) {
+            const CurveDesc* d = plot->curves[c];
+            if (!Has_Value_For(object, d)) continue;
+            EXPECT_EQ(d->componentCount, 0) << "a load case draws simple curves only";
+            if (d->quantity == quantity && size_t(shown) < doc.blocks[0].curves.size())
+                curve = &doc.blocks[0].curves[size_t(shown)];
+            ++shown;
+        }
+        EXPECT_EQ(size_t(shown), doc.blocks[0].curves.size());
+    }
+};
+
+// The value of largest magnitude of a quantity at the ends of the beam's edges.
+float Largest_At_Vertices(Geometric* member, int32_t q) {
+    float best = 0;
+    Walk(member, [&](Geometric* o) {
+        if (auto* edge = As<FEShellBeamEdge>(o))
+            for (const Geometric* h : {static_cast<const Geometric*>(edge->start),
+                                       static_cast<const Geometric*>(edge->end)}) {
+                int32_t state = 0;
+                const float v = h->scalarValue(state, q, 0);
+                if (state == 1 && std::fabs(v) > std::fabs(best)) best = v;
+            }
+    });
+    return best;
+}
+
+// The slab spans b = 4 m onto the beam, w = q b / 2 = 10 kN/m over L = 4 m: the beam's moment
+// curve in "alle Liniengrafiken" and "Momente" peaks at w L^2 / 8 = 20 kNm, the layer's value.
+TEST(LineCurvesChain, TheBeamsMomentCurvePeaksAtWLSquaredOverEight) {
+    Beam_Chain e;
+    ASSERT_TRUE(e.good()) << "the calculation chain did not run";
+    Geometric* beam = First_Where(e.world, Is_Beam_Only);
+    ASSERT_NE(beam, nullptr);
+    // The moment about the beam's horizontal axis: the larger of the two bending moments.
+    const int32_t q = std::fabs(Largest_At_Vertices(beam, 560)) > std::fabs(Largest_At_Vertices(beam, 561))
+                          ? 560 : 561;
+    const double layer = Largest_At_Vertices(beam, q);
+    for (const char* title : {"alle Liniengrafiken", "Momente"}) {
+        const PlotQuantityDesc* plot = e.row(beam, title);
+        ASSERT_NE(plot, nullptr) << title;
+        Drawn d(beam, plot, q);
+        ASSERT_NE(d.curve, nullptr) << title;
+        double peak = 0;
+        for (const auto& v : d.curve->values)
+            for (double y : {v.first, v.second})
+                if (std::fabs(y) > std::fabs(peak)) peak = y;
+        EXPECT_NEAR(peak, layer, 1e-5 * std::fabs(layer)) << title;
+        EXPECT_NEAR(std::fabs(peak), 20.0, 0.02 * 20.0) << title;
+        ASSERT_EQ(d.doc.blocks[0].segments.size(), d.curve->values.size());
+    }
+}
+
+// The slab spans one way between the beam and the line support: the line takes half the load
+// (the strip is statically determinate), so the reaction curve "apg" along it integrates to
+// half the support force of the equilibrium check.
+TEST(LineCurvesChain, TheSupportLinesReactionCurveSumsToItsShareOfTheSupportForce) {
+    Beam_Chain e;
+    ASSERT_TRUE(e.good()) << "the calculation chain did not run";
+    const std::string check = Read_Whole_File(e.example.dir + "/BALKdy3d.tmp");
+    const size_t at = check.find("Summe der Lagerkr");
+    ASSERT_NE(at, std::string::npos) << check;
+    double fx = 0, fy = 0, fz = 0;
+    ASSERT_EQ(std::sscanf(check.c_str() + check.find(':', at) + 1, "%lf %lf %lf", &fx, &fy, &fz), 3);
+    Geometric* line = First_Where(e.world, Is_Shell_Line);
+    ASSERT_NE(line, nullptr);
+    // The plate's support lines show their support force "apg" as "Querkraft".
+    const PlotQuantityDesc* plot = e.row(line, "Querkraft");
+    ASSERT_NE(plot, nullptr);
+    Drawn d(line, plot, 1230);
+    ASSERT_NE(d.curve, nullptr);
+    const auto& segments = d.doc.blocks[0].segments;
+    ASSERT_EQ(segments.size(), d.curve->values.size());
+    ASSERT_GE(segments.size(), 4u);
+    double sum = 0, length = 0;
+    for (size_t k = 0; k < segments.size(); ++k) {
+        const double dx = segments[k].second - segments[k].first;
+        sum += 0.5 * (d.curve->values[k].first + d.curve->values[k].second) * dx;
+        length += dx;
+    }
+    EXPECT_NEAR(length, 4.0, 1e-4);
+    EXPECT_NEAR(std::fabs(sum), 0.5 * std::fabs(fz), 0.005 * 0.5 * std::fabs(fz));
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// The curve lists of the line-graphic rows: every curve one its plot key names, with a number
+// of its line family; the telling rows of load cases and envelopes against the limit-line and
+// contour rows of the tables.
+#include "talmurix/registry/tlx_plotcurves.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "talmurix/registry/tlx_curves.h"
+#include "talmurix/registry/tlx_nodes.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
+
+namespace {
+
+// The key or, for a line's own curve, its member twin ("XY_LINE_FRM_QZ": "XY_BEAM_FRM_QZ").
+bool Plot_Names_Curve(const PlotKey& p, const char* key) {
+    std::string twin = key;
+    for (const char* own : {"XY_LINE_FRM_", "XY_JOINT_FRM_"})
+        if (twin.rfind(own, 0) == 0) twin = "XY_BEAM_FRM_" + twin.substr(std::strlen(own));
+    for (int32_t c = p.firstCurve; c < p.firstCurve + p.curveCount; ++c)
+        if (std::strcmp(Plot_Curve_Keys[c], key) == 0 || twin == Plot_Curve_Keys[c]) return true;
+    return false;
+}
+
+bool Key_Has_Number(const char* key, int32_t q) {
+    const CurveKey* k = Find_Curve_Key(key);
+    for (int32_t i = 0; k && i < k->numberCount; ++i)
+        if (Curve_Numbers[k->firstNumber + i] == q) return true;
+    return false;
+}
+
+const CurveDesc* Sub(const CurveDesc* c, int k) {
+    return reinterpret_cast<const CurveDesc*>(c->components[k]);
+}
+
+const char* Root_Name(const NodeSpec* nodes, const NodeSpec& n) {
+    const NodeSpec* r = &n;
+    while (r->start == Start_Derived) r = &nodes[r->arg - nodes[0].number];
+    return r->name;
+}
+
+struct Range {
+    int32_t lo, hi;
+};
+std::vector<Range> Family_Ranges(const char* family) {
+    if (!std::strcmp(family, "Stabpositionen")) return {{550, 840}};
+    if (!std::strcmp(family, "Schnitte")) return {{50, 311}};
+    return {{1200, 1479}, {1600, 1879}};
+}
+bool In(const std::vector<Range>& r, int32_t q) {
+    for (const Range& x : r)
+        if (q >= x.lo && q <= x.hi) return true;
+    return false;
+}
+
+// Every record carried by a built row: the line-graphic slot, id -1, the row's key; every curve
+// one the key names, a simple one with a number its curve key lists and of the node's family,
+// a composite with exactly two simple sub-curves; no curve twice.
+TEST(PlotCurves, EveryCurveIsOneItsKeyNamesWithANumberOfItsLineFamily) {
+    int32_t with = 0, rows = 0;
+    for (int32_t m = 0; m < Registry_Model_Count; ++m) {
+        int32_t nodeCount = 0, rowCount = 0;
+        const NodeSpec* nodes = Registry_Node_Specs(m, &nodeCount);
+        const NodeRow* table = Registry_Node_Rows(m, &rowCount);
+        for (int32_t i = 0; i < nodeCount; ++i) {
+            const NodeSpec& n = nodes[i];
+            const ViewSelectionList* built = View_Registry_Node(n.number);
+            ASSERT_NE(built, nullptr);
+            const int32_t first = built->count - n.rowCount;
+            for (int32_t r = 0; r < n.rowCount; ++r) {
+                const NodeRow& row = table[n.firstRow + r];
+                if (row.kind != Row_Plot) continue;
+                ++rows;
+                const PlotKey& p = Plot_Keys[row.entry];
+                const auto* d = static_cast<const PlotQuantityDesc*>(
+                    Menu_List_Row(const_cast<ViewSelectionList*>(built), first + r)->data);
+                ASSERT_EQ(d, Plot_Row_Desc(m, n.firstRow + r, row.entry)) << n.number;
+                ASSERT_NE(d, nullptr);
+                EXPECT_EQ(d->slot, &Plot_Props_Current);
+                EXPECT_EQ(d->id, -1);
+                EXPECT_STREQ(d->plotKey, p.key);
+                with += d->curveCount > 0;
+                const char* root = Root_Name(nodes, n);
+                const bool cut = !std::strcmp(root, "Schnitte");
+                const std::vector<Range> family = Family_Ranges(root);
+                std::set<const CurveDesc*> seen;
+                for (int32_t c = 0; c < d->curveCount; ++c) {
+                    const CurveDesc* cv = d->curves[c];
+                    ASSERT_NE(cv, nullptr);
+                    EXPECT_TRUE(seen.insert(cv).second) << p.key << " " << cv->curveKey;
+                    EXPECT_TRUE(Plot_Names_Curve(p, cv->curveKey)) << p.key << " " << cv->curveKey;
+                    const CurveKey* k = Find_Curve_Key(cv->curveKey);
+                    ASSERT_NE(k, nullptr);
+                    if (cv->componentCount == 2) {
+                        EXPECT_EQ(cv->quantity, -1);
+                        EXPECT_TRUE(cv->flags & Value_Has_Components);
+                        for (int s = 0; s < 2; ++s) {
+                            const CurveDesc* sub = Sub(cv, s);
+                            EXPECT_EQ(sub->componentCount, 0);
+                            EXPECT_FALSE(sub->flags & Value_Has_Components);
+                            EXPECT_TRUE(In(family, sub->quantity)) << cv->curveKey << sub->quantity;
+                            if (cut) {
+                                EXPECT_TRUE(Key_Has_Number(sub->curveKey, sub->quantity));
+                            }
+                        }
+                    } else {
+                        EXPECT_EQ(cv->componentCount, 0) << cv->curveKey;
+                        EXPECT_TRUE(In(family, cv->quantity)) << cv->curveKey << " " << cv->quantity;
+                        // Cuts take the numbers of the curve keys; members and lines those of
+                        // their limit-line rows.
+                        if (cut) {
+                            EXPECT_TRUE(Key_Has_Number(cv->curveKey, cv->quantity))
+                                << cv->curveKey << " " << cv->quantity;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    int32_t w = 0, all = 0;
+    Plot_Row_Curve_Counts(&w, &all);
+    EXPECT_EQ(w, with);
+    EXPECT_EQ(all, rows);
+    std::printf("line-graphic rows with curves: %d of %d\n", int(with), int(rows));
+}
+
+// The row titled so in the line-graphic node of the family that a layer of the result code's
+// kind, sub-kind and class is offered; none when there is no such row.
+const PlotQuantityDesc* Plot_Row(int32_t model, const char* family, int32_t kind, int32_t sub,
+                                 int32_t cls, const char* title) {
+    NodeQuery q{};
+    q.name = family;
+    q.rows = Row_Plot;
+    q.derived = -1;
+    q.kind = kind, q.sub = sub, q.cls = cls;
+    ViewSelectionList* node = View_Registry_Node(Registry_Find_Node(model, q));
+    for (int32_t i = 0; node && i < node->count; ++i) {
+        ViewSelectionListRow* r = Menu_List_Row(node, i);
+        if (r->text2 && std::strcmp(r->text2, title) == 0 && r->data)
+            return static_cast<const PlotQuantityDesc*>(r->data);
+    }
+    return nullptr;
+}
+
+// The curves of a record as "key number" or "key min/max" texts.
+std::vector<std::string> Curves_Of(const PlotQuantityDesc* d) {
+    std::vector<std::string> out;
+    for (int32_t c = 0; d && c < d->curveCount; ++c) {
+        const CurveDesc* cv = d->curves[c];
+        std::string t = std::string(cv->curveKey) + " ";
+        if (cv->componentCount == 2)
+            t += std::to_string(Sub(cv, 0)->quantity) + "/" + std::to_string(Sub(cv, 1)->quantity);
+        else
+            t += std::to_string(cv->quantity);
+        out.push_back(t);
+    }
+    return out;
+}
+
+// Load case (result kind 2) and envelope (6) of the folded plate: the member moments are the
+// limit-line rows 559..561 ("Moment um x/y/z-Achse") and the envelope's 571..573 with their
+// minimum curves 559..561 beside them in the lists of "XY_BEAM_FRM_MIN" and "_MAX"; the
+// support forces 1228..1230 and the envelope's pairs; a cut's plate moments the contour rows
+// 59..61, the envelope's minimum and maximum rows 59/75, 60/76, 61/77.
+TEST(PlotCurves, MomentsAndSupportForcesOfLoadCasesAndEnvelopes) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Curves_Of(Plot_Row(Registry_Shell, "Stabpositionen", 2, 0, 0, "Momente")),
+              (V{"XY_BEAM_FRM_MX 559", "XY_BEAM_FRM_MY 560", "XY_BEAM_FRM_MZ 561"}));
+    EXPECT_EQ(Curves_Of(Plot_Row(Registry_Shell, "Stabpositionen", 6, 0, 0, "Momente")),
+              (V{"XY_BEAM_FRM_XMX 559/571", "XY_BEAM_FRM_XMY 560/572", "XY_BEAM_FRM_XMZ 561/573"}));
+    EXPECT_EQ(Curves_Of(Plot_Row(Registry_Shell, "Lagerlinien", 2, 0, 0, "Lagerkr\x84" "fte")),
+              (V{"XY_LINE_FRM_QX 1228", "XY_LINE_FRM_QY 1229", "XY_LINE_FRM_QZ 1230"}));
+    EXPECT_EQ(Curves_Of(Plot_Row(Registry_Plate, "Schnitte", 2, 0, 0, "Momente")),
+              (V{"XY_CUT_FRM_MXX 59", "XY_CUT_FRM_MYY 60", "XY_CUT_FRM_MXY 61"}));
+    EXPECT_EQ(Curves_Of(Plot_Row(Registry_Plate, "Schnitte", 6, 0, 0, "Momente")),
+              (V{"XY_CUT_FRM_XMXX 59/75", "XY_CUT_FRM_XMYY 60/76", "XY_CUT_FRM_XMXY 61/77"}));
+    // The plate's load cases: its member moments 559 and 560 (the plate has no 561); its
+    // support lines' "Querkraft" the support force "apg" 1230 of the lines' own curve (and the
+    // joint lines' 1630, which the plate's line graphics of support lines also serve).
+    EXPECT_EQ(Curves_Of(Plot_Row(Registry_Plate, "Stabpositionen", 2, 0, 0, "Momente")),
+              (V{"XY_BEAM_FRM_MX 559", "XY_BEAM_FRM_MY 560"}));
+    EXPECT_EQ(Curves_Of(Plot_Row(Registry_Plate, "Lagerlinien", 2, 0, 0, "Querkraft")),
+              (V{"XY_LINE_FRM_QZ 1230", "XY_JOINT_FRM_QZ 1630"}));
+}
+
+}  // namespace
