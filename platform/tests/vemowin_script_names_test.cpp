@@ -13,6 +13,8 @@
 #include "vemowin/ui.h"
 
 #include "headless_screen.h"
+#include "xvfb_child.h"
+#include "vemowin/display.h"
 
 namespace {
 
@@ -165,6 +167,26 @@ TEST_F(ScriptNames, MenuEntriesAreChosenByTheirTexts) {
     EXPECT_EQ(Menue_Manager(&menu), 0);
     EXPECT_EQ(chosen_first, 0);
     EXPECT_NE(Log().find("\"Dritter\" nicht gefunden"), std::string::npos);
+}
+
+// In an SDL2 window under Xvfb: a register's tab, a list row and a drop-down's row by name.
+TEST_F(ScriptNames, NamesWorkInAnSdlWindow) {
+    const int rc = Under_Xvfb([&] {
+        Exit_Grafik_Mode();
+        Init_Grafik_Mode();
+        if (!plat::Display_Is_Window()) return 2;
+        Build(120, 90);
+        Script("click drei\nchoose \"Lastfall 2\"\nchoose Punkt\n");
+        if (Edit_Prop_Sheet() != 1002 || Selected_Register_Member(reg) != 3) return 3;
+        if (Edit_Prop_Sheet() != list || sel != 2) return 4;
+        if (Edit_Prop_Sheet() != dropdown || drop != 2) return 5;
+        Undefine_Prop_Sheet();
+        Exit_Grafik_Mode();
+        return 0;
+    });
+    if (rc == -1) GTEST_SKIP() << "no Xvfb";
+    if (rc == 2) GTEST_SKIP() << "no SDL2 window could be opened";
+    EXPECT_EQ(rc, 0);
 }
 
 } // namespace
