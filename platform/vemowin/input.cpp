@@ -913,14 +913,25 @@ bool Script_Name_Matches(const char* text, const char* name) {
     const std::string n = Trimmed(name);
     if (n.empty()) return false;
     const std::string_view t = text;
+    if (!strcasecmp(Trimmed(t).c_str(), n.c_str())) return true;
+    // A text of two lines is named by both lines joined or by either line.
     const size_t lf = t.find('\n');
     if (lf != std::string_view::npos) {
-        std::string both = Trimmed(t.substr(0, lf)) + " " + Trimmed(t.substr(lf + 1));
-        return !strcasecmp(both.c_str(), n.c_str()) ||
-               !strcasecmp(Trimmed(t.substr(0, lf)).c_str(), n.c_str()) ||
-               !strcasecmp(Trimmed(t.substr(lf + 1)).c_str(), n.c_str());
+        const std::string a = Trimmed(t.substr(0, lf)), b = Trimmed(t.substr(lf + 1));
+        return !strcasecmp((a + " " + b).c_str(), n.c_str()) || !strcasecmp(a.c_str(), n.c_str()) ||
+               !strcasecmp(b.c_str(), n.c_str());
     }
-    return !strcasecmp(Trimmed(t).c_str(), n.c_str());
+    // A row of columns (apart by a tab, the arrow 0x10 or two blanks) is named by a column.
+    size_t from = 0;
+    for (size_t i = 0; i <= t.size(); ++i) {
+        const bool gap = i == t.size() || t[i] == '\t' || t[i] == '\x10' ||
+                         (t[i] == ' ' && i + 1 < t.size() && t[i + 1] == ' ');
+        if (!gap) continue;
+        if (i > from && !strcasecmp(Trimmed(t.substr(from, i - from)).c_str(), n.c_str()))
+            return true;
+        from = i + 1;
+    }
+    return false;
 }
 
 void Script_Editor_Opened(int x0, int y0, int x1, int y1) {

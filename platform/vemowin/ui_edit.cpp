@@ -48,6 +48,7 @@ int Wait_Key_Or_Click() {
         if (ev == QRN_EV_LEFT_DOUBLE) return QRN_EV_LEFT_DOWN;
         if (ev) return ev;
         if (plat::Input_Exhausted()) return 0;
+        QRNSleep(10); // waits for the user instead of spinning
     }
 }
 

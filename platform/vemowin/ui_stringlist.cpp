@@ -244,6 +244,9 @@ int Choose_Entry(StringList& l, int dx, int dy, int cx0, int cy0, int cx1, int c
         int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE | QRN_EV_WHEEL, &m);
         if (ev == 0) {
             if (plat::Input_Exhausted()) return -1;
+            // Nothing came: the list waits for the user instead of spinning (a headless script
+            // that waits for what this list cannot bring about is given up by the wait).
+            QRNSleep(10);
             continue;
         }
         if (ev == QRN_EV_KEY) {
@@ -436,6 +439,7 @@ int Choose_Symbol(const SymbolList& l, int px0, int py0, int px1, int py1) {
         const int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE, &m);
         if (ev == 0) {
             if (plat::Input_Exhausted()) return -1;
+            QRNSleep(10); // waits for the user instead of spinning
             continue;
         }
         if (ev == QRN_EV_KEY) {
