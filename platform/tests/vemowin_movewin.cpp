@@ -145,6 +145,24 @@ TEST_F(MoveWin, AnIconExpandsIntoItsPanelAndBack) {
     EXPECT_EQ(Move_Win_Is_Visible(window), 0);
 }
 
+// A window by its name: the click presses its icon; a window line waits for its panel, so
+// that the key after it comes once the panel shows.
+TEST_F(MoveWin, AWindowIsExpandedAndAwaitedByItsName) {
+    Define();
+    plat::Name_Move_Win(window, "Legende");
+    Script("window Legende\nkey 'k'\n");
+    EXPECT_EQ(hitkey(), -1); // an icon is no window shown
+    Script("click \"legende\"\nwindow Legende\nkey 'k'\n");
+    while (!M_LEFT && Get_Mouse_Event()) {
+    }
+    ASSERT_TRUE(M_LEFT);
+    EXPECT_EQ(hitkey(), -1);
+    EXPECT_EQ(Check_Move_Wins(), 1);
+    EXPECT_EQ(Move_Win_Is_Icon(window), 0);
+    EXPECT_EQ(hitkey(), 'k');
+    getkey();
+}
+
 TEST_F(MoveWin, ControlsOfThePanelReachTheEventCallback) {
     Define();
     Show_Move_Win(window);

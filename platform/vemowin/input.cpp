@@ -12,6 +12,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -51,6 +52,13 @@ struct Scripted {
     int resize_w = 0, resize_h = 0; // the frame is resized instead of an event
     bool close = false;             // the frame is asked to close instead of an event
     std::string menu;               // a press on the menu bar's title of this text
+    // A named line: its kind (Script_Name_Kind), the name (code page 850), a field's value;
+    // a field line that clicked its field waits for its editor at the point clicked.
+    int named = 0;
+    std::string name, value;
+    bool clicked = false;
+    int spot_x = 0, spot_y = 0;
+    int agains = 0;
     Display_Event ev;
 };
 
@@ -83,7 +91,47 @@ struct Input {
     std::vector<Rect> confine;
     int saved_x = 0, saved_y = 0;
     CrossCursor cross{0, 0, 639, 479, 1, 0};
+    std::vector<Rect> editors; // short editors open now
 } in;
+
+struct Locator_Entry {
+    int layer;
+    Script_Locator fn;
+};
+// Registered while the units start: a function's static, so that its order does not matter.
+std::vector<Locator_Entry>& Locators() {
+    static std::vector<Locator_Entry> v;
+    return v;
+}
+constexpr int Locator_Layers = 3;
+
+bool Locate(int kind, const char* name, Script_Spot* spot) {
+    const auto& v = Locators();
+    for (int layer = 0; layer < Locator_Layers; ++layer)
+        for (auto it = v.rbegin(); it != v.rend(); ++it)
+            if (it->layer == layer && it->fn(kind, name, spot)) return true;
+    return false;
+}
+
+// The name of a named line: quoted ("..."), else the first word (a field's label) or the whole
+// rest; what follows is the value. UTF-8 in the script, code page 850 inside.
+void Parse_Name(const char* rest, bool first_word, std::string* name, std::string* value) {
+    std::string r = rest;
+    while (!r.empty() && std::strchr(" \t\r\n", r.back()))
+        r.pop_back();
+    size_t end = 0;
+    if (!r.empty() && r[0] == '"') {
+        const size_t q = r.find('"', 1);
+        *name = r.substr(1, q == std::string::npos ? std::string::npos : q - 1);
+        end = q == std::string::npos ? r.size() : q + 1;
+    } else {
+        end = first_word ? std::min(r.size(), r.find_first_of(" \t")) : r.size();
+        *name = r.substr(0, end);
+    }
+    *name = Utf8_To_Cp850(*name);
+    const size_t v = r.find_first_not_of(" \t", end);
+    *value = v == std::string::npos ? std::string() : Utf8_To_Cp850(r.substr(v));
+}
 
 // The thread that read the script: the program's event loop (none before it is read).
 std::atomic<std::thread::id> event_thread{};
@@ -147,6 +195,16 @@ void Load() {
             while (!s.sheet_title.empty() &&
                    std::strchr(" \t\r\n", s.sheet_title.back()))
                 s.sheet_title.pop_back();
+        } else if (!std::strcmp(word, "click") || !std::strcmp(word, "choose") ||
+                   !std::strcmp(word, "field") || !std::strcmp(word, "window") ||
+                   !std::strcmp(word, "wait")) {
+            s.named = word[0] == 'f'   ? Named_Field
+                      : word[1] == 'l' ? Named_Click
+                      : word[1] == 'h' ? Named_Choose
+                      : word[1] == 'i' ? Named_Window
+                                       : Named_Wait;
+            Parse_Name(rest, s.named == Named_Field, &s.name, &s.value);
+            if (s.name.empty()) continue;
         } else if (!std::strcmp(word, "mods")) {
             s.ev.kind = QRN_EV_MODIFIER;
             s.ev.key = std::atoi(rest);
@@ -208,8 +266,67 @@ void Load() {
 
 void Raise_Scripted_Signal(int signal, int sub_code);
 
-// Moves released script events into the queue (signals are raised on the spot).
-void Release() {
+void Push_Event(int kind, int x, int y, int key = 0) {
+    Display_Event e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    e.key = key;
+    in.queue.push_back(e);
+}
+
+bool Editor_Open_At(int x, int y) {
+    for (const Rect& r : in.editors)
+        if (x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1) return true;
+    return false;
+}
+
+// A field's editor is open: its text is replaced by the value (End, Backspace over the editor's
+// longest text), then Enter.
+void Type_Field(const Scripted& s) {
+    Push_Event(QRN_EV_KEY, M_XPOS, M_YPOS, 335);
+    for (int k = 0; k < 128; ++k)
+        Push_Event(QRN_EV_KEY, M_XPOS, M_YPOS, 8);
+    for (unsigned char c : s.value)
+        Push_Event(QRN_EV_KEY, M_XPOS, M_YPOS, c);
+    Push_Event(QRN_EV_KEY, M_XPOS, M_YPOS, 13);
+}
+
+// The named line at the front of the script: true when it is done (its events queued, or what
+// it waits for shown). It waits while events before it wait to be taken or a button is held;
+// a click is given only to a wait that takes clicks.
+bool Resolve_Named(Scripted& s, bool clicks) {
+    if (!in.queue.empty() || M_LEFT || M_RIGHT) return false;
+    Script_Spot spot;
+    if (s.named == Named_Window || s.named == Named_Wait)
+        return Locate(s.named, s.name.c_str(), &spot);
+    if (!clicks) return false;
+    if (s.named == Named_Field && s.clicked) {
+        if (!Editor_Open_At(s.spot_x, s.spot_y)) return false;
+        Type_Field(s);
+        return true;
+    }
+    if (!Locate(s.named, s.name.c_str(), &spot)) return false;
+    if (s.named == Named_Field && Editor_Open_At(spot.x, spot.y)) {
+        Type_Field(s);
+        return true;
+    }
+    Push_Event(QRN_EV_MOUSE_MOVE, spot.x, spot.y);
+    Push_Event(QRN_EV_LEFT_DOWN, spot.x, spot.y);
+    Push_Event(QRN_EV_LEFT_UP, spot.x, spot.y);
+    in.stall_ms = 0;
+    if (s.named == Named_Field) {
+        s.clicked = true;
+        s.spot_x = spot.x, s.spot_y = spot.y;
+        return false;
+    }
+    // A drop-down opened for its row: the row is looked up again in the open list.
+    return !spot.again || ++s.agains > 2;
+}
+
+// Moves released script events into the queue (signals are raised on the spot). clicks: the
+// caller waits for a left press (a named click may come).
+void Release(bool clicks = false) {
     Load();
     while (!in.script.empty() && in.script.front().frame <= in.frames) {
         Scripted s = in.script.front();
@@ -224,6 +341,12 @@ void Release() {
             in.pausing = false;
             in.script_ms += in.pause_ms;
             in.pause_ms = in.pause_credit = 0;
+            in.script.pop_front();
+            in.stall_ms = 0;
+            continue;
+        }
+        if (s.named) {
+            if (!Resolve_Named(in.script.front(), clicks)) return;
             in.script.pop_front();
             in.stall_ms = 0;
             continue;
@@ -263,7 +386,7 @@ void Release() {
 bool Front_Blocked() {
     if (Display_Is_Window() || !in.scripted || in.script.empty()) return false;
     const Scripted& f = in.script.front();
-    return f.frame > in.frames || (f.sheet && in.sheet_waiting);
+    return f.frame > in.frames || (f.sheet && in.sheet_waiting) || f.named;
 }
 
 // Headless, the program waited ms for the user. While the script's next line waits for frames
@@ -276,7 +399,10 @@ void Note_Idle(int ms) {
     if (in.stall_ms < Script_Stall_Ms) return;
     const Scripted& f = in.script.front();
     char line[160];
-    if (f.sheet)
+    if (f.named)
+        std::snprintf(line, sizeof line, "Eingabeskript: \"%s\" nicht gefunden, Skript beendet",
+                      f.name.c_str());
+    else if (f.sheet)
         std::snprintf(line, sizeof line, "Eingabeskript: kein Blatt %s erschienen, Skript beendet",
                       f.sheet_title.empty() ? "" : f.sheet_title.c_str());
     else
@@ -445,7 +571,7 @@ int Wait(int mask, int ms, QRNMessage* msg) {
     using std::chrono::milliseconds;
     auto until = Clock::now() + milliseconds(ms < 0 ? 0 : ms);
     for (;;) {
-        Release();
+        Release((mask & (QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE)) != 0);
         Poll_Window();
         Run_Termination_Response();
         Run_Signal_Response();
@@ -759,6 +885,67 @@ void Input_Reset() {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     in = Input{};
     M_LEFT = M_RIGHT = M_XPOS = M_YPOS = M_SCROLL = DOUBLE_CLICK = 0;
+}
+
+void Add_Script_Locator(int layer, Script_Locator fn) {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    if (fn) Locators().push_back({std::clamp(layer, 0, Locator_Layers - 1), fn});
+}
+
+void Remove_Script_Locator(Script_Locator fn) {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    auto& v = Locators();
+    for (auto it = v.end(); it != v.begin();)
+        if ((--it)->fn == fn) {
+            v.erase(it);
+            return;
+        }
+}
+
+namespace {
+std::string Trimmed(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+        t.remove_prefix(1);
+    while (!t.empty() && std::strchr(" \t\r\n:", t.back()))
+        t.remove_suffix(1);
+    return std::string(t);
+}
+} // namespace
+
+bool Script_Name_Matches(const char* text, const char* name) {
+    if (!text || !name) return false;
+    const std::string n = Trimmed(name);
+    if (n.empty()) return false;
+    const std::string_view t = text;
+    if (!strcasecmp(Trimmed(t).c_str(), n.c_str())) return true;
+    // A text of two lines is named by both lines joined or by either line.
+    const size_t lf = t.find('\n');
+    if (lf != std::string_view::npos) {
+        const std::string a = Trimmed(t.substr(0, lf)), b = Trimmed(t.substr(lf + 1));
+        return !strcasecmp((a + " " + b).c_str(), n.c_str()) || !strcasecmp(a.c_str(), n.c_str()) ||
+               !strcasecmp(b.c_str(), n.c_str());
+    }
+    // A row of columns (apart by a tab, the arrow 0x10 or two blanks) is named by a column.
+    size_t from = 0;
+    for (size_t i = 0; i <= t.size(); ++i) {
+        const bool gap = i == t.size() || t[i] == '\t' || t[i] == '\x10' ||
+                         (t[i] == ' ' && i + 1 < t.size() && t[i + 1] == ' ');
+        if (!gap) continue;
+        if (i > from && !strcasecmp(Trimmed(t.substr(from, i - from)).c_str(), n.c_str()))
+            return true;
+        from = i + 1;
+    }
+    return false;
+}
+
+void Script_Editor_Opened(int x0, int y0, int x1, int y1) {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    in.editors.push_back({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
+}
+
+void Script_Editor_Closed() {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    if (!in.editors.empty()) in.editors.pop_back();
 }
 
 } // namespace plat

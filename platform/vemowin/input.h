@@ -29,8 +29,24 @@
 //   menu TITLE | menu N          a press on the frame menu bar's title of that text (any case)
 //                                or number (1..); a press at a y below 0 is one on the bar too.
 //                                The event waits for a wait that asks for menu events
+//   click "TEXT"                 a click on what the screen shows by that text (any case, blanks
+//                                and a trailing colon aside): a button by its text or tool tip
+//                                ("OK" and "Abbrechen" also name the top sheet's confirm and
+//                                break buttons), a register's tab, a row of a list or menu, a
+//                                check or choice text of a sheet
+//   choose "TEXT"                the same, rows of lists and menus first; a drop-down list that
+//                                holds the row is opened for it first
+//   field "LABEL" VALUE          the field right of the label (on its row, else the next one
+//                                after it) is clicked, its text replaced by VALUE, Enter typed
+//   window "TITLE"               later lines wait until a sheet or window of that title is shown
+//   wait "TEXT"                  later lines wait until something of that text is shown
+//                                Named lines wait until what they name is shown and every event
+//                                before them was taken; a click is given only to a wait that
+//                                takes clicks. Texts are UTF-8 in the script
 // A button stays held from its press to its release. Headless, once the script has nothing
-// more to give, a held button is released (nobody is there to hold it).
+// more to give, a held button is released (nobody is there to hold it). A line that waits for
+// frames, a sheet or a name that do not come is given up after a second of waiting for it (the
+// rest of the script is dropped and noted in the log).
 #pragma once
 
 #include <cstdint>
@@ -226,5 +242,28 @@ void Input_Idle(int ms);
 void Script_Wait(int ms);
 // Drops the queue and the mouse state and reads the script again (tests).
 void Input_Reset();
+
+// Named script lines: what their names stand for on the screen is found by locators, which the
+// sheets, lists, menus and view areas register. A locator answers true with the point to press
+// (screen coordinates) when it shows the name now; `again` asks for the line to be looked up
+// once more after the click (a drop-down opened for one of its rows). Layers are asked in order:
+// 0 a popup open now (menu, drop-down, editor), 1 the top sheet, 2 windows over the frame;
+// within a layer the one registered last first.
+enum Script_Name_Kind { Named_Click = 1, Named_Choose, Named_Field, Named_Window, Named_Wait };
+struct Script_Spot {
+    int x = 0, y = 0;
+    bool again = false;
+};
+typedef bool (*Script_Locator)(int kind, const char* name, Script_Spot* spot);
+void Add_Script_Locator(int layer, Script_Locator fn);
+void Remove_Script_Locator(Script_Locator fn);
+// True when a text shown on the screen (code page 850) is the script's name (code page 850):
+// compared without case, blanks around and a trailing colon; a text of two lines is also named
+// by either line.
+bool Script_Name_Matches(const char* text, const char* name);
+// A short editor is open over the rectangle (nested; Closed takes the last one away): a field
+// line types into it once it is open where the line clicked.
+void Script_Editor_Opened(int x0, int y0, int x1, int y1);
+void Script_Editor_Closed();
 
 } // namespace plat

@@ -550,5 +550,14 @@ void Set_Move_Win_Style(int style);
 bool Move_Win_Rectangle(int id, int* x0, int* y0, int* x1, int* y1);
 // Number of move windows defined (tests).
 int Move_Win_Count();
+// The text the script's named lines know a move window by (code page 850), besides its header:
+// a click on it presses its icon, a window line waits for its panel.
+void Name_Move_Win(int id, const char* name);
+// The text the script's named lines know a button by (code page 850), for a face whose text
+// its owner draws; a button's connected text and tool tip name it too.
+void Name_Button_PS(int handle, const char* name);
+// True when the control (a scrollable area among them) is on the top sheet and that sheet is
+// shown.
+bool Control_On_Top_Sheet(int handle);
 
 } // namespace plat

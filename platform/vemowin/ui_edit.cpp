@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
@@ -47,6 +48,7 @@ int Wait_Key_Or_Click() {
         if (ev == QRN_EV_LEFT_DOUBLE) return QRN_EV_LEFT_DOWN;
         if (ev) return ev;
         if (plat::Input_Exhausted()) return 0;
+        QRNSleep(10); // waits for the user instead of spinning
     }
 }
 
@@ -86,6 +88,11 @@ struct Line_Editor {
         cursor = text.size();
         int result = 0;
         last_edit_key = 0;
+        // A field line of the script types into the editor open where it clicked.
+        struct Open {
+            Open(int a, int b, int c, int d) { plat::Script_Editor_Opened(a, b, c, d); }
+            ~Open() { plat::Script_Editor_Closed(); }
+        } open(x0, y0, x1, y1);
         for (;;) {
             Draw();
             int ev = Wait_Key_Or_Click();
@@ -209,6 +216,29 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
 
 int IsInsideQRNExecMenu(void) { return menu_exec_depth > 0; }
 
+namespace {
+// The context menus open now (nested through their actions), for the script's named lines.
+struct Open_Menu {
+    const QRNMenu* menu;
+    int x0, y0, x1, row;
+};
+std::vector<Open_Menu> open_menus;
+
+bool Locate_Menu_Entry(int kind, const char* name, plat::Script_Spot* spot) {
+    if (open_menus.empty() || kind == plat::Named_Field || kind == plat::Named_Window) return false;
+    const Open_Menu& m = open_menus.back();
+    for (int i = 0; i < m.menu->count; ++i) {
+        const QRNMenuEntry& e = m.menu->entries[i];
+        if ((e.flags & 1) || !plat::Script_Name_Matches(e.text, name)) continue;
+        spot->x = (m.x0 + m.x1) / 2;
+        spot->y = m.y0 + 3 + i * (m.row + 4) + (m.row + 4) / 2;
+        return true;
+    }
+    return false;
+}
+const bool menu_locator = (plat::Add_Script_Locator(0, Locate_Menu_Entry), true);
+} // namespace
+
 int Menue_Manager(const QRNMenu* menu) {
     if (!menu || menu->count < 1 || !menu->entries) return 0;
     Keep keep;
@@ -230,6 +260,7 @@ int Menue_Manager(const QRNMenu* menu) {
     int x1 = x0 + w, y1 = y0 + h;
     int saved = Save_Screen_Rectangle(x0, y0, x1, y1);
     int current = -1, chosen = 0;
+    open_menus.push_back({menu, x0, y0, x1, row});
     auto entry_at = [&](int mx, int my) {
         if (mx <= x0 || mx >= x1 || my <= y0 + 3 || my >= y1 - 3) return -1;
         return std::min(n - 1, (my - y0 - 3) / (row + 4));
@@ -286,6 +317,7 @@ int Menue_Manager(const QRNMenu* menu) {
         if (current >= 0) chosen = current + 1;
         break;
     }
+    open_menus.pop_back();
     if (saved) Restore_Screen_Rectangle(saved);
     if (chosen && (menu->entries[chosen - 1].flags & 1)) chosen = 0;
     if (chosen) {

@@ -36,6 +36,7 @@ struct Window {
     int under = 0;                  // the screen under the drawn window
     std::vector<uint32_t> image;    // what the panel shows, row by row
     std::string header;
+    std::string name; // what the script's named lines know it by
 };
 
 std::vector<Window> windows; // handle = index + 1
@@ -508,4 +509,31 @@ int Move_Win_Count() {
     return int(std::count_if(windows.begin(), windows.end(), [](const Window& w) { return w.defined; }));
 }
 
+void Name_Move_Win(int id, const char* name) {
+    if (Window* w = Get(id)) w->name = name ? name : "";
+}
+
 } // namespace plat
+
+namespace {
+
+// The move windows by their names or header texts: a click on a window shown as its icon
+// presses the icon; a window or wait line finds a window shown expanded (any shown, for wait).
+bool Locate_Move_Win(int kind, const char* name, plat::Script_Spot* spot) {
+    if (kind == plat::Named_Field) return false;
+    for (const Window& w : windows) {
+        if (!w.defined || !w.visible || w.destroyed) continue;
+        if (!plat::Script_Name_Matches(w.name.c_str(), name) &&
+            !plat::Script_Name_Matches(w.header.c_str(), name))
+            continue;
+        const bool icon = !(w.expanded && w.sheet);
+        if (kind == plat::Named_Wait || (kind == plat::Named_Window && !icon)) return true;
+        if (kind == plat::Named_Window || !icon) continue;
+        spot->x = w.icon_x + kIconBox / 2, spot->y = w.icon_y + kIconBox / 2;
+        return true;
+    }
+    return false;
+}
+const bool move_win_locator = (plat::Add_Script_Locator(2, Locate_Move_Win), true);
+
+} // namespace

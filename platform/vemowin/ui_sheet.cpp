@@ -67,6 +67,7 @@ struct Control {
     int picture_colour = 0;
     bool frameless = false;
     std::string comment;
+    std::string name; // what a script names the button by
     std::string help; // topic of a help button
     void (*fire)(void) = nullptr; // runs while the button is held
     // escape areas
@@ -1837,3 +1838,82 @@ int Add_Connected_Text_to_Button_of_PS(int button, const char* text) {
     return int(controls.size());
 }
 }
+
+// ---- Named lines of the event script: the top sheet's buttons, texts and register tabs ------
+
+namespace {
+
+// The names a button is known by: its own, its tool tip, its connected texts, the name of its
+// symbolic face, and "OK" / "Abbrechen" for the sheet's confirm and break buttons.
+bool Button_Named(const Sheet& s, const Control& c, int handle, const char* name) {
+    using plat::Script_Name_Matches;
+    if (Script_Name_Matches(c.name.c_str(), name) || Script_Name_Matches(c.comment.c_str(), name))
+        return true;
+    for (const auto& t : controls)
+        if (t.kind == kText && t.sheet == c.sheet && t.button == handle &&
+            Script_Name_Matches(t.text.c_str(), name))
+            return true;
+    static const struct {
+        const PSButtonImage* const* face;
+        const char* name;
+    } faces[] = {{&SYMBOLIC_OK_RASTER, "OK"},         {&SYMBOLIC_BREAK_RASTER, "Abbrechen"},
+                 {&SYMBOLIC_MORE_RASTER, "Mehr"},     {&SYMBOLIC_REMOVE_RASTER, "Entfernen"},
+                 {&SYMBOLIC_COPY_RASTER, "Kopieren"}, {&SYMBOLIC_YES_RASTER, "Ja"},
+                 {&SYMBOLIC_NO_RASTER, "Nein"}};
+    for (const auto& f : faces)
+        if (c.image.bits && c.image.bits == (*f.face)->bits && Script_Name_Matches(f.name, name))
+            return true;
+    if (c.action && c.action == s.ok_key_action && Script_Name_Matches("OK", name)) return true;
+    return c.action && c.action == s.break_action && Script_Name_Matches("Abbrechen", name);
+}
+
+bool Locate_On_Sheet(int kind, const char* name, plat::Script_Spot* spot) {
+    if (kind == plat::Named_Window || kind == plat::Named_Wait)
+        for (const auto& s : sheets)
+            if (s.active && plat::Script_Name_Matches(s.title.c_str(), name)) return true;
+    Sheet* s = Top();
+    if (!s || !s->active || kind == plat::Named_Window || kind == plat::Named_Field) return false;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = controls[i];
+        if (c.sheet != s->id || c.activity != 1) continue;
+        int x0, y0, x1, y1;
+        Screen(c, &x0, &y0, &x1, &y1);
+        if (c.kind == kRegister) {
+            for (const auto& m : c.members)
+                if (plat::Script_Name_Matches(m.tip.c_str(), name)) {
+                    spot->x = (m.x0 + m.x1) / 2 + x0 - c.x0;
+                    spot->y = y0 + c.tab_height / 2;
+                    return true;
+                }
+            continue;
+        }
+        const bool named = c.kind == kButton ? Button_Named(*s, c, int(i) + 1, name)
+                           : c.kind == kText  ? plat::Script_Name_Matches(c.text.c_str(), name)
+                                              : false;
+        if (!named) continue;
+        if (c.kind == kText) {
+            const Control* b = Get(c.button);
+            if (!b || b->activity != 1) continue;
+        }
+        spot->x = (x0 + x1) / 2, spot->y = (y0 + y1) / 2;
+        return true;
+    }
+    return false;
+}
+const bool sheet_locator = (plat::Add_Script_Locator(1, Locate_On_Sheet), true);
+
+} // namespace
+
+namespace plat {
+
+void Name_Button_PS(int handle, const char* name) {
+    if (Control* c = Get(handle); c && c->kind == kButton) c->name = name ? name : "";
+}
+
+bool Control_On_Top_Sheet(int handle) {
+    const Control* c = Get(handle);
+    const Sheet* s = Top();
+    return c && s && s->active && c->sheet == s->id;
+}
+
+} // namespace plat

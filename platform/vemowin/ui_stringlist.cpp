@@ -149,6 +149,61 @@ int Step_Entry(const StringList& l, int sel, int d) {
     return sel;
 }
 
+// The row of a list's entry shown now where a click chooses it: false when it is not shown.
+bool Entry_Spot(const StringList& l, int dx, int dy, const char* name, plat::Script_Spot* spot) {
+    const int n = int(l.entries.size());
+    for (int k = 0; k < l.lines && l.top + k < n; ++k) {
+        const int i = l.top + k;
+        if (l.Separator(i) || !plat::Script_Name_Matches(l.entries[size_t(i)].text, name)) continue;
+        spot->x = l.x0 + dx + 3 + 4 * l.width;
+        spot->y = l.y0 + dy + 2 + k * kRow + kRow / 2;
+        return true;
+    }
+    return false;
+}
+
+// The lists choosing now (Choose_Entry, nested), for the script's named lines.
+struct Choosing {
+    const StringList* list;
+    int dx, dy;
+};
+std::vector<Choosing> choosing;
+
+bool Named_Kind(int kind) {
+    return kind == plat::Named_Click || kind == plat::Named_Choose || kind == plat::Named_Wait;
+}
+
+bool Locate_Choosing_Row(int kind, const char* name, plat::Script_Spot* spot) {
+    if (choosing.empty() || !Named_Kind(kind)) return false;
+    const Choosing& c = choosing.back();
+    return Entry_Spot(*c.list, c.dx, c.dy, name, spot);
+}
+
+// The rows of the top sheet's lists; a drop-down that holds the row is pressed to open it.
+bool Locate_Sheet_Row(int kind, const char* name, plat::Script_Spot* spot) {
+    int id, x0, y0, x1, y1, dx, dy;
+    if (!Named_Kind(kind) || !plat::ui::Top_Sheet(&id, &x0, &y0, &x1, &y1, &dx, &dy) ||
+        !plat::ui::Top_Sheet_Shown())
+        return false;
+    for (const auto& l : lists) {
+        if (l.sheet != id || l.activity != 1) continue;
+        if (!l.dropdown) {
+            if (Entry_Spot(l, dx, dy, name, spot)) return true;
+            continue;
+        }
+        for (size_t i = 0; i < l.entries.size(); ++i)
+            if (!l.Separator(int(i)) && plat::Script_Name_Matches(l.entries[i].text, name)) {
+                spot->x = l.x0 + dx + 3 + 4 * l.width;
+                spot->y = l.y0 + dy + l.Pixel_Height() / 2;
+                spot->again = kind != plat::Named_Wait;
+                return true;
+            }
+    }
+    return false;
+}
+const bool row_locators = (plat::Add_Script_Locator(0, Locate_Choosing_Row),
+                           plat::Add_Script_Locator(1, Locate_Sheet_Row), true);
+
 // Until the left button is up again.
 void Wait_Release() {
     while (M_LEFT)
@@ -177,6 +232,10 @@ int Choose_Entry(StringList& l, int dx, int dy, int cx0, int cy0, int cx1, int c
         int next = Step_Entry(l, sel, 1);
         sel = next != sel ? next : Step_Entry(l, sel, -1);
     }
+    choosing.push_back({&l, dx, dy});
+    struct Done {
+        ~Done() { choosing.pop_back(); }
+    } done;
     for (;;) {
         Draw_List(l, dx, dy);
         pxFlsh();
@@ -185,6 +244,9 @@ int Choose_Entry(StringList& l, int dx, int dy, int cx0, int cy0, int cx1, int c
         int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE | QRN_EV_WHEEL, &m);
         if (ev == 0) {
             if (plat::Input_Exhausted()) return -1;
+            // Nothing came: the list waits for the user instead of spinning (a headless script
+            // that waits for what this list cannot bring about is given up by the wait).
+            QRNSleep(10);
             continue;
         }
         if (ev == QRN_EV_KEY) {
@@ -377,6 +439,7 @@ int Choose_Symbol(const SymbolList& l, int px0, int py0, int px1, int py1) {
         const int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE, &m);
         if (ev == 0) {
             if (plat::Input_Exhausted()) return -1;
+            QRNSleep(10); // waits for the user instead of spinning
             continue;
         }
         if (ev == QRN_EV_KEY) {

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "talmurix/present/tlx_contour.h"
+#include "vemowin/ui.h"
 #include "talmurix/present/tlx_deform.h"
 #include "talmurix/app/tlx_display.h"
 #include "talmurix/present/tlx_frameprops.h"
@@ -423,6 +425,7 @@ void Open(Legend_Kind k, void* props, MoveWinFct build, MoveWinFct redraw) {
     PixelPoint icon;
     Get_Move_Window_Position(&icon, kinds[k].slot);
     s.windowId = Define_Move_Win(0, &kinds[k].outline->image, &kinds[k].fill->image);
+    plat::Name_Move_Win(s.windowId, std::string(kinds[k].title, size_t(kinds[k].titleLength)).c_str());
     Set_Move_Window_Handle(kinds[k].slot, s.windowId);
     s.listId = s.buttonId = -1;
     Set_Move_Win_Panel_Control(s.windowId, icon.x, icon.y, build, redraw);

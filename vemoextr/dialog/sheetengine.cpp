@@ -316,6 +316,7 @@ double Bar_Area_Sheet(void) {
     Set_Comment_to_Button_PS(cancel, "abbrechen");
     int ok = Add_Single_Button_to_PS(x0 + 179, y0 + 302, 2, 1, 0, Sheet_Button_Image(1), 0);
     Set_Comment_to_Button_PS(ok, "\x81" "bernehmen"); // übernehmen
+    plat::Name_Button_PS(ok, "OK");
     msStCu(x0 + 22, y0 + 311);
     Activate_Prop_Sheet();
     Activate_View_Area(area);

@@ -583,7 +583,9 @@ SheetTextButton Sheet_Text_Button(int x, int y, int action, const char* text, in
         faces.push_back(std::make_unique<PSButtonImage>(PSButtonImage{width, 17, 0, nullptr}));
         face = faces.back().get();
     }
-    return {Add_Single_Button_to_PS(x, y, action, 1, 0, face, 0), x, y, colour, text, width};
+    const int handle = Add_Single_Button_to_PS(x, y, action, 1, 0, face, 0);
+    plat::Name_Button_PS(handle, text); // the text its face will show
+    return {handle, x, y, colour, text, width};
 }
 
 void Face_Text_Buttons(const SheetTextButton* buttons, int n) {

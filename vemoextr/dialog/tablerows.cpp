@@ -633,7 +633,8 @@ void Fill_Table_Column(void) {
     Add_Single_Button_to_PS(x0 + 19, y0 + 210, 1, 1, 0, Sheet_Button_Image(0), 0);
     int help = Add_Single_Button_to_PS(x0 + 152, y0 + 210, 3, 1, 0, Sheet_Button_Image(2), 0);
     Set_Comment_to_Button_PS(help, "Hilfe");
-    Add_Single_Button_to_PS(x0 + 285, y0 + 210, 2, 1, 0, Sheet_Button_Image(1), 0);
+    plat::Name_Button_PS(Add_Single_Button_to_PS(x0 + 285, y0 + 210, 2, 1, 0, Sheet_Button_Image(1), 0),
+                         "OK");
     msStCu(x0 + 27, y0 + 218);
     Activate_Prop_Sheet();
     build();

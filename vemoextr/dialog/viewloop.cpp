@@ -431,3 +431,65 @@ int Run_View_Area(int n) {
     getkey();
     return 1;
 }
+
+// ---- Named lines of the event script: the items of the view areas on the top sheet ---------
+
+namespace {
+
+// An item shown whole inside its area.
+bool Item_Shown(const Geometry& g, int x, int y) {
+    return x >= g.AL && x <= g.AR && y - 12 >= g.AT && y + 2 < g.AB;
+}
+
+// The field that belongs to a label: the nearest active field right of it on its row, else the
+// first active field after it.
+const ViewAreaItem* Labelled_Field(const ViewAreaItem* label) {
+    const ViewAreaItem* best = nullptr;
+    for (const ViewAreaItem* it = label->next; it; it = it->next) {
+        if ((it->kind != 10 && it->kind != 15) || !View_Item_Active(it)) continue;
+        if (std::abs(it->y1 - label->y1) <= 6 && it->x1 > label->x1 &&
+            (!best || it->x1 < best->x1))
+            best = it;
+    }
+    if (best) return best;
+    for (const ViewAreaItem* it = label->next; it; it = it->next)
+        if ((it->kind == 10 || it->kind == 15) && View_Item_Active(it)) return it;
+    return nullptr;
+}
+
+bool Locate_View_Item(int kind, const char* name, plat::Script_Spot* spot) {
+    if (kind == plat::Named_Window) return false;
+    for (int n = 0; n < VIEW_AREA_COUNT; ++n) {
+        const ViewAreaSlot* s = View_Area_Used(n);
+        if (!s || s->activity != 1 || s->handle < 0 || !plat::Control_On_Top_Sheet(s->handle))
+            continue;
+        const Geometry g = Compute(s);
+        for (const ViewAreaItem* it = s->first; it; it = it->next) {
+            const bool text = it->kind == 1 || it->kind == 7 || it->kind == 8 || it->kind == 9;
+            const char* shown = text ? it->text : it->kind == 18 ? it->text2 : nullptr;
+            if (!plat::Script_Name_Matches(shown, name)) continue;
+            if (kind == plat::Named_Field) {
+                const ViewAreaItem* f = text ? Labelled_Field(it) : nullptr;
+                if (!f || !Item_Shown(g, g.X(f->x1), g.Y(f->y1))) continue;
+                // Inside the place a press opens the field, and inside the editor it opens.
+                spot->x = g.X(f->x1) + 2, spot->y = g.Y(f->y1) - 4;
+                return true;
+            }
+            if (it->kind == 18) {
+                if (!View_Item_Active(it)) continue;
+                spot->x = (g.X(it->x1) + g.X(it->x2)) / 2, spot->y = (g.Y(it->y1) + g.Y(it->y2)) / 2;
+                return true;
+            }
+            if (!Item_Shown(g, g.X(it->x1), g.Y(it->y1))) continue;
+            if (kind == plat::Named_Wait) return true;
+            if (it->kind == 1 || !View_Item_Active(it)) continue;
+            spot->x = g.X(it->x1) + Text_Pixel_Width_in_Font(it->text, it->font) / 2;
+            spot->y = g.Y(it->y1) - 4;
+            return true;
+        }
+    }
+    return false;
+}
+const bool view_locator = (plat::Add_Script_Locator(1, Locate_View_Item), true);
+
+} // namespace

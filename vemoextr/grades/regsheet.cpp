@@ -179,6 +179,11 @@ SheetButtons Add_Sheet_Kind_Buttons(int kind, int x1, int y1, int x2, int y2, in
         int h = Add_Single_Button_to_PS(x, by, action, 1, 0, image, 0);
         if (comment) Set_Comment_to_Button_PS(h, comment);
         if (text) pending_texts.push_back(Button{h, x, by, text});
+        // The name a script clicks it by: its text, or what its picture says.
+        plat::Name_Button_PS(h, text                    ? text
+                                : image == &confirm_image ? "OK"
+                                : image == &cancel_image  ? "Abbrechen"
+                                                          : "");
         // The middle of the face (the picture stands 2 pixels inside the frame).
         sb.focus_x = x + 2 + image->width / 2;
         sb.focus_y = by + 2 + image->height / 2;

@@ -30,27 +30,21 @@ struct Example {
     const char* id;    // component id
 };
 
-std::string Click(int x, int y) {
-    return "press " + std::to_string(x) + " " + std::to_string(y) + "\nrelease " +
-           std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
 // The script of a user: the one examples/contour gives (the load case from the result-set
 // field, the contour of uz from "Darstellung" / "Konturen", the contour legend expanded from
-// its icon; it fits every plate in the 640 x 480 frame), then the view into the print
-// selection ("Ausgabe", fourth row; the sheet's Enter takes "neue Druckansicht erzeugen").
+// its icon, each by its name, so that it fits any frame), then the view into the print
+// selection ("Ausgabe" / "in Druckauswahl"; the sheet's Enter takes "neue Druckansicht
+// erzeugen").
 std::string User_Script() {
     const std::string data = SUITE_TEST_DATA;
     const std::string top = data.substr(0, data.rfind("/talmurix/"));
     std::string s = Read_Whole_File(top + "/examples/contour/contour.script");
     EXPECT_FALSE(s.empty());
-    // The positions the script clicks: the field's part list and the legend's icon (order 2).
-    const Screen_Layout_Record L = Screen_Layout_For(640, 480);
-    const PixelRect& T = L.Top_Field_Area;
-    const PixelRect& M = L.Move_Window_Area;
-    EXPECT_NE(s.find(Click(T.x0 + 20, T.y0 + 3)), std::string::npos);
-    EXPECT_NE(s.find(Click(L.Screen_Area.x0 + 1 + 13, M.y0 + 4 + 30 * 2 + 8)), std::string::npos);
-    s += "menu Ausgabe\nkey 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
+    // No position of a frame: every click goes by name.
+    EXPECT_EQ(s.find("\npress "), std::string::npos);
+    EXPECT_EQ(s.find("\nframe "), std::string::npos);
+    EXPECT_NE(s.find("choose \"Lastfall\""), std::string::npos);
+    s += "menu Ausgabe\nchoose \"in Druckauswahl\"\n"
          "sheet in Druckauswahl speichern\nkey 13\nsleep 300\n";
     return s;
 }

@@ -8,6 +8,7 @@
 #include "vemowin/core.h"
 #include "vemoextr/dialog/viewdraw.h"
 #include "vemoextr/dialog/viewloop.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemogrft/widgets.h"
 #include "vemowin/display.h"
 #include "platform/tests/xvfb_child.h"
@@ -116,17 +117,18 @@ TEST_F(ViewLoop, EachClickChangesExactlyItsVariables) {
         int result;
         std::function<void(Vars&)> change;
     } steps[] = {
-        {Click(65, 80), 1, [](Vars& e) { e.chk = 1; }},       // the check box of "Prüfen"
+        {"click \"Prüfen\"\n", 1, [](Vars& e) { e.chk = 1; }}, // the check text by its name
         {Click(75, 100), 0, [](Vars&) {}},                    // beside the box without text
         {Click(62, 100), 1, [](Vars& e) { e.chk2 = 1; }},     // its box
         {Click(65, 80), 1, [](Vars& e) { e.chk = 0; }},       // toggles back
-        {Click(265, 80), 1, [](Vars& e) { e.rad = 3; }},      // the radio text "drei"
-        {Click(85, 120), 1, [](Vars& e) { e.sel = 7; }},      // "Wahl A"
+        {"click drei\n", 1, [](Vars& e) { e.rad = 3; }},      // the radio text "drei"
+        {"click \"Wahl A\"\n", 1, [](Vars& e) { e.sel = 7; }},
         {Click(185, 120), 1, [](Vars& e) { e.sel = 8; }},     // "Wahl B" over a selection
         {Click(560, 400), 1, [](Vars& e) { e.sel = 0; }},     // beside all: clears it
         {Click(560, 400), 0, [](Vars&) {}},                   // beside all: nothing
         {Click(100, 200), 1, [](Vars& e) { e.clk = 9; }},     // the click area
         {"press 190 200\nmouse 300 300\nrelease 300 300\n", 1, [](Vars& e) { e.btn = 4; }},
+        {"click Knopf\n", 1, [](Vars& e) { e.btn = 4; }}, // the bitmap button by its hint
     };
     Vars expect = v;
     for (const auto& s : steps) {
@@ -227,6 +229,42 @@ TEST_F(ViewLoop, EnterMovesOnToTheNextFieldsUntilAMouseChoice) {
     EXPECT_EQ(v.img, 2);
 }
 
+// Fields by their labels, wherever the sheet puts them: the editor opened by the click takes
+// the value, Enter moves on to the next field, which the next line finds open; the text
+// button by its name. A label without a field of its own takes the next field after it.
+TEST_F(ViewLoop, FieldsAreFilledByTheirLabels) {
+    for (int place = 0; place < 2; ++place) {
+        const int x0 = place ? 150 : 20, y0 = place ? 120 : 20;
+        ASSERT_TRUE(Define_Prop_Sheet(x0, y0, x0 + 300, y0 + 200, 1, 0, "Platte", 10, 1));
+        const int n = Init_View_Area(x0 + 10, y0 + 30, x0 + 290, y0 + 150, 0, 0);
+        ASSERT_GE(n, 0);
+        Add_Escape_Area_to_PS(x0 + 10, y0 + 30, x0 + 290, y0 + 150, 1, 5);
+        const int black = Nearest_RGB_Color(0, 0, 0);
+        double thickness = 0.2, width = 1, height = 3;
+        Add_Text_to_View_Area(n, 10, 20, "Dicke:", 0, black, 0);
+        Add_Text_to_View_Area(n, 10, 40, "Breite", 0, black, 0);
+        Add_Float_to_View_Area(n, 120, 40, &width, "%.2f", 0, black, nullptr);
+        Add_Float_to_View_Area(n, 120, 20, &thickness, "%.2f", 0, black, nullptr);
+        Add_Text_to_View_Area(n, 10, 70, "Ma\xE1" "e", 0, black, 0); // Maße
+        Add_Float_to_View_Area(n, 60, 90, &height, "%.1f", 0, black, nullptr);
+        const SheetTextButton ok = Sheet_Text_Button(x0 + 100, y0 + 165, 2, "OK", black, 60);
+        Activate_View_Area(n);
+        Activate_Prop_Sheet();
+        Face_Text_Buttons(&ok, 1);
+        Script("field \"Dicke\" 0.25\nfield Breite 1,5\nfield Maße 4\nclick \"OK\"\n");
+        // The sheet's edit hands each press in the area to the area; the OK button ends it.
+        int answer = 0, runs = 0;
+        while ((answer = Edit_Prop_Sheet()) == 5 && ++runs < 10)
+            EXPECT_EQ(Run_View_Area(n), 1);
+        EXPECT_EQ(answer, 2) << place;
+        EXPECT_DOUBLE_EQ(thickness, 0.25);
+        EXPECT_DOUBLE_EQ(width, 1.5);
+        EXPECT_DOUBLE_EQ(height, 4);
+        Close_View_Area(n);
+        Undefine_Prop_Sheet();
+    }
+}
+
 TEST_F(ViewLoop, AFieldCutAtTheTopDoesNotOpen) {
     Build();
     View_Area_Slot(n)->scroll_y = 115;
@@ -309,7 +347,7 @@ TEST_F(ViewLoop, TheSameSheetInAnSdlWindowTakesAScriptedClick) {
         Vars w;
         int area = Build_Sheet(w, strip, pictures);
         if (area != 0) return 3;
-        Script(Click(65, 80));
+        Script("click \"Prüfen\"\n");
         if (Edit_Prop_Sheet() != 5) return 4;
         if (Run_View_Area(area) != 1) return 5;
         if (w.chk != 1) return 6;

@@ -2,6 +2,8 @@
 
 #include "vemoextr/dialog/dlgkit.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "platform/tests/xvfb_child.h"
+#include "vemowin/display.h"
 
 #include <array>
 #include <cstring>
@@ -163,8 +165,8 @@ std::string Click(int x, int y) {
 TEST_F(RegSheet, ThreeRegistersSwitchByTabAndByKey) {
     ThreeRegisters t;
     t.Locate();
-    const int ty = seen.y1 + kTabBottom - 10;
-    Script(Click(Tab_X(1), ty) + "key 374\nkey 374\nkey 388\n" + Click(Tab_X(0), ty));
+    // The tabs by their titles (the second one's main line under its upper title).
+    Script("click \"Zweites\"\nkey 374\nkey 374\nkey 388\nclick Erstes\n");
     EXPECT_EQ(Run_Register_Sheet(&t.s, 3, t.r), 0); // the script's end takes cancel
     // The second Ctrl+Page Down at the last register is taken without an event (no pass).
     EXPECT_EQ(seen.passes, (std::vector<int>{0, 1, 2, 1, 0}));
@@ -204,6 +206,26 @@ TEST_F(RegSheet, AnInactiveOrRefusedRegisterKeepsTheOneShown) {
     // Every register hidden: nothing to show.
     for (auto& r : t.r) r.kind = -2;
     EXPECT_EQ(Run_Register_Sheet(&t.s, 3, t.r), 0);
+}
+
+// The same switches in an SDL2 window under Xvfb, ended by the cancel button by its name.
+TEST_F(RegSheet, ThreeRegistersSwitchByNameInAnSdlWindow) {
+    const int rc = Under_Xvfb([&] {
+        Exit_Grafik_Mode();
+        Init_Grafik_Mode();
+        if (!plat::Display_Is_Window()) return 2;
+        ThreeRegisters t;
+        seen = Seen{};
+        Script("click Drittes\nkey 388\nclick \"Abbrechen\"\n");
+        if (Run_Register_Sheet(&t.s, 3, t.r) != 0) return 3;
+        if (seen.contents != std::vector<int>{0, 2, 1}) return 4;
+        if (seen.looked != std::vector<int>{0, 2, 1}) return 5;
+        Exit_Grafik_Mode();
+        return 0;
+    });
+    if (rc == -1) GTEST_SKIP() << "no Xvfb";
+    if (rc == 2) GTEST_SKIP() << "no SDL2 window could be opened";
+    EXPECT_EQ(rc, 0);
 }
 
 std::array<int, 4> probe_at;
