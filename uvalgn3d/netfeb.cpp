@@ -141,9 +141,11 @@ void ste_record(int32_t k, float v) {
 
 void block_mode(int C) {
     if (C % 1000 >= 3 && Uv_Find_Block(in_unit, "$ITER", false, true)) {
+        // The count and the two tolerances (per mille) are one record: read apart, the reals
+        // would be looked for on the next line and the block lost.
         int32_t i = 0;
         float r[2] = {0, 0};
-        if (read_ints(&i, 1) && read_reals(r, 2))
+        if (units::Read(in_unit, "*", {units::ref(i), units::ref(r, 2)}) == units::Ok)
             put("(/'$ITER'/I6,2E12.4,' /')",
                 {units::val(i), units::val(r[0] * 0.001f), units::val(r[1] * 0.001f)});
     }

@@ -27,7 +27,7 @@
 #include <cstdint>
 #include <vector>
 
-enum : int { UV_ELEM_W = 5, UV_EXTRA_NODES = 20000, UV_ADDR_LIMIT = 46340 };
+enum : int { UV_ELEM_W = 5, UV_EXTRA_NODES = 20000 };
 
 struct Net_Gen {
     // boundary chains

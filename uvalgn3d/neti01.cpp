@@ -261,13 +261,12 @@ bool fixseg_write(int64_t rec, const float* p) {
 }
 
 void add_line(int32_t a, int32_t b, int32_t n) {
-    // The triangulation addresses the points of a position in 46340 places (the edge key
-    // fits into 31 bits): a line with more points cannot be meshed, and ends here before its
-    // points fill the work area.
-    constexpr int32_t kMaxAddress = 46340;
-    if (n > kMaxAddress) {
+    // A line whose points (three coordinates each) the free work area cannot hold ends here,
+    // before its points fill the work area.
+    const int64_t room = Uv_Free_Items() / 3;
+    if (n > room) {
         int32_t p = net.current_pos, user = NODE_NUMBER_LOOKUP(&p);
-        Uv_Message(2062, {user, n, kMaxAddress});
+        Uv_Message(2062, {user, n, room});
     }
     if (net.line_count >= UV_MAXLINES) Uv_Message(2065, {net.line_count + 1, UV_MAXLINES});
     net.line_tab[net.line_count][0] = a;

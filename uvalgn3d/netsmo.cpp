@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,10 +20,25 @@
 
 namespace {
 
-constexpr int32_t K = UV_ADDR_LIMIT;
+// Sides of the triangles of one position: their references 3 t + k fit a 32-bit word.
+constexpr int64_t kMaxSides = INT32_MAX - 3;
 
+// The key of the edge between the relative addresses a and b: the larger address in the upper
+// 32 bits, the smaller in the lower, so that a position of any size has distinct keys.
+int64_t edge_key(int32_t a, int32_t b) {
+    return int64_t(uint64_t(uint32_t(std::max(a, b))) << 32 | uint32_t(std::min(a, b)));
+}
+int32_t key_high(int64_t key) {
+    return int32_t(uint64_t(key) >> 32);
+}
+int32_t key_low(int64_t key) {
+    return int32_t(uint32_t(uint64_t(key)));
+}
+
+// The corners opposite the edge: other1 in the triangle of r1, other2 in that of r2.
 struct Edge_Rec {
-    int32_t key, r1, r2, state, other;
+    int64_t key;
+    int32_t r1, r2, state, other1, other2;
 };
 
 // Edge numbers by edge key (keys >= 0): open addressing with linear probing in a table of a
@@ -36,7 +52,7 @@ class Key_Index {
             cap *= 2;
         if (cap > slots_.size()) rehash(cap);
     }
-    int32_t find(int32_t key) const {
+    int32_t find(int64_t key) const {
         if (slots_.empty()) return -1;
         for (size_t i = home(key);; i = (i + 1) & mask_) {
             const Slot& sl = slots_[i];
@@ -44,7 +60,7 @@ class Key_Index {
             if (sl.key == kEmpty) return -1;
         }
     }
-    void set(int32_t key, int32_t value) {
+    void set(int64_t key, int32_t value) {
         if (2 * (used_ + 1) > slots_.size()) rehash(std::max<size_t>(16, 2 * slots_.size()));
         size_t grave = SIZE_MAX;
         for (size_t i = home(key);; i = (i + 1) & mask_) {
@@ -65,7 +81,7 @@ class Key_Index {
             }
         }
     }
-    void erase(int32_t key) {
+    void erase(int64_t key) {
         if (slots_.empty()) return;
         for (size_t i = home(key);; i = (i + 1) & mask_) {
             Slot& sl = slots_[i];
@@ -78,14 +94,16 @@ class Key_Index {
     }
 
   private:
-    static constexpr int32_t kEmpty = -1, kGone = -2;
+    static constexpr int64_t kEmpty = -1, kGone = -2;
     struct Slot {
-        int32_t key = kEmpty, value = 0;
+        int64_t key = kEmpty;
+        int32_t value = 0;
     };
     std::vector<Slot> slots_;
     size_t mask_ = 0, used_ = 0; // used_: slots not empty (live or gone)
-    size_t home(int32_t key) const {
-        return size_t((uint64_t(uint32_t(key)) * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
+    size_t home(int64_t key) const {
+        uint64_t h = uint64_t(key) * 0x9E3779B97F4A7C15ull;
+        return size_t(h ^ (h >> 32)) & mask_;
     }
     void rehash(size_t cap) {
         std::vector<Slot> old;
@@ -111,7 +129,7 @@ struct Smooth {
     float* pt(int32_t rel) const { return &W(rel + base).r; }
     bool movable(int32_t rel) const { return rel + base < gen.pts_fix; }
 
-    int32_t find_key(int32_t key) const {
+    int32_t find_key(int64_t key) const {
         if (gen_linear_search) {
             for (size_t e = 0; e < edges.size(); ++e)
                 if (edges[e].key == key) return static_cast<int32_t>(e);
@@ -121,11 +139,11 @@ struct Smooth {
     }
 
     void add_side(int32_t t, int32_t slot, int32_t c1, int32_t c2, int32_t k) {
-        int32_t key = K * std::max(c1, c2) + std::min(c1, c2);
+        const int64_t key = edge_key(c1, c2);
         int32_t e = find_key(key);
         if (e < 0) {
             e = static_cast<int32_t>(edges.size());
-            edges.push_back(Edge_Rec{key, 0, 0, 0, 0});
+            edges.push_back(Edge_Rec{key, 0, 0, 0, 0, 0});
             by_key.set(key, e);
         }
         int32_t ref = 3 * t + k;
@@ -171,7 +189,7 @@ struct Smooth {
     void flip_to_fixed(int32_t e) {
         Edge_Rec& E = edges[e];
         if (E.state < 0 || E.r1 == 0 || E.r2 == 0) return;
-        int32_t A = E.key / K, B = E.key % K;
+        int32_t A = key_high(E.key), B = key_low(E.key);
         int32_t C1 = opposite(E.r1), C2 = opposite(E.r2);
         if (movable(C1) || movable(C2) || !fixed_segment_match(C1, C2)) return;
         int32_t t1 = (E.r1 - 1) / 3, t2 = (E.r2 - 1) / 3;
@@ -188,7 +206,7 @@ struct Smooth {
         by_key.erase(E.key);
         tri[3 * t1] = C2, tri[3 * t1 + 1] = C1, tri[3 * t1 + 2] = A;
         tri[3 * t2] = C1, tri[3 * t2 + 1] = C2, tri[3 * t2 + 2] = B;
-        E.key = K * std::max(C1, C2) + std::min(C1, C2);
+        E.key = edge_key(C1, C2);
         E.r1 = E.r2 = 0;
         E.state = -1;
         by_key.set(E.key, e);
@@ -204,14 +222,14 @@ struct Smooth {
 
     void merge_quality(int32_t e) {
         Edge_Rec& E = edges[e];
-        int32_t A = E.key / K, B = E.key % K;
+        int32_t A = key_high(E.key), B = key_low(E.key);
         int32_t C1 = E.r1 ? opposite(E.r1) : 0, C2 = E.r2 ? opposite(E.r2) : 0;
+        E.other1 = C1;
+        E.other2 = C2;
         if (E.r2 == 0) {
-            E.other = C1;
             if (E.state >= 0) E.state = -2;
             return;
         }
-        E.other = K * C2 + C1;
         if (E.state < 0) return;
         if (C1 == 0 || C2 == 0) {
             E.state = -2;
@@ -257,8 +275,8 @@ struct Smooth {
 
     void emit_elements(int32_t e) {
         Edge_Rec& E = edges[e];
-        int32_t A = E.key / K, B = E.key % K;
-        int32_t C1 = E.other % K, C2 = E.other / K;
+        int32_t A = key_high(E.key), B = key_low(E.key);
+        int32_t C1 = E.other1, C2 = E.other2;
         if (E.r1 == 0 && E.r2 == 0) {
             E.state = -1;
             return;
@@ -444,24 +462,32 @@ void Gen_Smooth(const std::vector<int32_t>& tri_in, int32_t base, std::vector<in
             S.seg.insert(S.seg.end(), v, v + 6);
         }
     }
-    // 2. edge table
-    int32_t amax = 0;
-    for (int32_t v : S.tri)
-        amax = std::max(amax, v);
-    if (amax > K) {
-        int32_t user = NODE_NUMBER_LOOKUP(&p);
-        Uv_Message(2062, {user, amax, K});
-        return;
+    // 2. edge table. The side references 3 t + k are 32-bit words: a position with more sides,
+    // or one whose table the memory cannot hold, ends with 2062 (sides, at most the sides held).
+    const int64_t sides = int64_t(S.tri.size());
+    int64_t held = kMaxSides, entered = 0;
+    if (sides <= kMaxSides) {
+        try {
+            S.side.assign(S.tri.size(), -1);
+            S.by_key.reserve(size_t(ntri) * 2);
+            S.edges.reserve(size_t(ntri) * 2); // about 3/2 edges per triangle and the boundary's
+            for (int32_t t = 0; t < ntri; ++t) {
+                Step_Busy_Button();
+                int32_t a = S.tri[3 * t], b = S.tri[3 * t + 1], c = S.tri[3 * t + 2];
+                S.add_side(t, 0, a, b, 3);
+                S.add_side(t, 1, b, c, 1);
+                S.add_side(t, 2, c, a, 2);
+                entered += 3;
+            }
+        } catch (const std::bad_alloc&) {
+            held = entered;
+            S = Smooth{};
+        }
     }
-    S.side.assign(S.tri.size(), -1);
-    S.by_key.reserve(size_t(ntri) * 2);
-    S.edges.reserve(size_t(ntri) * 2); // about 3/2 edges per triangle and the boundary's
-    for (int32_t t = 0; t < ntri; ++t) {
-        Step_Busy_Button();
-        int32_t a = S.tri[3 * t], b = S.tri[3 * t + 1], c = S.tri[3 * t + 2];
-        S.add_side(t, 0, a, b, 3);
-        S.add_side(t, 1, b, c, 1);
-        S.add_side(t, 2, c, a, 2);
+    if (held < sides) {
+        int32_t user = NODE_NUMBER_LOOKUP(&p);
+        Uv_Message(2062, {user, sides, held});
+        return;
     }
     // 3. states
     for (Edge_Rec& E : S.edges) {
@@ -469,7 +495,7 @@ void Gen_Smooth(const std::vector<int32_t>& tri_in, int32_t base, std::vector<in
             E.state = -2;
             continue;
         }
-        int32_t A = E.key / K, B = E.key % K;
+        int32_t A = key_high(E.key), B = key_low(E.key);
         if (!S.movable(A) && !S.movable(B)) {
             if (!S.fixed_mode || S.fixed_segment_match(A, B)) E.state = -1;
         }

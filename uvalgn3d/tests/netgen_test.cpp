@@ -242,6 +242,31 @@ TEST(Generation, ElementSizeFollowsTheInput) {
     EXPECT_GT(quads, gen.nele / 2);
 }
 
+// A position of 160 x 160 elements, whose point addresses in the triangulation go beyond 46340
+// (a key of 31 bits), meshes in one piece: quadrilaterals of about h x h cover the square
+// without faults.
+TEST(Generation, ALargePositionMeshesInOnePiece) {
+    Folder f;
+    Gen_Model m;
+    m.elsize = 0.25f;
+    m.add({Rect_Run(m, 0, 0, 40, 40)});
+    m.build();
+    open_protocol();
+    m.generate();
+    const double n = 40.0 * 40.0 / (0.25 * 0.25);
+    EXPECT_GT(gen.nele, 0.9 * n);
+    EXPECT_LT(gen.nele, 1.5 * n);
+    Mesh_Check c = check_mesh();
+    EXPECT_EQ(c.negative, 0);
+    EXPECT_EQ(c.pair_faults, 0);
+    EXPECT_EQ(c.dead_corners, 0);
+    EXPECT_NEAR(c.area_total, 1600.0, 1e-3 * 1600.0);
+    EXPECT_NEAR(c.free_length, 160.0, 1e-3 * 160.0);
+    EXPECT_EQ(f.read("TEST.ERF").find("#NO 2062"), std::string::npos) << f.read("TEST.ERF");
+    int32_t end = -99;
+    FEHLE1(&end);
+}
+
 // The grids and hash tables answer exactly as the plain scans: the same mesh, node by node.
 TEST(Generation, IndexedSearchesGiveTheSameMesh) {
     auto mesh = [](bool linear) {
@@ -406,11 +431,6 @@ const Bad_Case kBad[] = {
      [](Gen_Model& m) { // the run 1-2, 3-4 never returns to its first point
          Gen_Model::Run r = m.run(V{{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}, {0, 1.5f, 0}}, 0);
          m.add({r});
-     }},
-    {"too many points", "#NO 2062",
-     [](Gen_Model& m) {
-         m.elsize = 0.25f;
-         m.add({Rect_Run(m, 0, 0, 40, 40)});
      }},
     {"clockwise outline", "#NO-2025",
      [](Gen_Model& m) {

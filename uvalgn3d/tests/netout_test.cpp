@@ -1,6 +1,7 @@
 // Output files of a generated net: the calculation's system data with its blocks in order, the
 // supports and springs at the nodes, the element blocks, the check-type files, the empty result
 // files and the element data file. The nets are built here, node by node.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -302,6 +303,40 @@ TEST(SystemData, MissingSubgradeBlockMeansModulusZero) {
     ASSERT_GE(ste.size(), 2u);
     EXPECT_EQ(Numbers(ste[0]).back(), 0.0);
     EXPECT_EQ(r.Errors(), "");
+}
+
+// The iteration controls as the input module writes them, one record "%.0f %f %f" with the
+// tolerances in per mille: the system data carry the count and the tolerances / 1000 in one
+// record, from calculation mode 3 on; an unreadable record leaves the block out.
+TEST(SystemData, IterationControlsAreOneRecord) {
+    struct Case {
+        const char* name;
+        int calc_mode;
+        const char* iter;
+        const char* expected; // the record after "$ITER", empty: no block
+    } cases[] = {
+        {"cracked state", 1011, "40 0.500000 5.000000\n", "    40  0.5000E-03  0.5000E-02 /"},
+        {"lift-off", 1003, "20 2.000000 20.000000\n", "    20  0.2000E-02  0.2000E-01 /"},
+        {"free format over two lines", 1011, "7\n1.0 10.0\n", "     7  0.1000E-02  0.1000E-01 /"},
+        {"linear: not written", 1, "40 0.500000 5.000000\n", ""},
+        {"unreadable", 1011, "40 abc 5.0\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Out_Run r(std::string(kInput) + "\n$ITER\n" + c.iter);
+        net.calc_mode = c.calc_mode;
+        Uv_Mesh m = Plate(2, 1, 2, 1);
+        const auto all = r.Write(m);
+        const auto at = std::find(all.begin(), all.end(), "$ITER");
+        if (*c.expected == 0) {
+            EXPECT_EQ(at, all.end());
+            continue;
+        }
+        ASSERT_NE(at, all.end());
+        ASSERT_NE(at + 1, all.end());
+        EXPECT_EQ(*(at + 1), c.expected);
+        EXPECT_EQ(*(at - 1), "");
+    }
 }
 
 TEST(SystemDataDeath, UnreadableSubgradeBlockStops) {
