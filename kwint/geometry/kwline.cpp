@@ -26,3 +26,8 @@ void Print_Beam_Label(int, TreeView*, TreeViewItem*) {}
 void Toggle_Line_Selection(void*, int) {}
 void Select_All_Lines(void) {}
 void Enable_Line_Picking(int) {}
+
+int Merge_Lines_At_Point(Model_Point*) {
+    return 0;
+}
+void Update_Line_Point_Numbers(void) {}

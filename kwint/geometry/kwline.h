@@ -41,3 +41,10 @@ void Select_All_Lines(void);
 
 // Picking of lines on or off.
 void Enable_Line_Picking(int on);
+
+struct Model_Point;
+// The two lines ending at the point merged into one; 0 when they cannot be (different layers,
+// not collinear, different properties).
+int Merge_Lines_At_Point(Model_Point* point);
+// The cached end-point numbers of the lines anew from their points.
+void Update_Line_Point_Numbers(void);

@@ -11,3 +11,7 @@ int Get_First_Selected_Point_Number(void) {
 void Tree_Point_Action(void*, int) {}
 void Select_All_Points(void) {}
 void Enable_Point_Picking(int) {}
+
+int Handle_Point_Pick(void*, int, int, int) {
+    return 0;
+}

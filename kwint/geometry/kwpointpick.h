@@ -15,3 +15,6 @@ void Select_All_Points(void);
 
 // Picking of points on or off.
 void Enable_Point_Picking(int on);
+
+// The pick callback of points.
+int Handle_Point_Pick(void* point, int mode, int x, int y);

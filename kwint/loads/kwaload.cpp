@@ -12,3 +12,5 @@ void Queue_Draw_Area_Loads(int) {}
 void Format_Area_Load_Text(int, TreeView*, TreeViewItem*) {}
 void Edit_Area_Load_Image(void*, int) {}
 void Select_All_Area_Loads(void) {}
+
+void Renumber_Area_Load_Points(int, int, int) {}

@@ -25,3 +25,6 @@ void Edit_Area_Load_Image(void* load, int alternative);
 
 // Every area load of the current load case selected.
 void Select_All_Area_Loads(void);
+
+// Point renumbering: the support points of area loads (old becomes -new; finish: all positive).
+void Renumber_Area_Load_Points(int old_number, int new_number, int finish);

@@ -13,3 +13,5 @@ void Queue_Draw_Areas(int) {}
 void Fill_Area_Tree_Items(int, TreeView*, TreeViewItem*) {}
 void Tree_Area_Action(void*, int) {}
 void Select_All_Areas(void) {}
+
+void Update_Material_Point_Refs(int, int, int) {}

@@ -25,3 +25,7 @@ void Tree_Area_Action(void* area, int alternative);
 
 // Every area selected.
 void Select_All_Areas(void);
+
+// Point renumbering: the thickness points of the position materials (old becomes -new;
+// restore: every reference positive).
+void Update_Material_Point_Refs(int old_number, int new_number, int restore);

@@ -23,3 +23,9 @@ void Edit_Displacement_Image(void* displacement, int alternative);
 
 // Every support displacement selected.
 void Select_All_Support_Displacements(void);
+
+struct Model_Point;
+// Support displacements of the point over all load cases.
+int Count_Displacements_Of_Point(const Model_Point* point);
+// Every support displacement of the point deleted.
+void Delete_Displacements_Of_Point(Model_Point* point);
