@@ -131,9 +131,10 @@ void Axes_Of(Model_Plane* p, Plane_Axes* ax) {
     z[0] = x[1] * y[2] - x[2] * y[1];
     z[1] = x[2] * y[0] - x[0] * y[2];
     z[2] = x[0] * y[1] - x[1] * y[0];
+    // + 0.0 turns the negative zeros of the products into zeros, which the files print as such.
     for (int i = 0; i < 3; ++i) {
-        ax->M[i][0] = x[i], ax->M[i][1] = y[i], ax->M[i][2] = z[i];
-        ax->O[i] = d * n[i];
+        ax->M[i][0] = x[i] + 0.0, ax->M[i][1] = y[i] + 0.0, ax->M[i][2] = z[i] + 0.0;
+        ax->O[i] = d * n[i] + 0.0;
     }
 }
 

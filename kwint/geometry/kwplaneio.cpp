@@ -18,6 +18,11 @@ int Ok(int printed) {
     return printed >= 0 ? 1 : 0;
 }
 
+// A writer's answer: what it printed has reached the file (a full disk shows at the flush).
+int Done(FILE* file, int ok) {
+    return std::fflush(file) == 0 && ok && !std::ferror(file) ? 1 : 0;
+}
+
 std::string Trimmed(const char* name) {
     return Trim_Blanks(name ? name : "");
 }
@@ -60,7 +65,7 @@ int Write_Planes(FILE* file) {
                               p->show_template, p->control_snap, p->template_dx,
                               p->template_dy));
     }
-    return ok && !std::ferror(file) ? 1 : 0;
+    return Done(file, ok);
 }
 
 int Read_Planes(FILE* file) {
@@ -116,7 +121,7 @@ int Write_Planes_Input(FILE* file) {
         ok &= Ok(std::fprintf(file, "  %d %f %f %f %f '%s' /\n", p->sign, p->d, p->a, p->b, p->c,
                               Trimmed(p->name).c_str()));
     }
-    return ok && !std::ferror(file) ? 1 : 0;
+    return Done(file, ok);
 }
 
 int Write_Net_Planes(FILE* file) {
@@ -133,7 +138,7 @@ int Write_Net_Planes(FILE* file) {
             ok &= Ok(std::fprintf(file, "    %12.9f %12.9f %12.9f   %12.9f\n", ax.M[r][0],
                                   ax.M[r][1], ax.M[r][2], ax.O[r]));
     }
-    return ok && !std::ferror(file) ? 1 : 0;
+    return Done(file, ok);
 }
 
 int Write_Plane_Axes(FILE* file, Model_Plane* p) {
@@ -145,7 +150,7 @@ int Write_Plane_Axes(FILE* file, Model_Plane* p) {
         ok &= Ok(std::fprintf(file, "   %12.9f %12.9f %12.9f  %12.6f\n", ax.M[0][k], ax.M[1][k],
                               ax.M[2][k], ax.O[k]));
     ok &= Ok(std::fprintf(file, "   %f %f\n", p ? p->origin_x : 0.0, p ? p->origin_y : 0.0));
-    return ok;
+    return Done(file, ok);
 }
 
 int Write_Plane3D(FILE* file) {
@@ -158,7 +163,7 @@ int Write_Plane3D(FILE* file) {
         ok &= Ok(std::fprintf(file, "   %f\n", p->snap));
         ok &= Ok(std::fputs("   0 0\n", file));
     }
-    return ok && !std::ferror(file) ? 1 : 0;
+    return Done(file, ok);
 }
 
 int Print_Plane_Descriptions(FILE* file) {
@@ -195,5 +200,5 @@ int Print_Plane_Descriptions(FILE* file) {
                               p->origin_y));
     }
     ok &= Ok(std::fputs("#END_OF_TEXT\n\n", file));
-    return ok && !std::ferror(file) ? 1 : 0;
+    return Done(file, ok);
 }

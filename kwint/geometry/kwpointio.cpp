@@ -31,8 +31,9 @@ int Ok(int printed) {
     return printed >= 0 ? 1 : 0;
 }
 
+// A writer's answer: what it printed has reached the file (a full disk shows at the flush).
 int Done(FILE* file, int ok) {
-    return ok && !std::ferror(file) ? 1 : 0;
+    return std::fflush(file) == 0 && ok && !std::ferror(file) ? 1 : 0;
 }
 
 std::string Trimmed(const char* name) {
@@ -285,6 +286,7 @@ int Write_Stern_Input(const Model_Point* p, FILE* file) {
     const Point_Generation* g = p->generation;
     if (g && g->fix_point && g->fix_star)
         return Ok(std::fprintf(file, "STERN %d %.2f %.2f\n", p->running, g->r_inner, g->r_outer));
+    // One record per fixed point: the caller's block sees a full disk at its end.
     return Ok(std::fprintf(file, "%d\n", p->running));
 }
 
