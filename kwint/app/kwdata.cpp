@@ -28,7 +28,10 @@
 #include "kwint/geometry/kwclean.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlineout.h"
+#include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/kwpointio.h"
 #include "kwint/loads/kwloadcount.h"
 #include "kwint/modelling/kwglobals.h"
 #include "kwint/positions/kwarea.h"
@@ -74,8 +77,8 @@ bool Frame_Class() {
 
 // The sections whose owners do not read and write them yet, kept as the file holds them.
 std::vector<const char*> Carried_Sections() {
-    std::vector<const char*> k = {"PLANES", "POINTS", "LINES", "AREAS", "SCHANIERE", "GROUPS",
-                                  "AREA_LOADS", "POINT_LOADS"};
+    std::vector<const char*> k = {"LINES", "AREAS", "SCHANIERE", "GROUPS", "AREA_LOADS",
+                                  "POINT_LOADS"};
     const int cls = Problem_Class();
     if (cls == Class_Ebener_Rahmen)
         k.insert(k.end(), {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"});
@@ -363,7 +366,9 @@ int Write_Data_to_File(FILE* file) {
     if (!file) return 0;
     const int cls = Problem_Class();
     int ok = Write_Globals(file);
-    for (const char* k : {"PLANES", "POINTS", "LINES", "AREAS", "SCHANIERE", "GROUPS"})
+    ok &= Write_Planes(file);
+    ok &= Write_Points(file);
+    for (const char* k : {"LINES", "AREAS", "SCHANIERE", "GROUPS"})
         ok &= Carry_Write_Section(file, k);
     ok &= Einw_Write_Einwirk2003(file) != 0;
     ok &= Nchw_Write_Nachweise2003(file) != 0;
@@ -393,6 +398,8 @@ int Read_Data_from_File(FILE* file) {
     const std::vector<const char*> carried = Carried_Sections();
     Carry_Read_Sections(file, carried.data(), int(carried.size()));
     Read_Globals_from_Input_File(file);
+    Read_Planes(file);
+    Read_Points_from_Input_File(file);
     Read_Einwirkungen_from_Input_File(file);
     Read_Nachweise(file);
     Read_System_OLI_Props(file);
@@ -422,6 +429,8 @@ void Clear_Model(void) {
     Clear_Selection_List_Marks();
     // No drawn box of the old model may answer a click once its objects are gone.
     Rebuild_Pick_Tree();
+    Delete_All_Points();
+    Delete_All_Planes();
     Free_Draw_Queue();
     Carry_Clear();
     Free_User_Texts();

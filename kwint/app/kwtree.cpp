@@ -129,7 +129,7 @@ void Set_Flag_Bit(int kind, int bit, bool on) {
 // The object items of every folder, made anew by their lists.
 void Fill_Object_Items() {
     const int cls = Problem_Class();
-    Fill_Plane_Tree_Items(Tree_Planes, tree, folders[Tree_Planes]);
+    Add_Plane_Tree_Items(Tree_Planes, tree, folders[Tree_Planes]);
     Fill_Point_Tree_Items(Tree_Point, tree, folders[Tree_Points]);
     Print_Beam_Label(Tree_Line, tree, folders[Tree_Lines]);
     if (folders[Tree_Areas]) Fill_Area_Tree_Items(Tree_Area, tree, folders[Tree_Areas]);

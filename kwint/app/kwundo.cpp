@@ -59,7 +59,7 @@ bool Write_Model_To(const std::string& name, int section_slot) {
     if (!f) return false;
     const int cursor = plat::Input_Mouse_Cursor();
     setMouseCursor(16);
-    if (Plane_Editing()) Store_Plane_View();
+    if (Plane_Editing()) Store_Plane_View_State();
     if (Problem_Class() == Class_Ebener_Rahmen) Write_QImports(section_slot);
     bool ok = Write_Data_to_File(f) == 1;
     ok = std::ferror(f) == 0 && ok;

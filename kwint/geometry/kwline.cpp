@@ -29,3 +29,8 @@ void Enable_Line_Picking(int) {}
 int Check_Line_Layers(int, int*) {
     return 0;
 }
+
+int Merge_Lines_At_Point(Model_Point*) {
+    return 0;
+}
+void Update_Line_Point_Numbers(void) {}

@@ -46,3 +46,9 @@ void Enable_Line_Picking(int on);
 // other objects still use it, else it goes; with a report area (else -1) its lines from *line
 // on. Answers the number handled.
 int Check_Line_Layers(int report_area, int* line);
+struct Model_Point;
+// The two lines ending at the point merged into one; 0 when they cannot be (different layers,
+// not collinear, different properties).
+int Merge_Lines_At_Point(Model_Point* point);
+// The cached end-point numbers of the lines anew from their points.
+void Update_Line_Point_Numbers(void);

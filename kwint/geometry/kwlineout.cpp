@@ -11,3 +11,9 @@ int Write_Line_Object_Records(FILE*) {
 }
 void Write_Beam_Lines_File(void) {}
 void Print_Verification_Members(FILE*, int, int, const int*, int, int) {}
+int Count_Line_Nodes(void) {
+    return 0;
+}
+int Write_Line_Node_Records(FILE*) {
+    return 1;
+}

@@ -18,3 +18,6 @@ void Write_Beam_Lines_File(void);
 // call (object number 0), one call per object, the end call (verification number 0).
 void Print_Verification_Members(FILE* file, int type_number, int verification_number,
                                 const int* options, int object_kind, int object_number);
+// Interior line nodes: their count and their node records in the first POSTINFO block.
+int Count_Line_Nodes(void);
+int Write_Line_Node_Records(FILE* file);

@@ -14,3 +14,7 @@ void Enable_Point_Picking(int) {}
 int Find_Point_At_Pixel(int, int, double*, double*, int*) {
     return 0;
 }
+
+int Handle_Point_Pick(void*, int, int, int) {
+    return 0;
+}

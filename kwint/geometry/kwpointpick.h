@@ -19,3 +19,5 @@ void Enable_Point_Picking(int on);
 // In plane editing: non-zero when a visible point of the active plane lies at the pixel, with
 // its plane coordinates and number.
 int Find_Point_At_Pixel(int px, int py, double* x, double* y, int* number);
+// The pick callback of points.
+int Handle_Point_Pick(void* point, int mode, int x, int y);

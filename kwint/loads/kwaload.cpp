@@ -13,3 +13,5 @@ void Format_Area_Load_Text(int, TreeView*, TreeViewItem*) {}
 void Edit_Area_Load_Image(void*, int) {}
 void Select_All_Area_Loads(void) {}
 void Remove_Orphan_Area_Loads(void) {}
+
+void Renumber_Area_Load_Points(int, int, int) {}

@@ -28,3 +28,5 @@ void Select_All_Area_Loads(void);
 
 // Deletes every area load whose load case no longer exists.
 void Remove_Orphan_Area_Loads(void);
+// Point renumbering: the support points of area loads (old becomes -new; finish: all positive).
+void Renumber_Area_Load_Points(int old_number, int new_number, int finish);

@@ -13,3 +13,9 @@ void Print_Point_Load_Labels(int, TreeView*, TreeViewItem*) {}
 void Edit_Point_Load_Image(void*, int) {}
 void Select_All_Point_Loads(void) {}
 void Purge_Point_Loads(void) {}
+
+int Count_Point_Loads_Of_Point(const Model_Point*) {
+    return 0;
+}
+void Delete_Point_Loads_Of_Point(Model_Point*) {}
+void Create_Imported_Point_Load(Model_Point*, int, double, double, double) {}

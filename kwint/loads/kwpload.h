@@ -28,3 +28,11 @@ void Select_All_Point_Loads(void);
 
 // Deletes every point load whose load case no longer exists.
 void Purge_Point_Loads(void);
+struct Model_Point;
+// Point loads on the point over all load cases.
+int Count_Point_Loads_Of_Point(const Model_Point* point);
+// Every point load on the point deleted.
+void Delete_Point_Loads_Of_Point(Model_Point* point);
+// A point load of the load case on the point with the three values; nothing when every value
+// is at most 0.001 in magnitude.
+void Create_Imported_Point_Load(Model_Point* point, int loadcase, double v1, double v2, double v3);

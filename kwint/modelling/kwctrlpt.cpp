@@ -5,3 +5,5 @@
 
 void Init_Control_Points(void) {}
 void Draw_Control_Points(int) {}
+
+void Renumber_Control_Point_Nodes(int, int, int) {}

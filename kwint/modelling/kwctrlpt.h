@@ -7,3 +7,6 @@ void Init_Control_Points(void);
 
 // Draws the control points in the redraw pass.
 void Draw_Control_Points(int mode);
+
+// Point renumbering: the nodes of the control points (old becomes -new; finish: positive).
+void Renumber_Control_Point_Nodes(int old_number, int new_number, int finish);

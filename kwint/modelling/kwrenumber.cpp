@@ -4,3 +4,5 @@
 // nothing to count, select or edit, and every answer is that of an empty model.
 
 void Renumber_Objects(void) {}
+
+void Renumber_Point_Detail_Points(int, int, int) {}

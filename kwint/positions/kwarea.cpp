@@ -20,3 +20,5 @@ void Clear_Area_Mesh_Data(void) {}
 void Mark_Plane_Area_Lines(int) {}
 void Build_Area_Item_List(void*) {}
 void Deselect_Plane_Area_Kinds(void) {}
+
+void Update_Material_Point_Refs(int, int, int) {}

@@ -37,3 +37,6 @@ void Mark_Plane_Area_Lines(int mark);
 // openings, reinforcements and load areas deselected, when plane editing ends.
 void Build_Area_Item_List(void* area);
 void Deselect_Plane_Area_Kinds(void);
+// Point renumbering: the thickness points of the position materials (old becomes -new;
+// restore: every reference positive).
+void Update_Material_Point_Refs(int old_number, int new_number, int restore);

@@ -12,3 +12,8 @@ void Format_Displacement_Text(int, TreeView*, TreeViewItem*) {}
 void Edit_Displacement_Image(void*, int) {}
 void Select_All_Support_Displacements(void) {}
 void Drop_Orphan_Displacements(void) {}
+
+int Count_Displacements_Of_Point(const Model_Point*) {
+    return 0;
+}
+void Delete_Displacements_Of_Point(Model_Point*) {}

@@ -26,3 +26,8 @@ void Select_All_Support_Displacements(void);
 
 // Deletes the support displacements whose load case no longer exists.
 void Drop_Orphan_Displacements(void);
+struct Model_Point;
+// Support displacements of the point over all load cases.
+int Count_Displacements_Of_Point(const Model_Point* point);
+// Every support displacement of the point deleted.
+void Delete_Displacements_Of_Point(Model_Point* point);

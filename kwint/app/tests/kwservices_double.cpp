@@ -7,6 +7,9 @@
 #include "kwint/app/tests/kwservices_double_plane.h"
 
 #include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwplaneio.h"
+#include "kwint/geometry/kwpointio.h"
+#include "kwint/app/kwcarry.h"
 #include "kwint/geometry/kwplanesheet.h"
 #include "kwint/geometry/kwcheck.h"
 #include "kwint/geometry/kwclean.h"
@@ -658,15 +661,15 @@ Plane_Raster_Settings& Plane_Raster(void) {
     static Plane_Raster_Settings raster;
     return raster;
 }
-void Fill_Plane_Tree_Items(int kind, TreeView* tree, TreeViewItem* folder) {
-    Record("Fill_Plane_Tree_Items", kind, tree, folder);
+void Add_Plane_Tree_Items(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Add_Plane_Tree_Items", kind, tree, folder);
 }
 void Switch_To_Plane(Model_Plane* plane) {
     Record("Switch_To_Plane", plane);
     Double_Enter_Plane(plane);
 }
-void Store_Plane_View(void) {
-    Record("Store_Plane_View");
+void Store_Plane_View_State(void) {
+    Record("Store_Plane_View_State");
 }
 
 // geometry/kwpoint
@@ -906,4 +909,67 @@ void Select_All_Beam_Self_Weights(void) {
 // classes/kwimperf
 void Queue_Draw_Imperfections(int mode) {
     Record("Queue_Draw_Imperfections", mode);
+}
+
+// geometry/kwplaneio and kwpointio: the frame's tests keep PLANES and POINTS as the file holds
+// them, so that a model file goes through load and save unchanged.
+int Write_Planes(FILE* file) {
+    Record("Write_Planes");
+    return Carry_Write_Section(file, "PLANES");
+}
+int Read_Planes(FILE* file) {
+    Record("Read_Planes");
+    Carry_Read_Section(file, "PLANES");
+    return 0;
+}
+int Write_Points(FILE* file) {
+    Record("Write_Points");
+    return Carry_Write_Section(file, "POINTS");
+}
+int Read_Points_from_Input_File(FILE* file) {
+    Record("Read_Points_from_Input_File");
+    Carry_Read_Section(file, "POINTS");
+    return 0;
+}
+void Delete_All_Planes(void) {
+    Record("Delete_All_Planes");
+}
+void Delete_All_Points(void) {
+    Record("Delete_All_Points");
+}
+int Write_Planes_Input(FILE*) {
+    Record("Write_Planes_Input");
+    return 1;
+}
+int Write_Net_Planes(FILE*) {
+    Record("Write_Net_Planes");
+    return 1;
+}
+int Write_Plane3D(FILE*) {
+    Record("Write_Plane3D");
+    return 1;
+}
+int Write_Point_Extern_Input(FILE*) {
+    Record("Write_Point_Extern_Input");
+    return 1;
+}
+int Write_Point_Koordi_Input(FILE*) {
+    Record("Write_Point_Koordi_Input");
+    return 1;
+}
+int Write_Supports_Input(FILE*) {
+    Record("Write_Supports_Input");
+    return 1;
+}
+int Write_Net_Points(FILE*) {
+    Record("Write_Net_Points");
+    return 1;
+}
+int Write_Point_Springs_Input(FILE*) {
+    Record("Write_Point_Springs_Input");
+    return 1;
+}
+int Write_XImport_Points(FILE*) {
+    Record("Write_XImport_Points");
+    return 1;
 }

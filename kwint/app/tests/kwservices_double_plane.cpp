@@ -138,7 +138,7 @@ void Double_Enter_Plane(Model_Plane* plane) {
     if (plane_state.in_plane) plane_state.in_plane();
     Plane_Mode_Menu(plane == last_plane);
     last_plane = plane;
-    Store_Plane_View();
+    Store_Plane_View_State();
     Set_View_Mode(0);
     Leave_Plane_Mode();
     Layout_Main_Window();

@@ -1,0 +1,85 @@
+// The object subsystems' tests: a headless screen, a component folder as the current
+// directory with DATA, EXEC, TEMP and the message log, the problem class of an application
+// number, and an empty model (no planes, no points, system layer, 3D view).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "kwint/app/kwglobopt.h"
+#include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwmain.h"
+#include "kwint/app/kwmenu.h"
+#include "kwint/app/kwoliopts.h"
+#include "kwint/app/kwplanemode.h"
+#include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwpoint.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemowin/core.h"
+
+inline std::string Geo_Read_Text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+inline void Geo_Write_Text(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class GeoTest : public SheetTest {
+  protected:
+    std::string previous;
+    void SetUp() override {
+        SheetTest::SetUp();
+        previous = std::filesystem::current_path().string();
+        for (const char* sub : {"/data", "/exec", "/temp"})
+            std::filesystem::create_directory(dir + sub);
+        setenv("DATA", (dir + "/data").c_str(), 1);
+        setenv("EXEC", (dir + "/exec").c_str(), 1);
+        setenv("TEMP", (dir + "/temp").c_str(), 1);
+        setenv("VEMO_LOG", (dir + "/log").c_str(), 1);
+        setenv("VEMO_BASICNAME", "QUAD", 1);
+        std::filesystem::current_path(dir);
+        Application(105);
+        Globals() = Global_Options();
+        Set_System_Oli_Presets();
+        Chooser() = Loadcase_Chooser();
+        Chooser().load_image_key = 0;
+        Set_View_Mode(0);
+        Set_Exit_Request(0);
+        Set_Menu_Rebuild_Request(0);
+        Delete_All_Points();
+        Delete_All_Planes();
+        Set_Remembered_Plane(nullptr);
+        plat::Message_Push_Answer(-1);
+    }
+    void TearDown() override {
+        Delete_All_Points();
+        Delete_All_Planes();
+        std::filesystem::current_path(previous);
+        for (const char* k : {"DATA", "EXEC", "TEMP", "VEMO_LOG", "VEMO_BASICNAME", "VEMO_APPNR"})
+            unsetenv(k);
+        plat::Reset_Current_Object();
+        SheetTest::TearDown();
+    }
+    // The application number's problem class (105 folded plate, 103 wall, 104 plate, 220 plane frame, 121 rotational shell).
+    void Application(int number) {
+        setenv("VEMO_APPNR", std::to_string(number).c_str(), 1);
+        plat::Reset_Current_Object();
+        Set_Component_Identifier("QUAD");
+        Check_QRN_Environment();
+        Set_Problem_Class();
+    }
+    std::string Log() const { return Geo_Read_Text(dir + "/log"); }
+    // The text into a file and that file opened for reading.
+    FILE* Open_Text(const std::string& text, const char* name = "in.KWD") {
+        Geo_Write_Text(name, text);
+        return std::fopen(name, "rb");
+    }
+};

@@ -1,0 +1,59 @@
+// The planes and points in the model file as the frame writes and reads it: the save's
+// sections come back from a read byte for byte, and the calculation input holds their blocks.
+#include <string>
+
+#include "kwint/app/kwcalcin.h"
+#include "kwint/app/kwdata.h"
+#include "kwint/geometry/tests/geo_fixture.h"
+#include "kwint/geometry/tests/model_fixture.h"
+
+namespace {
+
+class ModelFile : public GeoTest {
+  protected:
+    std::string Saved() {
+        FILE* f = std::fopen("model.KWD", "wb");
+        EXPECT_EQ(Write_Data_to_File(f), 1);
+        std::fclose(f);
+        return Geo_Read_Text("model.KWD");
+    }
+};
+
+TEST_F(ModelFile, PlanesAndPointsGoThroughTheModelFileUnchanged) {
+    Build_Fixture_Model();
+    const std::string first = Saved();
+    EXPECT_NE(first.find("\nPLANES 2\n  1 0 0 0 1 \xAE" "Deck's Ebene"), std::string::npos);
+    EXPECT_NE(first.find("\nPOINT_LAG 2\n -2 1 0 0 1"), std::string::npos);
+    EXPECT_LT(first.find("\nPLANES 2\n"), first.find("\nPOINTS 2\n"));
+    Clear_Model();
+    EXPECT_EQ(Count_Planes(), 0);
+    EXPECT_EQ(Count_Points(), 0);
+    FILE* f = std::fopen("model.KWD", "rb");
+    ASSERT_EQ(Read_Data_from_File(f), 1);
+    std::fclose(f);
+    EXPECT_EQ(Count_Planes(), 2);
+    EXPECT_EQ(Count_Points(), 2);
+    EXPECT_EQ(Saved(), first);
+}
+
+TEST_F(ModelFile, TheCalculationInputsHoldThePlaneAndPointBlocks) {
+    Build_Fixture_Model();
+    ASSERT_EQ(Write_Calc_Input("QUAD"), 1);
+    const std::string uv = Geo_Read_Text("QUADXXUV.EIN");
+    EXPECT_NE(uv.find("\nEXTERN\n1\n2\n10001\n20001\n"), std::string::npos) << uv;
+    EXPECT_NE(uv.find("\nKOORDI\n1  2.000000000e+00  3.000000000e+00  0.000000000e+00\n"),
+              std::string::npos);
+    EXPECT_NE(uv.find("\nPLANES\n2 /\n  1 0.000000 0.000000 0.000000 1.000000 'Deck`s Ebene' /\n"),
+              std::string::npos);
+    EXPECT_NE(uv.find("-1000.000000 2500.000000"), std::string::npos);
+    const std::string net = Geo_Read_Text("QUAD_NET.EIN");
+    EXPECT_EQ(net.rfind("FILEFORMAT 1\n\nPLANES 2\n", 0), 0u) << net;
+    EXPECT_NE(net.find("\nPOINTS 2\n 1 2.000000 3.000000 0.000000 \xAE" "Auflager A\xAF\n"),
+              std::string::npos);
+    const std::string qz = Geo_Read_Text("QUADXXQZ.EIN");
+    EXPECT_NE(qz.find("\nVERSION 3\nPOSTINFO\n2\n 1 1 \xAE" "Auflager A\xAF\n"), std::string::npos)
+        << qz;
+    EXPECT_NE(qz.find("\nPLANE3D\n  2\n"), std::string::npos);
+}
+
+} // namespace
