@@ -9,8 +9,10 @@
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwglobopt.h"
+#include "kwint/app/kwlayout.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmenu.h"
+#include "kwint/app/kwplaneedit.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
@@ -399,7 +401,6 @@ void Store_Plane_View_State(void) {
 void Switch_To_Plane(Model_Plane* p) {
     if (!p) return;
     // 1, 2.
-    if (p != remembered) Reset_Plane_Mode_Request();
     Clear_Points_Plane_Flags();
     Deselect_All();
     const int k = Mark_Points_In_Plane(p->a, p->b, p->c, p->d, p->snap);
@@ -416,15 +417,21 @@ void Switch_To_Plane(Model_Plane* p) {
     Set_View_Mode(2);
     Derive_Default_Range(p, k);
     Load_Plane_View(p);
-    // 6.
+    // 6. The plane-editing store knows the plane: its view window, and its normal and distance
+    // by which an undo finds it again.
     active = p;
+    Plane_Mode_Store& store = Plane_Store();
+    store.normal[0] = p->a, store.normal[1] = p->b, store.normal[2] = p->c, store.distance = p->d;
+    store.x_min = p->xmin, store.y_min = p->ymin, store.x_max = p->xmax, store.y_max = p->ymax;
+    store.number = Get_Plane_Index(p) + 1;
     Setup_Plane_Edit_Screen(p->name);
     // 7.
     Plane_Mode_Menu(p == last_edited ? 1 : 0);
     last_edited = p;
     // 8.
     Set_View_Mode(0);
-    Setup_Plane_Mode();
+    Leave_Plane_Mode();
+    Layout_Main_Window();
     // 9.
     remembered = Exit_Requested() || Menu_Rebuild_Requested() ? p : nullptr;
     // 10.
@@ -435,7 +442,6 @@ void Switch_To_Plane(Model_Plane* p) {
     Plane_Points_To_Global();
     Restore_Camera();
     Fit_View_Scale();
-    Toggle_Plane_Edit_Mode();
     if (!remembered) Update_Menu_Status();
 }
 

@@ -8,6 +8,7 @@
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwmsgline.h"
+#include "kwint/app/kwplaneedit.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/tests/geo_fixture.h"
 
@@ -20,7 +21,7 @@ struct Seen {
     const Model_Plane* active = nullptr;
 } seen;
 void Look_At_Plane_Editing() {
-    seen.header = Message_Line_Text();
+    seen.header = Plane_Store().name;
     seen.view_mode = View_Mode();
     seen.active = Active_Plane();
 }
@@ -194,9 +195,9 @@ TEST_F(Planes, AVisitOfAnEmptyPlaneStoresTheGrownBoxAndRestoresTheView) {
     cam.T[0] = cam.T[1] = cam.T[2] = 0;
     Script("");
     seen = Seen();
-    Set_Plane_Mode_Hook(Look_At_Plane_Editing);
+    Plane_Store().deferred = Look_At_Plane_Editing;
     Switch_To_Plane(p);
-    EXPECT_EQ(seen.header, "Ebenenbearbeitung: Wand A");
+    EXPECT_EQ(seen.header.rfind("Wand A", 0), 0u) << seen.header; // the header strip names it
     EXPECT_EQ(seen.view_mode, 2);
     EXPECT_EQ(seen.active, p);
     const double g = 10.0 + 0.05 * (std::sqrt(800.0) + 0.1);
