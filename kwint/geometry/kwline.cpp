@@ -26,3 +26,4 @@ void Print_Beam_Label(int, TreeView*, TreeViewItem*) {}
 void Toggle_Line_Selection(void*, int) {}
 void Select_All_Lines(void) {}
 void Enable_Line_Picking(int) {}
+void Apply_Visibility_Step(int) {}

@@ -41,3 +41,7 @@ void Select_All_Lines(void);
 
 // Picking of lines on or off.
 void Enable_Line_Picking(int on);
+// A step of the visibility states (codes of the sheet "Sichtbarkeitsstatus", 1 .. 6) on every
+// line and point (Next_Visibility_Word of app/kwdisplay), then the end points of the visible
+// lines and the areas updated.
+void Apply_Visibility_Step(int code);

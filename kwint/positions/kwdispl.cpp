@@ -11,3 +11,9 @@ void Queue_Draw_Support_Displacements(int) {}
 void Format_Displacement_Text(int, TreeView*, TreeViewItem*) {}
 void Edit_Displacement_Image(void*, int) {}
 void Select_All_Support_Displacements(void) {}
+int Get_Displacement_Index(const void*) {
+    return -1;
+}
+void* Get_Displacement_By_Index(int) {
+    return nullptr;
+}

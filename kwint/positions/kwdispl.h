@@ -23,3 +23,7 @@ void Edit_Displacement_Image(void* displacement, int alternative);
 
 // Every support displacement selected.
 void Select_All_Support_Displacements(void);
+// The position (from 0) of a displacement in the list, -1 when it is not there; the
+// displacement at a position, none outside the list.
+int Get_Displacement_Index(const void* displacement);
+void* Get_Displacement_By_Index(int index);

@@ -55,6 +55,7 @@
 #include "kwint/modelling/kwctrledit.h"
 #include "kwint/classes/kwbeamload.h"
 #include "kwint/classes/kwbeamtree.h"
+#include "kwint/classes/kwframedisp.h"
 #include "kwint/classes/kwimperf.h"
 #include "kwint/classes/kwimperfedit.h"
 #include "kwint/btnkwint2/fwbemops.h"
@@ -90,6 +91,12 @@ template <class... T> void Record(const char* name, T... args) {
     calls.push_back(call + ")");
 }
 } // namespace
+
+void* Displacement_At(int index) {
+    static char storage[64];
+    return index >= 0 && index < state.displacement_list && index < 64 ? &storage[index]
+                                                                        : nullptr;
+}
 
 Service_State& Services() {
     return state;
@@ -227,6 +234,10 @@ void Deselect_All_Lines(void) {
     s.lines = 0;
 }
 
+void Apply_Visibility_Step(int code) {
+    Record("Apply_Visibility_Step", code);
+}
+
 // geometry/kwlinecreate
 void Create_Lines_Manually(void) {
     Record("Create_Lines_Manually");
@@ -342,6 +353,15 @@ int Count_Selected_Displacements(void) {
 }
 void Write_Displacement_Input(FILE*, int loadcase_id) {
     Record("Write_Displacement_Input", loadcase_id);
+}
+
+int Get_Displacement_Index(const void* displacement) {
+    for (int k = 0; k < state.displacement_list; ++k)
+        if (Displacement_At(k) == displacement) return k;
+    return -1;
+}
+void* Get_Displacement_By_Index(int index) {
+    return Displacement_At(index);
 }
 
 // positions/kwdisplpick
@@ -582,6 +602,11 @@ void Deselect_All_Beam_Self_Weights(void) {
     Service_State& s = state;
     Record("Deselect_All_Beam_Self_Weights");
     s.special_loads = 0;
+}
+
+// classes/kwframedisp
+void Edit_Frame_Display_Props(void) {
+    Record("Edit_Frame_Display_Props");
 }
 
 // classes/kwimperf
