@@ -21,3 +21,4 @@ Plane_Raster_Settings& Plane_Raster(void) {
 void Fill_Plane_Tree_Items(int, TreeView*, TreeViewItem*) {}
 void Switch_To_Plane(Model_Plane*) {}
 void Store_Plane_View(void) {}
+void Draw_Plane_Ruler(void) {}

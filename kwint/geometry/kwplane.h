@@ -33,3 +33,6 @@ void Switch_To_Plane(Model_Plane* plane);
 
 // The plane-editing view settings kept in the active plane.
 void Store_Plane_View(void);
+
+// The rulers of the active plane drawn anew in plane editing; nothing in the 3D view.
+void Draw_Plane_Ruler(void);

@@ -138,6 +138,9 @@ int Get_Plane_Index(const Model_Plane* plane) {
 void Create_Default_Plane(void) {
     Record("Create_Default_Plane");
 }
+void Draw_Plane_Ruler(void) {
+    Record("Draw_Plane_Ruler");
+}
 
 // geometry/kwplanesheet
 void Define_New_Plane(void) {
