@@ -513,11 +513,23 @@ int Move_Modelling_Objects(const char* title, int duplicate_allowed, int buttons
     Record("Move_Modelling_Objects", title, duplicate_allowed, buttons, points, lines);
     return 0;
 }
+int Move_Selected_Objects(int kind, int duplicate) {
+    Record("Move_Selected_Objects", kind, duplicate);
+    return 0;
+}
 
 // modelling/kwrotate
 int Rotate_Modelling_Objects(const char* title, int duplicate_allowed, int buttons, int points,
                              int lines) {
     Record("Rotate_Modelling_Objects", title, duplicate_allowed, buttons, points, lines);
+    return 0;
+}
+int Rotate_Selected_Objects_Entry(int kind, int duplicate, int reference) {
+    Record("Rotate_Selected_Objects_Entry", kind, duplicate, reference);
+    return 0;
+}
+int Rotate_Selected_Objects(int duplicate) {
+    Record("Rotate_Selected_Objects", duplicate);
     return 0;
 }
 
@@ -527,6 +539,14 @@ int Resize_Modelling_Objects(const char* title, int duplicate_allowed, int butto
     Record("Resize_Modelling_Objects", title, duplicate_allowed, buttons, points, lines);
     return 0;
 }
+int Scale_Selected_Objects_Entry(int kind, int duplicate, int reference) {
+    Record("Scale_Selected_Objects_Entry", kind, duplicate, reference);
+    return 0;
+}
+int Scale_Selected_Objects(int duplicate) {
+    Record("Scale_Selected_Objects", duplicate);
+    return 0;
+}
 
 // modelling/kwmirror
 void* Mirror_Modelling_Objects(const char* title, int duplicate_allowed, int buttons, int points,
@@ -534,10 +554,18 @@ void* Mirror_Modelling_Objects(const char* title, int duplicate_allowed, int but
     Record("Mirror_Modelling_Objects", title, duplicate_allowed, buttons, points, lines);
     return nullptr;
 }
+int Mirror_Selected_Objects(int kind, int duplicate) {
+    Record("Mirror_Selected_Objects", kind, duplicate);
+    return 0;
+}
 
 // modelling/kwalign
 int Align_Points_Sheet(const char* title) {
     Record("Align_Points_Sheet", title);
+    return 0;
+}
+int Align_Points(int direction) {
+    Record("Align_Points", direction);
     return 0;
 }
 
@@ -545,6 +573,10 @@ int Align_Points_Sheet(const char* title) {
 int Intersect_Lines(void) {
     Record("Intersect_Lines");
     return 0;
+}
+void* Create_Perpendicular_Points(void) {
+    Record("Create_Perpendicular_Points");
+    return nullptr;
 }
 
 // modelling/kwgroupedit
