@@ -250,6 +250,7 @@ void Get_Toggle_Bar_Rect(int* left, int* top, int* right, int* bottom) {
 }
 
 void Open_Toggle_Bar(void) {
+    layout.clear();
     if (!Feature_Shortcuts()) Set_Main_Menu_Tool_Bar(0);
     if (!Main_Menu_Tool_Bar()) return;
     if (bar.background < 0) {
