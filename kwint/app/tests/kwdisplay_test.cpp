@@ -168,6 +168,27 @@ TEST(KwintVisibilityWord, InvertTwiceAndBackTwice) {
     EXPECT_EQ(v, 0xFFFF0000u);
 }
 
+// The sheet's buttons: "back" is not usable before a step; invert is.
+TEST_F(KwintDisplay, TheVisibilitySheetRunsTheStepOfItsButton) {
+    Read_User_Settings();
+    int x0 = NPIXEL_X - 256, y0 = 390, x1 = x0 + 242, y1 = y0 + 120;
+    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    auto button = [&](int k) { return Click_At(x0 + 10 + 37 * k + 16, y0 + 50 + 15); };
+    Script("sheet Sichtbarkeitsstatus\n" + button(4) + button(2));
+    Edit_Visibility_State();
+    EXPECT_EQ(Service_Call_Count("Apply_Visibility_Step"), 1);
+    EXPECT_TRUE(Service_Called("Apply_Visibility_Step(3)"));
+    EXPECT_EQ(Visibility_Back_Steps(), 1);
+    Script("sheet Sichtbarkeitsstatus\n" + button(4));
+    Edit_Visibility_State();
+    EXPECT_TRUE(Service_Called("Apply_Visibility_Step(5)"));
+    EXPECT_EQ(Visibility_Forward_Steps(), 1);
+    Reset_Services();
+    Script("sheet Sichtbarkeitsstatus\nkey 27\n");
+    Edit_Visibility_State();
+    EXPECT_TRUE(Service_Calls().empty());
+}
+
 TEST_F(KwintDisplay, TheStepCountsOfInvertAndBackAndTheirLimit) {
     const struct {
         int code, back, forward;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "kwint/app/kwframemenu.h"
 #include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwmenu.h"
+#include "kwint/app/kwshortcut.h"
 #include "kwint/app/kwpalette.h"
 #include "kwint/app/tests/kwint_fixture.h"
 #include "vemoextr/editors/einwedit.h"
@@ -172,6 +175,51 @@ TEST_F(KwintSelectionCommands, TheLoadCaseByName) {
     EXPECT_EQ(Find_Loadcase_By_Name(), 0);
     EXPECT_EQ(Chooser().current_index, 2);
     Einw_Free_Lists();
+}
+
+// The main sheet's buttons reach the commands of the selection and the sheets of the display.
+TEST_F(KwintSelectionCommands, TheMainMenuButtonsReachTheCommands) {
+    Install_Frame_Menu();
+    Set_Frame_Menu_Class(Problem_Class(), Feature_Shortcuts(), Feature_Line_Springs());
+    Script("");
+    ASSERT_EQ(Main_Menu(), Main_Menu_No_Events);
+    auto button = [](int code) {
+        int x = 0, y = 0;
+        EXPECT_TRUE(Main_Menu_Button_Corner(code, &x, &y)) << code;
+        return Click_At(x + 16, y + 15);
+    };
+    const struct {
+        int code;
+        const char* then; // what closes the sheet the button opened
+        const char* call;
+    } cases[] = {
+        {5, "", "Edit_Support_Of_Selected_Points()"},
+        {4, "", "Edit_Generation_Of_Selected_Points()"},
+        {3, "sheet Modellieren\nkey 27\n", "Count_Modellable_Objects(out, out)"},
+        {21, "sheet Darstellungseigenschaften\nkey 27\n", nullptr},
+        {71, "sheet Sichtbarkeitsstatus\nkey 27\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Reset_Services();
+        Services().points = 1;
+        const std::string then = c.then;
+        const std::string title = then.empty() ? "" : then.substr(6, then.find('\n') - 6);
+        const int before = title.empty() ? 0 : plat::Sheet_Activation_Count(title.c_str());
+        Script(button(c.code) + c.then);
+        ASSERT_EQ(Main_Menu(), Main_Menu_No_Events);
+        if (c.call) {
+            EXPECT_TRUE(Service_Called(c.call));
+        }
+        if (!title.empty()) {
+            EXPECT_EQ(plat::Sheet_Activation_Count(title.c_str()), before + 1);
+        }
+    }
+    // F12 of the first start switches the tool bar: the sheet is built anew.
+    Init_Shortcuts();
+    Script("key 390\n");
+    EXPECT_EQ(Main_Menu(), Main_Menu_Rebuild);
+    Clear_Shortcuts();
 }
 
 } // namespace
