@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "kwint/app/kwdata.h"
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwundo.h"
 #include "kwint/app/tests/kwint_fixture.h"
+#include "vemoextr/editors/nchwdef.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 
@@ -145,6 +148,21 @@ TEST_F(KwintShortcuts, TheKeyInputRefusesABoundKey) {
     Script("key 'q'\n");
     Run_Shortcut_Key();
     EXPECT_TRUE(Service_Called("Create_Lines_Manually()"));
+}
+
+// Ctrl+Z gives the model of the last snapshot back.
+TEST_F(KwintShortcuts, ControlZUndoes) {
+    std::filesystem::copy_file(SUITE_SOURCE_DIR "/vemoextr/tests/data/nachweis.def",
+                               dir + "/dram/" + Nachweis_Def_Name(),
+                               std::filesystem::copy_options::overwrite_existing);
+    Undo_State() = Undo_Ring();
+    Set_Global_User_Text(1, "vorher");
+    ASSERT_EQ(Save_Current_Data_to_Undo("Linie l\x94schen"), 1);
+    Set_Global_User_Text(1, "nachher");
+    EXPECT_EQ(Run_Keys("key ^Z\n", 1), std::vector<int>{1});
+    ASSERT_NE(Global_User_Text(1), nullptr);
+    EXPECT_STREQ(Global_User_Text(1), "vorher");
+    Undo_State() = Undo_Ring();
 }
 
 // The data-state actions run at once in the 3D view and are left for the main menu otherwise.
