@@ -37,6 +37,11 @@ std::vector<Toggle_Button_Place> layout;
 int usable[37];          // per command number: whether its button is usable now
 int pad_usable[11];      // per reference choice
 constexpr int Bar_Height = 50;
+// The bands of ToggleBar.bmp (each button with its unusable look at x 0 and its usable one
+// beside it; the group headers from column 152): the creation buttons 1 .. 9 (36 x 31) from
+// row 0, the buttons 10 .. 36 (30 x 30), the two arrows (13 x 42), the pad's choice (12 x 12,
+// unchosen and chosen) and the origin's choice (24 x 24).
+constexpr int Row_Buttons = 279, Row_Arrows = 1089, Row_Pad = 1173, Row_Origin = 1197;
 
 const char* Picture() {
     static std::string path;
@@ -127,7 +132,7 @@ void Place(int n, int width) {
     auto arrow = [&](int number, int value) {
         add(number, x, 1);
         if (n >= 0) {
-            Add_Bitmap_Button_to_View_Area(n, x, 4, 13, 42, Picture(), 400 + 42 * (value - 1),
+            Add_Bitmap_Button_to_View_Area(n, x, 4, 13, 42, Picture(), Row_Arrows + 42 * (value - 1),
                                            bar.background, 0, value == 1 ? "zur\x81" "ck" : "mehr",
                                            value, &bar.arrow_request, &bar.always);
         }
@@ -176,13 +181,13 @@ void Place(int n, int width) {
                 add(100 + k, px, pad_usable[k]);
                 if (n >= 0)
                     Add_Bitmap_Button_to_View_Area(n, px, py, 12, 12, Picture(),
-                                                   500 + 12 * (k == bar.reference), bar.background,
+                                                   Row_Pad + 12 * (k == bar.reference), bar.background,
                                                    0, nullptr, k, &bar.reference, &pad_usable[k]);
             }
             add(110, x + 70, pad_usable[10]);
             if (n >= 0)
                 Add_Bitmap_Button_to_View_Area(n, x + 70, 18, 24, 24, Picture(),
-                                               530 + 24 * (bar.reference == 10), bar.background, 0,
+                                               Row_Origin + 24 * (bar.reference == 10), bar.background, 0,
                                                "Ursprung des KKS", 10, &bar.reference,
                                                &pad_usable[10]);
             x += headers[2].width;
@@ -197,7 +202,7 @@ void Place(int n, int width) {
                 add(b.number, x, usable[b.number]);
                 if (n >= 0)
                     Add_Bitmap_Button_to_View_Area(n, x, top, 30, 30, Picture(),
-                                                   279 + 30 * (b.number - 10), bar.background, 0,
+                                                   Row_Buttons + 30 * (b.number - 10), bar.background, 0,
                                                    b.text, b.number, &bar.Palette_Command,
                                                    &usable[b.number]);
                 x += 31;

@@ -8,6 +8,8 @@
 #include "kwint/app/kwkks.h"
 #include "kwint/app/kwmenu.h"
 #include "kwint/app/tests/kwint_fixture.h"
+#include "vemowin/gfx.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -203,6 +205,33 @@ TEST_F(KwintToggleBar, TheMainSheetOpensTheBarWithItsSwitch) {
     ASSERT_EQ(Main_Menu(), Main_Menu_No_Events);
     EXPECT_EQ(Main_Menu_Tool_Bar(), 0);
     EXPECT_TRUE(Toggle_Bar_Layout().empty());
+    Set_Main_Menu_Tool_Bar(0);
+}
+
+// The bar's pixels: a usable button in its usable look (the creation buttons yellow), an
+// unusable one grey ("Punkte manuell" in the 3D view).
+TEST_F(KwintToggleBar, TheButtonsAreDrawnInTheirLooks) {
+    // The pictures of the program folder.
+    setenv("VEMO_PROGRAMPATH", SUITE_BINARY_DIR "/exec", 1);
+    plat::Reset_Current_Object();
+    Read_User_Settings();
+    Script("");
+    ASSERT_EQ(Main_Menu(), Main_Menu_No_Events); // the drawing area and the button row
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 100, 1);
+    Set_Main_Menu_Tool_Bar(1);
+    Open_Toggle_Bar();
+    Activate_Prop_Sheet();
+    Draw_Toggle_Bar();
+    int l, t, r, b;
+    Get_Toggle_Bar_Rect(&l, &t, &r, &b);
+    EXPECT_EQ(plat::Gfx_Pixel(l + 4 + 4, t + 12 + 4), 0xEFC800u); // button 1 usable
+    EXPECT_EQ(plat::Gfx_Pixel(l + 41 + 4, t + 12 + 4), 0xC8C8C8u); // button 2 not
+    Services().points = 1;
+    Set_View_Mode(2);
+    Draw_Toggle_Bar();
+    EXPECT_EQ(plat::Gfx_Pixel(l + 41 + 4, t + 12 + 4), 0xEFC800u);
+    Close_Toggle_Bar_Area();
+    Undefine_Prop_Sheet();
     Set_Main_Menu_Tool_Bar(0);
 }
 
