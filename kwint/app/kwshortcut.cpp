@@ -630,6 +630,10 @@ const Shortcut_Action* Choose_Shortcut_Action(int origin_x) {
     if (n >= 0) fill();
     Activate_Prop_Sheet();
     if (n >= 0) Activate_View_Area(n);
+    // The mouse on cancel: a hasty click takes nothing.
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    msStCu(x0 + dx + 26, y0 + dy + H - 19);
     int code = 0;
     for (;;) {
         code = Next_Sheet_Code(Code_Cancel);

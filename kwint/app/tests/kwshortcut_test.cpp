@@ -150,6 +150,32 @@ TEST_F(KwintShortcuts, TheKeyInputRefusesABoundKey) {
     EXPECT_TRUE(Service_Called("Create_Lines_Manually()"));
 }
 
+// The chooser lists the actions of an opened group; one that has an entry already cannot be
+// chosen; cancel chooses nothing.
+TEST_F(KwintShortcuts, TheActionChooser) {
+    const int H = NPIXEL_Y - 270;
+    int x0 = 200, y0 = NPIXEL_Y / 2 - H / 2, x1 = x0 + 460, y1 = y0 + H;
+    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    const std::string group = Click_At(x0 + 10 + 20, y0 + 34 + 17);
+    const std::string first = Click_At(x0 + 10 + 40, y0 + 34 + 34);
+    const std::string ok = Click_At(x0 + 460 - 40 + 15, y0 + H - 34 + 15);
+    const std::string cancel = Click_At(x0 + 10 + 15, y0 + H - 34 + 15);
+    Script("sheet Aktionen\n" + group + first + ok);
+    const Shortcut_Action* a = Choose_Shortcut_Action(0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->id, 1);
+    // The group stays open for the run: the first action is at once under it.
+    Append_Shortcut(a);
+    Script("sheet Aktionen\n" + first + ok);
+    EXPECT_EQ(Choose_Shortcut_Action(0), nullptr);
+    Script("sheet Aktionen\n" + Click_At(x0 + 10 + 40, y0 + 34 + 51) + cancel);
+    EXPECT_EQ(Choose_Shortcut_Action(0), nullptr);
+    Script("sheet Aktionen\n" + Click_At(x0 + 10 + 40, y0 + 34 + 51) + ok);
+    const Shortcut_Action* second = Choose_Shortcut_Action(0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->id, 2);
+}
+
 // Ctrl+Z gives the model of the last snapshot back.
 TEST_F(KwintShortcuts, ControlZUndoes) {
     std::filesystem::copy_file(SUITE_SOURCE_DIR "/vemoextr/tests/data/nachweis.def",
