@@ -596,7 +596,7 @@ void Fill_Drawing_Area_Background(void) {
 }
 
 void Draw_Axis_Symbol(int mode) {
-    if (!Display().axis_symbol) return;
+    if (!Display().s[Disp_Space_Axes]) return;
     double u[13], v[13], depth;
     double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300;
     for (int k = 0; k < 13; ++k) {

@@ -7,6 +7,7 @@
 #include "kwint/app/kwcalcin.h"
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwcarry.h"
+#include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwiconmask.h"
 #include "kwint/app/kwloadcase.h"
@@ -88,7 +89,7 @@ std::vector<const char*> Carried_Sections() {
         k.push_back("LINE_LOADS");
     k.insert(k.end(), {"STUE_LOADS", "SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS", "DXF-SAMPLES",
                        Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS",
-                       "SELLECTIONLISTS", "XIMPORTLINKS", "BETBODSCH-DATA", "VISIPROPS"});
+                       "SELLECTIONLISTS", "XIMPORTLINKS", "BETBODSCH-DATA"});
     return k;
 }
 
@@ -191,7 +192,7 @@ bool Write_Model_File(const std::string& id) {
     int ok = Write_Windows_Position(file);
     if (Problem_Class() == Class_Ebener_Rahmen) Write_QImports(-1);
     ok &= Write_Data_to_File(file);
-    ok &= Carry_Write_Section(file, "VISIPROPS");
+    ok &= Write_Visiprops(file);
     Write_Active_NAD_Name(file);
     if (Bridge_Application()) ok &= Write_Bridge_Global_Options(file) >= 0;
     ok &= std::fflush(file) == 0 && !std::ferror(file);
@@ -240,6 +241,7 @@ void Scan_Cleanup_Request(FILE* file) {
 
 // The sections read after Read_Data_from_File by the load and the reload.
 void Read_Frame_Sections(FILE* file) {
+    Read_Visiprops(file);
     Read_Active_NAD_Name(file);
     if (Bridge_Application()) Read_Bridge_Global_Options(file);
 }
@@ -403,6 +405,7 @@ int Read_Data_from_File(FILE* file) {
     Read_Einwirkungen_from_Input_File(file);
     Read_Nachweise(file);
     Read_System_OLI_Props(file);
+    ReSet_Visibillity_of_Objects();
     // A reload keeps the chooser's current item where it still exists; the first read at
     // start-up finds the chooser as it starts.
     static bool first_read = true;

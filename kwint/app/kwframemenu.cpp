@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "kwint/app/kwdata.h"
+#include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwshortcut.h"
 #include "kwint/app/kwexit.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmenu.h"
@@ -289,7 +291,7 @@ QRNMenuEntry editing[] = {
     Item("Nachweise"),
     Item("Systemdrucklistenoptionen"),
     Item("Detailnachweispunkte", Run<Edit_Detail_Points>),
-    Item("Tastaturk\x81rzeltabelle"), // Tastaturkürzeltabelle
+    Item("Tastaturk\x81rzeltabelle", Run_Int<Edit_Shortcuts>), // Tastaturkürzeltabelle
     Item("SLW-Stellungen", Wheel_Loads),
 };
 QRNMenuEntry creating[] = {
@@ -327,7 +329,7 @@ QRNMenuEntry viewing[] = {
          Run<Zoom_In_Step>), // größer
     Item("Zoom kleiner", Run<Zoom_Out_Step>),
     Item("Zoom anpassen", Run<Zoom_Fit>),
-    Item("Eigenschaften"),
+    Item("Eigenschaften", Run<Edit_Display_Properties>),
     Sub("Blickwinkel", &view_angle_menu),
     Item("Speichern, Laden", Run<Edit_View_Memory>),
 };

@@ -1,4 +1,5 @@
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwshortcut.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -465,6 +466,7 @@ int Input_Module_Main(int argc, char** argv) {
     }
     // 9 to 13.
     Configure_Problem_Class();
+    Init_Shortcuts();
     // 14.
     QRNSetCloseFct(On_Frame_Close);
     QRNSetSizeFct(Frame_Size_Changed);

@@ -7,6 +7,7 @@
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdata.h"
+#include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwexit.h"
 #include "kwint/app/kwframemenu.h"
@@ -20,6 +21,9 @@
 #include "kwint/app/kwplaneedit.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwquick.h"
+#include "kwint/app/kwselcmd.h"
+#include "kwint/app/kwshortcut.h"
+#include "kwint/app/kwtoggle.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/app/kwviewwin.h"
@@ -410,6 +414,7 @@ void Build_Sheet() {
         menu.tool_bar = !menu.tool_bar;
         Set_Menu_Rebuild_Request(0);
     }
+    if (!Feature_Shortcuts()) menu.tool_bar = false; // the toggle bar comes with the shortcuts
     const int offset = menu.tool_bar ? 53 : 0;
     // 3. The top row.
     int x = 231;
@@ -461,6 +466,7 @@ void Build_Sheet() {
     // The model tree in the panel left of the drawing area.
     Set_Model_Tree_Panel(0, menu.area_y0, menu.area_x0 - 4, menu.area_y1);
     if (menu.first_build) Build_Model_Tree();
+    Open_Toggle_Bar();
     // 7. The load-case chooser.
     static const char* const modes[3] = {"System", "Lastfall", "Imperfekt."};
     const int mode_count = cls == Class_Ebener_Rahmen ? 3 : 2;
@@ -498,6 +504,7 @@ void Build_Sheet() {
     // 10, 11.
     if (menu.first_build) Reset_Default_Camera();
     Setup_3D_Camera();
+    if (menu.first_build) Ask_Normal_Display_Mode();
     Fit_View_Scale();
     Update_View_Scrollbars();
     Layout_Main_Window();
@@ -530,6 +537,7 @@ void Close_Sheet() {
     Main_Layout_State& layout = Main_Layout();
     layout.area_escape = layout.scroll_area = layout.hslider = layout.vslider = 0;
     layout.splitter_escape = 0;
+    Close_Toggle_Bar_Area();
     Deactivate_Model_Tree();
     Set_CallSometimesFunc_to_PS(nullptr);
     Undefine_Prop_Sheet();
@@ -681,13 +689,40 @@ void Dispatch(int code) {
         Restore_Current_Data_from_Undo(0);
         Update_Menu_Status();
         break;
-    case Code_Key: {
-        // The key is taken, so that it does not end the next edit again; no key is bound to an
-        // action yet.
-        int modifiers = 0;
-        getExtendedKey(&modifiers);
+    case Code_Key:
+        Run_Shortcut_Key();
         break;
-    }
+    case 2:
+        Open_Create_Palette();
+        break;
+    case 3:
+        Open_Modelling_Palette();
+        break;
+    case 4:
+        Edit_Generation_Data_Of_Selection();
+        break;
+    case 5:
+        Edit_Support_Data_Of_Selection();
+        break;
+    case 6:
+        Edit_Material_Data_Of_Selection();
+        break;
+    case 7:
+        Edit_Design_Data_Of_Selection();
+        break;
+    case 21:
+        Edit_Display_Properties();
+        break;
+    case 56:
+        // A confirmed entry is shown as the load-case list's choice shows it.
+        if (Find_Loadcase_By_Name()) Dispatch(Code_Load_Image);
+        break;
+    case 71:
+        Edit_Visibility_State();
+        break;
+    case Toggle_Bar_Event:
+        Run_Palette_Command();
+        break;
     default:
         break;
     }
@@ -857,6 +892,7 @@ void Update_Menu_Status(void) {
         Clear_Message_Line();
     Update_Frame_Menu_Status(c, mode, cls, View_Mode());
     Update_Palette_Selection_Bits(0);
+    Draw_Toggle_Bar();
 }
 
 void Handle_Modelling_Mouse(void) {
@@ -1052,6 +1088,19 @@ bool Main_Menu_Button_Corner(int code, int* x, int* y) {
 
 const std::vector<int>& Main_Menu_Column(int column) {
     return menu.columns[std::clamp(column, 0, 2)];
+}
+
+int Main_Menu_Tool_Bar(void) {
+    return menu.tool_bar ? 1 : 0;
+}
+void Set_Main_Menu_Tool_Bar(int on) {
+    menu.tool_bar = on != 0;
+}
+void Set_Deferred_Menu_Command(int code) {
+    menu.deferred = code;
+}
+void Run_Menu_Command(int code) {
+    Dispatch(code);
 }
 
 void Main_Menu_Drawing_Area(int* x0, int* y0, int* x1, int* y1) {

@@ -63,5 +63,14 @@ int Main_Menu_Button_Handle(int code);
 int Main_Menu_Button_Activity(int code);
 bool Main_Menu_Button_Corner(int code, int* x, int* y);
 const std::vector<int>& Main_Menu_Column(int column);
+// The tool-bar switch of the main sheet (the toggle bar shows while it is on).
+int Main_Menu_Tool_Bar(void);
+void Set_Main_Menu_Tool_Bar(int on);
+// A command the main menu runs once the mode that left it (plane editing) has ended: 46, 49,
+// 50, 72 or 77.
+void Set_Deferred_Menu_Command(int code);
+// Runs a button code of the main menu as its button does (the shortcuts' way to the commands
+// the main menu owns).
+void Run_Menu_Command(int code);
 // The drawing area of the main sheet.
 void Main_Menu_Drawing_Area(int* x0, int* y0, int* x1, int* y1);

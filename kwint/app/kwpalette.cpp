@@ -96,59 +96,58 @@ void Message(const char* text) {
     Show_Message_Line(text);
 }
 
-// The command of a code; false for a code without one.
-bool Run_Command(int code) {
-    int points = 0, lines = 0;
-    if (code > 50) Count_Modellable_Objects(&points, &lines);
+} // namespace
+
+int Run_Palette_Tool_Command(int code, int points, int lines) {
     const int P = Count_Selected_Points(), L = Count_Selected_Lines();
     const bool plane = View_Mode() != 0;
     const char* none = "Es sind aktuell weder Punkte noch Linien ausgew\x84hlt!"; // ausgewählt
     switch (code) {
     case 1:
         Create_Points_Numerically();
-        return true;
+        return 1;
     case 2:
         Create_Lines_Manually();
-        return true;
+        return 1;
     case 3:
         Generate_Orthogonal_Grid();
-        return true;
+        return 1;
     case 4:
         Generate_Rotational_Structure();
-        return true;
+        return 1;
     case 5:
         Import_Lines_And_Points();
-        return true;
+        return 1;
     case 6:
         Create_Points_Manually();
-        return true;
+        return 1;
     case 7:
         Create_Polyline();
-        return true;
+        return 1;
     case 8:
         Create_Rectangle();
-        return true;
+        return 1;
     case 9:
         Create_Circle();
-        return true;
+        return 1;
     case 51:
         if (P > 0 || L > 0)
             Move_Modelling_Objects("Objekte verschieben", 1, 255, points, lines);
         else
             Message(none);
-        return true;
+        return 1;
     case 52:
         if (P > 0 || L > 0)
             Rotate_Modelling_Objects("Objekte drehen", 1, 255, points, lines);
         else
             Message(none);
-        return true;
+        return 1;
     case 53:
         if (P > 1 || L > 0)
             Resize_Modelling_Objects("Objekte skalieren", 1, 255, points, lines);
         else
             Message("Es sind aktuell keine skalierbaren Objekte ausgew\x84hlt!");
-        return true;
+        return 1;
     case 54:
         if (!plane)
             Message(
@@ -158,7 +157,7 @@ bool Run_Command(int code) {
             Mirror_Modelling_Objects("Objekte spiegeln", 1, 255, points, lines);
         else
             Message(none);
-        return true;
+        return 1;
     case 55:
         if (!plane)
             Message("Ausrichtefunktionen k\x94nnen nur im Ebenenmodus ausgef\x81hrt werden!");
@@ -166,19 +165,17 @@ bool Run_Command(int code) {
             Align_Points_Sheet("Punkte ausrichten");
         else
             Message("Es sind aktuell keine verschiebbaren Punkte ausgew\x84hlt!");
-        return true;
+        return 1;
     case 56:
         if (L > 0)
             Intersect_Lines();
         else
             Message("Es sind aktuell keine Linien ausgew\x84hlt!");
-        return true;
+        return 1;
     default:
-        return false;
+        return 0;
     }
 }
-
-} // namespace
 
 int Compute_Palette_Selection_Bits(int points, int lines, int view_mode) {
     int bits = 0;
@@ -235,7 +232,9 @@ void Poll_Palette_Command(void) {
     polling = true;
     const int code = Get(Palette_Command_Code);
     Set_CallSometimesFunc_to_PS(nullptr);
-    Run_Command(code);
+    int points = 0, lines = 0;
+    if (code > 50) Count_Modellable_Objects(&points, &lines);
+    Run_Palette_Tool_Command(code, points, lines);
     Set_CallSometimesFunc_to_PS(Poll_Palette_Command);
     Update_Undo_Button();
     Put(Palette_Command_Flag, 0);

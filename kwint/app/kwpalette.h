@@ -30,6 +30,10 @@ int Create_Palette_Alive(void);
 // they differ from the block's.
 void Update_Palette_Selection_Bits(int force);
 void Update_Palette_Edit_Mode(void);
+// Runs the command of a palette button (creation 1 .. 9, modelling 51 .. 56) with the counts of
+// the modellable points and lines; a modelling command without objects to work on only writes
+// why into the message line. Answers 0 for a code without a command.
+int Run_Palette_Tool_Command(int code, int points, int lines);
 // The main sheet's periodic function: runs a command a palette left in the block.
 void Poll_Palette_Command(void);
 // The selection bits of the block: bit 0 points, bit 1 lines selected; bit 2 more than one

@@ -23,7 +23,16 @@
   x 330 (plane frame and rotational shell) and x 365 (the other classes), each with the face of
   button code 8.
 - savefirstask.bmp (56 x 100), GlobUserText.bmp (105 x 37), sc7lsize.bmp (98 x 12: seven size
-  marks 14 pixels apart, growing)."""
+  marks 14 pixels apart, growing).
+- ToggleBar.bmp (292 x 1245): the toggle bar's buttons, two looks across (unusable, usable):
+  the creation buttons 1 .. 9 (36 x 31) from row 0, the buttons 10 .. 36 (30 x 30) from row
+  279, the back and more arrows (13 x 42) from row 1089, the reference pad's choice (12 x 12)
+  at 1173 and the origin's (24 x 24) at 1197; the nine group headers at column 152.
+- KeyTab.bmp (559 x 268): the key caps at the places of the key table (19 high), the modifier
+  keys (45 x 19) at rows 160 (Strg), 180 (Alt), 200 (Umschalt), the sheet's small buttons
+  (16 x 16, two looks) at rows 220, 236, 252, the keyboard picture at (202, 0) - (558, 189).
+- visibility.bmp (222 x 30), ac3dbuts.bmp, cr3dbuts.bmp, cr3dbu2d.bmp (212 x 30): six button
+  faces 36 pixels apart; visiprops.bmp (60 x 40)."""
 import os
 import sys
 
@@ -272,7 +281,90 @@ def small_pictures():
     write_bmp(os.path.join(OUT, "sc7lsize.bmp"), px)
 
 
+def field(rect, line, x0, y0, w, h, colour, number):
+    rect(x0, y0, x0 + w - 1, y0 + h - 1, colour)
+    outline(line, x0, y0, x0 + w - 1, y0 + h - 1, BLACK)
+
+
+def toggle_bar():
+    px, rect, line = canvas(292, 1245, GREY)
+    bands = [(n, 36, 31, 31 * (n - 1)) for n in range(1, 10)]
+    bands += [(n, 30, 30, 279 + 30 * (n - 10)) for n in range(10, 37)]
+    for n, w, h, row in bands:
+        for look in range(2):
+            x0 = look * w
+            field(rect, line, x0 + 2, row + 2, w - 4, h - 4,
+                  (200, 200, 200) if look == 0 else (YELLOW if n <= 9 else GREEN), n)
+            figure(px, x0 + w // 2 - 4 * len(str(n)) // 2, row + h // 2 - 2, str(n),
+                   (120, 120, 120) if look == 0 else BLACK)
+    for k in range(2):  # back and more
+        row = 1089 + 42 * k
+        for look in range(2):
+            x0 = look * 13
+            field(rect, line, x0, row, 13, 42, (220, 220, 220), 0)
+            arrow(line, x0 + (10 if k == 0 else 2), row + 21, x0 + (2 if k == 0 else 10), row + 21,
+                  BLACK)
+    for chosen in range(2):
+        for look in range(2):
+            field(rect, line, look * 12, 1173 + 12 * chosen, 12, 12,
+                  RED if chosen else WHITE, 0)
+            field(rect, line, look * 24, 1197 + 24 * chosen, 24, 24, RED if chosen else WHITE, 0)
+    for g, (r0, r1, w) in enumerate([(1, 10, 60), (13, 54, 100), (57, 103, 140), (106, 125, 140),
+                                     (128, 147, 75), (150, 169, 140), (172, 191, 90),
+                                     (194, 213, 140), (216, 235, 60)]):
+        rect(152, r0, 152 + w - 1, r1, (210, 210, 230))
+        figure(px, 154, r0 + 1, str(g), BLUE)
+    write_bmp(os.path.join(OUT, "ToggleBar.bmp"), px)
+
+
+def key_table():
+    px, rect, line = canvas(559, 268, (255, 251, 240))
+    caps = [(16 * i, 0, 16) for i in range(12)] + [(16 * i, 20, 16) for i in range(10)]
+    caps += [(16 * (i % 13), 40 + 20 * (i // 13), 16) for i in range(26)]
+    caps += [(34 * i, 80, 34) for i in range(6)] + [(19 * i, 100, 19) for i in range(4)]
+    caps += [(16 * i, 120, 16) for i in range(5)]
+    caps += [(0, 140, 30), (30, 140, 40), (70, 140, 36), (106, 140, 60)]
+    for k, (x, y, w) in enumerate(caps):
+        field(rect, line, x, y, w - 1, 19, WHITE, 0)
+        figure(px, x + 3, y + 7, str(k % 10), BLACK)
+    for k, y in enumerate((160, 180, 200)):
+        field(rect, line, 0, y, 45, 19, (220, 220, 240), 0)
+        figure(px, 4, y + 7, str(k + 1), BLUE)
+    for k, y in enumerate((220, 236, 252)):
+        for look in range(2):
+            field(rect, line, 16 * look, y, 16, 16, (200, 200, 200) if look == 0 else
+                  (GREEN, RED, BLUE)[k], 0)
+    field(rect, line, 202, 0, 357, 190, (230, 230, 230), 0)
+    for r in range(5):
+        for c in range(14):
+            field(rect, line, 210 + 24 * c, 10 + 34 * r, 20, 28, WHITE, 0)
+    write_bmp(os.path.join(OUT, "KeyTab.bmp"), px)
+
+
+def button_row(path, width, colours):
+    px, rect, line = canvas(width, 30, GREY)
+    for k, colour in enumerate(colours):
+        field(rect, line, 36 * k + 2, 2, 28, 26, colour, 0)
+        figure(px, 36 * k + 14, 13, str(k + 1), BLACK)
+    write_bmp(os.path.join(OUT, path), px)
+
+
+def display_pictures():
+    button_row("visibility.bmp", 222, [BLUE, BLUE, YELLOW, GREEN, WHITE, WHITE])
+    button_row("ac3dbuts.bmp", 212, [GREEN] * 6)
+    button_row("cr3dbuts.bmp", 212, [YELLOW] * 6)
+    button_row("cr3dbu2d.bmp", 212, [YELLOW, YELLOW, YELLOW, GREEN, GREEN, GREEN])
+    px, rect, line = canvas(60, 40, WHITE)
+    outline(line, 0, 0, 59, 39, BLUE)
+    for k in range(3):
+        line(8, 10 + 10 * k, 50, 10 + 10 * k, (RED, GREEN, BLUE)[k])
+    write_bmp(os.path.join(OUT, "visiprops.bmp"), px)
+
+
 os.makedirs(os.path.join(OUT, "NAD"), exist_ok=True)
+toggle_bar()
+key_table()
+display_pictures()
 quickstart()
 quickstart_frames()
 bitmap_buttons("qstartbuts.bmp", 344, 549, SHEET_BUTTONS)

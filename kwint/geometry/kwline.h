@@ -52,3 +52,7 @@ struct Model_Point;
 int Merge_Lines_At_Point(Model_Point* point);
 // The cached end-point numbers of the lines anew from their points.
 void Update_Line_Point_Numbers(void);
+// A step of the visibility states (codes of the sheet "Sichtbarkeitsstatus", 1 .. 6) on every
+// line and point (Next_Visibility_Word of app/kwdisplay), then the end points of the visible
+// lines and the areas updated.
+void Apply_Visibility_Step(int code);

@@ -21,6 +21,7 @@
 #include "vemogrft/treeview.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
+#include "vemowin/lineal.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -388,6 +389,10 @@ void Set_Remembered_Plane(Model_Plane* plane) {
 
 Plane_Raster_Settings& Plane_Raster(void) {
     return raster;
+}
+
+void Draw_Plane_Ruler(void) {
+    if (View_Mode() == 2) Draw_Lineal();
 }
 
 Plane_View_Settings& Plane_View(void) {

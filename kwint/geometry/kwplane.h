@@ -133,3 +133,6 @@ void Add_Plane_Tree_Items(int kind, TreeView* tree, TreeViewItem* parent);
 void Rebuild_Plane_Tree_Items(void);
 // The plane owning the tree item visited.
 void Switch_To_Plane_Of_Tree_Item(TreeViewItem* item);
+
+// The rulers of the active plane drawn anew in plane editing; nothing in the 3D view.
+void Draw_Plane_Ruler(void);

@@ -6,3 +6,6 @@
 int Align_Points_Sheet(const char*) {
     return 0;
 }
+int Align_Points(int) {
+    return 0;
+}

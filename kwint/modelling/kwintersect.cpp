@@ -6,3 +6,6 @@
 int Intersect_Lines(void) {
     return 0;
 }
+void* Create_Perpendicular_Points(void) {
+    return nullptr;
+}

@@ -4,3 +4,7 @@
 
 // The command.
 int Intersect_Lines(void);
+
+// Perpendiculars dropped from the selected points onto the selected lines; the first new point,
+// or none.
+void* Create_Perpendicular_Points(void);

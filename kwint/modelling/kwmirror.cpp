@@ -6,3 +6,6 @@
 void* Mirror_Modelling_Objects(const char*, int, int, int, int) {
     return nullptr;
 }
+int Mirror_Selected_Objects(int, int) {
+    return 0;
+}

@@ -6,3 +6,6 @@
 int Move_Modelling_Objects(const char*, int, int, int, int) {
     return 0;
 }
+int Move_Selected_Objects(int, int) {
+    return 0;
+}

@@ -6,3 +6,7 @@
 // counts.
 int Move_Modelling_Objects(const char* title, int duplicate_allowed, int buttons, int points,
                            int lines);
+
+// Moves the selected objects, or duplicates of them: kind 1 beliebig, 2 horizontal, 3 vertikal,
+// 4 numerisch, 5 Punkt zu Punkt.
+int Move_Selected_Objects(int kind, int duplicate);

@@ -6,3 +6,9 @@
 int Resize_Modelling_Objects(const char*, int, int, int, int) {
     return 0;
 }
+int Scale_Selected_Objects_Entry(int, int, int) {
+    return 0;
+}
+int Scale_Selected_Objects(int) {
+    return 0;
+}

@@ -17,3 +17,9 @@ int Count_Displacements_Of_Point(const Model_Point*) {
     return 0;
 }
 void Delete_Displacements_Of_Point(Model_Point*) {}
+int Get_Displacement_Index(const void*) {
+    return -1;
+}
+void* Get_Displacement_By_Index(int) {
+    return nullptr;
+}

@@ -31,3 +31,7 @@ struct Model_Point;
 int Count_Displacements_Of_Point(const Model_Point* point);
 // Every support displacement of the point deleted.
 void Delete_Displacements_Of_Point(Model_Point* point);
+// The position (from 0) of a displacement in the list, -1 when it is not there; the
+// displacement at a position, none outside the list.
+int Get_Displacement_Index(const void* displacement);
+void* Get_Displacement_By_Index(int index);

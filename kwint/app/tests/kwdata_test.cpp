@@ -13,6 +13,7 @@
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwcarry.h"
 #include "kwint/app/kwdata.h"
+#include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwmsgline.h"
@@ -85,7 +86,7 @@ TEST_F(KwintModelFile, APlateSaveWritesTheSectionsInTheirOrderWithTheirValues) {
     const std::vector<std::string> order = {
         "WINDOWS_POSITION", "GLOBALS",        "CAD-EXPORT-OPTIONS", "INFLUENCAS",
         "GLOBALUSERTEXT",   "$ZST2",          "EINWIRK-2003",       "NACHWEISE-2003",
-        "SYSTEM_OLIPROPS",  "BETBODSCH-DATA", "ACTIV_NADNAME"};
+        "SYSTEM_OLIPROPS",  "BETBODSCH-DATA", "VISIPROPS",          "ACTIV_NADNAME"};
     EXPECT_EQ(Section_Order(kwd), order);
     EXPECT_EQ(Section(kwd, "GLOBALS 5"), "GLOBALS 5\n0.800000\n1 1 30000.000000\n-1\n"
                                          "0 0 1 1 1 1 1 1 1 1 1\n3.000000 1.500000 0.500000\n"
@@ -127,6 +128,10 @@ TEST_F(KwintModelFile, ABridgePlateFileWithEverySectionIsWrittenBackByteForByte)
     EXPECT_EQ(Oli_Option(2), 0);
     EXPECT_STREQ(Global_User_Text(1), "Decke \x81" "ber EG\nzweite Zeile");
     EXPECT_EQ(Einw_Lastfaelle().count, 2);
+    EXPECT_EQ(Display().s[Disp_Line_Symbols], 9);
+    EXPECT_EQ(Display().s[Disp_Faded_Beams], 3);
+    EXPECT_DOUBLE_EQ(Display().d[Disp_Margin_Hor], 3.5);
+    EXPECT_DOUBLE_EQ(Display().d[Disp_Scale_Area_Loads], 0.02);
     ASSERT_EQ(Save_Data_State(), 1);
     const std::string written = Read_Text("QUAD.KWD");
     EXPECT_EQ(written, fixture);

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <string>
 
+#include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
@@ -77,6 +78,8 @@ class KwintTest : public SheetTest {
         Clear_Resize_Request();
         Set_View_Mode(0);
         Chooser() = Loadcase_Chooser();
+        Display() = Display_Defaults();
+        ReSet_Visibillity_of_Objects();
         plat::Message_Push_Answer(-1);
     }
     void TearDown() override {

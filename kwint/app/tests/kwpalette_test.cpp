@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include <chrono>
@@ -233,6 +234,57 @@ TEST_F(KwintPaletteBlock, ThePaletteProgramAndItsCommand) {
     }
     EXPECT_TRUE(gone);
     EXPECT_EQ(Get(Palette_Modelling_Window), 0);
+}
+
+// The palette programs of the build: a click on a usable button of their window reaches the
+// input module as the command of that button; an unusable one sends nothing; the window's close
+// clears the field.
+TEST_F(KwintPaletteBlock, TheOwnPaletteProgramsSendTheirButtons) {
+    const struct {
+        const char* program;
+        void (*start)(void);
+        int field, points, lines;
+        int clicked[2]; // buttons 0 .. 5 of the window, the first one unusable or none (-1)
+        const char* call;
+    } cases[] = {
+        {"BILVASTO.EXE", Start_Create_Palette_Tool, Palette_Create_Window, 0, 0, {1, 0},
+         "Create_Points_Numerically()"},
+        {"TARNOLE.EXE", Start_Modelling_Palette_Tool, Palette_Modelling_Window, 0, 2, {3, 5},
+         "Intersect_Lines()"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        Reset_Services();
+        Services().lines = c.lines, Services().points = c.points;
+        const std::string built = std::string(SUITE_BINARY_DIR) + "/exec/" + c.program;
+        std::filesystem::copy_file(built, dir + "/exec/" + c.program,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::string script;
+        for (int k : c.clicked)
+            script += Click_At(8 + 36 * k + 16, 38 + 15);
+        Write_Text(dir + "/palette.script", script + "sleep 300\n");
+        setenv("VEMO_INPUT_SCRIPT", (dir + "/palette.script").c_str(), 1);
+        c.start();
+        unsetenv("VEMO_INPUT_SCRIPT");
+        bool ran = false;
+        for (int i = 0; i < 500 && !ran; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Poll_Palette_Command();
+            ran = Service_Called(c.call);
+        }
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(Get(Palette_Command_Flag), 0);
+        const auto commands = std::count(Service_Calls().begin(), Service_Calls().end(), c.call);
+        EXPECT_EQ(commands, 1);
+        EXPECT_EQ(Service_Calls().size(), size_t(c.field == Palette_Modelling_Window ? 2 : 1))
+            << "the unusable button sent nothing"; // the modelling command counts first
+        bool gone = false;
+        for (int i = 0; i < 300 && !gone; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            gone = Get(c.field) == 0;
+        }
+        EXPECT_TRUE(gone);
+    }
 }
 
 TEST_F(KwintPaletteBlock, TheGlobalDataBlockIsOpenedWhenTheEnvironmentOffersIt) {

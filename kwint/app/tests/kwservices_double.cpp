@@ -59,6 +59,7 @@
 #include "kwint/modelling/kwctrledit.h"
 #include "kwint/classes/kwbeamload.h"
 #include "kwint/classes/kwbeamtree.h"
+#include "kwint/classes/kwframedisp.h"
 #include "kwint/classes/kwimperf.h"
 #include "kwint/classes/kwimperfedit.h"
 #include "kwint/btnkwint2/fwbemops.h"
@@ -94,6 +95,12 @@ template <class... T> void Record(const char* name, T... args) {
     calls.push_back(call + ")");
 }
 } // namespace
+
+void* Displacement_At(int index) {
+    static char storage[64];
+    return index >= 0 && index < state.displacement_list && index < 64 ? &storage[index]
+                                                                        : nullptr;
+}
 
 Service_State& Services() {
     return state;
@@ -134,6 +141,9 @@ int Get_Plane_Index(const Model_Plane* plane) {
 }
 void Create_Default_Plane(void) {
     Record("Create_Default_Plane");
+}
+void Draw_Plane_Ruler(void) {
+    Record("Draw_Plane_Ruler");
 }
 
 // geometry/kwplanesheet
@@ -229,6 +239,10 @@ void Deselect_All_Lines(void) {
     Service_State& s = state;
     Record("Deselect_All_Lines");
     s.lines = 0;
+}
+
+void Apply_Visibility_Step(int code) {
+    Record("Apply_Visibility_Step", code);
 }
 
 // geometry/kwlinecreate
@@ -346,6 +360,15 @@ int Count_Selected_Displacements(void) {
 }
 void Write_Displacement_Input(FILE*, int loadcase_id) {
     Record("Write_Displacement_Input", loadcase_id);
+}
+
+int Get_Displacement_Index(const void* displacement) {
+    for (int k = 0; k < state.displacement_list; ++k)
+        if (Displacement_At(k) == displacement) return k;
+    return -1;
+}
+void* Get_Displacement_By_Index(int index) {
+    return Displacement_At(index);
 }
 
 // positions/kwdisplpick
@@ -494,11 +517,23 @@ int Move_Modelling_Objects(const char* title, int duplicate_allowed, int buttons
     Record("Move_Modelling_Objects", title, duplicate_allowed, buttons, points, lines);
     return 0;
 }
+int Move_Selected_Objects(int kind, int duplicate) {
+    Record("Move_Selected_Objects", kind, duplicate);
+    return 0;
+}
 
 // modelling/kwrotate
 int Rotate_Modelling_Objects(const char* title, int duplicate_allowed, int buttons, int points,
                              int lines) {
     Record("Rotate_Modelling_Objects", title, duplicate_allowed, buttons, points, lines);
+    return 0;
+}
+int Rotate_Selected_Objects_Entry(int kind, int duplicate, int reference) {
+    Record("Rotate_Selected_Objects_Entry", kind, duplicate, reference);
+    return 0;
+}
+int Rotate_Selected_Objects(int duplicate) {
+    Record("Rotate_Selected_Objects", duplicate);
     return 0;
 }
 
@@ -508,6 +543,14 @@ int Resize_Modelling_Objects(const char* title, int duplicate_allowed, int butto
     Record("Resize_Modelling_Objects", title, duplicate_allowed, buttons, points, lines);
     return 0;
 }
+int Scale_Selected_Objects_Entry(int kind, int duplicate, int reference) {
+    Record("Scale_Selected_Objects_Entry", kind, duplicate, reference);
+    return 0;
+}
+int Scale_Selected_Objects(int duplicate) {
+    Record("Scale_Selected_Objects", duplicate);
+    return 0;
+}
 
 // modelling/kwmirror
 void* Mirror_Modelling_Objects(const char* title, int duplicate_allowed, int buttons, int points,
@@ -515,10 +558,18 @@ void* Mirror_Modelling_Objects(const char* title, int duplicate_allowed, int but
     Record("Mirror_Modelling_Objects", title, duplicate_allowed, buttons, points, lines);
     return nullptr;
 }
+int Mirror_Selected_Objects(int kind, int duplicate) {
+    Record("Mirror_Selected_Objects", kind, duplicate);
+    return 0;
+}
 
 // modelling/kwalign
 int Align_Points_Sheet(const char* title) {
     Record("Align_Points_Sheet", title);
+    return 0;
+}
+int Align_Points(int direction) {
+    Record("Align_Points", direction);
     return 0;
 }
 
@@ -526,6 +577,10 @@ int Align_Points_Sheet(const char* title) {
 int Intersect_Lines(void) {
     Record("Intersect_Lines");
     return 0;
+}
+void* Create_Perpendicular_Points(void) {
+    Record("Create_Perpendicular_Points");
+    return nullptr;
 }
 
 // modelling/kwgroupedit
@@ -586,6 +641,11 @@ void Deselect_All_Beam_Self_Weights(void) {
     Service_State& s = state;
     Record("Deselect_All_Beam_Self_Weights");
     s.special_loads = 0;
+}
+
+// classes/kwframedisp
+void Edit_Frame_Display_Props(void) {
+    Record("Edit_Frame_Display_Props");
 }
 
 // classes/kwimperf

@@ -16,6 +16,7 @@ struct Service_State {
     int modellable_points = 0, modellable_lines = 0;
     int positions = 0;    // area positions of the model (Count_Areas_Of_Kind(1))
     int run_warnings = 0; // the answer of Show_Run_Warnings: 1 to look at the warnings
+    int displacement_list = 0; // support displacements in their list (at most 64)
     // The projected extents of the points (u min, u max, v min, v max, depth min, depth max; none
     // while min > max) and the box of their coordinates (X, Y, Z minimum and maximum).
     double extent[6] = {1, -1, 1, -1, 1, -1};
@@ -25,6 +26,8 @@ struct Service_State {
 };
 
 Service_State& Services();
+// The support displacement at a position of the list (none outside it).
+void* Displacement_At(int index);
 // The calls, each written "Name(argument, ...)": numbers as they are, texts in quotes, objects
 // as object or null.
 std::vector<std::string>& Service_Calls();
