@@ -4,6 +4,8 @@
 
 struct Display_Settings {
     int axis_symbol = 1; // the X/Y arrow symbol at the lower left of the drawing area
+    // The symbol size ("Randabstände" r HOR, r VER, m): the margin of the drawings round the model.
+    double symbol_width = 2.0, symbol_height = 2.0;
 };
 
 Display_Settings& Display(void);

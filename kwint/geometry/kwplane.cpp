@@ -21,3 +21,10 @@ Plane_Raster_Settings& Plane_Raster(void) {
 void Fill_Plane_Tree_Items(int, TreeView*, TreeViewItem*) {}
 void Switch_To_Plane(Model_Plane*) {}
 void Store_Plane_View(void) {}
+const char* Get_Plane_Name(const Model_Plane*) {
+    return "";
+}
+double Get_Plane_Snap_Distance(const Model_Plane*) {
+    return 0.0;
+}
+void Set_Plane_Snap_Distance(Model_Plane*, double) {}

@@ -33,3 +33,9 @@ void Switch_To_Plane(Model_Plane* plane);
 
 // The plane-editing view settings kept in the active plane.
 void Store_Plane_View(void);
+
+// The plane's name (blank-padded as entered); "" for none.
+const char* Get_Plane_Name(const Model_Plane* plane);
+// The plane's snap distance in metres; 0 for none.
+double Get_Plane_Snap_Distance(const Model_Plane* plane);
+void Set_Plane_Snap_Distance(Model_Plane* plane, double distance);

@@ -16,6 +16,10 @@ struct Service_State {
     int modellable_points = 0, modellable_lines = 0;
     int positions = 0;    // area positions of the model (Count_Areas_Of_Kind(1))
     int run_warnings = 0; // the answer of Show_Run_Warnings: 1 to look at the warnings
+    int beam_lines = 0;   // lines with beam attributes (Count_Beam_Lines)
+    // Names and snap distances (m) of the planes by index.
+    std::string plane_name[16];
+    double plane_snap[16] = {};
     // The projected extents of the points (u min, u max, v min, v max, depth min, depth max; none
     // while min > max) and the box of their coordinates (X, Y, Z minimum and maximum).
     double extent[6] = {1, -1, 1, -1, 1, -1};
