@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
+#include "kwint/app/kwdata.h"
 #include "kwint/app/kwglobopt.h"
+#include "kwint/app/kwquick.h"
 #include "kwint/app/kwoliopts.h"
 #include "kwint/app/kwsyslist.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/app/tests/kwint_fixture.h"
 #include "kwint/geometry/kwplane.h"
+#include "vemoextr/annex/nadreg.h"
 #include "vemoextr/editors/einwedit.h"
 #include "vemoextr/editors/nchwedit.h"
 #include "vemoextr/editors/nchwmain.h"
@@ -353,6 +356,24 @@ TEST_F(KwintSystemList, FileNamesAndAListThatCannotBeCreated) {
     Application(220);
     Write_System_Print_List("QUAD");
     EXPECT_EQ(Read_Text(dir + "/QUAD_SYS.OLI"), "\n#LIBMASK\n%FONT%\\MASKEN.OLI\n\n");
+}
+
+// A save writes the list and the icon mask in its steps and gives the user's view back.
+TEST_F(KwintSystemList, TheSaveWritesTheListAndTheIconAndKeepsTheView) {
+    Clear_Model();
+    Forget_Tracked_Process();
+    Camera().E[0] = 9, Camera().E[1] = 8, Camera().E[2] = 7;
+    View_Win().Z = 2.0;
+    ASSERT_EQ(Save_Data_State(), 1);
+    EXPECT_EQ(Read_Text(dir + "/QUAD_SY0.OLI").rfind("\n#LIBMASK\n", 0), 0u);
+    EXPECT_EQ(Read_Text(dir + "/QUAD.MSK").rfind("1\n", 0), 0u);
+    EXPECT_EQ(Camera().E[0], 9);
+    EXPECT_EQ(Camera().E[2], 7);
+    EXPECT_EQ(View_Win().Z, 2.0);
+    Clear_Model();
+    Einw_Free_Lists();
+    Nchw_Free_All();
+    Reset_NAD_Registry();
 }
 
 // The whole list of a plate with two load cases and a verification renders without problems.
