@@ -78,6 +78,15 @@ void Close_Level(FILE* f) {
     OLI_setBookmark(f, oli::kBookmarkClose, nullptr);
 }
 
+// A chapter after the first, with its running page header: its sections count from 1 again.
+void Open_Chapter(FILE* f, float reserve, const char* format, const char* page_header) {
+    section = subsection = 0;
+    if (reserve > 0) OLI_reserveSpaceCM(f, reserve);
+    ++chapter;
+    Open_Heading(f, Format(format, chapter));
+    OLI_setPageHeaderString(f, page_header);
+}
+
 // The model window of a print graphic: the view window narrowed by the factor times the symbol
 // size of the display properties.
 void Graphic_Window(double factor, double* x0, double* x1, double* y0, double* y1) {
@@ -253,11 +262,7 @@ void Write_Plate_Classes_List(FILE* f) {
     Print_Position_Groups(f);
     Close_Level(f);
     // 7.
-    section = subsection = 0;
-    OLI_reserveSpaceCM(f, 16);
-    ++chapter;
-    Open_Heading(f, Format("\xCE@%d. Belastung", chapter));
-    OLI_setPageHeaderString(f, "Belastung");
+    Open_Chapter(f, 16, "\xCE@%d. Belastung", "Belastung");
     ++section;
     Leaf_Heading(f, Format("\xCE@%d.%d Struktur der Belastung", chapter, section));
     if (Oli_Option(55)) Einw_Output_List(f);
@@ -309,11 +314,7 @@ void Write_Plate_Classes_List(FILE* f) {
     // 9.
     Close_Level(f);
     Close_Level(f);
-    section = subsection = 0;
-    OLI_reserveSpaceCM(f, 11);
-    ++chapter;
-    Open_Heading(f, Format("\xCE@%d. Nachweise", chapter));
-    OLI_setPageHeaderString(f, "Nachweise");
+    Open_Chapter(f, 11, "\xCE@%d. Nachweise", "Nachweise");
     if (Oli_Option(Oli_Nachweise)) {
         Nchw_Set_Output_Chapter(1, Format("\xCE@%d.", chapter).c_str());
         Nchw_Set_Output_Options(Oli_Option(80), Oli_Option(81),
@@ -329,9 +330,7 @@ void Write_Plate_Classes_List(FILE* f) {
     Close_Level(f);
     // 10. The national-annex reports of the parts whose verifications are in use.
     if (Oli_Option(Oli_Vorschriften) || Oli_Option(86)) {
-        ++chapter;
-        Open_Heading(f, Format("\xCE@%d. Literatur und Vorschriften", chapter));
-        OLI_setPageHeaderString(f, "Nachweise");
+        Open_Chapter(f, 0, "\xCE@%d. Literatur und Vorschriften", "Nachweise");
         if (Oli_Option(Oli_Vorschriften)) Print_Nachweis_Summary(f);
         if (Oli_Option(86)) {
             const NadVerificationUses uses = Count_NAD_Verification_Uses();

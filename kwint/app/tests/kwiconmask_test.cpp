@@ -175,6 +175,11 @@ TEST_F(KwintIconMask, TheSavesJobKeepsTheUsersView) {
     std::filesystem::create_directory(dir + "/QUAD.MSK");
     Draw_Icon_Mask("QUAD");
     EXPECT_TRUE(std::filesystem::is_directory(dir + "/QUAD.MSK"));
+    // A full disk leaves no mask cut short.
+    std::filesystem::remove(dir + "/QUAD.MSK");
+    std::filesystem::create_symlink("/dev/full", dir + "/QUAD.MSK");
+    Draw_Icon_Mask("QUAD");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir + "/QUAD.MSK"));
     // The rotational shell draws its own icon: nothing here.
     std::filesystem::remove(dir + "/QUAD.MSK");
     Application(121);

@@ -22,6 +22,7 @@
 #include "vemoextr/editors/einwedit.h"
 #include "vemoextr/editors/nchwedit.h"
 #include "vemoextr/editors/nchwmain.h"
+#include "vemoextr/editors/tests/einwfixture.h"
 #include "vemoextr/editors/tests/nchw_fixture.h"
 
 namespace {
@@ -53,14 +54,7 @@ std::string Joined(const std::vector<std::string>& v) {
 }
 
 template <class F> std::string Written(F write) {
-    FILE* f = std::tmpfile();
-    write(f);
-    std::string s;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        s += char(c);
-    std::fclose(f);
-    return s;
+    return einwfix::Text_Of(write);
 }
 
 class KwintSystemList : public KwintTest {
@@ -353,6 +347,12 @@ TEST_F(KwintSystemList, FileNamesAndAListThatCannotBeCreated) {
     std::filesystem::create_directory(dir + "/QUAX_SY0.OLI");
     Write_System_Print_List("QUAX");
     EXPECT_NE(Log().find("kann nicht erzeugt werden!"), std::string::npos);
+    // A full disk: the list cut short is not left behind.
+    std::filesystem::remove(dir + "/QUAD_SY0.OLI");
+    std::filesystem::create_symlink("/dev/full", dir + "/QUAD_SY0.OLI");
+    Write_System_Print_List("QUAD");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir + "/QUAD_SY0.OLI"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/QUAD_SY0.OLI"));
     Application(220);
     Write_System_Print_List("QUAD");
     EXPECT_EQ(Read_Text(dir + "/QUAD_SYS.OLI"), "\n#LIBMASK\n%FONT%\\MASKEN.OLI\n\n");
