@@ -138,29 +138,30 @@ void Fill_Calculation_Mode(int n, Work& w) {
     Add_Alternativ_Text_to_View_Area(n, 14, 50, "linear", 0, black, 1, &w.mode, nullptr);
     Add_Alternativ_Text_to_View_Area(n, 14, 70, "nichtlinear", 0, black, 2, &w.mode, nullptr);
     Add_Line_to_View_Area(n, 112, 8, 112, 260, Colour(128, 128, 128));
-    const int x = 124;
+    const int x = 124, small = 2; // the right column's texts in the narrow font
+
     Add_Text_to_View_Area(n, x, 20, "der Bettung", 1, black, 0);
     Add_Text_to_View_Area(n, x, 44, "Die Berechnung der elastischen Fl\x84"
                                     "chenbettung", // Flächenbettung
-                          0, black, 0);
+                          small, black, 0);
     Add_Text_to_View_Area(n, x, 60,
                           w.nonlinear ? "erfolgt nach dem" : "erfolgt nach dem Bettungszahlverfahren.",
-                          0, black, 0);
+                          small, black, 0);
     // The bedding fields: in linear mode they cannot be edited.
-    Add_Alternativ_Text_to_View_Area(n, x + 10, 80, "Bettungsmodulverfahren", 0, black, 1, &w.method,
+    Add_Alternativ_Text_to_View_Area(n, x + 10, 80, "Bettungsmodulverfahren", small, black, 1, &w.method,
                                      &w.nonlinear);
-    Add_Alternativ_Text_to_View_Area(n, x + 10, 98, "Steifemodulverfahren", 0, black, 2, &w.method,
+    Add_Alternativ_Text_to_View_Area(n, x + 10, 98, "Steifemodulverfahren", small, black, 2, &w.method,
                                      &w.nonlinear);
-    Add_Text_to_View_Area(n, x + 24, 122, "Modell", 0, black, 0);
+    Add_Text_to_View_Area(n, x + 24, 122, "Modell", small, black, 0);
     Add_Text_List_to_View_Area(n, x + 120, 122, Soil_Models, 0, 16, 2, &w.soil_model, &w.stiffness);
-    Add_Text_to_View_Area(n, x + 24, 144, "in Bodenebene", 0, black, 0);
+    Add_Text_to_View_Area(n, x + 24, 144, "in Bodenebene", small, black, 0);
     if (!w.plane_entries.empty())
         Add_Text_List_to_View_Area(n, x + 120, 144, w.plane_entries.data(), 0, 16,
                                    int(w.plane_entries.size()), &w.plane_index, &w.stiffness);
     if (w.soil_model == 1) {
-        Add_Text_to_View_Area(n, x + 24, 170, "Beschreibung der Bodenschichten ...", 0, black, 0);
+        Add_Text_to_View_Area(n, x + 24, 170, "Beschreibung der Bodenschichten ...", small, black, 0);
     } else {
-        Add_Text_to_View_Area(n, x + 24, 170, "mit Verformungsmodul", 0, black, 0);
+        Add_Text_to_View_Area(n, x + 24, 170, "mit Verformungsmodul", small, black, 0);
         Add_Float_to_View_Area(n, x + 24, 190, &w.ev, "%11.2f", 0, black, &w.stiffness);
         Add_Text_to_View_Area(n, x + 130, 190, "kN/m\xFD", 0, black, 0); // kN/m²
     }
@@ -171,7 +172,8 @@ void Fill_Calculation_Mode(int n, Work& w) {
                                       "werden allein aus den definierten Lastkollektiven",
                                       "gebildet."};
     for (int k = 0; k < 3; ++k)
-        Add_Text_to_View_Area(n, x, 220 + 16 * k, (w.nonlinear ? nonlinear : linear)[k], 0, black, 0);
+        Add_Text_to_View_Area(n, x, 220 + 16 * k, (w.nonlinear ? nonlinear : linear)[k], small,
+                              black, 0);
 }
 
 // One numbered distance of the tab "Abstände" with its notes; answers the next row's y.
@@ -186,10 +188,10 @@ int Distance_Row(int n, int y, const char* number, const char* label, double* va
     }
     y += 16;
     for (const char* note : notes) {
-        Add_Text_to_View_Area(n, 30, y, note, 0, grey, 0);
-        y += 14;
+        Add_Text_to_View_Area(n, 30, y, note, 2, grey, 0);
+        y += 13;
     }
-    return y + 10;
+    return y + 6;
 }
 
 void Fill_Distances(int n, Work& w) {
@@ -235,16 +237,16 @@ void Fill_Cleanup(int n, Work& w) {
                           "zum Rechenlauf) durchlaufen. Sie dienen au\xE1"
                           "erdem als Vorein-", // außerdem
                           "stellung f\x81r die manuelle Datenzustandsbereinigung."}) {
-        Add_Text_to_View_Area(n, 6, y, l, 0, black, 0);
+        Add_Text_to_View_Area(n, 6, y, l, 2, black, 0);
         y += 14;
     }
     y += 6;
     Add_Text_to_View_Area(n, 6, y, "Warnung:", 1, red, 0);
     Add_Text_to_View_Area(n, 70, y, "Die Funktionen sichern die Systemkompatibilit\x84t zum Rechenlauf.",
-                          0, red, 0); // -kompatibilität
+                          2, red, 0); // -kompatibilität
     y += 14;
     Add_Text_to_View_Area(n, 70, y, "Ihre Deaktivierung ist nur in sehr seltenen F\x84llen begr\x81ndet.",
-                          0, red, 0); // Fällen begründet
+                          2, red, 0); // Fällen begründet
     y += 22;
     auto switches = [&](int from, int to) {
         for (int k = from; k <= to; ++k) {
@@ -254,17 +256,17 @@ void Fill_Cleanup(int n, Work& w) {
         }
         y += 6;
     };
-    Add_Text_to_View_Area(n, 6, y, "Standardfunktionen:", 0, black, 0);
+    Add_Text_to_View_Area(n, 6, y, "Standardfunktionen:", 2, black, 0);
     y += 16;
     switches(1, 3);
     Add_Text_to_View_Area(n, 6, y, "Die nachfolgenden Funktionen gelten nur f\x81r Fixobjekte. Hierbei wird",
-                          0, black, 0);
+                          2, black, 0);
     y += 14;
-    Add_Text_to_View_Area(n, 6, y, "der unter Register \"Abst\x84nde\" definierte Fangabstand verwendet.", 0,
+    Add_Text_to_View_Area(n, 6, y, "der unter Register \"Abst\x84nde\" definierte Fangabstand verwendet.", 2,
                           black, 0);
     y += 16;
     switches(4, 7);
-    Add_Text_to_View_Area(n, 6, y, "Die nachfolgenden Operationen sind nur f\x81r Faltwerke relevant", 0,
+    Add_Text_to_View_Area(n, 6, y, "Die nachfolgenden Operationen sind nur f\x81r Faltwerke relevant", 2,
                           black, 0);
     y += 16;
     switches(8, 9);
@@ -390,10 +392,11 @@ void Edit_Global_Option_Sheet(void) {
     Set_Selected_Register_Member(reg, s.tab);
     const int ax0 = x0 + 14, ay0 = y0 + 56, ax1 = x1 - 14 - 17, ay1 = y1 - 46;
     Set_Escape_Area_to_MouseMoveEvent(Add_Escape_Area_to_PS(ax0, ay0, ax1 + 17, ay1, 1, Code_Area));
-    s.soil_button = Add_Single_Button_to_PS(ax0 + 380, ay0 + 158, Code_Soil, 1, 0, SYMBOLIC_MORE_RASTER, 0);
+    s.soil_button = Add_Single_Button_to_PS(ax0 + 400, ay0 + 158, Code_Soil, 1, 0, SYMBOLIC_MORE_RASTER, 0);
     s.zst2_button = Add_Single_Button_to_PS(ax0 + 260, ay0 + 172, Code_Zst2, 1, 0, SYMBOLIC_MORE_RASTER, 0);
     s.work = Working_Copy();
-    s.area = Init_View_Area(ax0, ay0, ax1, ay1, 0, 1);
+    // Both sliders: the bold heading of the clean-up and its warning are wider than the page.
+    s.area = Init_View_Area(ax0, ay0, ax1, ay1 - 17, 1, 1);
     Activate_Prop_Sheet();
     s.Fill();
     int code = 0;

@@ -85,9 +85,9 @@ TEST_F(KwintGlobalOptions, CleanupChainAndPlaneSnapBounds) {
 // A plane snap of 2.5 cm becomes 1.9 cm, 0 becomes 0.01 cm; OK stores them in metres, with the
 // element edge length typed in cm.
 TEST_F(KwintGlobalOptions, PlaneSnapsTypedAreKeptInTheirBounds) {
-    // Tab "Abstände": (2) at y 74, the plane rows at 250 and 268; Enter moves on to the next
+    // Tab "Abstände": (2) at y 68, the plane rows at 225 and 243; Enter moves on to the next
     // field.
-    Script(Shown() + Tab(2) + In_Area(320, 246) + Type("2.5") + Type("0") + In_Area(320, 70) +
+    Script(Shown() + Tab(2) + In_Area(320, 221) + Type("2.5") + Type("0") + In_Area(320, 64) +
            Type("45") + "key 27\nsleep 30\n" + Ok());
     Edit_Global_Option_Sheet();
     EXPECT_DOUBLE_EQ(Services().plane_snap[0], 0.019);
@@ -145,6 +145,26 @@ TEST_F(KwintGlobalOptions, LinearModeGreysTheBeddingFields) {
     EXPECT_EQ(Globals().bedding_plane, Get_Plane_By_Index(0));
     EXPECT_DOUBLE_EQ(Globals().edge_length, before.edge_length);
     EXPECT_EQ(std::memcmp(Globals().cleanup_switches, before.cleanup_switches, sizeof before.cleanup_switches), 0);
+}
+
+// The buttons of the tabs: the soil layers' sheet with "Bodenschichten" of the stiffness method,
+// the state-II options from the tab "Iteration".
+TEST_F(KwintGlobalOptions, TheTabsOpenTheSoilLayersAndTheStateTwoOptions) {
+    Globals().calculation_mode = 2, Globals().bedding_method = 2, Globals().soil_model = 1;
+    const int zx0 = NPIXEL_X / 2 - 175, zy1 = NPIXEL_Y / 2 + 125; // the state-II sheet
+    const int before = plat::Sheet_Activation_Count("Zustand II Optionen");
+    Script(Shown() + Click_At(ax + 410, ay + 168) + "sleep 30\n" + Tab(5) +
+           Click_At(ax + 270, ay + 182) + "sheet Zustand II Optionen\n" +
+           Click_At(zx0 + 18, zy1 - 22) + Cancel());
+    Edit_Global_Option_Sheet();
+    EXPECT_TRUE(Service_Called("Edit_Soil_Layers()"));
+    EXPECT_EQ(plat::Sheet_Activation_Count("Zustand II Optionen"), before + 1);
+    // With the half-space the button is not there.
+    Globals().soil_model = 0;
+    Service_Calls().clear();
+    Script(Shown() + Click_At(ax + 410, ay + 168) + "sleep 30\n" + Cancel());
+    Edit_Global_Option_Sheet();
+    EXPECT_FALSE(Service_Called("Edit_Soil_Layers()"));
 }
 
 // OK keeps the whole CAD file name of the model file, not its first 128 characters.
