@@ -152,13 +152,18 @@ TEST_F(KwintGlobalOptions, LinearModeGreysTheBeddingFields) {
 TEST_F(KwintGlobalOptions, TheTabsOpenTheSoilLayersAndTheStateTwoOptions) {
     Globals().calculation_mode = 2, Globals().bedding_method = 2, Globals().soil_model = 1;
     const int zx0 = NPIXEL_X / 2 - 175, zy1 = NPIXEL_Y / 2 + 125; // the state-II sheet
-    const int before = plat::Sheet_Activation_Count("Zustand II Optionen");
-    Script(Shown() + Click_At(ax + 410, ay + 168) + "sleep 30\n" + Tab(5) +
-           Click_At(ax + 270, ay + 182) + "sheet Zustand II Optionen\n" +
-           Click_At(zx0 + 18, zy1 - 22) + Cancel());
-    Edit_Global_Option_Sheet();
-    EXPECT_TRUE(Service_Called("Edit_Soil_Layers()"));
-    EXPECT_EQ(plat::Sheet_Activation_Count("Zustand II Optionen"), before + 1);
+    // In a process of its own: the state-II sheet remembers where it was left for the run.
+    const std::string script = Shown() + Click_At(ax + 410, ay + 168) + "sleep 30\n" + Tab(5) +
+                               Click_At(ax + 270, ay + 182) + "sheet Zustand II Optionen\n" +
+                               Click_At(zx0 + 18, zy1 - 22) + Cancel();
+    const int status = In_Fresh_Process([&] {
+        const int before = plat::Sheet_Activation_Count("Zustand II Optionen");
+        Script(script);
+        Edit_Global_Option_Sheet();
+        if (!Service_Called("Edit_Soil_Layers()")) return 1;
+        return plat::Sheet_Activation_Count("Zustand II Optionen") == before + 1 ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0);
     // With the half-space the button is not there.
     Globals().soil_model = 0;
     Service_Calls().clear();
