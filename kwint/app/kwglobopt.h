@@ -1,8 +1,10 @@
 // The component's global options: calculation mode and bedding model, snap distances, the
 // global element edge length, the clean-up switches, the CAD export and the iteration limits
-// of the nonlinear calculation, with their program start values.
-// State: the one record of the program run. Read and changed by the frame's sheets (the exit
-// dialog changes the edge length) and by the model file and the calculation inputs.
+// of the nonlinear calculation, with their program start values; the choice sheet of the main
+// menu, the sheet "globale Optionen" and the presets of a new folded-plate component.
+// State: the one record of the program run, the sheets' remembered centres and the last tab.
+// Read and changed by the frame's sheets (the exit dialog changes the edge length) and by the
+// model file and the calculation inputs.
 #pragma once
 
 struct Model_Plane;
@@ -32,3 +34,21 @@ struct Global_Options {
 
 // The record of the run.
 Global_Options& Globals();
+
+// The choice sheet of the main menu's "globale Einstellungen".
+void Edit_Global_Options(void);
+// The sheet "globale Optionen" (in the plane-frame class its calculation options instead).
+void Edit_Global_Option_Sheet(void);
+// Once at the main menu's build in the folded-plate class: the presets of a new component, asked
+// for unless the question was done (also by a model with area positions) or the bridge
+// application presets without asking.
+void New_Component_Presets(void);
+// The chain of the clean-up switches 4 to 9: each stays set only while the one before it is set.
+// Answers 1 when it cleared one.
+int Chain_Cleanup_Switches(int switches[9]);
+// The plane snap distances of the sheet (cm: the one for planes still to be created and the
+// planes' own) kept within 0.01 .. 1.9; answers 1 when it changed one.
+int Clamp_Plane_Snaps(double* new_planes, double* planes, int count);
+// The presets of a size choice (1 "relativ groß", 2 "relativ klein") and a material choice
+// (1 "Stahlbeton", 2 "Stahl", 3 "sonstige").
+void Apply_New_Component_Presets(int size, int material);

@@ -8,6 +8,7 @@
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdata.h"
 #include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwexit.h"
 #include "kwint/app/kwframemenu.h"
@@ -511,6 +512,7 @@ void Build_Sheet() {
     Fill_Loadcase_List();
     Update_Menu_Status();
     Install_Wheel_Handler();
+    if (cls == Class_Faltwerk) New_Component_Presets();
     if (cls == Class_Scheibe || cls == Class_Platte) Set_Button_Activity(35, -1);
     if (cls >= Class_Scheibe && cls <= Class_Rotationsschale) {
         if (Count_Planes() == 0) Create_Default_Plane();
@@ -550,6 +552,9 @@ void Dispatch(int code) {
         return;
     }
     switch (code) {
+    case 1:
+        Edit_Global_Options();
+        break;
     case 11:
         Zoom_Rectangle();
         break;

@@ -379,3 +379,25 @@ for cls in range(5):
 extra(os.path.join("NAD", "Nad-EC2-Button.bmp"), BLUE, ["10001", "11001", "10101", "10011", "10001"])
 extra("ctrlpntb.bmp", GREEN, ["01110", "10000", "10000", "10000", "01110"])
 extra("dtlnchwb.bmp", RED, ["11100", "10010", "10010", "10010", "11100"])
+
+
+def global_options_pictures():
+    """globbuts.bmp (252 x 42): the icons of the choice sheet "globale Optionen", 42 x 42 each,
+    the one of button code c at x = 42 (c - 1); grossklein24.bmp (96 x 81): the picture of the
+    sheet "neues Bauteil" (a large and a small system)."""
+    px, rect, line = canvas(252, 42, GREY)
+    for k in range(6):
+        x0 = 42 * k
+        rect(x0 + 4, 4, x0 + 37, 37, WHITE)
+        outline(line, x0 + 4, 4, x0 + 37, 37, BLACK)
+        figure(px, x0 + 18, 18, str(k + 1), (BLUE, RED, GREEN, BROWN, BLUE, RED)[k])
+    write_bmp(os.path.join(OUT, "globbuts.bmp"), px)
+    px, rect, line = canvas(96, 81, GREY)
+    rect(4, 30, 60, 76, BLUE)
+    outline(line, 4, 30, 60, 76, BLACK)
+    rect(68, 60, 90, 76, YELLOW)
+    outline(line, 68, 60, 90, 76, BLACK)
+    write_bmp(os.path.join(OUT, "grossklein24.bmp"), px)
+
+
+global_options_pictures()

@@ -6,3 +6,4 @@ void Write_Groups_Calc_Input(FILE*) {}
 int Write_Group_Records(FILE*, int) {
     return 0;
 }
+void Print_Position_Groups(FILE*) {}

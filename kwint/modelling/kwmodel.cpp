@@ -11,3 +11,4 @@ void Move_Selected_To_System_Layer(void) {}
 void Project_Area_Items(void) {}
 void Draw_Area_Items(int) {}
 void Enable_Area_Picking(int) {}
+void Queue_Draw_Area_Items(Model_Area*) {}

@@ -19,3 +19,8 @@ void Draw_Area_Items(int mode);
 
 // Picking of areas on or off.
 void Enable_Area_Picking(int flag);
+
+struct Model_Area;
+// Queues the plot drawing of the auxiliary items of the area (none: of all areas); with the icon
+// as the plot target they are drawn into its outline layer.
+void Queue_Draw_Area_Items(Model_Area* area);

@@ -107,6 +107,20 @@ TEST(VemogrftDoc, ParagraphChainWithEmbeddedPictureData) {
     EXPECT_EQ(g.records[0].data, (std::vector<uint8_t>{0x00, 0x01, 0xff, 0x10}));
 }
 
+// A drawing of kind -1 may end with "0" as the input module's picture of the program system
+// does; the block after it is read as its own.
+TEST(VemogrftDoc, ADrawingEndedByZero) {
+    grft::Document doc;
+    const std::string text = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 18.0 20.0 0\n"
+                             "27 0.0 0.0 %FONT%\\SystemPlatte.OCM\n0\n#SETPAGEHEADER\n Kopf\n";
+    ASSERT_TRUE(grft::Parse_Oli(text, doc)) << (doc.problems.empty() ? "" : doc.problems[0]);
+    ASSERT_EQ(doc.blocks.size(), 2u);
+    EXPECT_EQ(doc.blocks[0].grafic_kind, -1);
+    ASSERT_EQ(doc.blocks[0].records.size(), 1u);
+    EXPECT_EQ(doc.blocks[0].records[0].number, 27);
+    EXPECT_EQ(doc.blocks[1].text, "Kopf");
+}
+
 TEST(VemogrftDoc, BrokenBlocksAreReportedAndTheNextBlockIsRead) {
     struct Case {
         const char* text;

@@ -621,8 +621,9 @@ void Parse_Block(Cursor& c, std::string_view kw, Document& doc, const std::strin
             v = c.Number("the drawing window");
         if (k == 3 || k == -3) b.extra = c.Number("the extra value");
         // the mesh generator's graphic device writes the page area in the kind's place and ends
-        // its records with "0"
-        Read_Records(c, b.records, k == 1 || k == 3 || k > 3);
+        // its records with "0"; so does the input module's picture of the program system, a
+        // drawing of kind -1
+        Read_Records(c, b.records, k == 1 || k == 3 || k > 3 || k == oli::kGraficDrawing);
         Skip_Optional_End(c);
         push(BlockKind::Grafic);
         return;

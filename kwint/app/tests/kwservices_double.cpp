@@ -145,6 +145,18 @@ void Create_Default_Plane(void) {
 void Draw_Plane_Ruler(void) {
     Record("Draw_Plane_Ruler");
 }
+const char* Get_Plane_Name(const Model_Plane* plane) {
+    const int i = Get_Plane_Index(plane);
+    return i >= 0 ? state.plane_name[i].c_str() : "";
+}
+double Get_Plane_Snap_Distance(const Model_Plane* plane) {
+    const int i = Get_Plane_Index(plane);
+    return i >= 0 ? state.plane_snap[i] : 0.0;
+}
+void Set_Plane_Snap_Distance(Model_Plane* plane, double distance) {
+    const int i = Get_Plane_Index(plane);
+    if (i >= 0) state.plane_snap[i] = distance;
+}
 
 // geometry/kwplanesheet
 void Define_New_Plane(void) {
@@ -912,6 +924,9 @@ void Draw_Area_Items(int mode) {
 }
 void Enable_Area_Picking(int flag) {
     Record("Enable_Area_Picking", flag);
+}
+void Queue_Draw_Area_Items(Model_Area* area) {
+    Record("Queue_Draw_Area_Items", static_cast<const void*>(area));
 }
 
 // modelling/kwgroupedit

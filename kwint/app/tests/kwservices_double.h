@@ -17,6 +17,10 @@ struct Service_State {
     int positions = 0;    // area positions of the model (Count_Areas_Of_Kind(1))
     int run_warnings = 0; // the answer of Show_Run_Warnings: 1 to look at the warnings
     int displacement_list = 0; // support displacements in their list (at most 64)
+    int beam_lines = 0;   // lines with beam attributes (Count_Beam_Lines)
+    // Names and snap distances (m) of the planes by index.
+    std::string plane_name[16];
+    double plane_snap[16] = {};
     // The projected extents of the points (u min, u max, v min, v max, depth min, depth max; none
     // while min > max) and the box of their coordinates (X, Y, Z minimum and maximum).
     double extent[6] = {1, -1, 1, -1, 1, -1};

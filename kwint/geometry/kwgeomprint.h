@@ -1,0 +1,32 @@
+// The geometry's part of the system print list: the tables of points, lines, planes, supports and
+// hinges, the named objects, the marks of loaded objects, the count of beam lines and the plot
+// drawing of the lines and point supports for the print graphics and the icon.
+// State: none of its own (the point and line lists). Called by the system print list and the
+// icon mask.
+#pragma once
+
+#include <cstdio>
+
+// Number of lines that carry beam attributes.
+int Count_Beam_Lines(void);
+// The mark flag of every point or line cleared.
+void Clear_Point_Marks(void);
+void Clear_Line_Marks(void);
+// "Punkte und Punktkoordinaten in der Plattenebene", "Geraden", "Beschreibung der Ebenen".
+void Print_Points_In_Plane(FILE* file);
+void Print_Straight_Lines(FILE* file);
+void Print_Plane_Descriptions(FILE* file);
+// The named points or lines with support attributes (mode 0) or marked as loaded (mode 1), of
+// the position of the name or of all (none); table_open is set when a table was opened, which the
+// caller closes with "#END_OF_TEXT".
+void Print_Named_Points(FILE* file, int* table_open, int mode, const char* position_name);
+void Print_Named_Lines(FILE* file, int* table_open, int mode, const char* position_name);
+// "bezeichnete Linien mit Stabeigenschaften", "Linienlager", "Punktlager" and the hinge tables.
+void Print_Named_Beam_Lines(FILE* file);
+void Print_Line_Supports(FILE* file);
+void Print_Point_Supports(FILE* file);
+void Print_Hinge_Tables(FILE* file);
+// The plot drawing of all lines (key: the middle depth of the line; with the icon as the plot
+// target each line goes into the icon layer of its depth), and of the point-support symbols.
+void Queue_Draw_Lines(int mode);
+void Queue_Draw_Point_Supports(int mode);

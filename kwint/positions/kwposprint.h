@@ -1,0 +1,31 @@
+// The positions' part of the system print list: the area chapter, the named loaded objects, the
+// boundaries and plot records of the load areas, the marks of the areas, the soil layers with
+// their sheet, and the support displacements of a load case with their plot drawing.
+// State: none of its own (the area, soil-layer and displacement lists). Called by the system print
+// list and the global options.
+#pragma once
+
+#include <cstdio>
+
+// The chapter of the area positions with their boundaries.
+void Print_Area_Definitions(FILE* file);
+// The mark flag of every area cleared.
+void Clear_Area_Marks(void);
+// "Randbeschreibung der Lastflächen" of the load case.
+void Print_Load_Area_Boundaries(FILE* file, int loadcase);
+// "bezeichnete, belastete Objekte"; table_open set when a table was opened.
+void Print_Named_Loaded_Objects(FILE* file, int* table_open);
+// The plot records of the load areas of the current load case.
+void Write_Load_Area_Plot(FILE* file);
+// "Beschreibung der Bodenschichten".
+void Print_Soil_Layers(FILE* file);
+// The soil-layer sheet; 1 when confirmed.
+int Edit_Soil_Layers(void);
+// The points with support displacements of the load case marked; their table
+// "Auflagerzwangsverformungen in Lastfall %d".
+void Mark_Displaced_Points(int loadcase);
+void Print_Support_Displacements(FILE* file, int loadcase);
+// The support displacements of the load case queued for a print graphic, and the maxima of the
+// extents raised by their drawing.
+void Queue_Plot_Displacements(int loadcase);
+void Get_Displacement_Plot_Extent(int loadcase, double* x_max, double* y_max);
