@@ -6,11 +6,9 @@
 int Count_Beam_Lines(void) {
     return 0;
 }
-void Clear_Point_Marks(void) {}
 void Clear_Line_Marks(void) {}
 void Print_Points_In_Plane(FILE*) {}
 void Print_Straight_Lines(FILE*) {}
-void Print_Plane_Descriptions(FILE*) {}
 void Print_Named_Points(FILE*, int*, int, const char*) {}
 void Print_Named_Lines(FILE*, int*, int, const char*) {}
 void Print_Named_Beam_Lines(FILE*) {}

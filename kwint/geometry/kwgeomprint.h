@@ -7,15 +7,17 @@
 
 #include <cstdio>
 
+#include "kwint/geometry/kwplaneio.h"
+#include "kwint/geometry/kwpoint.h"
+
 // Number of lines that carry beam attributes.
 int Count_Beam_Lines(void);
-// The mark flag of every point or line cleared.
-void Clear_Point_Marks(void);
+// The mark flag of every line cleared (the points' in geometry/kwpoint).
 void Clear_Line_Marks(void);
-// "Punkte und Punktkoordinaten in der Plattenebene", "Geraden", "Beschreibung der Ebenen".
+// "Punkte und Punktkoordinaten in der Plattenebene", "Geraden" (the planes' table in
+// geometry/kwplaneio).
 void Print_Points_In_Plane(FILE* file);
 void Print_Straight_Lines(FILE* file);
-void Print_Plane_Descriptions(FILE* file);
 // The named points or lines with support attributes (mode 0) or marked as loaded (mode 1), of
 // the position of the name or of all (none); table_open is set when a table was opened, which the
 // caller closes with "#END_OF_TEXT".

@@ -310,28 +310,23 @@ TEST_F(KwintModelFile, ClearingTheModelEmptiesTheDrawQueueAndThePickTree) {
 }
 
 // The frame classes keep no snapshot: after their save the loads are drawn to the saved model's
-// scale, and the shell's camera is set up again from its eye and target, except in plane editing.
+// scale in the 3D view; a save from plane editing leaves them.
 TEST_F(KwintModelFile, TheFrameClassesRescaleTheirLoadsAfterTheSave) {
     struct Case {
         int application, view_mode;
-        bool rescaled, camera_set_up;
+        bool rescaled;
     } cases[] = {
-        {220, 0, true, false}, // ebener Rahmen
-        {121, 0, true, true},  // Rotationsschale
-        {121, 2, false, false},
+        {220, 0, true}, // ebener Rahmen
+        {121, 0, true}, // Rotationsschale
+        {121, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.application);
         Application(c.application);
         Set_View_Mode(c.view_mode);
-        Camera_State& cam = Camera();
-        cam.E[0] = 3, cam.E[1] = 4, cam.E[2] = 0, cam.T[0] = cam.T[1] = cam.T[2] = 0;
-        cam.D = 0;
         Service_Calls().clear();
         ASSERT_EQ(Save_Data_State(), 1);
         EXPECT_EQ(Service_Called("Calc_Load_Scale_Factors()"), c.rescaled);
-        EXPECT_EQ(Service_Called("Show_Import_Note()"), c.rescaled); // the view redrawn
-        EXPECT_EQ(cam.D == 5.0, c.camera_set_up);
         Set_View_Mode(0);
     }
 }

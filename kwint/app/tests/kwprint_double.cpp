@@ -45,8 +45,9 @@ void Print_Points_In_Plane(FILE* f) {
 void Print_Straight_Lines(FILE* f) {
     Table(f, "Print_Straight_Lines");
 }
-void Print_Plane_Descriptions(FILE* f) {
+int Print_Plane_Descriptions(FILE* f) {
     Table(f, "Print_Plane_Descriptions");
+    return 1;
 }
 void Print_Named_Points(FILE* f, int* table_open, int mode, const char*) {
     Table(f, "Print_Named_Points", Of(mode));

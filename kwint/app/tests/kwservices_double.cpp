@@ -145,9 +145,13 @@ void Create_Default_Plane(void) {
 void Draw_Plane_Ruler(void) {
     Record("Draw_Plane_Ruler");
 }
+// A plane's name as a test set it, else "Ebene <n>"; "<unbekannt?>" for none.
 const char* Get_Plane_Name(const Model_Plane* plane) {
+    static std::string name;
     const int i = Get_Plane_Index(plane);
-    return i >= 0 ? state.plane_name[i].c_str() : "";
+    if (i < 0) return "<unbekannt?>";
+    name = state.plane_name[i].empty() ? "Ebene " + std::to_string(i + 1) : state.plane_name[i];
+    return name.c_str();
 }
 double Get_Plane_Snap_Distance(const Model_Plane* plane) {
     const int i = Get_Plane_Index(plane);

@@ -115,12 +115,6 @@ Model_Plane* Find_Plane(double a, double b, double c, double d) {
 void Reactivate_Plane_After_Undo(Model_Plane* plane) {
     Note("Reactivate_Plane_After_Undo(" + std::to_string(Get_Plane_Index(plane)) + ")");
 }
-const char* Get_Plane_Name(const Model_Plane* plane) {
-    static std::string name;
-    const int i = Get_Plane_Index(plane);
-    name = i < 0 ? "<unbekannt?>" : "Ebene " + std::to_string(i + 1);
-    return name.c_str();
-}
 void Edit_Additional_Plane_Props(void) {
     Note("Edit_Additional_Plane_Props()");
 }
