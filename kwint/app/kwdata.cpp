@@ -16,6 +16,7 @@
 #include "kwint/app/kwquick.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwsyslist.h"
+#include "kwint/app/kwtemplates.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/btnkwint2/bridgeopt.h"
 #include "kwint/classes/kwframeinput.h"
@@ -78,7 +79,7 @@ std::vector<const char*> Carried_Sections() {
         k.push_back("DUMABEAM_LOADS");
     else
         k.push_back("LINE_LOADS");
-    k.insert(k.end(), {"STUE_LOADS", "SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS", "DXF-SAMPLES",
+    k.insert(k.end(), {"STUE_LOADS", "SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS",
                        Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS",
                        "SELLECTIONLISTS", "XIMPORTLINKS", "BETBODSCH-DATA", "VISIPROPS"});
     return k;
@@ -372,9 +373,9 @@ int Write_Data_to_File(FILE* file) {
     } else {
         ok &= Carry_Write_Section(file, "LINE_LOADS");
     }
-    for (const char* k : {"STUE_LOADS", "SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS",
-                          "DXF-SAMPLES"})
+    for (const char* k : {"STUE_LOADS", "SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS"})
         ok &= Carry_Write_Section(file, k);
+    ok &= Write_DXF_Samples(file);
     ok &= Carry_Write_Section(file, Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS");
     ok &= Write_System_OLI_Props(file);
     ok &= Carry_Write_Section(file, "SELLECTIONLISTS");
@@ -390,6 +391,7 @@ int Read_Data_from_File(FILE* file) {
     Read_Globals_from_Input_File(file);
     Read_Einwirkungen_from_Input_File(file);
     Read_Nachweise(file);
+    Read_DXF_Samples_from_Input_File(file);
     Read_System_OLI_Props(file);
     return 1;
 }
