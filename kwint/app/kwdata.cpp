@@ -1,13 +1,16 @@
 // The model file and the save and load pipelines.
 #include "kwint/app/kwdata.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "kwint/app/kwcalcin.h"
 #include "kwint/app/kwcarry.h"
 #include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwiconmask.h"
+#include "kwint/app/kwmailbox.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmenu.h"
 #include "kwint/app/kwmsgline.h"
@@ -580,7 +583,45 @@ int Save_Data_State(void) {
     return 1;
 }
 
-void Save_Data_State_As(void) {}
+int Inside_Component_Root(const char* folder, const char* home) {
+    if (!folder || !home || !*home) return 0;
+    std::error_code e1, e2;
+    const std::filesystem::path f = std::filesystem::weakly_canonical(folder, e1);
+    const std::filesystem::path root =
+        std::filesystem::weakly_canonical(std::filesystem::path(home) / "ROOT", e2);
+    if (e1 || e2) return 0;
+    // Whole path components: HOME/ROOTX or HOME/ROOT/../x is outside.
+    auto r = root.begin(), i = f.begin();
+    for (; r != root.end(); ++r, ++i)
+        if (i == f.end() || *i != *r) return 0;
+    return i != f.end() ? 1 : 0;
+}
+
+void Save_Data_State_As(void) {
+    std::error_code error;
+    const std::string folder = std::filesystem::current_path(error).string();
+    const char* home = std::getenv("HOME");
+    if (error || !home) return;
+    if (!Inside_Component_Root(folder.c_str(), home)) {
+        Init_Message();
+        Fill_Message("Bei externen Bauteilen ist die Funktion");
+        Fill_Message("\"speichern unter\" deaktiviert!");
+        Draw_Message();
+        return;
+    }
+    if (Is_Tracked_Process_Running()) {
+        Init_Message();
+        Set_Message_Title("Quick-Start-Manager");
+        Fill_Message("Ein vom QuickStart-Manager gestartetes Modul");
+        Fill_Message("ist noch aktiv! Bitte beenden Sie dies zun\x84" "chst."); // zunächst
+        Draw_Message();
+        return;
+    }
+    if (!Perform_CopyTo_Action("_???.KWD")) return;
+    Show_Class_Frame_Title();
+    Save_Data_State();
+    Perform_RefreshMask_Action(0);
+}
 
 void Reload_Saved_State(void) {
     if (View_Mode() != 0) {
