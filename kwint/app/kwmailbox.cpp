@@ -119,8 +119,8 @@ int Run_Job(Job& job, const char* name) {
     }
     if (job.with_idata) mb::Put_Word(block, mb::Idata0, job.idata);
     mb::Put_Word(block, mb::Action, job.action);
-    Trace("PUBLIC_AREA->xjob.cdata[0] = %s", job.texts[0].c_str());
     if (job.with_texts) {
+        Trace("PUBLIC_AREA->xjob.cdata[0] = %s", job.texts[0].c_str());
         Trace("PUBLIC_AREA->xjob.cdata[1] = %s", job.texts[1].c_str());
         Trace("PUBLIC_AREA->xjob.cdata[2] = %s", job.texts[2].c_str());
     }

@@ -83,7 +83,13 @@ TEST_F(MailboxTest, ALockedMailboxIsNotWaitedForAndStaysLocked) {
     EXPECT_EQ(Perform_CreateObject_Action(104, "Neu", "", "", 1), nullptr);
     EXPECT_EQ(plat::Message_Count(), boxes + 1);
     EXPECT_NE(Log().find("[Meldung: QRN ist gerade besch"), std::string::npos) << Log();
+    Set_Mailbox_Trace(1);
+    testing::internal::CaptureStdout();
     EXPECT_EQ(Perform_RefreshMask_Action(0), 0); // no box for the refresh
+    Set_Mailbox_Trace(0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Perform_RefreshMask_Action: win_id = " + std::to_string(QRNFrameHandle()) +
+                  "\nPELMAR: PUBLIC AREA locked. (lock = 1234)\n");
     EXPECT_EQ(plat::Message_Count(), boxes + 1);
     EXPECT_EQ(Word(mb::Lock), 1234);
     EXPECT_EQ(Word(mb::Action), 0); // nothing written
