@@ -39,7 +39,8 @@ void Free_Dxf_Template(void);
 int Create_Dxf_Template(void);
 // After asking: the number to select next, or -1 when nothing was deleted.
 int Delete_Dxf_Template(int number);
-// Fills the sheet's string list; answers the row (from 1) of the template, 0 for none.
+// Fills the sheet's string list; answers the row (from 1) of the template, 0 for none. The list
+// shows the templates' own names: it is filled again after a template was deleted.
 int Fill_Template_List(int list, int number);
 // The number of the template in the row (from 1), 0 for none.
 int Template_Number_At(int row);

@@ -42,15 +42,19 @@ std::vector<Entry> Entries(const std::string& folder, const std::string& pattern
     return e;
 }
 
-void Fill(int list, const std::vector<Entry>& entries, const std::string& folder) {
-    Resize_Stringlist_of_PS(list, int(entries.size()));
-    const int black = Nearest_RGB_Color(0, 0, 0), blue = Nearest_RGB_Color(0, 0, 160);
+// The list keeps the texts it is given, not copies: they live in labels while the sheet does.
+void Fill(int list, const std::vector<Entry>& entries, const std::string& folder,
+          std::vector<std::string>& labels) {
+    labels.clear();
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
         const bool up = i == 0 && folder != "/" && e.folder;
-        const std::string text = up ? ".." : e.folder ? "[" + Base(e.path) + "]" : Base(e.path);
-        Fill_Stringlist_of_PS(list, e.folder ? blue : black, text.c_str());
+        labels.push_back(up ? ".." : e.folder ? "[" + Base(e.path) + "]" : Base(e.path));
     }
+    Resize_Stringlist_of_PS(list, int(entries.size()));
+    const int black = Nearest_RGB_Color(0, 0, 0), blue = Nearest_RGB_Color(0, 0, 160);
+    for (size_t i = 0; i < entries.size(); ++i)
+        Fill_Stringlist_of_PS(list, entries[i].folder ? blue : black, labels[i].c_str());
 }
 
 } // namespace
@@ -90,7 +94,8 @@ int QRNGetFileNameEx(QRNFileNameEx* dialog, char* name) {
     Add_Single_Button_to_PS(x0 + Sheet_W - 35, y0 + Sheet_H - 30, Code_Ok, 1, 0,
                             SYMBOLIC_OK_RASTER, 0);
     std::vector<Entry> entries = Entries(folder, dialog->pattern);
-    Fill(list, entries, folder);
+    std::vector<std::string> labels;
+    Fill(list, entries, folder, labels);
     Activate_Prop_Sheet();
     int result = 0;
     for (;;) {
@@ -102,7 +107,7 @@ int QRNGetFileNameEx(QRNFileNameEx* dialog, char* name) {
             folder = e.path;
             entries = Entries(folder, dialog->pattern);
             selected = 0;
-            Fill(list, entries, folder);
+            Fill(list, entries, folder, labels);
             Redraw_Stringlist_of_PS(list);
             continue;
         }
