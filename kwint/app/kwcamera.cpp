@@ -12,6 +12,7 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwtemplates.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/classes/kwbeamload.h"
@@ -719,6 +720,7 @@ void Redraw_Plane_View(void) {
         Push_RFont();
         pxFgc(keep);
     }
+    Draw_Dxf_Template();
     Draw_Lineal();
     Draw_Plane_Raster();
     pxFlsh();

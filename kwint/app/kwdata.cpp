@@ -1,7 +1,9 @@
 // The model file and the save and load pipelines.
 #include "kwint/app/kwdata.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "kwint/app/kwcalcin.h"
@@ -11,6 +13,7 @@
 #include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwiconmask.h"
 #include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwmailbox.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmenu.h"
 #include "kwint/app/kwmsgline.h"
@@ -21,6 +24,7 @@
 #include "kwint/app/kwquick.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwsyslist.h"
+#include "kwint/app/kwtemplates.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/btnkwint2/bridgeopt.h"
 #include "kwint/classes/kwframeinput.h"
@@ -87,7 +91,7 @@ std::vector<const char*> Carried_Sections() {
         k.push_back("DUMABEAM_LOADS");
     else
         k.push_back("LINE_LOADS");
-    k.insert(k.end(), {"STUE_LOADS", "SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS", "DXF-SAMPLES",
+    k.insert(k.end(), {"STUE_LOADS", "SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS",
                        Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS",
                        "SELLECTIONLISTS", "XIMPORTLINKS", "BETBODSCH-DATA"});
     return k;
@@ -384,9 +388,9 @@ int Write_Data_to_File(FILE* file) {
     } else {
         ok &= Carry_Write_Section(file, "LINE_LOADS");
     }
-    for (const char* k : {"STUE_LOADS", "SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS",
-                          "DXF-SAMPLES"})
+    for (const char* k : {"STUE_LOADS", "SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS"})
         ok &= Carry_Write_Section(file, k);
+    ok &= Write_DXF_Samples(file);
     ok &= Carry_Write_Section(file, Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS");
     ok &= Write_System_OLI_Props(file);
     ok &= Carry_Write_Section(file, "SELLECTIONLISTS");
@@ -404,6 +408,7 @@ int Read_Data_from_File(FILE* file) {
     Read_Points_from_Input_File(file);
     Read_Einwirkungen_from_Input_File(file);
     Read_Nachweise(file);
+    Read_DXF_Samples_from_Input_File(file);
     Read_System_OLI_Props(file);
     ReSet_Visibillity_of_Objects();
     // A reload keeps the chooser's current item where it still exists; the first read at
@@ -612,7 +617,45 @@ int Save_Data_State(void) {
     return 1;
 }
 
-void Save_Data_State_As(void) {}
+int Inside_Component_Root(const char* folder, const char* home) {
+    if (!folder || !home || !*home) return 0;
+    std::error_code e1, e2;
+    const std::filesystem::path f = std::filesystem::weakly_canonical(folder, e1);
+    const std::filesystem::path root =
+        std::filesystem::weakly_canonical(std::filesystem::path(home) / "ROOT", e2);
+    if (e1 || e2) return 0;
+    // Whole path components: HOME/ROOTX or HOME/ROOT/../x is outside.
+    auto r = root.begin(), i = f.begin();
+    for (; r != root.end(); ++r, ++i)
+        if (i == f.end() || *i != *r) return 0;
+    return i != f.end() ? 1 : 0;
+}
+
+void Save_Data_State_As(void) {
+    std::error_code error;
+    const std::string folder = std::filesystem::current_path(error).string();
+    const char* home = std::getenv("HOME");
+    if (error || !home) return;
+    if (!Inside_Component_Root(folder.c_str(), home)) {
+        Init_Message();
+        Fill_Message("Bei externen Bauteilen ist die Funktion");
+        Fill_Message("\"speichern unter\" deaktiviert!");
+        Draw_Message();
+        return;
+    }
+    if (Is_Tracked_Process_Running()) {
+        Init_Message();
+        Set_Message_Title("Quick-Start-Manager");
+        Fill_Message("Ein vom QuickStart-Manager gestartetes Modul");
+        Fill_Message("ist noch aktiv! Bitte beenden Sie dies zun\x84" "chst."); // zunächst
+        Draw_Message();
+        return;
+    }
+    if (!Perform_CopyTo_Action("_???.KWD")) return;
+    Show_Class_Frame_Title();
+    Save_Data_State();
+    Perform_RefreshMask_Action(0);
+}
 
 void Reload_Saved_State(void) {
     if (View_Mode() != 0) {

@@ -21,6 +21,9 @@ int Save_Data_State(void);
 int Load_Data_State(void);
 // "Speichern unter".
 void Save_Data_State_As(void);
+// 1 when the folder lies inside HOME/ROOT (whole path components, after resolving links and
+// "..": the save-as copies only components of the environment).
+int Inside_Component_Root(const char* folder, const char* home);
 // "Laden": the model replaced by the saved model file after the question.
 void Reload_Saved_State(void);
 

@@ -389,8 +389,13 @@ void Configure_Problem_Class(void) {
     Set_Frame_Menu_Class(cls, frame.shortcuts, frame.line_springs);
     if (cls == Class_Platte && frame.load_links) Install_Loadcase_Import(1);
     // 13. The frame title.
+    Show_Class_Frame_Title();
+}
+
+void Show_Class_Frame_Title(void) {
     static const char* const prefixes[5] = {
         "Faltwerk: ", "Scheibe: ", "Platte: ", "ebener Rahmen: ", "Rotationsschale: "};
+    const int cls = Problem_Class();
     const std::string title =
         std::string(cls >= 0 && cls <= 4 ? prefixes[cls] : "") + CurOb_Basicname();
     QRNSetFrameTitle(title.c_str());

@@ -86,6 +86,8 @@ const User_Settings& Kwint_User_Settings(void);
 // The settings of the problem class for help, verification definitions, object lists, the
 // editors, the design options, the frame menu and the frame title (start-up steps 9 to 13).
 void Configure_Problem_Class(void);
+// The frame title: the problem class and the current object's basic name ("Platte: QUAD").
+void Show_Class_Frame_Title(void);
 // The help files of the problem class, in the order they are handed to the help viewer.
 int Help_File_Count(void);
 const char* Help_File(int index);

@@ -18,6 +18,7 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwpalette.h"
+#include "kwint/app/kwphoto.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwplaneedit.h"
 #include "kwint/app/kwplanemode.h"
@@ -674,6 +675,9 @@ void Dispatch(int code) {
         break;
     case 65:
         Edit_Selected_Beam_Loads();
+        break;
+    case 67:
+        Start_Photo_Viewer();
         break;
     case 68:
         Edit_Selected_Beams_Properties();

@@ -264,3 +264,10 @@ void Flush_Global_Data_Storage(void) {
 unsigned char* Global_Data_Storage(void) {
     return global_block;
 }
+
+void Close_Global_Data_Storage(void) {
+    if (global_block) UnmapViewOfFile(global_block);
+    if (global_mapping) CloseHandle(global_mapping);
+    global_block = nullptr;
+    global_mapping = nullptr;
+}

@@ -47,3 +47,5 @@ void Open_Global_Data_Storage(void);
 void Flush_Global_Data_Storage(void);
 // The global data block, none while it is not open.
 unsigned char* Global_Data_Storage(void);
+// Unmaps and closes the block (tests: the next open maps the block of the present TEMP).
+void Close_Global_Data_Storage(void);

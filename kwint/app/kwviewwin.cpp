@@ -11,6 +11,7 @@
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
+#include "kwint/app/kwtemplates.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
@@ -92,6 +93,7 @@ void Pixel_To_World(int px, int py, double* x, double* y, int snap) {
     // the coordinate itself would send a point just right of a negative origin to the wrong line.
     if (r.snap && r.dx > 0) *x = Snap_To_Raster(*x, r.x0, r.dx);
     if (r.snap && r.dy > 0) *y = Snap_To_Raster(*y, r.y0, r.dy);
+    if (r.template_snap) Snap_To_Template_Point(x, y);
 }
 
 double Pixel_To_Length(double pixels) {

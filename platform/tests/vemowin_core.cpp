@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -64,6 +66,32 @@ TEST(CoreCurrentObject, TakenFromEnvironment) {
     unsetenv("VEMO_APPNR");
     plat::Reset_Current_Object();
     EXPECT_STREQ(CurOb_Basicname(), "");
+}
+
+// The setters change the current object; its file keeps its other lines and takes the name and
+// the object identifier.
+TEST(CoreCurrentObject, SettersAndTheObjectFile) {
+    setenv("VEMO_BASICNAME", "QUAD", 1);
+    setenv("VEMO_OBJID", "3", 1);
+    plat::Reset_Current_Object();
+    const std::string d = Temp_Dir();
+    const auto here = std::filesystem::current_path();
+    std::filesystem::current_path(d);
+    std::ofstream("VEMOENV.CUR") << "IDENT=QUAD\nNAME=Decke\nAPPNR=104\nOBJID=3\nPROJECT=Haus\n";
+    Set_CurOb_Basicname("Kopie von QUAD");
+    Set_CurOb_Object_Id(9);
+    EXPECT_STREQ(CurOb_Basicname(), "Kopie von QUAD");
+    EXPECT_EQ(CurOb_Object_Id(), 9);
+    EXPECT_EQ(Update_CurOb_File(), 1);
+    std::ifstream in("VEMOENV.CUR");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "IDENT=QUAD\nAPPNR=104\nPROJECT=Haus\nNAME=Kopie von QUAD\nOBJID=9\n");
+    std::filesystem::current_path(here);
+    unsetenv("VEMO_BASICNAME");
+    unsetenv("VEMO_OBJID");
+    plat::Reset_Current_Object();
+    const uint32_t a = GetTickCount(), b = GetTickCount();
+    EXPECT_LE(b - a, 1000u);
 }
 
 TEST(CorePaths, MappingAndCaseInsensitiveLookup) {

@@ -13,6 +13,7 @@
 
 #include "vemowin/display.h"
 #include "vemowin/input.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -306,6 +307,48 @@ TEST_F(Input, ExtendedKeysCarryTheirVirtualKeyCodeAndModifiers) {
     Script("");
     EXPECT_EQ(hitExtendedKey(), 0);
     EXPECT_EQ(getExtendedKey(nullptr), -1);
+}
+
+} // namespace
+
+namespace {
+
+// Timer events: with the timer on, a wait for presses with a time-out ends at every move (the
+// position taken) and at its time-out, each as a timer event; off, the moves pass unseen.
+TEST_F(Input, TimerEventsComeWithEveryMove) {
+    Script("mouse 10 10\nmouse 20 12\npress 30 14\nrelease 30 14\n");
+    const int previous = QRNSetTimer(1);
+    EXPECT_EQ(previous, 0);
+    QRNMessage msg;
+    std::vector<std::string> seen;
+    for (int i = 0; i < 5; ++i) {
+        InitQRNMessage(&msg, 1);
+        const int r = GetQRNMessage(0x40000022, &msg);
+        seen.push_back(std::to_string(r) + "@" + std::to_string(M_XPOS) + "," + std::to_string(M_YPOS));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1073741824@10,10", "1073741824@20,12", "2@30,14",
+                                              "32@30,14", "1073741824@30,14"}));
+    EXPECT_EQ(QRNSetTimer(previous), 1);
+    Script("mouse 10 10\nmouse 20 12\npress 30 14\n");
+    InitQRNMessage(&msg, 1);
+    EXPECT_EQ(GetQRNMessage(0x40000022, &msg), QRN_EV_LEFT_DOWN);
+    EXPECT_EQ(M_XPOS, 30);
+}
+
+TEST(ScreenCare, DueAfterItsDelayWhenDefinedAndActive) {
+    Define_Screen_Care_Function(Play_Balls, 2);
+    Activate_Screen_Care_Function(1);
+    EXPECT_FALSE(plat::Screen_Care_Due(1999));
+    EXPECT_TRUE(plat::Screen_Care_Due(2000));
+    Activate_Screen_Care_Function(0);
+    EXPECT_FALSE(plat::Screen_Care_Due(5000));
+    Activate_Screen_Care_Function(1);
+    Define_Screen_Care_Function(nullptr, 2);
+    EXPECT_FALSE(plat::Screen_Care_Due(5000));
+    Define_Screen_Care_Function(Play_Balls, 0);
+    EXPECT_FALSE(plat::Screen_Care_Due(5000));
+    Define_Screen_Care_Function(nullptr, 0);
+    Activate_Screen_Care_Function(0);
 }
 
 } // namespace

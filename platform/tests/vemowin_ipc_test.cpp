@@ -144,3 +144,42 @@ TEST(WindowRegistry, AWindowIsARegisteredProcessOrTheFrameWhileTheGraphicsRun) {
 }
 
 } // namespace
+
+namespace {
+
+// The compare-and-exchange on a word of a mapped file: a second process sees the word it set,
+// and of two takers only one wins.
+TEST(FileMapping, CompareAndExchangeAcrossProcesses) {
+    const std::string temp = testing::TempDir() + "cas_" + std::to_string(getpid());
+    std::filesystem::create_directories(temp);
+    setenv("TEMP", temp.c_str(), 1);
+    void* m = CreateFileMappingA("CAS_BLOCK", 64);
+    ASSERT_NE(m, nullptr);
+    auto* view = static_cast<unsigned char*>(MapViewOfFile(m, 64));
+    ASSERT_NE(view, nullptr);
+    volatile int32_t* word = reinterpret_cast<volatile int32_t*>(view + 8);
+    EXPECT_EQ(InterlockedCompareExchange(word, 1234, 0), 0);    // taken
+    EXPECT_EQ(InterlockedCompareExchange(word, 99, 0), 1234);   // held: unchanged
+    EXPECT_EQ(*word, 1234);
+    EXPECT_EQ(InterlockedCompareExchange(word, 0, 1234), 1234); // given back
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        void* cm = OpenFileMappingA("CAS_BLOCK");
+        auto* cv = cm ? static_cast<unsigned char*>(MapViewOfFile(cm, 0)) : nullptr;
+        const int32_t got =
+            cv ? InterlockedCompareExchange(reinterpret_cast<volatile int32_t*>(cv + 8), 77, 0) : -1;
+        _exit(got == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(*word, 77); // the child's take is seen here
+    EXPECT_EQ(InterlockedCompareExchange(word, 5, 0), 77);
+    UnmapViewOfFile(view);
+    CloseHandle(m);
+    unsetenv("TEMP");
+    std::filesystem::remove_all(temp);
+}
+
+} // namespace

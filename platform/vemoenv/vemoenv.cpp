@@ -7,19 +7,26 @@
 //   vemoenv kwint IDENT [ARG ...]               runs kwint IDENT [ARG ...] in its folder
 // EXEC (the program folder, where kwint lies) defaults to the build's kwint folder, DATA to
 // EXEC, TEMP to HOME/ROOT/TEMP and DRAM to HOME/ROOT/DRAM; ROOT is set to HOME/ROOT.
+// While kwint runs, vemoenv answers the job mailbox of the shared block
+// Windows_Global_Data_Storage in TEMP (vemoenv/mailbox.h: copy, refresh, create).
 // Exit status: the program's, or 1 usage, 2 a bad identifier or number, 3 a component that
 // exists already or is missing, 4 a folder or program that cannot be made or started.
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "vemoenv/mailbox.h"
 #include "vemowin/core.h"
+#include "vemowin/ipc.h"
 
 #ifndef VEMOENV_DEFAULT_EXEC
 #define VEMOENV_DEFAULT_EXEC "."
@@ -27,7 +34,9 @@
 
 namespace {
 
-constexpr const char* Current_Object_File = "VEMOENV.CUR";
+using vemoenv::Current_Object_File;
+using vemoenv::Good_Identifier;
+using vemoenv::Read_Current_Object;
 
 int Usage() {
     std::fprintf(stderr, "usage: vemoenv create IDENT NAME APPNR [PROJECT]\n"
@@ -40,30 +49,8 @@ std::string Root() {
     return std::string(home && *home ? home : ".") + "/ROOT";
 }
 
-// An identifier names files of the component: one to four characters, none of them a path
-// separator, a blank or a wildcard.
-bool Good_Identifier(const std::string& id) {
-    if (id.empty() || id.size() > 4) return false;
-    for (char c : id)
-        if (c == '/' || c == '\\' || c == ' ' || c == '*' || c == '?' || c == '.' || c == ':')
-            return false;
-    return true;
-}
-
 bool Make_Folder_Once(const std::string& path) {
     return plat::Folder_Exists(path) || plat::Make_Folder(path);
-}
-
-std::map<std::string, std::string> Read_Current_Object(const std::string& folder) {
-    std::map<std::string, std::string> v;
-    std::ifstream in(folder + "/" + Current_Object_File);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const size_t eq = line.find('=');
-        if (eq != std::string::npos) v[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return v;
 }
 
 int Create(int argc, char** argv) {
@@ -90,12 +77,7 @@ int Create(int argc, char** argv) {
         return 3;
     }
     // The object identifier: one above the highest of the components there are.
-    int objid = 0;
-    for (const std::string& f : plat::Find_Folders(root + "/*")) {
-        const auto v = Read_Current_Object(f);
-        if (auto it = v.find("OBJID"); it != v.end())
-            objid = std::max(objid, std::atoi(it->second.c_str()));
-    }
+    const int objid = vemoenv::Next_Object_Id(root) - 1;
     if (!plat::Make_Folder(folder)) {
         std::fprintf(stderr, "vemoenv: Ordner %s nicht anlegbar\n", folder.c_str());
         return 4;
@@ -162,7 +144,20 @@ int Run_Kwint(int argc, char** argv) {
     for (int i = 3; i < argc; ++i)
         args.push_back(argv[i]);
     args.push_back(nullptr);
+    // The job mailbox in TEMP, answered while kwint runs.
+    void* mapping = CreateFileMappingA(mailbox::Block_Name, mailbox::Block_Size);
+    unsigned char* block =
+        mapping ? static_cast<unsigned char*>(MapViewOfFile(mapping, mailbox::Block_Size)) : nullptr;
+    if (block) mailbox::Clear_Stale_Lock(block);
+    std::atomic<bool> done{false};
+    std::thread answering([&] {
+        while (block && !done) {
+            if (!mailbox::Answer_Job(block, root)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
     const int status = QRNSpawnv(0, program.c_str(), args.data());
+    done = true;
+    answering.join();
     if (status < 0) {
         std::fprintf(stderr, "vemoenv: %s nicht startbar\n", program.c_str());
         return 4;

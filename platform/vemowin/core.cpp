@@ -16,12 +16,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -212,6 +214,47 @@ int CurOb_Object_Id(void) {
     return Curob().objid;
 }
 
+const char* CurOb_Rootpath(void) {
+    const char* root = getenv("ROOT");
+    return root ? root : "";
+}
+
+void Set_CurOb_Basicname(const char* name) {
+    Curob();
+    std::lock_guard<std::mutex> lock(g_curob_lock);
+    Curob_Store().basic = name ? name : "";
+}
+
+void Set_CurOb_Object_Id(int id) {
+    Curob();
+    std::lock_guard<std::mutex> lock(g_curob_lock);
+    Curob_Store().objid = id;
+}
+
+int Update_CurOb_File(void) {
+    const Current_Object& c = Curob();
+    std::vector<std::string> lines;
+    {
+        std::ifstream in("VEMOENV.CUR");
+        for (std::string line; std::getline(in, line);)
+            if (line.compare(0, 5, "NAME=") != 0 && line.compare(0, 6, "OBJID=") != 0)
+                lines.push_back(line);
+    }
+    lines.push_back("NAME=" + c.basic);
+    lines.push_back("OBJID=" + std::to_string(c.objid));
+    // Written whole under another name first: a failed write leaves the old file.
+    {
+        std::ofstream out("VEMOENV.CUR.part", std::ios::binary);
+        for (const std::string& l : lines) out << l << "\n";
+        out.close();
+        if (!out) {
+            std::remove("VEMOENV.CUR.part");
+            return 0;
+        }
+    }
+    return std::rename("VEMOENV.CUR.part", "VEMOENV.CUR") == 0 ? 1 : 0;
+}
+
 int QRNSpawnv(int mode, const char* path, const char* const* argv) {
     return QRNSpawnv_Output(mode, path, argv, nullptr);
 }
@@ -328,6 +371,10 @@ int64_t QRNMilliseconds(void) {
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+uint32_t GetTickCount(void) {
+    return uint32_t(QRNMilliseconds());
 }
 
 } // extern "C"

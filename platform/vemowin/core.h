@@ -40,6 +40,15 @@ const char* CurOb_Programname(void);
 const char* CurOb_Versionname(void);
 int CurOb_Application_Number(void);
 int CurOb_Object_Id(void);
+// The setters of the current object after the environment made it another component, and its
+// file: Update_CurOb_File writes the basic name (as NAME) and the object identifier (as OBJID)
+// into the current object file VEMOENV.CUR of the current folder, keeping its other lines
+// ("key=value"); 1 on success, 0 when the file cannot be written.
+// The root folder of the environment's components (ROOT; empty when unknown).
+const char* CurOb_Rootpath(void);
+void Set_CurOb_Basicname(const char* name);
+void Set_CurOb_Object_Id(int id);
+int Update_CurOb_File(void);
 
 // Processes. Mode 0: run and wait, answers the exit status (-1 when it cannot start);
 // mode 1: start, answers 0 or -1; mode 2: start tracked, answers a process number > 0 or -1.
@@ -61,6 +70,8 @@ const void* QRNGetStdioFctPtr(void);
 
 // Milliseconds of a monotonic clock.
 int64_t QRNMilliseconds(void);
+// The same in 32 bits, as the Windows tick count: wraps after about 49.7 days.
+uint32_t GetTickCount(void);
 
 // Number text of value, right-aligned in width characters with the given decimals (flags bit
 // 16: a whole number, no decimals). A value that rounds to zero prints without a sign; a text

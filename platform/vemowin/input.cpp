@@ -42,6 +42,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+int timer_on = 0;                           // QRNSetTimer
+Clock::time_point last_input = Clock::now(); // the last event a wait took (screen care)
+bool caring = false;                         // the screen care runs
+
 struct Scripted {
     int frame = 0;    // released once this many frames were presented
     int signal = 0;   // a signal to raise instead of an event
@@ -575,7 +579,12 @@ int Wait(int mask, int ms, QRNMessage* msg) {
         Poll_Window();
         Run_Termination_Response();
         Run_Signal_Response();
-        if (int r = Find(mask, msg)) return r;
+        const size_t pending = in.queue.size();
+        if (int r = Find(mask, msg)) {
+            last_input = Clock::now();
+            return r;
+        }
+        if (in.queue.size() != pending) last_input = Clock::now(); // events taken on the way
         if (Release_Held_Buttons())
             if (int r = Find(mask, msg)) return r;
         const auto now = Clock::now();
@@ -588,6 +597,16 @@ int Wait(int mask, int ms, QRNMessage* msg) {
             continue;
         }
         if (ms >= 0 && now >= until) return 0;
+        const int64_t idle =
+            std::chrono::duration_cast<milliseconds>(now - last_input).count();
+        if (!caring && Screen_Care_Due(idle)) {
+            // The screen care runs until an input event ends it; that event stays for the wait.
+            caring = true;
+            Screen_Care_Function()();
+            caring = false;
+            last_input = Clock::now();
+            continue;
+        }
         int slice = 100;
         if (ms >= 0)
             slice = int(std::min<int64_t>(
@@ -881,6 +900,12 @@ void Script_Wait(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+bool Screen_Care_Due(int64_t idle_ms) {
+    const int delay = Screen_Care_Delay();
+    return Screen_Care_Function() && Screen_Care_Active() && delay > 0 &&
+           idle_ms >= int64_t(delay) * 1000;
+}
+
 void Input_Reset() {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     in = Input{};
@@ -1012,6 +1037,12 @@ void InitQRNMessage(QRNMessage* msg, int timeout_ms) {
     msg->timeout_ms = timeout_ms;
 }
 
+int QRNSetTimer(int on) {
+    const int previous = plat::timer_on;
+    plat::timer_on = on ? 1 : 0;
+    return previous;
+}
+
 int GetQRNMessage(int mask, QRNMessage* msg) {
     std::lock_guard<std::recursive_mutex> g(plat::Mutex());
     // In a window, what was drawn before the wait is shown while it waits.
@@ -1019,6 +1050,21 @@ int GetQRNMessage(int mask, QRNMessage* msg) {
     bool timed = mask & QRN_EV_TIMEOUT;
     int ms = timed && msg ? msg->timeout_ms : -1;
     if (timed && ms < 0) ms = 0;
+    if (timed && plat::timer_on) {
+        // Timer events: a move the caller did not ask for ends the wait as a tick, and so does
+        // the time-out.
+        const int r = plat::Wait((mask & ~QRN_EV_TIMEOUT) | QRN_EV_MOUSE_MOVE, ms, msg);
+        if (r != 0 && (r != QRN_EV_MOUSE_MOVE || (mask & QRN_EV_MOUSE_MOVE))) {
+            if (msg) msg->type = r;
+            return r;
+        }
+        if (r == 0 && ms > 0 && !plat::Display_Is_Window() && !plat::in.pausing) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            plat::Note_Idle(ms);
+        }
+        if (msg) msg->type = QRN_EV_TIMEOUT;
+        return QRN_EV_TIMEOUT;
+    }
     int r = plat::Wait(mask & ~QRN_EV_TIMEOUT, ms, msg);
     if (r == 0 && timed && ms > 0 && !plat::Display_Is_Window() && !plat::in.pausing) {
         // Headless: the time-out passes as time, so that timed loops keep their pace.

@@ -79,6 +79,11 @@ typedef struct QRNMessage {
 } QRNMessage;
 
 void InitQRNMessage(QRNMessage* msg, int timeout_ms);
+// Timer events on (1) or off (0); answers the previous setting. While on, a wait whose mask
+// has QRN_EV_TIMEOUT also ends with a timer event (the result QRN_EV_TIMEOUT) when its time-out
+// passes and at each mouse move it did not ask for (the move is taken into the mouse state):
+// a loop that tracks the mouse by timer sees every position it passes.
+int QRNSetTimer(int on);
 // Waits for an event of the mask (with QRN_EV_TIMEOUT at most the record's time-out; without
 // it as long as a window is open). A key event leaves the key waiting for getkey; the record
 // carries its code. Answers the event's bit, or 0.
@@ -242,6 +247,10 @@ void Input_Idle(int ms);
 void Script_Wait(int ms);
 // Drops the queue and the mouse state and reads the script again (tests).
 void Input_Reset();
+// Whether the screen care is due after idle_ms without input: a care function defined and
+// active with a delay above 0 seconds that has passed. The waits of a window call it after
+// idle_ms without an event (headless runs never reach the delay).
+bool Screen_Care_Due(int64_t idle_ms);
 
 // Named script lines: what their names stand for on the screen is found by locators, which the
 // sheets, lists, menus and view areas register. A locator answers true with the point to press

@@ -217,6 +217,14 @@ int UnmapViewOfFile(const void* view) {
     return 0;
 }
 
+int32_t InterlockedCompareExchange(volatile int32_t* destination, int32_t exchange,
+                                   int32_t comparand) {
+    int32_t expected = comparand;
+    __atomic_compare_exchange_n(destination, &expected, exchange, false, __ATOMIC_SEQ_CST,
+                                __ATOMIC_SEQ_CST);
+    return expected;
+}
+
 int CloseHandle(void* mapping) {
     for (auto it = mappings.begin(); it != mappings.end(); ++it)
         if (it->get() == mapping) {

@@ -59,6 +59,11 @@ int FlushViewOfFile(const void* view, uint32_t bytes);
 int UnmapViewOfFile(const void* view);
 // Closes the mapping (its views stay usable until unmapped); 1 on success.
 int CloseHandle(void* mapping);
+// Atomically replaces the 32-bit word by exchange when it holds comparand; answers the value it
+// held before. The word may lie in a view shared with other processes (a mapped file), where the
+// processor's compare-and-exchange is atomic across them too. The word must be 4-byte aligned.
+int32_t InterlockedCompareExchange(volatile int32_t* destination, int32_t exchange,
+                                   int32_t comparand);
 }
 
 namespace plat {

@@ -366,6 +366,27 @@ void Redraw_Stringlist_of_PS(int handle);
 // entry before or after it (separators skipped, no wrapping).
 void Add_SingleStep_to_Stringlist(int handle);
 
+// ---- File dialog ----------------------------------------------------------------------------
+// The file choice: Init fills the record with the title, the start folder (a drive such as
+// "C:" alone means the current folder), the filter text, whose pattern is the text in its last
+// parentheses ("alle Dateien (*.*)", "Textdatei (*.txt)"; case ignored), the capacity of the
+// name and the flags (0x1000 the file must exist; others accepted). QRNGetFileNameEx shows a
+// sheet with the folder's sub-folders ("[name]", ".." for the parent) and its files of the
+// pattern (Up, Down and Enter work as in string lists); OK on a folder enters it, OK on a file
+// chooses it: the path goes into name and the
+// answer is 1; cancel, the close box or a headless run without more events answer 0. A path
+// that does not fit the capacity is not cut: the sheet says so and stays.
+typedef struct QRNFileNameEx {
+    char title[128];
+    char folder[1024];
+    char pattern[64];
+    int32_t length;
+    int32_t flags;
+} QRNFileNameEx;
+void InitQRNGetFileNameEx(QRNFileNameEx* dialog, const char* title, const char* folder,
+                          const char* filter, int length, int flags);
+int QRNGetFileNameEx(QRNFileNameEx* dialog, char* name);
+
 // ---- Move windows -------------------------------------------------------------------------
 // Small floating windows over the frame, each shown either as its 20 x 20 icon or expanded as
 // its panel, a property sheet of its own. Handles count from 1. The icon is drawn from two

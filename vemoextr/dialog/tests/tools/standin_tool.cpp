@@ -6,7 +6,8 @@
 // "e archive file -o<folder> -y" by copying <archive>.d/<file> into the folder, or fails with 2.
 // The cross-section program J keeps the exchange file it was given (its third argument) as
 // TEMP/J.in and leaves the prepared answer as that exchange file. The converter of old model
-// files CONVERT leaves the prepared answer as the model file <its argument>.KWD.
+// files CONVERT leaves the prepared answer as the model file <its argument>.KWD. The DXF filter
+// ZEPRAL leaves it as the template <component>.smp with the DXF file's name beside it.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -85,6 +86,18 @@ int main(int argc, char** argv) {
         if (argc != 2) return 2;
         if (const char* answer = std::getenv("VEMO_STANDIN_ANSWER"))
             Copy(answer, std::string(argv[1]) + ".KWD");
+        return 0;
+    }
+    if (Is("ZEPRAL")) {
+        // The DXF filter: with a prepared template it leaves it as <component>.smp and the DXF
+        // file's name (VEMO_STANDIN_DXF) as the first line of <component>_tmp.dx~; without one
+        // the user cancelled.
+        if (argc != 3 || std::strcmp(argv[2], "V")) return 2;
+        const char* answer = std::getenv("VEMO_STANDIN_ANSWER");
+        if (!answer) return 0;
+        Copy(answer, std::string(argv[1]) + ".smp");
+        const char* dxf = std::getenv("VEMO_STANDIN_DXF");
+        if (dxf) std::ofstream(std::string(argv[1]) + "_tmp.dx~", std::ios::binary) << dxf << "\n";
         return 0;
     }
     if (*Title()) QRNRegisterWindow(Title());
