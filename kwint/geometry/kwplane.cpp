@@ -14,6 +14,7 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
+#include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwpoint.h"
 #include "vemoextr/dialog/waitanim.h"
 #include "vemogrft/treeview.h"
@@ -152,12 +153,7 @@ Model_Plane* New_Plane(void) {
     p->hatch.colour = Nearest_Color_Index(192, 199, 160);
     const double spacing = Globals().size_preset == 2 ? 0.05 : 0.25;
     p->hatch.spacing_x = p->hatch.spacing_y = spacing;
-    p->prev = tail;
-    if (tail)
-        tail->next = p;
-    else
-        head = p;
-    tail = p;
+    List_Append(head, tail, p);
     ++count;
     return p;
 }
@@ -191,14 +187,7 @@ void Create_Default_Plane(void) {
 void Delete_Plane(Model_Plane* p) {
     if (!p) return;
     if (p->tree_item) Remove_Model_Tree_Item(p->tree_item);
-    if (p->prev)
-        p->prev->next = p->next;
-    else
-        head = p->next;
-    if (p->next)
-        p->next->prev = p->prev;
-    else
-        tail = p->prev;
+    List_Unlink(head, tail, p);
     if (active == p) active = nullptr;
     if (remembered == p) remembered = nullptr;
     if (last_edited == p) last_edited = nullptr;

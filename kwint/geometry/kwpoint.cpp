@@ -18,6 +18,7 @@
 #include "kwint/app/kwviewwin.h"
 #include "kwint/app/kwwheelkeep.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/loads/kwaload.h"
@@ -56,43 +57,17 @@ int Current_Layer() {
 }
 
 void Append(Model_Point* p) {
-    p->prev = tail;
-    p->next = nullptr;
-    if (tail)
-        tail->next = p;
-    else
-        head = p;
-    tail = p;
+    List_Append(head, tail, p);
     ++count;
 }
 
 void Unlink(Model_Point* p) {
-    if (p->prev)
-        p->prev->next = p->next;
-    else
-        head = p->next;
-    if (p->next)
-        p->next->prev = p->prev;
-    else
-        tail = p->prev;
-    p->prev = p->next = nullptr;
+    List_Unlink(head, tail, p);
     --count;
 }
 
-// The list anew in the order of the array.
 void Relink(const std::vector<Model_Point*>& order) {
-    head = tail = nullptr;
-    Model_Point* prev = nullptr;
-    for (Model_Point* p : order) {
-        p->prev = prev;
-        p->next = nullptr;
-        if (prev)
-            prev->next = p;
-        else
-            head = p;
-        prev = p;
-    }
-    tail = prev;
+    List_Relink(head, tail, order);
 }
 
 std::vector<Model_Point*> All_Points() {

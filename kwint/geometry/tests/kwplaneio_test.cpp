@@ -17,26 +17,7 @@ namespace {
 
 class PlaneFiles : public GeoTest {
   protected:
-    template <class F> std::string Written(F f) {
-        FILE* file = std::fopen("out.txt", "wb");
-        EXPECT_EQ(f(file), 1);
-        std::fclose(file);
-        return Geo_Read_Text("out.txt");
-    }
-    int Read(const std::string& text) {
-        FILE* f = Open_Text(text);
-        const int n = Read_Planes(f);
-        std::fclose(f);
-        return n;
-    }
-    int Reports() const {
-        const std::string log = Log();
-        int n = 0;
-        for (size_t at = log.find("Lesefehler"); at != std::string::npos;
-             at = log.find("Lesefehler", at + 1))
-            ++n;
-        return n;
-    }
+    int Read(const std::string& text) { return Read_With(Read_Planes, text); }
 };
 
 // The fixture's section, worked out from the record formats.
