@@ -118,7 +118,8 @@ void Axes_Of(Model_Plane* p, Plane_Axes* ax) {
     const double s = p->sign < 0 ? -1.0 : 1.0;
     const double L1 = std::sqrt(a * a + b * b);
     const double u[3] = {-b / L1, a / L1, 0};
-    const double L2 = std::sqrt((a * c) * (a * c) + (b * c) * (b * c) + (a * a + b * b) * (a * a + b * b));
+    const double L2 =
+        std::sqrt((a * c) * (a * c) + (b * c) * (b * c) + (a * a + b * b) * (a * a + b * b));
     const double v[3] = {a * c / L2, b * c / L2, -(a * a + b * b) / L2};
     const double n[3] = {a, b, c};
     double x[3], y[3], z[3];
@@ -253,8 +254,7 @@ int Get_Plane_Params(const Model_Plane* p, int* sign, double* d, double* a, doub
     return 1;
 }
 
-void Get_Plane_Range(const Model_Plane* p, double* xmin, double* ymin, double* xmax,
-                     double* ymax) {
+void Get_Plane_Range(const Model_Plane* p, double* xmin, double* ymin, double* xmax, double* ymax) {
     if (!p) return;
     *xmin = p->xmin, *ymin = p->ymin, *xmax = p->xmax, *ymax = p->ymax;
 }

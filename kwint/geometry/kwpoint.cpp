@@ -84,7 +84,9 @@ std::vector<Model_Point*> All_Points() {
 // strict weak ordering.
 std::vector<int> Axis_Ranks(const std::vector<Model_Point*>& pts, int axis) {
     const size_t n = pts.size();
-    auto coord = [axis](const Model_Point* p) { return axis == 0 ? p->X : axis == 1 ? p->Y : p->Z; };
+    auto coord = [axis](const Model_Point* p) {
+        return axis == 0 ? p->X : axis == 1 ? p->Y : p->Z;
+    };
     std::vector<size_t> order(n);
     for (size_t i = 0; i < n; ++i)
         order[i] = i;
@@ -483,8 +485,8 @@ void Set_Point_Coords(Model_Point* p, double X, double Y, double Z) {
 
 // ---- Extents ----
 
-void Get_Points_Extent(int lines_only, double* x0, double* x1, double* y0, double* y1,
-                       double* z0, double* z1) {
+void Get_Points_Extent(int lines_only, double* x0, double* x1, double* y0, double* y1, double* z0,
+                       double* z1) {
     bool any = false;
     const bool plane = View_Mode() == 2;
     double e[6] = {0, 0, 0, 0, 0, 0};
@@ -537,8 +539,9 @@ void Renumber_Points(void) {
 
 void Sort_Points_By_Number(void) {
     std::vector<Model_Point*> v = All_Points();
-    std::stable_sort(v.begin(), v.end(),
-                     [](const Model_Point* a, const Model_Point* b) { return a->number < b->number; });
+    std::stable_sort(v.begin(), v.end(), [](const Model_Point* a, const Model_Point* b) {
+        return a->number < b->number;
+    });
     Relink(v);
 }
 

@@ -40,8 +40,8 @@ void Copy_Point_Support(const Point_Support* source, Point_Support* target) {
 
 int Is_Point_Support_Set(const Point_Support* r) {
     if (!r) return 0;
-    return r->disp_r != 0 || r->disp_s != 0 || r->disp_t != 0 || r->rot_r != 0 ||
-                   r->rot_s != 0 || r->rot_t != 0
+    return r->disp_r != 0 || r->disp_s != 0 || r->disp_t != 0 || r->rot_r != 0 || r->rot_s != 0 ||
+                   r->rot_t != 0
                ? 1
                : 0;
 }
@@ -60,8 +60,8 @@ Point_Support* Read_Point_Support(int* number, FILE* file) {
         n = first; // the old form: no modes
     }
     double v[9];
-    if (std::fscanf(file, "%lf%lf%lf%lf%lf%lf%lf%lf%lf", &v[0], &v[1], &v[2], &v[3], &v[4],
-                    &v[5], &v[6], &v[7], &v[8]) != 9)
+    if (std::fscanf(file, "%lf%lf%lf%lf%lf%lf%lf%lf%lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+                    &v[6], &v[7], &v[8]) != 9)
         return nullptr;
     Point_Support* r = New_Point_Support();
     if (!r) return nullptr;
@@ -86,7 +86,8 @@ int Write_Point_Support(const Point_Support* r, int number, FILE* file) {
 }
 
 void Calc_Node_System_Axes(const Point_Support* rec, double r[3], double s[3], double t[3]) {
-    const double al = rec ? rec->angle_z * Degree_Factor : 0, be = rec ? rec->angle_y * Degree_Factor : 0,
+    const double al = rec ? rec->angle_z * Degree_Factor : 0,
+                 be = rec ? rec->angle_y * Degree_Factor : 0,
                  ga = rec ? rec->angle_x * Degree_Factor : 0;
     const double ca = std::cos(al), sa = std::sin(al), cb = std::cos(be), sb = std::sin(be),
                  cg = std::cos(ga), sg = std::sin(ga);
@@ -109,8 +110,8 @@ struct Support_Row {
     const char* unit;
     double* value;
     bool rotation;
-    int* mode;                   // acts_r, acts_s, acts_t or none
-    const char* const* entries;  // three entries of the nonlinear list
+    int* mode;                  // acts_r, acts_s, acts_t or none
+    const char* const* entries; // three entries of the nonlinear list
     int state = State_Free;
     double spring = 0;
     int spring_active = 0, list_active = 0, index = 0;
@@ -177,8 +178,8 @@ void Fill_Sheet_Area(int n, Support_Sheet& sh, std::vector<std::vector<TextListE
         Support_Row& r = sh.rows[k];
         if (k == 0 || r.rotation != rotations) {
             rotations = r.rotation;
-            Add_Text_to_View_Area(n, 6, y, rotations ? "Verdrehungsbehinderung"
-                                                     : "Verschiebungsbehinderung",
+            Add_Text_to_View_Area(n, 6, y,
+                                  rotations ? "Verdrehungsbehinderung" : "Verschiebungsbehinderung",
                                   0x10000 | 4096, black, 0);
             y += 20;
         }
@@ -187,8 +188,9 @@ void Fill_Sheet_Area(int n, Support_Sheet& sh, std::vector<std::vector<TextListE
                                &r.spring_active);
         Add_Text_to_View_Area(n, unit_x, y, r.unit, 4096, black, 0);
         y += 18;
-        Add_Alternativ_Text_to_View_Area(n, 26, y, r.rotation ? "fest eingespannt" : "fest gehalten",
-                                         4098, black, State_Rigid, &r.state, &always);
+        Add_Alternativ_Text_to_View_Area(n, 26, y,
+                                         r.rotation ? "fest eingespannt" : "fest gehalten", 4098,
+                                         black, State_Rigid, &r.state, &always);
         Add_Alternativ_Text_to_View_Area(n, 26 + step, y,
                                          r.rotation ? "Drehfeder" : "federnd gelagert", 4098, black,
                                          State_Spring, &r.state, &always);
@@ -321,8 +323,8 @@ int Edit_Point_Support(Point_Support* record) {
 int Edit_Point_Support_Plate(Point_Support* record) {
     if (!record) return 0;
     Point_Support work = *record;
-    Support_Sheet sh{"Punktlagereigenschaften", 466, 330, "#EDIT_NODESPRINGS_PLATTE", "%11.2f",
-                     {}, {}};
+    Support_Sheet sh{
+        "Punktlagereigenschaften", 466, 330, "#EDIT_NODESPRINGS_PLATTE", "%11.2f", {}, {}};
     sh.rows = {Row("in z-Richtung", "MN/m", &work.disp_t, false, &work.acts_t, acts_uz),
                Row("um x-Achse", "MNm", &work.rot_r, true),
                Row("um y-Achse", "MNm", &work.rot_s, true)};
@@ -340,8 +342,8 @@ int Edit_Point_Support_Wall(Point_Support* record) {
     const bool wall = cls == Class_Scheibe, shell = cls == Class_Rotationsschale;
     const char* title = shell ? "Ringf\x94rmige Knotenlagereigenschaften" // Ringförmige
                               : "Punktlagereigenschaften";
-    Support_Sheet sh{title, wall ? 471 : 311, wall ? 309 : 209, "#EDIT_NODESPRINGS_SCHEIBE",
-                     "%11.2f", {}, {}};
+    Support_Sheet sh{
+        title, wall ? 471 : 311, wall ? 309 : 209, "#EDIT_NODESPRINGS_SCHEIBE", "%11.2f", {}, {}};
     const char* force = shell ? "MN/m\xFD" : "MN/m"; // MN/m²
     const char* moment = shell ? "MNm/m" : "MNm";
     sh.rows = {Row("in r-Richtung", force, &work.disp_r, false, wall ? &work.acts_r : nullptr,
@@ -463,7 +465,8 @@ void Draw_Local_Axes(int kind, const double origin[3], const double a1[3], const
     }
     // Back to front: the nearest axis lies on top.
     std::sort(ends, ends + 3, [](const End& a, const End& b) { return a.depth < b.depth; });
-    const int colour = kind == 1 ? Nearest_Color_Index(32, 128, 64) : Nearest_Color_Index(160, 64, 192);
+    const int colour =
+        kind == 1 ? Nearest_Color_Index(32, 128, 64) : Nearest_Color_Index(160, 64, 192);
     const int white = Nearest_Color_Index(255, 255, 255);
     for (const End& e : ends) {
         Haloed_Line(ox, oy, e.x, e.y, colour, white);

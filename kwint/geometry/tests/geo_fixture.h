@@ -68,7 +68,8 @@ class GeoTest : public SheetTest {
         plat::Reset_Current_Object();
         SheetTest::TearDown();
     }
-    // The application number's problem class (105 folded plate, 103 wall, 104 plate, 220 plane frame, 121 rotational shell).
+    // The application number's problem class (105 folded plate, 103 wall, 104 plate, 220 plane
+    // frame, 121 rotational shell).
     void Application(int number) {
         setenv("VEMO_APPNR", std::to_string(number).c_str(), 1);
         plat::Reset_Current_Object();

@@ -22,7 +22,9 @@ class ModelFile : public GeoTest {
 TEST_F(ModelFile, PlanesAndPointsGoThroughTheModelFileUnchanged) {
     Build_Fixture_Model();
     const std::string first = Saved();
-    EXPECT_NE(first.find("\nPLANES 2\n  1 0 0 0 1 \xAE" "Deck's Ebene"), std::string::npos);
+    EXPECT_NE(first.find("\nPLANES 2\n  1 0 0 0 1 \xAE"
+                         "Deck's Ebene"),
+              std::string::npos);
     EXPECT_NE(first.find("\nPOINT_LAG 2\n -2 1 0 0 1"), std::string::npos);
     EXPECT_LT(first.find("\nPLANES 2\n"), first.find("\nPOINTS 2\n"));
     Clear_Model();
@@ -48,10 +50,13 @@ TEST_F(ModelFile, TheCalculationInputsHoldThePlaneAndPointBlocks) {
     EXPECT_NE(uv.find("-1000.000000 2500.000000"), std::string::npos);
     const std::string net = Geo_Read_Text("QUAD_NET.EIN");
     EXPECT_EQ(net.rfind("FILEFORMAT 1\n\nPLANES 2\n", 0), 0u) << net;
-    EXPECT_NE(net.find("\nPOINTS 2\n 1 2.000000 3.000000 0.000000 \xAE" "Auflager A\xAF\n"),
+    EXPECT_NE(net.find("\nPOINTS 2\n 1 2.000000 3.000000 0.000000 \xAE"
+                       "Auflager A\xAF\n"),
               std::string::npos);
     const std::string qz = Geo_Read_Text("QUADXXQZ.EIN");
-    EXPECT_NE(qz.find("\nVERSION 3\nPOSTINFO\n2\n 1 1 \xAE" "Auflager A\xAF\n"), std::string::npos)
+    EXPECT_NE(qz.find("\nVERSION 3\nPOSTINFO\n2\n 1 1 \xAE"
+                      "Auflager A\xAF\n"),
+              std::string::npos)
         << qz;
     EXPECT_NE(qz.find("\nPLANE3D\n  2\n"), std::string::npos);
 }

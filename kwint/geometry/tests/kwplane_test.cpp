@@ -62,8 +62,8 @@ TEST_F(Planes, AxesOfRandomNormalsAreARightHandedSystemWithHorizontalXAndUpwardY
                 EXPECT_NEAR(dot, i == j ? 1.0 : 0.0, 1e-12);
             }
         EXPECT_NEAR(Det(ax), 1.0, 1e-12);
-        EXPECT_NEAR(ax.M[2][0], 0.0, 1e-15);      // x horizontal
-        EXPECT_GE(ax.M[2][1], -1e-15);            // y upward in Z
+        EXPECT_NEAR(ax.M[2][0], 0.0, 1e-15); // x horizontal
+        EXPECT_GE(ax.M[2][1], -1e-15);       // y upward in Z
         for (int r = 0; r < 3; ++r) {
             EXPECT_NEAR(ax.M[r][2], -s * n[r], 1e-12); // z = -s n
             EXPECT_NEAR(ax.O[r], 1.5 * n[r], 1e-12);   // O = d n
@@ -128,8 +128,8 @@ TEST_F(Planes, FindPlaneTakesTheDistanceWithinTheSnapAndTheNormalWithinHalfAPerM
     const struct {
         double a, b, c, d;
         bool found;
-    } cases[] = {{0, 0, 1, 2.009, true},    {0, 0, 1, 1.991, true},  {0, 0, 1, 2.011, false},
-                 {0.0004, 0, 1, 2, true},   {0.0006, 0, 1, 2, false}, {0, -0.0006, 1, 2, false},
+    } cases[] = {{0, 0, 1, 2.009, true},  {0, 0, 1, 1.991, true},   {0, 0, 1, 2.011, false},
+                 {0.0004, 0, 1, 2, true}, {0.0006, 0, 1, 2, false}, {0, -0.0006, 1, 2, false},
                  {0, 0, 0.9994, 2, false}};
     for (const auto& c : cases)
         EXPECT_EQ(Find_Plane(c.a, c.b, c.c, c.d) == p, c.found) << c.a << " " << c.b << " " << c.d;

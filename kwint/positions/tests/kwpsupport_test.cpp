@@ -76,8 +76,8 @@ TEST_F(PointSupports, RecordsOfBothFormsReadWithTheValuesOfTheirClass) {
     } cases[] = {
         {105, current, {1, 2, 0}, {-1, 2.5, 3, 4, 5, 6}},
         {105, old, {0, 0, 1}, {-1, 2.5, 3, 4, 5, 6}},
-        {104, current, {1, 2, 0}, {0, 0, 3, 4, 5, 0}},  // plate: disp_r, disp_s, rot_t cleared
-        {103, old, {0, 0, 1}, {-1, 0, 3, 0, 5, 0}},     // wall: disp_s, rot_r, rot_t cleared
+        {104, current, {1, 2, 0}, {0, 0, 3, 4, 5, 0}}, // plate: disp_r, disp_s, rot_t cleared
+        {103, old, {0, 0, 1}, {-1, 0, 3, 0, 5, 0}},    // wall: disp_s, rot_r, rot_t cleared
         {220, current, {1, 2, 0}, {-1, 2.5, 3, 4, 5, 6}},
     };
     for (const auto& c : cases) {
@@ -197,16 +197,41 @@ TEST_F(PointSupports, EachClassesSheetChangesExactlyTheFieldsShown) {
         double Point_Support::*second;
         const char* title;
     } cases[] = {
-        {104, 466, 330, {false, true, true}, &Point_Support::disp_t, &Point_Support::rot_r,
+        {104,
+         466,
+         330,
+         {false, true, true},
+         &Point_Support::disp_t,
+         &Point_Support::rot_r,
          "Punktlagereigenschaften"},
-        {103, 471, 309, {false, false, true}, &Point_Support::disp_r, &Point_Support::disp_t,
+        {103,
+         471,
+         309,
+         {false, false, true},
+         &Point_Support::disp_r,
+         &Point_Support::disp_t,
          "Punktlagereigenschaften"},
-        {220, 311, 209, {false, false, true}, &Point_Support::disp_r, &Point_Support::disp_t,
+        {220,
+         311,
+         209,
+         {false, false, true},
+         &Point_Support::disp_r,
+         &Point_Support::disp_t,
          "Punktlagereigenschaften"},
-        {121, 311, 209, {false, false, true}, &Point_Support::disp_r, &Point_Support::disp_t,
+        {121,
+         311,
+         209,
+         {false, false, true},
+         &Point_Support::disp_r,
+         &Point_Support::disp_t,
          "Ringf\x94rmige Knotenlagereigenschaften"},
-        {105, 470, 340, {false, false, false, true, true, true}, &Point_Support::disp_r,
-         &Point_Support::disp_s, "Punktlagereigenschaften"},
+        {105,
+         470,
+         340,
+         {false, false, false, true, true, true},
+         &Point_Support::disp_r,
+         &Point_Support::disp_s,
+         "Punktlagereigenschaften"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.application);
@@ -294,7 +319,7 @@ TEST_F(PointSupports, TheIconShowsTheHingedSupportOrTheStripOfTheValues) {
         Draw_Point_Support_Icon(x, y, &hinged);
         Snapshot shot(dir + "/hinged.png");
         ASSERT_TRUE(shot.Ok());
-        EXPECT_GT(shot.Count(black, x - 6, y + 4, x + 10, y + 12), 20); // the filled triangle
+        EXPECT_GT(shot.Count(black, x - 6, y + 4, x + 10, y + 12), 20);  // the filled triangle
         EXPECT_EQ(shot.Count(black, x - 12, y + 19, x + 13, y + 28), 0); // no strip
     }
     {
