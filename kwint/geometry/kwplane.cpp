@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdrawq.h"
@@ -38,7 +39,26 @@ TreeView* tree_view = nullptr;
 TreeViewItem* tree_parent = nullptr;
 int tree_kind = 0;
 
+// The planes' tree items' records: kept here, as the tree is rebuilt without them.
+std::vector<Tree_Item_Data*> item_data;
+
 constexpr double Horizontal = 0.999999;
+
+// The tree that holds the planes' items is still the frame's: a rebuilt tree took them along.
+bool Tree_Still_There() {
+    return tree_view && tree_parent && Model_Tree() == tree_view &&
+           Model_Tree_Folder(tree_kind) == tree_parent;
+}
+
+void Forget_Plane_Items() {
+    for (Tree_Item_Data* d : item_data) {
+        std::free(d->view.text);
+        delete d;
+    }
+    item_data.clear();
+    for (Model_Plane* p = head; p; p = p->next)
+        p->tree_item = nullptr;
+}
 
 void Set_Name(Model_Plane* p, const char* text) {
     std::snprintf(p->name, sizeof p->name, "%-21.21s", text ? text : "");
@@ -187,7 +207,14 @@ void Create_Default_Plane(void) {
 
 void Delete_Plane(Model_Plane* p) {
     if (!p) return;
-    if (p->tree_item) Remove_Model_Tree_Item(p->tree_item);
+    if (p->tree_item && Tree_Still_There()) removeTreeViewElement(tree_view, p->tree_item);
+    for (auto it = item_data.begin(); it != item_data.end(); ++it)
+        if ((*it)->owner == p) {
+            std::free((*it)->view.text);
+            delete *it;
+            item_data.erase(it);
+            break;
+        }
     List_Unlink(head, tail, p);
     if (active == p) active = nullptr;
     if (remembered == p) remembered = nullptr;
@@ -455,21 +482,19 @@ void Rebuild_All_Plane_Area_Items(void) {
 // ---- Model tree ----
 
 void Add_Plane_Tree_Items(int kind, TreeView* tree, TreeViewItem* parent) {
-    // Items under another parent went with the tree that held them.
-    const bool same = tree == tree_view && parent == tree_parent;
+    if (Tree_Still_There()) removeTreeViewChildren(tree_view, tree_parent);
+    Forget_Plane_Items();
     tree_view = tree, tree_parent = parent, tree_kind = kind;
-    for (Model_Plane* p = head; p; p = p->next) {
-        if (p->tree_item && same) Remove_Model_Tree_Item(p->tree_item);
-        p->tree_item = nullptr;
-    }
     if (!tree || !parent) return;
     for (Model_Plane* p = head; p; p = p->next) {
         char label[17];
         std::snprintf(label, sizeof label, "%.16s", p->name);
-        Tree_Item_Data* d = Make_Tree_Item_Data(label, Tree_Owned, kind, p);
+        Tree_Item_Data* d = Make_Tree_Item_Data(label, 0, kind, p);
         if (!d) continue;
         p->tree_item = addTreeViewItem(tree, parent, &d->view);
-        if (!p->tree_item) {
+        if (p->tree_item) {
+            item_data.push_back(d);
+        } else {
             std::free(d->view.text);
             delete d;
         }
@@ -477,11 +502,8 @@ void Add_Plane_Tree_Items(int kind, TreeView* tree, TreeViewItem* parent) {
 }
 
 void Rebuild_Plane_Tree_Items(void) {
-    for (Model_Plane* p = head; p; p = p->next)
-        if (p->tree_item) {
-            Remove_Model_Tree_Item(p->tree_item);
-            p->tree_item = nullptr;
-        }
+    if (Tree_Still_There()) removeTreeViewChildren(tree_view, tree_parent);
+    Forget_Plane_Items();
     if (View_Mode() == 0) Add_Plane_Tree_Items(tree_kind, tree_view, tree_parent);
 }
 

@@ -8,8 +8,10 @@
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwmsgline.h"
+#include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/tests/geo_fixture.h"
+#include "vemogrft/treeview.h"
 
 namespace {
 
@@ -220,6 +222,30 @@ TEST_F(Planes, AVisitOfAnEmptyPlaneStoresTheGrownBoxAndRestoresTheView) {
     EXPECT_EQ(p->xmax, 30);
     EXPECT_EQ(p->ymin, -15);
     EXPECT_NEAR(p->ymax, g, 1e-12);
+}
+
+// One tree item per plane under the folder "Ebenen", labelled with the name's first 16
+// characters; a rebuilt tree gets them anew and a deleted plane takes its item along.
+TEST_F(Planes, EveryPlaneHasItsItemInTheModelTree) {
+    Model_Plane* a = Plane(0, 0, 1, 0, 1);
+    std::snprintf(a->name, sizeof a->name, "%-21s", "Erdgeschossdecke Nord");
+    Plane(0, 1, 0, 0, 1);
+    Build_Model_Tree();
+    TreeViewItem* folder = Model_Tree_Folder(Tree_Planes);
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(noOfTreeViewElementChildren(folder), 2);
+    ASSERT_NE(a->tree_item, nullptr);
+    EXPECT_STREQ(getTreeViewItemData(a->tree_item)->text, "Erdgeschossdecke");
+    Build_Model_Tree(); // the tree made anew
+    folder = Model_Tree_Folder(Tree_Planes);
+    EXPECT_EQ(noOfTreeViewElementChildren(folder), 2);
+    Delete_Plane(a);
+    EXPECT_EQ(noOfTreeViewElementChildren(folder), 1);
+    Rebuild_Plane_Tree_Items();
+    EXPECT_EQ(noOfTreeViewElementChildren(folder), 1);
+    New_Plane();
+    Rebuild_Plane_Tree_Items();
+    EXPECT_EQ(noOfTreeViewElementChildren(folder), 2);
 }
 
 } // namespace
