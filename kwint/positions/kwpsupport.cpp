@@ -132,6 +132,10 @@ struct Support_Sheet {
     std::vector<Support_Row> rows;
     std::vector<Angle_Field> angles;
     const char* nonlinear_heading = nullptr;
+    const char* note_end = "Berechnung";
+    char legend_axis = 'i';
+    const char* rotation_heading = "Verdrehungsbehinderung";
+    bool column_heads = false; // "FREIWERT", "LAGERUNGSART", "FEDERKONSTANTE"
     double* node_angles[3] = {nullptr, nullptr, nullptr}; // with the node-system button
 };
 
@@ -173,13 +177,18 @@ void Fill_Sheet_Area(int n, Support_Sheet& sh, std::vector<std::vector<TextListE
     const int black = Nearest_RGB_Color(0, 0, 0);
     static int always = 1;
     int y = 18;
+    if (sh.column_heads) {
+        Add_Text_to_View_Area(n, 206, y, "LAGERUNGSART", 4098, black, 0);
+        Add_Text_to_View_Area(n, field_x, y, "FEDERKONSTANTE", 4098, black, 0);
+        Add_Text_to_View_Area(n, 390, y, "FREIWERT", 4098, black, 0);
+    }
     bool rotations = false;
     for (size_t k = 0; k < sh.rows.size(); ++k) {
         Support_Row& r = sh.rows[k];
         if (k == 0 || r.rotation != rotations) {
             rotations = r.rotation;
             Add_Text_to_View_Area(n, 6, y,
-                                  rotations ? "Verdrehungsbehinderung" : "Verschiebungsbehinderung",
+                                  rotations ? sh.rotation_heading : "Verschiebungsbehinderung",
                                   0x10000 | 4096, black, 0);
             y += 20;
         }
@@ -202,17 +211,32 @@ void Fill_Sheet_Area(int n, Support_Sheet& sh, std::vector<std::vector<TextListE
                                        &r.list_active);
         y += 24;
     }
-    if (sh.nonlinear_heading) {
-        Add_Text_to_View_Area(n, 6, y, sh.nonlinear_heading, 4096, black, 0);
-        y += 14;
-        Add_Text_to_View_Area(n, 6, y, "nur f\x81r nichtlineare Berechnung", 4098, black, 0);
-        y += 20;
-    }
     for (Angle_Field& a : sh.angles) {
         Add_Text_to_View_Area(n, 6, y, a.label, 4096, black, 0);
         Add_Float_to_View_Area(n, field_x, y, a.value, a.format, 0x1000, black, &always);
         Add_Text_to_View_Area(n, unit_x, y, "\xF8", 4096, black, 0); // °
         y += 24;
+    }
+    if (sh.nonlinear_heading) {
+        // The nonlinear behaviour: its heading, the note and the legend of the signs.
+        const char ax = sh.legend_axis;
+        char plus[24], minus[24], dir[24];
+        std::snprintf(plus, sizeof plus, "+u%c = positive", ax);
+        std::snprintf(minus, sizeof minus, "-u%c = negative", ax);
+        std::snprintf(dir, sizeof dir, "in %c-Richtung", ax);
+        const char* lines[] = {sh.nonlinear_heading,
+                               "nur f\x81r nichtlineare",
+                               sh.note_end,
+                               plus,
+                               "Verschiebung",
+                               dir,
+                               minus,
+                               "Verschiebung",
+                               dir};
+        for (const char* line : lines) {
+            Add_Text_to_View_Area(n, 6, y, line, 4098, black, 0);
+            y += 14;
+        }
     }
 }
 
@@ -312,6 +336,7 @@ int Edit_Point_Support(Point_Support* record) {
                Row("um s-Achse", "MNm", &work.rot_s, true),
                Row("um t-Achse", "MNm", &work.rot_t, true)};
     sh.nonlinear_heading = "nichtlineares Verhalten";
+    sh.column_heads = true;
     // The node system's sheet works on the copy's angles: they reach the record only with OK.
     sh.node_angles[0] = &work.angle_z, sh.node_angles[1] = &work.angle_y;
     sh.node_angles[2] = &work.angle_x;
@@ -329,6 +354,9 @@ int Edit_Point_Support_Plate(Point_Support* record) {
                Row("um x-Achse", "MNm", &work.rot_r, true),
                Row("um y-Achse", "MNm", &work.rot_s, true)};
     sh.nonlinear_heading = "Lager wirkt";
+    sh.note_end = "Berechnung:";
+    sh.legend_axis = 'z';
+    sh.rotation_heading = "Verdrehungsbehinderungen";
     sh.angles = {{"Drehwinkel \xBA", &work.angle_z, "%6.2f"}}; // Drehwinkel ║
     if (!Run_Support_Sheet(plate_place, sh)) return 0;
     *record = work;

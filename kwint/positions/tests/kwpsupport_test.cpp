@@ -141,7 +141,9 @@ std::string Click(int x, int y) {
 // A number typed into the field under the click: the old text taken away, the value, and Up,
 // which keeps it and ends the edit without walking on to the following fields.
 std::string Type_Into(int x, int y, const std::string& value) {
-    std::string s = Click(x, y) + "sleep 30\n";
+    // The editor opens with the click and takes the keys that come after it (200 ms, also for a
+    // sanitizer build on a busy machine).
+    std::string s = Click(x, y) + "sleep 200\n";
     for (int k = 0; k < 14; ++k)
         s += "key 8\n";
     for (char c : value)
