@@ -47,7 +47,7 @@ TEST_F(ModelFile, TheCalculationInputsHoldThePlaneAndPointBlocks) {
               std::string::npos);
     EXPECT_NE(uv.find("\nPLANES\n2 /\n  1 0.000000 0.000000 0.000000 1.000000 'Deck`s Ebene' /\n"),
               std::string::npos);
-    EXPECT_NE(uv.find("-1000.000000 2500.000000"), std::string::npos);
+    EXPECT_NE(uv.find("2500.000000 -1000.000000"), std::string::npos);
     const std::string net = Geo_Read_Text("QUAD_NET.EIN");
     EXPECT_EQ(net.rfind("FILEFORMAT 1\n\nPLANES 2\n", 0), 0u) << net;
     EXPECT_NE(net.find("\nPOINTS 2\n 1 2.000000 3.000000 0.000000 \xAE"
