@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kwint/app/kwpick.h"
+#include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/positions/kwpsupport.h"
 
@@ -185,6 +186,10 @@ TEST_F(Points, DeletingTheSelectionKeepsPointsWithOneOrThreeLines) {
     // merged, and the point of another layer stays.
     EXPECT_EQ(Numbers(), (std::vector<int>{2, 3, 5, 6}));
     EXPECT_EQ(Count_Selected_Points(), 4);
+    EXPECT_EQ(Get_First_Selected_Point_Number(), 2);
+    Deselect_All_Points();
+    EXPECT_EQ(Count_Selected_Points(), 0);
+    EXPECT_EQ(Get_First_Selected_Point_Number(), 0);
 }
 
 TEST_F(Points, AnEmptyListAnswersZerosAndTheFirstPointGetsNumberOne) {
