@@ -61,4 +61,22 @@ TEST_F(ModelFile, TheCalculationInputsHoldThePlaneAndPointBlocks) {
     EXPECT_NE(qz.find("\nPLANE3D\n  2\n"), std::string::npos);
 }
 
+// The component's save as the user starts it: the model file read with its planes and points,
+// saved again with the same sections, and the calculation input written from them.
+TEST_F(ModelFile, TheSaveKeepsThePlanesAndPointsOfTheModelFile) {
+    Build_Fixture_Model();
+    const std::string first = Saved();
+    Clear_Model();
+    Geo_Write_Text("QUAD.KWD", first);
+    ASSERT_EQ(Load_Data_State(), 1);
+    EXPECT_EQ(Count_Points(), 2);
+    ASSERT_EQ(Save_Data_State(), 1);
+    const std::string saved = Geo_Read_Text("QUAD.KWD");
+    const size_t from = first.find("\nPLANES 2\n"), to = first.find("\nPOINT_BEM 2\n");
+    ASSERT_NE(to, std::string::npos);
+    const std::string sections = first.substr(from, to - from);
+    EXPECT_NE(saved.find(sections), std::string::npos) << saved;
+    EXPECT_NE(Geo_Read_Text("QUADXXUV.EIN").find("PKT 1 0 10001 xxx 0 20001\n"), std::string::npos);
+}
+
 } // namespace
