@@ -240,22 +240,40 @@ void Fill_Sheet_Area(int n, Support_Sheet& sh, std::vector<std::vector<TextListE
     }
 }
 
+// A sheet of this Part: cancel, help and OK along its bottom and one view area over the rest,
+// whose events end the sheet's wait with Code_Area. Answers the area (-1 without) or -2 when no
+// sheet could be opened; x0, y0 the sheet's corner.
+int Open_Area_Sheet(Sheet_Place& place, int width, int height, const char* title, const char* help,
+                    int sliders, int* x0, int* y0) {
+    if (!Open_Sheet_At(place, width, height, title, 10, x0, y0)) return -2;
+    const int x1 = *x0 + width, y1 = *y0 + height;
+    Set_Windows_Break_Button(Code_Cancel);
+    Add_Single_Button_to_PS(*x0 + 10, y1 - 30, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(*x0 + width / 2 - 10, y1 - 30, help);
+    Add_Single_Button_to_PS(x1 - 35, y1 - 30, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    const int ax0 = *x0 + 10, ay0 = *y0 + 36, ax1 = x1 - 10, ay1 = y1 - 40;
+    Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, Code_Area);
+    return Init_View_Area(ax0, ay0, ax1, ay1, sliders, sliders);
+}
+
+// The sheet closed where the user left it.
+void Close_Area_Sheet(Sheet_Place& place, int x0, int y0, int width, int height, int area) {
+    Keep_Sheet_Place(place, x0, y0, width, height);
+    if (area >= 0) Close_View_Area(area);
+    Undefine_Prop_Sheet();
+}
+
 int Run_Support_Sheet(Sheet_Place& place, Support_Sheet& sh) {
     int x0, y0;
-    if (!Open_Sheet_At(place, sh.width, sh.height, sh.title, 10, &x0, &y0)) return 0;
-    const int x1 = x0 + sh.width, y1 = y0 + sh.height;
-    Set_Windows_Break_Button(Code_Cancel);
-    Add_Single_Button_to_PS(x0 + 10, y1 - 30, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Help_to_PS(x0 + sh.width / 2 - 10, y1 - 30, sh.help);
-    Add_Single_Button_to_PS(x1 - 35, y1 - 30, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    const int n = Open_Area_Sheet(place, sh.width, sh.height, sh.title, sh.help, 1, &x0, &y0);
+    if (n == -2) return 0;
+    const int y1 = y0 + sh.height;
     if (sh.node_angles[0]) {
         static const PSButtonImage face{24, 22, 0, nullptr};
         Add_Connected_Text_to_Button_of_PS(
             Add_Single_Button_to_PS(x0 + 60, y1 - 32, Code_Node_System, 1, 0, &face, 0),
             "rst-System definieren");
     }
-    const int ax0 = x0 + 10, ay0 = y0 + 36, ax1 = x1 - 10, ay1 = y1 - 40;
-    Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, Code_Area);
     for (Support_Row& r : sh.rows)
         Begin_Row(r);
     std::vector<double> kept;
@@ -267,7 +285,6 @@ int Run_Support_Sheet(Sheet_Place& place, Support_Sheet& sh) {
     std::vector<std::vector<TextListEntry>> lists;
     for (const Support_Row& r : sh.rows)
         lists.push_back(r.entries ? List_Of(r.entries) : std::vector<TextListEntry>());
-    const int n = Init_View_Area(ax0, ay0, ax1, ay1, 1, 1);
     if (n >= 0) Fill_Sheet_Area(n, sh, lists);
     Activate_Prop_Sheet();
     if (n >= 0) Activate_View_Area(n);
@@ -285,9 +302,7 @@ int Run_Support_Sheet(Sheet_Place& place, Support_Sheet& sh) {
         Fill_Sheet_Area(n, sh, lists);
         Activate_View_Area(n);
     }
-    Keep_Sheet_Place(place, x0, y0, sh.width, sh.height);
-    if (n >= 0) Close_View_Area(n);
-    Undefine_Prop_Sheet();
+    Close_Area_Sheet(place, x0, y0, sh.width, sh.height, n);
     if (code != Code_Ok) return 0;
     for (Support_Row& r : sh.rows) {
         *r.value = r.state == State_Rigid ? -1.0 : r.state == State_Spring ? r.spring : 0.0;
@@ -393,15 +408,9 @@ int Edit_Node_System(double* angle_z, double* angle_y, double* angle_x) {
     double a[3] = {*angle_z, *angle_y, *angle_x};
     constexpr int W = 420, H = 306;
     int x0, y0;
-    if (!Open_Sheet_At(node_place, W, H, "Knotenkoordinatensystem", 10, &x0, &y0)) return 0;
-    const int x1 = x0 + W, y1 = y0 + H;
-    Set_Windows_Break_Button(Code_Cancel);
-    Add_Single_Button_to_PS(x0 + 10, y1 - 30, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Help_to_PS(x0 + W / 2 - 10, y1 - 30, "#EDIT_NODE_RST");
-    Add_Single_Button_to_PS(x1 - 35, y1 - 30, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
-    const int ax0 = x0 + 10, ay0 = y0 + 36, ax1 = x1 - 10, ay1 = y1 - 40;
-    Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, Code_Area);
-    const int n = Init_View_Area(ax0, ay0, ax1, ay1, 0, 0);
+    const int n =
+        Open_Area_Sheet(node_place, W, H, "Knotenkoordinatensystem", "#EDIT_NODE_RST", 0, &x0, &y0);
+    if (n == -2) return 0;
     static int always = 1;
     if (n >= 0) {
         const int black = Nearest_RGB_Color(0, 0, 0);
@@ -423,9 +432,7 @@ int Edit_Node_System(double* angle_z, double* angle_y, double* angle_x) {
         if (code == Code_Ok || code == Code_Cancel) break;
         if (code == Code_Area && n >= 0 && Run_View_Area(n)) Activate_View_Area(n);
     }
-    Keep_Sheet_Place(node_place, x0, y0, W, H);
-    if (n >= 0) Close_View_Area(n);
-    Undefine_Prop_Sheet();
+    Close_Area_Sheet(node_place, x0, y0, W, H, n);
     if (code != Code_Ok) return 0;
     *angle_z = a[0], *angle_y = a[1], *angle_x = a[2];
     return 1;
