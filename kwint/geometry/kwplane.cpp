@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdrawq.h"
@@ -16,6 +17,7 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
+#include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwpoint.h"
 #include "vemoextr/dialog/waitanim.h"
 #include "vemogrft/treeview.h"
@@ -40,7 +42,26 @@ TreeView* tree_view = nullptr;
 TreeViewItem* tree_parent = nullptr;
 int tree_kind = 0;
 
+// The planes' tree items' records: kept here, as the tree is rebuilt without them.
+std::vector<Tree_Item_Data*> item_data;
+
 constexpr double Horizontal = 0.999999;
+
+// The tree that holds the planes' items is still the frame's: a rebuilt tree took them along.
+bool Tree_Still_There() {
+    return tree_view && tree_parent && Model_Tree() == tree_view &&
+           Model_Tree_Folder(tree_kind) == tree_parent;
+}
+
+void Forget_Plane_Items() {
+    for (Tree_Item_Data* d : item_data) {
+        std::free(d->view.text);
+        delete d;
+    }
+    item_data.clear();
+    for (Model_Plane* p = head; p; p = p->next)
+        p->tree_item = nullptr;
+}
 
 void Set_Name(Model_Plane* p, const char* text) {
     std::snprintf(p->name, sizeof p->name, "%-21.21s", text ? text : "");
@@ -120,7 +141,8 @@ void Axes_Of(Model_Plane* p, Plane_Axes* ax) {
     const double s = p->sign < 0 ? -1.0 : 1.0;
     const double L1 = std::sqrt(a * a + b * b);
     const double u[3] = {-b / L1, a / L1, 0};
-    const double L2 = std::sqrt((a * c) * (a * c) + (b * c) * (b * c) + (a * a + b * b) * (a * a + b * b));
+    const double L2 =
+        std::sqrt((a * c) * (a * c) + (b * c) * (b * c) + (a * a + b * b) * (a * a + b * b));
     const double v[3] = {a * c / L2, b * c / L2, -(a * a + b * b) / L2};
     const double n[3] = {a, b, c};
     double x[3], y[3], z[3];
@@ -155,12 +177,7 @@ Model_Plane* New_Plane(void) {
     p->hatch.colour = Nearest_Color_Index(192, 199, 160);
     const double spacing = Globals().size_preset == 2 ? 0.05 : 0.25;
     p->hatch.spacing_x = p->hatch.spacing_y = spacing;
-    p->prev = tail;
-    if (tail)
-        tail->next = p;
-    else
-        head = p;
-    tail = p;
+    List_Append(head, tail, p);
     ++count;
     return p;
 }
@@ -193,15 +210,15 @@ void Create_Default_Plane(void) {
 
 void Delete_Plane(Model_Plane* p) {
     if (!p) return;
-    if (p->tree_item) Remove_Model_Tree_Item(p->tree_item);
-    if (p->prev)
-        p->prev->next = p->next;
-    else
-        head = p->next;
-    if (p->next)
-        p->next->prev = p->prev;
-    else
-        tail = p->prev;
+    if (p->tree_item && Tree_Still_There()) removeTreeViewElement(tree_view, p->tree_item);
+    for (auto it = item_data.begin(); it != item_data.end(); ++it)
+        if ((*it)->owner == p) {
+            std::free((*it)->view.text);
+            delete *it;
+            item_data.erase(it);
+            break;
+        }
+    List_Unlink(head, tail, p);
     if (active == p) active = nullptr;
     if (remembered == p) remembered = nullptr;
     if (last_edited == p) last_edited = nullptr;
@@ -267,8 +284,7 @@ int Get_Plane_Params(const Model_Plane* p, int* sign, double* d, double* a, doub
     return 1;
 }
 
-void Get_Plane_Range(const Model_Plane* p, double* xmin, double* ymin, double* xmax,
-                     double* ymax) {
+void Get_Plane_Range(const Model_Plane* p, double* xmin, double* ymin, double* xmax, double* ymax) {
     if (!p) return;
     *xmin = p->xmin, *ymin = p->ymin, *xmax = p->xmax, *ymax = p->ymax;
 }
@@ -477,21 +493,19 @@ void Rebuild_All_Plane_Area_Items(void) {
 // ---- Model tree ----
 
 void Add_Plane_Tree_Items(int kind, TreeView* tree, TreeViewItem* parent) {
-    // Items under another parent went with the tree that held them.
-    const bool same = tree == tree_view && parent == tree_parent;
+    if (Tree_Still_There()) removeTreeViewChildren(tree_view, tree_parent);
+    Forget_Plane_Items();
     tree_view = tree, tree_parent = parent, tree_kind = kind;
-    for (Model_Plane* p = head; p; p = p->next) {
-        if (p->tree_item && same) Remove_Model_Tree_Item(p->tree_item);
-        p->tree_item = nullptr;
-    }
     if (!tree || !parent) return;
     for (Model_Plane* p = head; p; p = p->next) {
         char label[17];
         std::snprintf(label, sizeof label, "%.16s", p->name);
-        Tree_Item_Data* d = Make_Tree_Item_Data(label, Tree_Owned, kind, p);
+        Tree_Item_Data* d = Make_Tree_Item_Data(label, 0, kind, p);
         if (!d) continue;
         p->tree_item = addTreeViewItem(tree, parent, &d->view);
-        if (!p->tree_item) {
+        if (p->tree_item) {
+            item_data.push_back(d);
+        } else {
             std::free(d->view.text);
             delete d;
         }
@@ -499,11 +513,8 @@ void Add_Plane_Tree_Items(int kind, TreeView* tree, TreeViewItem* parent) {
 }
 
 void Rebuild_Plane_Tree_Items(void) {
-    for (Model_Plane* p = head; p; p = p->next)
-        if (p->tree_item) {
-            Remove_Model_Tree_Item(p->tree_item);
-            p->tree_item = nullptr;
-        }
+    if (Tree_Still_There()) removeTreeViewChildren(tree_view, tree_parent);
+    Forget_Plane_Items();
     if (View_Mode() == 0) Add_Plane_Tree_Items(tree_kind, tree_view, tree_parent);
 }
 

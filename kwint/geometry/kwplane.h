@@ -23,17 +23,17 @@ struct Model_Plane {
     int grid_snap = 0;       // plane view: snap to grid points
     int template_number = 0; // DXF template, 0 = none
     int show_template = 1;
-    int control_snap = 0;    // snap to the template's control points
+    int control_snap = 0; // snap to the template's control points
     int area_count = 0;
     int kind_count[4] = {0, 0, 0, 0}; // positions, openings, reinforcements, load areas
     double d = 0, a = 0, b = 0, c = 1;
-    double snap = 0.005;                            // m
-    double origin_x = 0, origin_y = 0;              // local origin in the base system
-    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;  // plane-view range, all 0 = not set
-    double grid_xc = 0, grid_yc = 0;                // grid reference point
-    double grid_dx = 0, grid_dy = 0;                // grid spacing
-    double template_dx = 0, template_dy = 0;        // template shift
-    char name[22] = {};                             // 21 characters, blank-padded
+    double snap = 0.005;                           // m
+    double origin_x = 0, origin_y = 0;             // local origin in the base system
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0; // plane-view range, all 0 = not set
+    double grid_xc = 0, grid_yc = 0;               // grid reference point
+    double grid_dx = 0, grid_dy = 0;               // grid spacing
+    double template_dx = 0, template_dy = 0;       // template shift
+    char name[22] = {};                            // 21 characters, blank-padded
     TreeViewItem* tree_item = nullptr;
     Plane_Hatch hatch;
     Model_Plane* prev = nullptr;
@@ -85,8 +85,8 @@ void Calc_Plane_Axes(Model_Plane* plane, Plane_Axes* axes);
 void Transform_From_Plane_Axes(const Plane_Axes* axes, double x, double y, double z, double* X,
                                double* Y, double* Z);
 // (x, y, z) = M^T (X - O).
-void Point_To_Plane_Axes(const Plane_Axes* axes, double X, double Y, double Z, double* x,
-                         double* y, double* z);
+void Point_To_Plane_Axes(const Plane_Axes* axes, double X, double Y, double Z, double* x, double* y,
+                         double* z);
 // The active transformation and origin from the plane; with the flag the camera moves into it.
 void Activate_Plane(Model_Plane* plane, int animate);
 // Between plane coordinates (measured from the active origin) and global ones.

@@ -14,19 +14,6 @@ namespace {
 constexpr int Oli_Plane_Descriptions = 12;
 constexpr int Oli_Plane_Sketch = 13;
 
-int Ok(int printed) {
-    return printed >= 0 ? 1 : 0;
-}
-
-// A writer's answer: what it printed has reached the file (a full disk shows at the flush).
-int Done(FILE* file, int ok) {
-    return std::fflush(file) == 0 && ok && !std::ferror(file) ? 1 : 0;
-}
-
-std::string Trimmed(const char* name) {
-    return Trim_Blanks(name ? name : "");
-}
-
 // Back quotes in place of apostrophes among the first 20 characters: the calculation input
 // quotes names with apostrophes.
 void Quote_Safe_Name(Model_Plane* p) {
@@ -35,6 +22,18 @@ void Quote_Safe_Name(Model_Plane* p) {
 }
 
 } // namespace
+
+int Printed_Ok(int printed) {
+    return printed >= 0 ? 1 : 0;
+}
+
+int Write_Done(FILE* file, int ok) {
+    return std::fflush(file) == 0 && ok && !std::ferror(file) ? 1 : 0;
+}
+
+std::string Trimmed_Name(const char* name) {
+    return Trim_Blanks(name ? name : "");
+}
 
 void Report_Section_Read_Error(const char* section, int record) {
     char line[96];
@@ -51,21 +50,22 @@ void Report_Section_Read_Error(const char* section, int record) {
 
 int Write_Planes(FILE* file) {
     if (!file) return 0;
-    int ok = Ok(std::fprintf(file, "\nPLANES %d\n", Count_Planes()));
+    int ok = Printed_Ok(std::fprintf(file, "\nPLANES %d\n", Count_Planes()));
     for (int i = 0; Model_Plane* p = Get_Plane_By_Index(i); ++i) {
-        ok &= Ok(std::fprintf(file, " %2d %.13g %.13g %.13g %.13g \xAE%s\xAF\n", p->sign, p->d,
-                              p->a, p->b, p->c, p->name));
-        ok &= Ok(std::fprintf(file, "     %f %f %f %f %f %f\n", p->origin_x, p->origin_y,
-                              p->xmin, p->ymin, p->xmax, p->ymax));
-        ok &= Ok(std::fprintf(file, "     %f %f %f %f %f\n", p->grid_xc, p->grid_yc, p->grid_dx,
-                              p->grid_dy, p->snap));
-        ok &= Ok(std::fprintf(file, "     %d %d %d %f %f\n", p->hatch_flag + 10, p->hatch.colour,
-                              p->show_grid, p->hatch.spacing_x, p->hatch.spacing_y));
-        ok &= Ok(std::fprintf(file, "     %d %d %d %d %f %f\n", p->grid_snap, p->template_number,
-                              p->show_template, p->control_snap, p->template_dx,
-                              p->template_dy));
+        ok &= Printed_Ok(std::fprintf(file, " %2d %.13g %.13g %.13g %.13g \xAE%s\xAF\n", p->sign,
+                                      p->d, p->a, p->b, p->c, p->name));
+        ok &= Printed_Ok(std::fprintf(file, "     %f %f %f %f %f %f\n", p->origin_x, p->origin_y,
+                                      p->xmin, p->ymin, p->xmax, p->ymax));
+        ok &= Printed_Ok(std::fprintf(file, "     %f %f %f %f %f\n", p->grid_xc, p->grid_yc,
+                                      p->grid_dx, p->grid_dy, p->snap));
+        ok &= Printed_Ok(std::fprintf(file, "     %d %d %d %f %f\n", p->hatch_flag + 10,
+                                      p->hatch.colour, p->show_grid, p->hatch.spacing_x,
+                                      p->hatch.spacing_y));
+        ok &= Printed_Ok(std::fprintf(file, "     %d %d %d %d %f %f\n", p->grid_snap,
+                                      p->template_number, p->show_template, p->control_snap,
+                                      p->template_dx, p->template_dy));
     }
-    return Done(file, ok);
+    return Write_Done(file, ok);
 }
 
 int Read_Planes(FILE* file) {
@@ -115,30 +115,30 @@ int Read_Planes(FILE* file) {
 
 int Write_Planes_Input(FILE* file) {
     if (!file) return 0;
-    int ok = Ok(std::fprintf(file, "\nPLANES\n%d /\n", Count_Planes()));
+    int ok = Printed_Ok(std::fprintf(file, "\nPLANES\n%d /\n", Count_Planes()));
     for (int i = 0; Model_Plane* p = Get_Plane_By_Index(i); ++i) {
         Quote_Safe_Name(p);
-        ok &= Ok(std::fprintf(file, "  %d %f %f %f %f '%s' /\n", p->sign, p->d, p->a, p->b, p->c,
-                              Trimmed(p->name).c_str()));
+        ok &= Printed_Ok(std::fprintf(file, "  %d %f %f %f %f '%s' /\n", p->sign, p->d, p->a, p->b,
+                                      p->c, Trimmed_Name(p->name).c_str()));
     }
-    return Done(file, ok);
+    return Write_Done(file, ok);
 }
 
 int Write_Net_Planes(FILE* file) {
     if (!file) return 0;
-    int ok = Ok(std::fprintf(file, "\nPLANES %d\n", Count_Planes()));
+    int ok = Printed_Ok(std::fprintf(file, "\nPLANES %d\n", Count_Planes()));
     for (int i = 0; Model_Plane* p = Get_Plane_By_Index(i); ++i) {
-        ok &= Ok(std::fprintf(file, " %d %f %f %f %f \xAE%s\xAF\n", p->sign, p->d, p->a, p->b,
-                              p->c, Trimmed(p->name).c_str()));
-        ok &= Ok(std::fprintf(file, "    %f %f %f %f %f %f\n", p->origin_x, p->origin_y, p->xmin,
-                              p->ymin, p->xmax, p->ymax));
+        ok &= Printed_Ok(std::fprintf(file, " %d %f %f %f %f \xAE%s\xAF\n", p->sign, p->d, p->a,
+                                      p->b, p->c, Trimmed_Name(p->name).c_str()));
+        ok &= Printed_Ok(std::fprintf(file, "    %f %f %f %f %f %f\n", p->origin_x, p->origin_y,
+                                      p->xmin, p->ymin, p->xmax, p->ymax));
         Plane_Axes ax;
         Calc_Plane_Axes(p, &ax);
         for (int r = 0; r < 3; ++r)
-            ok &= Ok(std::fprintf(file, "    %12.9f %12.9f %12.9f   %12.9f\n", ax.M[r][0],
-                                  ax.M[r][1], ax.M[r][2], ax.O[r]));
+            ok &= Printed_Ok(std::fprintf(file, "    %12.9f %12.9f %12.9f   %12.9f\n", ax.M[r][0],
+                                          ax.M[r][1], ax.M[r][2], ax.O[r]));
     }
-    return Done(file, ok);
+    return Write_Done(file, ok);
 }
 
 int Write_Plane_Axes(FILE* file, Model_Plane* p) {
@@ -147,23 +147,25 @@ int Write_Plane_Axes(FILE* file, Model_Plane* p) {
     Calc_Plane_Axes(p, &ax);
     int ok = 1;
     for (int k = 0; k < 3; ++k)
-        ok &= Ok(std::fprintf(file, "   %12.9f %12.9f %12.9f  %12.6f\n", ax.M[0][k], ax.M[1][k],
-                              ax.M[2][k], ax.O[k]));
-    ok &= Ok(std::fprintf(file, "   %f %f\n", p ? p->origin_x : 0.0, p ? p->origin_y : 0.0));
-    return Done(file, ok);
+        ok &= Printed_Ok(std::fprintf(file, "   %12.9f %12.9f %12.9f  %12.6f\n", ax.M[0][k],
+                                      ax.M[1][k], ax.M[2][k], ax.O[k]));
+    ok &=
+        Printed_Ok(std::fprintf(file, "   %f %f\n", p ? p->origin_x : 0.0, p ? p->origin_y : 0.0));
+    return Write_Done(file, ok);
 }
 
 int Write_Plane3D(FILE* file) {
     if (!file) return 0;
-    int ok = Ok(std::fputs("\nPLANE3D\n", file));
-    ok &= Ok(std::fprintf(file, "  %d\n", Count_Planes()));
+    int ok = Printed_Ok(std::fputs("\nPLANE3D\n", file));
+    ok &= Printed_Ok(std::fprintf(file, "  %d\n", Count_Planes()));
     for (int i = 0; Model_Plane* p = Get_Plane_By_Index(i); ++i) {
-        ok &= Ok(std::fprintf(file, "  %d %d \xAE%s\xAF\n", i + 1, i + 1, Trimmed(p->name).c_str()));
+        ok &= Printed_Ok(std::fprintf(file, "  %d %d \xAE%s\xAF\n", i + 1, i + 1,
+                                      Trimmed_Name(p->name).c_str()));
         ok &= Write_Plane_Axes(file, p);
-        ok &= Ok(std::fprintf(file, "   %f\n", p->snap));
-        ok &= Ok(std::fputs("   0 0\n", file));
+        ok &= Printed_Ok(std::fprintf(file, "   %f\n", p->snap));
+        ok &= Printed_Ok(std::fputs("   0 0\n", file));
     }
-    return Done(file, ok);
+    return Write_Done(file, ok);
 }
 
 int Print_Plane_Descriptions(FILE* file) {
@@ -173,32 +175,35 @@ int Print_Plane_Descriptions(FILE* file) {
         return 1;
     int ok = 1;
     if (Oli_Option(Oli_Plane_Sketch)) {
-        ok &= Ok(std::fputs("#SHOWGRAFIC\n1 0 0\n Beschreibung der Ebenen\n0 0 0\n-1\n"
-                            "0 16.0 4.5 0\n27 0.2 0.4 %FONT%\\PLANEDEF.OCM\n0\n"
-                            "#SHOWTABLE\n 0 1 0\n",
-                            file));
+        ok &= Printed_Ok(std::fputs("#SHOWGRAFIC\n1 0 0\n Beschreibung der Ebenen\n0 0 0\n-1\n"
+                                    "0 16.0 4.5 0\n27 0.2 0.4 %FONT%\\PLANEDEF.OCM\n0\n"
+                                    "#SHOWTABLE\n 0 1 0\n",
+                                    file));
     } else {
-        ok &= Ok(std::fputs("#SHOWTABLE\n 1 1 0\n Beschreibung der Ebenen\n", file));
+        ok &= Printed_Ok(std::fputs("#SHOWTABLE\n 1 1 0\n Beschreibung der Ebenen\n", file));
     }
-    ok &= Ok(std::fputs(" beachte: Fl\x84"
-                        "chenpositionen beziehen sich auf das Koordinatensystem der Ebene, in der "
-                        "sie definiert sind!\n" // Flächenpositionen
-                        " 1 1 -1 -1 2\n 22.2 69.5\n",
-                        file));
+    ok &= Printed_Ok(
+        std::fputs(" beachte: Fl\x84"
+                   "chenpositionen beziehen sich auf das Koordinatensystem der Ebene, in der "
+                   "sie definiert sind!\n" // Flächenpositionen
+                   " 1 1 -1 -1 2\n 22.2 69.5\n",
+                   file));
     // Ebene, C_X, C_Y, C_Z, C_0, the snap distance's symbol, x_off, y_off.
-    ok &= Ok(std::fputs(" Ebene                      C\xCE\\X\xCEr        C\xCE\\Y\xCEr        "
-                        "C\xCE\\Z\xCEr         C\xCE\\0\xCEr       \xBE        x\xCE\\off\xCEr"
-                        "        y\xCE\\off\xCEr\n",
-                        file));
-    ok &= Ok(std::fputs("   -                       -         -         -          m       cm  "
-                        "      m          m\n",
-                        file));
+    ok &= Printed_Ok(
+        std::fputs(" Ebene                      C\xCE\\X\xCEr        C\xCE\\Y\xCEr        "
+                   "C\xCE\\Z\xCEr         C\xCE\\0\xCEr       \xBE        x\xCE\\off\xCEr"
+                   "        y\xCE\\off\xCEr\n",
+                   file));
+    ok &= Printed_Ok(
+        std::fputs("   -                       -         -         -          m       cm  "
+                   "      m          m\n",
+                   file));
     for (int i = 0; Model_Plane* p = Get_Plane_By_Index(i); ++i) {
-        ok &= Ok(std::fprintf(file, " %s  %8.5f  %8.5f  %8.5f  %8.3f", p->name, p->a, p->b, p->c,
-                              p->d));
-        ok &= Ok(std::fprintf(file, "  %5.1f  %9.3f  %9.3f\n", p->snap * 100.0, p->origin_x,
-                              p->origin_y));
+        ok &= Printed_Ok(
+            std::fprintf(file, " %s  %8.5f  %8.5f  %8.5f  %8.3f", p->name, p->a, p->b, p->c, p->d));
+        ok &= Printed_Ok(std::fprintf(file, "  %5.1f  %9.3f  %9.3f\n", p->snap * 100.0, p->origin_x,
+                                      p->origin_y));
     }
-    ok &= Ok(std::fputs("#END_OF_TEXT\n\n", file));
-    return Done(file, ok);
+    ok &= Printed_Ok(std::fputs("#END_OF_TEXT\n\n", file));
+    return Write_Done(file, ok);
 }

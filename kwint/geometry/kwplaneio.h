@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 struct Model_Plane;
 
@@ -20,6 +21,12 @@ int Write_Net_Planes(FILE* file);
 int Write_Plane3D(FILE* file);
 int Write_Plane_Axes(FILE* file, Model_Plane* plane);
 int Print_Plane_Descriptions(FILE* file);
+
+// The writers' helpers: 1 for a print that succeeded; a writer's answer, once what it printed
+// has reached the file (a full disk shows at the flush); a name without its outer blanks.
+int Printed_Ok(int printed);
+int Write_Done(FILE* file, int ok);
+std::string Trimmed_Name(const char* name);
 
 // The one report of a section of the model file that breaks off: "Lesefehler" with the section
 // and the number of the record (from 1) that could not be read.

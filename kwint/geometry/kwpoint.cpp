@@ -18,6 +18,7 @@
 #include "kwint/app/kwviewwin.h"
 #include "kwint/app/kwwheelkeep.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/loads/kwaload.h"
@@ -56,43 +57,17 @@ int Current_Layer() {
 }
 
 void Append(Model_Point* p) {
-    p->prev = tail;
-    p->next = nullptr;
-    if (tail)
-        tail->next = p;
-    else
-        head = p;
-    tail = p;
+    List_Append(head, tail, p);
     ++count;
 }
 
 void Unlink(Model_Point* p) {
-    if (p->prev)
-        p->prev->next = p->next;
-    else
-        head = p->next;
-    if (p->next)
-        p->next->prev = p->prev;
-    else
-        tail = p->prev;
-    p->prev = p->next = nullptr;
+    List_Unlink(head, tail, p);
     --count;
 }
 
-// The list anew in the order of the array.
 void Relink(const std::vector<Model_Point*>& order) {
-    head = tail = nullptr;
-    Model_Point* prev = nullptr;
-    for (Model_Point* p : order) {
-        p->prev = prev;
-        p->next = nullptr;
-        if (prev)
-            prev->next = p;
-        else
-            head = p;
-        prev = p;
-    }
-    tail = prev;
+    List_Relink(head, tail, order);
 }
 
 std::vector<Model_Point*> All_Points() {
@@ -109,7 +84,9 @@ std::vector<Model_Point*> All_Points() {
 // strict weak ordering.
 std::vector<int> Axis_Ranks(const std::vector<Model_Point*>& pts, int axis) {
     const size_t n = pts.size();
-    auto coord = [axis](const Model_Point* p) { return axis == 0 ? p->X : axis == 1 ? p->Y : p->Z; };
+    auto coord = [axis](const Model_Point* p) {
+        return axis == 0 ? p->X : axis == 1 ? p->Y : p->Z;
+    };
     std::vector<size_t> order(n);
     for (size_t i = 0; i < n; ++i)
         order[i] = i;
@@ -508,8 +485,8 @@ void Set_Point_Coords(Model_Point* p, double X, double Y, double Z) {
 
 // ---- Extents ----
 
-void Get_Points_Extent(int lines_only, double* x0, double* x1, double* y0, double* y1,
-                       double* z0, double* z1) {
+void Get_Points_Extent(int lines_only, double* x0, double* x1, double* y0, double* y1, double* z0,
+                       double* z1) {
     bool any = false;
     const bool plane = View_Mode() == 2;
     double e[6] = {0, 0, 0, 0, 0, 0};
@@ -562,8 +539,9 @@ void Renumber_Points(void) {
 
 void Sort_Points_By_Number(void) {
     std::vector<Model_Point*> v = All_Points();
-    std::stable_sort(v.begin(), v.end(),
-                     [](const Model_Point* a, const Model_Point* b) { return a->number < b->number; });
+    std::stable_sort(v.begin(), v.end(), [](const Model_Point* a, const Model_Point* b) {
+        return a->number < b->number;
+    });
     Relink(v);
 }
 

@@ -15,19 +15,19 @@ struct TreeView;
 struct TreeViewItem;
 
 struct Model_Point {
-    int running = 0;        // 1 .. n in list order after a save or Renumber_Points
-    int number = 0;         // external number
-    int px = 0, py = 0;     // pixel of the last projection
-    int line_count = 0;     // lines ending here
-    int lock_count = 0;     // area-boundary uses of those lines
-    int layer = 0;          // 0 system layer, else a load-case identifier
-    int in_plane = 0;       // lies in the active plane
-    int work = 0;           // scratch counter of other algorithms
-    int in_view = 0;        // between the near and far depth of the 3D view
-    int modelling = 0;      // takes part in a modelling operation
+    int running = 0;          // 1 .. n in list order after a save or Renumber_Points
+    int number = 0;           // external number
+    int px = 0, py = 0;       // pixel of the last projection
+    int line_count = 0;       // lines ending here
+    int lock_count = 0;       // area-boundary uses of those lines
+    int layer = 0;            // 0 system layer, else a load-case identifier
+    int in_plane = 0;         // lies in the active plane
+    int work = 0;             // scratch counter of other algorithms
+    int in_view = 0;          // between the near and far depth of the 3D view
+    int modelling = 0;        // takes part in a modelling operation
     unsigned flags = 0x10000; // bit 0x10000 visible, the bits above earlier states
-    int relation = 0;       // to the position being written: 1 boundary, -1 inside
-    int role = 0;           // mesh role: 1 fixed point, 2 boundary point
+    int relation = 0;         // to the position being written: 1 boundary, -1 inside
+    int role = 0;             // mesh role: 1 fixed point, 2 boundary point
     int load_mark = 0;
     double X = 0, Y = 0, Z = 0;
     double vx = 0, vy = 0, vz = 0; // plane coordinates or projected view coordinates
@@ -126,8 +126,8 @@ void Set_Point_Coords(Model_Point* p, double X, double Y, double Z);
 // ---- Extents ----
 // Smallest and largest view x, y and z of the visible points (in plane editing those of the
 // active plane; with lines_only those with lines); all 0 when none qualifies.
-void Get_Points_Extent(int lines_only, double* x_min, double* x_max, double* y_min,
-                       double* y_max, double* z_min, double* z_max);
+void Get_Points_Extent(int lines_only, double* x_min, double* x_max, double* y_min, double* y_max,
+                       double* z_min, double* z_max);
 // X, Y and Z minimum and maximum over all points (zero without points).
 void Calc_Points_Bounding_Box(double box[6]);
 // Projects every point with the camera and keeps u, v and depth in it.
@@ -147,8 +147,7 @@ constexpr int Point_Number_List_Count = 5;
 Point_Number_Renumber_Fct* Point_Number_Lists(void);
 // Sorts by layer and three keys (axis 0..2, descending flag), coordinates within 0.005 m equal,
 // and numbers from start by step; a step below 1 is refused (answer 0, nothing renumbered).
-int Sort_And_Renumber_Points(const int axis[3], const int descending[3], double start,
-                             double step);
+int Sort_And_Renumber_Points(const int axis[3], const int descending[3], double start, double step);
 
 // ---- Load-case layers ----
 Model_Point* Get_Point_Copy_For_Load_Case(Model_Point* point, int source_layer, int target_layer);

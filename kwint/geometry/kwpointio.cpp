@@ -27,19 +27,6 @@ struct Import_Point {
 };
 std::vector<Import_Point> imported;
 
-int Ok(int printed) {
-    return printed >= 0 ? 1 : 0;
-}
-
-// A writer's answer: what it printed has reached the file (a full disk shows at the flush).
-int Done(FILE* file, int ok) {
-    return std::fflush(file) == 0 && ok && !std::ferror(file) ? 1 : 0;
-}
-
-std::string Trimmed(const char* name) {
-    return Trim_Blanks(name ? name : "");
-}
-
 // The points by running number (the first of each number), for the sub-sections.
 std::unordered_map<int, Model_Point*> Running_Index() {
     std::unordered_map<int, Model_Point*> index;
@@ -58,8 +45,9 @@ Model_Point* Lookup(const std::unordered_map<int, Model_Point*>& index, int key)
 // whose point is not there is dropped, one that cannot be read is skipped and still counts;
 // the first such break is reported.
 template <class T>
-void Read_Sub_Section(FILE* file, const char* key, const std::unordered_map<int, Model_Point*>& index,
-                      T* (*read)(int*, FILE*), void (*release)(T*), T* Model_Point::*field) {
+void Read_Sub_Section(FILE* file, const char* key,
+                      const std::unordered_map<int, Model_Point*>& index, T* (*read)(int*, FILE*),
+                      void (*release)(T*), T* Model_Point::*field) {
     int n = 0;
     if (!Find_Key_Line(key, file, &n)) return;
     bool reported = false;
@@ -93,21 +81,21 @@ double Spring_Of(double v) {
 int Write_Points(FILE* file) {
     if (!file) return 0;
     const int n = Count_Points();
-    int ok = Ok(std::fprintf(file, "\nPOINTS %d\n", n));
+    int ok = Printed_Ok(std::fprintf(file, "\nPOINTS %d\n", n));
     int running = 0;
     for (Model_Point* p = First_Point(); p; p = p->next) {
         p->running = ++running;
-        ok &= Ok(std::fprintf(file, "%d %d %d %f %f %f \xAE%s\xAF\n", p->running, p->number,
-                              p->layer, p->X, p->Y, p->Z, p->name));
+        ok &= Printed_Ok(std::fprintf(file, "%d %d %d %f %f %f \xAE%s\xAF\n", p->running, p->number,
+                                      p->layer, p->X, p->Y, p->Z, p->name));
     }
-    ok &= Ok(std::fprintf(file, "\nPOINT_GEN %d\n", n));
+    ok &= Printed_Ok(std::fprintf(file, "\nPOINT_GEN %d\n", n));
     for (const Model_Point* p = First_Point(); p; p = p->next)
         ok &= Write_Point_Generation(p->generation, p->running, file);
-    ok &= Ok(std::fprintf(file, "\nPOINT_LAG %d\n", n));
+    ok &= Printed_Ok(std::fprintf(file, "\nPOINT_LAG %d\n", n));
     for (const Model_Point* p = First_Point(); p; p = p->next)
         ok &= Write_Point_Support(p->support, p->running, file);
-    ok &= Ok(std::fprintf(file, "\nPOINT_BEM %d\n", n));
-    return Done(file, ok);
+    ok &= Printed_Ok(std::fprintf(file, "\nPOINT_BEM %d\n", n));
+    return Write_Done(file, ok);
 }
 
 int Read_Points_from_Input_File(FILE* file) {
@@ -212,21 +200,21 @@ void Free_Import_Points(void) {
 
 int Write_Net_Points(FILE* file) {
     if (!file) return 0;
-    int ok = Ok(std::fprintf(file, "\nPOINTS %d\n", Count_Points()));
+    int ok = Printed_Ok(std::fprintf(file, "\nPOINTS %d\n", Count_Points()));
     static const Point_Generation no_generation;
     static const Point_Support no_support;
     for (const Model_Point* p = First_Point(); p; p = p->next) {
         const Point_Generation& g = p->generation ? *p->generation : no_generation;
         const Point_Support& s = p->support ? *p->support : no_support;
-        ok &= Ok(std::fprintf(file, " %d %f %f %f \xAE%s\xAF\n", p->number, p->X, p->Y, p->Z,
-                              Trimmed(p->name).c_str()));
-        ok &= Ok(std::fprintf(file, "    %d %d %f %f\n", p->role, g.fix_star, g.r_inner,
-                              g.r_outer));
-        ok &= Ok(std::fprintf(file, "    %f %f %f %f %f %f\n", s.disp_r, s.disp_s, s.disp_t,
-                              s.rot_r, s.rot_s, s.rot_t));
-        ok &= Ok(std::fprintf(file, "    %f %f %f\n", s.angle_z, s.angle_y, s.angle_x));
+        ok &= Printed_Ok(std::fprintf(file, " %d %f %f %f \xAE%s\xAF\n", p->number, p->X, p->Y,
+                                      p->Z, Trimmed_Name(p->name).c_str()));
+        ok &= Printed_Ok(
+            std::fprintf(file, "    %d %d %f %f\n", p->role, g.fix_star, g.r_inner, g.r_outer));
+        ok &= Printed_Ok(std::fprintf(file, "    %f %f %f %f %f %f\n", s.disp_r, s.disp_s, s.disp_t,
+                                      s.rot_r, s.rot_s, s.rot_t));
+        ok &= Printed_Ok(std::fprintf(file, "    %f %f %f\n", s.angle_z, s.angle_y, s.angle_x));
     }
-    return Done(file, ok);
+    return Write_Done(file, ok);
 }
 
 // ---- FE input ----
@@ -235,19 +223,20 @@ int Write_Point_Extern_Input(FILE* file) {
     if (!file) return 0;
     int ok = 1;
     for (const Model_Point* p = First_Point(); p; p = p->next)
-        ok &= Ok(std::fprintf(file, "%d\n", p->running));
+        ok &= Printed_Ok(std::fprintf(file, "%d\n", p->running));
     for (const Model_Point* p = First_Point(); p; p = p->next)
         if (Is_Node_System_Turned(p->support))
-            ok &= Ok(std::fprintf(file, "%d\n%d\n", p->running + 10000, p->running + 20000));
-    return Done(file, ok);
+            ok &=
+                Printed_Ok(std::fprintf(file, "%d\n%d\n", p->running + 10000, p->running + 20000));
+    return Write_Done(file, ok);
 }
 
 int Write_Point_Koordi_Input(FILE* file) {
     if (!file) return 0;
     int ok = 1;
     auto node = [&](int n, double X, double Y, double Z) {
-        ok &= Ok(std::fprintf(file, "%d %16.9e %16.9e %16.9e\n", n, Zero_If_Tiny(X),
-                              Zero_If_Tiny(Y), Zero_If_Tiny(Z)));
+        ok &= Printed_Ok(std::fprintf(file, "%d %16.9e %16.9e %16.9e\n", n, Zero_If_Tiny(X),
+                                      Zero_If_Tiny(Y), Zero_If_Tiny(Z)));
     };
     for (const Model_Point* p = First_Point(); p; p = p->next)
         node(p->running, p->X, p->Y, p->Z);
@@ -258,26 +247,26 @@ int Write_Point_Koordi_Input(FILE* file) {
         node(p->running + 10000, p->X + r[0], p->Y + r[1], p->Z + r[2]);
         node(p->running + 20000, p->X + s[0], p->Y + s[1], p->Z + s[2]);
     }
-    return Done(file, ok);
+    return Write_Done(file, ok);
 }
 
 int Write_Supports_Input(FILE* file) {
     if (!file) return 0;
-    int ok = Ok(std::fputs("\nLAGERUNGSBEDINGUNGEN\n", file));
+    int ok = Printed_Ok(std::fputs("\nLAGERUNGSBEDINGUNGEN\n", file));
     for (const Model_Point* p = First_Point(); p; p = p->next) {
         if (!Is_Point_Support_Set(p->support)) continue;
         const Point_Support& s = *p->support;
-        ok &= Ok(std::fprintf(file, "%d %f %f %f %f %f %f\n", p->running, s.disp_r * 1000.0,
-                              s.disp_s * 1000.0, s.disp_t * 1000.0, s.rot_r * 1000.0,
-                              s.rot_s * 1000.0, s.rot_t * 1000.0));
+        ok &= Printed_Ok(std::fprintf(file, "%d %f %f %f %f %f %f\n", p->running, s.disp_r * 1000.0,
+                                      s.disp_s * 1000.0, s.disp_t * 1000.0, s.rot_r * 1000.0,
+                                      s.rot_s * 1000.0, s.rot_t * 1000.0));
     }
-    ok &= Ok(std::fputs("0\n\nEFGSYS\n", file));
+    ok &= Printed_Ok(std::fputs("0\n\nEFGSYS\n", file));
     for (const Model_Point* p = First_Point(); p; p = p->next)
         if (Is_Node_System_Turned(p->support))
-            ok &= Ok(std::fprintf(file, "PKT %d 0 %d xxx 0 %d\n", p->running, p->running + 10000,
-                                  p->running + 20000));
-    ok &= Ok(std::fputs("ENDE\n", file));
-    return Done(file, ok);
+            ok &= Printed_Ok(std::fprintf(file, "PKT %d 0 %d xxx 0 %d\n", p->running,
+                                          p->running + 10000, p->running + 20000));
+    ok &= Printed_Ok(std::fputs("ENDE\n", file));
+    return Write_Done(file, ok);
 }
 
 int Write_Stern_Input(const Model_Point* p, FILE* file) {
@@ -285,9 +274,10 @@ int Write_Stern_Input(const Model_Point* p, FILE* file) {
     if (!p || p->role == 0) return 1;
     const Point_Generation* g = p->generation;
     if (g && g->fix_point && g->fix_star)
-        return Ok(std::fprintf(file, "STERN %d %.2f %.2f\n", p->running, g->r_inner, g->r_outer));
+        return Printed_Ok(
+            std::fprintf(file, "STERN %d %.2f %.2f\n", p->running, g->r_inner, g->r_outer));
     // One record per fixed point: the caller's block sees a full disk at its end.
-    return Ok(std::fprintf(file, "%d\n", p->running));
+    return Printed_Ok(std::fprintf(file, "%d\n", p->running));
 }
 
 int Count_Inner_Points_Of_Position(void) {
@@ -301,30 +291,29 @@ int Write_Inner_Points_Of_Position(FILE* file) {
     if (!file) return 0;
     int ok = 1;
     for (const Model_Point* p = First_Point(); p; p = p->next)
-        if (p->relation < 0) ok &= Ok(std::fprintf(file, "    %d\n", p->running - 1));
-    return Done(file, ok);
+        if (p->relation < 0) ok &= Printed_Ok(std::fprintf(file, "    %d\n", p->running - 1));
+    return Write_Done(file, ok);
 }
 
 // ---- Exchange file ----
 
 int Write_Point_Springs_Input(FILE* file) {
     if (!file) return 0;
-    int ok = Ok(std::fprintf(file, "%d\n", Count_Points() + Count_Line_Nodes()));
+    int ok = Printed_Ok(std::fprintf(file, "%d\n", Count_Points() + Count_Line_Nodes()));
     static const Point_Support no_support;
     for (const Model_Point* p = First_Point(); p; p = p->next) {
         const Point_Support& s = p->support ? *p->support : no_support;
         const int kind = p->role == 0 ? 4 : Is_Point_Support_Set(p->support) ? 1 : 0;
-        ok &= Ok(std::fprintf(file, " %d %d \xAE%s\xAF\n", p->number, p->running,
-                              Trimmed(p->name).c_str()));
-        ok &= Ok(std::fprintf(file,
-                              "    4 12 %d %d %d %d  %f %f %f   %f %f %f   %f %f %f   %f %f %f\n",
-                              kind, s.acts_r + 1, s.acts_s + 1, s.acts_t + 1, p->X, p->Y, p->Z,
-                              s.angle_z, s.angle_y, s.angle_x, Spring_Of(s.disp_r),
-                              Spring_Of(s.disp_s), Spring_Of(s.disp_t), Spring_Of(s.rot_r),
-                              Spring_Of(s.rot_s), Spring_Of(s.rot_t)));
+        ok &= Printed_Ok(std::fprintf(file, " %d %d \xAE%s\xAF\n", p->number, p->running,
+                                      Trimmed_Name(p->name).c_str()));
+        ok &= Printed_Ok(std::fprintf(
+            file, "    4 12 %d %d %d %d  %f %f %f   %f %f %f   %f %f %f   %f %f %f\n", kind,
+            s.acts_r + 1, s.acts_s + 1, s.acts_t + 1, p->X, p->Y, p->Z, s.angle_z, s.angle_y,
+            s.angle_x, Spring_Of(s.disp_r), Spring_Of(s.disp_s), Spring_Of(s.disp_t),
+            Spring_Of(s.rot_r), Spring_Of(s.rot_s), Spring_Of(s.rot_t)));
     }
     ok &= Write_Line_Node_Records(file);
-    return Done(file, ok);
+    return Write_Done(file, ok);
 }
 
 int Write_XImport_Points(FILE* file) {
@@ -333,58 +322,59 @@ int Write_XImport_Points(FILE* file) {
     int n = 0;
     for (const Model_Point* p = First_Point(); p; p = p->next)
         if (Is_Point_Support_Set(p->support)) ++n;
-    int ok = Ok(std::fprintf(file, "\nXIMPORTPOINTS\n%d\n", n));
+    int ok = Printed_Ok(std::fprintf(file, "\nXIMPORTPOINTS\n%d\n", n));
     for (const Model_Point* p = First_Point(); p; p = p->next)
-        if (Is_Point_Support_Set(p->support)) ok &= Ok(std::fprintf(file, "   %d 0 0\n", p->number));
-    return Done(file, ok);
+        if (Is_Point_Support_Set(p->support))
+            ok &= Printed_Ok(std::fprintf(file, "   %d 0 0\n", p->number));
+    return Write_Done(file, ok);
 }
 
 // ---- Plane-frame and rotational-shell inputs ----
 
 int Write_Nodes_Input(FILE* file) {
     if (!file) return 0;
-    int ok = Ok(std::fprintf(file, "\nNODES\n%d /\n", Count_Points()));
+    int ok = Printed_Ok(std::fprintf(file, "\nNODES\n%d /\n", Count_Points()));
     static const Point_Support no_support;
     for (const Model_Point* p = First_Point(); p; p = p->next) {
         const Point_Support& s = p->support ? *p->support : no_support;
-        ok &= Ok(std::fprintf(file, "%5d %f %f %f %f %f /\n", p->number, p->X, p->Z,
-                              s.disp_r * 1000.0, s.disp_t * 1000.0, s.rot_s * 1000.0));
+        ok &= Printed_Ok(std::fprintf(file, "%5d %f %f %f %f %f /\n", p->number, p->X, p->Z,
+                                      s.disp_r * 1000.0, s.disp_t * 1000.0, s.rot_s * 1000.0));
     }
-    return Done(file, ok);
+    return Write_Done(file, ok);
 }
 
 int Write_Fest_Input(FILE* file) {
     if (!file) return 0;
-    int ok = Ok(std::fputs("\nFEST\n", file));
+    int ok = Printed_Ok(std::fputs("\nFEST\n", file));
     for (const Model_Point* p = First_Point(); p; p = p->next) {
         const Point_Support* s = p->support;
         if (!s || (s->disp_r == 0 && s->disp_t == 0 && s->rot_s == 0)) continue;
-        ok &= Ok(std::fprintf(file, " %d %f %f %f /\n", p->number, s->disp_t * 1000.0,
-                              s->disp_r * 1000.0, s->rot_s * 1000.0));
+        ok &= Printed_Ok(std::fprintf(file, " %d %f %f %f /\n", p->number, s->disp_t * 1000.0,
+                                      s->disp_r * 1000.0, s->rot_s * 1000.0));
     }
-    ok &= Ok(std::fputs(" -1 /\n", file));
-    return Done(file, ok);
+    ok &= Printed_Ok(std::fputs(" -1 /\n", file));
+    return Write_Done(file, ok);
 }
 
 int Write_Koor_Input(FILE* file) {
     if (!file) return 0;
-    int ok = Ok(std::fputs("\nKOOR\n", file));
+    int ok = Printed_Ok(std::fputs("\nKOOR\n", file));
     for (const Model_Point* p = First_Point(); p; p = p->next)
-        ok &= Ok(std::fprintf(file, " %d %f %f /\n", p->number, p->Z, p->X));
-    ok &= Ok(std::fputs(" -1 /\n", file));
-    return Done(file, ok);
+        ok &= Printed_Ok(std::fprintf(file, " %d %f %f /\n", p->number, p->Z, p->X));
+    ok &= Printed_Ok(std::fputs(" -1 /\n", file));
+    return Write_Done(file, ok);
 }
 
 int Write_Node_Label(FILE* file) {
     if (!file) return 0;
     int ok = 1;
     for (const Model_Point* p = First_Point(); p; p = p->next) {
-        std::string label = Trimmed(p->name);
+        std::string label = Trimmed_Name(p->name);
         if (label.empty()) label = "Knoten " + std::to_string(p->number);
-        ok &= Ok(std::fprintf(file, "5 %d 38 5 %d \xAE%s\xAF\n", p->number, p->number,
-                              label.c_str()));
+        ok &= Printed_Ok(
+            std::fprintf(file, "5 %d 38 5 %d \xAE%s\xAF\n", p->number, p->number, label.c_str()));
     }
-    return Done(file, ok);
+    return Write_Done(file, ok);
 }
 
 // ---- Selection lists ----
@@ -411,13 +401,13 @@ int Write_Point_List_Numbers(FILE* file, Model_Point* const* points, int n) {
     bool line_open = false;
     for (int k = 0; k < n; ++k) {
         const auto it = present.find(points ? points[k] : nullptr);
-        ok &= Ok(std::fprintf(file, " %d", it == present.end() ? 0 : it->second));
+        ok &= Printed_Ok(std::fprintf(file, " %d", it == present.end() ? 0 : it->second));
         line_open = true;
         if (k % 20 == 0 && k > 0) {
-            ok &= Ok(std::fputc('\n', file) == EOF ? -1 : 0);
+            ok &= Printed_Ok(std::fputc('\n', file) == EOF ? -1 : 0);
             line_open = false;
         }
     }
-    if (line_open) ok &= Ok(std::fputc('\n', file) == EOF ? -1 : 0);
-    return Done(file, ok);
+    if (line_open) ok &= Printed_Ok(std::fputc('\n', file) == EOF ? -1 : 0);
+    return Write_Done(file, ok);
 }

@@ -1,12 +1,19 @@
 #include "kwint/geometry/kwpointpick.h"
 
-// Nothing of the geometry of points, lines and planes is held yet: these operations keep no
-// objects, so there is nothing to count, select or edit, and every answer is that of an empty
-// model.
+#include "kwint/app/kwpick.h"
+#include "kwint/geometry/kwpoint.h"
 
-void Deselect_All_Points(void) {}
+// The points' selection as the point list holds it; drawing and picking of points are not
+// there yet (the pick callback takes no click, nothing is redrawn).
+
+void Deselect_All_Points(void) {
+    for (Model_Point* p = First_Point(); p; p = p->next)
+        if (p->selection) Deselect_Object(p->selection);
+}
 int Get_First_Selected_Point_Number(void) {
-    return 0;
+    const Model_Point* p =
+        static_cast<const Model_Point*>(First_Selected_Object(Point_Pick_Kind()));
+    return p ? p->number : 0;
 }
 void Tree_Point_Action(void*, int) {}
 void Select_All_Points(void) {}

@@ -85,8 +85,7 @@ int Write_Point_Generation(const Point_Generation* r, int number, FILE* file) {
 }
 int Write_Line_Generation(const Line_Generation* r, int number, FILE* file) {
     if (!r || !file) return 1;
-    return std::fprintf(file, "%d %d %d %f\n", number, r->fix_line, r->refine, r->edge_length) >=
-           0;
+    return std::fprintf(file, "%d %d %d %f\n", number, r->fix_line, r->refine, r->edge_length) >= 0;
 }
 int Write_Area_Generation(const Area_Generation* r, int number, FILE* file) {
     if (!r || !file) return 1;

@@ -1,8 +1,10 @@
 // Point supports and node coordinate systems: the support record every point owns (rigid,
 // spring or free in three displacements and three rotations of the node system r, s, t, the
-// nonlinear modes, the three angles of the node system), its POINT_LAG record and the axes of
-// the node system. State: none; each record is owned by its point. Called by the point list,
-// its file sections and input writers.
+// nonlinear modes, the three angles of the node system), its POINT_LAG record, the axes of the
+// node system, the editing sheets of each problem class and of the node system, the support
+// icon and the axis tripod at a point, and the support block of a point's information panel.
+// State: where each sheet was left. Called by the point list, its file sections and input
+// writers, the point sheets and the point drawing.
 #pragma once
 
 #include <cstdio>
@@ -38,3 +40,23 @@ int Write_Point_Support(const Point_Support* record, int number, FILE* file);
 // Unit axes r, s, t of the node system: the columns of Rz(angle_z) Ry(angle_y) Rx(angle_x);
 // the identity for none.
 void Calc_Node_System_Axes(const Point_Support* record, double r[3], double s[3], double t[3]);
+
+// The editing sheet of the problem class ("Punktlagereigenschaften"): edits the record in place;
+// 1 confirmed, 0 cancelled (the record unchanged).
+int Edit_Point_Support(Point_Support* record);
+int Edit_Point_Support_Plate(Point_Support* record);
+int Edit_Point_Support_Wall(Point_Support* record);
+// The sheet "Knotenkoordinatensystem": the three angles written back only when confirmed (1).
+int Edit_Node_System(double* angle_z, double* angle_y, double* angle_x);
+
+// The r s t tripod at the model point when the node system is turned.
+void Draw_Node_System(double X, double Y, double Z, const Point_Support* record);
+// An axis tripod at the origin: kind 1 labels r, s, t, kind 0 l, m, n.
+void Draw_Local_Axes(int kind, const double origin[3], const double a1[3], const double a2[3],
+                     const double a3[3]);
+// The support icon below a point symbol at the pixel: the hinged support for rigid
+// displacements with free rotations, nothing for a free point, else the general support with
+// the strip of its six values (black rigid, red spring, hollow free).
+void Draw_Point_Support_Icon(int x, int y, const Point_Support* record);
+// The support block of the point's information panel into the view area from y on.
+void Print_Point_Support_Record(int area, int* y, const Point_Support* record);

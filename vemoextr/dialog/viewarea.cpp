@@ -573,6 +573,12 @@ void Set_Last_Edit_Text_Width(int n, int characters) {
     if (ViewAreaItem* it = Last_Of_Kind(n, 15)) it->y2 = std::min(characters, it->number);
 }
 
+void Set_Last_Text_Length(int n, int characters) {
+    ViewAreaItem* it = Last_Of_Kind(n, 1);
+    if (!it || !it->text || characters < 0) return;
+    if (std::strlen(it->text) > size_t(characters)) it->text[characters] = 0;
+}
+
 void Set_Last_Item_Inactive_Text(int n, const char* text) {
     ViewAreaItem* it = Last_Of_Kind(n, 10);
     if (!it) it = Last_Of_Kind(n, 15);

@@ -156,6 +156,8 @@ void Set_Last_Choice_Images(int n, const void* on, const void* off);
 void Set_Last_Click_Area_Cursor(int n, int cursor);
 void Set_Last_Click_Area_Hint(int n, const char* text, int flags, int colour, int alignment);
 void Set_Last_Edit_Text_Width(int n, int characters);
+// The text item added last cut to that many characters.
+void Set_Last_Text_Length(int n, int characters);
 void Set_Last_Item_Inactive_Text(int n, const char* text);
 void Set_Last_Item_Callback(int n, ViewItemCallback fct);
 void Set_Last_Text_Field_Font(int n, int font);

@@ -68,7 +68,8 @@ class GeoTest : public SheetTest {
         plat::Reset_Current_Object();
         SheetTest::TearDown();
     }
-    // The application number's problem class (105 folded plate, 103 wall, 104 plate, 220 plane frame, 121 rotational shell).
+    // The application number's problem class (105 folded plate, 103 wall, 104 plate, 220 plane
+    // frame, 121 rotational shell).
     void Application(int number) {
         setenv("VEMO_APPNR", std::to_string(number).c_str(), 1);
         plat::Reset_Current_Object();
@@ -77,6 +78,29 @@ class GeoTest : public SheetTest {
         Set_Problem_Class();
     }
     std::string Log() const { return Geo_Read_Text(dir + "/log"); }
+    // What the writer writes into a file of its own (its answer must be 1).
+    template <class F> std::string Written(F f) {
+        FILE* file = std::fopen("out.txt", "wb");
+        EXPECT_EQ(f(file), 1);
+        std::fclose(file);
+        return Geo_Read_Text("out.txt");
+    }
+    // What the reader answers for the text.
+    template <class F> int Read_With(F f, const std::string& text) {
+        FILE* file = Open_Text(text);
+        const int n = f(file);
+        std::fclose(file);
+        return n;
+    }
+    // The reports of sections that broke off, in the message log.
+    int Reports() const {
+        const std::string log = Log();
+        int n = 0;
+        for (size_t at = log.find("Lesefehler"); at != std::string::npos;
+             at = log.find("Lesefehler", at + 1))
+            ++n;
+        return n;
+    }
     // The text into a file and that file opened for reading.
     FILE* Open_Text(const std::string& text, const char* name = "in.KWD") {
         Geo_Write_Text(name, text);

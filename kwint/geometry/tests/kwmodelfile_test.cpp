@@ -22,7 +22,9 @@ class ModelFile : public GeoTest {
 TEST_F(ModelFile, PlanesAndPointsGoThroughTheModelFileUnchanged) {
     Build_Fixture_Model();
     const std::string first = Saved();
-    EXPECT_NE(first.find("\nPLANES 2\n  1 0 0 0 1 \xAE" "Deck's Ebene"), std::string::npos);
+    EXPECT_NE(first.find("\nPLANES 2\n  1 0 0 0 1 \xAE"
+                         "Deck's Ebene"),
+              std::string::npos);
     EXPECT_NE(first.find("\nPOINT_LAG 2\n -2 1 0 0 1"), std::string::npos);
     EXPECT_LT(first.find("\nPLANES 2\n"), first.find("\nPOINTS 2\n"));
     Clear_Model();
@@ -45,15 +47,36 @@ TEST_F(ModelFile, TheCalculationInputsHoldThePlaneAndPointBlocks) {
               std::string::npos);
     EXPECT_NE(uv.find("\nPLANES\n2 /\n  1 0.000000 0.000000 0.000000 1.000000 'Deck`s Ebene' /\n"),
               std::string::npos);
-    EXPECT_NE(uv.find("-1000.000000 2500.000000"), std::string::npos);
+    EXPECT_NE(uv.find("2500.000000 -1000.000000"), std::string::npos);
     const std::string net = Geo_Read_Text("QUAD_NET.EIN");
     EXPECT_EQ(net.rfind("FILEFORMAT 1\n\nPLANES 2\n", 0), 0u) << net;
-    EXPECT_NE(net.find("\nPOINTS 2\n 1 2.000000 3.000000 0.000000 \xAE" "Auflager A\xAF\n"),
+    EXPECT_NE(net.find("\nPOINTS 2\n 1 2.000000 3.000000 0.000000 \xAE"
+                       "Auflager A\xAF\n"),
               std::string::npos);
     const std::string qz = Geo_Read_Text("QUADXXQZ.EIN");
-    EXPECT_NE(qz.find("\nVERSION 3\nPOSTINFO\n2\n 1 1 \xAE" "Auflager A\xAF\n"), std::string::npos)
+    EXPECT_NE(qz.find("\nVERSION 3\nPOSTINFO\n2\n 1 1 \xAE"
+                      "Auflager A\xAF\n"),
+              std::string::npos)
         << qz;
     EXPECT_NE(qz.find("\nPLANE3D\n  2\n"), std::string::npos);
+}
+
+// The component's save as the user starts it: the model file read with its planes and points,
+// saved again with the same sections, and the calculation input written from them.
+TEST_F(ModelFile, TheSaveKeepsThePlanesAndPointsOfTheModelFile) {
+    Build_Fixture_Model();
+    const std::string first = Saved();
+    Clear_Model();
+    Geo_Write_Text("QUAD.KWD", first);
+    ASSERT_EQ(Load_Data_State(), 1);
+    EXPECT_EQ(Count_Points(), 2);
+    ASSERT_EQ(Save_Data_State(), 1);
+    const std::string saved = Geo_Read_Text("QUAD.KWD");
+    const size_t from = first.find("\nPLANES 2\n"), to = first.find("\nPOINT_BEM 2\n");
+    ASSERT_NE(to, std::string::npos);
+    const std::string sections = first.substr(from, to - from);
+    EXPECT_NE(saved.find(sections), std::string::npos) << saved;
+    EXPECT_NE(Geo_Read_Text("QUADXXUV.EIN").find("PKT 1 0 10001 xxx 0 20001\n"), std::string::npos);
 }
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwplaneedit.h"
+#include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/tests/geo_fixture.h"
+#include "vemogrft/treeview.h"
 
 namespace {
 
@@ -63,8 +65,8 @@ TEST_F(Planes, AxesOfRandomNormalsAreARightHandedSystemWithHorizontalXAndUpwardY
                 EXPECT_NEAR(dot, i == j ? 1.0 : 0.0, 1e-12);
             }
         EXPECT_NEAR(Det(ax), 1.0, 1e-12);
-        EXPECT_NEAR(ax.M[2][0], 0.0, 1e-15);      // x horizontal
-        EXPECT_GE(ax.M[2][1], -1e-15);            // y upward in Z
+        EXPECT_NEAR(ax.M[2][0], 0.0, 1e-15); // x horizontal
+        EXPECT_GE(ax.M[2][1], -1e-15);       // y upward in Z
         for (int r = 0; r < 3; ++r) {
             EXPECT_NEAR(ax.M[r][2], -s * n[r], 1e-12); // z = -s n
             EXPECT_NEAR(ax.O[r], 1.5 * n[r], 1e-12);   // O = d n
@@ -129,8 +131,8 @@ TEST_F(Planes, FindPlaneTakesTheDistanceWithinTheSnapAndTheNormalWithinHalfAPerM
     const struct {
         double a, b, c, d;
         bool found;
-    } cases[] = {{0, 0, 1, 2.009, true},    {0, 0, 1, 1.991, true},  {0, 0, 1, 2.011, false},
-                 {0.0004, 0, 1, 2, true},   {0.0006, 0, 1, 2, false}, {0, -0.0006, 1, 2, false},
+    } cases[] = {{0, 0, 1, 2.009, true},  {0, 0, 1, 1.991, true},   {0, 0, 1, 2.011, false},
+                 {0.0004, 0, 1, 2, true}, {0.0006, 0, 1, 2, false}, {0, -0.0006, 1, 2, false},
                  {0, 0, 0.9994, 2, false}};
     for (const auto& c : cases)
         EXPECT_EQ(Find_Plane(c.a, c.b, c.c, c.d) == p, c.found) << c.a << " " << c.b << " " << c.d;
@@ -221,6 +223,30 @@ TEST_F(Planes, AVisitOfAnEmptyPlaneStoresTheGrownBoxAndRestoresTheView) {
     EXPECT_EQ(p->xmax, 30);
     EXPECT_EQ(p->ymin, -15);
     EXPECT_NEAR(p->ymax, g, 1e-12);
+}
+
+// One tree item per plane under the folder "Ebenen", labelled with the name's first 16
+// characters; a rebuilt tree gets them anew and a deleted plane takes its item along.
+TEST_F(Planes, EveryPlaneHasItsItemInTheModelTree) {
+    Model_Plane* a = Plane(0, 0, 1, 0, 1);
+    std::snprintf(a->name, sizeof a->name, "%-21s", "Erdgeschossdecke Nord");
+    Plane(0, 1, 0, 0, 1);
+    Build_Model_Tree();
+    TreeViewItem* folder = Model_Tree_Folder(Tree_Planes);
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(noOfTreeViewElementChildren(folder), 2);
+    ASSERT_NE(a->tree_item, nullptr);
+    EXPECT_STREQ(getTreeViewItemData(a->tree_item)->text, "Erdgeschossdecke");
+    Build_Model_Tree(); // the tree made anew
+    folder = Model_Tree_Folder(Tree_Planes);
+    EXPECT_EQ(noOfTreeViewElementChildren(folder), 2);
+    Delete_Plane(a);
+    EXPECT_EQ(noOfTreeViewElementChildren(folder), 1);
+    Rebuild_Plane_Tree_Items();
+    EXPECT_EQ(noOfTreeViewElementChildren(folder), 1);
+    New_Plane();
+    Rebuild_Plane_Tree_Items();
+    EXPECT_EQ(noOfTreeViewElementChildren(folder), 2);
 }
 
 } // namespace

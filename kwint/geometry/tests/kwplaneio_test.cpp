@@ -17,41 +17,23 @@ namespace {
 
 class PlaneFiles : public GeoTest {
   protected:
-    template <class F> std::string Written(F f) {
-        FILE* file = std::fopen("out.txt", "wb");
-        EXPECT_EQ(f(file), 1);
-        std::fclose(file);
-        return Geo_Read_Text("out.txt");
-    }
-    int Read(const std::string& text) {
-        FILE* f = Open_Text(text);
-        const int n = Read_Planes(f);
-        std::fclose(f);
-        return n;
-    }
-    int Reports() const {
-        const std::string log = Log();
-        int n = 0;
-        for (size_t at = log.find("Lesefehler"); at != std::string::npos;
-             at = log.find("Lesefehler", at + 1))
-            ++n;
-        return n;
-    }
+    int Read(const std::string& text) { return Read_With(Read_Planes, text); }
 };
 
 // The fixture's section, worked out from the record formats.
-const std::string kPlanes =
-    "\nPLANES 2\n"
-    "  1 0 0 0 1 \xAE" "Deck's Ebene         \xAF\n"
-    "     0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n"
-    "     0.000000 0.000000 0.000000 0.000000 0.005000\n"
-    "     11 7 0 0.250000 0.250000\n"
-    "     0 0 1 0 0.000000 0.000000\n"
-    " -1 2 0 1 0 \xAE" "Wand                 \xAF\n"
-    "     1.500000 0.500000 -1.000000 -2.000000 8.000000 4.000000\n"
-    "     0.000000 0.000000 0.500000 0.250000 0.010000\n"
-    "     10 3 1 0.250000 0.250000\n"
-    "     1 2 1 0 0.100000 0.000000\n";
+const std::string kPlanes = "\nPLANES 2\n"
+                            "  1 0 0 0 1 \xAE"
+                            "Deck's Ebene         \xAF\n"
+                            "     0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n"
+                            "     0.000000 0.000000 0.000000 0.000000 0.005000\n"
+                            "     11 7 0 0.250000 0.250000\n"
+                            "     0 0 1 0 0.000000 0.000000\n"
+                            " -1 2 0 1 0 \xAE"
+                            "Wand                 \xAF\n"
+                            "     1.500000 0.500000 -1.000000 -2.000000 8.000000 4.000000\n"
+                            "     0.000000 0.000000 0.500000 0.250000 0.010000\n"
+                            "     10 3 1 0.250000 0.250000\n"
+                            "     1 2 1 0 0.100000 0.000000\n";
 
 TEST_F(PlaneFiles, TheSectionIsWrittenAsItsFormatsSayAndReadsBackByteForByte) {
     Build_Fixture_Model();
@@ -68,9 +50,11 @@ TEST_F(PlaneFiles, TheSectionIsWrittenAsItsFormatsSayAndReadsBackByteForByte) {
 }
 
 TEST_F(PlaneFiles, AnOlderFourLineRecordSnapsToItsGridAndShowsItsTemplate) {
-    ASSERT_EQ(Read("\nPLANES 2\n  1 0 0 0 1 \xAE" "alt\xAF\n 0 0 0 0 0 0\n 0 0 0.5 0 0.005\n"
+    ASSERT_EQ(Read("\nPLANES 2\n  1 0 0 0 1 \xAE"
+                   "alt\xAF\n 0 0 0 0 0 0\n 0 0 0.5 0 0.005\n"
                    " 1 4 1 0.25 0.25\n"
-                   "  1 0 0 0 1 \xAE" "ohne Raster\xAF\n 0 0 0 0 0 0\n 0 0 0 0 0.005\n"
+                   "  1 0 0 0 1 \xAE"
+                   "ohne Raster\xAF\n 0 0 0 0 0 0\n 0 0 0 0 0.005\n"
                    " 0 4 0 0.25 0.25\n"),
               2);
     const Model_Plane* a = Get_Plane_By_Index(0);
@@ -85,7 +69,8 @@ TEST_F(PlaneFiles, AnOlderFourLineRecordSnapsToItsGridAndShowsItsTemplate) {
 }
 
 TEST_F(PlaneFiles, ALongNameIsCutTo21CharactersAndAFileWithoutPlanesMakesNone) {
-    ASSERT_EQ(Read("\nPLANES 1\n 1 0 0 0 1 \xAE" "abcdefghijklmnopqrstuvwxyz\xAF\n 0 0 0 0 0 0\n"
+    ASSERT_EQ(Read("\nPLANES 1\n 1 0 0 0 1 \xAE"
+                   "abcdefghijklmnopqrstuvwxyz\xAF\n 0 0 0 0 0 0\n"
                    " 0 0 0 0 0.005\n 11 4 0 0.25 0.25\n 0 0 1 0 0 0\n"),
               1);
     EXPECT_STREQ(Get_Plane_By_Index(0)->name, "abcdefghijklmnopqrstu");
@@ -116,12 +101,14 @@ TEST_F(PlaneFiles, TheNetFileHoldsEveryPlanesTransformation) {
     Build_Fixture_Model();
     EXPECT_EQ(Written(Write_Net_Planes),
               "\nPLANES 2\n"
-              " 1 0.000000 0.000000 0.000000 1.000000 \xAE" "Deck's Ebene\xAF\n"
+              " 1 0.000000 0.000000 0.000000 1.000000 \xAE"
+              "Deck's Ebene\xAF\n"
               "    0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n"
               "     1.000000000  0.000000000  0.000000000    0.000000000\n"
               "     0.000000000  1.000000000  0.000000000    0.000000000\n"
               "     0.000000000  0.000000000  1.000000000    0.000000000\n"
-              " -1 2.000000 0.000000 1.000000 0.000000 \xAE" "Wand\xAF\n"
+              " -1 2.000000 0.000000 1.000000 0.000000 \xAE"
+              "Wand\xAF\n"
               "    1.500000 0.500000 -1.000000 -2.000000 8.000000 4.000000\n"
               "    -1.000000000  0.000000000  0.000000000    0.000000000\n"
               "     0.000000000  0.000000000  1.000000000    2.000000000\n"
@@ -130,18 +117,19 @@ TEST_F(PlaneFiles, TheNetFileHoldsEveryPlanesTransformation) {
 
 TEST_F(PlaneFiles, ThePlane3DBlockListsTheAxesThemselves) {
     Build_Fixture_Model();
-    EXPECT_EQ(Written(Write_Plane3D),
-              "\nPLANE3D\n  2\n"
-              "  1 1 \xAE" "Deck's Ebene\xAF\n"
-              "    1.000000000  0.000000000  0.000000000      0.000000\n"
-              "    0.000000000  1.000000000  0.000000000      0.000000\n"
-              "    0.000000000  0.000000000  1.000000000      0.000000\n"
-              "   0.000000 0.000000\n   0.005000\n   0 0\n"
-              "  2 2 \xAE" "Wand\xAF\n"
-              "   -1.000000000  0.000000000  0.000000000      0.000000\n"
-              "    0.000000000  0.000000000  1.000000000      2.000000\n"
-              "    0.000000000  1.000000000  0.000000000      0.000000\n"
-              "   1.500000 0.500000\n   0.010000\n   0 0\n");
+    EXPECT_EQ(Written(Write_Plane3D), "\nPLANE3D\n  2\n"
+                                      "  1 1 \xAE"
+                                      "Deck's Ebene\xAF\n"
+                                      "    1.000000000  0.000000000  0.000000000      0.000000\n"
+                                      "    0.000000000  1.000000000  0.000000000      0.000000\n"
+                                      "    0.000000000  0.000000000  1.000000000      0.000000\n"
+                                      "   0.000000 0.000000\n   0.005000\n   0 0\n"
+                                      "  2 2 \xAE"
+                                      "Wand\xAF\n"
+                                      "   -1.000000000  0.000000000  0.000000000      0.000000\n"
+                                      "    0.000000000  0.000000000  1.000000000      2.000000\n"
+                                      "    0.000000000  1.000000000  0.000000000      0.000000\n"
+                                      "   1.500000 0.500000\n   0.010000\n   0 0\n");
 }
 
 // The description table: only for folded plates, rendered by the list printer without a problem.
@@ -199,8 +187,8 @@ TEST_F(PlaneFiles, EveryTruncationKeepsTheWholeRecordsAndReportsTheBreakOnce) {
         SCOPED_TRACE(cut);
         Delete_All_Planes();
         std::remove((dir + "/log").c_str());
-        const int expected = int(std::count_if(last.begin(), last.end(),
-                                               [&](size_t at) { return cut > at; }));
+        const int expected =
+            int(std::count_if(last.begin(), last.end(), [&](size_t at) { return cut > at; }));
         EXPECT_EQ(Read(kPlanes.substr(0, cut)), expected);
         EXPECT_EQ(Count_Planes(), expected);
         EXPECT_EQ(Reports(), cut >= count_end && expected < 2 ? 1 : 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kwint/app/kwpick.h"
+#include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/positions/kwpsupport.h"
 
@@ -70,9 +71,8 @@ TEST_F(Points, TheFilteredWalkPassesThePointsOfEveryMaskBit) {
     const struct {
         int mask;
         std::vector<int> numbers;
-    } cases[] = {{0, {1, 2, 3, 4, 5}}, {1, {1, 3, 5}},  {2, {1, 2}},     {4, {2, 4}},
-                 {8, {3, 4, 5}},       {16, {2, 3, 5}}, {1 | 16, {3, 5}}, {2 | 4, {2}},
-                 {1 | 4, {}}};
+    } cases[] = {{0, {1, 2, 3, 4, 5}}, {1, {1, 3, 5}},   {2, {1, 2}},  {4, {2, 4}}, {8, {3, 4, 5}},
+                 {16, {2, 3, 5}},      {1 | 16, {3, 5}}, {2 | 4, {2}}, {1 | 4, {}}};
     for (const auto& c : cases) {
         std::vector<int> got;
         for (Model_Point* p = Get_Next_Point_Filtered(0, c.mask); p;
@@ -99,8 +99,8 @@ TEST_F(Points, RenumberingTruncatesEveryStepAndSortsByLayerThenCoordinates) {
 }
 
 TEST_F(Points, PointsCloserThanFiveMillimetresTieAndTheNextKeyDecides) {
-    Create_Point(0.004, 0, 0); // 1
-    Create_Point(0.0, 1, 0);   // 2
+    Create_Point(0.004, 0, 0);   // 1
+    Create_Point(0.0, 1, 0);     // 2
     Create_Point(0.002, 0.5, 0); // 3
     const int axis[3] = {0, 1, 2}, down[3] = {0, 1, 0};
     ASSERT_EQ(Sort_And_Renumber_Points(axis, down, 1, 1), 1);
@@ -186,6 +186,10 @@ TEST_F(Points, DeletingTheSelectionKeepsPointsWithOneOrThreeLines) {
     // merged, and the point of another layer stays.
     EXPECT_EQ(Numbers(), (std::vector<int>{2, 3, 5, 6}));
     EXPECT_EQ(Count_Selected_Points(), 4);
+    EXPECT_EQ(Get_First_Selected_Point_Number(), 2);
+    Deselect_All_Points();
+    EXPECT_EQ(Count_Selected_Points(), 0);
+    EXPECT_EQ(Get_First_Selected_Point_Number(), 0);
 }
 
 TEST_F(Points, AnEmptyListAnswersZerosAndTheFirstPointGetsNumberOne) {
@@ -213,9 +217,7 @@ TEST_F(Points, AnEmptyListAnswersZerosAndTheFirstPointGetsNumberOne) {
 
 TEST_F(Points, NewPointsTakeTheCurrentLayerExceptInTheFrameClasses) {
     Chooser().load_image_key = 12;
-    const struct {
-        int application, layer;
-    } cases[] = {{105, 12}, {104, 12}, {220, 0}, {121, 0}};
+    const struct { int application, layer; } cases[] = {{105, 12}, {104, 12}, {220, 0}, {121, 0}};
     for (const auto& c : cases) {
         Application(c.application);
         EXPECT_EQ(Create_Point(0, 0, 0)->layer, c.layer) << c.application;

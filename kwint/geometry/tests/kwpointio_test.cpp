@@ -23,37 +23,20 @@ namespace {
 
 class PointFiles : public GeoTest {
   protected:
-    template <class F> std::string Written(F f) {
-        FILE* file = std::fopen("out.txt", "wb");
-        EXPECT_EQ(f(file), 1);
-        std::fclose(file);
-        return Geo_Read_Text("out.txt");
-    }
-    int Read(const std::string& text) {
-        FILE* f = Open_Text(text);
-        const int n = Read_Points_from_Input_File(f);
-        std::fclose(f);
-        return n;
-    }
-    int Reports() const {
-        const std::string log = Log();
-        int n = 0;
-        for (size_t at = log.find("Lesefehler"); at != std::string::npos;
-             at = log.find("Lesefehler", at + 1))
-            ++n;
-        return n;
-    }
+    int Read(const std::string& text) { return Read_With(Read_Points_from_Input_File, text); }
 };
 
 const std::string kPoints =
     "\nPOINTS 2\n"
-    "1 1 0 2.000000 3.000000 0.000000 \xAE" "Auflager A          \xAF\n"
-    "2 2 0 5.000000 3.000000 0.000000 \xAE" "                    \xAF\n"
+    "1 1 0 2.000000 3.000000 0.000000 \xAE"
+    "Auflager A          \xAF\n"
+    "2 2 0 5.000000 3.000000 0.000000 \xAE"
+    "                    \xAF\n"
     "\nPOINT_GEN 2\n"
     "1 0 0 0.400000 0.800000\n"
     "2 0 0 0.400000 0.800000\n"
     "\nPOINT_LAG 2\n"
-    " -2 1 0 0 1 0.000000 0.000000 -1.000000 2.500000 0.000000 0.000000 90.000000 0.000000 "
+    " -2 1 0 0 1 0.000000 2.500000 -1.000000 0.000000 0.000000 0.000000 90.000000 0.000000 "
     "0.000000\n"
     " -2 2 0 0 1 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
     "0.000000\n"
@@ -81,7 +64,9 @@ TEST_F(PointFiles, AnEmptyModelWritesTheFourHeadsWithZero) {
 }
 
 TEST_F(PointFiles, AnOldSupportLineGetsItsModesAndStrayRecordsAreDropped) {
-    ASSERT_EQ(Read("\nPOINTS 2\n1 4 0 0 0 0 \xAE" "a\xAF\n2 9 0 1 0 0 \xAE" "b\xAF\n"
+    ASSERT_EQ(Read("\nPOINTS 2\n1 4 0 0 0 0 \xAE"
+                   "a\xAF\n2 9 0 1 0 0 \xAE"
+                   "b\xAF\n"
                    "\nPOINT_GEN 2\n2 1 1 0.2 0.9\n7 1 1 0.2 0.9\n"
                    "\nPOINT_LAG 2\n 2 0 0 -1 0 0 0 0 0 0\n 8 0 0 -1 0 0 0 0 0 0\n"),
               2);
@@ -103,7 +88,8 @@ TEST_F(PointFiles, AnOldSupportLineGetsItsModesAndStrayRecordsAreDropped) {
 // Every cut of the sections: the points whose name was reached are read, a sub-record whose last
 // value was reached is taken, and the section the cut breaks is reported once.
 TEST_F(PointFiles, EveryTruncationKeepsWhatWasWholeAndReportsTheBreakOnce) {
-    const size_t name[2] = {kPoints.find('\xAE') + 1, kPoints.find('\xAE', kPoints.find('\xAE') + 1) + 1};
+    const size_t name[2] = {kPoints.find('\xAE') + 1,
+                            kPoints.find('\xAE', kPoints.find('\xAE') + 1) + 1};
     auto last_values = [&](const char* key) {
         std::vector<size_t> v;
         size_t at = kPoints.find('\n', kPoints.find(key));
@@ -145,9 +131,8 @@ TEST_F(PointFiles, EveryWriterAnswersZeroOnAFullDisk) {
     Model_Point* list[2] = {First_Point(), First_Point()->next};
     for (int (*writer)(FILE*) :
          {Write_Points, Write_Net_Points, Write_Point_Extern_Input, Write_Point_Koordi_Input,
-          Write_Supports_Input, Write_Point_Springs_Input, Write_XImport_Points,
-          Write_Nodes_Input, Write_Fest_Input, Write_Koor_Input, Write_Node_Label,
-          Write_Inner_Points_Of_Position}) {
+          Write_Supports_Input, Write_Point_Springs_Input, Write_XImport_Points, Write_Nodes_Input,
+          Write_Fest_Input, Write_Koor_Input, Write_Node_Label, Write_Inner_Points_Of_Position}) {
         FILE* full = std::fopen("/dev/full", "w");
         ASSERT_NE(full, nullptr);
         EXPECT_EQ(writer(full), 0);
@@ -162,9 +147,10 @@ TEST_F(PointFiles, TheNetFileNamesThePointsByNumberWithTrimmedNames) {
     Build_Fixture_Model();
     EXPECT_EQ(Written(Write_Net_Points),
               "\nPOINTS 2\n"
-              " 1 2.000000 3.000000 0.000000 \xAE" "Auflager A\xAF\n"
+              " 1 2.000000 3.000000 0.000000 \xAE"
+              "Auflager A\xAF\n"
               "    1 0 0.400000 0.800000\n"
-              "    0.000000 0.000000 -1.000000 2.500000 0.000000 0.000000\n"
+              "    0.000000 2.500000 -1.000000 0.000000 0.000000 0.000000\n"
               "    90.000000 0.000000 0.000000\n"
               " 2 5.000000 3.000000 0.000000 \xAE\xAF\n"
               "    0 0 0.400000 0.800000\n"
@@ -173,7 +159,8 @@ TEST_F(PointFiles, TheNetFileNamesThePointsByNumberWithTrimmedNames) {
 }
 
 // Point 1 turned by 90 degrees about z: r = (cos, sin, 0), s = (-sin, cos, 0) with the degree
-// factor 0.017453293 (cos 90 = -4.3e-8); its auxiliary nodes 10001 at (2, 4, 0), 20001 at (1, 3, 0).
+// factor 0.017453293 (cos 90 = -4.3e-8); its auxiliary nodes 10001 at (2, 4, 0), 20001 at (1, 3,
+// 0).
 TEST_F(PointFiles, TheCalculationInputHoldsTheNodeSystemAndTheSupportsInKilonewtons) {
     Build_Fixture_Model();
     EXPECT_EQ(Written(Write_Point_Extern_Input), "1\n2\n10001\n20001\n");
@@ -184,7 +171,7 @@ TEST_F(PointFiles, TheCalculationInputHoldsTheNodeSystemAndTheSupportsInKilonewt
                       "20001  1.000000000e+00  2.999999957e+00  0.000000000e+00\n");
     EXPECT_EQ(Written(Write_Supports_Input),
               "\nLAGERUNGSBEDINGUNGEN\n"
-              "1 0.000000 0.000000 -1000.000000 2500.000000 0.000000 0.000000\n0\n"
+              "1 0.000000 2500.000000 -1000.000000 0.000000 0.000000 0.000000\n0\n"
               "\nEFGSYS\nPKT 1 0 10001 xxx 0 20001\nENDE\n");
     // A point without a turned system adds no auxiliary node.
     First_Point()->support->angle_z = 0;
@@ -196,9 +183,10 @@ TEST_F(PointFiles, TheExchangeFileGivesSpringsInKilonewtonsAndRigidAsStored) {
     Build_Fixture_Model();
     EXPECT_EQ(Written(Write_Point_Springs_Input),
               "2\n"
-              " 1 1 \xAE" "Auflager A\xAF\n"
+              " 1 1 \xAE"
+              "Auflager A\xAF\n"
               "    4 12 1 1 1 2  2.000000 3.000000 0.000000   90.000000 0.000000 0.000000   "
-              "0.000000 0.000000 -1.000000   2500.000000 0.000000 0.000000\n"
+              "0.000000 2500.000000 -1.000000   0.000000 0.000000 0.000000\n"
               " 2 2 \xAE\xAF\n"
               "    4 12 4 1 1 2  5.000000 3.000000 0.000000   0.000000 0.000000 0.000000   "
               "0.000000 0.000000 0.000000   0.000000 0.000000 0.000000\n");
@@ -212,28 +200,29 @@ TEST_F(PointFiles, TheExchangeFileGivesSpringsInKilonewtonsAndRigidAsStored) {
 TEST_F(PointFiles, TheFrameAndShellInputsTakeTheirDirections) {
     Build_Fixture_Model();
     First_Point()->support->disp_r = 0.5;
-    EXPECT_EQ(Written(Write_Nodes_Input), "\nNODES\n2 /\n"
-                                          "    1 2.000000 0.000000 500.000000 -1000.000000 0.000000 /\n"
-                                          "    2 5.000000 0.000000 0.000000 0.000000 0.000000 /\n");
+    EXPECT_EQ(Written(Write_Nodes_Input),
+              "\nNODES\n2 /\n"
+              "    1 2.000000 0.000000 500.000000 -1000.000000 0.000000 /\n"
+              "    2 5.000000 0.000000 0.000000 0.000000 0.000000 /\n");
     First_Point()->next->support->rot_s = -0.0; // counts as zero
-    EXPECT_EQ(Written(Write_Fest_Input),
-              "\nFEST\n 1 -1000.000000 500.000000 0.000000 /\n -1 /\n");
+    EXPECT_EQ(Written(Write_Fest_Input), "\nFEST\n 1 -1000.000000 500.000000 0.000000 /\n -1 /\n");
     EXPECT_EQ(Written(Write_Koor_Input),
               "\nKOOR\n 1 0.000000 2.000000 /\n 2 0.000000 5.000000 /\n -1 /\n");
 }
 
 TEST_F(PointFiles, ObjectListAndSelectionListsNameThePointsByNumber) {
     Build_Fixture_Model();
-    EXPECT_EQ(Written(Write_Node_Label),
-              "5 1 38 5 1 \xAE" "Auflager A\xAF\n5 2 38 5 2 \xAE" "Knoten 2\xAF\n");
+    EXPECT_EQ(Written(Write_Node_Label), "5 1 38 5 1 \xAE"
+                                         "Auflager A\xAF\n5 2 38 5 2 \xAE"
+                                         "Knoten 2\xAF\n");
     Model_Point* p1 = First_Point();
     Model_Point* p2 = p1->next;
     Model_Point gone;
     std::vector<Model_Point*> refs;
     for (int k = 0; k < 41; ++k)
         refs.push_back(k == 5 ? &gone : k % 2 ? p2 : p1);
-    const std::string text =
-        Written([&](FILE* f) { return Write_Point_List_Numbers(f, refs.data(), int(refs.size())); });
+    const std::string text = Written(
+        [&](FILE* f) { return Write_Point_List_Numbers(f, refs.data(), int(refs.size())); });
     std::vector<int> per_line;
     size_t from = 0;
     for (size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1) {
@@ -270,7 +259,9 @@ TEST_F(PointFiles, FixedPointsAndInnerPointsOfAPosition) {
 // goes to that point, whatever its Z; elsewhere a point of the load case is made.
 TEST_F(PointFiles, ALinkedComponentsPointFindsTheSystemPointWithinOneCentimetre) {
     Create_Point(10.005, 20.0, 3.0);
-    FILE* f = Open_Text("\nPOINTS 2\n1 7 0 0 0 0 \xAE" "x\xAF\n2 8 0 4 4 0 \xAE" "y\xAF\n",
+    FILE* f = Open_Text("\nPOINTS 2\n1 7 0 0 0 0 \xAE"
+                        "x\xAF\n2 8 0 4 4 0 \xAE"
+                        "y\xAF\n",
                         "other.KWD");
     ASSERT_EQ(Read_Net_Points(f, 10, 20), 1);
     std::fclose(f);

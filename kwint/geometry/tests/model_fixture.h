@@ -1,7 +1,7 @@
 // The model of the file tests: two planes (a plate plane whose name holds an apostrophe and a
 // wall y = 2 with the sign -1 and an origin shift) and two points (point 1 at (2, 3, 0) with its
-// node system turned by 90 degrees about z, held rigidly in t and by a rotational spring of
-// 2.5 MNm about r, a fixed point of the mesh; point 2 at (5, 3, 0), free, without a name).
+// node system turned by 90 degrees about z, held rigidly in t and by a spring of 2.5 MN/m
+// in s, a fixed point of the mesh; point 2 at (5, 3, 0), free, without a name).
 #pragma once
 
 #include <cstdio>
@@ -26,7 +26,7 @@ inline void Build_Fixture_Model() {
     Model_Point* p1 = Create_Point(2, 3, 0);
     std::snprintf(p1->name, sizeof p1->name, "%-20s", "Auflager A");
     p1->support->disp_t = -1;
-    p1->support->rot_r = 2.5;
+    p1->support->disp_s = 2.5;
     p1->support->angle_z = 90;
     p1->role = 1;
     Create_Point(5, 3, 0);

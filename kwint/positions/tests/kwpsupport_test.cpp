@@ -2,6 +2,11 @@
 // both forms with the values each class clears, and the record's tests.
 #include <cmath>
 #include <random>
+#include <string>
+#include <vector>
+
+#include "kwint/app/kwviewwin.h"
+#include "vemoextr/dialog/viewcreate.h"
 
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/positions/kwpsupport.h"
@@ -71,8 +76,8 @@ TEST_F(PointSupports, RecordsOfBothFormsReadWithTheValuesOfTheirClass) {
     } cases[] = {
         {105, current, {1, 2, 0}, {-1, 2.5, 3, 4, 5, 6}},
         {105, old, {0, 0, 1}, {-1, 2.5, 3, 4, 5, 6}},
-        {104, current, {1, 2, 0}, {0, 0, 3, 4, 5, 0}},  // plate: disp_r, disp_s, rot_t cleared
-        {103, old, {0, 0, 1}, {-1, 0, 3, 0, 5, 0}},     // wall: disp_s, rot_r, rot_t cleared
+        {104, current, {1, 2, 0}, {0, 0, 3, 4, 5, 0}}, // plate: disp_r, disp_s, rot_t cleared
+        {103, old, {0, 0, 1}, {-1, 0, 3, 0, 5, 0}},    // wall: disp_s, rot_r, rot_t cleared
         {220, current, {1, 2, 0}, {-1, 2.5, 3, 4, 5, 6}},
     };
     for (const auto& c : cases) {
@@ -123,3 +128,267 @@ TEST_F(PointSupports, AWrittenRecordReadsBackAndOnlyValuesMakeASupport) {
 }
 
 } // namespace
+
+// ---- Sheets and drawing ----
+
+namespace {
+
+std::string Click(int x, int y) {
+    const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
+    return "press " + at + "release " + at;
+}
+
+// A number typed into the field under the click: the old text taken away, the value, and Up,
+// which keeps it and ends the edit without walking on to the following fields.
+std::string Type_Into(int x, int y, const std::string& value) {
+    // The editor opens with the click and takes the keys that come after it (200 ms, also for a
+    // sanitizer build on a busy machine).
+    std::string s = Click(x, y) + "sleep 200\n";
+    for (int k = 0; k < 14; ++k)
+        s += "key 8\n";
+    for (char c : value)
+        s += std::string("key '") + c + "'\n";
+    return s + "key 328\n";
+}
+
+// Where the sheet of the size stands (centred on the screen) and its rows: the row's label line
+// carries the spring field, the line below the three state buttons.
+struct Sheet_Geometry {
+    int x0, y0, x1, y1, ax, ay, field_x, step;
+    std::vector<int> field_y, button_y;
+    Sheet_Geometry(int w, int h, const std::vector<bool>& rotations) {
+        x0 = NPIXEL_X / 2 - w / 2, y0 = NPIXEL_Y / 2 - h / 2, x1 = x0 + w, y1 = y0 + h;
+        field_x = w < 400 ? 150 : 300, step = 120;
+        ax = x0 + 10, ay = y0 + 36;
+        int y = 18;
+        for (size_t k = 0; k < rotations.size(); ++k) {
+            if (k == 0 || rotations[k] != rotations[k - 1]) y += 20;
+            field_y.push_back(y);
+            y += 18;
+            button_y.push_back(y);
+            y += 24;
+        }
+    }
+    // State buttons 0 rigid, 1 spring, 2 free.
+    std::string State(int row, int state) const {
+        return Click(ax + 26 + step * state - 15, ay + button_y[size_t(row)] - 5);
+    }
+    std::string Spring(int row, const std::string& value) const {
+        return Type_Into(ax + field_x + 5, ay + field_y[size_t(row)] - 5, value);
+    }
+    std::string Ok() const { return Click(x1 - 27, y1 - 22); }
+    std::string Cancel() const { return Click(x0 + 18, y1 - 22); }
+};
+
+bool Same(const Point_Support& a, const Point_Support& b) {
+    return a.acts_r == b.acts_r && a.acts_s == b.acts_s && a.acts_t == b.acts_t &&
+           a.disp_r == b.disp_r && a.disp_s == b.disp_s && a.disp_t == b.disp_t &&
+           a.rot_r == b.rot_r && a.rot_s == b.rot_s && a.rot_t == b.rot_t &&
+           a.angle_z == b.angle_z && a.angle_y == b.angle_y && a.angle_x == b.angle_x;
+}
+
+} // namespace
+
+// Each class's sheet: its first row made rigid, its second a spring of 2.5; OK changes exactly
+// these two values, cancel nothing.
+TEST_F(PointSupports, EachClassesSheetChangesExactlyTheFieldsShown) {
+    const struct {
+        int application, width, height;
+        std::vector<bool> rotations;
+        double Point_Support::*first;
+        double Point_Support::*second;
+        const char* title;
+    } cases[] = {
+        {104,
+         466,
+         330,
+         {false, true, true},
+         &Point_Support::disp_t,
+         &Point_Support::rot_r,
+         "Punktlagereigenschaften"},
+        {103,
+         471,
+         309,
+         {false, false, true},
+         &Point_Support::disp_r,
+         &Point_Support::disp_t,
+         "Punktlagereigenschaften"},
+        {220,
+         311,
+         209,
+         {false, false, true},
+         &Point_Support::disp_r,
+         &Point_Support::disp_t,
+         "Punktlagereigenschaften"},
+        {121,
+         311,
+         209,
+         {false, false, true},
+         &Point_Support::disp_r,
+         &Point_Support::disp_t,
+         "Ringf\x94rmige Knotenlagereigenschaften"},
+        {105,
+         470,
+         340,
+         {false, false, false, true, true, true},
+         &Point_Support::disp_r,
+         &Point_Support::disp_s,
+         "Punktlagereigenschaften"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.application);
+        Application(c.application);
+        const Sheet_Geometry g(c.width, c.height, c.rotations);
+        Point_Support start;
+        start.rot_s = 7.5, start.angle_z = 12, start.angle_y = 3, start.acts_t = 2;
+        for (bool confirm : {false, true}) {
+            Point_Support s = start;
+            Script(std::string("sheet ") + c.title + "\n" + g.State(0, 0) + g.State(1, 1) +
+                   g.Spring(1, "2.5") + (confirm ? g.Ok() : g.Cancel()));
+            EXPECT_EQ(Edit_Point_Support(&s), confirm ? 1 : 0);
+            Point_Support expected = start;
+            if (confirm) expected.*c.first = -1.0, expected.*c.second = 2.5;
+            EXPECT_TRUE(Same(s, expected))
+                << confirm << " " << s.disp_r << " " << s.disp_s << " " << s.disp_t << " "
+                << s.rot_r << " " << s.rot_s << " " << s.acts_r << s.acts_s << s.acts_t;
+        }
+        // A spring made free keeps nothing of its value.
+        Point_Support s = start;
+        const int rot_s_row = int(c.rotations.size()) - (c.application == 105 ? 2 : 1);
+        Script(std::string("sheet ") + c.title + "\n" + g.State(rot_s_row, 2) + g.Ok());
+        if (c.application != 220 && c.application != 121) { // the last row lies below the area
+            EXPECT_EQ(Edit_Point_Support(&s), 1);
+            EXPECT_EQ(s.rot_s, 0.0);
+        }
+    }
+}
+
+TEST_F(PointSupports, TheNodeSystemSheetWritesItsAnglesOnlyWhenConfirmed) {
+    const int W = 420, H = 306, x0 = NPIXEL_X / 2 - W / 2, y0 = NPIXEL_Y / 2 - H / 2;
+    const int ax = x0 + 10, ay = y0 + 36;
+    for (bool confirm : {false, true}) {
+        double z = 10, y = 20, x = 30;
+        Script("sheet Knotenkoordinatensystem\n" + Type_Into(ax + 125, ay + 24 + 24 - 5, "45") +
+               Type_Into(ax + 125, ay + 24 + 64 * 2 + 24 - 5, "-5") +
+               Click(confirm ? x0 + W - 27 : x0 + 18, y0 + H - 22));
+        EXPECT_EQ(Edit_Node_System(&z, &y, &x), confirm ? 1 : 0);
+        EXPECT_EQ(z, confirm ? 45.0 : 10.0);
+        EXPECT_EQ(y, 20.0);
+        EXPECT_EQ(x, confirm ? -5.0 : 30.0);
+    }
+}
+
+// Cancelling the node system and confirming the point sheet keeps the old angles; confirming
+// both takes the new ones.
+TEST_F(PointSupports, TheFoldedPlatesNodeSystemReachesTheRecordOnlyWithBothConfirmed) {
+    Application(105);
+    const Sheet_Geometry g(470, 340, {false, false, false, true, true, true});
+    const int W = 420, H = 306, nx0 = NPIXEL_X / 2 - W / 2, ny0 = NPIXEL_Y / 2 - H / 2;
+    const std::string button = Click(g.x0 + 72, g.y1 - 21);
+    for (bool node_ok : {false, true}) {
+        Point_Support s;
+        s.angle_z = 10;
+        Script("sheet Punktlagereigenschaften\n" + button + "sheet Knotenkoordinatensystem\n" +
+               Type_Into(nx0 + 10 + 125, ny0 + 36 + 43, "33") +
+               Click(node_ok ? nx0 + W - 27 : nx0 + 18, ny0 + H - 22) + g.Ok());
+        EXPECT_EQ(Edit_Point_Support(&s), 1);
+        EXPECT_EQ(s.angle_z, node_ok ? 33.0 : 10.0);
+    }
+    Point_Support s;
+    s.angle_z = 10;
+    Script("sheet Punktlagereigenschaften\n" + button + "sheet Knotenkoordinatensystem\n" +
+           Type_Into(nx0 + 10 + 125, ny0 + 36 + 43, "33") + Click(nx0 + W - 27, ny0 + H - 22) +
+           g.Cancel());
+    EXPECT_EQ(Edit_Point_Support(&s), 0);
+    EXPECT_EQ(s.angle_z, 10.0);
+}
+
+// The icon by its pixels: the hinged support for rigid displacements and free rotations has
+// no strip; otherwise the strip's cells (x - 10 .. x + 6) are black for rigid, red for a spring
+// and the background for free.
+TEST_F(PointSupports, TheIconShowsTheHingedSupportOrTheStripOfTheValues) {
+    const uint32_t black = 0x000000, red = 0xFF0000;
+    const int x = 100, y = 100;
+    auto cell = [&](const Snapshot& shot, int k) {
+        const int cells[6] = {-10, -7, -4, 0, 3, 6};
+        return shot.At(x + cells[k] + 1, y + 22);
+    };
+    {
+        pxFgc(Background_CI());
+        pxRect(0, 0, 300, 300);
+        Point_Support hinged;
+        hinged.disp_r = hinged.disp_s = hinged.disp_t = -1;
+        Draw_Point_Support_Icon(x, y, &hinged);
+        Snapshot shot(dir + "/hinged.png");
+        ASSERT_TRUE(shot.Ok());
+        EXPECT_GT(shot.Count(black, x - 6, y + 4, x + 10, y + 12), 20);  // the filled triangle
+        EXPECT_EQ(shot.Count(black, x - 12, y + 19, x + 13, y + 28), 0); // no strip
+    }
+    {
+        pxFgc(Background_CI());
+        pxRect(0, 0, 300, 300);
+        Point_Support mixed;
+        mixed.disp_t = -1, mixed.rot_r = 2.5, mixed.rot_t = -1;
+        Draw_Point_Support_Icon(x, y, &mixed);
+        Snapshot shot(dir + "/mixed.png");
+        ASSERT_TRUE(shot.Ok());
+        const uint32_t background = shot.At(200, 200);
+        const uint32_t expected[6] = {background, background, black, red, background, black};
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(cell(shot, k), expected[k]) << k;
+    }
+    {
+        pxFgc(Background_CI());
+        pxRect(0, 0, 300, 300);
+        Point_Support none;
+        none.angle_z = 45;
+        Draw_Point_Support_Icon(x, y, &none);
+        Snapshot shot(dir + "/none.png");
+        EXPECT_EQ(shot.Count(black, x - 12, y, x + 13, y + 28), 0);
+    }
+}
+
+// The tripod is drawn only for a turned node system, in its colour.
+TEST_F(PointSupports, ATripodOnlyForATurnedSystem) {
+    Set_Drawing_Area_Rect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Set_View_Extents(-10, -10, 10, 10);
+    Fit_View_Scale();
+    int r = 0, g = 0, b = 0;
+    pxQCR(Nearest_Color_Index(32, 128, 64), &r, &g, &b);
+    const uint32_t colour = uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+    for (double angle : {0.0, 30.0}) {
+        pxFgc(Nearest_Color_Index(0, 0, 0));
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Point_Support s;
+        s.angle_z = angle;
+        Draw_Node_System(0, 0, 0, &s);
+        Snapshot shot(dir + "/tripod.png");
+        ASSERT_TRUE(shot.Ok());
+        const int n = shot.Count(colour, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        if (angle == 0)
+            EXPECT_EQ(n, 0);
+        else
+            EXPECT_GT(n, 10);
+    }
+}
+
+TEST_F(PointSupports, TheInformationPanelNamesTheValuesAndTheTurns) {
+    ASSERT_TRUE(Define_Prop_Sheet(20, 20, 420, 420, 1, 0, "Punkt", 10, 1));
+    const int n = Init_View_Area(30, 30, 400, 400, 0, 1);
+    ASSERT_GE(n, 0);
+    Point_Support s;
+    s.disp_t = -1, s.rot_r = 2.5, s.angle_z = 90;
+    int y = 0;
+    Print_Point_Support_Record(n, &y, &s);
+    EXPECT_EQ(y, 25 + 21 + 14 + 25 + 21 + 14 + 14);
+    Point_Support free;
+    y = 0;
+    Print_Point_Support_Record(n, &y, &free);
+    EXPECT_EQ(y, 25 + 21 + 25 + 21);
+    Application(220); // no node system block in the plane frame
+    y = 0;
+    Print_Point_Support_Record(n, &y, &free);
+    EXPECT_EQ(y, 25 + 21);
+    Close_View_Area(n);
+    Undefine_Prop_Sheet();
+}

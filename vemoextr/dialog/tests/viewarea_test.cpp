@@ -172,4 +172,18 @@ TEST_F(ViewArea, EditTextWidthAndInactiveText) {
     EXPECT_EQ(Last()->text, buf); // the caller's buffer, not a copy
 }
 
+TEST_F(ViewArea, TheLastTextIsCutToItsLength) {
+    Add_Text_to_View_Area(n, 10, 20, "Auflager A", 0, 0, 0);
+    Set_Last_Text_Length(n, 30); // longer: unchanged
+    EXPECT_STREQ(Last()->text, "Auflager A");
+    Set_Last_Text_Length(n, 4);
+    EXPECT_STREQ(Last()->text, "Aufl");
+    Set_Last_Text_Length(n, 0);
+    EXPECT_STREQ(Last()->text, "");
+    char buf[16] = "Beton";
+    Add_Edit_Text_to_View_Area(n, 10, 40, buf, 0x1000, 0, nullptr);
+    Set_Last_Text_Length(n, 2); // not a text item: nothing
+    EXPECT_STREQ(buf, "Beton");
+}
+
 } // namespace
