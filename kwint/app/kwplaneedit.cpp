@@ -258,7 +258,9 @@ void Setup_Plane_Edit_Screen(const char* plane_name) {
     // 8.
     Define_Call_Allways_Function(Ruler_Cursor_Callback);
     Activate_Call_Allways_Function(1);
+    Push_Viewport(Viewport_Screen);
     Draw_Lineal();
+    Pop_Viewport();
     // 9.
     Set_Work_Area_Activity(1);
     for (int code : {25, 26})
