@@ -126,11 +126,7 @@ void Drag_Window_Splitter(void) {
     int x = Splitter_Position();
     const int keep = pxQFgc();
     while (M_LEFT) {
-        if (!Get_Mouse_Event()) {
-            if (plat::Input_Mouse_Exhausted()) break;
-            QRNSleep(5);
-            continue;
-        }
+        if (!Wait_For_Mouse_Event()) break;
         const int next = std::clamp(M_XPOS, 5, layout.right + 18);
         if (next == x) continue;
         // The moving bar, with its shading, over what it passes.

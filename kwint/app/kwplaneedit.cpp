@@ -84,11 +84,9 @@ void Leave_With(int code) {
     leave = true;
 }
 
+// The codes of the plane-editing loop; what it shares with the main menu (the model tree's codes
+// from 78 on among them) runs as there.
 void Dispatch_Plane_Code(int code) {
-    if (code >= 78) {
-        Forward_Tree_Event(code);
-        return;
-    }
     switch (code) {
     case 0:
         if (Resize_Requested()) leave = true;
@@ -357,10 +355,7 @@ void Handle_Plane_Mode_Mouse(void) {
             band = true;
             break;
         }
-        if (!Get_Mouse_Event()) {
-            if (plat::Input_Mouse_Exhausted()) break;
-            QRNSleep(5);
-        }
+        if (!Wait_For_Mouse_Event()) break;
     }
     if (band) {
         int l, t, r, b;
