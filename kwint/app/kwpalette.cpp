@@ -235,7 +235,10 @@ void Poll_Palette_Command(void) {
     polling = true;
     const int code = Get(Palette_Command_Code);
     Set_CallSometimesFunc_to_PS(nullptr);
+    const bool plane = View_Mode() == 2; // the rulers' cursor marks rest during the command
+    if (plane) Activate_Call_Allways_Function(0);
     Run_Command(code);
+    if (plane) Activate_Call_Allways_Function(1);
     Set_CallSometimesFunc_to_PS(Poll_Palette_Command);
     Update_Undo_Button();
     Put(Palette_Command_Flag, 0);
