@@ -22,7 +22,6 @@
 #include "kwint/app/kwundo.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwline.h"
-#include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwplanesheet.h"
 #include "kwint/geometry/kwpointpick.h"
@@ -100,18 +99,6 @@ void Dispatch_Plane_Code(int code) {
     case 23:
         Set_Exit_Request(1);
         leave = true;
-        break;
-    case 37:
-        Create_Line_Group(5);
-        break;
-    case 44:
-        Create_Line_Group(2);
-        break;
-    case 45:
-        Create_Line_Group(3);
-        break;
-    case 48:
-        Create_Line_Group(4);
         break;
     case 38:
         Toggle_Construction_CS();

@@ -102,6 +102,18 @@ TEST_F(KwintPlaneEditing, EnteringShowsThePlanesScreenWithHeaderAndRulers) {
     EXPECT_TRUE(Service_Called("Mark_Plane_Area_Lines(1)"));
 }
 
+TEST_F(KwintPlaneEditing, ThePlanesCommandsReachTheirServices) {
+    // The plane frame's buttons: positions need lines of the plane; line groups run as in the
+    // main menu; the plane's properties only here.
+    Reset_Services();
+    Services().planes = 1, Services().lines = 2;
+    ASSERT_EQ(Run_In_Plane("sleep 100\n" + Button(45) + Button(48) + Button(10)),
+              Main_Menu_No_Events);
+    EXPECT_TRUE(Service_Called("Create_Line_Group(3)"));
+    EXPECT_TRUE(Service_Called("Create_Line_Group(4)"));
+    EXPECT_TRUE(Service_Called("Edit_Additional_Plane_Props()"));
+}
+
 TEST_F(KwintPlaneEditing, EightPixelsAreAClickNineARubberBand) {
     Set_View_Mode(2);
     Set_Drawing_Area_Rect(240, 90, 600, 400);
