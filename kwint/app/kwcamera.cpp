@@ -8,6 +8,7 @@
 #include "kwint/app/kwdepth.h"
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwdrawq.h"
+#include "kwint/app/kwkks.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmsgline.h"
@@ -701,6 +702,7 @@ void Redraw_View(void) {
 void Redraw_Plane_View(void) {
     if (View_Mode() != 2) return;
     if (Draw_Imperfection_Note()) return;
+    Hide_Construction_CS();
     Push_Viewport(Viewport_Drawing_Area);
     Fill_Drawing_Area_Background();
     const View_Window& v = View_Win();
@@ -721,10 +723,14 @@ void Redraw_Plane_View(void) {
         pxFgc(keep);
     }
     Draw_Dxf_Template();
+    // The rulers lie outside the drawing area.
+    Push_Viewport(Viewport_Screen);
     Draw_Lineal();
+    Pop_Viewport();
     Draw_Plane_Raster();
     pxFlsh();
     Pop_Viewport();
     Draw_Plane_Axis_Labels();
+    Show_Construction_CS();
     Rebuild_Tree_Object_Items();
 }

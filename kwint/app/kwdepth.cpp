@@ -40,11 +40,7 @@ int Follow_Handle(int code) {
     const int hi = upper ? slider.lower_top - 10 : slider.track_bottom + 9;
     const int button = upper ? slider.upper_button : slider.lower_button;
     while (M_LEFT) {
-        if (!Get_Mouse_Event()) {
-            if (plat::Input_Mouse_Exhausted()) break;
-            QRNSleep(5);
-            continue;
-        }
+        if (!Wait_For_Mouse_Event()) break;
         top = std::clamp(M_YPOS, lo, std::max(lo, hi)) - 8;
         (upper ? slider.upper_top : slider.lower_top) = top;
         Paint_Track();

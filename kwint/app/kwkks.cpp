@@ -101,20 +101,14 @@ bool Near(int x, int y, const int p[2]) {
 bool Dragged_Beyond_8(int x, int y) {
     while (M_LEFT) {
         if (std::abs(M_XPOS - x) > 8 || std::abs(M_YPOS - y) > 8) return true;
-        if (!Get_Mouse_Event()) {
-            if (plat::Input_Mouse_Exhausted()) return false;
-            QRNSleep(5);
-        }
+        if (!Wait_For_Mouse_Event()) return false;
     }
     return false;
 }
 
 void Wait_For_Release() {
-    while (M_LEFT)
-        if (!Get_Mouse_Event()) {
-            if (plat::Input_Mouse_Exhausted()) return;
-            QRNSleep(5);
-        }
+    while (M_LEFT && Wait_For_Mouse_Event()) {
+    }
 }
 
 // The drawing area in pixels.
@@ -135,11 +129,7 @@ void Move_Construction_CS(int mode) {
     Xor_Cross(x, y, kks.cos_phi, kks.sin_phi);
     pxFlsh();
     while ((M_LEFT ? 1 : 0) == mode) {
-        if (!Get_Mouse_Event()) {
-            if (plat::Input_Mouse_Exhausted()) break;
-            QRNSleep(5);
-            continue;
-        }
+        if (!Wait_For_Mouse_Event()) break;
         Xor_Cross(x, y, kks.cos_phi, kks.sin_phi);
         x = std::clamp(M_XPOS, ax0, ax1), y = std::clamp(M_YPOS, ay0, ay1);
         Xor_Cross(x, y, kks.cos_phi, kks.sin_phi);
@@ -178,11 +168,7 @@ void Turn_Construction_CS(int axis) {
     draw();
     pxFlsh();
     while (M_LEFT) {
-        if (!Get_Mouse_Event()) {
-            if (plat::Input_Mouse_Exhausted()) break;
-            QRNSleep(5);
-            continue;
-        }
+        if (!Wait_For_Mouse_Event()) break;
         draw();
         mx = M_XPOS, my = M_YPOS;
         draw();

@@ -56,8 +56,9 @@ int Layout_State_Of(int splitter) {
 void Init_Main_Layout(int button_bar) {
     const int W = NPIXEL_X, H = NPIXEL_Y;
     // 1.
+    // The bar itself is drawn by the layout at the stored position (a bar kept with the sheet
+    // would come back at 222 whenever the sheet is drawn anew).
     layout.work_top = 39, layout.work_bottom = H - 28;
-    Draw_Funny_Area_to_PS(1, 220, layout.work_top, 224, layout.work_bottom, 1);
     layout.splitter_escape = Add_Escape_Area_to_PS(219, layout.work_top, 225, layout.work_bottom,
                                                    1, 60);
     // 2.
@@ -126,11 +127,7 @@ void Drag_Window_Splitter(void) {
     int x = Splitter_Position();
     const int keep = pxQFgc();
     while (M_LEFT) {
-        if (!Get_Mouse_Event()) {
-            if (plat::Input_Mouse_Exhausted()) break;
-            QRNSleep(5);
-            continue;
-        }
+        if (!Wait_For_Mouse_Event()) break;
         const int next = std::clamp(M_XPOS, 5, layout.right + 18);
         if (next == x) continue;
         // The moving bar, with its shading, over what it passes.

@@ -77,11 +77,8 @@ int Show_No_Loadcases_Note(int mode) {
     Set_Comment_to_Button_PS(button, "Einwirkungen und\nLastf\x84lle verwalten"); // Lastfälle
     Add_Single_Button_to_PS(x0 + 120, y0 + 219, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x0 + 159, y0 + 219, "#MAKE_LCASE_FIRST_MESSAGE");
-    Activate_Prop_Sheet();
-    const int keep = pxQFgc();
-    pxFgc(BLACK_CI);
-    Pop_RFont(0);
-    auto text = [&](int x, int y, const char* t) { pxText(x0 + x, y0 + y, t, -1); };
+    // The texts belong to the sheet, in the small font; the headings twice, one pixel apart.
+    auto text = [&](int x, int y, const char* t) { Draw_Funny_Text_to_PS(x0 + x, y0 + y, t, 2, 0); };
     if (mode == 2) {
         for (int dx : {21, 22})
             text(dx, 60, "Es sind aktuell keine Imperfektionen definiert!");
@@ -100,8 +97,7 @@ int Show_No_Loadcases_Note(int mode) {
     text(66, 167, "auch in der Kopfzeile des Programms");
     text(66, 181, "aktivieren k\x94nnen, um nachtr\x84glich"); // können, nachträglich
     text(66, 195, "\x8enderungen vorzunehmen.");             // Änderungen
-    Push_RFont();
-    pxFgc(keep);
+    Activate_Prop_Sheet();
     const int sx = frame ? 330 : 365;
     pxDrawPartialTransparentDIB(Dlgkit_Picture("m3d1buts.bmp").c_str(), sx, 0, sx + 29, 31,
                                 x0 + 22, y0 + 129, x0 + 51, y0 + 160, 201, -1, 192, 192, 192);

@@ -228,7 +228,7 @@ constexpr int Code_Display_Mode = 58, Code_Load_Image = 59, Code_Drawing_Area = 
 constexpr int Menu_Event = 0x20000000;
 constexpr int Button_W = 32, Button_H = 30, Pitch_X = 33, Pitch_Y = 31, Group_Gap = 6;
 constexpr int Picture_W = 28, Picture_H = 26, Strip_Columns = 10;
-constexpr int Depth_Slider_Height = 120;
+constexpr int Depth_Slider_Height = 90;
 
 struct Placed {
     int code = 0, handle = 0, x = 0, y = 0, activity = 1;

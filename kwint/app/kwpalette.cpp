@@ -232,9 +232,12 @@ void Poll_Palette_Command(void) {
     polling = true;
     const int code = Get(Palette_Command_Code);
     Set_CallSometimesFunc_to_PS(nullptr);
+    const bool plane = View_Mode() == 2; // the rulers' cursor marks rest during the command
+    if (plane) Activate_Call_Allways_Function(0);
     int points = 0, lines = 0;
     if (code > 50) Count_Modellable_Objects(&points, &lines);
     Run_Palette_Tool_Command(code, points, lines);
+    if (plane) Activate_Call_Allways_Function(1);
     Set_CallSometimesFunc_to_PS(Poll_Palette_Command);
     Update_Undo_Button();
     Put(Palette_Command_Flag, 0);

@@ -22,7 +22,6 @@
 #include "kwint/app/kwundo.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwline.h"
-#include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwplanesheet.h"
 #include "kwint/geometry/kwpointpick.h"
@@ -84,11 +83,9 @@ void Leave_With(int code) {
     leave = true;
 }
 
+// The codes of the plane-editing loop; what it shares with the main menu (the model tree's codes
+// from 78 on among them) runs as there.
 void Dispatch_Plane_Code(int code) {
-    if (code >= 78) {
-        Forward_Tree_Event(code);
-        return;
-    }
     switch (code) {
     case 0:
         if (Resize_Requested()) leave = true;
@@ -102,18 +99,6 @@ void Dispatch_Plane_Code(int code) {
     case 23:
         Set_Exit_Request(1);
         leave = true;
-        break;
-    case 37:
-        Create_Line_Group(5);
-        break;
-    case 44:
-        Create_Line_Group(2);
-        break;
-    case 45:
-        Create_Line_Group(3);
-        break;
-    case 48:
-        Create_Line_Group(4);
         break;
     case 38:
         Toggle_Construction_CS();
@@ -258,7 +243,9 @@ void Setup_Plane_Edit_Screen(const char* plane_name) {
     // 8.
     Define_Call_Allways_Function(Ruler_Cursor_Callback);
     Activate_Call_Allways_Function(1);
+    Push_Viewport(Viewport_Screen);
     Draw_Lineal();
+    Pop_Viewport();
     // 9.
     Set_Work_Area_Activity(1);
     for (int code : {25, 26})
@@ -355,10 +342,7 @@ void Handle_Plane_Mode_Mouse(void) {
             band = true;
             break;
         }
-        if (!Get_Mouse_Event()) {
-            if (plat::Input_Mouse_Exhausted()) break;
-            QRNSleep(5);
-        }
+        if (!Wait_For_Mouse_Event()) break;
     }
     if (band) {
         int l, t, r, b;

@@ -1081,6 +1081,14 @@ int Get_Mouse_Event(void) {
     return plat::Wait(~QRN_EV_KEY & ~QRN_EV_TIMEOUT & ~QRN_EV_MENU, 0, nullptr) ? 1 : 0;
 }
 
+int Wait_For_Mouse_Event(void) {
+    for (;;) {
+        if (Get_Mouse_Event()) return 1;
+        if (plat::Input_Mouse_Exhausted()) return 0;
+        QRNSleep(5);
+    }
+}
+
 int getkey(void) {
     std::lock_guard<std::recursive_mutex> g(plat::Mutex());
     if (hitkey() != -1) return plat::Take_Key(); // also a key that a wait reported already

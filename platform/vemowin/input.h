@@ -102,6 +102,9 @@ extern int DOUBLE_CLICK;
 // press, the moves of a drag and the release are seen one after the other); answers 1 when
 // there was one.
 int Get_Mouse_Event(void);
+// Waits for the next mouse event and takes it (1); 0 when none can come any more (headless at
+// the script's end).
+int Wait_For_Mouse_Event(void);
 
 // Mouse pointer: msStCu puts it at a screen point (also the position variables); msVisi -1
 // hides it, 0 shows it again (hides nest); setMouseCursor selects a cursor shape (0 the arrow,
