@@ -151,7 +151,7 @@ TEST_F(KwintShortcuts, TheKeyInputRefusesABoundKey) {
 }
 
 // In the sheet: the fixed entries' buttons do nothing; the F12 entry gets a key and is removed,
-// it, and the file written at the close holds what is left.
+// and the file written at each close holds what is there.
 TEST_F(KwintShortcuts, TheSheetDefinesAndDeletesEntriesButNotTheFixedOnes) {
     const int W = 690, H = NPIXEL_Y - 80;
     int x0 = NPIXEL_X - 400 - W / 2, y0 = NPIXEL_Y / 2 - H / 2, x1 = x0 + W, y1 = y0 + H;
