@@ -421,7 +421,7 @@ void Run_Visibility_Step(int code) {
 void Edit_Visibility_State(void) {
     const int L = Count_Selected_Lines();
     int x0, y0;
-    if (!Open_Sheet_At(visibility_place, Visi_W, Visi_H, "Sichtbarkeitsstatus", 0, &x0, &y0,
+    if (!Open_Sheet_At(visibility_place, Visi_W, Visi_H, "Sichtbarkeitsstatus", 9, &x0, &y0,
                        NPIXEL_X - 256 + Visi_W / 2, 390 + Visi_H / 2))
         return;
     Set_Windows_Break_Button(9);

@@ -163,7 +163,7 @@ int Choose_Selection_Kind(const char* line1, const char* line2, const char* clos
     }
     const int width = 250, height = 80 + 30 * count + (closing ? 18 : 0);
     int x0, y0;
-    if (!Open_Sheet_At(choice_place, width, height, "Auswahl", count, &x0, &y0)) return -1;
+    if (!Open_Sheet_At(choice_place, width, height, "Auswahl", Code_Outside, &x0, &y0)) return -1;
     Set_Windows_Break_Button(Code_Outside);
     Set_ClickOutsideEvent_to_PS(Code_Outside);
     static const PSButtonImage face{24, 22, 0, nullptr};

@@ -43,7 +43,6 @@
 #include "kwint/modelling/kwrotgen.h"
 #include "kwint/modelling/kwscale.h"
 #include "kwint/positions/kwareasheet.h"
-#include "vemogrft/widgets.h"
 #include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
@@ -116,10 +115,6 @@ int Undo() {
     const int done = Restore_Current_Data_from_Undo(-1);
     Update_Menu_Status();
     return done;
-}
-int Help() {
-    Helpview("GLOBAL_HELP");
-    return 1;
 }
 int Wheel() {
     return Edit_Wheel_Loads(nullptr);
@@ -202,7 +197,7 @@ const Shortcut_Action actions[] = {
     {4, 60, "??????", "letzte Aktion r\x81" "ckg\x84ngig machen", Undo},
     {4, 61, "x|xx??", "ausgew\x84hlte Objekte l\x94schen", Do<Delete_Selected_Objects>},
     {4, 62, "??????", "KKS aktivieren/deaktivieren", Do<Toggle_Construction_CS>},
-    {4, 63, "??????", "Hilfemanual aufrufen", Help},
+    {4, 63, "??????", "Hilfemanual aufrufen", Menu_Code<22>},
     {4, 64, "?????1", "ausgew\x84hlte Lastbilder kopieren", Do<Copy_Or_Move_Load_Images_Sheet>},
     {4, 65, "x|x??1", "ausgew\x84hlte Objekte in Systemfolie verschieben",
      Do<Move_Selected_To_System_Layer>},

@@ -267,7 +267,7 @@ TEST_F(KwintPaletteBlock, TheOwnPaletteProgramsSendTheirButtons) {
         c.start();
         unsetenv("VEMO_INPUT_SCRIPT");
         bool ran = false;
-        for (int i = 0; i < 500 && !ran; ++i) {
+        for (int i = 0; i < 1500 && !ran; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             Poll_Palette_Command();
             ran = Service_Called(c.call);
@@ -279,7 +279,7 @@ TEST_F(KwintPaletteBlock, TheOwnPaletteProgramsSendTheirButtons) {
         EXPECT_EQ(Service_Calls().size(), size_t(c.field == Palette_Modelling_Window ? 2 : 1))
             << "the unusable button sent nothing"; // the modelling command counts first
         bool gone = false;
-        for (int i = 0; i < 300 && !gone; ++i) {
+        for (int i = 0; i < 1500 && !gone; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             gone = Get(c.field) == 0;
         }

@@ -150,6 +150,31 @@ TEST_F(KwintShortcuts, TheKeyInputRefusesABoundKey) {
     EXPECT_TRUE(Service_Called("Create_Lines_Manually()"));
 }
 
+// In the sheet: the fixed entries' buttons do nothing; the F12 entry gets a key and is removed,
+// and the file written at each close holds what is there.
+TEST_F(KwintShortcuts, TheSheetDefinesAndDeletesEntriesButNotTheFixedOnes) {
+    const int W = 690, H = NPIXEL_Y - 80;
+    int x0 = NPIXEL_X - 400 - W / 2, y0 = NPIXEL_Y / 2 - H / 2, x1 = x0 + W, y1 = y0 + H;
+    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    // Group 4 holds all three entries: rows of 47 pixels from y 56 of the list.
+    auto button = [&](int x, int row) {
+        return Click_At(x0 + 10 + x, y0 + 34 + 56 + 47 * row + 12);
+    };
+    auto delete_button = [&](int row) { return button(628, row); };
+    // The F12 entry gets "W" through its define button and the key input.
+    Script("sheet Tastaturk\x81rzel\n" + button(608, 0) + button(608, 2) + "key 'w'\n");
+    ASSERT_EQ(Edit_Shortcuts(), 1);
+    EXPECT_EQ(File(), "62 80\n");
+    EXPECT_EQ(First_Shortcut()->key, 0x20041) << "the fixed entry keeps its key";
+    Script("sheet Tastaturk\x81rzel\n" + delete_button(0) + delete_button(1) + delete_button(2));
+    ASSERT_EQ(Edit_Shortcuts(), 1);
+    std::vector<int> left;
+    for (const Shortcut_Entry* e = First_Shortcut(); e; e = e->next)
+        left.push_back(e->action->id);
+    EXPECT_EQ(left, (std::vector<int>{60, 61}));
+    EXPECT_EQ(File(), "");
+}
+
 // The chooser lists the actions of an opened group; one that has an entry already cannot be
 // chosen; cancel chooses nothing.
 TEST_F(KwintShortcuts, TheActionChooser) {
