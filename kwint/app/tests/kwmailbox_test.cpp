@@ -39,11 +39,14 @@ class Environment {
                   std::this_thread::sleep_for(std::chrono::milliseconds(5));
               }
           }) {}
-    ~Environment() {
+    ~Environment() { Stop(); }
+    // Ends the environment; answers the jobs it answered (counted once it has ended, as the
+    // client may go on before the environment's thread has counted its last answer).
+    int Stop() {
         stop_ = true;
-        thread_.join();
+        if (thread_.joinable()) thread_.join();
+        return jobs_;
     }
-    int Jobs() const { return jobs_; }
 
   private:
     std::atomic<bool> stop_{false};
@@ -114,7 +117,7 @@ TEST_F(MailboxTest, AWorkingEnvironmentIsAwaitedUntilTheUserCancels) {
     {
         Environment env(block, root, Environment::Working_For_Ever);
         result = Perform_RefreshMask_Action(0);
-        EXPECT_EQ(env.Jobs(), 1);
+        EXPECT_EQ(env.Stop(), 1);
     }
     EXPECT_EQ(result, 0);
     EXPECT_EQ(hitkey(), -1); // the Escape was taken by the wait, after the 3 s of a silence
@@ -184,7 +187,7 @@ TEST_F(MailboxTest, SaveAsCopiesThroughTheEnvironment) {
     {
         Environment env(block, root, Environment::Answering);
         Save_Data_State_As();
-        EXPECT_EQ(env.Jobs(), 2) << Log();
+        EXPECT_EQ(env.Stop(), 2) << Log();
     }
     setenv("HOME", keep_home.c_str(), 1);
     // The stored state kept the name and object identifier in a folder of its own; the folder

@@ -128,7 +128,7 @@ class PhotoViewer : public KwintTest {};
 
 TEST_F(PhotoViewer, ASecondExportRewritesTheFileAndShowsTheRunningProgram) {
     fs::create_symlink(kBuild + "/kwint/testexec/LUMERIKA.EXE", dir + "/exec/LUMERIKA.EXE");
-    setenv("VEMO_STANDIN_MS", "1500", 1);
+    setenv("VEMO_STANDIN_MS", "3000", 1); // still running at the second export
     Start_Photo_Viewer();
     EXPECT_EQ(Read_Text(dir + "/QUADfoto.inp"), "Foto 1\n\n");
     for (int i = 0; i < 100 && !fs::exists(dir + "/temp/LUMERIKA.args"); ++i) QRNSleep(20);
