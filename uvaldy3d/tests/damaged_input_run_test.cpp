@@ -86,9 +86,8 @@ const Damage_Case kGeneratorCases[] = {
     {"division count 2^31", "GERAD 1 60001 0", "GERAD 1 60001 2147483648", "#NO 1449         4"},
     {"division count 2^31 - 1", "GERAD 1 60001 0", "GERAD 1 60001 2147483647",
      "#NO 2062         1"},
-    // more points than the free work area holds: the count, then the points it holds
     {"division count 10^8", "GERAD 1 60001 0", "GERAD 1 60001 100000000",
-     "#NO 2062         1 100000000"},
+     "#NO 2062         1 100000000     46340"},
     // the local systems without their end record would take the next block for theirs
     {"end record of the local systems dropped", "33 60052 1 60060\n-1\n", "33 60052 1 60060\n",
      "#NO 9998 GLSY"},
