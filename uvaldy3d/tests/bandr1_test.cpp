@@ -15,20 +15,7 @@ namespace {
 struct Bandr1 : fetest::Calc_Run {
     std::string print(int32_t values, int32_t list, int32_t count, int32_t unit, int32_t base,
                       int32_t nblocks, int32_t nreals, int32_t nints) {
-        units::Open_Spec s;
-        s.file = "bandr1.txt";
-        s.status = units::Status::Replace;
-        EXPECT_EQ(units::Open(6, s), units::Ok);
-        BANDR1(&values, &list, &count, &unit, &base, &nblocks, &nreals, &nints);
-        units::Close(6);
-        return file("bandr1.txt");
-    }
-    static std::vector<std::string> lines(const std::string& t) {
-        std::vector<std::string> v;
-        std::istringstream in(t);
-        for (std::string l; std::getline(in, l);)
-            v.push_back(l);
-        return v;
+        return protocol_of("bandr1.txt", [&] { BANDR1(&values, &list, &count, &unit, &base, &nblocks, &nreals, &nints); });
     }
     static std::vector<double> numbers(const std::string& l) {
         std::vector<double> v;
