@@ -7,7 +7,9 @@
 #include <vemolib.h>
 #include <xgraf.h>
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -102,7 +104,74 @@ void progress_line(int n, const char* detail = nullptr) {
     Progress_Line("BERECHNUNG", phase_label(n), detail);
 }
 
+// The phase clock: seconds of the phases 1 to 8, the open phase (0: none) and its start.
+struct Clock_Point {
+    std::chrono::steady_clock::time_point wall;
+    std::clock_t cpu;
+};
+Clock_Point clock_now() {
+    return {std::chrono::steady_clock::now(), std::clock()};
+}
+double wall_seconds(const Clock_Point& from, const Clock_Point& to) {
+    return std::chrono::duration<double>(to.wall - from.wall).count();
+}
+double cpu_seconds(const Clock_Point& from, const Clock_Point& to) {
+    return double(to.cpu - from.cpu) / CLOCKS_PER_SEC;
+}
+double phase_wall[9] = {}, phase_cpu[9] = {};
+bool phase_ran[9] = {};
+int open_phase = 0;
+Clock_Point open_since{}, run_since = clock_now();
+
+void close_phase() {
+    if (open_phase == 0) return;
+    const Clock_Point now = clock_now();
+    phase_wall[open_phase] += wall_seconds(open_since, now);
+    phase_cpu[open_phase] += cpu_seconds(open_since, now);
+    open_phase = 0;
+}
+
+void phase_clock(int32_t code) {
+    const int32_t n = code < 0 ? -code : code;
+    if (code == 0) {
+        open_phase = 0;
+        for (int k = 0; k < 9; ++k)
+            phase_wall[k] = phase_cpu[k] = 0, phase_ran[k] = false;
+        run_since = clock_now();
+    } else if (code > 0 && code <= 8 && code != 2) {
+        close_phase();
+        open_phase = code;
+        phase_ran[code] = true;
+        open_since = clock_now();
+    } else if (code < 0 && (n == open_phase || n == 18)) {
+        close_phase();
+    } else if (n > 100) {
+        close_phase();
+    }
+}
+
 } // namespace
+
+std::vector<std::string> Calc_Phase_Time_Lines() {
+    std::vector<std::string> lines;
+    const Clock_Point now = clock_now();
+    for (int n = 1; n <= 8; ++n) {
+        if (!phase_ran[n]) continue;
+        double wall = phase_wall[n], cpu = phase_cpu[n];
+        if (n == open_phase) {
+            wall += wall_seconds(open_since, now);
+            cpu += cpu_seconds(open_since, now);
+        }
+        char line[96];
+        std::snprintf(line, sizeof line, "Phase %s: %.3f s, CPU %.3f s", phase_label(n), wall, cpu);
+        lines.push_back(line);
+    }
+    char line[96];
+    std::snprintf(line, sizeof line, "Lauf: %.3f s, CPU %.3f s", wall_seconds(run_since, now),
+                  cpu_seconds(run_since, now));
+    lines.push_back(line);
+    return lines;
+}
 
 void Calc_Set_Load_Case(int32_t c, int32_t it, const char* t) {
     current_case = c;
@@ -119,6 +188,7 @@ extern "C" {
 
 void CALC_PHASE_DISPLAY(const int32_t* code_) {
     int32_t code = *code_;
+    phase_clock(code);
     int32_t n = code < 0 ? -code : code;
     bool start = code > 0;
     if (n > 100) {

@@ -262,6 +262,11 @@ extern "C" int FEBAHP(int argc, char** argv) {
     units::Close(6, true); // a normal end leaves no print protocol
     g_normal_end = true;
     Fe_Remove_Run_Files();
+    // UVALDY3D_PHASE_TIMES=1: the wall and CPU seconds of every phase in the status history
+    // (off by default: two runs of the same input write the same bytes).
+    if (const char* v = std::getenv("UVALDY3D_PHASE_TIMES"); v && *v && *v != '0')
+        for (const std::string& line : Calc_Phase_Time_Lines())
+            Vemo_Add_History(line.c_str());
     int32_t end = -99;
     FEHLE1(&end);
     return 0;

@@ -261,12 +261,13 @@ bool fixseg_write(int64_t rec, const float* p) {
 }
 
 void add_line(int32_t a, int32_t b, int32_t n) {
-    // A line whose points (three coordinates each) the free work area cannot hold ends here,
-    // before its points fill the work area.
-    const int64_t room = Uv_Free_Items() / 3;
-    if (n > room) {
+    // A line of more than 46340 points is refused before its points fill the work area: the
+    // triangulation of the position it bounds grows out of bounds (a line of a million points
+    // on a 4 m edge had not been meshed after a minute), and no component comes near it.
+    constexpr int32_t kMaxLinePoints = 46340;
+    if (n > kMaxLinePoints) {
         int32_t p = net.current_pos, user = NODE_NUMBER_LOOKUP(&p);
-        Uv_Message(2062, {user, n, room});
+        Uv_Message(2062, {user, n, kMaxLinePoints});
     }
     if (net.line_count >= UV_MAXLINES) Uv_Message(2065, {net.line_count + 1, UV_MAXLINES});
     net.line_tab[net.line_count][0] = a;

@@ -49,6 +49,8 @@ int32_t g_error_unit = kErrorUnit;
 int g_open = 0;
 int32_t g_count = 0;
 int32_t g_marks[10] = {};
+// Further history lines of a clean end, after the program's own.
+std::string g_history;
 
 // Texts for the signal-safe stop, prepared at the opening call.
 char g_sig_erf[4096];
@@ -486,6 +488,10 @@ void Vemo_Set_Save_Mark(int32_t slot) {
     if (slot >= 1 && slot <= 10) g_marks[slot - 1] = 1;
 }
 
+void Vemo_Add_History(const char* text) {
+    g_history += "HIST " + std::string(text ? text : "") + "\n";
+}
+
 int32_t Vemo_Error_Unit(void) {
     return g_error_unit;
 }
@@ -527,6 +533,7 @@ int32_t FEHLE1(int32_t* np) {
         e.flush = true;
         units::Open(kErrorUnit, e);
         g_count = 0;
+        g_history.clear();
         for (int32_t& m : g_marks)
             m = 0;
         g_open = 1;
@@ -579,10 +586,13 @@ int32_t FEHLE1(int32_t* np) {
                 snprintf(line, sizeof line, "SAVE%3d\n", slot);
                 saves += line;
             }
-            Write_Status(saves + "STAT 1\n" + Hist(" durchgef\x81hrt") + "\n"); // durchgeführt
+            // durchgeführt
+            Write_Status(saves + "STAT 1\n" + Hist(" durchgef\x81hrt") + "\n" + g_history);
         } else {
-            Write_Status("STAT 2\n" + Hist(" bedingt durchgef\x81hrt") + "\n"); // bedingt durchgeführt
+            // bedingt durchgeführt
+            Write_Status("STAT 2\n" + Hist(" bedingt durchgef\x81hrt") + "\n" + g_history);
         }
+        g_history.clear();
         g_open = 0;
         g_sig_ready = 0;
         g_stopping = 0;

@@ -42,6 +42,9 @@ void Vemo_Set_Identifier(const char* text);
 void Vemo_Set_Title(const char* title);
 // Marks result group slot (1..10) as saved; written as "SAVE" lines at a clean end.
 void Vemo_Set_Save_Mark(int32_t slot);
+// A further history line ("HIST " + text) of the status file, written after the program's own
+// at a clean end (STAT 1 or 2); FEHLE1(99) and the end drop the lines.
+void Vemo_Add_History(const char* text);
 // Unit of the error file that the numeric routines write their "#NO" lines into (90).
 int32_t Vemo_Error_Unit(void);
 // Messages counted since FEHLE1(99).

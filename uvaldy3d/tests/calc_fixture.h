@@ -18,6 +18,10 @@
 #include <vemolib.h>
 #include <workfile.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace fetest {
 
 // A component folder with the status protocol of the calculation open; end_run closes it and
@@ -43,6 +47,23 @@ struct Protocol_Run : Component_Folder {
 
 struct Calc_Run : Component_Folder {
     int32_t U10 = 10;
+    // What call writes on the print protocol (unit 6, the file name in the folder).
+    template <class Call> std::string protocol_of(const char* name, Call call) {
+        units::Open_Spec s;
+        s.file = name;
+        s.status = units::Status::Replace;
+        EXPECT_EQ(units::Open(6, s), units::Ok);
+        call();
+        units::Close(6);
+        return file(name);
+    }
+    static std::vector<std::string> lines(const std::string& t) {
+        std::vector<std::string> v;
+        std::istringstream in(t);
+        for (std::string l; std::getline(in, l);)
+            v.push_back(l);
+        return v;
+    }
     void SetUp() override {
         Component_Folder::SetUp();
         static char a0[] = "uvaldy3d", a1[] = "ABCDXXUV.000";

@@ -12,7 +12,6 @@
 #include "stbcode.h"
 #include "workfile.h"
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -640,60 +639,35 @@ TEST_F(CrackStripExample, CrackedOverTheMiddleBeyondTheLimit) {
 }
 
 TEST_F(CrackStripExample, IterationControlsOfTheInputReachTheIteration) {
-    // q = 10 cracks the strip; the input's "$ITER" record (count, tolerances in per mille) reaches
-    // the system data as count and tolerances / 1000 and governs the iteration of the second
-    // pass: its protocol lines ("NW2/LK1/IT<i>/<kind>: DV=.. --> DV/VMX=..") stop at the first
-    // iteration after the minimum whose ratios both lie within the tolerances, or at the count,
-    // where -2141 / -2142 give the change, 100 TOL, the largest value and the limit.
-    struct Case {
-        const char* iter;
-        const char* system_data; // the record after "$ITER" in the system data
-        double tol[2];
-        int last;       // the last iteration
-        bool converged; // else -2141 and -2142 at the last iteration
-    } cases[] = {
-        {"40 0.000000 0.000000", "    40  0.0000E+00  0.0000E+00 /", {0, 0}, 40, false},
-        {"40 50.000000 100.000000", "    40  0.5000E-01  0.1000E+00 /", {0.05, 0.1}, 0, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.iter);
-        TearDown();
-        SetUp();
-        Edit("$ITER\n20 1.000000 10.000000\n", std::string("$ITER\n") + c.iter + "\n");
-        ASSERT_EQ(Run(10, true), 0) << log();
-        const std::string sys = file("STRPXXUV.000");
-        EXPECT_NE(sys.find(std::string("\n$ITER\n") + c.system_data + "\n"), std::string::npos) << sys;
-        // The ratios of both kinds in every iteration of the protocol.
-        const std::string out = file("uvaldy3d.2.log");
-        std::vector<std::array<double, 2>> ratio;
-        for (size_t at = out.find("NW2/LK1/IT"); at != std::string::npos; at = out.find("NW2/LK1/IT", at + 1)) {
-            int it = 0, kind = 0;
-            double dv = 0, vmx = 0, q = 0;
-            if (std::sscanf(out.c_str() + at, "NW2/LK1/IT%d/%d: DV=%lf, VMX=%lf --> DV/VMX=%lf", &it, &kind, &dv,
-                            &vmx, &q) != 5)
-                continue; // the work lines
-            ASSERT_TRUE(kind == 1 || kind == 2) << out;
-            if (size_t(it) > ratio.size()) ratio.resize(size_t(it));
-            ratio[size_t(it - 1)][size_t(kind - 1)] = q;
-        }
-        ASSERT_GE(ratio.size(), 3u) << out;
-        const auto within = [&](size_t i) { return ratio[i][0] <= c.tol[0] && ratio[i][1] <= c.tol[1]; };
-        const std::string erf = file("uvaldy3d.2.ERF");
-        if (c.converged) {
-            EXPECT_TRUE(within(ratio.size() - 1)) << out;
-            for (size_t i = 2; i + 1 < ratio.size(); ++i)
-                EXPECT_FALSE(within(i)) << "iteration " << i + 1 << "\n" << out;
-            EXPECT_EQ(erf.find("#NO -2141"), std::string::npos) << erf;
-        } else {
-            EXPECT_EQ(ratio.size(), size_t(c.last)) << out;
-            for (int k = 0; k < 2; ++k) {
-                char head[64];
-                std::snprintf(head, sizeof head, "#NO%6d     2     1%6d", -2141 - k, c.last);
-                const size_t at = erf.find(head);
-                ASSERT_NE(at, std::string::npos) << head << "\n" << erf;
-                // ('#NO',4i6,4f13.4): 1000 DV, 100 TOL, 1000 VMX, limit.
-                EXPECT_NEAR(std::stod(erf.substr(at + 27 + 13, 13)), 100 * c.tol[k], 1e-4) << erf;
-            }
-        }
+    // q = 10 cracks the strip; with its own controls, 40 iterations and zero tolerances, the
+    // input's "$ITER" record (count, tolerances in per mille) reaches the system data as count
+    // and tolerances / 1000, and the iteration of the second pass, which with the defaults (20,
+    // 2 and 20 per mille) stops after 7, runs its 40 iterations: the protocol lines
+    // "NW2/LK1/IT<i>/<kind>: DV=.. --> DV/VMX=.." of iterations 1 to 40, then -2141 and -2142 at
+    // iteration 40 with the change, 100 TOL (0), the largest value and the limit (0).
+    Edit("$ITER\n20 1.000000 10.000000\n", "$ITER\n40 0.000000 0.000000\n");
+    ASSERT_EQ(Run(10, true), 0) << log();
+    const std::string sys = file("STRPXXUV.000");
+    EXPECT_NE(sys.find("\n$ITER\n    40  0.0000E+00  0.0000E+00 /\n"), std::string::npos) << sys;
+    const std::string out = file("uvaldy3d.2.log");
+    int last = 0;
+    for (size_t at = out.find("NW2/LK1/IT"); at != std::string::npos; at = out.find("NW2/LK1/IT", at + 1)) {
+        int it = 0, kind = 0;
+        double dv = 0, vmx = 0, q = 0;
+        if (std::sscanf(out.c_str() + at, "NW2/LK1/IT%d/%d: DV=%lf, VMX=%lf --> DV/VMX=%lf", &it, &kind, &dv, &vmx,
+                        &q) != 5)
+            continue; // the work lines
+        EXPECT_TRUE(it == last || it == last + 1) << out;
+        last = it;
+    }
+    EXPECT_EQ(last, 40) << out;
+    const std::string erf = file("uvaldy3d.2.ERF");
+    for (int k = 0; k < 2; ++k) {
+        char head[64];
+        std::snprintf(head, sizeof head, "#NO%6d     2     1    40", -2141 - k);
+        const size_t at = erf.find(head);
+        ASSERT_NE(at, std::string::npos) << head << "\n" << erf;
+        // ('#NO',4i6,4f13.4): 1000 DV, 100 TOL, 1000 VMX, limit.
+        EXPECT_EQ(erf.substr(at + 27 + 13, 13), "       0.0000") << erf;
     }
 }

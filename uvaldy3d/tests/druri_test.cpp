@@ -13,20 +13,7 @@ namespace {
 
 struct Druri : fetest::Calc_Run {
     std::string print(const char* name, int32_t start, int32_t rows, int32_t cols, int32_t type) {
-        units::Open_Spec s;
-        s.file = "druri.txt";
-        s.status = units::Status::Replace;
-        EXPECT_EQ(units::Open(6, s), units::Ok);
-        DRURI(name, &start, &rows, &cols, &type, 4);
-        units::Close(6);
-        return file("druri.txt");
-    }
-    static std::vector<std::string> lines(const std::string& t) {
-        std::vector<std::string> v;
-        std::istringstream in(t);
-        for (std::string l; std::getline(in, l);)
-            v.push_back(l);
-        return v;
+        return protocol_of("druri.txt", [&] { DRURI(name, &start, &rows, &cols, &type, 4); });
     }
 };
 

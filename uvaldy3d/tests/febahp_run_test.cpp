@@ -1,7 +1,11 @@
 // The program as the launcher runs it: a component folder, the name of the system data.
 #include "fe_test_util.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <regex>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -16,6 +20,43 @@ void expect_no_scratch(const ProgramRun& t) {
     EXPECT_EQ(t.has("ABCDdy3d.tmp"), t.file("ABCD.RTI").find("STAT 3") == std::string::npos);
     for (const auto& f : fetest::listing(t.dir))
         EXPECT_EQ(f.find(".XDT"), std::string::npos) << f;
+}
+
+TEST_F(ProgramRun, PhaseTimesInTheStatusHistoryWhenAsked) {
+    // UVALDY3D_PHASE_TIMES=1: after the normal status lines one history line per phase of the
+    // progress window that ran, in the window's order, then the whole run; the phases are
+    // disjoint parts of the run, so their seconds add up to at most the run's.
+    copy_fixture("ABCDXXUV.000", "ABCDXXUV.000");
+    setenv("UVALDY3D_PHASE_TIMES", "1", 1);
+    const int rc = run({"ABCDXXUV.000"});
+    unsetenv("UVALDY3D_PHASE_TIMES");
+    ASSERT_EQ(rc, 0) << file("ABCD.ERF");
+    const std::string normal = fetest::slurp(fetest::data_dir() + "/normal_run.rti");
+    const std::string rti = file("ABCD.RTI");
+    ASSERT_EQ(rti.compare(0, normal.size(), normal), 0) << rti;
+    const char* order[] = {"Eingabe",   "Datenbasis", "Bandmatrix", "Einspeichern", "Staffeln",
+                           "Belastung", "Schnittgr\x94\xe1" "en", "Lauf"}; // Schnittgrößen
+    std::istringstream in(rti.substr(normal.size()));
+    double wall_sum = 0, cpu_sum = 0;
+    for (const char* label : order) {
+        std::string line;
+        ASSERT_TRUE(std::getline(in, line)) << rti;
+        const bool whole = std::string(label) == "Lauf";
+        const std::string head = std::string("HIST ") + (whole ? "" : "Phase ") + label + ": ";
+        ASSERT_EQ(line.compare(0, head.size(), head), 0) << line;
+        double wall = -1, cpu = -1;
+        ASSERT_EQ(std::sscanf(line.c_str() + head.size(), "%lf s, CPU %lf s", &wall, &cpu), 2) << line;
+        EXPECT_GE(wall, 0) << line;
+        EXPECT_GE(cpu, 0) << line;
+        if (!whole) {
+            wall_sum += wall, cpu_sum += cpu;
+        } else {
+            EXPECT_LE(wall_sum, wall + 0.01) << rti;
+            EXPECT_LE(cpu_sum, cpu + 0.01) << rti;
+        }
+    }
+    std::string rest;
+    EXPECT_FALSE(std::getline(in, rest)) << rti;
 }
 
 TEST_F(ProgramRun, MissingElementDataFileEndsTheRun) {

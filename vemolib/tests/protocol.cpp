@@ -17,12 +17,21 @@ std::string Slurp(const std::string& p) {
     return ss.str();
 }
 
+// A fresh folder as the current one while the test runs.
+struct In_Temp_Folder {
+    char old[4096] = {};
+    In_Temp_Folder() {
+        char templ[] = "/tmp/protoXXXXXX";
+        const char* d = mkdtemp(templ);
+        EXPECT_NE(d, nullptr);
+        EXPECT_NE(getcwd(old, sizeof old), nullptr);
+        EXPECT_EQ(d ? chdir(d) : -1, 0);
+    }
+    ~In_Temp_Folder() { EXPECT_EQ(chdir(old), 0); }
+};
+
 TEST(Protocol, OpeningEndAndSaveMarksInSlotOrder) {
-    char templ[] = "/tmp/protoXXXXXX";
-    std::string d = mkdtemp(templ);
-    char old[4096];
-    ASSERT_NE(getcwd(old, sizeof old), nullptr);
-    ASSERT_EQ(chdir(d.c_str()), 0);
+    const In_Temp_Folder folder;
     Vemo_Set_Identifier("WXYZUV.000");
     Vemo_Set_Title("Bemessung");
     int32_t zero = 0, end = -99, open = 99;
@@ -52,7 +61,34 @@ TEST(Protocol, OpeningEndAndSaveMarksInSlotOrder) {
     FEHLE1(&end);
     EXPECT_EQ(Slurp("WXYZ.ERF"), "#NO    5\n");
     EXPECT_EQ(Slurp("WXYZ.RTI"), "STAT 2\nHIST Bemessung bedingt durchgef\x81hrt\n");
-    ASSERT_EQ(chdir(old), 0);
+}
+
+// Further history lines follow the program's own at a clean end, with or without messages; the
+// opening drops lines of an earlier run, and the end drops them for the next.
+TEST(Protocol, FurtherHistoryLinesAfterTheProgramsOwn) {
+    const In_Temp_Folder folder;
+    Vemo_Set_Identifier("WXYZUV.000");
+    Vemo_Set_Title("Berechnung");
+    int32_t end = -99, open = 99;
+    Vemo_Add_History("vor der Er\x94" "ffnung"); // before the opening: dropped
+    FEHLE1(&open);
+    Vemo_Add_History("Phase Eingabe: 0.010 s, CPU 0.020 s");
+    Vemo_Add_History("Lauf: 0.030 s, CPU 0.040 s");
+    FEHLE1(&end);
+    EXPECT_EQ(Slurp("WXYZ.RTI"), "STAT 1\nHIST Berechnung durchgef\x81hrt\n"
+                                 "HIST Phase Eingabe: 0.010 s, CPU 0.020 s\n"
+                                 "HIST Lauf: 0.030 s, CPU 0.040 s\n");
+    FEHLE1(&open);
+    Vemo_Message(5, nullptr);
+    int32_t count = -5;
+    FEHLE1(&count);
+    Vemo_Add_History("Lauf: 1.000 s, CPU 2.000 s");
+    FEHLE1(&end);
+    EXPECT_EQ(Slurp("WXYZ.RTI"),
+              "STAT 2\nHIST Berechnung bedingt durchgef\x81hrt\nHIST Lauf: 1.000 s, CPU 2.000 s\n");
+    FEHLE1(&open);
+    FEHLE1(&end);
+    EXPECT_EQ(Slurp("WXYZ.RTI"), "STAT 1\nHIST Berechnung durchgef\x81hrt\n");
 }
 
 } // namespace
