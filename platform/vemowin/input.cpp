@@ -395,12 +395,14 @@ bool Front_Blocked() {
 
 // Headless, the program waited ms for the user. While the script's next line waits for frames
 // or a sheet that do not come, nothing can bring them about: after a second of such waiting
-// the rest of the script is given up, so that the run ends as an ended script ends it.
+// the rest of the script is given up, so that the run ends as an ended script ends it. While
+// events released before that line still wait to be taken, the program is not done with them
+// (a camera flight or an animation may pace its frames first): it gets ten seconds then.
 constexpr int64_t Script_Stall_Ms = 1000;
 void Note_Idle(int ms) {
     if (!Front_Blocked()) return;
     in.stall_ms += std::max(ms, 1);
-    if (in.stall_ms < Script_Stall_Ms) return;
+    if (in.stall_ms < (in.queue.empty() ? Script_Stall_Ms : 10 * Script_Stall_Ms)) return;
     const Scripted& f = in.script.front();
     char line[160];
     if (f.named)
@@ -880,12 +882,15 @@ void Script_Wait(int ms) {
         Load();
         Release();
         if (!Display_Is_Window() && in.scripted && Front_Blocked()) {
-            // The script's next line waits for frames or a sheet: the wait is waited, and
-            // counts towards giving the script up.
+            // The script's next line waits for frames or a sheet: the wait is waited, passes as
+            // script time (a loop paced by the script clock goes on) and counts towards giving
+            // the script up.
+            if (!in.pausing) in.script_ms += ms;
             Note_Idle(ms);
         } else if (!Display_Is_Window() && in.scripted) {
             // Inside a pause the wait is script time taken from it; between pauses the
-            // script's events come at once and no time passes.
+            // script's events come at once and the wait passes as script time at once.
+            if (!in.pausing) in.script_ms += ms;
             if (in.pausing) {
                 in.pause_credit = std::min(in.pause_ms, in.pause_credit + ms);
                 // While the script's waits use the pause, its real end moves with them, so
