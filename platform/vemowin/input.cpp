@@ -57,6 +57,7 @@ struct Scripted {
     std::string name, value;
     bool clicked = false;
     int spot_x = 0, spot_y = 0;
+    int drag_dx = 0, drag_dy = 0; // how far a named drag moves its sheet
     int agains = 0;
     Display_Event ev;
 };
@@ -207,6 +208,11 @@ void Load() {
         } else if (!std::strcmp(word, "mods")) {
             s.ev.kind = QRN_EV_MODIFIER;
             s.ev.key = std::atoi(rest);
+        } else if (!std::strcmp(word, "drag") && *rest == '"') {
+            s.named = Named_Drag;
+            Parse_Name(rest, false, &s.name, &s.value);
+            if (s.name.empty() || std::sscanf(s.value.c_str(), "%d %d", &s.drag_dx, &s.drag_dy) != 2)
+                continue;
         } else if (!std::strcmp(word, "drag")) {
             int x0, y0, x1, y1, n = 4;
             int got = std::sscanf(rest, "%d %d %d %d %d", &x0, &y0, &x1, &y1, &n);
@@ -312,6 +318,14 @@ bool Resolve_Named(Scripted& s, bool clicks) {
     }
     Push_Event(QRN_EV_MOUSE_MOVE, spot.x, spot.y);
     Push_Event(QRN_EV_LEFT_DOWN, spot.x, spot.y);
+    if (s.named == Named_Drag) {
+        // The press held while the mouse moves by the line's distance in four steps.
+        for (int k = 1; k <= 4; ++k)
+            Push_Event(QRN_EV_MOUSE_MOVE, spot.x + s.drag_dx * k / 4, spot.y + s.drag_dy * k / 4);
+        Push_Event(QRN_EV_LEFT_UP, spot.x + s.drag_dx, spot.y + s.drag_dy);
+        in.stall_ms = 0;
+        return true;
+    }
     Push_Event(QRN_EV_LEFT_UP, spot.x, spot.y);
     in.stall_ms = 0;
     if (s.named == Named_Field) {

@@ -458,7 +458,7 @@ const ViewAreaItem* Labelled_Field(const ViewAreaItem* label) {
 }
 
 bool Locate_View_Item(int kind, const char* name, plat::Script_Spot* spot) {
-    if (kind == plat::Named_Window) return false;
+    if (kind == plat::Named_Window || kind == plat::Named_Drag) return false;
     for (int n = 0; n < VIEW_AREA_COUNT; ++n) {
         const ViewAreaSlot* s = View_Area_Used(n);
         if (!s || s->activity != 1 || s->handle < 0 || !plat::Control_On_Top_Sheet(s->handle))
