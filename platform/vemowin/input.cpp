@@ -271,12 +271,13 @@ void Load() {
 
 void Raise_Scripted_Signal(int signal, int sub_code);
 
-void Push_Event(int kind, int x, int y, int key = 0) {
+void Push_Event(int kind, int x, int y, int key = 0, int wheel = 0) {
     Display_Event e;
     e.kind = kind;
     e.x = x;
     e.y = y;
     e.key = key;
+    e.wheel = wheel;
     in.queue.push_back(e);
 }
 
@@ -438,11 +439,17 @@ void Run_Termination_Response() {
     termination_response();
 }
 
+// The last input of the window (its events), for the screen care's delay.
+Clock::time_point last_input = Clock::now();
+bool caring = false; // the screen care runs
+
 void Poll_Window() {
     Display_Event e;
     bool quit = false;
-    while (Display_Poll(&e, &quit))
+    while (Display_Poll(&e, &quit)) {
         in.queue.push_back(e);
+        last_input = Clock::now();
+    }
     // Closing the window is a break of the run, like Ctrl-C on the console.
     if (quit) std::raise(SIGINT);
 }
@@ -598,6 +605,16 @@ int Wait(int mask, int ms, QRNMessage* msg) {
             continue;
         }
         if (ms >= 0 && now >= until) return 0;
+        // In the window, the screen care comes after its delay without input; what it takes
+        // to end counts as input again.
+        if (!caring && Screen_Care_Active() && Screen_Care_Function() && Screen_Care_Delay() > 0 &&
+            now - last_input >= std::chrono::seconds(Screen_Care_Delay())) {
+            caring = true;
+            Screen_Care_Function()();
+            caring = false;
+            last_input = Clock::now();
+            continue;
+        }
         int slice = 100;
         if (ms >= 0)
             slice = int(std::min<int64_t>(
@@ -719,12 +736,7 @@ void Input_Push_Key(int key) {
 
 void Input_Push_Mouse(int kind, int x, int y, int wheel) {
     std::lock_guard<std::recursive_mutex> g(Mutex());
-    Display_Event e;
-    e.kind = kind;
-    e.x = x;
-    e.y = y;
-    e.wheel = wheel;
-    in.queue.push_back(e);
+    Push_Event(kind, x, y, 0, wheel);
 }
 
 void Input_Hold_Left(int x, int y) {
