@@ -189,6 +189,17 @@ TEST_F(ScriptNames, ASheetIsDraggedByItsTitle) {
     Undefine_Prop_Sheet();
 }
 
+// A list that is chosen from while the script's next line waits for what the list cannot
+// bring about (a sheet that is never shown) gives the script up instead of spinning for ever:
+// the choice is left.
+TEST_F(ScriptNames, AListWaitingForTheUserGivesAStalledScriptUp) {
+    Build(20, 20);
+    Script("sheet Nirgends\nkey 13\n");
+    EXPECT_EQ(Quick_Edit_Prop_Sheet(list), -1);
+    EXPECT_NE(Log().find("kein Blatt Nirgends erschienen"), std::string::npos) << Log();
+    Undefine_Prop_Sheet();
+}
+
 // In an SDL2 window under Xvfb: a register's tab, a list row and a drop-down's row by name.
 TEST_F(ScriptNames, NamesWorkInAnSdlWindow) {
     const int rc = Under_Xvfb([&] {
