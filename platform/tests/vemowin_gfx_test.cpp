@@ -629,6 +629,37 @@ TEST(Display, OpensARealWindowUnderXvfb) {
     EXPECT_EQ(rc, 0);
 }
 
+int care_calls = 0;
+int Count_Care() {
+    ++care_calls;
+    return 1;
+}
+
+// In a window the screen care comes once its delay passed without input, while the program
+// waits for the user; held (activation 0) or without a delay it does not come.
+TEST(Display, TheScreenCareComesAfterItsDelayWithoutInput) {
+    int rc = Under_Xvfb([] {
+        Init_Grafik_Mode();
+        if (!plat::Display_Is_Window()) return 2;
+        QRNMessage m;
+        Define_Screen_Care_Function(Count_Care, 1);
+        Activate_Screen_Care_Function(0);
+        InitQRNMessage(&m, 1200);
+        GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m);
+        if (care_calls != 0) return 3;
+        Activate_Screen_Care_Function(1);
+        InitQRNMessage(&m, 2500);
+        GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m);
+        if (care_calls < 1) return 4;
+        Define_Screen_Care_Function(nullptr, 0);
+        Exit_Grafik_Mode();
+        return 0;
+    });
+    if (rc == -1) GTEST_SKIP() << "no Xvfb";
+    if (rc == 2) GTEST_SKIP() << "no SDL2 window could be opened";
+    EXPECT_EQ(rc, 0);
+}
+
 TEST(Display, WithoutADisplayTheProgramFallsBackToHeadless) {
     int rc = In_Child([] {
         unsetenv("DISPLAY");

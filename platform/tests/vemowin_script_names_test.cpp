@@ -169,6 +169,37 @@ TEST_F(ScriptNames, MenuEntriesAreChosenByTheirTexts) {
     EXPECT_NE(Log().find("\"Dritter\" nicht gefunden"), std::string::npos);
 }
 
+// A sheet dragged by its title band: from a point of the band no control covers, by the
+// distance of the line; a drag of another title waits for its sheet.
+TEST_F(ScriptNames, ASheetIsDraggedByItsTitle) {
+    Build(100, 100);
+    Add_Help_to_PS(480, 103, "HILFE"); // in the title band's right end
+    Set_MoveButton_ReturnCode(40);
+    Script("drag \"Auswahl\" -60 -30\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 40);
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    EXPECT_EQ(dx, -60);
+    EXPECT_EQ(dy, -30);
+    EXPECT_EQ(Log().find("Hilfe: HILFE"), std::string::npos); // the help button not pressed
+    Script("drag \"Andere\" 10 10\n");
+    Set_Windows_Break_Button(9);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_NE(Log().find("\"Andere\" nicht gefunden"), std::string::npos);
+    Undefine_Prop_Sheet();
+}
+
+// A list that is chosen from while the script's next line waits for what the list cannot
+// bring about (a sheet that is never shown) gives the script up instead of spinning for ever:
+// the choice is left.
+TEST_F(ScriptNames, AListWaitingForTheUserGivesAStalledScriptUp) {
+    Build(20, 20);
+    Script("sheet Nirgends\nkey 13\n");
+    EXPECT_EQ(Quick_Edit_Prop_Sheet(list), -1);
+    EXPECT_NE(Log().find("kein Blatt Nirgends erschienen"), std::string::npos) << Log();
+    Undefine_Prop_Sheet();
+}
+
 // In an SDL2 window under Xvfb: a register's tab, a list row and a drop-down's row by name.
 TEST_F(ScriptNames, NamesWorkInAnSdlWindow) {
     const int rc = Under_Xvfb([&] {

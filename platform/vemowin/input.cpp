@@ -62,6 +62,7 @@ struct Scripted {
     std::string name, value;
     bool clicked = false;
     int spot_x = 0, spot_y = 0;
+    int drag_dx = 0, drag_dy = 0; // how far a named drag moves its sheet
     int agains = 0;
     Display_Event ev;
 };
@@ -212,6 +213,11 @@ void Load() {
         } else if (!std::strcmp(word, "mods")) {
             s.ev.kind = QRN_EV_MODIFIER;
             s.ev.key = std::atoi(rest);
+        } else if (!std::strcmp(word, "drag") && *rest == '"') {
+            s.named = Named_Drag;
+            Parse_Name(rest, false, &s.name, &s.value);
+            if (s.name.empty() || std::sscanf(s.value.c_str(), "%d %d", &s.drag_dx, &s.drag_dy) != 2)
+                continue;
         } else if (!std::strcmp(word, "drag")) {
             int x0, y0, x1, y1, n = 4;
             int got = std::sscanf(rest, "%d %d %d %d %d", &x0, &y0, &x1, &y1, &n);
@@ -270,12 +276,13 @@ void Load() {
 
 void Raise_Scripted_Signal(int signal, int sub_code);
 
-void Push_Event(int kind, int x, int y, int key = 0) {
+void Push_Event(int kind, int x, int y, int key = 0, int wheel = 0) {
     Display_Event e;
     e.kind = kind;
     e.x = x;
     e.y = y;
     e.key = key;
+    e.wheel = wheel;
     in.queue.push_back(e);
 }
 
@@ -317,6 +324,14 @@ bool Resolve_Named(Scripted& s, bool clicks) {
     }
     Push_Event(QRN_EV_MOUSE_MOVE, spot.x, spot.y);
     Push_Event(QRN_EV_LEFT_DOWN, spot.x, spot.y);
+    if (s.named == Named_Drag) {
+        // The press held while the mouse moves by the line's distance in four steps.
+        for (int k = 1; k <= 4; ++k)
+            Push_Event(QRN_EV_MOUSE_MOVE, spot.x + s.drag_dx * k / 4, spot.y + s.drag_dy * k / 4);
+        Push_Event(QRN_EV_LEFT_UP, spot.x + s.drag_dx, spot.y + s.drag_dy);
+        in.stall_ms = 0;
+        return true;
+    }
     Push_Event(QRN_EV_LEFT_UP, spot.x, spot.y);
     in.stall_ms = 0;
     if (s.named == Named_Field) {
@@ -431,11 +446,17 @@ void Run_Termination_Response() {
     termination_response();
 }
 
+// The last input of the window (its events), for the screen care's delay.
+Clock::time_point last_input = Clock::now();
+bool caring = false; // the screen care runs
+
 void Poll_Window() {
     Display_Event e;
     bool quit = false;
-    while (Display_Poll(&e, &quit))
+    while (Display_Poll(&e, &quit)) {
         in.queue.push_back(e);
+        last_input = Clock::now();
+    }
     // Closing the window is a break of the run, like Ctrl-C on the console.
     if (quit) std::raise(SIGINT);
 }
@@ -730,12 +751,7 @@ void Input_Push_Key(int key) {
 
 void Input_Push_Mouse(int kind, int x, int y, int wheel) {
     std::lock_guard<std::recursive_mutex> g(Mutex());
-    Display_Event e;
-    e.kind = kind;
-    e.x = x;
-    e.y = y;
-    e.wheel = wheel;
-    in.queue.push_back(e);
+    Push_Event(kind, x, y, 0, wheel);
 }
 
 void Input_Hold_Left(int x, int y) {

@@ -38,6 +38,7 @@
 //                                holds the row is opened for it first
 //   field "LABEL" VALUE          the field right of the label (on its row, else the next one
 //                                after it) is clicked, its text replaced by VALUE, Enter typed
+//   drag "TITLE" DX DY           the top sheet of that title dragged by its title band by (DX, DY)
 //   window "TITLE"               later lines wait until a sheet or window of that title is shown
 //   wait "TEXT"                  later lines wait until something of that text is shown
 //                                Named lines wait until what they name is shown and every event
@@ -261,7 +262,14 @@ bool Screen_Care_Due(int64_t idle_ms);
 // once more after the click (a drop-down opened for one of its rows). Layers are asked in order:
 // 0 a popup open now (menu, drop-down, editor), 1 the top sheet, 2 windows over the frame;
 // within a layer the one registered last first.
-enum Script_Name_Kind { Named_Click = 1, Named_Choose, Named_Field, Named_Window, Named_Wait };
+enum Script_Name_Kind {
+    Named_Click = 1,
+    Named_Choose,
+    Named_Field,
+    Named_Window,
+    Named_Wait,
+    Named_Drag // the point of a sheet's title band where a drag takes the sheet
+};
 struct Script_Spot {
     int x = 0, y = 0;
     bool again = false;

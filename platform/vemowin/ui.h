@@ -515,7 +515,9 @@ void Set_Prop_Sheet_Colours(int face, int light, int line, int button, int text,
                             int white, int field, int c8, int c9, int c10, int c11, int c12,
                             int c13);
 // Screen care: the function shown after the delay (seconds) without input; none switches the
-// saver off. Activation 1 lets it run, 0 holds it. Headless runs never reach the delay.
+// saver off. Activation 1 lets it run, 0 holds it. In a window a wait for events calls it once
+// the delay passed without an event of the window (not again while it runs; its end counts as
+// input). Headless runs never reach the delay.
 void Define_Screen_Care_Function(int (*care)(void), int delay);
 void Activate_Screen_Care_Function(int active);
 // What was defined and activated last (tests).

@@ -225,7 +225,9 @@ struct Open_Menu {
 std::vector<Open_Menu> open_menus;
 
 bool Locate_Menu_Entry(int kind, const char* name, plat::Script_Spot* spot) {
-    if (open_menus.empty() || kind == plat::Named_Field || kind == plat::Named_Window) return false;
+    if (open_menus.empty() || (kind != plat::Named_Click && kind != plat::Named_Choose &&
+                               kind != plat::Named_Wait))
+        return false;
     const Open_Menu& m = open_menus.back();
     for (int i = 0; i < m.menu->count; ++i) {
         const QRNMenuEntry& e = m.menu->entries[i];

@@ -520,7 +520,7 @@ namespace {
 // The move windows by their names or header texts: a click on a window shown as its icon
 // presses the icon; a window or wait line finds a window shown expanded (any shown, for wait).
 bool Locate_Move_Win(int kind, const char* name, plat::Script_Spot* spot) {
-    if (kind == plat::Named_Field) return false;
+    if (kind == plat::Named_Field || kind == plat::Named_Drag) return false;
     for (const Window& w : windows) {
         if (!w.defined || !w.visible || w.destroyed) continue;
         if (!plat::Script_Name_Matches(w.name.c_str(), name) &&

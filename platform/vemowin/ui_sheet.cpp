@@ -1873,6 +1873,29 @@ bool Locate_On_Sheet(int kind, const char* name, plat::Script_Spot* spot) {
             if (s.active && plat::Script_Name_Matches(s.title.c_str(), name)) return true;
     Sheet* s = Top();
     if (!s || !s->active || kind == plat::Named_Window || kind == plat::Named_Field) return false;
+    if (kind == plat::Named_Drag) {
+        if (s->title.empty() || !plat::Script_Name_Matches(s->title.c_str(), name)) return false;
+        // A point of the title band that no control covers, from its right end.
+        const int y = s->y0 + s->dy + 12;
+        for (int x = s->x1 + s->dx - 6; x > s->x0 + s->dx + 3; --x) {
+            bool free = true;
+            for (const Control& c : controls) {
+                if (c.sheet != s->id) continue;
+                int x0, y0, x1, y1;
+                Screen(c, &x0, &y0, &x1, &y1);
+                if (Inside(x, y, x0, y0, x1, y1)) {
+                    free = false;
+                    x = x0; // on beyond the control's left edge
+                    break;
+                }
+            }
+            if (free) {
+                spot->x = x, spot->y = y;
+                return true;
+            }
+        }
+        return false;
+    }
     for (size_t i = 0; i < controls.size(); ++i) {
         const Control& c = controls[i];
         if (c.sheet != s->id || c.activity != 1) continue;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewdraw.h"
@@ -91,16 +92,44 @@ void Wait_Release() {
 }
 
 // The event loop of an open list; answers 1 for Enter, 0 otherwise.
+// The text lists open now (nested), for the event script's named lines.
+std::vector<const ChoiceList*> open_text_lists;
+
+bool Locate_Open_Row(int kind, const char* name, plat::Script_Spot* spot) {
+    if (open_text_lists.empty() || (kind != plat::Named_Click && kind != plat::Named_Choose &&
+                                    kind != plat::Named_Wait))
+        return false;
+    const ChoiceList* l = open_text_lists.back();
+    const auto* entries = static_cast<const TextListEntry*>(l->item->ptr3);
+    for (int k = 0; k < l->visible && l->first + k < l->count; ++k)
+        if (entries && plat::Script_Name_Matches(entries[l->first + k].text, name)) {
+            spot->x = l->x + 4;
+            spot->y = l->top + 2 + k * l->row + l->row / 2;
+            return true;
+        }
+    return false;
+}
+const bool open_row_locator = (plat::Add_Script_Locator(0, Locate_Open_Row), true);
+
 int Run(ChoiceList* l, ViewAreaItem* item) {
     int n = l->count, v = l->visible;
     QRNMessage rec;
     InitQRNMessage(&rec, 0);
+    const bool text_list = item->kind == 16;
+    if (text_list) open_text_lists.push_back(l);
+    struct Closed {
+        bool on;
+        ~Closed() {
+            if (on) open_text_lists.pop_back();
+        }
+    } closed{text_list};
     for (;;) {
         // The mouse moves are asked for as well, so that the highlight follows the mouse, and
         // the second press of a double click, which is a press too.
         int ev = GetQRNMessage(0x14022 | QRN_EV_MOUSE_MOVE | QRN_EV_LEFT_DOUBLE, &rec);
         if (ev == 0) {
             if (plat::Input_Exhausted()) return 0; // nobody is there to choose
+            QRNSleep(10); // waits for the user instead of spinning
             continue;
         }
         if (ev == QRN_EV_KEY) {

@@ -458,13 +458,26 @@ const ViewAreaItem* Labelled_Field(const ViewAreaItem* label) {
 }
 
 bool Locate_View_Item(int kind, const char* name, plat::Script_Spot* spot) {
-    if (kind == plat::Named_Window) return false;
+    if (kind == plat::Named_Window || kind == plat::Named_Drag) return false;
     for (int n = 0; n < VIEW_AREA_COUNT; ++n) {
         const ViewAreaSlot* s = View_Area_Used(n);
         if (!s || s->activity != 1 || s->handle < 0 || !plat::Control_On_Top_Sheet(s->handle))
             continue;
         const Geometry g = Compute(s);
         for (const ViewAreaItem* it = s->first; it; it = it->next) {
+            if (it->kind == 16 && kind != plat::Named_Field && View_Item_Active(it) &&
+                Item_Shown(g, g.X(it->x1), g.Y(it->y1))) {
+                // A text list holding the entry: its field is pressed to open it, and the entry
+                // is looked up again in the open list.
+                const auto* entries = static_cast<const TextListEntry*>(it->ptr3);
+                for (int k = 0; entries && k < it->extra; ++k)
+                    if (plat::Script_Name_Matches(entries[k].text, name)) {
+                        spot->x = g.X(it->x1) + 2, spot->y = g.Y(it->y1) - 4;
+                        spot->again = kind != plat::Named_Wait;
+                        return true;
+                    }
+                continue;
+            }
             const bool text = it->kind == 1 || it->kind == 7 || it->kind == 8 || it->kind == 9;
             const char* shown = text ? it->text : it->kind == 18 ? it->text2 : nullptr;
             if (!plat::Script_Name_Matches(shown, name)) continue;

@@ -129,6 +129,7 @@ TEST_F(ViewLoop, EachClickChangesExactlyItsVariables) {
         {Click(100, 200), 1, [](Vars& e) { e.clk = 9; }},     // the click area
         {"press 190 200\nmouse 300 300\nrelease 300 300\n", 1, [](Vars& e) { e.btn = 4; }},
         {"click Knopf\n", 1, [](Vars& e) { e.btn = 4; }}, // the bitmap button by its hint
+        {"choose Holz\n", 1, [](Vars& e) { e.idx = 2; }}, // the text list opened for its entry
     };
     Vars expect = v;
     for (const auto& s : steps) {

@@ -208,7 +208,8 @@ TEST_F(RegSheet, AnInactiveOrRefusedRegisterKeepsTheOneShown) {
     EXPECT_EQ(Run_Register_Sheet(&t.s, 3, t.r), 0);
 }
 
-// The same switches in an SDL2 window under Xvfb, ended by the cancel button by its name.
+// The same switches and a drag in an SDL2 window under Xvfb, each ended by the cancel button
+// by its name.
 TEST_F(RegSheet, ThreeRegistersSwitchByNameInAnSdlWindow) {
     const int rc = Under_Xvfb([&] {
         Exit_Grafik_Mode();
@@ -220,6 +221,12 @@ TEST_F(RegSheet, ThreeRegistersSwitchByNameInAnSdlWindow) {
         if (Run_Register_Sheet(&t.s, 3, t.r) != 0) return 3;
         if (seen.contents != std::vector<int>{0, 2, 1}) return 4;
         if (seen.looked != std::vector<int>{0, 2, 1}) return 5;
+        // Dragged by its title and left there: it reopens there.
+        const Seen before = seen;
+        Script("drag \"Drei Register\" -60 -40\nclick \"Abbrechen\"\n");
+        if (Run_Register_Sheet(&t.s, 3, t.r) != 0) return 6;
+        t.Locate();
+        if (seen.x1 != before.x1 - 60 || seen.y1 != before.y1 - 40) return 7;
         Exit_Grafik_Mode();
         return 0;
     });
@@ -241,8 +248,7 @@ TEST_F(RegSheet, ADraggedSheetReopensWhereItWasDropped) {
     t.Locate();
     const Seen before = seen;
     const int gx = before.x1 + 180, gy = before.y1 + 10; // right of the title's text
-    Script("drag " + std::to_string(gx) + " " + std::to_string(gy) + " " +
-           std::to_string(gx - 100) + " " + std::to_string(gy - 50) + "\n");
+    Script("drag \"Drei Register\" -100 -50\n"); // by its title band, wherever it stands
     probe_at = {gx - 100, gy - 50, gx, gy};
     t.s.cancel_check = Probe_Title;
     EXPECT_EQ(Run_Register_Sheet(&t.s, 3, t.r), 0);
