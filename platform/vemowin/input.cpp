@@ -446,10 +446,6 @@ void Run_Termination_Response() {
     termination_response();
 }
 
-// The last input of the window (its events), for the screen care's delay.
-Clock::time_point last_input = Clock::now();
-bool caring = false; // the screen care runs
-
 void Poll_Window() {
     Display_Event e;
     bool quit = false;
