@@ -68,12 +68,15 @@ void Start_Frame_Timer(double seconds) {
 }
 
 // Waits until the timer expired or, when asked, the left button is up (headless: also when no
-// mouse event can come any more).
+// mouse event can come any more). Only a held camera button reads the mouse: a click during a
+// flight stays for the program.
 void Wait_Frame(bool for_button) {
     while (plat::Script_Clock() < deadline) {
-        if (for_button && !M_LEFT) return;
-        if (Get_Mouse_Event()) continue;
-        if (plat::Input_Mouse_Exhausted()) return;
+        if (for_button) {
+            if (!M_LEFT) return;
+            if (Get_Mouse_Event()) continue;
+            if (plat::Input_Mouse_Exhausted()) return;
+        }
         plat::Script_Wait(5);
     }
 }

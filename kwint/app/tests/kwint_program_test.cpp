@@ -194,6 +194,26 @@ TEST_F(KwintProgram, VemoenvCreatesTheComponentAndRunsTheInputModuleInIt) {
     EXPECT_TRUE(fs::is_directory(dir + "/ROOT/TEMP"));
     EXPECT_TRUE(fs::is_directory(dir + "/ROOT/DRAM"));
     EXPECT_EQ(Png_Size(dir + "/frame.png"), (std::pair{640, 480}));
+    // "Datenzustand" -> "Speichern unter": OK on the proposal; vemoenv copies the component's
+    // stored state into a folder of its own and the component being edited becomes the copy.
+    // A plate starts in plane editing, whose menu offers no "Speichern unter": its button 63
+    // ("Ende Ebenenbearbeitung") leaves it first.
+    std::ofstream(dir + "/script") << "press 378 17\nrelease 378 17\n"
+                                      "menu Datenzustand\nkey 336\nkey 336\nkey 13\n"
+                                      "sheet Speichern unter ...\npress 298 199\nrelease 298 199\n";
+    // The script ends there: once the save-as is done the program ends as a script's end ends it.
+    EXPECT_EQ(run("kwint QUAD"), 5) << Read_Text(dir + "/out") << Read_Text(dir + "/log");
+    EXPECT_EQ(Read_Text(dir + "/ROOT/VEMOENV.LOG"), "1 QUAD QUA1 3 Kopie von QUAD           \n2 QUAD\n")
+        << Read_Text(dir + "/log");
+    EXPECT_EQ(Read_Text(dir + "/ROOT/QUA1/VEMOENV.CUR"),
+              "IDENT=QUA1\nNAME=Decke \xC3\xBC"
+              "ber EG\nAPPNR=104\nOBJID=1\nPROJECT=Wohnhaus\n");
+    // Nothing was saved before: the stored state has no model file; the save after the copy
+    // writes the copy's.
+    EXPECT_FALSE(fs::exists(dir + "/ROOT/QUA1/QUA1.KWD"));
+    EXPECT_TRUE(fs::exists(dir + "/ROOT/QUAD/QUAD.KWD"));
+    EXPECT_EQ(Read_Text(dir + "/ROOT/QUAD/VEMOENV.CUR"),
+              "IDENT=QUAD\nAPPNR=104\nPROJECT=Wohnhaus\nNAME=Kopie von QUAD\nOBJID=3\n");
 }
 
 // A user's model file that cannot be taken ends the program before any save could overwrite it
