@@ -119,7 +119,7 @@ TEST_F(LineWindowChain, BothBarsGetTheResultSetMenuOnceAsErgebnisse) {
         Line_Window_Pass_Hook = Record_Pass;
         Script("");
         Open_Free_Cut_Line_Graphic();
-        delete Viewer_Frame.freeCut;
+        delete Viewer_Frame.freeCut;  // the main loop's after the window
         Viewer_Frame.freeCut = nullptr;
     }
     for (ViewMenuGroup* bar : {Line_Window_Menu_Bar(), Line_Window_Cut_Menu_Bar()}) {
