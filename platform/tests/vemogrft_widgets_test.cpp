@@ -165,6 +165,47 @@ std::string File_Text(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A program's help file: pages by key, the first page without a key; a key with separators is
+// only a key (no page of that name), never a path; the installation's copy before the user's.
+TEST(VemogrftHelp, PagesByKeyOfTheProgramsHelpFile) {
+    setenv("VEMO_HEADLESS", "1", 1);
+    const std::string dir = Temp_Dir("helpfile");
+    std::filesystem::create_directories(dir + "/prog");
+    std::filesystem::create_directories(dir + "/user");
+    std::ofstream(dir + "/prog/PROG.HLP")
+        << "#TOPIC START\n\xDC" "bersicht\nerste Zeile\n\n#TOPIC A:B\nSeite A:B\n#Zeile\n";
+    std::ofstream(dir + "/user/PROG.HLP") << "#TOPIC START\nBenutzer\n";
+    std::ofstream(dir + "/prog/x.lst") << kThreePages;
+    setenv("VEMO_PROGRAMPATH", (dir + "/prog").c_str(), 1);
+    setenv("VEMO_LOG", (dir + "/log").c_str(), 1);
+    plat::Reset_Current_Object();
+    ASSERT_EQ(Init_Helpview((dir + "/user").c_str(), "PROG.HLP"), 1);
+    const int boxes = plat::Message_Count();
+    EXPECT_EQ(Helpview(nullptr), 1);
+    EXPECT_EQ(std::string(Last_Help_Page()),
+              "#SHOWTEXT\n \xCE" "B\xDC" "bersicht\xCE" "b\n erste Zeile\n#END_OF_TEXT\n");
+    EXPECT_EQ(Helpview("a:b"), 1);  // case-insensitive, the colon part of the key
+    EXPECT_EQ(std::string(Last_Help_Page()),
+              "#SHOWTEXT\n \xCE" "BSeite A:B\xCE" "b\n #Zeile\n#END_OF_TEXT\n");
+    grft::Document doc;
+    EXPECT_TRUE(grft::Parse_Oli(Last_Help_Page(), doc, "help"));
+    EXPECT_EQ(plat::Message_Count(), boxes);
+    for (const char* missing : {"FEHLT", "../prog/x", "x.lst", "/etc/passwd"})
+        EXPECT_EQ(Helpview(missing), 0) << missing;
+    EXPECT_EQ(plat::Message_Count(), boxes + 4);
+    // Without the installation's copy the user's folder holds the file.
+    std::filesystem::remove(dir + "/prog/PROG.HLP");
+    EXPECT_EQ(Helpview("START"), 1);
+    EXPECT_NE(std::string(Last_Help_Page()).find("Benutzer"), std::string::npos);
+    const std::string log = File_Text(dir + "/log");
+    EXPECT_NE(log.find("[Hilfe] a:b -> " + dir + "/prog/PROG.HLP"), std::string::npos) << log;
+    Init_Helpview(nullptr, nullptr);
+    unsetenv("VEMO_PROGRAMPATH");
+    unsetenv("VEMO_LOG");
+    plat::Reset_Current_Object();
+    std::filesystem::remove_all(dir);
+}
+
 TEST(VemogrftHelp, HelpTextOfTheInstallationElseAMessageNamingTheTopic) {
     setenv("VEMO_HEADLESS", "1", 1);
     const std::string dir = Temp_Dir("help");

@@ -336,8 +336,108 @@ int OLITable_Row_Count(const OLITable* table) {
 }
 }
 
+namespace {
+
+// The help file of the program (Init_Helpview): its folder and name, the page last shown.
+struct Help_File {
+    std::string folder, name;
+    std::string last_page;
+};
+Help_File& Help() {
+    static Help_File h;
+    return h;
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The page of the key in a help file: the lines after its line "#TOPIC <key>" up to the next
+// such line (the key found case-insensitively); the first page for no key. False without it.
+bool Help_Page(const std::string& path, const std::string& key, std::vector<std::string>& page) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::string text;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    std::fclose(f);
+    bool in = false, found = false;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("#TOPIC ", 0) == 0) {
+            if (in) break;
+            std::string k = line.substr(7);
+            while (!k.empty() && k.back() == ' ') k.pop_back();
+            in = key.empty() || Upper(k) == Upper(key);
+            found |= in;
+            continue;
+        }
+        if (in) page.push_back(line);
+    }
+    while (!page.empty() && page.back().empty()) page.pop_back();
+    return found;
+}
+
+// A page as a list text: its first line the bold heading, every line set in by one blank.
+std::string Help_List_Text(const std::vector<std::string>& page) {
+    std::string t = "#SHOWTEXT\n";
+    for (size_t i = 0; i < page.size(); ++i)
+        t += i == 0 ? " \xCE" "B" + page[i] + "\xCE" "b\n" : " " + page[i] + "\n";
+    return t + "#END_OF_TEXT\n";
+}
+
+void No_Help(const std::string& topic) {
+    Init_Message();
+    Set_Message_Title("Hilfe");
+    std::string line = "Zum Thema \"" + topic + "\" ist keine Hilfe vorhanden.";
+    Fill_Message(line.c_str());
+    Draw_Message();
+}
+
+}  // namespace
+
+extern "C" int Init_Helpview(const char* folder, const char* file) {
+    Help_File& h = Help();
+    h.folder = folder ? folder : "";
+    h.name = file ? file : "";
+    h.last_page.clear();
+    // The help buttons of the sheets show their pages from now on.
+    Set_Help_Button_Handler(h.name.empty() ? nullptr : Helpview);
+    return !h.name.empty();
+}
+
+extern "C" const char* Last_Help_Page(void) { return Help().last_page.c_str(); }
+
 extern "C" int Helpview(const char* topic) {
     std::string t = topic ? topic : "";
+    Help_File& h = Help();
+    if (!h.name.empty()) {
+        // Pages by key of the program's help file: the installation's copy in the program
+        // folder, else the one in the folder named at Init_Helpview. A topic is only a key.
+        std::string path;
+        for (const std::string& dir : {std::string(CurOb_Programpath()), h.folder})
+            if (path.empty() && !dir.empty()) path = plat::Find_Existing(dir + "/" + h.name);
+        std::vector<std::string> page;
+        if (path.empty() || !Help_Page(path, t, page)) {
+            No_Help(t);
+            return 0;
+        }
+        h.last_page = Help_List_Text(page);
+        if (plat::Display_Is_Window()) {
+            grft::Document doc;
+            grft::Parse_Oli(h.last_page, doc, "Hilfe");
+            if (grft::View_List_Document(doc, ".", "Hilfe: " + (page.empty() ? t : page[0])))
+                return 1;
+        }
+        plat::Log_Line(("[Hilfe] " + (t.empty() ? std::string("*") : t) + " -> " + path).c_str());
+        return 1;
+    }
     // A topic is a plain name: separators and dots would lead out of the help folder.
     bool plain = !t.empty() && t.find_first_of("/\\:.") == std::string::npos;
     std::string path;
@@ -347,11 +447,7 @@ extern "C" int Helpview(const char* topic) {
         path = plat::Find_Existing(folder + "/help/" + t + ".lst");
     }
     if (path.empty()) {
-        Init_Message();
-        Set_Message_Title("Hilfe");
-        std::string line = "Zum Thema \"" + t + "\" ist keine Hilfe vorhanden.";
-        Fill_Message(line.c_str());
-        Draw_Message();
+        No_Help(t);
         return 0;
     }
     if (plat::Display_Is_Window()) {

@@ -56,11 +56,19 @@ int OLITable_Row_Count(const OLITable* table);
 // An empty table (no rows).
 OLITable* newEmptyOLITable(void);
 
-// Help on a topic: the installation's help text "help/<topic>.lst" (an output list) in the
-// program folder, shown in the list viewer where a window is open (headless the log names the
-// text); without a help text a message box names the topic. Answers 1 when the help text was
-// found, 0 otherwise.
+// The program's help file of pages by key (code page 850): the file's name, looked for in the
+// program folder (the installation) and then in the folder given. A page begins with a line
+// "#TOPIC <key>" and runs to the next; its first line is its heading. Answers 1 when a name
+// was given.
+int Init_Helpview(const char* folder, const char* file);
+// Help on a topic. With a help file (Init_Helpview) the page of the key (none: the first
+// page, the overview); the key is never part of a path. Without, the installation's help text
+// "help/<topic>.lst" (an output list) in the program folder. The page is shown in the list
+// viewer where a window is open (headless the log names it); without one a message box names
+// the topic. Answers 1 when the help was found, 0 otherwise.
 int Helpview(const char* topic);
+// The list text of the help page shown last from the help file (empty before).
+const char* Last_Help_Page(void);
 }
 
 namespace grft {

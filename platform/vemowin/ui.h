@@ -158,6 +158,9 @@ extern const PSButtonImage* const SYMBOLIC_NO_RASTER;
 // Help button with its topic: a click shows the topic (headless: "Hilfe: <id>" in the log)
 // and does not end the edit. Answers the handle, 0 without a sheet.
 int Add_Help_to_PS(int x, int y, const char* id);
+// What a help button shows besides its log line: the help viewer of the program's help file
+// (set by Init_Helpview); none before.
+void Set_Help_Button_Handler(int (*show)(const char* topic));
 
 // Registers (tab controls): a framed page over (x0, y0)-(x1, y1) with its members' tabs along
 // the top (20 pixels high, each over its own x range, labelled with its tool tip). A press on

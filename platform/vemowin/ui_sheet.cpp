@@ -17,6 +17,9 @@
 
 namespace {
 
+// The help viewer a help button hands its topic to (Set_Help_Button_Handler).
+int (*Help_Button_Handler)(const char* topic) = nullptr;
+
 enum Kind { kButton = 1, kEscape, kArea, kVSlider, kHSlider, kRegister, kTable, kText };
 
 constexpr int kTabHeight = 20; // the members' tabs along a register's top
@@ -759,6 +762,7 @@ bool Press_Button(Control* hit, int text, int* action) {
     pxFlsh();
     if (on && !b->help.empty()) {
         plat::Log_Line(("Hilfe: " + b->help).c_str());
+        if (Help_Button_Handler) Help_Button_Handler(b->help.c_str());
         return false;
     }
     *action = b->action;
@@ -1347,6 +1351,8 @@ const PSButtonImage* const SYMBOLIC_REMOVE_RASTER = &kRemoveFace.image;
 const PSButtonImage* const SYMBOLIC_COPY_RASTER = &kCopyFace.image;
 const PSButtonImage* const SYMBOLIC_YES_RASTER = &kYesFace.image;
 const PSButtonImage* const SYMBOLIC_NO_RASTER = &kNoFace.image;
+
+void Set_Help_Button_Handler(int (*show)(const char* topic)) { Help_Button_Handler = show; }
 
 int Add_Help_to_PS(int x, int y, const char* id) {
     int handle = Add_Single_Button_to_PS(x, y, 0, 1, 0, &kHelpFace.image, 0);

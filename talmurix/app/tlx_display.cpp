@@ -10,6 +10,7 @@
 #include "talmurix/present/tlx_pick.h"
 #include "talmurix/app/tlx_screen.h"
 #include "talmurix/present/tlx_view.h"
+#include "vemogrft/widgets.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -174,6 +175,10 @@ void Setup_Display() {
     else
         Define_Screen_Care_Function(nullptr, 0);
     Activate_Screen_Care_Function(1);
+
+    // The viewer's help pages (installation data; the user's folder may hold a copy).
+    const char* privat = CurOb_Privat_Datapath();
+    if (privat && *privat) Init_Helpview(privat, "TALMURIX.HLP");
 
     D.background = GetQRNColor(-1);
     D.infoForeground = GetQRNColor(-5);

@@ -1,5 +1,9 @@
 // The frame menu bar of the viewer.
 #include "talmurix/app/tlx_framemenu.h"
+#include "talmurix/present/tlx_layerchoice.h"
+
+#include <map>
+#include <memory>
 
 #include <vector>
 
@@ -185,4 +189,17 @@ ViewMenuGroup* Line_Window_Cut_Menu_Bar() {
                       {"Ende Liniengrafik", 105, nullptr, Call<Line_Window_End>, 1}});
     }();
     return made;
+}
+
+bool Add_Results_Entry(ViewMenuGroup* bar, int32_t command) {
+    // One entry per bar, made once and kept for the run.
+    static std::map<ViewMenuGroup*, std::unique_ptr<ViewMenuRow>> made;
+    if (!bar) return false;
+    if (made.count(bar)) return true;
+    ViewMenuGroup* results = Layer_Choice().menuGroup;
+    if (!results) return false;
+    auto row = std::make_unique<ViewMenuRow>();
+    Menu_Row_Init_Add(row.get(), bar, "Ergebnisse", "", command, results, nullptr, 1, nullptr);
+    made[bar] = std::move(row);
+    return true;
 }

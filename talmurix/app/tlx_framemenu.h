@@ -35,3 +35,7 @@ int Frame_Menu_Event_Mask();
 ViewMenuGroup* Table_Window_Menu_Bar();
 ViewMenuGroup* Line_Window_Menu_Bar();
 ViewMenuGroup* Line_Window_Cut_Menu_Bar();
+// Appends the entry "Ergebnisse" (the command, the result-set menu of the layer choice as its
+// sub-menu) to a window's bar, once per bar and only when the result-set menu exists. Answers
+// whether the bar holds the entry.
+bool Add_Results_Entry(ViewMenuGroup* bar, int32_t command);

@@ -553,6 +553,8 @@ void Run_Line_Graphic_Window(TreeSelection* T, TreeSelection* S, Geometric* star
     redrawTreeView(W.tree);
     msVisi(0);
     pxBuff(buffer);
+    for (ViewMenuGroup* bar : {Line_Window_Menu_Bar(), Line_Window_Cut_Menu_Bar()})
+        Add_Results_Entry(bar, 107);
     if (Frame_Menus_On) {
         Follow_Frame_Menu_Bar(Menu(), true);
         QRNMenuActivity(1);

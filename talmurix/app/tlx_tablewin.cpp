@@ -422,6 +422,7 @@ void Run_Table_Window(TreeSelection* T, TreeSelection* S, Geometric* start) {
     redrawTreeView(W.tree);
     msVisi(0);
     pxBuff(buffer);
+    Add_Results_Entry(Table_Window_Menu_Bar(), 106);
     // With the frame menus the window's menu is the frame's menu bar.
     if (Frame_Menus_On) {
         Follow_Frame_Menu_Bar(Table_Window_Menu_Bar(), true);

@@ -536,11 +536,15 @@ float Table_Value_At(const Geometric* object, int32_t& state, int32_t quantity) 
     return object->scalarValue(state, quantity, 0);
 }
 
-int Write_Grid_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
-                     GeoGroup* group, const GridTableArgs& args) {
+namespace {
+
+// The grid-point table of n columns; paired: the ids hold n minima, then n maxima, the rows show
+// the minima and both enter the columns' extremes.
+int Grid_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n, GeoGroup* group,
+               const GridTableArgs& args, bool paired) {
     if (!file || !format || !ids || n <= 0 || !group || !args.locate) return 0;
     if (!Row_Template_Check(format, 0, 2, n + 2)) return 0;
-    Reserve(size_t(n) + 2);
+    Reserve(size_t(paired ? 2 * n : n) + 2);
     if (!Begin_Grid_Table(file, format, group, args)) return 0;
     PointGrid2D grid;
     PointGrid2D_Init(grid);
@@ -549,6 +553,7 @@ int Write_Grid_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
                       &locate, args.extent);
     Extremes ext(n + 2);
     Pass p{ids, n, nullptr, file, format, &ext};
+    Pass maxima{ids + n, n, nullptr, file, format, &ext};
     Begin_Busy_View("", 20);
     if (grid.nx > 0 && grid.ny > 0) group->forEach(Grid_Values_Busy, &grid, true, false);
     for (int32_t j = grid.j0; j < grid.j0 + grid.ny && !p.stop && !p.failed; ++j)
@@ -558,15 +563,21 @@ int Write_Grid_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
                            ? static_cast<Geometric*>(item->castTo(&Geometric::descriptor))
                            : nullptr;
             if (!at) continue;
-            bool any;
+            bool any, anyMax = false;
             if (!Ask(at, p, 2, &any, true)) break;
-            if (!any) continue;
+            if (paired && !Ask(at, maxima, size_t(n) + 2, &anyMax, true)) {
+                p.stop = maxima.stop;
+                break;
+            }
+            if (!any && !anyMax) continue;
             const Vec2 xy = PointGrid2D_Point(grid, i, j);
             values[0] = xy.x;
             values[1] = xy.y;
             statuses[0] = statuses[1] = Value_Status_Present;
             for (int k = 0; k < n + 2; ++k)
                 if (Present(statuses[size_t(k)])) ext.add(k, values[size_t(k)]);
+            for (int k = 0; paired && k < n; ++k)
+                if (Present(statuses[size_t(n + 2 + k)])) ext.add(k + 2, values[size_t(n + 2 + k)]);
             const int32_t place[2] = {i - grid.i0 + 1, j - grid.j0 + 1};
             if (!Write_Value_Row(file, format, 0, place, 2, values.data(), n + 2,
                                  statuses.data())) {
@@ -580,9 +591,16 @@ int Write_Grid_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
     return End_Table(file, format, p, n + 2);
 }
 
+}  // namespace
+
+int Write_Grid_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                     GeoGroup* group, const GridTableArgs& args) {
+    return Grid_Table(file, format, ids, n, group, args, false);
+}
+
 int Write_Grid_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                           GeoGroup* group, const GridTableArgs& args) {
-    return Write_Grid_Table(file, format, ids, n / 2, group, args);
+    return Grid_Table(file, format, ids, n / 2, group, args, true);
 }
 
 int Write_Grid_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,

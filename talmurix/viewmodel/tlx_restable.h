@@ -109,6 +109,8 @@ struct GridTableArgs {
 };
 int Write_Grid_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                      GeoGroup* group, const GridTableArgs& args);
+// The paired form: ids holds n/2 minima, then as many maxima (an odd last id left out); the
+// rows show the minima, and the minima and maxima both enter the columns' extremes.
 int Write_Grid_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                           GeoGroup* group, const GridTableArgs& args);
 int Write_Grid_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,

@@ -436,6 +436,34 @@ TEST(InstalledTableFormats, ColumnsAreHeadedByTheirOwnChecksLabels) {
     EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 4), extremes);
 }
 
+// Quantities that no contour row labels: the reinforcement masses (0.000785 times the integral
+// of a reinforcement quantity, in tonnes) by the label of what they weigh, the ratios without a
+// unit by the one label of their limit-line rows.
+TEST(InstalledTableFormats, MassesAndRatiosAreHeadedByWhatTheyAre) {
+    const std::string file = Read_Whole_File(Installed);
+    auto entry = [&](const std::string& key) {
+        const size_t at = file.find("#" + key + "\n");
+        if (at == std::string::npos) return std::string();
+        return file.substr(at, file.find("\n#", at + 1) - at);
+    };
+    const struct {
+        const char* key;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {"PO_GEWAS3", {"G as1o", "G as2o", "G as1u", "G as2u", "[t]"}},  // 307..310 of 152..155
+        {"BO_GEWAS3", {"G As1", "G As2", "G As3", "G As4", "G AsT", "[t]"}},  // 832..836
+        {"B_SCHUB10", {"UV+T"}},                                            // 674
+        {"B_VSCHUB1X0", {"VEd/VRdmax", "UV+T"}},                            // 817, 674
+    };
+    for (const auto& c : cases) {
+        const std::string e = entry(c.key);
+        ASSERT_FALSE(e.empty()) << c.key;
+        for (const std::string& l : c.labels) EXPECT_NE(e.find(l), std::string::npos) << c.key << ": " << l;
+        for (const char* gone : {"Wert 307", "Wert 832", "Wert 674", "Wert 817"})
+            EXPECT_EQ(e.find(gone), std::string::npos) << c.key << ": " << gone;
+    }
+}
+
 // The deflection along the middle cut of the square plate with the registry's plot and curve of
 // cut deflections: the heading by hand from the installed formats, the extremes against
 // Kirchhoff's closed form.

@@ -16,7 +16,6 @@
 #include "talmurix/shell/tests/tlx_shell_fixture.h"
 #include "talmurix/shell/tlx_qlists.h"
 #include "talmurix/shell/tlx_shellhooks.h"
-#include "talmurix/shell/tlx_shellline.h"
 #include "talmurix/shell/tlx_shellview.h"
 #include "vemogrft/doc.h"
 
@@ -91,21 +90,6 @@ struct Drawn {
     }
 };
 
-// The value of largest magnitude of a quantity at the ends of the beam's edges.
-float Largest_At_Vertices(Geometric* member, int32_t q) {
-    float best = 0;
-    Walk(member, [&](Geometric* o) {
-        if (auto* edge = As<FEShellBeamEdge>(o))
-            for (const Geometric* h : {static_cast<const Geometric*>(edge->start),
-                                       static_cast<const Geometric*>(edge->end)}) {
-                int32_t state = 0;
-                const float v = h->scalarValue(state, q, 0);
-                if (state == 1 && std::fabs(v) > std::fabs(best)) best = v;
-            }
-    });
-    return best;
-}
-
 // The slab spans b = 4 m onto the beam, w = q b / 2 = 10 kN/m over L = 4 m: the beam's moment
 // curve in "alle Liniengrafiken" and "Momente" peaks at w L^2 / 8 = 20 kNm, the layer's value.
 TEST(LineCurvesChain, TheBeamsMomentCurvePeaksAtWLSquaredOverEight) {
@@ -114,9 +98,9 @@ TEST(LineCurvesChain, TheBeamsMomentCurvePeaksAtWLSquaredOverEight) {
     Geometric* beam = First_Where(e.world, Is_Beam_Only);
     ASSERT_NE(beam, nullptr);
     // The moment about the beam's horizontal axis: the larger of the two bending moments.
-    const int32_t q = std::fabs(Largest_At_Vertices(beam, 560)) > std::fabs(Largest_At_Vertices(beam, 561))
+    const int32_t q = std::fabs(Largest_Beam_Value(beam, 560)) > std::fabs(Largest_Beam_Value(beam, 561))
                           ? 560 : 561;
-    const double layer = Largest_At_Vertices(beam, q);
+    const double layer = Largest_Beam_Value(beam, q);
     for (const char* title : {"alle Liniengrafiken", "Momente"}) {
         const PlotQuantityDesc* plot = e.row(beam, title);
         ASSERT_NE(plot, nullptr) << title;

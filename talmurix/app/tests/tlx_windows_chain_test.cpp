@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "talmurix/present/tlx_layerchoice.h"
 #include "talmurix/app/tlx_linewin.h"
@@ -13,6 +14,8 @@
 #include "talmurix/app/tlx_xyprint.h"
 #include "talmurix/registry/tlx_quantdesc.h"
 #include "talmurix/app/tlx_topbar.h"
+#include "talmurix/app/tlx_framemenu.h"
+#include "talmurix/viewmodel/tlx_menugroup.h"
 #include "talmurix/app/tests/tlx_window_fixture.h"
 #include "talmurix/viewmodel/tlx_sellist.h"
 #include "vemogrft/doc.h"
@@ -89,6 +92,52 @@ TEST_F(LineWindowChain, AFreeCutThroughTheCentreShowsTheDeflectionAndTheFreeCutM
     EXPECT_EQ(Line_Window_State().valid, 1);
     EXPECT_EQ(Line_Window_State().position[1], 7);
     EXPECT_EQ(Line_Window_State().command, 11);
+}
+
+// The rows of a bar with the text.
+int Rows_Titled(ViewMenuGroup* bar, const char* text) {
+    int n = 0;
+    for (int32_t i = 0; bar && i < bar->entryCount; ++i) n += !std::strcmp(bar->entries[i].text, text);
+    return n;
+}
+
+// Once the result sets are chosen from their menu, both bars of the line-graphic window end with
+// "Ergebnisse" (107, the result-set menu), made once however often the window opens; the table
+// window's bar gets its own (106).
+TEST_F(LineWindowChain, BothBarsGetTheResultSetMenuOnceAsErgebnisse) {
+    ASSERT_NE(Select_First_Layer(Viewer_Frame.currentLayer, nullptr), nullptr);
+    ViewMenuGroup* results = Layer_Choice().menuGroup;
+    ASSERT_NE(results, nullptr);
+    ASSERT_GE(results->entryCount, 1);
+    for (int run = 0; run < 2; ++run) {
+        auto* cut = new FEViewLineCut;
+        ASSERT_EQ(Square_Middle_Cut(dynamic_cast<FEShellView*>(Viewer_Frame.systemWorld), *cut), 8);
+        cut->FEViewPartDesc::number = 0;
+        Viewer_Frame.freeCut = cut;
+        Viewer_Frame.windowKind = Window_Free_Cut;
+        seen = Seen{};
+        Line_Window_Pass_Hook = Record_Pass;
+        Script("");
+        Open_Free_Cut_Line_Graphic();
+        delete Viewer_Frame.freeCut;  // the main loop's after the window
+        Viewer_Frame.freeCut = nullptr;
+    }
+    for (ViewMenuGroup* bar : {Line_Window_Menu_Bar(), Line_Window_Cut_Menu_Bar()}) {
+        EXPECT_EQ(Rows_Titled(bar, "Ergebnisse"), 1);
+        const ViewMenuRow* row = Menu_Group_Find_Row(bar, 107);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->entry.submenu, results);
+    }
+    // The free cut's menu as the window showed it: the result sets under "Ergebnisse".
+    const std::string first = std::string("Ergebnisse: ") + results->entries[0].text;
+    EXPECT_NE(std::find(seen.menu.begin(), seen.menu.end(), first), seen.menu.end());
+    // The table window's bar: its own entry, also once.
+    EXPECT_TRUE(Add_Results_Entry(Table_Window_Menu_Bar(), 106));
+    EXPECT_TRUE(Add_Results_Entry(Table_Window_Menu_Bar(), 106));
+    EXPECT_EQ(Rows_Titled(Table_Window_Menu_Bar(), "Ergebnisse"), 1);
+    ASSERT_NE(Menu_Group_Find_Row(Table_Window_Menu_Bar(), 106), nullptr);
+    EXPECT_EQ(Menu_Group_Find_Row(Table_Window_Menu_Bar(), 106)->entry.submenu, results);
+    Reset_Layer_Choice();
 }
 
 } // namespace

@@ -287,21 +287,6 @@ TEST(LineDiagram, OnTheScreenNegativeRedPositiveBlue) {
 
 namespace {
 
-// The value of largest magnitude of a quantity at the ends of the beam edges.
-float Largest_Beam_Value(Geometric* world, int32_t q) {
-    float best = 0;
-    Walk(world, [&](Geometric* o) {
-        if (auto* edge = As<FEShellBeamEdge>(o))
-            for (const Geometric* h : {static_cast<const Geometric*>(edge->start),
-                                       static_cast<const Geometric*>(edge->end)}) {
-                int32_t state = 0;
-                const float v = h->scalarValue(state, q, 0);
-                if (state == 1 && std::fabs(v) > std::fabs(best)) best = v;
-            }
-    });
-    return best;
-}
-
 // The beam example after the chain with its first load case read.
 struct Beam_Load_Case {
     ReadExample example{"beam"};

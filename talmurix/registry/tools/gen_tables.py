@@ -131,14 +131,21 @@ def contour_labels():
     text = read(os.path.join(REG, "tlx_linerows.h"))
     part = text[text.index("Contour_Rows[] = {"):]
     labels = {}
+    bare = {}  # quantity -> the labels of rows without a unit (ratios, ranges, codes)
     for q, packed in re.findall(r'\{(\d+), ((?:"(?:[^"\\]|\\.)*"\s*)+), \d+,', part):
         parts = c_bytes(packed).split(b"\0")
+        q = int(q)
         if len(parts) < 2:
+            bare.setdefault(q, set()).add(parts[0])
             continue
         label, unit = parts[:2]
-        q = int(q)
         if q not in labels or labels[q][0][:4] in (b"min ", b"max "):
             labels[q] = (label, unit)
+    # A number whose rows all name it alike without a unit ("UV+T", "VEd/VRdmax"); one that two
+    # such rows name differently ("AB" and "SB") has no label of its own.
+    for q, names in bare.items():
+        if q not in labels and len(names) == 1:
+            labels[q] = (next(iter(names)), b"")
     return labels
 
 
@@ -301,13 +308,33 @@ def value_names(q):
     return None
 
 
+# The reinforcement masses of area positions and members: 0.000785 times the integral of a
+# reinforcement quantity (cm2/m over the area, cm2 along the member), in tonnes.
+MASS_OF = {307: 152, 308: 153, 309: 154, 310: 155, 311: 293,
+           832: 720, 833: 721, 834: 722, 835: 723, 836: 725, 837: 759, 838: 760, 839: 757, 840: 758}
+
+
+def mass_name(q, labels):
+    """The label and unit of a reinforcement mass: "G" and the label of the quantity whose
+    integral it weighs, in t; none for any other number."""
+    source = MASS_OF.get(q)
+    if source is None:
+        return None
+    name = labels.get(source, (b"", b""))[0]
+    for word in (b"max ", b"min ", b"ext "):
+        if name.startswith(word):
+            name = name[len(word):]
+    return (b"G " + name if name else b"G"), b"t"
+
+
 def component(item, labels, own=None, extreme=False):
     """The label and unit of a column: the check's own label of the quantity where it has one
     (a quantity that is itself a minimum or maximum keeps that word, but not in the extreme-value
     form, whose column stands for both), else its first contour label."""
     q = item & 0xFFFF
     mine = (own or {}).get(q)
-    label, unit = mine or labels.get(q) or value_names(q) or (b"Wert %d" % q, b"")
+    label, unit = mine or labels.get(q) or value_names(q) or mass_name(q, labels) or \
+        (b"Wert %d" % q, b"")
     if not unit and not label.startswith(b"Wert"):
         unit = b"-"  # a ratio, a count or a code: no physical unit
     if label[:4] in (b"min ", b"max ") and (not mine or extreme or item & (MINIMUM | MAXIMUM)):

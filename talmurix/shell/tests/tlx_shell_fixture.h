@@ -17,6 +17,7 @@
 #include "talmurix/objects/tlx_library.h"
 #include "talmurix/objects/tlx_objtext.h"
 #include "talmurix/viewmodel/tlx_sampling.h"
+#include "talmurix/shell/tlx_shellline.h"
 #include "talmurix/shell/tlx_shellview.h"
 #include "talmurix/objects/tests/tlx_test_util.h"
 #include "talmurix/objects/tlx_textstream.h"
@@ -159,6 +160,21 @@ inline std::string World_Of(std::initializer_list<std::string> members) {
     std::string s = "\xAE" "FEShellView\xAF\n\xAE \xAF\n\xAE \xAF\n" + std::to_string(members.size()) + "\n";
     for (const std::string& m : members) s += m;
     return s + "5 0 0 0 0 0\n";
+}
+
+// The value of largest magnitude of a quantity at the ends of the beam edges under the object.
+inline float Largest_Beam_Value(Geometric* object, int32_t q) {
+    float best = 0;
+    Walk(object, [&](Geometric* o) {
+        if (auto* edge = As<FEShellBeamEdge>(o))
+            for (const Geometric* h : {static_cast<const Geometric*>(edge->start),
+                                       static_cast<const Geometric*>(edge->end)}) {
+                int32_t state = 0;
+                const float v = h->scalarValue(state, q, 0);
+                if (state == 1 && std::fabs(v) > std::fabs(best)) best = v;
+            }
+    });
+    return best;
 }
 
 // The system file of the example after the chain ran on it, read as the frame reads it.

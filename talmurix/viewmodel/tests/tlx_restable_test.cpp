@@ -421,6 +421,15 @@ Geometric* Locate_On_Plate(Geometric* member, const float* p) {
     return at;
 }
 
+// The same plate with maxima beside: q13 = q11 + 5, q14 missing everywhere.
+Geometric* Locate_Pairs_On_Plate(Geometric* member, const float* p) {
+    auto* at = static_cast<Answering*>(Locate_On_Plate(member, p));
+    if (!at) return nullptr;
+    at->answers[13] = {at->answers[11].first + 5, 1};
+    at->answers[14] = {0, 8};
+    return at;
+}
+
 // A cell element of the fixture deposits its present values into the cell of its centre.
 void Deposit_At_Centre(Geometric* object, BoxGrid2D* grid, const CellRange&, void*) {
     const Box3 b = object->bounds();
@@ -479,13 +488,28 @@ TEST_F(Tables, GridPointTableOfAFixturePlate) {
               " max         2.000     1.000    11.000     0.500\n"
               "#END_OF_TEXT\n");
     Expect_Printed(text);
-    // The paired form tabulates the first half of the list, an odd last id left out; without a
-    // locator, a format or quantities nothing is written.
+    // The paired form tabulates the first half of the list, an odd last id left out; maxima
+    // that no point answers leave the table as it was.
     int32_t pairs[5] = {11, 12, 98, 99, 97};
     f = std::tmpfile();
     ASSERT_EQ(Write_Grid_Table_Half(f, Find_Table_Format("GITTER"), pairs, 5, &group, args), 1);
     EXPECT_EQ(Read_All(f), text);
     std::fclose(f);
+    // Maxima that the points answer (q13 = q11 + 5, largest at (1, 1): 11 + 5 = 16) enter the
+    // column's maximum; the rows still show the minima.
+    GridTableArgs paired = args;
+    paired.locate = Locate_Pairs_On_Plate;
+    int32_t both[4] = {11, 12, 13, 14};
+    f = std::tmpfile();
+    ASSERT_EQ(Write_Grid_Table_Half(f, Find_Table_Format("GITTER"), both, 4, &group, paired), 1);
+    std::string expected = text;
+    const std::string plain = " max         2.000     1.000    11.000     0.500\n";
+    ASSERT_NE(expected.find(plain), std::string::npos);
+    expected.replace(expected.find(plain), plain.size(),
+                     " max         2.000     1.000    16.000     0.500\n");
+    EXPECT_EQ(Read_All(f), expected);
+    std::fclose(f);
+    // Without a locator, a format or quantities nothing is written.
     GridTableArgs blind = args;
     blind.locate = nullptr;
     f = std::tmpfile();
