@@ -74,6 +74,11 @@ double Alpha_I(double fck) {
     return fck < 79999.99999999997 ? 0.8 + (fck / 1000 + 8) / 440 : 1.0;
 }
 
+// The modulus of a lightweight grade from that of normal concrete: scaled by (rho / 2200)².
+double Lightweight_Modulus(double ecm, double rho) {
+    return ecm * (rho * rho * Density_Square_Factor);
+}
+
 // The strain at peak stress of a lightweight grade: 1.2 fcm / Eci, fcm = fck + 8 MN/m².
 double Lightweight_Peak_Strain(double fck) {
     return Neg_Product_Quotient(1.2, fck + 8000, Calc_Eci(fck));
@@ -100,7 +105,7 @@ void Init_Concrete(Concrete_Parameters* r, int i, int lightweight, double densit
     r->ecm = ec2 ? Calc_Ecm_EC2(r->fck) : Calc_Ecm(r->fck);
     if (lightweight) {
         r->eps_c1 = r->eps_c1u = Lightweight_Peak_Strain(r->fck);
-        r->ecm *= r->rho * r->rho * Density_Square_Factor;
+        r->ecm = Lightweight_Modulus(r->ecm, r->rho);
     }
 }
 
@@ -316,8 +321,8 @@ int Read_Concrete_Parameters(Concrete_Parameters* r) {
     if (Token_Skip_Item('d', v)) return 1;
     if (Token_Read_Item(&automatic, 'i', 1.2, 1)) return 1;
     r->auto_e = automatic;
-    double ecm_default = 9500000 * Alpha_I(r->fck) * std::cbrt(r->fck / 1000 + 8);
-    if (light) ecm_default *= r->rho * r->rho * Density_Square_Factor;
+    double ecm_default = Calc_Ecm(r->fck);
+    if (light) ecm_default = Lightweight_Modulus(ecm_default, r->rho);
     if (Token_Read_Item(&r->ecm, 'd', 1.1, ecm_default)) return 1;
     Token_Pop_Version();
     return 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "itools/numtools.h"
 #include "itools/ptrans2d.h"
@@ -19,15 +20,6 @@ void Sin_Cos(double x1, double y1, double x2, double y2, double* s, double* c) {
     const double t = Direction_Angle(x1, y1, x2, y2);
     *s = std::sin(t);
     *c = std::cos(t);
-}
-
-// Resizes an array variable to n doubles; none for n = 0.
-void Resize(double** v, int n) {
-    if (n <= 0) {
-        Tool_Free(v);
-        return;
-    }
-    *v = static_cast<double*>(Tool_Realloc(*v, sizeof(double) * size_t(n), 0));
 }
 
 } // namespace
@@ -217,26 +209,25 @@ int Ray_Circle_Intersection(double cx, double cy, double r, const double* rx, co
 
 int Polyline_Circle_Intersections(int n, const double* xs, const double* ys, int, double cx,
                                   double cy, double r, double** result_x, double** result_y) {
-    if (n < 2) {
-        Tool_Free(result_x);
-        Tool_Free(result_y);
-        return 0;
-    }
-    Resize(result_x, 2 * (n - 1));
-    Resize(result_y, 2 * (n - 1));
-    int count = 0;
+    std::vector<double> x, y;
     for (int i = 0; i + 1 < n; ++i) {
         const double sx[2] = {xs[i], xs[i + 1]}, sy[2] = {ys[i], ys[i + 1]};
         double px[2], py[2];
         const int k = Segment_Circle_Intersection(cx, cy, r, sx, sy, 1, px, py);
-        for (int j = 0; j < k; ++j, ++count) {
-            (*result_x)[count] = px[j];
-            (*result_y)[count] = py[j];
-        }
+        x.insert(x.end(), px, px + k);
+        y.insert(y.end(), py, py + k);
     }
-    Resize(result_x, count);
-    Resize(result_y, count);
-    return count;
+    Hand_Over(x, y, result_x, result_y);
+    return int(x.size());
+}
+
+void Hand_Over(const std::vector<double>& x, const std::vector<double>& y, double** rx,
+               double** ry) {
+    Tool_Free(rx);
+    Tool_Free(ry);
+    if (x.empty()) return;
+    Tool_Copy_Doubles(int(x.size()), rx, x.data());
+    Tool_Copy_Doubles(int(y.size()), ry, y.data());
 }
 
 int Polyline_Circle_Intersections_Fixed(int n, const double* xs, const double* ys, int,

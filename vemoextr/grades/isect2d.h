@@ -5,6 +5,8 @@
 // frees them with Tool_Free. Called by the polygon kernels (poly2d, polyedit2d).
 #pragma once
 
+#include <vector>
+
 // The library's 2D kernels keep their own names apart from the section tools' routines of the
 // same name and another meaning (material/ctools.h), which share programs with them.
 namespace vx2d {
@@ -60,5 +62,10 @@ void Line_Slope(double x1, double y1, double x2, double y2, double* m, double* b
 // coordinate given (count values in coords).
 void Ray_Far_Point(double x1, double y1, double x2, double y2, const double* coords, int count,
                    double* fx, double* fy);
+
+// The points of a result handed to the caller's variables (the old arrays released; none
+// when the result is empty).
+void Hand_Over(const std::vector<double>& x, const std::vector<double>& y, double** rx,
+               double** ry);
 
 } // namespace vx2d

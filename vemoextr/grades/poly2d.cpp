@@ -16,16 +16,6 @@ namespace {
 
 constexpr double Tol = 1e-5;
 
-// The points of a result, handed to the caller's variables (released when empty).
-void Hand_Over(const std::vector<double>& x, const std::vector<double>& y, double** rx,
-               double** ry) {
-    Tool_Free(rx);
-    Tool_Free(ry);
-    if (x.empty()) return;
-    Tool_Copy_Doubles(int(x.size()), rx, x.data());
-    Tool_Copy_Doubles(int(y.size()), ry, y.data());
-}
-
 int Segment_Count(int n, int closed) {
     return closed ? n : n - 1;
 }
