@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/geometry/kwlinemesh.h"
@@ -258,6 +259,44 @@ TEST_F(Lines, TheSystemTableLinksItsRowsAndDropsTheRest) {
     EXPECT_EQ(Fill_System_Table_From_Lines(back, 4), 2);
     EXPECT_EQ(back[1].number, 12);
     EXPECT_EQ(back[1].end_node, a->number);
+}
+
+TEST_F(Lines, TheRedrawQueuesTheLinesInViewAndAClickRedrawsFromTheLinesNode) {
+    Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Model_Point* a = Create_Point(0, 0, 0);
+    Model_Line* ab = Create_Line_Between_Points(a, Create_Point(2, 0, 0));
+    Model_Line* ac = Create_Line_Between_Points(a, Create_Point(0, 0, 2));
+    Setup_3D_Camera();
+    Pixel_Scale(320, 240);
+    Reset_Pick_Objects(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Free_Draw_Queue();
+    Queue_Draw_Line_Objects(1);
+    EXPECT_EQ(Draw_Queue_Size(), 2);
+    ASSERT_NE(ab->pick, nullptr);
+    EXPECT_NE(ac->queue_node, nullptr);
+    const int x = (ab->spx + ab->epx) / 2, y = (ab->spy + ab->epy) / 2;
+    EXPECT_EQ(Handle_Line_Pick(ab, 1, x, y), 1);
+    EXPECT_EQ(Count_Selected_Lines(), 1);
+    int red = 0;
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+            red += plat::Gfx_Pixel(x + dx, y + dy) == 0xFF0000u;
+    EXPECT_GT(red, 6);
+    // A deleted line is no longer called by the queue; a freed queue is not flushed from the
+    // nodes of the lines.
+    Delete_Line(ac);
+    Flush_Draw_Queue(nullptr);
+    Free_Draw_Queue();
+    EXPECT_EQ(Handle_Line_Pick(ab, 1, x, y), 1);
+    EXPECT_EQ(Count_Selected_Lines(), 0);
+    // Behind the far depth: neither queued nor pickable.
+    ab->z1 = ab->z2 = -1e9;
+    Clip_Line_To_Depth_Range(ab, -1e6, 1e6);
+    Queue_Draw_Line_Objects(1);
+    EXPECT_EQ(Draw_Queue_Size(), 0);
+    EXPECT_EQ(ab->pick, nullptr);
+    Queue_Draw_Line_Objects(0);
+    EXPECT_EQ(ab->queue_node, nullptr);
 }
 
 // ---- Drawing ----
