@@ -180,7 +180,8 @@ TEST_F(Arcs, AReversedLineMatchesWithFactorMinusOne) {
 
 TEST_F(Arcs, NearlyLevelArcPlanesTakeTheAxesOfTheirPlane) {
     // Slopes of 0.05 to 2.5 degrees: the arc in such a plane has the plane's own axes, so that
-    // it bulges to the same side in plane editing as in the 3D view.
+    // it bulges to the same side in plane editing as in the 3D view; level only below 0.081
+    // degrees (|nz| > 0.999999), as the plane.
     for (double degrees : {0.05, 0.1, 0.5, 1.0, 2.5, 30.0}) {
         const double g = degrees * Pi / 180;
         Model_Plane plane;
@@ -190,9 +191,25 @@ TEST_F(Arcs, NearlyLevelArcPlanesTakeTheAxesOfTheirPlane) {
         Calc_Plane_Axes(&plane, &p);
         double M[3][3], O[3];
         Calc_Arc_Plane_Axes(1, plane.a, plane.b, plane.c, plane.d, M, O);
-        for (int i = 0; i < 3; ++i)
-            for (int k = 0; k < 3; ++k)
+        // x = (ny, -nx, 0) / v, y = (-nz nx, -nz ny, v^2) / v, z = -n, origin d n.
+        const double v = std::hypot(plane.a, plane.b);
+        const double want[3][3] = {{plane.b / v, -plane.c * plane.a / v, -plane.a},
+                                   {-plane.a / v, -plane.c * plane.b / v, -plane.b},
+                                   {0, v, -plane.c}};
+        for (int i = 0; i < 3; ++i) {
+            for (int k = 0; k < 3; ++k) {
                 EXPECT_NEAR(M[i][k], p.M[i][k], 1e-12) << degrees << " " << i << k;
+                // Below 0.081 degrees a plane counts as level: the global axes then.
+                if (degrees > 0.081) {
+                    EXPECT_NEAR(M[i][k], want[i][k], 1e-12) << degrees << " " << i << k;
+                } else {
+                    EXPECT_EQ(M[i][k], i == k ? 1.0 : 0.0);
+                }
+            }
+        }
+        if (degrees > 0.081) {
+            EXPECT_NEAR(O[2], plane.d * plane.c, 1e-12);
+        }
     }
     double M[3][3], O[3];
     Calc_Arc_Plane_Axes(-1, 0, 0.0009, -0.9999996, 3, M, O);
