@@ -12,6 +12,7 @@
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
 
 namespace {
 
@@ -373,6 +374,56 @@ TEST_F(Line_Pictures, DivisionMarksSitAtTheInteriorNodes) {
     Snapshot none(dir + "/none.png");
     EXPECT_EQ(none.Count(grey, 100, 190, 300, 210), 0);
     EXPECT_EQ(none.Count(frame_rgb, 100, 190, 300, 210), 0);
+}
+
+TEST_F(Line_Pictures, AnArcOfThePlaneIsDrawnAlongItsPolygon) {
+    // A half circle over the 2 m line, bulging to the left of it (+y of the plane, downwards
+    // on the screen in plane editing): its top at (1, 1) m, pixel (200, 300).
+    Model_Line* l = Plane_Line();
+    l->arc = New_Arc(l, 180);
+    ASSERT_NE(l->arc, nullptr);
+    EXPECT_EQ(l->arc->count, 21);
+    EXPECT_NEAR(l->arc->radius, 1.0, 1e-9);
+    EXPECT_EQ(l->arc->nz, 1.0);
+    // In plane editing the polygon's view coordinates are the plane's.
+    EXPECT_NEAR(l->arc->vy[10], 1.0, 1e-9);
+    EXPECT_EQ(l->arc->px[10], 200);
+    EXPECT_NEAR(l->arc->py[10], 300, 1);
+    Draw_Line(l, 0);
+    Snapshot png(dir + "/arc.png");
+    ASSERT_TRUE(png.Ok());
+    EXPECT_GT(png.Count(0x000000, 195, 296, 205, 304), 5);  // the outline colour
+    EXPECT_GT(png.Count(0xFFFFFF, 195, 296, 205, 304), 5);  // the fill
+    EXPECT_EQ(png.Count(0xFFFFFF, 180, 190, 220, 210), 0);  // nothing along the chord
+    // The click takes the arc, not its chord.
+    EXPECT_EQ(Hit_Test_Line(l, 192, 300), 1);
+    EXPECT_EQ(Hit_Test_Line(l, 200, 200), 0);
+    // The arc's symbol on a pixel segment of the chord's length: red, three pixels thick.
+    pxFgc(Nearest_RGB_Color(0, 0, 0x50));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Draw_Arc_Symbol(l->arc, 100, 100, 300, 100);
+    Snapshot sym(dir + "/symbol.png");
+    EXPECT_EQ(sym.Count(0xFF0000u, 200, 190, 200, 210), 3); // the top, 1 m below the segment
+    EXPECT_EQ(sym.Count(0xFF0000u, 99, 100, 101, 100), 3);  // from the segment's start
+    EXPECT_EQ(sym.At(200, 100), ground);
+}
+
+TEST_F(Line_Pictures, TheArcPointsAnimationStopsAtADoubleClick) {
+    Model_Line* l = Plane_Line();
+    l->arc = New_Arc(l, 180);
+    const uint32_t before = plat::Gfx_Pixel(l->arc->px[0] + 6, l->arc->py[0]);
+    DOUBLE_CLICK = 1;
+    int stopped = 0;
+    Animate_Arc_Points(&stopped, l->arc);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(DOUBLE_CLICK, 0);
+    // The marks go again: the screen is as before.
+    EXPECT_EQ(plat::Gfx_Pixel(l->arc->px[0] + 6, l->arc->py[0]), before);
+    // Fewer than six points: no animation.
+    Line_Arc small;
+    small.count = 3;
+    Animate_Arc_Points(&stopped, &small);
+    EXPECT_EQ(stopped, 0);
 }
 
 } // namespace
