@@ -74,6 +74,52 @@ TEST_F(Lines, NumbersAndPointCountsFollowCreationAndDeletion) {
     EXPECT_EQ(Count_Lines(), 0);
 }
 
+TEST_F(Lines, AreaUsesLockTheLineAndItsPointsInTheView) {
+    Model_Point* a = Create_Point(0, 0, 0);
+    Model_Point* b = Create_Point(1, 0, 0);
+    Model_Line* l = Create_Line_Between_Points(a, b);
+    Add_Line_Use_Count(l, 1);
+    EXPECT_EQ(l->use_count, 1);
+    EXPECT_EQ(l->lock_count, 1);
+    EXPECT_EQ(a->lock_count, 1);
+    // In plane editing a use does not lock.
+    Set_View_Mode(2);
+    Add_Line_Use_Count(l, 1);
+    EXPECT_EQ(l->use_count, 2);
+    EXPECT_EQ(l->lock_count, 1);
+    Set_View_Mode(0);
+    Add_Line_Lock_Count(l, -1);
+    EXPECT_EQ(b->lock_count, 0);
+    // Recounting takes the counts from the lines again.
+    a->line_count = 7;
+    Recount_Use_Counts();
+    EXPECT_EQ(a->line_count, 1);
+    EXPECT_EQ(l->use_count, 0);
+}
+
+TEST_F(Lines, TheEndCoordinatesFollowThePoints) {
+    Model_Plane* plane = New_Plane();
+    plane->a = 0, plane->b = 0, plane->c = 1, plane->d = 2;
+    Model_Point* a = Create_Point(1, 2, 2);
+    Model_Point* b = Create_Point(4, 6, 2);
+    Model_Line* l = Create_Line_Between_Points(a, b);
+    Setup_3D_Camera();
+    double u, v, depth;
+    Project_Model_Point(4, 6, 2, &u, &v, &depth);
+    EXPECT_DOUBLE_EQ(l->x2, u);
+    EXPECT_DOUBLE_EQ(l->z2, depth);
+    // In plane editing from the plane coordinates of the points.
+    Mark_Points_In_Plane(0, 0, 1, 2, 0.001);
+    Activate_Plane(plane, 0);
+    Set_View_Mode(2);
+    Global_To_Plane_Points();
+    b->vx += 1;
+    Update_Line_End_Coords(l);
+    EXPECT_DOUBLE_EQ(l->x2, b->vx);
+    EXPECT_NEAR(l->X2, 5, 1e-12);
+    EXPECT_NEAR(l->Z2, 2, 1e-12);
+}
+
 TEST_F(Lines, ANewLineGoesToTheCurrentLayerExceptInTheFrameClasses) {
     const struct {
         int application, layer;
