@@ -17,6 +17,7 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
+#include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwpoint.h"
 #include "vemoextr/dialog/waitanim.h"
@@ -427,8 +428,10 @@ void Switch_To_Plane(Model_Plane* p) {
     if (!p) return;
     // 1, 2.
     Clear_Points_Plane_Flags();
+    Clear_Lines_Plane_Flags();
     Deselect_All();
     const int k = Mark_Points_In_Plane(p->a, p->b, p->c, p->d, p->snap);
+    Mark_Lines_In_Plane(p->sign, p->a, p->b, p->c, p->d);
     // 3.
     Save_Camera();
     Set_View_Mode(1);
@@ -473,7 +476,9 @@ void Switch_To_Plane(Model_Plane* p) {
 void Reactivate_Plane_After_Undo(Model_Plane* p) {
     if (!p) return;
     Clear_Points_Plane_Flags();
+    Clear_Lines_Plane_Flags();
     Mark_Points_In_Plane(p->a, p->b, p->c, p->d, p->snap);
+    Mark_Lines_In_Plane(p->sign, p->a, p->b, p->c, p->d);
     Activate_Plane(p, 0);
     active = p;
 }
