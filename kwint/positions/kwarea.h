@@ -164,8 +164,8 @@ void Count_Area_Line_Uses(void);
 // restore: every reference positive).
 void Update_Material_Point_Refs(int old_number, int new_number, int restore);
 
-// ---- Load-case copies ----
-Model_Area* Copy_Load_Area_To_Load_Case(Model_Area* area, int from, int to);
+// ---- Load-case copies: the copy links cleared; a load area deleted, its copy taking over its
+// number and name ----
 void Clear_Area_Copy_Links(void);
 void Delete_Load_Area_Keep_Copy(Model_Area* area);
 
