@@ -10,3 +10,5 @@ void Draw_Control_Points(int mode);
 
 // Point renumbering: the nodes of the control points (old becomes -new; finish: positive).
 void Renumber_Control_Point_Nodes(int old_number, int new_number, int finish);
+// Line renumbering: the lines of the control points (old becomes -new; finish: positive).
+void Renumber_Control_Point_Lines(int old_number, int new_number, int finish);

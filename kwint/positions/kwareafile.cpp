@@ -175,7 +175,7 @@ void Refresh_Area_Material(Area_Material* m) {
         Get_Concrete_Grade_Data(m->grade, m->density, &state, &m->e_modulus, &m->poisson,
                                 &m->thermal_coefficient);
     } else if (m->kind == 1) {
-        m->grade = std::clamp(m->grade, 0, Steel_Grade_Count - 1);
+        m->grade = std::clamp(m->grade, 0, 19); // the 20 entries of the steel grade table
         Get_Material_Code_Values(m->grade, &m->e_modulus, &m->poisson, &m->thermal_coefficient);
     }
 }
