@@ -51,10 +51,7 @@ std::vector<Model_Line*> All_Lines() {
 }
 
 void Relink(const std::vector<Model_Line*>& order) {
-    Model_Line* head = nullptr;
-    Model_Line* tail = nullptr;
-    List_Relink(head, tail, order);
-    Relink_Line_List(head, tail);
+    Relink_Lines(order.data(), int(order.size()));
 }
 
 bool Passes(const Model_Line* l, int mask) {
@@ -311,10 +308,6 @@ void Select_All_Lines(void) {
     }
     Update_Menu_Status();
     Redraw_View();
-}
-
-void Enable_Line_Picking(int on) {
-    Set_Pick_Kind_Enabled(Line_Pick_Kind(), !on);
 }
 
 void Move_Selected_Lines_To_System_Layer(void) {
