@@ -1,5 +1,9 @@
 #include "kwint/btnkwint2/fwbemops.h"
 
+#include <new>
+
+#include "vemowin/core.h"
+
 namespace {
 int position_level = 0; // 0 until the frame sets it; acts as 1
 int creep_enabled = 1;
@@ -27,4 +31,21 @@ int Set_Position_BemeOps_Pages(int pages) {
 }
 int Set_Surface_Deflection_Section(int on) {
     return deflection_section = on;
+}
+
+Faltwerk_BemeOps* Make_Faltwerk_BemeOps(void) {
+    Faltwerk_BemeOps* block = new (std::nothrow) Faltwerk_BemeOps;
+    if (!block) return nullptr;
+    int app = CurOb_Application_Number();
+    if (app == 114 || app == 115) app -= 10; // the bridge classes
+    if (app == 105 || app == 121) block->Transformation_Method = 2;
+    return block;
+}
+
+void Free_Faltwerk_BemeOps(Faltwerk_BemeOps* block) {
+    delete block;
+}
+
+void Copy_Faltwerk_BemeOps(const Faltwerk_BemeOps* source, Faltwerk_BemeOps* destination) {
+    if (source && destination && source != destination) *destination = *source;
 }

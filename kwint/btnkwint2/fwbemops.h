@@ -12,3 +12,20 @@ int Set_Exposure_Options(int on);
 int Set_Extended_Checks(int on);
 int Set_Position_BemeOps_Pages(int pages);
 int Set_Surface_Deflection_Section(int on);
+
+// The design options of one surface position. Only its general head is held so far; the norm
+// blocks, the file block and the sheets come with the design-option record of the positions.
+struct Faltwerk_BemeOps {
+    int Transformation_Method = 0; // 2 for folded plates and the rotational shell
+    int Reinforcement_Arrangement = 0;
+    int Design_Position = 1;
+    int Reinforcement_Directions = 0;
+    double Axis_Distance_Neg_1 = 3.5, Axis_Distance_Neg_2 = 4.5; // cm
+    double Axis_Distance_Pos_1 = 3.5, Axis_Distance_Pos_2 = 4.5;
+};
+
+// A new block with the defaults of the component's class; none when memory is exhausted.
+Faltwerk_BemeOps* Make_Faltwerk_BemeOps(void);
+void Free_Faltwerk_BemeOps(Faltwerk_BemeOps* block);
+// Copies the whole block (nothing when either is missing).
+void Copy_Faltwerk_BemeOps(const Faltwerk_BemeOps* source, Faltwerk_BemeOps* destination);

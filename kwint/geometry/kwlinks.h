@@ -1,8 +1,11 @@
 // The doubly linked lists of the model's objects (planes, points, ...): appending, unlinking and
-// relinking in a new order, for any record with prev and next links. State: none (the head
-// and tail belong to the list's owner). Called by the object lists.
+// relinking in a new order, for any record with prev and next links, and the tolerant ranks of
+// the renumbering by location. State: none (the head and tail belong to the list's owner).
+// Called by the object lists.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 template <class T> void List_Append(T*& head, T*& tail, T* item) {
@@ -32,4 +35,24 @@ template <class T> void List_Relink(T*& head, T*& tail, const std::vector<T*>& o
     head = tail = nullptr;
     for (T* item : order)
         List_Append(head, tail, item);
+}
+
+// Rank of every value: the sorted values form clusters of neighbours not more than the
+// tolerance apart, and every value of a cluster has its rank. Such ranks order like the
+// tolerant comparison wherever that comparison is consistent, and always as a strict weak
+// ordering (which the tolerant comparison itself is not).
+inline std::vector<int> Tolerance_Ranks(const std::vector<double>& values, double tolerance) {
+    const size_t n = values.size();
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return values[a] < values[b]; });
+    std::vector<int> rank(n, 0);
+    int r = 0;
+    for (size_t k = 0; k < n; ++k) {
+        if (k > 0 && values[order[k]] - values[order[k - 1]] > tolerance) ++r;
+        rank[order[k]] = r;
+    }
+    return rank;
 }

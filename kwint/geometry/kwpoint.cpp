@@ -78,27 +78,12 @@ std::vector<Model_Point*> All_Points() {
     return v;
 }
 
-// Rank of every point along one axis: the sorted coordinates form clusters of neighbours
-// closer than the tolerance, and every point of a cluster has its rank. Such ranks order the
-// points like the tolerant comparison wherever that comparison is consistent, and always as a
-// strict weak ordering.
+// Rank of every point along one axis, coordinates within 0.005 m equal.
 std::vector<int> Axis_Ranks(const std::vector<Model_Point*>& pts, int axis) {
-    const size_t n = pts.size();
-    auto coord = [axis](const Model_Point* p) {
-        return axis == 0 ? p->X : axis == 1 ? p->Y : p->Z;
-    };
-    std::vector<size_t> order(n);
-    for (size_t i = 0; i < n; ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&](size_t a, size_t b) { return coord(pts[a]) < coord(pts[b]); });
-    std::vector<int> rank(n, 0);
-    int r = 0;
-    for (size_t k = 0; k < n; ++k) {
-        if (k > 0 && coord(pts[order[k]]) - coord(pts[order[k - 1]]) > 0.005) ++r;
-        rank[order[k]] = r;
-    }
-    return rank;
+    std::vector<double> coord(pts.size());
+    for (size_t i = 0; i < pts.size(); ++i)
+        coord[i] = axis == 0 ? pts[i]->X : axis == 1 ? pts[i]->Y : pts[i]->Z;
+    return Tolerance_Ranks(coord, 0.005);
 }
 
 void Refused_Step_Message() {
