@@ -30,8 +30,5 @@ int Check_Line_Layers(int, int*) {
     return 0;
 }
 
-int Merge_Lines_At_Point(Model_Point*) {
-    return 0;
-}
 void Update_Line_Point_Numbers(void) {}
 void Apply_Visibility_Step(int) {}

@@ -59,6 +59,8 @@ Line_Hinge* Next_Line_Spring(Line_Hinges* list, Line_Hinge* entry);
 
 // One record of SCHANIERE: the line's running number out; the new list, none for no data.
 Line_Hinges* Check_Hinges_And_Slots(int* number, FILE* file);
+// 1 when the last record read stopped short or had an unknown version (no data is no break).
+int Last_Hinge_Record_Broken(void);
 // The line's record (version 3, or 2 for an empty list); 0 on a write error, else 1.
 int Write_Hinge_Records(Line_Hinges* list, Model_Line* line, int number, FILE* file);
 // The connection records after a mesh line's node chain (codes 1/2 hinge, 3/4 slot, 5/6 spring).
