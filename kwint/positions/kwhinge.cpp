@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwsheet.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/positions/kwarea.h"
 #include "vemoextr/dialog/textinput.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemogrft/oliformat.h"
 #include "vemogrft/writer.h"
 #include "vemowin/gfx.h"
@@ -435,4 +439,257 @@ void Draw_Line_Hinge_Symbols(Model_Line* line) {
             pxLine(px(b, 6), py(b, 6), px(a, 6), py(a, 6));
         }
     }
+}
+
+// ---- The sheets ----
+
+namespace {
+
+enum { Code_Ok = 1, Code_Cancel = 3, Code_Area = 5, Code_Preset = 6 };
+constexpr int Max_Positions = 40;
+
+Sheet_Place hinge_place, spring_place;
+
+// One position at the line in the sheet.
+struct Hinge_Row {
+    Model_Area* position;
+    int kind = Hinge_Normal;
+    double values[3] = {Hinge_Default_CV, Hinge_Default_CMl, Hinge_Default_CMm};
+    char name[37] = {};
+    int spring_active = 0, edit_active = 0;
+};
+
+int Open_Hinge_Sheet(Sheet_Place& place, int width, int height, const char* title, int* x0,
+                     int* y0, int sliders) {
+    if (!Open_Sheet_At(place, width, height, title, 10, x0, y0)) return -2;
+    const int x1 = *x0 + width, y1 = *y0 + height;
+    Set_Windows_Break_Button(Code_Cancel);
+    Add_Single_Button_to_PS(*x0 + 10, y1 - 30, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(*x0 + width / 2 - 10, y1 - 30, "SCHARNIERE");
+    Add_Single_Button_to_PS(x1 - 35, y1 - 30, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    const int ax0 = *x0 + 10, ay0 = *y0 + 36, ax1 = x1 - 10, ay1 = y1 - 40;
+    Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, Code_Area);
+    return Init_View_Area(ax0, ay0, ax1, ay1, sliders, sliders);
+}
+
+void Close_Hinge_Sheet(Sheet_Place& place, int x0, int y0, int width, int height, int area) {
+    Keep_Sheet_Place(place, x0, y0, width, height);
+    if (area >= 0) Close_View_Area(area);
+    Undefine_Prop_Sheet();
+}
+
+bool Ask_All_Hinged() {
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Fill_Message("Wenn die Linie weder \x81" "ber Stab- noch \x81" "ber Lager-"); // über
+    Fill_Message("eigenschaften verf\x81gt, die die hier freigelegten");          // verfügt
+    Fill_Message("Verformungsfreiheitsgrade st\x81tzen, so muss");               // stützen
+    Fill_Message("aus Gr\x81nden der numerischen Stabilit\x84t");                // Gründen, Stabilität
+    Fill_Message("die Schalterstellung in mindestens einer");
+    Fill_Message("Position auf \"normal\" eingestellt sein!");
+    Fill_Message("");
+    Fill_Message("Wollen Sie die Einstellungen korrigieren?");
+    return Answer_is_Yes(1) != 0;
+}
+
+} // namespace
+
+int Edit_Line_Spring_Module(double values[3], char name[37]) {
+    if (!values || !name) return 0;
+    constexpr int W = 440, H = 310;
+    int x0, y0;
+    const int n = Open_Hinge_Sheet(spring_place, W, H, "Eigenschaft des Linienfedermoduls", &x0,
+                                   &y0, 0);
+    if (n == -2) return 0;
+    int states[3];
+    double shown[3], kept[3];
+    int active[3];
+    char text[37];
+    std::snprintf(text, sizeof text, "%s", name);
+    auto begin = [&](const double* v) {
+        for (int k = 0; k < 3; ++k) {
+            states[k] = v[k] < 0 ? 0 : v[k] > 0 ? 1 : 2; // starr, Feder, frei
+            shown[k] = kept[k] = v[k] > 0 ? v[k] : 0;
+            active[k] = states[k] == 1;
+        }
+    };
+    begin(values);
+    static int always = 1;
+    int preset = 0;
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    auto fill = [&]() {
+        Free_View_Area_Items(n);
+        for (int k = 0; k < 3; ++k) {
+            if (states[k] == 1) {
+                if (!active[k]) shown[k] = kept[k];
+                active[k] = 1;
+            } else {
+                if (active[k]) kept[k] = shown[k];
+                shown[k] = 0;
+                active[k] = 0;
+            }
+        }
+        Add_Text_to_View_Area(n, 6, 12, "allgemeines Linienfedermodul", 0x10000 | 4096, black, 0);
+        Add_Alternativ_Text_to_View_Area(n, 260, 12, "Einstellungen setzen", 4098, black, 1,
+                                         &preset, &always);
+        Add_Text_to_View_Area(n, 6, 40, "Bezeichnung:", 4098, black, 0);
+        Add_Text_Field_to_View_Area(n, 100, 30, 380, 46, text, 37, black,
+                                    Nearest_RGB_Color(255, 255, 255), black, &always);
+        static const char* const heads[3] = {"CV", "CMl", "CMm"};
+        static const char* const units[3] = {"kN/m\xFD", "kNm/m", "kNm/m"}; // kN/m²
+        static const char* const names[3] = {"starr", "Feder", "frei"};
+        for (int k = 0; k < 3; ++k) {
+            const int y = 80 + 36 * k;
+            Add_Text_to_View_Area(n, 6, y, heads[k], 4098, black, 0);
+            for (int s = 0; s < 3; ++s)
+                Add_Alternativ_Text_to_View_Area(n, 60 + 60 * s, y, names[s], 4098, black, s,
+                                                 &states[k], &always);
+            Add_Float_to_View_Area(n, 250, y, &shown[k], "%13.1f", 0x1000, black, &active[k]);
+            Add_Text_to_View_Area(n, 360, y, units[k], 4098, black, 0);
+        }
+    };
+    if (n >= 0) fill();
+    Activate_Prop_Sheet();
+    if (n >= 0) Activate_View_Area(n);
+    int code = 0;
+    for (;;) {
+        code = Next_Sheet_Code(Code_Cancel);
+        if (code == Code_Ok || code == Code_Cancel) break;
+        if (code != Code_Area || n < 0 || !Run_View_Area(n)) continue;
+        if (preset) {
+            const double defaults[3] = {Hinge_Default_CV, Hinge_Default_CMl, Hinge_Default_CMm};
+            begin(defaults);
+            preset = 0;
+        }
+        fill();
+        Activate_View_Area(n);
+    }
+    Close_Hinge_Sheet(spring_place, x0, y0, W, H, n);
+    if (code != Code_Ok) return 0;
+    for (int k = 0; k < 3; ++k)
+        values[k] = states[k] == 0 ? -1.0 : states[k] == 1 ? shown[k] : 0.0;
+    std::snprintf(name, 37, "%s", text);
+    return 1;
+}
+
+Line_Hinges* Edit_Hinges_And_Slots(Model_Line* line, Line_Hinges* list, int* changed) {
+    if (changed) *changed = 0;
+    if (!line) return list;
+    std::vector<Hinge_Row> rows;
+    for (Model_Area* a = First_Position_With_Line(line); a && int(rows.size()) < Max_Positions;
+         a = Next_Position_With_Line(line))
+        rows.push_back(Hinge_Row{a});
+    if (rows.empty()) {
+        Init_Message();
+        Fill_Message("Damit der Linie Scharnier- bzw. Schlitzeigenschaften");
+        Fill_Message("zugeordnet werden k\x94nnen, muss die Line als Rand"); // können
+        Fill_Message("mindestens einer Position erkl\x84rt worden sein!");  // erklärt
+        Draw_Message();
+        return list;
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Hinge_Row& a, const Hinge_Row& b) {
+        return Get_Area_Ext_Number(a.position) < Get_Area_Ext_Number(b.position);
+    });
+    for (int k = 0; list && k < list->count; ++k) {
+        const Line_Hinge& h = list->entries[k];
+        for (Hinge_Row& r : rows)
+            if (r.position == h.position && h.kind > 0) {
+                r.kind = h.kind;
+                r.values[0] = h.CV, r.values[1] = h.CMl, r.values[2] = h.CMm;
+                std::snprintf(r.name, sizeof r.name, "%s", h.name ? h.name : "");
+            }
+    }
+    constexpr int W = 486, H = 257;
+    int x0, y0;
+    const int n = Open_Hinge_Sheet(hinge_place, W, H, "Scharniere, Schlitze und Linienfedermodule",
+                                   &x0, &y0, 1);
+    if (n == -2) return list;
+    static int always = 1;
+    int edit_row = -1;
+    const int heading = Nearest_RGB_Color(68, 128, 168), black = Nearest_RGB_Color(0, 0, 0);
+    std::vector<std::string> labels(rows.size());
+    auto fill = [&]() {
+        Free_View_Area_Items(n);
+        int spring = -1;
+        for (size_t k = 0; k < rows.size(); ++k)
+            if (rows[k].kind == Hinge_Linienfeder) spring = int(k);
+        Add_Text_to_View_Area(n, 6, 14, "Anschluss der Positionen", 0x10000 | 4096, heading, 0);
+        Add_Text_to_View_Area(n, 6, 28, "an die globale Linie:", 0x10000 | 4096, heading, 0);
+        static const char* const columns[4] = {"Feder", "Scharnier", "Schlitz", "normal"};
+        for (int c = 0; c < 4; ++c)
+            Add_Rotated_Text_to_View_Area(n, 24 + 20 * c, 92, columns[c], 4098, black, 90);
+        Add_Text_to_View_Area(n, 150, 92, "in Position", 4098, black, 0);
+        static const int kinds[4] = {Hinge_Linienfeder, Hinge_Scharnier, Hinge_Schlitz,
+                                     Hinge_Normal};
+        for (size_t k = 0; k < rows.size(); ++k) {
+            Hinge_Row& r = rows[k];
+            const int y = 112 + 20 * int(k);
+            r.spring_active = spring < 0 || spring == int(k);
+            r.edit_active = spring == int(k);
+            for (int c = 0; c < 4; ++c)
+                Add_Alternativ_Text_to_View_Area(n, 24 + 20 * c, y, "", 4098, black, kinds[c],
+                                                 &r.kind, c == 0 ? &r.spring_active : &always);
+            Add_Bitmap_Button_to_View_Area(n, 104, y - 12, 16, 14, "schaniere.bmp", 0, 1, 0,
+                                           "bearbeiten", int(k), &edit_row, &r.edit_active);
+            char text[64];
+            std::snprintf(text, sizeof text, "%d: %s", Get_Area_Ext_Number(r.position),
+                          Trimmed_Name(Get_Area_Name(r.position)).c_str());
+            labels[k] = text;
+            Add_Text_to_View_Area(n, 150, y, labels[k].c_str(), 4098, black, 0);
+        }
+    };
+    if (n >= 0) fill();
+    Activate_Prop_Sheet();
+    if (n >= 0) Activate_View_Area(n);
+    int code = 0;
+    for (;;) {
+        code = Next_Sheet_Code(Code_Cancel);
+        if (code == Code_Cancel) break;
+        if (code == Code_Ok) {
+            const bool all_hinged = std::all_of(rows.begin(), rows.end(), [](const Hinge_Row& r) {
+                return r.kind == Hinge_Scharnier || r.kind == Hinge_Schlitz;
+            });
+            if (all_hinged && Ask_All_Hinged()) continue;
+            break;
+        }
+        if (code != Code_Area || n < 0 || !Run_View_Area(n)) continue;
+        if (edit_row >= 0 && edit_row < int(rows.size())) {
+            Hinge_Row& r = rows[size_t(edit_row)];
+            edit_row = -1;
+            Edit_Line_Spring_Module(r.values, r.name);
+        }
+        fill();
+        Activate_View_Area(n);
+    }
+    Close_Hinge_Sheet(hinge_place, x0, y0, W, H, n);
+    if (code != Code_Ok) return list;
+    if (changed) *changed = 1;
+    std::vector<Line_Hinge> kept;
+    for (const Hinge_Row& r : rows) {
+        if (r.kind <= 0) continue;
+        Line_Hinge h;
+        h.kind = r.kind;
+        h.position = r.position;
+        h.CV = r.values[0], h.CMl = r.values[1], h.CMm = r.values[2];
+        const std::string name = Trimmed_Name(r.name);
+        h.name = name.empty() ? nullptr : Duplicate(name.c_str());
+        kept.push_back(h);
+    }
+    if (kept.empty()) {
+        Free_Line_Hinges(list);
+        return nullptr;
+    }
+    Line_Hinge* entries = new (std::nothrow) Line_Hinge[kept.size()];
+    if (!list) list = New_Line_Hinges();
+    if (!entries || !list) {
+        for (Line_Hinge& h : kept)
+            delete[] h.name;
+        delete[] entries;
+        return list;
+    }
+    std::copy(kept.begin(), kept.end(), entries);
+    Free_Entries(list);
+    list->entries = entries;
+    list->count = int(kept.size());
+    return list;
 }
