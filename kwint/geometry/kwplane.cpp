@@ -131,7 +131,7 @@ void Derive_Default_Range(Model_Plane* p, int points_in_plane) {
 // The axes of the plane by its sign (Calc_Plane_Axes and Activate_Plane share them).
 void Axes_Of(Model_Plane* p, Plane_Axes* ax) {
     const double a = p->a, b = p->b, c = p->c, d = p->d;
-    if (std::fabs(c) > Horizontal) {
+    if (Is_Horizontal_Normal(c)) {
         p->sign = 1;
         *ax = Plane_Axes();
         ax->O[0] = ax->O[1] = 0;
@@ -317,6 +317,10 @@ void Decrement_Plane_Area_Count(Model_Plane* plane, int kind) {
 
 // ---- Local systems ----
 
+int Is_Horizontal_Normal(double c) {
+    return std::fabs(c) > Horizontal ? 1 : 0;
+}
+
 void Calc_Plane_Axes(Model_Plane* plane, Plane_Axes* axes) {
     if (!axes) return;
     if (!plane) {
@@ -348,7 +352,7 @@ void Activate_Plane(Model_Plane* p, int animate) {
     const double D = Box_Diagonal();
     const bool move = animate && Model_View_Visible();
     Camera_State& cam = Camera();
-    if (std::fabs(p->c) > Horizontal) {
+    if (Is_Horizontal_Normal(p->c)) {
         p->sign = 1;
         if (move) {
             const double g = 3.0 * (D + 1.0);
