@@ -899,7 +899,4 @@ int Fill_System_Table_From_Lines(Line_Table_Row* rows, int capacity) {
 void Toggle_Line_Selection(void*, int) {}
 void Print_Beam_Label(int, TreeView*, TreeViewItem*) {}
 
-int Merge_Lines_At_Point(Model_Point*) {
-    return 0;
-}
 void Update_Line_Point_Numbers(void) {}

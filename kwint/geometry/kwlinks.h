@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 template <class T> void List_Append(T*& head, T*& tail, T* item) {
@@ -35,6 +36,22 @@ template <class T> void List_Relink(T*& head, T*& tail, const std::vector<T*>& o
     head = tail = nullptr;
     for (T* item : order)
         List_Append(head, tail, item);
+}
+
+// The records of a list by running number (the first of each number), for the file readers
+// whose records name their objects so.
+template <class T> std::unordered_map<int, T*> Running_Index(T* first, size_t count) {
+    std::unordered_map<int, T*> index;
+    index.reserve(count);
+    for (T* item = first; item; item = item->next)
+        index.emplace(item->running, item);
+    return index;
+}
+
+// The record of the running number in such an index; none when there is none.
+template <class T> T* Running_Lookup(const std::unordered_map<int, T*>& index, int key) {
+    const auto it = index.find(key);
+    return it == index.end() ? nullptr : it->second;
 }
 
 // Rank of every value: the sorted values form clusters of neighbours not more than the

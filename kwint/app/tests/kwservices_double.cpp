@@ -18,6 +18,7 @@
 #include "kwint/geometry/kwpolyline.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlineio.h"
 #include "kwint/geometry/kwlinecreate.h"
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/kwlinegroup.h"
@@ -1009,6 +1010,27 @@ int Read_Points_from_Input_File(FILE* file) {
     Record("Read_Points_from_Input_File");
     Carry_Read_Section(file, "POINTS");
     return 0;
+}
+int Write_Lines(FILE* file) {
+    Record("Write_Lines");
+    return Carry_Write_Section(file, "LINES");
+}
+int Read_Lines_from_Input_File(FILE* file) {
+    Record("Read_Lines_from_Input_File");
+    Carry_Read_Section(file, "LINES");
+    return 0;
+}
+int Write_Scharniere(FILE* file) {
+    Record("Write_Scharniere");
+    return Carry_Write_Section(file, "SCHANIERE");
+}
+int Read_Scharniere(FILE* file) {
+    Record("Read_Scharniere");
+    Carry_Read_Section(file, "SCHANIERE");
+    return 0;
+}
+void Delete_All_Lines(void) {
+    Record("Delete_All_Lines");
 }
 void Delete_All_Planes(void) {
     Record("Delete_All_Planes");
