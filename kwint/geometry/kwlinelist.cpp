@@ -20,6 +20,9 @@
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/memberdata/kwbeammat.h"
+#include "kwint/positions/kwhinge.h"
+#include "kwint/positions/kwlsupport.h"
 #include "kwint/modelling/kwctrlpt.h"
 #include "kwint/positions/kwarea.h"
 #include "vemoextr/dialog/viewarea.h"
@@ -162,11 +165,6 @@ int Get_Line_Owner_Number(const Model_Line* l) {
 
 void Set_Line_Mark(Model_Line* l) {
     if (l) l->load_mark = 1;
-}
-
-void Clear_Line_Marks(void) {
-    for (Model_Line* l = First_Line(); l; l = l->next)
-        l->load_mark = 0;
 }
 
 int Get_Line_Mark(const Model_Line* l) {
@@ -414,8 +412,7 @@ int Check_Line_Support_Planes(int report_area, int* y) {
     int n = 0;
     char text[80];
     for (const Model_Line* l = First_Line(); l; l = l->next) {
-        if (!Is_Line_Support_Set(l->support) || Get_Line_Support_Plane(l->support) ||
-            Has_Beam_Data(l))
+        if (!Is_Line_Support_Set(l->support) || l->support->ref_plane || Has_Beam_Data(l))
             continue;
         std::snprintf(text, sizeof text, "Linie %d: ung\x81ltiger Ebenenbezug bei Lagerangaben",
                       l->number); // ungültiger
@@ -432,100 +429,41 @@ int Check_Line_Support_Planes(int report_area, int* y) {
     return n;
 }
 
-int Check_Beam_Design_Data(int report_area, int* y) {
-    int local_y = 0;
-    if (!y) y = &local_y;
-    const int cls = Problem_Class();
-    if (cls != Class_Faltwerk && cls != Class_Platte) return 0;
-    int n = 0;
-    for (const Model_Line* l = First_Line(); l; l = l->next)
-        if (Has_Beam_Data(l) && l->member_options)
-            n += Check_Beam_Effective_Widths(l, report_area, y);
-    if (n == 0)
-        Check_Status(report_area, y, "Bemessungsangaben der St\x84" "be"); // Stäbe
-    else
-        *y += 5;
-    return n;
-}
-
-int Check_Beam_Materials(int report_area, int* y) {
-    int local_y = 0;
-    if (!y) y = &local_y;
-    int n = 0;
-    const bool frame = Problem_Class() == Class_Ebener_Rahmen;
-    for (Model_Line* l = First_Line(); l; l = l->next) {
-        if (frame)
-            n += Check_Frame_Beams(l, report_area, y);
-        else if (Has_Beam_Data(l))
-            n += Check_Beam_Material_Values(l, l->beam, report_area, y);
-    }
-    if (n == 0)
-        Check_Status(report_area, y, "Materialangaben der Stabtr\x84ger"); // Stabträger
-    else
-        *y += 5;
-    return n;
-}
-
 // ---- Beam data and class data ----
+// The frame and shell records of the plane-frame and rotational-shell classes and the concrete
+// grade table are not held yet: their members count as lines without class data.
 
 int Get_Beam_Material_Number(const Stab_BemeOps* options, int* material) {
     if (!options) return -1;
     const int cls = Problem_Class();
     for (const Model_Line* l = First_Line(); l; l = l->next) {
-        if (l->member_options != options &&
-            !(cls == Class_Rotationsschale && (const void*)l->shell_options == (const void*)options))
-            continue;
-        int m = 0;
-        if (cls == Class_Ebener_Rahmen)
-            m = Get_Frame_Material_Number(l->frame);
-        else if (cls == Class_Rotationsschale)
-            m = Get_Shell_Material_Number(l->shell);
-        else
-            m = Get_Beam_Material_No(l->beam);
-        if (material) *material = m;
-        return m;
+        if (l->member_options != options) continue;
+        if (cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale || !l->beam) return -1;
+        if (material) *material = l->beam->material;
+        return l->beam->material;
     }
     return -1;
-}
-
-void Refresh_Beam_Materials(void) {
-    const int cls = Problem_Class();
-    for (Model_Line* l = First_Line(); l; l = l->next) {
-        if (cls == Class_Ebener_Rahmen)
-            Refresh_Frame_Material(l->frame);
-        else if (cls == Class_Rotationsschale)
-            Refresh_Shell_Material(l->shell);
-        else if (Has_Beam_Data(l))
-            Refresh_Beam_Concrete(l->beam);
-    }
 }
 
 void Fill_Beam_Selection_Lists(void) {
     const int cls = Problem_Class();
     const int lines = Count_Lines();
-    std::vector<int> categories = Line_Categories();
-    for (int c : categories)
+    for (int c : Line_Categories())
         Nchw_Alloc_Objects(c, lines);
+    const int all = cls == Class_Ebener_Rahmen ? 8 : cls == Class_Rotationsschale ? 7 : -1;
     for (const Model_Line* l = First_Line(); l; l = l->next) {
-        const std::string kept = Trimmed_Name(l->name);
-        if (cls == Class_Ebener_Rahmen) {
-            const int kind = Get_Frame_Material_Kind(l->frame);
-            if (kind == 1) Nchw_Add_Object(0, l->number, kept.c_str());
-            if (kind == 2) Nchw_Add_Object(2, l->number, kept.c_str());
-            if (kind == 0) Nchw_Add_Object(3, l->number, kept.c_str());
-            Nchw_Add_Object(8, l->number, kept.c_str());
-        } else if (cls == Class_Rotationsschale) {
-            const int kind = Get_Shell_Material_Kind(l->shell);
-            if (kind == 1) Nchw_Add_Object(1, l->number, kept.c_str());
-            if (kind == 0) Nchw_Add_Object(5, l->number, kept.c_str());
-            Nchw_Add_Object(7, l->number, kept.c_str());
-        } else if (Has_Beam_Data(l)) {
-            Nchw_Add_Object(2, l->number, kept.c_str());
-        }
+        const std::string name = Trimmed_Name(l->name);
+        if (all >= 0)
+            Nchw_Add_Object(all, l->number, name.c_str());
+        else if (Has_Beam_Data(l))
+            Nchw_Add_Object(2, l->number, name.c_str());
     }
 }
 
+void Refresh_Beam_Materials(void) {}
+
 // ---- Editing data of the selection ----
+// The load and imperfection editors of the selection are not held yet.
 
 void Edit_Selected_Line_Loads(void) {}
 void Edit_Selected_Beam_Loads(void) {}

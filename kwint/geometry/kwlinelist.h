@@ -35,9 +35,8 @@ Model_Line* Find_Line_By_Arc(const void* arc);
 int Get_Line_Owner_Number(const Model_Line* line);
 
 // ---- Marks ----
-// The loaded mark of the load parts.
+// The loaded mark of the load parts (Clear_Line_Marks: geometry/kwgeomprint).
 void Set_Line_Mark(Model_Line* line);
-void Clear_Line_Marks(void);
 int Get_Line_Mark(const Model_Line* line);
 // Mesh role 1 and both end points marked used.
 void Mark_Line_And_Points(Model_Line* line);
@@ -91,13 +90,11 @@ void Clear_Selection_List_Marks(void);
 
 // ---- Data-state check entries (view area or -1, line position in and out) ----
 int Check_Line_Support_Planes(int report_area, int* y);
-int Check_Beam_Design_Data(int report_area, int* y);
-int Check_Beam_Materials(int report_area, int* y);
 
 // ---- Beam data and class data ----
 // The material number of the member owning the design options; -1 when no line owns them.
 int Get_Beam_Material_Number(const Stab_BemeOps* options, int* material);
-// The concrete values of the members' materials from the concrete-grade table (on save).
+// On save: the concrete values of the members' materials (not held yet: nothing changes).
 void Refresh_Beam_Materials(void);
 // The object-selection categories of the verifications filled with the members by class.
 void Fill_Beam_Selection_Lists(void);

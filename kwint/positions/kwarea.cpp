@@ -14,6 +14,7 @@
 #include "kwint/app/kwtree.h"
 #include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/modelling/kwmeshgen.h"
@@ -670,6 +671,48 @@ void Update_Material_Point_Refs(int old_number, int new_number, int restore) {
 }
 
 // ---- Load-case copies ----
+
+namespace {
+
+// Another area of the layer with the same entries in the same order.
+Model_Area* Find_Identical_Area(const Model_Area* area, int layer) {
+    for (Model_Area* a = head; a; a = a->next) {
+        if (a == area || a->load_case != layer) continue;
+        const Area_Boundary_Node *e = a->boundary, *f = area->boundary;
+        while (e && f && e->line == f->line && e->orientation == f->orientation)
+            e = e->next, f = f->next;
+        if (!e && !f) return a;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Model_Area* Copy_Load_Area_To_Load_Case(Model_Area* area, int from, int to) {
+    if (!area || area->load_case == 0) return nullptr;
+    if (area->copy || area->load_case != from) return area->copy;
+    Model_Area* c = New_Area(area->kind);
+    for (const Area_Boundary_Node* e = area->boundary; e; e = e->next) {
+        Model_Line* l = Get_Line_Copy_For_Load_Case(e->line, from, to);
+        if (!l) {
+            Delete_Area(c);
+            return nullptr;
+        }
+        Append_Area_Boundary_Line(c, l, e->orientation);
+        Add_Line_Use_Count(l, 1);
+    }
+    c->load_case = to;
+    c->plane = area->plane;
+    c->signed_area = area->signed_area;
+    c->perimeter = area->perimeter;
+    c->in_active_plane = area->in_active_plane;
+    if (Model_Area* same = Find_Identical_Area(c, to)) {
+        Delete_Area(c);
+        c = same;
+    }
+    area->copy = c;
+    return c;
+}
 
 void Clear_Area_Copy_Links(void) {
     for (Model_Area* a = head; a; a = a->next)

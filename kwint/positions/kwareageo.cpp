@@ -6,6 +6,7 @@
 
 #include "kwint/app/kwplanemode.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/positions/kwarea.h"

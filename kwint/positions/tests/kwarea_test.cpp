@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwareamat.h"
 #include "kwint/positions/tests/area_fixture.h"
 #include "vemowin/core.h"
 
@@ -82,8 +84,9 @@ TEST_F(Areas, SortingByNumberPutsTheOpeningsFirst) {
     EXPECT_EQ(First_Area()->prev, nullptr);
     Renumber_Positions();
     int expected = 0;
-    for (const Model_Area* a = First_Area(); a; a = a->next)
+    for (const Model_Area* a = First_Area(); a; a = a->next) {
         if (a->kind == Area_Position) EXPECT_EQ(a->number, ++expected);
+    }
 }
 
 TEST_F(Areas, LabelsAndTitlesOfEveryKind) {
@@ -213,8 +216,10 @@ TEST_F(Areas, DeletingAnAreaGivesBackItsLineUsesAndPlaneCounts) {
     extra->plane = deck;
     Delete_Area(extra);
     EXPECT_EQ(deck->kind_count[3], 0);
-    EXPECT_EQ(deck->area_count, 1);
-    Delete_Areas_Of_Plane(deck);
+    EXPECT_EQ(deck->area_count, 0);
+    Delete_Areas_Of_Plane(deck); // the opening
+    EXPECT_EQ(deck->area_count, 0);
+    EXPECT_EQ(deck->kind_count[1], 0);
     EXPECT_EQ(Count_Areas(), 0);
     EXPECT_EQ(First_Area(), nullptr);
     EXPECT_EQ(Last_Area(), nullptr);
