@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 
 #include "kwint/btnkwint2/fwbemops.h"
@@ -12,6 +13,7 @@
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwchkopt.h"
+#include "qrnlib/qrnstream.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemowin/ui.h"
 
@@ -68,12 +70,15 @@ void Design_Options_Message() {
     Draw_Message();
 }
 
-// The head line of one area: 1 when it was read whole with a name of 32 characters and a kind
-// of 1 .. 4.
-bool Read_Head(FILE* file, int v[5], char name[256]) {
+// The head line of one area: true when it was read whole with a closed name of 32 characters
+// and a kind of 1 .. 4.
+bool Read_Head(FILE* file, int v[5], std::string& name) {
     if (std::fscanf(file, "%d%d%d%d%d", &v[0], &v[1], &v[2], &v[3], &v[4]) != 5) return false;
     if (v[3] < Area_Position || v[3] > Area_Load_Area || v[4] < 0) return false;
-    return Read_Quoted_String(file, name) == Area_Name_Length;
+    bool closed = false;
+    return qrn::Read_Enclosed(file, QRN_NAME_OPEN, QRN_NAME_CLOSE, name, qrn::Skip::Blanks, false,
+                              &closed) == Area_Name_Length &&
+           closed;
 }
 
 } // namespace
@@ -126,14 +131,14 @@ int Read_Areas_from_Input_File(FILE* file) {
         lines.emplace(l->running, l);
     for (int k = 0; k < n; ++k) {
         int v[5];
-        char name[256];
+        std::string name;
         if (!Read_Head(file, v, name)) {
             Report_Section_Read_Error("AREAS", k + 1);
             break;
         }
         Model_Area* a = New_Area(v[3]);
         a->number = v[0], a->ext_number = v[1], a->load_case = v[2], a->kind = v[3];
-        std::memcpy(a->name, name, Area_Name_Length);
+        std::memcpy(a->name, name.data(), Area_Name_Length);
         a->name[Area_Name_Length] = 0;
         ++read;
         int j = 0;
