@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kwint/app/kwdata.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwareafile.h"
@@ -210,6 +211,33 @@ TEST_F(AreaFile, AnUnreadableDesignBlockGivesTheVersionMessage) {
     ASSERT_EQ(Read_Areas(text), 3);
     EXPECT_NE(Log().find("konnten die Bemessungsoptionen nicht gelesen werden!"),
               std::string::npos);
+}
+
+TEST_F(AreaFile, TheModelFileKeepsTheAreasAndGivesThemTheirPlane) {
+    Build();
+    auto saved = [this]() {
+        return Written([](FILE* f) { return Write_Data_to_File(f); });
+    };
+    const std::string first = saved();
+    EXPECT_LT(first.find("\nLINES "), first.find("\nAREAS 3\n"));
+    EXPECT_LT(first.find("\nAREA_GEN 1\n"), first.find("\nSCHANIERE"));
+    Clear_Model();
+    EXPECT_EQ(Count_Areas(), 0);
+    EXPECT_EQ(Count_Lines(), 0);
+    FILE* f = Open_Text(first);
+    ASSERT_EQ(Read_Data_from_File(f), 1);
+    std::fclose(f);
+    EXPECT_EQ(Reports(), 0);
+    ASSERT_EQ(Count_Areas(), 3);
+    EXPECT_EQ(saved(), first);
+    Model_Area* p = Find_Area(Area_Position, 12);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->plane, Get_Plane_By_Index(0)) << "the plane holding its lines";
+    EXPECT_DOUBLE_EQ(p->signed_area, 12);
+    EXPECT_DOUBLE_EQ(p->perimeter, 14);
+    EXPECT_EQ(Get_Plane_By_Index(0)->kind_count[0], 1);
+    EXPECT_EQ(Get_Plane_By_Index(0)->area_count, 3);
+    EXPECT_EQ(p->boundary->line->use_count, 2);
 }
 
 TEST_F(AreaFile, AFullDiskIsAFailedWrite) {
