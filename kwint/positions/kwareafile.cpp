@@ -28,36 +28,6 @@ std::unordered_map<int, Model_Area*> Running_Index() {
     return index;
 }
 
-// One sub-section: each record read replaces the area's own; a record whose area is not there
-// is dropped. A record that cannot be read keeps the area's default; the first such break is
-// reported unless the section counts its failures itself. Answers the number of failures.
-template <class T>
-int Read_Sub_Section(FILE* file, const char* key, const std::unordered_map<int, Model_Area*>& index,
-                     T* (*read)(int*, FILE*), void (*release)(T*), T* Model_Area::*field,
-                     bool report, T** last = nullptr) {
-    int n = 0, failed = 0;
-    if (!Find_Key_Line(key, file, &n)) return 0;
-    for (int k = 0; k < n; ++k) {
-        int number = 0;
-        T* record = read(&number, file);
-        if (!record) {
-            if (report && failed == 0) Report_Section_Read_Error(key, k + 1);
-            ++failed;
-            if (std::feof(file)) break;
-            continue;
-        }
-        const auto it = index.find(number);
-        if (it == index.end()) {
-            release(record);
-            continue;
-        }
-        release(it->second->*field);
-        it->second->*field = record;
-        if (last) *last = record;
-    }
-    return failed;
-}
-
 void Design_Options_Message() {
     Init_Message();
     Set_Message_Title("Lesefehler");
@@ -158,16 +128,20 @@ int Read_Areas_from_Input_File(FILE* file) {
     }
     const std::unordered_map<int, Model_Area*> index = Running_Index();
     Area_Material* last = nullptr;
-    Read_Sub_Section<Area_Material>(file, "AREA_MAT", index, Read_Area_Material,
-                                    Free_Area_Material, &Model_Area::material, true, &last);
-    Read_Sub_Section<Area_Check_Options>(file, "AREA_NCHW", index, Read_Check_Options,
-                                         Free_Check_Options, &Model_Area::check_options, true);
-    if (Read_Sub_Section<Faltwerk_BemeOps>(file, "AREA_BEM", index, Read_Faltwerk_BemeOps,
-                                           Free_Faltwerk_BemeOps, &Model_Area::design_options,
-                                           false) > 0)
+    Read_Sub_Section<Model_Area, Area_Material>(file, "AREA_MAT", index, Read_Area_Material,
+                                                Free_Area_Material, &Model_Area::material, 1,
+                                                &last);
+    Read_Sub_Section<Model_Area, Area_Check_Options>(file, "AREA_NCHW", index,
+                                                     Read_Check_Options, Free_Check_Options,
+                                                     &Model_Area::check_options);
+    // The design options' failures have a message of their own.
+    if (Read_Sub_Section<Model_Area, Faltwerk_BemeOps>(file, "AREA_BEM", index,
+                                                       Read_Faltwerk_BemeOps,
+                                                       Free_Faltwerk_BemeOps,
+                                                       &Model_Area::design_options, 0) > 0)
         Design_Options_Message();
-    Read_Sub_Section<Area_Generation>(file, "AREA_GEN", index, Read_Area_Generation,
-                                      Free_Area_Generation, &Model_Area::generation, true);
+    Read_Sub_Section<Model_Area, Area_Generation>(file, "AREA_GEN", index, Read_Area_Generation,
+                                                  Free_Area_Generation, &Model_Area::generation);
     Refresh_Area_Material(last);
     Rebuild_All_Plane_Area_Items();
     return read;
