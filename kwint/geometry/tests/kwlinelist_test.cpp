@@ -229,6 +229,8 @@ TEST_F(LineList, TheCheckEntriesAndTheirMessages) {
     EXPECT_EQ(Texts(area), std::vector<std::string>{"Linienlager  \x06"});
     EXPECT_EQ(y, 120);
     // A line of a load case that is gone: deleted, or with its keep flag moved to the system.
+    Free_Line_Support(lines[1]->support);
+    lines[1]->support = nullptr;
     lines[1]->layer = 77, lines[2]->layer = 78, lines[2]->keep = 1;
     Close_All_View_Areas();
     area = Sheet_With_Area();
@@ -262,6 +264,8 @@ TEST_F(LineList, TheMembersFillTheirSelectionCategoriesByClass) {
     Fill_Beam_Selection_Lists();
     EXPECT_EQ(Nchw_Object_Count(7), 3);
     Nchw_Free_Objects();
+    Free_Beam_Material(lines[1]->beam);
+    lines[1]->beam = nullptr;
     Application(105);
 }
 
