@@ -25,6 +25,7 @@
 #include "kwint/positions/kwlsupport.h"
 #include "kwint/modelling/kwctrlpt.h"
 #include "kwint/positions/kwarea.h"
+#include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/editors/einwcheck.h"
 #include "vemoextr/editors/einwedit.h"
@@ -362,6 +363,41 @@ void Apply_Selection_List_Lines(int mode, Model_Line** lines, int count) {
         else if (!select && l->selection && Deselect_Object(l->selection))
             l->selection = nullptr;
     }
+}
+
+void List_Selected_Lines(int view_area, int* y, int colour, Model_Line** lines, int count) {
+    if (!y || !lines || count <= 0) return;
+    std::unordered_map<const Model_Line*, int> alive;
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        alive.emplace(l, l->number);
+    std::vector<int> numbers;
+    for (int k = 0; k < count; ++k) {
+        const auto it = lines[k] ? alive.find(lines[k]) : alive.end();
+        if (it == alive.end())
+            lines[k] = nullptr;
+        else
+            numbers.push_back(it->second);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    char text[40];
+    std::snprintf(text, sizeof text, "%d Linien:", int(numbers.size()));
+    Add_Text_to_View_Area(view_area, 15, *y, text, 0, colour, 0);
+    *y += 16;
+    std::string row;
+    for (int number : numbers) {
+        std::snprintf(text, sizeof text, "%d, ", number);
+        row += text;
+        if (Text_Pixel_Width(row.c_str()) > 335) {
+            Add_Text_to_View_Area(view_area, 30, *y, row.c_str(), 0, colour, 0);
+            *y += 13;
+            row.clear();
+        }
+    }
+    if (!row.empty()) {
+        Add_Text_to_View_Area(view_area, 30, *y, row.c_str(), 0, colour, 0);
+        *y += 13;
+    }
+    *y += 7;
 }
 
 void Clear_Selection_List_Marks(void) {

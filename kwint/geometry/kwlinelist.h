@@ -85,6 +85,10 @@ int Write_Selection_List_Lines(FILE* file, Model_Line** lines, int count);
 // current layer (in the plane view in the active plane) and is visible; members that no longer
 // exist become none.
 void Apply_Selection_List_Lines(int mode, Model_Line** lines, int count);
+// The members into the view area from *y on: "%d Linien:" at x 15, then the external numbers
+// in ascending order as rows of "%d, " at x 30 no wider than 335 pixels; members that no longer
+// exist become none.
+void List_Selected_Lines(int view_area, int* y, int colour, Model_Line** lines, int count);
 // Clears the mark of every named selection list.
 void Clear_Selection_List_Marks(void);
 

@@ -13,6 +13,7 @@
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/positions/kwlsupport.h"
 #include "kwint/positions/tests/area_fixture.h"
+#include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/loads/nchwobjsel.h"
 
@@ -203,6 +204,34 @@ TEST_F(LineList, ASelectionListNamingADeletedLine) {
     Apply_Selection_List_Lines(1, members.data(), int(members.size()));
     EXPECT_EQ(members[0]->selection, nullptr);
     Display().s[Disp_Select_Lines] = selectable;
+}
+
+TEST_F(LineList, TheMembersOfASelectionListInRows) {
+    Build(60);
+    std::vector<Model_Line*> members(lines.rbegin(), lines.rend()); // numbers falling
+    Delete_Line(members[0]);                                         // the largest number
+    const int area = Sheet_With_Area();
+    int y = 50;
+    List_Selected_Lines(area, &y, 0, members.data(), int(members.size()));
+    EXPECT_EQ(members[0], nullptr);
+    const std::vector<const ViewAreaItem*> items = Items_Of_Kind(area, 1);
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(std::string(items[0]->text), "59 Linien:");
+    EXPECT_EQ(items[0]->x1, 15);
+    EXPECT_EQ(items[0]->y1, 50);
+    std::string all;
+    for (size_t k = 1; k < items.size(); ++k) {
+        EXPECT_EQ(items[k]->x1, 30);
+        EXPECT_EQ(items[k]->y1, 66 + 13 * int(k - 1));
+        // A row is drawn once it has grown wider than 335 pixels.
+        if (k + 1 < items.size()) EXPECT_GT(Text_Pixel_Width(items[k]->text), 335);
+        all += items[k]->text;
+    }
+    std::string expected;
+    for (int n = 1; n <= 59; ++n)
+        expected += std::to_string(n) + ", ";
+    EXPECT_EQ(all, expected) << "ascending, every number once";
+    EXPECT_EQ(y, 66 + 13 * int(items.size() - 1) + 7);
 }
 
 TEST_F(LineList, TheCheckEntriesAndTheirMessages) {
