@@ -224,7 +224,9 @@ TEST_F(LineList, TheMembersOfASelectionListInRows) {
         EXPECT_EQ(items[k]->x1, 30);
         EXPECT_EQ(items[k]->y1, 66 + 13 * int(k - 1));
         // A row is drawn once it has grown wider than 335 pixels.
-        if (k + 1 < items.size()) EXPECT_GT(Text_Pixel_Width(items[k]->text), 335);
+        if (k + 1 < items.size()) {
+            EXPECT_GT(Text_Pixel_Width(items[k]->text), 335);
+        }
         all += items[k]->text;
     }
     std::string expected;
