@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kwint/geometry/kwlinegeo.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/tests/area_fixture.h"
@@ -338,6 +339,41 @@ TEST_F(Areas, RenumberingWithAStepBelowOneIsRefused) {
         EXPECT_EQ(First_Area(), b);
     }
     EXPECT_NE(Log().find("Schrittweite"), std::string::npos);
+}
+
+TEST_F(Areas, ALoadAreaCopiedToAnotherLoadCase) {
+    // A load area of load case 3 on two system lines and one line of its own layer.
+    Model_Area* a = Polygon_Area(Area_Load_Area, {{0, 0}, {4, 0}, {0, 3}});
+    a->load_case = 3;
+    Model_Line* own = a->boundary->next->line;
+    own->layer = 3;
+    own->start->layer = own->end->layer = 3;
+    Model_Area* c = Copy_Load_Area_To_Load_Case(a, 3, 5);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->load_case, 5);
+    EXPECT_EQ(c->kind, Area_Load_Area);
+    EXPECT_EQ(a->copy, c);
+    EXPECT_EQ(c->boundary->line, a->boundary->line) << "a system line is its own copy";
+    Model_Line* copied = c->boundary->next->line;
+    EXPECT_NE(copied, own);
+    EXPECT_EQ(copied->layer, 5);
+    EXPECT_EQ(copied->use_count, 1);
+    EXPECT_EQ(a->boundary->line->use_count, 2);
+    EXPECT_EQ(Copy_Load_Area_To_Load_Case(a, 3, 5), c) << "the copy made before";
+    // Copied again after the links were cleared: the identical area of load case 5 is taken.
+    Clear_Area_Copy_Links();
+    EXPECT_EQ(Copy_Load_Area_To_Load_Case(a, 4, 5), nullptr) << "not of load case 4";
+    const int areas = Count_Areas();
+    EXPECT_EQ(Copy_Load_Area_To_Load_Case(a, 3, 5), c);
+    EXPECT_EQ(Count_Areas(), areas);
+    a->ext_number = 6;
+    std::snprintf(a->name, sizeof a->name, "%-32s", "Wind");
+    Delete_Load_Area_Keep_Copy(a);
+    EXPECT_EQ(c->ext_number, 6);
+    EXPECT_EQ(std::string(c->name).substr(0, 4), "Wind");
+    EXPECT_FALSE(Area_Exists(a));
+    Clear_Line_Copy_Links();
+    Clear_Point_Copy_Links();
 }
 
 TEST_F(Areas, MovingAnAreaToTheEnd) {
