@@ -313,41 +313,45 @@ void Restore_Arc(Line_Arc* arc) {
 
 // ---- Plane axes and transforms ----
 
+// The arc plane has the axes of a model plane of the same normal, distance and sign: one
+// construction for both, so that an arc bulges to the same side in plane editing as in the
+// 3D view.
 void Calc_Arc_Plane_Axes(int a, double nx, double ny, double nz, double d, double M[3][3],
                          double O[3]) {
-    if (Is_Horizontal_Normal(nz)) {
-        for (int i = 0; i < 3; ++i)
-            for (int k = 0; k < 3; ++k)
-                M[i][k] = i == k ? 1.0 : 0.0;
-        O[0] = O[1] = 0;
-        O[2] = nz > 0 ? d : -d;
-        return;
-    }
-    const double v = std::sqrt(nx * nx + ny * ny);
-    const double x[3] = {a * ny / v, -a * nx / v, 0};
-    const double y[3] = {-nz * nx / v, -nz * ny / v, v};
-    const double z[3] = {-nx, -ny, -nz};
+    Model_Plane plane;
+    plane.sign = a < 0 ? -1 : 1;
+    plane.a = nx, plane.b = ny, plane.c = nz, plane.d = d;
+    Plane_Axes axes;
+    Calc_Plane_Axes(&plane, &axes);
     for (int i = 0; i < 3; ++i) {
-        M[i][0] = x[i] + 0.0, M[i][1] = y[i] + 0.0, M[i][2] = z[i] + 0.0;
+        for (int k = 0; k < 3; ++k)
+            M[i][k] = axes.M[i][k];
+        O[i] = axes.O[i];
     }
-    O[0] = d * nx, O[1] = d * ny, O[2] = d * nz;
 }
+
+namespace {
+Plane_Axes Frame_Of(const Line_Arc* a) {
+    Plane_Axes p;
+    for (int i = 0; i < 3; ++i) {
+        for (int k = 0; k < 3; ++k)
+            p.M[i][k] = a->axes[i][k];
+        p.O[i] = a->origin[i];
+    }
+    return p;
+}
+} // namespace
 
 void Arc_Local_To_Global(const Line_Arc* a, double x, double y, double z, double* X, double* Y,
                          double* Z) {
-    double g[3];
-    for (int i = 0; i < 3; ++i)
-        g[i] = a->axes[i][0] * x + a->axes[i][1] * y + a->axes[i][2] * z + a->origin[i];
-    *X = g[0], *Y = g[1], *Z = g[2];
+    const Plane_Axes p = Frame_Of(a);
+    Transform_From_Plane_Axes(&p, x, y, z, X, Y, Z);
 }
 
 void Arc_Global_To_Local(const Line_Arc* a, double X, double Y, double Z, double* x, double* y,
                          double* z) {
-    const double g[3] = {X - a->origin[0], Y - a->origin[1], Z - a->origin[2]};
-    double l[3];
-    for (int k = 0; k < 3; ++k)
-        l[k] = a->axes[0][k] * g[0] + a->axes[1][k] * g[1] + a->axes[2][k] * g[2];
-    *x = l[0], *y = l[1], *z = l[2];
+    const Plane_Axes p = Frame_Of(a);
+    Point_To_Plane_Axes(&p, X, Y, Z, x, y, z);
 }
 
 // ---- Computation ----

@@ -89,7 +89,11 @@ struct Dirty_Area {
     bool any = false;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     Draw_Queue_Node* start = nullptr;
+    int generation = -1;
     void Add(const Model_Line* l) {
+        // A node of a queue freed since is gone: start again from this line.
+        if (generation != Draw_Queue_Generation()) *this = Dirty_Area();
+        generation = Draw_Queue_Generation();
         int a, b, c, d;
         Get_Line_Pixel_Box(l, &a, &b, &c, &d);
         if (!any) {
@@ -104,7 +108,7 @@ struct Dirty_Area {
     }
     // The queue redrawn from the nearest changed line on inside the box.
     void Flush() const {
-        if (!any || !start) return;
+        if (!any || !start || generation != Draw_Queue_Generation()) return;
         Partial_Redraw_Box& p = Partial_Redraw();
         p.left = x0, p.top = y0, p.right = x1, p.bottom = y1;
         Begin_Inner_Viewport();
@@ -631,7 +635,7 @@ int Handle_Line_Pick(void* object, int event, int x, int y) {
         Dirty_Area area = pending;
         pending = Dirty_Area();
         area.Add(l);
-        if (area.start)
+        if (area.start && area.generation == Draw_Queue_Generation())
             area.Flush();
         else
             Draw_Line(l, 0);
