@@ -229,7 +229,7 @@ int Edit_General_Material_Checks(Area_Check_Options* record) {
             {"min \xCC", "D"}, {"max \xCC", "Z"}, {"max \xD6", ""}, {"max \xCC", "v"}}; // σ, τ
         for (int k = 0; k < 4; ++k) {
             const int y = 84 + 24 * k;
-            Add_Logical_Text_to_View_Area(n, 10, y, rows[k], 4098, black, checks[k], &always);
+            Add_Logical_Text_to_View_Area(n, 26, y, rows[k], 4098, black, checks[k], &always);
             Add_Text_to_View_Area(n, 200, y, labels[k][0], 0, black, 0);
             Add_Text_to_View_Area(n, 238, y + 3, labels[k][1], 0, black, 0);
             Add_Float_to_View_Area(n, 265, y, &work.limits_h[k], "%8.2f", 0x1000, black,
@@ -299,7 +299,7 @@ int Edit_Reinforcement_Values(Area_Material* material, int* mask) {
     follow();
     if (n >= 0) {
         const int black = Black();
-        Add_Logical_Text_to_View_Area(n, 10, 16, "Plattendicke", 4098, black, &thickness_on,
+        Add_Logical_Text_to_View_Area(n, 26, 16, "Plattendicke", 4098, black, &thickness_on,
                                       &always);
         Add_Text_to_View_Area(n, 30, 40, "t", 0, black, 0);
         Add_Float_to_View_Area(n, 60, 40, &work.thickness, "%8.2f", 0x1000, black, &active[0]);
@@ -309,7 +309,7 @@ int Edit_Reinforcement_Values(Area_Material* material, int* mask) {
         Add_Alternativ_Text_to_View_Area(n, 150, 64, "addieren", 4098, black, 1,
                                          &work.thickness_point[0], &active[0]);
         Add_Line_to_View_Area(n, 5, 80, W - 30, 80, black);
-        Add_Logical_Text_to_View_Area(n, 10, 100, "elast. Bettung", 4098, black, &work.bedding,
+        Add_Logical_Text_to_View_Area(n, 26, 100, "elast. Bettung", 4098, black, &work.bedding,
                                       &always);
         Add_Text_to_View_Area(n, 30, 124, "Cb", 0, black, 0);
         Add_Float_to_View_Area(n, 60, 124, &work.subgrade_modulus, "%12.2f", 0x1000, black,
@@ -320,7 +320,7 @@ int Edit_Reinforcement_Values(Area_Material* material, int* mask) {
         Add_Alternativ_Text_to_View_Area(n, 150, 148, "addieren", 4098, black, 1,
                                          &work.thickness_point[1], &active[1]);
         Add_Line_to_View_Area(n, 5, 164, W - 30, 164, black);
-        Add_Logical_Text_to_View_Area(n, 10, 184, "Bewehrungszulagen", 4098, black,
+        Add_Logical_Text_to_View_Area(n, 26, 184, "Bewehrungszulagen", 4098, black,
                                       &work.additions, &always);
         Add_Text_to_View_Area(n, 90, 206, "-1-", 0, black, 0);
         Add_Text_to_View_Area(n, 170, 206, "-2-", 0, black, 0);
