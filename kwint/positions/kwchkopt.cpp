@@ -398,15 +398,24 @@ int Select_Reinforcement_Groups(int* mask) {
 
 // ---- Print ----
 
+namespace {
+
+// The head of a position list: the table block with its layout line and the heading.
+void Print_List_Head(FILE* file, const char* layout, int verification) {
+    std::fprintf(file, "#SHOWTABLE\n%s", layout);
+    std::fprintf(file, " \xCEHVerzeichnis der Fl\x84" "chenpositionen zum Nachweis %d:\xCEr\n",
+                 verification);
+}
+
+} // namespace
+
 void Print_Check_Position_List(FILE* file, int verification, int position,
                                const Area_Check_Options* r, int check_kind, int table_type) {
     static int pending = 0;
     if (!file) return;
     if (table_type == 5 && check_kind == 11) {
         if (position == 0) {
-            std::fprintf(file, "#SHOWTABLE\n 0 1 2\n");
-            std::fprintf(file, " \xCEHVerzeichnis der Fl\x84" "chenpositionen zum Nachweis %d:\xCEr\n",
-                         verification);
+            Print_List_Head(file, " 0 1 2\n", verification);
             std::fprintf(file, " \n (\xCC\xCE\\l\xCEr) Normalspannungsnachweis nach Gl.33, "
                                "(\xD6\xCE\\n\xCEr) Schubspannungsnachweis Gl.34, (\xCC\xCE\\v\xCEr) "
                                "Vergleichsspannungsnachweis Gl.35.\n");
@@ -423,9 +432,7 @@ void Print_Check_Position_List(FILE* file, int verification, int position,
     }
     if (table_type == 5) {
         if (position == 0) {
-            std::fprintf(file, "#SHOWTABLE\n 0 1 0\n");
-            std::fprintf(file, " \xCEHVerzeichnis der Fl\x84" "chenpositionen zum Nachweis %d:\xCEr\n",
-                         verification);
+            Print_List_Head(file, " 0 1 0\n", verification);
             std::fprintf(file, " 1 0 -1 -1 0\n Die hier aufgef\x81hrten Fl\x84" "chenpositionen "
                                "werden nachgewiesen\n");
             pending = 0;
@@ -442,9 +449,7 @@ void Print_Check_Position_List(FILE* file, int verification, int position,
     }
     if (table_type == 6) {
         if (position == 0) {
-            std::fprintf(file, "#SHOWTABLE\n 0 1 2\n");
-            std::fprintf(file, " \xCEHVerzeichnis der Fl\x84" "chenpositionen zum Nachweis %d:\xCEr\n",
-                         verification);
+            Print_List_Head(file, " 0 1 2\n", verification);
             std::fprintf(file, " \n Der Nachweis erfolgt unabh\x84ngig von spez. Normen an Hand der "
                                "nachfolgend aufgelisteten zul\x84ssigen Spannungen.\n");
             std::fprintf(file, " 1 0 -1 -1 1\n 6.0\n");
