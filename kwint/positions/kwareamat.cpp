@@ -31,7 +31,7 @@ int ec3_switch = 0;
 Thickness_Plane plane_result;
 
 // The steel and aluminium grade codes of the area materials, by index.
-const int steel_codes[20] = {5, 6, 7, 32, 8, 10, 33, 12, 9, 11, 34, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+const int steel_codes[Steel_Grade_Count] = {5, 6, 7, 32, 8, 10, 33, 12, 9, 11, 34, 13, 14, 15, 16, 17, 18, 19, 20, 21};
 
 const char* const timber_names[14] = {" S7",   " S10",  " S13",  " MS7",  " MS10",
                                       " MS13", " MS17", " BS11", " BS14", " BS16",

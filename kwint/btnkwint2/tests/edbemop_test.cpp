@@ -1,6 +1,8 @@
-// The concrete grade lists of the norm in use: list codes, entries and the user entry.
+// The concrete grade lists of the norm in use: list codes, entries and the user entry, and the
+// data of a class by norm.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "kwint/btnkwint2/edbemop.h"
@@ -25,4 +27,36 @@ TEST(ConcreteGrades, ListCodesEntriesAndTheUserEntry) {
     EXPECT_EQ(std::string(Get_Concrete_Grade_Name_For_List(16, 3)), "   \x99-B15"); // Ö-B15
     EXPECT_EQ(std::string(Get_Concrete_Grade_Name_For_List(35, 1)), "   ???");
     EXPECT_EQ(std::string(Get_Concrete_Grade_Name_For_List(-1, 1)), "");
+}
+
+TEST(ConcreteGrades, TheDataOfAClassFollowTheNorm) {
+    const struct {
+        int family, index;
+        double density;
+        int state;
+        double E, thermal;
+    } cases[] = {
+        // DIN 1045-1 C20/25: Ecm = (0.8 + 0.2 fcm / 88) 9500 fcm^(1/3), fcm = 28 MN/m².
+        {1, 8, 0, 0, (0.8 + 0.2 * 28.0 / 88.0) * 9500.0 * std::cbrt(28.0), 1.0},
+        // EC 2 C20/25: 22000 (fcm / 10)^0.3.
+        {4, 8, 0, 0, 22000.0 * std::pow(2.8, 0.3), 1.0},
+        // LC12/13 of 1800 kg/m³: the C12/15 modulus times (1800 / 2200)².
+        {1, 22, 1800, 1, (0.8 + 0.2 * 20.0 / 88.0) * 9500.0 * std::cbrt(20.0) * std::pow(1800.0 / 2200.0, 2),
+         0.8},
+        {1, 1, 0, 0, 30000, 1.0}, // B25
+        {0, 4, 0, 0, 30000, 1.0}, // list code 0 takes B55 as B25
+        {1, 34, 0, 2, -7, -7},    // the user entry leaves the values
+        {1, 33, 0, -1, -7, -7},   // the separator before it is none
+        {1, 5, 0, -1, -7, -7},    // a separator sets only Poisson's ratio
+        {1, -1, 0, -1, -7, -7},
+    };
+    for (const auto& c : cases) {
+        int state = 99;
+        double E = -7, nu = -7, thermal = -7;
+        Get_Concrete_Grade_Data_For_Norm(c.family, c.index, c.density, &state, &E, &nu, &thermal);
+        EXPECT_EQ(state, c.state) << c.family << " " << c.index;
+        EXPECT_NEAR(E, c.E, 1e-6 * std::fabs(c.E)) << c.family << " " << c.index;
+        EXPECT_EQ(thermal, c.thermal) << c.index;
+        EXPECT_EQ(nu, c.index == 5 || (c.state >= 0 && c.state < 2) ? 0.2 : -7) << c.index;
+    }
 }
