@@ -7,6 +7,8 @@
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareamat.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwedit.h"
 #include "vemoextr/editors/nchwmain.h"
 #include "vemoextr/members/stguete.h"
 
@@ -253,6 +255,30 @@ TEST_F(AreaMaterials, SteelIsReducedByGammaUnlessAnEC3VerificationExists) {
     EXPECT_EQ(Get_Effective_E_Modulus(&plain), 210000.0);
     EXPECT_EQ(Get_Effective_E_Modulus(&concrete), 24914.0);
     EXPECT_EQ(Get_Effective_E_Modulus(nullptr), 0.0);
+}
+
+// EC3 verifications switch the reduction off; together with DIN 18800 ones the user is told.
+TEST_F(AreaMaterials, TheEC3SwitchFollowsTheDefinedVerifications) {
+    Nchw_Type ec3{}, din{};
+    ec3.id = 211, din.id = 11;
+    Area_Material steel;
+    steel.kind = 1, steel.e_modulus = 210000, steel.gamma_m_e = 1.1;
+    const struct {
+        bool ec3, din;
+        int switched, messages;
+    } cases[] = {{true, true, 1, 1}, {true, false, 1, 0}, {false, true, 0, 0}, {false, false, 0, 0}};
+    for (const auto& c : cases) {
+        Nchw_Free_All();
+        if (c.ec3) Nchw_Create_Nachweis(1, "", &ec3);
+        if (c.din) Nchw_Create_Nachweis(2, "", &din);
+        const int shown = plat::Message_Count();
+        Check_Steel_Check_Norms();
+        EXPECT_EQ(EC3_Switch(), c.switched) << c.ec3 << c.din;
+        EXPECT_EQ(plat::Message_Count() - shown, c.messages) << c.ec3 << c.din;
+        EXPECT_DOUBLE_EQ(Get_Effective_E_Modulus(&steel), c.switched ? 210000 : 210000 / 1.1);
+    }
+    EXPECT_NE(Log().find("Es sind Nachweise nach DIN 18800 und EC3 defininiert."), std::string::npos);
+    Nchw_Free_All();
 }
 
 TEST_F(AreaMaterials, TheThicknessPlaneFollowsCramersRule) {
