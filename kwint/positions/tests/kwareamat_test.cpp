@@ -3,10 +3,13 @@
 // thickness plane, the data-state check and the grade and timber tables.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareamat.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/editors/nchwdef.h"
 #include "vemoextr/editors/nchwedit.h"
 #include "vemoextr/editors/nchwmain.h"
@@ -385,4 +388,87 @@ TEST_F(AreaMaterials, TheHelpPageIsOnlyLoggedHeadless) {
     EXPECT_EQ(Open_Help_Page(""), 0);
     EXPECT_EQ(Open_Help_Page("https://example.org/a b;c"), 0);
     EXPECT_NE(Log().find("https://example.org/a b;c"), std::string::npos);
+}
+
+namespace {
+
+struct Drawn_Text {
+    std::string text;
+    int x, y;
+    bool bold;
+};
+
+// The texts of a view area in drawing order.
+std::vector<Drawn_Text> Texts_Of(int n) {
+    std::vector<Drawn_Text> v;
+    for (const ViewAreaItem* it = View_Area_Used(n)->first; it; it = it->next)
+        if (it->kind == 1) v.push_back({it->text, it->x1, it->y1, it->x2 == 1});
+    return v;
+}
+
+} // namespace
+
+// The check's lines go into the report area 15 pixels apart, the critical ones bold.
+TEST_F(AreaMaterials, TheCheckDrawsItsLinesIntoTheReportArea) {
+    const int n = Init_View_Area(10, 10, 600, 400, 0, 0);
+    ASSERT_GE(n, 0);
+    Model_Area area;
+    area.ext_number = 7;
+    Area_Material m;
+    m.poisson = 0, m.thickness_kind = 2, m.thickness_point[0] = 41;
+    int y = 30;
+    EXPECT_EQ(Check_Area_Material(&area, &m, nullptr, nullptr, 0, n, &y), 5);
+    EXPECT_EQ(y, 30 + 5 * 15);
+    const std::vector<Drawn_Text> t = Texts_Of(n);
+    ASSERT_EQ(t.size(), 5u);
+    EXPECT_EQ(t[0].text, "Fl\x84" "chenposition 7: unzul\x84ssige Querkontraktionszahl");
+    EXPECT_FALSE(t[0].bold);
+    EXPECT_EQ(t[1].text, "Fl\x84" "chenposition 7: Punkt 41 zur Definition der ver\x84nderlichen "
+                         "Dicke existiert nicht!");
+    EXPECT_TRUE(t[1].bold);
+    EXPECT_EQ(t[4].text, "Fl\x84" "chenposition 7: Die Dickenfunktion ist nicht berechenbar");
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(t[size_t(k)].x, 10);
+        EXPECT_EQ(t[size_t(k)].y, 30 + 15 * k);
+    }
+    Close_View_Area(n);
+}
+
+TEST_F(AreaMaterials, ThePanelShowsAPositionsOrAReinforcementsValues) {
+    const int n = Init_View_Area(10, 10, 600, 500, 0, 0);
+    ASSERT_GE(n, 0);
+    Area_Material p;
+    p.thickness_kind = 2, p.thickness_point[1] = 4, p.point_thickness[1] = 22.5;
+    p.eccentric = 1, p.eccentricity_system = 2, p.eccentricity[2] = -0.05;
+    p.bedding = 1, p.subgrade_modulus = 10000;
+    int y = 0;
+    Draw_Material_Panel(n, &y, 1, &p);
+    std::string all;
+    for (const Drawn_Text& t : Texts_Of(n))
+        all += t.text + "|";
+    for (const char* part : {"M A T E R I A L A N G A B E N|", "Beton:|", "Betong\x81te:|   C20/25|",
+                             "E-Modul:|24914 MN/m\xFD|", "0.200 -|", "0.00001000/K|",
+                             "10000.000 kN/m\xFA|", "ver\x84nderlich:|", "t(P4) = 22.5 cm|",
+                             "\xA3z = -0.050 m|"})
+        EXPECT_NE(all.find(part), std::string::npos) << part << "\n" << all;
+    Clear_View_Area(n);
+    Area_Material r;
+    r.grade = 1, r.thickness = 5, r.thickness_point[0] = 1, r.additions = 1;
+    r.additional_reinforcement[3] = 1.88;
+    y = 0;
+    Draw_Material_Panel(n, &y, 3, &r);
+    all.clear();
+    for (const Drawn_Text& t : Texts_Of(n))
+        all += t.text + "|";
+    for (const char* part : {"t = 5.0 cm|", "(wird zur vorhandenen Dicke addiert)|",
+                             "a        = 1.88|s,z+,2|"})
+        EXPECT_NE(all.find(part), std::string::npos) << part << "\n" << all;
+    EXPECT_EQ(all.find("Bettung:"), std::string::npos);
+    // Another mode draws nothing.
+    Clear_View_Area(n);
+    y = 0;
+    Draw_Material_Panel(n, &y, 2, &r);
+    EXPECT_EQ(View_Area_Used(n)->first, nullptr);
+    EXPECT_EQ(y, 0);
+    Close_View_Area(n);
 }
