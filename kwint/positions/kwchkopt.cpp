@@ -212,7 +212,7 @@ int Edit_General_Material_Checks(Area_Check_Options* record) {
     int active[4];
     auto follow = [&] {
         for (int k = 0; k < 4; ++k)
-            active[k] = *checks[k] ? 1 : -1;
+            active[k] = *checks[k] ? 1 : 0; // a view-area field is inactive at 0
         return 1;
     };
     follow();
@@ -293,7 +293,7 @@ int Edit_Reinforcement_Values(Area_Material* material, int* mask) {
     int* flags[3] = {&thickness_on, &work.bedding, &work.additions};
     auto follow = [&] {
         for (int k = 0; k < 3; ++k)
-            active[k] = *flags[k] ? 1 : -1;
+            active[k] = *flags[k] ? 1 : 0;
         return 1;
     };
     follow();

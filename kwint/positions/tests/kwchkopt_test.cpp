@@ -1,7 +1,10 @@
 // Check options of steel and general-material positions: defaults, AREA_NCHW of both levels, the
 // exchange records, the verification position lists, the reinforcement values and the sheets by
 // script.
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/modelling/kwmeshgen.h"
@@ -264,4 +267,63 @@ TEST_F(CheckOptions, TheReinforcementSheetKeepsAnAddedThicknessOfNothing) {
     int mask = 255;
     EXPECT_EQ(Edit_Reinforcement_Values(&m, &mask), 0);
     EXPECT_EQ(m.grade, 8);
+}
+
+namespace {
+
+// A number typed into the field under the click: the old text taken away and the value; the
+// next click ends the edit and keeps it. The editor opens with the click and takes the keys that
+// come after it.
+std::string Type_Into(int x, int y, const std::string& value) {
+    std::string s = Click(x, y) + "sleep 200\n";
+    for (int k = 0; k < 14; ++k)
+        s += "key 8\n";
+    for (char c : value)
+        s += std::string("key '") + c + "'\n";
+    return s;
+}
+
+} // namespace
+
+// A row's two limits are usable only while its check is set: typed into while it is, drawn
+// without their white field once it is cleared, while the other rows keep theirs.
+TEST_F(CheckOptions, TheGeneralSheetsLimitsFollowTheirCheckButtons) {
+    const Sheet_At s(494, 256);
+    const int tension_y = 84 + 24, compression_y = 84;
+    Area_Check_Options r;
+    Script("sheet Positionsbezogene Nachweisoptionen\n" +
+           Type_Into(s.ax + 265 + 5, s.ay + tension_y - 5, "99") + s.Ok());
+    EXPECT_EQ(Edit_General_Material_Checks(&r), 1);
+    EXPECT_EQ(r.limits_h[1], 99.0);
+
+    const std::string frames = dir + "/frames";
+    std::filesystem::create_directory(frames);
+    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    Script("sheet Positionsbezogene Nachweisoptionen\n" + s.Tick(26, tension_y) + "sleep 50\n" +
+           s.Ok());
+    EXPECT_EQ(Edit_General_Material_Checks(&r), 1);
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    EXPECT_EQ(r.check_tension, 0);
+    // The white pixels of a row's two fields in a frame.
+    auto white = [&](const Snapshot& f, int y) {
+        return f.Count(0xFFFFFF, s.ax + 262, s.ay + y - 14, s.ax + 440, s.ay + y + 4);
+    };
+    int last_with_sheet = -1, tension = -1, first_tension = -1;
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(frames))
+        if (e.path().filename().string().rfind("frame_", 0) == 0) names.push_back(e.path().string());
+    std::sort(names.begin(), names.end());
+    for (size_t k = 0; k < names.size(); ++k) {
+        const Snapshot f(names[k], Snapshot::ReadPng{});
+        // A frame with the sheet shows the compression limits in their white fields.
+        const int c = white(f, compression_y);
+        if (!f.Ok() || c == 0 || c > 2500) continue;
+        if (first_tension < 0) first_tension = white(f, tension_y);
+        last_with_sheet = int(k), tension = white(f, tension_y);
+    }
+    ASSERT_GE(last_with_sheet, 0);
+    EXPECT_GT(first_tension, 0); // a field while the check was set
+    EXPECT_EQ(tension, 0);       // none once it was cleared
 }
