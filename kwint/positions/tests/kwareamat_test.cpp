@@ -472,3 +472,11 @@ TEST_F(AreaMaterials, ThePanelShowsAPositionsOrAReinforcementsValues) {
     EXPECT_EQ(y, 0);
     Close_View_Area(n);
 }
+
+// Nobody to answer the question in a headless run: the stored E-modulus stays, and the log says
+// so.
+TEST_F(AreaMaterials, WithoutAnAnswerTheStoredEModulusStays) {
+    Script("");
+    EXPECT_EQ(Correct_E_Modulus(), 2);
+    EXPECT_NE(Log().find("Korrektur des E-Moduls: keine Wahl, E-Modul belassen"), std::string::npos);
+}
