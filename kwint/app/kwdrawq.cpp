@@ -23,6 +23,7 @@ namespace {
 
 std::multimap<double, Draw_Queue_Node> queue;
 bool empty = true;
+int generation = 0;
 double lowest = 0, highest = 0;
 
 int area_left = 0, area_top = 0, area_right = 0, area_bottom = 0;
@@ -56,6 +57,10 @@ Draw_Queue_Node* Queue_Draw_Item(double key, void* argument, Draw_Queue_Fct call
     return &it->second;
 }
 
+void Cancel_Draw_Item(Draw_Queue_Node* node) {
+    if (node) node->callback = nullptr;
+}
+
 void Flush_Draw_Queue(Draw_Queue_Node* start) {
     if (queue.empty()) return;
     for (auto it = start ? start->self : queue.begin(); it != queue.end(); ++it)
@@ -66,6 +71,11 @@ void Flush_Draw_Queue(Draw_Queue_Node* start) {
 void Free_Draw_Queue(void) {
     queue.clear();
     empty = true;
+    ++generation;
+}
+
+int Draw_Queue_Generation(void) {
+    return generation;
 }
 
 int Draw_Queue_Empty(void) {

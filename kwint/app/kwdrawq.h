@@ -14,11 +14,16 @@ struct Draw_Queue_Node;
 
 // Queues the call with its depth key (larger keys are nearer and are drawn later).
 Draw_Queue_Node* Queue_Draw_Item(double key, void* argument, Draw_Queue_Fct callback);
+// The queued call of the node is not made any more (its object went away); the node stays.
+void Cancel_Draw_Item(Draw_Queue_Node* node);
 // Runs the callbacks from the start node on (none: from the first), in ascending key order,
 // then refreshes the model tree. An empty queue runs nothing and refreshes nothing.
 void Flush_Draw_Queue(Draw_Queue_Node* start);
 // Frees every node; the stored nodes of the objects become invalid.
 void Free_Draw_Queue(void);
+// The number of frees so far: a node kept by an object is valid only while this number is the
+// one it was queued under.
+int Draw_Queue_Generation(void);
 // 1 while nothing was queued since the queue was last freed.
 int Draw_Queue_Empty(void);
 // Number of queued items (tests and benchmarks).

@@ -17,8 +17,11 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
+#include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareageo.h"
 #include "vemoextr/dialog/waitanim.h"
 #include "vemogrft/treeview.h"
 #include "vemowin/gfx.h"
@@ -131,7 +134,7 @@ void Derive_Default_Range(Model_Plane* p, int points_in_plane) {
 // The axes of the plane by its sign (Calc_Plane_Axes and Activate_Plane share them).
 void Axes_Of(Model_Plane* p, Plane_Axes* ax) {
     const double a = p->a, b = p->b, c = p->c, d = p->d;
-    if (std::fabs(c) > Horizontal) {
+    if (Is_Horizontal_Normal(c)) {
         p->sign = 1;
         *ax = Plane_Axes();
         ax->O[0] = ax->O[1] = 0;
@@ -317,6 +320,10 @@ void Decrement_Plane_Area_Count(Model_Plane* plane, int kind) {
 
 // ---- Local systems ----
 
+int Is_Horizontal_Normal(double c) {
+    return std::fabs(c) > Horizontal ? 1 : 0;
+}
+
 void Calc_Plane_Axes(Model_Plane* plane, Plane_Axes* axes) {
     if (!axes) return;
     if (!plane) {
@@ -348,7 +355,7 @@ void Activate_Plane(Model_Plane* p, int animate) {
     const double D = Box_Diagonal();
     const bool move = animate && Model_View_Visible();
     Camera_State& cam = Camera();
-    if (std::fabs(p->c) > Horizontal) {
+    if (Is_Horizontal_Normal(p->c)) {
         p->sign = 1;
         if (move) {
             const double g = 3.0 * (D + 1.0);
@@ -477,8 +484,21 @@ void Reactivate_Plane_After_Undo(Model_Plane* p) {
 void Rebuild_Plane_Area_Items(Model_Plane* p) {
     if (!p) return;
     Clear_Points_Plane_Flags();
+    Clear_Lines_Plane_Flags();
     if (Mark_Points_In_Plane(p->a, p->b, p->c, p->d, p->snap) == 0) return;
+    Mark_Lines_In_Plane(p->sign, p->a, p->b, p->c, p->d);
+    // The areas of the plane, which so find their plane, counted by kind.
+    Mark_Areas_In_Plane();
+    int* k = p->kind_count;
+    p->area_count = Count_Areas_All_Kinds(&k[0], &k[1], &k[2], &k[3]);
     Activate_Plane(p, 0);
+    Clear_Area_Mesh_Data();
+    const int mode = View_Mode();
+    Set_View_Mode(2);
+    Update_All_Lines();
+    Update_Area_Quantities();
+    Set_View_Mode(mode);
+    Build_Area_Item_List(nullptr);
     Plane_Points_To_Global();
 }
 

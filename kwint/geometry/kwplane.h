@@ -78,6 +78,9 @@ Model_Plane* Find_Plane(double a, double b, double c, double d);
 void Decrement_Plane_Area_Count(Model_Plane* plane, int kind);
 
 // ---- Local systems ----
+// 1 when a plane of this normal z component counts as horizontal (|c| > 0.999999): its local
+// axes are the global ones. Every construction of plane axes asks this one test.
+int Is_Horizontal_Normal(double c);
 // Local axes and base origin of the plane (the identity and O = 0 for none); a horizontal
 // plane's sign becomes +1.
 void Calc_Plane_Axes(Model_Plane* plane, Plane_Axes* axes);

@@ -558,6 +558,16 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width) {
     c.Paint(false);
 }
 
+void pxTkLnOF(int x1, int y1, int x2, int y2, int width, int outline, int fill) {
+    const int keep = pxQFgc();
+    if (width < 1) width = 1;
+    pxFgc(outline);
+    pxTkLn(x1, y1, x2, y2, width + 2);
+    pxFgc(fill);
+    pxTkLn(x1, y1, x2, y2, width);
+    pxFgc(keep);
+}
+
 void pxRect(int x1, int y1, int x2, int y2) {
     Guard g(Lock());
     if (!Active()) return;

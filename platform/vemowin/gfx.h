@@ -111,6 +111,10 @@ void pxArc(int rx, int ry, int cx, int cy, int x1, int y1, int x2, int y2, int f
 // them equal) draw the straight line from the first to the last.
 void pxArc3(int x1, int y1, int x2, int y2, int x3, int y3);
 void pxTkLn(int x1, int y1, int x2, int y2, int width); // thick line (square brush)
+// Thick line with an outline: the band of width + 2 pixels in the outline colour, its middle
+// width pixels in the fill colour (both square brushes about the line). The current colour
+// stays.
+void pxTkLnOF(int x1, int y1, int x2, int y2, int width, int outline, int fill);
 void pxRect(int x1, int y1, int x2, int y2);            // filled rectangle
 void pxFill(int n, const int* xy); // filled polygon of n points (x, y pairs), edges included
 void pxCls(void);                  // fills the view with the background colour
