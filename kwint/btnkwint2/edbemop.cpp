@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "vemoextr/editors/nchwmain.h"
+#include "vemoextr/grades/gradetab.h"
+#include "vemowin/ui.h"
 #include "vemowin/core.h"
 
 namespace {
@@ -86,11 +88,33 @@ std::string name_buffer;
 
 } // namespace
 
-int Get_Design_Norm(void) {
-    for (int pass = 0; pass < 2; ++pass)
-        for (const Family_Kinds& f : families)
+int Get_Design_Norm(int with_messages) {
+    static bool warned = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        int found = -1, families_used = 0;
+        for (const Family_Kinds& f : families) {
+            int count = 0;
             for (int kind : pass == 0 ? f.first : f.second)
-                if (Count_Active_Nachweise_Of_Type(kind) > 0) return f.family;
+                count += Count_Active_Nachweise_Of_Type(kind);
+            if (count <= 0) continue;
+            ++families_used;
+            if (found < 0) found = f.family;
+        }
+        if (found < 0) continue;
+        if (with_messages && families_used >= 2 && !warned) {
+            warned = true;
+            Init_Message();
+            Set_Message_Title("Stahlbetonbauteile *** E-Modul");
+            Fill_Message("Sie haben Nachweise nach mehreren Normen definiert.");
+            Fill_Message("Es kann bei der Schnittgr\xE1\xE1" "enermittlung der Stahlbeton-"); // ß
+            Fill_Message("bauteile jedoch nur ein einheitlicher E-Modul");
+            Fill_Message("je Fl\x84" "chen- bzw. Stabposition verwendet werden.");
+            Fill_Message("Den Zahlenwert kontrollieren Sie bitte im");
+            Fill_Message("Protokoll der Rechenkennwerte (Druckliste).");
+            Draw_Message();
+        }
+        return found;
+    }
     return -1;
 }
 
@@ -111,7 +135,7 @@ int Norm_List_Code(int family) {
 }
 
 int Get_Active_Norm_Family(void) {
-    const int family = Get_Design_Norm();
+    const int family = Get_Design_Norm(0);
     if (family >= 0) return Norm_List_Code(family);
     const int app = CurOb_Application_Number();
     return app == 114 || app == 115 ? 4 : 1;
@@ -139,4 +163,53 @@ const char* Get_Concrete_Grade_Name_For_List(int index, int list_code) {
 
 const char* Get_Concrete_Grade_Name(int index) {
     return Get_Concrete_Grade_Name_For_List(index, Get_Active_Norm_Family());
+}
+
+void Get_Concrete_Grade_Data_For_Norm(int family, int index, double density, int* state,
+                                      double* e_modulus, double* poisson, double* thermal) {
+    int kind = -1;
+    const int code = Norm_List_Code(family), user = Get_Concrete_Free_Index(code);
+    if (code == 0 && index >= 4) index = 1;
+    double E = e_modulus ? *e_modulus : 0, T = thermal ? *thermal : 0;
+    bool values = true;
+    if ((user >= 0 && index >= user - 1) || index < 0) {
+        if (index == user) kind = 2;
+        if (state) *state = kind;
+        return;
+    }
+    const bool ec2 = family == 4 || family == 21;
+    Concrete_Parameters c{};
+    if (index <= 4) { // B classes of DIN 1045 (7.88)
+        Init_Concrete_Grade_Old(&c, index);
+        kind = 0, E = c.ecm / 1000, T = 1.0;
+    } else if (index >= 6 && index <= 20) { // C classes
+        if (ec2)
+            Init_Concrete_Grade_EC2(&c, index - 6, 0, 2200);
+        else
+            Init_Concrete_Grade_DIN1045_1(&c, index - 6, 0, 2200);
+        kind = 0, E = c.ecm / 1000, T = 1.0;
+    } else if (index > 21) { // LC classes
+        if (ec2)
+            Init_Concrete_Grade_EC2(&c, index - 22, 1, density);
+        else
+            Init_Concrete_Grade_DIN1045_1(&c, index - 22, 1, density);
+        kind = 1, E = c.ecm / 1000, T = 0.8;
+    } else { // a separator line
+        values = false;
+    }
+    if (state) *state = kind;
+    if (poisson) *poisson = 0.2;
+    if (!values) return;
+    if (e_modulus) *e_modulus = E;
+    if (thermal) *thermal = T;
+}
+
+void Get_Concrete_Grade_Data(int index, double density, int* state, double* e_modulus,
+                             double* poisson, double* thermal) {
+    int family = Get_Design_Norm(1);
+    if (family < 0) {
+        const int app = CurOb_Application_Number();
+        family = app == 114 || app == 115 ? 21 : 4;
+    }
+    Get_Concrete_Grade_Data_For_Norm(family, index, density, state, e_modulus, poisson, thermal);
 }

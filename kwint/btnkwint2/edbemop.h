@@ -6,8 +6,9 @@
 #pragma once
 
 // The norm family of the active verifications: 4 EC 2, 21 EC 2-2, 1 DIN 1045-1, 2 DIN-Fb 102,
-// 0 DIN 1045 (7.88), -1 none.
-int Get_Design_Norm(void);
+// 0 DIN 1045 (7.88), -1 none. With messages, verifications of several norms are told once per
+// run ("Stahlbetonbauteile *** E-Modul").
+int Get_Design_Norm(int with_messages);
 // 0 -> 0, 1 and 4 -> 1, 2 and 21 -> 4, a negative family -> 1, else -1.
 int Norm_List_Code(int family);
 // The list code of the norm in use (no family: 4 for the bridge applications, else 1).
@@ -20,3 +21,13 @@ int Get_Concrete_Free_Index(int list_code);
 // index); valid until the next call.
 const char* Get_Concrete_Grade_Name_For_List(int index, int list_code);
 const char* Get_Concrete_Grade_Name(int index);
+// The class of the index in the list of the norm family: state -1 none, 0 normal concrete, 1
+// lightweight concrete (of the dry density), 2 the user entry; E-modulus (MN/m²), Poisson's
+// ratio 0.2 and thermal coefficient (10^-5/K: 1.0 normal, 0.8 lightweight). For the user entry
+// and for no class the values stay as they are; a separator only sets Poisson's ratio.
+void Get_Concrete_Grade_Data_For_Norm(int family, int index, double density, int* state,
+                                      double* e_modulus, double* poisson, double* thermal);
+// The same for the norm of the active verifications (none: EC 2-2 for the bridge applications,
+// else EC 2).
+void Get_Concrete_Grade_Data(int index, double density, int* state, double* e_modulus,
+                             double* poisson, double* thermal);

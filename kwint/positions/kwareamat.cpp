@@ -31,7 +31,7 @@ int ec3_switch = 0;
 Thickness_Plane plane_result;
 
 // The steel and aluminium grade codes of the area materials, by index.
-const int steel_codes[20] = {5, 6, 7, 32, 8, 10, 33, 12, 9, 11, 34, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+const int steel_codes[Steel_Grade_Count] = {5, 6, 7, 32, 8, 10, 33, 12, 9, 11, 34, 13, 14, 15, 16, 17, 18, 19, 20, 21};
 
 const char* const timber_names[14] = {" S7",   " S10",  " S13",  " MS7",  " MS10",
                                       " MS13", " MS17", " BS11", " BS14", " BS16",
@@ -368,22 +368,19 @@ void Draw_Material_Panel(int n, int* y_position, int mode, const Area_Material* 
         return;
     }
     const int second = Dark_Green_CI();
-    if (m->grade) {
-        std::snprintf(value, sizeof value, "t = %.1f cm", m->thickness);
-        row("Dicke:", value, black);
-        row(nullptr,
-            m->thickness_point[0] ? "(wird zur vorhandenen Dicke addiert)"
-                                  : "(ersetzt die vorhandene Dicke)",
-            second);
-    }
-    if (m->bedding) {
-        std::snprintf(value, sizeof value, "Cb = %.1f kN/m\xFA", m->subgrade_modulus);
-        row("Bettung:", value, black);
-        row(nullptr,
-            m->thickness_point[1] ? "(wird zum vorhandenen Wert addiert)"
-                                  : "(ersetzt den vorhandenen Wert)",
-            second);
-    }
+    // A value of the reinforcement with the note whether it adds to or replaces the position's.
+    auto value_row = [&](const char* label, const char* format, double v, int adds,
+                         const char* added, const char* replaced) {
+        std::snprintf(value, sizeof value, format, v);
+        row(label, value, black);
+        row(nullptr, adds ? added : replaced, second);
+    };
+    if (m->grade)
+        value_row("Dicke:", "t = %.1f cm", m->thickness, m->thickness_point[0],
+                  "(wird zur vorhandenen Dicke addiert)", "(ersetzt die vorhandene Dicke)");
+    if (m->bedding)
+        value_row("Bettung:", "Cb = %.1f kN/m\xFA", m->subgrade_modulus, m->thickness_point[1],
+                  "(wird zum vorhandenen Wert addiert)", "(ersetzt den vorhandenen Wert)");
     if (m->additions) {
         Add_Text_to_View_Area(n, 10, y, "Bewehrungszulagen in cm\xFD/m:", 0, black, 0);
         y += 14;

@@ -82,6 +82,7 @@ int Check_Area_Material(const Model_Area* area, const Area_Material* record, con
 void Draw_Material_Panel(int view_area, int* y_position, int mode, const Area_Material* record);
 
 // ---- Grade and class tables ----
+constexpr int Steel_Grade_Count = 20; // indices of the steel grade table
 int Get_Material_Code(int index);
 const char* Get_Material_Code_Name(int index);
 void Get_Material_Code_Values(int index, double* E, double* poisson, double* thermal);

@@ -212,7 +212,7 @@ int Edit_General_Material_Checks(Area_Check_Options* record) {
     int active[4];
     auto follow = [&] {
         for (int k = 0; k < 4; ++k)
-            active[k] = *checks[k] ? 1 : -1;
+            active[k] = *checks[k] ? 1 : 0; // a view-area field is inactive at 0
         return 1;
     };
     follow();
@@ -229,7 +229,7 @@ int Edit_General_Material_Checks(Area_Check_Options* record) {
             {"min \xCC", "D"}, {"max \xCC", "Z"}, {"max \xD6", ""}, {"max \xCC", "v"}}; // σ, τ
         for (int k = 0; k < 4; ++k) {
             const int y = 84 + 24 * k;
-            Add_Logical_Text_to_View_Area(n, 10, y, rows[k], 4098, black, checks[k], &always);
+            Add_Logical_Text_to_View_Area(n, 26, y, rows[k], 4098, black, checks[k], &always);
             Add_Text_to_View_Area(n, 200, y, labels[k][0], 0, black, 0);
             Add_Text_to_View_Area(n, 238, y + 3, labels[k][1], 0, black, 0);
             Add_Float_to_View_Area(n, 265, y, &work.limits_h[k], "%8.2f", 0x1000, black,
@@ -293,13 +293,13 @@ int Edit_Reinforcement_Values(Area_Material* material, int* mask) {
     int* flags[3] = {&thickness_on, &work.bedding, &work.additions};
     auto follow = [&] {
         for (int k = 0; k < 3; ++k)
-            active[k] = *flags[k] ? 1 : -1;
+            active[k] = *flags[k] ? 1 : 0;
         return 1;
     };
     follow();
     if (n >= 0) {
         const int black = Black();
-        Add_Logical_Text_to_View_Area(n, 10, 16, "Plattendicke", 4098, black, &thickness_on,
+        Add_Logical_Text_to_View_Area(n, 26, 16, "Plattendicke", 4098, black, &thickness_on,
                                       &always);
         Add_Text_to_View_Area(n, 30, 40, "t", 0, black, 0);
         Add_Float_to_View_Area(n, 60, 40, &work.thickness, "%8.2f", 0x1000, black, &active[0]);
@@ -309,7 +309,7 @@ int Edit_Reinforcement_Values(Area_Material* material, int* mask) {
         Add_Alternativ_Text_to_View_Area(n, 150, 64, "addieren", 4098, black, 1,
                                          &work.thickness_point[0], &active[0]);
         Add_Line_to_View_Area(n, 5, 80, W - 30, 80, black);
-        Add_Logical_Text_to_View_Area(n, 10, 100, "elast. Bettung", 4098, black, &work.bedding,
+        Add_Logical_Text_to_View_Area(n, 26, 100, "elast. Bettung", 4098, black, &work.bedding,
                                       &always);
         Add_Text_to_View_Area(n, 30, 124, "Cb", 0, black, 0);
         Add_Float_to_View_Area(n, 60, 124, &work.subgrade_modulus, "%12.2f", 0x1000, black,
@@ -320,7 +320,7 @@ int Edit_Reinforcement_Values(Area_Material* material, int* mask) {
         Add_Alternativ_Text_to_View_Area(n, 150, 148, "addieren", 4098, black, 1,
                                          &work.thickness_point[1], &active[1]);
         Add_Line_to_View_Area(n, 5, 164, W - 30, 164, black);
-        Add_Logical_Text_to_View_Area(n, 10, 184, "Bewehrungszulagen", 4098, black,
+        Add_Logical_Text_to_View_Area(n, 26, 184, "Bewehrungszulagen", 4098, black,
                                       &work.additions, &always);
         Add_Text_to_View_Area(n, 90, 206, "-1-", 0, black, 0);
         Add_Text_to_View_Area(n, 170, 206, "-2-", 0, black, 0);
@@ -398,15 +398,24 @@ int Select_Reinforcement_Groups(int* mask) {
 
 // ---- Print ----
 
+namespace {
+
+// The head of a position list: the table block with its layout line and the heading.
+void Print_List_Head(FILE* file, const char* layout, int verification) {
+    std::fprintf(file, "#SHOWTABLE\n%s", layout);
+    std::fprintf(file, " \xCEHVerzeichnis der Fl\x84" "chenpositionen zum Nachweis %d:\xCEr\n",
+                 verification);
+}
+
+} // namespace
+
 void Print_Check_Position_List(FILE* file, int verification, int position,
                                const Area_Check_Options* r, int check_kind, int table_type) {
     static int pending = 0;
     if (!file) return;
     if (table_type == 5 && check_kind == 11) {
         if (position == 0) {
-            std::fprintf(file, "#SHOWTABLE\n 0 1 2\n");
-            std::fprintf(file, " \xCEHVerzeichnis der Fl\x84" "chenpositionen zum Nachweis %d:\xCEr\n",
-                         verification);
+            Print_List_Head(file, " 0 1 2\n", verification);
             std::fprintf(file, " \n (\xCC\xCE\\l\xCEr) Normalspannungsnachweis nach Gl.33, "
                                "(\xD6\xCE\\n\xCEr) Schubspannungsnachweis Gl.34, (\xCC\xCE\\v\xCEr) "
                                "Vergleichsspannungsnachweis Gl.35.\n");
@@ -423,9 +432,7 @@ void Print_Check_Position_List(FILE* file, int verification, int position,
     }
     if (table_type == 5) {
         if (position == 0) {
-            std::fprintf(file, "#SHOWTABLE\n 0 1 0\n");
-            std::fprintf(file, " \xCEHVerzeichnis der Fl\x84" "chenpositionen zum Nachweis %d:\xCEr\n",
-                         verification);
+            Print_List_Head(file, " 0 1 0\n", verification);
             std::fprintf(file, " 1 0 -1 -1 0\n Die hier aufgef\x81hrten Fl\x84" "chenpositionen "
                                "werden nachgewiesen\n");
             pending = 0;
@@ -442,9 +449,7 @@ void Print_Check_Position_List(FILE* file, int verification, int position,
     }
     if (table_type == 6) {
         if (position == 0) {
-            std::fprintf(file, "#SHOWTABLE\n 0 1 2\n");
-            std::fprintf(file, " \xCEHVerzeichnis der Fl\x84" "chenpositionen zum Nachweis %d:\xCEr\n",
-                         verification);
+            Print_List_Head(file, " 0 1 2\n", verification);
             std::fprintf(file, " \n Der Nachweis erfolgt unabh\x84ngig von spez. Normen an Hand der "
                                "nachfolgend aufgelisteten zul\x84ssigen Spannungen.\n");
             std::fprintf(file, " 1 0 -1 -1 1\n 6.0\n");

@@ -68,7 +68,7 @@ TEST_F(AreaFile, TheSectionTextFromTheTailOfTheList) {
                               "    1 1    5 0    6 0    7 0\n";
     EXPECT_EQ(text.substr(0, areas.size()), areas);
     EXPECT_EQ(Section(text, "AREA_MAT").substr(0, 13), "\nAREA_MAT 1\n ");
-    EXPECT_EQ(Section(text, "AREA_BEM"), "\nAREA_BEM 1\n1");
+    EXPECT_EQ(Section(text, "AREA_BEM"), "\nAREA_BEM 1\n1 -1"); // a block of the defaults
     EXPECT_NE(Section(text, "AREA_NCHW").find("\nAREA_NCHW 1\n1 2 "), std::string::npos);
     const std::string tail = "\nAREA_GEN 1\n1 0.500000 0.000000\n";
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
