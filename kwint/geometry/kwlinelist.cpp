@@ -471,6 +471,11 @@ int Get_Beam_Material_Number(const Stab_BemeOps* options, int* material) {
     return -1;
 }
 
+void Get_Beam_Local_Axes(Model_Line* line, double from, double to, double l[3], double m[3],
+                         double n[3]) {
+    if (Has_Beam_Data(line)) Calc_Beam_Axes(line, line->beam, from, to, l, m, n);
+}
+
 void Fill_Beam_Selection_Lists(void) {
     const int cls = Problem_Class();
     const int lines = Count_Lines();

@@ -98,6 +98,10 @@ int Check_Line_Support_Planes(int report_area, int* y);
 // ---- Beam data and class data ----
 // The material number of the member owning the design options; -1 when no line owns them.
 int Get_Beam_Material_Number(const Stab_BemeOps* options, int* material);
+// The beam's l, m, n axes between the two stations (Calc_Beam_Axes of its beam data); nothing
+// for a line without beam data.
+void Get_Beam_Local_Axes(Model_Line* line, double from, double to, double l[3], double m[3],
+                         double n[3]);
 // On save: the concrete values of the members' materials (not held yet: nothing changes).
 void Refresh_Beam_Materials(void);
 // The object-selection categories of the verifications filled with the members by class.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "kwint/app/kwcamera.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
@@ -334,4 +335,23 @@ int Line_Direction_In_Area(const Model_Area* area, const Model_Line* line) {
     const Polygon p = Polygon_Of(area);
     const double s = Polygon_Signed_Area(p.n(), p.x.data(), p.y.data());
     return (s > 0 && e->orientation == 0) || (s <= 0 && e->orientation == 1) ? 1 : 2;
+}
+
+int Get_Area_Label_Anchor(const Model_Area* area, int* x, int* y, double* depth) {
+    int x0, y0, x1, y1;
+    Get_Area_Pixel_Box(area, &x0, &y0, &x1, &y1);
+    *x = (x0 + x1) / 2, *y = (y0 + y1) / 2;
+    bool any = false;
+    double deepest = 0;
+    if (area)
+        for (const Area_Boundary_Node* e = area->boundary; e; e = e->next) {
+            if (!e->line) continue;
+            double cx, cy, cz;
+            Get_Line_Centre(e->line, &cx, &cy, &cz);
+            if (!any || cz > deepest) deepest = cz;
+            any = true;
+        }
+    *depth = deepest;
+    const Camera_State& cam = Camera();
+    return any && cam.far_limit <= deepest && deepest <= cam.near_limit ? 1 : 0;
 }

@@ -64,3 +64,7 @@ void Calc_Area_Plane_Axes(const Model_Area* area, Plane_Axes* axes);
 // 0 outside plane view, for an area not in the active plane or a line not in its boundary;
 // 1 when the line in its own direction runs counter-clockwise around the area, else 2.
 int Line_Direction_In_Area(const Model_Area* area, const Model_Line* line);
+// The label place: the centre of the pixel box (whole halves) and the largest depth of the
+// boundary lines' middles; 1 when that depth lies between the far and the near depth of the
+// view, else 0.
+int Get_Area_Label_Anchor(const Model_Area* area, int* x, int* y, double* depth);

@@ -3,6 +3,7 @@
 // around its area and the point-in-position test.
 #include <vector>
 
+#include "kwint/app/kwcamera.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/positions/kwareageo.h"
 #include "kwint/positions/tests/area_fixture.h"
@@ -186,6 +187,29 @@ TEST_F(Owners, TheBoundaryPointsOnALine) {
     // y = 0: the position's corners (0, 0) and (10, 0).
     EXPECT_EQ(Collect_Boundary_Points_On_Line(position, &line), 2);
     EXPECT_DOUBLE_EQ(parameter[0] + parameter[1], 10);
+}
+
+TEST_F(Owners, TheLabelAnchorInTheMiddleOfThePixelBox) {
+    // Pixels and depths as a projection left them: the box 10 .. 31 x 20 .. 40.
+    int k = 0;
+    for (Area_Boundary_Node* e = position->boundary; e; e = e->next, ++k) {
+        Model_Line* l = e->line;
+        l->spx = 10 + 21 * (k == 1 || k == 2), l->spy = 20 + 20 * (k >= 2);
+        l->epx = 10 + 21 * (k == 0 || k == 1), l->epy = 20 + 20 * (k == 1 || k == 2);
+        l->z1 = l->z2 = 2.0 * k; // the middles' depths 0, 2, 4, 6
+    }
+    Camera_State& cam = Camera();
+    const Camera_State kept = cam;
+    cam.far_limit = -1, cam.near_limit = 7;
+    int x = 0, y = 0;
+    double depth = 0;
+    EXPECT_EQ(Get_Area_Label_Anchor(position, &x, &y, &depth), 1);
+    EXPECT_EQ(x, 20);
+    EXPECT_EQ(y, 30);
+    EXPECT_EQ(depth, 6);
+    cam.near_limit = 5;
+    EXPECT_EQ(Get_Area_Label_Anchor(position, &x, &y, &depth), 0) << "nearer than the view";
+    cam = kept;
 }
 
 } // namespace
