@@ -417,6 +417,7 @@ int Read_Data_from_File(FILE* file) {
     Read_Nachweise(file);
     Read_DXF_Samples_from_Input_File(file);
     Read_System_OLI_Props(file);
+    Refresh_All_Area_Materials();
     ReSet_Visibillity_of_Objects();
     // A reload keeps the chooser's current item where it still exists; the first read at
     // start-up finds the chooser as it starts.

@@ -228,8 +228,9 @@ void Renumber_Lines(void) {
 
 void Sort_Lines_By_Number(void) {
     std::vector<Model_Line*> v = All_Lines();
-    std::stable_sort(v.begin(), v.end(),
-                     [](const Model_Line* a, const Model_Line* b) { return a->number < b->number; });
+    std::stable_sort(v.begin(), v.end(), [](const Model_Line* a, const Model_Line* b) {
+        return a->number < b->number;
+    });
     Relink(v);
 }
 
@@ -438,15 +439,17 @@ int Check_Line_Support_Planes(int report_area, int* y) {
     int n = 0;
     char text[80];
     for (const Model_Line* l = First_Line(); l; l = l->next) {
-        if (!Is_Line_Support_Set(l->support) || l->support->ref_plane || Has_Beam_Data(l))
-            continue;
+        if (!Is_Line_Support_Set(l->support) || l->support->ref_plane || Has_Beam_Data(l)) continue;
         std::snprintf(text, sizeof text, "Linie %d: ung\x81ltiger Ebenenbezug bei Lagerangaben",
                       l->number); // ungültiger
         Check_Message(report_area, y, text);
         ++n;
     }
     if (n > 0)
-        Check_Hint(report_area, y, "\x9A" "berpr\x81" "fen und best\x84tigen Sie die Angaben im "
+        Check_Hint(report_area, y,
+                   "\x9A"
+                   "berpr\x81"
+                   "fen und best\x84tigen Sie die Angaben im "
                    "Eigenschaftsblatt", // Überprüfen, bestätigen
                    "der Linienlager. Wird der Mi\xE1stand nicht beseitigt, so werden", // Mißstand
                    "die Lageangaben ignoriert.");

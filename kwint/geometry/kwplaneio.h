@@ -42,8 +42,8 @@ void Report_Section_Read_Error(const char* section, int record);
 // record taken last goes to *last when given.
 template <class Owner, class T>
 int Read_Sub_Section(FILE* file, const char* key, const std::unordered_map<int, Owner*>& index,
-                     T* (*read)(int*, FILE*), void (*release)(T*), T* Owner::*field,
-                     int report = 1, T** last = nullptr) {
+                     T* (*read)(int*, FILE*), void (*release)(T*), T* Owner::*field, int report = 1,
+                     T** last = nullptr) {
     int n = 0, failed = 0;
     if (!Find_Key_Line(key, file, &n)) return 0;
     for (int k = 0; k < n; ++k) {

@@ -370,8 +370,7 @@ int Get_Max_Area_Number(int kind) {
     return n;
 }
 
-int Get_Position_Material_Number(const Faltwerk_BemeOps* options, double* value1,
-                                 double* value2) {
+int Get_Position_Material_Number(const Faltwerk_BemeOps* options, double* value1, double* value2) {
     if (!options) return -1;
     for (const Model_Area* a = head; a; a = a->next) {
         if (a->kind != Area_Position || a->design_options != options) continue;
@@ -411,8 +410,8 @@ const char* Get_Area_Label(const Model_Area* a, int short_form) {
                                               "Verst\x84rkung %d: %s", // Verstärkung
                                               "Lastfl\x84"
                                               "che %d: %s"}; // Lastfläche
-    static const char* const short_forms[5] = {nullptr, "Pos. %d:", nullptr, "Verst. %d:",
-                                               "Lastfl. %d:"};
+    static const char* const short_forms[5] = {nullptr, "Pos. %d:", nullptr,
+                                               "Verst. %d:", "Lastfl. %d:"};
     if (a->kind == Area_Opening)
         std::snprintf(label_text, sizeof label_text, "%s", kind_words[2]);
     else if (a->kind >= 1 && a->kind <= 4 && short_form)
@@ -464,9 +463,12 @@ int Get_Area_Bounding_Box(const Model_Area* a, double box[6]) {
     if (!a) return 0;
     for (const Area_Boundary_Node* e = a->boundary; e; e = e->next) {
         if (!e->line) continue;
-        const Model_Line* l = e->line;
-        double entry[3], middle[3] = {0.5 * (l->X1 + l->X2), 0.5 * (l->Y1 + l->Y2),
-                                      0.5 * (l->Z1 + l->Z2)};
+        Model_Line* l = e->line;
+        double entry[3],
+            middle[3] = {0.5 * (l->X1 + l->X2), 0.5 * (l->Y1 + l->Y2), 0.5 * (l->Z1 + l->Z2)};
+        // An arc's middle lies on the arc, off its chord.
+        if (l->arc)
+            Get_Point_On_Line(l, 0.5 * Get_Line_Length(l), &middle[0], &middle[1], &middle[2]);
         Entry_Point(e, entry);
         for (const double* p : {entry, middle})
             for (int k = 0; k < 3; ++k) {

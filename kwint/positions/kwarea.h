@@ -46,19 +46,19 @@ struct Model_Area {
     int label_x = 0, label_y = 0;
     int clockwise = 0; // the boundary in list order runs clockwise in the plane's axes
     int has_loads = 0;
-    int visible = 1;        // every boundary line is visible
-    char name[40] = {};     // always 32 characters padded with blanks
-    double signed_area = 0; // m², positive counter-clockwise
-    double perimeter = 0;   // m
-    double net_area = 0;    // m², for a position less its openings
+    int visible = 1;                             // every boundary line is visible
+    char name[40] = {};                          // always 32 characters padded with blanks
+    double signed_area = 0;                      // m², positive counter-clockwise
+    double perimeter = 0;                        // m
+    double net_area = 0;                         // m², for a position less its openings
     Area_Boundary_Node* boundary = nullptr;      // first entry
     Area_Boundary_Node* boundary_tail = nullptr; // last entry
     Model_Plane* plane = nullptr;
     Line_Group* group = nullptr;
-    Area_Material* material = nullptr;          // positions and reinforcements
-    Faltwerk_BemeOps* design_options = nullptr; // positions
+    Area_Material* material = nullptr;           // positions and reinforcements
+    Faltwerk_BemeOps* design_options = nullptr;  // positions
     Area_Check_Options* check_options = nullptr; // positions
-    Area_Generation* generation = nullptr;      // positions and reinforcements
+    Area_Generation* generation = nullptr;       // positions and reinforcements
     Area_Grid_Item* items = nullptr;
     TreeViewItem* tree_item = nullptr;
     Selection_Entry* selection = nullptr;
@@ -120,8 +120,7 @@ int Count_Area_Boundary_Lines(const Model_Area* area);
 int Get_Max_Area_Number(int kind);
 // The material number of the position holding the design options, with its two concrete
 // values; -1 when no position holds them or its material is not concrete.
-int Get_Position_Material_Number(const Faltwerk_BemeOps* options, double* value1,
-                                 double* value2);
+int Get_Position_Material_Number(const Faltwerk_BemeOps* options, double* value1, double* value2);
 // Counts the areas in the active plane by kind and puts each of them into the active plane;
 // answers the total.
 int Count_Areas_All_Kinds(int* positions, int* openings, int* reinforcements, int* load_areas);

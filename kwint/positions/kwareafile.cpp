@@ -31,7 +31,8 @@ std::unordered_map<int, Model_Area*> Running_Index() {
 void Design_Options_Message() {
     Init_Message();
     Set_Message_Title("Lesefehler");
-    Fill_Message("Vermutlich infolge einer Versionsinkompatibilit\x84t"); // Versionsinkompatibilität
+    Fill_Message(
+        "Vermutlich infolge einer Versionsinkompatibilit\x84t"); // Versionsinkompatibilität
     Fill_Message("konnten die Bemessungsoptionen nicht gelesen werden!");
     Fill_Message("");
     Fill_Message("Diese Meldung erscheint, wenn mit einer \x84lteren"); // älteren
@@ -59,9 +60,9 @@ int Write_Areas(FILE* file) {
     int running = 0, materials = 0, designs = 0, checks = 0, generations = 0;
     for (Model_Area* a = Last_Area(); a; a = a->prev) {
         a->number = ++running;
-        ok &= Printed_Ok(std::fprintf(file, "%d %d %d %d %d \xAE%s\xAF\n", a->number, a->ext_number,
-                                      a->load_case, a->kind, Count_Area_Boundary_Lines(a),
-                                      a->name));
+        ok &=
+            Printed_Ok(std::fprintf(file, "%d %d %d %d %d \xAE%s\xAF\n", a->number, a->ext_number,
+                                    a->load_case, a->kind, Count_Area_Boundary_Lines(a), a->name));
         int pairs = 0;
         for (const Area_Boundary_Node* e = a->boundary; e; e = e->next) {
             if (pairs > 0 && pairs % 8 == 0) ok &= Printed_Ok(std::fputc('\n', file));
@@ -131,13 +132,12 @@ int Read_Areas_from_Input_File(FILE* file) {
     Read_Sub_Section<Model_Area, Area_Material>(file, "AREA_MAT", index, Read_Area_Material,
                                                 Free_Area_Material, &Model_Area::material, 1,
                                                 &last);
-    Read_Sub_Section<Model_Area, Area_Check_Options>(file, "AREA_NCHW", index,
-                                                     Read_Check_Options, Free_Check_Options,
+    Read_Sub_Section<Model_Area, Area_Check_Options>(file, "AREA_NCHW", index, Read_Check_Options,
+                                                     Free_Check_Options,
                                                      &Model_Area::check_options);
     // The design options' failures have a message of their own.
     if (Read_Sub_Section<Model_Area, Faltwerk_BemeOps>(file, "AREA_BEM", index,
-                                                       Read_Faltwerk_BemeOps,
-                                                       Free_Faltwerk_BemeOps,
+                                                       Read_Faltwerk_BemeOps, Free_Faltwerk_BemeOps,
                                                        &Model_Area::design_options, 0) > 0)
         Design_Options_Message();
     Read_Sub_Section<Model_Area, Area_Generation>(file, "AREA_GEN", index, Read_Area_Generation,

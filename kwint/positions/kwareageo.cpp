@@ -50,7 +50,8 @@ template <class T> int Grid_Crossings(long long X, long long Y, int n, T vertex)
         if (std::llabs(X - px) < 2 && std::llabs(Y - py) < 2) return 0;
         if ((double(py) < test_y && double(yk) > test_y) ||
             (double(py) > test_y && double(yk) < test_y)) {
-            const double at = double(px) + (test_y - double(py)) / double(yk - py) * double(xk - px);
+            const double at =
+                double(px) + (test_y - double(py)) / double(yk - py) * double(xk - px);
             if (double(X) > at) ++crossings;
         }
         px = xk, py = yk;
@@ -149,9 +150,8 @@ int Point_In_Polygon(double px, double py, const double* x, const double* y, int
 }
 
 int Point_In_Pixel_Polygon(int px, int py, const int* x, const int* y, int n) {
-    return Grid_Crossings(px, py, n, [&](int k, long long* gx, long long* gy) {
-        *gx = x[k], *gy = y[k];
-    });
+    return Grid_Crossings(px, py, n,
+                          [&](int k, long long* gx, long long* gy) { *gx = x[k], *gy = y[k]; });
 }
 
 int Polygons_Overlap(int n1, const double* x1, const double* y1, int n2, const double* x2,

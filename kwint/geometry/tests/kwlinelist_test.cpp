@@ -209,7 +209,7 @@ TEST_F(LineList, ASelectionListNamingADeletedLine) {
 TEST_F(LineList, TheMembersOfASelectionListInRows) {
     Build(60);
     std::vector<Model_Line*> members(lines.rbegin(), lines.rend()); // numbers falling
-    Delete_Line(members[0]);                                         // the largest number
+    Delete_Line(members[0]);                                        // the largest number
     const int area = Sheet_With_Area();
     int y = 50;
     List_Selected_Lines(area, &y, 0, members.data(), int(members.size()));

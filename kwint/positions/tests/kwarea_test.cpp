@@ -35,8 +35,9 @@ TEST_F(Areas, EachKindGetsItsSubRecordsNameAndNumber) {
         {Area_Position, "neue Position", 8, true, true, true, true},
         {Area_Opening, "", 0, false, false, false, false},
         {Area_Reinforcement, "neue Verst\x84rkung", 1, true, false, false, true},
-        {Area_Load_Area, "neue Lastfl\x84"
-                         "che",
+        {Area_Load_Area,
+         "neue Lastfl\x84"
+         "che",
          1, false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -101,10 +102,11 @@ TEST_F(Areas, LabelsAndTitlesOfEveryKind) {
     } cases[] = {
         {Area_Position, "Decke", "Position 4: Decke", "Pos. 4:", "Position 4: Decke"},
         {Area_Opening, "", "Aussparung", "Aussparung", "Aussparung"},
-        {Area_Reinforcement, "Stuetze", "Verst\x84rkung 4: Stuetze", "Verst. 4:",
-         "Verst\x84rkung 4: Stuetze"},
-        {Area_Load_Area, "Last", "Lastfl\x84"
-                                 "che 4: Last",
+        {Area_Reinforcement, "Stuetze", "Verst\x84rkung 4: Stuetze",
+         "Verst. 4:", "Verst\x84rkung 4: Stuetze"},
+        {Area_Load_Area, "Last",
+         "Lastfl\x84"
+         "che 4: Last",
          "Lastfl. 4:",
          "Lastfl\x84"
          "che 4: Last"},
@@ -194,8 +196,7 @@ TEST_F(Areas, DeletingAnAreaGivesBackItsLineUsesAndPlaneCounts) {
     Model_Line* shared = a->boundary->line;
     Append_Area_Boundary_Line(twin, shared, 0);
     Add_Line_Use_Count(shared, 1);
-    deck->area_count = 3, deck->kind_count[0] = 1, deck->kind_count[1] = 1,
-    deck->kind_count[3] = 1;
+    deck->area_count = 3, deck->kind_count[0] = 1, deck->kind_count[1] = 1, deck->kind_count[3] = 1;
     std::vector<Model_Line*> lines;
     for (const Area_Boundary_Node* e = a->boundary; e; e = e->next)
         lines.push_back(e->line);

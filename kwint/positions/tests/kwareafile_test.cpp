@@ -20,7 +20,9 @@ class AreaFile : public AreaTest {
     // line of the position and the three of the opening).
     void Build() {
         Model_Area* p = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
-        std::snprintf(p->name, sizeof p->name, "%-32s", "Decke \xFC" "ber EG"); // über
+        std::snprintf(p->name, sizeof p->name, "%-32s",
+                      "Decke \xFC"
+                      "ber EG"); // über
         p->ext_number = 12;
         p->material->thickness = 30;
         p->check_options->limits_h[2] = 75;
@@ -108,8 +110,8 @@ TEST_F(AreaFile, EightPairsOnOneLineNineOnTwo) {
         }
         Renumber_Lines();
         const std::string text = Written_Areas();
-        const std::string head = "\nAREAS 1\n1 0 0 2 " + std::to_string(n) + " \xAE" +
-                                 std::string(32, ' ') + "\xAF\n";
+        const std::string head =
+            "\nAREAS 1\n1 0 0 2 " + std::to_string(n) + " \xAE" + std::string(32, ' ') + "\xAF\n";
         EXPECT_EQ(text.substr(0, head.size() + pairs.size() + 2), head + pairs + "\n\n") << n;
         ASSERT_EQ(Read_Areas(text), 1);
         EXPECT_EQ(Count_Area_Boundary_Lines(First_Area()), n);
@@ -124,26 +126,26 @@ TEST_F(AreaFile, EightPairsOnOneLineNineOnTwo) {
 
 TEST_F(AreaFile, AnEntryNamingNoLineIsKeptForTheCheck) {
     Build();
-    const std::string text = "\nAREAS 1\n1 5 0 1 3 \xAE" + std::string(32, 'x') +
-                             "\xAF\n    1 0    99 1    2 0\n";
+    const std::string text =
+        "\nAREAS 1\n1 5 0 1 3 \xAE" + std::string(32, 'x') + "\xAF\n    1 0    99 1    2 0\n";
     ASSERT_EQ(Read_Areas(text), 1);
     EXPECT_EQ(Reports(), 0);
     const Model_Area* a = First_Area();
     ASSERT_EQ(Count_Area_Boundary_Lines(a), 3);
     EXPECT_EQ(a->boundary->next->line, nullptr);
     EXPECT_EQ(a->boundary->next->orientation, 1);
-    const std::string again = "\nAREAS 1\n1 5 0 1 3 \xAE" + std::string(32, 'x') +
-                              "\xAF\n    1 0    0 1    2 0\n";
+    const std::string again =
+        "\nAREAS 1\n1 5 0 1 3 \xAE" + std::string(32, 'x') + "\xAF\n    1 0    0 1    2 0\n";
     EXPECT_EQ(Written_Areas().substr(0, again.size()), again);
 }
 
 TEST_F(AreaFile, ANameOfOtherThan32CharactersStopsTheSection) {
     Build();
     for (int length : {31, 33}) {
-        const std::string text = "\nAREAS 3\n1 1 0 4 1 \xAE" + std::string(32, 'a') +
-                                 "\xAF\n    1 0\n2 2 0 4 1 \xAE" + std::string(size_t(length), 'b') +
-                                 "\xAF\n    2 0\n3 3 0 4 1 \xAE" + std::string(32, 'c') +
-                                 "\xAF\n    3 0\n";
+        const std::string text =
+            "\nAREAS 3\n1 1 0 4 1 \xAE" + std::string(32, 'a') + "\xAF\n    1 0\n2 2 0 4 1 \xAE" +
+            std::string(size_t(length), 'b') + "\xAF\n    2 0\n3 3 0 4 1 \xAE" +
+            std::string(32, 'c') + "\xAF\n    3 0\n";
         const int before = Reports();
         EXPECT_EQ(Read_Areas(text), 1) << length;
         EXPECT_EQ(Reports(), before + 1) << "reported once";
@@ -157,8 +159,8 @@ TEST_F(AreaFile, DamagedHeadsEndTheSection) {
     Build();
     const char* heads[] = {"1 1 0 7 1", "1 1 0 0 1", "1 1 0 1 -2", "1 1 x 1 1"};
     for (const char* head : heads) {
-        const std::string text = std::string("\nAREAS 2\n") + head + " \xAE" + std::string(32, 'a') +
-                                 "\xAF\n    1 0\n";
+        const std::string text =
+            std::string("\nAREAS 2\n") + head + " \xAE" + std::string(32, 'a') + "\xAF\n    1 0\n";
         const int before = Reports();
         EXPECT_EQ(Read_Areas(text), 0) << head;
         EXPECT_EQ(Reports(), before + 1) << head;
@@ -215,9 +217,7 @@ TEST_F(AreaFile, AnUnreadableDesignBlockGivesTheVersionMessage) {
 
 TEST_F(AreaFile, TheModelFileKeepsTheAreasAndGivesThemTheirPlane) {
     Build();
-    auto saved = [this]() {
-        return Written([](FILE* f) { return Write_Data_to_File(f); });
-    };
+    auto saved = [this]() { return Written([](FILE* f) { return Write_Data_to_File(f); }); };
     const std::string first = saved();
     EXPECT_LT(first.find("\nLINES "), first.find("\nAREAS 3\n"));
     EXPECT_LT(first.find("\nAREA_GEN 1\n"), first.find("\nSCHANIERE"));
