@@ -1,7 +1,7 @@
-// The doubly linked lists of the model's objects (planes, points, ...): appending, unlinking and
-// relinking in a new order, for any record with prev and next links, and the tolerant ranks of
-// the renumbering by location. State: none (the head and tail belong to the list's owner).
-// Called by the object lists.
+// The doubly linked lists of the model's objects (planes, points, ...): appending, prepending,
+// inserting beside an item, unlinking and relinking in a new order, for any record with prev
+// and next links; the tolerant ranks, the order and the numbers of the renumbering by location.
+// State: none (the head and tail belong to the list's owner). Called by the object lists.
 #pragma once
 
 #include <algorithm>
@@ -17,6 +17,35 @@ template <class T> void List_Append(T*& head, T*& tail, T* item) {
     else
         head = item;
     tail = item;
+}
+
+template <class T> void List_Prepend(T*& head, T*& tail, T* item) {
+    item->prev = nullptr;
+    item->next = head;
+    if (head)
+        head->prev = item;
+    else
+        tail = item;
+    head = item;
+}
+
+// The item into the list right after (or before) the one it stands beside.
+template <class T> void List_Insert_After(T*& tail, T* beside, T* item) {
+    item->prev = beside, item->next = beside->next;
+    if (beside->next)
+        beside->next->prev = item;
+    else
+        tail = item;
+    beside->next = item;
+}
+
+template <class T> void List_Insert_Before(T*& head, T* beside, T* item) {
+    item->next = beside, item->prev = beside->prev;
+    if (beside->prev)
+        beside->prev->next = item;
+    else
+        head = item;
+    beside->prev = item;
 }
 
 template <class T> void List_Unlink(T*& head, T*& tail, T* item) {

@@ -151,13 +151,7 @@ Model_Area* New_Area(int kind) {
     default: // an opening keeps 32 blanks and number 0
         break;
     }
-    a->prev = nullptr;
-    a->next = head;
-    if (head)
-        head->prev = a;
-    else
-        tail = a;
-    head = a;
+    List_Prepend(head, tail, a);
     return a;
 }
 
@@ -617,21 +611,10 @@ void Insert_Line_Beside_In_Areas(const Model_Line* old_line, Model_Line* new_lin
         n->line = new_line;
         n->orientation = e->orientation;
         // Walked forwards the new part follows the old one; walked backwards it comes first.
-        if (e->orientation == 0) {
-            n->prev = e, n->next = e->next;
-            if (e->next)
-                e->next->prev = n;
-            else
-                a->boundary_tail = n;
-            e->next = n;
-        } else {
-            n->next = e, n->prev = e->prev;
-            if (e->prev)
-                e->prev->next = n;
-            else
-                a->boundary = n;
-            e->prev = n;
-        }
+        if (e->orientation == 0)
+            List_Insert_After(a->boundary_tail, e, n);
+        else
+            List_Insert_Before(a->boundary, e, n);
     }
 }
 
