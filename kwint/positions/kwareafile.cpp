@@ -7,6 +7,7 @@
 
 #include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/modelling/kwmeshgen.h"
@@ -95,11 +96,8 @@ int Read_Areas_from_Input_File(FILE* file) {
     if (!file) return 0;
     int n = 0, read = 0;
     if (!Find_Key_Line("AREAS", file, &n)) return 0;
-    // The lines by running number (the first of each number).
-    std::unordered_map<int, Model_Line*> lines;
-    lines.reserve(size_t(Count_Lines()));
-    for (Model_Line* l = First_Line(); l; l = l->next)
-        lines.emplace(l->running, l);
+    const std::unordered_map<int, Model_Line*> lines =
+        Running_Index(First_Line(), size_t(Count_Lines()));
     for (int k = 0; k < n; ++k) {
         int v[5];
         std::string name;
@@ -116,8 +114,7 @@ int Read_Areas_from_Input_File(FILE* file) {
         for (; j < v[4]; ++j) {
             int running = 0, orientation = 0;
             if (std::fscanf(file, "%d%d", &running, &orientation) != 2) break;
-            const auto it = lines.find(running);
-            Model_Line* line = it == lines.end() ? nullptr : it->second;
+            Model_Line* line = Running_Lookup(lines, running);
             Append_Area_Boundary_Line(a, line, orientation ? 1 : 0);
             if (line) Add_Line_Use_Count(line, 1);
         }
