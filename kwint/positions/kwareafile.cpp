@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "kwint/btnkwint2/edbemop.h"
 #include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinks.h"
@@ -146,8 +147,11 @@ int Read_Areas_from_Input_File(FILE* file) {
 
 void Refresh_Area_Material(Area_Material* m) {
     if (!m) return;
-    // Concrete keeps its stored values until the grade table of the design options gives them.
-    if (m->kind == 1) {
+    if (m->kind == 0) {
+        int state = 0;
+        Get_Concrete_Grade_Data(m->grade, m->density, &state, &m->e_modulus, &m->poisson,
+                                &m->thermal_coefficient);
+    } else if (m->kind == 1) {
         m->grade = std::clamp(m->grade, 0, 19); // the 20 entries of the steel grade table
         Get_Material_Code_Values(m->grade, &m->e_modulus, &m->poisson, &m->thermal_coefficient);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kwint/app/kwdata.h"
+#include "kwint/btnkwint2/edbemop.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwareafile.h"
@@ -37,6 +38,8 @@ class AreaFile : public AreaTest {
         for (const Area_Boundary_Node* e = l->boundary; e; e = e->next)
             Add_Line_Use_Count(e->line, 1);
         Renumber_Lines();
+        // As the save does before it writes the model file.
+        Refresh_Position_Concrete_Data();
     }
     std::string Written_Areas() {
         return Written([](FILE* f) { return Write_Areas(f); });
@@ -238,6 +241,38 @@ TEST_F(AreaFile, TheModelFileKeepsTheAreasAndGivesThemTheirPlane) {
     EXPECT_EQ(Get_Plane_By_Index(0)->kind_count[0], 1);
     EXPECT_EQ(Get_Plane_By_Index(0)->area_count, 3);
     EXPECT_EQ(p->boundary->line->use_count, 2);
+}
+
+TEST_F(AreaFile, TheMaterialsAreRefreshedFromTheGradeTables) {
+    Model_Area* p = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+    Model_Area* r = Polygon_Area(Area_Reinforcement, {{1, 1}, {2, 1}, {2, 2}});
+    p->material->e_modulus = 1, r->material->e_modulus = 2;
+    double E = 0, nu = 0, alpha = 0;
+    int state = 0;
+    Get_Concrete_Grade_Data(p->material->grade, p->material->density, &state, &E, &nu, &alpha);
+    ASSERT_NE(E, 1);
+    Refresh_Position_Concrete_Data();
+    EXPECT_EQ(p->material->e_modulus, E);
+    EXPECT_EQ(r->material->e_modulus, 2) << "only the positions before a save";
+    // Steel: the grade index clamped to the table and its values loaded.
+    Area_Material steel;
+    steel.kind = 1, steel.grade = 25, steel.e_modulus = 1;
+    Refresh_Area_Material(&steel);
+    EXPECT_EQ(steel.grade, 19);
+    Get_Material_Code_Values(19, &E, &nu, &alpha);
+    EXPECT_EQ(steel.e_modulus, E);
+    EXPECT_EQ(steel.poisson, nu);
+    Area_Material other;
+    other.kind = 2, other.e_modulus = 7;
+    Refresh_Area_Material(&other);
+    EXPECT_EQ(other.e_modulus, 7);
+    Refresh_Area_Material(nullptr);
+    // Reading refreshes the material read last.
+    Renumber_Lines();
+    r->material->e_modulus = 3;
+    const std::string text = Written_Areas();
+    ASSERT_EQ(Read_Areas(text), 2);
+    EXPECT_NE(Find_Area(Area_Reinforcement, 1)->material->e_modulus, 3);
 }
 
 TEST_F(AreaFile, AFullDiskIsAFailedWrite) {
