@@ -725,6 +725,7 @@ void Redraw_Plane_View(void) {
         Push_RFont();
         pxFgc(keep);
     }
+    Update_Plane_Line_Pixels(1);
     Draw_Plane_Lines(0);
     Draw_Dxf_Template();
     // The rulers lie outside the drawing area.

@@ -484,6 +484,8 @@ void Clear_Lines_Plane_Flags(void) {
 }
 
 int Mark_Lines_In_Plane(int axis_value, double nx, double ny, double nz, double d) {
+    // A plane whose sign is not chosen yet has the axes of sign +1.
+    axis_value = axis_value < 0 ? -1 : 1;
     int n = 0;
     for (Model_Line* l = head; l; l = l->next) {
         if (!Whole(l)) continue;

@@ -150,8 +150,9 @@ int Mark_Lines_In_Plane(int axis_value, double nx, double ny, double nz, double 
 void Update_Line_End_Coords(Model_Line* line);
 // The derived data of every line (end points, arcs).
 void Update_All_Lines(void);
-// In-view flag and the clipped view coordinates of the line in the 3D view.
-void Clip_Line_To_Depth_Range(Model_Line* line, double near_depth, double far_depth);
+// In-view flag and the clipped view coordinates of the line in the 3D view, for the depth range
+// from low to high (larger depths lie nearer the eye: low is the camera's far limit).
+void Clip_Line_To_Depth_Range(Model_Line* line, double low, double high);
 // Clip_Line_To_Depth_Range on every line with the view's depths.
 void Project_All_Lines(double far_limit, double near_limit);
 // Widens the extents by the projected points of every arc line.

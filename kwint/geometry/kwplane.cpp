@@ -430,8 +430,10 @@ void Switch_To_Plane(Model_Plane* p) {
     if (!p) return;
     // 1, 2.
     Clear_Points_Plane_Flags();
+    Clear_Lines_Plane_Flags();
     Deselect_All();
     const int k = Mark_Points_In_Plane(p->a, p->b, p->c, p->d, p->snap);
+    Mark_Lines_In_Plane(p->sign, p->a, p->b, p->c, p->d);
     // 3.
     Save_Camera();
     Set_View_Mode(1);
@@ -476,7 +478,9 @@ void Switch_To_Plane(Model_Plane* p) {
 void Reactivate_Plane_After_Undo(Model_Plane* p) {
     if (!p) return;
     Clear_Points_Plane_Flags();
+    Clear_Lines_Plane_Flags();
     Mark_Points_In_Plane(p->a, p->b, p->c, p->d, p->snap);
+    Mark_Lines_In_Plane(p->sign, p->a, p->b, p->c, p->d);
     Activate_Plane(p, 0);
     active = p;
 }

@@ -827,6 +827,9 @@ void Draw_All_Lines(int mode) {
 void Draw_Plane_Lines(int mode) {
     Record("Draw_Plane_Lines", mode);
 }
+void Update_Plane_Line_Pixels(int flag) {
+    Record("Update_Plane_Line_Pixels", flag);
+}
 void Print_Beam_Label(int kind, TreeView* tree, TreeViewItem* folder) {
     Record("Print_Beam_Label", kind, tree, folder);
 }

@@ -241,6 +241,25 @@ TEST_F(Lines, LinesOfThePlaneAreMarkedWithTheirArcs) {
     EXPECT_EQ(ab->in_plane, 0);
 }
 
+TEST_F(Lines, APlaneTakenUpAgainMarksItsLines) {
+    Model_Plane* plane = New_Plane();
+    plane->a = 0, plane->b = 0, plane->c = 1, plane->d = 0, plane->sign = 0;
+    Model_Point* a = Create_Point(0, 0, 0);
+    Model_Point* b = Create_Point(2, 0, 0);
+    Model_Line* in = Create_Line_Between_Points(a, b);
+    Model_Line* out = Create_Line_Between_Points(b, Create_Point(2, 0, 3));
+    Model_Line* arc = Create_Line_Between_Points(b, a);
+    arc->arc = Alloc_Arc();
+    arc->arc->relative = 0.25;
+    out->in_plane = 1;
+    Reactivate_Plane_After_Undo(plane);
+    EXPECT_EQ(in->in_plane, 1);
+    EXPECT_EQ(out->in_plane, 0);
+    EXPECT_EQ(arc->in_plane, 1);
+    // A plane of no chosen sign has the axes of +1: the arc keeps its sagitta.
+    EXPECT_EQ(arc->arc->relative, 0.25);
+}
+
 TEST_F(Lines, TracesRunFromEitherEnd) {
     Model_Line* l = Pixel_Line(1, 2, 3, 4);
     l->x1 = 0.5, l->y1 = 1.5, l->x2 = 2.5, l->y2 = 3.5;
