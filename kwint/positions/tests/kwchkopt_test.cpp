@@ -98,6 +98,14 @@ TEST_F(CheckOptions, BothLevelsOfAreaNchwRead) {
     EXPECT_EQ(number, 7);
     EXPECT_EQ(Written([&](FILE* f) { return Write_Check_Options(back, 7, f); }), text);
     Free_Check_Options(back);
+    // A file that refuses the line is told by the answer, as for the design-module record.
+    FILE* full = std::fopen("/dev/full", "w");
+    if (full) {
+        std::setvbuf(full, nullptr, _IONBF, 0);
+        EXPECT_EQ(Write_Check_Options(&r, 7, full), 0);
+        EXPECT_EQ(Write_Check_Options_Record(full, &r, 2, 0), 0);
+        std::fclose(full);
+    }
 }
 
 TEST_F(CheckOptions, TheExchangeRecordFollowsTheMaterialKind) {
