@@ -299,27 +299,24 @@ int Edit_Reinforcement_Values(Area_Material* material, int* mask) {
     follow();
     if (n >= 0) {
         const int black = Black();
-        Add_Logical_Text_to_View_Area(n, 26, 16, "Plattendicke", 4098, black, &thickness_on,
-                                      &always);
-        Add_Text_to_View_Area(n, 30, 40, "t", 0, black, 0);
-        Add_Float_to_View_Area(n, 60, 40, &work.thickness, "%8.2f", 0x1000, black, &active[0]);
-        Add_Text_to_View_Area(n, 140, 40, " cm", 0, black, 0);
-        Add_Alternativ_Text_to_View_Area(n, 30, 64, "ersetzen", 4098, black, 0,
-                                         &work.thickness_point[0], &active[0]);
-        Add_Alternativ_Text_to_View_Area(n, 150, 64, "addieren", 4098, black, 1,
-                                         &work.thickness_point[0], &active[0]);
-        Add_Line_to_View_Area(n, 5, 80, W - 30, 80, black);
-        Add_Logical_Text_to_View_Area(n, 26, 100, "elast. Bettung", 4098, black, &work.bedding,
-                                      &always);
-        Add_Text_to_View_Area(n, 30, 124, "Cb", 0, black, 0);
-        Add_Float_to_View_Area(n, 60, 124, &work.subgrade_modulus, "%12.2f", 0x1000, black,
-                               &active[1]);
-        Add_Text_to_View_Area(n, 170, 124, "kN/m\xFA", 0, black, 0);
-        Add_Alternativ_Text_to_View_Area(n, 30, 148, "ersetzen", 4098, black, 0,
-                                         &work.thickness_point[1], &active[1]);
-        Add_Alternativ_Text_to_View_Area(n, 150, 148, "addieren", 4098, black, 1,
-                                         &work.thickness_point[1], &active[1]);
-        Add_Line_to_View_Area(n, 5, 164, W - 30, 164, black);
+        // A value with its check, field, unit and the choice between replacing and adding.
+        auto section = [&](int y, const char* check, int* flag, const char* label, double* value,
+                           const char* format, int unit_x, const char* unit, int* mode,
+                           int* field_active) {
+            Add_Logical_Text_to_View_Area(n, 26, y, check, 4098, black, flag, &always);
+            Add_Text_to_View_Area(n, 30, y + 24, label, 0, black, 0);
+            Add_Float_to_View_Area(n, 60, y + 24, value, format, 0x1000, black, field_active);
+            Add_Text_to_View_Area(n, unit_x, y + 24, unit, 0, black, 0);
+            Add_Alternativ_Text_to_View_Area(n, 30, y + 48, "ersetzen", 4098, black, 0, mode,
+                                             field_active);
+            Add_Alternativ_Text_to_View_Area(n, 150, y + 48, "addieren", 4098, black, 1, mode,
+                                             field_active);
+            Add_Line_to_View_Area(n, 5, y + 64, W - 30, y + 64, black);
+        };
+        section(16, "Plattendicke", &thickness_on, "t", &work.thickness, "%8.2f", 140, " cm",
+                &work.thickness_point[0], &active[0]);
+        section(100, "elast. Bettung", &work.bedding, "Cb", &work.subgrade_modulus, "%12.2f", 170,
+                "kN/m\xFA", &work.thickness_point[1], &active[1]); // kN/m³
         Add_Logical_Text_to_View_Area(n, 26, 184, "Bewehrungszulagen", 4098, black,
                                       &work.additions, &always);
         Add_Text_to_View_Area(n, 90, 206, "-1-", 0, black, 0);

@@ -8,6 +8,7 @@
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareamat.h"
+#include "kwint/positions/tests/script_events.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/editors/nchwdef.h"
@@ -169,10 +170,6 @@ struct Correction_Sheet {
         return Click(ax + 26 - 15, ay + (choice == 1 ? 224 : 244) - 5);
     }
     std::string Ok() const { return Click(x0 + 240, y0 + 384 - 22); }
-    static std::string Click(int x, int y) {
-        const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
-        return "press " + at + "release " + at;
-    }
 };
 
 std::string Old_Record(int number, int grade, int kind) {

@@ -10,6 +10,7 @@
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwchkopt.h"
+#include "kwint/positions/tests/script_events.h"
 
 namespace {
 
@@ -25,10 +26,6 @@ class CheckOptions : public GeoTest {
     }
 };
 
-std::string Click(int x, int y) {
-    const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
-    return "press " + at + "release " + at;
-}
 
 // A sheet of the size centred on the screen: its view area's corner and the bottom buttons.
 struct Sheet_At {
@@ -101,6 +98,14 @@ TEST_F(CheckOptions, BothLevelsOfAreaNchwRead) {
     EXPECT_EQ(number, 7);
     EXPECT_EQ(Written([&](FILE* f) { return Write_Check_Options(back, 7, f); }), text);
     Free_Check_Options(back);
+    // A file that refuses the line is told by the answer, as for the design-module record.
+    FILE* full = std::fopen("/dev/full", "w");
+    if (full) {
+        std::setvbuf(full, nullptr, _IONBF, 0);
+        EXPECT_EQ(Write_Check_Options(&r, 7, full), 0);
+        EXPECT_EQ(Write_Check_Options_Record(full, &r, 2, 0), 0);
+        std::fclose(full);
+    }
 }
 
 TEST_F(CheckOptions, TheExchangeRecordFollowsTheMaterialKind) {
@@ -269,21 +274,6 @@ TEST_F(CheckOptions, TheReinforcementSheetKeepsAnAddedThicknessOfNothing) {
     EXPECT_EQ(m.grade, 8);
 }
 
-namespace {
-
-// A number typed into the field under the click: the old text taken away and the value; the
-// next click ends the edit and keeps it. The editor opens with the click and takes the keys that
-// come after it.
-std::string Type_Into(int x, int y, const std::string& value) {
-    std::string s = Click(x, y) + "sleep 200\n";
-    for (int k = 0; k < 14; ++k)
-        s += "key 8\n";
-    for (char c : value)
-        s += std::string("key '") + c + "'\n";
-    return s;
-}
-
-} // namespace
 
 // A row's two limits are usable only while its check is set: typed into while it is, drawn
 // without their white field once it is cleared, while the other rows keep theirs.
