@@ -1,5 +1,6 @@
 #include "kwint/btnkwint2/fwbemops.h"
 
+#include <cstdio>
 #include <new>
 
 #include "vemowin/core.h"
@@ -48,4 +49,16 @@ void Free_Faltwerk_BemeOps(Faltwerk_BemeOps* block) {
 
 void Copy_Faltwerk_BemeOps(const Faltwerk_BemeOps* source, Faltwerk_BemeOps* destination) {
     if (source && destination && source != destination) *destination = *source;
+}
+
+int Write_Faltwerk_BemeOps(const Faltwerk_BemeOps* block, int number, FILE* file) {
+    if (!block || !file) return 1;
+    return std::fprintf(file, "%d\n", number) >= 0 ? 1 : 0;
+}
+
+Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* number, FILE* file) {
+    int n = 0;
+    if (!file || std::fscanf(file, "%d", &n) != 1) return nullptr;
+    if (number) *number = n;
+    return Make_Faltwerk_BemeOps();
 }

@@ -4,6 +4,8 @@
 // Called by the start-up of the input module.
 #pragma once
 
+#include <cstdio>
+
 // Each stores the new value and answers it; the option level is stored as 2 whenever the
 // extended checks are on.
 int Set_Position_BemeOps_Level(int level);
@@ -29,3 +31,10 @@ Faltwerk_BemeOps* Make_Faltwerk_BemeOps(void);
 void Free_Faltwerk_BemeOps(Faltwerk_BemeOps* block);
 // Copies the whole block (nothing when either is missing).
 void Copy_Faltwerk_BemeOps(const Faltwerk_BemeOps* source, Faltwerk_BemeOps* destination);
+
+// The block of the model file (AREA_BEM) with the owner's running number. Until the block's
+// fields are written, it holds the running number alone and reads back as a block with the
+// defaults. Write answers 1, or 0 when the file took not all of it; Read answers none when the
+// number cannot be read.
+int Write_Faltwerk_BemeOps(const Faltwerk_BemeOps* block, int number, FILE* file);
+Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* number, FILE* file);

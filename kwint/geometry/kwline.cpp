@@ -375,6 +375,9 @@ Model_Line* First_Line(void) {
 Model_Line* Last_Line(void) {
     return tail;
 }
+void Relink_Lines(Model_Line* const* order, int n) {
+    List_Relink(head, tail, std::vector<Model_Line*>(order, order + n));
+}
 
 int Count_Selected_Lines(void) {
     int n = 0;
@@ -903,12 +906,6 @@ int Fill_System_Table_From_Lines(Line_Table_Row* rows, int capacity) {
 // built yet: they act as on an empty model.
 
 void Toggle_Line_Selection(void*, int) {}
-void Select_All_Lines(void) {}
 void Print_Beam_Label(int, TreeView*, TreeViewItem*) {}
 
-int Check_Line_Layers(int, int*) {
-    return 0;
-}
-
 void Update_Line_Point_Numbers(void) {}
-void Apply_Visibility_Step(int) {}

@@ -164,7 +164,10 @@ void Count_Area_Line_Uses(void);
 // restore: every reference positive).
 void Update_Material_Point_Refs(int old_number, int new_number, int restore);
 
-// ---- Load-case copies ----
+// ---- Load-case copies: the copy links cleared; a load area deleted, its copy taking over its
+// number and name ----
+// The copy of a load area in the load case to (made from copies of its lines), none when a line
+// cannot be copied; an identical area of that load case is taken instead of a new one.
 Model_Area* Copy_Load_Area_To_Load_Case(Model_Area* area, int from, int to);
 void Clear_Area_Copy_Links(void);
 void Delete_Load_Area_Keep_Copy(Model_Area* area);

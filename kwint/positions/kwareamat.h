@@ -97,3 +97,5 @@ void Get_Timber_Moduli(int class_index, int moisture, double* E, double* G, doub
 int Correct_E_Modulus(void);
 // Starts the browser on the address; 1 when it started.
 int Open_Help_Page(const char* address);
+// A new run as far as the correction is concerned: the next old record asks again (tests).
+void Reset_E_Modulus_Correction(void);

@@ -55,3 +55,8 @@ void Print_Check_Position_List(FILE* file, int verification, int position,
 // Copies a point's mesh-generation record; either missing: `from` answered.
 const Point_Generation* Copy_Point_Generation_Record(const Point_Generation* from,
                                                      Point_Generation* to);
+
+// What a confirmed reinforcement sheet gives the record: the groups of the mask from the edited
+// values, then a replacing thickness <= 0 clears the thickness flag and a replacing bedding < 0
+// the bedding flag.
+void Apply_Reinforcement_Values(const Area_Material* work, Area_Material* material, int mask);
