@@ -88,9 +88,9 @@ TEST_F(LineGeometry, AVerticalBeamDownwards) {
     EXPECT_NEAR(e[2], 0, 1e-12);
     EXPECT_EQ(Calc_Line_Local_Axes(l, 90, 0, d, e, f), 3);
     // d x (0, 1, 0) with d = (0, 0, -1) is (1, 0, 0).
-    EXPECT_NEAR(e[0], 1, 1e-9);
-    EXPECT_NEAR(e[1], 0, 1e-9);
-    EXPECT_NEAR(e[2], 0, 1e-9);
+    EXPECT_NEAR(e[0], 1, 1e-7); // the program's degree factor is good to 1e-9 per degree
+    EXPECT_NEAR(e[1], 0, 1e-7);
+    EXPECT_NEAR(e[2], 0, 1e-7);
     EXPECT_EQ(Get_Line_Orientation_Kind(l), 3);
     // The frame classes always take e = (0, 1, 0) and kind 4.
     Application(220);

@@ -1,10 +1,12 @@
 // Line supports: the axes against their construction, which values make a support per class,
 // the LINE_LAG record in both forms, the copy to other lines, the sheets by script and the
 // symbol by its pixels.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/memberdata/kwbeammat.h"
@@ -51,8 +53,9 @@ TEST_F(LineSupports, AxesAlongTheLineInTheReferencePlaneTurnedByTheAngle) {
         Cross(e, f, expected_g);
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(g[k], expected_g[k], 1e-12);
-        if (angle == 0)
+        if (angle == 0) {
             EXPECT_NEAR(f0[0] * n[0] + f0[1] * n[1] + f0[2] * n[2], 0, 1e-12); // f in the plane
+        }
     }
     // No plane and no beam: the global axes serve as the plane, f = (-ey, ex, 0).
     Line_Support s;
@@ -176,13 +179,16 @@ std::string Click(int x, int y) {
 struct Sheet_Place_Of {
     int x0, y0, x1, y1, ax, ay;
     Sheet_Place_Of(int w, int h) {
-        x0 = NPIXEL_X / 2 - w / 2, y0 = NPIXEL_Y / 2 - h / 2, x1 = x0 + w, y1 = y0 + h;
+        // Centred, and kept on the screen (the general sheet is wider than the test screen).
+        x0 = std::max(0, std::min(NPIXEL_X / 2 - w / 2, NPIXEL_X - 1 - w));
+        y0 = std::max(0, std::min(NPIXEL_Y / 2 - h / 2, NPIXEL_Y - 1 - h));
+        x1 = x0 + w, y1 = y0 + h;
         ax = x0 + 10, ay = y0 + 36;
     }
     // An alternative text of the area at (x, y): its radio left of it.
     std::string Choice(int x, int y) const { return Click(ax + x - 15, ay + y - 5); }
-    std::string Ok() const { return Click(x1 - 27, y1 - 22); }
-    std::string Cancel() const { return Click(x0 + 18, y1 - 22); }
+    std::string Ok() const { return "click \"OK\"\n"; }
+    std::string Cancel() const { return "click \"Abbrechen\"\n"; }
 };
 
 // The plate sheet: the presets over the rows (y 8, from x 130 every 110), rows from y 38 every
@@ -193,7 +199,7 @@ TEST_F(LineSupports, ThePlateSheetsNavierPresetAndAllFree) {
     Model_Line* l = Line(Point(0, 0, 0), Point(4, 0, 0));
     const Sheet_Place_Of g(510, 215);
     // Navier-Lager: g rigid, rotation about e free, about f rigid; its button then pressed.
-    Script("sheet Linienlager\nclick \"Navier-Lager\"\n" + g.Ok());
+    Script("sheet Linienlager\n" + g.Choice(130 + 220, 8) + g.Ok());
     int changed = -1;
     Line_Support* r = Edit_Line_Support(l, nullptr, &changed);
     ASSERT_NE(r, nullptr);
@@ -206,18 +212,18 @@ TEST_F(LineSupports, ThePlateSheetsNavierPresetAndAllFree) {
     // The rows made by hand into the same combination: the preset shows pressed, and so pressing
     // "eingespannt" afterwards turns rotation e rigid as well.
     r->rot_f = 0;
-    Script("sheet Linienlager\n" + g.Choice(130, 38 + 28 * 2) + "click \"eingespannt\"\n" + g.Ok());
+    Script("sheet Linienlager\n" + g.Choice(130, 38 + 28 * 2) + g.Choice(130 + 110, 8) + g.Ok());
     r = Edit_Line_Support(l, r, &changed);
-    ASSERT_NE(r, nullptr);
+    ASSERT_NE(r, nullptr) << Log();
     EXPECT_EQ(r->rot_e, -1.0);
     EXPECT_EQ(r->rot_f, -1.0);
     // All rows free: the support goes.
-    Script("sheet Linienlager\nclick \"kein Lager\"\n" + g.Ok());
+    Script("sheet Linienlager\n" + g.Choice(130, 8) + g.Ok());
     r = Edit_Line_Support(l, r, &changed);
     EXPECT_EQ(r, nullptr);
     EXPECT_EQ(changed, 1);
     // Cancel: nothing made, nothing changed.
-    Script("sheet Linienlager\nclick \"Navier-Lager\"\n" + g.Cancel());
+    Script("sheet Linienlager\n" + g.Choice(130 + 220, 8) + g.Cancel());
     EXPECT_EQ(Edit_Line_Support(l, nullptr, &changed), nullptr);
     EXPECT_EQ(changed, 0);
 }
@@ -252,7 +258,7 @@ TEST_F(LineSupports, TheGeneralSheetRefusesTheBeamSystemWithoutBeamData) {
     int changed = 0;
     Line_Support* r = Edit_Line_Support(l, given, &changed);
     ASSERT_EQ(r, given);
-    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(changed, 1) << Log();
     EXPECT_EQ(r->ref_plane, plane);
     EXPECT_EQ(r->disp_e, -1.0);
     EXPECT_EQ(r->rot_g, 4.0);
@@ -271,11 +277,12 @@ TEST_F(LineSupports, TheGeneralSheetRefusesTheBeamSystemWithoutBeamData) {
 TEST_F(LineSupports, TheSymbolIsTheYellowRectangleAtTheMiddle) {
     Application(104);
     Model_Line* l = Line(Point(0, 0, 0), Point(4, 0, 0));
-    // View coordinates of the ends straight as pixels' world: the middle's pixel found through
-    // the same transform as the drawing.
-    l->x1 = 0, l->y1 = 0, l->x2 = 4, l->y2 = 0;
+    // The middle's pixel found through the same transform as the drawing.
+    l->x1 = 180, l->y1 = -150, l->x2 = 220, l->y2 = -150;
     int px, py;
-    World_To_Pixel(2, 0, &px, &py);
+    World_To_Pixel(200, -150, &px, &py);
+    ASSERT_GT(px, 20);
+    ASSERT_GT(py, 20);
     pxFgc(Nearest_Color_Index(255, 255, 255));
     pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Line_Support s;
@@ -283,16 +290,24 @@ TEST_F(LineSupports, TheSymbolIsTheYellowRectangleAtTheMiddle) {
     Draw_Line_Support_Symbol(l, &s);
     Snapshot shot(dir + "/symbol.png");
     ASSERT_TRUE(shot.Ok());
-    const uint32_t yellow = 0xFFFF00;
+    const uint32_t yellow = 0xFFFF00, white = 0xFFFFFF;
+    // Inside (25 x 11 pixels) yellow under the black masks, the frame one pixel round it in
+    // the frame colour, white outside.
     EXPECT_EQ(shot.At(px + 12, py + 5), yellow);
-    EXPECT_EQ(shot.At(px - 12, py - 5), yellow);
-    EXPECT_NE(shot.At(px + 13, py), yellow); // the frame
-    EXPECT_NE(shot.At(px + 15, py), yellow);
-    EXPECT_NE(shot.At(px, py + 8), yellow);
-    EXPECT_EQ(shot.Count(yellow, px - 20, py - 20, px + 20, py + 20) +
-                  shot.Count(0x000000, px - 13, py - 6, px + 13, py + 6) +
-                  shot.Count(shot.At(px - 13, py - 6), px - 13, py - 6, px + 13, py + 6),
-              27 * 13);
+    EXPECT_EQ(shot.At(px - 12, py + 5), yellow);
+    EXPECT_EQ(shot.Count(yellow, px - 12, py - 5, px + 12, py + 5) +
+                  shot.Count(0x000000, px - 12, py - 5, px + 12, py + 5),
+              25 * 11);
+    EXPECT_GT(shot.Count(0x000000, px - 12, py - 5, px + 12, py + 5), 10);
+    const uint32_t frame = shot.At(px - 13, py - 6);
+    EXPECT_NE(frame, yellow);
+    EXPECT_NE(frame, white);
+    // Left, right and bottom edge (the masks start on the top one).
+    EXPECT_EQ(shot.Count(frame, px - 13, py - 6, px - 13, py + 6) +
+                  shot.Count(frame, px + 13, py - 6, px + 13, py + 6) +
+                  shot.Count(frame, px - 12, py + 6, px + 12, py + 6),
+              13 + 13 + 25);
+    EXPECT_EQ(shot.Count(white, px - 14, py - 7, px + 14, py + 7), 29 * 15 - 27 * 13);
     // Nothing for a record without values.
     pxFgc(Nearest_Color_Index(255, 255, 255));
     pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
