@@ -681,7 +681,7 @@ void Redraw_View(void) {
     Free_Draw_Queue();
     const int cls = Problem_Class();
     Queue_Draw_Points(1);
-    Queue_Draw_Line_Objects(0);
+    Queue_Draw_Line_Objects(1);
     Draw_Area_Items(0);
     Queue_Draw_Areas(0);
     Queue_Draw_Area_Loads(0);
@@ -725,6 +725,7 @@ void Redraw_Plane_View(void) {
         Push_RFont();
         pxFgc(keep);
     }
+    Draw_Plane_Lines(0);
     Draw_Dxf_Template();
     // The rulers lie outside the drawing area.
     Push_Viewport(Viewport_Screen);

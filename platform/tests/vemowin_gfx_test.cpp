@@ -116,6 +116,30 @@ TEST_F(Gfx, LinesDrawBothEndsAndFollowTheirPattern) {
     EXPECT_EQ(Count(0x00FF00u, 99, 199, 111, 201), 13 * 3);
 }
 
+TEST_F(Gfx, ThickLinesWithAnOutlineHaveTheirFillInside) {
+    const uint32_t red = 0xFF0000u, blue = 0x0000FFu;
+    pxFgc(Nearest_RGB_Color(0, 255, 0));
+    // Across a horizontal line: width 2 is a fill of rows 0 and 1 in an outline of rows -1
+    // and 2; width 3 fills rows -1 .. 1 in an outline of rows -2 and 2.
+    const struct {
+        int width, y, first, last;
+    } cases[] = {{2, 100, 99, 102}, {3, 200, 198, 202}, {1, 300, 299, 301}};
+    for (const auto& c : cases) {
+        pxTkLnOF(100, c.y, 140, c.y, c.width, Nearest_RGB_Color(255, 0, 0),
+                 Nearest_RGB_Color(0, 0, 255));
+        EXPECT_EQ(plat::Gfx_Pixel(120, c.first - 1), 0u) << c.width;
+        EXPECT_EQ(plat::Gfx_Pixel(120, c.first), red) << c.width;
+        for (int y = c.first + 1; y < c.last; ++y)
+            EXPECT_EQ(plat::Gfx_Pixel(120, y), blue) << c.width << " " << y;
+        EXPECT_EQ(plat::Gfx_Pixel(120, c.last), red) << c.width;
+        EXPECT_EQ(plat::Gfx_Pixel(120, c.last + 1), 0u) << c.width;
+        // The square brush reaches width - 1 pixels beyond the ends.
+        EXPECT_EQ(Count(blue, 90, c.y - 5, 150, c.y + 5), (41 + c.width - 1) * c.width) << c.width;
+    }
+    // The current colour stays.
+    EXPECT_EQ(pxQFgc(), Nearest_RGB_Color(0, 255, 0));
+}
+
 TEST_F(Gfx, ArcsRunAgainstTheClockFromStartToEndRay) {
     pxFgc(Nearest_RGB_Color(0, 255, 0));
     // From the ray to the left to the ray downwards: against the clock as seen is the quarter

@@ -305,12 +305,12 @@ TEST_F(KwintCamera, TheFullRedrawQueuesEveryListOfTheClassInOrder) {
         std::vector<std::string> calls;
     } cases[] = {
         {104,
-         {"Show_Import_Note()", "Queue_Draw_Points(1)", "Queue_Draw_Line_Objects(0)",
+         {"Show_Import_Note()", "Queue_Draw_Points(1)", "Queue_Draw_Line_Objects(1)",
           "Draw_Area_Items(0)", "Queue_Draw_Areas(0)", "Queue_Draw_Area_Loads(0)",
           "Queue_Draw_Point_Loads(0)", "Draw_Control_Points(0)", "Queue_Draw_Line_Loads(0)",
           "Queue_Draw_Wheel_Loads(0)", "Queue_Draw_Support_Displacements(0)"}},
         {220,
-         {"Show_Import_Note()", "Queue_Draw_Points(1)", "Queue_Draw_Line_Objects(0)",
+         {"Show_Import_Note()", "Queue_Draw_Points(1)", "Queue_Draw_Line_Objects(1)",
           "Draw_Area_Items(0)", "Queue_Draw_Areas(0)", "Queue_Draw_Area_Loads(0)",
           "Queue_Draw_Point_Loads(0)", "Draw_Control_Points(0)", "Queue_Draw_Beam_Loads(0)",
           "Queue_Draw_Imperfections(0)", "Queue_Draw_Support_Displacements(0)"}},

@@ -803,6 +803,9 @@ void Queue_Draw_Line_Objects(int mode) {
 void Draw_All_Lines(int mode) {
     Record("Draw_All_Lines", mode);
 }
+void Draw_Plane_Lines(int mode) {
+    Record("Draw_Plane_Lines", mode);
+}
 void Print_Beam_Label(int kind, TreeView* tree, TreeViewItem* folder) {
     Record("Print_Beam_Label", kind, tree, folder);
 }

@@ -1,0 +1,339 @@
+// Lines: numbers and point counts of creation and deletion, layers, clipping to the depth
+// range, the hit test of a click, the in-plane marks, the traces, the system table of the frame
+// classes, and the drawing by its pixels (thick lines, division marks).
+#include "kwint/geometry/kwline.h"
+
+#include <cmath>
+
+#include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwpick.h"
+#include "kwint/geometry/kwlinemesh.h"
+#include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/modelling/kwmeshgen.h"
+#include "vemowin/gfx.h"
+
+namespace {
+
+class Lines : public LineTest {
+  protected:
+    void TearDown() override {
+        Display() = Display_Defaults();
+        Set_View_Mode(0);
+        LineTest::TearDown();
+    }
+    // A straight line between pixel ends (its points elsewhere: the hit test reads the pixels).
+    Model_Line* Pixel_Line(int x1, int y1, int x2, int y2) {
+        Model_Line* l = Create_Line_Between_Points(Create_Point(0, 0, 0), Create_Point(1, 0, 0));
+        l->spx = x1, l->spy = y1, l->epx = x2, l->epy = y2;
+        return l;
+    }
+};
+
+TEST_F(Lines, NumbersAndPointCountsFollowCreationAndDeletion) {
+    Model_Point* a = Create_Point(0, 0, 0);
+    Model_Point* b = Create_Point(1, 0, 0);
+    Model_Point* c = Create_Point(1, 1, 0);
+    EXPECT_EQ(Create_Line_Between_Points(nullptr, nullptr), nullptr);
+    Model_Line* ab = Create_Line_Between_Points(a, b);
+    Model_Line* bc = Create_Line_Between_Points(b, c);
+    EXPECT_EQ(ab->number, 1);
+    EXPECT_EQ(bc->number, 2);
+    EXPECT_EQ(ab->start_number, a->number);
+    EXPECT_EQ(bc->end_number, c->number);
+    EXPECT_EQ(ab->flags, 0x10000u);
+    EXPECT_EQ(std::string(ab->name), std::string(20, ' '));
+    ASSERT_NE(ab->generation, nullptr);
+    EXPECT_EQ(a->line_count, 1);
+    EXPECT_EQ(b->line_count, 2);
+    bc->number = 7;
+    Model_Line* ca = Create_Line_Between_Points(c, a);
+    EXPECT_EQ(ca->number, 8);
+    EXPECT_EQ(Count_Lines(), 3);
+    EXPECT_EQ(Find_Line_By_Ext_Number(7), bc);
+    EXPECT_EQ(Find_Line_By_Ext_Number(2), nullptr);
+    // A selected line leaves the selection with its deletion.
+    Select_Object(Line_Pick_Kind(), bc);
+    EXPECT_EQ(Count_Selected_Lines(), 1);
+    EXPECT_EQ(Get_First_Selected_Line_Number(), 7);
+    Delete_Line(bc);
+    EXPECT_EQ(Count_Selected_Lines(), 0);
+    EXPECT_EQ(First_Selected_Object(Line_Pick_Kind()), nullptr);
+    EXPECT_EQ(b->line_count, 1);
+    EXPECT_EQ(c->line_count, 1);
+    EXPECT_EQ(Count_Lines(), 2);
+    EXPECT_EQ(Get_Max_Line_Ext_Number(), 8);
+    // A line with one end only counts at that end.
+    Model_Line* half = Create_Line_Between_Points(nullptr, c);
+    EXPECT_EQ(c->line_count, 2);
+    Delete_Line(half);
+    EXPECT_EQ(c->line_count, 1);
+    Delete_All_Lines();
+    EXPECT_EQ(a->line_count, 0);
+    EXPECT_EQ(Count_Lines(), 0);
+}
+
+TEST_F(Lines, ANewLineGoesToTheCurrentLayerExceptInTheFrameClasses) {
+    const struct {
+        int application, layer;
+    } cases[] = {{105, 3}, {104, 3}, {220, 0}, {121, 0}};
+    Reset_Pick_Objects(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    for (const auto& c : cases) {
+        Application(c.application);
+        Chooser().load_image_key = 3;
+        Model_Line* l = Create_Line_Between_Points(Create_Point(0, 0, 0), Create_Point(1, 0, 0));
+        EXPECT_EQ(l->layer, c.layer) << c.application;
+        // A line of another layer than the current one is neither registered for picks nor
+        // drawn.
+        Chooser().load_image_key = 5;
+        Register_Line_Pick_Box(l);
+        EXPECT_EQ(l->pick == nullptr, c.layer == 3) << c.application;
+    }
+    Chooser().load_image_key = 0;
+}
+
+TEST_F(Lines, DepthClippingInterpolatesToTheNearAndFarDepth) {
+    // The range runs from 0 (far) to 10 (near); the line from (0, 0) to (4, 2) in the view.
+    const struct {
+        double d1, d2;
+        int in_view;
+    } cases[] = {{-5, 5, 1}, {5, 15, 1}, {-5, 15, 1}, {15, -5, 1}, {2, 8, 1},
+                 {20, 30, 0}, {-3, -1, 0}, {10, 10, 1}, {-1, 0, 1}};
+    Model_Line* l = Create_Line_Between_Points(Create_Point(0, 0, 0), Create_Point(1, 0, 0));
+    const double x1 = 0, y1 = 0, x2 = 4, y2 = 2, low = 0, high = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.d1 << " " << c.d2);
+        l->x1 = x1, l->y1 = y1, l->z1 = c.d1, l->x2 = x2, l->y2 = y2, l->z2 = c.d2;
+        Clip_Line_To_Depth_Range(l, low, high);
+        EXPECT_EQ(l->in_view, c.in_view);
+        if (!c.in_view) continue;
+        // Each clipped end: the point of the segment at the depth it was clipped to.
+        auto expect_end = [&](double d, double cx, double cy, double cz) {
+            const double bound = std::clamp(d, low, high);
+            EXPECT_DOUBLE_EQ(cz, bound);
+            const double t = (bound - c.d1) / (c.d2 - c.d1);
+            EXPECT_NEAR(cx, x1 + t * (x2 - x1), 1e-12);
+            EXPECT_NEAR(cy, y1 + t * (y2 - y1), 1e-12);
+        };
+        if (c.d1 != c.d2) {
+            expect_end(c.d1, l->cx1, l->cy1, l->cz1);
+            expect_end(c.d2, l->cx2, l->cy2, l->cz2);
+        }
+    }
+    // A hidden line is neither clipped nor taken out of the view.
+    l->flags = 0;
+    l->z1 = 20, l->z2 = 30;
+    Clip_Line_To_Depth_Range(l, low, high);
+    EXPECT_EQ(l->in_view, 1);
+    EXPECT_EQ(l->cz1, 20.0);
+}
+
+TEST_F(Lines, AClickThreePixelsFromALineHitsAndFurtherMisses) {
+    // The line runs along (4, 3) from (100, 100): the pixel (100 + dx, 100 + dy) lies
+    // |4 dy - 3 dx| / 5 from it. Whole pixels can't lie 3.5 off such a line; 3.4 and 3.6 bound it.
+    Model_Line* l = Pixel_Line(100, 100, 180, 160);
+    const struct {
+        int x, y;
+        double distance;
+        int straight, arc;
+    } cases[] = {{103, 106, 3.0, 1, 1}, {101, 105, 3.4, 0, 0}, {102, 106, 3.6, 0, 0},
+                 {100, 100, 0.0, 1, 1}, {300, 250, 0.0, 1, 0}, {97, 94, 3.0, 1, 0},
+                 {105, 100, 3.0, 1, 1},
+                 {76, 82, 0.0, 1, 0}};
+    // An arc polygon of the same segment: a click has to fall within the segment.
+    Line_Arc* arc = Alloc_Arc();
+    arc->count = 2;
+    arc->px = new int[2]{100, 180};
+    arc->py = new int[2]{100, 160};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(std::fabs(4.0 * (c.y - 100) - 3.0 * (c.x - 100)) / 5, c.distance, 1e-12);
+        EXPECT_EQ(Hit_Test_Line(l, c.x, c.y), c.straight) << c.x << " " << c.y;
+        EXPECT_EQ(Hit_Test_Arc(arc, c.x, c.y), c.arc) << c.x << " " << c.y;
+    }
+    // Through the pick callback: a hit selects, a second one deselects, a miss does nothing.
+    EXPECT_EQ(Handle_Line_Pick(l, 1, 103, 106), 1);
+    EXPECT_EQ(Count_Selected_Lines(), 1);
+    EXPECT_EQ(Handle_Line_Pick(l, 1, 101, 105), 0);
+    EXPECT_EQ(Count_Selected_Lines(), 1);
+    EXPECT_EQ(Handle_Line_Pick(l, 1, 103, 106), 1);
+    EXPECT_EQ(Count_Selected_Lines(), 0);
+    // The arc line takes the click only along its polygon.
+    l->arc = arc;
+    EXPECT_EQ(Handle_Line_Pick(l, 1, 300, 250), 0);
+    EXPECT_EQ(Handle_Line_Pick(l, 1, 97, 94), 0);
+    EXPECT_EQ(Handle_Line_Pick(l, 1, 105, 100), 1);
+    EXPECT_EQ(Count_Selected_Lines(), 1);
+    // A line of zero pixel length is never hit; a hidden line takes no picks.
+    Model_Line* dot = Pixel_Line(50, 50, 50, 50);
+    EXPECT_EQ(Hit_Test_Line(dot, 50, 50), 0);
+    dot->spx = 0;
+    dot->flags = 0;
+    EXPECT_EQ(Handle_Line_Pick(dot, 1, 25, 50), 0);
+    Enable_Line_Picking(0);
+    EXPECT_EQ(Handle_Line_Pick(l, 1, 105, 100), 0);
+    Enable_Line_Picking(1);
+}
+
+TEST_F(Lines, LinesOfThePlaneAreMarkedWithTheirArcs) {
+    Model_Point* a = Create_Point(0, 0, 0);
+    Model_Point* b = Create_Point(2, 0, 0);
+    Model_Point* c = Create_Point(2, 2, 1);
+    Model_Line* ab = Create_Line_Between_Points(a, b);
+    Create_Line_Between_Points(b, c);
+    Model_Line* arc = Create_Line_Between_Points(a, b);
+    arc->arc = Alloc_Arc(); // the X-Y plane
+    Model_Line* other = Create_Line_Between_Points(b, a);
+    other->arc = Alloc_Arc();
+    other->arc->nz = -1; // the same plane, its normal the other way
+    EXPECT_EQ(Mark_Points_In_Plane(0, 0, 1, 0, 0.001), 2);
+    EXPECT_EQ(Mark_Lines_In_Plane(1, 0, 0, 1, 0), 2);
+    EXPECT_EQ(ab->in_plane, 1);
+    EXPECT_EQ(arc->in_plane, 1);
+    EXPECT_EQ(other->in_plane, 0);
+    Clear_Lines_Plane_Flags();
+    EXPECT_EQ(ab->in_plane, 0);
+}
+
+TEST_F(Lines, TracesRunFromEitherEnd) {
+    Model_Line* l = Pixel_Line(1, 2, 3, 4);
+    l->x1 = 0.5, l->y1 = 1.5, l->x2 = 2.5, l->y2 = 3.5;
+    double x[8], y[8];
+    int px[8], py[8];
+    EXPECT_EQ(Get_Line_Trace_Count(l), 1);
+    EXPECT_EQ(Get_Line_Trace_Coords(l, 0, x, y), 1);
+    EXPECT_EQ(x[0], 2.5);
+    EXPECT_EQ(Get_Line_Trace_Pixels(l, 1, px, py), 1);
+    EXPECT_EQ(py[0], 2);
+    Line_Arc* a = Alloc_Arc();
+    a->count = 4;
+    a->vx = new double[4]{0, 1, 2, 3};
+    a->vy = new double[4]{0, 0, 0, 0};
+    l->arc = a;
+    EXPECT_EQ(Get_Line_Trace_Count(l), 3);
+    ASSERT_EQ(Get_Line_Trace_Coords(l, 0, x, y), 3);
+    EXPECT_EQ(x[0], 1.0);
+    EXPECT_EQ(x[2], 3.0);
+    ASSERT_EQ(Get_Line_Trace_Coords(l, 1, x, y), 3);
+    EXPECT_EQ(x[0], 2.0);
+    EXPECT_EQ(x[2], 0.0);
+    EXPECT_EQ(Get_Line_Trace_Count(nullptr), 0);
+}
+
+TEST_F(Lines, InteriorNodesCutTheLineIntoEqualPieces) {
+    const struct {
+        double length, h;
+        int nodes;
+    } cases[] = {{2.0, 0.5, 3}, {4.0, 0.8, 4}, {2.0, 1.0, 1}, {1.0, 1.0, 0}, {0.5, 1.0, 0},
+                 {1.0, 0.0, 999}, {std::nan(""), 0.5, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Line_Interior_Node_Count(c.length, c.h), c.nodes) << c.length << " " << c.h;
+}
+
+TEST_F(Lines, TheSystemTableLinksItsRowsAndDropsTheRest) {
+    Application(220);
+    Model_Point* a = Create_Point(0, 0, 0);
+    Model_Point* b = Create_Point(3, 0, 0);
+    Model_Point* c = Create_Point(3, 0, 4);
+    Model_Line* old = Create_Line_Between_Points(a, b);
+    Create_Line_Between_Points(b, c); // no row names it any more
+    Line_Table_Row rows[3];
+    rows[0].id = 1, rows[0].number = 11, rows[0].start_node = b->number;
+    rows[0].end_node = c->number;
+    std::snprintf(rows[0].name, sizeof rows[0].name, "Stiel");
+    rows[1].id = 0, rows[1].number = 12, rows[1].start_node = c->number;
+    rows[1].end_node = a->number;
+    rows[2].id = 0, rows[2].number = 13, rows[2].start_node = a->number, rows[2].end_node = 99;
+    EXPECT_EQ(Apply_System_Table_To_Lines(rows, 3), 1);
+    ASSERT_EQ(Count_Lines(), 2);
+    EXPECT_EQ(rows[0].line, old);
+    EXPECT_EQ(old->start, b);
+    EXPECT_EQ(old->number, 11);
+    EXPECT_EQ(std::string(old->name), "Stiel               ");
+    EXPECT_EQ(rows[2].line, nullptr);
+    EXPECT_EQ(a->line_count, 1);
+    EXPECT_EQ(b->line_count, 1);
+    EXPECT_EQ(c->line_count, 2);
+    EXPECT_NE(Log().find("Ein Stab konnte nicht verkn\xC3\xBCpft werden!"), std::string::npos);
+    EXPECT_NE(Log().find("Der eingetragene Stab wird ignoriert!"), std::string::npos);
+    Line_Table_Row back[4];
+    EXPECT_EQ(Fill_System_Table_From_Lines(back, 4), 2);
+    EXPECT_EQ(back[1].number, 12);
+    EXPECT_EQ(back[1].end_node, a->number);
+}
+
+// ---- Drawing ----
+
+class Line_Pictures : public Lines {
+  protected:
+    Model_Plane* plane = nullptr;
+    uint32_t ground = 0x000050;
+    void SetUp() override {
+        Lines::SetUp();
+        Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        pxFgc(Nearest_RGB_Color(0, 0, 0x50));
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        plane = New_Plane();
+        plane->a = 0, plane->b = 0, plane->c = 1, plane->d = 0;
+        Activate_Plane(plane, 0);
+        Set_View_Mode(2);
+        Pixel_Scale(100, 200);
+    }
+    // A plane line of 2 m along x from the origin: pixels (100, 200) to (300, 200).
+    Model_Line* Plane_Line() { return Create_Line_Between_Points(Create_Plane_Point(0, 0),
+                                                                 Create_Plane_Point(2, 0)); }
+};
+
+TEST_F(Line_Pictures, AStraightLineIsTwoPixelsOfFillInsideItsOutline) {
+    Model_Line* l = Plane_Line();
+    Draw_Line(l, 0);
+    Snapshot png(dir + "/line.png");
+    ASSERT_TRUE(png.Ok());
+    const uint32_t black = 0x000000, white = 0xFFFFFF;
+    const struct {
+        int y;
+        uint32_t rgb;
+    } profile[] = {{198, ground}, {199, black}, {200, white}, {201, white}, {202, black},
+                   {203, ground}};
+    for (const auto& p : profile)
+        EXPECT_EQ(png.At(200, p.y), p.rgb) << p.y;
+    // Selected: the outline red.
+    Select_Object(Line_Pick_Kind(), l);
+    Draw_Line(l, 0);
+    Snapshot sel(dir + "/selected.png");
+    EXPECT_EQ(sel.At(200, 199), 0xFF0000u);
+    EXPECT_EQ(sel.At(200, 200), white);
+}
+
+TEST_F(Line_Pictures, DivisionMarksSitAtTheInteriorNodes) {
+    Display().s[Disp_Mark_Mesh_Options] = 1;
+    Model_Line* l = Plane_Line();
+    l->generation->fix_line = 1, l->generation->refine = 1, l->generation->edge_length = 0.5;
+    Draw_Line(l, 0);
+    Snapshot png(dir + "/marks.png");
+    ASSERT_TRUE(png.Ok());
+    const uint32_t grey = 0x808080, frame_rgb = 0xC8C8AA; // RGB (200, 200, 170)
+    // 2.0 m at 0.5 m: interior nodes at 0.5, 1.0 and 1.5 m.
+    for (int x : {150, 200, 250}) {
+        EXPECT_EQ(png.Count(grey, x - 2, 198, x + 2, 202), 25) << x;
+        EXPECT_EQ(png.At(x - 5, 200), frame_rgb) << x;
+        EXPECT_EQ(png.At(x + 5, 196), frame_rgb) << x;
+    }
+    // Nothing at thirds of the line, nor beyond the last node.
+    EXPECT_EQ(png.Count(grey, 160, 190, 190, 210), 0);
+    EXPECT_EQ(png.Count(grey, 256, 190, 310, 210), 0);
+    // A selected line's marks are red; an element length of the line's length shows none.
+    Select_Object(Line_Pick_Kind(), l);
+    Draw_Line(l, 0);
+    Snapshot sel(dir + "/selected.png");
+    EXPECT_EQ(sel.At(150, 200), 0xFF0000u);
+    Deselect_Object(l->selection);
+    l->generation->edge_length = 2.0;
+    pxFgc(Nearest_RGB_Color(0, 0, 0x50));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Draw_Line(l, 0);
+    Snapshot none(dir + "/none.png");
+    EXPECT_EQ(none.Count(grey, 100, 190, 300, 210), 0);
+    EXPECT_EQ(none.Count(frame_rgb, 100, 190, 300, 210), 0);
+}
+
+} // namespace
