@@ -278,9 +278,10 @@ TEST_F(LineSupports, TheSymbolIsTheYellowRectangleAtTheMiddle) {
     Application(104);
     Model_Line* l = Line(Point(0, 0, 0), Point(4, 0, 0));
     // The middle's pixel found through the same transform as the drawing.
-    l->x1 = 180, l->y1 = -150, l->x2 = 220, l->y2 = -150;
+    Pixel_Scale(100, 200);
+    l->x1 = 0, l->y1 = 0, l->x2 = 2, l->y2 = 0;
     int px, py;
-    World_To_Pixel(200, -150, &px, &py);
+    World_To_Pixel(1, 0, &px, &py);
     ASSERT_GT(px, 20);
     ASSERT_GT(py, 20);
     pxFgc(Nearest_Color_Index(255, 255, 255));
