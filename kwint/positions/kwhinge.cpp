@@ -312,7 +312,7 @@ void Print_Hinges_Slots(int line_number, const Line_Hinges* list, FILE* file) {
         if (!Written(h)) continue;
         char position[64];
         std::snprintf(position, sizeof position, "%d: %s", Get_Area_Ext_Number(h.position),
-                      Get_Area_Name(h.position));
+                      Trimmed_Name(Get_Area_Name(h.position)).c_str());
         std::string p = position;
         if (p.size() > 30) p = p.substr(0, 27) + "...";
         p.resize(30, ' ');

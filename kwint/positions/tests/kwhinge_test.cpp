@@ -256,3 +256,51 @@ TEST_F(Hinges, DotsBesideTheLineInPlaneMode) {
 }
 
 } // namespace
+
+namespace {
+
+// The spring-module sheet: a rigid value stays rigid through OK; the preset button sets the
+// module's defaults (CV 250000 spring, CMl 10000 spring, CMm free); cancel changes nothing.
+TEST_F(Hinges, TheSpringModuleSheetKeepsRigidAndSetsTheDefaults) {
+    const int ax = NPIXEL_X / 2 - 440 / 2 + 10, ay = NPIXEL_Y / 2 - 310 / 2 + 36;
+    const std::string title = "sheet Eigenschaft des Linienfedermoduls\n";
+    double v[3] = {-1.0, 0.0, 5.0};
+    char name[37] = "Fuge";
+    Script(title + "click \"OK\"\n");
+    EXPECT_EQ(Edit_Line_Spring_Module(v, name), 1);
+    EXPECT_EQ(v[0], -1.0);
+    EXPECT_EQ(v[1], 0.0);
+    EXPECT_EQ(v[2], 5.0);
+    EXPECT_STREQ(name, "Fuge");
+    Script(title + Click(ax + 260 - 15, ay + 12 - 5) + "click \"Abbrechen\"\n");
+    EXPECT_EQ(Edit_Line_Spring_Module(v, name), 0);
+    EXPECT_EQ(v[0], -1.0);
+    Script(title + Click(ax + 260 - 15, ay + 12 - 5) + "click \"OK\"\n");
+    EXPECT_EQ(Edit_Line_Spring_Module(v, name), 1);
+    EXPECT_EQ(v[0], Hinge_Default_CV);
+    EXPECT_EQ(v[1], Hinge_Default_CMl);
+    EXPECT_EQ(v[2], Hinge_Default_CMm);
+}
+
+TEST_F(Hinges, ThePrintTableRowsOfTheWrittenEntries) {
+    std::snprintf(first->name, sizeof first->name, "%-32s", "Decke mit einem sehr langen Namen");
+    line->number = 17;
+    line->hinges = List({Entry(Hinge_Linienfeder, first, 250000, 10000, 0), Entry(2, second)});
+    const std::string text = Written([](FILE* f) {
+        Print_Hinges_Header(f);
+        return 1;
+    });
+    EXPECT_NE(text.find("#SHOWTABLE\n 1 0 5\n Scharniere, Schlitze und Linienfedern\n"),
+              std::string::npos);
+    // "10: Decke mit ..." cut to 27 characters and "...", the row's values as stored.
+    EXPECT_NE(text.find("   17\xCE" "r 10: Decke mit einem sehr la...   Linienfeder:      250000.0"
+                        "       10000.0           0.0\n"),
+              std::string::npos)
+        << text;
+    // A short name padded with blanks to 30 characters (its own padding is no part of it).
+    EXPECT_NE(text.find("   17\xCE" "r 20: neue Position                Schlitz\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("   Schlitz\n#END_OF_TEXT\n"), std::string::npos);
+}
+
+} // namespace
