@@ -1,3 +1,4 @@
+#include "kwint/classes/kwlinespring.h"
 #include "kwint/geometry/kwlinegeo.h"
 
 #include <cmath>

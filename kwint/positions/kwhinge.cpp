@@ -48,10 +48,6 @@ bool Written(const Line_Hinge& h) {
     return h.kind > 0 && h.position && Area_Exists(h.position) && Get_Area_Number(h.position) > 0;
 }
 
-std::string Name_Of(const Line_Hinge& h) {
-    return h.name ? h.name : "";
-}
-
 // The side of the line on which the position lies: 1 left of the line's direction, 2 right;
 // 0 when the line is not in its boundary.
 int Side_Of(const Model_Area* area, const Model_Line* line) {
@@ -100,26 +96,6 @@ Line_Hinges* Copy_Line_Hinges(const Line_Hinges* source, Model_Line* target_line
     return target;
 }
 
-int Compare_Line_Hinges(const Line_Hinges* a, const Line_Hinges* b) {
-    // The connections that count: kind > 0 with a position.
-    auto connections = [](const Line_Hinges* l) {
-        std::vector<const Line_Hinge*> c;
-        for (int k = 0; l && k < l->count; ++k)
-            if (l->entries[k].kind > 0 && l->entries[k].position) c.push_back(&l->entries[k]);
-        return c;
-    };
-    const std::vector<const Line_Hinge*> ca = connections(a), cb = connections(b);
-    if (ca.size() != cb.size()) return 1;
-    for (const Line_Hinge* x : ca) {
-        const auto same = [x](const Line_Hinge* y) {
-            return y->position == x->position && y->kind == x->kind && y->CV == x->CV &&
-                   y->CMl == x->CMl && y->CMm == x->CMm && Name_Of(*y) == Name_Of(*x);
-        };
-        if (std::none_of(cb.begin(), cb.end(), same)) return 1;
-    }
-    return 0;
-}
-
 void Get_Line_Hinge_Sides(Model_Line* line, const Line_Hinges* list, int* side1, int* side2) {
     int s[3] = {0, 0, 0};
     for (int k = 0; line && list && k < list->count; ++k) {
@@ -149,19 +125,6 @@ int Has_Line_Hinge_For(const Model_Line* line, const Model_Area* position) {
 void Set_Line_Hinge_Orientation(Line_Hinges* list, int orientation, const Model_Area* position) {
     for (int k = 0; list && k < list->count; ++k)
         if (list->entries[k].position == position) list->entries[k].orientation = orientation;
-}
-
-Line_Hinge* First_Line_Spring(Line_Hinges* list) {
-    for (int k = 0; list && k < list->count; ++k)
-        if (list->entries[k].kind == Hinge_Linienfeder) return &list->entries[k];
-    return nullptr;
-}
-
-Line_Hinge* Next_Line_Spring(Line_Hinges* list, Line_Hinge* entry) {
-    if (!list || !entry) return nullptr;
-    for (int k = int(entry - list->entries) + 1; k < list->count; ++k)
-        if (list->entries[k].kind == Hinge_Linienfeder) return &list->entries[k];
-    return nullptr;
 }
 
 // ---- The section SCHANIERE ----

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kwint/app/kwplanemode.h"
+#include "kwint/classes/kwlinespring.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/positions/kwhinge.h"
 #include "vemowin/gfx.h"
@@ -301,6 +302,45 @@ TEST_F(Hinges, ThePrintTableRowsOfTheWrittenEntries) {
     EXPECT_NE(text.find("   17\xCE" "r 20: neue Position                Schlitz\n"),
               std::string::npos);
     EXPECT_NE(text.find("   Schlitz\n#END_OF_TEXT\n"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Hinges, LineSpringsInTurnAndTheirFrame) {
+    Line_Hinges* l = List({Entry(1, first), Entry(3, first), Entry(2, second), Entry(3, second)});
+    Line_Hinge* a = First_Line_Spring(l);
+    ASSERT_EQ(a, &l->entries[1]);
+    Line_Hinge* b = Next_Line_Spring(l, a);
+    ASSERT_EQ(b, &l->entries[3]);
+    EXPECT_EQ(Next_Line_Spring(l, b), nullptr);
+    EXPECT_EQ(First_Line_Spring(nullptr), nullptr);
+    // The position's plane x = 2 (its normal along X); a position that went gets (0, 0, 1).
+    Model_Plane* wall = New_Plane();
+    wall->a = 1, wall->b = 0, wall->c = 0, wall->d = 2, wall->sign = 1;
+    first->plane = wall;
+    Plane_Axes axes;
+    Calc_Plane_Axes(wall, &axes);
+    double t[3], s[3], n[3];
+    Calc_Line_Spring_Axes(line, a, 1, 3, t, s, n);
+    EXPECT_DOUBLE_EQ(t[0], 1.0);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_DOUBLE_EQ(n[k], axes.M[k][2]);
+    EXPECT_NEAR(std::fabs(n[0]), 1.0, 1e-12);
+    EXPECT_NEAR(s[0], n[1] * t[2] - n[2] * t[1], 1e-12);
+    EXPECT_NEAR(s[1], n[2] * t[0] - n[0] * t[2], 1e-12);
+    EXPECT_NEAR(s[2], n[0] * t[1] - n[1] * t[0], 1e-12);
+    Delete_Area(second);
+    Calc_Line_Spring_Axes(line, b, 1, 3, t, s, n);
+    EXPECT_EQ(n[2], 1.0);
+    EXPECT_NEAR(s[1], 1.0, 1e-12); // (0, 0, 1) x (1, 0, 0)
+    s[0] = 7, n[0] = 7;
+    Calc_Line_Spring_Axes(line, b, 2, 2, t, s, n);
+    EXPECT_EQ(t[0], 0.0);
+    EXPECT_EQ(s[0], 7.0);
+    EXPECT_EQ(n[0], 7.0);
+    Free_Line_Hinges(l);
 }
 
 } // namespace
