@@ -84,7 +84,7 @@ bool Frame_Class() {
 
 // The sections whose owners do not read and write them yet, kept as the file holds them.
 std::vector<const char*> Carried_Sections() {
-    std::vector<const char*> k = {"AREAS", "GROUPS", "AREA_LOADS", "POINT_LOADS"};
+    std::vector<const char*> k = {"GROUPS", "AREA_LOADS", "POINT_LOADS"};
     const int cls = Problem_Class();
     if (cls == Class_Ebener_Rahmen)
         k.insert(k.end(), {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"});
@@ -376,7 +376,7 @@ int Write_Data_to_File(FILE* file) {
     ok &= Write_Planes(file);
     ok &= Write_Points(file);
     ok &= Write_Lines(file);
-    ok &= Carry_Write_Section(file, "AREAS");
+    ok &= Write_Areas(file);
     ok &= Write_Scharniere(file);
     ok &= Carry_Write_Section(file, "GROUPS");
     ok &= Einw_Write_Einwirk2003(file) != 0;
@@ -410,6 +410,7 @@ int Read_Data_from_File(FILE* file) {
     Read_Planes(file);
     Read_Points_from_Input_File(file);
     Read_Lines_from_Input_File(file);
+    Read_Areas_from_Input_File(file);
     // The hinge records name their positions: read after the areas.
     Read_Scharniere(file);
     Read_Einwirkungen_from_Input_File(file);
@@ -443,6 +444,7 @@ void Clear_Model(void) {
     Clear_Selection_List_Marks();
     // No drawn box of the old model may answer a click once its objects are gone.
     Rebuild_Pick_Tree();
+    Delete_All_Areas();
     Delete_All_Lines();
     Delete_All_Points();
     Delete_All_Planes();

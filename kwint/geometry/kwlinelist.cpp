@@ -254,27 +254,17 @@ int Renumber_Lines_By_Location(int axis1, int descending1, int axis2, int descen
         }
         rank[k] = Tolerance_Ranks(key, 0.005);
     }
-    std::vector<size_t> order(n);
+    std::vector<int> layer(n);
     for (size_t i = 0; i < n; ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (v[a]->layer != v[b]->layer) return v[a]->layer < v[b]->layer;
-        for (int k = 0; k < 3; ++k) {
-            const int ra = rank[k][a], rb = rank[k][b];
-            if (ra != rb) return descending[k] ? ra > rb : ra < rb;
-        }
-        return false;
-    });
+        layer[i] = v[i]->layer;
+    const std::vector<size_t> order = Ranked_Order(layer, rank, descending);
+    const std::vector<int> numbers = Location_Numbers(start, step, n);
     std::vector<Model_Line*> sorted(n);
-    for (size_t i = 0; i < n; ++i)
-        sorted[i] = v[order[i]];
-    double number = double(int(start));
-    for (Model_Line* l : sorted) {
-        const int to = int(number);
+    for (size_t i = 0; i < n; ++i) {
+        Model_Line* l = sorted[i] = v[order[i]];
         for (Line_Number_Renumber_Fct f : line_number_lists)
-            f(l->number, to, 0);
-        l->number = to;
-        number = double(int(number + step));
+            f(l->number, numbers[i], 0);
+        l->number = numbers[i];
     }
     for (Line_Number_Renumber_Fct f : line_number_lists)
         f(0, 0, 1);

@@ -73,3 +73,34 @@ inline std::vector<int> Tolerance_Ranks(const std::vector<double>& values, doubl
     }
     return rank;
 }
+
+// The stable order of the indexes 0 .. n-1 by group (ascending), then by the ranks of three
+// keys (each descending when its flag is set): the order of the renumbering by location.
+inline std::vector<size_t> Ranked_Order(const std::vector<int>& group,
+                                        const std::vector<int> (&rank)[3],
+                                        const int (&descending)[3]) {
+    std::vector<size_t> order(group.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (group[a] != group[b]) return group[a] < group[b];
+        for (int k = 0; k < 3; ++k) {
+            const int ra = rank[k][a], rb = rank[k][b];
+            if (ra != rb) return descending[k] ? ra > rb : ra < rb;
+        }
+        return false;
+    });
+    return order;
+}
+
+// The numbers of the renumbering by location: start, then each the whole part of the one
+// before plus the step.
+inline std::vector<int> Location_Numbers(double start, double step, size_t n) {
+    std::vector<int> numbers(n);
+    double number = double(int(start));
+    for (size_t i = 0; i < n; ++i) {
+        numbers[i] = int(number);
+        number = double(int(number + step));
+    }
+    return numbers;
+}

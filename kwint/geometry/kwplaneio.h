@@ -35,21 +35,23 @@ std::string Trimmed_Name(const char* name);
 // and the number of the record (from 1) that could not be read.
 void Report_Section_Read_Error(const char* section, int record);
 
-// One sub-section of records per object (points, lines): each record read replaces the
+// One sub-section of records per object (points, lines, areas): each record read replaces the
 // object's own; a record whose object is not there is dropped, one that cannot be read is
-// skipped and still counts; the first such break is reported.
+// skipped and still counts; the first such break is reported unless the caller reports its
+// failures itself (report 0). Answers the number of records that could not be read; the
+// record taken last goes to *last when given.
 template <class Owner, class T>
-void Read_Sub_Section(FILE* file, const char* key, const std::unordered_map<int, Owner*>& index,
-                      T* (*read)(int*, FILE*), void (*release)(T*), T* Owner::*field) {
-    int n = 0;
-    if (!Find_Key_Line(key, file, &n)) return;
-    bool reported = false;
+int Read_Sub_Section(FILE* file, const char* key, const std::unordered_map<int, Owner*>& index,
+                     T* (*read)(int*, FILE*), void (*release)(T*), T* Owner::*field,
+                     int report = 1, T** last = nullptr) {
+    int n = 0, failed = 0;
+    if (!Find_Key_Line(key, file, &n)) return 0;
     for (int k = 0; k < n; ++k) {
         int number = 0;
         T* record = read(&number, file);
         if (!record) {
-            if (!reported) Report_Section_Read_Error(key, k + 1);
-            reported = true;
+            if (report && failed == 0) Report_Section_Read_Error(key, k + 1);
+            ++failed;
             if (std::feof(file)) break;
             continue;
         }
@@ -60,5 +62,7 @@ void Read_Sub_Section(FILE* file, const char* key, const std::unordered_map<int,
         }
         release(it->second->*field);
         it->second->*field = record;
+        if (last) *last = record;
     }
+    return failed;
 }

@@ -546,27 +546,18 @@ int Sort_And_Renumber_Points(const int axis[3], const int descending[3], double 
     std::vector<int> rank[3];
     for (int k = 0; k < 3; ++k)
         rank[k] = Axis_Ranks(v, axis[k] < 0 || axis[k] > 2 ? 0 : axis[k]);
-    std::vector<size_t> order(n);
+    std::vector<int> layer(n);
     for (size_t i = 0; i < n; ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (v[a]->layer != v[b]->layer) return v[a]->layer < v[b]->layer;
-        for (int k = 0; k < 3; ++k) {
-            const int ra = rank[k][a], rb = rank[k][b];
-            if (ra != rb) return descending[k] ? ra > rb : ra < rb;
-        }
-        return false;
-    });
+        layer[i] = v[i]->layer;
+    const int flags[3] = {descending[0], descending[1], descending[2]};
+    const std::vector<size_t> order = Ranked_Order(layer, rank, flags);
+    const std::vector<int> numbers = Location_Numbers(start, step, n);
     std::vector<Model_Point*> sorted(n);
-    for (size_t i = 0; i < n; ++i)
-        sorted[i] = v[order[i]];
-    double number = double(int(start));
-    for (Model_Point* p : sorted) {
-        const int to = int(number);
+    for (size_t i = 0; i < n; ++i) {
+        Model_Point* p = sorted[i] = v[order[i]];
         for (Point_Number_Renumber_Fct f : number_lists)
-            if (f) f(p->number, to, 0);
-        p->number = to;
-        number = double(int(number + step));
+            if (f) f(p->number, numbers[i], 0);
+        p->number = numbers[i];
     }
     for (Point_Number_Renumber_Fct f : number_lists)
         if (f) f(0, 0, 1);

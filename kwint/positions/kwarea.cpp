@@ -522,30 +522,22 @@ int Renumber_Areas_By_Location(int axis1, int descending1, int axis2, int descen
         for (size_t j = 0; j < of_kind.size(); ++j)
             rank[k][of_kind[j]] = r[j];
     }
-    std::vector<size_t> order(n);
+    // Areas of a larger kind first; those of other kinds keep their order (all ranks 0).
+    std::vector<int> group(n);
     for (size_t i = 0; i < n; ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (v[a]->kind != v[b]->kind) return v[a]->kind > v[b]->kind;
-        if (v[a]->kind != kind) return false;
-        for (int k = 0; k < 3; ++k) {
-            const int ra = rank[k][a], rb = rank[k][b];
-            if (ra != rb) return descending[k] ? ra > rb : ra < rb;
-        }
-        return false;
-    });
+        group[i] = -v[i]->kind;
+    const std::vector<size_t> order = Ranked_Order(group, rank, descending);
+    const std::vector<int> numbers = Location_Numbers(start, step, of_kind.size());
     std::vector<Model_Area*> sorted(n);
-    for (size_t i = 0; i < n; ++i)
-        sorted[i] = v[order[i]];
-    double number = double(int(start));
-    for (Model_Area* a : sorted) {
+    size_t next = 0;
+    for (size_t i = 0; i < n; ++i) {
+        Model_Area* a = sorted[i] = v[order[i]];
         if (a->kind != kind) continue;
-        const int to = int(number);
+        const int to = numbers[next++];
         if (kind == Area_Position)
             for (int object_kind : {1, 5, 6, 7})
                 Nchw_Renumber_Objects(a->ext_number, to, 0, object_kind);
         a->ext_number = to;
-        number = double(int(number + step));
     }
     if (kind == Area_Position)
         for (int object_kind : {1, 5, 6, 7})

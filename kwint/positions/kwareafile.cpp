@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 
 #include "kwint/btnkwint2/fwbemops.h"
@@ -12,6 +13,7 @@
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwchkopt.h"
+#include "qrnlib/qrnstream.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemowin/ui.h"
 
@@ -26,36 +28,6 @@ std::unordered_map<int, Model_Area*> Running_Index() {
     return index;
 }
 
-// One sub-section: each record read replaces the area's own; a record whose area is not there
-// is dropped. A record that cannot be read keeps the area's default; the first such break is
-// reported unless the section counts its failures itself. Answers the number of failures.
-template <class T>
-int Read_Sub_Section(FILE* file, const char* key, const std::unordered_map<int, Model_Area*>& index,
-                     T* (*read)(int*, FILE*), void (*release)(T*), T* Model_Area::*field,
-                     bool report, T** last = nullptr) {
-    int n = 0, failed = 0;
-    if (!Find_Key_Line(key, file, &n)) return 0;
-    for (int k = 0; k < n; ++k) {
-        int number = 0;
-        T* record = read(&number, file);
-        if (!record) {
-            if (report && failed == 0) Report_Section_Read_Error(key, k + 1);
-            ++failed;
-            if (std::feof(file)) break;
-            continue;
-        }
-        const auto it = index.find(number);
-        if (it == index.end()) {
-            release(record);
-            continue;
-        }
-        release(it->second->*field);
-        it->second->*field = record;
-        if (last) *last = record;
-    }
-    return failed;
-}
-
 void Design_Options_Message() {
     Init_Message();
     Set_Message_Title("Lesefehler");
@@ -68,12 +40,15 @@ void Design_Options_Message() {
     Draw_Message();
 }
 
-// The head line of one area: 1 when it was read whole with a name of 32 characters and a kind
-// of 1 .. 4.
-bool Read_Head(FILE* file, int v[5], char name[256]) {
+// The head line of one area: true when it was read whole with a closed name of 32 characters
+// and a kind of 1 .. 4.
+bool Read_Head(FILE* file, int v[5], std::string& name) {
     if (std::fscanf(file, "%d%d%d%d%d", &v[0], &v[1], &v[2], &v[3], &v[4]) != 5) return false;
     if (v[3] < Area_Position || v[3] > Area_Load_Area || v[4] < 0) return false;
-    return Read_Quoted_String(file, name) == Area_Name_Length;
+    bool closed = false;
+    return qrn::Read_Enclosed(file, QRN_NAME_OPEN, QRN_NAME_CLOSE, name, qrn::Skip::Blanks, false,
+                              &closed) == Area_Name_Length &&
+           closed;
 }
 
 } // namespace
@@ -126,14 +101,14 @@ int Read_Areas_from_Input_File(FILE* file) {
         lines.emplace(l->running, l);
     for (int k = 0; k < n; ++k) {
         int v[5];
-        char name[256];
+        std::string name;
         if (!Read_Head(file, v, name)) {
             Report_Section_Read_Error("AREAS", k + 1);
             break;
         }
         Model_Area* a = New_Area(v[3]);
         a->number = v[0], a->ext_number = v[1], a->load_case = v[2], a->kind = v[3];
-        std::memcpy(a->name, name, Area_Name_Length);
+        std::memcpy(a->name, name.data(), Area_Name_Length);
         a->name[Area_Name_Length] = 0;
         ++read;
         int j = 0;
@@ -153,16 +128,20 @@ int Read_Areas_from_Input_File(FILE* file) {
     }
     const std::unordered_map<int, Model_Area*> index = Running_Index();
     Area_Material* last = nullptr;
-    Read_Sub_Section<Area_Material>(file, "AREA_MAT", index, Read_Area_Material,
-                                    Free_Area_Material, &Model_Area::material, true, &last);
-    Read_Sub_Section<Area_Check_Options>(file, "AREA_NCHW", index, Read_Check_Options,
-                                         Free_Check_Options, &Model_Area::check_options, true);
-    if (Read_Sub_Section<Faltwerk_BemeOps>(file, "AREA_BEM", index, Read_Faltwerk_BemeOps,
-                                           Free_Faltwerk_BemeOps, &Model_Area::design_options,
-                                           false) > 0)
+    Read_Sub_Section<Model_Area, Area_Material>(file, "AREA_MAT", index, Read_Area_Material,
+                                                Free_Area_Material, &Model_Area::material, 1,
+                                                &last);
+    Read_Sub_Section<Model_Area, Area_Check_Options>(file, "AREA_NCHW", index,
+                                                     Read_Check_Options, Free_Check_Options,
+                                                     &Model_Area::check_options);
+    // The design options' failures have a message of their own.
+    if (Read_Sub_Section<Model_Area, Faltwerk_BemeOps>(file, "AREA_BEM", index,
+                                                       Read_Faltwerk_BemeOps,
+                                                       Free_Faltwerk_BemeOps,
+                                                       &Model_Area::design_options, 0) > 0)
         Design_Options_Message();
-    Read_Sub_Section<Area_Generation>(file, "AREA_GEN", index, Read_Area_Generation,
-                                      Free_Area_Generation, &Model_Area::generation, true);
+    Read_Sub_Section<Model_Area, Area_Generation>(file, "AREA_GEN", index, Read_Area_Generation,
+                                                  Free_Area_Generation, &Model_Area::generation);
     Refresh_Area_Material(last);
     Rebuild_All_Plane_Area_Items();
     return read;

@@ -24,6 +24,7 @@
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareafile.h"
 #include "kwint/positions/kwareasheet.h"
 #include "kwint/positions/kwareapick.h"
 #include "kwint/positions/kwsoil.h"
@@ -328,6 +329,26 @@ void Sort_Areas_By_Number(void) {
 void Renumber_Positions(void) {
     Record("Renumber_Positions");
 }
+
+void Delete_All_Areas(void) {
+    Record("Delete_All_Areas");
+}
+
+// positions/kwareafile
+int Write_Areas(FILE* file) {
+    Record("Write_Areas");
+    return Carry_Write_Section(file, "AREAS");
+}
+int Read_Areas_from_Input_File(FILE* file) {
+    Record("Read_Areas_from_Input_File");
+    Carry_Read_Section(file, "AREAS");
+    return 0;
+}
+void Refresh_Position_Concrete_Data(void) {
+    Record("Refresh_Position_Concrete_Data");
+}
+void Refresh_All_Area_Materials(void) {}
+void Refresh_Area_Material(Area_Material*) {}
 
 // positions/kwareasheet
 void Create_Area_Object(int kind) {

@@ -85,7 +85,8 @@ TEST_F(Areas, SortingByNumberPutsTheOpeningsFirst) {
     Renumber_Positions();
     int expected = 0;
     for (const Model_Area* a = First_Area(); a; a = a->next) {
-        if (a->kind == Area_Position) EXPECT_EQ(a->number, ++expected);
+        if (a->kind != Area_Position) continue;
+        EXPECT_EQ(a->number, ++expected);
     }
 }
 
