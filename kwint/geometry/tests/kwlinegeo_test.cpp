@@ -249,3 +249,98 @@ TEST_F(LineGeometry, CopiesForALoadCaseLayer) {
 }
 
 } // namespace
+
+namespace {
+
+// Two quarter arcs of the unit circle meeting at (0, 1) become the half circle from (1, 0) to
+// (-1, 0): the merged arc keeps its circle (radius 1, centre at the origin, length pi).
+TEST_F(LineGeometry, MergedArcsKeepTheirCircle) {
+    const double plane[4] = {0, 0, 1, 0};
+    const double s = -(1 - std::sqrt(0.5)) / std::sqrt(2.0); // relative sagitta of a quarter
+    Model_Line* first = Arc_Line(plane, 1, 0, 0, 1, s);
+    Model_Line* second = Arc_Line(plane, 0, 1, -1, 0, s);
+    ASSERT_NEAR(first->arc->radius, 1.0, 1e-9);
+    // Both through one point at (0, 1).
+    Model_Point* spare = second->start;
+    second->start = first->end;
+    ++first->end->line_count;
+    --spare->line_count;
+    Delete_Point(spare);
+    Update_Line_End_Coords(second);
+    Update_Arc(second, second->arc);
+    ASSERT_EQ(Merge_Lines_At_Point(first->end), 1);
+    ASSERT_EQ(Count_Lines(), 1);
+    Model_Line* half = First_Line();
+    ASSERT_NE(half->arc, nullptr);
+    EXPECT_NEAR(half->arc->radius, 1.0, 1e-9);
+    EXPECT_NEAR(std::fabs(half->arc->relative), 0.5, 1e-9);
+    double X, Y, Z;
+    Get_Arc_Centre(half, half->arc, &X, &Y, &Z);
+    EXPECT_NEAR(X, 0, 1e-9);
+    EXPECT_NEAR(Y, 0, 1e-9);
+    EXPECT_NEAR(Get_Line_Length(half), 3.141592653589, 1e-6);
+    // The middle of the arc is where the removed point was.
+    ASSERT_EQ(Get_Point_On_Line(half, Get_Line_Length(half) / 2, &X, &Y, &Z), 1);
+    EXPECT_NEAR(X, 0, 1e-6);
+    EXPECT_NEAR(Y, 1, 1e-6);
+}
+
+// Picking takes only lines of the system layer or the current one, in plane editing only those
+// of the active plane.
+TEST_F(LineGeometry, PickingSkipsOtherLayersAndLinesOutsideThePlane) {
+    Model_Line* a = Line(Point(0, 0, 0), Point(1, 0, 0));
+    a->spx = 100, a->spy = 100, a->epx = 200, a->epy = 100;
+    EXPECT_EQ(Find_Line_At_Pixel(150, 103), a);
+    EXPECT_EQ(Find_Line_At_Pixel(150, 104), nullptr);
+    EXPECT_EQ(Find_Line_At_Pixel(204, 100), nullptr); // beyond the end's box
+    a->layer = 5;
+    EXPECT_EQ(Find_Line_At_Pixel(150, 100), nullptr);
+    Chooser().load_image_key = 5;
+    EXPECT_EQ(Find_Line_At_Pixel(150, 100), a);
+    Set_View_Mode(2);
+    EXPECT_EQ(Find_Line_At_Pixel(150, 100), nullptr);
+    a->in_plane = 1;
+    EXPECT_EQ(Find_Line_At_Pixel(150, 100), a);
+    Set_View_Mode(0);
+}
+
+// A split part gets a support that is set and the connection list (entries whose position
+// does not hold the part become normal).
+TEST_F(LineGeometry, ASplitPartGetsTheSupportAndTheConnections) {
+    Application(104);
+    New_Plane();
+    Model_Line* from = Line(Point(0, 0, 0), Point(2, 0, 0));
+    Model_Line* to = Line(from->end, Point(4, 0, 0));
+    Model_Area* holds = New_Area(Area_Position);
+    Model_Area* not_to = New_Area(Area_Position);
+    Append_Area_Boundary_Line(holds, from, 0);
+    Append_Area_Boundary_Line(holds, to, 0);
+    Append_Area_Boundary_Line(not_to, from, 1);
+    from->support = New_Line_Support();
+    from->support->rot_e = -1;
+    from->hinges = New_Line_Hinges();
+    from->hinges->count = 2;
+    from->hinges->entries = new Line_Hinge[2];
+    from->hinges->entries[0].kind = Hinge_Scharnier, from->hinges->entries[0].position = holds;
+    from->hinges->entries[1].kind = Hinge_Schlitz, from->hinges->entries[1].position = not_to;
+    from->beam = New_Beam_Material();
+    from->beam->h1 = 70;
+    Copy_Line_Support_And_Hinges(from, to);
+    Copy_Line_Member_Data(from, to);
+    ASSERT_NE(to->support, nullptr);
+    EXPECT_EQ(to->support->rot_e, -1.0);
+    ASSERT_NE(to->hinges, nullptr);
+    ASSERT_EQ(to->hinges->count, 2);
+    EXPECT_EQ(to->hinges->entries[0].kind, Hinge_Scharnier);
+    EXPECT_EQ(to->hinges->entries[1].kind, Hinge_Normal);
+    EXPECT_EQ(to->hinges->entries[1].position, nullptr);
+    ASSERT_NE(to->beam, nullptr);
+    EXPECT_EQ(to->beam->h1, 70.0);
+    // A support of no value of the class is not handed on.
+    Model_Line* third = Line(to->end, Point(6, 0, 0));
+    to->support->rot_e = 0, to->support->disp_e = -1; // plates do not use disp_e
+    Copy_Line_Support_And_Hinges(to, third);
+    EXPECT_EQ(third->support, nullptr);
+}
+
+} // namespace
