@@ -24,7 +24,10 @@
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwhinge.h"
+#include "kwint/positions/kwlsupport.h"
 #include "vemoextr/dialog/waitanim.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
@@ -326,6 +329,12 @@ void Delete_Line(Model_Line* l) {
     l->pick = nullptr;
     Free_Line_Generation(l->generation);
     l->generation = nullptr;
+    Free_Beam_Material(l->beam);
+    l->beam = nullptr;
+    Free_Line_Support(l->support);
+    l->support = nullptr;
+    Free_Line_Hinges(l->hinges);
+    l->hinges = nullptr;
     if (l->tree_item) Remove_Model_Tree_Item(l->tree_item);
     l->tree_item = nullptr;
     Free_Arc(l->arc);

@@ -1,3 +1,4 @@
+#include "kwint/classes/kwlinespring.h"
 #include "kwint/geometry/kwlinegeo.h"
 
 #include <cmath>
@@ -372,7 +373,7 @@ Model_Line* Get_Line_Copy_For_Load_Case(Model_Line* line, int source_layer, int 
         if (b) ++b->line_count;
         if (line->arc) c->arc = Copy_Arc(line->arc);
         Update_Line_End_Coords(c);
-        Clip_Line_To_Depth_Range(c, Camera().near_limit, Camera().far_limit);
+        Clip_Line_To_Depth_Range(c, Camera().far_limit, Camera().near_limit);
     }
     copy_links[line] = c;
     return c;

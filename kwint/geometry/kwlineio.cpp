@@ -33,7 +33,18 @@ struct Kept_Sub_Section {
     std::string text;
 };
 std::unordered_map<std::string, Kept_Sub_Section> kept;
-std::vector<const Model_Line*> kept_lines;
+// The lines the kept records belong to, in file order: external number and end points.
+struct Kept_Line {
+    int number;
+    const Model_Point* start;
+    const Model_Point* end;
+    bool operator==(const Kept_Line&) const = default;
+};
+std::vector<Kept_Line> kept_lines;
+
+Kept_Line Kept_Line_Of(const Model_Line* l) {
+    return {l->number, l->start, l->end};
+}
 bool kept_note_shown = false;
 
 bool Opens(const char* line, const char* key) {
@@ -74,7 +85,7 @@ void Keep_Sub_Section(FILE* file, const char* key) {
 bool Lines_As_Kept() {
     size_t k = 0;
     for (const Model_Line* l = First_Line(); l; l = l->next, ++k)
-        if (k >= kept_lines.size() || kept_lines[k] != l) return false;
+        if (k >= kept_lines.size() || !(kept_lines[k] == Kept_Line_Of(l))) return false;
     return k == kept_lines.size();
 }
 
@@ -210,7 +221,7 @@ int Read_Lines_from_Input_File(FILE* file) {
     kept.clear();
     kept_lines.clear();
     for (const Model_Line* l = First_Line(); l; l = l->next)
-        kept_lines.push_back(l);
+        kept_lines.push_back(Kept_Line_Of(l));
     if (cls == Class_Ebener_Rahmen) {
         Read_Udef_Stguten(file);
         Keep_Sub_Section(file, "DUMA_MAT");

@@ -48,10 +48,6 @@ bool Written(const Line_Hinge& h) {
     return h.kind > 0 && h.position && Area_Exists(h.position) && Get_Area_Number(h.position) > 0;
 }
 
-std::string Name_Of(const Line_Hinge& h) {
-    return h.name ? h.name : "";
-}
-
 // The side of the line on which the position lies: 1 left of the line's direction, 2 right;
 // 0 when the line is not in its boundary.
 int Side_Of(const Model_Area* area, const Model_Line* line) {
@@ -100,26 +96,6 @@ Line_Hinges* Copy_Line_Hinges(const Line_Hinges* source, Model_Line* target_line
     return target;
 }
 
-int Compare_Line_Hinges(const Line_Hinges* a, const Line_Hinges* b) {
-    // The connections that count: kind > 0 with a position.
-    auto connections = [](const Line_Hinges* l) {
-        std::vector<const Line_Hinge*> c;
-        for (int k = 0; l && k < l->count; ++k)
-            if (l->entries[k].kind > 0 && l->entries[k].position) c.push_back(&l->entries[k]);
-        return c;
-    };
-    const std::vector<const Line_Hinge*> ca = connections(a), cb = connections(b);
-    if (ca.size() != cb.size()) return 1;
-    for (const Line_Hinge* x : ca) {
-        const auto same = [x](const Line_Hinge* y) {
-            return y->position == x->position && y->kind == x->kind && y->CV == x->CV &&
-                   y->CMl == x->CMl && y->CMm == x->CMm && Name_Of(*y) == Name_Of(*x);
-        };
-        if (std::none_of(cb.begin(), cb.end(), same)) return 1;
-    }
-    return 0;
-}
-
 void Get_Line_Hinge_Sides(Model_Line* line, const Line_Hinges* list, int* side1, int* side2) {
     int s[3] = {0, 0, 0};
     for (int k = 0; line && list && k < list->count; ++k) {
@@ -149,19 +125,6 @@ int Has_Line_Hinge_For(const Model_Line* line, const Model_Area* position) {
 void Set_Line_Hinge_Orientation(Line_Hinges* list, int orientation, const Model_Area* position) {
     for (int k = 0; list && k < list->count; ++k)
         if (list->entries[k].position == position) list->entries[k].orientation = orientation;
-}
-
-Line_Hinge* First_Line_Spring(Line_Hinges* list) {
-    for (int k = 0; list && k < list->count; ++k)
-        if (list->entries[k].kind == Hinge_Linienfeder) return &list->entries[k];
-    return nullptr;
-}
-
-Line_Hinge* Next_Line_Spring(Line_Hinges* list, Line_Hinge* entry) {
-    if (!list || !entry) return nullptr;
-    for (int k = int(entry - list->entries) + 1; k < list->count; ++k)
-        if (list->entries[k].kind == Hinge_Linienfeder) return &list->entries[k];
-    return nullptr;
 }
 
 // ---- The section SCHANIERE ----
@@ -312,7 +275,7 @@ void Print_Hinges_Slots(int line_number, const Line_Hinges* list, FILE* file) {
         if (!Written(h)) continue;
         char position[64];
         std::snprintf(position, sizeof position, "%d: %s", Get_Area_Ext_Number(h.position),
-                      Get_Area_Name(h.position));
+                      Trimmed_Name(Get_Area_Name(h.position)).c_str());
         std::string p = position;
         if (p.size() > 30) p = p.substr(0, 27) + "...";
         p.resize(30, ' ');
@@ -445,7 +408,6 @@ void Draw_Line_Hinge_Symbols(Model_Line* line) {
 
 namespace {
 
-enum { Code_Ok = 1, Code_Cancel = 3, Code_Area = 5, Code_Preset = 6 };
 constexpr int Max_Positions = 40;
 
 Sheet_Place hinge_place, spring_place;
@@ -458,25 +420,6 @@ struct Hinge_Row {
     char name[37] = {};
     int spring_active = 0, edit_active = 0;
 };
-
-int Open_Hinge_Sheet(Sheet_Place& place, int width, int height, const char* title, int* x0,
-                     int* y0, int sliders) {
-    if (!Open_Sheet_At(place, width, height, title, 10, x0, y0)) return -2;
-    const int x1 = *x0 + width, y1 = *y0 + height;
-    Set_Windows_Break_Button(Code_Cancel);
-    Add_Single_Button_to_PS(*x0 + 10, y1 - 30, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Help_to_PS(*x0 + width / 2 - 10, y1 - 30, "SCHARNIERE");
-    Add_Single_Button_to_PS(x1 - 35, y1 - 30, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
-    const int ax0 = *x0 + 10, ay0 = *y0 + 36, ax1 = x1 - 10, ay1 = y1 - 40;
-    Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, Code_Area);
-    return Init_View_Area(ax0, ay0, ax1, ay1, sliders, sliders);
-}
-
-void Close_Hinge_Sheet(Sheet_Place& place, int x0, int y0, int width, int height, int area) {
-    Keep_Sheet_Place(place, x0, y0, width, height);
-    if (area >= 0) Close_View_Area(area);
-    Undefine_Prop_Sheet();
-}
 
 bool Ask_All_Hinged() {
     Init_Message();
@@ -498,8 +441,8 @@ int Edit_Line_Spring_Module(double values[3], char name[37]) {
     if (!values || !name) return 0;
     constexpr int W = 440, H = 310;
     int x0, y0;
-    const int n = Open_Hinge_Sheet(spring_place, W, H, "Eigenschaft des Linienfedermoduls", &x0,
-                                   &y0, 0);
+    const int n = Open_Area_Sheet(spring_place, W, H, "Eigenschaft des Linienfedermoduls",
+                                  "SCHARNIERE", 0, &x0, &y0);
     if (n == -2) return 0;
     int states[3];
     double shown[3], kept[3];
@@ -548,24 +491,17 @@ int Edit_Line_Spring_Module(double values[3], char name[37]) {
             Add_Text_to_View_Area(n, 360, y, units[k], 4098, black, 0);
         }
     };
-    if (n >= 0) fill();
-    Activate_Prop_Sheet();
-    if (n >= 0) Activate_View_Area(n);
-    int code = 0;
-    for (;;) {
-        code = Next_Sheet_Code(Code_Cancel);
-        if (code == Code_Ok || code == Code_Cancel) break;
-        if (code != Code_Area || n < 0 || !Run_View_Area(n)) continue;
-        if (preset) {
+    const int code = Run_Area_Sheet(
+        n, fill,
+        [&]() {
+            if (!preset) return;
             const double defaults[3] = {Hinge_Default_CV, Hinge_Default_CMl, Hinge_Default_CMm};
             begin(defaults);
             preset = 0;
-        }
-        fill();
-        Activate_View_Area(n);
-    }
-    Close_Hinge_Sheet(spring_place, x0, y0, W, H, n);
-    if (code != Code_Ok) return 0;
+        },
+        nullptr);
+    Close_Area_Sheet(spring_place, x0, y0, W, H, n);
+    if (code != Area_Sheet_Ok) return 0;
     for (int k = 0; k < 3; ++k)
         values[k] = states[k] == 0 ? -1.0 : states[k] == 1 ? shown[k] : 0.0;
     std::snprintf(name, 37, "%s", text);
@@ -601,8 +537,8 @@ Line_Hinges* Edit_Hinges_And_Slots(Model_Line* line, Line_Hinges* list, int* cha
     }
     constexpr int W = 486, H = 257;
     int x0, y0;
-    const int n = Open_Hinge_Sheet(hinge_place, W, H, "Scharniere, Schlitze und Linienfedermodule",
-                                   &x0, &y0, 1);
+    const int n = Open_Area_Sheet(hinge_place, W, H, "Scharniere, Schlitze und Linienfedermodule",
+                                  "SCHARNIERE", 1, &x0, &y0);
     if (n == -2) return list;
     static int always = 1;
     int edit_row = -1;
@@ -638,31 +574,23 @@ Line_Hinges* Edit_Hinges_And_Slots(Model_Line* line, Line_Hinges* list, int* cha
             Add_Text_to_View_Area(n, 150, y, labels[k].c_str(), 4098, black, 0);
         }
     };
-    if (n >= 0) fill();
-    Activate_Prop_Sheet();
-    if (n >= 0) Activate_View_Area(n);
-    int code = 0;
-    for (;;) {
-        code = Next_Sheet_Code(Code_Cancel);
-        if (code == Code_Cancel) break;
-        if (code == Code_Ok) {
-            const bool all_hinged = std::all_of(rows.begin(), rows.end(), [](const Hinge_Row& r) {
-                return r.kind == Hinge_Scharnier || r.kind == Hinge_Schlitz;
-            });
-            if (all_hinged && Ask_All_Hinged()) continue;
-            break;
-        }
-        if (code != Code_Area || n < 0 || !Run_View_Area(n)) continue;
-        if (edit_row >= 0 && edit_row < int(rows.size())) {
+    const int code = Run_Area_Sheet(
+        n, fill,
+        [&]() {
+            if (edit_row < 0 || edit_row >= int(rows.size())) return;
             Hinge_Row& r = rows[size_t(edit_row)];
             edit_row = -1;
             Edit_Line_Spring_Module(r.values, r.name);
-        }
-        fill();
-        Activate_View_Area(n);
-    }
-    Close_Hinge_Sheet(hinge_place, x0, y0, W, H, n);
-    if (code != Code_Ok) return list;
+        },
+        [&]() {
+            // No position left normal: the user is asked whether to correct that first.
+            const bool all_hinged = std::all_of(rows.begin(), rows.end(), [](const Hinge_Row& r) {
+                return r.kind == Hinge_Scharnier || r.kind == Hinge_Schlitz;
+            });
+            return !(all_hinged && Ask_All_Hinged());
+        });
+    Close_Area_Sheet(hinge_place, x0, y0, W, H, n);
+    if (code != Area_Sheet_Ok) return list;
     if (changed) *changed = 1;
     std::vector<Line_Hinge> kept;
     for (const Hinge_Row& r : rows) {

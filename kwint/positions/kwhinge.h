@@ -8,6 +8,9 @@
 
 #include <cstdio>
 
+// The line springs of a list and the comparison of two lists.
+#include "kwint/classes/kwlinespring.h"
+
 struct Model_Line;
 struct Model_Area;
 
@@ -43,9 +46,6 @@ void Free_Line_Hinges(Line_Hinges* list);
 // target freed, none answered; no target: a new list.
 Line_Hinges* Copy_Line_Hinges(const Line_Hinges* source, Model_Line* target_line,
                               Line_Hinges* target);
-// 0 when both lists hold the same connections (kind, position, spring values, name; entries of
-// kind normal do not count, the order does not matter), else 1.
-int Compare_Line_Hinges(const Line_Hinges* a, const Line_Hinges* b);
 // Kinds of the two sides of the line from the entries whose position lies in the active plane.
 void Get_Line_Hinge_Sides(Model_Line* line, const Line_Hinges* list, int* side1, int* side2);
 // Entries of kind > 0 whose position exists and has a running number > 0.
@@ -53,9 +53,6 @@ int Count_Line_Slot_Records(const Line_Hinges* list);
 // 1 when the line's list holds an entry of kind > 0 for the position.
 int Has_Line_Hinge_For(const Model_Line* line, const Model_Area* position);
 void Set_Line_Hinge_Orientation(Line_Hinges* list, int orientation, const Model_Area* position);
-// First entry of kind 3 (line spring), none when there is none; the next one after an entry.
-Line_Hinge* First_Line_Spring(Line_Hinges* list);
-Line_Hinge* Next_Line_Spring(Line_Hinges* list, Line_Hinge* entry);
 
 // One record of SCHANIERE: the line's running number out; the new list, none for no data.
 Line_Hinges* Check_Hinges_And_Slots(int* number, FILE* file);

@@ -266,7 +266,6 @@ void Print_Line_Support_Record(int n, int* y, const Line_Support* r) {
 
 namespace {
 
-enum { Code_Ok = 1, Code_Cancel = 3, Code_Area = 5 };
 enum { State_Rigid = 0, State_Spring = 1, State_Free = 2 };
 
 // One row of a sheet: a value with its three states and its spring field.
@@ -310,27 +309,6 @@ std::vector<TextListEntry> Entries(const char* const* texts, int n) {
     for (int k = 0; k < n; ++k)
         e.push_back({black, texts[k]});
     return e;
-}
-
-// A sheet of this module: cancel, help and OK along its bottom and one view area over the rest,
-// whose events end the wait with Code_Area. Answers the area, or -2 when no sheet opened.
-int Open_Support_Sheet(Sheet_Place& place, int width, int height, const char* title, int* x0,
-                       int* y0) {
-    if (!Open_Sheet_At(place, width, height, title, 10, x0, y0)) return -2;
-    const int x1 = *x0 + width, y1 = *y0 + height;
-    Set_Windows_Break_Button(Code_Cancel);
-    Add_Single_Button_to_PS(*x0 + 10, y1 - 30, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Help_to_PS(*x0 + width / 2 - 10, y1 - 30, "#EDIT_LINELAGER");
-    Add_Single_Button_to_PS(x1 - 35, y1 - 30, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
-    const int ax0 = *x0 + 10, ay0 = *y0 + 36, ax1 = x1 - 10, ay1 = y1 - 40;
-    Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, Code_Area);
-    return Init_View_Area(ax0, ay0, ax1, ay1, 0, 0);
-}
-
-void Close_Support_Sheet(Sheet_Place& place, int x0, int y0, int width, int height, int area) {
-    Keep_Sheet_Place(place, x0, y0, width, height);
-    if (area >= 0) Close_View_Area(area);
-    Undefine_Prop_Sheet();
 }
 
 // A row at y of the area: its heading, the three state buttons from x on, the spring field.
@@ -382,7 +360,8 @@ void Apply_Preset(std::vector<Value_Row>& r, int preset) {
 // Runs a class sheet; 1 confirmed (the rows' values and the mode written), 0 cancelled.
 int Run_Class_Sheet(Sheet_Place& place, Class_Sheet& sh) {
     int x0, y0;
-    const int n = Open_Support_Sheet(place, sh.width, sh.height, "Linienlager", &x0, &y0);
+    const int n = Open_Area_Sheet(place, sh.width, sh.height, "Linienlager", "#EDIT_LINELAGER", 0,
+                                  &x0, &y0);
     if (n == -2) return 0;
     for (Value_Row& r : sh.rows)
         Begin_Row(r);
@@ -419,20 +398,14 @@ int Run_Class_Sheet(Sheet_Place& place, Class_Sheet& sh) {
             Add_Text_to_View_Area(n, 360, y + 12, sh.legend2, 4098, black, 0);
         }
     };
-    if (n >= 0) fill();
-    Activate_Prop_Sheet();
-    if (n >= 0) Activate_View_Area(n);
-    int code = 0;
-    for (;;) {
-        code = Next_Sheet_Code(Code_Cancel);
-        if (code == Code_Ok || code == Code_Cancel) break;
-        if (code != Code_Area || n < 0 || !Run_View_Area(n)) continue;
-        if (sh.presets && preset != preset_shown && preset >= 0) Apply_Preset(sh.rows, preset);
-        fill();
-        Activate_View_Area(n);
-    }
-    Close_Support_Sheet(place, x0, y0, sh.width, sh.height, n);
-    if (code != Code_Ok) return 0;
+    const int code = Run_Area_Sheet(
+        n, fill,
+        [&]() {
+            if (sh.presets && preset != preset_shown && preset >= 0) Apply_Preset(sh.rows, preset);
+        },
+        nullptr);
+    Close_Area_Sheet(place, x0, y0, sh.width, sh.height, n);
+    if (code != Area_Sheet_Ok) return 0;
     for (Value_Row& r : sh.rows)
         *r.value = Value_Of(r);
     *sh.mode = mode;
@@ -539,7 +512,8 @@ Line_Support* Edit_Line_Support_General(Model_Line* line, Line_Support* record, 
     if (!r) return record;
     constexpr int W = 750, H = 353;
     int x0, y0;
-    const int n = Open_Support_Sheet(general_place, W, H, "Linienlagereigenschaften", &x0, &y0);
+    const int n = Open_Area_Sheet(general_place, W, H, "Linienlagereigenschaften", "#EDIT_LINELAGER",
+                                  0, &x0, &y0);
     if (n == -2) {
         if (r != record) Free_Line_Support(r);
         return record;
@@ -575,7 +549,6 @@ Line_Support* Edit_Line_Support_General(Model_Line* line, Line_Support* record, 
                                                  Entries(acts_g, 3)};
     static int always = 1;
     const int black = Nearest_RGB_Color(0, 0, 0);
-    int ref_shown = ref;
     auto fill = [&]() {
         Free_View_Area_Items(n);
         for (Value_Row& row : rows)
@@ -617,30 +590,22 @@ Line_Support* Edit_Line_Support_General(Model_Line* line, Line_Support* record, 
         Add_Text_to_View_Area(n, 580, ny + 10, ref == 0 ? "uv3dllag2.bmp" : "uv3dllag.bmp", 4098,
                               black, 0);
     };
-    if (n >= 0) fill();
-    Activate_Prop_Sheet();
-    if (n >= 0) Activate_View_Area(n);
-    int code = 0;
-    for (;;) {
-        code = Next_Sheet_Code(Code_Cancel);
-        if (code == Code_Ok || code == Code_Cancel) break;
-        if (code != Code_Area || n < 0 || !Run_View_Area(n)) continue;
-        if (ref == 0 && !beam) {
-            Init_Message();
-            Fill_Message("Auf das Bezugssystem des Stabes");
-            Fill_Message("kann hier nur verwiesen werden,");
-            Fill_Message("wenn die Linie zuvor als Stab");
-            Fill_Message("definiert wurde!");
-            Draw_Message();
-            ref = 1;
-        }
-        ref_shown = ref;
-        fill();
-        Activate_View_Area(n);
-    }
-    (void)ref_shown;
-    Close_Support_Sheet(general_place, x0, y0, W, H, n);
-    if (code != Code_Ok) {
+    const int code = Run_Area_Sheet(
+        n, fill,
+        [&]() {
+            if (ref == 0 && !beam) {
+                Init_Message();
+                Fill_Message("Auf das Bezugssystem des Stabes");
+                Fill_Message("kann hier nur verwiesen werden,");
+                Fill_Message("wenn die Linie zuvor als Stab");
+                Fill_Message("definiert wurde!");
+                Draw_Message();
+                ref = 1;
+            }
+        },
+        nullptr);
+    Close_Area_Sheet(general_place, x0, y0, W, H, n);
+    if (code != Area_Sheet_Ok) {
         if (r != record) Free_Line_Support(r);
         return record;
     }
