@@ -31,6 +31,8 @@
 #include "kwint/classes/kwqimport.h"
 #include "kwint/classes/kwshellinput.h"
 #include "kwint/geometry/kwclean.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlineio.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlineout.h"
 #include "kwint/geometry/kwplane.h"
@@ -82,8 +84,7 @@ bool Frame_Class() {
 
 // The sections whose owners do not read and write them yet, kept as the file holds them.
 std::vector<const char*> Carried_Sections() {
-    std::vector<const char*> k = {"LINES", "AREAS", "SCHANIERE", "GROUPS", "AREA_LOADS",
-                                  "POINT_LOADS"};
+    std::vector<const char*> k = {"GROUPS", "AREA_LOADS", "POINT_LOADS"};
     const int cls = Problem_Class();
     if (cls == Class_Ebener_Rahmen)
         k.insert(k.end(), {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"});
@@ -374,8 +375,10 @@ int Write_Data_to_File(FILE* file) {
     int ok = Write_Globals(file);
     ok &= Write_Planes(file);
     ok &= Write_Points(file);
-    for (const char* k : {"LINES", "AREAS", "SCHANIERE", "GROUPS"})
-        ok &= Carry_Write_Section(file, k);
+    ok &= Write_Lines(file);
+    ok &= Write_Areas(file);
+    ok &= Write_Scharniere(file);
+    ok &= Carry_Write_Section(file, "GROUPS");
     ok &= Einw_Write_Einwirk2003(file) != 0;
     ok &= Nchw_Write_Nachweise2003(file) != 0;
     ok &= Carry_Write_Section(file, "AREA_LOADS");
@@ -406,10 +409,15 @@ int Read_Data_from_File(FILE* file) {
     Read_Globals_from_Input_File(file);
     Read_Planes(file);
     Read_Points_from_Input_File(file);
+    Read_Lines_from_Input_File(file);
+    Read_Areas_from_Input_File(file);
+    // The hinge records name their positions: read after the areas.
+    Read_Scharniere(file);
     Read_Einwirkungen_from_Input_File(file);
     Read_Nachweise(file);
     Read_DXF_Samples_from_Input_File(file);
     Read_System_OLI_Props(file);
+    Refresh_All_Area_Materials();
     ReSet_Visibillity_of_Objects();
     // A reload keeps the chooser's current item where it still exists; the first read at
     // start-up finds the chooser as it starts.
@@ -437,6 +445,8 @@ void Clear_Model(void) {
     Clear_Selection_List_Marks();
     // No drawn box of the old model may answer a click once its objects are gone.
     Rebuild_Pick_Tree();
+    Delete_All_Areas();
+    Delete_All_Lines();
     Delete_All_Points();
     Delete_All_Planes();
     Free_Draw_Queue();

@@ -1,5 +1,8 @@
 #include "kwint/app/kwsheet.h"
 
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 
@@ -44,4 +47,42 @@ const PSButtonImage* Check_Mark_Picture(void) {
 
 const PSButtonImage* Radio_Dot_Picture(void) {
     return &dot_picture;
+}
+
+int Open_Area_Sheet(Sheet_Place& place, int width, int height, const char* title, const char* help,
+                    int sliders, int* x0, int* y0) {
+    if (!Open_Sheet_At(place, width, height, title, 10, x0, y0)) return -2;
+    const int x1 = *x0 + width, y1 = *y0 + height;
+    Set_Windows_Break_Button(Area_Sheet_Cancel);
+    Add_Single_Button_to_PS(*x0 + 10, y1 - 30, Area_Sheet_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(*x0 + width / 2 - 10, y1 - 30, help);
+    Add_Single_Button_to_PS(x1 - 35, y1 - 30, Area_Sheet_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    const int ax0 = *x0 + 10, ay0 = *y0 + 36, ax1 = x1 - 10, ay1 = y1 - 40;
+    Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, Area_Sheet_Event);
+    return Init_View_Area(ax0, ay0, ax1, ay1, sliders, sliders);
+}
+
+void Close_Area_Sheet(Sheet_Place& place, int x0, int y0, int width, int height, int area) {
+    Keep_Sheet_Place(place, x0, y0, width, height);
+    if (area >= 0) Close_View_Area(area);
+    Undefine_Prop_Sheet();
+}
+
+int Run_Area_Sheet(int n, const std::function<void()>& fill, const std::function<void()>& changed,
+                   const std::function<bool()>& confirm) {
+    if (n >= 0) fill();
+    Activate_Prop_Sheet();
+    if (n >= 0) Activate_View_Area(n);
+    for (;;) {
+        const int code = Next_Sheet_Code(Area_Sheet_Cancel);
+        if (code == Area_Sheet_Cancel) return code;
+        if (code == Area_Sheet_Ok) {
+            if (!confirm || confirm()) return code;
+            continue;
+        }
+        if (code != Area_Sheet_Event || n < 0 || !Run_View_Area(n)) continue;
+        if (changed) changed();
+        fill();
+        Activate_View_Area(n);
+    }
 }

@@ -5,6 +5,8 @@
 // State: none (each sheet keeps its own place). Called by the frame's sheets.
 #pragma once
 
+#include <functional>
+
 #include "vemowin/ui.h"
 
 struct Sheet_Place {
@@ -23,3 +25,19 @@ void Keep_Sheet_Place(Sheet_Place& place, int x0, int y0, int width, int height)
 int Next_Sheet_Code(int cancel);
 const PSButtonImage* Check_Mark_Picture(void);
 const PSButtonImage* Radio_Dot_Picture(void);
+
+// Sheets of one view area (the object subsystems' property sheets): cancel, help and OK along
+// the bottom, the area over the rest; an event of the area ends the sheet's wait with
+// Area_Sheet_Event.
+enum { Area_Sheet_Ok = 1, Area_Sheet_Cancel = 3, Area_Sheet_Event = 5 };
+// Opens such a sheet round its place; answers the area (-1 without one), or -2 when no sheet
+// could be defined; x0, y0 the sheet's corner.
+int Open_Area_Sheet(Sheet_Place& place, int width, int height, const char* title, const char* help,
+                    int sliders, int* x0, int* y0);
+// The sheet closed where the user left it, with its area.
+void Close_Area_Sheet(Sheet_Place& place, int x0, int y0, int width, int height, int area);
+// The sheet's loop: the area filled, then each change of the area handed to changed and the
+// area filled anew, until cancel or an OK that confirm (when given) accepts. Answers the code
+// that ended it.
+int Run_Area_Sheet(int area, const std::function<void()>& fill,
+                   const std::function<void()>& changed, const std::function<bool()>& confirm);

@@ -1,12 +1,17 @@
 #include "kwint/geometry/kwgeomprint.h"
 
-// The point and line lists hold no objects yet: there is no beam line to count, nothing marked,
-// no table row to print and no line to plot.
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinelist.h"
 
 int Count_Beam_Lines(void) {
-    return 0;
+    return Count_Beams();
 }
-void Clear_Line_Marks(void) {}
+void Clear_Line_Marks(void) {
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        l->load_mark = 0;
+}
+
+// The print tables and plots of the geometry are not written yet: no row and no line.
 void Print_Points_In_Plane(FILE*) {}
 void Print_Straight_Lines(FILE*) {}
 void Print_Named_Points(FILE*, int*, int, const char*) {}

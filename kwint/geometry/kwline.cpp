@@ -24,7 +24,10 @@
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwhinge.h"
+#include "kwint/positions/kwlsupport.h"
 #include "vemoextr/dialog/waitanim.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
@@ -326,6 +329,12 @@ void Delete_Line(Model_Line* l) {
     l->pick = nullptr;
     Free_Line_Generation(l->generation);
     l->generation = nullptr;
+    Free_Beam_Material(l->beam);
+    l->beam = nullptr;
+    Free_Line_Support(l->support);
+    l->support = nullptr;
+    Free_Line_Hinges(l->hinges);
+    l->hinges = nullptr;
     if (l->tree_item) Remove_Model_Tree_Item(l->tree_item);
     l->tree_item = nullptr;
     Free_Arc(l->arc);
@@ -369,6 +378,9 @@ Model_Line* First_Line(void) {
 }
 Model_Line* Last_Line(void) {
     return tail;
+}
+void Relink_Lines(Model_Line* const* order, int n) {
+    List_Relink(head, tail, std::vector<Model_Line*>(order, order + n));
 }
 
 int Count_Selected_Lines(void) {
@@ -900,15 +912,6 @@ int Fill_System_Table_From_Lines(Line_Table_Row* rows, int capacity) {
 // built yet: they act as on an empty model.
 
 void Toggle_Line_Selection(void*, int) {}
-void Select_All_Lines(void) {}
 void Print_Beam_Label(int, TreeView*, TreeViewItem*) {}
 
-int Check_Line_Layers(int, int*) {
-    return 0;
-}
-
-int Merge_Lines_At_Point(Model_Point*) {
-    return 0;
-}
 void Update_Line_Point_Numbers(void) {}
-void Apply_Visibility_Step(int) {}

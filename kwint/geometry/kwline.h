@@ -36,6 +36,8 @@ struct Model_Line {
     int lock_count = 0;            // area uses that lock the geometry
     int layer = 0;                 // 0 system layer, else a load-case identifier
     int modelling = 0;             // takes part in a modelling operation; linked mark of the table
+    int load_mark = 0;             // carries loads (set by the load parts, read by the prints)
+    int keep = 0;                  // a line of a lost load-case layer moves to the system layer
     Model_Point* start = nullptr;  // null only in damaged data
     Model_Point* end = nullptr;
     char name[21] = {};            // 20 characters, blank-padded
@@ -103,6 +105,8 @@ void Copy_Line_Geometry(Model_Line* dest, const Model_Line* source);
 int Count_Lines(void);
 Model_Line* First_Line(void);
 Model_Line* Last_Line(void);
+// The list anew in the order of the n lines (all of the list).
+void Relink_Lines(Model_Line* const* order, int n);
 int Count_Selected_Lines(void);
 
 // ---- Lookups and getters ----

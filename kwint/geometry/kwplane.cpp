@@ -20,6 +20,8 @@
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareageo.h"
 #include "vemoextr/dialog/waitanim.h"
 #include "vemogrft/treeview.h"
 #include "vemowin/gfx.h"
@@ -486,8 +488,21 @@ void Reactivate_Plane_After_Undo(Model_Plane* p) {
 void Rebuild_Plane_Area_Items(Model_Plane* p) {
     if (!p) return;
     Clear_Points_Plane_Flags();
+    Clear_Lines_Plane_Flags();
     if (Mark_Points_In_Plane(p->a, p->b, p->c, p->d, p->snap) == 0) return;
+    Mark_Lines_In_Plane(p->sign, p->a, p->b, p->c, p->d);
+    // The areas of the plane, which so find their plane, counted by kind.
+    Mark_Areas_In_Plane();
+    int* k = p->kind_count;
+    p->area_count = Count_Areas_All_Kinds(&k[0], &k[1], &k[2], &k[3]);
     Activate_Plane(p, 0);
+    Clear_Area_Mesh_Data();
+    const int mode = View_Mode();
+    Set_View_Mode(2);
+    Update_All_Lines();
+    Update_Area_Quantities();
+    Set_View_Mode(mode);
+    Build_Area_Item_List(nullptr);
     Plane_Points_To_Global();
 }
 

@@ -7,6 +7,9 @@
 
 #include <cstdio>
 #include <string>
+#include <unordered_map>
+
+#include "vemoextr/dialog/textinput.h"
 
 struct Model_Plane;
 
@@ -31,3 +34,35 @@ std::string Trimmed_Name(const char* name);
 // The one report of a section of the model file that breaks off: "Lesefehler" with the section
 // and the number of the record (from 1) that could not be read.
 void Report_Section_Read_Error(const char* section, int record);
+
+// One sub-section of records per object (points, lines, areas): each record read replaces the
+// object's own; a record whose object is not there is dropped, one that cannot be read is
+// skipped and still counts; the first such break is reported unless the caller reports its
+// failures itself (report 0). Answers the number of records that could not be read; the
+// record taken last goes to *last when given.
+template <class Owner, class T>
+int Read_Sub_Section(FILE* file, const char* key, const std::unordered_map<int, Owner*>& index,
+                     T* (*read)(int*, FILE*), void (*release)(T*), T* Owner::*field, int report = 1,
+                     T** last = nullptr) {
+    int n = 0, failed = 0;
+    if (!Find_Key_Line(key, file, &n)) return 0;
+    for (int k = 0; k < n; ++k) {
+        int number = 0;
+        T* record = read(&number, file);
+        if (!record) {
+            if (report && failed == 0) Report_Section_Read_Error(key, k + 1);
+            ++failed;
+            if (std::feof(file)) break;
+            continue;
+        }
+        const auto it = index.find(number);
+        if (it == index.end()) {
+            release(record);
+            continue;
+        }
+        release(it->second->*field);
+        it->second->*field = record;
+        if (last) *last = record;
+    }
+    return failed;
+}

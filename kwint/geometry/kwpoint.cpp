@@ -78,27 +78,12 @@ std::vector<Model_Point*> All_Points() {
     return v;
 }
 
-// Rank of every point along one axis: the sorted coordinates form clusters of neighbours
-// closer than the tolerance, and every point of a cluster has its rank. Such ranks order the
-// points like the tolerant comparison wherever that comparison is consistent, and always as a
-// strict weak ordering.
+// Rank of every point along one axis, coordinates within 0.005 m equal.
 std::vector<int> Axis_Ranks(const std::vector<Model_Point*>& pts, int axis) {
-    const size_t n = pts.size();
-    auto coord = [axis](const Model_Point* p) {
-        return axis == 0 ? p->X : axis == 1 ? p->Y : p->Z;
-    };
-    std::vector<size_t> order(n);
-    for (size_t i = 0; i < n; ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&](size_t a, size_t b) { return coord(pts[a]) < coord(pts[b]); });
-    std::vector<int> rank(n, 0);
-    int r = 0;
-    for (size_t k = 0; k < n; ++k) {
-        if (k > 0 && coord(pts[order[k]]) - coord(pts[order[k - 1]]) > 0.005) ++r;
-        rank[order[k]] = r;
-    }
-    return rank;
+    std::vector<double> coord(pts.size());
+    for (size_t i = 0; i < pts.size(); ++i)
+        coord[i] = axis == 0 ? pts[i]->X : axis == 1 ? pts[i]->Y : pts[i]->Z;
+    return Tolerance_Ranks(coord, 0.005);
 }
 
 void Refused_Step_Message() {
@@ -561,27 +546,18 @@ int Sort_And_Renumber_Points(const int axis[3], const int descending[3], double 
     std::vector<int> rank[3];
     for (int k = 0; k < 3; ++k)
         rank[k] = Axis_Ranks(v, axis[k] < 0 || axis[k] > 2 ? 0 : axis[k]);
-    std::vector<size_t> order(n);
+    std::vector<int> layer(n);
     for (size_t i = 0; i < n; ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (v[a]->layer != v[b]->layer) return v[a]->layer < v[b]->layer;
-        for (int k = 0; k < 3; ++k) {
-            const int ra = rank[k][a], rb = rank[k][b];
-            if (ra != rb) return descending[k] ? ra > rb : ra < rb;
-        }
-        return false;
-    });
+        layer[i] = v[i]->layer;
+    const int flags[3] = {descending[0], descending[1], descending[2]};
+    const std::vector<size_t> order = Ranked_Order(layer, rank, flags);
+    const std::vector<int> numbers = Location_Numbers(start, step, n);
     std::vector<Model_Point*> sorted(n);
-    for (size_t i = 0; i < n; ++i)
-        sorted[i] = v[order[i]];
-    double number = double(int(start));
-    for (Model_Point* p : sorted) {
-        const int to = int(number);
+    for (size_t i = 0; i < n; ++i) {
+        Model_Point* p = sorted[i] = v[order[i]];
         for (Point_Number_Renumber_Fct f : number_lists)
-            if (f) f(p->number, to, 0);
-        p->number = to;
-        number = double(int(number + step));
+            if (f) f(p->number, numbers[i], 0);
+        p->number = numbers[i];
     }
     for (Point_Number_Renumber_Fct f : number_lists)
         if (f) f(0, 0, 1);

@@ -11,6 +11,7 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwlineout.h"
+#include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
@@ -27,47 +28,8 @@ struct Import_Point {
 };
 std::vector<Import_Point> imported;
 
-// The points by running number (the first of each number), for the sub-sections.
-std::unordered_map<int, Model_Point*> Running_Index() {
-    std::unordered_map<int, Model_Point*> index;
-    index.reserve(size_t(Count_Points()));
-    for (Model_Point* p = First_Point(); p; p = p->next)
-        index.emplace(p->running, p);
-    return index;
-}
-
-Model_Point* Lookup(const std::unordered_map<int, Model_Point*>& index, int key) {
-    const auto it = index.find(key);
-    return it == index.end() ? nullptr : it->second;
-}
-
-// One sub-section of records per point: each record read replaces the point's own; a record
-// whose point is not there is dropped, one that cannot be read is skipped and still counts;
-// the first such break is reported.
-template <class T>
-void Read_Sub_Section(FILE* file, const char* key,
-                      const std::unordered_map<int, Model_Point*>& index, T* (*read)(int*, FILE*),
-                      void (*release)(T*), T* Model_Point::*field) {
-    int n = 0;
-    if (!Find_Key_Line(key, file, &n)) return;
-    bool reported = false;
-    for (int k = 0; k < n; ++k) {
-        int number = 0;
-        T* record = read(&number, file);
-        if (!record) {
-            if (!reported) Report_Section_Read_Error(key, k + 1);
-            reported = true;
-            if (std::feof(file)) break;
-            continue;
-        }
-        Model_Point* p = Lookup(index, number);
-        if (!p) {
-            release(record);
-            continue;
-        }
-        release(p->*field);
-        p->*field = record;
-    }
+std::unordered_map<int, Model_Point*> Points_By_Running() {
+    return Running_Index(First_Point(), size_t(Count_Points()));
 }
 
 double Spring_Of(double v) {
@@ -118,10 +80,10 @@ int Read_Points_from_Input_File(FILE* file) {
             ++read;
         }
     }
-    const std::unordered_map<int, Model_Point*> index = Running_Index();
-    Read_Sub_Section<Point_Generation>(file, "POINT_GEN", index, Read_Point_Generation,
+    const std::unordered_map<int, Model_Point*> index = Points_By_Running();
+    Read_Sub_Section<Model_Point, Point_Generation>(file, "POINT_GEN", index, Read_Point_Generation,
                                        Free_Point_Generation, &Model_Point::generation);
-    Read_Sub_Section<Point_Support>(file, "POINT_LAG", index, Read_Point_Support,
+    Read_Sub_Section<Model_Point, Point_Support>(file, "POINT_LAG", index, Read_Point_Support,
                                     Free_Point_Support, &Model_Point::support);
     return read;
 }
@@ -387,7 +349,7 @@ Model_Point** Read_Point_List_By_Numbers(FILE* file, int n) {
     Model_Point** list = new Model_Point*[size_t(n)];
     for (int k = 0; k < n; ++k) {
         int number = 0;
-        list[k] = std::fscanf(file, "%d", &number) == 1 ? Lookup(by_number, number) : nullptr;
+        list[k] = std::fscanf(file, "%d", &number) == 1 ? Running_Lookup(by_number, number) : nullptr;
     }
     return list;
 }

@@ -13,3 +13,6 @@ void Print_Line_Load_Labels(int, TreeView*, TreeViewItem*) {}
 void Edit_Line_Load_Image(void*, int) {}
 void Select_All_Line_Loads(void) {}
 void Remove_Orphan_Line_Loads(void) {}
+int Count_Line_Loads_Of_Line(const Model_Line*) {
+    return 0;
+}

@@ -28,3 +28,7 @@ void Select_All_Line_Loads(void);
 
 // Deletes every line load whose load case no longer exists.
 void Remove_Orphan_Line_Loads(void);
+
+struct Model_Line;
+// Number of line loads (all load cases) on the line.
+int Count_Line_Loads_Of_Line(const Model_Line* line);

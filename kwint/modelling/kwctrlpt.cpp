@@ -7,3 +7,5 @@ void Init_Control_Points(void) {}
 void Draw_Control_Points(int) {}
 
 void Renumber_Control_Point_Nodes(int, int, int) {}
+void Renumber_Control_Point_Lines(int, int, int) {}
+void Reverse_Control_Points_On_Line(int) {}

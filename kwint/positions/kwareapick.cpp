@@ -10,3 +10,6 @@ int Count_Selected_Areas_Of_Kind(int) {
 int Pick_Area_At(int, int) {
     return 0;
 }
+int Handle_Area_Pick(void*, int, int, int) {
+    return 0;
+}

@@ -9,3 +9,6 @@ int Count_Selected_Areas_Of_Kind(int kind);
 
 // The areas' own point-in-area test at a pixel: 1 when an area took the click.
 int Pick_Area_At(int x, int y);
+
+// Pick callback of the areas: mode 1 a click at a pixel, 2 inside a rubber band.
+int Handle_Area_Pick(void* area, int mode, int x, int y);

@@ -100,7 +100,8 @@ void Calc_Node_System_Axes(const Point_Support* rec, double r[3], double s[3], d
 
 namespace {
 
-enum { Code_Ok = 1, Code_Cancel = 3, Code_Area = 5, Code_Node_System = 6 };
+enum { Code_Ok = Area_Sheet_Ok, Code_Cancel = Area_Sheet_Cancel, Code_Area = Area_Sheet_Event,
+       Code_Node_System = 6 };
 enum { State_Rigid = 0, State_Spring = 1, State_Free = 2 };
 
 // One row of a sheet: a displacement or a rotation with its three states, its spring field and,
@@ -238,29 +239,6 @@ void Fill_Sheet_Area(int n, Support_Sheet& sh, std::vector<std::vector<TextListE
             y += 14;
         }
     }
-}
-
-// A sheet of this Part: cancel, help and OK along its bottom and one view area over the rest,
-// whose events end the sheet's wait with Code_Area. Answers the area (-1 without) or -2 when no
-// sheet could be opened; x0, y0 the sheet's corner.
-int Open_Area_Sheet(Sheet_Place& place, int width, int height, const char* title, const char* help,
-                    int sliders, int* x0, int* y0) {
-    if (!Open_Sheet_At(place, width, height, title, 10, x0, y0)) return -2;
-    const int x1 = *x0 + width, y1 = *y0 + height;
-    Set_Windows_Break_Button(Code_Cancel);
-    Add_Single_Button_to_PS(*x0 + 10, y1 - 30, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Help_to_PS(*x0 + width / 2 - 10, y1 - 30, help);
-    Add_Single_Button_to_PS(x1 - 35, y1 - 30, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
-    const int ax0 = *x0 + 10, ay0 = *y0 + 36, ax1 = x1 - 10, ay1 = y1 - 40;
-    Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, Code_Area);
-    return Init_View_Area(ax0, ay0, ax1, ay1, sliders, sliders);
-}
-
-// The sheet closed where the user left it.
-void Close_Area_Sheet(Sheet_Place& place, int x0, int y0, int width, int height, int area) {
-    Keep_Sheet_Place(place, x0, y0, width, height);
-    if (area >= 0) Close_View_Area(area);
-    Undefine_Prop_Sheet();
 }
 
 int Run_Support_Sheet(Sheet_Place& place, Support_Sheet& sh) {

@@ -18,11 +18,13 @@
 #include "kwint/geometry/kwpolyline.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlineio.h"
 #include "kwint/geometry/kwlinecreate.h"
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareafile.h"
 #include "kwint/positions/kwareasheet.h"
 #include "kwint/positions/kwareapick.h"
 #include "kwint/positions/kwsoil.h"
@@ -327,6 +329,26 @@ void Sort_Areas_By_Number(void) {
 void Renumber_Positions(void) {
     Record("Renumber_Positions");
 }
+
+void Delete_All_Areas(void) {
+    Record("Delete_All_Areas");
+}
+
+// positions/kwareafile
+int Write_Areas(FILE* file) {
+    Record("Write_Areas");
+    return Carry_Write_Section(file, "AREAS");
+}
+int Read_Areas_from_Input_File(FILE* file) {
+    Record("Read_Areas_from_Input_File");
+    Carry_Read_Section(file, "AREAS");
+    return 0;
+}
+void Refresh_Position_Concrete_Data(void) {
+    Record("Refresh_Position_Concrete_Data");
+}
+void Refresh_All_Area_Materials(void) {}
+void Refresh_Area_Material(Area_Material*) {}
 
 // positions/kwareasheet
 void Create_Area_Object(int kind) {
@@ -1015,6 +1037,27 @@ int Read_Points_from_Input_File(FILE* file) {
     Record("Read_Points_from_Input_File");
     Carry_Read_Section(file, "POINTS");
     return 0;
+}
+int Write_Lines(FILE* file) {
+    Record("Write_Lines");
+    return Carry_Write_Section(file, "LINES");
+}
+int Read_Lines_from_Input_File(FILE* file) {
+    Record("Read_Lines_from_Input_File");
+    Carry_Read_Section(file, "LINES");
+    return 0;
+}
+int Write_Scharniere(FILE* file) {
+    Record("Write_Scharniere");
+    return Carry_Write_Section(file, "SCHANIERE");
+}
+int Read_Scharniere(FILE* file) {
+    Record("Read_Scharniere");
+    Carry_Read_Section(file, "SCHANIERE");
+    return 0;
+}
+void Delete_All_Lines(void) {
+    Record("Delete_All_Lines");
 }
 void Delete_All_Planes(void) {
     Record("Delete_All_Planes");

@@ -1,5 +1,7 @@
-// The tests of lines and arcs: the empty model of the geometry tests with the line list, and
-// arc lines built in a plane from chord ends given in the plane's own coordinates.
+// The tests of lines and arcs and of what lines carry: the empty model of the geometry tests
+// with the line list (lines and areas taken away after each test), points and straight lines
+// made from coordinates, and arc lines built in a plane from chord ends given in the plane's own
+// coordinates.
 #pragma once
 
 #include <cmath>
@@ -9,6 +11,7 @@
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/tests/geo_fixture.h"
+#include "kwint/positions/kwarea.h"
 
 class LineTest : public GeoTest {
   protected:
@@ -19,9 +22,21 @@ class LineTest : public GeoTest {
         Free_Draw_Queue();
     }
     void TearDown() override {
+        Delete_All_Areas();
         Delete_All_Lines();
         Free_Draw_Queue();
         GeoTest::TearDown();
+    }
+    static Model_Point* Point(double x, double y, double z, int number = 0) {
+        Model_Point* p = New_Point();
+        p->X = x, p->Y = y, p->Z = z;
+        p->number = number ? number : Get_Max_Point_Ext_Number() + 1;
+        return p;
+    }
+    static Model_Line* Line(Model_Point* a, Model_Point* b) {
+        Model_Line* l = Create_Line_Between_Points(a, b);
+        Update_Line_End_Coords(l);
+        return l;
     }
     // An arc line in the plane n . x = d from (xs, ys) to (xe, ye) of the plane's coordinates,
     // with the relative sagitta, computed in the 3D view.

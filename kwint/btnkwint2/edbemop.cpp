@@ -1,0 +1,215 @@
+#include "kwint/btnkwint2/edbemop.h"
+
+#include <string>
+#include <vector>
+
+#include "vemoextr/editors/nchwmain.h"
+#include "vemoextr/grades/gradetab.h"
+#include "vemowin/ui.h"
+#include "vemowin/core.h"
+
+namespace {
+
+// Verification kinds that decide a family, first and second pass, in the order of precedence.
+struct Family_Kinds {
+    int family;
+    std::vector<int> first, second;
+};
+const Family_Kinds families[] = {
+    {4, {41, 47, 49, 81, 82}, {42, 43, 44, 48}},
+    {21, {91, 97, 99}, {92, 93, 94, 98}},
+    {1, {31, 37, 39, 71, 72}, {32, 33, 34, 35, 38}},
+    {2, {61, 67, 69}, {62, 63, 64, 68}},
+    {0, {1, 7, 9}, {2, 3, 8}},
+};
+
+const char* const b_classes[] = {" B15", " B25", " B35", " B45", " B55"};
+const char* const c_classes[] = {" C12/15", " C16/20", " C20/25", " C25/30",  " C30/37",
+                                 " C35/45", " C40/50", " C45/55", " C50/60",  " C55/67",
+                                 " C60/75", " C70/85", " C80/95", " C90/105", " C100/115"};
+const char* const lc_classes[] = {" LC12/13", " LC16/18", " LC20/22", " LC25/28",
+                                  " LC30/33", " LC35/38", " LC40/44", " LC45/50",
+                                  " LC50/55", " LC55/60", " LC60/66"};
+const char* const austrian_classes[] = {" \x99-B15",     " \x99-B20", " \x99-B25",     // Ö-B15 ..
+                                        " \x99-B30",     " \x99-C30/37", " \x99-B40",
+                                        " \x99-C35/45", " \x99-B50", " \x99-C45/55",
+                                        " \x99-B60"};
+const char separator[] = " ------------";
+const char free_entry[] = " frei";
+
+template <size_t N> void Append(std::vector<const char*>& list, const char* const (&entries)[N]) {
+    list.insert(list.end(), entries, entries + N);
+}
+
+// The valid entries of the code's concrete list.
+std::vector<const char*> Concrete_List(int code) {
+    std::vector<const char*> l;
+    switch (code) {
+    case 0:
+        Append(l, b_classes);
+        break;
+    case 1:
+    case 2:
+        Append(l, b_classes), l.push_back(separator), Append(l, c_classes), l.push_back(separator);
+        Append(l, lc_classes), l.push_back(separator), l.push_back(free_entry);
+        break;
+    case 3:
+        Append(l, c_classes), l.push_back(separator), Append(l, austrian_classes);
+        l.push_back(separator), l.push_back(free_entry);
+        break;
+    case 4:
+    case 8:
+    case 9:
+        Append(l, b_classes), l.push_back(separator), Append(l, c_classes), l.push_back(separator);
+        l.push_back(free_entry);
+        break;
+    case 5:
+        Append(l, c_classes);
+        break;
+    case 6:
+        Append(l, c_classes), l.push_back(separator), l.push_back(free_entry);
+        break;
+    case 7:
+        Append(l, b_classes), l.push_back(separator), Append(l, c_classes), l.push_back(separator);
+        Append(l, lc_classes);
+        break;
+    case 10:
+        Append(l, b_classes), l.push_back(separator), Append(l, c_classes), l.push_back(separator);
+        Append(l, lc_classes), l.push_back(separator), Append(l, austrian_classes);
+        l.push_back(separator), l.push_back(free_entry);
+        break;
+    default:
+        break;
+    }
+    return l;
+}
+
+std::string name_buffer;
+
+} // namespace
+
+int Get_Design_Norm(int with_messages) {
+    static bool warned = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        int found = -1, families_used = 0;
+        for (const Family_Kinds& f : families) {
+            int count = 0;
+            for (int kind : pass == 0 ? f.first : f.second)
+                count += Count_Active_Nachweise_Of_Type(kind);
+            if (count <= 0) continue;
+            ++families_used;
+            if (found < 0) found = f.family;
+        }
+        if (found < 0) continue;
+        if (with_messages && families_used >= 2 && !warned) {
+            warned = true;
+            Init_Message();
+            Set_Message_Title("Stahlbetonbauteile *** E-Modul");
+            Fill_Message("Sie haben Nachweise nach mehreren Normen definiert.");
+            Fill_Message("Es kann bei der Schnittgr\xE1\xE1" "enermittlung der Stahlbeton-"); // ß
+            Fill_Message("bauteile jedoch nur ein einheitlicher E-Modul");
+            Fill_Message("je Fl\x84" "chen- bzw. Stabposition verwendet werden.");
+            Fill_Message("Den Zahlenwert kontrollieren Sie bitte im");
+            Fill_Message("Protokoll der Rechenkennwerte (Druckliste).");
+            Draw_Message();
+        }
+        return found;
+    }
+    return -1;
+}
+
+int Norm_List_Code(int family) {
+    if (family < 0) return 1;
+    switch (family) {
+    case 0:
+        return 0;
+    case 1:
+    case 4:
+        return 1;
+    case 2:
+    case 21:
+        return 4;
+    default:
+        return -1;
+    }
+}
+
+int Get_Active_Norm_Family(void) {
+    const int family = Get_Design_Norm(0);
+    if (family >= 0) return Norm_List_Code(family);
+    const int app = CurOb_Application_Number();
+    return app == 114 || app == 115 ? 4 : 1;
+}
+
+int Concrete_Grade_Count(int list_code) {
+    return int(Concrete_List(list_code).size());
+}
+
+int Get_Concrete_Free_Index(int list_code) {
+    const std::vector<const char*> l = Concrete_List(list_code);
+    for (size_t k = 0; k < l.size(); ++k)
+        if (l[k] == free_entry) return int(k);
+    return -1;
+}
+
+const char* Get_Concrete_Grade_Name_For_List(int index, int list_code) {
+    name_buffer.clear();
+    if (index < 0) return name_buffer.c_str();
+    const std::vector<const char*> l = Concrete_List(list_code);
+    name_buffer = "  ";
+    name_buffer += size_t(index) < l.size() ? l[size_t(index)] : " ???";
+    return name_buffer.c_str();
+}
+
+const char* Get_Concrete_Grade_Name(int index) {
+    return Get_Concrete_Grade_Name_For_List(index, Get_Active_Norm_Family());
+}
+
+void Get_Concrete_Grade_Data_For_Norm(int family, int index, double density, int* state,
+                                      double* e_modulus, double* poisson, double* thermal) {
+    int kind = -1;
+    const int code = Norm_List_Code(family), user = Get_Concrete_Free_Index(code);
+    if (code == 0 && index >= 4) index = 1;
+    double E = e_modulus ? *e_modulus : 0, T = thermal ? *thermal : 0;
+    bool values = true;
+    if ((user >= 0 && index >= user - 1) || index < 0) {
+        if (index == user) kind = 2;
+        if (state) *state = kind;
+        return;
+    }
+    const bool ec2 = family == 4 || family == 21;
+    Concrete_Parameters c{};
+    if (index <= 4) { // B classes of DIN 1045 (7.88)
+        Init_Concrete_Grade_Old(&c, index);
+        kind = 0, E = c.ecm / 1000, T = 1.0;
+    } else if (index >= 6 && index <= 20) { // C classes
+        if (ec2)
+            Init_Concrete_Grade_EC2(&c, index - 6, 0, 2200);
+        else
+            Init_Concrete_Grade_DIN1045_1(&c, index - 6, 0, 2200);
+        kind = 0, E = c.ecm / 1000, T = 1.0;
+    } else if (index > 21) { // LC classes
+        if (ec2)
+            Init_Concrete_Grade_EC2(&c, index - 22, 1, density);
+        else
+            Init_Concrete_Grade_DIN1045_1(&c, index - 22, 1, density);
+        kind = 1, E = c.ecm / 1000, T = 0.8;
+    } else { // a separator line
+        values = false;
+    }
+    if (state) *state = kind;
+    if (poisson) *poisson = 0.2;
+    if (!values) return;
+    if (e_modulus) *e_modulus = E;
+    if (thermal) *thermal = T;
+}
+
+void Get_Concrete_Grade_Data(int index, double density, int* state, double* e_modulus,
+                             double* poisson, double* thermal) {
+    int family = Get_Design_Norm(1);
+    if (family < 0) {
+        const int app = CurOb_Application_Number();
+        family = app == 114 || app == 115 ? 21 : 4;
+    }
+    Get_Concrete_Grade_Data_For_Norm(family, index, density, state, e_modulus, poisson, thermal);
+}

@@ -1,0 +1,62 @@
+// The concrete grade lists of the norm in use: list codes, entries and the user entry, and the
+// data of a class by norm.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "kwint/btnkwint2/edbemop.h"
+
+TEST(ConcreteGrades, ListCodesEntriesAndTheUserEntry) {
+    const struct {
+        int family, code;
+    } codes[] = {{0, 0}, {1, 1}, {4, 1}, {2, 4}, {21, 4}, {-1, 1}, {3, -1}};
+    for (const auto& c : codes)
+        EXPECT_EQ(Norm_List_Code(c.family), c.code) << c.family;
+    const struct {
+        int code, count, free_index;
+    } lists[] = {{0, 5, -1}, {1, 35, 34}, {2, 35, 34}, {3, 28, 27}, {4, 23, 22}, {5, 15, -1},
+                 {6, 17, 16}, {7, 33, -1}, {8, 23, 22}, {10, 46, 45}, {11, 0, -1}};
+    for (const auto& l : lists) {
+        EXPECT_EQ(Concrete_Grade_Count(l.code), l.count) << l.code;
+        EXPECT_EQ(Get_Concrete_Free_Index(l.code), l.free_index) << l.code;
+    }
+    EXPECT_EQ(std::string(Get_Concrete_Grade_Name_For_List(8, 1)), "   C20/25");
+    EXPECT_EQ(std::string(Get_Concrete_Grade_Name_For_List(22, 1)), "   LC12/13");
+    EXPECT_EQ(std::string(Get_Concrete_Grade_Name_For_List(34, 1)), "   frei");
+    EXPECT_EQ(std::string(Get_Concrete_Grade_Name_For_List(16, 3)), "   \x99-B15"); // Ö-B15
+    EXPECT_EQ(std::string(Get_Concrete_Grade_Name_For_List(35, 1)), "   ???");
+    EXPECT_EQ(std::string(Get_Concrete_Grade_Name_For_List(-1, 1)), "");
+}
+
+TEST(ConcreteGrades, TheDataOfAClassFollowTheNorm) {
+    const struct {
+        int family, index;
+        double density;
+        int state;
+        double E, thermal;
+    } cases[] = {
+        // DIN 1045-1 C20/25: Ecm = (0.8 + 0.2 fcm / 88) 9500 fcm^(1/3), fcm = 28 MN/m².
+        {1, 8, 0, 0, (0.8 + 0.2 * 28.0 / 88.0) * 9500.0 * std::cbrt(28.0), 1.0},
+        // EC 2 C20/25: 22000 (fcm / 10)^0.3.
+        {4, 8, 0, 0, 22000.0 * std::pow(2.8, 0.3), 1.0},
+        // LC12/13 of 1800 kg/m³: the C12/15 modulus times (1800 / 2200)².
+        {1, 22, 1800, 1, (0.8 + 0.2 * 20.0 / 88.0) * 9500.0 * std::cbrt(20.0) * std::pow(1800.0 / 2200.0, 2),
+         0.8},
+        {1, 1, 0, 0, 30000, 1.0}, // B25
+        {0, 4, 0, 0, 30000, 1.0}, // list code 0 takes B55 as B25
+        {1, 34, 0, 2, -7, -7},    // the user entry leaves the values
+        {1, 33, 0, -1, -7, -7},   // the separator before it is none
+        {1, 5, 0, -1, -7, -7},    // a separator sets only Poisson's ratio
+        {1, -1, 0, -1, -7, -7},
+    };
+    for (const auto& c : cases) {
+        int state = 99;
+        double E = -7, nu = -7, thermal = -7;
+        Get_Concrete_Grade_Data_For_Norm(c.family, c.index, c.density, &state, &E, &nu, &thermal);
+        EXPECT_EQ(state, c.state) << c.family << " " << c.index;
+        EXPECT_NEAR(E, c.E, 1e-6 * std::fabs(c.E)) << c.family << " " << c.index;
+        EXPECT_EQ(thermal, c.thermal) << c.index;
+        EXPECT_EQ(nu, c.index == 5 || (c.state >= 0 && c.state < 2) ? 0.2 : -7) << c.index;
+    }
+}

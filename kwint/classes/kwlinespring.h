@@ -1,0 +1,23 @@
+// The line springs and connection lists of lines as the writers of the calculation inputs and
+// the line operations see them: the line springs of a list in turn, the comparison of two lists
+// when two lines are merged, and the local frame of a line spring along a piece of its line.
+// State: none (the lists are the lines'). Called by the line geometry and the input writers.
+#pragma once
+
+struct Model_Line;
+struct Line_Hinge;
+struct Line_Hinges;
+
+// First entry of kind 3 (line spring) in array order; none when there is none.
+Line_Hinge* First_Line_Spring(Line_Hinges* list);
+// The next entry of kind 3 after the entry; none at the end.
+Line_Hinge* Next_Line_Spring(Line_Hinges* list, Line_Hinge* entry);
+// 0 when both lists hold the same connections (kind, position, spring values, name; entries of
+// kind normal do not count, nor does their order), else 1: lines whose connections differ are
+// not merged into one.
+int Compare_Line_Hinges(const Line_Hinges* a, const Line_Hinges* b);
+// Between the stations a and b of the line: the unit tangent l, the normal n of the plane of the
+// spring's position ((0, 0, 1) when the position or its plane is gone) and m = n x l. For a = b
+// l becomes zero and m, n stay as they were.
+void Calc_Line_Spring_Axes(Model_Line* line, const Line_Hinge* spring, double a, double b,
+                           double l[3], double m[3], double n[3]);

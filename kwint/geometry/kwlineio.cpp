@@ -1,0 +1,274 @@
+#include "kwint/geometry/kwlineio.h"
+
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "kwint/app/kwcarry.h"
+#include "kwint/app/kwmain.h"
+#include "kwint/app/kwsteel.h"
+#include "kwint/geometry/kwarc.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinks.h"
+#include "kwint/geometry/kwplaneio.h"
+#include "kwint/geometry/kwpoint.h"
+#include "kwint/memberdata/kwbeammat.h"
+#include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwhinge.h"
+#include "kwint/positions/kwlsupport.h"
+#include "vemoextr/dialog/textinput.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+// The keywords of the sub-sections of LINES.
+const char* const sub_keys[] = {"CIRCLES",  "LINE_GEN", "UDEF_STGUETEN", "DUMA_MAT", "KELF_MAT",
+                                "BEAM_MAT", "BEAM_BEM", "KELF_BEM",      "LINE_LAG"};
+
+// A class sub-section whose records this program cannot take apart yet: its count and record
+// text as read, valid for the lines read with it (in that order).
+struct Kept_Sub_Section {
+    int count = 0;
+    std::string text;
+};
+std::unordered_map<std::string, Kept_Sub_Section> kept;
+// The lines the kept records belong to, in file order: external number and end points.
+struct Kept_Line {
+    int number;
+    const Model_Point* start;
+    const Model_Point* end;
+    bool operator==(const Kept_Line&) const = default;
+};
+std::vector<Kept_Line> kept_lines;
+
+Kept_Line Kept_Line_Of(const Model_Line* l) {
+    return {l->number, l->start, l->end};
+}
+bool kept_note_shown = false;
+
+bool Opens(const char* line, const char* key) {
+    const size_t n = std::strlen(key);
+    return std::strncmp(line, key, n) == 0 &&
+           (line[n] == 0 || line[n] == ' ' || line[n] == '\t' || line[n] == '\r' || line[n] == '\n');
+}
+
+bool Is_Key_Line(const char* line) {
+    for (const char* k : sub_keys)
+        if (Opens(line, k)) return true;
+    return Is_Model_Section_Line(line) != 0;
+}
+
+// The sub-section's record lines as they stand, up to the next keyword (without the empty line
+// the next writer puts before it).
+void Keep_Sub_Section(FILE* file, const char* key) {
+    int n = 0;
+    if (!Find_Key_Line(key, file, &n)) return;
+    std::string text, pending;
+    char line[4096];
+    while (std::fgets(line, sizeof line, file)) {
+        if (Is_Key_Line(line)) break;
+        if (line[0] == '\n' || (line[0] == '\r' && line[1] == '\n')) {
+            pending += line;
+            continue;
+        }
+        text += pending;
+        pending.clear();
+        text += line;
+    }
+    // Empty lines before the next keyword: all but the one its writer puts belong to the block.
+    const size_t nl = pending.find('\n');
+    if (nl != std::string::npos) text += pending.substr(nl + 1);
+    kept[key] = {n, text};
+}
+
+bool Lines_As_Kept() {
+    size_t k = 0;
+    for (const Model_Line* l = First_Line(); l; l = l->next, ++k)
+        if (k >= kept_lines.size() || !(kept_lines[k] == Kept_Line_Of(l))) return false;
+    return k == kept_lines.size();
+}
+
+// A kept sub-section back in its place; with the lines changed its records could name the
+// wrong lines, so it is left empty then, and the user is told once.
+int Write_Kept_Sub_Section(FILE* file, const char* key) {
+    const auto it = kept.find(key);
+    if (it == kept.end() || it->second.count == 0)
+        return Printed_Ok(std::fprintf(file, "\n%s %d\n", key, 0));
+    if (!Lines_As_Kept()) {
+        if (!kept_note_shown) {
+            kept_note_shown = true;
+            Init_Message();
+            Set_Message_Title("Datenzustand sichern");
+            char text[96];
+            std::snprintf(text, sizeof text, "Die Daten des Abschnitts %s der Linien", key);
+            Fill_Message(text);
+            Fill_Message("k\x94nnen nach dem \x8endern der Linienliste"); // können, Ändern
+            Fill_Message("nicht mehr zugeordnet werden und entfallen.");
+            Draw_Message();
+        }
+        return Printed_Ok(std::fprintf(file, "\n%s %d\n", key, 0));
+    }
+    return Printed_Ok(std::fprintf(file, "\n%s %d\n", key, it->second.count)) &&
+           std::fputs(it->second.text.c_str(), file) >= 0;
+}
+
+template <class T> int Count_With(T* Model_Line::*field) {
+    int n = 0;
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        if (l->*field) ++n;
+    return n;
+}
+
+} // namespace
+
+int Write_Lines(FILE* file) {
+    if (!file) return 0;
+    const int cls = Problem_Class();
+    int ok = Printed_Ok(std::fprintf(file, "\nLINES %d\n", Count_Lines()));
+    int running = 0;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        l->running = ++running;
+        ok &= Printed_Ok(std::fprintf(file, "%d %d %d %d %d \xAE%s\xAF\n", l->running, l->number,
+                                      l->layer, l->start ? l->start->running : 0,
+                                      l->end ? l->end->running : 0, l->name));
+    }
+    ok &= Printed_Ok(std::fprintf(file, "\nCIRCLES %d\n", Count_With(&Model_Line::arc)));
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        if (l->arc) {
+            ok &= Printed_Ok(std::fprintf(file, "%d ", l->running));
+            ok &= Write_Arc(file, l->arc);
+        }
+    ok &= Printed_Ok(std::fprintf(file, "\nLINE_GEN %d\n", Count_With(&Model_Line::generation)));
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        ok &= Write_Line_Generation(l->generation, l->running, file);
+    if (cls == Class_Ebener_Rahmen) {
+        Write_Udef_Stguten(file);
+        ok &= Write_Kept_Sub_Section(file, "DUMA_MAT");
+    } else if (cls == Class_Rotationsschale) {
+        ok &= Write_Kept_Sub_Section(file, "KELF_MAT");
+    } else {
+        ok &= Printed_Ok(std::fprintf(file, "\nBEAM_MAT %d\n", Count_With(&Model_Line::beam)));
+        for (const Model_Line* l = First_Line(); l; l = l->next)
+            ok &= Write_Beam_Mat_Section(l->beam, l->running, file);
+    }
+    ok &= Write_Kept_Sub_Section(file, cls == Class_Rotationsschale ? "KELF_BEM" : "BEAM_BEM");
+    ok &= Printed_Ok(std::fprintf(file, "\nLINE_LAG %d\n", Count_With(&Model_Line::support)));
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        ok &= Write_Line_Support(l->support, l->running, file);
+    return Write_Done(file, ok);
+}
+
+int Read_Lines_from_Input_File(FILE* file) {
+    if (!file) return 0;
+    const int cls = Problem_Class();
+    int n = 0, read = 0;
+    if (Find_Key_Line("LINES", file, &n)) {
+        const std::unordered_map<int, Model_Point*> points =
+            Running_Index(First_Point(), size_t(Count_Points()));
+        for (int k = 0; k < n; ++k) {
+            int running = 0, number = 0, layer = 0, a = 0, b = 0;
+            char name[256];
+            if (std::fscanf(file, "%d%d%d%d%d", &running, &number, &layer, &a, &b) != 5 ||
+                Read_Quoted_String(file, name) <= 0) {
+                Report_Section_Read_Error("LINES", k + 1);
+                break;
+            }
+            Model_Line* l = New_Line();
+            l->running = running, l->number = number, l->layer = layer;
+            l->start = Running_Lookup(points, a);
+            l->end = Running_Lookup(points, b);
+            l->start_number = l->start ? l->start->number : 0;
+            l->end_number = l->end ? l->end->number : 0;
+            std::snprintf(l->name, sizeof l->name, "%.20s", name);
+            if (l->start) ++l->start->line_count;
+            if (l->end) ++l->end->line_count;
+            ++read;
+        }
+    }
+    const std::unordered_map<int, Model_Line*> lines =
+        Running_Index(First_Line(), size_t(Count_Lines()));
+    if (Find_Key_Line("CIRCLES", file, &n)) {
+        for (int k = 0; k < n; ++k) {
+            int running = 0;
+            if (std::fscanf(file, "%d", &running) != 1) {
+                Report_Section_Read_Error("CIRCLES", k + 1);
+                break;
+            }
+            Model_Line* l = Running_Lookup(lines, running);
+            Line_Arc* arc = Read_Arc(file);
+            if (!arc) {
+                // The line stays straight; the break is reported and the records after it are
+                // out of step, so the sub-section ends here.
+                Report_Section_Read_Error("CIRCLES", k + 1);
+                break;
+            }
+            if (!l) {
+                // An entry naming no line ends only this loop: the sub-sections after it are
+                // found by their keywords.
+                Free_Arc(arc);
+                Report_Section_Read_Error("CIRCLES", k + 1);
+                break;
+            }
+            Free_Arc(l->arc);
+            l->arc = arc;
+            Update_Line_End_Coords(l);
+            Calc_Arc(Arc_From_Relative, l, arc);
+        }
+    }
+    Read_Sub_Section<Model_Line, Line_Generation>(file, "LINE_GEN", lines, Read_Line_Generation,
+                                                  Free_Line_Generation, &Model_Line::generation);
+    kept.clear();
+    kept_lines.clear();
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        kept_lines.push_back(Kept_Line_Of(l));
+    if (cls == Class_Ebener_Rahmen) {
+        Read_Udef_Stguten(file);
+        Keep_Sub_Section(file, "DUMA_MAT");
+    } else if (cls == Class_Rotationsschale) {
+        Keep_Sub_Section(file, "KELF_MAT");
+    } else {
+        Read_Sub_Section<Model_Line, Beam_Material>(file, "BEAM_MAT", lines, Read_Beam_Material,
+                                                    Free_Beam_Material, &Model_Line::beam);
+    }
+    Keep_Sub_Section(file, cls == Class_Rotationsschale ? "KELF_BEM" : "BEAM_BEM");
+    Read_Sub_Section<Model_Line, Line_Support>(file, "LINE_LAG", lines, Read_Line_Support,
+                                               Free_Line_Support, &Model_Line::support);
+    return read;
+}
+
+int Write_Scharniere(FILE* file) {
+    if (!file) return 0;
+    int ok = Printed_Ok(std::fprintf(file, "\nSCHANIERE %d\n", Count_With(&Model_Line::hinges)));
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (l->hinges) ok &= Write_Hinge_Records(l->hinges, l, l->running, file);
+    return Write_Done(file, ok);
+}
+
+int Read_Scharniere(FILE* file) {
+    int n = 0;
+    if (!file || !Find_Key_Line("SCHANIERE", file, &n)) return 0;
+    const std::unordered_map<int, Model_Line*> lines =
+        Running_Index(First_Line(), size_t(Count_Lines()));
+    int attached = 0;
+    for (int k = 0; k < n; ++k) {
+        int running = 0;
+        Line_Hinges* list = Check_Hinges_And_Slots(&running, file);
+        if (!list) {
+            // A record of no data (" 2 n 0", an old one without position) is no break; one
+            // that stops short is.
+            if (!Last_Hinge_Record_Broken()) continue;
+            Report_Section_Read_Error("SCHANIERE", k + 1);
+            break;
+        }
+        Model_Line* l = Running_Lookup(lines, running);
+        if (!l) {
+            Free_Line_Hinges(list);
+            continue;
+        }
+        Free_Line_Hinges(l->hinges);
+        l->hinges = list;
+        ++attached;
+    }
+    return attached;
+}

@@ -1,0 +1,194 @@
+// The lines in the model file: LINES with its sub-sections and SCHANIERE written, read and
+// written again byte for byte in every class, the class blocks of the frame and shell classes
+// kept as read, and what the reader does with broken records, missing points and lines.
+#include <string>
+
+#include "kwint/app/kwmain.h"
+#include "kwint/geometry/kwarc.h"
+#include "kwint/geometry/kwlineio.h"
+#include "kwint/geometry/kwpointio.h"
+#include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/memberdata/kwbeammat.h"
+#include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwhinge.h"
+#include "kwint/positions/kwlsupport.h"
+
+namespace {
+
+class LineFile : public LineTest {
+  protected:
+    // The model's points, lines and hinge records as the save writes them.
+    std::string Save() {
+        return Written([](FILE* f) {
+            return Write_Points(f) && Write_Lines(f) && Write_Scharniere(f) ? 1 : 0;
+        });
+    }
+    // The text read into an empty model; the two positions bound by the first two lines again
+    // before the hinge records are read (they name them by running number).
+    void Load(const std::string& text) {
+        Delete_All_Areas();
+        Delete_All_Lines();
+        Delete_All_Points();
+        FILE* f = Open_Text(text);
+        Read_Points_from_Input_File(f);
+        Read_Lines_from_Input_File(f);
+        Positions();
+        Read_Scharniere(f);
+        std::fclose(f);
+    }
+    void Positions() {
+        if (Count_Lines() < 2) return;
+        Model_Area* a = New_Area(Area_Position);
+        Model_Area* b = New_Area(Area_Position);
+        a->number = 1, b->number = 2;
+        Append_Area_Boundary_Line(a, First_Line(), 0);
+        Append_Area_Boundary_Line(b, First_Line(), 1);
+        Append_Area_Boundary_Line(b, First_Line()->next, 0);
+    }
+    // Three lines over four points: the first with a support and a hinge list, the second an
+    // arc with its mesh density, the third named.
+    void Build() {
+        Model_Point* p[4] = {Point(0, 0, 0), Point(4, 0, 0), Point(4, 3, 0), Point(0, 3, 0)};
+        Model_Line* a = Line(p[0], p[1]);
+        Model_Line* b = Line(p[1], p[2]);
+        Model_Line* c = Line(p[2], p[3]);
+        std::snprintf(c->name, sizeof c->name, "%-20s", "Rand oben");
+        a->support = New_Line_Support();
+        a->support->disp_g = -1, a->support->rot_f = 2.5, a->support->angle = 10;
+        a->support->ref_plane = Get_Plane_By_Index(0);
+        b->generation->refine = 1, b->generation->edge_length = 0.25;
+        FILE* f = Open_Text("0.250000 1 0.000000 0.000000 1.000000 0.000000\n", "arc.txt");
+        b->arc = Read_Arc(f);
+        std::fclose(f);
+        Calc_Arc(Arc_From_Relative, b, b->arc);
+        Positions();
+        a->hinges = New_Line_Hinges();
+        a->hinges->count = 2;
+        a->hinges->entries = new Line_Hinge[2];
+        a->hinges->entries[0].kind = Hinge_Scharnier;
+        a->hinges->entries[0].position = Find_Area_By_Number(1);
+        a->hinges->entries[1].kind = Hinge_Linienfeder;
+        a->hinges->entries[1].position = Find_Area_By_Number(2);
+        a->hinges->entries[1].CV = 250000, a->hinges->entries[1].CMl = -1;
+        a->hinges->entries[1].name = new char[7];
+        std::snprintf(a->hinges->entries[1].name, 7, "Fuge 1");
+    }
+};
+
+// The class blocks of the frame and shell classes as their writers put them (kept as read).
+const char* const duma_mat = "1 1 0 1 0 0 0\n     0.300000 0.300000 0.000000 0.000000\n";
+const char* const beam_bem = "1 12\n     0 0 1 0\n     30.000000 2.500000\n";
+
+TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
+    for (int application : {105, 103, 104, 220, 121}) {
+        SCOPED_TRACE(application);
+        Application(application);
+        Load(""); // nothing kept of the class before
+        Delete_All_Planes();
+        New_Plane();
+        Build();
+        if (application == 104) First_Line()->next->beam = New_Beam_Material();
+        std::string text = Save();
+        ASSERT_NE(text.find("\nLINES 3\n"), std::string::npos);
+        ASSERT_NE(text.find("\nCIRCLES 1\n2 0.250000 1 "), std::string::npos);
+        ASSERT_NE(text.find("\nLINE_LAG 1\n -2 1 0 0 1 0 10.000000 "), std::string::npos);
+        ASSERT_NE(text.find("\nSCHANIERE 1\n 3 1 2\n     1 1 0.0 0.0 0.0 \xAE\xAF\n     2 3 "
+                            "250000.0 -1.0 0.0 \xAE" "Fuge 1\xAF\n"),
+                  std::string::npos);
+        ASSERT_NE(text.find("3 3 0 3 4 \xAERand oben           \xAF\n"), std::string::npos);
+        // The class blocks this program keeps as read, put in by hand.
+        auto splice = [&](const char* key, const char* records) {
+            const std::string head = std::string("\n") + key + " 0\n";
+            const size_t at = text.find(head);
+            ASSERT_NE(at, std::string::npos) << key;
+            text.replace(at, head.size(), std::string("\n") + key + " 1\n" + records);
+        };
+        if (application == 220) {
+            ASSERT_NE(text.find("\nUDEF_STGUETEN 1\n"), std::string::npos);
+            ASSERT_EQ(text.find("BEAM_MAT"), std::string::npos);
+            splice("DUMA_MAT", duma_mat);
+            splice("BEAM_BEM", beam_bem);
+        } else if (application == 121) {
+            ASSERT_EQ(text.find("BEAM_BEM"), std::string::npos);
+            splice("KELF_MAT", duma_mat);
+            splice("KELF_BEM", beam_bem);
+        } else {
+            ASSERT_EQ(text.find("DUMA_MAT"), std::string::npos);
+            ASSERT_NE(text.find(application == 104 ? "\nBEAM_MAT 1\n-4 2 8 0 1 0 0 0 0 -1\n"
+                                                   : "\nBEAM_MAT 0\n"),
+                      std::string::npos);
+            splice("BEAM_BEM", beam_bem);
+        }
+        Load(text);
+        EXPECT_EQ(Reports(), 0);
+        ASSERT_EQ(Count_Lines(), 3);
+        EXPECT_NE(First_Line()->next->arc, nullptr);
+        EXPECT_EQ(First_Line()->next->generation->edge_length, 0.25);
+        EXPECT_EQ(Save(), text);
+        Delete_All_Areas();
+        Delete_All_Lines();
+        Delete_All_Points();
+    }
+}
+
+// Kept class blocks name their lines by running number: once the lines changed they could name
+// the wrong ones, so the save leaves them out and says so.
+TEST_F(LineFile, KeptClassBlocksGoWhenTheLinesChanged) {
+    Application(220);
+    New_Plane();
+    Build();
+    std::string text = Save();
+    const std::string head = "\nDUMA_MAT 0\n";
+    text.replace(text.find(head), head.size(), std::string("\nDUMA_MAT 1\n") + duma_mat);
+    Load(text);
+    EXPECT_NE(Save().find(duma_mat), std::string::npos);
+    Delete_Line(Last_Line());
+    const std::string after = Save();
+    EXPECT_EQ(after.find(duma_mat), std::string::npos);
+    EXPECT_NE(after.find(head), std::string::npos);
+    EXPECT_NE(Log().find("nicht mehr zugeordnet werden und entfallen."), std::string::npos);
+}
+
+TEST_F(LineFile, BrokenRecordsAndMissingReferences) {
+    Application(104);
+    const std::string points = "\nPOINTS 2\n1 1 0 0.0 0.0 0.0 \xAE \xAF\n2 2 0 4.0 0.0 0.0 \xAE \xAF\n";
+    // A line naming a point that is not there keeps a null end; a name longer than 20
+    // characters is cut.
+    Load(points + "\nLINES 2\n1 1 0 1 2 \xAE" "abcdefghijklmnopqrstuvwxyz\xAF\n2 2 0 1 9 \xAE \xAF\n");
+    ASSERT_EQ(Count_Lines(), 2);
+    EXPECT_EQ(std::string(First_Line()->name), "abcdefghijklmnopqrst");
+    EXPECT_NE(Last_Line()->start, nullptr);
+    EXPECT_EQ(Last_Line()->end, nullptr);
+    EXPECT_EQ(Last_Line()->start->line_count, 2);
+    EXPECT_EQ(Reports(), 0);
+    // A CIRCLES entry naming no line ends only that loop (reported once): LINE_LAG is still read.
+    Load(points + "\nLINES 1\n1 1 0 1 2 \xAE \xAF\n\nCIRCLES 2\n5 0.1 1 0 0 1 0\n"
+                  "1 0.1 1 0 0 1 0\n\nLINE_LAG 1\n -2 1 0 0 1 0 0.0 0.0 0.0 -1.0 0.0 0.0 0.0\n");
+    EXPECT_EQ(First_Line()->arc, nullptr);
+    ASSERT_NE(First_Line()->support, nullptr);
+    EXPECT_EQ(First_Line()->support->disp_g, -1.0);
+    EXPECT_EQ(Reports(), 1);
+    // A short LINES record ends the section with the lines before it; short LINE_LAG and
+    // hinge records are reported, each once.
+    Load(points + "\nLINES 3\n1 1 0 1 2 \xAE \xAF\n2 2 0 2\n\nLINE_LAG 2\n -2 1 0 0 1 0 0.0\n"
+                  "\nSCHANIERE 1\n 3 1 2\n     1 1 0.0\n");
+    EXPECT_EQ(Count_Lines(), 1);
+    EXPECT_EQ(First_Line()->support, nullptr);
+    EXPECT_EQ(Reports(), 1 + 3);
+    const std::string log = Log();
+    for (const char* section : {"Abschnitt LINES", "Abschnitt LINE_LAG", "Abschnitt SCHANIERE"})
+        EXPECT_NE(log.find(section), std::string::npos) << section;
+}
+
+TEST_F(LineFile, WritersReportAFullDisk) {
+    Application(104);
+    Build();
+    for (auto writer : {Write_Lines, Write_Scharniere}) {
+        FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        EXPECT_EQ(writer(full), 0);
+        std::fclose(full);
+    }
+}
+
+} // namespace

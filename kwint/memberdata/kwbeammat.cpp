@@ -1,0 +1,267 @@
+#include "kwint/memberdata/kwbeammat.h"
+
+#include <cmath>
+#include <new>
+#include <vector>
+
+#include "kwint/app/kwmain.h"
+#include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwplaneio.h"
+#include "kwint/positions/kwlsupport.h"
+
+namespace {
+
+constexpr double Degree_Factor = 0.017453293;
+
+bool Differs(double a, double b, double limit) {
+    return std::fabs(a - b) > limit;
+}
+
+void Cross(const double a[3], const double b[3], double c[3]) {
+    c[0] = a[1] * b[2] - a[2] * b[1];
+    c[1] = a[2] * b[0] - a[0] * b[2];
+    c[2] = a[0] * b[1] - a[1] * b[0];
+}
+
+// The unit vector from the point at x1 to the point at x2; 0 for no length.
+int Piece_Direction(Model_Line* line, double x1, double x2, double l[3]) {
+    double P1[3], P2[3];
+    Get_Point_On_Line(line, x1, &P1[0], &P1[1], &P1[2]);
+    Get_Point_On_Line(line, x2, &P2[0], &P2[1], &P2[2]);
+    for (int k = 0; k < 3; ++k)
+        l[k] = P2[k] - P1[k];
+    const double len = std::sqrt(l[0] * l[0] + l[1] * l[1] + l[2] * l[2]);
+    if (!(len > 0)) return 0;
+    for (int k = 0; k < 3; ++k)
+        l[k] /= len;
+    return 1;
+}
+
+} // namespace
+
+Beam_Material* New_Beam_Material(void) {
+    Beam_Material* r = new (std::nothrow) Beam_Material();
+    if (r && Problem_Class() == Class_Scheibe) r->stiffness = r->stiffness_copy = 0;
+    return r;
+}
+
+void Free_Beam_Material(Beam_Material* record) {
+    delete record;
+}
+
+int Is_Valid_Beam_Data(const Beam_Material* r) {
+    if (!r) return 0;
+    if (Problem_Class() == Class_Faltwerk && r->linked && Get_Plane_Index(r->plane) < 0) return 0;
+    return 1;
+}
+
+int Beam_Is_Haunched(const Beam_Material* r) {
+    return r && r->haunched && r->material != 0 ? 1 : 0;
+}
+
+int Compare_Beam_Data(const Beam_Material* a, const Beam_Material* b) {
+    const int va = Is_Valid_Beam_Data(a), vb = Is_Valid_Beam_Data(b);
+    if (!va && !vb) return 0;
+    if (va != vb) return 1;
+    if (a->haunched || b->haunched) return 1;
+    if (a->material != b->material || a->linked != b->linked || a->sub_kind != b->sub_kind ||
+        a->plane != b->plane || a->format != b->format || a->stiffness != b->stiffness ||
+        a->shifted != b->shifted || a->shift_system != b->shift_system)
+        return 1;
+    const double va_[] = {a->E,          a->density,    a->nu,         a->alpha_t,
+                          a->h1,         a->b1,         a->e1,         a->factors1[0],
+                          a->factors1[1], a->factors1[2], a->factors1[3], a->shift[0],
+                          a->shift[1],   a->shift[2],   a->rotation,   a->flange1,
+                          a->flange2};
+    const double vb_[] = {b->E,          b->density,    b->nu,         b->alpha_t,
+                          b->h1,         b->b1,         b->e1,         b->factors1[0],
+                          b->factors1[1], b->factors1[2], b->factors1[3], b->shift[0],
+                          b->shift[1],   b->shift[2],   b->rotation,   b->flange1,
+                          b->flange2};
+    for (size_t k = 0; k < sizeof va_ / sizeof va_[0]; ++k)
+        if (Differs(va_[k], vb_[k], 0.1)) return 1;
+    return 0;
+}
+
+int Compare_Line_Supports(const Line_Support* a, const Line_Support* b) {
+    const int sa = Is_Line_Support_Set(a), sb = Is_Line_Support_Set(b);
+    if (!sa && !sb) return 0;
+    if (sa != sb) return 1;
+    if (Differs(a->angle, b->angle, 0.01)) return 1;
+    const double va[6] = {a->disp_e, a->disp_f, a->disp_g, a->rot_e, a->rot_f, a->rot_g};
+    const double vb[6] = {b->disp_e, b->disp_f, b->disp_g, b->rot_e, b->rot_f, b->rot_g};
+    for (int k = 0; k < 6; ++k)
+        if (Differs(va[k], vb[k], 0.001)) return 1;
+    if (a->ref_plane != b->ref_plane) return 1;
+    return a->acts_e != b->acts_e || a->acts_f != b->acts_f || a->acts_g != b->acts_g ? 1 : 0;
+}
+
+Beam_Material* Copy_Beam_Material(const Beam_Material* s, Model_Line* target_line,
+                                  Beam_Material* t, int mask) {
+    if (!s) {
+        Free_Beam_Material(t);
+        return nullptr;
+    }
+    if (!t) t = New_Beam_Material();
+    if (!t) return nullptr;
+    t->reserved_int = 0;
+    t->reserved[0] = t->reserved[1] = t->reserved[2] = 0;
+    if (mask & 1) {
+        t->material = s->material, t->density = s->density, t->E = s->E;
+        t->nu = s->nu, t->alpha_t = s->alpha_t;
+    }
+    if (mask & 2) {
+        t->linked = s->linked, t->sub_kind = s->sub_kind, t->haunched = s->haunched;
+        t->h1 = s->h1, t->b1 = s->b1, t->e1 = s->e1, t->h2 = s->h2, t->b2 = s->b2, t->e2 = s->e2;
+        t->A1 = s->A1, t->It1 = s->It1, t->Im1 = s->Im1, t->In1 = s->In1;
+        t->A2 = s->A2, t->It2 = s->It2, t->Im2 = s->Im2, t->In2 = s->In2;
+        for (int k = 0; k < 4; ++k)
+            t->factors1[k] = s->factors1[k], t->factors2[k] = s->factors2[k];
+        t->stiffness = s->stiffness, t->format = s->format;
+        t->flange1 = s->flange1, t->flange2 = s->flange2;
+        t->plane = nullptr;
+        if (target_line && s->plane) {
+            std::vector<int> planes(size_t(Count_Planes()) + 1);
+            const int n = Find_Plane_Of_Line(target_line, planes.data());
+            for (int k = 0; k < n && !t->plane; ++k)
+                if (Get_Plane_By_Index(planes[size_t(k)]) == s->plane) t->plane = s->plane;
+            if (!t->plane && n > 0) t->plane = Get_Plane_By_Index(planes[0]);
+        }
+    }
+    if (mask & 4)
+        for (int k = 0; k < 6; ++k)
+            t->hinges[k] = s->hinges[k];
+    if (mask & 8) {
+        t->shifted = s->shifted, t->shift_system = s->shift_system;
+        for (int k = 0; k < 3; ++k)
+            t->shift[k] = s->shift[k];
+        t->rotation = s->rotation;
+    }
+    return t;
+}
+
+double Calc_Rect_Torsion_Constant(double a, double b) {
+    if (a <= 0 || b <= 0) return 0;
+    static const double ratio[9] = {1, 1.25, 1.5, 2, 3, 4, 6, 10, 10000000};
+    static const double coeff[9] = {0.14, 0.171, 0.196, 0.229, 0.263, 0.281, 0.299, 0.313, 0.333};
+    double r = a / b;
+    if (r < 1) r = 1 / r;
+    int i = 0;
+    while (r > ratio[i] && i < 8)
+        ++i;
+    double c = coeff[0];
+    if (i > 0)
+        c = coeff[i - 1] + (coeff[i] - coeff[i - 1]) * (r - ratio[i - 1]) / (ratio[i] - ratio[i - 1]);
+    const double longer = a > b ? a : b, shorter = a > b ? b : a;
+    return c * longer * shorter * shorter * shorter;
+}
+
+int Calc_Free_Beam_Axes(Model_Line* line, const Beam_Material* r, double x1, double x2,
+                        double l[3], double m[3], double n[3]) {
+    if (!Piece_Direction(line, x1, x2, l)) return -1;
+    const int cls = l[2] > 0.999 ? 2 : l[2] < -0.999 ? 1 : 0;
+    if (cls) {
+        m[0] = 0, m[1] = 1, m[2] = 0;
+    } else {
+        const double h = std::hypot(l[0], l[1]);
+        m[0] = -l[1] / h, m[1] = l[0] / h, m[2] = 0;
+    }
+    if (r && r->rotation != 0) {
+        const double a = (x1 > x2 ? -r->rotation : r->rotation) * Degree_Factor;
+        const double c = std::cos(a), s = std::sin(a);
+        double lxm[3];
+        Cross(l, m, lxm);
+        const double lm = l[0] * m[0] + l[1] * m[1] + l[2] * m[2];
+        for (int k = 0; k < 3; ++k)
+            m[k] = c * m[k] + s * lxm[k] + (1 - c) * lm * l[k];
+    }
+    Cross(l, m, n);
+    return cls;
+}
+
+void Calc_Beam_Axes(Model_Line* line, const Beam_Material* r, double x1, double x2, double l[3],
+                    double m[3], double n[3]) {
+    if (!line || !r) return;
+    if (x1 == x2) x1 -= 0.01, x2 += 0.01;
+    if (!r->linked || !r->plane) {
+        Calc_Free_Beam_Axes(line, r, x1, x2, l, m, n);
+        return;
+    }
+    if (!Piece_Direction(line, x1, x2, l)) return;
+    Plane_Axes axes;
+    Calc_Plane_Axes(r->plane, &axes);
+    double d[3];
+    for (int k = 0; k < 3; ++k)
+        d[k] = axes.M[0][k] * l[0] + axes.M[1][k] * l[1] + axes.M[2][k] * l[2];
+    const double mp[3] = {-d[1], d[0], 0};
+    for (int i = 0; i < 3; ++i)
+        m[i] = axes.M[i][0] * mp[0] + axes.M[i][1] * mp[1] + axes.M[i][2] * mp[2];
+    Cross(l, m, n);
+}
+
+Beam_Material* Read_Beam_Material(int* number, FILE* file) {
+    if (!file) return nullptr;
+    Beam_Material* r = New_Beam_Material();
+    if (!r) return nullptr;
+    int first = 0, n = 0, level = 0, plane = -1;
+    bool ok = std::fscanf(file, "%d", &first) == 1;
+    if (ok && first < 0) {
+        level = -first;
+        ok = std::fscanf(file, "%d", &n) == 1;
+    } else {
+        n = first;
+    }
+    ok = ok && std::fscanf(file, "%d%d%d%d%d%d%d%d", &r->material, &r->reserved_int, &r->linked,
+                           &r->sub_kind, &r->haunched, &r->shifted, &r->shift_system,
+                           &plane) == 8;
+    ok = ok && std::fscanf(file, "%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &r->E, &r->density, &r->nu,
+                           &r->alpha_t, &r->reserved[0], &r->reserved[1], &r->reserved[2],
+                           &r->h1, &r->b1, &r->e1) == 10;
+    ok = ok && std::fscanf(file, "%lf%lf%lf%lf%lf%lf%lf%lf%lf", &r->h2, &r->b2, &r->e2, &r->A1,
+                           &r->It1, &r->Im1, &r->In1, &r->factors1[0], &r->factors1[1]) == 9;
+    ok = ok && std::fscanf(file, "%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &r->factors1[2],
+                           &r->factors1[3], &r->factors2[0], &r->factors2[1], &r->factors2[2],
+                           &r->factors2[3], &r->shift[0], &r->shift[1], &r->shift[2],
+                           &r->rotation) == 10;
+    if (!ok) {
+        Free_Beam_Material(r);
+        return nullptr;
+    }
+    if (level >= 1) {
+        if (std::fscanf(file, "%d%d%d%lf%lf", &r->format, &r->stiffness, &r->stiffness_copy,
+                        &r->flange1, &r->flange2) < 0)
+            r->format = 1;
+        r->format = 1;
+    }
+    if (level >= 2)
+        if (std::fscanf(file, "%d%d%d%d%d%d", &r->hinges[0], &r->hinges[1], &r->hinges[2],
+                        &r->hinges[3], &r->hinges[4], &r->hinges[5]) < 0)
+            r->hinges[0] = 0;
+    r->plane = Get_Plane_By_Index(plane);
+    if (number) *number = n;
+    return r;
+}
+
+int Write_Beam_Mat_Section(const Beam_Material* r, int number, FILE* file) {
+    if (!r) return 1;
+    if (!file) return 0;
+    int ok = Printed_Ok(std::fprintf(file, "%d %d %d %d %d %d %d %d %d %d\n", -4, number,
+                                     r->material, r->reserved_int, r->linked, r->sub_kind,
+                                     r->haunched, r->shifted, r->shift_system,
+                                     Get_Plane_Index(r->plane)));
+    ok &= Printed_Ok(std::fprintf(file, "     %f %f %f %f %f %f %f %f %f %f\n", r->E, r->density,
+                                  r->nu, r->alpha_t, r->reserved[0], r->reserved[1],
+                                  r->reserved[2], r->h1, r->b1, r->e1));
+    ok &= Printed_Ok(std::fprintf(file, "     %f %f %f %f %f %f %f %f %f\n", r->h2, r->b2, r->e2,
+                                  r->A1, r->It1, r->Im1, r->In1, r->factors1[0], r->factors1[1]));
+    ok &= Printed_Ok(std::fprintf(file, "     %f %f %f %f %f %f %f %f %f %f\n", r->factors1[2],
+                                  r->factors1[3], r->factors2[0], r->factors2[1], r->factors2[2],
+                                  r->factors2[3], r->shift[0], r->shift[1], r->shift[2],
+                                  r->rotation));
+    ok &= Printed_Ok(std::fprintf(file, "     %d %d %d %f %f\n", r->format, r->stiffness,
+                                  r->stiffness_copy, r->flange1, r->flange2));
+    ok &= Printed_Ok(std::fprintf(file, "     %d %d %d %d %d %d\n", r->hinges[0], r->hinges[1],
+                                  r->hinges[2], r->hinges[3], r->hinges[4], r->hinges[5]));
+    return ok;
+}

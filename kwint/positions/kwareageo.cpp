@@ -1,0 +1,357 @@
+#include "kwint/positions/kwareageo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "kwint/app/kwcamera.h"
+#include "kwint/app/kwplanemode.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwpoint.h"
+#include "kwint/positions/kwarea.h"
+
+namespace {
+
+// The vertex polygon of a chain as two arrays (entries without line add nothing).
+struct Polygon {
+    std::vector<double> x, y;
+    int n() const { return int(x.size()); }
+};
+
+Polygon Polygon_Of(const Area_Boundary_Node* boundary) {
+    Polygon p;
+    for (const Area_Boundary_Node* e = boundary; e; e = e->next) {
+        const int k = Get_Line_Trace_Count(e->line);
+        if (k <= 0) continue;
+        const size_t at = p.x.size();
+        p.x.resize(at + size_t(k));
+        p.y.resize(at + size_t(k));
+        Get_Line_Trace_Coords(e->line, e->orientation, p.x.data() + at, p.y.data() + at);
+    }
+    return p;
+}
+
+Polygon Polygon_Of(const Model_Area* a) {
+    return a ? Polygon_Of(a->boundary) : Polygon();
+}
+
+// The crossing count of the grid test on whole-numbered coordinates.
+template <class T> int Grid_Crossings(long long X, long long Y, int n, T vertex) {
+    if (n <= 0) return 0;
+    const double test_y = double(Y) + 0.5;
+    long long px, py;
+    vertex(n - 1, &px, &py);
+    int crossings = 0;
+    for (int k = 0; k < n; ++k) {
+        long long xk, yk;
+        vertex(k, &xk, &yk);
+        if (std::llabs(X - px) < 2 && std::llabs(Y - py) < 2) return 0;
+        if ((double(py) < test_y && double(yk) > test_y) ||
+            (double(py) > test_y && double(yk) < test_y)) {
+            const double at =
+                double(px) + (test_y - double(py)) / double(yk - py) * double(xk - px);
+            if (double(X) > at) ++crossings;
+        }
+        px = xk, py = yk;
+    }
+    return crossings % 2;
+}
+
+long long Grid(double v) {
+    return (long long)std::trunc(v * 1000.0);
+}
+
+// The view mode and the plane of plane editing kept over an area-plane activation.
+struct View_Keeper {
+    int mode = View_Mode();
+    Model_Plane* plane = Active_Plane();
+    ~View_Keeper() {
+        Set_View_Mode(mode);
+        if (mode == 2 && plane) {
+            Clear_Points_Plane_Flags();
+            Mark_Points_In_Plane(plane->a, plane->b, plane->c, plane->d, plane->snap);
+            Activate_Plane(plane, 0);
+        } else if (mode != 2) {
+            Project_All_Points();
+        }
+        Update_All_Lines();
+    }
+};
+
+// Parameter and point of the entry points of a chain lying on the line (local axes).
+void Collect_On_Line(const Model_Area* a, Boundary_Line_Points* line, double ox, double oy,
+                     double Dx, double Dy, int* added) {
+    for (const Area_Boundary_Node* e = a->boundary; e; e = e->next) {
+        if (!e->line) continue;
+        const double ex = e->orientation == 0 ? e->line->x1 : e->line->x2;
+        const double ey = e->orientation == 0 ? e->line->y1 : e->line->y2;
+        const double dx = ex - ox, dy = ey - oy;
+        if (std::fabs(Dx * dy - Dy * dx) >= 0.005) continue;
+        if (line->count >= line->capacity) continue;
+        const double t = std::fabs(Dy) >= std::fabs(Dx) ? dy / Dy : dx / Dx;
+        line->parameter[line->count] = t;
+        line->point[2 * line->count] = ex;
+        line->point[2 * line->count + 1] = ey;
+        ++line->count;
+        ++*added;
+    }
+}
+
+} // namespace
+
+// ---- Polygons ----
+
+int Get_Area_Polygon(const Area_Boundary_Node* boundary, double** x, double** y) {
+    Polygon p = Polygon_Of(boundary);
+    *x = *y = nullptr;
+    if (p.n() == 0) return 0;
+    *x = new double[p.x.size()];
+    *y = new double[p.y.size()];
+    std::copy(p.x.begin(), p.x.end(), *x);
+    std::copy(p.y.begin(), p.y.end(), *y);
+    return p.n();
+}
+
+int Get_Area_Pixel_Polygon(const Area_Boundary_Node* boundary, int** x, int** y) {
+    std::vector<int> vx, vy;
+    for (const Area_Boundary_Node* e = boundary; e; e = e->next) {
+        const int k = Get_Line_Trace_Count(e->line);
+        if (k <= 0) continue;
+        const size_t at = vx.size();
+        vx.resize(at + size_t(k));
+        vy.resize(at + size_t(k));
+        Get_Line_Trace_Pixels(e->line, e->orientation, vx.data() + at, vy.data() + at);
+    }
+    *x = *y = nullptr;
+    if (vx.empty()) return 0;
+    *x = new int[vx.size()];
+    *y = new int[vy.size()];
+    std::copy(vx.begin(), vx.end(), *x);
+    std::copy(vy.begin(), vy.end(), *y);
+    return int(vx.size());
+}
+
+double Polygon_Signed_Area(int n, const double* x, const double* y) {
+    if (n <= 0) return 0;
+    double sum = 0;
+    for (int k = 0; k < n; ++k) {
+        const int j = k == 0 ? n - 1 : k - 1;
+        sum += x[j] * y[k] - x[k] * y[j];
+    }
+    return 0.5 * sum;
+}
+
+int Point_In_Polygon(double px, double py, const double* x, const double* y, int n) {
+    return Grid_Crossings(Grid(px), Grid(py), n, [&](int k, long long* gx, long long* gy) {
+        *gx = Grid(x[k]), *gy = Grid(y[k]);
+    });
+}
+
+int Point_In_Pixel_Polygon(int px, int py, const int* x, const int* y, int n) {
+    return Grid_Crossings(px, py, n,
+                          [&](int k, long long* gx, long long* gy) { *gx = x[k], *gy = y[k]; });
+}
+
+int Polygons_Overlap(int n1, const double* x1, const double* y1, int n2, const double* x2,
+                     const double* y2) {
+    if (n1 <= 0 || n2 <= 0) return 0;
+    for (int k = 0; k < n2; ++k)
+        if (Point_In_Polygon(x2[k], y2[k], x1, y1, n1)) return 1;
+    const double xmin = std::max(*std::min_element(x1, x1 + n1), *std::min_element(x2, x2 + n2));
+    const double xmax = std::min(*std::max_element(x1, x1 + n1), *std::max_element(x2, x2 + n2));
+    const double ymin = std::max(*std::min_element(y1, y1 + n1), *std::min_element(y2, y2 + n2));
+    const double ymax = std::min(*std::max_element(y1, y1 + n1), *std::max_element(y2, y2 + n2));
+    if (!(xmax > xmin) || !(ymax > ymin)) return 0;
+    for (int i = 0; i < 10; ++i) {
+        const double sx = xmin + (i + 1) * (xmax - xmin) / 11.0;
+        for (int j = 0; j < 10; ++j) {
+            const double sy = ymin + (j + 1) * (ymax - ymin) / 11.0;
+            if (Point_In_Polygon(sx, sy, x2, y2, n2) && Point_In_Polygon(sx, sy, x1, y1, n1))
+                return 1;
+        }
+    }
+    return 0;
+}
+
+int Positions_Overlap(const Model_Area* holder, const Model_Area* candidate) {
+    const Polygon a = Polygon_Of(holder), b = Polygon_Of(candidate);
+    return Polygons_Overlap(a.n(), a.x.data(), a.y.data(), b.n(), b.x.data(), b.y.data());
+}
+
+// ---- Plane of an area ----
+
+void Activate_Area_Plane(Model_Area* area) {
+    if (!area || !area->plane) return;
+    Model_Plane* p = area->plane;
+    Clear_Points_Plane_Flags();
+    Clear_Lines_Plane_Flags();
+    Mark_Points_In_Plane(p->a, p->b, p->c, p->d, p->snap);
+    Activate_Plane(p, 0);
+    Mark_Lines_In_Plane(p->sign, p->a, p->b, p->c, p->d);
+    Mark_Areas_In_Plane();
+    Set_View_Mode(2);
+    Update_All_Lines();
+    Clear_Point_Position_Flags(0);
+    // The position markers of the lines, which the writers set per position.
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        l->relation = 0;
+    Assign_Area_Owners();
+}
+
+int Mark_Areas_In_Plane(void) {
+    int n = 0;
+    for (Model_Area* a = First_Area(); a; a = a->next) {
+        a->in_active_plane = 1;
+        for (const Area_Boundary_Node* e = a->boundary; e; e = e->next)
+            if (!Is_Line_In_Active_Plane(e->line)) {
+                a->in_active_plane = 0;
+                break;
+            }
+        n += a->in_active_plane;
+    }
+    return n;
+}
+
+void Assign_Area_Owners(void) {
+    std::vector<Model_Area*> held;
+    for (Model_Area* a = First_Area(); a; a = a->next) {
+        a->owner = nullptr;
+        if (a->in_active_plane && (a->kind == Area_Opening || a->kind == Area_Reinforcement))
+            held.push_back(a);
+    }
+    if (held.empty()) return;
+    // Each polygon once: the owner test meets every pair of position and held area.
+    std::vector<Polygon> held_polygons;
+    held_polygons.reserve(held.size());
+    for (Model_Area* h : held) {
+        held_polygons.push_back(Polygon_Of(h));
+        h->work_count = held_polygons.back().n();
+    }
+    for (Model_Area* pos = First_Area(); pos; pos = pos->next) {
+        if (pos->kind != Area_Position || !pos->in_active_plane) continue;
+        const Polygon p = Polygon_Of(pos);
+        pos->work_count = p.n();
+        for (size_t i = 0; i < held.size(); ++i) {
+            Model_Area* h = held[i];
+            if (h->owner) continue;
+            const Polygon& q = held_polygons[i];
+            if (q.n() == 0 || p.n() == 0) continue;
+            bool inside = true;
+            if (h->kind == Area_Opening) {
+                for (int k = 0; k < q.n() && inside; ++k)
+                    inside = Point_In_Polygon(q.x[size_t(k)], q.y[size_t(k)], p.x.data(),
+                                              p.y.data(), p.n()) != 0;
+            } else {
+                inside = Polygons_Overlap(p.n(), p.x.data(), p.y.data(), q.n(), q.x.data(),
+                                          q.y.data()) != 0;
+            }
+            if (inside) h->owner = pos;
+        }
+    }
+}
+
+void Update_Area_Quantities(void) {
+    for (Model_Area* a = First_Area(); a; a = a->next) {
+        if (!a->in_active_plane) continue;
+        const Polygon p = Polygon_Of(a);
+        a->signed_area = Polygon_Signed_Area(p.n(), p.x.data(), p.y.data());
+        a->net_area = std::fabs(a->signed_area);
+        a->perimeter = 0;
+        for (const Area_Boundary_Node* e = a->boundary; e; e = e->next)
+            if (e->line) a->perimeter += Get_Line_Length(e->line);
+    }
+    for (Model_Area* a = First_Area(); a; a = a->next)
+        if (a->in_active_plane && a->kind == Area_Opening && a->owner)
+            a->owner->net_area -= std::fabs(a->signed_area);
+}
+
+int Point_In_Position(Model_Area* position, double px, double py, double pz) {
+    if (!position || !position->plane) return 0;
+    const Model_Plane* pl = position->plane;
+    if (std::fabs(pl->a * px + pl->b * py + pl->c * pz - pl->d) > pl->snap) return 0;
+    View_Keeper keep;
+    Activate_Area_Plane(position);
+    double x, y, z;
+    Global_To_Plane_Coords(px, py, pz, &x, &y, &z);
+    const Polygon p = Polygon_Of(position);
+    if (!Point_In_Polygon(x, y, p.x.data(), p.y.data(), p.n())) return 0;
+    for (const Model_Area* a = First_Area(); a; a = a->next) {
+        if (a->kind != Area_Opening || a->owner != position) continue;
+        const Polygon q = Polygon_Of(a);
+        if (Point_In_Polygon(x, y, q.x.data(), q.y.data(), q.n())) return 0;
+    }
+    return 1;
+}
+
+int Collect_Boundary_Points_On_Line(Model_Area* position, Boundary_Line_Points* line) {
+    if (!position || !line) return 0;
+    View_Keeper keep;
+    Activate_Area_Plane(position);
+    double ox, oy, oz, ex, ey, ez;
+    Global_To_Plane_Coords(line->origin[0], line->origin[1], line->origin[2], &ox, &oy, &oz);
+    Global_To_Plane_Coords(line->origin[0] + line->direction[0],
+                           line->origin[1] + line->direction[1],
+                           line->origin[2] + line->direction[2], &ex, &ey, &ez);
+    const double Dx = ex - ox, Dy = ey - oy;
+    int added = 0;
+    Collect_On_Line(position, line, ox, oy, Dx, Dy, &added);
+    for (const Model_Area* a = First_Area(); a; a = a->next)
+        if (a->kind == Area_Opening && a->owner == position)
+            Collect_On_Line(a, line, ox, oy, Dx, Dy, &added);
+    return added;
+}
+
+void Get_Area_Pixel_Box(const Model_Area* area, int* xmin, int* ymin, int* xmax, int* ymax) {
+    bool any = false;
+    int b[4] = {0, 0, 0, 0};
+    if (area)
+        for (const Area_Boundary_Node* e = area->boundary; e; e = e->next) {
+            if (!e->line) continue;
+            int x0, y0, x1, y1;
+            Get_Line_Pixel_Box(e->line, &x0, &y0, &x1, &y1);
+            if (!any) {
+                b[0] = x0, b[1] = y0, b[2] = x1, b[3] = y1;
+                any = true;
+            } else {
+                b[0] = std::min(b[0], x0), b[1] = std::min(b[1], y0);
+                b[2] = std::max(b[2], x1), b[3] = std::max(b[3], y1);
+            }
+        }
+    *xmin = b[0], *ymin = b[1], *xmax = b[2], *ymax = b[3];
+}
+
+void Calc_Area_Plane_Axes(const Model_Area* area, Plane_Axes* axes) {
+    Calc_Plane_Axes(area ? area->plane : nullptr, axes);
+}
+
+int Line_Direction_In_Area(const Model_Area* area, const Model_Line* line) {
+    if (View_Mode() != 2 || !area || !area->in_active_plane || !line) return 0;
+    const Area_Boundary_Node* e = area->boundary;
+    while (e && e->line != line)
+        e = e->next;
+    if (!e) return 0;
+    const Polygon p = Polygon_Of(area);
+    const double s = Polygon_Signed_Area(p.n(), p.x.data(), p.y.data());
+    return (s > 0 && e->orientation == 0) || (s <= 0 && e->orientation == 1) ? 1 : 2;
+}
+
+int Get_Area_Label_Anchor(const Model_Area* area, int* x, int* y, double* depth) {
+    int x0, y0, x1, y1;
+    Get_Area_Pixel_Box(area, &x0, &y0, &x1, &y1);
+    *x = (x0 + x1) / 2, *y = (y0 + y1) / 2;
+    bool any = false;
+    double deepest = 0;
+    if (area)
+        for (const Area_Boundary_Node* e = area->boundary; e; e = e->next) {
+            if (!e->line) continue;
+            double cx, cy, cz;
+            Get_Line_Centre(e->line, &cx, &cy, &cz);
+            if (!any || cz > deepest) deepest = cz;
+            any = true;
+        }
+    *depth = deepest;
+    const Camera_State& cam = Camera();
+    return any && cam.far_limit <= deepest && deepest <= cam.near_limit ? 1 : 0;
+}

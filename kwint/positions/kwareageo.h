@@ -1,0 +1,70 @@
+// Area geometry in the plane of an area: the vertex polygon of a boundary chain, its signed
+// area, the point-in-polygon test on the millimetre grid, the overlap of two polygons, the
+// activation of an area's plane with the owners of its openings and reinforcements, the
+// quantities of the areas, the point-in-position test and the boundary points on a line.
+// State: none of its own (the areas' owner, quantity and in-plane fields).
+// Called by the area checks, writers, sheets, clean-up steps and hinges.
+#pragma once
+
+struct Model_Area;
+struct Model_Line;
+struct Area_Boundary_Node;
+struct Plane_Axes;
+
+// ---- Polygons ----
+// The vertices of the chain in the active plane's local axes: for every entry the points of its
+// line after its entry point; the last vertex is the entry point of the first entry. The caller
+// frees both arrays with delete[] (none and 0 for an empty chain).
+int Get_Area_Polygon(const Area_Boundary_Node* boundary, double** x, double** y);
+int Get_Area_Pixel_Polygon(const Area_Boundary_Node* boundary, int** x, int** y);
+// Positive for a counter-clockwise polygon.
+double Polygon_Signed_Area(int n, const double* x, const double* y);
+// 1 inside, 0 outside; decided on the grid of 1/1000 of the unit: a point within one grid unit
+// of a vertex is outside, and the test line runs half a unit above the point.
+int Point_In_Polygon(double px, double py, const double* x, const double* y, int n);
+int Point_In_Pixel_Polygon(int px, int py, const int* x, const int* y, int n);
+// 1 when the candidate polygon (2) overlaps the holder (1): a vertex of 2 inside 1, or one of
+// 10 x 10 samples of the common box inside both.
+int Polygons_Overlap(int n1, const double* x1, const double* y1, int n2, const double* x2,
+                     const double* y2);
+// Polygons_Overlap of the two areas' polygons in the active plane.
+int Positions_Overlap(const Model_Area* holder, const Model_Area* candidate);
+
+// ---- Plane of an area ----
+// The area's plane active in plane view (mode 2) with its points, lines and areas marked, the
+// position marks cleared and the owners assigned. Nothing for none.
+void Activate_Area_Plane(Model_Area* area);
+// in_active_plane of every area anew; answers the number in the plane.
+int Mark_Areas_In_Plane(void);
+// Every opening and reinforcement of the active plane gets the first position holding it.
+void Assign_Area_Owners(void);
+// Signed area, net area and perimeter of the areas in the active plane; the openings reduce
+// the net area of their positions.
+void Update_Area_Quantities(void);
+// 1 when the global point lies in the position and in none of its openings.
+int Point_In_Position(Model_Area* position, double px, double py, double pz);
+
+// The line record of Collect_Boundary_Points_On_Line: a start point and a direction (global),
+// and the parameters and points of the boundary vertices found on the line.
+struct Boundary_Line_Points {
+    double origin[3] = {0, 0, 0};
+    double direction[3] = {0, 0, 0};
+    int count = 0;
+    int capacity = 0;
+    double* parameter = nullptr; // capacity entries
+    double* point = nullptr;     // capacity x 2 local coordinates
+};
+// The entry points of the position and its openings lying on the line; answers the number
+// added.
+int Collect_Boundary_Points_On_Line(Model_Area* position, Boundary_Line_Points* line);
+// The union of the boundary lines' pixel boxes.
+void Get_Area_Pixel_Box(const Model_Area* area, int* xmin, int* ymin, int* xmax, int* ymax);
+// The local axes of the area's plane.
+void Calc_Area_Plane_Axes(const Model_Area* area, Plane_Axes* axes);
+// 0 outside plane view, for an area not in the active plane or a line not in its boundary;
+// 1 when the line in its own direction runs counter-clockwise around the area, else 2.
+int Line_Direction_In_Area(const Model_Area* area, const Model_Line* line);
+// The label place: the centre of the pixel box (whole halves) and the largest depth of the
+// boundary lines' middles; 1 when that depth lies between the far and the near depth of the
+// view, else 0.
+int Get_Area_Label_Anchor(const Model_Area* area, int* x, int* y, double* depth);
