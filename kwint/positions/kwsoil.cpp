@@ -367,7 +367,7 @@ int Read_Soil_Layers(FILE* file) {
             Read_Quoted_String(file, text) < 0) {
             // The layers before the break stay, so that the user sees what was taken.
             Reset_Soil_Row_Template();
-            Read_Failed_Message(k + 1);
+            Read_Failed_Message(k + 2);
             return 0;
         }
         std::snprintf(l.description, sizeof l.description, "%.60s", text);

@@ -38,8 +38,9 @@ int Check_Soil_Layer_Input(const Soil_Layer* rows, int n);
 // The body of BETBODSCH-DATA (the frame writes and finds the keyword line). The writer answers 1,
 // or 0 when the file took not all of it. The reader answers 1 when the body was read whole: a
 // head that cannot be taken (level above 1, kind outside 0..3) leaves no layers; a layer that
-// breaks off keeps the layers before it; either is reported once ("Lesefehler"). An empty body
-// (what earlier saves without layers wrote) is no layers and no error.
+// breaks off keeps the layers before it; either is reported once ("Lesefehler", the records
+// counted as the body's lines: the head 1, the layers from 2). An empty body (what earlier
+// saves without layers wrote) is no layers and no error.
 int Write_Soil_Layers(FILE* file);
 int Read_Soil_Layers(FILE* file);
 
