@@ -8,6 +8,7 @@
 
 #include "kwint/app/kwcalcin.h"
 #include "kwint/app/kwdata.h"
+#include "kwint/app/kwpick.h"
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/positions/kwdispl.h"
 #include "vemoextr/dialog/tablerows.h"
@@ -181,6 +182,60 @@ TEST_F(Displacements, TheListServicesFindCountDeleteAndDropOrphans) {
     Delete_Point(p1);
     p1 = nullptr;
     EXPECT_EQ(Count_All_Displacements(), 0);
+}
+
+// The load-picture copy adds factor x the selected records to the target load case: a point of
+// the system layer is shared, a point of the source layer gets its copy, others are skipped.
+// The selection itself is the editing's; here two records carry an entry by hand.
+TEST_F(Displacements, CopyingSelectedRecordsAddsTheirFactoredValues) {
+    Model_Point* own = Create_Point(2, 2, 0);
+    own->layer = lc1;
+    Model_Point* other = Create_Point(3, 3, 0);
+    other->layer = lc2;
+    Selection_Entry entries[3];
+    Support_Displacement* a = Make(lc1, p1, {1, 2, 3, 4, 5, 6});
+    Support_Displacement* b = Make(lc1, own, {0, 0, 1, 0, 0, 0});
+    Support_Displacement* c = Make(lc1, other, {9, 9, 9, 9, 9, 9});
+    Make(lc2, p1, {10, 0, 0, 0, 0, 0}); // already there: the copy adds to it
+    a->selection_entry = &entries[0], b->selection_entry = &entries[1];
+    c->selection_entry = &entries[2];
+    EXPECT_EQ(Count_Selected_Displacements(), 3);
+    Clear_Point_Copy_Links();
+    Copy_Selected_Displacements(lc1, lc2, -0.5);
+    for (Support_Displacement* d = First_Support_Displacement(); d; d = d->next)
+        d->selection_entry = nullptr;
+    const Support_Displacement* shared = Find_Displacement(p1, lc2);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_DOUBLE_EQ(shared->vr, 10 - 0.5);
+    EXPECT_DOUBLE_EQ(shared->phi_t, -3);
+    // The copy of the source layer's point in the target layer carries the second record.
+    const Support_Displacement* copied = nullptr;
+    for (const Support_Displacement* d : All())
+        if (d->loadcase_id == lc2 && d->point != p1) copied = d;
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->point->layer, lc2);
+    EXPECT_NE(copied->point, other);
+    EXPECT_DOUBLE_EQ(copied->vt, -0.5);
+    EXPECT_EQ(Count_Support_Displacements(lc2), 2);
+}
+
+TEST_F(Displacements, TheSelectionListLineCountsTheRecordsAmongTheObjects) {
+    Support_Displacement* a = Make(lc2, p1, {1, 0, 0, 0, 0, 0});
+    Support_Displacement* b = Make(lc2, p2, {1, 0, 0, 0, 0, 0});
+    const int area = Sheet_With_Area();
+    ASSERT_GE(area, 0);
+    int stranger = 0;
+    void* objects[4] = {a, &stranger, b, nullptr};
+    int y = 30;
+    List_Support_Displacements(area, &y, objects, 4);
+    EXPECT_EQ(y, 53);
+    EXPECT_EQ(objects[1], nullptr);
+    EXPECT_EQ(objects[2], b);
+    bool shown = false;
+    for (const ViewAreaItem* it : Items_Of_Kind(area, 1))
+        shown = shown || (it->text && std::string(it->text) == "2 Auflagerzwangsverformungen in Lastfall 2");
+    EXPECT_TRUE(shown);
+    Undefine_Prop_Sheet();
 }
 
 TEST_F(Displacements, WritersAnswerZeroOnAFullDisk) {

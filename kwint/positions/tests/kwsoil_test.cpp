@@ -271,6 +271,13 @@ TEST_F(SoilSheet, CancelKeepsTheLayersAndConfirmTakesThemWhenTheyPass) {
     EXPECT_EQ(Edit_Soil_Layers(), 0);
     EXPECT_NE(Log().find("fen Sie bitte die Eingaben:"), std::string::npos);
     EXPECT_DOUBLE_EQ(Get_Soil_Layer(0)->poisson, 0.5);
+    // 0.499 passes.
+    const Soil_Layer firm[1] = {Layer(1000, 0.499, 1.0, "steif")};
+    Set_Soil_Layers(Soil_Kind_Ev, firm, 1);
+    Script(Button(2));
+    EXPECT_EQ(Edit_Soil_Layers(), 1);
+    EXPECT_DOUBLE_EQ(Get_Soil_Layer(0)->poisson, 0.499);
+    EXPECT_EQ(Soil_Modulus_Kind(), Soil_Kind_Ev);
 }
 
 } // namespace
