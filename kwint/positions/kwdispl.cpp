@@ -508,26 +508,26 @@ int Check_Node_Displacement_Table(int view_area, int* y, int table) {
     int errors = 0, at = y ? *y : 0, r = 0;
     const int black = Nearest_RGB_Color(0, 0, 0);
     char line[160];
+    // One line of the protocol, counted as an error.
+    auto protocol = [&](const char* what) {
+        const std::string text = std::string("Knotenzwangsverformungen: ") + what;
+        Add_Text_to_View_Area(view_area, 15, at, text.c_str(), 0, black, 0);
+        at += 15, ++errors;
+    };
     for (void* p = First_Table_Row(table); p; p = Next_Table_Row(table)) {
         ++r;
         const auto* row = static_cast<const Frame_Displacement_Row*>(p);
         Model_Point* point = Lookup(points, int(row->node));
         const int loadcase_id = Einw_Id_Of_Number(1, int(row->loadcase));
         if (!point) {
-            std::snprintf(line, sizeof line,
-                          "Knotenzwangsverformungen: Tabellenzeile %d: Knoten %d exisitiert "
-                          "nicht.",
-                          r, int(row->node));
-            Add_Text_to_View_Area(view_area, 15, at, line, 0, black, 0);
-            at += 15, ++errors;
+            std::snprintf(line, sizeof line, "Tabellenzeile %d: Knoten %d exisitiert nicht.", r,
+                          int(row->node));
+            protocol(line);
         }
         if (!loadcase_id) {
-            std::snprintf(line, sizeof line,
-                          "Knotenzwangsverformungen: Tabellenzeile %d: Lastfall %d ist nicht "
-                          "definiert.",
+            std::snprintf(line, sizeof line, "Tabellenzeile %d: Lastfall %d ist nicht definiert.",
                           r, int(row->loadcase));
-            Add_Text_to_View_Area(view_area, 15, at, line, 0, black, 0);
-            at += 15, ++errors;
+            protocol(line);
         }
         if (!point || !loadcase_id) continue;
         const auto key = std::make_pair(loadcase_id, point);

@@ -85,6 +85,14 @@ class GeoTest : public SheetTest {
         std::fclose(file);
         return Geo_Read_Text("out.txt");
     }
+    // What the writer answers on a full disk (-1 when there is no /dev/full).
+    template <class F> int Written_To_Full_Disk(F f) {
+        FILE* full = std::fopen("/dev/full", "w");
+        if (!full) return -1;
+        const int r = f(full);
+        std::fclose(full);
+        return r;
+    }
     // What the reader answers for the text.
     template <class F> int Read_With(F f, const std::string& text) {
         FILE* file = Open_Text(text);

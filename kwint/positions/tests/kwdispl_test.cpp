@@ -52,13 +52,6 @@ class Displacements : public GeoTest {
             r.push_back(d);
         return r;
     }
-    template <class F> int Written_To_Full_Disk(F f) {
-        FILE* full = std::fopen("/dev/full", "w");
-        if (!full) return -1;
-        const int r = f(full);
-        std::fclose(full);
-        return r;
-    }
 };
 
 TEST_F(Displacements, StueLoadsGoThereAndBack) {

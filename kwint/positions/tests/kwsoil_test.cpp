@@ -38,13 +38,6 @@ class SoilLayers : public GeoTest {
                                     Layer(120000, 0.25, 1.5, "Kies")};
         ASSERT_EQ(Set_Soil_Layers(kind, rows, 3), 1);
     }
-    template <class F> int Written_To_Full_Disk(F f) {
-        FILE* full = std::fopen("/dev/full", "w");
-        if (!full) return -1;
-        const int r = f(full);
-        std::fclose(full);
-        return r;
-    }
 };
 
 TEST_F(SoilLayers, ThePrintGivesTheTopDepthsAndFirmGroundBelowTheLast) {
