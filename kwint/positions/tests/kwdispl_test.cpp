@@ -2,7 +2,11 @@
 // missing points of its reading; the inputs of the FE calculation in m and rad and of the frame
 // and shell classes; the print table per problem class; the list services; the two table
 // editors, which take a table whole or keep the records and name the row; write errors.
+#include <sys/wait.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -251,6 +255,46 @@ TEST_F(Displacements, TheModelFileAndTheCalculationInputHoldTheRecords) {
     EXPECT_NE(uv.find("    2    0   0.01500   0.00000  -0.02000   0.00200   0.00000  -0.00050\n-1\n"),
               std::string::npos)
         << uv;
+}
+
+// The square plate of the examples with a settlement of its corner 3 in the load case: the mesh
+// generator reads the records and puts them on the corner's node.
+TEST_F(Displacements, TheMeshGeneratorTakesTheRecordsOfTheSquarePlate) {
+    Application(104);
+    Delete_All_Points();
+    const double corner[4][2] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    for (const auto& c : corner)
+        Create_Point(c[0], c[1], 0);
+    Renumber_Points();
+    Model_Point* third = Find_Point_By_Number(3);
+    Make(lc1, third, {0, 0, -1.25, 2, -3, 0});
+    std::string text =
+        Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN");
+    // The load case's lists end with the displacements' "-1", then the end of the load cases.
+    const std::string tail = "-1\n-1 /\n-1\n-1\n-1\n\n3DPLOT";
+    const size_t at = text.find(tail);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, tail.size(),
+                 "-1\n-1 /\n-1\n" +
+                     Written([this](FILE* f) { return Write_Displacement_Input(f, lc1); }) +
+                     "-1\n\n3DPLOT");
+    const std::string run = dir + "/run";
+    std::filesystem::create_directory(run);
+    Geo_Write_Text(run + "/QUADXXUV.EIN", text);
+    std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXQZ.EIN",
+                               run + "/QUADXXQZ.EIN");
+    const std::string command = "cd '" + run + "' && '" + std::string(SUITE_BINARY_DIR) +
+                                "/exec/uvalgn3d' QUADXXUV.EIN > uvalgn3d.log 2>&1";
+    const int rc = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
+    EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+        << Geo_Read_Text(run + "/QUAD.ERF");
+    // -1.25 cm = -0.0125 m, 2 per mille = 0.002 rad, -3 per mille = -0.003 rad.
+    const std::string system = Geo_Read_Text(run + "/QUADXXUV.000");
+    EXPECT_NE(system.find("    0.0000    0.0000   -0.0125    0.0020   -0.0030    0.0000"),
+              std::string::npos)
+        << system;
 }
 
 // The table editor of all load pictures on a platform table of eight columns.
