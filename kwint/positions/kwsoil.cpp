@@ -123,7 +123,7 @@ void Draw_Soil_Sheet_Header(Soil_Sheet& s) {
     Free_View_Area_Items(n);
     Set_View_Area_Colour(n, Nearest_RGB_Color(255, 255, 255));
     const int black = Black();
-    Add_Text_to_View_Area(n, 20, 22, "Art des Elastizit\x84tsmoduls", 0, black, 0);
+    Add_Text_to_View_Area(n, 20, 22, "Art des Elastizit\x84tsmoduls", 2, black, 0);
     Add_Text_List_to_View_Area(n, 200, 22, Kind_Names, 0, 18, 3, &s.kind, nullptr);
     int w = 0, h = 0;
     Get_View_Area_Size(n, &w, &h);
@@ -149,7 +149,7 @@ void Draw_Soil_Layer_Picture(Soil_Sheet& s) {
 }
 
 void Fill_Soil_Table(Soil_Sheet& s) {
-    s.table = Create_Table(s.area, 70, 8, 735, 20, int(sizeof(Soil_Layer)), Draw_Soil_Table_Row);
+    s.table = Create_Table(s.area, 78, 8, 735, 20, int(sizeof(Soil_Layer)), Draw_Soil_Table_Row);
     if (s.table < 0) return;
     Soil_Layer blank = row_template;
     Pad_Description(blank.description);
@@ -157,10 +157,9 @@ void Fill_Soil_Table(Soil_Sheet& s) {
     Set_Table_Option(s.table, 1, 8, 2);   // delete
     Set_Table_Option(s.table, 2, 28, 2);  // duplicate
     Set_Table_Option(s.table, 3, 8, 2);   // append
-    Set_Table_Option(s.table, 4, 48, 15); // row numbers
-    Add_Table_Column(s.table, 57, 0, 90, 3, "%10.2f", int(offsetof(Soil_Layer, modulus)));
-    Add_Table_Column(s.table, 162, 0, 50, 3, "%5.3f", int(offsetof(Soil_Layer, poisson)));
-    Add_Table_Column(s.table, 226, 0, 80, 3, "%9.3f", int(offsetof(Soil_Layer, thickness)));
+    Add_Table_Column(s.table, 57, 62, 90, 3, "%10.2f", int(offsetof(Soil_Layer, modulus)));
+    Add_Table_Column(s.table, 162, 62, 50, 3, "%5.3f", int(offsetof(Soil_Layer, poisson)));
+    Add_Table_Column(s.table, 226, 62, 80, 3, "%9.3f", int(offsetof(Soil_Layer, thickness)));
     for (const Soil_Layer& l : layers) {
         Soil_Layer row = l;
         Pad_Description(row.description);

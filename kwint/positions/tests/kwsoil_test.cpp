@@ -3,6 +3,8 @@
 // rejected heads, breaks and empty bodies, the data-state check, write errors on a full disk,
 // the section through the frame's model file and the sheet run headless.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -271,6 +273,39 @@ TEST_F(SoilSheet, CancelKeepsTheLayersAndConfirmTakesThemWhenTheyPass) {
     EXPECT_EQ(Edit_Soil_Layers(), 1);
     EXPECT_DOUBLE_EQ(Get_Soil_Layer(0)->poisson, 0.499);
     EXPECT_EQ(Soil_Modulus_Kind(), Soil_Kind_Ev);
+}
+
+// The sheet as the user sees it: the picture of the layers above the table, the white header
+// with the kind's choice; probed in the frames the display presented while the sheet ran.
+TEST_F(SoilSheet, TheSheetShowsThePictureOfTheLayersAndAWhiteHeader) {
+    Three_Layers(Soil_Kind_E);
+    for (const char* picture : {"betbodsch.bmp", "KORBIX.bmp"})
+        std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/kwint/data/pictures/" + picture,
+                                   dir + "/" + picture);
+    const std::string pngs = dir + "/png";
+    std::filesystem::create_directory(pngs);
+    setenv("VEMO_PNG_DIR", pngs.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    Script(Button(2));
+    EXPECT_EQ(Edit_Soil_Layers(), 1);
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    const int x0 = X0(), y0 = Y0();
+    // The picture's content origin in the table area is (28, 8); the slab at its rows 2 .. 8,
+    // the first layer at rows 10 .. 19.
+    const int px = x0 + 6 + 28, py = y0 + 73 + 8;
+    const uint32_t slab = plat::Gfx_Rgb(Nearest_RGB_Color(160, 160, 160));
+    const uint32_t first_layer = plat::Gfx_Rgb(Nearest_RGB_Color(230, 200, 120));
+    const uint32_t white = plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 255));
+    int seen = 0;
+    for (const auto& e : std::filesystem::directory_iterator(pngs)) {
+        Snapshot shot(e.path().string(), Snapshot::ReadPng{});
+        if (!shot.Ok()) continue;
+        if (shot.At(px + 300, py + 5) == slab && shot.At(px + 300, py + 14) == first_layer &&
+            shot.At(x0 + 6 + 500, y0 + 36 + 10) == white)
+            ++seen;
+    }
+    EXPECT_GT(seen, 0);
 }
 
 } // namespace
