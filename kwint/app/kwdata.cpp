@@ -414,12 +414,12 @@ int Read_Data_from_File(FILE* file) {
     Read_Globals_from_Input_File(file);
     Read_Planes(file);
     Read_Points_from_Input_File(file);
-    Read_VLoads(file);
-    Read_Betbodsch_Data(file);
     Read_Einwirkungen_from_Input_File(file);
     Read_Nachweise(file);
     Read_DXF_Samples_from_Input_File(file);
     Read_System_OLI_Props(file);
+    Read_VLoads(file);
+    Read_Betbodsch_Data(file);
     ReSet_Visibillity_of_Objects();
     // A reload keeps the chooser's current item where it still exists; the first read at
     // start-up finds the chooser as it starts.
