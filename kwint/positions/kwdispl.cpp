@@ -18,9 +18,11 @@
 #include "kwint/geometry/kwpoint.h"
 #include "vemoextr/dialog/tablerows.h"
 #include "vemoextr/dialog/textinput.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/waitanim.h"
 #include "vemoextr/editors/einwedit.h"
+#include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 
@@ -557,6 +559,8 @@ int Check_Node_Displacement_Table(int view_area, int* y, int table) {
     }
     at += 15;
     if (y) *y = at;
+    Activate_View_Area(view_area);
+    QRNSleep(50);
     return errors;
 }
 
