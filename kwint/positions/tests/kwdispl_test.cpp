@@ -2,11 +2,7 @@
 // missing points of its reading; the inputs of the FE calculation in m and rad and of the frame
 // and shell classes; the print table per problem class; the list services; the two table
 // editors, which take a table whole or keep the records and name the row; write errors.
-#include <sys/wait.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -278,18 +274,7 @@ TEST_F(Displacements, TheMeshGeneratorTakesTheRecordsOfTheSquarePlate) {
                  "-1\n-1 /\n-1\n" +
                      Written([this](FILE* f) { return Write_Displacement_Input(f, lc1); }) +
                      "-1\n\n3DPLOT");
-    const std::string run = dir + "/run";
-    std::filesystem::create_directory(run);
-    Geo_Write_Text(run + "/QUADXXUV.EIN", text);
-    std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXQZ.EIN",
-                               run + "/QUADXXQZ.EIN");
-    const std::string command = "cd '" + run + "' && '" + std::string(SUITE_BINARY_DIR) +
-                                "/exec/uvalgn3d' QUADXXUV.EIN > uvalgn3d.log 2>&1";
-    const int rc = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(rc));
-    EXPECT_EQ(WEXITSTATUS(rc), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
-    EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
-        << Geo_Read_Text(run + "/QUAD.ERF");
+    const std::string run = Run_Square_Mesh_Generator(text);
     // -1.25 cm = -0.0125 m, 2 per mille = 0.002 rad, -3 per mille = -0.003 rad.
     const std::string system = Geo_Read_Text(run + "/QUADXXUV.000");
     EXPECT_NE(system.find("    0.0000    0.0000   -0.0125    0.0020   -0.0030    0.0000"),
