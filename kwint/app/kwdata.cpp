@@ -45,6 +45,8 @@
 #include "kwint/positions/kwareafile.h"
 #include "kwint/positions/kwareainput.h"
 #include "kwint/positions/kwareaprint.h"
+#include "kwint/positions/kwdispl.h"
+#include "kwint/positions/kwsoil.h"
 #include "qrnlib/qrnalloc.h"
 #include "qrnlib/qrnstream.h"
 #include "qrnlib/txb.h"
@@ -92,9 +94,9 @@ std::vector<const char*> Carried_Sections() {
         k.push_back("DUMABEAM_LOADS");
     else
         k.push_back("LINE_LOADS");
-    k.insert(k.end(), {"STUE_LOADS", "SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS",
+    k.insert(k.end(), {"SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS",
                        Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS",
-                       "SELLECTIONLISTS", "XIMPORTLINKS", "BETBODSCH-DATA"});
+                       "SELLECTIONLISTS", "XIMPORTLINKS"});
     return k;
 }
 
@@ -349,13 +351,18 @@ int Read_Global_User_Text(FILE* file) {
 
 int Write_Betbodsch_Data(FILE* file) {
     if (!file) return 0;
-    // The soil layers are kept as the model file held them until their writer is there.
-    if (Carry_Has_Section("BETBODSCH-DATA")) return Carry_Write_Section(file, "BETBODSCH-DATA");
-    return std::fputs("\nBETBODSCH-DATA\n", file) >= 0 ? 1 : 0;
+    if (std::fputs("\nBETBODSCH-DATA\n", file) < 0) return 0;
+    return Write_Soil_Layers(file);
 }
 
 int Read_Betbodsch_Data(FILE* file) {
-    return Carry_Read_Section(file, "BETBODSCH-DATA");
+    if (!file) return 0;
+    // A model without the section has no soil layers, whatever the model before it had.
+    if (!Find_Key_Line("BETBODSCH-DATA", file, nullptr)) {
+        Set_Soil_Layers(Soil_Kind_E, nullptr, 0);
+        return 0;
+    }
+    return Read_Soil_Layers(file);
 }
 
 void Write_Return_Information(const char* identifier) {
@@ -391,7 +398,8 @@ int Write_Data_to_File(FILE* file) {
     } else {
         ok &= Carry_Write_Section(file, "LINE_LOADS");
     }
-    for (const char* k : {"STUE_LOADS", "SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS"})
+    ok &= Write_VLoads(file);
+    for (const char* k : {"SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS"})
         ok &= Carry_Write_Section(file, k);
     ok &= Write_DXF_Samples(file);
     ok &= Carry_Write_Section(file, Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS");
@@ -417,6 +425,8 @@ int Read_Data_from_File(FILE* file) {
     Read_Nachweise(file);
     Read_DXF_Samples_from_Input_File(file);
     Read_System_OLI_Props(file);
+    Read_VLoads(file);
+    Read_Betbodsch_Data(file);
     Refresh_All_Area_Materials();
     ReSet_Visibillity_of_Objects();
     // A reload keeps the chooser's current item where it still exists; the first read at

@@ -32,7 +32,10 @@
   keys (45 x 19) at rows 160 (Strg), 180 (Alt), 200 (Umschalt), the sheet's small buttons
   (16 x 16, two looks) at rows 220, 236, 252, the keyboard picture at (202, 0) - (558, 189).
 - visibility.bmp (222 x 30), ac3dbuts.bmp, cr3dbuts.bmp, cr3dbu2d.bmp (212 x 30): six button
-  faces 36 pixels apart; visiprops.bmp (60 x 40)."""
+  faces 36 pixels apart; visiprops.bmp (60 x 40).
+- KORBIX.bmp (116 x 116): the soil-layer sheet's buttons (29 x 29) cancel, help and confirm at
+  rows 29, 58 and 87, four looks across (inactive, normal, lit, pressed; 29 pixels each);
+  betbodsch.bmp (714 x 45): the sheet's picture of a slab on soil layers above firm ground."""
 import os
 import sys
 
@@ -401,3 +404,38 @@ def global_options_pictures():
 
 
 global_options_pictures()
+
+
+def soil_pictures():
+    px, rect, line = canvas(116, 116, GREY)
+    looks = [(150, 150, 150), BLACK, BLUE, BLUE]
+    for look, colour in enumerate(looks):
+        x0 = 29 * look
+        for k in range(3):
+            y0 = 29 * (k + 1)
+            rect(x0 + 1, y0 + 1, x0 + 27, y0 + 27, WHITE if look != 3 else (220, 220, 220))
+            outline(line, x0 + 1, y0 + 1, x0 + 27, y0 + 27, colour)
+            if k == 0:  # cancel: a cross
+                line(x0 + 8, y0 + 8, x0 + 20, y0 + 20, RED if look else colour)
+                line(x0 + 20, y0 + 8, x0 + 8, y0 + 20, RED if look else colour)
+            elif k == 1:  # help: a question mark
+                for a, b, c, d in ((10, 8, 18, 8), (18, 8, 18, 14), (18, 14, 14, 14), (14, 14, 14, 17)):
+                    line(x0 + a, y0 + b, x0 + c, y0 + d, colour)
+                rect(x0 + 14, y0 + 20, x0 + 14, y0 + 21, colour)
+            else:  # confirm: a tick
+                line(x0 + 7, y0 + 14, x0 + 12, y0 + 20, GREEN if look else colour)
+                line(x0 + 12, y0 + 20, x0 + 21, y0 + 8, GREEN if look else colour)
+    write_bmp(os.path.join(OUT, "KORBIX.bmp"), px)
+    px, rect, line = canvas(714, 45, (240, 240, 240))
+    rect(60, 2, 650, 8, (160, 160, 160))  # the slab
+    outline(line, 60, 2, 650, 8, BLACK)
+    for k, (top, colour) in enumerate(((10, (230, 200, 120)), (20, (200, 160, 90)), (30, BROWN))):
+        rect(20, top, 693, top + 9, colour)
+        line(20, top + 9, 693, top + 9, BLACK)
+        figure(px, 4, top + 2, str(k + 1), BLACK)
+    for x in range(20, 694, 12):  # firm ground
+        line(x, 44, x + 6, 40, BLACK)
+    write_bmp(os.path.join(OUT, "betbodsch.bmp"), px)
+
+
+soil_pictures()

@@ -17,15 +17,7 @@ void Print_Load_Area_Boundaries(FILE* file, int loadcase);
 void Print_Named_Loaded_Objects(FILE* file, int* table_open);
 // The plot records of the load areas of the current load case.
 void Write_Load_Area_Plot(FILE* file);
-// "Beschreibung der Bodenschichten".
-void Print_Soil_Layers(FILE* file);
-// The soil-layer sheet; 1 when confirmed.
-int Edit_Soil_Layers(void);
-// The points with support displacements of the load case marked; their table
-// "Auflagerzwangsverformungen in Lastfall %d".
-void Mark_Displaced_Points(int loadcase);
-void Print_Support_Displacements(FILE* file, int loadcase);
-// The support displacements of the load case queued for a print graphic, and the maxima of the
-// extents raised by their drawing.
-void Queue_Plot_Displacements(int loadcase);
-void Get_Displacement_Plot_Extent(int loadcase, double* x_max, double* y_max);
+// The soil layers' table and sheet, and the support displacements' table, marks and plot
+// records, are their own modules'.
+#include "kwint/positions/kwdispl.h"
+#include "kwint/positions/kwsoil.h"

@@ -390,14 +390,47 @@ int Write_Soil_Input(FILE*) {
     Record("Write_Soil_Input");
     return 1;
 }
+// The soil layers' body is kept as the file held it; the frame writes the keyword line itself,
+// so the kept section goes out without its first two lines (the empty line and the keyword).
+int Write_Soil_Layers(FILE* file) {
+    Record("Write_Soil_Layers");
+    FILE* kept = std::tmpfile();
+    if (!kept) return 0;
+    Carry_Write_Section(kept, "BETBODSCH-DATA");
+    std::rewind(kept);
+    int newlines = 0, c;
+    while (newlines < 2 && (c = std::fgetc(kept)) != EOF)
+        newlines += c == '\n';
+    while ((c = std::fgetc(kept)) != EOF)
+        std::fputc(c, file);
+    std::fclose(kept);
+    return 1;
+}
+int Read_Soil_Layers(FILE* file) {
+    Record("Read_Soil_Layers");
+    return Carry_Read_Section(file, "BETBODSCH-DATA");
+}
+int Set_Soil_Layers(int, const Soil_Layer*, int) {
+    return 1;
+}
 
 // positions/kwdispl
 int Count_Selected_Displacements(void) {
     Service_State& s = state;
     return s.displacements;
 }
-void Write_Displacement_Input(FILE*, int loadcase_id) {
+int Write_Displacement_Input(FILE*, int loadcase_id) {
     Record("Write_Displacement_Input", loadcase_id);
+    return 1;
+}
+int Write_VLoads(FILE* file) {
+    Record("Write_VLoads");
+    return Carry_Write_Section(file, "STUE_LOADS");
+}
+int Read_VLoads(FILE* file) {
+    Record("Read_VLoads");
+    Carry_Read_Section(file, "STUE_LOADS");
+    return 0;
 }
 
 int Get_Displacement_Index(const void* displacement) {

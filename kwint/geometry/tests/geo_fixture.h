@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +85,32 @@ class GeoTest : public SheetTest {
         EXPECT_EQ(f(file), 1);
         std::fclose(file);
         return Geo_Read_Text("out.txt");
+    }
+    // What the writer answers on a full disk (-1 when there is no /dev/full).
+    template <class F> int Written_To_Full_Disk(F f) {
+        FILE* full = std::fopen("/dev/full", "w");
+        if (!full) return -1;
+        const int r = f(full);
+        std::fclose(full);
+        return r;
+    }
+    // The square plate's calculation input run through the mesh generator in a folder of its
+    // own (beside the example's exchange file); it must end with STAT 1. Answers the folder.
+    std::string Run_Square_Mesh_Generator(const std::string& input) {
+        const std::string run = dir + "/run";
+        std::filesystem::create_directory(run);
+        Geo_Write_Text(run + "/QUADXXUV.EIN", input);
+        std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXQZ.EIN",
+                                   run + "/QUADXXQZ.EIN",
+                                   std::filesystem::copy_options::overwrite_existing);
+        const std::string command = "cd '" + run + "' && '" + std::string(SUITE_BINARY_DIR) +
+                                    "/exec/uvalgn3d' QUADXXUV.EIN > uvalgn3d.log 2>&1";
+        const int rc = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(rc));
+        EXPECT_EQ(WEXITSTATUS(rc), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
+        EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(run + "/QUAD.ERF");
+        return run;
     }
     // What the reader answers for the text.
     template <class F> int Read_With(F f, const std::string& text) {

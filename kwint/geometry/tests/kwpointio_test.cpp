@@ -309,18 +309,7 @@ TEST_F(PointFiles, ThePointBlocksRunThroughTheMeshGeneratorInTheSquarePlate) {
             "\nKOORDI\n" + Written(Write_Point_Koordi_Input));
     replace("\nLAGERUNGSBEDINGUNGEN\n0\n\nEFGSYS\nENDE\n", Written(Write_Supports_Input));
     EXPECT_NE(text.find("PKT 1 0 10001 xxx 0 20001\n"), std::string::npos);
-    const std::string run = dir + "/run";
-    fs::create_directory(run);
-    Geo_Write_Text(run + "/QUADXXUV.EIN", text);
-    fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXQZ.EIN",
-                  run + "/QUADXXQZ.EIN");
-    const std::string command = "cd '" + run + "' && '" + std::string(SUITE_BINARY_DIR) +
-                                "/exec/uvalgn3d' QUADXXUV.EIN > uvalgn3d.log 2>&1";
-    const int rc = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(rc));
-    EXPECT_EQ(WEXITSTATUS(rc), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
-    EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
-        << Geo_Read_Text(run + "/QUAD.ERF");
+    Run_Square_Mesh_Generator(text);
 }
 
 } // namespace
