@@ -196,6 +196,12 @@ void Draw_Labels(Model_Line* l) {
             if (*c != ' ') blank = false;
         if (blank) return;
         std::snprintf(text, sizeof text, "%s", l->name);
+    } else if (mode == 3) {
+        if (View_Mode() != 1) Draw_Line_Support_Symbol(l, l->support);
+        return;
+    } else if (mode == 8) {
+        if (Plane_Mode()) Draw_Line_Hinge_Symbols(l);
+        return;
     } else {
         return;
     }
@@ -764,7 +770,11 @@ void Draw_Line(Model_Line* l, int mode) {
     } else {
         const int outline = l->selection ? Red() : l->layer == layer ? Black()
                                                                       : System_Line_Colour();
-        const int fill = Default_Line_Fill();
+        int fill = Default_Line_Fill();
+        if (Display().s[Disp_Mark_Beams] && Is_Valid_Beam_Data(l->beam))
+            fill = Nearest_RGB_Color(127, 255, 100);
+        else if (Display().s[Disp_Mark_Line_Supports] && Is_Line_Support_Set(l->support))
+            fill = Nearest_RGB_Color(239, 239, 0);
         if (View_Mode() == 1 && !l->in_plane) {
             pxFgc(System_Line_Colour());
             if (l->arc)

@@ -42,8 +42,14 @@ const double timber_E[15] = {8000,  10000, 10500, 8000,  10000, 11500, 12500, 11
 const double timber_G[15] = {500, 500, 500, 500, 500, 550, 600, 550,
                              600, 650, 700, 1000, 1000, 1000, 500};
 
-// The help page of the maker about the E-modulus values of DIN 1045-1.
-const char help_address[] = "https://www.vemo-statik.de/hilfe/din1045-1-emodul.html";
+// The help page about the E-modulus values of DIN 1045-1, installed with the programs: no
+// address outside the installation is opened.
+const char help_name[] = "EMODUL.HTM";
+
+std::string Help_Address() {
+    const char* exec = QRNGetEnv("EXEC");
+    return std::string("file://") + (exec && *exec ? exec : ".") + "/" + help_name;
+}
 
 void Copy_Material_Group(const Area_Material* f, Area_Material* t) {
     t->kind = f->kind, t->grade = f->grade, t->e_modulus = f->e_modulus;
@@ -483,7 +489,8 @@ int Ask_E_Modulus_Correction(void) {
         line("wendet. Infolge eines Druckfehlers in der Norm sind aktuell falsche", 0);
         line("Werte f\x81r den Elastizit\x84tsmodul gespeichert. N\x84heres hierzu siehe:", 0);
         const int link_y = y;
-        Add_Text_to_View_Area(n, 10, y, help_address, 0, blue, 0);
+        Add_Text_to_View_Area(n, 10, y, "Hilfe: E-Modul nach DIN 1045-1 (EMODUL.HTM)", 0, blue,
+                              0);
         Add_Click_Area_to_View_Area(n, 10, link_y - 12, 450, link_y + 3, 1, &link);
         y += 25;
         line("erste M\x94glichkeit:", 0x10000);
@@ -516,7 +523,7 @@ int Ask_E_Modulus_Correction(void) {
             break;
         }
         if (code != Code_Area || n < 0 || !Run_View_Area(n)) continue;
-        if (link) Open_Help_Page(help_address), link = 0;
+        if (link) Open_Help_Page(Help_Address().c_str()), link = 0;
         if (choice) Change_Activity_PS(ok, 1);
         Activate_View_Area(n);
     }

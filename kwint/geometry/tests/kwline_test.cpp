@@ -10,7 +10,9 @@
 #include "kwint/app/kwpick.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwlsupport.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 
@@ -407,6 +409,40 @@ TEST_F(Line_Pictures, AStraightLineIsTwoPixelsOfFillInsideItsOutline) {
     Snapshot sel(dir + "/selected.png");
     EXPECT_EQ(sel.At(200, 199), 0xFF0000u);
     EXPECT_EQ(sel.At(200, 200), white);
+}
+
+// The fill shows a supported line in the support colour and a beam in the beam colour (the
+// beam first) when their marks are on; the label mode 3 draws the support symbol at the middle.
+TEST_F(Line_Pictures, TheFillAndTheSymbolFollowSupportAndBeam) {
+    Application(104);
+    Model_Line* l = Plane_Line();
+    l->support = New_Line_Support();
+    l->support->disp_g = -1;
+    const uint32_t white = 0xFFFFFF, support = 0xEFEF00, beam = 0x7FFF64, yellow = 0xFFFF00;
+    const struct {
+        int mark_supports, mark_beams;
+        bool with_beam;
+        uint32_t fill;
+    } cases[] = {{0, 0, false, white}, {1, 0, false, support}, {1, 1, false, support},
+                 {1, 1, true, beam},   {0, 1, true, beam},     {1, 0, true, support}};
+    for (const auto& c : cases) {
+        Display().s[Disp_Mark_Line_Supports] = c.mark_supports;
+        Display().s[Disp_Mark_Beams] = c.mark_beams;
+        if (c.with_beam && !l->beam) l->beam = New_Beam_Material();
+        Draw_Line(l, 0);
+        Snapshot png(dir + "/fill.png");
+        ASSERT_TRUE(png.Ok());
+        EXPECT_EQ(png.At(150, 200), c.fill) << c.mark_supports << c.mark_beams << c.with_beam;
+        EXPECT_EQ(png.At(150, 201), c.fill);
+    }
+    Display().s[Disp_Line_Symbols] = 3;
+    Draw_Line(l, 0);
+    Snapshot symbol(dir + "/symbol.png");
+    ASSERT_TRUE(symbol.Ok());
+    EXPECT_EQ(symbol.At(200 + 12, 200 + 5), yellow);
+    EXPECT_EQ(symbol.At(200 - 12, 200 - 5), yellow);
+    Display().s[Disp_Line_Symbols] = 0;
+    Display().s[Disp_Mark_Line_Supports] = Display().s[Disp_Mark_Beams] = 0;
 }
 
 TEST_F(Line_Pictures, DivisionMarksSitAtTheInteriorNodes) {

@@ -170,6 +170,7 @@ struct Correction_Sheet {
         return Click(ax + 26 - 15, ay + (choice == 1 ? 224 : 244) - 5);
     }
     std::string Ok() const { return Click(x0 + 240, y0 + 384 - 22); }
+    std::string Link() const { return Click(ax + 100, ay + 59 - 5); }
 };
 
 std::string Old_Record(int number, int grade, int kind) {
@@ -186,7 +187,8 @@ TEST_F(AreaMaterials, TheCorrectionIsAskedOnceAndAppliesToEveryOldConcreteRecord
     for (int answer : {1, 2}) {
         SCOPED_TRACE(answer);
         Reset_E_Modulus_Correction();
-        Script("sheet Korrektur des E-Moduls ...\n" + sheet.Choose(answer) + sheet.Ok());
+        Script("sheet Korrektur des E-Moduls ...\n" + sheet.Link() + sheet.Choose(answer) +
+               sheet.Ok());
         const int shown = plat::Sheet_Activation_Count("Korrektur des E-Moduls ...");
         const struct {
             int grade, kind, expected;
@@ -202,6 +204,12 @@ TEST_F(AreaMaterials, TheCorrectionIsAskedOnceAndAppliesToEveryOldConcreteRecord
         EXPECT_EQ(plat::Sheet_Activation_Count("Korrektur des E-Moduls ..."), shown + 1);
         EXPECT_EQ(Correct_E_Modulus(), answer);
     }
+    // The link opens the page installed with the programs, never an outside address.
+    const std::string log = Log();
+    const size_t at = log.find("Hilfeseite: file://");
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.substr(at, log.find('\n', at) - at).find("/EMODUL.HTM"),
+              log.find('\n', at) - at - 11);
     // A record of level 4 and later is never corrected.
     Reset_E_Modulus_Correction();
     const int shown = plat::Sheet_Activation_Count("Korrektur des E-Moduls ...");
