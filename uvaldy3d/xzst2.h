@@ -2,8 +2,8 @@
 // points (one 940-byte record per FE node, node k at record k - 1, as the mesh generator writes
 // it), the table of element states (index = internal element number - 1) and the node values
 // handed to the result files (none yet: every value is 0). State: the open file with its point
-// count and the table (process-wide, one thread; they live until the program ends or the next
-// open). Called by the element states (yzst2), the entries of the iteration and the writer of
+// count and the table (process-wide, driven from one thread, which hands each state to one worker
+// thread in XZST2_PREPARE_STIFFNESS; they live until the program ends or the next open). Called by the element states (yzst2), the entries of the iteration and the writer of
 // the check-type result files (second pass, stem "LZR").
 #pragma once
 

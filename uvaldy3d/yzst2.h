@@ -4,7 +4,8 @@
 // key of the load case and the parameter block; the section response of a plate point with the
 // membrane strains for zero membrane force; the start and step of an element with its mean
 // strains and the step maxima. State: the kind descriptors, the key, the parameter block and
-// the section record of the curve builder (process-wide, one thread). Called by the driver of
+// the section record of the curve builder (process-wide, set from one thread; only read while
+// Zst2_State_Stiffnesses forms the states on several). Called by the driver of
 // the cracked-state iteration (xzst2).
 // Units: strains per mille, curvatures per mille per metre, areas cm2/m in the records and
 // m2/m in the section, covers cm, directions degrees in the records and radians here.
