@@ -468,6 +468,9 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
     FE_FACTOR.zero_free.clear();
     std::vector<double>& diagonal = FE_FACTOR.assembled_diagonal;
     diagonal.assign(static_cast<size_t>(std::max(0, neq)), 0.0);
+    // The element states form their matrices on all threads first; the elements then go into
+    // the blocks one by one in their order.
+    if (Zst2_Active()) XZST2_PREPARE_STIFFNESS();
     for (int32_t b = 1; b <= nb; ++b) {
         const int32_t rd = 1, wr = 2, ignored = 0, table_and_descriptor = 3;
         // Every block starts from zero: fresh from the layout, which wrote it as zeros, or
@@ -756,6 +759,7 @@ void Fe_Add_Element_Forces(const std::vector<double>& u, std::vector<double>& r,
     std::vector<double> Kp(kMaxFreedoms * (kMaxFreedoms + 1) / 2),
         Kh(kMaxFreedoms * (kMaxFreedoms + 1) / 2), ue(kMaxFreedoms), fe(kMaxFreedoms);
     std::vector<int32_t> hinge_eqs(kMaxFreedoms);
+    if (Zst2_Active()) XZST2_PREPARE_STIFFNESS();
     ELEMENT_COUNTERS_RESET();
     for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
         int32_t m1 = -1;

@@ -316,6 +316,12 @@ void XZST2_SET_ITERATION(const int32_t* it) {
 
 int32_t XZST2_ITERATION(void) { return iteration; }
 
+void XZST2_PREPARE_STIFFNESS(void) {
+    int length = 0;
+    Zst2_Element** t = XZST2_GET_STATES(&length);
+    if (t) Zst2_State_Stiffnesses(t, length);
+}
+
 void XZST2_ELEM_STIFFNESS(const int32_t* iel, const int32_t* type, const double* X, const double* axes,
                           const double* mat, int32_t* status, double* K, const int32_t* structure,
                           const double* u, double* r, int32_t* handled) {

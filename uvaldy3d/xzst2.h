@@ -2,8 +2,8 @@
 // points (one 940-byte record per FE node, node k at record k - 1, as the mesh generator writes
 // it), the table of element states (index = internal element number - 1) and the node values
 // handed to the result files (none yet: every value is 0). State: the open file with its point
-// count and the table (process-wide, one thread; they live until the program ends or the next
-// open). Called by the element states (yzst2), the entries of the iteration and the writer of
+// count and the table (process-wide, driven from one thread, which hands each state to one worker
+// thread in XZST2_PREPARE_STIFFNESS; they live until the program ends or the next open). Called by the element states (yzst2), the entries of the iteration and the writer of
 // the check-type result files (second pass, stem "LZR").
 #pragma once
 
@@ -43,6 +43,10 @@ int32_t XZST2_ITERATION(void);
 void XZST2_ELEM_STIFFNESS(const int32_t* iel, const int32_t* type, const double* X, const double* axes,
                           const double* mat, int32_t* status, double* K, const int32_t* structure,
                           const double* u, double* r, int32_t* handled);
+// The matrices and forces of every element state for the current iteration, formed ahead of an
+// element pass on the worker threads of the kernels (XZST2_ELEM_STIFFNESS then takes them and
+// adds the linearisation at its displacements); the same bits as formed one by one.
+void XZST2_PREPARE_STIFFNESS(void);
 // Point forces of element iel: those of its state's kind, or the linear ones
 // (ELEMENT_POINT_FORCES with the same arguments).
 void XZST2_ELEM_FORCES(const int32_t* iel, const int* type, const double* X, const double* axes,

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <deque>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "anamat.h"
 #include "stbnch/gen21/checklaw.h"
@@ -24,6 +26,7 @@
 #include "stbcode.h"
 #include "stbmat.h"
 #include "xzst2.h"
+#include "duvidev/blksolve.h"
 
 namespace {
 
@@ -679,7 +682,7 @@ int Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0(Flaeche* f, const double*
                    Solve_Membrane_Strains_Retry(f, given, 1.0, &options, &solved, STRAIN_SOLVE_START_GIVEN)) {
             result = Calc_BTN_Flaeche_Schnittgroessen_Platte_0(f, solved.strain, r, ls, e_out);
         } else {
-            std::printf("Aufruf _Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0: tol = %e, maxit = %d\n",
+            Darize_Note("Aufruf _Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0: tol = %e, maxit = %d\n",
                         solved.residual_norm, solved.iterations);
             const double tol2 = parameters.strain_tolerance * parameters.strain_tolerance;
             Flaeche_Schnittgroessen C{};
@@ -719,7 +722,7 @@ int Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0(Flaeche* f, const double*
             }
             if (ok) {
                 result = Calc_BTN_Flaeche_Schnittgroessen_Platte_0(f, w, r, ls, e_out);
-                if (E > 1.0) std::printf("_Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0: t2 = %e\n", E);
+                if (E > 1.0) Darize_Note("_Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0: t2 = %e\n", E);
             }
         }
     }
@@ -1003,22 +1006,15 @@ int Calc_Zst2_Element_Steifigkeit_Linear(Zst2_Element* s, double* K, const doubl
     return 0;
 }
 
-int Calc_Zst2_Element_Steifigkeit(Zst2_Element* s, double* K, const double* u, double* r) {
-    if (!s || !s->data || !s->kind || !s->state || !s->state->entry.section) return 0;
+namespace {
+
+// The element matrix and internal forces of the state at its own displacements (those of its
+// last step): the tangent of the section at the strains of that step, blended, and its forces.
+int State_Stiffness(Zst2_Element* s, double* K, double* r) {
     Zst2_Querschnittszustand* q = s->state;
-    if (q->u.size() != size_t(s->kind->dofs)) return 1;
-    const int it = iteration_query ? iteration_query() : 0;
-    const size_t nu_ = q->u.size(), np = nu_ * (nu_ + 1) / 2;
-    // The same state, iteration and displacements give what was computed last.
-    if (q->cached_valid && q->cached_it == it && q->cached_u.size() == nu_ &&
-        std::equal(q->cached_u.begin(), q->cached_u.end(), u)) {
-        std::copy(q->cached_K.begin(), q->cached_K.end(), K);
-        std::copy(q->cached_r.begin(), q->cached_r.end(), r);
-        return 0;
-    }
     Element_Fields f;
     if (!Fields_Of(s, q->u.data(), f)) return 1;
-    const int n = f.nodes, N = 6 * n, structure = s->kind->structure;
+    const int n = f.nodes, structure = s->kind->structure;
     const bool membrane = structure != 1, bending = structure != 3;
     double alpha, beta;
     Blending(alpha, beta);
@@ -1121,18 +1117,65 @@ int Calc_Zst2_Element_Steifigkeit(Zst2_Element* s, double* K, const double* u, d
         }
     }
     To_Element_Freedoms(s->data->axes, n, Kl, rl, K, r);
-    // The linearisation at u of the internal forces of the saved state.
-    double du[MAXL];
-    for (int i = 0; i < N; ++i) du[i] = u[i] - q->u[size_t(i)];
-    const int add = 1;
-    SYM_PACKED_MAT_VEC(K, du, r, &N, &add);
-    q->cached_K.assign(K, K + np);
-    q->cached_r.assign(r, r + nu_);
-    q->cached_u.assign(u, u + nu_);
-    q->cached_it = it;
-    q->cached_valid = 1;
     return 0;
 }
+
+bool Has_Section_Kernel(const Zst2_Element* s) {
+    return s && s->data && s->kind && s->state && s->state->entry.section;
+}
+
+} // namespace
+
+int Zst2_State_Stiffness(Zst2_Element* s) {
+    if (!Has_Section_Kernel(s)) return 0;
+    Zst2_Querschnittszustand* q = s->state;
+    const size_t n = size_t(s->kind->dofs);
+    if (q->u.size() != n) return 1;
+    const int it = iteration_query ? iteration_query() : 0;
+    if (q->cached_valid && q->cached_it == it) return q->cached_status;
+    q->cached_K.assign(n * (n + 1) / 2, 0.0);
+    q->cached_r.assign(n, 0.0);
+    q->cached_status = State_Stiffness(s, q->cached_K.data(), q->cached_r.data());
+    q->cached_it = it;
+    q->cached_valid = 1;
+    return q->cached_status;
+}
+
+void Zst2_State_Stiffnesses(Zst2_Element* const* table, int count) {
+    // Task i touches state i only (its section, its layer states, its store) and the thread's
+    // own scratch; the parameters, the key, the curves and the iteration are only read. The
+    // law settings are per thread and start as the caller's.
+    double settings[2];
+    Get_Stoffgesetz_Settings(settings);
+    std::vector<std::string> notes(size_t(std::max(0, count)));
+    Block_Solver_For_Each(count, [&](int i) {
+        Zst2_Element* s = table[i];
+        if (!Has_Section_Kernel(s)) return;
+        Set_Stoffgesetz_Settings(settings);
+        std::string* before = Set_Darize_Notes(&notes[size_t(i)]);
+        Zst2_State_Stiffness(s);
+        Set_Darize_Notes(before);
+    });
+    Set_Stoffgesetz_Settings(settings);
+    for (const std::string& text : notes)
+        if (!text.empty()) std::fputs(text.c_str(), stdout);
+}
+
+int Calc_Zst2_Element_Steifigkeit(Zst2_Element* s, double* K, const double* u, double* r) {
+    if (!Has_Section_Kernel(s)) return 0;
+    const int status = Zst2_State_Stiffness(s);
+    if (status != 0) return status;
+    const Zst2_Querschnittszustand* q = s->state;
+    std::copy(q->cached_K.begin(), q->cached_K.end(), K);
+    std::copy(q->cached_r.begin(), q->cached_r.end(), r);
+    // The linearisation at u of the internal forces of the saved state.
+    const int N = s->kind->dofs, add = 1;
+    double du[MAXL];
+    for (int i = 0; i < N; ++i) du[i] = u[i] - q->u[size_t(i)];
+    SYM_PACKED_MAT_VEC(K, du, r, &N, &add);
+    return 0;
+}
+
 
 // ==================================================================== point forces
 

@@ -4,7 +4,8 @@
 // key of the load case and the parameter block; the section response of a plate point with the
 // membrane strains for zero membrane force; the start and step of an element with its mean
 // strains and the step maxima. State: the kind descriptors, the key, the parameter block and
-// the section record of the curve builder (process-wide, one thread). Called by the driver of
+// the section record of the curve builder (process-wide, set from one thread; only read while
+// Zst2_State_Stiffnesses forms the states on several). Called by the driver of
 // the cracked-state iteration (xzst2).
 // Units: strains per mille, curvatures per mille per metre, areas cm2/m in the records and
 // m2/m in the section, covers cm, directions degrees in the records and radians here.
@@ -70,10 +71,11 @@ struct Zst2_Querschnittszustand {
     int32_t entries;
     int32_t material[2];
     std::vector<double> u; // the element displacements of the last step (DOF count values)
-    // The element matrix and forces last computed, for the iteration and displacements they
-    // belong to (valid 0 after every change of the state).
-    std::vector<double> cached_K, cached_r, cached_u;
-    int32_t cached_it = 0, cached_valid = 0;
+    // The element matrix and internal forces of the state at its own displacements u and the
+    // status that formed them, for the iteration they belong to (valid 0 after every change of
+    // the state).
+    std::vector<double> cached_K, cached_r;
+    int32_t cached_it = 0, cached_valid = 0, cached_status = 0;
 };
 
 struct Zst2_Element {
@@ -199,6 +201,13 @@ int Calc_Zst2_Element_Steifigkeit_Linear(Zst2_Element* s, double* K, const doubl
 // (blended with the elastic plate in the first iterations) and the internal forces of that
 // state linearised at u. 0 without touching K and r when the state has no section.
 int Calc_Zst2_Element_Steifigkeit(Zst2_Element* s, double* K, const double* u, double* r);
+// The matrix and forces of the state itself for the current iteration, formed once into its
+// store; the status of the kernel (0 without a section).
+int Zst2_State_Stiffness(Zst2_Element* s);
+// The same for the count states of the table (null entries and states without a section are
+// passed over) on the worker threads of the kernels, each state by one thread; the diagnostic
+// lines of the section routines follow on standard output in the order of the table.
+void Zst2_State_Stiffnesses(Zst2_Element* const* table, int count);
 
 // Values of an element corner or a check point (sums while the element results run).
 struct Zst2_Knotenwerte {

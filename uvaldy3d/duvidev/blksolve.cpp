@@ -1214,6 +1214,10 @@ void Block_Tile_Kernel(const double* x, const double* const* y, const int32_t* k
     }
 }
 
+void Block_Solver_For_Each(int n, const std::function<void(int)>& fn) {
+    Parallel_For(n, fn);
+}
+
 int Block_Solver_Thread_Count() {
     return The_Pool()->Size();
 }

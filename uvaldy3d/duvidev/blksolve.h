@@ -68,6 +68,9 @@ void Block_Tile_Kernel(const double* x, const double* const* y, const int32_t* k
 // serial), and the count in use.
 void Block_Solver_Threads(int count);
 int Block_Solver_Thread_Count();
+// fn(i) for i = 0 .. n - 1 on the worker threads of the kernels, in any order and on any of
+// them (in order on the caller with one thread); back when all are done.
+void Block_Solver_For_Each(int n, const std::function<void(int)>& fn);
 
 // Vector forms of the dot products on (when the processor has them, the default) or off;
 // answers whether they are on. Both forms give the same results.

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <sched.h>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,12 @@ constexpr double L = 5.0, B = 1.0, H = 0.20, D = 0.17, AS = 5e-4, EC = 33e6, ES 
 constexpr int NX = 20;
 
 struct CrackedStrip : fetest::Component_Folder {
-    // The strip under q (kN/m2) in each load case: lumped node forces on the 2 x (NX + 1) nodes.
+    // The strip under q (kN/m2) in each load case: lumped node forces on the (rows + 1) x (NX + 1)
+    // nodes.
     fetest::Model strip(const std::vector<double>& q) {
         fetest::Model m;
         m.ndof = 6;
-        fetest::Rectangle_Mesh(m, 4, L, B, NX, 1, EC, 0.0, H, 0.0);
+        fetest::Rectangle_Mesh(m, 4, L, B, NX, rows, EC, 0.0, H, 0.0);
         for (const auto& n : m.nodes) {
             if (n.x == 0) m.supports.push_back({n.id, {-1, n.y == 0 ? -1.0 : 0.0, -1, 0, 0, 0}});
             if (std::fabs(n.x - L) < 1e-9) m.supports.push_back({n.id, {0, 0, -1, 0, 0, 0}});
@@ -40,7 +42,8 @@ struct CrackedStrip : fetest::Component_Folder {
             const int lc = int(c) + 1;
             for (const auto& n : m.nodes) {
                 const bool end = n.x == 0 || std::fabs(n.x - L) < 1e-9;
-                const double P = q[c] * (L / NX) * (B / 2) * (end ? 0.5 : 1.0);
+                const bool side = n.y == 0 || std::fabs(n.y - B) < 1e-9;
+                const double P = q[c] * (L / NX) * (B / rows) * (end ? 0.5 : 1.0) * (side ? 0.5 : 1.0);
                 m.load(0, n.id, lc, 10, {0, 0, -P, 0, 0, 0});
             }
             m.sums.push_back({0, 0, -q[c] * L * B});
@@ -93,11 +96,23 @@ struct CrackedStrip : fetest::Component_Folder {
         midspan = r.node_at(L / 2, 0);
         return r;
     }
-    int status = -1, midspan = 0;
+    int status = -1, midspan = 0, rows = 1;
     bool linear = false;
     double area = 5.0; // cm2/m
     std::string last_text;
 };
+
+// The set of the first processor of all.
+const cpu_set_t& First_Processor(const cpu_set_t& all) {
+    static cpu_set_t first;
+    CPU_ZERO(&first);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &all)) {
+            CPU_SET(c, &first);
+            break;
+        }
+    return first;
+}
 
 // Midspan deflection 5 q L^4 / (384 EI), mm.
 double Beam(double q, double EI) { return 5 * q * std::pow(L, 4) / (384 * EI) * 1000; }
@@ -168,6 +183,34 @@ TEST_F(CrackedStrip, FullyCrackedSectionsConvergeInEquilibrium) {
     Rz = 0;
     for (int e = 1; e <= s.nodes; ++e) Rz += s.slot(e, 1, 2);
     EXPECT_NEAR(std::fabs(Rz), 10 * L * B, 1e-3 * 10 * L * B);
+}
+
+TEST_F(CrackedStrip, ElementStatesOnAllProcessorsGiveTheResultsOfOne) {
+    // The element states form their matrices on all processors the run may use, each state on
+    // one thread: the result file and the protocol of the iteration are those of a run limited
+    // to one processor, byte for byte (a strip of 20 x 4 elements, cracked over most of its
+    // span, in some ten iterations).
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 2) GTEST_SKIP() << "one processor";
+    rows = 4;
+    std::string erg[2], erf[2];
+    for (int one = 0; one < 2; ++one) {
+        ASSERT_EQ(sched_setaffinity(0, sizeof(cpu_set_t), one ? &First_Processor(all) : &all), 0);
+        std::remove((dir + "/ABCDXX.ERG").c_str());
+        run_strip({10}, " 1 'Ohne Zug' 1 1 48 11010000\n");
+        ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+        EXPECT_EQ(status, 0) << file("ABCD.ERF");
+        erg[one] = file("ABCDXX.ERG");
+        erf[one] = file("ABCD.ERF");
+    }
+    ASSERT_GT(erg[0].size(), 1000u);
+    EXPECT_TRUE(erg[0] == erg[1]);
+    EXPECT_EQ(erf[0], erf[1]);
+    // The iteration did crack the strip: the midspan deflection is that of the cracked section.
+    const fetest::Results r = fetest::Read_Results(dir + "/ABCDXX.ERG");
+    ASSERT_NE(midspan, 0);
+    EXPECT_GT(-r.slot(midspan, 1, 8), 3 * Beam(10, EI_Uncracked()));
 }
 
 TEST_F(CrackedStrip, IterationBeyondItsLimitWarns) {
@@ -411,6 +454,26 @@ TEST_F(CrackedPlateChain, LinearCheckPointsGiveTheElasticStrip) {
     EXPECT_NE(file(id + ".RTI").find("STAT 1"), std::string::npos) << file(id + ".ERF");
     const double w = 5 * 5.0 * 256 / (384 * EC * 0.2 * 0.2 * 0.2 / 12) * 1000;
     EXPECT_NEAR(Midspan(1), w, 0.02 * w);
+}
+
+TEST_F(CrackedPlateChain, ElementStatesOnAllProcessorsGiveTheResultsOfOne) {
+    // The plate states solve their sections for zero membrane force on all processors at once:
+    // the result file and the protocol are those of a chain limited to one processor.
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 2) GTEST_SKIP() << "one processor";
+    std::string erg[2], erf[2];
+    for (int one = 0; one < 2; ++one) {
+        ASSERT_EQ(sched_setaffinity(0, sizeof(cpu_set_t), one ? &First_Processor(all) : &all), 0);
+        Run("0 1 0 1 1");
+        ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+        EXPECT_EQ(status, 0) << file(id + ".ERF");
+        erg[one] = file(id + "XX.ERG");
+        erf[one] = file(id + ".ERF");
+    }
+    ASSERT_GT(erg[0].size(), 1000u);
+    EXPECT_TRUE(erg[0] == erg[1]);
+    EXPECT_EQ(erf[0], erf[1]);
 }
 
 TEST_F(CrackedPlateChain, FullyCrackedStripFollowsTheCrackedSection) {

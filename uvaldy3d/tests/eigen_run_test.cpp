@@ -89,13 +89,16 @@ struct HandModelEigen : fetest::Component_Folder {
         m.supports = {{1, {-1, -1, 0}}, {n + 1, {-1, 0, 0}}}; // torsion held at one end
         return m;
     }
-    std::string dynamic(const fetest::Model& m) const {
+    // The system data of a dynamics run: p eigenvalues to converge, q iteration vectors.
+    std::string dynamic(const fetest::Model& m, int p = 1, int q = 2) const {
         std::string text = m.text();
         const std::string allg = " 0 0 0 0 0 0 " + std::to_string(m.nodes.size());
         const size_t at = text.find(allg);
         EXPECT_NE(at, std::string::npos);
         if (at != std::string::npos)
-            text.replace(at, allg.size(), " 0 0 0 1 1 2 " + std::to_string(m.nodes.size()));
+            text.replace(at, allg.size(),
+                         " 0 0 0 1 " + std::to_string(p) + " " + std::to_string(q) + " " +
+                             std::to_string(m.nodes.size()));
         return text;
     }
     double table_hz(int n) {
@@ -117,6 +120,55 @@ TEST_F(HandModelEigen, SimplySupportedBeamMatchesClosedForm) {
     const double f1 = std::numbers::pi / (2 * L * L) * std::sqrt(E * I / mu);
     EXPECT_NEAR(table_hz(1), f1, 0.01 * f1);
     EXPECT_NEAR(table_hz(2), 4 * f1, 0.02 * 4 * f1);
+}
+
+TEST_F(HandModelEigen, SubspaceThatCannotSeparateTwoCloseFrequenciesWarns) {
+    // Two simply supported beams side by side, unconnected, the second 1 % stiffer: their first
+    // frequencies lie 0.5 % apart. One iteration vector takes both and converges at the ratio
+    // 1 / 1.01 of their eigenvalues per iteration: after MAXITR = 10 iterations the first
+    // eigenvalue still moves, and the run warns -507 with MAXITR, the last relative change and
+    // EIGTOL, its frequency that of the softer beam within the distance of the two. Two vectors
+    // hold both forms, and the same system converges without it. (Both runs warn -2115 of the
+    // two unconnected parts and end with STAT 2.)
+    const double L = 8.0, mu = 0.25;
+    fetest::Model m = line(16, L), stiffer = line(16, L);
+    const int after = int(m.nodes.size()); // the second beam's nodes follow the first's
+    for (auto& n : stiffer.nodes) n.id += after, n.y = 1.0;
+    for (auto& e : stiffer.elements) {
+        e.R[0] *= 1.01;
+        for (int& n : e.nodes) n += after;
+    }
+    for (auto& sp : stiffer.supports) sp.id += after;
+    m.nodes.insert(m.nodes.end(), stiffer.nodes.begin(), stiffer.nodes.end());
+    m.elements.insert(m.elements.end(), stiffer.elements.begin(), stiffer.elements.end());
+    m.supports.insert(m.supports.end(), stiffer.supports.begin(), stiffer.supports.end());
+    m.load(1, -1, 0, 1, {mu, mu, mu});
+    const double f1 = std::numbers::pi / (2 * L * L) * std::sqrt(E * I / mu);
+    for (const int q : {1, 2}) {
+        SCOPED_TRACE(q);
+        fetest::spit(dir + "/ABCDXXUV.000", dynamic(m, 1, q));
+        EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+        const std::string erf = file("ABCD.ERF");
+        const size_t at = erf.find("#NO -507");
+        EXPECT_NE(file("ABCD.RTI").find("STAT 2"), std::string::npos) << erf;
+        EXPECT_NE(erf.find("#NO-2115         2"), std::string::npos) << erf;
+        if (q == 1) {
+            ASSERT_NE(at, std::string::npos) << erf;
+            // ('#NO',i5,i10,2E12.3): -507, MAXITR, r_max, EIGTOL.
+            EXPECT_EQ(erf.substr(at, 18), "#NO -507        10");
+            const double rmax = std::stod(erf.substr(at + 18, 12));
+            EXPECT_GT(rmax, 1e-5);
+            EXPECT_LT(rmax, 0.01);
+            EXPECT_EQ(erf.substr(at + 30, 12), "   0.100E-04");
+            EXPECT_NEAR(table_hz(1), f1, 0.01 * f1);
+        } else {
+            EXPECT_EQ(at, std::string::npos) << erf;
+            EXPECT_NEAR(table_hz(1), f1, 0.005 * f1);
+            EXPECT_NEAR(table_hz(2), std::sqrt(1.01) * f1, 0.005 * f1);
+            EXPECT_GT(table_hz(2), table_hz(1));
+        }
+        EXPECT_TRUE(has("ABCDE001.tlx"));
+    }
 }
 
 TEST_F(HandModelEigen, MassRecordOfAKindWithoutMassStopsTheRun) {

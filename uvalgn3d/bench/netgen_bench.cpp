@@ -1,13 +1,17 @@
 // Speed of the generation: one plate position of about 1e4 elements, one position near the
 // limit of points per position, and a system of many positions with about 1e5 elements; the
-// number fields of the writers for the nodes of a net.
+// nearest-point search by its grid index and by the scan; the number fields of the writers for
+// the nodes of a net.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
 
 #include "../tests/gen_model.h"
+#include "netnum.h"
 #include "netutil.h"
 #include "units/units.h"
 #include "vemolib.h"
@@ -85,6 +89,61 @@ void BM_ManyPositions(benchmark::State& state) {
     run(state, m);
 }
 BENCHMARK(BM_ManyPositions)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// The nearest-point search over one fixed list of n points (a lattice of 0.25 m, every seventh
+// number negative, as the input's point lists hold removed points; the examples' coordinate
+// tolerance 0.015): the grid index against the scan of the whole list, 2000 places per
+// iteration, every other one near a point, capture distances 0, 0.02 and 0.3. Arg: n, and 1
+// for the index, 0 for the scan.
+void BM_NearestPoint(benchmark::State& state) {
+    const int32_t n = int32_t(state.range(0));
+    const bool indexed = state.range(1) != 0;
+    Gen_Model m;
+    m.build(std::max<int64_t>(200000, 8 * int64_t(n)));
+    uv_run.xyztol = 0.015f; // the examples' coordinate tolerance
+    const int32_t nums = Uv_Alloc(n), coords = Uv_Alloc(3 * n);
+    const int32_t side = std::max<int32_t>(1, int32_t(std::sqrt(double(n))));
+    for (int32_t i = 0; i < n; ++i) {
+        W(nums + i).i = i % 7 == 0 ? -(i + 1) : i + 1;
+        W(coords + 3 * i).r = float(i % side) * 0.25f;
+        W(coords + 3 * i + 1).r = float(i / side) * 0.25f;
+        W(coords + 3 * i + 2).r = 0.0f;
+    }
+    const Uv_Point_Index index(nums, coords, n);
+    const float extent = float(side) * 0.25f;
+    uint32_t seed = 12345;
+    auto rnd = [&]() {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1 << 24);
+    };
+    int64_t searches = 0, found = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 2000; ++k) {
+            // every other place within the tolerance of a lattice point, the others anywhere
+            float x = rnd() * (extent + 2) - 1, y = rnd() * (extent + 2) - 1, z = 0.0f;
+            if (k % 2 == 0) {
+                x = std::floor(rnd() * float(side)) * 0.25f + (rnd() - 0.5f) * 0.02f;
+                y = std::floor(rnd() * float(side)) * 0.25f + (rnd() - 0.5f) * 0.02f;
+            }
+            float cap = k % 3 == 0 ? 0.0f : (k % 3 == 1 ? 0.02f : 0.3f);
+            int32_t count = n;
+            const int32_t p = indexed ? index.Find(x, y, z, cap)
+                                      : FIND_POINT(&x, &y, &z, &nums, &coords, &count, &cap);
+            found += p >= 0;
+            benchmark::DoNotOptimize(p);
+        }
+        searches += 2000;
+    }
+    state.counters["found"] = double(found) / double(std::max<int64_t>(1, searches));
+    state.counters["searches/s"] = benchmark::Counter(double(searches), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NearestPoint)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The number fields of one node as the viewer file, the print list and the system data write
 // them (E14.6, F7.2, I5 and the units' E15.7), for the nodes of a 256 x 256 grid of 4 m; the

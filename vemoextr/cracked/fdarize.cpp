@@ -8,6 +8,9 @@
 #include "vemoextr/sections/xdartext.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -17,6 +20,8 @@ namespace {
 
 Layer_Accumulator installed_accumulator = nullptr;
 int32_t installed_value = 0;
+
+thread_local std::string* notes = nullptr;
 
 double minimum_stiffness_ratio() {
     double s[2];
@@ -551,6 +556,32 @@ int Accumulate_Layer_Default(Flaechenstoffgesetz* law, const double* pc, double*
     return ok;
 }
 
+std::string* Set_Darize_Notes(std::string* text) {
+    std::string* before = notes;
+    notes = text;
+    return before;
+}
+
+void Darize_Note(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    if (!notes) {
+        std::vprintf(format, args);
+    } else {
+        va_list again;
+        va_copy(again, args);
+        const int n = std::vsnprintf(nullptr, 0, format, again);
+        va_end(again);
+        if (n > 0) {
+            const size_t at = notes->size();
+            notes->resize(at + size_t(n) + 1);
+            std::vsnprintf(notes->data() + at, size_t(n) + 1, format, args);
+            notes->resize(at + size_t(n));
+        }
+    }
+    va_end(args);
+}
+
 int Set_Layer_Accumulator(Layer_Accumulator accumulator, int32_t value) {
     installed_accumulator = accumulator;
     installed_value = value;
@@ -561,6 +592,17 @@ Layer_Accumulator Get_Layer_Accumulator(int32_t* value) {
     if (value) *value = installed_value;
     return installed_accumulator;
 }
+
+namespace {
+
+// The accumulator as it was before an integration, installed again only where the integration
+// changed it: the sections of several threads read it at once.
+void Restore_Layer_Accumulator(Layer_Accumulator accumulator, int32_t value) {
+    if (installed_accumulator != accumulator || installed_value != value)
+        Set_Layer_Accumulator(accumulator, value);
+}
+
+} // namespace
 
 int Integrate_Flaeche_Groups(Flaeche* f, const double* strain6, double load_factor, int mode,
                              Layer_Accumulator accumulator, Accumulator_Target* target) {
@@ -596,7 +638,7 @@ static int integrate_with_installed(Flaeche* f, const double* strain6, double lo
     Layer_Accumulator acc = Get_Layer_Accumulator(&value);
     Accumulator_Target target = {out, extremes, acc ? value : 0, 0};
     const int ok = Integrate_Flaeche_Groups(f, strain6, load_factor, mode, acc ? acc : Accumulate_Layer_Default, &target);
-    Set_Layer_Accumulator(acc, value);
+    Restore_Layer_Accumulator(acc, value);
     if (const double* w = Get_Component_Weights()) {
         for (int i = 0; i < 6; i++) out->f[i] *= w[i];
         if (mode & LAW_MODE_TANGENT)
@@ -746,7 +788,7 @@ static int status_integrate_installed(BTN_Flaeche_Dehnung_Status* s, int mode, F
     Layer_Accumulator acc = Get_Layer_Accumulator(&value);
     Accumulator_Target target = {out, nullptr, acc ? value : 0, 0};
     const int ok = Integrate_BTN_Flaeche_Dehnung_Status(s, mode, acc ? acc : Accumulate_Layer_Default, &target);
-    Set_Layer_Accumulator(acc, value);
+    Restore_Layer_Accumulator(acc, value);
     return ok;
 }
 
@@ -1154,7 +1196,7 @@ int BetonZug_Integ_BTN_Flaeche_Schnittgroessen_DiffQuot(const Flaechen_Beschreib
             moved = true;
         }
         if (!moved) {
-            std::printf("Fehler in _BetonZug_Integ_BTN_Flaeche_Schnittgroessen_DiffQuot !!!\n");
+            Darize_Note("Fehler in _BetonZug_Integ_BTN_Flaeche_Schnittgroessen_DiffQuot !!!\n");
             return 0;
         }
         eval_start = kink;
@@ -1256,9 +1298,10 @@ int Accumulate_Layer_BetonZug(Flaechenstoffgesetz* law, const double* pc, double
 
 namespace {
 
+// Counted over all threads that solve.
 struct Solver_Counters {
-    int on;
-    int32_t residuals, jacobians;
+    std::atomic<int> on;
+    std::atomic<int32_t> residuals, jacobians;
 };
 Solver_Counters plane_counters = {0, 0, 0};
 Solver_Counters membrane_counters = {0, 0, 0};
@@ -1271,8 +1314,9 @@ struct Running_Solve {
     double target[6]; // the forces sought (membrane solve: zero membrane forces)
     double plane[6];  // the membrane solve keeps its curvatures
 };
-Running_Solve membrane_solve = {};
-Running_Solve plane_solve = {};
+// Per thread: sections of different elements are solved on several threads at once.
+thread_local Running_Solve membrane_solve = {};
+thread_local Running_Solve plane_solve = {};
 
 // A request word that stops the solver because the section could not be evaluated: the solve
 // must not take the missing forces for a zero residual.

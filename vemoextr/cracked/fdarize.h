@@ -2,11 +2,13 @@
 // coupling, orthotropic tangent in the principal axes, lower stiffness bound), its layer
 // states with history, the section forces of a layered surface section with their 6 x 6
 // tangent and the layer accumulators, the section strain status with its Newton solve, and the
-// strain-plane solvers. State: the installed accumulator, the solvers' counters and running
-// solve. Called by the cracked-state iteration.
+// strain-plane solvers. State: the installed accumulator, the solvers' counters, per thread the
+// running solve and the text of the diagnostic lines. Called by the cracked-state iteration.
 #pragma once
 
 #include "vemoextr/cracked/fdarize0.h"
+
+#include <string>
 
 // Forces nx, ny, nxy, mx, my, mxy and their tangent d(n, m)/d(strain plane), row by row.
 struct Flaeche_Schnittgroessen {
@@ -18,6 +20,13 @@ struct Flaeche_Schnittgroessen {
 struct Principal_Law_Values {
     double nue12, nue21, sig1, sig2, dsig1, dsig2, dsig12, dtau;
 };
+
+// Diagnostic lines of the section routines (printf format): on standard output, or appended to
+// the text the calling thread installed (kernels on several threads keep their lines so that
+// they are written in the order of the elements). Set_Darize_Notes answers the text installed
+// before (null: standard output).
+std::string* Set_Darize_Notes(std::string* text);
+void Darize_Note(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // ---------------------------------------------------------------- biaxial law
 int Rotate_Principal_Law(double c, double s, double sig1, double dsig1, double sig2, double dsig2, double dsig12,

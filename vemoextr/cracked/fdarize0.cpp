@@ -32,7 +32,8 @@ const uint32_t DEFAULT_FLAGS = 0;
 const Stoffgesetz_Optionen DEFAULT_OPTIONS = {0, 0, 0.0};
 const Group_Parameters DEFAULT_GROUP = {0, 0, 1.0};
 
-double law_settings[2] = {0.0, 0.0};
+// Per thread: the element kernels of several threads each set their own for one evaluation.
+thread_local double law_settings[2] = {0.0, 0.0};
 double component_weights[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
 bool component_weights_on = false;
 

@@ -287,7 +287,8 @@ const BTN_Flaechenstoffgesetz_Beschreibung* Read_Beschreibung_Kind(FILE* f, int3
 int Write_Beschreibung_Kind(FILE* f, const BTN_Flaechenstoffgesetz_Beschreibung* description);
 int Set_Stoffgesetz_Prestrain(Flaechenstoffgesetz* law, double epsV);
 int Set_Stoffgesetz_Prestrain_Oriented(Flaechenstoffgesetz* law, double epsV, double angle);
-// settings[0]: minimum tangent ratio of kind 1, settings[1]: minimum stiffness ratio of kind 2.
+// settings[0]: minimum tangent ratio of kind 1, settings[1]: minimum stiffness ratio of kind 2;
+// the settings of the calling thread (each thread starts with zeros).
 int Get_Stoffgesetz_Settings(double* settings);
 int Set_Stoffgesetz_Settings(const double* settings);
 // Shared by both kinds (the slots that do the same).

@@ -12,12 +12,13 @@ const double EPSMCH = DBL_EPSILON;
 const double RDWARF = 3.834e-20;
 const double RGIANT = 1.304e19;
 
-// The iteration's scalars.
+// The iteration's scalars, per thread: sections of several elements are solved at once.
 struct SolverScalars {
     double delta, fnorm, fnorm1, xnorm, pnorm, actred, prered, ratio;
     int iter, ncsuc, ncfail, nslow1, nslow2;
     bool jeval;
-} S;
+};
+thread_local SolverScalars S;
 
 // Euclidean norm, guarded against overflow and underflow of the squares.
 double enorm(int n, const double* x) {

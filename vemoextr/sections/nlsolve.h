@@ -1,6 +1,7 @@
 // Solver of small systems of nonlinear equations: Powell's hybrid (dogleg trust-region) method
-// with the caller's Jacobian or a forward-difference one. State: the iteration's scalars live in
-// process-wide storage, so neither form may be entered from inside its own user function.
+// with the caller's Jacobian or a forward-difference one. State: the iteration's scalars, one set
+// per thread (several threads may solve at once), so neither form may be entered from inside its
+// own user function.
 // Called by the section kernels and the strain solver of reinforced-concrete sections.
 #pragma once
 

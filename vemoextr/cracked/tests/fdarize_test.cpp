@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -989,6 +992,72 @@ TEST(FdarizeSolvers, StrainPlaneOfALinearPlate) {
     const double k[6] = {0, 0, 0, 2.0, 0, 0};
     ASSERT_EQ(Solve_Membrane_Strains(g.f, k, &o, 1.0, &r, 0), 1);
     EXPECT_NEAR(r.strain[0], 0.0, 1e-12);
+}
+
+TEST(FdarizeSolvers, SectionsSolvedOnSeveralThreadsAtOnceGiveTheSerialBits) {
+    // Each thread solves its own cracked plate for the strain plane of a target and for the
+    // membrane strains under a curvature, many times over: every result has the bits of the
+    // serial solve (the running solve and the solver's scalars are the thread's own), and the
+    // counters count the residuals of all threads.
+    constexpr int threads = 8, rounds = 40;
+    const double target[6] = {0.0, 0.0, 0.0, 0.02, 0.005, 0.0};
+    const double curvature[6] = {0, 0, 0, 3.0, -1.0, 0.5};
+    const Strain_Solver_Options o = {1e-9, 50};
+    Strain_Solver_Result plane{}, membrane{};
+    int32_t serial_residuals = 0;
+    {
+        Guard g(fx::cracked_plate());
+        Reset_Strain_Plane_Counters();
+        Set_Strain_Plane_Counting(1);
+        ASSERT_EQ(Solve_Strain_Plane(g.f, target, &o, 1.0, &plane, 0), 1);
+        Set_Strain_Plane_Counting(0);
+        Get_Strain_Plane_Counters(&serial_residuals, nullptr);
+        ASSERT_EQ(Solve_Membrane_Strains(g.f, curvature, &o, 1.0, &membrane, 0), 1);
+    }
+    ASSERT_GT(serial_residuals, 1);
+    std::vector<int> mismatches(threads, 0);
+    Reset_Strain_Plane_Counters();
+    Set_Strain_Plane_Counting(1);
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            Guard g(fx::cracked_plate());
+            for (int k = 0; k < rounds; ++k) {
+                Strain_Solver_Result a{}, b{};
+                if (Solve_Strain_Plane(g.f, target, &o, 1.0, &a, 0) != 1 ||
+                    std::memcmp(a.strain, plane.strain, sizeof a.strain) != 0 || a.iterations != plane.iterations)
+                    ++mismatches[size_t(t)];
+                if (Solve_Membrane_Strains(g.f, curvature, &o, 1.0, &b, 0) != 1 ||
+                    std::memcmp(b.strain, membrane.strain, sizeof b.strain) != 0)
+                    ++mismatches[size_t(t)];
+            }
+        });
+    for (std::thread& t : pool) t.join();
+    Set_Strain_Plane_Counting(0);
+    for (int t = 0; t < threads; ++t) EXPECT_EQ(mismatches[size_t(t)], 0) << t;
+    int32_t residuals = 0;
+    Get_Strain_Plane_Counters(&residuals, nullptr);
+    EXPECT_EQ(residuals, threads * rounds * serial_residuals);
+}
+
+TEST(FdarizeSolvers, DiagnosticLinesGoToTheTextOfTheirThread) {
+    // Without a text the lines go to standard output; a thread's text takes that thread's lines
+    // only, and the text installed before comes back.
+    testing::internal::CaptureStdout();
+    Darize_Note("frei %d\n", 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "frei 1\n");
+    std::string mine, other;
+    EXPECT_EQ(Set_Darize_Notes(&mine), nullptr);
+    std::thread t([&] {
+        std::string* before = Set_Darize_Notes(&other);
+        Darize_Note("t = %e\n", 0.5);
+        Set_Darize_Notes(before);
+    });
+    Darize_Note("Fehler in %s !!!\n", "X");
+    t.join();
+    EXPECT_EQ(Set_Darize_Notes(nullptr), &mine);
+    EXPECT_EQ(mine, "Fehler in X !!!\n");
+    EXPECT_EQ(other, "t = 5.000000e-01\n");
 }
 
 TEST(FdarizeSolvers, RetriesAndFailures) {
