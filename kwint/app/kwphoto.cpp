@@ -6,15 +6,10 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/classes/kwphotodata.h"
 #include "kwint/geometry/kwmembersolid.h"
+#include "kwint/geometry/kwvec.h"
 #include "vemoextr/dialog/toollaunch.h"
 
 namespace {
-
-void Cross(const double a[3], const double b[3], double c[3]) {
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
-}
 
 // A section point (cm) at the origin.
 void Section_Point(const Member_Axes& axes, const Section_Corner& c, const double origin[3],

@@ -10,6 +10,7 @@
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/kwvec.h"
 #include "vemoextr/dialog/waitanim.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
@@ -170,12 +171,6 @@ bool Chord(Model_Line* line, Line_Arc* a) {
     a->nx_chord = (a->ys - a->ye) / L;
     a->ny_chord = (a->xe - a->xs) / L;
     return true;
-}
-
-void Cross(const double a[3], const double b[3], double c[3]) {
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
 }
 
 double Dot(const double a[3], const double b[3]) {

@@ -14,6 +14,7 @@
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/kwvec.h"
 #include "kwint/loads/kwlload.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwctrlpt.h"
@@ -31,16 +32,6 @@ std::unordered_map<const Model_Line*, Model_Line*> copy_links;
 // Outside the 3D view the lines' end coordinates may lag behind their points.
 void Refresh(Model_Line* line) {
     if (View_Mode() != 0) Update_Line_End_Coords(line);
-}
-
-double Norm(const double a[3]) {
-    return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-}
-
-void Cross(const double a[3], const double b[3], double c[3]) {
-    const double x = a[1] * b[2] - a[2] * b[1], y = a[2] * b[0] - a[0] * b[2],
-                 z = a[0] * b[1] - a[1] * b[0];
-    c[0] = x, c[1] = y, c[2] = z;
 }
 
 // Unit direction of a straight line from its points' coordinates; 0 without points or length.

@@ -1,3 +1,4 @@
+#include "kwint/geometry/kwvec.h"
 #include "kwint/memberdata/kwbeammat.h"
 
 #include <cmath>
@@ -16,12 +17,6 @@ constexpr double Degree_Factor = 0.017453293;
 
 bool Differs(double a, double b, double limit) {
     return std::fabs(a - b) > limit;
-}
-
-void Cross(const double a[3], const double b[3], double c[3]) {
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
 }
 
 // The unit vector from the point at x1 to the point at x2; 0 for no length.

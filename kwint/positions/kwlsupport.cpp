@@ -1,3 +1,4 @@
+#include "kwint/geometry/kwvec.h"
 #include "kwint/positions/kwlsupport.h"
 
 #include <algorithm>
@@ -28,16 +29,6 @@ constexpr double Degree_Factor = 0.017453293; // the support code's degree facto
 void Values_Of(const Line_Support* r, double v[6]) {
     v[0] = r->disp_e, v[1] = r->disp_f, v[2] = r->disp_g;
     v[3] = r->rot_e, v[4] = r->rot_f, v[5] = r->rot_g;
-}
-
-double Norm(const double a[3]) {
-    return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-}
-
-void Cross(const double a[3], const double b[3], double c[3]) {
-    const double x = a[1] * b[2] - a[2] * b[1], y = a[2] * b[0] - a[0] * b[2],
-                 z = a[0] * b[1] - a[1] * b[0];
-    c[0] = x, c[1] = y, c[2] = z;
 }
 
 } // namespace
