@@ -869,10 +869,15 @@ TEST(ShellQuantityLists, MemberDesignTablesOfTheNewerCodesFollowTheDesignsValues
                 << c.id << " " << key << " " << words[k];
         }
     }
-    // The fatigue tables whose values no layer carries and the tables of the layers without a
-    // class have no list.
-    for (int32_t none : {33349, 33372, 33391, 33409, 33417, 33522, 33524, 33562, 33563, 33564, 33617})
-        EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
+}
+
+// Every id of the member band has its list, nine excepted.
+TEST(ShellQuantityLists, EveryMemberTableButNineHasAList) {
+    const std::vector<int32_t> none{33323, 33324, 33390, 33392, 33504, 33526, 33544, 33566, 33602};
+    for (int32_t id = 33318; id <= 33645; ++id) {
+        const bool listless = std::find(none.begin(), none.end(), id) != none.end();
+        EXPECT_EQ(Shell_Quantity_List(id) == nullptr, listless) << id;
+    }
 }
 
 namespace {
