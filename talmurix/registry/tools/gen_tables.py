@@ -19,8 +19,14 @@ key and sampling mode:
   the key's own name, when they agree on the label (a pair of named sub-curves: both labels),
   and for a simple curve the two cells of its minimum and maximum. The "_NULL" keys
   name pairs without a heading of their own and get no entry.
-A value column is headed by the label its quantity number has in the contour rows of the check
-that shows the table (the contour nodes at the place of the view's own nodes in the parallel
+A member table's value column is headed by the label its quantity number has in the limit-line
+rows of the table's own check (the limit-line node at the table node's place in the parallel
+tree of the same result kinds; the plate's limit lines, which carry a second form of most checks,
+aligned with its tables by what their rows name and by class), by the label most checks of the
+key's views give its place; a plate's member key ("PL_" after the object prefix) as the folded
+plate's key of its name when both have as many columns (the plate's limit lines show the four
+groups only as top and bottom sums); another value column is headed by the label its quantity number has
+in the contour rows of the check that shows the table (the contour nodes at the place of the view's own nodes in the parallel
 tree of the same result kinds, sub-kinds and classes; where the table tree starts at a level
 that the contour tree reaches through a base of its own, the one contour node at the same
 places below that start), where the views of the key agree on it; else by the first contour
@@ -705,7 +711,7 @@ def main():
                     wanted[k] = [title, slot, used, bool(flags & 0x20)]
                 if used:
                     shown.setdefault(k, []).append((command, used))
-    blocks = []
+    headed = {}  # (key, mode, slot) -> the label and unit of each value column
     for (key, mode, slot), (title, _, items, extreme) in sorted(wanted.items()):
         # A view without a quantity list: its count of values is not known; the row takes the
         # first value, which every table of the key has.
@@ -720,6 +726,18 @@ def main():
                      if i < len(used) and used[i] & 0xFFFF in members.get(command, {})]
             if votes and most_named(votes):
                 comps[i] = most_named(votes)
+        headed[(key, mode, slot)] = comps
+    # The plate's member tables hand over the folded plate's values of the same titles, whose
+    # limit lines name the four groups that the plate's own limit lines show only as top and
+    # bottom sums: a plate key ("PL_" after the object prefix) of as many columns as the folded
+    # plate's key of its name is headed as that one.
+    for (key, mode, slot), comps in headed.items():
+        twin = (key.replace("_PL_", "_", 1), mode, slot)
+        if key.split("_")[0] in ("B", "BO") and "_PL_" in key and len(headed.get(twin, [])) == len(comps):
+            headed[(key, mode, slot)] = headed[twin]
+    blocks = []
+    for (key, mode, slot), (title, _, items, extreme) in sorted(wanted.items()):
+        comps = headed[(key, mode, slot)]
         if slot == 0 and mode == 0:
             cols = [("d", INT_W, b"Knoten", b""), ("f", REAL_W, b"x", b"m"), ("f", REAL_W, b"y", b"m")]
             cols += [("f", REAL_W, l, u) for l, u in comps]
