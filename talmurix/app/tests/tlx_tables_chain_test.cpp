@@ -186,16 +186,22 @@ std::vector<Heading_Column> Value_Columns(const TableFormat* f) {
     return out;
 }
 
-// Every table of the shell model's registry that the component offers, for each of its layers
-// and objects (and the object-kind worlds), in each sampling mode of its presentation: a
-// format whose value columns carry a label (no "Wert n") and a unit.
-TEST_F(ContourPlateTables, EveryTableOfTheComponentHeadsItsColumnsWithLabelAndUnit) {
+// The groups of the component and the object-kind worlds: the objects that offer tables.
+std::vector<Geometric*> Groups_And_Kind_Worlds() {
     std::vector<Geometric*> objects;
     Walk(Viewer_Frame.systemWorld, [&](Geometric* o) {
         if (o->asGroup()) objects.push_back(o);
     });
     for (int k = Object_Kind_First; k <= Object_Kind_Last; ++k)
         if (Object_Kind_Worlds[k]) objects.push_back(Object_Kind_Worlds[k]);
+    return objects;
+}
+
+// Every table of the shell model's registry that the component offers, for each of its layers
+// and objects (and the object-kind worlds), in each sampling mode of its presentation: a
+// format whose value columns carry a label (no "Wert n") and a unit.
+TEST_F(ContourPlateTables, EveryTableOfTheComponentHeadsItsColumnsWithLabelAndUnit) {
+    const std::vector<Geometric*> objects = Groups_And_Kind_Worlds();
     std::set<std::string> seen;
     for (int32_t part = 0; part < list->size(); ++part) {
         auto* type = dynamic_cast<FEViewLayerType*>(list->memberAt(part));
@@ -281,12 +287,7 @@ std::vector<std::vector<std::string>> Number_Rows(const std::string& text, const
 // cells' minima and maxima); the tables along lines and the object lists written on the object
 // that offers them, each row with every column of its format.
 TEST_P(EveryTableOfAModel, HeadsAndWritesEveryColumnOfItsValues) {
-    std::vector<Geometric*> objects;
-    Walk(Viewer_Frame.systemWorld, [&](Geometric* o) {
-        if (o->asGroup()) objects.push_back(o);
-    });
-    for (int k = Object_Kind_First; k <= Object_Kind_Last; ++k)
-        if (Object_Kind_Worlds[k]) objects.push_back(Object_Kind_Worlds[k]);
+    const std::vector<Geometric*> objects = Groups_And_Kind_Worlds();
     std::set<std::string> seen, written;
     int layers = 0;
     for (int32_t part = 0; part < list->size(); ++part) {
