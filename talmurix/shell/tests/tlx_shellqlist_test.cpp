@@ -20,6 +20,7 @@
 #include "talmurix/shell/tests/tlx_shell_fixture.h"
 
 #include "talmurix/registry/tlx_curves.h"
+#include "talmurix/registry/tlx_linerows.h"
 #include "talmurix/shell/tlx_kindworld.h"
 #include "talmurix/shell/tlx_shellelem.h"
 #include "talmurix/shell/tlx_shellmember.h"
@@ -251,6 +252,35 @@ TEST(ShellQuantityLists, NodeAndSupportLineTablesByTheirTitles) {
     // Block support forces of a shell: the three blocks and the three resultants.
     EXPECT_EQ(Words(34035), (std::vector<int32_t>{1412, 1413, 1414, 1436, 1437, 1438}));
     EXPECT_EQ(Words(34435), (std::vector<int32_t>{1812, 1813, 1814, 1836, 1837, 1838}));
+}
+
+// A wall's support lines carry their forces in e and f, the directions in the wall's plane, and
+// their moment about g, the wall's normal: the limit-line rows of the wall name uf and apf, never
+// ug or apg. Every word of the wall's support-line tables is of direction e, f or the rotation
+// about g (its number's place in the six directions of a line's vertex or member values), and
+// each table names f.
+TEST(ShellQuantityLists, TheWallsSupportLineTablesShowTheDirectionsInTheWallsPlane) {
+    auto wall_row = [](int32_t q) {
+        for (const LimitLineRow& r : Limit_Line_Rows)
+            if (r.quantity == q && (r.models & 4)) return true;
+        return false;
+    };
+    EXPECT_TRUE(wall_row(1201));
+    EXPECT_TRUE(wall_row(1229));
+    EXPECT_FALSE(wall_row(1202));
+    EXPECT_FALSE(wall_row(1230));
+    for (int32_t id : {34010, 34012, 34013, 34015, 34017, 34019, 34021, 34023, 34025, 34026, 34031, 34032, 34041}) {
+        const std::vector<int32_t> words = Words(id);
+        ASSERT_FALSE(words.empty()) << id;
+        bool f = false;
+        for (int32_t w : words) {
+            const int32_t q = w & 0xFFFF;
+            const int32_t d = (q - (q >= 1400 ? 1400 : 1200)) % 6;
+            EXPECT_TRUE(d == 0 || d == 1 || d == 5) << id << " " << q;
+            f = f || d == 1;
+        }
+        EXPECT_TRUE(f) << id;
+    }
 }
 
 namespace {
