@@ -720,6 +720,13 @@ void Write_Identity_Binary(const Geometric* object, std::streambuf& channel) {
 }
 
 Vec3 Map_Point_Via(const Geometric* o, const Vec3& p) { return o ? o->mapPoint(p) : p; }
+int32_t Ref_Space_Dimension(const TypedRef<Geometric>& ref, int32_t least) {
+    const Geometric* o = ref.get();
+    return o ? std::max(least, o->spaceDimension()) : least;
+}
+int32_t Refs_Space_Dimension(const TypedRef<Geometric>& a, const TypedRef<Geometric>& b) {
+    return Ref_Space_Dimension(a, Ref_Space_Dimension(b, 0));
+}
 Vec3 Map_Point2_Via(const Geometric* o, const Vec3& p) { return o ? o->mapPoint2(p) : p; }
 Vec3 Map_Vector_Via(const Geometric* o, const Vec3& v) { return o ? o->mapVector(v) : v; }
 Vec3 Map_Vector2_Via(const Geometric* o, const Vec3& v) { return o ? o->mapVector2(v) : v; }

@@ -12,6 +12,7 @@
 #include "talmurix/objects/tlx_bounds.h"
 #include "talmurix/objects/tlx_parr.h"
 #include "talmurix/objects/tlx_range.h"
+#include "talmurix/objects/tlx_ref.h"
 #include "talmurix/objects/tlx_thing.h"
 
 class GeoGroup;
@@ -221,6 +222,10 @@ Vec3 Map_Point2_Via(const Geometric* object, const Vec3& point);
 Vec3 Map_Vector_Via(const Geometric* object, const Vec3& vector);
 Vec3 Map_Vector2_Via(const Geometric* object, const Vec3& vector);
 int32_t Compare_By_Number(const Geometric* a, const Geometric* b);
+// The larger of least and the space dimension of the object a handle holds (least without
+// one); the larger of the dimensions of two handles' objects (0 for an empty handle).
+int32_t Ref_Space_Dimension(const TypedRef<Geometric>& ref, int32_t least);
+int32_t Refs_Space_Dimension(const TypedRef<Geometric>& a, const TypedRef<Geometric>& b);
 bool Member_Is_Kind(Geometric* member, void* desc);
 
 // Typed readers: the object read, cast to the class; a wrong class is deleted and the stream

@@ -436,6 +436,63 @@ TEST(InstalledTableFormats, ColumnsAreHeadedByTheirOwnChecksLabels) {
     EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 4), extremes);
 }
 
+// The label of the limit-line row of a quantity with the given title (the first string of a
+// row of one curve, the given component of a row of two).
+std::string Limit_Label(int32_t quantity, const char* title, int32_t component = -1) {
+    for (const LimitLineRow& r : Limit_Line_Rows)
+        if (r.quantity == quantity && std::strcmp(r.title, title) == 0) {
+            const char* label = Packed_List_Item(r.packed, r.strings, component < 0 ? 0 : 2 + component);
+            return label ? label : "";
+        }
+    return "";
+}
+
+// The member design numbers mean different things in the layers of different checks: a member
+// table's columns are headed by the limit-line rows of its own check. Without a design class
+// 659 is the torsion's longitudinal reinforcement and 660, 661 the links (the class layers'
+// base reinforcement As01, As02, As03); 676 is the shear range of the older code and the
+// utilisation range of the newer ones; 663 and 662 the newer codes' design shear force and
+// shear capacity without links where the older code has its shear stresses.
+TEST(InstalledTableFormats, MemberColumnsAreHeadedByTheirOwnChecksLimitLines) {
+    const std::string file = Read_Whole_File(Installed);
+    const std::string torsion = Limit_Label(659, "L\x84ngsbewehrung infolge Torsion");
+    const std::string links = Limit_Label(660, "B\x81gelbewehrung infolge Querkraft (gesamt)");
+    const std::string shearRange = Limit_Label(676, "Schubbereich");
+    const std::string utilisationRange = Limit_Label(676, "Ausnutzungsbereich");
+    const std::string tauQ = Limit_Label(663, "Schubspannungen infolge Querkraft", 0);
+    const std::string tau0 = Limit_Label(663, "Schubspannungen infolge Querkraft", 1);
+    const std::string vEd = Limit_Label(663, "Bemessungsquerkraft, Querkrafttragf\x84higkeit", 0);
+    const std::string vRdct = Limit_Label(663, "Bemessungsquerkraft, Querkrafttragf\x84higkeit", 1);
+    const std::string fatigue = Limit_Label(702, "Betonausnutzung aus Erm\x81" "dung");
+    for (const std::string* l : {&torsion, &links, &shearRange, &utilisationRange, &tauQ, &tau0, &vEd,
+                                 &vRdct, &fatigue})
+        ASSERT_FALSE(l->empty());
+    ASSERT_NE(torsion, Limit_Label(659, "Grundbewehrung des Nachweises Gruppe 1 (unten, links)"));
+    const struct {
+        const char* key;
+        size_t column;  // the column of the first of the labels
+        std::vector<std::string> labels;
+    } cases[] = {
+        {"B_ASALL0", 7, {torsion, Limit_Label(654, "Bewehrungsgrad"), links}},
+        {"B_TAUB0", 3, {tauQ, tau0}},
+        {"B_SCHUB10", 3, {shearRange, tauQ, tau0}},
+        {"B_VSCHUB1X0", 3, {vEd, vRdct}},
+        {"B_SBNW0", 3, {vEd, vRdct}},
+        {"B_UC0", 3, {fatigue}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> got = Head_Labels(file, c.key);
+        ASSERT_GE(got.size(), c.column + c.labels.size()) << c.key;
+        for (size_t k = 0; k < c.labels.size(); ++k) EXPECT_EQ(got[c.column + k], c.labels[k]) << c.key << " " << k;
+    }
+    // The object list of the older code's shear check: the range by its own name.
+    const size_t at = file.find("#BO_SCHUB13\n");
+    ASSERT_NE(at, std::string::npos);
+    const std::string entry = file.substr(at, file.find("\n#", at + 1) - at);
+    EXPECT_NE(entry.find("max " + shearRange + " "), std::string::npos) << entry;
+    EXPECT_EQ(entry.find("max " + utilisationRange + " "), std::string::npos) << entry;
+}
+
 // Quantities that no contour row labels: the reinforcement masses (0.000785 times the integral
 // of a reinforcement quantity, in tonnes) by the label of what they weigh, the ratios without a
 // unit by the one label of their limit-line rows.

@@ -15,6 +15,8 @@
 #include "talmurix/app/tlx_graphwin.h"
 #include "talmurix/registry/tlx_quantdesc.h"
 #include "talmurix/shell/tlx_kindworld.h"
+#include "talmurix/shell/tlx_shellqlist.h"
+#include "talmurix/shell/tests/tlx_beam_layer.h"
 
 namespace {
 
@@ -184,16 +186,22 @@ std::vector<Heading_Column> Value_Columns(const TableFormat* f) {
     return out;
 }
 
-// Every table of the shell model's registry that the component offers, for each of its layers
-// and objects (and the object-kind worlds), in each sampling mode of its presentation: a
-// format whose value columns carry a label (no "Wert n") and a unit.
-TEST_F(ContourPlateTables, EveryTableOfTheComponentHeadsItsColumnsWithLabelAndUnit) {
+// The groups of the component and the object-kind worlds: the objects that offer tables.
+std::vector<Geometric*> Groups_And_Kind_Worlds() {
     std::vector<Geometric*> objects;
     Walk(Viewer_Frame.systemWorld, [&](Geometric* o) {
         if (o->asGroup()) objects.push_back(o);
     });
     for (int k = Object_Kind_First; k <= Object_Kind_Last; ++k)
         if (Object_Kind_Worlds[k]) objects.push_back(Object_Kind_Worlds[k]);
+    return objects;
+}
+
+// Every table of the shell model's registry that the component offers, for each of its layers
+// and objects (and the object-kind worlds), in each sampling mode of its presentation: a
+// format whose value columns carry a label (no "Wert n") and a unit.
+TEST_F(ContourPlateTables, EveryTableOfTheComponentHeadsItsColumnsWithLabelAndUnit) {
+    const std::vector<Geometric*> objects = Groups_And_Kind_Worlds();
     std::set<std::string> seen;
     for (int32_t part = 0; part < list->size(); ++part) {
         auto* type = dynamic_cast<FEViewLayerType*>(list->memberAt(part));
@@ -232,5 +240,131 @@ TEST_F(ContourPlateTables, EveryTableOfTheComponentHeadsItsColumnsWithLabelAndUn
                             "C_PL_DEFORM3", "LO_PL_TM3"})
         EXPECT_EQ(seen.count(key), 1u) << key;
 }
+
+// The examples of the three models through the calculation chain: the folded plate (shell),
+// the plate with its beam and the wall; and the beam designed with its shear and torsion, whose
+// member design layers offer the member design tables.
+class EveryTableOfAModel : public ChainWindow,
+                           public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
+protected:
+    EveryTableOfAModel() {
+        example = std::string(GetParam().first) == "designed" ? Designed_Beam(true) : GetParam().first;
+        id = GetParam().second;
+    }
+};
+
+// The numbers of a written table's value rows: the lines of numbers alone after the head (the
+// format's unit line), each split; an emphasised value counts as its number, a missing one (its
+// fill characters) as a value too.
+std::vector<std::vector<std::string>> Number_Rows(const std::string& text, const TableFormat* f) {
+    std::vector<std::vector<std::string>> rows;
+    if (f->lead[1].empty()) return rows;
+    const size_t head = text.find(f->lead[1][0].text);
+    if (head == std::string::npos) return rows;
+    std::istringstream in(text.substr(head + f->lead[1][0].text.size()));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> row;
+        bool numbers = true;
+        for (std::string w; words >> w;) {
+            for (const char* mark : {"\xCE(\xCEu", "\xCE)"})
+                for (size_t at; (at = w.find(mark)) != std::string::npos;) w.erase(at, std::strlen(mark));
+            char* end = nullptr;
+            std::strtod(w.c_str(), &end);
+            const bool missing = w.find_first_not_of("-?\xA7") == std::string::npos;
+            numbers = numbers && (missing || (end && *end == '\0'));
+            row.push_back(w);
+        }
+        if (numbers && !row.empty()) rows.push_back(row);
+    }
+    return rows;
+}
+
+// Every table view that the registry offers on the component, for each of its layers and
+// objects (and the object-kind worlds), in each sampling mode of its presentation: a format
+// whose value columns carry a label (no "Wert") and a unit and are as many as the values the
+// view hands over (its quantity list; half of it in the extreme-value form, twice in the grid
+// cells' minima and maxima); the tables along lines and the object lists written on the object
+// that offers them, each row with every column of its format.
+TEST_P(EveryTableOfAModel, HeadsAndWritesEveryColumnOfItsValues) {
+    const std::vector<Geometric*> objects = Groups_And_Kind_Worlds();
+    std::set<std::string> seen, written;
+    int layers = 0;
+    for (int32_t part = 0; part < list->size(); ++part) {
+        auto* type = dynamic_cast<FEViewLayerType*>(list->memberAt(part));
+        if (!type || type->size() == 0) continue;
+        list->setCurrentLayer(dynamic_cast<FEViewLayer*>(type->memberAt(0)));
+        ++layers;
+        for (Geometric* o : objects) {
+            std::vector<ViewSelectionListRow*> rows;
+            Walk_Rows(static_cast<ViewSelectionList*>(Call_Group_Callback(o, nullptr, nullptr)), rows);
+            for (ViewSelectionListRow* r : rows) {
+                auto* desc = static_cast<const TableQuantityDesc*>(r->data);
+                if (!desc->tableKey) continue;
+                const QuantityList* values = Viewer_Frame.systemWorld->quantityList(desc->command);
+                ASSERT_NE(values, nullptr) << desc->command << " " << desc->tableKey;
+                const size_t handed = size_t(desc->flags & Table_Desc_Extreme ? values->count / 2 : values->count);
+                const int slot = Table_Slot_Number(desc->slot);
+                for (int mode : {0, 1, 2, 3}) {
+                    if (slot == 0 ? mode == 3 : slot == 4 ? mode != 3 : mode != 0) continue;
+                    const std::string key = desc->tableKey + std::to_string(mode);
+                    const TableFormat* f = Find_Table_Format_N(desc->tableKey, mode);
+                    ASSERT_NE(f, nullptr) << key;
+                    const std::vector<Heading_Column> columns = Value_Columns(f);
+                    // Before the values: the place (x and y, the cell's corners, the position
+                    // along the line); object lists have their number alone.
+                    const size_t lead = slot == 0 ? (mode == 2 ? 4 : 2) : slot == 4 ? 0 : 1;
+                    ASSERT_GE(columns.size(), lead) << key;
+                    // The area design keys that checks of different counts share (the older
+                    // code's reinforcement without the strut angle, the plate's fatigue without
+                    // the links' range) keep the smaller count.
+                    const bool shared = std::set<std::string>{"ASALL", "C_ASALL", "DSIGSX", "C_DSIGSX",
+                                                              "C_SCHUB1"}.count(desc->tableKey) > 0;
+                    const size_t wanted = mode == 2 ? 2 * handed : handed;
+                    if (shared) {
+                        EXPECT_LE(columns.size() - lead, wanted) << key << " of " << desc->command;
+                    } else {
+                        EXPECT_EQ(columns.size() - lead, wanted) << key << " of " << desc->command;
+                    }
+                    if (!seen.insert(key + " " + std::to_string(desc->command)).second) continue;
+                    for (const Heading_Column& col : columns) {
+                        EXPECT_FALSE(col.label.empty()) << key;
+                        EXPECT_EQ(col.label.find("Wert"), std::string::npos) << key << " " << desc->command;
+                        EXPECT_FALSE(col.unit.empty()) << key << " " << col.label;
+                    }
+                }
+                // The tables along lines and the object lists, on the object that offers them.
+                auto* group = static_cast<GeoGroup*>(o->checkedCast(&GeoGroup::descriptor));
+                if (slot == 0 || slot == 2 || !group) continue;
+                auto* props = static_cast<TableProps*>(*static_cast<void**>(desc->slot));
+                props->update(group, group);
+                if (props->countValues(r, group) <= 0) continue;
+                const TableFormat* f = Find_Table_Format_N(desc->tableKey, props->mode);
+                ASSERT_NE(f, nullptr) << desc->tableKey << props->mode;
+                size_t conversions = 0;
+                const std::string& t = f->columns[0].text;
+                for (size_t i = 0; i + 1 < t.size(); ++i) conversions += t[i] == '%' && t[i + 1] != '%';
+                const std::string text = Table_Text(props, r);
+                ASSERT_FALSE(text.empty()) << desc->tableKey << " " << desc->command;
+                EXPECT_EQ(text.find("Wert"), std::string::npos) << desc->tableKey;
+                int full = 0;
+                for (const auto& row : Number_Rows(text, f)) {
+                    EXPECT_LE(row.size(), conversions) << desc->tableKey << " " << desc->command;
+                    full += row.size() == conversions;
+                }
+                EXPECT_GT(full, 0) << desc->tableKey << " " << desc->command << "\n" << text;
+                written.insert(desc->tableKey);
+            }
+        }
+    }
+    EXPECT_GE(layers, 2);  // the load cases and the system's own
+    EXPECT_GE(seen.size(), 40u);
+    EXPECT_FALSE(written.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, EveryTableOfAModel,
+                         ::testing::Values(std::make_pair("folded", "FALT"), std::make_pair("beam", "BALK"),
+                                           std::make_pair("wall", "WAND"), std::make_pair("designed", "BALK")),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 }  // namespace

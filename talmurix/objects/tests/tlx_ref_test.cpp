@@ -294,4 +294,24 @@ TEST(RefDesc, CollectionsOfDescriptorsCountOneHolderPerElement) {
     EXPECT_EQ(d->holders, 1);  // both arrays released their element
 }
 
+// The space dimension of a handle's object: at least the given one, the given one without an
+// object; of two handles the larger, an empty one counting 0.
+TEST(TypedRefs, SpaceDimensionOfTheObjectsTheyHold) {
+    Init_Object_Library();
+    auto* plane = new Probe(1, Box_Of(0, 0, 0, 1, 1, 0));
+    plane->space = 2;
+    auto* line = new Probe(2, Box_Of(0, 0, 0, 1, 0, 0));
+    line->space = 1;
+    Ref p(new Owning_Desc(plane)), l(new Owning_Desc(line)), d(new Owning_Desc(new Probe(3, Box_Of(0, 0, 0, 1, 1, 1))));
+    const TypedRef<Geometric> a(p), b(l), solid(d), none;
+    EXPECT_EQ(Ref_Space_Dimension(a, 1), 2);
+    EXPECT_EQ(Ref_Space_Dimension(a, 3), 3);
+    EXPECT_EQ(Ref_Space_Dimension(none, 1), 1);
+    EXPECT_EQ(Refs_Space_Dimension(a, b), 2);
+    EXPECT_EQ(Refs_Space_Dimension(b, a), 2);
+    EXPECT_EQ(Refs_Space_Dimension(b, none), 1);
+    EXPECT_EQ(Refs_Space_Dimension(none, none), 0);
+    EXPECT_EQ(Refs_Space_Dimension(b, solid), 3);
+}
+
 } // namespace

@@ -19,8 +19,14 @@ key and sampling mode:
   the key's own name, when they agree on the label (a pair of named sub-curves: both labels),
   and for a simple curve the two cells of its minimum and maximum. The "_NULL" keys
   name pairs without a heading of their own and get no entry.
-A value column is headed by the label its quantity number has in the contour rows of the check
-that shows the table (the contour nodes at the place of the view's own nodes in the parallel
+A member table's value column is headed by the label its quantity number has in the limit-line
+rows of the table's own check (the limit-line node at the table node's place in the parallel
+tree of the same result kinds; the plate's limit lines, which carry a second form of most checks,
+aligned with its tables by what their rows name and by class), by the label most checks of the
+key's views give its place; a plate's member key ("PL_" after the object prefix) as the folded
+plate's key of its name when both have as many columns (the plate's limit lines show the four
+groups only as top and bottom sums); another value column is headed by the label its quantity number has
+in the contour rows of the check that shows the table (the contour nodes at the place of the view's own nodes in the parallel
 tree of the same result kinds, sub-kinds and classes; where the table tree starts at a level
 that the contour tree reaches through a base of its own, the one contour node at the same
 places below that start), where the views of the key agree on it; else by the first contour
@@ -141,17 +147,19 @@ def contour_labels():
         label, unit = parts[:2]
         if q not in labels or labels[q][0][:4] in (b"min ", b"max "):
             labels[q] = (label, unit)
-    # A number whose rows all name it alike without a unit ("UV+T", "VEd/VRdmax"); one that two
-    # such rows name differently ("AB" and "SB") has no label of its own.
+    # A number whose rows all name it alike without a unit ("UV+T", "VEd/VRdmax"); one that
+    # such rows name differently (676: "SB" in the layers of the older code, "AB" in those of
+    # the newer ones) by all its names, where the check's own rows do not tell which.
     for q, names in bare.items():
-        if q not in labels and len(names) == 1:
-            labels[q] = (next(iter(names)), b"")
+        if q not in labels:
+            labels[q] = (b"/".join(sorted(names)), b"")
     return labels
 
 
 def node_tables():
     """Per model kind the registry nodes: number -> (signature, offered command ids, contour
-    rows as (quantity, label)). The signature is the node's result kinds, sub-kind, class and
+    rows as (quantity, label), limit-line rows as (quantity, label), the base node whose rows
+    it starts with (none), its own kinds, sub-kind, class and class-table flag). The signature is the node's result kinds, sub-kind, class and
     class-table flag and its place among its base's nodes of the same, with those of its base
     nodes down to the root: a table node and the contour node of the same check sit at the same
     place of parallel trees."""
@@ -166,7 +174,7 @@ def node_tables():
             m = re.match(r"\s*// (\d+) ", line)
             if m:
                 node = int(m.group(1))
-                rows.setdefault(node, ([], []))
+                rows.setdefault(node, ([], [], []))
                 continue
             m = re.match(r"\s*Table\(M, (\d+)(?:, (\d+))?\)", line)
             if m:
@@ -175,6 +183,10 @@ def node_tables():
             m = re.match(r"\s*Contour\(M, (\d+), (" + lit + r")\)", line)
             if m:
                 rows[node][1].append((int(m.group(1)), c_bytes(m.group(2))))
+                continue
+            m = re.match(r"\s*Limit\(M, (\d+), (" + lit + r")\)", line)
+            if m:
+                rows[node][2].append((int(m.group(1)), c_bytes(m.group(2))))
         shape = {}
         for n, start, base, kinds, sub, cls, table in re.findall(
                 r"\{(\d+), " + lit + r", (Start_\w+), (-?\d+), \d+, \d+, (0x[0-9A-Fa-f]+), (-?\d+), "
@@ -194,7 +206,8 @@ def node_tables():
             # Siblings of the same kinds, sub-kind and class: their order tells them apart.
             twins = [m for m in sorted(shape) if derived(m) and shape[m][1] == base and own(m) == own(n)]
             return ((own(n), twins.index(n)),) + signature(base)
-        models.append({n: (signature(n),) + rows.get(n, ([], [])) for n in shape})
+        models.append({n: (signature(n),) + rows.get(n, ([], [], [])) +
+                       (shape[n][1] if derived(n) else None, own(n)) for n in shape})
     return models
 
 
@@ -212,9 +225,9 @@ def own_check_labels(lists):
     found = {}  # command -> quantity -> set of (label, unit)
     for nodes in node_tables():
         by_signature = {}
-        for sig, _, contours in nodes.values():
+        for sig, _, contours, _, _, _ in nodes.values():
             by_signature.setdefault(sig, []).extend(contours)
-        for sig, commands, _ in nodes.values():
+        for sig, commands, _, _, _, _ in nodes.values():
             rows = by_signature.get(sig)
             if not rows and len(sig) > 1:
                 # A table tree that starts at a level the contour tree reaches through a base of
@@ -232,6 +245,155 @@ def own_check_labels(lists):
     for command, per_q in found.items():
         own[command] = {q: next(iter(v)) for q, v in per_q.items() if len(v) == 1}
     return own
+
+
+def limit_rows():
+    """Per (quantity, first label) of a limit-line row its labels and unit: the row's own label,
+    or for a row of two curves (a composite key, or a pair of named components) the label of
+    each of its two quantities, the second one's quantity found at the same place of the second
+    sub-curve's numbers as the first one's in the first's."""
+    curves, _ = curve_records()
+    numbers = {key: nums for key, nums, _, _ in curves}
+    subs = {key: sub for key, _, sub, composite in curves if composite and len(sub) == 2}
+    text = read(os.path.join(REG, "tlx_linerows.h"))
+    limits = text[text.index("Limit_Line_Rows[] = {"):]
+    lit = r'((?:"(?:[^"\\]|\\.)*"\s*)+)'
+    out = {}
+    for q, packed, _, key in re.findall(r'\{(\d+), ' + lit + r', \d+, ' + lit + r', "(\w+)", ',
+                                        limits):
+        q, parts = int(q), c_bytes(packed).split(b"\0")
+        unit = parts[1] if len(parts) > 1 else b""
+        labels = {q: (parts[0], unit)}
+        if len(parts) >= 4:
+            first, second = parts[2], parts[3]
+            if first.startswith(b"ext ") and second.startswith(b"max "):
+                first = b"min " + first[4:]  # the minimum and maximum of one quantity
+            labels = {q: (first, unit)}
+            pair = subs.get(key)
+            if pair:
+                lo, hi = numbers.get(pair[0], []), numbers.get(pair[1], [])
+                if q in lo and lo.index(q) < len(hi):
+                    labels[hi[lo.index(q)]] = (second, unit)
+        out.setdefault((q, parts[0]), labels)
+    return out
+
+
+def member_check_labels(lists):
+    """Per command id of a member table, the labels of its quantity numbers from the limit-line
+    rows ("Grenzlinien") of the same check. The numbers of member design values mean different
+    things in the layers of different codes and checks, so only the check's own rows name them.
+    The member tables of a result kind and the limit lines of that kind are parallel trees, built
+    in the same order: the table node at the n-th place below its tree's root and the limit-line
+    node at the n-th place below the root of the limit lines of the same result kinds show the
+    same check."""
+    rows = limit_rows()
+    own = {}
+    for nodes in node_tables():
+        def root(n):
+            while nodes[n][4] is not None:
+                n = nodes[n][4]
+            return n
+
+        def below(r):
+            return [m for m in sorted(nodes) if m != r and root(m) == r]
+
+        def limits(n):
+            # A derived node starts with its base's rows.
+            base = nodes[n][4]
+            return (limits(base) if base is not None else []) + nodes[n][3]
+        def kinds(n):
+            # A node of no result kinds of its own has those of the node it starts from.
+            while not nodes[n][5][0] and nodes[n][4] is not None:
+                n = nodes[n][4]
+            return nodes[n][5][0]
+
+        def place(n):
+            base, k = nodes[n][4], kinds(n)
+            return [m for m in sorted(nodes) if nodes[m][4] == base and kinds(m) == k].index(n)
+
+        def labels_of(n):
+            # Quantity -> label and unit, None where the node's rows disagree.
+            labelled = {}
+            for q, label in limits(n):
+                for k, lu in rows.get((q, label), {q: (label, b"")}).items():
+                    labelled[k] = lu if labelled.get(k, lu) == lu else None
+            return labelled
+        def similarity(t, m):
+            # What the limit node's rows name of the table node's numbers counts twice what
+            # they name beyond them; a class the table node names (31 and above: the table's
+            # class, the limit line's sub-kind) should agree, and so should the kinds.
+            wanted = set(q & 0xFFFF for c in nodes[t][1] for q in lists.get(c, []))
+            named = set(k for k, v in labels_of(m).items() if v and 550 <= k < 1200)
+            mine = nodes[t][5][2] if nodes[t][5][2] >= 30 else None
+            theirs = nodes[m][5][1] if nodes[m][5][1] >= 30 else None
+            score = 2 * len(wanted & named) - len(named - wanted) if wanted else 0
+            if mine is not None:
+                score += 20 if mine == theirs else -20
+            return score + (5 if kinds(t) == kinds(m) else -5) + \
+                (8 if nodes[t][5][0] == nodes[m][5][0] else 0)
+
+        def align(mine, theirs):
+            # Order-keeping pairing of every table node with a limit node of the best total.
+            best = [[0.0] * (len(theirs) + 1) for _ in range(len(mine) + 1)]
+            for i in range(len(mine) - 1, -1, -1):
+                best[i][len(theirs)] = float("-inf")
+                for j in range(len(theirs) - 1, -1, -1):
+                    best[i][j] = max(best[i][j + 1],
+                                     similarity(mine[i], theirs[j]) + best[i + 1][j + 1])
+            pairs, i, j = {}, 0, 0
+            while i < len(mine) and j < len(theirs):
+                if best[i][j] == best[i][j + 1]:
+                    j += 1
+                else:
+                    pairs[mine[i]] = theirs[j]
+                    i, j = i + 1, j + 1
+            return pairs
+        aligned = {}
+        limit_roots = {}  # result kinds -> the root of their limit lines
+        for n in sorted(nodes):
+            if nodes[n][4] is None and any(nodes[m][3] for m in [n] + below(n)):
+                limit_roots.setdefault(nodes[n][5][0], n)
+        for n, (_, commands, _, own_limits, _, _) in nodes.items():
+            if own_limits or not any(550 <= q & 0xFFFF < 1200 for c in commands
+                                     for q in lists.get(c, [])):
+                continue
+            r = root(n)
+            twin = limit_roots.get(nodes[r][5][0])
+            if twin is None:
+                continue
+            mine, theirs = below(r), below(twin)
+            if n == r:
+                check = twin
+            elif len(theirs) - len(mine) in (0, 1):
+                check = theirs[mine.index(n)]
+            else:
+                # Trees of other shapes (the plate's limit lines have a second form of most
+                # checks, by faces): the two orders aligned so that the nodes paired name most
+                # of each other's numbers and carry the same class.
+                if (r, twin) not in aligned:
+                    aligned[(r, twin)] = align(mine, theirs)
+                check = aligned[(r, twin)].get(n)
+                if check is None:
+                    continue
+            labelled = labels_of(check)
+            for c in commands:
+                for item in lists.get(c, []):
+                    q = item & 0xFFFF
+                    if labelled.get(q):
+                        own.setdefault(c, {}).setdefault(q, []).append(labelled[q])
+    return {c: {q: v for q, v in ((q, most_named(v)) for q, v in per_q.items()) if v}
+            for c, per_q in own.items()}
+
+
+def most_named(labels):
+    """The label that most of the list name, none when two are named equally often."""
+    counts = {}
+    for lu in labels:
+        counts[lu] = counts.get(lu, 0) + 1
+    ranked = sorted(counts.values(), reverse=True)
+    if len(ranked) > 1 and ranked[0] == ranked[1]:
+        return None
+    return max(counts, key=counts.get)
 
 
 def list_labels(lists, labels):
@@ -523,6 +685,9 @@ def main():
     labels = contour_labels()
     list_labels(lists, labels)
     own = own_check_labels(lists)
+    members = member_check_labels(lists)
+    for command, per_q in members.items():
+        own.setdefault(command, {}).update(per_q)
     # The labels of a key's columns from the checks of the views that show it, where those agree.
     key_own = {}  # key -> quantity -> label and unit, None where views disagree
     for command, _, first, count in views:
@@ -531,6 +696,7 @@ def main():
             for q, lu in own.get(command, {}).items():
                 mine[q] = lu if mine.get(q, lu) == lu else None
     wanted = {}  # (key, mode) -> [title, slot, items]
+    shown = {}  # (key, mode) -> the command ids and values of every view that shows it
     for command, title, first, count in views:
         items = lists.get(command)
         for slot, key, flags in keys[first:first + count]:
@@ -543,12 +709,35 @@ def main():
                 if k not in wanted or wanted[k][2] is None or \
                         (used is not None and len(used) < len(wanted[k][2])):
                     wanted[k] = [title, slot, used, bool(flags & 0x20)]
-    blocks = []
+                if used:
+                    shown.setdefault(k, []).append((command, used))
+    headed = {}  # (key, mode, slot) -> the label and unit of each value column
     for (key, mode, slot), (title, _, items, extreme) in sorted(wanted.items()):
         # A view without a quantity list: its count of values is not known; the row takes the
         # first value, which every table of the key has.
         mine = {q: lu for q, lu in key_own.get(key, {}).items() if lu}
         comps = [component(i, labels, mine, extreme) for i in items] if items else [(b"Wert", b"")]
+        # The member tables of a key hand over different quantities in the same places (the
+        # design values of different checks): a column is headed by what the checks of the
+        # views name its place, where most of them agree.
+        for i in range(len(items or [])):
+            votes = [component(used[i], labels, members[command], extreme)
+                     for command, used in shown.get((key, mode, slot), [])
+                     if i < len(used) and used[i] & 0xFFFF in members.get(command, {})]
+            if votes and most_named(votes):
+                comps[i] = most_named(votes)
+        headed[(key, mode, slot)] = comps
+    # The plate's member tables hand over the folded plate's values of the same titles, whose
+    # limit lines name the four groups that the plate's own limit lines show only as top and
+    # bottom sums: a plate key ("PL_" after the object prefix) of as many columns as the folded
+    # plate's key of its name is headed as that one.
+    for (key, mode, slot), comps in headed.items():
+        twin = (key.replace("_PL_", "_", 1), mode, slot)
+        if key.split("_")[0] in ("B", "BO") and "_PL_" in key and len(headed.get(twin, [])) == len(comps):
+            headed[(key, mode, slot)] = headed[twin]
+    blocks = []
+    for (key, mode, slot), (title, _, items, extreme) in sorted(wanted.items()):
+        comps = headed[(key, mode, slot)]
         if slot == 0 and mode == 0:
             cols = [("d", INT_W, b"Knoten", b""), ("f", REAL_W, b"x", b"m"), ("f", REAL_W, b"y", b"m")]
             cols += [("f", REAL_W, l, u) for l, u in comps]

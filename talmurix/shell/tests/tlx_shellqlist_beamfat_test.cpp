@@ -154,12 +154,46 @@ TEST(MemberCheckQuantityLists, TablesOfTheChecksFollowTheModulesPlaces) {
     EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_ASQ"), 726));
 }
 
-// The fatigue tables whose values no member layer holds have no list: the concrete's
-// utilisation, the extreme stresses and the fatigue of the links (places the member checks never
-// write).
-TEST(MemberCheckQuantityLists, FatigueTablesWithoutValuesInTheMemberLayersHaveNoList) {
-    for (int32_t none : {33522, 33523, 33524, 33562, 33563, 33564, 33590, 33617})
-        EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
+// The fatigue tables of the two-sided layers (view layout -33) name what the fatigue check's
+// limit lines draw: the concrete's utilisation, the links' stress range, base links, increment
+// and links; the extreme stresses as minima (the curves' minimum numbers) and maxima (their
+// maximum numbers), of the four groups in the shell's object list, of the top and bottom faces
+// in the line tables whose key the plate and the wall share, and in the plate's and the wall's
+// object list.
+TEST(MemberCheckQuantityLists, FatigueTablesNameTheFatigueChecksCurves) {
+    EXPECT_EQ(Words(33522), std::vector<int32_t>{702 | Mx});
+    EXPECT_EQ(Words(33562), std::vector<int32_t>{702});
+    EXPECT_TRUE(Has(Curve_Of("XY_BEAM_FRM_UC"), 702));
+    const char* const links[] = {"XY_BEAM_FRM_ERMUED_DSIGV", "XY_BEAM_FRM_ERMUED_ASQ0",
+                                 "XY_BEAM_FRM_ERMUED_DASQ", "XY_BEAM_FRM_ERMUED_ASQ"};
+    for (int32_t id : {33524, 33564}) {
+        const std::vector<int32_t> w = Words(id);
+        ASSERT_EQ(w.size(), 4u) << id;
+        for (size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(w[k] & ~0xFFFF, id == 33524 ? Mx : 0) << id;
+            EXPECT_TRUE(Has(Curve_Of(links[k]), w[k] & 0xFFFF)) << id << " " << k;
+        }
+    }
+    const std::vector<int32_t> low = Curve_Of("XY_BEAM_FRM_MIN"), high = Curve_Of("XY_BEAM_FRM_MAX");
+    EXPECT_EQ(Words(33523), Joined(Run_Of(703, 5, Mn), Run_Of(708, 5, Mx)));
+    const std::vector<int32_t> faces = {799, 800, 707, 801, 802, 712};
+    EXPECT_EQ(Words(33563), faces);
+    EXPECT_EQ(Words(33617), faces);
+    std::vector<int32_t> extremes;
+    for (size_t k = 0; k < 6; ++k) extremes.push_back(faces[k] | (k < 3 ? Mn : Mx));
+    EXPECT_EQ(Words(33590), extremes);
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_TRUE(Has(low, faces[k])) << faces[k];
+        EXPECT_TRUE(Has(high, faces[k + 3])) << faces[k + 3];
+        // A minimum and its maximum stand at the same place of the two curves.
+        const auto at = std::find(low.begin(), low.end(), faces[k]) - low.begin();
+        EXPECT_EQ(high[size_t(at)], faces[k + 3]) << k;
+    }
+    for (int32_t q = 703; q <= 707; ++q) {
+        const auto at = std::find(low.begin(), low.end(), q) - low.begin();
+        ASSERT_LT(size_t(at), low.size()) << q;
+        EXPECT_EQ(high[size_t(at)], q + 5) << q;
+    }
 }
 
 // The stress-range tables of the newer codes' fatigue check (class 33, two-sided layers only):

@@ -269,16 +269,62 @@ TEST(ShellBeamShearLists, WallMemberResultTablesKeepTheWallsComponents) {
     }
 }
 
-// The tables of layers that no program writes: the member layers of sub-kind 1 or 5 without a
-// class (their value layout puts the torsion reinforcement and the links at the places where the
-// written layers of every class carry the base reinforcement) have no list.
-TEST(ShellBeamShearLists, TablesOfUnwrittenLayoutsHaveNoList) {
-    for (int32_t id : {33336, 33337, 33338, 33339, 33340, 33341, 33347, 33348, 33349, 33350, 33351, 33352,
-                       33353, 33354, 33360, 33361, 33362, 33363, 33364, 33365, 33366, 33372, 33373, 33374,
-                       33375, 33376, 33377, 33378, 33379, 33391, 33393, 33409, 33410, 33411, 33417, 33418,
-                       33419, 33420, 33426, 33427, 33428, 33434, 33435, 33436, 33437, 33457, 33458, 33464,
-                       33465, 33471, 33472, 33478, 33479, 33480, 33481, 33482, 33483})
-        EXPECT_EQ(Shell_Quantity_List(id), nullptr) << id;
+// The tables of the member layers without a class (view layouts 1 and 5: one collective from
+// 650, both sides from 685) name what those layers' limit lines draw: As1 to As4 and AsT, the
+// increments, the bending reinforcement, the ratio, the older code's shear stresses tau_Q and
+// tau_0 and tau_T, the links; the newer codes' shear results V_Ed, V_Rd,ct, V_Rd,max and AB; in
+// the places of the tables that share their keys (the design summary and the class tables).
+TEST(ShellBeamShearLists, TablesOfTheLayersWithoutAClassNameTheirLimitLines) {
+    auto plain = [](std::vector<int32_t> w) {
+        for (int32_t& x : w) x &= 0xFFFF;
+        return w;
+    };
+    const struct {
+        int32_t one, both;  // the line table of one collective, of both sides
+        std::vector<const char*> curves;  // the curve of each word
+    } cases[] = {
+        {33347, 33372, {"XY_BEAM_FRM_AS1", "XY_BEAM_FRM_AS2", "XY_BEAM_FRM_AS3", "XY_BEAM_FRM_AS4", "XY_BEAM_FRM_AST",
+                        "XY_BEAM_FRM_MUE", "XY_BEAM_FRM_ASQ", "XY_BEAM_FRM_ASBT"}},
+        {33348, 33374, {"XY_BEAM_FRM_ASB1", "XY_BEAM_FRM_ASB2", "XY_BEAM_FRM_ASB3", "XY_BEAM_FRM_ASB4"}},
+        {33350, 33375, {"XY_BEAM_FRM_DAS1", "XY_BEAM_FRM_DAS2", "XY_BEAM_FRM_DAS3", "XY_BEAM_FRM_DAS4"}},
+        {33351, 33376, {"XY_BEAM_FRM_MUE"}},
+        {33352, 33377, {"XY_BEAM_FRM_TAUB", "XY_BEAM_FRM_TAUB0", "XY_BEAM_FRM_TAUT"}},
+        {33353, 33378, {"XY_BEAM_FRM_ASQ", "XY_BEAM_FRM_ASBT"}},
+        {33391, 33393, {"XY_BEAM_FRM_VED", "XY_BEAM_FRM_VRDCT", "XY_BEAM_FRM_VRDMX", "XY_BEAM_FRM_AB",
+                        "XY_BEAM_FRM_ASQ", "XY_BEAM_FRM_ASBT"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<int32_t> one = Words(c.one), both = Words(c.both);
+        ASSERT_EQ(one.size(), c.curves.size()) << c.one;
+        ASSERT_EQ(both.size(), c.curves.size()) << c.both;
+        for (size_t k = 0; k < one.size(); ++k) {
+            const CurveKey* curve = Find_Curve_Key(c.curves[k]);
+            ASSERT_NE(curve, nullptr) << c.curves[k];
+            const int32_t* first = Curve_Numbers + curve->firstNumber;
+            const int32_t* last = first + curve->numberCount;
+            EXPECT_NE(std::find(first, last, one[k]), last) << c.one << " " << c.curves[k];
+            EXPECT_NE(std::find(first, last, both[k]), last) << c.both << " " << c.curves[k];
+            // Within the view layouts 1 and 5 (view A to 669, view B to 708) or their sums.
+            EXPECT_TRUE(one[k] >= 650 && one[k] <= 669) << c.one << " " << one[k];
+            EXPECT_TRUE(both[k] >= 685 && both[k] <= 708) << c.both << " " << both[k];
+        }
+    }
+    // The object lists: the largest of the line tables' words; the plate's tables those of the
+    // shell (their keys are shared with the plate's summary and class tables of the four
+    // groups), the wall's without the torsion.
+    const std::pair<int32_t, int32_t> largest[] = {{33335, 33347}, {33336, 33349}, {33337, 33350}, {33338, 33351},
+                                                   {33339, 33352}, {33340, 33353}, {33360, 33372}, {33364, 33377},
+                                                   {33409, 33347}, {33410, 33349}, {33411, 33350}, {33426, 33372}};
+    for (const auto& [object, line] : largest) {
+        const std::vector<int32_t> w = Words(object);
+        EXPECT_EQ(plain(w), plain(Words(line))) << object;
+        for (int32_t x : w) EXPECT_EQ(x & ~0xFFFF, Shell_List_Maximum) << object;
+    }
+    for (const auto& [plate, shell] : {std::pair{33417, 33347}, {33418, 33348}, {33419, 33349}, {33420, 33350},
+                                      {33434, 33372}, {33435, 33374}, {33436, 33373}, {33437, 33375}})
+        EXPECT_EQ(Words(plate), Words(shell)) << plate;
+    EXPECT_EQ(Words(33464), (std::vector<int32_t>{650, 651, 652, 653, 654, 660}));
+    EXPECT_EQ(Words(33481), (std::vector<int32_t>{663, 664}));
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include "talmurix/shell/tests/tlx_shell_fixture.h"
 
 #include "talmurix/registry/tlx_curves.h"
+#include "talmurix/registry/tlx_linerows.h"
 #include "talmurix/shell/tlx_kindworld.h"
 #include "talmurix/shell/tlx_shellelem.h"
 #include "talmurix/shell/tlx_shellmember.h"
@@ -251,6 +252,35 @@ TEST(ShellQuantityLists, NodeAndSupportLineTablesByTheirTitles) {
     // Block support forces of a shell: the three blocks and the three resultants.
     EXPECT_EQ(Words(34035), (std::vector<int32_t>{1412, 1413, 1414, 1436, 1437, 1438}));
     EXPECT_EQ(Words(34435), (std::vector<int32_t>{1812, 1813, 1814, 1836, 1837, 1838}));
+}
+
+// A wall's support lines carry their forces in e and f, the directions in the wall's plane, and
+// their moment about g, the wall's normal: the limit-line rows of the wall name uf and apf, never
+// ug or apg. Every word of the wall's support-line tables is of direction e, f or the rotation
+// about g (its number's place in the six directions of a line's vertex or member values), and
+// each table names f.
+TEST(ShellQuantityLists, TheWallsSupportLineTablesShowTheDirectionsInTheWallsPlane) {
+    auto wall_row = [](int32_t q) {
+        for (const LimitLineRow& r : Limit_Line_Rows)
+            if (r.quantity == q && (r.models & 4)) return true;
+        return false;
+    };
+    EXPECT_TRUE(wall_row(1201));
+    EXPECT_TRUE(wall_row(1229));
+    EXPECT_FALSE(wall_row(1202));
+    EXPECT_FALSE(wall_row(1230));
+    for (int32_t id : {34010, 34012, 34013, 34015, 34017, 34019, 34021, 34023, 34025, 34026, 34031, 34032, 34041}) {
+        const std::vector<int32_t> words = Words(id);
+        ASSERT_FALSE(words.empty()) << id;
+        bool f = false;
+        for (int32_t w : words) {
+            const int32_t q = w & 0xFFFF;
+            const int32_t d = (q - (q >= 1400 ? 1400 : 1200)) % 6;
+            EXPECT_TRUE(d == 0 || d == 1 || d == 5) << id << " " << q;
+            f = f || d == 1;
+        }
+        EXPECT_TRUE(f) << id;
+    }
 }
 
 namespace {
@@ -869,36 +899,18 @@ TEST(ShellQuantityLists, MemberDesignTablesOfTheNewerCodesFollowTheDesignsValues
                 << c.id << " " << key << " " << words[k];
         }
     }
-    // The fatigue tables whose values no layer carries and the tables of the layers without a
-    // class have no list.
-    for (int32_t none : {33349, 33372, 33391, 33409, 33417, 33522, 33524, 33562, 33563, 33564, 33617})
-        EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
+}
+
+// Every id of the member band has its list, nine excepted.
+TEST(ShellQuantityLists, EveryMemberTableButNineHasAList) {
+    const std::vector<int32_t> none{33323, 33324, 33390, 33392, 33504, 33526, 33544, 33566, 33602};
+    for (int32_t id = 33318; id <= 33645; ++id) {
+        const bool listless = std::find(none.begin(), none.end(), id) != none.end();
+        EXPECT_EQ(Shell_Quantity_List(id) == nullptr, listless) << id;
+    }
 }
 
 namespace {
-
-// examples/beam with the beam's section 30 x 50 cm and its design options (C30/37, B500) and one
-// DIN 1045-1 member verification over 1.5 times load case 1, through the mesh generator, the FE
-// calculation and the design module: the example's folder (the component folder is
-// Run_Example's of it), empty when a program failed. With shear, the verification's first two
-// settings and the beam's shear option (20) ask for the shear and torsion design with minimum
-// links as well.
-std::string Designed_Beam(bool shear = false) {
-    static std::string examples[2];
-    std::string& example = examples[shear ? 1 : 0];
-    if (!example.empty()) return example;
-    const std::filesystem::path from = std::filesystem::path(SUITE_SOURCE_DIR) / "examples/beam";
-    const std::filesystem::path copy = Fresh_Test_Dir(shear ? "shear_designed_beam" : "designed_beam") / "beam";
-    std::filesystem::create_directories(copy);
-    const std::string qz = shear ? Example_Beam_Design_Input(Decode_Area_Kind(31).layout, {{20, 1}})
-                                 : Example_Beam_Design_Input(Decode_Area_Kind(31).layout);
-    const std::string uv =
-        With_Member_Verification(Read_Whole_File(from / "BALKXXUV.EIN"), 31, shear ? "1 1 0" : "0 0 0");
-    if (qz.empty() || uv.empty()) return "";
-    Write_Whole_File(copy / "BALKXXQZ.EIN", qz);
-    Write_Whole_File(copy / "BALKXXUV.EIN", uv);
-    return example = Designed_Copy(copy, "BALK");
-}
 
 // The beam of a component world, its vertices (the ends of its edges) and its edges' ends.
 struct Beam_Vertices {
