@@ -893,25 +893,28 @@ void Script_Wait(int ms) {
         std::lock_guard<std::recursive_mutex> g(Mutex());
         Load();
         Release();
-        if (!Display_Is_Window() && in.scripted && Front_Blocked()) {
-            // The script's next line waits for frames or a sheet: the wait is waited, passes as
-            // script time (a loop paced by the script clock goes on) and counts towards giving
-            // the script up.
+        if (!Display_Is_Window() && in.scripted) {
+            // Headless, outside a pause the wait passes as script time (a loop paced by the
+            // script clock goes on).
             if (!in.pausing) in.script_ms += ms;
-            Note_Idle(ms);
-        } else if (!Display_Is_Window() && in.scripted) {
-            // Inside a pause the wait is script time taken from it; between pauses the
-            // script's events come at once and the wait passes as script time at once.
-            if (!in.pausing) in.script_ms += ms;
-            if (in.pausing) {
-                in.pause_credit = std::min(in.pause_ms, in.pause_credit + ms);
-                // While the script's waits use the pause, its real end moves with them, so
-                // that the pause lasts its script time; nobody waiting, it ends in real time.
-                in.pause_end = Clock::now() +
-                               std::chrono::milliseconds(in.pause_ms - in.pause_credit);
+            if (Front_Blocked()) {
+                // The script's next line waits for frames or a sheet: the wait is waited and
+                // counts towards giving the script up.
+                Note_Idle(ms);
+            } else {
+                // Inside a pause the wait is script time taken from it; between pauses the
+                // script's events come at once.
+                if (in.pausing) {
+                    in.pause_credit = std::min(in.pause_ms, in.pause_credit + ms);
+                    // While the script's waits use the pause, its real end moves with them, so
+                    // that the pause lasts its script time; nobody waiting, it ends in real
+                    // time.
+                    in.pause_end = Clock::now() +
+                                   std::chrono::milliseconds(in.pause_ms - in.pause_credit);
+                }
+                Release();
+                return;
             }
-            Release();
-            return;
         }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
