@@ -354,4 +354,29 @@ TEST_F(ScriptNames, NamesWorkInAnSdlWindow) {
     EXPECT_EQ(rc, 0);
 }
 
+// The same in an SDL2 window: a field typed and stepped over its upper limit, the slide
+// dragged to both ends.
+TEST_F(ScriptNames, NumberFieldsAndTheSlideWorkInAnSdlWindow) {
+    const int rc = Under_Xvfb([&] {
+        Exit_Grafik_Mode();
+        Init_Grafik_Mode();
+        if (!plat::Display_Is_Window()) return 2;
+        Numbers n;
+        n.Build(100, 80, true);
+        Script("field \"H\xc3\xb6he\" 99.5\nclick \"H\xc3\xb6he +\"\nclick \"H\xc3\xb6he +\"\n"
+               "drag \"Helligkeit\" 300 0\ndrag \"Helligkeit\" -300 0\n");
+        if (Edit_Prop_Sheet() != 44 || n.height != 99.5) return 3;
+        if (Edit_Prop_Sheet() != 44 || n.height != 100) return 4;
+        if (Edit_Prop_Sheet() != 44 || n.height != 100) return 5;
+        if (Edit_Prop_Sheet() != 60 || n.bright != 1.0) return 6;
+        if (Edit_Prop_Sheet() != 60 || n.bright != 0.0) return 7;
+        Undefine_Prop_Sheet();
+        Exit_Grafik_Mode();
+        return 0;
+    });
+    if (rc == -1) GTEST_SKIP() << "no Xvfb";
+    if (rc == 2) GTEST_SKIP() << "no SDL2 window could be opened";
+    EXPECT_EQ(rc, 0);
+}
+
 } // namespace
