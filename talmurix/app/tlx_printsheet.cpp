@@ -201,6 +201,33 @@ char line_buffers[2][3][3][51];
 int copy_click = 0, clear_click = 0;
 int active[16];
 
+// The number fields of the pages: the sheet's own fields with single steps, made once per
+// opening at their page's row and shown only on their page; by code.
+struct Page_Field {
+    int code;
+    double lo, step, hi;
+    int handle;
+};
+Page_Field page_fields[] = {
+    {44, 5.0, 1.0, 100.0, 0},   {47, 5.0, 1.0, 100.0, 0},  {97, 50.0, 50.0, 1000.0, 0},
+    {104, 1.0, 0.5, 1000.0, 0}, {108, 1.0, 0.5, 1000.0, 0}, {62, 0, 1.0, 100.0, 0},
+    {58, 0, 1.0, 100.0, 0},     {71, 0, 1.0, 100.0, 0},    {67, 0, 1.0, 100.0, 0},
+    {85, 0, 1.0, 100.0, 0},     {82, 0, 1.0, 100.0, 0},    {92, 0, 1.0, 100.0, 0},
+    {89, 0, 1.0, 100.0, 0},
+};
+int page_left = 0, page_top = 0; // the page area's corner on the sheet
+
+Page_Field* Page_Field_Of(int code) {
+    for (Page_Field& f : page_fields)
+        if (f.code == code) return &f;
+    return nullptr;
+}
+
+void Hide_Page_Fields() {
+    for (Page_Field& f : page_fields)
+        if (f.handle) Change_Activity_PS(f.handle, 0);
+}
+
 void Lines_To_Buffers(const PrintSheetValues& v) {
     for (int w = 0; w < 2; ++w)
         for (int i = 0; i < 3; ++i)
@@ -226,7 +253,13 @@ void Buffers_To_Lines(PrintSheetValues& v) {
 }
 
 void Draw_Page(int area, int page, PrintSheetValues& v) {
+    Hide_Page_Fields();
     Clear_View_Area(area);
+    struct Shown_Field {
+        int handle, y, activity;
+        const char *label, *unit;
+    };
+    std::vector<Shown_Field> shown;
     const int black = Nearest_RGB_Color(0, 0, 0);
     const char* f = page <= 2 ? "%7.2f" : "%8.2f";
     const int codes[] = {36, 44, 97, 104, 62, 85, 100001, 100004};
@@ -237,33 +270,37 @@ void Draw_Page(int area, int page, PrintSheetValues& v) {
         Add_Logical_Text_to_View_Area(area, 10, y, text, 0, black, target, act);
         y += 22;
     };
-    auto field = [&](const char* text, double* value, const char* unit, int* act) {
-        Add_Text_to_View_Area(area, 10, y, text, 0, black, 0);
-        Add_Float_to_View_Area(area, 160, y, value, f, 0, black, act);
-        Add_Text_to_View_Area(area, 250, y, unit, 0, black, 0);
+    // A field of the page's row: its label and unit are drawn on the sheet once the area is.
+    auto field = [&](int code, const char* text, double* value, const char* unit, int* act) {
+        Page_Field* pf = Page_Field_Of(code);
+        if (!pf->handle) {
+            pf->handle = Add_Float_to_PS(page_left + 160, page_top + y - 14, 8, f, 0, code, value);
+            Add_SingleStep_to_Float(pf->handle, pf->lo, pf->step, pf->hi);
+        }
+        shown.push_back({pf->handle, y, act && !*act ? -1 : 1, text, unit});
         y += 22;
     };
     switch (page) {
     case 1:
         toggle("automatisch", &v.sizeAuto, &active[0]);
-        field("H\x94he", &v.height, "cm", &active[1]);  // Höhe
-        field("Breite", &v.width, "cm", &active[1]);
+        field(44, "H\x94he", &v.height, "cm", &active[1]);  // Höhe
+        field(47, "Breite", &v.width, "cm", &active[1]);
         Add_Text_to_View_Area(area, 10, y, "Drehung um", 0, black, 0);
         Add_Alternativ_Text_to_View_Area(area, 160, y, "0", 0, black, 0, &v.rotation, nullptr);
         Add_Alternativ_Text_to_View_Area(area, 210, y, "90 \xf8", 0, black, 1, &v.rotation, nullptr);
         y += 22;
         toggle("Ma\xe1stab", &v.fixedScale, nullptr);  // Maßstab
-        field("1 :", &v.scale, "", &active[2]);
+        field(97, "1 :", &v.scale, "", &active[2]);
         toggle("Text-, Symbolgr\x94\xe1" "e", &v.sizesGiven, nullptr);
-        field("Basisschriftgr\x94\xe1" "e", &v.textSize, "mm", &active[3]);
-        field("Symbolgr\x94\xe1" "e", &v.symbolSize, "mm", &active[3]);
+        field(104, "Basisschriftgr\x94\xe1" "e", &v.textSize, "mm", &active[3]);
+        field(108, "Symbolgr\x94\xe1" "e", &v.symbolSize, "mm", &active[3]);
         break;
     case 2:
         toggle("automatisch", &v.marginsAuto, nullptr);
-        field("oben", &v.margins[0], "cm", &active[4]);
-        field("unten", &v.margins[1], "cm", &active[4]);
-        field("links", &v.margins[2], "cm", &active[4]);
-        field("rechts", &v.margins[3], "cm", &active[4]);
+        field(62, "oben", &v.margins[0], "cm", &active[4]);
+        field(58, "unten", &v.margins[1], "cm", &active[4]);
+        field(71, "links", &v.margins[2], "cm", &active[4]);
+        field(67, "rechts", &v.margins[3], "cm", &active[4]);
         break;
     case 3: {
         static const char* const Choices[3] = {"Bildschirm     ", "System         ",
@@ -273,10 +310,10 @@ void Draw_Page(int area, int page, PrintSheetValues& v) {
                                              nullptr);
             y += 20;
         }
-        field("min x", &v.cut[0], "m", &active[5]);
-        field("max x", &v.cut[1], "m", &active[5]);
-        field("min y", &v.cut[2], "m", &active[5]);
-        field("max y", &v.cut[3], "m", &active[5]);
+        field(85, "min x", &v.cut[0], "m", &active[5]);
+        field(82, "max x", &v.cut[1], "m", &active[5]);
+        field(92, "min y", &v.cut[2], "m", &active[5]);
+        field(89, "max y", &v.cut[3], "m", &active[5]);
         toggle("beschneiden", &v.clip, nullptr);
         toggle("Lineal", &v.ruler, nullptr);
         break;
@@ -301,6 +338,13 @@ void Draw_Page(int area, int page, PrintSheetValues& v) {
     }
     }
     Activate_View_Area(area);
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    for (const Shown_Field& sf : shown) {
+        Draw_Funny_Text_to_PS(page_left + dx + 10, page_top + dy + sf.y, sf.label, 0, 0);
+        Draw_Funny_Text_to_PS(page_left + dx + 262, page_top + dy + sf.y, sf.unit, 0, 0);
+        Change_Activity_PS(sf.handle, sf.activity);
+    }
 }
 
 void Draw_Preview(int area, const PrintSheetValues& v, const PrintLayout* L) {
@@ -348,10 +392,13 @@ int Edit_Print_Sheet(PrintLayout* L, ViewProps* view) {
                                              &Blank, 0);
         Set_Comment_to_Button_PS(handles[k], Buttons[k].text);
     }
+    page_left = left + 12, page_top = top + 54;
+    for (Page_Field& f : page_fields) f.handle = 0;
     const int page = Init_View_Area(left + 12, top + 54, left + 404, top + 246, 0, 1);
     const int preview = Init_View_Area(left + 8, top + 256, left + 408, bottom - 8, 0, 1);
     Add_Escape_Area_to_PS(left + 12, top + 54, left + 404, top + 246, 1, 20);
     Set_Windows_Break_Button(7);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     Activate_Prop_Sheet();
@@ -395,6 +442,8 @@ int Edit_Print_Sheet(PrintLayout* L, ViewProps* view) {
         } else if (code == 101) {
             Print_Sheet_Defaults(&v);
             store = true;
+        } else if (Page_Field_Of(code)) {
+            store = true; // a number typed or stepped
         } else if (code == 6) {
             Helpview("TLX:PrinterSheet");
         } else if (code == 7 || code == 0 || plat::Input_Exhausted()) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "talmurix/app/tests/tlx_graphwin_fixture.h"
 #include "talmurix/present/tlx_printlayout.h"
 #include "talmurix/app/tlx_tableformat.h"
@@ -158,6 +160,22 @@ TEST_F(PrintSheetTest, StandardValuesThenCancelLeaveTheLayoutAsItWas) {
     EXPECT_EQ(v.cutChoice, 0);
     EXPECT_DOUBLE_EQ(v.scale, fresh.fixedScale);
     EXPECT_DOUBLE_EQ(v.width, fresh.fixedPageSize[0]);
+}
+
+// The number fields by their labels: a margin typed and stepped over its upper limit, the
+// scale stepped under its lower one; each change reaches the layout at once, and a grey
+// field (the height with an automatic size) is not found.
+TEST_F(PrintSheetTest, NumberFieldsAreTypedAndSteppedWithinTheirLimits) {
+    L->flags |= Layout_Fixed_Margins | Layout_Fixed_Scale;
+    L->fixedScale = 120;
+    Script("click \"R\xc3\xa4nder\"\nfield oben 99,5\nclick \"oben +\"\nclick \"oben +\"\n"
+           "click \"unten -\"\nclick \"Bildgr\xc3\xb6\xc3\x9f" "e\"\nclick \"1 : -\"\nclick \"1 : -\"\nclick \"1 : -\"\n" +
+           Button(5));
+    const float bottom = L->margins[2];
+    EXPECT_EQ(Edit_Print_Sheet(L, view), 4);
+    EXPECT_FLOAT_EQ(L->margins[3], 100); // top: 99.5, then 100 and kept there
+    EXPECT_FLOAT_EQ(L->margins[2], std::max(0.0f, std::min(bottom, 100.0f) - 1));
+    EXPECT_FLOAT_EQ(L->fixedScale, 50); // 120 - 50 = 70, then 50 and no lower
 }
 
 TEST_F(PrintSheetTest, EachClosingButtonAnswersItsResultWithANewRunningNumber) {
