@@ -48,6 +48,21 @@ class ScriptNames : public ::testing::Test {
         setenv("VEMO_INPUT_SCRIPT", script.c_str(), 1);
         plat::Input_Reset();
     }
+    // The body (answering 0 when all went well, else the step that failed) in an SDL2 window
+    // on its own Xvfb display; skipped where neither can be had.
+    template <class Body> void In_A_Window(Body body) {
+        const int rc = Under_Xvfb([&] {
+            Exit_Grafik_Mode();
+            Init_Grafik_Mode();
+            if (!plat::Display_Is_Window()) return 2;
+            const int r = body();
+            Exit_Grafik_Mode();
+            return r;
+        });
+        if (rc == -1) GTEST_SKIP() << "no Xvfb";
+        if (rc == 2) GTEST_SKIP() << "no SDL2 window could be opened";
+        EXPECT_EQ(rc, 0);
+    }
     std::string Log() {
         std::ifstream in(log);
         std::stringstream ss;
@@ -336,31 +351,21 @@ TEST_F(ScriptNames, ACountColumnNumbersTheRows) {
 
 // In an SDL2 window under Xvfb: a register's tab, a list row and a drop-down's row by name.
 TEST_F(ScriptNames, NamesWorkInAnSdlWindow) {
-    const int rc = Under_Xvfb([&] {
-        Exit_Grafik_Mode();
-        Init_Grafik_Mode();
-        if (!plat::Display_Is_Window()) return 2;
+    In_A_Window([&] {
         Build(120, 90);
         Script("click drei\nchoose \"Lastfall 2\"\nchoose Punkt\n");
         if (Edit_Prop_Sheet() != 1002 || Selected_Register_Member(reg) != 3) return 3;
         if (Edit_Prop_Sheet() != list || sel != 2) return 4;
         if (Edit_Prop_Sheet() != dropdown || drop != 2) return 5;
         Undefine_Prop_Sheet();
-        Exit_Grafik_Mode();
         return 0;
     });
-    if (rc == -1) GTEST_SKIP() << "no Xvfb";
-    if (rc == 2) GTEST_SKIP() << "no SDL2 window could be opened";
-    EXPECT_EQ(rc, 0);
 }
 
 // The same in an SDL2 window: a field typed and stepped over its upper limit, the slide
 // dragged to both ends.
 TEST_F(ScriptNames, NumberFieldsAndTheSlideWorkInAnSdlWindow) {
-    const int rc = Under_Xvfb([&] {
-        Exit_Grafik_Mode();
-        Init_Grafik_Mode();
-        if (!plat::Display_Is_Window()) return 2;
+    In_A_Window([&] {
         Numbers n;
         n.Build(100, 80, true);
         Script("field \"H\xc3\xb6he\" 99.5\nclick \"H\xc3\xb6he +\"\nclick \"H\xc3\xb6he +\"\n"
@@ -371,12 +376,8 @@ TEST_F(ScriptNames, NumberFieldsAndTheSlideWorkInAnSdlWindow) {
         if (Edit_Prop_Sheet() != 60 || n.bright != 1.0) return 6;
         if (Edit_Prop_Sheet() != 60 || n.bright != 0.0) return 7;
         Undefine_Prop_Sheet();
-        Exit_Grafik_Mode();
         return 0;
     });
-    if (rc == -1) GTEST_SKIP() << "no Xvfb";
-    if (rc == 2) GTEST_SKIP() << "no SDL2 window could be opened";
-    EXPECT_EQ(rc, 0);
 }
 
 } // namespace

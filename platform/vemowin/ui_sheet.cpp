@@ -161,6 +161,16 @@ Sheet* Top() {
     return sheets.empty() ? nullptr : &sheets.back();
 }
 
+// A control of the kind on the sheet over the rectangle, its corners in order.
+Control Sheet_Control(int kind, int sheet, int x0, int y0, int x1, int y1) {
+    Control c;
+    c.kind = kind;
+    c.sheet = sheet;
+    c.x0 = std::min(x0, x1), c.x1 = std::max(x0, x1);
+    c.y0 = std::min(y0, y1), c.y1 = std::max(y0, y1);
+    return c;
+}
+
 Control* Get(int handle) {
     if (handle < 1 || handle > int(controls.size())) return nullptr;
     Control& c = controls[size_t(handle - 1)];
@@ -1665,11 +1675,7 @@ int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action) 
     (void)kind;
     Sheet* s = Top();
     if (!s) return 0;
-    Control c;
-    c.kind = kEscape;
-    c.sheet = s->id;
-    c.x0 = std::min(x0, x1), c.x1 = std::max(x0, x1);
-    c.y0 = std::min(y0, y1), c.y1 = std::max(y0, y1);
+    Control c = Sheet_Control(kEscape, s->id, x0, y0, x1, y1);
     c.action = action;
     controls.push_back(std::move(c));
     return int(controls.size());
@@ -1926,11 +1932,8 @@ int Add_Float_to_PS(int x, int y, int width, const char* format, int activity, i
                     double* value) {
     Sheet* s = Top();
     if (!s) return 0;
-    Control c;
-    c.kind = kFloat;
-    c.sheet = s->id;
+    Control c = Sheet_Control(kFloat, s->id, x, y, x + 8 * std::max(1, width) + 16, y + 18);
     c.width = std::max(1, width);
-    c.x0 = x, c.y0 = y, c.x1 = x + 8 * c.width + 16, c.y1 = y + 18;
     c.format = format ? format : "";
     c.activity = activity;
     c.action = action;
@@ -1956,11 +1959,7 @@ int Add_Slide_Control_to_PS(int x0, int y0, int x1, int y1, double lo, double hi
                             int action) {
     Sheet* s = Top();
     if (!s) return 0;
-    Control c;
-    c.kind = kSlide;
-    c.sheet = s->id;
-    c.x0 = std::min(x0, x1), c.x1 = std::max(x0, x1);
-    c.y0 = std::min(y0, y1), c.y1 = std::max(y0, y1);
+    Control c = Sheet_Control(kSlide, s->id, x0, y0, x1, y1);
     c.lo = lo, c.hi = hi;
     c.action = action;
     c.target = value;
