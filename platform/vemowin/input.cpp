@@ -827,12 +827,16 @@ int Input_Pending() {
 // Headless: true when the script is used up and every queued event is one that counts as
 // taken already (the caller's rule).
 namespace {
-template <typename Taken> bool Nothing_More_To_Come(Taken taken) {
+// behind: a named line at the front of the script waits until the queued events are taken, so
+// behind events the caller does not take nothing more comes either.
+template <typename Taken> bool Nothing_More_To_Come(Taken taken, bool behind = false) {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     if (Display_Is_Window()) return false;
     Load();
     Release();
-    if (!in.script.empty()) return false;
+    const bool held = behind && !in.script.empty() && !in.queue.empty() &&
+                      in.script.front().named && in.script.front().frame <= in.frames;
+    if (!in.script.empty() && !held) return false;
     for (const auto& e : in.queue)
         if (!taken(e)) return false;
     return true;
@@ -841,8 +845,11 @@ template <typename Taken> bool Nothing_More_To_Come(Taken taken) {
 } // namespace
 
 bool Input_Mouse_Exhausted() {
+    // Keys and menu events are not a mouse wait's; a named line behind them (a click that
+    // waits until they are taken) cannot come to it either, else the wait would spin for ever.
     return Nothing_More_To_Come(
-        [](const Display_Event& e) { return e.kind == QRN_EV_KEY || e.kind == QRN_EV_MENU; });
+        [](const Display_Event& e) { return e.kind == QRN_EV_KEY || e.kind == QRN_EV_MENU; },
+        true);
 }
 
 bool Input_Exhausted() {

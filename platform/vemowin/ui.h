@@ -250,6 +250,9 @@ void Set_Tabel_Column_Activity(int table, int column, int activity, int colour);
 int Inquire_Tabel_Scroll(int table);
 void Set_Tabel_Scroll(int table, int row);
 
+// A text column's cells take up to chars characters, scrolling in their cell where it shows
+// fewer.
+void Set_Tabel_Column_Capacity(int table, int column, int chars);
 // A column of running row numbers (1, 2, ...) beside the rows a table holds: never edited,
 // never filled, and not counted in the table's length. Answers its number like the others.
 int Add_Count_Column_to_Tabel(int position, int table, int width);

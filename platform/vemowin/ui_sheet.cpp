@@ -41,6 +41,7 @@ struct Column {
     std::vector<std::string> texts;
     // A count column shows the row numbers; it holds no values of its own.
     bool count = false;
+    int capacity = 0; // characters a text cell takes (0: what it shows)
 };
 
 // A row appended to every column of a table of n complete rows: each column's default.
@@ -822,13 +823,15 @@ int Edit_Table_Cell(int handle) {
     if (row == n && t->capacity > 0 && int(n) >= t->capacity) return 0;
     const Column& c = t->columns[size_t(col)];
     int width = std::max(1, (c.w - 4) / 8);
-    std::vector<char> buf(size_t(width) + 1, 0);
+    const int chars = c.text ? std::max(width, c.capacity) : width;
+    std::vector<char> buf(size_t(chars) + 1, 0);
     if (row < n) {
         std::string v = c.text ? c.texts[row] : Cell_Text(c, c.values[row]);
         if (!c.text) v.erase(0, v.find_first_not_of(' '));
         std::snprintf(buf.data(), buf.size(), "%s", v.c_str());
     }
     int cy = y0 + int(row - size_t(t->top_row)) * kRowHeight;
+    if (chars > width) Set_Short_Edit_Text_Scrollmode(chars);
     Short_Edit_Text(x0 + c.x - 5, cy - 2, buf.data(), width, 0);
     t = Get(handle);
     if (!t) return 0;
@@ -1917,6 +1920,12 @@ int Add_Text_Column_to_Tabel(int position, int table, int width) {
     return column;
 }
 
+static Column* Column_Of(int table, int column);
+
+void Set_Tabel_Column_Capacity(int table, int column, int chars) {
+    if (Column* c = Column_Of(table, column)) c->capacity = std::max(0, chars);
+}
+
 int Add_Count_Column_to_Tabel(int position, int table, int width) {
     const int column = Add_Doub_Column_to_Tabel(position, table, width, "", 0);
     Control* t = Get(table);
@@ -1967,8 +1976,6 @@ int Add_Slide_Control_to_PS(int x0, int y0, int x1, int y1, double lo, double hi
     if (Shown(controls.back())) Draw_Slide(controls.back());
     return int(controls.size());
 }
-
-static Column* Column_Of(int table, int column);
 
 void Fill_Text_Column_of_Tabel(int table, int column, const char* text) {
     Control* t = Get(table);
