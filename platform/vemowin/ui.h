@@ -175,6 +175,9 @@ int Add_Member_to_Register(int handle, int x0, int x1, int action, const char* t
 void Set_Register_Tab_Height(int handle, int height);
 void Set_Selected_Register_Member(int handle, int member);
 int Selected_Register_Member(int handle);
+// The colour of a member's label (any colour value, also the environment codes); the label is
+// black until it is set, grey while the register is inactive. Redrawn at once when shown.
+void Set_Register_Member_Colour(int handle, int member, int colour);
 
 // Escape areas: kind is kept, action ends the edit.
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action);

@@ -91,6 +91,8 @@ struct Control {
     struct Member {
         int x0, x1, code;
         std::string tip;
+        bool own_ink = false; // else black
+        int ink = 0;
     };
     std::vector<Member> members;
     int selected = 0; // 1-based, 0 none
@@ -412,7 +414,9 @@ void Draw_Register(const Control& c) {
             pxFgc(Colour(-1));
             pxLine(tx0 + 1, page_top, tx1 - 1, page_top);
         }
-        pxFgc(c.activity == 1 ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
+        pxFgc(c.activity != 1 ? Nearest_RGB_Color(150, 150, 150)
+              : m.own_ink    ? Colour(m.ink)
+                             : Nearest_RGB_Color(0, 0, 0));
         const size_t lf = m.tip.find('\n');
         if (lf != std::string::npos) {
             const std::string upper = m.tip.substr(0, lf), main = m.tip.substr(lf + 1);
@@ -1716,9 +1720,18 @@ int Add_Register_to_PS(int x0, int y0, int x1, int y1) {
 int Add_Member_to_Register(int handle, int x0, int x1, int action, const char* tip) {
     Control* c = Get(handle);
     if (!c || c->kind != kRegister) return 0;
-    c->members.push_back({std::min(x0, x1), std::max(x0, x1), action, tip ? tip : ""});
+    c->members.push_back({std::min(x0, x1), std::max(x0, x1), action, tip ? tip : "", false, 0});
     if (!c->selected) c->selected = 1;
     return int(c->members.size());
+}
+
+void Set_Register_Member_Colour(int handle, int member, int colour) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kRegister || member < 1 || member > int(c->members.size())) return;
+    auto& m = c->members[size_t(member - 1)];
+    if (m.own_ink && m.ink == colour) return;
+    m.own_ink = true, m.ink = colour;
+    if (Shown(*c)) Draw_Register(*c);
 }
 
 void Set_Selected_Register_Member(int handle, int member) {
