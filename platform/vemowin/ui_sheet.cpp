@@ -1923,14 +1923,18 @@ int Add_Doub_Column_to_Tabel(int position, int table, int width, const char* for
     return int(t->columns.size());
 }
 
+// A column without a format added to the table, for the kinds made from it; none for no table.
+static Column* Plain_Column(int position, int table, int width) {
+    if (!Add_Doub_Column_to_Tabel(position, table, width, "", 0)) return nullptr;
+    return &Get(table)->columns.back();
+}
+
 int Add_Text_Column_to_Tabel(int position, int table, int width) {
-    const int column = Add_Doub_Column_to_Tabel(position, table, width, "", 0);
-    Control* t = Get(table);
-    if (!column || !t) return 0;
-    Column& c = t->columns.back();
-    c.text = true;
-    c.texts.assign(c.values.size(), std::string());
-    return column;
+    Column* c = Plain_Column(position, table, width);
+    if (!c) return 0;
+    c->text = true;
+    c->texts.assign(c->values.size(), std::string());
+    return int(Get(table)->columns.size());
 }
 
 static Column* Column_Of(int table, int column);
@@ -1940,14 +1944,12 @@ void Set_Tabel_Column_Capacity(int table, int column, int chars) {
 }
 
 int Add_Count_Column_to_Tabel(int position, int table, int width) {
-    const int column = Add_Doub_Column_to_Tabel(position, table, width, "", 0);
-    Control* t = Get(table);
-    if (!column || !t) return 0;
-    Column& c = t->columns.back();
-    c.count = true;
-    c.activity = 0;
-    c.values.clear();
-    return column;
+    Column* c = Plain_Column(position, table, width);
+    if (!c) return 0;
+    c->count = true;
+    c->activity = 0;
+    c->values.clear();
+    return int(Get(table)->columns.size());
 }
 
 int Add_Float_to_PS(int x, int y, int width, const char* format, int activity, int action,
