@@ -323,9 +323,10 @@ void Lkgen_Options_Sheet(Lkgen_Rule* rule) {
         Add_Member_to_Register(reg, left + 254, left + 404, 53, "Lastfallgruppierungen");
         Add_Member_to_Register(reg, left + 406, left + 490, 54, "Faktorisierung");
         Set_Selected_Register_Member(reg, st.page);
-        Add_Single_Button_to_PS(right - 45, bottom - 36, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
-        Add_Single_Button_to_PS(left + 12, bottom - 36, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
-        Add_Help_to_PS(left + 60, bottom - 36, "LKOM_GENERATION");
+        const int buttons[3] = {
+            Add_Single_Button_to_PS(right - 45, bottom - 36, 1, 1, 0, SYMBOLIC_OK_RASTER, 0),
+            Add_Single_Button_to_PS(left + 12, bottom - 36, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0),
+            Add_Help_to_PS(left + 60, bottom - 36, "LKOM_GENERATION")};
         Lkgen_Set_Sheet_Origin(left, top);
         std::vector<const char*> names;
         int h_item = 0, h_sup = 0, h_kind = 0, h_comb = 0, h_actions = 0, area = -1;
@@ -445,7 +446,11 @@ void Lkgen_Options_Sheet(Lkgen_Rule* rule) {
                 int dx = 0, dy = 0;
                 Inquire_Prop_Sheet_Displacement(&dx, &dy);
                 Lkgen_Set_Progress_Position(left + 20 + dx, top + 385 + dy);
+                // The buttons wait while the collectives are counted.
+                for (int b : buttons) Change_Activity_PS(b, -1);
+                pxFlsh();
                 Lkgen_Generate_Keep_Flags();
+                for (int b : buttons) Change_Activity_PS(b, 1);
                 Lkgen_Set_Progress_Position(-1, -1);
                 int n = N_Generated_Lkoms();
                 if (Take_Over_Dialog(st, n)) done = true;

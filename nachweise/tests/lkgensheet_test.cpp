@@ -12,6 +12,12 @@
 
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 
+#include <cairo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -182,6 +188,56 @@ TEST_F(OptionsSheet, GenerateNowPutsTheCollectivesIntoTheVerification) {
     for (int k = 1; k <= 1 + n; k++) want.push_back(k);
     EXPECT_EQ(Numbers(item), want);
     EXPECT_EQ(item->rule_count, 0);
+}
+
+// While the collectives are counted the sheet's OK and Abbruch buttons wait greyed: a frame
+// the display wrote then shows their symbols grey without black; the frames before the count
+// and after the dialog show them black.
+TEST_F(OptionsSheet, TheButtonsWaitGreyedWhileCounting) {
+    char templ[] = "/tmp/lkgenbuttonsXXXXXX";
+    const std::string dir = mkdtemp(templ);
+    setenv("VEMO_PNG_DIR", dir.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    Script(Ok() + Store() + Dialog_Ok());
+    Lkgen_Options_Sheet(nullptr);
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    std::vector<std::string> frames;
+    for (const auto& f : std::filesystem::directory_iterator(dir)) frames.push_back(f.path().string());
+    std::sort(frames.begin(), frames.end());
+    // Black and grey (150, 150, 150) pixels on the faces of OK (right - 45) and Abbruch
+    // (left + 12), per frame.
+    std::vector<int> black, greyed;
+    for (const std::string& f : frames) {
+        cairo_surface_t* c = cairo_image_surface_create_from_png(f.c_str());
+        ASSERT_EQ(cairo_surface_status(c), CAIRO_STATUS_SUCCESS) << f;
+        const unsigned char* d = cairo_image_surface_get_data(c);
+        const int stride = cairo_image_surface_get_stride(c);
+        int n = 0, g = 0;
+        for (int x0 : {R - 45, L + 12})
+            for (int y = B - 36 + 3; y < B - 36 + 17; ++y)
+                for (int x = x0 + 3; x < x0 + 17; ++x) {
+                    const uint32_t p =
+                        *reinterpret_cast<const uint32_t*>(d + size_t(y) * stride + size_t(x) * 4) &
+                        0xFFFFFFu;
+                    n += p == 0;
+                    g += p == 0x969696u;
+                }
+        black.push_back(n);
+        greyed.push_back(g);
+        cairo_surface_destroy(c);
+    }
+    std::filesystem::remove_all(dir);
+    ASSERT_GE(black.size(), 3u);
+    EXPECT_GT(black.front(), 0) << ::testing::PrintToString(black);
+    size_t k = 0;
+    while (k < black.size() && !(black[k] == 0 && greyed[k] > 0)) ++k;
+    ASSERT_LT(k, black.size()) << ::testing::PrintToString(black) << ::testing::PrintToString(greyed);
+    EXPECT_GT(greyed[k], 20);
+    bool again = false; // active again after the count
+    for (size_t j = k + 1; j < black.size(); ++j) again |= black[j] == black.front();
+    EXPECT_TRUE(again) << ::testing::PrintToString(black);
+    EXPECT_EQ(item->rule_count, 1);
 }
 
 TEST_F(OptionsSheet, StoringARuleAndEditingItPreselectsStoring) {

@@ -18,6 +18,13 @@
 
 namespace {
 
+uint32_t Colour_Of(int code) {
+    const int c = GetQRNColor(code);
+    pxFgc(c);
+    pxDot(0, 0);
+    return plat::Gfx_Pixel(0, 0);
+}
+
 class ScriptNames : public ::testing::Test {
   protected:
     std::string script, log;
@@ -40,6 +47,21 @@ class ScriptNames : public ::testing::Test {
         std::ofstream(script) << text;
         setenv("VEMO_INPUT_SCRIPT", script.c_str(), 1);
         plat::Input_Reset();
+    }
+    // The body (answering 0 when all went well, else the step that failed) in an SDL2 window
+    // on its own Xvfb display; skipped where neither can be had.
+    template <class Body> void In_A_Window(Body body) {
+        const int rc = Under_Xvfb([&] {
+            Exit_Grafik_Mode();
+            Init_Grafik_Mode();
+            if (!plat::Display_Is_Window()) return 2;
+            const int r = body();
+            Exit_Grafik_Mode();
+            return r;
+        });
+        if (rc == -1) GTEST_SKIP() << "no Xvfb";
+        if (rc == 2) GTEST_SKIP() << "no SDL2 window could be opened";
+        EXPECT_EQ(rc, 0);
     }
     std::string Log() {
         std::ifstream in(log);
@@ -200,24 +222,162 @@ TEST_F(ScriptNames, AListWaitingForTheUserGivesAStalledScriptUp) {
     Undefine_Prop_Sheet();
 }
 
+// A sheet of number fields at (x, y): "Höhe" with single steps 5 .. 100 by 1 (code 44),
+// "Breite" without (code 47), a grey "Tiefe", the slide "Helligkeit" over 0 .. 1 (80 pixels,
+// code 60) and an OK button (code 1).
+struct Numbers {
+    double height = 10, width = 2, depth = 3, bright = 0;
+    int fh = 0, fw = 0, fd = 0, slide = 0;
+    int x = 0, y = 0;
+    void Build(int left, int top, bool automatic) {
+        x = left, y = top;
+        ASSERT_EQ(Define_Prop_Sheet(x, y, x + 300, y + 220, 1, 0, "Zahlen", 1, 1), 1);
+        Draw_Funny_Text_to_PS(x + 20, y + 60, "H\x94he", 0, 0); // Höhe
+        fh = Add_Float_to_PS(x + 90, y + 46, 7, "%7.2f", 1, 44, &height);
+        Add_SingleStep_to_Float(fh, 5.0, 1.0, 100.0);
+        Draw_Funny_Text_to_PS(x + 20, y + 90, "Breite", 0, 0);
+        fw = Add_Float_to_PS(x + 90, y + 76, 7, "%7.2f", 1, 47, &width);
+        Draw_Funny_Text_to_PS(x + 20, y + 120, "Tiefe", 0, 0);
+        fd = Add_Float_to_PS(x + 90, y + 106, 7, "%7.2f", -1, 48, &depth);
+        Draw_Funny_Text_to_PS(x + 20, y + 155, "Helligkeit", 0, 0);
+        slide = Add_Slide_Control_to_PS(x + 100, y + 148, x + 180, y + 156, 0.0, 1.0, &bright, 60);
+        Add_Single_Button_to_PS(x + 240, y + 190, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+        if (automatic) Set_Prop_Sheet_Edit_Float_Auto_Mode();
+        Activate_Prop_Sheet();
+    }
+};
+
+// Fields by their labels: a typed value is stored (a comma reads as the decimal point) and, in
+// the automatic mode, answers the field's code at once; the arrows step within the limits, a
+// value typed outside them first brought inside.
+TEST_F(ScriptNames, NumberFieldsAreTypedAndSteppedByTheirLabels) {
+    Numbers n;
+    for (int place = 0; place < 2; ++place) {
+        n.height = 10;
+        n.Build(place ? 300 : 10, place ? 200 : 10, true);
+        Script("field \"H\xc3\xb6he\" 99,5\n"
+               "click \"H\xc3\xb6he +\"\nclick \"H\xc3\xb6he +\"\n"
+               "field H\xc3\xb6he 3\nclick \"H\xc3\xb6he -\"\nclick \"H\xc3\xb6he +\"\n"
+               "field Breite -7.25\n");
+        const struct {
+            int code;
+            double height;
+        } steps[] = {{44, 99.5}, {44, 100}, {44, 100}, {44, 3}, {44, 5}, {44, 6}, {47, 6}};
+        for (const auto& s : steps) {
+            EXPECT_EQ(Edit_Prop_Sheet(), s.code) << "place " << place;
+            EXPECT_DOUBLE_EQ(n.height, s.height) << "place " << place;
+        }
+        EXPECT_DOUBLE_EQ(n.width, -7.25);
+        Undefine_Prop_Sheet();
+    }
+}
+
+// Without the automatic mode a finished entry is stored and the edit goes on; a grey field is
+// not found by its label and not edited by a press; hidden, its place is the panel's.
+TEST_F(ScriptNames, WithoutTheAutomaticModeAnEntryIsKeptUntilTheSheetEnds) {
+    Numbers n;
+    n.Build(20, 20, false);
+    Set_Windows_Break_Button(9);
+    Script("field Breite 12\nclick \"H\xc3\xb6he -\"\nclick OK\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_DOUBLE_EQ(n.width, 12);
+    EXPECT_DOUBLE_EQ(n.height, 9);
+    // The look: a white box with the value in black, a grey one for the grey field, the arrows'
+    // up triangle in black.
+    const uint32_t white = 0xFFFFFFu, black = 0;
+    EXPECT_EQ(plat::Gfx_Pixel(20 + 90 + 3, 20 + 46 + 3), white);
+    EXPECT_EQ(plat::Gfx_Pixel(20 + 90 + 3, 20 + 106 + 3), Colour_Of(-5));
+    const int arrow_x = 20 + 90 + 8 * 7 + 16 + 1 + 13 / 2;
+    EXPECT_EQ(plat::Gfx_Pixel(arrow_x, 20 + 46 + 3), black);
+    bool ink = false; // the value's text inside the box
+    for (int px = 20 + 98; px < 20 + 90 + 72; ++px)
+        for (int py = 20 + 50; py <= 20 + 60; ++py) ink |= plat::Gfx_Pixel(px, py) == black;
+    EXPECT_TRUE(ink);
+    Script("field Tiefe 1\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_NE(Log().find("\"Tiefe\" nicht gefunden"), std::string::npos) << Log();
+    Script("press 115 131\nrelease 115 131\nclick OK\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_DOUBLE_EQ(n.depth, 3);
+    Change_Activity_PS(n.fd, 0);
+    EXPECT_EQ(plat::Gfx_Pixel(20 + 90 + 3, 20 + 106 + 3), Colour_Of(-1));
+    Undefine_Prop_Sheet();
+}
+
+// The slide dragged by its label's name to both ends and back to its middle: the value follows
+// the knob (lo at the left end, hi at the right, 40 of 80 pixels is one half) and the drag
+// answers the slide's code; the knob is drawn where the value stands.
+TEST_F(ScriptNames, TheSlideIsDraggedToBothEnds) {
+    Numbers n;
+    n.Build(30, 40, true);
+    Script("drag \"Helligkeit\" 300 0\ndrag \"Helligkeit\" -500 0\ndrag \"Helligkeit\" 40 0\n");
+    for (double expected : {1.0, 0.0, 0.5}) {
+        EXPECT_EQ(Edit_Prop_Sheet(), 60);
+        EXPECT_DOUBLE_EQ(n.bright, expected);
+    }
+    const int knob = 30 + 100 + 40, top = 40 + 148 - 3;
+    EXPECT_EQ(plat::Gfx_Pixel(knob - 3, top), Colour_Of(-2)); // the knob's light edge
+    EXPECT_EQ(plat::Gfx_Pixel(knob - 10, top), Colour_Of(-1)); // beside it the panel
+    Undefine_Prop_Sheet();
+}
+
+// A text table with a count column: the row numbers stand beside the rows, never edited, and
+// the table's length is the rows its texts hold.
+TEST_F(ScriptNames, ACountColumnNumbersTheRows) {
+    ASSERT_EQ(Define_Prop_Sheet(20, 20, 520, 200, 1, 0, "Zeilen", 1, 1), 1);
+    const int t = Add_Tabel_to_PS(40, 60, 4, 3);
+    const int count = Add_Count_Column_to_Tabel(0, t, 2);
+    const int text = Add_Text_Column_to_Tabel(-1, t, 50);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(text, 2);
+    Fill_Text_Column_of_Tabel(t, text, "Erste Zeile");
+    Fill_Doub_Column_of_Tabel(t, count, 7); // a count column takes no values
+    Fill_Text_Column_of_Tabel(t, text, "Zweite Zeile");
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Inquire_Tabel_Length(t), 2);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, count, 1), 2);
+    // A press on the count column edits nothing; a line typed into the row after the last
+    // appends a row, numbered 3.
+    Script("press 50 100\nrelease 50 100\nkey '9'\nkey 13\n");
+    Edit_Prop_Sheet();
+    EXPECT_EQ(Inquire_Tabel_Length(t), 2);
+    Script("press 100 100\nrelease 100 100\nkey 'D'\nkey 13\n");
+    Edit_Prop_Sheet();
+    EXPECT_EQ(Inquire_Tabel_Length(t), 3);
+    EXPECT_STREQ(Get_Text_Column_of_Tabel(t, text, 2), "D");
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, count, 2), 3);
+    Undefine_Prop_Sheet();
+}
+
 // In an SDL2 window under Xvfb: a register's tab, a list row and a drop-down's row by name.
 TEST_F(ScriptNames, NamesWorkInAnSdlWindow) {
-    const int rc = Under_Xvfb([&] {
-        Exit_Grafik_Mode();
-        Init_Grafik_Mode();
-        if (!plat::Display_Is_Window()) return 2;
+    In_A_Window([&] {
         Build(120, 90);
         Script("click drei\nchoose \"Lastfall 2\"\nchoose Punkt\n");
         if (Edit_Prop_Sheet() != 1002 || Selected_Register_Member(reg) != 3) return 3;
         if (Edit_Prop_Sheet() != list || sel != 2) return 4;
         if (Edit_Prop_Sheet() != dropdown || drop != 2) return 5;
         Undefine_Prop_Sheet();
-        Exit_Grafik_Mode();
         return 0;
     });
-    if (rc == -1) GTEST_SKIP() << "no Xvfb";
-    if (rc == 2) GTEST_SKIP() << "no SDL2 window could be opened";
-    EXPECT_EQ(rc, 0);
+}
+
+// The same in an SDL2 window: a field typed and stepped over its upper limit, the slide
+// dragged to both ends.
+TEST_F(ScriptNames, NumberFieldsAndTheSlideWorkInAnSdlWindow) {
+    In_A_Window([&] {
+        Numbers n;
+        n.Build(100, 80, true);
+        Script("field \"H\xc3\xb6he\" 99.5\nclick \"H\xc3\xb6he +\"\nclick \"H\xc3\xb6he +\"\n"
+               "drag \"Helligkeit\" 300 0\ndrag \"Helligkeit\" -300 0\n");
+        if (Edit_Prop_Sheet() != 44 || n.height != 99.5) return 3;
+        if (Edit_Prop_Sheet() != 44 || n.height != 100) return 4;
+        if (Edit_Prop_Sheet() != 44 || n.height != 100) return 5;
+        if (Edit_Prop_Sheet() != 60 || n.bright != 1.0) return 6;
+        if (Edit_Prop_Sheet() != 60 || n.bright != 0.0) return 7;
+        Undefine_Prop_Sheet();
+        return 0;
+    });
 }
 
 } // namespace

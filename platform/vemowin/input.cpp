@@ -827,12 +827,16 @@ int Input_Pending() {
 // Headless: true when the script is used up and every queued event is one that counts as
 // taken already (the caller's rule).
 namespace {
-template <typename Taken> bool Nothing_More_To_Come(Taken taken) {
+// behind: a named line at the front of the script waits until the queued events are taken, so
+// behind events the caller does not take nothing more comes either.
+template <typename Taken> bool Nothing_More_To_Come(Taken taken, bool behind = false) {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     if (Display_Is_Window()) return false;
     Load();
     Release();
-    if (!in.script.empty()) return false;
+    const bool held = behind && !in.script.empty() && !in.queue.empty() &&
+                      in.script.front().named && in.script.front().frame <= in.frames;
+    if (!in.script.empty() && !held) return false;
     for (const auto& e : in.queue)
         if (!taken(e)) return false;
     return true;
@@ -841,8 +845,11 @@ template <typename Taken> bool Nothing_More_To_Come(Taken taken) {
 } // namespace
 
 bool Input_Mouse_Exhausted() {
+    // Keys and menu events are not a mouse wait's; a named line behind them (a click that
+    // waits until they are taken) cannot come to it either, else the wait would spin for ever.
     return Nothing_More_To_Come(
-        [](const Display_Event& e) { return e.kind == QRN_EV_KEY || e.kind == QRN_EV_MENU; });
+        [](const Display_Event& e) { return e.kind == QRN_EV_KEY || e.kind == QRN_EV_MENU; },
+        true);
 }
 
 bool Input_Exhausted() {
@@ -893,25 +900,28 @@ void Script_Wait(int ms) {
         std::lock_guard<std::recursive_mutex> g(Mutex());
         Load();
         Release();
-        if (!Display_Is_Window() && in.scripted && Front_Blocked()) {
-            // The script's next line waits for frames or a sheet: the wait is waited, passes as
-            // script time (a loop paced by the script clock goes on) and counts towards giving
-            // the script up.
+        if (!Display_Is_Window() && in.scripted) {
+            // Headless, outside a pause the wait passes as script time (a loop paced by the
+            // script clock goes on).
             if (!in.pausing) in.script_ms += ms;
-            Note_Idle(ms);
-        } else if (!Display_Is_Window() && in.scripted) {
-            // Inside a pause the wait is script time taken from it; between pauses the
-            // script's events come at once and the wait passes as script time at once.
-            if (!in.pausing) in.script_ms += ms;
-            if (in.pausing) {
-                in.pause_credit = std::min(in.pause_ms, in.pause_credit + ms);
-                // While the script's waits use the pause, its real end moves with them, so
-                // that the pause lasts its script time; nobody waiting, it ends in real time.
-                in.pause_end = Clock::now() +
-                               std::chrono::milliseconds(in.pause_ms - in.pause_credit);
+            if (Front_Blocked()) {
+                // The script's next line waits for frames or a sheet: the wait is waited and
+                // counts towards giving the script up.
+                Note_Idle(ms);
+            } else {
+                // Inside a pause the wait is script time taken from it; between pauses the
+                // script's events come at once.
+                if (in.pausing) {
+                    in.pause_credit = std::min(in.pause_ms, in.pause_credit + ms);
+                    // While the script's waits use the pause, its real end moves with them, so
+                    // that the pause lasts its script time; nobody waiting, it ends in real
+                    // time.
+                    in.pause_end = Clock::now() +
+                                   std::chrono::milliseconds(in.pause_ms - in.pause_credit);
+                }
+                Release();
+                return;
             }
-            Release();
-            return;
         }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));

@@ -175,6 +175,9 @@ int Add_Member_to_Register(int handle, int x0, int x1, int action, const char* t
 void Set_Register_Tab_Height(int handle, int height);
 void Set_Selected_Register_Member(int handle, int member);
 int Selected_Register_Member(int handle);
+// The colour of a member's label (any colour value, also the environment codes); the label is
+// black until it is set, grey while the register is inactive. Redrawn at once when shown.
+void Set_Register_Member_Colour(int handle, int member, int colour);
 
 // Escape areas: kind is kept, action ends the edit.
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action);
@@ -249,6 +252,35 @@ void Set_Tabel_Column_Activity(int table, int column, int activity, int colour);
 // The first row shown, and scrolling to a row (kept within the rows and the row after them).
 int Inquire_Tabel_Scroll(int table);
 void Set_Tabel_Scroll(int table, int row);
+
+// A text column's cells take up to chars characters, scrolling in their cell where it shows
+// fewer.
+void Set_Tabel_Column_Capacity(int table, int column, int chars);
+// A column of running row numbers (1, 2, ...) beside the rows a table holds: never edited,
+// never filled, and not counted in the table's length. Answers its number like the others.
+int Add_Count_Column_to_Tabel(int position, int table, int width);
+
+// Number fields bound to the caller's double, which holds the edited value whenever
+// Edit_Prop_Sheet returns: a white box at (x, y) (sheet coordinates) of width characters
+// (8 pixels each and 16 of margin) and 19 rows, the value printed with the format. activity 1
+// active, -1 grey (shown, not edited), 0 hidden. A press opens the short editor on the box; a
+// finished entry that reads as a number stores it (a comma counts as the decimal point). The
+// edit goes on, unless the sheet's automatic float edit mode is on: then a finished entry
+// ends the edit with the field's action at once. Answers a handle, 0 without a sheet.
+int Add_Float_to_PS(int x, int y, int width, const char* format, int activity, int action,
+                    double* value);
+// Single steps of a number field: two arrows right of its box (up above down, 13 pixels
+// wide). A press steps the value by step within lo .. hi (a value outside is first brought
+// inside; the result stays inside) and counts as a finished entry.
+void Add_SingleStep_to_Float(int handle, double lo, double step, double hi);
+// The top sheet's automatic float edit mode (see Add_Float_to_PS).
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);
+// A slide control over lo .. hi between x0 and x1 (the trough x0, y0 .. x1, y1; lo at x0, hi
+// at x1) bound to the caller's double: a press sets the value at the mouse position and the
+// knob follows the mouse while the button is held. On the release the edit ends with the
+// action when it is not 0 and the value changed. Change_Activity_PS greys (-1) or hides (0) it.
+int Add_Slide_Control_to_PS(int x0, int y0, int x1, int y1, double lo, double hi, double* value,
+                            int action);
 
 // A text beside a button (6 pixels right of it, centred on its height): drawn black while the
 // button is active, grey otherwise; a click on the text counts as a click on the button.

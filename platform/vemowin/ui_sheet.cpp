@@ -20,7 +20,7 @@ namespace {
 // The help viewer a help button hands its topic to (Set_Help_Button_Handler).
 int (*Help_Button_Handler)(const char* topic) = nullptr;
 
-enum Kind { kButton = 1, kEscape, kArea, kVSlider, kHSlider, kRegister, kTable, kText };
+enum Kind { kButton = 1, kEscape, kArea, kVSlider, kHSlider, kRegister, kTable, kText, kFloat, kSlide };
 
 constexpr int kTabHeight = 20; // the members' tabs along a register's top
 constexpr int kCtrlPageDown = 374, kCtrlPageUp = 388;
@@ -39,11 +39,15 @@ struct Column {
     // A text column keeps its texts beside values (which then only count its rows).
     bool text = false;
     std::vector<std::string> texts;
+    // A count column shows the row numbers; it holds no values of its own.
+    bool count = false;
+    int capacity = 0; // characters a text cell takes (0: what it shows)
 };
 
 // A row appended to every column of a table of n complete rows: each column's default.
 void Append_Row(std::vector<Column>& columns, size_t n) {
     for (auto& k : columns) {
+        if (k.count) continue;
         k.values.resize(n);
         k.values.push_back(k.preset);
         if (k.text) {
@@ -87,6 +91,8 @@ struct Control {
     struct Member {
         int x0, x1, code;
         std::string tip;
+        bool own_ink = false; // else black
+        int ink = 0;
     };
     std::vector<Member> members;
     int selected = 0; // 1-based, 0 none
@@ -97,6 +103,13 @@ struct Control {
     // connected texts: the button they belong to
     int button = 0;
     std::string text;
+    // number fields and slide controls: the caller's value; a field's format, width in
+    // characters and single steps; a slide's range (lo .. hi)
+    double* target = nullptr;
+    std::string format;
+    int width = 0;
+    bool steps = false;
+    double lo = 0, step = 0, hi = 0;
 };
 
 struct Funny {
@@ -128,6 +141,9 @@ struct Sheet {
     int* dy_out = nullptr;
     std::vector<Funny> funnies;
     std::vector<Funny_Text> texts;
+    // Every text drawn on the sheet, kept for the script's labels of fields and slides.
+    std::vector<Funny_Text> labels;
+    bool float_auto = false; // a finished number entry ends the edit with its action
 };
 
 std::vector<Control> controls; // handle = index + 1
@@ -146,6 +162,16 @@ bool return_asked = false;
 
 Sheet* Top() {
     return sheets.empty() ? nullptr : &sheets.back();
+}
+
+// A control of the kind on the sheet over the rectangle, its corners in order.
+Control Sheet_Control(int kind, int sheet, int x0, int y0, int x1, int y1) {
+    Control c;
+    c.kind = kind;
+    c.sheet = sheet;
+    c.x0 = std::min(x0, x1), c.x1 = std::max(x0, x1);
+    c.y0 = std::min(y0, y1), c.y1 = std::max(y0, y1);
+    return c;
 }
 
 Control* Get(int handle) {
@@ -388,7 +414,9 @@ void Draw_Register(const Control& c) {
             pxFgc(Colour(-1));
             pxLine(tx0 + 1, page_top, tx1 - 1, page_top);
         }
-        pxFgc(c.activity == 1 ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
+        pxFgc(c.activity != 1 ? Nearest_RGB_Color(150, 150, 150)
+              : m.own_ink    ? Colour(m.ink)
+                             : Nearest_RGB_Color(0, 0, 0));
         const size_t lf = m.tip.find('\n');
         if (lf != std::string::npos) {
             const std::string upper = m.tip.substr(0, lf), main = m.tip.substr(lf + 1);
@@ -428,9 +456,13 @@ int Register_Key(int id, int key, bool* taken) {
 }
 
 size_t Table_Length(const Control& t) {
-    if (t.columns.empty()) return 0;
-    size_t n = t.columns[0].values.size();
-    for (const auto& c : t.columns) n = std::min(n, c.values.size());
+    size_t n = 0;
+    bool first = true;
+    for (const auto& c : t.columns) {
+        if (c.count) continue;
+        n = first ? c.values.size() : std::min(n, c.values.size());
+        first = false;
+    }
     return n;
 }
 
@@ -476,7 +508,8 @@ void Draw_Table(const Control& t) {
                 pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
                 continue;
             }
-            std::string v = Cell_Text(c, c.values[size_t(t.top_row + r)]);
+            std::string v = c.count ? std::to_string(t.top_row + r + 1)
+                                    : Cell_Text(c, c.values[size_t(t.top_row + r)]);
             int w = pxQTxX(v.c_str(), -1);
             pxText(x0 + c.x + c.w - 3 - w, y0 + r * kRowHeight + 12, v.c_str(), -1);
         }
@@ -496,6 +529,142 @@ void Draw_Connected_Text(const Control& c) {
     pxFgc(b && b->activity == 1 ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
     pxText(x0, y1 - 2, c.text.c_str(), -1);
     Push_RFont();
+}
+
+// ---- Number fields and slide controls ----
+
+constexpr int kStepWidth = 13; // the column of a field's two arrows right of its box
+
+// A number field: its box white with the value (grey when inactive), the arrows beside it.
+void Draw_Float(const Control& c) {
+    if (!Shown(c)) return;
+    Keep keep;
+    int x0, y0, x1, y1;
+    Screen(c, &x0, &y0, &x1, &y1);
+    const int right = x1 + (c.steps ? kStepWidth : 0);
+    if (c.activity == 0) { // hidden: the panel's place
+        pxFgc(Colour(-1));
+        pxRect(x0, y0, right, y1);
+        return;
+    }
+    const bool on = c.activity == 1;
+    pxFgc(on ? Nearest_RGB_Color(255, 255, 255) : Colour(-5));
+    pxRect(x0, y0, x1, y1);
+    Frame(x0, y0, x1, y1, Colour(-3), Colour(-2));
+    const int ink = on ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150);
+    if (c.target) {
+        char text[128];
+        std::snprintf(text, sizeof text, c.format.empty() ? "%g" : c.format.c_str(), *c.target);
+        Pop_RFont(0);
+        pxFgc(ink);
+        pxView(x0 + 1, y0, x1 - 1, y1);
+        pxText(x0 + 8, y0 + 14, text, -1);
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Push_RFont();
+    }
+    if (!c.steps) return;
+    // Two raised halves with a small triangle each: up above, down below.
+    const int a0 = x1 + 1, a1 = x1 + kStepWidth, mid = (y0 + y1) / 2;
+    pxFgc(Colour(-1));
+    pxRect(a0, y0, a1, y1);
+    Frame(a0, y0, a1, mid, Colour(-2), Colour(-3));
+    Frame(a0, mid + 1, a1, y1, Colour(-2), Colour(-3));
+    pxFgc(ink);
+    const int cx = (a0 + a1) / 2;
+    for (int k = 0; k < 3; ++k) {
+        pxLine(cx - k, y0 + 3 + k, cx + k, y0 + 3 + k);
+        pxLine(cx - k, y1 - 3 - k, cx + k, y1 - 3 - k);
+    }
+}
+
+// The knob's middle of a slide control for its value, in screen pixels.
+int Knob_X(const Control& c, int x0, int x1) {
+    const double v = c.target ? *c.target : c.lo;
+    const double t = c.hi > c.lo ? std::clamp((v - c.lo) / (c.hi - c.lo), 0.0, 1.0) : 0.0;
+    return x0 + int(t * (x1 - x0) + 0.5);
+}
+
+// A slide control: a sunken trough and a raised knob 7 pixels wide standing 3 pixels over it.
+void Draw_Slide(const Control& c) {
+    if (!Shown(c)) return;
+    Keep keep;
+    int x0, y0, x1, y1;
+    Screen(c, &x0, &y0, &x1, &y1);
+    pxFgc(Colour(-1));
+    pxRect(x0 - 3, y0 - 3, x1 + 3, y1 + 3);
+    if (c.activity == 0) return;
+    pxFgc(c.activity == 1 ? Nearest_RGB_Color(255, 255, 255) : Colour(-5));
+    pxRect(x0, y0, x1, y1);
+    Frame(x0, y0, x1, y1, Colour(-3), Colour(-2));
+    const int k = Knob_X(c, x0, x1);
+    pxFgc(c.activity == 1 ? Colour(-1) : Colour(-5));
+    pxRect(k - 3, y0 - 3, k + 3, y1 + 3);
+    Frame(k - 3, y0 - 3, k + 3, y1 + 3, Colour(-2), Nearest_RGB_Color(0, 0, 0));
+}
+
+// The value of a single step from v: brought inside lo .. hi, stepped, kept inside.
+double Stepped(const Control& c, double v, int direction) {
+    const double inside = std::clamp(v, c.lo, c.hi);
+    return std::clamp(inside + direction * c.step, c.lo, c.hi);
+}
+
+void Wait_Release() {
+    while (M_LEFT)
+        if (!Get_Mouse_Event()) QRNSleep(5);
+}
+
+// A left press on the top sheet's number fields or slide controls: true when one took it, with
+// the code the edit ends with in *code (0: it goes on).
+bool Press_Number(const Sheet& s, int mx, int my, int* code) {
+    *code = 0;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        Control& c = controls[i];
+        if (c.sheet != s.id || (c.kind != kFloat && c.kind != kSlide) || c.activity != 1) continue;
+        int x0, y0, x1, y1;
+        Screen(c, &x0, &y0, &x1, &y1);
+        const int handle = int(i) + 1;
+        if (c.kind == kSlide) {
+            if (!Inside(mx, my, x0 - 3, y0 - 3, x1 + 3, y1 + 3)) continue;
+            const double before = c.target ? *c.target : 0;
+            for (;;) {
+                Control* k = Get(handle);
+                if (!k) return true;
+                const double t = x1 > x0 ? double(M_XPOS - x0) / double(x1 - x0) : 0.0;
+                const double v = k->lo + std::clamp(t, 0.0, 1.0) * (k->hi - k->lo);
+                if (k->target && *k->target != v) {
+                    *k->target = v;
+                    Draw_Slide(*k);
+                    pxFlsh();
+                }
+                if (!M_LEFT) break;
+                if (!Get_Mouse_Event()) QRNSleep(5);
+            }
+            const Control* k = Get(handle);
+            if (k && k->target && *k->target != before) *code = k->action;
+            return true;
+        }
+        const bool on_box = Inside(mx, my, x0, y0, x1, y1);
+        const bool on_steps = c.steps && Inside(mx, my, x1 + 1, y0, x1 + kStepWidth, y1);
+        if (!on_box && !on_steps) continue;
+        Wait_Release();
+        Control* f = Get(handle);
+        if (!f || !f->target) return true;
+        if (on_steps) {
+            *f->target = Stepped(*f, *f->target, my <= (y0 + y1) / 2 ? 1 : -1);
+        } else {
+            const std::string format = f->format;
+            double v = *f->target;
+            Short_Edit_Float(x0, y0, format.c_str(), &v);
+            f = Get(handle);
+            if (!f || !f->target) return true;
+            *f->target = v;
+        }
+        Draw_Float(*f);
+        pxFlsh();
+        if (s.float_auto) *code = f->action;
+        return true;
+    }
+    return false;
 }
 
 void Draw_Sheet_Controls(const Sheet& s);
@@ -531,6 +700,8 @@ void Draw_Sheet_Controls(const Sheet& s) {
         if (c.kind == kRegister) Draw_Register(c);
         if (c.kind == kTable) Draw_Table(c);
         if (c.kind == kText) Draw_Connected_Text(c);
+        if (c.kind == kFloat) Draw_Float(c);
+        if (c.kind == kSlide) Draw_Slide(c);
     }
     plat::ui::Draw_Sheet_String_Lists(s.id, s.dx, s.dy);
 }
@@ -656,13 +827,15 @@ int Edit_Table_Cell(int handle) {
     if (row == n && t->capacity > 0 && int(n) >= t->capacity) return 0;
     const Column& c = t->columns[size_t(col)];
     int width = std::max(1, (c.w - 4) / 8);
-    std::vector<char> buf(size_t(width) + 1, 0);
+    const int chars = c.text ? std::max(width, c.capacity) : width;
+    std::vector<char> buf(size_t(chars) + 1, 0);
     if (row < n) {
         std::string v = c.text ? c.texts[row] : Cell_Text(c, c.values[row]);
         if (!c.text) v.erase(0, v.find_first_not_of(' '));
         std::snprintf(buf.data(), buf.size(), "%s", v.c_str());
     }
     int cy = y0 + int(row - size_t(t->top_row)) * kRowHeight;
+    if (chars > width) Set_Short_Edit_Text_Scrollmode(chars);
     Short_Edit_Text(x0 + c.x - 5, cy - 2, buf.data(), width, 0);
     t = Get(handle);
     if (!t) return 0;
@@ -1223,6 +1396,10 @@ int Edit_Prop_Sheet(void) {
             if (int code = Edit_Table_Cell(int(t - controls.data()) + 1)) return code;
             continue;
         }
+        if (int code = 0; Press_Number(*s, mx, my, &code)) {
+            if (code) return code;
+            continue;
+        }
         if (int list = plat::ui::Press_Sheet_String_List(id, s->dx, s->dy, mx, my)) return list;
         // Buttons, their connected texts and sliders first, then escape areas.
         // Where controls lie over each other (pages of a register), an active one takes the
@@ -1432,6 +1609,8 @@ void Change_Activity_PS(int handle, int activity) {
     case kArea: Draw_Area(*c); break;
     case kVSlider:
     case kHSlider: Draw_Slider(*c); break;
+    case kFloat: Draw_Float(*c); break;
+    case kSlide: Draw_Slide(*c); break;
     default: break;
     }
 }
@@ -1503,11 +1682,7 @@ int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action) 
     (void)kind;
     Sheet* s = Top();
     if (!s) return 0;
-    Control c;
-    c.kind = kEscape;
-    c.sheet = s->id;
-    c.x0 = std::min(x0, x1), c.x1 = std::max(x0, x1);
-    c.y0 = std::min(y0, y1), c.y1 = std::max(y0, y1);
+    Control c = Sheet_Control(kEscape, s->id, x0, y0, x1, y1);
     c.action = action;
     controls.push_back(std::move(c));
     return int(controls.size());
@@ -1545,9 +1720,18 @@ int Add_Register_to_PS(int x0, int y0, int x1, int y1) {
 int Add_Member_to_Register(int handle, int x0, int x1, int action, const char* tip) {
     Control* c = Get(handle);
     if (!c || c->kind != kRegister) return 0;
-    c->members.push_back({std::min(x0, x1), std::max(x0, x1), action, tip ? tip : ""});
+    c->members.push_back({std::min(x0, x1), std::max(x0, x1), action, tip ? tip : "", false, 0});
     if (!c->selected) c->selected = 1;
     return int(c->members.size());
+}
+
+void Set_Register_Member_Colour(int handle, int member, int colour) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kRegister || member < 1 || member > int(c->members.size())) return;
+    auto& m = c->members[size_t(member - 1)];
+    if (m.own_ink && m.ink == colour) return;
+    m.own_ink = true, m.ink = colour;
+    if (Shown(*c)) Draw_Register(*c);
 }
 
 void Set_Selected_Register_Member(int handle, int member) {
@@ -1587,6 +1771,7 @@ void Draw_Funny_Area_to_PS(int kind, int x0, int y0, int x1, int y1, int flag) {
 void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int mode) {
     if (!text) return;
     Sheet* s = Top();
+    if (s) s->labels.push_back({x - s->dx, y - s->dy, font, mode, text});
     if (s && !s->active) {
         s->texts.push_back({x - s->dx, y - s->dy, font, mode, text});
         return;
@@ -1738,17 +1923,74 @@ int Add_Doub_Column_to_Tabel(int position, int table, int width, const char* for
     return int(t->columns.size());
 }
 
+// A column without a format added to the table, for the kinds made from it; none for no table.
+static Column* Plain_Column(int position, int table, int width) {
+    if (!Add_Doub_Column_to_Tabel(position, table, width, "", 0)) return nullptr;
+    return &Get(table)->columns.back();
+}
+
 int Add_Text_Column_to_Tabel(int position, int table, int width) {
-    const int column = Add_Doub_Column_to_Tabel(position, table, width, "", 0);
-    Control* t = Get(table);
-    if (!column || !t) return 0;
-    Column& c = t->columns.back();
-    c.text = true;
-    c.texts.assign(c.values.size(), std::string());
-    return column;
+    Column* c = Plain_Column(position, table, width);
+    if (!c) return 0;
+    c->text = true;
+    c->texts.assign(c->values.size(), std::string());
+    return int(Get(table)->columns.size());
 }
 
 static Column* Column_Of(int table, int column);
+
+void Set_Tabel_Column_Capacity(int table, int column, int chars) {
+    if (Column* c = Column_Of(table, column)) c->capacity = std::max(0, chars);
+}
+
+int Add_Count_Column_to_Tabel(int position, int table, int width) {
+    Column* c = Plain_Column(position, table, width);
+    if (!c) return 0;
+    c->count = true;
+    c->activity = 0;
+    c->values.clear();
+    return int(Get(table)->columns.size());
+}
+
+int Add_Float_to_PS(int x, int y, int width, const char* format, int activity, int action,
+                    double* value) {
+    Sheet* s = Top();
+    if (!s) return 0;
+    Control c = Sheet_Control(kFloat, s->id, x, y, x + 8 * std::max(1, width) + 16, y + 18);
+    c.width = std::max(1, width);
+    c.format = format ? format : "";
+    c.activity = activity;
+    c.action = action;
+    c.target = value;
+    controls.push_back(std::move(c));
+    if (Shown(controls.back())) Draw_Float(controls.back());
+    return int(controls.size());
+}
+
+void Add_SingleStep_to_Float(int handle, double lo, double step, double hi) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kFloat) return;
+    c->steps = true;
+    c->lo = std::min(lo, hi), c->hi = std::max(lo, hi), c->step = step;
+    if (Shown(*c)) Draw_Float(*c);
+}
+
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(void) {
+    if (Sheet* s = Top()) s->float_auto = true;
+}
+
+int Add_Slide_Control_to_PS(int x0, int y0, int x1, int y1, double lo, double hi, double* value,
+                            int action) {
+    Sheet* s = Top();
+    if (!s) return 0;
+    Control c = Sheet_Control(kSlide, s->id, x0, y0, x1, y1);
+    c.lo = lo, c.hi = hi;
+    c.action = action;
+    c.target = value;
+    controls.push_back(std::move(c));
+    if (Shown(controls.back())) Draw_Slide(controls.back());
+    return int(controls.size());
+}
 
 void Fill_Text_Column_of_Tabel(int table, int column, const char* text) {
     Control* t = Get(table);
@@ -1778,7 +2020,7 @@ void Set_Tabel_Column_ReturnCode(int table, int column, int action) {
 void Fill_Doub_Column_of_Tabel(int table, int column, double value) {
     Control* t = Get(table);
     Column* c = Column_Of(table, column);
-    if (!c || (t->capacity > 0 && int(c->values.size()) >= t->capacity)) return;
+    if (!c || c->count || (t->capacity > 0 && int(c->values.size()) >= t->capacity)) return;
     c->values.push_back(value);
     if (Shown(*t)) Draw_Table(*t);
 }
@@ -1787,7 +2029,7 @@ double Get_Doub_Column_of_Tabel(int table, int column, int row) {
     const Column* c = Column_Of(table, column);
     if (!c) return 0;
     if (row < 0 || row >= Inquire_Tabel_Length(table)) return c->preset;
-    return c->values[size_t(row)];
+    return c->count ? double(row + 1) : c->values[size_t(row)];
 }
 
 void Set_Tabel_Column_Activity(int table, int column, int activity, int colour) {
@@ -1873,14 +2115,63 @@ bool Button_Named(const Sheet& s, const Control& c, int handle, const char* name
     return c.action && c.action == s.break_action && Script_Name_Matches("Abbrechen", name);
 }
 
+// The active number field or slide control that a text of the sheet labels: the nearest one
+// right of it on its row (the text's middle within 9 pixels of the control's). The texts drawn
+// last are asked first (a register page draws its own over the place of another's).
+const Control* Labelled(const Sheet& s, const char* name, int kind) {
+    for (auto t = s.labels.rbegin(); t != s.labels.rend(); ++t) {
+        if (!plat::Script_Name_Matches(t->text.c_str(), name)) continue;
+        const Control* best = nullptr;
+        for (const Control& c : controls) {
+            if (c.sheet != s.id || c.kind != kind || c.activity != 1 || c.x0 <= t->x) continue;
+            if (std::abs((t->y - 4) - (c.y0 + c.y1) / 2) > 9) continue;
+            if (!best || c.x0 < best->x0) best = &c;
+        }
+        if (best) return best;
+    }
+    return nullptr;
+}
+
+// "LABEL +" and "LABEL -" name the up and down arrows of a labelled field's single steps.
+bool Locate_Step(const Sheet& s, const char* name, plat::Script_Spot* spot) {
+    const size_t n = std::strlen(name);
+    if (n < 3 || name[n - 2] != ' ' || (name[n - 1] != '+' && name[n - 1] != '-')) return false;
+    const std::string label(name, n - 2);
+    const Control* f = Labelled(s, label.c_str(), kFloat);
+    if (!f || !f->steps) return false;
+    int x0, y0, x1, y1;
+    Screen(*f, &x0, &y0, &x1, &y1);
+    spot->x = x1 + 1 + kStepWidth / 2;
+    spot->y = name[n - 1] == '+' ? y0 + 4 : y1 - 4;
+    return true;
+}
+
 bool Locate_On_Sheet(int kind, const char* name, plat::Script_Spot* spot) {
     if (kind == plat::Named_Window || kind == plat::Named_Wait)
         for (const auto& s : sheets)
             if (s.active && plat::Script_Name_Matches(s.title.c_str(), name)) return true;
     Sheet* s = Top();
-    if (!s || !s->active || kind == plat::Named_Window || kind == plat::Named_Field) return false;
+    if (!s || !s->active || kind == plat::Named_Window) return false;
+    if (kind == plat::Named_Field) {
+        // Inside the box, where a press opens the editor, and inside the editor it opens.
+        const Control* f = Labelled(*s, name, kFloat);
+        if (!f) return false;
+        int x0, y0, x1, y1;
+        Screen(*f, &x0, &y0, &x1, &y1);
+        spot->x = x0 + 4, spot->y = y0 + 9;
+        return true;
+    }
+    if (kind == plat::Named_Click && Locate_Step(*s, name, spot)) return true;
+    if (kind == plat::Named_Drag && (s->title.empty() || !plat::Script_Name_Matches(s->title.c_str(), name))) {
+        // A labelled slide control is taken by its knob.
+        const Control* k = Labelled(*s, name, kSlide);
+        if (!k) return false;
+        int x0, y0, x1, y1;
+        Screen(*k, &x0, &y0, &x1, &y1);
+        spot->x = Knob_X(*k, x0, x1), spot->y = (y0 + y1) / 2;
+        return true;
+    }
     if (kind == plat::Named_Drag) {
-        if (s->title.empty() || !plat::Script_Name_Matches(s->title.c_str(), name)) return false;
         // A point of the title band that no control covers, from its right end.
         const int y = s->y0 + s->dy + 12;
         for (int x = s->x1 + s->dx - 6; x > s->x0 + s->dx + 3; --x) {

@@ -12,6 +12,7 @@
 #include "talmurix/present/tlx_printlayout.h"
 #include "talmurix/app/tlx_prltman.h"
 #include "talmurix/app/tlx_tableformat.h"
+#include "vemogrft/infotext.h"
 #include "vemogrft/widgets.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -196,37 +197,86 @@ const Sheet_Button Buttons[7] = {
     {7, "Drucken\nabbrechen"},
 };
 
-// The text lines of the page being edited: three per size, bound to the view area's fields.
-char line_buffers[2][3][3][51];
+// The heading (0) and footer (1) lines: three tables each (large, medium, small) of three
+// lines of 50 characters with a count column, made once per opening on pages 4 and 5.
+constexpr int Line_Table_Code = 100001; // the text columns answer 100001 .. 100006
+int line_tables[2][3];
 int copy_click = 0, clear_click = 0;
 int active[16];
 
-void Lines_To_Buffers(const PrintSheetValues& v) {
-    for (int w = 0; w < 2; ++w)
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) {
-                const std::vector<std::string>& t = w ? v.foot[i] : v.head[i];
-                // Blank-padded to the 50 characters a line takes, the field's capacity.
-                std::snprintf(line_buffers[w][i][j], 51, "%-50.50s",
-                              j < int(t.size()) ? t[j].c_str() : "");
-            }
+// The number fields of the pages: the sheet's own fields with single steps, made once per
+// opening at their page's row and shown only on their page; by code.
+struct Page_Field {
+    int code;
+    double lo, step, hi;
+    int handle;
+};
+Page_Field page_fields[] = {
+    {44, 5.0, 1.0, 100.0, 0},   {47, 5.0, 1.0, 100.0, 0},  {97, 50.0, 50.0, 1000.0, 0},
+    {104, 1.0, 0.5, 1000.0, 0}, {108, 1.0, 0.5, 1000.0, 0}, {62, 0, 1.0, 100.0, 0},
+    {58, 0, 1.0, 100.0, 0},     {71, 0, 1.0, 100.0, 0},    {67, 0, 1.0, 100.0, 0},
+    {85, 0, 1.0, 100.0, 0},     {82, 0, 1.0, 100.0, 0},    {92, 0, 1.0, 100.0, 0},
+    {89, 0, 1.0, 100.0, 0},
+};
+int page_left = 0, page_top = 0; // the page area's corner on the sheet
+constexpr int Moved_Code = 21;   // the sheet was dragged
+
+Page_Field* Page_Field_Of(int code) {
+    for (Page_Field& f : page_fields)
+        if (f.code == code) return &f;
+    return nullptr;
 }
 
-void Buffers_To_Lines(PrintSheetValues& v) {
+void Hide_Page_Fields() {
+    for (Page_Field& f : page_fields)
+        if (f.handle) Change_Activity_PS(f.handle, 0);
+}
+
+void Lines_To_Tables(const PrintSheetValues& v) {
     for (int w = 0; w < 2; ++w)
         for (int i = 0; i < 3; ++i) {
-            std::vector<std::string>& t = w ? v.foot[i] : v.head[i];
-            t.clear();
-            for (int j = 0; j < 3; ++j) {
-                std::string s = line_buffers[w][i][j];
-                while (!s.empty() && s.back() == ' ') s.pop_back();
-                if (!s.empty()) t.push_back(s);
+            const int t = line_tables[w][i];
+            if (!t) continue;
+            Clear_Tabel(t);
+            for (const std::string& line : w ? v.foot[i] : v.head[i])
+                Fill_Text_Column_of_Tabel(t, 2, line.c_str());
+        }
+}
+
+void Tables_To_Lines(PrintSheetValues& v) {
+    for (int w = 0; w < 2; ++w)
+        for (int i = 0; i < 3; ++i) {
+            const int t = line_tables[w][i];
+            if (!t) continue;
+            std::vector<std::string>& lines = w ? v.foot[i] : v.head[i];
+            lines.clear();
+            for (int j = 0; j < Inquire_Tabel_Length(t); ++j) {
+                std::string line = Get_Text_Column_of_Tabel(t, 2, j);
+                while (!line.empty() && line.back() == ' ') line.pop_back();
+                if (!line.empty()) lines.push_back(line);
             }
         }
 }
 
+void Hide_Line_Tables() {
+    for (auto& w : line_tables)
+        for (int t : w)
+            if (t) Change_Activity_PS(t, 0);
+}
+
 void Draw_Page(int area, int page, PrintSheetValues& v) {
+    Hide_Page_Fields();
+    Hide_Line_Tables();
     Clear_View_Area(area);
+    struct Shown_Field {
+        int handle, y, activity;
+        const char *label, *unit;
+    };
+    std::vector<Shown_Field> shown;
+    struct Shown_Table {
+        int handle, activity;
+    };
+    std::vector<Shown_Table> shown_tables;
     const int black = Nearest_RGB_Color(0, 0, 0);
     const char* f = page <= 2 ? "%7.2f" : "%8.2f";
     const int codes[] = {36, 44, 97, 104, 62, 85, 100001, 100004};
@@ -237,33 +287,37 @@ void Draw_Page(int area, int page, PrintSheetValues& v) {
         Add_Logical_Text_to_View_Area(area, 10, y, text, 0, black, target, act);
         y += 22;
     };
-    auto field = [&](const char* text, double* value, const char* unit, int* act) {
-        Add_Text_to_View_Area(area, 10, y, text, 0, black, 0);
-        Add_Float_to_View_Area(area, 160, y, value, f, 0, black, act);
-        Add_Text_to_View_Area(area, 250, y, unit, 0, black, 0);
+    // A field of the page's row: its label and unit are drawn on the sheet once the area is.
+    auto field = [&](int code, const char* text, double* value, const char* unit, int* act) {
+        Page_Field* pf = Page_Field_Of(code);
+        if (!pf->handle) {
+            pf->handle = Add_Float_to_PS(page_left + 160, page_top + y - 14, 8, f, 0, code, value);
+            Add_SingleStep_to_Float(pf->handle, pf->lo, pf->step, pf->hi);
+        }
+        shown.push_back({pf->handle, y, act && !*act ? -1 : 1, text, unit});
         y += 22;
     };
     switch (page) {
     case 1:
         toggle("automatisch", &v.sizeAuto, &active[0]);
-        field("H\x94he", &v.height, "cm", &active[1]);  // Höhe
-        field("Breite", &v.width, "cm", &active[1]);
+        field(44, "H\x94he", &v.height, "cm", &active[1]);  // Höhe
+        field(47, "Breite", &v.width, "cm", &active[1]);
         Add_Text_to_View_Area(area, 10, y, "Drehung um", 0, black, 0);
         Add_Alternativ_Text_to_View_Area(area, 160, y, "0", 0, black, 0, &v.rotation, nullptr);
         Add_Alternativ_Text_to_View_Area(area, 210, y, "90 \xf8", 0, black, 1, &v.rotation, nullptr);
         y += 22;
         toggle("Ma\xe1stab", &v.fixedScale, nullptr);  // Maßstab
-        field("1 :", &v.scale, "", &active[2]);
+        field(97, "1 :", &v.scale, "", &active[2]);
         toggle("Text-, Symbolgr\x94\xe1" "e", &v.sizesGiven, nullptr);
-        field("Basisschriftgr\x94\xe1" "e", &v.textSize, "mm", &active[3]);
-        field("Symbolgr\x94\xe1" "e", &v.symbolSize, "mm", &active[3]);
+        field(104, "Basisschriftgr\x94\xe1" "e", &v.textSize, "mm", &active[3]);
+        field(108, "Symbolgr\x94\xe1" "e", &v.symbolSize, "mm", &active[3]);
         break;
     case 2:
         toggle("automatisch", &v.marginsAuto, nullptr);
-        field("oben", &v.margins[0], "cm", &active[4]);
-        field("unten", &v.margins[1], "cm", &active[4]);
-        field("links", &v.margins[2], "cm", &active[4]);
-        field("rechts", &v.margins[3], "cm", &active[4]);
+        field(62, "oben", &v.margins[0], "cm", &active[4]);
+        field(58, "unten", &v.margins[1], "cm", &active[4]);
+        field(71, "links", &v.margins[2], "cm", &active[4]);
+        field(67, "rechts", &v.margins[3], "cm", &active[4]);
         break;
     case 3: {
         static const char* const Choices[3] = {"Bildschirm     ", "System         ",
@@ -273,10 +327,10 @@ void Draw_Page(int area, int page, PrintSheetValues& v) {
                                              nullptr);
             y += 20;
         }
-        field("min x", &v.cut[0], "m", &active[5]);
-        field("max x", &v.cut[1], "m", &active[5]);
-        field("min y", &v.cut[2], "m", &active[5]);
-        field("max y", &v.cut[3], "m", &active[5]);
+        field(85, "min x", &v.cut[0], "m", &active[5]);
+        field(82, "max x", &v.cut[1], "m", &active[5]);
+        field(92, "min y", &v.cut[2], "m", &active[5]);
+        field(89, "max y", &v.cut[3], "m", &active[5]);
         toggle("beschneiden", &v.clip, nullptr);
         toggle("Lineal", &v.ruler, nullptr);
         break;
@@ -284,33 +338,54 @@ void Draw_Page(int area, int page, PrintSheetValues& v) {
     default: {
         const int which = page == 5 ? 1 : 0;
         toggle("automatisch", which ? &v.footAuto : &v.headAuto, nullptr);
+        Add_Selectable_Text_to_View_Area(area, 180, 20, "kopieren", 0, black, 0, 1, 1,
+                                         &copy_click);
+        Add_Selectable_Text_to_View_Area(area, 280, 20, "l\x94schen ", 0, black, 0, 1, 1,
+                                         &clear_click);
         static const char* const Sizes[3] = {"gro\xe1", "mittel", "klein"};  // groß
         for (int i = 0; i < 3; ++i) {
-            Add_Text_to_View_Area(area, 10, y, Sizes[i], 0, black, 0);
-            for (int j = 0; j < 3; ++j) {
-                Add_Edit_Text_to_View_Area(area, 80, y, line_buffers[which][i][j], 0, black,
-                                           &active[6 + which]);
-                Set_Last_Edit_Text_Width(area, 40);
-                y += 20;
+            const int ty = 30 + 52 * i;
+            Add_Text_to_View_Area(area, 10, ty + 12, Sizes[i], 0, black, 0);
+            int& t = line_tables[which][i];
+            if (!t) {
+                t = Add_Tabel_to_PS(page_left + 62, page_top + ty, 3, 3);
+                Add_Count_Column_to_Tabel(0, t, 1);
+                Add_Text_Column_to_Tabel(-1, t, 38);
+                Set_Tabel_Column_Capacity(t, 2, 50);
+                Set_Tabel_Column_ReturnCode(t, 2, Line_Table_Code + 3 * which + i);
+                Set_Tabel_Column_Activity(t, 1, 0, -7);
+                Lines_To_Tables(v);
             }
+            shown_tables.push_back({t, active[6 + which] ? 1 : -1});
         }
-        Add_Selectable_Text_to_View_Area(area, 10, y, "kopieren", 0, black, 0, 1, 1, &copy_click);
-        Add_Selectable_Text_to_View_Area(area, 120, y, "l\x94schen ", 0, black, 0, 1, 1,
-                                         &clear_click);
         break;
     }
     }
     Activate_View_Area(area);
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    for (const Shown_Field& sf : shown) {
+        Draw_Funny_Text_to_PS(page_left + dx + 10, page_top + dy + sf.y, sf.label, 0, 0);
+        Draw_Funny_Text_to_PS(page_left + dx + 262, page_top + dy + sf.y, sf.unit, 0, 0);
+        Change_Activity_PS(sf.handle, sf.activity);
+    }
+    for (const Shown_Table& st : shown_tables) Change_Activity_PS(st.handle, st.activity);
 }
 
-void Draw_Preview(int area, const PrintSheetValues& v, const PrintLayout* L) {
-    Clear_View_Area(area);
-    int y = 16;
+// The preview panel across the lower left part of the sheet, made anew where the sheet stands.
+InfoText* preview = nullptr;
+int preview_x0 = 0, preview_y0 = 0, preview_x1 = 0, preview_y1 = 0;
+
+void Draw_Preview(const PrintSheetValues& v, const PrintLayout* L) {
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    deleteInfoText(preview);
+    preview = newEmptyInfoText(preview_x0 + dx, preview_y0 + dy, preview_x1 + dx, preview_y1 + dy);
     for (const std::string& s : Print_Sheet_Preview(&v, L)) {
-        Add_Text_to_View_Area(area, 6, y, s.c_str(), 0, Nearest_RGB_Color(0, 0, 0), 0);
-        y += 15;
+        addInfoTextRow(preview);
+        addInfoText(preview, s.c_str());
     }
-    Activate_View_Area(area);
+    activateInfoText(preview);
 }
 
 } // namespace
@@ -326,7 +401,6 @@ int Edit_Print_Sheet(PrintLayout* L, ViewProps* view) {
     L->layout(view);
     PrintSheetValues v;
     Print_Sheet_From_Layout(&v, L, view);
-    Lines_To_Buffers(v);
 
     if (centre_x < 0) centre_x = NPIXEL_X / 2, centre_y = NPIXEL_Y / 2;
     int left = centre_x - 275, top = centre_y - 205, right = left + 549, bottom = top + 409;
@@ -348,10 +422,16 @@ int Edit_Print_Sheet(PrintLayout* L, ViewProps* view) {
                                              &Blank, 0);
         Set_Comment_to_Button_PS(handles[k], Buttons[k].text);
     }
+    page_left = left + 12, page_top = top + 54;
+    for (Page_Field& f : page_fields) f.handle = 0;
+    for (auto& w : line_tables)
+        for (int& t : w) t = 0;
     const int page = Init_View_Area(left + 12, top + 54, left + 404, top + 246, 0, 1);
-    const int preview = Init_View_Area(left + 8, top + 256, left + 408, bottom - 8, 0, 1);
+    preview_x0 = left + 8, preview_y0 = top + 256, preview_x1 = left + 408, preview_y1 = bottom - 8;
     Add_Escape_Area_to_PS(left + 12, top + 54, left + 404, top + 246, 1, 20);
     Set_Windows_Break_Button(7);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    Set_MoveButton_ReturnCode(Moved_Code); // the preview and the page's texts follow the sheet
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     Activate_Prop_Sheet();
@@ -363,7 +443,7 @@ int Edit_Print_Sheet(PrintLayout* L, ViewProps* view) {
         Move_Mouse_Cursor_to_Button_of_PS(handles[Button_Of_Last[last_button]]);
     int shown = last_page;
     Draw_Page(page, shown, v);
-    Draw_Preview(preview, v, L);
+    Draw_Preview(v, L);
 
     int result = -1;
     while (result < 0) {
@@ -373,7 +453,6 @@ int Edit_Print_Sheet(PrintLayout* L, ViewProps* view) {
             shown = code - 10000;
         } else if (code == 20) {
             if (Run_View_Area(page)) {
-                Buffers_To_Lines(v);
                 const int which = shown == 5 ? 1 : 0;
                 if (copy_click) Print_Sheet_Copy_Lines(&v, L, which);
                 if (clear_click) Print_Sheet_Clear_Lines(&v, which);
@@ -395,6 +474,11 @@ int Edit_Print_Sheet(PrintLayout* L, ViewProps* view) {
         } else if (code == 101) {
             Print_Sheet_Defaults(&v);
             store = true;
+        } else if (Page_Field_Of(code)) {
+            store = true; // a number typed or stepped
+        } else if (code >= Line_Table_Code && code < Line_Table_Code + 6) {
+            Tables_To_Lines(v);
+            store = true;
         } else if (code == 6) {
             Helpview("TLX:PrinterSheet");
         } else if (code == 7 || code == 0 || plat::Input_Exhausted()) {
@@ -403,18 +487,19 @@ int Edit_Print_Sheet(PrintLayout* L, ViewProps* view) {
         }
         if (store) {
             Print_Sheet_Store(&v, L, view);
-            Lines_To_Buffers(v);
+            Lines_To_Tables(v);
         }
         last_page = shown;
         Set_Selected_Register_Member(reg, shown);
         Draw_Page(page, shown, v);
-        Draw_Preview(preview, v, L);
+        Draw_Preview(v, L);
         pxFlsh();
     }
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     centre_x = left + 275 + dx, centre_y = top + 205 + dy;
     Close_View_Area(page);
-    Close_View_Area(preview);
+    deleteInfoText(preview);
+    preview = nullptr;
     Undefine_Prop_Sheet();
     L->stamp = Next_Layout_Stamp();
     return result;

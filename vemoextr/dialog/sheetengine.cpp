@@ -97,6 +97,10 @@ void Set_Dlgkit_Focus_Mouse(int on) {
     focus_mouse = on != 0;
 }
 
+int Dlgkit_Focus_Mouse(void) {
+    return focus_mouse ? 1 : 0;
+}
+
 void Dlgkit_Sheet_Geometry(int* x0, int* y0, int* x1, int* y1, int* view_area, int* table) {
     const Run* r = runs.empty() ? nullptr : runs.back();
     if (x0) *x0 = r ? r->x0 : 0;

@@ -20,6 +20,7 @@ int Run_Dlgkit_Sheet(SheetDef* sheet, SheetPage* pages);
 void Dlgkit_Sheet_Geometry(int* x0, int* y0, int* x1, int* y1, int* view_area, int* table);
 // Switch for moving the mouse onto the focus button (on at the start).
 void Set_Dlgkit_Focus_Mouse(int on);
+int Dlgkit_Focus_Mouse(void);
 
 // The total bar area in square metres, or -1 when cancelled.
 double Bar_Area_Sheet(void);

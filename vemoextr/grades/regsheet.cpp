@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/dialog/sheetengine.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/viewloop.h"
@@ -24,6 +25,8 @@ struct Level {
     int view_area; // the current register's
     int x1, y1, x2, y2;
     std::vector<int> areas, escapes; // per register, -1 and 0 for none
+    int bar = 0;          // the tab bar (0 without tabs)
+    int approved = -1;    // a register Select_Register had the change hook agree to
 };
 
 // A deque keeps a running sheet's level in place while a sheet opened from its hooks pushes.
@@ -121,6 +124,43 @@ void Init_Register_Defs(int count, Register_Def* r) {
 
 int Get_Current_Register(void) {
     return levels.empty() ? 0 : levels.back().current;
+}
+
+void Select_Register(int r) {
+    if (levels.empty()) return;
+    Level& l = levels.back();
+    if (r < 0 || r >= l.count || r == l.current) return;
+    const int old = l.current;
+    if (l.sheet->register_change && l.sheet->register_change(old, r)) return;
+    l.current = l.approved = r;
+    if (l.bar) Set_Selected_Register_Member(l.bar, r + 1);
+}
+
+void Set_Register_Kind(int r, int kind) {
+    if (!levels.empty() && r >= 0 && r < levels.back().count) levels.back().registers[r].kind = kind;
+}
+
+int Get_Register_Kind(int r) {
+    if (levels.empty() || r < 0 || r >= levels.back().count) return -1;
+    return levels.back().registers[r].kind;
+}
+
+int Commit_All_Levels(void) {
+    for (auto l = levels.rbegin(); l != levels.rend(); ++l)
+        for (int i = 0; i < l->count; ++i)
+            if (l->registers[i].check)
+                if (int objection = l->registers[i].check(-1)) return objection;
+    return 0;
+}
+
+void Set_Cursor_To_Default(int on) {
+    Set_Dlgkit_Focus_Mouse(on);
+}
+void Enable_Cursor_To_Default(void) {
+    Set_Dlgkit_Focus_Mouse(1);
+}
+void Disable_Cursor_To_Default(void) {
+    Set_Dlgkit_Focus_Mouse(0);
 }
 void Request_Cancel(void) {
     cancel_request = true;
@@ -320,6 +360,7 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
             ++shown;
         }
         Set_Selected_Register_Member(bar, level.current + 1);
+        level.bar = bar;
     }
 
     // A view area and its escape area for every visible register with a content callback.
@@ -345,6 +386,7 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
     if (sd->after_build) sd->after_build(x1, y1, x2, y2);
     for (int i = 0; i < count; ++i)
         if (regs[i].init_hook) regs[i].init_hook(-1);
+    if (Dlgkit_Focus_Mouse() && sb.focus) msStCu(sb.focus_x, sb.focus_y);
     Activate_Prop_Sheet();
     Face_Sheet_Button_Texts();
 
@@ -357,11 +399,14 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
         // register_change hook may refuse it; a current register that became inactive gives
         // way to the first active one.
         if (level.current != shown) {
+            // A change Select_Register had agreed to is not asked about again.
             const int wanted = level.current;
             if (regs[wanted].kind != 1 ||
-                (sd->register_change && sd->register_change(shown, wanted)))
+                (wanted != level.approved && sd->register_change &&
+                 sd->register_change(shown, wanted)))
                 level.current = shown;
         }
+        level.approved = -1;
         if (tabs && regs[level.current].kind != 1)
             level.current = First_Active(regs, count, level.current);
         if (level.current != shown) {
@@ -378,6 +423,14 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
         }
         if (tabs && Selected_Register_Member(bar) != level.current + 1)
             Set_Selected_Register_Member(bar, level.current + 1);
+        // The titles of inactive registers other than the current one in their inactive
+        // colour, the others in black as the tabs were drawn.
+        for (int i = 0; tabs && i < count; ++i)
+            if (regs[i].kind != -2)
+                Set_Register_Member_Colour(bar, i + 1,
+                                           regs[i].kind == 0 && i != level.current
+                                               ? regs[i].inactive_colour
+                                               : Nearest_RGB_Color(0, 0, 0));
         level.view_area = level.areas[size_t(level.current)];
         Register_Def& reg = regs[level.current];
         for (int pass = 0; level.view_area >= 0 && pass < 2; ++pass) {

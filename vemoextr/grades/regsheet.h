@@ -3,8 +3,6 @@
 // callback, with the button layout of the sheet kind and the record's hooks.
 // State: the stack of open sheet levels, the request flags and the remembered sheet centre
 // (main thread only). Called by the hint box and the material dialogs.
-// Sheets with several registers (register tabs) are not built yet: Run_Register_Sheet shows
-// the first register of such a sheet only.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +68,21 @@ void Init_Register_Defs(int count, Register_Def* registers);
 int Run_Register_Sheet(Sheet_Def* sheet, int count, Register_Def* registers);
 
 int Get_Current_Register(void);
+// The current level's register control, for the callbacks of a running sheet. Select_Register
+// makes a register current (its tab selected) unless it is current already; the sheet's
+// register_change hook, asked with (old, new), may refuse it, and the old one stays. The kind
+// of a register (1 active, 0 inactive, -2 hidden; -1 without a running sheet or register).
+void Select_Register(int register_index);
+void Set_Register_Kind(int register_index, int kind);
+int Get_Register_Kind(int register_index);
+// The checks of every register of every running sheet, from the innermost outwards: the first
+// objection (nonzero) at once, else 0 (also without a running sheet).
+int Commit_All_Levels(void);
+// Whether sheets put the mouse on their default button when they open (on at the start); one
+// switch with the dialog kit's sheets.
+void Set_Cursor_To_Default(int on);
+void Enable_Cursor_To_Default(void);
+void Disable_Cursor_To_Default(void);
 void Request_Cancel(void);
 void Request_Confirm(void);
 void Request_Redraw(void);

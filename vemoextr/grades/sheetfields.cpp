@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/grades/modeldraw.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemowin/gfx.h"
@@ -44,7 +45,10 @@ int Check_Text(int x, int y, const char* text, int32_t* variable, const int32_t*
         Fill_Box(x, y, x + 10, y - 10, Nearest_Color_Index(255, 255, 255));
     int flags = font;
     if (variable && *variable && s != 0) flags |= 0x10000;
-    int colour = s == 0 ? Nearest_Color_Index(198, 195, 198) : Dlgkit_Highlight();
+    // Grey when inactive; shown but not editable (-1) the text colour 40 % lighter.
+    int colour = s == 0    ? Nearest_Color_Index(198, 195, 198)
+                 : s == -1 ? Shade_Colour(Dlgkit_Highlight(), 40)
+                           : Dlgkit_Highlight();
     Add_Logical_Text_to_View_Area(n, x + 20, y, text ? text : "", flags, colour,
                                   reinterpret_cast<int*>(variable),
                                   s == 1 ? &always_on : &always_off);

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "talmurix/app/tests/tlx_graphwin_fixture.h"
 #include "talmurix/present/tlx_printlayout.h"
+#include "talmurix/app/tlx_prltman.h"
 #include "talmurix/app/tlx_tableformat.h"
 
 namespace {
@@ -158,6 +161,59 @@ TEST_F(PrintSheetTest, StandardValuesThenCancelLeaveTheLayoutAsItWas) {
     EXPECT_EQ(v.cutChoice, 0);
     EXPECT_DOUBLE_EQ(v.scale, fresh.fixedScale);
     EXPECT_DOUBLE_EQ(v.width, fresh.fixedPageSize[0]);
+}
+
+// The number fields by their labels: a margin typed and stepped over its upper limit, the
+// scale stepped under its lower one; each change reaches the layout at once, and a grey
+// field (the height with an automatic size) is not found.
+TEST_F(PrintSheetTest, NumberFieldsAreTypedAndSteppedWithinTheirLimits) {
+    L->flags |= Layout_Fixed_Margins | Layout_Fixed_Scale;
+    L->fixedScale = 120;
+    Script("click \"R\xc3\xa4nder\"\nfield oben 99,5\nclick \"oben +\"\nclick \"oben +\"\n"
+           "click \"unten -\"\nclick \"Bildgr\xc3\xb6\xc3\x9f" "e\"\nclick \"1 : -\"\nclick \"1 : -\"\nclick \"1 : -\"\n" +
+           Button(5));
+    const float bottom = L->margins[2];
+    EXPECT_EQ(Edit_Print_Sheet(L, view), 4);
+    EXPECT_FLOAT_EQ(L->margins[3], 100); // top: 99.5, then 100 and kept there
+    EXPECT_FLOAT_EQ(L->margins[2], std::max(0.0f, std::min(bottom, 100.0f) - 1));
+    EXPECT_FLOAT_EQ(L->fixedScale, 50); // 120 - 50 = 70, then 50 and no lower
+}
+
+// The heading's tables: grey while the heading is automatic, typed once it is not; a line
+// longer than its cell shows is taken whole up to 50 characters; the lines become the user
+// heading when the settings are taken over.
+TEST_F(PrintSheetTest, HeadingLinesAreTypedIntoTheTablesOfTheirSize) {
+    // The page area's corner at the screen centre of 1024 x 768; the text column of the
+    // table of size i starts 78 pixels right of it, its first row 30 + 52 i below.
+    const int page_left = 512 - 275 + 12, page_top = 384 - 205 + 54;
+    auto cell = [&](int size, int row) {
+        const std::string p = std::to_string(page_left + 120) + " " +
+                              std::to_string(page_top + 30 + 52 * size + 16 * row + 8);
+        return "press " + p + "\nrelease " + p + "\n";
+    };
+    const std::string long_line(50, 'x');
+    std::string keys; // the long line and one more character, key by key
+    for (char c : long_line + "y") keys += std::string("key '") + c + "'\n";
+    Script(std::string("click \"\xc3\x9c" "berschrift\"\n") + cell(0, 0) + "key 'A'\nkey 13\n" +
+           "click automatisch\n" + cell(0, 0) + "key 'D'\nkey 'e'\nkey 13\n" + cell(1, 0) +
+           "key 'Q'\nkey 13\n" + cell(2, 0) + keys + "key 13\n" + Button(5));
+    EXPECT_EQ(Edit_Print_Sheet(L, view), 4);
+    EXPECT_TRUE(L->flags & Layout_User_Head);
+    std::vector<std::string> lines[3];
+    Table_Block_To_Sheet_Tables(lines, L->userHeadBlock);
+    EXPECT_EQ(lines[0], std::vector<std::string>{"De"}); // the grey table took no "A"
+    EXPECT_EQ(lines[1], std::vector<std::string>{"Q"});
+    EXPECT_EQ(lines[2], std::vector<std::string>{long_line});
+}
+
+// Keys typed while the mouse rests on a page, with a click by name after them: the page's
+// wait leaves the keys to the sheet, which drops them, and the click comes (the wait spun for
+// ever before).
+TEST_F(PrintSheetTest, KeysOverAPageDoNotHoldANamedClickBehindThem) {
+    Script(std::string("click \"\xc3\x9c" "berschrift\"\nmouse 369 271\nkey 'A'\nkey 13\n") +
+           "click automatisch\n" + Button(5));
+    EXPECT_EQ(Edit_Print_Sheet(L, view), 4);
+    EXPECT_TRUE(L->flags & Layout_User_Head); // "automatisch" was clicked off
 }
 
 TEST_F(PrintSheetTest, EachClosingButtonAnswersItsResultWithANewRunningNumber) {

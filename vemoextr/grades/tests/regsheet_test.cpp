@@ -208,6 +208,117 @@ TEST_F(RegSheet, AnInactiveOrRefusedRegisterKeepsTheOneShown) {
     EXPECT_EQ(Run_Register_Sheet(&t.s, 3, t.r), 0);
 }
 
+// The register control of a running sheet, from its hooks: Select_Register with the current
+// register asks nothing; another one is asked about once (and not again when the sheet shows
+// it); a refused one keeps the register; kinds are read and set; Commit_All_Levels calls the
+// checks of the nested sheet and then those of the sheet under it, the first objection at once.
+struct Control_Case {
+    int pass = 0;
+    std::vector<int> kinds, commits, checked;
+    Sheet_Def* sheet = nullptr; // the outer sheet, whose next pass comes at once by an event 5
+} control;
+int Check_Outer(int) {
+    control.checked.push_back(1);
+    return 0;
+}
+int Check_Inner(int) {
+    control.checked.push_back(2);
+    return 0;
+}
+int Check_Objects(int) {
+    control.checked.push_back(3);
+    return 7;
+}
+void Control_Pass(int r) {
+    seen.passes.push_back(r);
+    switch (control.pass++) {
+    case 0:
+        Select_Register(0); // the current one: nothing
+        Select_Register(2);
+        break;
+    case 1:
+        seen.refuse = 1;
+        Select_Register(1); // refused
+        seen.refuse = 0;
+        control.kinds = {Get_Register_Kind(0), Get_Register_Kind(1), Get_Register_Kind(5)};
+        Set_Register_Kind(1, 0);
+        control.kinds.push_back(Get_Register_Kind(1));
+        control.commits.push_back(Commit_All_Levels());
+        break;
+    case 2: {
+        // A nested sheet with one register whose check objects: its objection comes first.
+        Sheet_Def inner;
+        Init_Sheet_Def(&inner);
+        std::strcpy(inner.title, "Innen");
+        Register_Def r;
+        Init_Register_Defs(1, &r);
+        r.content = Content_Any;
+        r.check = Check_Inner;
+        inner.each_pass = [](int) {
+            control.commits.push_back(Commit_All_Levels());
+            Request_Cancel();
+        };
+        Run_Register_Sheet(&inner, 1, &r);
+        Request_Cancel();
+        break;
+    }
+    default:
+        Request_Cancel();
+    }
+    control.sheet->preset_event = 5;
+}
+
+TEST_F(RegSheet, RegisterControlFromTheHooks) {
+    ThreeRegisters t;
+    t.Locate();
+    seen = Seen{};
+    control = Control_Case{};
+    control.sheet = &t.s;
+    t.s.each_pass = Control_Pass;
+    t.r[0].check = Check_Outer;
+    t.r[2].check = Check_Objects;
+    Script("");
+    EXPECT_EQ(Run_Register_Sheet(&t.s, 3, t.r), 0);
+    EXPECT_EQ(seen.changes, (std::vector<int>{2, 21})); // 0 -> 2 asked once, 2 -> 1 refused
+    // The outer sheet showed register 2 in each of its passes; the nested one its only one.
+    EXPECT_EQ(seen.contents, (std::vector<int>{2, 2, 0, 2}));
+    EXPECT_EQ(seen.events, (std::vector<int>{5, 5, 5})); // the last one with the cancel asked
+    EXPECT_EQ(control.kinds, (std::vector<int>{1, 1, -1, 0}));
+    // Pass 2: the outer checks (1, then 3 objects); pass 3: the inner's (2) first.
+    EXPECT_EQ(control.commits, (std::vector<int>{7, 7}));
+    EXPECT_EQ(control.checked, (std::vector<int>{1, 3, 2, 1, 3}));
+    EXPECT_EQ(Get_Register_Kind(0), -1); // no sheet running
+    EXPECT_EQ(Commit_All_Levels(), 0);
+    t.r[1].kind = 1;
+}
+
+// An inactive register's title is drawn in its inactive colour, the others in black.
+int title_ink[3];
+void Count_Title_Ink(int) {
+    for (int i = 0; i < 3; ++i) {
+        title_ink[i] = 0;
+        for (int x = Tab_X(i) - 28; x < Tab_X(i) + 40; ++x)
+            for (int y = seen.y1 + kTabBottom - 16; y < seen.y1 + kTabBottom - 2; ++y)
+                title_ink[i] += plat::Gfx_Pixel(x, y) == 0;
+    }
+    Request_Cancel();
+}
+
+TEST_F(RegSheet, AnInactiveRegistersTitleTakesItsColour) {
+    ThreeRegisters t;
+    t.Locate();
+    t.r[1].kind = 0;
+    t.r[1].inactive_colour = Nearest_RGB_Color(200, 0, 0);
+    t.s.each_pass = nullptr;
+    t.s.event_filter = nullptr;
+    t.r[0].content = [](int, int) { Count_Title_Ink(0); };
+    Script("");
+    EXPECT_EQ(Run_Register_Sheet(&t.s, 3, t.r), 0);
+    EXPECT_GT(title_ink[0], 0);
+    EXPECT_EQ(title_ink[1], 0);
+    EXPECT_GT(title_ink[2], 0);
+}
+
 // The same switches and a drag in an SDL2 window under Xvfb, each ended by the cancel button
 // by its name.
 TEST_F(RegSheet, ThreeRegistersSwitchByNameInAnSdlWindow) {

@@ -88,7 +88,15 @@ TEST_F(Fields, CheckTextStatesAndAdvance) {
     EXPECT_EQ(logical.back()->colour, Nearest_Color_Index(198, 195, 198));
     EXPECT_EQ(*logical.back()->active, 0);
 
+    // Shown, not editable: the text colour 40 % lighter. Dark blue (0, 0, 100) has the
+    // lightness 100 / 510 at full saturation; times 1.4 it is 140 / 510: (0, 0, 140).
+    Set_Dlgkit_Highlight(Nearest_RGB_Color(0, 0, 100));
+    ASSERT_NE(Nearest_RGB_Color(0, 0, 140), Nearest_RGB_Color(0, 0, 100));
     Check_Text(10, 90, "abc", &v, &minus);
+    logical = Items(7);
+    EXPECT_EQ(logical.back()->colour, Nearest_RGB_Color(0, 0, 140));
+    EXPECT_EQ(Items(1).back()->colour, Nearest_RGB_Color(0, 0, 140));
+    EXPECT_EQ(*logical.back()->active, 0);
     boxes = Items(11);
     ASSERT_EQ(boxes.size(), 3u); // the grey background, then the tick box
     EXPECT_EQ(boxes[1]->colour, Nearest_Color_Index(220, 220, 220));
