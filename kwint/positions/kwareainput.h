@@ -30,8 +30,5 @@ int Write_Net_Areas(FILE* file);
 int Walk_Area_Boundary_Nodes(const Model_Area* area, int* value);
 // Mode 0 every position, mode 1 the positions without group; without a file only the count.
 int Write_Position_Group_Records(FILE* file, int mode);
-// The plot records of the load areas of the current load case carrying loads (the caller has
-// activated their plane).
-int Write_Load_Area_Plot(FILE* file);
 // <id>.SY3 of the plate class; 0 when it could not be written completely (no file is left).
 int Write_Area_Outlines(void);
