@@ -63,6 +63,7 @@ long long Grid(double v) {
     return (long long)std::trunc(v * 1000.0);
 }
 
+
 // Parameter and point of the entry points of a chain lying on the line (local axes).
 void Collect_On_Line(const Model_Area* a, Boundary_Line_Points* line, double ox, double oy,
                      double Dx, double Dy, int* added) {
@@ -84,9 +85,9 @@ void Collect_On_Line(const Model_Area* a, Boundary_Line_Points* line, double ox,
 
 } // namespace
 
-Area_View_Keeper::Area_View_Keeper() : mode(View_Mode()), plane(Active_Plane()) {}
+View_Keeper::View_Keeper() : mode(View_Mode()), plane(Active_Plane()) {}
 
-Area_View_Keeper::~Area_View_Keeper() {
+View_Keeper::~View_Keeper() {
     Set_View_Mode(mode);
     if (mode == 2 && plane) {
         Clear_Points_Plane_Flags();
@@ -268,7 +269,7 @@ int Point_In_Position(Model_Area* position, double px, double py, double pz) {
     if (!position || !position->plane) return 0;
     const Model_Plane* pl = position->plane;
     if (std::fabs(pl->a * px + pl->b * py + pl->c * pz - pl->d) > pl->snap) return 0;
-    Area_View_Keeper keep;
+    View_Keeper keep;
     Activate_Area_Plane(position);
     double x, y, z;
     Global_To_Plane_Coords(px, py, pz, &x, &y, &z);
@@ -284,7 +285,7 @@ int Point_In_Position(Model_Area* position, double px, double py, double pz) {
 
 int Collect_Boundary_Points_On_Line(Model_Area* position, Boundary_Line_Points* line) {
     if (!position || !line) return 0;
-    Area_View_Keeper keep;
+    View_Keeper keep;
     Activate_Area_Plane(position);
     double ox, oy, oz, ex, ey, ez;
     Global_To_Plane_Coords(line->origin[0], line->origin[1], line->origin[2], &ox, &oy, &oz);

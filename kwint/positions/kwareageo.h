@@ -12,6 +12,17 @@ struct Area_Boundary_Node;
 struct Plane_Axes;
 struct Model_Plane;
 
+// The view mode and the plane of plane editing kept over area-plane activations: restored when
+// the keeper goes.
+struct View_Keeper {
+    int mode;
+    Model_Plane* plane;
+    View_Keeper();
+    ~View_Keeper();
+    View_Keeper(const View_Keeper&) = delete;
+    View_Keeper& operator=(const View_Keeper&) = delete;
+};
+
 // ---- Polygons ----
 // The vertices of the chain in the active plane's local axes: for every entry the points of its
 // line after its entry point; the last vertex is the entry point of the first entry. The caller
@@ -32,16 +43,6 @@ int Polygons_Overlap(int n1, const double* x1, const double* y1, int n2, const d
 int Positions_Overlap(const Model_Area* holder, const Model_Area* candidate);
 
 // ---- Plane of an area ----
-// The view mode and the plane of plane editing kept over area-plane activations and restored
-// at the end of the scope.
-struct Area_View_Keeper {
-    int mode;
-    Model_Plane* plane;
-    Area_View_Keeper();
-    ~Area_View_Keeper();
-    Area_View_Keeper(const Area_View_Keeper&) = delete;
-    Area_View_Keeper& operator=(const Area_View_Keeper&) = delete;
-};
 // The area's plane active in plane view (mode 2) with its points, lines and areas marked, the
 // position marks cleared and the owners assigned. Nothing for none.
 void Activate_Area_Plane(Model_Area* area);

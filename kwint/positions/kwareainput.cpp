@@ -158,7 +158,7 @@ int Write_Area_Count_Input(FILE* file) {
 
 int Write_Position_Axis_Points(FILE* file) {
     if (!file) return 0;
-    Area_View_Keeper keep;
+    View_Keeper keep;
     int ok = 1;
     for (const Model_Area* a = First_Area(); a; a = a->next) {
         if (a->kind != Area_Position || !a->plane) continue;
@@ -174,7 +174,7 @@ int Write_Fixpoints_Input(FILE* file) {
     if (!file) return 0;
     int ok = Printed_Ok(std::fputs("\nFIXPUNKTE\n", file));
     {
-        Area_View_Keeper keep;
+        View_Keeper keep;
         for (Model_Area* a = First_Area(); a; a = a->next) {
             if (a->kind != Area_Position) continue;
             Activate_Area_Plane(a);
@@ -182,7 +182,7 @@ int Write_Fixpoints_Input(FILE* file) {
             Register_Position_Boundaries(a, shape);
             For_Each_Inner_Object(
                 shape, [&](Model_Point* p) { ok &= Write_Stern_Input(p, file); },
-                [&](Model_Line* l) { ok &= Write_Gerad_Records(l, file, a); });
+                [&](Model_Line* l) { Write_Gerad_Records(l, file, a); });
             ok &= Printed_Ok(std::fputs("ENDPOS\n", file));
         }
     }
@@ -194,7 +194,7 @@ int Write_Position_Description(FILE* file) {
     if (!file) return 0;
     int ok = 1;
     {
-        Area_View_Keeper keep;
+        View_Keeper keep;
         for (Model_Area* a = First_Area(); a; a = a->next) {
             if (a->kind != Area_Position) continue;
             Activate_Area_Plane(a);
@@ -202,13 +202,13 @@ int Write_Position_Description(FILE* file) {
             ok &= Printed_Ok(
                 std::fprintf(file, "\nPOSITIONSBESCHREIBUNG%4d,%s\n", a->number, a->name));
             Walk_Boundary(a, shape.outer.Signed_Area(), [&](Model_Line* l, int flag) {
-                ok &= Write_Gerad_Record(l, file, flag, a);
+                Write_Gerad_Record(l, file, flag, a);
             });
             ok &= Printed_Ok(std::fputs("ENDRAN\n", file));
             for (size_t k = 0; k < shape.openings.size(); ++k) {
                 Walk_Boundary(shape.openings[k], shape.holes[k].Signed_Area(),
                               [&](Model_Line* l, int flag) {
-                                  ok &= Write_Gerad_Record(l, file, flag, a);
+                                  Write_Gerad_Record(l, file, flag, a);
                               });
                 ok &= Printed_Ok(std::fputs("ENDRAN\n", file));
             }
@@ -244,14 +244,22 @@ int Write_Glsy_Input(FILE* file) {
     return Write_Done(file, ok);
 }
 
+int Boundary_Entry_Node(const Model_Line* line, int from_end, int* index) {
+    if (!line || !index || *index < 0) return 0;
+    const int n = line->interior_nodes;
+    if (*index <= n) return Line_Chain_Node(line, from_end ? n + 1 - *index : *index);
+    *index -= n + 1;
+    return 0;
+}
+
 int Walk_Area_Boundary_Nodes(const Model_Area* area, int* value) {
     if (!area) return 0;
     const bool backwards = area->clockwise != 0;
     for (const Area_Boundary_Node* e = backwards ? area->boundary_tail : area->boundary; e;
          e = backwards ? e->prev : e->next) {
         if (!e->line) continue;
-        const int n = Get_Line_Node_Number(e->line, backwards ? 1 - e->orientation : e->orientation,
-                                           value);
+        const int n =
+            Boundary_Entry_Node(e->line, backwards ? 1 - e->orientation : e->orientation, value);
         if (n) return n;
     }
     return 0;
@@ -262,7 +270,7 @@ int Write_Net_Areas(FILE* file) {
     int ok = Printed_Ok(
         std::fprintf(file, "\nAREAS %d\n", Count_Areas_Of_Kind(Area_Position)));
     {
-        Area_View_Keeper keep;
+        View_Keeper keep;
         const double edge = Globals().edge_length;
         for (Model_Area* a = First_Area(); a; a = a->next) {
             if (a->kind != Area_Position) continue;
@@ -306,7 +314,7 @@ int Write_Net_Areas(FILE* file) {
                                               m.subgrade_modulus));
             }
             // 8, 9, 10.
-            auto pair = [&](Model_Line* l, int flag) { ok &= Write_Line_Number_Pair(l, file, flag); };
+            auto pair = [&](Model_Line* l, int flag) { Write_Line_Number_Pair(l, file, flag); };
             Walk_Boundary(a, shape.outer.Signed_Area(), pair);
             for (size_t k = 0; k < shape.openings.size(); ++k) {
                 ok &= Printed_Ok(
@@ -318,7 +326,7 @@ int Write_Net_Areas(FILE* file) {
                 Walk_Boundary(r, Polygon_Of(r).Signed_Area(), pair);
             }
             // 11.
-            ok &= Write_Inner_Line_Numbers(file);
+            Write_Inner_Line_Numbers(file);
             ok &= Write_Inner_Points_Of_Position(file);
         }
     }
@@ -348,7 +356,7 @@ int Write_Area_Outlines(void) {
     if (!file) return 0;
     int ok = 1;
     {
-        Area_View_Keeper keep;
+        View_Keeper keep;
         Activate_Area_Plane(First_Area());
         auto vertices = [&](const Model_Area* a) {
             const Polygon p = Polygon_Of(a);

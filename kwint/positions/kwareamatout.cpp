@@ -15,6 +15,7 @@
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareageo.h"
+#include "kwint/positions/kwareainput.h"
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwchkopt.h"
 #include "platform/vemogrft/writer.h"
@@ -46,7 +47,7 @@ template <class F> void For_Each_Boundary_Node(const Model_Area* a, F node) {
         const int from_end = backwards ? 1 - e->orientation : e->orientation;
         for (int k = 0;; ++k) {
             int index = k;
-            const int n = Get_Line_Node_Number(e->line, from_end, &index);
+            const int n = Boundary_Entry_Node(e->line, from_end, &index);
             if (n == 0) break;
             node(n);
         }

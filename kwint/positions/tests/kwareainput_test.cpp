@@ -25,6 +25,18 @@ class AreaInput : public AreaTest {
         return Polygon_Area(Area_Position,
                             {{x0, y0}, {x0 + size, y0}, {x0 + size, y0 + size}, {x0, y0 + size}});
     }
+    // An area whose chain runs through the corners in their order, every line forwards.
+    Model_Area* Chain_Area(int kind, const std::vector<std::pair<double, double>>& c) {
+        Model_Area* a = New_Area(kind);
+        a->plane = deck;
+        for (size_t k = 0; k < c.size(); ++k) {
+            const auto& q = c[(k + 1) % c.size()];
+            Model_Line* l = Line(c[k].first, c[k].second, q.first, q.second);
+            Append_Area_Boundary_Line(a, l, 0);
+            Add_Line_Use_Count(l, 1);
+        }
+        return a;
+    }
     // The lines of the text.
     static std::vector<std::string> Lines_Of(const std::string& text) {
         std::vector<std::string> lines;
@@ -56,9 +68,9 @@ TEST_F(AreaInput, MorePositionsThanTheNodeNumbersHoldAreRefused) {
         b->plane = deck;
     }
     ASSERT_EQ(Count_Areas_Of_Kind(Area_Position), Max_Input_Positions);
-    // 9999 positions: 39999 stays below 40001.
+    // 10000 positions: 40000 stays below 40001, 60000 below the first line node 60001.
     const std::string fits = Written([](FILE* f) { return Write_Area_Count_Input(f); });
-    EXPECT_NE(fits.find("\n39999\n49999\n59999\n"), std::string::npos);
+    EXPECT_NE(fits.find("\n40000\n50000\n60000\n"), std::string::npos);
     EXPECT_EQ(Check_Position_Count_Input(), 1);
     (void)a;
     New_Area(Area_Position)->plane = deck;
@@ -69,7 +81,7 @@ TEST_F(AreaInput, MorePositionsThanTheNodeNumbersHoldAreRefused) {
     EXPECT_EQ(Geo_Read_Text("out.txt"), "");
     EXPECT_EQ(plat::Message_Count() - shown, 1);
     EXPECT_NE(Log().find("Zu viele Positionen"), std::string::npos);
-    EXPECT_NE(Log().find("chstens 9999"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("chstens 10000"), std::string::npos) << Log();
 }
 
 // The axis points of a position on a tilted plane: the origin lies in the plane, the two other
@@ -131,13 +143,54 @@ TEST_F(AreaInput, NetAreasHeadAndMaterialLines) {
         Lines_Of(Written([](FILE* f) { return Write_Net_Areas(f); }));
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[1], "AREAS 1");
-    // External number, plane index, 4 entries, one opening, one reinforcement, no load areas.
-    EXPECT_EQ(lines[2].substr(0, 14), "7 0 4 1 1 0 0 ");
+    // External number, plane index, 4 entries, one opening, one reinforcement, no load areas;
+    // the reinforcement's three lines are inner lines, their end points no inner points.
+    EXPECT_EQ(lines[2].substr(0, 16), "7 0 4 1 1 0 3 0 ");
     EXPECT_NE(lines[2].find("\xAE" "Decke                           \xAF"), std::string::npos);
     // Edge 0.8 x 0.5, 20 cm, 30 000 MN/m² in kN/m², 1e-5/K.
     EXPECT_EQ(lines[3], "    0 1 0.400000 0.200000 30000000.000000 0.200000 0.000010000 5000.000000");
     EXPECT_EQ(lines[4], "    2  100.000 200.000 5000.000");
     EXPECT_EQ(View_Mode(), 0);
+}
+
+// The walking rule: a position runs counter-clockwise, an opening clockwise; a chain of the
+// other sense is written from its last entry to its first with every flag inverted.
+TEST_F(AreaInput, BoundariesAreWalkedPositionsCounterClockwiseOpeningsClockwise) {
+    using Corners = std::vector<std::pair<double, double>>;
+    const Corners ccw_square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    const Corners cw_square = {{0, 0}, {0, 4}, {4, 4}, {4, 0}};
+    const Corners cw_triangle = {{1, 1}, {1, 2}, {2, 1}};
+    const Corners ccw_triangle = {{1, 1}, {2, 1}, {1, 2}};
+    const struct {
+        const Corners &position, &opening;
+        const char* position_pairs;
+        const char* opening_pairs;
+    } cases[] = {
+        // Both in their own sense: as stored.
+        {ccw_square, cw_triangle, "    3 0\n    4 0\n    5 0\n    6 0\n",
+         "    3\n    0 0\n    1 0\n    2 0\n"},
+        // Both against it: reversed with inverted flags.
+        {cw_square, ccw_triangle, "    6 1\n    5 1\n    4 1\n    3 1\n",
+         "    3\n    2 1\n    1 1\n    0 1\n"},
+    };
+    for (const auto& c : cases) {
+        Delete_All_Areas();
+        Delete_All_Lines();
+        Delete_All_Points();
+        // The opening first, so that its lines run 0 .. 2 and the position's 3 .. 6.
+        Model_Area* o = Chain_Area(Area_Opening, c.opening);
+        Model_Area* a = Chain_Area(Area_Position, c.position);
+        int k = 0;
+        for (Model_Line* l = First_Line(); l; l = l->next)
+            l->running = ++k;
+        (void)o;
+        (void)a;
+        const std::string text = Written([](FILE* f) { return Write_Net_Areas(f); });
+        const size_t at = text.find('\n', text.find('\n', text.find('\n', 1) + 1) + 1);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(text.substr(at + 1), std::string(c.position_pairs) + c.opening_pairs)
+            << &c - cases;
+    }
 }
 
 TEST_F(AreaInput, NetAreasNameTheThicknessPointsByRunningNumber) {
