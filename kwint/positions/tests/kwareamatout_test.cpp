@@ -11,6 +11,7 @@
 #include "kwint/app/kwglobopt.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/positions/kwareageo.h"
+#include "kwint/positions/kwareainput.h"
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwareamatout.h"
 #include "kwint/positions/tests/area_fixture.h"
@@ -179,6 +180,47 @@ TEST_F(AreaMaterialOutput, ReinforcementBlocksTakeTheirAreasWithTheirModes) {
     Delete_Area(thick_bedded);
     EXPECT_EQ(Written([](FILE* f) { return Write_Orientation_Input(f); }),
               "\nORTVER\n 0\n-1\n\nORTBET\n 0\n-1\n\nORTBEW\n 0\n-1\n");
+}
+
+// The node chain of a reinforcement: per entry its entry point and the line's interior nodes in
+// walking direction; prepared clockwise, the entries run from the last to the first, inverted.
+TEST_F(AreaMaterialOutput, ReinforcementNodesRunCounterClockwise) {
+    const std::vector<std::pair<double, double>> corner = {{1, 1}, {2, 1}, {2, 2}, {1, 2}};
+    Model_Area* r = Square(Area_Reinforcement, 1, 1, 1);
+    r->material->grade = 1, r->material->thickness = 12;
+    int k = 0;
+    for (Model_Point* p = First_Point(); p; p = p->next)
+        p->running = ++k;
+    k = 0;
+    for (const Area_Boundary_Node* e = r->boundary; e; e = e->next, ++k)
+        e->line->interior_nodes = 2, e->line->first_node = 70000 + 10 * k;
+    auto node_line = [](int n) {
+        char b[64];
+        std::snprintf(b, sizeof b, "%5d%10d%10d%10.3f\n", n, 0, 0, 0.12);
+        return std::string(b);
+    };
+    auto running = [&](size_t c) { return Point_At(corner[c % 4].first, corner[c % 4].second)->running; };
+    std::string forwards, backwards;
+    for (int j = 0; j < 4; ++j)
+        forwards += node_line(running(size_t(j))) + node_line(70000 + 10 * j) +
+                    node_line(70001 + 10 * j);
+    for (int j = 3; j >= 0; --j)
+        backwards += node_line(running(size_t(j) + 1)) + node_line(70001 + 10 * j) +
+                     node_line(70000 + 10 * j);
+    const std::string head = "\nORTVER\n    0         0\n";
+    const std::string tail = " 0\n-1\n\nORTBET\n 0\n-1\n\nORTBEW\n 0\n-1\n";
+    EXPECT_EQ(Written([](FILE* f) { return Write_Orientation_Input(f); }), head + forwards + tail);
+    r->clockwise = 1;
+    EXPECT_EQ(Written([](FILE* f) { return Write_Orientation_Input(f); }), head + backwards + tail);
+    // The area-load writer's walk finds the index-th node of the same chain.
+    for (int index = 0; index < 12; ++index) {
+        int value = index;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%5d", Walk_Area_Boundary_Nodes(r, &value));
+        EXPECT_EQ(backwards.substr(size_t(index) * 36, 5), expected) << index;
+    }
+    int past = 12;
+    EXPECT_EQ(Walk_Area_Boundary_Nodes(r, &past), 0);
 }
 
 TEST_F(AreaMaterialOutput, ComputationalValuesGraphicHeights) {
