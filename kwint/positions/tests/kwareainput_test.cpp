@@ -193,6 +193,50 @@ TEST_F(AreaInput, BoundariesAreWalkedPositionsCounterClockwiseOpeningsClockwise)
     }
 }
 
+// POSITIONSBESCHREIBUNG: a clockwise position's lines from the last to the first, each from its
+// end; an opening that no position holds is written nowhere.
+TEST_F(AreaInput, PositionDescriptionsWalkTheBoundaries) {
+    Polygon_Area(Area_Opening, {{10, 10}, {10, 11}, {11, 10}}); // outside the position
+    Model_Area* a = Chain_Area(Area_Position, {{0, 0}, {0, 4}, {4, 4}, {4, 0}});
+    a->number = 1;
+    std::snprintf(a->name, sizeof a->name, "%-32s", "Platte");
+    int k = 0;
+    for (Model_Point* p = First_Point(); p; p = p->next)
+        p->running = ++k;
+    // The second line has two interior nodes 60001 and 60002 from (0,4) towards (4,4).
+    Model_Line* top = a->boundary->next->line;
+    top->interior_nodes = 2, top->first_node = 60001;
+    const int p1 = Point_At(0, 0)->running, p2 = Point_At(0, 4)->running;
+    const int p3 = Point_At(4, 4)->running, p4 = Point_At(4, 0)->running;
+    char expected[400];
+    std::snprintf(expected, sizeof expected,
+                  "\nPOSITIONSBESCHREIBUNG   1,Platte                          \n"
+                  "GERAD %d %d 0\nGERAD %d %d 0\nGERAD %d 60002 0\nGERAD 60002 60001 0\n"
+                  "GERAD 60001 %d 0\nGERAD %d %d 0\nENDRAN\nENDPOS\n",
+                  p1, p4, p4, p3, p3, p2, p2, p1);
+    EXPECT_EQ(Written([](FILE* f) { return Write_Position_Description(f); }), expected);
+    EXPECT_EQ(View_Mode(), 0);
+}
+
+// FIXPUNKTE: the fixed points and lines inside the position, none inside its opening.
+TEST_F(AreaInput, FixpointsLeaveOutWhatLiesInTheOpenings) {
+    Polygon_Area(Area_Opening, {{2, 2}, {3, 2}, {3, 3}, {2, 3}});
+    Square(0, 0, 4);
+    Model_Point* inside = Create_Point(1, 1, 0);
+    Model_Point* in_opening = Create_Point(2.5, 2.5, 0);
+    inside->role = 1, in_opening->role = 1;
+    Model_Line* fixed = Line(0.5, 3, 1.5, 3);
+    Model_Line* in_hole = Line(2.2, 2.5, 2.8, 2.5);
+    fixed->role = 1, in_hole->role = 1;
+    int k = 0;
+    for (Model_Point* p = First_Point(); p; p = p->next)
+        p->running = ++k;
+    char expected[200];
+    std::snprintf(expected, sizeof expected, "\nFIXPUNKTE\n%d\nGERAD %d %d 0\nENDPOS\n",
+                  inside->running, fixed->start->running, fixed->end->running);
+    EXPECT_EQ(Written([](FILE* f) { return Write_Fixpoints_Input(f); }), expected);
+}
+
 TEST_F(AreaInput, NetAreasNameTheThicknessPointsByRunningNumber) {
     Model_Area* a = Square(0, 0, 4);
     int k = 0;
