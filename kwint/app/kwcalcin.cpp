@@ -10,18 +10,15 @@
 #include "kwint/app/kwzst2.h"
 #include "kwint/btnkwint2/bridgeopt.h"
 #include "kwint/classes/kwframeinput.h"
-#include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/geometry/kwlineout.h"
 #include "kwint/geometry/kwplaneio.h"
-#include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointio.h"
 #include "kwint/loads/kwaload.h"
 #include "kwint/loads/kwlload.h"
 #include "kwint/loads/kwpload.h"
 #include "kwint/loads/kwwheel.h"
-#include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwspecpts.h"
 #include "kwint/positions/kwarea.h"
@@ -30,7 +27,6 @@
 #include "kwint/positions/kwareaprep.h"
 #include "kwint/positions/kwareaprint.h"
 #include "kwint/positions/kwdispl.h"
-#include "kwint/positions/kwpsupport.h"
 #include "kwint/positions/kwsoil.h"
 #include "vemoextr/editors/einwedit.h"
 #include "vemoextr/editors/nchwdef.h"
@@ -124,50 +120,6 @@ void Write_PSL_Sub_List(FILE* file, const T* head, int kind, int category, const
                               check_kind, check_code);
 }
 
-void Refuse_Calc_Input(const char* first, const std::string& second) {
-    Init_Message();
-    Set_Message_Title("Fehler ???");
-    Fill_Message(first);
-    Fill_Message(second.c_str());
-    Fill_Message("Die Eingabedatei f\x81r das Rechenprogramm"); // für
-    Fill_Message("wird nicht geschrieben!");
-    Draw_Message();
-}
-
-// The node numbers of the inputs lie in fixed ranges: points 1 .., their node systems
-// +10000 and +20000, the position axes 30001 .., 40001 .., 50001 .., the lines from 60001 on.
-// The mesh generator merges equal numbers, so a model that overflows a range is refused.
-int Check_Node_Ranges() {
-    const int points = Count_Points();
-    bool turned = false;
-    for (const Model_Point* p = First_Point(); p && !turned; p = p->next)
-        turned = Is_Node_System_Turned(p->support) != 0;
-    const int point_limit = turned ? 10000 : 30000;
-    // höchstens ... möglich
-    const char* too_many_points =
-        turned ? "Mit gedrehten Knotensystemen sind h\x94" "chstens 10000 Punkte m\x94glich,"
-               : "Es sind h\x94" "chstens 30000 Punkte m\x94glich,";
-    if (points > point_limit) {
-        Refuse_Calc_Input(too_many_points, "das Modell hat " + std::to_string(points) + ".");
-        return 0;
-    }
-    const int positions = Count_Areas_Of_Kind(Area_Position);
-    if (positions > 10000) {
-        Refuse_Calc_Input("Es sind h\x94" "chstens 10000 Positionen m\x94glich,", // höchstens, möglich
-                          "das Modell hat " + std::to_string(positions) + ".");
-        return 0;
-    }
-    // The elements of beams need their section values, which this version does not compute.
-    for (const Model_Line* l = First_Line(); l; l = l->next)
-        if (Line_Is_Beam(l)) {
-            Refuse_Calc_Input("Unterz\x81ge und freie St\x84" "be werden noch nicht", // Unterzüge, Stäbe
-                              "an das Rechenprogramm \x81" "bergeben (Linie " + // übergeben
-                                  std::to_string(l->number) + ").");
-            return 0;
-        }
-    return Check_Line_Node_Numbers();
-}
-
 // Removes the calculation files of an earlier save.
 void Remove_Calc_Files(const std::string& four) {
     for (const char* suffix : {"XXUV.EIN", "_NET.EIN", "XXQZ.EIN"})
@@ -259,7 +211,7 @@ int Write_Calc_Input(const char* identifier) {
     const std::string four = Four(identifier);
     // 1, 2.
     Prepare_Area_Boundaries();
-    if (!Check_Node_Ranges()) {
+    if (!Check_Node_Number_Ranges()) {
         Remove_Calc_Files(four);
         return 0;
     }

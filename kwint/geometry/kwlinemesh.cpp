@@ -17,6 +17,7 @@
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
+#include "kwint/positions/kwpsupport.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -99,13 +100,13 @@ void For_Families(Model_Line* l, Family family) {
         family(2, Runs_Against_Group(l, l->federzug), h);
 }
 
-void Message_Limit(const char* what, long long count, long long limit) {
+void Refuse_Calc_Input(const char* first, const std::string& second) {
     Init_Message();
     Set_Message_Title("Fehler ???");
-    Fill_Message(what);
-    Fill_Message(("ben\x94tigt " + std::to_string(count) + " Knotennummern,").c_str()); // benötigt
-    Fill_Message(("die Grenze ist " + std::to_string(limit) + ".").c_str());
-    Fill_Message("Die Eingabedatei wird nicht geschrieben!");
+    Fill_Message(first);
+    Fill_Message(second.c_str());
+    Fill_Message("Die Eingabedatei f\x81r das Rechenprogramm"); // für
+    Fill_Message("wird nicht geschrieben!");
     Draw_Message();
 }
 
@@ -240,8 +241,44 @@ int Check_Line_Node_Numbers(void) {
         count += Line_Node_Count(l);
     const std::int64_t room = std::int64_t(Line_Node_Limit) - 60001;
     if (count <= room) return 1;
-    Message_Limit("Die Linien", (long long)count, (long long)room);
+    Refuse_Calc_Input(("Die Linien ben\x94tigen " + std::to_string(count) + // benötigen
+                       " Knotennummern,").c_str(),
+                      "es sind h\x94" "chstens " + std::to_string(room) + " m\x94glich."); // höchstens, möglich
     return 0;
+}
+
+// The node numbers of the inputs lie in fixed ranges: points 1 .., their node systems
+// +10000 and +20000, the position axes 30001 .., 40001 .., 50001 .., the lines from 60001 on.
+// The mesh generator merges equal numbers, so a model that overflows a range is refused.
+int Check_Node_Number_Ranges(void) {
+    const int points = Count_Points();
+    bool turned = false;
+    for (const Model_Point* p = First_Point(); p && !turned; p = p->next)
+        turned = Is_Node_System_Turned(p->support) != 0;
+    const int point_limit = turned ? 10000 : 30000;
+    // höchstens ... möglich
+    const char* too_many_points =
+        turned ? "Mit gedrehten Knotensystemen sind h\x94" "chstens 10000 Punkte m\x94glich,"
+               : "Es sind h\x94" "chstens 30000 Punkte m\x94glich,";
+    if (points > point_limit) {
+        Refuse_Calc_Input(too_many_points, "das Modell hat " + std::to_string(points) + ".");
+        return 0;
+    }
+    const int positions = Count_Areas_Of_Kind(Area_Position);
+    if (positions > 10000) {
+        Refuse_Calc_Input("Es sind h\x94" "chstens 10000 Positionen m\x94glich,", // höchstens, möglich
+                          "das Modell hat " + std::to_string(positions) + ".");
+        return 0;
+    }
+    // The elements of beams need their section values, which this version does not compute.
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        if (Line_Is_Beam(l)) {
+            Refuse_Calc_Input("Unterz\x81ge und freie St\x84" "be werden noch nicht", // Unterzüge, Stäbe
+                              "an das Rechenprogramm \x81" "bergeben (Linie " + // übergeben
+                                  std::to_string(l->number) + ").");
+            return 0;
+        }
+    return Check_Line_Node_Numbers();
 }
 
 // ---- Node numbers and coordinates ----

@@ -42,6 +42,11 @@ constexpr int Line_Node_Limit = 2147483000;
 // Counts the interior and orientation nodes the lines will number; 1 when they fit, 0 after
 // a message naming the limit.
 int Check_Line_Node_Numbers(void);
+// The node numbers of the inputs lie in fixed ranges: points 1 .., their turned node systems
+// +10000 and +20000, the position axes 30001 .., 40001 .., 50001 .., the lines from 60001 on;
+// the mesh generator merges equal numbers. 1 when the model fits every range, else 0 after a
+// message naming the limit (also for beams, whose elements are not written yet).
+int Check_Node_Number_Ranges(void);
 
 // ---- Blocks of the calculation input and the net file ----
 void Write_Line_Extern_Numbers(FILE* file);
