@@ -25,6 +25,8 @@
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/positions/kwareaprep.h"
+#include "kwint/positions/kwareainput.h"
+#include "kwint/positions/kwareamatout.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareafile.h"
 #include "kwint/positions/kwareasheet.h"
@@ -1122,6 +1124,58 @@ int Write_Point_Koordi_Input(FILE*) {
 }
 int Write_Supports_Input(FILE*) {
     Record("Write_Supports_Input");
+    return 1;
+}
+int Write_Area_Count_Input(FILE*) {
+    Record("Write_Area_Count_Input");
+    return 1;
+}
+int Write_Position_Axis_Points(FILE*) {
+    Record("Write_Position_Axis_Points");
+    return 1;
+}
+int Write_Fixpoints_Input(FILE*) {
+    Record("Write_Fixpoints_Input");
+    return 1;
+}
+int Write_Position_Description(FILE*) {
+    Record("Write_Position_Description");
+    return 1;
+}
+int Write_Material_Header(FILE*) {
+    Record("Write_Material_Header");
+    return 1;
+}
+int Write_Element_Size_Input(FILE*) {
+    Record("Write_Element_Size_Input");
+    return 1;
+}
+int Write_Orientation_Input(FILE*) {
+    Record("Write_Orientation_Input");
+    return 1;
+}
+int Write_Net_Areas(FILE*) {
+    Record("Write_Net_Areas");
+    return 1;
+}
+int Write_Glsy_Input(FILE*) {
+    Record("Write_Glsy_Input");
+    return 1;
+}
+int Write_Exzen_Input(FILE*) {
+    Record("Write_Exzen_Input");
+    return 1;
+}
+int Write_Position_Postinfo(FILE*) {
+    Record("Write_Position_Postinfo");
+    return 1;
+}
+int Write_Position_Group_Records(FILE*, int mode) {
+    Record("Write_Position_Group_Records", mode);
+    return 0;
+}
+int Write_Area_Outlines(void) {
+    Record("Write_Area_Outlines");
     return 1;
 }
 void Prepare_Area_Boundaries(void) {

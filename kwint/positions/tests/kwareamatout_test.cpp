@@ -4,7 +4,6 @@
 // computational values and the writers' answers on a full disk.
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,13 +33,6 @@ class AreaMaterialOutput : public AreaTest {
     Model_Area* Square(int kind, double x0, double y0, double size) {
         return Polygon_Area(kind,
                             {{x0, y0}, {x0 + size, y0}, {x0 + size, y0 + size}, {x0, y0 + size}});
-    }
-    static std::vector<std::string> Lines_Of(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string l; std::getline(in, l);)
-            lines.push_back(l);
-        return lines;
     }
 };
 
