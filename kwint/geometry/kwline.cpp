@@ -20,11 +20,13 @@
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwarc.h"
+#include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/memberdata/kwbeammat.h"
+#include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
@@ -333,6 +335,12 @@ void Delete_Line(Model_Line* l) {
     l->selection = nullptr;
     if (l->pick) Remove_Pick_Object(l->pick);
     l->pick = nullptr;
+    // The line leaves its groups (a chain losing an inner line dissolves).
+    for (int kind = 2; kind <= 5; ++kind)
+        if (Line_Group* g = Get_Line_Group_Link(l, kind)) {
+            Clear_Line_Group_Link(l, kind);
+            Remove_Group_Member(g, l);
+        }
     Free_Line_Generation(l->generation);
     l->generation = nullptr;
     Free_Beam_Material(l->beam);

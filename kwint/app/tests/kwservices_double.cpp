@@ -60,6 +60,8 @@
 #include "kwint/modelling/kwrenumber.h"
 #include "kwint/modelling/kwdetail.h"
 #include "kwint/modelling/kwctrlpt.h"
+#include "kwint/geometry/kwlineout.h"
+#include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwctrledit.h"
 #include "kwint/classes/kwbeamload.h"
 #include "kwint/classes/kwbeamtree.h"
@@ -1160,4 +1162,46 @@ int Write_Point_Springs_Input(FILE*) {
 int Write_XImport_Points(FILE*) {
     Record("Write_XImport_Points");
     return 1;
+}
+
+// The line blocks of the exchange file and the object list, and the group records: recorded,
+// nothing written (the empty model).
+int Write_Mesh_Line_Node_Chains(FILE*) {
+    Record("Write_Mesh_Line_Node_Chains");
+    return 1;
+}
+int Write_Beam_And_Support_Elements(FILE*) {
+    Record("Write_Beam_And_Support_Elements");
+    return 1;
+}
+int Write_Line_Spring_Elements(FILE*) {
+    Record("Write_Line_Spring_Elements");
+    return 1;
+}
+int Write_XImport_Lines(FILE*) {
+    Record("Write_XImport_Lines");
+    return 1;
+}
+int Write_Line_Object_Records(FILE*) {
+    return 0;
+}
+int Write_Beam_Lines_File(void) {
+    Record("Write_Beam_Lines_File");
+    return 1;
+}
+void Print_Verification_Members(FILE*, int, int, const int*, int, int) {}
+int Count_Line_Nodes(void) {
+    return 0;
+}
+int Write_Line_Node_Records(FILE*) {
+    return 1;
+}
+void Write_Groups_Calc_Input(FILE*) {
+    Record("Write_Groups_Calc_Input");
+}
+int Write_Group_Records(FILE*, int) {
+    return 0;
+}
+void Print_Position_Groups(FILE*) {
+    Record("Print_Position_Groups");
 }
