@@ -20,8 +20,9 @@ struct Chain_Polygon {
     int n = 0;
     double* x = nullptr;
     double* y = nullptr;
-    explicit Chain_Polygon(const Area_Boundary_Node* boundary)
-        : n(Get_Area_Polygon(boundary, &x, &y)) {}
+    explicit Chain_Polygon(const Area_Boundary_Node* boundary) {
+        n = Get_Area_Polygon(boundary, &x, &y);
+    }
     ~Chain_Polygon() {
         delete[] x;
         delete[] y;
