@@ -226,6 +226,17 @@ TEST_F(AreaInput, FixpointsLeaveOutWhatLiesInTheOpenings) {
     std::snprintf(expected, sizeof expected, "\nFIXPUNKTE\n%d\nGERAD %d %d 0\nENDPOS\n",
                   inside->running, fixed->start->running, fixed->end->running);
     EXPECT_EQ(Written([](FILE* f) { return Write_Fixpoints_Input(f); }), expected);
+    // In AREAS the same: one inner line, and one inner point (the inner line's end points are
+    // none), both last in the record group.
+    int l = 0;
+    for (Model_Line* line = First_Line(); line; line = line->next)
+        line->running = ++l;
+    const std::vector<std::string> lines =
+        Lines_Of(Written([](FILE* f) { return Write_Net_Areas(f); }));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[2].substr(0, 16), "1 0 4 1 0 0 1 1 ");
+    EXPECT_EQ(lines[lines.size() - 2], "    " + std::to_string(fixed->running - 1));
+    EXPECT_EQ(lines.back(), "    " + std::to_string(inside->running - 1));
 }
 
 TEST_F(AreaInput, NetAreasNameTheThicknessPointsByRunningNumber) {
