@@ -20,11 +20,13 @@
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwarc.h"
+#include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/memberdata/kwbeammat.h"
+#include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
@@ -333,6 +335,12 @@ void Delete_Line(Model_Line* l) {
     l->selection = nullptr;
     if (l->pick) Remove_Pick_Object(l->pick);
     l->pick = nullptr;
+    // The line leaves its groups (a chain losing an inner line dissolves).
+    for (int kind = 2; kind <= 5; ++kind)
+        if (Line_Group* g = Get_Line_Group_Link(l, kind)) {
+            Clear_Line_Group_Link(l, kind);
+            Remove_Group_Member(g, l);
+        }
     Free_Line_Generation(l->generation);
     l->generation = nullptr;
     Free_Beam_Material(l->beam);
@@ -925,3 +933,10 @@ void Toggle_Line_Selection(void*, int) {}
 void Print_Beam_Label(int, TreeView*, TreeViewItem*) {}
 
 void Update_Line_Point_Numbers(void) {}
+
+int Line_Interior_Node_Count(double length, double element_length) {
+    const double h = element_length > 0.001 ? element_length : 0.001;
+    const double q = length / h - 0.05;
+    if (!(q >= 1)) return 0; // also a length that is no number
+    return q < 1e9 ? int(q) : 1000000000;
+}

@@ -1,19 +1,198 @@
 #include "kwint/geometry/kwlineout.h"
 
-// Not written yet: these writers write nothing, and the counting ones count nothing.
+#include <algorithm>
+#include <cfloat>
+#include <cstdio>
+#include <string>
 
-void Write_Mesh_Line_Node_Chains(FILE*) {}
-void Write_Beam_And_Support_Elements(FILE*) {}
-void Write_Line_Spring_Elements(FILE*) {}
-void Write_XImport_Lines(FILE*) {}
-int Write_Line_Object_Records(FILE*) {
-    return 0;
+#include "kwint/app/kwmain.h"
+#include "kwint/classes/kwlinespring.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwlinegroup.h"
+#include "kwint/geometry/kwlinelist.h"
+#include "kwint/geometry/kwplaneio.h"
+#include "kwint/geometry/kwpoint.h"
+#include "kwint/positions/kwhinge.h"
+#include "kwint/positions/kwlsupport.h"
+
+namespace {
+
+int Ext(const Model_Point* p) {
+    return p ? p->number : 0;
 }
-void Write_Beam_Lines_File(void) {}
-void Print_Verification_Members(FILE*, int, int, const int*, int, int) {}
+
+int Run(const Model_Point* p) {
+    return p ? p->running : 0;
+}
+
+// Supports that the exchange file names: set, with a reference plane or beam data.
+bool Exchanged_Support(const Model_Line* l) {
+    return Has_Line_Support(l) && (l->support->ref_plane || Has_Beam_Data(l));
+}
+
+// The first and last point of the line as its chain runs through it.
+void Chain_Ends(const Model_Line* l, int reversed, int* first, int* last) {
+    *first = Ext(reversed ? l->end : l->start);
+    *last = Ext(reversed ? l->start : l->end);
+}
+
+bool Frame_Or_Shell(void) {
+    return Problem_Class() == Class_Ebener_Rahmen || Problem_Class() == Class_Rotationsschale;
+}
+
+int Write_Object_Record(FILE* file, int kind, int category, Model_Line* l) {
+    if (!file) return 1;
+    std::string name = Trimmed_Name(l->name);
+    if (kind == 2 && name.empty()) {
+        if (Problem_Class() == Class_Ebener_Rahmen) name = "Stab " + std::to_string(l->number);
+        if (Problem_Class() == Class_Rotationsschale)
+            name = "Position " + std::to_string(l->number);
+    }
+    return Printed_Ok(std::fprintf(file, "    %d %d %d %d %d \xAE%s\xAF\n", kind, l->number,
+                                   category, kind, l->number, name.c_str()));
+}
+
+} // namespace
+
+void Get_Line_Node_Coords(Model_Line* l, int k, double* X, double* Y, double* Z) {
+    const double station = k * Get_Line_Length(l) / (l->interior_nodes + 1);
+    *X = *Y = *Z = 0;
+    Get_Point_On_Line(l, station, X, Y, Z);
+}
+
 int Count_Line_Nodes(void) {
-    return 0;
+    int n = 0;
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        n += std::max(l->interior_nodes, 0);
+    return n;
 }
-int Write_Line_Node_Records(FILE*) {
-    return 1;
+
+int Write_Line_Node_Records(FILE* file) {
+    if (!file) return 0;
+    int ok = 1;
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        for (int k = 1; k <= l->interior_nodes; ++k) {
+            double X, Y, Z;
+            Get_Line_Node_Coords(l, k, &X, &Y, &Z);
+            ok &= Printed_Ok(std::fprintf(file, " 0 %d \xAE\xAF\n", l->first_node + k - 1));
+            ok &= Printed_Ok(std::fprintf(
+                file, "    1 12 2   %f %f %f  0 0 0  0 0 0  0 0 0\n", X, Y, Z));
+        }
+    return Write_Done(file, ok);
 }
+
+int Write_Mesh_Line_Node_Chains(FILE* file) {
+    if (!file) return 0;
+    int running = 0, n = 0;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        l->running = ++running;
+        if (l->role != 0) ++n;
+    }
+    int ok = Printed_Ok(std::fprintf(file, "%d\n", n));
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (l->role == 0) continue;
+        ok &= Printed_Ok(std::fprintf(file, "  %d %d \xAE%s\xAF\n", l->number, l->running,
+                                      Trimmed_Name(l->name).c_str()));
+        ok &= Printed_Ok(std::fprintf(file, "   %d\n", l->interior_nodes + 2));
+        ok &= Printed_Ok(std::fprintf(file, "    %5d\n", Run(l->start)));
+        for (int k = 1; k <= l->interior_nodes; ++k)
+            ok &= Printed_Ok(std::fprintf(file, "    %5d\n", l->first_node + k - 1));
+        ok &= Printed_Ok(std::fprintf(file, "    %5d\n", Run(l->end)));
+        ok &= Printed_Ok(std::fprintf(file, "   1 1 %d %f\n", Count_Line_Slot_Records(l->hinges),
+                                      Get_Line_Length(l)));
+        ok &= Write_Slot_Records(l->hinges, file);
+    }
+    return Write_Done(file, ok);
+}
+
+int Write_XImport_Lines(FILE* file) {
+    if (!file) return 0;
+    if (Problem_Class() != Class_Platte) return 1;
+    int supports = 0, springs = 0;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (Exchanged_Support(l)) ++supports;
+        if (First_Line_Spring(l->hinges)) ++springs;
+    }
+    int ok = Printed_Ok(std::fprintf(file, "\nXIMPORTLINES\n%d\n", supports));
+    int first, last;
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (Exchanged_Support(l)) {
+            Chain_Ends(l, Get_Line_Chain_Orientation(2, l), &first, &last);
+            ok &= Printed_Ok(std::fprintf(file, "   %d 2 0   %d %d\n", l->number, first, last));
+        }
+    ok &= Printed_Ok(std::fprintf(file, "XIMPORTJOINTS\n%d\n", springs));
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (First_Line_Spring(l->hinges)) {
+            Chain_Ends(l, Get_Line_Chain_Orientation(3, l), &first, &last);
+            ok &= Printed_Ok(std::fprintf(file, "   %d 2 0   %d %d\n", l->number, first, last));
+        }
+    return Write_Done(file, ok);
+}
+
+int Write_Line_Object_Records(FILE* file) {
+    const bool frame = Frame_Or_Shell();
+    int n = 0, ok = 1;
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (!l->stabzug && (frame || Has_Beam_Data(l))) {
+            ok &= Write_Object_Record(file, 2, frame ? 36 : -1, l);
+            ++n;
+        }
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (!l->lagerbank && Exchanged_Support(l)) {
+            ok &= Write_Object_Record(file, 3, -1, l);
+            ++n;
+        }
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (!l->federzug && First_Line_Spring(l->hinges)) {
+            ok &= Write_Object_Record(file, 9, -1, l);
+            ++n;
+        }
+    // A write error stays in the file's error state for the writer of the whole list.
+    (void)ok;
+    return n;
+}
+
+int Write_Beam_Lines_File(void) {
+    const std::string path = std::string(Component_Identifier()) + ".XLN";
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) return 0;
+    // Without lines the box is that of the origin.
+    double lo[3] = {DBL_MAX, DBL_MAX, DBL_MAX}, hi[3] = {-DBL_MAX, -DBL_MAX, -DBL_MAX};
+    bool any = false;
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        for (const Model_Point* p : {l->start, l->end}) {
+            if (!p) continue;
+            any = true;
+            const double c[3] = {p->X, p->Y, p->Z};
+            for (int k = 0; k < 3; ++k)
+                lo[k] = std::min(lo[k], c[k]), hi[k] = std::max(hi[k], c[k]);
+        }
+    if (!any)
+        for (int k = 0; k < 3; ++k)
+            lo[k] = hi[k] = 0;
+    const char* format = " %d %.3f %.3f %.3f %.3f %.3f %.3f\n";
+    int ok = Printed_Ok(std::fprintf(file, format, 0, lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]));
+    for (const Model_Line* l = First_Line(); l; l = l->next) {
+        const Model_Point* a = l->start;
+        const Model_Point* b = l->end;
+        ok &= Printed_Ok(std::fprintf(file, format, l->number, a ? a->X : 0, a ? a->Y : 0,
+                                      a ? a->Z : 0, b ? b->X : 0, b ? b->Y : 0, b ? b->Z : 0));
+    }
+    ok = Write_Done(file, ok);
+    std::fclose(file);
+    if (!ok) std::remove(path.c_str());
+    return ok;
+}
+
+// The beam, support and line-spring element blocks need the element numbers of the mesh
+// preparation and the beam material and design-option records: not written yet.
+int Write_Beam_And_Support_Elements(FILE* file) {
+    return file ? 1 : 0;
+}
+
+int Write_Line_Spring_Elements(FILE* file) {
+    return file ? 1 : 0;
+}
+
+void Print_Verification_Members(FILE*, int, int, const int*, int, int) {}

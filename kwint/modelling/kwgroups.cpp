@@ -1,6 +1,156 @@
 #include "kwint/modelling/kwgroups.h"
 
-// Not written yet: these writers write nothing, and the counting ones count nothing.
+#include <cstring>
+#include <string>
+
+#include "kwint/app/kwsheet.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwlinegroup.h"
+#include "kwint/geometry/kwlinks.h"
+#include "kwint/positions/kwarea.h"
+#include "vemoextr/dialog/viewarea.h"
+
+namespace {
+
+Line_Group* head = nullptr;
+Line_Group* tail = nullptr;
+int count = 0;
+Sheet_Place place;
+
+void Clear_Member_Link(const Line_Group* g, void* object) {
+    if (g->kind == 1)
+        Clear_Area_Group(static_cast<Model_Area*>(object));
+    else
+        Clear_Line_Group_Link(static_cast<Model_Line*>(object), g->kind);
+}
+
+const char* Kind_Label(int kind) {
+    switch (kind) {
+    case 1: return "Gruppe von Fl\x84" "chenpositionen einer Ebene"; // Flächenpositionen
+    case 2: return "Lagerbank";
+    case 3: return "Stabzug";
+    case 4: return "lose Gruppe";
+    default: return "Linienfederzug";
+    }
+}
+
+} // namespace
+
+int Next_Group_Number(int kind) {
+    int highest = 0;
+    for (const Line_Group* g = head; g; g = g->next)
+        if (g->kind == kind && g->number > highest) highest = g->number;
+    return highest + 1;
+}
+
+Line_Group* New_Group(int kind, int capacity) {
+    if (kind < 1 || kind > 5 || capacity < 2) return nullptr;
+    Line_Group* g = new Line_Group;
+    g->kind = kind;
+    g->capacity = capacity;
+    g->items = new Group_Member[capacity];
+    g->number = Next_Group_Number(kind);
+    std::snprintf(g->name, sizeof g->name, "%-25.25s", ("Gruppe " + std::to_string(g->number)).c_str());
+    List_Append(head, tail, g);
+    ++count;
+    return g;
+}
+
+int Edit_New_Group(Line_Group* g) {
+    constexpr int W = 376, H = 196;
+    int x0, y0;
+    const int n = Open_Area_Sheet(place, W, H, "Einrichtung einer neuen Gruppe", "#EDIT_GROUP_SHEET",
+                                  0, &x0, &y0);
+    if (n == -2) return 0;
+    const int black = 0;
+    const auto fill = [&]() {
+        Add_Text_to_View_Area(n, 10, 10, "Typ", 4098, black, 0);
+        Add_Text_to_View_Area(n, 100, 10, Kind_Label(g->kind), 4098, black, 0);
+        Add_Text_to_View_Area(n, 101, 10, Kind_Label(g->kind), 4098, black, 0);
+        Add_Text_to_View_Area(n, 10, 40, "Nummer", 4098, black, 0);
+        Add_Text_to_View_Area(n, 100, 40, std::to_string(g->number).c_str(), 4098, black, 0);
+        Add_Text_to_View_Area(n, 10, 70, "Bezeichnung", 4098, black, 0);
+        Add_Text_to_View_Area(n, 100, 70, g->name, 4098, black, 0);
+    };
+    const int code = Run_Area_Sheet(n, fill, [] {}, nullptr);
+    Close_Area_Sheet(place, x0, y0, W, H, n);
+    return code == Area_Sheet_Ok;
+}
+
+Line_Group* Create_Valid_Group(int kind, int capacity) {
+    Line_Group* g = New_Group(kind, capacity);
+    if (g && !Edit_New_Group(g)) {
+        Free_Group(g);
+        return nullptr;
+    }
+    return g;
+}
+
+void Add_Group_Item(Line_Group* g, void* object, int reversed) {
+    if (!g || g->count >= g->capacity) return;
+    g->items[g->count].reversed = reversed;
+    g->items[g->count].object = object;
+    ++g->count;
+}
+
+void Remove_Group_Member(Line_Group* g, void* object) {
+    if (!g) return;
+    int at = -1;
+    for (int i = 0; i < g->count && at < 0; ++i)
+        if (g->items[i].object == object) at = i;
+    if (at < 0) return;
+    const bool inner = at > 0 && at < g->count - 1;
+    for (int i = at; i + 1 < g->count; ++i)
+        g->items[i] = g->items[i + 1];
+    --g->count;
+    const bool chain = g->kind == 2 || g->kind == 3 || g->kind == 5;
+    if (g->count <= 1 || (chain && inner)) Free_Group(g);
+}
+
+void Free_Group(Line_Group* g) {
+    if (!g) return;
+    for (int i = 0; i < g->count; ++i)
+        Clear_Member_Link(g, g->items[i].object);
+    List_Unlink(head, tail, g);
+    delete[] g->items;
+    delete g;
+    --count;
+}
+
+void Free_All_Groups(void) {
+    while (head)
+        Free_Group(head);
+}
+
+Line_Group* First_Group(void) {
+    return head;
+}
+
+int Count_Groups(void) {
+    return count;
+}
+
+int Get_Group_Number(const Line_Group* g) {
+    return g ? g->number : 0;
+}
+
+int Group_Contains_Line(const Line_Group* g, const Model_Line* line) {
+    if (!g || g->kind == 1) return 0;
+    for (int i = 0; i < g->count; ++i)
+        if (g->items[i].object == line) return g->items[i].reversed;
+    return 0;
+}
+
+double Get_Group_Station(const Line_Group* g, const Model_Line* line) {
+    if (!g || g->kind == 1) return 0;
+    double station = 0;
+    for (int i = 0; i < g->count && g->items[i].object != line; ++i)
+        station += Get_Line_Length(static_cast<Model_Line*>(g->items[i].object));
+    return station;
+}
+
+// The group blocks of the calculation inputs and the object list are not written yet.
 
 void Write_Groups_Calc_Input(FILE*) {}
 int Write_Group_Records(FILE*, int) {

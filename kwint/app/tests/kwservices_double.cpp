@@ -23,6 +23,10 @@
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwlinelist.h"
+#include "kwint/geometry/kwlinemesh.h"
+#include "kwint/positions/kwareaprep.h"
+#include "kwint/positions/kwareainput.h"
+#include "kwint/positions/kwareamatout.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareafile.h"
 #include "kwint/positions/kwareasheet.h"
@@ -58,6 +62,8 @@
 #include "kwint/modelling/kwrenumber.h"
 #include "kwint/modelling/kwdetail.h"
 #include "kwint/modelling/kwctrlpt.h"
+#include "kwint/geometry/kwlineout.h"
+#include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwctrledit.h"
 #include "kwint/classes/kwbeamload.h"
 #include "kwint/classes/kwbeamtree.h"
@@ -1122,6 +1128,118 @@ int Write_Supports_Input(FILE*) {
     Record("Write_Supports_Input");
     return 1;
 }
+// The position and material writers of the calculation inputs.
+int Write_Area_Count_Input(FILE*) {
+    Record("Write_Area_Count_Input");
+    return 1;
+}
+int Write_Position_Axis_Points(FILE*) {
+    Record("Write_Position_Axis_Points");
+    return 1;
+}
+int Write_Fixpoints_Input(FILE*) {
+    Record("Write_Fixpoints_Input");
+    return 1;
+}
+int Write_Position_Description(FILE*) {
+    Record("Write_Position_Description");
+    return 1;
+}
+int Write_Element_Size_Input(FILE*) {
+    Record("Write_Element_Size_Input");
+    return 1;
+}
+int Write_Glsy_Input(FILE*) {
+    Record("Write_Glsy_Input");
+    return 1;
+}
+int Write_Net_Areas(FILE*) {
+    Record("Write_Net_Areas");
+    return 1;
+}
+int Write_Material_Header(FILE*) {
+    Record("Write_Material_Header");
+    return 1;
+}
+int Write_Orientation_Input(FILE*) {
+    Record("Write_Orientation_Input");
+    return 1;
+}
+int Write_Exzen_Input(FILE*) {
+    Record("Write_Exzen_Input");
+    return 1;
+}
+int Write_Position_Postinfo(FILE*) {
+    Record("Write_Position_Postinfo");
+    return 1;
+}
+int Check_Position_Count_Input(void) {
+    Record("Check_Position_Count_Input");
+    return 1;
+}
+int Boundary_Entry_Node(const Model_Line*, int, int*) {
+    return 0;
+}
+int Walk_Area_Boundary_Nodes(const Model_Area*, int*) {
+    return 0;
+}
+int Write_Position_Group_Records(FILE*, int) {
+    Record("Write_Position_Group_Records");
+    return 0;
+}
+int Write_Area_Outlines(void) {
+    Record("Write_Area_Outlines");
+    return 1;
+}
+int Write_Material_Line(const Area_Material*, FILE*) {
+    return 1;
+}
+int Write_Area_Material_Record(FILE*, const Model_Area*, const Area_Material*) {
+    return 1;
+}
+int Print_Area_Calc_Values(FILE*, const Model_Area*, double) {
+    return 1;
+}
+void Prepare_Area_Boundaries(void) {
+    Record("Prepare_Area_Boundaries");
+}
+int Check_Node_Number_Ranges(void) {
+    Record("Check_Node_Number_Ranges");
+    return 1;
+}
+void Write_Line_Extern_Numbers(FILE*) {
+    Record("Write_Line_Extern_Numbers");
+}
+void Write_Line_Coords_Input(FILE*) {
+    Record("Write_Line_Coords_Input");
+}
+void Write_Beams_Input(FILE*) {
+    Record("Write_Beams_Input");
+}
+void Write_Line_Topology_Input(FILE*) {
+    Record("Write_Line_Topology_Input");
+}
+void Write_Exzen_Lines(FILE*) {
+    Record("Write_Exzen_Lines");
+}
+void Write_Net_Lines(FILE*) {
+    Record("Write_Net_Lines");
+}
+void Write_Gerad_Record(Model_Line*, FILE*, int, Model_Area*) {
+    Record("Write_Gerad_Record");
+}
+void Write_Gerad_Records(Model_Line*, FILE*, Model_Area*) {
+    Record("Write_Gerad_Records");
+}
+int Line_Chain_Node(const Model_Line*, int) {
+    return 0;
+}
+int Count_Inner_Lines(void) {
+    return 0;
+}
+void Write_Inner_Line_Numbers(FILE*) {}
+void Write_Line_Number_Pair(Model_Line*, FILE*, int) {}
+void Clear_Inner_Line_Points(void) {}
 int Write_Net_Points(FILE*) {
     Record("Write_Net_Points");
     return 1;
@@ -1133,4 +1251,46 @@ int Write_Point_Springs_Input(FILE*) {
 int Write_XImport_Points(FILE*) {
     Record("Write_XImport_Points");
     return 1;
+}
+
+// The line blocks of the exchange file and the object list, and the group records: recorded,
+// nothing written (the empty model).
+int Write_Mesh_Line_Node_Chains(FILE*) {
+    Record("Write_Mesh_Line_Node_Chains");
+    return 1;
+}
+int Write_Beam_And_Support_Elements(FILE*) {
+    Record("Write_Beam_And_Support_Elements");
+    return 1;
+}
+int Write_Line_Spring_Elements(FILE*) {
+    Record("Write_Line_Spring_Elements");
+    return 1;
+}
+int Write_XImport_Lines(FILE*) {
+    Record("Write_XImport_Lines");
+    return 1;
+}
+int Write_Line_Object_Records(FILE*) {
+    return 0;
+}
+int Write_Beam_Lines_File(void) {
+    Record("Write_Beam_Lines_File");
+    return 1;
+}
+void Print_Verification_Members(FILE*, int, int, const int*, int, int) {}
+int Count_Line_Nodes(void) {
+    return 0;
+}
+int Write_Line_Node_Records(FILE*) {
+    return 1;
+}
+void Write_Groups_Calc_Input(FILE*) {
+    Record("Write_Groups_Calc_Input");
+}
+int Write_Group_Records(FILE*, int) {
+    return 0;
+}
+void Print_Position_Groups(FILE*) {
+    Record("Print_Position_Groups");
 }
