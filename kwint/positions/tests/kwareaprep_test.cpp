@@ -261,6 +261,7 @@ TEST_F(AreaPrep, NodeRangesAreCountedAndRefusedBeyondTheirLimits) {
 
 #include "kwint/app/kwcalcin.h"
 #include "kwint/positions/kwareamat.h"
+#include "kwint/btnkwint2/fwbemops.h"
 
 namespace {
 
@@ -340,6 +341,50 @@ TEST_F(AreaPrep, TheSquarePlateModelWritesTheExampleAndRunsThroughTheChain) {
     }
     EXPECT_FALSE(results[0].empty());
     EXPECT_TRUE(results[0] == results[1]) << "the results differ from the example's";
+}
+
+// Three positions side by side, the middle one without design options: each is written once
+// in the calculation input and in the exchange file.
+TEST_F(AreaPrep, ThreePositionsOneWithoutDesignOptionsAreEachWrittenOnce) {
+    Globals().edge_length = 1.0;
+    for (double x0 : {0.0, 4.0, 8.0})
+        for (double x : {x0, x0 + 4})
+            for (double y : {0.0, 4.0})
+                Point_At(x, y);
+    Model_Area* areas[3];
+    int k = 0;
+    for (double x0 : {0.0, 4.0, 8.0}) {
+        Model_Area* a = Polygon_Area(Area_Position, {{x0, 0}, {x0 + 4, 0}, {x0 + 4, 4}, {x0, 4}});
+        a->material->kind = 2;
+        a->material->e_modulus = 30000;
+        a->material->thickness = 20;
+        std::snprintf(a->name, sizeof a->name, "%-32s", ("Platte " + std::to_string(k + 1)).c_str());
+        areas[k++] = a;
+    }
+    Free_Faltwerk_BemeOps(areas[1]->design_options);
+    areas[1]->design_options = nullptr;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        l->support = New_Line_Support();
+        l->support->disp_g = -1.0;
+        l->support->ref_plane = deck;
+    }
+    Number();
+    ASSERT_EQ(Write_Calc_Input("QUAD"), 1);
+    const std::string input = Geo_Read_Text("QUADXXUV.EIN");
+    for (const char* key : {"30001\n40001\n50001\n", "30002\n40002\n50002\n",
+                            "30003\n40003\n50003\n"}) {
+        const size_t at = input.find(key);
+        EXPECT_NE(at, std::string::npos) << key;
+        EXPECT_EQ(input.find(key, at + 1), std::string::npos) << key;
+    }
+    // The exchange file lists the three positions once each, the one without options too.
+    const std::string exchange = Geo_Read_Text("QUADXXQZ.EIN");
+    for (int number = 1; number <= 3; ++number) {
+        const std::string head = "\xAEPlatte " + std::to_string(number) + "\xAF";
+        const size_t at = exchange.find(head);
+        EXPECT_NE(at, std::string::npos) << number;
+        EXPECT_EQ(exchange.find(head, at + 1), std::string::npos) << number;
+    }
 }
 
 } // namespace
