@@ -1,0 +1,127 @@
+// The line blocks of the exchange file and the other line outputs, on the square plate of the
+// examples with the marks of the mesh preparation set as it sets them (every side a mesh line of
+// 7 interior nodes, numbered from 60001 in steps of 15: 7 interior and 8 orientation nodes).
+#include <cstdio>
+#include <string>
+
+#include "kwint/geometry/kwlineout.h"
+#include "kwint/geometry/kwlinegroup.h"
+#include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/modelling/kwgroups.h"
+#include "kwint/positions/kwhinge.h"
+#include "kwint/positions/kwlsupport.h"
+
+namespace {
+
+class LineOutputs : public LineTest {
+  protected:
+    Model_Line* side[4] = {};
+    void SetUp() override {
+        LineTest::SetUp();
+        Application(104);
+        const double corner[4][2] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+        Model_Point* p[4];
+        for (int i = 0; i < 4; ++i)
+            p[i] = Create_Point(corner[i][0], corner[i][1], 0);
+        Renumber_Points();
+        for (int i = 0; i < 4; ++i) {
+            side[i] = Line(p[i], p[(i + 1) % 4]);
+            side[i]->role = 1;
+            side[i]->interior_nodes = 7;
+            side[i]->first_node = 60001 + 15 * i;
+        }
+    }
+    void TearDown() override {
+        Free_All_Groups();
+        LineTest::TearDown();
+    }
+    // The text of the example's exchange file from the line after `from` up to `to`.
+    static std::string Example_Between(const std::string& from, const std::string& to) {
+        const std::string text =
+            Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXQZ.EIN");
+        const size_t a = text.find(from);
+        const size_t b = text.find(to, a + from.size());
+        if (a == std::string::npos || b == std::string::npos) return "(not in the example)";
+        return text.substr(a + from.size(), b - a - from.size());
+    }
+};
+
+// The 28 interior nodes and the four mesh-line chains, as the example holds them; the nodes lie
+// at k * 4 m / 8 along each side.
+TEST_F(LineOutputs, TheNodeRecordsAndChainsOfTheSquarePlate) {
+    EXPECT_EQ(Count_Line_Nodes(), 28);
+    const std::string nodes = Written(Write_Line_Node_Records);
+    EXPECT_EQ(nodes, Example_Between("0.000000 4.000000 0.000000 0.000000 0.000000 0.000000 "
+                                     "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n",
+                                     "4\n  1 1 \xAE"));
+    // Hand check of one node: the third of the second side at (4, 1.5, 0).
+    EXPECT_NE(nodes.find(" 0 60018 \xAE\xAF\n    1 12 2   4.000000 1.500000 0.000000  0 0 0"),
+              std::string::npos);
+    const std::string chains = Written(Write_Mesh_Line_Node_Chains);
+    EXPECT_EQ(chains, "4\n" + Example_Between("  0 0 0  0 0 0\n4\n",
+                                              "1\n  1 1 \xAEPlatte"));
+    // A line outside the mesh has no chain.
+    side[3]->role = 0;
+    EXPECT_EQ(Written(Write_Mesh_Line_Node_Chains).substr(0, 2), "3\n");
+}
+
+TEST_F(LineOutputs, TheXImportListsAndTheObjectRecords) {
+    EXPECT_EQ(Written(Write_XImport_Lines), "\nXIMPORTLINES\n0\nXIMPORTJOINTS\n0\n");
+    EXPECT_EQ(Write_Line_Object_Records(nullptr), 0);
+    // Sides 1 and 2 supported in z with the plane as reference; sides 2 and 3 in a Lagerbank,
+    // side 3 running against it; side 4 with a line spring.
+    Model_Plane* plane = New_Plane();
+    for (int i : {1, 2}) {
+        side[i]->support = New_Line_Support();
+        side[i]->support->disp_g = -1;
+        side[i]->support->ref_plane = plane;
+    }
+    Line_Group* bank = New_Group(2, 2);
+    Add_Group_Item(bank, side[1], 0);
+    Add_Group_Item(bank, side[2], 1);
+    Set_Line_Group_Link(side[1], bank, 2);
+    Set_Line_Group_Link(side[2], bank, 2);
+    side[3]->hinges = New_Line_Hinges();
+    side[3]->hinges->count = 1;
+    side[3]->hinges->entries = new Line_Hinge[1];
+    side[3]->hinges->entries[0].kind = Hinge_Linienfeder;
+    std::snprintf(side[0]->name, sizeof side[0]->name, "%-20s", "Rand");
+    EXPECT_EQ(Written(Write_XImport_Lines),
+              "\nXIMPORTLINES\n2\n   2 2 0   2 3\n   3 2 0   4 3\nXIMPORTJOINTS\n1\n"
+              "   4 2 0   4 1\n");
+    // Side 2 and 3 are in the Lagerbank: only the spring's record.
+    EXPECT_EQ(Write_Line_Object_Records(nullptr), 1);
+    FILE* f = std::fopen("obj.txt", "wb");
+    EXPECT_EQ(Write_Line_Object_Records(f), 1);
+    std::fclose(f);
+    EXPECT_EQ(Geo_Read_Text("obj.txt"), "    9 4 -1 9 4 \xAE\xAF\n");
+    Free_Group(bank);
+    EXPECT_EQ(Write_Line_Object_Records(nullptr), 3);
+    // The plane frame has no XImport lists.
+    Application(220);
+    EXPECT_EQ(Written(Write_XImport_Lines), "");
+}
+
+TEST_F(LineOutputs, WriteErrorsAreReported) {
+    for (auto writer : {Write_Line_Node_Records, Write_Mesh_Line_Node_Chains, Write_XImport_Lines})
+        EXPECT_NE(Written_To_Full_Disk(writer), 1);
+    EXPECT_EQ(Write_Line_Node_Records(nullptr), 0);
+}
+
+// The frame's beam-line file: the box of the end points, then one record per line.
+TEST_F(LineOutputs, TheBeamLinesFile) {
+    Application(220);
+    First_Point()->Z = -1.5;
+    Update_All_Lines();
+    ASSERT_EQ(Write_Beam_Lines_File(), 1);
+    EXPECT_EQ(Geo_Read_Text("QUAD.XLN"), " 0 0.000 0.000 -1.500 4.000 4.000 0.000\n"
+                                         " 1 0.000 0.000 -1.500 4.000 0.000 0.000\n"
+                                         " 2 4.000 0.000 0.000 4.000 4.000 0.000\n"
+                                         " 3 4.000 4.000 0.000 0.000 4.000 0.000\n"
+                                         " 4 0.000 4.000 0.000 0.000 0.000 -1.500\n");
+    Delete_All_Lines();
+    ASSERT_EQ(Write_Beam_Lines_File(), 1);
+    EXPECT_EQ(Geo_Read_Text("QUAD.XLN"), " 0 0.000 0.000 0.000 0.000 0.000 0.000\n");
+}
+
+} // namespace
