@@ -211,6 +211,10 @@ int Write_Calc_Input(const char* identifier) {
     const std::string four = Four(identifier);
     // 1, 2.
     Prepare_Area_Boundaries();
+    if (!Check_Node_Number_Ranges()) {
+        Remove_Calc_Files(four);
+        return 0;
+    }
     FILE* file = Open_Calc_Input(identifier);
     if (!file) {
         Remove_Calc_Files(four);

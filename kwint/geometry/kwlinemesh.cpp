@@ -1,13 +1,479 @@
 #include "kwint/geometry/kwlinemesh.h"
 
-// Not written yet: these writers write nothing, and the counting ones count nothing.
+#include <cmath>
+#include <cstdint>
+#include <string>
 
-void Write_Line_Extern_Numbers(FILE*) {}
-void Write_Line_Coords_Input(FILE*) {}
-void Write_Beams_Input(FILE*) {}
-void Write_Line_Topology_Input(FILE*) {}
-void Write_Exzen_Lines(FILE*) {}
-void Write_Net_Lines(FILE*) {}
+#include "kwint/app/kwdrawsvc.h"
+#include "kwint/app/kwglobopt.h"
+#include "kwint/geometry/kwarc.h"
+#include "kwint/geometry/kwarcout.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwpoint.h"
+#include "kwint/memberdata/kwbeammat.h"
+#include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwhinge.h"
+#include "kwint/positions/kwlsupport.h"
+#include "kwint/positions/kwpsupport.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+int next_node = 60001;
+int first_beam = 0, first_support = 0, first_spring = 0;
+
+double Clamp_Factor(double f) {
+    return f > 50 ? 50 : f < 0.02 ? 0.02 : f;
+}
+
+int Has_Active_Generation(const Model_Line* l) {
+    return l->generation && (l->generation->fix_line || l->generation->refine);
+}
+
+// The groups hold no orientation of their members: every line runs along its chain.
+int Runs_Against_Group(const Model_Line*, const Line_Group*) {
+    return 0;
+}
+
+int Support_Elements(const Model_Line* l) {
+    return Line_Support_Acts(l) && (l->support->ref_plane || Line_Is_Beam(l));
+}
+
+int Spring_Count(const Model_Line* l) {
+    int n = 0;
+    for (Line_Hinge* h = First_Line_Spring(l->hinges); h; h = Next_Line_Spring(l->hinges, h))
+        ++n;
+    return n;
+}
+
+// Interior plus orientation nodes of a line.
+std::int64_t Line_Node_Count(const Model_Line* l) {
+    const std::int64_t n = l->interior_nodes, e = n + 1;
+    return n + e * ((Line_Is_Beam(l) ? 1 : 0) + (Support_Elements(l) ? 1 : 0) + Spring_Count(l));
+}
+
+double Length(const Model_Line* l) {
+    return Get_Line_Length(const_cast<Model_Line*>(l));
+}
+
+// The stations of element i in chain order: from a to b.
+void Element_Stations(const Model_Line* l, int i, int reversed, double* a, double* b) {
+    const double L = Length(l), s = L / (l->interior_nodes + 1);
+    *a = reversed ? L - i * s : i * s;
+    *b = reversed ? L - (i + 1) * s : (i + 1) * s;
+}
+
+// The two nodes of element i in chain order.
+void Element_Nodes(const Model_Line* l, int i, int reversed, int* first, int* second) {
+    const int n = l->interior_nodes;
+    *first = reversed ? Line_Chain_Node(l, n + 1 - i) : Line_Chain_Node(l, i);
+    *second = reversed ? Line_Chain_Node(l, n - i) : Line_Chain_Node(l, i + 1);
+}
+
+void Write_Node(FILE* file, int number, double X, double Y, double Z) {
+    std::fprintf(file, "%d %16.9e %16.9e %16.9e\n", number, Zero_If_Tiny(X), Zero_If_Tiny(Y),
+                 Zero_If_Tiny(Z));
+}
+
+// The orientation nodes of one family of the line: start of each element plus its m axis.
+template <class Axes>
+void Write_Orientation_Nodes(FILE* file, Model_Line* l, int reversed, int* number, Axes axes) {
+    for (int i = 0; i <= l->interior_nodes; ++i) {
+        double a, b, X = 0, Y = 0, Z = 0, u[3] = {0, 0, 0}, m[3] = {0, 0, 0}, w[3] = {0, 0, 0};
+        Element_Stations(l, i, reversed, &a, &b);
+        Get_Point_On_Line(l, a, &X, &Y, &Z);
+        axes(a, b, u, m, w);
+        Write_Node(file, (*number)++, X + m[0], Y + m[1], Z + m[2]);
+    }
+}
+
+// The three element families of a line in STAEBE and topology order: calls the writer with the
+// family (0 beam, 1 support, 2 spring), its chain orientation and the spring entry.
+template <class Family>
+void For_Families(Model_Line* l, Family family) {
+    if (Line_Is_Beam(l)) family(0, Runs_Against_Group(l, l->stabzug), nullptr);
+    if (Support_Elements(l)) family(1, Runs_Against_Group(l, l->lagerbank), nullptr);
+    for (Line_Hinge* h = First_Line_Spring(l->hinges); h; h = Next_Line_Spring(l->hinges, h))
+        family(2, Runs_Against_Group(l, l->federzug), h);
+}
+
+void Refuse_Calc_Input(const char* first, const std::string& second) {
+    Init_Message();
+    Set_Message_Title("Fehler ???");
+    Fill_Message(first);
+    Fill_Message(second.c_str());
+    Fill_Message("Die Eingabedatei f\x81r das Rechenprogramm"); // für
+    Fill_Message("wird nicht geschrieben!");
+    Draw_Message();
+}
+
+} // namespace
+
+// ---- Preparation ----
+
+void Reset_Line_Mesh_Data(int full) {
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        l->relation = 0;
+        if (!full) continue;
+        l->mesh_use = 0;
+        l->role = 0;
+        l->interior_nodes = 0;
+        l->owner_orientation = 0;
+        l->first_node = 0;
+        l->first_element = 0;
+        l->owner = nullptr;
+        l->size_factor = 100.0;
+    }
+    if (full) next_node = 60001, first_beam = first_support = first_spring = 0;
+}
+
+void Register_Boundary_Line(Model_Line* line, Model_Area* position, int orientation,
+                            double factor) {
+    if (!line) return;
+    line->relation = 1;
+    line->role = 2;
+    ++line->mesh_use;
+    if (line->mesh_use > 1 && line->owner && line->hinges) {
+        const Line_Hinges* h = line->hinges;
+        for (int k = 0; k < h->count; ++k)
+            if (h->entries[k].kind > 0 && h->entries[k].position == line->owner) {
+                line->owner = nullptr;
+                break;
+            }
+    }
+    if (!line->owner) {
+        line->owner = position;
+        line->owner_orientation = orientation;
+    }
+    const double f = Clamp_Factor(factor);
+    if (f < line->size_factor) line->size_factor = f;
+    Mark_Point_On_Boundary(line->start);
+    Mark_Point_On_Boundary(line->end);
+}
+
+void Register_Inner_Line(Model_Line* line, Model_Area* position, double factor) {
+    if (!line) return;
+    const double f = Clamp_Factor(factor);
+    if (!line->owner) line->owner = position;
+    if (line->layer != 0) return;
+    if (line->role == 0) {
+        ++line->mesh_use;
+        const int reinforcement_mesh = 0; // reinforcements give no element size to their lines
+        if (line->mesh_use > 1 || Is_Line_Support_Set(line->support) || Line_Is_Beam(line) ||
+            Has_Active_Generation(line) || reinforcement_mesh) {
+            line->role = 1;
+            Mark_Point_Used(line->start);
+            Mark_Point_Used(line->end);
+        } else {
+            return;
+        }
+    }
+    if (f < line->size_factor) line->size_factor = f;
+}
+
+void Mark_Beam_Lines(void) {
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (Line_Is_Beam(l) && l->role == 0) {
+            l->role = 1;
+            Mark_Point_Used(l->start);
+            Mark_Point_Used(l->end);
+        }
+}
+
+void Clear_Idle_Line_Supports(void) {
+    // Nothing is stored: Line_Support_Acts leaves the supports of lines of role 0 out of every
+    // block, and the user's values stay in the model.
+}
+
+int Line_Support_Acts(const Model_Line* line) {
+    return line && line->role != 0 && Is_Line_Support_Set(line->support) ? 1 : 0;
+}
+
+int Line_Is_Beam(const Model_Line* line) {
+    return line && Is_Valid_Beam_Data(line->beam) && Length(line) > 0 ? 1 : 0;
+}
+
+void Calc_Line_Divisions(void) {
+    const double h = Globals().edge_length;
+    const double t2 = Globals().mesh_snap;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        const double L = Length(l);
+        int n = 0;
+        if (l->role == 0) {
+            if (l->arc)
+                n = int(l->arc->degrees * 0.1);
+            else if (Line_Is_Beam(l) && (Beam_Is_Haunched(l->beam) || l->load_mark))
+                n = 5;
+        } else if (Line_Is_Beam(l) && !l->owner) {
+            if (Has_Active_Generation(l)) {
+                n = Line_Interior_Node_Count(L, std::fabs(l->generation->edge_length) > 0.005
+                                                    ? std::fabs(l->generation->edge_length)
+                                                    : 0.005);
+            } else if (Line_Support_Acts(l) && (l->support->disp_e > 0 || l->support->disp_f > 0 ||
+                                                l->support->disp_g > 0)) {
+                n = int(L / h + 1);
+                if (n < 5) n = 5;
+            } else {
+                n = 3;
+            }
+            if (n > 0 && L / n < 0.02 * t2) n = 0;
+        } else {
+            double c = h * l->size_factor;
+            if (l->role == 2 && Has_Active_Generation(l) && l->generation->edge_length != 0) {
+                // The effective target length; the stored one stays as the user gave it.
+                const double target = l->generation->edge_length;
+                c = std::fabs(c * 0.1 > target ? c * 0.1 : target);
+            }
+            n = Line_Interior_Node_Count(L, c);
+        }
+        if (Line_Is_Beam(l) && n == 0) n = 1;
+        if (L <= 0) n = 0;
+        l->interior_nodes = n;
+    }
+}
+
+int Check_Line_Node_Numbers(void) {
+    std::int64_t count = 0;
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        count += Line_Node_Count(l);
+    const std::int64_t room = std::int64_t(Line_Node_Limit) - 60001;
+    if (count <= room) return 1;
+    Refuse_Calc_Input(("Die Linien ben\x94tigen " + std::to_string(count) + // benötigen
+                       " Knotennummern,").c_str(),
+                      "es sind h\x94" "chstens " + std::to_string(room) + " m\x94glich."); // höchstens, möglich
+    return 0;
+}
+
+// The node numbers of the inputs lie in fixed ranges: points 1 .., their node systems
+// +10000 and +20000, the position axes 30001 .., 40001 .., 50001 .., the lines from 60001 on.
+// The mesh generator merges equal numbers, so a model that overflows a range is refused.
+int Check_Node_Number_Ranges(void) {
+    const int points = Count_Points();
+    bool turned = false;
+    for (const Model_Point* p = First_Point(); p && !turned; p = p->next)
+        turned = Is_Node_System_Turned(p->support) != 0;
+    const int point_limit = turned ? 10000 : 30000;
+    // höchstens ... möglich
+    const char* too_many_points =
+        turned ? "Mit gedrehten Knotensystemen sind h\x94" "chstens 10000 Punkte m\x94glich,"
+               : "Es sind h\x94" "chstens 30000 Punkte m\x94glich,";
+    if (points > point_limit) {
+        Refuse_Calc_Input(too_many_points, "das Modell hat " + std::to_string(points) + ".");
+        return 0;
+    }
+    const int positions = Count_Areas_Of_Kind(Area_Position);
+    if (positions > 10000) {
+        Refuse_Calc_Input("Es sind h\x94" "chstens 10000 Positionen m\x94glich,", // höchstens, möglich
+                          "das Modell hat " + std::to_string(positions) + ".");
+        return 0;
+    }
+    // The elements of beams need their section values, which this version does not compute.
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        if (Line_Is_Beam(l)) {
+            Refuse_Calc_Input("Unterz\x81ge und freie St\x84" "be werden noch nicht", // Unterzüge, Stäbe
+                              "an das Rechenprogramm \x81" "bergeben (Linie " + // übergeben
+                                  std::to_string(l->number) + ").");
+            return 0;
+        }
+    return Check_Line_Node_Numbers();
+}
+
+// ---- Node numbers and coordinates ----
+
+int Line_Chain_Node(const Model_Line* line, int i) {
+    if (!line || i < 0 || i > line->interior_nodes + 1) return 0;
+    if (i == 0) return line->start ? line->start->running : 0;
+    if (i == line->interior_nodes + 1) return line->end ? line->end->running : 0;
+    return line->first_node + i - 1;
+}
+
+void Write_Line_Extern_Numbers(FILE* file) {
+    if (!file) return;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        l->first_node = next_node;
+        const std::int64_t count = Line_Node_Count(l);
+        for (std::int64_t k = 0; k < count; ++k)
+            std::fprintf(file, "%d\n", next_node++);
+    }
+}
+
+void Write_Line_Coords_Input(FILE* file) {
+    if (!file) return;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        const int n = l->interior_nodes;
+        const double L = Length(l);
+        for (int k = 1; k <= n; ++k) {
+            double X = 0, Y = 0, Z = 0;
+            Get_Point_On_Line(l, k * L / (n + 1), &X, &Y, &Z);
+            Write_Node(file, l->first_node + k - 1, X, Y, Z);
+        }
+        int number = l->first_node + n;
+        For_Families(l, [&](int family, int reversed, Line_Hinge* spring) {
+            Write_Orientation_Nodes(file, l, reversed, &number,
+                                    [&](double a, double b, double* u, double* m, double* w) {
+                                        if (family == 0)
+                                            Calc_Beam_Axes(l, l->beam, a, b, u, m, w);
+                                        else if (family == 1)
+                                            Calc_Line_Support_Axes(l, l->support, a, b, u, m, w);
+                                        else
+                                            Calc_Line_Spring_Axes(l, spring, a, b, u, m, w);
+                                    });
+        });
+    }
+}
+
+// ---- Elements ----
+
+void Write_Beams_Input(FILE* file) {
+    if (!file) return;
+    int element = Count_Areas_Of_Kind(Area_Position) + 1;
+    first_beam = element;
+    std::fputs("STAEBE\n", file);
+    // The beam family: its section values come with the beam values of the calculation inputs;
+    // Write_Calc_Input refuses models with beams until then (Count_Calc_Beams).
+    std::fputs("-999, \n", file);
+    first_support = element;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (!Support_Elements(l)) continue;
+        const int reversed = Runs_Against_Group(l, l->lagerbank);
+        const Line_Support* s = l->support;
+        for (int i = 0; i <= l->interior_nodes; ++i) {
+            int a, b;
+            Element_Nodes(l, i, reversed, &a, &b);
+            std::fprintf(file,
+                         "%4d,\n%d %d %.6e %.6e %.6e %.6e %.6e %.6e 0 0 0 0 0\n", element++, a, b,
+                         s->disp_e * 1000, s->disp_f * 1000, s->disp_g * 1000, s->rot_e * 1000,
+                         s->rot_f * 1000, s->rot_g * 1000);
+        }
+    }
+    std::fputs("-998, \n", file);
+    first_spring = element;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        const int reversed = Runs_Against_Group(l, l->federzug);
+        for (Line_Hinge* h = First_Line_Spring(l->hinges); h; h = Next_Line_Spring(l->hinges, h))
+            for (int i = 0; i <= l->interior_nodes; ++i) {
+                int a, b;
+                Element_Nodes(l, i, reversed, &a, &b);
+                std::fprintf(file, "%4d,\n%d %d 0.0 0.0 %.6e %.6e %.6e 0.0 0 0 0 0 0\n",
+                             element++, a, b, h->CV, h->CMl, h->CMm);
+            }
+    }
+    std::fputs("  -1, \n", file);
+}
+
+void Write_Line_Topology_Input(FILE* file) {
+    if (!file) return;
+    int element = first_support;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        int orientation = l->first_node + l->interior_nodes;
+        For_Families(l, [&](int family, int reversed, Line_Hinge*) {
+            if (family == 0) { // no beam elements are written (Write_Beams_Input)
+                orientation += l->interior_nodes + 1;
+                return;
+            }
+            for (int i = 0; i <= l->interior_nodes; ++i) {
+                int a, b;
+                Element_Nodes(l, i, reversed, &a, &b);
+                std::fprintf(file, "%d %d %d %d\n", element++, a, b, orientation++);
+            }
+        });
+    }
+    std::fputs("-1\n", file);
+}
+
+void Write_Exzen_Lines(FILE*) {
+    // Eccentricities belong to beam elements, which are not written (Write_Beams_Input).
+}
+
+// ---- GERAD ----
+
+void Write_Gerad_Record(Model_Line* line, FILE* file, int reversed, Model_Area* position) {
+    if (!line || !file) return;
+    const int n = line->interior_nodes;
+    for (int i = 0; i <= n; ++i) {
+        int a, b;
+        Element_Nodes(line, i, reversed, &a, &b);
+        std::fprintf(file, "GERAD %d %d 0\n", a, b);
+    }
+    if (Line_Hinges* h = line->hinges)
+        for (int k = 0; k < h->count; ++k)
+            if (h->entries[k].position == position) h->entries[k].orientation = reversed;
+}
+
+void Write_Gerad_Records(Model_Line* line, FILE* file, Model_Area*) {
+    if (!line || !file || line->role == 0) return;
+    for (int k = 0; k < line->interior_nodes; ++k)
+        std::fprintf(file, "%d\n", line->first_node + k);
+    Write_Gerad_Record(line, file, 0, nullptr);
+}
+
+// ---- Net file ----
+
+void Write_Net_Lines(FILE* file) {
+    if (!file) return;
+    std::fprintf(file, "LINES %d\n", Count_Lines());
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        std::string name(l->name);
+        while (!name.empty() && name.back() == ' ')
+            name.pop_back();
+        const int support = Line_Support_Acts(l);
+        std::fprintf(file, " %d %d %d %d %d %d %d %d \xAE%s\xAF\n", l->number,
+                     l->start ? l->start->running - 1 : -1, l->end ? l->end->running - 1 : -1,
+                     l->role, l->interior_nodes, support, Line_Is_Beam(l), l->arc ? 1 : 0,
+                     name.c_str());
+        if (support) {
+            const Line_Support* s = l->support;
+            std::fprintf(file, "    %d %f %f %f %f %f %f %f\n",
+                         s->ref_plane ? Get_Plane_Index(s->ref_plane) : -1, s->angle, s->disp_e,
+                         s->disp_f, s->disp_g, s->rot_e, s->rot_f, s->rot_g);
+        }
+        if (l->arc) Write_Net_Arc(file, l->arc);
+    }
+}
+
+// ---- Net areas ----
+
+void Mark_Line_Inside_Position(Model_Line* line) {
+    if (line) line->relation = -1;
+}
+
+int Count_Inner_Lines(void) {
+    int n = 0;
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        n += l->relation < 0;
+    return n;
+}
+
+void Write_Inner_Line_Numbers(FILE* file) {
+    if (!file) return;
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        if (l->relation < 0) std::fprintf(file, "    %d\n", l->running - 1);
+}
+
+void Write_Line_Number_Pair(Model_Line* line, FILE* file, int value) {
+    if (line && file) std::fprintf(file, "    %d %d\n", line->running - 1, value);
+}
+
+void Clear_Inner_Line_Points(void) {
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (l->relation < 0) {
+            Clear_Point_Position_Relation(l->start);
+            Clear_Point_Position_Relation(l->end);
+        }
+}
+
+int First_Beam_Element(void) {
+    return first_beam;
+}
+int First_Support_Element(void) {
+    return first_support;
+}
+int First_Spring_Element(void) {
+    return first_spring;
+}
 
 int Line_Interior_Node_Count(double length, double element_length) {
     const double h = element_length > 0.001 ? element_length : 0.001;

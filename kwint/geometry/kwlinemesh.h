@@ -1,18 +1,83 @@
-// The lines as chains of finite-element nodes in the calculation inputs: their part of EXTERN
-// and KOORDI, the elements (STAEBE) with their topology, the beam eccentricities in EXZEN and
-// LINES of the net file.
-// State: the mesh data of the lines while the inputs are written. Called by the
-// calculation-input writers.
+// The lines as chains of finite-element nodes in the calculation inputs: the mesh data of every
+// line (mesh role, owner, element size, interior nodes) from the registrations of the area
+// preparation, their part of EXTERN and KOORDI, the elements (STAEBE) with their topology, the
+// beam eccentricities in EXZEN, the GERAD segments of the position descriptions and LINES of the
+// net file.
+// State: the next free interior node number and the first element numbers of the three element
+// families, valid from the preparation until both inputs are written. Called by the area
+// preparation and the calculation-input writers.
 #pragma once
 
 #include <cstdio>
 
+struct Model_Line;
+struct Model_Area;
+
+// ---- Preparation ----
+// Every relation mark 0; with the full flag also use count, role, interior nodes, orientation,
+// first node and element numbers and owner 0, the size factor 100 and the next interior node
+// number 60001.
+void Reset_Line_Mesh_Data(int full);
+// A line of the position's boundary (or of one of its openings) with its side flag.
+void Register_Boundary_Line(Model_Line* line, Model_Area* position, int orientation,
+                            double factor);
+// A line inside the position that is no boundary line.
+void Register_Inner_Line(Model_Line* line, Model_Area* position, double factor);
+// Every line with valid beam data of non-zero length becomes a mesh line with its end points.
+void Mark_Beam_Lines(void);
+// The supports of lines outside the mesh no longer act. The model keeps them: the writers ask
+// Line_Support_Acts instead.
+void Clear_Idle_Line_Supports(void);
+// The interior node counts of every line from the global element size. Target lengths of mesh
+// densities below the tenth of the element size count as that tenth; the stored value stays.
+void Calc_Line_Divisions(void);
+// 1 when the line's support takes part in the calculation (set, and the line is a mesh line).
+int Line_Support_Acts(const Model_Line* line);
+// 1 when the line is a beam in the calculation: valid beam data and a length above 0.
+int Line_Is_Beam(const Model_Line* line);
+
+// The largest node or element numbers the inputs can hold: the interior line nodes from 60001
+// on must stay below this bound.
+constexpr int Line_Node_Limit = 2147483000;
+// Counts the interior and orientation nodes the lines will number; 1 when they fit, 0 after
+// a message naming the limit.
+int Check_Line_Node_Numbers(void);
+// The node numbers of the inputs lie in fixed ranges: points 1 .., their turned node systems
+// +10000 and +20000, the position axes 30001 .., 40001 .., 50001 .., the lines from 60001 on;
+// the mesh generator merges equal numbers. 1 when the model fits every range, else 0 after a
+// message naming the limit (also for beams, whose elements are not written yet).
+int Check_Node_Number_Ranges(void);
+
+// ---- Blocks of the calculation input and the net file ----
 void Write_Line_Extern_Numbers(FILE* file);
 void Write_Line_Coords_Input(FILE* file);
 void Write_Beams_Input(FILE* file);
 void Write_Line_Topology_Input(FILE* file);
 void Write_Exzen_Lines(FILE* file);
 void Write_Net_Lines(FILE* file);
+// A boundary line of a position description: its segments "GERAD a b 0", from the end when
+// reversed with each pair swapped; the hinge entries of the position get the reversed flag as
+// orientation.
+void Write_Gerad_Record(Model_Line* line, FILE* file, int reversed, Model_Area* position);
+// A fixed line (mesh role not 0): its interior node numbers, then its segments along the line.
+void Write_Gerad_Records(Model_Line* line, FILE* file, Model_Area* position);
+
+// ---- Services of the net areas ----
+void Mark_Line_Inside_Position(Model_Line* line);
+int Count_Inner_Lines(void);
+void Write_Inner_Line_Numbers(FILE* file);
+void Write_Line_Number_Pair(Model_Line* line, FILE* file, int value);
+void Clear_Inner_Line_Points(void);
+
+// ---- Nodes of a line ----
+// The FE node i of the chain (0 the start point, n + 1 the end point, the interior nodes
+// between); 0 outside.
+int Line_Chain_Node(const Model_Line* line, int i);
+// The first element numbers of the families (beams, line supports, line springs), set by the
+// STAEBE writer.
+int First_Beam_Element(void);
+int First_Support_Element(void);
+int First_Spring_Element(void);
 
 // The number of finite-element nodes strictly between the ends of a line of the length (m) cut
 // at the element length (m): int(L / max(h, 0.001) - 0.05), not below 0. The line is cut into

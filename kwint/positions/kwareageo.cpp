@@ -63,22 +63,6 @@ long long Grid(double v) {
     return (long long)std::trunc(v * 1000.0);
 }
 
-// The view mode and the plane of plane editing kept over an area-plane activation.
-struct View_Keeper {
-    int mode = View_Mode();
-    Model_Plane* plane = Active_Plane();
-    ~View_Keeper() {
-        Set_View_Mode(mode);
-        if (mode == 2 && plane) {
-            Clear_Points_Plane_Flags();
-            Mark_Points_In_Plane(plane->a, plane->b, plane->c, plane->d, plane->snap);
-            Activate_Plane(plane, 0);
-        } else if (mode != 2) {
-            Project_All_Points();
-        }
-        Update_All_Lines();
-    }
-};
 
 // Parameter and point of the entry points of a chain lying on the line (local axes).
 void Collect_On_Line(const Model_Area* a, Boundary_Line_Points* line, double ox, double oy,
@@ -100,6 +84,20 @@ void Collect_On_Line(const Model_Area* a, Boundary_Line_Points* line, double ox,
 }
 
 } // namespace
+
+View_Keeper::View_Keeper() : mode(View_Mode()), plane(Active_Plane()) {}
+
+View_Keeper::~View_Keeper() {
+    Set_View_Mode(mode);
+    if (mode == 2 && plane) {
+        Clear_Points_Plane_Flags();
+        Mark_Points_In_Plane(plane->a, plane->b, plane->c, plane->d, plane->snap);
+        Activate_Plane(plane, 0);
+    } else if (mode != 2) {
+        Project_All_Points();
+    }
+    Update_All_Lines();
+}
 
 // ---- Polygons ----
 

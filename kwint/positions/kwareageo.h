@@ -10,6 +10,18 @@ struct Model_Area;
 struct Model_Line;
 struct Area_Boundary_Node;
 struct Plane_Axes;
+struct Model_Plane;
+
+// The view mode and the plane of plane editing kept over area-plane activations: restored when
+// the keeper goes.
+struct View_Keeper {
+    int mode;
+    Model_Plane* plane;
+    View_Keeper();
+    ~View_Keeper();
+    View_Keeper(const View_Keeper&) = delete;
+    View_Keeper& operator=(const View_Keeper&) = delete;
+};
 
 // ---- Polygons ----
 // The vertices of the chain in the active plane's local axes: for every entry the points of its

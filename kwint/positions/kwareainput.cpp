@@ -1,15 +1,388 @@
 #include "kwint/positions/kwareainput.h"
 
-// Not written yet: these writers write nothing, and the counting ones count nothing.
+#include <string>
+#include <vector>
 
-void Write_Area_Count_Input(FILE*) {}
-void Write_Position_Axis_Points(FILE*) {}
-void Write_Fixpoints_Input(FILE*) {}
-void Write_Position_Description(FILE*) {}
-void Write_Element_Size_Input(FILE*) {}
-void Write_Glsy_Input(FILE*) {}
-void Write_Net_Areas(FILE*) {}
-int Write_Position_Group_Records(FILE*, int) {
+#include "kwint/app/kwdrawsvc.h"
+#include "kwint/app/kwmain.h"
+#include "kwint/app/kwplanemode.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwlinelist.h"
+#include "kwint/geometry/kwlinemesh.h"
+#include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwplaneio.h"
+#include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/kwpointio.h"
+#include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareageo.h"
+#include "kwint/positions/kwareamat.h"
+#include "kwint/app/kwglobopt.h"
+#include "vemowin/core.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+// The vertex polygon of a chain in the active plane.
+struct Polygon {
+    std::vector<double> x, y;
+    int n() const { return int(x.size()); }
+    double Signed_Area() const { return Polygon_Signed_Area(n(), x.data(), y.data()); }
+    bool Contains(double px, double py) const {
+        return n() > 0 && Point_In_Polygon(px, py, x.data(), y.data(), n()) != 0;
+    }
+};
+
+Polygon Polygon_Of(const Model_Area* a) {
+    Polygon p;
+    double *x = nullptr, *y = nullptr;
+    const int n = Get_Area_Polygon(a->boundary, &x, &y);
+    p.x.assign(x, x + n);
+    p.y.assign(y, y + n);
+    delete[] x;
+    delete[] y;
+    return p;
+}
+
+double Density_Factor(const Model_Area* a) {
+    return a->generation ? a->generation->factor : 1.0;
+}
+
+// The openings and reinforcements of the active plane held by the position.
+std::vector<Model_Area*> Held_Areas(const Model_Area* position, int kind) {
+    std::vector<Model_Area*> held;
+    for (Model_Area* a = First_Area(); a; a = a->next)
+        if (a->kind == kind && a->owner == position) held.push_back(a);
+    return held;
+}
+
+// The position's outline with the polygons of its openings, in the active plane.
+struct Position_Shape {
+    Polygon outer;
+    std::vector<Model_Area*> openings;
+    std::vector<Polygon> holes;
+    explicit Position_Shape(const Model_Area* position)
+        : outer(Polygon_Of(position)), openings(Held_Areas(position, Area_Opening)) {
+        for (const Model_Area* o : openings)
+            holes.push_back(Polygon_Of(o));
+    }
+    // Inside the outline and inside none of the openings.
+    bool Holds(double x, double y) const {
+        if (!outer.Contains(x, y)) return false;
+        for (const Polygon& h : holes)
+            if (h.Contains(x, y)) return false;
+        return true;
+    }
+};
+
+// The walking rule: the boundary counter-clockwise (an opening's clockwise); a chain of the
+// other sense is walked from its last entry to its first with every flag inverted. An
+// opening's signed area of 0 counts as clockwise, a position's or reinforcement's as
+// counter-clockwise.
+template <class F> void Walk_Boundary(const Model_Area* a, double signed_area, F entry) {
+    const bool backwards = a->kind == Area_Opening ? signed_area > 0 : signed_area < 0;
+    for (const Area_Boundary_Node* e = backwards ? a->boundary_tail : a->boundary; e;
+         e = backwards ? e->prev : e->next)
+        if (e->line) entry(e->line, backwards ? 1 - e->orientation : e->orientation);
+}
+
+// The boundary lines of the position and of its openings registered with the position, which
+// marks them; the side flag puts the position's material on the right side of each line.
+void Register_Position_Boundaries(Model_Area* position, const Position_Shape& shape) {
+    const double factor = Density_Factor(position);
+    for (const Area_Boundary_Node* e = position->boundary; e; e = e->next)
+        if (e->line)
+            Register_Boundary_Line(e->line, position,
+                                   e->orientation ? 1 - position->clockwise : position->clockwise,
+                                   factor);
+    for (size_t k = 0; k < shape.openings.size(); ++k) {
+        const int base = shape.holes[k].Signed_Area() > 0 ? 1 : 0;
+        for (const Area_Boundary_Node* e = shape.openings[k]->boundary; e; e = e->next)
+            if (e->line)
+                Register_Boundary_Line(e->line, position, e->orientation ? 1 - base : base, factor);
+    }
+}
+
+// The unmarked points and lines of the active plane inside the position.
+template <class P, class L>
+void For_Each_Inner_Object(const Position_Shape& shape, P point, L line) {
+    std::vector<Model_Point*> points;
+    for (Model_Point* p = Get_Next_Point_Filtered(0, 9); p; p = Get_Next_Point_Filtered(1, 9))
+        points.push_back(p);
+    for (Model_Point* p : points)
+        if (shape.Holds(p->vx, p->vy)) point(p);
+    std::vector<Model_Line*> lines;
+    for (Model_Line* l = Get_Next_Line_Filtered(0, 9); l; l = Get_Next_Line_Filtered(1, 9))
+        lines.push_back(l);
+    for (Model_Line* l : lines) {
+        double x, y, z;
+        Get_Line_Centre(l, &x, &y, &z);
+        if (shape.Holds(x, y)) line(l);
+    }
+}
+
+int Write_Node(FILE* file, int number, double x, double y, double z) {
+    double X, Y, Z;
+    Plane_To_Global_Coords(x, y, z, &X, &Y, &Z);
+    return Printed_Ok(std::fprintf(file, "%d %16.9e %16.9e %16.9e\n", number, Zero_If_Tiny(X),
+                                   Zero_If_Tiny(Y), Zero_If_Tiny(Z)));
+}
+
+} // namespace
+
+int Check_Position_Count_Input(void) {
+    const int n = Count_Areas_Of_Kind(Area_Position);
+    if (n <= Max_Input_Positions) return 1;
+    Init_Message();
+    Set_Message_Title("Fehler 1401");
+    Fill_Message("Zu viele Positionen f\x81r die Berechnung:"); // für
+    Fill_Message(("Das Modell hat " + std::to_string(n) + " Positionen,").c_str());
+    Fill_Message(("erlaubt sind h\x94" "chstens " + std::to_string(Max_Input_Positions) + ".") // höchstens
+                     .c_str());
+    Draw_Message();
     return 0;
 }
-void Write_Area_Outlines(void) {}
+
+int Write_Area_Count_Input(FILE* file) {
+    if (!file) return 0;
+    if (!Check_Position_Count_Input()) return 0;
+    Renumber_Positions();
+    int ok = 1;
+    for (const Model_Area* a = First_Area(); a; a = a->next)
+        if (a->kind == Area_Position)
+            ok &= Printed_Ok(std::fprintf(file, "%d\n%d\n%d\n", a->number + 30000,
+                                          a->number + 40000, a->number + 50000));
+    return Write_Done(file, ok);
+}
+
+int Write_Position_Axis_Points(FILE* file) {
+    if (!file) return 0;
+    View_Keeper keep;
+    int ok = 1;
+    for (const Model_Area* a = First_Area(); a; a = a->next) {
+        if (a->kind != Area_Position || !a->plane) continue;
+        Activate_Plane(a->plane, 0);
+        ok &= Write_Node(file, a->number + 30000, 0, 0, 0);
+        ok &= Write_Node(file, a->number + 40000, 1, 0, 0);
+        ok &= Write_Node(file, a->number + 50000, 0, 1, 0);
+    }
+    return Write_Done(file, ok);
+}
+
+int Write_Fixpoints_Input(FILE* file) {
+    if (!file) return 0;
+    int ok = Printed_Ok(std::fputs("\nFIXPUNKTE\n", file));
+    {
+        View_Keeper keep;
+        for (Model_Area* a = First_Area(); a; a = a->next) {
+            if (a->kind != Area_Position) continue;
+            Activate_Area_Plane(a);
+            const Position_Shape shape(a);
+            Register_Position_Boundaries(a, shape);
+            For_Each_Inner_Object(
+                shape, [&](Model_Point* p) { ok &= Write_Stern_Input(p, file); },
+                [&](Model_Line* l) { Write_Gerad_Records(l, file, a); });
+            ok &= Printed_Ok(std::fputs("ENDPOS\n", file));
+        }
+    }
+    Update_All_Lines();
+    return Write_Done(file, ok);
+}
+
+int Write_Position_Description(FILE* file) {
+    if (!file) return 0;
+    int ok = 1;
+    {
+        View_Keeper keep;
+        for (Model_Area* a = First_Area(); a; a = a->next) {
+            if (a->kind != Area_Position) continue;
+            Activate_Area_Plane(a);
+            const Position_Shape shape(a);
+            ok &= Printed_Ok(
+                std::fprintf(file, "\nPOSITIONSBESCHREIBUNG%4d,%s\n", a->number, a->name));
+            Walk_Boundary(a, shape.outer.Signed_Area(), [&](Model_Line* l, int flag) {
+                Write_Gerad_Record(l, file, flag, a);
+            });
+            ok &= Printed_Ok(std::fputs("ENDRAN\n", file));
+            for (size_t k = 0; k < shape.openings.size(); ++k) {
+                Walk_Boundary(shape.openings[k], shape.holes[k].Signed_Area(),
+                              [&](Model_Line* l, int flag) {
+                                  Write_Gerad_Record(l, file, flag, a);
+                              });
+                ok &= Printed_Ok(std::fputs("ENDRAN\n", file));
+            }
+            ok &= Printed_Ok(std::fputs("ENDPOS\n", file));
+        }
+    }
+    Update_All_Lines();
+    return Write_Done(file, ok);
+}
+
+int Write_Element_Size_Input(FILE* file) {
+    if (!file) return 0;
+    const int n = Count_Areas_Of_Kind(Area_Position);
+    // A position without generation options writes the default, so that the count holds.
+    int ok = Printed_Ok(std::fprintf(file, "\nELSIZE\n%d\n", n));
+    for (const Model_Area* a = First_Area(); a; a = a->next)
+        if (a->kind == Area_Position) ok &= Printed_Ok(std::fprintf(file, "%f\n", Density_Factor(a)));
+    ok &= Printed_Ok(std::fprintf(file, "\nDRHPOS\n%d\n", n));
+    for (const Model_Area* a = First_Area(); a; a = a->next)
+        if (a->kind == Area_Position)
+            ok &= Printed_Ok(
+                std::fprintf(file, "%f\n", a->generation ? a->generation->second : 0.0));
+    return Write_Done(file, ok);
+}
+
+int Write_Glsy_Input(FILE* file) {
+    if (!file) return 0;
+    int ok = Printed_Ok(std::fputs("\nGLSY\n", file));
+    for (const Model_Area* a = First_Area(); a; a = a->next)
+        if (a->kind == Area_Position)
+            ok &= Printed_Ok(std::fprintf(file, "%d %d %d %d\n", a->number, a->number + 30000,
+                                          a->number + 40000, a->number + 50000));
+    return Write_Done(file, ok);
+}
+
+int Boundary_Entry_Node(const Model_Line* line, int from_end, int* index) {
+    if (!line || !index || *index < 0) return 0;
+    const int n = line->interior_nodes;
+    if (*index <= n) return Line_Chain_Node(line, from_end ? n + 1 - *index : *index);
+    *index -= n + 1;
+    return 0;
+}
+
+int Walk_Area_Boundary_Nodes(const Model_Area* area, int* value) {
+    if (!area) return 0;
+    const bool backwards = area->clockwise != 0;
+    for (const Area_Boundary_Node* e = backwards ? area->boundary_tail : area->boundary; e;
+         e = backwards ? e->prev : e->next) {
+        if (!e->line) continue;
+        const int n =
+            Boundary_Entry_Node(e->line, backwards ? 1 - e->orientation : e->orientation, value);
+        if (n) return n;
+    }
+    return 0;
+}
+
+int Write_Net_Areas(FILE* file) {
+    if (!file) return 0;
+    int ok = Printed_Ok(
+        std::fprintf(file, "\nAREAS %d\n", Count_Areas_Of_Kind(Area_Position)));
+    {
+        View_Keeper keep;
+        const double edge = Globals().edge_length;
+        for (Model_Area* a = First_Area(); a; a = a->next) {
+            if (a->kind != Area_Position) continue;
+            // 1, 2, 3.
+            Activate_Area_Plane(a);
+            const Position_Shape shape(a);
+            const std::vector<Model_Area*> reinforcements = Held_Areas(a, Area_Reinforcement);
+            Register_Position_Boundaries(a, shape);
+            For_Each_Inner_Object(
+                shape, [](Model_Point* p) { Mark_Point_Inside_Position(p); },
+                [](Model_Line* l) { Mark_Line_Inside_Position(l); });
+            Clear_Inner_Line_Points();
+            // 4.
+            ok &= Printed_Ok(std::fprintf(
+                file, "%d %d %d %d %d %d %d %d \xAE%s\xAF\n", a->ext_number,
+                Get_Plane_Index(a->plane), Count_Area_Boundary_Lines(a), int(shape.openings.size()),
+                int(reinforcements.size()), 0, Count_Inner_Lines(),
+                Count_Inner_Points_Of_Position(), a->name));
+            // 5, 6, 7.
+            static const Area_Material no_material;
+            const Area_Material& m = a->material ? *a->material : no_material;
+            ok &= Printed_Ok(std::fprintf(
+                file, "    %d %d %f %f %f %f %.9f %f\n", m.thickness_kind - 1, m.bedding,
+                edge * Density_Factor(a), m.thickness * 0.01, m.e_modulus * 1000.0, m.poisson,
+                m.thermal_coefficient * 0.00001, m.subgrade_modulus));
+            if (m.thickness_kind != 1) {
+                int running[3];
+                for (int k = 0; k < 3; ++k) {
+                    const Model_Point* p = Find_Point_By_Ext_Number(m.thickness_point[k]);
+                    running[k] = p ? p->running - 1 : -1;
+                }
+                ok &= Printed_Ok(std::fprintf(
+                    file, "    %d %.3f  %d %.3f  %d %.3f\n", running[0], m.point_thickness[0] * 0.01,
+                    running[1], m.point_thickness[1] * 0.01, running[2],
+                    m.point_thickness[2] * 0.01));
+            }
+            if (m.bedding) {
+                // The constants along the plane's x, y and z axes: the friction moduli and Cb.
+                ok &= Printed_Ok(std::fprintf(file, "    %d  %.3f %.3f %.3f\n", m.bedding_direction,
+                                              m.friction_modulus_x, m.friction_modulus_y,
+                                              m.subgrade_modulus));
+            }
+            // 8, 9, 10.
+            auto pair = [&](Model_Line* l, int flag) { Write_Line_Number_Pair(l, file, flag); };
+            Walk_Boundary(a, shape.outer.Signed_Area(), pair);
+            for (size_t k = 0; k < shape.openings.size(); ++k) {
+                ok &= Printed_Ok(
+                    std::fprintf(file, "    %d\n", Count_Area_Boundary_Lines(shape.openings[k])));
+                Walk_Boundary(shape.openings[k], shape.holes[k].Signed_Area(), pair);
+            }
+            for (const Model_Area* r : reinforcements) {
+                ok &= Printed_Ok(std::fprintf(file, "    %d\n", Count_Area_Boundary_Lines(r)));
+                Walk_Boundary(r, Polygon_Of(r).Signed_Area(), pair);
+            }
+            // 11.
+            Write_Inner_Line_Numbers(file);
+            ok &= Write_Inner_Points_Of_Position(file);
+        }
+    }
+    Update_All_Lines();
+    return Write_Done(file, ok);
+}
+
+int Write_Position_Group_Records(FILE* file, int mode) {
+    if (mode != 0 && mode != 1) return 0;
+    int n = 0;
+    for (const Model_Area* a = First_Area(); a; a = a->next) {
+        if (a->kind != Area_Position || (mode == 1 && a->group)) continue;
+        ++n;
+        if (!file) continue;
+        const int code = mode == 0 ? 1 : 8;
+        // A refused write shows in the object list's own check of its file.
+        std::fprintf(file, "    %d %d -1 %d %d \xAE%s\xAF\n", code, a->ext_number, code,
+                     a->ext_number, Trimmed_Name(a->name).c_str());
+    }
+    return n;
+}
+
+int Write_Area_Outlines(void) {
+    if (!First_Area()) return 1;
+    const std::string name = std::string(Component_Identifier()) + ".SY3";
+    FILE* file = plat::Fopen(name, "w");
+    if (!file) return 0;
+    int ok = 1;
+    {
+        View_Keeper keep;
+        Activate_Area_Plane(First_Area());
+        auto vertices = [&](const Model_Area* a) {
+            const Polygon p = Polygon_Of(a);
+            for (int k = 0; k < p.n(); ++k) {
+                double X, Y, Z;
+                Plane_To_Global_Coords(p.x[size_t(k)], p.y[size_t(k)], 0, &X, &Y, &Z);
+                ok &= Printed_Ok(std::fprintf(file, "   %.3f %.3f\n", X, Y));
+            }
+            return p.n();
+        };
+        ok &= Printed_Ok(std::fputs("\nAREAS\n", file));
+        for (const Model_Area* a = First_Area(); a; a = a->next)
+            if (a->kind == Area_Position) {
+                ok &= Printed_Ok(
+                    std::fprintf(file, " 1 %d %d\n", a->ext_number, Polygon_Of(a).n()));
+                vertices(a);
+            }
+        for (const Model_Area* a = First_Area(); a; a = a->next)
+            if (a->kind == Area_Opening) {
+                ok &= Printed_Ok(std::fprintf(file, " 0 0 %d\n", Polygon_Of(a).n()));
+                vertices(a);
+            }
+        ok &= Printed_Ok(std::fputs(" -1 0 0\n", file));
+    }
+    ok &= Write_Done(file, ok);
+    if (std::fclose(file) != 0) ok = 0;
+    if (!ok) plat::Remove_File(name);
+    return ok;
+}

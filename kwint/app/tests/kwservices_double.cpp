@@ -23,6 +23,8 @@
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwlinelist.h"
+#include "kwint/geometry/kwlinemesh.h"
+#include "kwint/positions/kwareaprep.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareafile.h"
 #include "kwint/positions/kwareasheet.h"
@@ -1123,6 +1125,31 @@ int Write_Point_Koordi_Input(FILE*) {
 int Write_Supports_Input(FILE*) {
     Record("Write_Supports_Input");
     return 1;
+}
+void Prepare_Area_Boundaries(void) {
+    Record("Prepare_Area_Boundaries");
+}
+int Check_Node_Number_Ranges(void) {
+    Record("Check_Node_Number_Ranges");
+    return 1;
+}
+void Write_Line_Extern_Numbers(FILE*) {
+    Record("Write_Line_Extern_Numbers");
+}
+void Write_Line_Coords_Input(FILE*) {
+    Record("Write_Line_Coords_Input");
+}
+void Write_Beams_Input(FILE*) {
+    Record("Write_Beams_Input");
+}
+void Write_Line_Topology_Input(FILE*) {
+    Record("Write_Line_Topology_Input");
+}
+void Write_Exzen_Lines(FILE*) {
+    Record("Write_Exzen_Lines");
+}
+void Write_Net_Lines(FILE*) {
+    Record("Write_Net_Lines");
 }
 int Write_Net_Points(FILE*) {
     Record("Write_Net_Points");

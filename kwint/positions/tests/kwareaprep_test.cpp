@@ -1,0 +1,257 @@
+// The preparation of the area boundaries and the line blocks of the calculation input: the
+// square plate of the example written by hand, the mesh roles, owners and side flags, the
+// interior node counts of the hand checks, the model left as the user gave it, and the node
+// ranges refused before anything is written.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "kwint/geometry/kwarc.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinelist.h"
+#include "kwint/geometry/kwlinemesh.h"
+#include "kwint/memberdata/kwbeammat.h"
+#include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwareaprep.h"
+#include "kwint/positions/kwhinge.h"
+#include "kwint/positions/kwlsupport.h"
+#include "kwint/positions/kwpsupport.h"
+#include "kwint/positions/tests/area_fixture.h"
+
+namespace {
+
+class AreaPrep : public AreaTest {
+  protected:
+    void SetUp() override {
+        AreaTest::SetUp();
+        Application(104);
+    }
+    // The square plate of the example: 4 m by 4 m, its four edges supported rigidly in z.
+    Model_Area* Square() {
+        for (auto [x, y] : {std::pair{0, 0}, {4, 0}, {4, 4}, {0, 4}})
+            Point_At(x, y);
+        Model_Area* a = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+        for (Model_Line* l = First_Line(); l; l = l->next) {
+            l->support = New_Line_Support();
+            l->support->disp_g = -1.0;
+            l->support->ref_plane = deck;
+        }
+        return a;
+    }
+    void Number() {
+        Renumber_Points();
+        Renumber_Lines();
+        Update_All_Lines();
+    }
+    template <class F> std::string Block(F f) {
+        FILE* file = std::fopen("block.txt", "wb");
+        f(file);
+        std::fclose(file);
+        return Geo_Read_Text("block.txt");
+    }
+    // The lines of the example's calculation input from the first one starting with from up to
+    // the first one (after it) equal to to, both included.
+    static std::string Example_Lines(const std::string& from, const std::string& to) {
+        std::istringstream in(
+            Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN"));
+        std::string line, out;
+        bool on = false;
+        while (std::getline(in, line)) {
+            if (!on && line.rfind(from, 0) == 0) on = true;
+            if (!on) continue;
+            out += line + "\n";
+            if (line == to) break;
+        }
+        return out;
+    }
+    static Model_Line* Nth_Line(int k) {
+        Model_Line* l = First_Line();
+        while (l && --k > 0)
+            l = l->next;
+        return l;
+    }
+};
+
+// The example was written by hand from the rules of the inputs: 7 interior nodes a side at an
+// element size of 0.5 m, 8 orientation nodes of the support elements, elements 2 to 33.
+TEST_F(AreaPrep, TheSquarePlateGivesTheLineBlocksOfTheExample) {
+    Globals().edge_length = 0.5;
+    Square();
+    Number();
+    Prepare_Area_Boundaries();
+    ASSERT_EQ(Check_Node_Number_Ranges(), 1);
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        EXPECT_EQ(l->role, 2);
+        EXPECT_EQ(l->interior_nodes, 7);
+    }
+    std::string extern_numbers = Block(Write_Line_Extern_Numbers);
+    EXPECT_EQ(extern_numbers, Example_Lines("60001", "60060"));
+    EXPECT_EQ(Block(Write_Line_Coords_Input), Example_Lines("60001 ", "60060 " +
+                                                            std::string(" 1.000000000e+00  5.000000000e-01  0.000000000e+00")));
+    EXPECT_EQ(Block(Write_Beams_Input), Example_Lines("STAEBE", "  -1, "));
+    EXPECT_EQ(Block(Write_Line_Topology_Input), Example_Lines("2 1 60001 60008", "-1"));
+    EXPECT_EQ(First_Support_Element(), 2);
+    // The boundary of the position in its description.
+    const std::string gerad = Block([](FILE* f) {
+        for (const Area_Boundary_Node* e = First_Area()->boundary; e; e = e->next)
+            Write_Gerad_Record(e->line, f, e->orientation, First_Area());
+    });
+    EXPECT_EQ(gerad, Example_Lines("GERAD 1 60001 0", "GERAD 60052 1 0"));
+}
+
+// Hand checks of the interior node counts: L / h - 0.05 cut down, an arc outside the positions
+// one node per 10 degrees.
+TEST_F(AreaPrep, InteriorNodeCountsOfTheHandChecks) {
+    Globals().edge_length = 0.8;
+    Square();
+    // An arc of 95 degrees in z = 0: the sagitta over the chord is tan(95 / 4 degrees) / 2.
+    Line_Arc* arc = Alloc_Arc();
+    arc->nx = 0, arc->ny = 0, arc->nz = 1, arc->d = 0;
+    Calc_Arc_Plane_Axes(1, 0, 0, 1, 0, arc->axes, arc->origin);
+    double X, Y, Z;
+    Arc_Local_To_Global(arc, 10, 0, 0, &X, &Y, &Z);
+    Model_Point* a = Create_Point(X, Y, Z);
+    Arc_Local_To_Global(arc, 12, 0, 0, &X, &Y, &Z);
+    Model_Point* b = Create_Point(X, Y, Z);
+    Model_Line* arc_line = Create_Line_Between_Points(a, b);
+    arc->relative = std::tan(95.0 / 4 * 3.14159265358979 / 180) / 2;
+    arc_line->arc = arc;
+    Update_Arc(arc_line, arc);
+    ASSERT_NEAR(arc->degrees, 95, 1e-6);
+    Model_Line* idle = Line(20, 0, 21, 0); // outside every position, straight, nothing on it
+    Number();
+    Prepare_Area_Boundaries();
+    EXPECT_EQ(Nth_Line(1)->interior_nodes, 4); // int(4 / 0.8 - 0.05)
+    EXPECT_EQ(arc_line->role, 0);
+    EXPECT_EQ(arc_line->interior_nodes, 9);
+    EXPECT_EQ(idle->role, 0);
+    EXPECT_EQ(idle->interior_nodes, 0);
+    EXPECT_EQ(idle->owner, nullptr);
+}
+
+// A line between two positions: role 2, used twice, owned by the first position in the list
+// unless that position has a hinge on it.
+TEST_F(AreaPrep, ALineOfTwoPositionsAndItsOwner) {
+    for (int hinged = 0; hinged <= 1; ++hinged) {
+        Delete_All_Areas();
+        Delete_All_Lines();
+        Model_Area* right = Polygon_Area(Area_Position, {{4, 0}, {8, 0}, {8, 4}, {4, 4}});
+        Model_Area* left = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+        // Both squares drew their own edge at x = 4: the left one's is the shared line.
+        Model_Line* shared = nullptr;
+        for (const Area_Boundary_Node* e = left->boundary; e; e = e->next)
+            if (e->line->X1 == 4 && e->line->X2 == 4) shared = e->line;
+        ASSERT_NE(shared, nullptr);
+        for (Area_Boundary_Node* e = right->boundary; e; e = e->next)
+            if (e->line->X1 == 4 && e->line->X2 == 4) e->line = shared, e->orientation = 1;
+        ASSERT_EQ(First_Area(), left); // the newest area heads the list
+        if (hinged) {
+            shared->hinges = New_Line_Hinges();
+            shared->hinges->count = 1;
+            shared->hinges->entries = new Line_Hinge[1];
+            shared->hinges->entries[0].kind = Hinge_Scharnier;
+            shared->hinges->entries[0].position = left;
+        }
+        Number();
+        Prepare_Area_Boundaries();
+        EXPECT_EQ(shared->role, 2);
+        EXPECT_EQ(shared->mesh_use, 2);
+        EXPECT_EQ(shared->owner, hinged ? right : left) << hinged;
+        // Left of the line (upwards at x = 4) lies the left square: side 0 in the left square
+        // drawn counter-clockwise; the right square walks it backwards.
+        EXPECT_EQ(shared->owner_orientation, hinged ? 1 : 0) << hinged;
+    }
+}
+
+// A clockwise position and openings in both senses: the side flags put the material on its
+// side; only the position's lines are registered, openings as its boundary.
+TEST_F(AreaPrep, ClockwisePositionsAndOpeningsOfBothSenses) {
+    Model_Area* pos = Polygon_Area(Area_Position, {{0, 0}, {0, 6}, {6, 6}, {6, 0}}); // clockwise
+    Model_Area* ccw = Polygon_Area(Area_Opening, {{1, 1}, {2, 1}, {2, 2}, {1, 2}});
+    Model_Area* cw = Polygon_Area(Area_Opening, {{3, 3}, {3, 4}, {4, 4}, {4, 3}});
+    Model_Area* load = Polygon_Area(Area_Load_Area, {{10, 0}, {11, 0}, {11, 1}});
+    Number();
+    Prepare_Area_Boundaries();
+    EXPECT_EQ(pos->clockwise, 1);
+    EXPECT_EQ(ccw->clockwise, 0);
+    EXPECT_EQ(cw->clockwise, 1);
+    EXPECT_EQ(load->clockwise, 0);
+    // The material lies right of a clockwise boundary, left... of a counter-clockwise
+    // opening's line it lies outside the opening: to the right.
+    for (const Area_Boundary_Node* e = pos->boundary; e; e = e->next)
+        EXPECT_EQ(e->line->owner_orientation, 1);
+    for (const Area_Boundary_Node* e = ccw->boundary; e; e = e->next) {
+        EXPECT_EQ(e->line->owner, pos);
+        EXPECT_EQ(e->line->owner_orientation, 1);
+    }
+    for (const Area_Boundary_Node* e = cw->boundary; e; e = e->next)
+        EXPECT_EQ(e->line->owner_orientation, 0);
+    for (const Area_Boundary_Node* e = load->boundary; e; e = e->next) {
+        EXPECT_EQ(e->line->role, 0);
+        EXPECT_EQ(e->line->owner, nullptr);
+    }
+}
+
+// Writing the inputs leaves the model as the user gave it: a support outside every position
+// keeps its values (and acts in no block), a target length below a tenth of the element size
+// stays stored while the mesh uses the tenth.
+TEST_F(AreaPrep, ThePreparationLeavesTheModelAsItWas) {
+    Globals().edge_length = 10.0;
+    Square();
+    Model_Point* a = Point_At(20, 0);
+    Model_Line* free_line = Create_Line_Between_Points(a, Point_At(24, 0));
+    free_line->support = New_Line_Support();
+    free_line->support->disp_g = 5000;
+    Model_Line* edge = Nth_Line(1);
+    edge->generation->refine = 1;
+    edge->generation->edge_length = 0.5; // below 10 m / 10
+    Number();
+    Prepare_Area_Boundaries();
+    EXPECT_EQ(free_line->support->disp_g, 5000);
+    EXPECT_EQ(Line_Support_Acts(free_line), 0);
+    EXPECT_EQ(edge->generation->edge_length, 0.5);
+    EXPECT_EQ(edge->interior_nodes, 3); // int(4 / 1.0 - 0.05)
+    Write_Line_Extern_Numbers(nullptr);
+    const std::string net = Block(Write_Net_Lines);
+    EXPECT_NE(net.find(" 5 4 5 0 0 0 0 0 "), std::string::npos) << net; // no support flag
+}
+
+// A beam line of length 0 is no beam: no nodes, no elements in any block.
+TEST_F(AreaPrep, ABeamOfLengthZeroIsLeftOutOfEveryBlock) {
+    Model_Point* p = Point_At(20, 0);
+    Model_Line* l = Create_Line_Between_Points(p, p);
+    l->beam = New_Beam_Material();
+    Number();
+    Prepare_Area_Boundaries();
+    EXPECT_EQ(Line_Is_Beam(l), 0);
+    EXPECT_EQ(l->role, 0);
+    EXPECT_EQ(l->interior_nodes, 0);
+    EXPECT_EQ(Check_Node_Number_Ranges(), 1);
+    EXPECT_EQ(Block(Write_Line_Extern_Numbers), "");
+}
+
+// The fixed node ranges: 30 000 points, 10 000 with a turned node system, are the most the
+// inputs can number; one more is refused with a message naming the limit.
+TEST_F(AreaPrep, NodeRangesAreCountedAndRefusedBeyondTheirLimits) {
+    auto points = [](int n) {
+        Delete_All_Points();
+        for (int k = 0; k < n; ++k)
+            New_Point();
+    };
+    points(30000);
+    EXPECT_EQ(Check_Node_Number_Ranges(), 1);
+    points(30001);
+    EXPECT_EQ(Check_Node_Number_Ranges(), 0);
+    EXPECT_NE(Log().find("30000"), std::string::npos);
+    points(10000);
+    First_Point()->support->angle_z = 30;
+    EXPECT_EQ(Check_Node_Number_Ranges(), 1);
+    New_Point();
+    EXPECT_EQ(Check_Node_Number_Ranges(), 0);
+    EXPECT_NE(Log().find("10000 Punkte"), std::string::npos);
+}
+
+} // namespace
