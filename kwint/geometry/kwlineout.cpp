@@ -11,6 +11,7 @@
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwlinelist.h"
+#include "kwint/geometry/kwlinemesh.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/positions/kwhinge.h"
@@ -95,10 +96,8 @@ int Write_Mesh_Line_Node_Chains(FILE* file) {
         ok &= Printed_Ok(std::fprintf(file, "  %d %d \xAE%s\xAF\n", l->number, l->running,
                                       Trimmed_Name(l->name).c_str()));
         ok &= Printed_Ok(std::fprintf(file, "   %d\n", l->interior_nodes + 2));
-        ok &= Printed_Ok(std::fprintf(file, "    %5d\n", Run(l->start)));
-        for (int k = 1; k <= l->interior_nodes; ++k)
-            ok &= Printed_Ok(std::fprintf(file, "    %5d\n", l->first_node + k - 1));
-        ok &= Printed_Ok(std::fprintf(file, "    %5d\n", Run(l->end)));
+        for (int k = 0; k <= l->interior_nodes + 1; ++k)
+            ok &= Printed_Ok(std::fprintf(file, "    %5d\n", Line_Chain_Node(l, k)));
         ok &= Printed_Ok(std::fprintf(file, "   1 1 %d %f\n", Count_Line_Slot_Records(l->hinges),
                                       Get_Line_Length(l)));
         ok &= Write_Slot_Records(l->hinges, file);
@@ -185,14 +184,114 @@ int Write_Beam_Lines_File(void) {
     return ok;
 }
 
-// The beam, support and line-spring element blocks need the element numbers of the mesh
-// preparation and the beam material and design-option records: not written yet.
+namespace {
+
+// One element of the line in chain order (from the end when the line runs against its chain):
+// its two nodes, the three axes, each with X, Y, Z of its first node, and its stations from the
+// line's start.
+template <class Axes>
+int Write_Segments(FILE* file, Model_Line* l, int reversed, Axes axes) {
+    const int n = l->interior_nodes;
+    const double step = Get_Line_Length(l) / (n + 1);
+    int ok = 1;
+    for (int i = 0; i <= n; ++i) {
+        const int k = reversed ? n + 1 - i : i;
+        const int k2 = reversed ? k - 1 : k + 1;
+        const double a = k * step, b = k2 * step;
+        double X = 0, Y = 0, Z = 0;
+        Get_Point_On_Line(l, a, &X, &Y, &Z);
+        double u[3] = {0, 0, 0}, v[3] = {0, 0, 0}, w[3] = {0, 0, 0};
+        axes(a, b, u, v, w);
+        ok &= Printed_Ok(std::fprintf(file, " %d %d\n", Line_Chain_Node(l, k),
+                                      Line_Chain_Node(l, k2)));
+        const double* axis[3] = {u, v, w};
+        const double at[3] = {X, Y, Z};
+        for (int j = 0; j < 3; ++j)
+            ok &= Printed_Ok(std::fprintf(file, "   %12.9f %12.9f %12.9f  %12.6f\n", axis[j][0],
+                                          axis[j][1], axis[j][2], at[j]));
+        ok &= Printed_Ok(std::fprintf(file, "   %f %f\n", a, b));
+    }
+    return ok;
+}
+
+// The head of a member: its numbers and name, its first and last element, -1 when it runs
+// against its chain (else 1), the running numbers of the chain's first and last point; the
+// line is left open for what the kind adds.
+int Write_Member_Head(FILE* file, const Model_Line* l, int first_element, int reversed) {
+    const Model_Point* a = reversed ? l->end : l->start;
+    const Model_Point* b = reversed ? l->start : l->end;
+    int ok = Printed_Ok(std::fprintf(file, "  %d %d \xAE%s\xAF\n", l->number, l->running,
+                                     Trimmed_Name(l->name).c_str()));
+    ok &= Printed_Ok(std::fprintf(file, "    %d %d %d %d %d", first_element,
+                                  first_element + l->interior_nodes, reversed ? -1 : 1, Run(a),
+                                  Run(b)));
+    return ok;
+}
+
+// Supports that take part in the calculation with a frame of their own.
+bool Support_Elements(const Model_Line* l) {
+    return Line_Support_Acts(l) && (l->support->ref_plane || Line_Is_Beam(l));
+}
+
+} // namespace
+
 int Write_Beam_And_Support_Elements(FILE* file) {
-    return file ? 1 : 0;
+    if (!file) return 0;
+    // The inputs of models with beams are refused before the writers run: the beam block stays
+    // empty, and a beam that reaches it all the same fails the writer.
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        if (Line_Is_Beam(l)) return 0;
+    int ok = Printed_Ok(std::fprintf(file, "0\n"));
+    int supports = 0;
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        if (Support_Elements(l)) ++supports;
+    ok &= Printed_Ok(std::fprintf(file, "%d\n", supports));
+    int element = First_Support_Element();
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (!Support_Elements(l)) continue;
+        const int reversed = Get_Line_Chain_Orientation(2, l);
+        const Line_Support* s = l->support;
+        ok &= Write_Member_Head(file, l, element, reversed);
+        ok &= Printed_Ok(std::fprintf(file, "\n"));
+        ok &= Write_Segments(file, l, reversed, [&](double a, double b, double* e, double* f,
+                                                    double* g) {
+            Calc_Line_Support_Axes(l, s, a, b, e, f, g);
+        });
+        ok &= Printed_Ok(std::fprintf(file, "   3 7\n   %d %d %d %f %f %f %f %f %f %f\n",
+                                      s->acts_e + 1, s->acts_f + 1, s->acts_g + 1,
+                                      s->disp_e * 1000, s->disp_f * 1000, s->disp_g * 1000,
+                                      s->rot_e * 1000, s->rot_f * 1000, s->rot_g * 1000,
+                                      s->angle));
+        element += l->interior_nodes + 1;
+    }
+    return Write_Done(file, ok);
 }
 
 int Write_Line_Spring_Elements(FILE* file) {
-    return file ? 1 : 0;
+    if (!file) return 0;
+    int entries = 0;
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        for (Line_Hinge* h = First_Line_Spring(l->hinges); h; h = Next_Line_Spring(l->hinges, h))
+            ++entries;
+    int ok = Printed_Ok(std::fprintf(file, "%d\n", entries));
+    int element = First_Spring_Element();
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        const int reversed = Get_Line_Chain_Orientation(3, l);
+        int index = 0;
+        for (Line_Hinge* h = First_Line_Spring(l->hinges); h;
+             h = Next_Line_Spring(l->hinges, h), ++index) {
+            ok &= Write_Member_Head(file, l, element, reversed);
+            ok &= Printed_Ok(std::fprintf(file, " %d\n", index));
+            ok &= Write_Segments(file, l, reversed, [&](double a, double b, double* u,
+                                                        double* v, double* w) {
+                Calc_Line_Spring_Axes(l, h, a, b, u, v, w);
+            });
+            ok &= Printed_Ok(std::fprintf(file, "   3 7\n   1 1 1 0.0 0.0 %f %f %f 0.0 0.0\n",
+                                          h->CV, h->CMl, h->CMm));
+            element += l->interior_nodes + 1;
+        }
+    }
+    return Write_Done(file, ok);
 }
 
 void Print_Verification_Members(FILE*, int, int, const int*, int, int) {}

@@ -2,10 +2,14 @@
 // examples with the marks of the mesh preparation set as it sets them (every side a mesh line of
 // 7 interior nodes, numbered from 60001 in steps of 15: 7 interior and 8 orientation nodes).
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "kwint/geometry/kwlineout.h"
 #include "kwint/geometry/kwlinegroup.h"
+#include "kwint/geometry/kwlinemesh.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/positions/kwhinge.h"
@@ -63,6 +67,54 @@ TEST_F(LineOutputs, TheNodeRecordsAndChainsOfTheSquarePlate) {
     // A line outside the mesh has no chain.
     side[3]->role = 0;
     EXPECT_EQ(Written(Write_Mesh_Line_Node_Chains).substr(0, 2), "3\n");
+}
+
+std::vector<std::string> Tokens(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> tokens;
+    for (std::string t; in >> t;)
+        tokens.push_back(t);
+    return tokens;
+}
+
+// Two texts hold the same numbers in the same order (integers equal, reals within 1e-6).
+void Expect_Same_Numbers(const std::string& got, const std::string& want) {
+    const std::vector<std::string> a = Tokens(got), b = Tokens(want);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        EXPECT_NEAR(std::atof(a[i].c_str()), std::atof(b[i].c_str()), 1e-6)
+            << "token " << i << ": " << a[i] << " / " << b[i];
+    }
+}
+
+// The supports held rigidly in z in the plane of the plate: beams (none), then per side its
+// eight support elements with their frames, as the example holds them. The support elements
+// follow the position's element: they start at 2.
+TEST_F(LineOutputs, TheSupportElementsOfTheSquarePlate) {
+    Model_Plane* plane = New_Plane();
+    for (Model_Line* l : side) {
+        l->support = New_Line_Support();
+        l->support->disp_g = -1;
+        l->support->acts_g = 0;
+        l->support->ref_plane = plane;
+    }
+    Written(Write_Mesh_Line_Node_Chains); // the running numbers of the lines
+    FILE* null = std::fopen("/dev/null", "w");
+    Write_Beams_Input(null);
+    std::fclose(null);
+    std::string want = Example_Between("   0 0\n0\n", "0\n0\n0\n0\n0\nNACHWEISPUNKTE");
+    // The example's elements start behind its one position; here there is none.
+    const int shift = First_Support_Element() - 2;
+    for (int i = 0; i < 4; ++i) {
+        const std::string from = "    " + std::to_string(2 + 8 * i) + " " +
+                                 std::to_string(9 + 8 * i) + " ";
+        const size_t at = want.find(from);
+        ASSERT_NE(at, std::string::npos);
+        want.replace(at, from.size(), "    " + std::to_string(2 + 8 * i + shift) + " " +
+                                          std::to_string(9 + 8 * i + shift) + " ");
+    }
+    Expect_Same_Numbers(Written(Write_Beam_And_Support_Elements), "0\n" + want);
 }
 
 TEST_F(LineOutputs, TheXImportListsAndTheObjectRecords) {
