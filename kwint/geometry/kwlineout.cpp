@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstdio>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "kwint/app/kwmain.h"
 #include "kwint/classes/kwlinespring.h"
@@ -14,6 +16,10 @@
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/kwpointio.h"
+#include "kwint/geometry/kwarcout.h"
+#include "kwint/loads/kwlload.h"
+#include "vemowin/ui.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
 
@@ -295,3 +301,133 @@ int Write_Line_Spring_Elements(FILE* file) {
 }
 
 void Print_Verification_Members(FILE*, int, int, const int*, int, int) {}
+
+// ---- Take-over of another component's line loads ----
+
+namespace {
+
+struct XImport_Line {
+    int running = 0, number = 0;
+    int start = 0, end = 0; // external numbers of the other component's points
+    double arc = 0;         // relative sagitta, 0 straight
+};
+
+std::vector<XImport_Line> table;
+
+const XImport_Line* Find_XImport_Line(int number) {
+    for (const XImport_Line& e : table)
+        if (e.number == number) return &e;
+    return nullptr;
+}
+
+} // namespace
+
+void Free_XImport_Line_Table(void) {
+    table.clear();
+    table.shrink_to_fit();
+}
+
+int Read_XImport_Geometry(FILE* file) {
+    Free_XImport_Line_Table();
+    int n = 0;
+    if (!file || !Find_Key_Line("LINES", file, &n) || n <= 0) return 0;
+    table.reserve(size_t(n));
+    char text[200];
+    for (int k = 0; k < n; ++k) {
+        XImport_Line e;
+        int ignored = 0, a = 0, b = 0;
+        if (!std::fgets(text, sizeof text, file) ||
+            std::sscanf(text, "%d%d%d%d%d", &e.running, &e.number, &ignored, &a, &b) != 5) {
+            Free_XImport_Line_Table();
+            return 0;
+        }
+        e.start = Get_Import_Point_Ext_Number(a);
+        e.end = Get_Import_Point_Ext_Number(b);
+        table.push_back(e);
+    }
+    // CIRCLES with a count reads that many records, without one every record that follows.
+    int circles = -1;
+    if (Find_Key_Line("CIRCLES", file, &circles))
+        for (int k = 0; circles < 0 || k < circles; ++k) {
+            int running = 0;
+            double value = 0;
+            const bool read = std::fgets(text, sizeof text, file) &&
+                              std::sscanf(text, "%d%lf", &running, &value) == 2;
+            if (!read && circles < 0) break;
+            if (!read) {
+                Free_XImport_Line_Table();
+                return 0;
+            }
+            for (XImport_Line& e : table)
+                if (e.running == running) e.arc = value;
+        }
+    return 1;
+}
+
+int Take_Over_Line_Load(int layer, XImport_Load r, int drop, int mean, double factor,
+                        Model_Line** line, double values[4]) {
+    *line = nullptr;
+    if (drop) r.v[1] = r.v[3] = 0;
+    if (mean)
+        for (int c = 0; c < 2; ++c)
+            r.v[c] = r.v[c + 2] = (r.v[c] + r.v[c + 2]) / 2;
+    const XImport_Line* e = Find_XImport_Line(r.line);
+    if (!e) {
+        std::printf("XImport-Fehler: Liniennummer %d nicht gefunden\n", r.line);
+        return 0;
+    }
+    Model_Point* a = Find_Or_Create_Import_Point(r.start, layer);
+    Model_Point* b = Find_Or_Create_Import_Point(r.end, layer);
+    if (!a || !b) {
+        std::printf("XImport-Fehler: Punkte (%d,%d) nicht gefunden\n", r.start, r.end);
+        return 0;
+    }
+    Model_Line* found = nullptr;
+    for (Model_Line* l = First_Line(); l && !found; l = l->next)
+        if (l->layer == 0 && ((l->start == a && l->end == b) || (l->start == b && l->end == a)) &&
+            std::fabs(Get_Arc_Relative_Sagitta(l->arc) - e->arc) <= 0.001)
+            found = l;
+    if (!found) {
+        found = Create_Line_Between_Points(a, b);
+        found->layer = layer;
+        if (e->arc != 0) found->arc = Create_Import_Arc(e->arc);
+        Update_Line_End_Coords(found);
+    }
+    const bool turned = found->start == b;
+    for (int k = 0; k < 4; ++k)
+        values[k] = -factor * r.v[turned ? (k + 2) % 4 : k];
+    *line = found;
+    return 1;
+}
+
+int Read_XImport_Lines(int layer, int drop, int mean, double factor, FILE* file) {
+    if (!file) return 0;
+    int failed = 0;
+    for (;;) {
+        XImport_Load r;
+        if (std::fscanf(file, "%d", &r.line) != 1 || r.line < 0) break;
+        if (std::fscanf(file, "%d%d%lf%lf%lf%lf", &r.start, &r.end, &r.v[0], &r.v[1], &r.v[2],
+                        &r.v[3]) != 6)
+            break;
+        Model_Line* line = nullptr;
+        double values[4];
+        if (Take_Over_Line_Load(layer, r, drop, mean, factor, &line, values))
+            Add_Line_Load_From_Values(line, layer, values);
+        else
+            ++failed;
+    }
+    if (failed > 0) {
+        char text[80];
+        std::snprintf(text, sizeof text, "%d Linienlasten konnten nicht importiert werden", failed);
+        Init_Message();
+        Set_Message_Title("XImport Fehler");
+        Fill_Message(text);
+        Fill_Message("");
+        Fill_Message("Eventuell muss beim belastenden Plattenbauteil");
+        Fill_Message("vor Durchf\x81hrung des Rechenlaufes die ");        // Durchführung
+        Fill_Message("Datenzustandsbereiningung durchgef\x81hrt werden."); // durchgeführt
+        Fill_Message("(siehe auch: Meldungen in der QRN-Konsole)");
+        Draw_Message();
+    }
+    return failed;
+}

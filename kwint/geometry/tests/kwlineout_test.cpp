@@ -10,6 +10,8 @@
 #include "kwint/geometry/kwlineout.h"
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwlinemesh.h"
+#include "kwint/geometry/kwpointio.h"
+#include "kwint/geometry/kwarcout.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/positions/kwhinge.h"
@@ -174,6 +176,87 @@ TEST_F(LineOutputs, TheBeamLinesFile) {
     Delete_All_Lines();
     ASSERT_EQ(Write_Beam_Lines_File(), 1);
     EXPECT_EQ(Geo_Read_Text("QUAD.XLN"), " 0 0.000 0.000 0.000 0.000 0.000 0.000\n");
+}
+
+// The take-over of another component's line loads onto the square: its points 11 (0, 0),
+// 12 (4, 0) and 13 (9, 9), its line 7 drawn from 12 to 11 (against the square's side 1), line 8
+// from 11 to 13 as an arc.
+class TakeOver : public LineOutputs {
+  protected:
+    void SetUp() override {
+        LineOutputs::SetUp();
+        Geo_Write_Text("export.txt", "POINTS 3\n1 11 0 0 0 0\n2 12 0 4 0 0\n3 13 0 9 9 0\n"
+                                     "LINES 2\n1 7 0 2 1\n2 8 0 1 3\nCIRCLES 1\n2 0.25\n");
+        FILE* f = std::fopen("export.txt", "r");
+        ASSERT_EQ(Read_Net_Points(f, 0, 0), 1);
+        ASSERT_EQ(Read_XImport_Geometry(f), 1);
+        std::fclose(f);
+    }
+    void TearDown() override {
+        Free_XImport_Line_Table();
+        Free_Import_Points();
+        LineOutputs::TearDown();
+    }
+};
+
+TEST_F(TakeOver, ALoadOnAReversedLineSwapsItsEnds) {
+    struct Case {
+        int drop, mean;
+        double want[4]; // in the direction of the square's side 1, times -factor (2)
+    } cases[] = {
+        {0, 0, {-12, -16, -4, -8}},
+        {0, 1, {-8, -12, -8, -12}}, // the mean of (2, 4) and (6, 8) is (4, 6)
+        {1, 0, {-12, 0, -4, 0}},
+    };
+    for (const Case& c : cases) {
+        Model_Line* line = nullptr;
+        double v[4];
+        const XImport_Load r{7, 12, 11, {2, 4, 6, 8}};
+        ASSERT_EQ(Take_Over_Line_Load(5, r, c.drop, c.mean, 2.0, &line, v), 1);
+        EXPECT_EQ(line, side[0]);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_DOUBLE_EQ(v[k], c.want[k]) << c.drop << c.mean << k;
+    }
+    EXPECT_EQ(Count_Lines(), 4);
+}
+
+TEST_F(TakeOver, AMissingSystemLineIsMadeInTheLayerWithItsArc) {
+    Model_Line* line = nullptr;
+    double v[4];
+    ASSERT_EQ(Take_Over_Line_Load(5, {8, 11, 13, {1, 0, 3, 0}}, 0, 0, 1.0, &line, v), 1);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(Count_Lines(), 5);
+    EXPECT_EQ(line->layer, 5);
+    EXPECT_EQ(line->number, 5);
+    EXPECT_DOUBLE_EQ(Get_Arc_Relative_Sagitta(line->arc), 0.25);
+    EXPECT_EQ(line->start, side[0]->start); // the system point at (0, 0) is taken
+    EXPECT_DOUBLE_EQ(v[0], -1);
+    EXPECT_DOUBLE_EQ(v[2], -3);
+}
+
+TEST_F(TakeOver, FailedRecordsAreCountedAndReportedOnce) {
+    // Line 99 is unknown, point 14 is none of the other component's; then the end mark.
+    Geo_Write_Text("loads.txt", "99 11 12 1 1 1 1\n7 14 11 1 1 1 1\n7 12 11 1 2 3 4\n-1\n");
+    FILE* f = std::fopen("loads.txt", "r");
+    EXPECT_EQ(Read_XImport_Lines(5, 0, 0, 1.0, f), 2);
+    std::fclose(f);
+    const std::string log = Log();
+    const size_t at = log.find("2 Linienlasten konnten nicht importiert werden");
+    EXPECT_NE(at, std::string::npos);
+    EXPECT_EQ(log.find("Linienlasten konnten", at + 10), std::string::npos) << log;
+    // Without LINES there is no table.
+    Geo_Write_Text("none.txt", "POINTS 0\n");
+    f = std::fopen("none.txt", "r");
+    EXPECT_EQ(Read_XImport_Geometry(f), 0);
+    std::fclose(f);
+    // A short line discards it.
+    Geo_Write_Text("short.txt", "LINES 2\n1 7 0 2 1\n2 8\n");
+    f = std::fopen("short.txt", "r");
+    EXPECT_EQ(Read_XImport_Geometry(f), 0);
+    std::fclose(f);
+    Model_Line* line = nullptr;
+    double v[4];
+    EXPECT_EQ(Take_Over_Line_Load(5, {7, 12, 11, {1, 1, 1, 1}}, 0, 0, 1.0, &line, v), 0);
 }
 
 } // namespace
