@@ -933,3 +933,10 @@ void Toggle_Line_Selection(void*, int) {}
 void Print_Beam_Label(int, TreeView*, TreeViewItem*) {}
 
 void Update_Line_Point_Numbers(void) {}
+
+int Line_Interior_Node_Count(double length, double element_length) {
+    const double h = element_length > 0.001 ? element_length : 0.001;
+    const double q = length / h - 0.05;
+    if (!(q >= 1)) return 0; // also a length that is no number
+    return q < 1e9 ? int(q) : 1000000000;
+}

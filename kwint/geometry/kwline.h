@@ -192,6 +192,11 @@ void Draw_Line_Division_Marks(Model_Line* line);
 // A box with half-circle ends and double frame lines around the text.
 void Draw_Group_Label(int x, int y, const char* text, int fill_colour, int frame_colour);
 
+// The number of finite-element nodes strictly between the ends of a line of the length (m) cut
+// at the element length (m): int(L / max(h, 0.001) - 0.05), not below 0. The line is cut into
+// that many plus one equal segments.
+int Line_Interior_Node_Count(double length, double element_length);
+
 // ---- Model tree ----
 // One tree item per line under the folder (the old ones removed first).
 void Print_Beam_Label(int kind, TreeView* tree, TreeViewItem* folder);

@@ -13,8 +13,10 @@
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/memberdata/kwbeammat.h"
+#include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareainput.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
 #include "kwint/positions/kwpsupport.h"
@@ -33,9 +35,9 @@ int Has_Active_Generation(const Model_Line* l) {
     return l->generation && (l->generation->fix_line || l->generation->refine);
 }
 
-// The groups hold no orientation of their members: every line runs along its chain.
-int Runs_Against_Group(const Model_Line*, const Line_Group*) {
-    return 0;
+// 1 when the line runs against its chain of that kind.
+int Runs_Against_Group(const Model_Line* l, const Line_Group* group) {
+    return group && Group_Contains_Line(group, l) > 0 ? 1 : 0;
 }
 
 int Support_Elements(const Model_Line* l) {
@@ -264,12 +266,7 @@ int Check_Node_Number_Ranges(void) {
         Refuse_Calc_Input(too_many_points, "das Modell hat " + std::to_string(points) + ".");
         return 0;
     }
-    const int positions = Count_Areas_Of_Kind(Area_Position);
-    if (positions > 10000) {
-        Refuse_Calc_Input("Es sind h\x94" "chstens 10000 Positionen m\x94glich,", // höchstens, möglich
-                          "das Modell hat " + std::to_string(positions) + ".");
-        return 0;
-    }
+    if (!Check_Position_Count_Input()) return 0;
     // The elements of beams need their section values, which this version does not compute.
     for (const Model_Line* l = First_Line(); l; l = l->next)
         if (Line_Is_Beam(l)) {
@@ -473,11 +470,4 @@ int First_Support_Element(void) {
 }
 int First_Spring_Element(void) {
     return first_spring;
-}
-
-int Line_Interior_Node_Count(double length, double element_length) {
-    const double h = element_length > 0.001 ? element_length : 0.001;
-    const double q = length / h - 0.05;
-    if (!(q >= 1)) return 0; // also a length that is no number
-    return q < 1e9 ? int(q) : 1000000000;
 }

@@ -79,7 +79,4 @@ int First_Beam_Element(void);
 int First_Support_Element(void);
 int First_Spring_Element(void);
 
-// The number of finite-element nodes strictly between the ends of a line of the length (m) cut
-// at the element length (m): int(L / max(h, 0.001) - 0.05), not below 0. The line is cut into
-// that many plus one equal segments.
-int Line_Interior_Node_Count(double length, double element_length);
+// Line_Interior_Node_Count: geometry/kwline.h.

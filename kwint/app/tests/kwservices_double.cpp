@@ -25,6 +25,8 @@
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/positions/kwareaprep.h"
+#include "kwint/positions/kwareainput.h"
+#include "kwint/positions/kwareamatout.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareafile.h"
 #include "kwint/positions/kwareasheet.h"
@@ -1126,6 +1128,78 @@ int Write_Supports_Input(FILE*) {
     Record("Write_Supports_Input");
     return 1;
 }
+// The position and material writers of the calculation inputs.
+int Write_Area_Count_Input(FILE*) {
+    Record("Write_Area_Count_Input");
+    return 1;
+}
+int Write_Position_Axis_Points(FILE*) {
+    Record("Write_Position_Axis_Points");
+    return 1;
+}
+int Write_Fixpoints_Input(FILE*) {
+    Record("Write_Fixpoints_Input");
+    return 1;
+}
+int Write_Position_Description(FILE*) {
+    Record("Write_Position_Description");
+    return 1;
+}
+int Write_Element_Size_Input(FILE*) {
+    Record("Write_Element_Size_Input");
+    return 1;
+}
+int Write_Glsy_Input(FILE*) {
+    Record("Write_Glsy_Input");
+    return 1;
+}
+int Write_Net_Areas(FILE*) {
+    Record("Write_Net_Areas");
+    return 1;
+}
+int Write_Material_Header(FILE*) {
+    Record("Write_Material_Header");
+    return 1;
+}
+int Write_Orientation_Input(FILE*) {
+    Record("Write_Orientation_Input");
+    return 1;
+}
+int Write_Exzen_Input(FILE*) {
+    Record("Write_Exzen_Input");
+    return 1;
+}
+int Write_Position_Postinfo(FILE*) {
+    Record("Write_Position_Postinfo");
+    return 1;
+}
+int Check_Position_Count_Input(void) {
+    Record("Check_Position_Count_Input");
+    return 1;
+}
+int Boundary_Entry_Node(const Model_Line*, int, int*) {
+    return 0;
+}
+int Walk_Area_Boundary_Nodes(const Model_Area*, int*) {
+    return 0;
+}
+int Write_Position_Group_Records(FILE*, int) {
+    Record("Write_Position_Group_Records");
+    return 0;
+}
+int Write_Area_Outlines(void) {
+    Record("Write_Area_Outlines");
+    return 1;
+}
+int Write_Material_Line(const Area_Material*, FILE*) {
+    return 1;
+}
+int Write_Area_Material_Record(FILE*, const Model_Area*, const Area_Material*) {
+    return 1;
+}
+int Print_Area_Calc_Values(FILE*, const Model_Area*, double) {
+    return 1;
+}
 void Prepare_Area_Boundaries(void) {
     Record("Prepare_Area_Boundaries");
 }
@@ -1151,6 +1225,21 @@ void Write_Exzen_Lines(FILE*) {
 void Write_Net_Lines(FILE*) {
     Record("Write_Net_Lines");
 }
+void Write_Gerad_Record(Model_Line*, FILE*, int, Model_Area*) {
+    Record("Write_Gerad_Record");
+}
+void Write_Gerad_Records(Model_Line*, FILE*, Model_Area*) {
+    Record("Write_Gerad_Records");
+}
+int Line_Chain_Node(const Model_Line*, int) {
+    return 0;
+}
+int Count_Inner_Lines(void) {
+    return 0;
+}
+void Write_Inner_Line_Numbers(FILE*) {}
+void Write_Line_Number_Pair(Model_Line*, FILE*, int) {}
+void Clear_Inner_Line_Points(void) {}
 int Write_Net_Points(FILE*) {
     Record("Write_Net_Points");
     return 1;

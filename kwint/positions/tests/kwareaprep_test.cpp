@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <utility>
+#include <vector>
 
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwline.h"
@@ -252,6 +255,91 @@ TEST_F(AreaPrep, NodeRangesAreCountedAndRefusedBeyondTheirLimits) {
     New_Point();
     EXPECT_EQ(Check_Node_Number_Ranges(), 0);
     EXPECT_NE(Log().find("10000 Punkte"), std::string::npos);
+}
+
+} // namespace
+
+#include "kwint/app/kwcalcin.h"
+#include "kwint/positions/kwareamat.h"
+
+namespace {
+
+// The words of a text (blanks and line ends do not count).
+std::vector<std::string> Tokens(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string t; in >> t;)
+        out.push_back(t);
+    return out;
+}
+
+// The part of the text from the line that starts with the key up to the next one of the keys.
+std::string Section(const std::string& text, const std::string& key, const std::string& end) {
+    const size_t from = text.find("\n" + key + "\n");
+    const size_t to = from == std::string::npos ? from : text.find("\n" + end + "\n", from + 1);
+    if (to == std::string::npos) return "(" + key + " missing)";
+    return text.substr(from, to - from);
+}
+
+int Run_Program(const std::string& folder, const std::string& program, const std::string& argument) {
+    const std::string command = "cd '" + folder + "' && '" + std::string(SUITE_BINARY_DIR) +
+                                "/exec/" + program + "' " + argument + " > " + program +
+                                ".log 2>&1";
+    const int rc = std::system(command.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+// The main road: the square plate of the example as a model (4 points, 4 lines supported
+// rigidly in z, one position of 20 cm, E 30 000 MN/m2, nu 0.2, element size 0.5 m) writes the
+// geometry, position, material, support, STAEBE, GLSY and EXZEN blocks of the example token
+// by token; with the example's loads and actions put in, the mesh generator and the FE
+// calculation end with STAT 1 and the results equal those of the example's own input.
+TEST_F(AreaPrep, TheSquarePlateModelWritesTheExampleAndRunsThroughTheChain) {
+    Globals().edge_length = 0.5;
+    Model_Area* a = Square();
+    a->material->kind = 2;
+    a->material->e_modulus = 30000;
+    a->material->poisson = 0.2;
+    a->material->thickness = 20;
+    std::snprintf(a->name, sizeof a->name, "%-32s", "Platte");
+    Number();
+    ASSERT_EQ(Write_Calc_Input("QUAD"), 1);
+    const std::string ours = Geo_Read_Text("QUADXXUV.EIN");
+    const std::string example =
+        Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN");
+    const std::pair<const char*, const char*> blocks[] = {
+        {"EXTERN", "KOORDI"}, {"KOORDI", "FIXPUNKTE"}, {"FIXPUNKTE", "MATERIAL"},
+        {"MATERIAL", "ELSIZE"}, {"ELSIZE", "DRHPOS"}, {"LAGERUNGSBEDINGUNGEN", "EFGSYS"},
+        {"EFGSYS", "STAEBE"}, {"STAEBE", "GLSY"}, {"GLSY", "EXZEN"}, {"EXZEN", "LASTEINGABE"}};
+    for (const auto& [key, end] : blocks) {
+        ASSERT_EQ(Section(example, key, end).rfind("(", 0), std::string::npos) << key;
+        EXPECT_EQ(Tokens(Section(ours, key, end)), Tokens(Section(example, key, end))) << key;
+    }
+    // The example's loads and actions around our blocks from EXTERN to the loads.
+    const size_t from = ours.find("\nEXTERN\n"), to = ours.find("\nLASTEINGABE\n");
+    const size_t e_from = example.find("\nEXTERN\n"), e_to = example.find("\nLASTEINGABE\n");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+    const std::string spliced =
+        example.substr(0, e_from) + ours.substr(from, to - from) + example.substr(e_to);
+    std::string results[2];
+    int k = 0;
+    for (const std::string& input : {spliced, example}) {
+        const std::string run = dir + "/run" + std::to_string(k);
+        std::filesystem::create_directory(run);
+        Geo_Write_Text(run + "/QUADXXUV.EIN", input);
+        std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) +
+                                       "/examples/square/QUADXXQZ.EIN",
+                                   run + "/QUADXXQZ.EIN");
+        ASSERT_EQ(Run_Program(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
+        EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(run + "/QUAD.ERF");
+        ASSERT_EQ(Run_Program(run, "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
+        EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(run + "/QUAD.ERF");
+        results[k++] = Geo_Read_Text(run + "/QUADXX.ERG");
+    }
+    EXPECT_FALSE(results[0].empty());
+    EXPECT_TRUE(results[0] == results[1]) << "the results differ from the example's";
 }
 
 } // namespace
