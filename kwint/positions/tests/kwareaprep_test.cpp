@@ -135,6 +135,31 @@ TEST_F(AreaPrep, InteriorNodeCountsOfTheHandChecks) {
     EXPECT_EQ(idle->owner, nullptr);
 }
 
+// A free beam (no owner) without mesh data gets 3 interior nodes; on an elastic support of
+// 2.1 m at h = 0.8 m int(2.1 / 0.8 + 1) = 3, raised to 5.
+TEST_F(AreaPrep, FreeBeamsOnAndOffAnElasticSupport) {
+    Globals().edge_length = 0.8;
+    Model_Point* a = Point_At(0, 0);
+    Model_Line* plain = Create_Line_Between_Points(a, Point_At(3, 0));
+    Model_Point* b = Point_At(0, 5);
+    Model_Line* bedded = Create_Line_Between_Points(b, Point_At(2.1, 5));
+    for (Model_Line* l : {plain, bedded}) {
+        l->beam = New_Beam_Material();
+        l->beam->linked = 0;
+    }
+    bedded->support = New_Line_Support();
+    bedded->support->disp_g = 2000;
+    Number();
+    Prepare_Area_Boundaries();
+    EXPECT_EQ(plain->role, 1);
+    EXPECT_EQ(plain->owner, nullptr);
+    EXPECT_EQ(plain->interior_nodes, 3);
+    EXPECT_EQ(bedded->interior_nodes, 5);
+    // Their elements are not written yet: the input is refused with a message naming a line.
+    EXPECT_EQ(Check_Node_Number_Ranges(), 0);
+    EXPECT_NE(Log().find("(Linie "), std::string::npos);
+}
+
 // A line between two positions: role 2, used twice, owned by the first position in the list
 // unless that position has a hinge on it.
 TEST_F(AreaPrep, ALineOfTwoPositionsAndItsOwner) {
