@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstdio>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "kwint/app/kwmain.h"
 #include "kwint/classes/kwlinespring.h"
@@ -11,8 +13,13 @@
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwlinelist.h"
+#include "kwint/geometry/kwlinemesh.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/kwpointio.h"
+#include "kwint/geometry/kwarcout.h"
+#include "kwint/loads/kwlload.h"
+#include "vemowin/ui.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
 
@@ -95,10 +102,8 @@ int Write_Mesh_Line_Node_Chains(FILE* file) {
         ok &= Printed_Ok(std::fprintf(file, "  %d %d \xAE%s\xAF\n", l->number, l->running,
                                       Trimmed_Name(l->name).c_str()));
         ok &= Printed_Ok(std::fprintf(file, "   %d\n", l->interior_nodes + 2));
-        ok &= Printed_Ok(std::fprintf(file, "    %5d\n", Run(l->start)));
-        for (int k = 1; k <= l->interior_nodes; ++k)
-            ok &= Printed_Ok(std::fprintf(file, "    %5d\n", l->first_node + k - 1));
-        ok &= Printed_Ok(std::fprintf(file, "    %5d\n", Run(l->end)));
+        for (int k = 0; k <= l->interior_nodes + 1; ++k)
+            ok &= Printed_Ok(std::fprintf(file, "    %5d\n", Line_Chain_Node(l, k)));
         ok &= Printed_Ok(std::fprintf(file, "   1 1 %d %f\n", Count_Line_Slot_Records(l->hinges),
                                       Get_Line_Length(l)));
         ok &= Write_Slot_Records(l->hinges, file);
@@ -185,14 +190,244 @@ int Write_Beam_Lines_File(void) {
     return ok;
 }
 
-// The beam, support and line-spring element blocks need the element numbers of the mesh
-// preparation and the beam material and design-option records: not written yet.
+namespace {
+
+// One element of the line in chain order (from the end when the line runs against its chain):
+// its two nodes, the three axes, each with X, Y, Z of its first node, and its stations from the
+// line's start.
+template <class Axes>
+int Write_Segments(FILE* file, Model_Line* l, int reversed, Axes axes) {
+    const int n = l->interior_nodes;
+    const double step = Get_Line_Length(l) / (n + 1);
+    int ok = 1;
+    for (int i = 0; i <= n; ++i) {
+        const int k = reversed ? n + 1 - i : i;
+        const int k2 = reversed ? k - 1 : k + 1;
+        const double a = k * step, b = k2 * step;
+        double X = 0, Y = 0, Z = 0;
+        Get_Point_On_Line(l, a, &X, &Y, &Z);
+        double u[3] = {0, 0, 0}, v[3] = {0, 0, 0}, w[3] = {0, 0, 0};
+        axes(a, b, u, v, w);
+        ok &= Printed_Ok(std::fprintf(file, " %d %d\n", Line_Chain_Node(l, k),
+                                      Line_Chain_Node(l, k2)));
+        const double* axis[3] = {u, v, w};
+        const double at[3] = {X, Y, Z};
+        for (int j = 0; j < 3; ++j)
+            ok &= Printed_Ok(std::fprintf(file, "   %12.9f %12.9f %12.9f  %12.6f\n", axis[j][0],
+                                          axis[j][1], axis[j][2], at[j]));
+        ok &= Printed_Ok(std::fprintf(file, "   %f %f\n", a, b));
+    }
+    return ok;
+}
+
+// The head of a member: its numbers and name, its first and last element, -1 when it runs
+// against its chain (else 1), the running numbers of the chain's first and last point; the
+// line is left open for what the kind adds.
+int Write_Member_Head(FILE* file, const Model_Line* l, int first_element, int reversed) {
+    const Model_Point* a = reversed ? l->end : l->start;
+    const Model_Point* b = reversed ? l->start : l->end;
+    int ok = Printed_Ok(std::fprintf(file, "  %d %d \xAE%s\xAF\n", l->number, l->running,
+                                     Trimmed_Name(l->name).c_str()));
+    ok &= Printed_Ok(std::fprintf(file, "    %d %d %d %d %d", first_element,
+                                  first_element + l->interior_nodes, reversed ? -1 : 1, Run(a),
+                                  Run(b)));
+    return ok;
+}
+
+// Supports that take part in the calculation with a frame of their own.
+bool Support_Elements(const Model_Line* l) {
+    return Line_Support_Acts(l) && (l->support->ref_plane || Line_Is_Beam(l));
+}
+
+} // namespace
+
 int Write_Beam_And_Support_Elements(FILE* file) {
-    return file ? 1 : 0;
+    if (!file) return 0;
+    // The inputs of models with beams are refused before the writers run: the beam block stays
+    // empty, and a beam that reaches it all the same fails the writer.
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        if (Line_Is_Beam(l)) return 0;
+    int ok = Printed_Ok(std::fprintf(file, "0\n"));
+    int supports = 0;
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        if (Support_Elements(l)) ++supports;
+    ok &= Printed_Ok(std::fprintf(file, "%d\n", supports));
+    int element = First_Support_Element();
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (!Support_Elements(l)) continue;
+        const int reversed = Get_Line_Chain_Orientation(2, l);
+        const Line_Support* s = l->support;
+        ok &= Write_Member_Head(file, l, element, reversed);
+        ok &= Printed_Ok(std::fprintf(file, "\n"));
+        ok &= Write_Segments(file, l, reversed, [&](double a, double b, double* e, double* f,
+                                                    double* g) {
+            Calc_Line_Support_Axes(l, s, a, b, e, f, g);
+        });
+        ok &= Printed_Ok(std::fprintf(file, "   3 7\n   %d %d %d %f %f %f %f %f %f %f\n",
+                                      s->acts_e + 1, s->acts_f + 1, s->acts_g + 1,
+                                      s->disp_e * 1000, s->disp_f * 1000, s->disp_g * 1000,
+                                      s->rot_e * 1000, s->rot_f * 1000, s->rot_g * 1000,
+                                      s->angle));
+        element += l->interior_nodes + 1;
+    }
+    return Write_Done(file, ok);
 }
 
 int Write_Line_Spring_Elements(FILE* file) {
-    return file ? 1 : 0;
+    if (!file) return 0;
+    int entries = 0;
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        for (Line_Hinge* h = First_Line_Spring(l->hinges); h; h = Next_Line_Spring(l->hinges, h))
+            ++entries;
+    int ok = Printed_Ok(std::fprintf(file, "%d\n", entries));
+    int element = First_Spring_Element();
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        const int reversed = Get_Line_Chain_Orientation(3, l);
+        int index = 0;
+        for (Line_Hinge* h = First_Line_Spring(l->hinges); h;
+             h = Next_Line_Spring(l->hinges, h), ++index) {
+            ok &= Write_Member_Head(file, l, element, reversed);
+            ok &= Printed_Ok(std::fprintf(file, " %d\n", index));
+            ok &= Write_Segments(file, l, reversed, [&](double a, double b, double* u,
+                                                        double* v, double* w) {
+                Calc_Line_Spring_Axes(l, h, a, b, u, v, w);
+            });
+            ok &= Printed_Ok(std::fprintf(file, "   3 7\n   1 1 1 0.0 0.0 %f %f %f 0.0 0.0\n",
+                                          h->CV, h->CMl, h->CMm));
+            element += l->interior_nodes + 1;
+        }
+    }
+    return Write_Done(file, ok);
 }
 
 void Print_Verification_Members(FILE*, int, int, const int*, int, int) {}
+
+// ---- Take-over of another component's line loads ----
+
+namespace {
+
+struct XImport_Line {
+    int running = 0, number = 0;
+    int start = 0, end = 0; // external numbers of the other component's points
+    double arc = 0;         // relative sagitta, 0 straight
+};
+
+std::vector<XImport_Line> table;
+
+const XImport_Line* Find_XImport_Line(int number) {
+    for (const XImport_Line& e : table)
+        if (e.number == number) return &e;
+    return nullptr;
+}
+
+} // namespace
+
+void Free_XImport_Line_Table(void) {
+    table.clear();
+    table.shrink_to_fit();
+}
+
+int Read_XImport_Geometry(FILE* file) {
+    Free_XImport_Line_Table();
+    int n = 0;
+    if (!file || !Find_Key_Line("LINES", file, &n) || n <= 0) return 0;
+    table.reserve(size_t(n));
+    char text[200];
+    for (int k = 0; k < n; ++k) {
+        XImport_Line e;
+        int ignored = 0, a = 0, b = 0;
+        if (!std::fgets(text, sizeof text, file) ||
+            std::sscanf(text, "%d%d%d%d%d", &e.running, &e.number, &ignored, &a, &b) != 5) {
+            Free_XImport_Line_Table();
+            return 0;
+        }
+        e.start = Get_Import_Point_Ext_Number(a);
+        e.end = Get_Import_Point_Ext_Number(b);
+        table.push_back(e);
+    }
+    // CIRCLES with a count reads that many records, without one every record that follows.
+    int circles = -1;
+    if (Find_Key_Line("CIRCLES", file, &circles))
+        for (int k = 0; circles < 0 || k < circles; ++k) {
+            int running = 0;
+            double value = 0;
+            const bool read = std::fgets(text, sizeof text, file) &&
+                              std::sscanf(text, "%d%lf", &running, &value) == 2;
+            if (!read && circles < 0) break;
+            if (!read) {
+                Free_XImport_Line_Table();
+                return 0;
+            }
+            for (XImport_Line& e : table)
+                if (e.running == running) e.arc = value;
+        }
+    return 1;
+}
+
+int Take_Over_Line_Load(int layer, XImport_Load r, int drop, int mean, double factor,
+                        Model_Line** line, double values[4]) {
+    *line = nullptr;
+    if (drop) r.v[1] = r.v[3] = 0;
+    if (mean)
+        for (int c = 0; c < 2; ++c)
+            r.v[c] = r.v[c + 2] = (r.v[c] + r.v[c + 2]) / 2;
+    const XImport_Line* e = Find_XImport_Line(r.line);
+    if (!e) {
+        std::printf("XImport-Fehler: Liniennummer %d nicht gefunden\n", r.line);
+        return 0;
+    }
+    Model_Point* a = Find_Or_Create_Import_Point(r.start, layer);
+    Model_Point* b = Find_Or_Create_Import_Point(r.end, layer);
+    if (!a || !b) {
+        std::printf("XImport-Fehler: Punkte (%d,%d) nicht gefunden\n", r.start, r.end);
+        return 0;
+    }
+    Model_Line* found = nullptr;
+    for (Model_Line* l = First_Line(); l && !found; l = l->next)
+        if (l->layer == 0 && ((l->start == a && l->end == b) || (l->start == b && l->end == a)) &&
+            std::fabs(Get_Arc_Relative_Sagitta(l->arc) - e->arc) <= 0.001)
+            found = l;
+    if (!found) {
+        found = Create_Line_Between_Points(a, b);
+        found->layer = layer;
+        if (e->arc != 0) found->arc = Create_Import_Arc(e->arc);
+        Update_Line_End_Coords(found);
+    }
+    const bool turned = found->start == b;
+    for (int k = 0; k < 4; ++k)
+        values[k] = -factor * r.v[turned ? (k + 2) % 4 : k];
+    *line = found;
+    return 1;
+}
+
+int Read_XImport_Lines(int layer, int drop, int mean, double factor, FILE* file) {
+    if (!file) return 0;
+    int failed = 0;
+    for (;;) {
+        XImport_Load r;
+        if (std::fscanf(file, "%d", &r.line) != 1 || r.line < 0) break;
+        if (std::fscanf(file, "%d%d%lf%lf%lf%lf", &r.start, &r.end, &r.v[0], &r.v[1], &r.v[2],
+                        &r.v[3]) != 6)
+            break;
+        Model_Line* line = nullptr;
+        double values[4];
+        if (Take_Over_Line_Load(layer, r, drop, mean, factor, &line, values))
+            Add_Line_Load_From_Values(line, layer, values);
+        else
+            ++failed;
+    }
+    if (failed > 0) {
+        char text[80];
+        std::snprintf(text, sizeof text, "%d Linienlasten konnten nicht importiert werden", failed);
+        Init_Message();
+        Set_Message_Title("XImport Fehler");
+        Fill_Message(text);
+        Fill_Message("");
+        Fill_Message("Eventuell muss beim belastenden Plattenbauteil");
+        Fill_Message("vor Durchf\x81hrung des Rechenlaufes die ");        // Durchführung
+        Fill_Message("Datenzustandsbereiningung durchgef\x81hrt werden."); // durchgeführt
+        Fill_Message("(siehe auch: Meldungen in der QRN-Konsole)");
+        Draw_Message();
+    }
+    return failed;
+}

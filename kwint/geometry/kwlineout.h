@@ -24,6 +24,26 @@ int Write_Beam_Lines_File(void);
 // call (object number 0), one call per object, the end call (verification number 0).
 void Print_Verification_Members(FILE* file, int type_number, int verification_number,
                                 const int* options, int object_kind, int object_number);
+// ---- Take-over of another component's line loads ----
+// The lines of the other component's export (LINES, and the arc values of CIRCLES) into the
+// take-over table, their points as external numbers through the point table of the import
+// (Read_Net_Points); 1 read, 0 (no table) otherwise.
+int Read_XImport_Geometry(FILE* file);
+// The line-load records that follow, as line loads of the load-case layer (values times
+// -factor); with drop the second component is 0, with mean both ends get the mean of start and
+// end. Answers the number of records that could not be taken over, reported once in a box.
+int Read_XImport_Lines(int layer, int drop, int mean, double factor, FILE* file);
+void Free_XImport_Line_Table(void);
+// One record: the other component's line number, its two points and the two components at the
+// start and at the end. The line of the layer that takes it (found or made) and the four values
+// in its own direction; 0 after a console message when the line or a point is not found.
+struct XImport_Load {
+    int line = 0, start = 0, end = 0;
+    double v[4] = {0, 0, 0, 0};
+};
+int Take_Over_Line_Load(int layer, XImport_Load record, int drop, int mean, double factor,
+                        Model_Line** line, double values[4]);
+
 // Interior line nodes: their count and their node records in the first POSTINFO block.
 int Count_Line_Nodes(void);
 int Write_Line_Node_Records(FILE* file);

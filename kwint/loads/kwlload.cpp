@@ -16,3 +16,4 @@ void Remove_Orphan_Line_Loads(void) {}
 int Count_Line_Loads_Of_Line(const Model_Line*) {
     return 0;
 }
+void Add_Line_Load_From_Values(Model_Line*, int, const double*) {}

@@ -32,3 +32,6 @@ void Remove_Orphan_Line_Loads(void);
 struct Model_Line;
 // Number of line loads (all load cases) on the line.
 int Count_Line_Loads_Of_Line(const Model_Line* line);
+// A line load of the load-case layer on the line with the four ordinates (two components at the
+// start, two at the end), when any of them is not 0.
+void Add_Line_Load_From_Values(Model_Line* line, int layer, const double values[4]);
