@@ -246,13 +246,38 @@ void Update_Plane_Point_Pixels(int with_pick_boxes) {
     }
 }
 
-void Draw_Point(Model_Point* p, int mode) {
-    if (!p || !On_Layer(p) || !Visible(p)) return;
+namespace {
+// Whether Draw_Point draws the point at all.
+bool Drawn(const Model_Point* p) {
+    if (!p || !On_Layer(p) || !Visible(p)) return false;
     const int view = View_Mode();
-    if (view == 0 && !p->in_view) return;
-    if (view != 0 && !p->in_plane) return;
+    if (view == 0 && !p->in_view) return false;
+    if (view != 0 && !p->in_plane) return false;
     const int filter = Point_Redraw_Filter();
-    if ((filter == 1 && p->modelling) || (filter == 2 && !p->modelling)) return;
+    return !((filter == 1 && p->modelling) || (filter == 2 && !p->modelling));
+}
+void Marker_Colours(const Model_Point* p, int colours[5]) {
+    if (p->selection) {
+        colours[0] = WHITE_CI, colours[1] = RED_CI, colours[2] = RED_CI;
+        colours[3] = WHITE_CI, colours[4] = WHITE_CI;
+    } else {
+        Unselected_Colours(colours, p->layer != Current_Layer());
+    }
+}
+} // namespace
+
+void Draw_Point_Marker(const Model_Point* p) {
+    if (!Drawn(p)) return;
+    const int keep = pxQFgc();
+    int colours[5];
+    Marker_Colours(p, colours);
+    Draw_Marker(p->px - 3, p->py - 3, colours);
+    pxFgc(keep);
+}
+
+void Draw_Point(Model_Point* p, int mode) {
+    if (!Drawn(p)) return;
+    const int view = View_Mode();
     const int c = p->px - 3, r = p->py - 3;
     const int keep = pxQFgc();
     if (mode == 3) {
@@ -267,12 +292,7 @@ void Draw_Point(Model_Point* p, int mode) {
     if (view != 1 && labels == 3) Draw_Point_Support_Icon(p->px, p->py, p->support);
     if (view != 1 && labels == 4) Draw_Node_System(p->X, p->Y, p->Z, p->support);
     int colours[5];
-    if (p->selection) {
-        colours[0] = WHITE_CI, colours[1] = RED_CI, colours[2] = RED_CI;
-        colours[3] = WHITE_CI, colours[4] = WHITE_CI;
-    } else {
-        Unselected_Colours(colours, p->layer != Current_Layer());
-    }
+    Marker_Colours(p, colours);
     Draw_Marker(c, r, colours);
     const bool frame_class = Problem_Class() == Class_Ebener_Rahmen && view == 2;
     if (!frame_class && Display().s[Disp_Mark_Point_Supports] && Is_Point_Support_Set(p->support)) {
