@@ -129,8 +129,9 @@ std::string Trimmed(const char* name) {
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-// The label text of the area by the label mode; empty for none.
-std::string Label_Text(const Model_Area* a, int mode) {
+} // namespace
+
+std::string Get_Area_Label_Text(const Model_Area* a, int mode) {
     char text[80] = "";
     const Area_Material* m = a->material;
     const bool position = a->kind == Area_Position;
@@ -169,6 +170,8 @@ std::string Label_Text(const Model_Area* a, int mode) {
     }
     return text;
 }
+
+namespace {
 
 bool Plane_Shown(const Model_Area* a) {
     return !Plane_View() || a->in_active_plane;
@@ -420,7 +423,7 @@ void Draw_Area_Label(Model_Area* a) {
         if (View_Mode() == 0 && a->kind == Area_Position) Draw_Area_Axes_Symbol(x, y, a);
         return;
     }
-    const std::string text = Label_Text(a, mode);
+    const std::string text = Get_Area_Label_Text(a, mode);
     if (text.empty()) return;
     const int keep = pxQFgc();
     const bool selected = a->selection != nullptr;

@@ -6,6 +6,7 @@
 // Called by the main menu, the redraws, the model tree and the display settings.
 #pragma once
 
+#include <string>
 #include <vector>
 
 struct Model_Area;
@@ -47,6 +48,9 @@ void Draw_Plane_Areas(int labels_only);
 // In the plane view: the boundary lines of the selected areas highlighted.
 void Highlight_Selected_Area_Lines(void);
 void Draw_Area_Label(Model_Area* area);
+// The label of the area in the label mode (1 number, 2 number and name, 3 thickness, 5
+// bedding, 6 name; the first three of positions only); empty for none.
+std::string Get_Area_Label_Text(const Model_Area* area, int mode);
 // The local x and y axes of the position's plane as an arrow outline about the pixel; nothing
 // when the plane is seen nearly edge-on.
 void Draw_Area_Axes_Symbol(int x, int y, Model_Area* area);
