@@ -114,11 +114,11 @@ void Fill(const Pixel_Polygon& p, int colour, int pattern) {
     if (pattern) pxSFA(0);
 }
 
-// A reinforcement's fill of single dots every fourth pixel, as the user pattern.
+// A reinforcement's fill: a square grid of lines every eighth pixel, as the user pattern.
 void Reinforcement_Pattern() {
     int32_t rows[16];
     for (int i = 0; i < 16; ++i)
-        rows[i] = i % 4 == 0 ? 0x8888 : 0;
+        rows[i] = i % 8 == 0 ? 0xFFFF : 0x8080;
     pxSUFA(rows);
 }
 
