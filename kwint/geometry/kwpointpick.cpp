@@ -67,12 +67,11 @@ void Toggle(Model_Point* p) {
 }
 
 // The five 7 x 7 masks of the marker (a bead): outline, fill, shading, highlight and glint.
-const unsigned char Marker_Masks[5][7] = {
-    {0x38, 0x44, 0x82, 0x82, 0x82, 0x44, 0x38},
-    {0x00, 0x38, 0x7C, 0x7C, 0x7C, 0x38, 0x00},
-    {0x00, 0x00, 0x00, 0x0C, 0x1C, 0x18, 0x00},
-    {0x00, 0x30, 0x60, 0x00, 0x00, 0x00, 0x00},
-    {0x00, 0x00, 0x20, 0x00, 0x00, 0x00, 0x00}};
+const unsigned char Marker_Masks[5][7] = {{0x38, 0x44, 0x82, 0x82, 0x82, 0x44, 0x38},
+                                          {0x00, 0x38, 0x7C, 0x7C, 0x7C, 0x38, 0x00},
+                                          {0x00, 0x00, 0x00, 0x0C, 0x1C, 0x18, 0x00},
+                                          {0x00, 0x30, 0x60, 0x00, 0x00, 0x00, 0x00},
+                                          {0x00, 0x00, 0x20, 0x00, 0x00, 0x00, 0x00}};
 
 // The 12 x 12 support frame: a ring of two pixels in yellow and its shadow on the right and
 // below.
@@ -81,8 +80,7 @@ struct Frame_Masks {
     Frame_Masks() {
         for (int r = 0; r < 12; ++r)
             for (int c = 0; c < 12; ++c) {
-                const bool in_ring = r <= 10 && c <= 10 &&
-                                     (r <= 1 || r >= 9 || c <= 1 || c >= 9);
+                const bool in_ring = r <= 10 && c <= 10 && (r <= 1 || r >= 9 || c <= 1 || c >= 9);
                 const bool in_shadow = (r == 11 && c >= 1) || (c == 11 && r >= 1);
                 unsigned char* row = (in_ring ? ring : in_shadow ? shadow : nullptr);
                 if (row) row[r * 2 + c / 8] |= static_cast<unsigned char>(0x80 >> (c % 8));
@@ -175,8 +173,8 @@ void Draw_Queued_Point(void* object) {
     Model_Point* p = static_cast<Model_Point*>(object);
     if (!p) return;
     const Partial_Redraw_Box& box = Partial_Redraw();
-    if (box.skip && !(p->px > box.left && p->px < box.right && p->py > box.top &&
-                      p->py < box.bottom))
+    if (box.skip &&
+        !(p->px > box.left && p->px < box.right && p->py > box.top && p->py < box.bottom))
         return;
     Draw_Point(p, 0);
 }
@@ -581,14 +579,7 @@ void Add_Points_To_Model_Tree(int kind, TreeView* tree, TreeViewItem* parent) {
         if (!Listed(p)) continue;
         char label[48];
         std::snprintf(label, sizeof label, "%d: %s", p->number, p->name);
-        Tree_Item_Data* d =
-            Make_Tree_Item_Data(label, Tree_Owned | (p->selection ? Tree_Checked : 0), kind, p);
-        if (!d) continue;
-        p->tree_item = addTreeViewItem(tree, parent, &d->view);
-        if (!p->tree_item) {
-            std::free(d->view.text);
-            delete d;
-        }
+        p->tree_item = Add_Owned_Tree_Item(tree, parent, label, p->selection != nullptr, kind, p);
     }
 }
 

@@ -45,11 +45,16 @@ bool Selectable() {
 bool Kind_Shown(int kind) {
     const Display_Settings& d = Display();
     switch (kind) {
-    case Area_Position: return d.s[Disp_Select_Positions] != 0;
-    case Area_Opening: return d.s[Disp_Select_Openings] != 0;
-    case Area_Reinforcement: return d.s[Disp_Select_Reinforcements] != 0;
-    case Area_Load_Area: return d.s[Disp_Select_Load_Areas] != 0;
-    default: return false;
+    case Area_Position:
+        return d.s[Disp_Select_Positions] != 0;
+    case Area_Opening:
+        return d.s[Disp_Select_Openings] != 0;
+    case Area_Reinforcement:
+        return d.s[Disp_Select_Reinforcements] != 0;
+    case Area_Load_Area:
+        return d.s[Disp_Select_Load_Areas] != 0;
+    default:
+        return false;
     }
 }
 bool On_Layer(const Model_Area* a) {
@@ -74,8 +79,7 @@ struct Area_Colours {
     Area_Colours()
         : position_fill(Nearest_RGB_Color(235, 245, 225)),
           position_hatch(Nearest_RGB_Color(200, 200, 170)),
-          selected(Nearest_RGB_Color(64, 128, 192)),
-          opening_fill(Nearest_RGB_Color(255, 251, 240)),
+          selected(Nearest_RGB_Color(64, 128, 192)), opening_fill(Nearest_RGB_Color(255, 251, 240)),
           reinforcement(Nearest_RGB_Color(96, 192, 0)),
           load_area(Nearest_RGB_Color(128, 128, 128)) {}
 };
@@ -154,9 +158,8 @@ std::string Get_Area_Label_Text(const Model_Area* a, int mode) {
             else
                 std::snprintf(text, sizeof text, "ver\x84nderlich"); // veränderlich
         } else if (m->grade) { // a reinforcement with its own thickness
-            std::snprintf(text, sizeof text, m->thickness_point[0] == 1 ? "t=(+)%.1fcm"
-                                                                        : "t=%.1fcm",
-                          m->thickness);
+            std::snprintf(text, sizeof text,
+                          m->thickness_point[0] == 1 ? "t=(+)%.1fcm" : "t=%.1fcm", m->thickness);
         }
         break;
     case 5:
@@ -166,7 +169,8 @@ std::string Get_Area_Label_Text(const Model_Area* a, int mode) {
         else
             std::snprintf(text, sizeof text, "Cb=%.0fkN/m\xFA", m->subgrade_modulus);
         break;
-    default: break;
+    default:
+        break;
     }
     return text;
 }
@@ -261,22 +265,14 @@ void Add_Position_Tree_Items(int kind, TreeView* tree, TreeViewItem* parent) {
     std::vector<Model_Area*> positions;
     for (Model_Area* a = First_Area(); a; a = a->next)
         if (a->kind == Area_Position && a->visible && Plane_Shown(a)) positions.push_back(a);
-    std::stable_sort(positions.begin(), positions.end(),
-                     [](const Model_Area* p, const Model_Area* q) {
-                         return p->ext_number < q->ext_number;
-                     });
+    std::stable_sort(
+        positions.begin(), positions.end(),
+        [](const Model_Area* p, const Model_Area* q) { return p->ext_number < q->ext_number; });
     for (Model_Area* a : positions) {
         if (a->ext_number < 1) continue;
         char label[64];
         std::snprintf(label, sizeof label, "%d: %s", a->ext_number, a->name);
-        Tree_Item_Data* d =
-            Make_Tree_Item_Data(label, Tree_Owned | (a->selection ? Tree_Checked : 0), kind, a);
-        if (!d) continue;
-        a->tree_item = addTreeViewItem(tree, parent, &d->view);
-        if (!a->tree_item) {
-            std::free(d->view.text);
-            delete d;
-        }
+        a->tree_item = Add_Owned_Tree_Item(tree, parent, label, a->selection != nullptr, kind, a);
     }
 }
 
@@ -346,8 +342,8 @@ void Draw_Plane_Areas(int labels_only) {
     const int pushed = Begin_Object_Drawing();
     if (labels_only) {
         for (Model_Area* a = First_Area(); a; a = a->next)
-            if (a->in_active_plane && (a->kind == Area_Position ||
-                                       (a->kind == Area_Reinforcement && a->visible)))
+            if (a->in_active_plane &&
+                (a->kind == Area_Position || (a->kind == Area_Reinforcement && a->visible)))
                 Draw_Area_Label(a);
     } else {
         const Area_Colours& c = Colours();
@@ -376,7 +372,7 @@ void Draw_Plane_Areas(int labels_only) {
                 if (p.n() < 3) break;
                 {
                     Reinforcement_Pattern();
-                    pxFgc(a->selection ? c.selected
+                    pxFgc(a->selection                    ? c.selected
                           : a->kind == Area_Reinforcement ? c.reinforcement
                                                           : c.load_area);
                     pxSFA(1);
@@ -385,7 +381,8 @@ void Draw_Plane_Areas(int labels_only) {
                     pxSFA(0);
                 }
                 break;
-            default: break;
+            default:
+                break;
             }
         }
     }

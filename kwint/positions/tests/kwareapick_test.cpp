@@ -59,7 +59,8 @@ class Area_Pictures : public AreaTest {
     void Plane_View() {
         Activate_Area_Plane(position);
         View_Window& v = View_Win();
-        v.Z = 1, v.S = 100, v.cx = 0, v.cy = 0, v.ox = 100, v.oy = 100; // the plane's y runs down the screen here
+        v.Z = 1, v.S = 100, v.cx = 0, v.cy = 0, v.ox = 100,
+        v.oy = 100; // the plane's y runs down the screen here
         Update_Plane_Line_Pixels(0);
     }
 };
@@ -226,14 +227,9 @@ TEST_F(Area_Pictures, LabelTextsByMode) {
         int mode;
         const char* text;
     } cases[] = {
-        {position, 1, "1"},
-        {position, 2, "1: Decke"},
-        {position, 6, "Decke"},
-        {position, 3, "t=22.0cm"},
-        {position, 5, "Cb=20000kN/m\xFA"},
-        {r, 1, ""},
-        {r, 3, "t=(+)5.0cm"},
-        {r, 5, "Cb=(+)5000kN/m\xFA"},
+        {position, 1, "1"},        {position, 2, "1: Decke"},         {position, 6, "Decke"},
+        {position, 3, "t=22.0cm"}, {position, 5, "Cb=20000kN/m\xFA"}, {r, 1, ""},
+        {r, 3, "t=(+)5.0cm"},      {r, 5, "Cb=(+)5000kN/m\xFA"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Get_Area_Label_Text(c.area, c.mode), c.text) << c.mode;
