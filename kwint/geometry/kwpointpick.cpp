@@ -221,8 +221,9 @@ void Queue_Draw_Points(int queue) {
         p->in_view = cam.far_limit <= p->vz && p->vz <= cam.near_limit ? 1 : 0;
         World_To_Pixel(p->vx, p->vy, &p->px, &p->py);
         p->queue_node = nullptr;
+        if (!queue) continue; // the pixels only (the wire frame of a preview)
         if (p->in_view) p->queue_node = Queue_Draw_Item(p->vz, p, Draw_Queued_Point);
-        if (queue) Register_Point_Pick_Box(p);
+        Register_Point_Pick_Box(p);
     }
 }
 

@@ -257,7 +257,10 @@ TEST_F(Point_Pictures, APointAtTheNearOrTheFarDepthIsInView) {
         p->vz = c.depth;
         points.push_back(p);
     }
-    Queue_Draw_Points(0);
+    Reset_Pick_Objects(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Queue_Draw_Points(0); // the pixels and the depth test only
+    EXPECT_EQ(Draw_Queue_Size(), 0);
+    Queue_Draw_Points(1);
     for (size_t k = 0; k < points.size(); ++k) {
         EXPECT_EQ(points[k]->in_view, cases[k].in_view) << cases[k].depth;
         EXPECT_EQ(points[k]->queue_node != nullptr, cases[k].in_view == 1);
