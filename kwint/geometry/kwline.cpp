@@ -25,6 +25,7 @@
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/kwpointpick.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
@@ -796,6 +797,9 @@ void Draw_Line(Model_Line* l, int mode) {
         }
         Draw_Line_Division_Marks(l);
         Draw_Labels(l);
+        // The line's fill covers the markers of its end points: drawn again on top.
+        Draw_Point_Marker(l->start);
+        Draw_Point_Marker(l->end);
     }
     pxFgc(keep);
     End_Object_Drawing(pushed);
