@@ -924,4 +924,3 @@ int Fill_System_Table_From_Lines(Line_Table_Row* rows, int capacity) {
 void Toggle_Line_Selection(void*, int) {}
 void Print_Beam_Label(int, TreeView*, TreeViewItem*) {}
 
-void Update_Line_Point_Numbers(void) {}
