@@ -24,6 +24,7 @@
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/kwpointpick.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwhinge.h"
@@ -788,6 +789,9 @@ void Draw_Line(Model_Line* l, int mode) {
         }
         Draw_Line_Division_Marks(l);
         Draw_Labels(l);
+        // The line's fill covers the markers of its end points: drawn again on top.
+        Draw_Point(l->start, 0);
+        Draw_Point(l->end, 0);
     }
     pxFgc(keep);
     End_Object_Drawing(pushed);

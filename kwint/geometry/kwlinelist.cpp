@@ -379,10 +379,16 @@ void List_Selected_Lines(int view_area, int* y, int colour, Model_Line** lines, 
         else
             numbers.push_back(it->second);
     }
+    char heading[40];
+    std::snprintf(heading, sizeof heading, "%d Linien:", int(numbers.size()));
+    List_Numbers_In_Rows(view_area, y, colour, colour, heading, numbers);
+}
+
+void List_Numbers_In_Rows(int view_area, int* y, int colour, int heading_colour,
+                          const char* heading, std::vector<int> numbers) {
     std::sort(numbers.begin(), numbers.end());
     char text[40];
-    std::snprintf(text, sizeof text, "%d Linien:", int(numbers.size()));
-    Add_Text_to_View_Area(view_area, 15, *y, text, 0, colour, 0);
+    Add_Text_to_View_Area(view_area, 15, *y, heading, 0, heading_colour, 0);
     *y += 16;
     std::string row;
     for (int number : numbers) {

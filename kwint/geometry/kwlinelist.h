@@ -6,6 +6,8 @@
 // the writers and print lists, and the load and design parts.
 #pragma once
 
+#include <vector>
+
 #include <cstdio>
 
 struct Model_Line;
@@ -89,6 +91,10 @@ void Apply_Selection_List_Lines(int mode, Model_Line** lines, int count);
 // in ascending order as rows of "%d, " at x 30 no wider than 335 pixels; members that no longer
 // exist become none.
 void List_Selected_Lines(int view_area, int* y, int colour, Model_Line** lines, int count);
+// The rows of such a list: the heading at x 15, the numbers sorted ascending in rows of "%d, "
+// at x 30, each row written once it is wider than 335 pixels; *y advanced.
+void List_Numbers_In_Rows(int view_area, int* y, int colour, int heading_colour,
+                          const char* heading, std::vector<int> numbers);
 // Clears the mark of every named selection list.
 void Clear_Selection_List_Marks(void);
 

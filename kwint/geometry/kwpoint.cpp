@@ -623,9 +623,6 @@ void Settle_Moved_Load_Points(void) {
 
 // ---- View ----
 
-void Queue_Draw_Points(int) {}
-
-void Fill_Point_Tree_Items(int, TreeView*, TreeViewItem*) {}
 int Check_Point_Layers(int, int*) {
     return 0;
 }

@@ -84,3 +84,9 @@ void Rebuild_Points_Model_Tree(void);
 // ---- Animations ----
 // Mode 1 shrinking circles about the point, mode 2 the enlarged marker beside it.
 void Flash_Point(Model_Point* point, int mode);
+
+// ---- Redraw filter ----
+// While a modelling tool previews its result: 0 every point drawn, 1 only the unmarked ones,
+// 2 only the marked ones.
+void Set_Point_Redraw_Filter(int filter);
+int Point_Redraw_Filter(void);
