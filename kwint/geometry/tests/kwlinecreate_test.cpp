@@ -136,3 +136,104 @@ TEST_F(LinesByMouse, TheLastLineAndTheArcOfALine) {
 }
 
 } // namespace
+
+namespace {
+
+class LineEditing : public LinesByMouse {};
+
+TEST_F(LineEditing, TheLengthSheetOffersAFixedPointOnlyWhereTheMovedEndsAreFree) {
+    struct Case {
+        int start_lock, end_lock, line_lock, layer, offered;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 7}, // all three
+        {0, 1, 0, 0, 4}, // only the start moves: "Endpunkt E" fixed
+        {1, 0, 0, 0, 1}, // only the end moves: "Anfangspunkt A" fixed
+        {1, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 5, 0}};
+    for (const Case& c : cases) {
+        Model_Line* l = Line(Point(0, 0, 0), Point(4, 0, 0));
+        l->start->lock_count = c.start_lock, l->end->lock_count = c.end_lock;
+        l->lock_count = c.line_lock, l->layer = c.layer;
+        EXPECT_EQ(Line_Length_Fixed_Points(l), c.offered);
+    }
+    EXPECT_EQ(Line_Length_Fixed_Points(nullptr), 0);
+}
+
+TEST_F(LineEditing, ANewLengthMovesTheEndsAboutTheFixedPointAndTheirLinesFollow) {
+    Set_View_Mode(0);
+    const struct {
+        int fixed;
+        double start_x, end_x;
+    } cases[] = {{1, 0, 2}, {2, 1, 3}, {3, 2, 4}};
+    for (const auto& c : cases) {
+        Model_Point* a = Point(0, 0, 0);
+        Model_Point* b = Point(4, 0, 0);
+        Model_Line* l = Line(a, b);
+        Model_Line* other = Line(b, Point(4, 3, 0));
+        ASSERT_EQ(Set_Line_Length(l, 2, c.fixed), 1);
+        EXPECT_NEAR(a->X, c.start_x, 1e-12);
+        EXPECT_NEAR(b->X, c.end_x, 1e-12);
+        EXPECT_NEAR(l->X2 - l->X1, 2, 1e-12);
+        EXPECT_NEAR(other->X1, c.end_x, 1e-12);
+        EXPECT_EQ(Set_Line_Length(l, 0, c.fixed), 0);
+        EXPECT_EQ(Set_Line_Length(l, -1, c.fixed), 0);
+    }
+}
+
+TEST_F(LineEditing, TheLengthSheetByScript) {
+    Set_View_Mode(0);
+    Model_Line* l = Line(Point(0, 0, 0), Point(0, 4, 0));
+    Script("sheet\nfield \"Linienl\xC3\xA4nge\" 6\nclick \"Endpunkt E\"\nclick \"OK\"\n");
+    Change_Line_Length(l);
+    EXPECT_NEAR(l->start->Y, -2, 1e-9) << Log();
+    EXPECT_NEAR(l->end->Y, 4, 1e-9);
+    EXPECT_EQ(Undo_State().stored, 1);
+    // Cancelled: nothing.
+    Script("sheet\nfield \"Linienl\xC3\xA4nge\" 1\nclick \"Abbrechen\"\n");
+    Change_Line_Length(l);
+    EXPECT_NEAR(l->start->Y, -2, 1e-9);
+    EXPECT_EQ(Undo_State().stored, 1);
+    // A locked line: the message, no sheet.
+    l->lock_count = 1;
+    Script("");
+    Change_Line_Length(l);
+    EXPECT_NE(Log().find("gesperrt"), std::string::npos);
+    EXPECT_EQ(Undo_State().stored, 1);
+}
+
+TEST_F(LineEditing, DisconnectingMovesTheChosenEndAndAClickOnTheFixedEndDoesNothing) {
+    Model_Point* a = Plane_Point(1, 1);
+    Model_Point* e = Plane_Point(3, 1);
+    Model_Point* p = Plane_Point(3, 3);
+    Model_Line* l = Line(a, e);
+    // The fixed end A clicked, then Esc: nothing changes, no undo step.
+    Script("sheet\nclick \"Punkt E\"\nclick \"OK\"\n" + Left(a) + Esc());
+    Disconnect_Line_From_Point(l);
+    EXPECT_EQ(l->start, a);
+    EXPECT_EQ(l->end, e);
+    EXPECT_EQ(Undo_State().stored, 0);
+    // End E onto P.
+    Script("sheet\nclick \"Punkt E\"\nclick \"OK\"\n" + Left(p));
+    Disconnect_Line_From_Point(l);
+    EXPECT_EQ(l->start, a);
+    ASSERT_EQ(l->end, p) << Log();
+    EXPECT_EQ(l->end_number, p->number);
+    EXPECT_EQ(e->line_count, 0);
+    EXPECT_EQ(p->line_count, 1);
+    EXPECT_NEAR(l->y2, 3, 1e-12);
+    EXPECT_EQ(Undo_State().stored, 1);
+    // End A onto a new point beside every point.
+    int x, y;
+    World_To_Pixel(5, 5, &x, &y);
+    Script("sheet\nclick \"OK\"\n" + Left(x, y));
+    Disconnect_Line_From_Point(l);
+    ASSERT_NE(l->start, a);
+    EXPECT_NEAR(l->start->vx, 5, 1e-9);
+    EXPECT_EQ(a->line_count, 0);
+    EXPECT_EQ(Count_Points(), 4);
+    // The marks of the edit are gone.
+    EXPECT_EQ(l->modelling, 0);
+    EXPECT_EQ(p->modelling, 0);
+}
+
+} // namespace
