@@ -9,13 +9,17 @@
 #include "kwint/app/kwmenu.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwtree.h"
 #include "kwint/app/kwundo.h"
+#include "kwint/app/kwdrawq.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
 
 namespace {
 
@@ -258,4 +262,63 @@ void Select_Line(Model_Line* line) {
     if (!line || line->selection || !(line->flags & Line_Visible)) return;
     if (View_Mode() != 0 && !line->in_plane) return;
     Select_Object(Line_Pick_Kind(), line);
+}
+
+// The pick animation of a straight line: 11 circles from its start to its end pixel, growing
+// to the middle, each shown for a tenth of a second.
+namespace {
+
+void Flash_Straight_Line(const Model_Line* l) {
+    static const int radii[11] = {4, 5, 6, 7, 8, 9, 8, 7, 6, 5, 4};
+    for (int k = 0; k <= 10; ++k) {
+        const double f = 0.1 * k;
+        const int x = l->spx + int(f * (l->epx - l->spx)), y = l->spy + int(f * (l->epy - l->spy));
+        auto ring = [&] {
+            for (int q : {radii[k], radii[k] + 1})
+                pxArc(q, q, x, y, x + q, y, x + q, y, 0);
+        };
+        ring();
+        pxFlsh();
+        plat::Script_Wait(100);
+        ring();
+    }
+}
+
+bool Is_Listed_Line(const Model_Line* line) {
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        if (l == line) return true;
+    return false;
+}
+
+} // namespace
+
+void Toggle_Line_Selection(void* object, int open_sheet) {
+    Model_Line* l = static_cast<Model_Line*>(object);
+    if (!l || !Display().s[Disp_Select_Lines] || !(l->flags & Line_Visible) || !Is_Listed_Line(l))
+        return;
+    if (Display().s[Disp_Tree_Animation]) {
+        const int keep = pxQFgc();
+        const int pushed = Begin_Object_Drawing();
+        pxSBop(3);
+        pxFgc(5);
+        if (l->arc) {
+            int stopped = 0;
+            Animate_Arc_Points(&stopped, l->arc);
+        } else {
+            Flash_Straight_Line(l);
+        }
+        pxSBop(0);
+        pxFgc(keep);
+        End_Object_Drawing(pushed);
+    }
+    // The individual line sheet that the open flag asks for comes with the line sheets; until
+    // then such a pick changes nothing.
+    if (open_sheet) return;
+    if (l->selection)
+        Deselect_Object(l->selection);
+    else
+        Select_Object(Line_Pick_Kind(), l);
+    if (l->tree_item) Set_Tree_Item_Flag(l->tree_item, l->selection ? 1 : 0);
+    Update_Menu_Status();
+    Draw_Line(l, 0);
 }

@@ -3,8 +3,12 @@
 // a transformation, the deletion sparing lines of areas and the selection in plane editing.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwundo.h"
@@ -227,6 +231,46 @@ TEST_F(SelectedLines, ThePointNumbersOfTheLinesFollowTheirPoint) {
     Set_Line_Ext_Number(a, 17);
     Set_Line_Ext_Number(nullptr, 3);
     EXPECT_EQ(a->number, 17);
+}
+
+} // namespace
+
+namespace {
+
+class LineToggle : public SelectedLines {};
+
+TEST_F(LineToggle, TheFlashLeavesTheFrameAsItWasAndTheClickToggles) {
+    Display().s[Disp_Select_Lines] = 1;
+    Display().s[Disp_Tree_Animation] = 1;
+    Script(""); // the waits of the animation take script time
+    Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Model_Line* l = Line(Point(0, 0, 0), Point(1, 0, 0));
+    l->spx = 100, l->spy = 100, l->epx = 300, l->epy = 160;
+    std::vector<uint32_t> before;
+    for (int y = 80; y <= 180; ++y)
+        for (int x = 80; x <= 320; ++x)
+            before.push_back(plat::Gfx_Pixel(x, y));
+    Toggle_Line_Selection(l, 1); // the sheet's click: the flash only
+    size_t k = 0;
+    int differ = 0;
+    for (int y = 80; y <= 180; ++y)
+        for (int x = 80; x <= 320; ++x)
+            differ += plat::Gfx_Pixel(x, y) != before[k++];
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(l->selection, nullptr);
+    Toggle_Line_Selection(l, 0);
+    EXPECT_NE(l->selection, nullptr);
+    Toggle_Line_Selection(l, 0);
+    EXPECT_EQ(l->selection, nullptr);
+    // Lines not selectable by the display settings, or hidden: nothing.
+    Display().s[Disp_Select_Lines] = 0;
+    Toggle_Line_Selection(l, 0);
+    EXPECT_EQ(l->selection, nullptr);
+    Display().s[Disp_Select_Lines] = 1;
+    l->flags &= ~Line_Visible;
+    Toggle_Line_Selection(l, 0);
+    EXPECT_EQ(l->selection, nullptr);
+    Display().s[Disp_Tree_Animation] = 0;
 }
 
 } // namespace
