@@ -925,5 +925,4 @@ int Fill_System_Table_From_Lines(Line_Table_Row* rows, int capacity) {
 // The tree items of the lines, the tree's selection of lines and the services below are not
 // built yet: they act as on an empty model.
 
-void Print_Beam_Label(int, TreeView*, TreeViewItem*) {}
 

@@ -1,5 +1,8 @@
 #include "kwint/geometry/kwlinesel.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
@@ -14,6 +17,7 @@
 #include "kwint/app/kwdrawq.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/positions/kwhinge.h"
@@ -321,4 +325,57 @@ void Toggle_Line_Selection(void* object, int open_sheet) {
     if (l->tree_item) Set_Tree_Item_Flag(l->tree_item, l->selection ? 1 : 0);
     Update_Menu_Status();
     Draw_Line(l, 0);
+}
+
+// ---- Model tree ----
+
+namespace {
+
+TreeView* tree_view = nullptr;
+TreeViewItem* tree_parent = nullptr;
+int tree_kind = 0;
+
+} // namespace
+
+void Add_Lines_To_Model_Tree(int kind, TreeView* tree, TreeViewItem* parent) {
+    tree_view = tree, tree_parent = parent, tree_kind = kind;
+    if (!tree || !parent || !Display().s[Disp_Select_Lines]) return;
+    const bool frame = Problem_Class() == Class_Ebener_Rahmen;
+    const bool plane = View_Mode() != 0;
+    const int layer = Current_Layer();
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (!(l->flags & Line_Visible)) continue;
+        if (!frame && ((l->layer != 0 && l->layer != layer) || (plane && !l->in_plane))) continue;
+        char label[80];
+        if (frame) {
+            int n = int(std::strlen(l->name));
+            while (n > 0 && l->name[n - 1] == ' ')
+                --n;
+            std::snprintf(label, sizeof label, "Stab %d: %.*s (l=%.2fm)", l->number, n, l->name,
+                          Get_Line_Length(l));
+        } else {
+            std::snprintf(label, sizeof label, "%d: %s", l->number, l->name);
+        }
+        Tree_Item_Data* d =
+            Make_Tree_Item_Data(label, Tree_Owned | (l->selection ? Tree_Checked : 0), kind, l);
+        if (!d) continue;
+        l->tree_item = addTreeViewItem(tree, parent, &d->view);
+        if (!l->tree_item) {
+            std::free(d->view.text);
+            delete d;
+        }
+    }
+}
+
+void Rebuild_Line_Tree_Items(void) {
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (l->tree_item) Remove_Model_Tree_Item(l->tree_item);
+        l->tree_item = nullptr;
+    }
+    Add_Lines_To_Model_Tree(tree_kind, tree_view, tree_parent);
+}
+
+void Print_Beam_Label(int kind, TreeView* tree, TreeViewItem* folder) {
+    tree_view = tree, tree_parent = folder, tree_kind = kind;
+    Rebuild_Line_Tree_Items();
 }

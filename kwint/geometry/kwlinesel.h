@@ -18,6 +18,8 @@ void Edit_Generation_Of_Selected_Lines(void);
 
 struct Model_Line;
 struct Model_Point;
+struct TreeView;
+struct TreeViewItem;
 
 // ---- Duplication ----
 // Every selected line replaced in the selection by a marked duplicate between the duplicates of
@@ -56,3 +58,8 @@ void Update_Line_Point_Numbers(Model_Point* point);
 void Delete_Selected_Lines(int refresh);
 // A visible line (outside the 3D view only one of the active plane) selected.
 void Select_Line(Model_Line* line);
+// The lines' tree items under the parent ("%d: %s"; the plane frame's members "Stab %d: %s
+// (l=%.2fm)"), checked when selected: the visible lines of the system or the current layer, in
+// plane editing of the active plane; the arguments kept for the rebuild.
+void Add_Lines_To_Model_Tree(int kind, TreeView* tree, TreeViewItem* parent);
+void Rebuild_Line_Tree_Items(void);

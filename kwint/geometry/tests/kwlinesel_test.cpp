@@ -4,12 +4,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwdrawq.h"
+#include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwpick.h"
+#include "kwint/app/kwtree.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwlinesel.h"
@@ -271,6 +275,57 @@ TEST_F(LineToggle, TheFlashLeavesTheFrameAsItWasAndTheClickToggles) {
     Toggle_Line_Selection(l, 0);
     EXPECT_EQ(l->selection, nullptr);
     Display().s[Disp_Tree_Animation] = 0;
+}
+
+} // namespace
+
+namespace {
+
+class LineTree : public SelectedLines {};
+
+TEST_F(LineTree, TheItemsListTheLinesOfTheSystemAndTheCurrentLayer) {
+    Display().s[Disp_Select_Lines] = 1;
+    Chooser().load_image_key = 4;
+    Model_Line* system = Line(Point(0, 0, 0), Point(1, 0, 0));
+    Model_Line* own = Line(Point(0, 1, 0), Point(1, 1, 0));
+    Model_Line* other = Line(Point(0, 2, 0), Point(4, 2, 0));
+    system->layer = 0, own->layer = 4, other->layer = 9;
+    std::memcpy(own->name, "Rand", 4);
+    Select(own);
+    TreeView* tree = newTreeView();
+    ASSERT_NE(tree, nullptr);
+    TreeViewData folder_data{const_cast<char*>("Linien"), 0, nullptr, 0, nullptr};
+    TreeViewItem* folder = addTreeViewItem(tree, nullptr, &folder_data);
+    auto drop_items = [&] {
+        for (Model_Line* l = First_Line(); l; l = l->next) {
+            if (!l->tree_item) continue;
+            TreeViewData* d = getTreeViewItemData(l->tree_item);
+            removeTreeViewElement(tree, l->tree_item);
+            std::free(d->text);
+            delete reinterpret_cast<Tree_Item_Data*>(d);
+            l->tree_item = nullptr;
+        }
+    };
+    Add_Lines_To_Model_Tree(Tree_Line, tree, folder);
+    EXPECT_EQ(other->tree_item, nullptr);
+    ASSERT_NE(system->tree_item, nullptr);
+    ASSERT_NE(own->tree_item, nullptr);
+    const TreeViewData* o = getTreeViewItemData(own->tree_item);
+    EXPECT_EQ(std::string(o->text), "2: " + std::string(own->name));
+    EXPECT_EQ(o->flags & Tree_Checked, Tree_Checked);
+    EXPECT_EQ(getTreeViewItemData(system->tree_item)->flags & Tree_Checked, 0);
+    EXPECT_EQ(o->kind, Tree_Line);
+    drop_items();
+    // The plane frame: every member with its length, the name without its blanks.
+    Application(220);
+    Add_Lines_To_Model_Tree(Tree_Line, tree, folder);
+    ASSERT_NE(other->tree_item, nullptr);
+    EXPECT_EQ(std::string(getTreeViewItemData(other->tree_item)->text),
+              "Stab 3:  (l=4.00m)");
+    EXPECT_EQ(std::string(getTreeViewItemData(own->tree_item)->text), "Stab 2: Rand (l=1.00m)");
+    drop_items();
+    deleteTreeView(tree);
+    Chooser().load_image_key = 0;
 }
 
 } // namespace
