@@ -31,11 +31,6 @@ int Current_Layer() {
     return Chooser().load_image_key;
 }
 
-bool Frame_Class() {
-    const int cls = Problem_Class();
-    return cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale;
-}
-
 std::vector<Model_Line*> Selected_Lines() {
     std::vector<Model_Line*> v;
     for (void* o = First_Selected_Object(Line_Pick_Kind()); o; o = Next_Selected_Object())
@@ -178,15 +173,13 @@ void Mark_Lines_At_Marked_Points(void) {
 }
 
 int Mark_Selected_Lines_For_Modelling(void) {
-    const bool any_layer = Frame_Class();
-    const int layer = Current_Layer();
     int n = 0;
     for (Model_Line* l = First_Line(); l; l = l->next) {
         // A missing end point counts as locked.
         const bool free = l->selection && l->lock_count == 0 && l->start && l->end &&
                           Get_Point_Lock_Count(l->start) == 0 &&
                           Get_Point_Lock_Count(l->end) == 0;
-        if (!free || (!any_layer && l->layer != layer)) {
+        if (!free || !Is_Modelling_Layer(l->layer)) {
             l->modelling = 0;
             continue;
         }

@@ -37,6 +37,10 @@ template <class F> void For_Marked(F f) {
 
 // ---- Marks ----
 
+int Is_Modelling_Layer(int layer) {
+    return Frame_Class() || layer == Current_Layer() ? 1 : 0;
+}
+
 void Clear_Point_Modelling_Marks(void) {
     for (Model_Point* p = First_Point(); p; p = p->next)
         p->modelling = 0;
@@ -49,16 +53,13 @@ int Get_Point_Modelling_Mark(const Model_Point* point) {
 void Mark_Point_For_Modelling(Model_Point* point) {
     if (!point) return;
     if (point->lock_count == 0) point->modelling = 1;
-    if (!Frame_Class() && point->layer != Current_Layer()) point->modelling = 0;
+    if (!Is_Modelling_Layer(point->layer)) point->modelling = 0;
 }
 
 int Mark_Selected_Points_For_Modelling(void) {
-    const bool any_layer = Frame_Class();
-    const int layer = Current_Layer();
     int n = 0;
     for (Model_Point* p = First_Point(); p; p = p->next) {
-        const bool counts =
-            p->selection && p->lock_count == 0 && (any_layer || p->layer == layer);
+        const bool counts = p->selection && p->lock_count == 0 && Is_Modelling_Layer(p->layer);
         p->modelling = counts ? 1 : 0;
         if (counts) ++n;
     }

@@ -9,6 +9,9 @@
 struct Model_Point;
 
 // ---- Marks ----
+// 1 when an object of the layer takes part in a modelling operation: in the frame classes every
+// layer, else the current one.
+int Is_Modelling_Layer(int layer);
 void Clear_Point_Modelling_Marks(void);
 // 0 for none.
 int Get_Point_Modelling_Mark(const Model_Point* point);
