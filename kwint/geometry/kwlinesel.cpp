@@ -20,6 +20,7 @@
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
+#include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
 #include "vemowin/gfx.h"
@@ -108,13 +109,27 @@ void Edit_Support_Of_Selected_Lines(void) {
         Display().s[Disp_Line_Symbols] == 3 || Display().s[Disp_Mark_Line_Supports] != 0);
 }
 
-// The editors of the member design options, the members' properties and materials and the mesh
-// density of a line belong to the design-option, member-data, frame-class and modelling
-// subsystems, which hold none of these records yet: these entries leave the model as it is.
+void Edit_Generation_Of_Selected_Lines(void) {
+    Edit_Selected(
+        "Generierungsoptionen ausgew\x84hlter Linien bearbeiten", // ausgewählter
+        [](Model_Line* ref) {
+            if (!ref->generation) ref->generation = New_Line_Generation();
+            return Edit_Line_Generation(ref->generation) == 1;
+        },
+        [](Model_Line* ref, Model_Line* l) {
+            // Each line owns its record: a missing one is made before the copy.
+            if (!l->generation) l->generation = New_Line_Generation();
+            Copy_Generation_Data(ref->generation, l->generation);
+        },
+        false);
+}
+
+// The editors of the member design options and of the members' properties and materials belong
+// to the design-option, member-data and frame-class subsystems, which do not edit these records
+// yet: these entries leave the model as it is.
 void Edit_Design_Options_Of_Selection(void) {}
 void Edit_Selected_Beams_Properties(void) {}
 void Edit_Material_Of_Selection_Beams(void) {}
-void Edit_Generation_Of_Selected_Lines(void) {}
 
 // ---- Duplication ----
 

@@ -19,6 +19,7 @@
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwlsupport.h"
 #include "vemowin/gfx.h"
 
@@ -326,6 +327,39 @@ TEST_F(LineTree, TheItemsListTheLinesOfTheSystemAndTheCurrentLayer) {
     drop_items();
     deleteTreeView(tree);
     Chooser().load_image_key = 0;
+}
+
+} // namespace
+
+namespace {
+
+class LineGeneration : public SelectedLines {};
+
+TEST_F(LineGeneration, TheMeshDensityOfTheReferenceGoesToEverySelectedLine) {
+    Model_Line* a = Line(Point(0, 0, 0), Point(4, 0, 0));
+    Model_Line* b = Line(Point(0, 1, 0), Point(4, 1, 0));
+    Model_Line* c = Line(Point(0, 2, 0), Point(4, 2, 0));
+    Free_Line_Generation(c->generation);
+    c->generation = nullptr; // made for the copy
+    Select(a), Select(b), Select(c);
+    // Cancelled: no snapshot, nothing changed.
+    Script("sheet Verdichtungsangaben\nclick \"Fixlinie\"\nclick \"Abbrechen\"\n");
+    Edit_Generation_Of_Selected_Lines();
+    EXPECT_EQ(Undo_State().stored, 0);
+    EXPECT_EQ(a->generation->fix_line, 0);
+    // "verdichten" is inactive until "Fixlinie" is on; then the edge length.
+    Script("sheet Verdichtungsangaben\nclick \"Fixlinie\"\nclick \"verdichten\"\n"
+           "field \"Kantenl\xC3\xA4nge\" 0.5\nclick \"OK\"\n");
+    Edit_Generation_Of_Selected_Lines();
+    EXPECT_EQ(Undo_State().stored, 1) << Log();
+    for (Model_Line* l : {a, b, c}) {
+        ASSERT_NE(l->generation, nullptr);
+        EXPECT_EQ(l->generation->fix_line, 1);
+        EXPECT_EQ(l->generation->refine, 1);
+        EXPECT_NEAR(l->generation->edge_length, 0.5, 1e-12);
+    }
+    EXPECT_NE(b->generation, a->generation);
+    EXPECT_NE(c->generation, a->generation);
 }
 
 } // namespace
