@@ -148,7 +148,6 @@ void Duplicate_Selected_Lines(void) {
         Copy_Line_Geometry(d, l);
         d->number = number;
         d->in_view = 1, d->in_plane = 1, d->modelling = 1;
-        d->layer = l->layer;
         for (int e = 0; e < 2; ++e) {
             Model_Point* p = e == 0 ? l->start : l->end;
             Model_Point* q = Get_Point_Duplicate(p);
