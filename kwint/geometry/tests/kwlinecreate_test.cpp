@@ -119,6 +119,27 @@ TEST_F(LinesByMouse, EscBeforeAnyLineLeavesNoUndoStepButKeepsTheNewPoint) {
     EXPECT_EQ(Undo_State().stored, 0);
 }
 
+TEST_F(LinesByMouse, InTheThreeDViewAClickBesideEveryPointAsksToTryAgain) {
+    Set_View_Mode(0);
+    Model_Point* a = Point(0, 0, 0);
+    Model_Point* b = Point(1, 0, 0);
+    a->px = 200, a->py = 200, b->px = 300, b->py = 200;
+    // Beside every point: "yes" (try again), then the two points.
+    plat::Message_Push_Answer(1);
+    Script(Left(50, 50) + Left(a) + Left(b));
+    Create_Lines_Manually();
+    EXPECT_EQ(Count_Lines(), 1) << Log();
+    EXPECT_NE(Log().find("Kein Punkt getroffen!"), std::string::npos);
+    EXPECT_EQ(Count_Points(), 2); // no point made in the 3D view
+    // "no" ends the command: nothing made, the undo step given back.
+    plat::Message_Push_Answer(-1);
+    plat::Message_Push_Answer(0);
+    Script(Left(a) + Left(50, 50) + Left(b));
+    Create_Lines_Manually();
+    EXPECT_EQ(Count_Lines(), 1);
+    EXPECT_EQ(Undo_State().stored, 1);
+}
+
 TEST_F(LinesByMouse, TheLastLineAndTheArcOfALine) {
     Model_Point* a = Plane_Point(0, 0);
     Model_Point* b = Plane_Point(2, 0);
