@@ -21,6 +21,7 @@
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/kwpointpick.h"
 #include "kwint/loads/kwaload.h"
 #include "kwint/loads/kwlclink.h"
 #include "kwint/loads/kwlload.h"
@@ -30,6 +31,7 @@
 #include "kwint/modelling/kwgroupedit.h"
 #include "kwint/modelling/kwmodel.h"
 #include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareapick.h"
 #include "kwint/positions/kwdispl.h"
 #include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/textinput.h"
@@ -726,7 +728,13 @@ void Redraw_Plane_View(void) {
         pxFgc(keep);
     }
     Update_Plane_Line_Pixels(1);
+    Update_Plane_Point_Pixels(1);
+    Register_Area_Pick_Boxes(1);
+    Draw_Plane_Areas(0);
     Draw_Plane_Lines(0);
+    Highlight_Selected_Area_Lines();
+    Draw_Plane_Points();
+    Draw_Plane_Areas(1);
     Draw_Dxf_Template();
     // The rulers lie outside the drawing area.
     Push_Viewport(Viewport_Screen);

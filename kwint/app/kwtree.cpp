@@ -225,6 +225,19 @@ Tree_Item_Data* Make_Tree_Item_Data(const char* label, int flags, int kind, void
     return d;
 }
 
+TreeViewItem* Add_Owned_Tree_Item(TreeView* view, TreeViewItem* parent, const char* label,
+                                  int checked, int kind, void* owner) {
+    Tree_Item_Data* d =
+        Make_Tree_Item_Data(label, Tree_Owned | (checked ? Tree_Checked : 0), kind, owner);
+    if (!d) return nullptr;
+    TreeViewItem* item = addTreeViewItem(view, parent, &d->view);
+    if (!item) {
+        std::free(d->view.text);
+        delete d;
+    }
+    return item;
+}
+
 void Build_Model_Tree(void) {
     if (tree) deleteTreeView(tree);
     for (int k = 0; k < Tree_Kind_Count; ++k) {

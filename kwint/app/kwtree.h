@@ -38,6 +38,10 @@ enum {
 
 // The record of an item (none when memory is exhausted); the label is copied.
 Tree_Item_Data* Make_Tree_Item_Data(const char* label, int flags, int kind, void* owner);
+// An owned item (released with it) below the parent, checked when asked; none when it could
+// not be made.
+TreeViewItem* Add_Owned_Tree_Item(TreeView* tree, TreeViewItem* parent, const char* label,
+                                  int checked, int kind, void* owner);
 // The tree view with its folders for the problem class; once, when the main sheet is made.
 void Build_Model_Tree(void);
 // The panel the tree stands in (the window layout's), before Activate_Model_Tree.

@@ -790,8 +790,8 @@ void Draw_Line(Model_Line* l, int mode) {
         Draw_Line_Division_Marks(l);
         Draw_Labels(l);
         // The line's fill covers the markers of its end points: drawn again on top.
-        Draw_Point(l->start, 0);
-        Draw_Point(l->end, 0);
+        Draw_Point_Marker(l->start);
+        Draw_Point_Marker(l->end);
     }
     pxFgc(keep);
     End_Object_Drawing(pushed);

@@ -67,12 +67,11 @@ void Toggle(Model_Point* p) {
 }
 
 // The five 7 x 7 masks of the marker (a bead): outline, fill, shading, highlight and glint.
-const unsigned char Marker_Masks[5][7] = {
-    {0x38, 0x44, 0x82, 0x82, 0x82, 0x44, 0x38},
-    {0x00, 0x38, 0x7C, 0x7C, 0x7C, 0x38, 0x00},
-    {0x00, 0x00, 0x00, 0x0C, 0x1C, 0x18, 0x00},
-    {0x00, 0x30, 0x60, 0x00, 0x00, 0x00, 0x00},
-    {0x00, 0x00, 0x20, 0x00, 0x00, 0x00, 0x00}};
+const unsigned char Marker_Masks[5][7] = {{0x38, 0x44, 0x82, 0x82, 0x82, 0x44, 0x38},
+                                          {0x00, 0x38, 0x7C, 0x7C, 0x7C, 0x38, 0x00},
+                                          {0x00, 0x00, 0x00, 0x0C, 0x1C, 0x18, 0x00},
+                                          {0x00, 0x30, 0x60, 0x00, 0x00, 0x00, 0x00},
+                                          {0x00, 0x00, 0x20, 0x00, 0x00, 0x00, 0x00}};
 
 // The 12 x 12 support frame: a ring of two pixels in yellow and its shadow on the right and
 // below.
@@ -81,8 +80,7 @@ struct Frame_Masks {
     Frame_Masks() {
         for (int r = 0; r < 12; ++r)
             for (int c = 0; c < 12; ++c) {
-                const bool in_ring = r <= 10 && c <= 10 &&
-                                     (r <= 1 || r >= 9 || c <= 1 || c >= 9);
+                const bool in_ring = r <= 10 && c <= 10 && (r <= 1 || r >= 9 || c <= 1 || c >= 9);
                 const bool in_shadow = (r == 11 && c >= 1) || (c == 11 && r >= 1);
                 unsigned char* row = (in_ring ? ring : in_shadow ? shadow : nullptr);
                 if (row) row[r * 2 + c / 8] |= static_cast<unsigned char>(0x80 >> (c % 8));
@@ -175,8 +173,8 @@ void Draw_Queued_Point(void* object) {
     Model_Point* p = static_cast<Model_Point*>(object);
     if (!p) return;
     const Partial_Redraw_Box& box = Partial_Redraw();
-    if (box.skip && !(p->px > box.left && p->px < box.right && p->py > box.top &&
-                      p->py < box.bottom))
+    if (box.skip &&
+        !(p->px > box.left && p->px < box.right && p->py > box.top && p->py < box.bottom))
         return;
     Draw_Point(p, 0);
 }
@@ -223,8 +221,9 @@ void Queue_Draw_Points(int queue) {
         p->in_view = cam.far_limit <= p->vz && p->vz <= cam.near_limit ? 1 : 0;
         World_To_Pixel(p->vx, p->vy, &p->px, &p->py);
         p->queue_node = nullptr;
+        if (!queue) continue; // the pixels only (the wire frame of a preview)
         if (p->in_view) p->queue_node = Queue_Draw_Item(p->vz, p, Draw_Queued_Point);
-        if (queue) Register_Point_Pick_Box(p);
+        Register_Point_Pick_Box(p);
     }
 }
 
@@ -246,13 +245,38 @@ void Update_Plane_Point_Pixels(int with_pick_boxes) {
     }
 }
 
-void Draw_Point(Model_Point* p, int mode) {
-    if (!p || !On_Layer(p) || !Visible(p)) return;
+namespace {
+// Whether Draw_Point draws the point at all.
+bool Drawn(const Model_Point* p) {
+    if (!p || !On_Layer(p) || !Visible(p)) return false;
     const int view = View_Mode();
-    if (view == 0 && !p->in_view) return;
-    if (view != 0 && !p->in_plane) return;
+    if (view == 0 && !p->in_view) return false;
+    if (view != 0 && !p->in_plane) return false;
     const int filter = Point_Redraw_Filter();
-    if ((filter == 1 && p->modelling) || (filter == 2 && !p->modelling)) return;
+    return !((filter == 1 && p->modelling) || (filter == 2 && !p->modelling));
+}
+void Marker_Colours(const Model_Point* p, int colours[5]) {
+    if (p->selection) {
+        colours[0] = WHITE_CI, colours[1] = RED_CI, colours[2] = RED_CI;
+        colours[3] = WHITE_CI, colours[4] = WHITE_CI;
+    } else {
+        Unselected_Colours(colours, p->layer != Current_Layer());
+    }
+}
+} // namespace
+
+void Draw_Point_Marker(const Model_Point* p) {
+    if (!Drawn(p)) return;
+    const int keep = pxQFgc();
+    int colours[5];
+    Marker_Colours(p, colours);
+    Draw_Marker(p->px - 3, p->py - 3, colours);
+    pxFgc(keep);
+}
+
+void Draw_Point(Model_Point* p, int mode) {
+    if (!Drawn(p)) return;
+    const int view = View_Mode();
     const int c = p->px - 3, r = p->py - 3;
     const int keep = pxQFgc();
     if (mode == 3) {
@@ -267,12 +291,7 @@ void Draw_Point(Model_Point* p, int mode) {
     if (view != 1 && labels == 3) Draw_Point_Support_Icon(p->px, p->py, p->support);
     if (view != 1 && labels == 4) Draw_Node_System(p->X, p->Y, p->Z, p->support);
     int colours[5];
-    if (p->selection) {
-        colours[0] = WHITE_CI, colours[1] = RED_CI, colours[2] = RED_CI;
-        colours[3] = WHITE_CI, colours[4] = WHITE_CI;
-    } else {
-        Unselected_Colours(colours, p->layer != Current_Layer());
-    }
+    Marker_Colours(p, colours);
     Draw_Marker(c, r, colours);
     const bool frame_class = Problem_Class() == Class_Ebener_Rahmen && view == 2;
     if (!frame_class && Display().s[Disp_Mark_Point_Supports] && Is_Point_Support_Set(p->support)) {
@@ -561,14 +580,7 @@ void Add_Points_To_Model_Tree(int kind, TreeView* tree, TreeViewItem* parent) {
         if (!Listed(p)) continue;
         char label[48];
         std::snprintf(label, sizeof label, "%d: %s", p->number, p->name);
-        Tree_Item_Data* d =
-            Make_Tree_Item_Data(label, Tree_Owned | (p->selection ? Tree_Checked : 0), kind, p);
-        if (!d) continue;
-        p->tree_item = addTreeViewItem(tree, parent, &d->view);
-        if (!p->tree_item) {
-            std::free(d->view.text);
-            delete d;
-        }
+        p->tree_item = Add_Owned_Tree_Item(tree, parent, label, p->selection != nullptr, kind, p);
     }
 }
 

@@ -22,6 +22,9 @@ void Update_Plane_Point_Pixels(int with_pick_boxes);
 // Marker, support frame, marks and label of one point; mode 3 only the marker's outline in black
 // (rubber band while points move), other modes the whole point.
 void Draw_Point(Model_Point* point, int mode);
+// The marker alone of a point that Draw_Point draws, in the colours of its state (the ends of a
+// line drawn over them).
+void Draw_Point_Marker(const Model_Point* point);
 // The 7 x 7 point marker in its unselected colours centred on the pixel (ends of lines, arcs).
 void Draw_Point_Symbol(int x, int y);
 // The fix-star circles of a fixed point in plane editing with the mesh marks shown.

@@ -709,10 +709,6 @@ void Delete_Load_Area_Keep_Copy(Model_Area* area) {
 // The display, picking and model-tree parts of the areas are not held yet: these answer as
 // for a model whose areas are not shown.
 
-void Queue_Draw_Areas(int) {}
-void Fill_Area_Tree_Items(int, TreeView*, TreeViewItem*) {}
-void Tree_Area_Action(void*, int) {}
-void Select_All_Areas(void) {}
 int Check_Area_Layers(int, int*) {
     return 0;
 }

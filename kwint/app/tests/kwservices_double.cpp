@@ -381,6 +381,15 @@ int Count_Selected_Areas_Of_Kind(int kind) {
     Service_State& s = state;
     return kind >= 1 && kind <= 4 ? s.areas[kind] : 0;
 }
+void Register_Area_Pick_Boxes(int all) {
+    Record("Register_Area_Pick_Boxes", all);
+}
+void Draw_Plane_Areas(int labels_only) {
+    Record("Draw_Plane_Areas", labels_only);
+}
+void Highlight_Selected_Area_Lines(void) {
+    Record("Highlight_Selected_Area_Lines");
+}
 
 // positions/kwsoil
 void Reset_Soil_Row_Template(void) {
@@ -836,6 +845,12 @@ void Select_All_Points(void) {
 }
 void Enable_Point_Picking(int on) {
     Record("Enable_Point_Picking", on);
+}
+void Update_Plane_Point_Pixels(int with_pick_boxes) {
+    Record("Update_Plane_Point_Pixels", with_pick_boxes);
+}
+void Draw_Plane_Points(void) {
+    Record("Draw_Plane_Points");
 }
 
 // geometry/kwline

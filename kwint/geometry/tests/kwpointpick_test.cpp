@@ -120,8 +120,8 @@ TEST_F(Point_Pictures, TheSupportFrameAndTheLabelBoxStandBesideTheMarker) {
     Snapshot png(dir + "/support.png");
     ASSERT_TRUE(png.Ok());
     const uint32_t yellow = Rgb_Of(YELLOW_CI), shadow = Rgb_Of(MENUE_SHAD_CI);
-    EXPECT_EQ(png.At(x - 5, y - 5), yellow);   // the frame's corner
-    EXPECT_EQ(png.At(x + 6, y + 6), shadow);   // its shadow's corner
+    EXPECT_EQ(png.At(x - 5, y - 5), yellow); // the frame's corner
+    EXPECT_EQ(png.At(x + 6, y + 6), shadow); // its shadow's corner
     EXPECT_EQ(png.At(x - 6, y - 5), ground);
     EXPECT_EQ(png.At(x - 5, y + 7), ground);
     EXPECT_EQ(png.At(x, y), Rgb_Of(MENUE_CI)); // the marker untouched
@@ -157,8 +157,8 @@ TEST_F(Point_Pictures, NearPixelTakesFourPixelsAndAtPixelStaysBelowFive) {
     const struct {
         int dx, dy;
         bool near;
-    } cases[] = {{0, 0, true}, {4, 0, true}, {-4, 4, true}, {5, 0, false}, {0, -5, false},
-                 {4, 5, false}};
+    } cases[] = {{0, 0, true},  {4, 0, true},   {-4, 4, true},
+                 {5, 0, false}, {0, -5, false}, {4, 5, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(Find_Point_Near_Pixel(x + c.dx, y + c.dy) == p, c.near) << c.dx << " " << c.dy;
         double vx = 0, vy = 0;
@@ -257,7 +257,10 @@ TEST_F(Point_Pictures, APointAtTheNearOrTheFarDepthIsInView) {
         p->vz = c.depth;
         points.push_back(p);
     }
-    Queue_Draw_Points(0);
+    Reset_Pick_Objects(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Queue_Draw_Points(0); // the pixels and the depth test only
+    EXPECT_EQ(Draw_Queue_Size(), 0);
+    Queue_Draw_Points(1);
     for (size_t k = 0; k < points.size(); ++k) {
         EXPECT_EQ(points[k]->in_view, cases[k].in_view) << cases[k].depth;
         EXPECT_EQ(points[k]->queue_node != nullptr, cases[k].in_view == 1);
@@ -281,17 +284,13 @@ TEST_F(Point_Pictures, TheVisibilityRulesStackTheStates) {
         int sel, vis, hid, end;
     };
     const Step steps[] = {
-        {1, 1, 0, 0, 0}, // the selected ones only
-        {5, 1, 1, 0, 1}, // back to before
-        {2, 0, 1, 0, 0}, // the visible unselected ones
-        {5, 1, 1, 0, 1},
-        {3, 0, 0, 1, 0}, // the invisible ones
-        {3, 1, 1, 0, 0}, // twice: the free points as before the first
-        {5, 0, 0, 1, 0},
-        {5, 1, 1, 0, 1},
-        {4, 1, 1, 1, 0},
-        {5, 1, 1, 0, 1},
-        {6, 1, 1, 1, 0}, // forward again: the state of the last rule
+        {1, 1, 0, 0, 0},                  // the selected ones only
+        {5, 1, 1, 0, 1},                  // back to before
+        {2, 0, 1, 0, 0},                  // the visible unselected ones
+        {5, 1, 1, 0, 1}, {3, 0, 0, 1, 0}, // the invisible ones
+        {3, 1, 1, 0, 0},                  // twice: the free points as before the first
+        {5, 0, 0, 1, 0}, {5, 1, 1, 0, 1}, {4, 1, 1, 1, 0},
+        {5, 1, 1, 0, 1}, {6, 1, 1, 1, 0}, // forward again: the state of the last rule
     };
     for (const Step& s : steps) {
         Update_Points_Visibility(s.rule);
