@@ -1,7 +1,6 @@
 #include "kwint/geometry/kwlinesel.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -363,14 +362,7 @@ void Add_Lines_To_Model_Tree(int kind, TreeView* tree, TreeViewItem* parent) {
         } else {
             std::snprintf(label, sizeof label, "%d: %s", l->number, l->name);
         }
-        Tree_Item_Data* d =
-            Make_Tree_Item_Data(label, Tree_Owned | (l->selection ? Tree_Checked : 0), kind, l);
-        if (!d) continue;
-        l->tree_item = addTreeViewItem(tree, parent, &d->view);
-        if (!l->tree_item) {
-            std::free(d->view.text);
-            delete d;
-        }
+        l->tree_item = Add_Owned_Tree_Item(tree, parent, label, l->selection ? 1 : 0, kind, l);
     }
 }
 
