@@ -929,15 +929,8 @@ int Fill_System_Table_From_Lines(Line_Table_Row* rows, int capacity) {
     return k;
 }
 
-// ---- Line services of other owners ----
-// The tree items of the lines, the tree's selection of lines and the services below are not
-// built yet: they act as on an empty model.
-
-void Toggle_Line_Selection(void*, int) {}
-void Print_Beam_Label(int, TreeView*, TreeViewItem*) {}
-
-void Update_Line_Point_Numbers(void) {}
-
+// The number of interior nodes of a line of the length at the element length: the mesh's and
+// the division marks' count.
 int Line_Interior_Node_Count(double length, double element_length) {
     const double h = element_length > 0.001 ? element_length : 0.001;
     const double q = length / h - 0.05;

@@ -1,12 +1,380 @@
 #include "kwint/geometry/kwlinesel.h"
 
-// Nothing of the geometry of points, lines and planes is held yet: these operations keep no
-// objects, so there is nothing to count, select or edit, and every answer is that of an empty
-// model.
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
-void Edit_Selected_Lines_Hinges(void) {}
-void Edit_Support_Of_Selected_Lines(void) {}
+#include "kwint/app/kwcamera.h"
+#include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwmain.h"
+#include "kwint/app/kwmenu.h"
+#include "kwint/app/kwpick.h"
+#include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwtree.h"
+#include "kwint/app/kwundo.h"
+#include "kwint/app/kwdrawq.h"
+#include "kwint/geometry/kwarc.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/kwpointkern.h"
+#include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwhinge.h"
+#include "kwint/positions/kwlsupport.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+
+namespace {
+
+int Current_Layer() {
+    return Chooser().load_image_key;
+}
+
+std::vector<Model_Line*> Selected_Lines() {
+    std::vector<Model_Line*> v;
+    for (void* o = First_Selected_Object(Line_Pick_Kind()); o; o = Next_Selected_Object())
+        v.push_back(static_cast<Model_Line*>(o));
+    return v;
+}
+
+// The frame of an edit-selected entry: the first selected line is the reference; its record is
+// edited under an undo snapshot (given back when the editor is cancelled) and copied to every
+// other selected line.
+template <class Edit, class Copy>
+void Edit_Selected(const char* undo_text, Edit edit, Copy copy, bool redraw) {
+    const std::vector<Model_Line*> lines = Selected_Lines();
+    if (lines.empty()) return;
+    Model_Line* ref = lines.front();
+    Save_Current_Data_to_Undo(undo_text);
+    if (!edit(ref)) {
+        Discard_Undo_State();
+        return;
+    }
+    for (size_t i = 1; i < lines.size(); ++i)
+        copy(ref, lines[i]);
+    if (redraw) Redraw_View();
+}
+
+bool Both_Ends_Marked(const Model_Line* l) {
+    return Get_Point_Modelling_Mark(l->start) && Get_Point_Modelling_Mark(l->end);
+}
+
+// The arc of every marked line: both ends marked, the whole transform; else the plane turned
+// onto the new chord. A plane that is lost leaves a straight line.
+template <class Whole> void Update_Marked_Arcs(Whole whole) {
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (!l->modelling || !l->arc) continue;
+        int ok = 1;
+        if (Both_Ends_Marked(l)) {
+            ok = whole(l->arc);
+        } else if (l->start && l->end) {
+            const double p1[3] = {l->start->X, l->start->Y, l->start->Z};
+            const double p2[3] = {l->end->X, l->end->Y, l->end->Z};
+            ok = Align_Arc_Plane_With_Chord(l->arc, p1, p2);
+            if (!ok) Free_Arc(l->arc);
+        }
+        if (!ok) l->arc = nullptr;
+    }
+}
+
+} // namespace
+
+// ---- Edit-selected entries ----
+
+void Edit_Selected_Lines_Hinges(void) {
+    Edit_Selected(
+        "Scharniereigenschaften ausgew\x84hlter Linien bearbeiten", // ausgewählter
+        [](Model_Line* ref) {
+            int changed = 0;
+            ref->hinges = Edit_Hinges_And_Slots(ref, ref->hinges, &changed);
+            return changed == 1;
+        },
+        [](Model_Line* ref, Model_Line* l) { l->hinges = Copy_Line_Hinges(ref->hinges, l, l->hinges); },
+        Display().s[Disp_Line_Symbols] == 8);
+}
+
+void Edit_Support_Of_Selected_Lines(void) {
+    Edit_Selected(
+        "Lagereigenschaften ausgew\x84hlter Linien bearbeiten", // ausgewählter
+        [](Model_Line* ref) {
+            int changed = 0;
+            ref->support = Edit_Line_Support(ref, ref->support, &changed);
+            return changed == 1;
+        },
+        [](Model_Line* ref, Model_Line* l) {
+            l->support = Copy_Line_Support(ref->support, l, l->support);
+        },
+        Display().s[Disp_Line_Symbols] == 3 || Display().s[Disp_Mark_Line_Supports] != 0);
+}
+
+void Edit_Generation_Of_Selected_Lines(void) {
+    Edit_Selected(
+        "Generierungsoptionen ausgew\x84hlter Linien bearbeiten", // ausgewählter
+        [](Model_Line* ref) {
+            if (!ref->generation) ref->generation = New_Line_Generation();
+            return Edit_Line_Generation(ref->generation) == 1;
+        },
+        [](Model_Line* ref, Model_Line* l) {
+            // Each line owns its record: a missing one is made before the copy.
+            if (!l->generation) l->generation = New_Line_Generation();
+            Copy_Generation_Data(ref->generation, l->generation);
+        },
+        false);
+}
+
+// The editors of the member design options and of the members' properties and materials belong
+// to the design-option, member-data and frame-class subsystems, which do not edit these records
+// yet: these entries leave the model as it is.
 void Edit_Design_Options_Of_Selection(void) {}
 void Edit_Selected_Beams_Properties(void) {}
 void Edit_Material_Of_Selection_Beams(void) {}
-void Edit_Generation_Of_Selected_Lines(void) {}
+
+// ---- Duplication ----
+
+void Duplicate_Selected_Lines(void) {
+    const std::vector<Model_Line*> lines = Selected_Lines();
+    if (lines.empty()) return;
+    // The order of the list: the selection's own order may differ.
+    std::vector<Model_Line*> order;
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (l->selection) order.push_back(l);
+    for (Model_Point* p = First_Point(); p; p = p->next)
+        p->duplicate = nullptr;
+    for (Model_Line* l : order) {
+        const int number = Get_Max_Line_Ext_Number() + 1;
+        Model_Line* d = New_Line();
+        Copy_Line_Geometry(d, l);
+        d->number = number;
+        d->in_view = 1, d->in_plane = 1, d->modelling = 1;
+        for (int e = 0; e < 2; ++e) {
+            Model_Point* p = e == 0 ? l->start : l->end;
+            Model_Point* q = Get_Point_Duplicate(p);
+            if (p && !q) q = Duplicate_Point_For_Modelling(p);
+            (e == 0 ? d->start : d->end) = q;
+            (e == 0 ? d->start_number : d->end_number) = Get_Point_Ext_Number(q);
+            Add_Point_Line_Count(q, 1);
+        }
+        if (l->arc) d->arc = Copy_Arc(l->arc);
+        l->modelling = 0;
+        Deselect_Object(l->selection);
+        l->selection = nullptr;
+    }
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (l->modelling && !l->selection) Select_Object(Line_Pick_Kind(), l);
+}
+
+// ---- Modelling marks ----
+
+void Mark_Line_For_Modelling(Model_Line* line) {
+    if (!line || line->lock_count != 0) return;
+    line->modelling = 1;
+    Mark_Point_For_Modelling(line->start);
+    Mark_Point_For_Modelling(line->end);
+}
+
+void Clear_Line_Modelling_Marks(void) {
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        l->modelling = 0;
+}
+
+void Mark_Lines_At_Marked_Points(void) {
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (!l->modelling &&
+            (Get_Point_Modelling_Mark(l->start) || Get_Point_Modelling_Mark(l->end)))
+            l->modelling = 1;
+}
+
+int Mark_Selected_Lines_For_Modelling(void) {
+    int n = 0;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        // A missing end point counts as locked.
+        const bool free = l->selection && l->lock_count == 0 && l->start && l->end &&
+                          Get_Point_Lock_Count(l->start) == 0 &&
+                          Get_Point_Lock_Count(l->end) == 0;
+        if (!free || !Is_Modelling_Layer(l->layer)) {
+            l->modelling = 0;
+            continue;
+        }
+        Mark_Point_For_Modelling(l->start);
+        Mark_Point_For_Modelling(l->end);
+        l->modelling = 1;
+        ++n;
+    }
+    return n;
+}
+
+// ---- Arcs after a transformation ----
+
+void Negate_Marked_Arcs(void) {
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (l->modelling && l->arc && Both_Ends_Marked(l)) Negate_Arc_Sagitta(l->arc);
+}
+
+void Scale_Marked_Arcs(double cx, double cy, double cz, double fx, double fy, double fz) {
+    const double c[3] = {cx, cy, cz};
+    Update_Marked_Arcs([&](Line_Arc* a) { return Scale_Arc_Plane(a, c, fx, fy, fz); });
+}
+
+void Rotate_Marked_Arcs(double cx, double cy, double cz, double cos_a, double sin_a,
+                        const double frame[3][3]) {
+    const double c[3] = {cx, cy, cz};
+    Update_Marked_Arcs([&](Line_Arc* a) { return Rotate_Arc_Plane(a, c, cos_a, sin_a, frame); });
+}
+
+void Move_Marked_Arcs(double dx, double dy, double dz) {
+    Update_Marked_Arcs([&](Line_Arc* a) { return Move_Arc_Plane(a, dx, dy, dz); });
+}
+
+// ---- Selection and list services ----
+
+void Set_Line_Ext_Number(Model_Line* line, int number) {
+    if (line) line->number = number;
+}
+
+Model_Line* Get_Nth_Selected_Line(int n) {
+    if (n < 0) return nullptr;
+    for (void* o = First_Selected_Object(Line_Pick_Kind()); o; o = Next_Selected_Object())
+        if (n-- == 0) return static_cast<Model_Line*>(o);
+    return nullptr;
+}
+
+void Update_Line_Point_Numbers(Model_Point* point) {
+    if (!point) return;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (l->start == point) l->start_number = point->number;
+        if (l->end == point) l->end_number = point->number;
+    }
+}
+
+void Update_Line_Point_Numbers(void) {
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        l->start_number = Get_Point_Ext_Number(l->start);
+        l->end_number = Get_Point_Ext_Number(l->end);
+    }
+}
+
+void Delete_Selected_Lines(int refresh) {
+    if (Count_Selected_Lines() == 0) return;
+    const int layer = Current_Layer();
+    std::vector<Model_Line*> gone;
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (l->selection && l->layer == layer && l->use_count == 0) gone.push_back(l);
+    for (Model_Line* l : gone)
+        Delete_Line(l);
+    if (refresh) {
+        Update_Menu_Status();
+        Redraw_View();
+    }
+}
+
+void Select_Line(Model_Line* line) {
+    if (!line || line->selection || !(line->flags & Line_Visible)) return;
+    if (View_Mode() != 0 && !line->in_plane) return;
+    Select_Object(Line_Pick_Kind(), line);
+}
+
+// The pick animation of a straight line: 11 circles from its start to its end pixel, growing
+// to the middle, each shown for a tenth of a second.
+namespace {
+
+void Flash_Straight_Line(const Model_Line* l) {
+    static const int radii[11] = {4, 5, 6, 7, 8, 9, 8, 7, 6, 5, 4};
+    for (int k = 0; k <= 10; ++k) {
+        const double f = 0.1 * k;
+        const int x = l->spx + int(f * (l->epx - l->spx)), y = l->spy + int(f * (l->epy - l->spy));
+        auto ring = [&] {
+            for (int q : {radii[k], radii[k] + 1})
+                pxArc(q, q, x, y, x + q, y, x + q, y, 0);
+        };
+        ring();
+        pxFlsh();
+        plat::Script_Wait(100);
+        ring();
+    }
+}
+
+bool Is_Listed_Line(const Model_Line* line) {
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        if (l == line) return true;
+    return false;
+}
+
+} // namespace
+
+void Toggle_Line_Selection(void* object, int open_sheet) {
+    Model_Line* l = static_cast<Model_Line*>(object);
+    if (!l || !Display().s[Disp_Select_Lines] || !(l->flags & Line_Visible) || !Is_Listed_Line(l))
+        return;
+    if (Display().s[Disp_Tree_Animation]) {
+        const int keep = pxQFgc();
+        const int pushed = Begin_Object_Drawing();
+        pxSBop(3);
+        pxFgc(5);
+        if (l->arc) {
+            int stopped = 0;
+            Animate_Arc_Points(&stopped, l->arc);
+        } else {
+            Flash_Straight_Line(l);
+        }
+        pxSBop(0);
+        pxFgc(keep);
+        End_Object_Drawing(pushed);
+    }
+    // The individual line sheet that the open flag asks for comes with the line sheets; until
+    // then such a pick changes nothing.
+    if (open_sheet) return;
+    if (l->selection)
+        Deselect_Object(l->selection);
+    else
+        Select_Object(Line_Pick_Kind(), l);
+    if (l->tree_item) Set_Tree_Item_Flag(l->tree_item, l->selection ? 1 : 0);
+    Update_Menu_Status();
+    Draw_Line(l, 0);
+}
+
+// ---- Model tree ----
+
+namespace {
+
+TreeView* tree_view = nullptr;
+TreeViewItem* tree_parent = nullptr;
+int tree_kind = 0;
+
+} // namespace
+
+void Add_Lines_To_Model_Tree(int kind, TreeView* tree, TreeViewItem* parent) {
+    tree_view = tree, tree_parent = parent, tree_kind = kind;
+    if (!tree || !parent || !Display().s[Disp_Select_Lines]) return;
+    const bool frame = Problem_Class() == Class_Ebener_Rahmen;
+    const bool plane = View_Mode() != 0;
+    const int layer = Current_Layer();
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (!(l->flags & Line_Visible)) continue;
+        if (!frame && ((l->layer != 0 && l->layer != layer) || (plane && !l->in_plane))) continue;
+        char label[80];
+        if (frame) {
+            int n = int(std::strlen(l->name));
+            while (n > 0 && l->name[n - 1] == ' ')
+                --n;
+            std::snprintf(label, sizeof label, "Stab %d: %.*s (l=%.2fm)", l->number, n, l->name,
+                          Get_Line_Length(l));
+        } else {
+            std::snprintf(label, sizeof label, "%d: %s", l->number, l->name);
+        }
+        l->tree_item = Add_Owned_Tree_Item(tree, parent, label, l->selection ? 1 : 0, kind, l);
+    }
+}
+
+void Rebuild_Line_Tree_Items(void) {
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (l->tree_item) Remove_Model_Tree_Item(l->tree_item);
+        l->tree_item = nullptr;
+    }
+    Add_Lines_To_Model_Tree(tree_kind, tree_view, tree_parent);
+}
+
+void Print_Beam_Label(int kind, TreeView* tree, TreeViewItem* folder) {
+    tree_view = tree, tree_parent = folder, tree_kind = kind;
+    Rebuild_Line_Tree_Items();
+}

@@ -394,6 +394,10 @@ void Global_To_Plane_Coords(double X, double Y, double Z, double* x, double* y, 
     *x -= active_origin_x, *y -= active_origin_y;
 }
 
+void Set_Active_Plane_Origin(double x, double y) {
+    active_origin_x = x, active_origin_y = y;
+}
+
 void Get_Active_Plane_Axes(Plane_Axes* axes) {
     if (axes) *axes = transform;
 }

@@ -96,6 +96,8 @@ void Activate_Plane(Model_Plane* plane, int animate);
 void Plane_To_Global_Coords(double x, double y, double z, double* X, double* Y, double* Z);
 void Global_To_Plane_Coords(double X, double Y, double Z, double* x, double* y, double* z);
 void Get_Active_Plane_Axes(Plane_Axes* axes);
+// The origin of the plane coordinates in the active plane's base system (the plane-view sheet).
+void Set_Active_Plane_Origin(double x, double y);
 
 // ---- Plane editing ----
 // The plane being edited (none outside plane editing), the plane to return to.

@@ -6,4 +6,3 @@
 
 void Define_New_Plane(void) {}
 void Manage_Planes(void) {}
-void Edit_Additional_Plane_Props(void) {}

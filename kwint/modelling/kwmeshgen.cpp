@@ -1,6 +1,11 @@
 #include "kwint/modelling/kwmeshgen.h"
 
+#include <algorithm>
 #include <new>
+
+#include "kwint/app/kwsheet.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemowin/gfx.h"
 
 namespace {
 
@@ -90,4 +95,40 @@ int Write_Line_Generation(const Line_Generation* r, int number, FILE* file) {
 int Write_Area_Generation(const Area_Generation* r, int number, FILE* file) {
     if (!r || !file) return 1;
     return std::fprintf(file, "%d %f %f\n", number, r->factor, r->second) >= 0;
+}
+
+namespace {
+Sheet_Place line_generation_place;
+}
+
+int Edit_Line_Generation(Line_Generation* record) {
+    if (!record) return 0;
+    constexpr int W = 211, H = 148;
+    int x0, y0;
+    const int n = Open_Area_Sheet(line_generation_place, W, H, "Verdichtungsangaben",
+                                  "#LINE_GENEATR", 0, &x0, &y0);
+    if (n == -2) return 0;
+    Line_Generation v = *record;
+    int always = 1, refine_active = 0, length_active = 0;
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    auto fill = [&]() {
+        Free_View_Area_Items(n);
+        // "verdichten" only for a fix line, the edge length only while both are on.
+        refine_active = v.fix_line != 0;
+        length_active = v.fix_line && v.refine;
+        Add_Logical_Text_to_View_Area(n, 6, 14, "Fixlinie", 4098, black, &v.fix_line, &always);
+        Add_Logical_Text_to_View_Area(n, 6, 34, "verdichten", 4098, black, &v.refine,
+                                      &refine_active);
+        Add_Text_to_View_Area(n, 6, 56, "Kantenl\x84nge", 4098, black, 0); // Kantenlänge
+        Add_Float_to_View_Area(n, 100, 56, &v.edge_length, "%5.2f", 0x1000, black,
+                               &length_active);
+        Add_Text_to_View_Area(n, 150, 56, "m", 4098, black, 0);
+    };
+    const int code = Run_Area_Sheet(n, fill, [&]() {
+        v.edge_length = std::min(3.0, std::max(0.1, v.edge_length));
+    }, nullptr);
+    Close_Area_Sheet(line_generation_place, x0, y0, W, H, n);
+    if (code != Area_Sheet_Ok) return 0;
+    *record = v;
+    return 1;
 }

@@ -35,6 +35,9 @@ void Free_Point_Generation(Point_Generation* record);
 void Free_Line_Generation(Line_Generation* record);
 void Free_Area_Generation(Area_Generation* record);
 // Copy every field; answer the destination, or the source when either is none.
+// The sheet "Verdichtungsangaben" of a line's record: 1 when confirmed (record updated), 0 when
+// cancelled or for none.
+int Edit_Line_Generation(Line_Generation* record);
 Line_Generation* Copy_Generation_Data(const Line_Generation* source, Line_Generation* dest);
 Area_Generation* Copy_Area_Generation(const Area_Generation* source, Area_Generation* dest);
 // One record from the open model file with the owner's running number; none when the record

@@ -63,6 +63,25 @@ TEST_F(Input, AHeldButtonIsReleasedWhenTheScriptEnds) {
     EXPECT_TRUE(plat::Input_Exhausted());
 }
 
+TEST_F(Input, TheWaitForTheReleaseTakesTheMovesUpToIt) {
+    Script("press 5 5\nmouse 6 6\nmouse 7 8\nrelease 9 9\npress 20 20\nrpress 30 30\nrrelease 31 31\n");
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    Wait_For_Button_Release();
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(M_XPOS, 9);
+    EXPECT_EQ(M_YPOS, 9);
+    // Both buttons up: at once, nothing taken.
+    Wait_For_Button_Release();
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_XPOS, 20);
+    // The right button too (the left one is held until the script ends).
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_RIGHT, 1);
+    Wait_For_Button_Release();
+    EXPECT_EQ(M_RIGHT, 0);
+    EXPECT_EQ(M_LEFT, 0);
+}
+
 TEST_F(Input, PauseHoldsTheLaterLines) {
     Script("press 5 5\nsleep 120\nrelease 5 5\n");
     auto t0 = std::chrono::steady_clock::now();

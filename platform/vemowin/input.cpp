@@ -1116,6 +1116,11 @@ int Wait_For_Mouse_Event(void) {
     }
 }
 
+void Wait_For_Button_Release(void) {
+    while ((M_LEFT || M_RIGHT) && Wait_For_Mouse_Event()) {
+    }
+}
+
 int getkey(void) {
     std::lock_guard<std::recursive_mutex> g(plat::Mutex());
     if (hitkey() != -1) return plat::Take_Key(); // also a key that a wait reported already

@@ -106,6 +106,9 @@ int Get_Mouse_Event(void);
 // Waits for the next mouse event and takes it (1); 0 when none can come any more (headless at
 // the script's end).
 int Wait_For_Mouse_Event(void);
+// Takes mouse events until both buttons are up (at once when they are); headless the script's
+// end releases a held button.
+void Wait_For_Button_Release(void);
 
 // Mouse pointer: msStCu puts it at a screen point (also the position variables); msVisi -1
 // hides it, 0 shows it again (hides nest); setMouseCursor selects a cursor shape (0 the arrow,

@@ -1,0 +1,162 @@
+// The plane-view sheet of plane editing: the origin moved with the range and the points, the
+// automatic range of an empty plane, the two snap modes, the sheet by script (cancel keeps
+// everything) and the picks by mouse (Esc answers none).
+#include <string>
+
+#include "kwint/app/kwdrawq.h"
+#include "kwint/app/kwmsgline.h"
+#include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwviewwin.h"
+#include "kwint/geometry/kwplanelcs.h"
+#include "kwint/geometry/kwplanesheet.h"
+#include "kwint/geometry/tests/line_fixture.h"
+#include "vemowin/gfx.h"
+
+namespace {
+
+class PlaneViewSheet : public LineTest {
+  protected:
+    Model_Plane* plane = nullptr;
+    void SetUp() override {
+        LineTest::SetUp();
+        if (Point_Pick_Kind() == 0) Init_Points();
+        plane = New_Plane(); // the horizontal plane z = 0
+        plane->a = 0, plane->b = 0, plane->c = 1, plane->d = 0, plane->sign = 1;
+        plane->origin_x = plane->origin_y = 0;
+        Activate_Plane(plane, 0);
+        Plane_View() = Plane_View_Settings();
+        Plane_Raster() = Plane_Raster_Settings();
+        Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Set_View_Mode(2);
+        Pixel_Scale(100, 100);
+        Set_View_Extents(0, 0, 10, 5);
+    }
+    void TearDown() override {
+        Set_View_Mode(0);
+        Set_Active_Plane_Origin(0, 0);
+        LineTest::TearDown();
+    }
+    static void Extents(double e[4]) { Get_View_Extents(&e[0], &e[1], &e[2], &e[3]); }
+};
+
+TEST_F(PlaneViewSheet, MovingTheOriginShiftsTheRangeAndThePointsPlaneCoordinates) {
+    Model_Point* p = Create_Plane_Point(3, 3);
+    Plane_Lcs_Values v = Current_Plane_Lcs_Values();
+    EXPECT_EQ(v.x_max, 10.0);
+    Set_Plane_Lcs_Origin(&v, 2, 1);
+    EXPECT_EQ(v.x_min, -2.0);
+    EXPECT_EQ(v.x_max, 8.0);
+    EXPECT_EQ(v.y_min, -1.0);
+    EXPECT_EQ(v.y_max, 4.0);
+    // Not yet taken: the sheet's copy only.
+    EXPECT_EQ(p->vx, 3.0);
+    Apply_Plane_Lcs_Values(v);
+    EXPECT_NEAR(p->vx, 1, 1e-12);
+    EXPECT_NEAR(p->vy, 2, 1e-12);
+    // Its place in space stays.
+    EXPECT_NEAR(p->X, 3, 1e-12);
+    EXPECT_NEAR(p->Y, 3, 1e-12);
+    double e[4];
+    Extents(e);
+    EXPECT_NEAR(e[0], -2, 1e-12);
+    EXPECT_NEAR(e[3], 4, 1e-12);
+    EXPECT_EQ(Plane_View().origin_x, 2.0);
+    // The origin onto a point: the point's place in the base system, (3, 3).
+    v = Current_Plane_Lcs_Values();
+    Plane_Lcs_Origin_To_Point(&v, p);
+    EXPECT_NEAR(v.origin_x, 3, 1e-12);
+    EXPECT_NEAR(v.origin_y, 3, 1e-12);
+    EXPECT_NEAR(v.x_min, -3, 1e-12);
+}
+
+TEST_F(PlaneViewSheet, TheAutomaticRangeOfAnEmptyPlaneIsAHundredthAroundItsOrigin) {
+    Plane_Lcs_Values v = Current_Plane_Lcs_Values();
+    Fit_Plane_Lcs_Range(&v, 0);
+    EXPECT_NEAR(v.x_min, -0.005, 1e-12);
+    EXPECT_NEAR(v.x_max, 0.005, 1e-12);
+    EXPECT_NEAR(v.y_min, -0.005, 1e-12);
+    EXPECT_NEAR(v.y_max, 0.005, 1e-12);
+    // Two points 3 x 4 apart: t = 5.1, each side 0.255 further.
+    Create_Plane_Point(1, 1);
+    Create_Plane_Point(4, 5);
+    Fit_Plane_Lcs_Range(&v, 0);
+    EXPECT_NEAR(v.x_min, 1 - 0.255, 1e-12);
+    EXPECT_NEAR(v.y_max, 5 + 0.255, 1e-12);
+}
+
+TEST_F(PlaneViewSheet, TheTwoSnapModesNeverStayOnTogether) {
+    Plane_Lcs_Values v = Current_Plane_Lcs_Values();
+    v.template_number = 1;
+    for (int k = 0; k < 2; ++k) {
+        Set_Plane_Lcs_Template_Snap(&v, 1);
+        EXPECT_EQ(v.raster.template_snap, 1);
+        EXPECT_EQ(v.raster.snap, 0);
+        Set_Plane_Lcs_Grid_Snap(&v, 1);
+        EXPECT_EQ(v.raster.snap, 1);
+        EXPECT_EQ(v.raster.template_snap, 0);
+    }
+    EXPECT_NE(Log().find("deaktiviert die DXF-Kontrollpunktanziehung."), std::string::npos);
+    EXPECT_NE(Log().find("deaktiviert die Rasterpunktanziehung."), std::string::npos);
+    // Without a shown template the control-point snap does not survive OK.
+    Set_Plane_Lcs_Template_Snap(&v, 1);
+    v.show_template = 0;
+    Apply_Plane_Lcs_Values(v);
+    EXPECT_EQ(Plane_Raster().template_snap, 0);
+}
+
+TEST_F(PlaneViewSheet, TheSheetTakesAnEditedRangeOnOkAndNothingOnCancel) {
+    Model_Point* p = Create_Plane_Point(3, 3);
+    Script("sheet\nclick \"Bereich\"\nfield \"Xmin\" 7\nclick \"Abbrechen\"\n");
+    Edit_Additional_Plane_Props();
+    double e[4];
+    Extents(e);
+    EXPECT_EQ(e[0], 0.0);
+    EXPECT_EQ(p->vx, 3.0);
+    EXPECT_EQ(Plane_View().origin_x, 0.0);
+    Script("sheet\nclick \"Bereich\"\nfield \"Xmin\" -1.5\nclick \"OK\"\n");
+    Edit_Additional_Plane_Props();
+    Extents(e);
+    EXPECT_NEAR(e[0], -1.5, 1e-9) << Log();
+    EXPECT_NEAR(e[2], 10, 1e-9);
+    // Outside plane editing nothing opens.
+    Set_View_Mode(0);
+    Script("sheet\nclick \"Bereich\"\nfield \"Xmin\" 4\nclick \"OK\"\n");
+    Edit_Additional_Plane_Props();
+    Extents(e);
+    EXPECT_NEAR(e[0], -1.5, 1e-9);
+}
+
+TEST_F(PlaneViewSheet, EscDuringAPickAnswersNoneAClickThePointOrLine) {
+    Model_Point* a = Create_Plane_Point(1, 1);
+    Model_Point* b = Create_Plane_Point(4, 1);
+    Model_Line* l = Line(a, b);
+    Update_Plane_Line_Pixels(0);
+    Script("key 27\n");
+    EXPECT_EQ(Pick_Point_By_Mouse(), nullptr);
+    Script("key 27\n");
+    EXPECT_EQ(Pick_Line_By_Mouse(), nullptr);
+    const std::string at_a = std::to_string(a->px + 2) + " " + std::to_string(a->py) + "\n";
+    Script("mouse " + at_a + "press " + at_a + "release " + at_a);
+    EXPECT_EQ(Pick_Point_By_Mouse(), a);
+    const std::string mid = std::to_string((a->px + b->px) / 2) + " " + std::to_string(a->py + 1) + "\n";
+    Script("mouse " + mid + "press " + mid + "release " + mid);
+    EXPECT_EQ(Pick_Line_By_Mouse(), l);
+    EXPECT_EQ(std::string(Message_Line_Text()), "");
+}
+
+TEST_F(PlaneViewSheet, TheRangeGrowsOnlyWhereObjectsLieOutside) {
+    Create_Plane_Point(1, 1);
+    EXPECT_EQ(Grow_Plane_View_Range(), 0); // inside 0 .. 10 x 0 .. 5 with its margin
+    Create_Plane_Point(12, 1);
+    EXPECT_EQ(Grow_Plane_View_Range(), 1);
+    double e[4];
+    Extents(e);
+    // Extent 1 .. 12 x 1 .. 1: t = 11 + 1.1, margin 0.04 t = 0.484.
+    EXPECT_NEAR(e[2], 12.484, 1e-9);
+    EXPECT_EQ(e[0], 0.0);
+    Set_View_Mode(0);
+    Create_Plane_Point(30, 1);
+    EXPECT_EQ(Grow_Plane_View_Range(), 0);
+}
+
+} // namespace
