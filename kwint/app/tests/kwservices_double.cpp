@@ -1285,8 +1285,13 @@ int Count_Line_Nodes(void) {
 int Write_Line_Node_Records(FILE*) {
     return 1;
 }
-void Write_Groups_Calc_Input(FILE*) {
+int Write_Groups_Calc_Input(FILE*) {
     Record("Write_Groups_Calc_Input");
+    return 1;
+}
+int Write_Linienfederzug_Groups(FILE*) {
+    Record("Write_Linienfederzug_Groups");
+    return 1;
 }
 int Write_Group_Records(FILE*, int) {
     return 0;
