@@ -76,17 +76,9 @@ TEST_F(LineOutputs, TheNodeRecordsAndChainsOfTheSquarePlate) {
     EXPECT_EQ(Written(Write_Mesh_Line_Node_Chains).substr(0, 2), "3\n");
 }
 
-std::vector<std::string> Tokens(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> tokens;
-    for (std::string t; in >> t;)
-        tokens.push_back(t);
-    return tokens;
-}
-
 // Two texts hold the same numbers in the same order (integers equal, reals within 1e-6).
 void Expect_Same_Numbers(const std::string& got, const std::string& want) {
-    const std::vector<std::string> a = Tokens(got), b = Tokens(want);
+    const std::vector<std::string> a = Geo_Tokens(got), b = Geo_Tokens(want);
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i) {
         if (a[i] == b[i]) continue;
