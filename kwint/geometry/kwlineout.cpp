@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "kwint/app/kwmain.h"
@@ -313,11 +314,11 @@ struct XImport_Line {
 };
 
 std::vector<XImport_Line> table;
+std::unordered_map<int, size_t> by_number; // external number -> entry (the first of equals)
 
 const XImport_Line* Find_XImport_Line(int number) {
-    for (const XImport_Line& e : table)
-        if (e.number == number) return &e;
-    return nullptr;
+    const auto it = by_number.find(number);
+    return it == by_number.end() ? nullptr : &table[it->second];
 }
 
 } // namespace
@@ -325,6 +326,7 @@ const XImport_Line* Find_XImport_Line(int number) {
 void Free_XImport_Line_Table(void) {
     table.clear();
     table.shrink_to_fit();
+    by_number.clear();
 }
 
 int Read_XImport_Geometry(FILE* file) {
@@ -343,9 +345,13 @@ int Read_XImport_Geometry(FILE* file) {
         }
         e.start = Get_Import_Point_Ext_Number(a);
         e.end = Get_Import_Point_Ext_Number(b);
+        by_number.emplace(e.number, table.size());
         table.push_back(e);
     }
     // CIRCLES with a count reads that many records, without one every record that follows.
+    std::unordered_map<int, size_t> by_running;
+    for (size_t i = 0; i < table.size(); ++i)
+        by_running.emplace(table[i].running, i);
     int circles = -1;
     if (Find_Key_Line("CIRCLES", file, &circles))
         for (int k = 0; circles < 0 || k < circles; ++k) {
@@ -358,8 +364,8 @@ int Read_XImport_Geometry(FILE* file) {
                 Free_XImport_Line_Table();
                 return 0;
             }
-            for (XImport_Line& e : table)
-                if (e.running == running) e.arc = value;
+            const auto it = by_running.find(running);
+            if (it != by_running.end()) table[it->second].arc = value;
         }
     return 1;
 }
