@@ -1278,6 +1278,10 @@ int Write_Beam_Lines_File(void) {
     Record("Write_Beam_Lines_File");
     return 1;
 }
+int Write_Lines_Objects_Plot(FILE*) {
+    Record("Write_Lines_Objects_Plot");
+    return 1;
+}
 void Print_Verification_Members(FILE*, int, int, const int*, int, int) {}
 int Count_Line_Nodes(void) {
     return 0;

@@ -153,6 +153,29 @@ TEST_F(LineOutputs, TheXImportListsAndTheObjectRecords) {
     EXPECT_EQ(Written(Write_XImport_Lines), "");
 }
 
+// The outline file: side 1 supported, side 4 with a line spring in a Linienfederzug against
+// which it runs (its chain from the end point back).
+TEST_F(LineOutputs, TheLineBlocksOfTheOutlineFile) {
+    side[0]->support = New_Line_Support();
+    side[0]->support->disp_g = -1;
+    for (Model_Line* l : side)
+        l->interior_nodes = 1, l->first_node = 60001 + 3 * (l->number - 1);
+    side[3]->hinges = New_Line_Hinges();
+    side[3]->hinges->count = 1;
+    side[3]->hinges->entries = new Line_Hinge[1];
+    side[3]->hinges->entries[0].kind = Hinge_Linienfeder;
+    Line_Group* chain = New_Group(5, 2);
+    Add_Group_Item(chain, side[2], 0);
+    Add_Group_Item(chain, side[3], 1);
+    Set_Line_Group_Link(side[2], chain, 5);
+    Set_Line_Group_Link(side[3], chain, 5);
+    EXPECT_EQ(Written(Write_Lines_Objects_Plot),
+              "LINES\n1 1 3\n  1 0.000000 0.000000\n  60001 2.000000 0.000000\n"
+              "  2 4.000000 0.000000\n"
+              "3 4 3\n  1 0.000000 0.000000\n  60010 0.000000 2.000000\n  4 0.000000 4.000000\n"
+              "OBJECTS\n  4 1 4 0 1\n\xAE\xAF  \xAE\xAF\n");
+}
+
 TEST_F(LineOutputs, WriteErrorsAreReported) {
     for (auto writer : {Write_Line_Node_Records, Write_Mesh_Line_Node_Chains, Write_XImport_Lines})
         EXPECT_NE(Written_To_Full_Disk(writer), 1);
