@@ -15,12 +15,12 @@ namespace {
 class LineGroups : public LineTest {
   protected:
     void TearDown() override {
-        Clear_Selection_List();
+        Deselect_All_Lines();
         Free_All_Groups();
         LineTest::TearDown();
     }
     static void Select(const std::vector<Model_Line*>& lines) {
-        Clear_Selection_List();
+        Deselect_All_Lines();
         for (Model_Line* l : lines)
             Select_Object(Line_Pick_Kind(), l);
     }
