@@ -25,6 +25,7 @@
 namespace {
 
 int next_node = 60001;
+
 int first_beam = 0, first_support = 0, first_spring = 0;
 
 double Clamp_Factor(double f) {
@@ -163,9 +164,8 @@ void Register_Inner_Line(Model_Line* line, Model_Area* position, double factor) 
     if (line->layer != 0) return;
     if (line->role == 0) {
         ++line->mesh_use;
-        const int reinforcement_mesh = 0; // reinforcements give no element size to their lines
         if (line->mesh_use > 1 || Is_Line_Support_Set(line->support) || Line_Is_Beam(line) ||
-            Has_Active_Generation(line) || reinforcement_mesh) {
+            Has_Active_Generation(line) || Is_Fixed_Reinforcement_Line(line)) {
             line->role = 1;
             Mark_Point_Used(line->start);
             Mark_Point_Used(line->end);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,6 +56,14 @@ class AreaTest : public GeoTest {
             Add_Line_Use_Count(l, 1);
         }
         return a;
+    }
+    // The lines of a writer's text.
+    static std::vector<std::string> Lines_Of(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string l; std::getline(in, l);)
+            lines.push_back(l);
+        return lines;
     }
     // The exit point of each entry is the entry point of the next, the last closing on the first.
     static bool Chain_Closed(const Model_Area* a) {

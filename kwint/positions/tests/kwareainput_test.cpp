@@ -4,7 +4,6 @@
 // the writers' answers on a full disk.
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,14 +35,6 @@ class AreaInput : public AreaTest {
             Add_Line_Use_Count(l, 1);
         }
         return a;
-    }
-    // The lines of the text.
-    static std::vector<std::string> Lines_Of(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string l; std::getline(in, l);)
-            lines.push_back(l);
-        return lines;
     }
 };
 

@@ -4,7 +4,6 @@
 // computational values and the writers' answers on a full disk.
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,13 +33,6 @@ class AreaMaterialOutput : public AreaTest {
     Model_Area* Square(int kind, double x0, double y0, double size) {
         return Polygon_Area(kind,
                             {{x0, y0}, {x0 + size, y0}, {x0 + size, y0 + size}, {x0, y0 + size}});
-    }
-    static std::vector<std::string> Lines_Of(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string l; std::getline(in, l);)
-            lines.push_back(l);
-        return lines;
     }
 };
 
@@ -265,6 +257,28 @@ TEST_F(AreaMaterialOutput, ComputationalValuesGraphicHeights) {
     EXPECT_NE(Written([&](FILE* f) { return Print_Area_Calc_Values(f, a, 0); })
                   .find(" mit \xC0\xCE\\M,Emod\xCEr=1.10\n"),
               std::string::npos);
+}
+
+TEST_F(AreaMaterialOutput, PostinfoListsEveryPositionWithAxesAndMaterial) {
+    Model_Area* b = Square(Area_Position, 4, 0, 2);
+    Model_Area* a = Square(Area_Position, 0, 0, 2);
+    Square(Area_Opening, 0.5, 0.5, 0.5);
+    a->ext_number = 3, a->number = 1, b->ext_number = 8, b->number = 2;
+    std::snprintf(a->name, sizeof a->name, "%-32s", " Decke");
+    std::snprintf(b->name, sizeof b->name, "%-32s", "Wand");
+    b->material->kind = 2; // general material: its check record follows
+    const std::vector<std::string> lines =
+        Lines_Of(Written([](FILE* f) { return Write_Position_Postinfo(f); }));
+    ASSERT_GE(lines.size(), 18u);
+    EXPECT_EQ(lines[0], "2");
+    EXPECT_EQ(lines[1], "  3 1 \xAE" "Decke\xAF");
+    // Four lines of plane axes, then the three of the material record.
+    EXPECT_EQ(lines[6], "   5 13");
+    EXPECT_EQ(lines[9], "  8 2 \xAEWand\xAF");
+    EXPECT_EQ(lines[14], "   5 13");
+    EXPECT_EQ(lines[15].substr(lines[15].size() - 1), "2"); // its kind
+    EXPECT_GT(lines.size(), 17u);                            // the check record
+    EXPECT_EQ(View_Mode(), 0);
 }
 
 TEST_F(AreaMaterialOutput, WritersAnswerZeroOnAFullDisk) {

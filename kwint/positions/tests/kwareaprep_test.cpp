@@ -135,6 +135,31 @@ TEST_F(AreaPrep, InteriorNodeCountsOfTheHandChecks) {
     EXPECT_EQ(idle->owner, nullptr);
 }
 
+// A free beam (no owner) without mesh data gets 3 interior nodes; on an elastic support of
+// 2.1 m at h = 0.8 m int(2.1 / 0.8 + 1) = 3, raised to 5.
+TEST_F(AreaPrep, FreeBeamsOnAndOffAnElasticSupport) {
+    Globals().edge_length = 0.8;
+    Model_Point* a = Point_At(0, 0);
+    Model_Line* plain = Create_Line_Between_Points(a, Point_At(3, 0));
+    Model_Point* b = Point_At(0, 5);
+    Model_Line* bedded = Create_Line_Between_Points(b, Point_At(2.1, 5));
+    for (Model_Line* l : {plain, bedded}) {
+        l->beam = New_Beam_Material();
+        l->beam->linked = 0;
+    }
+    bedded->support = New_Line_Support();
+    bedded->support->disp_g = 2000;
+    Number();
+    Prepare_Area_Boundaries();
+    EXPECT_EQ(plain->role, 1);
+    EXPECT_EQ(plain->owner, nullptr);
+    EXPECT_EQ(plain->interior_nodes, 3);
+    EXPECT_EQ(bedded->interior_nodes, 5);
+    // Their elements are not written yet: the input is refused with a message naming a line.
+    EXPECT_EQ(Check_Node_Number_Ranges(), 0);
+    EXPECT_NE(Log().find("(Linie "), std::string::npos);
+}
+
 // A line between two positions: role 2, used twice, owned by the first position in the list
 // unless that position has a hinge on it.
 TEST_F(AreaPrep, ALineOfTwoPositionsAndItsOwner) {
@@ -261,6 +286,7 @@ TEST_F(AreaPrep, NodeRangesAreCountedAndRefusedBeyondTheirLimits) {
 
 #include "kwint/app/kwcalcin.h"
 #include "kwint/positions/kwareamat.h"
+#include "kwint/btnkwint2/fwbemops.h"
 
 namespace {
 
@@ -340,6 +366,50 @@ TEST_F(AreaPrep, TheSquarePlateModelWritesTheExampleAndRunsThroughTheChain) {
     }
     EXPECT_FALSE(results[0].empty());
     EXPECT_TRUE(results[0] == results[1]) << "the results differ from the example's";
+}
+
+// Three positions side by side, the middle one without design options: each is written once
+// in the calculation input and in the exchange file.
+TEST_F(AreaPrep, ThreePositionsOneWithoutDesignOptionsAreEachWrittenOnce) {
+    Globals().edge_length = 1.0;
+    for (double x0 : {0.0, 4.0, 8.0})
+        for (double x : {x0, x0 + 4})
+            for (double y : {0.0, 4.0})
+                Point_At(x, y);
+    Model_Area* areas[3];
+    int k = 0;
+    for (double x0 : {0.0, 4.0, 8.0}) {
+        Model_Area* a = Polygon_Area(Area_Position, {{x0, 0}, {x0 + 4, 0}, {x0 + 4, 4}, {x0, 4}});
+        a->material->kind = 2;
+        a->material->e_modulus = 30000;
+        a->material->thickness = 20;
+        std::snprintf(a->name, sizeof a->name, "%-32s", ("Platte " + std::to_string(k + 1)).c_str());
+        areas[k++] = a;
+    }
+    Free_Faltwerk_BemeOps(areas[1]->design_options);
+    areas[1]->design_options = nullptr;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        l->support = New_Line_Support();
+        l->support->disp_g = -1.0;
+        l->support->ref_plane = deck;
+    }
+    Number();
+    ASSERT_EQ(Write_Calc_Input("QUAD"), 1);
+    const std::string input = Geo_Read_Text("QUADXXUV.EIN");
+    for (const char* key : {"30001\n40001\n50001\n", "30002\n40002\n50002\n",
+                            "30003\n40003\n50003\n"}) {
+        const size_t at = input.find(key);
+        EXPECT_NE(at, std::string::npos) << key;
+        EXPECT_EQ(input.find(key, at + 1), std::string::npos) << key;
+    }
+    // The exchange file lists the three positions once each, the one without options too.
+    const std::string exchange = Geo_Read_Text("QUADXXQZ.EIN");
+    for (int number = 1; number <= 3; ++number) {
+        const std::string head = "\xAEPlatte " + std::to_string(number) + "\xAF";
+        const size_t at = exchange.find(head);
+        EXPECT_NE(at, std::string::npos) << number;
+        EXPECT_EQ(exchange.find(head, at + 1), std::string::npos) << number;
+    }
 }
 
 } // namespace
