@@ -306,8 +306,9 @@ void Write_Viewer_Header(FILE* file) {
     for (const EditorLastfall* l = cases.head; l; l = l->next)
         std::fprintf(file, "  %d %d \xAE%s\xAF\n   0 0\n", l->number, ++i, Trimmed(l->name).c_str());
     Write_Beam_And_Support_Elements(file);
-    Write_Line_Spring_Elements(file);
     Write_Groups_Calc_Input(file);
+    Write_Line_Spring_Elements(file);
+    Write_Linienfederzug_Groups(file);
     Write_Plane3D(file);
     Write_Nachweispunkte(file);
     Write_XImport_Lines(file);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "kwint/app/kwmain.h"
@@ -19,6 +20,9 @@
 #include "kwint/geometry/kwpointio.h"
 #include "kwint/geometry/kwarcout.h"
 #include "kwint/loads/kwlload.h"
+#include "kwint/modelling/kwgroups.h"
+#include "kwint/positions/kwarea.h"
+#include "vemowin/core.h"
 #include "vemowin/ui.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
@@ -160,7 +164,7 @@ int Write_Line_Object_Records(FILE* file) {
 
 int Write_Beam_Lines_File(void) {
     const std::string path = std::string(Component_Identifier()) + ".XLN";
-    FILE* file = std::fopen(path.c_str(), "w");
+    FILE* file = plat::Fopen(path, "w");
     if (!file) return 0;
     // Without lines the box is that of the origin.
     double lo[3] = {DBL_MAX, DBL_MAX, DBL_MAX}, hi[3] = {-DBL_MAX, -DBL_MAX, -DBL_MAX};
@@ -185,8 +189,8 @@ int Write_Beam_Lines_File(void) {
                                       a ? a->Z : 0, b ? b->X : 0, b ? b->Y : 0, b ? b->Z : 0));
     }
     ok = Write_Done(file, ok);
-    std::fclose(file);
-    if (!ok) std::remove(path.c_str());
+    if (std::fclose(file) != 0) ok = 0;
+    if (!ok) plat::Remove_File(path);
     return ok;
 }
 
@@ -302,6 +306,51 @@ int Write_Line_Spring_Elements(FILE* file) {
 
 void Print_Verification_Members(FILE*, int, int, const int*, int, int) {}
 
+// ---- Outline file ----
+
+namespace {
+
+// The chain of nodes of the line: the start point, the interior nodes, the end point (from the
+// end when reversed), each with its number and X, Y.
+int Write_Plot_Chain(FILE* file, int kind, Model_Line* l, int reversed) {
+    const int n = l->interior_nodes;
+    int ok = Printed_Ok(std::fprintf(file, "%d %d %d\n", kind, l->number, n + 2));
+    for (int i = 0; i <= n + 1; ++i) {
+        const int k = reversed ? n + 1 - i : i;
+        const Model_Point* end = k == 0 ? l->start : k == n + 1 ? l->end : nullptr;
+        double X = end ? end->X : 0, Y = end ? end->Y : 0, Z = 0;
+        if (!end) Get_Line_Node_Coords(l, k, &X, &Y, &Z);
+        ok &= Printed_Ok(std::fprintf(file, "  %d %f %f\n", end ? end->number : l->first_node + k - 1,
+                                      X, Y));
+    }
+    return ok;
+}
+
+} // namespace
+
+int Write_Lines_Objects_Plot(FILE* file) {
+    if (!file) return 0;
+    int ok = Printed_Ok(std::fputs("LINES\n", file));
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (Has_Line_Support(l)) ok &= Write_Plot_Chain(file, 1, l, 0);
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (Has_Beam_Data(l)) ok &= Write_Plot_Chain(file, 2, l, 0);
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        for (Line_Hinge* h = First_Line_Spring(l->hinges); h; h = Next_Line_Spring(l->hinges, h))
+            ok &= Write_Plot_Chain(file, 3, l, Get_Line_Chain_Orientation(3, l));
+    ok &= Printed_Ok(std::fputs("OBJECTS\n", file));
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        for (Line_Hinge* h = First_Line_Spring(l->hinges); h; h = Next_Line_Spring(l->hinges, h)) {
+            int first, last;
+            Chain_Ends(l, Get_Line_Chain_Orientation(3, l), &first, &last);
+            ok &= Printed_Ok(std::fprintf(
+                file, "  %d %d %d %d %d\n\xAE%s\xAF  \xAE%s\xAF\n", l->number, first, last,
+                h->position ? h->position->ext_number : 0, Get_Group_Number(l->federzug),
+                Trimmed_Name(l->name).c_str(), h->name ? h->name : ""));
+        }
+    return Write_Done(file, ok);
+}
+
 // ---- Take-over of another component's line loads ----
 
 namespace {
@@ -313,11 +362,11 @@ struct XImport_Line {
 };
 
 std::vector<XImport_Line> table;
+std::unordered_map<int, size_t> by_number; // external number -> entry (the first of equals)
 
 const XImport_Line* Find_XImport_Line(int number) {
-    for (const XImport_Line& e : table)
-        if (e.number == number) return &e;
-    return nullptr;
+    const auto it = by_number.find(number);
+    return it == by_number.end() ? nullptr : &table[it->second];
 }
 
 } // namespace
@@ -325,6 +374,7 @@ const XImport_Line* Find_XImport_Line(int number) {
 void Free_XImport_Line_Table(void) {
     table.clear();
     table.shrink_to_fit();
+    by_number.clear();
 }
 
 int Read_XImport_Geometry(FILE* file) {
@@ -343,9 +393,13 @@ int Read_XImport_Geometry(FILE* file) {
         }
         e.start = Get_Import_Point_Ext_Number(a);
         e.end = Get_Import_Point_Ext_Number(b);
+        by_number.emplace(e.number, table.size());
         table.push_back(e);
     }
     // CIRCLES with a count reads that many records, without one every record that follows.
+    std::unordered_map<int, size_t> by_running;
+    for (size_t i = 0; i < table.size(); ++i)
+        by_running.emplace(table[i].running, i);
     int circles = -1;
     if (Find_Key_Line("CIRCLES", file, &circles))
         for (int k = 0; circles < 0 || k < circles; ++k) {
@@ -358,8 +412,8 @@ int Read_XImport_Geometry(FILE* file) {
                 Free_XImport_Line_Table();
                 return 0;
             }
-            for (XImport_Line& e : table)
-                if (e.running == running) e.arc = value;
+            const auto it = by_running.find(running);
+            if (it != by_running.end()) table[it->second].arc = value;
         }
     return 1;
 }

@@ -20,6 +20,9 @@ int Write_Line_Object_Records(FILE* file);
 // <component>.XLN of the plane-frame class; 1 written, 0 when it could not be written (no file
 // is then left behind).
 int Write_Beam_Lines_File(void);
+// The line blocks of the plate class's outline file: LINES (the node chains of supported lines,
+// of beams and of every line spring) and OBJECTS (one record per line spring).
+int Write_Lines_Objects_Plot(FILE* file);
 // The member rows of a verification's object list in the verification output list: the start
 // call (object number 0), one call per object, the end call (verification number 0).
 void Print_Verification_Members(FILE* file, int type_number, int verification_number,

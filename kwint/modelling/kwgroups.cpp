@@ -7,7 +7,10 @@
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinegroup.h"
+#include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlinks.h"
+#include "kwint/geometry/kwplaneio.h"
+#include "kwint/app/kwmain.h"
 #include "kwint/positions/kwarea.h"
 #include "vemoextr/dialog/viewarea.h"
 
@@ -150,9 +153,89 @@ double Get_Group_Station(const Line_Group* g, const Model_Line* line) {
     return station;
 }
 
-// The group blocks of the calculation inputs and the object list are not written yet.
+// ---- Group blocks of the inputs ----
 
-void Write_Groups_Calc_Input(FILE*) {}
+namespace {
+
+// The name (without its outer blanks when trimmed), every apostrophe as the byte 0xB4.
+std::string Input_Name(const Line_Group* g, bool trimmed = true) {
+    std::string name = trimmed ? Trimmed_Name(g->name) : std::string(g->name);
+    for (char& c : name)
+        if (c == '\'') c = '\xB4';
+    return name;
+}
+
+int Count_Of_Kind(int kind) {
+    int n = 0;
+    for (const Line_Group* g = head; g; g = g->next)
+        if (g->kind == kind) ++n;
+    return n;
+}
+
+// The chains of the kind: per chain its head, member count and one line per member (its
+// running number, negated when the line lacks what the chain is about, its direction and
+// length), then "   0 0".
+int Write_Chain_Block(FILE* file, int kind, int (*carries)(const Model_Line*)) {
+    int ok = Printed_Ok(std::fprintf(file, "%d\n", Count_Of_Kind(kind)));
+    int index = 0;
+    for (const Line_Group* g = head; g; g = g->next) {
+        if (g->kind != kind) continue;
+        ok &= Printed_Ok(std::fprintf(file, "  %d %d \xAE%s\xAF\n   %d\n", g->number, ++index,
+                                      Input_Name(g).c_str(), g->count));
+        for (int i = 0; i < g->count; ++i) {
+            Model_Line* l = static_cast<Model_Line*>(g->items[i].object);
+            const int number = carries(l) ? l->running : -l->running;
+            ok &= Printed_Ok(std::fprintf(file, g->items[i].reversed ? "    %d -1" : "    %d  1",
+                                          number));
+            ok &= Printed_Ok(std::fprintf(file, " %f\n", Get_Line_Length(l)));
+        }
+        ok &= Printed_Ok(std::fprintf(file, "   0 0\n"));
+    }
+    return ok;
+}
+
+} // namespace
+
+int Write_Groups_Calc_Input(FILE* file) {
+    if (!file) return 0;
+    int ok = 1;
+    if (Problem_Class() == Class_Ebener_Rahmen || Problem_Class() == Class_Rotationsschale) {
+        ok &= Printed_Ok(std::fprintf(file, "\nGROUPS\n%d /\n", count));
+        for (const Line_Group* g = head; g; g = g->next) {
+            ok &= Printed_Ok(std::fprintf(file, "%d %d %d '%s' /\n", g->number, g->count,
+                                          5 - g->kind, Input_Name(g, false).c_str()));
+            for (int i = 0; i < g->count; ++i)
+                ok &= Printed_Ok(std::fprintf(
+                    file, "  %d /\n", static_cast<Model_Line*>(g->items[i].object)->number));
+        }
+        return Write_Done(file, ok);
+    }
+    ok &= Write_Chain_Block(file, 3, Has_Beam_Data);
+    ok &= Write_Chain_Block(file, 2, Has_Line_Support);
+    ok &= Printed_Ok(std::fprintf(file, "%d\n", Count_Of_Kind(1)));
+    int index = 0;
+    for (const Line_Group* g = head; g; g = g->next) {
+        if (g->kind != 1) continue;
+        ok &= Printed_Ok(std::fprintf(file, "  %d %d \xAE%s\xAF\n", g->number, ++index,
+                                      Input_Name(g).c_str()));
+        const Model_Area* first = g->count ? static_cast<Model_Area*>(g->items[0].object) : nullptr;
+        ok &= Write_Plane_Axes(file, first ? first->plane : nullptr);
+        ok &= Printed_Ok(std::fprintf(file, "   %d\n", g->count));
+        for (int i = 0; i < g->count; ++i)
+            ok &= Printed_Ok(std::fprintf(
+                file, "    %d\n", static_cast<Model_Area*>(g->items[i].object)->number));
+        ok &= Printed_Ok(std::fprintf(file, "   0 0\n"));
+    }
+    return Write_Done(file, ok);
+}
+
+int Write_Linienfederzug_Groups(FILE* file) {
+    if (!file) return 0;
+    if (Problem_Class() > Class_Platte) return 1;
+    return Write_Done(file, Write_Chain_Block(file, 5, Has_Line_Spring));
+}
+
+// The object-list records and the print protocols of the groups are not written yet.
 int Write_Group_Records(FILE*, int) {
     return 0;
 }

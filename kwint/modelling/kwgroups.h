@@ -55,7 +55,11 @@ int Group_Contains_Line(const Line_Group* group, const Model_Line* line);
 // them); 0 for none or a position group.
 double Get_Group_Station(const Line_Group* group, const Model_Line* line);
 
-void Write_Groups_Calc_Input(FILE* file);
+// The group blocks of POSTINFO (beam chains, support banks, position groups), in the plane-frame
+// and rotational-shell inputs the GROUPS block; 1, or 0 when the file took not all of it.
+int Write_Groups_Calc_Input(FILE* file);
+// The Linienfederzug block of POSTINFO (classes 0 to 2).
+int Write_Linienfederzug_Groups(FILE* file);
 // The group records of the kind (1002, 1003, 1008, 1009); without a file only their count.
 int Write_Group_Records(FILE* file, int kind);
 // "Protokoll der Flächenpositionsgruppen" and the protocols of the support, beam and

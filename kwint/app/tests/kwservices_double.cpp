@@ -1293,6 +1293,10 @@ int Write_Beam_Lines_File(void) {
     Record("Write_Beam_Lines_File");
     return 1;
 }
+int Write_Lines_Objects_Plot(FILE*) {
+    Record("Write_Lines_Objects_Plot");
+    return 1;
+}
 void Print_Verification_Members(FILE*, int, int, const int*, int, int) {}
 int Count_Line_Nodes(void) {
     return 0;
@@ -1300,8 +1304,13 @@ int Count_Line_Nodes(void) {
 int Write_Line_Node_Records(FILE*) {
     return 1;
 }
-void Write_Groups_Calc_Input(FILE*) {
+int Write_Groups_Calc_Input(FILE*) {
     Record("Write_Groups_Calc_Input");
+    return 1;
+}
+int Write_Linienfederzug_Groups(FILE*) {
+    Record("Write_Linienfederzug_Groups");
+    return 1;
 }
 int Write_Group_Records(FILE*, int) {
     return 0;

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwloadcase.h"
@@ -31,6 +33,15 @@ inline std::string Geo_Read_Text(const std::string& path) {
 
 inline void Geo_Write_Text(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// The words of a text (blanks and line ends do not count).
+inline std::vector<std::string> Geo_Tokens(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string t; in >> t;)
+        out.push_back(t);
+    return out;
 }
 
 class GeoTest : public SheetTest {

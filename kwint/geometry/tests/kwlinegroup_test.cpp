@@ -7,6 +7,7 @@
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwgroups.h"
 
 namespace {
@@ -14,12 +15,12 @@ namespace {
 class LineGroups : public LineTest {
   protected:
     void TearDown() override {
-        Clear_Selection_List();
+        Deselect_All_Lines();
         Free_All_Groups();
         LineTest::TearDown();
     }
     static void Select(const std::vector<Model_Line*>& lines) {
-        Clear_Selection_List();
+        Deselect_All_Lines();
         for (Model_Line* l : lines)
             Select_Object(Line_Pick_Kind(), l);
     }
@@ -196,6 +197,31 @@ TEST_F(LineGroups, BuildSelectedLineChain) {
         EXPECT_EQ(Build_Selected_Line_Chain(1e-6, &total, &chain), 0);
         EXPECT_TRUE(chain.empty());
     }
+}
+
+// The chain blocks of POSTINFO: beam chains, support banks, position groups; a member without
+// beam data is negated, one against the chain marked -1, the name trimmed with its apostrophe
+// as 0xB4.
+TEST_F(LineGroups, TheGroupBlocksOfTheExchangeFile) {
+    Application(104);
+    Model_Point* m = Point(3, 0, 0);
+    Model_Line* a = Line(Point(0, 0, 0), m);
+    Model_Line* b = Line(Point(5, 0, 0), m);
+    a->running = 1, b->running = 2;
+    a->beam = New_Beam_Material();
+    Select({a, b});
+    Confirm_Sheet();
+    Create_Line_Group(3);
+    ASSERT_EQ(Count_Groups(), 1);
+    std::snprintf(First_Group()->name, sizeof First_Group()->name, "%-25s", "Zug 'A'");
+    EXPECT_EQ(Written(Write_Groups_Calc_Input),
+              "1\n  1 1 \xAEZug \xB4" "A\xB4\xAF\n   2\n    1  1 3.000000\n    -2 -1 2.000000\n"
+              "   0 0\n0\n0\n");
+    EXPECT_EQ(Written(Write_Linienfederzug_Groups), "0\n");
+    // The plane frame: every group in the GROUPS block with the external numbers.
+    Application(220);
+    EXPECT_EQ(Written(Write_Groups_Calc_Input),
+              "\nGROUPS\n1 /\n1 2 2 'Zug \xB4" "A\xB4                  ' /\n  1 /\n  2 /\n");
 }
 
 } // namespace

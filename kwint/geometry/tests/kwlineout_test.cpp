@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "kwint/app/kwcalcin.h"
+#include "kwint/app/kwglobopt.h"
 #include "kwint/geometry/kwlineout.h"
+#include "kwint/geometry/kwlinelist.h"
+#include "kwint/positions/kwareamat.h"
+#include "kwint/positions/tests/area_fixture.h"
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/geometry/kwpointio.h"
@@ -71,17 +76,9 @@ TEST_F(LineOutputs, TheNodeRecordsAndChainsOfTheSquarePlate) {
     EXPECT_EQ(Written(Write_Mesh_Line_Node_Chains).substr(0, 2), "3\n");
 }
 
-std::vector<std::string> Tokens(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> tokens;
-    for (std::string t; in >> t;)
-        tokens.push_back(t);
-    return tokens;
-}
-
 // Two texts hold the same numbers in the same order (integers equal, reals within 1e-6).
 void Expect_Same_Numbers(const std::string& got, const std::string& want) {
-    const std::vector<std::string> a = Tokens(got), b = Tokens(want);
+    const std::vector<std::string> a = Geo_Tokens(got), b = Geo_Tokens(want);
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i) {
         if (a[i] == b[i]) continue;
@@ -154,6 +151,29 @@ TEST_F(LineOutputs, TheXImportListsAndTheObjectRecords) {
     // The plane frame has no XImport lists.
     Application(220);
     EXPECT_EQ(Written(Write_XImport_Lines), "");
+}
+
+// The outline file: side 1 supported, side 4 with a line spring in a Linienfederzug against
+// which it runs (its chain from the end point back).
+TEST_F(LineOutputs, TheLineBlocksOfTheOutlineFile) {
+    side[0]->support = New_Line_Support();
+    side[0]->support->disp_g = -1;
+    for (Model_Line* l : side)
+        l->interior_nodes = 1, l->first_node = 60001 + 3 * (l->number - 1);
+    side[3]->hinges = New_Line_Hinges();
+    side[3]->hinges->count = 1;
+    side[3]->hinges->entries = new Line_Hinge[1];
+    side[3]->hinges->entries[0].kind = Hinge_Linienfeder;
+    Line_Group* chain = New_Group(5, 2);
+    Add_Group_Item(chain, side[2], 0);
+    Add_Group_Item(chain, side[3], 1);
+    Set_Line_Group_Link(side[2], chain, 5);
+    Set_Line_Group_Link(side[3], chain, 5);
+    EXPECT_EQ(Written(Write_Lines_Objects_Plot),
+              "LINES\n1 1 3\n  1 0.000000 0.000000\n  60001 2.000000 0.000000\n"
+              "  2 4.000000 0.000000\n"
+              "3 4 3\n  1 0.000000 0.000000\n  60010 0.000000 2.000000\n  4 0.000000 4.000000\n"
+              "OBJECTS\n  4 1 4 0 1\n\xAE\xAF  \xAE\xAF\n");
 }
 
 TEST_F(LineOutputs, WriteErrorsAreReported) {
@@ -257,6 +277,54 @@ TEST_F(TakeOver, FailedRecordsAreCountedAndReportedOnce) {
     Model_Line* line = nullptr;
     double v[4];
     EXPECT_EQ(Take_Over_Line_Load(5, {7, 12, 11, {1, 1, 1, 1}}, 0, 0, 1.0, &line, v), 0);
+}
+
+// The line records of POSTINFO on the main road: the square plate of the example as a model
+// (4 lines supported rigidly in z, one position of 20 cm, element size 0.5 m) written by the
+// calculation-input writers; its line nodes, mesh-line chains and support elements hold the
+// example's numbers.
+std::string Between(const std::string& text, const std::string& from, const std::string& to) {
+    const size_t a = text.find(from);
+    const size_t b = a == std::string::npos ? a : text.find(to, a);
+    return b == std::string::npos ? "(missing)" : text.substr(a, b - a);
+}
+
+class LineRoad : public AreaTest {};
+
+TEST_F(LineRoad, TheSquarePlateWritesThePostinfoRecordsOfTheExample) {
+    Application(104);
+    Globals().edge_length = 0.5;
+    for (auto [x, y] : {std::pair{0, 0}, {4, 0}, {4, 4}, {0, 4}})
+        Point_At(x, y);
+    Model_Area* a = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        l->support = New_Line_Support();
+        l->support->disp_g = -1.0;
+        l->support->acts_g = 0;
+        l->support->ref_plane = deck;
+    }
+    a->material->kind = 2;
+    a->material->e_modulus = 30000;
+    a->material->poisson = 0.2;
+    a->material->thickness = 20;
+    std::snprintf(a->name, sizeof a->name, "%-32s", "Platte");
+    Renumber_Points();
+    Renumber_Lines();
+    Update_All_Lines();
+    ASSERT_EQ(Write_Calc_Input("QUAD"), 1);
+    const std::string ours = Geo_Read_Text("QUADXXQZ.EIN");
+    const std::string example =
+        Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXQZ.EIN");
+    // The line nodes and chains up to the position; the support elements and the empty group
+    // and spring blocks after them (the example, written by hand, goes on with the detail
+    // points where the writers put the planes first).
+    const std::string support = "  1 1 \xAE\xAF\n    ";
+    const std::string mine[2] = {Between(ours, " 0 60001 ", "  1 1 \xAEPlatte"),
+                                 Between(ours, support, "\nPLANE3D")};
+    const std::string theirs[2] = {Between(example, " 0 60001 ", "  1 1 \xAEPlatte"),
+                                   Between(example, support, "NACHWEISPUNKTE")};
+    for (int k = 0; k < 2; ++k)
+        Expect_Same_Numbers(mine[k], theirs[k]);
 }
 
 } // namespace
