@@ -10,6 +10,7 @@
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlinemesh.h"
+#include "kwint/geometry/kwlineout.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
@@ -380,6 +381,7 @@ int Write_Area_Outlines(void) {
                 vertices(a);
             }
         ok &= Printed_Ok(std::fputs(" -1 0 0\n", file));
+        ok &= Write_Lines_Objects_Plot(file);
     }
     ok &= Write_Done(file, ok);
     if (std::fclose(file) != 0) ok = 0;

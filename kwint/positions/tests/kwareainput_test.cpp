@@ -287,7 +287,8 @@ TEST_F(AreaInput, OutlineFileOfThePlate) {
     // Each polygon from the exit of the first entry on, closing on its entry point.
     EXPECT_EQ(Geo_Read_Text("QUAD.SY3"), "\nAREAS\n 1 2 3\n   4.000 0.000\n   4.000 3.000\n"
                                          "   0.000 0.000\n 0 0 3\n   2.000 0.500\n"
-                                         "   2.000 1.000\n   1.000 0.500\n -1 0 0\n");
+                                         "   2.000 1.000\n   1.000 0.500\n -1 0 0\n"
+                                         "LINES\nOBJECTS\n"); // the line blocks follow
     EXPECT_EQ(View_Mode(), 0);
 }
 
