@@ -318,8 +318,9 @@ int Run_Program(const std::string& folder, const std::string& program, const std
 // The main road: the square plate of the example as a model (4 points, 4 lines supported
 // rigidly in z, one position of 20 cm, E 30 000 MN/m2, nu 0.2, element size 0.5 m) writes the
 // geometry, position, material, support, STAEBE, GLSY and EXZEN blocks of the example token
-// by token; with the example's loads and actions put in, the mesh generator and the FE
-// calculation end with STAT 1 and the results equal those of the example's own input.
+// by token; with the example's loads and actions put in, the mesh generator (reading the
+// exchange file written with them) and the FE calculation end with STAT 1 and the results
+// equal those of the example's own input.
 TEST_F(AreaPrep, TheSquarePlateModelWritesTheExampleAndRunsThroughTheChain) {
     Globals().edge_length = 0.5;
     Model_Area* a = Square();
@@ -353,9 +354,13 @@ TEST_F(AreaPrep, TheSquarePlateModelWritesTheExampleAndRunsThroughTheChain) {
         const std::string run = dir + "/run" + std::to_string(k);
         std::filesystem::create_directory(run);
         Geo_Write_Text(run + "/QUADXXUV.EIN", input);
-        std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) +
-                                       "/examples/square/QUADXXQZ.EIN",
-                                   run + "/QUADXXQZ.EIN");
+        // Our input runs with the exchange file written beside it, the example's with its own.
+        if (k == 0)
+            std::filesystem::copy_file("QUADXXQZ.EIN", run + "/QUADXXQZ.EIN");
+        else
+            std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) +
+                                           "/examples/square/QUADXXQZ.EIN",
+                                       run + "/QUADXXQZ.EIN");
         ASSERT_EQ(Run_Program(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
         EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
             << Geo_Read_Text(run + "/QUAD.ERF");
@@ -369,7 +374,7 @@ TEST_F(AreaPrep, TheSquarePlateModelWritesTheExampleAndRunsThroughTheChain) {
 }
 
 // Three positions side by side, the middle one without design options: each is written once
-// in the calculation input and in the exchange file.
+// in the calculation input and in the exchange file, and the mesh generator takes them.
 TEST_F(AreaPrep, ThreePositionsOneWithoutDesignOptionsAreEachWrittenOnce) {
     Globals().edge_length = 1.0;
     for (double x0 : {0.0, 4.0, 8.0})
@@ -410,6 +415,10 @@ TEST_F(AreaPrep, ThreePositionsOneWithoutDesignOptionsAreEachWrittenOnce) {
         EXPECT_NE(at, std::string::npos) << number;
         EXPECT_EQ(exchange.find(head, at + 1), std::string::npos) << number;
     }
+    // The mesh generator takes both files as they are written and meshes all three positions.
+    ASSERT_EQ(Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
+    EXPECT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos)
+        << Geo_Read_Text("QUAD.ERF") << Geo_Read_Text("uvalgn3d.log");
 }
 
 } // namespace
