@@ -17,6 +17,7 @@
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplane.h"
+#include "kwint/modelling/kwareaitem.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwareapick.h"
@@ -174,6 +175,7 @@ void Destroy_Area(Model_Area* a, bool others) {
     a->check_options = nullptr, a->generation = nullptr;
     for (Area_Boundary_Node* e = a->boundary; e; e = e->next)
         if (e->line) Add_Line_Use_Count(e->line, -1);
+    Free_Area_Items_Of_Area(a);
     Free_Boundary(a);
     if (others) {
         for (Model_Line* l = First_Line(); l; l = l->next)
@@ -712,7 +714,5 @@ void Delete_Load_Area_Keep_Copy(Model_Area* area) {
 int Check_Area_Layers(int, int*) {
     return 0;
 }
-void Clear_Area_Mesh_Data(void) {}
 void Mark_Plane_Area_Lines(int) {}
-void Build_Area_Item_List(void*) {}
 void Deselect_Plane_Area_Kinds(void) {}

@@ -12,7 +12,7 @@ struct Faltwerk_BemeOps;
 struct Area_Check_Options;
 struct Area_Generation;
 struct Line_Group;
-struct Area_Grid_Item;
+struct Area_Item;
 struct TreeView;
 struct TreeViewItem;
 struct Selection_Entry;
@@ -59,7 +59,7 @@ struct Model_Area {
     Faltwerk_BemeOps* design_options = nullptr;  // positions
     Area_Check_Options* check_options = nullptr; // positions
     Area_Generation* generation = nullptr;       // positions and reinforcements
-    Area_Grid_Item* items = nullptr;
+    Area_Item* items = nullptr; // first hatch line
     TreeViewItem* tree_item = nullptr;
     Selection_Entry* selection = nullptr;
     Pick_Object* pick = nullptr;
@@ -183,11 +183,12 @@ void Select_All_Areas(void);
 // Deletes every area on the layer of a load case that no longer exists; with a report area
 // (else -1) the lines of the report go there from *line on. Answers the number deleted.
 int Check_Area_Layers(int report_area, int* line);
-// The area data of the plane view made anew.
+// The hatch lines of every area of the active plane freed.
 void Clear_Area_Mesh_Data(void);
 // The mark value on every boundary line of the areas in the active plane.
 void Mark_Plane_Area_Lines(int mark);
-// The auxiliary drawing items of the area (none: of every area) made anew, and the selected
-// openings, reinforcements and load areas deselected, when plane editing ends.
-void Build_Area_Item_List(void* area);
+// The hatch lines of every position of the active plane made anew from its outline and its
+// openings, with the spacings and colour of the plane's hatching (a Model_Plane; none: the
+// active plane). A spacing of 0 or less draws no lines of that direction.
+void Build_Area_Item_List(void* plane);
 void Deselect_Plane_Area_Kinds(void);

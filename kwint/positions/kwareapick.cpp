@@ -21,6 +21,7 @@
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/modelling/kwareaitem.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareageo.h"
@@ -524,6 +525,118 @@ int Scanline_Intersections(const double* a, const double* b, int n, double value
     if (out.size() % 2) out.pop_back();
     std::sort(out.begin(), out.end());
     return int(out.size());
+}
+
+// ---- Hatch lines of positions ----
+
+namespace {
+
+// The crossings of the scan value with the edges along one axis (horizontal: y is scanned),
+// paired into hatch lines of the position.
+int Add_Grid_Items(const Grid_Edge* e, int n, double value, std::vector<double>& cut,
+                   Model_Area* position, bool horizontal) {
+    if (!e || n <= 0 || !position) return 0;
+    auto across = [&](const Grid_Edge& g, int end) {
+        return horizontal ? (end ? g.y2 : g.y1) : (end ? g.x2 : g.x1);
+    };
+    auto along = [&](const Grid_Edge& g, int end) {
+        return horizontal ? (end ? g.x2 : g.x1) : (end ? g.y2 : g.y1);
+    };
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        cut.clear();
+        for (int k = 0; k < n; ++k) {
+            const double b0 = across(e[k], 0), b1 = across(e[k], 1);
+            if ((b0 < value && b1 > value) || (b0 > value && b1 < value)) {
+                const double a0 = along(e[k], 0), a1 = along(e[k], 1);
+                cut.push_back(a0 + (value - b0) * (a1 - a0) / (b1 - b0));
+            }
+        }
+        if (cut.size() % 2 == 0) break;
+        value += 0.00001;
+    }
+    if (cut.size() % 2) cut.pop_back();
+    std::sort(cut.begin(), cut.end());
+    const Model_Plane* plane = Active_Plane();
+    const int colour = plane ? plane->hatch.colour : 0;
+    int made = 0;
+    for (size_t k = 0; k + 1 < cut.size(); k += 2) {
+        Area_Item* it = horizontal ? New_Area_Item(colour, cut[k], value, cut[k + 1], value, position)
+                                   : New_Area_Item(colour, value, cut[k], value, cut[k + 1], position);
+        if (!position->items) position->items = it;
+        ++position->item_count;
+        ++made;
+    }
+    return made;
+}
+
+// The edges of the area's polygon in the active plane's axes appended, the last vertex closing
+// to the first.
+void Collect_Grid_Edges(const Model_Area* a, std::vector<Grid_Edge>& edges) {
+    double *x = nullptr, *y = nullptr;
+    const int n = Get_Area_Polygon(a->boundary, &x, &y);
+    for (int k = 0; k < n; ++k) {
+        const int j = k + 1 == n ? 0 : k + 1;
+        edges.push_back({x[k], y[k], x[j], y[j]});
+    }
+    delete[] x;
+    delete[] y;
+}
+
+} // namespace
+
+int Add_Horizontal_Grid_Items(const Grid_Edge* edges, int n, double value,
+                              std::vector<double>& scratch, Model_Area* position) {
+    return Add_Grid_Items(edges, n, value, scratch, position, true);
+}
+
+int Add_Vertical_Grid_Items(const Grid_Edge* edges, int n, double value,
+                            std::vector<double>& scratch, Model_Area* position) {
+    return Add_Grid_Items(edges, n, value, scratch, position, false);
+}
+
+void Clear_Area_Mesh_Data(void) {
+    for (Model_Area* a = First_Area(); a; a = a->next)
+        if (a->in_active_plane) Free_Area_Items_Of_Area(a);
+}
+
+void Build_Area_Item_List(void* plane_arg) {
+    const Model_Plane* plane = plane_arg ? static_cast<const Model_Plane*>(plane_arg) : Active_Plane();
+    if (!plane) return;
+    const double sh = plane->hatch.spacing_x, sv = plane->hatch.spacing_y;
+    if (sh <= 0 && sv <= 0) return;
+    Assign_Area_Owners();
+    std::vector<Grid_Edge> edges;
+    std::vector<double> scratch;
+    // The openings of each position, gathered once instead of a scan per position.
+    std::vector<const Model_Area*> openings;
+    for (Model_Area* a = First_Area(); a; a = a->next)
+        if (a->kind == Area_Opening && a->in_active_plane && a->owner) openings.push_back(a);
+    std::stable_sort(openings.begin(), openings.end(),
+                     [](const Model_Area* p, const Model_Area* q) { return p->owner < q->owner; });
+    for (Model_Area* a = First_Area(); a; a = a->next) {
+        if (a->kind != Area_Position || !a->in_active_plane) continue;
+        Free_Area_Items_Of_Area(a);
+        edges.clear();
+        Collect_Grid_Edges(a, edges);
+        auto first = std::lower_bound(openings.begin(), openings.end(), a,
+                                      [](const Model_Area* o, const Model_Area* p) { return o->owner < p; });
+        for (auto o = first; o != openings.end() && (*o)->owner == a; ++o)
+            Collect_Grid_Edges(*o, edges);
+        if (edges.empty()) continue;
+        double xmin = edges[0].x1, xmax = xmin, ymin = edges[0].y1, ymax = ymin;
+        for (const Grid_Edge& g : edges) {
+            xmin = std::min({xmin, g.x1, g.x2}), xmax = std::max({xmax, g.x1, g.x2});
+            ymin = std::min({ymin, g.y1, g.y2}), ymax = std::max({ymax, g.y1, g.y2});
+        }
+        const int n = int(edges.size());
+        // Counted steps instead of a running sum: no drift and a bounded loop.
+        if (sh > 0)
+            for (long k = 0; ymin + double(k) * sh < ymax; ++k)
+                Add_Horizontal_Grid_Items(edges.data(), n, ymin + double(k) * sh + 0.00001, scratch, a);
+        if (sv > 0)
+            for (long k = 0; xmin + double(k) * sv < xmax; ++k)
+                Add_Vertical_Grid_Items(edges.data(), n, xmin + double(k) * sv + 0.00001, scratch, a);
+    }
 }
 
 void Draw_Position_Mesh_Raster(Model_Area* a, int n, const int* px, const int* py) {

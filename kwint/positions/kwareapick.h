@@ -62,6 +62,17 @@ void Draw_Position_Mesh_Raster(Model_Area* position, int n, const int* px, const
 // nudged up by 0.00001 while their number is odd).
 int Scanline_Intersections(const double* a, const double* b, int n, double value,
                            std::vector<double>& out);
+// Straight edges (x1, y1) - (x2, y2) of a position's outline and its openings.
+struct Grid_Edge {
+    double x1, y1, x2, y2;
+};
+// The crossings of y = value (x = value) with the edges, strict straddle, the value nudged up by
+// 0.00001 while their number is odd, sorted ascending into scratch and joined in pairs: each
+// pair one hatch line of the position, the first its first line. Answers the lines made.
+int Add_Horizontal_Grid_Items(const Grid_Edge* edges, int n, double value,
+                              std::vector<double>& scratch, Model_Area* position);
+int Add_Vertical_Grid_Items(const Grid_Edge* edges, int n, double value,
+                            std::vector<double>& scratch, Model_Area* position);
 // The raster spacing in pixels of an element size (m), a density factor and a scale (px/m).
 double Mesh_Raster_Spacing(double element_size, double factor, double pixels_per_metre);
 

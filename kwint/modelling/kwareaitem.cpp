@@ -1,0 +1,77 @@
+// Hatch lines of positions: their record and list.
+#include "kwint/modelling/kwareaitem.h"
+
+#include "kwint/geometry/kwplane.h"
+#include "kwint/positions/kwarea.h"
+
+namespace {
+
+Area_Item* head = nullptr;
+Area_Item* tail = nullptr;
+int count = 0;
+
+} // namespace
+
+Area_Item* New_Area_Item(int colour, double x1, double y1, double x2, double y2,
+                         Model_Area* area) {
+    Area_Item* it = new Area_Item;
+    it->colour = colour;
+    it->start[0] = x1, it->start[1] = y1;
+    it->end[0] = x2, it->end[1] = y2;
+    it->area = area;
+    it->plane = Active_Plane();
+    it->prev = tail;
+    if (tail)
+        tail->next = it;
+    else
+        head = it;
+    tail = it;
+    ++count;
+    return it;
+}
+
+void Free_Area_Item(Area_Item* it) {
+    if (!it) return;
+    if (it->prev)
+        it->prev->next = it->next;
+    else
+        head = it->next;
+    if (it->next)
+        it->next->prev = it->prev;
+    else
+        tail = it->prev;
+    delete it;
+    --count;
+}
+
+void Free_Area_Items_Of_Area(Model_Area* area) {
+    if (!area) return;
+    // The lines of one position are contiguous from its first line on.
+    Area_Item* it = area->items;
+    while (it && it->area == area) {
+        Area_Item* next = it->next;
+        Free_Area_Item(it);
+        it = next;
+    }
+    area->items = nullptr;
+    area->item_count = 0;
+}
+
+void Free_All_Area_Items(void) {
+    while (head) {
+        if (head->area) head->area->items = nullptr, head->area->item_count = 0;
+        Free_Area_Item(head);
+    }
+}
+
+Area_Item* First_Area_Item(void) {
+    return head;
+}
+
+int Count_Area_Items(void) {
+    return count;
+}
+
+Model_Plane* Get_Area_Item_Plane(const Area_Item* item) {
+    return item ? item->plane : nullptr;
+}
