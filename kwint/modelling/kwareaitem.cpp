@@ -30,6 +30,17 @@ Area_Item* New_Area_Item(int colour, double x1, double y1, double x2, double y2,
     return it;
 }
 
+void Globalize_Area_Items(void) {
+    for (Area_Item* it = head; it; it = it->next) {
+        if (!it->needs_global) continue;
+        Plane_To_Global_Coords(it->start[0], it->start[1], it->start[2], &it->global_start[0],
+                               &it->global_start[1], &it->global_start[2]);
+        Plane_To_Global_Coords(it->end[0], it->end[1], it->end[2], &it->global_end[0],
+                               &it->global_end[1], &it->global_end[2]);
+        it->needs_global = 0;
+    }
+}
+
 void Free_Area_Item(Area_Item* it) {
     if (!it) return;
     if (it->prev)

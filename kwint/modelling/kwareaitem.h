@@ -29,6 +29,9 @@ struct Area_Item {
 // active plane; answers it.
 Area_Item* New_Area_Item(int colour, double x1, double y1, double x2, double y2,
                          Model_Area* area);
+// The global end points of every line still in plane coordinates, through the active plane's
+// transformation; the flag cleared.
+void Globalize_Area_Items(void);
 // Unlinks and frees one line.
 void Free_Area_Item(Area_Item* item);
 // Frees every line of the area and clears its first line and count.

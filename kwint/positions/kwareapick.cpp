@@ -637,6 +637,7 @@ void Build_Area_Item_List(void* plane_arg) {
             for (long k = 0; xmin + double(k) * sv < xmax; ++k)
                 Add_Vertical_Grid_Items(edges.data(), n, xmin + double(k) * sv + 0.00001, scratch, a);
     }
+    Globalize_Area_Items();
 }
 
 void Draw_Position_Mesh_Raster(Model_Area* a, int n, const int* px, const int* py) {

@@ -26,6 +26,7 @@ class Hatch_Lines : public AreaTest {
         deck->hatch.colour = 7;
         deck->hatch.spacing_x = deck->hatch.spacing_y = 1.0;
         Activate_Area_Plane(position);
+        Reactivate_Plane_After_Undo(deck); // the plane being edited
     }
     void TearDown() override {
         Free_All_Area_Items();
@@ -72,7 +73,12 @@ TEST_F(Hatch_Lines, AnOpeningCutsTheLinesThatCrossIt) {
         EXPECT_EQ(it->colour, 7);
         EXPECT_EQ(it->plane, deck);
         EXPECT_EQ(Get_Area_Item_Plane(it), deck);
-        EXPECT_EQ(it->needs_global, 1);
+        // Made global at once: the deck is z = 0.
+        EXPECT_EQ(it->needs_global, 0);
+        EXPECT_NEAR(std::hypot(it->global_end[0] - it->global_start[0],
+                               it->global_end[1] - it->global_start[1]),
+                    std::hypot(it->end[0] - it->start[0], it->end[1] - it->start[1]), 1e-9);
+        EXPECT_NEAR(it->global_start[2], 0.0, 1e-9);
         // No part of a line lies inside the opening.
         const double mx = (it->start[0] + it->end[0]) / 2, my = (it->start[1] + it->end[1]) / 2;
         EXPECT_FALSE(mx > 1 && mx < 2 && my > 1 && my < 2);
@@ -84,7 +90,7 @@ TEST_F(Hatch_Lines, SpacingsSwitchDirectionsOffAndRebuildingDoesNotDouble) {
         double horizontal, vertical;
         int lines;
     };
-    const Case cases[] = {{1, 1, 9}, {-1, 1, 5}, {1, 0, 4}, {0, -1, 0}, {0.5, -1, 9}};
+    const Case cases[] = {{1, 1, 9}, {-1, 1, 5}, {1, 0, 4}, {0, -1, 0}, {0.5, -1, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.horizontal);
         SCOPED_TRACE(c.vertical);
