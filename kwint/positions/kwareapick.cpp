@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -525,6 +526,50 @@ int Scanline_Intersections(const double* a, const double* b, int n, double value
     if (out.size() % 2) out.pop_back();
     std::sort(out.begin(), out.end());
     return int(out.size());
+}
+
+// ---- Members of named selection lists in the model file ----
+
+namespace {
+
+std::vector<Model_Area*> Read_Listed(std::FILE* f, int count, int kind) {
+    std::vector<Model_Area*> out;
+    if (!f || count <= 0) return out;
+    // One index by external number (the first area in list order, as Find_Area answers).
+    std::unordered_map<int, Model_Area*> by_number;
+    for (Model_Area* a = First_Area(); a; a = a->next)
+        if (a->kind == kind) by_number.emplace(a->ext_number, a);
+    out.reserve(size_t(count));
+    for (int k = 0; k < count; ++k) {
+        int number = 0;
+        if (std::fscanf(f, "%d", &number) != 1) break;
+        const auto it = by_number.find(number);
+        out.push_back(it == by_number.end() ? nullptr : it->second);
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<Model_Area*> Read_Listed_Positions(std::FILE* file, int count) {
+    return Read_Listed(file, count, Area_Position);
+}
+
+std::vector<Model_Area*> Read_Listed_Reinforcements(std::FILE* file, int count) {
+    return Read_Listed(file, count, Area_Reinforcement);
+}
+
+void Write_Listed_Areas(std::FILE* f, Model_Area* const* areas, int count) {
+    if (!f) return;
+    std::unordered_set<const Model_Area*> alive;
+    for (const Model_Area* a = First_Area(); a; a = a->next)
+        alive.insert(a);
+    for (int k = 0; k < count && areas; ++k) {
+        const Model_Area* a = areas[k];
+        std::fprintf(f, " %d", a && alive.count(a) ? a->ext_number : 0);
+        if (k > 0 && k % 20 == 0) std::fputc('\n', f);
+    }
+    std::fputc('\n', f);
 }
 
 // ---- Hatch lines of positions ----

@@ -6,6 +6,7 @@
 // Called by the main menu, the redraws, the model tree and the display settings.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -81,4 +82,12 @@ double Mesh_Raster_Spacing(double element_size, double factor, double pixels_per
 void Select_Listed_Positions(int mode, Model_Area** areas, int count);
 void Select_Listed_Reinforcements(int mode, Model_Area** areas, int count);
 std::vector<Model_Area*> Collect_Selected_Positions(void);
+// Count numbers read with "%d", each the position (reinforcement) of that external number or
+// none when there is no such area. A file that ends early or holds no number there gives a
+// shorter array: the caller reports the list as damaged.
+std::vector<Model_Area*> Read_Listed_Positions(std::FILE* file, int count);
+std::vector<Model_Area*> Read_Listed_Reinforcements(std::FILE* file, int count);
+// " %d" with each member's external number, 0 for a member that is no longer an area; a line
+// feed after the members 20, 40, ... (counted from 0) and one at the end.
+void Write_Listed_Areas(std::FILE* file, Model_Area* const* areas, int count);
 std::vector<Model_Area*> Collect_Selected_Reinforcements(void);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "kwint/modelling/kwareaitem.h"
@@ -132,6 +134,83 @@ TEST_F(Hatch_Lines, AScanThroughAVertexIsNudgedToAnEvenCount) {
     EXPECT_EQ(Add_Vertical_Grid_Items(edges, 5, 0.5, scratch, position), 1);
     EXPECT_EQ(position->item_count, 2);
     EXPECT_EQ(position->items, it);
+}
+
+} // namespace
+
+namespace {
+
+// The area members of named selection lists in the model file.
+class Listed_Areas : public AreaTest {};
+
+std::string Listed_Text(Model_Area* const* areas, int count) {
+    std::FILE* f = std::tmpfile();
+    Write_Listed_Areas(f, areas, count);
+    std::string text(size_t(std::ftell(f)), '\0');
+    std::rewind(f);
+    const size_t got = std::fread(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    text.resize(got);
+    return text;
+}
+
+std::FILE* File_Of(const char* text) {
+    std::FILE* f = std::tmpfile();
+    std::fputs(text, f);
+    std::rewind(f);
+    return f;
+}
+
+TEST_F(Listed_Areas, NumbersResolveByKindAndDeletedMembersWriteZero) {
+    Model_Area* p5 = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+    Model_Area* r5 = Polygon_Area(Area_Reinforcement, {{1, 1}, {2, 1}, {2, 2}});
+    Model_Area* p3 = Polygon_Area(Area_Position, {{5, 0}, {6, 0}, {6, 1}});
+    p5->ext_number = 5, r5->ext_number = 5, p3->ext_number = 3;
+
+    std::FILE* f = File_Of(" 5 3 7\n 5\n");
+    const auto positions = Read_Listed_Positions(f, 3);
+    const auto reinforcements = Read_Listed_Reinforcements(f, 1);
+    std::fclose(f);
+    ASSERT_EQ(positions.size(), 3u);
+    EXPECT_EQ(positions[0], p5);
+    EXPECT_EQ(positions[1], p3);
+    EXPECT_EQ(positions[2], nullptr); // no position 7
+    ASSERT_EQ(reinforcements.size(), 1u);
+    EXPECT_EQ(reinforcements[0], r5);
+
+    Model_Area* members[] = {p5, p3, r5};
+    EXPECT_EQ(Listed_Text(members, 3), " 5 3 5\n");
+    Delete_Area(p3);
+    EXPECT_EQ(Listed_Text(members, 3), " 5 0 5\n");
+}
+
+TEST_F(Listed_Areas, LineFeedsAfterEveryTwentiethMember) {
+    Model_Area* p = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 3}});
+    p->ext_number = 1;
+    std::vector<Model_Area*> members(42, p);
+    std::string expected;
+    for (int k = 0; k < 42; ++k) {
+        expected += " 1";
+        if (k == 20 || k == 40) expected += "\n";
+    }
+    expected += "\n";
+    EXPECT_EQ(Listed_Text(members.data(), 42), expected);
+    // Read back: the same members.
+    std::FILE* f = File_Of(expected.c_str());
+    const auto back = Read_Listed_Positions(f, 42);
+    std::fclose(f);
+    EXPECT_EQ(back, members);
+}
+
+TEST_F(Listed_Areas, AShortOrDamagedListGivesAShorterArray) {
+    Model_Area* p = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 3}});
+    p->ext_number = 1;
+    for (const char* text : {" 1 1", " 1 x 1", ""}) {
+        SCOPED_TRACE(text);
+        std::FILE* f = File_Of(text);
+        EXPECT_LT(Read_Listed_Positions(f, 3).size(), 3u);
+        std::fclose(f);
+    }
 }
 
 } // namespace
