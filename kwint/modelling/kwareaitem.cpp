@@ -1,6 +1,7 @@
 // Hatch lines of positions: their record and list.
 #include "kwint/modelling/kwareaitem.h"
 
+#include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/positions/kwarea.h"
 
@@ -20,12 +21,7 @@ Area_Item* New_Area_Item(int colour, double x1, double y1, double x2, double y2,
     it->end[0] = x2, it->end[1] = y2;
     it->area = area;
     it->plane = Active_Plane();
-    it->prev = tail;
-    if (tail)
-        tail->next = it;
-    else
-        head = it;
-    tail = it;
+    List_Append(head, tail, it);
     ++count;
     return it;
 }
@@ -43,14 +39,7 @@ void Globalize_Area_Items(void) {
 
 void Free_Area_Item(Area_Item* it) {
     if (!it) return;
-    if (it->prev)
-        it->prev->next = it->next;
-    else
-        head = it->next;
-    if (it->next)
-        it->next->prev = it->prev;
-    else
-        tail = it->prev;
+    List_Unlink(head, tail, it);
     delete it;
     --count;
 }
