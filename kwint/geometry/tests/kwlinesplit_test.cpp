@@ -192,6 +192,33 @@ TEST_F(Splits, TwoCrossingLinesBecomeFourThatKeepTheirData) {
     EXPECT_EQ(Count_Lines(), 4);
 }
 
+TEST_F(Splits, ABoundaryCrossedByALineStaysClosed) {
+    // The square 0 .. 4 x 0 .. 3 as a position; a line at x = 2 crosses its bottom and top.
+    Model_Point* c[4] = {Point(0, 0, 0), Point(4, 0, 0), Point(4, 3, 0), Point(0, 3, 0)};
+    Model_Area* area = New_Area(Area_Position);
+    for (int k = 0; k < 4; ++k) {
+        Model_Line* l = Line(c[k], c[(k + 1) % 4]);
+        Append_Area_Boundary_Line(area, l, 0);
+        Add_Line_Use_Count(l, 1);
+    }
+    Model_Line* cut = Line(Point(2, -1, 0), Point(2, 4, 0));
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        Select_Object(Line_Pick_Kind(), l);
+    Calc_Line_Intersections(-1, nullptr);
+    EXPECT_EQ(Count_Lines(), 5 + 2 + 2); // bottom and top split once, the cut twice
+    int entries = 0;
+    for (const Area_Boundary_Node* e = area->boundary; e; e = e->next, ++entries) {
+        const Area_Boundary_Node* f = e->next ? e->next : area->boundary;
+        const Model_Point* exit = e->orientation ? e->line->start : e->line->end;
+        const Model_Point* entry = f->orientation ? f->line->end : f->line->start;
+        EXPECT_EQ(exit, entry) << entries;
+        EXPECT_NE(e->line, cut);
+    }
+    EXPECT_EQ(entries, 6);
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        EXPECT_EQ(l->use_count, (l->start->X == 2 && l->end->X == 2) ? 0 : 1); // the cut's pieces
+}
+
 TEST_F(Splits, APieceOutsideTheCleanUpKeepsItsLinesLayer) {
     Model_Line* a = Line(Point(0, 0, 0), Point(4, 0, 0));
     Model_Point* p = Point(2, 0, 0);
