@@ -119,6 +119,30 @@ TEST_F(Splits, CoplanarArcsCrossTwiceAndTouchingCirclesNever) {
     EXPECT_EQ(Count_Points(), points); // nothing created
 }
 
+TEST_F(Splits, AnArcAndALineThroughItsCentreSplitEachOtherOnce) {
+    Model_Line* arc = Half_Circle();
+    Model_Line* line = Plane_Line(arc->arc, 0, -2, 0, 2);
+    Select_Object(Line_Pick_Kind(), arc);
+    Select_Object(Line_Pick_Kind(), line);
+    EXPECT_EQ(Calc_Line_Intersections(-1, nullptr), 1);
+    ASSERT_EQ(Count_Lines(), 4);
+    Model_Point* x = arc->end;
+    EXPECT_EQ(line->end, x);
+    EXPECT_EQ(Get_Point_Line_Count(x), 4);
+    // The arc in two quarters of the same circle, the second from the crossing to (1, 0).
+    int arcs = 0;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (!l->arc) continue;
+        ++arcs;
+        EXPECT_NEAR(l->arc->degrees, 90, 1e-6);
+        EXPECT_NEAR(l->arc->radius, 1, 1e-9);
+    }
+    EXPECT_EQ(arcs, 2);
+    // A point off the arc does not split it.
+    Model_Point* off = Point(x->X, x->Y + 0.01, x->Z);
+    EXPECT_EQ(Split_Arc_At_Point(arc, arc->arc, off), 0);
+}
+
 TEST_F(Splits, ThePlanesMeetInTheirCommonLine) {
     const double a[4] = {0, 0, 1, 2}, b[4] = {1, 0, 0, 3}, c[4] = {0, 0, -1, 5};
     double p[3], u[3];
