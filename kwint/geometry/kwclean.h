@@ -55,5 +55,5 @@ void Init_Cleanup_Sheet_Options(const int automatic[9], int problem_class, int o
 int Cleanup_Option_Enabled(const int options[9], int k, int problem_class, int plane_mode);
 // Option k set; switching one of options 4 to 9 off switches every later one off.
 void Set_Cleanup_Option(int options[9], int k, int on);
-// The largest number of changes a model file of this many points gets cleaned after loading.
+// The most points a model may have for the clean-up after loading; larger ones are left alone.
 constexpr int Load_Cleanup_Point_Limit = 3000;
