@@ -1,5 +1,10 @@
 #include "kwint/geometry/kwclean.h"
+#include <string>
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwpoint.h"
+#include "kwint/positions/kwarea.h"
 #include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
 
 // The three entries wait for the clean-up steps of points, lines and positions; the order of the
@@ -7,6 +12,30 @@
 void Clean_Data_State(void) {}
 void Run_After_Load_Cleanup(void) {}
 void Auto_Clean_Data_State(void) {}
+
+int Check_Object_Layers(int report_area, int* y) {
+    int local_y = 0;
+    if (!y) y = &local_y;
+    if (report_area >= 0) {
+        *y += 15;
+        Add_Text_to_View_Area(report_area, 10, *y,
+                              "\x81" "berpr\x81" "fe Folienzuordnung der Objekte", // überprüfe
+                              0x10000, Nearest_RGB_Color(0, 0, 0), 0);
+    }
+    const int found = Check_Area_Layers(report_area, y) + Check_Line_Layers(report_area, y) +
+                      Check_Point_Layers(report_area, y);
+    if (report_area >= 0) {
+        if (found == 0) {
+            *y += 15;
+            Add_Text_to_View_Area(report_area, 10, *y, (std::string("alles in Ordnung  ") + char(6)).c_str(),
+                                  0, Nearest_RGB_Color(0, 120, 0), 0);
+        }
+        *y += 5;
+        Add_Line_to_View_Area(report_area, 10, *y, 540, *y, Nearest_RGB_Color(0, 0, 0));
+        Activate_View_Area(report_area);
+    }
+    return found;
+}
 
 namespace {
 

@@ -11,6 +11,10 @@ void Run_After_Load_Cleanup(void);
 // global options.
 void Auto_Clean_Data_State(void);
 
+// The layer step: areas, lines and points on the layer of a load case that no longer exists;
+// with a report area its heading and, when all is well, its green line. Answers the findings.
+int Check_Object_Layers(int report_area, int* y);
+
 // ---- Order of the steps ----
 // A clean-up step: report area (negative: silent), text line; answers the changes it made.
 using Cleanup_Step = int (*)(int report_area, int* y);

@@ -23,6 +23,7 @@
 #include "kwint/positions/kwareapick.h"
 #include "kwint/positions/kwchkopt.h"
 #include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/waitanim.h"
 #include "vemoextr/editors/einwedit.h"
 #include "vemoextr/editors/nchwmain.h"
@@ -735,7 +736,7 @@ int Check_Area_Layers(int report_area, int* y) {
                                   4098, Nearest_RGB_Color(30, 160, 180), 0);
             *y += 21;
         }
-        Set_View_Area_Activity(report_area, 1);
+        Activate_View_Area(report_area);
     }
     return int(orphans.size());
 }

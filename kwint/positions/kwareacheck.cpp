@@ -14,6 +14,7 @@
 #include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareamat.h"
 #include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
 
 namespace {
@@ -132,7 +133,7 @@ int Check_Area_Planes_And_Overlaps(int view_area, int* y) {
         *y += 20;
     }
     // 7.
-    if (view_area >= 0) Set_View_Area_Activity(view_area, 1);
+    if (view_area >= 0) Activate_View_Area(view_area);
     return count + small;
 }
 

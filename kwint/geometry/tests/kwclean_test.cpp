@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 #include "kwint/geometry/kwclean.h"
+#include "kwint/positions/tests/area_fixture.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 
 namespace {
 
@@ -178,4 +181,51 @@ TEST(CleanupOptions, TheSheetsOptionsFollowClassAndChain) {
     const int auto5_off[9] = {1, 1, 1, 1, 0, 1, 1, 1, 1};
     Init_Cleanup_Sheet_Options(auto5_off, 0, o);
     EXPECT_EQ(o[5] + o[6] + o[7] + o[8], 0);
+}
+
+// ---- The layer step on a real model ----
+
+namespace {
+
+class ObjectLayers : public AreaTest {
+  protected:
+    int report = -1;
+    void SetUp() override {
+        AreaTest::SetUp();
+        report = Init_View_Area(10, 10, 600, 400, 0, 0);
+        ASSERT_GE(report, 0);
+    }
+    void TearDown() override {
+        Close_View_Area(report);
+        AreaTest::TearDown();
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> v;
+        for (const ViewAreaItem* it = View_Area_Used(report)->first; it; it = it->next)
+            if (it->kind == 1) v.push_back(it->text);
+        return v;
+    }
+};
+
+} // namespace
+
+// A load area of a load case that is gone is a finding of the step; a clean model gets the
+// green line under the heading.
+TEST_F(ObjectLayers, TheStepSumsTheLayerChecksOfAreasLinesAndPoints) {
+    const std::string heading = "\x81" "berpr\x81" "fe Folienzuordnung der Objekte";
+    const std::string ok = std::string("alles in Ordnung  ") + char(6);
+    Polygon_Area(Area_Position, {{0, 0}, {1, 0}, {1, 1}});
+    int y = 25;
+    EXPECT_EQ(Check_Object_Layers(report, &y), 0);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{heading, ok}));
+    EXPECT_EQ(y, 25 + 15 + 15 + 5);
+    Clear_View_Area(report);
+    Polygon_Area(Area_Load_Area, {{3, 0}, {4, 0}, {4, 1}})->load_case = 7;
+    EXPECT_EQ(Check_Object_Layers(report, &y), 1);
+    const std::vector<std::string> t = Texts();
+    ASSERT_GE(t.size(), 2u);
+    EXPECT_EQ(t[0], heading);
+    EXPECT_EQ(std::count(t.begin(), t.end(), ok), 0);
+    EXPECT_EQ(Count_Areas(), 1);
+    EXPECT_EQ(Check_Object_Layers(-1, nullptr), 0);
 }
