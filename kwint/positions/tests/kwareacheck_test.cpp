@@ -59,23 +59,28 @@ const char* const Materials_Ok = "Materialangaben der Fl\x84" "chentr\x84ger";
 // Overlap is told by the vertices of the one lying inside the other: an inner position is
 // reported once with its number first; a strip crossing without a vertex inside is not.
 TEST_F(AreaChecks, PositionsOverlapByTheirVertices) {
+    struct Rect {
+        double x0, y0, x1, y1;
+    };
     struct Case {
         const char* what;
-        std::initializer_list<std::pair<double, double>> outer, inner;
+        Rect outer, inner;
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
-        {"inside", {{0, 0}, {10, 0}, {10, 8}, {0, 8}}, {{2, 2}, {4, 2}, {4, 4}, {2, 4}},
-         {"Position 2 \x81" "berlappt Position 1"}},
-        {"strip", {{0, 1}, {10, 1}, {10, 2}, {0, 2}}, {{4, 0}, {5, 0}, {5, 3}, {4, 3}}, {}},
-        {"apart", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{3, 0}, {4, 0}, {4, 1}, {3, 1}}, {}},
+        {"inside", {0, 0, 10, 8}, {2, 2, 4, 4}, {"Position 2 \x81" "berlappt Position 1"}},
+        {"strip", {0, 1, 10, 2}, {4, 0, 5, 3}, {}},
+        {"apart", {0, 0, 1, 1}, {3, 0, 4, 1}, {}},
+    };
+    auto rectangle = [this](const Rect& r) {
+        return Polygon_Area(Area_Position, {{r.x0, r.y0}, {r.x1, r.y0}, {r.x1, r.y1}, {r.x0, r.y1}});
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Delete_All_Areas();
         Clear_View_Area(report);
-        Polygon_Area(Area_Position, c.outer)->ext_number = 1;
-        Polygon_Area(Area_Position, c.inner)->ext_number = 2;
+        rectangle(c.outer)->ext_number = 1;
+        rectangle(c.inner)->ext_number = 2;
         int y = 100;
         EXPECT_EQ(Check_Area_Planes_And_Overlaps(report, &y), int(c.lines.size()));
         for (const std::string& l : c.lines)
