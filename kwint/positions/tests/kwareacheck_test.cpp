@@ -34,6 +34,7 @@ class AreaChecks : public AreaTest {
     void TearDown() override {
         Close_View_Area(report);
         Clear_Undo_Files();
+        Globals().edge_length = 0.8;
         AreaTest::TearDown();
     }
     std::vector<Drawn_Text> Texts() const {
