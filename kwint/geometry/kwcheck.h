@@ -6,3 +6,6 @@
 void Check_Data_State(void);
 // Before a run: 0 to start it (no warnings, or the user ignores them), 1 to look at them.
 int Show_Run_Warnings(void);
+// "RÄUMLICHE AUSDEHNUNG": the bounding box of all points recomputed and written as rows X, Y, Z
+// with maximum, minimum and difference in metres.
+void Print_Spatial_Extent(int view_area, int* y);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "kwint/app/kwloadcase.h"
@@ -22,8 +23,12 @@
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwareapick.h"
 #include "kwint/positions/kwchkopt.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/waitanim.h"
+#include "vemoextr/editors/einwedit.h"
 #include "vemoextr/editors/nchwmain.h"
+#include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -711,8 +716,31 @@ void Delete_Load_Area_Keep_Copy(Model_Area* area) {
 // The display, picking and model-tree parts of the areas are not held yet: these answer as
 // for a model whose areas are not shown.
 
-int Check_Area_Layers(int, int*) {
-    return 0;
+int Check_Area_Layers(int report_area, int* y) {
+    int local_y = 0;
+    if (!y) y = &local_y;
+    std::vector<Model_Area*> orphans;
+    for (Model_Area* a = First_Area(); a; a = a->next)
+        if (a->load_case >= 1 && Einw_Number_Of_Id(1, a->load_case) == 0) orphans.push_back(a);
+    for (Model_Area* a : orphans) {
+        if (report_area >= 0) {
+            const std::string text = std::string(Get_Area_Title(a)) + " ohne Folienzuordnung";
+            Add_Text_to_View_Area(report_area, 10, *y, text.c_str(), 0, Nearest_RGB_Color(0, 0, 0),
+                                  0);
+            *y += 15;
+        }
+        Delete_Area(a);
+    }
+    if (report_area >= 0) {
+        if (!orphans.empty()) {
+            Add_Text_to_View_Area(report_area, 15, *y - 2,
+                                  "Die o. a. Fl\x84" "che(n) werden automatisch gel\x94scht", // Fläche(n) … gelöscht
+                                  4098, Nearest_RGB_Color(30, 160, 180), 0);
+            *y += 21;
+        }
+        Activate_View_Area(report_area);
+    }
+    return int(orphans.size());
 }
 void Mark_Plane_Area_Lines(int) {}
 void Deselect_Plane_Area_Kinds(void) {}

@@ -1,6 +1,7 @@
 // The area section of the model file: the text of AREAS written by hand from its format, the
 // round trip with the sub-sections, the boundary lines of eight and nine pairs, the names that
 // stop the section, every truncation of a written section and the failed write.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwchkopt.h"
 #include "kwint/positions/tests/area_fixture.h"
+#include "vemoextr/editors/einwedit.h"
 
 namespace {
 
@@ -220,6 +222,13 @@ TEST_F(AreaFile, AnUnreadableDesignBlockGivesTheVersionMessage) {
 
 TEST_F(AreaFile, TheModelFileKeepsTheAreasAndGivesThemTheirPlane) {
     Build();
+    // The load area's load case exists in the load model (else reading drops the area).
+    Einw_Free_Lists();
+    EditorLastfall* load_case = Einw_New_Lastfall();
+    ASSERT_NE(load_case, nullptr);
+    std::snprintf(load_case->name, sizeof load_case->name, "%s", "Schneelast auf dem Dach2"); // all 24 places
+    for (Model_Area* a = First_Area(); a; a = a->next)
+        if (a->kind == Area_Load_Area) a->load_case = load_case->id;
     auto saved = [this]() { return Written([](FILE* f) { return Write_Data_to_File(f); }); };
     const std::string first = saved();
     EXPECT_LT(first.find("\nLINES "), first.find("\nAREAS 3\n"));
