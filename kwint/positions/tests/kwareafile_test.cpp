@@ -250,6 +250,7 @@ TEST_F(AreaFile, TheModelFileKeepsTheAreasAndGivesThemTheirPlane) {
     EXPECT_EQ(Get_Plane_By_Index(0)->kind_count[0], 1);
     EXPECT_EQ(Get_Plane_By_Index(0)->area_count, 3);
     EXPECT_EQ(p->boundary->line->use_count, 2);
+    Einw_Free_Lists(); // the load model is the program's: the next tests start without the case
 }
 
 TEST_F(AreaFile, TheMaterialsAreRefreshedFromTheGradeTables) {
