@@ -23,6 +23,8 @@ int Get_Cleanup_No_Finding_Colour(void);
 // started with its mark: total steps, bar length.
 void Begin_Cleanup_Step(int report_area, int* y, const char* heading, int colour,
                         int bar_total, int bar_length);
+// A report text at x and y in the report font, style 0 or 1, in the colour.
+void Add_Cleanup_Text(int report_area, int x, int y, const char* text, int style, int colour);
 // One finding line at x = 15, red when it changes the model.
 void Report_Cleanup_Finding(int report_area, int* y, const char* text, int is_change);
 // The end of a step: with findings the marker advances; without, the bar goes and the
