@@ -35,12 +35,12 @@ constexpr int Report_Font = 4096;
 int Black(void) { return Nearest_RGB_Color(0, 0, 0); }
 int Red(void) { return Nearest_RGB_Color(255, 0, 0); }
 
-// The text of a line count in the problem class's words: lines, members or positions.
+// The first half of "...nummer" in the problem class's words: lines, members or positions.
 const char* Number_Word(void) {
     switch (Problem_Class()) {
     case 3: return "Stab";
-    case 4: return "Position";
-    default: return "Linie";
+    case 4: return "Positions";
+    default: return "Linien";
     }
 }
 
@@ -332,9 +332,8 @@ int Fix_Duplicate_Numbers(int area, int* y) {
     int local_y = 0;
     if (!y) y = &local_y;
     const char* word = Number_Word();
-    const char* lower = Problem_Class() == 3 ? "Stab" : Problem_Class() == 4 ? "Positions" : "Linien";
     char text[120];
-    std::snprintf(text, sizeof text, "doppelte %snummern bereinigen", lower);
+    std::snprintf(text, sizeof text, "doppelte %snummern bereinigen", word);
     Begin_Cleanup_Step(area, y, text, Black(), 0, 0);
     // Each line A in list order gives every later line with its number max + 1, in list
     // order: buckets of the lines by number answer the same in one pass.
@@ -354,7 +353,7 @@ int Fix_Duplicate_Numbers(int area, int* y) {
             ++n;
         }
     }
-    std::snprintf(text, sizeof text, "keine doppelten %snummern gefunden", lower);
+    std::snprintf(text, sizeof text, "keine doppelten %snummern gefunden", word);
     End_Cleanup_Step(area, y, n, 0, text);
     return n;
 }
@@ -395,7 +394,7 @@ int Check_Line_Lengths(int area, int* y) {
 int Check_Line_Numbers(int area, int* y) {
     int local_y = 0;
     if (!y) y = &local_y;
-    const char* word = Problem_Class() == 3 ? "Stab" : Problem_Class() == 4 ? "Positions" : "Linien";
+    const char* word = Number_Word();
     // Every later line with the same number is one finding: a number held k times gives
     // k (k - 1) / 2, reported at the earlier line of each pair.
     std::unordered_map<int, int> later; // number -> lines with it not yet passed

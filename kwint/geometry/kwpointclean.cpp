@@ -80,6 +80,13 @@ bool Name_Blank(const char* name) {
     return true;
 }
 
+bool Same_Point_Support(const Point_Support& a, const Point_Support& b) {
+    return a.acts_r == b.acts_r && a.acts_s == b.acts_s && a.acts_t == b.acts_t &&
+           a.disp_r == b.disp_r && a.disp_s == b.disp_s && a.disp_t == b.disp_t &&
+           a.rot_r == b.rot_r && a.rot_s == b.rot_s && a.rot_t == b.rot_t &&
+           a.angle_z == b.angle_z && a.angle_y == b.angle_y && a.angle_x == b.angle_x;
+}
+
 // The kept point takes over the support and the name that the removed one has and it lacks;
 // where both have one and they differ, the kept point's stays and the report names it.
 void Take_Over_Point_Data(Model_Point* kept, Model_Point* removed, int area, int* y) {
@@ -92,7 +99,7 @@ void Take_Over_Point_Data(Model_Point* kept, Model_Point* removed, int area, int
     };
     if (Is_Point_Support_Set(removed->support)) {
         if (!Is_Point_Support_Set(kept->support)) std::swap(kept->support, removed->support);
-        else if (std::memcmp(kept->support, removed->support, sizeof(Point_Support)) != 0)
+        else if (!Same_Point_Support(*kept->support, *removed->support))
             conflict("Lagerangaben");
     }
     if (!Name_Blank(removed->name)) {
