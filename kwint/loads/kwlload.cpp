@@ -17,3 +17,4 @@ int Count_Line_Loads_Of_Line(const Model_Line*) {
     return 0;
 }
 void Add_Line_Load_From_Values(Model_Line*, int, const double*) {}
+void Split_Line_Loads(Model_Line*, Model_Line*) {}

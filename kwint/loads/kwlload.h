@@ -35,3 +35,7 @@ int Count_Line_Loads_Of_Line(const Model_Line* line);
 // A line load of the load-case layer on the line with the four ordinates (two components at the
 // start, two at the end), when any of them is not 0.
 void Add_Line_Load_From_Values(Model_Line* line, int layer, const double values[4]);
+// The line's loads shared with the new part that continues it from the split point to its old
+// end: each load gets a copy on the part, a varying one the value at the split point
+// interpolated by the pieces' lengths as the end value of the line's and the start of the part's.
+void Split_Line_Loads(Model_Line* old_line, Model_Line* new_line);

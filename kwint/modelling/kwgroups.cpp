@@ -97,6 +97,31 @@ void Add_Group_Item(Line_Group* g, void* object, int reversed) {
     ++g->count;
 }
 
+void Insert_Split_Group_Line(Line_Group* g, Model_Line* line, Model_Line* part) {
+    if (!g || !line || !part) return;
+    int at = -1;
+    for (int i = 0; i < g->count && at < 0; ++i)
+        if (g->items[i].object == line) at = i;
+    if (at < 0) return;
+    const int flag = g->items[at].reversed;
+    if (g->count >= g->capacity) {
+        const int capacity = g->capacity + 1;
+        Group_Member* grown = new Group_Member[capacity];
+        for (int i = 0; i < g->count; ++i)
+            grown[i] = g->items[i];
+        delete[] g->items;
+        g->items = grown;
+        g->capacity = capacity;
+    }
+    const int slot = flag == 0 ? at + 1 : at;
+    for (int i = g->count; i > slot; --i)
+        g->items[i] = g->items[i - 1];
+    g->items[slot].reversed = flag;
+    g->items[slot].object = part;
+    ++g->count;
+    Set_Line_Group_Link(part, g, g->kind);
+}
+
 void Remove_Group_Member(Line_Group* g, void* object) {
     if (!g) return;
     int at = -1;

@@ -40,6 +40,10 @@ Line_Group* Create_Valid_Group(int kind, int capacity);
 int Edit_New_Group(Line_Group* group);
 // Appends a member while the capacity allows.
 void Add_Group_Item(Line_Group* group, void* object, int reversed);
+// After the line was split into itself and a new part continuing to its old end: the part
+// joins the group right after the line (its flag 0) or right before it (flag 1), with the
+// line's flag, the array growing by one; the part gets the group link.
+void Insert_Split_Group_Line(Line_Group* group, Model_Line* line, Model_Line* part);
 // Removes the object (later members move up); a group left with one member, or a chain that
 // lost an inner member, is freed. The object's own link is left to the caller.
 void Remove_Group_Member(Line_Group* group, void* object);

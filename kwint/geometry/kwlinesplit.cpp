@@ -1,0 +1,255 @@
+#include "kwint/geometry/kwlinesplit.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwpick.h"
+#include "kwint/app/kwplanemode.h"
+#include "kwint/geometry/kwarc.h"
+#include "kwint/geometry/kwarcisect.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwlinegroup.h"
+#include "kwint/geometry/kwpoint.h"
+#include "kwint/loads/kwlload.h"
+#include "kwint/modelling/kwgroups.h"
+#include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwarea.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemowin/gfx.h"
+
+namespace {
+
+double snap_distance = 0.001;
+int cleanup_running = 0;
+
+bool Plane_Mode() {
+    return View_Mode() == 2;
+}
+
+// One line of the report protocol; nothing for a negative area.
+void Report(int area, int* y, bool red, const char* text) {
+    if (area < 0 || !y) return;
+    const int colour = red ? Nearest_RGB_Color(255, 0, 0) : Nearest_RGB_Color(0, 0, 0);
+    Add_Text_to_View_Area(area, 15, *y, text, 4096, colour, 0);
+    *y += 15;
+}
+
+bool Is_Candidate_Line(const Model_Line* l) {
+    return l->role != 0;
+}
+
+// Whether the line may be split at the point.
+bool Admits_Point(const Model_Line* l, const Model_Point* p) {
+    if (!l->start || !l->end) return false;
+    if (cleanup_running && !Is_Candidate_Line(l)) return false;
+    if (Plane_Mode() && !l->in_plane) return false;
+    if (l->start == p || l->end == p) return false;
+    if (l->layer != 0 && p->layer != 0 && l->layer != p->layer) return false;
+    if (l->layer == 0 && p->layer != 0) return false;
+    if (!cleanup_running && l->selection && l->layer != p->layer) return false;
+    return true;
+}
+
+// A new straight piece from the point to the line's end, joined to the line, with its data.
+Model_Line* Split_Straight_At(Model_Line* l, Model_Point* p) {
+    Model_Line* piece = Create_Line_Between_Points(p, l->end);
+    Link_Split_Piece(l, piece, p, nullptr);
+    Update_Line_End_Coords(l);
+    Update_Line_End_Coords(piece);
+    Copy_Split_Piece_Data(l, piece);
+    return piece;
+}
+
+bool Shares_End(const Model_Line* a, const Model_Line* b) {
+    return a->start == b->start || a->start == b->end || a->end == b->start || a->end == b->end;
+}
+
+// The crossing of two straight lines as a new point; none when they do not cross.
+Model_Point* Straight_Crossing(const Model_Line* a, const Model_Line* b, int layer) {
+    if (Shares_End(a, b)) return nullptr;
+    const double s1[3] = {a->start->X, a->start->Y, a->start->Z};
+    const double s2[3] = {b->start->X, b->start->Y, b->start->Z};
+    double u1[3] = {a->end->X - s1[0], a->end->Y - s1[1], a->end->Z - s1[2]};
+    double u2[3] = {b->end->X - s2[0], b->end->Y - s2[1], b->end->Z - s2[2]};
+    const double l1 = std::sqrt(u1[0] * u1[0] + u1[1] * u1[1] + u1[2] * u1[2]);
+    const double l2 = std::sqrt(u2[0] * u2[0] + u2[1] * u2[1] + u2[2] * u2[2]);
+    if (l1 <= 0 || l2 <= 0) return nullptr;
+    for (int k = 0; k < 3; ++k)
+        u1[k] /= l1, u2[k] /= l2;
+    const double n[3] = {u1[1] * u2[2] - u1[2] * u2[1], u1[2] * u2[0] - u1[0] * u2[2],
+                         u1[0] * u2[1] - u1[1] * u2[0]};
+    const double nl = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (nl <= 0.01) return nullptr;
+    const double D[3] = {s2[0] - s1[0], s2[1] - s1[1], s2[2] - s1[2]};
+    if (std::fabs(D[0] * n[0] + D[1] * n[1] + D[2] * n[2]) / nl > snap_distance) return nullptr;
+    double t1, t2;
+    if (std::fabs(n[2]) > 0.5 * nl) {
+        t1 = (D[0] * u2[1] - D[1] * u2[0]) / n[2];
+        t2 = (D[0] * u1[1] - D[1] * u1[0]) / n[2];
+    } else if (std::fabs(n[1]) > 0.5 * nl) {
+        t1 = (D[2] * u2[0] - D[0] * u2[2]) / n[1];
+        t2 = (D[2] * u1[0] - D[0] * u1[2]) / n[1];
+    } else {
+        t1 = (D[1] * u2[2] - D[2] * u2[1]) / n[0];
+        t2 = (D[1] * u1[2] - D[2] * u1[1]) / n[0];
+    }
+    if (!(snap_distance < t1 && t1 < l1 - snap_distance)) return nullptr;
+    if (!(snap_distance < t2 && t2 < l2 - snap_distance)) return nullptr;
+    double X[3];
+    for (int k = 0; k < 3; ++k)
+        X[k] = 0.5 * ((s1[k] + t1 * u1[k]) + (s2[k] + t2 * u2[k]));
+    Model_Point* p = Create_Point(X[0], X[1], X[2]);
+    Set_Point_Layer(p, layer);
+    Mark_Point_Used(p);
+    return p;
+}
+
+bool Admitted_For_Crossings(const Model_Line* l) {
+    if (!l->start || !l->end) return false;
+    if (cleanup_running) return Is_Candidate_Line(l);
+    return l->selection && (l->layer == 0 || l->layer == Chooser().load_image_key);
+}
+
+} // namespace
+
+double Get_Cleanup_Snap_Distance(void) {
+    return snap_distance;
+}
+void Set_Cleanup_Snap_Distance(double metres) {
+    if (metres > 0) snap_distance = metres;
+}
+int Is_Cleanup_Running(void) {
+    return cleanup_running;
+}
+void Set_Cleanup_Running(int on) {
+    cleanup_running = on ? 1 : 0;
+}
+
+void Link_Split_Piece(Model_Line* line, Model_Line* piece, Model_Point* point, Line_Arc* arc) {
+    if (!line || !piece || !point) return;
+    Add_Point_Line_Count(line->end, -1);
+    Add_Point_Lock_Count(point, 2 * line->lock_count);
+    // The piece stays on its line's layer, also outside the clean-up (a piece on the current
+    // load case's layer would move half of a system line into that load case).
+    piece->layer = line->layer;
+    if (!cleanup_running && line->selection) Select_Object(Line_Pick_Kind(), piece);
+    line->end = point;
+    line->end_number = point->number;
+    Add_Point_Line_Count(point, 1);
+    line->epx = point->px, line->epy = point->py;
+    if (Plane_Mode()) piece->in_plane = 1;
+    piece->use_count = line->use_count;
+    piece->lock_count = line->lock_count;
+    piece->role = line->role;
+    if (arc) {
+        Free_Arc(piece->arc);
+        piece->arc = arc;
+    }
+    if (line->use_count != 0) Insert_Line_Beside_In_Areas(line, piece);
+    for (int kind = 2; kind <= 5; ++kind)
+        if (Line_Group* g = Get_Line_Group_Link(line, kind)) Insert_Split_Group_Line(g, line, piece);
+}
+
+void Copy_Split_Piece_Data(Model_Line* line, Model_Line* piece) {
+    if (!line || !piece) return;
+    Copy_Line_Support_And_Hinges(line, piece);
+    Copy_Line_Member_Data(line, piece);
+    Split_Line_Loads(line, piece);
+    piece->generation = Copy_Generation_Data(line->generation, piece->generation);
+}
+
+int Split_Lines_At_Point(Model_Line* first, Model_Point* p, int report_area, int* y) {
+    if (!first || !p) return 0;
+    int count = 0;
+    char text[120];
+    for (Model_Line* l = first; l; l = l->next) {
+        if (!Admits_Point(l, p)) continue;
+        if (l->arc) {
+            const int r = Split_Arc_At_Point(l, l->arc, p);
+            if (r) {
+                std::snprintf(text, sizeof text,
+                              "Punkt %d in Kreisbogen %d gefunden. Linie wird geteilt.", p->number,
+                              l->number);
+                Report(report_area, y, true, text);
+                count += r;
+            }
+            continue;
+        }
+        const double S[3] = {l->start->X, l->start->Y, l->start->Z};
+        const double d[3] = {l->end->X - S[0], l->end->Y - S[1], l->end->Z - S[2]};
+        const double v[3] = {p->X - S[0], p->Y - S[1], p->Z - S[2]};
+        const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+        if (dd <= 0) continue;
+        const double c[3] = {d[1] * v[2] - d[2] * v[1], d[2] * v[0] - d[0] * v[2],
+                             d[0] * v[1] - d[1] * v[0]};
+        if (std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) / std::sqrt(dd) > snap_distance)
+            continue;
+        const double t = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / dd;
+        if (!(t > 0 && t < 1)) continue;
+        if (!Is_Candidate_Point(p)) Set_Point_Coords(p, S[0] + t * d[0], S[1] + t * d[1], S[2] + t * d[2]);
+        std::snprintf(text, sizeof text, "Punkt %d in Linie %d gefunden. Linie wird geteilt.",
+                      p->number, l->number);
+        Report(report_area, y, true, text);
+        ++count;
+        Split_Straight_At(l, p);
+    }
+    return count;
+}
+
+int Calc_Line_Intersections(int report_area, int* y) {
+    if (Plane_Mode())
+        for (Model_Line* l = First_Line(); l; l = l->next)
+            Update_Line_End_Coords(l);
+    int total = 0;
+    char text[160];
+    for (Model_Line* a = First_Line(); a; a = a->next) {
+        if (!Admitted_For_Crossings(a)) continue;
+        bool again = true;
+        while (again) {
+            again = false;
+            for (Model_Line* b = a->next; b; b = b->next) {
+                if (!Admitted_For_Crossings(b)) continue;
+                const int layer = a->layer > b->layer ? a->layer : b->layer;
+                int splits = 0;
+                Model_Point* pts[2] = {nullptr, nullptr};
+                int found = 0;
+                if (a->arc && b->arc) {
+                    found = Intersect_Arc_With_Arc(a->arc, b->arc, layer, &pts[0], &pts[1]);
+                    std::snprintf(text, sizeof text,
+                                  "Linie %d und Linie %d (beides Kreisb\x94gen) schneiden sich.",  // Kreisbögen
+                                  a->number, b->number);
+                } else if (!a->arc && b->arc) {
+                    found = Intersect_Arc_With_Line(b->arc, a, layer, &pts[0], &pts[1]);
+                    std::snprintf(text, sizeof text,
+                                  "Linie %d (Gerade) und Linie %d (Kreisbogen) schneiden sich.",
+                                  a->number, b->number);
+                } else if (a->arc && !b->arc) {
+                    found = Intersect_Arc_With_Line(a->arc, b, layer, &pts[0], &pts[1]);
+                    std::snprintf(text, sizeof text,
+                                  "Linie %d (Kreisbogen) und Linie %d (Gerade) schneiden sich.",
+                                  a->number, b->number);
+                } else if (Model_Point* x = Straight_Crossing(a, b, layer)) {
+                    std::snprintf(text, sizeof text, "Linie %d und Linie %d schneiden sich.",
+                                  a->number, b->number);
+                    Report(report_area, y, false, text);
+                    splits += Split_Lines_At_Point(a, x, report_area, y);
+                    total += splits;
+                }
+                if (found > 0) {
+                    total += found;
+                    Report(report_area, y, false, text);
+                    for (Model_Point* p : pts)
+                        if (p) splits += Split_Lines_At_Point(a, p, report_area, y);
+                }
+                if (splits != 0) {
+                    again = true;
+                    break;
+                }
+            }
+        }
+    }
+    return total;
+}

@@ -1,0 +1,43 @@
+// Splitting lines at points and at their crossings, the completion of a split into two pieces,
+// and the sheet "Linie unterteilen" that divides one line into regular or irregular pieces.
+// State: the clean-up running flag and the snap distance that the clean-up sets, the division
+// sheet's position and mode. Called by the line sheet, the modelling command, the line
+// clean-up and the arc splitting.
+#pragma once
+
+struct Model_Line;
+struct Model_Point;
+struct Line_Arc;
+
+// ---- Shared state of the crossing and split operations ----
+// The snap distance (m) of the crossings and splits; 0.001 until set. Values <= 0 are refused.
+double Get_Cleanup_Snap_Distance(void);
+void Set_Cleanup_Snap_Distance(double metres);
+// 1 while the data clean-up runs: only candidate lines and points take part, pieces keep their
+// line's layer and nothing is selected.
+int Is_Cleanup_Running(void);
+void Set_Cleanup_Running(int on);
+
+// Every admitted line from the first line to the end of the list (pieces appended included)
+// that passes through the point is split there; reports in the report area (negative: none)
+// from y on. Answers the number of splits.
+int Split_Lines_At_Point(Model_Line* first, Model_Point* point, int report_area, int* y);
+// Points at the crossings of the admitted lines, the lines split there. Answers the number of
+// crossings.
+int Calc_Line_Intersections(int report_area, int* y);
+// The line made to end at the split point, the new piece (already from the point to the line's
+// old end) given the line's bookkeeping and the arc (or none).
+void Link_Split_Piece(Model_Line* line, Model_Line* piece, Model_Point* point, Line_Arc* arc);
+// The data a new piece takes over from its line: support, hinges, member data, its share of the
+// line loads, mesh density.
+void Copy_Split_Piece_Data(Model_Line* line, Model_Line* piece);
+// The distances (m, consecutive points from A towards E) of the division of a line of length l:
+// regular with n intermediate points, or the irregular rows measured from A (from_end 0) or E.
+// Answers 0 and fills distances[0 .. n-1], or the message number: 1 count outside 1 .. 299,
+// 2 a negative row, 3 the rows reach the length.
+int Division_Distances(double length, int regular, int n, const double* rows, int from_end,
+                       double* distances);
+// Divides the line at the distances (m from A, consecutive); answers the number of new pieces.
+int Divide_Line(Model_Line* line, const double* distances, int n);
+// The sheet "Linie unterteilen".
+void Split_Line(Model_Line* line);
