@@ -13,6 +13,7 @@
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwlinelist.h"
+#include "kwint/geometry/kwlinesplit.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/app/kwglobopt.h"
 #include "kwint/memberdata/kwbeammat.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-double snap_distance = 0.001;
-int cleanup_running = 0;
 int marker_number = 0;
 int no_finding_colour = -1;
 
@@ -53,10 +52,6 @@ std::unordered_set<const Model_Point*> Point_Set(void) {
 
 } // namespace
 
-void Set_Cleanup_Snap_Distance(double metres) { snap_distance = metres; }
-double Get_Cleanup_Snap_Distance(void) { return snap_distance; }
-void Set_Cleanup_Running(int running) { cleanup_running = running; }
-int Is_Cleanup_Running(void) { return cleanup_running; }
 
 int Get_Cleanup_No_Finding_Colour(void) {
     if (no_finding_colour < 0) no_finding_colour = Nearest_RGB_Color(0, 120, 0);
@@ -141,6 +136,36 @@ void Relink_Lines_To_Point(Model_Point* kept, Model_Point* removed, int area, in
             }
         }
     }
+}
+
+// ---- Crossings and points on lines ----
+
+int Create_Points_At_Line_Crossings(int area, int* y) {
+    int local_y = 0;
+    if (!y) y = &local_y;
+    Begin_Cleanup_Step(area, y, "Punkte an sich schneidenden Linien generieren",
+                       Nearest_RGB_Color(0, 0, 0), 0, 0);
+    const int n = Calc_Line_Intersections(area, y);
+    End_Cleanup_Step(area, y, n, 0, "keine sich schneidenden Linien gefunden");
+    return n;
+}
+
+int Link_Points_On_Lines(int area, int* y) {
+    int local_y = 0;
+    if (!y) y = &local_y;
+    const int total = Count_Points();
+    Begin_Cleanup_Step(area, y, "im Linienbereich liegende Punkte verkn\x81pfen", // verknüpfen
+                       Nearest_RGB_Color(0, 0, 0), total, 130);
+    int n = 0;
+    // By index, so that points made while splitting are visited too.
+    for (int i = 0;; ++i) {
+        Model_Point* p = Get_Point_By_Index(i);
+        if (!p) break;
+        if (area >= 0) Update_Progress_Bar(0, i + 1);
+        if (Is_Candidate_Point(p)) n += Split_Lines_At_Point(First_Line(), p, area, y);
+    }
+    End_Cleanup_Step(area, y, n, 1, "keine Punkte im Linienbereich gefunden");
+    return n;
 }
 
 // ---- Duplicate lines ----

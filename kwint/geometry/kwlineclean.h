@@ -1,20 +1,18 @@
 // The clean-up steps and checks of lines and the report protocol of every clean-up step: points
 // at crossings and piercing lines, points on lines, duplicate and degenerate lines, duplicate
 // line numbers, the relinking of lines from one point to another and the line checks.
-// State: the report marker, the no-finding colour, the clean-up snap distance and running flag.
+// State: the report marker and the no-finding colour.
 // Called by the data clean-up, the data-state check, the point and position clean-up steps.
 #pragma once
+
+#include "kwint/geometry/kwlinesplit.h"
 
 struct Model_Point;
 struct Model_Line;
 
 // ---- Shared clean-up state ----
-// Snap distance of the steps in metres (0.001 until a clean-up sets it).
-void Set_Cleanup_Snap_Distance(double metres);
-double Get_Cleanup_Snap_Distance(void);
-// 1 while the clean-up sheet runs its steps: only candidates take part.
-void Set_Cleanup_Running(int running);
-int Is_Cleanup_Running(void);
+// The snap distance and the running flag of the clean-up are kept with the split operations
+// (kwlinesplit.h); the report state here.
 // Colour index of the no-finding lines (green), resolved on first use.
 int Get_Cleanup_No_Finding_Colour(void);
 

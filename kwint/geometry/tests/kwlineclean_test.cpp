@@ -157,4 +157,28 @@ TEST_F(LineCleanup, TheChecksCountPairsAndMissingEnds) {
     EXPECT_EQ(Line_Exists(nullptr), 0);
 }
 
+TEST_F(LineCleanup, TwoCrossingLinesGetTheirPointInTheFirstPassOnly) {
+    Line(Point(0, 0, 0, 1), Point(2, 2, 0, 2));
+    Line(Point(0, 2, 0, 3), Point(2, 0, 0, 4));
+    for (Model_Line* l = First_Line(); l; l = l->next) l->role = 1;
+    Mark_Candidate_Points(0);
+    Set_Cleanup_Running(1);
+    int y = 0;
+    EXPECT_GT(Create_Points_At_Line_Crossings(area, &y), 0);
+    EXPECT_EQ(Count_Lines(), 4);
+    EXPECT_EQ(Count_Points(), 5);
+    Model_Point* centre = Find_System_Point_At(1, 1, 0);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(Get_Point_Line_Count(centre), 4);
+    for (Model_Line* l = First_Line(); l; l = l->next) l->role = 1;
+    Clear_View_Area(area);
+    y = 0;
+    EXPECT_EQ(Create_Points_At_Line_Crossings(area, &y), 0);
+    const auto lines = Report_Lines(area);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].text, std::string("keine sich schneidenden Linien gefunden  \x06"));
+    EXPECT_EQ(Link_Points_On_Lines(-1, nullptr), 0);
+    Set_Cleanup_Running(0);
+}
+
 } // namespace
