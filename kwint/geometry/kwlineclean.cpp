@@ -360,24 +360,14 @@ int Fix_Duplicate_Numbers(int area, int* y) {
     char text[120];
     std::snprintf(text, sizeof text, "doppelte %snummern bereinigen", word);
     Begin_Cleanup_Step(area, y, text, Black(), 0, 0);
-    // Each line A in list order gives every later line with its number max + 1, in list
-    // order: buckets of the lines by number answer the same in one pass.
-    std::unordered_map<int, std::vector<Model_Line*>> buckets;
-    for (Model_Line* l = First_Line(); l; l = l->next) buckets[l->number].push_back(l);
-    int n = 0;
-    for (Model_Line* a = First_Line(); a; a = a->next) {
-        auto it = buckets.find(a->number);
-        if (it == buckets.end() || it->second.front() != a) continue;
-        std::vector<Model_Line*> later(it->second.begin() + 1, it->second.end());
-        buckets.erase(it);
-        for (Model_Line* b : later) {
-            b->number = Get_Max_Line_Ext_Number() + 1;
-            std::snprintf(text, sizeof text, "%snummer %d in %d ge\x84ndert.", word, a->number,
-                          b->number); // geändert
-            Report_Cleanup_Finding(area, y, text, 1);
-            ++n;
-        }
-    }
+    std::vector<Model_Line*> list;
+    for (Model_Line* l = First_Line(); l; l = l->next) list.push_back(l);
+    const int n = Renumber_Later_Duplicates(list, &Model_Line::number, [&](Model_Line* a, Model_Line* b) {
+        b->number = Get_Max_Line_Ext_Number() + 1;
+        std::snprintf(text, sizeof text, "%snummer %d in %d ge\x84ndert.", word, a->number,
+                      b->number); // geändert
+        Report_Cleanup_Finding(area, y, text, 1);
+    });
     std::snprintf(text, sizeof text, "keine doppelten %snummern gefunden", word);
     End_Cleanup_Step(area, y, n, 0, text);
     return n;

@@ -5,6 +5,9 @@
 // Called by the data clean-up, the data-state check, the point and position clean-up steps.
 #pragma once
 
+#include <unordered_map>
+#include <vector>
+
 #include "kwint/geometry/kwlinesplit.h"
 
 struct Model_Point;
@@ -28,6 +31,24 @@ void Report_Cleanup_Finding(int report_area, int* y, const char* text, int is_ch
 // The end of a step: with findings the marker advances; without, the bar goes and the
 // no-finding text (with its two blanks and the code 6) is added; y += 5, scrolled, refreshed.
 void End_Cleanup_Step(int report_area, int* y, int findings, int had_bar, const char* no_finding);
+
+// The repair of duplicate numbers of a list: each object A in list order hands every later
+// object with A's number to renumber(A, B), in list order; answers the number of calls. One
+// pass over buckets by number answers the same as the pair-by-pair walk.
+template <class T, class Renumber>
+int Renumber_Later_Duplicates(const std::vector<T*>& list, int T::*number, Renumber renumber) {
+    std::unordered_map<int, std::vector<T*>> buckets;
+    for (T* x : list) buckets[x->*number].push_back(x);
+    int n = 0;
+    for (T* a : list) {
+        auto it = buckets.find(a->*number);
+        if (it == buckets.end() || it->second.front() != a) continue;
+        std::vector<T*> later(it->second.begin() + 1, it->second.end());
+        buckets.erase(it);
+        for (T* b : later) renumber(a, b), ++n;
+    }
+    return n;
+}
 
 // ---- Steps (each: report area, y; answers the number of findings) ----
 int Create_Points_At_Piercing_Lines(int report_area, int* y);

@@ -251,16 +251,7 @@ int Remove_Duplicate_Points(int area, int* y) {
             ++removed_count;
         }
     }
-    if (area >= 0) {
-        if (removed_count == 0) {
-            std::snprintf(text, sizeof text, "keine geometrisch doppelten Punkte gefunden  %c", 6);
-            Add_Cleanup_Text(area, 15, *y, text, 0, Get_Cleanup_No_Finding_Colour());
-            *y += 15;
-        }
-        *y += 5;
-        Set_View_Area_Scroll(area, -1, 1.0);
-        Activate_View_Area(area);
-    }
+    End_Cleanup_Step(area, y, removed_count, 0, "keine geometrisch doppelten Punkte gefunden");
     return removed_count;
 }
 
@@ -268,38 +259,19 @@ int Fix_Duplicate_Point_Numbers(int area, int* y) {
     int local_y = 0;
     if (!y) y = &local_y;
     Begin_Cleanup_Step(area, y, "doppelte Punktnummern bereinigen", Black(), 0, 0);
-    // Each point P in list order gives every later point with its number max + 1, in list
-    // order: buckets of the points by number answer the same in one pass.
-    std::unordered_map<int, std::vector<Model_Point*>> buckets;
-    for (Model_Point* p = First_Point(); p; p = p->next) buckets[p->number].push_back(p);
-    int n = 0;
+    std::vector<Model_Point*> list;
+    for (Model_Point* p = First_Point(); p; p = p->next) list.push_back(p);
     char text[80];
-    for (Model_Point* p = First_Point(); p; p = p->next) {
-        auto it = buckets.find(p->number);
-        if (it == buckets.end() || it->second.front() != p) continue;
-        std::vector<Model_Point*> later(it->second.begin() + 1, it->second.end());
-        buckets.erase(it);
-        for (Model_Point* q : later) {
-            const int old_number = q->number;
-            q->number = Get_Max_Point_Ext_Number() + 1;
-            std::snprintf(text, sizeof text, "Punktnummer %d in %d ge\x84ndert.", old_number,
-                          q->number); // geändert
-            Report_Cleanup_Finding(area, y, text, 1);
-            ++n;
-        }
-    }
+    const int n = Renumber_Later_Duplicates(list, &Model_Point::number, [&](Model_Point*, Model_Point* q) {
+        const int old_number = q->number;
+        q->number = Get_Max_Point_Ext_Number() + 1;
+        std::snprintf(text, sizeof text, "Punktnummer %d in %d ge\x84ndert.", old_number,
+                      q->number); // geändert
+        Report_Cleanup_Finding(area, y, text, 1);
+    });
     // The lines keep the numbers of their end points for the sheets and lists: without this
     // they would name the point that had the number before.
     if (n > 0) Update_Line_Point_Numbers();
-    if (area >= 0) {
-        if (n == 0) {
-            std::snprintf(text, sizeof text, "keine doppelten Punktnummern gefunden  %c", 6);
-            Add_Cleanup_Text(area, 15, *y, text, 0, Get_Cleanup_No_Finding_Colour());
-            *y += 15;
-        }
-        *y += 5;
-        Set_View_Area_Scroll(area, -1, 1.0);
-        Activate_View_Area(area);
-    }
+    End_Cleanup_Step(area, y, n, 0, "keine doppelten Punktnummern gefunden");
     return n;
 }

@@ -205,27 +205,16 @@ int Fix_Duplicate_Position_Numbers(int area, int* y) {
     int local_y = 0;
     if (!y) y = &local_y;
     Begin_Cleanup_Step(area, y, "doppelte Positionsnummern bereinigen", Black(), 0, 0);
-    // Each position A in list order gives every later position with its number max + 1, in
-    // list order: buckets of the positions by number answer the same in one pass.
-    std::unordered_map<int, std::vector<Model_Area*>> buckets;
+    std::vector<Model_Area*> list;
     for (Model_Area* a = First_Area(); a; a = a->next)
-        if (a->kind == Area_Position) buckets[a->ext_number].push_back(a);
-    int n = 0;
+        if (a->kind == Area_Position) list.push_back(a);
     char text[80];
-    for (Model_Area* a = First_Area(); a; a = a->next) {
-        if (a->kind != Area_Position) continue;
-        auto it = buckets.find(a->ext_number);
-        if (it == buckets.end() || it->second.front() != a) continue;
-        std::vector<Model_Area*> later(it->second.begin() + 1, it->second.end());
-        buckets.erase(it);
-        for (Model_Area* b : later) {
-            b->ext_number = Max_Position_Number() + 1;
-            std::snprintf(text, sizeof text, "Positionsnummer %d in %d ge\x84ndert.", a->ext_number,
-                          b->ext_number); // geändert
-            Report_Cleanup_Finding(area, y, text, 1);
-            ++n;
-        }
-    }
+    const int n = Renumber_Later_Duplicates(list, &Model_Area::ext_number, [&](Model_Area* a, Model_Area* b) {
+        b->ext_number = Max_Position_Number() + 1;
+        std::snprintf(text, sizeof text, "Positionsnummer %d in %d ge\x84ndert.", a->ext_number,
+                      b->ext_number); // geändert
+        Report_Cleanup_Finding(area, y, text, 1);
+    });
     End_Cleanup_Step(area, y, n, 0, "keine doppelten Positionsnummern gefunden");
     return n;
 }
