@@ -16,6 +16,7 @@
 #include "kwint/geometry/kwlinesplit.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/app/kwglobopt.h"
+#include "kwint/loads/kwlload.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/positions/kwarea.h"
@@ -306,7 +307,7 @@ int Remove_Duplicate_Lines(int area, int* y) {
         Take_Over_Line_Data(kept, gone, area, y);
         std::snprintf(text, sizeof text, "Linie %d gel\x94scht.", gone->number); // gelöscht
         Report_Cleanup_Finding(area, y, text, 1);
-        // The line loads are held by the loads' own list; the model holds none to pass on yet.
+        Replace_Line_Of_Line_Loads(gone, kept, reversed);
         Delete_Line(gone);
         ++removed_count;
     }

@@ -14,6 +14,8 @@
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlineclean.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/loads/kwaload.h"
+#include "kwint/loads/kwpload.h"
 #include "kwint/positions/kwpsupport.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
@@ -241,8 +243,8 @@ int Remove_Duplicate_Points(int area, int* y) {
             int gone_index = partner;
             if (p->layer > 0 && q->layer == 0) kept = q, gone = p, gone_index = i;
             Relink_Lines_To_Point(kept, gone, area, y);
-            // Point loads and area loads by point number are held by the loads' own lists;
-            // the model holds none to pass on yet.
+            Merge_Point_Loads_Of_Points(kept, gone);
+            Replace_Area_Load_Point(kept->number, gone->number);
             Take_Over_Point_Data(kept, gone, area, y);
             std::snprintf(text, sizeof text, "Punkt %d gel\x94scht.", gone->number); // gelöscht
             Delete_Point(gone);
