@@ -67,7 +67,7 @@ void Add_Cleanup_Text(int area, int x, int y, const char* text, int style, int c
     Add_Text_to_View_Area(area, x, y, text, Report_Font | (style == 1 ? 0x10000 : 0), colour, 0);
 }
 
-void Begin_Cleanup_Step(int area, int* y, const char* heading, int colour, int bar_total,
+void Begin_Cleanup_Step(int area, int* y, const char* heading, int colour, double bar_total,
                         int bar_length) {
     if (area < 0) return;
     Add_Cleanup_Text(area, 10, *y, heading, 1, colour);
@@ -291,7 +291,7 @@ int Remove_Duplicate_Lines(int area, int* y) {
     for (const Model_Line* l = First_Line(); l; l = l->next)
         if (l->role) ++candidates;
     Begin_Cleanup_Step(area, y, "doppelte Linien eliminieren", Black(),
-                       int(candidates * (candidates - 1) / 2), 75);
+                       double(candidates * (candidates - 1) / 2), 75);
     int removed_count = 0;
     Model_Line* a = nullptr;
     Model_Line* b = nullptr;
@@ -311,6 +311,9 @@ int Remove_Duplicate_Lines(int area, int* y) {
         Delete_Line(gone);
         ++removed_count;
     }
+    // The pairs are found through the hash, not compared one by one: the bar shows the step
+    // done when it ends.
+    if (area >= 0) Update_Progress_Bar(0, double(candidates * (candidates - 1) / 2));
     End_Cleanup_Step(area, y, removed_count, 1, "keine doppelten Linien gefunden");
     return removed_count;
 }

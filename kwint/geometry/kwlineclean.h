@@ -23,7 +23,7 @@ int Get_Cleanup_No_Finding_Colour(void);
 // The heading of a step at x = 10 (style 1); y += 15, or 22 with a progress bar, which is
 // started with its mark: total steps, bar length.
 void Begin_Cleanup_Step(int report_area, int* y, const char* heading, int colour,
-                        int bar_total, int bar_length);
+                        double bar_total, int bar_length);
 // A report text at x and y in the report font, style 0 or 1, in the colour.
 void Add_Cleanup_Text(int report_area, int x, int y, const char* text, int style, int colour);
 // One finding line at x = 15, red when it changes the model.
