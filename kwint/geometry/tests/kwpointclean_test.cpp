@@ -3,7 +3,9 @@
 // the repair of duplicate numbers (cached line numbers refreshed), with their report lines.
 #include "kwint/geometry/kwpointclean.h"
 
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "kwint/geometry/kwlineclean.h"
 #include "kwint/geometry/tests/cleanup_report.h"
@@ -148,6 +150,46 @@ TEST_F(PointCleanup, NumbersFiveFiveFiveBecomeFiveMaxPlusOneMaxPlusTwo) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].text, "Punktnummer 5 in 10 ge\x84ndert.");
     EXPECT_EQ(lines[2].text, "Punktnummer 5 in 11 ge\x84ndert.");
+}
+
+TEST_F(PointCleanup, TheGridFindsTheSamePairsAsThePairByPairSearch) {
+    // 500 points on a coarse lattice with small offsets: many chains of near points. The
+    // reference walks the pairs from the head again after every removal.
+    const double snap = 0.05;
+    Set_Cleanup_Snap_Distance(snap);
+    struct Xyz {
+        double x, y, z;
+        int number;
+    };
+    std::vector<Xyz> ref;
+    unsigned seed = 12345;
+    auto next = [&]() { return (seed = seed * 1103515245u + 12345u) >> 8 & 0xFFFF; };
+    for (int i = 0; i < 500; ++i) {
+        const Xyz p{(next() % 20) * 0.04, (next() % 10) * 0.04, (next() % 3) * 0.03, i + 1};
+        ref.push_back(p);
+        Point(p.x, p.y, p.z, p.number);
+    }
+    int expected = 0;
+    for (bool found = true; found;) {
+        found = false;
+        for (size_t i = 0; i < ref.size() && !found; ++i)
+            for (size_t j = i + 1; j < ref.size() && !found; ++j) {
+                const double dx = ref[i].x - ref[j].x, dy = ref[i].y - ref[j].y,
+                             dz = ref[i].z - ref[j].z;
+                if (std::sqrt(dx * dx + dy * dy + dz * dz) <= snap) {
+                    ref.erase(ref.begin() + long(j));
+                    ++expected, found = true;
+                }
+            }
+    }
+    Mark_Candidate_Points(0);
+    EXPECT_EQ(Remove_Duplicate_Points(-1, nullptr), expected);
+    std::vector<int> left;
+    for (const Model_Point* p = First_Point(); p; p = p->next) left.push_back(p->number);
+    std::vector<int> want;
+    for (const Xyz& p : ref) want.push_back(p.number);
+    EXPECT_EQ(left, want);
+    EXPECT_GT(expected, 100);
 }
 
 } // namespace
