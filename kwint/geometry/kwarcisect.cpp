@@ -274,6 +274,7 @@ int Split_Arc_Into_Pieces(Model_Line* line, Line_Arc* arc, double* lengths, int 
         double X, Y, Z;
         Arc_Local_To_Global(ca, ca->xc + c * vx - s * vy, ca->yc + s * vx + c * vy, 0, &X, &Y, &Z);
         Model_Point* p = Create_Point(X, Y, Z);
+        Set_Point_Layer(p, current->layer);
         Mark_Point_Used(p);
         Model_Line* piece = New_Arc_Piece(current, ca, p);
         Update_Line_End_Coords(current);

@@ -253,3 +253,52 @@ int Calc_Line_Intersections(int report_area, int* y) {
     }
     return total;
 }
+
+int Division_Distances(double length, int regular, int n, const double* rows, int from_end,
+                       double* distances) {
+    if (n < 1 || n > 299) return 1;
+    if (regular) {
+        for (int i = 0; i < n; ++i)
+            distances[i] = length / (n + 1);
+        return 0;
+    }
+    double sum = 0;
+    for (int i = 0; i < n; ++i) {
+        if (rows[i] < 0) return 2;
+        sum += rows[i];
+        if (sum >= length) return 3;
+        if (!from_end)
+            distances[i] = rows[i];
+        else if (i > 0)
+            distances[n - i] = rows[i]; // the first row is the piece ending at E
+    }
+    // From E the rows run backwards: the points lie at l - r1, l - r1 - r2, ...; the first piece
+    // from A is what the rows leave.
+    if (from_end) distances[0] = length - sum;
+    return 0;
+}
+
+int Divide_Line(Model_Line* line, const double* distances, int n) {
+    if (!line || !line->start || !line->end || !distances || n < 1) return 0;
+    if (line->arc) {
+        std::vector<double> lengths(distances, distances + n);
+        return Split_Arc_Into_Pieces(line, line->arc, lengths.data(), n);
+    }
+    const double S[3] = {line->start->X, line->start->Y, line->start->Z};
+    const double d[3] = {line->end->X - S[0], line->end->Y - S[1], line->end->Z - S[2]};
+    const double l = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (l <= 0) return 0;
+    const double u[3] = {d[0] / l, d[1] / l, d[2] / l};
+    Model_Line* current = line;
+    int made = 0;
+    for (int i = 0; i < n; ++i) {
+        const double s = distances[i];
+        if (!(s > 0)) continue;
+        const Model_Point* a = current->start;
+        Model_Point* p = Create_Point(a->X + s * u[0], a->Y + s * u[1], a->Z + s * u[2]);
+        Set_Point_Layer(p, current->layer);
+        current = Split_Straight_At(current, p);
+        ++made;
+    }
+    return made;
+}

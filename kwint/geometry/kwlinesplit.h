@@ -1,8 +1,7 @@
 // Splitting lines at points and at their crossings, the completion of a split into two pieces,
-// and the sheet "Linie unterteilen" that divides one line into regular or irregular pieces.
-// State: the clean-up running flag and the snap distance that the clean-up sets, the division
-// sheet's position and mode. Called by the line sheet, the modelling command, the line
-// clean-up and the arc splitting.
+// and the division of one line into regular or irregular pieces.
+// State: the clean-up running flag and the snap distance that the clean-up sets. Called by the
+// modelling command, the line clean-up and the arc splitting.
 #pragma once
 
 struct Model_Line;
@@ -39,5 +38,3 @@ int Division_Distances(double length, int regular, int n, const double* rows, in
                        double* distances);
 // Divides the line at the distances (m from A, consecutive); answers the number of new pieces.
 int Divide_Line(Model_Line* line, const double* distances, int n);
-// The sheet "Linie unterteilen".
-void Split_Line(Model_Line* line);
