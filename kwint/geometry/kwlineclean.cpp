@@ -19,6 +19,7 @@
 #include "kwint/loads/kwlload.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwgroups.h"
+#include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwlsupport.h"
 #include "vemoextr/dialog/viewarea.h"
@@ -258,7 +259,19 @@ void Take_Over_Line_Data(Model_Line* kept, Model_Line* removed, int area, int* y
         if (!kept->beam) std::swap(kept->beam, removed->beam);
         else if (Compare_Beam_Data(kept->beam, removed->beam)) conflict("Unterzugsangaben");
     }
-    if (removed->generation && !kept->generation) std::swap(kept->generation, removed->generation);
+    // A mesh density counts as given when it differs from that of a new line.
+    auto density_set = [](const Line_Generation* g) {
+        const Line_Generation fresh;
+        return g && (g->fix_line != fresh.fix_line || g->refine != fresh.refine ||
+                     g->edge_length != fresh.edge_length);
+    };
+    if (density_set(removed->generation)) {
+        if (!density_set(kept->generation)) std::swap(kept->generation, removed->generation);
+        else if (kept->generation->fix_line != removed->generation->fix_line ||
+                 kept->generation->refine != removed->generation->refine ||
+                 kept->generation->edge_length != removed->generation->edge_length)
+            conflict("Netzdichten");
+    }
     if (removed->member_options && !kept->member_options)
         std::swap(kept->member_options, removed->member_options);
     if (removed->shell_options && !kept->shell_options)

@@ -16,6 +16,7 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwaload.h"
 #include "kwint/loads/kwpload.h"
+#include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwpsupport.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
@@ -103,6 +104,20 @@ void Take_Over_Point_Data(Model_Point* kept, Model_Point* removed, int area, int
         if (!Is_Point_Support_Set(kept->support)) std::swap(kept->support, removed->support);
         else if (!Same_Point_Support(*kept->support, *removed->support))
             conflict("Lagerangaben");
+    }
+    // A mesh density counts as given when it differs from that of a new point.
+    auto density_set = [](const Point_Generation* g) {
+        const Point_Generation fresh;
+        return g && (g->fix_point != fresh.fix_point || g->fix_star != fresh.fix_star ||
+                     g->r_inner != fresh.r_inner || g->r_outer != fresh.r_outer);
+    };
+    if (density_set(removed->generation)) {
+        const Point_Generation* k = kept->generation;
+        const Point_Generation* r = removed->generation;
+        if (!density_set(k)) std::swap(kept->generation, removed->generation);
+        else if (k->fix_point != r->fix_point || k->fix_star != r->fix_star ||
+                 k->r_inner != r->r_inner || k->r_outer != r->r_outer)
+            conflict("Netzdichten");
     }
     if (!Name_Blank(removed->name)) {
         if (Name_Blank(kept->name)) std::memcpy(kept->name, removed->name, sizeof kept->name);

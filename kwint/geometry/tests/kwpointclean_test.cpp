@@ -10,6 +10,7 @@
 #include "kwint/geometry/kwlineclean.h"
 #include "kwint/geometry/tests/cleanup_report.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwpsupport.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
@@ -80,6 +81,8 @@ TEST_F(PointCleanup, ThreePointsWithinTheSnapDistanceEndAsTheFirst) {
     Model_Point* far = Point(5, 0, 0, 4);
     Model_Line* l = Line(c, far);
     b->support->disp_t = -1; // the kept point has none: it takes this one over
+    ASSERT_NE(c->generation, nullptr);
+    c->generation->fix_point = 1, c->generation->r_inner = 0.2;
     std::snprintf(c->name, sizeof c->name, "%-20s", "Ecke");
     Mark_Candidate_Points(0);
     int y = 0;
@@ -91,6 +94,8 @@ TEST_F(PointCleanup, ThreePointsWithinTheSnapDistanceEndAsTheFirst) {
     EXPECT_EQ(Get_Point_Line_Count(a), 1);
     EXPECT_EQ(a->support->disp_t, -1);
     EXPECT_EQ(std::strncmp(a->name, "Ecke", 4), 0);
+    EXPECT_EQ(a->generation->fix_point, 1);
+    EXPECT_EQ(a->generation->r_inner, 0.2);
     std::vector<std::string> want = {
         "geometrisch doppelte Punkte eliminieren",
         "Punkt 1 und Punkt 2 liegen 0.004 m von einander entfernt.",
