@@ -15,3 +15,4 @@ void Select_All_Area_Loads(void) {}
 void Remove_Orphan_Area_Loads(void) {}
 
 void Renumber_Area_Load_Points(int, int, int) {}
+void Replace_Area_Load_Point(int, int) {}

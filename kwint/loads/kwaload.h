@@ -30,3 +30,5 @@ void Select_All_Area_Loads(void);
 void Remove_Orphan_Area_Loads(void);
 // Point renumbering: the support points of area loads (old becomes -new; finish: all positive).
 void Renumber_Area_Load_Points(int old_number, int new_number, int finish);
+// Area loads given by points: every reference to the old point number becomes the new one.
+void Replace_Area_Load_Point(int new_number, int old_number);

@@ -39,3 +39,6 @@ void Add_Line_Load_From_Values(Model_Line* line, int layer, const double values[
 // end: each load gets a copy on the part, a varying one the value at the split point
 // interpolated by the pieces' lengths as the end value of the line's and the start of the part's.
 void Split_Line_Loads(Model_Line* old_line, Model_Line* new_line);
+// The line loads of the old line moved to the new one; reversed: start and end values exchanged
+// and their signs turned.
+void Replace_Line_Of_Line_Loads(Model_Line* old_line, Model_Line* new_line, int reversed);

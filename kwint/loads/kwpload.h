@@ -36,3 +36,5 @@ void Delete_Point_Loads_Of_Point(Model_Point* point);
 // A point load of the load case on the point with the three values; nothing when every value
 // is at most 0.001 in magnitude.
 void Create_Imported_Point_Load(Model_Point* point, int loadcase, double v1, double v2, double v3);
+// The point loads of the merged point moved to the kept point, loads of one load case added up.
+void Merge_Point_Loads_Of_Points(Model_Point* kept, Model_Point* merged);
