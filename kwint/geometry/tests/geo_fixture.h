@@ -44,6 +44,17 @@ inline std::vector<std::string> Geo_Tokens(const std::string& text) {
     return out;
 }
 
+// Two texts hold the same numbers in the same order (integers equal, reals within 1e-6).
+inline void Geo_Expect_Same_Numbers(const std::string& got, const std::string& want) {
+    const std::vector<std::string> a = Geo_Tokens(got), b = Geo_Tokens(want);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        EXPECT_NEAR(std::atof(a[i].c_str()), std::atof(b[i].c_str()), 1e-6)
+            << "token " << i << ": " << a[i] << " / " << b[i];
+    }
+}
+
 class GeoTest : public SheetTest {
   protected:
     std::string previous;

@@ -76,16 +76,6 @@ TEST_F(LineOutputs, TheNodeRecordsAndChainsOfTheSquarePlate) {
     EXPECT_EQ(Written(Write_Mesh_Line_Node_Chains).substr(0, 2), "3\n");
 }
 
-// Two texts hold the same numbers in the same order (integers equal, reals within 1e-6).
-void Expect_Same_Numbers(const std::string& got, const std::string& want) {
-    const std::vector<std::string> a = Geo_Tokens(got), b = Geo_Tokens(want);
-    ASSERT_EQ(a.size(), b.size());
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] == b[i]) continue;
-        EXPECT_NEAR(std::atof(a[i].c_str()), std::atof(b[i].c_str()), 1e-6)
-            << "token " << i << ": " << a[i] << " / " << b[i];
-    }
-}
 
 // The supports held rigidly in z in the plane of the plate: beams (none), then per side its
 // eight support elements with their frames, as the example holds them. The support elements
@@ -113,7 +103,7 @@ TEST_F(LineOutputs, TheSupportElementsOfTheSquarePlate) {
         want.replace(at, from.size(), "    " + std::to_string(2 + 8 * i + shift) + " " +
                                           std::to_string(9 + 8 * i + shift) + " ");
     }
-    Expect_Same_Numbers(Written(Write_Beam_And_Support_Elements), "0\n" + want);
+    Geo_Expect_Same_Numbers(Written(Write_Beam_And_Support_Elements), "0\n" + want);
 }
 
 TEST_F(LineOutputs, TheXImportListsAndTheObjectRecords) {
@@ -324,7 +314,7 @@ TEST_F(LineRoad, TheSquarePlateWritesThePostinfoRecordsOfTheExample) {
     const std::string theirs[2] = {Between(example, " 0 60001 ", "  1 1 \xAEPlatte"),
                                    Between(example, support, "NACHWEISPUNKTE")};
     for (int k = 0; k < 2; ++k)
-        Expect_Same_Numbers(mine[k], theirs[k]);
+        Geo_Expect_Same_Numbers(mine[k], theirs[k]);
 }
 
 } // namespace

@@ -328,9 +328,39 @@ TEST_F(AreaPrep, TheSquarePlateModelWritesTheExampleAndRunsThroughTheChain) {
     a->material->e_modulus = 30000;
     a->material->poisson = 0.2;
     a->material->thickness = 20;
+    // The example's supports and bedding act always in a nonlinear calculation.
+    a->material->bedding_direction = 0;
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        l->support->acts_g = 0;
     std::snprintf(a->name, sizeof a->name, "%-32s", "Platte");
     Number();
     ASSERT_EQ(Write_Calc_Input("QUAD"), 1);
+    // The exchange file: points, line nodes and chains, the position with its plane axes and
+    // material record, and the support elements hold the example's numbers. The example's
+    // position is of concrete and carries the design-option record, ours of a general
+    // material with its check record, so the kind and the record after it are left out; so
+    // are the load cases, which only the example holds.
+    {
+        const std::string qz = Geo_Read_Text("QUADXXQZ.EIN");
+        const std::string qz_example =
+            Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXQZ.EIN");
+        auto parts = [](const std::string& text) {
+            const size_t kind = text.find("\n", text.find("   5 13\n") + 9);
+            const size_t reals = text.find("\n", kind + 1);
+            const size_t support = text.find("  1 1 \xAE\xAF\n    ");
+            const size_t end = text.find("\n0\n0\n0\n0\n", support);
+            if (kind == std::string::npos || reals == std::string::npos ||
+                support == std::string::npos || end == std::string::npos)
+                return std::vector<std::string>{"(missing)"};
+            const size_t last = text.rfind(' ', kind);
+            return std::vector<std::string>{text.substr(0, last), text.substr(kind, reals - kind),
+                                            text.substr(support, end - support)};
+        };
+        const std::vector<std::string> mine = parts(qz), theirs = parts(qz_example);
+        ASSERT_EQ(mine.size(), theirs.size());
+        for (size_t k = 0; k < mine.size(); ++k)
+            Geo_Expect_Same_Numbers(mine[k], theirs[k]);
+    }
     const std::string ours = Geo_Read_Text("QUADXXUV.EIN");
     const std::string example =
         Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN");
