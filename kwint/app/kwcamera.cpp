@@ -22,6 +22,7 @@
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointpick.h"
+#include "kwint/geometry/kwvec.h"
 #include "kwint/loads/kwaload.h"
 #include "kwint/loads/kwlclink.h"
 #include "kwint/loads/kwlload.h"
@@ -46,10 +47,6 @@ namespace {
 
 Camera_State camera;
 Standard_View standard;
-
-double Length(const double d[3]) {
-    return std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-}
 
 void Difference(const double a[3], const double b[3], double d[3]) {
     for (int k = 0; k < 3; ++k)
@@ -134,7 +131,7 @@ void Run_Camera_Button(void (*step)()) {
 void Apply_Elevation(double theta) {
     double d[3];
     Difference(camera.E, camera.T, d);
-    const double D = Length(d), rho = std::sqrt(d[0] * d[0] + d[1] * d[1]);
+    const double D = Norm(d), rho = std::sqrt(d[0] * d[0] + d[1] * d[1]);
     const double f = rho > 0 ? D * std::cos(theta) / rho : 0.0;
     camera.E[0] = camera.T[0] + d[0] * f;
     camera.E[1] = camera.T[1] + d[1] * f;
@@ -144,7 +141,7 @@ void Apply_Elevation(double theta) {
 double Elevation() {
     double d[3];
     Difference(camera.E, camera.T, d);
-    const double D = Length(d);
+    const double D = Norm(d);
     return D > 0 ? std::asin(d[2] / D) : 0.0;
 }
 
@@ -292,11 +289,11 @@ void Ensure_Camera_Distance(void) {
     double box[6];
     Calc_Points_Bounding_Box(box);
     const double diagonal[3] = {box[1] - box[0], box[3] - box[2], box[5] - box[4]};
-    double L = Length(diagonal);
+    double L = Norm(diagonal);
     if (L == 0) L = 0.1;
     double d[3];
     Difference(camera.E, camera.T, d);
-    const double D = Length(d);
+    const double D = Norm(d);
     if (D >= L) return;
     static const double away[3] = {-0.8, -0.6, -0.4};
     for (int k = 0; k < 3; ++k)
@@ -402,10 +399,10 @@ void Animate_Camera_Move(int frames, double X, double Y, double Z, int keep) {
     Begin_Camera_Preview();
     double P[3] = {X, Y, Z}, d[3];
     Difference(P, camera.T, d);
-    const double dp = Length(d);
+    const double dp = Norm(d);
     double e[3];
     Difference(camera.E, camera.T, e);
-    const double D0 = Length(e);
+    const double D0 = Norm(e);
     if (keep && dp > 0)
         for (int k = 0; k < 3; ++k)
             P[k] = camera.T[k] + d[k] * D0 / dp;
@@ -413,7 +410,7 @@ void Animate_Camera_Move(int frames, double X, double Y, double Z, int keep) {
     double E0[3];
     std::copy(camera.E, camera.E + 3, E0);
     Difference(P, camera.T, d);
-    const double D1 = Length(d);
+    const double D1 = Norm(d);
     for (int i = 1; i <= N; ++i) {
         Start_Frame_Timer(0.01);
         double Q[3], q[3];
@@ -421,7 +418,7 @@ void Animate_Camera_Move(int frames, double X, double Y, double Z, int keep) {
             Q[k] = E0[k] + (P[k] - E0[k]) * i / N;
         const double r = D0 + (D1 - D0) * i / N;
         Difference(Q, camera.T, q);
-        const double lq = Length(q);
+        const double lq = Norm(q);
         for (int k = 0; k < 3; ++k)
             camera.E[k] = lq == 0 ? Q[k] : camera.T[k] + q[k] * r / lq;
         if (i == N) std::copy(P, P + 3, camera.E); // the last frame exactly on P
@@ -434,7 +431,7 @@ void Animate_Camera_Move(int frames, double X, double Y, double Z, int keep) {
 void Camera_Eye_At_Distance(const double T[3], double E[3], double* distance) {
     double d[3];
     Difference(E, T, d);
-    const double D = Length(d);
+    const double D = Norm(d);
     if (*distance <= 0 || D == 0) {
         *distance = D;
         return;
@@ -452,7 +449,7 @@ void Edit_Camera_Numeric(void) {
     {
         double d[3];
         Difference(E, camera.T, d);
-        distance = Length(d);
+        distance = Norm(d);
     }
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Blickrichtung", 20, 1);
     Set_Windows_Break_Button(3);
@@ -512,7 +509,7 @@ void Edit_Camera_Numeric(void) {
         if (field < 3) {
             double d[3];
             Difference(E, camera.T, d);
-            distance = Length(d);
+            distance = Norm(d);
         } else {
             Camera_Eye_At_Distance(camera.T, E, &distance);
         }
@@ -533,7 +530,7 @@ const char* Camera_Status_Text(void) {
     char text[256];
     std::snprintf(text, sizeof text,
                   "Kamera: X=\x01%.2f\x02, Y=\x01%.2f\x02, Z=\x01%.2f\x02,  Abstand=\x01%.2f\x02",
-                  camera.E[0], camera.E[1], camera.E[2], Length(d));
+                  camera.E[0], camera.E[1], camera.E[2], Norm(d));
     status_text = text;
     return status_text.c_str();
 }
@@ -555,7 +552,7 @@ void Read_Default_View(FILE* file) {
     }
     double d[3];
     Difference(camera.T, standard.S, d);
-    const double distance = Length(d);
+    const double distance = Norm(d);
     Nudge_Off_Vertical(standard.S, camera.T);
     if (distance < 1.0) {
         Ensure_Camera_Distance();

@@ -11,6 +11,7 @@
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwvec.h"
+#include "kwint/geometry/kwvec.h"
 #include "vemoextr/dialog/waitanim.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
@@ -171,10 +172,6 @@ bool Chord(Model_Line* line, Line_Arc* a) {
     a->nx_chord = (a->ys - a->ye) / L;
     a->ny_chord = (a->xe - a->xs) / L;
     return true;
-}
-
-double Dot(const double a[3], const double b[3]) {
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
 // The arc's middle point and chord ends in global coordinates (from its own plane).

@@ -1,7 +1,12 @@
-// Small vector helpers of the geometry in 3D space: the cross product and the length. No state.
+// Small vector helpers of the geometry in 3D space: the dot and cross products and the length.
+// No state.
 #pragma once
 
 #include <cmath>
+
+inline double Dot(const double a[3], const double b[3]) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
 
 // c = a × b (c may be a or b).
 inline void Cross(const double a[3], const double b[3], double c[3]) {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwvec.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/positions/kwhinge.h"
@@ -12,10 +13,6 @@
 namespace {
 
 class LineGeometry : public LineTest {};
-
-double Dot(const double a[3], const double b[3]) {
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
 
 TEST_F(LineGeometry, StationsNearTheEndsSnapAndBeyondAreRefused) {
     Model_Line* l = Line(Point(1, 2, 3), Point(4, 6, 3)); // L = 5
