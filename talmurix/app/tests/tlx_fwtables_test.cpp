@@ -436,6 +436,33 @@ TEST(InstalledTableFormats, ColumnsAreHeadedByTheirOwnChecksLabels) {
     EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 4), extremes);
 }
 
+// The stress checks hand over their minima, then their maxima, in the same order; the last
+// value is the maximum of the concrete stress, whose minimum ends the first half, although no
+// row of the member checks (nor the areas' second form of the check) names it: it is headed as
+// that maximum, in the stresses' unit.
+TEST(InstalledTableFormats, StressChecksEndWithTheMaximumConcreteStress) {
+    const std::string file = Read_Whole_File(Installed);
+    for (const char* entry : {"B_XSPANN0", "B_PL_XSPANN0", "XSPANN0", "C_XSPANN0"}) {
+        const std::vector<std::string> got = Head_Labels(file, entry);
+        const size_t lead = 3;  // Knoten x y on areas, Knoten Nr. s along members and cuts
+        ASSERT_EQ(got.size(), lead + 20) << entry;
+        for (size_t k = 0; k < 5; ++k) {
+            EXPECT_EQ(got[lead + 2 * k], "min") << entry << " " << k;
+            EXPECT_EQ(got[lead + 10 + 2 * k], "max") << entry << " " << k;
+            EXPECT_EQ(got[lead + 2 * k + 1], got[lead + 10 + 2 * k + 1]) << entry << " " << k;
+        }
+        EXPECT_EQ(got[lead + 9], "\xE5" "c") << entry;
+        const size_t at = file.find("#" + std::string(entry) + "\n");
+        const size_t head = file.find("\n Knoten ", at);
+        const size_t units = file.find('\n', head + 1) + 1;
+        std::istringstream in(file.substr(units, file.find('\n', units) - units));
+        std::vector<std::string> unit;
+        for (std::string w; in >> w;) unit.push_back(w);
+        ASSERT_GE(unit.size(), 10u) << entry;
+        for (size_t k = unit.size() - 10; k < unit.size(); ++k) EXPECT_EQ(unit[k], "[MN/m2]") << entry << " " << k;
+    }
+}
+
 // The label of the limit-line row of a quantity with the given title (the first string of a
 // row of one curve, the given component of a row of two).
 std::string Limit_Label(int32_t quantity, const char* title, int32_t component = -1) {

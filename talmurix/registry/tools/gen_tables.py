@@ -679,6 +679,36 @@ def xy_entries():
     return blocks
 
 
+def pair_halves(comps):
+    """A list of a minimum half and a maximum half (the member stress check: min σs1 … min σc,
+    max σs1 … max σc) names its places in pairs: a place of one half that no check names, whose
+    partner is a minimum or maximum, is its partner's other extreme, when the other places all
+    pair up so."""
+    half = len(comps) // 2
+    if half < 2 or len(comps) % 2:
+        return comps
+
+    def bare(label, word):
+        return label[len(word):] if label.startswith(word) else None
+    paired, open_places = 0, []
+    for i in range(half):
+        (low, lu), (high, hu) = comps[i], comps[half + i]
+        if bare(low, b"min ") is not None and bare(low, b"min ") == bare(high, b"max ") and lu == hu:
+            paired += 1
+        else:
+            open_places.append(i)
+    if paired < 2 or len(open_places) != 1:
+        return comps
+    i = open_places[0]
+    (low, lu), (high, hu) = comps[i], comps[half + i]
+    out = list(comps)
+    if bare(low, b"min ") is not None and bare(high, b"max ") is None:
+        out[half + i] = (b"max " + bare(low, b"min "), lu)
+    elif bare(high, b"max ") is not None and bare(low, b"min ") is None:
+        out[i] = (b"min " + bare(high, b"max "), hu)
+    return out
+
+
 def main():
     keys, views = table_views()
     lists = quantity_lists()
@@ -726,7 +756,7 @@ def main():
                      if i < len(used) and used[i] & 0xFFFF in members.get(command, {})]
             if votes and most_named(votes):
                 comps[i] = most_named(votes)
-        headed[(key, mode, slot)] = comps
+        headed[(key, mode, slot)] = pair_halves(comps)
     # The plate's member tables hand over the folded plate's values of the same titles, whose
     # limit lines name the four groups that the plate's own limit lines show only as top and
     # bottom sums: a plate key ("PL_" after the object prefix) of as many columns as the folded
