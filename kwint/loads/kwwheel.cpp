@@ -18,3 +18,6 @@ void Delete_Vehicle(Wheel_Vehicle* vehicle) {
     --m.vehicle_count;
     delete vehicle;
 }
+int Count_Wheel_Positions_In_Loadcase(int) {
+    return 0;
+}

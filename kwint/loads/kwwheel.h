@@ -43,3 +43,5 @@ Wheel_Load_Model& Wheel_Loads(void);
 
 // Unlinks the vehicle from the vehicle list, frees it and lowers the count.
 void Delete_Vehicle(Wheel_Vehicle* vehicle);
+// Number of vehicle positions of the load case.
+int Count_Wheel_Positions_In_Loadcase(int key);
