@@ -212,3 +212,83 @@ TEST_F(AreaLoadChain, TheSquarePlateWithItsLoadOrItsSelfWeightRunsThroughTheChai
 }
 
 } // namespace
+
+namespace {
+
+class AreaLoadTwoPositions : public AreaTest {
+  protected:
+    void SetUp() override {
+        AreaTest::SetUp();
+        Application(105);
+        Init_Area_Load_Module();
+        Clear_Area_Loads();
+    }
+    void TearDown() override {
+        Clear_Area_Loads();
+        AreaTest::TearDown();
+    }
+};
+
+// The slab and the wall of examples/twopos (slab 5 m x 4 m at z = 3 with its local axes the
+// global ones, wall 5 m x 3 m of 0.30 m): a type W load (1, 0, 4) kN/m2 on the slab goes in
+// its local axes as it stands, the unit weight 25 kN/m3 on the wall as code 3; the mesh
+// generator's force sums are the hand sums X 1 x 20 = 20 kN, Z 4 x 20 + 25 x 0.30 x 15 =
+// 192.5 kN, and the FE calculation balances them (STAT 1).
+TEST_F(AreaLoadTwoPositions, AWLoadAndAUnitWeightOnTheExampleBalance) {
+    Model_Area* slab = Polygon_Area(Area_Position, {{0, 0}, {5, 0}, {5, 4}, {0, 4}});
+    Model_Area* wall = Polygon_Area(Area_Position, {{0, 0}, {5, 0}, {5, 3}, {0, 3}});
+    slab->number = 1, wall->number = 2;
+    Area_Load* w = New_Area_Load();
+    w->loadcase = 1, w->area = slab, w->type = Area_Load_W;
+    w->q1[0] = 1, w->q1[2] = 4;
+    Area_Load* g = New_Area_Load();
+    g->loadcase = 1, g->area = wall, g->unit_weight = 25;
+    FILE* f = std::fopen("records.txt", "wb");
+    Write_Area_Load_Input(f, 1);
+    std::fclose(f);
+    const std::string records = Geo_Read_Text("records.txt");
+    EXPECT_EQ(records, "    1    4      1.00\n    1    5      0.00\n    1    6      4.00\n"
+                       "    2    3     25.00\n0\n-1\n");
+    // The example's load case holds no loads: its "-1" gives way to the records.
+    std::string input =
+        Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/twopos/ZWEIXXUV.EIN");
+    const std::string head = "\nLASTEINGABE\n    1    1    1" + std::string(40, ' ') + "\n";
+    const size_t at = input.find(head);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(input.compare(at + head.size(), 3, "-1\n"), 0);
+    input.replace(at + head.size(), 3, records);
+    const std::string run = dir + "/twopos";
+    std::filesystem::create_directory(run);
+    Geo_Write_Text(run + "/ZWEIXXUV.EIN", input);
+    std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/twopos/ZWEIXXQZ.EIN",
+                               run + "/ZWEIXXQZ.EIN");
+    ASSERT_EQ(Run_Program(run, "uvalgn3d", "ZWEIXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
+    EXPECT_NE(Geo_Read_Text(run + "/ZWEI.RTI").find("STAT 1\n"), std::string::npos)
+        << Geo_Read_Text(run + "/ZWEI.ERF");
+    const std::string sys = Geo_Read_Text(run + "/ZWEI_SYS.OLI");
+    const size_t s = sys.find(" Summe der Kr\x84" "fte X-Y-Z:");
+    ASSERT_NE(s, std::string::npos);
+    std::istringstream in(sys.substr(s + 25, 60));
+    double x = NAN, y = NAN, z = NAN;
+    in >> x >> y >> z;
+    EXPECT_NEAR(x, 1.0 * 5 * 4, 0.005);
+    EXPECT_NEAR(y, 0.0, 0.005);
+    EXPECT_NEAR(z, 4.0 * 5 * 4 + 25 * 0.30 * 5 * 3, 0.005);
+    ASSERT_EQ(Run_Program(run, "uvaldy3d", "ZWEIXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
+    EXPECT_NE(Geo_Read_Text(run + "/ZWEI.RTI").find("STAT 1\n"), std::string::npos)
+        << Geo_Read_Text(run + "/ZWEI.ERF");
+    // The equilibrium check of the calculation: the load in Z against the support forces.
+    const std::string check = Geo_Read_Text(run + "/ZWEIdy3d.tmp");
+    auto z_of = [&](const std::string& label) {
+        const size_t p = check.find(label);
+        if (p == std::string::npos) return double(NAN);
+        std::istringstream row(check.substr(check.find(':', p) + 1, 60));
+        double a = NAN, b = NAN, c = NAN;
+        row >> a >> b >> c;
+        return c;
+    };
+    EXPECT_NEAR(z_of(" Summe der Belastung"), 192.5, 0.005) << check;
+    EXPECT_NEAR(z_of(" Summe der Lagerkr"), -192.5, 0.005) << check;
+}
+
+} // namespace
