@@ -90,10 +90,11 @@ void Resolved_Triples(const Area_Load* l, double w[3][3]) {
     }
 }
 
-// The self weight in the calculation input: global Z of the chain points along gravity, so a
-// positive unit weight goes as it is.
+// The self weight in the calculation input: code 3 is the load's global Z component per volume,
+// and gravity acts along -Z, as every load the user enters pointing down: the unit weight goes
+// negated.
 double Self_Weight_Value(const Area_Load* l) {
-    return l->unit_weight;
+    return -l->unit_weight;
 }
 
 } // namespace

@@ -216,6 +216,28 @@ TEST_F(AreaLoads, TheCalculationInputRecordsOfOneLoadCase) {
     EXPECT_EQ(Input([&](FILE* f) { Write_Area_Load_Input(f, lc1); }), "0\n-1\n");
 }
 
+// A positive unit weight is the weight of the area: code 3 with the value along -Z, as the loads
+// that press down, on a position and as a group on a reinforcement.
+TEST_F(AreaLoads, APositiveUnitWeightIsWrittenDownwards) {
+    Application(104);
+    Model_Area* a = Square();
+    Model_Area* r = Polygon_Area(Area_Reinforcement, {{1, 1}, {2, 1}, {2, 2}});
+    r->owner = a;
+    Renumber_Points();
+    Renumber_Positions();
+    Constant(a, lc1, 0, 0, 0)->unit_weight = 25;
+    Constant(r, lc1, 0, 0, 0)->unit_weight = 2.5;
+    std::string group;
+    for (auto [x, y] : {std::pair{1, 1}, {2, 1}, {2, 2}}) {
+        char row[64];
+        std::snprintf(row, sizeof row, "%5d         0         0    3     -2.50\n",
+                      Get_Point_Running_Number(Point_At(x, y)));
+        group += row;
+    }
+    EXPECT_EQ(Input([&](FILE* f) { Write_Area_Load_Input(f, lc1); }),
+              "    1    3    -25.00\n0\n" + group + "0\n-1\n");
+}
+
 // A load (0, 0, -1) on an area whose normal makes 60 degrees with global Z (right-handed axes):
 // type G gives the normal component -0.5, type S -0.25 (times |n_Z| = 0.5), type W stays.
 TEST_F(AreaLoads, TypeGAndSOnAnInclinedArea) {
