@@ -40,6 +40,8 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointio.h"
 #include "kwint/loads/kwloadcount.h"
+#include "kwint/loads/kwlload.h"
+#include "kwint/loads/kwpload.h"
 #include "kwint/modelling/kwglobals.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareafile.h"
@@ -86,14 +88,12 @@ bool Frame_Class() {
 
 // The sections whose owners do not read and write them yet, kept as the file holds them.
 std::vector<const char*> Carried_Sections() {
-    std::vector<const char*> k = {"GROUPS", "AREA_LOADS", "POINT_LOADS"};
+    std::vector<const char*> k = {"GROUPS", "AREA_LOADS"};
     const int cls = Problem_Class();
     if (cls == Class_Ebener_Rahmen)
         k.insert(k.end(), {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"});
     else if (cls == Class_Rotationsschale)
         k.push_back("DUMABEAM_LOADS");
-    else
-        k.push_back("LINE_LOADS");
     k.insert(k.end(), {"SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS",
                        Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS",
                        "SELLECTIONLISTS", "XIMPORTLINKS"});
@@ -389,14 +389,14 @@ int Write_Data_to_File(FILE* file) {
     ok &= Einw_Write_Einwirk2003(file) != 0;
     ok &= Nchw_Write_Nachweise2003(file) != 0;
     ok &= Carry_Write_Section(file, "AREA_LOADS");
-    ok &= Carry_Write_Section(file, "POINT_LOADS");
+    ok &= Write_PLoads(file);
     if (cls == Class_Ebener_Rahmen) {
         for (const char* k : {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"})
             ok &= Carry_Write_Section(file, k);
     } else if (cls == Class_Rotationsschale) {
         ok &= Carry_Write_Section(file, "DUMABEAM_LOADS");
     } else {
-        ok &= Carry_Write_Section(file, "LINE_LOADS");
+        ok &= Write_LLoads(file);
     }
     ok &= Write_VLoads(file);
     for (const char* k : {"SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS"})
@@ -423,6 +423,9 @@ int Read_Data_from_File(FILE* file) {
     Read_Scharniere(file);
     Read_Einwirkungen_from_Input_File(file);
     Read_Nachweise(file);
+    // The loads name their points, lines, planes and positions: read after the geometry.
+    Read_PLoads(file);
+    if (!Frame_Class()) Read_LLoads(file);
     Read_DXF_Samples_from_Input_File(file);
     Read_System_OLI_Props(file);
     Read_VLoads(file);
@@ -455,6 +458,8 @@ void Clear_Model(void) {
     Clear_Selection_List_Marks();
     // No drawn box of the old model may answer a click once its objects are gone.
     Rebuild_Pick_Tree();
+    Delete_All_Point_Loads();
+    Clear_Line_Loads();
     Delete_All_Areas();
     Delete_All_Lines();
     Delete_All_Points();
