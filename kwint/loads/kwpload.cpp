@@ -43,6 +43,11 @@ void To_Global(const double T[3][3], const double* l, double* g) {
         g[j] = T[0][j] * l[0] + T[1][j] * l[1] + T[2][j] * l[2];
 }
 
+// A value that the two decimals show as 0 is written as 0.00, not -0.00.
+double Shown(double v) {
+    return std::fabs(v) < 0.005 ? 0.0 : v;
+}
+
 // The record's values in the global axes (a record in r, s, t on a turned node system turned).
 void Global_Values(const Point_Load* p, const Model_Point* point, double v[6]) {
     for (int k = 0; k < 6; ++k)
@@ -319,8 +324,8 @@ void Write_Point_Load_Input(FILE* file, int key) {
         Global_Values(p, p->point, v);
         std::fprintf(file,
                      "%5d %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f\n",
-                     Get_Point_Running_Number(p->point), 0.0, 0.0, v[0], v[1], v[2], v[3], v[4],
-                     0.0, 0.0, v[5]);
+                     Get_Point_Running_Number(p->point), 0.0, 0.0, Shown(v[0]), Shown(v[1]),
+                     Shown(v[2]), Shown(v[3]), Shown(v[4]), 0.0, 0.0, Shown(v[5]));
     }
 }
 

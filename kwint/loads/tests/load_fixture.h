@@ -24,6 +24,7 @@ class LoadTest : public AreaTest {
     EditorLastfall* lc = nullptr;
     void SetUp() override {
         AreaTest::SetUp();
+        Application(104);
         Einw_Free_Lists();
         lc = New_Loadcase(1);
         Clear_Line_Loads();
@@ -39,6 +40,7 @@ class LoadTest : public AreaTest {
     static EditorLastfall* New_Loadcase(int number) {
         EditorLastfall* l = Einw_New_Lastfall();
         l->number = number;
+        l->id = 100 + number; // keys and numbers apart, so that a mix-up shows
         std::snprintf(l->name, sizeof l->name, "%-*s", int(sizeof l->name - 1), "LF");
         return l;
     }
