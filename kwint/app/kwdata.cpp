@@ -40,6 +40,7 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointio.h"
 #include "kwint/loads/kwloadcount.h"
+#include "kwint/loads/kwwheel.h"
 #include "kwint/modelling/kwglobals.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareafile.h"
@@ -94,7 +95,7 @@ std::vector<const char*> Carried_Sections() {
         k.push_back("DUMABEAM_LOADS");
     else
         k.push_back("LINE_LOADS");
-    k.insert(k.end(), {"SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS",
+    k.insert(k.end(), {"DEFAULTVIEW", "LCSEDEP_VIEWINGS",
                        Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS",
                        "SELLECTIONLISTS", "XIMPORTLINKS"});
     return k;
@@ -399,7 +400,8 @@ int Write_Data_to_File(FILE* file) {
         ok &= Carry_Write_Section(file, "LINE_LOADS");
     }
     ok &= Write_VLoads(file);
-    for (const char* k : {"SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS"})
+    ok &= Write_SLWLoads(file);
+    for (const char* k : {"DEFAULTVIEW", "LCSEDEP_VIEWINGS"})
         ok &= Carry_Write_Section(file, k);
     ok &= Write_DXF_Samples(file);
     ok &= Carry_Write_Section(file, Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS");
@@ -426,6 +428,7 @@ int Read_Data_from_File(FILE* file) {
     Read_DXF_Samples_from_Input_File(file);
     Read_System_OLI_Props(file);
     Read_VLoads(file);
+    Read_SLWLoads(file);
     Read_Betbodsch_Data(file);
     Refresh_All_Area_Materials();
     ReSet_Visibillity_of_Objects();
@@ -458,6 +461,7 @@ void Clear_Model(void) {
     Delete_All_Areas();
     Delete_All_Lines();
     Delete_All_Points();
+    Free_Wheel_Lanes();
     Delete_All_Planes();
     Free_Draw_Queue();
     Carry_Clear();
