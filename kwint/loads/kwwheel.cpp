@@ -245,7 +245,9 @@ void Generate_Lane(Wheel_Lane* lane, Messages& messages) {
             Get_Point_Coords(Find_Point_By_Ext_Number(lane->reference_point), &X, &Y, &Z);
             angle = lane->angle * 0.017453293;
         } else {
-            s = lane->distance_mode == 1 ? length * i / (n - 1) : sum;
+            // Regular: spread by the lane's position count, also when a shorter load-case
+            // list leaves out the last positions.
+            s = lane->distance_mode == 1 ? length * i / (lane->position_count - 1) : sum;
             if (!Get_Point_On_Line(line, s, &X, &Y, &Z)) {
                 messages.Add(lane, "die Summe der Einzelabst\x84nde darf nicht gr\x94\xE1"
                                    "er als die Linienl\x84nge sein"); // Einzelabstände, größer, Linienlänge
@@ -597,8 +599,9 @@ void Write_Wheel_Load_Input(FILE* file, int key) {
         if (w->loadcase != key) continue;
         // The wheel presses down: -Z, as every load of the calculation input.
         std::fprintf(file,
-                     "%5d %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f\n", 0, w->X,
-                     w->Y, 0.0, 0.0, -(w->factor * w->load), 0.0, 0.0, 0.0, w->Z, 0.0);
+                     "%5d %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f\n", 0,
+                     w->X + 0.0, w->Y + 0.0, 0.0, 0.0, -(w->factor * w->load) + 0.0, 0.0, 0.0,
+                     0.0, w->Z + 0.0, 0.0); // + 0.0: no "-0.00"
     }
     std::fputs("-1\n", file);
 }
