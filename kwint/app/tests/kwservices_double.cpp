@@ -478,6 +478,14 @@ int Count_Selected_Area_Loads(void) {
     Service_State& s = state;
     return s.area_loads;
 }
+// The section is kept as the file holds it.
+int Write_ALoads(FILE* file) {
+    return Carry_Write_Section(file, "AREA_LOADS");
+}
+int Read_ALoads(FILE* file) {
+    return Carry_Read_Section(file, "AREA_LOADS");
+}
+void Clear_Area_Loads(void) {}
 
 // loads/kwaloadview
 void Deselect_All_Area_Loads(void) {
@@ -1011,6 +1019,13 @@ void Show_Import_Note(void) {
 // loads/kwloadcount
 void Calc_Load_Scale_Factors(void) {
     Record("Calc_Load_Scale_Factors");
+}
+// The section is kept as the file holds it.
+int Write_LCSE_Depend_Views(FILE* file) {
+    return Carry_Write_Section(file, "LCSEDEP_VIEWINGS");
+}
+int Read_LCSE_Depend_Views(FILE* file) {
+    return Carry_Read_Section(file, "LCSEDEP_VIEWINGS");
 }
 
 // modelling/kwmodel
