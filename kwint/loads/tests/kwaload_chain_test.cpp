@@ -140,6 +140,11 @@ class AreaLoadChain : public AreaTest {
         if (to == std::string::npos || e_to == std::string::npos) return "";
         const size_t head = ours.find("\nLASTEINGABE\n");
         *area_records = ours.substr(head, to - head);
+        // The whole block, with the records of the other load kinds after the area loads.
+        const size_t e_head = example.find("\nLASTEINGABE\n");
+        const std::string block = ours.substr(head, ours.find("\n\n", head + 1) - head);
+        const std::string e_block = example.substr(e_head, example.find("\n\n", e_head + 1) - e_head);
+        EXPECT_EQ(block.substr(to - head), e_block.substr(e_to - e_head));
         const std::string run = dir + "/" + name;
         std::filesystem::create_directory(run);
         Geo_Write_Text(run + "/QUADXXUV.EIN",
