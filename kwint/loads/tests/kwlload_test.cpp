@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "kwint/app/kwdata.h"
 #include "kwint/loads/tests/load_fixture.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/positions/kwareaprep.h"
@@ -351,6 +352,43 @@ TEST_F(LineLoads, LoadsThatCannotBeAppliedAreReported) {
     EXPECT_NE(log.find("(Weitere Informationen siehe QRN-Konsole)"), std::string::npos);
 }
 
+// Line and point loads go through the frame's model file and come back the same.
+TEST_F(LineLoads, TheLoadsGoThroughTheModelFile) {
+    Model_Area* position = Square();
+    Number();
+    Line_Load* q = Load_On(First_Line());
+    q->constant = 0, q->start[2] = -5, q->end[2] = -2, q->start[3] = 1.5;
+    q->position_mode = 1, q->position = position;
+    Set_Line_Load_Flags(q);
+    Point_Load* p = New_Point_Load();
+    p->point = First_Point()->next;
+    p->loadcase = lc->id;
+    p->axes = 1;
+    p->value[2] = -10;
+    Set_Point_Load_Flags(p);
+    auto save = [] {
+        FILE* f = std::fopen("model.KWD", "wb");
+        EXPECT_EQ(Write_Data_to_File(f), 1);
+        std::fclose(f);
+        return Geo_Read_Text("model.KWD");
+    };
+    const std::string first = save();
+    EXPECT_NE(first.find("\nPOINT_LOADS 1\n 2 101 1 0.000000 0.000000 -10.000000 "), std::string::npos)
+        << first;
+    EXPECT_NE(first.find("\nLINE_LOADS 1\n 1 101 -1 0 21 "), std::string::npos);
+    EXPECT_LT(first.find("\nPOINT_LOADS "), first.find("\nLINE_LOADS "));
+    Clear_Model();
+    EXPECT_EQ(Count_Line_Loads(), 0);
+    EXPECT_EQ(Count_Point_Loads(), 0);
+    FILE* f = std::fopen("model.KWD", "rb");
+    ASSERT_EQ(Read_Data_from_File(f), 1);
+    std::fclose(f);
+    ASSERT_EQ(Count_Line_Loads(), 1);
+    EXPECT_EQ(First_Line_Load()->position, First_Area());
+    EXPECT_EQ(Count_Point_Loads(), 1);
+    EXPECT_EQ(save(), first);
+}
+
 // Through the mesh generator and the FE calculation: -5 kN/m along the edge (0, 0) - (4, 0)
 // gives -5 * 4 = -20 kN, with and without the plate feature level; -5 kN/m on a 2 m foil line
 // inside the plate gives -10 kN.
@@ -373,10 +411,9 @@ TEST_F(LineLoads, ForceSumsThroughTheChain) {
         SCOPED_TRACE(level);
         Set_Plate_Feature_Level(level);
         EXPECT_EQ(Plate_Feature_Level(), level);
-        ASSERT_EQ(Write_Calc_Input("QUAD"), 1);
-        const std::string loads = Loadcase_Block(1, lc->id) + Loadcase_Block(2, second->id);
-        EXPECT_NE(loads.find(level ? " -60001 " : " 60001 "), std::string::npos) << loads;
-        const std::string run = Run_Chain(loads);
+        const std::string run = Run_Chain();
+        const std::string in = Geo_Read_Text(run + "/QUADXXUV.EIN");
+        EXPECT_NE(in.find(level ? "\n1 -60001 " : "\n1 60001 "), std::string::npos) << in;
         const std::vector<double> s1 = Sums(run, 1), s2 = Sums(run, 2);
         ASSERT_EQ(s1.size(), 3u) << Geo_Read_Text(run + "/QUAD_SYS.OLI");
         ASSERT_EQ(s2.size(), 3u);
