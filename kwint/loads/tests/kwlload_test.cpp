@@ -425,4 +425,49 @@ TEST_F(LineLoads, ForceSumsThroughTheChain) {
     }
 }
 
+// A wall of 4 m by 4 m in the plane y = 0, held along its foot: qX = 2 and qY = -3 kN/m (the
+// wall's Y is global Z) along its top edge and Px = 5, Pz = -10 kN at a point inside it give the
+// force sums X = 2 * 4 + 5 = 13 and Z = -3 * 4 - 10 = -22 kN.
+TEST_F(LineLoads, AWallWithInPlaneLoadsThroughTheChain) {
+    Application(103);
+    Delete_All_Planes();
+    Model_Plane* wall = New_Plane();
+    wall->a = 0, wall->b = 1, wall->c = 0, wall->d = 0, wall->sign = 1, wall->snap = 0.005;
+    Globals().edge_length = 0.5;
+    Model_Point* c[4] = {Create_Point(0, 0, 0), Create_Point(4, 0, 0), Create_Point(4, 0, 4),
+                         Create_Point(0, 0, 4)};
+    Model_Area* a = New_Area(Area_Position);
+    a->plane = wall;
+    for (int k = 0; k < 4; ++k) {
+        Model_Line* l = Create_Line_Between_Points(c[k], c[(k + 1) % 4]);
+        Append_Area_Boundary_Line(a, l, 0);
+        Add_Line_Use_Count(l, 1);
+    }
+    Model_Line* foot = First_Line();
+    foot->support = New_Line_Support();
+    foot->support->disp_e = foot->support->disp_f = foot->support->disp_g = -1.0;
+    foot->support->ref_plane = wall;
+    a->material->kind = 2;
+    a->material->e_modulus = 30000;
+    a->material->poisson = 0.2;
+    a->material->thickness = 20;
+    std::snprintf(a->name, sizeof a->name, "%-32s", "Wand");
+    Model_Point* inside = Create_Point(1.5, 0, 2.5);
+    Number();
+    Line_Load* q = Load_On(foot->next->next); // the top edge, from (4, 0, 4) to (0, 0, 4)
+    q->start[0] = 2, q->start[2] = -3;
+    Set_Line_Load_Flags(q);
+    Point_Load* p = New_Point_Load();
+    p->point = inside, p->loadcase = lc->id;
+    p->value[0] = 5, p->value[2] = -10;
+    Set_Point_Load_Flags(p);
+    const std::string run = Run_Chain();
+    const std::vector<double> s = Sums(run, 1);
+    ASSERT_EQ(s.size(), 3u) << Geo_Read_Text(run + "/QUAD_SYS.OLI");
+    EXPECT_NEAR(s[0], 13, 0.01) << Geo_Read_Text(run + "/QUADXXUV.EIN");
+    EXPECT_NEAR(s[1], 0, 0.01);
+    EXPECT_NEAR(s[2], -22, 0.01);
+    EXPECT_EQ(Geo_Read_Text(run + "/QUAD.ERF").find("2129"), std::string::npos);
+}
+
 } // namespace
