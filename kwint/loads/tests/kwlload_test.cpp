@@ -304,6 +304,28 @@ TEST_F(LineLoads, SplitAtFourOfTenMetres) {
     EXPECT_EQ(Count_Line_Loads(), 2);
 }
 
+// The records name their lines by running number: lines 1 and 2 renumbered the other way round,
+// the section follows them.
+TEST_F(LineLoads, RenumberedLinesKeepTheirLoads) {
+    Two_Lines();
+    Load_On(a)->start[2] = -1;
+    Load_On(b)->start[2] = -2;
+    for (Line_Load* q = First_Line_Load(); q; q = q->next)
+        Set_Line_Load_Flags(q);
+    EXPECT_NE(Saved().find(" 1 101 -1 1 21 0.000000 0.000000\n    0.000000 0.000000 -1.000000"),
+              std::string::npos);
+    Model_Line* order[2] = {b, a};
+    Relink_Lines(order, 2);
+    Renumber_Lines();
+    ASSERT_EQ(Get_Line_Number(b), 1);
+    const std::string text = Saved();
+    EXPECT_NE(text.find(" 2 101 -1 1 21 0.000000 0.000000\n    0.000000 0.000000 -1.000000"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" 1 101 -1 1 21 0.000000 0.000000\n    0.000000 0.000000 -2.000000"),
+              std::string::npos);
+}
+
 // A duplicate line running the other way: the values turned over (kind "W": alpha and the
 // components l and m change sign; the moment always).
 TEST_F(LineLoads, ReplacingByAReversedLine) {
@@ -335,7 +357,16 @@ TEST_F(LineLoads, LoadsThatCannotBeAppliedAreReported) {
     Line_Load* r = Load_On(b);
     r->start[2] = -5, r->position_mode = -1;
     Set_Line_Load_Flags(r);
+    // A beam outside every position takes its load on its axis.
+    Model_Line* beam = Line(0, 3, 4, 3);
+    beam->beam = New_Beam_Material();
+    Number();
+    Line_Load* on_beam = Load_On(beam);
+    on_beam->start[2] = -1;
+    Set_Line_Load_Flags(on_beam);
     Prepare_Area_Boundaries();
+    EXPECT_EQ(on_beam->position_mode, -1);
+    EXPECT_EQ(q->position_mode, 0);
     EXPECT_EQ(Next_Unplaced_Loaded_Line(0), a);
     EXPECT_EQ(Next_Unplaced_Loaded_Line(1), nullptr); // b's load is on the beam axis
     testing::internal::CaptureStdout();
