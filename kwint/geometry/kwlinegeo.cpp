@@ -18,6 +18,7 @@
 #include "kwint/loads/kwlload.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwctrlpt.h"
+#include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
@@ -403,6 +404,23 @@ Model_Line* Copy_Line_To_New(Model_Line* line) {
     if (c->start) ++c->start->line_count;
     if (c->end) ++c->end->line_count;
     if (line->arc) c->arc = Copy_Arc(line->arc);
+    return c;
+}
+
+Model_Line* Duplicate_Line(Model_Line* line) {
+    if (!line) return nullptr;
+    Model_Line* c = New_Line();
+    const int layer = c->layer;
+    Copy_Line_Geometry(c, line);
+    c->number = Get_Max_Line_Ext_Number() + 1;
+    c->layer = line->layer ? line->layer : layer;
+    std::memcpy(c->name, line->name, sizeof c->name);
+    if (c->start) ++c->start->line_count;
+    if (c->end) ++c->end->line_count;
+    if (line->arc) c->arc = Copy_Arc(line->arc);
+    if (line->generation) c->generation = Copy_Generation_Data(line->generation, c->generation);
+    Copy_Line_Member_Data(line, c);
+    Copy_Line_Support_And_Hinges(line, c);
     return c;
 }
 

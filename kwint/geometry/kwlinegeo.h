@@ -57,6 +57,9 @@ void Clear_Line_Copy_Links(void);
 // name to its copy and goes.
 void Adopt_Line_Copies(void);
 Model_Line* Copy_Line_To_New(Model_Line* line);
+// A new line with all data of the given one (its layer, name, arc, mesh density, beam data,
+// support and hinges) and the next free external number.
+Model_Line* Duplicate_Line(Model_Line* line);
 
 // ---- Attached data for a split part ----
 void Copy_Line_Member_Data(Model_Line* from, Model_Line* to);
