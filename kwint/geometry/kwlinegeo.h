@@ -37,6 +37,9 @@ struct Model_Plane;
 double Get_Line_Angle_In_Plane(Model_Line* line, Model_Plane* plane, double distance = 0);
 // The first visible line picked at the pixel (within 3.0 pixels); none when no line is hit.
 Model_Line* Find_Line_At_Pixel(int x, int y);
+// The smallest and largest global X, Y and Z of the model's points and lines (an arc's points
+// along its length count): x min, x max, y min, y max, z min, z max; all 0 for an empty model.
+void Model_Extent(double box[6]);
 // Widens a view box by the polygon of every visible arc.
 void Extend_Box_By_Arcs(double* x_min, double* x_max, double* y_min, double* y_max,
                         double* z_min, double* z_max);

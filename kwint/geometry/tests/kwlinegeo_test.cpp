@@ -311,6 +311,26 @@ TEST_F(LineGeometry, TheAngleInAPlaneAlongAnArc) {
     EXPECT_EQ(Get_Line_Angle_In_Plane(straight, nullptr, 0), 0);
 }
 
+// The model's extent: the points and the arcs along their length. The half of the unit circle
+// from (1, 0) to (-1, 0) through (0, 1) reaches y = 1 (to the 72nd part of a half turn:
+// cos(pi / 144) at worst).
+TEST_F(LineGeometry, TheModelExtentHoldsTheArcs) {
+    double box[6] = {9, 9, 9, 9, 9, 9};
+    Model_Extent(box);
+    for (double v : box)
+        EXPECT_EQ(v, 0);
+    const double plane[4] = {0, 0, 1, 0};
+    Arc_Line(plane, 1, 0, -1, 0, -0.5);
+    Create_Point(0, -0.5, 2);
+    Model_Extent(box);
+    EXPECT_NEAR(box[0], -1, 1e-9);
+    EXPECT_NEAR(box[1], 1, 1e-9);
+    EXPECT_NEAR(box[2], -0.5, 1e-9);
+    EXPECT_NEAR(box[3], 1, 1 - std::cos(3.141592653589 / 144));
+    EXPECT_NEAR(box[4], 0, 1e-9);
+    EXPECT_NEAR(box[5], 2, 1e-9);
+}
+
 // A duplicate holds every datum of its line (arc, beam data, support, name) and the next free
 // external number; it shares the end points.
 TEST_F(LineGeometry, ADuplicateHoldsEveryDatumOfItsLine) {
