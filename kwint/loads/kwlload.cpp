@@ -511,6 +511,11 @@ void Write_Line_Load_Input(FILE* file, int key) {
             Not_Applied_Line(l);
             continue;
         }
+        // Self weight and temperatures act only on beams: on any other line they are lost.
+        if (l->present[4] && !Has_Beam_Data(line)) {
+            ++unapplied;
+            Not_Applied_Line(l);
+        }
         if (l->position_mode > 0 && l->position) {
             Plane_Axes a;
             Calc_Area_Plane_Axes(l->position, &a);

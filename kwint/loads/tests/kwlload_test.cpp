@@ -193,6 +193,14 @@ TEST_F(LineLoads, TrapezoidOnTwoSegmentsForwardsAndReversed) {
     Divide(edge, position, 2, 0);
     EXPECT_EQ(Text_Of([&](FILE* f) { Write_Line_Load_Input(f, lc->id); }).substr(0, 9),
               "1 -60001 ");
+    // A temperature on a line that is no beam has nowhere to act: it is reported.
+    q->t0 = 10;
+    Set_Line_Load_Flags(q);
+    testing::internal::CaptureStdout();
+    Text_Of([&](FILE* f) { Write_Line_Load_Input(f, lc->id); });
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Q7-UVAL: Linienlast auf Linie 1"),
+              std::string::npos);
+    EXPECT_EQ(Unapplied_Line_Loads(), 1);
     // Another load case has nothing to write; a segment of only zeros is left out.
     EXPECT_EQ(Text_Of([&](FILE* f) { Write_Line_Load_Input(f, lc->id + 1); }), "-1 /\n");
 }
