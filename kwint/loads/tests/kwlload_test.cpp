@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "kwint/app/kwdata.h"
 #include "kwint/loads/tests/load_fixture.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/positions/kwareaprep.h"
@@ -192,6 +193,14 @@ TEST_F(LineLoads, TrapezoidOnTwoSegmentsForwardsAndReversed) {
     Divide(edge, position, 2, 0);
     EXPECT_EQ(Text_Of([&](FILE* f) { Write_Line_Load_Input(f, lc->id); }).substr(0, 9),
               "1 -60001 ");
+    // A temperature on a line that is no beam has nowhere to act: it is reported.
+    q->t0 = 10;
+    Set_Line_Load_Flags(q);
+    testing::internal::CaptureStdout();
+    Text_Of([&](FILE* f) { Write_Line_Load_Input(f, lc->id); });
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Q7-UVAL: Linienlast auf Linie 1"),
+              std::string::npos);
+    EXPECT_EQ(Unapplied_Line_Loads(), 1);
     // Another load case has nothing to write; a segment of only zeros is left out.
     EXPECT_EQ(Text_Of([&](FILE* f) { Write_Line_Load_Input(f, lc->id + 1); }), "-1 /\n");
 }
@@ -266,6 +275,21 @@ TEST_F(LineLoads, BeamLoadRecords) {
         at = text.find('\n', at) + 1;
     }
     EXPECT_NEAR(std::sqrt(sum), 5, 0.01) << text;
+    // A trapezoid -2 -> -6 on two beam elements: -3 and -5 at their middles.
+    a->interior_nodes = 1;
+    q->constant = 0, q->end[2] = -6, q->start[2] = -2;
+    const std::string two = Text_Of([&](FILE* f) { Write_Beam_Element_Loads(f, lc->id); });
+    double per_beam[2] = {0, 0};
+    for (size_t at = 0; at < two.size();) {
+        int beam = 0, code = 0;
+        double v = 0;
+        ASSERT_EQ(std::sscanf(two.c_str() + at, "%5d%5d %lf", &beam, &code, &v), 3) << two;
+        ASSERT_TRUE(beam == 5 || beam == 6) << two;
+        per_beam[beam - 5] += v * v;
+        at = two.find('\n', at) + 1;
+    }
+    EXPECT_NEAR(std::sqrt(per_beam[0]), 3, 0.01) << two;
+    EXPECT_NEAR(std::sqrt(per_beam[1]), 5, 0.01) << two;
 }
 
 // Split of a 10 m line carrying 0 -> 10 at 4 m: 0 -> 4 on the old and 4 -> 10 on the new part,
@@ -303,6 +327,28 @@ TEST_F(LineLoads, SplitAtFourOfTenMetres) {
     EXPECT_EQ(Count_Line_Loads(), 2);
 }
 
+// The records name their lines by running number: lines 1 and 2 renumbered the other way round,
+// the section follows them.
+TEST_F(LineLoads, RenumberedLinesKeepTheirLoads) {
+    Two_Lines();
+    Load_On(a)->start[2] = -1;
+    Load_On(b)->start[2] = -2;
+    for (Line_Load* q = First_Line_Load(); q; q = q->next)
+        Set_Line_Load_Flags(q);
+    EXPECT_NE(Saved().find(" 1 101 -1 1 21 0.000000 0.000000\n    0.000000 0.000000 -1.000000"),
+              std::string::npos);
+    Model_Line* order[2] = {b, a};
+    Relink_Lines(order, 2);
+    Renumber_Lines();
+    ASSERT_EQ(Get_Line_Number(b), 1);
+    const std::string text = Saved();
+    EXPECT_NE(text.find(" 2 101 -1 1 21 0.000000 0.000000\n    0.000000 0.000000 -1.000000"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" 1 101 -1 1 21 0.000000 0.000000\n    0.000000 0.000000 -2.000000"),
+              std::string::npos);
+}
+
 // A duplicate line running the other way: the values turned over (kind "W": alpha and the
 // components l and m change sign; the moment always).
 TEST_F(LineLoads, ReplacingByAReversedLine) {
@@ -334,7 +380,16 @@ TEST_F(LineLoads, LoadsThatCannotBeAppliedAreReported) {
     Line_Load* r = Load_On(b);
     r->start[2] = -5, r->position_mode = -1;
     Set_Line_Load_Flags(r);
+    // A beam outside every position takes its load on its axis.
+    Model_Line* beam = Line(0, 3, 4, 3);
+    beam->beam = New_Beam_Material();
+    Number();
+    Line_Load* on_beam = Load_On(beam);
+    on_beam->start[2] = -1;
+    Set_Line_Load_Flags(on_beam);
     Prepare_Area_Boundaries();
+    EXPECT_EQ(on_beam->position_mode, -1);
+    EXPECT_EQ(q->position_mode, 0);
     EXPECT_EQ(Next_Unplaced_Loaded_Line(0), a);
     EXPECT_EQ(Next_Unplaced_Loaded_Line(1), nullptr); // b's load is on the beam axis
     testing::internal::CaptureStdout();
@@ -349,6 +404,43 @@ TEST_F(LineLoads, LoadsThatCannotBeAppliedAreReported) {
     EXPECT_NE(log.find("Warnung"), std::string::npos) << log;
     EXPECT_NE(log.find("] 2 Linienlast(en) k"), std::string::npos) << log; // können
     EXPECT_NE(log.find("(Weitere Informationen siehe QRN-Konsole)"), std::string::npos);
+}
+
+// Line and point loads go through the frame's model file and come back the same.
+TEST_F(LineLoads, TheLoadsGoThroughTheModelFile) {
+    Model_Area* position = Square();
+    Number();
+    Line_Load* q = Load_On(First_Line());
+    q->constant = 0, q->start[2] = -5, q->end[2] = -2, q->start[3] = 1.5;
+    q->position_mode = 1, q->position = position;
+    Set_Line_Load_Flags(q);
+    Point_Load* p = New_Point_Load();
+    p->point = First_Point()->next;
+    p->loadcase = lc->id;
+    p->axes = 1;
+    p->value[2] = -10;
+    Set_Point_Load_Flags(p);
+    auto save = [] {
+        FILE* f = std::fopen("model.KWD", "wb");
+        EXPECT_EQ(Write_Data_to_File(f), 1);
+        std::fclose(f);
+        return Geo_Read_Text("model.KWD");
+    };
+    const std::string first = save();
+    EXPECT_NE(first.find("\nPOINT_LOADS 1\n 2 101 1 0.000000 0.000000 -10.000000 "), std::string::npos)
+        << first;
+    EXPECT_NE(first.find("\nLINE_LOADS 1\n 1 101 -1 0 21 "), std::string::npos);
+    EXPECT_LT(first.find("\nPOINT_LOADS "), first.find("\nLINE_LOADS "));
+    Clear_Model();
+    EXPECT_EQ(Count_Line_Loads(), 0);
+    EXPECT_EQ(Count_Point_Loads(), 0);
+    FILE* f = std::fopen("model.KWD", "rb");
+    ASSERT_EQ(Read_Data_from_File(f), 1);
+    std::fclose(f);
+    ASSERT_EQ(Count_Line_Loads(), 1);
+    EXPECT_EQ(First_Line_Load()->position, First_Area());
+    EXPECT_EQ(Count_Point_Loads(), 1);
+    EXPECT_EQ(save(), first);
 }
 
 // Through the mesh generator and the FE calculation: -5 kN/m along the edge (0, 0) - (4, 0)
@@ -373,10 +465,9 @@ TEST_F(LineLoads, ForceSumsThroughTheChain) {
         SCOPED_TRACE(level);
         Set_Plate_Feature_Level(level);
         EXPECT_EQ(Plate_Feature_Level(), level);
-        ASSERT_EQ(Write_Calc_Input("QUAD"), 1);
-        const std::string loads = Loadcase_Block(1, lc->id) + Loadcase_Block(2, second->id);
-        EXPECT_NE(loads.find(level ? " -60001 " : " 60001 "), std::string::npos) << loads;
-        const std::string run = Run_Chain(loads);
+        const std::string run = Run_Chain();
+        const std::string in = Geo_Read_Text(run + "/QUADXXUV.EIN");
+        EXPECT_NE(in.find(level ? "\n1 -60001 " : "\n1 60001 "), std::string::npos) << in;
         const std::vector<double> s1 = Sums(run, 1), s2 = Sums(run, 2);
         ASSERT_EQ(s1.size(), 3u) << Geo_Read_Text(run + "/QUAD_SYS.OLI");
         ASSERT_EQ(s2.size(), 3u);
@@ -386,6 +477,51 @@ TEST_F(LineLoads, ForceSumsThroughTheChain) {
         const std::string erf = Geo_Read_Text(run + "/QUAD.ERF");
         EXPECT_EQ(erf.find("2129"), std::string::npos) << erf;
     }
+}
+
+// A wall of 4 m by 4 m in the plane y = 0, held along its foot: qX = 2 and qY = -3 kN/m (the
+// wall's Y is global Z) along its top edge and Px = 5, Pz = -10 kN at a point inside it give the
+// force sums X = 2 * 4 + 5 = 13 and Z = -3 * 4 - 10 = -22 kN.
+TEST_F(LineLoads, AWallWithInPlaneLoadsThroughTheChain) {
+    Application(103);
+    Delete_All_Planes();
+    Model_Plane* wall = New_Plane();
+    wall->a = 0, wall->b = 1, wall->c = 0, wall->d = 0, wall->sign = 1, wall->snap = 0.005;
+    Globals().edge_length = 0.5;
+    Model_Point* c[4] = {Create_Point(0, 0, 0), Create_Point(4, 0, 0), Create_Point(4, 0, 4),
+                         Create_Point(0, 0, 4)};
+    Model_Area* a = New_Area(Area_Position);
+    a->plane = wall;
+    for (int k = 0; k < 4; ++k) {
+        Model_Line* l = Create_Line_Between_Points(c[k], c[(k + 1) % 4]);
+        Append_Area_Boundary_Line(a, l, 0);
+        Add_Line_Use_Count(l, 1);
+    }
+    Model_Line* foot = First_Line();
+    foot->support = New_Line_Support();
+    foot->support->disp_e = foot->support->disp_f = foot->support->disp_g = -1.0;
+    foot->support->ref_plane = wall;
+    a->material->kind = 2;
+    a->material->e_modulus = 30000;
+    a->material->poisson = 0.2;
+    a->material->thickness = 20;
+    std::snprintf(a->name, sizeof a->name, "%-32s", "Wand");
+    Model_Point* inside = Create_Point(1.5, 0, 2.5);
+    Number();
+    Line_Load* q = Load_On(foot->next->next); // the top edge, from (4, 0, 4) to (0, 0, 4)
+    q->start[0] = 2, q->start[2] = -3;
+    Set_Line_Load_Flags(q);
+    Point_Load* p = New_Point_Load();
+    p->point = inside, p->loadcase = lc->id;
+    p->value[0] = 5, p->value[2] = -10;
+    Set_Point_Load_Flags(p);
+    const std::string run = Run_Chain();
+    const std::vector<double> s = Sums(run, 1);
+    ASSERT_EQ(s.size(), 3u) << Geo_Read_Text(run + "/QUAD_SYS.OLI");
+    EXPECT_NEAR(s[0], 13, 0.01) << Geo_Read_Text(run + "/QUADXXUV.EIN");
+    EXPECT_NEAR(s[1], 0, 0.01);
+    EXPECT_NEAR(s[2], -22, 0.01);
+    EXPECT_EQ(Geo_Read_Text(run + "/QUAD.ERF").find("2129"), std::string::npos);
 }
 
 } // namespace

@@ -145,8 +145,7 @@ TEST_F(PointLoads, AFoilPointLoadThroughTheChain) {
     ASSERT_EQ(foil->layer, lc->id);
     Number();
     Load_On(foil, {0, 0, -10, 0, 0, 0});
-    ASSERT_EQ(Write_Calc_Input("QUAD"), 1);
-    const std::string run = Run_Chain(Loadcase_Block(1, lc->id));
+    const std::string run = Run_Chain();
     const std::vector<double> s = Sums(run, 1);
     ASSERT_EQ(s.size(), 3u) << Geo_Read_Text(run + "/QUAD_SYS.OLI");
     EXPECT_NEAR(s[2], -10, 0.01);

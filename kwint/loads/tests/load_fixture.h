@@ -73,7 +73,7 @@ class LoadTest : public AreaTest {
         std::snprintf(a->name, sizeof a->name, "%-32s", "Platte");
         return a;
     }
-    // What a writer of one load case writes.
+    // What a writer writes.
     template <class F> std::string Text_Of(F f) {
         FILE* file = std::fopen("records.txt", "wb");
         f(file);
@@ -88,19 +88,14 @@ class LoadTest : public AreaTest {
         const int rc = std::system(command.c_str());
         return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     }
-    // The calculation input with its block LASTEINGABE made of the given load-case parts (the
-    // records between the area-load terminators and the end of the displacements), run through
-    // the mesh generator and the FE calculation; answers the folder of the run.
-    std::string Run_Chain(const std::string& loads) {
+    // The calculation input as the save writes it, run through the mesh generator and the FE
+    // calculation (both must end with STAT 1); answers the folder of the run.
+    std::string Run_Chain() {
         EXPECT_EQ(Write_Calc_Input("QUAD"), 1);
-        std::string in = Geo_Read_Text("QUADXXUV.EIN");
-        const size_t from = in.find("\nLASTEINGABE\n"), to = in.find("\n3DPLOT\n");
-        EXPECT_TRUE(from != std::string::npos && to != std::string::npos);
-        in = in.substr(0, from) + "\nLASTEINGABE\n" + loads + "-1\n" + in.substr(to);
         const std::string run = dir + "/chain";
         std::filesystem::remove_all(run);
         std::filesystem::create_directory(run);
-        Geo_Write_Text(run + "/QUADXXUV.EIN", in);
+        std::filesystem::copy_file("QUADXXUV.EIN", run + "/QUADXXUV.EIN");
         std::filesystem::copy_file("QUADXXQZ.EIN", run + "/QUADXXQZ.EIN");
         EXPECT_EQ(Run(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
         EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
@@ -109,15 +104,6 @@ class LoadTest : public AreaTest {
         EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
             << Geo_Read_Text(run + "/QUAD.ERF");
         return run;
-    }
-    // One load case's part of LASTEINGABE: the head record, no area loads, the line-load and the
-    // point-load records of its key, no wheels and no displacements.
-    std::string Loadcase_Block(int i, int key) {
-        char head[64];
-        std::snprintf(head, sizeof head, "%5d%5d%5d%40s\n", i, i, i, "");
-        return head + std::string("0\n-1\n") +
-               Text_Of([&](FILE* f) { Write_Line_Load_Input(f, key); }) +
-               Text_Of([&](FILE* f) { Write_Point_Load_Input(f, key); }) + "-1\n-1\n";
     }
     // The force sums X, Y, Z of load case n (1-based) in the system print list.
     static std::vector<double> Sums(const std::string& run, int n) {
