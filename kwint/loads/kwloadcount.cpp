@@ -10,7 +10,7 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/classes/kwbeamload.h"
 #include "kwint/classes/kwimperf.h"
-#include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/kwlinegeo.h"
 #include "kwint/loads/kwaload.h"
 #include "kwint/loads/kwlload.h"
 #include "kwint/loads/kwpload.h"
@@ -86,7 +86,7 @@ void Calc_Load_Scale_Factors(void) {
     const double a = Max_Area_Load_Value(key);
     const double r = std::fmax(p, std::fmax(l, a));
     double box[6];
-    Calc_Points_Bounding_Box(box);
+    Model_Extent(box);
     const double dx = box[1] - box[0], dy = box[3] - box[2], dz = box[5] - box[4];
     const double D = std::sqrt(dx * dx + dy * dy + dz * dz);
     const double t = D > 0 ? 0.12 * D : 1.0;
