@@ -30,9 +30,6 @@ void Split_Beam_Loads(Model_Line*, Model_Line*) {}
 void Split_Imperfections(Model_Line*, Model_Line*) {}
 void Replace_Line_Of_Beam_Loads(Model_Line*, Model_Line*, int) {}
 void Replace_Line_Of_Imperfections(Model_Line*, Model_Line*, int) {}
-int Count_Beam_Load_Records_Of_Loadcase(int) {
-    return 0;
-}
 double Max_Beam_Load_Ordinate(int) {
     return 0;
 }

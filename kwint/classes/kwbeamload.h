@@ -37,7 +37,5 @@ void Split_Beam_Loads(Model_Line* old_line, Model_Line* new_line);
 void Split_Imperfections(Model_Line* old_line, Model_Line* new_line);
 void Replace_Line_Of_Beam_Loads(Model_Line* old_line, Model_Line* new_line, int reversed);
 void Replace_Line_Of_Imperfections(Model_Line* old_line, Model_Line* new_line, int reversed);
-// Number of beam-load records of the load case; the largest absolute beam-load ordinate of the
-// load case (0 when none).
-int Count_Beam_Load_Records_Of_Loadcase(int key);
+// The largest absolute beam-load ordinate of the load case (0 when none).
 double Max_Beam_Load_Ordinate(int key);

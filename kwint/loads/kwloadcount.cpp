@@ -65,9 +65,9 @@ double& Imperfection_Scale(void) {
 }
 
 int Count_Loads_Of_Loadcase(int key) {
-    const int line_loads = Frame_Class() ? Count_Beam_Load_Records_Of_Loadcase(key)
-                                         : Count_Line_Loads_Of_Loadcase(key);
-    return Count_Point_Loads_Of_Loadcase(key) + line_loads + Count_Area_Loads_Of_Loadcase(key) +
+    // The line loads' count is the beam loads' in the frame classes.
+    return Count_Point_Loads_Of_Loadcase(key) + Count_Line_Loads_Of_Loadcase(key) +
+           Count_Area_Loads_Of_Loadcase(key) +
            Count_Support_Displacements(key) + Count_Wheel_Positions_In_Loadcase(key);
 }
 
