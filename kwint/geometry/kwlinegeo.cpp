@@ -18,6 +18,7 @@
 #include "kwint/loads/kwlload.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwctrlpt.h"
+#include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
@@ -174,13 +175,17 @@ int Get_Line_Orientation_Kind(Model_Line* line) {
     return Kind_Of_Direction(d);
 }
 
-double Get_Line_Angle_In_Plane(Model_Line* line, Model_Plane* plane) {
+double Get_Line_Angle_In_Plane(Model_Line* line, Model_Plane* plane, double distance) {
     if (!line || !plane || !line->start || !line->end) return 0;
-    if (line->arc) return Get_Arc_Tangent_Angle(line, line->arc, 0);
     Refresh(line);
     Plane_Axes axes;
     Calc_Plane_Axes(plane, &axes);
-    const double d[3] = {line->X2 - line->X1, line->Y2 - line->Y1, line->Z2 - line->Z1};
+    double d[3] = {line->X2 - line->X1, line->Y2 - line->Y1, line->Z2 - line->Z1};
+    // An arc turns along its length: its tangent at the distance.
+    if (line->arc) {
+        double e[3], f[3];
+        if (Calc_Line_Local_Axes(line, 0, distance, d, e, f) == Line_Kind_None) return 0;
+    }
     double e1 = 0, e2 = 0;
     for (int i = 0; i < 3; ++i)
         e1 += d[i] * axes.M[i][0], e2 += d[i] * axes.M[i][1];
@@ -399,6 +404,48 @@ Model_Line* Copy_Line_To_New(Model_Line* line) {
     if (c->start) ++c->start->line_count;
     if (c->end) ++c->end->line_count;
     if (line->arc) c->arc = Copy_Arc(line->arc);
+    return c;
+}
+
+void Model_Extent(double box[6]) {
+    Calc_Points_Bounding_Box(box);
+    bool any = First_Point() != nullptr;
+    auto take = [&](double X, double Y, double Z) {
+        if (!any) {
+            box[0] = box[1] = X, box[2] = box[3] = Y, box[4] = box[5] = Z;
+            any = true;
+            return;
+        }
+        box[0] = std::fmin(box[0], X), box[1] = std::fmax(box[1], X);
+        box[2] = std::fmin(box[2], Y), box[3] = std::fmax(box[3], Y);
+        box[4] = std::fmin(box[4], Z), box[5] = std::fmax(box[5], Z);
+    };
+    // The points bound the straight lines; an arc may bulge beyond its end points.
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (!l->arc || !l->start || !l->end) continue;
+        const double L = Get_Line_Length(l);
+        const int n = 72;
+        for (int k = 0; k <= n; ++k) {
+            double X, Y, Z;
+            if (Get_Point_On_Line(l, L * k / n, &X, &Y, &Z)) take(X, Y, Z);
+        }
+    }
+}
+
+Model_Line* Duplicate_Line(Model_Line* line) {
+    if (!line) return nullptr;
+    Model_Line* c = New_Line();
+    const int layer = c->layer;
+    Copy_Line_Geometry(c, line);
+    c->number = Get_Max_Line_Ext_Number() + 1;
+    c->layer = line->layer ? line->layer : layer;
+    std::memcpy(c->name, line->name, sizeof c->name);
+    if (c->start) ++c->start->line_count;
+    if (c->end) ++c->end->line_count;
+    if (line->arc) c->arc = Copy_Arc(line->arc);
+    if (line->generation) c->generation = Copy_Generation_Data(line->generation, c->generation);
+    Copy_Line_Member_Data(line, c);
+    Copy_Line_Support_And_Hinges(line, c);
     return c;
 }
 
