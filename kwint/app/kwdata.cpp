@@ -41,6 +41,8 @@
 #include "kwint/geometry/kwpointio.h"
 #include "kwint/loads/kwaload.h"
 #include "kwint/loads/kwloadcount.h"
+#include "kwint/loads/kwlload.h"
+#include "kwint/loads/kwpload.h"
 #include "kwint/loads/kwwheel.h"
 #include "kwint/modelling/kwglobals.h"
 #include "kwint/positions/kwarea.h"
@@ -88,14 +90,12 @@ bool Frame_Class() {
 
 // The sections whose owners do not read and write them yet, kept as the file holds them.
 std::vector<const char*> Carried_Sections() {
-    std::vector<const char*> k = {"GROUPS", "POINT_LOADS"};
+    std::vector<const char*> k = {"GROUPS"};
     const int cls = Problem_Class();
     if (cls == Class_Ebener_Rahmen)
         k.insert(k.end(), {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"});
     else if (cls == Class_Rotationsschale)
         k.push_back("DUMABEAM_LOADS");
-    else
-        k.push_back("LINE_LOADS");
     k.insert(k.end(), {"DEFAULTVIEW",
                        Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS",
                        "SELLECTIONLISTS", "XIMPORTLINKS"});
@@ -391,14 +391,14 @@ int Write_Data_to_File(FILE* file) {
     ok &= Einw_Write_Einwirk2003(file) != 0;
     ok &= Nchw_Write_Nachweise2003(file) != 0;
     ok &= Write_ALoads(file);
-    ok &= Carry_Write_Section(file, "POINT_LOADS");
+    ok &= Write_PLoads(file);
     if (cls == Class_Ebener_Rahmen) {
         for (const char* k : {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"})
             ok &= Carry_Write_Section(file, k);
     } else if (cls == Class_Rotationsschale) {
         ok &= Carry_Write_Section(file, "DUMABEAM_LOADS");
     } else {
-        ok &= Carry_Write_Section(file, "LINE_LOADS");
+        ok &= Write_LLoads(file);
     }
     ok &= Write_VLoads(file);
     ok &= Write_SLWLoads(file);
@@ -428,6 +428,9 @@ int Read_Data_from_File(FILE* file) {
     Read_Nachweise(file);
     Read_ALoads(file);
     Read_LCSE_Depend_Views(file);
+    // The loads name their points, lines, planes and positions: read after the geometry.
+    Read_PLoads(file);
+    if (!Frame_Class()) Read_LLoads(file);
     Read_DXF_Samples_from_Input_File(file);
     Read_System_OLI_Props(file);
     Read_VLoads(file);
@@ -462,6 +465,8 @@ void Clear_Model(void) {
     // No drawn box of the old model may answer a click once its objects are gone.
     Rebuild_Pick_Tree();
     Clear_Area_Loads();
+    Delete_All_Point_Loads();
+    Clear_Line_Loads();
     Delete_All_Areas();
     Delete_All_Lines();
     Delete_All_Points();

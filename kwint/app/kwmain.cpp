@@ -54,6 +54,7 @@ struct Frame_State {
     int bridge = 0;
     int extended = 0, load_links = 0, line_springs = 0, shortcuts = 0;
     int control_points = 0;
+    int plate_level = 0; // plate classes of programme version 2017 and later
     int background_ci = 2, light_grey_ci = 3;
     int teal_ci = 0, dark_green_ci = 0; // the two further colours of the window
     int resize = 0, rebuild = 0, exit = 0;
@@ -119,6 +120,13 @@ int Set_Component_Identifier(const char* identifier) {
 
 int Problem_Class(void) {
     return frame.problem_class;
+}
+int Plate_Feature_Level(void) {
+    return frame.plate_level;
+}
+void Set_Plate_Feature_Level(int on) {
+    const int cls = frame.problem_class;
+    frame.plate_level = on && (cls == Class_Platte || cls == Class_Scheibe) ? 1 : 0;
 }
 int Bridge_Application(void) {
     return frame.bridge;
@@ -240,6 +248,7 @@ int Set_Problem_Class(void) {
     frame.load_links = links;
     frame.line_springs = springs;
     frame.shortcuts = keys;
+    frame.plate_level = 0;
     return 1;
 }
 

@@ -42,6 +42,11 @@ int Set_Component_Identifier(const char* identifier);
 
 // Problem class (-1 before Set_Problem_Class), bridge application and the feature switches.
 int Problem_Class(void);
+// The plate feature level: set for the plate classes of components of programme version 2017
+// and later (their line loads go to the mesh generator as loads inside the position); 0 after
+// Set_Problem_Class, the setter takes it only in the plate classes.
+int Plate_Feature_Level(void);
+void Set_Plate_Feature_Level(int on);
 int Bridge_Application(void);
 int Feature_Extended(void);
 int Feature_Load_Links(void);

@@ -16,6 +16,20 @@ void Format_Beam_Self_Weight_Text(int, TreeView*, TreeViewItem*) {}
 void Format_Temperature_Text(int, TreeView*, TreeViewItem*) {}
 void Edit_Beam_Special_Loads(void*, int) {}
 void Drop_Beam_Loads_Of_Missing_Loadcases(void) {}
+
+int Count_Beam_Loads_On_Line(const Model_Line*) {
+    return 0;
+}
+int Count_Beam_Loads_Of_Loadcase(int) {
+    return 0;
+}
+int Line_Has_Beam_Loads(const Model_Line*) {
+    return 0;
+}
+void Split_Beam_Loads(Model_Line*, Model_Line*) {}
+void Split_Imperfections(Model_Line*, Model_Line*) {}
+void Replace_Line_Of_Beam_Loads(Model_Line*, Model_Line*, int) {}
+void Replace_Line_Of_Imperfections(Model_Line*, Model_Line*, int) {}
 int Count_Beam_Load_Records_Of_Loadcase(int) {
     return 0;
 }

@@ -26,6 +26,17 @@ void Edit_Beam_Special_Loads(void* load, int alternative);
 
 // Deletes the member loads whose load case no longer exists.
 void Drop_Beam_Loads_Of_Missing_Loadcases(void);
+
+struct Model_Line;
+// The beam loads and imperfections of a line as the line operations of the input geometry need
+// them: counts, presence, the split of a line and the replacement of a duplicate line.
+int Count_Beam_Loads_On_Line(const Model_Line* line);
+int Count_Beam_Loads_Of_Loadcase(int loadcase);
+int Line_Has_Beam_Loads(const Model_Line* line);
+void Split_Beam_Loads(Model_Line* old_line, Model_Line* new_line);
+void Split_Imperfections(Model_Line* old_line, Model_Line* new_line);
+void Replace_Line_Of_Beam_Loads(Model_Line* old_line, Model_Line* new_line, int reversed);
+void Replace_Line_Of_Imperfections(Model_Line* old_line, Model_Line* new_line, int reversed);
 // Number of beam-load records of the load case; the largest absolute beam-load ordinate of the
 // load case (0 when none).
 int Count_Beam_Load_Records_Of_Loadcase(int key);

@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "kwint/loads/kwlload.h"
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwdrawq.h"
@@ -332,6 +333,8 @@ Model_Line* Create_Line_Between_Points(Model_Point* a, Model_Point* b) {
 
 void Delete_Line(Model_Line* l) {
     if (!l) return;
+    // No line load may keep the line once it is gone.
+    Delete_Line_Loads_Of_Line(l);
     if (l->selection) Deselect_Object(l->selection);
     l->selection = nullptr;
     if (l->pick) Remove_Pick_Object(l->pick);

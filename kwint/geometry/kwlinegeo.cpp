@@ -174,13 +174,17 @@ int Get_Line_Orientation_Kind(Model_Line* line) {
     return Kind_Of_Direction(d);
 }
 
-double Get_Line_Angle_In_Plane(Model_Line* line, Model_Plane* plane) {
+double Get_Line_Angle_In_Plane(Model_Line* line, Model_Plane* plane, double distance) {
     if (!line || !plane || !line->start || !line->end) return 0;
-    if (line->arc) return Get_Arc_Tangent_Angle(line, line->arc, 0);
     Refresh(line);
     Plane_Axes axes;
     Calc_Plane_Axes(plane, &axes);
-    const double d[3] = {line->X2 - line->X1, line->Y2 - line->Y1, line->Z2 - line->Z1};
+    double d[3] = {line->X2 - line->X1, line->Y2 - line->Y1, line->Z2 - line->Z1};
+    // An arc turns along its length: its tangent at the distance.
+    if (line->arc) {
+        double e[3], f[3];
+        if (Calc_Line_Local_Axes(line, 0, distance, d, e, f) == Line_Kind_None) return 0;
+    }
     double e1 = 0, e2 = 0;
     for (int i = 0; i < 3; ++i)
         e1 += d[i] * axes.M[i][0], e2 += d[i] * axes.M[i][1];

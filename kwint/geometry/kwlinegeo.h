@@ -32,8 +32,9 @@ int Calc_Line_Local_Axes(Model_Line* line, double angle, double station, double 
                          double e[3], double f[3]);
 int Get_Line_Orientation_Kind(Model_Line* line);
 struct Model_Plane;
-// Angle (radians) of the line's direction in the plane's axes; 0 without end points.
-double Get_Line_Angle_In_Plane(Model_Line* line, Model_Plane* plane);
+// Angle (radians) of the line's direction at the distance from its start (an arc's tangent
+// there), atan2 of its components along the plane's second and first axis; 0 without end points.
+double Get_Line_Angle_In_Plane(Model_Line* line, Model_Plane* plane, double distance = 0);
 // The first visible line picked at the pixel (within 3.0 pixels); none when no line is hit.
 Model_Line* Find_Line_At_Pixel(int x, int y);
 // Widens a view box by the polygon of every visible arc.

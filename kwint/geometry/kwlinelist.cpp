@@ -17,6 +17,7 @@
 #include "kwint/app/kwviewwin.h"
 #include "kwint/app/kwwheelkeep.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
@@ -483,6 +484,18 @@ int Get_Beam_Material_Number(const Stab_BemeOps* options, int* material) {
 void Get_Beam_Local_Axes(Model_Line* line, double from, double to, double l[3], double m[3],
                          double n[3]) {
     if (Has_Beam_Data(line)) Calc_Beam_Axes(line, line->beam, from, to, l, m, n);
+}
+
+double Get_Beam_Section_Area(Model_Line* line, double station) {
+    if (!Has_Beam_Data(line)) return 0;
+    const Beam_Material* b = line->beam;
+    const double L = Get_Line_Length(line);
+    double A = b->A1;
+    if (Beam_Is_Haunched(b) && L > 0) {
+        const double t = station < 0 ? 0 : station > L ? 1 : station / L;
+        A = b->A1 + (b->A2 - b->A1) * t;
+    }
+    return A * 1.0e-4; // cm2 to m2
 }
 
 void Fill_Beam_Selection_Lists(void) {

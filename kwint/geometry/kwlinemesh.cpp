@@ -16,6 +16,7 @@
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareainput.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
@@ -470,4 +471,51 @@ int First_Support_Element(void) {
 }
 int First_Spring_Element(void) {
     return first_spring;
+}
+
+// ---- The division of a line ----
+
+int Get_Line_Division(Model_Line* line, Line_Division* d) {
+    if (!d) return 0;
+    *d = Line_Division();
+    if (!line || !line->start || !line->end) return 0;
+    const double L = Length(line);
+    if (!(L > 0)) return 0;
+    d->segments = line->interior_nodes + 1;
+    d->first_beam = line->first_element;
+    if (!line->owner) return d->segments;
+    // A mesh line carries its load along its chain of nodes; any other line inside the position
+    // is loaded where it crosses the elements.
+    d->sign = line->role != 0 ? 1 : -1;
+    d->reversed = line->role == 2 && line->owner_orientation ? 1 : 0;
+    Plane_Axes axes;
+    Calc_Area_Plane_Axes(line->owner, &axes);
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k)
+            d->axes[i][k] = axes.M[i][k];
+    return d->segments;
+}
+
+int Get_Line_Segment(Model_Line* line, int i, int* a, int* e, double tangent[3]) {
+    if (!line || !line->start || !line->end || i < 0 || i > line->interior_nodes) return 0;
+    const int reversed = line->role == 2 && line->owner && line->owner_orientation ? 1 : 0;
+    int first = 0, second = 0;
+    Element_Nodes(line, i, reversed, &first, &second);
+    if (a) *a = first;
+    if (e) *e = second;
+    if (tangent) {
+        double sa, sb, P[3] = {0, 0, 0}, Q[3] = {0, 0, 0};
+        Element_Stations(line, i, reversed, &sa, &sb);
+        Get_Point_On_Line(line, sa, &P[0], &P[1], &P[2]);
+        Get_Point_On_Line(line, sb, &Q[0], &Q[1], &Q[2]);
+        const double t[3] = {Q[0] - P[0], Q[1] - P[1], Q[2] - P[2]};
+        const double n = std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
+        for (int k = 0; k < 3; ++k)
+            tangent[k] = n > 0 ? t[k] / n : 0;
+    }
+    return 1;
+}
+
+int Get_Line_Position_Number(const Model_Line* line) {
+    return line && line->owner ? Get_Area_Number(line->owner) : 0;
 }

@@ -79,4 +79,23 @@ int First_Beam_Element(void);
 int First_Support_Element(void);
 int First_Spring_Element(void);
 
+// ---- The division of a line as the inputs write it ----
+// Valid from the preparation of the area boundaries until the inputs are written.
+struct Line_Division {
+    int segments = 0;   // elements of the line's chain, 0 when none
+    int sign = 0;       // +1 a mesh line of its position, -1 a line inside it, 0 in no position
+                        // or without length
+    int reversed = 0;   // the segments run from the line's end to its start
+    int first_beam = 0; // number of the line's first beam element
+    double axes[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}; // [i][k]: component i of axis k of
+                                                           // the position's plane
+};
+// The division of the line; answers the number of segments.
+int Get_Line_Division(Model_Line* line, Line_Division* division);
+// Segment i in the running direction of the division: its start and end node numbers and its
+// unit tangent; 0 outside the division.
+int Get_Line_Segment(Model_Line* line, int i, int* a, int* e, double tangent[3]);
+// Running number of the position in which the line lies, 0 for none.
+int Get_Line_Position_Number(const Model_Line* line);
+
 // Line_Interior_Node_Count: geometry/kwline.h.

@@ -293,6 +293,18 @@ int Get_Point_Running_Number(const Model_Point* p) {
 int Get_Point_Ext_Number(const Model_Point* p) {
     return p ? p->number : 0;
 }
+
+int Get_Point_Support_Matrix(const Model_Point* p, double rows[3][3]) {
+    const Point_Support* support = p ? p->support : nullptr;
+    double t[3];
+    Calc_Node_System_Axes(support, rows[0], rows[1], t);
+    const double* r = rows[0];
+    const double* s = rows[1];
+    rows[2][0] = r[1] * s[2] - r[2] * s[1];
+    rows[2][1] = r[2] * s[0] - r[0] * s[2];
+    rows[2][2] = r[0] * s[1] - r[1] * s[0];
+    return Is_Node_System_Turned(support) ? 1 : 0;
+}
 void Set_Point_Ext_Number(Model_Point* p, int number) {
     if (p) p->number = number;
 }

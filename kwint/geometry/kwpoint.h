@@ -73,6 +73,9 @@ int Is_Point_In_List(const Model_Point* point);
 Model_Point* Find_System_Point_At(double X, double Y, double Z);
 int Get_Point_Running_Number(const Model_Point* p);
 int Get_Point_Ext_Number(const Model_Point* p);
+// The rows r, s, t of the rotation of the point's node system (the axes of its support record,
+// t = r x s; identity rows without a record); 1 when one of its three angles is not 0.
+int Get_Point_Support_Matrix(const Model_Point* p, double rows[3][3]);
 void Set_Point_Ext_Number(Model_Point* p, int number);
 void Get_Point_Coords(const Model_Point* p, double* X, double* Y, double* Z);
 void Get_Point_View_Coords(const Model_Point* p, double* x, double* y, double* z);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kwint/loads/kwlload.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwplanemode.h"
@@ -170,6 +171,8 @@ void Destroy_Area(Model_Area* a, bool others) {
     // No area load may keep the area once it is gone.
     Delete_Area_Loads_Of_Area(a);
     if (a->plane) Decrement_Plane_Area_Count(a->plane, a->kind);
+    // Line loads put on the position become automatic ones.
+    Clear_Line_Load_Positions(a);
     Deselect(a);
     if (a->pick) Remove_Pick_Object(a->pick);
     a->pick = nullptr;

@@ -9,6 +9,7 @@
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/loads/kwlload.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareageo.h"
@@ -144,4 +145,6 @@ void Prepare_Area_Boundaries(void) {
     Mark_Beam_Lines();
     Clear_Idle_Line_Supports();
     Calc_Line_Divisions();
+    // Loads on beams outside every position can only act on the beam axis.
+    Assign_Beam_Axis_Line_Loads();
 }

@@ -501,6 +501,17 @@ void Init_Line_Load_Module(void) {
 void Write_Line_Load_Input(FILE*, int key) {
     Record("Write_Line_Load_Input", key);
 }
+int Write_LLoads(FILE* file) {
+    Record("Write_LLoads");
+    return Carry_Write_Section(file, "LINE_LOADS");
+}
+int Read_LLoads(FILE* file) {
+    Record("Read_LLoads");
+    return Carry_Read_Section(file, "LINE_LOADS");
+}
+void Clear_Line_Loads(void) {
+    Record("Clear_Line_Loads");
+}
 int Count_Selected_Line_Loads(void) {
     Service_State& s = state;
     return s.line_loads;
@@ -530,6 +541,17 @@ void Init_Point_Loads(void) {
 }
 void Write_Point_Load_Input(FILE*, int key) {
     Record("Write_Point_Load_Input", key);
+}
+int Write_PLoads(FILE* file) {
+    Record("Write_PLoads");
+    return Carry_Write_Section(file, "POINT_LOADS");
+}
+int Read_PLoads(FILE* file) {
+    Record("Read_PLoads");
+    return Carry_Read_Section(file, "POINT_LOADS");
+}
+void Delete_All_Point_Loads(void) {
+    Record("Delete_All_Point_Loads");
 }
 int Count_Selected_Point_Loads(void) {
     Service_State& s = state;

@@ -285,6 +285,31 @@ TEST_F(LineGeometry, MergedArcsKeepTheirCircle) {
     EXPECT_NEAR(Y, 1, 1e-6);
 }
 
+// The direction angle in a plane: a straight line's everywhere, an arc's at the distance. The
+// quarter of the unit circle from (1, 0) to (0, 1) runs counter-clockwise or clockwise, its
+// tangent at the start is the Y axis (+90 or -90 degrees), at the end the X axis (180 or 0).
+TEST_F(LineGeometry, TheAngleInAPlaneAlongAnArc) {
+    Model_Plane* deck = New_Plane();
+    deck->a = 0, deck->b = 0, deck->c = 1, deck->d = 0, deck->sign = 1;
+    const double plane[4] = {0, 0, 1, 0};
+    const double s = -(1 - std::sqrt(0.5)) / std::sqrt(2.0);
+    Model_Line* quarter = Arc_Line(plane, 1, 0, 0, 1, s);
+    const double L = Get_Line_Length(quarter);
+    ASSERT_NEAR(L, 3.141592653589 / 2, 1e-6);
+    const double start = Get_Line_Angle_In_Plane(quarter, deck, 0);
+    const double end = Get_Line_Angle_In_Plane(quarter, deck, L);
+    const double middle = Get_Line_Angle_In_Plane(quarter, deck, L / 2);
+    // Along the arc the tangent turns by a quarter turn, half of it at the middle.
+    EXPECT_NEAR(std::fabs(std::remainder(end - start, 2 * 3.141592653589)), 3.141592653589 / 2,
+                1e-6);
+    EXPECT_NEAR(std::fabs(std::remainder(middle - start, 2 * 3.141592653589)),
+                3.141592653589 / 4, 1e-6);
+    EXPECT_NEAR(std::fabs(std::sin(start)), 1, 1e-6); // along Y at (1, 0)
+    Model_Line* straight = Create_Line_Between_Points(Create_Point(0, 0, 0), Create_Point(-1, 1, 0));
+    EXPECT_NEAR(Get_Line_Angle_In_Plane(straight, deck, 0.5), 0.75 * 3.141592653589, 1e-12);
+    EXPECT_EQ(Get_Line_Angle_In_Plane(straight, nullptr, 0), 0);
+}
+
 // Picking takes only lines of the system layer or the current one, in plane editing only those
 // of the active plane.
 TEST_F(LineGeometry, PickingSkipsOtherLayersAndLinesOutsideThePlane) {
