@@ -253,7 +253,7 @@ void Generate_Lane(Wheel_Lane* lane, Messages& messages) {
                                    "er als die Linienl\x84nge sein"); // Einzelabstände, größer, Linienlänge
                 return;
             }
-            angle = Get_Line_Angle_In_Plane(line, lane->plane);
+            angle = Get_Line_Angle_In_Plane(line, lane->plane, s);
         }
         double uP, vP, wP;
         Point_To_Plane_Axes(&axes, X, Y, Z, &uP, &vP, &wP);
