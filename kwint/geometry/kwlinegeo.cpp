@@ -18,6 +18,7 @@
 #include "kwint/loads/kwlload.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwctrlpt.h"
+#include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
@@ -403,6 +404,48 @@ Model_Line* Copy_Line_To_New(Model_Line* line) {
     if (c->start) ++c->start->line_count;
     if (c->end) ++c->end->line_count;
     if (line->arc) c->arc = Copy_Arc(line->arc);
+    return c;
+}
+
+void Model_Extent(double box[6]) {
+    Calc_Points_Bounding_Box(box);
+    bool any = First_Point() != nullptr;
+    auto take = [&](double X, double Y, double Z) {
+        if (!any) {
+            box[0] = box[1] = X, box[2] = box[3] = Y, box[4] = box[5] = Z;
+            any = true;
+            return;
+        }
+        box[0] = std::fmin(box[0], X), box[1] = std::fmax(box[1], X);
+        box[2] = std::fmin(box[2], Y), box[3] = std::fmax(box[3], Y);
+        box[4] = std::fmin(box[4], Z), box[5] = std::fmax(box[5], Z);
+    };
+    // The points bound the straight lines; an arc may bulge beyond its end points.
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (!l->arc || !l->start || !l->end) continue;
+        const double L = Get_Line_Length(l);
+        const int n = 72;
+        for (int k = 0; k <= n; ++k) {
+            double X, Y, Z;
+            if (Get_Point_On_Line(l, L * k / n, &X, &Y, &Z)) take(X, Y, Z);
+        }
+    }
+}
+
+Model_Line* Duplicate_Line(Model_Line* line) {
+    if (!line) return nullptr;
+    Model_Line* c = New_Line();
+    const int layer = c->layer;
+    Copy_Line_Geometry(c, line);
+    c->number = Get_Max_Line_Ext_Number() + 1;
+    c->layer = line->layer ? line->layer : layer;
+    std::memcpy(c->name, line->name, sizeof c->name);
+    if (c->start) ++c->start->line_count;
+    if (c->end) ++c->end->line_count;
+    if (line->arc) c->arc = Copy_Arc(line->arc);
+    if (line->generation) c->generation = Copy_Generation_Data(line->generation, c->generation);
+    Copy_Line_Member_Data(line, c);
+    Copy_Line_Support_And_Hinges(line, c);
     return c;
 }
 

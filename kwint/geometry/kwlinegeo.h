@@ -37,6 +37,9 @@ struct Model_Plane;
 double Get_Line_Angle_In_Plane(Model_Line* line, Model_Plane* plane, double distance = 0);
 // The first visible line picked at the pixel (within 3.0 pixels); none when no line is hit.
 Model_Line* Find_Line_At_Pixel(int x, int y);
+// The smallest and largest global X, Y and Z of the model's points and lines (an arc's points
+// along its length count): x min, x max, y min, y max, z min, z max; all 0 for an empty model.
+void Model_Extent(double box[6]);
 // Widens a view box by the polygon of every visible arc.
 void Extend_Box_By_Arcs(double* x_min, double* x_max, double* y_min, double* y_max,
                         double* z_min, double* z_max);
@@ -57,6 +60,9 @@ void Clear_Line_Copy_Links(void);
 // name to its copy and goes.
 void Adopt_Line_Copies(void);
 Model_Line* Copy_Line_To_New(Model_Line* line);
+// A new line with all data of the given one (its layer, name, arc, mesh density, beam data,
+// support and hinges) and the next free external number.
+Model_Line* Duplicate_Line(Model_Line* line);
 
 // ---- Attached data for a split part ----
 void Copy_Line_Member_Data(Model_Line* from, Model_Line* to);

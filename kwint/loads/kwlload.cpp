@@ -511,6 +511,11 @@ void Write_Line_Load_Input(FILE* file, int key) {
             Not_Applied_Line(l);
             continue;
         }
+        // Self weight and temperatures act only on beams: on any other line they are lost.
+        if (l->present[4] && !Has_Beam_Data(line)) {
+            ++unapplied;
+            Not_Applied_Line(l);
+        }
         if (l->position_mode > 0 && l->position) {
             Plane_Axes a;
             Calc_Area_Plane_Axes(l->position, &a);
@@ -574,11 +579,15 @@ void Write_Beam_Element_Loads(FILE* file, int key) {
         const bool loads = l->position_mode == -1 || d.sign == 0;
         double s[4], e[4];
         Ordinates(l, s, e);
+        // The beam elements run in the direction of the line's member chain: element f + i
+        // lies at the station x of the chain, counted from the line's end when the line runs
+        // against it.
         const int against = Group_Contains_Line(line->stabzug, line) > 0;
         bool gradient_lost = false;
         for (int i = 0; i < n; ++i) {
             const int beam = d.first_beam + i;
-            const double x = (2 * i + 1) * 0.5 * L / n;
+            const double xc = (2 * i + 1) * 0.5 * L / n;
+            const double x = against ? L - xc : xc;
             if (Non_Zero(l->gamma)) {
                 const double v = l->gamma * Get_Beam_Section_Area(line, x);
                 std::fprintf(file, std::fabs(v) >= 100 ? "%5d%5d %9.2f\n" : "%5d%5d %9.5f\n",
@@ -600,7 +609,7 @@ void Write_Beam_Element_Loads(FILE* file, int key) {
             }
             if (!loads) continue;
             double q[4];
-            Interpolate(s, e, d.reversed, (2.0 * i + 1) / (2.0 * n), q);
+            Interpolate(s, e, against, (2.0 * i + 1) / (2.0 * n), q);
             double xb[3] = {1, 0, 0}, yb[3] = {0, 1, 0}, zb[3] = {0, 0, 1};
             if (against)
                 Get_Beam_Local_Axes(line, x + 0.01, x - 0.01, xb, yb, zb);

@@ -1,6 +1,7 @@
 // Line geometry: stations, local axes against the rotation formula, the planes holding a line,
 // collinear paths, reversing, the merge rules and the copies between load-case layers.
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include "kwint/geometry/kwlinegeo.h"
@@ -308,6 +309,56 @@ TEST_F(LineGeometry, TheAngleInAPlaneAlongAnArc) {
     Model_Line* straight = Create_Line_Between_Points(Create_Point(0, 0, 0), Create_Point(-1, 1, 0));
     EXPECT_NEAR(Get_Line_Angle_In_Plane(straight, deck, 0.5), 0.75 * 3.141592653589, 1e-12);
     EXPECT_EQ(Get_Line_Angle_In_Plane(straight, nullptr, 0), 0);
+}
+
+// The model's extent: the points and the arcs along their length. The half of the unit circle
+// from (1, 0) to (-1, 0) through (0, 1) reaches y = 1 (to the 72nd part of a half turn:
+// cos(pi / 144) at worst).
+TEST_F(LineGeometry, TheModelExtentHoldsTheArcs) {
+    double box[6] = {9, 9, 9, 9, 9, 9};
+    Model_Extent(box);
+    for (double v : box)
+        EXPECT_EQ(v, 0);
+    const double plane[4] = {0, 0, 1, 0};
+    Arc_Line(plane, 1, 0, -1, 0, -0.5);
+    Create_Point(0, -0.5, 2);
+    Model_Extent(box);
+    EXPECT_NEAR(box[0], -1, 1e-9);
+    EXPECT_NEAR(box[1], 1, 1e-9);
+    EXPECT_NEAR(box[2], -0.5, 1e-9);
+    EXPECT_NEAR(box[3], 1, 1 - std::cos(3.141592653589 / 144));
+    EXPECT_NEAR(box[4], 0, 1e-9);
+    EXPECT_NEAR(box[5], 2, 1e-9);
+}
+
+// A duplicate holds every datum of its line (arc, beam data, support, name) and the next free
+// external number; it shares the end points.
+TEST_F(LineGeometry, ADuplicateHoldsEveryDatumOfItsLine) {
+    const double plane[4] = {0, 0, 1, 0};
+    Model_Line* arc = Arc_Line(plane, 1, 0, 0, 1, -0.2);
+    arc->number = 7;
+    std::memcpy(arc->name, "Bogen               ", 20);
+    arc->beam = New_Beam_Material();
+    arc->beam->A1 = 1234;
+    arc->beam->linked = 0; // a free beam: valid without a plane in every class
+    arc->support = New_Line_Support();
+    arc->support->disp_g = -1;
+    Model_Line* d = Duplicate_Line(arc);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Count_Lines(), 2);
+    EXPECT_EQ(d->number, 8);
+    EXPECT_EQ(d->start, arc->start);
+    EXPECT_EQ(d->end, arc->end);
+    EXPECT_EQ(arc->start->line_count, 2);
+    EXPECT_EQ(std::string(d->name, 20), std::string(arc->name, 20));
+    ASSERT_NE(d->arc, nullptr);
+    EXPECT_NE(d->arc, arc->arc);
+    EXPECT_NEAR(Get_Line_Length(d), Get_Line_Length(arc), 1e-12);
+    ASSERT_NE(d->beam, nullptr);
+    EXPECT_EQ(d->beam->A1, 1234);
+    ASSERT_NE(d->support, nullptr);
+    EXPECT_EQ(d->support->disp_g, -1);
+    EXPECT_EQ(Duplicate_Line(nullptr), nullptr);
 }
 
 // Picking takes only lines of the system layer or the current one, in plane editing only those

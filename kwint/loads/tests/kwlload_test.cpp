@@ -193,6 +193,14 @@ TEST_F(LineLoads, TrapezoidOnTwoSegmentsForwardsAndReversed) {
     Divide(edge, position, 2, 0);
     EXPECT_EQ(Text_Of([&](FILE* f) { Write_Line_Load_Input(f, lc->id); }).substr(0, 9),
               "1 -60001 ");
+    // A temperature on a line that is no beam has nowhere to act: it is reported.
+    q->t0 = 10;
+    Set_Line_Load_Flags(q);
+    testing::internal::CaptureStdout();
+    Text_Of([&](FILE* f) { Write_Line_Load_Input(f, lc->id); });
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Q7-UVAL: Linienlast auf Linie 1"),
+              std::string::npos);
+    EXPECT_EQ(Unapplied_Line_Loads(), 1);
     // Another load case has nothing to write; a segment of only zeros is left out.
     EXPECT_EQ(Text_Of([&](FILE* f) { Write_Line_Load_Input(f, lc->id + 1); }), "-1 /\n");
 }
@@ -267,6 +275,21 @@ TEST_F(LineLoads, BeamLoadRecords) {
         at = text.find('\n', at) + 1;
     }
     EXPECT_NEAR(std::sqrt(sum), 5, 0.01) << text;
+    // A trapezoid -2 -> -6 on two beam elements: -3 and -5 at their middles.
+    a->interior_nodes = 1;
+    q->constant = 0, q->end[2] = -6, q->start[2] = -2;
+    const std::string two = Text_Of([&](FILE* f) { Write_Beam_Element_Loads(f, lc->id); });
+    double per_beam[2] = {0, 0};
+    for (size_t at = 0; at < two.size();) {
+        int beam = 0, code = 0;
+        double v = 0;
+        ASSERT_EQ(std::sscanf(two.c_str() + at, "%5d%5d %lf", &beam, &code, &v), 3) << two;
+        ASSERT_TRUE(beam == 5 || beam == 6) << two;
+        per_beam[beam - 5] += v * v;
+        at = two.find('\n', at) + 1;
+    }
+    EXPECT_NEAR(std::sqrt(per_beam[0]), 3, 0.01) << two;
+    EXPECT_NEAR(std::sqrt(per_beam[1]), 5, 0.01) << two;
 }
 
 // Split of a 10 m line carrying 0 -> 10 at 4 m: 0 -> 4 on the old and 4 -> 10 on the new part,
