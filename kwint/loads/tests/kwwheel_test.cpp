@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kwint/app/kwcalcin.h"
+#include "kwint/app/kwwheelkeep.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/loads/kwwheel.h"
@@ -394,6 +395,42 @@ TEST_F(Wheels, TheGenerationNamesEveryProblemInItsWindow) {
     const std::string log = Log();
     Generate_Wheel_Loads(0);
     EXPECT_EQ(Log(), log);
+}
+
+// The save's clean-up copies a reference line once per lane: five saves add one line, not
+// five; the lane is bound to its copy by the copy's number, also after the copy was
+// renumbered; when a later step removes the copy, the lane goes back to the line it copied.
+TEST_F(Wheels, AReferenceLineIsCopiedOncePerLaneHoweverOftenTheModelIsSaved) {
+    Loadcase(1), Loadcase(2);
+    Model_Line* line = Line(0, 0, 10, 0);
+    Wheel_Lane* lane = Along(line, Vehicle_Achse, 2);
+    Wheel_Lane* single = At(line->start, Vehicle_Achse, 1);
+    const int lines = Count_Lines();
+    for (int save = 0; save < 5; ++save) {
+        Duplicate_Wheel_Reference_Lines();
+        Refresh_Lane_Lines();
+    }
+    EXPECT_EQ(Count_Lines(), lines + 1);
+    Model_Line* copy = Find_Line_By_Ext_Number(lane->reference_line);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, line);
+    EXPECT_EQ(copy->start, line->start);
+    EXPECT_EQ(copy->end, line->end);
+    EXPECT_EQ(single->reference_line, 0) << "a single position has no line";
+    // Renumbered, the copy keeps the lane (the renumbering hands the lanes the new number).
+    Renumber_Vehicle_Lines(copy->number, 40, 0);
+    Renumber_Vehicle_Lines(0, 0, 1);
+    copy->number = 40;
+    Refresh_Lane_Lines();
+    EXPECT_EQ(lane->reference_line, 40);
+    Duplicate_Wheel_Reference_Lines();
+    EXPECT_EQ(Count_Lines(), lines + 1);
+    // The copy removed: the lane stands on the original again, and still places its vehicles.
+    Delete_Line(copy);
+    Refresh_Lane_Lines();
+    EXPECT_EQ(lane->reference_line, line->number);
+    Generate_Wheel_Loads(0);
+    EXPECT_EQ(Heads().size(), 3u) << "the single position and the two along the line";
 }
 
 // ---- SLW_LOADS ----
