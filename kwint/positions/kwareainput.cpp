@@ -15,6 +15,7 @@
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointio.h"
+#include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareageo.h"
@@ -382,6 +383,7 @@ int Write_Area_Outlines(void) {
             }
         ok &= Printed_Ok(std::fputs(" -1 0 0\n", file));
         ok &= Write_Lines_Objects_Plot(file);
+        ok &= Write_Groups_Plot(file);
     }
     ok &= Write_Done(file, ok);
     if (std::fclose(file) != 0) ok = 0;

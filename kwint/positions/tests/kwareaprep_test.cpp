@@ -315,6 +315,80 @@ int Run_Program(const std::string& folder, const std::string& program, const std
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
+// The calculation input and exchange file in the folder against the example: the exchange
+// file's points, line nodes and chains, the position with its plane axes and material record,
+// and the support elements hold the example's numbers. The example's position is of concrete
+// and carries the design-option record, ours of a general material with its check record, so
+// the kind and the record after it are left out; so are the load cases, which only the example
+// holds. The input's blocks from EXTERN to EXZEN equal the example's token by token; with the
+// example's loads and actions put around them, the mesh generator (reading the exchange file
+// written with them) and the FE calculation end with STAT 1 and the results equal those of the
+// example's own input.
+void Expect_The_Square_Example(const std::string& folder) {
+    const std::string work = folder + "/";
+    {
+        const std::string qz = Geo_Read_Text(work + "QUADXXQZ.EIN");
+        const std::string qz_example =
+            Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXQZ.EIN");
+        auto parts = [](const std::string& text) {
+            const size_t kind = text.find("\n", text.find("   5 13\n") + 9);
+            const size_t reals = text.find("\n", kind + 1);
+            const size_t support = text.find("  1 1 \xAE\xAF\n    ");
+            const size_t end = text.find("\n0\n0\n0\n0\n", support);
+            if (kind == std::string::npos || reals == std::string::npos ||
+                support == std::string::npos || end == std::string::npos)
+                return std::vector<std::string>{"(missing)"};
+            const size_t last = text.rfind(' ', kind);
+            return std::vector<std::string>{text.substr(0, last), text.substr(kind, reals - kind),
+                                            text.substr(support, end - support)};
+        };
+        const std::vector<std::string> mine = parts(qz), theirs = parts(qz_example);
+        ASSERT_EQ(mine.size(), theirs.size());
+        for (size_t k = 0; k < mine.size(); ++k)
+            Geo_Expect_Same_Numbers(mine[k], theirs[k]);
+    }
+    const std::string ours = Geo_Read_Text(work + "QUADXXUV.EIN");
+    const std::string example =
+        Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN");
+    const std::pair<const char*, const char*> blocks[] = {
+        {"EXTERN", "KOORDI"}, {"KOORDI", "FIXPUNKTE"}, {"FIXPUNKTE", "MATERIAL"},
+        {"MATERIAL", "ELSIZE"}, {"ELSIZE", "DRHPOS"}, {"LAGERUNGSBEDINGUNGEN", "EFGSYS"},
+        {"EFGSYS", "STAEBE"}, {"STAEBE", "GLSY"}, {"GLSY", "EXZEN"}, {"EXZEN", "LASTEINGABE"}};
+    for (const auto& [key, end] : blocks) {
+        ASSERT_EQ(Section(example, key, end).rfind("(", 0), std::string::npos) << key;
+        EXPECT_EQ(Tokens(Section(ours, key, end)), Tokens(Section(example, key, end))) << key;
+    }
+    // The example's loads and actions around our blocks from EXTERN to the loads.
+    const size_t from = ours.find("\nEXTERN\n"), to = ours.find("\nLASTEINGABE\n");
+    const size_t e_from = example.find("\nEXTERN\n"), e_to = example.find("\nLASTEINGABE\n");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+    const std::string spliced =
+        example.substr(0, e_from) + ours.substr(from, to - from) + example.substr(e_to);
+    std::string results[2];
+    int k = 0;
+    for (const std::string& input : {spliced, example}) {
+        const std::string run = folder + "/run" + std::to_string(k);
+        std::filesystem::create_directory(run);
+        Geo_Write_Text(run + "/QUADXXUV.EIN", input);
+        // Our input runs with the exchange file written beside it, the example's with its own.
+        if (k == 0)
+            std::filesystem::copy_file(work + "QUADXXQZ.EIN", run + "/QUADXXQZ.EIN");
+        else
+            std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) +
+                                           "/examples/square/QUADXXQZ.EIN",
+                                       run + "/QUADXXQZ.EIN");
+        ASSERT_EQ(Run_Program(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
+        EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(run + "/QUAD.ERF");
+        ASSERT_EQ(Run_Program(run, "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
+        EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(run + "/QUAD.ERF");
+        results[k++] = Geo_Read_Text(run + "/QUADXX.ERG");
+    }
+    EXPECT_FALSE(results[0].empty());
+    EXPECT_TRUE(results[0] == results[1]) << "the results differ from the example's";
+}
+
 // The main road: the square plate of the example as a model (4 points, 4 lines supported
 // rigidly in z, one position of 20 cm, E 30 000 MN/m2, nu 0.2, element size 0.5 m) writes the
 // geometry, position, material, support, STAEBE, GLSY and EXZEN blocks of the example token
@@ -335,72 +409,43 @@ TEST_F(AreaPrep, TheSquarePlateModelWritesTheExampleAndRunsThroughTheChain) {
     std::snprintf(a->name, sizeof a->name, "%-32s", "Platte");
     Number();
     ASSERT_EQ(Write_Calc_Input("QUAD"), 1);
-    // The exchange file: points, line nodes and chains, the position with its plane axes and
-    // material record, and the support elements hold the example's numbers. The example's
-    // position is of concrete and carries the design-option record, ours of a general
-    // material with its check record, so the kind and the record after it are left out; so
-    // are the load cases, which only the example holds.
-    {
-        const std::string qz = Geo_Read_Text("QUADXXQZ.EIN");
-        const std::string qz_example =
-            Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXQZ.EIN");
-        auto parts = [](const std::string& text) {
-            const size_t kind = text.find("\n", text.find("   5 13\n") + 9);
-            const size_t reals = text.find("\n", kind + 1);
-            const size_t support = text.find("  1 1 \xAE\xAF\n    ");
-            const size_t end = text.find("\n0\n0\n0\n0\n", support);
-            if (kind == std::string::npos || reals == std::string::npos ||
-                support == std::string::npos || end == std::string::npos)
-                return std::vector<std::string>{"(missing)"};
-            const size_t last = text.rfind(' ', kind);
-            return std::vector<std::string>{text.substr(0, last), text.substr(kind, reals - kind),
-                                            text.substr(support, end - support)};
-        };
-        const std::vector<std::string> mine = parts(qz), theirs = parts(qz_example);
-        ASSERT_EQ(mine.size(), theirs.size());
-        for (size_t k = 0; k < mine.size(); ++k)
-            Geo_Expect_Same_Numbers(mine[k], theirs[k]);
-    }
-    const std::string ours = Geo_Read_Text("QUADXXUV.EIN");
-    const std::string example =
-        Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN");
-    const std::pair<const char*, const char*> blocks[] = {
-        {"EXTERN", "KOORDI"}, {"KOORDI", "FIXPUNKTE"}, {"FIXPUNKTE", "MATERIAL"},
-        {"MATERIAL", "ELSIZE"}, {"ELSIZE", "DRHPOS"}, {"LAGERUNGSBEDINGUNGEN", "EFGSYS"},
-        {"EFGSYS", "STAEBE"}, {"STAEBE", "GLSY"}, {"GLSY", "EXZEN"}, {"EXZEN", "LASTEINGABE"}};
-    for (const auto& [key, end] : blocks) {
-        ASSERT_EQ(Section(example, key, end).rfind("(", 0), std::string::npos) << key;
-        EXPECT_EQ(Tokens(Section(ours, key, end)), Tokens(Section(example, key, end))) << key;
-    }
-    // The example's loads and actions around our blocks from EXTERN to the loads.
-    const size_t from = ours.find("\nEXTERN\n"), to = ours.find("\nLASTEINGABE\n");
-    const size_t e_from = example.find("\nEXTERN\n"), e_to = example.find("\nLASTEINGABE\n");
-    ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
-    const std::string spliced =
-        example.substr(0, e_from) + ours.substr(from, to - from) + example.substr(e_to);
-    std::string results[2];
-    int k = 0;
-    for (const std::string& input : {spliced, example}) {
-        const std::string run = dir + "/run" + std::to_string(k);
-        std::filesystem::create_directory(run);
-        Geo_Write_Text(run + "/QUADXXUV.EIN", input);
-        // Our input runs with the exchange file written beside it, the example's with its own.
-        if (k == 0)
-            std::filesystem::copy_file("QUADXXQZ.EIN", run + "/QUADXXQZ.EIN");
-        else
-            std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) +
-                                           "/examples/square/QUADXXQZ.EIN",
-                                       run + "/QUADXXQZ.EIN");
-        ASSERT_EQ(Run_Program(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
-        EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
-            << Geo_Read_Text(run + "/QUAD.ERF");
-        ASSERT_EQ(Run_Program(run, "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
-        EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
-            << Geo_Read_Text(run + "/QUAD.ERF");
-        results[k++] = Geo_Read_Text(run + "/QUADXX.ERG");
-    }
-    EXPECT_FALSE(results[0].empty());
-    EXPECT_TRUE(results[0] == results[1]) << "the results differ from the example's";
+    Expect_The_Square_Example(dir);
+}
+
+// The main road as the user runs it: the square plate's model file examples/square/QUAD.KWD
+// (the points 0/0, 4/0, 4/4, 0/4 in the plane z = 0, the four edges with LINE_LAG -1 = rigid in
+// z, the position with AREA_MAT E 30000, nu 0.2, thickness 20 cm, GLOBALS element size 0.5)
+// loaded by kwint headless and saved at the end ("Datenzustand" -> "Ende", OK with saving on):
+// the model file keeps the model, and the inputs written beside it are those of the example.
+TEST_F(AreaPrep, TheSquarePlateModelFileSavedHeadlessWritesTheExample) {
+    const std::string component = dir + "/QUAD";
+    for (const std::string& sub : {component, dir + "/windows"})
+        std::filesystem::create_directory(sub);
+    const std::string fixture =
+        Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD");
+    Geo_Write_Text(component + "/QUAD.KWD", fixture);
+    // The exit dialog in the middle of the 640 x 480 screen: OK at (278, 279) of its corner.
+    const int x0 = 320 - 152, y0 = 240 - 150;
+    const std::string ok = std::to_string(x0 + 278) + " " + std::to_string(y0 + 279) + "\n";
+    Geo_Write_Text(dir + "/script", "menu Datenzustand\nkey 336\nkey 336\nkey 336\nkey 336\n"
+                                    "key 336\nkey 336\nkey 336\nkey 13\nsheet Eingabe beenden\n"
+                                    "press " + ok + "release " + ok);
+    Geo_Write_Text(dir + "/answers", "");
+    const std::string command =
+        "cd '" + component + "' && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_PNG_DIR=" +
+        dir + " VEMO_LOG=" + dir + "/kwint.log VEMO_INPUT_SCRIPT=" + dir +
+        "/script VEMO_ANSWERS=" + dir + "/answers VEMO_WINDOWS=" + dir +
+        "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=104 DATA=" + dir + "/data TEMP=" + dir +
+        "/temp EXEC=" + std::string(SUITE_BINARY_DIR) + "/kwint timeout 120 '" +
+        std::string(SUITE_BINARY_DIR) + "/kwint/kwint' QUAD > kwint.out 2>&1";
+    const int raw = std::system(command.c_str());
+    ASSERT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0)
+        << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
+    // The saved model holds the model it was given.
+    const std::string saved = Geo_Read_Text(component + "/QUAD.KWD");
+    for (const char* key : {"POINTS 4", "LINES 4", "LINE_LAG 4", "AREAS 1", "AREA_MAT 1"})
+        EXPECT_EQ(Tokens(Section(saved, key, "")), Tokens(Section(fixture, key, ""))) << key;
+    Expect_The_Square_Example(component);
 }
 
 // Three positions side by side, the middle one without design options: each is written once
@@ -452,3 +497,4 @@ TEST_F(AreaPrep, ThreePositionsOneWithoutDesignOptionsAreEachWrittenOnce) {
 }
 
 } // namespace
+
