@@ -46,6 +46,18 @@ int Positions_Overlap(const Model_Area* holder, const Model_Area* candidate);
 // The area's plane active in plane view (mode 2) with its points, lines and areas marked, the
 // position marks cleared and the owners assigned. Nothing for none.
 void Activate_Area_Plane(Model_Area* area);
+// A writer pass over the areas: while one is open, the activation of the plane activated last
+// is kept (its marks, the points' plane coordinates and the owners of its openings and
+// reinforcements), so that the areas of one plane activate it once; a second activation of
+// that plane clears only the position marks of points and lines. Writers open a pass when they
+// change neither the geometry nor the planes; a View_Keeper that restores the view ends what
+// was kept. Passes nest.
+struct Plane_Pass {
+    Plane_Pass();
+    ~Plane_Pass();
+    Plane_Pass(const Plane_Pass&) = delete;
+    Plane_Pass& operator=(const Plane_Pass&) = delete;
+};
 // in_active_plane of every area anew; answers the number in the plane.
 int Mark_Areas_In_Plane(void);
 // Every opening and reinforcement of the active plane gets the first position holding it.

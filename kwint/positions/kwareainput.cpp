@@ -1,5 +1,6 @@
 #include "kwint/positions/kwareainput.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,13 @@ namespace {
 // The vertex polygon of a chain in the active plane.
 struct Polygon {
     std::vector<double> x, y;
+    // The box around the vertices widened by a centimetre: a point outside it lies outside.
+    double x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     int n() const { return int(x.size()); }
     double Signed_Area() const { return Polygon_Signed_Area(n(), x.data(), y.data()); }
     bool Contains(double px, double py) const {
-        return n() > 0 && Point_In_Polygon(px, py, x.data(), y.data(), n()) != 0;
+        if (n() == 0 || px < x0 || px > x1 || py < y0 || py > y1) return false;
+        return Point_In_Polygon(px, py, x.data(), y.data(), n()) != 0;
     }
 };
 
@@ -44,6 +48,12 @@ Polygon Polygon_Of(const Model_Area* a) {
     p.y.assign(y, y + n);
     delete[] x;
     delete[] y;
+    if (n > 0) {
+        p.x0 = *std::min_element(p.x.begin(), p.x.end()) - 0.01;
+        p.x1 = *std::max_element(p.x.begin(), p.x.end()) + 0.01;
+        p.y0 = *std::min_element(p.y.begin(), p.y.end()) - 0.01;
+        p.y1 = *std::max_element(p.y.begin(), p.y.end()) + 0.01;
+    }
     return p;
 }
 

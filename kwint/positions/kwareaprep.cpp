@@ -1,5 +1,6 @@
 #include "kwint/positions/kwareaprep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -20,8 +21,13 @@ struct Chain_Polygon {
     int n = 0;
     double* x = nullptr;
     double* y = nullptr;
+    // The box around the vertices widened by a centimetre: a point outside it lies outside.
+    double x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     explicit Chain_Polygon(const Area_Boundary_Node* boundary) {
         n = Get_Area_Polygon(boundary, &x, &y);
+        if (n <= 0) return;
+        x0 = *std::min_element(x, x + n) - 0.01, x1 = *std::max_element(x, x + n) + 0.01;
+        y0 = *std::min_element(y, y + n) - 0.01, y1 = *std::max_element(y, y + n) + 0.01;
     }
     ~Chain_Polygon() {
         delete[] x;
@@ -29,7 +35,10 @@ struct Chain_Polygon {
     }
     Chain_Polygon(const Chain_Polygon&) = delete;
     Chain_Polygon& operator=(const Chain_Polygon&) = delete;
-    int Holds(double px, double py) const { return n > 2 && Point_In_Polygon(px, py, x, y, n); }
+    int Holds(double px, double py) const {
+        if (n <= 2 || px < x0 || px > x1 || py < y0 || py > y1) return 0;
+        return Point_In_Polygon(px, py, x, y, n);
+    }
     double Area() const { return n > 2 ? Polygon_Signed_Area(n, x, y) : 0; }
 };
 
@@ -132,7 +141,6 @@ void Prepare_Area_Boundaries(void) {
     {
         View_Keeper keep;
         for (Model_Area* a = First_Area(); a; a = a->next) {
-            View_Keeper per_area;
             Activate_Area_Plane(a);
             const Chain_Polygon outline(a->boundary);
             a->clockwise = outline.Area() < 0 ? 1 : 0;
