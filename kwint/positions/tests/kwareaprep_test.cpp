@@ -17,6 +17,7 @@
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/memberdata/kwbeammat.h"
+#include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwareaprep.h"
 #include "kwint/positions/kwhinge.h"
@@ -158,6 +159,83 @@ TEST_F(AreaPrep, FreeBeamsOnAndOffAnElasticSupport) {
     // Their elements are not written yet: the input is refused with a message naming a line.
     EXPECT_EQ(Check_Node_Number_Ranges(), 0);
     EXPECT_NE(Log().find("(Linie "), std::string::npos);
+}
+
+// The beam family of the inputs: a free rectangle 30 cm wide haunched from 60 cm to 40 cm over
+// 4 m gets 3 interior nodes, 4 elements of 1 m; at their midpoints 0.5, 1.5, 2.5 and 3.5 m the
+// height is 60 - 5 x = 57.5, 52.5, 47.5, 42.5 cm, so A = 0.30 h and Im = 0.30 h^3 / 12 (m),
+// E 30 000 MN/m2 gives 3.0e7 kN/m2 and G = E 500 / 1.2 = 1.25e7. Shifted globally by 10 cm in
+// Z, every element has the EXZEN record of kind 2. Running against its Stabzug, the beam is
+// written from its end: the node pairs swapped, the first element that of the 40 cm end.
+TEST_F(AreaPrep, AHaunchedFreeBeamInStaebeTopologyExzenAndTheNetFile) {
+    Globals().edge_length = 0.8;
+    Model_Point* a = Point_At(0, 0);
+    Model_Point* b = Point_At(4, 0);
+    Model_Line* l = Create_Line_Between_Points(a, b);
+    Beam_Material* r = l->beam = New_Beam_Material();
+    r->linked = 0, r->sub_kind = 0, r->haunched = 1;
+    r->h1 = 60, r->h2 = 40, r->b1 = r->b2 = 30, r->E = 30000, r->nu = 0.2;
+    r->shifted = 1, r->shift_system = 1, r->shift[2] = 0.1;
+    Number();
+    for (int reversed = 0; reversed <= 1; ++reversed) {
+        Line_Group* chain = nullptr;
+        if (reversed) {
+            chain = New_Group(3, 2);
+            Add_Group_Item(chain, l, 1);
+            l->stabzug = chain;
+        }
+        Prepare_Area_Boundaries();
+        ASSERT_EQ(l->interior_nodes, 3);
+        Block(Write_Line_Extern_Numbers);
+        ASSERT_EQ(l->first_node, 60001);
+        const std::vector<std::string> staebe = Geo_Tokens(Block(Write_Beams_Input));
+        // STAEBE, then per element its number and 13 values, then -999, -998 and -1.
+        ASSERT_EQ(staebe.size(), 1 + 4 * 14 + 3u) << reversed;
+        for (int i = 0; i < 4; ++i) {
+            const std::vector<std::string> e(staebe.begin() + 1 + 14 * i,
+                                             staebe.begin() + 15 + 14 * i);
+            const double x = reversed ? 3.5 - i : 0.5 + i;
+            const double h = 0.60 - 0.05 * x;
+            const int nodes[5] = {1, 60001, 60002, 60003, 2};
+            EXPECT_EQ(e[0], std::to_string(i + 1) + ",");
+            EXPECT_EQ(std::stoi(e[1]), reversed ? nodes[4 - i] : nodes[i]) << i;
+            EXPECT_EQ(std::stoi(e[2]), reversed ? nodes[3 - i] : nodes[i + 1]) << i;
+            EXPECT_NEAR(std::stod(e[3]), 3.0e7, 1);
+            EXPECT_NEAR(std::stod(e[4]), 1.25e7, 1);
+            EXPECT_NEAR(std::stod(e[5]), 0.30 * h, 1e-9) << i;
+            EXPECT_NEAR(std::stod(e[7]), 0.30 * h * h * h / 12, 1e-9) << i;
+            EXPECT_EQ(std::stod(e[8]), 0); // In is not used in the plate classes
+            EXPECT_NEAR(std::stod(e[9]), 1e-5, 1e-12);
+            EXPECT_EQ(e[11], "0");
+        }
+        EXPECT_EQ(First_Beam_Element(), 1);
+        EXPECT_EQ(l->first_element, 1);
+        // The topology: each element with its orientation node, after the interior nodes.
+        const std::string topology = Block(Write_Line_Topology_Input);
+        EXPECT_EQ(topology, reversed ? "1 2 60003 60004\n2 60003 60002 60005\n"
+                                       "3 60002 60001 60006\n4 60001 1 60007\n-1\n"
+                                     : "1 1 60001 60004\n2 60001 60002 60005\n"
+                                       "3 60002 60003 60006\n4 60003 2 60007\n-1\n");
+        EXPECT_EQ(Block(Write_Exzen_Lines),
+                  "1 2 0.000000 0.000000 0.100000\n2 2 0.000000 0.000000 0.100000\n"
+                  "3 2 0.000000 0.000000 0.100000\n4 2 0.000000 0.000000 0.100000\n");
+        if (chain) {
+            Free_Group(chain);
+            l->stabzug = nullptr;
+        }
+    }
+    // The net file: the material line, then A and the inertias at 0, L / 2 and L: h = 60, 50,
+    // 40 cm, A = 0.18, 0.15, 0.12 m2, Im = 0.3 h^3 / 12 = 0.0054, 0.003125, 0.0016 m4.
+    const std::string net = Block(Write_Net_Lines);
+    EXPECT_NE(net.find(" 1 0 1 1 3 0 1 0 \xAE\xAF\n    30000000.000000 12500000.000000 0.00001000"
+                       " 0.000000 0.000000 0.000000\n"),
+              std::string::npos) << net;
+    EXPECT_NE(net.find("    0.180000000 "), std::string::npos) << net;
+    EXPECT_NE(net.find("    0.150000000 "), std::string::npos) << net;
+    EXPECT_NE(net.find("    0.120000000 "), std::string::npos) << net;
+    EXPECT_NE(net.find(" 0.005400000 0.000000000\n"), std::string::npos) << net;
+    EXPECT_NE(net.find(" 0.003125000 0.000000000\n"), std::string::npos) << net;
+    EXPECT_NE(net.find(" 0.001600000 0.000000000\n"), std::string::npos) << net;
 }
 
 // A line between two positions: role 2, used twice, owned by the first position in the list
