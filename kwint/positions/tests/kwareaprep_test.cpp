@@ -19,6 +19,7 @@
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwareainput.h"
 #include "kwint/positions/kwareaprep.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
@@ -576,3 +577,167 @@ TEST_F(AreaPrep, ThreePositionsOneWithoutDesignOptionsAreEachWrittenOnce) {
 
 } // namespace
 
+
+namespace {
+
+// The second fixture: the rest of what the inputs carry, written and meshed.
+// Two positions of general material, P1 0..6 x 0..4 m and P2 6..10 x 0..4 m, sharing the line
+// x = 6, which holds a hinge towards P2; P1 is shifted locally by 5 cm (EXZEN kind 3 - 2 = 1)
+// and holds an opening 1..2 x 1..2 drawn counter-clockwise and a reinforcement 3..4 x 1..2
+// with a thickness of 30 cm and a bedding of 5000 kN/m3; P2's thickness runs through its
+// corners (6, 0), (10, 0), (6, 4) with 20, 30, 25 cm; its upper edge carries a line spring;
+// the outer edges are supported rigidly in z, and the corner (10, 4) is held in z in a node
+// system turned by 30 degrees. The beams the fixture names are refused by the inputs
+// until the member design options write their record (a beam test above covers their blocks).
+TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
+    Globals().edge_length = 0.5;
+    auto general = [](Model_Area* a, const char* name) {
+        a->material->kind = 2;
+        a->material->e_modulus = 30000;
+        a->material->poisson = 0.2;
+        a->material->thickness = 20;
+        std::snprintf(a->name, sizeof a->name, "%-32s", name);
+    };
+    Model_Area* p2 = Polygon_Area(Area_Position, {{6, 0}, {10, 0}, {10, 4}, {6, 4}});
+    Model_Area* p1 = Polygon_Area(Area_Position, {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+    general(p1, "Feld 1");
+    general(p2, "Feld 2");
+    // P2 walks P1's edge x = 6 backwards instead of its own.
+    Model_Line* shared = nullptr;
+    for (const Area_Boundary_Node* e = p1->boundary; e; e = e->next)
+        if (e->line->X1 == 6 && e->line->X2 == 6) shared = e->line;
+    ASSERT_NE(shared, nullptr);
+    for (Area_Boundary_Node* e = p2->boundary; e; e = e->next)
+        if (e->line->X1 == 6 && e->line->X2 == 6 && e->line != shared) {
+            Model_Line* own = e->line;
+            e->line = shared, e->orientation = 1;
+            Add_Line_Use_Count(shared, 1);
+            Delete_Line(own);
+            break;
+        }
+    Model_Area* hole = Polygon_Area(Area_Opening, {{1, 1}, {2, 1}, {2, 2}, {1, 2}});
+    Model_Area* thick = Polygon_Area(Area_Reinforcement, {{3, 1}, {4, 1}, {4, 2}, {3, 2}});
+    thick->material->grade = 1; // sets a thickness
+    thick->material->thickness = 30;
+    thick->material->bedding = 1, thick->material->subgrade_modulus = 5000;
+    p1->material->eccentric = 1, p1->material->eccentricity_system = 2;
+    p1->material->eccentricity[2] = 0.05;
+    shared->hinges = New_Line_Hinges();
+    shared->hinges->count = 1;
+    shared->hinges->entries = new Line_Hinge[1];
+    shared->hinges->entries[0].kind = Hinge_Scharnier;
+    shared->hinges->entries[0].position = p2;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        const bool outer = (l->Y1 == 0 && l->Y2 == 0) || (l->X1 == 0 && l->X2 == 0) ||
+                           (l->X1 == 10 && l->X2 == 10);
+        if (outer) {
+            l->support = New_Line_Support();
+            l->support->disp_g = -1.0;
+            l->support->ref_plane = deck;
+        }
+        if (l->Y1 == 4 && l->Y2 == 4 && l->X1 + l->X2 > 12) {
+            l->hinges = New_Line_Hinges();
+            l->hinges->count = 1;
+            l->hinges->entries = new Line_Hinge[1];
+            l->hinges->entries[0].kind = Hinge_Linienfeder;
+            l->hinges->entries[0].CV = Hinge_Default_CV;
+            l->hinges->entries[0].CMl = Hinge_Default_CMl;
+            l->hinges->entries[0].position = p2;
+        }
+    }
+    Model_Point* corner = Point_At(10, 4);
+    corner->support->disp_t = -1.0;
+    corner->support->angle_z = 30;
+    Number();
+    p2->material->thickness_kind = 2;
+    const std::pair<double, double> at[3] = {{6, 0}, {10, 0}, {6, 4}};
+    const double cm[3] = {20, 30, 25};
+    for (int k = 0; k < 3; ++k) {
+        p2->material->thickness_point[k] = Point_At(at[k].first, at[k].second)->number;
+        p2->material->point_thickness[k] = cm[k];
+    }
+    ASSERT_EQ(Write_Calc_Input("QUAD"), 1) << Log();
+    const std::string input = Geo_Read_Text("QUADXXUV.EIN");
+    // Each position once with its axis nodes: P1 is the first in the list (the newest area
+    // heads it), so the numbers 1 and 2 follow the list.
+    EXPECT_NE(input.find("\nGLSY\n1 30001 40001 50001\n2 30002 40002 50002\n"), std::string::npos)
+        << Section(input, "GLSY", "EXZEN");
+    // EXZEN: P1 shifted in its local system, kind 1, (0, 0, 0.05).
+    EXPECT_NE(input.find("\nEXZEN\n1 1 0.000000 0.000000 0.050000\n"), std::string::npos);
+    // The mesh generator takes the input and the exchange file without a message.
+    ASSERT_EQ(Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
+    EXPECT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos)
+        << Geo_Read_Text("QUAD.ERF") << Geo_Read_Text("uvalgn3d.log");
+    EXPECT_EQ(Geo_Read_Text("QUAD.ERF").find("#NO"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
+    EXPECT_EQ(hole->owner, p1);
+    EXPECT_EQ(thick->owner, p1);
+    // The points by their running numbers (list order after the renumbering).
+    auto run = [&](double x, double y) { return std::to_string(Point_At(x, y)->running); };
+    // The turned node system of the corner: its two orientation nodes 10000 and 20000 above
+    // the point's number at the point + (cos 30, sin 30) and + (-sin 30, cos 30).
+    const std::string c = run(10, 4);
+    EXPECT_NE(input.find("\n1" + std::string(4 - c.size(), '0') + c +
+                         "  1.086602540e+01  4.500000012e+00  0.000000000e+00\n"),
+              std::string::npos);
+    EXPECT_NE(input.find("\nPKT " + c + " 0 1" + std::string(4 - c.size(), '0') + c + " xxx 0 2" +
+                         std::string(4 - c.size(), '0') + c + "\n"),
+              std::string::npos)
+        << Section(input, "EFGSYS", "STAEBE");
+    EXPECT_NE(input.find("\nLAGERUNGSBEDINGUNGEN\n" + c +
+                         " 0.000000 0.000000 -1000.000000 0.000000 0.000000 0.000000\n"),
+              std::string::npos);
+    // P2's thickness through three points: 0.000000 and each point with its thickness in m.
+    EXPECT_NE(input.find("\n0.000000 30000000.000000 0.200000 0.000010 0.000000 " + run(6, 0) +
+                         " 0.200 " + run(10, 0) + " 0.300 " + run(6, 4) + " 0.250\n"),
+              std::string::npos)
+        << Section(input, "MATERIAL", "ELSIZE");
+    // The reinforcement counter-clockwise with 30 cm = 0.300 m and its bedding of 5000.
+    for (auto [x, y] : {std::pair{3, 1}, {4, 1}, {4, 2}, {3, 2}}) {
+        const std::string corner_run = run(x, y);
+        EXPECT_NE(Section(input, "ORTVER", "ORTBET")
+                      .find("\n" + std::string(5 - corner_run.size(), ' ') + corner_run +
+                            "         0         0     0.300\n"),
+                  std::string::npos);
+        EXPECT_NE(Section(input, "ORTBET", "ORTBEW")
+                      .find("\n" + std::string(5 - corner_run.size(), ' ') + corner_run +
+                            "         0         0    5000.0\n"),
+                  std::string::npos);
+    }
+    // The opening drawn counter-clockwise is walked clockwise: from (1, 1) up to (1, 2), over
+    // to (2, 2), down to (2, 1); each 1 m side has int(1 / 0.5 - 0.05) = 1 interior node.
+    const std::string p1_text = Section(input, "POSITIONSBESCHREIBUNG   1,Feld 1                          ", "ENDPOS");
+    const size_t opening = p1_text.find("ENDRAN\n");
+    ASSERT_NE(opening, std::string::npos);
+    std::vector<std::string> corners;
+    std::istringstream walk(p1_text.substr(opening + 7));
+    for (std::string key, a, b, z; walk >> key && key == "GERAD" && walk >> a >> b >> z;)
+        corners.push_back(a);
+    ASSERT_EQ(corners.size(), 8u);
+    EXPECT_EQ((std::vector<std::string>{corners[0], corners[2], corners[4], corners[6]}),
+              (std::vector<std::string>{run(1, 1), run(1, 2), run(2, 2), run(2, 1)}));
+    // The line spring on P2's upper edge: 4 m at 0.5 m, 7 interior nodes, 8 spring elements
+    // with CV = 250000 and CMl = 10000.
+    const std::string springs = input.substr(input.find("-998, \n"));
+    int spring_elements = 0;
+    for (size_t at = springs.find(" 0.0 0.0 2.500000e+05 1.000000e+04 0.000000e+00 0.0 ");
+         at != std::string::npos;
+         at = springs.find(" 0.0 0.0 2.500000e+05 1.000000e+04 0.000000e+00 0.0 ", at + 1))
+        ++spring_elements;
+    EXPECT_EQ(spring_elements, 8);
+    // The outline file: both positions by their external numbers (P2 was made first: 1, P1 2)
+    // in list order, the opening, the spring's chain and object record, no groups.
+    ASSERT_EQ(Write_Area_Outlines(), 1);
+    const std::string outline = Geo_Read_Text("QUAD.SY3");
+    EXPECT_EQ(outline.rfind("\nAREAS\n 1 2 4\n", 0), 0u) << outline;
+    EXPECT_NE(outline.find("\n 1 1 4\n"), std::string::npos);
+    EXPECT_NE(outline.find("\n 0 0 4\n"), std::string::npos);
+    EXPECT_NE(outline.find("\nOBJECTS\n  "), std::string::npos);
+    EXPECT_NE(outline.find("\nGROUPS\n -1 0 0\n"), std::string::npos);
+    // The object list names both positions: code 1, external number, name.
+    FILE* objects = std::fopen("objects.txt", "wb");
+    EXPECT_EQ(Write_Position_Group_Records(objects, 0), 2);
+    std::fclose(objects);
+    EXPECT_EQ(Geo_Read_Text("objects.txt"), "    1 2 -1 1 2 \xAE" "Feld 1\xAF\n    1 1 -1 1 1 \xAE" "Feld 2\xAF\n");
+}
+
+} // namespace
