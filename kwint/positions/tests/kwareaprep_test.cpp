@@ -738,6 +738,33 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     EXPECT_EQ(Write_Position_Group_Records(objects, 0), 2);
     std::fclose(objects);
     EXPECT_EQ(Geo_Read_Text("objects.txt"), "    1 2 -1 1 2 \xAE" "Feld 1\xAF\n    1 1 -1 1 1 \xAE" "Feld 2\xAF\n");
+    // The exchange file's material records: P2's thickness t = c0 + cx X + cy Y through
+    // (6, 0, 0.20), (10, 0, 0.30), (6, 4, 0.25): cx = 0.1 / 4 = 0.025, c0 = 0.20 - 6 cx = 0.05,
+    // cy = (0.25 - 0.05 - 0.15) / 4 = 0.0125; P1 shifted in its local system (2) by 0.05.
+    const std::string qz = Geo_Read_Text("QUADXXQZ.EIN");
+    EXPECT_NE(qz.find("   5 13\n      1 0 2 0 2\n      30000000.000000 0.200000 0.000010 "
+                      "0.050000 0.025000 0.012500 "),
+              std::string::npos);
+    EXPECT_NE(qz.find("   5 13\n      0 2 2 0 2\n      30000000.000000 0.200000 0.000010 "
+                      "0.200000 0.000000 0.000000 0.000000 0.000000 0.050000 "),
+              std::string::npos);
+    // The golden files of examples/platerest hold the rest, read over by hand against the
+    // values above: the input's blocks from EXTERN to the loads, the net file, the exchange
+    // file and the outline file, token by token.
+    const std::string golden = std::string(SUITE_SOURCE_DIR) + "/examples/platerest/";
+    const std::string example = Geo_Read_Text(golden + "QUADXXUV.EIN");
+    auto blocks = [](const std::string& text) {
+        const size_t from = text.find("\nEXTERN\n"), to = text.find("\nLASTEINGABE\n");
+        return from == std::string::npos || to == std::string::npos
+                   ? std::string("(missing)")
+                   : text.substr(from, to - from);
+    };
+    EXPECT_EQ(Tokens(blocks(input)), Tokens(blocks(example)));
+    for (const char* f : {"QUAD_NET.EIN", "QUADXXQZ.EIN", "QUAD.SY3"}) {
+        const std::string expected = Geo_Read_Text(golden + f);
+        EXPECT_FALSE(expected.empty()) << f;
+        EXPECT_EQ(Tokens(Geo_Read_Text(f)), Tokens(expected)) << f;
+    }
 }
 
 } // namespace
