@@ -18,6 +18,22 @@ namespace {
 int pass_depth = 0;
 const Model_Plane* kept_plane = nullptr; // the plane activated last inside a pass
 Plane_Axes kept_axes;                    // its axes as that activation set them
+// Every point and line in list order, and those of the kept plane, as that activation found
+// them.
+std::vector<Model_Point*> all_points, plane_points;
+std::vector<Model_Line*> all_lines, plane_lines;
+
+void Keep_Plane_Objects() {
+    all_points.clear(), plane_points.clear(), all_lines.clear(), plane_lines.clear();
+    for (Model_Point* p = First_Point(); p; p = p->next) {
+        all_points.push_back(p);
+        if (p->in_plane) plane_points.push_back(p);
+    }
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        all_lines.push_back(l);
+        if (l->in_plane) plane_lines.push_back(l);
+    }
+}
 
 bool Same_Axes(const Plane_Axes& a, const Plane_Axes& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -198,14 +214,23 @@ Plane_Pass::~Plane_Pass() {
     if (--pass_depth == 0) kept_plane = nullptr;
 }
 
+const std::vector<Model_Point*>* Pass_Plane_Points(const Model_Plane* plane) {
+    return pass_depth > 0 && plane && kept_plane == plane ? &plane_points : nullptr;
+}
+
+const std::vector<Model_Line*>* Pass_Plane_Lines(const Model_Plane* plane) {
+    return pass_depth > 0 && plane && kept_plane == plane ? &plane_lines : nullptr;
+}
+
 void Activate_Area_Plane(Model_Area* area) {
     if (!area || !area->plane) return;
     Model_Plane* p = area->plane;
     Plane_Axes axes;
     Get_Active_Plane_Axes(&axes);
     if (pass_depth > 0 && kept_plane == p && View_Mode() == 2 && Same_Axes(axes, kept_axes)) {
-        Clear_Point_Position_Flags(0);
-        for (Model_Line* l = First_Line(); l; l = l->next)
+        for (Model_Point* q : all_points)
+            q->relation = 0;
+        for (Model_Line* l : all_lines)
             l->relation = 0;
         return;
     }
@@ -226,6 +251,7 @@ void Activate_Area_Plane(Model_Area* area) {
     if (pass_depth > 0) {
         kept_plane = p;
         Get_Active_Plane_Axes(&kept_axes);
+        Keep_Plane_Objects();
     }
 }
 

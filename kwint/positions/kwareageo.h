@@ -6,8 +6,11 @@
 // Called by the area checks, writers, sheets, clean-up steps and hinges.
 #pragma once
 
+#include <vector>
+
 struct Model_Area;
 struct Model_Line;
+struct Model_Point;
 struct Area_Boundary_Node;
 struct Plane_Axes;
 struct Model_Plane;
@@ -58,6 +61,10 @@ struct Plane_Pass {
     Plane_Pass(const Plane_Pass&) = delete;
     Plane_Pass& operator=(const Plane_Pass&) = delete;
 };
+// Inside a pass, right after the activation of an area of the plane: the points and the lines
+// in the plane, in list order; none otherwise.
+const std::vector<Model_Point*>* Pass_Plane_Points(const Model_Plane* plane);
+const std::vector<Model_Line*>* Pass_Plane_Lines(const Model_Plane* plane);
 // in_active_plane of every area anew; answers the number in the plane.
 int Mark_Areas_In_Plane(void);
 // Every opening and reinforcement of the active plane gets the first position holding it.

@@ -116,17 +116,28 @@ void Register_Position_Boundaries(Model_Area* position, const Position_Shape& sh
     }
 }
 
-// The unmarked points and lines of the active plane inside the position.
+// The unmarked points and lines of the active plane inside the position (a writer pass knows
+// the plane's objects already).
 template <class P, class L>
-void For_Each_Inner_Object(const Position_Shape& shape, P point, L line) {
+void For_Each_Inner_Object(const Model_Plane* plane, const Position_Shape& shape, P point, L line) {
     std::vector<Model_Point*> points;
-    for (Model_Point* p = Get_Next_Point_Filtered(0, 9); p; p = Get_Next_Point_Filtered(1, 9))
-        points.push_back(p);
+    if (const std::vector<Model_Point*>* kept = Pass_Plane_Points(plane)) {
+        for (Model_Point* p : *kept)
+            if (p->relation <= 0) points.push_back(p);
+    } else {
+        for (Model_Point* p = Get_Next_Point_Filtered(0, 9); p; p = Get_Next_Point_Filtered(1, 9))
+            points.push_back(p);
+    }
     for (Model_Point* p : points)
         if (shape.Holds(p->vx, p->vy)) point(p);
     std::vector<Model_Line*> lines;
-    for (Model_Line* l = Get_Next_Line_Filtered(0, 9); l; l = Get_Next_Line_Filtered(1, 9))
-        lines.push_back(l);
+    if (const std::vector<Model_Line*>* kept = Pass_Plane_Lines(plane)) {
+        for (Model_Line* l : *kept)
+            if (l->relation <= 0) lines.push_back(l);
+    } else {
+        for (Model_Line* l = Get_Next_Line_Filtered(0, 9); l; l = Get_Next_Line_Filtered(1, 9))
+            lines.push_back(l);
+    }
     for (Model_Line* l : lines) {
         double x, y, z;
         Get_Line_Centre(l, &x, &y, &z);
@@ -193,7 +204,7 @@ int Write_Fixpoints_Input(FILE* file) {
             const Position_Shape shape(a);
             Register_Position_Boundaries(a, shape);
             For_Each_Inner_Object(
-                shape, [&](Model_Point* p) { ok &= Write_Stern_Input(p, file); },
+                a->plane, shape, [&](Model_Point* p) { ok &= Write_Stern_Input(p, file); },
                 [&](Model_Line* l) { Write_Gerad_Records(l, file, a); });
             ok &= Printed_Ok(std::fputs("ENDPOS\n", file));
         }
@@ -292,7 +303,7 @@ int Write_Net_Areas(FILE* file) {
             const std::vector<Model_Area*> reinforcements = Held_Areas(a, Area_Reinforcement);
             Register_Position_Boundaries(a, shape);
             For_Each_Inner_Object(
-                shape, [](Model_Point* p) { Mark_Point_Inside_Position(p); },
+                a->plane, shape, [](Model_Point* p) { Mark_Point_Inside_Position(p); },
                 [](Model_Line* l) { Mark_Line_Inside_Position(l); });
             Clear_Inner_Line_Points();
             // 4.

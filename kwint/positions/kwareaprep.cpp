@@ -71,13 +71,26 @@ void Prepare_Position(Model_Area* position, const Chain_Polygon& outline) {
             if (h->Holds(x, y)) return false;
         return true;
     };
-    for (Model_Line* l = Get_Next_Line_Filtered(0, 9); l; l = Get_Next_Line_Filtered(1, 9)) {
+    auto line = [&](Model_Line* l) {
         double x, y, z;
         Get_Line_Centre(l, &x, &y, &z);
         if (inside(x, y)) Register_Inner_Line(l, position, factor);
+    };
+    // A writer pass knows the plane's objects; the marks are read as the walk reaches them.
+    if (const std::vector<Model_Line*>* kept = Pass_Plane_Lines(position->plane)) {
+        for (Model_Line* l : *kept)
+            if (l->relation <= 0) line(l);
+    } else {
+        for (Model_Line* l = Get_Next_Line_Filtered(0, 9); l; l = Get_Next_Line_Filtered(1, 9))
+            line(l);
     }
-    for (Model_Point* p = Get_Next_Point_Filtered(0, 9); p; p = Get_Next_Point_Filtered(1, 9))
-        if (inside(p->vx, p->vy)) Classify_Fix_Point(p);
+    if (const std::vector<Model_Point*>* kept = Pass_Plane_Points(position->plane)) {
+        for (Model_Point* p : *kept)
+            if (p->relation <= 0 && inside(p->vx, p->vy)) Classify_Fix_Point(p);
+    } else {
+        for (Model_Point* p = Get_Next_Point_Filtered(0, 9); p; p = Get_Next_Point_Filtered(1, 9))
+            if (inside(p->vx, p->vy)) Classify_Fix_Point(p);
+    }
 }
 
 struct Straight {

@@ -277,6 +277,19 @@ TEST_F(Owners, AWriterPassLeavesWhatEachActivationLeaves) {
         EXPECT_EQ(Activation_State(), wall_state) << "the other plane";
         Activate_Area_Plane(position);
         EXPECT_EQ(Activation_State(), deck_state) << "back to the first plane";
+        // The pass lists the plane's points and lines in list order.
+        std::vector<Model_Point*> in_deck;
+        for (Model_Point* p = First_Point(); p; p = p->next)
+            if (p->in_plane) in_deck.push_back(p);
+        ASSERT_NE(Pass_Plane_Points(deck), nullptr);
+        EXPECT_EQ(*Pass_Plane_Points(deck), in_deck);
+        EXPECT_EQ(Pass_Plane_Points(wall), nullptr);
+        std::vector<Model_Line*> deck_lines;
+        for (Model_Line* l = First_Line(); l; l = l->next)
+            if (l->in_plane) deck_lines.push_back(l);
+        EXPECT_EQ(*Pass_Plane_Lines(deck), deck_lines);
+        // The position's four edges, the opening's four and the wall's foot at z = 0.
+        EXPECT_EQ(deck_lines.size(), 9u);
         // The writers mark points and lines per position: the next activation clears them.
         First_Point()->relation = -1;
         First_Line()->relation = 3;
@@ -291,6 +304,7 @@ TEST_F(Owners, AWriterPassLeavesWhatEachActivationLeaves) {
         Activate_Area_Plane(position);
         EXPECT_EQ(Activation_State(), deck_state) << "after a keeper restored the 3D view";
     }
+    EXPECT_EQ(Pass_Plane_Points(deck), nullptr) << "no pass, no list";
     EXPECT_EQ(hole->owner, position);
 }
 
