@@ -2,7 +2,8 @@
 // area, the point-in-polygon test on the millimetre grid, the overlap of two polygons, the
 // activation of an area's plane with the owners of its openings and reinforcements, the
 // quantities of the areas, the point-in-position test and the boundary points on a line.
-// State: none of its own (the areas' owner, quantity and in-plane fields).
+// State: the open writer pass with the activation it keeps (else the areas' owner, quantity
+// and in-plane fields).
 // Called by the area checks, writers, sheets, clean-up steps and hinges.
 #pragma once
 
