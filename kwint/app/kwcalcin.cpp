@@ -2,6 +2,7 @@
 #include "kwint/app/kwcalcin.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "kwint/app/kwglobopt.h"
@@ -22,6 +23,7 @@
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwspecpts.h"
 #include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareainput.h"
 #include "kwint/positions/kwareamatout.h"
 #include "kwint/positions/kwareaprep.h"
@@ -209,6 +211,9 @@ void Write_Einwirk_Input(FILE* file) {
 
 int Write_Calc_Input(const char* identifier) {
     const std::string four = Four(identifier);
+    // The geometry blocks read the model without changing it: each plane is activated once
+    // for the areas in it.
+    std::optional<Plane_Pass> pass(std::in_place);
     // 1, 2.
     Prepare_Area_Boundaries();
     if (!Check_Node_Number_Ranges()) {
@@ -257,6 +262,7 @@ int Write_Calc_Input(const char* identifier) {
     Write_Exzen_Input(file);
     Write_Exzen_Lines(file);
     std::fputs("-1 /\n", file);
+    pass.reset();
     Write_Load_Input(file);
     std::fputs("\n3DPLOT\n      -100       -80        30\n       180         0         0\n"
                "         1         1         1\n         0         0         0\n",
@@ -287,6 +293,7 @@ int Write_Calc_Input(const char* identifier) {
     if (Bridge_Application()) Write_BOP_File();
     // 7.
     if (FILE* qz = plat::Fopen(four + "XXQZ.EIN", "w")) {
+        const Plane_Pass viewer_pass;
         Write_Viewer_Header(qz);
         Write_Cad_Export_Block(qz);
         std::fclose(qz);

@@ -104,6 +104,20 @@ void For_Families(Model_Line* l, Family family) {
         family(2, Runs_Against_Group(l, l->federzug), h);
 }
 
+// The beam's section values at the station in the inputs' units: A in m2, It, Im, In in m4.
+void Beam_Section_In_M(Model_Line* l, double x, double v[4]) {
+    double A = 0, It = 0, Im = 0, In = 0;
+    Get_Beam_Section_Values_At(l, l->beam, x, &A, &It, &Im, &In);
+    v[0] = A * 1e-4, v[1] = It * 1e-8, v[2] = Im * 1e-8, v[3] = In * 1e-8;
+}
+
+// The station of the middle of element i in chain order.
+double Element_Midpoint(const Model_Line* l, int i, int reversed) {
+    const double L = Length(l);
+    const double x = (2 * i + 1) * L / (2 * (l->interior_nodes + 1));
+    return reversed ? L - x : x;
+}
+
 void Refuse_Calc_Input(const char* first, const std::string& second) {
     Init_Message();
     Set_Message_Title("Fehler ???");
@@ -268,7 +282,8 @@ int Check_Node_Number_Ranges(void) {
         return 0;
     }
     if (!Check_Position_Count_Input()) return 0;
-    // The elements of beams need their section values, which this version does not compute.
+    // The exchange file describes each beam with the design options' record of a member, which
+    // is not written yet: without it the mesh generator could not read the file.
     for (const Model_Line* l = First_Line(); l; l = l->next)
         if (Line_Is_Beam(l)) {
             Refuse_Calc_Input("Unterz\x81ge und freie St\x84" "be werden noch nicht", // Unterzüge, Stäbe
@@ -330,8 +345,23 @@ void Write_Beams_Input(FILE* file) {
     int element = Count_Areas_Of_Kind(Area_Position) + 1;
     first_beam = element;
     std::fputs("STAEBE\n", file);
-    // The beam family: its section values come with the beam values of the calculation inputs;
-    // Write_Calc_Input refuses models with beams until then (Count_Calc_Beams).
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (!Line_Is_Beam(l)) continue;
+        const int reversed = Runs_Against_Group(l, l->stabzug);
+        const Beam_Material* r = l->beam;
+        l->first_element = element;
+        for (int i = 0; i <= l->interior_nodes; ++i) {
+            int a, b;
+            Element_Nodes(l, i, reversed, &a, &b);
+            double v[4];
+            Beam_Section_In_M(l, Element_Midpoint(l, i, reversed), v);
+            std::fprintf(file,
+                         "%4d,\n%d %d %.6e %.6e %.6e %.6e %.6e %.6e %.6e %.6e 0 %.6e %.6e\n",
+                         element++, a, b, r->E * 1000, r->E * 500 / (r->nu + 1), v[0], v[1],
+                         v[2], v[3], r->alpha_t * 1e-5, r->reserved[2], r->reserved[1],
+                         r->reserved[0]);
+        }
+    }
     std::fputs("-999, \n", file);
     first_support = element;
     for (Model_Line* l = First_Line(); l; l = l->next) {
@@ -364,26 +394,42 @@ void Write_Beams_Input(FILE* file) {
 
 void Write_Line_Topology_Input(FILE* file) {
     if (!file) return;
-    int element = first_support;
-    for (Model_Line* l = First_Line(); l; l = l->next) {
-        int orientation = l->first_node + l->interior_nodes;
-        For_Families(l, [&](int family, int reversed, Line_Hinge*) {
-            if (family == 0) { // no beam elements are written (Write_Beams_Input)
-                orientation += l->interior_nodes + 1;
-                return;
-            }
-            for (int i = 0; i <= l->interior_nodes; ++i) {
-                int a, b;
-                Element_Nodes(l, i, reversed, &a, &b);
-                std::fprintf(file, "%d %d %d %d\n", element++, a, b, orientation++);
-            }
-        });
+    // The three families in STAEBE order: the beams of all lines, then the supports, then the
+    // springs; each line's orientation nodes follow its interior nodes in family order.
+    for (int wanted = 0; wanted <= 2; ++wanted) {
+        int element = wanted == 0 ? first_beam : wanted == 1 ? first_support : first_spring;
+        for (Model_Line* l = First_Line(); l; l = l->next) {
+            int orientation = l->first_node + l->interior_nodes;
+            For_Families(l, [&](int family, int reversed, Line_Hinge*) {
+                if (family != wanted) {
+                    orientation += l->interior_nodes + 1;
+                    return;
+                }
+                for (int i = 0; i <= l->interior_nodes; ++i) {
+                    int a, b;
+                    Element_Nodes(l, i, reversed, &a, &b);
+                    std::fprintf(file, "%d %d %d %d\n", element++, a, b, orientation++);
+                }
+            });
+        }
     }
     std::fputs("-1\n", file);
 }
 
-void Write_Exzen_Lines(FILE*) {
-    // Eccentricities belong to beam elements, which are not written (Write_Beams_Input).
+void Write_Exzen_Lines(FILE* file) {
+    if (!file) return;
+    int element = first_beam;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (!Line_Is_Beam(l)) continue;
+        const int reversed = Runs_Against_Group(l, l->stabzug);
+        for (int i = 0; i <= l->interior_nodes; ++i, ++element) {
+            int kind = 0;
+            double e1 = 0, e2 = 0, e3 = 0;
+            Get_Beam_Eccentricity_At(l, l->beam, Element_Midpoint(l, i, reversed), &kind, &e1,
+                                     &e2, &e3);
+            if (kind) std::fprintf(file, "%d %d %f %f %f\n", element, kind, e1, e2, e3);
+        }
+    }
 }
 
 // ---- GERAD ----
@@ -429,6 +475,17 @@ void Write_Net_Lines(FILE* file) {
                          s->disp_f, s->disp_g, s->rot_e, s->rot_f, s->rot_g);
         }
         if (l->arc) Write_Net_Arc(file, l->arc);
+        if (Line_Is_Beam(l)) {
+            const Beam_Material* r = l->beam;
+            std::fprintf(file, "    %f %f %.8f %f %f %f\n", r->E * 1000, r->E * 500 / (r->nu + 1),
+                         r->alpha_t * 1e-5, r->reserved[2], r->reserved[1], r->reserved[0]);
+            const double L = Length(l);
+            for (double x : {0.0, L / 2, L}) {
+                double v[4];
+                Beam_Section_In_M(l, x, v);
+                std::fprintf(file, "    %.9f %.9f %.9f %.9f\n", v[0], v[1], v[2], v[3]);
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "kwint/geometry/kwvec.h"
 #include "kwint/memberdata/kwbeammat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -258,5 +259,188 @@ int Write_Beam_Mat_Section(const Beam_Material* r, int number, FILE* file) {
                                   r->stiffness_copy, r->flange1, r->flange2));
     ok &= Printed_Ok(std::fprintf(file, "     %d %d %d %d %d %d\n", r->hinges[0], r->hinges[1],
                                   r->hinges[2], r->hinges[3], r->hinges[4], r->hinges[5]));
+    return ok;
+}
+
+// ---- Values for the calculation inputs ----
+
+namespace {
+
+constexpr double Pi = 3.141592653589;
+
+// The section of the record at x: h, b, the plate thickness 2 e - h, the flange width and the
+// four factors, interpolated along a haunched beam.
+struct Section_At {
+    double h = 0, b = 0, T = 0, W = 0, f[4] = {0, 0, 0, 0};
+};
+
+bool Section_Of(Model_Line* line, const Beam_Material* r, double x, Section_At* s) {
+    const double L = Get_Line_Length(line);
+    if (!(L > 0)) return false;
+    const double t = r->haunched ? std::min(std::max(x, 0.0), L) / L : 0.0;
+    auto at = [t](double a, double b) { return a * (1 - t) + b * t; };
+    s->h = at(r->h1, r->h2);
+    s->b = at(r->b1, r->b2);
+    s->T = at(2 * r->e1 - r->h1, 2 * r->e2 - r->h2);
+    s->W = at(r->flange1, r->flange2);
+    for (int k = 0; k < 4; ++k)
+        s->f[k] = at(r->factors1[k], r->factors2[k]);
+    return true;
+}
+
+} // namespace
+
+int Beam_Kind(const Beam_Material* r) {
+    if (!r) return 0;
+    return r->linked ? (r->sub_kind ? 2 : 1) : (r->sub_kind ? 4 : 3);
+}
+
+void Calc_Plate_Beam_Stiffness(int kind, double W, double T, double H, double B, int centroid,
+                               int no_flange_stiffness, int torsion_soft, double* I, double* It) {
+    const double Af = std::fabs(W * T), If = std::fabs(T * T * Af / 12);
+    const double Aw = std::fabs(B * H), Iw = std::fabs(H * H * Aw / 12);
+    double i = 0, it = 0;
+    if (kind == 1 || kind == 2) {
+        double zc = T / 2;
+        if (centroid == 1) zc = Af + Aw > 0 ? ((H / 2 + T) * Aw + (T / 2) * Af) / (Af + Aw) : 0;
+        i = (H / 2 + T - zc) * (H / 2 + T - zc) * Aw + (zc - T / 2) * (zc - T / 2) * Af + Iw;
+        if (!no_flange_stiffness) i += If;
+        it = Calc_Rect_Torsion_Constant(T + H, std::min(W, B));
+    } else if (kind == 3) {
+        i = Iw;
+        it = Calc_Rect_Torsion_Constant(H, B);
+    } else if (kind == 4) {
+        const double d4 = H * H * H * H - B * B * B * B;
+        i = std::max(d4 * Pi / 64, 0.0);
+        it = std::max(d4 * Pi / 32, 0.0);
+    }
+    if (torsion_soft) it = 0;
+    if (I) *I = i;
+    if (It) *It = it;
+}
+
+void Get_Beam_Section_Values_At(Model_Line* line, const Beam_Material* r, double x, double* A,
+                                double* It, double* Im, double* In) {
+    Section_At s;
+    if (!line || !r || !Section_Of(line, r, x, &s)) return;
+    const int kind = Beam_Kind(r);
+    double a = 0, it = 0, im = 0, in = 0;
+    if (Problem_Class() == Class_Faltwerk) {
+        if (kind != 4) {
+            a = s.h * s.b;
+            it = Calc_Rect_Torsion_Constant(s.h, s.b);
+            im = s.b * s.h * s.h * s.h / 12;
+            in = s.h * s.b * s.b * s.b / 12;
+        } else if (s.h > s.b) {
+            const double d4 = s.h * s.h * s.h * s.h - s.b * s.b * s.b * s.b;
+            a = 0.25 * Pi * (s.h * s.h - s.b * s.b);
+            it = Pi * d4 / 32;
+            im = in = Pi * d4 / 64;
+        }
+    } else {
+        Calc_Plate_Beam_Stiffness(kind, s.W, s.T, s.h, s.b, (r->stiffness & 1) + 1,
+                                  (r->stiffness & 2) ? 1 : 0, (r->stiffness & 4) ? 1 : 0, &im,
+                                  &it);
+        a = kind == 1 || kind == 2 ? s.h * s.b + s.W * s.T
+            : kind == 3            ? s.h * s.b
+                                   : 0.25 * Pi * (s.h * s.h - s.b * s.b);
+    }
+    if (A) *A = s.f[0] * a * 0.01;
+    if (It) *It = s.f[1] * it * 0.01;
+    if (Im) *Im = s.f[2] * im * 0.01;
+    if (In) *In = s.f[3] * in * 0.01;
+}
+
+double Get_Beam_Area_At(Model_Line* line, const Beam_Material* r, double x) {
+    Section_At s;
+    if (!line || !r || !Section_Of(line, r, x, &s)) return 0;
+    if (Beam_Kind(r) == 4) return s.h > s.b ? (s.h * s.h - s.b * s.b) * Pi * 2.5e-5 : 0;
+    return s.h * s.b * 1e-4;
+}
+
+void Get_Beam_Eccentricity_At(Model_Line* line, const Beam_Material* r, double x, int* kind,
+                              double* e1, double* e2, double* e3) {
+    int k = 0;
+    double e[3] = {0, 0, 0};
+    if (line && r) {
+        if (r->linked) {
+            k = 1;
+            const double sign = r->sub_kind ? -0.01 : 0.01;
+            e[2] = sign * r->e1;
+            const double L = Get_Line_Length(line);
+            if (r->haunched && L > 0) e[2] = sign * (r->e1 + (r->e2 - r->e1) * x / L);
+            if (r->shifted) {
+                if (r->shift_system == 1) {
+                    double l[3] = {0, 0, 0}, m[3] = {0, 0, 0}, n[3] = {0, 0, 0};
+                    Calc_Beam_Axes(line, r, x, x, l, m, n);
+                    const double* axis[3] = {l, m, n};
+                    for (int j = 0; j < 3; ++j)
+                        e[j] += r->shift[0] * axis[j][0] + r->shift[1] * axis[j][1] +
+                                r->shift[2] * axis[j][2];
+                } else {
+                    for (int j = 0; j < 3; ++j)
+                        e[j] += r->shift[j];
+                }
+            }
+        } else if (r->shifted) {
+            k = 3 - r->shift_system;
+            for (int j = 0; j < 3; ++j)
+                e[j] = r->shift[j];
+        }
+    }
+    if (kind) *kind = k;
+    if (e1) *e1 = e[0];
+    if (e2) *e2 = e[1];
+    if (e3) *e3 = e[2];
+}
+
+int Write_Beam_Material_Record(FILE* file, Model_Line* line, Beam_Material* r, int reversed) {
+    if (!file || !r) return 0;
+    const int kind = Beam_Kind(r);
+    const int shift_mode = (kind == 3 || kind == 4) && r->shifted ? r->shift_system : 0;
+    // Hinges that cannot act: the hinge flags are m start, m end, n start, n end, torsion
+    // start, torsion end.
+    int* h = r->hinges;
+    if ((r->stiffness & 4) || r->factors1[1] <= 0 || r->factors2[1] <= 0) h[4] = h[5] = 0;
+    if (r->factors1[2] <= 0 || r->factors2[2] <= 0) h[0] = h[1] = 0;
+    if (r->factors1[3] <= 0 || r->factors2[3] <= 0) h[2] = h[3] = 0;
+    int nh = 0;
+    for (int k = 0; k < 6; ++k)
+        nh += h[k] ? 1 : 0;
+    int ok = Printed_Ok(std::fprintf(file, "   4 21\n      %d %d %d %d\n", kind, shift_mode,
+                                     r->haunched, nh));
+    ok &= Printed_Ok(std::fprintf(file, "      %f %f %f\n", r->E * 1000, r->nu, r->alpha_t * 1e-5));
+    auto section = [&](double hh, double b, double e, const double* f) {
+        ok &= Printed_Ok(std::fprintf(file, "      %f %f %f %f %f %f %f\n", hh, b, e * 0.01, f[0],
+                                      f[1], f[2], f[3]));
+    };
+    if (reversed && r->haunched) {
+        section(r->h2, r->b2, r->e2, r->factors2);
+        section(r->h1, r->b1, r->e1, r->factors1);
+    } else if (r->haunched) {
+        section(r->h1, r->b1, r->e1, r->factors1);
+        section(r->h2, r->b2, r->e2, r->factors2);
+    } else {
+        section(r->h1, r->b1, r->e1, r->factors1);
+        section(r->h1, r->b1, r->e1, r->factors1);
+    }
+    const double* shift = r->shift;
+    const double none[3] = {0, 0, 0};
+    if (!shift_mode) shift = none;
+    ok &= Printed_Ok(std::fprintf(file, "      %f %f %f %f\n", shift[0], shift[1], shift[2],
+                                  reversed ? -r->rotation : r->rotation));
+    // Torsion, about m, about n; each at the start, then at the end.
+    const double L = Get_Line_Length(line);
+    const int order[6][2] = {{4, 1}, {5, 1}, {0, 2}, {1, 2}, {2, 3}, {3, 3}};
+    for (const auto& [flag, hinge_kind] : order) {
+        if (!h[flag]) continue;
+        const bool at_end = flag % 2 == 1;
+        double l[3] = {0, 0, 0}, m[3] = {0, 0, 0}, n[3] = {0, 0, 0};
+        Calc_Beam_Axes(line, r, at_end ? L : 0, at_end ? L : 0, l, m, n);
+        const double* axis = hinge_kind == 1 ? l : hinge_kind == 2 ? m : n;
+        const int node = at_end != (reversed != 0) ? 1 : 0;
+        ok &= Printed_Ok(std::fprintf(file, "      2 3    %d %d %f %f %f\n", hinge_kind, node,
+                                      axis[0], axis[1], axis[2]));
+    }
     return ok;
 }

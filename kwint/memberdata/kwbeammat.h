@@ -63,6 +63,28 @@ void Calc_Beam_Axes(Model_Line* line, const Beam_Material* record, double x1, do
 // The free beam's axes; 0 inclined or horizontal, 2 upwards, 1 downwards, -1 no length.
 int Calc_Free_Beam_Axes(Model_Line* line, const Beam_Material* record, double x1, double x2,
                         double l[3], double m[3], double n[3]);
+// The beam kind of the record: 1 Unterzug, 2 Ueberzug (linked), 3 Rechteck, 4 Kreis(ring).
+int Beam_Kind(const Beam_Material* record);
+// Bending and torsion constants of a beam in the wall and plate classes (W flange width, T plate
+// thickness, H web height or D, B web width or Di; centroid option 1 the T-section's centroid,
+// 2 the plate middle surface).
+void Calc_Plate_Beam_Stiffness(int kind, double W, double T, double H, double B, int centroid,
+                               int no_flange_stiffness, int torsion_soft, double* I, double* It);
+// The calculation values at x m from the line's start (haunched beams interpolated, clamped to
+// the line), reduced by the percentage factors: A in cm2, It, Im, In in cm4. Nothing for a line
+// without length.
+void Get_Beam_Section_Values_At(Model_Line* line, const Beam_Material* record, double x,
+                                double* A, double* It, double* Im, double* In);
+// The area of the bare section at x in m2 (0 without length).
+double Get_Beam_Area_At(Model_Line* line, const Beam_Material* record, double x);
+// The eccentricity at x: kind 0 none, 1 local l, m, n, 2 global X, Y, Z, 3 an unlinked beam
+// shifted without a shift system; e1, e2, e3 in m.
+void Get_Beam_Eccentricity_At(Model_Line* line, const Beam_Material* record, double x, int* kind,
+                              double* e1, double* e2, double* e3);
+// The beam record of the exchange file with its hinge records; reversed when the beam's
+// elements run from the line's end to its start. Hinges that cannot act are cleared in the
+// record. Answers 0 after a failed write.
+int Write_Beam_Material_Record(FILE* file, Model_Line* line, Beam_Material* record, int reversed);
 // One BEAM_MAT record: the line's running number out; none when it breaks off.
 Beam_Material* Read_Beam_Material(int* number, FILE* file);
 // The six lines of the record; 0 on a write error, else 1 (nothing for none).

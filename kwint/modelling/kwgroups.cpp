@@ -260,6 +260,24 @@ int Write_Linienfederzug_Groups(FILE* file) {
     return Write_Done(file, Write_Chain_Block(file, 5, Has_Line_Spring));
 }
 
+int Write_Groups_Plot(FILE* file) {
+    if (!file) return 0;
+    int ok = Printed_Ok(std::fputs("GROUPS\n", file));
+    for (const Line_Group* g = head; g; g = g->next) {
+        ok &= Printed_Ok(std::fprintf(file, " %d %d %d\n\xAE%s\xAF\n", g->kind, g->number,
+                                      g->count, Trimmed_Name(g->name).c_str()));
+        for (int i = 0; i < g->count; ++i) {
+            const int number = g->kind == 1
+                                   ? static_cast<const Model_Area*>(g->items[i].object)->ext_number
+                                   : static_cast<const Model_Line*>(g->items[i].object)->number;
+            ok &= Printed_Ok(
+                std::fprintf(file, "  %d %d\n", number, g->items[i].reversed ? -1 : 1));
+        }
+    }
+    ok &= Printed_Ok(std::fputs(" -1 0 0\n", file));
+    return Write_Done(file, ok);
+}
+
 // The object-list records and the print protocols of the groups are not written yet.
 int Write_Group_Records(FILE*, int) {
     return 0;

@@ -64,6 +64,11 @@ double Get_Group_Station(const Line_Group* group, const Model_Line* line);
 int Write_Groups_Calc_Input(FILE* file);
 // The Linienfederzug block of POSTINFO (classes 0 to 2).
 int Write_Linienfederzug_Groups(FILE* file);
+// The group block of the outline file: "GROUPS", per group " %d %d %d" (kind, number, member
+// count), its trimmed name in guillemets and one "  %d %d" per member (the external number of
+// the line or position, -1 when the member runs against the group else 1), then " -1 0 0".
+// Answers 0 after a failed write.
+int Write_Groups_Plot(FILE* file);
 // The group records of the kind (1002, 1003, 1008, 1009); without a file only their count.
 int Write_Group_Records(FILE* file, int kind);
 // "Protokoll der Flächenpositionsgruppen" and the protocols of the support, beam and

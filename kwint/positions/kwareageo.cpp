@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
@@ -13,6 +14,30 @@
 #include "kwint/positions/kwarea.h"
 
 namespace {
+
+int pass_depth = 0;
+const Model_Plane* kept_plane = nullptr; // the plane activated last inside a pass
+Plane_Axes kept_axes;                    // its axes as that activation set them
+// Every point and line in list order, and those of the kept plane, as that activation found
+// them.
+std::vector<Model_Point*> all_points, plane_points;
+std::vector<Model_Line*> all_lines, plane_lines;
+
+void Keep_Plane_Objects() {
+    all_points.clear(), plane_points.clear(), all_lines.clear(), plane_lines.clear();
+    for (Model_Point* p = First_Point(); p; p = p->next) {
+        all_points.push_back(p);
+        if (p->in_plane) plane_points.push_back(p);
+    }
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        all_lines.push_back(l);
+        if (l->in_plane) plane_lines.push_back(l);
+    }
+}
+
+bool Same_Axes(const Plane_Axes& a, const Plane_Axes& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // The vertex polygon of a chain as two arrays (entries without line add nothing).
 struct Polygon {
@@ -88,6 +113,7 @@ void Collect_On_Line(const Model_Area* a, Boundary_Line_Points* line, double ox,
 View_Keeper::View_Keeper() : mode(View_Mode()), plane(Active_Plane()) {}
 
 View_Keeper::~View_Keeper() {
+    kept_plane = nullptr;
     Set_View_Mode(mode);
     if (mode == 2 && plane) {
         Clear_Points_Plane_Flags();
@@ -180,9 +206,35 @@ int Positions_Overlap(const Model_Area* holder, const Model_Area* candidate) {
 
 // ---- Plane of an area ----
 
+Plane_Pass::Plane_Pass() {
+    if (pass_depth++ == 0) kept_plane = nullptr;
+}
+
+Plane_Pass::~Plane_Pass() {
+    if (--pass_depth == 0) kept_plane = nullptr;
+}
+
+const std::vector<Model_Point*>* Pass_Plane_Points(const Model_Plane* plane) {
+    return pass_depth > 0 && plane && kept_plane == plane ? &plane_points : nullptr;
+}
+
+const std::vector<Model_Line*>* Pass_Plane_Lines(const Model_Plane* plane) {
+    return pass_depth > 0 && plane && kept_plane == plane ? &plane_lines : nullptr;
+}
+
 void Activate_Area_Plane(Model_Area* area) {
     if (!area || !area->plane) return;
     Model_Plane* p = area->plane;
+    Plane_Axes axes;
+    Get_Active_Plane_Axes(&axes);
+    if (pass_depth > 0 && kept_plane == p && View_Mode() == 2 && Same_Axes(axes, kept_axes)) {
+        for (Model_Point* q : all_points)
+            q->relation = 0;
+        for (Model_Line* l : all_lines)
+            l->relation = 0;
+        return;
+    }
+    kept_plane = nullptr;
     Clear_Points_Plane_Flags();
     Clear_Lines_Plane_Flags();
     Mark_Points_In_Plane(p->a, p->b, p->c, p->d, p->snap);
@@ -196,6 +248,11 @@ void Activate_Area_Plane(Model_Area* area) {
     for (Model_Line* l = First_Line(); l; l = l->next)
         l->relation = 0;
     Assign_Area_Owners();
+    if (pass_depth > 0) {
+        kept_plane = p;
+        Get_Active_Plane_Axes(&kept_axes);
+        Keep_Plane_Objects();
+    }
 }
 
 int Mark_Areas_In_Plane(void) {

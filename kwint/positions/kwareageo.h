@@ -2,12 +2,16 @@
 // area, the point-in-polygon test on the millimetre grid, the overlap of two polygons, the
 // activation of an area's plane with the owners of its openings and reinforcements, the
 // quantities of the areas, the point-in-position test and the boundary points on a line.
-// State: none of its own (the areas' owner, quantity and in-plane fields).
+// State: the open writer pass with the activation it keeps (else the areas' owner, quantity
+// and in-plane fields).
 // Called by the area checks, writers, sheets, clean-up steps and hinges.
 #pragma once
 
+#include <vector>
+
 struct Model_Area;
 struct Model_Line;
+struct Model_Point;
 struct Area_Boundary_Node;
 struct Plane_Axes;
 struct Model_Plane;
@@ -46,6 +50,22 @@ int Positions_Overlap(const Model_Area* holder, const Model_Area* candidate);
 // The area's plane active in plane view (mode 2) with its points, lines and areas marked, the
 // position marks cleared and the owners assigned. Nothing for none.
 void Activate_Area_Plane(Model_Area* area);
+// A writer pass over the areas: while one is open, the activation of the plane activated last
+// is kept (its marks, the points' plane coordinates and the owners of its openings and
+// reinforcements), so that the areas of one plane activate it once; a second activation of
+// that plane clears only the position marks of points and lines. Writers open a pass when they
+// change neither the geometry nor the planes; a View_Keeper that restores the view ends what
+// was kept. Passes nest.
+struct Plane_Pass {
+    Plane_Pass();
+    ~Plane_Pass();
+    Plane_Pass(const Plane_Pass&) = delete;
+    Plane_Pass& operator=(const Plane_Pass&) = delete;
+};
+// Inside a pass, right after the activation of an area of the plane: the points and the lines
+// in the plane, in list order; none otherwise.
+const std::vector<Model_Point*>* Pass_Plane_Points(const Model_Plane* plane);
+const std::vector<Model_Line*>* Pass_Plane_Lines(const Model_Plane* plane);
 // in_active_plane of every area anew; answers the number in the plane.
 int Mark_Areas_In_Plane(void);
 // Every opening and reinforcement of the active plane gets the first position holding it.

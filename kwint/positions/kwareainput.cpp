@@ -1,5 +1,6 @@
 #include "kwint/positions/kwareainput.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointio.h"
+#include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareageo.h"
@@ -28,10 +30,13 @@ namespace {
 // The vertex polygon of a chain in the active plane.
 struct Polygon {
     std::vector<double> x, y;
+    // The box around the vertices widened by a centimetre: a point outside it lies outside.
+    double x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     int n() const { return int(x.size()); }
     double Signed_Area() const { return Polygon_Signed_Area(n(), x.data(), y.data()); }
     bool Contains(double px, double py) const {
-        return n() > 0 && Point_In_Polygon(px, py, x.data(), y.data(), n()) != 0;
+        if (n() == 0 || px < x0 || px > x1 || py < y0 || py > y1) return false;
+        return Point_In_Polygon(px, py, x.data(), y.data(), n()) != 0;
     }
 };
 
@@ -43,6 +48,12 @@ Polygon Polygon_Of(const Model_Area* a) {
     p.y.assign(y, y + n);
     delete[] x;
     delete[] y;
+    if (n > 0) {
+        p.x0 = *std::min_element(p.x.begin(), p.x.end()) - 0.01;
+        p.x1 = *std::max_element(p.x.begin(), p.x.end()) + 0.01;
+        p.y0 = *std::min_element(p.y.begin(), p.y.end()) - 0.01;
+        p.y1 = *std::max_element(p.y.begin(), p.y.end()) + 0.01;
+    }
     return p;
 }
 
@@ -105,17 +116,28 @@ void Register_Position_Boundaries(Model_Area* position, const Position_Shape& sh
     }
 }
 
-// The unmarked points and lines of the active plane inside the position.
+// The unmarked points and lines of the active plane inside the position (a writer pass knows
+// the plane's objects already).
 template <class P, class L>
-void For_Each_Inner_Object(const Position_Shape& shape, P point, L line) {
+void For_Each_Inner_Object(const Model_Plane* plane, const Position_Shape& shape, P point, L line) {
     std::vector<Model_Point*> points;
-    for (Model_Point* p = Get_Next_Point_Filtered(0, 9); p; p = Get_Next_Point_Filtered(1, 9))
-        points.push_back(p);
+    if (const std::vector<Model_Point*>* kept = Pass_Plane_Points(plane)) {
+        for (Model_Point* p : *kept)
+            if (p->relation <= 0) points.push_back(p);
+    } else {
+        for (Model_Point* p = Get_Next_Point_Filtered(0, 9); p; p = Get_Next_Point_Filtered(1, 9))
+            points.push_back(p);
+    }
     for (Model_Point* p : points)
         if (shape.Holds(p->vx, p->vy)) point(p);
     std::vector<Model_Line*> lines;
-    for (Model_Line* l = Get_Next_Line_Filtered(0, 9); l; l = Get_Next_Line_Filtered(1, 9))
-        lines.push_back(l);
+    if (const std::vector<Model_Line*>* kept = Pass_Plane_Lines(plane)) {
+        for (Model_Line* l : *kept)
+            if (l->relation <= 0) lines.push_back(l);
+    } else {
+        for (Model_Line* l = Get_Next_Line_Filtered(0, 9); l; l = Get_Next_Line_Filtered(1, 9))
+            lines.push_back(l);
+    }
     for (Model_Line* l : lines) {
         double x, y, z;
         Get_Line_Centre(l, &x, &y, &z);
@@ -182,7 +204,7 @@ int Write_Fixpoints_Input(FILE* file) {
             const Position_Shape shape(a);
             Register_Position_Boundaries(a, shape);
             For_Each_Inner_Object(
-                shape, [&](Model_Point* p) { ok &= Write_Stern_Input(p, file); },
+                a->plane, shape, [&](Model_Point* p) { ok &= Write_Stern_Input(p, file); },
                 [&](Model_Line* l) { Write_Gerad_Records(l, file, a); });
             ok &= Printed_Ok(std::fputs("ENDPOS\n", file));
         }
@@ -281,7 +303,7 @@ int Write_Net_Areas(FILE* file) {
             const std::vector<Model_Area*> reinforcements = Held_Areas(a, Area_Reinforcement);
             Register_Position_Boundaries(a, shape);
             For_Each_Inner_Object(
-                shape, [](Model_Point* p) { Mark_Point_Inside_Position(p); },
+                a->plane, shape, [](Model_Point* p) { Mark_Point_Inside_Position(p); },
                 [](Model_Line* l) { Mark_Line_Inside_Position(l); });
             Clear_Inner_Line_Points();
             // 4.
@@ -382,6 +404,7 @@ int Write_Area_Outlines(void) {
             }
         ok &= Printed_Ok(std::fputs(" -1 0 0\n", file));
         ok &= Write_Lines_Objects_Plot(file);
+        ok &= Write_Groups_Plot(file);
     }
     ok &= Write_Done(file, ok);
     if (std::fclose(file) != 0) ok = 0;

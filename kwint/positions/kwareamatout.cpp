@@ -186,8 +186,8 @@ int Write_Position_Postinfo(FILE* file) {
         // The design-option record of a concrete position belongs to the design options and
         // joins the record when they write it.
         if (m.kind != 0) ok &= Write_Check_Options_Record(file, a->check_options, m.kind, m.grade);
-        Set_View_Mode(0);
     }
+    Set_View_Mode(0);
     Project_All_Points();
     Update_All_Lines();
     return Write_Done(file, ok);

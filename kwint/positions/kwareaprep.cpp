@@ -1,5 +1,6 @@
 #include "kwint/positions/kwareaprep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -21,8 +22,13 @@ struct Chain_Polygon {
     int n = 0;
     double* x = nullptr;
     double* y = nullptr;
+    // The box around the vertices widened by a centimetre: a point outside it lies outside.
+    double x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     explicit Chain_Polygon(const Area_Boundary_Node* boundary) {
         n = Get_Area_Polygon(boundary, &x, &y);
+        if (n <= 0) return;
+        x0 = *std::min_element(x, x + n) - 0.01, x1 = *std::max_element(x, x + n) + 0.01;
+        y0 = *std::min_element(y, y + n) - 0.01, y1 = *std::max_element(y, y + n) + 0.01;
     }
     ~Chain_Polygon() {
         delete[] x;
@@ -30,7 +36,10 @@ struct Chain_Polygon {
     }
     Chain_Polygon(const Chain_Polygon&) = delete;
     Chain_Polygon& operator=(const Chain_Polygon&) = delete;
-    int Holds(double px, double py) const { return n > 2 && Point_In_Polygon(px, py, x, y, n); }
+    int Holds(double px, double py) const {
+        if (n <= 2 || px < x0 || px > x1 || py < y0 || py > y1) return 0;
+        return Point_In_Polygon(px, py, x, y, n);
+    }
     double Area() const { return n > 2 ? Polygon_Signed_Area(n, x, y) : 0; }
 };
 
@@ -63,13 +72,26 @@ void Prepare_Position(Model_Area* position, const Chain_Polygon& outline) {
             if (h->Holds(x, y)) return false;
         return true;
     };
-    for (Model_Line* l = Get_Next_Line_Filtered(0, 9); l; l = Get_Next_Line_Filtered(1, 9)) {
+    auto line = [&](Model_Line* l) {
         double x, y, z;
         Get_Line_Centre(l, &x, &y, &z);
         if (inside(x, y)) Register_Inner_Line(l, position, factor);
+    };
+    // A writer pass knows the plane's objects; the marks are read as the walk reaches them.
+    if (const std::vector<Model_Line*>* kept = Pass_Plane_Lines(position->plane)) {
+        for (Model_Line* l : *kept)
+            if (l->relation <= 0) line(l);
+    } else {
+        for (Model_Line* l = Get_Next_Line_Filtered(0, 9); l; l = Get_Next_Line_Filtered(1, 9))
+            line(l);
     }
-    for (Model_Point* p = Get_Next_Point_Filtered(0, 9); p; p = Get_Next_Point_Filtered(1, 9))
-        if (inside(p->vx, p->vy)) Classify_Fix_Point(p);
+    if (const std::vector<Model_Point*>* kept = Pass_Plane_Points(position->plane)) {
+        for (Model_Point* p : *kept)
+            if (p->relation <= 0 && inside(p->vx, p->vy)) Classify_Fix_Point(p);
+    } else {
+        for (Model_Point* p = Get_Next_Point_Filtered(0, 9); p; p = Get_Next_Point_Filtered(1, 9))
+            if (inside(p->vx, p->vy)) Classify_Fix_Point(p);
+    }
 }
 
 struct Straight {
@@ -133,7 +155,6 @@ void Prepare_Area_Boundaries(void) {
     {
         View_Keeper keep;
         for (Model_Area* a = First_Area(); a; a = a->next) {
-            View_Keeper per_area;
             Activate_Area_Plane(a);
             const Chain_Polygon outline(a->boundary);
             a->clockwise = outline.Area() < 0 ? 1 : 0;

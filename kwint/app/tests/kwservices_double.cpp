@@ -24,6 +24,7 @@
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlinemesh.h"
+#include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareaprep.h"
 #include "kwint/positions/kwareainput.h"
 #include "kwint/positions/kwareamatout.h"
@@ -1267,6 +1268,9 @@ int Print_Area_Calc_Values(FILE*, const Model_Area*, double) {
 void Prepare_Area_Boundaries(void) {
     Record("Prepare_Area_Boundaries");
 }
+// The writer pass keeps nothing here: the writers are recorded.
+Plane_Pass::Plane_Pass() {}
+Plane_Pass::~Plane_Pass() {}
 int Check_Node_Number_Ranges(void) {
     Record("Check_Node_Number_Ranges");
     return 1;

@@ -213,3 +213,99 @@ TEST_F(Owners, TheLabelAnchorInTheMiddleOfThePixelBox) {
 }
 
 } // namespace
+
+namespace {
+
+// What an activation leaves: per point its plane flag, its position mark and, in the plane, its
+// plane coordinates; per line its plane flag and position mark; per area its in-plane flag and
+// owner.
+std::vector<double> Activation_State() {
+    std::vector<double> s;
+    for (const Model_Point* p = First_Point(); p; p = p->next) {
+        s.insert(s.end(), {double(p->in_plane), double(p->relation)});
+        if (p->in_plane) s.insert(s.end(), {p->vx, p->vy});
+    }
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        s.insert(s.end(), {double(l->in_plane), double(l->relation)});
+    for (const Model_Area* a = First_Area(); a; a = a->next)
+        s.insert(s.end(), {double(a->in_active_plane), double(Get_Area_Number(a->owner))});
+    return s;
+}
+
+// Inside a writer pass the areas of a folded plate activate their planes in turn: each
+// activation leaves what an activation outside a pass leaves, also when the same plane comes
+// again after another one, after the position marks were set, or after a keeper restored the
+// view.
+TEST_F(Owners, AWriterPassLeavesWhatEachActivationLeaves) {
+    Model_Area* hole = Polygon_Area(Area_Opening, {{2, 2}, {4, 2}, {4, 4}, {2, 4}});
+    // A wall on x = 10 standing on the position's right edge, with its own opening.
+    Model_Plane* wall = New_Plane();
+    wall->a = 1, wall->b = 0, wall->c = 0, wall->d = 10, wall->sign = 1, wall->snap = 0.005;
+    auto wall_area = [&](int kind, std::initializer_list<std::pair<double, double>> yz) {
+        const std::vector<std::pair<double, double>> c(yz);
+        Model_Area* a = New_Area(kind);
+        a->plane = wall;
+        std::vector<Model_Point*> points;
+        for (const auto& [y, z] : c) {
+            Model_Point* found = nullptr;
+            for (Model_Point* p = First_Point(); p; p = p->next)
+                if (p->X == 10 && p->Y == y && p->Z == z) found = p;
+            points.push_back(found ? found : Create_Point(10, y, z));
+        }
+        for (size_t k = 0; k < points.size(); ++k) {
+            Model_Line* l = Create_Line_Between_Points(points[k], points[(k + 1) % points.size()]);
+            Append_Area_Boundary_Line(a, l, 0);
+            Add_Line_Use_Count(l, 1);
+        }
+        return a;
+    };
+    Model_Area* wall_position = wall_area(Area_Position, {{0, 0}, {8, 0}, {8, 3}, {0, 3}});
+    wall_area(Area_Opening, {{3, 1}, {4, 1}, {4, 2}, {3, 2}});
+    std::vector<double> deck_state, wall_state;
+    Activate_Area_Plane(position);
+    deck_state = Activation_State();
+    Activate_Area_Plane(wall_position);
+    wall_state = Activation_State();
+    ASSERT_NE(deck_state, wall_state);
+    {
+        const Plane_Pass pass;
+        Activate_Area_Plane(position);
+        EXPECT_EQ(Activation_State(), deck_state);
+        Activate_Area_Plane(hole);
+        EXPECT_EQ(Activation_State(), deck_state) << "the same plane again";
+        Activate_Area_Plane(wall_position);
+        EXPECT_EQ(Activation_State(), wall_state) << "the other plane";
+        Activate_Area_Plane(position);
+        EXPECT_EQ(Activation_State(), deck_state) << "back to the first plane";
+        // The pass lists the plane's points and lines in list order.
+        std::vector<Model_Point*> in_deck;
+        for (Model_Point* p = First_Point(); p; p = p->next)
+            if (p->in_plane) in_deck.push_back(p);
+        ASSERT_NE(Pass_Plane_Points(deck), nullptr);
+        EXPECT_EQ(*Pass_Plane_Points(deck), in_deck);
+        EXPECT_EQ(Pass_Plane_Points(wall), nullptr);
+        std::vector<Model_Line*> deck_lines;
+        for (Model_Line* l = First_Line(); l; l = l->next)
+            if (l->in_plane) deck_lines.push_back(l);
+        EXPECT_EQ(*Pass_Plane_Lines(deck), deck_lines);
+        // The position's four edges, the opening's four and the wall's foot at z = 0.
+        EXPECT_EQ(deck_lines.size(), 9u);
+        // The writers mark points and lines per position: the next activation clears them.
+        First_Point()->relation = -1;
+        First_Line()->relation = 3;
+        Activate_Area_Plane(position);
+        EXPECT_EQ(Activation_State(), deck_state) << "the position marks cleared";
+        {
+            View_Keeper keep;
+            Activate_Area_Plane(wall_position);
+        }
+        Set_View_Mode(0);
+        Project_All_Points();
+        Activate_Area_Plane(position);
+        EXPECT_EQ(Activation_State(), deck_state) << "after a keeper restored the 3D view";
+    }
+    EXPECT_EQ(Pass_Plane_Points(deck), nullptr) << "no pass, no list";
+    EXPECT_EQ(hole->owner, position);
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 
 #include "kwint/app/kwloadcase.h"
 #include "kwint/geometry/kwplane.h"
+#include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareainput.h"
@@ -288,8 +289,24 @@ TEST_F(AreaInput, OutlineFileOfThePlate) {
     EXPECT_EQ(Geo_Read_Text("QUAD.SY3"), "\nAREAS\n 1 2 3\n   4.000 0.000\n   4.000 3.000\n"
                                          "   0.000 0.000\n 0 0 3\n   2.000 0.500\n"
                                          "   2.000 1.000\n   1.000 0.500\n -1 0 0\n"
-                                         "LINES\nOBJECTS\n"); // the line blocks follow
+                                         "LINES\nOBJECTS\nGROUPS\n -1 0 0\n");
     EXPECT_EQ(View_Mode(), 0);
+    // The groups after the line blocks: a Lagerbank of two edges, the second walked backwards,
+    // and a group of the position, each member by its external number.
+    Model_Line* first = a->boundary->line;
+    Model_Line* second = a->boundary->next->line;
+    first->number = 7, second->number = 9;
+    Line_Group* bank = New_Group(2, 2);
+    Add_Group_Item(bank, first, 0);
+    Add_Group_Item(bank, second, 1);
+    Line_Group* positions = New_Group(1, 2);
+    Add_Group_Item(positions, a, 0);
+    std::snprintf(positions->name, sizeof positions->name, "%-25s", "Decke");
+    EXPECT_EQ(Write_Area_Outlines(), 1);
+    const std::string text = Geo_Read_Text("QUAD.SY3");
+    EXPECT_EQ(text.substr(text.find("GROUPS")), "GROUPS\n 2 1 2\n\xAEGruppe 1\xAF\n  7 1\n  9 -1\n"
+                                                " 1 1 1\n\xAE" "Decke\xAF\n  2 1\n -1 0 0\n");
+    Free_All_Groups();
 }
 
 TEST_F(AreaInput, LoadAreasOfTheCurrentLoadCaseArePlotted) {

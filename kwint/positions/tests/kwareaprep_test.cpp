@@ -17,7 +17,9 @@
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/memberdata/kwbeammat.h"
+#include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwareainput.h"
 #include "kwint/positions/kwareaprep.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
@@ -158,6 +160,83 @@ TEST_F(AreaPrep, FreeBeamsOnAndOffAnElasticSupport) {
     // Their elements are not written yet: the input is refused with a message naming a line.
     EXPECT_EQ(Check_Node_Number_Ranges(), 0);
     EXPECT_NE(Log().find("(Linie "), std::string::npos);
+}
+
+// The beam family of the inputs: a free rectangle 30 cm wide haunched from 60 cm to 40 cm over
+// 4 m gets 3 interior nodes, 4 elements of 1 m; at their midpoints 0.5, 1.5, 2.5 and 3.5 m the
+// height is 60 - 5 x = 57.5, 52.5, 47.5, 42.5 cm, so A = 0.30 h and Im = 0.30 h^3 / 12 (m),
+// E 30 000 MN/m2 gives 3.0e7 kN/m2 and G = E 500 / 1.2 = 1.25e7. Shifted globally by 10 cm in
+// Z, every element has the EXZEN record of kind 2. Running against its Stabzug, the beam is
+// written from its end: the node pairs swapped, the first element that of the 40 cm end.
+TEST_F(AreaPrep, AHaunchedFreeBeamInStaebeTopologyExzenAndTheNetFile) {
+    Globals().edge_length = 0.8;
+    Model_Point* a = Point_At(0, 0);
+    Model_Point* b = Point_At(4, 0);
+    Model_Line* l = Create_Line_Between_Points(a, b);
+    Beam_Material* r = l->beam = New_Beam_Material();
+    r->linked = 0, r->sub_kind = 0, r->haunched = 1;
+    r->h1 = 60, r->h2 = 40, r->b1 = r->b2 = 30, r->E = 30000, r->nu = 0.2;
+    r->shifted = 1, r->shift_system = 1, r->shift[2] = 0.1;
+    Number();
+    for (int reversed = 0; reversed <= 1; ++reversed) {
+        Line_Group* chain = nullptr;
+        if (reversed) {
+            chain = New_Group(3, 2);
+            Add_Group_Item(chain, l, 1);
+            l->stabzug = chain;
+        }
+        Prepare_Area_Boundaries();
+        ASSERT_EQ(l->interior_nodes, 3);
+        Block(Write_Line_Extern_Numbers);
+        ASSERT_EQ(l->first_node, 60001);
+        const std::vector<std::string> staebe = Geo_Tokens(Block(Write_Beams_Input));
+        // STAEBE, then per element its number and 13 values, then -999, -998 and -1.
+        ASSERT_EQ(staebe.size(), 1 + 4 * 14 + 3u) << reversed;
+        for (int i = 0; i < 4; ++i) {
+            const std::vector<std::string> e(staebe.begin() + 1 + 14 * i,
+                                             staebe.begin() + 15 + 14 * i);
+            const double x = reversed ? 3.5 - i : 0.5 + i;
+            const double h = 0.60 - 0.05 * x;
+            const int nodes[5] = {1, 60001, 60002, 60003, 2};
+            EXPECT_EQ(e[0], std::to_string(i + 1) + ",");
+            EXPECT_EQ(std::stoi(e[1]), reversed ? nodes[4 - i] : nodes[i]) << i;
+            EXPECT_EQ(std::stoi(e[2]), reversed ? nodes[3 - i] : nodes[i + 1]) << i;
+            EXPECT_NEAR(std::stod(e[3]), 3.0e7, 1);
+            EXPECT_NEAR(std::stod(e[4]), 1.25e7, 1);
+            EXPECT_NEAR(std::stod(e[5]), 0.30 * h, 1e-9) << i;
+            EXPECT_NEAR(std::stod(e[7]), 0.30 * h * h * h / 12, 1e-9) << i;
+            EXPECT_EQ(std::stod(e[8]), 0); // In is not used in the plate classes
+            EXPECT_NEAR(std::stod(e[9]), 1e-5, 1e-12);
+            EXPECT_EQ(e[11], "0");
+        }
+        EXPECT_EQ(First_Beam_Element(), 1);
+        EXPECT_EQ(l->first_element, 1);
+        // The topology: each element with its orientation node, after the interior nodes.
+        const std::string topology = Block(Write_Line_Topology_Input);
+        EXPECT_EQ(topology, reversed ? "1 2 60003 60004\n2 60003 60002 60005\n"
+                                       "3 60002 60001 60006\n4 60001 1 60007\n-1\n"
+                                     : "1 1 60001 60004\n2 60001 60002 60005\n"
+                                       "3 60002 60003 60006\n4 60003 2 60007\n-1\n");
+        EXPECT_EQ(Block(Write_Exzen_Lines),
+                  "1 2 0.000000 0.000000 0.100000\n2 2 0.000000 0.000000 0.100000\n"
+                  "3 2 0.000000 0.000000 0.100000\n4 2 0.000000 0.000000 0.100000\n");
+        if (chain) {
+            Free_Group(chain);
+            l->stabzug = nullptr;
+        }
+    }
+    // The net file: the material line, then A and the inertias at 0, L / 2 and L: h = 60, 50,
+    // 40 cm, A = 0.18, 0.15, 0.12 m2, Im = 0.3 h^3 / 12 = 0.0054, 0.003125, 0.0016 m4.
+    const std::string net = Block(Write_Net_Lines);
+    EXPECT_NE(net.find(" 1 0 1 1 3 0 1 0 \xAE\xAF\n    30000000.000000 12500000.000000 0.00001000"
+                       " 0.000000 0.000000 0.000000\n"),
+              std::string::npos) << net;
+    EXPECT_NE(net.find("    0.180000000 "), std::string::npos) << net;
+    EXPECT_NE(net.find("    0.150000000 "), std::string::npos) << net;
+    EXPECT_NE(net.find("    0.120000000 "), std::string::npos) << net;
+    EXPECT_NE(net.find(" 0.005400000 0.000000000\n"), std::string::npos) << net;
+    EXPECT_NE(net.find(" 0.003125000 0.000000000\n"), std::string::npos) << net;
+    EXPECT_NE(net.find(" 0.001600000 0.000000000\n"), std::string::npos) << net;
 }
 
 // A line between two positions: role 2, used twice, owned by the first position in the list
@@ -315,6 +394,80 @@ int Run_Program(const std::string& folder, const std::string& program, const std
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
+// The calculation input and exchange file in the folder against the example: the exchange
+// file's points, line nodes and chains, the position with its plane axes and material record,
+// and the support elements hold the example's numbers. The example's position is of concrete
+// and carries the design-option record, ours of a general material with its check record, so
+// the kind and the record after it are left out; so are the load cases, which only the example
+// holds. The input's blocks from EXTERN to EXZEN equal the example's token by token; with the
+// example's loads and actions put around them, the mesh generator (reading the exchange file
+// written with them) and the FE calculation end with STAT 1 and the results equal those of the
+// example's own input.
+void Expect_The_Square_Example(const std::string& folder) {
+    const std::string work = folder + "/";
+    {
+        const std::string qz = Geo_Read_Text(work + "QUADXXQZ.EIN");
+        const std::string qz_example =
+            Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXQZ.EIN");
+        auto parts = [](const std::string& text) {
+            const size_t kind = text.find("\n", text.find("   5 13\n") + 9);
+            const size_t reals = text.find("\n", kind + 1);
+            const size_t support = text.find("  1 1 \xAE\xAF\n    ");
+            const size_t end = text.find("\n0\n0\n0\n0\n", support);
+            if (kind == std::string::npos || reals == std::string::npos ||
+                support == std::string::npos || end == std::string::npos)
+                return std::vector<std::string>{"(missing)"};
+            const size_t last = text.rfind(' ', kind);
+            return std::vector<std::string>{text.substr(0, last), text.substr(kind, reals - kind),
+                                            text.substr(support, end - support)};
+        };
+        const std::vector<std::string> mine = parts(qz), theirs = parts(qz_example);
+        ASSERT_EQ(mine.size(), theirs.size());
+        for (size_t k = 0; k < mine.size(); ++k)
+            Geo_Expect_Same_Numbers(mine[k], theirs[k]);
+    }
+    const std::string ours = Geo_Read_Text(work + "QUADXXUV.EIN");
+    const std::string example =
+        Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN");
+    const std::pair<const char*, const char*> blocks[] = {
+        {"EXTERN", "KOORDI"}, {"KOORDI", "FIXPUNKTE"}, {"FIXPUNKTE", "MATERIAL"},
+        {"MATERIAL", "ELSIZE"}, {"ELSIZE", "DRHPOS"}, {"LAGERUNGSBEDINGUNGEN", "EFGSYS"},
+        {"EFGSYS", "STAEBE"}, {"STAEBE", "GLSY"}, {"GLSY", "EXZEN"}, {"EXZEN", "LASTEINGABE"}};
+    for (const auto& [key, end] : blocks) {
+        ASSERT_EQ(Section(example, key, end).rfind("(", 0), std::string::npos) << key;
+        EXPECT_EQ(Tokens(Section(ours, key, end)), Tokens(Section(example, key, end))) << key;
+    }
+    // The example's loads and actions around our blocks from EXTERN to the loads.
+    const size_t from = ours.find("\nEXTERN\n"), to = ours.find("\nLASTEINGABE\n");
+    const size_t e_from = example.find("\nEXTERN\n"), e_to = example.find("\nLASTEINGABE\n");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+    const std::string spliced =
+        example.substr(0, e_from) + ours.substr(from, to - from) + example.substr(e_to);
+    std::string results[2];
+    int k = 0;
+    for (const std::string& input : {spliced, example}) {
+        const std::string run = folder + "/run" + std::to_string(k);
+        std::filesystem::create_directory(run);
+        Geo_Write_Text(run + "/QUADXXUV.EIN", input);
+        // Our input runs with the exchange file written beside it, the example's with its own.
+        if (k == 0)
+            std::filesystem::copy_file(work + "QUADXXQZ.EIN", run + "/QUADXXQZ.EIN");
+        else
+            std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) +
+                                           "/examples/square/QUADXXQZ.EIN",
+                                       run + "/QUADXXQZ.EIN");
+        ASSERT_EQ(Run_Program(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
+        EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(run + "/QUAD.ERF");
+        ASSERT_EQ(Run_Program(run, "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
+        EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(run + "/QUAD.ERF");
+        results[k++] = Geo_Read_Text(run + "/QUADXX.ERG");
+    }
+    EXPECT_FALSE(results[0].empty());
+    EXPECT_TRUE(results[0] == results[1]) << "the results differ from the example's";
+}
+
 // The main road: the square plate of the example as a model (4 points, 4 lines supported
 // rigidly in z, one position of 20 cm, E 30 000 MN/m2, nu 0.2, element size 0.5 m) writes the
 // geometry, position, material, support, STAEBE, GLSY and EXZEN blocks of the example token
@@ -335,72 +488,43 @@ TEST_F(AreaPrep, TheSquarePlateModelWritesTheExampleAndRunsThroughTheChain) {
     std::snprintf(a->name, sizeof a->name, "%-32s", "Platte");
     Number();
     ASSERT_EQ(Write_Calc_Input("QUAD"), 1);
-    // The exchange file: points, line nodes and chains, the position with its plane axes and
-    // material record, and the support elements hold the example's numbers. The example's
-    // position is of concrete and carries the design-option record, ours of a general
-    // material with its check record, so the kind and the record after it are left out; so
-    // are the load cases, which only the example holds.
-    {
-        const std::string qz = Geo_Read_Text("QUADXXQZ.EIN");
-        const std::string qz_example =
-            Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXQZ.EIN");
-        auto parts = [](const std::string& text) {
-            const size_t kind = text.find("\n", text.find("   5 13\n") + 9);
-            const size_t reals = text.find("\n", kind + 1);
-            const size_t support = text.find("  1 1 \xAE\xAF\n    ");
-            const size_t end = text.find("\n0\n0\n0\n0\n", support);
-            if (kind == std::string::npos || reals == std::string::npos ||
-                support == std::string::npos || end == std::string::npos)
-                return std::vector<std::string>{"(missing)"};
-            const size_t last = text.rfind(' ', kind);
-            return std::vector<std::string>{text.substr(0, last), text.substr(kind, reals - kind),
-                                            text.substr(support, end - support)};
-        };
-        const std::vector<std::string> mine = parts(qz), theirs = parts(qz_example);
-        ASSERT_EQ(mine.size(), theirs.size());
-        for (size_t k = 0; k < mine.size(); ++k)
-            Geo_Expect_Same_Numbers(mine[k], theirs[k]);
-    }
-    const std::string ours = Geo_Read_Text("QUADXXUV.EIN");
-    const std::string example =
-        Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN");
-    const std::pair<const char*, const char*> blocks[] = {
-        {"EXTERN", "KOORDI"}, {"KOORDI", "FIXPUNKTE"}, {"FIXPUNKTE", "MATERIAL"},
-        {"MATERIAL", "ELSIZE"}, {"ELSIZE", "DRHPOS"}, {"LAGERUNGSBEDINGUNGEN", "EFGSYS"},
-        {"EFGSYS", "STAEBE"}, {"STAEBE", "GLSY"}, {"GLSY", "EXZEN"}, {"EXZEN", "LASTEINGABE"}};
-    for (const auto& [key, end] : blocks) {
-        ASSERT_EQ(Section(example, key, end).rfind("(", 0), std::string::npos) << key;
-        EXPECT_EQ(Tokens(Section(ours, key, end)), Tokens(Section(example, key, end))) << key;
-    }
-    // The example's loads and actions around our blocks from EXTERN to the loads.
-    const size_t from = ours.find("\nEXTERN\n"), to = ours.find("\nLASTEINGABE\n");
-    const size_t e_from = example.find("\nEXTERN\n"), e_to = example.find("\nLASTEINGABE\n");
-    ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
-    const std::string spliced =
-        example.substr(0, e_from) + ours.substr(from, to - from) + example.substr(e_to);
-    std::string results[2];
-    int k = 0;
-    for (const std::string& input : {spliced, example}) {
-        const std::string run = dir + "/run" + std::to_string(k);
-        std::filesystem::create_directory(run);
-        Geo_Write_Text(run + "/QUADXXUV.EIN", input);
-        // Our input runs with the exchange file written beside it, the example's with its own.
-        if (k == 0)
-            std::filesystem::copy_file("QUADXXQZ.EIN", run + "/QUADXXQZ.EIN");
-        else
-            std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) +
-                                           "/examples/square/QUADXXQZ.EIN",
-                                       run + "/QUADXXQZ.EIN");
-        ASSERT_EQ(Run_Program(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
-        EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
-            << Geo_Read_Text(run + "/QUAD.ERF");
-        ASSERT_EQ(Run_Program(run, "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
-        EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
-            << Geo_Read_Text(run + "/QUAD.ERF");
-        results[k++] = Geo_Read_Text(run + "/QUADXX.ERG");
-    }
-    EXPECT_FALSE(results[0].empty());
-    EXPECT_TRUE(results[0] == results[1]) << "the results differ from the example's";
+    Expect_The_Square_Example(dir);
+}
+
+// The main road as the user runs it: the square plate's model file examples/square/QUAD.KWD
+// (the points 0/0, 4/0, 4/4, 0/4 in the plane z = 0, the four edges with LINE_LAG -1 = rigid in
+// z, the position with AREA_MAT E 30000, nu 0.2, thickness 20 cm, GLOBALS element size 0.5)
+// loaded by kwint headless and saved at the end ("Datenzustand" -> "Ende", OK with saving on):
+// the model file keeps the model, and the inputs written beside it are those of the example.
+TEST_F(AreaPrep, TheSquarePlateModelFileSavedHeadlessWritesTheExample) {
+    const std::string component = dir + "/QUAD";
+    for (const std::string& sub : {component, dir + "/windows"})
+        std::filesystem::create_directory(sub);
+    const std::string fixture =
+        Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD");
+    Geo_Write_Text(component + "/QUAD.KWD", fixture);
+    // The exit dialog in the middle of the 640 x 480 screen: OK at (278, 279) of its corner.
+    const int x0 = 320 - 152, y0 = 240 - 150;
+    const std::string ok = std::to_string(x0 + 278) + " " + std::to_string(y0 + 279) + "\n";
+    Geo_Write_Text(dir + "/script", "menu Datenzustand\nkey 336\nkey 336\nkey 336\nkey 336\n"
+                                    "key 336\nkey 336\nkey 336\nkey 13\nsheet Eingabe beenden\n"
+                                    "press " + ok + "release " + ok);
+    Geo_Write_Text(dir + "/answers", "");
+    const std::string command =
+        "cd '" + component + "' && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_PNG_DIR=" +
+        dir + " VEMO_LOG=" + dir + "/kwint.log VEMO_INPUT_SCRIPT=" + dir +
+        "/script VEMO_ANSWERS=" + dir + "/answers VEMO_WINDOWS=" + dir +
+        "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=104 DATA=" + dir + "/data TEMP=" + dir +
+        "/temp EXEC=" + std::string(SUITE_BINARY_DIR) + "/kwint timeout 120 '" +
+        std::string(SUITE_BINARY_DIR) + "/kwint/kwint' QUAD > kwint.out 2>&1";
+    const int raw = std::system(command.c_str());
+    ASSERT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0)
+        << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
+    // The saved model holds the model it was given.
+    const std::string saved = Geo_Read_Text(component + "/QUAD.KWD");
+    for (const char* key : {"POINTS 4", "LINES 4", "LINE_LAG 4", "AREAS 1", "AREA_MAT 1"})
+        EXPECT_EQ(Tokens(Section(saved, key, "")), Tokens(Section(fixture, key, ""))) << key;
+    Expect_The_Square_Example(component);
 }
 
 // Three positions side by side, the middle one without design options: each is written once
@@ -449,6 +573,198 @@ TEST_F(AreaPrep, ThreePositionsOneWithoutDesignOptionsAreEachWrittenOnce) {
     ASSERT_EQ(Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
     EXPECT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos)
         << Geo_Read_Text("QUAD.ERF") << Geo_Read_Text("uvalgn3d.log");
+}
+
+} // namespace
+
+
+namespace {
+
+// The second fixture: the rest of what the inputs carry, written and meshed.
+// Two positions of general material, P1 0..6 x 0..4 m and P2 6..10 x 0..4 m, sharing the line
+// x = 6, which holds a hinge towards P2; P1 is shifted locally by 5 cm (EXZEN kind 3 - 2 = 1)
+// and holds an opening 1..2 x 1..2 drawn counter-clockwise and a reinforcement 3..4 x 1..2
+// with a thickness of 30 cm and a bedding of 5000 kN/m3; P2's thickness runs through its
+// corners (6, 0), (10, 0), (6, 4) with 20, 30, 25 cm; its upper edge carries a line spring;
+// the outer edges are supported rigidly in z, and the corner (10, 4) is held in z in a node
+// system turned by 30 degrees. The beams the fixture names are refused by the inputs
+// until the member design options write their record (a beam test above covers their blocks).
+TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
+    Globals().edge_length = 0.5;
+    auto general = [](Model_Area* a, const char* name) {
+        a->material->kind = 2;
+        a->material->e_modulus = 30000;
+        a->material->poisson = 0.2;
+        a->material->thickness = 20;
+        std::snprintf(a->name, sizeof a->name, "%-32s", name);
+    };
+    Model_Area* p2 = Polygon_Area(Area_Position, {{6, 0}, {10, 0}, {10, 4}, {6, 4}});
+    Model_Area* p1 = Polygon_Area(Area_Position, {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+    general(p1, "Feld 1");
+    general(p2, "Feld 2");
+    // P2 walks P1's edge x = 6 backwards instead of its own.
+    Model_Line* shared = nullptr;
+    for (const Area_Boundary_Node* e = p1->boundary; e; e = e->next)
+        if (e->line->X1 == 6 && e->line->X2 == 6) shared = e->line;
+    ASSERT_NE(shared, nullptr);
+    for (Area_Boundary_Node* e = p2->boundary; e; e = e->next)
+        if (e->line->X1 == 6 && e->line->X2 == 6 && e->line != shared) {
+            Model_Line* own = e->line;
+            e->line = shared, e->orientation = 1;
+            Add_Line_Use_Count(shared, 1);
+            Delete_Line(own);
+            break;
+        }
+    Model_Area* hole = Polygon_Area(Area_Opening, {{1, 1}, {2, 1}, {2, 2}, {1, 2}});
+    Model_Area* thick = Polygon_Area(Area_Reinforcement, {{3, 1}, {4, 1}, {4, 2}, {3, 2}});
+    thick->material->grade = 1; // sets a thickness
+    thick->material->thickness = 30;
+    thick->material->bedding = 1, thick->material->subgrade_modulus = 5000;
+    p1->material->eccentric = 1, p1->material->eccentricity_system = 2;
+    p1->material->eccentricity[2] = 0.05;
+    shared->hinges = New_Line_Hinges();
+    shared->hinges->count = 1;
+    shared->hinges->entries = new Line_Hinge[1];
+    shared->hinges->entries[0].kind = Hinge_Scharnier;
+    shared->hinges->entries[0].position = p2;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        const bool outer = (l->Y1 == 0 && l->Y2 == 0) || (l->X1 == 0 && l->X2 == 0) ||
+                           (l->X1 == 10 && l->X2 == 10);
+        if (outer) {
+            l->support = New_Line_Support();
+            l->support->disp_g = -1.0;
+            l->support->ref_plane = deck;
+        }
+        if (l->Y1 == 4 && l->Y2 == 4 && l->X1 + l->X2 > 12) {
+            l->hinges = New_Line_Hinges();
+            l->hinges->count = 1;
+            l->hinges->entries = new Line_Hinge[1];
+            l->hinges->entries[0].kind = Hinge_Linienfeder;
+            l->hinges->entries[0].CV = Hinge_Default_CV;
+            l->hinges->entries[0].CMl = Hinge_Default_CMl;
+            l->hinges->entries[0].position = p2;
+        }
+    }
+    Model_Point* corner = Point_At(10, 4);
+    corner->support->disp_t = -1.0;
+    corner->support->angle_z = 30;
+    Number();
+    p2->material->thickness_kind = 2;
+    const std::pair<double, double> at[3] = {{6, 0}, {10, 0}, {6, 4}};
+    const double cm[3] = {20, 30, 25};
+    for (int k = 0; k < 3; ++k) {
+        p2->material->thickness_point[k] = Point_At(at[k].first, at[k].second)->number;
+        p2->material->point_thickness[k] = cm[k];
+    }
+    ASSERT_EQ(Write_Calc_Input("QUAD"), 1) << Log();
+    const std::string input = Geo_Read_Text("QUADXXUV.EIN");
+    // Each position once with its axis nodes: P1 is the first in the list (the newest area
+    // heads it), so the numbers 1 and 2 follow the list.
+    EXPECT_NE(input.find("\nGLSY\n1 30001 40001 50001\n2 30002 40002 50002\n"), std::string::npos)
+        << Section(input, "GLSY", "EXZEN");
+    // EXZEN: P1 shifted in its local system, kind 1, (0, 0, 0.05).
+    EXPECT_NE(input.find("\nEXZEN\n1 1 0.000000 0.000000 0.050000\n"), std::string::npos);
+    // The mesh generator takes the input and the exchange file without a message.
+    ASSERT_EQ(Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
+    EXPECT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos)
+        << Geo_Read_Text("QUAD.ERF") << Geo_Read_Text("uvalgn3d.log");
+    EXPECT_EQ(Geo_Read_Text("QUAD.ERF").find("#NO"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
+    EXPECT_EQ(hole->owner, p1);
+    EXPECT_EQ(thick->owner, p1);
+    // The points by their running numbers (list order after the renumbering).
+    auto run = [&](double x, double y) { return std::to_string(Point_At(x, y)->running); };
+    // The turned node system of the corner: its two orientation nodes 10000 and 20000 above
+    // the point's number at the point + (cos 30, sin 30) and + (-sin 30, cos 30).
+    const std::string c = run(10, 4);
+    EXPECT_NE(input.find("\n1" + std::string(4 - c.size(), '0') + c +
+                         "  1.086602540e+01  4.500000012e+00  0.000000000e+00\n"),
+              std::string::npos);
+    EXPECT_NE(input.find("\nPKT " + c + " 0 1" + std::string(4 - c.size(), '0') + c + " xxx 0 2" +
+                         std::string(4 - c.size(), '0') + c + "\n"),
+              std::string::npos)
+        << Section(input, "EFGSYS", "STAEBE");
+    EXPECT_NE(input.find("\nLAGERUNGSBEDINGUNGEN\n" + c +
+                         " 0.000000 0.000000 -1000.000000 0.000000 0.000000 0.000000\n"),
+              std::string::npos);
+    // P2's thickness through three points: 0.000000 and each point with its thickness in m.
+    EXPECT_NE(input.find("\n0.000000 30000000.000000 0.200000 0.000010 0.000000 " + run(6, 0) +
+                         " 0.200 " + run(10, 0) + " 0.300 " + run(6, 4) + " 0.250\n"),
+              std::string::npos)
+        << Section(input, "MATERIAL", "ELSIZE");
+    // The reinforcement counter-clockwise with 30 cm = 0.300 m and its bedding of 5000.
+    for (auto [x, y] : {std::pair{3, 1}, {4, 1}, {4, 2}, {3, 2}}) {
+        const std::string corner_run = run(x, y);
+        EXPECT_NE(Section(input, "ORTVER", "ORTBET")
+                      .find("\n" + std::string(5 - corner_run.size(), ' ') + corner_run +
+                            "         0         0     0.300\n"),
+                  std::string::npos);
+        EXPECT_NE(Section(input, "ORTBET", "ORTBEW")
+                      .find("\n" + std::string(5 - corner_run.size(), ' ') + corner_run +
+                            "         0         0    5000.0\n"),
+                  std::string::npos);
+    }
+    // The opening drawn counter-clockwise is walked clockwise: from (1, 1) up to (1, 2), over
+    // to (2, 2), down to (2, 1); each 1 m side has int(1 / 0.5 - 0.05) = 1 interior node.
+    const std::string p1_text = Section(input, "POSITIONSBESCHREIBUNG   1,Feld 1                          ", "ENDPOS");
+    const size_t opening = p1_text.find("ENDRAN\n");
+    ASSERT_NE(opening, std::string::npos);
+    std::vector<std::string> corners;
+    std::istringstream walk(p1_text.substr(opening + 7));
+    for (std::string key, a, b, z; walk >> key && key == "GERAD" && walk >> a >> b >> z;)
+        corners.push_back(a);
+    ASSERT_EQ(corners.size(), 8u);
+    EXPECT_EQ((std::vector<std::string>{corners[0], corners[2], corners[4], corners[6]}),
+              (std::vector<std::string>{run(1, 1), run(1, 2), run(2, 2), run(2, 1)}));
+    // The line spring on P2's upper edge: 4 m at 0.5 m, 7 interior nodes, 8 spring elements
+    // with CV = 250000 and CMl = 10000.
+    const std::string springs = input.substr(input.find("-998, \n"));
+    int spring_elements = 0;
+    for (size_t at = springs.find(" 0.0 0.0 2.500000e+05 1.000000e+04 0.000000e+00 0.0 ");
+         at != std::string::npos;
+         at = springs.find(" 0.0 0.0 2.500000e+05 1.000000e+04 0.000000e+00 0.0 ", at + 1))
+        ++spring_elements;
+    EXPECT_EQ(spring_elements, 8);
+    // The outline file: both positions by their external numbers (P2 was made first: 1, P1 2)
+    // in list order, the opening, the spring's chain and object record, no groups.
+    ASSERT_EQ(Write_Area_Outlines(), 1);
+    const std::string outline = Geo_Read_Text("QUAD.SY3");
+    EXPECT_EQ(outline.rfind("\nAREAS\n 1 2 4\n", 0), 0u) << outline;
+    EXPECT_NE(outline.find("\n 1 1 4\n"), std::string::npos);
+    EXPECT_NE(outline.find("\n 0 0 4\n"), std::string::npos);
+    EXPECT_NE(outline.find("\nOBJECTS\n  "), std::string::npos);
+    EXPECT_NE(outline.find("\nGROUPS\n -1 0 0\n"), std::string::npos);
+    // The object list names both positions: code 1, external number, name.
+    FILE* objects = std::fopen("objects.txt", "wb");
+    EXPECT_EQ(Write_Position_Group_Records(objects, 0), 2);
+    std::fclose(objects);
+    EXPECT_EQ(Geo_Read_Text("objects.txt"), "    1 2 -1 1 2 \xAE" "Feld 1\xAF\n    1 1 -1 1 1 \xAE" "Feld 2\xAF\n");
+    // The exchange file's material records: P2's thickness t = c0 + cx X + cy Y through
+    // (6, 0, 0.20), (10, 0, 0.30), (6, 4, 0.25): cx = 0.1 / 4 = 0.025, c0 = 0.20 - 6 cx = 0.05,
+    // cy = (0.25 - 0.05 - 0.15) / 4 = 0.0125; P1 shifted in its local system (2) by 0.05.
+    const std::string qz = Geo_Read_Text("QUADXXQZ.EIN");
+    EXPECT_NE(qz.find("   5 13\n      1 0 2 0 2\n      30000000.000000 0.200000 0.000010 "
+                      "0.050000 0.025000 0.012500 "),
+              std::string::npos);
+    EXPECT_NE(qz.find("   5 13\n      0 2 2 0 2\n      30000000.000000 0.200000 0.000010 "
+                      "0.200000 0.000000 0.000000 0.000000 0.000000 0.050000 "),
+              std::string::npos);
+    // The golden files of examples/platerest hold the rest, read over by hand against the
+    // values above: the input's blocks from EXTERN to the loads, the net file, the exchange
+    // file and the outline file, token by token.
+    const std::string golden = std::string(SUITE_SOURCE_DIR) + "/examples/platerest/";
+    const std::string example = Geo_Read_Text(golden + "QUADXXUV.EIN");
+    auto blocks = [](const std::string& text) {
+        const size_t from = text.find("\nEXTERN\n"), to = text.find("\nLASTEINGABE\n");
+        return from == std::string::npos || to == std::string::npos
+                   ? std::string("(missing)")
+                   : text.substr(from, to - from);
+    };
+    EXPECT_EQ(Tokens(blocks(input)), Tokens(blocks(example)));
+    for (const char* f : {"QUAD_NET.EIN", "QUADXXQZ.EIN", "QUAD.SY3"}) {
+        const std::string expected = Geo_Read_Text(golden + f);
+        EXPECT_FALSE(expected.empty()) << f;
+        EXPECT_EQ(Tokens(Geo_Read_Text(f)), Tokens(expected)) << f;
+    }
 }
 
 } // namespace
