@@ -59,6 +59,13 @@ void Show_Range(double x0, double y0, double x1, double y1) {
     Redraw_Plane_View();
 }
 
+bool Template_Exists(int number) {
+    if (number == 0) return true;
+    for (const Dxf_Template* t = First_Dxf_Template(); t; t = t->next)
+        if (t->number == number) return true;
+    return false;
+}
+
 void Snap_Message(const char* first, const char* second) {
     Init_Message();
     Fill_Message(first);
@@ -237,7 +244,7 @@ void Edit_Additional_Plane_Props(void) {
     Plane_Lcs_Values shown = v; // the fields as the user sees them
     chosen = Fill_Template_List(list, v.template_number);
     int action = 0, always = 1, kks_on = Is_Construction_CS_Active();
-    int control_active = 0;
+    int control_active = 0, template_chosen = 0;
     const int black = Nearest_RGB_Color(0, 0, 0);
     auto text = [&](int x, int y, const char* s) { Add_Text_to_View_Area(n, x, y, s, 4098, black, 0); };
     auto button = [&](int x, int y, const char* s, int code, int* active) {
@@ -248,6 +255,7 @@ void Edit_Additional_Plane_Props(void) {
         Free_View_Area_Items(n);
         shown = v;
         control_active = v.template_number && v.show_template;
+        template_chosen = v.template_number != 0;
         if (page == 1) {
             text(6, 20, "\xA3x"); // Îx
             Add_Float_to_View_Area(n, 40, 20, &shown.origin_x, "%7.3f", 0x1000, black, &always);
@@ -293,7 +301,7 @@ void Edit_Additional_Plane_Props(void) {
             text(6, 14, "aktuelle Vorlage aus DXF-Datei");
             // The list of the templates stands at (6, 22) .. (6 + list width, 91).
             button(6, 110, "neue Vorlage laden", 41, &always);
-            button(160, 110, "Vorlage entfernen", 43, &control_active);
+            button(160, 110, "Vorlage entfernen", 43, &template_chosen);
             text(6, 134, "Vorlage verschieben");
             text(6, 158, "x");
             Add_Float_to_View_Area(n, 40, 158, &shown.template_dx, "%7.3f", 0x1000, black, &always);
@@ -383,7 +391,15 @@ void Edit_Additional_Plane_Props(void) {
     Keep_Sheet_Place(place, x0, y0, W, H);
     if (n >= 0) Close_View_Area(n);
     Undefine_Prop_Sheet();
-    if (code == Ok) Apply_Plane_Lcs_Values(v);
+    if (code == Ok) {
+        Apply_Plane_Lcs_Values(v);
+    } else if (!Template_Exists(Plane_View().template_number)) {
+        // A template removed in the sheet is gone also when the sheet is cancelled: the view
+        // keeps no number of a template that is not there.
+        Plane_View().template_number = 0;
+        Active_Plane_Template().number = 0;
+        Plane_Raster().template_snap = 0;
+    }
 }
 
 // ---- Growing the range ----

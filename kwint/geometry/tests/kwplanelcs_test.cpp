@@ -212,6 +212,30 @@ TEST_F(PlaneViewSheet, TheRegisterShowsOnePageAndTheListChoosesTheTemplate) {
     Free_Dxf_Template();
 }
 
+// Removing a template asks, refills the list and chooses the one after it; the file goes at
+// once, so that a cancelled sheet leaves the view without the removed template either.
+TEST_F(PlaneViewSheet, ARemovedTemplateLeavesTheListAndTheViewAlsoOnCancel) {
+    for (int k : {1, 2, 3})
+        New_Dxf_Template(k, k == 1 ? "grundriss" : k == 2 ? "schnitt" : "ansicht");
+    Plane_View().template_number = 2;
+    Active_Plane_Template().number = 2;
+    plat::Message_Push_Answer(1); // "soll gel\x94scht werden?" yes
+    Script("sheet\nclick \"DXF-Vorlage\"\nclick \"Vorlage entfernen\"\nclick \"OK\"\n");
+    Edit_Additional_Plane_Props();
+    ASSERT_EQ(Count_Dxf_Templates(), 2) << Log();
+    EXPECT_EQ(Plane_View().template_number, 3); // the list's choice follows to the next
+    plat::Message_Push_Answer(1);
+    Script("sheet\nclick \"Vorlage entfernen\"\nclick \"Abbrechen\"\n");
+    Edit_Additional_Plane_Props();
+    EXPECT_EQ(Count_Dxf_Templates(), 1);
+    EXPECT_EQ(First_Dxf_Template()->number, 1);
+    EXPECT_EQ(Plane_View().template_number, 0);
+    EXPECT_EQ(Active_Plane_Template().number, 0);
+    Script("sheet\nclick \"Nullpunkt\"\nclick \"Abbrechen\"\n");
+    Edit_Additional_Plane_Props();
+    Free_Dxf_Template();
+}
+
 TEST_F(PlaneViewSheet, EscDuringAPickAnswersNoneAClickThePointOrLine) {
     Model_Point* a = Create_Plane_Point(1, 1);
     Model_Point* b = Create_Plane_Point(4, 1);
