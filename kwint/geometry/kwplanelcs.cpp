@@ -338,7 +338,10 @@ void Edit_Additional_Plane_Props(void) {
         const int code = action;
         action = 0;
         if (code == 3) {
+            // The sheet steps aside while the user clicks the point in the view under it.
+            Hide_Prop_Sheet();
             Model_Point* p = Pick_Point_By_Mouse();
+            Show_Prop_Sheet();
             if (!p)
                 Show_Message_Line("Keinen Punkt getroffen");
             else

@@ -15,6 +15,7 @@
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwplanelcs.h"
 #include "kwint/geometry/kwplanesheet.h"
+#include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
@@ -234,6 +235,36 @@ TEST_F(PlaneViewSheet, ARemovedTemplateLeavesTheListAndTheViewAlsoOnCancel) {
     Script("sheet\nclick \"Nullpunkt\"\nclick \"Abbrechen\"\n");
     Edit_Additional_Plane_Props();
     Free_Dxf_Template();
+}
+
+// "... auf existierenden Punkt verlegen": the sheet leaves the screen while the point is clicked
+// and comes back; the origin is then the point's place, where the point reads (0, 0).
+TEST_F(PlaneViewSheet, TheOriginMovesOntoAClickedPointWhileTheSheetStepsAside) {
+    Model_Point* p = Create_Plane_Point(3, 3);
+    Update_Plane_Point_Pixels(0);
+    const std::string at = std::to_string(p->px) + " " + std::to_string(p->py) + "\n";
+    const std::string frames = dir + "/frames";
+    std::filesystem::create_directories(frames);
+    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    Script("sheet\nclick \"Nullpunkt\"\nclick \"... auf existierenden Punkt verlegen\"\nmouse " + at +
+           "press " + at + "release " + at + "click \"OK\"\n");
+    Edit_Additional_Plane_Props();
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    EXPECT_NEAR(Plane_View().origin_x, 3, 1e-12) << Log();
+    EXPECT_NEAR(Plane_View().origin_y, 3, 1e-12);
+    EXPECT_NEAR(p->vx, 0, 1e-12);
+    EXPECT_NEAR(p->vy, 0, 1e-12);
+    EXPECT_NEAR(p->X, 3, 1e-12); // its place in space stays
+    // Shown, gone during the pick, shown again.
+    std::vector<int> with_sheet;
+    for (const std::string& f : Frames(frames))
+        with_sheet.push_back(Sheet_Frame(f).x0 >= 0);
+    const auto gone = std::find(with_sheet.begin(), with_sheet.end(), 0);
+    ASSERT_NE(gone, with_sheet.end());
+    EXPECT_NE(std::find(with_sheet.begin(), gone, 1), gone);
+    EXPECT_NE(std::find(gone, with_sheet.end(), 1), with_sheet.end());
 }
 
 TEST_F(PlaneViewSheet, EscDuringAPickAnswersNoneAClickThePointOrLine) {
