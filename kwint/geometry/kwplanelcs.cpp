@@ -19,6 +19,8 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -55,6 +57,13 @@ void Show_Range(double x0, double y0, double x1, double y1) {
     Fit_View_Scale();
     Draw_Lineal();
     Redraw_Plane_View();
+}
+
+bool Template_Exists(int number) {
+    if (number == 0) return true;
+    for (const Dxf_Template* t = First_Dxf_Template(); t; t = t->next)
+        if (t->number == number) return true;
+    return false;
 }
 
 void Snap_Message(const char* first, const char* second) {
@@ -206,85 +215,111 @@ void Apply_Plane_Lcs_Values(const Plane_Lcs_Values& v) {
 
 void Edit_Additional_Plane_Props(void) {
     if (!Plane_Mode()) return;
+    // The sheet's codes: the four tabs, OK, cancel, and a press into the page's area.
+    enum { Tab = 100, Ok = 105, Cancel = 106, Area = 107 };
     constexpr int W = 319, H = 334;
     int x0, y0;
-    const int n = Open_Area_Sheet(place, W, H, "lokales Koordinatensystem",
-                                  "#EDIT_ADDITIONAL_PLANEPROPS", 0, &x0, &y0);
-    if (n == -2) return;
+    if (!Open_Sheet_At(place, W, H, "lokales Koordinatensystem", Area, &x0, &y0)) return;
+    const int x1 = x0 + W, y1 = y0 + H;
+    Set_Windows_Break_Button(Cancel);
+    Add_Single_Button_to_PS(x0 + 10, y1 - 30, Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(x0 + W / 2 - 10, y1 - 30, "#EDIT_ADDITIONAL_PLANEPROPS");
+    Add_Single_Button_to_PS(x1 - 35, y1 - 30, Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    const int reg = Add_Register_to_PS(x0 + 8, y0 + 30, x1 - 8, y1 - 40);
+    static const char* const tabs[4] = {"Nullpunkt", "Bereich", "Raster", "DXF-Vorlage"};
+    const int tab_w = (W - 16) / 4;
+    for (int k = 0; k < 4; ++k)
+        Add_Member_to_Register(reg, x0 + 8 + tab_w * k, x0 + 8 + tab_w * (k + 1) - 1, Tab + k + 1,
+                               tabs[k]);
+    int page = std::clamp(last_page, 1, 4);
+    Set_Selected_Register_Member(reg, page);
+    const int ax0 = x0 + 14, ay0 = y0 + 56, ax1 = x1 - 14, ay1 = y1 - 46;
+    Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, Area);
+    // The templates of the component: "<keine Vorlage>" first, then each by its name.
+    int chosen = 0;
+    const int list = Add_Stringlist_to_PS(ax0 + 6, ay0 + 22, 0, 0, 30, 5,
+                                          Count_Dxf_Templates() + 1, &chosen);
+    const int n = Init_View_Area(ax0, ay0, ax1, ay1, 0, 0);
     Plane_Lcs_Values v = Current_Plane_Lcs_Values();
     Plane_Lcs_Values shown = v; // the fields as the user sees them
-    int page = last_page, action = 0, always = 1, kks_on = Is_Construction_CS_Active();
-    int control_active = 0;
+    chosen = Fill_Template_List(list, v.template_number);
+    int action = 0, always = 1, kks_on = Is_Construction_CS_Active();
+    int control_active = 0, template_chosen = 0;
     const int black = Nearest_RGB_Color(0, 0, 0);
     auto text = [&](int x, int y, const char* s) { Add_Text_to_View_Area(n, x, y, s, 4098, black, 0); };
     auto button = [&](int x, int y, const char* s, int code, int* active) {
         Add_Alternativ_Text_to_View_Area(n, x, y, s, 4098, black, code, &action, active);
     };
     auto fill = [&]() {
+        if (n < 0) return;
         Free_View_Area_Items(n);
-        static const char* const tabs[4] = {"Nullpunkt", "Bereich", "Raster", "DXF-Vorlage"};
-        for (int k = 0; k < 4; ++k)
-            Add_Alternativ_Text_to_View_Area(n, 4 + 74 * k, 12, tabs[k], 4098, black, k + 1,
-                                             &page, &always);
         shown = v;
         control_active = v.template_number && v.show_template;
+        template_chosen = v.template_number != 0;
         if (page == 1) {
-            text(6, 48, "\xA3x"); // Î”x
-            Add_Float_to_View_Area(n, 40, 48, &shown.origin_x, "%7.3f", 0x1000, black, &always);
-            text(120, 48, "m");
-            text(6, 72, "\xA3y"); // Î”y
-            Add_Float_to_View_Area(n, 40, 72, &shown.origin_y, "%7.3f", 0x1000, black, &always);
-            text(120, 72, "m");
-            text(6, 104, "Differenzwerte zum");
-            text(6, 118, "Durchsto\xE1punkt der"); // DurchstoÃŸpunkt
-            text(6, 132, "Projektionslinie des");
-            text(6, 146, "globalen Koordina-");
-            text(6, 160, "tensystemnullpunk-");
-            text(6, 174, "tes auf die Ebene.");
-            text(6, 200, "Nullpunkt des lokalen Koordinatensystems ...");
-            button(6, 222, "... auf existierenden Punkt verlegen", 3, &always);
-            button(6, 246, "... auf Konstruktionskoordinatensystem verschieben", 4, &kks_on);
+            text(6, 20, "\xA3x"); // Îx
+            Add_Float_to_View_Area(n, 40, 20, &shown.origin_x, "%7.3f", 0x1000, black, &always);
+            text(120, 20, "m");
+            text(6, 44, "\xA3y"); // Îy
+            Add_Float_to_View_Area(n, 40, 44, &shown.origin_y, "%7.3f", 0x1000, black, &always);
+            text(120, 44, "m");
+            text(6, 76, "Differenzwerte zum");
+            text(6, 90, "Durchsto\xE1punkt der"); // DurchstoÃpunkt
+            text(6, 104, "Projektionslinie des");
+            text(6, 118, "globalen Koordina-");
+            text(6, 132, "tensystemnullpunk-");
+            text(6, 146, "tes auf die Ebene.");
+            text(6, 172, "Nullpunkt des lokalen Koordinatensystems ...");
+            button(6, 194, "... auf existierenden Punkt verlegen", 3, &always);
+            button(6, 216, "... auf Konstruktionskoordinaten-", 4, &kks_on);
+            button(6, 230, "system verschieben", 4, &kks_on);
         } else if (page == 2) {
-            text(6, 44, "Ma\xE1" "angaben in m"); // MaÃŸangaben
+            text(6, 20, "Ma\xE1" "angaben in m"); // MaÃangaben
             static const char* const names[4] = {"Xmin", "Xmax", "Ymin", "Ymax"};
             double* values[4] = {&shown.x_min, &shown.x_max, &shown.y_min, &shown.y_max};
             for (int k = 0; k < 4; ++k) {
-                text(6, 72 + 24 * k, names[k]);
-                Add_Float_to_View_Area(n, 60, 72 + 24 * k, values[k], "%9.3f", 0x1000, black,
+                text(6, 48 + 24 * k, names[k]);
+                Add_Float_to_View_Area(n, 60, 48 + 24 * k, values[k], "%9.3f", 0x1000, black,
                                        &always);
             }
-            button(6, 180, "automatisch anpassen", 11, &always);
+            button(6, 156, "automatisch anpassen", 11, &always);
         } else if (page == 3) {
-            text(6, 44, "Ma\xE1" "angaben in m"); // MaÃŸangaben
+            text(6, 20, "Ma\xE1" "angaben in m"); // MaÃangaben
             static const char* const names[4] = {"xc", "yc", "x", "y"};
             double* values[4] = {&shown.raster.x0, &shown.raster.y0, &shown.raster.dx,
                                  &shown.raster.dy};
             for (int k = 0; k < 4; ++k) {
-                text(6, 72 + 24 * k, names[k]);
-                Add_Float_to_View_Area(n, 60, 72 + 24 * k, values[k], "%8.3f", 0x1000, black,
+                text(6, 48 + 24 * k, names[k]);
+                Add_Float_to_View_Area(n, 40, 48 + 24 * k, values[k], "%8.3f", 0x1000, black,
                                        &always);
             }
-            Add_Logical_Text_to_View_Area(n, 6, 180, "Raster darstellen", 4098, black,
+            Add_Logical_Text_to_View_Area(n, 6, 156, "Raster darstellen", 4098, black,
                                           &shown.raster.shown, &always);
-            Add_Logical_Text_to_View_Area(n, 6, 204, "Raster aktivieren", 4098, black,
+            Add_Logical_Text_to_View_Area(n, 6, 180, "Raster aktivieren", 4098, black,
                                           &shown.raster.snap, &always);
         } else {
-            char current[300];
-            std::snprintf(current, sizeof current, "aktuelle Vorlage aus DXF-Datei: %d",
-                          v.template_number);
-            text(6, 44, current);
-            button(6, 68, "neue Vorlage laden", 41, &always);
-            button(160, 68, "Vorlage entfernen", 43, &control_active);
-            text(6, 100, "Vorlage verschieben");
-            text(6, 124, "x");
-            Add_Float_to_View_Area(n, 40, 124, &shown.template_dx, "%7.3f", 0x1000, black, &always);
-            text(6, 148, "y");
-            Add_Float_to_View_Area(n, 40, 148, &shown.template_dy, "%7.3f", 0x1000, black, &always);
-            Add_Logical_Text_to_View_Area(n, 6, 180, "Vorlage einblenden", 4098, black,
+            text(6, 14, "aktuelle Vorlage aus DXF-Datei");
+            // The list of the templates stands at (6, 22) .. (6 + list width, 91).
+            button(6, 110, "neue Vorlage laden", 41, &always);
+            button(160, 110, "Vorlage entfernen", 43, &template_chosen);
+            text(6, 134, "Vorlage verschieben");
+            text(6, 158, "x");
+            Add_Float_to_View_Area(n, 40, 158, &shown.template_dx, "%7.3f", 0x1000, black, &always);
+            text(120, 158, "m");
+            text(6, 182, "y");
+            Add_Float_to_View_Area(n, 40, 182, &shown.template_dy, "%7.3f", 0x1000, black, &always);
+            text(120, 182, "m");
+            Add_Logical_Text_to_View_Area(n, 6, 206, "Vorlage einblenden", 4098, black,
                                           &shown.show_template, &always);
-            Add_Logical_Text_to_View_Area(n, 6, 204, "Kontrollpunktanziehung", 4098, black,
+            Add_Logical_Text_to_View_Area(n, 6, 228, "Kontrollpunktanziehung", 4098, black,
                                           &shown.raster.template_snap, &control_active);
         }
+    };
+    // The page drawn: the area, and over it on the template page the list.
+    auto show = [&]() {
+        Change_Activity_PS(list, page == 4 ? 1 : -3);
+        if (n >= 0) Activate_View_Area(n);
+        if (page == 4) Redraw_Stringlist_of_PS(list);
     };
     auto changed = [&]() {
         // The fields as edited, each with its own rule; the range first, so that an origin
@@ -303,7 +338,10 @@ void Edit_Additional_Plane_Props(void) {
         const int code = action;
         action = 0;
         if (code == 3) {
+            // The sheet steps aside while the user clicks the point in the view under it.
+            Hide_Prop_Sheet();
             Model_Point* p = Pick_Point_By_Mouse();
+            Show_Prop_Sheet();
             if (!p)
                 Show_Message_Line("Keinen Punkt getroffen");
             else
@@ -322,16 +360,49 @@ void Edit_Additional_Plane_Props(void) {
         } else if (code == 41) {
             const int made = Create_Dxf_Template();
             if (made > 0) v.template_number = made;
+            chosen = Fill_Template_List(list, v.template_number);
         } else if (code == 43 && v.template_number) {
             const int next = Delete_Dxf_Template(v.template_number);
             if (next >= 0) v.template_number = next;
+            chosen = Fill_Template_List(list, v.template_number);
         }
         if (!v.template_number) v.raster.template_snap = 0;
     };
-    const int code = Run_Area_Sheet(n, fill, changed, nullptr);
-    last_page = page;
-    Close_Area_Sheet(place, x0, y0, W, H, n);
-    if (code == Area_Sheet_Ok) Apply_Plane_Lcs_Values(v);
+    fill();
+    Change_Activity_PS(list, page == 4 ? 1 : -3);
+    Activate_Prop_Sheet();
+    show();
+    int code = 0;
+    for (;;) {
+        code = Next_Sheet_Code(Cancel);
+        if (code == Ok || code == Cancel) break;
+        if (code > Tab && code <= Tab + 4) {
+            // The tab is remembered at once, also when the sheet is cancelled.
+            page = last_page = code - Tab;
+        } else if (code == list) {
+            v.template_number = Template_Number_At(chosen);
+            if (!v.template_number) v.raster.template_snap = 0;
+        } else if (code == Area && n >= 0) {
+            if (!Run_View_Area(n)) continue;
+            changed();
+        } else {
+            continue;
+        }
+        fill();
+        show();
+    }
+    Keep_Sheet_Place(place, x0, y0, W, H);
+    if (n >= 0) Close_View_Area(n);
+    Undefine_Prop_Sheet();
+    if (code == Ok) {
+        Apply_Plane_Lcs_Values(v);
+    } else if (!Template_Exists(Plane_View().template_number)) {
+        // A template removed in the sheet is gone also when the sheet is cancelled: the view
+        // keeps no number of a template that is not there.
+        Plane_View().template_number = 0;
+        Active_Plane_Template().number = 0;
+        Plane_Raster().template_snap = 0;
+    }
 }
 
 // ---- Growing the range ----

@@ -18,6 +18,7 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
+#include "kwint/classes/kwframedisp.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/modelling/kwmeshgen.h"
@@ -290,6 +291,11 @@ void Draw_Point(Model_Point* p, int mode) {
     const int labels = Display().s[Disp_Point_Symbols];
     if (view != 1 && labels == 3) Draw_Point_Support_Icon(p->px, p->py, p->support);
     if (view != 1 && labels == 4) Draw_Node_System(p->X, p->Y, p->Z, p->support);
+    const int cls = Problem_Class();
+    if ((cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale) && view == 2 &&
+        Is_Point_Support_Set(p->support))
+        Draw_Frame_Point_Supports(p->px, p->py, p->support->disp_r, p->support->disp_t,
+                                  p->support->rot_s);
     int colours[5];
     Marker_Colours(p, colours);
     Draw_Marker(c, r, colours);

@@ -1,16 +1,24 @@
 // The plane-view sheet of plane editing: the origin moved with the range and the points, the
 // automatic range of an empty plane, the two snap modes, the sheet by script (cancel keeps
-// everything) and the picks by mouse (Esc answers none).
+// everything; its pages on a register, the templates in a list, by their pixels) and the picks
+// by mouse (Esc answers none).
+#include <algorithm>
+#include <cairo.h>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwtemplates.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwplanelcs.h"
 #include "kwint/geometry/kwplanesheet.h"
+#include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "vemowin/gfx.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -124,6 +132,139 @@ TEST_F(PlaneViewSheet, TheSheetTakesAnEditedRangeOnOkAndNothingOnCancel) {
     Edit_Additional_Plane_Props();
     Extents(e);
     EXPECT_NEAR(e[0], -1.5, 1e-9);
+}
+
+// The frames the display presented while the script ran, in their order.
+std::vector<std::string> Frames(const std::string& folder) {
+    std::vector<std::string> frames;
+    for (const auto& f : std::filesystem::directory_iterator(folder))
+        if (f.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(f.path().string());
+    std::sort(frames.begin(), frames.end());
+    return frames;
+}
+
+// What a frame shows of the sheet: its corner found by the title band's top left pixel, and the
+// pixels from that corner.
+struct Sheet_Frame {
+    Snapshot png;
+    int x0 = -1, y0 = -1;
+    explicit Sheet_Frame(const std::string& path) : png(path, Snapshot::ReadPng{}) {
+        const uint32_t band = plat::Gfx_Rgb(Nearest_RGB_Color(0, 60, 130));
+        for (int y = 0; y < NPIXEL_Y && x0 < 0; ++y)
+            for (int x = 0; x < NPIXEL_X; ++x)
+                if (png.At(x, y) == band) {
+                    x0 = x - 3, y0 = y - 3;
+                    break;
+                }
+    }
+    uint32_t At(int dx, int dy) const { return png.At(x0 + dx, y0 + dy); }
+};
+
+TEST_F(PlaneViewSheet, TheRegisterShowsOnePageAndTheListChoosesTheTemplate) {
+    New_Dxf_Template(1, "grundriss");
+    New_Dxf_Template(2, "schnitt");
+    const std::string frames = dir + "/frames";
+    std::filesystem::create_directories(frames);
+    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    Script("sheet\nclick \"Nullpunkt\"\nclick \"DXF-Vorlage\"\nclick \"schnitt\"\nclick \"OK\"\n");
+    Edit_Additional_Plane_Props();
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    EXPECT_EQ(Plane_View().template_number, 2) << Log();
+    EXPECT_EQ(Active_Plane_Template().number, 2);
+    const std::vector<std::string> shown = Frames(frames);
+    ASSERT_GE(shown.size(), 2u);
+    // The tabs: 75 pixels each from x 8 of the sheet, 20 high from y 30; the chosen one reaches
+    // the page in the panel colour, the others stand 3 pixels lower in their own. The
+    // list of the templates: from (20, 78) of the sheet, 13-pixel rows after a 2-pixel margin.
+    const uint32_t panel = plat::Gfx_Rgb(GetQRNColor(-1)), tab = plat::Gfx_Rgb(GetQRNColor(-5));
+    const uint32_t mark = plat::Gfx_Rgb(Nearest_RGB_Color(0, 60, 130));
+    auto tab_at = [](int k) { return 8 + 75 * k + 4; };
+    auto row_y = [](int row) { return 56 + 22 + 2 + 13 * row + 6; };
+    int origin_page = -1, template_page = -1;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        Sheet_Frame f(shown[i]);
+        if (f.x0 < 0) continue;
+        const bool first_tab = f.At(tab_at(0), 35) == panel && f.At(tab_at(3), 35) == tab;
+        const bool last_tab = f.At(tab_at(3), 35) == panel && f.At(tab_at(0), 35) == tab;
+        if (first_tab && origin_page < 0) {
+            origin_page = int(i);
+            // No list on the origin's page (its chosen first row would be marked).
+            EXPECT_NE(f.At(24, row_y(0)), mark) << shown[i];
+        }
+        if (last_tab && f.At(24, row_y(2)) == mark) {
+            template_page = int(i);
+            EXPECT_NE(f.At(24, row_y(1)), mark); // one row marked: "schnitt"
+        }
+    }
+    EXPECT_GE(origin_page, 0);
+    EXPECT_GT(template_page, origin_page);
+    // The tab is remembered: the next opening shows the list at once. Cancel keeps the template,
+    // "<keine Vorlage>" and OK takes it away.
+    Script("sheet\nclick \"<keine Vorlage>\"\nclick \"Abbrechen\"\n");
+    Edit_Additional_Plane_Props();
+    EXPECT_EQ(Plane_View().template_number, 2);
+    Script("sheet\nclick \"<keine Vorlage>\"\nclick \"OK\"\n");
+    Edit_Additional_Plane_Props();
+    EXPECT_EQ(Plane_View().template_number, 0);
+    Script("sheet\nclick \"Nullpunkt\"\nclick \"Abbrechen\"\n");
+    Edit_Additional_Plane_Props();
+    Free_Dxf_Template();
+}
+
+// Removing a template asks, refills the list and chooses the one after it; the file goes at
+// once, so that a cancelled sheet leaves the view without the removed template either.
+TEST_F(PlaneViewSheet, ARemovedTemplateLeavesTheListAndTheViewAlsoOnCancel) {
+    for (int k : {1, 2, 3})
+        New_Dxf_Template(k, k == 1 ? "grundriss" : k == 2 ? "schnitt" : "ansicht");
+    Plane_View().template_number = 2;
+    Active_Plane_Template().number = 2;
+    plat::Message_Push_Answer(1); // "soll gel\x94scht werden?" yes
+    Script("sheet\nclick \"DXF-Vorlage\"\nclick \"Vorlage entfernen\"\nclick \"OK\"\n");
+    Edit_Additional_Plane_Props();
+    ASSERT_EQ(Count_Dxf_Templates(), 2) << Log();
+    EXPECT_EQ(Plane_View().template_number, 3); // the list's choice follows to the next
+    plat::Message_Push_Answer(1);
+    Script("sheet\nclick \"Vorlage entfernen\"\nclick \"Abbrechen\"\n");
+    Edit_Additional_Plane_Props();
+    EXPECT_EQ(Count_Dxf_Templates(), 1);
+    EXPECT_EQ(First_Dxf_Template()->number, 1);
+    EXPECT_EQ(Plane_View().template_number, 0);
+    EXPECT_EQ(Active_Plane_Template().number, 0);
+    Script("sheet\nclick \"Nullpunkt\"\nclick \"Abbrechen\"\n");
+    Edit_Additional_Plane_Props();
+    Free_Dxf_Template();
+}
+
+// "... auf existierenden Punkt verlegen": the sheet leaves the screen while the point is clicked
+// and comes back; the origin is then the point's place, where the point reads (0, 0).
+TEST_F(PlaneViewSheet, TheOriginMovesOntoAClickedPointWhileTheSheetStepsAside) {
+    Model_Point* p = Create_Plane_Point(3, 3);
+    Update_Plane_Point_Pixels(0);
+    const std::string at = std::to_string(p->px) + " " + std::to_string(p->py) + "\n";
+    const std::string frames = dir + "/frames";
+    std::filesystem::create_directories(frames);
+    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    Script("sheet\nclick \"Nullpunkt\"\nclick \"... auf existierenden Punkt verlegen\"\nmouse " + at +
+           "press " + at + "release " + at + "click \"OK\"\n");
+    Edit_Additional_Plane_Props();
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    EXPECT_NEAR(Plane_View().origin_x, 3, 1e-12) << Log();
+    EXPECT_NEAR(Plane_View().origin_y, 3, 1e-12);
+    EXPECT_NEAR(p->vx, 0, 1e-12);
+    EXPECT_NEAR(p->vy, 0, 1e-12);
+    EXPECT_NEAR(p->X, 3, 1e-12); // its place in space stays
+    // Shown, gone during the pick, shown again.
+    std::vector<int> with_sheet;
+    for (const std::string& f : Frames(frames))
+        with_sheet.push_back(Sheet_Frame(f).x0 >= 0);
+    const auto gone = std::find(with_sheet.begin(), with_sheet.end(), 0);
+    ASSERT_NE(gone, with_sheet.end());
+    EXPECT_NE(std::find(with_sheet.begin(), gone, 1), gone);
+    EXPECT_NE(std::find(gone, with_sheet.end(), 1), with_sheet.end());
 }
 
 TEST_F(PlaneViewSheet, EscDuringAPickAnswersNoneAClickThePointOrLine) {

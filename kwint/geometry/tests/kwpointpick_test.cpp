@@ -151,6 +151,60 @@ TEST_F(Point_Pictures, TheSupportFrameAndTheLabelBoxStandBesideTheMarker) {
     EXPECT_EQ(coords.At(x + 2, y - 25), ground);
 }
 
+// The frame and shell classes draw a node's supports in plane editing by their symbols: a held
+// direction a triangle (Z under the node, X turned to its left), a spring a zigzag with a white
+// outline, a clamp the hatched bar over the rotational spring; a node without values none.
+TEST_F(Point_Pictures, FrameAndShellNodesShowTheirSupportSymbolsInPlaneEditing) {
+    struct Case {
+        int application;
+        double disp_x, disp_z, rot_y;
+        int px, py;       // probe from the node
+        uint32_t want;    // 0 black, 1 white, 2 ground
+    };
+    const Case cases[] = {
+        {220, 0, -1, 0, 0, 18, 0},  // Z held: the triangle's base line 0.9 x 20 below
+        {220, 0, -1, 0, 0, 10, 1},  // its white fill
+        {220, 0, -1, 0, -18, 0, 2}, // nothing to the left
+        {220, -1, 0, 0, -18, 0, 0}, // X held: the base line 18 to the left
+        {220, -1, 0, 0, 0, 18, 2},
+        {121, 0, 1, 0, 0, 22, 0},   // Z spring: its last stroke, 20 .. 25 below
+        {121, 0, 1, 0, 1, 22, 1},   // and its white outline beside it
+        {220, 0, 0, -1, -8, -3, 0}, // clamped: the clamp picture over the node
+        {220, 0, 0, -1, -5, -5, 0}, // and the rotational spring's first stroke
+        {220, 0, 0, 1, -8, -3, 2},  // a rotational spring only: no clamp
+        {220, 0, 0, 0, 0, 18, 2},   // all three free: no symbol
+        {104, 0, -1, 0, 0, 18, 2},  // the plate class: its yellow frame, no symbol
+    };
+    Display().s[Disp_Point_Symbols] = 0;
+    Display().s[Disp_Mark_Point_Supports] = 1;
+    for (const Case& c : cases) {
+        Application(c.application);
+        Clear_Ground();
+        Model_Point* p = Plane_Point(2, 1);
+        p->support->disp_r = c.disp_x, p->support->disp_t = c.disp_z, p->support->rot_s = c.rot_y;
+        Draw_Point(p, 0);
+        const uint32_t want = c.want == 0 ? 0x000000u : c.want == 1 ? 0xFFFFFFu : ground;
+        Snapshot png(dir + "/node.png");
+        ASSERT_TRUE(png.Ok());
+        EXPECT_EQ(png.At(p->px + c.px, p->py + c.py), want)
+            << c.application << " " << c.disp_x << " " << c.disp_z << " " << c.rot_y << " at "
+            << c.px << "," << c.py;
+        Delete_All_Points();
+    }
+    // Supports not shown: no symbol.
+    Application(220);
+    Clear_Ground();
+    Display().s[Disp_Mark_Point_Supports] = 0;
+    Model_Point* p = Plane_Point(2, 1);
+    p->support->disp_t = -1;
+    Draw_Point(p, 0);
+    Snapshot png(dir + "/hidden.png");
+    ASSERT_TRUE(png.Ok());
+    EXPECT_EQ(png.At(p->px, p->py + 18), ground);
+    EXPECT_EQ(png.At(p->px, p->py), Rgb_Of(MENUE_CI)); // the marker still there
+    Application(105);
+}
+
 TEST_F(Point_Pictures, NearPixelTakesFourPixelsAndAtPixelStaysBelowFive) {
     Model_Point* p = Plane_Point(1, 1);
     const int x = p->px, y = p->py;
