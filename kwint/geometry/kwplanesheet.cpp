@@ -385,21 +385,6 @@ namespace {
 Sheet_Place delete_place, manage_place;
 int selected_plane = 0; // the management list's entry, kept between openings
 
-// The wheel-load lanes (vehicles) standing on the plane, and their removal with it.
-int Vehicles_On_Plane(const Model_Plane* plane) {
-    int n = 0;
-    for (Wheel_Vehicle* v = Wheel_Loads().first_vehicle; v; v = v->next)
-        n += v->plane == plane;
-    return n;
-}
-void Delete_Vehicles_On_Plane(const Model_Plane* plane) {
-    for (Wheel_Vehicle* v = Wheel_Loads().first_vehicle; v;) {
-        Wheel_Vehicle* next = v->next;
-        if (v->plane == plane) Delete_Vehicle(v);
-        v = next;
-    }
-}
-
 std::string Trimmed_Name(const Model_Plane* p) {
     std::string s(p->name);
     s.erase(s.find_last_not_of(' ') + 1);
@@ -411,7 +396,7 @@ int Confirm_Plane_Deletion(Model_Plane* plane) {
     if (!plane) return 0;
     int counts[4];
     Count_Plane_Areas(plane, counts);
-    const int lanes = Vehicles_On_Plane(plane);
+    const int lanes = Count_Plane_Lanes(plane);
     if (!counts[0] && !counts[1] && !counts[2] && !counts[3] && !lanes) {
         const std::string name = Trimmed_Name(plane);
         Init_Message();
@@ -554,6 +539,9 @@ void Manage_Planes(void) {
             const int h = Add_Single_Button_to_PS(x0 + 8 + 40 * k, y0 + 28, buttons[k].code,
                                                   buttons[k].activity, 0, &face, 0);
             Set_Comment_to_Button_PS(h, buttons[k].tip);
+            std::string words = buttons[k].tip; // the tip's lines as one name for scripts
+            std::replace(words.begin(), words.end(), '\n', ' ');
+            plat::Name_Button_PS(h, words.c_str());
         }
         int sel = selected_plane;
         const int list = Add_Stringlist_to_PS(x0 + 8, y0 + 80, 1, 0, 30, 10, Count_Planes(), &sel);
@@ -586,7 +574,7 @@ void Manage_Planes(void) {
         } else if (code == 1 && Confirm_Plane_Deletion(p)) {
             Save_Current_Data_to_Undo("Ebene l\x94schen");
             Delete_Areas_Of_Plane(p);
-            Delete_Vehicles_On_Plane(p);
+            Delete_Plane_Lanes(p);
             Delete_Plane(p);
             planes_changed = 1;
             if (selected_plane >= Count_Planes()) selected_plane = std::max(0, selected_plane - 1);

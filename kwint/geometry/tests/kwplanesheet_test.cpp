@@ -9,6 +9,7 @@
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/tests/geo_fixture.h"
+#include "kwint/loads/kwwheel.h"
 #include "vemowin/input.h"
 
 namespace {
@@ -172,6 +173,33 @@ TEST_F(PlaneSheets, TheOrderSheetByDragAndTheModelFileNumbers) {
     ASSERT_NE(a, std::string::npos);
     EXPECT_LT(b, c);
     EXPECT_LT(c, a);
+}
+
+// Without areas and lanes the short question; a wheel-load lane alone brings the full sheet,
+// whose " ja " deletes the plane with its lane in one undo step.
+TEST_F(PlaneSheets, APlaneWithOnlyAWheelLaneGetsTheFullDeletionSheet) {
+    Init_Wheel_Loads();
+    Clear_Undo_Files();
+    Model_Plane* p = Plane(0, 0, 1, 0, "Decke");
+    plat::Message_Push_Answer(0);
+    EXPECT_EQ(Confirm_Plane_Deletion(p), 0);
+    EXPECT_NE(Log().find("soll aus der | Ebenenverwaltung | entfernt werden?"), std::string::npos)
+        << Log();
+    New_Wheel_Lane()->plane = p;
+    const int sheets = plat::Sheet_Activation_Count("Ebene l\x94schen");
+    Script("sheet\nclick \"nein\"\n");
+    EXPECT_EQ(Confirm_Plane_Deletion(p), 0);
+    EXPECT_EQ(plat::Sheet_Activation_Count("Ebene l\x94schen"), sheets + 1);
+    // From the management sheet: the delete button, then " ja ".
+    Script("sheet Ebenenverwaltung\nclick \"ausgew\xC3\xA4hlte Ebene l\xC3\xB6schen\"\nsheet\n"
+           "click \" ja \"\n");
+    Manage_Planes();
+    EXPECT_EQ(Count_Planes(), 0) << Log();
+    EXPECT_EQ(Count_Plane_Lanes(p), 0);
+    EXPECT_EQ(Wheel_Loads().first_lane, nullptr);
+    EXPECT_EQ(Undo_State().stored, 1);
+    EXPECT_STREQ(Undo_State().texts[0], "Ebene l\x94schen");
+    Clear_Undo_Files();
 }
 
 TEST_F(PlaneSheets, TheZAxisSentenceByCase) {
