@@ -174,6 +174,47 @@ TEST_F(PointSheets, ALockedPointIsNotMoved) {
     EXPECT_DOUBLE_EQ(a->X, 7.5);
 }
 
+// The individual sheet: deleting needs a point without lines, moving one no area locks; "Ende"
+// alone and a cancelled sub-sheet leave no undo step.
+TEST_F(PointSheets, APointWithLinesCannotBeDeletedALockedOneNotMoved) {
+    Model_Point* a = Create_Point(0, 0, 0);
+    Model_Point* b = Create_Point(5, 0, 0);
+    Model_Point* c = Create_Point(9, 0, 0);
+    Line(a, b);
+    b->lock_count = 1;
+    EXPECT_EQ(Individual_Point_Button_Activity(a, 6), -1);
+    EXPECT_EQ(Individual_Point_Button_Activity(c, 6), 1);
+    EXPECT_EQ(Individual_Point_Button_Activity(b, 5), -1);
+    EXPECT_EQ(Individual_Point_Button_Activity(a, 5), 1);
+    // The buttons 41 pixels below the top, 36 apart; "verschieben" the fourth, "Punkt löschen"
+    // the fifth; the sheet the first time round the screen's centre.
+    const int x0 = NPIXEL_X / 2 - 136, y0 = NPIXEL_Y / 2 - 177;
+    auto press = [&](int k) {
+        const std::string at = std::to_string(x0 + 8 + 36 * k + 14) + " " + std::to_string(y0 + 55) + "\n";
+        return "press " + at + "release " + at;
+    };
+    plat::Message_Push_Answer(1);
+    Script("sheet Individueller Punkt\n" + press(4) + "click \"Ende\"\n");
+    Edit_Individual_Point(a);
+    EXPECT_TRUE(Is_Point_In_List(a));
+    EXPECT_EQ(Undo_State().stored, 0);
+    Script("sheet Individueller Punkt\n" + press(3) + "click \"Ende\"\n");
+    Edit_Individual_Point(b);
+    EXPECT_DOUBLE_EQ(b->X, 5);
+    EXPECT_EQ(Undo_State().stored, 0);
+    Script("sheet Individueller Punkt\nclick \"individuelle Eigenschaften\"\nsheet Punkteigenschaften\n"
+           "click \"Abbrechen\"\nclick \"Ende\"\n");
+    Edit_Individual_Point(c);
+    EXPECT_EQ(Undo_State().stored, 0);
+    // A point without lines: the question, yes deletes it in one undo step.
+    plat::Message_Push_Answer(1);
+    Script("sheet Individueller Punkt\n" + press(4));
+    Edit_Individual_Point(c);
+    EXPECT_FALSE(Is_Point_In_List(c));
+    EXPECT_EQ(Undo_State().stored, 1);
+    EXPECT_STREQ(Undo_State().texts[0], "Punkt l\x94schen");
+}
+
 // Fill and take back give the same points; a point left out of the table goes, unless lines
 // (members) end at it.
 TEST_F(PointSheets, TheFrameNodeTableRoundTrip) {
