@@ -84,6 +84,20 @@ TEST_F(PlaneSheets, TheCreationSheetMakesThePlaneOnceAndCancelNone) {
     EXPECT_EQ(Undo_State().stored, steps);
 }
 
+// Centred the first time; after a drag of its title the sheet opens where it was left: a press
+// on the OK button's moved place confirms it.
+TEST_F(PlaneSheets, TheSheetOpensWhereItWasLeft) {
+    const int x0 = NPIXEL_X / 2 - 469 / 2, y0 = NPIXEL_Y / 2 - 344 / 2;
+    const int ok_x = x0 + 469 - 35 + 10, ok_y = y0 + 344 - 30 + 8;
+    Script("sheet Ebenenerzeugung\ndrag \"Ebenenerzeugung\" 40 30\nclick \"Abbrechen\"\n");
+    EXPECT_EQ(Create_Plane_Sheet(), nullptr);
+    const std::string moved = std::to_string(ok_x + 40) + " " + std::to_string(ok_y + 30) + "\n";
+    Script("sheet Ebenenerzeugung\npress " + moved + "release " + moved);
+    Model_Plane* p = Create_Plane_Sheet();
+    ASSERT_NE(p, nullptr);
+    EXPECT_DOUBLE_EQ(p->c, 1);
+}
+
 // The normal from the cross product; d made positive, through the origin the first clear
 // component positive.
 TEST_F(PlaneSheets, ThePlaneThroughThreePoints) {
