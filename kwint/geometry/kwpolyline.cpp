@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdrawq.h"
+#include "kwint/app/kwmenu.h"
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
@@ -31,6 +34,8 @@ Polyline_State state;
 Sheet_Place start_place, angle_place;
 int saved_screen = 0;
 int field_a = 0, field_b = 0, options_button = 0, help_button = 0, end_button = 0;
+// The main-menu buttons made inactive while the panel is open, with their activities before.
+std::vector<std::pair<int, int>> disabled_buttons;
 
 bool Plane_Mode() {
     return View_Mode() == 2;
@@ -150,6 +155,13 @@ int Undo_Last_Polyline_Line(int, int) {
 // ---- The panel ----
 
 void Open_Polyline_Panel(void) {
+    // The main menu's buttons are not used meanwhile.
+    disabled_buttons.clear();
+    for (int column = 0; column < 3; ++column)
+        for (int code : Main_Menu_Column(column)) {
+            disabled_buttons.emplace_back(code, Main_Menu_Button_Activity(code));
+            Set_Button_Activity(code, -1);
+        }
     int x0, y0, x1, y1;
     Polyline_Panel_Rect(&x0, &y0, &x1, &y1);
     const int buf = pxBuff(-1);
@@ -197,6 +209,9 @@ void Close_Polyline_Panel(void) {
         saved_screen = 0;
     }
     state.panel = 0;
+    for (auto [code, activity] : disabled_buttons)
+        Set_Button_Activity(code, activity);
+    disabled_buttons.clear();
     pxFlsh();
 }
 
