@@ -117,9 +117,15 @@ void Create_Points_Numerically(void) {
     Add_Single_Button_to_PS(x0 + W - 35, y0 + H - 30, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
     Activate_Prop_Sheet();
     int code = 0;
-    do
+    for (;;) {
         code = Next_Sheet_Code(2);
-    while (code != 1 && code != 2);
+        if (code == 2) break;
+        if (code != 1) continue;
+        bool refused = false; // a name holding a record byte keeps the sheet open
+        for (int r = 0; r < Inquire_Tabel_Length(table) && !refused; ++r)
+            refused = Name_Field_Refused(Get_Text_Column_of_Tabel(table, name_column, r), 20);
+        if (!refused) break;
+    }
     std::vector<New_Point_Row> rows(size_t(Inquire_Tabel_Length(table)));
     std::vector<std::string> names(rows.size());
     for (size_t r = 0; r < rows.size(); ++r) {

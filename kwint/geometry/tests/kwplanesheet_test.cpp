@@ -8,6 +8,7 @@
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwplaneio.h"
+#include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/loads/kwwheel.h"
 #include "vemowin/input.h"
@@ -122,6 +123,31 @@ TEST_F(PlaneSheets, ThePlaneThroughThreePoints) {
         EXPECT_NEAR(cc, c.n[2], 1e-12);
         EXPECT_NEAR(d, c.d, 1e-12);
     }
+}
+
+// From selected points: a collinear third point is skipped for the next; the properties sheet
+// confirms the new plane, cancel takes it away again; an equal plane is entered, not made anew.
+TEST_F(PlaneSheets, ANewPlaneThroughTheSelectedPoints) {
+    if (Point_Pick_Kind() == 0) Init_Points();
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {2.0, 0.0}, {0.0, 1.0}})
+        Select_Point(Create_Point(x, y, -5));
+    ASSERT_EQ(Count_Selected_Points(), 4);
+    Script("sheet Ebeneneigenschaften\nclick \"Abbrechen\"\n");
+    Define_New_Plane();
+    EXPECT_EQ(Count_Planes(), 0);
+    Script("sheet Ebeneneigenschaften\nclick \"OK\"\n");
+    Define_New_Plane();
+    ASSERT_EQ(Count_Planes(), 1);
+    const Model_Plane* p = Get_Plane_By_Index(0);
+    EXPECT_NEAR(p->a, 0, 1e-12);
+    EXPECT_NEAR(p->b, 0, 1e-12);
+    EXPECT_NEAR(p->c, -1, 1e-12);
+    EXPECT_NEAR(p->d, 5, 1e-12);
+    const int shown = plat::Sheet_Activation_Count("Ebeneneigenschaften");
+    Script("");
+    Define_New_Plane();
+    EXPECT_EQ(Count_Planes(), 1);
+    EXPECT_EQ(plat::Sheet_Activation_Count("Ebeneneigenschaften"), shown);
 }
 
 TEST_F(PlaneSheets, ASnapDistanceOfTwoCentimetresIsRefused) {
