@@ -159,6 +159,16 @@ TEST_F(PointSheets, ATakenNumberIsAcceptedWithItsMessage) {
     EXPECT_EQ(b->number, 1);
 }
 
+// A name holding a record byte is refused at OK: the sheet stays until cancel.
+TEST_F(PointSheets, ANameWithTheRecordBytesIsNotTaken) {
+    Model_Point* a = Create_Point(1, 2, 3);
+    std::snprintf(a->name, sizeof a->name, "%-20s", "St\xFCtze \xAF" "1");
+    Script("sheet Punkteigenschaften\nfield \"Punktnummer\" 5\nclick \"OK\"\nclick \"Abbrechen\"\n");
+    EXPECT_EQ(Edit_Point_Attributes(a, "Punkteigenschaften"), 0);
+    EXPECT_NE(Log().find("nicht enthalten!"), std::string::npos);
+    EXPECT_NE(a->number, 5);
+}
+
 // A locked point's coordinates are display-only: typed values do not reach it.
 TEST_F(PointSheets, ALockedPointIsNotMoved) {
     Model_Point* a = Create_Point(1, 2, 3);
