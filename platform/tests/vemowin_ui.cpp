@@ -597,6 +597,32 @@ TEST_F(Sheet, HideAndShowKeepTheSheet) {
     EXPECT_EQ(plat::Gfx_Pixel(200, 200), green);
 }
 
+// The short editor on a number field without editing the sheet: Enter takes it (1), a press
+// elsewhere ends it (0) and stays for the caller, Esc drops it (-1).
+TEST_F(Sheet, QuickEditOfANumberField) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Schnell", 3, 0), 1);
+    double v = 0;
+    const int f = Add_Float_to_PS(110, 170, 7, "%7.3f", 1, 0, &v);
+    Activate_Prop_Sheet();
+    std::string wipe;
+    for (int k = 0; k < 8; ++k) wipe += "key 8\n";
+    Script(wipe + "key '5'\nkey 13\n");
+    EXPECT_EQ(Quick_Edit_Prop_Sheet(f), 1);
+    EXPECT_EQ(v, 5.0);
+    Script(wipe + "key '7'\npress 300 280\n");
+    EXPECT_EQ(Quick_Edit_Prop_Sheet(f), 0);
+    EXPECT_EQ(v, 7.0);
+    EXPECT_NE(M_LEFT, 0); // the press is the caller's
+    Script("release 300 280\n");
+    Wait_For_Button_Release();
+    Script(wipe + "key '9'\nkey 27\n");
+    EXPECT_EQ(Quick_Edit_Prop_Sheet(f), -1);
+    EXPECT_EQ(v, 7.0);
+    Change_Activity_PS(f, -1);
+    EXPECT_EQ(Quick_Edit_Prop_Sheet(f), -1);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, AClickOnAStringListEntrySelectsItAndEndsTheEdit) {
     ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Liste", 1, 0), 1);
     int sel = 0;

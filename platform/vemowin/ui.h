@@ -396,6 +396,9 @@ int String_List_Activity(int handle);
 // Runs the top sheet for the list: Up/Down (skipping separators) and the wheel move, Enter or
 // a click on an entry chooses it (answer: its position, also stored in the selected-position
 // variable); Esc, a click outside the sheet or a script at its end cancel (answer -1).
+// On a number field of the top sheet it opens the short editor on the field: 1 when Enter or
+// Tab took the entry, 0 when a click elsewhere (the press stays for Quick_Check_Prop_Sheet),
+// Up, Down or the script's end ended it (the entry taken), -1 for Esc or no active field.
 int Quick_Edit_Prop_Sheet(int handle);
 // A drop-down list: it shows its selected entry in one row; a press on it (or
 // Quick_Edit_Prop_Sheet) opens its `lines` rows below it, where a click or Enter chooses and

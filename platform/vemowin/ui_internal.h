@@ -54,6 +54,8 @@ int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my);
 int Key_Sheet_String_List(int id, int dx, int dy, int key);
 // Activity of a string list (Change_Activity_PS on its handle): false for no list.
 bool Change_String_List_Activity(int handle, int activity);
+// Quick_Edit_Prop_Sheet on a number field (ui_sheet).
+int Quick_Edit_Float(int handle);
 
 
 // Sheets of move windows (ui_movewin). A panel sheet is defined over the rectangle and counts

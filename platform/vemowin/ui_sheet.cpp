@@ -705,6 +705,36 @@ bool Press_Number(const Sheet& s, int mx, int my, int* code) {
     return false;
 }
 
+} // namespace
+
+namespace plat::ui {
+// The short editor on a number field of the top sheet, without editing the sheet: 1 when Enter
+// or Tab took the entry, 0 when a click elsewhere (which stays for the caller), Up, Down or the
+// script's end ended it (the entry taken), -1 for Esc or when the handle is no active number
+// field of the top sheet.
+int Quick_Edit_Float(int handle) {
+    Control* c = Get(handle);
+    Sheet* s = Top();
+    if (!c || !s || c->kind != kFloat || c->sheet != s->id || c->activity != 1 || !c->target)
+        return -1;
+    int x0, y0, x1, y1;
+    Screen(*c, &x0, &y0, &x1, &y1);
+    const std::string format = c->format;
+    double v = *c->target;
+    const int taken = Short_Edit_Float(x0, y0, format.c_str(), &v);
+    const int key = Last_Edit_Key();
+    c = Get(handle);
+    if (!c || !c->target) return -1;
+    if (key == 27) return -1;
+    *c->target = v;
+    Draw_Float(*c);
+    pxFlsh();
+    return taken ? 1 : 0;
+}
+} // namespace plat::ui
+
+namespace {
+
 void Draw_Sheet_Controls(const Sheet& s);
 
 void Draw_Sheet(const Sheet& s) {

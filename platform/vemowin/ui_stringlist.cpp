@@ -697,7 +697,7 @@ const char* Stringlist_Entry_Text(int handle, int index, int* colour) {
 
 int Quick_Edit_Prop_Sheet(int handle) {
     StringList* l = Get(handle);
-    if (!l) return -1;
+    if (!l) return plat::ui::Quick_Edit_Float(handle);
     int id, sx0, sy0, sx1, sy1, dx, dy;
     if (!plat::ui::Top_Sheet(&id, &sx0, &sy0, &sx1, &sy1, &dx, &dy) || id != l->sheet) return -1;
     if (l->dropdown) {
