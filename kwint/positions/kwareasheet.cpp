@@ -233,8 +233,7 @@ int Edit_Area_Base_Data(Model_Area* area, int cancel_state) {
         Add_Text_to_View_Area(n, 10, 22, labels[kind][0], 4098, black, 0);
         Add_Float_to_View_Area(n, 170, 22, &number, "%4.0f", 0x1000, black, &always);
         Add_Text_to_View_Area(n, 10, 52, labels[kind][1], 4098, black, 0);
-        Add_Text_Field_to_View_Area(n, 10, 62, 280, 78, name, Area_Name_Length + 1, black,
-                                    Nearest_RGB_Color(255, 255, 255), black, &always);
+        Add_Edit_Text_to_View_Area(n, 10, 74, name, 0, black, &always);
     }
     Activate_Prop_Sheet();
     if (n >= 0) Activate_View_Area(n);
