@@ -34,7 +34,7 @@ enum {
     Code_Eccentric = 301,
     Code_Global = 302,
     Code_Local = 303,
-    Code_Register = 10001,
+    Code_Register = 9001, // the tabs (string lists answer their handles from 10001 on)
 };
 
 constexpr int W = 320, H = 335;
@@ -66,9 +66,7 @@ int Picking_Possible() {
 }
 
 bool Register_Shown(int reg, int cls) {
-    if (reg == 3) return cls != 1;
-    if (reg == 4) return cls == 0;
-    return reg == 1 || reg == 2;
+    return Material_Register_Shown(reg, cls) != 0;
 }
 
 // The grade data of the concrete grade with the density; E, nu and alpha T unless free.
@@ -207,7 +205,7 @@ bool Build_Sheet(Work& w, Controls& c, int cls, int* x0, int* y0) {
     case 1: {
         Text(x, ry + 4, "Material");
         static const char* const kinds[3] = {"Stahlbeton", "Stahl", "allgemein"};
-        const int kind_count = cls == 0 ? 3 : 1;
+        const int kind_count = Material_Kind_Count(cls);
         if (w.kind_entry >= kind_count) w.kind_entry = 0;
         c.kind_list = Add_Stringlist_to_PS(fx, ry - 6, 0, 0, 16, kind_count, kind_count, &w.kind_entry);
         for (int k = 0; k < kind_count; ++k)
@@ -325,6 +323,16 @@ void Close_Sheet(int x0, int y0) {
 }
 
 } // namespace
+
+int Material_Kind_Count(int problem_class) {
+    return problem_class == 0 ? 3 : 1;
+}
+
+int Material_Register_Shown(int reg, int problem_class) {
+    if (reg == 3) return problem_class != 1;
+    if (reg == 4) return problem_class == 0;
+    return reg == 1 || reg == 2;
+}
 
 Material_Sheet_States Material_Field_States(const Area_Material& m, int grade_state,
                                             int problem_class, int picking) {

@@ -18,6 +18,12 @@ struct Material_Sheet_States {
 Material_Sheet_States Material_Field_States(const Area_Material& m, int grade_state,
                                             int problem_class, int picking);
 
+// The material kinds offered in the problem class (0 folded plate: concrete, steel, general;
+// else concrete only) and whether a register (1 Material, 2 Dicken, 3 Bettung, 4 Exzentr.) is
+// there.
+int Material_Kind_Count(int problem_class);
+int Material_Register_Shown(int reg, int problem_class);
+
 // Edits the material; on confirmation the groups of the mask are written back and the mask
 // holds the groups the caller shall hand on to other positions. 0 cancelled, 1 confirmed, 2
 // confirmed and the position's design options next.
