@@ -39,7 +39,9 @@
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointio.h"
+#include "kwint/loads/kwaload.h"
 #include "kwint/loads/kwloadcount.h"
+#include "kwint/loads/kwwheel.h"
 #include "kwint/modelling/kwglobals.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareafile.h"
@@ -86,7 +88,7 @@ bool Frame_Class() {
 
 // The sections whose owners do not read and write them yet, kept as the file holds them.
 std::vector<const char*> Carried_Sections() {
-    std::vector<const char*> k = {"GROUPS", "AREA_LOADS", "POINT_LOADS"};
+    std::vector<const char*> k = {"GROUPS", "POINT_LOADS"};
     const int cls = Problem_Class();
     if (cls == Class_Ebener_Rahmen)
         k.insert(k.end(), {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"});
@@ -94,7 +96,7 @@ std::vector<const char*> Carried_Sections() {
         k.push_back("DUMABEAM_LOADS");
     else
         k.push_back("LINE_LOADS");
-    k.insert(k.end(), {"SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS",
+    k.insert(k.end(), {"DEFAULTVIEW",
                        Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS",
                        "SELLECTIONLISTS", "XIMPORTLINKS"});
     return k;
@@ -388,7 +390,7 @@ int Write_Data_to_File(FILE* file) {
     ok &= Carry_Write_Section(file, "GROUPS");
     ok &= Einw_Write_Einwirk2003(file) != 0;
     ok &= Nchw_Write_Nachweise2003(file) != 0;
-    ok &= Carry_Write_Section(file, "AREA_LOADS");
+    ok &= Write_ALoads(file);
     ok &= Carry_Write_Section(file, "POINT_LOADS");
     if (cls == Class_Ebener_Rahmen) {
         for (const char* k : {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"})
@@ -399,8 +401,9 @@ int Write_Data_to_File(FILE* file) {
         ok &= Carry_Write_Section(file, "LINE_LOADS");
     }
     ok &= Write_VLoads(file);
-    for (const char* k : {"SLW_LOADS", "DEFAULTVIEW", "LCSEDEP_VIEWINGS"})
-        ok &= Carry_Write_Section(file, k);
+    ok &= Write_SLWLoads(file);
+    ok &= Carry_Write_Section(file, "DEFAULTVIEW");
+    ok &= Write_LCSE_Depend_Views(file);
     ok &= Write_DXF_Samples(file);
     ok &= Carry_Write_Section(file, Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS");
     ok &= Write_System_OLI_Props(file);
@@ -423,9 +426,12 @@ int Read_Data_from_File(FILE* file) {
     Read_Scharniere(file);
     Read_Einwirkungen_from_Input_File(file);
     Read_Nachweise(file);
+    Read_ALoads(file);
+    Read_LCSE_Depend_Views(file);
     Read_DXF_Samples_from_Input_File(file);
     Read_System_OLI_Props(file);
     Read_VLoads(file);
+    Read_SLWLoads(file);
     Read_Betbodsch_Data(file);
     Refresh_All_Area_Materials();
     ReSet_Visibillity_of_Objects();
@@ -455,9 +461,11 @@ void Clear_Model(void) {
     Clear_Selection_List_Marks();
     // No drawn box of the old model may answer a click once its objects are gone.
     Rebuild_Pick_Tree();
+    Clear_Area_Loads();
     Delete_All_Areas();
     Delete_All_Lines();
     Delete_All_Points();
+    Free_Wheel_Lanes();
     Delete_All_Planes();
     Free_Draw_Queue();
     Carry_Clear();

@@ -1,8 +1,11 @@
 #include "kwint/app/kwsheet.h"
 
+#include <vector>
+
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/viewloop.h"
+#include "vemoextr/dialog/waitanim.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 
@@ -104,4 +107,70 @@ int Run_Area_Sheet(int n, const std::function<void()>& fill, const std::function
         fill();
         Activate_View_Area(n);
     }
+}
+
+namespace {
+void Bold_Line(int x, int y, const char* text, int bold) {
+    Pop_RFont(0);
+    pxFgc(Nearest_RGB_Color(0, 0, 0));
+    pxText(x, y, text, -1);
+    if (bold) pxText(x + 1, y, text, -1);
+    Push_RFont();
+}
+} // namespace
+
+int Select_Groups_At_Pointer(const Group_Choice& choice, int* mask) {
+    const int mx = M_XPOS, my = M_YPOS;
+    int l = mx - choice.left, t = my - choice.above, r = mx + choice.right,
+        b = my + choice.below;
+    Check_Prop_Sheet_Frames(&l, &t, &r, &b);
+    Zoom_Rect_Animation(mx, my, mx, my, l, t, r, b);
+    if (!Define_Prop_Sheet(l, t, r, b, 1, 1, "Auswahl", 2, 1)) return 0;
+    Set_Windows_Break_Button(2);
+    const int field_bottom = b - 36;
+    Draw_Funny_Area_to_PS(2, l + 6, t + 26, r - 6, field_bottom, 0);
+    std::vector<int> checks;
+    for (int k = 0; k < choice.count; ++k) {
+        const int h = Add_Single_Button_to_PS(l + 14, t + 80 + 22 * k, 10 + k, 1, 1,
+                                              Check_Mark_Picture(), 0);
+        Change_Action_State_PS(h, 1);
+        Add_Connected_Text_to_Button_of_PS(h, choice.groups[k].text);
+        checks.push_back(h);
+    }
+    Add_Single_Button_to_PS(l + 10, b - 30, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(r - 35, b - 30, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    const int keep = pxQFgc();
+    pxFgc(Nearest_RGB_Color(176, 255, 216));
+    pxRect(l + dx + 8, t + dy + 28, r + dx - 8, t + dy + 72);
+    for (int k = 0; k < 3; ++k)
+        if (choice.lines[k]) Bold_Line(l + dx + 12, t + dy + 42 + 13 * k, choice.lines[k], k == 0);
+    pxFgc(keep);
+    pxFlsh();
+    int code = 0;
+    do
+        code = Next_Sheet_Code(2);
+    while (code != 1 && code != 2);
+    int got = 0;
+    for (int k = 0; k < choice.count; ++k)
+        if (Action_State_of_Button_PS(checks[size_t(k)])) got |= choice.groups[k].bit;
+    Undefine_Prop_Sheet();
+    if (code != 1) return 0;
+    *mask = got;
+    return 1;
+}
+
+int Name_Field_Refused(const char* name, int length) {
+    for (int k = 0; k < length && name[k]; ++k) {
+        const unsigned char c = static_cast<unsigned char>(name[k]);
+        if (c != 0xAE && c != 0xAF) continue;
+        Init_Message();
+        Fill_Message("Die Bezeichnung darf die Zeichen");
+        Fill_Message("\xAE und \xAF nicht enthalten!");
+        Draw_Message();
+        return 1;
+    }
+    return 0;
 }

@@ -46,3 +46,27 @@ void Close_Area_Sheet(Sheet_Place& place, int x0, int y0, int width, int height,
 // that ended it.
 int Run_Area_Sheet(int area, const std::function<void()>& fill,
                    const std::function<void()>& changed, const std::function<bool()>& confirm);
+
+// The small sheet "Auswahl" of a partial confirmation, beside the mouse pointer: its frame from
+// `left` pixels left of the pointer to `right` right of it and from `above` above it to `below`
+// under it, kept on the screen, opened with an animated frame from the pointer; on a light
+// green field the bold first line, two more lines, and one check text per group (all set at
+// the start). Confirm answers 1 with the bits of the ticked groups in *mask, cancel 0 (the mask
+// as it was).
+struct Group_Choice_Entry {
+    const char* text;
+    int bit;
+};
+struct Group_Choice {
+    int left, right, above, below;
+    const char* lines[3];
+    const Group_Choice_Entry* groups;
+    int count;
+};
+int Select_Groups_At_Pointer(const Group_Choice& choice, int* mask);
+
+// The name fields of planes, points, lines and areas: the model file writes names between the
+// bytes 0xAE and 0xAF, so a name holding either would end its record early. Answers 1 (after a
+// message naming the two characters) when the first `length` bytes of the name hold one of
+// them, else 0.
+int Name_Field_Refused(const char* name, int length);

@@ -5,8 +5,8 @@
 
 namespace {
 
-void Renumber(int Wheel_Vehicle::*field, int old_number, int new_number, int finish) {
-    for (Wheel_Vehicle* v = Wheel_Loads().first_vehicle; v; v = v->next) {
+void Renumber(int Wheel_Lane::*field, int old_number, int new_number, int finish) {
+    for (Wheel_Lane* v = Wheel_Loads().first_lane; v; v = v->next) {
         if (finish) {
             if (v->*field < 0) v->*field = -(v->*field);
         } else if (v->*field == old_number) {
@@ -17,15 +17,15 @@ void Renumber(int Wheel_Vehicle::*field, int old_number, int new_number, int fin
 
 } // namespace
 
-void Remove_Vehicle_Wheel_Loads(Wheel_Vehicle* vehicle) {
-    Wheel_Load_Model& m = Wheel_Loads();
-    for (Placed_Wheel_Load* w = m.first_load; w;) {
-        Placed_Wheel_Load* next = w->next;
-        if (w->vehicle == vehicle) {
+void Remove_Vehicle_Wheel_Loads(Wheel_Lane* vehicle) {
+    Wheel_Load_State& m = Wheel_Loads();
+    for (Wheel_Load* w = m.first_wheel; w;) {
+        Wheel_Load* next = w->next;
+        if (w->lane == vehicle) {
             if (w->has_pick) Remove_Pick_Object(w->pick);
-            (w->prev ? w->prev->next : m.first_load) = w->next;
-            (w->next ? w->next->prev : m.last_load) = w->prev;
-            --m.load_count;
+            (w->prev ? w->prev->next : m.first_wheel) = w->next;
+            (w->next ? w->next->prev : m.last_wheel) = w->prev;
+            --m.wheel_count;
             delete w;
         }
         w = next;
@@ -33,8 +33,8 @@ void Remove_Vehicle_Wheel_Loads(Wheel_Vehicle* vehicle) {
 }
 
 void Remove_Plane_Vehicles(Model_Plane* plane) {
-    for (Wheel_Vehicle* v = Wheel_Loads().first_vehicle; v;) {
-        Wheel_Vehicle* next = v->next;
+    for (Wheel_Lane* v = Wheel_Loads().first_lane; v;) {
+        Wheel_Lane* next = v->next;
         if (v->plane == plane) {
             Remove_Vehicle_Wheel_Loads(v);
             Delete_Vehicle(v);
@@ -45,15 +45,15 @@ void Remove_Plane_Vehicles(Model_Plane* plane) {
 
 int Count_Plane_Vehicles(Model_Plane* plane) {
     int n = 0;
-    for (const Wheel_Vehicle* v = Wheel_Loads().first_vehicle; v; v = v->next)
+    for (const Wheel_Lane* v = Wheel_Loads().first_lane; v; v = v->next)
         if (v->plane == plane) ++n;
     return n;
 }
 
 void Renumber_Vehicle_Lines(int old_number, int new_number, int finish) {
-    Renumber(&Wheel_Vehicle::line_number, old_number, new_number, finish);
+    Renumber(&Wheel_Lane::reference_line, old_number, new_number, finish);
 }
 
 void Renumber_Vehicle_Points(int old_number, int new_number, int finish) {
-    Renumber(&Wheel_Vehicle::point_number, old_number, new_number, finish);
+    Renumber(&Wheel_Lane::reference_point, old_number, new_number, finish);
 }

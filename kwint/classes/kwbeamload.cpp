@@ -16,3 +16,9 @@ void Format_Beam_Self_Weight_Text(int, TreeView*, TreeViewItem*) {}
 void Format_Temperature_Text(int, TreeView*, TreeViewItem*) {}
 void Edit_Beam_Special_Loads(void*, int) {}
 void Drop_Beam_Loads_Of_Missing_Loadcases(void) {}
+int Count_Beam_Load_Records_Of_Loadcase(int) {
+    return 0;
+}
+double Max_Beam_Load_Ordinate(int) {
+    return 0;
+}

@@ -26,3 +26,7 @@ void Edit_Beam_Special_Loads(void* load, int alternative);
 
 // Deletes the member loads whose load case no longer exists.
 void Drop_Beam_Loads_Of_Missing_Loadcases(void);
+// Number of beam-load records of the load case; the largest absolute beam-load ordinate of the
+// load case (0 when none).
+int Count_Beam_Load_Records_Of_Loadcase(int key);
+double Max_Beam_Load_Ordinate(int key);

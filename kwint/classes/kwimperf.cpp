@@ -10,3 +10,6 @@ int Count_Selected_Imperfections(void) {
 }
 void Queue_Draw_Imperfections(int) {}
 void Purge_Orphan_Imperfections(void) {}
+double Max_Imperfection_Deviation(int) {
+    return 0;
+}

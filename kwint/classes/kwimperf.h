@@ -13,3 +13,5 @@ void Queue_Draw_Imperfections(int mode);
 // Deletes the imperfection load images whose imperfection (the key without bit 0x1000000) no
 // longer exists.
 void Purge_Orphan_Imperfections(void);
+// The largest absolute deviation of the imperfection's load images (0 when none).
+double Max_Imperfection_Deviation(int key);

@@ -229,6 +229,15 @@ void Delete_Plane(Model_Plane* p) {
     --count;
 }
 
+void Set_Plane_Order(Model_Plane* const* planes, int n) {
+    if (n != count || n <= 0) return;
+    for (int k = 0; k < n; ++k) {
+        planes[k]->prev = k ? planes[k - 1] : nullptr;
+        planes[k]->next = k + 1 < n ? planes[k + 1] : nullptr;
+    }
+    head = planes[0], tail = planes[n - 1];
+}
+
 void Delete_All_Planes(void) {
     while (head)
         Delete_Plane(head);

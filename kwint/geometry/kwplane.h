@@ -74,6 +74,8 @@ void Set_Plane_Snap_Distance(Model_Plane* plane, double value);
 double Get_Plane_Snap_Distance(const Model_Plane* plane);
 // First plane with |d - d_p| <= its snap distance and each normal component within 0.0005.
 Model_Plane* Find_Plane(double a, double b, double c, double d);
+// The list relinked in the order given (all n planes of the list, each once).
+void Set_Plane_Order(Model_Plane* const* planes, int n);
 // Lowers the count of the area kind 1..4 and the area count, never below 0.
 void Decrement_Plane_Area_Count(Model_Plane* plane, int kind);
 

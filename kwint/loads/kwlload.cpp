@@ -19,3 +19,10 @@ int Count_Line_Loads_Of_Line(const Model_Line*) {
 void Add_Line_Load_From_Values(Model_Line*, int, const double*) {}
 void Split_Line_Loads(Model_Line*, Model_Line*) {}
 void Replace_Line_Of_Line_Loads(Model_Line*, Model_Line*, int) {}
+void Write_Beam_Element_Loads(FILE*, int) {}
+int Count_Line_Loads_Of_Loadcase(int) {
+    return 0;
+}
+double Max_Line_Load_Value(int) {
+    return 0;
+}

@@ -42,3 +42,11 @@ void Split_Line_Loads(Model_Line* old_line, Model_Line* new_line);
 // The line loads of the old line moved to the new one; reversed: start and end values exchanged
 // and their signs turned.
 void Replace_Line_Of_Line_Loads(Model_Line* old_line, Model_Line* new_line, int reversed);
+
+// The beam load records of one load case (by its key) in LASTEINGABE, between the area loads of
+// the positions and their terminator.
+void Write_Beam_Element_Loads(FILE* file, int key);
+// Number of line-load records of the load case; the largest absolute ordinate of its line loads
+// (0 when none).
+int Count_Line_Loads_Of_Loadcase(int key);
+double Max_Line_Load_Value(int key);

@@ -38,3 +38,7 @@ void Delete_Point_Loads_Of_Point(Model_Point* point);
 void Create_Imported_Point_Load(Model_Point* point, int loadcase, double v1, double v2, double v3);
 // The point loads of the merged point moved to the kept point, loads of one load case added up.
 void Merge_Point_Loads_Of_Points(Model_Point* kept, Model_Point* merged);
+// Number of point-load records of the load case; the largest absolute point-load value of the
+// load case (0 when none).
+int Count_Point_Loads_Of_Loadcase(int key);
+double Max_Point_Load_Value(int key);

@@ -18,6 +18,7 @@
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplane.h"
+#include "kwint/loads/kwaload.h"
 #include "kwint/modelling/kwareaitem.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwareamat.h"
@@ -166,6 +167,8 @@ namespace {
 // Everything attached to the area released and the record unlinked and freed; with others set,
 // the references of the lines and of the other areas to it are cleared too.
 void Destroy_Area(Model_Area* a, bool others) {
+    // No area load may keep the area once it is gone.
+    Delete_Area_Loads_Of_Area(a);
     if (a->plane) Decrement_Plane_Area_Count(a->plane, a->kind);
     Deselect(a);
     if (a->pick) Remove_Pick_Object(a->pick);

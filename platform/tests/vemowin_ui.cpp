@@ -515,6 +515,88 @@ TEST_F(Sheet, StringListActivityGreysHidesAndRefusesClicks) {
     EXPECT_EQ(String_List_Activity(h), 0);
 }
 
+// -2 shows a control as active and refuses it, -3 gives its place to the panel and refuses it,
+// on every kind: button, number field, table, slide control, register.
+TEST_F(Sheet, DisplayOnlyAndNotShownOnEveryControlKind) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Zust\x84nde", 20, 0), 1);
+    static const PSButtonImage face{20, 16, 0, nullptr};
+    const int b = Add_Single_Button_to_PS(110, 130, 5, 1, 0, &face, 0);
+    double v = 1.5;
+    const int f = Add_Float_to_PS(110, 170, 8, "%8.3f", 1, 6, &v);
+    const int t = Add_Tabel_to_PS(110, 210, 3, 0);
+    Add_Doub_Column_to_Tabel(-1, t, 5, "%5.0f", 0);
+    Fill_Doub_Column_of_Tabel(t, 1, 7);
+    double s = 0;
+    const int sl = Add_Slide_Control_to_PS(300, 150, 400, 156, 0, 10, &s, 7);
+    const int r = Add_Register_to_PS(300, 250, 480, 380);
+    Add_Member_to_Register(r, 300, 380, 8, "eins");
+    Add_Member_to_Register(r, 381, 460, 9, "zwei");
+    Activate_Prop_Sheet();
+    const uint32_t panel = plat::Gfx_Pixel(105, 390);
+    const uint32_t white = plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 255));
+    const uint32_t field = plat::Gfx_Pixel(150, 175);
+    EXPECT_EQ(field, white);
+    const uint32_t cell = plat::Gfx_Pixel(115, 214);
+    const uint32_t button = plat::Gfx_Pixel(120, 140);
+    // -2: drawn as when active, but no press is taken.
+    for (int h : {b, f, t, sl, r})
+        Change_Activity_PS(h, -2);
+    EXPECT_EQ(plat::Gfx_Pixel(150, 175), field);
+    EXPECT_EQ(plat::Gfx_Pixel(115, 214), cell);
+    EXPECT_EQ(plat::Gfx_Pixel(120, 140), button);
+    EXPECT_EQ(ActivState_of_Button_PS(b), -2);
+    Script("press 120 140\nrelease 120 140\npress 350 153\nrelease 350 153\n"
+           "press 420 260\nrelease 420 260\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_EQ(s, 0.0);
+    EXPECT_EQ(Selected_Register_Member(r), 1);
+    Script("press 150 175\nrelease 150 175\nkey '9'\nkey 13\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_EQ(v, 1.5);
+    // -3: the panel colour where they stood, still no press.
+    for (int h : {b, f, t, sl, r})
+        Change_Activity_PS(h, -3);
+    for (auto [x, y] : {std::pair{120, 140}, {150, 175}, {115, 214}, {350, 153}, {420, 300}})
+        EXPECT_EQ(plat::Gfx_Pixel(x, y), panel) << x << " " << y;
+    Script("press 120 140\nrelease 120 140\npress 420 260\nrelease 420 260\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_EQ(Selected_Register_Member(r), 1);
+    // 1 again: drawn and pressed.
+    for (int h : {b, f, t, sl, r})
+        Change_Activity_PS(h, 1);
+    EXPECT_EQ(plat::Gfx_Pixel(150, 175), field);
+    Script("press 120 140\nrelease 120 140\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    Undefine_Prop_Sheet();
+}
+
+// A hidden sheet gives the screen back and keeps its controls; shown again it stands where it
+// was, not counted as a new showing.
+TEST_F(Sheet, HideAndShowKeepTheSheet) {
+    pxFgc(Nearest_RGB_Color(0, 200, 0));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    const uint32_t green = plat::Gfx_Pixel(10, 10);
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Versteckt", 5, 1), 1);
+    static const PSButtonImage face{20, 16, 0, nullptr};
+    Add_Single_Button_to_PS(110, 130, 3, 1, 0, &face, 0);
+    Activate_Prop_Sheet();
+    const int shown = plat::Sheet_Activation_Count("Versteckt");
+    EXPECT_NE(plat::Gfx_Pixel(200, 200), green);
+    Hide_Prop_Sheet();
+    EXPECT_EQ(Prop_Sheet_Hidden(), 1);
+    EXPECT_EQ(plat::Gfx_Pixel(200, 200), green);
+    pxFgc(Nearest_RGB_Color(200, 0, 0)); // the user's picking draws meanwhile
+    pxRect(0, 0, 50, 50);
+    Show_Prop_Sheet();
+    EXPECT_EQ(Prop_Sheet_Hidden(), 0);
+    EXPECT_NE(plat::Gfx_Pixel(200, 200), green);
+    EXPECT_EQ(plat::Sheet_Activation_Count("Versteckt"), shown);
+    Script("press 120 140\nrelease 120 140\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(plat::Gfx_Pixel(200, 200), green);
+}
+
 TEST_F(Sheet, AClickOnAStringListEntrySelectsItAndEndsTheEdit) {
     ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Liste", 1, 0), 1);
     int sel = 0;

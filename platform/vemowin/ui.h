@@ -77,6 +77,13 @@ int Define_Prop_Sheet(int left, int top, int right, int bottom, int framed, int 
 void Activate_Prop_Sheet(void);
 int Edit_Prop_Sheet(void);
 void Undefine_Prop_Sheet(void);
+// The top sheet taken off the screen (what it covered back) while the user picks in the view
+// under it, its controls kept; Show_Prop_Sheet draws it again where it was (not counted as a
+// new showing of the sheet). Nothing without a sheet, or when it is already so.
+void Hide_Prop_Sheet(void);
+void Show_Prop_Sheet(void);
+// 1 while the top sheet is hidden by Hide_Prop_Sheet (tests).
+int Prop_Sheet_Hidden(void);
 // Moves the rectangle onto the screen (keeping its size where it fits); answers 1 when it
 // moved.
 int Check_Prop_Sheet_Frames(int* left, int* top, int* right, int* bottom);
@@ -121,8 +128,9 @@ int Add_Single_Button_to_PS(int x, int y, int action, int activity, int toggle,
                             const PSButtonImage* image, int flags);
 void Change_Action_State_PS(int handle, int state);
 int Action_State_of_Button_PS(int handle);
-// Activity: 1 active; 0 and -1 inactive (drawn grey, no reaction); -3 not shown (its place is
-// the panel's) and no reaction.
+// Activity: 1 active; 0 and -1 inactive (drawn grey, no reaction); -2 display only (drawn as
+// active, no reaction); -3 not shown (its place is the panel's) and no reaction. Every kind of
+// control takes these states (number fields, tables and slide controls are also hidden by 0).
 void Change_Activity_PS(int handle, int activity);
 int ActivState_of_Button_PS(int handle);
 // Draws the button's frame anew in its normal (raised) look (also for a frameless button,

@@ -144,6 +144,7 @@ struct Sheet {
     // Every text drawn on the sheet, kept for the script's labels of fields and slides.
     std::vector<Funny_Text> labels;
     bool float_auto = false; // a finished number entry ends the edit with its action
+    bool hidden = false;     // taken off the screen by Hide_Prop_Sheet
 };
 
 std::vector<Control> controls; // handle = index + 1
@@ -189,6 +190,16 @@ Sheet* Sheet_Of(const Control& c) {
 bool Shown(const Control& c) {
     const Sheet* s = Sheet_Of(c);
     return s && s->active;
+}
+
+// Activity states of every control kind: 1 active; 0 and -1 inactive (number fields, tables
+// and slide controls: 0 hides them); -2 display only (drawn as active, takes no press); -3 not
+// shown (its place is the panel's) and takes no press.
+bool Looks_Active(int activity) {
+    return activity == 1 || activity == -2;
+}
+bool Not_Shown(int kind, int activity) {
+    return activity == -3 || (activity == 0 && (kind == kFloat || kind == kTable || kind == kSlide));
 }
 
 int Colour(int code) {
@@ -276,7 +287,8 @@ void Draw_Button(const Control& c, bool pressed) {
                 pxDot(px + x, py + y);
             }
     } else if (c.image.bytes_per_row > 0 && !c.bits.empty()) {
-        pxFgc(c.activity == 1 ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
+        pxFgc(Looks_Active(c.activity) ? Nearest_RGB_Color(0, 0, 0)
+                                       : Nearest_RGB_Color(150, 150, 150));
         pxMask(px, py, px + w - 1, py + h - 1, c.bits.data(), c.image.bytes_per_row);
     }
     if (!c.picture_bits.empty()) {
@@ -285,7 +297,7 @@ void Draw_Button(const Control& c, bool pressed) {
         pxFgc(c.picture_colour);
         pxMask(qx, qy, qx + pw - 1, qy + ph - 1, c.picture_bits.data(), c.picture.bytes_per_row);
     }
-    if (c.activity != 1) {
+    if (!Looks_Active(c.activity)) {
         // Inactive: a grey veil of every other pixel.
         pxFgc(Colour(-5));
         for (int y = y0 + 2; y <= y1 - 2; ++y)
@@ -353,11 +365,17 @@ void Draw_Slider(const Control& sl) {
     Keep keep;
     int x0, y0, x1, y1;
     Slider_Geometry(sl, &x0, &y0, &x1, &y1);
+    if (sl.activity == -3 || a->activity == -3) { // not shown: the panel's place
+        pxFgc(Colour(-1));
+        pxRect(x0, y0, x1, y1);
+        return;
+    }
     bool vert = sl.kind == kVSlider;
     pxFgc(Nearest_RGB_Color(225, 225, 225));
     pxRect(x0, y0, x1, y1);
     int face = Colour(-5), light = Colour(-2), dark = Colour(-3);
-    int arrow = sl.activity == 1 ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(160, 160, 160);
+    int arrow = Looks_Active(sl.activity) ? Nearest_RGB_Color(0, 0, 0)
+                                          : Nearest_RGB_Color(160, 160, 160);
     // The two arrow boxes, 17 pixels each, at both ends.
     int bx[2][4] = {{x0, y0, vert ? x1 : x0 + 16, vert ? y0 + 16 : y1},
                     {vert ? x0 : x1 - 16, vert ? y1 - 16 : y0, x1, y1}};
@@ -371,7 +389,7 @@ void Draw_Slider(const Control& sl) {
         pxMask(cx - 5, cy - 3, cx + 5, cy + 3, glyph[k], 2);
     }
     int start, len;
-    if (sl.activity == 1 && Thumb(sl, *a, &start, &len)) {
+    if (Looks_Active(sl.activity) && Thumb(sl, *a, &start, &len)) {
         int t0 = vert ? x0 : x0 + start, t1 = vert ? y0 + start : y0;
         int t2 = vert ? x1 : x0 + start + len - 1, t3 = vert ? y0 + start + len - 1 : y1;
         pxFgc(face);
@@ -382,7 +400,14 @@ void Draw_Slider(const Control& sl) {
 
 void Draw_Area(const Control& a) {
     if (!Shown(a)) return;
-    if (a.activity == 1 && a.draw) {
+    if (a.activity == -3) { // not shown: the panel's place
+        int x0, y0, x1, y1;
+        Screen(a, &x0, &y0, &x1, &y1);
+        Keep keep;
+        pxFgc(Colour(-1));
+        pxRect(x0, y0, x1, y1);
+    }
+    if (Looks_Active(a.activity) && a.draw) {
         int x0, y0, x1, y1;
         Screen(a, &x0, &y0, &x1, &y1);
         Keep keep;
@@ -400,6 +425,11 @@ void Draw_Register(const Control& c) {
     Keep keep;
     int x0, y0, x1, y1;
     Screen(c, &x0, &y0, &x1, &y1);
+    if (c.activity == -3) { // not shown: the panel's place
+        pxFgc(Colour(-1));
+        pxRect(x0, y0, x1, y1);
+        return;
+    }
     const int dx = x0 - c.x0;
     const int page_top = y0 + c.tab_height;
     Frame(x0, page_top, x1, y1, Colour(-2), Colour(-3));
@@ -414,7 +444,7 @@ void Draw_Register(const Control& c) {
             pxFgc(Colour(-1));
             pxLine(tx0 + 1, page_top, tx1 - 1, page_top);
         }
-        pxFgc(c.activity != 1 ? Nearest_RGB_Color(150, 150, 150)
+        pxFgc(!Looks_Active(c.activity) ? Nearest_RGB_Color(150, 150, 150)
               : m.own_ink    ? Colour(m.ink)
                              : Nearest_RGB_Color(0, 0, 0));
         const size_t lf = m.tip.find('\n');
@@ -478,7 +508,12 @@ void Draw_Table(const Control& t) {
     Keep keep;
     int x0, y0, x1, y1;
     Screen(t, &x0, &y0, &x1, &y1);
-    bool on = t.activity == 1;
+    if (t.activity == -3) { // not shown: the panel's place
+        pxFgc(Colour(-1));
+        pxRect(x0, y0, x1, y1);
+        return;
+    }
+    bool on = Looks_Active(t.activity);
     pxFgc(on ? Nearest_RGB_Color(255, 255, 255) : Colour(-5));
     pxRect(x0, y0, x1, y1);
     Frame(x0, y0, x1, y1, Colour(-3), Colour(-2));
@@ -525,8 +560,10 @@ void Draw_Connected_Text(const Control& c) {
     Screen(c, &x0, &y0, &x1, &y1);
     pxFgc(Colour(-1));
     pxRect(x0, y0, x1, y1);
+    if (b && b->activity == -3) return; // goes with its button
     Pop_RFont(0);
-    pxFgc(b && b->activity == 1 ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
+    pxFgc(b && Looks_Active(b->activity) ? Nearest_RGB_Color(0, 0, 0)
+                                         : Nearest_RGB_Color(150, 150, 150));
     pxText(x0, y1 - 2, c.text.c_str(), -1);
     Push_RFont();
 }
@@ -542,12 +579,12 @@ void Draw_Float(const Control& c) {
     int x0, y0, x1, y1;
     Screen(c, &x0, &y0, &x1, &y1);
     const int right = x1 + (c.steps ? kStepWidth : 0);
-    if (c.activity == 0) { // hidden: the panel's place
+    if (Not_Shown(kFloat, c.activity)) { // hidden: the panel's place
         pxFgc(Colour(-1));
         pxRect(x0, y0, right, y1);
         return;
     }
-    const bool on = c.activity == 1;
+    const bool on = Looks_Active(c.activity);
     pxFgc(on ? Nearest_RGB_Color(255, 255, 255) : Colour(-5));
     pxRect(x0, y0, x1, y1);
     Frame(x0, y0, x1, y1, Colour(-3), Colour(-2));
@@ -592,12 +629,13 @@ void Draw_Slide(const Control& c) {
     Screen(c, &x0, &y0, &x1, &y1);
     pxFgc(Colour(-1));
     pxRect(x0 - 3, y0 - 3, x1 + 3, y1 + 3);
-    if (c.activity == 0) return;
-    pxFgc(c.activity == 1 ? Nearest_RGB_Color(255, 255, 255) : Colour(-5));
+    if (Not_Shown(kSlide, c.activity)) return;
+    const bool on = Looks_Active(c.activity);
+    pxFgc(on ? Nearest_RGB_Color(255, 255, 255) : Colour(-5));
     pxRect(x0, y0, x1, y1);
     Frame(x0, y0, x1, y1, Colour(-3), Colour(-2));
     const int k = Knob_X(c, x0, x1);
-    pxFgc(c.activity == 1 ? Colour(-1) : Colour(-5));
+    pxFgc(on ? Colour(-1) : Colour(-5));
     pxRect(k - 3, y0 - 3, k + 3, y1 + 3);
     Frame(k - 3, y0 - 3, k + 3, y1 + 3, Colour(-2), Nearest_RGB_Color(0, 0, 0));
 }
@@ -785,7 +823,7 @@ void Run_Slider(Control& sl) {
 
 Control* Table_At(int id, int x, int y) {
     for (auto& c : controls) {
-        if (c.sheet != id || c.kind != kTable || c.activity == 0) continue;
+        if (c.sheet != id || c.kind != kTable || Not_Shown(kTable, c.activity)) continue;
         int x0, y0, x1, y1;
         Screen(c, &x0, &y0, &x1, &y1);
         if (Inside(x, y, x0, y0, x1, y1)) return &c;
@@ -1149,6 +1187,37 @@ void Activate_Prop_Sheet(void) {
     if (shown) ++activations[s->title];
     // A script line that waits for a sheet to come releases its events now.
     if (shown) plat::Input_Sheet_Activated(s->title.c_str());
+}
+
+void Hide_Prop_Sheet(void) {
+    Sheet* s = Top();
+    if (!s || !s->active || s->hidden) return;
+    if (s->saved) {
+        int buf = pxBuff(-1);
+        Restore_Screen_Rectangle(s->saved);
+        pxBuff(buf);
+        pxFlsh();
+    }
+    s->saved = 0;
+    s->active = 0;
+    s->hidden = true;
+}
+
+void Show_Prop_Sheet(void) {
+    Sheet* s = Top();
+    if (!s || !s->hidden) return;
+    int buf = pxBuff(-1);
+    s->saved = Save_Screen_Rectangle(s->x0 + s->dx, s->y0 + s->dy, s->x1 + s->dx, s->y1 + s->dy);
+    pxBuff(buf);
+    s->active = 1;
+    s->hidden = false;
+    Draw_Sheet(*s);
+    pxFlsh();
+}
+
+int Prop_Sheet_Hidden(void) {
+    const Sheet* s = Top();
+    return s && s->hidden ? 1 : 0;
 }
 
 void Undefine_Prop_Sheet(void) {
@@ -1606,6 +1675,7 @@ void Change_Activity_PS(int handle, int activity) {
             if (t.kind == kText && t.button == handle && t.sheet) Draw_Connected_Text(t);
         break;
     case kTable: Draw_Table(*c); break;
+    case kRegister: Draw_Register(*c); break;
     case kArea: Draw_Area(*c); break;
     case kVSlider:
     case kHSlider: Draw_Slider(*c); break;

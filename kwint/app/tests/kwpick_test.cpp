@@ -41,8 +41,8 @@ int Wheel_Callback(void*, int mode, int, int) {
 
 // Placed wheel loads keep their pick object in their own field (they are never selected).
 int Kind_W() {
-    static int k = Register_Pick_Object_Kind(Wheel_Callback, offsetof(Placed_Wheel_Load, pick),
-                                             offsetof(Placed_Wheel_Load, pick));
+    static int k = Register_Pick_Object_Kind(Wheel_Callback, offsetof(Wheel_Load, pick),
+                                             offsetof(Wheel_Load, selection));
     return k;
 }
 int Kind_B() {
@@ -253,62 +253,62 @@ class KwintWheelUpkeep : public KwintPick {
     struct Plane {
         int dummy;
     } p1{1}, p2{2};
-    Wheel_Vehicle* Vehicle(Plane* plane, int line, int point) {
-        Wheel_Load_Model& m = Wheel_Loads();
-        Wheel_Vehicle* v = new Wheel_Vehicle;
-        v->plane = reinterpret_cast<Model_Plane*>(plane), v->line_number = line, v->point_number = point;
-        v->prev = m.last_vehicle;
-        (m.last_vehicle ? m.last_vehicle->next : m.first_vehicle) = v;
-        m.last_vehicle = v;
-        ++m.vehicle_count;
+    Wheel_Lane* Vehicle(Plane* plane, int line, int point) {
+        Wheel_Load_State& m = Wheel_Loads();
+        Wheel_Lane* v = new Wheel_Lane;
+        v->plane = reinterpret_cast<Model_Plane*>(plane), v->reference_line = line, v->reference_point = point;
+        v->prev = m.last_lane;
+        (m.last_lane ? m.last_lane->next : m.first_lane) = v;
+        m.last_lane = v;
+        ++m.lane_count;
         return v;
     }
-    Placed_Wheel_Load* Load(Wheel_Vehicle* v, int x) {
-        Wheel_Load_Model& m = Wheel_Loads();
-        Placed_Wheel_Load* w = new Placed_Wheel_Load;
-        w->vehicle = v;
-        w->prev = m.last_load;
-        (m.last_load ? m.last_load->next : m.first_load) = w;
-        m.last_load = w;
-        ++m.load_count;
+    Wheel_Load* Load(Wheel_Lane* v, int x) {
+        Wheel_Load_State& m = Wheel_Loads();
+        Wheel_Load* w = new Wheel_Load;
+        w->lane = v;
+        w->prev = m.last_wheel;
+        (m.last_wheel ? m.last_wheel->next : m.first_wheel) = w;
+        m.last_wheel = w;
+        ++m.wheel_count;
         Add_Pick_Object(Kind_W(), w, x, 10, x + 10, 20);
         w->has_pick = w->pick != nullptr;
         return w;
     }
     void TearDown() override {
-        Wheel_Load_Model& m = Wheel_Loads();
-        for (Placed_Wheel_Load* w = m.first_load; w;) {
-            Placed_Wheel_Load* n = w->next;
+        Wheel_Load_State& m = Wheel_Loads();
+        for (Wheel_Load* w = m.first_wheel; w;) {
+            Wheel_Load* n = w->next;
             if (w->has_pick) Remove_Pick_Object(w->pick);
             delete w;
             w = n;
         }
-        for (Wheel_Vehicle* v = m.first_vehicle; v;) {
-            Wheel_Vehicle* n = v->next;
+        for (Wheel_Lane* v = m.first_lane; v;) {
+            Wheel_Lane* n = v->next;
             delete v;
             v = n;
         }
-        m = Wheel_Load_Model();
+        m = Wheel_Load_State();
         KwintPick::TearDown();
     }
 };
 
 TEST_F(KwintWheelUpkeep, DeletingAPlaneTakesItsVehiclesLoadsAndPickBoxes) {
-    Wheel_Vehicle* a = Vehicle(&p1, 3, 1);
-    Wheel_Vehicle* b = Vehicle(&p2, 4, 2);
-    Wheel_Vehicle* c = Vehicle(&p1, 5, 3);
+    Wheel_Lane* a = Vehicle(&p1, 3, 1);
+    Wheel_Lane* b = Vehicle(&p2, 4, 2);
+    Wheel_Lane* c = Vehicle(&p1, 5, 3);
     Vehicle(&p1, 6, 4); // without placed loads
     Load(a, 100), Load(b, 200), Load(c, 300), Load(a, 400);
     EXPECT_EQ(Count_Plane_Vehicles(reinterpret_cast<Model_Plane*>(&p1)), 3);
     Remove_Plane_Vehicles(reinterpret_cast<Model_Plane*>(&p1));
-    const Wheel_Load_Model& m = Wheel_Loads();
-    EXPECT_EQ(m.vehicle_count, 1);
-    EXPECT_EQ(m.first_vehicle, b);
-    EXPECT_EQ(m.last_vehicle, b);
-    EXPECT_EQ(m.load_count, 1);
-    ASSERT_NE(m.first_load, nullptr);
-    EXPECT_EQ(m.first_load->vehicle, b);
-    EXPECT_EQ(m.first_load, m.last_load);
+    const Wheel_Load_State& m = Wheel_Loads();
+    EXPECT_EQ(m.lane_count, 1);
+    EXPECT_EQ(m.first_lane, b);
+    EXPECT_EQ(m.last_lane, b);
+    EXPECT_EQ(m.wheel_count, 1);
+    ASSERT_NE(m.first_wheel, nullptr);
+    EXPECT_EQ(m.first_wheel->lane, b);
+    EXPECT_EQ(m.first_wheel, m.last_wheel);
     EXPECT_EQ(Service_Call_Count("Delete_Vehicle"), 3);
     // The pick boxes of the removed loads are gone from the tree.
     EXPECT_EQ(Pick_Object_At(105, 15), 0);
@@ -319,23 +319,23 @@ TEST_F(KwintWheelUpkeep, DeletingAPlaneTakesItsVehiclesLoadsAndPickBoxes) {
 }
 
 TEST_F(KwintWheelUpkeep, RenumberingSwapsThroughNegativeNumbers) {
-    Wheel_Vehicle* a = Vehicle(&p1, 3, 7);
-    Wheel_Vehicle* b = Vehicle(&p1, 5, 8);
-    Wheel_Vehicle* c = Vehicle(&p2, 9, 7);
+    Wheel_Lane* a = Vehicle(&p1, 3, 7);
+    Wheel_Lane* b = Vehicle(&p1, 5, 8);
+    Wheel_Lane* c = Vehicle(&p2, 9, 7);
     Renumber_Vehicle_Lines(3, 5, 0);
     Renumber_Vehicle_Lines(5, 3, 0);
-    EXPECT_EQ(a->line_number, -5);
-    EXPECT_EQ(b->line_number, -3);
+    EXPECT_EQ(a->reference_line, -5);
+    EXPECT_EQ(b->reference_line, -3);
     Renumber_Vehicle_Lines(0, 0, 1);
-    EXPECT_EQ(a->line_number, 5);
-    EXPECT_EQ(b->line_number, 3);
-    EXPECT_EQ(c->line_number, 9);
+    EXPECT_EQ(a->reference_line, 5);
+    EXPECT_EQ(b->reference_line, 3);
+    EXPECT_EQ(c->reference_line, 9);
     Renumber_Vehicle_Points(7, 8, 0);
     Renumber_Vehicle_Points(8, 7, 0);
     Renumber_Vehicle_Points(0, 0, 1);
-    EXPECT_EQ(a->point_number, 8);
-    EXPECT_EQ(b->point_number, 7);
-    EXPECT_EQ(c->point_number, 8);
+    EXPECT_EQ(a->reference_point, 8);
+    EXPECT_EQ(b->reference_point, 7);
+    EXPECT_EQ(c->reference_point, 8);
 }
 
 } // namespace

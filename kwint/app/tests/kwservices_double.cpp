@@ -479,6 +479,14 @@ int Count_Selected_Area_Loads(void) {
     Service_State& s = state;
     return s.area_loads;
 }
+// The section is kept as the file holds it.
+int Write_ALoads(FILE* file) {
+    return Carry_Write_Section(file, "AREA_LOADS");
+}
+int Read_ALoads(FILE* file) {
+    return Carry_Read_Section(file, "AREA_LOADS");
+}
+void Clear_Area_Loads(void) {}
 
 // loads/kwaloadview
 void Deselect_All_Area_Loads(void) {
@@ -547,6 +555,18 @@ void Init_Wheel_Loads(void) {
 }
 void Write_Wheel_Load_Input(FILE*, int key) {
     Record("Write_Wheel_Load_Input", key);
+}
+int Write_SLWLoads(FILE* file) {
+    Record("Write_SLWLoads");
+    return Carry_Write_Section(file, "SLW_LOADS");
+}
+int Read_SLWLoads(FILE* file) {
+    Record("Read_SLWLoads");
+    Carry_Read_Section(file, "SLW_LOADS");
+    return 0;
+}
+void Free_Wheel_Lanes(void) {
+    Record("Free_Wheel_Lanes");
 }
 
 // loads/kwwheelsheet
@@ -978,17 +998,17 @@ void Select_All_Point_Loads(void) {
 void Queue_Draw_Wheel_Loads(int mode) {
     Record("Queue_Draw_Wheel_Loads", mode);
 }
-Wheel_Load_Model& Wheel_Loads(void) {
-    static Wheel_Load_Model model;
+Wheel_Load_State& Wheel_Loads(void) {
+    static Wheel_Load_State model;
     return model;
 }
-void Delete_Vehicle(Wheel_Vehicle* vehicle) {
-    Wheel_Load_Model& m = Wheel_Loads();
+void Delete_Vehicle(Wheel_Lane* vehicle) {
+    Wheel_Load_State& m = Wheel_Loads();
     Record("Delete_Vehicle", static_cast<const void*>(vehicle));
     if (!vehicle) return;
-    (vehicle->prev ? vehicle->prev->next : m.first_vehicle) = vehicle->next;
-    (vehicle->next ? vehicle->next->prev : m.last_vehicle) = vehicle->prev;
-    --m.vehicle_count;
+    (vehicle->prev ? vehicle->prev->next : m.first_lane) = vehicle->next;
+    (vehicle->next ? vehicle->next->prev : m.last_lane) = vehicle->prev;
+    --m.lane_count;
     delete vehicle;
 }
 
@@ -1000,6 +1020,13 @@ void Show_Import_Note(void) {
 // loads/kwloadcount
 void Calc_Load_Scale_Factors(void) {
     Record("Calc_Load_Scale_Factors");
+}
+// The section is kept as the file holds it.
+int Write_LCSE_Depend_Views(FILE* file) {
+    return Carry_Write_Section(file, "LCSEDEP_VIEWINGS");
+}
+int Read_LCSE_Depend_Views(FILE* file) {
+    return Carry_Read_Section(file, "LCSEDEP_VIEWINGS");
 }
 
 // modelling/kwmodel

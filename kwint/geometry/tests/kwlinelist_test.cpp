@@ -103,19 +103,19 @@ TEST_F(LineList, RenumberingByLocationKeepsTheStoredReferencesApart) {
     Model_Line* l1 = Line(1, 0, 1, 1);
     Model_Line* l3 = Line(3, 0, 3, 1);
     l4->number = 3, l1->number = 5, l3->number = 9;
-    Wheel_Vehicle on3, on5;
-    on3.line_number = 3, on5.line_number = 5;
-    Wheel_Load_Model& m = Wheel_Loads();
-    m.first_vehicle = &on3, on3.next = &on5, on5.prev = &on3, m.last_vehicle = &on5;
-    m.vehicle_count = 2;
+    Wheel_Lane on3, on5;
+    on3.reference_line = 3, on5.reference_line = 5;
+    Wheel_Load_State& m = Wheel_Loads();
+    m.first_lane = &on3, on3.next = &on5, on5.prev = &on3, m.last_lane = &on5;
+    m.lane_count = 2;
     ASSERT_EQ(Renumber_Lines_By_Location(0, 0, 1, 0, 2, 0, 3, 1), 1);
-    m.first_vehicle = m.last_vehicle = nullptr, m.vehicle_count = 0;
+    m.first_lane = m.last_lane = nullptr, m.lane_count = 0;
     // Line 5 (at x = 1) becomes 3, line 9 becomes 4, line 3 becomes 5.
     EXPECT_EQ(l1->number, 3);
     EXPECT_EQ(l3->number, 4);
     EXPECT_EQ(l4->number, 5);
-    EXPECT_EQ(on3.line_number, 5) << "the vehicle on old line 3 stays on it";
-    EXPECT_EQ(on5.line_number, 3);
+    EXPECT_EQ(on3.reference_line, 5) << "the vehicle on old line 3 stays on it";
+    EXPECT_EQ(on5.reference_line, 3);
     EXPECT_EQ(Numbers(), (std::vector<int>{3, 4, 5}));
 }
 

@@ -1,0 +1,214 @@
+// The main road of the area loads: the square plate of the example (4 m x 4 m, 20 cm, simply
+// supported, E 30 000 MN/m2, nu 0.2) with one area load in load case 1, taken through the
+// model-file section and saved, writes the example's area-load records byte for byte, and the
+// mesh generator and the FE calculation run it to STAT 1: the force sum against the hand sum,
+// the centre deflection against Navier's series; the unit weight 25 kN/m3 of the plate gives
+// the same force sum and deflection as the 5 kN/m2 that it weighs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <utility>
+
+#include "kwint/app/kwcalcin.h"
+#include "kwint/app/kwglobopt.h"
+#include "kwint/app/kwloadcase.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinelist.h"
+#include "kwint/loads/kwaload.h"
+#include "kwint/positions/kwareafile.h"
+#include "kwint/positions/kwareamat.h"
+#include "kwint/positions/kwlsupport.h"
+#include "kwint/positions/tests/area_fixture.h"
+#include "vemoextr/editors/einwedit.h"
+
+namespace {
+
+int Run_Program(const std::string& folder, const std::string& program, const std::string& argument) {
+    const std::string command = "cd '" + folder + "' && '" + std::string(SUITE_BINARY_DIR) +
+                                "/exec/" + program + "' " + argument + " > " + program +
+                                ".log 2>&1";
+    const int rc = std::system(command.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+// The end of the area-load records of the first load case: behind the load-case line of
+// LASTEINGABE, the "0" of the positions and the "-1" of the other areas.
+size_t Area_Records_End(const std::string& input) {
+    const size_t head = input.find("\nLASTEINGABE\n");
+    if (head == std::string::npos) return std::string::npos;
+    const size_t zero = input.find("\n0\n", input.find('\n', head + 13));
+    if (zero == std::string::npos || input.compare(zero + 3, 3, "-1\n") != 0)
+        return std::string::npos;
+    return zero + 6;
+}
+
+// The result file's centre deflection (mm) of load case 1: the node record at (2, 2), its six
+// support reactions, then u_x, u_y, u_z.
+double Centre_Deflection(const std::string& erg) {
+    if (erg.size() < 44) return NAN;
+    auto word = [&](long rec, int k, int W) {
+        float v = 0;
+        std::memcpy(&v, erg.data() + (rec - 1) * 4 * W + 4 * k, 4);
+        return double(v);
+    };
+    float head[11];
+    std::memcpy(head, erg.data(), sizeof head);
+    const int W = int(head[10]), A = int(head[6]), nodes = int(head[8]);
+    for (int e = 1; e <= nodes; ++e) {
+        const long rec = long(A + 1) * (e - 1) + 1;
+        if (std::fabs(word(rec, 1, W) - 2) < 1e-4 && std::fabs(word(rec, 2, W) - 2) < 1e-4)
+            return word(rec + 1, 8, W);
+    }
+    return NAN;
+}
+
+class AreaLoadChain : public AreaTest {
+  protected:
+    int key = 0;
+    void SetUp() override {
+        AreaTest::SetUp();
+        Application(104);
+        Init_Area_Load_Module();
+        Clear_Area_Loads();
+        Einw_Free_Lists();
+        EditorLastfall* l = Einw_New_Lastfall();
+        std::snprintf(l->name, sizeof l->name, "%s", "Nutzlast");
+        l->number = 1, l->id = 1, l->type = 1;
+        key = l->id;
+        Chooser().load_image_key = key;
+        Globals().edge_length = 0.5;
+        for (auto [x, y] : {std::pair{0, 0}, {4, 0}, {4, 4}, {0, 4}})
+            Point_At(x, y);
+        Model_Area* a = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+        for (Model_Line* l = First_Line(); l; l = l->next) {
+            l->support = New_Line_Support();
+            l->support->disp_g = -1.0;
+            l->support->ref_plane = deck;
+            l->support->acts_g = 0;
+        }
+        a->material->kind = 2;
+        a->material->e_modulus = 30000;
+        a->material->poisson = 0.2;
+        a->material->thickness = 20;
+        a->material->bedding_direction = 0;
+        std::snprintf(a->name, sizeof a->name, "%-32s", "Platte");
+        Renumber_Points();
+        Renumber_Lines();
+        Update_All_Lines();
+        position = a;
+    }
+    void TearDown() override {
+        Clear_Area_Loads();
+        Einw_Free_Lists();
+        AreaTest::TearDown();
+    }
+    Model_Area* position = nullptr;
+    // The model's area loads written into the model-file section and read back from it.
+    void Through_The_Model_File() {
+        std::string section;
+        {
+            FILE* f = std::fopen("loads.KWD", "wb");
+            ASSERT_EQ(Write_Areas(f), 1);
+            ASSERT_EQ(Write_ALoads(f), 1);
+            std::fclose(f);
+        }
+        Clear_Area_Loads();
+        FILE* f = std::fopen("loads.KWD", "rb");
+        ASSERT_EQ(Read_ALoads(f), 1);
+        std::fclose(f);
+        ASSERT_EQ(Count_Area_Loads(), 1);
+        ASSERT_EQ(First_Area_Load()->area, position);
+    }
+    // Saves the calculation input and runs the chain on it in a folder of its own, with the
+    // example's actions and the load kinds after the area loads; answers the folder.
+    std::string Run_Chain(const std::string& name, std::string* area_records) {
+        EXPECT_EQ(Write_Calc_Input("QUAD"), 1);
+        const std::string ours = Geo_Read_Text("QUADXXUV.EIN");
+        const std::string example =
+            Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN");
+        const size_t from = ours.find("\nEXTERN\n"), to = Area_Records_End(ours);
+        const size_t e_from = example.find("\nEXTERN\n"), e_to = Area_Records_End(example);
+        EXPECT_TRUE(from != std::string::npos && to != std::string::npos) << ours;
+        EXPECT_TRUE(e_from != std::string::npos && e_to != std::string::npos);
+        if (to == std::string::npos || e_to == std::string::npos) return "";
+        const size_t head = ours.find("\nLASTEINGABE\n");
+        *area_records = ours.substr(head, to - head);
+        const std::string run = dir + "/" + name;
+        std::filesystem::create_directory(run);
+        Geo_Write_Text(run + "/QUADXXUV.EIN",
+                       example.substr(0, e_from) + ours.substr(from, to - from) + example.substr(e_to));
+        std::filesystem::copy_file("QUADXXQZ.EIN", run + "/QUADXXQZ.EIN");
+        EXPECT_EQ(Run_Program(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
+        EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(run + "/QUAD.ERF");
+        EXPECT_EQ(Run_Program(run, "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
+        EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(run + "/QUAD.ERF");
+        return run;
+    }
+    // The force sums X, Y, Z of load case 1 in the system print list.
+    static void Force_Sums(const std::string& run, double s[3]) {
+        const std::string sys = Geo_Read_Text(run + "/QUAD_SYS.OLI");
+        const size_t at = sys.find(" Summe der Kr\x84" "fte X-Y-Z:");
+        s[0] = s[1] = s[2] = NAN;
+        ASSERT_NE(at, std::string::npos);
+        std::istringstream in(sys.substr(at + 25, 60));
+        in >> s[0] >> s[1] >> s[2];
+    }
+};
+
+// Global Z of the chain points along gravity (the example's 5 kN/m2 is entered as +5): the load
+// of type G (0, 0, 5) on the plate writes the example's records; 5 x 4 x 4 = 80 kN go into
+// the plate, and the centre deflects by Navier's 0.00406 q a^4 / D (0.250 mm; the elements'
+// shear deformation adds about 2 %). The plate's unit weight 25 kN/m3 over 0.20 m weighs the
+// same 5 kN/m2 and gives the same sum and deflection.
+TEST_F(AreaLoadChain, TheSquarePlateWithItsLoadOrItsSelfWeightRunsThroughTheChain) {
+    Area_Load* l = New_Area_Load();
+    l->area = position;
+    l->q1[2] = 5;
+    Through_The_Model_File();
+    std::string records;
+    const std::string load_run = Run_Chain("load", &records);
+    ASSERT_FALSE(load_run.empty());
+    const std::string example =
+        Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN");
+    const size_t e_head = example.find("\nLASTEINGABE\n");
+    EXPECT_EQ(records, example.substr(e_head, Area_Records_End(example) - e_head));
+    EXPECT_EQ(records, "\nLASTEINGABE\n    1    1    1" + std::string(40, ' ') +
+                           "\n    1    4      0.00\n    1    5      0.00\n    1    6      5.00\n0\n-1\n");
+    double sums[3];
+    Force_Sums(load_run, sums);
+    EXPECT_NEAR(sums[0], 0, 0.005);
+    EXPECT_NEAR(sums[1], 0, 0.005);
+    EXPECT_NEAR(sums[2], 5.0 * 4 * 4, 0.005);
+    const double w = Centre_Deflection(Geo_Read_Text(load_run + "/QUADXX.ERG"));
+    const double E = 3e7, t = 0.2, nu = 0.2, a = 4, q = 5;
+    const double D = E * t * t * t / (12 * (1 - nu * nu));
+    const double navier = 1000 * 0.00406235 * q * a * a * a * a / D;
+    EXPECT_NEAR(navier, 0.2496, 0.0001);
+    EXPECT_NEAR(w, navier, 0.03 * navier);
+    EXPECT_NEAR(w, 0.255, 0.0005); // the example's u_z at node 25
+
+    // The self weight instead of the load.
+    l = First_Area_Load();
+    l->q1[2] = 0;
+    l->unit_weight = 25;
+    Through_The_Model_File();
+    std::remove("QUADXXQZ.EIN");
+    const std::string weight_run = Run_Chain("weight", &records);
+    ASSERT_FALSE(weight_run.empty());
+    EXPECT_EQ(records, "\nLASTEINGABE\n    1    1    1" + std::string(40, ' ') +
+                           "\n    1    3     25.00\n0\n-1\n");
+    Force_Sums(weight_run, sums);
+    EXPECT_NEAR(sums[2], 25 * 0.2 * 4 * 4, 0.005);
+    EXPECT_NEAR(Centre_Deflection(Geo_Read_Text(weight_run + "/QUADXX.ERG")), w, 1e-4 * w);
+}
+
+} // namespace
