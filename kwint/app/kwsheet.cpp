@@ -44,25 +44,6 @@ int Next_Sheet_Code(int cancel) {
     return code == 0 && plat::Input_Exhausted() ? cancel : code;
 }
 
-int Name_Has_Record_Marks(const char* text, int length) {
-    if (!text) return 0;
-    for (int k = 0; k < length && text[k]; ++k) {
-        const unsigned char c = static_cast<unsigned char>(text[k]);
-        if (c == 0xAE || c == 0xAF) return 1;
-    }
-    return 0;
-}
-
-int Refuse_Name_With_Record_Marks(const char* text, int length) {
-    if (!Name_Has_Record_Marks(text, length)) return 0;
-    Init_Message();
-    Set_Message_Title("Bezeichnung");
-    Fill_Message("Die Zeichen \xAE und \xAF sind in einer Bezeichnung");
-    Fill_Message("nicht zul\x84ssig. Bitte die Bezeichnung \x84ndern!");
-    Draw_Message();
-    return 1;
-}
-
 const PSButtonImage* Check_Mark_Picture(void) {
     return &check_picture;
 }

@@ -24,11 +24,6 @@ void Keep_Sheet_Place(Sheet_Place& place, int x0, int y0, int width, int height)
 // have ended, as nobody is there to end the sheet.
 int Next_Sheet_Code(int cancel);
 const PSButtonImage* Check_Mark_Picture(void);
-// Names are written between the bytes 0xAE and 0xAF in the model file: a name holding either
-// would end its record early. 1 when the first length bytes of the text hold one of them.
-int Name_Has_Record_Marks(const char* text, int length);
-// The same, and when so the box "Bezeichnung" tells the user that the name is refused.
-int Refuse_Name_With_Record_Marks(const char* text, int length);
 const PSButtonImage* Radio_Dot_Picture(void);
 
 // Sheets of one view area (the object subsystems' property sheets): cancel, help and OK along

@@ -241,7 +241,7 @@ int Edit_Line_Number_And_Name(Model_Line* l) {
         code = Next_Sheet_Code(Cancel);
         if (code == Cancel) break;
         if (code == Ok) {
-            if (!Refuse_Name_With_Record_Marks(name, 20)) break;
+            if (!Name_Field_Refused(name, 20)) break;
             if (plat::Input_Exhausted()) {
                 code = Cancel;
                 break;

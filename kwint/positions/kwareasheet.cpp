@@ -243,7 +243,7 @@ int Edit_Area_Base_Data(Model_Area* area, int cancel_state) {
         code = Next_Sheet_Code(cancel_state == 1 ? Code_Cancel : Code_Ok);
         if (code == Code_Cancel && cancel_state == 1) break;
         if (code == Code_Ok) {
-            if (!Refuse_Name_With_Record_Marks(name, Area_Name_Length)) break;
+            if (!Name_Field_Refused(name, Area_Name_Length)) break;
             if (plat::Input_Exhausted()) { // nobody there to mend the name
                 code = Code_Cancel;
                 break;

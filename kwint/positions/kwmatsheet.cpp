@@ -9,10 +9,6 @@
 #include "kwint/geometry/kwplanelcs.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/positions/kwareamat.h"
-#include "vemoextr/dialog/viewarea.h"
-#include "vemoextr/dialog/viewcreate.h"
-#include "vemoextr/dialog/viewloop.h"
-#include "vemoextr/dialog/waitanim.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -477,46 +473,14 @@ int Edit_Area_Material(Area_Material* record, int* mask) {
 
 int Select_Material_Groups(int* mask) {
     if (!mask) return 0;
-    constexpr int SW = 230, SH = 226;
-    enum { Ok = 1, Cancel = 2, Area = 7 };
-    const int mx = M_XPOS, my = M_YPOS;
+    static const Group_Choice_Entry groups[4] = {{"Material", Material_Group_Material},
+                                                 {"Dicken", Material_Group_Thickness},
+                                                 {"Bettung", Material_Group_Bedding},
+                                                 {"Exzentrizit\x84ten", Material_Group_Eccentricity}};
     // Beside the pointer: from 165 left to 64 right and from 213 above to 12 below it.
-    Sheet_Place beside;
-    int x0, y0;
-    if (!Open_Sheet_At(beside, SW, SH, "Auswahl", 10, &x0, &y0, mx - 165 + SW / 2, my - 213 + SH / 2))
-        return 0;
-    Zoom_Rect_Animation(mx, my, mx, my, x0, y0, x0 + SW - 1, y0 + SH - 1);
-    const int ax0 = x0 + 10, ay0 = y0 + 32, ax1 = x0 + SW - 10, ay1 = y0 + SH - 42;
-    Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, Area);
-    const int n = Init_View_Area(ax0, ay0, ax1, ay1, 0, 0);
-    Set_Windows_Break_Button(Cancel);
-    Add_Single_Button_to_PS(x0 + 10, y0 + SH - 32, Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Single_Button_to_PS(x0 + SW - 35, y0 + SH - 32, Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
-    int ticks[4] = {1, 1, 1, 1};
-    static int always = 1;
-    if (n >= 0) {
-        const int black = Nearest_RGB_Color(0, 0, 0);
-        Set_View_Area_Colour(n, Nearest_RGB_Color(176, 255, 216));
-        Add_Text_to_View_Area(n, 10, 16, "Selektiv best\x84tigen:", 0x10000, black, 0);
-        Add_Text_to_View_Area(n, 10, 34, "Nur die hier ausgew\x84hlten", 0, black, 0);
-        Add_Text_to_View_Area(n, 10, 48, "Eigenschaften werden \x81" "bernommen", 0, black, 0);
-        static const char* const names[4] = {"Material", "Dicken", "Bettung", "Exzentrizit\x84ten"};
-        for (int k = 0; k < 4; ++k)
-            Add_Logical_Text_to_View_Area(n, 20, 74 + 20 * k, names[k], 4098, black, &ticks[k],
-                                          &always);
-    }
-    Activate_Prop_Sheet();
-    if (n >= 0) Activate_View_Area(n);
-    int code = 0;
-    for (;;) {
-        code = Next_Sheet_Code(Cancel);
-        if (code == Ok || code == Cancel) break;
-        if (code == Area && n >= 0 && Run_View_Area(n)) Activate_View_Area(n);
-    }
-    if (n >= 0) Close_View_Area(n);
-    Undefine_Prop_Sheet();
-    if (code != Ok) return 0;
-    *mask = (ticks[0] ? Material_Group_Material : 0) | (ticks[1] ? Material_Group_Thickness : 0) |
-            (ticks[2] ? Material_Group_Bedding : 0) | (ticks[3] ? Material_Group_Eccentricity : 0);
-    return 1;
+    const Group_Choice choice{165, 64, 213, 12,
+                              {"Selektiv best\x84tigen:", "Nur die hier ausgew\x84hlten",
+                               "Eigenschaften werden \x81" "bernommen"},
+                              groups, 4};
+    return Select_Groups_At_Pointer(choice, mask);
 }

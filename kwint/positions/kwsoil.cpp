@@ -289,7 +289,7 @@ int Edit_Soil_Layers(void) {
                 bool refused = false;
                 for (const Soil_Layer& r : rows)
                     refused = refused ||
-                              Refuse_Name_With_Record_Marks(r.description, int(sizeof r.description));
+                              Name_Field_Refused(r.description, int(sizeof r.description));
                 if (refused) break;
                 if (!Check_Soil_Layer_Input(rows.data(), int(rows.size()))) break;
                 modulus_kind = s.kind;

@@ -204,7 +204,7 @@ TEST_F(AreaCreation, BaseDataTakeTheWholeNumberAndTheNameOnConfirmationOnly) {
     Script("sheet Basisangaben\n" + s.Name("key 'A'\nkey 174\nkey 'B'\n") + s.Ok() +
            s.Name("key 'A'\nkey 'B'\n") + s.Ok());
     EXPECT_EQ(Edit_Area_Base_Data(a, 1), 1);
-    EXPECT_NE(Log().find("Die Zeichen"), std::string::npos);
+    EXPECT_NE(Log().find("Die Bezeichnung darf die Zeichen"), std::string::npos);
     EXPECT_EQ(std::string(a->name, 2), "AB");
     EXPECT_EQ(std::strchr(a->name, '\xAE'), nullptr);
     // Headless without a mended name nothing is taken.

@@ -299,7 +299,7 @@ TEST_F(Hinges, TheSpringModuleNameRefusesTheRecordMarks) {
             EXPECT_NE(std::string(name).find('x'), std::string::npos);
         } else {
             EXPECT_STREQ(name, "Fuge");
-            EXPECT_NE(Log().find("Die Zeichen"), std::string::npos);
+            EXPECT_NE(Log().find("Die Bezeichnung darf die Zeichen"), std::string::npos);
         }
     }
 }

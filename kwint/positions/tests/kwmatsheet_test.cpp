@@ -171,15 +171,13 @@ TEST_F(MaterialSheet, APartialConfirmationWithOnlyThicknessesHandsMaskTwo) {
     const Area_Material before = m;
     // The partial button at its place; the sheet "Auswahl" opens beside the pointer.
     const int px = x0 + W - 65, py = y0 + H - 24;
-    int sx0 = px - 165, sy0 = py - 213;
-    int sx1 = sx0 + 230, sy1 = sy0 + 226;
+    int sx0 = px - 165, sy0 = py - 213, sx1 = px + 64, sy1 = py + 12;
     Check_Prop_Sheet_Frames(&sx0, &sy0, &sx1, &sy1);
-    const int ax = sx0 + 10, ay = sy0 + 32;
-    auto tick = [&](int k) { return Click(ax + 20 - 15, ay + 74 + 20 * k - 5); };
+    auto tick = [&](int k) { return Click(sx0 + 14 + 6, sy0 + 80 + 22 * k + 6); };
     int mask = 0;
     Script("sheet Materialeigenschaften\n" + Tab("Bettung") + Click(x0 + 28, ry() + 8) + Tab("Dicken") +
            Type(x0 + 150, ry() + 30, "31") + Partial() + "sheet Auswahl\n" + tick(0) + tick(2) +
-           tick(3) + Click(sx0 + 230 - 25, sy0 + 226 - 22));
+           tick(3) + Click(sx1 - 25, sy1 - 22));
     ASSERT_EQ(Edit_Area_Material(&m, &mask), 1);
     EXPECT_EQ(mask, 2);
     EXPECT_EQ(m.thickness, 31);
@@ -188,7 +186,7 @@ TEST_F(MaterialSheet, APartialConfirmationWithOnlyThicknessesHandsMaskTwo) {
     EXPECT_EQ(m.e_modulus, before.e_modulus);
     // "Auswahl" cancelled: the material sheet goes on and can still be cancelled.
     Script("sheet Materialeigenschaften\n" + Type(x0 + 150, ry() + 30, "44") + Partial() +
-           "sheet Auswahl\n" + Click(sx0 + 20, sy0 + 226 - 22) + "sheet Materialeigenschaften\n" +
+           "sheet Auswahl\n" + Click(sx0 + 20, sy1 - 22) + "sheet Materialeigenschaften\n" +
            Cancel());
     EXPECT_EQ(Edit_Area_Material(&m, &mask), 0);
     EXPECT_EQ(m.thickness, 31);
