@@ -1,21 +1,29 @@
 #include "kwint/positions/kwareasheet.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwmenu.h"
+#include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinesel.h"
+#include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwplanesheet.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/modelling/kwgroups.h"
+#include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwareapick.h"
 #include "kwint/positions/kwchkopt.h"
@@ -29,7 +37,7 @@
 
 namespace {
 
-Sheet_Place base_place;
+Sheet_Place base_place, individual_place;
 
 const char* const creation_texts[5] = {"", "Fl\x84" "chenposition erzeugen", "Aussparung erzeugen",
                                        "Verst\x84rkung erzeugen",
@@ -259,6 +267,250 @@ int Edit_Area_Base_Data(Model_Area* area, int cancel_state) {
     std::snprintf(area->name, sizeof area->name, "%-32.32s", name);
     area->ext_number = int(number);
     return 1;
+}
+
+// ---- The individual area sheet ----
+
+namespace {
+
+bool Load_Mode() {
+    return Chooser().load_image_key != 0;
+}
+
+// The material sheet and the design options of a position, each leading to the other by its
+// answer 2; true when one of them confirmed.
+bool Edit_Position_Material_And_Options(Model_Area* a, bool material_first) {
+    bool changed = false;
+    for (bool material = material_first;; material = !material) {
+        int r = 0;
+        if (material) {
+            if (!a->material) return changed;
+            int mask = 255;
+            Save_Current_Data_to_Undo("Materialangaben einer Position bearbeiten");
+            r = Edit_Area_Material(a->material, &mask);
+        } else {
+            Save_Current_Data_to_Undo("Bemessungsoptionen einer Position bearbeiten");
+            // The design options of a concrete position belong to the design-option editor.
+            if (a->material && a->material->kind != 0 && a->check_options)
+                r = Edit_Position_Check_Options(a->check_options, a->material->kind);
+        }
+        if (r == 0) {
+            Discard_Undo_State();
+            return changed;
+        }
+        changed = true;
+        if (r != 2) return changed;
+    }
+}
+
+struct Bar_Button {
+    int code;
+    const char* tip;
+};
+const Bar_Button bar[8] = {{1, "individuelle\nEigenschaften"},
+                           {2, "Generierungsoptionen"},
+                           {3, "Materialeigenschaften\nf\x81r die Berechnung"}, // für
+                           {4, "Bemessungsoptionen"},
+                           {10, "nach hinten verschieben"},
+                           {5, "Gruppe bearbeiten"},
+                           {6, "Linien und\nPunkte ausw\x84hlen"}, // auswählen
+                           {7, "Fl\x84" "che aufgeben"}};          // Fläche
+
+} // namespace
+
+int Area_Sheet_Button_State(const Model_Area* a, int code) {
+    if (!a) return -1;
+    const bool load = Load_Mode();
+    switch (code) {
+    case 1:
+    case 2:
+        return a->kind != Area_Opening ? 1 : -1;
+    case 3:
+        if (load) return 0;
+        return a->kind == Area_Position || a->kind == Area_Reinforcement ? 1 : -1;
+    case 4:
+        if (load) return 0;
+        return a->kind == Area_Position ? 1 : -1;
+    case 10:
+        return View_Mode() == 2 ? 1 : -1;
+    case 5:
+        return a->group ? 1 : -1;
+    case 7:
+        return a->load_case == Chooser().load_image_key ? 1 : -1;
+    case 6:
+    case 8:
+    case 9:
+    case 11:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+void Show_Area_Base_Properties(int n, Model_Area* a) {
+    if (n < 0 || !a) return;
+    Free_View_Area_Items(n);
+    const int black = Nearest_RGB_Color(0, 0, 0), red = Nearest_RGB_Color(255, 0, 0);
+    Add_Text_to_View_Area(n, 10, 16, "B A S I S E I G E N S C H A F T E N", 0, red, 0);
+    Add_Line_to_View_Area(n, 10, 20, 250, 20, red);
+    int y = 40;
+    static char values[8][48];
+    int v = 0;
+    auto row = [&](const char* label, const char* value, int flags, int x) {
+        Add_Text_to_View_Area(n, 10, y, label, 0, black, 0);
+        Add_Text_to_View_Area(n, x, y, value, flags, black, 0);
+        y += 14;
+    };
+    static const char* const kinds[5] = {"unbekannt", "Position", "Aussparung",
+                                         "Verst\x84rkung", "Lastfl\x84" "che"};
+    const int kind = a->kind >= 1 && a->kind <= 4 ? a->kind : 0;
+    row("Fl\x84" "chentyp:", kinds[kind], 0x10000, 110);
+    if (a->kind != Area_Opening) {
+        std::snprintf(values[v], sizeof values[v], "%d", a->ext_number);
+        row("Nummer:", values[v++], 0x10000, 110);
+        row("Bezeichnung:", a->name, 0, 110);
+    }
+    std::snprintf(values[v], sizeof values[v], "%d", a->work_count);
+    row("Anz. Randlinien:", values[v++], 0, 110);
+    std::snprintf(values[v], sizeof values[v], "%.1f m\xFD", std::fabs(a->signed_area)); // m²
+    row("Bruttofl\x84" "che:", values[v++], 0, 110);
+    std::snprintf(values[v], sizeof values[v], "%.3f m", a->perimeter);
+    row("Umfang:", values[v++], 0, 110);
+    row("Zuordnung:", a->load_case ? "Lastfallfolie" : "Systemfolie", 0, 110);
+    if ((a->kind == Area_Position || a->kind == Area_Reinforcement) && a->generation) {
+        y += 10;
+        Add_Text_to_View_Area(n, 10, y, "N E T Z V E R D I C H T U N G S V O R G A B E N", 0,
+                              red, 0);
+        Add_Line_to_View_Area(n, 10, y + 4, 250, y + 4, red);
+        y += 24;
+        if (a->kind == Area_Position) {
+            std::snprintf(values[v], sizeof values[v], "%.2f m", Globals().edge_length);
+            row("glob. Kantenl\x84nge:", values[v++], 0, 125); // Kantenlänge
+            std::snprintf(values[v], sizeof values[v], "%.2f -", a->generation->factor);
+            row("Dichtefaktor:", values[v++], 0, 125);
+            std::snprintf(values[v], sizeof values[v], "%.2f \xF8", a->generation->second); // °
+            row("Gen.-richtung:", values[v++], 0, 125);
+        } else {
+            row(a->generation->second != 0 ? "Fixverst\x84rkung" : "keine Fixverst\x84rkung", "",
+                0, 125);
+        }
+        Draw_Material_Panel(n, &y, a->kind, a->material);
+    }
+    Activate_View_Area(n);
+}
+
+void Edit_Individual_Area(Model_Area* a, Model_Plane* plane) {
+    if (!a) return;
+    enum { Code_End = 11, Code_Panel = 30 };
+    const int W = 301;
+    const int H = std::min(plane ? 530 : 490, NPIXEL_Y - 20);
+    int x0, y0;
+    if (!Open_Sheet_At(individual_place, W, H, "Individuelle Fl\x84" "che", 40, &x0, &y0)) return;
+    Draw_Funny_Area_to_PS(3, x0 + 4, y0 + 83, x0 + W - 4, y0 + 84, 0);
+    static const PSButtonImage face{30, 30, 0, nullptr};
+    std::vector<int> handles;
+    for (int k = 0; k < 8; ++k) {
+        const int b = Add_Single_Button_to_PS(x0 + 8 + 36 * k, y0 + 40, bar[k].code,
+                                              Area_Sheet_Button_State(a, bar[k].code), 0, &face, 0);
+        Set_Comment_to_Button_PS(b, bar[k].code == 2 && Load_Mode() ? "Belastung im\naktuellen Lastfall"
+                                                                    : bar[k].tip);
+        handles.push_back(b);
+    }
+    if (plane) {
+        const int py = y0 + H - 74;
+        static char name[40];
+        std::snprintf(name, sizeof name, "%s", Get_Plane_Name(plane));
+        Draw_Funny_Text_to_PS(x0 + 10, py + 14, "Ebene bearbeiten:", 0, 0);
+        Draw_Funny_Text_to_PS(x0 + 130, py + 14, name, 0, 0);
+        Draw_Funny_Text_to_PS(x0 + 131, py + 14, name, 0, 0);
+        const int b8 = Add_Single_Button_to_PS(x0 + W - 80, py, 8, 1, 0, &face, 0);
+        Set_Comment_to_Button_PS(b8, "Eigenschaften der Ebene");
+        const int b9 = Add_Single_Button_to_PS(x0 + W - 44, py, 9, 1, 0, &face, 0);
+        Set_Comment_to_Button_PS(b9, "Ebene aktivieren, bearbeiten");
+    }
+    Add_Help_to_PS(x0 + W - 70, y0 + H - 32, "#INDIVID_AREA");
+    const int end = Add_Single_Button_to_PS(x0 + W - 35, y0 + H - 32, Code_End, 1, 0,
+                                            SYMBOLIC_OK_RASTER, 0);
+    Set_Comment_to_Button_PS(end, "Ende");
+    Set_Windows_Break_Button(Code_End);
+    Set_ShortKeyOK_Returnvalue(Code_End);
+    const int panel_bottom = y0 + H - (plane ? 82 : 42);
+    Add_Escape_Area_to_PS(x0 + 10, y0 + 95, x0 + W - 10, panel_bottom, 1, Code_Panel);
+    const int panel = Init_View_Area(x0 + 10, y0 + 95, x0 + W - 10, panel_bottom, 0, 1);
+    a->work_count = Count_Area_Boundary_Lines(a);
+    if (View_Mode() == 2) Update_Area_Quantities();
+    Activate_Prop_Sheet();
+    Show_Area_Base_Properties(panel, a);
+    Show_Message_Line("individuelle Bearbeitung einer Fl\x84" "che");
+    Move_Mouse_Cursor_to_Button_of_PS(end);
+    Wait_For_Button_Release();
+    int code = 0;
+    for (;;) {
+        code = Next_Sheet_Code(Code_End);
+        if (code == Code_End) break;
+        if (code == Code_Panel) {
+            if (panel >= 0) Run_View_Area(panel);
+            continue;
+        }
+        if (Area_Sheet_Button_State(a, code) != 1) continue;
+        bool changed = false;
+        if (code == 1) {
+            Save_Current_Data_to_Undo("Nummer und Bezeichnung einer Fl\x84" "che bearbeiten");
+            changed = Edit_Area_Base_Data(a, 1) != 0;
+            if (!changed) Discard_Undo_State();
+        } else if (code == 3 && a->kind == Area_Position) {
+            changed = Edit_Position_Material_And_Options(a, true);
+        } else if (code == 3 && a->kind == Area_Reinforcement) {
+            int mask = 255;
+            Save_Current_Data_to_Undo("Materialangaben einer Verst\x84rkung bearbeiten");
+            changed = Edit_Reinforcement_Values(a->material, &mask) != 0;
+            if (!changed) Discard_Undo_State();
+        } else if (code == 4) {
+            changed = Edit_Position_Material_And_Options(a, false);
+        } else if (code == 7) {
+            Init_Message();
+            Fill_Message("Fl\x84" "che aufgeben?");
+            if (Answer_is_Yes(0)) break;
+            continue;
+        } else if (code == 5 || code == 6 || code == 8 || code == 9 || code == 10) {
+            break;
+        }
+        if (changed) Show_Area_Base_Properties(panel, a);
+        for (size_t k = 0; k < handles.size(); ++k)
+            Change_Activity_PS(handles[k], Area_Sheet_Button_State(a, bar[k].code));
+    }
+    Keep_Sheet_Place(individual_place, x0, y0, W, H);
+    if (panel >= 0) Close_View_Area(panel);
+    Undefine_Prop_Sheet();
+    bool planes_changed = false;
+    switch (code) {
+    case 6:
+        for (Area_Boundary_Node* e = a->boundary; e; e = e->next)
+            Select_Line(e->line);
+        if (a->selection) Deselect_Object(a->selection);
+        Redraw_View();
+        Update_Menu_Status();
+        break;
+    case 7:
+        Save_Current_Data_to_Undo("Fl\x84" "che l\x94schen"); // Fläche löschen
+        Delete_Area(a);
+        a = nullptr;
+        Redraw_View();
+        break;
+    case 8:
+        planes_changed = plane && Edit_Plane_Props(plane) != 0;
+        break;
+    case 9:
+        if (plane) Switch_To_Plane(plane);
+        break;
+    case 10:
+        Move_Area_To_End(a);
+        break;
+    default:
+        break;
+    }
+    if (planes_changed) Redraw_View();
+    Rebuild_Position_Tree_Items();
 }
 
 // ---- Commands on the selection ----

@@ -294,3 +294,90 @@ TEST_F(AreaCreation, TheMaterialOfTheFirstSelectedPositionGoesToTheOthersByGroup
         EXPECT_EQ(p->material->bedding, 1);
     }
 }
+
+// The sheet "Individuelle Fläche": its buttons by kind, load mode, group and layer; number and
+// name through it (one undo step with its text, none when cancelled); the boundary lines
+// selected by its button 6.
+TEST_F(AreaCreation, TheIndividualAreaSheetOffersItsButtonsByKindAndLayer) {
+    Select(square);
+    ASSERT_EQ(Create_Area_Object(Area_Position), 1);
+    Model_Area* position = First_Area();
+    Model_Area opening;
+    opening.kind = Area_Opening;
+    Model_Area reinforcement;
+    reinforcement.kind = Area_Reinforcement;
+    const struct {
+        const Model_Area* area;
+        int load_case;
+        std::vector<std::pair<int, int>> states;
+    } cases[] = {
+        {position, 0, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {10, -1}, {5, -1}, {6, 1}, {7, 1}}},
+        {&opening, 0, {{1, -1}, {2, -1}, {3, -1}, {4, -1}, {6, 1}, {7, 1}}},
+        {&reinforcement, 0, {{1, 1}, {3, 1}, {4, -1}}},
+        {position, 4, {{2, 1}, {3, 0}, {4, 0}, {7, -1}}},
+    };
+    for (const auto& c : cases) {
+        Chooser().load_image_key = c.load_case;
+        for (const auto& [code, state] : c.states)
+            EXPECT_EQ(Area_Sheet_Button_State(c.area, code), state) << c.area->kind << " " << code;
+    }
+    Chooser().load_image_key = 0;
+    Line_Group group;
+    position->group = &group;
+    EXPECT_EQ(Area_Sheet_Button_State(position, 5), 1);
+    position->group = nullptr;
+    Set_View_Mode(2);
+    EXPECT_EQ(Area_Sheet_Button_State(position, 10), 1);
+    Set_View_Mode(0);
+}
+
+TEST_F(AreaCreation, TheIndividualAreaSheetLeadsToNumberAndName) {
+    Select(square);
+    ASSERT_EQ(Create_Area_Object(Area_Position), 1);
+    Model_Area* a = First_Area();
+    const int W = 301, H = std::min(490, NPIXEL_Y - 20);
+    const int x0 = NPIXEL_X / 2 - W / 2, y0 = NPIXEL_Y / 2 - H / 2;
+    const std::string button_1 = Click(x0 + 8 + 15, y0 + 40 + 15);
+    const std::string ende = Click(x0 + W - 25, y0 + H - 22);
+    const Base_Sheet s;
+    const int steps = Undo_State().stored;
+    Script("sheet Individuelle Fl\x84" "che\n" + button_1 + "sheet Basisangaben\n" + s.Number("8") +
+           s.Ok() + "sheet Individuelle Fl\x84" "che\n" + ende);
+    Edit_Individual_Area(a, nullptr);
+    EXPECT_EQ(a->ext_number, 8);
+    EXPECT_EQ(Undo_State().stored, steps + 1);
+    EXPECT_STREQ(Undo_State().texts[(Undo_State().index + 9) % 10],
+                 "Nummer und Bezeichnung einer Fl\x84" "che bearbeiten");
+}
+
+TEST_F(AreaCreation, CancelledNumberAndNameOfTheIndividualAreaLeaveNoUndoStep) {
+    Select(square);
+    ASSERT_EQ(Create_Area_Object(Area_Position), 1);
+    Model_Area* a = First_Area();
+    a->ext_number = 8;
+    const int W = 301, H = std::min(490, NPIXEL_Y - 20);
+    const int x0 = NPIXEL_X / 2 - W / 2, y0 = NPIXEL_Y / 2 - H / 2;
+    const std::string button_1 = Click(x0 + 8 + 15, y0 + 40 + 15);
+    const std::string ende = Click(x0 + W - 25, y0 + H - 22);
+    const Base_Sheet s;
+    const int steps = Undo_State().stored;
+    Script("sheet Individuelle Fl\x84" "che\n" + button_1 + "sheet Basisangaben\n" + s.Number("9") +
+           s.Cancel() + "sheet Individuelle Fl\x84" "che\n" + ende);
+    Edit_Individual_Area(a, nullptr);
+    EXPECT_EQ(a->ext_number, 8);
+    EXPECT_EQ(Undo_State().stored, steps);
+}
+
+TEST_F(AreaCreation, TheIndividualAreaSheetSelectsTheBoundaryLines) {
+    Select(square);
+    ASSERT_EQ(Create_Area_Object(Area_Position), 1);
+    Model_Area* a = First_Area();
+    Toggle_Area_Selection(a);
+    const int W = 301, H = std::min(490, NPIXEL_Y - 20);
+    const int x0 = NPIXEL_X / 2 - W / 2, y0 = NPIXEL_Y / 2 - H / 2;
+    // Button 6 closes the sheet with the boundary lines selected and the area not.
+    Script("sheet Individuelle Fl\x84" "che\n" + Click(x0 + 8 + 36 * 6 + 15, y0 + 40 + 15));
+    Edit_Individual_Area(a, nullptr);
+    EXPECT_EQ(Count_Selected_Lines(), 4);
+    EXPECT_EQ(a->selection, nullptr);
+}
