@@ -1,5 +1,6 @@
 #include "kwint/btnkwint2/edbemop.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -212,4 +213,33 @@ void Get_Concrete_Grade_Data(int index, double density, int* state, double* e_mo
         family = app == 114 || app == 115 ? 21 : 4;
     }
     Get_Concrete_Grade_Data_For_Norm(family, index, density, state, e_modulus, poisson, thermal);
+}
+
+void Fill_Concrete_Grade_List(int list, int norm) {
+    const int code = norm == 1 ? Get_Active_Norm_Family() : norm;
+    static std::vector<const char*> shown;
+    shown = Concrete_List(code);
+    Resize_Stringlist_of_PS(list, int(shown.size()));
+    Truncate_Stringlist_of_PS(list, 0, std::min(int(shown.size()), 12));
+    for (const char* t : shown)
+        Fill_Stringlist_of_PS(list, 0, t == separator ? STRING_LIST_SEPARATOR : t);
+}
+
+int Clamp_Concrete_Grade_Index(int index) {
+    const int count = Concrete_Grade_Count(Get_Active_Norm_Family());
+    if (count <= 0) return 0;
+    return index < 0 ? 0 : index >= count ? count - 1 : index;
+}
+
+int Map_Concrete_Grade_Index(int index) {
+    const int code = Get_Active_Norm_Family();
+    const std::vector<const char*> l = Concrete_List(code);
+    if (l.empty()) return 0;
+    if (index < 0) return 0;
+    if (size_t(index) < l.size() && l[size_t(index)] != separator) return index;
+    // Past the end or on a separator: the nearest class before it.
+    size_t k = std::min(size_t(index), l.size() - 1);
+    while (k > 0 && (l[k] == separator || l[k] == free_entry))
+        --k;
+    return int(k);
 }

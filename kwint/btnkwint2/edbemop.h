@@ -31,3 +31,11 @@ void Get_Concrete_Grade_Data_For_Norm(int family, int index, double density, int
 // else EC 2).
 void Get_Concrete_Grade_Data(int index, double density, int* state, double* e_modulus,
                              double* poisson, double* thermal);
+// A sheet's string list filled with the concrete classes of the norm in use (norm 1; another
+// value: the list of that list code), separators as separator rows.
+void Fill_Concrete_Grade_List(int list, int norm);
+// A grade index of a model record onto the list of the norm in use: an index past its valid
+// entries becomes the last class before the user entry; negative ones the first.
+int Map_Concrete_Grade_Index(int index);
+// The index limited to the entries of the list of the norm in use.
+int Clamp_Concrete_Grade_Index(int index);

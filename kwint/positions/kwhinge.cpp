@@ -499,7 +499,7 @@ int Edit_Line_Spring_Module(double values[3], char name[37]) {
             begin(defaults);
             preset = 0;
         },
-        nullptr);
+        [&]() { return !Name_Field_Refused(text, 36); });
     Close_Area_Sheet(spring_place, x0, y0, W, H, n);
     if (code != Area_Sheet_Ok) return 0;
     for (int k = 0; k < 3; ++k)

@@ -285,6 +285,12 @@ int Edit_Soil_Layers(void) {
                 break;
             case Button_Ok: {
                 const std::vector<Soil_Layer> rows = Table_Rows(s.table);
+                // A description is written between the record marks: it may hold neither.
+                bool refused = false;
+                for (const Soil_Layer& r : rows)
+                    refused = refused ||
+                              Name_Field_Refused(r.description, int(sizeof r.description));
+                if (refused) break;
                 if (!Check_Soil_Layer_Input(rows.data(), int(rows.size()))) break;
                 modulus_kind = s.kind;
                 Take_Over_Soil_Table(rows);

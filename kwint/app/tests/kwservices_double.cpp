@@ -358,8 +358,9 @@ void Refresh_All_Area_Materials(void) {}
 void Refresh_Area_Material(Area_Material*) {}
 
 // positions/kwareasheet
-void Create_Area_Object(int kind) {
+int Create_Area_Object(int kind) {
     Record("Create_Area_Object", kind);
+    return 0;
 }
 void Create_Position_Group(void) {
     Record("Create_Position_Group");

@@ -283,6 +283,27 @@ TEST_F(Hinges, TheSpringModuleSheetKeepsRigidAndSetsTheDefaults) {
     EXPECT_EQ(v[2], Hinge_Default_CMm);
 }
 
+// The module's name is written between the record marks 0xAE and 0xAF: a name holding one is
+// refused (the sheet stays; headless it then ends cancelled), a plain one is taken.
+TEST_F(Hinges, TheSpringModuleNameRefusesTheRecordMarks) {
+    const int ax = NPIXEL_X / 2 - 440 / 2 + 10, ay = NPIXEL_Y / 2 - 310 / 2 + 36;
+    const std::string title = "sheet Eigenschaft des Linienfedermoduls\n";
+    for (const char* key : {"174", "175", "'x'"}) {
+        double v[3] = {-1.0, 0.0, 5.0};
+        char name[37] = "Fuge";
+        Script(title + Click(ax + 200, ay + 38) + "sleep 200\nkey " + key + "\n" +
+               Click(ax + 200, ay + 150) + "click \"OK\"\n");
+        const bool plain = key[0] == '\'';
+        EXPECT_EQ(Edit_Line_Spring_Module(v, name), plain ? 1 : 0) << key;
+        if (plain) {
+            EXPECT_NE(std::string(name).find('x'), std::string::npos);
+        } else {
+            EXPECT_STREQ(name, "Fuge");
+            EXPECT_NE(Log().find("Die Bezeichnung darf die Zeichen"), std::string::npos);
+        }
+    }
+}
+
 TEST_F(Hinges, ThePrintTableRowsOfTheWrittenEntries) {
     std::snprintf(first->name, sizeof first->name, "%-32s", "Decke mit einem sehr langen Namen");
     line->number = 17;

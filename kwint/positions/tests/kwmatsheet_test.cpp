@@ -1,0 +1,195 @@
+// The sheet "Materialeigenschaften" by script: the kinds and registers of the problem classes,
+// the grade kept for each kind, the density of lightweight concrete, cancel and the partial
+// confirmation through "Auswahl"; and the field states of the registers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "kwint/btnkwint2/edbemop.h"
+#include "kwint/geometry/tests/geo_fixture.h"
+#include "kwint/positions/kwareamat.h"
+#include "kwint/positions/kwmatsheet.h"
+#include "kwint/positions/tests/script_events.h"
+
+namespace {
+
+constexpr int W = 320, H = 335;
+
+class MaterialSheet : public GeoTest {
+  protected:
+    int x0 = NPIXEL_X / 2 - W / 2, y0 = NPIXEL_Y / 2 - H / 2;
+    int ry() const { return y0 + 84; }
+    void SetUp() override {
+        GeoTest::SetUp();
+        Application(104);
+    }
+    std::string Ok() const { return Click(x0 + W - 25, y0 + H - 24); }
+    std::string Cancel() const { return Click(x0 + 20, y0 + H - 24); }
+    std::string Partial() const { return Click(x0 + W - 65, y0 + H - 24); }
+    // A number typed into the sheet's field at (x, y).
+    static std::string Type(int x, int y, const std::string& value) {
+        return Type_Into(x + 10, y + 9, value);
+    }
+    static std::string Tab(const char* name) {
+        return std::string("click \"") + name + "\"\nsheet Materialeigenschaften\n";
+    }
+    // A concrete material of the grade, read as the sheet reads it.
+    static Area_Material Concrete(int grade) {
+        Area_Material m;
+        m.kind = 0, m.grade = grade;
+        return m;
+    }
+};
+
+} // namespace
+
+TEST_F(MaterialSheet, FieldStatesFollowKindThicknessBeddingAndEccentricity) {
+    Area_Material m;
+    struct Case {
+        int kind, grade_state, grade, density, gamma, values;
+    } cases[] = {{0, 0, 1, -3, -1, -2}, {0, 1, 1, 1, -1, -2}, {0, 2, 1, -3, -1, 1},
+                 {1, 0, 1, 0, 1, -2},   {2, 0, 0, 0, 0, 1}};
+    for (const Case& c : cases) {
+        m.kind = c.kind;
+        const Material_Sheet_States s = Material_Field_States(m, c.grade_state, 0, 1);
+        EXPECT_EQ(s.grade, c.grade) << c.kind << c.grade_state;
+        EXPECT_EQ(s.density, c.density) << c.kind << c.grade_state;
+        EXPECT_EQ(s.gamma, c.gamma) << c.kind << c.grade_state;
+        EXPECT_EQ(s.values, c.values) << c.kind << c.grade_state;
+    }
+    m.thickness_kind = 2, m.bedding = 1, m.eccentric = 0;
+    Material_Sheet_States s = Material_Field_States(m, 0, 2, 0);
+    EXPECT_EQ(s.constant, -3);
+    EXPECT_EQ(s.points, 1);
+    EXPECT_EQ(s.picks, -3); // no picking possible
+    EXPECT_EQ(s.subgrade, 1);
+    EXPECT_EQ(s.friction, -1); // friction only in the folded plate
+    EXPECT_EQ(s.system, -1);
+    EXPECT_EQ(s.eccentricity, -3);
+    m.thickness_kind = 1, m.bedding = 0, m.eccentric = 1;
+    s = Material_Field_States(m, 0, 0, 1);
+    EXPECT_EQ(s.constant, 1);
+    EXPECT_EQ(s.points, -3);
+    EXPECT_EQ(s.subgrade, -1);
+    EXPECT_EQ(s.system, 1);
+    EXPECT_EQ(s.eccentricity, 1);
+}
+
+TEST_F(MaterialSheet, CancelKeepsTheRecordConfirmHandsOnEveryGroup) {
+    Area_Material m = Concrete(8);
+    m.thickness = 20;
+    int mask = 0;
+    Script("sheet Materialeigenschaften\n" + Tab("Dicken") + Type(x0 + 150, ry() + 30, "35") + Cancel());
+    EXPECT_EQ(Edit_Area_Material(&m, &mask), 0);
+    EXPECT_EQ(m.thickness, 20);
+    EXPECT_EQ(mask, 0);
+    Script("sheet Materialeigenschaften\n" + Type(x0 + 150, ry() + 30, "35") + Ok());
+    EXPECT_EQ(Edit_Area_Material(&m, &mask), 1);
+    EXPECT_EQ(m.thickness, 35);
+    EXPECT_EQ(mask, 255);
+    // The grade's data came with it: C20/25 of EC 2.
+    double E = 0, nu = 0, t = 0;
+    int state = -1;
+    Get_Concrete_Grade_Data(8, 2200, &state, &E, &nu, &t);
+    EXPECT_EQ(state, 0);
+    EXPECT_EQ(m.e_modulus, E);
+    // Headless without events the sheet ends as cancelled.
+    Script("");
+    EXPECT_EQ(Edit_Area_Material(&m, &mask), 0);
+    Script("sheet Materialeigenschaften\n" + Tab("Material") + Ok());
+    EXPECT_EQ(Edit_Area_Material(&m, &mask), 1);
+}
+
+TEST_F(MaterialSheet, ConcreteToSteelAndBackRestoresTheGrade) {
+    Application(105); // the folded plate offers steel and general material
+    Area_Material m = Concrete(10); // C30/37
+    int mask = 0;
+    Script("sheet Materialeigenschaften\n" + Tab("Material") + "choose \"Stahl\"\nsheet Materialeigenschaften\n" +
+           "choose \"Stahlbeton\"\nsheet Materialeigenschaften\n" + Ok());
+    EXPECT_EQ(Edit_Area_Material(&m, &mask), 1);
+    EXPECT_EQ(m.kind, 0);
+    EXPECT_EQ(m.grade, 10);
+    // To steel: the steel index starts at 0 with its values.
+    Script("sheet Materialeigenschaften\nchoose \"Stahl\"\nsheet Materialeigenschaften\n" + Ok());
+    EXPECT_EQ(Edit_Area_Material(&m, &mask), 1);
+    EXPECT_EQ(m.kind, 1);
+    EXPECT_EQ(m.grade, 0);
+    double E = 0, nu = 0, t = 0;
+    Get_Material_Code_Values(0, &E, &nu, &t);
+    EXPECT_EQ(m.e_modulus, E);
+    EXPECT_EQ(m.poisson, nu);
+}
+
+TEST_F(MaterialSheet, KindsAndRegistersByProblemClass) {
+    // Folded plate 0, wall 1, plate 2.
+    EXPECT_EQ(Material_Kind_Count(0), 3);
+    EXPECT_EQ(Material_Kind_Count(1), 1);
+    EXPECT_EQ(Material_Kind_Count(2), 1);
+    const int shown[3][4] = {{1, 1, 1, 1}, {1, 1, 0, 0}, {1, 1, 1, 0}};
+    for (int cls = 0; cls < 3; ++cls)
+        for (int reg = 1; reg <= 4; ++reg)
+            EXPECT_EQ(Material_Register_Shown(reg, cls), shown[cls][reg - 1]) << cls << reg;
+    // In the wall "Stahl" is no row of the kind list: the choice does not come and the
+    // material stays concrete.
+    Application(103);
+    Area_Material m = Concrete(8);
+    int mask = 0;
+    Script("sheet Materialeigenschaften\n" + Tab("Material") + "choose \"Stahl\"\n");
+    EXPECT_EQ(Edit_Area_Material(&m, &mask), 0);
+    EXPECT_EQ(m.kind, 0);
+}
+
+TEST_F(MaterialSheet, ALightweightGradeTakesItsDensity) {
+    // LC20/22 at the dry density typed: E grows with the square of the density.
+    const int lc = 24;
+    Area_Material m = Concrete(lc);
+    m.density = 1600;
+    int mask = 0;
+    Script("sheet Materialeigenschaften\n" + Tab("Material") + Type(x0 + 130, ry() + 50, "1800") +
+           "sheet Materialeigenschaften\n" + Ok());
+    ASSERT_EQ(Edit_Area_Material(&m, &mask), 1);
+    EXPECT_EQ(m.density, 1800);
+    double E1600 = 0, E1800 = 0, nu = 0, t = 0;
+    int state = -1;
+    Get_Concrete_Grade_Data(lc, 1600, &state, &E1600, &nu, &t);
+    EXPECT_EQ(state, 1);
+    Get_Concrete_Grade_Data(lc, 1800, &state, &E1800, &nu, &t);
+    EXPECT_NEAR(E1800 / E1600, (1800.0 / 1600.0) * (1800.0 / 1600.0), 1e-9);
+    EXPECT_NEAR(m.e_modulus, E1800, 1e-9);
+    EXPECT_EQ(m.thermal_coefficient, 0.8);
+    // A normal grade leaves the density field shut: typing there changes nothing.
+    Area_Material n = Concrete(8);
+    Script("sheet Materialeigenschaften\n" + Type(x0 + 130, ry() + 50, "1800") + Ok());
+    ASSERT_EQ(Edit_Area_Material(&n, &mask), 1);
+    EXPECT_EQ(n.density, 1600);
+}
+
+TEST_F(MaterialSheet, APartialConfirmationWithOnlyThicknessesHandsMaskTwo) {
+    Area_Material m = Concrete(8);
+    m.thickness = 20, m.bedding = 0;
+    const Area_Material before = m;
+    // The partial button at its place; the sheet "Auswahl" opens beside the pointer.
+    const int px = x0 + W - 65, py = y0 + H - 24;
+    int sx0 = px - 165, sy0 = py - 213, sx1 = px + 64, sy1 = py + 12;
+    Check_Prop_Sheet_Frames(&sx0, &sy0, &sx1, &sy1);
+    auto tick = [&](int k) { return Click(sx0 + 14 + 6, sy0 + 80 + 22 * k + 6); };
+    int mask = 0;
+    Script("sheet Materialeigenschaften\n" + Tab("Bettung") + Click(x0 + 28, ry() + 8) + Tab("Dicken") +
+           Type(x0 + 150, ry() + 30, "31") + Partial() + "sheet Auswahl\n" + tick(0) + tick(2) +
+           tick(3) + Click(sx1 - 25, sy1 - 22));
+    ASSERT_EQ(Edit_Area_Material(&m, &mask), 1);
+    EXPECT_EQ(mask, 2);
+    EXPECT_EQ(m.thickness, 31);
+    EXPECT_EQ(m.bedding, before.bedding);
+    EXPECT_EQ(m.kind, before.kind);
+    EXPECT_EQ(m.e_modulus, before.e_modulus);
+    // "Auswahl" cancelled: the material sheet goes on and can still be cancelled.
+    Script("sheet Materialeigenschaften\n" + Type(x0 + 150, ry() + 30, "44") + Partial() +
+           "sheet Auswahl\n" + Click(sx0 + 20, sy1 - 22) + "sheet Materialeigenschaften\n" +
+           Cancel());
+    EXPECT_EQ(Edit_Area_Material(&m, &mask), 0);
+    EXPECT_EQ(m.thickness, 31);
+    Script("sheet Materialeigenschaften\n" + Tab("Material") + Ok());
+    EXPECT_EQ(Edit_Area_Material(&m, &mask), 1);
+}
