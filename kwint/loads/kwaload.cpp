@@ -16,3 +16,7 @@ void Remove_Orphan_Area_Loads(void) {}
 
 void Renumber_Area_Load_Points(int, int, int) {}
 void Replace_Area_Load_Point(int, int) {}
+
+int Check_Area_Loads(int, int*) {
+    return 0;
+}

@@ -32,3 +32,6 @@ void Remove_Orphan_Area_Loads(void);
 void Renumber_Area_Load_Points(int old_number, int new_number, int finish);
 // Area loads given by points: every reference to the old point number becomes the new one.
 void Replace_Area_Load_Point(int new_number, int old_number);
+// The data-state check of the area loads: one line per finding into the view area (negative:
+// silently) from *y on, *y advanced; answers the findings.
+int Check_Area_Loads(int view_area, int* y);

@@ -19,3 +19,7 @@ int Count_Line_Loads_Of_Line(const Model_Line*) {
 void Add_Line_Load_From_Values(Model_Line*, int, const double*) {}
 void Split_Line_Loads(Model_Line*, Model_Line*) {}
 void Replace_Line_Of_Line_Loads(Model_Line*, Model_Line*, int) {}
+
+int Check_Line_Loads(int, int*) {
+    return 0;
+}

@@ -42,3 +42,6 @@ void Split_Line_Loads(Model_Line* old_line, Model_Line* new_line);
 // The line loads of the old line moved to the new one; reversed: start and end values exchanged
 // and their signs turned.
 void Replace_Line_Of_Line_Loads(Model_Line* old_line, Model_Line* new_line, int reversed);
+// The data-state check of the line loads: one line per finding into the view area (negative:
+// silently) from *y on, *y advanced; answers the findings.
+int Check_Line_Loads(int view_area, int* y);

@@ -20,3 +20,7 @@ int Count_Point_Loads_Of_Point(const Model_Point*) {
 void Delete_Point_Loads_Of_Point(Model_Point*) {}
 void Create_Imported_Point_Load(Model_Point*, int, double, double, double) {}
 void Merge_Point_Loads_Of_Points(Model_Point*, Model_Point*) {}
+
+int Check_Point_Loads(int, int*) {
+    return 0;
+}

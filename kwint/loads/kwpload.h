@@ -38,3 +38,6 @@ void Delete_Point_Loads_Of_Point(Model_Point* point);
 void Create_Imported_Point_Load(Model_Point* point, int loadcase, double v1, double v2, double v3);
 // The point loads of the merged point moved to the kept point, loads of one load case added up.
 void Merge_Point_Loads_Of_Points(Model_Point* kept, Model_Point* merged);
+// The data-state check of the point loads: one line per finding into the view area (negative:
+// silently) from *y on, *y advanced; answers the findings.
+int Check_Point_Loads(int view_area, int* y);
