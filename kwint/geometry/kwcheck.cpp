@@ -81,8 +81,12 @@ void Keep_Record(int area) {
     record.lines.clear();
     const ViewAreaSlot* slot = View_Area_Used(area);
     for (const ViewAreaItem* it = slot ? slot->first : nullptr; it; it = it->next)
-        if (it->kind == 1 && it->text)
-            record.lines.push_back({it->text, it->colour, it->font, it->y1});
+        if (it->kind == 1 && it->text) {
+            // The font with its style bit (styles 1, 2, 3 are kept apart from the font).
+            static const int style[4] = {0, 0x10000, 0x20000, 0x40000};
+            const int font = it->font | style[it->x2 >= 0 && it->x2 <= 3 ? it->x2 : 0];
+            record.lines.push_back({it->text, it->colour, font, it->y1});
+        }
 }
 
 } // namespace
