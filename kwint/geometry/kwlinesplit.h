@@ -38,3 +38,7 @@ int Division_Distances(double length, int regular, int n, const double* rows, in
                        double* distances);
 // Divides the line at the distances (m from A, consecutive); answers the number of new pieces.
 int Divide_Line(Model_Line* line, const double* distances, int n);
+// The sheet "Linie unterteilen": the line divided into regular pieces (the number of
+// intermediate points) or at irregular distances measured from A or E, under one undo step;
+// an invalid count or distance is refused with its message and the sheet stays.
+void Split_Line(Model_Line* line);

@@ -329,3 +329,80 @@ TEST_F(Splits, ALineDividedAtTheDistances) {
 }
 
 } // namespace
+
+// ---- The sheet "Linie unterteilen" by script ----
+
+#include "kwint/app/kwundo.h"
+
+namespace {
+
+class DivisionSheet : public Splits {
+  protected:
+    int x0 = 0, y0 = 0;
+    void SetUp() override {
+        Splits::SetUp();
+        Clear_Undo_Files();
+        x0 = NPIXEL_X / 2 - 185, y0 = NPIXEL_Y / 2 - 135;
+    }
+    void TearDown() override {
+        Clear_Undo_Files();
+        Splits::TearDown();
+    }
+    static std::string Press(int x, int y) {
+        const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
+        return "press " + at + "release " + at;
+    }
+    // A press on the box or cell, its text replaced by the typed one, Enter.
+    static std::string Type(int x, int y, const std::string& text) {
+        std::string s = Press(x, y);
+        for (int k = 0; k < 10; ++k) s += "key 8\n";
+        for (char c : text) s += std::string("key '") + c + "'\n";
+        return s + "key 13\n";
+    }
+    // The x of every point of the line y = 0, in ascending order.
+    static std::vector<double> Xs() {
+        std::vector<double> x;
+        for (Model_Point* p = First_Point(); p; p = p->next) x.push_back(p->X);
+        std::sort(x.begin(), x.end());
+        return x;
+    }
+};
+
+} // namespace
+
+// Three regular intermediate points (the count stepped up twice from 1) give four pieces of
+// l/4 under one undo step; 300 typed are refused with the message and the sheet stays, where
+// a cancel then divides nothing.
+TEST_F(DivisionSheet, RegularPointsGiveEqualPiecesAndTheCountIsBounded) {
+    Model_Line* l = Line(Point(0, 0, 0), Point(10, 0, 0));
+    Script("sheet Linie unterteilen\n" + Press(x0 + 264, y0 + 103) + Press(x0 + 264, y0 + 103) +
+           "click \"ausf\xC3\xBChren\"\n");
+    Split_Line(l);
+    EXPECT_EQ(Count_Lines(), 4) << Log();
+    const std::vector<double> x = Xs();
+    ASSERT_EQ(x.size(), 5u);
+    for (int k = 0; k < 5; ++k) EXPECT_NEAR(x[size_t(k)], 2.5 * k, 1e-9);
+    EXPECT_EQ(Undo_State().stored, 1);
+    EXPECT_STREQ(Undo_State().texts[0], "Linie unterteilen");
+
+    Script("sheet Linie unterteilen\n" + Type(x0 + 220, y0 + 108, "300") +
+           "click \"ausf\xC3\xBChren\"\nsleep 50\nclick \"Abbrechen\"\n");
+    Split_Line(l);
+    EXPECT_NE(Log().find("kleiner als 300 sein!"), std::string::npos) << Log();
+    EXPECT_EQ(Count_Lines(), 4);
+    EXPECT_EQ(Undo_State().stored, 1);
+}
+
+// Irregular rows 1.0 and 2.0 measured from E on a line of 10 m put the points at 7 and 9.
+TEST_F(DivisionSheet, IrregularRowsFromEndPutThePointsFromThatEnd) {
+    Model_Line* l = Line(Point(0, 0, 0), Point(10, 0, 0));
+    Script("sheet Linie unterteilen\nclick \"unregelm\xC3\xA4\xC3\x9Fig\"\n" +
+           Type(x0 + 240, y0 + 87, "1") + Type(x0 + 240, y0 + 103, "2") +
+           "choose \"Punkt E\"\nclick \"ausf\xC3\xBChren\"\n");
+    Split_Line(l);
+    const std::vector<double> x = Xs();
+    ASSERT_EQ(x.size(), 4u) << Log();
+    EXPECT_NEAR(x[1], 7.0, 1e-9);
+    EXPECT_NEAR(x[2], 9.0, 1e-9);
+    EXPECT_EQ(Count_Lines(), 3);
+}
