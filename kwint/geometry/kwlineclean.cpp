@@ -159,13 +159,14 @@ int Link_Points_On_Lines(int area, int* y) {
     Begin_Cleanup_Step(area, y, "im Linienbereich liegende Punkte verkn\x81pfen", // verknüpfen
                        Nearest_RGB_Color(0, 0, 0), total, 130);
     int n = 0;
-    // By index, so that points made while splitting are visited too.
-    for (int i = 0;; ++i) {
-        Model_Point* p = Get_Point_By_Index(i);
-        if (!p) break;
+    Begin_Line_Search_Grid();
+    // Points made while splitting are appended: the walk visits them too.
+    int i = 0;
+    for (Model_Point* p = First_Point(); p; p = p->next, ++i) {
         if (area >= 0) Update_Progress_Bar(0, i + 1);
         if (Is_Candidate_Point(p)) n += Split_Lines_At_Point(First_Line(), p, area, y);
     }
+    End_Line_Search_Grid();
     End_Cleanup_Step(area, y, n, 1, "keine Punkte im Linienbereich gefunden");
     return n;
 }
