@@ -320,6 +320,10 @@ int chosen_options[9] = {};
 
 } // namespace
 
+Cleanup_Steps Data_Cleanup_Steps(void) {
+    return Real_Steps();
+}
+
 const char* Cleanup_Option_Label(int k) {
     static const char* const labels[9] = {
         "doppelte Punktnummern bereinigen",

@@ -57,6 +57,9 @@ struct Cleanup_Steps {
     Cleanup_Step remove_degenerate_lines;     // always
     Cleanup_Step remove_degenerate_areas;     // always
 };
+// The steps of the data clean-up as the entry points run them (each advancing the progress bar
+// of the clean-up that runs).
+Cleanup_Steps Data_Cleanup_Steps(void);
 // The order of the passes: manual (the degenerate areas after the first repetition test) or
 // the save's (the degenerate areas right after the crossings, in every pass).
 constexpr int Cleanup_Manual = 0;

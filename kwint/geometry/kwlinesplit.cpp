@@ -172,6 +172,7 @@ struct Line_Grid {
 std::vector<std::unique_ptr<Line_Grid>> grids;
 Line_Grid* grid = nullptr;
 int use_grid = 1;
+int search_depth = 0;
 
 bool Is_Candidate_Line(const Model_Line* l) {
     return l->role != 0;
@@ -349,16 +350,18 @@ int Split_Lines_At_Point(Model_Line* first, Model_Point* p, int report_area, int
 }
 
 void Begin_Line_Search_Grid(void) {
-    if (!use_grid) return;
-    grids.emplace_back(std::make_unique<Line_Grid>());
-    grids.back()->Build();
+    // The searches only add lines and points: their largest numbers are kept, not counted anew.
+    if (search_depth++ == 0) Hold_Max_Line_Ext_Number(1), Hold_Max_Point_Ext_Number(1);
+    grids.emplace_back(use_grid ? std::make_unique<Line_Grid>() : nullptr);
+    if (grids.back()) grids.back()->Build();
     grid = grids.back().get();
 }
 
 void End_Line_Search_Grid(void) {
-    if (!use_grid || grids.empty()) return;
+    if (grids.empty()) return;
     grids.pop_back();
     grid = grids.empty() ? nullptr : grids.back().get();
+    if (--search_depth == 0) Hold_Max_Line_Ext_Number(0), Hold_Max_Point_Ext_Number(0);
 }
 
 void Set_Line_Search_Grid(int on) {
