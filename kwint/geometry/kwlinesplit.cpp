@@ -70,7 +70,7 @@ struct Line_Grid {
     static void Box(const Model_Line* l, double grow, double lo[3], double hi[3]) {
         if (l->arc && l->arc->radius > 0) {
             double c[3];
-            Arc_Local_To_Global(l->arc, l->arc->xc, l->arc->yc, 0, &c[0], &c[1], &c[2]);
+            Arc_Centre_To_Global(l->arc, &c[0], &c[1], &c[2]);
             for (int k = 0; k < 3; ++k)
                 lo[k] = c[k] - l->arc->radius - grow, hi[k] = c[k] + l->arc->radius + grow;
         } else {

@@ -152,6 +152,7 @@ Model_Point* Create_Point(double X, double Y, double Z) {
 Model_Point* Create_Plane_Point(double x, double y) {
     Model_Point* p = New_Point();
     p->number = Get_Max_Point_Ext_Number() + 1;
+    if (max_point_held) held_point_maximum = std::max(held_point_maximum, p->number);
     p->vx = x, p->vy = y, p->vz = 0;
     World_To_Pixel(x, y, &p->px, &p->py);
     Plane_To_Global_Coords(x, y, 0, &p->X, &p->Y, &p->Z);

@@ -5,6 +5,7 @@
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/geometry/kwarcisect.h"
+#include "kwint/geometry/kwlinecreate.h"
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwlinesplit.h"
 #include "kwint/geometry/tests/line_fixture.h"
@@ -405,4 +406,46 @@ TEST_F(DivisionSheet, IrregularRowsFromEndPutThePointsFromThatEnd) {
     EXPECT_NEAR(x[1], 7.0, 1e-9);
     EXPECT_NEAR(x[2], 9.0, 1e-9);
     EXPECT_EQ(Count_Lines(), 3);
+}
+
+// In plane mode the arc keeps its values in the active plane's coordinates: the crossing of a
+// half circle over the chord (2, -1, 1) .. (2, 1, 1) of the plane x = 2 with the straight line
+// through its centre along z lies in the plane, 1 m from the centre, on the line (the plane's
+// origin moved, so that its coordinates differ from those of the arc's own axes).
+TEST_F(Splits, InPlaneModeTheArcCrossingLiesOnTheArcAndTheLine) {
+    Model_Plane* plane = New_Plane();
+    plane->a = 1, plane->b = 0, plane->c = 0, plane->d = 2, plane->snap = 0.005;
+    Model_Point* a = Point(2, -1, 1);
+    Model_Point* b = Point(2, 1, 1);
+    Model_Point* c = Point(2, 0, 0.5);
+    Model_Point* d = Point(2, 0, 3);
+    Model_Point* e = Point(2, 0, -1.5);
+    Mark_Points_In_Plane(1, 0, 0, 2, 0.001);
+    Activate_Plane(plane, 0);
+    Set_Active_Plane_Origin(0.7, -0.4); // plane coordinates apart from the arc's own
+    Set_View_Mode(2);
+    Global_To_Plane_Points();
+    Model_Line* arc = Line(a, b);
+    Model_Line* up = Line(c, d);
+    Model_Line* down = Line(c, e);
+    for (Model_Line* l : {arc, up, down}) l->in_plane = 1, l->role = 1;
+    Attach_Arc_To_Line(arc, 180);
+    ASSERT_NE(arc->arc, nullptr);
+    // The arc's plane: the plane x = 2.
+    Line_Arc* r = arc->arc;
+    r->nx = 1, r->ny = 0, r->nz = 0, r->d = 2;
+    Calc_Arc_Plane_Axes(1, 1, 0, 0, 2, r->axes, r->origin);
+    Set_Cleanup_Running(1);
+    Calc_Line_Intersections(-1, nullptr);
+    Set_Cleanup_Running(0);
+    Set_View_Mode(0);
+    // One new point: on the arc (1 m from the chord's middle (2, 0, 1)), in the plane, on the
+    // line x = 2, y = 0.
+    ASSERT_EQ(Count_Points(), 6);
+    Model_Point* p = nullptr;
+    for (Model_Point* q = First_Point(); q; q = q->next) p = q;
+    EXPECT_NEAR(p->X, 2, 1e-9);
+    EXPECT_NEAR(p->Y, 0, 1e-9);
+    EXPECT_NEAR(std::fabs(p->Z - 1), 1, 1e-9);
+    EXPECT_EQ(Count_Lines(), 5); // the arc and the line it crossed split once each
 }
