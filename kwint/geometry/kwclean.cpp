@@ -436,6 +436,7 @@ void Clean_Data_State(void) {
     Redraw_View();
     Deselect_All();
     if (total == 0 && snapshot) Discard_Undo_State();
+    Recount_Use_Counts();
     Update_All_Lines();
     Update_Menu_Status();
 }
