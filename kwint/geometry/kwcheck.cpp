@@ -165,9 +165,7 @@ void Check_Data_State(void) {
     }
     if (cls != Class_Rotationsschale) {
         step(); // the beam materials
-        const int supports = Check_Line_Support_Planes(area, &y);
-        Status_Line(area, &y, "Linienlager", supports);
-        total += supports, step();
+        total += Check_Line_Support_Planes(area, &y), step(); // with its status line
     } else {
         step(), step();
     }

@@ -122,7 +122,9 @@ TEST_F(DataCheck, AnEmptyModelShowsTheLegendTheFullBarAndNoBalanceInEveryClass) 
         EXPECT_TRUE(Shows("interne Datenverkn\x81pfung  " + mark));
         EXPECT_TRUE(Shows("externe Objektnummern  " + mark));
         EXPECT_TRUE(Shows("Lastbilder  " + mark));
-        EXPECT_EQ(Shows("Linienlager  " + mark), application != 121) << application;
+        int supports = 0; // the support check's one status line, not in the shell class
+        for (const Data_Check_Line& l : Last_Data_Check().lines) supports += l.text == "Linienlager  " + mark;
+        EXPECT_EQ(supports, application != 121 ? 1 : 0) << application;
     }
 }
 
