@@ -439,3 +439,40 @@ def soil_pictures():
 
 
 soil_pictures()
+
+
+def check_pictures():
+    """checkpic.bmp (64 x 64): the picture of the data-state check (a magnifier over a sheet);
+    check_ok.bmp and check_ff.bmp (64 x 64): its verdict, a green tick on white or a red cross
+    on white; clean.bmp (64 x 64): the picture of the data clean-up (a broom)."""
+    px, rect, line = canvas(64, 64, GREY)
+    rect(8, 6, 44, 58, WHITE)
+    outline(line, 8, 6, 44, 58, BLACK)
+    for r in range(5):
+        line(14, 14 + 8 * r, 38, 14 + 8 * r, BLUE)
+    for a in range(0, 360, 6):
+        import math
+        x, y = 40 + 11 * math.cos(math.radians(a)), 36 + 11 * math.sin(math.radians(a))
+        rect(round(x) - 1, round(y) - 1, round(x), round(y), BLACK)
+    for k in range(3):
+        line(48 + k, 44, 60 + k, 58, BROWN)
+    write_bmp(os.path.join(OUT, "checkpic.bmp"), px)
+    for name, colour, marks in (("check_ok.bmp", GREEN, ((12, 34, 26, 50), (26, 50, 52, 14))),
+                                ("check_ff.bmp", RED, ((14, 14, 50, 50), (50, 14, 14, 50)))):
+        px, rect, line = canvas(64, 64, GREY)
+        rect(4, 4, 59, 59, WHITE)
+        outline(line, 4, 4, 59, 59, BLACK)
+        for x0, y0, x1, y1 in marks:
+            for d in range(-2, 3):
+                line(x0 + d, y0, x1 + d, y1, colour)
+        write_bmp(os.path.join(OUT, name), px)
+    px, rect, line = canvas(64, 64, GREY)
+    for k in range(3):
+        line(44 + k, 4, 28 + k, 40, BROWN)
+    rect(14, 40, 40, 46, BLACK)
+    for k in range(9):
+        line(15 + 3 * k, 47, 10 + 4 * k, 60, YELLOW)
+    write_bmp(os.path.join(OUT, "clean.bmp"), px)
+
+
+check_pictures()

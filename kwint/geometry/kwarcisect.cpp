@@ -6,11 +6,28 @@
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinesplit.h"
+#include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
+
+// The plane coordinates of an arc: in plane mode those of the active plane (the arc's values
+// are kept in them there), else the arc plane's own axes.
+void To_Arc_Plane(const Line_Arc* a, double X, double Y, double Z, double* x, double* y,
+                  double* z) {
+    if (View_Mode() == 2)
+        Global_To_Plane_Coords(X, Y, Z, x, y, z);
+    else
+        Arc_Global_To_Local(a, X, Y, Z, x, y, z);
+}
+void From_Arc_Plane(const Line_Arc* a, double x, double y, double* X, double* Y, double* Z) {
+    if (View_Mode() == 2)
+        Plane_To_Global_Coords(x, y, 0, X, Y, Z);
+    else
+        Arc_Local_To_Global(a, x, y, 0, X, Y, Z);
+}
 
 // Passes when the point lies inside the wedge of the arc (its centre, start and end).
 bool In_Wedge(const Line_Arc* a, double x, double y) {
@@ -27,9 +44,14 @@ bool Away_From_Ends(const Line_Arc* a, double x, double y, double tol) {
 }
 
 Model_Point* New_Crossing_Point(const Line_Arc* a, double x, double y, int layer) {
-    double X, Y, Z;
-    Arc_Local_To_Global(a, x, y, 0, &X, &Y, &Z);
-    Model_Point* p = Create_Point(X, Y, Z);
+    Model_Point* p = nullptr;
+    if (View_Mode() == 2) {
+        p = Create_Plane_Point(x, y);
+    } else {
+        double X, Y, Z;
+        Arc_Local_To_Global(a, x, y, 0, &X, &Y, &Z);
+        p = Create_Point(X, Y, Z);
+    }
     Set_Point_Layer(p, layer);
     Mark_Point_Used(p);
     return p;
@@ -44,8 +66,8 @@ bool Same_Normal(const Line_Arc* a, const Line_Arc* b) {
 void Line_In_Arc_Plane(const Line_Arc* a, const double point[3], const double dir[3], double* px,
                        double* py, double* dx, double* dy) {
     double z, ex, ey, ez;
-    Arc_Global_To_Local(a, point[0], point[1], point[2], px, py, &z);
-    Arc_Global_To_Local(a, point[0] + dir[0], point[1] + dir[1], point[2] + dir[2], &ex, &ey, &ez);
+    To_Arc_Plane(a, point[0], point[1], point[2], px, py, &z);
+    To_Arc_Plane(a, point[0] + dir[0], point[1] + dir[1], point[2] + dir[2], &ex, &ey, &ez);
     *dx = ex - *px, *dy = ey - *py;
     const double l = std::hypot(*dx, *dy);
     if (l > 0) *dx /= l, *dy /= l;
@@ -60,6 +82,10 @@ Model_Line* New_Arc_Piece(Model_Line* line, Line_Arc* arc, Model_Point* point) {
 }
 
 } // namespace
+
+void Arc_Centre_To_Global(const Line_Arc* arc, double* X, double* Y, double* Z) {
+    From_Arc_Plane(arc, arc->xc, arc->yc, X, Y, Z);
+}
 
 int Intersect_Arc_With_Line_Local(const Line_Arc* arc, double px, double py, double dx, double dy,
                                   double P1[2], double P2[2]) {
@@ -91,8 +117,8 @@ int Intersect_Arc_With_Global_Line(const Line_Arc* arc, const double point[3],
     if (dx == 0 && dy == 0) return 0;
     double a[2], b[2];
     const int n = Intersect_Arc_With_Line_Local(arc, px, py, dx, dy, a, b);
-    if (n >= 1) Arc_Local_To_Global(arc, a[0], a[1], 0, &P1[0], &P1[1], &P1[2]);
-    if (n >= 2) Arc_Local_To_Global(arc, b[0], b[1], 0, &P2[0], &P2[1], &P2[2]);
+    if (n >= 1) From_Arc_Plane(arc, a[0], a[1], &P1[0], &P1[1], &P1[2]);
+    if (n >= 2) From_Arc_Plane(arc, b[0], b[1], &P2[0], &P2[1], &P2[2]);
     return n;
 }
 
@@ -139,7 +165,7 @@ int Intersect_Arc_With_Line(const Line_Arc* arc, const Model_Line* line, int lay
         const double t = (arc->d - An) / den;
         if (t < tol || t > L - tol) return 0;
         double x, y, z;
-        Arc_Global_To_Local(arc, A[0] + t * u[0], A[1] + t * u[1], A[2] + t * u[2], &x, &y, &z);
+        To_Arc_Plane(arc, A[0] + t * u[0], A[1] + t * u[1], A[2] + t * u[2], &x, &y, &z);
         if (std::fabs(std::hypot(x - arc->xc, y - arc->yc) - arc->radius) > tol) return 0;
         if (!In_Wedge(arc, x, y)) return 0;
         Model_Point* p = New_Crossing_Point(arc, x, y, layer);
@@ -148,8 +174,8 @@ int Intersect_Arc_With_Line(const Line_Arc* arc, const Model_Line* line, int lay
     }
     if (std::fabs(An - arc->d) > 0.0001) return 0;
     double ax, ay, bx, by, z;
-    Arc_Global_To_Local(arc, A[0], A[1], A[2], &ax, &ay, &z);
-    Arc_Global_To_Local(arc, B[0], B[1], B[2], &bx, &by, &z);
+    To_Arc_Plane(arc, A[0], A[1], A[2], &ax, &ay, &z);
+    To_Arc_Plane(arc, B[0], B[1], B[2], &bx, &by, &z);
     const double ex = bx - ax, ey = by - ay, e2 = ex * ex + ey * ey;
     if (e2 == 0) return 0;
     const double el = std::sqrt(e2);
@@ -227,8 +253,8 @@ int Intersect_Arc_With_Arc(const Line_Arc* a, const Line_Arc* b, int layer, Mode
         // b's plane coordinates equal a's in one plane only when their axes agree: test b on
         // the global point.
         double X, Y, Z, bx, by, bz;
-        Arc_Local_To_Global(a, x, y, 0, &X, &Y, &Z);
-        Arc_Global_To_Local(b, X, Y, Z, &bx, &by, &bz);
+        From_Arc_Plane(a, x, y, &X, &Y, &Z);
+        To_Arc_Plane(b, X, Y, Z, &bx, &by, &bz);
         if (!In_Wedge(a, x, y) || !In_Wedge(b, bx, by)) continue;
         if (!Away_From_Ends(a, x, y, tol) || !Away_From_Ends(b, bx, by, tol)) continue;
         Model_Point* pt = New_Crossing_Point(a, x, y, layer);
@@ -245,7 +271,7 @@ int Split_Arc_At_Point(Model_Line* line, Line_Arc* arc, Model_Point* point) {
     if (std::fabs(point->X * arc->nx + point->Y * arc->ny + point->Z * arc->nz - arc->d) > 0.0001)
         return 0;
     double x, y, z;
-    Arc_Global_To_Local(arc, point->X, point->Y, point->Z, &x, &y, &z);
+    To_Arc_Plane(arc, point->X, point->Y, point->Z, &x, &y, &z);
     if (std::fabs(std::hypot(x - arc->xc, y - arc->yc) - arc->radius) > tol) return 0;
     if (!In_Wedge(arc, x, y)) return 0;
     Model_Line* piece = New_Arc_Piece(line, arc, point);
@@ -272,7 +298,7 @@ int Split_Arc_Into_Pieces(Model_Line* line, Line_Arc* arc, double* lengths, int 
         const double r = alpha * Pi / 180, c = std::cos(r), s = std::sin(r);
         const double vx = ca->xs - ca->xc, vy = ca->ys - ca->yc;
         double X, Y, Z;
-        Arc_Local_To_Global(ca, ca->xc + c * vx - s * vy, ca->yc + s * vx + c * vy, 0, &X, &Y, &Z);
+        From_Arc_Plane(ca, ca->xc + c * vx - s * vy, ca->yc + s * vx + c * vy, &X, &Y, &Z);
         Model_Point* p = Create_Point(X, Y, Z);
         Set_Point_Layer(p, current->layer);
         Mark_Point_Used(p);

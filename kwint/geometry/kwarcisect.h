@@ -8,6 +8,9 @@ struct Model_Line;
 struct Model_Point;
 struct Line_Arc;
 
+// The arc's centre in global coordinates (in plane mode through the active plane, in which
+// the arc's plane values are kept there).
+void Arc_Centre_To_Global(const Line_Arc* arc, double* X, double* Y, double* Z);
 // Crossings of the arc with the line through (px, py) in the unit direction (dx, dy), both in
 // the arc's plane coordinates; those passing the arc's wedge and lying at least the snap
 // distance from its ends, in P1 then P2 (plane coordinates). Answers 0 .. 2.

@@ -1,14 +1,250 @@
 #include "kwint/geometry/kwcheck.h"
-#include <cstdio>
-#include "kwint/geometry/kwpoint.h"
-#include "vemoextr/dialog/viewarea.h"
-#include "vemowin/gfx.h"
 
-// The window of the check and the run warnings wait for the checks of points, lines and
-// positions; the balance section's extent is below.
-void Check_Data_State(void) {}
+#include <cstdio>
+#include <string>
+
+#include "kwint/app/kwglobopt.h"
+#include "kwint/app/kwmain.h"
+#include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwsheet.h"
+#include "kwint/classes/kwframeinput.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlineclean.h"
+#include "kwint/geometry/kwlinelist.h"
+#include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/kwpointclean.h"
+#include "kwint/loads/kwaload.h"
+#include "kwint/loads/kwlload.h"
+#include "kwint/loads/kwpload.h"
+#include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareacheck.h"
+#include "kwint/positions/kwareaprint.h"
+#include "kwint/positions/kwposclean.h"
+#include "kwint/positions/kwsoil.h"
+#include "vemoextr/dialog/sheetwidgets.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/waitanim.h"
+#include "vemowin/gfx.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+constexpr int Check_Steps = 13;
+
+Data_Check_Record record;
+Sheet_Place check_place, warning_place;
+
+int Black() {
+    return Nearest_RGB_Color(0, 0, 0);
+}
+int Green() {
+    return Nearest_RGB_Color(0, 120, 0);
+}
+
+// The status line of a group: its title, two blanks and the check mark, in green when the
+// group found nothing; flushed either way.
+void Status_Line(int area, int* y, const char* title, int found) {
+    if (area < 0) return;
+    if (found == 0) {
+        char text[120];
+        std::snprintf(text, sizeof text, "%s  %c", title, 6);
+        Add_Text_to_View_Area(area, 10, *y, text, 0, Green(), 0);
+        *y += 20;
+    } else {
+        *y += 5;
+    }
+    Activate_View_Area(area);
+}
+
+bool Soil_Check_Due() {
+    const int cls = Problem_Class();
+    const Global_Options& g = Globals();
+    return (cls == Class_Faltwerk || cls == Class_Platte) && g.calculation_mode == 2 &&
+           g.bedding_method == 2 && g.soil_model == 1;
+}
+
+// The preparation of the checks: the selection lists refilled, the frame checks offered anew.
+void Prepare_Checks() {
+    Fill_Position_Selection_Lists();
+    Fill_Beam_Selection_Lists();
+    Update_Frame_Check_Availability();
+}
+
+bool Has_Position() {
+    for (const Model_Area* a = First_Area(); a; a = a->next)
+        if (a->kind == Area_Position) return true;
+    return false;
+}
+
+void Keep_Record(int area) {
+    record.lines.clear();
+    const ViewAreaSlot* slot = View_Area_Used(area);
+    for (const ViewAreaItem* it = slot ? slot->first : nullptr; it; it = it->next)
+        if (it->kind == 1 && it->text) {
+            // The font with its style bit (styles 1, 2, 3 are kept apart from the font).
+            static const int style[4] = {0, 0x10000, 0x20000, 0x40000};
+            const int font = it->font | style[it->x2 >= 0 && it->x2 <= 3 ? it->x2 : 0];
+            record.lines.push_back({it->text, it->colour, font, it->y1});
+        }
+}
+
+} // namespace
+
+int Check_Internal_Links(int area, int* y) {
+    int local_y = 0;
+    if (!y) y = &local_y;
+    const int n = Check_Line_End_Points(area, y) + Report_Corrupt_Boundary(area, y);
+    Status_Line(area, y, "interne Datenverkn\x81pfung", n); // Datenverknüpfung
+    return n;
+}
+
+int Check_External_Numbers(int area, int* y) {
+    int local_y = 0;
+    if (!y) y = &local_y;
+    const int n = Check_Point_Numbers(area, y) + Check_Line_Numbers(area, y) +
+                  Check_Position_Numbers(area, y);
+    Status_Line(area, y, "externe Objektnummern", n);
+    return n;
+}
+
+int Check_Load_Images(int area, int* y) {
+    int local_y = 0;
+    if (!y) y = &local_y;
+    const int n = Check_Point_Loads(area, y) + Check_Line_Loads(area, y) + Check_Area_Loads(area, y);
+    Status_Line(area, y, "Lastbilder", n);
+    return n;
+}
+
+const Data_Check_Record& Last_Data_Check(void) {
+    return record;
+}
+
+void Check_Data_State(void) {
+    constexpr int W = 560, H = 440;
+    int x0 = 0, y0 = 0;
+    record = Data_Check_Record();
+    if (!Open_Sheet_At(check_place, W, H, "\x9A" "berpr\x81" "fung des Datenzustandes", 10, &x0, &y0))
+        return; // Überprüfung
+    const int ok = Add_Single_Button_to_PS(x0 + W - 35, y0 + H - 30, 1, -1, 0, SYMBOLIC_OK_RASTER, 0);
+    const int area = Init_View_Area(x0 + 10, y0 + 36, x0 + W - 10, y0 + H - 60, 1, 1);
+    Activate_Prop_Sheet();
+    const int slot = Progress_Slot_Init(x0 + 10, y0 + H - 52, W - 20, 1);
+    // The picture and the legend, then a separating line.
+    Add_Bitmap_to_View_Area(area, Dlgkit_Picture("checkpic.bmp").c_str(), 10, 10, 73, 73, 1);
+    Add_Text_to_View_Area(area, 90, 20,
+                          "fett gesetzte Warnungen (weisen auf kritische, unzul\x84ssige Zust\x84nde hin)",
+                          0x10000, Black(), 0); // unzulässige Zustände
+    Add_Text_to_View_Area(area, 90, 36,
+                          "normal gesetzte Meldungen (weisen auf aussergew\x94hnliche Zust\x84nde hin)",
+                          0, Black(), 0); // aussergewöhnliche
+    Add_Text_to_View_Area(area, 90, 52,
+                          "Statusmeldungen (geben Auskunft \x81" "ber den Verlauf der \x9A" "berpr\x81" "fungen)",
+                          0, Green(), 0); // über, Überprüfungen
+    Add_Text_to_View_Area(area, 90, 68,
+                          "blass gesetzte Hinweise (geben Tips, wie Missst\x84nde behoben werden k\x94nnen)",
+                          4098, Nearest_RGB_Color(30, 160, 180), 0); // Missstände, können
+    Add_Line_to_View_Area(area, 10, 85, 530, 85, Black());
+    Activate_View_Area(area);
+    Prepare_Checks();
+    int y = 105, total = 0, steps = 0;
+    auto step = [&] {
+        ++steps;
+        Progress_Slot_Set(slot, double(steps) / Check_Steps);
+    };
+    const int cls = Problem_Class();
+    total += Check_Internal_Links(area, &y), step();
+    total += Check_External_Numbers(area, &y), step();
+    total += Check_Point_Geometry(area, &y), step();
+    total += Check_Line_Lengths(area, &y), step();
+    if (cls == Class_Faltwerk || cls == Class_Scheibe || cls == Class_Platte) {
+        total += Check_Area_Planes_And_Overlaps(area, &y), step();
+        total += Check_Openings_Assignment(area, &y), step();
+    } else {
+        step(), step();
+    }
+    if (cls != Class_Rotationsschale) {
+        step(); // the beam materials
+        total += Check_Line_Support_Planes(area, &y), step(); // with its status line
+    } else {
+        step(), step();
+    }
+    step(); // the design data of the beams
+    total += Check_Load_Images(area, &y), step();
+    step(); // actions and load cases
+    step(); // the design-check definitions
+    step(); // the detail verification points
+    if (Soil_Check_Due()) total += Check_Soil_Layers(area, &y);
+    // The verdict beside the text.
+    record.verdict = total != 0 ? "check_ff.bmp" : "check_ok.bmp";
+    Add_Bitmap_to_View_Area(area, Dlgkit_Picture(record.verdict.c_str()).c_str(), 460, 105, 523,
+                            168, 1);
+    if (Has_Position()) {
+        y += 15;
+        Add_Text_to_View_Area(area, 10, y, "BILANZ", 0x10000, Black(), 0);
+        y += 20;
+        Print_Area_Element_Counts(area, &y);
+        y += 10;
+        Print_Spatial_Extent(area, &y);
+    }
+    Activate_View_Area(area);
+    record.progress_steps = steps;
+    record.findings = total;
+    Keep_Record(area);
+    Change_Activity_PS(ok, 1);
+    while (Next_Sheet_Code(1) != 1) {
+    }
+    Progress_Slot_Close(slot);
+    Keep_Sheet_Place(check_place, x0, y0, W, H);
+    Close_View_Area(area);
+    Undefine_Prop_Sheet();
+    Update_All_Lines();
+}
+
+namespace {
+
+// The sheet "Warnung": 0 ignore and start the run, 1 look at the problems.
+int Warning_Sheet() {
+    constexpr int W = 350, H = 290;
+    int x0 = 0, y0 = 0;
+    if (!Open_Sheet_At(warning_place, W, H, "Warnung", 0, &x0, &y0)) return 0;
+    const SheetTextButton buttons[2] = {
+        Sheet_Text_Button(x0 + 150, y0 + 80, 10, "Warnung ignorieren,\nRechenlauf starten", Black(),
+                          180),
+        Sheet_Text_Button(x0 + 150, y0 + 170, 11, "Fehler und Warnungen\n \x81" "berpr\x81" "fen",
+                          Black(), 180)}; // überprüfen
+    Activate_Prop_Sheet();
+    pxFgc(Nearest_RGB_Color(255, 251, 240));
+    pxRect(x0 + 3, y0 + 32, x0 + W - 4, y0 + H - 4);
+    pxDrawTransparentDIB(Dlgkit_Picture("Warnung.bmp").c_str(), x0 + 12, y0 + 40, x0 + 130,
+                         y0 + 250, 201, -1, 192, 192, 192);
+    Face_Text_Buttons(buttons, 2);
+    int answer = 0;
+    for (;;) {
+        const int code = Next_Sheet_Code(10);
+        if (code == 10 || code == 11) {
+            answer = code == 11 ? 1 : 0;
+            break;
+        }
+    }
+    Keep_Sheet_Place(warning_place, x0, y0, W, H);
+    Undefine_Prop_Sheet();
+    return answer;
+}
+
+} // namespace
+
 int Show_Run_Warnings(void) {
-    return 0;
+    if (Problem_Class() != Class_Platte) return 0;
+    Prepare_Checks();
+    int y = 0;
+    int total = Check_Internal_Links(-1, &y) + Check_External_Numbers(-1, &y) +
+                Check_Point_Geometry(-1, &y) + Check_Line_Lengths(-1, &y) +
+                Check_Area_Planes_And_Overlaps(-1, &y) + Check_Openings_Assignment(-1, &y) +
+                Check_Load_Images(-1, &y);
+    if (Soil_Check_Due()) total += Check_Soil_Layers(-1, &y);
+    if (total == 0) return 0;
+    return Warning_Sheet();
 }
 
 void Print_Spatial_Extent(int view_area, int* y) {

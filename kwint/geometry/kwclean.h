@@ -3,13 +3,37 @@
 // options of the sheet. Called by the main menu and the exit dialog.
 #pragma once
 
-// The sheet "Datenzustand bereinigen" with its report window.
+#include <string>
+#include <vector>
+
+// The manual clean-up: the sheet "Datenbereinigung", then (unless cancelled or every option
+// off) the objects of the scope marked, an undo snapshot "Datenzustand bereinigen" (given back
+// when nothing changed) and the steps reported in the window "Bereinigung des Datenzustandes".
 void Clean_Data_State(void);
-// The clean-up after loading a model file that holds "#CLEANFIRST".
+// The option sheet: 1 OK (the options and the scope taken), 0 cancel. Closed either way, the
+// snap distance of its field becomes the manual clean-up's tolerance.
+int Clean_Data_State_Sheet(void);
+// The clean-up after loading a model file that holds "#CLEANFIRST": every step on, the 3D view
+// and the system layer; a model of more than Load_Cleanup_Point_Limit points is left as loaded
+// ("Zuviele Objekte!!").
 void Run_After_Load_Cleanup(void);
 // The automatic clean-up of the data state during a save, by the clean-up switches of the
-// global options.
+// global options; the note "Datenzustandsbereinigung" when it changed something. Before the
+// first degenerate area goes an undo snapshot is taken (none while the save's own snapshot
+// gives the model back afterwards), given back when no area went.
 void Auto_Clean_Data_State(void);
+// The note of the automatic clean-up that the model was changed.
+void Show_Auto_Cleanup_Note(void);
+// The label of option k (0 .. 8) in the plate classes.
+const char* Cleanup_Option_Label(int k);
+// The text lines of the last manual clean-up's report window, in order, with their colour
+// index and y.
+struct Cleanup_Report_Line {
+    std::string text;
+    int colour;
+    int y;
+};
+const std::vector<Cleanup_Report_Line>& Last_Cleanup_Report(void);
 
 // The layer step: areas, lines and points on the layer of a load case that no longer exists;
 // with a report area its heading and, when all is well, its green line. Answers the findings.
@@ -33,6 +57,9 @@ struct Cleanup_Steps {
     Cleanup_Step remove_degenerate_lines;     // always
     Cleanup_Step remove_degenerate_areas;     // always
 };
+// The steps of the data clean-up as the entry points run them (each advancing the progress bar
+// of the clean-up that runs).
+Cleanup_Steps Data_Cleanup_Steps(void);
 // The order of the passes: manual (the degenerate areas after the first repetition test) or
 // the save's (the degenerate areas right after the crossings, in every pass).
 constexpr int Cleanup_Manual = 0;

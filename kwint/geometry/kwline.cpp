@@ -299,6 +299,11 @@ Model_Line* Init_Line_Record(Model_Line* l) {
     return l;
 }
 
+namespace {
+int max_held = 0;      // the hold of the maximum number is on
+int held_maximum = -1; // counted once while held
+} // namespace
+
 Model_Line* New_Line(void) {
     Model_Line* l = new (std::nothrow) Model_Line();
     if (!l) Memory_Exhausted_Stop();
@@ -316,6 +321,7 @@ Model_Line* Create_Line_Between_Points(Model_Point* a, Model_Point* b) {
     Add_Point_Line_Count(a, 1);
     Add_Point_Line_Count(b, 1);
     l->number = number;
+    if (max_held) held_maximum = std::max(held_maximum, number);
     l->start_number = Get_Point_Ext_Number(a);
     l->end_number = Get_Point_Ext_Number(b);
     l->in_view = 1;
@@ -439,10 +445,17 @@ int Is_Line_In_Active_Plane(const Model_Line* l) {
     return l ? l->in_plane : 0;
 }
 
+void Hold_Max_Line_Ext_Number(int on) {
+    max_held = on ? 1 : 0;
+    held_maximum = -1;
+}
+
 int Get_Max_Line_Ext_Number(void) {
+    if (max_held && held_maximum >= 0) return held_maximum;
     int n = 0;
     for (const Model_Line* l = head; l; l = l->next)
         n = std::max(n, l->number);
+    if (max_held) held_maximum = n;
     return n;
 }
 

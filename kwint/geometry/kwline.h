@@ -120,6 +120,9 @@ int Get_Line_Load_Case(const Model_Line* line);
 int Is_Line_In_Active_Plane(const Model_Line* line);
 // 0 for an empty list.
 int Get_Max_Line_Ext_Number(void);
+// While held (searches that only add lines, such as the crossing steps), the maximum is counted
+// once and then kept by the lines Create_Line_Between_Points numbers; 0 lets it go again.
+void Hold_Max_Line_Ext_Number(int on);
 // External number of the first selected line, 0 for none.
 int Get_First_Selected_Line_Number(void);
 

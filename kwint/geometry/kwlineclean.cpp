@@ -159,13 +159,14 @@ int Link_Points_On_Lines(int area, int* y) {
     Begin_Cleanup_Step(area, y, "im Linienbereich liegende Punkte verkn\x81pfen", // verknüpfen
                        Nearest_RGB_Color(0, 0, 0), total, 130);
     int n = 0;
-    // By index, so that points made while splitting are visited too.
-    for (int i = 0;; ++i) {
-        Model_Point* p = Get_Point_By_Index(i);
-        if (!p) break;
+    Begin_Line_Search_Grid();
+    // Points made while splitting are appended: the walk visits them too.
+    int i = 0;
+    for (Model_Point* p = First_Point(); p; p = p->next, ++i) {
         if (area >= 0) Update_Progress_Bar(0, i + 1);
         if (Is_Candidate_Point(p)) n += Split_Lines_At_Point(First_Line(), p, area, y);
     }
+    End_Line_Search_Grid();
     End_Cleanup_Step(area, y, n, 1, "keine Punkte im Linienbereich gefunden");
     return n;
 }
@@ -185,6 +186,14 @@ struct Pair_Hash {
     }
 };
 
+// The end points of a line in a fixed order, whichever way the line runs.
+Pair_Key Key_Of(const Model_Line* l) {
+    const Model_Point* a = l->start;
+    const Model_Point* b = l->end;
+    if (std::less<const Model_Point*>()(b, a)) std::swap(a, b);
+    return {a, b};
+}
+
 // 1 same direction, -1 reversed, 0 no duplicate.
 int Duplicate_Kind(const Model_Line* a, const Model_Line* b) {
     if (a->start == b->start && a->end == b->end) {
@@ -201,39 +210,6 @@ int Duplicate_Kind(const Model_Line* a, const Model_Line* b) {
 // The first duplicate pair in the order of the pair-by-pair search (A by list order, then B
 // after A by list order): lines are grouped by their unordered end-point pair, so only lines
 // of one group are compared.
-bool Find_First_Duplicate(Model_Line** first, Model_Line** second, int* kind) {
-    std::unordered_map<Pair_Key, std::vector<Model_Line*>, Pair_Hash> groups;
-    std::vector<Model_Line*> order;
-    for (Model_Line* l = First_Line(); l; l = l->next) {
-        if (!l->role || !l->start || !l->end) continue;
-        const Model_Point* a = l->start;
-        const Model_Point* b = l->end;
-        if (std::less<const Model_Point*>()(b, a)) std::swap(a, b);
-        groups[{a, b}].push_back(l);
-        order.push_back(l);
-    }
-    // The pair-by-pair search answers the smallest A that has a duplicate after it, and for it
-    // the first such B: the groups keep list order, so one walk over A in list order finds it.
-    for (Model_Line* a : order) {
-        const Model_Point* p = a->start;
-        const Model_Point* q = a->end;
-        if (std::less<const Model_Point*>()(q, p)) std::swap(p, q);
-        const std::vector<Model_Line*>& g = groups[{p, q}];
-        bool after = false;
-        for (Model_Line* b : g) {
-            if (b == a) {
-                after = true;
-                continue;
-            }
-            if (!after) continue;
-            if (int k = Duplicate_Kind(a, b)) {
-                *first = a, *second = b, *kind = k;
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 // The kept line takes over what the removed one carries and it lacks; what both carry with
 // different values is reported (the kept line's value stays).
@@ -306,23 +282,46 @@ int Remove_Duplicate_Lines(int area, int* y) {
     Begin_Cleanup_Step(area, y, "doppelte Linien eliminieren", Black(),
                        double(candidates * (candidates - 1) / 2), 75);
     int removed_count = 0;
-    Model_Line* a = nullptr;
-    Model_Line* b = nullptr;
-    int kind = 0;
     char text[80];
-    while (Find_First_Duplicate(&a, &b, &kind)) {
-        Model_Line* kept = a;
-        Model_Line* gone = b;
-        if (a->layer > 0 && b->layer == 0) kept = b, gone = a;
-        const int reversed = kind < 0;
-        Replace_Line_In_Areas(gone, kept, reversed);
-        Pass_Group_Links(kept, gone, reversed);
-        Take_Over_Line_Data(kept, gone, area, y);
-        std::snprintf(text, sizeof text, "Linie %d gel\x94scht.", gone->number); // gelöscht
-        Report_Cleanup_Finding(area, y, text, 1);
-        Replace_Line_Of_Line_Loads(gone, kept, reversed);
-        Delete_Line(gone);
-        ++removed_count;
+    // The pair-by-pair search takes the first line A in list order that has a duplicate B after
+    // it, the first such B, and starts again after each removal. A removal makes no new pairs,
+    // so one walk over A in list order, each A's later lines of the same end points in list
+    // order, removes the same lines in the same order.
+    std::unordered_map<Pair_Key, std::vector<Model_Line*>, Pair_Hash> groups;
+    std::vector<Model_Line*> order;
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (!l->role || !l->start || !l->end) continue;
+        groups[Key_Of(l)].push_back(l);
+        order.push_back(l);
+    }
+    std::unordered_set<const Model_Line*> deleted;
+    for (Model_Line* a : order) {
+        if (deleted.count(a)) continue;
+        const std::vector<Model_Line*>& g = groups[Key_Of(a)];
+        bool after = false;
+        for (Model_Line* b : g) {
+            if (b == a) {
+                after = true;
+                continue;
+            }
+            if (!after || deleted.count(b)) continue;
+            const int kind = Duplicate_Kind(a, b);
+            if (!kind) continue;
+            Model_Line* kept = a;
+            Model_Line* gone = b;
+            if (a->layer > 0 && b->layer == 0) kept = b, gone = a;
+            const int reversed = kind < 0;
+            Replace_Line_In_Areas(gone, kept, reversed);
+            Pass_Group_Links(kept, gone, reversed);
+            Take_Over_Line_Data(kept, gone, area, y);
+            std::snprintf(text, sizeof text, "Linie %d gel\x94scht.", gone->number); // gel�scht
+            Report_Cleanup_Finding(area, y, text, 1);
+            Replace_Line_Of_Line_Loads(gone, kept, reversed);
+            deleted.insert(gone);
+            Delete_Line(gone);
+            ++removed_count;
+            if (gone == a) break;
+        }
     }
     // The pairs are found through the hash, not compared one by one: the bar shows the step
     // done when it ends.

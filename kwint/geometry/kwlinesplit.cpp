@@ -1,7 +1,11 @@
 #include "kwint/geometry/kwlinesplit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "kwint/app/kwloadcase.h"
@@ -36,6 +40,139 @@ void Report(int area, int* y, bool red, const char* text) {
     Add_Text_to_View_Area(area, 15, *y, text, 4096, colour, 0);
     *y += 15;
 }
+
+// ---- The box grid of the crossing searches ----
+// Every line is listed with its place in the list in the cells of a uniform grid that its box
+// (the end points, or the arc's circle, grown by the snap distance) covers. A search asks for
+// the lines whose cells meet a box and visits them in list order, so that it finds the same
+// pairs in the same order as a walk over every later line would, skipping only lines that
+// cannot come within the snap distance. Lines appended by splits are added as they come; a
+// shortened line keeps its larger box, which only lets more lines be tested.
+struct Line_Grid {
+    double cell = 1.0;
+    std::unordered_map<uint64_t, std::vector<int>> cells;
+    std::vector<int> wide;              // lines over too many cells: always candidates
+    std::vector<Model_Line*> by_place;  // the lines by place in the list
+    std::unordered_map<const Model_Line*, int> place;
+    Model_Line* tail = nullptr;         // the last line added
+    std::vector<unsigned> seen;
+    unsigned stamp = 0;
+    bool valid = true; // a moved point makes the boxes unsure: the search walks every line
+
+    bool Valid() const { return valid; }
+    void Invalidate() { valid = false; }
+    int Place(const Model_Line* l) {
+        Catch_Up();
+        const auto it = place.find(l);
+        return it == place.end() ? 0 : it->second;
+    }
+
+    static void Box(const Model_Line* l, double grow, double lo[3], double hi[3]) {
+        if (l->arc && l->arc->radius > 0) {
+            double c[3];
+            Arc_Centre_To_Global(l->arc, &c[0], &c[1], &c[2]);
+            for (int k = 0; k < 3; ++k)
+                lo[k] = c[k] - l->arc->radius - grow, hi[k] = c[k] + l->arc->radius + grow;
+        } else {
+            lo[0] = std::min(l->start->X, l->end->X) - grow, hi[0] = std::max(l->start->X, l->end->X) + grow;
+            lo[1] = std::min(l->start->Y, l->end->Y) - grow, hi[1] = std::max(l->start->Y, l->end->Y) + grow;
+            lo[2] = std::min(l->start->Z, l->end->Z) - grow, hi[2] = std::max(l->start->Z, l->end->Z) + grow;
+        }
+        // The ends as well: an arc's points lie on its circle, its ends may have moved.
+        for (const Model_Point* p : {l->start, l->end}) {
+            lo[0] = std::min(lo[0], p->X - grow), hi[0] = std::max(hi[0], p->X + grow);
+            lo[1] = std::min(lo[1], p->Y - grow), hi[1] = std::max(hi[1], p->Y + grow);
+            lo[2] = std::min(lo[2], p->Z - grow), hi[2] = std::max(hi[2], p->Z + grow);
+        }
+    }
+    static uint64_t Key(int64_t i, int64_t j, int64_t k) {
+        return (uint64_t(i) & 0x1FFFFF) | (uint64_t(j) & 0x1FFFFF) << 21 | (uint64_t(k) & 0x1FFFFF) << 42;
+    }
+    void Range(const double lo[3], const double hi[3], int64_t a[3], int64_t b[3], double* count) const {
+        *count = 1;
+        for (int k = 0; k < 3; ++k) {
+            a[k] = int64_t(std::floor(lo[k] / cell)), b[k] = int64_t(std::floor(hi[k] / cell));
+            *count *= double(b[k] - a[k] + 1);
+        }
+    }
+    void Add(Model_Line* l) {
+        tail = l;
+        const int n = int(by_place.size());
+        by_place.push_back(l);
+        place[l] = n;
+        if (!l->start || !l->end) return;
+        double lo[3], hi[3];
+        Box(l, snap_distance, lo, hi);
+        int64_t a[3], b[3];
+        double count;
+        Range(lo, hi, a, b, &count);
+        if (count > 512) {
+            wide.push_back(n);
+            return;
+        }
+        for (int64_t i = a[0]; i <= b[0]; ++i)
+            for (int64_t j = a[1]; j <= b[1]; ++j)
+                for (int64_t k = a[2]; k <= b[2]; ++k) cells[Key(i, j, k)].push_back(n);
+    }
+    // The lines appended to the list since the last one added.
+    void Catch_Up() {
+        for (Model_Line* l = tail ? tail->next : First_Line(); l; l = l->next) Add(l);
+    }
+    void Build() {
+        // The cell: the mean extent of the lines, at least twice the snap distance.
+        double sum = 0;
+        int n = 0;
+        for (const Model_Line* l = First_Line(); l; l = l->next) {
+            if (!l->start || !l->end) continue;
+            double lo[3], hi[3];
+            Box(l, 0, lo, hi);
+            sum += std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]});
+            ++n;
+        }
+        cell = std::max(n ? sum / n : 1.0, 2 * snap_distance);
+        if (!(cell > 0)) cell = 1.0;
+        Catch_Up();
+    }
+    // The lines at places from `from` on whose cells meet the box, in list order.
+    std::vector<Model_Line*> Near(const double lo[3], const double hi[3], int from) {
+        Catch_Up();
+        if (seen.size() < by_place.size()) seen.resize(by_place.size(), 0);
+        ++stamp;
+        std::vector<int> found;
+        auto take = [&](int n) {
+            if (n < from || seen[size_t(n)] == stamp) return;
+            seen[size_t(n)] = stamp;
+            found.push_back(n);
+        };
+        for (int n : wide) take(n);
+        int64_t a[3], b[3];
+        double count;
+        Range(lo, hi, a, b, &count);
+        if (count > 4096) {
+            for (int n = from; n < int(by_place.size()); ++n) take(n);
+        } else {
+            for (int64_t i = a[0]; i <= b[0]; ++i)
+                for (int64_t j = a[1]; j <= b[1]; ++j)
+                    for (int64_t k = a[2]; k <= b[2]; ++k) {
+                        const auto it = cells.find(Key(i, j, k));
+                        if (it != cells.end())
+                            for (int n : it->second) take(n);
+                    }
+        }
+        std::sort(found.begin(), found.end());
+        std::vector<Model_Line*> out;
+        out.reserve(found.size());
+        for (int n : found) out.push_back(by_place[size_t(n)]);
+        return out;
+    }
+};
+
+// The grids of the searches running (a search inside another builds its own), the innermost
+// in use.
+std::vector<std::unique_ptr<Line_Grid>> grids;
+Line_Grid* grid = nullptr;
+int use_grid = 1;
+int search_depth = 0;
 
 bool Is_Candidate_Line(const Model_Line* l) {
     return l->role != 0;
@@ -165,8 +302,8 @@ int Split_Lines_At_Point(Model_Line* first, Model_Point* p, int report_area, int
     if (!first || !p) return 0;
     int count = 0;
     char text[120];
-    for (Model_Line* l = first; l; l = l->next) {
-        if (!Admits_Point(l, p)) continue;
+    auto visit = [&](Model_Line* l) {
+        if (!Admits_Point(l, p)) return;
         if (l->arc) {
             const int r = Split_Arc_At_Point(l, l->arc, p);
             if (r) {
@@ -176,27 +313,59 @@ int Split_Lines_At_Point(Model_Line* first, Model_Point* p, int report_area, int
                 Report(report_area, y, true, text);
                 count += r;
             }
-            continue;
+            return;
         }
         const double S[3] = {l->start->X, l->start->Y, l->start->Z};
         const double d[3] = {l->end->X - S[0], l->end->Y - S[1], l->end->Z - S[2]};
         const double v[3] = {p->X - S[0], p->Y - S[1], p->Z - S[2]};
         const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-        if (dd <= 0) continue;
+        if (dd <= 0) return;
         const double c[3] = {d[1] * v[2] - d[2] * v[1], d[2] * v[0] - d[0] * v[2],
                              d[0] * v[1] - d[1] * v[0]};
         if (std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) / std::sqrt(dd) > snap_distance)
-            continue;
+            return;
         const double t = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / dd;
-        if (!(t > 0 && t < 1)) continue;
-        if (!Is_Candidate_Point(p)) Set_Point_Coords(p, S[0] + t * d[0], S[1] + t * d[1], S[2] + t * d[2]);
+        if (!(t > 0 && t < 1)) return;
+        if (!Is_Candidate_Point(p)) {
+            Set_Point_Coords(p, S[0] + t * d[0], S[1] + t * d[1], S[2] + t * d[2]);
+            if (grid) grid->Invalidate();
+        }
         std::snprintf(text, sizeof text, "Punkt %d in Linie %d gefunden. Linie wird geteilt.",
                       p->number, l->number);
         Report(report_area, y, true, text);
         ++count;
         Split_Straight_At(l, p);
+    };
+    if (!grid || !grid->Valid()) {
+        for (Model_Line* l = first; l; l = l->next) visit(l);
+        return count;
     }
+    // The lines near the point in list order, then the pieces the splits appended.
+    const double at[3] = {p->X, p->Y, p->Z};
+    const std::vector<Model_Line*> near = grid->Near(at, at, grid->Place(first));
+    Model_Line* last = grid->tail;
+    for (Model_Line* l : near) visit(l);
+    for (Model_Line* l = last ? last->next : nullptr; l; l = l->next) visit(l);
     return count;
+}
+
+void Begin_Line_Search_Grid(void) {
+    // The searches only add lines and points: their largest numbers are kept, not counted anew.
+    if (search_depth++ == 0) Hold_Max_Line_Ext_Number(1), Hold_Max_Point_Ext_Number(1);
+    grids.emplace_back(use_grid ? std::make_unique<Line_Grid>() : nullptr);
+    if (grids.back()) grids.back()->Build();
+    grid = grids.back().get();
+}
+
+void End_Line_Search_Grid(void) {
+    if (grids.empty()) return;
+    grids.pop_back();
+    grid = grids.empty() ? nullptr : grids.back().get();
+    if (--search_depth == 0) Hold_Max_Line_Ext_Number(0), Hold_Max_Point_Ext_Number(0);
+}
+
+void Set_Line_Search_Grid(int on) {
+    use_grid = on ? 1 : 0;
 }
 
 int Calc_Line_Intersections(int report_area, int* y) {
@@ -205,12 +374,23 @@ int Calc_Line_Intersections(int report_area, int* y) {
             Update_Line_End_Coords(l);
     int total = 0;
     char text[160];
+    Begin_Line_Search_Grid();
+    std::vector<Model_Line*> later;
     for (Model_Line* a = First_Line(); a; a = a->next) {
         if (!Admitted_For_Crossings(a)) continue;
         bool again = true;
         while (again) {
             again = false;
-            for (Model_Line* b = a->next; b; b = b->next) {
+            // Every later line, or those whose boxes meet the line's own, in list order.
+            later.clear();
+            if (grid && grid->Valid()) {
+                double lo[3], hi[3];
+                Line_Grid::Box(a, snap_distance, lo, hi);
+                later = grid->Near(lo, hi, grid->Place(a) + 1);
+            } else {
+                for (Model_Line* b = a->next; b; b = b->next) later.push_back(b);
+            }
+            for (Model_Line* b : later) {
                 if (!Admitted_For_Crossings(b)) continue;
                 const int layer = a->layer > b->layer ? a->layer : b->layer;
                 int splits = 0;
@@ -251,6 +431,7 @@ int Calc_Line_Intersections(int report_area, int* y) {
             }
         }
     }
+    End_Line_Search_Grid();
     return total;
 }
 

@@ -17,6 +17,14 @@ void Set_Cleanup_Snap_Distance(double metres);
 int Is_Cleanup_Running(void);
 void Set_Cleanup_Running(int on);
 
+// The box grid of the crossing searches: between Begin and End the searches for lines near a
+// point or a line (Split_Lines_At_Point, Calc_Line_Intersections) visit only the lines whose
+// boxes come within the snap distance, in list order, and find what a walk over every line
+// finds. Nested pairs build their own grid. Set_Line_Search_Grid(0) makes every search walk all
+// lines (the comparison of the tests).
+void Begin_Line_Search_Grid(void);
+void End_Line_Search_Grid(void);
+void Set_Line_Search_Grid(int on);
 // Every admitted line from the first line to the end of the list (pieces appended included)
 // that passes through the point is split there; reports in the report area (negative: none)
 // from y on. Answers the number of splits.
@@ -38,3 +46,7 @@ int Division_Distances(double length, int regular, int n, const double* rows, in
                        double* distances);
 // Divides the line at the distances (m from A, consecutive); answers the number of new pieces.
 int Divide_Line(Model_Line* line, const double* distances, int n);
+// The sheet "Linie unterteilen": the line divided into regular pieces (the number of
+// intermediate points) or at irregular distances measured from A or E, under one undo step;
+// an invalid count or distance is refused with its message and the sheet stays.
+void Split_Line(Model_Line* line);

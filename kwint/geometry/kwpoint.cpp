@@ -35,6 +35,8 @@
 namespace {
 
 Model_Point* head = nullptr;
+int max_point_held = 0;       // the hold of the maximum number is on
+int held_point_maximum = -1; // counted once while held
 Model_Point* tail = nullptr;
 int count = 0;
 int pick_kind = 0;
@@ -137,6 +139,7 @@ Model_Point* New_Point(void) {
 Model_Point* Create_Point(double X, double Y, double Z) {
     Model_Point* p = New_Point();
     p->number = Get_Max_Point_Ext_Number() + 1;
+    if (max_point_held) held_point_maximum = std::max(held_point_maximum, p->number);
     p->X = X, p->Y = Y, p->Z = Z;
     if (View_Mode() == 2) {
         Global_To_Plane_Coords(X, Y, Z, &p->vx, &p->vy, &p->vz);
@@ -149,6 +152,7 @@ Model_Point* Create_Point(double X, double Y, double Z) {
 Model_Point* Create_Plane_Point(double x, double y) {
     Model_Point* p = New_Point();
     p->number = Get_Max_Point_Ext_Number() + 1;
+    if (max_point_held) held_point_maximum = std::max(held_point_maximum, p->number);
     p->vx = x, p->vy = y, p->vz = 0;
     World_To_Pixel(x, y, &p->px, &p->py);
     Plane_To_Global_Coords(x, y, 0, &p->X, &p->Y, &p->Z);
@@ -256,10 +260,17 @@ Model_Point* Find_Point_By_Ext_Number(int number) {
     return nullptr;
 }
 
+void Hold_Max_Point_Ext_Number(int on) {
+    max_point_held = on ? 1 : 0;
+    held_point_maximum = -1;
+}
+
 int Get_Max_Point_Ext_Number(void) {
+    if (max_point_held && held_point_maximum >= 0) return held_point_maximum;
     int n = 0;
     for (const Model_Point* p = head; p; p = p->next)
         n = std::max(n, p->number);
+    if (max_point_held) held_point_maximum = n;
     return n;
 }
 

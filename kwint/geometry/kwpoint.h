@@ -68,6 +68,9 @@ Model_Point* First_Point(void);
 Model_Point* Find_Point_By_Number(int running);
 Model_Point* Find_Point_By_Ext_Number(int number);
 int Get_Max_Point_Ext_Number(void);
+// While held (searches that only add points), the maximum is counted once and then kept by the
+// points Create_Point numbers; 0 lets it go again.
+void Hold_Max_Point_Ext_Number(int on);
 Model_Point* Get_Point_By_Index(int n);
 int Is_Point_In_List(const Model_Point* point);
 Model_Point* Find_System_Point_At(double X, double Y, double Z);

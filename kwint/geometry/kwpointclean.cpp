@@ -17,6 +17,7 @@
 #include "kwint/loads/kwaload.h"
 #include "kwint/loads/kwpload.h"
 #include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwdispl.h"
 #include "kwint/positions/kwpsupport.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
@@ -123,6 +124,21 @@ void Take_Over_Point_Data(Model_Point* kept, Model_Point* removed, int area, int
         if (Name_Blank(kept->name)) std::memcpy(kept->name, removed->name, sizeof kept->name);
         else if (std::strcmp(kept->name, removed->name) != 0) conflict("Bezeichnungen");
     }
+    // The support displacements of a load case the kept point has none of go over to it; the
+    // others go with the removed point.
+    bool differ = false;
+    for (Support_Displacement* d = First_Support_Displacement(); d; d = d->next) {
+        if (d->point != removed) continue;
+        const Support_Displacement* k = Find_Displacement(kept, d->loadcase_id);
+        if (!k) {
+            d->point = kept;
+        } else if (k->vr != d->vr || k->vs != d->vs || k->vt != d->vt || k->phi_r != d->phi_r ||
+                   k->phi_s != d->phi_s || k->phi_t != d->phi_t) {
+            differ = true;
+        }
+    }
+    if (differ) conflict("St\x81tzensenkungen"); // Stützensenkungen
+    Delete_Displacements_Of_Point(removed);
 }
 
 } // namespace

@@ -112,3 +112,6 @@ void Edit_Area_Load_Image(void* load, int alternative);
 
 // Every area load of the current load case selected.
 void Select_All_Area_Loads(void);
+// The data-state check of the area loads: one line per finding into the view area (negative:
+// silently) from *y on, *y advanced; answers the findings.
+int Check_Area_Loads(int view_area, int* y);

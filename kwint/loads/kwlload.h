@@ -121,3 +121,6 @@ void Print_Line_Load_Labels(int kind, TreeView* tree, TreeViewItem* folder);
 void Edit_Line_Load_Image(void* load, int alternative);
 // Every line load of the current load case selected.
 void Select_All_Line_Loads(void);
+// The data-state check of the line loads: one line per finding into the view area (negative:
+// silently) from *y on, *y advanced; answers the findings.
+int Check_Line_Loads(int view_area, int* y);

@@ -100,3 +100,6 @@ void Print_Point_Load_Labels(int kind, TreeView* tree, TreeViewItem* folder);
 void Edit_Point_Load_Image(void* load, int alternative);
 // Every point load of the current load case selected.
 void Select_All_Point_Loads(void);
+// The data-state check of the point loads: one line per finding into the view area (negative:
+// silently) from *y on, *y advanced; answers the findings.
+int Check_Point_Loads(int view_area, int* y);

@@ -9,3 +9,7 @@ void Fill_Position_Selection_Lists(void);
 // The position rows of a verification's object list (calls as Print_Verification_Members).
 void Print_Verification_Positions(FILE* file, int type_number, int verification_number,
                                   const int* options, int object_kind, int object_number);
+// The element estimate of the positions in the data-state check's view area from *y on: per
+// position its net area and the whole part of |net area| / (element size x density factor)^2
+// (1410065407 when that square is not positive), then the sums. The view mode is restored.
+void Print_Area_Element_Counts(int view_area, int* y);

@@ -35,3 +35,146 @@ TEST_F(Extent, TheRowsGiveMaximumMinimumAndDifference) {
     EXPECT_EQ(y, 200 + 20 + 15 + 5 + 3 * 15);
     Close_View_Area(n);
 }
+
+// ---- The window of the data-state check and the run warnings ----
+
+#include <algorithm>
+#include <filesystem>
+#include "kwint/positions/kwarea.h"
+#include "kwint/positions/tests/area_fixture.h"
+
+namespace {
+
+class DataCheck : public AreaTest {
+  protected:
+    void SetUp() override {
+        AreaTest::SetUp();
+        // The verdict pictures of the test: solid green and solid red.
+        Bmp("check_ok.bmp", 64, 64, [](int, int) { return 0x009600u; });
+        Bmp("check_ff.bmp", 64, 64, [](int, int) { return 0xD20000u; });
+    }
+    static bool Shows(const std::string& text) {
+        for (const Data_Check_Line& l : Last_Data_Check().lines)
+            if (l.text == text) return true;
+        return false;
+    }
+    static const Data_Check_Line* Line_Starting(const std::string& start) {
+        for (const Data_Check_Line& l : Last_Data_Check().lines)
+            if (l.text.rfind(start, 0) == 0) return &l;
+        return nullptr;
+    }
+    // The frames presented while the check ran; the number of pixels of the colour inside the
+    // text window's right part, most of any frame.
+    int Most_Pixels_Of(uint32_t rgb) {
+        int x0 = NPIXEL_X / 2 - 280, y0 = NPIXEL_Y / 2 - 220;
+        int most = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir + "/frames")) {
+            if (e.path().filename().string().rfind("frame_", 0) != 0) continue;
+            const Snapshot f(e.path().string(), Snapshot::ReadPng{});
+            if (!f.Ok()) continue;
+            most = std::max(most, f.Count(rgb, std::max(0, x0 + 400), std::max(0, y0 + 100),
+                                          std::min(NPIXEL_X - 1, x0 + 550),
+                                          std::min(NPIXEL_Y - 1, y0 + 300)));
+        }
+        return most;
+    }
+    void Check_With_Frames() {
+        std::filesystem::create_directory(dir + "/frames");
+        setenv("VEMO_PNG_DIR", (dir + "/frames").c_str(), 1);
+        setenv("VEMO_PNG_EVERY", "1", 1);
+        Script("sheet\nsleep 50\nclick \"OK\"\n");
+        Check_Data_State();
+        unsetenv("VEMO_PNG_EVERY");
+        unsetenv("VEMO_PNG_DIR");
+    }
+};
+
+const char* const Legend[4] = {
+    "fett gesetzte Warnungen (weisen auf kritische, unzul\x84ssige Zust\x84nde hin)",
+    "normal gesetzte Meldungen (weisen auf aussergew\x94hnliche Zust\x84nde hin)",
+    "Statusmeldungen (geben Auskunft \x81" "ber den Verlauf der \x9A" "berpr\x81" "fungen)",
+    "blass gesetzte Hinweise (geben Tips, wie Missst\x84nde behoben werden k\x94nnen)"};
+
+} // namespace
+
+// An empty model in every class: the legend in its four styles, the bar at 13 of 13 steps,
+// only green status lines, the good verdict, and no balance.
+TEST_F(DataCheck, AnEmptyModelShowsTheLegendTheFullBarAndNoBalanceInEveryClass) {
+    for (const int application : {105, 103, 104, 220, 121}) {
+        Application(application);
+        Script("");
+        Check_Data_State();
+        const Data_Check_Record& r = Last_Data_Check();
+        EXPECT_EQ(r.progress_steps, 13) << application;
+        EXPECT_EQ(r.findings, 0) << application;
+        EXPECT_EQ(r.verdict, "check_ok.bmp");
+        EXPECT_FALSE(Shows("BILANZ"));
+        const int colours[4] = {Nearest_RGB_Color(0, 0, 0), Nearest_RGB_Color(0, 0, 0),
+                                Nearest_RGB_Color(0, 120, 0), Nearest_RGB_Color(30, 160, 180)};
+        const int fonts[4] = {0x10000, 0, 0, 4098};
+        for (int k = 0; k < 4; ++k) {
+            const Data_Check_Line* l = Line_Starting(Legend[k]);
+            ASSERT_NE(l, nullptr) << k;
+            EXPECT_EQ(l->colour, colours[k]) << k;
+            EXPECT_EQ(l->font, fonts[k]) << k;
+        }
+        const std::string mark(1, char(6));
+        EXPECT_TRUE(Shows("interne Datenverkn\x81pfung  " + mark));
+        EXPECT_TRUE(Shows("externe Objektnummern  " + mark));
+        EXPECT_TRUE(Shows("Lastbilder  " + mark));
+        int supports = 0; // the support check's one status line, not in the shell class
+        for (const Data_Check_Line& l : Last_Data_Check().lines) supports += l.text == "Linienlager  " + mark;
+        EXPECT_EQ(supports, application != 121 ? 1 : 0) << application;
+    }
+}
+
+// A position of 4 x 3 m: the balance with the element estimate at 0.8 m (12 / 0.64 = 18.75,
+// 18 elements) and the extent; the window shows the good verdict's picture.
+TEST_F(DataCheck, APositionGivesTheBalanceWithTheElementEstimate) {
+    Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+    Globals().edge_length = 0.8;
+    Check_With_Frames();
+    EXPECT_EQ(Last_Data_Check().findings, 0) << Log();
+    const Data_Check_Line* bilanz = Line_Starting("BILANZ");
+    ASSERT_NE(bilanz, nullptr);
+    EXPECT_EQ(bilanz->font, 0x10000);
+    EXPECT_TRUE(Shows("Summe: 1 Positionen"));
+    EXPECT_TRUE(Shows("     12.00 m\xFD"));
+    EXPECT_TRUE(Shows("        18"));
+    EXPECT_TRUE(Shows("R\x8e" "UMLICHE AUSDEHNUNG"));
+    EXPECT_GT(Most_Pixels_Of(0x009600), 1000);
+    EXPECT_EQ(Most_Pixels_Of(0xD20000), 0);
+}
+
+// Two points with one number: the numbers' status is not green, the verdict is the bad one.
+TEST_F(DataCheck, AFindingGivesTheBadVerdict) {
+    Create_Point(0, 0, 0)->number = 7;
+    Create_Point(5, 0, 0)->number = 7;
+    Check_With_Frames();
+    EXPECT_GT(Last_Data_Check().findings, 0);
+    EXPECT_EQ(Last_Data_Check().verdict, "check_ff.bmp");
+    EXPECT_FALSE(Shows(std::string("externe Objektnummern  ") + char(6)));
+    EXPECT_GT(Most_Pixels_Of(0xD20000), 1000);
+    EXPECT_EQ(Most_Pixels_Of(0x009600), 0);
+}
+
+// Before a run: a plate with an opening that no position holds shows "Warnung", whose second
+// button answers 1; a wall with the same model answers 0 at once, as does a clean plate.
+TEST_F(DataCheck, OnlyAPlateRunWithFindingsAsksInTheWarningSheet) {
+    const int x0 = NPIXEL_X / 2 - 175, y0 = NPIXEL_Y / 2 - 145;
+    const std::string press_look = "sheet Warnung\npress " + std::to_string(x0 + 240) + " " +
+                                   std::to_string(y0 + 180) + "\nrelease " +
+                                   std::to_string(x0 + 240) + " " + std::to_string(y0 + 180) + "\n";
+    Application(104);
+    Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+    Script(press_look);
+    EXPECT_EQ(Show_Run_Warnings(), 0); // nothing found: no sheet
+    Polygon_Area(Area_Opening, {{6, 0}, {7, 0}, {7, 1}, {6, 1}});
+    Script(press_look);
+    EXPECT_EQ(Show_Run_Warnings(), 1) << Log();
+    Script("");
+    EXPECT_EQ(Show_Run_Warnings(), 0); // nobody there: the run starts
+    Application(103);
+    Script("");
+    EXPECT_EQ(Show_Run_Warnings(), 0);
+}

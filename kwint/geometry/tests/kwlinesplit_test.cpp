@@ -5,6 +5,7 @@
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/geometry/kwarcisect.h"
+#include "kwint/geometry/kwlinecreate.h"
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwlinesplit.h"
 #include "kwint/geometry/tests/line_fixture.h"
@@ -329,3 +330,122 @@ TEST_F(Splits, ALineDividedAtTheDistances) {
 }
 
 } // namespace
+
+// ---- The sheet "Linie unterteilen" by script ----
+
+#include "kwint/app/kwundo.h"
+
+namespace {
+
+class DivisionSheet : public Splits {
+  protected:
+    int x0 = 0, y0 = 0;
+    void SetUp() override {
+        Splits::SetUp();
+        Clear_Undo_Files();
+        x0 = NPIXEL_X / 2 - 185, y0 = NPIXEL_Y / 2 - 135;
+    }
+    void TearDown() override {
+        Clear_Undo_Files();
+        Splits::TearDown();
+    }
+    static std::string Press(int x, int y) {
+        const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
+        return "press " + at + "release " + at;
+    }
+    // A press on the box or cell, its text replaced by the typed one, Enter.
+    static std::string Type(int x, int y, const std::string& text) {
+        std::string s = Press(x, y);
+        for (int k = 0; k < 10; ++k) s += "key 8\n";
+        for (char c : text) s += std::string("key '") + c + "'\n";
+        return s + "key 13\n";
+    }
+    // The x of every point of the line y = 0, in ascending order.
+    static std::vector<double> Xs() {
+        std::vector<double> x;
+        for (Model_Point* p = First_Point(); p; p = p->next) x.push_back(p->X);
+        std::sort(x.begin(), x.end());
+        return x;
+    }
+};
+
+} // namespace
+
+// Three regular intermediate points (the count stepped up twice from 1) give four pieces of
+// l/4 under one undo step; 300 typed are refused with the message and the sheet stays, where
+// a cancel then divides nothing.
+TEST_F(DivisionSheet, RegularPointsGiveEqualPiecesAndTheCountIsBounded) {
+    Model_Line* l = Line(Point(0, 0, 0), Point(10, 0, 0));
+    Script("sheet Linie unterteilen\n" + Press(x0 + 264, y0 + 103) + Press(x0 + 264, y0 + 103) +
+           "click \"ausf\xC3\xBChren\"\n");
+    Split_Line(l);
+    EXPECT_EQ(Count_Lines(), 4) << Log();
+    const std::vector<double> x = Xs();
+    ASSERT_EQ(x.size(), 5u);
+    for (int k = 0; k < 5; ++k) EXPECT_NEAR(x[size_t(k)], 2.5 * k, 1e-9);
+    EXPECT_EQ(Undo_State().stored, 1);
+    EXPECT_STREQ(Undo_State().texts[0], "Linie unterteilen");
+
+    Script("sheet Linie unterteilen\n" + Type(x0 + 220, y0 + 108, "300") +
+           "click \"ausf\xC3\xBChren\"\nsleep 50\nclick \"Abbrechen\"\n");
+    Split_Line(l);
+    EXPECT_NE(Log().find("kleiner als 300 sein!"), std::string::npos) << Log();
+    EXPECT_EQ(Count_Lines(), 4);
+    EXPECT_EQ(Undo_State().stored, 1);
+}
+
+// Irregular rows 1.0 and 2.0 measured from E on a line of 10 m put the points at 7 and 9.
+TEST_F(DivisionSheet, IrregularRowsFromEndPutThePointsFromThatEnd) {
+    Model_Line* l = Line(Point(0, 0, 0), Point(10, 0, 0));
+    Script("sheet Linie unterteilen\nclick \"unregelm\xC3\xA4\xC3\x9Fig\"\n" +
+           Type(x0 + 240, y0 + 87, "1") + Type(x0 + 240, y0 + 103, "2") +
+           "choose \"Punkt E\"\nclick \"ausf\xC3\xBChren\"\n");
+    Split_Line(l);
+    const std::vector<double> x = Xs();
+    ASSERT_EQ(x.size(), 4u) << Log();
+    EXPECT_NEAR(x[1], 7.0, 1e-9);
+    EXPECT_NEAR(x[2], 9.0, 1e-9);
+    EXPECT_EQ(Count_Lines(), 3);
+}
+
+// In plane mode the arc keeps its values in the active plane's coordinates: the crossing of a
+// half circle over the chord (2, -1, 1) .. (2, 1, 1) of the plane x = 2 with the straight line
+// through its centre along z lies in the plane, 1 m from the centre, on the line (the plane's
+// origin moved, so that its coordinates differ from those of the arc's own axes).
+TEST_F(Splits, InPlaneModeTheArcCrossingLiesOnTheArcAndTheLine) {
+    Model_Plane* plane = New_Plane();
+    plane->a = 1, plane->b = 0, plane->c = 0, plane->d = 2, plane->snap = 0.005;
+    Model_Point* a = Point(2, -1, 1);
+    Model_Point* b = Point(2, 1, 1);
+    Model_Point* c = Point(2, 0, 0.5);
+    Model_Point* d = Point(2, 0, 3);
+    Model_Point* e = Point(2, 0, -1.5);
+    Mark_Points_In_Plane(1, 0, 0, 2, 0.001);
+    Activate_Plane(plane, 0);
+    Set_Active_Plane_Origin(0.7, -0.4); // plane coordinates apart from the arc's own
+    Set_View_Mode(2);
+    Global_To_Plane_Points();
+    Model_Line* arc = Line(a, b);
+    Model_Line* up = Line(c, d);
+    Model_Line* down = Line(c, e);
+    for (Model_Line* l : {arc, up, down}) l->in_plane = 1, l->role = 1;
+    Attach_Arc_To_Line(arc, 180);
+    ASSERT_NE(arc->arc, nullptr);
+    // The arc's plane: the plane x = 2.
+    Line_Arc* r = arc->arc;
+    r->nx = 1, r->ny = 0, r->nz = 0, r->d = 2;
+    Calc_Arc_Plane_Axes(1, 1, 0, 0, 2, r->axes, r->origin);
+    Set_Cleanup_Running(1);
+    Calc_Line_Intersections(-1, nullptr);
+    Set_Cleanup_Running(0);
+    Set_View_Mode(0);
+    // One new point: on the arc (1 m from the chord's middle (2, 0, 1)), in the plane, on the
+    // line x = 2, y = 0.
+    ASSERT_EQ(Count_Points(), 6);
+    Model_Point* p = nullptr;
+    for (Model_Point* q = First_Point(); q; q = q->next) p = q;
+    EXPECT_NEAR(p->X, 2, 1e-9);
+    EXPECT_NEAR(p->Y, 0, 1e-9);
+    EXPECT_NEAR(std::fabs(p->Z - 1), 1, 1e-9);
+    EXPECT_EQ(Count_Lines(), 5); // the arc and the line it crossed split once each
+}

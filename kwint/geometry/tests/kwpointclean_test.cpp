@@ -11,6 +11,7 @@
 #include "kwint/geometry/tests/cleanup_report.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwdispl.h"
 #include "kwint/positions/kwpsupport.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
@@ -109,6 +110,35 @@ TEST_F(PointCleanup, ThreePointsWithinTheSnapDistanceEndAsTheFirst) {
     for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lines[i].text, want[i]) << i;
     EXPECT_EQ(lines[2].colour, Nearest_RGB_Color(255, 0, 0));
     EXPECT_EQ(lines[1].colour, Nearest_RGB_Color(0, 0, 0));
+}
+
+// The support displacements of the removed point: one of a load case the kept point has none
+// of goes over with its values; one of a load case both have stays the kept point's, with the
+// difference reported; nothing is left on the removed point.
+TEST_F(PointCleanup, TheKeptPointTakesOverTheRemovedPointsSupportDisplacements) {
+    Set_Cleanup_Snap_Distance(0.01);
+    Model_Point* a = Point(0, 0, 0, 1);
+    Model_Point* b = Point(0.004, 0, 0, 2);
+    Support_Displacement* own = Find_Or_New_Displacement(7, a);
+    own->vt = 1.5;
+    Support_Displacement* other = Find_Or_New_Displacement(7, b);
+    other->vt = 2.0;
+    Support_Displacement* moved = Find_Or_New_Displacement(9, b);
+    moved->phi_r = 0.25;
+    Mark_Candidate_Points(0);
+    int y = 0;
+    EXPECT_EQ(Remove_Duplicate_Points(area, &y), 1);
+    ASSERT_EQ(Count_All_Displacements(), 2);
+    ASSERT_NE(Find_Displacement(a, 7), nullptr);
+    EXPECT_EQ(Find_Displacement(a, 7)->vt, 1.5);
+    ASSERT_NE(Find_Displacement(a, 9), nullptr);
+    EXPECT_EQ(Find_Displacement(a, 9)->phi_r, 0.25);
+    bool reported = false;
+    for (const auto& l : Report_Lines(area))
+        reported |= l.text == "Punkt 1 und Punkt 2: St\x81tzensenkungen unterschiedlich, Punkt 1 "
+                              "beh\x84lt ihre Angaben.";
+    EXPECT_TRUE(reported);
+    Delete_All_Displacements();
 }
 
 TEST_F(PointCleanup, ASystemPointAfterALoadCasePointStays) {
