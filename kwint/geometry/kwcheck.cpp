@@ -25,6 +25,8 @@
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/waitanim.h"
+#include "vemoextr/editors/einwcheck.h"
+#include "vemoextr/editors/nchwcheck.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 
@@ -171,8 +173,8 @@ void Check_Data_State(void) {
     }
     step(); // the design data of the beams
     total += Check_Load_Images(area, &y), step();
-    step(); // actions and load cases
-    step(); // the design-check definitions
+    total += Einw_Check_Into(area, &y), step();  // actions and load cases
+    total += Nchw_Check_All(area, &y), step();   // the design-check definitions
     step(); // the detail verification points
     if (Soil_Check_Due()) total += Check_Soil_Layers(area, &y);
     // The verdict beside the text.
@@ -241,7 +243,7 @@ int Show_Run_Warnings(void) {
     int total = Check_Internal_Links(-1, &y) + Check_External_Numbers(-1, &y) +
                 Check_Point_Geometry(-1, &y) + Check_Line_Lengths(-1, &y) +
                 Check_Area_Planes_And_Overlaps(-1, &y) + Check_Openings_Assignment(-1, &y) +
-                Check_Load_Images(-1, &y);
+                Check_Load_Images(-1, &y) + Einw_Check_Into(-1, &y) + Nchw_Check_All(-1, &y);
     if (Soil_Check_Due()) total += Check_Soil_Layers(-1, &y);
     if (total == 0) return 0;
     return Warning_Sheet();
