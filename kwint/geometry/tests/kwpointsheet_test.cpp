@@ -8,9 +8,11 @@
 
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwtree.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/positions/kwpsupport.h"
 #include "vemowin/gfx.h"
@@ -24,6 +26,7 @@ class PointSheets : public LineTest {
         if (Point_Pick_Kind() == 0) Init_Points();
         Clear_Undo_Files();
         Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Add_Points_To_Model_Tree(Tree_Point, nullptr, nullptr); // no tree of an earlier test
     }
     void TearDown() override {
         Set_View_Mode(0);
