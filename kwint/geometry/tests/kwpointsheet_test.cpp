@@ -12,6 +12,7 @@
 #include "kwint/app/kwundo.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwpointedit.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/positions/kwpsupport.h"
@@ -226,6 +227,19 @@ TEST_F(PointSheets, APointWithLinesCannotBeDeletedALockedOneNotMoved) {
     EXPECT_FALSE(Is_Point_In_List(c));
     EXPECT_EQ(Undo_State().stored, 1);
     EXPECT_STREQ(Undo_State().texts[0], "Punkt l\x94schen");
+}
+
+// A double click on a point opens its individual sheet instead of toggling its selection.
+TEST_F(PointSheets, ADoubleClickOpensTheIndividualSheet) {
+    Model_Point* a = Create_Point(1, 1, 0);
+    a->in_view = 1;
+    const int shown = plat::Sheet_Activation_Count("Individueller Punkt");
+    Script("sheet Individueller Punkt\nclick \"Ende\"\n");
+    DOUBLE_CLICK = 1;
+    EXPECT_EQ(Handle_Point_Pick(a, 1, 0, 0), 1);
+    DOUBLE_CLICK = 0;
+    EXPECT_EQ(plat::Sheet_Activation_Count("Individueller Punkt"), shown + 1);
+    EXPECT_EQ(a->selection, nullptr);
 }
 
 // Fill and take back give the same points; a point left out of the table goes, unless lines
