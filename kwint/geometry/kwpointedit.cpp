@@ -20,6 +20,7 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/geometry/kwpointpick.h"
+#include "kwint/modelling/kwmeshgen.h"
 #include "kwint/modelling/kwmove.h"
 #include "kwint/positions/kwpsupport.h"
 #include "vemoextr/dialog/viewarea.h"
@@ -225,7 +226,17 @@ void Show_Point_Properties(int n, Model_Point* p) {
                               red, 0);
         Add_Line_to_View_Area(n, 10, y + 3, 223, y + 3, red);
         y += 22;
-        Add_Text_to_View_Area(n, 10, y, "keine Angaben", 4098, black, 0);
+        const Point_Generation* g = p->generation;
+        if (g && g->fix_point && g->fix_star) {
+            std::snprintf(text, sizeof text, "Fixstern mit: ri = %.2fm, ra = %.2fm", g->r_inner,
+                          g->r_outer);
+            Add_Text_to_View_Area(n, 10, y, text, 4098, black, 0);
+        } else {
+            Add_Text_to_View_Area(n, 10, y, g && g->fix_point
+                                                ? "expliziter Fixpunkt ohne Verdichtungsvorgaben"
+                                                : "keine Angaben",
+                                  4098, black, 0);
+        }
         y += 16;
     }
     if (p->support) Print_Point_Support_Record(n, &y, p->support);

@@ -1,34 +1,23 @@
 #include "kwint/geometry/kwpointsheet.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwdrawsvc.h"
-#include "kwint/app/kwkks.h"
-#include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/app/kwviewwin.h"
-#include "kwint/geometry/kwline.h"
-#include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/kwplane.h"
-#include "kwint/geometry/kwplanelcs.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/geometry/kwpointpick.h"
-#include "kwint/modelling/kwmove.h"
 #include "kwint/positions/kwpsupport.h"
-#include "vemoextr/dialog/viewarea.h"
-#include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
