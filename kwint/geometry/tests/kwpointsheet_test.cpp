@@ -15,7 +15,10 @@
 #include "kwint/geometry/kwpointedit.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwpsupport.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
 
 namespace {
@@ -240,6 +243,29 @@ TEST_F(PointSheets, ADoubleClickOpensTheIndividualSheet) {
     DOUBLE_CLICK = 0;
     EXPECT_EQ(plat::Sheet_Activation_Count("Individueller Punkt"), shown + 1);
     EXPECT_EQ(a->selection, nullptr);
+}
+
+// The property panel's texts: a blank name as "- keine -", the lines ending at the point, the
+// fix star of the mesh-density record.
+TEST_F(PointSheets, ThePropertyPanelTexts) {
+    Model_Point* a = Create_Point(1.5, 2, 3);
+    Model_Point* b = Create_Point(4, 2, 3);
+    a->number = 12;
+    Line(a, b);
+    ASSERT_NE(a->generation, nullptr);
+    a->generation->fix_point = a->generation->fix_star = 1;
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 500, 1, 0, "Panel", 1, 1), 1);
+    const int n = Init_View_Area(110, 130, 380, 480, 0, 1);
+    ASSERT_GE(n, 0);
+    Show_Point_Properties(n, a);
+    std::string texts;
+    for (const ViewAreaItem* it = View_Area_Slot(n)->first; it; it = it->next)
+        if (it->text) texts += std::string(it->text) + "|";
+    Close_View_Area(n);
+    Undefine_Prop_Sheet();
+    for (const char* want : {"Punktnummer:|12|", "Bezeichnung:|- keine -|", "X =   1.500 m|",
+                             "Systemfolie|", "1 Linien|", "Fixstern mit: ri = 0.40m, ra = 0.80m|"})
+        EXPECT_NE(texts.find(want), std::string::npos) << want << "\n" << texts;
 }
 
 // Fill and take back give the same points; a point left out of the table goes, unless lines
