@@ -232,6 +232,17 @@ TEST_F(PointSheets, APointWithLinesCannotBeDeletedALockedOneNotMoved) {
     EXPECT_STREQ(Undo_State().texts[0], "Punkt l\x94schen");
 }
 
+// A confirmed edit from the individual sheet is one undo step with its text.
+TEST_F(PointSheets, TheConfirmedAttributesAreOneUndoStep) {
+    Model_Point* a = Create_Point(1, 1, 0);
+    Script("sheet Individueller Punkt\nclick \"individuelle Eigenschaften\"\nsheet Punkteigenschaften\n"
+           "field \"Punktnummer\" 8\nclick \"OK\"\nclick \"Ende\"\n");
+    Edit_Individual_Point(a);
+    EXPECT_EQ(a->number, 8);
+    EXPECT_EQ(Undo_State().stored, 1);
+    EXPECT_STREQ(Undo_State().texts[0], "indiv. Eigenschaften eines Punktes bearbeiten");
+}
+
 // A double click on a point opens its individual sheet instead of toggling its selection.
 TEST_F(PointSheets, ADoubleClickOpensTheIndividualSheet) {
     Model_Point* a = Create_Point(1, 1, 0);
