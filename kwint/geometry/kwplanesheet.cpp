@@ -18,6 +18,7 @@
 #include "kwint/positions/kwarea.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
+#include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -335,6 +336,21 @@ void Edit_Plane_Order(void) {
         if (!p || M_XPOS - order_list_x > 4 + text_width) {
             Wait_For_Button_Release();
             continue;
+        }
+        // The name lifted: it follows the pointer inside the list while the button is held.
+        while (M_LEFT) {
+            if (!Get_Mouse_Event()) {
+                if (plat::Input_Mouse_Exhausted()) break;
+                QRNSleep(5);
+                continue;
+            }
+            draw();
+            const int y = std::clamp(M_YPOS, order_list_y + 13, ly1 + order_list_y - ly0 - 2);
+            Pop_RFont(0);
+            pxFgc(Nearest_RGB_Color(200, 0, 0));
+            pxText(order_list_x + 4, y, shown.c_str(), -1);
+            Push_RFont();
+            pxFlsh();
         }
         Wait_For_Button_Release();
         Move_Plane_To_Row(row, Plane_Drop_Row(M_YPOS - order_list_y, Count_Planes()));
