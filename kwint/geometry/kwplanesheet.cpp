@@ -459,9 +459,7 @@ int Confirm_Plane_Deletion(Model_Plane* plane) {
 
 // ---- The management sheet ----
 
-namespace {
-// The information panel of the plane: its equation, its local system, its range and its areas.
-void Fill_Plane_Info(int n, const Model_Plane* p) {
+void Show_Plane_Info(int n, const Model_Plane* p) {
     Free_View_Area_Items(n);
     const int red = Nearest_RGB_Color(200, 0, 0), black = Nearest_RGB_Color(0, 0, 0),
               grey = Nearest_RGB_Color(110, 110, 110);
@@ -520,7 +518,6 @@ void Fill_Plane_Info(int n, const Model_Plane* p) {
         }
     if (!any) line("keine Fl\x84" "chenobjekte", black);
 }
-} // namespace
 
 void Manage_Planes(void) {
     if (Count_Planes() == 0) {
@@ -570,7 +567,7 @@ void Manage_Planes(void) {
         Activate_Prop_Sheet();
         auto info = [&]() {
             if (area < 0) return;
-            Fill_Plane_Info(area, Get_Plane_By_Index(sel));
+            Show_Plane_Info(area, Get_Plane_By_Index(sel));
             Activate_View_Area(area);
         };
         info();
