@@ -297,6 +297,12 @@ TEST_F(PointSheets, TheFrameNodeTableRoundTrip) {
     kept[1].id = 0, kept[1].number = 4, kept[1].X = 2, kept[1].Z = 1;
     kept[2].number = 0; // the closing empty row
     EXPECT_EQ(Take_Frame_Node_Table(kept, 3), 2);
+    // The member table links the member from 2 to 3: both nodes are held by it.
+    Line_Table_Row member;
+    member.id = 1, member.number = 1, member.start_node = 2, member.end_node = 3;
+    EXPECT_EQ(Apply_System_Table_To_Lines(&member, 1), 0);
+    EXPECT_EQ(b->work, 1);
+    EXPECT_EQ(c->work, 1);
     Delete_Points_Not_In_Table();
     // Point 1 and 4 from the table, 2 and 3 held by their member.
     ASSERT_EQ(Count_Points(), 4);
