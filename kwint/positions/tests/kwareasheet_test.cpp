@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwpick.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/modelling/kwgroups.h"
@@ -380,4 +381,34 @@ TEST_F(AreaCreation, TheIndividualAreaSheetSelectsTheBoundaryLines) {
     Edit_Individual_Area(a, nullptr);
     EXPECT_EQ(Count_Selected_Lines(), 4);
     EXPECT_EQ(a->selection, nullptr);
+}
+
+// A partial confirmation with only "Dicken" ticked hands the thicknesses alone to the other
+// selected positions.
+TEST_F(AreaCreation, OnlyTheChosenGroupsGoToTheOtherSelectedPositions) {
+    std::vector<Model_Area*> positions;
+    for (double x : {0.0, 3.0}) {
+        Select(x == 0 ? square : Square(x, 0));
+        ASSERT_EQ(Create_Area_Object(Area_Position), 1);
+        positions.push_back(First_Area());
+    }
+    for (Model_Area* p : positions)
+        if (!p->selection) Toggle_Area_Selection(p);
+    // The first selected is the model.
+    Model_Area* model = static_cast<Model_Area*>(First_Selected_Object(Area_Pick_Kind()));
+    Model_Area* other = model == positions[0] ? positions[1] : positions[0];
+    model->material->thickness = 31, model->material->bedding = 1;
+    other->material->thickness = 18, other->material->bedding = 0;
+    constexpr int W = 320, H = 335;
+    const int x0 = NPIXEL_X / 2 - W / 2, y0 = NPIXEL_Y / 2 - H / 2;
+    const int px = x0 + W - 65, py = y0 + H - 24;
+    int sx0 = px - 165, sy0 = py - 213, sx1 = px + 64, sy1 = py + 12;
+    Check_Prop_Sheet_Frames(&sx0, &sy0, &sx1, &sy1);
+    auto tick = [&](int k) { return Click(sx0 + 14 + 6, sy0 + 80 + 22 * k + 6); };
+    Script("sheet Materialeigenschaften\n" + Click(px, py) + "sheet Auswahl\n" + tick(0) + tick(2) +
+           tick(3) + Click(sx1 - 25, sy1 - 22));
+    Edit_Selected_Areas_Material(Area_Position);
+    EXPECT_EQ(other->material->thickness, 31);
+    EXPECT_EQ(other->material->bedding, 0);
+    EXPECT_EQ(model->material->bedding, 1);
 }
