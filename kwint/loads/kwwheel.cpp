@@ -253,7 +253,7 @@ void Generate_Lane(Wheel_Lane* lane, Messages& messages) {
                                    "er als die Linienl\x84nge sein"); // Einzelabstände, größer, Linienlänge
                 return;
             }
-            angle = Get_Line_Angle_In_Plane(line, lane->plane);
+            angle = Get_Line_Angle_In_Plane(line, lane->plane, s);
         }
         double uP, vP, wP;
         Point_To_Plane_Axes(&axes, X, Y, Z, &uP, &vP, &wP);
@@ -462,16 +462,30 @@ void Delete_Plane_Lanes(Model_Plane* plane) {
     Remove_Plane_Vehicles(plane);
 }
 
+void Duplicate_Wheel_Reference_Lines(void) {
+    for (Wheel_Lane* l = state.first_lane; l; l = l->next) {
+        if (l->mode != 2) continue;
+        Model_Line* line = Find_Line_By_Ext_Number(l->reference_line);
+        // A lane that still stands on the copy it got keeps it: one copy per lane, however
+        // often the model is saved.
+        if (!line || (l->line_copy && line == l->line_copy)) continue;
+        Model_Line* copy = Duplicate_Line(line);
+        if (!copy) continue;
+        l->line_original = line;
+        l->line_copy = copy;
+        l->reference_line = copy->number;
+    }
+}
+
 void Refresh_Lane_Lines(void) {
     for (Wheel_Lane* l = state.first_lane; l; l = l->next) {
-        if (l->line_copy && Line_Exists(l->line_copy)) {
-            l->reference_line = l->line_copy->number;
-            continue;
-        }
+        if (!l->line_copy) continue;
+        // The lanes follow renumbered lines by their numbers: the number still names the copy.
+        Model_Line* bound = Find_Line_By_Ext_Number(l->reference_line);
+        if (bound && bound == l->line_copy) continue;
         // The copy went (a clean-up step took it for a duplicate): the lane stands on the line
         // it was copied from again.
-        if (l->line_copy && l->line_original && Line_Exists(l->line_original))
-            l->reference_line = l->line_original->number;
+        if (!bound && Line_Exists(l->line_original)) l->reference_line = l->line_original->number;
         l->line_copy = l->line_original = nullptr;
     }
 }

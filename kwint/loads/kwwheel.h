@@ -125,6 +125,9 @@ void Free_Wheel_Lanes(void);
 void Free_Wheel_Loads(void);
 // Lanes that put a vehicle into the load case (by its key), at most one per lane.
 int Count_Wheel_Positions_In_Loadcase(int key);
+// The automatic clean-up of a save, after its line steps: a generation lane whose reference
+// line exists gets one copy of it as its reference line; a lane that has its copy keeps it.
+void Duplicate_Wheel_Reference_Lines(void);
 // After a clean-up: every lane bound again to its lines by number (a copy that is gone gives
 // way to the line it copied).
 void Refresh_Lane_Lines(void);

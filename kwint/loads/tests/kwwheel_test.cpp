@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "kwint/app/kwcalcin.h"
+#include "kwint/app/kwdata.h"
+#include "kwint/app/kwwheelkeep.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/loads/kwwheel.h"
@@ -396,6 +398,42 @@ TEST_F(Wheels, TheGenerationNamesEveryProblemInItsWindow) {
     EXPECT_EQ(Log(), log);
 }
 
+// The save's clean-up copies a reference line once per lane: five saves add one line, not
+// five; the lane is bound to its copy by the copy's number, also after the copy was
+// renumbered; when a later step removes the copy, the lane goes back to the line it copied.
+TEST_F(Wheels, AReferenceLineIsCopiedOncePerLaneHoweverOftenTheModelIsSaved) {
+    Loadcase(1), Loadcase(2);
+    Model_Line* line = Line(0, 0, 10, 0);
+    Wheel_Lane* lane = Along(line, Vehicle_Achse, 2);
+    Wheel_Lane* single = At(line->start, Vehicle_Achse, 1);
+    const int lines = Count_Lines();
+    for (int save = 0; save < 5; ++save) {
+        Duplicate_Wheel_Reference_Lines();
+        Refresh_Lane_Lines();
+    }
+    EXPECT_EQ(Count_Lines(), lines + 1);
+    Model_Line* copy = Find_Line_By_Ext_Number(lane->reference_line);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, line);
+    EXPECT_EQ(copy->start, line->start);
+    EXPECT_EQ(copy->end, line->end);
+    EXPECT_EQ(single->reference_line, 0) << "a single position has no line";
+    // Renumbered, the copy keeps the lane (the renumbering hands the lanes the new number).
+    Renumber_Vehicle_Lines(copy->number, 40, 0);
+    Renumber_Vehicle_Lines(0, 0, 1);
+    copy->number = 40;
+    Refresh_Lane_Lines();
+    EXPECT_EQ(lane->reference_line, 40);
+    Duplicate_Wheel_Reference_Lines();
+    EXPECT_EQ(Count_Lines(), lines + 1);
+    // The copy removed: the lane stands on the original again, and still places its vehicles.
+    Delete_Line(copy);
+    Refresh_Lane_Lines();
+    EXPECT_EQ(lane->reference_line, line->number);
+    Generate_Wheel_Loads(0);
+    EXPECT_EQ(Heads().size(), 3u) << "the single position and the two along the line";
+}
+
 // ---- SLW_LOADS ----
 
 TEST_F(Wheels, Version5ReadsBackToEqualLanes) {
@@ -538,6 +576,39 @@ TEST_F(Wheels, ABrokenLaneEndsTheSectionWithTheLanesBeforeIt) {
     EXPECT_EQ(Lanes(), 0);
 }
 
+// In the model file the lanes stand right after the support displacements; cleared and read
+// back, the model writes the same file.
+TEST_F(Wheels, TheLanesGoThroughTheModelFile) {
+    Model_Line* line = Line(0, 0, 10, 0);
+    Wheel_Lane* lane = Along(line, Vehicle_LM1, 4);
+    lane->load2 = 30, lane->load3 = 10, lane->factor_mode = 2;
+    At(line->end, Vehicle_GS2, 3)->angle = 45;
+    Renumber_Points();
+    Renumber_Lines();
+    auto save = [] {
+        FILE* f = std::fopen("model.KWD", "wb");
+        EXPECT_EQ(Write_Data_to_File(f), 1);
+        std::fclose(f);
+        return Geo_Read_Text("model.KWD");
+    };
+    const std::string first = save();
+    const size_t stue = first.find("\nSTUE_LOADS "), slw = first.find("\n\nSLW_LOADS -5\n2\n");
+    ASSERT_NE(slw, std::string::npos) << first;
+    EXPECT_LT(stue, slw);
+    EXPECT_EQ(first.find("\nSTUE_LOADS ", stue + 1), std::string::npos);
+    EXPECT_EQ(first.find("SLW_LOADS", slw + 3), std::string::npos) << "written once";
+    Clear_Model();
+    EXPECT_EQ(Lanes(), 0);
+    FILE* f = std::fopen("model.KWD", "rb");
+    ASSERT_EQ(Read_Data_from_File(f), 1);
+    std::fclose(f);
+    ASSERT_EQ(Lanes(), 2);
+    EXPECT_EQ(Get_Wheel_Lane_At(0)->plane, Get_Plane_By_Index(0));
+    EXPECT_NE(Get_Wheel_Lane_At(0)->plane, nullptr);
+    EXPECT_EQ(Get_Wheel_Lane_At(1)->angle, 45);
+    EXPECT_EQ(save(), first);
+}
+
 // ---- The calculation input ----
 
 // Each wheel a free load point (0, X, Y, ..., Pz in the fifth value, Z): pressing down, so
@@ -565,7 +636,7 @@ TEST_F(Wheels, TheWheelRecordsPressDownAndEndThePointLoads) {
 // The square plate of the example (4 m by 4 m, 20 cm, edges supported rigidly in z) with an
 // SLW lane at (0.5, 3.5), W1 = 50 kN, e = 0.5: the mesh generator finds the six wheels at
 // x 0.5, 2.0, 3.5 and y 3.0, 1.0 and sums -300 kN (6 x 50 kN, by hand); the FE calculation
-// runs on the loads to STAT 1.
+// runs on the loads to STAT 1. The calculation input is the one the save writes.
 TEST_F(Wheels, AnSlwOnTheSquarePlateRunsThroughTheChain) {
     Globals().edge_length = 0.5;
     for (auto [x, y] : {std::pair{0, 0}, {4, 0}, {4, 4}, {0, 4}})
@@ -590,20 +661,11 @@ TEST_F(Wheels, AnSlwOnTheSquarePlateRunsThroughTheChain) {
     Renumber_Lines();
     Update_All_Lines();
     ASSERT_EQ(Write_Calc_Input("QUAD"), 1);
-    // Our input up to its loads; the load case's records in the example's LASTEINGABE without
-    // its area load: ours stand where the example ends its point loads.
-    const std::string ours = Geo_Read_Text("QUADXXUV.EIN");
-    std::string example =
-        Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN");
-    const size_t e_from = example.find("\nLASTEINGABE\n");
-    const size_t area = example.find("    1    6      5.00\n", e_from);
-    ASSERT_NE(area, std::string::npos);
-    example.replace(area, 21, "    1    6      0.00\n");
-    const size_t points_end = example.find("\n-1 /\n-1\n", e_from);
-    ASSERT_NE(points_end, std::string::npos);
-    const std::string wheels = Input_Of(key);
-    example.replace(points_end + 6, 3, wheels);
-    const std::string input = ours.substr(0, ours.find("\nLASTEINGABE\n")) + example.substr(e_from);
+    // The calculation input as the save writes it, with our load case and its wheels.
+    const std::string input = Geo_Read_Text("QUADXXUV.EIN");
+    const size_t loads = input.find("\nLASTEINGABE\n");
+    ASSERT_NE(loads, std::string::npos);
+    EXPECT_NE(input.find(Input_Of(key), loads), std::string::npos) << input.substr(loads);
     const std::string run = dir + "/chain";
     std::filesystem::create_directory(run);
     Geo_Write_Text(run + "/QUADXXUV.EIN", input);
