@@ -233,6 +233,47 @@ TEST_F(LineLoads, KindSActsOnTheProjectedLength) {
     EXPECT_NEAR(v[4] * Get_Line_Length(rising), -4, 1e-6);
 }
 
+// The direction systems on the edge (0, 0) - (4, 0) of the plate (T = X, N = Z, N x T = Y):
+// kind "W" with l = X, m = Y, n = Z, turned by 90 degrees about l m = Z and n = -Y; the
+// plane-related kind in the plate's own axes.
+TEST_F(LineLoads, TheDirectionSystemsOfTheKinds) {
+    Model_Area* position = Square();
+    Number();
+    Model_Line* edge = First_Line();
+    Divide(edge, position, 1, 0);
+    const struct {
+        int kind;
+        double alpha, slots[3];
+        double ql, qm, qn;
+    } cases[] = {
+        {Line_Load_G, 0, {1, 2, -5}, 1, 2, -5},
+        {Line_Load_W, 0, {1, 2, -5}, 1, 2, -5},
+        {Line_Load_W, 90, {1, 2, -5}, 1, 5, 2},
+        {Line_Load_Plane, 0, {1, 2, -5}, 1, 2, -5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind * 100 + c.alpha);
+        Clear_Line_Loads();
+        Line_Load* q = Load_On(edge);
+        q->kind = c.kind, q->alpha = c.alpha, q->plane = deck;
+        for (int k = 0; k < 3; ++k)
+            q->start[k] = c.slots[k];
+        Set_Line_Load_Flags(q);
+        const std::string text = Text_Of([&](FILE* f) { Write_Line_Load_Input(f, lc->id); });
+        double v[10];
+        int na, ne, pos;
+        ASSERT_EQ(std::sscanf(text.c_str(), "%d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d",
+                              &na, &ne, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
+                              &v[8], &v[9], &pos),
+                  13)
+            << text;
+        EXPECT_NEAR(v[0], c.ql, 1e-5) << text;
+        EXPECT_NEAR(v[2], c.qm, 1e-5) << text;
+        EXPECT_NEAR(v[4], c.qn, 1e-5) << text;
+        EXPECT_EQ(pos, 1);
+    }
+}
+
 // The beam load records: gamma 25 on 0.12 m2 and on 5 m2, the gradient dtn / hn, a gradient over
 // a section depth of 0 not applicable, and a load on the beam axis.
 TEST_F(LineLoads, BeamLoadRecords) {
