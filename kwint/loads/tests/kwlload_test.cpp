@@ -411,6 +411,27 @@ TEST_F(LineLoads, ReplacingByAReversedLine) {
     EXPECT_EQ(Line_Has_Line_Loads(a), 0);
 }
 
+// In the plane-frame class the line's loads are its beam loads: the line operations answer for
+// those and leave the records of this list alone.
+TEST_F(LineLoads, TheFrameClassAsksTheBeamLoads) {
+    Two_Lines();
+    Line_Load* q = Load_On(a);
+    q->constant = 0, q->start[2] = 1, q->end[2] = 3;
+    Set_Line_Load_Flags(q);
+    Application(220);
+    EXPECT_EQ(Count_Line_Loads_On_Line(a), 0);
+    EXPECT_EQ(Line_Has_Line_Loads(a), 0);
+    EXPECT_EQ(Count_Line_Loads_Of_Loadcase(lc->id), 0);
+    Split_Line_Loads(a, b);
+    Replace_Line_Of_Line_Loads(a, b, 1);
+    EXPECT_EQ(Count_Line_Loads(), 1);
+    EXPECT_EQ(q->line, a);
+    EXPECT_EQ(q->end[2], 3);
+    Application(104);
+    EXPECT_EQ(Count_Line_Loads_On_Line(a), 1);
+    EXPECT_EQ(Count_Line_Loads_Of_Loadcase(lc->id), 1);
+}
+
 // A line in no position: the console line per record and the box "Warnung"; a load on the beam
 // axis of a line without beam data counts with them.
 TEST_F(LineLoads, LoadsThatCannotBeAppliedAreReported) {
