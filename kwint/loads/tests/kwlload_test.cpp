@@ -233,7 +233,48 @@ TEST_F(LineLoads, KindSActsOnTheProjectedLength) {
     EXPECT_NEAR(v[4] * Get_Line_Length(rising), -4, 1e-6);
 }
 
-// The beam load records: gamma 25 on 0.12 m2 and on 5 m2, the gradient dtn / hn, a gradient over
+// The direction systems on the edge (0, 0) - (4, 0) of the plate (T = X, N = Z, N x T = Y):
+// kind "W" with l = X, m = Y, n = Z, turned by 90 degrees about l m = Z and n = -Y; the
+// plane-related kind in the plate's own axes.
+TEST_F(LineLoads, TheDirectionSystemsOfTheKinds) {
+    Model_Area* position = Square();
+    Number();
+    Model_Line* edge = First_Line();
+    Divide(edge, position, 1, 0);
+    const struct {
+        int kind;
+        double alpha, slots[3];
+        double ql, qm, qn;
+    } cases[] = {
+        {Line_Load_G, 0, {1, 2, -5}, 1, 2, -5},
+        {Line_Load_W, 0, {1, 2, -5}, 1, 2, -5},
+        {Line_Load_W, 90, {1, 2, -5}, 1, 5, 2},
+        {Line_Load_Plane, 0, {1, 2, -5}, 1, 2, -5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind * 100 + c.alpha);
+        Clear_Line_Loads();
+        Line_Load* q = Load_On(edge);
+        q->kind = c.kind, q->alpha = c.alpha, q->plane = deck;
+        for (int k = 0; k < 3; ++k)
+            q->start[k] = c.slots[k];
+        Set_Line_Load_Flags(q);
+        const std::string text = Text_Of([&](FILE* f) { Write_Line_Load_Input(f, lc->id); });
+        double v[10];
+        int na, ne, pos;
+        ASSERT_EQ(std::sscanf(text.c_str(), "%d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d",
+                              &na, &ne, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
+                              &v[8], &v[9], &pos),
+                  13)
+            << text;
+        EXPECT_NEAR(v[0], c.ql, 1e-5) << text;
+        EXPECT_NEAR(v[2], c.qm, 1e-5) << text;
+        EXPECT_NEAR(v[4], c.qn, 1e-5) << text;
+        EXPECT_EQ(pos, 1);
+    }
+}
+
+// The beam load records: gamma 25 on 0.12 m2 and on 5 m2 (downwards: -3 and -125 kN/m), the gradient dtn / hn, a gradient over
 // a section depth of 0 not applicable, and a load on the beam axis.
 TEST_F(LineLoads, BeamLoadRecords) {
     Two_Lines();
@@ -245,12 +286,12 @@ TEST_F(LineLoads, BeamLoadRecords) {
     Set_Line_Load_Flags(q);
     a->beam->A1 = a->beam->A2 = 1200; // cm2
     EXPECT_EQ(Text_Of([&](FILE* f) { Write_Beam_Element_Loads(f, lc->id); }),
-              "    5    3   3.00000\n    5    8     20.00\n");
+              "    5    3  -3.00000\n    5    8     20.00\n");
     a->beam->A1 = a->beam->A2 = 50000;
     q->hn = 0;
     q->dtn = 0, q->dtm = 4, q->bm = 0;
     EXPECT_EQ(Text_Of([&](FILE* f) { Write_Beam_Element_Loads(f, lc->id); }),
-              "    5    3    125.00\n");
+              "    5    3   -125.00\n");
     // The gradient over bm = 0 is counted with the loads that cannot be applied.
     testing::internal::CaptureStdout();
     Text_Of([&](FILE* f) { Write_Line_Load_Input(f, lc->id); });
@@ -368,6 +409,27 @@ TEST_F(LineLoads, ReplacingByAReversedLine) {
     }
     EXPECT_EQ(Count_Line_Loads_On_Line(b), 1);
     EXPECT_EQ(Line_Has_Line_Loads(a), 0);
+}
+
+// In the plane-frame class the line's loads are its beam loads: the line operations answer for
+// those and leave the records of this list alone.
+TEST_F(LineLoads, TheFrameClassAsksTheBeamLoads) {
+    Two_Lines();
+    Line_Load* q = Load_On(a);
+    q->constant = 0, q->start[2] = 1, q->end[2] = 3;
+    Set_Line_Load_Flags(q);
+    Application(220);
+    EXPECT_EQ(Count_Line_Loads_On_Line(a), 0);
+    EXPECT_EQ(Line_Has_Line_Loads(a), 0);
+    EXPECT_EQ(Count_Line_Loads_Of_Loadcase(lc->id), 0);
+    Split_Line_Loads(a, b);
+    Replace_Line_Of_Line_Loads(a, b, 1);
+    EXPECT_EQ(Count_Line_Loads(), 1);
+    EXPECT_EQ(q->line, a);
+    EXPECT_EQ(q->end[2], 3);
+    Application(104);
+    EXPECT_EQ(Count_Line_Loads_On_Line(a), 1);
+    EXPECT_EQ(Count_Line_Loads_Of_Loadcase(lc->id), 1);
 }
 
 // A line in no position: the console line per record and the box "Warnung"; a load on the beam
@@ -522,6 +584,71 @@ TEST_F(LineLoads, AWallWithInPlaneLoadsThroughTheChain) {
     EXPECT_NEAR(s[1], 0, 0.01);
     EXPECT_NEAR(s[2], -22, 0.01);
     EXPECT_EQ(Geo_Read_Text(run + "/QUAD.ERF").find("2129"), std::string::npos);
+}
+
+// The beam of examples/twopos: the line from (5, 4, 3) to (0, 4, 3), 5 m, elements 3 to 12 of
+// 0.5 m with a section of 0.06 m2. A load qZ = -5 kN/m on its axis and the unit weight 25 kN/m3
+// written as beam load records into the example's load case: the mesh generator's force sum in
+// Z is -5 * 5 = -25 kN from the load and -25 * 0.06 * 5 = -7.5 kN from the self weight, the
+// FE calculation ends with STAT 1.
+TEST_F(LineLoads, ABeamAxisLoadOnTheTwoPositionExample) {
+    Application(105);
+    Model_Line* beam = Create_Line_Between_Points(Create_Point(5, 4, 3), Create_Point(0, 4, 3));
+    Number();
+    beam->beam = New_Beam_Material();
+    beam->beam->linked = 0;
+    beam->beam->A1 = beam->beam->A2 = 600; // cm2
+    beam->interior_nodes = 9, beam->first_element = 3;
+    Line_Load* q = Load_On(beam);
+    q->position_mode = -1;
+    q->start[2] = -5;
+    Set_Line_Load_Flags(q);
+    const std::string loads = Text_Of([&](FILE* f) { Write_Beam_Element_Loads(f, lc->id); });
+    int records = 0;
+    for (char ch : loads)
+        records += ch == '\n';
+    EXPECT_GE(records, 10) << loads;
+    std::string input =
+        Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/twopos/ZWEIXXUV.EIN");
+    const std::string head = "\nLASTEINGABE\n    1    1    1" + std::string(40, ' ') + "\n";
+    const size_t at = input.find(head);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(input.compare(at + head.size(), 3, "-1\n"), 0);
+    auto run_with = [&](const std::string& records_text) {
+        std::string in = input;
+        in.replace(at + head.size(), 3, records_text + "0\n-1\n");
+        const std::string run = dir + "/twopos";
+        std::filesystem::remove_all(run);
+        std::filesystem::create_directory(run);
+        Geo_Write_Text(run + "/ZWEIXXUV.EIN", in);
+        std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) +
+                                       "/examples/twopos/ZWEIXXQZ.EIN",
+                                   run + "/ZWEIXXQZ.EIN");
+        EXPECT_EQ(Run(run, "uvalgn3d", "ZWEIXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
+        EXPECT_NE(Geo_Read_Text(run + "/ZWEI.RTI").find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(run + "/ZWEI.ERF");
+        EXPECT_EQ(Run(run, "uvaldy3d", "ZWEIXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
+        EXPECT_NE(Geo_Read_Text(run + "/ZWEI.RTI").find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(run + "/ZWEI.ERF");
+        const std::string oli = Geo_Read_Text(run + "/ZWEI_SYS.OLI");
+        const std::string key = " Summe der Kr\x84" "fte X-Y-Z: ";
+        const size_t s = oli.find(key);
+        std::vector<double> v(3, NAN);
+        if (s == std::string::npos) return v;
+        for (int c = 0; c < 3; ++c)
+            v[size_t(c)] = std::atof(oli.substr(s + key.size() + 12 * size_t(c), 12).c_str());
+        return v;
+    };
+    const std::vector<double> load = run_with(loads);
+    EXPECT_NEAR(load[0], 0, 0.01);
+    EXPECT_NEAR(load[1], 0, 0.01);
+    EXPECT_NEAR(load[2], -25, 0.01) << loads;
+    q->start[2] = 0, q->gamma = 25;
+    Set_Line_Load_Flags(q);
+    const std::string weight = Text_Of([&](FILE* f) { Write_Beam_Element_Loads(f, lc->id); });
+    EXPECT_EQ(weight.substr(0, 20), "    3    3  -1.50000");
+    const std::vector<double> own = run_with(weight);
+    EXPECT_NEAR(own[2], -7.5, 0.01) << weight;
 }
 
 } // namespace

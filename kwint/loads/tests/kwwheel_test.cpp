@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kwint/app/kwcalcin.h"
+#include "kwint/app/kwdata.h"
 #include "kwint/app/kwwheelkeep.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinelist.h"
@@ -573,6 +574,39 @@ TEST_F(Wheels, ABrokenLaneEndsTheSectionWithTheLanesBeforeIt) {
     // No section: no lanes.
     EXPECT_EQ(Read_Section("\nSTUE_LOADS 0\n"), 0);
     EXPECT_EQ(Lanes(), 0);
+}
+
+// In the model file the lanes stand right after the support displacements; cleared and read
+// back, the model writes the same file.
+TEST_F(Wheels, TheLanesGoThroughTheModelFile) {
+    Model_Line* line = Line(0, 0, 10, 0);
+    Wheel_Lane* lane = Along(line, Vehicle_LM1, 4);
+    lane->load2 = 30, lane->load3 = 10, lane->factor_mode = 2;
+    At(line->end, Vehicle_GS2, 3)->angle = 45;
+    Renumber_Points();
+    Renumber_Lines();
+    auto save = [] {
+        FILE* f = std::fopen("model.KWD", "wb");
+        EXPECT_EQ(Write_Data_to_File(f), 1);
+        std::fclose(f);
+        return Geo_Read_Text("model.KWD");
+    };
+    const std::string first = save();
+    const size_t stue = first.find("\nSTUE_LOADS "), slw = first.find("\n\nSLW_LOADS -5\n2\n");
+    ASSERT_NE(slw, std::string::npos) << first;
+    EXPECT_LT(stue, slw);
+    EXPECT_EQ(first.find("\nSTUE_LOADS ", stue + 1), std::string::npos);
+    EXPECT_EQ(first.find("SLW_LOADS", slw + 3), std::string::npos) << "written once";
+    Clear_Model();
+    EXPECT_EQ(Lanes(), 0);
+    FILE* f = std::fopen("model.KWD", "rb");
+    ASSERT_EQ(Read_Data_from_File(f), 1);
+    std::fclose(f);
+    ASSERT_EQ(Lanes(), 2);
+    EXPECT_EQ(Get_Wheel_Lane_At(0)->plane, Get_Plane_By_Index(0));
+    EXPECT_NE(Get_Wheel_Lane_At(0)->plane, nullptr);
+    EXPECT_EQ(Get_Wheel_Lane_At(1)->angle, 45);
+    EXPECT_EQ(save(), first);
 }
 
 // ---- The calculation input ----
