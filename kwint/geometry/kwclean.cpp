@@ -20,6 +20,8 @@
 #include "kwint/geometry/kwlinesplit.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointclean.h"
+#include "kwint/loads/kwlload.h"
+#include "kwint/loads/kwwheel.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareaprep.h"
 #include "kwint/positions/kwposclean.h"
@@ -459,9 +461,17 @@ void Auto_Clean_Data_State(void) {
     Set_Cleanup_Running(0);
     chooser.load_image_key = layer;
     if (total != 0) Show_Auto_Cleanup_Note();
+    // The wheel lanes find their lines again by number, and the loaded lines with their end
+    // points come into the scope of the repeats.
+    Refresh_Lane_Lines();
+    Mark_Loaded_Lines();
     Set_Cleanup_Running(1);
     Run_Cleanup_Geometry_Repeats(&steps, options);
     Set_Cleanup_Running(0);
+    // After the line steps: each generation lane gets its own copy of its reference line (once;
+    // a copy that a repeat removed gives way to the line it copied).
+    Duplicate_Wheel_Reference_Lines();
+    Refresh_Lane_Lines();
 }
 
 void Show_Auto_Cleanup_Note(void) {

@@ -91,10 +91,9 @@ void Resolved_Triples(const Area_Load* l, double w[3][3]) {
 }
 
 // The self weight in the calculation input: code 3 is the load's global Z component per volume,
-// and gravity acts along -Z, as every load the user enters pointing down: the unit weight goes
-// negated.
+// and global Z points down, in the direction of gravity: the unit weight goes as it stands.
 double Self_Weight_Value(const Area_Load* l) {
-    return -l->unit_weight;
+    return l->unit_weight;
 }
 
 } // namespace

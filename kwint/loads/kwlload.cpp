@@ -588,10 +588,10 @@ void Write_Beam_Element_Loads(FILE* file, int key) {
             const int beam = d.first_beam + i;
             const double xc = (2 * i + 1) * 0.5 * L / n;
             const double x = against ? L - xc : xc;
-            // The mesh generator applies code 3 along +Z: the self weight presses down with
-            // -gamma A, as the area self weight does.
+            // The mesh generator applies code 3 along +Z, the direction of gravity: the self
+            // weight is gamma A, as the area self weight is gamma.
             if (Non_Zero(l->gamma)) {
-                const double v = -l->gamma * Get_Beam_Section_Area(line, x);
+                const double v = l->gamma * Get_Beam_Section_Area(line, x);
                 std::fprintf(file, std::fabs(v) >= 100 ? "%5d%5d %9.2f\n" : "%5d%5d %9.5f\n",
                              beam, 3, v);
             }

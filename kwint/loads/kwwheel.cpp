@@ -611,10 +611,10 @@ void Write_Wheel_Load_Input(FILE* file, int key) {
     Generate_Wheel_Loads(0);
     for (const Wheel_Load* w = state.first_wheel; w; w = w->next) {
         if (w->loadcase != key) continue;
-        // The wheel presses down: -Z, as every load of the calculation input.
+        // The wheel presses down: +Z, the direction of gravity in the calculation input.
         std::fprintf(file,
                      "%5d %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f\n", 0,
-                     w->X + 0.0, w->Y + 0.0, 0.0, 0.0, -(w->factor * w->load) + 0.0, 0.0, 0.0,
+                     w->X + 0.0, w->Y + 0.0, 0.0, 0.0, w->factor * w->load + 0.0, 0.0, 0.0,
                      0.0, w->Z + 0.0, 0.0); // + 0.0: no "-0.00"
     }
     std::fputs("-1\n", file);

@@ -169,15 +169,15 @@ class AreaLoadChain : public AreaTest {
     }
 };
 
-// The load of type G (0, 0, -5) pressing down on the plate writes the example's records with the
-// load's sign (the example holds +5.00); -5 x 4 x 4 = -80 kN go into the plate, and the centre
-// deflects by Navier's 0.00406 q a^4 / D (0.250 mm; the elements' shear deformation adds about
-// 2 %). The plate's unit weight 25 kN/m3 over 0.20 m weighs the same 5 kN/m2 downwards and
-// gives the same sum and deflection.
+// The load of type G (0, 0, 5) pressing down on the plate (global Z points down) writes the
+// example's records byte for byte; 5 x 4 x 4 = 80 kN go into the plate, and the centre deflects
+// by Navier's 0.00406 q a^4 / D (0.250 mm; the elements' shear deformation adds about 2 %). The
+// plate's unit weight 25 kN/m3 over 0.20 m weighs the same 5 kN/m2 downwards and gives the same
+// sum and deflection.
 TEST_F(AreaLoadChain, TheSquarePlateWithItsLoadOrItsSelfWeightRunsThroughTheChain) {
     Area_Load* l = New_Area_Load();
     l->area = position;
-    l->q1[2] = -5;
+    l->q1[2] = 5;
     Through_The_Model_File();
     std::string records;
     const std::string load_run = Run_Chain("load", &records);
@@ -185,25 +185,21 @@ TEST_F(AreaLoadChain, TheSquarePlateWithItsLoadOrItsSelfWeightRunsThroughTheChai
     const std::string example =
         Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN");
     const size_t e_head = example.find("\nLASTEINGABE\n");
-    std::string expected = example.substr(e_head, Area_Records_End(example) - e_head);
-    const size_t value = expected.find("    1    6      5.00\n");
-    ASSERT_NE(value, std::string::npos);
-    expected.replace(value, 21, "    1    6     -5.00\n");
-    EXPECT_EQ(records, expected);
+    EXPECT_EQ(records, example.substr(e_head, Area_Records_End(example) - e_head));
     EXPECT_EQ(records, "\nLASTEINGABE\n    1    1    1" + std::string(40, ' ') +
-                           "\n    1    4      0.00\n    1    5      0.00\n    1    6     -5.00\n0\n-1\n");
+                           "\n    1    4      0.00\n    1    5      0.00\n    1    6      5.00\n0\n-1\n");
     double sums[3];
     Force_Sums(load_run, sums);
     EXPECT_NEAR(sums[0], 0, 0.005);
     EXPECT_NEAR(sums[1], 0, 0.005);
-    EXPECT_NEAR(sums[2], -5.0 * 4 * 4, 0.005);
+    EXPECT_NEAR(sums[2], 5.0 * 4 * 4, 0.005);
     const double w = Centre_Deflection(Geo_Read_Text(load_run + "/QUADXX.ERG"));
-    const double E = 3e7, t = 0.2, nu = 0.2, a = 4, q = -5;
+    const double E = 3e7, t = 0.2, nu = 0.2, a = 4, q = 5;
     const double D = E * t * t * t / (12 * (1 - nu * nu));
     const double navier = 1000 * 0.00406235 * q * a * a * a * a / D;
-    EXPECT_NEAR(navier, -0.2496, 0.0001);
+    EXPECT_NEAR(navier, 0.2496, 0.0001);
     EXPECT_NEAR(w, navier, 0.03 * std::fabs(navier));
-    EXPECT_NEAR(w, -0.255, 0.0005); // the example's u_z at node 25, with the load's sign
+    EXPECT_NEAR(w, 0.255, 0.0005); // the example's u_z at node 25
 
     // The self weight instead of the load.
     l = First_Area_Load();
@@ -214,9 +210,9 @@ TEST_F(AreaLoadChain, TheSquarePlateWithItsLoadOrItsSelfWeightRunsThroughTheChai
     const std::string weight_run = Run_Chain("weight", &records);
     ASSERT_FALSE(weight_run.empty());
     EXPECT_EQ(records, "\nLASTEINGABE\n    1    1    1" + std::string(40, ' ') +
-                           "\n    1    3    -25.00\n0\n-1\n");
+                           "\n    1    3     25.00\n0\n-1\n");
     Force_Sums(weight_run, sums);
-    EXPECT_NEAR(sums[2], -25 * 0.2 * 4 * 4, 0.005);
+    EXPECT_NEAR(sums[2], 25 * 0.2 * 4 * 4, 0.005);
     EXPECT_NEAR(Centre_Deflection(Geo_Read_Text(weight_run + "/QUADXX.ERG")), w, 1e-4 * std::fabs(w));
 }
 
@@ -239,25 +235,25 @@ class AreaLoadTwoPositions : public AreaTest {
 };
 
 // The slab and the wall of examples/twopos (slab 5 m x 4 m at z = 3 with its local axes the
-// global ones, wall 5 m x 3 m of 0.30 m): a type W load (1, 0, -4) kN/m2 on the slab goes in
+// global ones, wall 5 m x 3 m of 0.30 m): a type W load (1, 0, 4) kN/m2 on the slab goes in
 // its local axes as it stands, the unit weight 25 kN/m3 on the wall as code 3 downwards; the
-// mesh generator's force sums are the hand sums X 1 x 20 = 20 kN, Z -4 x 20 - 25 x 0.30 x 15 =
-// -192.5 kN, and the FE calculation balances them in Z (STAT 1).
+// mesh generator's force sums are the hand sums X 1 x 20 = 20 kN, Z 4 x 20 + 25 x 0.30 x 15 =
+// 192.5 kN, and the FE calculation balances them in X and Z (STAT 1).
 TEST_F(AreaLoadTwoPositions, AWLoadAndAUnitWeightOnTheExampleBalance) {
     Model_Area* slab = Polygon_Area(Area_Position, {{0, 0}, {5, 0}, {5, 4}, {0, 4}});
     Model_Area* wall = Polygon_Area(Area_Position, {{0, 0}, {5, 0}, {5, 3}, {0, 3}});
     slab->number = 1, wall->number = 2;
     Area_Load* w = New_Area_Load();
     w->loadcase = 1, w->area = slab, w->type = Area_Load_W;
-    w->q1[0] = 1, w->q1[2] = -4;
+    w->q1[0] = 1, w->q1[2] = 4;
     Area_Load* g = New_Area_Load();
     g->loadcase = 1, g->area = wall, g->unit_weight = 25;
     FILE* f = std::fopen("records.txt", "wb");
     Write_Area_Load_Input(f, 1);
     std::fclose(f);
     const std::string records = Geo_Read_Text("records.txt");
-    EXPECT_EQ(records, "    1    4      1.00\n    1    5      0.00\n    1    6     -4.00\n"
-                       "    2    3    -25.00\n0\n-1\n");
+    EXPECT_EQ(records, "    1    4      1.00\n    1    5      0.00\n    1    6      4.00\n"
+                       "    2    3     25.00\n0\n-1\n");
     // The example's load case holds no loads: its "-1" gives way to the records.
     std::string input =
         Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/twopos/ZWEIXXUV.EIN");
@@ -282,22 +278,26 @@ TEST_F(AreaLoadTwoPositions, AWLoadAndAUnitWeightOnTheExampleBalance) {
     in >> x >> y >> z;
     EXPECT_NEAR(x, 1.0 * 5 * 4, 0.005);
     EXPECT_NEAR(y, 0.0, 0.005);
-    EXPECT_NEAR(z, -4.0 * 5 * 4 - 25 * 0.30 * 5 * 3, 0.005);
+    EXPECT_NEAR(z, 4.0 * 5 * 4 + 25 * 0.30 * 5 * 3, 0.005);
     ASSERT_EQ(Run_Program(run, "uvaldy3d", "ZWEIXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
     EXPECT_NE(Geo_Read_Text(run + "/ZWEI.RTI").find("STAT 1\n"), std::string::npos)
         << Geo_Read_Text(run + "/ZWEI.ERF");
-    // The equilibrium check of the calculation: the load in Z against the support forces.
+    // The equilibrium check of the calculation: the load in X and Z against the support forces.
     const std::string check = Geo_Read_Text(run + "/ZWEIdy3d.tmp");
-    auto z_of = [&](const std::string& label) {
+    auto sums_of = [&](const std::string& label, double v[3]) {
+        v[0] = v[1] = v[2] = NAN;
         const size_t p = check.find(label);
-        if (p == std::string::npos) return double(NAN);
+        if (p == std::string::npos) return;
         std::istringstream row(check.substr(check.find(':', p) + 1, 60));
-        double a = NAN, b = NAN, c = NAN;
-        row >> a >> b >> c;
-        return c;
+        row >> v[0] >> v[1] >> v[2];
     };
-    EXPECT_NEAR(z_of(" Summe der Belastung"), -192.5, 0.005) << check;
-    EXPECT_NEAR(z_of(" Summe der Lagerkr"), 192.5, 0.005) << check;
+    double load[3], support[3];
+    sums_of(" Summe der Belastung", load);
+    sums_of(" Summe der Lagerkr", support);
+    EXPECT_NEAR(load[0], 20.0, 0.005) << check;
+    EXPECT_NEAR(load[2], 192.5, 0.005) << check;
+    EXPECT_NEAR(support[0], -20.0, 0.005) << check;
+    EXPECT_NEAR(support[2], -192.5, 0.005) << check;
 }
 
 } // namespace

@@ -216,8 +216,8 @@ TEST_F(AreaLoads, TheCalculationInputRecordsOfOneLoadCase) {
     EXPECT_EQ(Input([&](FILE* f) { Write_Area_Load_Input(f, lc1); }), "0\n-1\n");
 }
 
-// A positive unit weight is the weight of the area: code 3 with the value along -Z, as the loads
-// that press down, on a position and as a group on a reinforcement.
+// A positive unit weight is the weight of the area: code 3 with the value along +Z, the direction
+// of gravity, on a position and as a group on a reinforcement.
 TEST_F(AreaLoads, APositiveUnitWeightIsWrittenDownwards) {
     Application(104);
     Model_Area* a = Square();
@@ -230,12 +230,12 @@ TEST_F(AreaLoads, APositiveUnitWeightIsWrittenDownwards) {
     std::string group;
     for (auto [x, y] : {std::pair{1, 1}, {2, 1}, {2, 2}}) {
         char row[64];
-        std::snprintf(row, sizeof row, "%5d         0         0    3     -2.50\n",
+        std::snprintf(row, sizeof row, "%5d         0         0    3      2.50\n",
                       Get_Point_Running_Number(Point_At(x, y)));
         group += row;
     }
     EXPECT_EQ(Input([&](FILE* f) { Write_Area_Load_Input(f, lc1); }),
-              "    1    3    -25.00\n0\n" + group + "0\n-1\n");
+              "    1    3     25.00\n0\n" + group + "0\n-1\n");
 }
 
 // A load (0, 0, -1) on an area whose normal makes 60 degrees with global Z (right-handed axes):

@@ -286,12 +286,12 @@ TEST_F(LineLoads, BeamLoadRecords) {
     Set_Line_Load_Flags(q);
     a->beam->A1 = a->beam->A2 = 1200; // cm2
     EXPECT_EQ(Text_Of([&](FILE* f) { Write_Beam_Element_Loads(f, lc->id); }),
-              "    5    3  -3.00000\n    5    8     20.00\n");
+              "    5    3   3.00000\n    5    8     20.00\n");
     a->beam->A1 = a->beam->A2 = 50000;
     q->hn = 0;
     q->dtn = 0, q->dtm = 4, q->bm = 0;
     EXPECT_EQ(Text_Of([&](FILE* f) { Write_Beam_Element_Loads(f, lc->id); }),
-              "    5    3   -125.00\n");
+              "    5    3    125.00\n");
     // The gradient over bm = 0 is counted with the loads that cannot be applied.
     testing::internal::CaptureStdout();
     Text_Of([&](FILE* f) { Write_Line_Load_Input(f, lc->id); });
@@ -587,10 +587,10 @@ TEST_F(LineLoads, AWallWithInPlaneLoadsThroughTheChain) {
 }
 
 // The beam of examples/twopos: the line from (5, 4, 3) to (0, 4, 3), 5 m, elements 3 to 12 of
-// 0.5 m with a section of 0.06 m2. A load qZ = -5 kN/m on its axis and the unit weight 25 kN/m3
-// written as beam load records into the example's load case: the mesh generator's force sum in
-// Z is -5 * 5 = -25 kN from the load and -25 * 0.06 * 5 = -7.5 kN from the self weight, the
-// FE calculation ends with STAT 1.
+// 0.5 m with a section of 0.06 m2. A load qZ = 5 kN/m on its axis (pressing down: global Z
+// points down) and the unit weight 25 kN/m3 written as beam load records into the example's load
+// case: the mesh generator's force sum in Z is 5 * 5 = 25 kN from the load and 25 * 0.06 * 5 =
+// 7.5 kN from the self weight, the FE calculation ends with STAT 1.
 TEST_F(LineLoads, ABeamAxisLoadOnTheTwoPositionExample) {
     Application(105);
     Model_Line* beam = Create_Line_Between_Points(Create_Point(5, 4, 3), Create_Point(0, 4, 3));
@@ -601,7 +601,7 @@ TEST_F(LineLoads, ABeamAxisLoadOnTheTwoPositionExample) {
     beam->interior_nodes = 9, beam->first_element = 3;
     Line_Load* q = Load_On(beam);
     q->position_mode = -1;
-    q->start[2] = -5;
+    q->start[2] = 5;
     Set_Line_Load_Flags(q);
     const std::string loads = Text_Of([&](FILE* f) { Write_Beam_Element_Loads(f, lc->id); });
     int records = 0;
@@ -642,13 +642,13 @@ TEST_F(LineLoads, ABeamAxisLoadOnTheTwoPositionExample) {
     const std::vector<double> load = run_with(loads);
     EXPECT_NEAR(load[0], 0, 0.01);
     EXPECT_NEAR(load[1], 0, 0.01);
-    EXPECT_NEAR(load[2], -25, 0.01) << loads;
+    EXPECT_NEAR(load[2], 25, 0.01) << loads;
     q->start[2] = 0, q->gamma = 25;
     Set_Line_Load_Flags(q);
     const std::string weight = Text_Of([&](FILE* f) { Write_Beam_Element_Loads(f, lc->id); });
-    EXPECT_EQ(weight.substr(0, 20), "    3    3  -1.50000");
+    EXPECT_EQ(weight.substr(0, 20), "    3    3   1.50000");
     const std::vector<double> own = run_with(weight);
-    EXPECT_NEAR(own[2], -7.5, 0.01) << weight;
+    EXPECT_NEAR(own[2], 7.5, 0.01) << weight;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "kwint/app/kwcalcin.h"
 #include "kwint/app/kwdata.h"
 #include "kwint/app/kwwheelkeep.h"
+#include "kwint/geometry/kwclean.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/loads/kwwheel.h"
@@ -434,6 +435,27 @@ TEST_F(Wheels, AReferenceLineIsCopiedOncePerLaneHoweverOftenTheModelIsSaved) {
     EXPECT_EQ(Heads().size(), 3u) << "the single position and the two along the line";
 }
 
+// The same through the save's clean-up itself, whose line steps see the copy as a duplicate of
+// its line: after five saves the lane still has one line of its own besides the one it copied,
+// along the same ends, and places its vehicles.
+TEST_F(Wheels, FiveSavesLeaveOneCopyOfTheReferenceLine) {
+    Loadcase(1), Loadcase(2);
+    Model_Line* line = Line(0, 0, 10, 0);
+    Wheel_Lane* lane = Along(line, Vehicle_Achse, 2);
+    const int lines = Count_Lines();
+    for (int save = 0; save < 5; ++save) {
+        Script("");
+        Auto_Clean_Data_State();
+        EXPECT_EQ(Count_Lines(), lines + 1) << "save " << save;
+    }
+    const Model_Line* reference = Find_Line_By_Ext_Number(lane->reference_line);
+    ASSERT_NE(reference, nullptr);
+    EXPECT_DOUBLE_EQ(reference->start->X + reference->end->X, 10.0);
+    EXPECT_DOUBLE_EQ(std::fabs(reference->start->X - reference->end->X), 10.0);
+    Generate_Wheel_Loads(0);
+    EXPECT_EQ(Heads().size(), 2u);
+}
+
 // ---- SLW_LOADS ----
 
 TEST_F(Wheels, Version5ReadsBackToEqualLanes) {
@@ -611,31 +633,31 @@ TEST_F(Wheels, TheLanesGoThroughTheModelFile) {
 
 // ---- The calculation input ----
 
-// Each wheel a free load point (0, X, Y, ..., Pz in the fifth value, Z): pressing down, so
-// -factor x load; "-1" ends the point loads of the load case, alone when it has no wheels.
+// Each wheel a free load point (0, X, Y, ..., Pz in the fifth value, Z): pressing down, along
+// +Z, so factor x load; "-1" ends the point loads of the load case, alone when it has no wheels.
 TEST_F(Wheels, TheWheelRecordsPressDownAndEndThePointLoads) {
     const int one = Loadcase(1), two = Loadcase(2), three = Loadcase(3);
     Wheel_Lane* lane = Along(Line(0, 0, 27, 0), Vehicle_Achse, 2);
     lane->factor_mode = 2;
     lane->joint_end = 0;
-    EXPECT_EQ(Input_Of(one), "    0      0.00      0.00      0.00      0.00    -87.50      0.00"
+    EXPECT_EQ(Input_Of(one), "    0      0.00      0.00      0.00      0.00     87.50      0.00"
                              "      0.00      0.00      0.00      0.00\n"
-                             "    0      0.00     -2.00      0.00      0.00    -87.50      0.00"
+                             "    0      0.00     -2.00      0.00      0.00     87.50      0.00"
                              "      0.00      0.00      0.00      0.00\n-1\n");
-    EXPECT_EQ(Input_Of(two), "    0     27.00      0.00      0.00      0.00    -70.00      0.00"
+    EXPECT_EQ(Input_Of(two), "    0     27.00      0.00      0.00      0.00     70.00      0.00"
                              "      0.00      0.00      0.00      0.00\n"
-                             "    0     27.00     -2.00      0.00      0.00    -70.00      0.00"
+                             "    0     27.00     -2.00      0.00      0.00     70.00      0.00"
                              "      0.00      0.00      0.00      0.00\n-1\n");
     EXPECT_EQ(Input_Of(three), "-1\n");
     // The records follow the lanes as they are now, without a redraw in between.
     lane->load1 = 10;
     lane->factor_mode = 1;
-    EXPECT_NE(Input_Of(two).find("   -10.00"), std::string::npos);
+    EXPECT_NE(Input_Of(two).find("    10.00"), std::string::npos);
 }
 
 // The square plate of the example (4 m by 4 m, 20 cm, edges supported rigidly in z) with an
 // SLW lane at (0.5, 3.5), W1 = 50 kN, e = 0.5: the mesh generator finds the six wheels at
-// x 0.5, 2.0, 3.5 and y 3.0, 1.0 and sums -300 kN (6 x 50 kN, by hand); the FE calculation
+// x 0.5, 2.0, 3.5 and y 3.0, 1.0 and sums 300 kN (6 x 50 kN, by hand); the FE calculation
 // runs on the loads to STAT 1. The calculation input is the one the save writes.
 TEST_F(Wheels, AnSlwOnTheSquarePlateRunsThroughTheChain) {
     Globals().edge_length = 0.5;
@@ -686,9 +708,9 @@ TEST_F(Wheels, AnSlwOnTheSquarePlateRunsThroughTheChain) {
     ASSERT_EQ(std::sscanf(oli.c_str() + sum + 23, "%lf%lf%lf", &fx, &fy, &fz), 3);
     EXPECT_DOUBLE_EQ(fx, 0);
     EXPECT_DOUBLE_EQ(fy, 0);
-    EXPECT_DOUBLE_EQ(fz, -300.0);
+    EXPECT_DOUBLE_EQ(fz, 300.0);
     EXPECT_EQ(oli.find("-2129"), std::string::npos);
-    // The table of the point loads lists the six wheels where they stand, each -50 kN.
+    // The table of the point loads lists the six wheels where they stand, each 50 kN.
     const size_t table = oli.find(" Einzellasten");
     ASSERT_NE(table, std::string::npos);
     std::istringstream rows(oli.substr(table));
@@ -697,7 +719,7 @@ TEST_F(Wheels, AnSlwOnTheSquarePlateRunsThroughTheChain) {
         double x, y, z, px, py, pz;
         if (row.size() > 5 && row.rfind("     ", 0) == 0 &&
             std::sscanf(row.c_str(), "%lf%lf%lf%lf%lf%lf", &x, &y, &z, &px, &py, &pz) == 6) {
-            EXPECT_DOUBLE_EQ(pz, -50.0) << row;
+            EXPECT_DOUBLE_EQ(pz, 50.0) << row;
             at.push_back({x, y});
         }
     }
