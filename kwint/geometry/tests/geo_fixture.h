@@ -35,6 +35,43 @@ inline void Geo_Write_Text(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// Runs a program of the build's program folder in the folder, its console output into
+// <program>.log there; answers its exit status (-1 when it did not end normally).
+inline int Geo_Run_Program(const std::string& folder, const std::string& program,
+                           const std::string& argument) {
+    const std::string command = "cd '" + folder + "' && '" + std::string(SUITE_BINARY_DIR) +
+                                "/exec/" + program + "' " + argument + " > " + program +
+                                ".log 2>&1";
+    const int rc = std::system(command.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+// Runs kwint headless on the component folder (its model file <id>.KWD) under the test folder
+// dir, with the application number, and ends the input at once with saving: the menu
+// "Datenzustand" -> "Ende", OK of the exit dialog in the middle of the 640 x 480 screen. Answers
+// the exit status; kwint's console output is <component>/kwint.out, its log dir/kwint.log.
+inline int Geo_Save_Headless(const std::string& dir, const std::string& component,
+                             const std::string& id, int application) {
+    for (const std::string& sub : {component, dir + "/windows"})
+        std::filesystem::create_directories(sub);
+    const int x0 = 320 - 152, y0 = 240 - 150;
+    const std::string ok = std::to_string(x0 + 278) + " " + std::to_string(y0 + 279) + "\n";
+    Geo_Write_Text(dir + "/script", "menu Datenzustand\nkey 336\nkey 336\nkey 336\nkey 336\n"
+                                    "key 336\nkey 336\nkey 336\nkey 13\nsheet Eingabe beenden\n"
+                                    "press " + ok + "release " + ok);
+    Geo_Write_Text(dir + "/answers", "");
+    const std::string command =
+        "cd '" + component + "' && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_PNG_DIR=" +
+        dir + " VEMO_LOG=" + dir + "/kwint.log VEMO_INPUT_SCRIPT=" + dir +
+        "/script VEMO_ANSWERS=" + dir + "/answers VEMO_WINDOWS=" + dir +
+        "/windows VEMO_BASICNAME=" + id + " VEMO_APPNR=" + std::to_string(application) +
+        " DATA=" + dir + "/data TEMP=" + dir + "/temp EXEC=" + std::string(SUITE_BINARY_DIR) +
+        "/kwint timeout 120 '" + std::string(SUITE_BINARY_DIR) + "/kwint/kwint' " + id +
+        " > kwint.out 2>&1";
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
 // The words of a text (blanks and line ends do not count).
 inline std::vector<std::string> Geo_Tokens(const std::string& text) {
     std::istringstream in(text);

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "kwint/app/kwcalcin.h"
+#include "kwint/app/kwdata.h"
 #include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/geometry/kwline.h"
@@ -29,14 +30,6 @@
 #include "vemoextr/editors/einwedit.h"
 
 namespace {
-
-int Run_Program(const std::string& folder, const std::string& program, const std::string& argument) {
-    const std::string command = "cd '" + folder + "' && '" + std::string(SUITE_BINARY_DIR) +
-                                "/exec/" + program + "' " + argument + " > " + program +
-                                ".log 2>&1";
-    const int rc = std::system(command.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
 
 // The end of the area-load records of the first load case: behind the load-case line of
 // LASTEINGABE, the "0" of the positions and the "-1" of the other areas.
@@ -150,10 +143,10 @@ class AreaLoadChain : public AreaTest {
         Geo_Write_Text(run + "/QUADXXUV.EIN",
                        example.substr(0, e_from) + ours.substr(from, to - from) + example.substr(e_to));
         std::filesystem::copy_file("QUADXXQZ.EIN", run + "/QUADXXQZ.EIN");
-        EXPECT_EQ(Run_Program(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
+        EXPECT_EQ(Geo_Run_Program(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
         EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
             << Geo_Read_Text(run + "/QUAD.ERF");
-        EXPECT_EQ(Run_Program(run, "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
+        EXPECT_EQ(Geo_Run_Program(run, "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
         EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
             << Geo_Read_Text(run + "/QUAD.ERF");
         return run;
@@ -216,6 +209,45 @@ TEST_F(AreaLoadChain, TheSquarePlateWithItsLoadOrItsSelfWeightRunsThroughTheChai
     EXPECT_NEAR(Centre_Deflection(Geo_Read_Text(weight_run + "/QUADXX.ERG")), w, 1e-4 * std::fabs(w));
 }
 
+// The main road as the user has it: the loaded square plate as a model file, loaded by kwint
+// headless and saved; the calculation input and exchange file written by that save, as they
+// stand, run through the mesh generator and the FE calculation: the example's load records
+// byte for byte, 80 kN and Navier's deflection.
+TEST_F(AreaLoadChain, TheLoadedSquarePlateSavedHeadlessCalculatesOnItsOwnInputs) {
+    Area_Load* l = New_Area_Load();
+    l->area = position;
+    l->q1[2] = 5;
+    const std::string component = dir + "/QUAD";
+    std::filesystem::create_directories(component);
+    FILE* f = std::fopen((component + "/QUAD.KWD").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Write_Data_to_File(f), 1);
+    std::fclose(f);
+    ASSERT_EQ(Geo_Save_Headless(dir, component, "QUAD", 104), 0)
+        << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
+    const std::string ours = Geo_Read_Text(component + "/QUADXXUV.EIN");
+    const std::string example =
+        Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN");
+    const size_t head = ours.find("\nLASTEINGABE\n"), e_head = example.find("\nLASTEINGABE\n");
+    ASSERT_NE(head, std::string::npos) << ours;
+    EXPECT_EQ(ours.substr(head, Area_Records_End(ours) - head),
+              example.substr(e_head, Area_Records_End(example) - e_head));
+    ASSERT_EQ(Geo_Run_Program(component, "uvalgn3d", "QUADXXUV.EIN"), 0)
+        << Geo_Read_Text(component + "/uvalgn3d.log");
+    ASSERT_NE(Geo_Read_Text(component + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+        << Geo_Read_Text(component + "/QUAD.ERF");
+    double sums[3];
+    Force_Sums(component, sums);
+    EXPECT_NEAR(sums[2], 5.0 * 4 * 4, 0.005);
+    ASSERT_EQ(Geo_Run_Program(component, "uvaldy3d", "QUADXXUV.000"), 0)
+        << Geo_Read_Text(component + "/uvaldy3d.log");
+    ASSERT_NE(Geo_Read_Text(component + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+        << Geo_Read_Text(component + "/QUAD.ERF");
+    const double D = 3e7 * 0.2 * 0.2 * 0.2 / (12 * (1 - 0.2 * 0.2));
+    const double navier = 1000 * 0.00406235 * 5 * 4 * 4 * 4 * 4 / D;
+    EXPECT_NEAR(Centre_Deflection(Geo_Read_Text(component + "/QUADXX.ERG")), navier, 0.03 * navier);
+}
+
 } // namespace
 
 namespace {
@@ -267,7 +299,7 @@ TEST_F(AreaLoadTwoPositions, AWLoadAndAUnitWeightOnTheExampleBalance) {
     Geo_Write_Text(run + "/ZWEIXXUV.EIN", input);
     std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/twopos/ZWEIXXQZ.EIN",
                                run + "/ZWEIXXQZ.EIN");
-    ASSERT_EQ(Run_Program(run, "uvalgn3d", "ZWEIXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
+    ASSERT_EQ(Geo_Run_Program(run, "uvalgn3d", "ZWEIXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
     EXPECT_NE(Geo_Read_Text(run + "/ZWEI.RTI").find("STAT 1\n"), std::string::npos)
         << Geo_Read_Text(run + "/ZWEI.ERF");
     const std::string sys = Geo_Read_Text(run + "/ZWEI_SYS.OLI");
@@ -279,7 +311,7 @@ TEST_F(AreaLoadTwoPositions, AWLoadAndAUnitWeightOnTheExampleBalance) {
     EXPECT_NEAR(x, 1.0 * 5 * 4, 0.005);
     EXPECT_NEAR(y, 0.0, 0.005);
     EXPECT_NEAR(z, 4.0 * 5 * 4 + 25 * 0.30 * 5 * 3, 0.005);
-    ASSERT_EQ(Run_Program(run, "uvaldy3d", "ZWEIXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
+    ASSERT_EQ(Geo_Run_Program(run, "uvaldy3d", "ZWEIXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
     EXPECT_NE(Geo_Read_Text(run + "/ZWEI.RTI").find("STAT 1\n"), std::string::npos)
         << Geo_Read_Text(run + "/ZWEI.ERF");
     // The equilibrium check of the calculation: the load in X and Z against the support forces.

@@ -624,10 +624,10 @@ TEST_F(LineLoads, ABeamAxisLoadOnTheTwoPositionExample) {
         std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) +
                                        "/examples/twopos/ZWEIXXQZ.EIN",
                                    run + "/ZWEIXXQZ.EIN");
-        EXPECT_EQ(Run(run, "uvalgn3d", "ZWEIXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
+        EXPECT_EQ(Geo_Run_Program(run, "uvalgn3d", "ZWEIXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
         EXPECT_NE(Geo_Read_Text(run + "/ZWEI.RTI").find("STAT 1\n"), std::string::npos)
             << Geo_Read_Text(run + "/ZWEI.ERF");
-        EXPECT_EQ(Run(run, "uvaldy3d", "ZWEIXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
+        EXPECT_EQ(Geo_Run_Program(run, "uvaldy3d", "ZWEIXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
         EXPECT_NE(Geo_Read_Text(run + "/ZWEI.RTI").find("STAT 1\n"), std::string::npos)
             << Geo_Read_Text(run + "/ZWEI.ERF");
         const std::string oli = Geo_Read_Text(run + "/ZWEI_SYS.OLI");

@@ -80,14 +80,6 @@ class LoadTest : public AreaTest {
         std::fclose(file);
         return Geo_Read_Text("records.txt");
     }
-    static int Run(const std::string& folder, const std::string& program,
-                   const std::string& argument) {
-        const std::string command = "cd '" + folder + "' && '" + std::string(SUITE_BINARY_DIR) +
-                                    "/exec/" + program + "' " + argument + " > " + program +
-                                    ".log 2>&1";
-        const int rc = std::system(command.c_str());
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    }
     // The calculation input as the save writes it, run through the mesh generator and the FE
     // calculation (both must end with STAT 1); answers the folder of the run.
     std::string Run_Chain() {
@@ -97,10 +89,10 @@ class LoadTest : public AreaTest {
         std::filesystem::create_directory(run);
         std::filesystem::copy_file("QUADXXUV.EIN", run + "/QUADXXUV.EIN");
         std::filesystem::copy_file("QUADXXQZ.EIN", run + "/QUADXXQZ.EIN");
-        EXPECT_EQ(Run(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
+        EXPECT_EQ(Geo_Run_Program(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
         EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
             << Geo_Read_Text(run + "/QUAD.ERF");
-        EXPECT_EQ(Run(run, "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
+        EXPECT_EQ(Geo_Run_Program(run, "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
         EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
             << Geo_Read_Text(run + "/QUAD.ERF");
         return run;

@@ -386,14 +386,6 @@ std::string Section(const std::string& text, const std::string& key, const std::
     return text.substr(from, to - from);
 }
 
-int Run_Program(const std::string& folder, const std::string& program, const std::string& argument) {
-    const std::string command = "cd '" + folder + "' && '" + std::string(SUITE_BINARY_DIR) +
-                                "/exec/" + program + "' " + argument + " > " + program +
-                                ".log 2>&1";
-    const int rc = std::system(command.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
-
 // The calculation input and exchange file in the folder against the example: the exchange
 // file's points, line nodes and chains, the position with its plane axes and material record,
 // and the support elements hold the example's numbers. The example's position is of concrete
@@ -456,10 +448,10 @@ void Expect_The_Square_Example(const std::string& folder) {
             std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) +
                                            "/examples/square/QUADXXQZ.EIN",
                                        run + "/QUADXXQZ.EIN");
-        ASSERT_EQ(Run_Program(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
+        ASSERT_EQ(Geo_Run_Program(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
         EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
             << Geo_Read_Text(run + "/QUAD.ERF");
-        ASSERT_EQ(Run_Program(run, "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
+        ASSERT_EQ(Geo_Run_Program(run, "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
         EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
             << Geo_Read_Text(run + "/QUAD.ERF");
         results[k++] = Geo_Read_Text(run + "/QUADXX.ERG");
@@ -498,27 +490,12 @@ TEST_F(AreaPrep, TheSquarePlateModelWritesTheExampleAndRunsThroughTheChain) {
 // the model file keeps the model, and the inputs written beside it are those of the example.
 TEST_F(AreaPrep, TheSquarePlateModelFileSavedHeadlessWritesTheExample) {
     const std::string component = dir + "/QUAD";
-    for (const std::string& sub : {component, dir + "/windows"})
-        std::filesystem::create_directory(sub);
+    std::filesystem::create_directories(component);
     const std::string fixture =
         Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD");
     Geo_Write_Text(component + "/QUAD.KWD", fixture);
-    // The exit dialog in the middle of the 640 x 480 screen: OK at (278, 279) of its corner.
-    const int x0 = 320 - 152, y0 = 240 - 150;
-    const std::string ok = std::to_string(x0 + 278) + " " + std::to_string(y0 + 279) + "\n";
-    Geo_Write_Text(dir + "/script", "menu Datenzustand\nkey 336\nkey 336\nkey 336\nkey 336\n"
-                                    "key 336\nkey 336\nkey 336\nkey 13\nsheet Eingabe beenden\n"
-                                    "press " + ok + "release " + ok);
-    Geo_Write_Text(dir + "/answers", "");
-    const std::string command =
-        "cd '" + component + "' && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_PNG_DIR=" +
-        dir + " VEMO_LOG=" + dir + "/kwint.log VEMO_INPUT_SCRIPT=" + dir +
-        "/script VEMO_ANSWERS=" + dir + "/answers VEMO_WINDOWS=" + dir +
-        "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=104 DATA=" + dir + "/data TEMP=" + dir +
-        "/temp EXEC=" + std::string(SUITE_BINARY_DIR) + "/kwint timeout 120 '" +
-        std::string(SUITE_BINARY_DIR) + "/kwint/kwint' QUAD > kwint.out 2>&1";
-    const int raw = std::system(command.c_str());
-    ASSERT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0)
+    const int raw = Geo_Save_Headless(dir, component, "QUAD", 104);
+    ASSERT_EQ(raw, 0)
         << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
     // The saved model holds the model it was given.
     const std::string saved = Geo_Read_Text(component + "/QUAD.KWD");
@@ -570,7 +547,7 @@ TEST_F(AreaPrep, ThreePositionsOneWithoutDesignOptionsAreEachWrittenOnce) {
         EXPECT_EQ(exchange.find(head, at + 1), std::string::npos) << number;
     }
     // The mesh generator takes both files as they are written and meshes all three positions.
-    ASSERT_EQ(Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
+    ASSERT_EQ(Geo_Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
     EXPECT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos)
         << Geo_Read_Text("QUAD.ERF") << Geo_Read_Text("uvalgn3d.log");
 }
@@ -665,7 +642,7 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     // EXZEN: P1 shifted in its local system, kind 1, (0, 0, 0.05).
     EXPECT_NE(input.find("\nEXZEN\n1 1 0.000000 0.000000 0.050000\n"), std::string::npos);
     // The mesh generator takes the input and the exchange file without a message.
-    ASSERT_EQ(Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
+    ASSERT_EQ(Geo_Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
     EXPECT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos)
         << Geo_Read_Text("QUAD.ERF") << Geo_Read_Text("uvalgn3d.log");
     EXPECT_EQ(Geo_Read_Text("QUAD.ERF").find("#NO"), std::string::npos) << Geo_Read_Text("QUAD.ERF");

@@ -47,14 +47,6 @@ std::string Block_Of(const std::string& text, const std::string& key, const std:
     return text.substr(from, to - from);
 }
 
-int Run_Chain_Program(const std::string& folder, const std::string& program, const std::string& argument) {
-    const std::string command = "cd '" + folder + "' && '" + std::string(SUITE_BINARY_DIR) +
-                                "/exec/" + program + "' " + argument + " > " + program +
-                                ".log 2>&1";
-    const int rc = std::system(command.c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
-
 class ScriptModel : public AreaTest {
   protected:
     void SetUp() override {
@@ -210,10 +202,10 @@ TEST_F(ScriptModel, TheSquarePlateMadeBySheetsWritesTheExampleAndCalculates) {
         Geo_Write_Text(run + "/QUADXXUV.EIN", input);
         std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXQZ.EIN",
                                    run + "/QUADXXQZ.EIN");
-        ASSERT_EQ(Run_Chain_Program(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
+        ASSERT_EQ(Geo_Run_Program(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
         EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
             << Geo_Read_Text(run + "/QUAD.ERF");
-        ASSERT_EQ(Run_Chain_Program(run, "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
+        ASSERT_EQ(Geo_Run_Program(run, "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text(run + "/uvaldy3d.log");
         EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
             << Geo_Read_Text(run + "/QUAD.ERF");
         results[k++] = Geo_Read_Text(run + "/QUADXX.ERG");
