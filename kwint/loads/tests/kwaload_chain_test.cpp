@@ -76,22 +76,7 @@ class AreaLoadChain : public AreaTest {
         l->number = 1, l->id = 1, l->type = 1;
         key = l->id;
         Chooser().load_image_key = key;
-        Globals().edge_length = 0.5;
-        for (auto [x, y] : {std::pair{0, 0}, {4, 0}, {4, 4}, {0, 4}})
-            Point_At(x, y);
-        Model_Area* a = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
-        for (Model_Line* l = First_Line(); l; l = l->next) {
-            l->support = New_Line_Support();
-            l->support->disp_g = -1.0;
-            l->support->ref_plane = deck;
-            l->support->acts_g = 0;
-        }
-        a->material->kind = 2;
-        a->material->e_modulus = 30000;
-        a->material->poisson = 0.2;
-        a->material->thickness = 20;
-        a->material->bedding_direction = 0;
-        std::snprintf(a->name, sizeof a->name, "%-32s", "Platte");
+        Model_Area* a = Square_Plate_Example();
         Renumber_Points();
         Renumber_Lines();
         Update_All_Lines();

@@ -660,22 +660,7 @@ TEST_F(Wheels, TheWheelRecordsPressDownAndEndThePointLoads) {
 // x 0.5, 2.0, 3.5 and y 3.0, 1.0 and sums 300 kN (6 x 50 kN, by hand); the FE calculation
 // runs on the loads to STAT 1. The calculation input is the one the save writes.
 TEST_F(Wheels, AnSlwOnTheSquarePlateRunsThroughTheChain) {
-    Globals().edge_length = 0.5;
-    for (auto [x, y] : {std::pair{0, 0}, {4, 0}, {4, 4}, {0, 4}})
-        Point_At(x, y);
-    Model_Area* a = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
-    a->material->kind = 2;
-    a->material->e_modulus = 30000;
-    a->material->poisson = 0.2;
-    a->material->thickness = 20;
-    a->material->bedding_direction = 0;
-    std::snprintf(a->name, sizeof a->name, "%-32s", "Platte");
-    for (Model_Line* l = First_Line(); l; l = l->next) {
-        l->support = New_Line_Support();
-        l->support->disp_g = -1.0;
-        l->support->ref_plane = deck;
-        l->support->acts_g = 0;
-    }
+    Square_Plate_Example();
     const int key = Loadcase(1);
     Wheel_Lane* lane = At(Point_At(0.5, 3.5), Vehicle_SLW, 1);
     lane->distance_e = 0.5;

@@ -54,25 +54,7 @@ class LoadTest : public AreaTest {
     }
     // The square plate of the examples: 4 m by 4 m, 20 cm, its edges held rigidly in z, the
     // element size 0.5 m; the edges are lines 1 to 4, (0, 0) to (4, 0) the first.
-    Model_Area* Square() {
-        Globals().edge_length = 0.5;
-        for (auto [x, y] : {std::pair{0, 0}, {4, 0}, {4, 4}, {0, 4}})
-            Point_At(x, y);
-        Model_Area* a = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
-        for (Model_Line* l = First_Line(); l; l = l->next) {
-            l->support = New_Line_Support();
-            l->support->disp_g = -1.0;
-            l->support->ref_plane = deck;
-            l->support->acts_g = 0;
-        }
-        a->material->kind = 2;
-        a->material->e_modulus = 30000;
-        a->material->poisson = 0.2;
-        a->material->thickness = 20;
-        a->material->bedding_direction = 0;
-        std::snprintf(a->name, sizeof a->name, "%-32s", "Platte");
-        return a;
-    }
+    Model_Area* Square() { return Square_Plate_Example(); }
     // What a writer writes.
     template <class F> std::string Text_Of(F f) {
         FILE* file = std::fopen("records.txt", "wb");

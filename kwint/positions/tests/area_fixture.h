@@ -2,15 +2,19 @@
 // z = 0 and helpers that build points, lines and closed boundary chains.
 #pragma once
 
+#include <cstdio>
 #include <initializer_list>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kwint/app/kwglobopt.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareamat.h"
+#include "kwint/positions/kwlsupport.h"
 
 class AreaTest : public GeoTest {
   protected:
@@ -55,6 +59,28 @@ class AreaTest : public GeoTest {
             Append_Area_Boundary_Line(a, l, reversed ? 1 : 0);
             Add_Line_Use_Count(l, 1);
         }
+        return a;
+    }
+    // The square plate of examples/square in the deck plane: 4 m by 4 m, its edges (lines 1 to
+    // 4, (0, 0) to (4, 0) the first) held rigidly in z at all times, the position "Platte" of
+    // 20 cm, E 30 000 MN/m2, nu 0.2, its bedding acting always, the element size 0.5 m.
+    Model_Area* Square_Plate_Example() {
+        Globals().edge_length = 0.5;
+        for (auto [x, y] : {std::pair{0, 0}, {4, 0}, {4, 4}, {0, 4}})
+            Point_At(x, y);
+        Model_Area* a = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+        for (Model_Line* l = First_Line(); l; l = l->next) {
+            l->support = New_Line_Support();
+            l->support->disp_g = -1.0;
+            l->support->ref_plane = deck;
+            l->support->acts_g = 0;
+        }
+        a->material->kind = 2;
+        a->material->e_modulus = 30000;
+        a->material->poisson = 0.2;
+        a->material->thickness = 20;
+        a->material->bedding_direction = 0;
+        std::snprintf(a->name, sizeof a->name, "%-32s", "Platte");
         return a;
     }
     // The lines of a writer's text.
