@@ -81,6 +81,15 @@ inline std::vector<std::string> Geo_Tokens(const std::string& text) {
     return out;
 }
 
+// The part of a writer's text from the line of the key up to the line of the end key.
+inline std::string Geo_Block(const std::string& text, const std::string& key,
+                             const std::string& end) {
+    const size_t from = text.find("\n" + key + "\n");
+    const size_t to = from == std::string::npos ? from : text.find("\n" + end + "\n", from + 1);
+    if (to == std::string::npos) return "(" + key + " missing)";
+    return text.substr(from, to - from);
+}
+
 // Two texts hold the same numbers in the same order (integers equal, reals within 1e-6).
 inline void Geo_Expect_Same_Numbers(const std::string& got, const std::string& want) {
     const std::vector<std::string> a = Geo_Tokens(got), b = Geo_Tokens(want);

@@ -369,23 +369,6 @@ TEST_F(AreaPrep, NodeRangesAreCountedAndRefusedBeyondTheirLimits) {
 
 namespace {
 
-// The words of a text (blanks and line ends do not count).
-std::vector<std::string> Tokens(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string t; in >> t;)
-        out.push_back(t);
-    return out;
-}
-
-// The part of the text from the line that starts with the key up to the next one of the keys.
-std::string Section(const std::string& text, const std::string& key, const std::string& end) {
-    const size_t from = text.find("\n" + key + "\n");
-    const size_t to = from == std::string::npos ? from : text.find("\n" + end + "\n", from + 1);
-    if (to == std::string::npos) return "(" + key + " missing)";
-    return text.substr(from, to - from);
-}
-
 // The calculation input and exchange file in the folder against the example: the exchange
 // file's points, line nodes and chains, the position with its plane axes and material record,
 // and the support elements hold the example's numbers. The example's position is of concrete
@@ -426,8 +409,8 @@ void Expect_The_Square_Example(const std::string& folder) {
         {"MATERIAL", "ELSIZE"}, {"ELSIZE", "DRHPOS"}, {"LAGERUNGSBEDINGUNGEN", "EFGSYS"},
         {"EFGSYS", "STAEBE"}, {"STAEBE", "GLSY"}, {"GLSY", "EXZEN"}, {"EXZEN", "LASTEINGABE"}};
     for (const auto& [key, end] : blocks) {
-        ASSERT_EQ(Section(example, key, end).rfind("(", 0), std::string::npos) << key;
-        EXPECT_EQ(Tokens(Section(ours, key, end)), Tokens(Section(example, key, end))) << key;
+        ASSERT_EQ(Geo_Block(example, key, end).rfind("(", 0), std::string::npos) << key;
+        EXPECT_EQ(Geo_Tokens(Geo_Block(ours, key, end)), Geo_Tokens(Geo_Block(example, key, end))) << key;
     }
     // The example's loads and actions around our blocks from EXTERN to the loads.
     const size_t from = ours.find("\nEXTERN\n"), to = ours.find("\nLASTEINGABE\n");
@@ -500,7 +483,7 @@ TEST_F(AreaPrep, TheSquarePlateModelFileSavedHeadlessWritesTheExample) {
     // The saved model holds the model it was given.
     const std::string saved = Geo_Read_Text(component + "/QUAD.KWD");
     for (const char* key : {"POINTS 4", "LINES 4", "LINE_LAG 4", "AREAS 1", "AREA_MAT 1"})
-        EXPECT_EQ(Tokens(Section(saved, key, "")), Tokens(Section(fixture, key, ""))) << key;
+        EXPECT_EQ(Geo_Tokens(Geo_Block(saved, key, "")), Geo_Tokens(Geo_Block(fixture, key, ""))) << key;
     Expect_The_Square_Example(component);
 }
 
@@ -638,7 +621,7 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     // Each position once with its axis nodes: P1 is the first in the list (the newest area
     // heads it), so the numbers 1 and 2 follow the list.
     EXPECT_NE(input.find("\nGLSY\n1 30001 40001 50001\n2 30002 40002 50002\n"), std::string::npos)
-        << Section(input, "GLSY", "EXZEN");
+        << Geo_Block(input, "GLSY", "EXZEN");
     // EXZEN: P1 shifted in its local system, kind 1, (0, 0, 0.05).
     EXPECT_NE(input.find("\nEXZEN\n1 1 0.000000 0.000000 0.050000\n"), std::string::npos);
     // The mesh generator takes the input and the exchange file without a message.
@@ -659,7 +642,7 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     EXPECT_NE(input.find("\nPKT " + c + " 0 1" + std::string(4 - c.size(), '0') + c + " xxx 0 2" +
                          std::string(4 - c.size(), '0') + c + "\n"),
               std::string::npos)
-        << Section(input, "EFGSYS", "STAEBE");
+        << Geo_Block(input, "EFGSYS", "STAEBE");
     EXPECT_NE(input.find("\nLAGERUNGSBEDINGUNGEN\n" + c +
                          " 0.000000 0.000000 -1000.000000 0.000000 0.000000 0.000000\n"),
               std::string::npos);
@@ -667,22 +650,22 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     EXPECT_NE(input.find("\n0.000000 30000000.000000 0.200000 0.000010 0.000000 " + run(6, 0) +
                          " 0.200 " + run(10, 0) + " 0.300 " + run(6, 4) + " 0.250\n"),
               std::string::npos)
-        << Section(input, "MATERIAL", "ELSIZE");
+        << Geo_Block(input, "MATERIAL", "ELSIZE");
     // The reinforcement counter-clockwise with 30 cm = 0.300 m and its bedding of 5000.
     for (auto [x, y] : {std::pair{3, 1}, {4, 1}, {4, 2}, {3, 2}}) {
         const std::string corner_run = run(x, y);
-        EXPECT_NE(Section(input, "ORTVER", "ORTBET")
+        EXPECT_NE(Geo_Block(input, "ORTVER", "ORTBET")
                       .find("\n" + std::string(5 - corner_run.size(), ' ') + corner_run +
                             "         0         0     0.300\n"),
                   std::string::npos);
-        EXPECT_NE(Section(input, "ORTBET", "ORTBEW")
+        EXPECT_NE(Geo_Block(input, "ORTBET", "ORTBEW")
                       .find("\n" + std::string(5 - corner_run.size(), ' ') + corner_run +
                             "         0         0    5000.0\n"),
                   std::string::npos);
     }
     // The opening drawn counter-clockwise is walked clockwise: from (1, 1) up to (1, 2), over
     // to (2, 2), down to (2, 1); each 1 m side has int(1 / 0.5 - 0.05) = 1 interior node.
-    const std::string p1_text = Section(input, "POSITIONSBESCHREIBUNG   1,Feld 1                          ", "ENDPOS");
+    const std::string p1_text = Geo_Block(input, "POSITIONSBESCHREIBUNG   1,Feld 1                          ", "ENDPOS");
     const size_t opening = p1_text.find("ENDRAN\n");
     ASSERT_NE(opening, std::string::npos);
     std::vector<std::string> corners;
@@ -736,11 +719,11 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
                    ? std::string("(missing)")
                    : text.substr(from, to - from);
     };
-    EXPECT_EQ(Tokens(blocks(input)), Tokens(blocks(example)));
+    EXPECT_EQ(Geo_Tokens(blocks(input)), Geo_Tokens(blocks(example)));
     for (const char* f : {"QUAD_NET.EIN", "QUADXXQZ.EIN", "QUAD.SY3"}) {
         const std::string expected = Geo_Read_Text(golden + f);
         EXPECT_FALSE(expected.empty()) << f;
-        EXPECT_EQ(Tokens(Geo_Read_Text(f)), Tokens(expected)) << f;
+        EXPECT_EQ(Geo_Tokens(Geo_Read_Text(f)), Geo_Tokens(expected)) << f;
     }
 }
 

@@ -31,22 +31,6 @@
 
 namespace {
 
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string t; in >> t;)
-        out.push_back(t);
-    return out;
-}
-
-// The part of the text from the line of the key up to the line of the end key.
-std::string Block_Of(const std::string& text, const std::string& key, const std::string& end) {
-    const size_t from = text.find("\n" + key + "\n");
-    const size_t to = from == std::string::npos ? from : text.find("\n" + end + "\n", from + 1);
-    if (to == std::string::npos) return "(" + key + " missing)";
-    return text.substr(from, to - from);
-}
-
 class ScriptModel : public AreaTest {
   protected:
     void SetUp() override {
@@ -162,8 +146,8 @@ TEST_F(ScriptModel, TheSquarePlateMadeBySheetsWritesTheExampleAndCalculates) {
         {"MATERIAL", "ELSIZE"}, {"ELSIZE", "DRHPOS"}, {"LAGERUNGSBEDINGUNGEN", "EFGSYS"},
         {"EFGSYS", "STAEBE"}, {"STAEBE", "GLSY"}, {"GLSY", "EXZEN"}, {"EXZEN", "LASTEINGABE"}};
     for (const auto& [key, end] : blocks) {
-        ASSERT_EQ(Block_Of(example, key, end).rfind("(", 0), std::string::npos) << key;
-        EXPECT_EQ(Words(Block_Of(ours, key, end)), Words(Block_Of(example, key, end))) << key;
+        ASSERT_EQ(Geo_Block(example, key, end).rfind("(", 0), std::string::npos) << key;
+        EXPECT_EQ(Geo_Tokens(Geo_Block(ours, key, end)), Geo_Tokens(Geo_Block(example, key, end))) << key;
     }
     // The exchange file: points, line nodes and chains, the position with its plane axes and
     // material record, and the support elements hold the example's numbers. The design-option
