@@ -26,6 +26,10 @@ int& Plot_Target(void);
 // into it), none otherwise.
 FILE* Current_Print_File(void);
 
+// The list's heading counters: 0 chapter, 1 section, 2 subsection (the position chapters count
+// the third level).
+int& System_List_Counter(int level);
+
 // The user's camera and view window, kept while a print graphic or the icon sets the standard
 // view, and given back (with the projections of the objects) at the end of the scope.
 struct Keep_User_View {

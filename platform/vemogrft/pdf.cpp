@@ -1109,7 +1109,8 @@ class Renderer {
     // The viewer's small figures at (x, y), size in list units, turned by angle degrees: a
     // node disc (N0), a spring zigzag (P-Feder), a fixed support triangle (P-Fest), a
     // rotational spring arc (M-Feder), a fixed rotation square (M-Fest), a hinge circle (HINGE),
-    // a joint mark (FG), a shear release (SCHERE), a flash for missing values (BLITZ).
+    // a joint mark (FG), a shear release (SCHERE), a flash for missing values (BLITZ), a
+    // bedding spring below a member (S-Feder), an imposed displacement arrow (VLOAD_SYMBOL).
     void Viewer_Symbol(const Record& r, const Draw_State& ds, const Frame& fr) {
         const double cx = fr.px(r.nums[0]), cy = fr.py(r.nums[1], Top());
         const double h = std::max(1.0, std::fabs(r.nums[2]) * fr.s * kPt) / 2;
@@ -1149,6 +1150,25 @@ class Renderer {
                 cairo_line_to(cr_, h, 0);
                 cairo_stroke(cr_);
             }
+        } else if (name == "S-Feder") {
+            // A bedding spring below the member's axis: a zigzag from the axis down, a foot.
+            cairo_move_to(cr_, 0, 0);
+            for (int i = 1; i <= 6; ++i) cairo_line_to(cr_, (i % 2 ? h / 4 : -h / 4), i * h / 6);
+            cairo_line_to(cr_, 0, h);
+            cairo_move_to(cr_, -h / 3, h);
+            cairo_line_to(cr_, h / 3, h);
+            cairo_stroke(cr_);
+        } else if (name == "VLOAD_SYMBOL") {
+            // An imposed displacement: an arrow onto the point with a double head.
+            cairo_move_to(cr_, 0, -h);
+            cairo_line_to(cr_, 0, 0);
+            cairo_move_to(cr_, -h / 4, -h / 3);
+            cairo_line_to(cr_, 0, 0);
+            cairo_line_to(cr_, h / 4, -h / 3);
+            cairo_move_to(cr_, -h / 4, -2 * h / 3);
+            cairo_line_to(cr_, 0, -h / 3);
+            cairo_line_to(cr_, h / 4, -2 * h / 3);
+            cairo_stroke(cr_);
         } else if (name == "SCHERE") {
             cairo_move_to(cr_, -h / 4, -h / 2);
             cairo_line_to(cr_, -h / 4, h / 2);
@@ -1295,14 +1315,33 @@ class Renderer {
             if (halo_pending && number != oli::kRecLine && Is_Figure_Record(number))
                 halo_pending = false;
             switch (number) {
-            case oli::kRecNodeMark:
-                // A node: a small disc in the pen colour (the mark's name is not looked up).
+            case oli::kRecNodeMark: {
+                // A node: a small disc in the pen colour; the input module's masks by their
+                // names: a supported point (Global_Lager_Mask) a disc in a ring, a hinge
+                // (Gelenk) an open circle over what lies below.
                 if (!point_count_ok(r, 2)) break;
+                const double mx = fr.px(r.nums[0]), my = fr.py(r.nums[1], Top());
                 Set_Pen(ds, fr);
                 cairo_new_path(cr_);
-                cairo_arc(cr_, fr.px(r.nums[0]), fr.py(r.nums[1], Top()), 1.2, 0, 2 * M_PI);
+                if (r.text == "Gelenk") {
+                    cairo_arc(cr_, mx, my, 2.0, 0, 2 * M_PI);
+                    cairo_set_source_rgb(cr_, 1, 1, 1);
+                    cairo_fill_preserve(cr_);
+                    Set_Pen(ds, fr);
+                    cairo_set_line_width(cr_, 0.6);
+                    cairo_stroke(cr_);
+                    break;
+                }
+                cairo_arc(cr_, mx, my, 1.2, 0, 2 * M_PI);
                 cairo_fill(cr_);
+                if (r.text == "Global_Lager_Mask") {
+                    cairo_new_path(cr_);
+                    cairo_arc(cr_, mx, my, 2.6, 0, 2 * M_PI);
+                    cairo_set_line_width(cr_, 0.6);
+                    cairo_stroke(cr_);
+                }
                 break;
+            }
             case oli::kRecLine:
                 if (!point_count_ok(r, 4)) break;
                 if (halo_part == 1) halo_drawn = true;
