@@ -374,6 +374,10 @@ struct Draw_State {
     Rgb pen_colour;
     Rgb fill_colour;
     bool fill_colour_set = false;
+    // A colour given in the head of a fill bracket ("61", "50 r g b", "59"): the colour of the
+    // fill patterns that follow, until a bracket gives black again.
+    Rgb group_colour;
+    bool group_colour_set = false;
     int pattern = 0;
     double text_height = 0.25; // cm
     double text_size_pt = 0;   // from a style record, else from the height
@@ -854,7 +858,11 @@ class Renderer {
             return;
         }
         Fill_Pattern pat = Pattern_Of(ds.pattern);
-        cairo_set_source_rgb(cr_, pat.grey, pat.grey, pat.grey);
+        const Rgb& g = ds.group_colour;
+        if (ds.group_colour_set && pat.kind == Fill_Pattern::kPlain && pat.grey < 1)
+            cairo_set_source_rgb(cr_, g.r, g.g, g.b);
+        else
+            cairo_set_source_rgb(cr_, pat.grey, pat.grey, pat.grey);
         if (pat.kind == Fill_Pattern::kPlain) {
             cairo_fill(cr_);
             return;
@@ -866,7 +874,10 @@ class Renderer {
         cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
         double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, R = std::hypot(x2 - x1, y2 - y1) / 2 + 1;
         double sp = pat.spacing_mm * kPt / 10;
-        cairo_set_source_rgb(cr_, 0, 0, 0);
+        if (ds.group_colour_set)
+            cairo_set_source_rgb(cr_, g.r, g.g, g.b);
+        else
+            cairo_set_source_rgb(cr_, 0, 0, 0);
         cairo_set_dash(cr_, nullptr, 0, 0);
         if (pat.kind == Fill_Pattern::kDots) {
             for (double y = cy - R; y <= cy + R; y += sp)
@@ -1497,6 +1508,11 @@ class Renderer {
             }
             case oli::kRecPenColour:
                 if (!point_count_ok(r, 3)) break;
+                if (halo_part == 1) {
+                    ds.group_colour = {r.nums[0] / 255, r.nums[1] / 255, r.nums[2] / 255};
+                    ds.group_colour_set = r.nums[0] != 0 || r.nums[1] != 0 || r.nums[2] != 0;
+                    break;
+                }
                 ds.pen_colour = {r.nums[0] / 255, r.nums[1] / 255, r.nums[2] / 255};
                 break;
             case oli::kRecFillColour:

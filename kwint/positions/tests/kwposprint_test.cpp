@@ -1,0 +1,277 @@
+// The position chapters of the system print list: the square plate's chapter against the
+// text worked out by hand, the boundary rows, the reinforcement tables and their cut names, the
+// height of a very wide plane's plan, folded plates' sketch and plan side by side or not, and
+// the chapter rendered by the list printer with its plan probed by pixels.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "kwint/app/kwoliopts.h"
+#include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwsyslist.h"
+#include "kwint/app/kwviewwin.h"
+#include "kwint/geometry/kwpoint.h"
+#include "kwint/positions/kwareageo.h"
+#include "kwint/positions/kwareamat.h"
+#include "kwint/positions/kwposprint.h"
+#include "kwint/positions/tests/area_fixture.h"
+#include "vemowin/gfx.h"
+
+namespace {
+
+class PositionPrint : public AreaTest {
+  protected:
+    void SetUp() override {
+        AreaTest::SetUp();
+        Application(104);
+        Set_System_Oli_Presets();
+        System_List_Counter(0) = 1;
+        System_List_Counter(1) = 3;
+        System_List_Counter(2) = 0;
+        std::snprintf(deck->name, sizeof deck->name, "%-21s", "Decke");
+        deck->xmin = -1, deck->ymin = -1, deck->xmax = 5, deck->ymax = 5;
+    }
+    static void Name(Model_Area* a, const char* name) {
+        std::snprintf(a->name, sizeof a->name, "%-32s", name);
+    }
+    template <class F> std::string Printed(F f) {
+        FILE* file = std::fopen("print.txt", "wb");
+        f(file);
+        std::fclose(file);
+        return Geo_Read_Text("print.txt");
+    }
+    // The square plate: points 1 .. 4 at (0, 0), (4, 0), (4, 4), (0, 4), lines 1 .. 4 from each
+    // corner to the next, walked forwards.
+    Model_Area* Square() {
+        Model_Area* a = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+        Name(a, "Platte");
+        return a;
+    }
+    static std::string Between(const std::string& text, const std::string& from,
+                               const std::string& to) {
+        const size_t a = text.find(from);
+        if (a == std::string::npos) return "";
+        const size_t b = text.find(to, a + from.size());
+        return text.substr(a, b == std::string::npos ? std::string::npos : b + to.size() - a);
+    }
+};
+
+// Only the boundary table: the heading with the counters 1.3 of the list and the position as the
+// third level; the four entries of the chain in one row, each line with the point it is entered
+// at and the one it is left at (lines 1 .. 4 drawn from corner k to corner k + 1, walked
+// forwards).
+TEST_F(PositionPrint, TheSquarePlatesBoundaryTableIsTheChainInOneRow) {
+    Model_Area* a = Square();
+    for (int f = 14; f <= 26; ++f)
+        Oli_Props().field[f] = 0;
+    Oli_Props().field[22] = 1;
+    const std::string text = Printed(Print_Area_Definitions);
+    EXPECT_NE(text.find("\xCE@1.3.1 Fl\x84" "chenposition " + std::to_string(a->ext_number) +
+                        ": Platte"),
+              std::string::npos)
+        << text;
+    // The numbers of the corner points, found by their coordinates.
+    const int c1 = Point_At(0, 0)->number, c2 = Point_At(4, 0)->number, c3 = Point_At(4, 4)->number,
+              c4 = Point_At(0, 4)->number;
+    const std::string entry = "  \xCE" "b\xCE(\xCEu";
+    auto e = [&](int line, int from, int to) {
+        char t[64];
+        std::snprintf(t, sizeof t, "%5d\xCE)\xCEr %5d %5d", line, from, to);
+        return entry + t;
+    };
+    const std::string expected =
+        "#SHOWTABLE\n 1 0 1\n Fl\x84" "chendefinitionen\n"
+        " Linien in fl\x84" "chenumfahrender Reihenfolge (zeilenweise) mit Angabe der Orientierung "
+        "( von Knoten - nach Knoten)\n"
+        " 1 0 -1 -1 10\n 1.7 7.3 20.7 26.3 39.7 45.3 58.7 64.3 77.7 83.3\n"
+        "   Linie  von - nach  Linie  von - nach  Linie  von - nach  Linie  von - nach  Linie  von "
+        "- nach\n"
+        " \xCE{\xCER0xf00}  \xCE" "bPositionsrand der Position " + std::to_string(a->ext_number) +
+        ": Platte\xCEr\n" + e(1, c1, c2) + e(2, c2, c3) + e(3, c3, c4) + e(4, c4, c1) +
+        "\n#END_OF_TEXT\n";
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
+    EXPECT_EQ(System_List_Counter(2), 1);
+}
+
+// Seven entries: a row of five, then a row of two; the load areas of a load case use the rows.
+TEST_F(PositionPrint, ABoundaryOfSevenEntriesPrintsRowsOfFiveAndTwo) {
+    Model_Area* a = Polygon_Area(Area_Load_Area, {{0, 0}, {2, 0}, {4, 0}, {4, 2}, {4, 4}, {2, 4}, {0, 4}});
+    Name(a, "Last");
+    a->has_loads = 1;
+    a->load_case = 0;
+    const std::string text = Printed([](FILE* f) { Print_Load_Area_Boundaries(f, 0); });
+    const std::string rows = Between(text, "Ebene \xCE" "bDecke\xCEr\n", "#END_OF_TEXT\n");
+    ASSERT_FALSE(rows.empty()) << text;
+    const std::vector<std::string> lines = Lines_Of(rows);
+    ASSERT_EQ(lines.size(), 4u) << rows; // head, five entries, two entries, end
+    const std::string entry = "  \xCE" "b\xCE(\xCEu";
+    auto count = [&](const std::string& l) {
+        int n = 0;
+        for (size_t p = 0; (p = l.find(entry, p)) != std::string::npos; p += entry.size())
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count(lines[1]), 5);
+    EXPECT_EQ(count(lines[2]), 2);
+    // A load area without loads, or of another load case, is not listed: no table at all.
+    a->has_loads = 0;
+    EXPECT_EQ(Printed([](FILE* f) { Print_Load_Area_Boundaries(f, 0); }), "");
+}
+
+// The reinforcement tables: the name cell " %d: %s" cut to 23 characters with "..." over the
+// characters 20 to 22 when they are not blank; thickness and bedding rows; the additions.
+TEST_F(PositionPrint, ReinforcementTablesCutLongNames) {
+    Model_Area* p = Square();
+    for (int f = 14; f <= 26; ++f)
+        Oli_Props().field[f] = 0;
+    Oli_Props().field[24] = 1;
+    Model_Area* r = Polygon_Area(Area_Reinforcement, {{1, 1}, {2, 1}, {2, 2}, {1, 2}});
+    Name(r, "Verstaerkung am Rand Nord");
+    r->owner = p;
+    r->ext_number = 7;
+    if (!r->material) r->material = New_Area_Material();
+    r->material->grade = 1;             // its own thickness
+    r->material->thickness = 30;
+    r->material->thickness_point[0] = 1; // added to the position's
+    r->material->bedding = 1;
+    r->material->subgrade_modulus = 20000;
+    r->material->thickness_point[1] = 0; // replaces the position's
+    r->material->additions = 1;
+    r->material->additional_reinforcement[0] = 2.5;
+    r->material->additional_reinforcement[3] = 1.13;
+    const std::string text = Printed(Print_Area_Definitions);
+    // " 7: Verstaerkung am Rand Nord" is 29 characters: characters 0 .. 19 " 7: Verstaerkung am "
+    // stay, 20 .. 22 ("Ran") become "...".
+    const std::string cell = " 7: Verstaerkung am ...";
+    ASSERT_EQ(cell.size(), 23u);
+    EXPECT_NE(text.find("\n" + cell + "    30.00         -       addieren\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n" + cell + "      -        20000.00   ersetzen\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n" + cell + "      2.50       0.00       0.00       1.13\n"),
+              std::string::npos)
+        << text;
+    // A short name is padded to the 23 characters.
+    Name(r, "Rand");
+    const std::string again = Printed(Print_Area_Definitions);
+    EXPECT_NE(again.find("\n 7: Rand" + std::string(15, ' ') + "    30.00"), std::string::npos) << again;
+}
+
+// The plan's height: h2 x 160000 x s, h2 = 4 x 1.7 / 7 of the preset size 4; s = 2.9 / a for an
+// aspect a above 2.9: a = 5.8 gives s = 0.5.
+TEST_F(PositionPrint, AVeryWidePlaneHalvesThePlansHeight) {
+    Model_Area* a = Square();
+    Activate_Area_Plane(a);
+    const double h2 = 4 * 1.7 / 7;
+    deck->xmin = 0, deck->xmax = 4, deck->ymin = 0, deck->ymax = 4;
+    std::string text = Printed([&](FILE* f) { Write_Position_Graphic(f, a); });
+    EXPECT_NE(text.find("\n0 0 0\n" + std::to_string(int(h2 * 160000)) + "\n"), std::string::npos)
+        << text;
+    deck->xmin = 0, deck->xmax = 5.8, deck->ymin = 0, deck->ymax = 1;
+    text = Printed([&](FILE* f) { Write_Position_Graphic(f, a); });
+    EXPECT_NE(text.find("\n0 0 0\n" + std::to_string(int(h2 * 160000 * 0.5)) + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" 0.000000 5.800000 1.000000 0.000000\n"), std::string::npos) << text;
+}
+
+// The plan: the outline filled in the plane's colour, the opening, the overlapping
+// reinforcement, the lines (boundary wide), the node masks of the points of the position and
+// the plane's axes symbol at the range's corner.
+TEST_F(PositionPrint, ThePlanHoldsOutlineOpeningReinforcementLinesAndMasks) {
+    Model_Area* a = Square();
+    Model_Area* o = Polygon_Area(Area_Opening, {{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}, {0.5, 1.5}});
+    o->owner = a;
+    Model_Area* r = Polygon_Area(Area_Reinforcement, {{2.5, 2.5}, {3.5, 2.5}, {3.5, 3.5}, {2.5, 3.5}});
+    r->owner = a;
+    deck->hatch.colour = Nearest_Color_Index(255, 0, 0);
+    int red, green, blue;
+    pxQCR(deck->hatch.colour, &red, &green, &blue);
+    for (int f = 14; f <= 26; ++f)
+        Oli_Props().field[f] = 0;
+    Oli_Props().field[16] = 1;
+    const std::string text = Printed(Print_Area_Definitions);
+    const std::string colour = "50 " + std::to_string(red) + " " + std::to_string(green) + " " +
+                               std::to_string(blue) + "\n";
+    // The vertices are the exit points of the chain's entries, from the first line's end on.
+    EXPECT_NE(text.find("61\n" + colour + "20 11\n59\n20 11\n60\n18 4\n 4.000 0.000\n 4.000 4.000\n"
+                        " 0.000 4.000\n 0.000 0.000\n61\n50 0 0 0\n60\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("20 0\n18 4\n 1.500 0.500\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("61\n" + colour + "60\n20 4\n18 4\n 3.500 2.500\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("6 0.04\n1 0.000000 0.000000 4.000000 0.000000\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("34 4.000000 4.000000 Global_Node_Mask\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("27 -1.000 -1.000 %FONT%\\PLANE_CS.OCM\n0\n"), std::string::npos) << text;
+    // The list printer draws it without a problem; the plan's fill shows the plane's colour.
+    const std::string list = dir + "/PLAN.OLI";
+    Geo_Write_Text(list, text);
+    const std::string font = std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols";
+    const std::string prog = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    const std::string run = "VEMO_FONT=" + font + " " + prog;
+    EXPECT_EQ(std::system((run + " " + list + " " + dir + "/PLAN.pdf > out.log 2>&1").c_str()), 0)
+        << Geo_Read_Text("out.log");
+    ASSERT_EQ(std::system((run + " --page 1 " + list + " " + dir + "/PLAN.png > out.log 2>&1").c_str()),
+              0)
+        << Geo_Read_Text("out.log");
+    Snapshot page(dir + "/PLAN.png", Snapshot::ReadPng{});
+    ASSERT_TRUE(page.Ok());
+    const uint32_t rgb = (uint32_t(red) << 16) | (uint32_t(green) << 8) | uint32_t(blue);
+    EXPECT_GT(page.Count(rgb, 0, 0, 629, 890), 50);
+}
+
+// Folded plates: the sketch is w1 = sqrt(dx h1 / dy 8 160000) 2.54 / 300 wide (view window
+// 1 x 1, h1 = 2 / 7: 5.12 cm), the plan w2 the same of the plane range with h2 = 4 x 1.7 / 7 plus
+// 1 (1 x 1: 10.44 cm; 2 x 1: 14.35 cm). 15.56 < 17 puts them side by side, 19.47 not.
+TEST_F(PositionPrint, FoldedPlatesSetSketchAndPlanSideBySideOnlyWhenTheyFit) {
+    Application(105);
+    Model_Area* a = Square();
+    auto graphics = [&] {
+        Set_View_Mode(0);
+        Set_View_Extents(0, 0, 1, 1);
+        return Printed([&](FILE* f) { Print_Position_Graphics(f, a); });
+    };
+    deck->xmin = 0, deck->xmax = 1, deck->ymin = 0, deck->ymax = 1;
+    std::string text = graphics();
+    EXPECT_EQ(text.rfind("#SETFLAGS\n 0xc7\n#SETYPOS\n768 1\n#SHOWGRAFIC\n0 1 0\n Position", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("#SETMARGINS\n257 11.441 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("#SETFLAGS\n 0x87\n#SHOWGRAFIC\n1 0 0\n Orientierungsskizze\n"),
+              std::string::npos)
+        << text;
+    deck->xmax = 2;
+    text = graphics();
+    EXPECT_EQ(text.rfind("#SETFLAGS\n 4231\n\n#SHOWGRAFIC\n1 0 0\n Orientierungsskizze\n", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("#SETFLAGS\n 4295\n\n#SHOWGRAFIC\n0 1 0\n Position"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("#SETMARGINS"), std::string::npos);
+}
+
+// Named loaded objects: areas with loads and a name; an unnamed one is left out, an opening
+// (no kind of its own in the table) shows question marks.
+TEST_F(PositionPrint, NamedLoadedAreasAndTheOpeningsQuestionMarks) {
+    Model_Area* p = Square();
+    p->has_loads = 1;
+    Model_Area* o = Polygon_Area(Area_Opening, {{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}, {0.5, 1.5}});
+    Name(o, "Loch");
+    o->has_loads = 1;
+    Model_Area* u = Polygon_Area(Area_Load_Area, {{2.5, 2.5}, {3.5, 2.5}, {3.5, 3.5}});
+    Name(u, "");
+    u->has_loads = 1;
+    int open = 0;
+    const std::string text = Printed([&](FILE* f) { Print_Named_Loaded_Objects(f, &open); });
+    EXPECT_EQ(open, 1);
+    char row[80];
+    std::snprintf(row, sizeof row, " Position     \xCE" "b%6d\xCEr   Platte\n", p->ext_number);
+    EXPECT_NE(text.find(row), std::string::npos) << text;
+    std::snprintf(row, sizeof row, " ??????????   \xCE" "b%6d\xCEr   Loch\n", o->ext_number);
+    EXPECT_NE(text.find(row), std::string::npos) << text;
+    EXPECT_EQ(Lines_Of(text).size(), 8u) << text; // six head lines and two rows
+}
+
+} // namespace
