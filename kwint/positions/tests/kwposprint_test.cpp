@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "kwint/app/kwoliopts.h"
@@ -16,6 +17,8 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareamat.h"
+#include "kwint/positions/kwlsupport.h"
+#include "kwint/positions/kwpsupport.h"
 #include "kwint/positions/kwposprint.h"
 #include "kwint/positions/tests/area_fixture.h"
 #include "vemowin/gfx.h"
@@ -272,6 +275,47 @@ TEST_F(PositionPrint, NamedLoadedAreasAndTheOpeningsQuestionMarks) {
     std::snprintf(row, sizeof row, " ??????????   \xCE" "b%6d\xCEr   Loch\n", o->ext_number);
     EXPECT_NE(text.find(row), std::string::npos) << text;
     EXPECT_EQ(Lines_Of(text).size(), 8u) << text; // six head lines and two rows
+}
+
+} // namespace
+
+namespace {
+
+// The whole list of the square plate (its four edges rigidly supported in z), written by the
+// save's writer and rendered by the list printer: no unknown record and no problem, and the
+// chapter of the position with its plan, boundary table and calculation values in it.
+TEST_F(PositionPrint, TheSquarePlatesSystemListIsRenderedWithoutAProblem) {
+    Model_Area* a = Square();
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        l->support = New_Line_Support();
+        l->support->disp_g = -1.0;
+        l->support->ref_plane = deck;
+    }
+    Model_Point* corner = Point_At(0, 0);
+    corner->support->disp_t = 50; // a spring of 50 MN/m under one corner
+    Write_System_Print_List("QUAD");
+    const std::string text = Geo_Read_Text(dir + "/QUAD_SY0.OLI");
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text.find("Fl\x84" "chenposition " + std::to_string(a->ext_number) + ": Platte"),
+              std::string::npos);
+    EXPECT_NE(text.find(" Fl\x84" "chendefinitionen\n"), std::string::npos);
+    EXPECT_NE(text.find("\n Punkte und Punktkoordinaten in der Plattenebene\n"), std::string::npos);
+    EXPECT_NE(text.find("\n Linienlager\n"), std::string::npos);
+    char row[80];
+    // The spring in 13 characters after the blank; its mode is the record's default 1: (1).
+    std::snprintf(row, sizeof row, " \xCE" "b%5d\xCEr         50.000(1)", corner->number);
+    EXPECT_NE(text.find(row), std::string::npos);
+    // The font folder as the program folder holds it: the input module's pictures beside the
+    // actions editor's symbols.
+    const std::string font = dir + "/font";
+    std::filesystem::create_directory(font);
+    for (const char* from : {"/kwint/data/symbols", "/vemoextr/symbols"})
+        std::filesystem::copy(std::string(SUITE_SOURCE_DIR) + from, font,
+                              std::filesystem::copy_options::overwrite_existing |
+                                  std::filesystem::copy_options::recursive);
+    const std::string run = "VEMO_FONT=" + font + " " + std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    const int rc = std::system((run + " " + dir + "/QUAD_SY0.OLI " + dir + "/QUAD.pdf > out.log 2>&1").c_str());
+    EXPECT_EQ(rc, 0) << Geo_Read_Text("out.log");
 }
 
 } // namespace
