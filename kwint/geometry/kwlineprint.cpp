@@ -1,6 +1,7 @@
 // The lines' tables of the system print list and the line records of its graphics.
 #include "kwint/geometry/kwlineprint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "kwint/app/kwoliopts.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsyslist.h"
+#include "kwint/classes/kwframemat.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwarcout.h"
 #include "kwint/geometry/kwgeomprint.h"
@@ -17,6 +19,7 @@
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwpointprint.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/positions/kwlsupport.h"
@@ -561,4 +564,200 @@ void Plot_Position_Lines(FILE* f) {
                      l->x2, l->y2);
         if (numbers && l->relation > 0) Put_Line_Labels(f, l, true, false);
     }
+}
+
+namespace {
+
+struct Graphic_Window {
+    double x0, x1, y0, y1;
+};
+
+// The unit direction and view length of a line.
+double Direction(const Model_Line* l, double* dx, double* dy) {
+    const double ex = l->x2 - l->x1, ey = l->y2 - l->y1;
+    const double len = std::sqrt(ex * ex + ey * ey);
+    *dx = len > 0 ? ex / len : 0, *dy = len > 0 ? ey / len : 0;
+    return len;
+}
+
+// count + 1 spring symbols of size `size` along the line, count = whole part of its length by
+// the step (at least 1).
+void Put_Springs(FILE* f, const Model_Line* l, double len, double dx, double dy, double step,
+                 double size) {
+    const int count = std::max(1, int(len / step));
+    const double angle = std::atan2(dy, dx) * 57.29578;
+    for (int i = 0; i <= count; ++i) {
+        const double t = i * len / count;
+        std::fprintf(f, "35 %f %f %f %f S-Feder\n", l->x1 + t * dx, l->y1 + t * dy, size, angle);
+    }
+}
+
+void Put_Orientation_Line(FILE* f, const Model_Line* l, double dx, double dy, double u) {
+    const double ox = -0.8 * u * dy, oy = 0.8 * u * dx;
+    std::fprintf(f, "1 %f %f %f %f\n", l->x1 + ox, l->y1 + oy, l->x2 + ox, l->y2 + oy);
+}
+
+void Put_Quad(FILE* f, const double c[4][2]) {
+    std::fputs("18 4 ", f);
+    for (int k = 0; k < 4; ++k)
+        std::fprintf(f, " %f %f", c[k][0], c[k][1]);
+    std::fputs("\n", f);
+}
+
+void Put_Window(FILE* f, int height, double x_min, double x_max, double y_min, double y_max,
+                double u) {
+    std::fprintf(f, "0 0 0\n%d\n%f %f %f %f\n", height, x_min - 9 * u, x_max + 9 * u, y_max + 9 * u,
+                 y_min - 9 * u);
+}
+
+} // namespace
+
+void Print_System_Graphic(FILE* f, int variant, double x_min, double x_max, double y_min,
+                          double y_max, int height, double u) {
+    if (!f) return;
+    if (variant == 1) {
+        std::fputs("#SETFLAGS\n80\n#SHOWGRAFIC\n1 0 0\n"
+                   " Knotennummern, Lagerangaben, Gelenke und Staborientierungen\n",
+                   f);
+        Put_Window(f, height, x_min, x_max, y_min, y_max, u);
+        std::fputs("4 5\n", f);
+        for (const Model_Line* l = First_Line(); l; l = l->next)
+            std::fprintf(f, "1 %f %f %f %f\n", l->x1, l->y1, l->x2, l->y2);
+        std::fputs("4 1\n38 2 0.1 0.1 0.05\n", f);
+        for (const Model_Line* l = First_Line(); l; l = l->next) {
+            double dx, dy;
+            const double len = Direction(l, &dx, &dy);
+            if (len <= 0) continue;
+            if (l->frame && l->frame->bedding > 0) {
+                std::fputs("38 0 0\n", f);
+                Put_Springs(f, l, len, dx, dy, 2 * u, 2 * u);
+                std::fputs("38 2 0.1 0.1 0.05\n", f);
+            } else {
+                Put_Orientation_Line(f, l, dx, dy, u);
+            }
+        }
+        std::fputs("38 0 0\n", f);
+        for (const Model_Line* l = First_Line(); l; l = l->next) {
+            double dx, dy;
+            const double len = Direction(l, &dx, &dy);
+            const Frame_Material* m = l->frame;
+            if (!m || len <= 0 || m->hinge_code < 1 || m->hinge_code > 3) continue;
+            if (m->hinge_code != 2) {
+                const double t = m->hinge_start + 1.1 * u;
+                std::fprintf(f, "34 %f %f Gelenk\n", l->x1 + t * dx, l->y1 + t * dy);
+            }
+            if (m->hinge_code != 1) {
+                const double t = m->hinge_end + 1.1 * u;
+                std::fprintf(f, "34 %f %f Gelenk\n", l->x2 - t * dx, l->y2 - t * dy);
+            }
+        }
+        std::fputs("7 2\n4 1\n20 0\n21 1\n23 1 15\n", f);
+        Write_Frame_Support_Symbols(f, u);
+        std::fputs("\n0\n", f);
+        return;
+    }
+    std::fputs("#SHOWGRAFIC\n1 0 0\n Stabnummern und -dicken\n", f);
+    Put_Window(f, height, x_min, x_max, y_min, y_max, u);
+    std::fputs("4 1\n20 11\n21 0\n", f);
+    for (const Model_Line* l = First_Line(); l; l = l->next) {
+        const Frame_Material* m = l->frame;
+        if (!m || (m->depth_start <= 0 && m->depth_end <= 0)) continue;
+        double dx, dy;
+        Direction(l, &dx, &dy);
+        const double ax = l->x1 + m->hinge_start * dx, ay = l->y1 + m->hinge_start * dy;
+        const double bx = l->x2 - m->hinge_end * dx, by = l->y2 - m->hinge_end * dy;
+        const double hs = 0.5 * m->depth_start, he = 0.5 * m->depth_end;
+        const double c[4][2] = {{ax - dy * hs, ay + dx * hs},
+                                {bx - dy * he, by + dx * he},
+                                {bx + dy * he, by - dx * he},
+                                {ax + dy * hs, ay - dx * hs}};
+        std::fputs(m->kind == 0   ? "61\n50 245 237 180\n"
+                   : m->kind == 1 ? "61\n50 154 199 220\n"
+                                  : "61\n50 187 214 186\n",
+                   f);
+        std::fputs("20 10\n60\n", f);
+        Put_Quad(f, c);
+        std::fputs("61\n50 0 0 0\n20 11\n60\n", f);
+    }
+    std::fputs("4 3\n", f);
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        std::fprintf(f, "1 %f %f %f %f\n", l->x1, l->y1, l->x2, l->y2);
+    std::fputs("4 1\n20 0\n21 1\n", f);
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        std::fprintf(f, "35 %f %f %f 0 N0\n35 %f %f %f 0 N0\n", l->x1, l->y1, 1.3 * u, l->x2, l->y2,
+                     1.3 * u);
+    std::fputs("4 1\n7 2\n20 0\n21 1\n23 1 15\n", f);
+    for (const Model_Line* l = First_Line(); l; l = l->next) {
+        const double mx = 0.5 * (l->x1 + l->x2), my = 0.5 * (l->y1 + l->y2);
+        std::fprintf(f, "9 %f %f %f %f 210 \xAE%d\xAF\n", mx, my, mx, my, l->number);
+    }
+    std::fputs("\n0\n", f);
+}
+
+void Print_System_Graphic_Right(FILE* f, double x_min, double x_max, double y_min, double y_max,
+                                int height, double u) {
+    if (!f) return;
+    std::fputs("#SETFLAGS\n80\n#SHOWGRAFIC\n0 1 0\n"
+               " rechte Seite: Knotennummern, Lagerangaben und Positionsorientierung;   "
+               "linke Seite: Positionsnummern und -dicken\n",
+               f);
+    Put_Window(f, height, x_min, x_max, y_min, y_max, u);
+    // 1.
+    for (const Model_Line* l = First_Line(); l; l = l->next) {
+        std::fprintf(f, "4 5\n1 %f %f %f %f\n", l->x1, l->y1, l->x2, l->y2);
+        std::fprintf(f, "4 1\n36 2 1 1 0\n1 %f %f %f %f\n1 %f %f %f %f\n36 0 0\n", l->x1, l->y1,
+                     -l->x1, l->y1, l->x2, l->y2, -l->x2, l->y2);
+    }
+    // 2.
+    std::fputs("4 1\n38 2 0.1 0.1 0.05\n", f);
+    for (const Model_Line* l = First_Line(); l; l = l->next) {
+        double dx, dy;
+        const double len = Direction(l, &dx, &dy);
+        if (len <= 0) continue;
+        if (l->shell && l->shell->bedding) {
+            std::fputs("38 0 0\n61\n50 163 108 58\n60\n", f);
+            Put_Springs(f, l, len, dx, dy, 3 * u, 3 * u);
+            std::fputs("61\n50 0 0 0\n60\n38 2 0.1 0.1 0.05\n", f);
+        } else {
+            Put_Orientation_Line(f, l, dx, dy, u);
+        }
+    }
+    // 3.
+    std::fputs("38 0 0\n7 2\n4 1\n20 0\n21 1\n23 1 15\n", f);
+    Write_Frame_Support_Symbols(f, u);
+    std::fputs("4 1\n61\n20 10\n59\n20 11\n60\n21 0\n", f);
+    // 4. The left side: the mirrored lines with their thicknesses.
+    for (const Model_Line* l = First_Line(); l; l = l->next) {
+        const Shell_Material* m = l->shell;
+        if (!m || (m->thickness_start <= 0 && m->thickness_end <= 0)) continue;
+        const double x1 = -l->x1, y1 = l->y1, x2 = -l->x2, y2 = l->y2;
+        const double ex = x2 - x1, ey = y2 - y1, len = std::sqrt(ex * ex + ey * ey);
+        const double dx = len > 0 ? ex / len : 0, dy = len > 0 ? ey / len : 0;
+        const double hs = 0.5 * m->thickness_start, he = 0.5 * m->thickness_end;
+        const double c[4][2] = {{x1 - dy * hs, y1 + dx * hs},
+                                {x2 - dy * he, y2 + dx * he},
+                                {x2 + dy * he, y2 - dx * he},
+                                {x1 + dy * hs, y1 - dx * hs}};
+        std::fputs(m->kind == 0   ? "61\n50 165 191 238\n"
+                   : m->kind == 1 ? "61\n50 132 189 152\n"
+                                  : "61\n50 228 190 190\n",
+                   f);
+        std::fputs("60\n", f);
+        Put_Quad(f, c);
+        std::fputs("61\n50 0 0 0\n60\n", f);
+    }
+    // 5.
+    std::fputs("4 3\n", f);
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        std::fprintf(f, "1 %f %f %f %f\n", -l->x1, l->y1, -l->x2, l->y2);
+    std::fputs("4 1\n20 0\n21 1\n", f);
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        std::fprintf(f, "35 %f %f %f 0 N0\n35 %f %f %f 0 N0\n", -l->x1, l->y1, 1.3 * u, -l->x2,
+                     l->y2, 1.3 * u);
+    std::fputs("4 1\n7 2\n20 0\n21 1\n23 1 15\n", f);
+    for (const Model_Line* l = First_Line(); l; l = l->next) {
+        const double mx = -0.5 * (l->x1 + l->x2), my = 0.5 * (l->y1 + l->y2);
+        std::fprintf(f, "9 %f %f %f %f 210 \xAE%d\xAF\n", mx, my, mx, my, l->number);
+    }
+    std::fprintf(f, "4 7\n36 4 20 13 2 13 0\n1 %f %f %f %f\n36 0 0\n4 1\n0\n", 0.0, y_min, 0.0, y_max);
 }

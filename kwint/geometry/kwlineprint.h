@@ -17,3 +17,12 @@ void Plot_Model_Line(Model_Line* line, FILE* file);
 // The system-layer lines of the active plane for a position graphic, boundary lines wide and,
 // with the line-number option of the position graphic, labelled.
 void Plot_Position_Lines(FILE* file);
+// The plane-frame system graphic in the window of the lines' extent widened by 9 units u:
+// variant 1 node numbers, supports, hinges and member orientations (bedded members with their
+// springs), variant 2 the members' numbers and depths.
+void Print_System_Graphic(FILE* file, int variant, double x_min, double x_max, double y_min,
+                          double y_max, int height, double u);
+// The rotational-shell graphic: the meridian with nodes, supports and orientations on the right,
+// mirrored with the thicknesses on the left, and the axis of rotation.
+void Print_System_Graphic_Right(FILE* file, double x_min, double x_max, double y_min,
+                                double y_max, int height, double u);

@@ -7,9 +7,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "kwint/app/kwoliopts.h"
+#include "kwint/classes/kwframemat.h"
 #include "kwint/geometry/kwgeomprint.h"
 #include "kwint/geometry/kwlineprint.h"
 #include "kwint/geometry/kwpointprint.h"
@@ -257,6 +259,89 @@ TEST_F(GeometryPrint, TablesAndPicturesAreRendered) {
     for (uint32_t grey : {0x282828u, 0x787878u})
         dark += page.Count(grey, 0, 0, 629, 890);
     EXPECT_GT(dark, 100); // the pictures' strokes in their two greys
+}
+
+// A frame member of view length 3.0 on an elastic bedding, unit u = 0.5: count = 3 / (2 u) = 3,
+// so four springs at 0, 1, 2 and 3 of size 2 u = 1 along the member (angle 0); its hinges at
+// both ends 0.2 from the nodes, the marks 1.1 u further in: at 0.75 and 2.25. Variant 2 fills
+// the member between its hinge points with half its depth 0.4 to each side.
+TEST_F(GeometryPrint, AFrameMemberOnABeddingGetsFourSpringsAndItsHinges) {
+    Application(220);
+    Model_Point* a = Point(0, 0, 0, 1);
+    Model_Point* b = Point(3, 0, 0, 2);
+    a->support->disp_t = -1;
+    b->vx = 3;
+    Model_Line* l = Line(a, b);
+    l->x1 = 0, l->y1 = 0, l->x2 = 3, l->y2 = 0;
+    Frame_Material m;
+    m.bedding = 5000, m.hinge_code = 3, m.hinge_start = 0.2, m.hinge_end = 0.2;
+    m.depth_start = m.depth_end = 0.4, m.kind = 1;
+    l->frame = &m;
+    const std::string t = Printed([](FILE* f) { Print_System_Graphic(f, 1, 0, 3, 0, 0, 80000, 0.5); });
+    l->frame = nullptr;
+    EXPECT_EQ(t.rfind("#SETFLAGS\n80\n#SHOWGRAFIC\n1 0 0\n Knotennummern, Lagerangaben, Gelenke und "
+                      "Staborientierungen\n0 0 0\n80000\n-4.500000 7.500000 4.500000 -4.500000\n4 5\n"
+                      "1 0.000000 0.000000 3.000000 0.000000\n4 1\n38 2 0.1 0.1 0.05\n38 0 0\n",
+                      0),
+              0u)
+        << t;
+    int springs = 0;
+    for (size_t p = 0; (p = t.find("S-Feder", p)) != std::string::npos; p += 7)
+        ++springs;
+    EXPECT_EQ(springs, 4);
+    for (double x : {0.0, 1.0, 2.0, 3.0}) {
+        char rec[80];
+        std::snprintf(rec, sizeof rec, "35 %f 0.000000 1.000000 0.000000 S-Feder\n", x);
+        EXPECT_TRUE(Has(t, rec)) << x;
+    }
+    EXPECT_TRUE(Has(t, "38 0 0\n34 0.750000 0.000000 Gelenk\n34 2.250000 0.000000 Gelenk\n7 2\n")) << t;
+    EXPECT_TRUE(Has(t, "35 0.000000 0.000000 2.000000 0.000000 P-Fest\n")) << t;
+    // Without the bedding: the orientation line 0.8 u = 0.4 to the member's left.
+    m.bedding = 0;
+    l->frame = &m;
+    const std::string bare = Printed([](FILE* f) { Print_System_Graphic(f, 1, 0, 3, 0, 0, 80000, 0.5); });
+    EXPECT_TRUE(Has(bare, "38 2 0.1 0.1 0.05\n1 0.000000 0.400000 3.000000 0.400000\n38 0 0\n")) << bare;
+    const std::string depths = Printed([](FILE* f) { Print_System_Graphic(f, 2, 0, 3, 0, 0, 80000, 0.5); });
+    l->frame = nullptr;
+    EXPECT_TRUE(Has(depths, "61\n50 154 199 220\n20 10\n60\n18 4  0.200000 0.200000 2.800000 0.200000 "
+                            "2.800000 -0.200000 0.200000 -0.200000\n61\n50 0 0 0\n20 11\n60\n"))
+        << depths;
+    EXPECT_TRUE(Has(depths, "9 1.500000 0.000000 1.500000 0.000000 210 \xAE" +
+                                std::to_string(l->number) + "\xAF\n"))
+        << depths;
+    // Both graphics rendered by the list printer without a problem (springs and hinges known).
+    const std::string list = dir + "/FRAME.OLI";
+    Geo_Write_Text(list, t + depths);
+    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
+                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    EXPECT_EQ(std::system((run + " " + list + " " + dir + "/FRAME.pdf > out.log 2>&1").c_str()), 0)
+        << Geo_Read_Text("out.log");
+}
+
+// The shell's meridian from (1, 0) to (1, 2) with springs (count 2 / (3 u) = 1 with u = 0.5:
+// two symbols of size 1.5 at pi/2 x 57.29578 = 90.000001 degrees), mirrored with its thickness 0.2 on the left, and the
+// axis of rotation from y_min to y_max.
+TEST_F(GeometryPrint, TheShellMeridianIsMirroredWithItsThickness) {
+    Application(121);
+    Model_Line* l = Line(Point(1, 0, 0, 1), Point(1, 0, 2, 2));
+    l->x1 = 1, l->y1 = 0, l->x2 = 1, l->y2 = 2;
+    Shell_Material m;
+    m.bedding = 1, m.thickness_start = m.thickness_end = 0.2;
+    l->shell = &m;
+    const std::string t = Printed([](FILE* f) { Print_System_Graphic_Right(f, -1, 1, 0, 2, 60000, 0.5); });
+    l->shell = nullptr;
+    EXPECT_TRUE(Has(t, "4 1\n36 2 1 1 0\n1 1.000000 0.000000 -1.000000 0.000000\n"
+                       "1 1.000000 2.000000 -1.000000 2.000000\n36 0 0\n"))
+        << t;
+    EXPECT_TRUE(Has(t, "38 0 0\n61\n50 163 108 58\n60\n35 1.000000 0.000000 1.500000 90.000001 S-Feder\n"
+                       "35 1.000000 2.000000 1.500000 90.000001 S-Feder\n61\n50 0 0 0\n60\n"))
+        << t;
+    EXPECT_TRUE(Has(t, "61\n50 165 191 238\n60\n18 4  -1.100000 0.000000 -1.100000 2.000000 "
+                       "-0.900000 2.000000 -0.900000 0.000000\n"))
+        << t;
+    EXPECT_TRUE(Has(t, "4 3\n1 -1.000000 0.000000 -1.000000 2.000000\n")) << t;
+    EXPECT_TRUE(Has(t, "4 7\n36 4 20 13 2 13 0\n1 0.000000 0.000000 0.000000 2.000000\n36 0 0\n4 1\n0\n"))
+        << t;
 }
 
 } // namespace
