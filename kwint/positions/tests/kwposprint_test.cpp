@@ -281,30 +281,21 @@ TEST_F(PositionPrint, NamedLoadedAreasAndTheOpeningsQuestionMarks) {
 
 namespace {
 
-// The whole list of the square plate (its four edges rigidly supported in z), written by the
-// save's writer and rendered by the list printer: no unknown record and no problem, and the
-// chapter of the position with its plan, boundary table and calculation values in it.
-TEST_F(PositionPrint, TheSquarePlatesSystemListIsRenderedWithoutAProblem) {
-    Model_Area* a = Square();
-    for (Model_Line* l = First_Line(); l; l = l->next) {
-        l->support = New_Line_Support();
-        l->support->disp_g = -1.0;
-        l->support->ref_plane = deck;
-    }
-    Model_Point* corner = Point_At(0, 0);
-    corner->support->disp_t = 50; // a spring of 50 MN/m under one corner
-    Write_System_Print_List("QUAD");
-    const std::string text = Geo_Read_Text(dir + "/QUAD_SY0.OLI");
-    ASSERT_FALSE(text.empty());
-    EXPECT_NE(text.find("Fl\x84" "chenposition " + std::to_string(a->ext_number) + ": Platte"),
-              std::string::npos);
-    EXPECT_NE(text.find(" Fl\x84" "chendefinitionen\n"), std::string::npos);
-    EXPECT_NE(text.find("\n Punkte und Punktkoordinaten in der Plattenebene\n"), std::string::npos);
-    EXPECT_NE(text.find("\n Linienlager\n"), std::string::npos);
-    char row[80];
-    // The spring in 13 characters after the blank; its mode is the record's default 1: (1).
-    std::snprintf(row, sizeof row, " \xCE" "b%5d\xCEr         50.000(1)", corner->number);
-    EXPECT_NE(text.find(row), std::string::npos);
+// The whole list of the square plate (its four edges rigidly supported in z, one corner on a
+// spring of 50 MN/m, a reinforcement and an opening in it), written by the save's writer and
+// rendered by the list printer in the plate, wall and folded-plate classes: no unknown record
+// and no problem; the position's chapter and the class's tables in it.
+TEST_F(PositionPrint, TheSystemListOfEachPlateClassIsRenderedWithoutAProblem) {
+    struct Case {
+        int application;
+        const char* point_head; // the columns of the point supports
+        const char* line_head;
+    };
+    const Case cases[] = {
+        {104, " Punkt           Cut             Cvr           Cvs\n", " Linie       Cug           Cve        Cvf\n"},
+        {103, " Punkt           Cur             Cut           Cvs\n", " Linie       Cue        Cuf\n"},
+        {105, " Punkt          Cur              Cus              Cut", " Linie  Bezugsebene"},
+    };
     // The font folder as the program folder holds it: the input module's pictures beside the
     // actions editor's symbols.
     const std::string font = dir + "/font";
@@ -314,8 +305,48 @@ TEST_F(PositionPrint, TheSquarePlatesSystemListIsRenderedWithoutAProblem) {
                               std::filesystem::copy_options::overwrite_existing |
                                   std::filesystem::copy_options::recursive);
     const std::string run = "VEMO_FONT=" + font + " " + std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
-    const int rc = std::system((run + " " + dir + "/QUAD_SY0.OLI " + dir + "/QUAD.pdf > out.log 2>&1").c_str());
-    EXPECT_EQ(rc, 0) << Geo_Read_Text("out.log");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.application);
+        Delete_All_Areas();
+        Delete_All_Lines();
+        Delete_All_Points();
+        Application(c.application);
+        Set_System_Oli_Presets();
+        Model_Area* a = Square();
+        Model_Area* o = Polygon_Area(Area_Opening, {{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}, {0.5, 1.5}});
+        o->owner = a;
+        Model_Area* r = Polygon_Area(Area_Reinforcement, {{2.5, 2.5}, {3.5, 2.5}, {3.5, 3.5}, {2.5, 3.5}});
+        r->owner = a;
+        for (Model_Line* l = First_Line(); l; l = l->next) {
+            // The outer edges only: the opening's and reinforcement's lines start inside.
+            if (l->start->X > 0.4 && l->start->X < 3.6) continue;
+            l->support = New_Line_Support();
+            l->support->disp_e = l->support->disp_g = -1.0;
+            l->support->ref_plane = deck;
+        }
+        Model_Point* corner = Point_At(0, 0);
+        corner->support->disp_r = corner->support->disp_t = 50; // springs of 50 MN/m
+        corner->support->angle_z = corner->support->angle_y = 10;
+        Write_System_Print_List("QUAD");
+        const std::string text = Geo_Read_Text(dir + "/QUAD_SY0.OLI");
+        ASSERT_FALSE(text.empty());
+        EXPECT_NE(text.find("Fl\x84" "chenposition " + std::to_string(a->ext_number) + ": Platte"),
+                  std::string::npos);
+        EXPECT_NE(text.find(" Fl\x84" "chendefinitionen\n"), std::string::npos);
+        EXPECT_NE(text.find(" \xCE{\xCEL}\n \xCE{\xCER0xf00} \xCE" "bAussparung\xCEr\n"), std::string::npos);
+        EXPECT_NE(text.find(" Koordinatensysteme der Punkte\n"), std::string::npos);
+        EXPECT_NE(text.find(c.point_head), std::string::npos);
+        EXPECT_NE(text.find(c.line_head), std::string::npos);
+        // The spring in 13 characters after the blank; its mode is the record's default: (1)
+        // for t (the plate's and the wall's second column), (3) for r.
+        char row[80];
+        std::snprintf(row, sizeof row, " \xCE" "b%5d\xCEr         50.000(%d)", corner->number,
+                      c.application == 104 ? 1 : 3);
+        EXPECT_NE(text.find(row), std::string::npos);
+        const int rc = std::system(
+            (run + " " + dir + "/QUAD_SY0.OLI " + dir + "/QUAD.pdf > out.log 2>&1").c_str());
+        EXPECT_EQ(rc, 0) << Geo_Read_Text("out.log");
+    }
 }
 
 } // namespace
