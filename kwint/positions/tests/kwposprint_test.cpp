@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwoliopts.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsyslist.h"
@@ -17,6 +18,9 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareamat.h"
+#include "kwint/positions/kwareaprint.h"
+#include "kwint/modelling/kwmeshgen.h"
+#include "vemoextr/dialog/viewarea.h"
 #include "kwint/positions/kwlsupport.h"
 #include "kwint/positions/kwpsupport.h"
 #include "kwint/positions/kwposprint.h"
@@ -347,6 +351,31 @@ TEST_F(PositionPrint, TheSystemListOfEachPlateClassIsRenderedWithoutAProblem) {
             (run + " " + dir + "/QUAD_SY0.OLI " + dir + "/QUAD.pdf > out.log 2>&1").c_str());
         EXPECT_EQ(rc, 0) << Geo_Read_Text("out.log");
     }
+}
+
+// The element estimate of the data-state sheet: a 4 x 4 m position at the element size 0.5 m
+// and density factor 1 is 16 / 0.25 = 64 elements; with factor 0 the square of the element is 0
+// and the estimate is the program's 1410065407.
+TEST_F(PositionPrint, TheElementEstimateOfASquarePosition) {
+    Model_Area* a = Square();
+    Globals().edge_length = 0.5;
+    const int n = 7;
+    View_Area_Slot(n)->handle = 9999;
+    auto estimate = [&] {
+        Free_View_Area_Items(n);
+        int y = 0;
+        Print_Area_Element_Counts(n, &y);
+        std::string found;
+        for (const ViewAreaItem* i = View_Area_Slot(n)->first; i; i = i->next)
+            if (i->x1 == 310 && i->text && found.empty()) found = i->text;
+        return found;
+    };
+    EXPECT_EQ(estimate(), "        64");
+    ASSERT_NE(a->generation, nullptr);
+    a->generation->factor = 0;
+    EXPECT_EQ(estimate(), "1410065407");
+    Free_View_Area_Items(n);
+    View_Area_Slot(n)->handle = -1;
 }
 
 } // namespace
