@@ -378,4 +378,34 @@ TEST_F(PositionPrint, TheElementEstimateOfASquarePosition) {
     View_Area_Slot(n)->handle = -1;
 }
 
+// The selection-list texts: the areas still there ascending by number, the deleted one's slot
+// cleared; the title at x 15, the row of numbers at x 30 in the colour; y on by 16 + 13 + 7.
+TEST_F(PositionPrint, SelectionListTextsOfPositionsAndReinforcements) {
+    Model_Area* a = Polygon_Area(Area_Position, {{0, 0}, {1, 0}, {1, 1}});
+    Model_Area* b = Polygon_Area(Area_Position, {{2, 0}, {3, 0}, {3, 1}});
+    Model_Area* c = Polygon_Area(Area_Position, {{4, 0}, {5, 0}, {5, 1}});
+    a->ext_number = 9, b->ext_number = 2, c->ext_number = 5;
+    Model_Area* objects[3] = {a, b, c};
+    Delete_Area(c);
+    const int n = 7;
+    View_Area_Slot(n)->handle = 9999;
+    Free_View_Area_Items(n);
+    int y = 100;
+    List_Selected_Positions(n, &y, 4, objects, 3);
+    EXPECT_EQ(objects[2], nullptr);
+    EXPECT_EQ(y, 136);
+    std::vector<std::string> texts;
+    for (const ViewAreaItem* i = View_Area_Slot(n)->first; i; i = i->next)
+        texts.push_back(std::to_string(i->x1) + " " + std::to_string(i->y1) + " " + i->text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"15 100 2 Positionen:", "30 116 2, 9, "}));
+    Free_View_Area_Items(n);
+    a->kind = Area_Reinforcement;
+    y = 0;
+    Print_Reinforcements_In_Plane(n, &y, 4, objects, 3);
+    ASSERT_NE(View_Area_Slot(n)->first, nullptr);
+    EXPECT_STREQ(View_Area_Slot(n)->first->text, "2 Verst\x84rkungen in Ebene Decke:");
+    Free_View_Area_Items(n);
+    View_Area_Slot(n)->handle = -1;
+}
+
 } // namespace
