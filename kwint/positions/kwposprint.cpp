@@ -222,8 +222,13 @@ void Print_Position_Graphics(FILE* f, Model_Area* a) {
     if (!sketch && !graphic) return;
     const bool folded = Problem_Class() == Class_Faltwerk;
     if (folded && sketch && graphic) {
+        // The sketch's window is the one of the 3D view.
         double x0, y0, x1, y1;
+        Set_View_Mode(0);
+        Update_All_Lines();
+        Setup_3D_Camera();
         Get_View_Extents(&x0, &y0, &x1, &y1);
+        Activate_Area_Plane(a);
         if (y1 <= y0) y1 = y0 + 0.1;
         const double w1 = Picture_Width(x0, y0, x1, y1, Oli_Props().orientation);
         Plane_Range(a->plane, &x0, &y0, &x1, &y1);

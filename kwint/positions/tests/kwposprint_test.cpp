@@ -4,17 +4,20 @@
 // the chapter rendered by the list printer with its plan probed by pixels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "kwint/app/kwcamera.h"
 #include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwoliopts.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsyslist.h"
 #include "kwint/app/kwviewwin.h"
+#include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareamat.h"
@@ -231,27 +234,46 @@ TEST_F(PositionPrint, ThePlanHoldsOutlineOpeningReinforcementLinesAndMasks) {
     EXPECT_GT(page.Count(rgb, 0, 0, 629, 890), 50);
 }
 
-// Folded plates: the sketch is w1 = sqrt(dx h1 / dy 8 160000) 2.54 / 300 wide (view window
-// 1 x 1, h1 = 2 / 7: 5.12 cm), the plan w2 the same of the plane range with h2 = 4 x 1.7 / 7 plus
-// 1 (1 x 1: 10.44 cm; 2 x 1: 14.35 cm). 15.56 < 17 puts them side by side, 19.47 not.
+// Folded plates: the sketch is w1 = sqrt(dx h1 / dy 8 160000) 2.54 / 300 wide (dx, dy of the 3D
+// view's window, h1 = 2 / 7 of the preset size 2), the plan w2 the same of the plane range with
+// h2 = 4 x 1.7 / 7 plus 1. Below 17 cm together they stand side by side, else one below the
+// other; the plane's range is chosen to give a sum of 16 and of 18 cm.
 TEST_F(PositionPrint, FoldedPlatesSetSketchAndPlanSideBySideOnlyWhenTheyFit) {
     Application(105);
     Model_Area* a = Square();
-    auto graphics = [&] {
-        Set_View_Mode(0);
-        Set_View_Extents(0, 0, 1, 1);
+    Set_View_Mode(0);
+    Update_All_Lines();
+    Setup_3D_Camera();
+    double x0, y0, x1, y1;
+    Get_View_Extents(&x0, &y0, &x1, &y1);
+    if (y1 <= y0) y1 = y0 + 0.1;
+    auto width = [](double dx, double dy, double h) {
+        return std::sqrt(dx * h / dy * 8 * 160000) * 2.54 / 300;
+    };
+    const double w1 = width(x1 - x0, y1 - y0, 2.0 / 7);
+    const double h2 = 4 * 1.7 / 7;
+    // The plane width dx (height 1) whose plan is w wide: w = sqrt(dx h2 8 160000) 2.54 / 300.
+    auto range_for = [&](double w) {
+        const double r = w * 300 / 2.54;
+        return r * r / (h2 * 8 * 160000);
+    };
+    ASSERT_LT(w1, 14.0);
+    auto graphics = [&](double sum) {
+        deck->xmin = 0, deck->ymin = 0, deck->ymax = 1;
+        deck->xmax = range_for(sum - w1 - 1);
+        Activate_Area_Plane(a);
         return Printed([&](FILE* f) { Print_Position_Graphics(f, a); });
     };
-    deck->xmin = 0, deck->xmax = 1, deck->ymin = 0, deck->ymax = 1;
-    std::string text = graphics();
+    std::string text = graphics(16);
     EXPECT_EQ(text.rfind("#SETFLAGS\n 0xc7\n#SETYPOS\n768 1\n#SHOWGRAFIC\n0 1 0\n Position", 0), 0u)
         << text;
-    EXPECT_NE(text.find("#SETMARGINS\n257 11.441 0\n"), std::string::npos) << text;
+    char margins[64];
+    std::snprintf(margins, sizeof margins, "#SETMARGINS\n257 %.3f 0\n", 16 - w1 + 1);
+    EXPECT_NE(text.find(margins), std::string::npos) << text;
     EXPECT_NE(text.find("#SETFLAGS\n 0x87\n#SHOWGRAFIC\n1 0 0\n Orientierungsskizze\n"),
               std::string::npos)
         << text;
-    deck->xmax = 2;
-    text = graphics();
+    text = graphics(18);
     EXPECT_EQ(text.rfind("#SETFLAGS\n 4231\n\n#SHOWGRAFIC\n1 0 0\n Orientierungsskizze\n", 0), 0u)
         << text;
     EXPECT_NE(text.find("#SETFLAGS\n 4295\n\n#SHOWGRAFIC\n0 1 0\n Position"), std::string::npos)
