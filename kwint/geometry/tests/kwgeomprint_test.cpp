@@ -5,6 +5,7 @@
 // explanation pictures rendered by the list printer.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -342,6 +343,30 @@ TEST_F(GeometryPrint, TheShellMeridianIsMirroredWithItsThickness) {
     EXPECT_TRUE(Has(t, "4 3\n1 -1.000000 0.000000 -1.000000 2.000000\n")) << t;
     EXPECT_TRUE(Has(t, "4 7\n36 4 20 13 2 13 0\n1 0.000000 0.000000 0.000000 2.000000\n36 0 0\n4 1\n0\n"))
         << t;
+}
+
+// An arc of chord 4 and relative sagitta 0.25 (s = 1): r = (l^2 / 4 + s^2) / (2 s) = 2.5, the
+// opening angle 2 asin(2 / 2.5) = 106.260 degrees, the centre r - s = 1.5 beyond the chord's
+// middle; with the explanation option the picture CIRCLEDEF.OCM comes first.
+TEST_F(GeometryPrint, ArcsWithCentreRadiusSagittaChordAndAngle) {
+    Application(105);
+    const double plane[4] = {0, 0, 1, 0};
+    Model_Line* l = Arc_Line(plane, 0, 0, 4, 0, 0.25);
+    const std::string t = Printed(Print_Straight_Lines);
+    EXPECT_TRUE(Has(t, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10.0 2.5 0\n27 0.2 0.4 %FONT%\\CIRCLEDEF.OCM\n0\n"
+                       "#SHOWTABLE\n 1 0 3\n Kreisb\x94gen\n"))
+        << t;
+    double X, Y, Z;
+    Get_Arc_Centre(l, l->arc, &X, &Y, &Z);
+    const double mx = 0.5 * (l->X1 + l->X2), my = 0.5 * (l->Y1 + l->Y2);
+    EXPECT_NEAR(std::hypot(X - mx, Y - my), 1.5, 1e-9);
+    char row[200];
+    std::snprintf(row, sizeof row, " %9.3f %9.3f %9.3f     2.500 %9.3f     4.000  106.260   System", X, Y,
+                  Z, l->arc->sagitta);
+    EXPECT_TRUE(Has(t, row)) << t;
+    EXPECT_NEAR(std::fabs(l->arc->sagitta), 1.0, 1e-9);
+    // No straight line: no table of straight lines.
+    EXPECT_FALSE(Has(t, " Geraden\n"));
 }
 
 } // namespace
