@@ -4,6 +4,7 @@
 // the chapter rendered by the list printer with its plan probed by pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -232,6 +233,37 @@ TEST_F(PositionPrint, ThePlanHoldsOutlineOpeningReinforcementLinesAndMasks) {
     ASSERT_TRUE(page.Ok());
     const uint32_t rgb = (uint32_t(red) << 16) | (uint32_t(green) << 8) | uint32_t(blue);
     EXPECT_GT(page.Count(rgb, 0, 0, 629, 890), 50);
+    // The box of the plane's colour is the outline of 4 x 4 m (y running down the page, as in
+    // the plane view); the opening (0.5 .. 1.5 m) holds none of it, the reinforcement
+    // (2.5 .. 3.5 m) is filled with it.
+    // A hatch line is smoothed into its neighbours: a pixel of a clearly red hue counts.
+    auto reddish = [&](int x, int y) {
+        const uint32_t c = page.At(x, y);
+        const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+        return r > 200 && r - g > 40 && r - b > 40;
+    };
+    int left = 630, right = -1, top = 891, bottom = -1;
+    for (int y = 0; y < 891; ++y)
+        for (int x = 0; x < 630; ++x)
+            if (reddish(x, y))
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+    ASSERT_GT(right - left, 60);
+    ASSERT_GT(bottom - top, 60);
+    EXPECT_NEAR(double(right - left) / (bottom - top), 1.0, 0.05);
+    auto box = [&](double fx0, double fx1, double fy0, double fy1) {
+        const int x0 = left + int(fx0 * (right - left)), x1 = left + int(fx1 * (right - left));
+        const int y0 = top + int(fy0 * (bottom - top)), y1 = top + int(fy1 * (bottom - top));
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += reddish(x, y);
+        return double(n) / ((x1 - x0 + 1) * (y1 - y0 + 1));
+    };
+    EXPECT_EQ(box(0.16, 0.34, 0.16, 0.34), 0.0);
+    EXPECT_GT(box(0.66, 0.84, 0.66, 0.84), 0.9);
+    EXPECT_LT(box(0.4, 0.6, 0.4, 0.6), 0.6); // the position's own field is hatched, not filled
+    EXPECT_GT(box(0.4, 0.6, 0.4, 0.6), 0.05);
 }
 
 // Folded plates: the sketch is w1 = sqrt(dx h1 / dy 8 160000) 2.54 / 300 wide (dx, dy of the 3D
