@@ -15,6 +15,7 @@
 // What the plot drawing routines of the object lists build.
 enum {
     Plot_Overview = 0,
+    Plot_Positions = 1, // the orientation sketch of a position: its boundary lines wide
     Plot_Beams = 2,
     Plot_Supports = 3,
     Plot_Loaded_Objects = 4,

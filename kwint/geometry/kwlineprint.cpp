@@ -507,7 +507,7 @@ void Plot_Model_Line(Model_Line* l, FILE* f) {
     const int kind = Plot_Target();
     bool emphasis = false, line_numbers = false, point_numbers = false;
     switch (kind) {
-    case 1:
+    case Plot_Positions:
         if (l->layer != 0) return;
         emphasis = l->relation != 0;
         break;
@@ -541,7 +541,7 @@ void Plot_Model_Line(Model_Line* l, FILE* f) {
         Plot_Arc_System_Segments(f, l, emphasis, &o);
         return;
     }
-    if (kind == 1) {
+    if (kind == Plot_Positions) {
         std::fprintf(f, "6 %s\n1 %f %f %f %f\n", emphasis ? "0.04" : "0.01", l->x1, l->y1, l->x2, l->y2);
         return;
     }

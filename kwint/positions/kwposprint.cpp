@@ -162,6 +162,13 @@ void Reinforcement_Tables(FILE* f, const Model_Area* position) {
     if (open) std::fputs("#END_OF_TEXT\n", f);
 }
 
+// The position's plane active again, which clears the marks of the position's objects: they are
+// set again for the records and tables that follow.
+void Reactivate_Position(Model_Area* a) {
+    Activate_Area_Plane(a);
+    Mark_Position_Objects(a);
+}
+
 } // namespace
 
 void Write_Position_Graphic(FILE* f, Model_Area* a) {
@@ -201,7 +208,7 @@ void Write_Orientation_Sketch(FILE* f, Model_Area* a) {
     Update_All_Lines();
     Setup_3D_Camera();
     Free_Draw_Queue();
-    Plot_Target() = Plot_Overview;
+    Plot_Target() = Plot_Positions;
     Queue_Draw_Lines(0);
     Queue_Draw_Area_Items(a);
     double x0, y0, x1, y1;
@@ -213,7 +220,7 @@ void Write_Orientation_Sketch(FILE* f, Model_Area* a) {
                  int(Oli_Props().orientation * 160000), x0, x1, y0, y1);
     Flush_Draw_Queue(nullptr);
     std::fputs("0\n\n", f);
-    Activate_Area_Plane(a);
+    Reactivate_Position(a);
 }
 
 void Print_Position_Graphics(FILE* f, Model_Area* a) {
@@ -228,7 +235,7 @@ void Print_Position_Graphics(FILE* f, Model_Area* a) {
         Update_All_Lines();
         Setup_3D_Camera();
         Get_View_Extents(&x0, &y0, &x1, &y1);
-        Activate_Area_Plane(a);
+        Reactivate_Position(a);
         if (y1 <= y0) y1 = y0 + 0.1;
         const double w1 = Picture_Width(x0, y0, x1, y1, Oli_Props().orientation);
         Plane_Range(a->plane, &x0, &y0, &x1, &y1);

@@ -401,6 +401,44 @@ TEST_F(PositionPrint, TheSystemListOfEachPlateClassIsRenderedWithoutAProblem) {
         std::snprintf(row, sizeof row, " \xCE" "b%5d\xCEr         50.000(%d)", corner->number,
                       c.application == 104 ? 1 : 3);
         EXPECT_NE(text.find(row), std::string::npos);
+        // After the graphics the position's objects are still marked: the points of the
+        // position are the outline's and the opening's eight on its boundary (Rnd); the
+        // reinforcement's corners end its lines, which the position holds as inner lines with
+        // their end points (as in the net file), so they are no inner points of their own.
+        {
+            const size_t at = text.find("#SHOWTABLE\n 1 1 2\n Punkte in Position ");
+            ASSERT_NE(at, std::string::npos);
+            const std::string table = text.substr(at, text.find("#END_OF_TEXT", at) - at);
+            int boundary = 0, rows = 0;
+            for (size_t p = 0; (p = table.find("  Rnd\n", p)) != std::string::npos; ++p)
+                ++boundary;
+            for (size_t p = 0; (p = table.find("\n \xCE" "b", p)) != std::string::npos; ++p)
+                ++rows;
+            EXPECT_EQ(boundary, 8) << table;
+            EXPECT_EQ(rows, 8) << table;
+            const size_t plan = text.find("\n Position " + std::to_string(a->ext_number) + ": Platte in Ebene");
+            ASSERT_NE(plan, std::string::npos);
+            int masks = 0;
+            const std::string records = text.substr(plan, text.find("PLANE_CS.OCM", plan) - plan);
+            for (size_t p = 0; (p = records.find(" Global_Node_Mask\n", p)) != std::string::npos; ++p)
+                ++masks;
+            EXPECT_EQ(masks, 8);
+        }
+        if (c.application == 105) {
+            // The folded plate's orientation sketch: the whole model, the lines marked for the
+            // position wide: its four edges, the opening's four and the reinforcement's four
+            // (inner lines); no other line is in the model.
+            const size_t at = text.find(" Orientierungsskizze\n");
+            ASSERT_NE(at, std::string::npos);
+            const std::string sketch = text.substr(at, text.find("\n0\n\n", at) - at);
+            int wide = 0, thin = 0;
+            for (size_t p = 0; (p = sketch.find("6 0.04\n1 ", p)) != std::string::npos; ++p)
+                ++wide;
+            for (size_t p = 0; (p = sketch.find("6 0.01\n1 ", p)) != std::string::npos; ++p)
+                ++thin;
+            EXPECT_EQ(wide, 12) << sketch;
+            EXPECT_EQ(thin, 0) << sketch;
+        }
         const int rc = std::system(
             (run + " " + dir + "/QUAD_SY0.OLI " + dir + "/QUAD.pdf > out.log 2>&1").c_str());
         EXPECT_EQ(rc, 0) << Geo_Read_Text("out.log");
