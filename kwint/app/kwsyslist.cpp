@@ -343,6 +343,10 @@ void Write_Plate_Classes_List(FILE* f) {
 
 } // namespace
 
+int& System_List_Counter(int level) {
+    return level <= 0 ? chapter : level == 1 ? section : subsection;
+}
+
 int& Plot_Target(void) {
     return plot_target;
 }

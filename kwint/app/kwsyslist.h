@@ -15,6 +15,7 @@
 // What the plot drawing routines of the object lists build.
 enum {
     Plot_Overview = 0,
+    Plot_Positions = 1, // the orientation sketch of a position: its boundary lines wide
     Plot_Beams = 2,
     Plot_Supports = 3,
     Plot_Loaded_Objects = 4,
@@ -25,6 +26,10 @@ int& Plot_Target(void);
 // The print file while the list is written (the draw queue's plot callbacks write their records
 // into it), none otherwise.
 FILE* Current_Print_File(void);
+
+// The list's heading counters: 0 chapter, 1 section, 2 subsection (the position chapters count
+// the third level).
+int& System_List_Counter(int level);
 
 // The user's camera and view window, kept while a print graphic or the icon sets the standard
 // view, and given back (with the projections of the objects) at the end of the scope.

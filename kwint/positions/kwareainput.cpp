@@ -1,6 +1,7 @@
 #include "kwint/positions/kwareainput.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,20 @@ int Walk_Area_Boundary_Nodes(const Model_Area* area, int* value) {
         if (n) return n;
     }
     return 0;
+}
+
+double Mark_Position_Objects(Model_Area* position) {
+    if (!position) return 0;
+    const Position_Shape shape(position);
+    Register_Position_Boundaries(position, shape);
+    For_Each_Inner_Object(
+        position->plane, shape, [](Model_Point* p) { Mark_Point_Inside_Position(p); },
+        [](Model_Line* l) { Mark_Line_Inside_Position(l); });
+    Clear_Inner_Line_Points();
+    double openings = 0;
+    for (const Model_Area* o : shape.openings)
+        openings += std::fabs(o->signed_area);
+    return openings;
 }
 
 int Write_Net_Areas(FILE* file) {

@@ -26,6 +26,10 @@ int Write_Position_Description(FILE* file);
 int Write_Element_Size_Input(FILE* file);
 int Write_Glsy_Input(FILE* file);
 int Write_Net_Areas(FILE* file);
+// For a print of the position (its plane active): its boundary lines and those of its openings
+// registered with it, its inner points and lines marked as in the net file; the summed
+// |area| of its openings.
+double Mark_Position_Objects(Model_Area* position);
 // The node of a boundary entry's line walked from its start (from_end 0) or its end: index 0
 // the entry point, 1 .. n the line's interior nodes in walking direction; past them 0, and the
 // index is counted down by the n + 1 nodes passed, so that a walk over several lines finds the

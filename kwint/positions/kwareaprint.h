@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+struct Model_Area;
+
 // The object-selection categories of the verifications filled with the positions.
 void Fill_Position_Selection_Lists(void);
 // The position rows of a verification's object list (calls as Print_Verification_Members).
@@ -13,3 +15,9 @@ void Print_Verification_Positions(FILE* file, int type_number, int verification_
 // position its net area and the whole part of |net area| / (element size x density factor)^2
 // (1410065407 when that square is not positive), then the sums. The view mode is restored.
 void Print_Area_Element_Counts(int view_area, int* y);
+// The texts of the selection-list sheet into the view area from *y on: the title ("n
+// Verst„rkungen in Ebene name:" or "n Positionen:") and the external numbers of the areas that
+// still exist, ascending, in rows of the colour no wider than 335 pixels; the slots of deleted
+// areas are cleared.
+void Print_Reinforcements_In_Plane(int area, int* y, int colour, Model_Area** objects, int count);
+void List_Selected_Positions(int area, int* y, int colour, Model_Area** objects, int count);

@@ -7,8 +7,20 @@
 
 #include <cstdio>
 
-// The chapter of the area positions with their boundaries.
+struct Model_Area;
+
+// One chapter per position: plan and orientation sketch, named objects, points, boundary
+// table, other lines, calculation values and reinforcement tables, by the print options.
 void Print_Area_Definitions(FILE* file);
+// The graphics of a position's chapter: in the folded-plate class sketch and plan side by side
+// when their estimated widths sum to less than 17 cm, else one below the other.
+void Print_Position_Graphics(FILE* file, Model_Area* position);
+// The plan of the position in its plane (the plane active): outline in the plane's colour,
+// openings, overlapping reinforcements, lines, node masks and the plane's axes.
+void Write_Position_Graphic(FILE* file, Model_Area* position);
+// The 3D sketch of the whole model with the position's items; the position's plane is active
+// again afterwards.
+void Write_Orientation_Sketch(FILE* file, Model_Area* position);
 // The mark flag of every area cleared.
 void Clear_Area_Marks(void);
 // "Randbeschreibung der Lastflächen" of the load case.

@@ -374,6 +374,10 @@ struct Draw_State {
     Rgb pen_colour;
     Rgb fill_colour;
     bool fill_colour_set = false;
+    // A colour given in the head of a fill bracket ("61", "50 r g b", "59"): the colour of the
+    // fill patterns that follow, until a bracket gives black again.
+    Rgb group_colour;
+    bool group_colour_set = false;
     int pattern = 0;
     double text_height = 0.25; // cm
     double text_size_pt = 0;   // from a style record, else from the height
@@ -854,7 +858,11 @@ class Renderer {
             return;
         }
         Fill_Pattern pat = Pattern_Of(ds.pattern);
-        cairo_set_source_rgb(cr_, pat.grey, pat.grey, pat.grey);
+        const Rgb& g = ds.group_colour;
+        if (ds.group_colour_set && pat.kind == Fill_Pattern::kPlain && pat.grey < 1)
+            cairo_set_source_rgb(cr_, g.r, g.g, g.b);
+        else
+            cairo_set_source_rgb(cr_, pat.grey, pat.grey, pat.grey);
         if (pat.kind == Fill_Pattern::kPlain) {
             cairo_fill(cr_);
             return;
@@ -866,7 +874,10 @@ class Renderer {
         cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
         double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, R = std::hypot(x2 - x1, y2 - y1) / 2 + 1;
         double sp = pat.spacing_mm * kPt / 10;
-        cairo_set_source_rgb(cr_, 0, 0, 0);
+        if (ds.group_colour_set)
+            cairo_set_source_rgb(cr_, g.r, g.g, g.b);
+        else
+            cairo_set_source_rgb(cr_, 0, 0, 0);
         cairo_set_dash(cr_, nullptr, 0, 0);
         if (pat.kind == Fill_Pattern::kDots) {
             for (double y = cy - R; y <= cy + R; y += sp)
@@ -1109,7 +1120,8 @@ class Renderer {
     // The viewer's small figures at (x, y), size in list units, turned by angle degrees: a
     // node disc (N0), a spring zigzag (P-Feder), a fixed support triangle (P-Fest), a
     // rotational spring arc (M-Feder), a fixed rotation square (M-Fest), a hinge circle (HINGE),
-    // a joint mark (FG), a shear release (SCHERE), a flash for missing values (BLITZ).
+    // a joint mark (FG), a shear release (SCHERE), a flash for missing values (BLITZ), a
+    // bedding spring below a member (S-Feder), an imposed displacement arrow (VLOAD_SYMBOL).
     void Viewer_Symbol(const Record& r, const Draw_State& ds, const Frame& fr) {
         const double cx = fr.px(r.nums[0]), cy = fr.py(r.nums[1], Top());
         const double h = std::max(1.0, std::fabs(r.nums[2]) * fr.s * kPt) / 2;
@@ -1149,6 +1161,25 @@ class Renderer {
                 cairo_line_to(cr_, h, 0);
                 cairo_stroke(cr_);
             }
+        } else if (name == "S-Feder") {
+            // A bedding spring below the member's axis: a zigzag from the axis down, a foot.
+            cairo_move_to(cr_, 0, 0);
+            for (int i = 1; i <= 6; ++i) cairo_line_to(cr_, (i % 2 ? h / 4 : -h / 4), i * h / 6);
+            cairo_line_to(cr_, 0, h);
+            cairo_move_to(cr_, -h / 3, h);
+            cairo_line_to(cr_, h / 3, h);
+            cairo_stroke(cr_);
+        } else if (name == "VLOAD_SYMBOL") {
+            // An imposed displacement: an arrow onto the point with a double head.
+            cairo_move_to(cr_, 0, -h);
+            cairo_line_to(cr_, 0, 0);
+            cairo_move_to(cr_, -h / 4, -h / 3);
+            cairo_line_to(cr_, 0, 0);
+            cairo_line_to(cr_, h / 4, -h / 3);
+            cairo_move_to(cr_, -h / 4, -2 * h / 3);
+            cairo_line_to(cr_, 0, -h / 3);
+            cairo_line_to(cr_, h / 4, -2 * h / 3);
+            cairo_stroke(cr_);
         } else if (name == "SCHERE") {
             cairo_move_to(cr_, -h / 4, -h / 2);
             cairo_line_to(cr_, -h / 4, h / 2);
@@ -1295,14 +1326,33 @@ class Renderer {
             if (halo_pending && number != oli::kRecLine && Is_Figure_Record(number))
                 halo_pending = false;
             switch (number) {
-            case oli::kRecNodeMark:
-                // A node: a small disc in the pen colour (the mark's name is not looked up).
+            case oli::kRecNodeMark: {
+                // A node: a small disc in the pen colour; the input module's masks by their
+                // names: a supported point (Global_Lager_Mask) a disc in a ring, a hinge
+                // (Gelenk) an open circle over what lies below.
                 if (!point_count_ok(r, 2)) break;
+                const double mx = fr.px(r.nums[0]), my = fr.py(r.nums[1], Top());
                 Set_Pen(ds, fr);
                 cairo_new_path(cr_);
-                cairo_arc(cr_, fr.px(r.nums[0]), fr.py(r.nums[1], Top()), 1.2, 0, 2 * M_PI);
+                if (r.text == "Gelenk") {
+                    cairo_arc(cr_, mx, my, 2.0, 0, 2 * M_PI);
+                    cairo_set_source_rgb(cr_, 1, 1, 1);
+                    cairo_fill_preserve(cr_);
+                    Set_Pen(ds, fr);
+                    cairo_set_line_width(cr_, 0.6);
+                    cairo_stroke(cr_);
+                    break;
+                }
+                cairo_arc(cr_, mx, my, 1.2, 0, 2 * M_PI);
                 cairo_fill(cr_);
+                if (r.text == "Global_Lager_Mask") {
+                    cairo_new_path(cr_);
+                    cairo_arc(cr_, mx, my, 2.6, 0, 2 * M_PI);
+                    cairo_set_line_width(cr_, 0.6);
+                    cairo_stroke(cr_);
+                }
                 break;
+            }
             case oli::kRecLine:
                 if (!point_count_ok(r, 4)) break;
                 if (halo_part == 1) halo_drawn = true;
@@ -1458,6 +1508,11 @@ class Renderer {
             }
             case oli::kRecPenColour:
                 if (!point_count_ok(r, 3)) break;
+                if (halo_part == 1) {
+                    ds.group_colour = {r.nums[0] / 255, r.nums[1] / 255, r.nums[2] / 255};
+                    ds.group_colour_set = r.nums[0] != 0 || r.nums[1] != 0 || r.nums[2] != 0;
+                    break;
+                }
                 ds.pen_colour = {r.nums[0] / 255, r.nums[1] / 255, r.nums[2] / 255};
                 break;
             case oli::kRecFillColour:

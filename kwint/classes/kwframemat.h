@@ -1,0 +1,25 @@
+// The class records a line carries in the plane-frame and rotational-shell classes, as far as the
+// system graphics read them: the frame material (kind, section depths, hinge distances and code,
+// bedding) and the shell material (kind, thicknesses, bedding or springs). The records' files,
+// sheets and tables are the classes' own.
+// State: none. Read by the system graphics of the frame and shell descriptions.
+#pragma once
+
+struct Frame_Material {
+    int kind = 0;            // material kind: 0 steel, 1 concrete, 2 timber
+    int material = 0;        // material number
+    int hinge_code = 0;      // 0 none, 1 start, 2 end, 3 both
+    double depth_start = 0;  // section depth at the start, m
+    double depth_end = 0;    // and at the end
+    double hinge_start = 0;  // hinge distance from the start, m
+    double hinge_end = 0;    // and from the end
+    double bedding = 0;      // elastic bedding; > 0 when present
+};
+
+struct Shell_Material {
+    int kind = 0;               // material kind
+    int material = 0;           // material number
+    int bedding = 0;            // 1 bedding or springs present
+    double thickness_start = 0; // m
+    double thickness_end = 0;   // equal to the start for a constant thickness
+};

@@ -1,0 +1,28 @@
+// The lines' part of the system print list: the tables of straight lines, arcs, named lines,
+// line supports and beams (kwgeomprint.h declares the ones the list calls), the other lines of a
+// position, and the line records of the print graphics.
+// State: none of its own (the line list). Called by the system print list and the position
+// chapters.
+#pragma once
+
+#include <cstdio>
+
+struct Model_Line;
+
+// "Sonstige, in der Position definierte Linien": the system-layer lines inside the position
+// being printed (relation < 0).
+void Print_Other_Position_Lines(FILE* file);
+// The records of one line in the plot kind being written (Plot_Target), into the file.
+void Plot_Model_Line(Model_Line* line, FILE* file);
+// The system-layer lines of the active plane for a position graphic, boundary lines wide and,
+// with the line-number option of the position graphic, labelled.
+void Plot_Position_Lines(FILE* file);
+// The plane-frame system graphic in the window of the lines' extent widened by 9 units u:
+// variant 1 node numbers, supports, hinges and member orientations (bedded members with their
+// springs), variant 2 the members' numbers and depths.
+void Print_System_Graphic(FILE* file, int variant, double x_min, double x_max, double y_min,
+                          double y_max, int height, double u);
+// The rotational-shell graphic: the meridian with nodes, supports and orientations on the right,
+// mirrored with the thicknesses on the left, and the axis of rotation.
+void Print_System_Graphic_Right(FILE* file, double x_min, double x_max, double y_min,
+                                double y_max, int height, double u);
