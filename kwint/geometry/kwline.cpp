@@ -917,6 +917,8 @@ int Apply_System_Table_To_Lines(Line_Table_Row* rows, int n) {
         }
         l->in_plane = 1, l->in_view = 1;
         Mark_Point_Used(a), Mark_Point_Used(b);
+        // The member holds its nodes: the clean-up after the node table keeps them.
+        Add_Point_Work_Counter(a, 1), Add_Point_Work_Counter(b, 1);
         l->modelling = 1;
     }
     std::vector<Model_Line*> gone;

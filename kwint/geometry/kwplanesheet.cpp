@@ -18,6 +18,7 @@
 #include "kwint/positions/kwarea.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
+#include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -336,6 +337,21 @@ void Edit_Plane_Order(void) {
             Wait_For_Button_Release();
             continue;
         }
+        // The name lifted: it follows the pointer inside the list while the button is held.
+        while (M_LEFT) {
+            if (!Get_Mouse_Event()) {
+                if (plat::Input_Mouse_Exhausted()) break;
+                QRNSleep(5);
+                continue;
+            }
+            draw();
+            const int y = std::clamp(M_YPOS, order_list_y + 13, ly1 + order_list_y - ly0 - 2);
+            Pop_RFont(0);
+            pxFgc(Nearest_RGB_Color(200, 0, 0));
+            pxText(order_list_x + 4, y, shown.c_str(), -1);
+            Push_RFont();
+            pxFlsh();
+        }
         Wait_For_Button_Release();
         Move_Plane_To_Row(row, Plane_Drop_Row(M_YPOS - order_list_y, Count_Planes()));
         draw();
@@ -443,9 +459,7 @@ int Confirm_Plane_Deletion(Model_Plane* plane) {
 
 // ---- The management sheet ----
 
-namespace {
-// The information panel of the plane: its equation, its local system, its range and its areas.
-void Fill_Plane_Info(int n, const Model_Plane* p) {
+void Show_Plane_Info(int n, const Model_Plane* p) {
     Free_View_Area_Items(n);
     const int red = Nearest_RGB_Color(200, 0, 0), black = Nearest_RGB_Color(0, 0, 0),
               grey = Nearest_RGB_Color(110, 110, 110);
@@ -504,7 +518,6 @@ void Fill_Plane_Info(int n, const Model_Plane* p) {
         }
     if (!any) line("keine Fl\x84" "chenobjekte", black);
 }
-} // namespace
 
 void Manage_Planes(void) {
     if (Count_Planes() == 0) {
@@ -554,7 +567,7 @@ void Manage_Planes(void) {
         Activate_Prop_Sheet();
         auto info = [&]() {
             if (area < 0) return;
-            Fill_Plane_Info(area, Get_Plane_By_Index(sel));
+            Show_Plane_Info(area, Get_Plane_By_Index(sel));
             Activate_View_Area(area);
         };
         info();

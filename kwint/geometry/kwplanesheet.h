@@ -21,6 +21,9 @@ int Edit_Plane_Props(Model_Plane* plane);
 Model_Plane* Create_Plane_Sheet(void);
 // "Reihenfolge der Ebenen": the planes reordered by dragging their names.
 void Edit_Plane_Order(void);
+// The information panel of the plane drawn as text lines into the view area: its equation, its
+// local system, its range and its areas.
+void Show_Plane_Info(int area, const Model_Plane* plane);
 // 1 when the user confirms deleting the plane (with its areas and wheel-load lanes), else 0.
 int Confirm_Plane_Deletion(Model_Plane* plane);
 

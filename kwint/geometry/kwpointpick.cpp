@@ -21,6 +21,7 @@
 #include "kwint/classes/kwframedisp.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/kwpointedit.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwpsupport.h"
 #include "vemowin/gfx.h"
@@ -359,6 +360,12 @@ int Handle_Point_Pick(void* object, int event, int, int) {
         if (plane && p->selection) Deselect_Object(p->selection);
         return 1;
     }
+    if (event == 1 && DOUBLE_CLICK) {
+        Push_Viewport(Viewport_Screen);
+        Edit_Individual_Point(p);
+        Pop_Viewport();
+        return 1;
+    }
     if (event != 1 && event != 2) return 0;
     Toggle(p);
     Draw_Point(p, 0);
@@ -591,11 +598,13 @@ void Add_Points_To_Model_Tree(int kind, TreeView* tree, TreeViewItem* parent) {
 }
 
 void Rebuild_Points_Model_Tree(void) {
+    // The items go with a tree that is no longer the frame's model tree; none is added to it.
+    const bool live = tree_view && tree_parent && Model_Tree() == tree_view;
     for (Model_Point* p = First_Point(); p; p = p->next) {
-        if (p->tree_item) Remove_Model_Tree_Item(p->tree_item);
+        if (p->tree_item && live) Remove_Model_Tree_Item(p->tree_item);
         p->tree_item = nullptr;
     }
-    Add_Points_To_Model_Tree(tree_kind, tree_view, tree_parent);
+    if (live) Add_Points_To_Model_Tree(tree_kind, tree_view, tree_parent);
 }
 
 void Fill_Point_Tree_Items(int kind, TreeView* tree, TreeViewItem* folder) {

@@ -20,18 +20,6 @@ void Edit_Selected_Point_Loads(void);
 // The support displacements of the selected points.
 void Edit_Selected_Points_Displacements(void);
 
-// The sheet "Individueller Punkt" of the point, with its property panel and its buttons.
-void Edit_Individual_Point(Model_Point* point);
-// The point's properties as text lines into the view area.
-void Show_Point_Properties(int area, Model_Point* point);
-// The activity of a button of the individual sheet by its code for the point (1 active, -1
-// inactive): moving needs a point no area boundary locks, deleting one without lines.
-int Individual_Point_Button_Activity(const Model_Point* point, int code);
-
-// Number, name and coordinates of the point in the sheet of that title; 1 confirmed, 0
-// cancelled (the point as it was).
-int Edit_Point_Attributes(Model_Point* point, const char* title);
-
 // One row of the numeric creation: the number, the two or three coordinates (plane mode: x, y
 // in the active plane) and the name.
 struct New_Point_Row {

@@ -11,6 +11,8 @@
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/loads/kwwheel.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/input.h"
 
 namespace {
@@ -240,6 +242,26 @@ TEST_F(PlaneSheets, APlaneWithOnlyAWheelLaneGetsTheFullDeletionSheet) {
     EXPECT_EQ(Undo_State().stored, 1);
     EXPECT_STREQ(Undo_State().texts[0], "Ebene l\x94schen");
     Clear_Undo_Files();
+}
+
+// The panel: the equation with the signs of b and c before their magnitudes, the z-axis
+// sentence, and no area objects.
+TEST_F(PlaneSheets, TheInformationPanelTexts) {
+    Model_Plane* p = Plane(0, -1, 0, 2, "Wand");
+    p->sign = 1;
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 500, 500, 1, 0, "Panel", 1, 1), 1);
+    const int n = Init_View_Area(110, 130, 480, 480, 0, 1);
+    ASSERT_GE(n, 0);
+    Show_Plane_Info(n, p);
+    std::string texts;
+    for (const ViewAreaItem* it = View_Area_Slot(n)->first; it; it = it->next)
+        if (it->text) texts += std::string(it->text) + "|";
+    Close_View_Area(n);
+    Undefine_Prop_Sheet();
+    for (const char* want : {"0.0000 X - 1.0000 Y + 0.0000 Z = 2.0000|",
+                             "Die lokale z-Achse zeigt zum |globalen Ursprung hin.|",
+                             "keine Fl\x84" "chenobjekte|"})
+        EXPECT_NE(texts.find(want), std::string::npos) << want << "\n" << texts;
 }
 
 TEST_F(PlaneSheets, TheZAxisSentenceByCase) {

@@ -8,11 +8,17 @@
 
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwtree.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwpointedit.h"
+#include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwpsupport.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
 
 namespace {
@@ -24,6 +30,7 @@ class PointSheets : public LineTest {
         if (Point_Pick_Kind() == 0) Init_Points();
         Clear_Undo_Files();
         Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Add_Points_To_Model_Tree(Tree_Point, nullptr, nullptr); // no tree of an earlier test
     }
     void TearDown() override {
         Set_View_Mode(0);
@@ -225,6 +232,53 @@ TEST_F(PointSheets, APointWithLinesCannotBeDeletedALockedOneNotMoved) {
     EXPECT_STREQ(Undo_State().texts[0], "Punkt l\x94schen");
 }
 
+// A confirmed edit from the individual sheet is one undo step with its text.
+TEST_F(PointSheets, TheConfirmedAttributesAreOneUndoStep) {
+    Model_Point* a = Create_Point(1, 1, 0);
+    Script("sheet Individueller Punkt\nclick \"individuelle Eigenschaften\"\nsheet Punkteigenschaften\n"
+           "field \"Punktnummer\" 8\nclick \"OK\"\nclick \"Ende\"\n");
+    Edit_Individual_Point(a);
+    EXPECT_EQ(a->number, 8);
+    EXPECT_EQ(Undo_State().stored, 1);
+    EXPECT_STREQ(Undo_State().texts[0], "indiv. Eigenschaften eines Punktes bearbeiten");
+}
+
+// A double click on a point opens its individual sheet instead of toggling its selection.
+TEST_F(PointSheets, ADoubleClickOpensTheIndividualSheet) {
+    Model_Point* a = Create_Point(1, 1, 0);
+    a->in_view = 1;
+    const int shown = plat::Sheet_Activation_Count("Individueller Punkt");
+    Script("sheet Individueller Punkt\nclick \"Ende\"\n");
+    DOUBLE_CLICK = 1;
+    EXPECT_EQ(Handle_Point_Pick(a, 1, 0, 0), 1);
+    DOUBLE_CLICK = 0;
+    EXPECT_EQ(plat::Sheet_Activation_Count("Individueller Punkt"), shown + 1);
+    EXPECT_EQ(a->selection, nullptr);
+}
+
+// The property panel's texts: a blank name as "- keine -", the lines ending at the point, the
+// fix star of the mesh-density record.
+TEST_F(PointSheets, ThePropertyPanelTexts) {
+    Model_Point* a = Create_Point(1.5, 2, 3);
+    Model_Point* b = Create_Point(4, 2, 3);
+    a->number = 12;
+    Line(a, b);
+    ASSERT_NE(a->generation, nullptr);
+    a->generation->fix_point = a->generation->fix_star = 1;
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 500, 1, 0, "Panel", 1, 1), 1);
+    const int n = Init_View_Area(110, 130, 380, 480, 0, 1);
+    ASSERT_GE(n, 0);
+    Show_Point_Properties(n, a);
+    std::string texts;
+    for (const ViewAreaItem* it = View_Area_Slot(n)->first; it; it = it->next)
+        if (it->text) texts += std::string(it->text) + "|";
+    Close_View_Area(n);
+    Undefine_Prop_Sheet();
+    for (const char* want : {"Punktnummer:|12|", "Bezeichnung:|- keine -|", "X =   1.500 m|",
+                             "Systemfolie|", "1 Linien|", "Fixstern mit: ri = 0.40m, ra = 0.80m|"})
+        EXPECT_NE(texts.find(want), std::string::npos) << want << "\n" << texts;
+}
+
 // Fill and take back give the same points; a point left out of the table goes, unless lines
 // (members) end at it.
 TEST_F(PointSheets, TheFrameNodeTableRoundTrip) {
@@ -243,6 +297,12 @@ TEST_F(PointSheets, TheFrameNodeTableRoundTrip) {
     kept[1].id = 0, kept[1].number = 4, kept[1].X = 2, kept[1].Z = 1;
     kept[2].number = 0; // the closing empty row
     EXPECT_EQ(Take_Frame_Node_Table(kept, 3), 2);
+    // The member table links the member from 2 to 3: both nodes are held by it.
+    Line_Table_Row member;
+    member.id = 1, member.number = 1, member.start_node = 2, member.end_node = 3;
+    EXPECT_EQ(Apply_System_Table_To_Lines(&member, 1), 0);
+    EXPECT_EQ(b->work, 1);
+    EXPECT_EQ(c->work, 1);
     Delete_Points_Not_In_Table();
     // Point 1 and 4 from the table, 2 and 3 held by their member.
     ASSERT_EQ(Count_Points(), 4);

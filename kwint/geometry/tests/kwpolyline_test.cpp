@@ -118,6 +118,19 @@ TEST_F(Polylines, TheCommandByScriptIsOneUndoStep) {
     EXPECT_EQ(Polyline().panel, 0);
 }
 
+// The fields confirmed twice without a change make two equal consecutive lines.
+TEST_F(Polylines, ConfirmingTheFieldsAgainRepeatsTheLine) {
+    Script("sheet Linienzug\nclick \"OK\"\nsheet\n" + Typed("1") + Typed("2") +
+           "key 13\nkey 13\nclick \"Linienzugmodus beenden\"\n");
+    Create_Polyline();
+    ASSERT_EQ(Count_Lines(), 2) << Log();
+    const Model_Line* second = First_Line()->next;
+    EXPECT_EQ(second->start, First_Line()->end);
+    EXPECT_NEAR(second->end->vx, 2, 1e-12);
+    EXPECT_NEAR(second->end->vy, 4, 1e-12);
+    EXPECT_EQ(Undo_State().stored, 1);
+}
+
 TEST_F(Polylines, PickingTheStartAndEndingAtOnceLeavesNoUndoStep) {
     Model_Point* a = Create_Plane_Point(1, 1);
     const std::string at = std::to_string(a->px) + " " + std::to_string(a->py) + "\n";
