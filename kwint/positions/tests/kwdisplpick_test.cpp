@@ -5,6 +5,7 @@
 #include "kwint/positions/kwdisplpick.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,38 @@ TEST_F(DisplacementView, ADoubleClickRemovesRecordsLeftAtZeroTheTreeKeepsThem) {
     EXPECT_EQ(d->vr, 3);
     EXPECT_EQ(d->phi_s, 4);
     EXPECT_EQ(d->phi_r, 1.25); // a value the wall does not edit keeps its value
+}
+
+// The sheets show their pictures: the wall's with the girder over the support, the folded
+// plate's with the r axis in red; probed in the frames the display presented.
+TEST_F(DisplacementView, TheSheetsShowTheirPictures) {
+    for (const char* picture : {"vl_rst.bmp", "vl_rst_scheibe.bmp"})
+        std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/kwint/data/pictures/" + picture,
+                                   dir + "/" + picture);
+    const struct {
+        int application, w, h, px, py; // the sheet's size, a pixel of its picture
+    } cases[] = {{103, 240, 319, 23 + 100, 33 + 43}, {105, 304, 283, 12 + 100, 30 + 50}};
+    for (const auto& c : cases) {
+        Application(c.application);
+        Support_Displacement* d = Make(lc1, p1, {1, 0, 0, 0, 0, 0});
+        const std::string pngs = dir + "/png" + std::to_string(c.application);
+        std::filesystem::create_directory(pngs);
+        setenv("VEMO_PNG_DIR", pngs.c_str(), 1);
+        setenv("VEMO_PNG_EVERY", "1", 1);
+        Script("sheet Auflagerzwangsverformungen\nsleep 100\nclick \"Abbrechen\"\n");
+        EXPECT_EQ(Edit_Support_Displacement(d), 0);
+        unsetenv("VEMO_PNG_EVERY");
+        unsetenv("VEMO_PNG_DIR");
+        const uint32_t want = c.application == 103 ? Rgb(Nearest_RGB_Color(150, 100, 40))
+                                                   : Rgb(Nearest_RGB_Color(210, 0, 0));
+        const int x = X0(c.w) + c.px, y = Y0(c.h) + c.py;
+        int seen = 0;
+        for (const auto& e : std::filesystem::directory_iterator(pngs)) {
+            Snapshot shot(e.path().string(), Snapshot::ReadPng{});
+            if (shot.Ok() && shot.At(x, y) == want) ++seen;
+        }
+        EXPECT_GT(seen, 0) << c.application;
+    }
 }
 
 // The point command: cancelled on a point without a record, nothing stays (no record, no undo
