@@ -301,6 +301,7 @@ int Pick_Displacement(void* object, int action, int, int) {
     if (action == 1 && DOUBLE_CLICK) {
         Open_Sheet(d);
         Remove_Empty_Displacements();
+        Model_Tree_Changed();
         Pop_Viewport();
         Redraw_View();
         return 1;
@@ -523,9 +524,10 @@ void Deselect_All_Support_Displacements(void) {
 }
 
 void Delete_Selected_Displacements(int redraw) {
-    for (Support_Displacement* d : Get_Selected_Displacements())
+    const std::vector<Support_Displacement*> doomed = Get_Selected_Displacements();
+    for (Support_Displacement* d : doomed)
         Delete_Support_Displacement(d);
-    Model_Tree_Changed();
+    if (!doomed.empty()) Model_Tree_Changed();
     if (redraw) {
         Update_Menu_Status();
         Redraw_View();
