@@ -34,6 +34,7 @@
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareapick.h"
 #include "kwint/positions/kwdispl.h"
+#include "kwint/positions/kwdisplpick.h"
 #include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/editors/einwedit.h"
@@ -695,7 +696,7 @@ void Redraw_View(void) {
     } else if (cls == Class_Rotationsschale) {
         Queue_Draw_Beam_Loads(0);
     }
-    Queue_Draw_Support_Displacements(0);
+    Queue_Draw_Support_Displacements(Display().s[Disp_Show_Displacements] != 0 ? 1 : 0);
     Flush_Draw_Queue(nullptr);
     pxFlsh();
     Pop_Viewport();
@@ -731,6 +732,7 @@ void Redraw_Plane_View(void) {
     Draw_Plane_Lines(0);
     Highlight_Selected_Area_Lines();
     Draw_Plane_Points();
+    Draw_Plane_Support_Displacements();
     Draw_Plane_Areas(1);
     Draw_Dxf_Template();
     // The rulers lie outside the drawing area.

@@ -185,7 +185,7 @@ void Folder_Click(int kind, bool checked) {
         checked ? Deselect_All_Point_Loads() : Select_All_Point_Loads();
         break;
     case Tree_Displacements:
-        checked ? Deselect_All_Support_Displacements() : Select_All_Support_Displacements();
+        checked ? Deselect_All_Support_Displacements() : Select_All_Displacements();
         break;
     case Tree_Temperatures:
         checked ? Deselect_All_Beam_Temperatures() : Select_All_Beam_Temperatures();

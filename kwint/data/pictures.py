@@ -476,3 +476,65 @@ def check_pictures():
 
 
 check_pictures()
+
+
+def displacement_pictures():
+    """The pictures of the support-displacement sheets: vl_rst.bmp (279 x 106) the folded plate's
+    node with its axes r, s, t (red, green, blue) and the displaced support drawn dashed beside
+    the support; vl_rst_platte.bmp, vl_rst_scheibe.bmp and vload_edit.bmp (194 x 154) the
+    plate's settling support with the two rotations, the wall's support displaced in its plane
+    and turned, the frame node displaced in X and Z and turned about Y."""
+    def support(rect, line, x, y, c):
+        for k in range(12):
+            line(x - k, y + k, x + k, y + k, c)
+        line(x - 16, y + 13, x + 16, y + 13, BLACK)
+        for k in range(-16, 17, 5):
+            line(x + k, y + 14, x + k - 4, y + 19, BLACK)
+
+    def dashed(line, x0, y0, x1, y1, c):
+        n = max(abs(x1 - x0), abs(y1 - y0), 1)
+        for k in range(0, n, 6):
+            a, b = k / n, min(k + 3, n) / n
+            line(round(x0 + a * (x1 - x0)), round(y0 + a * (y1 - y0)),
+                 round(x0 + b * (x1 - x0)), round(y0 + b * (y1 - y0)), c)
+
+    def turn(line, x, y, c):  # a quarter circle with its arrow head
+        import math
+        pts = [(x + round(14 * math.cos(math.radians(a))), y - round(14 * math.sin(math.radians(a))))
+               for a in range(20, 161, 10)]
+        for (a, b), (e, f) in zip(pts, pts[1:]):
+            line(a, b, e, f, c)
+        ex, ey = pts[-1]
+        line(ex, ey, ex + 4, ey - 3, c)
+        line(ex, ey, ex + 5, ey + 2, c)
+
+    px, rect, line = canvas(279, 106, GREY)
+    support(rect, line, 70, 50, BLACK)
+    arrow(line, 70, 50, 120, 50, RED)
+    arrow(line, 70, 50, 40, 80, GREEN)
+    arrow(line, 70, 50, 70, 8, BLUE)
+    for x0, y0, x1, y1 in ((200, 36, 188, 48), (200, 36, 212, 48), (188, 48, 212, 48)):
+        dashed(line, x0, y0, x1, y1, RED)
+    support(rect, line, 180, 50, BLACK)
+    arrow(line, 180, 50, 198, 38, RED)
+    turn(line, 240, 50, BLUE)
+    write_bmp(os.path.join(OUT, "vl_rst.bmp"), px)
+    for name, shift, turned in (("vl_rst_platte.bmp", (0, 18), True),
+                                ("vl_rst_scheibe.bmp", (22, 0), True),
+                                ("vload_edit.bmp", (18, 14), True)):
+        px, rect, line = canvas(194, 154, GREY)
+        rect(10, 40, 183, 47, BROWN)
+        support(rect, line, 70, 48, BLACK)
+        dx, dy = shift
+        for x0, y0, x1, y1 in ((70, 48, 58, 60), (70, 48, 82, 60), (58, 60, 82, 60)):
+            dashed(line, x0 + dx, y0 + dy + 20, x1 + dx, y1 + dy + 20, RED)
+        if dx:
+            arrow(line, 70, 118, 70 + dx + 12, 118, RED)
+        if dy:
+            arrow(line, 130, 60, 130, 60 + dy + 20, RED)
+        if turned:
+            turn(line, 150, 120, BLUE)
+        write_bmp(os.path.join(OUT, name), px)
+
+
+displacement_pictures()

@@ -17,6 +17,7 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/geometry/kwpointpick.h"
+#include "kwint/positions/kwdisplpick.h"
 #include "kwint/positions/kwpsupport.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
@@ -203,10 +204,15 @@ void Edit_Support_Of_Selected_Points(void) {
     Redraw_View();
 }
 
-// Their owners' sheets (mesh density, point loads, support displacements) come later.
+void Edit_Selected_Points_Displacements(void) {
+    for (Model_Point* p : Get_Selected_Points_Array())
+        Select_Point_Displacement(p);
+    Unify_Displacements();
+}
+
+// Their owners' sheets (mesh density, point loads) come later.
 void Edit_Generation_Of_Selected_Points(void) {}
 void Edit_Selected_Point_Loads(void) {}
-void Edit_Selected_Points_Displacements(void) {}
 
 // ---- The frame node table ----
 

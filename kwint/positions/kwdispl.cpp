@@ -564,14 +564,8 @@ int Check_Node_Displacement_Table(int view_area, int* y, int table) {
     return errors;
 }
 
-// ---- View ----
-// The drawing, picking, tree items and the plot symbols of the load pictures belong to the
-// editing of the support displacements, which does not draw them yet.
+// ---- Plot records of the load pictures ----
 
-void Queue_Draw_Support_Displacements(int) {}
-void Format_Displacement_Text(int, TreeView*, TreeViewItem*) {}
-void Edit_Displacement_Image(void*, int) {}
-void Select_All_Support_Displacements(void) {}
 void Queue_Plot_Displacements(int) {}
 
 void Get_Displacement_Plot_Extent(int loadcase_id, double* x_max, double* y_max) {

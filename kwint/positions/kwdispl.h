@@ -110,15 +110,7 @@ void Draw_Frame_Displacement_Row(int mode, int view_area, int x, int y, void* ro
 // errors the rows replace the records. Answers the number of errors.
 int Check_Node_Displacement_Table(int view_area, int* y, int table);
 
-// ---- View (the editing module's) ----
-// Queues the support displacements of the current load case for the redraw pass.
-void Queue_Draw_Support_Displacements(int mode);
-// One tree item per support displacement of the current load case (old ones removed first).
-void Format_Displacement_Text(int kind, TreeView* tree, TreeViewItem* folder);
-// The click on a displacement's item: selection toggled; alternative: its own editing.
-void Edit_Displacement_Image(void* displacement, int alternative);
-// Every support displacement selected.
-void Select_All_Support_Displacements(void);
+// ---- Plot records of the load pictures ----
 // The support displacements of the load case queued for a print graphic, and the maxima of the
 // extents raised by their drawing.
 void Queue_Plot_Displacements(int loadcase_id);

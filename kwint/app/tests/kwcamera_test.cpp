@@ -1,6 +1,7 @@
 // The camera: axes and projection against hand values, the steps of the camera buttons, the
 // flight, the defaults, the two file forms and the order of the full redraw.
 #include "kwint/app/kwcamera.h"
+#include "kwint/app/kwdisplay.h"
 
 #include <cmath>
 #include <cstdio>
@@ -308,12 +309,12 @@ TEST_F(KwintCamera, TheFullRedrawQueuesEveryListOfTheClassInOrder) {
          {"Show_Import_Note()", "Queue_Draw_Points(1)", "Queue_Draw_Line_Objects(1)",
           "Draw_Area_Items(0)", "Queue_Draw_Areas(0)", "Queue_Draw_Area_Loads(0)",
           "Queue_Draw_Point_Loads(0)", "Draw_Control_Points(0)", "Queue_Draw_Line_Loads(0)",
-          "Queue_Draw_Wheel_Loads(0)", "Queue_Draw_Support_Displacements(0)"}},
+          "Queue_Draw_Wheel_Loads(0)", "Queue_Draw_Support_Displacements(1)"}},
         {220,
          {"Show_Import_Note()", "Queue_Draw_Points(1)", "Queue_Draw_Line_Objects(1)",
           "Draw_Area_Items(0)", "Queue_Draw_Areas(0)", "Queue_Draw_Area_Loads(0)",
           "Queue_Draw_Point_Loads(0)", "Draw_Control_Points(0)", "Queue_Draw_Beam_Loads(0)",
-          "Queue_Draw_Imperfections(0)", "Queue_Draw_Support_Displacements(0)"}},
+          "Queue_Draw_Imperfections(0)", "Queue_Draw_Support_Displacements(1)"}},
     };
     for (const auto& c : cases) {
         Application(c.app);
@@ -322,6 +323,13 @@ TEST_F(KwintCamera, TheFullRedrawQueuesEveryListOfTheClassInOrder) {
         EXPECT_EQ(Service_Calls(), c.calls) << c.app;
         EXPECT_EQ(Viewport_Depth(), 1);
     }
+    // The support displacements get the display's flag: hidden, they are not queued.
+    Display().s[Disp_Show_Displacements] = 0;
+    Reset_Services();
+    Redraw_View();
+    Display().s[Disp_Show_Displacements] = 1;
+    ASSERT_FALSE(Service_Calls().empty());
+    EXPECT_EQ(Service_Calls().back(), "Queue_Draw_Support_Displacements(0)");
     // Suppressed, nothing is drawn.
     Reset_Services();
     Set_Redraw_Suppressed(1);

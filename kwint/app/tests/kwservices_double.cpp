@@ -958,6 +958,9 @@ void Select_All_Areas(void) {
 }
 
 // positions/kwdispl
+void Draw_Plane_Support_Displacements(void) {
+    Record("Draw_Plane_Support_Displacements");
+}
 void Queue_Draw_Support_Displacements(int mode) {
     Record("Queue_Draw_Support_Displacements", mode);
 }
@@ -967,8 +970,8 @@ void Format_Displacement_Text(int kind, TreeView* tree, TreeViewItem* folder) {
 void Edit_Displacement_Image(void* displacement, int alternative) {
     Record("Edit_Displacement_Image", displacement, alternative);
 }
-void Select_All_Support_Displacements(void) {
-    Record("Select_All_Support_Displacements");
+void Select_All_Displacements(void) {
+    Record("Select_All_Displacements");
     Set_Tree_Item_Flag(Model_Tree_Folder(18), 1);
 }
 

@@ -73,7 +73,7 @@ TEST_F(KwintModelTree, AFolderClickSelectsAllAndTheNextDeselects) {
         {Tree_Lines, "Select_All_Lines()", "Deselect_All_Lines()"},
         {Tree_Areas, "Select_All_Areas()", "Deselect_All_Areas()"},
         {Tree_Line_Loads, "Select_All_Line_Loads()", "Deselect_All_Line_Loads()"},
-        {Tree_Displacements, "Select_All_Support_Displacements()", "Deselect_All_Support_Displacements()"},
+        {Tree_Displacements, "Select_All_Displacements()", "Deselect_All_Support_Displacements()"},
     };
     for (const auto& c : cases) {
         Reset_Services();
