@@ -43,8 +43,6 @@ struct Built_From {
     bool operator==(const Built_From&) const = default;
 } built;
 int changes = 0, rebuilds = 0;
-// The trees built so far.
-int generation = 0;
 
 // Icons: a folder or an object mark per kind, each a one-bit 12 x 12 picture in its colour.
 TreeViewImage icons[Tree_Kind_Count] = {};
@@ -240,32 +238,8 @@ TreeViewItem* Add_Owned_Tree_Item(TreeView* view, TreeViewItem* parent, const ch
     return item;
 }
 
-namespace {
-
-// Releases the label and record of an item that owns them.
-int Release_Owned_Item_Data(TreeViewData** slot, void*) {
-    Tree_Item_Data* d = reinterpret_cast<Tree_Item_Data*>(*slot);
-    if (d && (d->view.flags & Tree_Owned)) {
-        std::free(d->view.text);
-        delete d;
-        *slot = nullptr;
-    }
-    return 1;
-}
-
-} // namespace
-
-int Model_Tree_Generation(void) {
-    return generation;
-}
-
 void Build_Model_Tree(void) {
-    // The object items go with the old tree; their lists see it by the new count.
-    if (tree) {
-        applyToTreeViewElements(tree, -1, nullptr, Release_Owned_Item_Data, nullptr);
-        deleteTreeView(tree);
-    }
-    ++generation;
+    if (tree) deleteTreeView(tree);
     for (int k = 0; k < Tree_Kind_Count; ++k) {
         if (folder_data[k]) {
             std::free(folder_data[k]->view.text);

@@ -44,9 +44,6 @@ TreeViewItem* Add_Owned_Tree_Item(TreeView* tree, TreeViewItem* parent, const ch
                                   int checked, int kind, void* owner);
 // The tree view with its folders for the problem class; once, when the main sheet is made.
 void Build_Model_Tree(void);
-// The count of trees built: object items added under an earlier count went with that tree
-// (their owned records released with it) and are no longer removed one by one.
-int Model_Tree_Generation(void);
 // The panel the tree stands in (the window layout's), before Activate_Model_Tree.
 void Set_Model_Tree_Panel(int left, int top, int right, int bottom);
 void Activate_Model_Tree(void);

@@ -338,8 +338,6 @@ void Toggle_Line_Selection(void* object, int open_sheet) {
 namespace {
 
 TreeView* tree_view = nullptr;
-// The count of model trees built when the items were added (see Model_Tree_Generation).
-int items_generation = -1;
 TreeViewItem* tree_parent = nullptr;
 int tree_kind = 0;
 
@@ -347,7 +345,6 @@ int tree_kind = 0;
 
 void Add_Lines_To_Model_Tree(int kind, TreeView* tree, TreeViewItem* parent) {
     tree_view = tree, tree_parent = parent, tree_kind = kind;
-    items_generation = Model_Tree_Generation();
     if (!tree || !parent || !Display().s[Disp_Select_Lines]) return;
     const bool frame = Problem_Class() == Class_Ebener_Rahmen;
     const bool plane = View_Mode() != 0;
@@ -370,10 +367,8 @@ void Add_Lines_To_Model_Tree(int kind, TreeView* tree, TreeViewItem* parent) {
 }
 
 void Rebuild_Line_Tree_Items(void) {
-    // Items of an earlier tree went with it.
-    const bool items_live = items_generation == Model_Tree_Generation();
     for (Model_Line* l = First_Line(); l; l = l->next) {
-        if (l->tree_item && items_live) Remove_Model_Tree_Item(l->tree_item);
+        if (l->tree_item) Remove_Model_Tree_Item(l->tree_item);
         l->tree_item = nullptr;
     }
     Add_Lines_To_Model_Tree(tree_kind, tree_view, tree_parent);

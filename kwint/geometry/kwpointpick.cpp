@@ -34,8 +34,6 @@ bool picking = true;
 int queued_generation = -1;
 // Tree and folder of the point items, for their rebuild.
 TreeView* tree_view = nullptr;
-// The count of model trees built when the items were added (see Model_Tree_Generation).
-int items_generation = -1;
 TreeViewItem* tree_parent = nullptr;
 int tree_kind = Tree_Point;
 
@@ -590,7 +588,6 @@ void List_Selected_Points(int view_area, int* y, int colour, Model_Point** point
 
 void Add_Points_To_Model_Tree(int kind, TreeView* tree, TreeViewItem* parent) {
     tree_view = tree, tree_parent = parent, tree_kind = kind;
-    items_generation = Model_Tree_Generation();
     if (!tree || !parent || !Selectable()) return;
     for (Model_Point* p = First_Point(); p; p = p->next) {
         if (!Listed(p)) continue;
@@ -603,9 +600,8 @@ void Add_Points_To_Model_Tree(int kind, TreeView* tree, TreeViewItem* parent) {
 void Rebuild_Points_Model_Tree(void) {
     // The items go with a tree that is no longer the frame's model tree; none is added to it.
     const bool live = tree_view && tree_parent && Model_Tree() == tree_view;
-    const bool items_live = live && items_generation == Model_Tree_Generation();
     for (Model_Point* p = First_Point(); p; p = p->next) {
-        if (p->tree_item && items_live) Remove_Model_Tree_Item(p->tree_item);
+        if (p->tree_item && live) Remove_Model_Tree_Item(p->tree_item);
         p->tree_item = nullptr;
     }
     if (live) Add_Points_To_Model_Tree(tree_kind, tree_view, tree_parent);

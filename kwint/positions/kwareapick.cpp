@@ -32,8 +32,6 @@
 namespace {
 
 TreeView* tree_view = nullptr;
-// The count of model trees built when the items were added (see Model_Tree_Generation).
-int items_generation = -1;
 TreeViewItem* tree_parent = nullptr;
 int tree_kind = Tree_Area;
 
@@ -264,7 +262,6 @@ void Select_All_Areas(void) {
 
 void Add_Position_Tree_Items(int kind, TreeView* tree, TreeViewItem* parent) {
     tree_view = tree, tree_parent = parent, tree_kind = kind;
-    items_generation = Model_Tree_Generation();
     if (!tree || !parent || !Selectable()) return;
     // Sorted by number, not walked number by number: a model may hold very large numbers.
     std::vector<Model_Area*> positions;
@@ -282,10 +279,8 @@ void Add_Position_Tree_Items(int kind, TreeView* tree, TreeViewItem* parent) {
 }
 
 void Rebuild_Position_Tree_Items(void) {
-    // Items of an earlier tree went with it.
-    const bool items_live = items_generation == Model_Tree_Generation();
     for (Model_Area* a = First_Area(); a; a = a->next) {
-        if (a->tree_item && items_live) Remove_Model_Tree_Item(a->tree_item);
+        if (a->tree_item) Remove_Model_Tree_Item(a->tree_item);
         a->tree_item = nullptr;
     }
     Add_Position_Tree_Items(tree_kind, tree_view, tree_parent);
