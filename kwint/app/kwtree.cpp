@@ -147,6 +147,35 @@ void Fill_Object_Items() {
     Fill_Selection_List_Tree_Items(Tree_Selection_List, tree, folders[Tree_Selection_Lists]);
 }
 
+// Every object list gives up its items of the tree before the tree goes: what removes its items
+// removes them while they are there, what only forgets them leaves them to the tree.
+void Release_Object_Items() {
+    Add_Plane_Tree_Items(Tree_Planes, nullptr, nullptr);
+    Fill_Point_Tree_Items(Tree_Point, nullptr, nullptr);
+    Print_Beam_Label(Tree_Line, nullptr, nullptr);
+    if (folders[Tree_Areas]) Fill_Area_Tree_Items(Tree_Area, nullptr, nullptr);
+    if (folders[Tree_Area_Loads]) Format_Area_Load_Text(Tree_Area_Load, nullptr, nullptr);
+    Print_Line_Load_Labels(Tree_Line_Load, nullptr, nullptr);
+    if (folders[Tree_Self_Weights]) {
+        Format_Beam_Self_Weight_Text(Tree_Self_Weight, nullptr, nullptr);
+        Format_Temperature_Text(Tree_Temperature, nullptr, nullptr);
+    }
+    Print_Point_Load_Labels(Tree_Point_Load, nullptr, nullptr);
+    Format_Displacement_Text(Tree_Displacement, nullptr, nullptr);
+    Fill_Selection_List_Tree_Items(Tree_Selection_List, nullptr, nullptr);
+}
+
+// Releases the label and record of an item that owns them.
+int Release_Owned_Item_Data(TreeViewData** slot, void*) {
+    Tree_Item_Data* d = reinterpret_cast<Tree_Item_Data*>(*slot);
+    if (d && (d->view.flags & Tree_Owned)) {
+        std::free(d->view.text);
+        delete d;
+        *slot = nullptr;
+    }
+    return 1;
+}
+
 Built_From Current_State() {
     Built_From b;
     b.view_mode = View_Mode();
@@ -239,7 +268,12 @@ TreeViewItem* Add_Owned_Tree_Item(TreeView* view, TreeViewItem* parent, const ch
 }
 
 void Build_Model_Tree(void) {
-    if (tree) deleteTreeView(tree);
+    // A tree built anew (a new main sheet): the lists' items of the old one go with it.
+    if (tree) {
+        Release_Object_Items();
+        applyToTreeViewElements(tree, -1, nullptr, Release_Owned_Item_Data, nullptr);
+        deleteTreeView(tree);
+    }
     for (int k = 0; k < Tree_Kind_Count; ++k) {
         if (folder_data[k]) {
             std::free(folder_data[k]->view.text);

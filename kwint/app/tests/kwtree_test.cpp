@@ -56,7 +56,8 @@ TEST_F(KwintModelTree, TheFoldersOfEachProblemClass) {
         // Each list filled its folder with its kind of items.
         EXPECT_TRUE(Service_Called("Fill_Point_Tree_Items(7, object, object)"));
         EXPECT_TRUE(Service_Called("Print_Beam_Label(8, object, object)"));
-        EXPECT_EQ(Service_Call_Count("Fill_Area_Tree_Items"), c.app == 104 ? 1 : 0);
+        // (The lists of the tree before give up their items first, into no tree.)
+        EXPECT_EQ(Service_Called("Fill_Area_Tree_Items(9, object, object)"), c.app == 104);
         EXPECT_EQ(Model_Tree_Folder(Tree_Areas) != nullptr, c.app == 104);
         EXPECT_EQ(Model_Tree_Folder(Tree_Area_Loads) != nullptr, c.app == 104);
     }

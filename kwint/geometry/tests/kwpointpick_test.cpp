@@ -425,4 +425,24 @@ TEST_F(Point_Pictures, ASelectionListWithDeletedPoints) {
     EXPECT_EQ(y, 50 + 16 + 13 * int(items.size() - 1) + 7);
 }
 
+// The model tree built anew (a new main sheet) takes the point items of the old one along; the
+// points then stand in the new tree once each, and changing the points touches nothing of the
+// old tree.
+TEST_F(Point_Pictures, ATreeBuiltAnewTakesTheOldItemsAlong) {
+    for (double x : {0.0, 1.0, 2.0})
+        Create_Point(x, 0, 0);
+    Build_Model_Tree();
+    for (Model_Point* p = First_Point(); p; p = p->next)
+        ASSERT_NE(p->tree_item, nullptr);
+    Build_Model_Tree();
+    Rebuild_Points_Model_Tree();
+    TreeViewItem* folder = Model_Tree_Folder(Tree_Points);
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(noOfTreeViewElementChildren(folder), 3);
+    for (Model_Point* p = First_Point(); p; p = p->next) {
+        ASSERT_NE(p->tree_item, nullptr);
+        EXPECT_EQ(getTreeViewParent(p->tree_item), folder);
+    }
+}
+
 } // namespace
