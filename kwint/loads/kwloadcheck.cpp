@@ -3,11 +3,11 @@
 // 15 pixels apart, 5 more after the last; a negative view area checks silently.
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/geometry/kwline.h"
-#include "kwint/geometry/kwlineclean.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
@@ -49,6 +49,14 @@ struct Report {
     }
 };
 
+// The objects of a list, so that each load's test is one look-up.
+template <class T> std::unordered_set<const T*> Objects(T* first) {
+    std::unordered_set<const T*> set;
+    for (const T* o = first; o; o = o->next)
+        set.insert(o);
+    return set;
+}
+
 } // namespace
 
 int Check_Area_Loads(int view_area, int* y) {
@@ -56,11 +64,12 @@ int Check_Area_Loads(int view_area, int* y) {
     if (!y) y = &local_y;
     Report report{view_area, y};
     const int mode = View_Mode();
+    const auto areas = Objects(First_Area());
     char text[160];
     for (Area_Load* l = First_Area_Load(); l;) {
         Area_Load* next = l->next;
         const int number = Loadcase_Number(l->loadcase);
-        if (!Area_Exists(l->area)) {
+        if (!l->area || !areas.count(l->area)) {
             report.Line("Fl\x84" "chenlast ohne Fl\x84" "chenverkn\x81pfung gefunden (wird automatisch gel\x94scht)");
             Delete_Area_Load(l);
         } else if (number == 0) {
@@ -109,11 +118,13 @@ int Check_Line_Loads(int view_area, int* y) {
     int local_y = 0;
     if (!y) y = &local_y;
     Report report{view_area, y};
+    const auto lines = Objects(First_Line());
+    const auto areas = Objects(First_Area());
     char text[160];
     for (Line_Load* l = First_Line_Load(); l;) {
         Line_Load* next = l->next;
         const int number = Loadcase_Number(l->loadcase);
-        if (!Line_Exists(l->line)) {
+        if (!l->line || !lines.count(l->line)) {
             report.Line("Linienlast ohne Linienverkn\x81pfung gefunden (wird automatisch gel\x94scht)");
             Delete_Line_Load(l);
         } else if (number == 0) {
@@ -148,7 +159,7 @@ int Check_Line_Loads(int view_area, int* y) {
                 report.Line(text);
             }
             if (l->position_mode > 0 &&
-                (!Area_Exists(l->position) || Get_Area_Kind(l->position) != Area_Position)) {
+                (!l->position || !areas.count(l->position) || Get_Area_Kind(l->position) != Area_Position)) {
                 std::snprintf(text, sizeof text,
                               "Positionsbez. Linienlast (Linie %d, Lastfall %d): falsche Positionsangabe",
                               line, number);
@@ -164,10 +175,11 @@ int Check_Point_Loads(int view_area, int* y) {
     int local_y = 0;
     if (!y) y = &local_y;
     Report report{view_area, y};
+    const auto points = Objects(First_Point());
     char text[160];
     for (Point_Load* p = First_Point_Load(); p;) {
         Point_Load* next = p->next;
-        if (!p->point || !Is_Point_In_List(p->point)) {
+        if (!p->point || !points.count(p->point)) {
             report.Line("Punktlast ohne Punktverkn\x81pfung gefunden (wird automatisch gel\x94scht)");
             Free_Point_Load(p);
         } else if (Loadcase_Number(p->loadcase) == 0) {
