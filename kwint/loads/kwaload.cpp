@@ -414,7 +414,3 @@ void Queue_Draw_Area_Loads(int) {}
 void Format_Area_Load_Text(int, TreeView*, TreeViewItem*) {}
 void Edit_Area_Load_Image(void*, int) {}
 void Select_All_Area_Loads(void) {}
-
-int Check_Area_Loads(int, int*) {
-    return 0;
-}

@@ -638,7 +638,3 @@ void Queue_Draw_Line_Loads(int) {}
 void Print_Line_Load_Labels(int, TreeView*, TreeViewItem*) {}
 void Edit_Line_Load_Image(void*, int) {}
 void Select_All_Line_Loads(void) {}
-
-int Check_Line_Loads(int, int*) {
-    return 0;
-}

@@ -353,7 +353,3 @@ void Queue_Draw_Point_Loads(int) {}
 void Print_Point_Load_Labels(int, TreeView*, TreeViewItem*) {}
 void Edit_Point_Load_Image(void*, int) {}
 void Select_All_Point_Loads(void) {}
-
-int Check_Point_Loads(int, int*) {
-    return 0;
-}
