@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -84,6 +85,18 @@ Faltwerk_BemeOps* Read_Block(const std::string& text, int* number = nullptr, lon
     std::fclose(f);
     if (number) *number = n;
     return b;
+}
+
+std::string Read_Text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+int Run_Program(const std::string& folder, const std::string& program, const std::string& argument) {
+    const std::string command = "cd '" + folder + "' && '" + SUITE_BINARY_DIR + "/exec/" +
+                                program + "' " + argument + " > " + program + ".log 2>&1";
+    const int rc = std::system(command.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
 double Ecm_Din(double fck) { // DIN 1045-1: (0.8 + 0.2 f_cm/88) 9500 f_cm^(1/3), f_cm = f_ck + 8
@@ -546,4 +559,44 @@ TEST_F(SurfaceOptions, TheDesignRecordOfBothLevels) {
         }
     }
     Set_Position_BemeOps_Level(2);
+}
+
+// The design-option record of a plate position in place of the example's zero block: the mesh
+// generator and the FE calculation read it to STAT 1, and the check-point records of the
+// position in nwp1.xtr carry its values (the designed switch and the axis distance 3.5 cm).
+TEST_F(SurfaceOptions, TheDesignRecordRunsThroughTheChainIntoTheCheckPointRecords) {
+    Application(104);
+    Set_Position_BemeOps_Level(2);
+    Faltwerk_BemeOps b;
+    Set_Faltwerk_BemeOps_Defaults(&b);
+    const std::string record = Write_Record(&b);
+    const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/square";
+    std::string qz = Read_Text(examples + "/QUADXXQZ.EIN");
+    const size_t at = qz.find("   77 110\n");
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = qz.find('\n', qz.find('\n', at + 10) + 1) + 1; // the header and two lines
+    qz.replace(at, end - at, record);
+    const std::string folder = dir + "/chain";
+    fs::create_directory(folder);
+    std::ofstream(folder + "/QUADXXQZ.EIN", std::ios::binary) << qz;
+    fs::copy_file(examples + "/QUADXXUV.EIN", folder + "/QUADXXUV.EIN");
+    ASSERT_EQ(Run_Program(folder, "uvalgn3d", "QUADXXUV.EIN"), 0)
+        << Read_Text(folder + "/uvalgn3d.log");
+    EXPECT_NE(Read_Text(folder + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+        << Read_Text(folder + "/QUAD.ERF");
+    ASSERT_EQ(Run_Program(folder, "uvaldy3d", "QUADXXUV.000"), 0)
+        << Read_Text(folder + "/uvaldy3d.log");
+    EXPECT_NE(Read_Text(folder + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+        << Read_Text(folder + "/QUAD.ERF");
+    const std::string nwp = Read_Text(folder + "/QUADnwp1.xtr");
+    ASSERT_GT(nwp.size(), 0u);
+    ASSERT_EQ(nwp.size() % 940, 0u);
+    for (size_t r = 0; r < nwp.size() / 940; ++r) {
+        int32_t word11 = 0;
+        float word110 = 0;
+        std::memcpy(&word11, nwp.data() + 940 * r + 4 * 11, 4);
+        std::memcpy(&word110, nwp.data() + 940 * r + 4 * 110, 4);
+        EXPECT_EQ(word11, 1) << r;
+        EXPECT_EQ(word110, 3.5f) << r;
+    }
 }
