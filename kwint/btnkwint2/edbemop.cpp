@@ -1,11 +1,16 @@
 #include "kwint/btnkwint2/edbemop.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "material/matcat.h"
 #include "material/stbmat.h"
+#include "vemoextr/dialog/textinput.h"
 #include "vemoextr/editors/nchwmain.h"
 #include "vemoextr/grades/gradetab.h"
 #include "vemowin/ui.h"
@@ -393,4 +398,125 @@ double Get_Steel_Strength(int index, double user_fyk, int list_code) {
     if (index < 0 || size_t(index) >= l.size() || l[size_t(index)] == separator) return user_fyk;
     const int s = Get_Unified_Steel_Grade(index, list_code);
     return s >= 0 && s != Steel_Free ? Get_Steel_Yield_Strength(s) : user_fyk;
+}
+
+// ---- Names in print columns ----
+
+char* Strip_Name_Total(const char* text) {
+    if (!text) return nullptr;
+    char* out = static_cast<char*>(std::malloc(std::strlen(text) + 1));
+    if (!out) return nullptr;
+    char* at = out;
+    for (const char* p = text; *p; ++p)
+        if (*p != ' ') *at++ = *p;
+    *at = 0;
+    return out;
+}
+
+char* Expand_Name_Center(const char* text, int width) {
+    if (width < 0) width = 0;
+    char* out = static_cast<char*>(std::malloc(size_t(width) + 1));
+    if (!out) return nullptr;
+    std::memset(out, ' ', size_t(width));
+    out[width] = 0;
+    const int length = text ? std::min(int(std::strlen(text)), width) : 0;
+    const int from = (width - length + 1) / 2;
+    if (length > 0) std::memcpy(out + from, text, size_t(length));
+    return out;
+}
+
+// ---- Selection categories ----
+
+namespace {
+
+struct Category_Entry {
+    int32_t number = 0;
+    int32_t selected = 0;
+    char text[31] = {};
+};
+struct Selection_Category {
+    int capacity = 0;
+    int widest = 0; // pixels
+    std::vector<Category_Entry> entries;
+};
+Selection_Category categories[9];
+int current_category = 0;
+
+Selection_Category* Category(int k) {
+    return k >= 0 && k <= 8 ? &categories[k] : nullptr;
+}
+
+int* Id_List(const std::vector<int>& numbers) {
+    int* ids = static_cast<int*>(std::malloc((numbers.size() + 1) * sizeof(int)));
+    if (!ids) return nullptr;
+    ids[0] = int(numbers.size());
+    std::copy(numbers.begin(), numbers.end(), ids + 1);
+    return ids;
+}
+
+} // namespace
+
+void Init_Selection_Category(int category, int capacity) {
+    Selection_Category* c = Category(category);
+    if (!c) return;
+    c->entries.clear();
+    c->entries.shrink_to_fit();
+    c->widest = 0;
+    c->capacity = 0;
+    try {
+        c->entries.reserve(size_t(std::max(capacity, 0)));
+        c->capacity = std::max(capacity, 0);
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+int Add_Category_Entry(int category, int number, const char* name) {
+    Selection_Category* c = Category(category);
+    if (!c || int(c->entries.size()) >= c->capacity) return 0;
+    Category_Entry e;
+    e.number = number;
+    std::snprintf(e.text, sizeof e.text, "%d: %s", number, name ? name : "");
+    c->widest = std::max(c->widest, Text_Pixel_Width(e.text));
+    c->entries.push_back(e);
+    return 1;
+}
+
+int Category_Entry_Count(int category) {
+    const Selection_Category* c = Category(category);
+    return c ? int(c->entries.size()) : 0;
+}
+
+int Category_Has_Id(int number, int category) {
+    const Selection_Category* c = Category(category);
+    if (!c) return 0;
+    for (const Category_Entry& e : c->entries)
+        if (e.number == number) return 1;
+    return 0;
+}
+
+void Mark_Category_Ids(const int* ids) {
+    Selection_Category& c = categories[current_category];
+    for (Category_Entry& e : c.entries)
+        e.selected = 0;
+    if (!ids) return;
+    for (int k = 1; k <= ids[0]; ++k)
+        for (Category_Entry& e : c.entries)
+            if (e.number == ids[k]) {
+                e.selected = 1;
+                break;
+            }
+}
+
+int* Get_Selected_Category_Ids(void) {
+    std::vector<int> numbers;
+    for (const Category_Entry& e : categories[current_category].entries)
+        if (e.selected) numbers.push_back(e.number);
+    return numbers.empty() ? nullptr : Id_List(numbers);
+}
+
+int* Select_Category_Ids(int* ids, int category) {
+    if (Category(category)) current_category = category;
+    Mark_Category_Ids(ids);
+    std::free(ids);
+    return Get_Selected_Category_Ids();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "kwint/btnkwint2/edbemop.h"
@@ -116,4 +117,46 @@ TEST(ConcreteGrades, SeparatorsStrengthsAndTheNormOfTheVerifications) {
     n->type_id = 32, n->flags = 1; // a second-pass kind
     EXPECT_EQ(Get_Design_Norm(0), 1);
     Nchw_Free_All();
+}
+
+TEST(ConcreteGrades, NamesAndSelectionCategories) {
+    const struct {
+        const char* text;
+        int width;
+        const char* centred;
+    } names[] = {{"B25", 8, "   B25  "}, {"B25", 2, "B2"}, {"", 3, "   "}, {"C20/25", 6, "C20/25"}};
+    for (const auto& n : names) {
+        char* c = Expand_Name_Center(n.text, n.width);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(std::string(c), n.centred) << n.text << " " << n.width;
+        std::free(c);
+    }
+    char* s = Strip_Name_Total(" C20/25");
+    EXPECT_EQ(std::string(s), "C20/25");
+    std::free(s);
+    s = Strip_Name_Total("  LC 12/13 ");
+    EXPECT_EQ(std::string(s), "LC12/13");
+    std::free(s);
+    EXPECT_EQ(Strip_Name_Total(nullptr), nullptr);
+
+    Init_Selection_Category(1, 2);
+    EXPECT_EQ(Add_Category_Entry(1, 3, "Decke"), 1);
+    EXPECT_EQ(Add_Category_Entry(1, 7, "Wand"), 1);
+    EXPECT_EQ(Add_Category_Entry(1, 9, "Rest"), 0); // beyond the capacity
+    EXPECT_EQ(Category_Has_Id(7, 1), 1);
+    EXPECT_EQ(Category_Has_Id(9, 1), 0);
+    EXPECT_EQ(Category_Has_Id(7, 9), 0);
+    int* ids = static_cast<int*>(std::malloc(4 * sizeof(int)));
+    ids[0] = 3, ids[1] = 7, ids[2] = 3, ids[3] = 99;
+    int* kept = Select_Category_Ids(ids, 1);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept[0], 2);
+    EXPECT_EQ(kept[1], 3);
+    EXPECT_EQ(kept[2], 7);
+    std::free(kept);
+    int* none = static_cast<int*>(std::malloc(2 * sizeof(int)));
+    none[0] = 1, none[1] = 99;
+    EXPECT_EQ(Select_Category_Ids(none, 1), nullptr);
+    Init_Selection_Category(1, 0);
+    EXPECT_EQ(Category_Entry_Count(1), 0);
 }
