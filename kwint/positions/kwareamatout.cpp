@@ -8,6 +8,7 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/btnkwint2/edbemop.h"
+#include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/geometry/kwplaneio.h"
@@ -183,9 +184,11 @@ int Write_Position_Postinfo(FILE* file) {
         ok &= Write_Plane_Axes(file, a->plane);
         ok &= Write_Area_Material_Record(file, a, a->material);
         const Area_Material& m = Material_Of(a);
-        // The design-option record of a concrete position belongs to the design options and
-        // joins the record when they write it.
-        if (m.kind != 0) ok &= Write_Check_Options_Record(file, a->check_options, m.kind, m.grade);
+        // A concrete position gives its design-option record, the others their check options.
+        if (m.kind == 0)
+            ok &= Write_Faltwerk_BemeOps_Record(file, a->design_options);
+        else
+            ok &= Write_Check_Options_Record(file, a->check_options, m.kind, m.grade);
     }
     Set_View_Mode(0);
     Project_All_Points();

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "kwint/btnkwint2/edbemop.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemowin/ui.h"
 
 TEST(ConcreteGrades, ListCodesEntriesAndTheUserEntry) {
     const struct {
@@ -59,4 +62,101 @@ TEST(ConcreteGrades, TheDataOfAClassFollowTheNorm) {
         EXPECT_EQ(thermal, c.thermal) << c.index;
         EXPECT_EQ(nu, c.index == 5 || (c.state >= 0 && c.state < 2) ? 0.2 : -7) << c.index;
     }
+}
+
+TEST(ConcreteGrades, SteelListsOfEveryListCode) {
+    // code, count, with lattice girders, " frei", shear count, with lattice, "wie Längsbew."
+    const struct {
+        int code, count, count_lattice, free_index, shear_count, shear_lattice, same;
+    } lists[] = {
+        {0, 3, 3, -1, 3, 3, -1},   {1, 5, 7, 4, 5, 7, 4},     {2, 8, 10, 7, 8, 10, 7},
+        {3, 6, 6, 5, 6, 6, 5},     {4, 5, 7, 4, 5, 7, 4},     {5, 1, 1, -1, 3, 5, 2},
+        {6, 3, 5, 2, 3, 5, 2},     {7, 3, 3, -1, 5, 7, 4},    {8, 5, 7, 4, 5, 7, 4},
+        {9, 5, 7, 4, 5, 7, 4},     {10, 11, 13, 10, 11, 13, 10}, {11, 0, 0, -1, 0, 0, -1},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.code);
+        EXPECT_EQ(Steel_List_Count(l.code, 0), l.count);
+        EXPECT_EQ(Steel_List_Count(l.code, 1), l.count_lattice);
+        EXPECT_EQ(Get_Steel_Free_Index(l.code), l.free_index);
+        EXPECT_EQ(Shear_Steel_List_Count(l.code, 0), l.shear_count);
+        EXPECT_EQ(Shear_Steel_List_Count(l.code, 1), l.shear_lattice);
+        EXPECT_EQ(Get_Shear_Steel_Same_Index(l.code, 0), l.same);
+    }
+    EXPECT_EQ(std::string(Get_Shear_Steel_Name(4, 1, 1)), "  wie L\x84ngsbew.");
+    EXPECT_EQ(std::string(Get_Shear_Steel_Name(6, 1, 1)), "  Gittertr\x84ger ");
+    EXPECT_EQ(std::string(Get_Steel_Name(2, 1, 0)), "   B500        ");
+    EXPECT_EQ(std::string(Get_Steel_Name(9, 1, 0)), "   ???");
+}
+
+TEST(ConcreteGrades, SeparatorsStrengthsAndTheNormOfTheVerifications) {
+    EXPECT_EQ(Map_Concrete_Grade_Index_For_List(21, 1), 20);
+    EXPECT_EQ(Map_Concrete_Grade_Index_For_List(21, 3), 21);
+    EXPECT_EQ(Map_Concrete_Grade_Index_For_List(44, 10), 43);
+    EXPECT_EQ(Map_Steel_Index(3, 1), 2);
+    EXPECT_EQ(Map_Steel_Index(11, 10), 10);
+    EXPECT_EQ(Get_Concrete_Strength(8, 99, 1), -20);  // C20/25
+    EXPECT_EQ(Get_Concrete_Strength(34, 33, 1), -33); // " frei": the user's value
+    EXPECT_EQ(Get_Steel_Strength(2, 1, 1), 500);
+    EXPECT_EQ(Get_Steel_Strength(4, 560, 1), 560);
+    // No verification: list code 1 (not a bridge component).
+    Nchw_Free_All();
+    EXPECT_EQ(Get_Design_Norm(0), -1);
+    EXPECT_EQ(Get_Active_Norm_Family(), 1);
+    // Kinds 1 and 31: DIN 1045-1 goes first; the warning once per run.
+    for (int type : {1, 31}) {
+        EditorNachweis* n = Nchw_New_Record();
+        n->type_id = type, n->flags = 1;
+    }
+    const int before = plat::Message_Count();
+    EXPECT_EQ(Get_Design_Norm(1), 1);
+    EXPECT_EQ(Get_Design_Norm(1), 1);
+    EXPECT_EQ(plat::Message_Count(), before + 1);
+    Nchw_Free_All();
+    EditorNachweis* n = Nchw_New_Record();
+    n->type_id = 32, n->flags = 1; // a second-pass kind
+    EXPECT_EQ(Get_Design_Norm(0), 1);
+    Nchw_Free_All();
+}
+
+TEST(ConcreteGrades, NamesAndSelectionCategories) {
+    const struct {
+        const char* text;
+        int width;
+        const char* centred;
+    } names[] = {{"B25", 8, "   B25  "}, {"B25", 2, "B2"}, {"", 3, "   "}, {"C20/25", 6, "C20/25"}};
+    for (const auto& n : names) {
+        char* c = Expand_Name_Center(n.text, n.width);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(std::string(c), n.centred) << n.text << " " << n.width;
+        std::free(c);
+    }
+    char* s = Strip_Name_Total(" C20/25");
+    EXPECT_EQ(std::string(s), "C20/25");
+    std::free(s);
+    s = Strip_Name_Total("  LC 12/13 ");
+    EXPECT_EQ(std::string(s), "LC12/13");
+    std::free(s);
+    EXPECT_EQ(Strip_Name_Total(nullptr), nullptr);
+
+    Init_Selection_Category(1, 2);
+    EXPECT_EQ(Add_Category_Entry(1, 3, "Decke"), 1);
+    EXPECT_EQ(Add_Category_Entry(1, 7, "Wand"), 1);
+    EXPECT_EQ(Add_Category_Entry(1, 9, "Rest"), 0); // beyond the capacity
+    EXPECT_EQ(Category_Has_Id(7, 1), 1);
+    EXPECT_EQ(Category_Has_Id(9, 1), 0);
+    EXPECT_EQ(Category_Has_Id(7, 9), 0);
+    int* ids = static_cast<int*>(std::malloc(4 * sizeof(int)));
+    ids[0] = 3, ids[1] = 7, ids[2] = 3, ids[3] = 99;
+    int* kept = Select_Category_Ids(ids, 1);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept[0], 2);
+    EXPECT_EQ(kept[1], 3);
+    EXPECT_EQ(kept[2], 7);
+    std::free(kept);
+    int* none = static_cast<int*>(std::malloc(2 * sizeof(int)));
+    none[0] = 1, none[1] = 99;
+    EXPECT_EQ(Select_Category_Ids(none, 1), nullptr);
+    Init_Selection_Category(1, 0);
+    EXPECT_EQ(Category_Entry_Count(1), 0);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kwint/app/kwglobopt.h"
+#include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareainput.h"
@@ -267,17 +268,20 @@ TEST_F(AreaMaterialOutput, PostinfoListsEveryPositionWithAxesAndMaterial) {
     std::snprintf(a->name, sizeof a->name, "%-32s", " Decke");
     std::snprintf(b->name, sizeof b->name, "%-32s", "Wand");
     b->material->kind = 2; // general material: its check record follows
+    Set_Position_BemeOps_Level(2);
     const std::vector<std::string> lines =
         Lines_Of(Written([](FILE* f) { return Write_Position_Postinfo(f); }));
-    ASSERT_GE(lines.size(), 18u);
+    ASSERT_GE(lines.size(), 43u);
     EXPECT_EQ(lines[0], "2");
     EXPECT_EQ(lines[1], "  3 1 \xAE" "Decke\xAF");
-    // Four lines of plane axes, then the three of the material record.
+    // Four lines of plane axes, then the three of the material record and, for concrete, the
+    // design-option record (its header, 6 lines of integers and 18 of reals).
     EXPECT_EQ(lines[6], "   5 13");
-    EXPECT_EQ(lines[9], "  8 2 \xAEWand\xAF");
-    EXPECT_EQ(lines[14], "   5 13");
-    EXPECT_EQ(lines[15].substr(lines[15].size() - 1), "2"); // its kind
-    EXPECT_GT(lines.size(), 17u);                            // the check record
+    EXPECT_EQ(lines[9], "   77 110");
+    EXPECT_EQ(lines[34], "  8 2 \xAEWand\xAF");
+    EXPECT_EQ(lines[39], "   5 13");
+    EXPECT_EQ(lines[40].substr(lines[40].size() - 1), "2"); // its kind
+    EXPECT_GT(lines.size(), 42u);                            // the check record
     EXPECT_EQ(View_Mode(), 0);
 }
 

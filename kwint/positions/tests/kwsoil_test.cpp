@@ -2,6 +2,7 @@
 // with the moduli converted by hand, the input check's limits, the model-file body with its
 // rejected heads, breaks and empty bodies, the data-state check, write errors on a full disk,
 // the section through the frame's model file and the sheet run headless.
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "kwint/app/kwdata.h"
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/positions/kwsoil.h"
+#include "vemoextr/dialog/tablerows.h"
 #include "vemoextr/dialog/viewcreate.h"
 
 namespace {
@@ -309,3 +311,26 @@ TEST_F(SoilSheet, TheSheetShowsThePictureOfTheLayersAndAWhiteHeader) {
 }
 
 } // namespace
+
+// The rows of the soil-layer sheet live in a table of the shared table editor, whose column sort
+// exchanges records: ascending by the thickness, layers 2a, 2b, 1 (thicknesses 2, 2, 1) become
+// 1, 2b, 2a (the equal rows are not kept in their order).
+TEST_F(SoilLayers, TheSheetTableSortsByExchangingRows) {
+    const int table = Create_Table(0, 30, 30, 740, 25, int(sizeof(Soil_Layer)), nullptr);
+    ASSERT_GE(table, 0);
+    TableColumn* thickness =
+        Add_Table_Column(table, 226, 62, 80, 3, "%9.3f", int(offsetof(Soil_Layer, thickness)));
+    for (const Soil_Layer& l : {Layer(1000, 0.3, 2, "2a"), Layer(1000, 0.3, 2, "2b"),
+                                Layer(1000, 0.3, 1, "1")}) {
+        const int before = Table_Row_Count(table);
+        Append_Table_Row(table, &l);
+        ASSERT_EQ(Table_Row_Count(table), before + 1); // the append answers nothing: count it
+    }
+    Set_Current_Table_Column(table, thickness);
+    Sort_Table_Column_Ascending();
+    std::string order;
+    for (void* r = First_Table_Row(table); r; r = Next_Table_Row(table))
+        order += std::string(static_cast<const Soil_Layer*>(r)->description) + " ";
+    EXPECT_EQ(order, "1 2b 2a ");
+    Delete_Table(table);
+}
