@@ -1,0 +1,156 @@
+// Line-load diagrams: the station count by length, the arrows of a constant and of trapezoidal
+// loads (sides and the zero-length arrow), the turned arcs of a changing moment, the screen boxes
+// and the clipping of a partial redraw; every coordinate checked against the construction by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwdrawq.h"
+#include "kwint/app/kwloadcase.h"
+#include "kwint/loads/kwlloadview.h"
+#include "kwint/loads/tests/load_fixture.h"
+
+namespace {
+
+class LineLoadDiagram : public LoadTest {
+  protected:
+    double scale_before = 0;
+    void SetUp() override {
+        LoadTest::SetUp();
+        scale_before = Display().d[Disp_Scale_Line_Loads];
+        Display().d[Disp_Scale_Line_Loads] = 0.1;
+    }
+    void TearDown() override {
+        Display().d[Disp_Scale_Line_Loads] = scale_before;
+        Partial_Redraw().skip = 0;
+        LoadTest::TearDown();
+    }
+    // A load of kind "G" on a new line along X of the length.
+    Line_Load* Load_On(double length, int component, double a, double e) {
+        Line_Load* l = New_Line_Load();
+        l->line = Line(0, 0, length, 0);
+        l->start[component - 1] = a;
+        l->end[component - 1] = e;
+        l->constant = a == e;
+        Set_Line_Load_Flags(l);
+        return l;
+    }
+};
+
+} // namespace
+
+TEST_F(LineLoadDiagram, StationCountOnePer035MetresAtLeastTwo) {
+    struct Case {
+        double length;
+        int n;
+    } cases[] = {{1.0, 2}, {10.0, 28}, {0.3, 2}, {0.7, 2}, {1.05, 3}};
+    for (const Case& c : cases) {
+        Line_Load* l = Load_On(c.length, 3, -1, -1);
+        Build_Line_Load_Geometry(l);
+        EXPECT_EQ(l->stations, c.n) << c.length;
+        EXPECT_EQ(Line_Load_Station_Count(c.length), c.n);
+        EXPECT_NE(Line_Load_Station(l, 3, c.n), nullptr);
+        EXPECT_EQ(Line_Load_Station(l, 3, c.n + 1), nullptr);
+        EXPECT_EQ(Line_Load_Station(l, 1, 0), nullptr); // component 1 not present
+    }
+}
+
+TEST_F(LineLoadDiagram, ConstantLoadArrowsEndATenthBeforeTheLine) {
+    // qZ = -10 kN/m, scale 0.1: sigma -1, base 0.1 m and tail 1.1 m along +Z from the line.
+    Line_Load* l = Load_On(4, 3, -10, -10);
+    Build_Line_Load_Geometry(l);
+    ASSERT_EQ(l->stations, 11);
+    for (int j = 0; j <= 11; ++j) {
+        const double* p = Line_Load_Station(l, 3, j);
+        ASSERT_NE(p, nullptr);
+        EXPECT_NEAR(p[Force_Base + 0], 4.0 * j / 11, 1e-12);
+        EXPECT_NEAR(p[Force_Base + 1], 0, 1e-12);
+        EXPECT_NEAR(p[Force_Base + 2], 0.1, 1e-12);
+        EXPECT_NEAR(p[Force_Tail + 0], 4.0 * j / 11, 1e-12);
+        EXPECT_NEAR(p[Force_Tail + 2], 1.1, 1e-12);
+    }
+}
+
+TEST_F(LineLoadDiagram, TrapezoidSidesFollowTheLargerOrdinate) {
+    // 0 -> 4: sigma +1, the bases 0.1 m on -Z; at the start base and tail coincide.
+    Line_Load* l = Load_On(1, 3, 0, 4);
+    Build_Line_Load_Geometry(l);
+    const double* p0 = Line_Load_Station(l, 3, 0);
+    EXPECT_NEAR(p0[Force_Base + 2], -0.1, 1e-12);
+    EXPECT_NEAR(p0[Force_Tail + 2], -0.1, 1e-12);
+    const double* p2 = Line_Load_Station(l, 3, 2);
+    EXPECT_NEAR(p2[Force_Tail + 2], -(4 * 0.1 + 0.1), 1e-12);
+    // -6 -> 4: |-6| > |4| gives sigma -1; every base on +Z, also where the ordinate is positive.
+    Line_Load* m = Load_On(1, 3, -6, 4);
+    Build_Line_Load_Geometry(m);
+    for (int j = 0; j <= 2; ++j) {
+        const double q = -6 + 10.0 * j / 2;
+        const double* p = Line_Load_Station(m, 3, j);
+        EXPECT_NEAR(p[Force_Base + 2], 0.1, 1e-12) << j;
+        EXPECT_NEAR(p[Force_Tail + 2], -(q * 0.1 - 0.1), 1e-12) << j;
+    }
+}
+
+TEST_F(LineLoadDiagram, ChangingMomentTurnsTheArcsOverOnTheFirstHalf) {
+    // A line along X: m = +Y, n = +Z. -2 -> +2 kNm/m: t = +1, R = q * 0.1 * 0.5.
+    Line_Load* l = Load_On(1, 4, -2, 2);
+    Build_Line_Load_Geometry(l);
+    ASSERT_EQ(l->stations, 2);
+    const double s = std::sqrt(0.5);
+    for (int j = 0; j <= 2; ++j) {
+        const double R = (-2 + 4.0 * j / 2) * 0.05;
+        const double* p = Line_Load_Station(l, 4, j);
+        for (int i = 0; i < Moment_Points; ++i) {
+            const double th = (-45.0 - 22.5 * i) * 3.14159265358979323846 / 180;
+            EXPECT_NEAR(p[Moment_Model + 3 * i + 0], 0.5 * j, 1e-12);
+            EXPECT_NEAR(p[Moment_Model + 3 * i + 1], R * std::sin(th), 1e-12);
+            EXPECT_NEAR(p[Moment_Model + 3 * i + 2], R * std::cos(th), 1e-12);
+        }
+    }
+    // Point 0 of the first station lies opposite that of the last one; the middle one on the line.
+    EXPECT_NEAR(Line_Load_Station(l, 4, 0)[Moment_Model + 1], 0.1 * s, 1e-12);
+    EXPECT_NEAR(Line_Load_Station(l, 4, 2)[Moment_Model + 1], -0.1 * s, 1e-12);
+    EXPECT_NEAR(Line_Load_Station(l, 4, 1)[Moment_Model + 2], 0, 1e-12);
+}
+
+TEST_F(LineLoadDiagram, ALineOfLengthZeroBuildsNothing) {
+    Line_Load* l = New_Line_Load();
+    l->line = Line(2, 2, 2, 2);
+    l->start[2] = -5;
+    Set_Line_Load_Flags(l);
+    Build_Line_Load_Geometry(l);
+    EXPECT_EQ(l->stations, 0);
+    EXPECT_EQ(Line_Load_Station(l, 3, 0), nullptr);
+}
+
+TEST_F(LineLoadDiagram, BoxesAndThePartialRedrawClip) {
+    Line_Load* l = Load_On(1, 3, -1, -1);
+    Build_Line_Load_Geometry(l);
+    // Pixels set by hand: station j base (10 + 20 j, 50), tail (10 + 20 j, 30).
+    for (int j = 0; j <= 2; ++j) {
+        double* p = Line_Load_Station(l, 3, j);
+        p[Force_Pix_Base] = p[Force_Pix_Tail] = 10 + 20 * j;
+        p[Force_Pix_Base + 1] = 50, p[Force_Pix_Tail + 1] = 30;
+    }
+    int x0 = -1, y0 = -1, x1 = -1, y1 = -1;
+    Get_Line_Load_Box(l, 3, &x0, &y0, &x1, &y1);
+    EXPECT_EQ(x0, 10);
+    EXPECT_EQ(y0, 30);
+    EXPECT_EQ(x1, 50);
+    EXPECT_EQ(y1, 50);
+    int a = 7;
+    Get_Line_Load_Box(l, 1, &a, &a, &a, &a); // component not present: nothing set
+    EXPECT_EQ(a, 7);
+    EXPECT_EQ(Line_Load_In_Clip(l, 3), 1); // no partial redraw
+    Partial_Redraw_Box& r = Partial_Redraw();
+    r.skip = 1;
+    struct Case {
+        int left, top, right, bottom, in;
+    } cases[] = {{0, 0, 9, 100, 0},   {51, 0, 90, 100, 0}, {0, 0, 100, 29, 0},
+                 {0, 51, 100, 90, 0}, {50, 50, 60, 60, 1}, {20, 35, 25, 40, 1}};
+    for (const Case& c : cases) {
+        r.left = c.left, r.top = c.top, r.right = c.right, r.bottom = c.bottom;
+        EXPECT_EQ(Line_Load_In_Clip(l, 3), c.in) << c.left << " " << c.top;
+    }
+}
