@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwlloadsheet.h"
 #include "kwint/loads/tests/load_fixture.h"
@@ -100,11 +101,14 @@ TEST_F(LineLoadSheet, CancelOnANewLoadLeavesNoRecordConfirmKeepsOne) {
     Application(104);
     Model_Line* line = Line(0, 0, 4, 0);
     Script("sheet Linienlasten\n" + Type(X0(465) + 50, Y0(293) + 126, "-7") + Cancel(465, 293));
+    const int stored = Undo_State().stored;
     EXPECT_EQ(Edit_Line_Load_Of_Line(line), 0);
     EXPECT_EQ(Count_Line_Loads(), 0);
+    EXPECT_EQ(Undo_State().stored, stored); // no undo step
     Script("sheet Linienlasten\n" + Type(X0(465) + 50, Y0(293) + 126, "-7") + Ok(465, 293));
     EXPECT_EQ(Edit_Line_Load_Of_Line(line), 1);
     ASSERT_EQ(Count_Line_Loads(), 1);
+    EXPECT_EQ(Undo_State().stored, stored + 1); // one undo step
     EXPECT_EQ(First_Line_Load()->start[2], -7);
     // All ordinates 0 again: the empty record goes at the command's end.
     Script("sheet Linienlasten\n" + Type(X0(465) + 50, Y0(293) + 126, "0") + Ok(465, 293));
