@@ -3,13 +3,19 @@
 // and the clipping of a partial redraw; every coordinate checked against the construction by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/loads/kwlloadview.h"
 #include "kwint/loads/tests/load_fixture.h"
+#include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwpick.h"
+#include "kwint/app/kwviewwin.h"
+#include "vemowin/gfx.h"
 
 namespace {
 
@@ -153,4 +159,86 @@ TEST_F(LineLoadDiagram, BoxesAndThePartialRedrawClip) {
         r.left = c.left, r.top = c.top, r.right = c.right, r.bottom = c.bottom;
         EXPECT_EQ(Line_Load_In_Clip(l, 3), c.in) << c.left << " " << c.top;
     }
+}
+
+namespace {
+
+// The pixel of a model point in the current view.
+void Pixel_Of(double X, double Y, double Z, int* px, int* py) {
+    double u = 0, v = 0, d = 0;
+    Project_Model_Point(X, Y, Z, &u, &v, &d);
+    World_To_Pixel(u, v, px, py);
+}
+
+int Count_Colour(uint32_t rgb) {
+    int n = 0;
+    for (int y = 0; y < NPIXEL_Y; y += 1)
+        for (int x = 0; x < NPIXEL_X; ++x)
+            n += plat::Gfx_Pixel(x, y) == rgb;
+    return n;
+}
+
+} // namespace
+
+TEST_F(LineLoadDiagram, SideViewShaftsBlueSelectedRedPartialRedrawClipped) {
+    Set_View_Mode(0);
+    Display().s[Disp_Show_Line_Loads] = 1;
+    Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Camera_State& cam = Camera();
+    const Camera_State kept = cam;
+    cam.E[0] = 2, cam.E[1] = -40, cam.E[2] = 0; // looking along +Y onto the X-Z plane
+    cam.T[0] = 2, cam.T[1] = 0, cam.T[2] = 0;
+    Setup_3D_Camera();
+    // The view round the line and its diagram.
+    double u0, v0, u1, v1, d;
+    Project_Model_Point(-0.5, 0, -1.5, &u0, &v0, &d);
+    Project_Model_Point(4.5, 0, 1.5, &u1, &v1, &d);
+    Set_Drawing_Area_Rect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Set_View_Extents(std::min(u0, u1), std::min(v0, v1), std::max(u0, u1), std::max(v0, v1));
+    Fit_View_Scale();
+    Line_Load* l = Load_On(4, 3, -10, -10);
+    auto draw = [&] {
+        pxFgc(Nearest_Color_Index(0, 0, 0x50));
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Queue_Draw_Line_Loads(1);
+        Flush_Draw_Queue(nullptr);
+        Free_Draw_Queue();
+    };
+    draw();
+    ASSERT_EQ(l->stations, 11);
+    // Each shaft runs between the projections of P + 0.1 Z and P + 1.1 Z.
+    for (int j : {1, 5, 10}) {
+        const double x = 4.0 * j / 11;
+        int bx, by, tx, ty;
+        Pixel_Of(x, 0, 0.1, &bx, &by);
+        Pixel_Of(x, 0, 1.1, &tx, &ty);
+        ASSERT_GT(std::abs(ty - by) + std::abs(tx - bx), 9); // long enough for a head
+        EXPECT_EQ(plat::Gfx_Pixel((bx + tx) / 2, (by + ty) / 2), 0x0000FFu) << j;
+        // The head: the strokes 6 pixels back from the base, 2 aside.
+        const double len = std::hypot(double(bx - tx), double(by - ty));
+        const double ux = (bx - tx) / len, uy = (by - ty) / len;
+        const int hx = int(bx - 6 * ux + 2 * uy), hy = int(by - 6 * uy - 2 * ux);
+        EXPECT_EQ(plat::Gfx_Pixel(hx, hy), 0x0000FFu) << j;
+    }
+    int bx, by, tx, ty;
+    Pixel_Of(2.0 * 5 / 11 * 2, 0, 0.1, &bx, &by);
+    Pixel_Of(2.0 * 5 / 11 * 2, 0, 1.1, &tx, &ty);
+    // Selected: red.
+    Selection_Entry fake;
+    l->selection[2] = &fake;
+    draw();
+    EXPECT_EQ(plat::Gfx_Pixel((bx + tx) / 2, (by + ty) / 2), 0xFF0000u);
+    EXPECT_EQ(Count_Colour(0x0000FFu), 0);
+    l->selection[2] = nullptr;
+    // A partial redraw whose box misses the diagram draws nothing of it.
+    Partial_Redraw_Box& r = Partial_Redraw();
+    r.skip = 1, r.left = 0, r.top = 0, r.right = 3, r.bottom = 3;
+    draw();
+    EXPECT_EQ(Count_Colour(0x0000FFu), 0);
+    r.right = NPIXEL_X - 1, r.bottom = NPIXEL_Y - 1;
+    draw();
+    EXPECT_GT(Count_Colour(0x0000FFu), 0);
+    r.skip = 0;
+    cam = kept;
 }
