@@ -19,6 +19,7 @@
 #include "kwint/geometry/kwplane.h"
 #include "kwint/loads/kwlload.h"
 #include "vemoextr/dialog/waitanim.h"
+#include "vemogrft/widgets.h"
 #include "vemowin/gfx.h"
 
 namespace {
@@ -113,7 +114,148 @@ void Draw_Component_5(void* a) {
 const Draw_Queue_Fct Callbacks[5] = {Draw_Component_1, Draw_Component_2, Draw_Component_3,
                                      Draw_Component_4, Draw_Component_5};
 
+// The symbols: 21 x 11 pixels on a white ground; arrows for the loads, a beam section for the
+// beam special loads, both for a mixed record.
+enum { Symbol_Mixed = 0, Symbol_Load = 1, Symbol_Special = 2 };
+constexpr int Sym_W = 21, Sym_H = 11, Sym_Bytes = 3;
+unsigned char ground_bits[Sym_H * Sym_Bytes], arrow_bits[3][Sym_H * Sym_Bytes],
+    beam_bits[3][Sym_H * Sym_Bytes];
+int colour_blue = -1, colour_red = -1, colour_green = -1, colour_white = -1, colour_black = -1;
+
+void Set_Bit(unsigned char* bits, int x, int y) {
+    bits[y * Sym_Bytes + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+}
+
+void Arrow_At(unsigned char* bits, int x) {
+    for (int y = 1; y <= 8; ++y)
+        Set_Bit(bits, x, y);
+    for (int d = 1; d <= 2; ++d)
+        Set_Bit(bits, x - d, 8 - d), Set_Bit(bits, x + d, 8 - d);
+}
+
+void Beam_Block(unsigned char* bits, int x0, int x1) {
+    for (int y = 3; y <= 7; ++y)
+        for (int x = x0; x <= x1; ++x)
+            Set_Bit(bits, x, y);
+}
+
+void Build_Symbols() {
+    static bool built = false;
+    if (built) return;
+    built = true;
+    for (int y = 0; y < Sym_H; ++y)
+        for (int x = 0; x < Sym_W; ++x)
+            Set_Bit(ground_bits, x, y);
+    Arrow_At(arrow_bits[Symbol_Mixed], 3), Arrow_At(arrow_bits[Symbol_Mixed], 17);
+    Beam_Block(beam_bits[Symbol_Mixed], 7, 13);
+    for (int x : {4, 10, 16})
+        Arrow_At(arrow_bits[Symbol_Load], x);
+    Beam_Block(beam_bits[Symbol_Special], 5, 15);
+}
+
+void Draw_Symbol(int symbol, bool selected, int x, int y) {
+    Init_Line_Load_Symbol_Colours();
+    const TreeViewImage ground = {Sym_W, Sym_H, Sym_Bytes, ground_bits, -1};
+    const TreeViewImage arrows = {Sym_W, Sym_H, Sym_Bytes, arrow_bits[symbol], -1};
+    const TreeViewImage beam = {Sym_W, Sym_H, Sym_Bytes, beam_bits[symbol], -1};
+    Draw_TreeViewImage(&ground, x, y, colour_white);
+    Draw_TreeViewImage(&arrows, x, y, selected ? colour_red : colour_blue);
+    Draw_TreeViewImage(&beam, x, y, selected ? colour_red : colour_green);
+}
+
+const char* const Axis_Names[3][3] = {{"X", "Y", "Z"}, {"l", "m", "n"}, {"x", "y", "z"}};
+
+const char* const* Axis_Row(const Line_Load* l) {
+    return Axis_Names[l->kind > 2 ? l->kind - 2 : 0];
+}
+
 } // namespace
+
+void Init_Line_Load_Symbol_Colours(void) {
+    Build_Symbols();
+    if (colour_blue >= 0) return;
+    colour_blue = Nearest_Color_Index(0, 0, 255);
+    colour_red = Nearest_Color_Index(255, 0, 0);
+    colour_green = Nearest_Color_Index(0, 128, 0);
+    colour_white = Nearest_Color_Index(255, 255, 255);
+    colour_black = Nearest_Color_Index(0, 0, 0);
+}
+
+void Line_Load_Value_Texts(const Line_Load* l, int component, std::string texts[3]) {
+    for (int i = 0; i < 3; ++i)
+        texts[i].clear();
+    if (!l || component < 1 || component > 4 || !l->present[component - 1]) return;
+    const char* unit = component < 4 ? "kN/m" : "kNm/m";
+    const double a = l->start[component - 1], e = l->end[component - 1];
+    char text[64];
+    if (l->constant) {
+        std::snprintf(text, sizeof text, "%.2f %s", std::fabs(a), unit);
+        texts[2] = text;
+        return;
+    }
+    if (a != 0) {
+        std::snprintf(text, sizeof text, "%.2f %s", std::fabs(a), unit);
+        texts[0] = text;
+    }
+    if (e != 0) {
+        std::snprintf(text, sizeof text, "%.2f %s", std::fabs(e), unit);
+        texts[1] = text;
+    }
+}
+
+std::vector<std::string> Plane_Line_Load_Texts(const Line_Load* l) {
+    std::vector<std::string> out;
+    if (!l) return out;
+    const char* const* axis = Axis_Row(l);
+    char text[64];
+    for (int k = 0; k < 4; ++k) {
+        if (!l->present[k]) continue;
+        const std::string head = k < 3 ? std::string("q") + axis[k] : std::string("ml");
+        const char* unit = k < 3 ? "kN/m" : "kNm/m";
+        if (l->constant) {
+            std::snprintf(text, sizeof text, "%s=%.2f %s", head.c_str(), l->start[k], unit);
+            out.emplace_back(text);
+        } else {
+            std::snprintf(text, sizeof text, "%sa=%.2f %s", head.c_str(), l->start[k], unit);
+            out.emplace_back(text);
+            std::snprintf(text, sizeof text, "%se=%.2f %s", head.c_str(), l->end[k], unit);
+            out.emplace_back(text);
+        }
+    }
+    if (l->present[4]) {
+        std::snprintf(text, sizeof text, "\xC0=%.2f kN/m\xFA", l->gamma);
+        out.emplace_back(text);
+    }
+    return out;
+}
+
+void Draw_Plane_Line_Loads(void) {
+    if (!Display().s[Disp_Show_Line_Loads]) return;
+    for (Line_Load* l = First_Line_Load(); l; l = l->next)
+        for (Pick_Object*& p : l->pick) {
+            if (p) Remove_Pick_Object(p);
+            p = nullptr;
+        }
+    const int key = Chooser().load_image_key;
+    const bool values = Display().s[Disp_Ordinates_First + 1] != 0;
+    for (Line_Load* l = First_Line_Load(); l; l = l->next) {
+        if (l->loadcase != key || !l->line || !Is_Line_In_Active_Plane(l->line)) continue;
+        double c[3] = {0, 0, 0};
+        Get_Line_Centre(l->line, &c[0], &c[1], &c[2]);
+        int x, y;
+        World_To_Pixel(c[0], c[1], &x, &y);
+        const bool loads = l->present[0] || l->present[1] || l->present[2] || l->present[3];
+        const int symbol = loads && l->present[4] ? Symbol_Mixed : loads ? Symbol_Load : Symbol_Special;
+        Draw_Symbol(symbol, l->selection[0] != nullptr, x, y);
+        if (values) {
+            int ty = y + 15;
+            for (const std::string& t : Plane_Line_Load_Texts(l)) {
+                Draw_Label_Box(x, ty, 0, 0, colour_black, t.c_str());
+                ty += 9;
+            }
+        }
+    }
+}
 
 int Line_Load_Station_Count(double length) {
     const int n = int(length * 2.857142857142857);
@@ -325,7 +467,6 @@ void Draw_Line_Load(Line_Load* l, int component) {
     if (own_clip) Push_Viewport(Viewport_Drawing_Area);
     const int n = l->stations;
     const bool values = Display().s[Disp_Ordinates_First + 1] != 0;
-    const char* unit = component < 4 ? "kN/m" : "kNm/m";
     double* st = component >= 1 && component <= 4 ? l->station_points[component - 1] : nullptr;
     int lx[3] = {}, ly[3] = {};
     if (st && Present(l, component)) {
@@ -365,31 +506,23 @@ void Draw_Line_Load(Line_Load* l, int component) {
             }
         }
         if (values) {
-            char text[64];
-            const double a = l->start[component - 1], e = l->end[component - 1];
-            if (l->constant) {
-                std::snprintf(text, sizeof text, "%.2f %s", std::fabs(a), unit);
-                Value_Label(lx[2], ly[2], text);
-            } else {
-                if (a != 0) {
-                    std::snprintf(text, sizeof text, "%.2f %s", std::fabs(a), unit);
-                    Value_Label(lx[0], ly[0], text);
-                }
-                if (e != 0) {
-                    std::snprintf(text, sizeof text, "%.2f %s", std::fabs(e), unit);
-                    Value_Label(lx[1], ly[1], text);
-                }
-            }
+            std::string texts[3];
+            Line_Load_Value_Texts(l, component, texts);
+            for (int i = 0; i < 3; ++i)
+                if (!texts[i].empty()) Value_Label(lx[i], ly[i], texts[i].c_str());
         }
     }
-    if (l->present[4] && values) {
+    if (l->present[4]) {
         double c[3] = {0, 0, 0};
         Get_Line_Centre(l->line, &c[0], &c[1], &c[2]);
         int x, y;
         World_To_Pixel(c[0], c[1], &x, &y);
-        char text[64];
-        std::snprintf(text, sizeof text, "%.2f kN/m\xFA", l->gamma);
-        Value_Label(x, y + 12, text);
+        Draw_Symbol(Symbol_Special, l->selection[component - 1] != nullptr, x, y);
+        if (values) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.2f kN/m\xFA", l->gamma);
+            Value_Label(x, y + 12, text);
+        }
     }
     if (own_clip) Pop_Viewport();
 }

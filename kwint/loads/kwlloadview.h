@@ -4,19 +4,18 @@
 // only the current load case holds them. Called by the redraw of the view and the tests.
 #pragma once
 
+#include <string>
+#include <vector>
+
 struct Line_Load;
 
 // Doubles per station of a force component: base X, Y, Z, tail X, Y, Z (model), base and tail
 // in view coordinates (x, y, depth), base and tail pixels (x, y).
-enum {
-    Force_Base = 0, Force_Tail = 3, Force_View_Base = 6, Force_View_Tail = 9, Force_Pix_Base = 12,
-    Force_Pix_Tail = 14, Force_Station_Size = 16
-};
+constexpr int Force_Base = 0, Force_Tail = 3, Force_View_Base = 6, Force_View_Tail = 9,
+              Force_Pix_Base = 12, Force_Pix_Tail = 14, Force_Station_Size = 16;
 // Doubles per moment station: 13 arc points (model), the same in view coordinates, as pixels.
-enum {
-    Moment_Points = 13, Moment_Model = 0, Moment_View = 39, Moment_Pix = 78,
-    Moment_Station_Size = 104
-};
+constexpr int Moment_Points = 13, Moment_Model = 0, Moment_View = 39, Moment_Pix = 78,
+              Moment_Station_Size = 104;
 
 // Intervals of the diagram for a line of the length (one per 0.35 m, at least 2).
 int Line_Load_Station_Count(double length);
@@ -36,5 +35,15 @@ void Get_Line_Load_Box(Line_Load* load, int component, int* x0, int* y0, int* x1
 int Line_Load_In_Clip(Line_Load* load, int component);
 // One draw-queue entry per present component.
 void Queue_Line_Load_Components(Line_Load* load);
+// The value texts of a component (1 to 4) in the 3D view at the start, the end and the middle of
+// its diagram; empty where none is written.
+void Line_Load_Value_Texts(const Line_Load* load, int component, std::string texts[3]);
+// The value lines under the plane-mode symbol, top to bottom.
+std::vector<std::string> Plane_Line_Load_Texts(const Line_Load* load);
+// Plane mode: the symbols of the current load case's line loads in the active plane, with their
+// values when those are written.
+void Draw_Plane_Line_Loads(void);
+// The draw colours of the symbols, once per run.
+void Init_Line_Load_Symbol_Colours(void);
 // Draws the force or moment component (1 to 4) and, with the record's flag, the beam symbol.
 void Draw_Line_Load(Line_Load* load, int component);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 #include <cmath>
 
 #include "kwint/app/kwcamera.h"
@@ -21,14 +23,14 @@ namespace {
 
 class LineLoadDiagram : public LoadTest {
   protected:
-    double scale_before = 0;
+    Display_Settings kept{};
     void SetUp() override {
         LoadTest::SetUp();
-        scale_before = Display().d[Disp_Scale_Line_Loads];
+        kept = Display();
         Display().d[Disp_Scale_Line_Loads] = 0.1;
     }
     void TearDown() override {
-        Display().d[Disp_Scale_Line_Loads] = scale_before;
+        Display() = kept;
         Partial_Redraw().skip = 0;
         LoadTest::TearDown();
     }
@@ -241,4 +243,80 @@ TEST_F(LineLoadDiagram, SideViewShaftsBlueSelectedRedPartialRedrawClipped) {
     EXPECT_GT(Count_Colour(0x0000FFu), 0);
     r.skip = 0;
     cam = kept;
+}
+
+TEST_F(LineLoadDiagram, ValueTextsInTheThreeDViewAndUnderThePlaneSymbol) {
+    // Constant qZ = -3: "3.00 kN/m" in the middle in 3D, "qZ=-3.00 kN/m" under the symbol.
+    Line_Load* l = Load_On(4, 3, -3, -3);
+    std::string t[3];
+    Line_Load_Value_Texts(l, 3, t);
+    EXPECT_EQ(t[0], "");
+    EXPECT_EQ(t[1], "");
+    EXPECT_EQ(t[2], "3.00 kN/m");
+    EXPECT_EQ(Plane_Line_Load_Texts(l), std::vector<std::string>{"qZ=-3.00 kN/m"});
+    // Varying 0 -> 5: only the end is written in 3D; both in plane mode.
+    Line_Load* v = Load_On(4, 3, 0, 5);
+    Line_Load_Value_Texts(v, 3, t);
+    EXPECT_EQ(t[0], "");
+    EXPECT_EQ(t[1], "5.00 kN/m");
+    EXPECT_EQ(t[2], "");
+    EXPECT_EQ(Plane_Line_Load_Texts(v),
+              (std::vector<std::string>{"qZa=0.00 kN/m", "qZe=5.00 kN/m"}));
+    // Kind "W" with a moment and gamma: local axis names, the moment and the unit weight last.
+    Line_Load* w = Load_On(4, 2, -1, -1);
+    w->kind = Line_Load_W;
+    w->start[3] = w->end[3] = 2;
+    w->gamma = 25;
+    Set_Line_Load_Flags(w);
+    EXPECT_EQ(Plane_Line_Load_Texts(w),
+              (std::vector<std::string>{"qm=-1.00 kN/m", "ml=2.00 kNm/m", "\xC0=25.00 kN/m\xFA"}));
+    Line_Load_Value_Texts(w, 4, t);
+    EXPECT_EQ(t[2], "2.00 kNm/m");
+}
+
+TEST_F(LineLoadDiagram, PlaneModeSymbolAtTheLineCentre) {
+    Display().s[Disp_Show_Line_Loads] = 1;
+    Set_Drawing_Area_Rect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Line_Load* l = Load_On(4, 3, -3, -3);
+    l->line->in_plane = 1;
+    Set_View_Extents(-1, -1, 5, 5);
+    Fit_View_Scale();
+    double c[3];
+    Get_Line_Centre(l->line, &c[0], &c[1], &c[2]);
+    int x, y;
+    World_To_Pixel(c[0], c[1], &x, &y);
+    auto draw = [&] {
+        pxFgc(Nearest_Color_Index(0, 0, 0x50));
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Draw_Plane_Line_Loads();
+    };
+    draw();
+    // The load symbol: blue arrows on white, within x +- 10, y +- 5.
+    int blue = 0, white = 0, outside = 0;
+    for (int dy = -8; dy <= 8; ++dy)
+        for (int dx = -14; dx <= 14; ++dx) {
+            const uint32_t p = plat::Gfx_Pixel(x + dx, y + dy);
+            const bool in = std::abs(dx) <= 10 && std::abs(dy) <= 5;
+            blue += p == 0x0000FFu;
+            white += p == 0xFFFFFFu;
+            outside += !in && (p == 0x0000FFu || p == 0xFFFFFFu);
+        }
+    EXPECT_GT(blue, 10);
+    EXPECT_GT(white, 50);
+    EXPECT_EQ(outside, 0);
+    // Selected as a whole: red.
+    Selection_Entry fake;
+    l->selection[0] = &fake;
+    draw();
+    int red = 0;
+    for (int dy = -5; dy <= 5; ++dy)
+        for (int dx = -10; dx <= 10; ++dx)
+            red += plat::Gfx_Pixel(x + dx, y + dy) == 0xFF0000u;
+    EXPECT_GT(red, 10);
+    l->selection[0] = nullptr;
+    // Line loads hidden: nothing drawn.
+    Display().s[Disp_Show_Line_Loads] = 0;
+    draw();
+    EXPECT_EQ(plat::Gfx_Pixel(x, y), plat::Gfx_Pixel(0, 0));
 }
