@@ -1,10 +1,14 @@
 #include "kwint/loads/kwploadsheet.h"
 
+#include <vector>
+
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwpick.h"
+#include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
+#include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwloadcount.h"
 #include "kwint/loads/kwpload.h"
 #include "vemowin/ui.h"
@@ -142,6 +146,56 @@ int Edit_Loads_Of_Point(Model_Point* point) {
     Remove_Empty_Point_Loads();
     Calc_Load_Scale_Factors();
     return 1;
+}
+
+void Copy_Selected_Point_Loads(int source_loadcase, int target_loadcase, double factor) {
+    const bool whole = View_Mode() != 0;
+    std::vector<Point_Load*> sources;
+    for (Point_Load* p = First_Point_Load(); p; p = p->next) {
+        if (p->loadcase != source_loadcase || !p->point) continue;
+        for (Selection_Entry* e : p->selection)
+            if (e) {
+                sources.push_back(p);
+                break;
+            }
+    }
+    for (Point_Load* s : sources) {
+        Model_Point* point = s->point;
+        if (point->layer == source_loadcase && source_loadcase != 0)
+            point = Get_Point_Copy_For_Load_Case(point, source_loadcase, target_loadcase);
+        else if (point->layer != 0)
+            point = nullptr;
+        if (!point) continue;
+        Point_Load* t = Find_Point_Load(point, target_loadcase);
+        if (!t) {
+            t = New_Point_Load();
+            t->point = point;
+            t->loadcase = target_loadcase;
+        }
+        double add[6];
+        for (int k = 0; k < 6; ++k)
+            add[k] = whole || s->selection[k] ? s->value[k] : 0;
+        bool target_empty = true;
+        for (int k = 0; k < 6; ++k)
+            if (t->value[k] != 0) target_empty = false;
+        if (target_empty) {
+            t->axes = s->axes;
+        } else if (t->axes != s->axes) {
+            // Values of two axis systems are added in the global axes.
+            Point_Load part = *s;
+            for (int k = 0; k < 6; ++k)
+                part.value[k] = add[k];
+            Point_Load_Global_Values(&part, add);
+            double g[6];
+            Point_Load_Global_Values(t, g);
+            for (int k = 0; k < 6; ++k)
+                t->value[k] = g[k];
+            t->axes = 0;
+        }
+        for (int k = 0; k < 6; ++k)
+            t->value[k] += factor * add[k];
+        Set_Point_Load_Flags(t);
+    }
 }
 
 // Point loads are not selected by picking yet: there is no entry to leave the selection.

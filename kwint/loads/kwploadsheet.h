@@ -13,5 +13,10 @@ int Edit_Point_Load_Sheet(Point_Load* load);
 // The load of the point in the current load case edited (created when there is none; a
 // cancelled new one freed again, empty records removed after OK); answers 1 when confirmed.
 int Edit_Loads_Of_Point(Model_Point* point);
+// The selected components (every component in plane mode) of the source load case's point loads
+// added, times the factor, onto the loads of the same points (or of their copies in the target
+// layer) in the target load case; a point of another layer is skipped. Where the target already
+// holds values in other axes, both are added in the global axes.
+void Copy_Selected_Point_Loads(int source_loadcase, int target_loadcase, double factor);
 // Every point-load entry leaves the selection.
 void Deselect_All_Point_Loads(void);

@@ -6,9 +6,12 @@
 
 #include <string>
 
+#include "kwint/app/kwpick.h"
+#include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/loads/kwploadsheet.h"
 #include "kwint/loads/tests/load_fixture.h"
+#include "kwint/positions/kwpsupport.h"
 #include "kwint/positions/tests/script_events.h"
 
 namespace {
@@ -101,4 +104,39 @@ TEST_F(PointLoadSheet, ThePointCommandCreatesRemovesAndCancels) {
     Script("sheet Punktlasten\n" + Field(294, 246, 0, "0") + Ok(294, 246));
     EXPECT_EQ(Edit_Loads_Of_Point(pt), 1);
     EXPECT_EQ(Count_Point_Loads(), 0);
+}
+
+// Pr = 10 kN selected at a point whose node system is turned by 90 degrees (r is global Y),
+// copied into a load case holding Px = 1 there: the sum in the global axes, Px 1 and Py 10; into
+// an empty load case the values and axes as they are, times the factor; unselected components
+// stay behind.
+TEST_F(PointLoadSheet, CopyingSelectedLoadsAddsInTheGlobalAxesWhereTheAxesDiffer) {
+    Application(105);
+    Set_View_Mode(0);
+    Model_Point* pt = Create_Point(1, 1, 0);
+    pt->support->angle_z = 90;
+    Renumber_Points();
+    const int lc2 = New_Loadcase(2)->id, lc3 = New_Loadcase(3)->id;
+    Point_Load* s = New_Point_Load();
+    s->point = pt, s->loadcase = lc->id, s->axes = 1;
+    s->value[0] = 10, s->value[2] = -5;
+    Set_Point_Load_Flags(s);
+    Selection_Entry fake;
+    s->selection[0] = &fake; // Pr selected, Pt not
+    Point_Load* t = New_Point_Load();
+    t->point = pt, t->loadcase = lc2, t->axes = 0, t->value[0] = 1;
+    Set_Point_Load_Flags(t);
+    Copy_Selected_Point_Loads(lc->id, lc2, 1.0);
+    EXPECT_EQ(t->axes, 0);
+    const double sums[6] = {1, 10, 0, 0, 0, 0};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NEAR(t->value[k], sums[k], 1e-5) << k; // the angles' factor is 0.017453293
+    EXPECT_EQ(t->present[1], 1);
+    Copy_Selected_Point_Loads(lc->id, lc3, 0.5);
+    Point_Load* n = Find_Point_Load(pt, lc3);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->axes, 1);
+    EXPECT_EQ(n->value[0], 5);
+    EXPECT_EQ(n->value[2], 0);
+    s->selection[0] = nullptr;
 }
