@@ -91,10 +91,32 @@ TEST_F(LineLoadSheet, TheLoadedPositionIsKept) {
     l->position_mode = 1;
     l->position = a;
     Set_Line_Load_Flags(l);
+    // Without and with beam data: the position entry stands one further down on a beam line.
+    for (bool beam : {false, true}) {
+        if (beam) {
+            l->line->beam = New_Beam_Material();
+            l->line->beam->linked = 0; // a free beam: valid without a plane in the folded plate
+            ASSERT_EQ(Has_Beam_Data(l->line), 1);
+        }
+        l->position_mode = 1;
+        l->position = a;
+        Script("sheet Linienlasten\n" + Ok(530, 423));
+        ASSERT_EQ(Edit_Line_Load_Sheet(l), 1);
+        EXPECT_EQ(l->position_mode, 1) << beam;
+        EXPECT_EQ(l->position, a) << beam;
+    }
+    // "-Stabachse-" is kept on the beam line; without beam data the load becomes automatic.
+    l->position_mode = -1;
     Script("sheet Linienlasten\n" + Ok(530, 423));
     ASSERT_EQ(Edit_Line_Load_Sheet(l), 1);
-    EXPECT_EQ(l->position_mode, 1);
-    EXPECT_EQ(l->position, a);
+    EXPECT_EQ(l->position_mode, -1);
+    EXPECT_EQ(l->position, nullptr);
+    Free_Beam_Material(l->line->beam);
+    l->line->beam = nullptr;
+    l->position_mode = -1;
+    Script("sheet Linienlasten\n" + Ok(530, 423));
+    ASSERT_EQ(Edit_Line_Load_Sheet(l), 1);
+    EXPECT_EQ(l->position_mode, 0);
 }
 
 TEST_F(LineLoadSheet, CancelOnANewLoadLeavesNoRecordConfirmKeepsOne) {
