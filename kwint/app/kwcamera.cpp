@@ -26,6 +26,7 @@
 #include "kwint/loads/kwaload.h"
 #include "kwint/loads/kwlclink.h"
 #include "kwint/loads/kwlload.h"
+#include "kwint/loads/kwlloadview.h"
 #include "kwint/loads/kwpload.h"
 #include "kwint/loads/kwwheel.h"
 #include "kwint/modelling/kwctrlpt.h"
@@ -733,6 +734,7 @@ void Redraw_Plane_View(void) {
     Highlight_Selected_Area_Lines();
     Draw_Plane_Points();
     Draw_Plane_Support_Displacements();
+    Draw_Plane_Line_Loads();
     Draw_Plane_Areas(1);
     Draw_Dxf_Template();
     // The rulers lie outside the drawing area.

@@ -22,6 +22,7 @@
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/loads/kwlloadsheet.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/modelling/kwmirror.h"
 #include "kwint/modelling/kwmove.h"
@@ -116,7 +117,8 @@ bool Run_Property_Editor(Model_Line* l, int code) {
     case 101:
         return Edit_Line_Number_And_Name(l) != 0;
     case 2:
-        if (Current_Load_Case()) return false; // the line load editor of the load model
+        if (Current_Load_Case())
+            return Problem_Class() <= Class_Platte && Edit_Line_Load_Of_Line(l) != 0;
         return Edit_With_Snapshot("Generierungsoptionen einer Linien bearbeiten", [&] {
             if (!l->generation) l->generation = New_Line_Generation();
             return Edit_Line_Generation(l->generation) != 0;

@@ -20,6 +20,7 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/geometry/kwpointpick.h"
+#include "kwint/loads/kwploadsheet.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/modelling/kwmove.h"
 #include "kwint/positions/kwdisplpick.h"
@@ -317,6 +318,8 @@ void Edit_Individual_Point(Model_Point* point) {
         } else if ((code == 3 && load_case) || code == 13) {
             Edit_Displacement_Of_Point(point);
             refill();
+        } else if ((code == 2 && load_case) || code == 12) {
+            if (Edit_Loads_Of_Point(point)) refill();
         } else if (code == 5 && Individual_Point_Button_Activity(point, 5) == 1) {
             break;
         } else if (code == 6 && Individual_Point_Button_Activity(point, 6) == 1) {
@@ -324,8 +327,7 @@ void Edit_Individual_Point(Model_Point* point) {
             Fill_Message("Punkt l\x94schen?");
             if (Answer_is_Yes(0)) break;
         }
-        // The point loads and the mesh density of the point are their owners' sheets, which
-        // come later.
+        // The mesh density of the point is its owner's sheet, which comes later.
     }
     Keep_Sheet_Place(individual_place, x0, y0, W, H);
     if (area >= 0) Close_View_Area(area);

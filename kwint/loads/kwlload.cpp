@@ -634,7 +634,6 @@ void Write_Beam_Element_Loads(FILE* file, int key) {
 // ---- View, tree and selection: the line-load diagrams are drawn and listed by their own
 // modules; here the list offers nothing to queue, label or select yet. ----
 
-void Queue_Draw_Line_Loads(int) {}
 void Print_Line_Load_Labels(int, TreeView*, TreeViewItem*) {}
 void Edit_Line_Load_Image(void*, int) {}
 void Select_All_Line_Loads(void) {}

@@ -237,6 +237,10 @@ void Merge_Point_Loads_Of_Points(Model_Point* kept, Model_Point* merged) {
     }
 }
 
+void Point_Load_Global_Values(const Point_Load* load, double v[6]) {
+    Global_Values(load, load->point, v);
+}
+
 void Copy_Point_Load_Values(const Point_Load* source, Point_Load* target) {
     if (!source || !target) return;
     target->loadcase = source->loadcase;

@@ -71,6 +71,8 @@ double Max_Point_Load_Value(int loadcase);
 // The point loads of the merged point moved to the kept point, the loads of one load case added
 // up in the global axes where their axes differ.
 void Merge_Point_Loads_Of_Points(Model_Point* kept, Model_Point* merged);
+// The six values in the global axes (a record in r, s, t turned by its point's node system).
+void Point_Load_Global_Values(const Point_Load* load, double v[6]);
 // Load case, axes, values and flags.
 void Copy_Point_Load_Values(const Point_Load* source, Point_Load* target);
 // A point load of the load case on the point with the three values (Pz, Mx, My in r, s, t);

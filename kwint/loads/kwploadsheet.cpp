@@ -1,6 +1,202 @@
 #include "kwint/loads/kwploadsheet.h"
 
-// Nothing of the loads is held yet: these operations keep no objects, so there is nothing to
-// count, select or edit, and every answer is that of an empty model.
+#include <vector>
 
+#include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwmain.h"
+#include "kwint/app/kwpick.h"
+#include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwsheet.h"
+#include "kwint/app/kwundo.h"
+#include "kwint/geometry/kwpoint.h"
+#include "kwint/loads/kwloadcount.h"
+#include "kwint/loads/kwpload.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+// The four layouts: field slots top to bottom, their labels in the two axis systems and units.
+struct Point_Layout {
+    int width, height;
+    const char* title;
+    int fields;
+    int slot[6];
+    const char* labels[2][6];
+    const char* units[6];
+    int cancel, ok;
+    const char* help;
+};
+
+const Point_Layout six = {298, 263, "Punktlasten", 6, {0, 1, 2, 3, 4, 5},
+                          {{"Px", "Py", "Pz", "Mx", "My", "Mz"}, {"Pr", "Ps", "Pt", "Mr", "Ms", "Mt"}},
+                          {"kN", "kN", "kN", "kNm", "kNm", "kNm"}, 3, 2, "#EDIT_LP_PLOAD"};
+const Point_Layout plate = {294, 246, "Punktlasten", 3, {2, 3, 4},
+                            {{"Pz", "Mx", "My"}, {"Pt", "Mr", "Ms"}}, {"kN", "kNm", "kNm"}, 2, 1,
+                            "#EDIT_LP_PLOAD"};
+const Point_Layout wall = {330, 212, "Punktlasten", 3, {0, 4, 2},
+                           {{"Px", "My", "Pz"}, {"Pr", "Ms", "Pt"}}, {"kN", "kNm", "kN"}, 2, 1,
+                           "#EDIT_LP_PLOAD"};
+const Point_Layout ring = {358, 292, "Ringlasten", 3, {2, 4, 0},
+                           {{"Pz", "My", "Px"}, {"Pz", "My", "Px"}}, {"kN/m", "kNm/m", "kN/m"}, 2, 1,
+                           nullptr};
+
+Sheet_Place places[4];
+
+void Labels(const Point_Layout& L, int x0, int y0, int axes, bool clear) {
+    for (int i = 0; i < L.fields; ++i) {
+        const int y = y0 + 40 + 26 * i;
+        if (clear) Draw_Funny_Area_to_PS(1, x0 + 14, y, x0 + 44, y + 18, 1);
+        Draw_Funny_Text_to_PS(x0 + 18, y + 14, L.labels[axes][i], 0, 0);
+    }
+}
+
+} // namespace
+
+int Edit_Point_Load_Sheet(Point_Load* p) {
+    if (!p) return 0;
+    const int cls = Problem_Class();
+    const int which = cls == Class_Platte ? 1 : cls == Class_Faltwerk ? 0 : cls == Class_Rotationsschale ? 3 : 2;
+    const Point_Layout& L = which == 0 ? six : which == 1 ? plate : which == 2 ? wall : ring;
+    Sheet_Place& place = places[which];
+    double v[6];
+    for (int i = 0; i < 6; ++i)
+        v[i] = p->value[i];
+    int axes = p->axes ? 1 : 0;
+    int x0 = 0, y0 = 0;
+    if (!Open_Sheet_At(place, L.width, L.height, L.title, 10, &x0, &y0)) return 0;
+    for (int i = 0; i < L.fields; ++i) {
+        const int y = y0 + 40 + 26 * i;
+        Add_Float_to_PS(x0 + 50, y, 9, "%9.3f", 1, 10, &v[L.slot[i]]);
+        Draw_Funny_Text_to_PS(x0 + 160, y + 14, L.units[i], 0, 0);
+    }
+    Labels(L, x0, y0, axes, false);
+    int list = 0, radio[2] = {0, 0};
+    if (which == 0) {
+        Draw_Funny_Text_to_PS(x0 + 210, y0 + 50, "BASIS-", 0, 0);
+        Draw_Funny_Text_to_PS(x0 + 210, y0 + 64, "SYSTEM", 0, 0);
+        list = Add_Stringlist_to_PS(x0 + 210, y0 + 72, 0, 0, 5, 2, 2, &axes);
+        Fill_Stringlist_of_PS(list, 0, " XYZ");
+        Fill_Stringlist_of_PS(list, 0, " rst");
+    } else if (which != 3) {
+        Draw_Funny_Text_to_PS(x0 + 210, y0 + 50, "System", 0, 0);
+        const char* names[2] = {"xyz", "rst"};
+        for (int k = 0; k < 2; ++k) {
+            radio[k] = Add_Single_Button_to_PS(x0 + 210, y0 + 58 + 24 * k, 3 + k, 1, 1,
+                                               Radio_Dot_Picture(), 0);
+            Change_Action_State_PS(radio[k], axes == k);
+            Add_Connected_Text_to_Button_of_PS(radio[k], names[k]);
+        }
+        if (cls == Class_Ebener_Rahmen) Change_Activity_PS(radio[1], -1);
+    }
+    const int cancel =
+        Add_Single_Button_to_PS(x0 + 10, y0 + L.height - 34, L.cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(x0 + 50, y0 + L.height - 34, L.help ? L.help : "");
+    Add_Single_Button_to_PS(x0 + L.width - 34, y0 + L.height - 34, L.ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    Set_Windows_Break_Button(L.cancel);
+    Activate_Prop_Sheet();
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    Move_Mouse_Cursor_to_Button_of_PS(cancel);
+    int code = 0;
+    int shown_axes = axes;
+    while (code != L.ok && code != L.cancel) {
+        code = Next_Sheet_Code(L.cancel);
+        if (which != 0 && which != 3 && (code == 3 || code == 4)) {
+            axes = code - 3;
+            for (int k = 0; k < 2; ++k)
+                Change_Action_State_PS(radio[k], axes == k);
+        }
+        if (axes != shown_axes && code != L.ok && code != L.cancel) {
+            Labels(L, x0, y0, axes, true);
+            shown_axes = axes;
+        }
+    }
+    Keep_Sheet_Place(place, x0, y0, L.width, L.height);
+    Undefine_Prop_Sheet();
+    if (code != L.ok) return 0;
+    if (which != 3) p->axes = axes;
+    for (int i = 0; i < L.fields; ++i) {
+        const int s = L.slot[i];
+        p->value[s] = v[s];
+        p->present[s] = v[s] != 0 ? 1 : 0;
+    }
+    for (int k = 0; k < 6; ++k) {
+        if (p->present[k]) continue;
+        if (p->selection[k]) Deselect_Object(p->selection[k]);
+        p->selection[k] = nullptr;
+        if (p->pick[k]) Remove_Pick_Object(p->pick[k]);
+        p->pick[k] = nullptr;
+    }
+    return 1;
+}
+
+int Edit_Loads_Of_Point(Model_Point* point) {
+    if (!point) return 0;
+    Save_Current_Data_to_Undo("Belastung eines Punktes bearbeiten");
+    Point_Load* p = Find_Point_Load(point, Chooser().load_image_key);
+    const bool created = !p;
+    if (created) {
+        p = New_Point_Load();
+        p->point = point;
+    }
+    if (!Edit_Point_Load_Sheet(p)) {
+        if (created) Free_Point_Load(p);
+        Discard_Undo_State();
+        return 0;
+    }
+    Remove_Empty_Point_Loads();
+    Calc_Load_Scale_Factors();
+    return 1;
+}
+
+void Copy_Selected_Point_Loads(int source_loadcase, int target_loadcase, double factor) {
+    const bool whole = View_Mode() != 0;
+    std::vector<Point_Load*> sources;
+    for (Point_Load* p = First_Point_Load(); p; p = p->next) {
+        if (p->loadcase != source_loadcase || !p->point) continue;
+        for (Selection_Entry* e : p->selection)
+            if (e) {
+                sources.push_back(p);
+                break;
+            }
+    }
+    for (Point_Load* s : sources) {
+        Model_Point* point = s->point;
+        if (point->layer == source_loadcase && source_loadcase != 0)
+            point = Get_Point_Copy_For_Load_Case(point, source_loadcase, target_loadcase);
+        else if (point->layer != 0)
+            point = nullptr;
+        if (!point) continue;
+        Point_Load* t = Find_Point_Load(point, target_loadcase);
+        if (!t) {
+            t = New_Point_Load();
+            t->point = point;
+            t->loadcase = target_loadcase;
+        }
+        double add[6];
+        for (int k = 0; k < 6; ++k)
+            add[k] = whole || s->selection[k] ? s->value[k] : 0;
+        bool target_empty = true;
+        for (int k = 0; k < 6; ++k)
+            if (t->value[k] != 0) target_empty = false;
+        if (target_empty) {
+            t->axes = s->axes;
+        } else if (t->axes != s->axes) {
+            // Values of two axis systems are added in the global axes.
+            Point_Load part = *s;
+            for (int k = 0; k < 6; ++k)
+                part.value[k] = add[k];
+            Point_Load_Global_Values(&part, add);
+            double g[6];
+            Point_Load_Global_Values(t, g);
+            for (int k = 0; k < 6; ++k)
+                t->value[k] = g[k];
+            t->axes = 0;
+        }
+        for (int k = 0; k < 6; ++k)
+            t->value[k] += factor * add[k];
+        Set_Point_Load_Flags(t);
+    }
+}
+
+// Point loads are not selected by picking yet: there is no entry to leave the selection.
 void Deselect_All_Point_Loads(void) {}

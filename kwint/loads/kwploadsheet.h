@@ -1,6 +1,22 @@
-// Point-load sheets and commands: the deselection of all point loads.
-// Called by the main menu.
+// Point-load sheets and commands: "Punktlasten" in the layouts of the problem classes and
+// "Ringlasten", the edit of one point's load; the deselection of all point loads.
+// State: the centre of each sheet layout for the run. Called by the point sheets, the main menu
+// and the point-load picking.
 #pragma once
 
+struct Point_Load;
+struct Model_Point;
+
+// The sheet of the problem class on the record: 1 OK (the shown values, their flags and the axes
+// stored; components that became empty leave the selection), 0 cancelled (nothing changed).
+int Edit_Point_Load_Sheet(Point_Load* load);
+// The load of the point in the current load case edited (created when there is none; a
+// cancelled new one freed again, empty records removed after OK); answers 1 when confirmed.
+int Edit_Loads_Of_Point(Model_Point* point);
+// The selected components (every component in plane mode) of the source load case's point loads
+// added, times the factor, onto the loads of the same points (or of their copies in the target
+// layer) in the target load case; a point of another layer is skipped. Where the target already
+// holds values in other axes, both are added in the global axes.
+void Copy_Selected_Point_Loads(int source_loadcase, int target_loadcase, double factor);
 // Every point-load entry leaves the selection.
 void Deselect_All_Point_Loads(void);

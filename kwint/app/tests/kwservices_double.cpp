@@ -39,6 +39,7 @@
 #include "kwint/loads/kwaloadview.h"
 #include "kwint/loads/kwlload.h"
 #include "kwint/loads/kwlloadpick.h"
+#include "kwint/loads/kwlloadview.h"
 #include "kwint/loads/kwloadcount.h"
 #include "kwint/loads/kwloadcopy.h"
 #include "kwint/loads/kwpload.h"
@@ -991,6 +992,9 @@ void Select_All_Area_Loads(void) {
 }
 
 // loads/kwlload
+void Draw_Plane_Line_Loads(void) {
+    Record("Draw_Plane_Line_Loads");
+}
 void Queue_Draw_Line_Loads(int mode) {
     Record("Queue_Draw_Line_Loads", mode);
 }

@@ -1,0 +1,25 @@
+// Line-load sheets and commands: "Linienlasten" of the folded-plate class (direction system,
+// ordinates, loaded position) and of the wall and plate classes, "Stabsonderlasten", the edit of
+// one line's load and the unification of the selected lines' loads.
+// State: the centre of each sheet for the run; the flag that opens "Stabsonderlasten" at once.
+// Called by the line sheets, the line commands of the load-case layer and the line-load picking.
+#pragma once
+
+struct Line_Load;
+struct Model_Line;
+
+// 1 confirmed (the record holds the new values), 0 cancelled (the record unchanged). The wall and
+// plate classes hand over to Edit_Line_Load_Sheet_Plane.
+int Edit_Line_Load_Sheet(Line_Load* load);
+int Edit_Line_Load_Sheet_Plane(Line_Load* load);
+// "Stabsonderlasten": the six values written back on OK, kept otherwise; answers 1 on OK.
+int Edit_Beam_Special_Load_Sheet(double* gamma, double* t0, double* dtm, double* dtn, double* bm,
+                                 double* hn);
+// The next line-load sheet behaves as if "bearbeiten" had been pressed.
+void Open_Special_Loads_At_Once(void);
+// The line load of the line in the current load case edited (created when there is none; a
+// cancelled new one removed again); answers 1 when confirmed.
+int Edit_Line_Load_Of_Line(Model_Line* line);
+// Constant flag, reference plane, alpha, kind, the beam special loads, the ordinates, the flags and
+// the position; "-Stabachse-" only onto a line with beam data, else automatic.
+void Copy_Line_Load_Values(const Line_Load* source, Line_Load* target);

@@ -1,0 +1,142 @@
+// The point-load sheets by script: the layouts of the problem classes with their fields and
+// slots, "rst" shown inactive in the plane frame, the ring sheet keeping the axes and the values
+// it does not show, all fields 0 removing the record at the command's end, cancel on a new
+// record leaving none and no undo step.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kwint/app/kwpick.h"
+#include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwundo.h"
+#include "kwint/loads/kwploadsheet.h"
+#include "kwint/loads/tests/load_fixture.h"
+#include "kwint/positions/kwpsupport.h"
+#include "kwint/positions/tests/script_events.h"
+
+namespace {
+
+class PointLoadSheet : public LoadTest {
+  protected:
+    static int X0(int w) { return NPIXEL_X / 2 - w / 2; }
+    static int Y0(int h) { return NPIXEL_Y / 2 - h / 2; }
+    // The field of row i of a sheet of the size.
+    static std::string Field(int w, int h, int i, const std::string& v) {
+        return Type_Into(X0(w) + 60, Y0(h) + 49 + 26 * i, v);
+    }
+    static std::string Ok(int w, int h) { return Click(X0(w) + w - 24, Y0(h) + h - 24); }
+    static std::string Cancel(int w, int h) { return Click(X0(w) + 20, Y0(h) + h - 24); }
+    static std::string Rst(int w, int h) { return Click(X0(w) + 218, Y0(h) + 90); }
+};
+
+} // namespace
+
+TEST_F(PointLoadSheet, TheLayoutsOfTheClassesFillTheirSlots) {
+    struct Case {
+        int application, w, h;
+        int slot[3];
+        int axes_after_rst;
+    } cases[] = {{104, 294, 246, {2, 3, 4}, 1},  // plate: Pz, Mx, My
+                 {103, 330, 212, {0, 4, 2}, 1},  // wall: Px, My, Pz
+                 {220, 330, 212, {0, 4, 2}, 0}}; // plane frame: "rst" inactive
+    for (const Case& c : cases) {
+        Application(c.application);
+        Point_Load p;
+        p.value[1] = 7; // not shown: kept
+        Script("sheet Punktlasten\n" + Field(c.w, c.h, 0, "1") + Field(c.w, c.h, 1, "2") +
+               Field(c.w, c.h, 2, "3") + Rst(c.w, c.h) + Ok(c.w, c.h));
+        ASSERT_EQ(Edit_Point_Load_Sheet(&p), 1) << c.application;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(p.value[c.slot[i]], i + 1) << c.application << " row " << i;
+            EXPECT_EQ(p.present[c.slot[i]], 1);
+        }
+        EXPECT_EQ(p.value[1], 7);
+        EXPECT_EQ(p.axes, c.axes_after_rst) << c.application;
+    }
+}
+
+TEST_F(PointLoadSheet, SixComponentsInTheFoldedPlate) {
+    Application(105);
+    Point_Load p;
+    std::string s = "sheet Punktlasten\n";
+    for (int i = 0; i < 6; ++i)
+        s += Field(298, 263, i, std::to_string(10 + i));
+    Script(s + Ok(298, 263));
+    ASSERT_EQ(Edit_Point_Load_Sheet(&p), 1);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(p.value[i], 10 + i);
+        EXPECT_EQ(p.present[i], 1);
+    }
+    Script("sheet Punktlasten\n" + Field(298, 263, 0, "99") + Cancel(298, 263));
+    EXPECT_EQ(Edit_Point_Load_Sheet(&p), 0);
+    EXPECT_EQ(p.value[0], 10);
+}
+
+TEST_F(PointLoadSheet, TheRingSheetKeepsAxesAndTheOtherValues) {
+    Application(121);
+    ASSERT_EQ(Problem_Class(), Class_Rotationsschale);
+    Point_Load p;
+    p.axes = 1;
+    p.value[1] = 5, p.value[3] = 6, p.value[5] = 8;
+    Script("sheet Ringlasten\n" + Field(358, 292, 0, "-4") + Ok(358, 292));
+    ASSERT_EQ(Edit_Point_Load_Sheet(&p), 1);
+    EXPECT_EQ(p.value[2], -4);
+    EXPECT_EQ(p.axes, 1);
+    EXPECT_EQ(p.value[1], 5);
+    EXPECT_EQ(p.value[3], 6);
+    EXPECT_EQ(p.value[5], 8);
+}
+
+TEST_F(PointLoadSheet, ThePointCommandCreatesRemovesAndCancels) {
+    Application(104);
+    Model_Point* pt = Point_At(1, 1);
+    const int stored = Undo_State().stored;
+    Script("sheet Punktlasten\n" + Field(294, 246, 0, "-12") + Cancel(294, 246));
+    EXPECT_EQ(Edit_Loads_Of_Point(pt), 0);
+    EXPECT_EQ(Count_Point_Loads(), 0);
+    EXPECT_EQ(Undo_State().stored, stored);
+    Script("sheet Punktlasten\n" + Field(294, 246, 0, "-12") + Ok(294, 246));
+    EXPECT_EQ(Edit_Loads_Of_Point(pt), 1);
+    ASSERT_EQ(Count_Point_Loads(), 1);
+    EXPECT_EQ(First_Point_Load()->value[2], -12);
+    EXPECT_EQ(Undo_State().stored, stored + 1);
+    // Every field 0: the record goes at the command's end.
+    Script("sheet Punktlasten\n" + Field(294, 246, 0, "0") + Ok(294, 246));
+    EXPECT_EQ(Edit_Loads_Of_Point(pt), 1);
+    EXPECT_EQ(Count_Point_Loads(), 0);
+}
+
+// Pr = 10 kN selected at a point whose node system is turned by 90 degrees (r is global Y),
+// copied into a load case holding Px = 1 there: the sum in the global axes, Px 1 and Py 10; into
+// an empty load case the values and axes as they are, times the factor; unselected components
+// stay behind.
+TEST_F(PointLoadSheet, CopyingSelectedLoadsAddsInTheGlobalAxesWhereTheAxesDiffer) {
+    Application(105);
+    Set_View_Mode(0);
+    Model_Point* pt = Create_Point(1, 1, 0);
+    pt->support->angle_z = 90;
+    Renumber_Points();
+    const int lc2 = New_Loadcase(2)->id, lc3 = New_Loadcase(3)->id;
+    Point_Load* s = New_Point_Load();
+    s->point = pt, s->loadcase = lc->id, s->axes = 1;
+    s->value[0] = 10, s->value[2] = -5;
+    Set_Point_Load_Flags(s);
+    Selection_Entry fake;
+    s->selection[0] = &fake; // Pr selected, Pt not
+    Point_Load* t = New_Point_Load();
+    t->point = pt, t->loadcase = lc2, t->axes = 0, t->value[0] = 1;
+    Set_Point_Load_Flags(t);
+    Copy_Selected_Point_Loads(lc->id, lc2, 1.0);
+    EXPECT_EQ(t->axes, 0);
+    const double sums[6] = {1, 10, 0, 0, 0, 0};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NEAR(t->value[k], sums[k], 1e-5) << k; // the angles' factor is 0.017453293
+    EXPECT_EQ(t->present[1], 1);
+    Copy_Selected_Point_Loads(lc->id, lc3, 0.5);
+    Point_Load* n = Find_Point_Load(pt, lc3);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->axes, 1);
+    EXPECT_EQ(n->value[0], 5);
+    EXPECT_EQ(n->value[2], 0);
+    s->selection[0] = nullptr;
+}
