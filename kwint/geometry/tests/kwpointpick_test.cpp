@@ -274,6 +274,8 @@ TEST_F(Point_Pictures, AnotherLoadCasesPointIsNeitherDrawnPickedNorListed) {
         delete reinterpret_cast<Tree_Item_Data*>(d);
         p->tree_item = nullptr;
     }
+    // The list forgets the test's tree before it goes.
+    Add_Points_To_Model_Tree(Tree_Point, nullptr, nullptr);
     deleteTreeView(tree);
 }
 
