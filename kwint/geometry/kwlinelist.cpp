@@ -469,13 +469,13 @@ int Check_Line_Support_Planes(int report_area, int* y) {
 // The frame and shell records of the plane-frame and rotational-shell classes and the concrete
 // grade table are not held yet: their members count as lines without class data.
 
-int Get_Beam_Material_Number(const Stab_BemeOps* options, int* material) {
+int Get_Beam_Material_Number(const Stab_BemeOps* options, double* density) {
     if (!options) return -1;
     const int cls = Problem_Class();
     for (const Model_Line* l = First_Line(); l; l = l->next) {
         if (l->member_options != options) continue;
         if (cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale || !l->beam) return -1;
-        if (material) *material = l->beam->material;
+        if (density) *density = l->beam->density;
         return l->beam->material;
     }
     return -1;
