@@ -306,6 +306,12 @@ int Check_Stab_BemeOps(Stab_BemeOps* r, int kind) {
     return 0;
 }
 
+void Reset_Stab_BemeOps_Run(void) {
+    delete default_record;
+    default_record = nullptr;
+    width_question = -1;
+}
+
 // ---- Model-file block ----
 
 void Write_Stab_BemeOps(Stab_BemeOps* r, int line_number, FILE* file) {

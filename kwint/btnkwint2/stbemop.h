@@ -368,6 +368,9 @@ Stab_BemeOps* Read_Stab_BemeOps(int* line_number, FILE* file);
 void Write_Stab_BemeOps_Record(FILE* file, Stab_BemeOps* record, int kind, double width_start,
                                double width_end, int reversed);
 
+// Forgets the default record and the answer of the width question, as at a new run (tests).
+void Reset_Stab_BemeOps_Run(void);
+
 // Option level of the member records (0 until set; below 2 acts as 1) and the sheet's pages.
 extern int Beam_BemeOps_Level;
 extern int Beam_BemeOps_Pages;
