@@ -2,8 +2,15 @@
 // transfer, the BEAM_BEM block of every version and the record of the design-module input.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -578,6 +585,70 @@ TEST_F(StabBemeOps, DesignRecordAtLevel2AndItsWidths) {
         ASSERT_EQ(l.size(), 26u);
         EXPECT_EQ(Words(l[6])[5], c.start_text) << c.start << " " << c.change;
         EXPECT_EQ(Words(l[12])[2], c.change_text) << c.start << " " << c.change;
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string Read_File(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int Run_Program_In(const std::string& folder, const std::string& program, const std::string& argument) {
+    const std::string command = "cd '" + folder + "' && '" + std::string(SUITE_BINARY_DIR) +
+                                "/exec/" + program + "' " + argument + " > " + program +
+                                ".log 2>&1";
+    const int rc = std::system(command.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+float Real_At(const std::string& bytes, size_t record, int word) {
+    const size_t at = record * 1000 + size_t(word) * 4;
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i)
+        u |= uint32_t(static_cast<unsigned char>(bytes[at + size_t(i)])) << (8 * i);
+    float f;
+    std::memcpy(&f, &u, 4);
+    return f;
+}
+
+// The edge beam of the two-position example with our record at level 2 in place of its zero
+// block: the mesh generator and the FE calculation end with STAT 1, and the beam's check-point
+// records carry the record's axis distances (5 cm), the design switch and the layout (1).
+TEST_F(StabBemeOps, EdgeBeamRecordRunsThroughTheChain) {
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/twopos/";
+    std::string qz = Read_File(example + "ZWEIXXQZ.EIN");
+    const size_t beam = qz.find("\xAERandbalken\xAF");
+    ASSERT_NE(beam, std::string::npos);
+    const size_t block = qz.find("   70 116\n", beam);
+    ASSERT_NE(block, std::string::npos);
+    size_t end = block;
+    for (int k = 0; k < 3; ++k)
+        end = qz.find('\n', end) + 1;
+    ASSERT_EQ(Words(qz.substr(block, end - block)).size(), 2u + 70 + 116);
+    const std::string record = Record_Text(Make(), 1, 100, 100, 0);
+    qz.replace(block, end - block, record);
+    const std::string run = dir + "/chain";
+    std::filesystem::create_directory(run);
+    Geo_Write_Text(run + "/ZWEIXXQZ.EIN", qz);
+    std::filesystem::copy_file(example + "ZWEIXXUV.EIN", run + "/ZWEIXXUV.EIN");
+    ASSERT_EQ(Run_Program_In(run, "uvalgn3d", "ZWEIXXUV.EIN"), 0) << Read_File(run + "/uvalgn3d.log");
+    EXPECT_NE(Read_File(run + "/ZWEI.RTI").find("STAT 1\n"), std::string::npos)
+        << Read_File(run + "/ZWEI.ERF");
+    const std::string nwp = Read_File(run + "/ZWEInwp2.xtr");
+    ASSERT_EQ(Run_Program_In(run, "uvaldy3d", "ZWEIXXUV.000"), 0) << Read_File(run + "/uvaldy3d.log");
+    EXPECT_NE(Read_File(run + "/ZWEI.RTI").find("STAT 1\n"), std::string::npos)
+        << Read_File(run + "/ZWEI.ERF") << Read_File(run + "/uvaldy3d.log");
+    ASSERT_GE(nwp.size(), 1000u);
+    ASSERT_EQ(nwp.size() % 1000, 0u);
+    for (size_t r = 0; r < nwp.size() / 1000; ++r) {
+        EXPECT_EQ(Real_At(nwp, r, 17), 5.0f) << r;
+        EXPECT_EQ(Real_At(nwp, r, 19), 5.0f) << r;
+        EXPECT_EQ(int(Real_At(nwp, r, 26)), 1) << r;
+        EXPECT_EQ(int(Real_At(nwp, r, 34)), 1) << r;
     }
 }
 
