@@ -27,6 +27,7 @@
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointpick.h"
+#include "kwint/btnkwint2/stbemop.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
@@ -355,6 +356,8 @@ void Delete_Line(Model_Line* l) {
     l->generation = nullptr;
     Free_Beam_Material(l->beam);
     l->beam = nullptr;
+    Free_Stab_BemeOps(l->member_options);
+    l->member_options = nullptr;
     Free_Line_Support(l->support);
     l->support = nullptr;
     Free_Line_Hinges(l->hinges);
