@@ -11,7 +11,9 @@
 #include "kwint/btnkwint2/edbemop.h"
 #include "kwint/btnkwint2/stbemops.h"
 #include "kwint/geometry/kwlinelist.h"
+#include "vemoextr/dialog/viewarea.h"
 #include "vemowin/core.h"
+#include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 
 int Beam_BemeOps_Level = 0;  // 0 until the frame sets it; acts as 1
@@ -652,4 +654,31 @@ int Transfer_Params_Stab_BemeOps(int from, int to, int kind) {
     set_int("Min_Reinf", min && temp->*min->ip > 0 ? 1 : 0);
     delete temp;
     return 1;
+}
+
+// ---- Effective slab width ----
+
+int Check_Effective_Width(int line_number, const Stab_BemeOps* r,
+                          const Slab_Section_Summary& s, int view_area, int* y) {
+    if (!r) return 0;
+    const int app = CurOb_Application_Number();
+    double b_eff[2] = {s.b_eff[0], s.b_eff[1]};
+    if (app == 105 || app == 115)
+        b_eff[0] = r->Eff_Width_Start, b_eff[1] = r->Eff_Width_Start + r->Eff_Width_Change;
+    const auto narrow = [&](int k) { return b_eff[k] > 0.01 && b_eff[k] < s.b_w[k] - 0.001; };
+    const auto wide = [&](int k) { return s.b_w[k] + 3 * s.h_f[k] + 0.001 < b_eff[k]; };
+    const auto show = [&](const char* format, int font) {
+        char text[128];
+        std::snprintf(text, sizeof text, format, line_number);
+        const int at = y ? *y : 0;
+        Add_Text_to_View_Area(view_area, 10, at, text, font, Nearest_RGB_Color(0, 0, 0), 0);
+        if (y) *y += 15;
+    };
+    int errors = 0;
+    if (narrow(0) || narrow(1)) {
+        show("Linie %d: (Stab) effektive Plattenbreite < Stegbreite", 0x1000 | 0x10000);
+        errors = 1;
+    }
+    if (wide(0) || wide(1)) show("Linie %d: (Stab) eff. Plattenbreite > Stegbreite+3*Plattendicke", 0x1002);
+    return errors;
 }

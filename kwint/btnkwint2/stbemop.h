@@ -368,6 +368,19 @@ Stab_BemeOps* Read_Stab_BemeOps(int* line_number, FILE* file);
 void Write_Stab_BemeOps_Record(FILE* file, Stab_BemeOps* record, int kind, double width_start,
                                double width_end, int reversed);
 
+// The T-section of a member at its start [0] and end [1] (cm): plate thickness, effective slab
+// width (0 in the folded-plate classes), web width.
+struct Slab_Section_Summary {
+    double h_f[2] = {0, 0};
+    double b_eff[2] = {0, 0};
+    double b_w[2] = {0, 0};
+};
+// The effective slab width against the web: an error (answered 1) when narrower than the web at
+// either end, a note when wider than the web and three plate thicknesses; the messages go into
+// the view area on the current line. No record: 0 and nothing shown.
+int Check_Effective_Width(int line_number, const Stab_BemeOps* record,
+                          const Slab_Section_Summary& section, int view_area, int* y);
+
 // Forgets the default record and the answer of the width question, as at a new run (tests).
 void Reset_Stab_BemeOps_Run(void);
 

@@ -101,6 +101,11 @@ void Clear_Selection_List_Marks(void);
 // ---- Data-state check entries (view area or -1, line position in and out) ----
 int Check_Line_Support_Planes(int report_area, int* y);
 
+// The effective slab widths of the T-beams with design options against their webs: the errors
+// and notes of each line, then "Bemessungsangaben der St\x84be" with the check sign when none
+// is too narrow; answers the number of errors. Plate and folded-plate classes only.
+int Check_Beam_Design_Data(int report_area, int* y);
+
 // ---- Beam data and class data ----
 // The concrete class of the beam material of the member owning the design options, its dry
 // density into the double; -1 when no line owns them or the line has no material record.

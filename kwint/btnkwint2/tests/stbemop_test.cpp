@@ -19,8 +19,11 @@
 #include "kwint/btnkwint2/edbemop.h"
 #include "kwint/btnkwint2/stbemop.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/memberdata/kwbeammat.h"
+#include "kwint/geometry/kwlinelist.h"
+#include "vemoextr/dialog/viewarea.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -649,6 +652,81 @@ TEST_F(StabBemeOps, EdgeBeamRecordRunsThroughTheChain) {
         EXPECT_EQ(Real_At(nwp, r, 19), 5.0f) << r;
         EXPECT_EQ(int(Real_At(nwp, r, 26)), 1) << r;
         EXPECT_EQ(int(Real_At(nwp, r, 34)), 1) << r;
+    }
+}
+
+// The texts of the view area.
+std::vector<std::string> Texts(int n) {
+    std::vector<std::string> t;
+    for (const ViewAreaItem* it = View_Area_Used(n)->first; it; it = it->next)
+        if (it->kind == 1) t.push_back(it->text);
+    return t;
+}
+
+// b_w 30, h_f 20 cm: b_eff below the web by more than 0.001 an error, above b_w + 3 h_f = 90
+// by more than 0.001 a note that is not counted.
+TEST_F(StabBemeOps, EffectiveSlabWidth) {
+    const std::string error = "Linie 7: (Stab) effektive Plattenbreite < Stegbreite";
+    const std::string note = "Linie 7: (Stab) eff. Plattenbreite > Stegbreite+3*Plattendicke";
+    struct Case {
+        int application;
+        double start, end, record_start, record_change;
+        int errors;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {104, 29.9995, 29.9995, 0, 0, 0, {}},
+        {104, 29.99, 29.99, 0, 0, 1, {error}},
+        {104, 0, 0, 0, 0, 0, {}},
+        {104, 0.01, 0.01, 0, 0, 0, {}},
+        {104, 40, 29.99, 0, 0, 1, {error}}, // haunched, the end too narrow
+        {104, 20, 25, 0, 0, 1, {error}},    // both ends: one error, one message
+        {104, 90.0005, 90.0005, 0, 0, 0, {}},
+        {104, 90.01, 90.01, 0, 0, 0, {note}},
+        {105, 0, 0, 100, -80, 1, {error, note}}, // the folded plate's own widths: end 20
+        {105, 0, 0, 60, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        Use(c.application, 2);
+        Stab_BemeOps* r = Make();
+        r->Eff_Width_Start = c.record_start, r->Eff_Width_Change = c.record_change;
+        Slab_Section_Summary s;
+        s.h_f[0] = s.h_f[1] = 20, s.b_w[0] = s.b_w[1] = 30;
+        s.b_eff[0] = c.start, s.b_eff[1] = c.end;
+        const int n = Init_View_Area(10, 10, 600, 400, 0, 0);
+        ASSERT_GE(n, 0);
+        int y = 100;
+        EXPECT_EQ(Check_Effective_Width(7, r, s, n, &y), c.errors) << c.start << " " << c.end;
+        EXPECT_EQ(Texts(n), c.texts) << c.start << " " << c.end;
+        EXPECT_EQ(y, 100 + 15 * int(c.texts.size()));
+        EXPECT_EQ(Check_Effective_Width(7, nullptr, s, n, &y), 0);
+        Close_View_Area(n);
+    }
+}
+
+// The data-state check's beam step: the check sign when every T-beam fits, else the errors.
+TEST_F(StabBemeOps, DesignDataOfTheBeamsInTheDataStateCheck) {
+    Use(104, 2);
+    Model_Line* l = Create_Line_Between_Points(Create_Point(0, 0, 0), Create_Point(4, 0, 0));
+    ASSERT_NE(l, nullptr);
+    l->number = 7;
+    l->beam = New_Beam_Material();
+    l->member_options = Make_Stab_BemeOps();
+    // Without an owning position the slab thickness is 0: a flange as wide as the web fits.
+    l->beam->b1 = l->beam->b2 = 35;
+    for (auto [flange, errors] : {std::pair{35.0, 0}, {20.0, 1}}) {
+        l->beam->flange1 = l->beam->flange2 = flange;
+        const int n = Init_View_Area(10, 10, 600, 400, 0, 0);
+        int y = 100;
+        EXPECT_EQ(Check_Beam_Design_Data(n, &y), errors);
+        if (errors == 0) {
+            EXPECT_EQ(Texts(n), std::vector<std::string>{"Bemessungsangaben der St\x84" "be  \x06"});
+            EXPECT_EQ(y, 120);
+        } else {
+            EXPECT_EQ(Texts(n), std::vector<std::string>{"Linie 7: (Stab) effektive Plattenbreite < Stegbreite"});
+            EXPECT_EQ(y, 120);
+        }
+        Close_View_Area(n);
     }
 }
 
