@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "material/matcat.h"
+#include "material/stbmat.h"
 #include "vemoextr/editors/nchwmain.h"
 #include "vemoextr/grades/gradetab.h"
 #include "vemowin/ui.h"
@@ -242,4 +244,153 @@ int Map_Concrete_Grade_Index(int index) {
     while (k > 0 && (l[k] == separator || l[k] == free_entry))
         --k;
     return int(k);
+}
+
+int Map_Concrete_Grade_Index_For_List(int index, int list_code) {
+    std::vector<int> separators;
+    switch (list_code) {
+    case 1:
+    case 2:
+        separators = {5, 21, 33};
+        break;
+    case 4:
+    case 7:
+        separators = {5, 21};
+        break;
+    case 6:
+        separators = {15};
+        break;
+    case 10:
+        separators = {5, 21, 33, 44};
+        break;
+    default:
+        break;
+    }
+    for (int s : separators)
+        if (index == s) return index - 1;
+    return index;
+}
+
+namespace {
+
+// The library class of a list entry, -1 for a separator, the user entry or no entry.
+int Library_Concrete_Class(int index, int list_code) {
+    const std::vector<const char*> l = Concrete_List(list_code);
+    if (index < 0 || size_t(index) >= l.size()) return -1;
+    if (l[size_t(index)] == separator || l[size_t(index)] == free_entry) return -1;
+    int32_t light = 0;
+    const int c = Get_Unified_Concrete_Class(index, list_code, &light);
+    return c >= 0 && c != Concrete_Free ? c : -1;
+}
+
+const char st_220[] = " BSt 220/340 ", st_420[] = " BSt 420     ", st_500[] = " BSt 500     ",
+           b500[] = " B500        ", b500a[] = " B500A       ", b500b[] = " B500B       ",
+           oe_550[] = " \x99-BSt 550   ", oe_600[] = " \x99-BSt 600    ",
+           same_entry[] = "wie L\x84ngsbew.", lattice_entry[] = "Gittertr\x84ger ";
+
+// The longitudinal (shear 0) or shear-steel list (shear 1) of the code.
+std::vector<const char*> Steel_List(int code, int shear, int with_lattice) {
+    const char* last = shear ? same_entry : free_entry;
+    std::vector<const char*> l;
+    switch (code) {
+    case 0:
+        l = {st_220, st_420, st_500};
+        return l;
+    case 1:
+    case 4:
+    case 8:
+    case 9:
+        l = {st_220, st_420, b500, separator, last};
+        break;
+    case 2:
+        l = {st_220, st_420, st_500, separator, b500a, b500b, separator, last};
+        break;
+    case 3:
+        l = {b500, separator, oe_550, oe_600, separator, last};
+        return l;
+    case 5:
+        if (!shear) return {b500};
+        l = {b500, separator, last};
+        break;
+    case 6:
+        l = {b500, separator, last};
+        break;
+    case 7:
+        if (!shear) return {st_220, st_420, b500};
+        l = {st_220, st_420, b500, separator, last};
+        break;
+    case 10:
+        l = {st_220, st_420, st_500, separator, b500a, b500b, separator, oe_550, oe_600,
+             separator, last};
+        break;
+    default:
+        return l;
+    }
+    if (with_lattice) l.push_back(separator), l.push_back(lattice_entry);
+    return l;
+}
+
+int Index_Of(const std::vector<const char*>& l, const char* entry) {
+    for (size_t k = 0; k < l.size(); ++k)
+        if (l[k] == entry) return int(k);
+    return -1;
+}
+
+const char* Name_Of(std::string& buffer, const std::vector<const char*>& l, int index) {
+    buffer.clear();
+    if (index < 0) return buffer.c_str();
+    buffer = "  ";
+    buffer += size_t(index) < l.size() ? l[size_t(index)] : " ???";
+    return buffer.c_str();
+}
+
+std::string steel_buffer, shear_buffer;
+
+} // namespace
+
+double Get_Concrete_Strength(int index, double user_fck, int list_code) {
+    const int c = Library_Concrete_Class(index, list_code);
+    return c >= 0 ? -Get_Concrete_Strength(1, c) : -user_fck;
+}
+
+int Steel_List_Count(int list_code, int with_lattice) {
+    return int(Steel_List(list_code, 0, with_lattice).size());
+}
+int Shear_Steel_List_Count(int list_code, int with_lattice) {
+    return int(Steel_List(list_code, 1, with_lattice).size());
+}
+int Get_Steel_Free_Index(int list_code) {
+    return Index_Of(Steel_List(list_code, 0, 0), free_entry);
+}
+int Get_Shear_Steel_Same_Index(int list_code, int with_lattice) {
+    return Index_Of(Steel_List(list_code, 1, with_lattice), same_entry);
+}
+const char* Get_Steel_Name(int index, int list_code, int with_lattice) {
+    return Name_Of(steel_buffer, Steel_List(list_code, 0, with_lattice), index);
+}
+const char* Get_Shear_Steel_Name(int index, int list_code, int with_lattice) {
+    return Name_Of(shear_buffer, Steel_List(list_code, 1, with_lattice), index);
+}
+
+int Map_Steel_Index(int index, int list_code) {
+    switch (list_code) {
+    case 1:
+    case 4:
+        return index == 3 || index == 5 ? index - 1 : index;
+    case 2:
+        return index == 3 || index == 6 || index == 8 ? index - 1 : index;
+    case 6:
+        return index == 1 ? 0 : index;
+    case 10:
+        return index == 3 || index == 6 || index == 9 || index == 11 ? index - 1 : index;
+    default:
+        return index;
+    }
+}
+
+double Get_Steel_Strength(int index, double user_fyk, int list_code) {
+    const std::vector<const char*> l = Steel_List(list_code, 0, 1);
+    if (index < 0 || size_t(index) >= l.size() || l[size_t(index)] == separator) return user_fyk;
+    const int s = Get_Unified_Steel_Grade(index, list_code);
+    return s >= 0 && s != Steel_Free ? Get_Steel_Yield_Strength(s) : user_fyk;
 }

@@ -39,3 +39,26 @@ void Fill_Concrete_Grade_List(int list, int norm);
 int Map_Concrete_Grade_Index(int index);
 // The index limited to the entries of the list of the norm in use.
 int Clamp_Concrete_Grade_Index(int index);
+
+// Moves an index off a separator line of the code's concrete list onto the class before it.
+int Map_Concrete_Grade_Index_For_List(int index, int list_code);
+// -f_ck of the class of the index (the library strength of DIN 1045-1 for a library class),
+// -user_fck for the user entry and anything else.
+double Get_Concrete_Strength(int index, double user_fck, int list_code);
+
+// The steel lists of a list code: the longitudinal steels (with lattice girders: a separator and
+// "Gitterträger " after " frei") and the shear steels ("wie Längsbew." in place of " frei").
+int Steel_List_Count(int list_code, int with_lattice);
+int Shear_Steel_List_Count(int list_code, int with_lattice);
+// The index of " frei" in the longitudinal list, of "wie Längsbew." in the shear list; -1
+// without one or for a code outside 0..10.
+int Get_Steel_Free_Index(int list_code);
+int Get_Shear_Steel_Same_Index(int list_code, int with_lattice);
+// Two spaces and the entry's text (" ???" beyond the valid entries, empty for a negative
+// index); valid until the next call of the same function.
+const char* Get_Steel_Name(int index, int list_code, int with_lattice);
+const char* Get_Shear_Steel_Name(int index, int list_code, int with_lattice);
+// A longitudinal-steel index moved off a separator line.
+int Map_Steel_Index(int index, int list_code);
+// f_yk of the library steel of the index, the user value for anything else.
+double Get_Steel_Strength(int index, double user_fyk, int list_code);

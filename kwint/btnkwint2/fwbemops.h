@@ -1,8 +1,16 @@
-// Process-wide settings of the surface design options: the option level, the creep, exposure
-// and state-II deflection sections, the extended checks and the page set of the sheet.
-// State: the settings, set once at start-up by the frame before any record is made.
-// Called by the start-up of the input module.
+// The surface design-option record of the positions (area positions, shell lines): its fields,
+// defaults, normalising check and copies, the process-wide settings that select the options,
+// the block of the model file (AREA_BEM, KELF_BEM, named option sets) and the design-module
+// record of the exchange file XXQZ.EIN.
+// State: the settings (set once at start-up by the frame), the default record (built at the
+// first Make for the current application) and the once-per-run notices of the reader.
+// Called by the area and line modules, their file readers and writers, the exchange-file writer.
 #pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "kwint/btnkwint2/edbemop.h"
 
 // Each stores the new value and answers it; the option level is stored as 2 whenever the
 // extended checks are on.
@@ -12,40 +20,60 @@ int Set_Exposure_Options(int on);
 int Set_Extended_Checks(int on);
 int Set_Position_BemeOps_Pages(int pages);
 int Set_Surface_Deflection_Section(int on);
+// The settings as they stand.
+int Position_BemeOps_Level(void);
+int Creep_Options_Enabled(void);
+int Exposure_Options_Enabled(void);
+int Extended_Checks(void);
+int Position_BemeOps_Pages(void);
 
-#include <cstdio>
-#include <string>
-#include <vector>
-
-#include "kwint/btnkwint2/edbemop.h"
-
-// The design options of one surface position. Only its general head is held in fields so far;
-// the further values of a block read from a file are carried as they were read (`version`, the
-// tokens after the position number and version) and written back, until the norm blocks and the
-// sheets come with the design-option record of the positions. A block made here and never
-// edited carries none and is written as a block of defaults (version -1).
+// The record: 32-bit integers and doubles in the order of the field table.
 struct Faltwerk_BemeOps {
-    int Transformation_Method = 0; // 2 for folded plates and the rotational shell
-    int Reinforcement_Arrangement = 0;
-    int Design_Position = 1;
-    int Reinforcement_Directions = 0;
-    double Axis_Distance_Neg_1 = 3.5, Axis_Distance_Neg_2 = 4.5; // cm
-    double Axis_Distance_Pos_1 = 3.5, Axis_Distance_Pos_2 = 4.5;
-    int version = -1;
-    std::vector<std::string> tokens;
+#define FIELD(name, type, value, group) FIELD_##type name = value;
+#define FIELD_I int32_t
+#define FIELD_D double
+#include "kwint/btnkwint2/fwbemops_fields.inc"
+#undef FIELD_I
+#undef FIELD_D
+#undef FIELD
 };
 
-// A new block with the defaults of the component's class; none when memory is exhausted.
-Faltwerk_BemeOps* Make_Faltwerk_BemeOps(void);
-void Free_Faltwerk_BemeOps(Faltwerk_BemeOps* block);
-// Copies the whole block (nothing when either is missing).
-void Copy_Faltwerk_BemeOps(const Faltwerk_BemeOps* source, Faltwerk_BemeOps* destination);
+// One row of the field table: name, type ('I' int32, 'D' double), the place in the record, the
+// table default (before the rules of the application) and the copy group.
+struct BemeOps_Field {
+    const char* name;
+    char type;
+    size_t offset;
+    double value;
+    int32_t group;
+};
+const BemeOps_Field* BemeOps_Fields(int* count);
+// The field's value in the record as a double (integers converted).
+double BemeOps_Field_Value(const Faltwerk_BemeOps* record, const BemeOps_Field& field);
+void Set_BemeOps_Field_Value(Faltwerk_BemeOps* record, const BemeOps_Field& field, double value);
 
-// One block of the model file (AREA_BEM): the position number and the version, then the values
-// of that version (0 .. 42); none when a value is missing or not a number or the version is
-// above 42. A negative version gives the defaults and reads nothing more.
+// A new record with the defaults of the component's class; none when memory is exhausted.
+Faltwerk_BemeOps* Make_Faltwerk_BemeOps(void);
+void Free_Faltwerk_BemeOps(Faltwerk_BemeOps* record);
+// Writes every default and runs the check; answers the check's result.
+int Set_Faltwerk_BemeOps_Defaults(Faltwerk_BemeOps* record);
+// The whole record (source mask 0: the target is reset to the defaults first) or the groups of
+// the source's Transfer_Mask; the target's mask becomes 0. Nothing when either is missing.
+void Copy_Faltwerk_BemeOps(const Faltwerk_BemeOps* source, Faltwerk_BemeOps* target);
+// Normalises the record for the current application and settings; always 0.
+int Check_Faltwerk_BemeOps(Faltwerk_BemeOps* record);
+
+// One block of the model file: the position number and the version, then the values of that
+// version (0 .. 42); none when a value is missing or not a number or the version is above 42.
+// A negative version gives the defaults and reads nothing more.
 Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* number, FILE* file);
-// Writes the block with the position number; 0 when the file refused the write (or no block).
-int Write_Faltwerk_BemeOps(const Faltwerk_BemeOps* block, int number, FILE* file);
-// Number of values after the position number and the version in a block of the version.
-int Faltwerk_BemeOps_Values(int version);
+// Checks the record, then writes the version-42 block with the position number; 1 once written,
+// 0 when the file refused the write or there is no record.
+int Write_Faltwerk_BemeOps(Faltwerk_BemeOps* record, int number, FILE* file);
+// Checks the record, then writes the design-module record of the current option level
+// ("   36 48" below level 2, "   77 110" at level 2); 1 once written, 0 as above.
+int Write_Faltwerk_BemeOps_Record(FILE* file, Faltwerk_BemeOps* record);
+
+// The E-modulus of the tension law of the deflection check: 40000 (1 - e^(-f/2.7)) N/mm² for the
+// tensile strength f (N/mm²); the second value is not used.
+double Tension_Modulus(double f, double unused);

@@ -39,11 +39,12 @@ void Report_Section_Read_Error(const char* section, int record);
 // object's own; a record whose object is not there is dropped, one that cannot be read is
 // skipped and still counts; the first such break is reported unless the caller reports its
 // failures itself (report 0). Answers the number of records that could not be read; the
-// record taken last goes to *last when given.
+// record taken last goes to *last when given. With stop_at_failure the sub-section ends at the
+// first record that cannot be read (the ones read before it are kept).
 template <class Owner, class T>
 int Read_Sub_Section(FILE* file, const char* key, const std::unordered_map<int, Owner*>& index,
                      T* (*read)(int*, FILE*), void (*release)(T*), T* Owner::*field, int report = 1,
-                     T** last = nullptr) {
+                     T** last = nullptr, int stop_at_failure = 0) {
     int n = 0, failed = 0;
     if (!Find_Key_Line(key, file, &n)) return 0;
     for (int k = 0; k < n; ++k) {
@@ -52,7 +53,8 @@ int Read_Sub_Section(FILE* file, const char* key, const std::unordered_map<int, 
         if (!record) {
             if (report && failed == 0) Report_Section_Read_Error(key, k + 1);
             ++failed;
-            if (std::feof(file)) break;
+            // The rest of a damaged or newer block is no block of its own.
+            if (stop_at_failure || std::feof(file)) break;
             continue;
         }
         const auto it = index.find(number);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "kwint/loads/kwlload.h"
@@ -36,6 +37,8 @@
 namespace {
 
 Model_Area* head = nullptr;
+// The positions by their design-option records (rebuilt on a miss, emptied when an area goes).
+std::unordered_map<const Faltwerk_BemeOps*, const Model_Area*> position_of_record;
 Model_Area* tail = nullptr;
 int count = 0;
 int selected_count = 0;
@@ -198,6 +201,7 @@ void Destroy_Area(Model_Area* a, bool others) {
     }
     if (line_cursor == a) line_cursor = nullptr;
     List_Unlink(head, tail, a);
+    position_of_record.clear();
     delete a;
     --count;
 }
@@ -387,6 +391,27 @@ int Get_Position_Material_Number(const Faltwerk_BemeOps* options, double* value1
         return a->material->grade;
     }
     return -1;
+}
+
+int Get_Position_Concrete_Class(const Faltwerk_BemeOps* options, double* density) {
+    if (!options) return -1;
+    auto it = position_of_record.find(options);
+    if (it == position_of_record.end() || it->second->design_options != options) {
+        position_of_record.clear();
+        for (const Model_Area* a = head; a; a = a->next)
+            if (a->kind == Area_Position && a->design_options)
+                position_of_record[a->design_options] = a;
+        it = position_of_record.find(options);
+        if (it == position_of_record.end()) return -1;
+    }
+    const Area_Material* m = it->second->material;
+    if (!m || m->kind != 0) return -1;
+    if (density) *density = m->density;
+    return m->grade;
+}
+
+void Forget_Position_Record(const Faltwerk_BemeOps* options) {
+    position_of_record.erase(options);
 }
 
 int Count_Areas_All_Kinds(int* positions, int* openings, int* reinforcements, int* load_areas) {

@@ -121,6 +121,13 @@ int Get_Max_Area_Number(int kind);
 // The material number of the position holding the design options, with its two concrete
 // values; -1 when no position holds them or its material is not concrete.
 int Get_Position_Material_Number(const Faltwerk_BemeOps* options, double* value1, double* value2);
+// The concrete class of the material of the position that owns the design-option record, with
+// the material's dry density; -1 when no position owns it or its material is not concrete. The
+// shell lines of the rotational shell hold no section material here: -1 for them. The owners are
+// found through an index of the area list, rebuilt when a record is not in it.
+int Get_Position_Concrete_Class(const Faltwerk_BemeOps* options, double* density);
+// Takes a record that is being freed out of that index.
+void Forget_Position_Record(const Faltwerk_BemeOps* options);
 // Counts the areas in the active plane by kind and puts each of them into the active plane;
 // answers the total.
 int Count_Areas_All_Kinds(int* positions, int* openings, int* reinforcements, int* load_areas);

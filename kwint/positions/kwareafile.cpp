@@ -136,7 +136,8 @@ int Read_Areas_from_Input_File(FILE* file) {
     // The design options' failures have a message of their own.
     if (Read_Sub_Section<Model_Area, Faltwerk_BemeOps>(file, "AREA_BEM", index,
                                                        Read_Faltwerk_BemeOps, Free_Faltwerk_BemeOps,
-                                                       &Model_Area::design_options, 0) > 0)
+                                                       &Model_Area::design_options, 0, nullptr,
+                                                       1) > 0)
         Design_Options_Message();
     Read_Sub_Section<Model_Area, Area_Generation>(file, "AREA_GEN", index, Read_Area_Generation,
                                                   Free_Area_Generation, &Model_Area::generation);

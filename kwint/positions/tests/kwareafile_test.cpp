@@ -1,12 +1,14 @@
 // The area section of the model file: the text of AREAS written by hand from its format, the
 // round trip with the sub-sections, the boundary lines of eight and nine pairs, the names that
 // stop the section, every truncation of a written section and the failed write.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "kwint/app/kwdata.h"
 #include "kwint/btnkwint2/edbemop.h"
+#include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwareafile.h"
@@ -75,7 +77,10 @@ TEST_F(AreaFile, TheSectionTextFromTheTailOfTheList) {
                               "    1 1    5 0    6 0    7 0\n";
     EXPECT_EQ(text.substr(0, areas.size()), areas);
     EXPECT_EQ(Section(text, "AREA_MAT").substr(0, 13), "\nAREA_MAT 1\n ");
-    EXPECT_EQ(Section(text, "AREA_BEM"), "\nAREA_BEM 1\n1 -1"); // a block of the defaults
+    // The position's design options as a version-42 block of 29 lines.
+    const std::string bem = Section(text, "AREA_BEM");
+    EXPECT_EQ(bem.substr(0, 17), "\nAREA_BEM 1\n1 42 ");
+    EXPECT_EQ(std::count(bem.begin(), bem.end(), '\n'), 2 + 28);
     EXPECT_NE(Section(text, "AREA_NCHW").find("\nAREA_NCHW 1\n1 2 "), std::string::npos);
     const std::string tail = "\nAREA_GEN 1\n1 0.500000 0.000000\n";
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
@@ -218,6 +223,26 @@ TEST_F(AreaFile, AnUnreadableDesignBlockGivesTheVersionMessage) {
     ASSERT_EQ(Read_Areas(text), 3);
     EXPECT_NE(Log().find("konnten die Bemessungsoptionen nicht gelesen werden!"),
               std::string::npos);
+}
+
+// A block that cannot be read ends the design options of the section: the rest of it is not
+// taken for further blocks (here a whole block of other values behind a version 43).
+TEST_F(AreaFile, AFailedDesignBlockEndsTheDesignOptions) {
+    Build();
+    Find_Area(Area_Position, 12)->design_options->Axis_Distance_Neg_1 = 2.75;
+    std::string text = Written_Areas();
+    const size_t at = text.find("\nAREA_BEM 1\n1 42 ");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 17, "\nAREA_BEM 2\n1 43 1 42 ");
+    ASSERT_EQ(Read_Areas(text), 3);
+    const Model_Area* p = Find_Area(Area_Position, 12);
+    ASSERT_NE(p->design_options, nullptr);
+    EXPECT_EQ(p->design_options->Axis_Distance_Neg_1, 3.5) << "the defaults stay";
+    const std::string log = Log();
+    const size_t first = log.find("konnten die Bemessungsoptionen nicht gelesen werden!");
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_EQ(log.find("konnten die Bemessungsoptionen", first + 1), std::string::npos);
+    EXPECT_EQ(p->generation->factor, 0.5) << "the sections after it are still read";
 }
 
 TEST_F(AreaFile, TheModelFileKeepsTheAreasAndGivesThemTheirPlane) {
