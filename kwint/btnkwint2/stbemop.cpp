@@ -227,9 +227,11 @@ int Check_Stab_BemeOps(Stab_BemeOps* r, int kind) {
         wide = app == 220 && kind == 3;
         joint = wide || ((app == 220 || app == 104) && (kind == 1 || kind == 2));
     }
-    // The shear-steel lists and their "same as longitudinal" entry come with the grade lists
-    // of the norms; until then the stored shear-steel grades stay as they are.
-    const auto limit_shear_steel = [] {};
+    const auto limit_shear_steel = [&] {
+        const int same = Get_Shear_Steel_Same_Index(list_code, 0);
+        if (r->Din01_Shear_Steel_Grade > same) r->Din01_Shear_Steel_Grade = 2;
+        if (r->Ec2_Shear_Steel_Grade > same) r->Ec2_Shear_Steel_Grade = 2;
+    };
     if (!level2) {
         r->Din01_Creep_Shrinkage = r->Ec2_Creep_Shrinkage = 0;
         r->Din01_Joint = r->Ec2_Joint = 0;
@@ -277,7 +279,7 @@ int Check_Stab_BemeOps(Stab_BemeOps* r, int kind) {
         double working = density;
         const auto from_material = [&](int family, int& grade, double& dens, int by_factor,
                                        double& perm, double& factor, double fck) {
-            const int index = material;
+            const int index = Map_Concrete_Grade_Index_For_List(material, list_code);
             int state = -1;
             double e = 0, nu = 0, alpha = 0;
             Get_Concrete_Grade_Data_For_Norm(family, index, working, &state, &e, &nu, &alpha);
@@ -287,9 +289,9 @@ int Check_Stab_BemeOps(Stab_BemeOps* r, int kind) {
                 working = working > 2000 ? 2000 : working < 800 ? 800 : working;
             grade = index;
             if (state == 1) dens = working;
-            // The permissible concrete stress follows the class strength (a user class: the
-            // entered f_ck); a class without strength keeps the old factor.
-            const double strength = -fck;
+            // The permissible concrete stress follows the class strength (negative; a user
+            // class: the entered f_ck); a class without strength keeps the old factor.
+            const double strength = Get_Concrete_Strength(index, fck, list_code);
             if (by_factor == 1)
                 perm = factor * strength;
             else if (std::fabs(strength) >= 1e-6)

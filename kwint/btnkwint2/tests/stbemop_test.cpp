@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -246,6 +247,48 @@ TEST_F(StabBemeOps, LightweightClassFromTheMaterialClampsTheDensity) {
         EXPECT_DOUBLE_EQ(l->member_options->Din01_Density, expected) << density;
     }
     l->member_options = nullptr;
+}
+
+// The permissible concrete stress and its factor with a user class from the material: f_ck 30
+// gives the factor -12 / -30 = 0.4; f_ck 0 keeps the old factor instead of dividing by zero.
+TEST_F(StabBemeOps, StressFactorOfAUserClass) {
+    Use(104, 2);
+    const int user = Get_Concrete_Free_Index(1);
+    ASSERT_GE(user, 0);
+    Model_Line* l = New_Line();
+    l->beam = New_Beam_Material();
+    l->beam->material = user;
+    for (auto [fck, factor] : {std::pair{30.0, 0.4}, {0.0, 0.6}}) {
+        Stab_BemeOps* r = Make();
+        l->member_options = r;
+        r->Din01_Grade_From_Material = 1, r->Din01_Stress_By_Factor = 0;
+        r->Din01_Fck = fck, r->Din01_Perm_Concrete_Stress = -12;
+        Check_Stab_BemeOps(r, 1);
+        EXPECT_DOUBLE_EQ(r->Din01_Concrete_Stress_Factor, factor) << fck;
+        EXPECT_TRUE(std::isfinite(r->Din01_Concrete_Stress_Factor));
+        EXPECT_EQ(r->Din01_Perm_Concrete_Stress, -12);
+        // By factor: 0.5 x -30.
+        r->Din01_Stress_By_Factor = 1, r->Din01_Concrete_Stress_Factor = 0.5;
+        Check_Stab_BemeOps(r, 1);
+        EXPECT_DOUBLE_EQ(r->Din01_Perm_Concrete_Stress, -0.5 * fck);
+    }
+    l->member_options = nullptr;
+}
+
+// A shear-steel grade past "same as longitudinal" becomes 2 outside the wide frame section.
+TEST_F(StabBemeOps, ShearSteelGradesAreLimited) {
+    Use(104, 1);
+    const int same = Get_Shear_Steel_Same_Index(1, 0);
+    ASSERT_GT(same, 0);
+    Stab_BemeOps* r = Make();
+    r->Din01_Shear_Steel_Grade = same + 1, r->Ec2_Shear_Steel_Grade = same;
+    Check_Stab_BemeOps(r, 1);
+    EXPECT_EQ(r->Din01_Shear_Steel_Grade, 2);
+    EXPECT_EQ(r->Ec2_Shear_Steel_Grade, same);
+    Use(220, 2);
+    r->Din01_Shear_Steel_Grade = same + 1;
+    Check_Stab_BemeOps(r, 3);
+    EXPECT_EQ(r->Din01_Shear_Steel_Grade, same + 1);
 }
 
 TEST_F(StabBemeOps, GroupCopies) {
