@@ -499,16 +499,39 @@ int Check_Beam_Design_Data(int report_area, int* y) {
 // The frame and shell records of the plane-frame and rotational-shell classes and the concrete
 // grade table are not held yet: their members count as lines without class data.
 
+namespace {
+
+// The lines by their member record, rebuilt when lines were made or deleted or a record moved.
+std::unordered_map<const Stab_BemeOps*, const Model_Line*> member_owners;
+unsigned long member_owners_stamp = ~0UL;
+
+void Index_Member_Owners(void) {
+    member_owners.clear();
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        if (l->member_options) member_owners.emplace(l->member_options, l);
+    member_owners_stamp = Line_List_Changes();
+}
+
+const Model_Line* Member_Owner(const Stab_BemeOps* options) {
+    bool fresh = false;
+    if (member_owners_stamp != Line_List_Changes()) Index_Member_Owners(), fresh = true;
+    for (;;) {
+        const auto it = member_owners.find(options);
+        if (it != member_owners.end() && it->second->member_options == options) return it->second;
+        if (fresh) return nullptr;
+        Index_Member_Owners(), fresh = true;
+    }
+}
+
+} // namespace
+
 int Get_Beam_Material_Number(const Stab_BemeOps* options, double* density) {
     if (!options) return -1;
     const int cls = Problem_Class();
-    for (const Model_Line* l = First_Line(); l; l = l->next) {
-        if (l->member_options != options) continue;
-        if (cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale || !l->beam) return -1;
-        if (density) *density = l->beam->density;
-        return l->beam->material;
-    }
-    return -1;
+    const Model_Line* l = Member_Owner(options);
+    if (!l || cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale || !l->beam) return -1;
+    if (density) *density = l->beam->density;
+    return l->beam->material;
 }
 
 void Get_Beam_Local_Axes(Model_Line* line, double from, double to, double l[3], double m[3],
