@@ -364,6 +364,25 @@ TEST_F(StabBemeOps, ParameterTransferCarriesTheJointTension) {
     EXPECT_EQ(Transfer_Params_Stab_BemeOps(4, 4, 1), 1);
 }
 
+// The material of the DIN 1045-1 page onto the EC 2 page: the grades and values, the shear steel
+// taking the longitudinal steel's values, alpha left behind.
+TEST_F(StabBemeOps, MaterialTransfer) {
+    Stab_BemeOps* w = Stab_BemeOps_Working_Copy();
+    *w = Stab_BemeOps{};
+    w->Din01_Concrete_Grade = 11, w->Din01_Fck = 35, w->Din01_Fyk = 420, w->Din01_Es = 195000;
+    w->Din01_Alpha = 0.7, w->Din01_Shear_Fyk = 300, w->Din01_Density = 1800;
+    EXPECT_EQ(Transfer_Material_Stab_BemeOps(1, 4), 1);
+    EXPECT_EQ(w->Ec2_Concrete_Grade, 11);
+    EXPECT_EQ(w->Ec2_Fck, 35);
+    EXPECT_EQ(w->Ec2_Density, 1800);
+    EXPECT_EQ(w->Ec2_Fyk, 420);
+    EXPECT_EQ(w->Ec2_Shear_Fyk, 420);
+    EXPECT_EQ(w->Ec2_Shear_Es, 195000);
+    EXPECT_EQ(w->Ec2_Alpha, 0);
+    EXPECT_EQ(Transfer_Material_Stab_BemeOps(1, 2), 0);
+    EXPECT_EQ(Transfer_Material_Stab_BemeOps(4, 4), 1);
+}
+
 // A record with a distinct value in every field that the check leaves alone.
 Stab_BemeOps Distinct_Record() {
     Stab_BemeOps r;
