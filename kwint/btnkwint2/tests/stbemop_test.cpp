@@ -38,6 +38,8 @@ class StabBemeOps : public GeoTest {
     void TearDown() override {
         Reset_Stab_BemeOps_Run();
         Set_Beam_BemeOps_Level(0);
+        // The lines of a test go before the points the fixture deletes.
+        Delete_All_Lines();
         for (Stab_BemeOps* r : made) Free_Stab_BemeOps(r);
         GeoTest::TearDown();
     }
