@@ -171,7 +171,7 @@ void Check_Data_State(void) {
     } else {
         step(), step();
     }
-    step(); // the design data of the beams
+    total += Check_Beam_Design_Data(area, &y), step(); // the design data of the beams
     total += Check_Load_Images(area, &y), step();
     total += Einw_Check_Into(area, &y), step();  // actions and load cases
     total += Nchw_Check_All(area, &y), step();   // the design-check definitions

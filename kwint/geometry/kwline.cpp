@@ -27,6 +27,7 @@
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointpick.h"
+#include "kwint/btnkwint2/stbemop.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
@@ -300,6 +301,7 @@ Model_Line* Init_Line_Record(Model_Line* l) {
 }
 
 namespace {
+unsigned long list_changes = 0; // lines made and deleted, for the indexes of the list
 int max_held = 0;      // the hold of the maximum number is on
 int held_maximum = -1; // counted once while held
 } // namespace
@@ -310,6 +312,7 @@ Model_Line* New_Line(void) {
     Init_Line_Record(l);
     List_Append(head, tail, l);
     ++count;
+    ++list_changes;
     return l;
 }
 
@@ -355,6 +358,8 @@ void Delete_Line(Model_Line* l) {
     l->generation = nullptr;
     Free_Beam_Material(l->beam);
     l->beam = nullptr;
+    Free_Stab_BemeOps(l->member_options);
+    l->member_options = nullptr;
     Free_Line_Support(l->support);
     l->support = nullptr;
     Free_Line_Hinges(l->hinges);
@@ -374,6 +379,11 @@ void Delete_Line(Model_Line* l) {
     Add_Point_Line_Count(l->end, -1);
     delete l;
     --count;
+    ++list_changes;
+}
+
+unsigned long Line_List_Changes(void) {
+    return list_changes;
 }
 
 void Delete_All_Lines(void) {

@@ -100,6 +100,8 @@ Model_Line* Create_Line_Between_Points(Model_Point* a, Model_Point* b);
 void Delete_Line(Model_Line* line);
 // Every line deleted.
 void Delete_All_Lines(void);
+// Counts every line made and deleted: an index of the list is stale when it changed.
+unsigned long Line_List_Changes(void);
 // External number, end point numbers, end points, pixels, the 18 coordinates and the flags.
 void Copy_Line_Geometry(Model_Line* dest, const Model_Line* source);
 int Count_Lines(void);

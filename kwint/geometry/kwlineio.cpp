@@ -17,6 +17,7 @@
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
+#include "kwint/btnkwint2/stbemop.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemowin/ui.h"
 
@@ -120,6 +121,29 @@ template <class T> int Count_With(T* Model_Line::*field) {
     return n;
 }
 
+// The member design options (BEAM_BEM), one block per member line by its running number. A
+// block that cannot be read leaves the rest out of step: the sub-section ends there with one
+// read error, the blocks before it kept.
+void Read_Member_Options(FILE* file, const std::unordered_map<int, Model_Line*>& lines) {
+    int n = 0;
+    if (!Find_Key_Line("BEAM_BEM", file, &n)) return;
+    for (int k = 0; k < n; ++k) {
+        int running = 0;
+        Stab_BemeOps* record = Read_Stab_BemeOps(&running, file);
+        if (!record) {
+            Report_Section_Read_Error("BEAM_BEM", k + 1);
+            return;
+        }
+        Model_Line* l = Running_Lookup(lines, running);
+        if (!l) {
+            Free_Stab_BemeOps(record);
+            continue;
+        }
+        Free_Stab_BemeOps(l->member_options);
+        l->member_options = record;
+    }
+}
+
 } // namespace
 
 int Write_Lines(FILE* file) {
@@ -152,7 +176,15 @@ int Write_Lines(FILE* file) {
         for (const Model_Line* l = First_Line(); l; l = l->next)
             ok &= Write_Beam_Mat_Section(l->beam, l->running, file);
     }
-    ok &= Write_Kept_Sub_Section(file, cls == Class_Rotationsschale ? "KELF_BEM" : "BEAM_BEM");
+    if (cls == Class_Rotationsschale) {
+        ok &= Write_Kept_Sub_Section(file, "KELF_BEM");
+    } else {
+        ok &= Printed_Ok(std::fprintf(file, "\nBEAM_BEM %d\n",
+                                      Count_With(&Model_Line::member_options)));
+        for (const Model_Line* l = First_Line(); l; l = l->next)
+            Write_Stab_BemeOps(l->member_options, l->running, file);
+        ok &= std::ferror(file) ? 0 : 1;
+    }
     ok &= Printed_Ok(std::fprintf(file, "\nLINE_LAG %d\n", Count_With(&Model_Line::support)));
     for (const Model_Line* l = First_Line(); l; l = l->next)
         ok &= Write_Line_Support(l->support, l->running, file);
@@ -231,7 +263,10 @@ int Read_Lines_from_Input_File(FILE* file) {
         Read_Sub_Section<Model_Line, Beam_Material>(file, "BEAM_MAT", lines, Read_Beam_Material,
                                                     Free_Beam_Material, &Model_Line::beam);
     }
-    Keep_Sub_Section(file, cls == Class_Rotationsschale ? "KELF_BEM" : "BEAM_BEM");
+    if (cls == Class_Rotationsschale)
+        Keep_Sub_Section(file, "KELF_BEM");
+    else
+        Read_Member_Options(file, lines);
     Read_Sub_Section<Model_Line, Line_Support>(file, "LINE_LAG", lines, Read_Line_Support,
                                                Free_Line_Support, &Model_Line::support);
     return read;

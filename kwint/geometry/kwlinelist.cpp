@@ -16,6 +16,7 @@
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/app/kwwheelkeep.h"
+#include "kwint/btnkwint2/stbemop.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinks.h"
@@ -26,6 +27,7 @@
 #include "kwint/positions/kwlsupport.h"
 #include "kwint/modelling/kwctrlpt.h"
 #include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareamat.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/editors/einwcheck.h"
@@ -465,20 +467,71 @@ int Check_Line_Support_Planes(int report_area, int* y) {
     return n;
 }
 
+int Check_Beam_Design_Data(int report_area, int* y) {
+    const int cls = Problem_Class();
+    if (cls != Class_Platte && cls != Class_Faltwerk) return 0;
+    int errors = 0;
+    for (const Model_Line* l = First_Line(); l; l = l->next) {
+        const Beam_Material* b = l->beam;
+        if (!b || !l->member_options || !Is_Valid_Beam_Data(b) || Beam_Kind(b) != 1) continue;
+        // The slab of the T-section: the owning position's thickness.
+        const double h_f = l->owner && l->owner->material ? l->owner->material->thickness : 0;
+        const bool haunched = Beam_Is_Haunched(b) != 0;
+        Slab_Section_Summary s;
+        s.h_f[0] = s.h_f[1] = h_f;
+        s.b_w[0] = b->b1, s.b_w[1] = haunched ? b->b2 : b->b1;
+        if (cls == Class_Platte) s.b_eff[0] = b->flange1, s.b_eff[1] = haunched ? b->flange2 : b->flange1;
+        errors += Check_Effective_Width(l->number, l->member_options, s, report_area, y);
+    }
+    if (errors == 0) {
+        char text[64];
+        std::snprintf(text, sizeof text, "Bemessungsangaben der St\x84" "be  %c", 6);
+        if (report_area >= 0 && y)
+            Add_Text_to_View_Area(report_area, 10, *y, text, 0x1000, Nearest_RGB_Color(0, 120, 0), 0);
+        if (y) *y += 20;
+    } else if (y) {
+        *y += 5;
+    }
+    return errors;
+}
+
 // ---- Beam data and class data ----
 // The frame and shell records of the plane-frame and rotational-shell classes and the concrete
 // grade table are not held yet: their members count as lines without class data.
 
-int Get_Beam_Material_Number(const Stab_BemeOps* options, int* material) {
+namespace {
+
+// The lines by their member record, rebuilt when lines were made or deleted or a record moved.
+std::unordered_map<const Stab_BemeOps*, const Model_Line*> member_owners;
+unsigned long member_owners_stamp = ~0UL;
+
+void Index_Member_Owners(void) {
+    member_owners.clear();
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        if (l->member_options) member_owners.emplace(l->member_options, l);
+    member_owners_stamp = Line_List_Changes();
+}
+
+const Model_Line* Member_Owner(const Stab_BemeOps* options) {
+    bool fresh = false;
+    if (member_owners_stamp != Line_List_Changes()) Index_Member_Owners(), fresh = true;
+    for (;;) {
+        const auto it = member_owners.find(options);
+        if (it != member_owners.end() && it->second->member_options == options) return it->second;
+        if (fresh) return nullptr;
+        Index_Member_Owners(), fresh = true;
+    }
+}
+
+} // namespace
+
+int Get_Beam_Material_Number(const Stab_BemeOps* options, double* density) {
     if (!options) return -1;
     const int cls = Problem_Class();
-    for (const Model_Line* l = First_Line(); l; l = l->next) {
-        if (l->member_options != options) continue;
-        if (cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale || !l->beam) return -1;
-        if (material) *material = l->beam->material;
-        return l->beam->material;
-    }
-    return -1;
+    const Model_Line* l = Member_Owner(options);
+    if (!l || cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale || !l->beam) return -1;
+    if (density) *density = l->beam->density;
+    return l->beam->material;
 }
 
 void Get_Beam_Local_Axes(Model_Line* line, double from, double to, double l[3], double m[3],

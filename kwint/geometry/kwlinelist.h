@@ -101,9 +101,15 @@ void Clear_Selection_List_Marks(void);
 // ---- Data-state check entries (view area or -1, line position in and out) ----
 int Check_Line_Support_Planes(int report_area, int* y);
 
+// The effective slab widths of the T-beams with design options against their webs: the errors
+// and notes of each line, then "Bemessungsangaben der St\x84be" with the check sign when none
+// is too narrow; answers the number of errors. Plate and folded-plate classes only.
+int Check_Beam_Design_Data(int report_area, int* y);
+
 // ---- Beam data and class data ----
-// The material number of the member owning the design options; -1 when no line owns them.
-int Get_Beam_Material_Number(const Stab_BemeOps* options, int* material);
+// The concrete class of the beam material of the member owning the design options, its dry
+// density into the double; -1 when no line owns them or the line has no material record.
+int Get_Beam_Material_Number(const Stab_BemeOps* options, double* density);
 // The beam's l, m, n axes between the two stations (Calc_Beam_Axes of its beam data); nothing
 // for a line without beam data.
 void Get_Beam_Local_Axes(Model_Line* line, double from, double to, double l[3], double m[3],

@@ -282,15 +282,6 @@ int Check_Node_Number_Ranges(void) {
         return 0;
     }
     if (!Check_Position_Count_Input()) return 0;
-    // The exchange file describes each beam with the design options' record of a member, which
-    // is not written yet: without it the mesh generator could not read the file.
-    for (const Model_Line* l = First_Line(); l; l = l->next)
-        if (Line_Is_Beam(l)) {
-            Refuse_Calc_Input("Unterz\x81ge und freie St\x84" "be werden noch nicht", // Unterzüge, Stäbe
-                              "an das Rechenprogramm \x81" "bergeben (Linie " + // übergeben
-                                  std::to_string(l->number) + ").");
-            return 0;
-        }
     return Check_Line_Node_Numbers();
 }
 

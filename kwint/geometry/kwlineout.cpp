@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "kwint/app/kwmain.h"
+#include "kwint/btnkwint2/stbemop.h"
+#include "kwint/memberdata/kwbeammat.h"
 #include "kwint/classes/kwlinespring.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
@@ -238,6 +240,13 @@ int Write_Member_Head(FILE* file, const Model_Line* l, int first_element, int re
     return ok;
 }
 
+// The member kind of the design record: the beam kind, a circle with an inner diameter (held in
+// the width) a ring.
+int Beam_Member_Kind(const Beam_Material* r) {
+    const int kind = Beam_Kind(r);
+    return kind == 4 && r->b1 > 0 ? 5 : kind;
+}
+
 // Supports that take part in the calculation with a frame of their own.
 bool Support_Elements(const Model_Line* l) {
     return Line_Support_Acts(l) && (l->support->ref_plane || Line_Is_Beam(l));
@@ -247,16 +256,36 @@ bool Support_Elements(const Model_Line* l) {
 
 int Write_Beam_And_Support_Elements(FILE* file) {
     if (!file) return 0;
-    // The inputs of models with beams are refused before the writers run: the beam block stays
-    // empty, and a beam that reaches it all the same fails the writer.
+    // The beams: their elements, the beam-material record and the member's design record.
+    int beams = 0;
     for (const Model_Line* l = First_Line(); l; l = l->next)
-        if (Line_Is_Beam(l)) return 0;
-    int ok = Printed_Ok(std::fprintf(file, "0\n"));
+        if (Line_Is_Beam(l)) ++beams;
+    int ok = Printed_Ok(std::fprintf(file, "%d\n", beams));
+    const bool folded = Problem_Class() == Class_Faltwerk;
+    int element = First_Beam_Element();
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (!Line_Is_Beam(l)) continue;
+        const int reversed = Get_Line_Chain_Orientation(1, l);
+        Beam_Material* r = l->beam;
+        if (!l->member_options) l->member_options = Make_Stab_BemeOps();
+        if (!l->member_options) return 0;
+        ok &= Write_Member_Head(file, l, element, reversed);
+        ok &= Printed_Ok(std::fprintf(file, "\n"));
+        ok &= Write_Segments(file, l, reversed, [&](double a, double b, double* u, double* v,
+                                                    double* w) {
+            Calc_Beam_Axes(l, r, a, b, u, v, w);
+        });
+        if (folded) r->flange1 = r->b1, r->flange2 = r->b2;
+        ok &= Write_Beam_Material_Record(file, l, r, reversed) ? 1 : 0;
+        Write_Stab_BemeOps_Record(file, l->member_options, Beam_Member_Kind(r), r->flange1,
+                                  r->flange2, reversed);
+        element += l->interior_nodes + 1;
+    }
     int supports = 0;
     for (const Model_Line* l = First_Line(); l; l = l->next)
         if (Support_Elements(l)) ++supports;
     ok &= Printed_Ok(std::fprintf(file, "%d\n", supports));
-    int element = First_Support_Element();
+    element = First_Support_Element();
     for (Model_Line* l = First_Line(); l; l = l->next) {
         if (!Support_Elements(l)) continue;
         const int reversed = Get_Line_Chain_Orientation(2, l);

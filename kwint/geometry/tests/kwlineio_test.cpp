@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kwint/app/kwmain.h"
+#include "kwint/btnkwint2/stbemop.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwlineio.h"
 #include "kwint/geometry/kwpointio.h"
@@ -79,6 +80,21 @@ class LineFile : public LineTest {
 const char* const duma_mat = "1 1 0 1 0 0 0\n     0.300000 0.300000 0.000000 0.000000\n";
 const char* const beam_bem = "1 12\n     0 0 1 0\n     30.000000 2.500000\n";
 
+// The member design-option block of line 1 with a few values of its own, as its writer puts it.
+std::string Member_Block(int running) {
+    Stab_BemeOps* r = Make_Stab_BemeOps();
+    r->Axis_Distance_1 = 4.5, r->Din01_Concrete_Grade = 6, r->Transfer_Mask = 0x40;
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* f = open_memstream(&buffer, &size);
+    Write_Stab_BemeOps(r, running, f);
+    std::fclose(f);
+    std::string s(buffer, size);
+    free(buffer);
+    Free_Stab_BemeOps(r);
+    return s;
+}
+
 TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
     for (int application : {105, 103, 104, 220, 121}) {
         SCOPED_TRACE(application);
@@ -107,7 +123,7 @@ TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
             ASSERT_NE(text.find("\nUDEF_STGUETEN 1\n"), std::string::npos);
             ASSERT_EQ(text.find("BEAM_MAT"), std::string::npos);
             splice("DUMA_MAT", duma_mat);
-            splice("BEAM_BEM", beam_bem);
+            splice("BEAM_BEM", Member_Block(1).c_str());
         } else if (application == 121) {
             ASSERT_EQ(text.find("BEAM_BEM"), std::string::npos);
             splice("KELF_MAT", duma_mat);
@@ -117,7 +133,7 @@ TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
             ASSERT_NE(text.find(application == 104 ? "\nBEAM_MAT 1\n-4 2 8 0 1 0 0 0 0 -1\n"
                                                    : "\nBEAM_MAT 0\n"),
                       std::string::npos);
-            splice("BEAM_BEM", beam_bem);
+            splice("BEAM_BEM", Member_Block(1).c_str());
         }
         Load(text);
         EXPECT_EQ(Reports(), 0);
@@ -125,6 +141,11 @@ TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
         EXPECT_NE(First_Line()->next->arc, nullptr);
         EXPECT_EQ(First_Line()->next->generation->edge_length, 0.25);
         EXPECT_EQ(Save(), text);
+        if (application != 121) {
+            ASSERT_NE(First_Line()->member_options, nullptr);
+            EXPECT_EQ(First_Line()->member_options->Axis_Distance_1, 4.5);
+            EXPECT_EQ(First_Line()->member_options->Transfer_Mask, 0x40);
+        }
         Delete_All_Areas();
         Delete_All_Lines();
         Delete_All_Points();
@@ -147,6 +168,26 @@ TEST_F(LineFile, KeptClassBlocksGoWhenTheLinesChanged) {
     EXPECT_EQ(after.find(duma_mat), std::string::npos);
     EXPECT_NE(after.find(head), std::string::npos);
     EXPECT_NE(Log().find("nicht mehr zugeordnet werden und entfallen."), std::string::npos);
+}
+
+// A member block that cannot be read ends BEAM_BEM with one read error: the blocks before it
+// stay with their lines, nothing after it is taken for further blocks.
+TEST_F(LineFile, ABrokenMemberBlockEndsItsSubSection) {
+    Application(104);
+    const std::string points = "\nPOINTS 2\n1 1 0 0.0 0.0 0.0 \xAE \xAF\n2 2 0 4.0 0.0 0.0 \xAE \xAF\n";
+    const std::string lines = "\nLINES 3\n1 1 0 1 2 \xAE \xAF\n2 2 0 1 2 \xAE \xAF\n3 3 0 1 2 \xAE \xAF\n";
+    const std::string second = Member_Block(2);
+    // The second block cut in its middle: its rest looks like a block for line 3.
+    const std::string cut = second.substr(0, second.find('\n', second.size() / 2) + 1);
+    Load(points + lines + "\nBEAM_BEM 3\n" + Member_Block(1) + cut + "3 -1\n" +
+         "\nLINE_LAG 1\n -2 1 0 0 1 0 0.0 0.0 0.0 -1.0 0.0 0.0 0.0\n");
+    ASSERT_EQ(Count_Lines(), 3);
+    ASSERT_NE(First_Line()->member_options, nullptr);
+    EXPECT_EQ(First_Line()->member_options->Axis_Distance_1, 4.5);
+    EXPECT_EQ(First_Line()->next->member_options, nullptr);
+    EXPECT_EQ(Last_Line()->member_options, nullptr);
+    EXPECT_EQ(Reports(), 1);
+    ASSERT_NE(First_Line()->support, nullptr);
 }
 
 TEST_F(LineFile, BrokenRecordsAndMissingReferences) {

@@ -157,9 +157,9 @@ TEST_F(AreaPrep, FreeBeamsOnAndOffAnElasticSupport) {
     EXPECT_EQ(plain->owner, nullptr);
     EXPECT_EQ(plain->interior_nodes, 3);
     EXPECT_EQ(bedded->interior_nodes, 5);
-    // Their elements are not written yet: the input is refused with a message naming a line.
-    EXPECT_EQ(Check_Node_Number_Ranges(), 0);
-    EXPECT_NE(Log().find("(Linie "), std::string::npos);
+    // Beams are handed to the calculation: the node ranges take them without a message.
+    EXPECT_EQ(Check_Node_Number_Ranges(), 1);
+    EXPECT_EQ(Log().find("(Linie "), std::string::npos);
 }
 
 // The beam family of the inputs: a free rectangle 30 cm wide haunched from 60 cm to 40 cm over
