@@ -150,9 +150,9 @@ TEST_F(ScriptModel, TheSquarePlateMadeBySheetsWritesTheExampleAndCalculates) {
         EXPECT_EQ(Geo_Tokens(Geo_Block(ours, key, end)), Geo_Tokens(Geo_Block(example, key, end))) << key;
     }
     // The exchange file: points, line nodes and chains, the position with its plane axes and
-    // material record, and the support elements hold the example's numbers. The design-option
-    // record of a concrete position is the design options' own and is not written yet; the
-    // load cases only the example holds. So the chain runs with the example's exchange file.
+    // material record, and the support elements hold the example's numbers (the position of
+    // concrete carries its design-option record after them, the example none; the load cases
+    // only the example holds).
     {
         auto parts = [](const std::string& text) {
             const size_t kind = text.find("\n", text.find("   5 13\n") + 9);
@@ -184,7 +184,10 @@ TEST_F(ScriptModel, TheSquarePlateMadeBySheetsWritesTheExampleAndCalculates) {
         const std::string run = dir + "/run" + std::to_string(k);
         std::filesystem::create_directory(run);
         Geo_Write_Text(run + "/QUADXXUV.EIN", input);
-        std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXQZ.EIN",
+        // Our input runs with the exchange file written beside it, the example's with its own.
+        std::filesystem::copy_file(k == 0 ? std::string("QUADXXQZ.EIN")
+                                          : std::string(SUITE_SOURCE_DIR) +
+                                                "/examples/square/QUADXXQZ.EIN",
                                    run + "/QUADXXQZ.EIN");
         ASSERT_EQ(Geo_Run_Program(run, "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text(run + "/uvalgn3d.log");
         EXPECT_NE(Geo_Read_Text(run + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
