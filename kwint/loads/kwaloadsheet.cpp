@@ -175,17 +175,17 @@ bool Build(const Layout& s, Sheet_Place& place, Work& w, Controls& c, bool first
         Bold(l + 20, t + 40, "Fl\x84" "chenlast");
         Text(l + 20, t + 132, "Punkt");
         Text(l + 103, t + 132, "Ordinate");
-        Text(l + 190, t + 107, "kN/m\xFD");
+        Text(l + 196, t + 107, "kN/m\xFD");
         for (int k = 0; k < 3; ++k)
-            Text(l + 190, t + s.row_y[k] + 14, "kN/m\xFD");
+            Text(l + 196, t + s.row_y[k] + 14, "kN/m\xFD");
         Bold(l + 276, t + 86, "Raumgewicht");
-        Text(l + 363, t + 110, "kN/m\xFA");
+        Text(l + 370, t + 110, "kN/m\xFA");
         Bold(l + 277, t + 150, "Temperatur");
         Text(l + 277, t + 170, "t");
         Draw_Funny_Text_to_PS(l + 285, t + 174, "unten", 1, 0);
-        Text(l + 320, t + 170, "- t");
-        Draw_Funny_Text_to_PS(l + 344, t + 174, "oben", 1, 0);
-        Text(l + 364, t + 203, "K");
+        Text(l + 330, t + 170, "- t");
+        Draw_Funny_Text_to_PS(l + 354, t + 174, "oben", 1, 0);
+        Text(l + 370, t + 203, "K");
     } else {
         Bold(l + 20, t + 40, "Fl\x84" "chenlast");
         Text(l + 48, t + 131, "Punkt");
@@ -196,7 +196,11 @@ bool Build(const Layout& s, Sheet_Place& place, Work& w, Controls& c, bool first
         Text(l + 360, t + 203, "K");
     }
     // Support points, pick buttons and ordinates.
-    static const PSButtonImage pick_face{12, 12, 0, nullptr};
+    // A cross-hair: the point is clicked in the view.
+    static const unsigned char cross_bits[] = {0x04, 0x00, 0x04, 0x00, 0x1F, 0x00, 0x24, 0x80,
+                                               0x44, 0x40, 0xFF, 0xE0, 0x44, 0x40, 0x24, 0x80,
+                                               0x1F, 0x00, 0x04, 0x00, 0x04, 0x00};
+    static const PSButtonImage pick_face{11, 11, 2, cross_bits};
     for (int k = 0; k < 3; ++k) {
         const int y = t + s.row_y[k];
         c.varying.push_back(Field(l + s.point_x, y, s.point_format[1] - '0', s.point_format,
