@@ -35,7 +35,12 @@
   faces 36 pixels apart; visiprops.bmp (60 x 40).
 - KORBIX.bmp (116 x 116): the soil-layer sheet's buttons (29 x 29) cancel, help and confirm at
   rows 29, 58 and 87, four looks across (inactive, normal, lit, pressed; 29 pixels each);
-  betbodsch.bmp (714 x 45): the sheet's picture of a slab on soil layers above firm ground."""
+  betbodsch.bmp (714 x 45): the sheet's picture of a slab on soil layers above firm ground.
+- lpicflae.bmp (420 x 348), lpicflae_sc.bmp (430 x 181), lpicflae_pl.bmp (325 x 134): the
+  pictures of the area-load sheets of the folded-plate, wall and plate classes, transparent
+  but for a sketch of the loaded area with its support points 1, 2, 3 where the sheet has no
+  controls; lpicfg.bmp, lpicfs.bmp, lpicfw.bmp (81 x 81): the load types G (global), S (global
+  per plan area) and W (perpendicular to the area)."""
 import os
 import sys
 
@@ -476,3 +481,45 @@ def check_pictures():
 
 
 check_pictures()
+
+
+def area_load_pictures():
+    """The area-load sheets' pictures (see the head of this file)."""
+    def sketch(px, rect, line, x0, y0, w, h, arrows):
+        # A slab seen from aside, its points 1, 2, 3 marked, and the load's arrows above it.
+        a, b, c, d = (x0, y0 + h), (x0 + w * 2 // 3, y0 + h), (x0 + w, y0 + h * 2 // 3), \
+            (x0 + w // 3, y0 + h * 2 // 3)
+        for p, q in ((a, b), (b, c), (c, d), (d, a)):
+            line(p[0], p[1], q[0], q[1], BLACK)
+        for n, p in enumerate((a, b, c)):
+            rect(p[0] - 1, p[1] - 1, p[0] + 1, p[1] + 1, RED)
+            figure(px, p[0] + 3, p[1] - 7, str(n + 1), RED)
+        for k in range(arrows):
+            x = x0 + w // 6 + k * (w * 2 // 3) // max(arrows - 1, 1)
+            top, tip = y0, y0 + h * 2 // 3 - 3
+            line(x, top, x, tip, BLUE)
+            line(x - 2, tip - 3, x, tip, BLUE)
+            line(x + 2, tip - 3, x, tip, BLUE)
+
+    for name, w, h, x0, y0, sw, sh in (("lpicflae.bmp", 420, 348, 345, 192, 60, 60),
+                                       ("lpicflae_sc.bmp", 430, 181, 200, 3, 80, 34),
+                                       ("lpicflae_pl.bmp", 325, 134, 235, 0, 80, 32)):
+        px, rect, line = canvas(w, h, GREY)
+        sketch(px, rect, line, x0, y0, sw, sh, 4)
+        write_bmp(os.path.join(OUT, name), px)
+    for name, kind in (("lpicfg.bmp", "G"), ("lpicfs.bmp", "S"), ("lpicfw.bmp", "W")):
+        px, rect, line = canvas(81, 81, WHITE)
+        outline(line, 0, 0, 80, 80, BLACK)
+        line(8, 64, 72, 40, BLACK)  # the inclined area
+        for k in range(4):
+            x = 16 + 16 * k
+            y = round(64 - 24 * (x - 8) / 64)
+            if kind == "W":
+                arrow(line, x - 8, y - 22, x, y - 2, BLUE)
+            else:
+                arrow(line, x, y - 24, x, y - 2, BLUE if kind == "G" else GREEN)
+        figure(px, 6, 6, {"G": "1", "S": "2", "W": "3"}[kind], BLACK)
+        write_bmp(os.path.join(OUT, name), px)
+
+
+area_load_pictures()
