@@ -306,8 +306,6 @@ bool Build(Sheet& s) {
         Add_Member_to_Register(reg, l + 8 + 115 * k, l + 8 + 115 * (k + 1) - 1, Code_Register + k,
                                tabs[k]);
     Set_Selected_Register_Member(reg, s.reg);
-    for (int k = 0; k < 4; ++k)
-        Text(l + 12 + 115 * k, t + 134, tabs[k]);
     // Buttons.
     Set_Windows_Break_Button(Code_Cancel);
     s.cancel = Add_Single_Button_to_PS(l + 10, t + H - 34, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
