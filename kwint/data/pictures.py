@@ -40,7 +40,12 @@
   pictures of the area-load sheets of the folded-plate, wall and plate classes, transparent
   but for a sketch of the loaded area with its support points 1, 2, 3 where the sheet has no
   controls; lpicfg.bmp, lpicfs.bmp, lpicfw.bmp (81 x 81): the load types G (global), S (global
-  per plan area) and W (perpendicular to the area)."""
+  per plan area) and W (perpendicular to the area).
+- lpic8-1.bmp, lpic8-2.bmp, lpic8-3.bmp, lpic8-5.bmp .. lpic8-8.bmp (161 x 91) and their
+  mirrored variants lpic8-1m.bmp ...: the wheel-load sheet's vehicles seen from above (SLW,
+  LKW, axle, E-LM 3, LM U, G1 .. G6, LM 1: the wheels as black boxes, the reference as a red
+  cross, the distance e to the first track in blue); slwgen.bmp (161 x 29): positions along a
+  reference line; slw_mued.bmp (181 x 91): spans, supports and joints of the fatigue factor."""
 import os
 import sys
 
@@ -523,3 +528,52 @@ def area_load_pictures():
 
 
 area_load_pictures()
+
+
+def wheel_pictures():
+    """The wheel-load sheet's pictures (see the head of this file)."""
+    # Wheel boxes (x, y) of each vehicle in a 161 x 91 picture, the reference at (20, 80).
+    vehicles = {
+        "lpic8-1": [(40, 20), (40, 50), (80, 20), (80, 50), (120, 20), (120, 50)],
+        "lpic8-2": [(50, 25), (50, 55), (110, 25), (110, 55)],
+        "lpic8-3": [(80, 25), (80, 55)],
+        "lpic8-5": [(60, 25), (60, 55), (100, 25), (100, 55)],
+        "lpic8-6": [(45, 30), (45, 55), (115, 30), (115, 55)],
+        "lpic8-7": [(60, 30), (100, 30)],
+        "lpic8-8": [(40, 15), (40, 35), (80, 15), (80, 35), (120, 15), (120, 35), (40, 55),
+                    (80, 55), (120, 55)],
+    }
+    for name, wheels in vehicles.items():
+        for mirrored in (False, True):
+            px, rect, line = canvas(161, 91, GREY)
+            for x, y in wheels:
+                y = 90 - y if mirrored else y
+                rect(x - 5, y - 3, x + 5, y + 3, BLACK)
+            ry = 10 if mirrored else 80
+            line(14, ry, 26, ry, RED)
+            line(20, ry - 6, 20, ry + 6, RED)
+            arrow(line, 20, ry, 20, (90 - wheels[0][1]) if mirrored else wheels[0][1], BLUE)
+            write_bmp(os.path.join(OUT, name + ("m" if mirrored else "") + ".bmp"), px)
+    px, rect, line = canvas(161, 29, GREY)
+    line(4, 22, 156, 22, BLACK)
+    for k in range(5):
+        x = 10 + 35 * k
+        line(x - 3, 19, x + 3, 25, RED)
+        line(x - 3, 25, x + 3, 19, RED)
+        if k < 4:
+            arrow(line, x, 10, x + 35, 10, BLUE)
+    write_bmp(os.path.join(OUT, "slwgen.bmp"), px)
+    px, rect, line = canvas(181, 91, GREY)
+    line(10, 50, 170, 50, BLACK)
+    for x in (30, 90, 150):
+        line(x, 50, x - 6, 62, BLACK)
+        line(x, 50, x + 6, 62, BLACK)
+        line(x - 6, 62, x + 6, 62, BLACK)
+    for x in (15, 165):
+        rect(x - 1, 40, x + 1, 60, RED)
+    arrow(line, 30, 30, 90, 30, BLUE)
+    arrow(line, 90, 30, 150, 30, BLUE)
+    write_bmp(os.path.join(OUT, "slw_mued.bmp"), px)
+
+
+wheel_pictures()

@@ -419,6 +419,12 @@ bool Build(Sheet& s) {
         pxDrawTransparentDIB(Dlgkit_Picture(picture.c_str()).c_str(), l + dx + 300, t + dy + 40,
                              l + dx + 460, t + dy + 130, 201, -1, 192, 192, 192);
     }
+    if (s.reg == 2) {
+        int dx = 0, dy = 0;
+        Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        pxDrawTransparentDIB(Dlgkit_Picture("slwgen.bmp").c_str(), l + dx + 130, t + dy + 388,
+                             l + dx + 290, t + dy + 416, 201, -1, 192, 192, 192);
+    }
     if (s.factor_area >= 0) {
         Draw_Wheel_Factor_Page(s.factor_area, s.lane);
     }
