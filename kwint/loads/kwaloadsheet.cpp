@@ -347,7 +347,9 @@ int Edit_Area_Load(Area_Load* load) {
 
 void Edit_Loads_Of_Area(Model_Area* area) {
     if (!area) return;
-    Save_Current_Data_to_Undo("Belastung einer Fl\x84" "che bearbeiten");
+    // Only a snapshot taken here may be dropped again: one that could not be written left the
+    // ring as it was, and dropping would lose the step before.
+    const int snapshot = Save_Current_Data_to_Undo("Belastung einer Fl\x84" "che bearbeiten");
     Area_Load* l = Find_Area_Load(area, Chooser().load_image_key);
     const bool created = l == nullptr;
     if (created) {
@@ -359,18 +361,19 @@ void Edit_Loads_Of_Area(Model_Area* area) {
         return;
     }
     if (created) Delete_Area_Load(l);
-    Discard_Undo_State();
+    if (snapshot) Discard_Undo_State();
 }
 
 void Unify_Area_Loads(void) {
     if (Chooser().load_image_key == 0) return;
     Area_Load* first = static_cast<Area_Load*>(First_Selected_Object(Area_Load_Pick_Kind()));
     if (!first) return;
-    Save_Current_Data_to_Undo("Belastung ausgew\x84hlter Fl\x84" "chen vereinheitlichen");
+    const int snapshot =
+        Save_Current_Data_to_Undo("Belastung ausgew\x84hlter Fl\x84" "chen vereinheitlichen");
     if (Edit_Area_Load(first)) {
         for (Area_Load* l = First_Area_Load(); l; l = l->next)
             if (l != first && l->selection) Copy_Area_Load_Values(first, l);
-    } else {
+    } else if (snapshot) {
         Discard_Undo_State();
     }
     Remove_Empty_Area_Loads();

@@ -554,7 +554,9 @@ void Draw_Wheel_Factor_Page(int n, Wheel_Lane* lane) {
 }
 
 int Edit_Wheel_Loads(Wheel_Lane* given) {
-    Save_Current_Data_to_Undo("Generierung der\nRadlaststellungen\nbearbeiten");
+    // Cancel gives back only the snapshot taken here: one that could not be written left the
+    // ring as it was, and restoring would bring back an older model.
+    const int snapshot = Save_Current_Data_to_Undo("Generierung der\nRadlaststellungen\nbearbeiten");
     Sheet s;
     s.reg = std::clamp(Wheel_Loads().sheet_register, 1, 4);
     Current(s, given ? given : Wheel_Loads().first_lane);
@@ -697,7 +699,7 @@ int Edit_Wheel_Loads(Wheel_Lane* given) {
         }
         Close(s);
     }
-    if (!confirmed) {
+    if (!confirmed && snapshot) {
         Restore_Current_Data_from_Undo(1);
         if (View_Mode() == 2) Restore_Data_State();
     }

@@ -305,6 +305,21 @@ TEST_F(AreaLoadSheet, TheCommandOfOneAreaLeavesNoEmptyRecord) {
     EXPECT_EQ(l->q1[2], 2);
 }
 
+// A snapshot that cannot be written (a full disk) is not there to be dropped on cancel: the
+// step before it stays undoable.
+TEST_F(AreaLoadSheet, CancelWithoutItsSnapshotKeepsTheStepBefore) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    ASSERT_EQ(Save_Current_Data_to_Undo("vorher"), 1);
+    const std::string slot = dir + "/" + Undo_Slot_File_Name(Undo_State().index);
+    std::filesystem::remove(slot);
+    std::filesystem::create_symlink("/dev/full", slot);
+    Script(Sheet() + "sleep 50\nclick \"Abbrechen\"\n");
+    Edit_Loads_Of_Area(square);
+    EXPECT_EQ(Count_Area_Loads(), 0);
+    EXPECT_EQ(Undo_State().stored, 1);
+    EXPECT_STREQ(Undo_State().texts[(Undo_State().index + 9) % 10], "vorher");
+}
+
 // Three selected areas, one without a load: the first one's edited values go to all three,
 // support points too, and nothing stays selected; cancel leaves no new record.
 TEST_F(AreaLoadSheet, UnifyingTheSelectedAreasHandsTheValuesOn) {

@@ -247,4 +247,20 @@ TEST_F(WheelSheet, OkGeneratesWithTheMessageWindow) {
     EXPECT_GT(plat::Input_Pending(), 0);
 }
 
+// A snapshot that cannot be written at the opening (a full disk) leaves cancel nothing to give
+// back: the lanes stay as the sheet left them, rather than an older model coming back.
+TEST_F(WheelSheet, CancelWithoutItsSnapshotKeepsTheModel) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    ASSERT_EQ(Save_Current_Data_to_Undo("ohne Spuren"), 1);
+    Lane(1, Vehicle_LKW)->load1 = 12;
+    const std::string slot = dir + "/" + Undo_Slot_File_Name(Undo_State().index);
+    std::filesystem::remove(slot);
+    std::filesystem::create_symlink("/dev/full", slot);
+    Script(Sheet() + "sleep 50\nclick \"Abbrechen\"\n");
+    EXPECT_EQ(Edit_Wheel_Loads(nullptr), 0);
+    ASSERT_EQ(Wheel_Loads().lane_count, 1);
+    EXPECT_EQ(Wheel_Loads().first_lane->load1, 12);
+    EXPECT_EQ(Undo_State().stored, 1);
+}
+
 } // namespace
