@@ -35,7 +35,17 @@
   faces 36 pixels apart; visiprops.bmp (60 x 40).
 - KORBIX.bmp (116 x 116): the soil-layer sheet's buttons (29 x 29) cancel, help and confirm at
   rows 29, 58 and 87, four looks across (inactive, normal, lit, pressed; 29 pixels each);
-  betbodsch.bmp (714 x 45): the sheet's picture of a slab on soil layers above firm ground."""
+  betbodsch.bmp (714 x 45): the sheet's picture of a slab on soil layers above firm ground.
+- lpicflae.bmp (420 x 348), lpicflae_sc.bmp (430 x 181), lpicflae_pl.bmp (325 x 134): the
+  pictures of the area-load sheets of the folded-plate, wall and plate classes, transparent
+  but for a sketch of the loaded area with its support points 1, 2, 3 where the sheet has no
+  controls; lpicfg.bmp, lpicfs.bmp, lpicfw.bmp (81 x 81): the load types G (global), S (global
+  per plan area) and W (perpendicular to the area).
+- lpic8-1.bmp, lpic8-2.bmp, lpic8-3.bmp, lpic8-5.bmp .. lpic8-8.bmp (161 x 91) and their
+  mirrored variants lpic8-1m.bmp ...: the wheel-load sheet's vehicles seen from above (SLW,
+  LKW, axle, E-LM 3, LM U, G1 .. G6, LM 1: the wheels as black boxes, the reference as a red
+  cross, the distance e to the first track in blue); slwgen.bmp (161 x 29): positions along a
+  reference line; slw_mued.bmp (181 x 91): spans, supports and joints of the fatigue factor."""
 import os
 import sys
 
@@ -538,3 +548,93 @@ def displacement_pictures():
 
 
 displacement_pictures()
+
+def area_load_pictures():
+    """The area-load sheets' pictures (see the head of this file)."""
+    def sketch(px, rect, line, x0, y0, w, h, arrows):
+        # A slab seen from aside, its points 1, 2, 3 marked, and the load's arrows above it.
+        a, b, c, d = (x0, y0 + h), (x0 + w * 2 // 3, y0 + h), (x0 + w, y0 + h * 2 // 3), \
+            (x0 + w // 3, y0 + h * 2 // 3)
+        for p, q in ((a, b), (b, c), (c, d), (d, a)):
+            line(p[0], p[1], q[0], q[1], BLACK)
+        for n, p in enumerate((a, b, c)):
+            rect(p[0] - 1, p[1] - 1, p[0] + 1, p[1] + 1, RED)
+            figure(px, p[0] + 3, p[1] - 7, str(n + 1), RED)
+        for k in range(arrows):
+            x = x0 + w // 6 + k * (w * 2 // 3) // max(arrows - 1, 1)
+            top, tip = y0, y0 + h * 2 // 3 - 3
+            line(x, top, x, tip, BLUE)
+            line(x - 2, tip - 3, x, tip, BLUE)
+            line(x + 2, tip - 3, x, tip, BLUE)
+
+    for name, w, h, x0, y0, sw, sh in (("lpicflae.bmp", 420, 348, 345, 192, 60, 60),
+                                       ("lpicflae_sc.bmp", 430, 181, 200, 3, 80, 34),
+                                       ("lpicflae_pl.bmp", 325, 134, 235, 0, 80, 32)):
+        px, rect, line = canvas(w, h, GREY)
+        sketch(px, rect, line, x0, y0, sw, sh, 4)
+        write_bmp(os.path.join(OUT, name), px)
+    for name, kind in (("lpicfg.bmp", "G"), ("lpicfs.bmp", "S"), ("lpicfw.bmp", "W")):
+        px, rect, line = canvas(81, 81, WHITE)
+        outline(line, 0, 0, 80, 80, BLACK)
+        line(8, 64, 72, 40, BLACK)  # the inclined area
+        for k in range(4):
+            x = 16 + 16 * k
+            y = round(64 - 24 * (x - 8) / 64)
+            if kind == "W":
+                arrow(line, x - 8, y - 22, x, y - 2, BLUE)
+            else:
+                arrow(line, x, y - 24, x, y - 2, BLUE if kind == "G" else GREEN)
+        figure(px, 6, 6, {"G": "1", "S": "2", "W": "3"}[kind], BLACK)
+        write_bmp(os.path.join(OUT, name), px)
+
+
+area_load_pictures()
+
+
+def wheel_pictures():
+    """The wheel-load sheet's pictures (see the head of this file)."""
+    # Wheel boxes (x, y) of each vehicle in a 161 x 91 picture, the reference at (20, 80).
+    vehicles = {
+        "lpic8-1": [(40, 20), (40, 50), (80, 20), (80, 50), (120, 20), (120, 50)],
+        "lpic8-2": [(50, 25), (50, 55), (110, 25), (110, 55)],
+        "lpic8-3": [(80, 25), (80, 55)],
+        "lpic8-5": [(60, 25), (60, 55), (100, 25), (100, 55)],
+        "lpic8-6": [(45, 30), (45, 55), (115, 30), (115, 55)],
+        "lpic8-7": [(60, 30), (100, 30)],
+        "lpic8-8": [(40, 15), (40, 35), (80, 15), (80, 35), (120, 15), (120, 35), (40, 55),
+                    (80, 55), (120, 55)],
+    }
+    for name, wheels in vehicles.items():
+        for mirrored in (False, True):
+            px, rect, line = canvas(161, 91, GREY)
+            for x, y in wheels:
+                y = 90 - y if mirrored else y
+                rect(x - 5, y - 3, x + 5, y + 3, BLACK)
+            ry = 10 if mirrored else 80
+            line(14, ry, 26, ry, RED)
+            line(20, ry - 6, 20, ry + 6, RED)
+            arrow(line, 20, ry, 20, (90 - wheels[0][1]) if mirrored else wheels[0][1], BLUE)
+            write_bmp(os.path.join(OUT, name + ("m" if mirrored else "") + ".bmp"), px)
+    px, rect, line = canvas(161, 29, GREY)
+    line(4, 22, 156, 22, BLACK)
+    for k in range(5):
+        x = 10 + 35 * k
+        line(x - 3, 19, x + 3, 25, RED)
+        line(x - 3, 25, x + 3, 19, RED)
+        if k < 4:
+            arrow(line, x, 10, x + 35, 10, BLUE)
+    write_bmp(os.path.join(OUT, "slwgen.bmp"), px)
+    px, rect, line = canvas(181, 91, GREY)
+    line(10, 50, 170, 50, BLACK)
+    for x in (30, 90, 150):
+        line(x, 50, x - 6, 62, BLACK)
+        line(x, 50, x + 6, 62, BLACK)
+        line(x - 6, 62, x + 6, 62, BLACK)
+    for x in (15, 165):
+        rect(x - 1, 40, x + 1, 60, RED)
+    arrow(line, 30, 30, 90, 30, BLUE)
+    arrow(line, 90, 30, 150, 30, BLUE)
+    write_bmp(os.path.join(OUT, "slw_mued.bmp"), px)
+
+
+wheel_pictures()

@@ -3,6 +3,7 @@
 #include "kwint/loads/kwaload.h"
 
 #include <cmath>
+#include <cstddef>
 #include <new>
 
 #include "kwint/app/kwcamera.h"
@@ -27,6 +28,7 @@ Area_Load* head = nullptr;
 Area_Load* tail = nullptr;
 int count = 0;
 int selected = 0;
+int pick_kind = 0; // the area loads' kind of pickable and selectable objects
 int dropped = 0;
 bool initialised = false;
 
@@ -105,6 +107,25 @@ void Init_Area_Load_Module(void) {
     initialised = true;
     head = tail = nullptr;
     count = selected = dropped = 0;
+    pick_kind = Register_Pick_Object_Kind(nullptr, offsetof(Area_Load, pick),
+                                          offsetof(Area_Load, selection));
+}
+
+int Area_Load_Pick_Kind(void) {
+    return pick_kind;
+}
+
+void Select_Area_Load(Area_Load* l) {
+    if (!l || l->selection) return;
+    Select_Object(pick_kind, l);
+    if (l->selection) ++selected;
+}
+
+void Deselect_Area_Load(Area_Load* l) {
+    if (!l || !l->selection) return;
+    Deselect_Object(l->selection);
+    l->selection = nullptr;
+    if (selected > 0) --selected;
 }
 
 Area_Load* First_Area_Load(void) {
@@ -412,5 +433,4 @@ void Write_Area_Load_Input(FILE* file, int key) {
 
 void Queue_Draw_Area_Loads(int) {}
 void Format_Area_Load_Text(int, TreeView*, TreeViewItem*) {}
-void Edit_Area_Load_Image(void*, int) {}
 void Select_All_Area_Loads(void) {}

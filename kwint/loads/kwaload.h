@@ -58,6 +58,12 @@ Area_Load* First_Area_Load(void);
 int Count_Area_Loads(void);
 // Number of selected area loads.
 int Count_Selected_Area_Loads(void);
+// The pick kind of area loads (registered by the start-up).
+int Area_Load_Pick_Kind(void);
+// The record into or out of the selection list, the selected count kept (none, or a record
+// already so, is ignored).
+void Select_Area_Load(Area_Load* load);
+void Deselect_Area_Load(Area_Load* load);
 
 // A new record of the current load case (type G, constant, all values 0, no area) at the end of
 // the list; memory exhausted ends the program.
@@ -107,7 +113,8 @@ void Queue_Draw_Area_Loads(int mode);
 // One tree item per area load of the current load case (old ones removed first).
 void Format_Area_Load_Text(int kind, TreeView* tree, TreeViewItem* folder);
 
-// The click on an area load's item: selection toggled; alternative: its own editing.
+// The click on an area load's item: selection toggled; alternative: its own editing
+// (loads/kwaloadsheet).
 void Edit_Area_Load_Image(void* load, int alternative);
 
 // Every area load of the current load case selected.

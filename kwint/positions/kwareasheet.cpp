@@ -20,6 +20,7 @@
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwplanesheet.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/loads/kwaloadsheet.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwarea.h"
@@ -458,6 +459,10 @@ void Edit_Individual_Area(Model_Area* a, Model_Plane* plane) {
             Save_Current_Data_to_Undo("Nummer und Bezeichnung einer Fl\x84" "che bearbeiten");
             changed = Edit_Area_Base_Data(a, 1) != 0;
             if (!changed) Discard_Undo_State();
+        } else if (code == 2 && Load_Mode()) {
+            // The load sheet takes its own undo step.
+            Edit_Loads_Of_Area(a);
+            Redraw_View();
         } else if (code == 3 && a->kind == Area_Position) {
             changed = Edit_Position_Material_And_Options(a, true);
         } else if (code == 3 && a->kind == Area_Reinforcement) {
@@ -608,4 +613,13 @@ void Edit_Selected_Areas_Material(int kind) {
     }
 }
 
-void Edit_Selected_Area_Loads(void) {}
+void Edit_Selected_Area_Loads(void) {
+    if (!Load_Mode()) return;
+    // In the order of their selection: the first one's load is the one edited.
+    std::vector<Model_Area*> areas;
+    for (void* o = First_Selected_Object(Area_Pick_Kind()); o; o = Next_Selected_Object())
+        areas.push_back(static_cast<Model_Area*>(o));
+    for (Model_Area* a : areas)
+        Select_Area_Load_Of_Area(a);
+    Unify_Area_Loads();
+}
