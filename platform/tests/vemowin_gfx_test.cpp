@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -563,10 +564,32 @@ TEST_F(Gfx, HeadlessDisplayWritesTheLastAndEveryFrame) {
     pxRect(0, 0, 9, 9);
     pxFlsh();
     pxFlsh();
-    EXPECT_EQ(plat::Gfx_Frame_Count(), 2);
+    // A changed frame after two equal ones is written with its change.
+    pxFgc(Nearest_RGB_Color(255, 0, 0));
+    pxRect(20, 20, 29, 29);
+    pxFlsh();
+    EXPECT_EQ(plat::Gfx_Frame_Count(), 3);
     Exit_Grafik_Mode();
     EXPECT_TRUE(fs::exists(dir / "frame_00001.png"));
     EXPECT_TRUE(fs::exists(dir / "frame_00002.png"));
+    auto bytes = [](const fs::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(bytes(dir / "frame_00001.png"), bytes(dir / "frame_00002.png"));
+    auto pixel = [](const fs::path& f, int x, int y) {
+        cairo_surface_t* png = cairo_image_surface_create_from_png(f.c_str());
+        uint32_t v = 0xFFFFFFFF;
+        if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS)
+            v = reinterpret_cast<const uint32_t*>(
+                    cairo_image_surface_get_data(png))[y * cairo_image_surface_get_stride(png) / 4 + x] &
+                0xFFFFFF;
+        cairo_surface_destroy(png);
+        return v;
+    };
+    EXPECT_EQ(pixel(dir / "frame_00002.png", 20, 20), 0u);
+    EXPECT_EQ(pixel(dir / "frame_00003.png", 20, 20), 0xFF0000u);
+    EXPECT_EQ(pixel(dir / "frame_00003.png", 0, 0), 0x0000FFu);
     ASSERT_TRUE(fs::exists(dir / "frame.png"));
     cairo_surface_t* s = cairo_image_surface_create_from_png((dir / "frame.png").c_str());
     ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);

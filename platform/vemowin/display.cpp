@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,57 @@ bool Write_Png(const std::string& path, const uint32_t* pixels, int w, int h) {
     return ok;
 }
 
+namespace {
+// The last frame written as PNG, so that a frame equal to it (a waiting loop presents on every
+// pass) is copied from its files instead of encoded again: the files stay the same.
+struct Written_Frame {
+    std::string dir, frame_file, window_file;
+    std::vector<uint32_t> pixels, band;
+    int w = 0, h = 0, band_w = 0, band_h = 0;
+};
+Written_Frame written;
+
+bool Same_As_Written(const std::string& dir, const uint32_t* pixels, int w, int h) {
+    const size_t n = size_t(w) * size_t(h);
+    return !written.frame_file.empty() && written.dir == dir && written.w == w &&
+           written.h == h && written.band_w == wnd.band_w && written.band_h == wnd.band_h &&
+           written.pixels.size() == n && written.band == wnd.band &&
+           std::memcmp(written.pixels.data(), pixels, n * sizeof(uint32_t)) == 0;
+}
+
+bool Copy_File(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing,
+                                      ec) &&
+           !ec;
+}
+
+void Write_Frame_Pngs(const std::string& dir, const uint32_t* pixels, int w, int h) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame_%05d.png", wnd.frame);
+    const std::string frame_file = dir + name;
+    std::snprintf(name, sizeof name, "/window_%05d.png", wnd.frame);
+    const std::string window_file = wnd.band_h > 0 ? dir + name : std::string();
+    if (Same_As_Written(dir, pixels, w, h) && Copy_File(written.frame_file, frame_file) &&
+        (window_file.empty() || Copy_File(written.window_file, window_file))) {
+        written.frame_file = frame_file;
+        written.window_file = window_file;
+        return;
+    }
+    written.frame_file.clear();
+    bool ok = Write_Png(frame_file, pixels, w, h);
+    if (!window_file.empty())
+        ok = Write_Png(window_file, With_Band(pixels, w, h).data(), w, h + wnd.band_h) && ok;
+    if (!ok) return;
+    written.dir = dir;
+    written.frame_file = frame_file;
+    written.window_file = window_file;
+    written.pixels.assign(pixels, pixels + size_t(w) * size_t(h));
+    written.band = wnd.band;
+    written.w = w, written.h = h, written.band_w = wnd.band_w, written.band_h = wnd.band_h;
+}
+} // namespace
+
 bool Display_Open(int w, int h, const std::string& title) {
     wnd.frame = 0;
     wnd.open = false;
@@ -170,15 +222,7 @@ void Display_Present(const uint32_t* pixels, int w, int h) {
     std::string dir = Png_Dir();
     const char* every = std::getenv("VEMO_PNG_EVERY");
     const int n = every ? std::max(1, std::atoi(every)) : 1;
-    if (!dir.empty() && every && wnd.frame % n == 0) {
-        char name[32];
-        std::snprintf(name, sizeof name, "/frame_%05d.png", wnd.frame);
-        Write_Png(dir + name, pixels, w, h);
-        if (wnd.band_h > 0) {
-            std::snprintf(name, sizeof name, "/window_%05d.png", wnd.frame);
-            Write_Png(dir + name, With_Band(pixels, w, h).data(), w, h + wnd.band_h);
-        }
-    }
+    if (!dir.empty() && every && wnd.frame % n == 0) Write_Frame_Pngs(dir, pixels, w, h);
 }
 
 void Display_Close(const uint32_t* pixels, int w, int h) {
