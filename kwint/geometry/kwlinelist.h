@@ -105,6 +105,9 @@ int Check_Line_Support_Planes(int report_area, int* y);
 // and notes of each line, then "Bemessungsangaben der St\x84be" with the check sign when none
 // is too narrow; answers the number of errors. Plate and folded-plate classes only.
 int Check_Beam_Design_Data(int report_area, int* y);
+// The data check of the beams of the plate classes (every line with valid beam data), with the
+// status row "Materialangaben der Stabtr\x84ger" when all pass; the number of faults.
+int Check_Beam_Materials(int report_area, int* y);
 
 // ---- Beam data and class data ----
 // The concrete class of the beam material of the member owning the design options, its dry

@@ -229,8 +229,7 @@ void Calc_Line_Divisions(void) {
                 n = Line_Interior_Node_Count(L, std::fabs(l->generation->edge_length) > 0.005
                                                     ? std::fabs(l->generation->edge_length)
                                                     : 0.005);
-            } else if (Line_Support_Acts(l) && (l->support->disp_e > 0 || l->support->disp_f > 0 ||
-                                                l->support->disp_g > 0)) {
+            } else if (Line_Support_Acts(l) && Line_Support_Has_Springs(l->support)) {
                 n = int(L / h + 1);
                 if (n < 5) n = 5;
             } else {
