@@ -556,15 +556,8 @@ void Get_Beam_Local_Axes(Model_Line* line, double from, double to, double l[3], 
 }
 
 double Get_Beam_Section_Area(Model_Line* line, double station) {
-    if (!Has_Beam_Data(line)) return 0;
-    const Beam_Material* b = line->beam;
-    const double L = Get_Line_Length(line);
-    double A = b->A1;
-    if (Beam_Is_Haunched(b) && L > 0) {
-        const double t = station < 0 ? 0 : station > L ? 1 : station / L;
-        A = b->A1 + (b->A2 - b->A1) * t;
-    }
-    return A * 1.0e-4; // cm2 to m2
+    // The bare section (no flange, no reduction factor): the volume that weighs.
+    return Has_Beam_Data(line) ? Get_Beam_Area_At(line, line->beam, station) : 0;
 }
 
 void Fill_Beam_Selection_Lists(void) {

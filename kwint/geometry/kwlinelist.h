@@ -117,8 +117,8 @@ int Get_Beam_Material_Number(const Stab_BemeOps* options, double* density);
 // for a line without beam data.
 void Get_Beam_Local_Axes(Model_Line* line, double from, double to, double l[3], double m[3],
                          double n[3]);
-// The cross-section area of the beam at the station in m2 (haunched: linear from the start's to
-// the end's area); 0 for a line without beam data.
+// The bare cross-section area of the beam at the station in m2 (haunched: from the section
+// there; no flange, no reduction factor); 0 for a line without beam data.
 double Get_Beam_Section_Area(Model_Line* line, double station);
 // On save: the concrete values of the members' materials (not held yet: nothing changes).
 void Refresh_Beam_Materials(void);

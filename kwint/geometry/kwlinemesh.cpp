@@ -417,7 +417,9 @@ void Write_Exzen_Lines(FILE* file) {
             double e1 = 0, e2 = 0, e3 = 0;
             Get_Beam_Eccentricity_At(l, l->beam, Element_Midpoint(l, i, reversed), &kind, &e1,
                                      &e2, &e3);
-            if (kind) std::fprintf(file, "%d %d %f %f %f\n", element, kind, e1, e2, e3);
+            // Kind 3, a free beam shifted without a system chosen, gives no record.
+            if (kind == 1 || kind == 2)
+                std::fprintf(file, "%d %d %f %f %f\n", element, kind, e1, e2, e3);
         }
     }
 }
