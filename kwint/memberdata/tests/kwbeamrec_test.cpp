@@ -14,6 +14,7 @@
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwlsupport.h"
 #include "kwint/positions/tests/area_fixture.h"
+#include "kwint/positions/tests/script_events.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/ui.h"
@@ -172,6 +173,16 @@ TEST_F(BeamRecord, OldConcreteGradesAskTheCorrectionOnce) {
         Free_Beam_Material(r);
     }
     EXPECT_EQ(plat::Sheet_Activation_Count(title), shown + 1);
+    // Answered "E-Modul \x84ndern, Betong\x81te belassen" (the first choice), the grade stays.
+    Reset_E_Modulus_Correction();
+    const int x0 = NPIXEL_X / 2 - 240, y0 = NPIXEL_Y / 2 - 192, ax = x0 + 10, ay = y0 + 36;
+    Script(std::string("sheet ") + title + "\n" + Click(ax + 26 - 15, ay + 224 - 5) +
+           Click(x0 + 240, y0 + 384 - 22));
+    Beam_Material* kept = Read("-2 1 " + Body(12, 0) + "     1 2 2 100 100\n     0 0 0 0 0 0\n");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->material, 12);
+    Free_Beam_Material(kept);
+    EXPECT_EQ(Correct_E_Modulus(), 1);
     Reset_E_Modulus_Correction();
 }
 
