@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlinesplit.h"
 #include "kwint/memberdata/kwbeammat.h"
@@ -234,6 +235,32 @@ TEST_F(BeamRecord, TheComparisonOfTheLineJoin) {
     EXPECT_EQ(Compare_Beam_Data(a, b), 1);
     Free_Beam_Material(a);
     Free_Beam_Material(b);
+}
+
+// Two collinear beams meeting in a point join into one line only when their records agree: a
+// hinge at the point, or an Unterzug shifted by 5 cm against one that is not, keeps them apart.
+TEST_F(BeamRecord, TheLineJoinKeepsBeamsApartAcrossAHingeOrAShift) {
+    Application(104);
+    struct Case {
+        int hinge;
+        double shift;
+        size_t lines;
+    } cases[] = {{0, 0, 1}, {1, 0, 2}, {0, 0.05, 2}};
+    for (const Case& c : cases) {
+        Delete_All_Lines();
+        Model_Line* a = Line(0, 0, 2, 0);
+        Model_Line* b = Line(2, 0, 4, 0);
+        a->beam = New_Beam_Material(), b->beam = New_Beam_Material();
+        a->beam->linked = b->beam->linked = 0;
+        a->beam->hinges[1] = c.hinge;
+        b->beam->shifted = a->beam->shifted = 1, b->beam->shift_system = a->beam->shift_system = 2;
+        b->beam->shift[2] = c.shift;
+        Merge_Lines_At_Point(Point_At(2, 0));
+        size_t n = 0;
+        for (Model_Line* l = First_Line(); l; l = l->next)
+            ++n;
+        EXPECT_EQ(n, c.lines) << c.hinge << " " << c.shift;
+    }
 }
 
 // A haunched beam 50 -> 30 cm over 6 m divided at 2 m (a third): the section at the cut is
