@@ -5,11 +5,13 @@
 // example's to the printed digits, the exchange file holds its "   4 21" record, and the inputs
 // run through the mesh generator and the FE calculation to STAT 1. The model holds the example's
 // positions, supports (points 3 and 4 held, point 3 in a node system turned by 45 degrees, the
-// wall's foot held), element sizes (1.0 and 0.5 m, the wall generated at 90 degrees) and beam;
-// the example's fix star and fix line in the slab are not part of it.
+// wall's foot held), element sizes (1.0 and 0.5 m, the wall generated at 90 degrees), the fix
+// star at point 7 and the fix line 8-9 in the slab, and the beam.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -21,8 +23,7 @@ namespace {
 
 class BeamTwoPositions : public GeoTest {};
 
-// The rows "a b values..." of the STAEBE block whose first node is one of the beam's nodes,
-// keyed by their node pair.
+// The element rows "a b values..." of the STAEBE block that belong to the beam.
 std::vector<std::string> Beam_Rows(const std::string& input) {
     const std::string block = Geo_Block(input, "STAEBE", "GLSY");
     std::istringstream in(block);
@@ -50,21 +51,34 @@ TEST_F(BeamTwoPositions, TheModelFileSavedHeadlessWritesTheBeamAndCalculates) {
     const std::string saved = Geo_Read_Text(component + "/ZWEI.KWD");
     EXPECT_EQ(Geo_Tokens(Geo_Block(saved, "BEAM_MAT 1", "")),
               Geo_Tokens(Geo_Block(fixture, "BEAM_MAT 1", "")));
-    // The ten elements of the beam from (5, 4, 3) to (0, 4, 3): the example's values
-    // E 3e7, G = E / 2.4 = 1.25e7 kN/m2, A 0.06 m2, It 1e-4 (47 040 cm4 of 20 x 30 by
-    // 21.258503 %), Im 1.8e-4 (30 20^3 / 12 = 20 000 cm4 by 90 %), In 4.5e-4 (20 30^3 / 12),
-    // alpha 1e-5.
+    // The blocks of the geometry, fix points, materials, element sizes, supports, members and
+    // eccentricities are the example's token by token (its ORTVER refinements and the local
+    // system of its wall are not part of this model).
     const std::string ours = Geo_Read_Text(component + "/ZWEIXXUV.EIN");
     const std::string theirs = Geo_Read_Text(example + "ZWEIXXUV.EIN");
-    const std::vector<std::string> mine = Beam_Rows(ours), wanted = Beam_Rows(theirs);
-    ASSERT_EQ(wanted.size(), 10u);
-    ASSERT_EQ(mine.size(), wanted.size()) << Geo_Block(ours, "ELSIZE", "STAEBE") << Geo_Block(ours, "KOORDI", "MATERIAL");
-    for (size_t k = 0; k < mine.size(); ++k) {
-        const std::vector<std::string> a = Geo_Tokens(mine[k]), b = Geo_Tokens(wanted[k]);
-        ASSERT_EQ(a.size(), b.size()) << mine[k];
-        // The node numbers are the mesh's own; the values are the example's digits.
-        for (size_t i = 2; i < a.size(); ++i)
-            EXPECT_EQ(a[i], b[i]) << k << " " << i << "\n" << mine[k] << "\n" << wanted[k];
+    const std::pair<const char*, const char*> blocks[] = {
+        {"FIXPUNKTE", "MATERIAL"}, {"MATERIAL", "ELSIZE"}, {"ELSIZE", "DRHPOS"},
+        {"DRHPOS", "ORTVER"}, {"LAGERUNGSBEDINGUNGEN", "EFGSYS"}, {"EFGSYS", "STAEBE"},
+        {"STAEBE", "GLSY"}, {"EXZEN", "LASTEINGABE"}};
+    for (const auto& [key, end] : blocks) {
+        ASSERT_EQ(Geo_Block(theirs, key, end).rfind("(", 0), std::string::npos) << key;
+        EXPECT_EQ(Geo_Tokens(Geo_Block(ours, key, end)), Geo_Tokens(Geo_Block(theirs, key, end))) << key;
+    }
+    // The ten elements of the beam from (5, 4, 3) to (0, 4, 3) by hand: E 3e7 kN/m2,
+    // G = E / (2 (1 + 0.2)) = 1.25e7, A = 0.20 0.30 = 0.06 m2, It = 21.258503 % of the torsion
+    // constant of 20 x 30 (r = 1.5: 0.196 30 20^3 = 47 040 cm4) = 1e-4 m4, Im = 90 % of
+    // 30 20^3 / 12 = 18 000 cm4, In = 20 30^3 / 12 = 45 000 cm4, alpha 1e-5.
+    const std::vector<std::string> rows = Beam_Rows(ours);
+    ASSERT_EQ(rows.size(), 10u) << Geo_Block(ours, "STAEBE", "GLSY");
+    const double want[7] = {3e7, 3e7 / 2.4, 0.20 * 0.30, 0.21258503 * 0.196 * 30 * 20 * 20 * 20 * 1e-8,
+                            0.9 * 30.0 * 20 * 20 * 20 / 12 * 1e-8, 20.0 * 30 * 30 * 30 / 12 * 1e-8,
+                            1e-5};
+    for (const std::string& row : rows) {
+        const std::vector<std::string> t = Geo_Tokens(row);
+        ASSERT_GE(t.size(), 9u) << row;
+        for (int i = 0; i < 7; ++i)
+            EXPECT_NEAR(std::atof(t[size_t(i) + 2].c_str()), want[i], std::fabs(want[i]) * 5e-7)
+                << row << " " << i;
     }
     // The exchange file: the beam record of an unlinked rectangle, not haunched, no hinges.
     const std::string qz = Geo_Read_Text(component + "/ZWEIXXQZ.EIN");
