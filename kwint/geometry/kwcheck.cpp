@@ -166,7 +166,7 @@ void Check_Data_State(void) {
         step(), step();
     }
     if (cls != Class_Rotationsschale) {
-        step(); // the beam materials
+        total += Check_Beam_Materials(area, &y), step();
         total += Check_Line_Support_Planes(area, &y), step(); // with its status line
     } else {
         step(), step();

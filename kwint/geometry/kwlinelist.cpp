@@ -467,6 +467,23 @@ int Check_Line_Support_Planes(int report_area, int* y) {
     return n;
 }
 
+int Check_Beam_Materials(int report_area, int* y) {
+    const int cls = Problem_Class();
+    // The frame members' own check belongs to the frame class records, not held here.
+    if (cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale) return 0;
+    int local_y = 0;
+    if (!y) y = &local_y;
+    int errors = 0;
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (Is_Valid_Beam_Data(l->beam))
+            errors += Check_Beam_Material_Values(l, l->beam, report_area, y);
+    if (errors == 0)
+        Check_Status(report_area, y, "Materialangaben der Stabtr\x84ger"); // Stabträger
+    else
+        *y += 5;
+    return errors;
+}
+
 int Check_Beam_Design_Data(int report_area, int* y) {
     const int cls = Problem_Class();
     if (cls != Class_Platte && cls != Class_Faltwerk) return 0;
@@ -529,9 +546,8 @@ int Get_Beam_Material_Number(const Stab_BemeOps* options, double* density) {
     if (!options) return -1;
     const int cls = Problem_Class();
     const Model_Line* l = Member_Owner(options);
-    if (!l || cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale || !l->beam) return -1;
-    if (density) *density = l->beam->density;
-    return l->beam->material;
+    if (!l || cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale) return -1;
+    return Get_Beam_Material_Index(l->beam, density);
 }
 
 void Get_Beam_Local_Axes(Model_Line* line, double from, double to, double l[3], double m[3],
@@ -540,15 +556,8 @@ void Get_Beam_Local_Axes(Model_Line* line, double from, double to, double l[3], 
 }
 
 double Get_Beam_Section_Area(Model_Line* line, double station) {
-    if (!Has_Beam_Data(line)) return 0;
-    const Beam_Material* b = line->beam;
-    const double L = Get_Line_Length(line);
-    double A = b->A1;
-    if (Beam_Is_Haunched(b) && L > 0) {
-        const double t = station < 0 ? 0 : station > L ? 1 : station / L;
-        A = b->A1 + (b->A2 - b->A1) * t;
-    }
-    return A * 1.0e-4; // cm2 to m2
+    // The bare section (no flange, no reduction factor): the volume that weighs.
+    return Has_Beam_Data(line) ? Get_Beam_Area_At(line, line->beam, station) : 0;
 }
 
 void Fill_Beam_Selection_Lists(void) {

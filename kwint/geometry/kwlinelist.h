@@ -105,6 +105,9 @@ int Check_Line_Support_Planes(int report_area, int* y);
 // and notes of each line, then "Bemessungsangaben der St\x84be" with the check sign when none
 // is too narrow; answers the number of errors. Plate and folded-plate classes only.
 int Check_Beam_Design_Data(int report_area, int* y);
+// The data check of the beams of the plate classes (every line with valid beam data), with the
+// status row "Materialangaben der Stabtr\x84ger" when all pass; the number of faults.
+int Check_Beam_Materials(int report_area, int* y);
 
 // ---- Beam data and class data ----
 // The concrete class of the beam material of the member owning the design options, its dry
@@ -114,8 +117,8 @@ int Get_Beam_Material_Number(const Stab_BemeOps* options, double* density);
 // for a line without beam data.
 void Get_Beam_Local_Axes(Model_Line* line, double from, double to, double l[3], double m[3],
                          double n[3]);
-// The cross-section area of the beam at the station in m2 (haunched: linear from the start's to
-// the end's area); 0 for a line without beam data.
+// The bare cross-section area of the beam at the station in m2 (haunched: from the section
+// there; no flange, no reduction factor); 0 for a line without beam data.
 double Get_Beam_Section_Area(Model_Line* line, double station);
 // On save: the concrete values of the members' materials (not held yet: nothing changes).
 void Refresh_Beam_Materials(void);

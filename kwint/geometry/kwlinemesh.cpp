@@ -229,8 +229,7 @@ void Calc_Line_Divisions(void) {
                 n = Line_Interior_Node_Count(L, std::fabs(l->generation->edge_length) > 0.005
                                                     ? std::fabs(l->generation->edge_length)
                                                     : 0.005);
-            } else if (Line_Support_Acts(l) && (l->support->disp_e > 0 || l->support->disp_f > 0 ||
-                                                l->support->disp_g > 0)) {
+            } else if (Line_Support_Acts(l) && Line_Support_Has_Springs(l->support)) {
                 n = int(L / h + 1);
                 if (n < 5) n = 5;
             } else {
@@ -418,7 +417,9 @@ void Write_Exzen_Lines(FILE* file) {
             double e1 = 0, e2 = 0, e3 = 0;
             Get_Beam_Eccentricity_At(l, l->beam, Element_Midpoint(l, i, reversed), &kind, &e1,
                                      &e2, &e3);
-            if (kind) std::fprintf(file, "%d %d %f %f %f\n", element, kind, e1, e2, e3);
+            // Kind 3, a free beam shifted without a system chosen, gives no record.
+            if (kind == 1 || kind == 2)
+                std::fprintf(file, "%d %d %f %f %f\n", element, kind, e1, e2, e3);
         }
     }
 }

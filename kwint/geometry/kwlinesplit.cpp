@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwmain.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/geometry/kwarc.h"
@@ -18,6 +19,7 @@
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwlload.h"
+#include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwarea.h"
@@ -294,6 +296,10 @@ void Copy_Split_Piece_Data(Model_Line* line, Model_Line* piece) {
     if (!line || !piece) return;
     Copy_Line_Support_And_Hinges(line, piece);
     Copy_Line_Member_Data(line, piece);
+    // A beam goes on across the cut: no hinges there, a haunch's section at the cut.
+    const int cls = Problem_Class();
+    if (cls != Class_Ebener_Rahmen && cls != Class_Rotationsschale && Is_Valid_Beam_Data(line->beam))
+        piece->beam = Split_Beam_Material(line, line->beam, piece, piece->beam);
     Split_Line_Loads(line, piece);
     piece->generation = Copy_Generation_Data(line->generation, piece->generation);
 }

@@ -3,14 +3,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <new>
 #include <vector>
 
 #include "kwint/app/kwmain.h"
+#include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwplaneio.h"
+#include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwlsupport.h"
+#include "vemoextr/editors/einwcheck.h"
 
 namespace {
 
@@ -33,6 +37,9 @@ int Piece_Direction(Model_Line* line, double x1, double x2, double l[3]) {
         l[k] /= len;
     return 1;
 }
+
+// The end calculation values from the end geometry and factors (reading).
+void End_Values_From_Geometry(Beam_Material* r);
 
 } // namespace
 
@@ -61,6 +68,9 @@ int Compare_Beam_Data(const Beam_Material* a, const Beam_Material* b) {
     if (!va && !vb) return 0;
     if (va != vb) return 1;
     if (a->haunched || b->haunched) return 1;
+    // A hinge at either end keeps the line apart from its neighbour.
+    for (int k = 0; k < 6; ++k)
+        if (a->hinges[k] || b->hinges[k]) return 1;
     if (a->material != b->material || a->linked != b->linked || a->sub_kind != b->sub_kind ||
         a->plane != b->plane || a->format != b->format || a->stiffness != b->stiffness ||
         a->shifted != b->shifted || a->shift_system != b->shift_system)
@@ -75,8 +85,11 @@ int Compare_Beam_Data(const Beam_Material* a, const Beam_Material* b) {
                           b->factors1[1], b->factors1[2], b->factors1[3], b->shift[0],
                           b->shift[1],   b->shift[2],   b->rotation,   b->flange1,
                           b->flange2};
-    for (size_t k = 0; k < sizeof va_ / sizeof va_[0]; ++k)
-        if (Differs(va_[k], vb_[k], 0.1)) return 1;
+    // Poisson's ratio and the shift (in m) are small numbers: they differ by more than 0.001.
+    for (size_t k = 0; k < sizeof va_ / sizeof va_[0]; ++k) {
+        const bool fine = k == 2 || (k >= 11 && k <= 13);
+        if (Differs(va_[k], vb_[k], fine ? 0.001 : 0.1)) return 1;
+    }
     return 0;
 }
 
@@ -91,6 +104,16 @@ int Compare_Line_Supports(const Line_Support* a, const Line_Support* b) {
         if (Differs(va[k], vb[k], 0.001)) return 1;
     if (a->ref_plane != b->ref_plane) return 1;
     return a->acts_e != b->acts_e || a->acts_f != b->acts_f || a->acts_g != b->acts_g ? 1 : 0;
+}
+
+int Line_Support_Has_Springs(const Line_Support* s) {
+    return s && (s->disp_e > 0 || s->disp_f > 0 || s->disp_g > 0) ? 1 : 0;
+}
+
+int Get_Beam_Material_Index(const Beam_Material* r, double* density) {
+    if (!r) return -1;
+    if (density) *density = r->density;
+    return r->material;
 }
 
 Beam_Material* Copy_Beam_Material(const Beam_Material* s, Model_Line* target_line,
@@ -135,6 +158,32 @@ Beam_Material* Copy_Beam_Material(const Beam_Material* s, Model_Line* target_lin
         t->rotation = s->rotation;
     }
     return t;
+}
+
+Beam_Material* Split_Beam_Material(Model_Line* first, Beam_Material* r1, Model_Line* second,
+                                   Beam_Material* r2) {
+    r2 = Copy_Beam_Material(r1, second, r2, 255);
+    if (!r2) return nullptr;
+    // The cut is continuous: no hinge at the end of the first part or the start of the second.
+    if (Is_Valid_Beam_Data(r1)) {
+        r1->hinges[1] = r1->hinges[3] = r1->hinges[5] = 0;
+        r2->hinges[0] = r2->hinges[2] = r2->hinges[4] = 0;
+    }
+    if (r1->haunched) {
+        const double L1 = Get_Line_Length(first), L2 = Get_Line_Length(second);
+        double w1 = 0.5, w2 = 0.5;
+        if (L1 + L2 > 0) w1 = L2 / (L1 + L2), w2 = L1 / (L1 + L2);
+        auto cut = [&](double& start1, double& end1, double& start2) {
+            end1 = start2 = w1 * start1 + w2 * end1;
+        };
+        cut(r1->h1, r1->h2, r2->h1);
+        cut(r1->b1, r1->b2, r2->b1);
+        cut(r1->e1, r1->e2, r2->e1);
+        cut(r1->flange1, r1->flange2, r2->flange1);
+        for (int k = 0; k < 4; ++k)
+            cut(r1->factors1[k], r1->factors2[k], r2->factors1[k]);
+    }
+    return r2;
 }
 
 double Calc_Rect_Torsion_Constant(double a, double b) {
@@ -234,7 +283,12 @@ Beam_Material* Read_Beam_Material(int* number, FILE* file) {
         if (std::fscanf(file, "%d%d%d%d%d%d", &r->hinges[0], &r->hinges[1], &r->hinges[2],
                         &r->hinges[3], &r->hinges[4], &r->hinges[5]) < 0)
             r->hinges[0] = 0;
-    r->plane = Get_Plane_By_Index(plane);
+    r->plane = Problem_Class() == Class_Faltwerk ? Get_Plane_By_Index(plane) : nullptr;
+    End_Values_From_Geometry(r);
+    // Concrete of DIN 1045-1 stored before the misprint of its E-moduli was known: the user
+    // decides once per run whether the stored E-modulus stays (the grade becomes "frei").
+    if (r->material > 5 && r->material <= 32 && level < 3 && Correct_E_Modulus() == 2)
+        r->material = 34;
     if (number) *number = n;
     return r;
 }
@@ -319,19 +373,22 @@ void Calc_Plate_Beam_Stiffness(int kind, double W, double T, double H, double B,
     if (It) *It = it;
 }
 
-void Get_Beam_Section_Values_At(Model_Line* line, const Beam_Material* r, double x, double* A,
-                                double* It, double* Im, double* In) {
-    Section_At s;
-    if (!line || !r || !Section_Of(line, r, x, &s)) return;
+namespace {
+
+// The calculation values A, It, Im, In of a section, reduced by its factors. A ring whose inner
+// diameter is not below the outer one has no section in any class.
+void Values_Of(const Beam_Material* r, const Section_At& s, double v[4]) {
     const int kind = Beam_Kind(r);
     double a = 0, it = 0, im = 0, in = 0;
-    if (Problem_Class() == Class_Faltwerk) {
+    if (kind == 4 && !(s.h > s.b)) {
+        // no section
+    } else if (Problem_Class() == Class_Faltwerk) {
         if (kind != 4) {
             a = s.h * s.b;
             it = Calc_Rect_Torsion_Constant(s.h, s.b);
             im = s.b * s.h * s.h * s.h / 12;
             in = s.h * s.b * s.b * s.b / 12;
-        } else if (s.h > s.b) {
+        } else {
             const double d4 = s.h * s.h * s.h * s.h - s.b * s.b * s.b * s.b;
             a = 0.25 * Pi * (s.h * s.h - s.b * s.b);
             it = Pi * d4 / 32;
@@ -345,10 +402,35 @@ void Get_Beam_Section_Values_At(Model_Line* line, const Beam_Material* r, double
             : kind == 3            ? s.h * s.b
                                    : 0.25 * Pi * (s.h * s.h - s.b * s.b);
     }
-    if (A) *A = s.f[0] * a * 0.01;
-    if (It) *It = s.f[1] * it * 0.01;
-    if (Im) *Im = s.f[2] * im * 0.01;
-    if (In) *In = s.f[3] * in * 0.01;
+    v[0] = s.f[0] * a * 0.01;
+    v[1] = s.f[1] * it * 0.01;
+    v[2] = s.f[2] * im * 0.01;
+    v[3] = s.f[3] * in * 0.01;
+}
+
+void End_Values_From_Geometry(Beam_Material* r) {
+    Section_At s;
+    s.h = r->h2, s.b = r->b2, s.T = 2 * r->e2 - r->h2, s.W = r->flange2;
+    for (int k = 0; k < 4; ++k)
+        s.f[k] = r->factors2[k];
+    double v[4];
+    Values_Of(r, s, v);
+    r->A2 = v[0], r->It2 = v[1], r->Im2 = v[2];
+    if (Problem_Class() == Class_Faltwerk) r->In2 = v[3];
+}
+
+} // namespace
+
+void Get_Beam_Section_Values_At(Model_Line* line, const Beam_Material* r, double x, double* A,
+                                double* It, double* Im, double* In) {
+    Section_At s;
+    if (!line || !r || !Section_Of(line, r, x, &s)) return;
+    double v[4];
+    Values_Of(r, s, v);
+    if (A) *A = v[0];
+    if (It) *It = v[1];
+    if (Im) *Im = v[2];
+    if (In) *In = v[3];
 }
 
 double Get_Beam_Area_At(Model_Line* line, const Beam_Material* r, double x) {
@@ -394,13 +476,16 @@ void Get_Beam_Eccentricity_At(Model_Line* line, const Beam_Material* r, double x
     if (e3) *e3 = e[2];
 }
 
-int Write_Beam_Material_Record(FILE* file, Model_Line* line, Beam_Material* r, int reversed) {
+int Write_Beam_Material_Record(FILE* file, Model_Line* line, const Beam_Material* r, int reversed) {
     if (!file || !r) return 0;
     const int kind = Beam_Kind(r);
     const int shift_mode = (kind == 3 || kind == 4) && r->shifted ? r->shift_system : 0;
     // Hinges that cannot act: the hinge flags are m start, m end, n start, n end, torsion
     // start, torsion end.
-    int* h = r->hinges;
+    // The repair goes into the record written only: the model keeps what the user set.
+    int h[6];
+    for (int k = 0; k < 6; ++k)
+        h[k] = r->hinges[k];
     if ((r->stiffness & 4) || r->factors1[1] <= 0 || r->factors2[1] <= 0) h[4] = h[5] = 0;
     if (r->factors1[2] <= 0 || r->factors2[2] <= 0) h[0] = h[1] = 0;
     if (r->factors1[3] <= 0 || r->factors2[3] <= 0) h[2] = h[3] = 0;
@@ -443,4 +528,40 @@ int Write_Beam_Material_Record(FILE* file, Model_Line* line, Beam_Material* r, i
                                       axis[0], axis[1], axis[2]));
     }
     return ok;
+}
+
+int Check_Beam_Material_Values(Model_Line* line, const Beam_Material* r, int area, int* y) {
+    if (!r) return 0;
+    int local_y = 0;
+    if (!y) y = &local_y;
+    const int number = Get_Line_Ext_Number(line);
+    int errors = 0;
+    char text[120];
+    auto report = [&](const char* format, bool bold) {
+        std::snprintf(text, sizeof text, format, number);
+        if (bold)
+            Check_Warning(area, y, text);
+        else
+            Check_Message(area, y, text);
+        ++errors;
+    };
+    // A ring needs an inner diameter below the outer one; a full circle has Di = 0.
+    const bool ring = Beam_Kind(r) == 4;
+    auto bad = [ring](double h, double b) { return h <= 0 || (ring ? b >= h : b <= 0); };
+    if (r->E <= 0) report("Linie %d: (Stab) unzul\x84ssiger E-Modul", true);
+    if (r->nu <= 0) report("Linie %d: (Stab) unzul\x84ssige Querkontraktionszahl", false);
+    if (r->alpha_t <= 0) report("Linie %d: (Stab) unzul\x84ssiger Temperaturkoeffizient", false);
+    if (bad(r->h1, r->b1))
+        report("Linie %d: unzul\x84ssige Querschnittsparameter (am Stabanfang)", false);
+    if (r->haunched && bad(r->h2, r->b2))
+        report("Linie %d: unzul\x84ssige Querschnittsparameter (am Stabende)", false);
+    if (Problem_Class() == Class_Faltwerk && r->linked) {
+        std::vector<int> planes(size_t(Count_Planes()) + 1);
+        const int n = line ? Find_Plane_Of_Line(line, planes.data()) : 0;
+        bool found = false;
+        for (int k = 0; k < n && !found; ++k)
+            found = r->plane && Get_Plane_By_Index(planes[size_t(k)]) == r->plane;
+        if (!found) report("Linie %d: Der Stab liegt nicht in der angegebenen Ebene", true);
+    }
+    return errors;
 }

@@ -46,8 +46,18 @@ void Free_Beam_Material(Beam_Material* record);
 int Is_Valid_Beam_Data(const Beam_Material* record);
 // Non-zero when the record is haunched (with a material index other than 0).
 int Beam_Is_Haunched(const Beam_Material* record);
-// 0 when the two records count as equal, 1 when they differ (haunched records always differ).
+// 0 when the two records count as equal, 1 when they differ (haunched records and records with
+// a hinge always differ; Poisson's ratio and the shift within 0.001, the other values 0.1).
 int Compare_Beam_Data(const Beam_Material* a, const Beam_Material* b);
+// 1 when the line support exists and one of its three displacement springs is positive.
+int Line_Support_Has_Springs(const Line_Support* record);
+// The concrete grade index with the density out; -1 (density untouched) for none.
+int Get_Beam_Material_Index(const Beam_Material* record, double* density);
+// The record of the second part when a line is divided: a copy of the first part's record,
+// no hinges at the cut, and a haunch's section at the cut (by the parts' lengths) as the end
+// of the first and the start of the second part.
+Beam_Material* Split_Beam_Material(Model_Line* first, Beam_Material* first_record,
+                                   Model_Line* second, Beam_Material* second_record);
 // 0 when two line supports count as equal (both not set, or angle within 0.01, values within
 // 0.001, the same reference plane and modes), else 1.
 int Compare_Line_Supports(const Line_Support* a, const Line_Support* b);
@@ -82,10 +92,16 @@ double Get_Beam_Area_At(Model_Line* line, const Beam_Material* record, double x)
 void Get_Beam_Eccentricity_At(Model_Line* line, const Beam_Material* record, double x, int* kind,
                               double* e1, double* e2, double* e3);
 // The beam record of the exchange file with its hinge records; reversed when the beam's
-// elements run from the line's end to its start. Hinges that cannot act are cleared in the
-// record. Answers 0 after a failed write.
-int Write_Beam_Material_Record(FILE* file, Model_Line* line, Beam_Material* record, int reversed);
-// One BEAM_MAT record: the line's running number out; none when it breaks off.
+// elements run from the line's end to its start. Hinges that cannot act are left out of the
+// written record only; the model keeps its flags. Answers 0 after a failed write.
+int Write_Beam_Material_Record(FILE* file, Model_Line* line, const Beam_Material* record,
+                               int reversed);
+// The data check of one beam: a message line per fault into the check list's view area at *y
+// (moved down by 15 each); the number of faults.
+int Check_Beam_Material_Values(Model_Line* line, const Beam_Material* record, int area, int* y);
+// One BEAM_MAT record: the line's running number out; none when it breaks off. The end
+// calculation values are recomputed from the end geometry; old concrete grades of DIN 1045-1
+// ask the E-modulus correction.
 Beam_Material* Read_Beam_Material(int* number, FILE* file);
 // The six lines of the record; 0 on a write error, else 1 (nothing for none).
 int Write_Beam_Mat_Section(const Beam_Material* record, int number, FILE* file);

@@ -134,6 +134,21 @@ TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
                                                    : "\nBEAM_MAT 0\n"),
                       std::string::npos);
             splice("BEAM_BEM", Member_Block(1).c_str());
+            // The beam of line 2 has its member options too (reading gives it the defaults).
+            if (application == 104) {
+                const size_t at = text.find("\nBEAM_BEM 1\n");
+                ASSERT_NE(at, std::string::npos);
+                text.replace(at, 12, "\nBEAM_BEM 2\n");
+                Stab_BemeOps* d = Make_Stab_BemeOps();
+                char* buffer = nullptr;
+                size_t size = 0;
+                FILE* f = open_memstream(&buffer, &size);
+                Write_Stab_BemeOps(d, 2, f);
+                std::fclose(f);
+                text.insert(text.find("\nLINE_LAG "), std::string(buffer, size));
+                free(buffer);
+                Free_Stab_BemeOps(d);
+            }
         }
         Load(text);
         EXPECT_EQ(Reports(), 0);
@@ -172,6 +187,26 @@ TEST_F(LineFile, KeptClassBlocksGoWhenTheLinesChanged) {
 
 // A member block that cannot be read ends BEAM_BEM with one read error: the blocks before it
 // stay with their lines, nothing after it is taken for further blocks.
+// A beam read without member design options gets the default record; a line without beam
+// data gets none.
+TEST_F(LineFile, ABeamReadWithoutMemberOptionsGetsTheDefaults) {
+    Application(104);
+    const std::string points = "\nPOINTS 2\n1 1 0 0.0 0.0 0.0 \xAE \xAF\n2 2 0 4.0 0.0 0.0 \xAE \xAF\n";
+    const std::string lines = "\nLINES 2\n1 1 0 1 2 \xAE \xAF\n2 2 0 1 2 \xAE \xAF\n";
+    Load(points + lines + "\nBEAM_MAT 1\n-4 2 8 0 0 0 0 0 0 -1\n"
+         " 30000 1600 0.2 1 0 0 0 20 30 0\n 20 30 0 600 10000 18000 45000 100 100\n"
+         " 100 100 100 100 100 100 0 0 0 0\n 1 2 2 100 100\n 0 0 0 0 0 0\n\nBEAM_BEM 0\n");
+    ASSERT_EQ(Count_Lines(), 2);
+    EXPECT_EQ(First_Line()->beam, nullptr);
+    EXPECT_EQ(First_Line()->member_options, nullptr);
+    ASSERT_NE(Last_Line()->beam, nullptr);
+    EXPECT_EQ(Last_Line()->beam->h1, 20);
+    ASSERT_NE(Last_Line()->member_options, nullptr);
+    Stab_BemeOps* defaults = Make_Stab_BemeOps();
+    EXPECT_EQ(Last_Line()->member_options->Axis_Distance_1, defaults->Axis_Distance_1);
+    Free_Stab_BemeOps(defaults);
+}
+
 TEST_F(LineFile, ABrokenMemberBlockEndsItsSubSection) {
     Application(104);
     const std::string points = "\nPOINTS 2\n1 1 0 0.0 0.0 0.0 \xAE \xAF\n2 2 0 4.0 0.0 0.0 \xAE \xAF\n";

@@ -284,10 +284,10 @@ TEST_F(LineLoads, BeamLoadRecords) {
     q->gamma = 25;
     q->dtn = 10, q->hn = 0.5;
     Set_Line_Load_Flags(q);
-    a->beam->A1 = a->beam->A2 = 1200; // cm2
+    a->beam->linked = 0, a->beam->h1 = 40, a->beam->b1 = 30; // 1200 cm2
     EXPECT_EQ(Text_Of([&](FILE* f) { Write_Beam_Element_Loads(f, lc->id); }),
               "    5    3   3.00000\n    5    8     20.00\n");
-    a->beam->A1 = a->beam->A2 = 50000;
+    a->beam->h1 = 250, a->beam->b1 = 200; // 50 000 cm2
     q->hn = 0;
     q->dtn = 0, q->dtm = 4, q->bm = 0;
     EXPECT_EQ(Text_Of([&](FILE* f) { Write_Beam_Element_Loads(f, lc->id); }),
@@ -597,7 +597,7 @@ TEST_F(LineLoads, ABeamAxisLoadOnTheTwoPositionExample) {
     Number();
     beam->beam = New_Beam_Material();
     beam->beam->linked = 0;
-    beam->beam->A1 = beam->beam->A2 = 600; // cm2
+    beam->beam->h1 = 20, beam->beam->b1 = 30; // 600 cm2
     beam->interior_nodes = 9, beam->first_element = 3;
     Line_Load* q = Load_On(beam);
     q->position_mode = -1;

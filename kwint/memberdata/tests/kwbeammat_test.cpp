@@ -73,7 +73,8 @@ TEST_F(BeamValues, TheFoldedPlateRectangleAtItsMiddle) {
     EXPECT_NEAR(v.A, 1400, 1e-9);
     EXPECT_NEAR(v.Im, 35.0 * 40 * 40 * 40 / 12, 1e-6); // 186 666.667
     EXPECT_NEAR(v.In, 40.0 * 35 * 35 * 35 / 12, 1e-6); // 142 916.667
-    EXPECT_NEAR(v.It, Calc_Rect_Torsion_Constant(40, 35), 1e-6);
+    // r = 40 / 35 = 1.1429: 0.14 + 0.031 0.1429 / 0.25 = 0.157714, times 40 35^3 = 270 480.
+    EXPECT_NEAR(v.It, 270480, 0.01);
     // A ring D = 40, Di = 20: A = pi / 4 (1600 - 400), Im = In = pi / 64 (40^4 - 20^4).
     r->sub_kind = 1, r->haunched = 0, r->h1 = 40, r->b1 = 20;
     const Values ring = At(1.0);
@@ -163,19 +164,115 @@ TEST_F(BeamValues, TheBeamRecordOfTheExchangeFile) {
                     "      2 3    2 0 0.000000 0.866025 0.500000\n"
                     "      2 3    3 1 0.000000 -0.500000 0.866025\n"
                     "      2 3    3 0 0.000000 -0.500000 0.866025\n");
-    // The repair stays in the model.
-    EXPECT_EQ(r->hinges[4], 0);
-    EXPECT_EQ(r->hinges[5], 0);
+    // The repair goes into the written record only: a save keeps the hinges the user set.
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(r->hinges[k], 1) << k;
     // An Im factor of 0 at the end takes both hinges about m away; forwards, not haunched, the
     // start section twice and the angle as it is.
     r->stiffness = 2, r->haunched = 0, r->factors2[2] = 0;
-    r->hinges[4] = 1;
+    r->hinges[5] = 0;
     const std::string forwards = Written([&](FILE* f) { return Write_Beam_Material_Record(f, beam, r, 0); });
     EXPECT_NE(forwards.find("      3 0 0 3\n"), std::string::npos) << forwards;
     EXPECT_NE(forwards.find("      0.000000 0.000000 0.000000 30.000000\n"), std::string::npos);
     EXPECT_NE(forwards.find("      2 3    1 0 1.000000 0.000000 0.000000\n"), std::string::npos)
         << "torsion at the start on the first node, about l";
     EXPECT_EQ(forwards.find("    2 0 "), std::string::npos);
+    EXPECT_EQ(r->hinges[0], 1);
+    EXPECT_EQ(r->hinges[1], 1);
+}
+
+// The plain record of the default beam (an unlinked rectangle 50 x 35, E 24 914 MN/m2, no
+// shift, no hinges, forwards): every line as the calculation reads it.
+TEST_F(BeamValues, ThePlainBeamRecord) {
+    Application(104);
+    EXPECT_EQ(Written([&](FILE* f) { return Write_Beam_Material_Record(f, beam, r, 0); }),
+              "   4 21\n      3 0 0 0\n"
+              "      24914000.000000 0.200000 0.000010\n"
+              "      50.000000 35.000000 0.400000 100.000000 100.000000 100.000000 100.000000\n"
+              "      50.000000 35.000000 0.400000 100.000000 100.000000 100.000000 100.000000\n"
+              "      0.000000 0.000000 0.000000 0.000000\n");
+}
+
+// A vertical free beam (l upwards) takes m = (0, 1, 0) and n = l x m = (-1, 0, 0); a rotation
+// of 90 degrees about l turns m into (-1, 0, 0) and n into l x m = (0, -1, 0).
+TEST_F(BeamValues, TheAxesOfAVerticalFreeBeam) {
+    Application(105);
+    Model_Line* post = Create_Line_Between_Points(Create_Point(1, 1, 0), Create_Point(1, 1, 3));
+    double l[3], m[3], n[3];
+    EXPECT_EQ(Calc_Free_Beam_Axes(post, r, 0, 3, l, m, n), 2);
+    const double want[3][3] = {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(l[k], want[0][k], 1e-12);
+        EXPECT_NEAR(m[k], want[1][k], 1e-12);
+        EXPECT_NEAR(n[k], want[2][k], 1e-12);
+    }
+    r->rotation = 90;
+    Calc_Beam_Axes(post, r, 0, 3, l, m, n);
+    // (the degree factor 0.017453293 leaves 4e-8 of the right angle)
+    const double turned[2][3] = {{-1, 0, 0}, {0, -1, 0}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(m[k], turned[0][k], 1e-7);
+        EXPECT_NEAR(n[k], turned[1][k], 1e-7);
+    }
+    // Downwards the class is 1; both points in one place -1.
+    Model_Line* down = Create_Line_Between_Points(Create_Point(2, 1, 3), Create_Point(2, 1, 0));
+    EXPECT_EQ(Calc_Free_Beam_Axes(down, r, 0, 3, l, m, n), 1);
+    EXPECT_EQ(Calc_Free_Beam_Axes(down, r, 1, 1, l, m, n), -1);
+}
+
+// Plate class, the default Unterzug (flange W 100, plate T = 2 e - h = 30, web H 50 x B 35),
+// neutral axis in the T-section's centroid, the flange's own stiffness left out:
+// Af = 3000, Aw = 1750, zc = (55 1750 + 15 3000) / 4750 = 29.737 cm;
+// I = (55 - zc)^2 1750 + (zc - 15)^2 3000 + 50^2 1750 / 12 = 2 133 004 cm4 (Steiner);
+// It of 80 x 35 (r = 2.286: 0.229 + 0.034 0.286 = 0.23871) = 818 790 cm4; A = 1750 + 3000.
+TEST_F(BeamValues, ThePlateStiffnessOfTheDefaultUnterzugBySteiner) {
+    Application(104);
+    const double zc = (55.0 * 1750 + 15.0 * 3000) / 4750;
+    EXPECT_NEAR(zc, 29.737, 0.0005);
+    const double steiner = (55 - zc) * (55 - zc) * 1750 + (zc - 15) * (zc - 15) * 3000 +
+                           50.0 * 50 * 1750 / 12;
+    double I = 0, It = 0;
+    Calc_Plate_Beam_Stiffness(1, 100, 30, 50, 35, 1, 1, 0, &I, &It);
+    EXPECT_NEAR(I, steiner, 1e-6);
+    EXPECT_NEAR(I, 2133004, 1);
+    EXPECT_NEAR(It, 818790, 1);
+    EXPECT_NEAR(It, (0.229 + 0.034 * (80.0 / 35 - 2)) * 80 * 35 * 35 * 35, 1e-6);
+    r->linked = 1, r->sub_kind = 0, r->stiffness = 2; // centroid, flange stiffness left out
+    const Values v = At(2.0);
+    EXPECT_NEAR(v.A, 4750, 1e-9);
+    EXPECT_NEAR(v.Im, steiner, 1e-6);
+    EXPECT_NEAR(v.It, It, 1e-6);
+    // A ring D 40, Di 20: I = pi (D^4 - Di^4) / 64, It = pi (D^4 - Di^4) / 32.
+    const double pi = 3.141592653589;
+    Calc_Plate_Beam_Stiffness(4, 0, 0, 40, 20, 1, 0, 0, &I, &It);
+    EXPECT_NEAR(I, pi * (2560000.0 - 160000) / 64, 1e-6);
+    EXPECT_NEAR(It, pi * (2560000.0 - 160000) / 32, 1e-6);
+    // "torsionsweich" takes It away.
+    Calc_Plate_Beam_Stiffness(4, 0, 0, 40, 20, 1, 0, 1, &I, &It);
+    EXPECT_EQ(It, 0);
+}
+
+// In the wall and plate classes a ring whose inner diameter is not below the outer one has no
+// section: all values 0 (not a negative area), as in the folded-plate class.
+TEST_F(BeamValues, ARingWithoutWallHasNoSectionInAnyClass) {
+    for (int application : {103, 104, 105}) {
+        Application(application);
+        r->linked = 0, r->sub_kind = 1, r->h1 = 30, r->b1 = 40;
+        Values v;
+        v.A = v.It = v.Im = v.In = -1;
+        Get_Beam_Section_Values_At(beam, r, 1.0, &v.A, &v.It, &v.Im, &v.In);
+        EXPECT_EQ(v.A, 0) << application;
+        EXPECT_EQ(v.It, 0) << application;
+        EXPECT_EQ(v.Im, 0) << application;
+        EXPECT_EQ(v.In, 0) << application;
+        EXPECT_EQ(Get_Beam_Area_At(beam, r, 1.0), 0) << application;
+        r->b1 = 30;
+        Get_Beam_Section_Values_At(beam, r, 1.0, &v.A, &v.It, &v.Im, &v.In);
+        EXPECT_EQ(v.A, 0) << application;
+        r->b1 = 0; // a full circle of 30 cm: pi / 4 900
+        Get_Beam_Section_Values_At(beam, r, 1.0, &v.A, &v.It, &v.Im, &v.In);
+        EXPECT_NEAR(v.A, 3.141592653589 / 4 * 900, 1e-9) << application;
+    }
 }
 
 } // namespace

@@ -220,6 +220,10 @@ TEST_F(AreaPrep, AHaunchedFreeBeamInStaebeTopologyExzenAndTheNetFile) {
         EXPECT_EQ(Block(Write_Exzen_Lines),
                   "1 2 0.000000 0.000000 0.100000\n2 2 0.000000 0.000000 0.100000\n"
                   "3 2 0.000000 0.000000 0.100000\n4 2 0.000000 0.000000 0.100000\n");
+        // Shifted without a shift system chosen: no record.
+        r->shift_system = 0;
+        EXPECT_EQ(Block(Write_Exzen_Lines), "");
+        r->shift_system = 1;
         if (chain) {
             Free_Group(chain);
             l->stabzug = nullptr;
