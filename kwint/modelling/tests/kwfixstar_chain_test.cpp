@@ -72,9 +72,11 @@ TEST_F(FixStarChain, TheCentresFixStarReachesTheMesh) {
     const size_t at = net.find(point);
     ASSERT_NE(at, std::string::npos) << net;
     EXPECT_EQ(net.compare(at + point.size(), 26, "    1 1 0.400000 0.800000\n"), 0) << net.substr(at, 80);
-    // The calculation input: the star of the fix point.
-    EXPECT_NE(Geo_Read_Text(star + "/QUADXXUV.EIN").find("STERN"), std::string::npos);
-    // The mesh: a node at the centre, more nodes than without the star.
+    // The calculation input: the star of the fix point by its running number and radii.
+    EXPECT_NE(Geo_Read_Text(star + "/QUADXXUV.EIN")
+                  .find("\nSTERN " + std::to_string(centre->running) + " 0.40 0.80\n"),
+              std::string::npos);
+    // The mesh: a node at the centre.
     const std::string erg = Geo_Read_Text(star + "/QUADXX.ERG");
     const double w = Centre_Deflection(erg);
     ASSERT_FALSE(std::isnan(w)) << "no node at (2, 2)";

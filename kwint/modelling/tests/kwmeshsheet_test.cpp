@@ -12,6 +12,7 @@
 #include "kwint/app/kwdata.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwlinesheet.h"
+#include "kwint/geometry/kwpointedit.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/kwpointsheet.h"
 #include "kwint/modelling/kwmeshgen.h"
@@ -187,6 +188,34 @@ TEST_F(MeshSheets, TheSelectedAreasTakeTheFirstAreasRecord) {
     EXPECT_EQ(r->generation->second, 1.0);
     EXPECT_EQ(p->generation->second, 90.0);
     EXPECT_EQ(Undo_State().stored, 2);
+}
+
+// The individual sheets' button "Generierungsoptionen" opens the object's own sheet, as one
+// undo step with its text.
+TEST_F(MeshSheets, TheIndividualSheetsOpenTheMeshDensitySheets) {
+    Model_Point* p = Point_At(1, 1);
+    Script("sheet Individueller Punkt\nclick \"Generierungsoptionen\"\nsheet Verdichtung\n"
+           "click \"Fixpunkt\"\nclick \"OK\"\nclick \"Ende\"\n");
+    Edit_Individual_Point(p);
+    EXPECT_EQ(p->generation->fix_point, 1) << Log();
+    EXPECT_EQ(Undo_State().stored, 1);
+    EXPECT_STREQ(Undo_State().texts[(Undo_State().index + 9) % 10],
+                 "Generierungseigenschaften eines Punktes bearbeiten");
+    Model_Area* position = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 4}});
+    Model_Area* reinforcement = Polygon_Area(Area_Reinforcement, {{1, 1}, {2, 1}, {2, 2}});
+    Script("sheet Individuelle Fl\x84" "che\nclick \"Generierungsoptionen\"\n"
+           "sheet Generierungsangaben\nfield \"Faktor f\xC3\xBCr Netzdichte\" 0.5\nclick \"OK\"\n"
+           "click \"Ende\"\n");
+    Edit_Individual_Area(position, nullptr);
+    EXPECT_EQ(position->generation->factor, 0.5) << Log();
+    Script("sheet Individuelle Fl\x84" "che\nclick \"Generierungsoptionen\"\n"
+           "sheet Generierungsoptionen\nclick \"Fixverst\xC3\xA4rkung\"\nclick \"OK\"\n"
+           "click \"Ende\"\n");
+    Edit_Individual_Area(reinforcement, nullptr);
+    EXPECT_EQ(reinforcement->generation->second, 1.0) << Log();
+    EXPECT_EQ(Undo_State().stored, 3) << Log();
+    EXPECT_STREQ(Undo_State().texts[(Undo_State().index + 9) % 10],
+                 "Generierungsoptionen einer Verst\x84rkung bearbeiten");
 }
 
 // The line's block: its heading in red with a red rule from (10, y + 6) to (290, y + 6) under
