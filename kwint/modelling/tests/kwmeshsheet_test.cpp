@@ -128,6 +128,13 @@ TEST_F(MeshSheets, ThePositionSheetSetsTheModelsEdgeLength) {
         EXPECT_NEAR(g.factor, c.want_factor, 1e-12);
         EXPECT_NEAR(g.second, c.want_direction, 1e-12);
     }
+    // An edge length beyond the field's bounds, set elsewhere, stays when it is not touched.
+    Globals().edge_length = 4.0;
+    Area_Generation kept;
+    Script("sheet Generierungsangaben\nfield \"Faktor f\xC3\xBCr Netzdichte\" 0.5\nclick \"OK\"\n");
+    ASSERT_EQ(Edit_Position_Generation(&kept), 1);
+    EXPECT_EQ(Globals().edge_length, 4.0);
+    EXPECT_EQ(kept.factor, 0.5);
     Globals().edge_length = 0.5;
     Area_Generation g;
     Script("sheet Generierungsangaben\nfield \"globale Element-\" 0.2\n"
