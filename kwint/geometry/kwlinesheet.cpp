@@ -307,6 +307,7 @@ void Show_Line_Base_Properties(int n, Model_Line* l) {
     for (int k = 0; k < found; ++k)
         row(k == 0 ? "Ebenen:" : "", Get_Plane_Name_At(planes[size_t(k)]), black, 0);
     y += 6;
+    Draw_Line_Mesh_Density(n, &y, l->generation);
     Print_Line_Support_Record(n, &y, l->support);
     Activate_View_Area(n);
 }

@@ -320,6 +320,12 @@ void Edit_Individual_Point(Model_Point* point) {
             refill();
         } else if ((code == 2 && load_case) || code == 12) {
             if (Edit_Loads_Of_Point(point)) refill();
+        } else if (code == 2) {
+            Save_Current_Data_to_Undo("Generierungseigenschaften eines Punktes bearbeiten");
+            if (Edit_Point_Generation(point->generation))
+                refill();
+            else
+                Discard_Undo_State();
         } else if (code == 5 && Individual_Point_Button_Activity(point, 5) == 1) {
             break;
         } else if (code == 6 && Individual_Point_Button_Activity(point, 6) == 1) {
@@ -327,7 +333,6 @@ void Edit_Individual_Point(Model_Point* point) {
             Fill_Message("Punkt l\x94schen?");
             if (Answer_is_Yes(0)) break;
         }
-        // The mesh density of the point is its owner's sheet, which comes later.
     }
     Keep_Sheet_Place(individual_place, x0, y0, W, H);
     if (area >= 0) Close_View_Area(area);

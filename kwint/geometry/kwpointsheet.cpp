@@ -17,6 +17,8 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/geometry/kwpointpick.h"
+#include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwchkopt.h"
 #include "kwint/positions/kwdisplpick.h"
 #include "kwint/positions/kwpsupport.h"
 #include "vemowin/core.h"
@@ -210,8 +212,21 @@ void Edit_Selected_Points_Displacements(void) {
     Unify_Displacements();
 }
 
-// Their owners' sheets (mesh density, point loads) come later.
-void Edit_Generation_Of_Selected_Points(void) {}
+void Edit_Generation_Of_Selected_Points(void) {
+    const std::vector<Model_Point*> sel = Get_Selected_Points_Array();
+    if (sel.empty() || !sel[0]->generation) return;
+    Save_Current_Data_to_Undo("Generierungsoptionen ausgew\x84hlter Punkte bearbeiten");
+    if (!Edit_Point_Generation(sel[0]->generation)) {
+        Discard_Undo_State();
+        return;
+    }
+    for (size_t k = 1; k < sel.size(); ++k) {
+        if (!sel[k]->generation) sel[k]->generation = New_Point_Generation();
+        Copy_Point_Generation_Record(sel[0]->generation, sel[k]->generation);
+    }
+}
+
+// The point loads' owner's sheet comes later.
 void Edit_Selected_Point_Loads(void) {}
 
 // ---- The frame node table ----

@@ -463,6 +463,14 @@ void Edit_Individual_Area(Model_Area* a, Model_Plane* plane) {
             // The load sheet takes its own undo step.
             Edit_Loads_Of_Area(a);
             Redraw_View();
+        } else if (code == 2 && a->kind == Area_Position) {
+            Save_Current_Data_to_Undo("Generierungsoptionen einer Position bearbeiten");
+            changed = Edit_Position_Generation(a->generation) != 0;
+            if (!changed) Discard_Undo_State();
+        } else if (code == 2 && a->kind == Area_Reinforcement) {
+            Save_Current_Data_to_Undo("Generierungsoptionen einer Verst\x84rkung bearbeiten");
+            changed = Edit_Reinforcement_Generation(a->generation) != 0;
+            if (!changed) Discard_Undo_State();
         } else if (code == 3 && a->kind == Area_Position) {
             changed = Edit_Position_Material_And_Options(a, true);
         } else if (code == 3 && a->kind == Area_Reinforcement) {
@@ -542,7 +550,24 @@ void Create_Position_Group(void) {
     }
 }
 
-void Edit_Selected_Areas_Generation(int) {}
+void Edit_Selected_Areas_Generation(int kind) {
+    const std::vector<Model_Area*> areas = Selected_Of_Kind(kind);
+    if (areas.empty()) return;
+    Model_Area* model = areas.front();
+    Save_Current_Data_to_Undo("Generierungsoptionen ausgew\x84hlter Fl\x84" "chen bearbeiten");
+    const int result = kind == Area_Position       ? Edit_Position_Generation(model->generation)
+                       : kind == Area_Reinforcement ? Edit_Reinforcement_Generation(model->generation)
+                                                    : 0;
+    if (result == 0) {
+        Discard_Undo_State();
+        return;
+    }
+    for (Model_Area* a : areas) {
+        if (a == model) continue;
+        if (!a->generation) a->generation = New_Area_Generation();
+        Copy_Area_Generation(model->generation, a->generation);
+    }
+}
 
 void Edit_Design_Options_Of_Positions(void) {
     for (;;) {
