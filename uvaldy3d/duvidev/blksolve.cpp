@@ -861,12 +861,12 @@ void Reduce_Panel(const View& A, const View& P, int32_t I0, int32_t I1, int32_t 
             for (int32_t J = std::max(Jb, I + 1); J <= Je; ++J) {
                 const int32_t tJ = top[J - Jb];
                 if (I < tJ) continue;
-                if (cls[J - Jb] != cI) { // between classes: zero, and so are its products
+                const int32_t k0 = std::max(tI, tJ);
+                if (k1 < k0) continue;
+                if (cls[J - Jb] != cI) { // between classes: its products are all zero
                     ++skipped;
                     continue;
                 }
-                const int32_t k0 = std::max(tI, tJ);
-                if (k1 < k0) continue;
                 e[n++] = Entry{col[J - Jb], k0, col[J - Jb] + I};
             }
             if (n > 0) Tile(colI, e, n, k1);

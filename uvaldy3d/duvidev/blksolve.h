@@ -83,7 +83,8 @@ bool Block_Solver_Vector_Kernels(bool on);
 // take about half the work. Answers the setting before.
 int Block_Solver_Freedom_Classes(int period);
 
-// Entries that the reductions have skipped between classes so far (in this process).
+// Entries with rows to sum that the reductions have skipped between classes so far (in this
+// process).
 int64_t Block_Solver_Entries_Skipped();
 
 // The classes of the freedoms per node (period, 2 .. 8) that the columns F..L of a block
