@@ -583,6 +583,13 @@ void Fe_Factorisation_Phase() {
     phase(6);
     int32_t unit = 10, neq = g.neq, ndof = g.ndof, nb = band.system_blocks;
     const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
+    // The reductions skip the entries between the classes of freedoms that the matrix keeps
+    // apart (the in-plane and the bending freedoms of a plane system); the factor keeps its
+    // bits. UVALDY3D_FREEDOM_CLASSES=0 forms every entry (for comparisons of the times).
+    {
+        const char* v = std::getenv("UVALDY3D_FREEDOM_CLASSES");
+        Block_Solver_Freedom_Classes(v && *v == '0' ? 0 : ndof);
+    }
     // A matrix of one block that the assembly left in the buffer is read there, and its factor
     // stays there for the load cases; the unit's records go as with the tapes.
     const Fe_Held_Block* matrix = Fe_Matrix_In_Memory();

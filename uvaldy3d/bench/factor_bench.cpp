@@ -4,6 +4,7 @@
 // processors the process may run on).
 #include <benchmark/benchmark.h>
 
+#include "../tests/shell_plane.h"
 #include "../tests/sky_plate.h"
 
 #include <atomic>
@@ -155,5 +156,58 @@ void Tile_Kernel(benchmark::State& state) {
         benchmark::Counter(madds * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(Tile_Kernel)->Args({512, 0})->Args({195, 0})->Args({195, 3})->Args({64, 0})->Args({390, 3});
+
+} // namespace
+
+namespace {
+
+// A plane of shell elements (six freedoms per node, n x n quadrilaterals, one block), its
+// in-plane and bending freedoms two classes: the factorisation with the entries between the
+// classes skipped and with every entry formed, in turns, on the given threads (0: all). Both
+// rates count the multiply-adds of the whole profile, so that their ratio is that of the times;
+// "formed" is the share of the entries above the diagonal that the split factorisation forms.
+void Plane_Shell_Classes(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Block_Solver_Threads(static_cast<int>(state.range(1)));
+    fe_test::Shell_Model m;
+    m.Add(fe_test::kFlat, 4.0, 4.0, n, n);
+    const Sky_Matrix K0 = m.Assemble(0);
+    const double madds = Multiply_Adds(K0);
+    double entries = 0;
+    for (int32_t J = 1; J <= K0.neq; ++J)
+        entries += K0.height[J - 1] - 1;
+    double full = 0, split = 0, skipped = 0;
+    for (auto _ : state) {
+        for (const int period : {0, 6}) {
+            state.PauseTiming();
+            Sky_Matrix K = K0;
+            const int before = Block_Solver_Freedom_Classes(period);
+            const int64_t s0 = Block_Solver_Entries_Skipped();
+            state.ResumeTiming();
+            const auto t0 = std::chrono::steady_clock::now();
+            Sky_Factor(K);
+            const double s =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            (period ? split : full) += s;
+            if (period) skipped += double(Block_Solver_Entries_Skipped() - s0);
+            Block_Solver_Freedom_Classes(before);
+            benchmark::DoNotOptimize(K.pivots.data());
+        }
+    }
+    const double it = static_cast<double>(state.iterations());
+    state.counters["threads"] = Block_Solver_Thread_Count();
+    state.counters["equations"] = K0.neq;
+    state.counters["full madd/s"] = madds * it / full;
+    state.counters["split madd/s"] = madds * it / split;
+    state.counters["full/split"] = full / split;
+    state.counters["formed"] = 1.0 - skipped / (it * entries);
+    Block_Solver_Threads(0);
+}
+BENCHMARK(Plane_Shell_Classes)
+    ->Args({48, 1})
+    ->Args({96, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace

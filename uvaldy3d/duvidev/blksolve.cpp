@@ -278,6 +278,109 @@ struct View {
     double* Col(int32_t J) const { return v + Diag(J) - J; }
 };
 
+// ---- classes of freedoms ----
+//
+// Column c of a matrix is freedom (c - 1) mod p of its node (p the freedoms per node). Two
+// kinds of freedom are in one class when an entry of the blocks couples them, directly or
+// through others. An entry g(I, J) between two classes is then zero, and so is every product of
+// its dot product (each has a factor between classes): the sum is +0, and g(I, J) - (+0) is
+// g(I, J), bits and sign. The reductions skip such entries; every other entry is formed as
+// before, so the factor keeps its bits. A block's entries between classes stay zero through its
+// reduction (skipped, or divided by a pivot), so the classes found in the blocks of a call hold
+// for all of its work. A value that is not finite in a block couples everything (0 times it is
+// not 0).
+
+constexpr int kMaxPeriod = 8;
+int g_period = 0;
+std::atomic<int64_t> g_skipped{0}; // entries skipped between classes, for tests and benchmarks
+
+struct Split {
+    int32_t period = 0; // 0: no classes, every entry formed
+    int8_t cls[kMaxPeriod] = {};
+    int8_t Of(int32_t column) const { return cls[(column - 1) % period]; }
+};
+
+// Couplings of kinds: bit 8 a + b when an entry couples kind a with kind b.
+using Couplings = uint64_t;
+constexpr Couplings kEverything = ~Couplings(0);
+
+// The least kind of each kind's class under the couplings c, into cls; answers the number of
+// classes.
+int Classes_Of(Couplings c, int32_t p, int8_t* cls) {
+    for (int d = 0; d < p; ++d)
+        cls[d] = static_cast<int8_t>(d);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int a = 0; a < p; ++a)
+            for (int b = 0; b < p; ++b)
+                if ((c >> (8 * a + b)) & 1) {
+                    const int8_t m = std::min(cls[a], cls[b]);
+                    if (cls[a] != m || cls[b] != m) cls[a] = cls[b] = m, changed = true;
+                }
+    }
+    int n = 0;
+    for (int d = 0; d < p; ++d)
+        n += cls[d] == d;
+    return n;
+}
+
+// The couplings of column J of a block: its nonzero rows' kinds with its own kind.
+Couplings Column_Couplings(const View& A, int32_t J, int32_t p) {
+    const int32_t t = A.Top(J);
+    const double* col = A.Col(J);
+    uint32_t kinds = 0;
+    bool finite = true;
+    int32_t d = (t - 1) % p;
+    for (int32_t k = t; k <= J; ++k) {
+        const double v = col[k];
+        if (v != 0) {
+            kinds |= 1u << d;
+            finite = finite && std::isfinite(v);
+        }
+        if (++d == p) d = 0;
+    }
+    if (!finite) return kEverything;
+    const int32_t kj = (J - 1) % p;
+    Couplings c = 0;
+    for (int b = 0; b < p; ++b)
+        if ((kinds >> b) & 1) c |= Couplings(1) << (8 * kj + b);
+    return c;
+}
+
+// Adds the couplings of the columns of block A to c (on the worker threads, in chunks of
+// columns; no more chunks once all kinds are in one class).
+void Block_Couplings(const View& A, int32_t p, Couplings& c) {
+    constexpr int32_t kChunk = 256;
+    const int32_t ncol = A.L - A.F + 1, tasks = (ncol + kChunk - 1) / kChunk;
+    std::atomic<Couplings> all{c};
+    std::atomic<bool> one{false};
+    Parallel_For(tasks, [&](int t) {
+        if (one.load(std::memory_order_relaxed)) return;
+        const int32_t J0 = A.F + t * kChunk, J1 = std::min(A.L, J0 + kChunk - 1);
+        Couplings mine = 0;
+        for (int32_t J = J0; J <= J1; ++J)
+            mine |= Column_Couplings(A, J, p);
+        const Couplings now = all.fetch_or(mine) | mine;
+        int8_t cls[kMaxPeriod];
+        if (Classes_Of(now, p, cls) == 1) one.store(true);
+    });
+    c = all.load();
+}
+
+// The classes of the freedoms that the blocks A (and B, if given) respect: none to skip when
+// no freedoms per node are set, when they are more than the classes can hold, or when the
+// blocks couple all of them.
+Split Split_Of(const View& A, const View* B) {
+    Split sp;
+    const int32_t p = g_period;
+    if (p < 2 || p > kMaxPeriod) return sp;
+    Couplings c = 0;
+    Block_Couplings(A, p, c);
+    if (B) Block_Couplings(*B, p, c);
+    if (Classes_Of(c, p, sp.cls) > 1) sp.period = p;
+    return sp;
+}
+
 // ---- tiles: one partner column against several columns ----
 //
 // An entry g(I, J) -= l(., I) . g(., J) over the rows k0 .. k1 is the dot product of Dot above:
@@ -733,21 +836,26 @@ inline void Tile(const double* x, const Entry* e, int n, int32_t k1) {
 // g(I, J) -= sum l(k, I) g(k, J) for the partner columns I = I0 .. I1 of P (ascending) and the
 // columns J = J0 .. J1 of A: partner after partner, the columns that reach it in tiles.
 void Reduce_Panel(const View& A, const View& P, int32_t I0, int32_t I1, int32_t J0, int32_t J1,
-                  int32_t s) {
+                  int32_t s, const Split& sp) {
     constexpr int kMost = 64;
     int32_t top[kMost];
     double* col[kMost];
+    int8_t cls[kMost];
+    const bool split = sp.period > 0;
+    int64_t skipped = 0;
     for (int32_t Jb = J0; Jb <= J1; Jb += kMost) {
         const int32_t Je = std::min(J1, Jb + kMost - 1);
         int32_t tmin = Je;
         for (int32_t J = Jb; J <= Je; ++J) {
             top[J - Jb] = A.Top(J);
             col[J - Jb] = A.Col(J);
+            cls[J - Jb] = split ? sp.Of(J) : 0;
             tmin = std::min(tmin, top[J - Jb]);
         }
         for (int32_t I = std::max(I0, tmin); I <= I1; ++I) {
             const int32_t tI = P.Top(I), k1 = std::min(I - 1, s);
             const double* colI = P.Col(I);
+            const int8_t cI = split ? sp.Of(I) : 0;
             Entry e[kMost];
             int n = 0;
             for (int32_t J = std::max(Jb, I + 1); J <= Je; ++J) {
@@ -755,11 +863,16 @@ void Reduce_Panel(const View& A, const View& P, int32_t I0, int32_t I1, int32_t 
                 if (I < tJ) continue;
                 const int32_t k0 = std::max(tI, tJ);
                 if (k1 < k0) continue;
+                if (cls[J - Jb] != cI) { // between classes: its products are all zero
+                    ++skipped;
+                    continue;
+                }
                 e[n++] = Entry{col[J - Jb], k0, col[J - Jb] + I};
             }
             if (n > 0) Tile(colI, e, n, k1);
         }
     }
+    if (skipped) g_skipped.fetch_add(skipped, std::memory_order_relaxed);
 }
 
 // The sum that a column's pivot takes off its diagonal, g(k, J) q(k) with q(k) = g(k, J) / D(k)
@@ -812,11 +925,11 @@ constexpr int32_t kPanel = 8;
 constexpr int32_t kStep = 64; // partner columns per step of a panel's reduction
 constexpr int32_t kNear = 6;  // panels after the front that take steps of one panel
 
-void Reduce_By_Block(const View& A, const View& B, int32_t s) {
+void Reduce_By_Block(const View& A, const View& B, int32_t s, const Split& sp) {
     const int32_t ncol = A.L - A.F + 1, tasks = (ncol + kPanelByBlock - 1) / kPanelByBlock;
     Parallel_For(tasks, [&](int t) {
         const int32_t J0 = A.F + t * kPanelByBlock, J1 = std::min(A.L, J0 + kPanelByBlock - 1);
-        Reduce_Panel(A, B, B.F, B.L, J0, J1, s);
+        Reduce_Panel(A, B, B.F, B.L, J0, J1, s, sp);
     });
 }
 
@@ -824,11 +937,11 @@ void Reduce_By_Block(const View& A, const View& B, int32_t s) {
 // within the panel, each pivoted once its own reduction is complete. A column is final once
 // pivoted: *pivoted (if given) tells other threads up to which column they may use partners.
 void Finish_Panel(const View& A, int32_t F, int32_t L, double* D, int32_t s, Pivot_Sum* sums,
-                  std::atomic<int32_t>* pivoted = nullptr) {
+                  const Split& sp, std::atomic<int32_t>* pivoted = nullptr) {
     for (int32_t I = F; I <= L; ++I) {
         Pivot_Column(A, I, D, s, sums[I - A.F]);
         if (pivoted) pivoted->store(I + 1, std::memory_order_release);
-        if (I < L) Reduce_Panel(A, A, I, I, I + 1, L, s);
+        if (I < L) Reduce_Panel(A, A, I, I, I + 1, L, s, sp);
     }
 }
 
@@ -860,7 +973,7 @@ void Await_Change(std::atomic<uint32_t>& events, uint32_t seen, std::atomic<int>
 // exchange, so that a thread the system stops holds up nobody but the work it holds. Every
 // entry is one dot product over all its rows, the partners of a column in ascending order, as
 // in the serial order.
-void Reduce_By_Itself(const View& A, double* D, int32_t s) {
+void Reduce_By_Itself(const View& A, double* D, int32_t s, const Split& sp) {
     const int32_t ncol = A.L - A.F + 1, np = (ncol + kPanel - 1) / kPanel;
     auto first = [&](int32_t p) { return A.F + p * kPanel; };
     auto last = [&](int32_t p) { return std::min(A.L, A.F + p * kPanel + kPanel - 1); };
@@ -868,8 +981,8 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
     Pool* pool = np >= 4 ? The_Pool() : nullptr;
     if (!pool || pool->Size() == 1) {
         for (int32_t p = 0; p < np; ++p) {
-            Reduce_Panel(A, A, A.F, first(p) - 1, first(p), last(p), s);
-            Finish_Panel(A, first(p), last(p), D, s, sums.data());
+            Reduce_Panel(A, A, A.F, first(p) - 1, first(p), last(p), s, sp);
+            Finish_Panel(A, first(p), last(p), D, s, sums.data(), sp);
         }
         return;
     }
@@ -939,8 +1052,8 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
             if (!take(at(q).busy)) return false;
             Panel& P = at(q);
             const int32_t from = P.next.load();
-            if (from < first(q)) Reduce_Panel(A, A, from, first(q) - 1, first(q), last(q), s);
-            Finish_Panel(A, first(q), last(q), D, s, sums.data(), &pivoted);
+            if (from < first(q)) Reduce_Panel(A, A, from, first(q) - 1, first(q), last(q), s, sp);
+            Finish_Panel(A, first(q), last(q), D, s, sums.data(), sp, &pivoted);
             P.next.store(first(q));
             done.store(q + 1);
             P.busy.store(false);
@@ -992,7 +1105,7 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
                     // Short steps near the front: the chain comes to these panels soon.
                     const int32_t step = q <= d + kNear ? kPanel : kStep;
                     const int32_t upto = std::min(reach - 1, from + step - 1);
-                    Reduce_Panel(A, A, from, upto, first(q), last(q), s);
+                    Reduce_Panel(A, A, from, upto, first(q), last(q), s, sp);
                     // The entries of the rows up to upto are final now: their part of the
                     // pivot sums is done here, off the chain.
                     for (int32_t J = first(q); J <= last(q); ++J)
@@ -1071,13 +1184,14 @@ void BLOCK_REDUCE(double* A, double* B, double* D, int32_t* IA, int32_t* IB, int
         break;
     }
     case 2: {
-        Reduce_By_Block(a, View{B, IB, descB[2], descB[3]}, *s);
+        const View b{B, IB, descB[2], descB[3]};
+        Reduce_By_Block(a, b, *s, Split_Of(a, &b));
         for (int32_t J = a.F; J <= a.L; ++J)
             D[J - 1] = A[a.Diag(J)];
         break;
     }
     case 3:
-        Reduce_By_Itself(a, D, *s);
+        Reduce_By_Itself(a, D, *s, Split_Of(a, nullptr));
         break;
     case 4:
     case 5: {
@@ -1236,4 +1350,26 @@ bool Block_Solver_Vector_Kernels(bool on) {
     (void)on;
     return false;
 #endif
+}
+
+int Block_Solver_Freedom_Classes(int period) {
+    const int before = g_period;
+    g_period = std::max(0, period);
+    return before;
+}
+
+int64_t Block_Solver_Entries_Skipped() {
+    return g_skipped.load();
+}
+
+int Block_Freedom_Classes(const double* values, const int32_t* table, int32_t F, int32_t L,
+                          int period, int8_t* cls) {
+    if (period < 2 || period > kMaxPeriod) {
+        for (int d = 0; d < std::max(0, period); ++d)
+            cls[d] = 0;
+        return 1;
+    }
+    Couplings c = 0;
+    if (L >= F) Block_Couplings(View{const_cast<double*>(values), table, F, L}, period, c);
+    return Classes_Of(c, period, cls);
 }

@@ -75,3 +75,21 @@ void Block_Solver_For_Each(int n, const std::function<void(int)>& fn);
 // Vector forms of the dot products on (when the processor has them, the default) or off;
 // answers whether they are on. Both forms give the same results.
 bool Block_Solver_Vector_Kernels(bool on);
+
+// Freedoms per node of the matrices the reductions see (column c is freedom (c - 1) mod period
+// of its node; 0 or 1: none, the default): the reductions then find in the blocks of each call
+// the classes of freedoms that no entry couples and skip the entries between classes, which are
+// zero, as are all their products. The factor keeps its bits; plates and walls (two classes)
+// take about half the work. Answers the setting before.
+int Block_Solver_Freedom_Classes(int period);
+
+// Entries with rows to sum that the reductions have skipped between classes so far (in this
+// process).
+int64_t Block_Solver_Entries_Skipped();
+
+// The classes of the freedoms per node (period, 2 .. 8) that the columns F..L of a block
+// (values and column-address table as in a block) keep apart: cls[d] is the least freedom of
+// freedom d's class (d = 0 .. period - 1), two freedoms in one class where a nonzero entry
+// couples them, directly or through others; answers the number of classes (1 for another period).
+int Block_Freedom_Classes(const double* values, const int32_t* table, int32_t F, int32_t L,
+                          int period, int8_t* cls);
