@@ -53,6 +53,33 @@ class BridgeOptions : public ::testing::Test {
     }
 };
 
+// Whether the combination-factor library holds the record, field by field as it reads them.
+::testing::AssertionResult Library_Holds(const Bridge_Global_Options& o) {
+    const Bridge_Factor_Settings& s = Get_Bridge_Factor_Settings();
+    if (s.bridge_type != o.Bridge_Type) return ::testing::AssertionFailure() << "bridge type";
+    for (int t = 0; t < 3; ++t) {
+        for (int c = 0; c < 12; ++c)
+            if (s.gamma[t][c] != o.Action_Safety_Factors[t][0][c] ||
+                s.gamma[t][12 + c] != o.Action_Safety_Factors[t][1][c])
+                return ::testing::AssertionFailure() << "gamma " << t << " " << c;
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 13; ++c)
+                if (s.psi[t][r][c] != o.Combination_Factors[t][r][c])
+                    return ::testing::AssertionFailure() << "psi " << t << " " << r << " " << c;
+        if (s.psi0_T[t] != o.Psi0_Temperature[t] || s.psic_T[t] != o.Psi0_Temperature[3 + t] ||
+            s.alpha[t] != o.Psi1_Tracks[t])
+            return ::testing::AssertionFailure() << "temperature or tracks " << t;
+    }
+    for (int k = 0; k < 4; ++k)
+        if (s.scatter[k] != o.Prestress_Scatter[k] || s.material_factors[k] != o.Gamma_C[k] ||
+            s.material_factors[4 + k] != o.Gamma_S[k])
+            return ::testing::AssertionFailure() << "scatter or materials " << k;
+    if (s.k_S != o.Reduction_Settlement || s.k_T != o.Reduction_Temperature ||
+        s.spare_a != o.Loaded_Tracks || s.spare_b != o.Relaxation_Approach)
+        return ::testing::AssertionFailure() << "reductions, tracks or relaxation";
+    return ::testing::AssertionSuccess();
+}
+
 // The factor tables of a section: 72 and 156 values of 0.5.
 std::string Tables() {
     std::string t;
@@ -143,6 +170,77 @@ TEST_F(BridgeOptions, AMissingSectionKeepsTheRecordWithItsMessage) {
 
 TEST_F(BridgeOptions, TheFactorFileOfTheDesignModule) {
     ASSERT_EQ(Write_BOP_File(), 1);
+    EXPECT_EQ(Text("BRUE_BOP.EIN"), "V2\n 1.50  1.15  1.30  1.00  1.50  1.15  1.50  1.15\n");
+}
+
+// The library's own defaults differ from the record's; the start-up hands it the record's.
+TEST_F(BridgeOptions, TheLibraryStartsWithTheRecordsDefaults) {
+    Set_Bridge_Factor_Settings(Bridge_Factor_Defaults());
+    ASSERT_FALSE(Library_Holds(Bridge_Options_Defaults()));
+    Bridge_Options().Bridge_Type = 2;
+    Start_Bridge_Global_Options();
+    EXPECT_EQ(Bridge_Options().Bridge_Type, 0);
+    EXPECT_TRUE(Library_Holds(Bridge_Options_Defaults()));
+    EXPECT_DOUBLE_EQ(Get_Bridge_Factor_Settings().gamma[2][8], 1.35);
+    EXPECT_DOUBLE_EQ(Get_Bridge_Factor_Settings().psi[0][0][11], 0.50);
+}
+
+// Loaded tracks outside one to three read as one (they index the three track values).
+TEST_F(BridgeOptions, LoadedTracksOutsideTheirRangeReadAsOne) {
+    const struct {
+        const char* tracks;
+        int expected;
+    } cases[] = {{"0", 1}, {"4", 1}, {"-2", 1}, {"3", 3}, {"2", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tracks);
+        ASSERT_EQ(Read(std::string("BRIDGE_GLOBAL_BRIDGE_OPTIONS 8\n2 0 1 2 0.6 0.6 1.0 2 1 10.0\n"
+                                   " 0.8 0.8 0.8 0 0 0\n"
+                                   "2 5 5 5 1 2 5 5 5 5 5 5 5 5 5 5 5 5 5 5 ") +
+                       c.tracks + " 0.8 0.7 0.6 1.05 1.1 0.95 0.9 1.5 1.3 1.5 1.5 1.15 1 1.15 1.15\n" +
+                       Tables()),
+                  1);
+        EXPECT_EQ(Bridge_Options().Loaded_Tracks, c.expected);
+        EXPECT_TRUE(Library_Holds(Bridge_Options()));
+    }
+}
+
+// A section broken inside: what was read stays, the rest holds its defaults, the message names
+// the section, and the library gets the record all the same; a missing one keeps the record and
+// hands it over too.
+TEST_F(BridgeOptions, ABrokenOrMissingSectionIsReportedAndTheLibraryHoldsTheRecord) {
+    Set_Bridge_Factor_Settings(Bridge_Factor_Defaults());
+    Bridge_Options().Reduction_Settlement = 0.2;
+    EXPECT_EQ(Read("BRIDGE_GLOBAL_BRIDGE_OPTIONS 8\n2 0 1 3 0.5 0.4 1.0 2 1 10.0\n"
+                   " 0.7 0.8 0.8 0 0 x\n"),
+              0);
+    const Bridge_Global_Options& o = Bridge_Options();
+    EXPECT_EQ(o.Bridge_Type, 2);
+    EXPECT_EQ(o.Relaxation_Approach, 3);
+    EXPECT_DOUBLE_EQ(o.Reduction_Settlement, 0.5);
+    EXPECT_DOUBLE_EQ(o.Psi0_Temperature[0], 0.7);
+    EXPECT_DOUBLE_EQ(o.Psi0_Temperature[5], 0.0);
+    EXPECT_DOUBLE_EQ(o.Gamma_C[0], 1.50);
+    EXPECT_TRUE(Library_Holds(o));
+    const std::string message = "Fehler beim Einlesen der globalen Einstellungen!";
+    EXPECT_NE(Text(dir + "/log").find(message), std::string::npos);
+    // Missing: the record as it was, in the library too.
+    Set_Bridge_Factor_Settings(Bridge_Factor_Defaults());
+    EXPECT_EQ(Read("\nGLOBALS 5\n0.8\n"), 0);
+    EXPECT_EQ(Bridge_Options().Bridge_Type, 2);
+    EXPECT_TRUE(Library_Holds(Bridge_Options()));
+}
+
+// A factor file that cannot be written: the message names it, nothing of that name is left for
+// the design module, and the answer is 0.
+TEST_F(BridgeOptions, AFactorFileThatCannotBeWrittenIsReportedAndRemoved) {
+    fs::create_directory("BRUE_BOP.EIN"); // a folder of the name: the open for writing fails
+    EXPECT_EQ(Write_BOP_File(), 0);
+    EXPECT_FALSE(fs::exists("BRUE_BOP.EIN"));
+    const std::string log = Text(dir + "/log");
+    EXPECT_NE(log.find("BRUE_BOP.EIN"), std::string::npos);
+    EXPECT_NE(log.find("kann nicht geschrieben werden!"), std::string::npos);
+    // Written again once it can be.
+    EXPECT_EQ(Write_BOP_File(), 1);
     EXPECT_EQ(Text("BRUE_BOP.EIN"), "V2\n 1.50  1.15  1.30  1.00  1.50  1.15  1.50  1.15\n");
 }
 
