@@ -498,7 +498,8 @@ int Edit_Bridge_Psi_Factors(int type) {
         {"LM 71", "SW/0", "SW/2", "Unbeladener Zug", "Seitensto\xE1", "Lasten auf nicht \x94" "ffentlichen Gehwegen",
          "Lasten auf Hinterf\x81llung", "Aerodynamische Einwirkungen", "gr 11 - gr 17 (1 Gleis)",
          "gr 21 - gr 27 (2 Gleise)", "gr 31 (3 Gleise und mehr)", "Wind", "Temp."}};
-    constexpr int Column_X[4] = {300, 356, 412, 468};
+    // The track button stands in the gap right of the psi1 field.
+    constexpr int Column_X[4] = {270, 336, 402, 468};
     const char* column_index[4] = {"o", "1", "2", "1"};
     for (int k = 0; k < 4; ++k) {
         Symbol(s, Column_X[k] + 14, 66, k == 3 ? "\xB8'" : "\xB8", column_index[k]);

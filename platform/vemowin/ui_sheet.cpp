@@ -586,7 +586,9 @@ void Draw_Float(const Control& c) {
         return;
     }
     const bool on = Looks_Active(c.activity);
-    const int box = c.field_colour == -8 ? Nearest_RGB_Color(255, 255, 255) : Colour(c.field_colour);
+    const int box = c.field_colour == -8 ? Nearest_RGB_Color(255, 255, 255)
+                    : c.field_colour < 0   ? Colour(c.field_colour)
+                                           : c.field_colour;
     pxFgc(on ? box : Colour(-5));
     pxRect(x0, y0, x1, y1);
     Frame(x0, y0, x1, y1, Colour(-3), Colour(-2));

@@ -2,7 +2,11 @@
 // version up to 6 gets replaced, the relaxation kept in 1 .. 4), a write and read back, the
 // missing section, and the design module's factor file _BOP.EIN.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <filesystem>
@@ -230,18 +234,39 @@ TEST_F(BridgeOptions, ABrokenOrMissingSectionIsReportedAndTheLibraryHoldsTheReco
     EXPECT_TRUE(Library_Holds(Bridge_Options()));
 }
 
-// A factor file that cannot be written: the message names it, nothing of that name is left for
-// the design module, and the answer is 0.
-TEST_F(BridgeOptions, AFactorFileThatCannotBeWrittenIsReportedAndRemoved) {
+// A factor file that cannot be created: the message names it and the answer is 0.
+TEST_F(BridgeOptions, AFactorFileThatCannotBeCreatedIsReported) {
     fs::create_directory("BRUE_BOP.EIN"); // a folder of the name: the open for writing fails
     EXPECT_EQ(Write_BOP_File(), 0);
-    EXPECT_FALSE(fs::exists("BRUE_BOP.EIN"));
     const std::string log = Text(dir + "/log");
     EXPECT_NE(log.find("BRUE_BOP.EIN"), std::string::npos);
     EXPECT_NE(log.find("kann nicht geschrieben werden!"), std::string::npos);
-    // Written again once it can be.
+    fs::remove("BRUE_BOP.EIN");
     EXPECT_EQ(Write_BOP_File(), 1);
     EXPECT_EQ(Text("BRUE_BOP.EIN"), "V2\n 1.50  1.15  1.30  1.00  1.50  1.15  1.50  1.15\n");
+}
+
+// A factor file whose writing fails (no room for a single byte) leaves no older or cut file of
+// that name for the design module; the answer is 0 after a message.
+TEST_F(BridgeOptions, AFactorFileThatCannotBeWrittenIsRemoved) {
+    std::ofstream("BRUE_BOP.EIN") << "V2\n 1.60  1.20  1.30  1.00  1.50  1.15  1.50  1.15\n";
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const int messages = plat::Message_Count();
+        const int r = Write_BOP_File();
+        _exit(r == 0 && plat::Message_Count() == messages + 1 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(fs::exists("BRUE_BOP.EIN"));
 }
 
 } // namespace

@@ -232,7 +232,7 @@ TEST_F(BridgeSheets, PedestrianRowsAndTheirHiddenCells) {
         Snapshot s(dir + "/psi.png");
         ASSERT_TRUE(s.Ok());
         for (int k = 0; k < 8; ++k)
-            rows.push_back(s.At(x0 + 356 + 44, y0 + 76 + 24 * k + 4) == White);
+            rows.push_back(s.At(x0 + 336 + 44, y0 + 76 + 24 * k + 4) == White);
     };
     // OK alone keeps the hidden cells.
     Script("sheet\nsleep 150\n" + Click("OK"));
@@ -251,7 +251,7 @@ TEST_F(BridgeSheets, PedestrianRowsAndTheirHiddenCells) {
 // The road row " Einzelachse (LM 2)" takes no input: 0, 0.75, 0, 0.80 stay.
 TEST_F(BridgeSheets, TheRoadRowOfLm2TakesNoInput) {
     const int x0 = X0(536), y0 = Y0(444), row = 76 + 2 * 24;
-    Script("sheet\n" + Type_At(x0 + 300, y0 + row, "0.5") + Type_At(x0 + 356, y0 + row, "0.5") +
+    Script("sheet\n" + Type_At(x0 + 270, y0 + row, "0.5") + Type_At(x0 + 336, y0 + row, "0.5") +
            Field("(LM 1) /  UDL", "0.45") + Click("OK"));
     EXPECT_EQ(Edit_Bridge_Psi_Factors(0), 1);
     const Bridge_Global_Options& o = Bridge_Options();
@@ -265,7 +265,8 @@ TEST_F(BridgeSheets, TheRoadRowOfLm2TakesNoInput) {
 // cells of LM 71 and of the loads on backfill.
 TEST_F(BridgeSheets, TheTrackValueOnlyWithThePsiSheetsOk) {
     Bridge_Global_Options& o = Bridge_Options();
-    const std::string tracks = Click("Psi gem\xC3\xA4\xC3\x9F Tab G.2 1)") + "sheet \xC2\xA9 1\n" +
+    // The track button right of the psi1 field of LM 71.
+    const std::string tracks = Click_At(X0(536) + 336 + 50 + 10, Y0(444) + 76 + 9) +
                                Field("\xC2\xA9  bei einem belasteten Gleis", "0.85") + Click("OK") + "sleep 50\n";
     Script("sheet\n" + tracks + Click("Abbrechen"));
     EXPECT_EQ(Edit_Bridge_Psi_Factors(2), 0);
@@ -289,7 +290,7 @@ TEST_F(BridgeSheets, TheTrackValueOnlyWithThePsiSheetsOk) {
 // "Standardwerte" does not reset it.
 TEST_F(BridgeSheets, TheTemperaturePsiIsStoredByItsOwnOk) {
     Bridge_Global_Options& o = Bridge_Options();
-    Script("sheet\n" + Click("Psi gem\xC3\xA4\xC3\x9F Tab C.2/G.2 5)") + "sheet \xC2\xA9o TEMPERATUR\n" +
+    Script("sheet\n" + Click("Psi gem\xC3\xA4\xC3\x9F Tab C.2/G.2 5)") + "sheet\n" +
            Field("\xC2\xA9  f\xC3\xBCr Gebrauchsnachweise", "0.2") + Click("OK") + "sleep 50\n" +
            Click("Standardwerte") + Click("Abbrechen"));
     EXPECT_EQ(Edit_Bridge_Psi_Factors(0), 0);
