@@ -17,6 +17,8 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/btnkwint2/bridgeopt.h"
 #include "qrnlib/workfile.h"
+#include "vemoextr/annex/nadfile.h"
+#include "vemoextr/annex/nadreg.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemoextr/loads/actfactors.h"
 #include "vemoextr/results/nwbop.h"
@@ -311,6 +313,64 @@ TEST_F(BridgeSheets, ASheetReopensWhereItWasLeft) {
     Script("sheet BAUSTOFFE\n" + Type_At(x0 + 240, y0 + 84, "1.1") + Click("OK"));
     EXPECT_EQ(Edit_Bridge_Materials(), 1);
     EXPECT_DOUBLE_EQ(Bridge_Options().Gamma_S[0], 1.1);
+}
+
+// "bearbeiten" opens the national-annex selection; the set chosen there is named on the page at
+// once, before the sheet is closed (the wait for the name gives up, and the sheet ends with
+// Break, when it is not shown).
+TEST_F(BridgeSheets, TheAnnexChosenThroughTheButtonIsShownAtOnce) {
+    const fs::path data = dir + "/DATA", dram = dir + "/DRAM";
+    const fs::path fixtures = fs::path(SUITE_SOURCE_DIR) / "vemoextr" / "tests" / "data";
+    fs::create_directories(data / "NAD");
+    fs::create_directories(dram / "NADS");
+    for (const char* f : {"WUSL-Tabs.def", "WUSL-Tabs.val", "Deutschland.NAD"})
+        fs::copy_file(fixtures / f, data / "NAD" / f);
+    fs::copy_file(fixtures / "WUSL-NADs.def", dram / "WUSL-NADs.def");
+    setenv("DATA", data.c_str(), 1);
+    setenv("DRAM", dram.c_str(), 1);
+    for (int n = 1; n <= 2; ++n) {
+        NadSetRecord r{};
+        Init_NAD_Set_Parts(&r);
+        r.type_id = 4 + n;
+        std::snprintf(r.name, sizeof r.name, "%s", n == 1 ? "Erster Satz" : "Zweiter Satz");
+        FILE* f = std::fopen((dram / "NADS" / (std::to_string(n) + ".NAD")).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        WriteNadFile(f, &r);
+        std::fclose(f);
+    }
+    Reset_NAD_Registry();
+    // The selection sheet (290 x 290 at the centre): list rows 25 apart, the user sets from row
+    // 2 on; its OK.
+    const int left = NPIXEL_X / 2 - 145, top = NPIXEL_Y / 2 - 145;
+    auto row = [&](int i) { return Click_At(left + 112, top + 75 + 25 * i); };
+    const std::string annex = Click_At(Gx(330), Gy(198));
+    Script("sheet GLOBALE EINSTELLUNGEN\n" + annex + "sheet\n" + row(3) + Click_At(left + 260, top + 270) +
+           "wait \"Zweiter Satz\"\n" + Click("OK"));
+    EXPECT_EQ(Edit_Bridge_Global_Options(), 1);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Zweiter Satz");
+    Reset_NAD_Registry();
+    unsetenv("DATA");
+    unsetenv("DRAM");
+}
+
+// The page's bitmap buttons on their picture, closed on the right by a line where they are
+// narrower than it.
+TEST_F(BridgeSheets, ThePagesButtonsStandOnTheirPicture) {
+    setenv("VEMO_PROGRAMPATH", (std::string(SUITE_SOURCE_DIR) + "/kwint/data").c_str(), 1);
+    int face = -1, edge = -1;
+    probe = [&] {
+        if (face >= 0) return;
+        Snapshot s(dir + "/page.png");
+        ASSERT_TRUE(s.Ok());
+        // "Baustoffe": 180 wide from x 20, from 13 above its text line at 150 to 6 below.
+        face = s.Count(0xE8ECE8u, Gx(22), Gy(140), Gx(40), Gy(142));
+        edge = s.Count(0xB0B0B0u, Gx(200), Gy(140), Gx(200), Gy(154));
+    };
+    Script("sheet GLOBALE EINSTELLUNGEN\nsleep 150\n" + Click("OK"));
+    EXPECT_EQ(Edit_Bridge_Global_Options(), 1);
+    unsetenv("VEMO_PROGRAMPATH");
+    EXPECT_EQ(face, 19 * 3);
+    EXPECT_EQ(edge, 15);
 }
 
 } // namespace
