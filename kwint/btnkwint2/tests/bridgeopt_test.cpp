@@ -164,6 +164,110 @@ TEST_F(BridgeOptions, AWrittenSectionReadsBackWhole) {
     EXPECT_EQ(Text("again.KWD"), Text("out.KWD"));
 }
 
+// Every field set apart from its default and from the others, written and read back: equal
+// within the six decimals of the section.
+TEST_F(BridgeOptions, EveryFieldReadsBackWithinSixDecimals) {
+    Bridge_Global_Options& o = Bridge_Options();
+    double next = 0.1234567;
+    auto value = [&] { return next += 0.0104; };
+    o.Bridge_Type = 1, o.Stress_Section_Normal_Force = 1, o.Stress_Section_Moment = 0;
+    for (int k = 0; k < 20; ++k)
+        o.Stress_Section_Kind[k] = 1 + (k * 7) % 5;
+    for (int k = 0; k < 4; ++k)
+        o.Gamma_C[k] = value(), o.Gamma_S[k] = value(), o.Prestress_Scatter[k] = value();
+    for (auto& t : o.Action_Safety_Factors)
+        for (auto& r : t)
+            for (double& v : r)
+                v = value();
+    for (auto& t : o.Combination_Factors)
+        for (auto& r : t)
+            for (double& v : r)
+                v = value();
+    for (double& v : o.Psi0_Temperature)
+        v = value();
+    o.Loaded_Tracks = 2;
+    for (double& v : o.Psi1_Tracks)
+        v = value();
+    o.Relaxation_Approach = 3, o.Reduction_Settlement = value(), o.Reduction_Temperature = value();
+    o.Reduction_Other = value(), o.Stress_Strain_Line = 3, o.E_Modulus_Mode = 2;
+    o.E_Modulus_Value = 31.25;
+    const Bridge_Global_Options saved = o;
+    FILE* f = std::fopen("out.KWD", "wb");
+    EXPECT_GT(Write_Bridge_Global_Options(f), 0);
+    std::fclose(f);
+    Bridge_Options() = Bridge_Options_Defaults();
+    ASSERT_EQ(Read(Text("out.KWD")), 1);
+    const Bridge_Global_Options& r = Bridge_Options();
+    EXPECT_EQ(r.Bridge_Type, 1);
+    EXPECT_EQ(r.Stress_Section_Normal_Force, 1);
+    EXPECT_EQ(r.Stress_Section_Moment, 0);
+    for (int k = 0; k < 20; ++k)
+        EXPECT_EQ(r.Stress_Section_Kind[k], saved.Stress_Section_Kind[k]) << k;
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(r.Gamma_C[k], saved.Gamma_C[k], 5e-7) << k;
+        EXPECT_NEAR(r.Gamma_S[k], saved.Gamma_S[k], 5e-7) << k;
+    }
+    for (int t = 0; t < 3; ++t) {
+        for (int k = 0; k < 2; ++k)
+            for (int c = 0; c < 12; ++c)
+                EXPECT_NEAR(r.Action_Safety_Factors[t][k][c], saved.Action_Safety_Factors[t][k][c], 5e-7);
+        for (int k = 0; k < 4; ++k)
+            for (int c = 0; c < 13; ++c)
+                EXPECT_NEAR(r.Combination_Factors[t][k][c], saved.Combination_Factors[t][k][c], 5e-7);
+    }
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NEAR(r.Psi0_Temperature[k], saved.Psi0_Temperature[k], 5e-7) << k;
+    EXPECT_EQ(r.Loaded_Tracks, 2);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(r.Psi1_Tracks[k], saved.Psi1_Tracks[k], 5e-7) << k;
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(r.Prestress_Scatter[k], saved.Prestress_Scatter[k], 5e-7) << k;
+    EXPECT_EQ(r.Relaxation_Approach, 3);
+    EXPECT_NEAR(r.Reduction_Settlement, saved.Reduction_Settlement, 5e-7);
+    EXPECT_NEAR(r.Reduction_Temperature, saved.Reduction_Temperature, 5e-7);
+    EXPECT_NEAR(r.Reduction_Other, saved.Reduction_Other, 5e-7);
+    EXPECT_EQ(r.Stress_Strain_Line, 3);
+    EXPECT_EQ(r.E_Modulus_Mode, 2);
+    EXPECT_DOUBLE_EQ(r.E_Modulus_Value, 31.25);
+    EXPECT_TRUE(Library_Holds(r));
+}
+
+// Versions 2 to 5 as hand-written: what each holds is read, the rest keeps its default.
+TEST_F(BridgeOptions, TheVersionsTwoToFive) {
+    const std::string kinds = "2 5 5 3 1 2 5 5 5 5 5 5 5 5 5 5 5 5 5 5 ";
+    const std::string tail14 = "1 0.8 0.7 0.6 1.05 1.1 0.95 0.9 1.4 1.3 1.6 1.2 1.1 1.05\n";
+    const struct {
+        int version;
+        std::string line2, line3;
+        double other, psi0;
+        int strain_line, kind4;
+    } cases[] = {
+        {2, "0 0 1 2 0.6 0.6 0.9\n", "", 0.9, 0.80, 1, 3},
+        {3, "0 0 1 2 0.6 0.6 0.9\n", " 0.7 0.8 0.8 0 0 0\n", 0.9, 0.70, 1, 3},
+        {4, "0 0 1 2 0.6 0.6 0.9\n", " 0.7 0.8 0.8 0 0 0\n", 0.9, 0.70, 1, 1},
+        {5, "0 0 1 2 0.6 0.6 0.9 3 2 12.5\n", " 0.7 0.8 0.8 0 0 0\n", 0.9, 0.70, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        Bridge_Options() = Bridge_Options_Defaults();
+        ASSERT_EQ(Read("BRIDGE_GLOBAL_BRIDGE_OPTIONS " + std::to_string(c.version) + "\n" + c.line2 +
+                       c.line3 + kinds + tail14 + Tables()),
+                  1);
+        const Bridge_Global_Options& o = Bridge_Options();
+        EXPECT_DOUBLE_EQ(o.Reduction_Other, c.other);
+        EXPECT_DOUBLE_EQ(o.Psi0_Temperature[0], c.psi0);
+        EXPECT_EQ(o.Stress_Strain_Line, c.strain_line);
+        EXPECT_EQ(o.Stress_Section_Kind[4], c.kind4);
+        EXPECT_EQ(o.E_Modulus_Mode, c.version == 5 ? 2 : 1);
+        EXPECT_DOUBLE_EQ(o.Gamma_C[2], 1.6);
+        EXPECT_DOUBLE_EQ(o.Gamma_S[2], 1.05);
+        EXPECT_DOUBLE_EQ(o.Gamma_C[3], 1.50); // three pairs only before version 6
+        EXPECT_DOUBLE_EQ(o.Gamma_S[3], 1.15);
+        EXPECT_DOUBLE_EQ(o.Action_Safety_Factors[2][0][10], 1.50); // replaced up to version 6
+        EXPECT_DOUBLE_EQ(o.Action_Safety_Factors[2][0][11], 0.5);
+    }
+}
+
 TEST_F(BridgeOptions, AMissingSectionKeepsTheRecordWithItsMessage) {
     Bridge_Options().Bridge_Type = 1;
     EXPECT_EQ(Read("\nGLOBALS 5\n0.8\n"), 0);
