@@ -48,6 +48,7 @@ struct Factor_Sheet {
     int width, height;
     const char* title;
     const char* standard_tip; // none: no "Standardwerte"
+    const char* help = Factor_Help;
     int x0 = 0, y0 = 0;
     std::vector<Factor_Field> fields;
     std::vector<SheetTextButton> text_buttons;
@@ -60,7 +61,7 @@ struct Factor_Sheet {
         const int x1 = x0 + width, y1 = y0 + height;
         Set_Windows_Break_Button(Code_Break);
         Add_Single_Button_to_PS(x0 + 10, y1 - 30, Code_Break, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
-        Add_Help_to_PS(x0 + width / 2 - 10, y1 - 30, Factor_Help);
+        Add_Help_to_PS(x0 + width / 2 - 10, y1 - 30, help);
         if (standard_tip) {
             text_buttons.push_back(
                 Sheet_Text_Button(x1 - 150, y1 - 30, Code_Standard, "Standardwerte", Black(), 100));
@@ -217,6 +218,7 @@ int Edit_Bridge_Load_Factors(double* settlement, double* temperature, double* ot
     (void)other;
     if (!settlement || !temperature) return 0;
     Factor_Sheet s{&load_factor_place, 196, 174, "Lastfaktoren", nullptr};
+    s.help = Global_Help;
     if (!s.Open()) return 0;
     double work[2] = {*settlement, *temperature};
     s.Frame(10, 30, 186, 130);

@@ -300,7 +300,39 @@ TEST_F(BridgeSheets, TheTemperaturePsiIsStoredByItsOwnOk) {
     EXPECT_DOUBLE_EQ(o.Psi0_Temperature[0], 0.8);
 }
 
-// Each sheet opens again where it was left.
+// Every sheet opens again where it was left: its OK is found 30, 20 further at the second
+// opening (a click beside it would end the sheet with Break at the script's end).
+TEST_F(BridgeSheets, EverySheetReopensWhereItWasLeft) {
+    double values[3] = {0.8, 0.7, 0.6};
+    const struct {
+        const char* title; // as the script names it (UTF-8)
+        int width, height;
+        std::function<int()> open;
+    } sheets[] = {
+        {"GLOBALE EINSTELLUNGEN", 480, 300, [] { return Edit_Bridge_Global_Options(); }},
+        {"Lastfaktoren", 196, 174,
+         [&] { return Edit_Bridge_Load_Factors(&values[0], &values[1], &values[2]); }},
+        {"BAUSTOFFE", 340, 250, [] { return Edit_Bridge_Materials(); }},
+        {"EINWIRKUNGEN EISENBAHN", 440, 470, [] { return Edit_Bridge_Actions(2); }},
+        {"STREUUNG DER VORSPANNUNG", 320, 190, [] { return Edit_Prestress_Scatter(); }},
+        {"\xC2\xA9-FAKTOREN", 536, 444, [] { return Edit_Bridge_Psi_Factors(1); }},
+        {"\xC2\xA9 1", 360, 170, [&] { return Edit_Psi1_Tracks(values); }},
+        {"\xC2\xA9o TEMPERATUR", 320, 140, [&] { return Edit_Psi0_Temperature(0, &values[0], &values[1]); }},
+    };
+    for (const auto& c : sheets) {
+        SCOPED_TRACE(c.title);
+        const int ok_x = X0(c.width) + c.width - 35 + 8, ok_y = Y0(c.height) + c.height - 30 + 8;
+        Script("sheet\ndrag \"" + std::string(c.title) + "\" 30 20\nsleep 50\n" + Click("OK"));
+        EXPECT_EQ(c.open(), 1);
+        Script("sheet\n" + Click_At(ok_x + 30, ok_y + 20));
+        EXPECT_EQ(c.open(), 1);
+        // Moved back for the other tests.
+        Script("sheet\ndrag \"" + std::string(c.title) + "\" -30 -20\nsleep 50\n" + Click_At(ok_x, ok_y));
+        EXPECT_EQ(c.open(), 1);
+    }
+}
+
+// A field of a moved sheet is where the sheet was left.
 TEST_F(BridgeSheets, ASheetReopensWhereItWasLeft) {
     const int x0 = X0(340), y0 = Y0(250);
     Script("sheet BAUSTOFFE\ndrag \"BAUSTOFFE\" 30 20\nsleep 50\n" + Click("OK"));
