@@ -27,6 +27,7 @@ constexpr const char* Global_Help = "GLOBALOPTIONS_FB";
 enum { Code_Ok = 1, Code_Break = 2, Code_Standard = 3, Code_More = 4, Code_Tracks = 5,
        Code_Temperature = 6, Code_Field = 10 };
 
+// The sizes of the sheets leave room for their texts in the screen font of eight pixels a sign.
 Sheet_Place global_place, load_factor_place, material_place, action_place, scatter_place,
     psi_place, track_place, temperature_place;
 
@@ -64,7 +65,7 @@ struct Factor_Sheet {
         Add_Help_to_PS(x0 + width / 2 - 10, y1 - 30, help);
         if (standard_tip) {
             text_buttons.push_back(
-                Sheet_Text_Button(x1 - 150, y1 - 30, Code_Standard, "Standardwerte", Black(), 100));
+                Sheet_Text_Button(x1 - 160, y1 - 30, Code_Standard, "Standardwerte", Black(), 116));
             Set_Comment_to_Button_PS(text_buttons.back().handle, standard_tip);
         }
         Add_Single_Button_to_PS(x1 - 35, y1 - 30, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
@@ -195,38 +196,38 @@ void Draw_Bridge_Global_Page(int area, Bridge_Page_State* state) {
     Add_Alternativ_Text_to_View_Area(area, 24, 44, "Stra\xE1" "enbr\x81" "cke", 0, black, 1, &state->choice, nullptr);
     Add_Alternativ_Text_to_View_Area(area, 24, 62, "Geh- und Radwegbr\x81" "cke", 0, black, 2, &state->choice, nullptr);
     Add_Alternativ_Text_to_View_Area(area, 24, 80, "Eisenbahnbr\x81" "cke", 0, black, 3, &state->choice, nullptr);
-    Draw_Heading(area, 240, 20, 1, black, 2, "Nachweisoptionen");
-    Draw_Bitmap_Button(area, 240, 56, 180, "Tragf\x84higkeitsnachweise", 0, black, 1,
+    Draw_Heading(area, 270, 20, 1, black, 2, "Nachweisoptionen");
+    Draw_Bitmap_Button(area, 270, 56, 180, "Tragf\x84higkeitsnachweise", 0, black, 1,
                        Bridge_Button_Load_Factors, &state->clicked);
-    Add_Line_to_View_Area(area, 0, 98, 459, 98, grey);
-    Add_Line_to_View_Area(area, 230, 98, 230, 223, grey);
+    Add_Line_to_View_Area(area, 0, 98, 579, 98, grey);
+    Add_Line_to_View_Area(area, 262, 98, 262, 223, grey);
     Draw_Heading(area, 10, 120, 1, black, 2, "Sicherheitsbeiwerte Fb 101/102");
     Draw_Bitmap_Button(area, 20, 150, 180, "Baustoffe", 0, black, 1, Bridge_Button_Materials, &state->clicked);
     Draw_Bitmap_Button(area, 20, 176, 180, "Einwirkungen", 0, black, 1, Bridge_Button_Actions, &state->clicked);
     Draw_Bitmap_Button(area, 20, 202, 180, "Kombinationsbeiwerte", 0, black, 1, Bridge_Button_Combination,
                        &state->clicked);
-    Draw_Heading(area, 240, 120, 1, black, 2, "Sicherheitsbeiwerte Eurocode");
-    Add_Text_to_View_Area(area, 240, 138, "Die Lastfaktoren werden dem nationalen", 0x1000, black, 0);
-    Add_Text_to_View_Area(area, 240, 150, "Anwendungsdokument entnommen.", 0x1000, black, 0);
-    Add_Text_to_View_Area(area, 240, 172, "aktuell:", 0x1000, black, 0);
-    Add_Drawn_Item_to_View_Area(area, 284, 158, 309, 176, nullptr, Draw_Flag_Item);
-    Add_Text_to_View_Area(area, 314, 172, Get_Active_NAD_Name(), 0x1000, black, 0);
-    Draw_Bitmap_Button(area, 240, 202, 182, "bearbeiten", 0, black, 1, Bridge_Button_Annex, &state->clicked);
+    Draw_Heading(area, 270, 120, 1, black, 2, "Sicherheitsbeiwerte Eurocode");
+    Add_Text_to_View_Area(area, 270, 138, "Die Lastfaktoren werden dem nationalen", 0x1000, black, 0);
+    Add_Text_to_View_Area(area, 270, 150, "Anwendungsdokument entnommen.", 0x1000, black, 0);
+    Add_Text_to_View_Area(area, 270, 172, "aktuell:", 0x1000, black, 0);
+    Add_Drawn_Item_to_View_Area(area, 342, 158, 367, 176, nullptr, Draw_Flag_Item);
+    Add_Text_to_View_Area(area, 372, 172, Get_Active_NAD_Name(), 0x1000, black, 0);
+    Draw_Bitmap_Button(area, 270, 202, 182, "bearbeiten", 0, black, 1, Bridge_Button_Annex, &state->clicked);
 }
 
 int Edit_Bridge_Load_Factors(double* settlement, double* temperature, double* other) {
     (void)other;
     if (!settlement || !temperature) return 0;
-    Factor_Sheet s{&load_factor_place, 196, 174, "Lastfaktoren", nullptr};
+    Factor_Sheet s{&load_factor_place, 250, 174, "Lastfaktoren", nullptr};
     s.help = Global_Help;
     if (!s.Open()) return 0;
     double work[2] = {*settlement, *temperature};
-    s.Frame(10, 30, 186, 130);
+    s.Frame(10, 30, 240, 130);
     s.Text(18, 46, "Abminderungsfaktor infolge:");
     s.Text(18, 78, "Setzung");
     s.Text(18, 110, "Temperatur");
-    const int a = Add_Float_to_PS(s.x0 + 100, s.y0 + 64, 5, "%5.3f", 1, 0, &work[0]);
-    const int b = Add_Float_to_PS(s.x0 + 100, s.y0 + 96, 5, "%5.3f", 1, 0, &work[1]);
+    const int a = Add_Float_to_PS(s.x0 + 120, s.y0 + 64, 5, "%5.3f", 1, 0, &work[0]);
+    const int b = Add_Float_to_PS(s.x0 + 120, s.y0 + 96, 5, "%5.3f", 1, 0, &work[1]);
     Add_SingleStep_to_Float(a, 0.0, 0.1, 1.0);
     Add_SingleStep_to_Float(b, 0.0, 0.1, 1.0);
     Activate_Prop_Sheet();
@@ -249,7 +250,8 @@ int Edit_Bridge_Global_Options(void) {
     Bridge_Global_Options& o = Bridge_Options();
     Bridge_Page_State state{o.Bridge_Type + 1, 0};
     if (state.choice < 1 || state.choice > 3) state.choice = 1;
-    constexpr int W = 480, H = 300;
+    // Wide enough for the texts of both columns in the screen font of eight pixels a sign.
+    constexpr int W = 600, H = 300;
     int x0 = 0, y0 = 0;
     const int area = Open_Area_Sheet(global_place, W, H, "GLOBALE EINSTELLUNGEN", Global_Help, 0, &x0, &y0);
     if (area == -2) return 0;
@@ -292,11 +294,11 @@ int Edit_Bridge_Materials(void) {
     s.Frame(10, 30, 330, 210);
     s.Text(18, 48, "Kombination");
     s.Text(18, 62, "gem. Tabelle 2.3", 0x1000);
-    s.Text(160, 48, "Beton");
-    Symbol(s, 170, 62, "\xC5", "c");
-    s.Text(240, 48, "Beton- oder");
-    s.Text(240, 62, "Spannstahl");
-    Symbol(s, 300, 62, "\xC5", "s");
+    s.Text(150, 48, "Beton");
+    Symbol(s, 166, 76, "\xC0", "c");
+    s.Text(232, 48, "Beton- oder");
+    s.Text(232, 62, "Spannstahl");
+    Symbol(s, 256, 76, "\xC0", "s");
     const char* rows[4][2] = {{"Grund-", "Kombination"},
                               {"Au\xE1" "ergew\x94hnliche", "Kombination"},
                               {"Nachweis der", "Erm\x81" "dung"},
@@ -336,9 +338,9 @@ int Edit_Prestress_Scatter(void) {
     double work[4];
     for (int k = 0; k < 4; ++k)
         work[k] = o.Prestress_Scatter[k];
-    Factor_Sheet s{&scatter_place, 320, 190, "STREUUNG DER VORSPANNUNG", "Werte gem. DIN FB 102\neinsetzen"};
+    Factor_Sheet s{&scatter_place, 360, 190, "STREUUNG DER VORSPANNUNG", "Werte gem. DIN FB 102\neinsetzen"};
     if (!s.Open()) return 0;
-    s.Frame(10, 30, 310, 150);
+    s.Frame(10, 30, 350, 150);
     s.Text(18, 48, "Vorspannung");
     s.Text(18, 62, "gem. 2.5.4.2 (4)", 0x1000);
     s.Text(160, 56, "r");
@@ -372,16 +374,16 @@ int Edit_Bridge_Actions(int type) {
         for (int c = 0; c < 12; ++c)
             work[k][c] = o.Action_Safety_Factors[type][k][c];
     const bool rail = type == 2;
-    Factor_Sheet s{&action_place, 440, 470, rail ? "EINWIRKUNGEN EISENBAHN" : "EINWIRKUNGEN STRASSE/RADWEG",
+    Factor_Sheet s{&action_place, 510, 470, rail ? "EINWIRKUNGEN EISENBAHN" : "EINWIRKUNGEN STRASSE/RADWEG",
                    "Standardwerte gem\x84\xE1\nDIN-FB 101 setzen"};
     if (!s.Open()) return 0;
-    s.Frame(10, 30, 430, 430);
+    s.Frame(10, 30, 500, 430);
     s.Text(18, 48, "Einwirkung");
     s.Text(18, 62, rail ? "gem. Tabelle G.1" : "gem. Tabelle C.1", 0x1000);
-    s.Text(200, 48, "Bezeichnung");
-    s.Text(290, 48, "Bemessungssituation");
-    s.Text(300, 64, "S/V");
-    s.Text(370, 64, "A");
+    s.Text(250, 64, "Bezeichnung");
+    s.Text(340, 48, "Bemessungssituation");
+    s.Text(362, 64, "S/V");
+    s.Text(440, 64, "A");
     struct Row {
         const char* label;
         const char* sub;
@@ -404,16 +406,16 @@ int Edit_Bridge_Actions(int type) {
     int y = 76;
     for (const Row& r : rows) {
         s.Text(18, y + 14, r.label);
-        if (*r.sub) s.Text(150, y + 14, r.sub, 0x1000);
-        Symbol(s, 215, y + 14, "\xC5", r.index);
-        if (r.sv >= 0) s.Field(280, y, &work[0][r.sv], d.Action_Safety_Factors[type][0][r.sv]);
-        if (r.a >= 0) s.Field(350, y, &work[1][r.a], d.Action_Safety_Factors[type][1][r.a]);
+        if (*r.sub) s.Text(196, y + 14, r.sub, 0x1000);
+        Symbol(s, 272, y + 14, "\xC0", r.index);
+        if (r.sv >= 0) s.Field(350, y, &work[0][r.sv], d.Action_Safety_Factors[type][0][r.sv]);
+        if (r.a >= 0) s.Field(420, y, &work[1][r.a], d.Action_Safety_Factors[type][1][r.a]);
         y += 26;
     }
     // The record has no cell of its own for gamma A: it is the accidental cell of the other
     // variable actions, edited in that row and only shown here.
-    s.Field(350, y - 26, &work[1][10], d.Action_Safety_Factors[type][1][10], false);
-    More_Button(s, 240, 76 + 4 * 26, Code_More, "Beiwerte zur Streuung\nder Vorspannung");
+    s.Field(420, y - 26, &work[1][10], d.Action_Safety_Factors[type][1][10], false);
+    More_Button(s, 306, 76 + 4 * 26, Code_More, "Beiwerte zur Streuung\nder Vorspannung");
     auto standard = [&] {
         for (int k = 0; k < 2; ++k)
             for (int c = 0; c < 12; ++c)
@@ -435,7 +437,7 @@ int Edit_Psi1_Tracks(double* tracks) {
     if (!tracks) return 0;
     const Bridge_Global_Options d = Bridge_Options_Defaults();
     double work[3] = {tracks[0], tracks[1], tracks[2]};
-    Factor_Sheet s{&track_place, 360, 170, "\xB8 1", nullptr};
+    Factor_Sheet s{&track_place, 420, 170, "\xB8 1", nullptr};
     if (!s.Open()) return 0;
     const char* labels[3] = {"\xB8  bei einem belasteten Gleis", "\xB8  bei zwei belasteten Gleisen",
                              "\xB8  bei drei oder mehr belasteten Gleisen"};
@@ -443,7 +445,7 @@ int Edit_Psi1_Tracks(double* tracks) {
         const int y = 40 + 28 * k;
         s.Text(18, y + 14, labels[k]);
         s.Text(27, y + 17, "1", 0x1000);
-        s.Field(280, y, &work[k], d.Psi1_Tracks[k]);
+        s.Field(350, y, &work[k], d.Psi1_Tracks[k]);
     }
     if (!s.Run(nullptr)) return 0;
     for (int k = 0; k < 3; ++k)
@@ -455,14 +457,14 @@ int Edit_Psi0_Temperature(int type, double* ultimate, double* serviceability) {
     if (!ultimate || !serviceability || type < 0 || type > 2) return 0;
     const Bridge_Global_Options d = Bridge_Options_Defaults();
     double work[2] = {*ultimate, *serviceability};
-    Factor_Sheet s{&temperature_place, 320, 140, "\xB8o TEMPERATUR", nullptr};
+    Factor_Sheet s{&temperature_place, 360, 140, "\xB8o TEMPERATUR", nullptr};
     if (!s.Open()) return 0;
     const char* labels[2] = {"\xB8  f\x81r Tragf\x84higkeitsnachweise", "\xB8  f\x81r Gebrauchsnachweise"};
     for (int k = 0; k < 2; ++k) {
         const int y = 40 + 28 * k;
         s.Text(18, y + 14, labels[k]);
         s.Text(27, y + 17, "o", 0x1000);
-        s.Field(250, y, &work[k], d.Psi0_Temperature[3 * k + type]);
+        s.Field(290, y, &work[k], d.Psi0_Temperature[3 * k + type]);
     }
     if (!s.Run(nullptr)) return 0;
     *ultimate = work[0], *serviceability = work[1];
@@ -506,13 +508,34 @@ int Edit_Bridge_Psi_Factors(int type) {
     for (int k = 0; k < 4; ++k) {
         Symbol(s, Column_X[k] + 14, 66, k == 3 ? "\xB8'" : "\xB8", column_index[k]);
     }
-    const char* side[3] = {"Verkehrslasten", "Verkehrslasten", "Lastgruppen"};
-    s.Text(18, 66, side[type], 0x1000);
+    // The side labels stand above the first row of their group, in the small font.
+    struct Group {
+        int row;
+        const char* label;
+    };
+    const std::vector<Group> groups[3] = {{{0, "Verkehrslasten"}, {3, "Horizontall."}},
+                                          {{0, "Verkehrslasten"}},
+                                          {{0, "Einzelne Verkehrs-Einwirkung"}, {8, "Lastgruppen"}}};
+    // A name wider than its column takes two lines, its row 8 pixels more.
+    constexpr int Name_Width = Column_X[0] - 24 - 6;
     int y = 76;
     for (int r = 0; r < 13; ++r) {
         const char* name = row_names[type][r];
         if (!name) continue;
-        s.Text(24, y + 14, name);
+        for (const Group& g : groups[type])
+            if (g.row == r) {
+                s.Text(10, y + 10, g.label, 0x1000);
+                y += 14;
+            }
+        const std::string text = name;
+        const size_t cut = text.rfind(' ', size_t(Name_Width / 8));
+        const bool two_lines = Heading_Text_Width(name, 0) - 3 > Name_Width && cut != std::string::npos;
+        if (two_lines) {
+            s.Text(24, y + 7, text.substr(0, cut).c_str());
+            s.Text(24, y + 19, text.substr(cut + 1).c_str());
+        } else {
+            s.Text(24, y + 14, name);
+        }
         const bool shown_only = r == 2 && !rail;
         for (int k = 0; k < 4; ++k) {
             if (r == 12 && k == 0) {
@@ -527,7 +550,7 @@ int Edit_Bridge_Psi_Factors(int type) {
             }
             s.Field(Column_X[k], y, &work[k][r], d.Combination_Factors[type][k][r], !shown_only);
         }
-        y += 24;
+        y += two_lines ? 30 : 22;
     }
     auto standard = [&] {
         for (int r = 0; r < 4; ++r)

@@ -90,11 +90,11 @@ class BridgeSheets : public SheetTest {
     // The corner of a sheet of the size opened at the screen's centre.
     static int X0(int width) { return NPIXEL_X / 2 - width / 2; }
     static int Y0(int height) { return NPIXEL_Y / 2 - height / 2; }
-    // The global sheet (480 x 300): a point of its view area (origin 10, 36 inside the sheet).
-    static int Gx(int x) { return X0(480) + 10 + x; }
+    // The global sheet (600 x 300): a point of its view area (origin 10, 36 inside the sheet).
+    static int Gx(int x) { return X0(600) + 10 + x; }
     static int Gy(int y) { return Y0(300) + 36 + y; }
     // The page's bitmap buttons by their text line (Draw_Bridge_Global_Page).
-    static std::string Load_Factors() { return Click_At(Gx(330), Gy(52)); }
+    static std::string Load_Factors() { return Click_At(Gx(360), Gy(52)); }
     static std::string Materials() { return Click_At(Gx(110), Gy(146)); }
     static std::string Actions() { return Click_At(Gx(110), Gy(172)); }
     static std::string Combination() { return Click_At(Gx(110), Gy(198)); }
@@ -210,15 +210,16 @@ TEST_F(BridgeSheets, ConfirmedScatterStaysWhenTheActionsAreDropped) {
 // "Andere variable Einw." "ungünstig", A, is the one field of its cell; the gamma A row shows it
 // and takes no input.
 TEST_F(BridgeSheets, TheAccidentalCellHasOneEditableField) {
-    const int x0 = X0(440), y0 = Y0(470);
+    const int x0 = X0(510), y0 = Y0(470);
     const int other_row = 76 + 10 * 26, gamma_a_row = 76 + 12 * 26;
-    Script("sheet EINWIRKUNGEN STRASSE/RADWEG\n" + Type_At(x0 + 350, y0 + other_row, "1.2") +
-           Type_At(x0 + 350, y0 + gamma_a_row, "1.7") + Click("OK"));
+    Script("sheet EINWIRKUNGEN STRASSE/RADWEG\n" + Type_At(x0 + 420, y0 + other_row, "1.2") +
+           Type_At(x0 + 420, y0 + gamma_a_row, "1.7") + Click("OK"));
     EXPECT_EQ(Edit_Bridge_Actions(0), 1);
     EXPECT_DOUBLE_EQ(Bridge_Options().Action_Safety_Factors[0][1][10], 1.2);
 }
 
-// The pedestrian sheet shows the rows 0, 1, 2, 11 and 12 (PNG probe of the psi1 column);
+// The pedestrian sheet shows the rows 0, 1, 2, 11 and 12 (PNG probe of the psi1 column; the
+// rows 22 pixels apart below their group's label, from 90);
 // "Standardwerte" with OK also resets the cells of the rows it does not show, but not psi0 of
 // the temperature column.
 TEST_F(BridgeSheets, PedestrianRowsAndTheirHiddenCells) {
@@ -234,7 +235,7 @@ TEST_F(BridgeSheets, PedestrianRowsAndTheirHiddenCells) {
         Snapshot s(dir + "/psi.png");
         ASSERT_TRUE(s.Ok());
         for (int k = 0; k < 8; ++k)
-            rows.push_back(s.At(x0 + 336 + 44, y0 + 76 + 24 * k + 4) == White);
+            rows.push_back(s.At(x0 + 336 + 44, y0 + 90 + 22 * k + 4) == White);
     };
     // OK alone keeps the hidden cells.
     Script("sheet\nsleep 150\n" + Click("OK"));
@@ -252,7 +253,7 @@ TEST_F(BridgeSheets, PedestrianRowsAndTheirHiddenCells) {
 
 // The road row " Einzelachse (LM 2)" takes no input: 0, 0.75, 0, 0.80 stay.
 TEST_F(BridgeSheets, TheRoadRowOfLm2TakesNoInput) {
-    const int x0 = X0(536), y0 = Y0(444), row = 76 + 2 * 24;
+    const int x0 = X0(536), y0 = Y0(444), row = 90 + 2 * 22;
     Script("sheet\n" + Type_At(x0 + 270, y0 + row, "0.5") + Type_At(x0 + 336, y0 + row, "0.5") +
            Field("(LM 1) /  UDL", "0.45") + Click("OK"));
     EXPECT_EQ(Edit_Bridge_Psi_Factors(0), 1);
@@ -268,7 +269,7 @@ TEST_F(BridgeSheets, TheRoadRowOfLm2TakesNoInput) {
 TEST_F(BridgeSheets, TheTrackValueOnlyWithThePsiSheetsOk) {
     Bridge_Global_Options& o = Bridge_Options();
     // The track button right of the psi1 field of LM 71.
-    const std::string tracks = Click_At(X0(536) + 336 + 50 + 10, Y0(444) + 76 + 9) +
+    const std::string tracks = Click_At(X0(536) + 336 + 50 + 10, Y0(444) + 90 + 9) +
                                Field("\xC2\xA9  bei einem belasteten Gleis", "0.85") + Click("OK") + "sleep 50\n";
     Script("sheet\n" + tracks + Click("Abbrechen"));
     EXPECT_EQ(Edit_Bridge_Psi_Factors(2), 0);
@@ -309,15 +310,15 @@ TEST_F(BridgeSheets, EverySheetReopensWhereItWasLeft) {
         int width, height;
         std::function<int()> open;
     } sheets[] = {
-        {"GLOBALE EINSTELLUNGEN", 480, 300, [] { return Edit_Bridge_Global_Options(); }},
-        {"Lastfaktoren", 196, 174,
+        {"GLOBALE EINSTELLUNGEN", 600, 300, [] { return Edit_Bridge_Global_Options(); }},
+        {"Lastfaktoren", 250, 174,
          [&] { return Edit_Bridge_Load_Factors(&values[0], &values[1], &values[2]); }},
         {"BAUSTOFFE", 340, 250, [] { return Edit_Bridge_Materials(); }},
-        {"EINWIRKUNGEN EISENBAHN", 440, 470, [] { return Edit_Bridge_Actions(2); }},
-        {"STREUUNG DER VORSPANNUNG", 320, 190, [] { return Edit_Prestress_Scatter(); }},
+        {"EINWIRKUNGEN EISENBAHN", 510, 470, [] { return Edit_Bridge_Actions(2); }},
+        {"STREUUNG DER VORSPANNUNG", 360, 190, [] { return Edit_Prestress_Scatter(); }},
         {"\xC2\xA9-FAKTOREN", 536, 444, [] { return Edit_Bridge_Psi_Factors(1); }},
-        {"\xC2\xA9 1", 360, 170, [&] { return Edit_Psi1_Tracks(values); }},
-        {"\xC2\xA9o TEMPERATUR", 320, 140, [&] { return Edit_Psi0_Temperature(0, &values[0], &values[1]); }},
+        {"\xC2\xA9 1", 420, 170, [&] { return Edit_Psi1_Tracks(values); }},
+        {"\xC2\xA9o TEMPERATUR", 360, 140, [&] { return Edit_Psi0_Temperature(0, &values[0], &values[1]); }},
     };
     for (const auto& c : sheets) {
         SCOPED_TRACE(c.title);
@@ -375,7 +376,7 @@ TEST_F(BridgeSheets, TheAnnexChosenThroughTheButtonIsShownAtOnce) {
     // 2 on; its OK.
     const int left = NPIXEL_X / 2 - 145, top = NPIXEL_Y / 2 - 145;
     auto row = [&](int i) { return Click_At(left + 112, top + 75 + 25 * i); };
-    const std::string annex = Click_At(Gx(330), Gy(198));
+    const std::string annex = Click_At(Gx(360), Gy(198));
     Script("sheet GLOBALE EINSTELLUNGEN\n" + annex + "sheet\n" + row(3) + Click_At(left + 260, top + 270) +
            "wait \"Zweiter Satz\"\n" + Click("OK"));
     EXPECT_EQ(Edit_Bridge_Global_Options(), 1);
