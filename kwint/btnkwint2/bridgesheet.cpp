@@ -35,6 +35,13 @@ int Black() {
     return Nearest_RGB_Color(0, 0, 0);
 }
 
+// The box colour of a value against its default: light green when changed by 0.00001 or more,
+// else the normal field colour.
+int Changed_Colour(double value, double default_value) {
+    const double d = value - default_value;
+    return d > -0.00001 && d < 0.00001 ? -8 : Nearest_RGB_Color(171, 255, 171);
+}
+
 // A number field of a factor sheet and what it is marked against.
 struct Factor_Field {
     double* value;
@@ -93,8 +100,7 @@ struct Factor_Sheet {
                 Mark_Changed_Value(f.handle, *f.value, f.default_value);
                 continue;
             }
-            const double d = *f.value - f.default_value;
-            Set_Float_Button_Color(f.handle, d > -0.00001 && d < 0.00001 ? -8 : Nearest_RGB_Color(171, 255, 171));
+            Set_Float_Button_Color(f.handle, Changed_Colour(*f.value, f.default_value));
             Change_Activity_PS(f.handle, -2);
         }
     }
@@ -173,8 +179,7 @@ void Draw_Bitmap_Button(int area, int x, int y, int width, const char* text, int
 }
 
 void Mark_Changed_Value(int field, double value, double default_value) {
-    const double d = value - default_value;
-    Set_Float_Button_Color(field, d > -0.00001 && d < 0.00001 ? -8 : Nearest_RGB_Color(171, 255, 171));
+    Set_Float_Button_Color(field, Changed_Colour(value, default_value));
     Change_Activity_PS(field, 1);
 }
 
