@@ -290,7 +290,9 @@ int Write_Calc_Input(const char* identifier) {
         Draw_Message();
         return 0;
     }
-    if (Bridge_Application()) Write_BOP_File();
+    // A factor file that could not be written is reported by its writer; the inputs then count
+    // as not written.
+    const int factors = Bridge_Application() ? Write_BOP_File() : 1;
     // 7.
     if (FILE* qz = plat::Fopen(four + "XXQZ.EIN", "w")) {
         const Plane_Pass viewer_pass;
@@ -298,7 +300,7 @@ int Write_Calc_Input(const char* identifier) {
         Write_Cad_Export_Block(qz);
         std::fclose(qz);
     }
-    return 1;
+    return factors ? 1 : 0;
 }
 
 void Write_Viewer_Header(FILE* file) {

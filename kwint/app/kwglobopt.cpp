@@ -10,6 +10,7 @@
 
 #include "kwint/app/kwdata.h"
 #include "kwint/app/kwdisplay.h"
+#include "kwint/btnkwint2/bridgesheet.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwzst2.h"
@@ -473,12 +474,15 @@ void Edit_Global_Options(void) {
     case 1:
         Edit_Global_Option_Sheet();
         break;
+    case 5:
+        Edit_Bridge_Global_Options();
+        break;
     case 6:
         Edit_Global_User_Text();
         break;
     default:
-        // 2 and 3 start the print-list design and the plot programs, 4 the frame's system table
-        // and 5 the bridge options' sheet, each built with its own unit.
+        // 2 and 3 start the print-list design and the plot programs, 4 the frame's system table,
+        // each built with its own unit.
         break;
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kwint/app/kwdata.h"
+#include "kwint/btnkwint2/bridgeopt.h"
 #include "kwint/app/kwexit.h"
 #include "kwint/app/kwframemenu.h"
 #include "kwint/app/kwmenu.h"
@@ -478,7 +479,8 @@ int Input_Module_Main(int argc, char** argv) {
         Exit_Grafik_Mode();
         return Kwint_Exit_Problem_Class;
     }
-    // 9 to 13.
+    // 9 to 13. The combination-factor library starts from the bridge options' own defaults.
+    Start_Bridge_Global_Options();
     Configure_Problem_Class();
     Init_Shortcuts();
     // 14.

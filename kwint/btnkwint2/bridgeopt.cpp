@@ -71,6 +71,8 @@ Bridge_Global_Options Make_Defaults() {
 
 Bridge_Global_Options record = Make_Defaults();
 
+constexpr const char* Read_Failed = "Fehler beim Einlesen der globalen Einstellungen!";
+
 // The record as the combination-factor library keeps it.
 void Hand_To_Combination_Factors(const Bridge_Global_Options& o) {
     Bridge_Factor_Settings s{};
@@ -142,6 +144,8 @@ bool Read_Body(FILE* f, int version, Bridge_Global_Options& o) {
     // and dropping them would set every saved value back at the next load.
     const int pairs = version >= 6 ? 4 : 3;
     if (!Read_Int(f, &r.Loaded_Tracks)) return false;
+    // It indexes the track values: anything outside one to three loaded tracks reads as one.
+    if (r.Loaded_Tracks < 1 || r.Loaded_Tracks > 3) r.Loaded_Tracks = 1;
     for (double& v : r.Psi1_Tracks)
         if (!Read_Double(f, &v)) return false;
     for (double& v : r.Prestress_Scatter)
@@ -214,16 +218,32 @@ int Write_Bridge_Global_Options(FILE* file) {
     return r;
 }
 
+void Hand_Bridge_Options_To_Library(void) {
+    Hand_To_Combination_Factors(record);
+}
+
+void Start_Bridge_Global_Options(void) {
+    record = Make_Defaults();
+    Hand_To_Combination_Factors(record);
+}
+
 int Read_Bridge_Global_Options(FILE* file) {
     int version = 0;
+    // Whatever the reading gives, the library's copy is the record: without the refresh it would
+    // keep factors of its own that the input module never shows.
     if (!file || !Find_Key_Line("BRIDGE_GLOBAL_BRIDGE_OPTIONS", file, &version)) {
-        PrintMessage("Fehler beim Einlesen der globalen Einstellungen!");
+        PrintMessage("%s", Read_Failed);
+        Hand_To_Combination_Factors(record);
         return 0;
     }
     if (version > Section_Version) version = Section_Version;
     if (version < 1) version = 2;
     record = Make_Defaults();
-    if (!Read_Body(file, version, record)) return 0;
+    if (!Read_Body(file, version, record)) {
+        PrintMessage("%s", Read_Failed);
+        Hand_To_Combination_Factors(record);
+        return 0;
+    }
     if (version <= 6) {
         for (auto& type : record.Action_Safety_Factors) {
             type[0][8] = 1.35;
@@ -241,12 +261,25 @@ int Read_Bridge_Global_Options(FILE* file) {
 
 int Write_BOP_File(void) {
     Set_Work_Folder(Component_Identifier());
+    const std::string name = std::string(Component_Identifier()) + "_BOP.EIN";
     FILE* file = Fopen_Work("_BOP.EIN", "w");
-    if (!file) return 0;
-    const Bridge_Global_Options& o = record;
-    std::fprintf(file, "V%d\n", 2);
-    for (int k = 0; k < 4; ++k)
-        std::fprintf(file, k < 3 ? " %.2f  %.2f " : " %.2f  %.2f\n", o.Gamma_C[k], o.Gamma_S[k]);
-    const bool ok = !std::ferror(file);
-    return std::fclose(file) == 0 && ok ? 1 : 0;
+    bool ok = file != nullptr;
+    if (file) {
+        const Bridge_Global_Options& o = record;
+        std::fprintf(file, "V%d\n", 2);
+        for (int k = 0; k < 4; ++k)
+            std::fprintf(file, k < 3 ? " %.2f  %.2f " : " %.2f  %.2f\n", o.Gamma_C[k], o.Gamma_S[k]);
+        ok = !std::ferror(file);
+        ok = std::fclose(file) == 0 && ok;
+    }
+    if (ok) return 1;
+    // An older file would hand the design module factors that are no longer the component's.
+    Remove_Work("_BOP.EIN");
+    Init_Message();
+    Set_Message_Title("Fehler ???");
+    Fill_Message("Die Datei der Materialbeiwerte");
+    Fill_Message(name.c_str());
+    Fill_Message("kann nicht geschrieben werden!");
+    Draw_Message();
+    return 0;
 }

@@ -36,13 +36,19 @@ struct Bridge_Global_Options {
 Bridge_Global_Options Bridge_Options_Defaults(void);
 // The record of the component.
 Bridge_Global_Options& Bridge_Options(void);
+// The record back to its defaults at start-up, handed to the combination-factor library.
+void Start_Bridge_Global_Options(void);
+// Gives the whole record to the combination-factor library, which keeps a copy of its own.
+void Hand_Bridge_Options_To_Library(void);
 // Writes the section (version 8) with the active national-annex name inside it; answers the
 // result of the last write, negative after a failed one.
 int Write_Bridge_Global_Options(FILE* file);
 // Reads the section (versions 1 to 8); without it "Fehler beim Einlesen der globalen
-// Einstellungen!" and the record keeps its contents. A value that does not parse ends reading
-// without a message.
+// Einstellungen!" and the record keeps its contents; a value that does not parse ends reading
+// with the same message (what was read stays, the rest holds its default). Loaded tracks
+// outside 1 .. 3 read as 1. Every read hands the record to the combination-factor library.
+// Answers 1 for a section read whole, else 0.
 int Read_Bridge_Global_Options(FILE* file);
 // Writes <id>_BOP.EIN of the component ("V2" and the four factor pairs); 0 when it cannot be
-// created.
+// written, after a message naming the file (an older file of that name is removed).
 int Write_BOP_File(void);

@@ -638,3 +638,19 @@ def wheel_pictures():
 
 
 wheel_pictures()
+
+
+def bridge_buttons():
+    """Button300.bmp and Button300i.bmp (300 x 19): the face of the bitmap buttons of the bridge
+    options' pages, usable and unusable: a light face with a raised frame."""
+    for name, face, light, dark in (("Button300.bmp", (232, 236, 232), WHITE, (176, 176, 176)),
+                                    ("Button300i.bmp", (226, 226, 226), (240, 240, 240), (206, 206, 206))):
+        px, rect, line = canvas(300, 19, face)
+        line(0, 0, 299, 0, light)
+        line(0, 0, 0, 18, light)
+        line(0, 18, 299, 18, dark)
+        line(299, 0, 299, 18, dark)
+        write_bmp(os.path.join(OUT, name), px)
+
+
+bridge_buttons()

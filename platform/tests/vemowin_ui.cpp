@@ -623,6 +623,28 @@ TEST_F(Sheet, QuickEditOfANumberField) {
     Undefine_Prop_Sheet();
 }
 
+// A number field's box in a colour of its own: a colour value as it is, an environment code
+// through the environment, -8 the normal white; drawn at once; grey while inactive.
+TEST_F(Sheet, ANumberFieldsBoxTakesItsColour) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Farbe", 3, 0), 1);
+    double v = 1.5;
+    const int f = Add_Float_to_PS(110, 170, 4, "%4.2f", 1, 0, &v);
+    Activate_Prop_Sheet();
+    const int x = 110 + 8 * 4 + 16 - 4, y = 170 + 4; // inside the box, right of its text
+    EXPECT_EQ(plat::Gfx_Pixel(x, y), 0xFFFFFFu);
+    Set_Float_Button_Color(f, Nearest_RGB_Color(171, 255, 171));
+    EXPECT_EQ(plat::Gfx_Pixel(x, y), 0xABFFABu);
+    Set_Float_Button_Color(f, -1);
+    EXPECT_EQ(plat::Gfx_Pixel(x, y), plat::Gfx_Pixel(105, 290)); // the sheet's face
+    Set_Float_Button_Color(f, -8);
+    EXPECT_EQ(plat::Gfx_Pixel(x, y), 0xFFFFFFu);
+    Set_Float_Button_Color(f, Nearest_RGB_Color(171, 255, 171));
+    Change_Activity_PS(f, -1);
+    EXPECT_NE(plat::Gfx_Pixel(x, y), 0xABFFABu);
+    Set_Float_Button_Color(0, -8); // no such field: nothing
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, AClickOnAStringListEntrySelectsItAndEndsTheEdit) {
     ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Liste", 1, 0), 1);
     int sel = 0;

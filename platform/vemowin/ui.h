@@ -281,6 +281,9 @@ int Add_Float_to_PS(int x, int y, int width, const char* format, int activity, i
 // wide). A press steps the value by step within lo .. hi (a value outside is first brought
 // inside; the result stays inside) and counts as a finished entry.
 void Add_SingleStep_to_Float(int handle, double lo, double step, double hi);
+// The colour of a number field's box while it is active: -8 the normal field colour (white),
+// any other colour value (also the environment codes) instead; drawn anew at once when shown.
+void Set_Float_Button_Color(int handle, int colour);
 // The top sheet's automatic float edit mode (see Add_Float_to_PS).
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);
 // A slide control over lo .. hi between x0 and x1 (the trough x0, y0 .. x1, y1; lo at x0, hi

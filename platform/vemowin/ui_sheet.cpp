@@ -109,6 +109,7 @@ struct Control {
     std::string format;
     int width = 0;
     bool steps = false;
+    int field_colour = -8; // a number field's box: -8 the normal field colour, else a colour value
     double lo = 0, step = 0, hi = 0;
 };
 
@@ -585,7 +586,10 @@ void Draw_Float(const Control& c) {
         return;
     }
     const bool on = Looks_Active(c.activity);
-    pxFgc(on ? Nearest_RGB_Color(255, 255, 255) : Colour(-5));
+    const int box = c.field_colour == -8 ? Nearest_RGB_Color(255, 255, 255)
+                    : c.field_colour < 0   ? Colour(c.field_colour)
+                                           : c.field_colour;
+    pxFgc(on ? box : Colour(-5));
     pxRect(x0, y0, x1, y1);
     Frame(x0, y0, x1, y1, Colour(-3), Colour(-2));
     const int ink = on ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150);
@@ -2072,6 +2076,13 @@ void Add_SingleStep_to_Float(int handle, double lo, double step, double hi) {
     if (!c || c->kind != kFloat) return;
     c->steps = true;
     c->lo = std::min(lo, hi), c->hi = std::max(lo, hi), c->step = step;
+    if (Shown(*c)) Draw_Float(*c);
+}
+
+void Set_Float_Button_Color(int handle, int colour) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kFloat || c->field_colour == colour) return;
+    c->field_colour = colour;
     if (Shown(*c)) Draw_Float(*c);
 }
 

@@ -193,6 +193,18 @@ TEST_F(KwintCalcInput, TheBridgeOptionsFactorFileReadsBackOnTheDesignSide) {
     Reset_Bop_Factors();
 }
 
+// A factor file that cannot be written is named in a message, and the calculation input then
+// counts as not written.
+TEST_F(KwintCalcInput, AFactorFileThatCannotBeWrittenFailsTheCalculationInput) {
+    Application(114);
+    fs::create_directory("QUAD_BOP.EIN"); // a folder of the name: the file cannot be created
+    EXPECT_EQ(Write_Calc_Input("QUAD"), 0);
+    EXPECT_NE(Log().find("QUAD_BOP.EIN"), std::string::npos) << Log();
+    fs::remove("QUAD_BOP.EIN");
+    EXPECT_EQ(Write_Calc_Input("QUAD"), 1);
+    EXPECT_EQ(Read_Text("QUAD_BOP.EIN"), "V2\n 1.50  1.15  1.30  1.00  1.50  1.15  1.50  1.15\n");
+}
+
 // u_z of load case 1 at the node at (x, y) from the result file (mm).
 bool Deflection_At(const std::string& erg, double x, double y, double& w) {
     const std::string b = Read_Text(erg);

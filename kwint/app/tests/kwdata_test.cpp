@@ -140,6 +140,25 @@ TEST_F(KwintModelFile, ABridgePlateFileWithEverySectionIsWrittenBackByteForByte)
     EXPECT_EQ(Read_Text("QUAD_BOP.EIN"), "V2\n 1.45  1.10  1.30  1.00  1.50  1.15  1.50  1.15\n");
 }
 
+// A saved bridge plate's model file ends with the bridge section, inside which the national
+// annex's name stands a second time.
+TEST_F(KwintModelFile, ASavedBridgePlateEndsWithItsSection) {
+    Application(114);
+    Bridge_Options() = Bridge_Options_Defaults();
+    Bridge_Options().Bridge_Type = 1;
+    ASSERT_EQ(Save_Data_State(), 1);
+    const std::string kwd = Read_Text("QUAD.KWD");
+    const size_t section = kwd.rfind("BRIDGE_GLOBAL_BRIDGE_OPTIONS 8\n1 0 1 2 ");
+    ASSERT_NE(section, std::string::npos);
+    const size_t first = kwd.find("\nACTIV_NADNAME\n"), second = kwd.rfind("\nACTIV_NADNAME\n");
+    EXPECT_LT(first, section);
+    EXPECT_GT(second, section);
+    // After the second name nothing but its line.
+    const std::string end = kwd.substr(second + 15);
+    EXPECT_EQ(end.find('\n'), end.size() - 1) << end;
+    Bridge_Options() = Bridge_Options_Defaults();
+}
+
 TEST_F(KwintModelFile, InfluenceEntriesOfAKindOrIndexOutOfRangeAreDropped) {
     Write_Text("QUAD.KWD",
                "\nGLOBALS 5\n0.8\n\nINFLUENCAS\n0 5 0\n3 7 4\n99 1 2\n100 1 1\n4 2 5\n5 3 -1\n");

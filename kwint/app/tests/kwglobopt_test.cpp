@@ -205,6 +205,20 @@ TEST_F(KwintGlobalOptions, TheChoiceSheetOpensTheOptionSheet) {
     EXPECT_EQ(plat::Sheet_Activation_Count("globale Optionen"), before + 3);
 }
 
+// A bridge plate's choice sheet has the button of the bridge options (the fourth shown: 1, 2, 3,
+// 5), which opens "GLOBALE EINSTELLUNGEN"; its OK keeps the bridge type chosen there.
+TEST_F(KwintGlobalOptions, TheBridgeButtonOpensTheBridgeOptions) {
+    Application(114);
+    Bridge_Options() = Bridge_Options_Defaults();
+    const int before = plat::Sheet_Activation_Count("GLOBALE EINSTELLUNGEN");
+    Script("sheet globale Optionen\n" + Click_At(10 + 6 + 3 * 51 + 21, 36 + 26 + 21) +
+           "sheet GLOBALE EINSTELLUNGEN\nclick \"Geh- und Radwegbr\xC3\xBC" "cke\"\nclick \"OK\"\n");
+    Edit_Global_Options();
+    EXPECT_EQ(plat::Sheet_Activation_Count("GLOBALE EINSTELLUNGEN"), before + 1);
+    EXPECT_EQ(Bridge_Options().Bridge_Type, 1);
+    Bridge_Options() = Bridge_Options_Defaults();
+}
+
 // "relativ klein" and "Stahl": the small presets and the material; a wall never asks, the
 // bridge application presets "relativ groß" and "Stahlbeton" without asking, and a component
 // with area positions counts as done.

@@ -16,6 +16,7 @@
 #include "vemoextr/editors/nchwdef.h"
 #include "vemoextr/editors/nchwglob.h"
 #include "vemoextr/editors/nchwmain.h"
+#include "vemoextr/loads/actfactors.h"
 #include "vemowin/display.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
@@ -287,7 +288,12 @@ TEST_F(KwintStartUp, TheEndWithSavingRunsTheSave) {
         Click_At(x0 + 278, y0 + 279));
     char program[] = "kwint", identifier[] = "QUAD";
     char* argv[] = {program, identifier, nullptr};
+    // The combination-factor library's own defaults, which the start-up replaces by the bridge
+    // options' record (railway temperature 1.35, road psi0 of wind 0.50).
+    Set_Bridge_Factor_Settings(Bridge_Factor_Defaults());
     EXPECT_EQ(Input_Module_Main(2, argv), 0);
+    EXPECT_DOUBLE_EQ(Get_Bridge_Factor_Settings().gamma[2][8], 1.35);
+    EXPECT_DOUBLE_EQ(Get_Bridge_Factor_Settings().psi[0][0][11], 0.50);
     QRNSetCloseFct(nullptr);
     QRNSetSizeFct(nullptr);
     // The save ran: the model file and the return information are written.

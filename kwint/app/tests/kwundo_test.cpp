@@ -126,6 +126,28 @@ TEST_F(KwintUndo, UndoRedoUndoReadTheSameSlot) {
     EXPECT_EQ(plat::Sheet_Activation_Count("UNDO oder REDO"), sheets + 1);
 }
 
+// A bridge plate's snapshots hold no bridge options: undo and redo leave them as they are.
+TEST_F(KwintUndo, UndoAndRedoLeaveTheBridgeOptions) {
+    Application(114);
+    Bridge_Options() = Bridge_Options_Defaults();
+    Model("before");
+    Save_Current_Data_to_Undo("Linie l\x94schen");
+    EXPECT_EQ(Read_Text(dir + "/" + Undo_Slot_File_Name(Undo_State().index)).find("BRIDGE_GLOBAL"),
+              std::string::npos);
+    Model("after");
+    Bridge_Options().Bridge_Type = 2, Bridge_Options().Gamma_C[0] = 1.35;
+    EXPECT_EQ(Restore_Current_Data_from_Undo(-1), 1);
+    EXPECT_EQ(Model(), "before");
+    EXPECT_EQ(Bridge_Options().Bridge_Type, 2);
+    EXPECT_DOUBLE_EQ(Bridge_Options().Gamma_C[0], 1.35);
+    Bridge_Options().Reduction_Settlement = 0.3;
+    EXPECT_EQ(Restore_Current_Data_from_Undo(2), 1);
+    EXPECT_EQ(Model(), "after");
+    EXPECT_EQ(Bridge_Options().Bridge_Type, 2);
+    EXPECT_DOUBLE_EQ(Bridge_Options().Reduction_Settlement, 0.3);
+    Bridge_Options() = Bridge_Options_Defaults();
+}
+
 TEST_F(KwintUndo, AGoneSnapshotFileGivesNothingBackAndSaysSo) {
     Model("A");
     Save_Current_Data_to_Undo("a");
