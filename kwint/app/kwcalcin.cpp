@@ -291,8 +291,11 @@ int Write_Calc_Input(const char* identifier) {
         return 0;
     }
     // A factor file that could not be written is reported by its writer; the inputs then count
-    // as not written.
-    const int factors = Bridge_Application() ? Write_BOP_File() : 1;
+    // as not written and are removed, so that no calculation runs them without their factors.
+    if (Bridge_Application() && !Write_BOP_File()) {
+        Remove_Calc_Files(four);
+        return 0;
+    }
     // 7.
     if (FILE* qz = plat::Fopen(four + "XXQZ.EIN", "w")) {
         const Plane_Pass viewer_pass;
@@ -300,7 +303,7 @@ int Write_Calc_Input(const char* identifier) {
         Write_Cad_Export_Block(qz);
         std::fclose(qz);
     }
-    return factors ? 1 : 0;
+    return 1;
 }
 
 void Write_Viewer_Header(FILE* file) {

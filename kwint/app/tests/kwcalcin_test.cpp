@@ -194,12 +194,17 @@ TEST_F(KwintCalcInput, TheBridgeOptionsFactorFileReadsBackOnTheDesignSide) {
 }
 
 // A factor file that cannot be written is named in a message, and the calculation input then
-// counts as not written.
+// counts as not written: no input of an earlier save stays for a calculation without them.
 TEST_F(KwintCalcInput, AFactorFileThatCannotBeWrittenFailsTheCalculationInput) {
     Application(114);
+    ASSERT_EQ(Write_Calc_Input("QUAD"), 1);
+    ASSERT_TRUE(fs::exists("QUADXXUV.EIN"));
+    fs::remove("QUAD_BOP.EIN");
     fs::create_directory("QUAD_BOP.EIN"); // a folder of the name: the file cannot be created
     EXPECT_EQ(Write_Calc_Input("QUAD"), 0);
     EXPECT_NE(Log().find("QUAD_BOP.EIN"), std::string::npos) << Log();
+    EXPECT_FALSE(fs::exists("QUADXXUV.EIN"));
+    EXPECT_FALSE(fs::exists("QUADXXQZ.EIN"));
     fs::remove("QUAD_BOP.EIN");
     EXPECT_EQ(Write_Calc_Input("QUAD"), 1);
     EXPECT_EQ(Read_Text("QUAD_BOP.EIN"), "V2\n 1.50  1.15  1.30  1.00  1.50  1.15  1.50  1.15\n");
