@@ -24,7 +24,7 @@
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/kwvec.h"
 #include "kwint/loads/kwaload.h"
-#include "kwint/loads/kwlclink.h"
+#include "kwint/loads/kwximport.h"
 #include "kwint/loads/kwlload.h"
 #include "kwint/loads/kwlloadview.h"
 #include "kwint/loads/kwpload.h"
@@ -709,6 +709,7 @@ void Redraw_Plane_View(void) {
     Hide_Construction_CS();
     Push_Viewport(Viewport_Drawing_Area);
     Fill_Drawing_Area_Background();
+    Show_Import_Note();
     const View_Window& v = View_Win();
     if (Problem_Class() == Class_Rotationsschale) {
         int px, py;

@@ -136,7 +136,3 @@ void Area_Load_Plot_Extent(int, double*, double*, double*, double*) {}
 void Line_Load_Plot_Extent(int, double*, double*, double*, double*) {}
 void Point_Load_Extents(int, double*, double*, double*, double*) {}
 void Extend_Extent_By_Wheel_Loads(int, double*, double*, double*, double*) {}
-int Find_Link_Of_Current_Loadcase(void) {
-    return 0;
-}
-void Show_Reaction_Load_Note(FILE*) {}
