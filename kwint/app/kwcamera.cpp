@@ -24,6 +24,7 @@
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/kwvec.h"
 #include "kwint/loads/kwaload.h"
+#include "kwint/loads/kwwheelprint.h"
 #include "kwint/loads/kwximport.h"
 #include "kwint/loads/kwlload.h"
 #include "kwint/loads/kwlloadview.h"
@@ -736,6 +737,7 @@ void Redraw_Plane_View(void) {
     Draw_Plane_Points();
     Draw_Plane_Support_Displacements();
     Draw_Plane_Line_Loads();
+    Draw_Plane_Wheel_Loads();
     Draw_Plane_Areas(1);
     Draw_Dxf_Template();
     // The rulers lie outside the drawing area.

@@ -44,6 +44,7 @@
 #include "kwint/loads/kwloadcopy.h"
 #include "kwint/loads/kwpload.h"
 #include "kwint/loads/kwploadsheet.h"
+#include "kwint/loads/kwwheelprint.h"
 #include "kwint/loads/kwximport.h"
 #include "kwint/loads/kwwheel.h"
 #include "kwint/loads/kwwheelsheet.h"
@@ -1052,6 +1053,11 @@ void Delete_Vehicle(Wheel_Lane* vehicle) {
     (vehicle->next ? vehicle->next->prev : m.last_lane) = vehicle->prev;
     --m.lane_count;
     delete vehicle;
+}
+
+// loads/kwwheelprint
+void Draw_Plane_Wheel_Loads(void) {
+    Record("Draw_Plane_Wheel_Loads");
 }
 
 // loads/kwximport
