@@ -229,6 +229,9 @@ int Write_Store(const char* key, const char* name) {
         return 0;
     }
     store.names_changed = 0;
+    // The entries' positions are those of the old file: the list is read anew.
+    const std::string key_of_sheet = store.key;
+    Read_Store_Index(key_of_sheet.c_str());
     return 1;
 }
 

@@ -188,7 +188,10 @@ std::string Wheel_Vehicle_Row_Text(const Wheel_Vehicle_Row& row) {
 
 void Print_Wheel_Loads(FILE* file, int loadcase) {
     if (!file) {
+        // A new print list: its first sketch to come, and the wheels as the lanes give them now,
+        // which the calculation input gets too.
         first_sketch = 1;
+        Generate_Wheel_Loads(0);
         return;
     }
     if (!Oli_Option(Wheel_Table_Option)) return;
