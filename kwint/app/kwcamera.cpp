@@ -691,7 +691,8 @@ void Redraw_View(void) {
     Draw_Control_Points(0);
     if (cls <= Class_Platte) {
         Queue_Draw_Line_Loads(0);
-        Queue_Draw_Wheel_Loads(0);
+        // The wheels are generated anew and drawn in every redraw (a zero flag only generates).
+        Queue_Draw_Wheel_Loads(1);
     } else if (cls == Class_Ebener_Rahmen) {
         Queue_Draw_Beam_Loads(0);
         Queue_Draw_Imperfections(0);

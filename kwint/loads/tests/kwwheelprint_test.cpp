@@ -449,3 +449,19 @@ TEST_F(WheelView, ADoubleClickOnAHeadWheelOpensTheWheelSheetOnItsLane) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WheelView, TheFullRedrawOfTheThreeDViewShowsTheWheels) {
+    Slw();
+    Top_View();
+    Redraw_View();
+    const Wheel_Load* head = nullptr;
+    for (const Wheel_Load* w = Wheel_Loads().first_wheel; w && !head; w = w->next)
+        if (w->head && w->loadcase == lc->id) head = w;
+    ASSERT_NE(head, nullptr);
+    EXPECT_NE(head->pick, nullptr);
+    EXPECT_EQ(plat::Gfx_Pixel(head->px + 14, head->py - 13), 0xC80000u);
+}
+
+} // namespace
