@@ -662,6 +662,28 @@ TEST_F(XImport, TheDeleteSheetByScript) {
     EXPECT_EQ(First_Import_Link(), l);
 }
 
+TEST_F(XImport, TheListCarriesOutAPendingRefreshOrDeletionOfItsLink) {
+    Square();
+    Number();
+    Action(1, "Eigengewicht");
+    New_Link();
+    Import_Link* second = New_Link();
+    Build_Import_Links();
+    const int g = second->entries[0].loadcase;
+    // The refresh button of link 2: its load cases go, the link waits for its new build.
+    Set_Import_List_Code(-2);
+    const std::vector<std::string> texts = List_Texts();
+    EXPECT_EQ(second->built, 0);
+    EXPECT_EQ(Loadcase(g), nullptr);
+    EXPECT_TRUE(Has(texts, "Lastkollektivzuordnung"));
+    // The delete button of link 1 opens the confirmation; OK with box 1 frees it.
+    Script("sheet L\x94schaktion best\x84tigen\nsleep 50\nclick \"OK\"\n");
+    Set_Import_List_Code(1);
+    List_Texts();
+    EXPECT_EQ(Links(), 1);
+    EXPECT_EQ(First_Import_Link(), second);
+}
+
 // ---- The notes ----
 
 TEST_F(XImport, TheNotesOfAnImportedLoadCase) {
