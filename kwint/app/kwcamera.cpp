@@ -24,7 +24,8 @@
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/kwvec.h"
 #include "kwint/loads/kwaload.h"
-#include "kwint/loads/kwlclink.h"
+#include "kwint/loads/kwwheelprint.h"
+#include "kwint/loads/kwximport.h"
 #include "kwint/loads/kwlload.h"
 #include "kwint/loads/kwlloadview.h"
 #include "kwint/loads/kwpload.h"
@@ -690,7 +691,8 @@ void Redraw_View(void) {
     Draw_Control_Points(0);
     if (cls <= Class_Platte) {
         Queue_Draw_Line_Loads(0);
-        Queue_Draw_Wheel_Loads(0);
+        // The wheels are generated anew and drawn in every redraw (a zero flag only generates).
+        Queue_Draw_Wheel_Loads(1);
     } else if (cls == Class_Ebener_Rahmen) {
         Queue_Draw_Beam_Loads(0);
         Queue_Draw_Imperfections(0);
@@ -709,6 +711,7 @@ void Redraw_Plane_View(void) {
     Hide_Construction_CS();
     Push_Viewport(Viewport_Drawing_Area);
     Fill_Drawing_Area_Background();
+    Show_Import_Note();
     const View_Window& v = View_Win();
     if (Problem_Class() == Class_Rotationsschale) {
         int px, py;
@@ -735,6 +738,7 @@ void Redraw_Plane_View(void) {
     Draw_Plane_Points();
     Draw_Plane_Support_Displacements();
     Draw_Plane_Line_Loads();
+    Draw_Plane_Wheel_Loads();
     Draw_Plane_Areas(1);
     Draw_Dxf_Template();
     // The rulers lie outside the drawing area.

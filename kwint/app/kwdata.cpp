@@ -44,6 +44,7 @@
 #include "kwint/loads/kwlload.h"
 #include "kwint/loads/kwpload.h"
 #include "kwint/loads/kwwheel.h"
+#include "kwint/loads/kwximport.h"
 #include "kwint/modelling/kwglobals.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareafile.h"
@@ -98,7 +99,7 @@ std::vector<const char*> Carried_Sections() {
         k.push_back("DUMABEAM_LOADS");
     k.insert(k.end(), {"DEFAULTVIEW",
                        Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS",
-                       "SELLECTIONLISTS", "XIMPORTLINKS"});
+                       "SELLECTIONLISTS"});
     return k;
 }
 
@@ -408,7 +409,7 @@ int Write_Data_to_File(FILE* file) {
     ok &= Carry_Write_Section(file, Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS");
     ok &= Write_System_OLI_Props(file);
     ok &= Carry_Write_Section(file, "SELLECTIONLISTS");
-    ok &= Carry_Write_Section(file, "XIMPORTLINKS");
+    ok &= Write_XImportLinks(file);
     ok &= Write_Betbodsch_Data(file);
     return ok && !std::ferror(file) ? 1 : 0;
 }
@@ -435,6 +436,8 @@ int Read_Data_from_File(FILE* file) {
     Read_System_OLI_Props(file);
     Read_VLoads(file);
     Read_SLWLoads(file);
+    // The links mark their load cases as imported: read after the load administration.
+    Read_XImportLinks(file);
     Read_Betbodsch_Data(file);
     Refresh_All_Area_Materials();
     ReSet_Visibillity_of_Objects();
@@ -471,6 +474,7 @@ void Clear_Model(void) {
     Delete_All_Lines();
     Delete_All_Points();
     Free_Wheel_Lanes();
+    Free_All_Import_Links();
     Delete_All_Planes();
     Free_Draw_Queue();
     Carry_Clear();

@@ -23,7 +23,7 @@
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwaload.h"
-#include "kwint/loads/kwlclink.h"
+#include "kwint/loads/kwximport.h"
 #include "kwint/loads/kwlload.h"
 #include "kwint/loads/kwloadcount.h"
 #include "kwint/loads/kwpload.h"

@@ -45,7 +45,12 @@
   mirrored variants lpic8-1m.bmp ...: the wheel-load sheet's vehicles seen from above (SLW,
   LKW, axle, E-LM 3, LM U, G1 .. G6, LM 1: the wheels as black boxes, the reference as a red
   cross, the distance e to the first track in blue); slwgen.bmp (161 x 29): positions along a
-  reference line; slw_mued.bmp (181 x 91): spans, supports and joints of the fatigue factor."""
+  reference line; slw_mued.bmp (181 x 91): spans, supports and joints of the fatigue factor.
+- XImportNote.bmp (229 x 97): the note of an imported load case in the view's corner (a light
+  note sheet with a grey frame, a folded corner and a green arrow); XImportButs.bmp (122 x 273):
+  the buttons of the sheet "Lastfall-Import", each with its inactive and active face side by
+  side, at the rows 0 (new link), 84 (help), 126 (confirm), 168 (delete) of 42 pixels and 212
+  (refresh) of 61 pixels. White is transparent in both."""
 import os
 import sys
 
@@ -654,3 +659,64 @@ def bridge_buttons():
 
 
 bridge_buttons()
+
+
+def import_pictures():
+    """The pictures of the load-case import (see the head of this file)."""
+    import math
+    w, h = 229, 97
+    note = [[WHITE] * w for _ in range(h)]
+    for y in range(h):
+        for x in range(w):
+            if x + y < 6:
+                continue
+            c = (250, 246, 214)
+            if x < 2 or y < 2 or x > w - 3 or y > h - 3:
+                c = (90, 90, 90)
+            elif x > w - 20 and y < 18 and x - (w - 20) > y:
+                c = WHITE if x - (w - 20) > y + 1 else (90, 90, 90)
+            elif 14 <= y <= 16 and 10 <= x <= 60:
+                c = (105, 151, 36)
+            elif 10 <= x <= 20 and abs(y - 15) <= (x - 10) // 2:
+                c = (105, 151, 36)
+            note[y][x] = c
+    write_bmp(os.path.join(OUT, "XImportNote.bmp"), note)
+
+    def face(x, y, size, kind, active):
+        if x < 1 or y < 1 or x > size - 2 or y > size - 2:
+            return WHITE
+        c = (105, 151, 36) if active else (150, 150, 150)
+        cx = cy = size / 2
+        if kind == "new" and (abs(x - cx) < 3 and abs(y - cy) < 12 or abs(y - cy) < 3 and abs(x - cx) < 12):
+            return c
+        if kind == "help":
+            d = math.hypot(x - cx, y - cy - 3)
+            if (7 < d < 11 and y < cy + 3) or (abs(x - cx) < 2 and (cy + 3 <= y < cy + 9 or cy + 12 <= y < cy + 15)):
+                return c
+        if kind == "ok":
+            if abs((y - cy) - (x - cx)) < 3 and cx - 12 < x < cx - 1 and y > cy - 12:
+                return c
+            if abs((y - cy) + (x - cx)) < 3 and cx - 2 <= x < cx + 13:
+                return c
+        if kind == "del" and (abs((x - cx) - (y - cy)) < 3 or abs((x - cx) + (y - cy)) < 3) \
+                and abs(x - cx) < 12 and abs(y - cy) < 12:
+            return (200, 0, 0) if active else c
+        if kind == "ref":
+            d = math.hypot(x - cx, y - cy)
+            if 14 < d < 19 and not (x > cx and y < cy - 4 and x - cx < 8):
+                return c
+            if cx < x < cx + 10 and cy - 22 < y < cy - 12 and (x - cx) + (cy - 12 - y) < 12:
+                return c
+        return (236, 236, 228)
+
+    rows = {0: ("new", 42), 84: ("help", 42), 126: ("ok", 42), 168: ("del", 42), 212: ("ref", 61)}
+    buttons = [[WHITE] * 122 for _ in range(273)]
+    for top, (kind, size) in rows.items():
+        for y in range(top, top + size):
+            for look in (0, 1):
+                for x in range(look * size, look * size + size):
+                    buttons[y][x] = face(x - look * size, y - top, size, kind, look)
+    write_bmp(os.path.join(OUT, "XImportButs.bmp"), buttons)
+
+
+import_pictures()

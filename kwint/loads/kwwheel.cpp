@@ -15,6 +15,7 @@
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/loads/kwwheelsheet.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
@@ -33,6 +34,10 @@ Sheet_Place message_place;
 // Kind 1 of the load administration: the load cases.
 int Loadcase_Key(int number) {
     return Einw_Id_Of_Number(1, number);
+}
+
+int Pick_Wheel(void* object, int mode, int, int) {
+    return Pick_Wheel_Load(static_cast<Wheel_Load*>(object), mode);
 }
 
 void Set_Name(Wheel_Lane* lane, const char* name) {
@@ -339,9 +344,8 @@ void Init_Wheel_Loads(void) {
         state.draw_colours[k] = Nearest_Color_Index(draw[k][0], draw[k][1], draw[k][2]);
     state.colours_set = 1;
     Free_Wheel_Lanes();
-    // Wheels are picked by the wheel-load sheet's callback once it registers one; until then
-    // their boxes are kept but answer no click.
-    state.pick_kind = Register_Pick_Object_Kind(nullptr, offsetof(Wheel_Load, pick),
+    // A head wheel's box opens the wheel-load sheet on its lane.
+    state.pick_kind = Register_Pick_Object_Kind(Pick_Wheel, offsetof(Wheel_Load, pick),
                                                 offsetof(Wheel_Load, selection));
     state.initialised = 1;
 }
@@ -689,7 +693,10 @@ void Generate_Wheel_Loads(int show) {
     }
 }
 
-void Queue_Draw_Wheel_Loads(int) {
-    // The view shows the wheels of the lanes as they are now.
-    Generate_Wheel_Loads(0);
+int Wheel_Lane_Position_Count(const Wheel_Lane* lane) {
+    return Position_Count(lane);
+}
+
+int Wheel_Lane_Position_Loadcase(const Wheel_Lane* lane, int i) {
+    return Position_Loadcase(lane, i);
 }

@@ -156,5 +156,10 @@ void Delete_Plane_Lanes(Model_Plane* plane);
 // Unlinks a lane from the list, frees it and lowers the count.
 void Delete_Vehicle(Wheel_Lane* lane);
 
-// Queues the wheel loads of the current load case for the redraw pass.
-void Queue_Draw_Wheel_Loads(int mode);
+// The number of vehicle positions of a lane, and the load-case number of position i, as the
+// generation places them.
+int Wheel_Lane_Position_Count(const Wheel_Lane* lane);
+int Wheel_Lane_Position_Loadcase(const Wheel_Lane* lane, int i);
+
+// The wheels of the current load case queued for the redraw of the 3D view (loads/kwwheelprint).
+void Queue_Draw_Wheel_Loads(int draw);

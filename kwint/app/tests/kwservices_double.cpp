@@ -44,7 +44,8 @@
 #include "kwint/loads/kwloadcopy.h"
 #include "kwint/loads/kwpload.h"
 #include "kwint/loads/kwploadsheet.h"
-#include "kwint/loads/kwlclink.h"
+#include "kwint/loads/kwwheelprint.h"
+#include "kwint/loads/kwximport.h"
 #include "kwint/loads/kwwheel.h"
 #include "kwint/loads/kwwheelsheet.h"
 #include "kwint/modelling/kwmodel.h"
@@ -568,9 +569,21 @@ void Deselect_All_Point_Loads(void) {
     s.point_loads = 0;
 }
 
-// loads/kwlclink
+// loads/kwximport
 void Install_Loadcase_Import(int on) {
     Record("Install_Loadcase_Import", on);
+}
+int Write_XImportLinks(FILE* file) {
+    Record("Write_XImportLinks");
+    return Carry_Write_Section(file, "XIMPORTLINKS");
+}
+int Read_XImportLinks(FILE* file) {
+    Record("Read_XImportLinks");
+    Carry_Read_Section(file, "XIMPORTLINKS");
+    return 0;
+}
+void Free_All_Import_Links(void) {
+    Record("Free_All_Import_Links");
 }
 
 // loads/kwwheel
@@ -1042,7 +1055,12 @@ void Delete_Vehicle(Wheel_Lane* vehicle) {
     delete vehicle;
 }
 
-// loads/kwlclink
+// loads/kwwheelprint
+void Draw_Plane_Wheel_Loads(void) {
+    Record("Draw_Plane_Wheel_Loads");
+}
+
+// loads/kwximport
 void Show_Import_Note(void) {
     Record("Show_Import_Note");
 }
