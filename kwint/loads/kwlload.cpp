@@ -195,6 +195,16 @@ int Count_Selected_Line_Loads(void) {
     return selected_entries;
 }
 
+void Deselect_Line_Load_Entries(Line_Load* l) {
+    if (!l) return;
+    for (int k = 0; k < 5; ++k) {
+        if (l->selection[k] && Deselect_Object(l->selection[k]) && selected_entries > 0)
+            --selected_entries;
+        l->selection[k] = nullptr;
+    }
+    if (l->tree_item) Set_Tree_Item_Flag(l->tree_item, 0);
+}
+
 void Set_Line_Load_Flags(Line_Load* l) {
     if (!l) return;
     for (int k = 0; k < 4; ++k)

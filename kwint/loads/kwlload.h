@@ -60,6 +60,9 @@ Line_Load* First_Line_Load(void);
 int Count_Line_Loads(void);
 // Number of selected line-load entries.
 int Count_Selected_Line_Loads(void);
+// Every selection entry of the record removed (the selected count kept), its tree item's flag
+// cleared.
+void Deselect_Line_Load_Entries(Line_Load* load);
 // The five component flags anew from the values.
 void Set_Line_Load_Flags(Line_Load* load);
 void Remove_Empty_Line_Loads(void);

@@ -116,6 +116,16 @@ int Count_Selected_Point_Loads(void) {
     return selected_point_load_entries;
 }
 
+void Deselect_Point_Load_Entries(Point_Load* p) {
+    if (!p) return;
+    for (int k = 0; k < 6; ++k) {
+        if (p->selection[k] && Deselect_Object(p->selection[k]) && selected_point_load_entries > 0)
+            --selected_point_load_entries;
+        p->selection[k] = nullptr;
+    }
+    if (p->tree_item) Set_Tree_Item_Flag(p->tree_item, 0);
+}
+
 void Set_Point_Load_Flags(Point_Load* p) {
     if (!p) return;
     for (int k = 0; k < 6; ++k)

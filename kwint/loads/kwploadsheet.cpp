@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "kwint/app/kwcamera.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwmenu.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
@@ -195,6 +197,30 @@ void Copy_Selected_Point_Loads(int source_loadcase, int target_loadcase, double 
         for (int k = 0; k < 6; ++k)
             t->value[k] += factor * add[k];
         Set_Point_Load_Flags(t);
+    }
+}
+
+void Delete_Selected_Point_Loads(int redraw) {
+    const bool whole = View_Mode() != 0;
+    for (Point_Load* p = First_Point_Load(); p; p = p->next) {
+        bool any = false;
+        for (int k = 0; k < 6; ++k) {
+            if (!p->selection[k]) continue;
+            any = true;
+            if (!whole) p->value[k] = 0, p->present[k] = 0;
+            if (p->pick[k]) Remove_Pick_Object(p->pick[k]);
+            p->pick[k] = nullptr;
+        }
+        if (!any) continue;
+        Deselect_Point_Load_Entries(p);
+        if (whole)
+            for (int k = 0; k < 6; ++k)
+                p->value[k] = 0, p->present[k] = 0;
+    }
+    Remove_Empty_Point_Loads();
+    if (redraw) {
+        Redraw_View();
+        Update_Menu_Status();
     }
 }
 
