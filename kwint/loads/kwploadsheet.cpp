@@ -197,6 +197,3 @@ void Copy_Selected_Point_Loads(int source_loadcase, int target_loadcase, double 
         Set_Point_Load_Flags(t);
     }
 }
-
-// Point loads are not selected by picking yet: there is no entry to leave the selection.
-void Deselect_All_Point_Loads(void) {}
