@@ -13,6 +13,7 @@
 #include "kwint/app/kwpick.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/loads/kwaloadview.h"
 #include "kwint/loads/kwlload.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareageo.h"
@@ -98,6 +99,10 @@ double Self_Weight_Value(const Area_Load* l) {
     return l->unit_weight;
 }
 
+int Pick_Area_Load(void* object, int event, int x, int y) {
+    return Area_Load_Pick_Callback(static_cast<Area_Load*>(object), event, x, y);
+}
+
 } // namespace
 
 // ---- The list ----
@@ -107,7 +112,7 @@ void Init_Area_Load_Module(void) {
     initialised = true;
     head = tail = nullptr;
     count = selected = dropped = 0;
-    pick_kind = Register_Pick_Object_Kind(nullptr, offsetof(Area_Load, pick),
+    pick_kind = Register_Pick_Object_Kind(Pick_Area_Load, offsetof(Area_Load, pick),
                                           offsetof(Area_Load, selection));
 }
 
@@ -427,10 +432,3 @@ void Write_Area_Load_Input(FILE* file, int key) {
     std::fputs("-1\n", file);
 }
 
-// ---- View, tree and selection ----
-// The drawing, the model-tree items and the picking of area loads are not built yet: nothing
-// is queued, listed or selected.
-
-void Queue_Draw_Area_Loads(int) {}
-void Format_Area_Load_Text(int, TreeView*, TreeViewItem*) {}
-void Select_All_Area_Loads(void) {}

@@ -1,4 +1,5 @@
 #include "kwint/loads/kwpload.h"
+#include "kwint/loads/kwploadview.h"
 
 #include <cmath>
 #include <cstdint>
@@ -78,6 +79,7 @@ void Init_Point_Loads(void) {
     if (initialised) return;
     initialised = true;
     Delete_All_Point_Loads();
+    Register_Point_Load_Pick_Kinds();
 }
 
 Point_Load* New_Point_Load(void) {
@@ -360,10 +362,7 @@ void Write_Knotenlasten(FILE* file) {
                      Get_Point_Ext_Number(p->point), p->value[0], p->value[2], p->value[4]);
 }
 
-// ---- View, tree and selection: the point-load symbols are drawn and listed by their own
-// modules; here the list offers nothing to queue, label or select yet. ----
-
-void Queue_Draw_Point_Loads(int) {}
-void Print_Point_Load_Labels(int, TreeView*, TreeViewItem*) {}
-void Edit_Point_Load_Image(void*, int) {}
-void Select_All_Point_Loads(void) {}
+void Add_Selected_Point_Load_Entries(int delta) {
+    selected_point_load_entries += delta;
+    if (selected_point_load_entries < 0) selected_point_load_entries = 0;
+}

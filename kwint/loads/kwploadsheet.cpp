@@ -223,6 +223,3 @@ void Delete_Selected_Point_Loads(int redraw) {
         Update_Menu_Status();
     }
 }
-
-// Point loads are not selected by picking yet: there is no entry to leave the selection.
-void Deselect_All_Point_Loads(void) {}
