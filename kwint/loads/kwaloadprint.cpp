@@ -1,15 +1,20 @@
 #include "kwint/loads/kwaloadprint.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwoliopts.h"
 #include "kwint/app/kwsyslist.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwaload.h"
+#include "kwint/loads/kwaloadview.h"
 #include "kwint/loads/kwloadprint.h"
 #include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareageo.h"
 #include "vemoextr/editors/einwedit.h"
 #include "vemogrft/oliformat.h"
 #include "vemogrft/writer.h"
@@ -234,4 +239,84 @@ void Print_Volume_Weights(FILE* file, int loadcase) {
     Unit_Weight_Table(file, loadcase);
     Temperature_Table(file, loadcase, cls);
     Area_Load_Table(file, loadcase, cls);
+}
+
+void Queue_Print_Area_Loads(int loadcase) {
+    for (Area_Load* l = First_Area_Load(); l; l = l->next) {
+        if (l->loadcase != loadcase || !l->area || !Area_Exists(l->area)) continue;
+        Free_Area_Load_Polygon(l);
+        if (!(Area_Load_Content_Mask(l) & 1)) continue;
+        const double v[9] = {l->q1[0], l->q1[1], l->q1[2], l->q2[0], l->q2[1],
+                             l->q2[2], l->q3[0], l->q3[1], l->q3[2]};
+        l->polygon = Build_Area_Load_Polygon(l->area, l->type == Area_Load_W ? 2 : 0, l->constant,
+                                             l->point[0], l->point[1], l->point[2], v);
+        Project_Area_Load_Polygon(l);
+        Area_Load_Polygon_To_Pixels(l);
+        int x = 0, y = 0;
+        double depth = 0;
+        const int in_range = Get_Area_Label_Anchor(l->area, &x, &y, &depth);
+        l->symbol_x = x, l->symbol_y = y, l->symbol_depth = depth;
+        if (in_range && l->polygon) Queue_Draw_Item(depth, l, Plot_Area_Load);
+    }
+}
+
+void Area_Load_Plot_Extent(int loadcase, double* x_min, double* y_min, double* x_max, double* y_max) {
+    for (const Area_Load* l = First_Area_Load(); l; l = l->next) {
+        if (l->loadcase != loadcase) continue;
+        for (const Area_Load_Polygon_Node* n = l->polygon; n; n = n->next) {
+            if (!n->valid) continue;
+            for (const double* p : {n->view_base, n->view_tip}) {
+                *x_min = std::fmin(*x_min, p[0]), *x_max = std::fmax(*x_max, p[0]);
+                *y_min = std::fmin(*y_min, p[1]), *y_max = std::fmax(*y_max, p[1]);
+            }
+        }
+    }
+}
+
+void Plot_Area_Load(void* load) {
+    FILE* f = Current_Print_Picture();
+    const Area_Load* l = static_cast<const Area_Load*>(load);
+    if (!f || !l) return;
+    double box[4] = {0, 0, 0, 0}; // x min, y min, x max, y max of the tips
+    bool any = false;
+    if (l->polygon) {
+        std::fputs("6 0.01\n61\n50  80  10 135\n60\n", f);
+        int nodes = 0;
+        for (const Area_Load_Polygon_Node* n = l->polygon; n; n = n->next) {
+            ++nodes;
+            const double* t = n->view_tip;
+            if (!any) box[0] = box[2] = t[0], box[1] = box[3] = t[1];
+            box[0] = std::fmin(box[0], t[0]), box[2] = std::fmax(box[2], t[0]);
+            box[1] = std::fmin(box[1], t[1]), box[3] = std::fmax(box[3], t[1]);
+            any = true;
+            if (!n->valid) continue;
+            std::fprintf(f, "1 %f %f %f %f\n", n->view_base[0], n->view_base[1], t[0], t[1]);
+            if (n->next) std::fprintf(f, "1 %f %f %f %f\n", t[0], t[1], n->next->view_tip[0], n->next->view_tip[1]);
+        }
+        std::fputs("22 0\n6 0.01\n61\n50 160 100 245\n20 2\n59\n20 1\n60\n", f);
+        std::fprintf(f, "18 %d\n", nodes);
+        for (const Area_Load_Polygon_Node* n = l->polygon; n; n = n->next)
+            std::fprintf(f, " %.3f %.3f\n", n->view_tip[0], n->view_tip[1]);
+    }
+    std::fputs("61\n50 0 0 0\n60\n20 0\n", f);
+    if (!any || !Display().s[Disp_Ordinates_First + 2]) return;
+    const double cx = (box[0] + box[2]) * 0.5, cy = (box[1] + box[3]) * 0.5;
+    auto label = [&](const std::string& text) {
+        std::fputs("7 2\n4 1\n20 0\n21 0\n23 1 1\n", f);
+        std::fprintf(f, "9 %f %f %f %f %d \xAE%s\xAF\n", cx, cy, cx, cy, 210, text.c_str());
+        std::fputs("6 0.04\n21 1\n", f);
+    };
+    if (l->constant) {
+        const char* const upper[3] = {"X", "Y", "Z"};
+        const char* const lower[3] = {"x", "y", "z"};
+        for (int c = 0; c < 3; ++c) {
+            if (!Nonzero(l->q1[c])) continue;
+            char text[64];
+            std::snprintf(text, sizeof text, "q%s=%.2f kN/m\xFD", l->type == Area_Load_W ? lower[c] : upper[c],
+                          l->q1[c]);
+            label(text);
+        }
+    } else {
+        label("q=ver\x84nderlich");
+    }
 }

@@ -124,9 +124,7 @@ void Print_Point_Loads(FILE* file, int loadcase) {
 
 void Mark_Wheel_Load_Points(int) {}
 void Print_Wheel_Loads(FILE*, int) {}
-void Queue_Print_Area_Loads(int) {}
 void Queue_Print_Wheel_Loads(int) {}
-void Area_Load_Plot_Extent(int, double*, double*, double*, double*) {}
 void Extend_Extent_By_Wheel_Loads(int, double*, double*, double*, double*) {}
 int Find_Link_Of_Current_Loadcase(void) {
     return 0;

@@ -19,6 +19,7 @@
 #include "kwint/loads/kwaload.h"
 #include "kwint/loads/kwaloadprint.h"
 #include "kwint/loads/kwloadprint.h"
+#include "kwint/loads/kwlloadview.h"
 #include "kwint/loads/tests/load_fixture.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "vemogrft/doc.h"
@@ -32,6 +33,7 @@ class LoadPrint : public LoadTest {
         LoadTest::SetUp();
         Init_Area_Load_Module();
         lc2 = New_Loadcase(2)->id;
+        deck->xmin = -1, deck->ymin = -1, deck->xmax = 5, deck->ymax = 5; // the plan's window
         for (int k = 63; k <= 75; ++k)
             Oli_Props().field[k] = 1; // every table, the sketches "einmal"
     }
@@ -61,9 +63,15 @@ class LoadPrint : public LoadTest {
         EXPECT_TRUE(grft::Parse_Oli_File(list, doc));
         for (const std::string& p : doc.problems)
             ADD_FAILURE() << p;
-        // The input module's pictures, the explanation sketches among them.
-        const std::string prog = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
-                                 std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+        // The font folder as the program folder holds it: the input module's pictures (the
+        // explanation sketches among them) beside the actions editor's symbols.
+        const std::string font = dir + "/font";
+        std::filesystem::create_directory(font);
+        for (const char* from : {"/kwint/data/symbols", "/vemoextr/symbols"})
+            std::filesystem::copy(std::string(SUITE_SOURCE_DIR) + from, font,
+                                  std::filesystem::copy_options::overwrite_existing |
+                                      std::filesystem::copy_options::recursive);
+        const std::string prog = "VEMO_FONT=" + font + " " + std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
         EXPECT_EQ(std::system((prog + " " + list + " " + dir + "/LOADS.pdf > " + dir + "/oliprint.log 2>&1").c_str()), 0) << Geo_Read_Text(dir + "/oliprint.log");
     }
     // The tables of the parsed list.
@@ -295,4 +303,92 @@ TEST_F(LoadPrint, TheBeamSpecialLoads) {
                   l->number, l->start->number, l->end->number);
     EXPECT_EQ(Count(text, row), 2) << text;
     Rendered(text);
+}
+
+// The picture of the loaded objects: the line load's diagram (a constant qZ on a 4 m line: n + 1
+// strokes and 2 n edges, n the stations of the line) and the area load's distribution (the
+// square's 16 boundary nodes and the closing one: 16 strokes, 16 edges and a fill over 17
+// tips), each between its colour records, with the value labels at their places.
+TEST_F(LoadPrint, TheLoadPictureCarriesTheDrawingRecords) {
+    Application(104);
+    Model_Area* a = Square();
+    Number();
+    Model_Line* edge = First_Line();
+    Line_Load* q = New_Line_Load();
+    q->line = edge, q->loadcase = lc->id, q->start[2] = 5;
+    Set_Line_Load_Flags(q);
+    Area_Load* s = Area_Load_Of(a, lc->id);
+    s->q1[2] = s->q2[2] = s->q3[2] = 2;
+    Mask(s);
+    Oli_Props().field[56] = 1;
+    for (int k = 60; k <= 62; ++k)
+        Oli_Props().field[k] = 1;
+    Display().s[Disp_Ordinates_First + 1] = Display().s[Disp_Ordinates_First + 2] = 1;
+    Write_System_Print_List("QUAD"); // the list's own file: the picture needs its print file
+    const std::string text = Geo_Read_Text(dir + "/QUAD_SY0.OLI");
+    const size_t at = text.find(" belastete Objekte in Lastfall 1\n");
+    ASSERT_NE(at, std::string::npos);
+    const std::string picture = text.substr(at, text.find("\n0\n\n", at) - at);
+    const size_t line = picture.find("6 0.02\n61\n50 0 88 176\n60\n");
+    ASSERT_NE(line, std::string::npos);
+    const std::string diagram = picture.substr(line, picture.find("61\n50 0 0 0\n60\n", line) - line);
+    const int n = Line_Load_Station_Count(4.0);
+    EXPECT_EQ(Count(diagram, "\n1 "), (n + 1) + 2 * n);
+    EXPECT_EQ(Count(picture, "\xAE" "5.00 kN/m\xAF"), 1) << "a constant load: its value once, in the middle";
+    const size_t area = picture.find("6 0.01\n61\n50  80  10 135\n60\n");
+    ASSERT_NE(area, std::string::npos);
+    const std::string distribution = picture.substr(area, picture.find("22 0\n", area) - area);
+    EXPECT_EQ(Count(distribution, "\n1 "), 32);
+    EXPECT_NE(picture.find("\n18 17\n", area), std::string::npos);
+    EXPECT_EQ(Count(picture, "\xAEqZ=2.00 kN/m\xFD\xAF"), 1);
+    Rendered(text);
+}
+
+// The system print lists of the folded plate, the wall and the plate with every kind of load:
+// parsed without a problem and rendered.
+TEST_F(LoadPrint, TheWholeListsRender) {
+    for (int application : {105, 103, 104}) {
+        SCOPED_TRACE(application);
+        Clear_Line_Loads();
+        Clear_Area_Loads();
+        Delete_All_Point_Loads();
+        Delete_All_Areas();
+        Delete_All_Lines();
+        Delete_All_Points();
+        Application(application);
+        Set_System_Oli_Presets();
+        for (int k = 63; k <= 75; ++k)
+            Oli_Props().field[k] = 1;
+        Model_Area* a = Square();
+        Number();
+        for (int key : {lc->id, lc2}) {
+            Area_Load* c = Area_Load_Of(a, key);
+            c->q1[0] = 1, c->q1[2] = 2, c->unit_weight = 25, c->t0 = 5, c->dt = 10;
+            Mask(c);
+            Model_Line* l = First_Line();
+            Line_Load* q = New_Line_Load();
+            q->line = l, q->loadcase = key, q->constant = 0;
+            q->start[0] = 1, q->end[0] = 2, q->start[2] = 3, q->end[2] = 4, q->start[3] = 1, q->end[3] = 1;
+            Set_Line_Load_Flags(q);
+            Line_Load* e = New_Line_Load();
+            e->line = l->next, e->loadcase = key, e->kind = Line_Load_Plane, e->plane = deck;
+            e->start[2] = 2;
+            Set_Line_Load_Flags(e);
+            Point_Load* p = New_Point_Load();
+            p->point = Find_Point_By_Ext_Number(1), p->loadcase = key, p->value[2] = 10;
+            Set_Point_Load_Flags(p);
+        }
+        First_Line()->beam = New_Beam_Material();
+        First_Line()->beam->linked = 0;
+        First_Line()->beam->A1 = 400;
+        for (Line_Load* q = First_Line_Load(); q; q = q->next)
+            if (q->kind != Line_Load_Plane) q->gamma = 25, q->dtn = 5, Set_Line_Load_Flags(q);
+        Write_System_Print_List("QUAD");
+        const std::string text = Geo_Read_Text(dir + "/QUAD_SY0.OLI");
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(Count(text, "Stabsonderlasten in Lastfall "), 2);
+        EXPECT_EQ(Count(text, "Fl\x84" "chenlasten in Lastfall "), 2);
+        EXPECT_EQ(Count(text, "Temperaturlasten ausgewiesener"), 2);
+        Rendered(text);
+    }
 }
