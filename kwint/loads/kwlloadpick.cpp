@@ -185,7 +185,7 @@ int Line_Load_Pick_Callback(Line_Load* l, int event, int x, int y, int component
     if (!l || component < 1 || component > 5 || !Enabled()) return 0;
     if (!l->line || !Is_Line_Visible(l->line)) return 0;
     const bool three_d = Three_D();
-    if (three_d && l->stations <= 0 && component < 5) return 0;
+    if (three_d && l->stations <= 0) return 0;
     const int slot = component - 1;
     if (event == 1) {
         if (three_d && !Hit(l, component, x, y)) return 0;
