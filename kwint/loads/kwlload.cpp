@@ -1,4 +1,5 @@
 #include "kwint/loads/kwlload.h"
+#include "kwint/loads/kwlloadpick.h"
 
 #include <cmath>
 #include <cstdint>
@@ -147,6 +148,7 @@ void Init_Line_Load_Module(void) {
     if (initialised) return;
     initialised = true;
     Clear_Line_Loads();
+    Register_Line_Load_Pick_Kinds();
 }
 
 Line_Load* New_Line_Load(void) {
@@ -193,6 +195,10 @@ int Count_Line_Loads(void) {
 }
 int Count_Selected_Line_Loads(void) {
     return selected_entries;
+}
+void Add_Selected_Line_Load_Entries(int delta) {
+    selected_entries += delta;
+    if (selected_entries < 0) selected_entries = 0;
 }
 
 void Deselect_Line_Load_Entries(Line_Load* l) {
@@ -641,9 +647,3 @@ void Write_Beam_Element_Loads(FILE* file, int key) {
     }
 }
 
-// ---- View, tree and selection: the line-load diagrams are drawn and listed by their own
-// modules; here the list offers nothing to queue, label or select yet. ----
-
-void Print_Line_Load_Labels(int, TreeView*, TreeViewItem*) {}
-void Edit_Line_Load_Image(void*, int) {}
-void Select_All_Line_Loads(void) {}

@@ -11,6 +11,7 @@
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwpick.h"
+#include "kwint/loads/kwlloadpick.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwline.h"
@@ -246,7 +247,7 @@ void Draw_Plane_Line_Loads(void) {
         World_To_Pixel(c[0], c[1], &x, &y);
         const bool loads = l->present[0] || l->present[1] || l->present[2] || l->present[3];
         const int symbol = loads && l->present[4] ? Symbol_Mixed : loads ? Symbol_Load : Symbol_Special;
-        Draw_Symbol(symbol, l->selection[0] != nullptr, x, y);
+        Draw_Symbol(symbol, l->selection[4] != nullptr, x, y);
         if (values) {
             int ty = y + 15;
             for (const std::string& t : Plane_Line_Load_Texts(l)) {
@@ -254,6 +255,8 @@ void Draw_Plane_Line_Loads(void) {
                 ty += 9;
             }
         }
+        // The whole load is picked through the beam-special-load kind.
+        Add_Pick_Object(Line_Load_Pick_Kind(5), l, x - 10, y - 5, x + 10, y + 5);
     }
 }
 
@@ -543,5 +546,18 @@ void Queue_Draw_Line_Loads(int redraw) {
         Project_Line_Load(l);
         Line_Load_To_Pixels(l);
         Queue_Line_Load_Components(l);
+        Add_Line_Load_Picks(l);
+    }
+}
+
+void Add_Line_Load_Picks(Line_Load* l) {
+    if (!l) return;
+    for (int k = 0; k < 5; ++k) {
+        if (l->pick[k]) Remove_Pick_Object(l->pick[k]);
+        l->pick[k] = nullptr;
+        if (!l->present[k]) continue;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        Get_Line_Load_Box(l, k + 1, &x0, &y0, &x1, &y1);
+        Add_Pick_Object(Line_Load_Pick_Kind(k + 1), l, x0, y0, x1, y1);
     }
 }
