@@ -65,9 +65,14 @@ void Row_Head(FILE* f, const Area_Load* l) {
     std::fprintf(f, " %s", Area_Print_Name(a).c_str());
 }
 
+// A record of the load case on an area that still exists.
+bool Listed(const Area_Load* l, int loadcase) {
+    return l->loadcase == loadcase && l->area && Area_Exists(l->area);
+}
+
 template <class Pred> bool Any_Record(int loadcase, Pred pred) {
     for (const Area_Load* l = First_Area_Load(); l; l = l->next)
-        if (l->loadcase == loadcase && l->area && pred(l)) return true;
+        if (Listed(l, loadcase) && pred(l)) return true;
     return false;
 }
 
@@ -101,7 +106,7 @@ void Unit_Weight_Table(FILE* f, int loadcase) {
     std::fputs(" Fl\x84" "chentyp    Nr. Bezeichnung               \xC0\n", f);
     std::fputs("     -                   -                  kN/m\xCE/3\xCEr\n", f);
     for (const Area_Load* l = First_Area_Load(); l; l = l->next) {
-        if (l->loadcase != loadcase || !l->area || !has(l)) continue;
+        if (!Listed(l, loadcase) || !has(l)) continue;
         Row_Head(f, l);
         std::fprintf(f, "%12.3f\n", l->unit_weight);
     }
@@ -129,7 +134,7 @@ void Temperature_Table(FILE* f, int loadcase, int cls) {
     if (cls == Class_Scheibe || cls == Class_Platte)
         std::fputs("     -                   -                   \xF8K\n", f);
     for (const Area_Load* l = First_Area_Load(); l; l = l->next) {
-        if (l->loadcase != loadcase || !l->area || !Has_Temperature(l)) continue;
+        if (!Listed(l, loadcase) || !Has_Temperature(l)) continue;
         Row_Head(f, l);
         if (cls == Class_Scheibe)
             std::fprintf(f, "%11.2f\n", l->t0);
@@ -187,7 +192,7 @@ void Area_Load_Table(FILE* f, int loadcase, int cls) {
                    f);
     }
     for (const Area_Load* l = First_Area_Load(); l; l = l->next) {
-        if (l->loadcase != loadcase || !l->area || !has(l)) continue;
+        if (!Listed(l, loadcase) || !has(l)) continue;
         Row_Head(f, l);
         if (!plate)
             std::fputs(l->type == Area_Load_G   ? "   G  "
@@ -224,7 +229,7 @@ std::string Area_Print_Name(const Model_Area* area) {
 
 void Mark_Loaded_Areas(int loadcase) {
     for (const Area_Load* l = First_Area_Load(); l; l = l->next) {
-        if (l->loadcase != loadcase || !l->area || !Area_Exists(l->area)) continue;
+        if (!Listed(l, loadcase)) continue;
         if (l->unit_weight > 0 || Has_Temperature(l) || Has_Constant_Load(l) || Has_Varying_Load(l))
             Mark_Area_Has_Loads(l->area);
     }
@@ -243,7 +248,7 @@ void Print_Volume_Weights(FILE* file, int loadcase) {
 
 void Queue_Print_Area_Loads(int loadcase) {
     for (Area_Load* l = First_Area_Load(); l; l = l->next) {
-        if (l->loadcase != loadcase || !l->area || !Area_Exists(l->area)) continue;
+        if (!Listed(l, loadcase)) continue;
         Free_Area_Load_Polygon(l);
         if (!(Area_Load_Content_Mask(l) & 1)) continue;
         const double v[9] = {l->q1[0], l->q1[1], l->q1[2], l->q2[0], l->q2[1],

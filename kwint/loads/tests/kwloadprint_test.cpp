@@ -6,6 +6,7 @@
 // the load pictures' drawing records; every list parsed and rendered by the list printer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,6 +23,7 @@
 #include "kwint/loads/kwlloadview.h"
 #include "kwint/loads/tests/load_fixture.h"
 #include "kwint/memberdata/kwbeammat.h"
+#include "kwint/positions/kwposprint.h"
 #include "vemogrft/doc.h"
 
 namespace {
@@ -306,7 +308,8 @@ TEST_F(LoadPrint, TheBeamSpecialLoads) {
 }
 
 // The picture of the loaded objects: the line load's diagram (a constant qZ on a 4 m line: n + 1
-// strokes and 2 n edges, n the stations of the line) and the area load's distribution (the
+// strokes and 2 n edges, n the stations of the line; its moment 12 arc segments and a head of
+// two strokes per station) and the area load's distribution (the
 // square's 16 boundary nodes and the closing one: 16 strokes, 16 edges and a fill over 17
 // tips), each between its colour records, with the value labels at their places.
 TEST_F(LoadPrint, TheLoadPictureCarriesTheDrawingRecords) {
@@ -315,7 +318,7 @@ TEST_F(LoadPrint, TheLoadPictureCarriesTheDrawingRecords) {
     Number();
     Model_Line* edge = First_Line();
     Line_Load* q = New_Line_Load();
-    q->line = edge, q->loadcase = lc->id, q->start[2] = 5;
+    q->line = edge, q->loadcase = lc->id, q->start[2] = 5, q->start[3] = 2;
     Set_Line_Load_Flags(q);
     Area_Load* s = Area_Load_Of(a, lc->id);
     s->q1[2] = s->q2[2] = s->q3[2] = 2;
@@ -329,12 +332,19 @@ TEST_F(LoadPrint, TheLoadPictureCarriesTheDrawingRecords) {
     const size_t at = text.find(" belastete Objekte in Lastfall 1\n");
     ASSERT_NE(at, std::string::npos);
     const std::string picture = text.substr(at, text.find("\n0\n\n", at) - at);
-    const size_t line = picture.find("6 0.02\n61\n50 0 88 176\n60\n");
-    ASSERT_NE(line, std::string::npos);
-    const std::string diagram = picture.substr(line, picture.find("61\n50 0 0 0\n60\n", line) - line);
+    // The two components in the order of their depths: their strokes between the colour
+    // records.
+    std::vector<int> strokes;
+    for (size_t at = picture.find("6 0.02\n61\n50 0 88 176\n60\n"); at != std::string::npos;
+         at = picture.find("6 0.02\n61\n50 0 88 176\n60\n", at + 1))
+        strokes.push_back(Count(picture.substr(at, picture.find("61\n50 0 0 0\n60\n", at) - at), "\n1 "));
+    ASSERT_EQ(strokes.size(), 2u);
+    std::sort(strokes.begin(), strokes.end());
     const int n = Line_Load_Station_Count(4.0);
-    EXPECT_EQ(Count(diagram, "\n1 "), (n + 1) + 2 * n);
+    EXPECT_EQ(strokes[0], (n + 1) + 2 * n);
+    EXPECT_EQ(strokes[1], 14 * (n + 1));
     EXPECT_EQ(Count(picture, "\xAE" "5.00 kN/m\xAF"), 1) << "a constant load: its value once, in the middle";
+    EXPECT_EQ(Count(picture, "\xAE" "2.00 kNm/m\xAF"), 1);
     const size_t area = picture.find("6 0.01\n61\n50  80  10 135\n60\n");
     ASSERT_NE(area, std::string::npos);
     const std::string distribution = picture.substr(area, picture.find("22 0\n", area) - area);
@@ -391,4 +401,33 @@ TEST_F(LoadPrint, TheWholeListsRender) {
         EXPECT_EQ(Count(text, "Temperaturlasten ausgewiesener"), 2);
         Rendered(text);
     }
+}
+
+// The marks of the loaded areas: a constant load, a unit weight or a temperature marks its area;
+// a varying load whose support point is missing does not, nor a load of another load case.
+TEST_F(LoadPrint, TheLoadedAreasAreMarked) {
+    Model_Area* a = Square();
+    Model_Area* b = Polygon_Area(Area_Position, {{5, 0}, {9, 0}, {9, 4}, {5, 4}});
+    Model_Area* c = Polygon_Area(Area_Position, {{10, 0}, {14, 0}, {14, 4}, {10, 4}});
+    Number();
+    Area_Load* t = Area_Load_Of(a, lc->id);
+    t->t0 = 5;
+    Area_Load* v = Area_Load_Of(b, lc->id);
+    v->constant = 0, v->point[0] = 1, v->point[1] = 2, v->point[2] = 999;
+    v->q1[2] = 4;
+    Area_Load* other = Area_Load_Of(c, lc2);
+    other->q1[2] = 1;
+    for (Area_Load* l : {t, v, other})
+        Mask(l);
+    Clear_Area_Marks();
+    Mark_Loaded_Areas(lc->id);
+    EXPECT_TRUE(Get_Area_Has_Loads(a));
+    EXPECT_FALSE(Get_Area_Has_Loads(b));
+    EXPECT_FALSE(Get_Area_Has_Loads(c));
+    v->point[2] = 3;
+    Mark_Loaded_Areas(lc->id);
+    EXPECT_TRUE(Get_Area_Has_Loads(b));
+    Clear_Area_Marks();
+    EXPECT_FALSE(Get_Area_Has_Loads(a)) << "a new load case starts unmarked";
+    EXPECT_EQ(Current_Print_Picture(), nullptr) << "no picture outside a list";
 }
