@@ -38,8 +38,7 @@ class LoadCopy : public LoadTest {
         Init_Area_Load_Module();
     }
     void TearDown() override {
-        Clear_Selection_List();
-        Clear_Area_Loads();
+        Clear_Area_Loads(); // the records' entries leave the selection with them
         Set_View_Mode(0);
         Chooser() = Loadcase_Chooser();
         LoadTest::TearDown();
@@ -365,9 +364,8 @@ TEST_F(CopySheet, TheProposalAndTheFactor) {
     Point_Load* p = Find_Or_Create_Point_Load(lc3, Find_Point_By_Ext_Number(1));
     p->value[2] = 5;
     Set_Point_Load_Flags(p);
-    Clear_Selection_List();
     for (Point_Load* r = First_Point_Load(); r; r = r->next)
-        r->selection[2] = nullptr;
+        Deselect_Point_Load_Entries(r);
     Select_Point(p, 2);
     Script("sheet Lastbilder kopieren/verschieben\n" + Factor("0") + Ok());
     Copy_Or_Move_Load_Images_Sheet();
