@@ -325,8 +325,11 @@ void Calc_Point_Load_Geometry(Point_Load* p) {
                        &p->pix_from[i][1]);
         World_To_Pixel(p->view_to[i][0], p->view_to[i][1], &p->pix_to[i][0], &p->pix_to[i][1]);
         if (p->head_shown[i]) {
-            const double px = p->pix_to[i][0] - p->pix_from[i][0];
-            const double py = p->pix_to[i][1] - p->pix_from[i][1];
+            // The direction from the unrounded pixels: a short symbol keeps it.
+            double ax, ay, bx, by;
+            World_To_Pixel_Exact(p->view_from[i][0], p->view_from[i][1], &ax, &ay);
+            World_To_Pixel_Exact(p->view_to[i][0], p->view_to[i][1], &bx, &by);
+            const double px = bx - ax, py = by - ay;
             double L = std::sqrt(px * px + py * py);
             if (L == 0) L = 0.5;
             const double want = L < Min_Arrow ? Min_Arrow : L > Max_Arrow ? Max_Arrow : L;
