@@ -154,6 +154,7 @@ void Init_Line_Load_Module(void) {
 Line_Load* New_Line_Load(void) {
     Line_Load* l = new (std::nothrow) Line_Load();
     if (!l) Memory_Exhausted_Stop();
+    Model_Tree_Changed();
     l->loadcase = Chooser().load_image_key;
     l->prev = tail;
     (tail ? tail->next : head) = l;
@@ -173,6 +174,7 @@ void Free_Line_Load_Drawing(Line_Load* l) {
 
 void Delete_Line_Load(Line_Load* l) {
     if (!l) return;
+    Model_Tree_Changed();
     Free_Line_Load_Drawing(l);
     if (l->tree_item) Remove_Model_Tree_Item(l->tree_item);
     for (int k = 0; k < 5; ++k) {

@@ -197,6 +197,7 @@ int Line_Load_Pick_Callback(Line_Load* l, int event, int x, int y, int component
             Show_Message_Line(line);
             if (component == 5 && three_d) Open_Special_Loads_At_Once();
             if (Edit_Line_Load_Sheet(l)) {
+                Model_Tree_Changed();
                 Remove_Empty_Line_Loads();
                 Calc_Load_Scale_Factors();
                 Redraw_View();
@@ -477,7 +478,7 @@ void Edit_Line_Load_Image(void* object, int edit) {
     std::snprintf(line, sizeof line, "individuelle Bearbeitung des Lastbildes auf Linie %d",
                   Get_Line_Ext_Number(l->line));
     Show_Message_Line(line);
-    Edit_Line_Load_Sheet(l);
+    if (Edit_Line_Load_Sheet(l)) Model_Tree_Changed();
     Pop_Viewport();
     Redraw_View();
 }

@@ -384,6 +384,14 @@ int Is_Point_Load_In_Redraw_Region(const Point_Load* p, int i) {
 
 // ---- Drawing ----
 
+void Forget_Point_Load_Drawing(Point_Load* p) {
+    if (!p) return;
+    for (Draw_Queue_Node*& n : p->draw_node) {
+        if (n && queued_generation == Draw_Queue_Generation()) Cancel_Draw_Item(n);
+        n = nullptr;
+    }
+}
+
 void Queue_Point_Load_Symbols(Point_Load* p) {
     for (int i = 0; i < 6; ++i) {
         p->draw_node[i] = nullptr;
@@ -552,6 +560,7 @@ int Point_Load_Pick(Point_Load* p, int event, int x, int y, int i) {
             Show_Message_Line(line);
             Push_Viewport(Viewport_Screen);
             if (Edit_Point_Load_Sheet(p)) {
+                Model_Tree_Changed();
                 Remove_Empty_Point_Loads();
                 Calc_Load_Scale_Factors();
                 Redraw_View();
@@ -648,7 +657,7 @@ void Edit_Point_Load_Image(void* object, int open) {
                   Get_Point_Ext_Number(p->point));
     Show_Message_Line(line);
     Push_Viewport(Viewport_Screen);
-    Edit_Point_Load_Sheet(p);
+    if (Edit_Point_Load_Sheet(p)) Model_Tree_Changed();
     Pop_Viewport();
     Redraw_View();
 }
