@@ -1,5 +1,6 @@
 #include "kwint/loads/kwlload.h"
 #include "kwint/loads/kwlloadpick.h"
+#include "kwint/loads/kwlloadview.h"
 
 #include <cmath>
 #include <cstdint>
@@ -176,6 +177,7 @@ void Delete_Line_Load(Line_Load* l) {
     if (!l) return;
     Model_Tree_Changed();
     Free_Line_Load_Drawing(l);
+    Forget_Line_Load_Drawing(l);
     if (l->tree_item) Remove_Model_Tree_Item(l->tree_item);
     for (int k = 0; k < 5; ++k) {
         if (l->selection[k] && Deselect_Object(l->selection[k])) --selected_entries;

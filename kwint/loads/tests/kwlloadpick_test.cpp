@@ -109,6 +109,15 @@ TEST_F(LineLoadPick, InPlaneModeOneClickSelectsTheWholeLoad) {
     EXPECT_EQ(Count_Selected_Line_Loads(), 0);
 }
 
+TEST_F(LineLoadPick, ADeletedRecordsQueuedDrawingIsNotRun) {
+    Line_Load* l = Two_Forces();
+    Draw_3D(Queue_Draw_Line_Loads);
+    Delete_Line_Load(l);
+    Clear_Screen();
+    Flush_Draw_Queue(nullptr);
+    EXPECT_EQ(Count_Colour(0x0000FFu), 0);
+}
+
 TEST_F(LineLoadPick, DeletingASelectedMomentIn3DLeavesTheForces) {
     Line_Load* l = Two_Forces();
     l->start[3] = l->end[3] = 3;
