@@ -28,7 +28,7 @@ class LoadUnify : public LoadViewTest {
         Clear_Undo_Files();
     }
     void TearDown() override {
-        Clear_Selection_List();
+        Free_Selection();
         Clear_Undo_Files();
         LoadViewTest::TearDown();
     }
@@ -66,8 +66,7 @@ TEST_F(LoadUnify, TheSelectedLinesLoadsTakeTheFirstOnesValues) {
     EXPECT_EQ(Steps(), steps + 1);
     // Cancelled on a line without load: no new record, no step.
     Model_Line* c = Line(0, 2, 4, 2);
-    Clear_Selection_List();
-    a->selection = b->selection = nullptr;
+    Free_Selection();
     Select_Object(Line_Pick_Kind(), c);
     Script("sheet Linienlasten\n" + Cancel(465, 293));
     Edit_Selected_Line_Loads();

@@ -89,8 +89,7 @@ TEST_F(PointLoadView, TheArrowStandsOnTheSideTheLoadActsFromBlueWithItsHaloRedWh
     Draw_3D(Queue_Draw_Point_Loads);
     EXPECT_EQ(plat::Gfx_Pixel(mx, my), 0xFF5A5Au);
     EXPECT_EQ(Count_Colour(0x0000FFu), 0);
-    Clear_Selection_List();
-    p->selection[2] = nullptr;
+    Free_Selection();
 }
 
 TEST_F(PointLoadView, ArrowsAreDrawnAtLeast22AndAtMost220PixelsLong) {
