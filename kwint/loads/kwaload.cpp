@@ -11,6 +11,7 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmenu.h"
 #include "kwint/app/kwpick.h"
+#include "kwint/app/kwtree.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwaloadview.h"
@@ -146,6 +147,7 @@ int Count_Selected_Area_Loads(void) {
 Area_Load* New_Area_Load(void) {
     Area_Load* l = new (std::nothrow) Area_Load();
     if (!l) Memory_Exhausted_Stop();
+    Model_Tree_Changed();
     l->loadcase = Chooser().load_image_key;
     l->prev = tail;
     if (tail)
@@ -159,12 +161,15 @@ Area_Load* New_Area_Load(void) {
 
 void Delete_Area_Load(Area_Load* l) {
     if (!l) return;
+    Model_Tree_Changed();
     if (l->selection) {
         Deselect_Object(l->selection);
         l->selection = nullptr;
         if (selected > 0) --selected;
     }
     if (l->pick) Remove_Pick_Object(l->pick);
+    if (l->tree_item) Remove_Model_Tree_Item(l->tree_item);
+    Forget_Area_Load_Drawing(l);
     Free_Polygon(l);
     (l->prev ? l->prev->next : head) = l->next;
     (l->next ? l->next->prev : tail) = l->prev;

@@ -237,6 +237,12 @@ void Init_Area_Load_Symbol_Colours(void) {
     black_colour = Nearest_RGB_Color(0, 0, 0);
 }
 
+void Forget_Area_Load_Drawing(Area_Load* l) {
+    if (!l) return;
+    if (Draw_Queue_Node* n = Valid_Node(l)) Cancel_Draw_Item(n);
+    l->draw = nullptr;
+}
+
 // ---- Polygons ----
 
 void Project_Area_Load_Polygon(Area_Load* l) {
@@ -411,6 +417,7 @@ int Area_Load_Pick_Callback(Area_Load* l, int event, int x, int y) {
             Show_Message_Line(line.c_str());
             Edit_Area_Load(l);
             Remove_Empty_Area_Loads();
+            Model_Tree_Changed();
             Pop_Viewport();
             Redraw_View();
             return 1;

@@ -53,6 +53,8 @@ void Apply_Area_Load_Members(int mode, Area_Load** members, int count);
 // The draw-queue entry a partial redraw after a rubber band starts from (none when none is due).
 Draw_Queue_Node* Area_Load_Redraw_Start(void);
 
+// A record about to be deleted: its entry of the current draw queue is not run any more.
+void Forget_Area_Load_Drawing(Area_Load* load);
 // The polygon's view coordinates and pixels; freed.
 void Project_Area_Load_Polygon(Area_Load* load);
 void Area_Load_Polygon_To_Pixels(Area_Load* load);

@@ -1,5 +1,6 @@
 #include "kwint/loads/kwlload.h"
 #include "kwint/loads/kwlloadpick.h"
+#include "kwint/loads/kwlloadview.h"
 
 #include <cmath>
 #include <cstdint>
@@ -154,6 +155,7 @@ void Init_Line_Load_Module(void) {
 Line_Load* New_Line_Load(void) {
     Line_Load* l = new (std::nothrow) Line_Load();
     if (!l) Memory_Exhausted_Stop();
+    Model_Tree_Changed();
     l->loadcase = Chooser().load_image_key;
     l->prev = tail;
     (tail ? tail->next : head) = l;
@@ -173,7 +175,9 @@ void Free_Line_Load_Drawing(Line_Load* l) {
 
 void Delete_Line_Load(Line_Load* l) {
     if (!l) return;
+    Model_Tree_Changed();
     Free_Line_Load_Drawing(l);
+    Forget_Line_Load_Drawing(l);
     if (l->tree_item) Remove_Model_Tree_Item(l->tree_item);
     for (int k = 0; k < 5; ++k) {
         if (l->selection[k] && Deselect_Object(l->selection[k])) --selected_entries;

@@ -197,6 +197,7 @@ int Line_Load_Pick_Callback(Line_Load* l, int event, int x, int y, int component
             Show_Message_Line(line);
             if (component == 5 && three_d) Open_Special_Loads_At_Once();
             if (Edit_Line_Load_Sheet(l)) {
+                Model_Tree_Changed();
                 Remove_Empty_Line_Loads();
                 Calc_Load_Scale_Factors();
                 Redraw_View();
@@ -477,7 +478,7 @@ void Edit_Line_Load_Image(void* object, int edit) {
     std::snprintf(line, sizeof line, "individuelle Bearbeitung des Lastbildes auf Linie %d",
                   Get_Line_Ext_Number(l->line));
     Show_Message_Line(line);
-    Edit_Line_Load_Sheet(l);
+    if (Edit_Line_Load_Sheet(l)) Model_Tree_Changed();
     Pop_Viewport();
     Redraw_View();
 }
@@ -485,6 +486,8 @@ void Edit_Line_Load_Image(void* object, int edit) {
 // ---- After plane editing ----
 
 void Reselect_Line_Loads(void) {
+    // The frame classes select per component in plane editing too: nothing to rebuild.
+    if (Frame_Class()) return;
     const bool three_d = Three_D();
     for (Line_Load* l = First_Line_Load(); l; l = l->next) {
         if (!Any_Selected(l)) continue;
@@ -497,8 +500,7 @@ void Reselect_Line_Loads(void) {
             Select(l, Whole);
         }
     }
-    const bool frame = Frame_Class();
-    const bool whole_point = !three_d && !frame;
+    const bool whole_point = !three_d;
     for (Point_Load* p = First_Point_Load(); p; p = p->next) {
         bool any = false;
         for (const Selection_Entry* e : p->selection)
@@ -509,7 +511,7 @@ void Reselect_Line_Loads(void) {
                 Add_Selected_Point_Load_Entries(-1);
         for (Selection_Entry*& e : p->selection)
             e = nullptr;
-        for (int k = 0; k < (whole_point ? 1 : frame ? 3 : 6); ++k) {
+        for (int k = 0; k < (whole_point ? 1 : 6); ++k) {
             if (!whole_point && !p->present[k]) continue;
             Select_Object(Point_Load_Pick_Kind(k), p);
             if (p->selection[k]) Add_Selected_Point_Load_Entries(1);

@@ -37,9 +37,9 @@ void Add_Line_Load_Tree_Items(int kind, TreeView* tree, TreeViewItem* parent);
 void Rebuild_Line_Load_Tree(void);
 // The item text of a record ("... auf Linie %d: " and the values).
 void Line_Load_Tree_Text(const Line_Load* load, char* text, int size);
-// After an undo rebuilt the lists: the selection entries of the selected line and point loads
-// made anew for the records that now stand in their place (same line or point and load case,
-// same components), the counts kept.
+// The selection entries of the selected line and point loads made anew for the view mode: one
+// per present component in the 3D view, the whole-load entry in plane mode (the plate classes;
+// the frame classes keep theirs); called when plane editing ends. The counts follow.
 void Reselect_Line_Loads(void);
 // The pending partial redraw of a rubber band: its start entry (none when none is due).
 Draw_Queue_Node* Line_Load_Redraw_Start(void);

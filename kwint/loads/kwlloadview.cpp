@@ -25,6 +25,9 @@
 
 namespace {
 
+// The draw-queue generation the records' entries belong to (-1: none queued).
+int queued_generation = -1;
+
 constexpr double Pi = 3.14159265358979323846;
 
 int Sign_Of(double v) {
@@ -530,8 +533,17 @@ void Draw_Line_Load(Line_Load* l, int component) {
     if (own_clip) Pop_Viewport();
 }
 
+void Forget_Line_Load_Drawing(Line_Load* l) {
+    if (!l) return;
+    for (Draw_Queue_Node*& n : l->draw_node) {
+        if (n && queued_generation == Draw_Queue_Generation()) Cancel_Draw_Item(n);
+        n = nullptr;
+    }
+}
+
 void Queue_Draw_Line_Loads(int redraw) {
     if (View_Mode() != 0 || !redraw) return;
+    queued_generation = Draw_Queue_Generation();
     for (Line_Load* l = First_Line_Load(); l; l = l->next) {
         for (Pick_Object*& p : l->pick) {
             if (p) Remove_Pick_Object(p);

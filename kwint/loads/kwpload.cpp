@@ -85,6 +85,7 @@ void Init_Point_Loads(void) {
 Point_Load* New_Point_Load(void) {
     Point_Load* p = new (std::nothrow) Point_Load();
     if (!p) Memory_Exhausted_Stop();
+    Model_Tree_Changed();
     p->loadcase = Chooser().load_image_key;
     p->prev = tail;
     (tail ? tail->next : head) = p;
@@ -95,6 +96,7 @@ Point_Load* New_Point_Load(void) {
 
 void Free_Point_Load(Point_Load* p) {
     if (!p) return;
+    Model_Tree_Changed();
     for (int k = 0; k < 6; ++k) {
         if (p->selection[k] && Deselect_Object(p->selection[k])) --selected_point_load_entries;
         p->selection[k] = nullptr;
@@ -103,6 +105,7 @@ void Free_Point_Load(Point_Load* p) {
     }
     if (p->tree_item) Remove_Model_Tree_Item(p->tree_item);
     p->tree_item = nullptr;
+    Forget_Point_Load_Drawing(p);
     Unlink(p);
     delete p;
     --point_load_count;

@@ -325,8 +325,11 @@ void Calc_Point_Load_Geometry(Point_Load* p) {
                        &p->pix_from[i][1]);
         World_To_Pixel(p->view_to[i][0], p->view_to[i][1], &p->pix_to[i][0], &p->pix_to[i][1]);
         if (p->head_shown[i]) {
-            const double px = p->pix_to[i][0] - p->pix_from[i][0];
-            const double py = p->pix_to[i][1] - p->pix_from[i][1];
+            // The direction from the unrounded pixels: a short symbol keeps it.
+            double ax, ay, bx, by;
+            World_To_Pixel_Exact(p->view_from[i][0], p->view_from[i][1], &ax, &ay);
+            World_To_Pixel_Exact(p->view_to[i][0], p->view_to[i][1], &bx, &by);
+            const double px = bx - ax, py = by - ay;
             double L = std::sqrt(px * px + py * py);
             if (L == 0) L = 0.5;
             const double want = L < Min_Arrow ? Min_Arrow : L > Max_Arrow ? Max_Arrow : L;
@@ -380,6 +383,14 @@ int Is_Point_Load_In_Redraw_Region(const Point_Load* p, int i) {
 }
 
 // ---- Drawing ----
+
+void Forget_Point_Load_Drawing(Point_Load* p) {
+    if (!p) return;
+    for (Draw_Queue_Node*& n : p->draw_node) {
+        if (n && queued_generation == Draw_Queue_Generation()) Cancel_Draw_Item(n);
+        n = nullptr;
+    }
+}
 
 void Queue_Point_Load_Symbols(Point_Load* p) {
     for (int i = 0; i < 6; ++i) {
@@ -549,6 +560,7 @@ int Point_Load_Pick(Point_Load* p, int event, int x, int y, int i) {
             Show_Message_Line(line);
             Push_Viewport(Viewport_Screen);
             if (Edit_Point_Load_Sheet(p)) {
+                Model_Tree_Changed();
                 Remove_Empty_Point_Loads();
                 Calc_Load_Scale_Factors();
                 Redraw_View();
@@ -645,7 +657,7 @@ void Edit_Point_Load_Image(void* object, int open) {
                   Get_Point_Ext_Number(p->point));
     Show_Message_Line(line);
     Push_Viewport(Viewport_Screen);
-    Edit_Point_Load_Sheet(p);
+    if (Edit_Point_Load_Sheet(p)) Model_Tree_Changed();
     Pop_Viewport();
     Redraw_View();
 }

@@ -33,6 +33,8 @@ int Point_Load_Symbol_Box(const Point_Load* load, int component, int* x1, int* y
                           int* y2);
 // 1 when no partial redraw runs or the component's box meets its region.
 int Is_Point_Load_In_Redraw_Region(const Point_Load* load, int component);
+// A record about to be freed: its entries of the current draw queue are not run any more.
+void Forget_Point_Load_Drawing(Point_Load* load);
 // The pick event on a component: 1 handled, 0 not.
 int Point_Load_Pick(Point_Load* load, int event, int x, int y, int component);
 // The pending partial redraw of a rubber band: its start entry (none when none is due).

@@ -216,6 +216,7 @@ TEST_F(AreaLoadView, ARubberBandSelectsEverySymbolAndTheRedrawStartsAtTheFarthes
     EXPECT_EQ(Count_Selected_Area_Loads(), 2);
     EXPECT_EQ(other->selection, nullptr); // another load case
     Delete_Area_Load(b);
+    Flush_Draw_Queue(nullptr); // its queued drawing is not run any more
     Apply_Area_Load_Members(0, members, 3);
     EXPECT_EQ(members[1], nullptr);
     EXPECT_EQ(a->selection, nullptr);
@@ -252,9 +253,10 @@ TEST_F(AreaLoadView, TreeTextsAndValueLinesCarryTheValuesOfTheRecord) {
     Load(plate)->loadcase = lc->id + 1;
     Rebuild_Area_Load_Tree();
     EXPECT_EQ(noOfTreeViewElementChildren(folder), 1);
+    // A new record: the tree's next rebuild of its object items lists it.
     Model_Area* second = Polygon_Area(Area_Position, {{5, 0}, {9, 0}, {9, 4}, {5, 4}});
     Load(second)->t0 = 1;
-    Rebuild_Area_Load_Tree();
+    Rebuild_Tree_Object_Items();
     EXPECT_EQ(noOfTreeViewElementChildren(folder), 2);
     Deactivate_Model_Tree();
 }

@@ -109,6 +109,15 @@ TEST_F(LineLoadPick, InPlaneModeOneClickSelectsTheWholeLoad) {
     EXPECT_EQ(Count_Selected_Line_Loads(), 0);
 }
 
+TEST_F(LineLoadPick, ADeletedRecordsQueuedDrawingIsNotRun) {
+    Line_Load* l = Two_Forces();
+    Draw_3D(Queue_Draw_Line_Loads);
+    Delete_Line_Load(l);
+    Clear_Screen();
+    Flush_Draw_Queue(nullptr);
+    EXPECT_EQ(Count_Colour(0x0000FFu), 0);
+}
+
 TEST_F(LineLoadPick, DeletingASelectedMomentIn3DLeavesTheForces) {
     Line_Load* l = Two_Forces();
     l->start[3] = l->end[3] = 3;
@@ -262,4 +271,15 @@ TEST_F(LineLoadPick, AfterPlaneEditingTheWholeLoadsAreSelectedPerComponent) {
     Deselect_All_Line_Loads();
     Deselect_All_Point_Loads();
     EXPECT_EQ(Count_Selected_Point_Loads(), 0);
+    // The plane frame selects per component in plane editing: its My entry stays.
+    Application(220);
+    p->value[4] = 3;
+    Set_Point_Load_Flags(p);
+    Select_Object(Point_Load_Pick_Kind(4), p);
+    Add_Selected_Point_Load_Entries(1);
+    Reselect_Line_Loads();
+    EXPECT_NE(p->selection[4], nullptr);
+    EXPECT_EQ(p->selection[0], nullptr);
+    EXPECT_EQ(Count_Selected_Point_Loads(), 1);
+    Free_Selection();
 }

@@ -29,7 +29,7 @@ class LoadViewTest : public LoadTest {
         Init_Line_Load_Module();
         Init_Point_Loads();
         Clear_Area_Loads();
-        Clear_Selection_List();
+        Free_Selection();
         kept_display = Display();
         kept_camera = Camera();
         Chooser().display_mode = 1;
@@ -54,13 +54,24 @@ class LoadViewTest : public LoadTest {
     void TearDown() override {
         Free_Draw_Queue();
         Clear_Area_Loads();
-        Clear_Selection_List();
+        Free_Selection();
         Reset_Pick_Objects(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         Display() = kept_display;
         Camera() = kept_camera;
         Partial_Redraw().skip = 0;
         DOUBLE_CLICK = 0;
         LoadTest::TearDown();
+    }
+    // Every entry of the selection list removed (the records' links cleared with them).
+    static void Free_Selection() {
+        int kind = 0;
+        for (int guard = 0; guard < 100000; ++guard) {
+            void* o = First_Selected_Any(&kind);
+            if (!o) return;
+            Selection_Entry* e = Object_Selection_Link(kind, o);
+            if (!e || !Deselect_Object(e)) break;
+        }
+        Clear_Selection_List();
     }
     // The camera at E looking at T, the view fitted round the box of model points lo .. hi.
     void Look(const double E[3], const double T[3], const double lo[3], const double hi[3]) {
