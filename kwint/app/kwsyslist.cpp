@@ -39,6 +39,7 @@ namespace {
 
 int plot_target = Plot_Overview;
 FILE* print_file = nullptr;
+bool picture_open = false; // a load picture is being drawn
 int chapter = 0, section = 0, subsection = 0;
 
 std::string Format(const char* format, int a, int b = 0, int c = 0) {
@@ -355,6 +356,10 @@ FILE* Current_Print_File(void) {
     return print_file;
 }
 
+FILE* Current_Print_Picture(void) {
+    return picture_open ? print_file : nullptr;
+}
+
 Keep_User_View::Keep_User_View() : camera(Camera()), window(View_Win()) {}
 
 Keep_User_View::~Keep_User_View() {
@@ -559,7 +564,9 @@ void Print_Imperfection_Loads(FILE* f, int identifier) {
     const double factor = cls == Class_Rotationsschale ? 70000 : 140000;
     std::fprintf(f, "0 0 0\n%d\n %f %f %f %f\n", int(o.loaded_objects * factor), x0, x1, y0, y1);
     Write_Load_Area_Plot(f);
+    picture_open = true;
     Flush_Draw_Queue(nullptr);
+    picture_open = false;
     std::fputs("0\n\n", f);
     Chooser() = kept;
 }

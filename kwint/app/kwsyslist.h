@@ -26,6 +26,10 @@ int& Plot_Target(void);
 // The print file while the list is written (the draw queue's plot callbacks write their records
 // into it), none otherwise.
 FILE* Current_Print_File(void);
+// The print file while a picture of the list is being drawn (its drawing records go there, after
+// the picture's head and before its end), none otherwise: the load pictures' print callbacks
+// write into it.
+FILE* Current_Print_Picture(void);
 
 // The list's heading counters: 0 chapter, 1 section, 2 subsection (the position chapters count
 // the third level).

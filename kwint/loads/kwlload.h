@@ -58,8 +58,12 @@ void Delete_Line_Load(Line_Load* load);
 void Free_Line_Load_Drawing(Line_Load* load);
 Line_Load* First_Line_Load(void);
 int Count_Line_Loads(void);
-// Number of selected line-load entries.
+// Number of selected line-load entries; the selection operations change it by delta.
 int Count_Selected_Line_Loads(void);
+void Add_Selected_Line_Load_Entries(int delta);
+// Every selection entry of the record removed (the selected count kept), its tree item's flag
+// cleared.
+void Deselect_Line_Load_Entries(Line_Load* load);
 // The five component flags anew from the values.
 void Set_Line_Load_Flags(Line_Load* load);
 void Remove_Empty_Line_Loads(void);

@@ -118,17 +118,3 @@ void Print_Point_Loads(FILE* file, int loadcase) {
     }
     if (!first) std::fputs("#END_OF_TEXT\n", file);
 }
-
-// Not built yet beside the point loads: nothing else is marked, printed, queued or imported,
-// and the extents stay as they are.
-
-void Mark_Loaded_Areas(int) {}
-void Mark_Loaded_Lines_Of_Loadcase(int) {}
-void Print_Volume_Weights(FILE*, int) {}
-void Print_Line_Loads(FILE*, int) {}
-void Queue_Print_Area_Loads(int) {}
-void Queue_Print_Line_Loads(int) {}
-void Queue_Print_Point_Load_Symbols(int) {}
-void Area_Load_Plot_Extent(int, double*, double*, double*, double*) {}
-void Line_Load_Plot_Extent(int, double*, double*, double*, double*) {}
-void Point_Load_Extents(int, double*, double*, double*, double*) {}

@@ -734,12 +734,22 @@ void Clear_Area_Copy_Links(void) {
         a->copy = nullptr;
 }
 
-void Delete_Load_Area_Keep_Copy(Model_Area* area) {
-    if (!area || area->kind != Area_Load_Area) return;
-    if (area->copy && Area_Exists(area->copy)) {
-        area->copy->ext_number = area->ext_number;
-        std::memcpy(area->copy->name, area->name, sizeof area->name);
-    }
+Model_Area* Get_Area_Copy_For_Loadcase(Model_Area* area, int source, int target) {
+    if (!area) return nullptr;
+    if (area->kind != Area_Load_Area || area->load_case == 0) return area;
+    return Copy_Load_Area_To_Load_Case(area, source, target);
+}
+
+void Take_Over_Moved_Load_Area(Model_Area* area) {
+    if (!area || !Area_Exists(area) || area->kind != Area_Load_Area) return;
+    if (!area->copy || area->copy == area || !Area_Exists(area->copy)) return;
+    // A load left behind (one the move did not take) keeps its area.
+    for (const Area_Load* l = First_Area_Load(); l; l = l->next)
+        if (l->area == area) return;
+    area->copy->ext_number = area->ext_number;
+    std::memcpy(area->copy->name, area->name, sizeof area->name);
+    for (Model_Area* a = head; a; a = a->next)
+        if (a->copy == area) a->copy = nullptr;
     Delete_Area(area);
 }
 

@@ -170,13 +170,19 @@ void Count_Area_Line_Uses(void);
 // restore: every reference positive).
 void Update_Material_Point_Refs(int old_number, int new_number, int restore);
 
-// ---- Load-case copies: the copy links cleared; a load area deleted, its copy taking over its
-// number and name ----
+// ---- Load-case copies: the copy links cleared at the start of a copy action; after a move a
+// load area hands its number and name to its copy ----
 // The copy of a load area in the load case to (made from copies of its lines), none when a line
 // cannot be copied; an identical area of that load case is taken instead of a new one.
 Model_Area* Copy_Load_Area_To_Load_Case(Model_Area* area, int from, int to);
+// The area a load of the source load case lands on in the target: an area of the structure
+// itself, a load area of the source its copy in the target (made once per copy action); none
+// for a load area of another load case or one whose copy cannot be made.
+Model_Area* Get_Area_Copy_For_Loadcase(Model_Area* area, int source, int target);
 void Clear_Area_Copy_Links(void);
-void Delete_Load_Area_Keep_Copy(Model_Area* area);
+// After a move: a load area with a copy that carries no area load any more gives the copy its
+// number and name and is deleted; every other area is left alone.
+void Take_Over_Moved_Load_Area(Model_Area* area);
 
 // ---- View and frame (filled in by the display parts) ----
 // Queues the areas for the redraw pass.

@@ -327,7 +327,9 @@ void Print_Area_Definitions(FILE* f) {
     }
 }
 
-void Clear_Area_Marks(void) {}
+void Clear_Area_Marks(void) {
+    Clear_All_Area_Has_Loads();
+}
 
 void Print_Load_Area_Boundaries(FILE* f, int loadcase) {
     if (!f) return;

@@ -126,6 +126,8 @@ enum : int {
     kRecTextHeight = 13,
     kRecTextSpacing = 16, // " 16 %lf": spacing of the following texts, taken as set by the font
     kRecTextFrame = 23,   // " 23 %d %d": frame and background of the following texts, none drawn
+    kRecFillMode = 22,    // "22 0": before the fill polygons of load areas and distributions; the
+                          // fill colour and pattern records already give their look
     kRecTextAngle = 14,
     kRecPolygon = 18,
     kRecColouredTriangle = 45, // " 45 x y v x y v x y v w": a triangle in the pen colour; the

@@ -1605,6 +1605,7 @@ class Renderer {
             case oli::kRecTextSetting:
             case oli::kRecTextSpacing:
             case oli::kRecTextFrame:
+            case oli::kRecFillMode:
                 break; // structure and text settings the page fonts do not need
             case oli::kRecHeadSetting:
                 viewer_block = true;

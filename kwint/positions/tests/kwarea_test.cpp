@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kwint/geometry/kwlinegeo.h"
+#include "kwint/loads/kwaload.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/tests/area_fixture.h"
@@ -369,7 +370,15 @@ TEST_F(Areas, ALoadAreaCopiedToAnotherLoadCase) {
     EXPECT_EQ(Count_Areas(), areas);
     a->ext_number = 6;
     std::snprintf(a->name, sizeof a->name, "%-32s", "Wind");
-    Delete_Load_Area_Keep_Copy(a);
+    // A load still on the area keeps it; without one the copy takes over.
+    Area_Load* left = New_Area_Load();
+    left->area = a, left->loadcase = 3;
+    Take_Over_Moved_Load_Area(a);
+    EXPECT_TRUE(Area_Exists(a));
+    Delete_Area_Load(left);
+    Take_Over_Moved_Load_Area(c);
+    EXPECT_TRUE(Area_Exists(c)) << "the copy has no copy of its own";
+    Take_Over_Moved_Load_Area(a);
     EXPECT_EQ(c->ext_number, 6);
     EXPECT_EQ(std::string(c->name).substr(0, 4), "Wind");
     EXPECT_FALSE(Area_Exists(a));
