@@ -863,7 +863,6 @@ int Check_Table_Loadcases(const int tables[13], const int columns[13]) {
     const std::string title = Missing_Loadcases_Title(numbers);
     if (!Open_Sheet_At(question_place, QW, QH, title.c_str(), 20, &x0, &y0)) return 1;
     Set_Windows_Break_Button(2);
-    Draw_RPC_File(Dlgkit_Picture("#warning.RPC").c_str(), x0 + 14, y0 + 34);
     auto text = [&](int x, int y, const char* t) { Draw_Funny_Text_to_PS(x0 + x, y0 + y, t, 0, 0); };
     text(70, 44, "Sie haben bei der tabellarischen Eingabe");
     text(70, 58, "Lastfallnummern angegeben, zu denen");
@@ -891,6 +890,9 @@ int Check_Table_Loadcases(const int tables[13], const int columns[13]) {
     Activate_Prop_Sheet();
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    Set_RPC_Color(0, Nearest_RGB_Color(0, 0, 0));
+    Set_RPC_Color(1, Nearest_RGB_Color(255, 220, 0));
+    Draw_RPC_File(Dlgkit_Picture("#warning.RPC").c_str(), x0 + dx + 14, y0 + dy + 34);
     // The further lines and the key words; the buttons' text starts 6 pixels right of them (15
     // wide with their frames).
     const int tx = x0 + dx + 14 + 15 + 6;
