@@ -15,6 +15,7 @@
 #include "kwint/loads/kwaload.h"
 #include "kwint/loads/tests/load_fixture.h"
 #include "kwint/positions/kwdispl.h"
+#include "vemoextr/editors/tests/einwfixture.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -142,7 +143,7 @@ class LoadTableEditor : public LoadTest {
         };
         Line_Load* g = line_load(0, Line_Load_G, 1);
         g->gamma = 25, g->t0 = 5, g->dtm = 2, g->dtn = 3, g->bm = 0.3, g->hn = 0.5;
-        g->position_mode = -1;
+        g->position_mode = 1, g->position = plate;
         if (pc != Class_Platte) line_load(1, Line_Load_W, 1)->alpha = 30;
         if (pc == Class_Faltwerk) line_load(2, Line_Load_Plane, 1)->plane = deck;
         Line_Load* var = line_load(3, pc == Class_Faltwerk ? Line_Load_W : Line_Load_G, 0);
@@ -161,6 +162,11 @@ class LoadTableEditor : public LoadTest {
         Support_Displacement* d = Find_Or_New_Displacement(lc->id, Point_At(0, 0));
         d->vr = 0.5, d->vs = 0.25, d->vt = -1, d->phi_r = 0.1, d->phi_s = 0.2, d->phi_t = 0.3;
     }
+    static std::vector<std::string> Sorted_Lines(const std::string& text) {
+        std::vector<std::string> lines = Lines_Of(text);
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
     int Opened() const { return plat::Sheet_Activation_Count(Title); }
 };
 
@@ -177,6 +183,37 @@ TEST_F(LoadTableEditor, WithoutLoadCasesTheNoteOpensInsteadAndTheUndoRingStays) 
     EXPECT_EQ(plat::Sheet_Activation_Count("Hinweis"), notes + 1);
     EXPECT_EQ(Opened(), sheets);
     EXPECT_EQ(Undo_State().stored, stored);
+}
+
+// The note's button opens the actions editor in one undo step: cancelled there (the script's
+// end), the snapshot is taken back; finished with a new load case, the snapshot stays and the
+// foil kind becomes load cases with the new one current.
+TEST_F(LoadTableEditor, TheNotesButtonRunsTheActionsEditorInOneUndoStep) {
+    Model();
+    Einw_Free_Lists();
+    einwfix::Action(1, 1, 1, "G");
+    const int x0 = NPIXEL_X / 2 - 304 / 2, y0 = NPIXEL_Y / 2 - 248 / 2;
+    auto click = [](int x, int y) {
+        const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
+        return "press " + at + "release " + at;
+    };
+    const std::string note = "sheet Hinweis\nsleep 50\n" + click(x0 + 37, y0 + 144) + "sheet Verwaltung der Einwirkungen\n";
+    const int stored = Undo_State().stored;
+    const int editors = plat::Sheet_Activation_Count("Verwaltung der Einwirkungen");
+    Script(note);
+    Edit_Load_Images_Table();
+    EXPECT_EQ(plat::Sheet_Activation_Count("Verwaltung der Einwirkungen"), editors + 1);
+    EXPECT_EQ(Undo_State().stored, stored);
+    EXPECT_EQ(Einw_Count(1), 0);
+    // The actions editor in the middle of the screen: a new load case at 119, finish at 548 of
+    // its button row.
+    const int L = NPIXEL_X / 2 - 315, T = NPIXEL_Y / 2 - 265;
+    Script(note + click(L + 129, T + 48) + click(L + 558, T + 48));
+    Edit_Load_Images_Table();
+    ASSERT_EQ(Einw_Count(1), 1);
+    EXPECT_EQ(Undo_State().stored, stored + 1);
+    EXPECT_EQ(Chooser().display_mode, 1);
+    EXPECT_EQ(Chooser().current_id, Einw_Lastfaelle().head->id);
 }
 
 // OK without an edit changes no load of any kind, in each of the three classes: the columns the
@@ -197,8 +234,13 @@ TEST_F(LoadTableEditor, ARoundTripWithoutEditsChangesNoLoadInAnyClass) {
         const auto before = All();
         ASSERT_EQ(std::get<1>(before).size(), size_t(Problem_Class() == Class_Faltwerk ? 4 : Problem_Class() == Class_Scheibe ? 3 : 2));
         const int stored = Undo_State().stored;
+        ASSERT_EQ(Write_Calc_Input("QUAD"), 1);
+        const std::vector<std::string> input = Sorted_Lines(Geo_Read_Text("QUADXXUV.EIN"));
         Script(Sheet() + "click \"OK\"\n");
         Edit_Load_Images_Table();
+        // The calculation input holds the same records (the line loads' perhaps in another order).
+        ASSERT_EQ(Write_Calc_Input("QUAD"), 1);
+        EXPECT_EQ(Sorted_Lines(Geo_Read_Text("QUADXXUV.EIN")), input);
         EXPECT_EQ(std::get<0>(All()), std::get<0>(before));
         EXPECT_EQ(std::get<1>(All()), std::get<1>(before));
         EXPECT_EQ(std::get<2>(All()), std::get<2>(before));
