@@ -289,6 +289,15 @@ TEST_F(LoadTableEditor, ARefusedRowNamesItsRowAndChangesNothing) {
     EXPECT_EQ(std::get<1>(All()), std::get<1>(before));
     EXPECT_EQ(std::get<2>(All()), std::get<2>(before));
     EXPECT_EQ(Undo_State().stored, stored);
+    // A line that does not exist: the constant line loads' table is named.
+    const size_t again = Log().size();
+    Script(Sheet() + Tab("konstante Linienlasten") + Cell(32, 48, 0, "99") +
+           "click \"OK\"\nsleep 50\nclick \"Abbrechen\"\n");
+    Edit_Load_Images_Table();
+    const std::string second = Log().substr(again);
+    EXPECT_NE(second.find(" Linie \"99\" ist nicht identifizierbar."), std::string::npos) << second;
+    EXPECT_NE(second.find("Tabelle \"konstante Linienlasten\", Zeile 1:"), std::string::npos) << second;
+    EXPECT_EQ(std::get<1>(All()), std::get<1>(before));
 }
 
 // Load case 99 raises the question; going on editing returns to the sheet with the row (the
