@@ -413,3 +413,29 @@ TEST_F(LoadTableEditor, ItReopensAtTheRegisterAndPlaceLastUsed) {
     unsetenv("VEMO_PROGRAMPATH");
     plat::Reset_Current_Object();
 }
+
+// The pages are kept too; a stored page the class lacks opens page 1; the plane-related page of a
+// model without planes warns and stays open.
+TEST_F(LoadTableEditor, PagesAreKeptAndThePlanePageWarnsWithoutPlanes) {
+    Application(103);
+    Model();
+    Script(Sheet() + Tab("konstante Linienlasten") + "click \"lokal lmn\"\nsleep 50\nclick \"Abbrechen\"\n");
+    Edit_Load_Images_Table();
+    EXPECT_EQ(Load_Table_Editor().reg, 5);
+    EXPECT_EQ(Load_Table_Editor().const_page, 2);
+    Load_Table_Editor().const_page = 3; // not a page of the wall
+    Script(Sheet() + "click \"Abbrechen\"\n");
+    Edit_Load_Images_Table();
+    EXPECT_EQ(Load_Table_Editor().const_page, 1);
+    Application(105);
+    Delete_All_Areas();
+    Delete_All_Lines();
+    Delete_All_Planes();
+    const size_t log = Log().size();
+    Script(Sheet() + "click \"ebenenbezogen xyz\"\nsleep 50\nclick \"Abbrechen\"\n");
+    Edit_Load_Images_Table();
+    EXPECT_EQ(Load_Table_Editor().const_page, 3);
+    const std::string told = Log().substr(log);
+    EXPECT_NE(told.find("Es sind aktuell keine Ebenen definiert!"), std::string::npos) << told;
+    EXPECT_NE(told.find("Angaben in diesem Register werden ignoriert."), std::string::npos) << told;
+}
