@@ -35,8 +35,11 @@ constexpr int Code_Register = 10000, Code_Area_Page = 30000, Code_Const_Page = 5
               Code_Var_Page = 60000;
 constexpr int Tab_W = 50, Tab_H = 36;
 // Offsets from the sheet's corner: the main register, the sub-registers, the tables.
-constexpr int Reg_X0 = 8, Reg_Y0 = 26, Reg_X1 = 754, Reg_Y1 = 396;
-constexpr int Sub_X0 = 14, Sub_Y0 = Reg_Y0 + Tab_H + 6, Sub_X1 = 748, Sub_Y1 = 390;
+constexpr int Reg_X0 = 8, Reg_Y0 = 26, Reg_X1 = 754, Reg_Y1 = 398;
+constexpr int Sub_X0 = 14, Sub_Y0 = Reg_Y0 + Tab_H + 6, Sub_X1 = 748, Sub_Y1 = 394;
+// The tabs start this far into the register, so that the labels under the pictures stay on
+// the sheet.
+constexpr int Tab_X0 = Reg_X0 + 36;
 constexpr int Table_X = 22, Table_Y = 150, Table_Lines = 15;
 
 const char* const Register_Tips[9] = {
@@ -155,6 +158,7 @@ struct Tables {
 };
 
 const char* const Lastordinaten = "Lastordinaten";
+const char* const Beam_Group = "Eigengewicht und Temperatur";
 const char* const Bel_Objekt = "belastetes Objekt";
 const char* const Qm2[3][3] = {{"qx1 [kN/m\xFD]", "qx2 [kN/m\xFD]", "qx3 [kN/m\xFD]"},
                                {"qy1 [kN/m\xFD]", "qy2 [kN/m\xFD]", "qy3 [kN/m\xFD]"},
@@ -329,7 +333,7 @@ void Define_Tables(Tables& T, int pc) {
         T.beam.defs.push_back(Num(9, "%9.3f"));
     T.beam.views = {{{0, "LF", "Nr"}, {1, "Linie", "Nr"}}};
     const char* const bv[6] = {"\xC0 [kN/m\xFA]", "t0 [\xF8K]", "\xA3tm [\xF8K]", "\xA3tn[\xF8K]", "bm", "hn"};
-    const char* const beam_group = "Eigengewicht und Temperatur";
+    const char* const beam_group = Beam_Group;
     const std::vector<int> beam_shown = F ? std::vector<int>{0, 1, 2, 3, 4, 5} : S ? std::vector<int>{0, 1} : std::vector<int>{0, 3, 5};
     for (int k : beam_shown)
         T.beam.views[0].push_back({2 + k, beam_group, bv[k]});
@@ -546,7 +550,7 @@ struct Editor {
         const std::string file = Dlgkit_Picture("lpicreg.bmp");
         const int reg = Load_Table_Editor().reg;
         for (int k = 0; k < 9; ++k) {
-            const int tx = X(Reg_X0 + 4 + Tab_W * k), ty = Y(Reg_Y0 + (k + 1 == reg ? 2 : 5));
+            const int tx = X(Tab_X0 + Tab_W * k), ty = Y(Reg_Y0 + (k + 1 == reg ? 2 : 5));
             pxDrawPartialTransparentDIB(file.c_str(), Tab_W * k + 3, 0, Tab_W * k + Tab_W - 4, Tab_H - 7,
                                         tx + 3, ty, tx + Tab_W - 4, ty + Tab_H - 7, 201, -1, 255, 0, 255);
         }
@@ -555,7 +559,7 @@ struct Editor {
     // The headings of the table's view: group boxes over columns that share a group, the columns'
     // headings under them, in the small font.
     void Draw_Headings(const Editor_Table& t, const std::vector<Shown>& view) const {
-        const int top = Table_Y - 40, base = Table_Y - 5;
+        const int top = Table_Y - 44, base = Table_Y - 5;
         for (size_t k = 0; k < view.size();) {
             const Shown& s = view[k];
             size_t e = k + 1;
@@ -565,19 +569,33 @@ struct Editor {
             const int l = Table_X + t.x[size_t(s.col)];
             const int r = Table_X + t.x[size_t(view[e - 1].col)] + Pixels(t.defs[size_t(view[e - 1].col)]) - 1;
             if (s.group) {
-                Draw_Funny_Area_to_PS(3, X(l), Y(top), X(r), Y(base - 14), 0);
+                Draw_Funny_Area_to_PS(3, X(l), Y(top), X(r), Y(base - 20), 0);
                 const char* group = s.group;
                 const char* second = nullptr;
-                if (t.reg == 9) Beam_Group_Lines(pc, &group, &second);
+                if (t.reg == 9 && std::strcmp(group, Beam_Group) == 0) Beam_Group_Lines(pc, &group, &second);
                 const int w = Width_In(group, 2);
-                Text(std::max(l + 2, (l + r - w) / 2), top + 14, group);
+                Text(std::max(l + 2, (l + r - w) / 2), top + 13, group);
                 if (second) Text(l + 2, top - 6, second);
             }
             for (size_t j = k; j < e; ++j) {
                 const Shown& c = view[j];
                 const int cl = Table_X + t.x[size_t(c.col)], cw = Pixels(t.defs[size_t(c.col)]);
                 const int w = Width_In(c.heading, 2);
-                Text(std::max(cl + 1, cl + (cw - w) / 2), base, c.heading);
+                if (w <= cw - 2 || c.group) {
+                    Text(std::max(cl + 1, cl + (cw - w) / 2), base, c.heading);
+                    continue;
+                }
+                // A heading of its own wider than its column: in two lines at a blank or a
+                // hyphen, else whole in the row above.
+                const std::string h = c.heading;
+                const size_t cut = h.find_last_of(" -", h.size() - 2);
+                if (cut == std::string::npos) {
+                    Text(std::max(cl + 1, cl + (cw - w) / 2), base - 11, c.heading);
+                    continue;
+                }
+                const std::string upper = h.substr(0, cut + 1), lower = h.substr(cut + 1);
+                Text(cl + 1, base - 11, upper.c_str());
+                Text(std::max(cl + 1, cl + (cw - Width_In(lower.c_str(), 2)) / 2), base, lower.c_str());
             }
             k = e;
         }
@@ -594,7 +612,7 @@ struct Editor {
     // The register's and page's own drawings: title, notes, pictures.
     void Draw_Extras(int reg, int page) const {
         for (int k = 0; k < 2; ++k)
-            Text(Reg_X0 + 4 + Tab_W * 9 + 16 + k, Reg_Y0 + 22, Register_Titles[reg - 1], 0);
+            Text(Tab_X0 + Tab_W * 9 + 16 + k, Reg_Y0 + 22, Register_Titles[reg - 1], 0);
         const bool F = pc == Class_Faltwerk;
         if (reg == 1) {
             int y = Table_Y + 12;
@@ -682,7 +700,7 @@ struct Editor {
         main_register = Add_Register_to_PS(x0 + Reg_X0, y0 + Reg_Y0, x0 + Reg_X1, y0 + Reg_Y1);
         Set_Register_Tab_Height(main_register, Tab_H);
         for (int k = 0; k < 9; ++k) {
-            const int tx = x0 + Reg_X0 + 4 + Tab_W * k;
+            const int tx = x0 + Tab_X0 + Tab_W * k;
             Add_Member_to_Register(main_register, tx, tx + Tab_W - 1, Code_Register + k + 1, Register_Tips[k]);
             Set_Register_Member_Colour(main_register, k + 1, -1); // the picture is the tab's face
         }
