@@ -50,7 +50,12 @@
   note sheet with a grey frame, a folded corner and a green arrow); XImportButs.bmp (122 x 273):
   the buttons of the sheet "Lastfall-Import", each with its inactive and active face side by
   side, at the rows 0 (new link), 84 (help), 126 (confirm), 168 (delete) of 42 pixels and 212
-  (refresh) of 61 pixels. White is transparent in both."""
+  (refresh) of 61 pixels. White is transparent in both.
+- lpicreg.bmp (450 x 36): the nine register tabs of the table editor of load images, one picture
+  (44 x 30 on a light face) every 50 pixels; lpic2.bmp (250 x 200): the folded plate's constant
+  area loads (an inclined area, the global axes, the directions of G, S and W); lpic3.bmp
+  (250 x 200): the temperature loads (t0 alike over the depth, the difference across it);
+  #warning.RPC: the warning sign of the load-case question (slot 1 its fill)."""
 import os
 import sys
 
@@ -720,3 +725,77 @@ def import_pictures():
 
 
 import_pictures()
+
+
+def load_table_pictures():
+    """The table editor of load images (see the head of this file)."""
+    face = (224, 224, 224)
+    px, rect, line = canvas(450, 36, (255, 0, 255))
+    for k in range(9):
+        x0 = 50 * k
+        rect(x0 + 3, 0, x0 + 46, 29, face)
+        slab = lambda: rect(x0 + 8, 22, x0 + 41, 25, BROWN)  # noqa: E731
+        if k == 0:  # self weight: a block with its weight
+            rect(x0 + 14, 12, x0 + 35, 25, BROWN)
+            arrow(line, x0 + 24, 2, x0 + 24, 10, RED)
+        elif k in (1, 2, 3):  # area loads: arrows onto a slab, equal or growing; temperature
+            slab()
+            for j in range(4):
+                ax = x0 + 11 + 9 * j
+                if k == 1:
+                    arrow(line, ax, 5, ax, 19, BLUE)
+                elif k == 2:
+                    arrow(line, ax, 17 - 4 * j, ax, 19, BLUE)
+            if k == 3:
+                rect(x0 + 22, 3, x0 + 26, 18, RED)
+                rect(x0 + 20, 15, x0 + 28, 20, RED)
+        elif k in (4, 5):  # line loads along a line
+            line(x0 + 7, 24, x0 + 42, 24, BLACK)
+            line(x0 + 7, 25, x0 + 42, 25, BLACK)
+            for j in range(4):
+                ax = x0 + 10 + 10 * j
+                arrow(line, ax, 6 if k == 4 else 18 - 4 * j, ax, 22, GREEN)
+        elif k == 6:  # a point load
+            rect(x0 + 23, 22, x0 + 26, 25, BLACK)
+            arrow(line, x0 + 24, 2, x0 + 24, 20, RED)
+        elif k == 7:  # a support moved
+            line(x0 + 17, 26, x0 + 31, 26, BLACK)
+            line(x0 + 17, 26, x0 + 24, 16, BLACK)
+            line(x0 + 31, 26, x0 + 24, 16, BLACK)
+            arrow(line, x0 + 24, 3, x0 + 24, 14, BLUE)
+        else:  # beam special loads: a double-T section
+            rect(x0 + 13, 5, x0 + 36, 8, BLACK)
+            rect(x0 + 23, 8, x0 + 26, 22, BLACK)
+            rect(x0 + 13, 22, x0 + 36, 25, BLACK)
+    write_bmp(os.path.join(OUT, "lpicreg.bmp"), px)
+    # lpic2: an inclined area with the global axes and the three load types' directions.
+    px, rect, line = canvas(250, 200, GREY)
+    for p, q in (((40, 150), (170, 150)), ((170, 150), (220, 90)), ((220, 90), (90, 90)), ((90, 90), (40, 150))):
+        line(p[0], p[1], q[0], q[1], BLACK)
+    arrow(line, 20, 190, 70, 190, BLACK)   # X
+    arrow(line, 20, 190, 45, 165, BLACK)   # Y
+    arrow(line, 20, 190, 20, 195, BLACK)   # Z downwards
+    for k, c in enumerate((BLUE, GREEN)):
+        x = 90 + 40 * k
+        arrow(line, x, 20, x, 110, c)
+    arrow(line, 190, 50, 165, 110, RED)     # W: normal to the area
+    for n, x in enumerate((92, 132, 170)):
+        figure(px, x, 10, str(n + 1), BLACK)
+    write_bmp(os.path.join(OUT, "lpic2.bmp"), px)
+    # lpic3: a slab's section with the uniform temperature and the difference across it.
+    px, rect, line = canvas(250, 200, GREY)
+    rect(20, 90, 230, 110, BROWN)
+    for x in range(30, 120, 12):
+        arrow(line, x, 60, x, 88, RED)       # t0 alike over the depth
+    for j, x in enumerate(range(140, 230, 12)):
+        arrow(line, x, 70 + 2 * j, x, 88, RED)
+        arrow(line, x, 130 - 2 * j, x, 112, BLUE)
+    write_bmp(os.path.join(OUT, "lpic3.bmp"), px)
+    # The load-case question's warning sign.
+    with open(os.path.join(OUT, "#warning.RPC"), "w") as f:
+        f.write("RPC 1\n# A warning sign: a yellow triangle with an exclamation mark\nSIZE 40 36\n"
+                "COLOR 1\nPOLY 3 20 1 39 35 1 35\nCOLOR 0\nLINE 20 1 39 35\nLINE 39 35 1 35\n"
+                "LINE 1 35 20 1\nRECT 19 10 21 25\nRECT 19 29 21 31\nEND\n")
+
+
+load_table_pictures()

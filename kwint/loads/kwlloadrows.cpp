@@ -290,6 +290,9 @@ Verdict Beam_Row(Walk& w, int table, const int* c, int r) {
     return Row_Ok;
 }
 
+// The table of the row the last checking walk rejected.
+int rejected_table = 0;
+
 void Walk_Const(Walk& w, const Line_Load_Tables& t, bool stop, int* rejected) {
     for (int p = 0; p < 3 && !*rejected; ++p) {
         const int table = t.constant[p];
@@ -299,6 +302,7 @@ void Walk_Const(Walk& w, const Line_Load_Tables& t, bool stop, int* rejected) {
         for (int r = 0; r < n; ++r)
             if (Const_Row(w, Page(p), table, c, r) == Row_Rejected && stop) {
                 *rejected = r + 1;
+                rejected_table = table;
                 break;
             }
     }
@@ -312,6 +316,7 @@ void Walk_Var(Walk& w, const Line_Load_Tables& t, bool stop, int* rejected) {
         for (int r = 0; r < n; ++r)
             if (Var_Row(w, t.varying, t.varying_columns, r) == Row_Rejected && stop) {
                 *rejected = r + 1;
+                rejected_table = t.varying;
                 return;
             }
         return;
@@ -323,6 +328,7 @@ void Walk_Var(Walk& w, const Line_Load_Tables& t, bool stop, int* rejected) {
         for (int r = 0; r < n; ++r)
             if (Var_3D_Row(w, Page(p), table, t.varying_3d_columns[p], r) == Row_Rejected && stop) {
                 *rejected = r + 1;
+                rejected_table = table;
                 return;
             }
     }
@@ -334,6 +340,7 @@ void Walk_Beam(Walk& w, const Line_Load_Tables& t, bool stop, int* rejected) {
     for (int r = 0; r < n; ++r)
         if (Beam_Row(w, t.beam, t.beam_columns, r) == Row_Rejected && stop) {
             *rejected = r + 1;
+            rejected_table = t.beam;
             return;
         }
 }
@@ -394,8 +401,15 @@ void Show_Line_Load_Table_Error(int kind, int reason, int number) {
     Draw_Message();
 }
 
+int Check_Line_Load_Tables(const Line_Load_Tables& t, int* table) {
+    const int row = Check_Line_Load_Tables(t);
+    if (table) *table = row ? rejected_table : 0;
+    return row;
+}
+
 int Check_Line_Load_Tables(const Line_Load_Tables& t) {
     Walk w(false);
+    rejected_table = 0;
     int rejected = 0;
     Walk_Const(w, t, true, &rejected);
     Walk_Var(w, t, true, &rejected);

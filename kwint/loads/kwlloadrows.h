@@ -39,6 +39,8 @@ void Apply_Beam_Special_Load_Table(const Line_Load_Tables& t);
 void Fill_Line_Load_Tables(const Line_Load_Tables& t);
 void Apply_Line_Load_Tables(const Line_Load_Tables& t);
 int Check_Line_Load_Tables(const Line_Load_Tables& t);
+// The same, with the table of the rejected row (0 for none).
+int Check_Line_Load_Tables(const Line_Load_Tables& t, int* table);
 
 // The message box of a rejected row: table kind 1 constant, 2 varying, 3 beam special loads;
 // reason 1 load case, 2 line, 3 another direction system, 4 plane, 5 foil of another load case.

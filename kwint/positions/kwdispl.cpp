@@ -403,48 +403,62 @@ void Fill_Displacement_Table(int table, const int columns[8]) {
     }
 }
 
+namespace {
+
+// One row of the table editor's table: its values, point and load case, and why it cannot be
+// taken (empty when it can; a row of zeros is skipped).
+struct Table_Row {
+    bool zero = true;
+    int loadcase = 0, number = 0, loadcase_id = 0;
+    Model_Point* point = nullptr;
+    double v[6] = {};
+    std::vector<std::string> reason;
+    bool unknown_loadcase = false;
+};
+
+Table_Row Read_Table_Row(int table, const int columns[8], int r,
+                         const std::unordered_map<int, Model_Point*>& points) {
+    Table_Row t;
+    for (int c = 0; c < 6; ++c)
+        t.v[c] = Get_Doub_Column_of_Tabel(table, columns[c + 2], r);
+    for (double x : t.v)
+        t.zero = t.zero && x == 0;
+    if (t.zero) return t;
+    t.loadcase = int(Get_Doub_Column_of_Tabel(table, columns[0], r));
+    t.number = int(Get_Doub_Column_of_Tabel(table, columns[1], r));
+    t.point = Lookup(points, t.number);
+    t.loadcase_id = Einw_Id_Of_Number(1, t.loadcase);
+    char line[120];
+    if (!t.point) {
+        std::snprintf(line, sizeof line, " belasteter Punkt %d ist nicht identifizierbar.", t.number);
+        t.reason.push_back(line);
+    } else if (!t.loadcase_id) {
+        std::snprintf(line, sizeof line, " Lastfall %d ist nicht identifizierbar.", t.loadcase);
+        t.reason.push_back(line);
+        t.unknown_loadcase = true;
+    } else if (t.point->layer != 0 && t.point->layer != t.loadcase_id) {
+        std::snprintf(line, sizeof line,
+                      "Die Auflagerzwangsverformung ist dem Lastfall %d zugeordnet,", t.loadcase);
+        t.reason = {line, "bezieht sich aber auf einen Punkt, der",
+                    "in einer anderen Lastfallfolie definiert ist!"};
+    }
+    return t;
+}
+
+} // namespace
+
 int Check_Support_Displacements(int table, const int columns[8]) {
-    struct Taken {
-        int loadcase_id;
-        Model_Point* point;
-        double v[6];
-    };
     const int rows = Inquire_Tabel_Length(table);
     const std::unordered_map<int, Model_Point*> points = Point_Index(&Model_Point::number);
-    std::vector<Taken> taken;
+    std::vector<Table_Row> taken;
     std::vector<Rejected_Row> rejected;
-    char line[120];
     for (int r = 0; r < rows; ++r) {
-        Taken t{};
-        for (int c = 0; c < 6; ++c)
-            t.v[c] = Get_Doub_Column_of_Tabel(table, columns[c + 2], r);
-        bool zero = true;
-        for (double x : t.v)
-            zero = zero && x == 0;
-        if (zero) continue;
-        const int loadcase = int(Get_Doub_Column_of_Tabel(table, columns[0], r));
-        const int number = int(Get_Doub_Column_of_Tabel(table, columns[1], r));
-        t.point = Lookup(points, number);
-        t.loadcase_id = Einw_Id_Of_Number(1, loadcase);
-        Rejected_Row why;
-        why.row = r + 1;
-        if (!t.point) {
-            std::snprintf(line, sizeof line, " belasteter Punkt %d ist nicht identifizierbar.",
-                          number);
-            why.reason.push_back(line);
-        } else if (!t.loadcase_id) {
-            std::snprintf(line, sizeof line, " Lastfall %d ist nicht identifizierbar.", loadcase);
-            why.reason.push_back(line);
-        } else if (t.point->layer != 0 && t.point->layer != t.loadcase_id) {
-            std::snprintf(line, sizeof line,
-                          "Die Auflagerzwangsverformung ist dem Lastfall %d zugeordnet,", loadcase);
-            why.reason = {line, "bezieht sich aber auf einen Punkt, der",
-                          "in einer anderen Lastfallfolie definiert ist!"};
-        }
-        if (why.reason.empty())
+        Table_Row t = Read_Table_Row(table, columns, r, points);
+        if (t.zero) continue;
+        if (t.reason.empty())
             taken.push_back(t);
         else
-            rejected.push_back(why);
+            rejected.push_back({r + 1, t.reason});
     }
     // A rejected row would be lost with the records it replaces: the table is taken whole or
     // not at all.
@@ -453,9 +467,44 @@ int Check_Support_Displacements(int table, const int columns[8]) {
         return int(rejected.size());
     }
     Delete_All_Displacements();
-    for (const Taken& t : taken)
+    for (const Table_Row& t : taken)
         New_With(t.loadcase_id, t.point, t.v);
     return 0;
+}
+
+int Check_Support_Displacement_Table(int table, const int columns[8]) {
+    const int rows = Inquire_Tabel_Length(table);
+    const std::unordered_map<int, Model_Point*> points = Point_Index(&Model_Point::number);
+    for (int r = 0; r < rows; ++r) {
+        const Table_Row t = Read_Table_Row(table, columns, r, points);
+        if (t.zero || t.reason.empty() || t.unknown_loadcase) continue;
+        Show_Rejected_Rows({{r + 1, t.reason}});
+        return r + 1;
+    }
+    return 0;
+}
+
+void Apply_Support_Displacement_Table(int table, const int columns[8]) {
+    const int rows = Inquire_Tabel_Length(table);
+    const std::unordered_map<int, Model_Point*> points = Point_Index(&Model_Point::number);
+    std::vector<Table_Row> taken;
+    for (int r = 0; r < rows; ++r) {
+        Table_Row t = Read_Table_Row(table, columns, r, points);
+        if (t.zero) continue;
+        if (t.reason.empty()) {
+            taken.push_back(t);
+            continue;
+        }
+        Init_Message();
+        Set_Message_Title("Fehler bei Auflagerzwangsverformungen");
+        for (const std::string& l : t.reason)
+            Fill_Message(l.c_str());
+        Fill_Message("Der Eintrag wird ignoriert!");
+        Draw_Message();
+    }
+    Delete_All_Displacements();
+    for (const Table_Row& t : taken)
+        New_With(t.loadcase_id, t.point, t.v);
 }
 
 // ---- Table of the plane-frame load pictures ----

@@ -95,6 +95,13 @@ void List_Support_Displacements(int view_area, int* y, void** objects, int count
 // message box and the records stay as they were. Answers the number of rejected rows.
 void Fill_Displacement_Table(int table, const int columns[8]);
 int Check_Support_Displacements(int table, const int columns[8]);
+// The same table in the editor of all load pictures, which checks every table before it applies
+// any: the check walks the rows without changing anything and answers the first (from 1) whose
+// point is unknown or lies in another load case's layer, after its message box, else 0; rows of
+// unknown load cases pass (the editor's load-case question has decided on them). The apply then
+// replaces the records by the rows, each row of an unknown load case reported and left out.
+int Check_Support_Displacement_Table(int table, const int columns[8]);
+void Apply_Support_Displacement_Table(int table, const int columns[8]);
 
 // The plane-frame load pictures' table: rows of five numbers (load case number, node number,
 // X displacement, Z displacement, rotation about Y) in a table of the view area.

@@ -860,6 +860,71 @@ TEST_F(Sheet, ATablesColumnsEditHideAndScrollOnTheirOwn) {
     Undefine_Prop_Sheet();
 }
 
+// Text columns with a choice list and a default text, columns of two pages at one place (one
+// page present at a time), the table fitted to its present columns, and the table shown or not.
+TEST_F(Sheet, ChoiceColumnsDefaultTextsAndAbsentColumnsSharingAPlace) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 500, 300, 1, 0, "Blatt", 3, 1), 1);
+    int t = Add_Tabel_to_PS(120, 130, 3, 0);
+    Add_Doub_Column_to_Tabel(0, t, 3, "%3.0f", 1.0);   // x 120..151
+    Add_Text_Column_to_Tabel(32, t, 3);                 // x 152..183
+    Add_Doub_Column_to_Tabel(64, t, 5, "%5.1f", 0.0);   // page 1 at x 184..231
+    Add_Doub_Column_to_Tabel(64, t, 5, "%5.1f", 0.0);   // page 2 at the same place
+    const char* const systems[2] = {"XYZ", "rst"};
+    Connect_SelectMenue_to_TabelColumn(t, 2, 2, systems);
+    Set_Text_Column_Defaultstring(t, 2, "XYZ");
+    for (int c = 2; c <= 4; ++c) Set_Tabel_Column_ReturnCode(t, c, 42);
+    Fill_Doub_Column_of_Tabel(t, 1, 1);
+    Fill_Text_Column_of_Tabel(t, 2, "XYZ");
+    Fill_Doub_Column_of_Tabel(t, 3, 11);
+    Fill_Doub_Column_of_Tabel(t, 4, 22);
+    Set_Tabel_Column_Activity(t, 4, -4, 0);
+    Activate_Prop_Sheet();
+    // The choice: a press on the cell opens the menu, its entry goes into the cell.
+    Script("press 160 138\nrelease 160 138\nclick \"rst\"\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 42);
+    EXPECT_STREQ(Get_Text_Column_of_Tabel(t, 2, 0), "rst");
+    // A value typed into the row after the last starts the new row's text with the default.
+    Script(Cell(200, 154, "5"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 42);
+    ASSERT_EQ(Inquire_Tabel_Length(t), 2);
+    EXPECT_STREQ(Get_Text_Column_of_Tabel(t, 2, 1), "XYZ");
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 1, 1), 1.0);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 3, 1), 5.0);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 4, 1), 0.0);
+    // Page 2 present: the press reaches the other column at the same place, page 1 keeps its
+    // values.
+    Set_Tabel_Column_Activity(t, 3, -4, 0);
+    Set_Tabel_Column_Activity(t, 4, 1, 0);
+    Re_Check_Tabel(t);
+    Script(Cell(200, 138, "\b\b\b\b\b\b7"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 42);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 4, 0), 7.0);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 3, 0), 11.0);
+    const uint32_t white = plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 255));
+    const uint32_t black = plat::Gfx_Rgb(Nearest_RGB_Color(0, 0, 0));
+    auto count = [](uint32_t rgb, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) n += plat::Gfx_Pixel(x, y) == rgb;
+        return n;
+    };
+    EXPECT_GT(count(black, 185, 131, 230, 146), 5); // the 7 of page 2
+    // Both value columns absent: the table ends after the text column, the rest is the panel's.
+    Set_Tabel_Column_Activity(t, 4, -4, 0);
+    Re_Check_Tabel(t);
+    EXPECT_EQ(count(white, 186, 131, 230, 175), 0);
+    EXPECT_GT(count(white, 121, 131, 150, 175), 500);
+    // Not shown: no press, the place the panel's; shown again.
+    Set_Activity_of_Tabel(t, 0);
+    EXPECT_EQ(count(white, 121, 131, 150, 175), 0);
+    Script(Cell(140, 170, "3"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_EQ(Inquire_Tabel_Length(t), 2);
+    Set_Activity_of_Tabel(t, 1);
+    EXPECT_GT(count(white, 121, 131, 150, 175), 500);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, AButtonsPictureSitsInTheMiddleOfItsFaceAndAFramelessButtonShowsNoFrame) {
     ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
     const PSButtonImage face = {20, 16, 0, nullptr};

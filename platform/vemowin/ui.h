@@ -255,8 +255,23 @@ int Inquire_Tabel_Length(int table);
 void Clear_Tabel(int table);
 // A column's activity inside an active table: 1 editable (black); 0 shown but not editable,
 // its values in the colour given (any colour value, also the environment codes; until the
-// first call the table's grey); -3 hidden: its cells in the panel colour, empty and not editable.
+// first call the table's grey); -3 hidden: its cells in the panel colour, empty and not editable;
+// -4 absent: neither drawn nor pressed, its place left to the columns that share it (columns of
+// several pages of one table at the same places, one page present at a time). Every state keeps
+// the column's values.
 void Set_Tabel_Column_Activity(int table, int column, int activity, int colour);
+// A choice list of a text column (texts copied): a press on one of its cells opens a menu of the
+// texts at the mouse, and the text chosen goes into the cell (in the row after the last: a new
+// row); nothing chosen leaves the cell.
+void Connect_SelectMenue_to_TabelColumn(int table, int column, int count, const char* const* texts);
+// The text a text column's cell of a new row starts with (empty until set).
+void Set_Text_Column_Defaultstring(int table, int column, const char* text);
+// 1 the table active; 0 not shown (its place in the panel colour) and not pressed.
+void Set_Activity_of_Tabel(int table, int activity);
+// The table fitted anew to its columns after their activities changed: its width to the columns
+// that are not absent (the place it leaves in the panel colour), its scroll within its rows, and
+// drawn when shown.
+void Re_Check_Tabel(int table);
 // The first row shown, and scrolling to a row (kept within the rows and the row after them).
 int Inquire_Tabel_Scroll(int table);
 void Set_Tabel_Scroll(int table, int row);

@@ -42,7 +42,11 @@ struct Column {
     // A count column shows the row numbers; it holds no values of its own.
     bool count = false;
     int capacity = 0; // characters a text cell takes (0: what it shows)
+    std::string default_text;        // a text cell of a new row
+    std::vector<std::string> choices; // a text column's choice list
 };
+
+constexpr int kAbsent = -4; // a column that leaves its place to the others
 
 // A row appended to every column of a table of n complete rows: each column's default.
 void Append_Row(std::vector<Column>& columns, size_t n) {
@@ -52,7 +56,7 @@ void Append_Row(std::vector<Column>& columns, size_t n) {
         k.values.push_back(k.preset);
         if (k.text) {
             k.texts.resize(n);
-            k.texts.emplace_back();
+            k.texts.push_back(k.default_text);
         }
     }
 }
@@ -521,8 +525,13 @@ void Draw_Table(const Control& t) {
     pxFgc(Colour(-3));
     for (int r = 1; r < t.lines; ++r)
         pxLine(x0 + 1, y0 + r * kRowHeight, x1 - 1, y0 + r * kRowHeight);
-    for (size_t k = 1; k < t.columns.size(); ++k)
-        pxLine(x0 + t.columns[k].x, y0 + 1, x0 + t.columns[k].x, y1 - 1);
+    bool first_column = true;
+    for (size_t k = 0; k < t.columns.size(); ++k) {
+        if (t.columns[k].activity == kAbsent) continue;
+        if (!first_column && t.columns[k].x > 0)
+            pxLine(x0 + t.columns[k].x, y0 + 1, x0 + t.columns[k].x, y1 - 1);
+        first_column = false;
+    }
     Pop_RFont(0);
     pxFgc(on ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
     const int ink = on ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150);
@@ -533,7 +542,7 @@ void Draw_Table(const Control& t) {
         }
     size_t n = Table_Length(t);
     for (const auto& c : t.columns) {
-        if (c.activity == -3) continue;
+        if (c.activity == -3 || c.activity == kAbsent) continue;
         pxFgc(!on || c.activity == 1 ? ink
                : c.own_ink            ? (c.ink < 0 ? Colour(c.ink) : c.ink)
                                       : Nearest_RGB_Color(150, 150, 150));
@@ -879,6 +888,31 @@ bool Read_Number(std::string text, double* value) {
     return true;
 }
 
+// A press on a text cell with a choice list: the menu of its texts; the text chosen goes into
+// the cell (a new row for the row after the last). Answers the column's code when it changed.
+int Choose_Table_Cell(int handle, size_t col, size_t row) {
+    std::vector<QRNMenuEntry> entries;
+    {
+        const Control* t = Get(handle);
+        for (const std::string& text : t->columns[col].choices)
+            entries.push_back({text.c_str(), 0, 0, nullptr, 0, nullptr});
+    }
+    const QRNMenu menu{int(entries.size()), 0, 0, 0, 0, entries.data()};
+    const int chosen = Menue_Manager(&menu);
+    Control* t = Get(handle);
+    if (!t || chosen < 1) return 0;
+    const size_t n = Table_Length(*t);
+    if (row > n) return 0;
+    if (row == n) Append_Row(t->columns, n);
+    Column& c = t->columns[col];
+    const std::string text = c.choices[size_t(chosen - 1)];
+    const bool changed = row == n || c.texts[row] != text;
+    c.texts[row] = text;
+    Draw_Table(*t);
+    pxFlsh();
+    return changed ? c.code : 0;
+}
+
 // A press on a table: the cell's short editor; answers the column's code when a value
 // changed (0: nothing to answer).
 int Edit_Table_Cell(int handle) {
@@ -894,9 +928,12 @@ int Edit_Table_Cell(int handle) {
     size_t n = Table_Length(*t);
     int col = -1;
     for (size_t k = 0; k < t->columns.size(); ++k)
-        if (mx >= x0 + t->columns[k].x && mx < x0 + t->columns[k].x + t->columns[k].w) col = int(k);
+        if (t->columns[k].activity != kAbsent && mx >= x0 + t->columns[k].x &&
+            mx < x0 + t->columns[k].x + t->columns[k].w)
+            col = int(k);
     if (col < 0 || row > n || t->columns[size_t(col)].activity != 1) return 0;
     if (row == n && t->capacity > 0 && int(n) >= t->capacity) return 0;
+    if (!t->columns[size_t(col)].choices.empty()) return Choose_Table_Cell(handle, size_t(col), row);
     const Column& c = t->columns[size_t(col)];
     int width = std::max(1, (c.w - 4) / 8);
     const int chars = c.text ? std::max(width, c.capacity) : width;
@@ -2150,6 +2187,40 @@ void Set_Tabel_Column_Activity(int table, int column, int activity, int colour) 
     c->ink = colour;
     c->own_ink = true;
     if (Control* t = Get(table); Shown(*t)) Draw_Table(*t);
+}
+
+void Connect_SelectMenue_to_TabelColumn(int table, int column, int count, const char* const* texts) {
+    Column* c = Column_Of(table, column);
+    if (!c || !c->text) return;
+    c->choices.clear();
+    for (int k = 0; texts && k < count; ++k)
+        c->choices.emplace_back(texts[k] ? texts[k] : "");
+}
+
+void Set_Text_Column_Defaultstring(int table, int column, const char* text) {
+    if (Column* c = Column_Of(table, column); c && c->text) c->default_text = text ? text : "";
+}
+
+void Set_Activity_of_Tabel(int table, int activity) {
+    if (const Control* t = Get(table); t && t->kind == kTable) Change_Activity_PS(table, activity ? 1 : -3);
+}
+
+void Re_Check_Tabel(int table) {
+    Control* t = Get(table);
+    if (!t || t->kind != kTable) return;
+    int right = t->x0 + 1;
+    for (const auto& c : t->columns)
+        if (c.activity != kAbsent) right = std::max(right, t->x0 + c.x + c.w);
+    if (Shown(*t) && right < t->x1 && t->activity != 0) { // the place it leaves is the panel's
+        Keep keep;
+        int x0, y0, x1, y1;
+        Screen(*t, &x0, &y0, &x1, &y1);
+        pxFgc(Colour(-1));
+        pxRect(x0 + (right - t->x0) + 1, y0, x1, y1);
+    }
+    t->x1 = right;
+    t->top_row = std::clamp(t->top_row, 0, std::max(0, int(Table_Length(*t)) + 1 - t->lines));
+    if (Shown(*t)) Draw_Table(*t);
 }
 
 int Inquire_Tabel_Scroll(int table) {

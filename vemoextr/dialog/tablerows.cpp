@@ -444,6 +444,41 @@ int Table_Row_Number(int table, const void* row) {
     return 0;
 }
 
+int Table_View_Area(int table) {
+    const Table* t = Get(table);
+    return t ? t->view_area : -1;
+}
+
+int Table_Row_Size(int table) {
+    const Table* t = Get(table);
+    return t ? t->row_size : 0;
+}
+
+namespace {
+Row* Row_Of(Table& t, const void* data) {
+    for (Row* r = t.first; r; r = r->next)
+        if (r->data.data() == data) return r;
+    return nullptr;
+}
+} // namespace
+
+void* Insert_Table_Row(int table, void* after) {
+    Table* t = Get(table);
+    if (!t) return nullptr;
+    Row* at = after ? Row_Of(*t, after) : nullptr;
+    if (after && !at) return nullptr;
+    Row* r = New_Row(nullptr, t->row_size);
+    if (!r) return nullptr;
+    Link_After(*t, at, r);
+    return r->data.data();
+}
+
+void Remove_Table_Row(int table, void* row) {
+    Table* t = Get(table);
+    if (!t || !row) return;
+    if (Row* r = Row_Of(*t, row)) Unlink(*t, r);
+}
+
 void Add_Table_Items(int table) {
     Table* t = Get(table);
     if (!t) return;

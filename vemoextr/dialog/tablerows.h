@@ -39,6 +39,15 @@ void* First_Table_Row(int table);
 void* Next_Table_Row(int table);
 int Table_Row_Count(int table);
 int Table_Row_Number(int table, const void* row);
+// The view area a table was created for (-1 for a table not in use) and its row size in bytes
+// (0 for a table not in use).
+int Table_View_Area(int table);
+int Table_Row_Size(int table);
+// A new row of zeros inserted after the row (none: at the front); answers its record, none
+// for a table not in use or when memory is exhausted.
+void* Insert_Table_Row(int table, void* after);
+// The row unlinked and freed (nothing for a row the table does not hold).
+void Remove_Table_Row(int table, void* row);
 void Add_Table_Items(int table);
 int Handle_Table_Click(int table);
 void Sort_Table_Column_Ascending(void);

@@ -368,6 +368,36 @@ TEST_F(DisplacementTable, ARejectedRowKeepsTheRecordsAndIsNamed) {
     EXPECT_EQ(First_Support_Displacement()->point, foreign);
 }
 
+// The editor's check walks without changing anything and lets rows of unknown load cases pass;
+// its apply then leaves those out with their message and takes the rest.
+TEST_F(DisplacementTable, TheEditorsCheckPassesUnknownLoadCasesWhichItsApplyLeavesOut) {
+    Model_Point* foreign = Create_Point(8, 0, 0);
+    foreign->number = 11;
+    foreign->layer = lc2;
+    Make(lc1, p1, {5, 0, 0, 0, 0, 0});
+    Row({1, 9, 2, 0, 0, 0, 0, 0});
+    Row({7, 9, 3, 0, 0, 0, 0, 0}); // no load case 7
+    EXPECT_EQ(Check_Support_Displacement_Table(table, columns), 0);
+    ASSERT_EQ(All().size(), 1u);
+    EXPECT_DOUBLE_EQ(All()[0]->vr, 5); // nothing changed yet
+    Row({1, 11, 1, 0, 0, 0, 0, 0});    // a point of the second load case's layer
+    const size_t before = Log().size();
+    EXPECT_EQ(Check_Support_Displacement_Table(table, columns), 3);
+    EXPECT_NE(Log().substr(before).find("Tabellenzeile 3:"), std::string::npos);
+    EXPECT_DOUBLE_EQ(All()[0]->vr, 5);
+    Clear_Tabel(table);
+    Row({1, 9, 2, 0, 0, 0, 0, 0});
+    Row({7, 9, 3, 0, 0, 0, 0, 0});
+    const size_t at = Log().size();
+    Apply_Support_Displacement_Table(table, columns);
+    EXPECT_NE(Log().substr(at).find(" Lastfall 7 ist nicht identifizierbar."), std::string::npos);
+    EXPECT_NE(Log().substr(at).find("Der Eintrag wird ignoriert!"), std::string::npos);
+    const auto all = All();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]->point, p2);
+    EXPECT_DOUBLE_EQ(all[0]->vr, 2);
+}
+
 // The plane-frame load pictures' table of five numbers per row.
 class FrameDisplacementTable : public Displacements {
   protected:
