@@ -196,3 +196,34 @@ int Begin_Object_Drawing(void) {
 void End_Object_Drawing(int pushed) {
     if (pushed) Pop_Viewport();
 }
+
+void Pending_Redraw::Add(Draw_Queue_Node* node, double node_key, int x0, int y0, int x1, int y1) {
+    if (generation != Draw_Queue_Generation()) *this = Pending_Redraw();
+    if (!node) return;
+    if (!start) {
+        start = node, key = node_key;
+        box[0] = x0, box[1] = y0, box[2] = x1, box[3] = y1;
+    } else {
+        if (node_key < key) start = node, key = node_key;
+        box[0] = std::min(box[0], x0), box[1] = std::min(box[1], y0);
+        box[2] = std::max(box[2], x1), box[3] = std::max(box[3], y1);
+    }
+    generation = Draw_Queue_Generation();
+}
+
+void Pending_Redraw::Add(Draw_Queue_Node* node, int x0, int y0, int x1, int y1) {
+    if (node) Add(node, Draw_Queue_Key(node), x0, y0, x1, y1);
+}
+
+bool Pending_Redraw::Due() const {
+    return start && generation == Draw_Queue_Generation();
+}
+
+void Pending_Redraw::Flush() const {
+    if (!Due()) return;
+    Partial_Redraw_Box& r = Partial_Redraw();
+    r.left = box[0], r.top = box[1], r.right = box[2], r.bottom = box[3];
+    Begin_Inner_Viewport();
+    Flush_Draw_Queue(start);
+    End_Inner_Viewport();
+}

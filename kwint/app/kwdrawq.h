@@ -71,6 +71,21 @@ int Skip_Outside_Redraw_Box(int left, int top, int right, int bottom);
 void Begin_Inner_Viewport(void);
 // Clears the skip flag, applies the top viewport again, clears the clip-owned flag.
 void End_Inner_Viewport(void);
+// A partial redraw collected over changed objects of the queue of one generation: the union of
+// their screen boxes and the entry to start from (the smallest key). A collector of an older
+// generation starts afresh at its next Add; Due is false then and while nothing was added.
+struct Pending_Redraw {
+    int generation = -1;
+    Draw_Queue_Node* start = nullptr;
+    double key = 0;
+    int box[4] = {0, 0, 0, 0};
+    // The node with its own key (a depth of the object) or, without one, the node's queue key.
+    void Add(Draw_Queue_Node* node, double node_key, int x0, int y0, int x1, int y1);
+    void Add(Draw_Queue_Node* node, int x0, int y0, int x1, int y1);
+    bool Due() const;
+    // The queue run again inside the box from the start entry on, when due.
+    void Flush() const;
+};
 // A draw routine outside a redraw pass pushes the drawing area around its drawing, unless the
 // clip is owned by a partial redraw: Begin answers whether it pushed, End pops then.
 int Begin_Object_Drawing(void);

@@ -126,30 +126,14 @@ TreeView* tree_view = nullptr;
 TreeViewItem* tree_parent = nullptr;
 int tree_kind = Tree_Area_Load;
 
-// The pending partial redraw of a rubber band (3D view): the entry of smallest depth and the
-// union of the boxes, valid for the draw queue of one generation.
-struct Pending {
-    int generation = -1;
-    Draw_Queue_Node* start = nullptr;
-    int box[4] = {0, 0, 0, 0};
-    void Add(const Area_Load* l) {
-        if (generation != Draw_Queue_Generation()) *this = Pending();
-        if (!l->draw) return;
-        int b[4];
-        Area_Load_Symbol_Box(l, 1, b);
-        if (!start) {
-            std::memcpy(box, b, sizeof box);
-            start = l->draw;
-        } else {
-            if (Draw_Queue_Key(l->draw) < Draw_Queue_Key(start)) start = l->draw;
-            box[0] = std::min(box[0], b[0]), box[1] = std::min(box[1], b[1]);
-            box[2] = std::max(box[2], b[2]), box[3] = std::max(box[3], b[3]);
-        }
-        generation = Draw_Queue_Generation();
-    }
-    bool Due() const { return start && generation == Draw_Queue_Generation(); }
-};
-Pending pending;
+// The pending partial redraw of a rubber band (3D view).
+Pending_Redraw pending;
+void Add_Pending(Pending_Redraw& r, const Area_Load* l) {
+    if (!l->draw) return;
+    int b[4];
+    Area_Load_Symbol_Box(l, 1, b);
+    r.Add(l->draw, b[0], b[1], b[2], b[3]);
+}
 int queued_generation = -1;
 
 bool Plane_Mode() {
@@ -180,13 +164,6 @@ void Remove_Pick(Area_Load* l) {
 }
 Draw_Queue_Node* Valid_Node(const Area_Load* l) {
     return queued_generation == Draw_Queue_Generation() ? l->draw : nullptr;
-}
-void Redraw_From(Draw_Queue_Node* start, const int box[4]) {
-    Partial_Redraw_Box& r = Partial_Redraw();
-    r.left = box[0], r.top = box[1], r.right = box[2], r.bottom = box[3];
-    Begin_Inner_Viewport();
-    Flush_Draw_Queue(start);
-    End_Inner_Viewport();
 }
 
 const char* const Axis_Upper[3] = {"X", "Y", "Z"};
@@ -428,17 +405,17 @@ int Area_Load_Pick_Callback(Area_Load* l, int event, int x, int y) {
             Draw_Area_Load(l);
             return 1;
         }
-        Pending area = pending;
-        pending = Pending();
-        area.Add(l);
-        if (area.Due()) Redraw_From(area.start, area.box);
+        Pending_Redraw area = pending;
+        pending = Pending_Redraw();
+        Add_Pending(area, l);
+        area.Flush();
         return 1;
     }
     if (event == 2) {
         Toggle(l);
         if (l->tree_item) Set_Tree_Item_Flag(l->tree_item, l->selection ? 1 : 0);
         Draw_Area_Load(l);
-        if (!plane) pending.Add(l);
+        if (!plane) Add_Pending(pending, l);
         return 1;
     }
     if (event == 3) {
@@ -457,17 +434,17 @@ Draw_Queue_Node* Area_Load_Redraw_Start(void) {
 void Deselect_All_Area_Loads(void) {
     if (Count_Selected_Area_Loads() == 0) return;
     const bool plane = Plane_Mode();
-    Pending area;
+    Pending_Redraw area;
     for (Area_Load* l = First_Area_Load(); l; l = l->next) {
         if (!l->selection) continue;
         Deselect_Area_Load(l);
         if (l->tree_item) Set_Tree_Item_Flag(l->tree_item, 0);
-        if (!plane && Valid_Node(l)) area.Add(l);
+        if (!plane && Valid_Node(l)) Add_Pending(area, l);
     }
     if (plane)
         Redraw_Plane_View();
-    else if (area.Due())
-        Redraw_From(area.start, area.box);
+    else
+        area.Flush();
     Update_Menu_Status();
 }
 

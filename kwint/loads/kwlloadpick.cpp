@@ -92,41 +92,14 @@ std::unordered_set<const Line_Load*> Live() {
     return live;
 }
 
-// The pending partial redraw: the entry of smallest depth and the union of the boxes.
-struct Pending {
-    int generation = -1;
-    Draw_Queue_Node* start = nullptr;
-    double depth = 0;
-    int box[4] = {0, 0, 0, 0};
-    void Add(Line_Load* l, int component) {
-        if (generation != Draw_Queue_Generation()) *this = Pending();
-        Draw_Queue_Node* node = l->draw_node[component - 1];
-        if (!node) return;
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        Get_Line_Load_Box(l, component, &x0, &y0, &x1, &y1);
-        const double d = l->depth[component - 1];
-        if (!start) {
-            start = node, depth = d;
-            box[0] = x0, box[1] = y0, box[2] = x1, box[3] = y1;
-        } else {
-            if (depth > d) start = node, depth = d;
-            if (x0 < box[0]) box[0] = x0;
-            if (y0 < box[1]) box[1] = y0;
-            if (x1 > box[2]) box[2] = x1;
-            if (y1 > box[3]) box[3] = y1;
-        }
-        generation = Draw_Queue_Generation();
-    }
-    bool Due() const { return start && generation == Draw_Queue_Generation(); }
-};
-Pending pending;
-
-void Redraw_From(const Pending& p) {
-    Partial_Redraw_Box& r = Partial_Redraw();
-    r.left = p.box[0], r.top = p.box[1], r.right = p.box[2], r.bottom = p.box[3];
-    Begin_Inner_Viewport();
-    Flush_Draw_Queue(p.start);
-    End_Inner_Viewport();
+// The pending partial redraw of a rubber band: the component's entry with its depth.
+Pending_Redraw pending;
+void Add_Pending(Pending_Redraw& r, Line_Load* l, int component) {
+    Draw_Queue_Node* node = l->draw_node[component - 1];
+    if (!node) return;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    Get_Line_Load_Box(l, component, &x0, &y0, &x1, &y1);
+    r.Add(node, l->depth[component - 1], x0, y0, x1, y1);
 }
 
 // Whether the pixel lies near a stroke of the component's diagram.
@@ -209,10 +182,10 @@ int Line_Load_Pick_Callback(Line_Load* l, int event, int x, int y, int component
         Toggle(l, slot);
         if (l->tree_item) Set_Tree_Item_Flag(l->tree_item, Shown_Selected(l) ? 1 : 0);
         if (three_d) {
-            Pending area = pending;
-            pending = Pending();
-            area.Add(l, component);
-            if (area.Due()) Redraw_From(area);
+            Pending_Redraw area = pending;
+            pending = Pending_Redraw();
+            Add_Pending(area, l, component);
+            area.Flush();
         }
         return 1;
     }
@@ -221,7 +194,7 @@ int Line_Load_Pick_Callback(Line_Load* l, int event, int x, int y, int component
         if (l->tree_item) Set_Tree_Item_Flag(l->tree_item, Shown_Selected(l) ? 1 : 0);
         if (three_d) {
             Draw_Line_Load(l, component);
-            pending.Add(l, component);
+            Add_Pending(pending, l, component);
         }
         return 1;
     }
@@ -271,22 +244,22 @@ Line_Load* Next_Selected_Line_Load(int* component) {
 
 void Deselect_All_Line_Loads(void) {
     if (Count_Selected_Line_Loads() == 0) return;
-    pending = Pending();
+    pending = Pending_Redraw();
     const bool three_d = Three_D();
     std::vector<std::pair<Line_Load*, int>> entries;
     int component = 0;
     for (Line_Load* l = First_Selected_Line_Load(&component); l;
          l = Next_Selected_Line_Load(&component))
         entries.emplace_back(l, component);
-    Pending area;
+    Pending_Redraw area;
     for (auto& [l, c] : entries) {
         Deselect(l, c - 1);
         if (l->tree_item) Set_Tree_Item_Flag(l->tree_item, 0);
-        if (three_d) area.Add(l, c);
+        if (three_d) Add_Pending(area, l, c);
     }
-    if (three_d && area.Due())
-        Redraw_From(area);
-    else if (!three_d)
+    if (three_d)
+        area.Flush();
+    else
         Redraw_Plane_View();
     Update_Menu_Status();
 }

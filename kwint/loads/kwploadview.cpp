@@ -183,40 +183,13 @@ double Line_Distance(int ax, int ay, int bx, int by, int x, int y) {
     return std::fabs(dx * (y - ay) - dy * (x - ax)) / len;
 }
 
-// The pending partial redraw of a rubber band.
-struct Pending {
-    int generation = -1;
-    Draw_Queue_Node* start = nullptr;
-    double key = 0;
-    int box[4] = {0, 0, 0, 0};
-    void Add(const Point_Load* p, int i) {
-        if (generation != Draw_Queue_Generation()) *this = Pending();
-        if (queued_generation != Draw_Queue_Generation() || !p->draw_node[i]) return;
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        if (!Point_Load_Symbol_Box(p, i, &x1, &y1, &x2, &y2)) return;
-        const double k = (p->view_from[i][2] + p->view_to[i][2]) * 0.5;
-        if (!start) {
-            box[0] = x1, box[1] = y1, box[2] = x2, box[3] = y2;
-            start = p->draw_node[i], key = k;
-        } else {
-            if (k < key) start = p->draw_node[i], key = k;
-            if (x1 < box[0]) box[0] = x1;
-            if (y1 < box[1]) box[1] = y1;
-            if (x2 > box[2]) box[2] = x2;
-            if (y2 > box[3]) box[3] = y2;
-        }
-        generation = Draw_Queue_Generation();
-    }
-    bool Due() const { return start && generation == Draw_Queue_Generation(); }
-};
-Pending pending;
-
-void Redraw_From(const Pending& p) {
-    Partial_Redraw_Box& r = Partial_Redraw();
-    r.left = p.box[0], r.top = p.box[1], r.right = p.box[2], r.bottom = p.box[3];
-    Begin_Inner_Viewport();
-    Flush_Draw_Queue(p.start);
-    End_Inner_Viewport();
+// The pending partial redraw of a rubber band: the symbol's entry with its mean depth.
+Pending_Redraw pending;
+void Add_Pending(Pending_Redraw& r, const Point_Load* p, int i) {
+    if (queued_generation != Draw_Queue_Generation() || !p->draw_node[i]) return;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!Point_Load_Symbol_Box(p, i, &x1, &y1, &x2, &y2)) return;
+    r.Add(p->draw_node[i], (p->view_from[i][2] + p->view_to[i][2]) * 0.5, x1, y1, x2, y2);
 }
 
 template <int I> void Draw_Component(void* a) {
@@ -572,10 +545,10 @@ int Point_Load_Pick(Point_Load* p, int event, int x, int y, int i) {
         Toggle(p, i);
         if (Is_Live(p) && p->tree_item) Set_Tree_Item_Flag(p->tree_item, Any_Selected(p) ? 1 : 0);
         if (!plane) {
-            Pending area = pending;
-            pending = Pending();
-            area.Add(p, i);
-            if (area.Due()) Redraw_From(area);
+            Pending_Redraw area = pending;
+            pending = Pending_Redraw();
+            Add_Pending(area, p, i);
+            area.Flush();
         }
         return 1;
     }
@@ -584,7 +557,7 @@ int Point_Load_Pick(Point_Load* p, int event, int x, int y, int i) {
         if (p->tree_item) Set_Tree_Item_Flag(p->tree_item, Any_Selected(p) ? 1 : 0);
         if (!plane) {
             Draw_Point_Load_Symbol(p, i);
-            pending.Add(p, i);
+            Add_Pending(pending, p, i);
         }
         return 1;
     }
@@ -600,21 +573,21 @@ Draw_Queue_Node* Point_Load_Redraw_Start(void) {
 void Deselect_All_Point_Loads(void) {
     if (Count_Selected_Point_Loads() == 0) return;
     const bool plane = Plane_Mode();
-    Pending area;
+    Pending_Redraw area;
     for (Point_Load* p = First_Point_Load(); p; p = p->next) {
         bool any = false;
         for (int i = 0; i < 6; ++i) {
             if (!p->selection[i]) continue;
             Deselect(p, i);
             any = true;
-            if (!plane) area.Add(p, i);
+            if (!plane) Add_Pending(area, p, i);
         }
         if (any && p->tree_item) Set_Tree_Item_Flag(p->tree_item, 0);
     }
     if (plane)
         Redraw_Plane_View();
-    else if (area.Due())
-        Redraw_From(area);
+    else
+        area.Flush();
     Update_Menu_Status();
 }
 

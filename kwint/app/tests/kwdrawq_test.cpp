@@ -61,6 +61,40 @@ TEST_F(KwintDrawQueue, AscendingKeysEqualKeysInQueuingOrderAndAStartNode) {
     }
 }
 
+// A collected partial redraw starts at the entry of smallest key over the union of the boxes
+// and runs the queue from there; one of an older queue is not due and starts afresh.
+TEST_F(KwintDrawQueue, APendingRedrawStartsAtTheSmallestKeyOverTheUnionOfTheBoxes) {
+    std::vector<int> ran;
+    Item items[4] = {{0, &ran}, {1, &ran}, {2, &ran}, {3, &ran}};
+    Draw_Queue_Node* n[4];
+    for (int k = 0; k < 4; ++k)
+        n[k] = Queue_Draw_Item(double(k), &items[k], Record);
+    Pending_Redraw r;
+    EXPECT_FALSE(r.Due());
+    r.Add(n[2], 10, 10, 20, 20);
+    r.Add(n[1], 5, 30, 8, 40);         // by its queue key 1: the new start
+    r.Add(n[3], 0.5, 0, 0, 1, 1);      // an own key below both: the start
+    r.Add(nullptr, -100, -100, 100, 100); // nothing
+    ASSERT_TRUE(r.Due());
+    EXPECT_EQ(r.start, n[3]);
+    EXPECT_EQ(r.box[0], 0);
+    EXPECT_EQ(r.box[1], 0);
+    EXPECT_EQ(r.box[2], 20);
+    EXPECT_EQ(r.box[3], 40);
+    r.Flush();
+    EXPECT_EQ(ran, (std::vector<int>{3}));
+    EXPECT_EQ(Partial_Redraw().right, 20 + 4); // widened by the inner viewport
+    Free_Draw_Queue();
+    EXPECT_FALSE(r.Due());
+    ran.clear();
+    r.Flush();
+    EXPECT_TRUE(ran.empty());
+    Draw_Queue_Node* m = Queue_Draw_Item(7, &items[0], Record);
+    r.Add(m, 50, 50, 60, 60);
+    EXPECT_EQ(r.start, m);
+    EXPECT_EQ(r.box[0], 50);
+}
+
 TEST_F(KwintDrawQueue, KeyRangeAndRelativeDepth) {
     std::vector<int> ran;
     Item a{0, &ran};
