@@ -12,6 +12,9 @@
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/modelling/kwgrid.h"
+#include "kwint/modelling/kwimport.h"
+#include "kwint/geometry/kwlinesel.h"
+#include "kwint/geometry/kwpointpick.h"
 #include "kwint/positions/kwarea.h"
 #include "vemowin/gfx.h"
 
@@ -50,5 +53,55 @@ void BM_GridAllLines(benchmark::State& state) {
     Delete_All_Points();
 }
 BENCHMARK(BM_GridAllLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 200 x 100 nodes 0.5 m apart and 40 000 bars between neighbours (the last row's 100
+// vertical ones left out), numbered "automatisch" after a model of one point and one line.
+void BM_ImportNodesAndBars(benchmark::State& state) {
+    Setup_Model();
+    const char* name = "kwgenerate_bench_import.txt";
+    FILE* out = std::fopen(name, "w");
+    std::fprintf(out, "KNOTENVERZEICHNIS\n");
+    for (int j = 0; j < 100; ++j)
+        for (int i = 0; i < 200; ++i)
+            std::fprintf(out, "%d %.3f %.3f 0.0\n", 1 + i + 200 * j, 0.5 * i, 0.5 * j);
+    std::fprintf(out, "STABVERZEICHNIS\n");
+    int bar = 0;
+    for (int j = 0; j < 100; ++j)
+        for (int i = 0; i < 200; ++i) {
+            const int n = 1 + i + 200 * j;
+            if (i + 1 < 200) std::fprintf(out, "%d %d %d\n", ++bar, n, n + 1);
+            if (j + 1 < 100 && bar < 40000) std::fprintf(out, "%d %d %d\n", ++bar, n, n + 200);
+        }
+    for (int i = 0; bar < 40000; ++i) // the rest along the diagonals
+        std::fprintf(out, "%d %d %d\n", ++bar, 1 + i, 1 + i + 201);
+    std::fclose(out);
+    int points = 0, lines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Deselect_All_Points();
+        Deselect_All_Lines();
+        Delete_All_Lines();
+        Delete_All_Points();
+        Model_Point* p = Create_Point(-1, -1, 0);
+        Create_Line_Between_Points(p, p);
+        FILE* in = std::fopen(name, "r");
+        state.ResumeTiming();
+        if (Read_Import_File(in, 2, 2) != 1) state.SkipWithError("the node list was not read");
+        state.PauseTiming();
+        std::fclose(in);
+        points = Count_Points(), lines = Count_Lines();
+        state.ResumeTiming();
+    }
+    std::remove(name);
+    if (points != 20001 || lines != 40001)
+        state.SkipWithError("the import has not the expected points and lines");
+    state.counters["points"] = points;
+    state.counters["lines"] = lines;
+    Deselect_All_Points();
+    Deselect_All_Lines();
+    Delete_All_Lines();
+    Delete_All_Points();
+}
+BENCHMARK(BM_ImportNodesAndBars)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
