@@ -254,6 +254,7 @@ void Import_Lines_And_Points(void) {
     const int search = Add_Single_Button_to_PS(x0 + Imp_W - 50, y0 + 84, 3, 1, 0,
                                                SYMBOLIC_MORE_RASTER, 0);
     Set_Comment_to_Button_PS(search, "Datei\nsuchen");
+    plat::Name_Button_PS(search, "Datei suchen");
     s.node_take = Add_Single_Button_to_PS(x0 + 24, y0 + 138, 5, 1, 0, Radio_Dot_Picture(), 0);
     s.node_auto = Add_Single_Button_to_PS(x0 + 154, y0 + 138, 6, 1, 0, Radio_Dot_Picture(), 0);
     s.bar_take = Add_Single_Button_to_PS(x0 + 24, y0 + 184, 7, 1, 0, Radio_Dot_Picture(), 0);

@@ -221,4 +221,31 @@ TEST_F(Import, TheSheetByScript) {
     EXPECT_EQ(Undo_State().stored, 2);
 }
 
+// "Datei suchen": a cancelled file dialog leaves the field as it was (the name typed before
+// is the one that fails to open); a chosen file goes into the field and loads.
+TEST_F(Import, TheFileSearch) {
+    std::filesystem::create_directory("wahl");
+    Geo_Write_Text("wahl/n.txt", Three_Nodes);
+    Geo_Write_Text("wahl/x.dxf", "0\nEOF\n");
+    std::filesystem::current_path(dir + "/wahl"); // "C:" is the current folder
+    std::string typed = "click \"Dateiname\"\n";
+    for (int k = 0; k < 40; ++k)
+        typed += "key 8\n";
+    for (char c : std::string("nix.txt"))
+        typed += std::string("key '") + c + "'\n";
+    typed += "key 13\n";
+    Script("sheet Linien und Punkte importieren\n" + typed +
+           "click \"Datei suchen\"\nsheet\nkey 27\nclick \"Datei laden\"\n");
+    Import_Lines_And_Points();
+    EXPECT_TRUE(Logged("Sorry:  Die Datei | nix.txt |")) << Log();
+    EXPECT_EQ(Count_Points(), 0);
+    // The dialog's rows: "..", then the files of the pattern.
+    Script("sheet Linien und Punkte importieren\nclick \"Datei suchen\"\nsheet\nkey 336\n"
+           "key 13\nclick \"Datei laden\"\n");
+    Import_Lines_And_Points();
+    std::filesystem::current_path(dir);
+    EXPECT_EQ(Count_Points(), 3) << Log();
+    EXPECT_EQ(Undo_State().stored, 1);
+}
+
 } // namespace
