@@ -192,7 +192,12 @@ TEST_F(Import, TheSheetByScript) {
     for (char c : std::string("n.txt"))
         typed += std::string("key '") + c + "'\n";
     typed += "key 13\n";
-    Script("sheet Linien und Punkte importieren\nclick \"Datei laden\"\n" + typed +
+    // The field is kept for the run: emptied first.
+    std::string emptied = "click \"Dateiname\"\n";
+    for (int k = 0; k < 140; ++k)
+        emptied += "key 8\n";
+    emptied += "key 13\n";
+    Script("sheet Linien und Punkte importieren\n" + emptied + "click \"Datei laden\"\n" + typed +
            "click \"Knotennummern \xC3\xBC" "bernehmen\"\nclick \"Datei laden\"\n");
     Import_Lines_And_Points();
     EXPECT_TRUE(Logged("Geben Sie einen g\xC3\xBCltigen | Dateinamen ein oder suchen | Sie die "
