@@ -199,7 +199,7 @@ void Generate_Orthogonal_Grid(void) {
         disable(1);
         Change_Activity_PS(angle_field, -1);
     }
-    Save_Current_Data_to_Undo("orthogonales Raster generieren");
+    const int snapshot = Save_Current_Data_to_Undo("orthogonales Raster generieren");
     Activate_Prop_Sheet();
     int code = 0;
     std::vector<double> rows[3];
@@ -237,7 +237,7 @@ void Generate_Orthogonal_Grid(void) {
     Keep_Sheet_Place(grid_place, x0, y0, W, H);
     Undefine_Prop_Sheet();
     if (code != 2) {
-        Discard_Undo_State();
+        if (snapshot) Discard_Undo_State();
         return;
     }
     Center_Camera_Target();

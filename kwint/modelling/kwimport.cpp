@@ -52,12 +52,12 @@ std::string Field_Name(const char* field) {
 
 // One import from the open file as its own undo step: kept when the node list was there.
 int Import_As_Undo_Step(FILE* file, const char* action, int node_option, int bar_option) {
-    Save_Current_Data_to_Undo(action);
+    const int snapshot = Save_Current_Data_to_Undo(action);
     const int r = Read_Import_File(file, node_option, bar_option);
     if (r == 1) {
         Refit_View();
         Update_Menu_Status();
-    } else {
+    } else if (snapshot) {
         Discard_Undo_State();
     }
     return r;

@@ -326,7 +326,7 @@ void Generate_Rotational_Structure(void) {
     Activate_Prop_Sheet();
     Show_Register(s, kept.reg, 1);
     Move_Mouse_Cursor_to_Button_of_PS(cancel);
-    Save_Current_Data_to_Undo("rotationssym. Struktur generieren");
+    const int snapshot = Save_Current_Data_to_Undo("rotationssym. Struktur generieren");
     int code = 0;
     std::vector<Rot_Node> nodes;
     std::vector<Rot_Bar> bars;
@@ -363,7 +363,7 @@ void Generate_Rotational_Structure(void) {
     Keep_Sheet_Place(rot_place, x0, y0, Rot_W, Rot_H);
     Undefine_Prop_Sheet();
     if (code != 1) {
-        Discard_Undo_State();
+        if (snapshot) Discard_Undo_State();
         return;
     }
     Center_Camera_Target();

@@ -158,8 +158,14 @@ TEST_F(Grid, TheSheetInThePlateClass) {
     auto cell = [&](int d, int row, const char* v) {
         return Cell(x0 + 20 + 86 * d + 20, y0 + 70 + 16 * row + 8, v);
     };
+    // "auﬂen", the second entry of a direction's line list (rows of 13 pixels).
+    auto outside = [&](int d) {
+        const std::string at = std::to_string(x0 + 20 + 86 * d + 20) + " " +
+                               std::to_string(y0 + 230 + 13 + 6) + "\n";
+        return "press " + at + "release " + at;
+    };
     Script("sheet Generierung orthogonaler Raster\n" + cell(0, 0, "3") + cell(0, 1, "3") +
-           cell(1, 0, "2") + cell(2, 0, "4") + "click \"OK\"\n");
+           cell(1, 0, "2") + cell(2, 0, "4") + outside(0) + outside(1) + "click \"OK\"\n");
     Generate_Orthogonal_Grid();
     EXPECT_EQ(Count_Points(), 6) << Log();
     EXPECT_EQ(Count_Lines(), 2 * 2 + 1 * 3);
@@ -182,6 +188,23 @@ TEST_F(Grid, TheSheetInThePlateClass) {
     Generate_Orthogonal_Grid();
     Set_View_Mode(0);
     EXPECT_EQ(Count_Points(), 6);
+}
+
+// In the plane-frame class Y and the turn are out of use: a Y spacing typed goes nowhere, the
+// grid lies in Y = 0 whatever the kept settings hold.
+TEST_F(Grid, ThePlaneFrameClassHasNoY) {
+    Application(220);
+    const int x0 = NPIXEL_X / 2 - 277, y0 = NPIXEL_Y / 2 - 197;
+    Script("sheet Generierung orthogonaler Raster\n" + Cell(x0 + 40, y0 + 78, "2") +
+           Cell(x0 + 126, y0 + 78, "5") + "click \"OK\"\n");
+    Generate_Orthogonal_Grid();
+    const Grid_Settings& kept = Kept_Grid_Settings();
+    EXPECT_EQ(kept.modes[1], 0);
+    // The grey Y table keeps its rows (typed or kept), the generator takes none of them.
+    EXPECT_EQ(Count_Points(), (kept.counts[0] + 1) * (kept.counts[2] + 1)) << Log();
+    EXPECT_GT(Count_Points(), 1);
+    for (const Model_Point* p = First_Point(); p; p = p->next)
+        EXPECT_EQ(p->Y, 0);
 }
 
 // A refused OK keeps the sheet open with its values; cancel after it keeps the settings of

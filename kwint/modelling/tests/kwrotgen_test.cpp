@@ -200,6 +200,18 @@ TEST_F(RotGen, TheSheetByScript) {
     Generate_Rotational_Structure();
     EXPECT_EQ(Count_Points(), 12);
     EXPECT_EQ(Undo_State().stored, 1);
+    // In the wall class the axis is Y whenever the sheet opens: the circle lies in Y = 0.
+    Delete_All_Lines();
+    Delete_All_Points();
+    Application(103);
+    Script("sheet Generierung rotationssymmetrischer Strukturen\n" + cell(20, "1") +
+           cell(60, "2") + "click \"OK\"\n");
+    Generate_Rotational_Structure();
+    ASSERT_EQ(Count_Points(), 12) << Log();
+    for (const Model_Point* p = First_Point(); p; p = p->next) {
+        EXPECT_NEAR(p->Y, 0, 1e-12);
+        EXPECT_NEAR(p->X * p->X + p->Z * p->Z, 4, 1e-9);
+    }
 }
 
 } // namespace
