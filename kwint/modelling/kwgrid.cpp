@@ -23,7 +23,7 @@ constexpr int Max_Grid_Points = 32700;
 // The kept settings: spacing arrays owned by these vectors, the pointers refreshed from them.
 std::vector<double> kept_spacings[3];
 Grid_Settings kept = {{nullptr, nullptr, nullptr}, {0, 0, 0}, {0, 0, 0}, 0, {1, 1, 1}};
-Sheet_Place grid_place;
+Sheet_Place grid_place; // never kept: the sheet opens centred each time
 
 void Message(const char* a, const char* b) {
     Init_Message();
@@ -234,7 +234,6 @@ void Generate_Orthogonal_Grid(void) {
         kept.angle = angle;
         Refresh_Kept_Pointers();
     }
-    Keep_Sheet_Place(grid_place, x0, y0, W, H);
     Undefine_Prop_Sheet();
     if (code != 2) {
         if (snapshot) Discard_Undo_State();

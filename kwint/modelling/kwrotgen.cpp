@@ -185,7 +185,7 @@ struct Rot_Sheet {
 
 // The controls of each register shown, the others' hidden; the register's texts drawn anew on
 // its cleared page.
-void Show_Register(const Rot_Sheet& s, int member, int draw) {
+void Show_Register(const Rot_Sheet& s, const Rot_Settings& w, int member, int draw) {
     const int x0 = s.x0, y0 = s.y0;
     auto show = [&](int handle, int on) { Change_Activity_PS(handle, on ? 1 : -3); };
     show(s.nodes, member == 1);
@@ -195,10 +195,10 @@ void Show_Register(const Rot_Sheet& s, int member, int draw) {
     for (int h : {s.regular, s.planes, s.increments, s.circ, s.arcs, s.close})
         show(h, member == 3);
     if (member == 3) {
-        Change_Activity_PS(s.planes, kept.regular ? 1 : -1);
-        Change_Activity_PS(s.increments, kept.regular ? -1 : 1);
-        Change_Activity_PS(s.arcs, kept.circumferential ? 1 : -1);
-        Change_Activity_PS(s.close, kept.circumferential ? 1 : -1);
+        Change_Activity_PS(s.planes, w.regular ? 1 : -1);
+        Change_Activity_PS(s.increments, w.regular ? -1 : 1);
+        Change_Activity_PS(s.arcs, w.circumferential ? 1 : -1);
+        Change_Activity_PS(s.close, w.circumferential ? 1 : -1);
     }
     if (!draw) return;
     Draw_Funny_Area_to_PS(1, x0 + 11, y0 + Reg_Top + 21, x0 + Rot_W - 11, y0 + Reg_Bottom - 1, 1);
@@ -260,6 +260,8 @@ void Generate_Rotational_Structure(void) {
     const int cls = Problem_Class();
     if (cls == Class_Scheibe || cls == Class_Ebener_Rahmen)
         kept.axis[0] = 0, kept.axis[1] = 1, kept.axis[2] = 0;
+    // The sheet edits a working copy, kept only on OK.
+    Rot_Settings w = kept;
     Rot_Sheet s;
     if (!Open_Sheet_At(rot_place, Rot_W, Rot_H, "Generierung rotationssymmetrischer Strukturen",
                        10003, &s.x0, &s.y0))
@@ -270,13 +272,13 @@ void Generate_Rotational_Structure(void) {
     Add_Member_to_Register(s.reg, x0 + 12, x0 + 150, 10001, "Ebenendefinition");
     Add_Member_to_Register(s.reg, x0 + 150, x0 + 340, 10002, "Montage der Rotationsachse");
     Add_Member_to_Register(s.reg, x0 + 340, x0 + 470, 10003, "Rotationswinkel");
-    Set_Selected_Register_Member(s.reg, kept.reg);
+    Set_Selected_Register_Member(s.reg, w.reg);
     // "Ebenendefinition": nodes and bars.
     s.nodes = Add_Tabel_to_PS(x0 + 20, y0 + 92, 9, 0);
     Add_Doub_Column_to_Tabel(-1, s.nodes, 3, "%3.0f", 0);
     Add_Doub_Column_to_Tabel(-1, s.nodes, 8, "%8.3f", 0);
     Add_Doub_Column_to_Tabel(-1, s.nodes, 8, "%8.3f", 0);
-    for (const Rot_Node& n : kept.nodes) {
+    for (const Rot_Node& n : w.nodes) {
         Fill_Doub_Column_of_Tabel(s.nodes, 1, n.number);
         Fill_Doub_Column_of_Tabel(s.nodes, 2, n.rho);
         Fill_Doub_Column_of_Tabel(s.nodes, 3, n.zeta);
@@ -284,7 +286,7 @@ void Generate_Rotational_Structure(void) {
     s.bars = Add_Tabel_to_PS(x0 + 20, y0 + 272, 7, 0);
     for (int c = 0; c < 3; ++c)
         Add_Doub_Column_to_Tabel(-1, s.bars, 3, "%3.0f", 0);
-    for (const Rot_Bar& b : kept.bars) {
+    for (const Rot_Bar& b : w.bars) {
         Fill_Doub_Column_of_Tabel(s.bars, 1, b.number);
         Fill_Doub_Column_of_Tabel(s.bars, 2, b.start);
         Fill_Doub_Column_of_Tabel(s.bars, 3, b.end);
@@ -292,39 +294,39 @@ void Generate_Rotational_Structure(void) {
     // "Montage der Rotationsachse": three vectors.
     double values[9];
     for (int i = 0; i < 3; ++i)
-        values[i] = kept.axis_point[i], values[3 + i] = kept.axis[i], values[6 + i] = kept.first[i];
+        values[i] = w.axis_point[i], values[3 + i] = w.axis[i], values[6 + i] = w.first[i];
     for (int g = 0; g < 3; ++g)
         for (int i = 0; i < 3; ++i)
             s.vectors[3 * g + i] = Add_Float_to_PS(x0 + 20, y0 + 80 + 110 * g + 24 * i, 8,
                                                    "%8.3f", 1, 0, &values[3 * g + i]);
     // "Rotationswinkel": switches, number of planes, irregular increments.
     s.regular = Add_Single_Button_to_PS(x0 + 20, y0 + 70, 31, 1, 1, Check_Mark_Picture(), 0);
-    Change_Action_State_PS(s.regular, kept.regular);
+    Change_Action_State_PS(s.regular, w.regular);
     Add_Connected_Text_to_Button_of_PS(s.regular, "regelm\x84\xE1ige Inkremente");
-    double planes = kept.planes;
+    double planes = w.planes;
     s.planes = Add_Float_to_PS(x0 + 140, y0 + 96, 3, "%2.0f", 1, 0, &planes);
     Add_SingleStep_to_Float(s.planes, 1, 1, 99);
     s.increments = Add_Tabel_to_PS(x0 + 20, y0 + 162, 8, 0);
     Add_Count_Column_to_Tabel(-1, s.increments, 3);
     Add_Doub_Column_to_Tabel(-1, s.increments, 8, "%8.3f", 0);
-    for (double a : kept.increments)
+    for (double a : w.increments)
         Fill_Doub_Column_of_Tabel(s.increments, 2, a);
     s.circ = Add_Single_Button_to_PS(x0 + 20, y0 + 310, 32, 1, 1, Check_Mark_Picture(), 0);
-    Change_Action_State_PS(s.circ, kept.circumferential);
+    Change_Action_State_PS(s.circ, w.circumferential);
     Add_Connected_Text_to_Button_of_PS(s.circ, "Linien auch in Umfangsrichtung generieren");
     s.arcs = Add_Single_Button_to_PS(x0 + 40, y0 + 336, 33, 1, 1, Check_Mark_Picture(), 0);
-    Change_Action_State_PS(s.arcs, kept.arcs);
+    Change_Action_State_PS(s.arcs, w.arcs);
     Add_Connected_Text_to_Button_of_PS(s.arcs, "Linien in Umfangsrichtung als Kreisb\x94gen generieren");
     s.close = Add_Single_Button_to_PS(x0 + 40, y0 + 362, 34, 1, 1, Check_Mark_Picture(), 0);
-    Change_Action_State_PS(s.close, kept.close_circles);
+    Change_Action_State_PS(s.close, w.close_circles);
     Add_Connected_Text_to_Button_of_PS(s.close, "Kreise schlie\xE1" "en");
     const int cancel = Add_Single_Button_to_PS(x0 + 10, y0 + Rot_H - 30, 2, 1, 0,
                                                SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x0 + Rot_W / 2 - 10, y0 + Rot_H - 30, "#GENERATE_ROTATE");
     Add_Single_Button_to_PS(x0 + Rot_W - 35, y0 + Rot_H - 30, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
-    Show_Register(s, kept.reg, 0);
+    Show_Register(s, w, w.reg, 0);
     Activate_Prop_Sheet();
-    Show_Register(s, kept.reg, 1);
+    Show_Register(s, w, w.reg, 1);
     Move_Mouse_Cursor_to_Button_of_PS(cancel);
     const int snapshot = Save_Current_Data_to_Undo("rotationssym. Struktur generieren");
     int code = 0;
@@ -333,32 +335,35 @@ void Generate_Rotational_Structure(void) {
     std::vector<double> increments;
     for (;;) {
         code = Next_Sheet_Code(2);
-        kept.regular = Action_State_of_Button_PS(s.regular) ? 1 : 0;
-        kept.circumferential = Action_State_of_Button_PS(s.circ) ? 1 : 0;
-        kept.arcs = Action_State_of_Button_PS(s.arcs) ? 1 : 0;
-        kept.close_circles = Action_State_of_Button_PS(s.close) ? 1 : 0;
-        kept.planes = planes;
+        w.regular = Action_State_of_Button_PS(s.regular) ? 1 : 0;
+        w.circumferential = Action_State_of_Button_PS(s.circ) ? 1 : 0;
+        w.arcs = Action_State_of_Button_PS(s.arcs) ? 1 : 0;
+        w.close_circles = Action_State_of_Button_PS(s.close) ? 1 : 0;
+        w.planes = planes;
         for (int i = 0; i < 3; ++i)
-            kept.axis_point[i] = values[i], kept.axis[i] = values[3 + i],
-            kept.first[i] = values[6 + i];
+            w.axis_point[i] = values[i], w.axis[i] = values[3 + i],
+            w.first[i] = values[6 + i];
         if (code == 2) break;
         if (code >= 10001 && code <= 10003) {
-            kept.reg = code - 10000;
-            Show_Register(s, kept.reg, 1);
+            w.reg = code - 10000;
+            Show_Register(s, w, w.reg, 1);
         } else if (code == 31 || code == 32) {
-            Show_Register(s, kept.reg, 0);
+            Show_Register(s, w, w.reg, 0);
         } else if (code == 1) {
             Read_Tables(s, &nodes, &bars, &increments);
-            if (Build_Rotational_Structure(kept.first, kept.axis, kept.axis_point, nodes.data(),
+            if (Build_Rotational_Structure(w.first, w.axis, w.axis_point, nodes.data(),
                                            int(nodes.size()), bars.data(), int(bars.size()),
                                            increments.data(), int(increments.size()),
-                                           kept.circumferential, kept.close_circles,
-                                           kept.regular, kept.planes))
+                                           w.circumferential, w.close_circles,
+                                           w.regular, w.planes))
                 break;
         }
     }
     if (code == 1) {
-        kept.nodes = nodes, kept.bars = bars, kept.increments = increments;
+        w.nodes = nodes, w.bars = bars, w.increments = increments;
+        kept = w;
+    } else {
+        kept.reg = w.reg; // the register shown last is opened next time
     }
     Keep_Sheet_Place(rot_place, x0, y0, Rot_W, Rot_H);
     Undefine_Prop_Sheet();
