@@ -56,11 +56,11 @@ int Build_Orthogonal_Grid(double Xo, double Yo, double Zo, double angle,
         total *= n[d] + 1;
     }
     if (total > Max_Grid_Points) {
-        Message("Zuviele Punkte f\x81r", "einen Generierungslauf"); // für
+        Message("Zuviele Punkte f\x81r", "einen Generierungslauf");
         return 0;
     }
     if (total == 1) {
-        Message("Keine Angaben zu den", "Ebenenabst\x84nden"); // Ebenenabständen
+        Message("Keine Angaben zu den", "Ebenenabst\x84nden");
         return 0;
     }
     std::vector<double> planes[3];
@@ -72,7 +72,7 @@ int Build_Orthogonal_Grid(double Xo, double Yo, double Zo, double angle,
             for (int i = 0; i < n[d]; ++i) {
                 if (!(spacings[d][i] > 0)) {
                     Message("Der Abstand zwischen zwei",
-                            "Ebenen mu\xE1 gr\x94\xE1" "er 0 sein!"); // muß größer
+                            "Ebenen mu\xE1 gr\x94\xE1" "er 0 sein!");
                     return 0;
                 }
                 planes[d][size_t(i) + 1] = planes[d][size_t(i)] + spacings[d][i];
@@ -80,8 +80,8 @@ int Build_Orthogonal_Grid(double Xo, double Yo, double Zo, double angle,
         }
         grid.resize(size_t(total));
     } catch (const std::bad_alloc&) {
-        Message("Das Betriebssystem r\x81" "ckt zur Zeit", // rückt
-                "nicht gen\x81gend Speicherplatz heraus."); // genügend
+        Message("Das Betriebssystem r\x81" "ckt zur Zeit",
+                "nicht gen\x81gend Speicherplatz heraus.");
         return 0;
     }
     const int nx = n[0], ny = n[1], nz = n[2];
@@ -143,7 +143,7 @@ void Generate_Orthogonal_Grid(void) {
     // "Punktgenerierung": one table of spacings per direction.
     Draw_Funny_Area_to_PS(3, x0 + 10, y0 + 30, x0 + 280, y0 + 190, 0);
     Draw_Funny_Text_to_PS(x0 + 18, y0 + 46, "Punktgenerierung", 4097, 0);
-    static const char* const heads[3] = {"\xA3x", "\xA3y", "\xA3z"}; // Δx, Δy, Δz
+    static const char* const heads[3] = {"\xA3x", "\xA3y", "\xA3z"};
     int tables[3];
     for (int d = 0; d < 3; ++d) {
         const int tx = x0 + 20 + 86 * d;
@@ -158,13 +158,13 @@ void Generate_Orthogonal_Grid(void) {
     Draw_Funny_Area_to_PS(3, x0 + 10, y0 + 196, x0 + 280, y0 + 272, 0);
     Draw_Funny_Text_to_PS(x0 + 18, y0 + 212, "Liniengenerierung", 4097, 0);
     static const char* const dirs[3] = {"X-", "Y-", "Z-"};
-    static const char* const modes[3] = {"keine", "au\xE1" "en", "alle"}; // außen
+    static const char* const modes[3] = {"keine", "au\xE1" "en", "alle"};
     int mode_values[3] = {kept.modes[0], kept.modes[1], kept.modes[2]};
     int lists[3];
     for (int d = 0; d < 3; ++d) {
         const int lx = x0 + 20 + 86 * d;
         Draw_Funny_Text_to_PS(lx, y0 + 226, dirs[d], 4096, 0);
-        Draw_Funny_Text_to_PS(lx + 20, y0 + 226, "RICHTUNG", 4096, 0);
+        Draw_Funny_Text_to_PS(lx + 16, y0 + 226, "RICHTUNG", 4096, 0);
         lists[d] = Add_Stringlist_to_PS(lx, y0 + 230, 0, 0, 8, 3, 3, &mode_values[d]);
         for (const char* m : modes)
             Fill_Stringlist_of_PS(lists[d], 0, m);
@@ -177,13 +177,13 @@ void Generate_Orthogonal_Grid(void) {
     int fields[3];
     for (int d = 0; d < 3; ++d) {
         Draw_Funny_Text_to_PS(x0 + 18 + 86 * d, y0 + 310, names[d], 4096, 0);
-        fields[d] = Add_Float_to_PS(x0 + 36 + 86 * d, y0 + 296, 4, "%7.3f", 1, 0, &origin[d]);
+        fields[d] = Add_Float_to_PS(x0 + 36 + 86 * d, y0 + 296, 6, "%7.3f", 1, 0, &origin[d]);
     }
     Draw_Funny_Area_to_PS(3, x0 + 10, y0 + 322, x0 + 280, y0 + 352, 0);
     Draw_Funny_Text_to_PS(x0 + 18, y0 + 342, "Verdrehung der Z-Achse", 4097, 0);
     double angle = kept.angle;
     const int angle_field = Add_Float_to_PS(x0 + 200, y0 + 328, 5, "%7.3f", 1, 0, &angle);
-    Draw_Funny_Text_to_PS(x0 + 262, y0 + 342, "\xF8", 4096, 0); // °
+    Draw_Funny_Text_to_PS(x0 + 262, y0 + 342, "\xF8", 4096, 0);
     Add_Single_Button_to_PS(x0 + 10, y0 + H - 30, 4, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x0 + W / 2 - 10, y0 + H - 30, "#GENERATE_ORTO");
     Add_Single_Button_to_PS(x0 + W - 35, y0 + H - 30, 2, 1, 0, SYMBOLIC_OK_RASTER, 0);

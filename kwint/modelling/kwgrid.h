@@ -9,7 +9,7 @@ void Generate_Orthogonal_Grid(void);
 
 // The grid of the spacing tables (counts[d] spacings in spacings[d] for X, Y, Z) mounted at
 // (Xo, Yo, Zo) and turned by angle degrees about the vertical; modes per direction 0 "keine",
-// 1 "außen", 2 "alle". Answers 1 when created, 0 after a refusal (message shown, nothing made).
+// 1 "aussen", 2 "alle". Answers 1 when created, 0 after a refusal (message shown, nothing made).
 int Build_Orthogonal_Grid(double Xo, double Yo, double Zo, double angle,
                           const double* const spacings[3], const int counts[3], const int modes[3]);
 

@@ -198,6 +198,11 @@ void Show_Field(const Import_Sheet& s) {
 
 // The register's page: radio pairs of the text file, the hint of the DXF filter.
 void Show_Member(const Import_Sheet& s, int draw, int node_option, int bar_option) {
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    const int x0 = s.x0 + dx, y0 = s.y0 + dy;
+    // The page cleared before the controls are drawn on it.
+    if (draw) Draw_Funny_Area_to_PS(1, x0 + 11, y0 + 112, x0 + Imp_W - 11, y0 + Imp_H - 46, 1);
     for (int h : {s.node_take, s.node_auto, s.bar_take, s.bar_auto})
         Change_Activity_PS(h, s.member == 1 ? 1 : -3);
     Change_Action_State_PS(s.node_take, node_option == 1);
@@ -205,16 +210,12 @@ void Show_Member(const Import_Sheet& s, int draw, int node_option, int bar_optio
     Change_Action_State_PS(s.bar_take, bar_option == 1);
     Change_Action_State_PS(s.bar_auto, bar_option == 2);
     if (!draw) return;
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    const int x0 = s.x0 + dx, y0 = s.y0 + dy;
-    Draw_Funny_Area_to_PS(1, x0 + 11, y0 + 112, x0 + Imp_W - 11, y0 + Imp_H - 46, 1);
     if (s.member == 1) {
         Draw_Funny_Text_to_PS(x0 + 20, y0 + 130, "Knotennummern", 4097, 0);
         Draw_Funny_Text_to_PS(x0 + 20, y0 + 176, "Stabnummern", 4097, 0);
         for (int y : {136, 182}) {
-            Draw_Funny_Text_to_PS(x0 + 48, y + 14, "\x81" "bernehmen", 4096, 0); // übernehmen
-            Draw_Funny_Text_to_PS(x0 + 178, y + 14, "automatisch", 4096, 0);
+            Draw_Funny_Text_to_PS(x0 + 48, y0 + y + 14, "\x81" "bernehmen", 4096, 0);
+            Draw_Funny_Text_to_PS(x0 + 178, y0 + y + 14, "automatisch", 4096, 0);
         }
     } else {
         static const char* const hint[4] = {"Bet\x84tigen Sie den Datei laden-Button,",

@@ -74,13 +74,13 @@ int Build_Rotational_Structure(const double first[3], const double axis[3],
     const double elen = Length(e);
     if (!(elen > 1e-12 * (Length(first) > 0 ? Length(first) : 1))) {
         Message({"Der \xE0" "0-Vektor darf", "kein Nullvektor und", "auch nicht mit dem",
-                 "Achsvektor identisch", "sein."}); // Ó0 (alpha)
+                 "Achsvektor identisch", "sein."});
         return 0;
     }
     for (double& c : e)
         c /= elen;
     if (node_count <= 0) {
-        Message({"Es mu\xE1 mindestens ein", "Knoten definiert sein."}); // muß
+        Message({"Es mu\xE1 mindestens ein", "Knoten definiert sein."});
         return 0;
     }
     std::vector<int> start, end;
@@ -98,7 +98,7 @@ int Build_Rotational_Structure(const double first[3], const double axis[3],
                 char line[40];
                 std::snprintf(line, sizeof line, "des Stabes %d", int(bars[b].number));
                 Message({s < 0 ? "Der Anfangsknoten" : "Der Endknoten", line, "ist nicht in der",
-                         "Knotentabelle aufgef\x81hrt"}); // aufgeführt
+                         "Knotentabelle aufgef\x81hrt"});
                 return 0;
             }
             start.push_back(s), end.push_back(f);
@@ -187,27 +187,39 @@ struct Rot_Sheet {
 // its cleared page.
 void Show_Register(const Rot_Sheet& s, const Rot_Settings& w, int member, int draw) {
     const int x0 = s.x0, y0 = s.y0;
-    auto show = [&](int handle, int on) { Change_Activity_PS(handle, on ? 1 : -3); };
-    show(s.nodes, member == 1);
-    show(s.bars, member == 1);
-    for (int h : s.vectors)
-        show(h, member == 2);
-    for (int h : {s.regular, s.planes, s.increments, s.circ, s.arcs, s.close})
-        show(h, member == 3);
-    if (member == 3) {
-        Change_Activity_PS(s.planes, w.regular ? 1 : -1);
-        Change_Activity_PS(s.increments, w.regular ? -1 : 1);
-        Change_Activity_PS(s.arcs, w.circumferential ? 1 : -1);
-        Change_Activity_PS(s.close, w.circumferential ? 1 : -1);
+    // Drawn after the page is cleared (every activity change draws its control anew).
+    auto show_controls = [&]() {
+        // The other registers' controls hidden first: a hidden control paints its place.
+        for (int pass = 0; pass < 2; ++pass) {
+            auto show = [&](int handle, int on) {
+                if ((pass == 1) == on) Change_Activity_PS(handle, on ? 1 : -3);
+            };
+            show(s.nodes, member == 1);
+            show(s.bars, member == 1);
+            for (int h : s.vectors)
+                show(h, member == 2);
+            for (int h : {s.regular, s.planes, s.increments, s.circ, s.arcs, s.close})
+                show(h, member == 3);
+        }
+        if (member == 3) {
+            Change_Activity_PS(s.planes, w.regular ? 1 : -1);
+            Change_Activity_PS(s.increments, w.regular ? -1 : 1);
+            Change_Activity_PS(s.arcs, w.circumferential ? 1 : -1);
+            Change_Activity_PS(s.close, w.circumferential ? 1 : -1);
+        }
+    };
+    if (!draw) {
+        show_controls();
+        return;
     }
-    if (!draw) return;
     Draw_Funny_Area_to_PS(1, x0 + 11, y0 + Reg_Top + 21, x0 + Rot_W - 11, y0 + Reg_Bottom - 1, 1);
+    show_controls(); // before the texts: a hidden control paints its place
     static const char* const pictures[3] = {"Uv3dgen2.RPC", "Uv3dgen3.RPC", "Uv3dgen4.RPC"};
     Draw_RPC_File(Dlgkit_Picture(pictures[member - 1]).c_str(), x0 + 300, y0 + 70);
     if (member == 1) {
         Draw_Funny_Text_to_PS(x0 + 20, y0 + 70, "Punkte", 4097, 0);
-        Draw_Funny_Text_to_PS(x0 + 60, y0 + 86, "\xC1 [m]", 4096, 0);  // ┴ (rho)
-        Draw_Funny_Text_to_PS(x0 + 130, y0 + 86, "\xD1 [m]", 4096, 0); // Ð (zeta)
+        Draw_Funny_Text_to_PS(x0 + 60, y0 + 86, "\xC1 [m]", 4096, 0);
+        Draw_Funny_Text_to_PS(x0 + 130, y0 + 86, "\xD1 [m]", 4096, 0);
         Draw_Funny_Text_to_PS(x0 + 20, y0 + 250, "Linien", 4097, 0);
         Draw_Funny_Text_to_PS(x0 + 60, y0 + 266, "P", 4096, 0);
         Draw_Funny_Text_to_PS(x0 + 68, y0 + 268, "Anf", 4098, 0);
@@ -223,7 +235,7 @@ void Show_Register(const Rot_Sheet& s, const Rot_Settings& w, int member, int dr
         for (int g = 0; g < 3; ++g) {
             const int gy = y0 + 70 + 110 * g;
             Draw_Funny_Text_to_PS(x0 + 20, gy, heads[g], 4097, 0);
-            if (g == 2) Draw_Funny_Text_to_PS(x0 + 44, gy + 2, "0", 4098, 0);
+            if (g == 2) Draw_Funny_Text_to_PS(x0 + 61, gy + 2, "0", 4098, 0);
             Draw_Funny_Text_to_PS(x0 + 150, gy + 20, "... bestimmt die", 4096, 0);
             Draw_Funny_Text_to_PS(x0 + 150, gy + 36, third[g], 4096, 0);
             Draw_Funny_Text_to_PS(x0 + 150, gy + 52, fourth[g], 4096, 0);

@@ -1,4 +1,4 @@
-// The orthogonal grid: points and lines counted by hand for "außen" and "alle", the point
+// The orthogonal grid: points and lines counted by hand for "aussen" and "alle", the point
 // limit, the refusals that create nothing, the coordinates of a turned grid, the numbering
 // after the model's highest numbers, and the sheet by script (class restrictions, one undo
 // step, cancel without one).
@@ -56,7 +56,7 @@ class Grid : public LineTest {
 };
 
 // 3, 2 and 0 spacings: 4 x 3 x 1 points; one layer in Z lies wholly on its bottom face, so
-// "außen" makes every X line (3 x 3) and every Y line (2 x 4).
+// "aussen" makes every X line (3 x 3) and every Y line (2 x 4).
 TEST_F(Grid, OneLayerOutsideMakesEveryLine) {
     ASSERT_EQ(Build(3, 2, 0, 1, 1, 1), 1);
     EXPECT_EQ(Count_Points(), 12);
@@ -65,7 +65,7 @@ TEST_F(Grid, OneLayerOutsideMakesEveryLine) {
     EXPECT_EQ(Lines_Along(1), 8);
 }
 
-// Per direction "alle" makes n_x (n_y + 1)(n_z + 1) lines and alike; "außen" leaves out the
+// Per direction "alle" makes n_x (n_y + 1)(n_z + 1) lines and alike; "aussen" leaves out the
 // (n_y - 1)(n_z - 1) inner rows of each step: hand sums for 2 x 3 x 4.
 TEST_F(Grid, LineCountsOfAllAndOutside) {
     struct Case {
@@ -158,7 +158,7 @@ TEST_F(Grid, TheSheetInThePlateClass) {
     auto cell = [&](int d, int row, const char* v) {
         return Cell(x0 + 20 + 86 * d + 20, y0 + 70 + 16 * row + 8, v);
     };
-    // "au�en", the second entry of a direction's line list (rows of 13 pixels).
+    // "aussen", the second entry of a direction's line list (rows of 13 pixels).
     auto outside = [&](int d) {
         const std::string at = std::to_string(x0 + 20 + 86 * d + 20) + " " +
                                std::to_string(y0 + 230 + 13 + 6) + "\n";

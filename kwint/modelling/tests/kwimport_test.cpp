@@ -98,7 +98,7 @@ TEST_F(Import, AutomaticNumbersAfterTheHighest) {
     EXPECT_TRUE(Logged("   3 Punkte und       |    2 Linien importiert")) << Log();
 }
 
-// "übernehmen" keeps the file's numbers, also those the model has; bars join the first of a
+// "uebernehmen" keeps the file's numbers, also those the model has; bars join the first of a
 // doubled node number.
 TEST_F(Import, TakenNumbersAndDoubledNodes) {
     Create_Point(0, 0, 0); // number 1

@@ -78,7 +78,7 @@ TEST_F(RotGen, NodesOnTheAxisAreMadeOnce) {
     EXPECT_EQ(between_axis_nodes, 4);
 }
 
-// Two planes with "Kreise schließen": one ring line each, no closing lines; without ring lines
+// Two planes with "Kreise schliessen": one ring line each, no closing lines; without ring lines
 // none at all.
 TEST_F(RotGen, TwoPlanesMakeNoClosingLines) {
     ASSERT_EQ(Regular({{1, 2, 0}, {2, 3, 1}}, {{1, 1, 2}}, 2), 1);
