@@ -5,6 +5,7 @@
 #include "kwint/modelling/kwgrid.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,31 @@ TEST_F(Grid, ThePlaneFrameClassHasNoY) {
     EXPECT_GT(Count_Points(), 1);
     for (const Model_Point* p = First_Point(); p; p = p->next)
         EXPECT_EQ(p->Y, 0);
+}
+
+// The plate class greys the Z column: in the frames the display showed, the first cell of the
+// Z table is not white while that of the X table is.
+TEST_F(Grid, ThePlateClassGreysZ) {
+    Application(104);
+    const std::string png = dir + "/png";
+    std::filesystem::create_directory(png);
+    setenv("VEMO_PNG_DIR", png.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    Script("sheet Generierung orthogonaler Raster\nsleep 100\nclick \"Abbrechen\"\n");
+    Generate_Orthogonal_Grid();
+    unsetenv("VEMO_PNG_DIR");
+    unsetenv("VEMO_PNG_EVERY");
+    const int x0 = NPIXEL_X / 2 - 277, y0 = NPIXEL_Y / 2 - 197;
+    int shown = 0;
+    for (const auto& f : std::filesystem::directory_iterator(png)) {
+        Snapshot shot(f.path().string(), Snapshot::ReadPng{});
+        ASSERT_TRUE(shot.Ok());
+        if (shot.At(x0 + 40, y0 + 78) != 0xFFFFFF) continue; // no sheet in this frame
+        ++shown;
+        EXPECT_NE(shot.At(x0 + 20 + 172 + 30, y0 + 78), 0xFFFFFFu) << f.path();
+        EXPECT_EQ(shot.At(x0 + 20 + 86 + 30, y0 + 78), 0xFFFFFFu) << f.path(); // Y stays
+    }
+    EXPECT_GT(shown, 0);
 }
 
 // A refused OK keeps the sheet open with its values; cancel after it keeps the settings of
