@@ -25,6 +25,8 @@
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/positions/kwareageo.h"
+#include "kwint/loads/kwaloadview.h"
+#include "kwint/loads/kwploadview.h"
 #include "kwint/positions/kwareaprep.h"
 #include "kwint/positions/kwareainput.h"
 #include "kwint/positions/kwareamatout.h"
@@ -989,6 +991,13 @@ void Edit_Area_Load_Image(void* load, int alternative) {
 void Select_All_Area_Loads(void) {
     Record("Select_All_Area_Loads");
     Set_Tree_Item_Flag(Model_Tree_Folder(12), 1);
+}
+
+void Draw_Area_Loads_Plane_Mode(void) {
+    Record("Draw_Area_Loads_Plane_Mode");
+}
+void Draw_Plane_Point_Loads(void) {
+    Record("Draw_Plane_Point_Loads");
 }
 
 // loads/kwlload
