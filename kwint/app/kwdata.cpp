@@ -45,6 +45,7 @@
 #include "kwint/loads/kwpload.h"
 #include "kwint/loads/kwwheel.h"
 #include "kwint/modelling/kwglobals.h"
+#include "kwint/modelling/kwsellist.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareafile.h"
 #include "kwint/positions/kwareainput.h"
@@ -98,7 +99,7 @@ std::vector<const char*> Carried_Sections() {
         k.push_back("DUMABEAM_LOADS");
     k.insert(k.end(), {"DEFAULTVIEW",
                        Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS",
-                       "SELLECTIONLISTS", "XIMPORTLINKS"});
+                       "XIMPORTLINKS"});
     return k;
 }
 
@@ -407,7 +408,7 @@ int Write_Data_to_File(FILE* file) {
     ok &= Write_DXF_Samples(file);
     ok &= Carry_Write_Section(file, Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS");
     ok &= Write_System_OLI_Props(file);
-    ok &= Carry_Write_Section(file, "SELLECTIONLISTS");
+    ok &= Write_SellectionLists(file);
     ok &= Carry_Write_Section(file, "XIMPORTLINKS");
     ok &= Write_Betbodsch_Data(file);
     return ok && !std::ferror(file) ? 1 : 0;
@@ -433,6 +434,7 @@ int Read_Data_from_File(FILE* file) {
     if (!Frame_Class()) Read_LLoads(file);
     Read_DXF_Samples_from_Input_File(file);
     Read_System_OLI_Props(file);
+    Read_SellectionLists(file);
     Read_VLoads(file);
     Read_SLWLoads(file);
     Read_Betbodsch_Data(file);
@@ -462,6 +464,7 @@ int Convert_Old_Model_File(FILE* file) {
 void Clear_Model(void) {
     Deselect_All();
     Clear_Selection_List_Marks();
+    Free_All_Selection_Lists();
     // No drawn box of the old model may answer a click once its objects are gone.
     Rebuild_Pick_Tree();
     Clear_Area_Loads();

@@ -1093,8 +1093,18 @@ void Draw_Control_Points(int mode) {
 }
 
 // modelling/kwsellist
-void Fill_Selection_List_Tree_Items(int kind, TreeView* tree, TreeViewItem* folder) {
-    Record("Fill_Selection_List_Tree_Items", kind, tree, folder);
+void Add_Selection_Lists_To_Tree(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Add_Selection_Lists_To_Tree", kind, tree, folder);
+}
+void Free_All_Selection_Lists(void) {
+    Record("Free_All_Selection_Lists");
+}
+// The section is kept as the file holds it.
+int Write_SellectionLists(FILE* file) {
+    return Carry_Write_Section(file, "SELLECTIONLISTS");
+}
+void Read_SellectionLists(FILE* file) {
+    Carry_Read_Section(file, "SELLECTIONLISTS");
 }
 void Edit_Selection_List_Props(void) {
     Record("Edit_Selection_List_Props");

@@ -1,0 +1,246 @@
+#include "kwint/modelling/kwsellist.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kwint/geometry/kwline.h"
+#include "kwint/loads/tests/view_fixture.h"
+
+namespace {
+
+class SelectionListTest : public LoadViewTest {
+  protected:
+    std::vector<Model_Line*> lines;
+    void SetUp() override {
+        LoadViewTest::SetUp();
+        Free_All_Selection_Lists();
+        Set_Selection_List_Click(2, 1);
+        Square();
+        Number();
+        Display().s[Disp_Select_Lines] = 1;
+        for (Model_Line* l = First_Line(); l; l = l->next)
+            lines.push_back(l);
+        ASSERT_EQ(lines.size(), 4u);
+    }
+    void TearDown() override {
+        Free_All_Selection_Lists();
+        Set_Selection_List_Click(2, 1);
+        LoadViewTest::TearDown();
+    }
+    std::string Written() {
+        return Text_Of([](FILE* f) { Write_SellectionLists(f); });
+    }
+    // Reads the text as a model file holding it.
+    void Read_Text(const std::string& text) {
+        FILE* f = std::fopen("lists.txt", "wb");
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+        f = std::fopen("lists.txt", "rb");
+        Read_SellectionLists(f);
+        std::fclose(f);
+    }
+    static std::vector<std::string> Lines_Of(const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        std::string line;
+        while (std::getline(in, line))
+            out.push_back(line);
+        return out;
+    }
+    static int Tokens(const std::string& line) {
+        std::istringstream in(line);
+        std::string t;
+        int n = 0;
+        while (in >> t)
+            ++n;
+        return n;
+    }
+    std::vector<std::string> Names() {
+        std::vector<std::string> n;
+        for (Selection_List* l = First_Selection_List(); l; l = l->next)
+            n.push_back(l->name);
+        return n;
+    }
+    Selection_List* Lists(int n) {
+        Selection_List* first = nullptr;
+        for (int k = 0; k < n; ++k) {
+            Selection_List* l = New_Selection_List();
+            std::snprintf(l->name, sizeof l->name, "L%d", k + 1);
+            if (!first) first = l;
+        }
+        return first;
+    }
+    Selection_List* Nth(int n) {
+        Selection_List* l = First_Selection_List();
+        while (l && n-- > 0)
+            l = l->next;
+        return l;
+    }
+};
+
+// 45 entries of a kind: lines of 21, 20 and 4 entries, read back unchanged, for a kind with its
+// objects (lines) and one whose references are kept as read (positions); the 11th count too.
+TEST_F(SelectionListTest, FortyFiveEntriesWrapAndReadBackUnchanged) {
+    std::string text = "\nSELLECTIONLISTS 1\n1 \xAE" "Decke\xAF 45 0 45 0 0 0 0 0 0 0 7\n";
+    for (int part : {0, 1}) {
+        for (int k = 0; k < 45; ++k) {
+            text += " " + std::to_string(part == 0 ? k % 4 + 1 : 100 + k);
+            if (k > 0 && k % 20 == 0) text += "\n";
+        }
+        text += "\n";
+    }
+    text += "0\n";
+    Read_Text(text);
+    ASSERT_EQ(Selection_List_Count(), 1);
+    Selection_List* l = First_Selection_List();
+    EXPECT_STREQ(l->name, "Decke");
+    EXPECT_EQ(l->counts[10], 7);
+    for (int k = 0; k < 45; ++k)
+        EXPECT_EQ(static_cast<Model_Line*>(l->entries[0][k]), lines[size_t(k % 4)]);
+    EXPECT_EQ(Written(), text);
+    const std::vector<std::string> rows = Lines_Of(text);
+    ASSERT_EQ(rows.size(), 10u);
+    for (int r : {3, 6}) EXPECT_EQ(Tokens(rows[size_t(r)]), 21);
+    for (int r : {4, 7}) EXPECT_EQ(Tokens(rows[size_t(r)]), 20);
+    for (int r : {5, 8}) EXPECT_EQ(Tokens(rows[size_t(r)]), 4);
+}
+
+// A deleted line is written 0; read again, its entry is empty, and applying the list passes it
+// over while the others are selected.
+TEST_F(SelectionListTest, DeletedLineIsWrittenZeroAndPassedOver) {
+    for (Model_Line* l : {lines[0], lines[2]})
+        Select_Object(Line_Pick_Kind(), l);
+    Selection_List* list = Store_Selection_As_List("  zwei Linien  ");
+    ASSERT_NE(list, nullptr);
+    EXPECT_STREQ(list->name, "zwei Linien");
+    ASSERT_EQ(list->counts[0], 2);
+    LoadViewTest::Free_Selection();
+    Delete_Line(lines[2]);
+    const std::string text = Written();
+    EXPECT_EQ(text, "\nSELLECTIONLISTS 1\n1 \xAE" "zwei Linien\xAF 2 0 0 0 0 0 0 0 0 0 0\n 1 0\n0\n");
+    Free_All_Selection_Lists();
+    Read_Text(text);
+    ASSERT_EQ(Selection_List_Count(), 1);
+    Selection_List* read = First_Selection_List();
+    ASSERT_EQ(read->counts[0], 2);
+    EXPECT_EQ(read->entries[0][0], lines[0]);
+    EXPECT_EQ(read->entries[0][1], nullptr);
+    Apply_Selection_List(read);
+    EXPECT_NE(lines[0]->selection, nullptr);
+    EXPECT_EQ(Written(), text);
+}
+
+// "listenweise": two clicks select, then deselect; "objektweise": each click inverts each object;
+// modes 1 and 3 always select and always deselect.
+TEST_F(SelectionListTest, ClickModes) {
+    Select_Object(Line_Pick_Kind(), lines[0]);
+    Select_Object(Line_Pick_Kind(), lines[1]);
+    Selection_List* list = Store_Selection_As_List("a");
+    LoadViewTest::Free_Selection();
+    Select_Object(Line_Pick_Kind(), lines[1]); // one in, one out
+    auto state = [&] { return std::vector<bool>{lines[0]->selection != nullptr, lines[1]->selection != nullptr}; };
+    Apply_Selection_List(list);
+    EXPECT_EQ(state(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(list->mark, 1);
+    Apply_Selection_List(list);
+    EXPECT_EQ(state(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(list->mark, 0);
+    Select_Object(Line_Pick_Kind(), lines[1]);
+    Set_Selection_List_Click(2, 2);
+    Apply_Selection_List(list);
+    EXPECT_EQ(state(), (std::vector<bool>{true, false}));
+    Apply_Selection_List(list);
+    EXPECT_EQ(state(), (std::vector<bool>{false, true}));
+    EXPECT_EQ(list->mark, 0);
+    Set_Selection_List_Click(1, 0);
+    Apply_Selection_List(list);
+    Apply_Selection_List(list);
+    EXPECT_EQ(state(), (std::vector<bool>{true, true}));
+    Set_Selection_List_Click(3, 0);
+    Apply_Selection_List(list);
+    EXPECT_EQ(state(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(lines[2]->selection, nullptr);
+}
+
+// Line selection switched off: the list passes its lines over.
+TEST_F(SelectionListTest, UnselectableLinesArePassedOver) {
+    Select_Object(Line_Pick_Kind(), lines[3]);
+    Selection_List* list = Store_Selection_As_List("a");
+    LoadViewTest::Free_Selection();
+    Display().s[Disp_Select_Lines] = 0;
+    Apply_Selection_List(list);
+    EXPECT_EQ(lines[3]->selection, nullptr);
+}
+
+// The sort buttons: n = min(lists / 3, 6) for the jumps, stopping at either end.
+TEST_F(SelectionListTest, SortButtons) {
+    Lists(2);
+    Move_Selection_List(5, Nth(0));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"L1", "L2"}));
+    Move_Selection_List(4, Nth(0));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"L2", "L1"}));
+    Free_All_Selection_Lists();
+    Lists(9);
+    struct Case {
+        int code, from;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {5, 0, {"L2", "L3", "L4", "L1", "L5", "L6", "L7", "L8", "L9"}},
+        {2, 3, {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9"}},
+        {6, 1, {"L1", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L2"}},
+        {1, 8, {"L2", "L1", "L3", "L4", "L5", "L6", "L7", "L8", "L9"}},
+        {3, 1, {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9"}},
+        {3, 0, {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9"}},
+        {5, 7, {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L9", "L8"}},
+        {2, 1, {"L2", "L1", "L3", "L4", "L5", "L6", "L7", "L9", "L8"}},
+        {4, 8, {"L2", "L1", "L3", "L4", "L5", "L6", "L7", "L9", "L8"}},
+    };
+    for (const Case& c : cases) {
+        Move_Selection_List(c.code, Nth(c.from));
+        EXPECT_EQ(Names(), c.names) << "code " << c.code << " from " << c.from;
+    }
+    // The links stay sound both ways.
+    int n = 0;
+    for (Selection_List* l = First_Selection_List(); l; l = l->next, ++n) {
+        if (l->next) {
+            EXPECT_EQ(l->next->prev, l);
+        }
+    }
+    EXPECT_EQ(n, 9);
+}
+
+// The delete link: the next list becomes current, for the last one the list before it.
+TEST_F(SelectionListTest, DeletingTheLastListMakesThePreviousCurrent) {
+    Lists(3);
+    Selection_List* current = Delete_Current_Selection_List(Nth(2));
+    ASSERT_NE(current, nullptr);
+    EXPECT_STREQ(current->name, "L2");
+    current = Delete_Current_Selection_List(Nth(0));
+    EXPECT_STREQ(current->name, "L2");
+    EXPECT_EQ(Delete_Current_Selection_List(current), nullptr);
+    EXPECT_EQ(Selection_List_Count(), 0);
+    EXPECT_EQ(First_Selection_List(), nullptr);
+}
+
+// A file without the section leaves the lists; an empty name is kept; a long one is cut to 41
+// characters; a count that fails to scan ends the section without a list.
+TEST_F(SelectionListTest, ReaderEdges) {
+    Lists(1);
+    Read_Text("\nSYSTEM_OLIPROPS\n 1\n");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"L1"}));
+    Free_All_Selection_Lists();
+    const std::string long_name(50, 'x');
+    Read_Text("\nSELLECTIONLISTS 1\n1 \xAE\xAF 0 0 0 0 0 0 0 0 0 0 0\n1 \xAE" + long_name +
+              "\xAF 0 0 0 0 0 0 0 0 0 0 0\n1 \xAE" "kaputt\xAF 1 x\n0\n");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"", std::string(41, 'x')}));
+    EXPECT_EQ(Written(), "\nSELLECTIONLISTS 1\n1 \xAE\xAF 0 0 0 0 0 0 0 0 0 0 0\n1 \xAE" +
+                             std::string(41, 'x') + "\xAF 0 0 0 0 0 0 0 0 0 0 0\n0\n");
+}
+
+} // namespace
