@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -241,6 +242,121 @@ TEST_F(SelectionListTest, ReaderEdges) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"", std::string(41, 'x')}));
     EXPECT_EQ(Written(), "\nSELLECTIONLISTS 1\n1 \xAE\xAF 0 0 0 0 0 0 0 0 0 0 0\n1 \xAE" +
                              std::string(41, 'x') + "\xAF 0 0 0 0 0 0 0 0 0 0 0\n0\n");
+}
+
+std::string Click(int x, int y) {
+    const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
+    return "press " + at + "release " + at;
+}
+
+// The sheet "Auswahllisten bearbeiten" (639 x 407, centred): the sort strip at its left edge,
+// the names area from (32, 36), the details area from (242, 36).
+struct Edit_Sheet_Spots {
+    int x0 = NPIXEL_X / 2 - 319, y0 = NPIXEL_Y / 2 - 203;
+    int nx = x0 + 32, ny = y0 + 36, dx = x0 + 242, dy = y0 + 36;
+    std::string Sort(int code) const {
+        static const int offsets[6] = {0, 21, 42, 121, 142, 163};
+        return Click(x0 + 15, y0 + 47 + offsets[code - 1]);
+    }
+    std::string Row(int k) const { return Click(nx + 60, ny + 14 + 20 * k); }
+    std::string Delete_Link() const { return Click(dx + 20, dy + 40); }
+};
+
+class SelectionListSheets : public SelectionListTest {
+  protected:
+    void With_Frames() {
+        std::filesystem::create_directory(dir + "/frames");
+        setenv("VEMO_PNG_DIR", (dir + "/frames").c_str(), 1);
+        setenv("VEMO_PNG_EVERY", "1", 1);
+    }
+    void TearDown() override {
+        unsetenv("VEMO_PNG_EVERY");
+        unsetenv("VEMO_PNG_DIR");
+        SelectionListTest::TearDown();
+    }
+    // Most pixels of the colour inside the rectangle in any frame presented.
+    int Most_Pixels_Of(uint32_t rgb, int x0, int y0, int x1, int y1) {
+        int most = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir + "/frames")) {
+            if (e.path().filename().string().rfind("frame_", 0) != 0) continue;
+            const Snapshot f(e.path().string(), Snapshot::ReadPng{});
+            if (f.Ok()) most = std::max(most, f.Count(rgb, x0, y0, x1, y1));
+        }
+        return most;
+    }
+};
+
+// "Sprung nach unten" does nothing with two lists and moves the current list three places
+// with nine; a row's click makes its list current for the next button.
+TEST_F(SelectionListSheets, TheSortStripMovesTheCurrentList) {
+    const Edit_Sheet_Spots s;
+    Lists(2);
+    Script("sheet Auswahllisten bearbeiten\n" + s.Sort(5) + "click \"OK\"\n");
+    Edit_Selection_Lists(Nth(0));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"L1", "L2"})) << Log();
+    Free_All_Selection_Lists();
+    Lists(9);
+    Script("sheet Auswahllisten bearbeiten\n" + s.Sort(5) + s.Row(8) + s.Sort(1) +
+           "click \"OK\"\n");
+    Edit_Selection_Lists(Nth(0));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"L9", "L2", "L3", "L4", "L1", "L5", "L6", "L7",
+                                                 "L8"}))
+        << Log();
+}
+
+// The delete link of the last list frees it at once and makes the list before it current: its
+// row is filled (160, 224, 128); the link is drawn in blue (50, 50, 255).
+TEST_F(SelectionListSheets, DeletingTheLastListInTheSheet) {
+    const Edit_Sheet_Spots s;
+    Lists(3);
+    With_Frames();
+    Script("sheet Auswahllisten bearbeiten\n" + s.Delete_Link() + "sleep 50\nclick \"OK\"\n");
+    Edit_Selection_Lists(Nth(2));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"L1", "L2"})) << Log();
+    // The second row (of L2) filled, the first not.
+    EXPECT_GT(Most_Pixels_Of(0xA0E080u, s.nx + 5, s.ny + 24, s.nx + 185, s.ny + 43), 2000);
+    EXPECT_EQ(Most_Pixels_Of(0xA0E080u, s.nx + 5, s.ny + 4, s.nx + 185, s.ny + 22), 0);
+    EXPECT_GT(Most_Pixels_Of(0x3232FFu, s.dx, s.dy + 30, s.dx + 200, s.dy + 48), 50);
+}
+
+// "Auswahlliste erzeugen": OK stores the selection under the preset name, cancel makes nothing.
+TEST_F(SelectionListSheets, TheCreationSheetStoresTheSelection) {
+    Select_Object(Line_Pick_Kind(), lines[1]);
+    Script("sheet Auswahlliste erzeugen\nclick \"Abbrechen\"\n");
+    Create_Selection_List();
+    EXPECT_EQ(Selection_List_Count(), 0);
+    Script("sheet Auswahlliste erzeugen\nclick \"OK\"\n");
+    Create_Selection_List();
+    ASSERT_EQ(Selection_List_Count(), 1) << Log();
+    Selection_List* l = First_Selection_List();
+    EXPECT_STREQ(l->name, "neue Auswahlliste");
+    ASSERT_EQ(l->counts[0], 1);
+    EXPECT_EQ(l->entries[0][0], lines[1]);
+}
+
+// "Eigenschaften der Auswahllisten": OK stores both choices, cancel keeps the old ones; the
+// unit's pair takes no click while another mode is chosen.
+TEST_F(SelectionListSheets, ThePropertiesSheetStoresModeAndUnit) {
+    Script("sheet Eigenschaften der Auswahllisten\nclick \"objektweise\"\nclick \"OK\"\n");
+    Edit_Selection_List_Props();
+    EXPECT_EQ(Selection_List_Click_Mode(), 2) << Log();
+    EXPECT_EQ(Selection_List_Click_Unit(), 2);
+    // With "immer ausschalten" chosen the pair is inactive: the script finds no "listenweise"
+    // and ends, which cancels the sheet.
+    Script("sheet Eigenschaften der Auswahllisten\nclick \"immer ausschalten (abw\xC3\xA4hlen)\"\n"
+           "click \"listenweise\"\nclick \"OK\"\n");
+    Edit_Selection_List_Props();
+    EXPECT_NE(Log().find("\"listenweise\" nicht gefunden"), std::string::npos) << Log();
+    EXPECT_EQ(Selection_List_Click_Mode(), 2);
+    Script("sheet Eigenschaften der Auswahllisten\nclick \"immer ausschalten (abw\xC3\xA4hlen)\"\n"
+           "click \"OK\"\n");
+    Edit_Selection_List_Props();
+    EXPECT_EQ(Selection_List_Click_Mode(), 3) << Log();
+    EXPECT_EQ(Selection_List_Click_Unit(), 2);
+    Script("sheet Eigenschaften der Auswahllisten\nclick \"immer anschalten (ausw\xC3\xA4hlen)\"\n"
+           "click \"Abbrechen\"\n");
+    Edit_Selection_List_Props();
+    EXPECT_EQ(Selection_List_Click_Mode(), 3);
 }
 
 } // namespace
