@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kwint/app/kwdata.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/loads/tests/view_fixture.h"
 
@@ -134,6 +135,29 @@ TEST_F(SelectionListTest, DeletedLineIsWrittenZeroAndPassedOver) {
     Apply_Selection_List(read);
     EXPECT_NE(lines[0]->selection, nullptr);
     EXPECT_EQ(Written(), text);
+}
+
+// The model file holds the section after SYSTEM_OLIPROPS; read back, the list names the same
+// line.
+TEST_F(SelectionListTest, TheModelFileCarriesTheLists) {
+    Select_Object(Line_Pick_Kind(), lines[3]);
+    Store_Selection_As_List("Rand");
+    LoadViewTest::Free_Selection();
+    FILE* f = std::fopen("model.KWD", "wb+");
+    ASSERT_EQ(Write_Data_to_File(f), 1);
+    std::fclose(f);
+    const std::string text = Geo_Read_Text("model.KWD");
+    const size_t oli = text.find("\nSYSTEM_OLIPROPS"), lists = text.find("\nSELLECTIONLISTS 1\n");
+    ASSERT_NE(lists, std::string::npos);
+    EXPECT_LT(oli, lists);
+    const std::string section = "\nSELLECTIONLISTS 1\n1 \xAE" "Rand\xAF 1 0 0 0 0 0 0 0 0 0 0\n 4\n0\n";
+    EXPECT_EQ(text.substr(lists, section.size()), section);
+    Free_All_Selection_Lists();
+    f = std::fopen("model.KWD", "rb");
+    Read_SellectionLists(f);
+    std::fclose(f);
+    ASSERT_EQ(Selection_List_Count(), 1);
+    EXPECT_EQ(First_Selection_List()->entries[0][0], lines[3]);
 }
 
 // "listenweise": two clicks select, then deselect; "objektweise": each click inverts each object;
