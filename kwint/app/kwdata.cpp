@@ -46,6 +46,7 @@
 #include "kwint/loads/kwwheel.h"
 #include "kwint/modelling/kwglobals.h"
 #include "kwint/modelling/kwsellist.h"
+#include "kwint/modelling/kwspecpts.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareafile.h"
 #include "kwint/positions/kwareainput.h"
@@ -97,9 +98,9 @@ std::vector<const char*> Carried_Sections() {
         k.insert(k.end(), {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"});
     else if (cls == Class_Rotationsschale)
         k.push_back("DUMABEAM_LOADS");
-    k.insert(k.end(), {"DEFAULTVIEW",
-                       Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS",
-                       "XIMPORTLINKS"});
+    k.push_back("DEFAULTVIEW");
+    if (Control_Point_Edition()) k.push_back("CONTROLPOINTS");
+    k.push_back("XIMPORTLINKS");
     return k;
 }
 
@@ -406,7 +407,8 @@ int Write_Data_to_File(FILE* file) {
     ok &= Carry_Write_Section(file, "DEFAULTVIEW");
     ok &= Write_LCSE_Depend_Views(file);
     ok &= Write_DXF_Samples(file);
-    ok &= Carry_Write_Section(file, Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS");
+    ok &= Control_Point_Edition() ? Carry_Write_Section(file, "CONTROLPOINTS")
+                                  : Write_SpecialPoints(file);
     ok &= Write_System_OLI_Props(file);
     ok &= Write_SellectionLists(file);
     ok &= Carry_Write_Section(file, "XIMPORTLINKS");
@@ -433,6 +435,7 @@ int Read_Data_from_File(FILE* file) {
     Read_PLoads(file);
     if (!Frame_Class()) Read_LLoads(file);
     Read_DXF_Samples_from_Input_File(file);
+    if (!Control_Point_Edition()) Read_SpecialPoints(file);
     Read_System_OLI_Props(file);
     Read_SellectionLists(file);
     Read_VLoads(file);

@@ -63,6 +63,7 @@
 #include "kwint/modelling/kwintersect.h"
 #include "kwint/modelling/kwgroupedit.h"
 #include "kwint/modelling/kwsellist.h"
+#include "kwint/modelling/kwspecpts.h"
 #include "kwint/modelling/kwrenumber.h"
 #include "kwint/modelling/kwdetail.h"
 #include "kwint/modelling/kwctrlpt.h"
@@ -734,6 +735,25 @@ void Renumber_Objects(void) {
 // modelling/kwdetail
 void Edit_Detail_Points(void) {
     Record("Edit_Detail_Points");
+}
+
+// modelling/kwspecpts
+void Write_Nachweispunkte(FILE*) {
+    Record("Write_Nachweispunkte");
+}
+// The section is kept as the file holds it.
+int Write_SpecialPoints(FILE* file) {
+    return Carry_Write_Section(file, "SPECIAL-POINTS");
+}
+int Read_SpecialPoints(FILE* file) {
+    return Carry_Read_Section(file, "SPECIAL-POINTS");
+}
+void Reverse_Detail_Points_On_Line(int line_number) {
+    Record("Reverse_Detail_Points_On_Line", line_number);
+}
+int Check_Detail_Points(int, int*) {
+    Record("Check_Detail_Points");
+    return 0;
 }
 
 // modelling/kwctrlpt
