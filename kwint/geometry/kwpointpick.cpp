@@ -21,7 +21,6 @@
 #include "kwint/classes/kwframedisp.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwpoint.h"
-#include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpointedit.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwpsupport.h"
@@ -480,31 +479,6 @@ void Apply_Selection_To_Points(int mode, Model_Point** points, int n) {
         else if (mode == -1 && p->selection)
             Deselect_Object(p->selection);
     }
-}
-
-Model_Point** Read_Selection_List_Points(FILE* file, int count) {
-    if (!file || count <= 0) return nullptr;
-    Model_Point** a = new Model_Point*[size_t(count)];
-    for (int k = 0; k < count; ++k) {
-        int number = 0;
-        a[k] = nullptr;
-        if (std::fscanf(file, "%d", &number) == 1 && number != 0)
-            a[k] = Find_Point_By_Ext_Number(number);
-    }
-    return a;
-}
-
-int Write_Selection_List_Points(FILE* file, Model_Point** points, int count) {
-    if (!file) return 0;
-    const std::unordered_set<const Model_Point*> live = Live_Points();
-    int ok = 1;
-    for (int k = 0; k < count; ++k) {
-        const Model_Point* p = points ? points[k] : nullptr;
-        ok &= Printed_Ok(std::fprintf(file, " %d", p && live.count(p) ? p->number : 0));
-        if (k > 0 && k % 20 == 0) ok &= Printed_Ok(std::fputc('\n', file));
-    }
-    ok &= Printed_Ok(std::fputc('\n', file));
-    return ok;
 }
 
 std::vector<Model_Point*> Get_Selected_Points_Array(void) {

@@ -6,8 +6,6 @@
 // Called by the main menu, the redraws, the model tree, the line drawing and the mouse tools.
 #pragma once
 
-#include <cstdio>
-
 #include <vector>
 
 struct Model_Point;
@@ -61,12 +59,6 @@ void Select_All_Points(void);
 // Entries of a selection list: mode 0 toggles, 1 selects, -1 deselects; an entry that is no
 // longer a point becomes null.
 void Apply_Selection_To_Points(int mode, Model_Point** points, int n);
-// Members of a named selection list: count "%d" external numbers read into a new array (delete[]
-// it; an entry for 0 or a number no point has stays empty; none for a count of 0 or less);
-// written as " %d" each (0 for a point no longer in the list), a line break after the entry with
-// index i whenever i > 0 is a multiple of 20, and a final one.
-Model_Point** Read_Selection_List_Points(FILE* file, int count);
-int Write_Selection_List_Points(FILE* file, Model_Point** points, int count);
 // The selected points in selection order (empty when none).
 std::vector<Model_Point*> Get_Selected_Points_Array(void);
 Model_Point* Get_Nth_Selected_Point(int n);

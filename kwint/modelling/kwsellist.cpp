@@ -11,9 +11,13 @@
 #include "kwint/app/kwcamera.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwplaneio.h"
+#include "kwint/geometry/kwpointio.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/loads/kwaloadmembers.h"
 #include "kwint/loads/kwaloadview.h"
+#include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareapick.h"
+#include "kwint/positions/kwareaprint.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
@@ -62,10 +66,10 @@ void** Collect_Lines(int* n) {
 }
 
 void** Read_Points(FILE* f, int n) {
-    return reinterpret_cast<void**>(Read_Selection_List_Points(f, n));
+    return reinterpret_cast<void**>(Read_Point_List_By_Numbers(f, n));
 }
 int Write_Points(FILE* f, void** a, int n) {
-    return Write_Selection_List_Points(f, reinterpret_cast<Model_Point**>(a), n);
+    return Write_Point_List_Numbers(f, reinterpret_cast<Model_Point* const*>(a), n);
 }
 void List_Points(int area, int* y, int colour, void** a, int n) {
     List_Selected_Points(area, y, colour, reinterpret_cast<Model_Point**>(a), n);
@@ -84,6 +88,51 @@ void** Collect_Points(int* n) {
     }
     std::copy(selected.begin(), selected.end(), a);
     return a;
+}
+
+// A new array of the objects (shorter answers padded with empty entries); none when empty.
+template <class T> void** Array_Of(const std::vector<T*>& objects, int n, int* count = nullptr) {
+    if (count) *count = int(objects.size());
+    if (n <= 0) return nullptr;
+    void** a = new (std::nothrow) void*[size_t(n)];
+    if (!a) {
+        if (count) *count = 0;
+        return nullptr;
+    }
+    for (int k = 0; k < n; ++k)
+        a[k] = size_t(k) < objects.size() ? objects[size_t(k)] : nullptr;
+    return a;
+}
+
+void** Read_Positions(FILE* f, int n) {
+    return Array_Of(Read_Listed_Positions(f, n), n);
+}
+void** Read_Reinforcements(FILE* f, int n) {
+    return Array_Of(Read_Listed_Reinforcements(f, n), n);
+}
+int Write_Areas(FILE* f, void** a, int n) {
+    Write_Listed_Areas(f, reinterpret_cast<Model_Area* const*>(a), n);
+    return !std::ferror(f);
+}
+void List_Positions(int area, int* y, int colour, void** a, int n) {
+    List_Selected_Positions(area, y, colour, reinterpret_cast<Model_Area**>(a), n);
+}
+void List_Reinforcements(int area, int* y, int colour, void** a, int n) {
+    Print_Reinforcements_In_Plane(area, y, colour, reinterpret_cast<Model_Area**>(a), n);
+}
+void Apply_Positions(int value, void** a, int n) {
+    Select_Listed_Positions(value, reinterpret_cast<Model_Area**>(a), n);
+}
+void Apply_Reinforcements(int value, void** a, int n) {
+    Select_Listed_Reinforcements(value, reinterpret_cast<Model_Area**>(a), n);
+}
+void** Collect_Positions(int* n) {
+    const std::vector<Model_Area*> v = Collect_Selected_Positions();
+    return Array_Of(v, int(v.size()), n);
+}
+void** Collect_Reinforcements(int* n) {
+    const std::vector<Model_Area*> v = Collect_Selected_Reinforcements();
+    return Array_Of(v, int(v.size()), n);
 }
 
 void** Read_Area_Loads(FILE* f, int n) {
@@ -112,9 +161,16 @@ const Kind_Services* Services(int kind) {
     static const Kind_Services area_loads = {Read_Area_Loads, Write_Area_Loads,
                                              List_Area_Load_Members, Apply_Area_Loads,
                                              Collect_Area_Loads};
+    static const Kind_Services positions = {Read_Positions, Write_Areas, List_Positions,
+                                            Apply_Positions, Collect_Positions};
+    static const Kind_Services reinforcements = {Read_Reinforcements, Write_Areas,
+                                                 List_Reinforcements, Apply_Reinforcements,
+                                                 Collect_Reinforcements};
     switch (kind) {
     case 1: return &lines;
     case 2: return &points;
+    case 3: return &positions;
+    case 4: return &reinforcements;
     case 5: return &area_loads;
     default: return nullptr;
     }

@@ -86,9 +86,10 @@ class SelectionListTest : public LoadViewTest {
 };
 
 // 45 entries of a kind: lines of 21, 20 and 4 entries, read back unchanged, for a kind with its
-// objects (lines) and one whose references are kept as read (positions); the 11th count too.
+// objects (lines) and one whose references are kept as read (support displacements); the 11th
+// count too.
 TEST_F(SelectionListTest, FortyFiveEntriesWrapAndReadBackUnchanged) {
-    std::string text = "\nSELLECTIONLISTS 1\n1 \xAE" "Decke\xAF 45 0 45 0 0 0 0 0 0 0 7\n";
+    std::string text = "\nSELLECTIONLISTS 1\n1 \xAE" "Decke\xAF 45 0 0 0 0 0 0 45 0 0 7\n";
     for (int part : {0, 1}) {
         for (int k = 0; k < 45; ++k) {
             text += " " + std::to_string(part == 0 ? k % 4 + 1 : 100 + k);
@@ -110,6 +111,27 @@ TEST_F(SelectionListTest, FortyFiveEntriesWrapAndReadBackUnchanged) {
     for (int r : {3, 6}) EXPECT_EQ(Tokens(rows[size_t(r)]), 21);
     for (int r : {4, 7}) EXPECT_EQ(Tokens(rows[size_t(r)]), 20);
     for (int r : {5, 8}) EXPECT_EQ(Tokens(rows[size_t(r)]), 4);
+}
+
+// Positions and points by external number: a position that exists and one that does not (read
+// as an empty entry, written 0), a point of the square.
+TEST_F(SelectionListTest, PositionsAndPointsByExternalNumber) {
+    Model_Area* position = First_Area();
+    ASSERT_NE(position, nullptr);
+    Model_Point* corner = lines[0]->start;
+    const std::string text = "\nSELLECTIONLISTS 1\n1 \xAE" "P\xAF 0 1 2 0 0 0 0 0 0 0 0\n " +
+                             std::to_string(corner->number) + "\n " +
+                             std::to_string(position->ext_number) + " 77\n0\n";
+    Read_Text(text);
+    ASSERT_EQ(Selection_List_Count(), 1);
+    Selection_List* l = First_Selection_List();
+    EXPECT_EQ(l->entries[1][0], corner);
+    EXPECT_EQ(l->entries[2][0], position);
+    EXPECT_EQ(l->entries[2][1], nullptr);
+    const std::string back = "\nSELLECTIONLISTS 1\n1 \xAE" "P\xAF 0 1 2 0 0 0 0 0 0 0 0\n " +
+                             std::to_string(corner->number) + "\n " +
+                             std::to_string(position->ext_number) + " 0\n0\n";
+    EXPECT_EQ(Written(), back);
 }
 
 // A deleted line is written 0; read again, its entry is empty, and applying the list passes it
