@@ -271,6 +271,21 @@ Selection_List* Store_Selection_As_List(const char* name) {
     return list;
 }
 
+Selection_List* Create_Selection_List_From_Selection(const char* name, int lines) {
+    Selection_List* list = New_Selection_List();
+    if (!list) return nullptr;
+    char cut[42];
+    std::snprintf(cut, sizeof cut, "%s", name ? name : "");
+    Copy_Name(list, Trim_Blanks(cut));
+    const int kind = lines ? 1 : 3;
+    int n = 0;
+    list->entries[kind - 1] = Services(kind)->collect(&n);
+    list->counts[kind - 1] = list->entries[kind - 1] ? n : 0;
+    Rebuild_Selection_List_Tree();
+    Refresh_Model_Tree();
+    return list;
+}
+
 // ---- The model tree ----
 
 void Add_Selection_Lists_To_Tree(int kind, TreeView* tree, TreeViewItem* parent) {

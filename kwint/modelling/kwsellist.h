@@ -49,6 +49,10 @@ void Create_Selection_List(void);
 // rebuilt. Answers the list (none when memory is short).
 Selection_List* Store_Selection_As_List(const char* name);
 
+// A new list of the name (cut to 41 characters, trimmed) whose only members are the selected
+// lines (lines 1) or the selected positions (lines 0); the tree branch rebuilt.
+Selection_List* Create_Selection_List_From_Selection(const char* name, int lines);
+
 // One tree item per list under the parent; the arguments are remembered for the rebuild. A null
 // tree forgets the items (the tree goes with them).
 void Add_Selection_Lists_To_Tree(int kind, TreeView* tree, TreeViewItem* parent);

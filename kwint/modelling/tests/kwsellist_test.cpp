@@ -182,6 +182,21 @@ TEST_F(SelectionListTest, TheModelFileCarriesTheLists) {
     EXPECT_EQ(First_Selection_List()->entries[0][0], lines[3]);
 }
 
+// A group's list of the same name: the selected lines only, or the selected positions only.
+TEST_F(SelectionListTest, AListFromTheSelectionOfOneKind) {
+    Select_Object(Line_Pick_Kind(), lines[0]);
+    Select_Object(Line_Pick_Kind(), lines[1]);
+    Selection_List* l = Create_Selection_List_From_Selection(
+        "  Stabzug mit einem sehr langen Namen, der nicht in die Liste passt", 1);
+    ASSERT_NE(l, nullptr);
+    EXPECT_STREQ(l->name, "Stabzug mit einem sehr langen Namen, de"); // cut, then trimmed
+    EXPECT_EQ(l->counts[0], 2);
+    EXPECT_EQ(l->counts[2], 0);
+    Selection_List* p = Create_Selection_List_From_Selection("Decke", 0);
+    EXPECT_EQ(p->counts[0], 0);
+    EXPECT_EQ(p->counts[2], 0); // no position selected
+}
+
 // "listenweise": two clicks select, then deselect; "objektweise": each click inverts each object;
 // modes 1 and 3 always select and always deselect.
 TEST_F(SelectionListTest, ClickModes) {
