@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kwint/app/kwdata.h"
+#include "kwint/app/kwtree.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/loads/tests/view_fixture.h"
 
@@ -227,6 +228,28 @@ TEST_F(SelectionListTest, ClickModes) {
     Apply_Selection_List(list);
     EXPECT_EQ(state(), (std::vector<bool>{false, false}));
     EXPECT_EQ(lines[2]->selection, nullptr);
+}
+
+// The lists' items in the model tree: one per list with its name; a plain click on an item
+// ("listenweise") selects the list's lines, the second click deselects them.
+TEST_F(SelectionListTest, TreeItemsApplyTheirLists) {
+    Select_Object(Line_Pick_Kind(), lines[2]);
+    Selection_List* list = Store_Selection_As_List("Rand");
+    Store_Selection_As_List("zweite");
+    LoadViewTest::Free_Selection();
+    Build_Model_Tree();
+    TreeViewItem* folder = Model_Tree_Folder(Tree_Selection_Lists);
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(noOfTreeViewElementChildren(folder), 2);
+    ASSERT_NE(list->tree_item, nullptr);
+    EXPECT_STREQ(getTreeViewItemData(list->tree_item)->text, "Rand");
+    Handle_Tree_Check(list->tree_item, 1);
+    EXPECT_NE(lines[2]->selection, nullptr);
+    Handle_Tree_Check(list->tree_item, 1);
+    EXPECT_EQ(lines[2]->selection, nullptr);
+    Free_Selection_List(list);
+    EXPECT_EQ(noOfTreeViewElementChildren(folder), 1);
+    Deactivate_Model_Tree();
 }
 
 // Line selection switched off: the list passes its lines over.
