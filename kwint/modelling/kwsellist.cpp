@@ -411,6 +411,7 @@ void Read_SellectionLists(FILE* file) {
             const Kind_Services* s = Services(kind);
             if (s) {
                 list->entries[kind - 1] = s->read(file, n);
+                if (!list->entries[kind - 1]) list->counts[kind - 1] = 0; // memory short
                 continue;
             }
             int* kept = new (std::nothrow) int[size_t(n)];
