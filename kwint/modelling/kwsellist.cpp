@@ -18,6 +18,8 @@
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareapick.h"
 #include "kwint/positions/kwareaprint.h"
+#include "kwint/positions/kwdispl.h"
+#include "kwint/positions/kwdisplpick.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
@@ -152,6 +154,17 @@ void** Collect_Area_Loads(int* n) {
     return reinterpret_cast<void**>(Get_Selected_Area_Loads(n));
 }
 
+int Write_Displacements(FILE* f, void** a, int n) {
+    return Write_Displacement_Members(f, a, n);
+}
+void List_Displacements(int area, int* y, int, void** a, int n) {
+    List_Support_Displacements(area, y, a, n);
+}
+void** Collect_Displacements(int* n) {
+    const std::vector<Support_Displacement*> v = Get_Selected_Displacements();
+    return Array_Of(v, int(v.size()), n);
+}
+
 // Kinds 1 .. 10; a kind without services keeps the references it read.
 const Kind_Services* Services(int kind) {
     static const Kind_Services lines = {Read_Lines, Write_Lines, List_Lines, Apply_Lines,
@@ -166,12 +179,17 @@ const Kind_Services* Services(int kind) {
     static const Kind_Services reinforcements = {Read_Reinforcements, Write_Areas,
                                                  List_Reinforcements, Apply_Reinforcements,
                                                  Collect_Reinforcements};
+    static const Kind_Services displacements = {Read_Displacement_Members, Write_Displacements,
+                                                List_Displacements,
+                                                Apply_Selection_To_Displacements,
+                                                Collect_Displacements};
     switch (kind) {
     case 1: return &lines;
     case 2: return &points;
     case 3: return &positions;
     case 4: return &reinforcements;
     case 5: return &area_loads;
+    case 8: return &displacements;
     default: return nullptr;
     }
 }

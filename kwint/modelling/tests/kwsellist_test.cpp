@@ -12,6 +12,7 @@
 #include "kwint/app/kwdata.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/positions/kwdispl.h"
 #include "kwint/loads/tests/view_fixture.h"
 
 namespace {
@@ -87,10 +88,10 @@ class SelectionListTest : public LoadViewTest {
 };
 
 // 45 entries of a kind: lines of 21, 20 and 4 entries, read back unchanged, for a kind with its
-// objects (lines) and one whose references are kept as read (support displacements); the 11th
+// objects (lines) and one whose references are kept as read (frame beam loads); the 11th
 // count too.
 TEST_F(SelectionListTest, FortyFiveEntriesWrapAndReadBackUnchanged) {
-    std::string text = "\nSELLECTIONLISTS 1\n1 \xAE" "Decke\xAF 45 0 0 0 0 0 0 45 0 0 7\n";
+    std::string text = "\nSELLECTIONLISTS 1\n1 \xAE" "Decke\xAF 45 0 0 0 0 0 0 0 45 0 7\n";
     for (int part : {0, 1}) {
         for (int k = 0; k < 45; ++k) {
             text += " " + std::to_string(part == 0 ? k % 4 + 1 : 100 + k);
@@ -133,6 +134,23 @@ TEST_F(SelectionListTest, PositionsAndPointsByExternalNumber) {
                              std::to_string(corner->number) + "\n " +
                              std::to_string(position->ext_number) + " 0\n0\n";
     EXPECT_EQ(Written(), back);
+}
+
+// Support displacements by their place in the list (-1 for none): the second record, a place
+// beyond the list (empty, written -1), and a record deleted since (written -1).
+TEST_F(SelectionListTest, DisplacementsByTheirPlace) {
+    Support_Displacement* first = New_Support_Displacement();
+    Support_Displacement* second = New_Support_Displacement();
+    ASSERT_EQ(First_Support_Displacement(), first);
+    Read_Text("\nSELLECTIONLISTS 1\n1 \xAE" "S\xAF 0 0 0 0 0 0 0 3 0 0 0\n 1 5 0\n0\n");
+    ASSERT_EQ(Selection_List_Count(), 1);
+    Selection_List* l = First_Selection_List();
+    EXPECT_EQ(l->entries[7][0], second);
+    EXPECT_EQ(l->entries[7][1], nullptr);
+    EXPECT_EQ(l->entries[7][2], first);
+    Delete_Support_Displacement(first);
+    EXPECT_EQ(Written(), "\nSELLECTIONLISTS 1\n1 \xAE" "S\xAF 0 0 0 0 0 0 0 3 0 0 0\n 0 -1 -1\n0\n");
+    Delete_Support_Displacement(second);
 }
 
 // A deleted line is written 0; read again, its entry is empty, and applying the list passes it
