@@ -248,6 +248,7 @@ void Free_Selection_List(Selection_List* list) {
 }
 
 void Free_All_Selection_Lists(void) {
+    if (first_list) Model_Tree_Changed();
     while (first_list)
         Free_Selection_List(first_list);
 }
@@ -412,6 +413,8 @@ int Write_SellectionLists(FILE* file) {
 void Read_SellectionLists(FILE* file) {
     int version = 0;
     if (!file || !Find_Key_Line("SELLECTIONLISTS", file, &version)) return;
+    // The lists read get their tree items at the next rebuild of the tree.
+    Model_Tree_Changed();
     int start = 0;
     while (std::fscanf(file, "%d", &start) == 1 && start == 1) {
         char name[256];
