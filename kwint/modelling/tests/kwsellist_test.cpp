@@ -156,14 +156,16 @@ TEST_F(SelectionListTest, DisplacementsByTheirPlace) {
 // A deleted line is written 0; read again, its entry is empty, and applying the list passes it
 // over while the others are selected.
 TEST_F(SelectionListTest, DeletedLineIsWrittenZeroAndPassedOver) {
-    for (Model_Line* l : {lines[0], lines[2]})
+    // A line of its own beside the plate (the plate's edges belong to its position).
+    Model_Line* loose = Create_Line_Between_Points(Create_Point(6, 0, 0), Create_Point(8, 0, 0));
+    for (Model_Line* l : {lines[0], loose})
         Select_Object(Line_Pick_Kind(), l);
     Selection_List* list = Store_Selection_As_List("  zwei Linien  ");
     ASSERT_NE(list, nullptr);
     EXPECT_STREQ(list->name, "zwei Linien");
     ASSERT_EQ(list->counts[0], 2);
     LoadViewTest::Free_Selection();
-    Delete_Line(lines[2]);
+    Delete_Line(loose);
     const std::string text = Written();
     EXPECT_EQ(text, "\nSELLECTIONLISTS 1\n1 \xAE" "zwei Linien\xAF 2 0 0 0 0 0 0 0 0 0 0\n 1 0\n0\n");
     Free_All_Selection_Lists();
