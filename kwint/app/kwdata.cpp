@@ -46,6 +46,8 @@
 #include "kwint/loads/kwwheel.h"
 #include "kwint/loads/kwximport.h"
 #include "kwint/modelling/kwglobals.h"
+#include "kwint/modelling/kwsellist.h"
+#include "kwint/modelling/kwspecpts.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareafile.h"
 #include "kwint/positions/kwareainput.h"
@@ -97,9 +99,8 @@ std::vector<const char*> Carried_Sections() {
         k.insert(k.end(), {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"});
     else if (cls == Class_Rotationsschale)
         k.push_back("DUMABEAM_LOADS");
-    k.insert(k.end(), {"DEFAULTVIEW",
-                       Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS",
-                       "SELLECTIONLISTS"});
+    k.push_back("DEFAULTVIEW");
+    if (Control_Point_Edition()) k.push_back("CONTROLPOINTS");
     return k;
 }
 
@@ -406,9 +407,10 @@ int Write_Data_to_File(FILE* file) {
     ok &= Carry_Write_Section(file, "DEFAULTVIEW");
     ok &= Write_LCSE_Depend_Views(file);
     ok &= Write_DXF_Samples(file);
-    ok &= Carry_Write_Section(file, Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS");
+    ok &= Control_Point_Edition() ? Carry_Write_Section(file, "CONTROLPOINTS")
+                                  : Write_SpecialPoints(file);
     ok &= Write_System_OLI_Props(file);
-    ok &= Carry_Write_Section(file, "SELLECTIONLISTS");
+    ok &= Write_SellectionLists(file);
     ok &= Write_XImportLinks(file);
     ok &= Write_Betbodsch_Data(file);
     return ok && !std::ferror(file) ? 1 : 0;
@@ -433,7 +435,9 @@ int Read_Data_from_File(FILE* file) {
     Read_PLoads(file);
     if (!Frame_Class()) Read_LLoads(file);
     Read_DXF_Samples_from_Input_File(file);
+    if (!Control_Point_Edition()) Read_SpecialPoints(file);
     Read_System_OLI_Props(file);
+    Read_SellectionLists(file);
     Read_VLoads(file);
     Read_SLWLoads(file);
     // The links mark their load cases as imported: read after the load administration.
@@ -465,6 +469,7 @@ int Convert_Old_Model_File(FILE* file) {
 void Clear_Model(void) {
     Deselect_All();
     Clear_Selection_List_Marks();
+    Free_All_Selection_Lists();
     // No drawn box of the old model may answer a click once its objects are gone.
     Rebuild_Pick_Tree();
     Clear_Area_Loads();

@@ -27,6 +27,7 @@
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
 #include "kwint/modelling/kwctrlpt.h"
+#include "kwint/modelling/kwsellist.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareamat.h"
 #include "vemoextr/dialog/textinput.h"
@@ -412,7 +413,8 @@ void List_Numbers_In_Rows(int view_area, int* y, int colour, int heading_colour,
 }
 
 void Clear_Selection_List_Marks(void) {
-    // The named selection lists are not held yet: there is no mark to clear.
+    for (Selection_List* l = First_Selection_List(); l; l = l->next)
+        l->mark = 0;
 }
 
 // ---- Data-state check entries ----

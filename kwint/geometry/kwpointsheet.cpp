@@ -18,9 +18,9 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/geometry/kwpointpick.h"
+#include "kwint/loads/kwploadsheet.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwchkopt.h"
-#include "kwint/loads/kwploadsheet.h"
 #include "kwint/positions/kwdisplpick.h"
 #include "kwint/positions/kwpsupport.h"
 #include "vemowin/core.h"
@@ -228,6 +228,7 @@ void Edit_Generation_Of_Selected_Points(void) {
     }
 }
 
+// The point loads are edited as one.
 void Edit_Selected_Point_Loads(void) {
     if (Chooser().load_image_key == 0) return;
     for (Model_Point* p : Get_Selected_Points_Array())

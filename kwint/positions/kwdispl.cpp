@@ -386,6 +386,38 @@ void List_Support_Displacements(int view_area, int* y, void** objects, int n) {
     if (y) *y += 23;
 }
 
+void** Read_Displacement_Members(FILE* file, int count) {
+    if (!file || count <= 0) return nullptr;
+    std::vector<Support_Displacement*> places;
+    for (Support_Displacement* d = head; d; d = d->next)
+        places.push_back(d);
+    void** a = new (std::nothrow) void*[size_t(count)];
+    if (!a) return nullptr;
+    for (int k = 0; k < count; ++k) {
+        int place = -1;
+        a[k] = nullptr;
+        if (std::fscanf(file, "%d", &place) == 1 && place >= 0 && size_t(place) < places.size())
+            a[k] = places[size_t(place)];
+    }
+    return a;
+}
+
+int Write_Displacement_Members(FILE* file, void* const* members, int count) {
+    if (!file) return 0;
+    std::unordered_map<const void*, int> places;
+    int n = 0;
+    for (const Support_Displacement* d = head; d; d = d->next)
+        places.emplace(d, n++);
+    int ok = 1;
+    for (int k = 0; k < count; ++k) {
+        const auto it = members ? places.find(members[k]) : places.end();
+        ok &= Printed_Ok(std::fprintf(file, " %d", it == places.end() ? -1 : it->second));
+        if (k > 0 && k % 20 == 0) ok &= Printed_Ok(std::fputc('\n', file));
+    }
+    ok &= Printed_Ok(std::fputc('\n', file));
+    return ok;
+}
+
 // ---- Table editor of all load pictures ----
 
 void Fill_Displacement_Table(int table, const int columns[8]) {

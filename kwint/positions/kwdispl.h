@@ -87,6 +87,13 @@ void Print_Support_Displacements(FILE* file, int loadcase_id);
 // A saved selection list: entries that are no support displacement set to none; with at least
 // one, its line into the view area at y (moved down).
 void List_Support_Displacements(int view_area, int* y, void** objects, int count);
+// Count "%d" places in the list (from 0) read into a new array of the records there (delete[]
+// it; an entry for -1, a place beyond the list or a number that cannot be read stays empty);
+// none for a count of 0 or less.
+void** Read_Displacement_Members(FILE* file, int count);
+// " %d" per member: its place in the list, -1 for one no longer in it; a line break after the
+// member with index i whenever i > 0 is a multiple of 20, and a final one.
+int Write_Displacement_Members(FILE* file, void* const* members, int count);
 
 // ---- Table editors ----
 // The table editor of all load pictures: columns of the platform table (load case number, point

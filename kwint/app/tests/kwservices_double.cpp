@@ -64,6 +64,7 @@
 #include "kwint/modelling/kwintersect.h"
 #include "kwint/modelling/kwgroupedit.h"
 #include "kwint/modelling/kwsellist.h"
+#include "kwint/modelling/kwspecpts.h"
 #include "kwint/modelling/kwrenumber.h"
 #include "kwint/modelling/kwdetail.h"
 #include "kwint/modelling/kwctrlpt.h"
@@ -749,6 +750,25 @@ void Edit_Detail_Points(void) {
     Record("Edit_Detail_Points");
 }
 
+// modelling/kwspecpts
+void Write_Nachweispunkte(FILE*) {
+    Record("Write_Nachweispunkte");
+}
+// The section is kept as the file holds it.
+int Write_SpecialPoints(FILE* file) {
+    return Carry_Write_Section(file, "SPECIAL-POINTS");
+}
+int Read_SpecialPoints(FILE* file) {
+    return Carry_Read_Section(file, "SPECIAL-POINTS");
+}
+void Reverse_Detail_Points_On_Line(int line_number) {
+    Record("Reverse_Detail_Points_On_Line", line_number);
+}
+int Check_Detail_Points(int, int*) {
+    Record("Check_Detail_Points");
+    return 0;
+}
+
 // modelling/kwctrlpt
 void Init_Control_Points(void) {
     Record("Init_Control_Points");
@@ -1111,8 +1131,18 @@ void Draw_Control_Points(int mode) {
 }
 
 // modelling/kwsellist
-void Fill_Selection_List_Tree_Items(int kind, TreeView* tree, TreeViewItem* folder) {
-    Record("Fill_Selection_List_Tree_Items", kind, tree, folder);
+void Add_Selection_Lists_To_Tree(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Add_Selection_Lists_To_Tree", kind, tree, folder);
+}
+void Free_All_Selection_Lists(void) {
+    Record("Free_All_Selection_Lists");
+}
+// The section is kept as the file holds it.
+int Write_SellectionLists(FILE* file) {
+    return Carry_Write_Section(file, "SELLECTIONLISTS");
+}
+void Read_SellectionLists(FILE* file) {
+    Carry_Read_Section(file, "SELLECTIONLISTS");
 }
 void Edit_Selection_List_Props(void) {
     Record("Edit_Selection_List_Props");
