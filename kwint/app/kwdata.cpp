@@ -45,6 +45,7 @@
 #include "kwint/loads/kwpload.h"
 #include "kwint/loads/kwwheel.h"
 #include "kwint/modelling/kwglobals.h"
+#include "kwint/modelling/kwgroups.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareafile.h"
 #include "kwint/positions/kwareainput.h"
@@ -90,7 +91,7 @@ bool Frame_Class() {
 
 // The sections whose owners do not read and write them yet, kept as the file holds them.
 std::vector<const char*> Carried_Sections() {
-    std::vector<const char*> k = {"GROUPS"};
+    std::vector<const char*> k;
     const int cls = Problem_Class();
     if (cls == Class_Ebener_Rahmen)
         k.insert(k.end(), {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"});
@@ -387,7 +388,7 @@ int Write_Data_to_File(FILE* file) {
     ok &= Write_Lines(file);
     ok &= Write_Areas(file);
     ok &= Write_Scharniere(file);
-    ok &= Carry_Write_Section(file, "GROUPS");
+    ok &= Write_Groups(file);
     ok &= Einw_Write_Einwirk2003(file) != 0;
     ok &= Nchw_Write_Nachweise2003(file) != 0;
     ok &= Write_ALoads(file);
@@ -424,6 +425,8 @@ int Read_Data_from_File(FILE* file) {
     Read_Areas_from_Input_File(file);
     // The hinge records name their positions: read after the areas.
     Read_Scharniere(file);
+    // The groups name their positions and lines.
+    Read_Groups(file);
     Read_Einwirkungen_from_Input_File(file);
     Read_Nachweise(file);
     Read_ALoads(file);
@@ -467,6 +470,7 @@ void Clear_Model(void) {
     Clear_Area_Loads();
     Delete_All_Point_Loads();
     Clear_Line_Loads();
+    Free_All_Groups();
     Delete_All_Areas();
     Delete_All_Lines();
     Delete_All_Points();

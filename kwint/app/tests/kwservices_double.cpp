@@ -1373,6 +1373,18 @@ int Write_Linienfederzug_Groups(FILE*) {
     Record("Write_Linienfederzug_Groups");
     return 1;
 }
+int Write_Groups(FILE* file) {
+    Record("Write_Groups");
+    return Carry_Write_Section(file, "GROUPS");
+}
+int Read_Groups(FILE* file) {
+    Record("Read_Groups");
+    Carry_Read_Section(file, "GROUPS");
+    return 0;
+}
+void Free_All_Groups(void) {
+    Record("Free_All_Groups");
+}
 int Write_Group_Records(FILE*, int) {
     return 0;
 }
