@@ -44,6 +44,7 @@
 #include "kwint/loads/kwlload.h"
 #include "kwint/loads/kwpload.h"
 #include "kwint/loads/kwwheel.h"
+#include "kwint/modelling/kwctrlpt.h"
 #include "kwint/modelling/kwglobals.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/positions/kwarea.h"
@@ -97,9 +98,9 @@ std::vector<const char*> Carried_Sections() {
         k.insert(k.end(), {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"});
     else if (cls == Class_Rotationsschale)
         k.push_back("DUMABEAM_LOADS");
-    k.insert(k.end(), {"DEFAULTVIEW",
-                       Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS",
-                       "SELLECTIONLISTS", "XIMPORTLINKS"});
+    k.push_back("DEFAULTVIEW");
+    if (!Control_Point_Edition()) k.push_back("SPECIAL-POINTS");
+    k.insert(k.end(), {"SELLECTIONLISTS", "XIMPORTLINKS"});
     return k;
 }
 
@@ -406,7 +407,8 @@ int Write_Data_to_File(FILE* file) {
     ok &= Carry_Write_Section(file, "DEFAULTVIEW");
     ok &= Write_LCSE_Depend_Views(file);
     ok &= Write_DXF_Samples(file);
-    ok &= Carry_Write_Section(file, Control_Point_Edition() ? "CONTROLPOINTS" : "SPECIAL-POINTS");
+    ok &= Control_Point_Edition() ? Write_Control_Points(file)
+                                  : Carry_Write_Section(file, "SPECIAL-POINTS");
     ok &= Write_System_OLI_Props(file);
     ok &= Carry_Write_Section(file, "SELLECTIONLISTS");
     ok &= Carry_Write_Section(file, "XIMPORTLINKS");
@@ -427,6 +429,7 @@ int Read_Data_from_File(FILE* file) {
     Read_Scharniere(file);
     // The groups name their positions and lines.
     Read_Groups(file);
+    if (Control_Point_Edition()) Read_Control_Points(file);
     Read_Einwirkungen_from_Input_File(file);
     Read_Nachweise(file);
     Read_ALoads(file);
@@ -471,6 +474,7 @@ void Clear_Model(void) {
     Delete_All_Point_Loads();
     Clear_Line_Loads();
     Free_All_Groups();
+    Delete_All_Control_Points();
     Delete_All_Areas();
     Delete_All_Lines();
     Delete_All_Points();

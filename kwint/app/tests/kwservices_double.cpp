@@ -735,6 +735,18 @@ void Edit_Detail_Points(void) {
 }
 
 // modelling/kwctrlpt
+int Write_Control_Points(FILE* file) {
+    Record("Write_Control_Points");
+    return Carry_Write_Section(file, "CONTROLPOINTS");
+}
+int Read_Control_Points(FILE* file) {
+    Record("Read_Control_Points");
+    Carry_Read_Section(file, "CONTROLPOINTS");
+    return 0;
+}
+void Delete_All_Control_Points(void) {
+    Record("Delete_All_Control_Points");
+}
 void Init_Control_Points(void) {
     Record("Init_Control_Points");
 }

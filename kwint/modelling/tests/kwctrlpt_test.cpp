@@ -1,0 +1,135 @@
+// Control points of the plane frame: their model-file section written and read back, the two
+// blocks of the frame input (distances from the end that comes first along the chain, the
+// position along the chain, the fixed output scopes), and the renumbering and reversal hooks.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwlinegroup.h"
+#include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/modelling/kwctrlpt.h"
+#include "kwint/modelling/kwgroups.h"
+
+namespace {
+
+class ControlPoints : public LineTest {
+  protected:
+    void SetUp() override {
+        LineTest::SetUp();
+        Application(220);
+        Init_Control_Points();
+    }
+    void TearDown() override {
+        Delete_All_Control_Points();
+        Free_All_Groups();
+        Application(105);
+        Init_Control_Points();
+        LineTest::TearDown();
+    }
+    static Control_Point* Beam_Point(int line, double s, int from_end) {
+        Control_Point* c = New_Control_Point(2);
+        c->number = line, c->s = s, c->from_end = from_end;
+        return c;
+    }
+    // The block of the text from its keyword to the next empty line or the end.
+    static std::string Block(const std::string& text, const std::string& key) {
+        const size_t at = text.find("\n" + key + "\n");
+        if (at == std::string::npos) return "(missing)";
+        const size_t end = text.find("\n\n", at + 1);
+        return text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at);
+    }
+};
+
+constexpr const char* Node_Standard = " 18 1 1 0 1 1 1 0 1 1 2 1 0 1 2 1 0 0 0\n";
+constexpr const char* Beam_Standard = " 18 1 1 1 1 1 1 0 1 1 1 1 1 1 1 1 0 0 1\n";
+constexpr const char* Ones = " 18 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n";
+
+TEST_F(ControlPoints, TheSectionIsWrittenAndReadBack) {
+    Control_Point* a = New_Control_Point(1);
+    a->number = 3, a->export_forces = 0, a->text = strdup("Lager A");
+    Control_Point* b = Beam_Point(2, 1.25, 1);
+    b->scope_mode = 2, b->scope_mask = 40960;
+    New_Control_Point(7)->x = 0.5; // a kind of no meaning stays and is written back
+    const std::string expected = "\nCONTROLPOINTS 1\n"
+                                 " 1 3 0 2 0 1 1 0 0.000 0.000 0.000 \xAELager A\xAF\n"
+                                 " 2 2 1 0 1 1 2 40960 1.250 0.000 0.000 \xAE\xAF\n"
+                                 " 7 1 0 2 1 1 1 0 0.000 0.500 0.000 \xAE\xAF\n 0\n";
+    EXPECT_EQ(Written(Write_Control_Points), expected);
+    EXPECT_EQ(Read_With(Read_Control_Points, "\nLINES 0\n" + expected), 3);
+    ASSERT_EQ(Count_Control_Points(), 3);
+    EXPECT_EQ(std::string(First_Control_Point()->text), "Lager A");
+    EXPECT_EQ(First_Control_Point()->next->text, nullptr);
+    EXPECT_EQ(Written(Write_Control_Points), expected);
+    // Only " 0": an empty list.
+    EXPECT_EQ(Read_With(Read_Control_Points, "\nCONTROLPOINTS 1\n 0\n"), 0);
+    EXPECT_EQ(Count_Control_Points(), 0);
+    // A record that breaks off ends the list with the ones before it.
+    EXPECT_EQ(Read_With(Read_Control_Points, "\nCONTROLPOINTS 1\n" + expected.substr(17, 58) +
+                                                 " 2 2 1 0 x\n"),
+              1);
+    EXPECT_EQ(Reports(), 1);
+    // Outside the plane frame nothing is written.
+    Application(105);
+    Init_Control_Points();
+    EXPECT_EQ(Written(Write_Control_Points), "");
+}
+
+// s = 2 m from the end node of a 5 m line that runs against its chain at station 4 m: from the
+// chain's side it is 2 m from the line's start, 6 m along the chain. s = 7 m on a 5 m line of no
+// chain: 7 m as given, clamped to 5 m along it; from its end 0 both.
+TEST_F(ControlPoints, BeamDistancesFromTheChainsSide) {
+    Model_Line* first = Line(Point(0, 0, 0, 1), Point(4, 0, 0, 2));
+    Model_Line* against = Line(Point(9, 0, 0, 3), first->end);
+    Model_Line* free_line = Line(Point(0, 5, 0, 4), Point(5, 5, 0, 5));
+    first->number = 1, against->number = 2, free_line->number = 3;
+    Line_Group* chain = New_Group(3, 2);
+    Add_Group_Item(chain, first, 0);
+    Add_Group_Item(chain, against, 1);
+    Set_Line_Group_Link(first, chain, 3);
+    Set_Line_Group_Link(against, chain, 3);
+    ASSERT_DOUBLE_EQ(Get_Line_Length(against), 5);
+    Beam_Point(2, 2, 1);
+    Beam_Point(3, 7, 0);
+    Beam_Point(3, 7, 1);
+    Control_Point* node = New_Control_Point(1);
+    node->number = 2, node->detail = 0;
+    Control_Point* maximal = New_Control_Point(1);
+    maximal->number = 5, maximal->scope_mode = 0, maximal->export_forces = 0;
+    New_Control_Point(1)->number = 99; // no such point: not written
+    New_Control_Point(3)->number = 1;  // a support point on a line: neither node nor beam
+    const std::string text = Written(Write_Control_Points_Input);
+    EXPECT_EQ(Block(text, "KONTROLLPUNKTE"), "KONTROLLPUNKTE\n1\n0\n3\n  2 2.000000 3\n"
+                                             "  3 7.000000 3\n  3 0.000000 3\n0\n2\n  2 2\n  5 1\n");
+    EXPECT_EQ(text.substr(text.find("\nCONTROLPOINTS\n") + 1),
+              std::string("CONTROLPOINTS\n 1\n 1 2\n 2 0 1 2 0.000\nTXB0\n") + Node_Standard +
+                  " 5 1 0 2 0.000\nTXB0\n" + Ones + " 2 3\n 2 1 1 0 6.000\nTXB0\n" +
+                  Beam_Standard + " 3 1 1 0 5.000\nTXB0\n" + Beam_Standard +
+                  " 3 1 1 0 0.000\nTXB0\n" + Beam_Standard + " 0\n");
+}
+
+TEST_F(ControlPoints, RenumberingAndReversal) {
+    Control_Point* one = Beam_Point(1, 1, 0);
+    Control_Point* two = Beam_Point(2, 1, 0);
+    Control_Point* node = New_Control_Point(1);
+    node->number = 1;
+    Renumber_Control_Point_Lines(1, 2, 0);
+    Renumber_Control_Point_Lines(2, 1, 0);
+    Renumber_Control_Point_Lines(0, 0, 1);
+    EXPECT_EQ(one->number, 2);
+    EXPECT_EQ(two->number, 1);
+    EXPECT_EQ(node->number, 1);
+    Renumber_Control_Point_Nodes(1, 4, 0);
+    Renumber_Control_Point_Nodes(0, 0, 1);
+    EXPECT_EQ(node->number, 4);
+    EXPECT_EQ(one->number, 2);
+    // A reversed line: the points on it count from the other end.
+    Model_Line* l = Line(Point(0, 0, 0, 1), Point(5, 0, 0, 2));
+    l->number = 2;
+    Reverse_Line(l);
+    EXPECT_EQ(one->from_end, 1);
+    EXPECT_EQ(two->from_end, 0);
+}
+
+} // namespace
