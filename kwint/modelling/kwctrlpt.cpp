@@ -12,6 +12,8 @@
 #include "kwint/modelling/kwgroups.h"
 #include "qrnlib/txb.h"
 #include "vemoextr/dialog/textinput.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -200,6 +202,52 @@ int Write_Control_Points_Input(FILE* file) {
     }
     ok &= Printed_Ok(std::fputs(" 0\n", file));
     return Write_Done(file, ok);
+}
+
+int Check_Control_Points(int area, int* y) {
+    if (!On()) return 0;
+    int local_y = 0;
+    if (!y) y = &local_y;
+    int found = 0;
+    char text[120];
+    const auto finding = [&](const char* first, int number, const char* advice) {
+        ++found;
+        if (area < 0) return;
+        std::snprintf(text, sizeof text, first, number);
+        Add_Text_to_View_Area(area, 10, *y, text, 0, Nearest_RGB_Color(0, 0, 0), 0);
+        *y += 12;
+        Add_Text_to_View_Area(area, 10, *y, advice, 0, Nearest_RGB_Color(30, 160, 180), 0);
+        *y += 15;
+    };
+    const char* correct = "Korrigieren Sie den Wert in der Kontrollpunkttabelle.";
+    for (const Control_Point* c = head; c; c = c->next) {
+        if (c->kind == 1 && !Find_Point_By_Ext_Number(c->number)) {
+            finding("Kontrollpunkte: Der Knoten %d existiert nicht.", c->number,
+                    "L\x94schen Sie den Knoten in der Kontrollpunkttabelle."); // Löschen
+        } else if (c->kind == 2) {
+            Model_Line* line = Line_Of(c);
+            if (!line)
+                finding("Kontrollpunkte: Der Stab %d existiert nicht.", c->number,
+                        "L\x94schen Sie den Stab in der Kontrollpunkttabelle.");
+            else if (c->s < 0)
+                finding("Kontrollpunkte: Die s-Koordinate des Stabes %d ist kleiner als 0.",
+                        c->number, correct);
+            else if (c->s > Get_Line_Length(line) + 0.01)
+                finding("Kontrollpunkte: Die s-Koordinate des Stabes %d ist gr\xE1\xE1" "er als "
+                        "die Stabl\x84nge.", // größer, Stablänge
+                        c->number, correct);
+        }
+    }
+    if (area >= 0) {
+        if (found == 0) {
+            std::snprintf(text, sizeof text, "Kontrollpunkte %c", 6);
+            Add_Text_to_View_Area(area, 10, *y, text, 0, Nearest_RGB_Color(0, 120, 0), 0);
+            *y += 20;
+        } else {
+            *y += 5;
+        }
+    }
+    return found;
 }
 
 // Two passes: old numbers become -new, so that a record renumbered once matches no later old

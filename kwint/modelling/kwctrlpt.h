@@ -58,5 +58,9 @@ int Read_Control_Points(FILE* file);
 // The blocks KONTROLLPUNKTE and CONTROLPOINTS of the plane-frame input: the valid nodes and
 // beam points (kinds 1 and 2); 1, or 0 when the file took not all of it.
 int Write_Control_Points_Input(FILE* file);
+// The data-state check: a node or beam that does not exist, a beam distance below 0 or beyond
+// the beam's length (+ 1 cm), each with its advice, into the view area from *y on (no area: only
+// counted); the check sign when there is none. Answers the number of findings.
+int Check_Control_Points(int view_area, int* y);
 // " 18" and the 18 switches of an output scope.
 int Write_Output_Scope_Counted(FILE* file, const int scope[18]);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
@@ -11,6 +12,7 @@
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/modelling/kwctrlpt.h"
 #include "kwint/modelling/kwgroups.h"
+#include "vemoextr/dialog/viewarea.h"
 
 namespace {
 
@@ -107,6 +109,52 @@ TEST_F(ControlPoints, BeamDistancesFromTheChainsSide) {
                   " 5 1 0 2 0.000\nTXB0\n" + Ones + " 2 3\n 2 1 1 0 6.000\nTXB0\n" +
                   Beam_Standard + " 3 1 1 0 5.000\nTXB0\n" + Beam_Standard +
                   " 3 1 1 0 0.000\nTXB0\n" + Beam_Standard + " 0\n");
+}
+
+// The texts of the view area.
+std::vector<std::string> Texts(int n) {
+    std::vector<std::string> t;
+    for (const ViewAreaItem* it = View_Area_Used(n)->first; it; it = it->next)
+        if (it->kind == 1) t.push_back(it->text);
+    return t;
+}
+
+// The check: a node and a beam that do not exist, distances below 0 and beyond the length
+// (5 m + 1 cm passes, 7 m does not); kinds 3 and 4 are not checked.
+TEST_F(ControlPoints, TheCheck) {
+    Model_Line* l = Line(Point(0, 0, 0, 1), Point(5, 0, 0, 2));
+    l->number = 1;
+    Control_Point* node = New_Control_Point(1);
+    node->number = 2;
+    Beam_Point(1, 5.01, 0);
+    New_Control_Point(3)->number = 9;
+    int n = Init_View_Area(10, 10, 600, 400, 0, 0);
+    int y = 100;
+    EXPECT_EQ(Check_Control_Points(n, &y), 0);
+    EXPECT_EQ(Texts(n), std::vector<std::string>{"Kontrollpunkte \x06"});
+    EXPECT_EQ(y, 120);
+    Close_View_Area(n);
+    New_Control_Point(1)->number = 8;
+    Beam_Point(4, 1, 0);
+    Beam_Point(1, -0.5, 0);
+    Beam_Point(1, 7, 0);
+    n = Init_View_Area(10, 10, 600, 400, 0, 0);
+    y = 100;
+    EXPECT_EQ(Check_Control_Points(n, &y), 4);
+    const std::string correct = "Korrigieren Sie den Wert in der Kontrollpunkttabelle.";
+    EXPECT_EQ(Texts(n),
+              (std::vector<std::string>{
+                  "Kontrollpunkte: Der Knoten 8 existiert nicht.",
+                  "L\x94schen Sie den Knoten in der Kontrollpunkttabelle.",
+                  "Kontrollpunkte: Der Stab 4 existiert nicht.",
+                  "L\x94schen Sie den Stab in der Kontrollpunkttabelle.",
+                  "Kontrollpunkte: Die s-Koordinate des Stabes 1 ist kleiner als 0.", correct,
+                  "Kontrollpunkte: Die s-Koordinate des Stabes 1 ist gr\xE1\xE1" "er als die "
+                  "Stabl\x84nge.",
+                  correct}));
+    EXPECT_EQ(y, 100 + 4 * 27 + 5);
+    Close_View_Area(n);
+    EXPECT_EQ(Check_Control_Points(-1, nullptr), 4);
 }
 
 TEST_F(ControlPoints, RenumberingAndReversal) {
