@@ -24,10 +24,12 @@
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/kwvec.h"
 #include "kwint/loads/kwaload.h"
+#include "kwint/loads/kwaloadview.h"
 #include "kwint/loads/kwlclink.h"
 #include "kwint/loads/kwlload.h"
 #include "kwint/loads/kwlloadview.h"
 #include "kwint/loads/kwpload.h"
+#include "kwint/loads/kwploadview.h"
 #include "kwint/loads/kwwheel.h"
 #include "kwint/modelling/kwctrlpt.h"
 #include "kwint/modelling/kwgroupedit.h"
@@ -685,11 +687,11 @@ void Redraw_View(void) {
     Queue_Draw_Line_Objects(1);
     Draw_Area_Items(0);
     Queue_Draw_Areas(0);
-    Queue_Draw_Area_Loads(0);
-    Queue_Draw_Point_Loads(0);
+    Queue_Draw_Area_Loads(1);
+    Queue_Draw_Point_Loads(1);
     Draw_Control_Points(0);
     if (cls <= Class_Platte) {
-        Queue_Draw_Line_Loads(0);
+        Queue_Draw_Line_Loads(1);
         Queue_Draw_Wheel_Loads(0);
     } else if (cls == Class_Ebener_Rahmen) {
         Queue_Draw_Beam_Loads(0);
@@ -734,6 +736,8 @@ void Redraw_Plane_View(void) {
     Highlight_Selected_Area_Lines();
     Draw_Plane_Points();
     Draw_Plane_Support_Displacements();
+    Draw_Area_Loads_Plane_Mode();
+    Draw_Plane_Point_Loads();
     Draw_Plane_Line_Loads();
     Draw_Plane_Areas(1);
     Draw_Dxf_Template();

@@ -47,6 +47,8 @@
 #include "kwint/modelling/kwctrlpt.h"
 #include "kwint/modelling/kwglobals.h"
 #include "kwint/modelling/kwgroups.h"
+#include "kwint/modelling/kwsellist.h"
+#include "kwint/modelling/kwspecpts.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareafile.h"
 #include "kwint/positions/kwareainput.h"
@@ -99,8 +101,7 @@ std::vector<const char*> Carried_Sections() {
     else if (cls == Class_Rotationsschale)
         k.push_back("DUMABEAM_LOADS");
     k.push_back("DEFAULTVIEW");
-    if (!Control_Point_Edition()) k.push_back("SPECIAL-POINTS");
-    k.insert(k.end(), {"SELLECTIONLISTS", "XIMPORTLINKS"});
+    k.push_back("XIMPORTLINKS");
     return k;
 }
 
@@ -407,10 +408,9 @@ int Write_Data_to_File(FILE* file) {
     ok &= Carry_Write_Section(file, "DEFAULTVIEW");
     ok &= Write_LCSE_Depend_Views(file);
     ok &= Write_DXF_Samples(file);
-    ok &= Control_Point_Edition() ? Write_Control_Points(file)
-                                  : Carry_Write_Section(file, "SPECIAL-POINTS");
+    ok &= Control_Point_Edition() ? Write_Control_Points(file) : Write_SpecialPoints(file);
     ok &= Write_System_OLI_Props(file);
-    ok &= Carry_Write_Section(file, "SELLECTIONLISTS");
+    ok &= Write_SellectionLists(file);
     ok &= Carry_Write_Section(file, "XIMPORTLINKS");
     ok &= Write_Betbodsch_Data(file);
     return ok && !std::ferror(file) ? 1 : 0;
@@ -438,7 +438,9 @@ int Read_Data_from_File(FILE* file) {
     Read_PLoads(file);
     if (!Frame_Class()) Read_LLoads(file);
     Read_DXF_Samples_from_Input_File(file);
+    if (!Control_Point_Edition()) Read_SpecialPoints(file);
     Read_System_OLI_Props(file);
+    Read_SellectionLists(file);
     Read_VLoads(file);
     Read_SLWLoads(file);
     Read_Betbodsch_Data(file);
@@ -468,6 +470,7 @@ int Convert_Old_Model_File(FILE* file) {
 void Clear_Model(void) {
     Deselect_All();
     Clear_Selection_List_Marks();
+    Free_All_Selection_Lists();
     // No drawn box of the old model may answer a click once its objects are gone.
     Rebuild_Pick_Tree();
     Clear_Area_Loads();

@@ -144,7 +144,7 @@ void Fill_Object_Items() {
         Print_Point_Load_Labels(Tree_Point_Load, tree, folders[Tree_Point_Loads]);
         Format_Displacement_Text(Tree_Displacement, tree, folders[Tree_Displacements]);
     }
-    Fill_Selection_List_Tree_Items(Tree_Selection_List, tree, folders[Tree_Selection_Lists]);
+    Add_Selection_Lists_To_Tree(Tree_Selection_List, tree, folders[Tree_Selection_Lists]);
 }
 
 // Every object list gives up its items of the tree before the tree goes: what removes its items
@@ -162,7 +162,7 @@ void Release_Object_Items() {
     }
     Print_Point_Load_Labels(Tree_Point_Load, nullptr, nullptr);
     Format_Displacement_Text(Tree_Displacement, nullptr, nullptr);
-    Fill_Selection_List_Tree_Items(Tree_Selection_List, nullptr, nullptr);
+    Add_Selection_Lists_To_Tree(Tree_Selection_List, nullptr, nullptr);
 }
 
 // Releases the label and record of an item that owns them.

@@ -17,6 +17,7 @@
 #include "kwint/loads/kwaload.h"
 #include "kwint/loads/kwlload.h"
 #include "kwint/loads/kwpload.h"
+#include "kwint/modelling/kwspecpts.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareacheck.h"
 #include "kwint/positions/kwareaprint.h"
@@ -177,6 +178,7 @@ void Check_Data_State(void) {
     total += Check_Load_Images(area, &y), step();
     total += Einw_Check_Into(area, &y), step();  // actions and load cases
     total += Nchw_Check_All(area, &y), step();   // the design-check definitions
+    if (!Control_Point_Edition()) total += Check_Detail_Points(area, &y);
     step(); // the detail verification points
     if (Soil_Check_Due()) total += Check_Soil_Layers(area, &y);
     // The verdict beside the text.

@@ -19,6 +19,7 @@
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwctrlpt.h"
 #include "kwint/modelling/kwmeshgen.h"
+#include "kwint/modelling/kwspecpts.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
@@ -284,6 +285,7 @@ void Reverse_Line(Model_Line* line) {
     Update_Line_End_Coords(line);
     Reverse_Line_In_Areas(line);
     Reverse_Control_Points_On_Line(line->number);
+    Reverse_Detail_Points_On_Line(line->number);
 }
 
 int Merge_Lines_At_Point(Model_Point* point) {

@@ -22,10 +22,12 @@
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/loads/kwlloadsheet.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
 #include "kwint/modelling/kwctrlpt.h"
+#include "kwint/modelling/kwsellist.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareamat.h"
 #include "vemoextr/dialog/textinput.h"
@@ -411,7 +413,8 @@ void List_Numbers_In_Rows(int view_area, int* y, int colour, int heading_colour,
 }
 
 void Clear_Selection_List_Marks(void) {
-    // The named selection lists are not held yet: there is no mark to clear.
+    for (Selection_List* l = First_Selection_List(); l; l = l->next)
+        l->mark = 0;
 }
 
 // ---- Data-state check entries ----
@@ -578,8 +581,22 @@ void Fill_Beam_Selection_Lists(void) {
 void Refresh_Beam_Materials(void) {}
 
 // ---- Editing data of the selection ----
-// The load and imperfection editors of the selection are not held yet.
+// The line loads of the selection edited as one; the beam loads and imperfections of the frame
+// classes are not held yet.
 
-void Edit_Selected_Line_Loads(void) {}
+void Edit_Selected_Line_Loads(void) {
+    // Plate classes: the loads of the selected lines, edited as one (the frame classes' beam
+    // loads have their own editor).
+    const int cls = Problem_Class();
+    if (Chooser().load_image_key == 0 || cls == Class_Ebener_Rahmen ||
+        cls == Class_Rotationsschale)
+        return;
+    std::vector<Model_Line*> lines;
+    for (void* o = First_Selected_Object(Line_Pick_Kind()); o; o = Next_Selected_Object())
+        lines.push_back(static_cast<Model_Line*>(o));
+    for (Model_Line* l : lines)
+        Select_Line_Loads_Of_Line(l);
+    Unify_Line_Loads();
+}
 void Edit_Selected_Beam_Loads(void) {}
 void Edit_Selected_Beam_Imperfections(void) {}

@@ -22,6 +22,7 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareageo.h"
+#include "kwint/loads/kwlloadpick.h"
 #include "vemoextr/dialog/waitanim.h"
 #include "vemogrft/treeview.h"
 #include "vemowin/gfx.h"
@@ -471,8 +472,9 @@ void Switch_To_Plane(Model_Plane* p) {
     // 7.
     Plane_Mode_Menu(p == last_edited ? 1 : 0);
     last_edited = p;
-    // 8.
+    // 8. The loads selected as a whole in plane editing become selected per component.
     Set_View_Mode(0);
+    Reselect_Line_Loads();
     Leave_Plane_Mode();
     Layout_Main_Window();
     // 9.

@@ -7,6 +7,7 @@
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwdrawsvc.h"
+#include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwplanemode.h"
@@ -17,6 +18,7 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/geometry/kwpointpick.h"
+#include "kwint/loads/kwploadsheet.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwchkopt.h"
 #include "kwint/positions/kwdisplpick.h"
@@ -226,8 +228,13 @@ void Edit_Generation_Of_Selected_Points(void) {
     }
 }
 
-// The point loads' owner's sheet comes later.
-void Edit_Selected_Point_Loads(void) {}
+// The point loads are edited as one.
+void Edit_Selected_Point_Loads(void) {
+    if (Chooser().load_image_key == 0) return;
+    for (Model_Point* p : Get_Selected_Points_Array())
+        Select_Point_Loads_Of_Point(p);
+    Unify_Point_Loads();
+}
 
 // ---- The frame node table ----
 

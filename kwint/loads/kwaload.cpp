@@ -11,8 +11,10 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmenu.h"
 #include "kwint/app/kwpick.h"
+#include "kwint/app/kwtree.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/loads/kwaloadview.h"
 #include "kwint/loads/kwlload.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareageo.h"
@@ -98,6 +100,10 @@ double Self_Weight_Value(const Area_Load* l) {
     return l->unit_weight;
 }
 
+int Pick_Area_Load(void* object, int event, int x, int y) {
+    return Area_Load_Pick_Callback(static_cast<Area_Load*>(object), event, x, y);
+}
+
 } // namespace
 
 // ---- The list ----
@@ -107,7 +113,7 @@ void Init_Area_Load_Module(void) {
     initialised = true;
     head = tail = nullptr;
     count = selected = dropped = 0;
-    pick_kind = Register_Pick_Object_Kind(nullptr, offsetof(Area_Load, pick),
+    pick_kind = Register_Pick_Object_Kind(Pick_Area_Load, offsetof(Area_Load, pick),
                                           offsetof(Area_Load, selection));
 }
 
@@ -141,6 +147,7 @@ int Count_Selected_Area_Loads(void) {
 Area_Load* New_Area_Load(void) {
     Area_Load* l = new (std::nothrow) Area_Load();
     if (!l) Memory_Exhausted_Stop();
+    Model_Tree_Changed();
     l->loadcase = Chooser().load_image_key;
     l->prev = tail;
     if (tail)
@@ -154,12 +161,15 @@ Area_Load* New_Area_Load(void) {
 
 void Delete_Area_Load(Area_Load* l) {
     if (!l) return;
+    Model_Tree_Changed();
     if (l->selection) {
         Deselect_Object(l->selection);
         l->selection = nullptr;
         if (selected > 0) --selected;
     }
     if (l->pick) Remove_Pick_Object(l->pick);
+    if (l->tree_item) Remove_Model_Tree_Item(l->tree_item);
+    Forget_Area_Load_Drawing(l);
     Free_Polygon(l);
     (l->prev ? l->prev->next : head) = l->next;
     (l->next ? l->next->prev : tail) = l->prev;
@@ -427,10 +437,3 @@ void Write_Area_Load_Input(FILE* file, int key) {
     std::fputs("-1\n", file);
 }
 
-// ---- View, tree and selection ----
-// The drawing, the model-tree items and the picking of area loads are not built yet: nothing
-// is queued, listed or selected.
-
-void Queue_Draw_Area_Loads(int) {}
-void Format_Area_Load_Text(int, TreeView*, TreeViewItem*) {}
-void Select_All_Area_Loads(void) {}

@@ -19,11 +19,17 @@ constexpr int Area_Load_G = 0;
 constexpr int Area_Load_S = 1;
 constexpr int Area_Load_W = 2;
 
-// One node of the drawn load distribution (filled by the drawing).
+// One node of the drawn load distribution along the area's boundary: the pen flag (0 the
+// closing node of a ring), the base point on the boundary and the tip displaced by the scaled
+// load, in model coordinates, in view coordinates (x, y, depth) and in pixels.
 struct Area_Load_Polygon_Node {
     int valid = 0;
     double base[3] = {0, 0, 0};
     double tip[3] = {0, 0, 0};
+    double view_base[3] = {0, 0, 0};
+    double view_tip[3] = {0, 0, 0};
+    int pix_base[2] = {0, 0};
+    int pix_tip[2] = {0, 0};
     Area_Load_Polygon_Node* next = nullptr;
 };
 

@@ -1,4 +1,6 @@
 #include "kwint/loads/kwlload.h"
+#include "kwint/loads/kwlloadpick.h"
+#include "kwint/loads/kwlloadview.h"
 
 #include <cmath>
 #include <cstdint>
@@ -147,11 +149,13 @@ void Init_Line_Load_Module(void) {
     if (initialised) return;
     initialised = true;
     Clear_Line_Loads();
+    Register_Line_Load_Pick_Kinds();
 }
 
 Line_Load* New_Line_Load(void) {
     Line_Load* l = new (std::nothrow) Line_Load();
     if (!l) Memory_Exhausted_Stop();
+    Model_Tree_Changed();
     l->loadcase = Chooser().load_image_key;
     l->prev = tail;
     (tail ? tail->next : head) = l;
@@ -171,7 +175,9 @@ void Free_Line_Load_Drawing(Line_Load* l) {
 
 void Delete_Line_Load(Line_Load* l) {
     if (!l) return;
+    Model_Tree_Changed();
     Free_Line_Load_Drawing(l);
+    Forget_Line_Load_Drawing(l);
     if (l->tree_item) Remove_Model_Tree_Item(l->tree_item);
     for (int k = 0; k < 5; ++k) {
         if (l->selection[k] && Deselect_Object(l->selection[k])) --selected_entries;
@@ -193,6 +199,10 @@ int Count_Line_Loads(void) {
 }
 int Count_Selected_Line_Loads(void) {
     return selected_entries;
+}
+void Add_Selected_Line_Load_Entries(int delta) {
+    selected_entries += delta;
+    if (selected_entries < 0) selected_entries = 0;
 }
 
 void Set_Line_Load_Flags(Line_Load* l) {
@@ -631,9 +641,3 @@ void Write_Beam_Element_Loads(FILE* file, int key) {
     }
 }
 
-// ---- View, tree and selection: the line-load diagrams are drawn and listed by their own
-// modules; here the list offers nothing to queue, label or select yet. ----
-
-void Print_Line_Load_Labels(int, TreeView*, TreeViewItem*) {}
-void Edit_Line_Load_Image(void*, int) {}
-void Select_All_Line_Loads(void) {}

@@ -58,8 +58,9 @@ void Delete_Line_Load(Line_Load* load);
 void Free_Line_Load_Drawing(Line_Load* load);
 Line_Load* First_Line_Load(void);
 int Count_Line_Loads(void);
-// Number of selected line-load entries.
+// Number of selected line-load entries; the selection operations change it by delta.
 int Count_Selected_Line_Loads(void);
+void Add_Selected_Line_Load_Entries(int delta);
 // The five component flags anew from the values.
 void Set_Line_Load_Flags(Line_Load* load);
 void Remove_Empty_Line_Loads(void);

@@ -1,5 +1,6 @@
 #include "kwint/loads/kwlloadsheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwcamera.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwsheet.h"
@@ -16,6 +18,7 @@
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/loads/kwlload.h"
+#include "kwint/loads/kwlloadpick.h"
 #include "kwint/loads/kwloadcount.h"
 #include "kwint/positions/kwarea.h"
 #include "vemowin/gfx.h"
@@ -360,4 +363,45 @@ int Edit_Line_Load_Of_Line(Model_Line* line) {
     Remove_Empty_Line_Loads();
     Calc_Load_Scale_Factors();
     return 1;
+}
+
+void Select_Line_Loads_Of_Line(Model_Line* line) {
+    if (!line || Chooser().load_image_key == 0) return;
+    Line_Load* l = Find_Line_Load(line, Chooser().load_image_key);
+    if (!l) {
+        l = New_Line_Load();
+        l->line = line;
+        Select_Object(Line_Load_Pick_Kind(1), l);
+        if (l->selection[0]) Add_Selected_Line_Load_Entries(1);
+        return;
+    }
+    for (int k = 0; k < 5; ++k) {
+        if (!l->present[k] || l->selection[k]) continue;
+        Select_Object(Line_Load_Pick_Kind(k + 1), l);
+        if (l->selection[k]) Add_Selected_Line_Load_Entries(1);
+    }
+}
+
+void Unify_Line_Loads(void) {
+    int component = 0;
+    Line_Load* first = First_Selected_Line_Load(&component);
+    if (!first) return;
+    const int snapshot =
+        Save_Current_Data_to_Undo("Linienlasten ausgew\x84hlter Linien vereinheitlichen");
+    const int confirmed = Edit_Line_Load_Sheet(first);
+    if (confirmed) {
+        std::vector<Line_Load*> others;
+        for (Line_Load* l = First_Selected_Line_Load(&component); l;
+             l = Next_Selected_Line_Load(&component))
+            if (l != first && std::find(others.begin(), others.end(), l) == others.end())
+                others.push_back(l);
+        for (Line_Load* l : others)
+            Copy_Line_Load_Values(first, l);
+    } else if (snapshot) {
+        Discard_Undo_State();
+    }
+    Remove_Empty_Line_Loads();
+    Deselect_All_Line_Loads();
+    if (confirmed) Calc_Load_Scale_Factors();
+    Redraw_View();
 }

@@ -20,6 +20,12 @@ void Open_Special_Loads_At_Once(void);
 // The line load of the line in the current load case edited (created when there is none; a
 // cancelled new one removed again); answers 1 when confirmed.
 int Edit_Line_Load_Of_Line(Model_Line* line);
+// The line's load of the current load case selected per flagged component not yet selected; a
+// new empty record with its component 1 selected when the line has none.
+void Select_Line_Loads_Of_Line(Model_Line* line);
+// "vereinheitlichen": the first selected line load edited, its values handed to the records of
+// the other selected entries (one undo step; none when cancelled); afterwards none is selected.
+void Unify_Line_Loads(void);
 // Constant flag, reference plane, alpha, kind, the beam special loads, the ordinates, the flags and
 // the position; "-Stabachse-" only onto a line with beam data, else automatic.
 void Copy_Line_Load_Values(const Line_Load* source, Line_Load* target);

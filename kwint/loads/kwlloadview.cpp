@@ -11,6 +11,7 @@
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwpick.h"
+#include "kwint/loads/kwlloadpick.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwline.h"
@@ -23,6 +24,9 @@
 #include "vemowin/gfx.h"
 
 namespace {
+
+// The draw-queue generation the records' entries belong to (-1: none queued).
+int queued_generation = -1;
 
 constexpr double Pi = 3.14159265358979323846;
 
@@ -246,7 +250,7 @@ void Draw_Plane_Line_Loads(void) {
         World_To_Pixel(c[0], c[1], &x, &y);
         const bool loads = l->present[0] || l->present[1] || l->present[2] || l->present[3];
         const int symbol = loads && l->present[4] ? Symbol_Mixed : loads ? Symbol_Load : Symbol_Special;
-        Draw_Symbol(symbol, l->selection[0] != nullptr, x, y);
+        Draw_Symbol(symbol, l->selection[4] != nullptr, x, y);
         if (values) {
             int ty = y + 15;
             for (const std::string& t : Plane_Line_Load_Texts(l)) {
@@ -254,6 +258,8 @@ void Draw_Plane_Line_Loads(void) {
                 ty += 9;
             }
         }
+        // The whole load is picked through the beam-special-load kind.
+        Add_Pick_Object(Line_Load_Pick_Kind(5), l, x - 10, y - 5, x + 10, y + 5);
     }
 }
 
@@ -527,8 +533,17 @@ void Draw_Line_Load(Line_Load* l, int component) {
     if (own_clip) Pop_Viewport();
 }
 
+void Forget_Line_Load_Drawing(Line_Load* l) {
+    if (!l) return;
+    for (Draw_Queue_Node*& n : l->draw_node) {
+        if (n && queued_generation == Draw_Queue_Generation()) Cancel_Draw_Item(n);
+        n = nullptr;
+    }
+}
+
 void Queue_Draw_Line_Loads(int redraw) {
     if (View_Mode() != 0 || !redraw) return;
+    queued_generation = Draw_Queue_Generation();
     for (Line_Load* l = First_Line_Load(); l; l = l->next) {
         for (Pick_Object*& p : l->pick) {
             if (p) Remove_Pick_Object(p);
@@ -543,5 +558,18 @@ void Queue_Draw_Line_Loads(int redraw) {
         Project_Line_Load(l);
         Line_Load_To_Pixels(l);
         Queue_Line_Load_Components(l);
+        Add_Line_Load_Picks(l);
+    }
+}
+
+void Add_Line_Load_Picks(Line_Load* l) {
+    if (!l) return;
+    for (int k = 0; k < 5; ++k) {
+        if (l->pick[k]) Remove_Pick_Object(l->pick[k]);
+        l->pick[k] = nullptr;
+        if (!l->present[k]) continue;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        Get_Line_Load_Box(l, k + 1, &x0, &y0, &x1, &y1);
+        Add_Pick_Object(Line_Load_Pick_Kind(k + 1), l, x0, y0, x1, y1);
     }
 }

@@ -33,6 +33,10 @@ void Line_Load_To_Pixels(Line_Load* load);
 void Get_Line_Load_Box(Line_Load* load, int component, int* x0, int* y0, int* x1, int* y1);
 // 1 when no partial redraw runs or the component's box meets the dirty rectangle.
 int Line_Load_In_Clip(Line_Load* load, int component);
+// The pick object of each present component replaced by one for its current box.
+void Add_Line_Load_Picks(Line_Load* load);
+// A record about to be deleted: its entries of the current draw queue are not run any more.
+void Forget_Line_Load_Drawing(Line_Load* load);
 // One draw-queue entry per present component.
 void Queue_Line_Load_Components(Line_Load* load);
 // The value texts of a component (1 to 4) in the 3D view at the start, the end and the middle of

@@ -119,8 +119,8 @@ void Print_Point_Loads(FILE* file, int loadcase) {
     if (!first) std::fputs("#END_OF_TEXT\n", file);
 }
 
-// Not built yet beside the point loads: nothing else is marked, printed, queued or imported,
-// and the extents stay as they are.
+// Not built yet beside the point loads (their symbols: loads/kwploadview): nothing else is
+// marked, printed, queued or imported, and the extents stay as they are.
 
 void Mark_Loaded_Areas(int) {}
 void Mark_Loaded_Lines_Of_Loadcase(int) {}
@@ -130,11 +130,9 @@ void Print_Line_Loads(FILE*, int) {}
 void Print_Wheel_Loads(FILE*, int) {}
 void Queue_Print_Area_Loads(int) {}
 void Queue_Print_Line_Loads(int) {}
-void Queue_Print_Point_Load_Symbols(int) {}
 void Queue_Print_Wheel_Loads(int) {}
 void Area_Load_Plot_Extent(int, double*, double*, double*, double*) {}
 void Line_Load_Plot_Extent(int, double*, double*, double*, double*) {}
-void Point_Load_Extents(int, double*, double*, double*, double*) {}
 void Extend_Extent_By_Wheel_Loads(int, double*, double*, double*, double*) {}
 int Find_Link_Of_Current_Loadcase(void) {
     return 0;

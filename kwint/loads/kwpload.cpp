@@ -1,4 +1,5 @@
 #include "kwint/loads/kwpload.h"
+#include "kwint/loads/kwploadview.h"
 
 #include <cmath>
 #include <cstdint>
@@ -78,11 +79,13 @@ void Init_Point_Loads(void) {
     if (initialised) return;
     initialised = true;
     Delete_All_Point_Loads();
+    Register_Point_Load_Pick_Kinds();
 }
 
 Point_Load* New_Point_Load(void) {
     Point_Load* p = new (std::nothrow) Point_Load();
     if (!p) Memory_Exhausted_Stop();
+    Model_Tree_Changed();
     p->loadcase = Chooser().load_image_key;
     p->prev = tail;
     (tail ? tail->next : head) = p;
@@ -93,6 +96,7 @@ Point_Load* New_Point_Load(void) {
 
 void Free_Point_Load(Point_Load* p) {
     if (!p) return;
+    Model_Tree_Changed();
     for (int k = 0; k < 6; ++k) {
         if (p->selection[k] && Deselect_Object(p->selection[k])) --selected_point_load_entries;
         p->selection[k] = nullptr;
@@ -101,6 +105,7 @@ void Free_Point_Load(Point_Load* p) {
     }
     if (p->tree_item) Remove_Model_Tree_Item(p->tree_item);
     p->tree_item = nullptr;
+    Forget_Point_Load_Drawing(p);
     Unlink(p);
     delete p;
     --point_load_count;
@@ -350,10 +355,7 @@ void Write_Knotenlasten(FILE* file) {
                      Get_Point_Ext_Number(p->point), p->value[0], p->value[2], p->value[4]);
 }
 
-// ---- View, tree and selection: the point-load symbols are drawn and listed by their own
-// modules; here the list offers nothing to queue, label or select yet. ----
-
-void Queue_Draw_Point_Loads(int) {}
-void Print_Point_Load_Labels(int, TreeView*, TreeViewItem*) {}
-void Edit_Point_Load_Image(void*, int) {}
-void Select_All_Point_Loads(void) {}
+void Add_Selected_Point_Load_Entries(int delta) {
+    selected_point_load_entries += delta;
+    if (selected_point_load_entries < 0) selected_point_load_entries = 0;
+}

@@ -45,8 +45,9 @@ Point_Load* New_Point_Load(void);
 void Free_Point_Load(Point_Load* load);
 Point_Load* First_Point_Load(void);
 int Count_Point_Loads(void);
-// Number of selected point-load entries.
+// Number of selected point-load entries; the selection operations change it by delta.
 int Count_Selected_Point_Loads(void);
+void Add_Selected_Point_Load_Entries(int delta);
 // The six flags anew from the values.
 void Set_Point_Load_Flags(Point_Load* load);
 Point_Load* Find_Point_Load(Model_Point* point, int loadcase);

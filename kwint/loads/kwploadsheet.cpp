@@ -1,7 +1,9 @@
 #include "kwint/loads/kwploadsheet.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "kwint/app/kwcamera.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwpick.h"
@@ -11,6 +13,7 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwloadcount.h"
 #include "kwint/loads/kwpload.h"
+#include "kwint/loads/kwploadview.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -198,5 +201,51 @@ void Copy_Selected_Point_Loads(int source_loadcase, int target_loadcase, double 
     }
 }
 
-// Point loads are not selected by picking yet: there is no entry to leave the selection.
-void Deselect_All_Point_Loads(void) {}
+void Select_Point_Loads_Of_Point(Model_Point* point) {
+    if (!point || Chooser().load_image_key == 0) return;
+    Point_Load* p = Find_Point_Load(point, Chooser().load_image_key);
+    if (!p) {
+        p = New_Point_Load();
+        p->point = point;
+        Select_Object(Point_Load_Pick_Kind(0), p);
+        if (p->selection[0]) Add_Selected_Point_Load_Entries(1);
+        return;
+    }
+    for (int k = 0; k < 6; ++k) {
+        if (!p->present[k] || p->selection[k]) continue;
+        Select_Object(Point_Load_Pick_Kind(k), p);
+        if (p->selection[k]) Add_Selected_Point_Load_Entries(1);
+    }
+}
+
+void Unify_Point_Loads(void) {
+    // The records of the selection entries in selection order, each once.
+    std::vector<Point_Load*> selected;
+    int kind = 0;
+    for (void* o = First_Selected_Any(&kind); o; o = Next_Selected_Any(&kind))
+        for (int k = 0; k < 6; ++k)
+            if (kind == Point_Load_Pick_Kind(k)) {
+                Point_Load* p = static_cast<Point_Load*>(o);
+                if (std::find(selected.begin(), selected.end(), p) == selected.end())
+                    selected.push_back(p);
+                break;
+            }
+    if (selected.empty()) return;
+    Point_Load* first = selected.front();
+    const int snapshot =
+        Save_Current_Data_to_Undo("Belastung ausgew\x84hlter Punkte vereinheitlichen");
+    const int confirmed = Edit_Point_Load_Sheet(first);
+    if (confirmed) {
+        for (size_t k = 1; k < selected.size(); ++k) {
+            Model_Point* point = selected[k]->point;
+            Copy_Point_Load_Values(first, selected[k]);
+            selected[k]->point = point;
+        }
+    } else if (snapshot) {
+        Discard_Undo_State();
+    }
+    Remove_Empty_Point_Loads();
+    Deselect_All_Point_Loads();
+    if (confirmed) Calc_Load_Scale_Factors();
+    Redraw_View();
+}

@@ -18,5 +18,11 @@ int Edit_Loads_Of_Point(Model_Point* point);
 // layer) in the target load case; a point of another layer is skipped. Where the target already
 // holds values in other axes, both are added in the global axes.
 void Copy_Selected_Point_Loads(int source_loadcase, int target_loadcase, double factor);
+// The first record of the current load case on the point: every present component without an
+// entry selected; none there: an empty record made on the point, selected with component 0.
+void Select_Point_Loads_Of_Point(Model_Point* point);
+// "vereinheitlichen": the first selected point load edited, its values handed to the other
+// selected ones (one undo step; none when cancelled); afterwards none is selected.
+void Unify_Point_Loads(void);
 // Every point-load entry leaves the selection.
 void Deselect_All_Point_Loads(void);

@@ -1,16 +1,19 @@
 #include "kwint/positions/kwareageo.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
+#include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/loads/kwaload.h"
 #include "kwint/positions/kwarea.h"
 
 namespace {
@@ -409,4 +412,111 @@ int Get_Area_Label_Anchor(const Model_Area* area, int* x, int* y, double* depth)
     *depth = deepest;
     const Camera_State& cam = Camera();
     return any && cam.far_limit <= deepest && deepest <= cam.near_limit ? 1 : 0;
+}
+
+namespace {
+
+// The global vertices of a boundary chain in its order (an arc by its chord).
+std::vector<std::array<double, 3>> Global_Vertices(const Area_Boundary_Node* boundary) {
+    std::vector<std::array<double, 3>> v;
+    for (const Area_Boundary_Node* e = boundary; e; e = e->next) {
+        const Model_Line* l = e->line;
+        if (!l) continue;
+        if (e->orientation == 0)
+            v.push_back({l->X1, l->Y1, l->Z1});
+        else
+            v.push_back({l->X2, l->Y2, l->Z2});
+    }
+    return v;
+}
+
+} // namespace
+
+Area_Load_Polygon_Node* Build_Area_Load_Polygon(const Model_Area* area, int axes, int constant,
+                                                int point1, int point2, int point3,
+                                                const double values[9]) {
+    if (!area || !values) return nullptr;
+    Plane_Axes pa;
+    Calc_Area_Plane_Axes(area, &pa);
+    auto local = [&](const double g[3], double* x, double* y) {
+        double d[3] = {g[0] - pa.O[0], g[1] - pa.O[1], g[2] - pa.O[2]};
+        *x = d[0] * pa.M[0][0] + d[1] * pa.M[1][0] + d[2] * pa.M[2][0];
+        *y = d[0] * pa.M[0][1] + d[1] * pa.M[1][1] + d[2] * pa.M[2][1];
+    };
+    // Coefficients A, B, C per component.
+    double A[3] = {0, 0, 0}, B[3] = {0, 0, 0}, C[3] = {values[0], values[1], values[2]};
+    if (!constant) {
+        const int numbers[3] = {point1, point2, point3};
+        double px[3], py[3];
+        for (int k = 0; k < 3; ++k) {
+            const Model_Point* p = Find_Point_By_Ext_Number(numbers[k]);
+            if (!p) return nullptr;
+            const double g[3] = {p->X, p->Y, p->Z};
+            local(g, &px[k], &py[k]);
+        }
+        const double det = px[0] * (py[1] - py[2]) - py[0] * (px[1] - px[2]) +
+                           (px[1] * py[2] - px[2] * py[1]);
+        if (std::fabs(det) <= 0.01) return nullptr;
+        for (int c = 0; c < 3; ++c) {
+            const double t0 = values[c], t1 = values[3 + c], t2 = values[6 + c];
+            A[c] = (t0 * (py[1] - py[2]) - py[0] * (t1 - t2) + (t1 * py[2] - t2 * py[1])) / det;
+            B[c] = (px[0] * (t1 - t2) - t0 * (px[1] - px[2]) + (px[1] * t2 - px[2] * t1)) / det;
+            C[c] = (px[0] * (py[1] * t2 - py[2] * t1) - py[0] * (px[1] * t2 - px[2] * t1) +
+                    t0 * (px[1] * py[2] - px[2] * py[1])) /
+                   det;
+        }
+    }
+    const double scale = Display().d[Disp_Scale_Area_Loads];
+    Area_Load_Polygon_Node* head = nullptr;
+    Area_Load_Polygon_Node** tail = &head;
+    auto add = [&](const std::array<double, 3>& g, int valid) {
+        Area_Load_Polygon_Node* n = new Area_Load_Polygon_Node;
+        n->valid = valid;
+        for (int i = 0; i < 3; ++i)
+            n->base[i] = g[size_t(i)];
+        double x, y;
+        local(n->base, &x, &y);
+        double q[3];
+        for (int c = 0; c < 3; ++c)
+            q[c] = (A[c] * x + B[c] * y + C[c]) * scale;
+        double d[3] = {q[0], q[1], q[2]};
+        if (axes == 2)
+            for (int i = 0; i < 3; ++i)
+                d[i] = pa.M[i][0] * q[0] + pa.M[i][1] * q[1] + pa.M[i][2] * q[2];
+        for (int i = 0; i < 3; ++i)
+            n->tip[i] = n->base[i] - d[i];
+        *tail = n;
+        tail = &n->next;
+    };
+    auto ring = [&](const std::vector<std::array<double, 3>>& v) {
+        const size_t m = v.size();
+        for (size_t k = 0; k < m; ++k) {
+            const auto& a = v[k];
+            const auto& b = v[(k + 1) % m];
+            add(a, 1);
+            const double len = std::sqrt((b[0] - a[0]) * (b[0] - a[0]) +
+                                         (b[1] - a[1]) * (b[1] - a[1]) +
+                                         (b[2] - a[2]) * (b[2] - a[2]));
+            const int pieces = int(len);
+            if (pieces < 2) continue;
+            for (int j = 1; j < pieces; ++j) {
+                const double t = double(j) / pieces;
+                add({a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]), a[2] + t * (b[2] - a[2])},
+                    1);
+            }
+        }
+        add(v[0], 0);
+    };
+    const auto outer = Global_Vertices(area->boundary);
+    if (outer.empty()) return nullptr;
+    ring(outer);
+    if (area->kind == Area_Position)
+        for (const Model_Area* o = First_Area(); o; o = o->next) {
+            if (o->kind != Area_Opening || o->owner != area) continue;
+            const auto hole = Global_Vertices(o->boundary);
+            if (hole.empty()) continue;
+            ring(hole);
+            add(outer[0], 0);
+        }
+    return head;
 }

@@ -100,3 +100,16 @@ int Line_Direction_In_Area(const Model_Area* area, const Model_Line* line);
 // boundary lines' middles; 1 when that depth lies between the far and the near depth of the
 // view, else 0.
 int Get_Area_Label_Anchor(const Model_Area* area, int* x, int* y, double* depth);
+
+struct Area_Load_Polygon_Node;
+// The drawn load distribution of an area load: nodes along the boundary (every vertex, the
+// inner points of each edge divided into int(length) pieces when that is 2 or more, a closing
+// node at the first vertex with pen flag 0; a position's openings follow, each closed at its own
+// first vertex and then at the position's first node, both flag 0). Each tip is the base minus
+// the load vector L(x, y) = A x + B y + C of the plane's local coordinates, scaled by the area
+// loads' drawing scale; constant: A = B = 0, C the value; else A, B, C through the values at the
+// three support points (external numbers). axes 2: the vector in the plane's local axes, else
+// global. None for a missing point, a determinant of 0.01 or less, or an area without lines.
+Area_Load_Polygon_Node* Build_Area_Load_Polygon(const Model_Area* area, int axes, int constant,
+                                                int point1, int point2, int point3,
+                                                const double values[9]);

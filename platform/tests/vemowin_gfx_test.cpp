@@ -260,10 +260,11 @@ TEST_F(Gfx, PolygonsIncludeTheirEdgesAndFillPatterns) {
     EXPECT_EQ(Count(c, 200, 0, 215, 15), 16 * 8);
     EXPECT_EQ(plat::Gfx_Pixel(200, 1), 0u);
     pxSFA(0);
-    // The fixed patterns: 1 one rising diagonal per 8 pixels, 24 a dot every fourth pixel.
+    // The fixed patterns: 1 one rising diagonal per 8 pixels, 24 a dot every fourth pixel, 26
+    // both diagonals per 8 pixels (they never share a pixel).
     const struct {
         int pattern, count;
-    } fixed[] = {{1, 16 * 2}, {24, 4 * 4}, {7, 16 * 16}};
+    } fixed[] = {{1, 16 * 2}, {24, 4 * 4}, {26, 16 * 4}, {7, 16 * 16}};
     for (const auto& f : fixed) {
         pxFgc(BLACK_CI);
         pxRect(300, 0, 315, 15);

@@ -467,13 +467,15 @@ void pxSFA(int mode) {
 
 void pxSFAPattern(int pattern) {
     Guard g(Lock());
-    if (pattern != 1 && pattern != 24) {
+    if (pattern != 1 && pattern != 24 && pattern != 26) {
         S().fill_user = false;
         return;
     }
     for (int i = 0; i < 16; ++i)
-        S().fill_rows[size_t(i)] = pattern == 1 ? uint16_t(0x8080u >> (7 - i % 8))
-                                               : uint16_t(i % 4 == 0 ? 0x8888u : 0u);
+        S().fill_rows[size_t(i)] =
+            pattern == 1    ? uint16_t(0x8080u >> (7 - i % 8))
+            : pattern == 26 ? uint16_t((0x8080u >> (7 - i % 8)) | (0x8080u >> (i % 8)))
+                            : uint16_t(i % 4 == 0 ? 0x8888u : 0u);
     S().fill_user = true;
 }
 

@@ -100,8 +100,8 @@ void pxSULn(uint32_t pattern);       // user pattern, top bit first, one bit per
 void pxSUFA(const int32_t rows[16]); // user fill pattern: 16 rows, low 16 bits, top bit left
 void pxSFA(int mode); // fill: 0 solid, else the user pattern (clear bits stay untouched)
 // One of the fixed fill patterns as the user pattern and fills patterned: 1 a diagonal hatch
-// (rising, every eighth pixel), 24 a raster of single dots every fourth pixel both ways; any
-// other number fills solid.
+// (rising, every eighth pixel), 24 a raster of single dots every fourth pixel both ways, 26 a
+// cross hatch (both diagonals, every eighth pixel); any other number fills solid.
 void pxSFAPattern(int pattern);
 
 // Primitives in the current colour, clipped to the view.

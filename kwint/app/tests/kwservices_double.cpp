@@ -25,6 +25,8 @@
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/positions/kwareageo.h"
+#include "kwint/loads/kwaloadview.h"
+#include "kwint/loads/kwploadview.h"
 #include "kwint/positions/kwareaprep.h"
 #include "kwint/positions/kwareainput.h"
 #include "kwint/positions/kwareamatout.h"
@@ -61,6 +63,7 @@
 #include "kwint/modelling/kwintersect.h"
 #include "kwint/modelling/kwgroupedit.h"
 #include "kwint/modelling/kwsellist.h"
+#include "kwint/modelling/kwspecpts.h"
 #include "kwint/modelling/kwrenumber.h"
 #include "kwint/modelling/kwdetail.h"
 #include "kwint/modelling/kwctrlpt.h"
@@ -734,6 +737,25 @@ void Edit_Detail_Points(void) {
     Record("Edit_Detail_Points");
 }
 
+// modelling/kwspecpts
+void Write_Nachweispunkte(FILE*) {
+    Record("Write_Nachweispunkte");
+}
+// The section is kept as the file holds it.
+int Write_SpecialPoints(FILE* file) {
+    return Carry_Write_Section(file, "SPECIAL-POINTS");
+}
+int Read_SpecialPoints(FILE* file) {
+    return Carry_Read_Section(file, "SPECIAL-POINTS");
+}
+void Reverse_Detail_Points_On_Line(int line_number) {
+    Record("Reverse_Detail_Points_On_Line", line_number);
+}
+int Check_Detail_Points(int, int*) {
+    Record("Check_Detail_Points");
+    return 0;
+}
+
 // modelling/kwctrlpt
 int Write_Control_Points(FILE* file) {
     Record("Write_Control_Points");
@@ -1003,6 +1025,13 @@ void Select_All_Area_Loads(void) {
     Set_Tree_Item_Flag(Model_Tree_Folder(12), 1);
 }
 
+void Draw_Area_Loads_Plane_Mode(void) {
+    Record("Draw_Area_Loads_Plane_Mode");
+}
+void Draw_Plane_Point_Loads(void) {
+    Record("Draw_Plane_Point_Loads");
+}
+
 // loads/kwlload
 void Draw_Plane_Line_Loads(void) {
     Record("Draw_Plane_Line_Loads");
@@ -1096,8 +1125,18 @@ void Draw_Control_Points(int mode) {
 }
 
 // modelling/kwsellist
-void Fill_Selection_List_Tree_Items(int kind, TreeView* tree, TreeViewItem* folder) {
-    Record("Fill_Selection_List_Tree_Items", kind, tree, folder);
+void Add_Selection_Lists_To_Tree(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Add_Selection_Lists_To_Tree", kind, tree, folder);
+}
+void Free_All_Selection_Lists(void) {
+    Record("Free_All_Selection_Lists");
+}
+// The section is kept as the file holds it.
+int Write_SellectionLists(FILE* file) {
+    return Carry_Write_Section(file, "SELLECTIONLISTS");
+}
+void Read_SellectionLists(FILE* file) {
+    Carry_Read_Section(file, "SELLECTIONLISTS");
 }
 void Edit_Selection_List_Props(void) {
     Record("Edit_Selection_List_Props");

@@ -305,16 +305,16 @@ TEST_F(LineLoadDiagram, PlaneModeSymbolAtTheLineCentre) {
     EXPECT_GT(blue, 10);
     EXPECT_GT(white, 50);
     EXPECT_EQ(outside, 0);
-    // Selected as a whole: red.
+    // Selected as a whole (the entry of the beam-special-load component): red.
     Selection_Entry fake;
-    l->selection[0] = &fake;
+    l->selection[4] = &fake;
     draw();
     int red = 0;
     for (int dy = -5; dy <= 5; ++dy)
         for (int dx = -10; dx <= 10; ++dx)
             red += plat::Gfx_Pixel(x + dx, y + dy) == 0xFF0000u;
     EXPECT_GT(red, 10);
-    l->selection[0] = nullptr;
+    l->selection[4] = nullptr;
     // Line loads hidden: nothing drawn.
     Display().s[Disp_Show_Line_Loads] = 0;
     draw();
