@@ -10,6 +10,7 @@
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/modelling/kwgroups.h"
+#include "kwint/modelling/kwspecpts.h"
 #include "qrnlib/txb.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewarea.h"
@@ -113,7 +114,8 @@ int Write_Control_Points(FILE* file) {
 int Read_Control_Points(FILE* file) {
     if (!file || !On()) return 0;
     Delete_All_Control_Points();
-    if (!Find_Key_Line("CONTROLPOINTS", file, nullptr)) return 0;
+    if (!Find_Key_Line("CONTROLPOINTS", file, nullptr))
+        return Convert_Detail_Points_To_Control_Points(file);
     int n = 0;
     for (;;) {
         int kind = 0;
@@ -135,6 +137,50 @@ int Read_Control_Points(FILE* file) {
     return n;
 }
 
+Control_Point* Add_Converted_Control_Point(int kind, int number, int from_end, int scope_mode,
+                                           int scope_mask, double s) {
+    Control_Point* c = New_Control_Point(kind);
+    c->number = number;
+    c->from_end = from_end;
+    c->scope_mode = scope_mode;
+    c->scope_mask = scope_mask;
+    c->s = s;
+    c->export_forces = 0;
+    c->detail = 1;
+    return c;
+}
+
+int Convert_Detail_Points_To_Control_Points(FILE* file) {
+    if (!file) return 0;
+    Read_SpecialPoints(file);
+    int n = 0;
+    for (const Detail_Point_Point& p : Detail_Points_Point()) {
+        Add_Converted_Control_Point(1, p.number, 0, p.mode, Pack_Output_Scope(&p.own), 0);
+        ++n;
+    }
+    for (const Detail_Point_Line& p : Detail_Points_Line(2)) {
+        int from_end = p.reference == 1;
+        double s = p.distance;
+        if (p.reference == 2) {
+            // Along the chain: from the end of its line that comes first along the chain, less
+            // the station of the line.
+            const Model_Line* line = Find_Line_By_Ext_Number(p.number);
+            from_end = 0;
+            if (line && line->stabzug) {
+                from_end = Get_Group_Line_Reversal(line->stabzug, line);
+                s -= Get_Line_Station_In_Group(line->stabzug, line);
+            }
+        }
+        Add_Converted_Control_Point(2, p.number, from_end, p.mode, Pack_Output_Scope(&p.own), s);
+        ++n;
+    }
+    Detail_Points_Point().clear();
+    Detail_Points_Line(2).clear();
+    Detail_Points_Line(3).clear();
+    Detail_Points_Area().clear();
+    return n;
+}
+
 int Write_Output_Scope_Counted(FILE* file, const int scope[18]) {
     int ok = Printed_Ok(std::fputs(" 18", file));
     for (int i = 0; i < 18; ++i)
@@ -151,16 +197,6 @@ int Write_Control_Points_Input(FILE* file) {
         if (!c->valid) continue;
         nodes += c->kind == 1;
         beams += c->kind == 2;
-        // An own output scope is unpacked from its mask by the detail points' packing, which
-        // this writer does not hold: such a point must not be written with another scope.
-        if ((c->kind == 1 || c->kind == 2) && c->scope_mode != 0 && c->scope_mode != 1) {
-            Init_Message();
-            Set_Message_Title("Interner Fehler");
-            Fill_Message("Kontrollpunkte: individueller Ausgabeumfang");
-            Fill_Message("kann nicht geschrieben werden.");
-            Draw_Message();
-            return 0;
-        }
     }
     int ok = Printed_Ok(std::fprintf(file, "\nKONTROLLPUNKTE\n1\n0\n%d\n", beams));
     for (const Control_Point* c = head; c; c = c->next) {
@@ -194,8 +230,12 @@ int Write_Control_Points_Input(FILE* file) {
             ok &= Printed_Ok(std::fprintf(file, " %d %d %d %d %.3f\n", c->number, c->detail,
                                           c->export_forces, c->symbol, at));
             ok &= Write_Text_Block(file, c->text ? c->text : "") ? 1 : 0;
-            const int* scope = c->scope_mode == 0 ? Maximal : kind == 1 ? Node_Standard
-                                                                        : Beam_Standard;
+            Output_Scope own;
+            Unpack_Output_Scope(c->scope_mask, &own);
+            const int* scope = c->scope_mode == 0   ? Maximal
+                               : c->scope_mode == 2 ? own.s
+                               : kind == 1          ? Node_Standard
+                                                    : Beam_Standard;
             ok &= Write_Output_Scope_Counted(file, scope);
             ok &= Printed_Ok(std::fputs("\n", file));
         }

@@ -51,8 +51,18 @@ void Delete_All_Control_Points(void);
 Control_Point* First_Control_Point(void);
 int Count_Control_Points(void);
 
+// A record made from a detail point: export off, detail on, symbol 0 for a beam point else 2.
+Control_Point* Add_Converted_Control_Point(int kind, int number, int from_end, int scope_mode,
+                                           int scope_mask, double s);
+// A model file without CONTROLPOINTS: its point detail points become node control points, its
+// beam detail points beam control points at the same place (one measured along its chain from
+// the end of its line that comes first along the chain); the other detail points are dropped.
+// Answers the number of control points made.
+int Convert_Detail_Points_To_Control_Points(FILE* file);
+
 // The model-file section CONTROLPOINTS; both do nothing unless control points are on. The
-// reader replaces the list; answers the number of records read.
+// reader replaces the list (converting the detail points of a file without the section);
+// answers the number of records read or converted.
 int Write_Control_Points(FILE* file);
 int Read_Control_Points(FILE* file);
 // The blocks KONTROLLPUNKTE and CONTROLPOINTS of the plane-frame input: the valid nodes and

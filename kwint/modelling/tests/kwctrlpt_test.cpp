@@ -12,6 +12,7 @@
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/modelling/kwctrlpt.h"
 #include "kwint/modelling/kwgroups.h"
+#include "kwint/modelling/kwspecpts.h"
 #include "vemoextr/dialog/viewarea.h"
 
 namespace {
@@ -155,6 +156,66 @@ TEST_F(ControlPoints, TheCheck) {
     EXPECT_EQ(y, 100 + 4 * 27 + 5);
     Close_View_Area(n);
     EXPECT_EQ(Check_Control_Points(-1, nullptr), 4);
+}
+
+// A file without CONTROLPOINTS: its point and beam detail points become control points at the
+// same place, a beam point measured along its chain from the chain's side of its line less the
+// line's station; the position and support points are dropped. An own output scope reaches the
+// frame input switch by switch.
+TEST_F(ControlPoints, OlderFilesConvertTheirDetailPoints) {
+    Model_Line* first = Line(Point(0, 0, 0, 1), Point(4, 0, 0, 2));
+    Model_Line* against = Line(Point(9, 0, 0, 3), first->end);
+    first->number = 1, against->number = 2;
+    Line_Group* chain = New_Group(3, 2);
+    Add_Group_Item(chain, first, 0);
+    Add_Group_Item(chain, against, 1);
+    Set_Line_Group_Link(first, chain, 3);
+    Set_Line_Group_Link(against, chain, 3);
+    Reset_Detail_Points();
+    Output_Scope own{};
+    own.s[0] = 1, own.s[9] = 2, own.s[13] = 3, own.s[17] = 1;
+    Detail_Points_Point().push_back({2, 2, own});
+    Detail_Points_Line(2).push_back({1, 1, 2, 1.5, own});
+    Detail_Points_Line(2).push_back({2, 2, 2, 6.5, own}); // 2.5 m into the second line
+    Detail_Points_Line(3).push_back({1, 0, 1, 1.0, own});
+    Detail_Points_Area().push_back({1, 1, 0.5, 0.5, own});
+    const std::string older = Written(Write_SpecialPoints);
+    Reset_Detail_Points();
+    EXPECT_EQ(Read_With(Read_Control_Points, older), 3);
+    ASSERT_EQ(Count_Control_Points(), 3);
+    const Control_Point* node = First_Control_Point();
+    const Control_Point* beam = node->next;
+    const Control_Point* along = beam->next;
+    EXPECT_EQ(node->kind, 1);
+    EXPECT_EQ(node->number, 2);
+    EXPECT_EQ(node->export_forces, 0);
+    EXPECT_EQ(node->detail, 1);
+    EXPECT_EQ(node->symbol, 2);
+    EXPECT_EQ(beam->kind, 2);
+    EXPECT_EQ(beam->from_end, 1);
+    EXPECT_DOUBLE_EQ(beam->s, 1.5);
+    EXPECT_EQ(beam->symbol, 0);
+    // The second line runs against the chain: 2.5 m from its end node, which is x = 6.5.
+    EXPECT_EQ(along->number, 2);
+    EXPECT_EQ(along->from_end, 1);
+    EXPECT_DOUBLE_EQ(along->s, 2.5);
+    EXPECT_TRUE(Detail_Points_Area().empty());
+    EXPECT_TRUE(Detail_Points_Line(3).empty());
+    // The frame input: the chain position 6.5 m back, and the own switches as set.
+    const std::string text = Written(Write_Control_Points_Input);
+    EXPECT_NE(text.find("\n 2 1 0 0 6.500\nTXB0\n 18 1 0 0 0 0 0 0 0 0 2 0 0 0 3 0 0 0 1\n"),
+              std::string::npos)
+        << text;
+    // Line 1 from its end node 1.5 m: 2.5 m from the chain's start.
+    for (const char* row : {"\n 1 1 0 0 2.500\n", "\n 2 1 0 2 0.000\n"})
+        EXPECT_NE(text.find(row + std::string("TXB0\n 18 1 0 0 0 0 0 0 0 0 2 0 0 0 3 0 0 0 1\n")),
+                  std::string::npos)
+            << row;
+    // A section with only " 0" is no older file.
+    Detail_Points_Point().push_back({2, 2, own});
+    EXPECT_EQ(Read_With(Read_Control_Points, older + "\nCONTROLPOINTS 1\n 0\n"), 0);
+    EXPECT_EQ(Count_Control_Points(), 0);
+    Reset_Detail_Points();
 }
 
 TEST_F(ControlPoints, RenumberingAndReversal) {
