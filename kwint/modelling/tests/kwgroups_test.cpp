@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/positions/kwlsupport.h"
 #include "kwint/positions/tests/area_fixture.h"
+#include "vemogrft/doc.h"
 
 namespace {
 
@@ -381,6 +383,20 @@ TEST_F(Groups, ThePrintTables) {
     EXPECT_EQ(text, expected);
     // The wrapped line: 28 blanks, then the rest.
     EXPECT_NE(text.find("\n" + std::string(28, ' ') + "-"), std::string::npos);
+    // The print program renders the three tables; their rows are the rows written.
+    const std::string list = dir + "/GROUPS.OLI";
+    Geo_Write_Text(list, text);
+    const std::string prog = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    EXPECT_EQ(std::system((prog + " " + list + " " + dir + "/GROUPS.pdf >/dev/null 2>&1").c_str()), 0);
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli_File(list, doc));
+    for (const std::string& p : doc.problems)
+        ADD_FAILURE() << p;
+    std::vector<const grft::Block*> tables;
+    for (const grft::Block& b : doc.blocks)
+        if (b.kind == grft::BlockKind::Table) tables.push_back(&b);
+    ASSERT_EQ(tables.size(), 3u);
+    EXPECT_EQ(tables[2]->lines.size(), 3u); // heading and the chain's two lines
     Oli_Props().field[Oli_Linienfederzuege - 3] = 0;
     Oli_Props().field[Oli_Linienfederzuege - 1] = 0;
     text = Written([](FILE* f) {
