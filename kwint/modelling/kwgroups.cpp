@@ -1,5 +1,6 @@
 #include "kwint/modelling/kwgroups.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "kwint/app/kwoliopts.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/modelling/kwsellist.h"
 #include "kwint/positions/kwarea.h"
+#include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewarea.h"
@@ -67,24 +70,42 @@ Line_Group* New_Group(int kind, int capacity) {
 }
 
 int Edit_New_Group(Line_Group* g) {
+    if (!g) return 0;
     constexpr int W = 376, H = 196;
     int x0, y0;
     const int n = Open_Area_Sheet(place, W, H, "Einrichtung einer neuen Gruppe", "#EDIT_GROUP_SHEET",
                                   0, &x0, &y0);
     if (n == -2) return 0;
     const int black = 0;
+    int always = 1;
+    int same_list = 0;
+    double number = g->number;
+    char name[26];
+    std::snprintf(name, sizeof name, "%s", g->name);
     const auto fill = [&]() {
+        Free_View_Area_Items(n);
         Add_Text_to_View_Area(n, 10, 10, "Typ", 4098, black, 0);
         Add_Text_to_View_Area(n, 100, 10, Kind_Label(g->kind), 4098, black, 0);
         Add_Text_to_View_Area(n, 101, 10, Kind_Label(g->kind), 4098, black, 0);
         Add_Text_to_View_Area(n, 10, 40, "Nummer", 4098, black, 0);
-        Add_Text_to_View_Area(n, 100, 40, std::to_string(g->number).c_str(), 4098, black, 0);
+        Add_Float_to_View_Area(n, 100, 40, &number, "%5.0f", 0x1000, black, &always);
         Add_Text_to_View_Area(n, 10, 70, "Bezeichnung", 4098, black, 0);
-        Add_Text_to_View_Area(n, 100, 70, g->name, 4098, black, 0);
+        Add_Text_Field_to_View_Area(n, 100, 62, 300, 78, name, 25, black,
+                                    Nearest_RGB_Color(255, 255, 255), black, &always);
+        Add_Logical_Text_to_View_Area(n, 10, 100, "gleichnamige Auswahlliste erzeugen", 4098,
+                                      black, &same_list, &always);
     };
-    const int code = Run_Area_Sheet(n, fill, [] {}, nullptr);
+    // The number is a whole one from 1 to 10000.
+    const int code = Run_Area_Sheet(n, fill, [&]() {
+        number = std::floor(number + 0.5);
+        number = number < 1 ? 1 : number > 10000 ? 10000 : number;
+    }, nullptr);
     Close_Area_Sheet(place, x0, y0, W, H, n);
-    return code == Area_Sheet_Ok;
+    if (code != Area_Sheet_Ok) return 0;
+    g->number = int(std::floor(number + 0.5));
+    std::snprintf(g->name, sizeof g->name, "%-25.25s", name);
+    if (same_list) Create_Selection_List_From_Selection(g->name, g->kind != 1);
+    return 1;
 }
 
 Line_Group* Create_Valid_Group(int kind, int capacity) {

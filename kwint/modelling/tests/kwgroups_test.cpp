@@ -16,6 +16,8 @@
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/modelling/kwgroups.h"
+#include "kwint/modelling/kwsellist.h"
+#include "kwint/app/kwpick.h"
 #include "kwint/positions/kwlsupport.h"
 #include "kwint/positions/tests/area_fixture.h"
 #include "vemogrft/doc.h"
@@ -406,6 +408,33 @@ TEST_F(Groups, ThePrintTables) {
     EXPECT_EQ(text.find("Fl\x84" "chenpositionsgruppen"), std::string::npos);
     EXPECT_EQ(text.find("Stabz"), std::string::npos);
     EXPECT_NE(text.find("Lagerb\x84nke"), std::string::npos);
+}
+
+// The new-group sheet: the number typed is stored whole (no check against other groups), the
+// name kept; with "gleichnamige Auswahlliste erzeugen" ticked a list of the group's name holds
+// the selected lines; cancelled, nothing changes.
+TEST_F(Groups, TheNewGroupSheet) {
+    const std::vector<Model_Line*> l = Chain_Lines(2);
+    Line_Group* g = New_Group(3, 2);
+    Script("sheet Einrichtung einer neuen Gruppe\nfield \"Nummer\" 12.4\nclick \"OK\"\n");
+    EXPECT_EQ(Edit_New_Group(g), 1) << Log();
+    EXPECT_EQ(g->number, 12);
+    EXPECT_EQ(std::string(g->name), Pad("Gruppe 1", 25));
+    EXPECT_EQ(Selection_List_Count(), 0);
+    Script("sheet Einrichtung einer neuen Gruppe\nfield \"Nummer\" 3\nclick \"Abbrechen\"\n");
+    EXPECT_EQ(Edit_New_Group(g), 0);
+    EXPECT_EQ(g->number, 12);
+    for (Model_Line* line : l)
+        Select_Object(Line_Pick_Kind(), line);
+    Script("sheet Einrichtung einer neuen Gruppe\nclick \"gleichnamige Auswahlliste erzeugen\"\n"
+           "click \"OK\"\n");
+    EXPECT_EQ(Edit_New_Group(g), 1) << Log();
+    ASSERT_EQ(Selection_List_Count(), 1);
+    EXPECT_EQ(std::string(First_Selection_List()->name), "Gruppe 1");
+    EXPECT_EQ(First_Selection_List()->counts[0], 2); // kind 1, the lines
+    EXPECT_EQ(First_Selection_List()->counts[2], 0);
+    Deselect_All_Lines();
+    Free_All_Selection_Lists();
 }
 
 } // namespace
