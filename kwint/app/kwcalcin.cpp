@@ -98,11 +98,9 @@ int Check_Code(const EditorNachweis* n) {
 // The object-list records of OBJS.PSL for the plate classes, into the file or only counted.
 int Write_Objs_Records(FILE* file) {
     int n = Write_Position_Group_Records(file, 0);
-    n += Write_Group_Records(file, 1002);
-    n += Write_Group_Records(file, 1003);
+    n += Write_Group_Records(file, 0);
     n += Write_Line_Object_Records(file);
-    n += Write_Group_Records(file, 1008);
-    n += Write_Group_Records(file, 1009);
+    n += Write_Group_Records(file, 1);
     n += Write_Position_Group_Records(file, 1);
     return n;
 }

@@ -45,7 +45,9 @@
 #include "kwint/loads/kwpload.h"
 #include "kwint/loads/kwwheel.h"
 #include "kwint/loads/kwximport.h"
+#include "kwint/modelling/kwctrlpt.h"
 #include "kwint/modelling/kwglobals.h"
+#include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwsellist.h"
 #include "kwint/modelling/kwspecpts.h"
 #include "kwint/positions/kwarea.h"
@@ -93,14 +95,13 @@ bool Frame_Class() {
 
 // The sections whose owners do not read and write them yet, kept as the file holds them.
 std::vector<const char*> Carried_Sections() {
-    std::vector<const char*> k = {"GROUPS"};
+    std::vector<const char*> k;
     const int cls = Problem_Class();
     if (cls == Class_Ebener_Rahmen)
         k.insert(k.end(), {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"});
     else if (cls == Class_Rotationsschale)
         k.push_back("DUMABEAM_LOADS");
     k.push_back("DEFAULTVIEW");
-    if (Control_Point_Edition()) k.push_back("CONTROLPOINTS");
     return k;
 }
 
@@ -389,7 +390,7 @@ int Write_Data_to_File(FILE* file) {
     ok &= Write_Lines(file);
     ok &= Write_Areas(file);
     ok &= Write_Scharniere(file);
-    ok &= Carry_Write_Section(file, "GROUPS");
+    ok &= Write_Groups(file);
     ok &= Einw_Write_Einwirk2003(file) != 0;
     ok &= Nchw_Write_Nachweise2003(file) != 0;
     ok &= Write_ALoads(file);
@@ -407,8 +408,7 @@ int Write_Data_to_File(FILE* file) {
     ok &= Carry_Write_Section(file, "DEFAULTVIEW");
     ok &= Write_LCSE_Depend_Views(file);
     ok &= Write_DXF_Samples(file);
-    ok &= Control_Point_Edition() ? Carry_Write_Section(file, "CONTROLPOINTS")
-                                  : Write_SpecialPoints(file);
+    ok &= Control_Point_Edition() ? Write_Control_Points(file) : Write_SpecialPoints(file);
     ok &= Write_System_OLI_Props(file);
     ok &= Write_SellectionLists(file);
     ok &= Write_XImportLinks(file);
@@ -427,6 +427,9 @@ int Read_Data_from_File(FILE* file) {
     Read_Areas_from_Input_File(file);
     // The hinge records name their positions: read after the areas.
     Read_Scharniere(file);
+    // The groups name their positions and lines.
+    Read_Groups(file);
+    if (Control_Point_Edition()) Read_Control_Points(file);
     Read_Einwirkungen_from_Input_File(file);
     Read_Nachweise(file);
     Read_ALoads(file);
@@ -475,6 +478,8 @@ void Clear_Model(void) {
     Clear_Area_Loads();
     Delete_All_Point_Loads();
     Clear_Line_Loads();
+    Free_All_Groups();
+    Delete_All_Control_Points();
     Delete_All_Areas();
     Delete_All_Lines();
     Delete_All_Points();

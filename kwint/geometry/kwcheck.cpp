@@ -13,6 +13,7 @@
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointclean.h"
+#include "kwint/modelling/kwctrlpt.h"
 #include "kwint/loads/kwaload.h"
 #include "kwint/loads/kwlload.h"
 #include "kwint/loads/kwpload.h"
@@ -173,6 +174,7 @@ void Check_Data_State(void) {
         step(), step();
     }
     total += Check_Beam_Design_Data(area, &y), step(); // the design data of the beams
+    total += Check_Control_Points(area, &y);             // plane frame only
     total += Check_Load_Images(area, &y), step();
     total += Einw_Check_Into(area, &y), step();  // actions and load cases
     total += Nchw_Check_All(area, &y), step();   // the design-check definitions

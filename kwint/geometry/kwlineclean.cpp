@@ -261,13 +261,7 @@ void Pass_Group_Links(Model_Line* kept, Model_Line* removed, int reversed) {
     for (int kind = 2; kind <= 5; ++kind) {
         Line_Group* g = Get_Line_Group_Link(removed, kind);
         if (!g || Get_Line_Group_Link(kept, kind)) continue;
-        for (int i = 0; i < g->count; ++i)
-            if (g->items[i].object == removed) {
-                g->items[i].object = kept;
-                if (reversed) g->items[i].reversed = !g->items[i].reversed;
-            }
-        Clear_Line_Group_Link(removed, kind);
-        Set_Line_Group_Link(kept, g, kind);
+        Replace_Group_Line(g, removed, kept, reversed);
     }
 }
 
@@ -358,6 +352,9 @@ int Remove_Degenerate_Lines(int area, int* y) {
             std::snprintf(text, sizeof text, "Linie %d gel\x94scht (%s).", l->number,
                           why); // gelöscht
             Report_Cleanup_Finding(area, y, text, 1);
+            // A degenerate line leaves its chains without dissolving them.
+            for (int kind = 2; kind <= 5; ++kind)
+                if (Line_Group* g = Get_Line_Group_Link(l, kind)) Drop_Group_Line(g, l);
             Delete_Line(l);
             ++n;
         }

@@ -164,7 +164,7 @@ int Get_Line_Chain_Orientation(int selector, const Model_Line* line) {
                           : selector == 2 ? line->lagerbank
                           : selector == 3 ? line->federzug
                                           : nullptr;
-    return Group_Contains_Line(g, line);
+    return Get_Group_Line_Reversal(g, line);
 }
 
 double Get_Line_Chain_Station(const Model_Line* line) {

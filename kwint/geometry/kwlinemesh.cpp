@@ -39,7 +39,7 @@ int Has_Active_Generation(const Model_Line* l) {
 
 // 1 when the line runs against its chain of that kind.
 int Runs_Against_Group(const Model_Line* l, const Line_Group* group) {
-    return group && Group_Contains_Line(group, l) > 0 ? 1 : 0;
+    return group && Get_Group_Line_Reversal(group, l) > 0 ? 1 : 0;
 }
 
 int Support_Elements(const Model_Line* l) {

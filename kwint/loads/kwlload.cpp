@@ -602,7 +602,7 @@ void Write_Beam_Element_Loads(FILE* file, int key) {
         // The beam elements run in the direction of the line's member chain: element f + i
         // lies at the station x of the chain, counted from the line's end when the line runs
         // against it.
-        const int against = Group_Contains_Line(line->stabzug, line) > 0;
+        const int against = Get_Group_Line_Reversal(line->stabzug, line) > 0;
         bool gradient_lost = false;
         for (int i = 0; i < n; ++i) {
             const int beam = d.first_beam + i;

@@ -1,7 +1,9 @@
 #include "kwint/modelling/kwgroups.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "kwint/app/kwsheet.h"
 #include "kwint/geometry/kwline.h"
@@ -11,7 +13,14 @@
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwoliopts.h"
+#include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwpoint.h"
+#include "kwint/modelling/kwsellist.h"
 #include "kwint/positions/kwarea.h"
+#include "vemowin/gfx.h"
+#include "vemowin/ui.h"
+#include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewarea.h"
 
 namespace {
@@ -61,24 +70,42 @@ Line_Group* New_Group(int kind, int capacity) {
 }
 
 int Edit_New_Group(Line_Group* g) {
+    if (!g) return 0;
     constexpr int W = 376, H = 196;
     int x0, y0;
     const int n = Open_Area_Sheet(place, W, H, "Einrichtung einer neuen Gruppe", "#EDIT_GROUP_SHEET",
                                   0, &x0, &y0);
     if (n == -2) return 0;
     const int black = 0;
+    int always = 1;
+    int same_list = 0;
+    double number = g->number;
+    char name[26];
+    std::snprintf(name, sizeof name, "%s", g->name);
     const auto fill = [&]() {
+        Free_View_Area_Items(n);
         Add_Text_to_View_Area(n, 10, 10, "Typ", 4098, black, 0);
         Add_Text_to_View_Area(n, 100, 10, Kind_Label(g->kind), 4098, black, 0);
         Add_Text_to_View_Area(n, 101, 10, Kind_Label(g->kind), 4098, black, 0);
         Add_Text_to_View_Area(n, 10, 40, "Nummer", 4098, black, 0);
-        Add_Text_to_View_Area(n, 100, 40, std::to_string(g->number).c_str(), 4098, black, 0);
+        Add_Float_to_View_Area(n, 100, 40, &number, "%5.0f", 0x1000, black, &always);
         Add_Text_to_View_Area(n, 10, 70, "Bezeichnung", 4098, black, 0);
-        Add_Text_to_View_Area(n, 100, 70, g->name, 4098, black, 0);
+        Add_Text_Field_to_View_Area(n, 100, 62, 300, 78, name, 25, black,
+                                    Nearest_RGB_Color(255, 255, 255), black, &always);
+        Add_Logical_Text_to_View_Area(n, 10, 100, "gleichnamige Auswahlliste erzeugen", 4098,
+                                      black, &same_list, &always);
     };
-    const int code = Run_Area_Sheet(n, fill, [] {}, nullptr);
+    // The number is a whole one from 1 to 10000.
+    const int code = Run_Area_Sheet(n, fill, [&]() {
+        number = std::floor(number + 0.5);
+        number = number < 1 ? 1 : number > 10000 ? 10000 : number;
+    }, nullptr);
     Close_Area_Sheet(place, x0, y0, W, H, n);
-    return code == Area_Sheet_Ok;
+    if (code != Area_Sheet_Ok) return 0;
+    g->number = int(std::floor(number + 0.5));
+    std::snprintf(g->name, sizeof g->name, "%-25.25s", name);
+    if (same_list) Create_Selection_List_From_Selection(g->name, g->kind != 1);
+    return 1;
 }
 
 Line_Group* Create_Valid_Group(int kind, int capacity) {
@@ -136,6 +163,31 @@ void Remove_Group_Member(Line_Group* g, void* object) {
     if (g->count <= 1 || (chain && inner)) Free_Group(g);
 }
 
+void Drop_Group_Line(Line_Group* g, Model_Line* line) {
+    if (!g || !line) return;
+    int at = -1;
+    for (int i = 0; i < g->count && at < 0; ++i)
+        if (g->items[i].object == line) at = i;
+    if (at < 0) return;
+    for (int i = at; i + 1 < g->count; ++i)
+        g->items[i] = g->items[i + 1];
+    --g->count;
+    Clear_Line_Group_Link(line, g->kind);
+    if (g->count <= 1) Free_Group(g);
+}
+
+void Replace_Group_Line(Line_Group* g, Model_Line* old_line, Model_Line* new_line, int flip) {
+    if (!g || !old_line || !new_line) return;
+    for (int i = 0; i < g->count; ++i)
+        if (g->items[i].object == old_line) {
+            g->items[i].object = new_line;
+            if (flip) g->items[i].reversed = !g->items[i].reversed;
+            Clear_Line_Group_Link(old_line, g->kind);
+            Set_Line_Group_Link(new_line, g, g->kind);
+            return;
+        }
+}
+
 void Free_Group(Line_Group* g) {
     if (!g) return;
     for (int i = 0; i < g->count; ++i)
@@ -163,7 +215,7 @@ int Get_Group_Number(const Line_Group* g) {
     return g ? g->number : 0;
 }
 
-int Group_Contains_Line(const Line_Group* g, const Model_Line* line) {
+int Get_Group_Line_Reversal(const Line_Group* g, const Model_Line* line) {
     if (!g || g->kind == 1) return 0;
     for (int i = 0; i < g->count; ++i)
         if (g->items[i].object == line) return g->items[i].reversed;
@@ -176,6 +228,123 @@ double Get_Group_Station(const Line_Group* g, const Model_Line* line) {
     for (int i = 0; i < g->count && g->items[i].object != line; ++i)
         station += Get_Line_Length(static_cast<Model_Line*>(g->items[i].object));
     return station;
+}
+
+double Get_Line_Station_In_Group(const Line_Group* g, const Model_Line* line) {
+    if (!g) return 0;
+    double station = 0;
+    for (int i = 0; i < g->count; ++i) {
+        if (g->items[i].object == line) return station;
+        station += Get_Line_Length(static_cast<Model_Line*>(g->items[i].object));
+    }
+    return 0;
+}
+
+void Normalize_Frame_Chains(void) {
+    if (Problem_Class() != Class_Ebener_Rahmen && Problem_Class() != Class_Rotationsschale) return;
+    for (Line_Group* g = head; g; g = g->next) {
+        if (g->kind != 3) continue;
+        for (int i = 0; i < g->count; ++i)
+            if (g->items[i].reversed) {
+                Reverse_Line(static_cast<Model_Line*>(g->items[i].object));
+                g->items[i].reversed = 0;
+            }
+    }
+}
+
+// ---- The model-file section ----
+
+int Write_Groups(FILE* file) {
+    if (!file) return 0;
+    int ok = Printed_Ok(std::fprintf(file, "\nGROUPS %d\n", count));
+    for (const Line_Group* g = head; g; g = g->next) {
+        ok &= Printed_Ok(
+            std::fprintf(file, "%d %d %d \xAE%s\xAF\n", g->number, g->kind, g->count, g->name));
+        for (int i = 0; i < g->count; ++i) {
+            const int number = g->kind == 1
+                                   ? static_cast<const Model_Area*>(g->items[i].object)->number
+                                   : static_cast<const Model_Line*>(g->items[i].object)->running;
+            ok &= Printed_Ok(std::fprintf(file, "    %d %d\n", number, g->items[i].reversed));
+        }
+    }
+    return Write_Done(file, ok);
+}
+
+int Read_Groups(FILE* file) {
+    int n = 0;
+    if (!file) return 0;
+    if (head) {
+        Init_Message();
+        Set_Message_Title("Warnung! (Read_Groups())");
+        Fill_Message("Es existieren noch Gruppen!!!!");
+        Draw_Message();
+    }
+    if (!Find_Key_Line("GROUPS", file, &n)) return 0;
+    std::vector<std::string> dropped;
+    int read = 0;
+    for (int k = 0; k < n; ++k) {
+        int number = 0, kind = 0, members = 0;
+        char name[256];
+        if (std::fscanf(file, "%d %d %d", &number, &kind, &members) != 3 ||
+            Read_Quoted_String(file, name) < 0) {
+            Report_Section_Read_Error("GROUPS", k + 1);
+            break;
+        }
+        Line_Group* g = kind >= 1 && kind <= 5 && members >= 2 ? New_Group(kind, members) : nullptr;
+        if (g) {
+            g->number = number;
+            std::snprintf(g->name, sizeof g->name, "%.25s", name);
+        }
+        bool broken = false;
+        for (int i = 0; i < members && !broken; ++i) {
+            int object = 0, reversed = 0;
+            if (std::fscanf(file, "%d %d", &object, &reversed) != 2) {
+                broken = true;
+                break;
+            }
+            if (!g) continue;
+            if (kind == 1) {
+                Model_Area* a = Find_Area_By_Number(object);
+                if (!a || a->group) continue;
+                Add_Group_Item(g, a, 0);
+                Set_Area_Group(a, g);
+            } else {
+                Model_Line* l = Find_Line_By_Number(object);
+                if (!l || Get_Line_Group_Link(l, kind)) continue;
+                Add_Group_Item(g, l, reversed ? 1 : 0);
+                Set_Line_Group_Link(l, g, kind);
+            }
+        }
+        if (broken) {
+            if (g) Free_Group(g);
+            Report_Section_Read_Error("GROUPS", k + 1);
+            break;
+        }
+        char line[120];
+        if (kind < 1 || kind > 5) {
+            std::snprintf(line, sizeof line, "Gruppe %d: unbekannter Typ %d, nicht \x81"
+                          "bernommen.", number, kind); // übernommen
+            dropped.push_back(line);
+        } else if (!g || g->count < 2) {
+            if (g) Free_Group(g);
+            std::snprintf(line, sizeof line, "Gruppe %d (Typ %d): weniger als 2 Elemente, nicht \x81"
+                          "bernommen.", number, kind);
+            dropped.push_back(line);
+        } else {
+            g->mark = 0;
+            ++read;
+        }
+    }
+    if (!dropped.empty()) {
+        Init_Message();
+        Set_Message_Title("Lesefehler");
+        Fill_Message("Abschnitt GROUPS der Modelldatei:");
+        for (const std::string& line : dropped)
+            Fill_Message(line.c_str());
+        Draw_Message();
+    }
+    Normalize_Frame_Chains();
+    return read;
 }
 
 // ---- Group blocks of the inputs ----
@@ -260,26 +429,120 @@ int Write_Linienfederzug_Groups(FILE* file) {
     return Write_Done(file, Write_Chain_Block(file, 5, Has_Line_Spring));
 }
 
-int Write_Groups_Plot(FILE* file) {
-    if (!file) return 0;
-    int ok = Printed_Ok(std::fputs("GROUPS\n", file));
-    for (const Line_Group* g = head; g; g = g->next) {
-        ok &= Printed_Ok(std::fprintf(file, " %d %d %d\n\xAE%s\xAF\n", g->kind, g->number,
-                                      g->count, Trimmed_Name(g->name).c_str()));
-        for (int i = 0; i < g->count; ++i) {
-            const int number = g->kind == 1
-                                   ? static_cast<const Model_Area*>(g->items[i].object)->ext_number
-                                   : static_cast<const Model_Line*>(g->items[i].object)->number;
-            ok &= Printed_Ok(
-                std::fprintf(file, "  %d %d\n", number, g->items[i].reversed ? -1 : 1));
+int Write_Group_Records(FILE* file, int selector) {
+    int n = 0;
+    const int frame =
+        Problem_Class() == Class_Ebener_Rahmen || Problem_Class() == Class_Rotationsschale;
+    const auto records = [&](int kind, int code, int category) {
+        for (const Line_Group* g = head; g; g = g->next) {
+            if (g->kind != kind) continue;
+            ++n;
+            if (file)
+                std::fprintf(file, " %d %d %d %d %d \xAE%s\xAF\n", code, g->number,
+                             kind == 3 && frame ? 34 : -1, category, g->number,
+                             Trimmed_Name(g->name).c_str());
         }
+    };
+    if (selector == 0) {
+        records(3, 1002, 2);
+        records(2, 1003, 3);
+        records(5, 1009, 9);
+    } else if (selector == 1) {
+        records(1, 1008, 8);
     }
-    ok &= Printed_Ok(std::fputs(" -1 0 0\n", file));
+    return n;
+}
+
+int Write_Sy3_Groups(FILE* file) {
+    if (!file) return 0;
+    int ok = Printed_Ok(std::fputs("\nGROUPS\n", file));
+    for (const Line_Group* g = head; g; g = g->next) {
+        if (g->kind != 5) continue;
+        ok &= Printed_Ok(std::fprintf(file, "%d %d \xAE%s\xAF\n   ", g->number, g->count,
+                                      Trimmed_Name(g->name).c_str()));
+        for (int i = 0; i < g->count; ++i)
+            ok &= Printed_Ok(std::fprintf(
+                file, " %d", static_cast<const Model_Line*>(g->items[i].object)->number));
+        ok &= Printed_Ok(std::fputs("\n", file));
+    }
     return Write_Done(file, ok);
 }
 
-// The object-list records and the print protocols of the groups are not written yet.
-int Write_Group_Records(FILE*, int) {
-    return 0;
+namespace {
+
+// Print-list switches of the four group tables.
+constexpr int Oli_Position_Groups = Oli_Linienfederzuege - 3;
+constexpr int Oli_Lagerbaenke = Oli_Linienfederzuege - 2;
+constexpr int Oli_Stabzuege = Oli_Linienfederzuege - 1;
+
+int Point_Number(const Model_Point* p) {
+    return p ? p->number : 0;
 }
-void Print_Position_Groups(FILE*) {}
+
+// One chain row: the name, the start point, then per member its line and the point where the
+// chain leaves it; a row longer than 67 characters goes on indented by 28 blanks.
+void Print_Chain_Row(FILE* file, const Line_Group* g) {
+    const Model_Line* first = static_cast<const Model_Line*>(g->items[0].object);
+    std::fprintf(file, " %s (%d)", g->name,
+                 Point_Number(g->items[0].reversed ? first->end : first->start));
+    std::string row;
+    char piece[40];
+    for (int i = 0; i < g->count; ++i) {
+        const Model_Line* l = static_cast<const Model_Line*>(g->items[i].object);
+        std::snprintf(piece, sizeof piece, "-%d-(%d)", l->number,
+                      Point_Number(g->items[i].reversed ? l->start : l->end));
+        row += piece;
+        if (row.size() > 67) {
+            std::fprintf(file, "%s\n%28s", row.c_str(), "");
+            row.clear();
+        }
+    }
+    std::fprintf(file, "%s\n", row.c_str());
+}
+
+void Print_Table_Head(FILE* file, const char* title, const char* layout, const char* heading) {
+    std::fprintf(file, "#SHOWTABLE\n 1 0 0\n%s\n%s\n%s\n", title, layout, heading);
+}
+
+} // namespace
+
+void Print_Position_Groups(FILE* file) {
+    if (!file) return;
+    const bool shell = Problem_Class() == Class_Rotationsschale;
+    const char* lines_heading = " Bezeichnung               (Punkte) und -Linien-";
+    const char* nodes_heading = shell ? " Bezeichnung               (Knoten) und -Positionen-"
+                                      : lines_heading;
+    if (Oli_Option(Oli_Position_Groups) && Count_Of_Kind(1)) {
+        Print_Table_Head(file, " Protokoll der Fl\x84" "chenpositionsgruppen",
+                         " 1 0 -1 -1 2\n 24.7 47.0",
+                         " Bezeichnung               in Ebene              zugeordnete Positionen");
+        for (const Line_Group* g = head; g; g = g->next) {
+            if (g->kind != 1 || g->count == 0) continue;
+            const Model_Area* a = static_cast<const Model_Area*>(g->items[0].object);
+            std::fprintf(file, " %s %s ", g->name, a->plane ? a->plane->name : "");
+            for (int i = 0; i < g->count; ++i)
+                std::fprintf(file, i ? ", %d" : "%d",
+                             static_cast<const Model_Area*>(g->items[i].object)->ext_number);
+            std::fputs("\n", file);
+        }
+        std::fputs("#END_OF_TEXT\n", file);
+    }
+    struct Chain_Table {
+        int kind, option;
+        const char* title;
+        const char* heading;
+    };
+    const Chain_Table tables[] = {
+        {2, Oli_Lagerbaenke, " Protokoll der Lagerb\x84nke", lines_heading},
+        {3, Oli_Stabzuege,
+         shell ? " Protokoll der Positionsz\x81ge" : " Protokoll der Stabz\x81ge", nodes_heading},
+        {5, Oli_Linienfederzuege, " Protokoll der Linienfederz\x81ge", nodes_heading},
+    };
+    for (const Chain_Table& t : tables) {
+        if (!Oli_Option(t.option) || !Count_Of_Kind(t.kind)) continue;
+        Print_Table_Head(file, t.title, " 1 0 -1 -1 1\n 24.7", t.heading);
+        for (const Line_Group* g = head; g; g = g->next)
+            if (g->kind == t.kind && g->count > 0) Print_Chain_Row(file, g);
+        std::fputs("#END_OF_TEXT\n", file);
+    }
+}

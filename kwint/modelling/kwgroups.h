@@ -47,6 +47,12 @@ void Insert_Split_Group_Line(Line_Group* group, Model_Line* line, Model_Line* pa
 // Removes the object (later members move up); a group left with one member, or a chain that
 // lost an inner member, is freed. The object's own link is left to the caller.
 void Remove_Group_Member(Line_Group* group, void* object);
+// Removes the line without the inner-member rule, clears its link of the group's kind and
+// dissolves the group when one member is left (degenerate lines deleted).
+void Drop_Group_Line(Line_Group* group, Model_Line* line);
+// The member holding the old line gets the new line (its flag inverted with flip); the new line
+// gets the link, the old line loses it (duplicate lines merged).
+void Replace_Group_Line(Line_Group* group, Model_Line* old_line, Model_Line* new_line, int flip);
 // Clears the back links of the members, unlinks and frees the group.
 void Free_Group(Line_Group* group);
 void Free_All_Groups(void);
@@ -54,23 +60,35 @@ Line_Group* First_Group(void);
 int Count_Groups(void);
 int Get_Group_Number(const Line_Group* group);
 // The member's reversed flag; 0 when absent, for none or for a position group.
-int Group_Contains_Line(const Line_Group* group, const Model_Line* line);
+int Get_Group_Line_Reversal(const Line_Group* group, const Model_Line* line);
 // The sum of the lengths of the members before the line (of all members when it is none of
 // them); 0 for none or a position group.
 double Get_Group_Station(const Line_Group* group, const Model_Line* line);
+// The sum of the lengths of the members before the line; 0 when it is none of them or the
+// group is empty (any kind).
+double Get_Line_Station_In_Group(const Line_Group* group, const Model_Line* line);
+// Plane-frame and rotational-shell classes: every beam-chain line running against its chain is
+// reversed and its flag becomes 0.
+void Normalize_Frame_Chains(void);
+
+// The model-file section GROUPS: per group its header and one line per member (running number
+// of the position or line, reversed flag). The reader appends to the groups there are; a group
+// whose kind lies outside 1 to 5 or that keeps fewer than two members that resolve is dropped
+// with a "Lesefehler" line; answers the number of groups read.
+int Write_Groups(FILE* file);
+int Read_Groups(FILE* file);
 
 // The group blocks of POSTINFO (beam chains, support banks, position groups), in the plane-frame
 // and rotational-shell inputs the GROUPS block; 1, or 0 when the file took not all of it.
 int Write_Groups_Calc_Input(FILE* file);
 // The Linienfederzug block of POSTINFO (classes 0 to 2).
 int Write_Linienfederzug_Groups(FILE* file);
-// The group block of the outline file: "GROUPS", per group " %d %d %d" (kind, number, member
-// count), its trimmed name in guillemets and one "  %d %d" per member (the external number of
-// the line or position, -1 when the member runs against the group else 1), then " -1 0 0".
-// Answers 0 after a failed write.
-int Write_Groups_Plot(FILE* file);
-// The group records of the kind (1002, 1003, 1008, 1009); without a file only their count.
-int Write_Group_Records(FILE* file, int kind);
+// The group records of the object list: selector 0 the beam chains (1002), support banks
+// (1003) and line-spring chains (1009), selector 1 the position groups (1008); without a file
+// only counted. Answers the number of records.
+int Write_Group_Records(FILE* file, int selector);
+// The GROUPS block of the class-2 outline file: the line-spring chains with their lines.
+int Write_Sy3_Groups(FILE* file);
 // "Protokoll der Flächenpositionsgruppen" and the protocols of the support, beam and
 // line-spring chains, each gated by its print-list option.
 void Print_Position_Groups(FILE* file);

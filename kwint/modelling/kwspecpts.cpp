@@ -276,7 +276,7 @@ double Detail_Point_Line_Position(int kind, const Detail_Point_Line& p, double* 
     const Line_Group* chain = Chain_Of(kind, line);
     const double s = chain ? Get_Group_Station(chain, line) : 0;
     if (station) *station = s;
-    return Position_On_Line(p, Get_Line_Length(line), s, chain ? Group_Contains_Line(chain, line) : 0);
+    return Position_On_Line(p, Get_Line_Length(line), s, chain ? Get_Group_Line_Reversal(chain, line) : 0);
 }
 
 void Write_Nachweispunkte(FILE* file) {
@@ -302,7 +302,7 @@ void Write_Nachweispunkte(FILE* file) {
             }
             const Line_Group* chain = Chain_Of(kind, l);
             const double s = chains.Station(chain, l);
-            const int reversed = chain ? Group_Contains_Line(chain, l) : 0;
+            const int reversed = chain ? Get_Group_Line_Reversal(chain, l) : 0;
             placed[kind - 2].push_back({l, Position_On_Line(p, Get_Line_Length(l), s, reversed), s});
         }
     std::fputs("\nNACHWEISPUNKTE\n", file);

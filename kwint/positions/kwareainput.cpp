@@ -419,7 +419,7 @@ int Write_Area_Outlines(void) {
             }
         ok &= Printed_Ok(std::fputs(" -1 0 0\n", file));
         ok &= Write_Lines_Objects_Plot(file);
-        ok &= Write_Groups_Plot(file);
+        ok &= Write_Sy3_Groups(file);
     }
     ok &= Write_Done(file, ok);
     if (std::fclose(file) != 0) ok = 0;

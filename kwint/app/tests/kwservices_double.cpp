@@ -770,6 +770,18 @@ int Check_Detail_Points(int, int*) {
 }
 
 // modelling/kwctrlpt
+int Write_Control_Points(FILE* file) {
+    Record("Write_Control_Points");
+    return Carry_Write_Section(file, "CONTROLPOINTS");
+}
+int Read_Control_Points(FILE* file) {
+    Record("Read_Control_Points");
+    Carry_Read_Section(file, "CONTROLPOINTS");
+    return 0;
+}
+void Delete_All_Control_Points(void) {
+    Record("Delete_All_Control_Points");
+}
 void Init_Control_Points(void) {
     Record("Init_Control_Points");
 }
@@ -1429,6 +1441,18 @@ int Write_Groups_Calc_Input(FILE*) {
 int Write_Linienfederzug_Groups(FILE*) {
     Record("Write_Linienfederzug_Groups");
     return 1;
+}
+int Write_Groups(FILE* file) {
+    Record("Write_Groups");
+    return Carry_Write_Section(file, "GROUPS");
+}
+int Read_Groups(FILE* file) {
+    Record("Read_Groups");
+    Carry_Read_Section(file, "GROUPS");
+    return 0;
+}
+void Free_All_Groups(void) {
+    Record("Free_All_Groups");
 }
 int Write_Group_Records(FILE*, int) {
     return 0;

@@ -56,7 +56,7 @@ TEST_F(LineCleanup, AReversedDuplicatePassesItsGroupAndSupportOnInverted) {
     ASSERT_EQ(bank->count, 2);
     EXPECT_EQ(bank->items[0].object, a);
     EXPECT_EQ(bank->items[0].reversed, 1);
-    EXPECT_EQ(Group_Contains_Line(bank, c), 0); // c runs along the chain
+    EXPECT_EQ(Get_Group_Line_Reversal(bank, c), 0); // c runs along the chain
     ASSERT_TRUE(Is_Line_Support_Set(a->support));
     EXPECT_EQ(a->support->disp_g, -1);
     EXPECT_EQ(Get_Point_Line_Count(p), 1);

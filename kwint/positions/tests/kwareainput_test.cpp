@@ -289,23 +289,27 @@ TEST_F(AreaInput, OutlineFileOfThePlate) {
     EXPECT_EQ(Geo_Read_Text("QUAD.SY3"), "\nAREAS\n 1 2 3\n   4.000 0.000\n   4.000 3.000\n"
                                          "   0.000 0.000\n 0 0 3\n   2.000 0.500\n"
                                          "   2.000 1.000\n   1.000 0.500\n -1 0 0\n"
-                                         "LINES\nOBJECTS\nGROUPS\n -1 0 0\n");
+                                         "LINES\nOBJECTS\n\nGROUPS\n");
     EXPECT_EQ(View_Mode(), 0);
-    // The groups after the line blocks: a Lagerbank of two edges, the second walked backwards,
-    // and a group of the position, each member by its external number.
+    // The groups after the line blocks: only the line-spring chains, each with the external
+    // numbers of its lines; the Lagerbank and the position group are not written.
     Model_Line* first = a->boundary->line;
     Model_Line* second = a->boundary->next->line;
     first->number = 7, second->number = 9;
     Line_Group* bank = New_Group(2, 2);
     Add_Group_Item(bank, first, 0);
     Add_Group_Item(bank, second, 1);
+    Line_Group* springs = New_Group(5, 2);
+    Add_Group_Item(springs, first, 0);
+    Add_Group_Item(springs, second, 1);
+    std::snprintf(springs->name, sizeof springs->name, "%-25s", " Rand Nord");
     Line_Group* positions = New_Group(1, 2);
     Add_Group_Item(positions, a, 0);
     std::snprintf(positions->name, sizeof positions->name, "%-25s", "Decke");
     EXPECT_EQ(Write_Area_Outlines(), 1);
     const std::string text = Geo_Read_Text("QUAD.SY3");
-    EXPECT_EQ(text.substr(text.find("GROUPS")), "GROUPS\n 2 1 2\n\xAEGruppe 1\xAF\n  7 1\n  9 -1\n"
-                                                " 1 1 1\n\xAE" "Decke\xAF\n  2 1\n -1 0 0\n");
+    EXPECT_EQ(text.substr(text.find("OBJECTS\n")),
+              "OBJECTS\n\nGROUPS\n1 2 \xAERand Nord\xAF\n    7 9\n");
     Free_All_Groups();
 }
 

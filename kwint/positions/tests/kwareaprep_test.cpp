@@ -696,7 +696,7 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     EXPECT_NE(outline.find("\n 1 1 4\n"), std::string::npos);
     EXPECT_NE(outline.find("\n 0 0 4\n"), std::string::npos);
     EXPECT_NE(outline.find("\nOBJECTS\n  "), std::string::npos);
-    EXPECT_NE(outline.find("\nGROUPS\n -1 0 0\n"), std::string::npos);
+    EXPECT_NE(outline.find("\n\nGROUPS\n"), std::string::npos);
     // The object list names both positions: code 1, external number, name.
     FILE* objects = std::fopen("objects.txt", "wb");
     EXPECT_EQ(Write_Position_Group_Records(objects, 0), 2);
