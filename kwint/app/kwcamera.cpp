@@ -305,6 +305,14 @@ void Ensure_Camera_Distance(void) {
         camera.E[k] = D > 0 ? camera.T[k] + d[k] * L / D : camera.T[k] + L * away[k];
 }
 
+void Refit_View_To_Model(void) {
+    Center_Camera_Target();
+    Ensure_Camera_Distance();
+    Setup_3D_Camera();
+    Fit_View_Scale();
+    Redraw_View();
+}
+
 void Reset_Default_Camera(void) {
     if (standard.set) {
         std::copy(standard.S, standard.S + 3, camera.E);

@@ -60,6 +60,9 @@ void Get_Camera_Target(double* X, double* Y, double* Z);
 void Center_Camera_Target(void);
 // The eye pushed out to the length of the model's diagonal when it is nearer.
 void Ensure_Camera_Distance(void);
+// The view fitted to the model after a generation or an import: the target on the model, the eye
+// far enough, the camera set up, the scale fitted, the view redrawn.
+void Refit_View_To_Model(void);
 void Reset_Default_Camera(void);
 void Save_Camera(void);
 void Restore_Camera(void);

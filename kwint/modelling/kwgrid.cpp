@@ -239,9 +239,5 @@ void Generate_Orthogonal_Grid(void) {
         if (snapshot) Discard_Undo_State();
         return;
     }
-    Center_Camera_Target();
-    Ensure_Camera_Distance();
-    Setup_3D_Camera();
-    Fit_View_Scale();
-    Redraw_View();
+    Refit_View_To_Model();
 }

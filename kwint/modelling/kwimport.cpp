@@ -34,14 +34,6 @@ void Message(std::initializer_list<const char*> lines) {
     Draw_Message();
 }
 
-void Refit_View() {
-    Center_Camera_Target();
-    Ensure_Camera_Distance();
-    Setup_3D_Camera();
-    Fit_View_Scale();
-    Redraw_View();
-}
-
 // The file name of a field: without its trailing blanks.
 std::string Field_Name(const char* field) {
     std::string s = field ? field : "";
@@ -55,7 +47,7 @@ int Import_As_Undo_Step(FILE* file, const char* action, int node_option, int bar
     const int snapshot = Save_Current_Data_to_Undo(action);
     const int r = Read_Import_File(file, node_option, bar_option);
     if (r == 1) {
-        Refit_View();
+        Refit_View_To_Model();
         Update_Menu_Status();
     } else if (snapshot) {
         Discard_Undo_State();
