@@ -47,6 +47,12 @@ suite_view_headless() {
   local script
   script="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/examples/contour/contour.script"
   frames=$(mktemp -d "${TMPDIR:-/tmp}/view-frames.XXXXXX")
+  # With more than one load case the viewer opens the list of load cases once "Lastfall" is
+  # chosen: Enter there takes the first, load case 1.
+  if [ "$(ls "$prefix"L[0-9][0-9][0-9].tlx 2> /dev/null | wc -l)" -gt 1 ]; then
+    sed 's/^choose "Lastfall"$/&\nkey 13/' "$script" > "$frames/contour.script"
+    script="$frames/contour.script"
+  fi
   VEMO_HEADLESS=1 VEMO_PNG_DIR="$frames" VEMO_PNG_EVERY=1 VEMO_INPUT_SCRIPT="$script" \
     VEMO_LOG="$frames/log" timeout 120 "$EXEC/talmurix" "$prefix" > "$frames/console" 2>&1 || true
   best=$(ls "$frames"/window_*.png 2>/dev/null | tail -2 | head -1 || true)
