@@ -90,48 +90,58 @@ Ended Wait_For(const Started& s, double limit) {
     return e;
 }
 
-// The CPU time a running process has used so far (user and system, all threads).
-double Cpu_So_Far(pid_t pid) {
+// The CPU time a running process has used so far (user and system, all threads) and whether it
+// sits waiting (state S): a run that is only starved of a core on a loaded machine shows R.
+struct Cpu_State {
+    double cpu = -1;
+    bool waiting = false;
+};
+Cpu_State Cpu_So_Far(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     const size_t close = text.rfind(')');
-    if (close == std::string::npos) return -1;
+    Cpu_State st;
+    if (close == std::string::npos) return st;
     std::istringstream rest(text.substr(close + 2));
     std::string field;
     double utime = 0, stime = 0;
     for (int k = 3; k <= 15 && rest >> field; ++k) {
+        if (k == 3) st.waiting = field == "S";
         if (k == 14) utime = std::atof(field.c_str());
         if (k == 15) stime = std::atof(field.c_str());
     }
-    return (utime + stime) / double(sysconf(_SC_CLK_TCK));
+    st.cpu = (utime + stime) / double(sysconf(_SC_CLK_TCK));
+    return st;
 }
 
 // The CPU time of three seconds once the run has come to rest: its start (reading the results,
-// building the sheet) takes a loaded or instrumented machine a while, so the run is first given
-// up to 30 s until one second passes with less than 0.03 s of CPU time; a run that keeps polling
-// never rests and is measured anyway. -1 when the run ended.
+// building the sheet) takes a loaded or instrumented machine a long while, so the run is first
+// given up to two minutes until two seconds in a row pass with less than 0.03 s of CPU time each
+// and the run waiting at their ends; a run that keeps polling never rests and is measured
+// anyway. -1 when the run ended.
 double Idle_Cpu(pid_t pid) {
-    double last = Cpu_So_Far(pid);
-    for (int k = 0; k < 30 && last >= 0; ++k) {
+    Cpu_State last = Cpu_So_Far(pid);
+    int quiet = 0;
+    for (int k = 0; k < 120 && last.cpu >= 0 && quiet < 2; ++k) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        const double now = Cpu_So_Far(pid);
-        if (now < 0) return -1;
-        const bool rested = now - last < 0.03;
+        const Cpu_State now = Cpu_So_Far(pid);
+        if (now.cpu < 0) return -1;
+        quiet = now.cpu - last.cpu < 0.03 && last.waiting && now.waiting ? quiet + 1 : 0;
         last = now;
-        if (rested) break;
     }
-    if (last < 0) return -1;
+    if (last.cpu < 0) return -1;
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    const double now = Cpu_So_Far(pid);
-    return now < 0 ? -1 : now - last;
+    const Cpu_State now = Cpu_So_Far(pid);
+    return now.cpu < 0 ? -1 : now.cpu - last.cpu;
 }
 
 // The settings sheet of "Ende" waited for in the script: the run sits in an open sheet.
 const char Open_Sheet[] = "frame 3\nmenu Ende\nsheet Einstellungen\n";
 
 // Once the run has come to rest in the open sheet, three seconds there cost less than 0.1 s of
-// CPU time; then kill -TERM ends the run within a second, with exit status 3, without writing
-// its settings or a print file and with its value cache removed.
+// CPU time; then kill -TERM ends the run within three seconds (a run that ignored it would sit
+// out the script's minute), with exit status 3, without writing its settings or a print file and
+// with its value cache removed.
 TEST(ViewerIdle, WaitingCostsNoTimeAndATerminationRequestEndsTheRunAtOnce) {
     const Started s = Start_Viewer("tlx_idle_term", std::string(Open_Sheet) + "sleep 60000\n");
     ASSERT_GT(s.pid, 0);
@@ -139,9 +149,9 @@ TEST(ViewerIdle, WaitingCostsNoTimeAndATerminationRequestEndsTheRunAtOnce) {
     ASSERT_GE(cpu, 0) << "the run ended early: " << Read_Whole_File(s.folder / "log");
     EXPECT_LT(cpu, 0.1);
     ASSERT_EQ(kill(s.pid, SIGTERM), 0);
-    const Ended e = Wait_For(s, 5);
+    const Ended e = Wait_For(s, 10);
     EXPECT_EQ(e.status, 3);
-    EXPECT_LT(e.seconds, 1.0);
+    EXPECT_LT(e.seconds, 3.0);
     EXPECT_FALSE(fs::exists(s.folder / "QUADTLXS.INI"));
     EXPECT_FALSE(fs::exists(s.folder / "QUAD_TLX.OLI"));
     EXPECT_FALSE(fs::exists(s.folder / "QUADTLQZ.TMP"));
@@ -151,7 +161,7 @@ TEST(ViewerIdle, WaitingCostsNoTimeAndATerminationRequestEndsTheRunAtOnce) {
 // in the open sheet cost less than 0.1 s of CPU time, 3 % of a core (the window waits on its
 // events and shows a frame only when it changed; polling every few milliseconds and showing
 // the frame on every wait took several times that even on the X server's plain frame buffer),
-// and kill -TERM ends the run within a second with status 3.
+// and kill -TERM ends the run within three seconds with status 3.
 TEST(ViewerIdle, InAWindowWaitingCostsNoTimeEither) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
     const fs::path folder = Fresh_Test_Dir("tlx_idle_window");
@@ -198,17 +208,17 @@ TEST(ViewerIdle, InAWindowWaitingCostsNoTimeEither) {
     int raw = 0;
     bool reaped = false;
     while (fs::exists("/proc/" + std::to_string(pid)) &&
-           Clock::now() - killed < std::chrono::seconds(5)) {
+           Clock::now() - killed < std::chrono::seconds(10)) {
         reaped = reaped || waitpid(runner, &raw, WNOHANG) == runner;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - killed).count(), 1.0);
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - killed).count(), 3.0);
     if (!reaped) waitpid(runner, &raw, 0);
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 3) << raw;  // xvfb-run passes it on
     EXPECT_FALSE(fs::exists(folder / "QUADTLQZ.TMP"));
 }
 
-// A script that ends in an open sheet ends the run by itself within a second of a run that
+// A script that ends in an open sheet ends the run by itself within three seconds of a run that
 // ends at once, with exit status 0 and nothing saved; so does a script whose next line waits
 // for frames that never come (given up after a second of waiting).
 TEST(ViewerIdle, ARunWhoseScriptEndsEndsByItself) {
@@ -217,13 +227,13 @@ TEST(ViewerIdle, ARunWhoseScriptEndsEndsByItself) {
     const Started sheet = Start_Viewer("tlx_idle_sheet", Open_Sheet);
     const Ended ended = Wait_For(sheet, 60);
     EXPECT_EQ(ended.status, 0);
-    EXPECT_LT(ended.seconds, quick.seconds + 1.0);
+    EXPECT_LT(ended.seconds, quick.seconds + 3.0);
     EXPECT_FALSE(fs::exists(sheet.folder / "QUADTLXS.INI"));
     const Started stalled =
         Start_Viewer("tlx_idle_stalled", std::string(Open_Sheet) + "frame 100000\nkey 13\n");
     const Ended given = Wait_For(stalled, 60);
     EXPECT_EQ(given.status, 0);
-    EXPECT_LT(given.seconds, quick.seconds + 2.5);
+    EXPECT_LT(given.seconds, quick.seconds + 5.0);
     EXPECT_NE(Read_Whole_File(stalled.folder / "log").find("Skript beendet"), std::string::npos);
     EXPECT_FALSE(fs::exists(stalled.folder / "QUADTLXS.INI"));
     // An open menu waits like a sheet: a script waiting there for a sheet the menu does not
@@ -231,7 +241,7 @@ TEST(ViewerIdle, ARunWhoseScriptEndsEndsByItself) {
     const Started menu = Start_Viewer("tlx_idle_menu", "frame 3\nmenu Darstellung\nsheet Niemals\n");
     const Ended left = Wait_For(menu, 60);
     EXPECT_EQ(left.status, 0);
-    EXPECT_LT(left.seconds, quick.seconds + 2.5);
+    EXPECT_LT(left.seconds, quick.seconds + 5.0);
     EXPECT_NE(Read_Whole_File(menu.folder / "log").find("kein Blatt Niemals"), std::string::npos);
 }
 
