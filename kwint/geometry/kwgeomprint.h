@@ -21,6 +21,11 @@ void Print_Straight_Lines(FILE* file);
 // The named points or lines with support attributes (mode 0) or marked as loaded (mode 1), of
 // the position of the name or of all (none); table_open is set when a table was opened, which the
 // caller closes with "#END_OF_TEXT".
+// The head of their table, written once (table_open set): the position's title, or that of the
+// support objects (support_title) or of the loaded ones; wide: the long type column of the lists
+// of all objects.
+void Open_Named_Objects_Table(FILE* file, int* table_open, int mode, const char* position_name,
+                              const char* support_title, bool wide);
 void Print_Named_Points(FILE* file, int* table_open, int mode, const char* position_name);
 void Print_Named_Lines(FILE* file, int* table_open, int mode, const char* position_name);
 // "bezeichnete Linien mit Stabeigenschaften", "Linienlager", "Punktlager" and the hinge tables.

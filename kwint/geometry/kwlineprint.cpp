@@ -190,21 +190,8 @@ void Print_Named_Lines(FILE* f, int* table_open, int mode, const char* position_
         if (position ? (l->layer != 0 || l->relation == 0)
                      : mode == 0 ? !Is_Line_Support_Set(l->support) : !l->load_mark)
             continue;
-        if (!*table_open) {
-            *table_open = 1;
-            std::fputs("#SHOWTABLE\n 1 0 0\n", f);
-            if (position)
-                std::fprintf(f, " bezeichnete Objekte in Position %d: %s\n", mode,
-                             Trimmed_Name(position_name).c_str());
-            else
-                std::fputs(mode == 0 ? " bezeichnete Objekte in Lagereigenschaften\n"
-                                     : " bezeichnete, belastete Objekte\n",
-                           f);
-            std::fputs(" 1 0 -1 -1 1\n", f);
-            std::fputs(wide ? " 12.2\n  Typ          Nummer  Bezeichung\n"
-                            : " 7.2\n  Typ     Nummer  Bezeichung\n",
-                       f);
-        }
+        Open_Named_Objects_Table(f, table_open, mode, position_name,
+                                 " bezeichnete Objekte in Lagereigenschaften\n", wide);
         if (wide)
             std::fputs(l->arc ? " Bogen        " : " Gerade       ", f);
         else

@@ -235,6 +235,22 @@ void Print_Point_Supports(FILE* f) {
     }
 }
 
+void Open_Named_Objects_Table(FILE* f, int* table_open, int mode, const char* position_name,
+                              const char* support_title, bool wide) {
+    if (*table_open) return;
+    *table_open = 1;
+    std::fputs("#SHOWTABLE\n 1 0 0\n", f);
+    if (position_name)
+        std::fprintf(f, " bezeichnete Objekte in Position %d: %s\n", mode,
+                     Trimmed_Name(position_name).c_str());
+    else
+        std::fputs(mode == 0 ? support_title : " bezeichnete, belastete Objekte\n", f);
+    std::fputs(" 1 0 -1 -1 1\n", f);
+    std::fputs(wide ? " 12.2\n  Typ          Nummer  Bezeichung\n"
+                    : " 7.2\n  Typ     Nummer  Bezeichung\n",
+               f);
+}
+
 void Print_Named_Points(FILE* f, int* table_open, int mode, const char* position_name) {
     if (!f || !table_open) return;
     const bool position = position_name != nullptr;
@@ -245,21 +261,8 @@ void Print_Named_Points(FILE* f, int* table_open, int mode, const char* position
                      : mode == 0 ? !Is_Point_Support_Set(p->support) : !p->load_mark)
             continue;
         const bool wide = !position && mode == 1;
-        if (!*table_open) {
-            *table_open = 1;
-            std::fputs("#SHOWTABLE\n 1 0 0\n", f);
-            if (position)
-                std::fprintf(f, " bezeichnete Objekte in Position %d: %s\n", mode,
-                             Trimmed_Name(position_name).c_str());
-            else
-                std::fputs(mode == 0 ? " bezeichnete Objekte mit Lagereigenschaften\n"
-                                     : " bezeichnete, belastete Objekte\n",
-                           f);
-            std::fputs(" 1 0 -1 -1 1\n", f);
-            std::fputs(wide ? " 12.2\n  Typ          Nummer  Bezeichung\n"
-                            : " 7.2\n  Typ     Nummer  Bezeichung\n",
-                       f);
-        }
+        Open_Named_Objects_Table(f, table_open, mode, position_name,
+                                 " bezeichnete Objekte mit Lagereigenschaften\n", wide);
         std::fprintf(f, wide ? " Punkt        \xCE" "b%6d\xCEr   %s\n" : " Punkt   \xCE" "b%6d\xCEr   %s\n",
                      p->number, name.c_str());
     }

@@ -13,6 +13,7 @@
 #include "kwint/app/kwtree.h"
 #include "kwint/classes/kwbeamload.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlinemesh.h"
@@ -157,9 +158,7 @@ Line_Load* New_Line_Load(void) {
     if (!l) Memory_Exhausted_Stop();
     Model_Tree_Changed();
     l->loadcase = Chooser().load_image_key;
-    l->prev = tail;
-    (tail ? tail->next : head) = l;
-    tail = l;
+    List_Append(head, tail, l);
     ++load_count;
     return l;
 }

@@ -11,6 +11,7 @@
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/kwlinks.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/waitanim.h"
 #include "vemoextr/editors/einwedit.h"
@@ -87,9 +88,7 @@ Point_Load* New_Point_Load(void) {
     if (!p) Memory_Exhausted_Stop();
     Model_Tree_Changed();
     p->loadcase = Chooser().load_image_key;
-    p->prev = tail;
-    (tail ? tail->next : head) = p;
-    tail = p;
+    List_Append(head, tail, p);
     ++point_load_count;
     return p;
 }

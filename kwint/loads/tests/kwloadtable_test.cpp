@@ -44,7 +44,9 @@ class LoadTableEditor : public LoadTest {
         Delete_All_Displacements();
         Clear_Undo_Files();
         Load_Table_Editor() = Load_Table_Editor_State();
-        QRNSetCreateWindowPos(0, 0, 640, 480, 0);
+        // No window size kept: later fixtures choose their screen through NPIXEL_X/Y again.
+        QRNSetCreateWindowPos(0, 0, 0, 0, 0);
+        NPIXEL_X = 640, NPIXEL_Y = 480;
         LoadTest::TearDown();
     }
     // The square plate with its lines and points numbered, the deck plane named.
