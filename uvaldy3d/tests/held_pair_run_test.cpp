@@ -5,6 +5,7 @@
 
 #include "dbphase.h"
 #include "febahp.h"
+#include "vemolib.h"
 #include "xtapes.h"
 
 #include <climits>
@@ -32,6 +33,7 @@ Run_Figures run_calculation(const std::string& dir, const char* budget) {
         close(fd[0]);
         if (chdir(dir.c_str()) != 0) _exit(127);
         setenv("VEMOMEM", budget, 1);
+        Init_Memory_Pool(); // the budget anew: an earlier test in this process may have read it
         const int devnull = open("/dev/null", O_WRONLY);
         if (devnull >= 0) dup2(devnull, 1);
         static char a0[] = "uvaldy3d", a1[] = "QUADXXUV.000";
