@@ -931,7 +931,7 @@ TEST_F(StabBemeOps, DesignDataOfTheBeamsInTheDataStateCheck) {
     l->number = 7;
     l->beam = New_Beam_Material();
     l->member_options = Make_Stab_BemeOps();
-    // Without an owning position the slab thickness is 0: a flange as wide as the web fits.
+    // A flange as wide as the web fits.
     l->beam->b1 = l->beam->b2 = 35;
     for (auto [flange, errors] : {std::pair{35.0, 0}, {20.0, 1}}) {
         l->beam->flange1 = l->beam->flange2 = flange;
@@ -945,6 +945,46 @@ TEST_F(StabBemeOps, DesignDataOfTheBeamsInTheDataStateCheck) {
             EXPECT_EQ(Texts(n), std::vector<std::string>{"Linie 7: (Stab) effektive Plattenbreite < Stegbreite"});
             EXPECT_EQ(y, 120);
         }
+        Close_View_Area(n);
+    }
+}
+
+// The slab thickness of the check is the section's plate thickness t = 2 e - h (h 50, e 40:
+// t 30, so with the web 30 the note starts above 30 + 3 x 30 = 120); a haunched beam takes the
+// end's own (h 50, e 35: t 20, the bound 90 at the end); the owning position's thickness plays
+// no part.
+TEST_F(StabBemeOps, TheSlabThicknessComesFromTheSection) {
+    Use(104, 2);
+    Model_Line* l = Create_Line_Between_Points(Create_Point(0, 0, 0), Create_Point(4, 0, 0));
+    ASSERT_NE(l, nullptr);
+    l->number = 3;
+    l->beam = New_Beam_Material();
+    l->member_options = Make_Stab_BemeOps();
+    Beam_Material* b = l->beam;
+    b->b1 = b->b2 = 30;
+    b->h1 = b->h2 = 50;
+    b->e1 = b->e2 = 40;
+    const std::string note = "Linie 3: (Stab) eff. Plattenbreite > Stegbreite+3*Plattendicke";
+    const std::string ok = "Bemessungsangaben der St\x84" "be  \x06";
+    struct Case {
+        int haunched;
+        double e2, flange1, flange2;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {0, 40, 120.0005, 120.0005, {ok}},
+        {0, 40, 120.01, 120.01, {note, ok}},
+        {1, 35, 90.0005, 90.0005, {ok}},
+        {1, 35, 120.0, 90.01, {note, ok}},
+    };
+    for (const Case& c : cases) {
+        b->haunched = c.haunched;
+        b->e2 = c.e2;
+        b->flange1 = c.flange1, b->flange2 = c.flange2;
+        const int n = Init_View_Area(10, 10, 600, 400, 0, 0);
+        int y = 100;
+        EXPECT_EQ(Check_Beam_Design_Data(n, &y), 0) << c.flange2;
+        EXPECT_EQ(Texts(n), c.texts) << c.haunched << " " << c.flange2;
         Close_View_Area(n);
     }
 }
