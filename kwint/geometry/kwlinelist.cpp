@@ -493,7 +493,8 @@ int Check_Beam_Design_Data(int report_area, int* y) {
     int errors = 0;
     for (const Model_Line* l = First_Line(); l; l = l->next) {
         const Beam_Material* b = l->beam;
-        if (!b || !l->member_options || !Is_Valid_Beam_Data(b) || Beam_Kind(b) != 1) continue;
+        // Flanged beams only: downstand and upstand beams work with the slab.
+        if (!b || !l->member_options || !Is_Valid_Beam_Data(b) || !b->linked) continue;
         // The slab of the T-section: its plate thickness 2 e - h at either end.
         const bool haunched = Beam_Is_Haunched(b) != 0;
         Slab_Section_Summary s;

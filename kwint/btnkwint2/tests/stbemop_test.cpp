@@ -14,6 +14,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "kwint/btnkwint2/bemopsheet.h"
@@ -952,7 +953,7 @@ TEST_F(StabBemeOps, DesignDataOfTheBeamsInTheDataStateCheck) {
 // The slab thickness of the check is the section's plate thickness t = 2 e - h (h 50, e 40:
 // t 30, so with the web 30 the note starts above 30 + 3 x 30 = 120); a haunched beam takes the
 // end's own (h 50, e 35: t 20, the bound 90 at the end); the owning position's thickness plays
-// no part.
+// no part. Upstand beams are checked like downstand beams, free beams not.
 TEST_F(StabBemeOps, TheSlabThicknessComesFromTheSection) {
     Use(104, 2);
     Model_Line* l = Create_Line_Between_Points(Create_Point(0, 0, 0), Create_Point(4, 0, 0));
@@ -977,6 +978,16 @@ TEST_F(StabBemeOps, TheSlabThicknessComesFromTheSection) {
         {1, 35, 90.0005, 90.0005, {ok}},
         {1, 35, 120.0, 90.01, {note, ok}},
     };
+    // An upstand beam works with the slab as well; a free rectangle is not checked.
+    b->flange1 = b->flange2 = 20;
+    for (auto [linked, sub_kind, errors] : {std::tuple{1, 1, 1}, {0, 0, 0}}) {
+        b->linked = linked, b->sub_kind = sub_kind;
+        const int n = Init_View_Area(10, 10, 600, 400, 0, 0);
+        int y = 100;
+        EXPECT_EQ(Check_Beam_Design_Data(n, &y), errors) << linked << sub_kind;
+        Close_View_Area(n);
+    }
+    b->linked = 1, b->sub_kind = 0;
     for (const Case& c : cases) {
         b->haunched = c.haunched;
         b->e2 = c.e2;
