@@ -256,8 +256,8 @@ Tree_Item_Data* Make_Tree_Item_Data(const char* label, int flags, int kind, void
 
 TreeViewItem* Add_Owned_Tree_Item(TreeView* view, TreeViewItem* parent, const char* label,
                                   int checked, int kind, void* owner) {
-    Tree_Item_Data* d =
-        Make_Tree_Item_Data(label, Tree_Owned | (checked ? Tree_Checked : 0), kind, owner);
+    const int state = Tree_Owned | Tree_Leaf | (checked ? Tree_Checked : 0);
+    Tree_Item_Data* d = Make_Tree_Item_Data(label, state, kind, owner);
     if (!d) return nullptr;
     TreeViewItem* item = addTreeViewItem(view, parent, &d->view);
     if (!item) {

@@ -22,6 +22,7 @@ enum {
     Tree_Checked = 0x1,
     Tree_Open = 0x2,
     Tree_Not_Applicable = 0x8,
+    Tree_Leaf = 0x10, // an object item: never opened or closed
     Tree_Owned = 0x8000 // label and record released with the item
 };
 
@@ -38,7 +39,8 @@ enum {
 
 // The record of an item (none when memory is exhausted); the label is copied.
 Tree_Item_Data* Make_Tree_Item_Data(const char* label, int flags, int kind, void* owner);
-// An owned item (released with it) below the parent, checked when asked; none when it could
+// An owned object item (released with it) below the parent: state 16, or 17 with the selection
+// mark when checked (its check box ticked); its image is that of its kind. None when it could
 // not be made.
 TreeViewItem* Add_Owned_Tree_Item(TreeView* tree, TreeViewItem* parent, const char* label,
                                   int checked, int kind, void* owner);

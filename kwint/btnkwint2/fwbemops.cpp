@@ -217,16 +217,10 @@ void Stresses_From_Class(int list_code, int32_t grade, double fck, int32_t by_fa
         *factor = *stress / f;
 }
 
-// The library values of one norm block (f_ck .. f_ctm of a library class, the steel values of
-// a library steel).
-struct Block_Fields {
-    int32_t grade, steel, creep;
-    double *density, *fck, *alpha, *eps_c2, *eps_c2u, *n, *ecm, *fctm, *creep_coefficient,
-        *shrinkage;
-    double *fyk, *ftk, *eps_uk, *es, *shear_fyk, *shear_ftk, *shear_eps_uk, *shear_es;
-};
+} // namespace
 
-void Library_Values(const Block_Fields& b, bool ec2, bool bridge, int list_code) {
+void Take_Library_Material_Values(const Material_Block_Fields& b, bool ec2, bool bridge,
+                                  int list_code) {
     Material_Set set{};
     if (Reset_Section_Materials(&set, 1, 1)) {
         Free_Material_Record(&set);
@@ -275,8 +269,6 @@ void Library_Values(const Block_Fields& b, bool ec2, bool bridge, int list_code)
     }
     Free_Material_Record(&set);
 }
-
-} // namespace
 
 int Check_Faltwerk_BemeOps(Faltwerk_BemeOps* r) {
     // 1.
@@ -396,21 +388,21 @@ int Check_Faltwerk_BemeOps(Faltwerk_BemeOps* r) {
         }
     }
     // 14.
-    Library_Values({r->Din01_Concrete_Grade, r->Din01_Steel_Grade, r->Din01_Creep_Shrinkage,
-                    &r->Din01_Density, &r->Din01_Fck, &r->Din01_Alpha, &r->Din01_Eps_C2,
-                    &r->Din01_Eps_C2u, &r->Din01_N_Exponent, &r->Din01_Ecm, &r->Din01_Fctm,
-                    &r->Din01_Creep_Coefficient, &r->Din01_Shrinkage_Strain, &r->Din01_Fyk,
-                    &r->Din01_Ftk, &r->Din01_Eps_Uk, &r->Din01_Es, &r->Din01_Shear_Fyk,
-                    &r->Din01_Shear_Ftk, &r->Din01_Shear_Eps_Uk, &r->Din01_Shear_Es},
-                   false, a.bridge, code);
+    const Material_Block_Fields din = {
+        r->Din01_Concrete_Grade, r->Din01_Steel_Grade, r->Din01_Creep_Shrinkage,
+        &r->Din01_Density, &r->Din01_Fck, &r->Din01_Alpha, &r->Din01_Eps_C2, &r->Din01_Eps_C2u,
+        &r->Din01_N_Exponent, &r->Din01_Ecm, &r->Din01_Fctm, &r->Din01_Creep_Coefficient,
+        &r->Din01_Shrinkage_Strain, &r->Din01_Fyk, &r->Din01_Ftk, &r->Din01_Eps_Uk, &r->Din01_Es,
+        &r->Din01_Shear_Fyk, &r->Din01_Shear_Ftk, &r->Din01_Shear_Eps_Uk, &r->Din01_Shear_Es};
+    Take_Library_Material_Values(din, false, a.bridge, code);
     r->Ec2_Alpha = 0;
-    Library_Values({r->Ec2_Concrete_Grade, r->Ec2_Steel_Grade, r->Ec2_Creep_Shrinkage,
-                    &r->Ec2_Density, &r->Ec2_Fck, &r->Ec2_Alpha, &r->Ec2_Eps_C2, &r->Ec2_Eps_C2u,
-                    &r->Ec2_N_Exponent, &r->Ec2_Ecm, &r->Ec2_Fctm, &r->Ec2_Creep_Coefficient,
-                    &r->Ec2_Shrinkage_Strain, &r->Ec2_Fyk, &r->Ec2_Ftk, &r->Ec2_Eps_Uk,
-                    &r->Ec2_Es, &r->Ec2_Shear_Fyk, &r->Ec2_Shear_Ftk, &r->Ec2_Shear_Eps_Uk,
-                    &r->Ec2_Shear_Es},
-                   true, a.bridge, code);
+    const Material_Block_Fields ec2 = {
+        r->Ec2_Concrete_Grade, r->Ec2_Steel_Grade, r->Ec2_Creep_Shrinkage, &r->Ec2_Density,
+        &r->Ec2_Fck, &r->Ec2_Alpha, &r->Ec2_Eps_C2, &r->Ec2_Eps_C2u, &r->Ec2_N_Exponent,
+        &r->Ec2_Ecm, &r->Ec2_Fctm, &r->Ec2_Creep_Coefficient, &r->Ec2_Shrinkage_Strain,
+        &r->Ec2_Fyk, &r->Ec2_Ftk, &r->Ec2_Eps_Uk, &r->Ec2_Es, &r->Ec2_Shear_Fyk,
+        &r->Ec2_Shear_Ftk, &r->Ec2_Shear_Eps_Uk, &r->Ec2_Shear_Es};
+    Take_Library_Material_Values(ec2, true, a.bridge, code);
     // 15.
     if (r->Ec2_Tension_Stiffening && r->Ec2_Tension_From_Grade) {
         r->Ec2_Fct_R = r->Ec2_Fctm;

@@ -63,6 +63,23 @@ void Copy_Faltwerk_BemeOps(const Faltwerk_BemeOps* source, Faltwerk_BemeOps* tar
 // Normalises the record for the current application and settings; always 0.
 int Check_Faltwerk_BemeOps(Faltwerk_BemeOps* record);
 
+// The fields of one norm block (DIN 1045-1 or EC 2) of a surface or member record that the
+// material library fills: the grade and steel grade with the creep switch, and where the values go.
+struct Material_Block_Fields {
+    int32_t grade, steel, creep;
+    double *density, *fck, *alpha, *eps_c2, *eps_c2u, *n, *ecm, *fctm, *creep_coefficient,
+        *shrinkage;
+    double *fyk, *ftk, *eps_uk, *es, *shear_fyk, *shear_ftk, *shear_eps_uk, *shear_es;
+};
+// The material values of the block's grades from the library, through a temporary section of
+// one concrete and one steel (cleared, set up with the norm, the bridge flag, the density, the
+// reduction factor and, with the creep switch, creep coefficient and shrinkage): a library class
+// gives f_ck, eps_c2, eps_c2u, n, E_cm and f_ctm, a library steel f_yk, f_tk, eps_uk and E_s for
+// both the longitudinal and the shear reinforcement; a user class or steel keeps its values.
+// Nothing when the section cannot be allocated.
+void Take_Library_Material_Values(const Material_Block_Fields& block, bool ec2, bool bridge,
+                                  int list_code);
+
 // One block of the model file: the position number and the version, then the values of that
 // version (0 .. 42); none when a value is missing or not a number or the version is above 42.
 // A negative version gives the defaults and reads nothing more.

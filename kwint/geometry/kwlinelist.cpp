@@ -493,12 +493,13 @@ int Check_Beam_Design_Data(int report_area, int* y) {
     int errors = 0;
     for (const Model_Line* l = First_Line(); l; l = l->next) {
         const Beam_Material* b = l->beam;
-        if (!b || !l->member_options || !Is_Valid_Beam_Data(b) || Beam_Kind(b) != 1) continue;
-        // The slab of the T-section: the owning position's thickness.
-        const double h_f = l->owner && l->owner->material ? l->owner->material->thickness : 0;
+        // Flanged beams only: downstand and upstand beams work with the slab.
+        if (!b || !l->member_options || !Is_Valid_Beam_Data(b) || !b->linked) continue;
+        // The slab of the T-section: its plate thickness 2 e - h at either end.
         const bool haunched = Beam_Is_Haunched(b) != 0;
         Slab_Section_Summary s;
-        s.h_f[0] = s.h_f[1] = h_f;
+        s.h_f[0] = 2 * b->e1 - b->h1;
+        s.h_f[1] = haunched ? 2 * b->e2 - b->h2 : s.h_f[0];
         s.b_w[0] = b->b1, s.b_w[1] = haunched ? b->b2 : b->b1;
         if (cls == Class_Platte) s.b_eff[0] = b->flange1, s.b_eff[1] = haunched ? b->flange2 : b->flange1;
         errors += Check_Effective_Width(l->number, l->member_options, s, report_area, y);

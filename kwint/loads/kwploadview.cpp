@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <new>
 #include <unordered_set>
+#include <vector>
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdisplay.h"
@@ -604,6 +606,46 @@ void Select_All_Point_Loads(void) {
     }
     Update_Menu_Status();
     Redraw_View();
+}
+
+void Apply_Selection_List_Point_Loads(int mode, Point_Load** members, int count) {
+    if (!members || count <= 0 || !Loads_Shown()) return;
+    std::unordered_set<const Point_Load*> live;
+    for (const Point_Load* p = First_Point_Load(); p; p = p->next)
+        live.insert(p);
+    for (int m = 0; m < count; ++m) {
+        Point_Load* p = members[m];
+        if (!p) continue;
+        if (!live.count(p)) {
+            members[m] = nullptr;
+            continue;
+        }
+        if (!Listed(p)) continue;
+        for (int i = 0; i < Components(); ++i) {
+            if (Whole_Load() ? i != 0 : !p->present[i]) continue;
+            if (mode == 0)
+                Toggle(p, i);
+            else if (mode == 1)
+                Select(p, i);
+            else if (mode == -1)
+                Deselect(p, i);
+        }
+    }
+}
+
+Point_Load** Collect_Selected_Point_Loads(int* count) {
+    if (count) *count = 0;
+    const int most = Count_Selected_Point_Loads();
+    if (most <= 0) return nullptr;
+    std::vector<Point_Load*> out;
+    for (Point_Load* p = First_Point_Load(); p && int(out.size()) < most; p = p->next)
+        if (Any_Selected(p)) out.push_back(p);
+    if (out.empty()) return nullptr;
+    Point_Load** array = new (std::nothrow) Point_Load*[out.size()];
+    if (!array) return nullptr;
+    std::copy(out.begin(), out.end(), array);
+    if (count) *count = int(out.size());
+    return array;
 }
 
 void Edit_Point_Load_Image(void* object, int open) {

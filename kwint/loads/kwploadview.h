@@ -54,3 +54,11 @@ void Rebuild_Point_Load_Tree_Items(void);
 int Point_Load_Value_Lines(const Point_Load* load, char lines[6][40]);
 // Every selected point-load entry leaves the selection.
 void Deselect_All_Point_Loads(void);
+// The point-load members of a named selection list: mode 1 selects, 0 toggles, -1 deselects
+// (per component, in plane mode of the plate classes as a whole); only while loads and point
+// loads are shown, for members of the current load case on a visible point (plane mode: in the
+// active plane). Members no longer in the list become none. Nothing is drawn here.
+void Apply_Selection_List_Point_Loads(int mode, Point_Load** members, int count);
+// A new array (delete[] it) of the distinct records with a selected component, in list order,
+// at most as many as there are selected entries; none and 0 when nothing is selected.
+Point_Load** Collect_Selected_Point_Loads(int* count);

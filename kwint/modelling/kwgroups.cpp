@@ -22,6 +22,7 @@
 #include "vemowin/ui.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 
 namespace {
 
@@ -73,36 +74,43 @@ int Edit_New_Group(Line_Group* g) {
     if (!g) return 0;
     constexpr int W = 376, H = 196;
     int x0, y0;
-    const int n = Open_Area_Sheet(place, W, H, "Einrichtung einer neuen Gruppe", "#EDIT_GROUP_SHEET",
-                                  0, &x0, &y0);
-    if (n == -2) return 0;
+    if (!Open_Sheet_At(place, W, H, "Einrichtung einer neuen Gruppe", 10, &x0, &y0)) return 0;
+    const int x1 = x0 + W, y1 = y0 + H;
+    Set_Windows_Break_Button(Area_Sheet_Cancel);
+    Add_Single_Button_to_PS(x0 + 10, y1 - 30, Area_Sheet_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(x0 + W / 2 - 10, y1 - 30, "#EDIT_GROUP_SHEET");
+    Add_Single_Button_to_PS(x1 - 35, y1 - 30, Area_Sheet_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    // The type (bold: twice, one pixel apart) and the number with its single steps on the sheet,
+    // the name and the switch in a view area below.
+    Draw_Funny_Text_to_PS(x0 + 20, y0 + 46, "Typ", 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 110, y0 + 46, Kind_Label(g->kind), 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 111, y0 + 46, Kind_Label(g->kind), 0, 0);
+    Draw_Funny_Text_to_PS(x0 + 20, y0 + 76, "Nummer", 0, 0);
+    double number = g->number;
+    const int field = Add_Float_to_PS(x0 + 110, y0 + 62, 5, "%5.0f", 1, 0, &number);
+    Add_SingleStep_to_Float(field, 1, 1, 10000);
+    const int ax0 = x0 + 10, ay0 = y0 + 88, ax1 = x1 - 10, ay1 = y1 - 40;
+    Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, Area_Sheet_Event);
+    const int n = Init_View_Area(ax0, ay0, ax1, ay1, 0, 0);
     const int black = 0;
     int always = 1;
     int same_list = 0;
-    double number = g->number;
     char name[26];
     std::snprintf(name, sizeof name, "%s", g->name);
     const auto fill = [&]() {
         Free_View_Area_Items(n);
-        Add_Text_to_View_Area(n, 10, 10, "Typ", 4098, black, 0);
-        Add_Text_to_View_Area(n, 100, 10, Kind_Label(g->kind), 4098, black, 0);
-        Add_Text_to_View_Area(n, 101, 10, Kind_Label(g->kind), 4098, black, 0);
-        Add_Text_to_View_Area(n, 10, 40, "Nummer", 4098, black, 0);
-        Add_Float_to_View_Area(n, 100, 40, &number, "%5.0f", 0x1000, black, &always);
-        Add_Text_to_View_Area(n, 10, 70, "Bezeichnung", 4098, black, 0);
-        Add_Text_Field_to_View_Area(n, 100, 62, 300, 78, name, 25, black,
+        Add_Text_to_View_Area(n, 10, 18, "Bezeichnung", 4098, black, 0);
+        Add_Text_Field_to_View_Area(n, 100, 10, 300, 26, name, 25, black,
                                     Nearest_RGB_Color(255, 255, 255), black, &always);
-        Add_Logical_Text_to_View_Area(n, 10, 100, "gleichnamige Auswahlliste erzeugen", 4098,
+        Add_Logical_Text_to_View_Area(n, 10, 48, "gleichnamige Auswahlliste erzeugen", 4098,
                                       black, &same_list, &always);
     };
-    // The number is a whole one from 1 to 10000.
-    const int code = Run_Area_Sheet(n, fill, [&]() {
-        number = std::floor(number + 0.5);
-        number = number < 1 ? 1 : number > 10000 ? 10000 : number;
-    }, nullptr);
+    const int code = Run_Area_Sheet(n, fill, nullptr, nullptr);
     Close_Area_Sheet(place, x0, y0, W, H, n);
     if (code != Area_Sheet_Ok) return 0;
-    g->number = int(std::floor(number + 0.5));
+    // The number is a whole one from 1 to 10000.
+    number = std::floor(number + 0.5);
+    g->number = int(number < 1 ? 1 : number > 10000 ? 10000 : number);
     std::snprintf(g->name, sizeof g->name, "%-25.25s", name);
     if (same_list) Create_Selection_List_From_Selection(g->name, g->kind != 1);
     return 1;

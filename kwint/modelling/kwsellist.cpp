@@ -9,12 +9,16 @@
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwcamera.h"
+#include "kwint/app/kwmain.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpointio.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/loads/kwaloadmembers.h"
 #include "kwint/loads/kwaloadview.h"
+#include "kwint/loads/kwlloadpick.h"
+#include "kwint/loads/kwloadmembers.h"
+#include "kwint/loads/kwploadview.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareapick.h"
 #include "kwint/positions/kwareaprint.h"
@@ -154,6 +158,40 @@ void** Collect_Area_Loads(int* n) {
     return reinterpret_cast<void**>(Get_Selected_Area_Loads(n));
 }
 
+void** Read_Line_Loads(FILE* f, int n) {
+    return reinterpret_cast<void**>(Read_Line_Load_Members(f, n));
+}
+int Write_Line_Loads(FILE* f, void** a, int n) {
+    Write_Line_Load_Members(f, reinterpret_cast<Line_Load* const*>(a), n);
+    return !std::ferror(f);
+}
+void List_Line_Load_Members(int area, int* y, int, void** a, int n) {
+    List_Line_Loads(area, y, reinterpret_cast<Line_Load**>(a), n);
+}
+void Apply_Line_Loads(int value, void** a, int n) {
+    Apply_Line_Load_Members(value, reinterpret_cast<Line_Load**>(a), n);
+}
+void** Collect_Line_Loads(int* n) {
+    return reinterpret_cast<void**>(Get_Selected_Line_Loads(n));
+}
+
+void** Read_Point_Loads(FILE* f, int n) {
+    return reinterpret_cast<void**>(Read_Selection_List_Point_Loads(f, n));
+}
+int Write_Point_Loads(FILE* f, void** a, int n) {
+    Write_Selection_List_Point_Loads(f, reinterpret_cast<Point_Load* const*>(a), n);
+    return !std::ferror(f);
+}
+void List_Point_Load_Members(int area, int* y, int, void** a, int n) {
+    List_Point_Loads(area, y, reinterpret_cast<Point_Load**>(a), n);
+}
+void Apply_Point_Loads(int value, void** a, int n) {
+    Apply_Selection_List_Point_Loads(value, reinterpret_cast<Point_Load**>(a), n);
+}
+void** Collect_Point_Loads(int* n) {
+    return reinterpret_cast<void**>(Collect_Selected_Point_Loads(n));
+}
+
 int Write_Displacements(FILE* f, void** a, int n) {
     return Write_Displacement_Members(f, a, n);
 }
@@ -165,7 +203,8 @@ void** Collect_Displacements(int* n) {
     return Array_Of(v, int(v.size()), n);
 }
 
-// Kinds 1 .. 10; a kind without services keeps the references it read.
+// Kinds 1 .. 10; a kind without services (frame beam loads, imperfections) keeps the
+// references it read.
 const Kind_Services* Services(int kind) {
     static const Kind_Services lines = {Read_Lines, Write_Lines, List_Lines, Apply_Lines,
                                         Collect_Lines};
@@ -183,12 +222,23 @@ const Kind_Services* Services(int kind) {
                                                 List_Displacements,
                                                 Apply_Selection_To_Displacements,
                                                 Collect_Displacements};
+    static const Kind_Services line_loads = {Read_Line_Loads, Write_Line_Loads,
+                                             List_Line_Load_Members, Apply_Line_Loads,
+                                             Collect_Line_Loads};
+    static const Kind_Services point_loads = {Read_Point_Loads, Write_Point_Loads,
+                                              List_Point_Load_Members, Apply_Point_Loads,
+                                              Collect_Point_Loads};
+    // The frame classes carry beam loads in place of line loads: their references are kept.
+    const bool frame = Problem_Class() == Class_Ebener_Rahmen ||
+                       Problem_Class() == Class_Rotationsschale;
     switch (kind) {
     case 1: return &lines;
     case 2: return &points;
     case 3: return &positions;
     case 4: return &reinforcements;
     case 5: return &area_loads;
+    case 6: return frame ? nullptr : &line_loads;
+    case 7: return &point_loads;
     case 8: return &displacements;
     default: return nullptr;
     }
@@ -400,7 +450,8 @@ int Write_SellectionLists(FILE* file) {
                 continue;
             }
             for (int k = 0; k < n; ++k) {
-                ok &= Printed_Ok(std::fprintf(file, " %d", l->kept[kind - 1][k]));
+                const int* kept = l->kept[kind - 1];
+                ok &= Printed_Ok(std::fprintf(file, " %d", kept ? kept[k] : kind <= 4 ? 0 : -1));
                 if (k > 0 && k % 20 == 0) ok &= Printed_Ok(std::fputc('\n', file));
             }
             ok &= Printed_Ok(std::fputc('\n', file));

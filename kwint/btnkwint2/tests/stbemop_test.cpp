@@ -14,6 +14,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "kwint/btnkwint2/bemopsheet.h"
@@ -55,6 +56,12 @@ class StabBemeOps : public GeoTest {
     }
     std::vector<Stab_BemeOps*> made;
 };
+
+// DIN 1045-1: E_cm = (0.8 + 0.2 f_cm / 88) 9500 f_cm^(1/3), f_cm = f_ck + 8.
+double Ecm_Din(double fck) {
+    const double fcm = fck + 8;
+    return (0.8 + 0.2 * fcm / 88) * 9500 * std::cbrt(fcm);
+}
 
 std::string Block_Text(Stab_BemeOps* r, int number) {
     char* buffer = nullptr;
@@ -215,6 +222,38 @@ TEST_F(StabBemeOps, CheckRules) {
         {104, 1, [](Stab_BemeOps& r) { r.Din01_Cover_Compression = 0; },
          [](const Stab_BemeOps& r) { return r.Din01_Cover_Compression == 0; },
          "cover 0 stays below level 2"},
+        {104, 2,
+         [](Stab_BemeOps& r) {
+             r.Din01_Concrete_Grade = 10, r.Din01_Fck = 1, r.Din01_Ecm = 1, r.Din01_Fctm = 1;
+             r.Din01_Fyk = r.Din01_Shear_Fyk = 1, r.Din01_Es = r.Din01_Shear_Es = 1;
+         },
+         [](const Stab_BemeOps& r) {
+             return r.Din01_Fck == 30 && std::fabs(r.Din01_Ecm - Ecm_Din(30)) < 0.05 &&
+                    std::fabs(r.Din01_Fctm - 0.3 * std::pow(30.0, 2.0 / 3)) < 0.005 &&
+                    r.Din01_Fyk == 500 && r.Din01_Shear_Fyk == 500 && r.Din01_Es > 1 &&
+                    r.Din01_Shear_Es == r.Din01_Es;
+         },
+         "DIN 1045-1 library class C30/37 and steel B500 give their values, the shear steel too"},
+        {104, 2,
+         [](Stab_BemeOps& r) {
+             r.Ec2_Concrete_Grade = 7, r.Ec2_Alpha = 0.85, r.Ec2_Fck = 1, r.Ec2_Ecm = 1;
+             r.Ec2_Steel_Grade = 1, r.Ec2_Fyk = 1;
+         },
+         [](const Stab_BemeOps& r) {
+             return r.Ec2_Alpha == 0 && r.Ec2_Fck == 16 &&
+                    std::fabs(r.Ec2_Ecm - 22000 * std::pow(2.4, 0.3)) < 0.5 && r.Ec2_Fyk == 420;
+         },
+         "EC 2: alpha 0, library class C16/20 and steel BSt 420"},
+        {104, 2,
+         [](Stab_BemeOps& r) {
+             r.Din01_Concrete_Grade = 34, r.Din01_Fck = 33, r.Din01_Ecm = 31000;
+             r.Din01_Steel_Grade = 4, r.Din01_Fyk = 555, r.Din01_Shear_Fyk = 444;
+         },
+         [](const Stab_BemeOps& r) {
+             return r.Din01_Fck == 33 && r.Din01_Ecm == 31000 && r.Din01_Fyk == 555 &&
+                    r.Din01_Shear_Fyk == 444;
+         },
+         "user class and user steel keep their values"},
     };
     for (const Case& c : cases) {
         Use(c.application, c.level);
@@ -511,17 +550,134 @@ TEST_F(StabBemeOps, Version3Block) {
     EXPECT_EQ(r->Din88_Stress_Range, 150);
     EXPECT_EQ(r->Din01_Density, 2100);
     EXPECT_EQ(r->Din01_Bar_Diameter_4, 20);
-    EXPECT_EQ(r->Din01_Fck, 30);
+    // Grade 6 is the library class C12/15: the check takes its f_ck (in place of the 30 read)
+    // and E_cm = (0.8 + 0.2 f_cm / 88) 9500 f_cm^(1/3) with f_cm = 20.
+    EXPECT_EQ(r->Din01_Fck, 12);
+    EXPECT_NEAR(r->Din01_Ecm, Ecm_Din(12), 0.05);
+    EXPECT_NEAR(r->Din01_Ecm, 21801.7, 0.05);
     EXPECT_EQ(r->Din88_Crack_Age_K, 0.5);
     EXPECT_EQ(r->Din01_Kzt, 0.4);
     // Later values: defaults.
     EXPECT_EQ(r->Din01_Strut_Angle, 0);
     EXPECT_EQ(r->Max_Reinf_Ratio, 8);
-    EXPECT_EQ(r->Din01_Ecm, 24900);
     EXPECT_EQ(r->Din01_Avoid_Shear_Reinf, 0);
     EXPECT_EQ(r->Transfer_Mask, 0);
     EXPECT_EQ(r->Ec2_Concrete_Grade, 8);
     EXPECT_EQ(r->Din01_Joint_Tension, 1);
+}
+
+// A version-13 block written by hand: lines 2 to 6 (55 integers), the mask, and the reals of
+// lines 24 to 31 that exist in version 13 (76 values; no Base_Stirrup_Reinf, the second copy of
+// Max_Reinf_Ratio wins); everything later keeps its default. The wall's check then applies: the
+// DIN 1045-1 user class and user steel keep the values read, the EC 2 library class C30/37 and
+// steel BSt 220 give the library values.
+TEST_F(StabBemeOps, Version13Block) {
+    Use(103, 2);
+    const std::string text =
+        "7 13\n"
+        "1 3 1 2 1 0 1 0 2 2 1 0 1 1 0\n"
+        "2 1 34 4 1 1 3 1 1 0 1 -1 1\n"
+        "2 1 7 1 0 1 2 1 0\n"
+        "10 0 1 1 2 0 1 1 0 1\n"
+        "2 9 1 0 1 3 0 1\n"
+        "2052\n"
+        "4.5 4.0 3.5 3.0 0.25 80.0 1.0 2.0 3.0 4.0 -20.0\n"
+        "10 8 6 12 14 16 18 20 0.25 180\n"
+        "2300 160 -11 380 0.25 10 12 14 16\n"
+        "33 0.8 -2.1 -3.4 1.9 510 540 30 195000 490 520 28 198000\n"
+        "0.6 0.45 40 6 31500 60\n"
+        "2400 170 -13 390 0.15 8 10 12 25\n"
+        "28 0.9 -2.2 -3.3 1.8 450 480 22 190000 460 470 21 191000\n"
+        "0.55 35 5 30000 70\n"
+        "8 58\n";
+    FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+    int number = 0;
+    Stab_BemeOps* r = Read_Stab_BemeOps(&number, f);
+    ASSERT_NE(r, nullptr);
+    made.push_back(r);
+    // The block ended where the next one begins.
+    int next = 0, version = 0;
+    EXPECT_EQ(std::fscanf(f, "%d %d", &next, &version), 2);
+    EXPECT_EQ(next, 8);
+    std::fclose(f);
+    EXPECT_EQ(number, 7);
+    // Line 2.
+    EXPECT_EQ(r->Reinforcement_Layout, 3);
+    EXPECT_EQ(r->Din88_Concrete_Grade, 2);
+    EXPECT_EQ(r->Din88_Full_Shear_Cover, 2);
+    EXPECT_EQ(r->Din88_Shear_K, 2);
+    EXPECT_EQ(r->Din88_Fatigue_Check, 0);
+    // Line 3.
+    EXPECT_EQ(r->Din88_Crack_Environment, 2);
+    EXPECT_EQ(r->Din01_Concrete_Grade, 34);
+    EXPECT_EQ(r->Din01_Steel_Grade, 4);
+    EXPECT_EQ(r->Din01_Shear_Steel_Grade, 1);
+    EXPECT_EQ(r->Din01_Min_Reinf, 3);
+    EXPECT_EQ(r->Din01_Crack_Reserved, -1);
+    EXPECT_EQ(r->Din01_Poor_Bond, 1);
+    // Line 4 (the composite joint is switched off by the wall's check).
+    EXPECT_EQ(r->Din88_First_Crack, 2);
+    EXPECT_EQ(r->Din01_Fatigue_T0, 7);
+    EXPECT_EQ(r->Din01_Avoid_Shear_Reinf, 1);
+    EXPECT_EQ(r->Din01_Joint, 0);
+    EXPECT_EQ(r->Din01_Joint_Surface, 2);
+    EXPECT_EQ(r->Din01_Restraint_Outside, 1);
+    // Lines 5 and 6: the EC 2 block, new in version 13.
+    EXPECT_EQ(r->Ec2_Concrete_Grade, 10);
+    EXPECT_EQ(r->Ec2_Steel_Grade, 0);
+    EXPECT_EQ(r->Ec2_Min_Reinf, 2);
+    EXPECT_EQ(r->Ec2_Poor_Bond, 1);
+    EXPECT_EQ(r->Ec2_First_Crack, 2);
+    EXPECT_EQ(r->Ec2_Fatigue_T0, 9);
+    EXPECT_EQ(r->Ec2_Joint_Surface, 3);
+    EXPECT_EQ(r->Ec2_Stress_By_Factor, 1);
+    EXPECT_EQ(r->Transfer_Mask, 2052);
+    // Line 24 without the stirrup reinforcement, the width change last.
+    EXPECT_EQ(r->Axis_Distance_4, 3.0);
+    EXPECT_EQ(r->Eff_Width_Start, 80);
+    EXPECT_EQ(r->Base_Reinf_4, 4.0);
+    EXPECT_EQ(r->Base_Stirrup_Reinf, 0);
+    EXPECT_EQ(r->Eff_Width_Change, -20);
+    EXPECT_EQ(r->Spiral_Sk, 12);
+    EXPECT_EQ(r->Din88_Stress_Range, 180);
+    EXPECT_EQ(r->Din01_Density, 2300);
+    EXPECT_EQ(r->Din01_Perm_Concrete_Stress, -11);
+    EXPECT_EQ(r->Din01_Bar_Diameter_4, 16);
+    // The user class and steel of DIN 1045-1 keep what was read.
+    EXPECT_EQ(r->Din01_Fck, 33);
+    EXPECT_EQ(r->Din01_Alpha, 0.8);
+    EXPECT_EQ(r->Din01_N_Exponent, 1.9);
+    EXPECT_EQ(r->Din01_Fyk, 510);
+    EXPECT_EQ(r->Din01_Es, 195000);
+    EXPECT_EQ(r->Din01_Shear_Fyk, 490);
+    EXPECT_EQ(r->Din01_Shear_Es, 198000);
+    EXPECT_EQ(r->Din01_Ecm, 31500);
+    EXPECT_EQ(r->Din88_Crack_Age_K, 0.6);
+    EXPECT_EQ(r->Din01_Strut_Angle, 40);
+    EXPECT_EQ(r->Din01_Shear_Reinf_Angle, 90) << "60 read, 90 outside the plane frame";
+    EXPECT_EQ(r->Ec2_Density, 2400);
+    EXPECT_EQ(r->Ec2_Crack_Width, 0.15);
+    EXPECT_EQ(r->Ec2_Bar_Diameter_4, 25);
+    EXPECT_EQ(r->Ec2_Kzt, 0.55);
+    EXPECT_EQ(r->Ec2_Strut_Angle, 35);
+    EXPECT_EQ(r->Max_Reinf_Ratio, 5) << "the second copy wins";
+    // EC 2: C30/37 and BSt 220 from the library; alpha 0.
+    EXPECT_EQ(r->Ec2_Alpha, 0);
+    EXPECT_EQ(r->Ec2_Fck, 30);
+    EXPECT_NEAR(r->Ec2_Ecm, 22000 * std::pow(3.8, 0.3), 0.5);
+    EXPECT_NEAR(r->Ec2_Fctm, 0.3 * std::pow(30.0, 2.0 / 3), 0.005);
+    EXPECT_EQ(r->Ec2_Fyk, 220);
+    EXPECT_EQ(r->Ec2_Shear_Fyk, 220);
+    EXPECT_EQ(r->Ec2_Shear_Es, r->Ec2_Es);
+    EXPECT_EQ(r->Ec2_Shear_Reinf_Angle, 90);
+    // Before version 56 the tension across the joint is on.
+    EXPECT_EQ(r->Din01_Joint_Tension, 1);
+    EXPECT_EQ(r->Ec2_Joint_Tension, 1);
+    // Not in version 13: defaults.
+    EXPECT_EQ(r->Din01_Kzt0, 1);
+    EXPECT_EQ(r->Din01_Cover_Compression, 3);
+    EXPECT_EQ(r->Din01_Fctm, 0);
+    EXPECT_EQ(r->Din01_Lever_Arm_Choice, 0);
 }
 
 // Version 52 holds some values in a form that is skipped word by word; the defaults stay.
@@ -776,7 +932,7 @@ TEST_F(StabBemeOps, DesignDataOfTheBeamsInTheDataStateCheck) {
     l->number = 7;
     l->beam = New_Beam_Material();
     l->member_options = Make_Stab_BemeOps();
-    // Without an owning position the slab thickness is 0: a flange as wide as the web fits.
+    // A flange as wide as the web fits.
     l->beam->b1 = l->beam->b2 = 35;
     for (auto [flange, errors] : {std::pair{35.0, 0}, {20.0, 1}}) {
         l->beam->flange1 = l->beam->flange2 = flange;
@@ -790,6 +946,56 @@ TEST_F(StabBemeOps, DesignDataOfTheBeamsInTheDataStateCheck) {
             EXPECT_EQ(Texts(n), std::vector<std::string>{"Linie 7: (Stab) effektive Plattenbreite < Stegbreite"});
             EXPECT_EQ(y, 120);
         }
+        Close_View_Area(n);
+    }
+}
+
+// The slab thickness of the check is the section's plate thickness t = 2 e - h (h 50, e 40:
+// t 30, so with the web 30 the note starts above 30 + 3 x 30 = 120); a haunched beam takes the
+// end's own (h 50, e 35: t 20, the bound 90 at the end); the owning position's thickness plays
+// no part. Upstand beams are checked like downstand beams, free beams not.
+TEST_F(StabBemeOps, TheSlabThicknessComesFromTheSection) {
+    Use(104, 2);
+    Model_Line* l = Create_Line_Between_Points(Create_Point(0, 0, 0), Create_Point(4, 0, 0));
+    ASSERT_NE(l, nullptr);
+    l->number = 3;
+    l->beam = New_Beam_Material();
+    l->member_options = Make_Stab_BemeOps();
+    Beam_Material* b = l->beam;
+    b->b1 = b->b2 = 30;
+    b->h1 = b->h2 = 50;
+    b->e1 = b->e2 = 40;
+    const std::string note = "Linie 3: (Stab) eff. Plattenbreite > Stegbreite+3*Plattendicke";
+    const std::string ok = "Bemessungsangaben der St\x84" "be  \x06";
+    struct Case {
+        int haunched;
+        double e2, flange1, flange2;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {0, 40, 120.0005, 120.0005, {ok}},
+        {0, 40, 120.01, 120.01, {note, ok}},
+        {1, 35, 90.0005, 90.0005, {ok}},
+        {1, 35, 120.0, 90.01, {note, ok}},
+    };
+    // An upstand beam works with the slab as well; a free rectangle is not checked.
+    b->flange1 = b->flange2 = 20;
+    for (auto [linked, sub_kind, errors] : {std::tuple{1, 1, 1}, {0, 0, 0}}) {
+        b->linked = linked, b->sub_kind = sub_kind;
+        const int n = Init_View_Area(10, 10, 600, 400, 0, 0);
+        int y = 100;
+        EXPECT_EQ(Check_Beam_Design_Data(n, &y), errors) << linked << sub_kind;
+        Close_View_Area(n);
+    }
+    b->linked = 1, b->sub_kind = 0;
+    for (const Case& c : cases) {
+        b->haunched = c.haunched;
+        b->e2 = c.e2;
+        b->flange1 = c.flange1, b->flange2 = c.flange2;
+        const int n = Init_View_Area(10, 10, 600, 400, 0, 0);
+        int y = 100;
+        EXPECT_EQ(Check_Beam_Design_Data(n, &y), 0) << c.flange2;
+        EXPECT_EQ(Texts(n), c.texts) << c.haunched << " " << c.flange2;
         Close_View_Area(n);
     }
 }

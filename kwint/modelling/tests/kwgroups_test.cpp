@@ -437,4 +437,25 @@ TEST_F(Groups, TheNewGroupSheet) {
     Free_All_Selection_Lists();
 }
 
+// The number's single steps: one up and one down from the number shown, never below 1; a typed
+// number beyond 10000 is taken as 10000.
+TEST_F(Groups, TheNewGroupNumberSteps) {
+    Line_Group* g = New_Group(3, 2);
+    g->number = 12;
+    Script("sheet Einrichtung einer neuen Gruppe\nclick \"Nummer +\"\nclick \"Nummer +\"\n"
+           "click \"Nummer +\"\nclick \"Nummer -\"\nclick \"OK\"\n");
+    EXPECT_EQ(Edit_New_Group(g), 1) << Log();
+    EXPECT_EQ(g->number, 14);
+    g->number = 1;
+    Script("sheet Einrichtung einer neuen Gruppe\nclick \"Nummer -\"\nclick \"OK\"\n");
+    EXPECT_EQ(Edit_New_Group(g), 1) << Log();
+    EXPECT_EQ(g->number, 1);
+    Script("sheet Einrichtung einer neuen Gruppe\nfield \"Nummer\" 20000\nclick \"OK\"\n");
+    EXPECT_EQ(Edit_New_Group(g), 1) << Log();
+    EXPECT_EQ(g->number, 10000);
+    Script("sheet Einrichtung einer neuen Gruppe\nclick \"Nummer +\"\nclick \"OK\"\n");
+    EXPECT_EQ(Edit_New_Group(g), 1) << Log();
+    EXPECT_EQ(g->number, 10000) << "the step stays within the range";
+}
+
 } // namespace

@@ -12,6 +12,10 @@
 #include "kwint/app/kwdata.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/loads/kwlload.h"
+#include "kwint/loads/kwlloadpick.h"
+#include "kwint/loads/kwpload.h"
+#include "kwint/loads/kwploadview.h"
 #include "kwint/positions/kwdispl.h"
 #include "kwint/loads/tests/view_fixture.h"
 
@@ -151,6 +155,69 @@ TEST_F(SelectionListTest, DisplacementsByTheirPlace) {
     Delete_Support_Displacement(first);
     EXPECT_EQ(Written(), "\nSELLECTIONLISTS 1\n1 \xAE" "S\xAF 0 0 0 0 0 0 0 3 0 0 0\n 0 -1 -1\n0\n");
     Delete_Support_Displacement(second);
+}
+
+// Line loads and point loads by their place in their lists: the selected ones stored, written,
+// read back into the same records and selected again by a click; a record deleted since is
+// written -1. In the frame classes the line-load references are kept as read.
+TEST_F(SelectionListTest, LineAndPointLoadsByTheirPlace) {
+    Line_Load* before = New_Line_Load(); // place 0, not in the list
+    before->line = lines[1];
+    Line_Load* line_load = New_Line_Load();
+    line_load->line = lines[0];
+    line_load->start[2] = line_load->end[2] = 4;
+    Set_Line_Load_Flags(line_load);
+    Point_Load* point_load = New_Point_Load();
+    point_load->point = Point_At(2, 2);
+    point_load->value[2] = 10;
+    Set_Point_Load_Flags(point_load);
+    Line_Load* ll[1] = {line_load};
+    Point_Load* pl[1] = {point_load};
+    Apply_Line_Load_Members(1, ll, 1);
+    Apply_Selection_List_Point_Loads(1, pl, 1);
+    ASSERT_EQ(Count_Selected_Line_Loads(), 1);
+    ASSERT_EQ(Count_Selected_Point_Loads(), 1);
+    Selection_List* list = Store_Selection_As_List("Lasten");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->counts[5], 1);
+    EXPECT_EQ(list->counts[6], 1);
+    LoadViewTest::Free_Selection();
+    Deselect_Line_Load_Entries(line_load);
+    Deselect_Point_Load_Entries(point_load);
+    Add_Selected_Line_Load_Entries(-1);
+    Add_Selected_Point_Load_Entries(-1);
+    const std::string text =
+        "\nSELLECTIONLISTS 1\n1 \xAE" "Lasten\xAF 0 0 0 0 0 1 1 0 0 0 0\n 1\n 0\n0\n";
+    EXPECT_EQ(Written(), text);
+    Free_All_Selection_Lists();
+    Read_Text(text);
+    ASSERT_EQ(Selection_List_Count(), 1);
+    Selection_List* read = First_Selection_List();
+    EXPECT_EQ(read->entries[5][0], line_load);
+    EXPECT_EQ(read->entries[6][0], point_load);
+    Apply_Selection_List(read);
+    EXPECT_NE(line_load->selection[2], nullptr);
+    EXPECT_NE(point_load->selection[2], nullptr);
+    EXPECT_EQ(Count_Selected_Line_Loads(), 1);
+    EXPECT_EQ(Count_Selected_Point_Loads(), 1);
+    Apply_Selection_List(read);
+    EXPECT_EQ(line_load->selection[2], nullptr);
+    EXPECT_EQ(point_load->selection[2], nullptr);
+    EXPECT_EQ(Count_Selected_Line_Loads() + Count_Selected_Point_Loads(), 0);
+    Delete_Line_Load(before);
+    Free_Point_Load(point_load);
+    EXPECT_EQ(Written(), "\nSELLECTIONLISTS 1\n1 \xAE" "Lasten\xAF 0 0 0 0 0 1 1 0 0 0 0\n 0\n -1\n0\n");
+
+    Free_All_Selection_Lists();
+    Application(121);
+    const std::string frame =
+        "\nSELLECTIONLISTS 1\n1 \xAE" "Ring\xAF 0 0 0 0 0 2 0 0 0 0 0\n 3 7\n0\n";
+    Read_Text(frame);
+    ASSERT_EQ(Selection_List_Count(), 1);
+    EXPECT_EQ(First_Selection_List()->entries[5], nullptr);
+    EXPECT_EQ(Written(), frame);
+    Apply_Selection_List(First_Selection_List());
+    EXPECT_EQ(Count_Selected_Line_Loads(), 0);
 }
 
 // A deleted line is written 0; read again, its entry is empty, and applying the list passes it

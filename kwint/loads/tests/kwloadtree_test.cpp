@@ -1,0 +1,82 @@
+// The load items of the model tree: each an object item of state 16, or 17 with the selection
+// mark while its load is selected, the image that of its kind; a plain click on the item toggles
+// both.
+#include <gtest/gtest.h>
+
+#include "kwint/app/kwtree.h"
+#include "kwint/loads/kwaload.h"
+#include "kwint/loads/kwaloadview.h"
+#include "kwint/loads/kwlload.h"
+#include "kwint/loads/kwpload.h"
+#include "kwint/loads/tests/view_fixture.h"
+#include "vemogrft/treeview.h"
+
+namespace {
+
+class LoadTreeItems : public LoadViewTest {
+  protected:
+    void SetUp() override {
+        LoadViewTest::SetUp();
+        plate = Square();
+        Number();
+        Look_At_Square();
+    }
+    void TearDown() override {
+        Deactivate_Model_Tree();
+        LoadViewTest::TearDown();
+    }
+    Model_Area* plate = nullptr;
+    static int State(TreeViewItem* item) {
+        return getTreeViewItemData(item)->flags & 0xFF;
+    }
+};
+
+} // namespace
+
+TEST_F(LoadTreeItems, StateSixteenOrSeventeenWithTheSelection) {
+    Area_Load* area_load = New_Area_Load();
+    area_load->area = plate;
+    area_load->unit_weight = 25;
+    Line_Load* line_load = New_Line_Load();
+    line_load->line = First_Line();
+    line_load->start[2] = line_load->end[2] = 3;
+    Set_Line_Load_Flags(line_load);
+    Point_Load* point_load = New_Point_Load();
+    point_load->point = Point_At(2, 2);
+    point_load->value[2] = 10;
+    Set_Point_Load_Flags(point_load);
+    Build_Model_Tree();
+    struct Row {
+        const char* name;
+        TreeViewItem* (*item)(void*);
+        void* load;
+        int kind;
+        bool (*selected)(void*);
+    };
+    const Row rows[] = {
+        {"area load", [](void* l) { return static_cast<Area_Load*>(l)->tree_item; }, area_load,
+         Tree_Area_Load, [](void* l) { return static_cast<Area_Load*>(l)->selection != nullptr; }},
+        {"line load", [](void* l) { return static_cast<Line_Load*>(l)->tree_item; }, line_load,
+         Tree_Line_Load,
+         [](void* l) { return static_cast<Line_Load*>(l)->selection[2] != nullptr; }},
+        {"point load", [](void* l) { return static_cast<Point_Load*>(l)->tree_item; },
+         point_load, Tree_Point_Load,
+         [](void* l) { return static_cast<Point_Load*>(l)->selection[2] != nullptr; }},
+    };
+    for (const Row& r : rows) {
+        TreeViewItem* item = r.item(r.load);
+        ASSERT_NE(item, nullptr) << r.name;
+        EXPECT_EQ(State(item), 16) << r.name;
+        EXPECT_EQ(getTreeViewItemData(item)->kind, r.kind) << r.name << ": the image of its kind";
+        EXPECT_EQ(Handle_Tree_Check(item, 1), -5) << r.name;
+        EXPECT_TRUE(r.selected(r.load)) << r.name;
+        EXPECT_EQ(State(r.item(r.load)), 17) << r.name;
+        EXPECT_EQ(Handle_Tree_Check(r.item(r.load), 1), -5) << r.name;
+        EXPECT_FALSE(r.selected(r.load)) << r.name;
+        EXPECT_EQ(State(r.item(r.load)), 16) << r.name;
+    }
+    // A load selected before the tree is built starts at 17.
+    Select_All_Point_Loads();
+    Build_Model_Tree();
+    EXPECT_EQ(State(point_load->tree_item), 17);
+}
