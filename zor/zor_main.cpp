@@ -387,7 +387,7 @@ int WritePrintList(int printList, FEViewLayerList* layers) {
         }
     }
     if (list && std::fclose(list) != 0) ok = 0;
-    if (Zor.itemCount == 0) {
+    if (Zor.itemCount == 0 && !Zor.optionP) {
         const std::string name = Print_List_File(printList);
         if (!name.empty()) Remove_Work(name.c_str());
     }
