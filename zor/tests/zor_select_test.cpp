@@ -245,3 +245,60 @@ TEST(ZorSelect, IndexedLookupGivesTheAnswersOfTheScan) {
 }
 
 } // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The input module's own lists: the square plate of the example saved headless by kwint (the
+// frame menu's "Datenzustand" -> "Ende", the end sheet's OK), then loaded with the program
+// folder's control set of application 104.
+TEST(ZorSelect, TheListsKwintWritesLoadWithTheControlSet) {
+    Zor_Folders f("zor_sel_kwint");
+    fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "examples/square/QUAD.KWD", f.comp / "QUAD.KWD");
+    for (const char* sub : {"data", "temp", "windows"}) fs::create_directories(f.root / sub);
+    const int x0 = 320 - 152, y0 = 240 - 150;
+    std::string script = "menu Datenzustand\n";
+    for (int i = 0; i < 7; ++i) script += "key 336\n";
+    const std::string ok = std::to_string(x0 + 278) + " " + std::to_string(y0 + 279) + "\n";
+    script += "key 13\nsheet Eingabe beenden\npress " + ok + "release " + ok;
+    Zor_Write(f.root / "script", script);
+    Zor_Write(f.root / "answers", "");
+    const std::string r = f.root.string();
+    const std::string command = "cd " + f.comp.string() + " && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_LOG=" +
+                                r + "/log VEMO_INPUT_SCRIPT=" + r + "/script VEMO_ANSWERS=" + r +
+                                "/answers VEMO_WINDOWS=" + r + "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=104 DATA=" +
+                                r + "/data EXEC=" + SUITE_BINARY_DIR + "/kwint TEMP=" + r +
+                                "/temp timeout 60 " + SUITE_BINARY_DIR + "/kwint/kwint QUAD > " + r +
+                                "/out 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << Zor_Read(f.root / "out");
+    ASSERT_TRUE(fs::exists(f.prefix + "OBJS.PSL"));
+    ASSERT_TRUE(fs::exists(f.prefix + "L000.PSL"));
+    for (const char* name : {"OBJS0104.PSL", "L0000104.PSL", "S0000104.PSL"})
+        fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "zor/data" / name, f.exec / name);
+    ASSERT_EQ(Load_Print_Selection(), 1);
+    EXPECT_EQ(Sel_Control->variantNumber, 0);  // kwint's "0 0"
+    EXPECT_STREQ(Sel_Control->name, "Standard");
+    // The position "Platte" (class 1, number 1) of the object type "Positionen".
+    ASSERT_FALSE(Sel_Control->objects.empty());
+    const SelObject* plate = Sel_Control->objects[0];
+    EXPECT_STREQ(plate->name, "Platte");
+    EXPECT_EQ(plate->objectClass, 1);
+    EXPECT_EQ(plate->number, 1);
+    ASSERT_NE(plate->type, nullptr);
+    EXPECT_STREQ(plate->type->name, "Positionen");
+    // Every object kwint writes is read: the position, four lines, the position's design.
+    const std::string objs = Zor_Read(f.prefix + "OBJS.PSL");
+    int lines = 0;
+    for (char c : objs) lines += c == '\n';
+    EXPECT_EQ(int(Sel_Control->objects.size()), lines - 2);
+    // kwint's results list ("0 0": no load case, no verification) adds no entry; the control
+    // set's own entries follow: the load cases' template entry among them.
+    ASSERT_NE(Sel_Results, nullptr);
+    bool loadCases = false;
+    for (const SelEntry* e : Sel_Results->entries)
+        if (e->kind && e->kind->kindId == 2 && (e->idWord & Sel_Id_Mask) == 0) loadCases = true;
+    EXPECT_TRUE(loadCases);
+}
+
+} // namespace
