@@ -2,6 +2,8 @@
 #include "zor/zor_main.h"
 
 #include <cstdlib>
+#include <map>
+#include <tuple>
 #include <cstring>
 
 #include "strtools.h"
@@ -115,7 +117,49 @@ bool Walk(Geometric* object, Walk_Context* w) {
     return true;
 }
 
+// The entries of a selection list by (kind, id, parent): the first of each key, the first of
+// each (kind, parent), and the last entry of id 0 of each kind; built once per list (the
+// entries do not change after loading).
+struct Entry_Index {
+    const SelResultList* list = nullptr;
+    size_t count = 0;
+    std::map<std::tuple<const SelResultKind*, int32_t, const SelEntry*>, SelEntry*> byId;
+    std::map<std::pair<const SelResultKind*, const SelEntry*>, SelEntry*> firstOf;
+    std::map<const SelResultKind*, SelEntry*> lastZero;
+};
+Entry_Index entry_index[2];
+
+const Entry_Index& Index_Of(const SelResultList* sel) {
+    Entry_Index& x = entry_index[sel->listIndex == 1 ? 1 : 0];
+    if (x.list == sel && x.count == sel->entries.size()) return x;
+    x = Entry_Index();
+    x.list = sel;
+    x.count = sel->entries.size();
+    for (SelEntry* e : sel->entries) {
+        if (!e->kind) continue;
+        x.byId.emplace(std::make_tuple(e->kind, Entry_Id(e), e->parent), e);
+        x.firstOf.emplace(std::make_pair(e->kind, e->parent), e);
+        if (Entry_Id(e) == 0) x.lastZero[e->kind] = e;
+    }
+    return x;
+}
+
 } // namespace
+
+SelEntry* Find_Layer_Entry(const SelResultList* sel, const SelResultKind* kind, const SelEntry* parent,
+                           int32_t number) {
+    if (!sel || !kind) return nullptr;
+    const Entry_Index& x = Index_Of(sel);
+    if (number > 0) {
+        auto it = x.byId.find(std::make_tuple(kind, number, parent));
+        if (it != x.byId.end()) return it->second;
+    } else {
+        auto it = x.firstOf.find(std::make_pair(kind, parent));
+        if (it != x.firstOf.end()) return it->second;
+    }
+    auto z = x.lastZero.find(kind);
+    return z == x.lastZero.end() ? nullptr : z->second;
+}
 
 void Reset_Result_Sets() {
     Result_Sets.clear();
@@ -279,15 +323,7 @@ int WritePrintListContents(FILE** list, int printList, SelResultList* sel, SelEn
     for (int32_t i = 0; i < g->size(); ++i) {
         FEViewLayer* layer = As_Layer(g->memberAt(i));
         if (!layer) continue;
-        const int32_t n = layer->getNumber();
-        SelEntry* entry = nullptr;
-        SelEntry* fallback = nullptr;
-        for (SelEntry* e : sel->entries) {
-            if (e->kind != kind) continue;
-            if (Entry_Id(e) == 0) fallback = e;
-            if (!entry && e->parent == parent && (n <= 0 || Entry_Id(e) == n)) entry = e;
-        }
-        if (!entry) entry = fallback;
+        SelEntry* entry = Find_Layer_Entry(sel, kind, parent, layer->getNumber());
         if (!entry || entry->state == 0) continue;
         if (!Zor.optionP) {
             if (!*list) {
@@ -468,6 +504,7 @@ int PrintListGeneratorMain(int argc, char** argv) {
 
 void Reset_Zor_Run() {
     Zor = Zor_Run();
+    for (auto& x : entry_index) x = Entry_Index();
     Result_Sets.clear();
     Print_List_Names.clear();
 }

@@ -80,6 +80,11 @@ int WriteLayerListContents(FILE** list, int printList, SelResultList* sel, FEVie
                            SelEntry* group);
 int WritePrintListContents(FILE** list, int printList, SelResultList* sel, SelEntry* parent,
                            SelResultKind* kind, FEViewLayerList* layers, Geometric* group);
+// The selection entry of a layer numbered so: with a number above 0 the first entry of the
+// kind with that id under the parent, else the first of the kind under the parent; failing
+// that the last entry of the kind with id 0 (the one for every layer not named).
+SelEntry* Find_Layer_Entry(const SelResultList* sel, const SelResultKind* kind, const SelEntry* parent,
+                           int32_t number);
 int PrintEntryItems(FILE* list, SelEntry* entry, FEViewLayerList* layers, FEViewLayer* layer);
 int PrintObjectEntry(FILE* list, Geometric* object, PrintDescriptor* descriptor);
 

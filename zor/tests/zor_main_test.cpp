@@ -459,3 +459,73 @@ TEST(ZorScreen, ProgressSheetAndColoursHeadless) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ZorDriver, TheEntryOfALayer) {
+    SelResultList list;
+    SelResultKind k2, k3;
+    SelEntry group, a, b, zero, later, inGroup;
+    group.idWord = 1 | Sel_Group_Flag;
+    a.kind = &k2, a.idWord = 1;
+    b.kind = &k2, b.idWord = 2;
+    zero.kind = &k2, zero.idWord = 0;
+    later.kind = &k2, later.idWord = 0, later.parent = &group;
+    inGroup.kind = &k3, inGroup.idWord = 5, inGroup.parent = &group;
+    list.entries = {&group, &a, &b, &zero, &later, &inGroup};
+    struct Case {
+        SelResultKind* kind;
+        SelEntry* parent;
+        int32_t number;
+        SelEntry* want;
+    } cases[] = {
+        {&k2, nullptr, 2, &b},
+        {&k2, nullptr, 7, &later},      // not named: the last entry of id 0
+        {&k2, nullptr, 0, &a},          // number 0: the first entry under the parent
+        {&k2, &group, 0, &later},
+        {&k3, &group, 5, &inGroup},
+        {&k3, nullptr, 5, nullptr},     // no entry under that parent, none of id 0
+    };
+    Reset_Zor_Run();
+    for (const Case& c : cases)
+        EXPECT_EQ(Find_Layer_Entry(&list, c.kind, c.parent, c.number), c.want) << c.number;
+    Reset_Zor_Run();
+}
+
+TEST(ZorJobFile, ThreeLinesInTemp) {
+    Zor_Folders f("zor_job");
+    const fs::path temp = f.root / "temp";
+    fs::create_directories(temp);
+    setenv("TEMP", temp.c_str(), 1);
+    EXPECT_EQ(Write_Job_File("/exec\\ZOR.EXE", 1), 1);
+    EXPECT_EQ(Zor_Read(temp / "MOBRNTEL.JOB"), "/exec\\ZOR.EXE\n/exec\\ZOR.EXE\n" + f.prefix + "\n");
+    fs::remove(temp / "MOBRNTEL.JOB");
+    // No plot-job file open: zor writes none.
+    Write_Plot_Job_File_Job();
+    EXPECT_FALSE(fs::exists(temp / "MOBRNTEL.JOB"));
+    // A plot-job file was opened: closed, and the job file names the plot program.
+    Plot_Job_File = std::fopen((temp / "KELDOPAR.JOB").c_str(), "w");
+    Write_Plot_Job_File_Job();
+    EXPECT_EQ(Plot_Job_File, nullptr);
+    const std::string keldopar = f.exec.string() + "\\KELDOPAR.EXE\n";
+    EXPECT_EQ(Zor_Read(temp / "MOBRNTEL.JOB"), keldopar + keldopar + f.prefix + "\n");
+    // Without TEMP or a program: nothing.
+    unsetenv("TEMP");
+    EXPECT_EQ(Write_Job_File("/exec\\ZOR.EXE", 1), 0);
+    setenv("TEMP", temp.c_str(), 1);
+    EXPECT_EQ(Write_Job_File("", 1), 0);
+    unsetenv("TEMP");
+}
+
+TEST(ZorJobFile, StatusLinesAndTheAbortQuestion) {
+    EXPECT_STREQ(Status_Text(0), "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n");
+    EXPECT_STREQ(Status_Text(1), "STAT 2\nHIST Drucklisten bedingt erzeugt.\nSAVE 4\n");
+    EXPECT_STREQ(Status_Text(3), "STAT 3\nHIST Drucklistenerzeugung abgebrochen.\nSAVE 4\n");
+    // Headless the question takes its preset, "yes": the program may end, and the status then
+    // says the lists were not finished.
+    setenv("VEMO_HEADLESS", "1", 1);
+    EXPECT_EQ(AskAbortGeneration(), 0x8000);
+    EXPECT_GE(Run_State(), 2);
+}
+
+} // namespace
