@@ -232,6 +232,28 @@ TEST(Outlines, AStraightLineIsOnePartOfItsArea) {
     Free_Outline_Data(m);
 }
 
+// Two collinear lines of different thickness: at their common node the side chains end apart by
+// half the difference of the thicknesses; a gap of 0.001 or more is bridged by a straight step,
+// one below is joined without a duplicate point.
+TEST(Outlines, GapsAtANodeBridgedOrJoined) {
+    auto build = [](double t2) {
+        Section_Line_Model* m = New_Section_Line_Model(3, 2);
+        Set_Section_Node(m, 0, 0, 0), Set_Section_Node(m, 1, 50, 0), Set_Section_Node(m, 2, 100, 0);
+        Set_Section_Line(m, 0, 0, 1, 0, 10, 10, 0, 0, 0, 0, 0, 0);
+        Set_Section_Line(m, 1, 1, 2, 0, t2, t2, 0, 0, 0, 0, 0, 0);
+        const int parts = Create_OverAll_Outline(m, 0);
+        Free_Outline_Data(m);
+        return parts;
+    };
+    ASSERT_EQ(build(4), 1);
+    EXPECT_NEAR(Outline_Total_Area(), 50 * 10 + 50 * 4, 1e-6);
+    ASSERT_EQ(build(10 - 2 * 0.00105), 1);
+    const int bridged = Outline_Edge_Point_Count(0, 0);
+    ASSERT_EQ(build(10 - 2 * 0.00095), 1);
+    const int joined = Outline_Edge_Point_Count(0, 0);
+    EXPECT_EQ(bridged, joined + 2); // one step on each side
+}
+
 // A tube of outer radius R and wall s: one part with one hole; the net area tends to
 // pi (R² - r²) as the arcs get more points (mode 1 closer than mode 0).
 TEST(Outlines, ATubeTendsToTheRingArea) {
