@@ -1,7 +1,9 @@
 #include "kwint/memberdata/kwprofile.h"
 
-// No profiles are held yet: no name is found.
+Profile_Record* Find_Profile(const char* name) {
+    return Find_Manager_Profile(name);
+}
 
-Profile_Record* Find_Profile(const char*) {
-    return nullptr;
+Profile_Record* Read_Profile_From_Table(const char* name) {
+    return Read_Manager_Profile(name);
 }

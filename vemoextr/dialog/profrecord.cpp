@@ -17,11 +17,6 @@ long long Milli(double v) {
     return static_cast<long long>(std::trunc(1000 * v));
 }
 
-uint8_t Rotate_Right(uint8_t b, int n) {
-    n &= 7;
-    return n ? uint8_t((b >> n) | (b << (8 - n))) : b;
-}
-
 char* Owned_Text(const uint8_t* bytes, int n) {
     if (n <= 0) return nullptr;
     char* t = static_cast<char*>(Tool_Calloc(size_t(n) + 1));
@@ -39,6 +34,12 @@ float Le_Float(const uint8_t* p) {
 } // namespace
 
 extern "C" {
+
+int Rotate_Name_Byte(int k, int c) {
+    const int n = k & 7;
+    const unsigned b = unsigned(c) & 0xFF;
+    return n ? int(((b >> n) | (b << (8 - n))) & 0xFF) : int(b);
+}
 
 void Set_Profile_View_Scale(float scale, float x0, float y0, int px0, int py0) {
     scale_ = scale, x0_ = x0, y0_ = y0, px0_ = px0, py0_ = py0;
@@ -95,13 +96,15 @@ int Read_Profile_Record(FILE* file, ProfileRecord* record) {
     record->flags35 = head[4] >> 3 & 7;
     record->flags02 = head[4] & 7;
     const int key = head[0] & 15;
-    for (int i = 0; i < l1 + l2; ++i) names[i] = Rotate_Right(names[i], key);
+    for (int i = 0; i < l1 + l2; ++i) names[i] = uint8_t(Rotate_Name_Byte(key, names[i]));
     record->name1 = Owned_Text(names, l1);
     record->name2 = Owned_Text(names + l1, l2);
     for (int i = 0; i < 39; ++i) record->values[i] = Le_Float(values + 4 * i);
     record->values[12] *= 0.1f;
     record->values[13] *= 0.1f;
     if (record->shape == 'Z') record->values[1] = 2 * record->values[1] - record->values[2];
+    // Circular hollow sections: value 36 from the outer diameter.
+    if (record->shape == 'K') record->values[36] = record->values[0] * 3.141592654f * 0.01f;
     return 1;
 }
 

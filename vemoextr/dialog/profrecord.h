@@ -7,7 +7,8 @@
 // the scrambling key), the lengths L1 and L2 of the two names, a number, a flag byte, 39 bytes
 // of names (L1 + L2 of them used, L1 + L2 at most 39), 39 values as 32-bit floats. The names
 // are stored scrambled: each byte rotated to the left by (key mod 8) bits; the reader rotates
-// it back to the right.
+// it back to the right. A kind code above 9 leaves the shape as the caller set it; for a circular
+// hollow section (K) value 36 becomes value 0 x pi x 0.01.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,8 @@ float Scale_Pixel_to_X(int px);
 
 int Point_In_Outline(const OutlinePoint* first, double x, double y);
 
+// The name byte c rotated right by k bits (k taken modulo 8).
+int Rotate_Name_Byte(int k, int c);
 // 1 after a record was read; 0 at a short read or a record whose names overrun their area
 // (nothing of it is kept then).
 int Read_Profile_Record(FILE* file, ProfileRecord* record);

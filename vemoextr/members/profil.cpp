@@ -122,8 +122,10 @@ void free_manager_names(Manager_Profile* m) {
 // Record i (0-based) of "ProfilData.bin" into m; false at a short read.
 bool read_manager_record(FILE* f, long i, Manager_Profile* m) {
     if (std::fseek(f, i * MANAGER_RECORD_SIZE, SEEK_SET) != 0) return false;
+    // A kind code without a letter gives a record without shape (and so without line model),
+    // not the shape of the record read before.
     ProfileRecord rec{};
-    rec.shape = m->shape;
+    rec.shape = 0;
     if (!Read_Profile_Record(f, &rec)) return false;
     free_manager_names(m);
     m->name = rec.name1 ? QRN_Strdup(SOURCE, __LINE__, "profile name", rec.name1) : nullptr;
