@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <string>
 #include <new>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
