@@ -251,11 +251,17 @@ TEST(ZorRun, OptionPOpensAndRemovesNoPrintListAndSpoolFilesGo) {
     const std::string prefix = (c / "NWQD").string();
     Zor_Write(prefix + "_ERG.OLI", "alt");
     fs::remove(prefix + "_BNW.OLI");
-    Zor_Write(prefix + "Z000.SPF", "alt");  // a spool file of row 0 (load cases)
+    Zor_Write(prefix + "Z000.SPF", "alt");  // spool files of row 0 (load cases, selected)
+    Zor_Write(prefix + "Z017.SPF", "alt");
+    Zor_Write(prefix + "Y000.SPF", "alt");  // and of row 1 (collectives, not selected)
     EXPECT_EQ(Run_Zor(c, prefix + " -P 2"), 0);
     EXPECT_EQ(Zor_Read(prefix + "_ERG.OLI"), "alt");
     EXPECT_FALSE(fs::exists(prefix + "_BNW.OLI"));
     EXPECT_FALSE(fs::exists(prefix + "Z000.SPF"));
+    EXPECT_FALSE(fs::exists(prefix + "Z017.SPF"));
+    EXPECT_TRUE(fs::exists(prefix + "Y000.SPF"));
+    for (auto [row, letter] : {std::pair{0, 'Z'}, {1, 'Y'}, {25, 'A'}, {26, '@'}, {27, '_'}, {40, '_'}})
+        EXPECT_EQ(Spool_Letter(row), letter) << row;
     // "2 -P": the option word after a number is no option; set 2 alone is written.
     EXPECT_EQ(Run_Zor(c, prefix + " 2 -P"), 0);
     EXPECT_EQ(Chapters(Zor_Read(prefix + "_ERG.OLI")).size(), 2u);
