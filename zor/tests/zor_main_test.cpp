@@ -445,10 +445,11 @@ TEST(ZorScreen, ProgressSheetAndColoursHeadless) {
         EXPECT_EQ(plat::Gfx_Pixel(10, 300), 0x32322Au);
         Show_Batch_Progress_Sheet();
         EXPECT_TRUE(Batch_Progress_Sheet_Shown());
-        // The sheet's face between its frame and the fields, the screen beside it.
-        EXPECT_EQ(plat::Gfx_Pixel(147, 110), c.face) << (c.menu ? c.menu : "-");
-        EXPECT_EQ(plat::Gfx_Pixel(140, 90), 0x32322Au);
-        EXPECT_EQ(plat::Gfx_Pixel(592, 60), 0x32322Au);
+        // The sheet from (144, 50) to (589, 129) in the menu colour, the screen around it.
+        for (auto [x, y] : {std::pair{144, 50}, {589, 50}, {144, 129}, {589, 129}, {147, 110}})
+            EXPECT_EQ(plat::Gfx_Pixel(x, y), c.face) << (c.menu ? c.menu : "-") << " " << x << "," << y;
+        for (auto [x, y] : {std::pair{143, 50}, {144, 49}, {590, 129}, {589, 130}})
+            EXPECT_EQ(plat::Gfx_Pixel(x, y), 0x32322Au) << x << "," << y;
         EXPECT_EQ(plat::Gfx_Rgb(2), c.cyan);
         Show_Progress_Field(4, "Tabelle");
         EXPECT_STREQ(Progress_Field_Text(4), "Tabelle");
