@@ -258,14 +258,13 @@ int RemoveOldPrintList(int printList) {
     return name.empty() ? 0 : Remove_Work(name.c_str());
 }
 
+char Spool_Letter(int row) { return row > 26 ? '_' : char(90 - row); }
+
 void DeleteSpoolFiles(int row) {
     if (row < 0 || row >= int(Result_Sets.size()) || !Result_Sets[size_t(row)].selected) return;
-    // The spool files of the row's plot jobs: one letter, the row's index, "SPF".
-    for (char c = 'A'; c <= 'Z'; ++c) {
-        char pattern[16];
-        std::snprintf(pattern, sizeof pattern, "%c%3.3d.SPF", c, row);
-        Remove_Work(pattern);
-    }
+    char pattern[16];
+    std::snprintf(pattern, sizeof pattern, "%c*.SPF", Spool_Letter(row));
+    Remove_Work_Files(pattern);
 }
 
 int PrintObjectEntry(FILE* list, Geometric* object, PrintDescriptor* d) {
@@ -422,7 +421,10 @@ int WritePrintList(int printList, FEViewLayerList* layers) {
             }
         }
     }
-    if (list && std::fclose(list) != 0) ok = 0;
+    if (list && std::fclose(list) != 0) {
+        Report_Run_Failure("Fehler beim Schreiben der Druckliste \"%s\"", Print_List_File(printList).c_str());
+        ok = 0;
+    }
     if (Zor.itemCount == 0 && !Zor.optionP) {
         const std::string name = Print_List_File(printList);
         if (!name.empty()) Remove_Work(name.c_str());

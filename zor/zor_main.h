@@ -74,6 +74,9 @@ void Select_Result_Sets(const std::vector<std::string>& numbers);
 void SelectAllResultSets(int flag);
 ResultSetRow* FindResultSet(const char* text);
 int RemoveOldPrintList(int printList);
+// The letter of a result set's spool files: "Z" for the row at index 0 down to "@" at 26,
+// "_" beyond.
+char Spool_Letter(int row);
 void DeleteSpoolFiles(int row);
 int WritePrintList(int printList, FEViewLayerList* layers);
 int WriteLayerListContents(FILE** list, int printList, SelResultList* sel, FEViewLayerList* layers,

@@ -328,9 +328,9 @@ SelResultList* Read_Result_List(FILE* f, SelControl* control, int listIndex) {
             !Read_Int(f, &alias.newKind) || !Read_Int(f, &alias.newEntry) ||
             !Read_Int(f, &alias.pathCount) || alias.pathCount < 0 || alias.pathCount > 10)
             return nullptr;
+        // The path's group ids on the rest of the alias line, innermost first.
         int ids[10];
-        if (!Read_Int_Line(f, ids, 10)) return nullptr;  // the rest of the alias line
-        if (alias.pathCount > 0 && !Read_Int_Line(f, ids, 10)) return nullptr;
+        if (!Read_Int_Line(f, ids, 10)) return nullptr;
         for (int x = 0; x < alias.pathCount; ++x) alias.path[x] = ids[x];
         list->aliases.push_back(alias);
     }

@@ -251,11 +251,17 @@ TEST(ZorRun, OptionPOpensAndRemovesNoPrintListAndSpoolFilesGo) {
     const std::string prefix = (c / "NWQD").string();
     Zor_Write(prefix + "_ERG.OLI", "alt");
     fs::remove(prefix + "_BNW.OLI");
-    Zor_Write(prefix + "Z000.SPF", "alt");  // a spool file of row 0 (load cases)
+    Zor_Write(prefix + "Z000.SPF", "alt");  // spool files of row 0 (load cases, selected)
+    Zor_Write(prefix + "Z017.SPF", "alt");
+    Zor_Write(prefix + "Y000.SPF", "alt");  // and of row 1 (collectives, not selected)
     EXPECT_EQ(Run_Zor(c, prefix + " -P 2"), 0);
     EXPECT_EQ(Zor_Read(prefix + "_ERG.OLI"), "alt");
     EXPECT_FALSE(fs::exists(prefix + "_BNW.OLI"));
     EXPECT_FALSE(fs::exists(prefix + "Z000.SPF"));
+    EXPECT_FALSE(fs::exists(prefix + "Z017.SPF"));
+    EXPECT_TRUE(fs::exists(prefix + "Y000.SPF"));
+    for (auto [row, letter] : {std::pair{0, 'Z'}, {1, 'Y'}, {25, 'A'}, {26, '@'}, {27, '_'}, {40, '_'}})
+        EXPECT_EQ(Spool_Letter(row), letter) << row;
     // "2 -P": the option word after a number is no option; set 2 alone is written.
     EXPECT_EQ(Run_Zor(c, prefix + " 2 -P"), 0);
     EXPECT_EQ(Chapters(Zor_Read(prefix + "_ERG.OLI")).size(), 2u);
@@ -439,10 +445,11 @@ TEST(ZorScreen, ProgressSheetAndColoursHeadless) {
         EXPECT_EQ(plat::Gfx_Pixel(10, 300), 0x32322Au);
         Show_Batch_Progress_Sheet();
         EXPECT_TRUE(Batch_Progress_Sheet_Shown());
-        // The sheet's face between its frame and the fields, the screen beside it.
-        EXPECT_EQ(plat::Gfx_Pixel(147, 110), c.face) << (c.menu ? c.menu : "-");
-        EXPECT_EQ(plat::Gfx_Pixel(140, 90), 0x32322Au);
-        EXPECT_EQ(plat::Gfx_Pixel(592, 60), 0x32322Au);
+        // The sheet from (144, 50) to (589, 129) in the menu colour, the screen around it.
+        for (auto [x, y] : {std::pair{144, 50}, {589, 50}, {144, 129}, {589, 129}, {147, 110}})
+            EXPECT_EQ(plat::Gfx_Pixel(x, y), c.face) << (c.menu ? c.menu : "-") << " " << x << "," << y;
+        for (auto [x, y] : {std::pair{143, 50}, {144, 49}, {590, 129}, {589, 130}})
+            EXPECT_EQ(plat::Gfx_Pixel(x, y), 0x32322Au) << x << "," << y;
         EXPECT_EQ(plat::Gfx_Rgb(2), c.cyan);
         Show_Progress_Field(4, "Tabelle");
         EXPECT_STREQ(Progress_Field_Text(4), "Tabelle");

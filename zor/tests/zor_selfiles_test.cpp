@@ -28,7 +28,10 @@ struct Selection_Fixture : testing::Test {
                       " " + N("T1") + " 0 0 0 0 0 0 0 0 0 0\n" + "1 2002 1 -1 " + N("Tab5") + " " +
                       N("T2") + " 3 5 0 0 0 0 0 0 0 0\n" + "1 7 2 2001 2002\n" + "30 5001 1 -1 " +
                       N("Kontur") + " " + N("K") + " 0 0 0 0 0 0 0 0 0 0\n" + "2 6001 1 -1 " +
-                      N("Format") + " " + N("F") + " 0 0 0 0 0 0 0 0 0 0\n" + "0\n" +
+                      N("Format") + " " + N("F") + " 0 0 0 0 0 0 0 0 0 0\n" +
+                      // An alias: entry 41 of kind 2 in older files is entry 4 of kind 6 in
+                      // group 9.
+                      "1\n0 2 41 6 4 1 9\n" +
                       "4 1\n0 9 33 0 9 " + N("Nachweis 9") + " 0 0\n1\n0 4 1 6 4 " + N("Extr 4") +
                       " 0 0\n" + "0 1 1 2 1 " + N("LF1") + " 1 5\n0 2 1 2 2 " + N("LF2") +
                       " 1 6\n0 3 1 2 3 " + N("LF3") + " 1 5\n0 0 1 2 0 " + N("alle") + " 0 0\n");
@@ -108,6 +111,16 @@ TEST_F(Selection_Fixture, EdgeCasesOfReading) {
         EXPECT_EQ(Entry(2, 1)->items[0].choices[0].selected, c.objects[0]) << c.name;
         EXPECT_EQ(Entry(2, 1)->items[0].choices[1].selected, c.objects[1]) << c.name;
     }
+}
+
+TEST_F(Selection_Fixture, AnOlderKeyFindsItsEntryThroughTheAlias) {
+    ASSERT_EQ(list->aliases.size(), 1u);
+    EXPECT_EQ(list->aliases[0].path[0], 9);
+    ASSERT_EQ(Read("0 2 41 6001 0x6 0\n0\n#\n0 2 42 2001 0x6 0\n0\n#\n-1\n"), 1);
+    EXPECT_EQ(Entry(6, 4)->items[0].selected, 1);
+    EXPECT_EQ(Entry(6, 4)->state, 1);
+    // A key without alias is skipped.
+    EXPECT_EQ(Entry(2, 1)->items[0].selected, 0);
 }
 
 TEST_F(Selection_Fixture, PathRecordsOfGroupsAreWrittenOnceAndResolved) {
