@@ -8,6 +8,7 @@
 #include "kwint/memberdata/tests/timber_fixture.h"
 #include "vemoextr/annex/nadec5.h"
 #include "vemoextr/annex/nadreg.h"
+#include "vemoextr/members/qimport.h"
 
 using timbertest::Rect;
 
@@ -38,6 +39,20 @@ TEST(TimberSectionValues, RectangleRoundAndGivenValues) {
     EXPECT_EQ(Get_Timber_Section_Property(&v, 0), 0.0);
     v.section_source = 0;
     EXPECT_EQ(Get_Timber_Section_Property(&v, 1), 0.0);
+}
+
+// A thick-walled imported section gives its values from the lines after "VALUES" (cm², cm⁴).
+TEST(TimberSectionValues, ImportedSectionFromItsText) {
+    char text[] = "Q7 SECTION\n.A__ 1.0\nVALUES\n.A__ 150.0\n.I11 8000.0\n.I22 2000.0\n";
+    QImport q{};
+    q.kind = 2, q.text = text;
+    Frame_Section s = Rect(0, 0);
+    s.section_source = 2, s.imported = &q;
+    EXPECT_NEAR(Get_Timber_Section_Property(&s, 0), 0.015, 1e-15);
+    EXPECT_NEAR(Get_Timber_Section_Property(&s, 1), 8e-5, 1e-15);
+    EXPECT_NEAR(Get_Timber_Section_Property(&s, 2), 2e-5, 1e-15);
+    q.kind = 1; // thin-walled: no values
+    EXPECT_EQ(Get_Timber_Section_Property(&s, 0), 0.0);
 }
 
 // Steiner about the centroid, worked from the bottom edge: I = sum(I_own + A_k z_k²) - A z_s².
