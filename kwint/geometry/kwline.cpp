@@ -780,6 +780,9 @@ void Update_Plane_Line_Pixels(int flag) {
 
 void Draw_Line(Model_Line* l, int mode) {
     if (!Whole(l)) return;
+    // The redraw filter of a modelling preview: the marked lines apart from the others.
+    const int filter = Point_Redraw_Filter();
+    if ((filter == 1 && l->modelling) || (filter == 2 && !l->modelling)) return;
     const int layer = Current_Layer();
     if (l->layer != 0 && l->layer != layer) return;
     const bool plane = Plane_Mode();
