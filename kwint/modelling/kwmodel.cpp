@@ -149,9 +149,11 @@ void Begin_Modelling_Rubber_Band(void) {
 }
 
 void Draw_Modelling_Rubber_Band(void) {
-    for (Model_Line* l = First_Line(); l; l = l->next)
-        if (l->modelling) Draw_Line(l, 3);
-    Draw_All_Points(3);
+    Draw_All_Lines(3);
+    // The points as 6 x 6 squares in the drawing colour: a black marker would vanish under
+    // exclusive-or.
+    for (Model_Point* p = First_Point(); p; p = p->next)
+        if (p->modelling && p->in_plane) pxRect(p->px - 3, p->py - 3, p->px + 2, p->py + 2);
 }
 
 void End_Modelling_Rubber_Band(void) {
