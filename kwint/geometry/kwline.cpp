@@ -460,6 +460,10 @@ void Hold_Max_Line_Ext_Number(int on) {
     held_maximum = -1;
 }
 
+void Note_Line_Ext_Number(int number) {
+    if (max_held && held_maximum >= 0) held_maximum = std::max(held_maximum, number);
+}
+
 int Get_Max_Line_Ext_Number(void) {
     if (max_held && held_maximum >= 0) return held_maximum;
     int n = 0;

@@ -3,6 +3,7 @@
 // back to the snapshot on a break or a missed pick answered "Nein", the plane and 3D kernels
 // against rotation matrices and scalings by hand (Rodrigues' formula for random axes), and the
 // mouse-driven plane commands by script.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -166,6 +167,10 @@ TEST_F(Modelling, DuplicatesAndTheirMoveAreOneStep) {
     EXPECT_EQ(d->start->Z, 5);
     EXPECT_EQ(d->end->Z, 5);
     EXPECT_EQ(d->end->X, 1);
+    // Numbered on after the highest in use, in list order.
+    EXPECT_EQ(d->number, 3);
+    EXPECT_EQ(d->start->number, 4);
+    EXPECT_EQ(d->end->number, 5);
     EXPECT_NE(d->selection, nullptr); // the duplicate is the selection now
     EXPECT_EQ(ab->selection, nullptr);
     // Two lines meeting at the unselected point b: three new points, not four.
@@ -179,6 +184,11 @@ TEST_F(Modelling, DuplicatesAndTheirMoveAreOneStep) {
     ASSERT_EQ(Move_Selected_Objects(4, 1), 1) << Log();
     EXPECT_EQ(Count_Points(), 8);
     EXPECT_EQ(Count_Lines(), 5);
+    EXPECT_EQ(Last_Line()->number, 5);
+    int highest = 0;
+    for (const Model_Point* p = First_Point(); p; p = p->next)
+        highest = std::max(highest, p->number);
+    EXPECT_EQ(highest, 8);
     EXPECT_EQ(Undo_State().stored, 2);
 }
 
