@@ -4,6 +4,7 @@
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdrawq.h"
+#include "kwint/app/kwkks.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwviewwin.h"
@@ -78,6 +79,8 @@ int Scale_Selected_Objects_Entry(int kind, int duplicate, int pivot) {
     // Nothing selected: no snapshot, no pivot from an empty extent.
     if (!Any_Object_Selected()) return 0;
     if (View_Mode() == 0) return Scale_3D_From_Entry(duplicate);
+    // The tool bar's "KKS" stands for the centre while the construction system is off.
+    if (pivot == 10 && !Is_Construction_CS_Active()) pivot = 5;
     int points = 0, lines = 0;
     Count_Modellable_Objects(&points, &lines);
     Start_Modelling_Step(duplicate ? "duplizierte Objekte skalieren"

@@ -12,6 +12,7 @@
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdrawq.h"
+#include "kwint/app/kwkks.h"
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwundo.h"
@@ -256,6 +257,15 @@ TEST_F(Modelling, TypedNinetyDegreesInThePlane) {
     EXPECT_GT(b->py, a->py);
     EXPECT_EQ(Undo_State().stored, 1);
     EXPECT_STREQ(Undo_State().texts[0], "ausgew\x84hlte Objekte drehen");
+    // "KKS" of the tool bar without a construction system: about the centre (2, 1) again, so
+    // -90 degrees bring both points back.
+    ASSERT_EQ(Is_Construction_CS_Active(), 0);
+    Script("sheet Drehwinkel\n" + Type(x0 + 100, y0 + 49, "-90") + "click \"OK\"\n");
+    ASSERT_EQ(Rotate_Selected_Objects_Entry(2, 0, 10), 1) << Log();
+    EXPECT_NEAR(a->vx, 1, 1e-9);
+    EXPECT_NEAR(a->vy, 1, 1e-9);
+    EXPECT_NEAR(b->vx, 3, 1e-9);
+    EXPECT_NEAR(b->vy, 1, 1e-9);
 }
 
 // The toolbar entries with nothing selected take no snapshot and change nothing.
