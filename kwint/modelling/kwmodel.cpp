@@ -146,6 +146,7 @@ void Begin_Modelling_Rubber_Band(void) {
     pxFgc(1);
     Set_Point_Redraw_Filter(2);
     Draw_Modelling_Rubber_Band();
+    pxFlsh();
 }
 
 void Draw_Modelling_Rubber_Band(void) {

@@ -11,6 +11,7 @@
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/modelling/kwmodel.h"
+#include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 
@@ -256,6 +257,7 @@ void Drag_Marked_Objects(int direction) {
         Move_Marked_Points_In_Plane(u - pu, v - pv);
         pu = u, pv = v, lx = x, ly = y;
         Draw_Modelling_Rubber_Band();
+        pxFlsh();
     }
     Wait_For_Button_Release();
     Draw_Modelling_Rubber_Band();

@@ -259,6 +259,7 @@ void Rotate_In_Plane_By_Mouse(int pivot) {
         pxFgc(1);
     };
     pointer();
+    pxFlsh();
     double previous = 0;
     int lx = ex, ly = ey;
     while (Wait_For_Mouse_Event()) {
@@ -274,6 +275,7 @@ void Rotate_In_Plane_By_Mouse(int pivot) {
         previous = angle;
         Draw_Modelling_Rubber_Band();
         pointer();
+        pxFlsh();
     }
     pxSBop(0);
     Set_Point_Redraw_Filter(0);

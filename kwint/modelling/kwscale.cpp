@@ -244,6 +244,7 @@ void Scale_In_Plane_By_Mouse(int mode, int pivot) {
         if (mode == 3) fx = fy = 0.5 * (fx + fy);
         Scale_Marked_Objects_In_Plane(uc, vc, Limited(fx), Limited(fy));
         Draw_Modelling_Rubber_Band();
+        pxFlsh();
     }
     Wait_For_Button_Release();
     Draw_Modelling_Rubber_Band();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -518,6 +519,36 @@ TEST_F(Modelling, MouseRotationEndsAtThePointersAngle) {
     EXPECT_NEAR(b->vy, 0, 1e-9); // above the pivot on the screen
     EXPECT_NEAR(a->vx, 2, 1e-9);
     EXPECT_NEAR(a->vy, 2, 1e-9);
+}
+
+// While the pointer turns, the frames shown hold the protractor about the drawing area's
+// centre (not about the pivot): a long blue tick at 3 o'clock from radius 150 to 162, nothing
+// inside it.
+TEST_F(Modelling, TheProtractorStandsAboutTheDrawingAreasCentre) {
+    Plane_Editing();
+    Select_Point(Create_Plane_Point(0.5, 0.5));
+    Select_Point(Create_Plane_Point(1, 0.5));
+    const std::string png = dir + "/png";
+    std::filesystem::create_directory(png);
+    setenv("VEMO_PNG_DIR", png.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    const int cx = (NPIXEL_X - 1) / 2, cy = (NPIXEL_Y - 1) / 2;
+    Script(Mouse(cx + 50, cy + 120) + "sleep 50\n" + Mouse(cx - 80, cy + 40) + "sleep 50\n" +
+           "press 100 100\nrelease 100 100\n");
+    Rotate_Selected_Objects_Entry(1, 0, 5);
+    unsetenv("VEMO_PNG_DIR");
+    unsetenv("VEMO_PNG_EVERY");
+    int shown = 0;
+    const uint32_t blue = 0x0000FFu;
+    for (const auto& f : std::filesystem::directory_iterator(png)) {
+        Snapshot shot(f.path().string(), Snapshot::ReadPng{});
+        ASSERT_TRUE(shot.Ok());
+        if (shot.Count(blue, cx + 150, cy, cx + 162, cy) != 13) continue;
+        ++shown;
+        EXPECT_NE(shot.At(cx + 148, cy), blue);
+        EXPECT_EQ(shot.Count(blue, cx, cy + 150, cx, cy + 162), 13) << f.path();
+    }
+    EXPECT_GT(shown, 0);
 }
 
 // The protractor: ticks every 5 degrees from radius 150 outwards, 12 pixels long at multiples
