@@ -25,6 +25,7 @@
 namespace {
 
 int menu_duplicate = -1;
+int step_taken = 0; // the running command's snapshot was written
 
 // The faces of the palette buttons: their bits live as long as the program.
 std::deque<std::vector<unsigned char>> face_bits;
@@ -109,16 +110,22 @@ int Modelling_Pivot(int code, double* u, double* v) {
 
 int Start_Modelling_Step(const char* text, int duplicate) {
     const int taken = Save_Current_Data_to_Undo(text);
+    step_taken = taken;
     if (duplicate) {
         Duplicate_Selected_Points();
         Duplicate_Selected_Lines();
-        Flush_Draw_Queue(nullptr);
+        // The 3D view's queue drawn again; plane editing redraws its view after the command.
+        if (View_Mode() == 0) Flush_Draw_Queue(nullptr);
     }
     Mark_Lines_At_Marked_Points();
     return taken;
 }
 
 void Cancel_Modelling_Step(void) {
+    // Without a snapshot of this step (undo off, or not written) an older one must not come
+    // back in its place.
+    if (!step_taken) return;
+    step_taken = 0;
     Restore_Current_Data_from_Undo(1);
     if (View_Mode() != 0) Restore_Data_State();
 }

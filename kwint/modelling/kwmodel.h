@@ -34,7 +34,8 @@ int Modelling_Pivot(int code, double* u, double* v);
 // Undo snapshot with the text, with duplicate 1 the duplicates of the selected points and
 // lines (drawn), then the lines at marked points marked. Answers the snapshot's answer.
 int Start_Modelling_Step(const char* text, int duplicate);
-// Back to the snapshot without a redo state (plane editing rebuilt after it).
+// Back to the snapshot without a redo state (plane editing rebuilt after it); nothing when the
+// step's snapshot could not be taken.
 void Cancel_Modelling_Step(void);
 // The redraw after a command: plane editing its lines and view, the 3D view camera and view.
 void Redraw_After_Modelling(void);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -219,6 +220,22 @@ TEST_F(Modelling, LeftSheetsChangeNothing) {
     double kept[3];
     Get_Kept_Move_Vector(kept);
     EXPECT_EQ(kept[0], 7);
+    // With the undo service off no snapshot is taken: a break must not bring back an older one.
+    Select_Point(First_Point()); // the point read back from the snapshot
+    Script("sheet verschieben\nclick \"OK\"\n");
+    ASSERT_EQ(Move_Selected_Objects(4, 0), 1);
+    ASSERT_EQ(Undo_State().stored, 1);
+    EXPECT_EQ(First_Point()->X, 1 + 7);
+    // A snapshot that cannot be written (a folder in the place of the next slot file): the
+    // break must not bring the older snapshot back in its place.
+    char slot[32];
+    std::snprintf(slot, sizeof slot, "QUAD_%03d.KWD", Undo_State().index);
+    std::filesystem::create_directory(dir + "/" + slot);
+    Script("sheet verschieben\nclick \"Abbrechen\"\n");
+    EXPECT_EQ(Move_Selected_Objects(4, 0), 0);
+    std::filesystem::remove(dir + "/" + slot);
+    EXPECT_EQ(Undo_State().stored, 1);
+    EXPECT_EQ(First_Point()->X, 1 + 7);
 }
 
 // The menu's duplicate value opens the sheet with its switch on; the switch is forced off where
