@@ -60,10 +60,12 @@ template <int (*F)(void)> int Run_Int(int, int) {
 }
 
 // The four modelling sheets, reached from "modellieren" (data word 0) and "duplizieren" (1)
-// after the count of the modellable objects.
-template <int Which> int Modelling(int, int) {
+// after the count of the modellable objects; the sheet opens with the data word as its
+// duplicate switch.
+template <int Which> int Modelling(int data, int) {
     int points = 0, lines = 0;
     Count_Modellable_Objects(&points, &lines);
+    Set_Menu_Duplicate_Value(data);
     switch (Which) {
     case 0:
         Move_Modelling_Objects("Objekte verschieben", 1, 255, points, lines);
@@ -78,6 +80,7 @@ template <int Which> int Modelling(int, int) {
         Mirror_Modelling_Objects("Objekte spiegeln", 1, 255, points, lines);
         break;
     }
+    Set_Menu_Duplicate_Value(-1);
     return 0;
 }
 
@@ -198,13 +201,19 @@ QRNMenuEntry modelling[] = {
 };
 QRNMenu modelling_menu = Menu(modelling);
 
+// The data word 1 of these items opens the sheets with their duplicate switch on.
+QRNMenuEntry Duplicating_Item(const char* text, Action action) {
+    QRNMenuEntry e = Item(text, action);
+    e.first = 1;
+    return e;
+}
 QRNMenuEntry duplicating[] = {
-    Item("Objekte verschieben", Modelling<0>),
-    Item("Objekte verdrehen", Modelling<1>),
-    Item("Objekte vergr\x94\xE1"
-         "ern",
-         Modelling<2>),
-    Item("Objekte spiegeln", Modelling<3>),
+    Duplicating_Item("Objekte verschieben", Modelling<0>),
+    Duplicating_Item("Objekte verdrehen", Modelling<1>),
+    Duplicating_Item("Objekte vergr\x94\xE1"
+                     "ern",
+                     Modelling<2>),
+    Duplicating_Item("Objekte spiegeln", Modelling<3>),
 };
 QRNMenu duplicating_menu = Menu(duplicating);
 

@@ -460,6 +460,10 @@ void Hold_Max_Line_Ext_Number(int on) {
     held_maximum = -1;
 }
 
+void Note_Line_Ext_Number(int number) {
+    if (max_held && held_maximum >= 0) held_maximum = std::max(held_maximum, number);
+}
+
 int Get_Max_Line_Ext_Number(void) {
     if (max_held && held_maximum >= 0) return held_maximum;
     int n = 0;
@@ -780,6 +784,9 @@ void Update_Plane_Line_Pixels(int flag) {
 
 void Draw_Line(Model_Line* l, int mode) {
     if (!Whole(l)) return;
+    // The redraw filter of a modelling preview: the marked lines apart from the others.
+    const int filter = Point_Redraw_Filter();
+    if ((filter == 1 && l->modelling) || (filter == 2 && !l->modelling)) return;
     const int layer = Current_Layer();
     if (l->layer != 0 && l->layer != layer) return;
     const bool plane = Plane_Mode();

@@ -125,6 +125,8 @@ int Get_Max_Line_Ext_Number(void);
 // While held (searches that only add lines, such as the crossing steps), the maximum is counted
 // once and then kept by the lines Create_Line_Between_Points numbers; 0 lets it go again.
 void Hold_Max_Line_Ext_Number(int on);
+// A number given to a line by another way while held: the kept maximum follows it.
+void Note_Line_Ext_Number(int number);
 // External number of the first selected line, 0 for none.
 int Get_First_Selected_Line_Number(void);
 

@@ -141,11 +141,15 @@ void Duplicate_Selected_Lines(void) {
         if (l->selection) order.push_back(l);
     for (Model_Point* p = First_Point(); p; p = p->next)
         p->duplicate = nullptr;
+    // Only points and lines are added: the highest numbers are counted once, then kept.
+    Hold_Max_Point_Ext_Number(1);
+    Hold_Max_Line_Ext_Number(1);
     for (Model_Line* l : order) {
         const int number = Get_Max_Line_Ext_Number() + 1;
         Model_Line* d = New_Line();
         Copy_Line_Geometry(d, l);
         d->number = number;
+        Note_Line_Ext_Number(number);
         d->in_view = 1, d->in_plane = 1, d->modelling = 1;
         for (int e = 0; e < 2; ++e) {
             Model_Point* p = e == 0 ? l->start : l->end;
@@ -160,6 +164,8 @@ void Duplicate_Selected_Lines(void) {
         Deselect_Object(l->selection);
         l->selection = nullptr;
     }
+    Hold_Max_Point_Ext_Number(0);
+    Hold_Max_Line_Ext_Number(0);
     for (Model_Line* l = First_Line(); l; l = l->next)
         if (l->modelling && !l->selection) Select_Object(Line_Pick_Kind(), l);
 }

@@ -265,6 +265,11 @@ void Hold_Max_Point_Ext_Number(int on) {
     held_point_maximum = -1;
 }
 
+void Note_Point_Ext_Number(int number) {
+    if (max_point_held && held_point_maximum >= 0)
+        held_point_maximum = std::max(held_point_maximum, number);
+}
+
 int Get_Max_Point_Ext_Number(void) {
     if (max_point_held && held_point_maximum >= 0) return held_point_maximum;
     int n = 0;

@@ -71,6 +71,8 @@ int Get_Max_Point_Ext_Number(void);
 // While held (searches that only add points), the maximum is counted once and then kept by the
 // points Create_Point numbers; 0 lets it go again.
 void Hold_Max_Point_Ext_Number(int on);
+// A number given to a point by another way while held: the kept maximum follows it.
+void Note_Point_Ext_Number(int number);
 Model_Point* Get_Point_By_Index(int n);
 int Is_Point_In_List(const Model_Point* point);
 Model_Point* Find_System_Point_At(double X, double Y, double Z);

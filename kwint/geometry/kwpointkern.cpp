@@ -74,6 +74,7 @@ Model_Point* Duplicate_Point_For_Modelling(Model_Point* point) {
     Model_Point* d = New_Point(); // new default support and mesh-density records
     Copy_Point_Values(d, point);
     d->number = number;
+    Note_Point_Ext_Number(number);
     d->in_view = 1;
     d->in_plane = 1;
     d->modelling = 1;
@@ -92,6 +93,8 @@ void Duplicate_Selected_Points(void) {
     Model_Point* last = nullptr;
     for (Model_Point* p = First_Point(); p; p = p->next)
         last = p;
+    // Only points are added: the highest number is counted once, then kept.
+    Hold_Max_Point_Ext_Number(1);
     for (Model_Point* p = First_Point(); p; p = p->next) {
         p->duplicate = nullptr;
         if (p->selection) {
@@ -101,6 +104,7 @@ void Duplicate_Selected_Points(void) {
         }
         if (p == last) break;
     }
+    Hold_Max_Point_Ext_Number(0);
 }
 
 // ---- 3D kernels ----

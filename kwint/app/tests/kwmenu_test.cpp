@@ -423,6 +423,15 @@ TEST_F(KwintMainSheet, FrameMenuItemsReachTheirCommands) {
             const auto count =
                 std::find(calls.begin(), calls.end(), "Count_Modellable_Objects(out, out)");
             EXPECT_LT(count, std::find(calls.begin(), calls.end(), c.call));
+            // "modellieren" opens the sheet with the duplicate switch off, "duplizieren" with
+            // it on; the value goes back to -1 after the sheet.
+            const std::string value = std::string(c.call).find("Move") != std::string::npos
+                                          ? "Set_Menu_Duplicate_Value(0)"
+                                          : "Set_Menu_Duplicate_Value(1)";
+            const auto set = std::find(calls.begin(), calls.end(), value);
+            const auto sheet = std::find(calls.begin(), calls.end(), c.call);
+            EXPECT_LT(set, sheet) << value;
+            EXPECT_NE(std::find(sheet, calls.end(), "Set_Menu_Duplicate_Value(-1)"), calls.end());
         }
     }
 }

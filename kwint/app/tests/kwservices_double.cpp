@@ -626,6 +626,9 @@ int Count_Modellable_Objects(int* points, int* lines) {
 void Edit_Loads_Table(void) {
     Record("Edit_Loads_Table");
 }
+void Set_Menu_Duplicate_Value(int value) {
+    Record("Set_Menu_Duplicate_Value", value);
+}
 void Move_Selected_To_System_Layer(void) {
     Record("Move_Selected_To_System_Layer");
 }
