@@ -11,8 +11,11 @@ void Draw_Control_Points(int mode);
 
 // Point renumbering: the nodes of the control points (old becomes -new; finish: positive).
 void Renumber_Control_Point_Nodes(int old_number, int new_number, int finish);
-// Line renumbering: the lines of the control points (old becomes -new; finish: positive).
+// Line renumbering: the lines of the beam and line-support control points (old becomes -new;
+// finish: positive).
 void Renumber_Control_Point_Lines(int old_number, int new_number, int finish);
+// Position renumbering: the positions of the control points in positions.
+void Renumber_Control_Point_Areas(int old_number, int new_number, int finish);
 // The line was reversed: the direction flag of every control point of line type on the line of
 // that external number toggles.
 void Reverse_Control_Points_On_Line(int line_number);
