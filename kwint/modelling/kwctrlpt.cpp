@@ -81,7 +81,9 @@ double Chain_Sense_Distance(const Control_Point* c, Model_Line* line) {
 void Init_Control_Points(void) {
     on = Problem_Class() == Class_Ebener_Rahmen;
 }
-void Draw_Control_Points(int) {}
+int Control_Points_On(void) {
+    return on;
+}
 
 Control_Point* New_Control_Point(int kind) {
     Control_Point* c = new Control_Point;

@@ -6,7 +6,9 @@
 // off otherwise.
 void Init_Control_Points(void);
 
-// Draws the control points in the redraw pass.
+// 1 while control points are on (the plane-frame class).
+int Control_Points_On(void);
+// Draws the control points in the redraw pass (modelling/kwctrledit).
 void Draw_Control_Points(int mode);
 
 // Point renumbering: the nodes of the control points (old becomes -new; finish: positive).
