@@ -6,6 +6,7 @@
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwsheet.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
@@ -13,6 +14,8 @@
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/modelling/kwctrlpt.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
 
 namespace {
@@ -59,9 +62,77 @@ void Draw_If_Visible(void* argument) {
     Draw_Control_Point_Symbol(x, y, c->symbol);
 }
 
+Sheet_Place print_options_place;
+
 } // namespace
 
 void Edit_Control_Points(void) {}
+
+int Edit_Control_Point_Print_Options(int kind, Output_Scope* scope) {
+    if (kind < 1 || kind > 4 || !scope) return 0;
+    const int W = 336, H = 400;
+    int x0, y0;
+    const int n = Open_Area_Sheet(print_options_place, W, H, "Druckoptionen", "CTRLPNTS", 1, &x0, &y0);
+    if (n == -2) return 0;
+    Output_Scope w = *scope;
+    const int black = Nearest_RGB_Color(0, 0, 0), blue = Nearest_RGB_Color(0, 127, 207);
+    int always = 1;
+    auto fill = [&]() {
+        Free_View_Area_Items(n);
+        int y = 20;
+        auto head = [&](int s, const char* text) {
+            Add_Logical_Text_to_View_Area(n, 16, y, text, 0x10000, black, &w.s[s], &always);
+        };
+        auto member = [&](int s, const char* text, int by) {
+            Add_Logical_Text_to_View_Area(n, 36, y, text, 0, black, &w.s[s], &w.s[by]);
+        };
+        const char* forces = "Schnittgr\x94\xE1" "en";
+        const char* reactions = "Lagerreaktionen";
+        if (kind == 2) {
+            Add_Logical_Text_to_View_Area(n, 16, y, "Querschnittsinformationen", 0, black, &w.s[0],
+                                          &always);
+            y += 20;
+        }
+        head(1, "Lastfallergebnisse");
+        y += 18;
+        member(2, "Verformungen", 1);
+        y += 16;
+        member(3, kind == 1 ? reactions : forces, 1);
+        y += 16;
+        member(4, "Bezeichnungen", 1);
+        y += 20;
+        head(5, "Lastkombinationen (zugeh\x94rige Gr\x94\xE1" "en)");
+        y += 18;
+        member(6, "Verformungen", 5);
+        y += 16;
+        member(7, kind == 1 || kind == 3 ? reactions : forces, 5);
+        y += 16;
+        member(8, "Faktorisierung der Kombinationen", 5);
+        y += 17;
+        Add_Alternativ_Text_to_View_Area(n, 36, y, "ausf\x81hrlich", 0, blue, 1, &w.s[9], &w.s[5]);
+        Add_Alternativ_Text_to_View_Area(n, 156, y, "zusammenfassend", 0, blue, 2, &w.s[9], &w.s[5]);
+        if (kind != 2 && kind != 4) return;
+        y += 20;
+        head(10, "Nachweisprotokoll");
+        y += 18;
+        member(11, "lastkombinationsweise", 10);
+        y += 16;
+        member(12, "zusammenfassend", 10);
+        y += 16;
+        member(17, "Faktorisierung der Nachweisergebnisse", 5);
+        y += 17;
+        Add_Alternativ_Text_to_View_Area(n, 36, y, "lang", 0, blue, 1, &w.s[13], &w.s[10]);
+        Add_Alternativ_Text_to_View_Area(n, 116, y, "mittel", 0, blue, 2, &w.s[13], &w.s[10]);
+        Add_Alternativ_Text_to_View_Area(n, 196, y, "kurz", 0, blue, 3, &w.s[13], &w.s[10]);
+        y += 20;
+        head(14, "Zusammenfassung");
+    };
+    const int code = Run_Area_Sheet(n, fill, nullptr, nullptr);
+    Close_Area_Sheet(print_options_place, x0, y0, W, H, n);
+    if (code != Area_Sheet_Ok) return 0;
+    *scope = w;
+    return 1;
+}
 
 void Draw_Control_Point_Symbol(int x, int y, int symbol) {
     const Symbol_Colours* colours = Colours(symbol);

@@ -139,3 +139,37 @@ TEST_F(ControlFlags, TheRedrawQueuesTheFlags) {
 }
 
 } // namespace
+
+namespace {
+
+class PrintOptions : public ControlFlags {};
+
+// "Druckoptionen": kinds 1 and 3 show no protocol rows and keep those switches; in kind 2 the
+// first row "Querschnittsinformationen" switches 0; cancel leaves the record.
+TEST_F(PrintOptions, TheSwitchesOfAControlPoint) {
+    const int x0 = NPIXEL_X / 2 - 168, y0 = NPIXEL_Y / 2 - 200; // 336 x 400, centred
+    const int ax = x0 + 10, ay = y0 + 36;                         // its view area
+    for (int kind : {1, 3}) {
+        Output_Scope s{};
+        for (int k = 0; k < 18; ++k)
+            s.s[k] = k % 2;
+        s.s[13] = 2;
+        const Output_Scope before = s;
+        Script("click \"OK\"\n");
+        ASSERT_EQ(Edit_Control_Point_Print_Options(kind, &s), 1) << kind;
+        for (int k = 0; k < 18; ++k)
+            EXPECT_EQ(s.s[k], before.s[k]) << kind << " " << k;
+    }
+    Output_Scope s{};
+    s.s[0] = 1;
+    const std::string at = std::to_string(ax + 22) + " " + std::to_string(ay + 20 - 4) + "\n";
+    Script("press " + at + "release " + at + "sleep 100\nclick \"Abbrechen\"\n");
+    EXPECT_EQ(Edit_Control_Point_Print_Options(2, &s), 0);
+    EXPECT_EQ(s.s[0], 1);
+    Script("press " + at + "release " + at + "sleep 100\nclick \"OK\"\n");
+    EXPECT_EQ(Edit_Control_Point_Print_Options(2, &s), 1);
+    EXPECT_EQ(s.s[0], 0) << Log();
+    EXPECT_EQ(Edit_Control_Point_Print_Options(5, &s), 0);
+}
+
+} // namespace
