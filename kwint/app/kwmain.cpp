@@ -29,6 +29,7 @@
 #include "kwint/loads/kwpload.h"
 #include "kwint/loads/kwstartopt.h"
 #include "kwint/loads/kwwheel.h"
+#include "kwint/memberdata/kwactcat.h"
 #include "kwint/modelling/kwctrledit.h"
 #include "kwint/modelling/kwctrlpt.h"
 #include "kwint/modelling/kwdetail.h"
@@ -363,6 +364,7 @@ void Configure_Problem_Class(void) {
     if (cls == Class_Platte) Set_Extended_Checks(frame.line_springs);
     if (cls == Class_Faltwerk) Set_Extended_Checks(frame.shortcuts);
     Einw_Set_Load_Image_Hook(Count_Loads_Of_Loadcase);
+    Install_Action_Category_Hooks();
     if (cls == Class_Ebener_Rahmen) {
         Einw_Set_Kled_Switch(1);
         Einw_Set_Load_Limit(500, "Q7-DUMA");

@@ -18,7 +18,7 @@
 #include "kwint/geometry/kwplane.h"
 #include "kwint/loads/kwloadcount.h"
 #include "kwint/loads/kwloadprint.h"
-#include "kwint/memberdata/kwnchwsum.h"
+#include "kwint/memberdata/kwcited.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmodel.h"
 #include "kwint/positions/kwareaprint.h"
@@ -332,7 +332,7 @@ void Write_Plate_Classes_List(FILE* f) {
     // 10. The national-annex reports of the parts whose verifications are in use.
     if (Oli_Option(Oli_Vorschriften) || Oli_Option(86)) {
         Open_Chapter(f, 0, "\xCE@%d. Literatur und Vorschriften", "Nachweise");
-        if (Oli_Option(Oli_Vorschriften)) Print_Nachweis_Summary(f);
+        if (Oli_Option(Oli_Vorschriften)) Print_Cited_Standards(f);
         if (Oli_Option(86)) {
             const NadVerificationUses uses = Count_NAD_Verification_Uses();
             Print_NAD_Factor_Report(f, &uses);

@@ -29,6 +29,7 @@
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/btnkwint2/stbemop.h"
 #include "kwint/memberdata/kwbeammat.h"
+#include "kwint/memberdata/kwbeamview.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwhinge.h"
@@ -829,6 +830,8 @@ void Draw_Line(Model_Line* l, int mode) {
             pxTkLnOF(l->spx, l->spy, l->epx, l->epy, 2, outline, fill);
         }
         Draw_Line_Division_Marks(l);
+        if (Display().s[Disp_Mark_Beams] && Is_Valid_Beam_Data(l->beam))
+            Draw_Beam_Tree_Image(l, l->beam);
         Draw_Labels(l);
         // The line's fill covers the markers of its end points: drawn again on top.
         Draw_Point_Marker(l->start);

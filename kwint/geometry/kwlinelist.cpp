@@ -27,6 +27,7 @@
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
 #include "kwint/modelling/kwctrlpt.h"
+#include "kwint/modelling/kwrenumber.h"
 #include "kwint/modelling/kwsellist.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareamat.h"
@@ -89,9 +90,10 @@ void Renumber_Verification_Lines(int old_number, int new_number, int complete) {
 }
 
 // The lists that store external line numbers: the control points, the wheel-load reference
-// lines and the object lists of the verifications.
+// lines, the object lists of the verifications and the detail points of beams and supports.
 const Line_Number_Renumber_Fct line_number_lists[] = {
-    Renumber_Control_Point_Lines, Renumber_Vehicle_Lines, Renumber_Verification_Lines};
+    Renumber_Control_Point_Lines, Renumber_Vehicle_Lines, Renumber_Verification_Lines,
+    Renumber_Line_Detail_Points};
 
 void Refused_Step_Message() {
     Init_Message();

@@ -23,6 +23,8 @@
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwlloadsheet.h"
+#include "kwint/memberdata/kwbeammat.h"
+#include "kwint/memberdata/kwbeamview.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/modelling/kwmirror.h"
 #include "kwint/modelling/kwmove.h"
@@ -309,6 +311,9 @@ void Show_Line_Base_Properties(int n, Model_Line* l) {
     y += 6;
     Draw_Line_Mesh_Density(n, &y, l->generation);
     Print_Line_Support_Record(n, &y, l->support);
+    const int cls = Problem_Class();
+    if (cls == Class_Faltwerk || cls == Class_Scheibe || cls == Class_Platte)
+        Draw_Line_Beam_Properties(n, &y, Is_Valid_Beam_Data(l->beam) ? l->beam : nullptr);
     Activate_View_Area(n);
 }
 

@@ -1,7 +1,9 @@
 #include "kwint/modelling/kwctrlpt.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwpick.h"
@@ -10,6 +12,7 @@
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/modelling/kwgroups.h"
+#include "kwint/modelling/kwrefindex.h"
 #include "kwint/modelling/kwspecpts.h"
 #include "qrnlib/txb.h"
 #include "vemoextr/dialog/textinput.h"
@@ -23,6 +26,28 @@ int on = 0;
 Control_Point* head = nullptr;
 Control_Point* tail = nullptr;
 int count = 0;
+// Counts every record made or deleted: a renumbering index built before is out of date then.
+uintptr_t list_generation = 0;
+Number_Reference_Index node_index, line_index, area_index;
+
+void Collect_Kind(std::vector<int*>& all, int kind) {
+    for (Control_Point* c = head; c; c = c->next)
+        if (c->kind == kind) all.push_back(&c->number);
+}
+
+// The two phases of a renumbering on the records of the kinds, indexed by number.
+void Follow_Renumbering(Number_Reference_Index& index, int kind_a, int kind_b, int old_number,
+                        int new_number, int finish) {
+    auto collect = [kind_a, kind_b](std::vector<int*>& all) {
+        Collect_Kind(all, kind_a);
+        if (kind_b != kind_a) Collect_Kind(all, kind_b);
+    };
+    if (finish) {
+        index.Finish(collect);
+        return;
+    }
+    index.Phase(old_number, new_number, {list_generation, uintptr_t(count)}, collect);
+}
 
 // The fixed output scopes: switches 0 to 17.
 constexpr int Node_Standard[18] = {1, 1, 0, 1, 1, 1, 0, 1, 1, 2, 1, 0, 1, 2, 1, 0, 0, 0};
@@ -56,7 +81,9 @@ double Chain_Sense_Distance(const Control_Point* c, Model_Line* line) {
 void Init_Control_Points(void) {
     on = Problem_Class() == Class_Ebener_Rahmen;
 }
-void Draw_Control_Points(int) {}
+int Control_Points_On(void) {
+    return on;
+}
 
 Control_Point* New_Control_Point(int kind) {
     Control_Point* c = new Control_Point;
@@ -68,6 +95,7 @@ Control_Point* New_Control_Point(int kind) {
         head = c;
     tail = c;
     ++count;
+    ++list_generation;
     return c;
 }
 
@@ -83,6 +111,7 @@ void Delete_Control_Point(Control_Point* c) {
     std::free(c->text);
     delete c;
     --count;
+    ++list_generation;
 }
 
 void Delete_All_Control_Points(void) {
@@ -293,23 +322,16 @@ int Check_Control_Points(int area, int* y) {
 // Two passes: old numbers become -new, so that a record renumbered once matches no later old
 // number; the finish makes them positive.
 void Renumber_Control_Point_Nodes(int old_number, int new_number, int finish) {
-    for (Control_Point* c = head; c; c = c->next) {
-        if (c->kind != 1) continue;
-        if (finish)
-            c->number = std::abs(c->number);
-        else if (c->number == old_number)
-            c->number = -new_number;
-    }
+    Follow_Renumbering(node_index, 1, 1, old_number, new_number, finish);
 }
 
 void Renumber_Control_Point_Lines(int old_number, int new_number, int finish) {
-    for (Control_Point* c = head; c; c = c->next) {
-        if (c->kind != 2) continue;
-        if (finish)
-            c->number = std::abs(c->number);
-        else if (c->number == old_number)
-            c->number = -new_number;
-    }
+    // Beam points and support points on a line both keep the line's number.
+    Follow_Renumbering(line_index, 2, 3, old_number, new_number, finish);
+}
+
+void Renumber_Control_Point_Areas(int old_number, int new_number, int finish) {
+    Follow_Renumbering(area_index, 4, 4, old_number, new_number, finish);
 }
 
 void Reverse_Control_Points_On_Line(int line_number) {

@@ -6,13 +6,18 @@
 // off otherwise.
 void Init_Control_Points(void);
 
-// Draws the control points in the redraw pass.
+// 1 while control points are on (the plane-frame class).
+int Control_Points_On(void);
+// Draws the control points in the redraw pass (modelling/kwctrledit).
 void Draw_Control_Points(int mode);
 
 // Point renumbering: the nodes of the control points (old becomes -new; finish: positive).
 void Renumber_Control_Point_Nodes(int old_number, int new_number, int finish);
-// Line renumbering: the lines of the control points (old becomes -new; finish: positive).
+// Line renumbering: the lines of the beam and line-support control points (old becomes -new;
+// finish: positive).
 void Renumber_Control_Point_Lines(int old_number, int new_number, int finish);
+// Position renumbering: the positions of the control points in positions.
+void Renumber_Control_Point_Areas(int old_number, int new_number, int finish);
 // The line was reversed: the direction flag of every control point of line type on the line of
 // that external number toggles.
 void Reverse_Control_Points_On_Line(int line_number);

@@ -22,7 +22,9 @@
 #include "kwint/geometry/kwplane.h"
 #include "kwint/loads/kwaload.h"
 #include "kwint/modelling/kwareaitem.h"
+#include "kwint/modelling/kwctrlpt.h"
 #include "kwint/modelling/kwmeshgen.h"
+#include "kwint/modelling/kwrenumber.h"
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwareapick.h"
 #include "kwint/positions/kwchkopt.h"
@@ -568,14 +570,20 @@ int Renumber_Areas_By_Location(int axis1, int descending1, int axis2, int descen
         Model_Area* a = sorted[i] = v[order[i]];
         if (a->kind != kind) continue;
         const int to = numbers[next++];
-        if (kind == Area_Position)
+        if (kind == Area_Position) {
             for (int object_kind : {1, 5, 6, 7})
                 Nchw_Renumber_Objects(a->ext_number, to, 0, object_kind);
+            Renumber_Area_Detail_Points(a->ext_number, to, 0);
+            Renumber_Control_Point_Areas(a->ext_number, to, 0);
+        }
         a->ext_number = to;
     }
-    if (kind == Area_Position)
+    if (kind == Area_Position) {
         for (int object_kind : {1, 5, 6, 7})
             Nchw_Renumber_Objects(0, 0, 1, object_kind);
+        Renumber_Area_Detail_Points(0, 0, 1);
+        Renumber_Control_Point_Areas(0, 0, 1);
+    }
     List_Relink(head, tail, sorted);
     return 1;
 }

@@ -250,6 +250,8 @@ const char* Get_Text_Column_of_Tabel(int table, int column, int row);
 void Fill_Doub_Column_of_Tabel(int table, int column, double value);
 // Value of a row's cell; the column's default outside the rows.
 double Get_Doub_Column_of_Tabel(int table, int column, int row);
+// A row's cell set anew (nothing outside the rows).
+void ReSet_Doub_Column_of_Tabel(int table, int column, int row, double value);
 // Number of complete rows; Clear_Tabel empties the table.
 int Inquire_Tabel_Length(int table);
 void Clear_Tabel(int table);

@@ -2180,6 +2180,13 @@ double Get_Doub_Column_of_Tabel(int table, int column, int row) {
     return c->count ? double(row + 1) : c->values[size_t(row)];
 }
 
+void ReSet_Doub_Column_of_Tabel(int table, int column, int row, double value) {
+    Column* c = Column_Of(table, column);
+    if (!c || c->count || row < 0 || row >= Inquire_Tabel_Length(table)) return;
+    c->values[size_t(row)] = value;
+    if (Control* t = Get(table); Shown(*t)) Draw_Table(*t);
+}
+
 void Set_Tabel_Column_Activity(int table, int column, int activity, int colour) {
     Column* c = Column_Of(table, column);
     if (!c) return;

@@ -1,6 +1,7 @@
 #include "vemoextr/editors/einwedit.h"
 
 #include "vemoextr/editors/einwdelete.h"
+#include "vemoextr/editors/einwpages.h"
 #include "vemoextr/editors/einwtree.h"
 #include "vemoextr/loads/lkassist.h"
 
@@ -191,6 +192,7 @@ const char* kind_name_code1(int kind, int subkind) {
 } // namespace
 
 const char* Einw_Kind_Name(int kind, int subkind) {
+    if (const char* hooked = Einw_Hooked_Category_Text(kind, subkind)) return hooked;
     const char* text = "????";
     switch (settings.code) {
     case 0:

@@ -249,7 +249,38 @@ EditorLastfallordner* Einw_Folder_List_Entry(int position) {
 namespace {
 char kind_labels[8][48];
 char subkind_labels[12][48];
+const char* (*category_hook)(int, int) = nullptr;
+void (*legend_hook)(int) = nullptr;
+struct Attached_Label {
+    const char* text = nullptr;
+    int colour = 0;
+};
+Attached_Label attached[18];
 } // namespace
+
+void Einw_Set_Category_Hooks(const char* (*category)(int, int), void (*legend)(int)) {
+    category_hook = category;
+    legend_hook = legend;
+    if (!legend)
+        for (Attached_Label& a : attached)
+            a = Attached_Label();
+}
+
+const char* Einw_Hooked_Category_Text(int kind, int subkind) {
+    return category_hook ? category_hook(kind, subkind) : nullptr;
+}
+
+void Einw_Attach_Type_Label(int label, const char* text, int colour) {
+    if (label < 0 || label > 17) return;
+    attached[label].text = text;
+    attached[label].colour = colour;
+}
+
+const char* Einw_Attached_Type_Label(int label, int* colour) {
+    if (label < 0 || label > 17 || !attached[label].text) return nullptr;
+    if (colour) *colour = attached[label].colour;
+    return attached[label].text;
+}
 
 void Einw_Set_Code_Labels(void) {
     static const char* const kinds[8] = {"", "st\x84ndige Lasten", "ver\x84nderliche Lasten",
@@ -280,11 +311,15 @@ void Einw_Set_Code_Labels(void) {
 }
 
 const char* Einw_Kind_Label(int kind) {
-    return kind >= 1 && kind <= 7 ? kind_labels[kind] : "";
+    if (kind < 1 || kind > 7) return "";
+    if (const char* t = Einw_Attached_Type_Label(kind == 7 ? 17 : kind - 1, nullptr)) return t;
+    return kind_labels[kind];
 }
 
 const char* Einw_Subkind_Label(int subkind) {
-    return subkind >= 1 && subkind <= 11 ? subkind_labels[subkind] : "";
+    if (subkind < 1 || subkind > 11) return "";
+    if (const char* t = Einw_Attached_Type_Label(5 + subkind, nullptr)) return t;
+    return subkind_labels[subkind];
 }
 
 int Einw_Kind_Activity(int kind) {
@@ -340,11 +375,13 @@ void Einw_Show_Einwirkung(EditorEinwirkung* a) {
     Add_Float_to_View_Area(area, 14, 48, &values.number, "%3.0f", 0, Black(), &on);
     Add_Edit_Text_to_View_Area(area, 60, 48, values.name, 0, Black(), &on);
     const int code = Einw_Settings().code;
+    if (legend_hook) legend_hook(1);
     for (int k = 1; k <= 7; ++k) {
         int act = Einw_Kind_Activity(k);
         kind_active[k] = act == 1;
         if (act == 0 && code == 5) continue;
         int colour = k == 6 ? Nearest_RGB_Color(200, 0, 0) : k == 7 ? Nearest_RGB_Color(0, 0, 200) : Black();
+        Einw_Attached_Type_Label(k == 7 ? 17 : k - 1, &colour);
         Add_Alternativ_Text_to_View_Area(area, 30, 80 + 17 * (k - 1), Einw_Kind_Label(k), 2, colour, k,
                                          &values.kind, &kind_active[k]);
     }
@@ -808,6 +845,7 @@ int Einw_Display_Options_Sheet(void) {
     if (!Einw_Run_Small(view, left, right, bottom, "XEINW_VIEW", options_centre)) return 0;
     Einw_Settings().code = chosen >= 0 && chosen < int(codes.size()) ? codes[size_t(chosen)] : 0;
     Einw_Set_Code_Labels();
+    if (legend_hook) legend_hook(0);
     if (page == EINW_PAGE_ACTION) Einw_Redraw_Page();
     return 1;
 }

@@ -85,6 +85,21 @@ const char* Einw_Subkind_Label(int subkind);
 int Einw_Kind_Activity(int kind);
 int Einw_Subkind_Activity(int subkind, const EditorEinwirkung* action);
 
+// The category texts and type-button labels of the program that runs the editor (the input
+// module sets them at start-up): category (kind, sub-kind) names an action's category for the
+// current code wherever Einw_Kind_Name is asked; legend (attach) fills the labels of the type
+// buttons for the current code and, with attach on, hands each to Einw_Attach_Type_Label. The
+// action page calls legend with attach on when it builds its type buttons, the display
+// options with attach off after a new code. Either may be none: the editor's own texts then.
+void Einw_Set_Category_Hooks(const char* (*category)(int kind, int subkind),
+                             void (*legend)(int attach));
+const char* Einw_Hooked_Category_Text(int kind, int subkind); // none without the hook
+// The text of type button label (0-5 the kinds 1-6, 6-16 the sub-kinds 1-11, 17 kind 7) and
+// its colour: the text is kept as the caller's buffer, so the button shows whatever the buffer
+// holds when the page is drawn. Einw_Attached_Type_Label answers none for a label not attached.
+void Einw_Attach_Type_Label(int label, const char* text, int colour);
+const char* Einw_Attached_Type_Label(int label, int* colour);
+
 // The display options ("Darstellungsoptionen") and the names of the alternative groups; 1
 // after OK.
 int Einw_Display_Options_Sheet(void);

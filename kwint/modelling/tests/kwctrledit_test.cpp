@@ -1,0 +1,175 @@
+// The control-point flags: the flag's pixels (fill in the symbol's colour beside the black
+// chequer, the black pole, the yellow square and the green ring at the foot), nothing while the
+// flags are not shown, the foot of a beam point kept 5 pixels off the line's ends, the records
+// that are not drawn, and the flags drawn through the depth-sorted queue.
+#include "kwint/modelling/kwctrledit.h"
+
+#include <cmath>
+
+#include "kwint/app/kwcamera.h"
+#include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwdrawq.h"
+#include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/modelling/kwctrlpt.h"
+
+namespace {
+
+class ControlFlags : public LineTest {
+  protected:
+    void SetUp() override {
+        LineTest::SetUp();
+        Application(220);
+        Init_Control_Points();
+        Delete_All_Control_Points();
+        Display().s[Disp_Control_Point_Flags] = 1;
+        pxFgc(Nearest_RGB_Color(255, 255, 255));
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    }
+    void TearDown() override {
+        Delete_All_Control_Points();
+        Free_Draw_Queue();
+        LineTest::TearDown();
+    }
+    static void Pixel_Of(double X, double Y, double Z, int* px, int* py) {
+        double u, v, w;
+        Project_Model_Point(X, Y, Z, &u, &v, &w);
+        World_To_Pixel(u, v, px, py);
+    }
+};
+
+TEST_F(ControlFlags, TheFlagsPixels) {
+    const int x = 100, y = 100;
+    struct Case {
+        int symbol;
+        uint32_t fill;
+    } cases[] = {{0, 0xFFFF00}, {1, 0xFF9D9D}, {2, 0x00FFFF}, {3, 0x00FF00}};
+    for (const Case& c : cases) {
+        Draw_Control_Point_Symbol(x, y, c.symbol);
+        pxFlsh();
+        Snapshot png(dir + "/flag.png");
+        ASSERT_TRUE(png.Ok());
+        // Inside the flag: the second square of the top row in the fill colour, the first black.
+        EXPECT_EQ(png.At(x + 4, y - 19), c.fill) << c.symbol;
+        EXPECT_EQ(png.At(x + 7, y - 19), 0x000000u) << c.symbol;
+        // Of the 16 x 10 pixels inside the border half are the fill colour (12 of 24 squares,
+        // less the border's rows and columns).
+        EXPECT_GT(png.Count(c.fill, x + 1, y - 20, x + 16, y - 11), 40) << c.symbol;
+        EXPECT_EQ(png.At(x, y - 5), 0x000000u);   // the pole
+        EXPECT_EQ(png.At(x + 1, y + 1), 0xFFFF00u); // the yellow square
+        EXPECT_EQ(png.At(x + 2, y), 0x008000u);     // the green ring
+        EXPECT_EQ(png.At(x, y), 0x008000u);         // its centre dot
+        EXPECT_EQ(png.At(x + 3, y), 0xFFFFFFu);     // nothing beyond the ring
+        EXPECT_EQ(png.At(x + 18, y - 15), 0xFFFFFFu); // nothing right of the flag
+    }
+    // Not shown, or a symbol outside 0..3: nothing.
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Display().s[Disp_Control_Point_Flags] = 0;
+    Draw_Control_Point_Symbol(x, y, 0);
+    Display().s[Disp_Control_Point_Flags] = 1;
+    Draw_Control_Point_Symbol(x, y, 4);
+    pxFlsh();
+    Snapshot png(dir + "/none.png");
+    ASSERT_TRUE(png.Ok());
+    EXPECT_EQ(png.Count(0xFFFFFF, x - 3, y - 22, x + 18, y + 3), 22 * 26);
+}
+
+// A beam point at s = 0 stands 5 pixels from the start node, one beyond the length 5 pixels
+// before the end node; measured from the end the same from the end node. Kind 4 and a
+// missing line are not placed.
+TEST_F(ControlFlags, BeamPointsStayFivePixelsOffTheEnds) {
+    Model_Line* l = Line(Point(0, 0, 0), Point(4, 0, 0));
+    l->number = 7;
+    Setup_3D_Camera();
+    Pixel_Scale(100, 300);
+    int sx, sy, ex, ey;
+    Pixel_Of(0, 0, 0, &sx, &sy);
+    Pixel_Of(4, 0, 0, &ex, &ey);
+    ASSERT_GT(std::hypot(ex - sx, ey - sy), 100.0);
+    Control_Point* c = New_Control_Point(2);
+    c->number = 7;
+    struct Case {
+        double s;
+        int from_end;
+        bool near_start;
+    } cases[] = {{0, 0, true}, {9, 0, false}, {0, 1, false}, {-1, 1, false}, {9, 1, true}};
+    for (const Case& k : cases) {
+        c->s = k.s, c->from_end = k.from_end;
+        ASSERT_EQ(Place_Control_Point(c), 1);
+        const int nx = k.near_start ? sx : ex, ny = k.near_start ? sy : ey;
+        EXPECT_NEAR(std::hypot(c->screen_x - nx, c->screen_y - ny), 5.0, 1.0)
+            << k.s << " " << k.from_end;
+    }
+    c->number = 8;
+    EXPECT_EQ(Place_Control_Point(c), 0);
+    EXPECT_EQ(c->valid, 0);
+    Control_Point* inside = New_Control_Point(4);
+    EXPECT_EQ(Place_Control_Point(inside), 0);
+    Control_Point* node = New_Control_Point(1);
+    node->number = l->start->number;
+    ASSERT_EQ(Place_Control_Point(node), 1);
+    EXPECT_EQ(node->screen_x, sx);
+    EXPECT_EQ(node->screen_y, sy);
+}
+
+// The redraw queues the flags of the valid and visible control points; the queue draws them.
+TEST_F(ControlFlags, TheRedrawQueuesTheFlags) {
+    Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Model_Line* l = Line(Point(0, 0, 0), Point(4, 0, 0));
+    l->number = 3;
+    Setup_3D_Camera();
+    Pixel_Scale(100, 300);
+    Control_Point* c = New_Control_Point(2);
+    c->number = 3, c->s = 2, c->symbol = 3;
+    New_Control_Point(2)->number = 99; // its line is missing: not queued
+    Free_Draw_Queue();
+    Draw_Control_Points(1);
+    EXPECT_EQ(Draw_Queue_Size(), 1);
+    Flush_Draw_Queue(nullptr);
+    pxFlsh();
+    Snapshot png(dir + "/queued.png");
+    ASSERT_TRUE(png.Ok());
+    EXPECT_EQ(png.At(c->screen_x + 4, c->screen_y - 19), 0x00FF00u);
+    EXPECT_EQ(png.At(c->screen_x, c->screen_y - 5), 0x000000u);
+    // Flags off: nothing queued.
+    Free_Draw_Queue();
+    Display().s[Disp_Control_Point_Flags] = 0;
+    Draw_Control_Points(1);
+    EXPECT_EQ(Draw_Queue_Size(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class PrintOptions : public ControlFlags {};
+
+// "Druckoptionen": kinds 1 and 3 show no protocol rows and keep those switches; in kind 2 the
+// first row "Querschnittsinformationen" switches 0; cancel leaves the record.
+TEST_F(PrintOptions, TheSwitchesOfAControlPoint) {
+    const int x0 = NPIXEL_X / 2 - 168, y0 = NPIXEL_Y / 2 - 200; // 336 x 400, centred
+    const int ax = x0 + 10, ay = y0 + 36;                         // its view area
+    for (int kind : {1, 3}) {
+        Output_Scope s{};
+        for (int k = 0; k < 18; ++k)
+            s.s[k] = k % 2;
+        s.s[13] = 2;
+        const Output_Scope before = s;
+        Script("click \"OK\"\n");
+        ASSERT_EQ(Edit_Control_Point_Print_Options(kind, &s), 1) << kind;
+        for (int k = 0; k < 18; ++k)
+            EXPECT_EQ(s.s[k], before.s[k]) << kind << " " << k;
+    }
+    Output_Scope s{};
+    s.s[0] = 1;
+    const std::string at = std::to_string(ax + 22) + " " + std::to_string(ay + 20 - 4) + "\n";
+    Script("press " + at + "release " + at + "sleep 100\nclick \"Abbrechen\"\n");
+    EXPECT_EQ(Edit_Control_Point_Print_Options(2, &s), 0);
+    EXPECT_EQ(s.s[0], 1);
+    Script("press " + at + "release " + at + "sleep 100\nclick \"OK\"\n");
+    EXPECT_EQ(Edit_Control_Point_Print_Options(2, &s), 1);
+    EXPECT_EQ(s.s[0], 0) << Log();
+    EXPECT_EQ(Edit_Control_Point_Print_Options(5, &s), 0);
+}
+
+} // namespace
