@@ -5,7 +5,10 @@
 #include <set>
 #include <string>
 
+#include "kwint/btnkwint2/bemopframe.h"
+#include "kwint/btnkwint2/bemopsel.h"
 #include "kwint/btnkwint2/edbemop.h"
+#include "kwint/loads/kwpscstore.h"
 #include "kwint/positions/kwarea.h"
 #include "vemowin/core.h"
 
@@ -491,4 +494,91 @@ int Sheet_To_Faltwerk_BemeOps(Faltwerk_BemeOps* record) {
             if (r.group == group && r.give) r.give(&s, record);
     }
     return Check_Faltwerk_BemeOps(record);
+}
+
+// ---- The sheet ----
+
+namespace {
+
+BemeOps_Sheet_Memory memory;
+void (*routines[4])(int area) = {};
+Faltwerk_BemeOps* edited = nullptr;
+
+int Page_Index(int page) {
+    return page == 1 ? 0 : page == 2 ? 1 : page == 4 ? 2 : page == 16 ? 3 : -1;
+}
+template <int K> void Page(int area, int) {
+    if (routines[K]) routines[K](area);
+}
+const BemeOps_Page_Fct pages[4] = {Page<0>, Page<1>, Page<2>, Page<3>};
+
+void Take_Edited() {
+    Faltwerk_BemeOps_To_Sheet(edited);
+}
+int Store_Load(int) {
+    return Store_Load_Faltwerk_BemeOps();
+}
+int Select() {
+    return Select_Faltwerk_BemeOps_Groups(&edited->Transfer_Mask);
+}
+void Full_Acceptance() {
+    edited->Transfer_Mask = 0;
+}
+
+} // namespace
+
+void Set_Position_BemeOps_Page(int page, void (*routine)(int area)) {
+    const int k = Page_Index(page);
+    if (k >= 0) routines[k] = routine;
+}
+
+int Edit_Position_BemeOps(Faltwerk_BemeOps* record) {
+    if (!record) return 0;
+    const int app = CurOb_Application_Number();
+    edited = record;
+    BemeOps_Frame f{};
+    f.title = "Positionsbezogene Bemessungsoptionen";
+    f.help = "_POSITION_BEMEOPS";
+    f.picture = "gtoamatr.bmp";
+    f.pages = Position_BemeOps_Pages();
+    f.bridge = app == 114 || app == 115;
+    f.kind = -1;
+    for (int k = 0; k < 4; ++k)
+        f.page[k] = routines[k] ? pages[k] : nullptr;
+    f.take = Take_Edited;
+    f.store_load = Store_Load;
+    f.select = Select;
+    f.full_acceptance = Full_Acceptance;
+    f.memory = &memory;
+    const int result = Run_BemeOps_Frame(f);
+    if (result) Sheet_To_Faltwerk_BemeOps(record);
+    edited = nullptr;
+    return result;
+}
+
+int Store_Load_Faltwerk_BemeOps(void) {
+    return Store_And_Load_Sheet("FWBEM_DATA", "Bemessungsangaben f\x81r Fl\x84" "chenpositionen",
+                                nullptr, Load_Faltwerk_BemeOps_Set, Save_Faltwerk_BemeOps_Set);
+}
+
+void Load_Faltwerk_BemeOps_Set(FILE* file, void*) {
+    int number = 0;
+    Faltwerk_BemeOps* set = Read_Faltwerk_BemeOps(&number, file);
+    if (!set) return;
+    // The material values belong to the edited position, not to the set.
+    const Faltwerk_BemeOps_Sheet kept = working;
+    Faltwerk_BemeOps_To_Sheet(set);
+    working.Material_Class = kept.Material_Class;
+    working.Material_Available = kept.Material_Available;
+    working.Material_Density = kept.Material_Density;
+    Free_Faltwerk_BemeOps(set);
+}
+
+void Save_Faltwerk_BemeOps_Set(FILE* file, void*) {
+    Faltwerk_BemeOps* set = Make_Faltwerk_BemeOps();
+    if (!set) return;
+    set->Transfer_Mask = 0;
+    Sheet_To_Faltwerk_BemeOps(set);
+    Write_Faltwerk_BemeOps(set, 0, file);
+    Free_Faltwerk_BemeOps(set);
 }

@@ -55,3 +55,17 @@ struct Faltwerk_BemeOps_Rule {
     void (*give)(const Faltwerk_BemeOps_Sheet* sheet, Faltwerk_BemeOps* record);
 };
 const Faltwerk_BemeOps_Rule* Faltwerk_BemeOps_Rules(int* count);
+
+// ---- The sheet ----
+// "Positionsbezogene Bemessungsoptionen" on the record: 0 cancelled (the record only checked),
+// 1 accepted, 2 accepted and the material sheet of the position is to follow.
+int Edit_Position_BemeOps(Faltwerk_BemeOps* record);
+// The routine of a page of the sheet (page bit 1 "Allgemein", 2 "DIN 1045", 4 "DIN 1045-1", 16
+// "Eurocode 2"); none: the page stays empty.
+void Set_Position_BemeOps_Page(int page, void (*routine)(int area));
+
+// Named option sets under the key FWBEM_DATA: the store-and-load sheet, nonzero when a set was
+// loaded into the working copy; the two routines it calls.
+int Store_Load_Faltwerk_BemeOps(void);
+void Load_Faltwerk_BemeOps_Set(FILE* file, void* user);
+void Save_Faltwerk_BemeOps_Set(FILE* file, void* user);

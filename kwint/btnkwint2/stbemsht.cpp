@@ -4,7 +4,10 @@
 #include <set>
 #include <string>
 
+#include "kwint/btnkwint2/bemopframe.h"
+#include "kwint/btnkwint2/bemopsel.h"
 #include "kwint/btnkwint2/edbemop.h"
+#include "kwint/loads/kwpscstore.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "vemowin/core.h"
 
@@ -696,4 +699,86 @@ int Sheet_To_Stab_BemeOps(Stab_BemeOps* record, int kind) {
             if (r.group == group && r.give) r.give(&s, record);
     }
     return Check_Stab_BemeOps(record, kind);
+}
+
+// ---- The sheet ----
+
+namespace {
+
+BemeOps_Sheet_Memory memory;
+BemeOps_Page_Fct routines[4] = {};
+Stab_BemeOps* edited = nullptr;
+int edited_kind = -1;
+
+void Take_Edited() {
+    Stab_BemeOps_To_Sheet(edited, edited_kind);
+}
+int Select() {
+    return Select_Stab_BemeOps_Groups(&edited->Transfer_Mask);
+}
+void Full_Acceptance() {
+    edited->Transfer_Mask = 0;
+}
+
+} // namespace
+
+void Set_Beam_BemeOps_Page(int page, void (*routine)(int area, int kind)) {
+    const int k = page == 1 ? 0 : page == 2 ? 1 : page == 4 ? 2 : page == 16 ? 3 : -1;
+    if (k >= 0) routines[k] = routine;
+}
+
+int Edit_Beam_BemeOps(Stab_BemeOps* record, int kind) {
+    if (!record) return 0;
+    const int app = CurOb_Application_Number();
+    edited = record, edited_kind = kind;
+    BemeOps_Frame f{};
+    f.title = "Stabbezogene Bemessungsoptionen";
+    const bool folded = app == 105 || app == 115;
+    f.help = folded && kind != 4 && kind != 5 ? "_BEAM_2_BEMEOPS" : "_BEAM_1_BEMEOPS";
+    const bool material = app == 103 || app == 104 || app == 105 || app == 114 || app == 115 ||
+                          app == 220;
+    f.picture = material ? "gtoamatr2.bmp" : nullptr;
+    f.pages = Beam_BemeOps_Pages;
+    f.bridge = app == 114 || app == 115;
+    f.kind = kind;
+    for (int k = 0; k < 4; ++k)
+        f.page[k] = routines[k];
+    f.take = Take_Edited;
+    f.store_load = Store_Load_Stab_BemeOps;
+    f.select = Select;
+    f.full_acceptance = Full_Acceptance;
+    f.memory = &memory;
+    const int result = Run_BemeOps_Frame(f);
+    if (result) Sheet_To_Stab_BemeOps(record, kind);
+    edited = nullptr;
+    return result;
+}
+
+int Store_Load_Stab_BemeOps(int kind) {
+    return Store_And_Load_Sheet("STBEM_DATA", "Bemessungsangaben f\x81r St\x84" "be", &kind,
+                                Load_Stab_BemeOps_Set, Save_Stab_BemeOps_Set);
+}
+
+void Load_Stab_BemeOps_Set(FILE* file, void* user) {
+    const int kind = user ? *static_cast<int*>(user) : -1;
+    int line = 0;
+    Stab_BemeOps* set = Read_Stab_BemeOps(&line, file);
+    if (!set) return;
+    // The material values belong to the edited member, not to the set.
+    const Stab_BemeOps_Sheet kept = working;
+    Stab_BemeOps_To_Sheet(set, kind);
+    working.Material_Class = kept.Material_Class;
+    working.Material_Available = kept.Material_Available;
+    working.Material_Density = kept.Material_Density;
+    Free_Stab_BemeOps(set);
+}
+
+void Save_Stab_BemeOps_Set(FILE* file, void* user) {
+    const int kind = user ? *static_cast<int*>(user) : -1;
+    Stab_BemeOps* set = Make_Stab_BemeOps();
+    if (!set) return;
+    set->Transfer_Mask = 0;
+    Sheet_To_Stab_BemeOps(set, kind);
+    Write_Stab_BemeOps(set, 0, file);
+    Free_Stab_BemeOps(set);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "kwint/btnkwint2/stbemop.h"
 
@@ -57,3 +58,16 @@ struct Stab_BemeOps_Rule {
     void (*give)(const Stab_BemeOps_Sheet* sheet, Stab_BemeOps* record);
 };
 const Stab_BemeOps_Rule* Stab_BemeOps_Rules(int* count);
+
+// ---- The sheet ----
+// "Stabbezogene Bemessungsoptionen" on the record of a member of the kind: 0 cancelled (the
+// record only checked), 1 accepted, 2 accepted and the material sheet is to follow.
+int Edit_Beam_BemeOps(Stab_BemeOps* record, int kind);
+// The routine of a page (page bit 1, 2, 4 or 16); none: the page stays empty.
+void Set_Beam_BemeOps_Page(int page, void (*routine)(int area, int kind));
+
+// Named option sets under the key STBEM_DATA; the user data of the routines is the member kind
+// (an int).
+int Store_Load_Stab_BemeOps(int kind);
+void Load_Stab_BemeOps_Set(FILE* file, void* user);
+void Save_Stab_BemeOps_Set(FILE* file, void* user);
