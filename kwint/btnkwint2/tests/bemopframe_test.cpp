@@ -125,6 +125,22 @@ TEST_F(OptionSheets, RegisterFollowsThePageSetAndTheRememberedPage) {
     Set_Position_BemeOps_Pages(23);
 }
 
+TEST_F(OptionSheets, ReopensWhereItWasLeft) {
+    Faltwerk_BemeOps r;
+    Set_Faltwerk_BemeOps_Defaults(&r);
+    int x0, y0, x1, y1;
+    Corners(&x0, &y0, &x1, &y1);
+    const std::string drag = "drag \"Positionsbezogene Bemessungsoptionen\" ";
+    Script(std::string(Surface_Title) + drag + "30 20\nsleep 50\nclick \"OK\"\n");
+    EXPECT_EQ(Edit_Position_BemeOps(&r), 1);
+    // The material button is found 30, 20 further.
+    Script(std::string(Surface_Title) + Click_At(x1 - 30 + 30, y0 + 40 + 20));
+    EXPECT_EQ(Edit_Position_BemeOps(&r), 2);
+    // Moved back for the other tests.
+    Script(std::string(Surface_Title) + drag + "-30 -20\nsleep 50\n" + Click_At(x1 - 30, y0 + 40));
+    EXPECT_EQ(Edit_Position_BemeOps(&r), 2);
+}
+
 TEST_F(OptionSheets, BridgeNamesTheThirdMemberDinFb102) {
     Use(114);
     Faltwerk_BemeOps r;
@@ -215,10 +231,15 @@ TEST_F(OptionSheets, NamedSetsCarryTheWorkingCopy) {
     Faltwerk_BemeOps second;
     Set_Faltwerk_BemeOps_Defaults(&second);
     Faltwerk_BemeOps_To_Sheet(&second);
+    // The material values belong to the edited position, not to the set.
+    Faltwerk_BemeOps_Working_Copy()->Material_Class = 7;
+    Faltwerk_BemeOps_Working_Copy()->Material_Available = 1;
     FILE* in = std::fopen(path.c_str(), "r");
     ASSERT_TRUE(in);
     Load_Faltwerk_BemeOps_Set(in, nullptr);
     std::fclose(in);
+    EXPECT_EQ(Faltwerk_BemeOps_Working_Copy()->Material_Class, 7);
+    EXPECT_EQ(Faltwerk_BemeOps_Working_Copy()->Material_Available, 1);
     Sheet_To_Faltwerk_BemeOps(&second);
     Sheet_To_Faltwerk_BemeOps(&first);
     second.Transfer_Mask = first.Transfer_Mask;

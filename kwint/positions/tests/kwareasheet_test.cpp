@@ -13,6 +13,9 @@
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/btnkwint2/fwbemops.h"
+#include "kwint/btnkwint2/stbemop.h"
+#include "kwint/geometry/kwlinelist.h"
+#include "kwint/memberdata/kwbeammat.h"
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/positions/kwareamat.h"
@@ -455,6 +458,42 @@ TEST_F(AreaCreation, AcceptedShearDesignOfTheFirstPositionGoesToTheOthersAlone) 
     Edit_Design_Options_Of_Positions();
     EXPECT_EQ(Undo_State().stored, steps + 1);
     EXPECT_EQ(o->Din01_Shear_Steel_Grade, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Two selected beam lines: the first one's member options accepted whole reach the second;
+// a line without beam data is left alone.
+TEST_F(AreaCreation, AcceptedMemberOptionsOfTheFirstBeamLineGoToTheOtherBeams) {
+    Model_Line* first = Line(0, 5, 4, 5);
+    Model_Line* second = Line(0, 7, 4, 7);
+    Model_Line* bare = Line(0, 9, 4, 9);
+    first->beam = New_Beam_Material();
+    second->beam = New_Beam_Material();
+    Deselect_All_Lines();
+    for (Model_Line* l : {first, second, bare})
+        Select_Line(l);
+    ASSERT_EQ(Get_Nth_Selected_Line(0), first);
+    first->member_options = Make_Stab_BemeOps();
+    first->member_options->Axis_Distance_1 = 6.5;
+    first->member_options->Transfer_Mask = 0x1 | 0x8;
+    const int steps = Undo_State().stored;
+    Script("sheet Stabbezogene Bemessungsoptionen\nclick \"OK\"\n");
+    Edit_Design_Options_Of_Selection();
+    EXPECT_EQ(Undo_State().stored, steps + 1);
+    ASSERT_NE(second->member_options, nullptr);
+    EXPECT_DOUBLE_EQ(second->member_options->Axis_Distance_1, 6.5);
+    EXPECT_EQ(first->member_options->Transfer_Mask, 0);
+    EXPECT_EQ(bare->member_options, nullptr);
+    // Cancelled: no undo step, nothing copied.
+    first->member_options->Axis_Distance_1 = 3;
+    Script("sheet Stabbezogene Bemessungsoptionen\nclick \"Abbrechen\"\n");
+    Edit_Design_Options_Of_Selection();
+    EXPECT_EQ(Undo_State().stored, steps + 1);
+    EXPECT_DOUBLE_EQ(second->member_options->Axis_Distance_1, 6.5);
+    Deselect_All_Lines();
 }
 
 } // namespace
