@@ -361,8 +361,6 @@ void Configure_Problem_Class(void) {
                       : cls == Class_Rotationsschale ? 47
                       : frame.shortcuts              ? 47
                                                      : 15);
-    if (cls == Class_Platte) Set_Extended_Checks(frame.line_springs);
-    if (cls == Class_Faltwerk) Set_Extended_Checks(frame.shortcuts);
     Einw_Set_Load_Image_Hook(Count_Loads_Of_Loadcase);
     Install_Action_Category_Hooks();
     if (cls == Class_Ebener_Rahmen) {
@@ -375,24 +373,11 @@ void Configure_Problem_Class(void) {
     else
         Lkgen_Set_Limits(0, 2000, 2000, 100);
     Einw_Set_Fatigue_Switch(ext ? 1 : 0);
-    if (ext) {
-        Set_Position_BemeOps_Level(2);
-        if (cls != Class_Ebener_Rahmen) Set_Position_BemeOps_Pages(23);
-        Set_Exposure_Options(frame.bridge ? 0 : 1);
-        Set_Creep_Options(1);
-        Set_Surface_Deflection_Section(1);
-        Set_Beam_BemeOps_Level(2);
-        if (cls != Class_Rotationsschale) Set_Beam_BemeOps_Pages(23);
-        Set_Beam_Exposure_Options(frame.bridge ? 0 : 1);
-        Set_Member_General_Section(1);
+    // The design-option settings follow the generation of the component.
+    Set_BemeOps_Generation(CurOb_Application_Number(), CurOb_Versionname());
+    if (ext)
         Nchw_Add_Extra_Button("NAD\\Nad-EC2-Button.bmp",
                               "Parameter der nationalen\nAnwendungsdokumente", Select_NAD_Action);
-    } else {
-        Set_Position_BemeOps_Level(frame.bridge ? 2 : 1);
-        Set_Position_BemeOps_Pages(7);
-        Set_Beam_BemeOps_Level(1);
-        Set_Beam_BemeOps_Pages(7);
-    }
     if (cls == Class_Ebener_Rahmen)
         Nchw_Add_Extra_Button("ctrlpntb.bmp", "Kontrollpunkte\nbearbeiten", Edit_Control_Points);
     else

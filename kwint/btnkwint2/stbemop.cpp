@@ -11,6 +11,7 @@
 #include "kwint/btnkwint2/edbemop.h"
 #include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/btnkwint2/stbemops.h"
+#include "kwint/btnkwint2/stbemsht.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemowin/core.h"
@@ -27,7 +28,6 @@ namespace {
 int member_general_section = 0;
 Stab_BemeOps* default_record = nullptr;
 int width_question = -1; // answer of the effective-width question of old blocks: -1 not asked
-Stab_BemeOps working_copy;
 
 // The application number with the bridge variants folded onto plate and folded plate.
 int Application(bool* bridge = nullptr) {
@@ -573,7 +573,7 @@ void Write_Stab_BemeOps_Record(FILE* file, Stab_BemeOps* r, int kind, double wid
 // ---- Page transfers ----
 
 Stab_BemeOps* Stab_BemeOps_Working_Copy(void) {
-    return &working_copy;
+    return &Stab_BemeOps_Sheet_Copy()->values;
 }
 
 namespace {
@@ -622,7 +622,7 @@ std::string Page_Prefix(int page) {
 int Transfer_Material_Stab_BemeOps(int from, int to) {
     if (from == to) return 1;
     if ((from != 1 && from != 4) || (to != 1 && to != 4)) return 0;
-    Stab_BemeOps* w = &working_copy;
+    Stab_BemeOps* w = &Stab_BemeOps_Sheet_Copy()->values;
     for (const char* m : material_names) {
         const Field_Copy* s = Field_Named(Page_Prefix(from) + m);
         const Field_Copy* t = Field_Named(Page_Prefix(to) + m);
@@ -640,9 +640,9 @@ int Transfer_Params_Stab_BemeOps(int from, int to, int kind) {
     if (from == to) return 1;
     if (from == 0 || to == 0) return 0;
     if ((from != 1 && from != 4) || (to != 1 && to != 4)) return 0;
-    Stab_BemeOps* temp = new (std::nothrow) Stab_BemeOps(working_copy);
+    Stab_BemeOps* temp = new (std::nothrow) Stab_BemeOps(Stab_BemeOps_Sheet_Copy()->values);
     if (!temp) return 0;
-    Stab_BemeOps* w = &working_copy;
+    Stab_BemeOps* w = &Stab_BemeOps_Sheet_Copy()->values;
     const auto is_material = [](const std::string& name) {
         const size_t cut = name.find('_');
         const std::string rest = name.substr(cut + 1);

@@ -799,3 +799,29 @@ def load_table_pictures():
 
 
 load_table_pictures()
+
+
+def material_buttons():
+    """gtoamatr.bmp and gtoamatr2.bmp (40 x 30): the material button of the design-option sheets
+    of positions and members: a green arrow onto a concrete block (a slab, a beam section)."""
+    for name, beam in (("gtoamatr.bmp", False), ("gtoamatr2.bmp", True)):
+        px, rect, line = canvas(40, 30, GREY)
+        concrete = (168, 168, 160)
+        if beam:
+            rect(20, 6, 37, 10, concrete)   # flange
+            rect(25, 10, 32, 25, concrete)  # web
+            outline(line, 20, 6, 37, 10, BLACK)
+            outline(line, 25, 10, 32, 25, BLACK)
+        else:
+            rect(20, 10, 37, 20, concrete)
+            outline(line, 20, 10, 37, 20, BLACK)
+        for x, y in ((23, 13), (29, 16), (34, 12)) if not beam else ((27, 14), (30, 20), (23, 8)):
+            px[y][x] = BLACK
+        for k in range(3):
+            line(3, 14 + k, 13, 14 + k, GREEN)
+        for k in range(5):
+            line(13 + k, 11 + k, 13 + k, 19 - k, GREEN)
+        write_bmp(os.path.join(OUT, name), px)
+
+
+material_buttons()

@@ -240,19 +240,17 @@ int Write_Member_Head(FILE* file, const Model_Line* l, int first_element, int re
     return ok;
 }
 
-// The member kind of the design record: the beam kind, a circle with an inner diameter (held in
-// the width) a ring.
-int Beam_Member_Kind(const Beam_Material* r) {
-    const int kind = Beam_Kind(r);
-    return kind == 4 && r->b1 > 0 ? 5 : kind;
-}
-
 // Supports that take part in the calculation with a frame of their own.
 bool Support_Elements(const Model_Line* l) {
     return Line_Support_Acts(l) && (l->support->ref_plane || Line_Is_Beam(l));
 }
 
 } // namespace
+
+int Beam_Member_Kind(const Beam_Material* r) {
+    const int kind = Beam_Kind(r);
+    return kind == 4 && r->b1 > 0 ? 5 : kind;
+}
 
 int Write_Beam_And_Support_Elements(FILE* file) {
     if (!file) return 0;

@@ -9,9 +9,13 @@
 #include <cstdio>
 
 struct Model_Line;
+struct Beam_Material;
 
 int Write_Mesh_Line_Node_Chains(FILE* file);
 int Write_Beam_And_Support_Elements(FILE* file);
+// The member kind of the design record: the beam kind, a circle with an inner diameter (held in
+// the width) a ring.
+int Beam_Member_Kind(const Beam_Material* record);
 int Write_Line_Spring_Elements(FILE* file);
 int Write_XImport_Lines(FILE* file);
 // The records into the file, or only their count without a file; a write error stays in the

@@ -14,8 +14,11 @@
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/app/kwdrawq.h"
+#include "kwint/btnkwint2/stbemsht.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinemesh.h"
+#include "kwint/geometry/kwlineout.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
@@ -123,10 +126,37 @@ void Edit_Generation_Of_Selected_Lines(void) {
         false);
 }
 
-// The editors of the member design options and of the members' properties and materials belong
-// to the design-option, member-data and frame-class subsystems, which do not edit these records
-// yet: these entries leave the model as it is.
-void Edit_Design_Options_Of_Selection(void) {}
+// The member design options of the first selected beam line, copied to every other selected
+// line with beam data (a line without its record gets one). The plane-frame and shell classes
+// edit their sections' options with their own editors, which do not exist yet: there the entry
+// leaves the model as it is.
+void Edit_Design_Options_Of_Selection(void) {
+    const int cls = Problem_Class();
+    if (cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale) return;
+    const std::vector<Model_Line*> lines = Selected_Lines();
+    if (lines.empty()) return;
+    Model_Line* ref = lines.front();
+    if (!Line_Is_Beam(ref)) return;
+    if (!ref->member_options) ref->member_options = Make_Stab_BemeOps();
+    if (!ref->member_options) return;
+    Save_Current_Data_to_Undo("Bemessungsoptionen ausgew\x84hlter Linien bearbeiten"); // ausgewählter
+    const int result = Edit_Beam_BemeOps(ref->member_options, Beam_Member_Kind(ref->beam));
+    if (result == 0) {
+        Discard_Undo_State();
+        return;
+    }
+    for (size_t i = 1; i < lines.size(); ++i) {
+        Model_Line* l = lines[i];
+        if (!Line_Is_Beam(l)) continue;
+        if (!l->member_options) l->member_options = Make_Stab_BemeOps();
+        if (l->member_options) Copy_Stab_BemeOps(ref->member_options, l->member_options, 1);
+    }
+    if (result == 2) Edit_Material_Of_Selection_Beams();
+}
+
+// The editors of the members' properties and materials belong to the member-data and
+// frame-class subsystems, which do not edit these records yet: these entries leave the model
+// as it is.
 void Edit_Selected_Beams_Properties(void) {}
 void Edit_Material_Of_Selection_Beams(void) {}
 

@@ -15,6 +15,7 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
+#include "kwint/btnkwint2/fwbemop.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/kwplane.h"
@@ -574,15 +575,32 @@ void Edit_Design_Options_Of_Positions(void) {
         const std::vector<Model_Area*> positions = Selected_Of_Kind(Area_Position);
         if (positions.empty()) return;
         Model_Area* model = positions.front();
-        if (!model->material || model->material->kind == 0 || !model->check_options) return;
-        Save_Current_Data_to_Undo("Nachweisoptionen ausgew\x84hlter Positionen bearbeiten");
-        const int result = Edit_Position_Check_Options(model->check_options, model->material->kind);
-        if (result == 0) {
-            Discard_Undo_State();
-            return;
+        if (!model->material) return;
+        int result = 0;
+        if (model->material->kind == 0) {
+            // Reinforced concrete: the design options, copied by the accepted record's groups.
+            if (!model->design_options) return;
+            Save_Current_Data_to_Undo("Bemessungsoptionen ausgew\x84hlter Positionen bearbeiten");
+            result = Edit_Position_BemeOps(model->design_options);
+            if (result == 0) {
+                Discard_Undo_State();
+                return;
+            }
+            for (Model_Area* a : positions)
+                if (a != model && a->design_options)
+                    Copy_Faltwerk_BemeOps(model->design_options, a->design_options);
+        } else {
+            if (!model->check_options) return;
+            Save_Current_Data_to_Undo("Nachweisoptionen ausgew\x84hlter Positionen bearbeiten");
+            result = Edit_Position_Check_Options(model->check_options, model->material->kind);
+            if (result == 0) {
+                Discard_Undo_State();
+                return;
+            }
+            for (Model_Area* a : positions)
+                if (a != model && a->check_options)
+                    Copy_Check_Options(model->check_options, a->check_options);
         }
-        for (Model_Area* a : positions)
-            if (a != model && a->check_options) Copy_Check_Options(model->check_options, a->check_options);
         if (result != 2) return;
         // The material sheet next; its own answer 2 leads back here.
         const std::vector<Model_Area*> again = Selected_Of_Kind(Area_Position);

@@ -75,7 +75,7 @@ const Current_Object& Curob() {
         c.private_path = Env_Or("VEMO_PRIVATPATH", dram ? dram : ".");
         c.suffix = Env_Or("VEMO_SUFFIX", "");
         c.program_name = Env_Or("VEMO_PROGRAMNAME", "");
-        c.version = Env_Or("VEMO_VERSION", "");
+        c.version = Env_Or("VEMO_VERSION", "Highest Version");
         c.filer = Env_Or("VEMO_FILERNAME", "");
         c.appnr = atoi(Env_Or("VEMO_APPNR", "0").c_str());
         c.objid = atoi(Env_Or("VEMO_OBJID", "0").c_str());

@@ -28,7 +28,7 @@ int QRNGetUserString(const char* key, char* value, int size);
 //   VEMO_SUFFIX      suffix name (the component's name)
 //   VEMO_FILERNAME   filer name (the project's name)
 //   VEMO_PROGRAMNAME program name
-//   VEMO_VERSION     program version text   VEMO_APPNR        application number (int)
+//   VEMO_VERSION     component version text ("Highest Version" unless given)   VEMO_APPNR        application number (int)
 //   VEMO_OBJID       object identifier (int)
 // Texts are never null (empty when unknown).
 const char* CurOb_Basicname(void);

@@ -154,7 +154,7 @@ void Set_Comment_to_Button_PS(int handle, const char* comment);
 const char* Comment_of_Button_PS(int handle);
 
 // The runtime's symbolic button faces (16 x 14 pixels, one bit): OK, cancel, "more", remove,
-// copy, yes and no.
+// copy, yes, no and the partial confirmation ("Teilweise OK" in scripts).
 extern const PSButtonImage* const SYMBOLIC_OK_RASTER;
 extern const PSButtonImage* const SYMBOLIC_BREAK_RASTER;
 extern const PSButtonImage* const SYMBOLIC_MORE_RASTER;
@@ -162,6 +162,7 @@ extern const PSButtonImage* const SYMBOLIC_REMOVE_RASTER;
 extern const PSButtonImage* const SYMBOLIC_COPY_RASTER;
 extern const PSButtonImage* const SYMBOLIC_YES_RASTER;
 extern const PSButtonImage* const SYMBOLIC_NO_RASTER;
+extern const PSButtonImage* const SYMBOLIC_PARTOK_RASTER;
 
 // Help button with its topic: a click shows the topic (headless: "Hilfe: <id>" in the log)
 // and does not end the edit. Answers the handle, 0 without a sheet.

@@ -1643,6 +1643,12 @@ const SymbolicFace kCopyFace({"                ", " ########       ", " #      #
                               " #####      #   ", "     #      #   ", "     #      #   ",
                               "     ########   ", "                ", "                ",
                               "                ", "                "});
+// A check mark over a short bar: "confirm a part".
+const SymbolicFace kPartOkFace({"                ", "              ##", "             ## ",
+                                "            ##  ", "           ##   ", "          ##    ",
+                                " ##      ##     ", "  ##    ##      ", "   ##  ##       ",
+                                "    ####        ", "     ##         ", "                ",
+                                " ######         ", "                "});
 const SymbolicFace kYesFace({"                ", "   ##     ##    ", "    ##   ##     ",
                              "     ## ##      ", "      ###       ", "       #        ",
                              "       #        ", "       #        ", "       #        ",
@@ -1668,6 +1674,7 @@ const PSButtonImage* const SYMBOLIC_REMOVE_RASTER = &kRemoveFace.image;
 const PSButtonImage* const SYMBOLIC_COPY_RASTER = &kCopyFace.image;
 const PSButtonImage* const SYMBOLIC_YES_RASTER = &kYesFace.image;
 const PSButtonImage* const SYMBOLIC_NO_RASTER = &kNoFace.image;
+const PSButtonImage* const SYMBOLIC_PARTOK_RASTER = &kPartOkFace.image;
 
 void Set_Help_Button_Handler(int (*show)(const char* topic)) { Help_Button_Handler = show; }
 
@@ -2296,7 +2303,7 @@ bool Button_Named(const Sheet& s, const Control& c, int handle, const char* name
     } faces[] = {{&SYMBOLIC_OK_RASTER, "OK"},         {&SYMBOLIC_BREAK_RASTER, "Abbrechen"},
                  {&SYMBOLIC_MORE_RASTER, "Mehr"},     {&SYMBOLIC_REMOVE_RASTER, "Entfernen"},
                  {&SYMBOLIC_COPY_RASTER, "Kopieren"}, {&SYMBOLIC_YES_RASTER, "Ja"},
-                 {&SYMBOLIC_NO_RASTER, "Nein"}};
+                 {&SYMBOLIC_NO_RASTER, "Nein"},       {&SYMBOLIC_PARTOK_RASTER, "Teilweise OK"}};
     for (const auto& f : faces)
         if (c.image.bits && c.image.bits == (*f.face)->bits && Script_Name_Matches(f.name, name))
             return true;

@@ -12,6 +12,10 @@
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwundo.h"
+#include "kwint/btnkwint2/fwbemops.h"
+#include "kwint/btnkwint2/stbemop.h"
+#include "kwint/geometry/kwlinelist.h"
+#include "kwint/memberdata/kwbeammat.h"
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/positions/kwareamat.h"
@@ -412,3 +416,84 @@ TEST_F(AreaCreation, OnlyTheChosenGroupsGoToTheOtherSelectedPositions) {
     EXPECT_EQ(other->material->bedding, 0);
     EXPECT_EQ(model->material->bedding, 1);
 }
+
+namespace {
+
+// Two selected concrete positions: the first one's design options accepted with "Schubbemessung"
+// of DIN 1045-1 alone (the selection the record holds) reach the second in that group only.
+TEST_F(AreaCreation, AcceptedShearDesignOfTheFirstPositionGoesToTheOthersAlone) {
+    std::vector<Model_Area*> positions;
+    for (double x : {0.0, 3.0}) {
+        Select(x == 0 ? square : Square(x, 0));
+        ASSERT_EQ(Create_Area_Object(Area_Position), 1);
+        positions.push_back(First_Area());
+    }
+    for (Model_Area* p : positions)
+        if (!p->selection) Toggle_Area_Selection(p);
+    Model_Area* model = static_cast<Model_Area*>(First_Selected_Object(Area_Pick_Kind()));
+    Model_Area* other = model == positions[0] ? positions[1] : positions[0];
+    ASSERT_TRUE(model->material && model->material->kind == 0);
+    ASSERT_TRUE(model->design_options && other->design_options);
+    Faltwerk_BemeOps* m = model->design_options;
+    Faltwerk_BemeOps* o = other->design_options;
+    m->Din01_Shear_Steel_Grade = 1, o->Din01_Shear_Steel_Grade = 2;
+    m->Din01_Concrete_Grade = 5, o->Din01_Concrete_Grade = 6;
+    m->Din01_Grade_From_Material = o->Din01_Grade_From_Material = 0;
+    m->Axis_Distance_Neg_1 = 2.5, o->Axis_Distance_Neg_1 = 4.5;
+    m->Transfer_Mask = 0x1 | 0x400 | 0x1000;
+    const int steps = Undo_State().stored;
+    Script("sheet Positionsbezogene Bemessungsoptionen\nclick \"Teilweise OK\"\nsheet Auswahl\n"
+           "click \"OK\"\n");
+    Edit_Design_Options_Of_Positions();
+    EXPECT_EQ(Undo_State().stored, steps + 1);
+    EXPECT_EQ(m->Din01_Shear_Steel_Grade, 1);
+    EXPECT_EQ(o->Din01_Shear_Steel_Grade, 1);
+    EXPECT_EQ(m->Din01_Concrete_Grade, 5);
+    EXPECT_EQ(o->Din01_Concrete_Grade, 6);
+    EXPECT_EQ(o->Axis_Distance_Neg_1, 4.5);
+    EXPECT_EQ(o->Transfer_Mask, 0);
+    // Cancelled: the undo step is dropped and nothing is copied.
+    m->Din01_Shear_Steel_Grade = 0;
+    Script("sheet Positionsbezogene Bemessungsoptionen\nclick \"Abbrechen\"\n");
+    Edit_Design_Options_Of_Positions();
+    EXPECT_EQ(Undo_State().stored, steps + 1);
+    EXPECT_EQ(o->Din01_Shear_Steel_Grade, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Two selected beam lines: the first one's member options accepted whole reach the second;
+// a line without beam data is left alone.
+TEST_F(AreaCreation, AcceptedMemberOptionsOfTheFirstBeamLineGoToTheOtherBeams) {
+    Model_Line* first = Line(0, 5, 4, 5);
+    Model_Line* second = Line(0, 7, 4, 7);
+    Model_Line* bare = Line(0, 9, 4, 9);
+    first->beam = New_Beam_Material();
+    second->beam = New_Beam_Material();
+    Deselect_All_Lines();
+    for (Model_Line* l : {first, second, bare})
+        Select_Line(l);
+    ASSERT_EQ(Get_Nth_Selected_Line(0), first);
+    first->member_options = Make_Stab_BemeOps();
+    first->member_options->Axis_Distance_1 = 6.5;
+    first->member_options->Transfer_Mask = 0x1 | 0x8;
+    const int steps = Undo_State().stored;
+    Script("sheet Stabbezogene Bemessungsoptionen\nclick \"OK\"\n");
+    Edit_Design_Options_Of_Selection();
+    EXPECT_EQ(Undo_State().stored, steps + 1);
+    ASSERT_NE(second->member_options, nullptr);
+    EXPECT_DOUBLE_EQ(second->member_options->Axis_Distance_1, 6.5);
+    EXPECT_EQ(first->member_options->Transfer_Mask, 0);
+    EXPECT_EQ(bare->member_options, nullptr);
+    // Cancelled: no undo step, nothing copied.
+    first->member_options->Axis_Distance_1 = 3;
+    Script("sheet Stabbezogene Bemessungsoptionen\nclick \"Abbrechen\"\n");
+    Edit_Design_Options_Of_Selection();
+    EXPECT_EQ(Undo_State().stored, steps + 1);
+    EXPECT_DOUBLE_EQ(second->member_options->Axis_Distance_1, 6.5);
+    Deselect_All_Lines();
+}
+
+} // namespace
