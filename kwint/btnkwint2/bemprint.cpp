@@ -864,7 +864,8 @@ void Row_Crack_Members(FILE* f, int n, const Stab_BemeOps* r, int kind, bool var
     Early_Cracking(f, kind, first, outside, variant_a);
     if (level2) {
         if (kind == 2) {
-            std::fputs("    nein  " "      nein  ", f);
+            // DIN 1045 (7.88) knows no load duration: its column shows "---".
+            std::fputs("    nein  " "      nein  " "       --- ", f);
         } else {
             const bool ec2 = kind == 42;
             std::fputs(NB(r, Min_Tensile_Strength) ? "  ja   " : " nein  ", f);
@@ -1306,6 +1307,10 @@ int Print_Stab_BemeOps_Overview(FILE* file, int verification, int number, Stab_B
     }
     Row_Members(file, number, record, kind, option, t);
     return 0;
+}
+
+void Print_Fire_Row(FILE* file, int number, const Stab_BemeOps* record, int kind, int classes) {
+    if (file && record) Row_Fire(file, number, record, kind, classes != 0);
 }
 
 void Reset_BemeOps_Option_Tables(void) {

@@ -58,5 +58,9 @@ int Count_DinFb_Member_Checks(void);
 int Count_Ec2_Member_Checks(void);
 int Count_Ec2_Bridge_Member_Checks(void);
 
+// One row of a fire table (classes 0: the detailed form, 1: the fire-resistance classes), as the
+// overview writes it for a member whose record keeps fire design on.
+void Print_Fire_Row(FILE* file, int number, const Stab_BemeOps* record, int kind, int classes);
+
 // Clears every table and legend flag and the counts of the print pass, as at a new run (tests).
 void Reset_BemeOps_Prints(void);
