@@ -12,6 +12,14 @@ y runs upwards, the picture hangs below its top line y = 0.
   (BEAMS with the reference plane and the angle of the folded plates, two rows).
 - GELENKE.OCM: a member A-E with its hinges and the moment axes l, m, n.
 - PLANE_CS.OCM: the axes symbol of a plane (x, y), one metre long, at the plan's lower left.
+- AREA_BEM.OCM: a plate section with the reinforcement layers (1), (2) on the upper and lower
+  side and their axis distances, and the plan of the reinforcement directions 1, 2 with the
+  angle of direction 1 against x.
+- BEAM_BEM_P.OCM: a T-beam section with the upper and lower reinforcement and axis distances,
+  the effective width b_eff and the web b_Steg.
+- BEAM_BEM.OCM: a rectangular section of a folded-plate member with the layers (1) to (4) in the
+  corners, the axis distances top, bottom, left, right, and a ring section with outer and inner
+  reinforcement.
 """
 import math
 import os
@@ -194,6 +202,95 @@ def plane_cs():
     p.write("PLANE_CS.OCM")
 
 
+def dim(p, x1, y1, x2, y2, label):
+    """A dimension line with ticks at both ends and its label beside the middle."""
+    p.line(x1, y1, x2, y2)
+    for x, y in ((x1, y1), (x2, y2)):
+        if x1 == x2:
+            p.line(x - 0.1, y, x + 0.1, y)
+        else:
+            p.line(x, y - 0.1, x, y + 0.1)
+    p.text((x1 + x2) / 2 + (0.35 if x1 == x2 else 0.0), (y1 + y2) / 2 + (0.0 if x1 == x2 else 0.25),
+           label)
+
+
+def layers(p, x1, x2, y, mark):
+    """A row of bar dots between x1 and x2 at height y."""
+    n = 7
+    for k in range(n):
+        p.circle(x1 + (x2 - x1) * k / (n - 1), y, 0.06, n=8)
+    p.text(x2 + 0.5, y, mark)
+
+
+def area_bem():
+    p = Picture(18.0, 4.5)
+    p.colour(40, 40, 40)
+    p.width(0.03)
+    p.poly([(0.5, -0.8), (8.5, -0.8), (8.5, -3.4), (0.5, -3.4)], closed=True)
+    p.width(0.01)
+    layers(p, 1.0, 7.0, -1.2, "(1)oben")
+    layers(p, 1.3, 6.7, -1.55, "(2)oben")
+    layers(p, 1.3, 6.7, -2.65, "(2)unten")
+    layers(p, 1.0, 7.0, -3.0, "(1)unten")
+    dim(p, 0.2, -0.8, 0.2, -1.2, "a1o")
+    dim(p, 9.9, -0.8, 9.9, -1.55, "a2o")
+    dim(p, 0.2, -3.0, 0.2, -3.4, "a1u")
+    dim(p, 9.9, -2.65, 9.9, -3.4, "a2u")
+    p.text(4.5, -0.5, "oben (z-)")
+    p.text(4.5, -3.8, "unten (z+)")
+    p.arrow(12.0, -3.4, 14.5, -3.4)
+    p.text(14.8, -3.4, "x")
+    p.arrow(12.0, -3.4, 12.0, -1.0)
+    p.text(12.0, -0.7, "y")
+    p.dashed(True)
+    p.line(12.0, -3.4, 14.2, -2.2)
+    p.line(12.0, -3.4, 11.0, -1.5)
+    p.dashed(False)
+    p.text(14.5, -2.0, "Richtung 1")
+    p.text(10.8, -1.2, "Richtung 2")
+    p.circle(12.0, -3.4, 1.0, 0.0, 0.5, 8)
+    p.text(13.4, -3.0, "\xe0")
+    p.write("AREA_BEM.OCM")
+
+
+def beam_bem_p():
+    p = Picture(18.0, 3.3)
+    p.colour(40, 40, 40)
+    p.width(0.03)
+    p.poly([(1.0, -0.4), (9.0, -0.4), (9.0, -1.0), (5.8, -1.0), (5.8, -2.9), (4.2, -2.9),
+            (4.2, -1.0), (1.0, -1.0)], closed=True)
+    p.width(0.01)
+    layers(p, 4.4, 5.6, -0.65, "oben")
+    layers(p, 4.4, 5.6, -2.6, "unten")
+    dim(p, 10.8, -0.4, 10.8, -0.65, "a oben")
+    dim(p, 10.8, -2.6, 10.8, -2.9, "a unten")
+    dim(p, 1.0, -0.1, 9.0, -0.1, "b eff")
+    dim(p, 4.2, -3.15, 5.8, -3.15, "b Steg")
+    p.text(14.5, -1.5, "mitwirkende Breite Anfang / Ende")
+    p.write("BEAM_BEM_P.OCM")
+
+
+def beam_bem():
+    p = Picture(18.0, 3.3)
+    p.colour(40, 40, 40)
+    p.width(0.03)
+    p.poly([(2.0, -0.4), (5.0, -0.4), (5.0, -2.9), (2.0, -2.9)], closed=True)
+    p.width(0.01)
+    for x, y, t in ((2.35, -0.75, "(1)"), (4.65, -0.75, "(2)"), (2.35, -2.55, "(3)"), (4.65, -2.55, "(4)")):
+        p.circle(x, y, 0.1, n=8)
+        p.text(x + (-0.6 if x < 3 else 0.6), y, t)
+    dim(p, 6.0, -0.4, 6.0, -0.75, "oben")
+    dim(p, 6.0, -2.55, 6.0, -2.9, "unten")
+    dim(p, 2.0, -3.15, 2.35, -3.15, "links")
+    dim(p, 4.65, -3.15, 5.0, -3.15, "rechts")
+    p.circle(11.5, -1.65, 1.2)
+    p.circle(11.5, -1.65, 0.6)
+    p.circle(11.5, -1.65, 0.95, n=24)
+    p.text(13.4, -1.0, "au\xe1en")
+    p.text(13.4, -2.2, "innen")
+    p.write("BEAM_BEM.OCM")
+
+
 if __name__ == "__main__":
     planedef()
     rstsys()
@@ -202,3 +299,6 @@ if __name__ == "__main__":
     beams()
     gelenke()
     plane_cs()
+    area_bem()
+    beam_bem_p()
+    beam_bem()

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kwint/btnkwint2/bemprint.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/btnkwint2/stbemop.h"
 #include "kwint/memberdata/kwbeammat.h"
@@ -331,7 +332,16 @@ int Write_Line_Spring_Elements(FILE* file) {
     return Write_Done(file, ok);
 }
 
-void Print_Verification_Members(FILE*, int, int, const int*, int, int) {}
+// The design-option table of the verification: the member by its line's external number with
+// its record (none for a number without line); the calls with number 0 open and close.
+void Print_Verification_Members(FILE* file, int type_number, int verification_number,
+                                const int* options, int, int object_number) {
+    Stab_BemeOps* record = nullptr;
+    if (object_number > 0)
+        if (Model_Line* l = Find_Line_By_Ext_Number(object_number)) record = l->member_options;
+    Print_Stab_BemeOps_Overview(file, verification_number, object_number, record, type_number,
+                                options);
+}
 
 // ---- Outline file ----
 

@@ -11,6 +11,7 @@
 #include "kwint/app/kwoliopts.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsyslist.h"
+#include "kwint/btnkwint2/bemprint.h"
 #include "kwint/classes/kwframemat.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwarcout.h"
@@ -294,6 +295,52 @@ void Print_Line_Supports(FILE* f) {
     if (open) std::fputs("#END_OF_TEXT\n", f);
 }
 
+namespace {
+
+// The section kind of a beam line for the design prints: 1 T-beam, 2 upstand beam, 3 rectangle,
+// 4 circle, 5 ring (a circle with an inner diameter), 0 any other section.
+int Design_Section_Kind(const Beam_Material* b) {
+    const int kind = Beam_Kind(b);
+    const int section = kind == 4 && b->b1 > 0 ? 5 : kind;
+    return section >= 1 && section <= 5 ? section : 0;
+}
+
+// The design properties and the material tables of the members, each table opened by its first
+// member and closed by a call without record.
+void Print_Beam_Design_Options(FILE* f, int legend) {
+    Print_Straight_Beam_Design_Properties(f, 1, 0, legend, nullptr, 0, 0);
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (!Is_Beam(l) || !l->member_options) continue;
+        const int s = Design_Section_Kind(l->beam);
+        if (s >= 1 && s <= 3)
+            Print_Straight_Beam_Design_Properties(f, l->number, s, legend, l->member_options,
+                                                  l->beam->flange1, l->beam->flange2);
+    }
+    Print_Straight_Beam_Design_Properties(f, 0, 0, legend, nullptr, 0, 0);
+    Print_Circular_Beam_Design_Properties(f, 0, 0, legend, nullptr);
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (!Is_Beam(l) || !l->member_options) continue;
+        const int s = Design_Section_Kind(l->beam);
+        if (s == 4 || s == 5)
+            Print_Circular_Beam_Design_Properties(f, l->number, s, legend, l->member_options);
+    }
+    Print_Circular_Beam_Design_Properties(f, 0, 0, legend, nullptr);
+    using Material_Print = void (*)(FILE*, int, int, int, Stab_BemeOps*);
+    for (Material_Print print :
+         {Material_Print(Print_Beam_Materials_DIN1045_1), Material_Print(Print_Beam_Materials_EC2),
+          Material_Print(Ignore_Stab_BemeOps)}) {
+        print(f, 0, 0, legend, nullptr);
+        for (Model_Line* l = First_Line(); l; l = l->next) {
+            if (!Is_Beam(l) || !l->member_options) continue;
+            const int s = Design_Section_Kind(l->beam);
+            if (s > 0) print(f, l->number, s, legend, l->member_options);
+        }
+        print(f, 0, 0, legend, nullptr);
+    }
+}
+
+} // namespace
+
 void Print_Named_Beam_Lines(FILE* f) {
     if (!f) return;
     const int cls = Problem_Class();
@@ -427,6 +474,7 @@ void Print_Named_Beam_Lines(FILE* f) {
         }
         if (open) std::fputs("#END_OF_TEXT\n", f);
     }
+    if (Oli_Option(35)) Print_Beam_Design_Options(f, Oli_Option(36));
     if (folded && Oli_Option(37)) {
         bool open = false;
         for (const Model_Line* l = First_Line(); l; l = l->next) {

@@ -13,6 +13,7 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsyslist.h"
 #include "kwint/app/kwviewwin.h"
+#include "kwint/btnkwint2/bemprint.h"
 #include "kwint/geometry/kwgeomprint.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlineprint.h"
@@ -266,6 +267,8 @@ void Print_Position_Graphics(FILE* f, Model_Area* a) {
 void Print_Area_Definitions(FILE* f) {
     if (!f) return;
     View_Keeper keep;
+    // The design-option legend comes first, once.
+    if (Oli_Option(25)) Print_Faltwerk_BemeOps_Legend(f, 0, 0, nullptr);
     for (Model_Area* a = First_Area(); a; a = a->next) {
         if (a->kind != Area_Position) continue;
         // 1.
@@ -321,6 +324,11 @@ void Print_Area_Definitions(FILE* f) {
         if (Oli_Option(24)) {
             Print_Area_Calc_Values(f, a, openings);
             Reinforcement_Tables(f, a);
+        }
+        // 9.
+        if (Oli_Option(25) && a->material && a->material->kind == 0 && a->design_options) {
+            OLI_setBookmark(f, oli::kBookmarkLeaf, "Bemessungseigenschaften");
+            Print_Faltwerk_BemeOps_Legend(f, a->ext_number, Oli_Option(26), a->design_options);
         }
         // 10.
         OLI_setBookmark(f, oli::kBookmarkClose, nullptr);

@@ -1431,6 +1431,8 @@ int Write_Lines_Objects_Plot(FILE*) {
     return 1;
 }
 void Print_Verification_Members(FILE*, int, int, const int*, int, int) {}
+void Print_Verification_Positions(FILE*, int, int, const int*, int, int) {}
+void Fill_Position_Selection_Lists(void) {}
 int Count_Line_Nodes(void) {
     return 0;
 }
