@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include "talmurix/app/tlx_viewer_errors.h"
+#include "talmurix/objects/tlx_error.h"
 #include "talmurix/viewmodel/tlx_viewpart.h"
 #include "strtools.h"
 #include "vemowin/gfx.h"
@@ -533,6 +534,25 @@ TEST(ZorJobFile, StatusLinesAndTheAbortQuestion) {
     setenv("VEMO_HEADLESS", "1", 1);
     EXPECT_EQ(AskAbortGeneration(), 0x8000);
     EXPECT_GE(Run_State(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// A numbered message without a text ends the run with 3; the exit handler's status says so.
+TEST(ZorJobFile, AMessageWithoutTextEndsWithStat3) {
+    Zor_Folders f("zor_notext");
+    EXPECT_EXIT(
+        {
+            Open_Batch_Log();
+            Set_Error_Handler(Print_Error_Message);
+            std::atexit(BatchExitHandler);
+            Raise_Error(0x7ff7, Severity_Warning);
+        },
+        testing::ExitedWithCode(3), "");
+    EXPECT_EQ(Zor_Read(f.prefix + ".EQZ"), "\n#TX\n MOBRANTEL-Fehler 32759.\n");
+    EXPECT_EQ(Zor_Read(f.prefix + ".RQZ"), "STAT 3\nHIST Drucklistenerzeugung abgebrochen.\nSAVE 4\n");
 }
 
 } // namespace
