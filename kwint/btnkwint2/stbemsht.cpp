@@ -381,9 +381,6 @@ template <int N> void Give_Shear_Steel(const S* s, R* r) {
     if (g == same) {
         r->*b.shear_fyk = r->*b.fyk, r->*b.shear_ftk = r->*b.ftk;
         r->*b.shear_eps_uk = r->*b.eps_uk, r->*b.shear_es = r->*b.es;
-    } else {
-        r->*b.shear_fyk = s->values.*b.shear_fyk, r->*b.shear_ftk = s->values.*b.shear_ftk;
-        r->*b.shear_eps_uk = s->values.*b.shear_eps_uk, r->*b.shear_es = s->values.*b.shear_es;
     }
 }
 

@@ -119,28 +119,47 @@ TEST_F(KwintStartUp, TheApplicationNumberGivesClassSwitchesAndEditorSettings) {
             EXPECT_EQ(v["load_limit"], "500 Q7-DUMA");
             EXPECT_EQ(v["collectives"], "9999");
         }
-        // The design options of surfaces and members.
+        // The design options of surfaces and members, set from the generation of the component
+        // (of the highest version here): the extended checks first, then the pages and levels
+        // of the sheets the class uses, then the creep and exposure switches.
         std::string setters;
-        if (c.cls == 2) setters += std::string("Set_Extended_Checks(") + c.switches[2] + ");";
-        if (c.cls == 0) setters += std::string("Set_Extended_Checks(") + c.switches[3] + ");";
-        if (extended) {
-            setters += "Set_Position_BemeOps_Level(2);";
-            if (c.cls != 3) setters += "Set_Position_BemeOps_Pages(23);";
-            setters += std::string("Set_Exposure_Options(") + (c.bridge ? "0" : "1") + ");";
-            setters +=
-                "Set_Creep_Options(1);Set_Surface_Deflection_Section(1);Set_Beam_BemeOps_Level(2);";
-            if (c.cls != 4) setters += "Set_Beam_BemeOps_Pages(23);";
-            setters += std::string("Set_Beam_Exposure_Options(") + (c.bridge ? "0" : "1") + ");";
-            setters += "Set_Member_General_Section(1);";
+        const int n = c.number;
+        const bool newer = extended; // 3, 4, 13 and 14 are of the older generation
+        const bool checks = n == 104 || n == 114 || n == 105 || n == 115;
+        setters += std::string("Set_Extended_Checks(") + (checks ? "1" : "0") + ");";
+        if (!newer) {
+            setters += "Set_Position_BemeOps_Pages(7);Set_Position_BemeOps_Level(1);"
+                       "Set_Beam_BemeOps_Pages(7);Set_Beam_BemeOps_Level(1);";
         } else {
-            setters += std::string("Set_Position_BemeOps_Level(") + (c.bridge ? "2" : "1") + ");";
-            setters += "Set_Position_BemeOps_Pages(7);Set_Beam_BemeOps_Level(1);Set_Beam_BemeOps_"
-                       "Pages(7);";
+            if (c.cls != 3)
+                setters += "Set_Position_BemeOps_Pages(23);Set_Position_BemeOps_Level(2);"
+                           "Set_Surface_Deflection_Section(1);";
+            if (c.cls != 4)
+                setters += "Set_Beam_BemeOps_Pages(23);Set_Beam_BemeOps_Level(2);"
+                           "Set_Member_General_Section(1);";
+            const std::string exposure = c.bridge ? "0" : "1";
+            setters += "Set_Creep_Options(1);Set_Beam_Creep_Options(1);Set_Exposure_Options(" +
+                       exposure + ");Set_Beam_Exposure_Options(" + exposure + ");";
         }
         EXPECT_EQ(v["setters"], setters);
         // Help: the class's main file first.
         EXPECT_NE(v["help"].find(c.cls == 3 ? "KwintHelp.hlp" : "UVAL3D.HLP"), std::string::npos);
     }
+}
+
+// The design-option settings follow the component's version string: a plate of 2006 is of the
+// older generation, a folded plate of 2019 has the extended checks.
+TEST_F(KwintStartUp, TheDesignOptionSettingsFollowTheComponentVersion) {
+    setenv("VEMO_VERSION", "3/2006", 1);
+    auto v = Start(104);
+    EXPECT_EQ(v["setters"], "Set_Extended_Checks(0);Set_Position_BemeOps_Pages(7);"
+                            "Set_Position_BemeOps_Level(1);Set_Beam_BemeOps_Pages(7);"
+                            "Set_Beam_BemeOps_Level(1);");
+    setenv("VEMO_VERSION", "1/2019", 1);
+    v = Start(105);
+    EXPECT_EQ(v["setters"].rfind("Set_Extended_Checks(1);Set_Position_BemeOps_Pages(23);", 0), 0u)
+        << v["setters"];
+    unsetenv("VEMO_VERSION");
 }
 
 TEST_F(KwintStartUp, AnUnknownApplicationNumberShowsItsBox) {

@@ -27,9 +27,18 @@
 namespace {
 
 std::vector<int> calls; // the page bits of the routines called, in order
+int last_area = -1;      // the view area the pages drew into last
+int scroll_y = -1;       // its scroll position as the sheet's periodic probe saw it last
+
+void Scroll_Probe() {
+    int x = 0, y = 0;
+    if (last_area >= 0) Inquire_View_Area(last_area, &x, &y);
+    scroll_y = y;
+}
 
 template <int Bit> void Record_Page(int area) {
     calls.push_back(Bit);
+    last_area = area;
     Clear_View_Area(area);
     // Content taller than the area, so that it scrolls.
     Add_Text_to_View_Area(area, 10, 20, "Seite", 0, 0, 0);
@@ -58,6 +67,7 @@ class OptionSheets : public SheetTest {
         Set_Beam_BemeOps_Page(1, Record_Member_Page<1>);
         Set_Beam_BemeOps_Page(4, Record_Member_Page<4>);
         calls.clear();
+        last_area = -1;
     }
     void TearDown() override {
         for (int b : {1, 2, 4, 16}) {
@@ -139,6 +149,26 @@ TEST_F(OptionSheets, ReopensWhereItWasLeft) {
     // Moved back for the other tests.
     Script(std::string(Surface_Title) + drag + "-30 -20\nsleep 50\n" + Click_At(x1 - 30, y0 + 40));
     EXPECT_EQ(Edit_Position_BemeOps(&r), 2);
+}
+
+TEST_F(OptionSheets, ReopensAtTheScrollPositionItWasLeftAt) {
+    Faltwerk_BemeOps r;
+    Set_Faltwerk_BemeOps_Defaults(&r);
+    int x0, y0, x1, y1;
+    Corners(&x0, &y0, &x1, &y1);
+    Set_CallSometimesFunc_to_PS(Scroll_Probe);
+    const std::string over = "mouse " + std::to_string(x0 + 200) + " " + std::to_string(y0 + 200) + "\n";
+    Script(std::string(Surface_Title) + over + "wheel -5\nsleep 250\n" + over + "sleep 250\nclick \"Abbrechen\"\n");
+    Edit_Position_BemeOps(&r);
+    const int left_at = scroll_y;
+    Script(std::string(Surface_Title) + "sleep 250\n" + over + "sleep 250\nclick \"Abbrechen\"\n");
+    Edit_Position_BemeOps(&r);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    EXPECT_GT(left_at, 0);
+    EXPECT_EQ(scroll_y, left_at);
+    // Back at the top for the other tests.
+    Script(std::string(Surface_Title) + over + "wheel 50\nsleep 50\nclick \"Abbrechen\"\n");
+    Edit_Position_BemeOps(&r);
 }
 
 TEST_F(OptionSheets, BridgeNamesTheThirdMemberDinFb102) {
