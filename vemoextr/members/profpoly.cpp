@@ -183,8 +183,9 @@ void Ellipse_Arc_Junction(double a, double b, double* x, double* y, double* rest
     };
     double x0 = 0.8 * b, x1 = 0.7 * b, y0, y1;
     double f0 = f(x0, &y0), f1 = f(x1, &y1);
-    // Secant steps until a function value repeats exactly.
-    for (int i = 0; i < 200 && f1 != f0; ++i) {
+    // Secant steps until the residual is negligible against the semi-axis or repeats exactly; a
+    // bounded number of steps in any case.
+    for (int i = 0; i < 50 && f1 != f0 && std::fabs(f1) >= 1e-9 * b; ++i) {
         const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
         x0 = x1, f0 = f1;
         x1 = x2;

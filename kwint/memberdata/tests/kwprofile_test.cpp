@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,10 @@ class ProfileTable : public ::testing::Test {
         data = temp_folder();
         setenv("DATA", data.c_str(), 1);
     }
-    void TearDown() override { Reset_Profile_State(); }
+    void TearDown() override {
+        Reset_Profile_State();
+        std::filesystem::remove_all(data);
+    }
     Profile_Row Row(const char* name, const char* alt, char shape, float h, float b) {
         Profile_Row r{name, alt, shape, 0, {}};
         r.values.v[0] = h, r.values.v[1] = b, r.values.v[2] = 0.5f, r.values.v[3] = 0.8f;
