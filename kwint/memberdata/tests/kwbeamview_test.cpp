@@ -146,6 +146,7 @@ TEST_F(BeamView, TheKindIconsAtTheLineCentres) {
     std::vector<Model_Line*> lines;
     for (int k = 0; k < 4; ++k)
         lines.push_back(Line(Point(1.0 * k, 0, 0), Point(1.0 * k + 0.6, 0, 0)));
+    Camera() = Camera_State(); // the initial eye, whatever the tests before left
     Setup_3D_Camera();
     Pixel_Scale(60, 240);
     pxFgc(Nearest_Color_Index(255, 255, 255));

@@ -80,6 +80,7 @@ TEST_F(ControlFlags, TheFlagsPixels) {
 TEST_F(ControlFlags, BeamPointsStayFivePixelsOffTheEnds) {
     Model_Line* l = Line(Point(0, 0, 0), Point(4, 0, 0));
     l->number = 7;
+    Camera() = Camera_State(); // the initial eye, whatever the tests before left
     Setup_3D_Camera();
     Pixel_Scale(100, 300);
     int sx, sy, ex, ey;
@@ -117,6 +118,7 @@ TEST_F(ControlFlags, TheRedrawQueuesTheFlags) {
     Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Model_Line* l = Line(Point(0, 0, 0), Point(4, 0, 0));
     l->number = 3;
+    Camera() = Camera_State(); // the initial eye, whatever the tests before left
     Setup_3D_Camera();
     Pixel_Scale(100, 300);
     Control_Point* c = New_Control_Point(2);
