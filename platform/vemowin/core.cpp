@@ -69,6 +69,8 @@ const Current_Object& Curob() {
         c.basic = Env_Or("VEMO_BASICNAME", "");
         const char* exec = QRNGetEnv("EXEC");
         c.program_path = Env_Or("VEMO_PROGRAMPATH", exec ? exec : Exe_Folder());
+        // An environment that sets the key empty names no program folder.
+        if (const char* none = getenv("VEMO_PROGRAMPATH"); none && !*none) c.program_path.clear();
         const char* dram = QRNGetEnv("DRAM");
         c.private_path = Env_Or("VEMO_PRIVATPATH", dram ? dram : ".");
         c.suffix = Env_Or("VEMO_SUFFIX", "");

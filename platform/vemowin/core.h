@@ -32,6 +32,8 @@ int QRNGetUserString(const char* key, char* value, int size);
 //   VEMO_OBJID       object identifier (int)
 // Texts are never null (empty when unknown).
 const char* CurOb_Basicname(void);
+// The program folder: VEMO_PROGRAMPATH, else EXEC, else the program's own folder; empty when
+// VEMO_PROGRAMPATH is set empty (an environment that names none).
 const char* CurOb_Programpath(void);
 const char* CurOb_Privat_Datapath(void);
 const char* CurOb_Suffixname(void);

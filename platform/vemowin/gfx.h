@@ -52,6 +52,7 @@ extern int RFONT_SPACE;
 // Graphics mode: the frame buffer is (re)initialised and the display opened (a window where a
 // display exists, else headless). Answers 1. Exit closes the display after presenting the frame
 // once more (headless: the last PNG is written). Drawing before Init or after Exit is ignored.
+// With VEMO_REFUSE_GRAPHICS set, Init refuses the mode and answers 0.
 int Init_Grafik_Mode(void);
 void Exit_Grafik_Mode(void);
 int Grafik_Mode_On(void);

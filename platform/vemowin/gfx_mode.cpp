@@ -16,6 +16,8 @@ extern "C" {
 int Init_Grafik_Mode(void) {
     std::lock_guard<std::recursive_mutex> g(plat::gfx::Lock());
     if (plat::gfx::Active()) return 1;
+    // A headless run may be told that the graphics mode is refused (the programs' exit paths).
+    if (std::getenv("VEMO_REFUSE_GRAPHICS")) return 0;
     // The frame opens at the size kept for its creation.
     if (create_pos_set && create_pos[2] > 0 && create_pos[3] > 0) {
         NPIXEL_X = create_pos[2];

@@ -110,6 +110,7 @@ int32_t Print_Error_Message(ErrorRecord* record) {
             std::fprintf(error_log, "\n#TX\n MOBRANTEL-Fehler %u.\n", unsigned(record->code));
             std::fflush(error_log);
         }
+        if (highest_severity < Severity_Fatal) highest_severity = Severity_Fatal;
         std::exit(Severity_Fatal);
     }
     if (error_log) {
@@ -140,3 +141,7 @@ void Exit_Viewer_Error_Facility() {
 void Release_Registry_Module() { Exit_Viewer_Error_Facility(); }
 
 int Viewer_Highest_Severity() { return highest_severity; }
+
+void Raise_Viewer_Severity(int severity) {
+    if (severity > highest_severity) highest_severity = severity;
+}

@@ -36,5 +36,7 @@ void Release_Registry_Module();
 
 // The highest severity the viewer's handler has seen (0 before the first error).
 int Viewer_Highest_Severity();
+// Raises it (a batch program's own reports that go into its log); it never decreases.
+void Raise_Viewer_Severity(int severity);
 // A text broken at blanks into lines of at most width characters (longer words are cut).
 std::vector<std::string> Break_Message_Lines(const std::string& text, size_t width);

@@ -1,0 +1,531 @@
+// The print-list generator: exit codes and status files, the command line and the result-set
+// table, the batch screen, the driver's walk, and whole runs on what the calculation chain and
+// the design module write.
+#include "zor/zor_main.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <sys/wait.h>
+
+#include "talmurix/app/tlx_viewer_errors.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
+#include "strtools.h"
+#include "vemowin/gfx.h"
+#include "vemowin/ui.h"
+#include "zor/zor_jobfile.h"
+#include "zor/zor_screen.h"
+#include "zor/zor_select.h"
+#include "zor/tests/zor_test_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The example through scripts/run-example (mesh, calculation, design, zor, PDFs), once per
+// test program: its component folder.
+fs::path Chain(const std::string& example) {
+    static std::map<std::string, fs::path> done;
+    if (done.count(example)) return done[example];
+    const fs::path root = fs::path(testing::TempDir()) / ("zor_chain_" + example + "_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const fs::path dir = root / "c";
+    const std::string command = std::string("RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=") + SUITE_BINARY_DIR +
+                                " RUN_EXAMPLE_DIR=" + dir.string() + " " + SUITE_SOURCE_DIR +
+                                "/scripts/run-example " + example + " > " + (root / "run.log").string() +
+                                " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << Zor_Read(root / "run.log");
+    done[example] = dir;
+    // The folders go when the test program ends (not when a death test's child ends).
+    static const pid_t creator = getpid();
+    static std::vector<fs::path> roots;
+    if (roots.empty())
+        std::atexit([] {
+            if (getpid() == creator)
+                for (const fs::path& r : roots) fs::remove_all(r);
+        });
+    roots.push_back(root);
+    return dir;
+}
+
+// A copy of the example's component folder for a test that runs zor again.
+struct Chain_Copy {
+    fs::path root, dir;
+    explicit Chain_Copy(const std::string& name) {
+        root = fs::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        dir = root / "c";
+        fs::copy(Chain("nwquad"), dir);
+    }
+    ~Chain_Copy() { fs::remove_all(root); }
+};
+
+// zor on a prefix with the environment of run-example (and the extra settings); the exit code.
+int Run_Zor(const fs::path& folder, const std::string& args, const std::string& env = "") {
+    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
+    const fs::path temp = folder.string() + ".env/TEMP";
+    fs::create_directories(temp);
+    const std::string command = "cd " + folder.string() + " && env EXEC=" + exec + " TEMP=" + temp.string() +
+                                " VEMO_HEADLESS=1 VEMO_APPNR=104 VEMO_PROGRAMNAME=MOBRANTEL " + env + " " +
+                                exec + "/zor " + args + " > zor_test.log 2>&1";
+    const int rc = std::system(command.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+// The load cases in the calculation's result file <id>XX.ERG: records of W reals, per node a
+// header record and A slot records (the head of the first record: A at word 6, the node count
+// at 8, W at 10); a slot that holds a value at some node is a load case that was calculated.
+int Load_Cases_Of(const fs::path& erg) {
+    const std::string bytes = Zor_Read(erg);
+    if (bytes.size() < 44) return -1;
+    float w[11];
+    std::memcpy(w, bytes.data(), sizeof w);
+    const long W = long(w[10]), A = long(w[6]), nodes = long(w[8]);
+    auto word = [&](long rec, long k) {
+        float v = 0;
+        const size_t at = size_t((rec - 1) * 4 * W + 4 * k);
+        if (at + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + at, 4);
+        return v;
+    };
+    int cases = 0;
+    for (long lc = 1; lc <= A; ++lc)
+        for (long e = 1; e <= nodes; ++e) {
+            bool any = false;
+            for (long k = 0; k < W; ++k) any = any || word((A + 1) * (e - 1) + 1 + lc, k) != 0.0f;
+            if (any) {
+                cases = int(lc);
+                break;
+            }
+        }
+    return cases;
+}
+
+// The layer files a layer index file (A000.TLX of the design) lists: the lines "0 «name»".
+int Layers_Listed(const fs::path& index) {
+    const std::string text = Zor_Read(index);
+    const std::regex layer("\n0 \xAE[^\xAF]*\\.TLX\xAF");
+    return int(std::distance(std::sregex_iterator(text.begin(), text.end(), layer), std::sregex_iterator()));
+}
+
+// The titles of a PDF's outline: literal strings or UTF-16 hex strings (to UTF-8).
+std::vector<std::string> Outline_Titles(const fs::path& pdf) {
+    const std::string b = Zor_Read(pdf);
+    std::vector<std::string> titles;
+    const std::regex title("/Title ?(\\(([^)\\\\]|\\\\.)*\\)|<[0-9A-Fa-f]*>)");
+    for (auto it = std::sregex_iterator(b.begin(), b.end(), title); it != std::sregex_iterator(); ++it) {
+        const std::string t = (*it)[1];
+        std::string out;
+        if (t[0] == '(') {
+            for (size_t i = 1; i + 1 < t.size(); ++i) out += t[i] == '\\' ? t[++i] : t[i];
+        } else {
+            std::vector<unsigned> units;
+            for (size_t i = 1; i + 4 < t.size(); i += 4) units.push_back(std::stoul(t.substr(i, 4), nullptr, 16));
+            for (unsigned u : units) {
+                if (u == 0xFEFF) continue;
+                if (u < 0x80) out += char(u);
+                else if (u < 0x800) out += char(0xC0 | (u >> 6)), out += char(0x80 | (u & 0x3F));
+                else out += char(0xE0 | (u >> 12)), out += char(0x80 | ((u >> 6) & 0x3F)), out += char(0x80 | (u & 0x3F));
+            }
+        }
+        titles.push_back(out);
+    }
+    return titles;
+}
+
+std::vector<std::string> Chapters(const std::string& list) {
+    std::vector<std::string> c;
+    size_t at = 0;
+    while ((at = list.find("\n#CONTENTS\n", at)) != std::string::npos) {
+        at += 11;
+        c.push_back(list.substr(at, list.find('\n', at) - at));
+    }
+    return c;
+}
+
+// Ends before the start-up registered the exit handler: no status file.
+TEST(ZorRun, EarlyExitCodesLeaveNoStatusFile) {
+    Zor_Folders f("zor_early");
+    struct Case {
+        const char* name;
+        std::string args, env;
+        int code;
+    } cases[] = {
+        {"no argument", "", "", 1},
+        {"no program folder", f.prefix, "VEMO_PROGRAMPATH=", 2},
+        {"graphics mode refused", f.prefix, "VEMO_REFUSE_GRAPHICS=1", 3},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(Run_Zor(f.comp, k.args, k.env), k.code) << k.name;
+        EXPECT_FALSE(fs::exists(f.prefix + ".RQZ")) << k.name;
+        EXPECT_FALSE(fs::exists(f.prefix + ".EQZ")) << k.name;
+    }
+}
+
+TEST(ZorRun, StatusOfACleanRunAndOfARunWithAWarning) {
+    Chain_Copy copy("zor_exit");
+    const fs::path c = copy.dir;
+    const std::string prefix = (c / "NWQD").string();
+    struct Case {
+        const char* name;
+        std::string env;
+        int code;
+        const char* status;
+    } cases[] = {
+        {"a clean run", "", 0, "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n"},
+        // A program folder of its own with a result-set list that names print list 5 of 5 (a
+        // warning), and no print selection (no print list written: the result 1, a warning
+        // as well).
+        {"a warning", "VEMO_PROGRAMPATH=" + (copy.root / "exec").string(), 1,
+         "STAT 2\nHIST Drucklisten bedingt erzeugt.\nSAVE 4\n"},
+    };
+    fs::create_directories(copy.root / "exec");
+    Zor_Write(copy.root / "exec" / "ZOR00104.DEF", "5 1\nA B C D E\n2 2 5 L*.TLX\n");
+    for (const Case& k : cases) {
+        fs::remove(prefix + ".RQZ");
+        Zor_Write(prefix + ".EQZ", "alt");
+        EXPECT_EQ(Run_Zor(c, prefix, k.env), k.code) << k.name << Zor_Read(c / "zor_test.log");
+        EXPECT_EQ(Zor_Read(prefix + ".RQZ"), k.status) << k.name;
+        if (k.code == 0) {
+            EXPECT_EQ(Zor_Read(prefix + ".EQZ"), "") << k.name;  // emptied at the start
+        }
+    }
+    const std::string log = Zor_Read(prefix + ".EQZ");
+    EXPECT_NE(log.find("\n#TX\n MOBRANTEL:\n Fehler beim Lesen der Datei\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("ZOR00104.DEF"), std::string::npos) << log;
+    EXPECT_NE(log.find("\n#TX\n MOBRANTEL:\n Keine Druckauswahl"), std::string::npos) << log;
+    // No plot jobs: no job file, also when print lists were written.
+    EXPECT_FALSE(fs::exists(c.string() + ".env/TEMP/MOBRNTEL.JOB"));
+}
+
+TEST(ZorRun, WithoutTheSystemFileTheRunEndsWithItsMessage) {
+    Zor_Folders f("zor_nosys");
+    const int rc = Run_Zor(f.comp, f.prefix);
+    EXPECT_EQ(rc, 3);
+    EXPECT_EQ(Zor_Read(f.prefix + ".EQZ"), "\n#TX\n MOBRANTEL:\n Es sind keine Ergebnisse vorhanden.\n");
+    EXPECT_EQ(Zor_Read(f.prefix + ".RQZ"), "STAT 3\nHIST Drucklistenerzeugung abgebrochen.\nSAVE 4\n");
+}
+
+TEST(ZorRun, PrintListsOfTheDesignedPlate) {
+    const fs::path c = Chain("nwquad");
+    const std::string erg = Zor_Read(c / "NWQD_ERG.OLI");
+    ASSERT_EQ(erg.rfind("\n#INCLUDE\n%EXEC%\\MOBRANTEL\\HEADER.OLI\n", 0), 0u) << erg;
+    // One chapter per load case of the result file, captioned and titled as its layer.
+    const int cases = Load_Cases_Of(c / "NWQDXX.ERG");
+    ASSERT_EQ(cases, 2);
+    const std::vector<std::string> lc = Chapters(erg);
+    ASSERT_EQ(int(lc.size()), cases);
+    EXPECT_EQ(lc[0], " Lastfall 1: Nutzlast");
+    EXPECT_EQ(lc[1].rfind(" Lastfall 2:", 0), 0u);
+    // The design list: one chapter per layer that the design's layer index lists.
+    const std::vector<std::string> design = Chapters(Zor_Read(c / "NWQD_BNW.OLI"));
+    EXPECT_EQ(int(design.size()), Layers_Listed(c / "NWQDA000.TLX"));
+    EXPECT_EQ(design.size(), 6u);
+    for (const std::string& d : design) EXPECT_EQ(d.rfind(" Nachweis 1: ", 0), 0u) << d;
+    // Lists without table items are removed (none of the extreme values, no list 0).
+    EXPECT_FALSE(fs::exists(c / "NWQD_BEX.OLI"));
+    EXPECT_FALSE(fs::exists(c / "NWQDMIST.OLI"));
+    // oliprint rendered both without a remark, every chapter in the PDF's outline.
+    const std::pair<const char*, std::vector<std::string>> pdfs[] = {{"NWQD_ERG.pdf", lc},
+                                                                     {"NWQD_BNW.pdf", design}};
+    for (const auto& [pdf, chapters] : pdfs) {
+        ASSERT_TRUE(fs::exists(c / pdf)) << pdf;
+        EXPECT_FALSE(fs::exists(c / (std::string(pdf) + ".log"))) << Zor_Read(c / (std::string(pdf) + ".log"));
+        const std::vector<std::string> titles = Outline_Titles(c / pdf);
+        ASSERT_EQ(titles.size(), chapters.size()) << pdf;
+        for (size_t i = 0; i < titles.size(); ++i) {
+            std::string want = plat::Cp850_To_Utf8(chapters[i].substr(1));
+            while (!want.empty() && want.back() == ' ') want.pop_back();
+            std::string got = titles[i];
+            while (!got.empty() && got.back() == ' ') got.pop_back();
+            EXPECT_EQ(got, want) << pdf;
+        }
+    }
+}
+
+TEST(ZorRun, OptionPOpensAndRemovesNoPrintListAndSpoolFilesGo) {
+    Chain_Copy copy("zor_optp");
+    const fs::path c = copy.dir;
+    const std::string prefix = (c / "NWQD").string();
+    Zor_Write(prefix + "_ERG.OLI", "alt");
+    fs::remove(prefix + "_BNW.OLI");
+    Zor_Write(prefix + "Z000.SPF", "alt");  // a spool file of row 0 (load cases)
+    EXPECT_EQ(Run_Zor(c, prefix + " -P 2"), 0);
+    EXPECT_EQ(Zor_Read(prefix + "_ERG.OLI"), "alt");
+    EXPECT_FALSE(fs::exists(prefix + "_BNW.OLI"));
+    EXPECT_FALSE(fs::exists(prefix + "Z000.SPF"));
+    // "2 -P": the option word after a number is no option; set 2 alone is written.
+    EXPECT_EQ(Run_Zor(c, prefix + " 2 -P"), 0);
+    EXPECT_EQ(Chapters(Zor_Read(prefix + "_ERG.OLI")).size(), 2u);
+    EXPECT_FALSE(fs::exists(prefix + "_BNW.OLI"));
+}
+
+// ---- in the test process ----
+
+struct Zor_Table : testing::Test {
+    Zor_Folders f{"zor_table"};
+    void SetUp() override { Reset_Zor_Run(); }
+    void TearDown() override {
+        Reset_Zor_Run();
+        Reset_Batch_Exit();
+    }
+    std::vector<int> Selected() {
+        std::vector<int> v;
+        for (const ResultSetRow& r : Result_Sets)
+            if (r.selected) v.push_back(r.number);
+        return v;
+    }
+    void Run(std::vector<const char*> args) {
+        Reset_Zor_Run();
+        Reset_Result_Sets();
+        ReadResultSetList();
+        std::vector<char*> argv;
+        for (const char* a : args) argv.push_back(const_cast<char*>(a));
+        Select_Result_Sets(Read_Command_Line(int(argv.size()), argv.data()));
+    }
+};
+
+TEST_F(Zor_Table, CommandLines) {
+    const std::vector<int> all = {2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 5};
+    struct Case {
+        std::vector<const char*> args;
+        std::vector<int> selected;
+        bool optionP, optionV;
+    } cases[] = {
+        {{"zor", "QUAD"}, all, false, false},
+        {{"zor", "QUAD", "99"}, all, false, false},
+        {{"zor", "QUAD", "2", "-P"}, {2}, false, false},
+        {{"zor", "QUAD", "-P", "2"}, {2}, true, false},
+        {{"zor", "QUAD", "-v", "-x", "5", "x", "3"}, {3, 5}, false, true},
+    };
+    for (const Case& c : cases) {
+        Run(c.args);
+        EXPECT_EQ(Selected(), c.selected) << c.args.size();
+        EXPECT_EQ(Zor.optionP, c.optionP);
+        EXPECT_EQ(Zor.optionV, c.optionV);
+    }
+    // Of two rows numbered 3, only the first.
+    f.Program("ZOR00104.DEF", "2 3\nA.OLI B.OLI\n3 3 0 K*.TLX\n3 30 1 X*.TLX\n2 2 0 L*.TLX\n");
+    Run({"zor", "QUAD", "3"});
+    ASSERT_EQ(Result_Sets.size(), 3u);
+    EXPECT_EQ(Result_Sets[0].selected, 1);
+    EXPECT_EQ(Result_Sets[1].selected, 0);
+    EXPECT_EQ(Result_Sets[1].layerKind, 30);
+    EXPECT_EQ(Print_List_Names, (std::vector<std::string>{"A.OLI", "B.OLI"}));
+}
+
+TEST_F(Zor_Table, AResultSetListThatDoesNotReadLeavesTheBuiltInTables) {
+    struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"print-list index equal to the count", "2 1\nA.OLI B.OLI\n2 2 2 L*.TLX\n"},
+        {"a pattern over 19 characters", "1 1\nA.OLI\n2 2 0 L2345678901234567890.TLX\n"},
+        {"a name over 19 characters", "1 1\nA2345678901234567890.OLI\n2 2 0 L*.TLX\n"},
+        {"a short file", "1 2\nA.OLI\n2 2 0 L*.TLX\n"},
+        {"no print list", "0 1\n2 2 0 L*.TLX\n"},
+    };
+    ASSERT_EQ(Open_Batch_Log(), 1);
+    for (const Case& c : cases) {
+        f.Program("ZOR00104.DEF", c.text);
+        Reset_Result_Sets();
+        EXPECT_EQ(ReadResultSetList(), 0) << c.name;
+        EXPECT_EQ(Result_Sets.size(), 16u) << c.name;
+        EXPECT_EQ(Print_List_Names[1], "_ERG.OLI") << c.name;
+    }
+    EXPECT_GE(Run_State(), 1);
+    std::fflush(Batch_Log());
+    const std::string log = Zor_Read(f.prefix + ".EQZ");
+    EXPECT_NE(log.find(" MOBRANTEL:\n Fehler beim Lesen der Datei\n" + f.exec.string() + "\\ZOR00104.DEF"),
+              std::string::npos)
+        << log;
+    // Missing: the built-in tables, read counts as done.
+    fs::remove(f.exec / "ZOR00104.DEF");
+    EXPECT_EQ(ReadResultSetList(), 1);
+}
+
+TEST_F(Zor_Table, ApplicationEighteenPutsTheCollectivesIntoTheDesignList) {
+    setenv("VEMO_APPNR", "18", 1);
+    plat::Reset_Current_Object();
+    Reset_Result_Sets();
+    EXPECT_EQ(ReadResultSetList(), 1);
+    for (const ResultSetRow& r : Result_Sets)
+        if (std::string(r.pattern) == "K*.TLX") {
+            EXPECT_EQ(Print_List_Names[size_t(r.printList)], "_BNW.OLI");
+        }
+    setenv("VEMO_APPNR", "104", 1);
+    plat::Reset_Current_Object();
+    Reset_Result_Sets();
+    EXPECT_EQ(Print_List_Names[size_t(Result_Sets[1].printList)], "_ERG.OLI");
+}
+
+// The walk of the world by a print hook's descriptor: only the chosen objects that the filter
+// takes are printed; a table printed once for the result prints the world alone.
+std::vector<int32_t> printed;
+std::string field4;
+// The filter of a hook: the numbered objects, not the world.
+int Accept_Numbered(Geometric* o, void*) { return o->getNumber() > 0; }
+int Record_Print(FILE*, Geometric* o, void*) {
+    printed.push_back(o->getNumber());
+    field4 = Progress_Field_Text(4);
+    return 1;
+}
+PrintDescriptor descriptor{Accept_Numbered, nullptr, Record_Print, nullptr, nullptr, nullptr};
+PrintDescriptor* Test_Hook(FEViewWorld*, SelEntryTable*) { return &descriptor; }
+
+TEST_F(Zor_Table, PrintEntryItemsWalksTheChosenObjects) {
+    FEViewWorld world(0, "System");
+    auto* a = new FEViewWorld(3, "drei");
+    auto* b = new FEViewWorld(5, "fuenf");
+    world.addMember(a);
+    world.addMember(b);
+    Zor.systemWorld = &world;
+    SelObjectType type;
+    SelObject o3, o5;
+    o3.number = 3, o5.number = 5;
+    SelTable perObject, once, graphic;
+    Copy_String_N(perObject.name, "Schnittgroessen", sizeof perObject.name);
+    perObject.propertyClass = 1, perObject.objectType = &type;
+    once = perObject;
+    once.mask |= Sel_Mask_Once;
+    graphic = perObject;
+    graphic.propertyClass = 30;
+    SelEntry entry;
+    for (SelTable* t : {&perObject, &once, &graphic}) {
+        SelEntryTable item;
+        item.table = t;
+        item.selected = 1;
+        item.choices = {{&o3, 0}, {&o5, 1}};
+        entry.items.push_back(item);
+    }
+    Batch_Print_Slot = Test_Hook;
+    printed.clear();
+    EXPECT_EQ(PrintEntryItems(nullptr, &entry, nullptr, nullptr), 1);
+    // Per object: 5 (3 is not chosen); once: the world (0); the graphic per object: 5.
+    EXPECT_EQ(printed, (std::vector<int32_t>{5, 0, 5}));
+    EXPECT_EQ(Zor.itemCount, 2);  // tables count, graphics do not
+    EXPECT_EQ(field4, "Schnittgroessen");
+    // Option P: tables are skipped, graphics still handled.
+    printed.clear();
+    Zor.optionP = true;
+    Zor.itemCount = 0;
+    PrintEntryItems(nullptr, &entry, nullptr, nullptr);
+    EXPECT_EQ(printed, (std::vector<int32_t>{5}));
+    EXPECT_EQ(Zor.itemCount, 0);
+    Batch_Print_Slot = nullptr;
+    Zor.systemWorld = nullptr;
+}
+
+TEST(ZorScreen, ProgressSheetAndColoursHeadless) {
+    struct Case {
+        const char* menu;
+        const char* data;
+        uint32_t face, cyan;
+    } cases[] = {
+        {nullptr, nullptr, 0x94744F, 0x00BFBF},
+        {"10 20 30", nullptr, 0x0A141E, 0x00BFBF},
+        {"10 20", nullptr, 0x94744F, 0x00BFBF},  // fewer than three numbers: the default
+        {nullptr, "/data", 0x94744F, 0x618199},
+    };
+    for (const Case& c : cases) {
+        setenv("VEMO_HEADLESS", "1", 1);
+        c.menu ? setenv("MENUE.CI", c.menu, 1) : unsetenv("MENUE.CI");
+        c.data ? setenv("DATA", c.data, 1) : unsetenv("DATA");
+        Init_Grafik_Mode();
+        SetupBatchScreen();
+        // The screen in dark grey before any sheet.
+        EXPECT_EQ(plat::Gfx_Pixel(10, 300), 0x32322Au);
+        Show_Batch_Progress_Sheet();
+        EXPECT_TRUE(Batch_Progress_Sheet_Shown());
+        // The sheet's face between its frame and the fields, the screen beside it.
+        EXPECT_EQ(plat::Gfx_Pixel(147, 110), c.face) << (c.menu ? c.menu : "-");
+        EXPECT_EQ(plat::Gfx_Pixel(140, 90), 0x32322Au);
+        EXPECT_EQ(plat::Gfx_Pixel(592, 60), 0x32322Au);
+        EXPECT_EQ(plat::Gfx_Rgb(2), c.cyan);
+        Show_Progress_Field(4, "Tabelle");
+        EXPECT_STREQ(Progress_Field_Text(4), "Tabelle");
+        Begin_Busy_View_Batch("Die Ergebnisse werden gelesen.", 0);
+        EXPECT_STREQ(Progress_Field_Text(5), "Die Ergebnisse werden gelesen.");
+        End_Busy_View_Batch();
+        EXPECT_STREQ(Progress_Field_Text(5), "");
+        Close_Busy_Sheet();
+        EXPECT_FALSE(Batch_Progress_Sheet_Shown());
+        Exit_Grafik_Mode();
+    }
+    unsetenv("MENUE.CI");
+    unsetenv("DATA");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ZorDriver, TheEntryOfALayer) {
+    SelResultList list;
+    SelResultKind k2, k3;
+    SelEntry group, a, b, zero, later, inGroup;
+    group.idWord = 1 | Sel_Group_Flag;
+    a.kind = &k2, a.idWord = 1;
+    b.kind = &k2, b.idWord = 2;
+    zero.kind = &k2, zero.idWord = 0;
+    later.kind = &k2, later.idWord = 0, later.parent = &group;
+    inGroup.kind = &k3, inGroup.idWord = 5, inGroup.parent = &group;
+    list.entries = {&group, &a, &b, &zero, &later, &inGroup};
+    struct Case {
+        SelResultKind* kind;
+        SelEntry* parent;
+        int32_t number;
+        SelEntry* want;
+    } cases[] = {
+        {&k2, nullptr, 2, &b},
+        {&k2, nullptr, 7, &later},      // not named: the last entry of id 0
+        {&k2, nullptr, 0, &a},          // number 0: the first entry under the parent
+        {&k2, &group, 0, &later},
+        {&k3, &group, 5, &inGroup},
+        {&k3, nullptr, 5, nullptr},     // no entry under that parent, none of id 0
+    };
+    Reset_Zor_Run();
+    for (const Case& c : cases)
+        EXPECT_EQ(Find_Layer_Entry(&list, c.kind, c.parent, c.number), c.want) << c.number;
+    Reset_Zor_Run();
+}
+
+TEST(ZorJobFile, ThreeLinesInTemp) {
+    Zor_Folders f("zor_job");
+    const fs::path temp = f.root / "temp";
+    fs::create_directories(temp);
+    setenv("TEMP", temp.c_str(), 1);
+    EXPECT_EQ(Write_Job_File("/exec\\ZOR.EXE", 1), 1);
+    EXPECT_EQ(Zor_Read(temp / "MOBRNTEL.JOB"), "/exec\\ZOR.EXE\n/exec\\ZOR.EXE\n" + f.prefix + "\n");
+    fs::remove(temp / "MOBRNTEL.JOB");
+    // No plot-job file open: zor writes none.
+    Write_Plot_Job_File_Job();
+    EXPECT_FALSE(fs::exists(temp / "MOBRNTEL.JOB"));
+    // A plot-job file was opened: closed, and the job file names the plot program.
+    Plot_Job_File = std::fopen((temp / "KELDOPAR.JOB").c_str(), "w");
+    Write_Plot_Job_File_Job();
+    EXPECT_EQ(Plot_Job_File, nullptr);
+    const std::string keldopar = f.exec.string() + "\\KELDOPAR.EXE\n";
+    EXPECT_EQ(Zor_Read(temp / "MOBRNTEL.JOB"), keldopar + keldopar + f.prefix + "\n");
+    // Without TEMP or a program: nothing.
+    unsetenv("TEMP");
+    EXPECT_EQ(Write_Job_File("/exec\\ZOR.EXE", 1), 0);
+    setenv("TEMP", temp.c_str(), 1);
+    EXPECT_EQ(Write_Job_File("", 1), 0);
+    unsetenv("TEMP");
+}
+
+TEST(ZorJobFile, StatusLinesAndTheAbortQuestion) {
+    EXPECT_STREQ(Status_Text(0), "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n");
+    EXPECT_STREQ(Status_Text(1), "STAT 2\nHIST Drucklisten bedingt erzeugt.\nSAVE 4\n");
+    EXPECT_STREQ(Status_Text(3), "STAT 3\nHIST Drucklistenerzeugung abgebrochen.\nSAVE 4\n");
+    // Headless the question takes its preset, "yes": the program may end, and the status then
+    // says the lists were not finished.
+    setenv("VEMO_HEADLESS", "1", 1);
+    EXPECT_EQ(AskAbortGeneration(), 0x8000);
+    EXPECT_GE(Run_State(), 2);
+}
+
+} // namespace

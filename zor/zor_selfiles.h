@@ -1,0 +1,28 @@
+// The selection files of the print selection: which entries, tables and objects of one list
+// are chosen, with each table's property block. The component keeps one file per list, the
+// program folder a default per list and application; a selection can also be stored under a
+// key of a keyed file through the temporary file "_PSL.TMP". zor reads them, wendarok writes.
+// State: none beyond the lists' states. Called by zor's batch driver and wendarok.
+#pragma once
+
+#include <cstdio>
+
+struct SelResultList;
+
+void Reset_Selection_States(SelResultList* list);
+void Apply_Selection_Defaults(SelResultList* list);
+// Applies the records of the stream to the list (only unset values change); nonzero on success.
+int Read_Selection_File(FILE* stream, SelResultList* list, int global);
+int Write_Selection_File(FILE* stream, const SelResultList* list, int global);
+// Both loaded lists: reset, the component's file (not with defaults only) or else the program
+// folder's default, then the defaults; failure when a file that opened did not read.
+int Read_Selection_Files(int defaultsOnly);
+// Each loaded list into its component file, through a new file that replaces the old one only
+// when it was written whole.
+int Write_Selection_Files();
+int Archive_Selection(int keyFile, int key, const char* name, const SelResultList* list, int global);
+int Extract_Selection(int keyFile, int key, const char* name, SelResultList* list, int global);
+
+// The component's and the program folder's selection file names of a list.
+const char* Selection_File_Name(const SelResultList* list);
+const char* Default_Selection_File_Name(const SelResultList* list);
