@@ -119,29 +119,22 @@ void Screen_To_World(int col, int row, double* x, double* y)
 void Push_Zoom_History()
 {
     ZoomHistory& h = Zoom_History;
-    if (h.index == 50) {
-        h.index = 0;
-        h.wrapped = 1;
-    }
-    ++h.index;
+    h.index = h.index % 50 + 1;
     h.slot[h.index] = {Dxf_View.zoom, Dxf_View.centre[0], Dxf_View.centre[1]};
+    if (h.count < 50) ++h.count;
 }
 
 void Dxf_Zoom_Back()
 {
+    // The ring holds the last 50 views; once they are all restored it is empty.
     ZoomHistory& h = Zoom_History;
-    if (h.index == 0) {
-        if (!h.wrapped) return;
-        h.index = 50;
-        h.wrapped = 0;
-    }
+    if (h.count == 0) return;
     const ZoomView& z = h.slot[h.index];
     Dxf_View.zoom = z.zoom;
     Dxf_View.centre[0] = z.cx;
     Dxf_View.centre[1] = z.cy;
-    --h.index;
-    // The ring holds 50 views: once its oldest view is restored it is empty, also after a wrap.
-    if (h.index == 0 && h.wrapped) h.wrapped = 0;
+    h.index = h.index == 1 ? 50 : h.index - 1;
+    --h.count;
     Sync_View_Scroll_Area();
     Redraw();
 }

@@ -23,8 +23,8 @@ struct ZoomView {
 };
 struct ZoomHistory {
     ZoomView slot[51];  // slots 1 to 50
-    int index = 0;
-    int wrapped = 0;
+    int index = 0;  // slot of the newest view (0 before the first)
+    int count = 0;  // views stored, at most 50
 };
 extern ZoomHistory Zoom_History;
 
