@@ -14,6 +14,7 @@ AnalysisSlot Analysis_Counter_Slot[22];
 AnalysisSlot Analysis_Extent_Slot[6];
 int Analysis_Rect[4] = {0, 0, 0, 0};
 int Analysis_Text_Pos[2] = {0, 0};
+int Analysis_Confirmed = 0;
 static double Shown_Extent[6];
 static int Panel[8][4];  // tables, blocks, entities, minima, maxima, format, free text
 
@@ -200,8 +201,13 @@ void Await_Analysis_Confirmation()
 {
     msShCu();
     Activate_Prop_Sheet();
-    while (Edit_Prop_Sheet() != 1) {
-        if (plat::Input_Exhausted()) break;
+    Analysis_Confirmed = 0;
+    for (;;) {
+        if (Edit_Prop_Sheet() == 1) {
+            Analysis_Confirmed = 1;
+            break;
+        }
+        if (plat::Input_Exhausted()) break;  // nobody there to confirm
     }
     Undefine_Prop_Sheet();
 }

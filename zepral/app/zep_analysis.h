@@ -12,6 +12,8 @@ extern AnalysisSlot Analysis_Extent_Slot[6];
 // The window's rectangle and the text position of the free-text panel.
 extern int Analysis_Rect[4];
 extern int Analysis_Text_Pos[2];
+// Set when the last analysis was ended by its button "best\x84tigen".
+extern int Analysis_Confirmed;
 
 // Colour register of the information background (the frame sets it to (235, 245, 225)).
 enum { INFO_BG_CI = 9, CHECK_MARK_CI = 15 };
