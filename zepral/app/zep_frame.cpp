@@ -475,7 +475,6 @@ int Dxf_Main_Window()
     if (Dxf_Filter.load_state == 0) {
         if (Select_Dxf_File()) Exit_Dxf_Filter();
         Read_Chosen_File();
-        Build_Main_Window();  // the analysis window is gone: the window once more
     }
     Fit_View_To_Window();
     Sync_View_Scroll_Area();

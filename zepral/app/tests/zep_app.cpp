@@ -233,4 +233,51 @@ TEST(DxfFrame, ExitCodes)
     fs::remove_all(dir);
 }
 
+std::string Counts_File;
+std::string Analysis_Title;
+
+void Run_Resize_Child(const std::string& dir)
+{
+    setenv("VEMO_FILE_ANSWERS", (dir + "/choose").c_str(), 1);
+    setenv("VEMO_INPUT_SCRIPT", (dir + "/script").c_str(), 1);
+    setenv("VEMO_PNG_DIR", dir.c_str(), 1);
+    std::atexit([] {
+        FILE* f = std::fopen(Counts_File.c_str(), "w");
+        std::fprintf(f, "%d %d %d", plat::Sheet_Activation_Count(Analysis_Title.c_str()), NPIXEL_X,
+                     NPIXEL_Y);
+        std::fclose(f);
+    });
+    std::string base = dir + "/BAS";
+    char p[] = "zepral";
+    char* argv[] = {p, base.data(), nullptr};
+    Dxf_Filter_Main(2, argv);
+}
+
+TEST(DxfFrameDeathTest, ResizeRebuildsWithoutReadingAgain)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child runs this test again from its start: it takes the parent's folder.
+    const char* given = getenv("ZEP_RESIZE_DIR");
+    std::string dir = given ? given : Work_Dir("resize");
+    setenv("ZEP_RESIZE_DIR", dir.c_str(), 1);
+    Write(dir + "/d.dxf", Small_Drawing);
+    Write(dir + "/choose", dir + "/d.dxf\n");
+    Write(dir + "/script", "resize 800 600\n");
+    Counts_File = dir + "/counts";
+    Analysis_Title = "Analyse der Datei " + dir + "/d.dxf";
+    EXPECT_EXIT(Run_Resize_Child(dir), testing::ExitedWithCode(1), "");
+    // One reading; the window was built again at the new size: its last frame is 800 x 600.
+    EXPECT_EQ(Slurp(Counts_File), "1 800 600");
+    std::string png = Slurp(dir + "/frame.png");
+    ASSERT_GE(png.size(), 24u);
+    auto be32 = [&](size_t at) {
+        return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+               (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 800u);
+    EXPECT_EQ(be32(20), 600u);
+    unsetenv("ZEP_RESIZE_DIR");
+    fs::remove_all(dir);
+}
+
 }  // namespace
