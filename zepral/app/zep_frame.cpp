@@ -455,6 +455,7 @@ static void Build_Main_Window()
         plat::Name_Button_PS(h, b.comment);
     }
     Dxf_Filter.resize_flag = 0;
+    Set_Dxf_Redraw(Redraw_Dxf_View);
     Reset_View_Area();
     Set_Dxf_Drawing_Area(4, 60, NPIXEL_X - 22, NPIXEL_Y - 42);
     Create_View_Area();

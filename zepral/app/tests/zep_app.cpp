@@ -80,7 +80,9 @@ AnalysisRun Read_With_Analysis(int click_x_off, int click_y_off)
     Set_Dxf_Display(1);
     Read_Dxf_File();
     Set_Dxf_Display(0);
-    return {cx, cy, Slurp(dir + "/a_DXF.TMP")};
+    AnalysisRun run{cx, cy, Slurp(dir + "/a_DXF.TMP")};
+    fs::remove_all(dir);
+    return run;
 }
 
 TEST(DxfAnalysis, CountersAndExtentsInPlaceConfirmedByItsButton)
@@ -152,6 +154,7 @@ TEST(DxfAnalysis, EmptyFileShowsZerosAndAClickBesideTheButtonDoesNotConfirm)
     Set_Dxf_Display(0);
     EXPECT_EQ(Analysis_Confirmed, 0);
     EXPECT_EQ(Dxf_Counter[Cnt_Warnings], 0);
+    fs::remove_all(dir);
     NPIXEL_X = w;
     NPIXEL_Y = h;
     Exit_Grafik_Mode();
@@ -181,6 +184,17 @@ TEST(DxfFrame, ArgumentsAndTargetTypes)
     EXPECT_STREQ(Target_Type_Name(2), "Q7-UVAL (Platte)");
 }
 
+TEST(DxfFrame, InfoBoxNamesTheTargetProgram)
+{
+    Dxf_Filter.target_type = Target_Type_Of(114);
+    EXPECT_EQ(Dxf_Filter.target_type, 2);
+    Init_Grafik_Mode();
+    int shown = plat::Sheet_Activation_Count("INFO");
+    Show_Dxf_Info();
+    EXPECT_EQ(plat::Sheet_Activation_Count("INFO"), shown + 1);
+    Exit_Grafik_Mode();
+}
+
 TEST(DxfFrame, ImportLogGoesToTheTextViewer)
 {
     std::string dir = Work_Dir("log");
@@ -204,6 +218,7 @@ TEST(DxfFrame, ImportLogGoesToTheTextViewer)
     Show_Import_Log();
     EXPECT_FALSE(fs::exists(temp + "/#EDIT.JOB"));
     unsetenv("EXEC");
+    fs::remove_all(dir);
 }
 
 // Runs the program with the environment lines given; answers its exit status.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/vemowin/gfx.h"
+#include "platform/vemowin/input.h"
 #include "platform/vemowin/ui.h"
 #include "zepral/app/zep_frame.h"
 #include "zepral/reader/zep_dxfread.h"
@@ -221,6 +222,33 @@ TEST(DxfView, NestedInsertLandsWhereItsTransformPutsIt)
     Exit_Grafik_Mode();
     NPIXEL_X = w;
     NPIXEL_Y = h;
+}
+
+TEST(DxfView, DraggedRectangleZoomsAndZoomBackReturns)
+{
+    Init_Grafik_Mode();
+    Area_1024();
+    Set_World_Window(0, 0, 100, 50);
+    Fit_View_To_Window();
+    Zoom_History = ZoomHistory();
+    double x0, y0, x1, y1;
+    Screen_To_World(200, 200, &x0, &y0);
+    Screen_To_World(300, 260, &x1, &y1);
+    plat::Input_Push_Mouse(QRN_EV_LEFT_DOWN, 200, 200);
+    plat::Input_Push_Mouse(QRN_EV_MOUSE_MOVE, 250, 230);
+    plat::Input_Push_Mouse(QRN_EV_MOUSE_MOVE, 300, 260);
+    plat::Input_Push_Mouse(QRN_EV_LEFT_UP, 300, 260);
+    Dxf_Zoom_Rectangle();
+    // 100 x 60 pixels of the full view: the smaller factor of the two directions.
+    double zx = Dxf_View.visible[0] / (x1 - x0), zy = Dxf_View.visible[1] / (y0 - y1);
+    EXPECT_NEAR(Dxf_View.zoom, std::min(zx, zy), 1e-9);
+    EXPECT_NEAR(Dxf_View.centre[0], (x0 + x1) / 2, 1e-9);
+    EXPECT_NEAR(Dxf_View.centre[1], (y0 + y1) / 2, 1e-9);
+    EXPECT_EQ(Zoom_History.count, 1);
+    Dxf_Zoom_Back();
+    EXPECT_EQ(Dxf_View.zoom, 1);
+    EXPECT_DOUBLE_EQ(Dxf_View.centre[0], 50);
+    Exit_Grafik_Mode();
 }
 
 }  // namespace
