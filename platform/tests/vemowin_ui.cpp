@@ -1396,3 +1396,22 @@ TEST_F(Sheet, KeysWalkTheStringListPressedLast) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FileDialog, ScriptedAnswersComeFirst) {
+    QRNFileNameEx d;
+    InitQRNGetFileNameEx(&d, "DXF-Dateiname", "C:", "DXF-Dateien (*.dxf)", 20, 4105);
+    plat::File_Dialog_Push_Answer("C:/tmp/a.dxf");
+    plat::File_Dialog_Push_Answer("cancel");
+    plat::File_Dialog_Push_Answer("/tmp/a-name-too-long-for-twenty.dxf");
+    char name[21] = "unchanged";
+    EXPECT_EQ(QRNGetFileNameEx(&d, name), 1);
+    EXPECT_STREQ(name, "/tmp/a.dxf"); // the drive prefix dropped
+    EXPECT_EQ(QRNGetFileNameEx(&d, name), 0);
+    EXPECT_EQ(QRNGetFileNameEx(&d, name), 0);
+    EXPECT_STREQ(name, "/tmp/a.dxf"); // a name beyond the capacity is not taken
+    plat::File_Dialog_Push_Answer("");
+}
+
+} // namespace

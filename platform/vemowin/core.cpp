@@ -73,6 +73,8 @@ const Current_Object& Curob() {
         if (const char* none = getenv("VEMO_PROGRAMPATH"); none && !*none) c.program_path.clear();
         const char* dram = QRNGetEnv("DRAM");
         c.private_path = Env_Or("VEMO_PRIVATPATH", dram ? dram : ".");
+        // An environment that sets the key empty names no private data folder.
+        if (const char* none = getenv("VEMO_PRIVATPATH"); none && !*none) c.private_path.clear();
         c.suffix = Env_Or("VEMO_SUFFIX", "");
         c.program_name = Env_Or("VEMO_PROGRAMNAME", "");
         c.version = Env_Or("VEMO_VERSION", "Highest Version");

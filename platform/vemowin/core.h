@@ -24,7 +24,8 @@ int QRNGetUserString(const char* key, char* value, int size);
 // Current object. Taken from the environment that the project environment (vemoenv) sets:
 //   VEMO_BASICNAME   base name (component identifier with path prefix, e.g. "ABCD")
 //   VEMO_PROGRAMPATH program folder (default: EXEC, else the folder of the running binary)
-//   VEMO_PRIVATPATH  private data folder (default: DRAM, else the current directory)
+//   VEMO_PRIVATPATH  private data folder (default: DRAM, else the current directory; set
+//                    empty: none)
 //   VEMO_SUFFIX      suffix name (the component's name)
 //   VEMO_FILERNAME   filer name (the project's name)
 //   VEMO_PROGRAMNAME program name

@@ -443,6 +443,10 @@ void Add_SingleStep_to_Stringlist(int handle);
 // chooses it: the path goes into name and the
 // answer is 1; cancel, the close box or a headless run without more events answer 0. A path
 // that does not fit the capacity is not cut: the sheet says so and stays.
+// Scripted answers come first, without the sheet: one per line in the file named by
+// VEMO_FILE_ANSWERS ('#' starts a comment), taken in order by the dialogs: a path is chosen
+// as it stands (a drive prefix such as "C:" dropped, answer 1; a path too long for the
+// capacity answers 0), the line "cancel" cancels (answer 0).
 typedef struct QRNFileNameEx {
     char title[128];
     char folder[1024];
@@ -526,6 +530,9 @@ typedef struct QRNMenuEntry {
                       // Menue_Manager opens beside the entry; Right opens it, Left leaves)
     int (*action)(int first, int second);
 } QRNMenuEntry;
+// The exec data of the menu entry whose action runs (the viewer's menu rows and the DXF
+// filter's menus set it around the action); none outside an action.
+extern void* MENUE_EXEC_DATA;
 typedef struct QRNMenu {
     int32_t count;      // entries
     int32_t row_height; // pixels per entry (0: 13)
@@ -621,6 +628,9 @@ bool Log_Line(const char* text);
 bool Log_File_Line(const char* text);
 // Queues an answer as if it came from the script (tests); -1 clears the queue.
 void Message_Push_Answer(int yes);
+// Queues a file dialog's answer as if it came from VEMO_FILE_ANSWERS ("cancel" cancels); the
+// empty text drops the queue and lets the next dialog read the file again (tests).
+void File_Dialog_Push_Answer(const char* path);
 // Drops the queued answers; the next box reads the VEMO_ANSWERS script again (tests).
 void Message_Reset_Answers();
 // Number of boxes shown since the start (tests).

@@ -241,6 +241,8 @@ bool Locate_Menu_Entry(int kind, const char* name, plat::Script_Spot* spot) {
 const bool menu_locator = (plat::Add_Script_Locator(0, Locate_Menu_Entry), true);
 } // namespace
 
+void* MENUE_EXEC_DATA = nullptr;
+
 int Menue_Manager(const QRNMenu* menu) {
     if (!menu || menu->count < 1 || !menu->entries) return 0;
     Keep keep;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +14,28 @@
 #include "vemowin/ui.h"
 
 namespace {
+
+std::deque<std::string> g_answers;
+bool g_answers_read = false;
+
+void Read_Answers() {
+    if (g_answers_read) return;
+    g_answers_read = true;
+    const char* path = getenv("VEMO_FILE_ANSWERS");
+    if (!path || !*path) return;
+    FILE* f = plat::Fopen(path, "r");
+    if (!f) return;
+    char buf[1100];
+    while (fgets(buf, sizeof buf, f)) {
+        std::string s(buf);
+        size_t hash = s.find('#');
+        if (hash != std::string::npos) s.erase(hash);
+        size_t a = s.find_first_not_of(" \t\r\n"), b = s.find_last_not_of(" \t\r\n");
+        if (a == std::string::npos) continue;
+        g_answers.push_back(s.substr(a, b - a + 1));
+    }
+    fclose(f);
+}
 
 constexpr int Sheet_W = 380, Sheet_H = 300;
 enum { Code_Ok = 1, Code_Cancel = 2 };
@@ -80,6 +104,16 @@ void InitQRNGetFileNameEx(QRNFileNameEx* dialog, const char* title, const char* 
 
 int QRNGetFileNameEx(QRNFileNameEx* dialog, char* name) {
     if (!dialog || !name || dialog->length < 1) return 0;
+    Read_Answers();
+    if (!g_answers.empty()) {
+        std::string a = g_answers.front();
+        g_answers.pop_front();
+        if (a == "cancel") return 0;
+        const std::string path = plat::Map_Path(a);
+        if (path.size() + 1 > size_t(dialog->length)) return 0;
+        std::memcpy(name, path.c_str(), path.size() + 1);
+        return 1;
+    }
     std::string folder = plat::Map_Path(dialog->folder);
     if (folder.empty() || !plat::Folder_Exists(folder)) folder = ".";
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
@@ -125,4 +159,14 @@ int QRNGetFileNameEx(QRNFileNameEx* dialog, char* name) {
     Undefine_Prop_Sheet();
     return result;
 }
+}
+
+void plat::File_Dialog_Push_Answer(const char* path) {
+    if (!path || !*path) {
+        g_answers.clear();
+        g_answers_read = false;
+        return;
+    }
+    g_answers_read = true;
+    g_answers.push_back(path);
 }

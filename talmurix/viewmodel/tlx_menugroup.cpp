@@ -7,7 +7,6 @@
 
 #include "vemowin/ui.h"
 
-void* MENUE_EXEC_DATA = nullptr;
 
 namespace {
 

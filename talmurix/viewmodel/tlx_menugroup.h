@@ -2,13 +2,14 @@
 // manager's entry record with the viewer's command id and sub-menu; a group collects rows and
 // keeps the contiguous copies of their entry records that the menu manager reads. Entries are
 // switched on and off by command id.
-// State: the entry data of the running menu action (MENUE_EXEC_DATA). Called by the frame, its
+// State: none; the entry data of the running menu action is the platform's MENUE_EXEC_DATA. Called by the frame, its
 // table and line-graphic windows and the model-kind set-up.
 #pragma once
 
 #include <cstdint>
 
 #include "talmurix/objects/tlx_garray.h"
+#include "vemowin/ui.h"
 
 struct ViewMenuGroup;
 
@@ -42,8 +43,8 @@ struct ViewMenuGroup {
     int32_t count;
 };
 
-// The execData of the entry whose action runs; none outside an action.
-extern void* MENUE_EXEC_DATA;
+// The execData of the entry whose action runs (MENUE_EXEC_DATA) is the platform's, in
+// platform/vemowin/ui.h.
 
 void Menu_Row_Reset(ViewMenuRow* row);
 void Menu_Row_Init(ViewMenuRow* row, const char* text, const char* text2, int32_t command,

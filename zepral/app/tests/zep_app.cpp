@@ -1,0 +1,298 @@
+// The analysis window (places, values, confirmation) and the program frame (exit codes, template
+// mode, target types, the import log's viewer job, the log removed at the end).
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/vemowin/gfx.h"
+#include "platform/vemowin/input.h"
+#include "platform/vemowin/ui.h"
+#include "zepral/app/zep_analysis.h"
+#include "zepral/app/zep_frame.h"
+#include "zepral/reader/zep_dxfread.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Work_Dir(const char* name)
+{
+    fs::path d = fs::path(SUITE_BINARY_DIR) / ("zepapp_" + std::to_string(::getpid()) + "_" + name);
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d.string();
+}
+
+std::string Slurp(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void Write(const std::string& path, const std::string& text)
+{
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+}
+
+const char* Small_Drawing =
+    "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n-1.5\n20\n2\n30\n0\n11\n7.25\n21\n-3\n31\n4\n0\nENDSEC\n0\nEOF\n";
+
+// Pixels of the colour inside the rectangle.
+int Pixels_Of(uint32_t rgb, int x0, int y0, int x1, int y1)
+{
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) n += plat::Gfx_Pixel(x, y) == rgb;
+    return n;
+}
+
+struct AnalysisRun {
+    int cx, cy;
+    std::string log;
+};
+
+AnalysisRun Read_With_Analysis(int click_x_off, int click_y_off)
+{
+    NPIXEL_X = 1024;
+    NPIXEL_Y = 768;
+    Init_Grafik_Mode();
+    int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+    std::string dir = Work_Dir("analysis");
+    Write(dir + "/a.dxf", Small_Drawing);
+    plat::Input_Push_Mouse(QRN_EV_LEFT_DOWN, cx + click_x_off, cy + click_y_off);
+    plat::Input_Push_Mouse(QRN_EV_LEFT_UP, cx + click_x_off, cy + click_y_off);
+    Free_Dxf_Drawing();
+    Set_Dxf_Input(std::fopen((dir + "/a.dxf").c_str(), "rb"), dir + "/a.dxf");
+    Set_Dxf_Log_Name(dir + "/a_DXF.TMP");
+    Set_Dxf_Display(1);
+    Read_Dxf_File();
+    Set_Dxf_Display(0);
+    AnalysisRun run{cx, cy, Slurp(dir + "/a_DXF.TMP")};
+    fs::remove_all(dir);
+    return run;
+}
+
+TEST(DxfAnalysis, CountersAndExtentsInPlaceConfirmedByItsButton)
+{
+    int w = NPIXEL_X, h = NPIXEL_Y;
+    AnalysisRun r = Read_With_Analysis(-44, 167);
+    EXPECT_EQ(Analysis_Confirmed, 1);
+    int cx = r.cx, cy = r.cy, L = cx - 260;
+    EXPECT_EQ(Analysis_Rect[0], cx - 275);
+    EXPECT_EQ(Analysis_Rect[3], cy + 195);
+    // Values 70 (blocks 107) pixels right of their panel, on their label's line.
+    const int want[][3] = {{0, L + 70, cy - 108},        {2, L + 70, cy - 78},
+                           {3, L + 165 + 107, cy - 108}, {5, L + 165 + 107, cy - 78},
+                           {6, cx + 180, cy - 122},      {17, cx + 180, cy - 122 + 14 * 11},
+                           {19, L + 70, cy + 102},       {21, L + 70, cy + 132}};
+    for (const auto& c : want) {
+        EXPECT_EQ(Analysis_Counter_Slot[c[0]].x, c[1]) << c[0];
+        EXPECT_EQ(Analysis_Counter_Slot[c[0]].y, c[2]) << c[0];
+    }
+    EXPECT_LT(Analysis_Counter_Slot[18].x, 0);  // the pairs are counted, never shown
+    EXPECT_GT(Dxf_Counter[Cnt_Pairs], 0);
+    EXPECT_EQ(Analysis_Extent_Slot[0].x, L + 80);
+    EXPECT_EQ(Analysis_Extent_Slot[0].y, cy - 3);
+    EXPECT_EQ(Analysis_Extent_Slot[5].x, L + 185 + 80);
+    EXPECT_EQ(Analysis_Extent_Slot[5].y, cy + 27);
+    // The fields went down to the line's minima and up to its maxima (origin kept).
+    EXPECT_EQ(Dxf_Extent_Field[0], -1.5);
+    EXPECT_EQ(Dxf_Extent_Field[1], -3);
+    EXPECT_EQ(Dxf_Extent_Field[2], 0);
+    EXPECT_EQ(Dxf_Extent_Field[3], 7.25);
+    EXPECT_EQ(Dxf_Extent_Field[4], 2);
+    EXPECT_EQ(Dxf_Extent_Field[5], 4);
+    EXPECT_EQ(Dxf_Counter[Cnt_Lines], 1);
+    NPIXEL_X = w;
+    NPIXEL_Y = h;
+    Exit_Grafik_Mode();
+}
+
+TEST(DxfAnalysis, EmptyFileShowsZerosAndAClickBesideTheButtonDoesNotConfirm)
+{
+    int w = NPIXEL_X, h = NPIXEL_Y;
+    NPIXEL_X = 1024;
+    NPIXEL_Y = 768;
+    Init_Grafik_Mode();
+    int cx = 512, cy = 384;
+    std::string dir = Work_Dir("empty");
+    Write(dir + "/e.dxf", "");
+    plat::Input_Push_Mouse(QRN_EV_LEFT_DOWN, cx - 150, cy + 100);
+    plat::Input_Push_Mouse(QRN_EV_LEFT_UP, cx - 150, cy + 100);
+    Free_Dxf_Drawing();
+    Set_Dxf_Input(std::fopen((dir + "/e.dxf").c_str(), "rb"), dir + "/e.dxf");
+    Set_Dxf_Log_Name(dir + "/e_DXF.TMP");
+    Set_Dxf_Display(1);
+    // Drawn while the window is up: stop before the confirmation by looking at the pixels then.
+    Show_Dxf_Analysis();
+    for (int i = 0; i < 22; ++i) {
+        if (i == 18) continue;
+        EXPECT_EQ(Dxf_Counter[i], 0) << i;
+    }
+    const uint32_t line = plat::Gfx_Rgb(MENUE_LIN_CI);
+    // "        0" ends 9 characters right of the value's place; "     0.000" 10.
+    const AnalysisSlot& c0 = Analysis_Counter_Slot[0];
+    EXPECT_GT(Pixels_Of(line, c0.x + 8 * 8, c0.y - 10, c0.x + 9 * 8, c0.y + 2), 0);
+    EXPECT_EQ(Pixels_Of(line, c0.x + 16, c0.y - 10, c0.x + 7 * 8, c0.y + 2), 0);  // blanks after the label
+    const AnalysisSlot& e0 = Analysis_Extent_Slot[0];
+    EXPECT_GT(Pixels_Of(line, e0.x + 5 * 8, e0.y - 10, e0.x + 10 * 8, e0.y + 2), 0);
+    Undefine_Prop_Sheet();
+    Read_Dxf_File();
+    Set_Dxf_Display(0);
+    EXPECT_EQ(Analysis_Confirmed, 0);
+    EXPECT_EQ(Dxf_Counter[Cnt_Warnings], 0);
+    fs::remove_all(dir);
+    NPIXEL_X = w;
+    NPIXEL_Y = h;
+    Exit_Grafik_Mode();
+}
+
+TEST(DxfFrame, ArgumentsAndTargetTypes)
+{
+    char p[] = "zepral", a[] = "/tmp/komp/BAS", v[] = "X", x[] = "Y";
+    char* none[] = {p, nullptr};
+    EXPECT_EQ(Dxf_Filter_Arguments(1, none), 0);
+    char* two[] = {p, a, v, nullptr};
+    EXPECT_EQ(Dxf_Filter_Arguments(3, two), -1);
+    EXPECT_EQ(Dxf_Filter.template_mode, 1);  // any second argument
+    EXPECT_EQ(Dxf_Filter.log_name, "/tmp/komp/BAS_DXF.TMP");
+    char* three[] = {p, a, v, x, nullptr};
+    EXPECT_EQ(Dxf_Filter_Arguments(4, three), -1);
+    EXPECT_EQ(Dxf_Filter.template_mode, 0);
+    char* one[] = {p, a, nullptr};
+    EXPECT_EQ(Dxf_Filter_Arguments(2, one), -1);
+    EXPECT_EQ(Dxf_Filter.template_mode, 0);
+    std::string longer(256, 'a');
+    char* too_long[] = {p, longer.data(), nullptr};
+    EXPECT_EQ(Dxf_Filter_Arguments(2, too_long), 0);
+    const int apps[][2] = {{38, 7}, {114, 2}, {115, 0}, {105, 0}, {13, 1}, {220, 3},
+                           {121, 4}, {242, 5}, {94, 6}, {0, 7}};
+    for (const auto& t : apps) EXPECT_EQ(Target_Type_Of(t[0]), t[1]) << t[0];
+    EXPECT_STREQ(Target_Type_Name(2), "Q7-UVAL (Platte)");
+}
+
+TEST(DxfFrame, InfoBoxNamesTheTargetProgram)
+{
+    Dxf_Filter.target_type = Target_Type_Of(114);
+    EXPECT_EQ(Dxf_Filter.target_type, 2);
+    Init_Grafik_Mode();
+    int shown = plat::Sheet_Activation_Count("INFO");
+    Show_Dxf_Info();
+    EXPECT_EQ(plat::Sheet_Activation_Count("INFO"), shown + 1);
+    Exit_Grafik_Mode();
+}
+
+TEST(DxfFrame, ImportLogGoesToTheTextViewer)
+{
+    std::string dir = Work_Dir("log");
+    std::string exec = dir + "/exec", temp = dir + "/temp";
+    fs::create_directories(exec);
+    fs::create_directories(temp);
+    // A stand-in of the outside viewer that records its argument.
+    Write(exec + "/SKRIBO", "#!/bin/sh\necho \"$1\" > \"" + dir + "/viewer.arg\"\n");
+    fs::permissions(exec + "/SKRIBO", fs::perms::owner_all);
+    setenv("TEMP", temp.c_str(), 1);
+    setenv("EXEC", exec.c_str(), 1);
+    Dxf_Filter.log_name = "/komp/BAS_DXF.TMP";
+    Show_Import_Log();
+    EXPECT_EQ(Slurp(temp + "/#EDIT.JOB"), "/komp/BAS_DXF.TMP\n22 76 15 140\nREADONLY\n");
+    for (int i = 0; i < 200 && !fs::exists(dir + "/viewer.arg"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Slurp(dir + "/viewer.arg"), "Einleseprotokoll\n");
+    // Without TEMP nothing is written.
+    fs::remove(temp + "/#EDIT.JOB");
+    unsetenv("TEMP");
+    Show_Import_Log();
+    EXPECT_FALSE(fs::exists(temp + "/#EDIT.JOB"));
+    unsetenv("EXEC");
+    fs::remove_all(dir);
+}
+
+// Runs the program with the environment lines given; answers its exit status.
+int Run_Filter(const std::string& dir, const std::string& env, const std::string& args)
+{
+    std::string cmd = "cd '" + dir + "' && env -u DATA VEMO_LOG='" + dir + "/log' VEMO_PNG_DIR='" + dir +
+                      "' " + env + " timeout 20 " + ZEP_PROGRAM + " " + args + " > /dev/null 2>&1";
+    int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+TEST(DxfFrame, ExitCodes)
+{
+    std::string dir = Work_Dir("exit");
+    Write(dir + "/d.dxf", Small_Drawing);
+    Write(dir + "/cancel", "cancel\n");
+    Write(dir + "/choose", dir + "/d.dxf\n");
+    EXPECT_EQ(Run_Filter(dir, "", ""), 0);
+    EXPECT_EQ(Run_Filter(dir, "VEMO_REFUSE_GRAPHICS=1", dir + "/BAS"), 0);
+    EXPECT_EQ(Run_Filter(dir, "VEMO_PRIVATPATH=", dir + "/BAS"), 0);
+    EXPECT_EQ(Run_Filter(dir, "VEMO_FILE_ANSWERS='" + dir + "/cancel'", dir + "/BAS"), 1);
+    EXPECT_FALSE(fs::exists(dir + "/BAS_DXF.TMP"));
+    EXPECT_EQ(Run_Filter(dir, "VEMO_FILE_ANSWERS='" + dir + "/choose'", dir + "/BAS"), 1);
+    // The import log written while reading is gone at the end; the last frame was shown.
+    EXPECT_FALSE(fs::exists(dir + "/BAS_DXF.TMP"));
+    EXPECT_TRUE(fs::exists(dir + "/frame.png"));
+    fs::remove_all(dir);
+}
+
+std::string Counts_File;
+std::string Analysis_Title;
+
+void Run_Resize_Child(const std::string& dir)
+{
+    setenv("VEMO_FILE_ANSWERS", (dir + "/choose").c_str(), 1);
+    setenv("VEMO_INPUT_SCRIPT", (dir + "/script").c_str(), 1);
+    setenv("VEMO_PNG_DIR", dir.c_str(), 1);
+    std::atexit([] {
+        FILE* f = std::fopen(Counts_File.c_str(), "w");
+        std::fprintf(f, "%d %d %d", plat::Sheet_Activation_Count(Analysis_Title.c_str()), NPIXEL_X,
+                     NPIXEL_Y);
+        std::fclose(f);
+    });
+    std::string base = dir + "/BAS";
+    char p[] = "zepral";
+    char* argv[] = {p, base.data(), nullptr};
+    Dxf_Filter_Main(2, argv);
+}
+
+TEST(DxfFrameDeathTest, ResizeRebuildsWithoutReadingAgain)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child runs this test again from its start: it takes the parent's folder.
+    const char* given = getenv("ZEP_RESIZE_DIR");
+    std::string dir = given ? given : Work_Dir("resize");
+    setenv("ZEP_RESIZE_DIR", dir.c_str(), 1);
+    Write(dir + "/d.dxf", Small_Drawing);
+    Write(dir + "/choose", dir + "/d.dxf\n");
+    Write(dir + "/script", "resize 800 600\n");
+    Counts_File = dir + "/counts";
+    Analysis_Title = "Analyse der Datei " + dir + "/d.dxf";
+    EXPECT_EXIT(Run_Resize_Child(dir), testing::ExitedWithCode(1), "");
+    // One reading; the window was built again at the new size: its last frame is 800 x 600.
+    EXPECT_EQ(Slurp(Counts_File), "1 800 600");
+    std::string png = Slurp(dir + "/frame.png");
+    ASSERT_GE(png.size(), 24u);
+    auto be32 = [&](size_t at) {
+        return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+               (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 800u);
+    EXPECT_EQ(be32(20), 600u);
+    unsetenv("ZEP_RESIZE_DIR");
+    fs::remove_all(dir);
+}
+
+}  // namespace
