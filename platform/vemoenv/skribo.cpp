@@ -4,6 +4,7 @@
 //   line 1  the file to show, relative to the component folder (the current directory)
 //   line 2  four numbers for the viewer (kept, not used here)
 //   line 3  "SKIPLINES" and the number of lines at the top of the file that are not shown
+//           (the input module's job); the DXF filter's job has none and goes on with
 //   line 4  "READONLY"
 // The file is shown in a window of its own, never written; the arrow and page keys scroll, Esc
 // or Enter (or the close box) end the viewer. Every showing is also written to the log

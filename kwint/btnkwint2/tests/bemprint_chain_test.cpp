@@ -35,6 +35,7 @@ class BemePrintChain : public AreaTest {
     void TearDown() override {
         Reset_BemeOps_Prints();
         Set_Position_BemeOps_Level(0);
+        Set_Position_BemeOps_Pages(23);
         AreaTest::TearDown();
     }
     template <class F> std::string Printed(F f) {

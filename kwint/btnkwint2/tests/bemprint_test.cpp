@@ -136,6 +136,8 @@ class BemePrint : public GeoTest {
         Reset_Stab_BemeOps_Run();
         Set_Position_BemeOps_Level(0);
         Set_Beam_BemeOps_Level(0);
+        Set_Position_BemeOps_Pages(23);
+        Set_Beam_BemeOps_Pages(23);
         Set_Extended_Checks(0);
         Set_Exposure_Options(0);
         Set_Beam_Exposure_Options(0);

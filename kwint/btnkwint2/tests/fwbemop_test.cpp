@@ -18,6 +18,7 @@ class SurfaceSheet : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("VEMO_HEADLESS", "1", 1);
+        Set_Position_BemeOps_Pages(23);
         Use(104, 2);
     }
     void TearDown() override {

@@ -17,6 +17,7 @@ class MemberSheet : public GeoTest {
   protected:
     void SetUp() override {
         GeoTest::SetUp();
+        Set_Beam_BemeOps_Pages(23);
         Use(104, 2);
     }
     void TearDown() override {
