@@ -185,8 +185,11 @@ TEST(ViewerIdle, InAWindowWaitingCostsNoTimeEither) {
         if (chdir(folder.c_str()) != 0) _exit(120);
         std::freopen("/dev/null", "w", stdout);
         std::freopen("/dev/null", "w", stderr);
-        execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 1024x768x24", viewer.c_str(),
-               prefix.c_str(), static_cast<char*>(nullptr));
+        // The viewer's own exit status goes to a file: xvfb-run answers with its own status
+        // when tidying up its X server's folder fails, whatever the program ended with.
+        execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 1024x768x24", "/bin/sh", "-c",
+               "\"$0\" \"$1\"; echo $? > viewer.status", viewer.c_str(), prefix.c_str(),
+               static_cast<char*>(nullptr));
         _exit(121);
     }
     ASSERT_GT(runner, 0);
@@ -214,7 +217,7 @@ TEST(ViewerIdle, InAWindowWaitingCostsNoTimeEither) {
     }
     EXPECT_LT(std::chrono::duration<double>(Clock::now() - killed).count(), 3.0);
     if (!reaped) waitpid(runner, &raw, 0);
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 3) << raw;  // xvfb-run passes it on
+    EXPECT_EQ(Read_Whole_File(folder / "viewer.status"), "3\n") << raw;
     EXPECT_FALSE(fs::exists(folder / "QUADTLQZ.TMP"));
 }
 
