@@ -329,12 +329,16 @@ void Draw_Scaling_Markers()
         int px = World_X_To_Pixel(s.dx), py = World_Y_To_Pixel(s.dy);
         pxFgc(Nearest_RGB_Color(255, 251, 240));
         pxRect(px + 4, py - 15, px + 14, py - 3);
+        // A 13 x 13 disc: yellow inside its black outline, the cross-hair over it.
+        int disc[2 * 24];
+        for (int k = 0; k < 24; ++k) {
+            disc[2 * k] = px + (int)std::lround(6 * std::cos(k * M_PI / 12));
+            disc[2 * k + 1] = py + (int)std::lround(6 * std::sin(k * M_PI / 12));
+        }
         pxFgc(Nearest_RGB_Color(255, 255, 0));
-        pxArc(6, 6, px, py, px + 6, py, px - 6, py, 1);
-        pxArc(6, 6, px, py, px - 6, py, px + 6, py, 1);
+        pxFill(24, disc);
         pxFgc(0);
-        pxArc(6, 6, px, py, px + 6, py, px - 6, py, 0);
-        pxArc(6, 6, px, py, px - 6, py, px + 6, py, 0);
+        pxArc(6, 6, px, py, px + 6, py, px + 6, py, 0);
         pxLine(px - 6, py, px + 6, py);
         pxLine(px, py - 6, px, py + 6);
         const char* n = i == 1 ? "1" : "2";

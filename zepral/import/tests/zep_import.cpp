@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -425,6 +426,153 @@ TEST(ImportPlausibility, AreaAndDistanceQuestions)
     const int shown = plat::Message_Count();
     EXPECT_EQ(Check_Transformation_Extent(), 0);
     EXPECT_EQ(plat::Message_Count(), shown);
+    fs::remove_all(c.dir);
+}
+
+// The view of the main window over a 1024 x 768 screen, fitted to the drawing.
+void Show_View()
+{
+    NPIXEL_X = 1024;
+    NPIXEL_Y = 768;
+    Init_Grafik_Mode();
+    Init_Dxf_Colours();
+    Set_Dxf_Drawing_Area(4, 60, NPIXEL_X - 22, NPIXEL_Y - 42);
+    Fit_View_To_Window();
+    Redraw_Dxf_View();
+}
+
+int Pixels_Of(uint32_t rgb, int x0, int y0, int x1, int y1)
+{
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) n += plat::Gfx_Pixel(x, y) == rgb;
+    return n;
+}
+
+void Run_Script(const Component& c, const std::string& lines, void (*run)(int), int arg)
+{
+    Write(c.dir + "/script", lines);
+    setenv("VEMO_INPUT_SCRIPT", (c.dir + "/script").c_str(), 1);
+    plat::Input_Reset();
+    run(arg);
+    unsetenv("VEMO_INPUT_SCRIPT");
+    plat::Input_Reset();
+}
+
+TEST(DxfFilters, ListLayoutColumnsOfTenAndTheSlider)
+{
+    Component c = Load("layers41");
+    Init_Grafik_Mode();
+    Prepare_Filter_List(Filter_Layers);
+    EXPECT_EQ(Filter_List_Columns(), 5);
+    int widest = 0;
+    for (const auto& l : Dxf_Model.layers) widest = std::max(widest, Dxf_Text_Width(l->name.c_str()));
+    EXPECT_EQ(Filter_List_Column_Width(), widest + 50);
+    int w, h, slider;
+    Filter_Sheet_Size(Filter_Layers, &w, &h, &slider);
+    EXPECT_EQ(w, 427);
+    EXPECT_EQ(slider, 5 * (widest + 50) >= 410);
+    EXPECT_EQ(h, slider ? 292 : 272);
+    Prepare_Filter_List(Filter_Colours);
+    EXPECT_EQ(Filter_List_Columns(), 1);
+    EXPECT_EQ(Filter_List_Column_Width(), 100);
+    Filter_Sheet_Size(Filter_Colours, &w, &h, &slider);
+    EXPECT_EQ(w, 180);
+    EXPECT_EQ(slider, 0);
+    EXPECT_EQ(h, 272);
+    // A drag over the first column inverts each of its ten entries once, hidden or not; the
+    // second column stays.
+    Dxf_Model.layers[2]->hidden = 1;
+    Dxf_Model.layers[12]->hidden = 1;
+    Prepare_Filter_List(Filter_Layers);
+    const int hit[4] = {5, 0, 20, 300};
+    Draw_Filter_List(0, 0, hit);
+    for (int i = 0; i < 20; ++i) {
+        const int was = (i == 2 || i == 12);
+        EXPECT_EQ(Dxf_Model.layers[i]->pending_hidden, i < 10 ? !was : was) << i;
+        EXPECT_EQ(Dxf_Model.layers[i]->hidden, was) << i;  // the active flags wait for OK
+    }
+    Exit_Grafik_Mode();
+    fs::remove_all(c.dir);
+}
+
+// A click on the layer "Verdeckt" in the layer sheet: cancel changes nothing; OK hides the
+// layer in the view (its red is gone from the drawing area), in the pick and in the files.
+TEST(DxfFilters, LayerHiddenByClickOnlyAfterOk)
+{
+    Component c = Load("inserts");
+    Show_View();
+    const uint32_t red = plat::Gfx_Rgb(Dxf_Colours[2].screen_colour);
+    const int* a = Dxf_View.area;
+    ASSERT_GT(Pixels_Of(red, a[0], a[1], a[2], a[3]), 0);
+    int index = -1;
+    for (size_t i = 0; i < Dxf_Model.layers.size(); ++i)
+        if (Dxf_Model.layers[i]->name == "Verdeckt") index = (int)i;
+    ASSERT_GE(index, 0);
+    Prepare_Filter_List(Filter_Layers);
+    int w, h, slider;
+    Filter_Sheet_Size(Filter_Layers, &w, &h, &slider);
+    const int left = NPIXEL_X / 2 - w / 2, top = NPIXEL_Y / 2 - h / 2;
+    const int x = left + 7 + 30 - 10, y = top + 39 + 18 + 18 * index - 4;
+    const std::string press = "sheet Layer Filter\npress " + std::to_string(x) + " " + std::to_string(y) +
+                              "\nrelease " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    Run_Script(c, press + "click \"Abbrechen\"\n", Edit_Dxf_Filters, Filter_Layers);
+    EXPECT_EQ(Find_Layer("Verdeckt")->hidden, 0);
+    Run_Script(c, press + "click \"OK\"\n", Edit_Dxf_Filters, Filter_Layers);
+    EXPECT_EQ(Find_Layer("Verdeckt")->hidden, 1);
+    EXPECT_EQ(Find_Layer("Sichtbar")->hidden, 0);
+    EXPECT_EQ(Pixels_Of(red, a[0], a[1], a[2], a[3]), 0);
+    Exit_Grafik_Mode();
+    fs::remove_all(c.dir);
+}
+
+void Scaling_Point_1(int) { MENUE_EXEC_DATA = nullptr; Edit_Scaling_Point(); }
+
+// The pick of a scaling point: near the end (5, 7) of the inserted line, turned and scaled
+// with its insert, its sheet stores the world coordinates typed; on the end of a line of a
+// hidden layer nothing is hit; the same drawing point for the second point is refused.
+TEST(ScalingPoints, PickSheetAndMarker)
+{
+    Component c = Load("inserts");
+    Show_View();
+    Find_Layer("Verdeckt")->hidden = 1;
+    const int px = World_X_To_Pixel(5), py = World_Y_To_Pixel(7);
+    auto at = [](int x, int y) {
+        return "press " + std::to_string(x) + " " + std::to_string(y) + "\nrelease " + std::to_string(x) +
+               " " + std::to_string(y) + "\n";
+    };
+    const int hx = World_X_To_Pixel(20), hy = World_Y_To_Pixel(4);
+    int shown = plat::Message_Count();
+    Run_Script(c, at(hx, hy), Scaling_Point_1, 0);
+    EXPECT_EQ(Scaling_Point[1].set, 0);
+    EXPECT_EQ(plat::Message_Count(), shown + 1);
+    EXPECT_NE(Slurp(c.dir + "/log").find("signifikanter Punkt"), std::string::npos);
+    Run_Script(c, at(px + 3, py - 2) + "sheet Skalierungspunkt 1\nfield \"X=\" 100\nfield \"Y=\" 200\n"
+                  "click \"best\xC3\xA4tigen\"\n", Scaling_Point_1, 0);
+    ASSERT_EQ(Scaling_Point[1].set, 1);
+    EXPECT_NEAR(Scaling_Point[1].dx, 5, 1e-9);
+    EXPECT_NEAR(Scaling_Point[1].dy, 7, 1e-9);
+    EXPECT_EQ(Scaling_Point[1].wx, 100);
+    EXPECT_EQ(Scaling_Point[1].wy, 200);
+    // The marker: yellow inside its circle, the label box beside it.
+    EXPECT_EQ(plat::Gfx_Pixel(px + 3, py + 3), plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 0)));
+    EXPECT_EQ(plat::Gfx_Pixel(px + 12, py - 14), plat::Gfx_Rgb(Nearest_RGB_Color(255, 251, 240)));
+    // Point 2 on the same drawing point.
+    shown = plat::Message_Count();
+    MENUE_EXEC_DATA = reinterpret_cast<void*>(intptr_t(1));
+    Write(c.dir + "/script", at(px, py));
+    setenv("VEMO_INPUT_SCRIPT", (c.dir + "/script").c_str(), 1);
+    plat::Input_Reset();
+    Edit_Scaling_Point();
+    unsetenv("VEMO_INPUT_SCRIPT");
+    plat::Input_Reset();
+    MENUE_EXEC_DATA = nullptr;
+    EXPECT_EQ(Scaling_Point[2].set, 0);
+    EXPECT_EQ(plat::Message_Count(), shown + 1);
+    // "löschen" clears the point: the set point's sheet opens at once.
+    Run_Script(c, "sheet Skalierungspunkt 1\nclick \"l\xC3\xB6schen\"\n", Scaling_Point_1, 0);
+    EXPECT_EQ(Scaling_Point[1].set, 0);
+    Exit_Grafik_Mode();
     fs::remove_all(c.dir);
 }
 }  // namespace
