@@ -3,6 +3,7 @@
 // values are worked by hand from the drawings.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -152,6 +153,11 @@ TEST(ImportTransform, TwoPointCasesByHand)
     EXPECT_NEAR(X, 85, 1e-9);
     EXPECT_NEAR(Y, 201, 1e-9);
     Dxf_Filter.target_type = 2;
+    // Survey coordinates keep their millimetres (single precision would step by 0.25 m there).
+    Scale_Only(1);
+    Written(3500000.123, 5600000.456, &X, &Y);
+    EXPECT_NEAR(X, 3500000.123, 1e-6);
+    EXPECT_NEAR(Y, -5600000.456, 1e-6);
 }
 
 TEST(ImportTransform, EqualWorldPointsAreRefusedAndTheTransformStays)
@@ -518,7 +524,10 @@ TEST(DxfFilters, LayerHiddenByClickOnlyAfterOk)
                               "\nrelease " + std::to_string(x) + " " + std::to_string(y) + "\n";
     Run_Script(c, press + "click \"Abbrechen\"\n", Edit_Dxf_Filters, Filter_Layers);
     EXPECT_EQ(Find_Layer("Verdeckt")->hidden, 0);
+    Zoom_To_Pixel_Rectangle(a[0] + 100, a[1] + 100, a[0] + 200, a[1] + 180);
+    ASSERT_GT(Dxf_View.zoom, 1);
     Run_Script(c, press + "click \"OK\"\n", Edit_Dxf_Filters, Filter_Layers);
+    EXPECT_EQ(Dxf_View.zoom, 1);  // back to the full view
     EXPECT_EQ(Find_Layer("Verdeckt")->hidden, 1);
     EXPECT_EQ(Find_Layer("Sichtbar")->hidden, 0);
     EXPECT_EQ(Pixels_Of(red, a[0], a[1], a[2], a[3]), 0);
@@ -573,6 +582,33 @@ TEST(ScalingPoints, PickSheetAndMarker)
     Run_Script(c, "sheet Skalierungspunkt 1\nclick \"l\xC3\xB6schen\"\n", Scaling_Point_1, 0);
     EXPECT_EQ(Scaling_Point[1].set, 0);
     Exit_Grafik_Mode();
+    fs::remove_all(c.dir);
+}
+
+// The program as kwint starts it: the drawing chosen, the icon "Ende" pressed, the options
+// confirmed; the model file and the icon mask are in the component folder at the end.
+TEST(DxfFilterProgram, EndWithTransferWritesTheModelFile)
+{
+    Component c = Load("rectangle");
+    Write(c.dir + "/choose", Fixtures() + "/rectangle.dxf\n");
+    Write(c.dir + "/answers", "yes\nyes\nyes\n");
+    Write(c.dir + "/DXF_FILT.MSK", "MASKE\n");
+    Write(c.dir + "/script", "click \"best\xC3\xA4tigen\"\npress 460 36\nrelease 460 36\n"
+                             "sheet Importoptionen\nclick \"OK\"\n");
+    const std::string cmd = "cd '" + c.dir + "' && env -u DATA VEMO_HEADLESS=1 VEMO_LOG='" + c.dir +
+                            "/log' VEMO_APPNR=104 VEMO_PRIVATPATH='" + c.dir + "' VEMO_FILE_ANSWERS='" +
+                            c.dir + "/choose' VEMO_ANSWERS='" + c.dir + "/answers' VEMO_INPUT_SCRIPT='" +
+                            c.dir + "/script' timeout 20 " + ZEP_PROGRAM + " '" + c.base + "' > /dev/null 2>&1";
+    const int rc = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << rc;
+    const std::string kwd = Slurp(c.base + ".KWD");
+    EXPECT_NE(kwd.find("\nPOINTS 8\n"), std::string::npos) << Slurp(c.dir + "/log");
+    EXPECT_NE(kwd.find("\nLINES 4\n"), std::string::npos);
+    // The third line from (10, 5) to (0, 5) at 1:50, Y reversed: points 5 and 6.
+    EXPECT_NE(kwd.find("5 5 0 500.000000 -250.000000 0.0 "), std::string::npos) << kwd;
+    EXPECT_NE(kwd.find("6 6 0 0.000000 -250.000000 0.0 "), std::string::npos) << kwd;
+    EXPECT_EQ(Slurp(c.base + ".MSK"), "MASKE\n");
+    EXPECT_NE(Slurp(c.dir + "/log").find("ergibt sich zu 12.5 ha!"), std::string::npos);
     fs::remove_all(c.dir);
 }
 }  // namespace
