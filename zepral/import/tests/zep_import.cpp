@@ -27,25 +27,12 @@
 #include "zepral/import/zep_import.h"
 #include "zepral/import/zep_output.h"
 #include "zepral/reader/zep_dxfread.h"
+#include "zepral/reader/tests/zep_test_files.h"
 #include "zepral/view/zep_view.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Slurp(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void Write(const std::string& path, const std::string& text)
-{
-    std::ofstream f(path, std::ios::binary);
-    f << text;
-}
 
 const std::string& Fixtures()
 {
