@@ -252,21 +252,25 @@ int Nchw_Follow_Drag(int x1, int y1, int x2, int y2, int* sx, int* sy, int* ex, 
     return 0;
 }
 
-void Nchw_Editor_Drag(int x1, int y1, int x2, int y2) {
+void Drag_Select_List_Items(int x1, int y1, int x2, int y2, int scroll_x, Drag_List_Fct list) {
     int sx, sy, ex, ey;
-    bool dragged = Nchw_Follow_Drag(x1, y1, x2, y2, &sx, &sy, &ex, &ey) != 0;
+    if (!Nchw_Follow_Drag(x1, y1, x2, y2, &sx, &sy, &ex, &ey)) ex = sx, ey = sy;
+    const int hit[4] = {std::min(sx, ex), std::min(sy, ey), std::max(sx, ex), std::max(sy, ey)};
     int v0, v1, v2, v3;
     pxQVwp(&v0, &v1, &v2, &v3);
     pxView(x1, y1, x2, y2);
-    pxFgc(colour(255, 251, 240));
-    pxRect(x1, y1, x2, y2);
-    int ox = x1 - state.scroll_x;
-    if (dragged)
-        Nchw_Draw_Selection(ox, y1, std::min(sx, ex), std::min(sy, ey), std::max(sx, ex),
-                            std::max(sy, ey));
-    else
-        Nchw_Draw_Selection(ox, y1, sx, sy, sx, sy);
+    list(x1 - scroll_x, y1, hit);
     pxView(v0, v1, v2, v3);
+}
+
+void Nchw_Editor_Drag(int x1, int y1, int x2, int y2) {
+    Drag_Select_List_Items(x1, y1, x2, y2, state.scroll_x, [](int x, int y, const int* hit) {
+        int v0, v1, v2, v3;
+        pxQVwp(&v0, &v1, &v2, &v3);
+        pxFgc(colour(255, 251, 240));
+        pxRect(v0, v1, v2, v3);
+        Nchw_Draw_Selection(x, y, hit[0], hit[1], hit[2], hit[3]);
+    });
 }
 
 void Nchw_Show_Forbidden_Hint(const char* type_name) {

@@ -34,4 +34,11 @@ void Nchw_Editor_Drag(int x1, int y1, int x2, int y2);
 // moved more than 8 pixels it is held in the list and a rubber band follows it to the release.
 // The press point and the end point are written; answers 1 for such a drag, 0 for a click.
 int Nchw_Follow_Drag(int x1, int y1, int x2, int y2, int* sx, int* sy, int* ex, int* ey);
+// The selection by click or drag in a sheet's list area (x1, y1)-(x2, y2): follows the press
+// (Nchw_Follow_Drag), then, clipped to the area, calls the sheet's list routine with the area's
+// left minus the list's horizontal scroll offset, its top and the hit rectangle (the press point,
+// or the dragged rectangle ordered left <= right, top <= bottom); the routine inverts what the
+// rectangle touches and draws the list. The viewport is restored after.
+typedef void (*Drag_List_Fct)(int x, int y, const int* hit);
+void Drag_Select_List_Items(int x1, int y1, int x2, int y2, int scroll_x, Drag_List_Fct list);
 void Nchw_Show_Forbidden_Hint(const char* type_name);

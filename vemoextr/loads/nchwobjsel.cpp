@@ -253,15 +253,8 @@ int* Nchw_Object_Selection(int kind, const char* kind_name, int* current) {
             repaint(area);
         } else if (event == 6 && M_LEFT) {
             ListRect l = list_rect(left + dx, top + dy);
-            int sx, sy, ex, ey;
-            int dragged = Nchw_Follow_Drag(l.x0, l.y0, l.x1, l.y1, &sx, &sy, &ex, &ey);
-            if (!dragged) ex = sx, ey = sy;
-            int rect[4] = {std::min(sx, ex), std::min(sy, ey), std::max(sx, ex), std::max(sy, ey)};
-            int v0, v1, v2, v3;
-            pxQVwp(&v0, &v1, &v2, &v3);
-            pxView(l.x0, l.y0, l.x1, l.y1);
-            Nchw_Paint_Objects(l.x0 - offset_x, l.y0, rect);
-            pxView(v0, v1, v2, v3);
+            Drag_Select_List_Items(l.x0, l.y0, l.x1, l.y1, offset_x,
+                                   [](int x, int y, const int* hit) { Nchw_Paint_Objects(x, y, hit); });
             repaint(area);
         }
     }

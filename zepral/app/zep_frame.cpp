@@ -2,6 +2,7 @@
 #include "zepral/app/zep_frame.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include "platform/vemowin/ui.h"
 #include "vemoextr/dialog/textinput.h"
 #include "zepral/app/zep_analysis.h"
+#include "zepral/import/zep_filter.h"
+#include "zepral/import/zep_import.h"
 #include "zepral/reader/zep_dxfread.h"
 #include "zepral/view/zep_view.h"
 
@@ -25,6 +28,14 @@ static const int Slot_Rgb[9][3] = {{0, 0, 0},       {0, 0, 255},     {255, 0, 0}
 int Is_Colour_Filtered(int colour)
 {
     return Dxf_Colours[Dxf_Colour_Slot(colour)].hidden;
+}
+
+int Dxf_Entity_Visible(const DxfEntity& e)
+{
+    if (e.layer && e.layer->hidden) return 0;
+    if (Is_Colour_Filtered(e.colour)) return 0;
+    if (e.kind != Dxf_Point && e.ltype && e.ltype->hidden) return 0;
+    return 1;
 }
 
 void Set_Dxf_Colour_Pen(int colour)
@@ -166,9 +177,7 @@ void Draw_Dxf_Block(DxfBlock& block, const DxfPlacement& placement)
 {
     Walk_Dxf_Block(block, placement, [](const DxfPlaced& p) {
         const DxfEntity& e = *p.entity;
-        if (e.layer && e.layer->hidden) return;
-        if (Is_Colour_Filtered(e.colour)) return;
-        if (p.kind != Dxf_Point && e.ltype && e.ltype->hidden) return;
+        if (!Dxf_Entity_Visible(e)) return;
         Set_Dxf_Colour_Pen(e.colour);
         int x0 = World_X_To_Pixel(p.p[0]), y0 = World_Y_To_Pixel(p.p[1]);
         switch (p.kind) {
@@ -212,6 +221,7 @@ void Redraw_Dxf_View()
     const int* a = Dxf_View.area;
     pxRect(a[0], a[1], a[2], a[3]);
     if (!Dxf_Model.blocks.empty()) Draw_Dxf_Block(*Dxf_Model.blocks.front(), DxfPlacement());
+    Draw_Scaling_Markers();
     msShCu();
     Dxf_Pop_Viewport();
     pxFlsh();
@@ -274,24 +284,32 @@ static int Log_Action(int, int) { Show_Import_Log(); return 0; }
 static int Info_Action(int, int) { Show_Dxf_Info(); return 0; }
 static int End_With_Action(int, int) { Dxf_Filter.end_choice = 1; return 0; }
 static int End_Without_Action(int, int) { Dxf_Filter.end_choice = 2; return 0; }
+static int Filter_Action(int kind, int) { Edit_Dxf_Filters(kind); return 0; }
+// The scaling point's sheet learns its point (0 or 1) from the menu exec-data word.
+static void Scaling_Point_Command(int point)
+{
+    void* saved = MENUE_EXEC_DATA;
+    MENUE_EXEC_DATA = reinterpret_cast<void*>(intptr_t(point));
+    Edit_Scaling_Point();
+    MENUE_EXEC_DATA = saved;
+}
+static int Scale_Action(int point, int) { Scaling_Point_Command(point); return 0; }
 
-// Entries whose commands belong to the import options, the scaling points and the filter
-// sheet are shown inactive (flag 1) while the filter has no such command.
 static QRNMenuEntry Menu1[] = {{"DXF-Datei \x94" "ffnen", 0, 0, "$CREATE_NODE", 0, Open_Action}};
-static QRNMenuEntry Menu2[] = {{"Layer", 1, 0, "LAYER_FILTER", 1, nullptr},
-                               {"Linientypen", 2, 0, "LINETYPE_FILTER", 1, nullptr},
-                               {"Farben", 3, 0, "COLOR_FILTER", 1, nullptr},
-                               {"Bl\x94" "cke", 4, 0, "BLOCK_FILTER", 1, nullptr}};
+static QRNMenuEntry Menu2[] = {{"Layer", 1, 0, "LAYER_FILTER", 0, Filter_Action},
+                               {"Linientypen", 2, 0, "LINETYPE_FILTER", 0, Filter_Action},
+                               {"Farben", 3, 0, "COLOR_FILTER", 0, Filter_Action},
+                               {"Bl\x94" "cke", 4, 0, "BLOCK_FILTER", 0, Filter_Action}};
 static QRNMenuEntry Menu3[] = {{"vergr\x94\xE1" "ern", 0, 0, "ZOOM", 0, Zoom_In_Action},
                                {"verkleinern", 0, 0, "ZOOM", 0, Zoom_Back_Action},
                                {"zur\x81" "cksetzen", 0, 0, "ZOOM", 0, Zoom_Reset_Action}};
 static QRNMenuEntry Menu4[] = {{"Hilfe", 0, 0, "$CREATE_NODE", 0, Help_Action},
                                {"Filterprotokoll", 0, 0, "$CREATE_NODES_MAN", 0, Log_Action},
                                {"Info", 0, 0, "$CREATE_NODES_MAN", 0, Info_Action}};
-static QRNMenuEntry Menu5[] = {{"Ende mit Daten\x81" "bergabe", 0, 0, "$CREATE_NODE", 1, End_With_Action},
+static QRNMenuEntry Menu5[] = {{"Ende mit Daten\x81" "bergabe", 0, 0, "$CREATE_NODE", 0, End_With_Action},
                                {"Ende ohne Daten\x81" "bergabe", 0, 0, "$CREATE_NODES_MAN", 0, End_Without_Action}};
-static QRNMenuEntry Menu6[] = {{"Punkt 1", 0, 0, "SCALE", 1, nullptr},
-                               {"Punkt 2", 1, 0, "SCALE", 1, nullptr}};
+static QRNMenuEntry Menu6[] = {{"Punkt 1", 0, 0, "SCALE", 0, Scale_Action},
+                               {"Punkt 2", 1, 0, "SCALE", 0, Scale_Action}};
 static QRNMenu Menus[7] = {{0, 0, 0, 0, 0, nullptr},
                            {1, 0, 16, 0, 0, Menu1}, {4, 0, 11, 0, 0, Menu2},
                            {3, 0, 12, 0, 0, Menu3}, {3, 0, 15, 0, 0, Menu4},
@@ -411,15 +429,14 @@ static const Icon* Icons()
 struct IconButton {
     int x, code;
     const char* comment;
-    int available;  // 0: the command belongs to a sheet the filter does not have yet
 };
 static const IconButton Icon_Row[12] = {
-    {7, 1, "DXF-Datei \x94" "ffnen", 1},        {52, 2, "Layer-Filter", 0},
-    {89, 3, "Linientyp-Filter", 0},             {126, 4, "Farb-Filter", 0},
-    {163, 5, "Block-Filter", 0},                {208, 6, "Ausschnitt vergr\x94\xE1" "ern", 1},
-    {245, 7, "Ausschnitt verkleinern", 1},      {282, 8, "Ausschnitt zur\x81" "cksetzen", 1},
-    {327, 9, "Skalierungspunkt 1", 0},          {364, 10, "Skalierungspunkt 2", 0},
-    {409, 12, "Hilfe", 1},                      {446, 13, "Ende", 0}};
+    {7, 1, "DXF-Datei \x94" "ffnen"},        {52, 2, "Layer-Filter"},
+    {89, 3, "Linientyp-Filter"},             {126, 4, "Farb-Filter"},
+    {163, 5, "Block-Filter"},                {208, 6, "Ausschnitt vergr\x94\xE1" "ern"},
+    {245, 7, "Ausschnitt verkleinern"},      {282, 8, "Ausschnitt zur\x81" "cksetzen"},
+    {327, 9, "Skalierungspunkt 1"},          {364, 10, "Skalierungspunkt 2"},
+    {409, 12, "Hilfe"},                      {446, 13, "Ende"}};
 
 struct TextButton {
     int x0, x1, code;
@@ -450,7 +467,7 @@ static void Build_Main_Window()
     const Icon* icons = Icons();
     for (int i = 0; i < 12; ++i) {
         const IconButton& b = Icon_Row[i];
-        int h = Add_Single_Button_to_PS(b.x, 24, b.code, b.available ? 1 : -1, 0, &icons[i].image, 0);
+        int h = Add_Single_Button_to_PS(b.x, 24, b.code, 1, 0, &icons[i].image, 0);
         Reset_Sheet_Button(h, 0, b.comment);  // the icon stays the face
         plat::Name_Button_PS(h, b.comment);
     }
@@ -494,12 +511,17 @@ int Dxf_Main_Window()
             if (plat::Input_Exhausted()) Exit_Dxf_Filter();  // nobody there any more
             continue;
         }
+        int menu_shown = 0, end_window = 0;
         switch (code) {
         case Code_Right_Click:
             if (!M_RIGHT) break;
             Menue_Manager(&Context_Menu);
+            menu_shown = 1;
             break;
         case 1: Load_Dxf_File(); break;
+        case 2: case 3: case 4: case 5: Edit_Dxf_Filters(code - 1); break;
+        case 9: case 10: Scaling_Point_Command(code - 9); break;
+        case 13: end_window = Edit_Import_Options(); break;
         case 6: Dxf_Zoom_Rectangle(); break;
         case 7: Dxf_Zoom_Back(); break;
         case 8: Zoom_Full_View(); break;
@@ -509,10 +531,15 @@ int Dxf_Main_Window()
         case 16: Show_Button_Menu(3); break;
         case 11: Show_Button_Menu(6); break;
         case 17: Show_Button_Menu(4); break;
-        case 18: Show_Button_Menu(5); break;
+        case 18: Show_Button_Menu(5); menu_shown = 1; break;
         default: break;
         }
-        if (Dxf_Filter.end_choice == 2) Exit_Dxf_Filter();
+        if (menu_shown && Dxf_Filter.end_choice == 2) Exit_Dxf_Filter();
+        if (menu_shown && Dxf_Filter.end_choice == 1) end_window = Edit_Import_Options();
+        if (end_window) {
+            Undefine_Prop_Sheet();
+            return 0;
+        }
         if (Dxf_Filter.resize_flag) {
             Undefine_Prop_Sheet();
             return 0;

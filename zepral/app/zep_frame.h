@@ -46,4 +46,7 @@ void Show_Dxf_Info();
 // |c| > 7 slot 8) and the pen of an entity's colour (the slot's screen colour when the slot is
 // used, else colour 0).
 int Is_Colour_Filtered(int colour);
+// An entity the filters leave visible: its layer shown, its colour not filtered and, but for
+// points, its line type shown. The view, the pick and the writers all ask this.
+int Dxf_Entity_Visible(const DxfEntity& e);
 void Set_Dxf_Colour_Pen(int colour);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kwint/app/kwviewwin.h"
@@ -82,6 +83,48 @@ TEST_F(TemplateTest, FirstTemplateIsNumberOneInItsFile) {
     EXPECT_EQ(Read_Text(dir + "/QUAD0001.SMP"), Read_Text(dir + "/answer.smp"));
     ASSERT_EQ(Count_Dxf_Templates(), 1);
     EXPECT_STREQ(First_Dxf_Template()->name, "C:\\plaene\\grundriss.dxf");
+}
+
+// The filter itself in place of its stand-in, on a 10 x 5 rectangle that ezdxf writes, taken
+// at the default 1:50: the template is named after the DXF file and spans 0..500 x -250..0 of
+// the plane.
+TEST_F(TemplateTest, TheFilterItselfWritesTheTemplateOfTheDrawing) {
+    fs::remove(product + "/ZEPRAL.EXE");
+    fs::create_symlink(kBuild + "/zepral/zepral", product + "/ZEPRAL.EXE");
+    const std::string fixtures = dir + "/dxf";
+    fs::create_directories(fixtures);
+    ASSERT_EQ(std::system((std::string(ZEP_PYTHON) + " " + ZEP_IMPORT_FIXTURE_SCRIPT + " " + fixtures).c_str()), 0);
+    const std::string drawing = fixtures + "/rectangle.dxf";
+    Write_Text(dir + "/choose", drawing + "\n");
+    Write_Text(dir + "/answers", "yes\nyes\nyes\n");
+    Write_Text(dir + "/filter.script", "click \"best\xC3\xA4tigen\"\npress 460 36\nrelease 460 36\n"
+                                       "sheet Importoptionen\nclick \"OK\"\n");
+    const char* keys[] = {"VEMO_HEADLESS", "VEMO_FILE_ANSWERS", "VEMO_ANSWERS", "VEMO_INPUT_SCRIPT", "VEMO_PRIVATPATH"};
+    const std::string values[] = {"1", dir + "/choose", dir + "/answers", dir + "/filter.script", dir};
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (int i = 0; i < 5; ++i) {
+        const char* old = getenv(keys[i]);
+        kept.emplace_back(keys[i], old ? old : "\x01");
+        setenv(keys[i], values[i].c_str(), 1);
+    }
+    const int number = Create_Dxf_Template();
+    for (const auto& k : kept)
+        if (k.second == "\x01")
+            unsetenv(k.first.c_str());
+        else
+            setenv(k.first.c_str(), k.second.c_str(), 1);
+    ASSERT_EQ(number, 1);
+    EXPECT_TRUE(fs::exists(dir + "/QUAD0001.SMP"));
+    EXPECT_FALSE(fs::exists(dir + "/QUAD_tmp.dx~"));
+    ASSERT_EQ(Count_Dxf_Templates(), 1);
+    const std::string name = drawing.size() + 1 > 36 ? "..." + drawing.substr(drawing.size() - 32) : drawing;
+    EXPECT_EQ(std::string(First_Dxf_Template()->name), name);
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    Read_Dxf_Template(1, 0, 0, 0, &x0, &x1, &y0, &y1);
+    EXPECT_DOUBLE_EQ(x0, 0);
+    EXPECT_DOUBLE_EQ(x1, 500);
+    EXPECT_DOUBLE_EQ(y0, -250);
+    EXPECT_DOUBLE_EQ(y1, 0);
 }
 
 TEST_F(TemplateTest, LongNamesKeepTheirLast32Characters) {

@@ -20,6 +20,7 @@
 #include "zepral/app/zep_analysis.h"
 #include "zepral/app/zep_frame.h"
 #include "zepral/reader/zep_dxfread.h"
+#include "zepral/reader/tests/zep_test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -31,20 +32,6 @@ std::string Work_Dir(const char* name)
     fs::remove_all(d);
     fs::create_directories(d);
     return d.string();
-}
-
-std::string Slurp(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void Write(const std::string& path, const std::string& text)
-{
-    std::ofstream f(path, std::ios::binary);
-    f << text;
 }
 
 const char* Small_Drawing =

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "zepral/reader/zep_dxfread.h"
+#include "zepral/reader/tests/zep_test_files.h"
 
 namespace {
 
@@ -28,14 +29,6 @@ std::string Fixture_Dir()
         if (rc != 0) dir = "";
     }
     return dir;
-}
-
-std::string Slurp(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
 }
 
 std::string Temp_Name(const char* tail)
