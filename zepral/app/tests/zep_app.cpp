@@ -171,15 +171,32 @@ TEST(DxfFrame, ArgumentsAndTargetTypes)
     EXPECT_STREQ(Target_Type_Name(2), "Q7-UVAL (Platte)");
 }
 
+// The info box shows the target program's name: a script that waits for "Q7-UVAL (Platte)"
+// and then clicks OK runs through (a wait for a text not shown gives the script up, noted in
+// the log); a bridge plate's box does not show the wall's name.
 TEST(DxfFrame, InfoBoxNamesTheTargetProgram)
 {
+    std::string dir = Work_Dir("info");
+    setenv("VEMO_LOG", (dir + "/log").c_str(), 1);
     Dxf_Filter.target_type = Target_Type_Of(114);
     EXPECT_EQ(Dxf_Filter.target_type, 2);
     Init_Grafik_Mode();
-    int shown = plat::Sheet_Activation_Count("INFO");
-    Show_Dxf_Info();
-    EXPECT_EQ(plat::Sheet_Activation_Count("INFO"), shown + 1);
+    auto run = [&](const char* text) {
+        Write(dir + "/script", std::string("sheet INFO\nwait \"") + text + "\"\nclick \"OK\"\n");
+        setenv("VEMO_INPUT_SCRIPT", (dir + "/script").c_str(), 1);
+        plat::Input_Reset();
+        int shown = plat::Sheet_Activation_Count("INFO");
+        Show_Dxf_Info();
+        EXPECT_EQ(plat::Sheet_Activation_Count("INFO"), shown + 1);
+        unsetenv("VEMO_INPUT_SCRIPT");
+        plat::Input_Reset();
+        return Slurp(dir + "/log").find("Skript beendet") == std::string::npos;
+    };
+    EXPECT_TRUE(run("Q7-UVAL (Platte)")) << Slurp(dir + "/log");
+    EXPECT_FALSE(run("Q7-UVAL (Scheibe)"));
     Exit_Grafik_Mode();
+    unsetenv("VEMO_LOG");
+    fs::remove_all(dir);
 }
 
 TEST(DxfFrame, ImportLogGoesToTheTextViewer)
