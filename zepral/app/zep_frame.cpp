@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/vemogrft/widgets.h"
 #include "platform/vemowin/core.h"
 #include "platform/vemowin/gfx.h"
 #include "platform/vemowin/input.h"
@@ -273,7 +274,7 @@ void Show_Dxf_Info()
 
 static int Help_Action(int, int)
 {
-    plat::Log_Line("Hilfe: ZEPRAL");
+    Helpview("ZEPRAL");
     return 0;
 }
 static int Open_Action(int, int) { Load_Dxf_File(); return 0; }
@@ -576,6 +577,7 @@ int Dxf_Filter_Main(int argc, char** argv)
     Dxf_Filter.mask_name = std::string(data) + "\\DXF_FILT.MSK";
     Init_Mouse_Move_Restriction();
     Read_Dxf_Filter_Settings();
+    Init_Helpview("", "QRN_EXEC.HLP");
     Init_Dxf_Colours();
     msStCu(NPIXEL_X / 2, NPIXEL_Y / 2);
     msShCu();

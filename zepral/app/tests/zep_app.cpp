@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/vemogrft/widgets.h"
+#include "platform/vemowin/core.h"
 #include "platform/vemowin/gfx.h"
 #include "platform/vemowin/input.h"
 #include "platform/vemowin/ui.h"
@@ -297,6 +299,24 @@ TEST(DxfFrameDeathTest, ResizeRebuildsWithoutReadingAgain)
     EXPECT_EQ(be32(20), 600u);
     unsetenv("ZEP_RESIZE_DIR");
     fs::remove_all(dir);
+}
+
+// Every help topic of the filter has its page in the program's help file (the program folder
+// is the program's own when the environment names none).
+TEST(DxfFrame, EveryHelpTopicHasItsPage)
+{
+    setenv("VEMO_PROGRAMPATH", fs::path(ZEP_PROGRAM).parent_path().c_str(), 1);
+    plat::Reset_Current_Object();
+    ASSERT_EQ(Init_Helpview("", "QRN_EXEC.HLP"), 1);
+    for (const char* topic : {"ZEPRAL", "IMPORT-OPTS", "SCALE", "#FILTER"}) {
+        EXPECT_EQ(Helpview(topic), 1) << topic;
+        EXPECT_NE(std::string(Last_Help_Page()).size(), 0u) << topic;
+    }
+    EXPECT_NE(std::string(Last_Help_Page()).find("Filter"), std::string::npos);
+    EXPECT_EQ(Helpview("UNBEKANNT"), 0);
+    Init_Helpview("", "");
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
 }
 
 }  // namespace
