@@ -319,4 +319,41 @@ TEST(DxfFrame, EveryHelpTopicHasItsPage)
     plat::Reset_Current_Object();
 }
 
+uint32_t Logo_Pixels[2];
+void Probe_Logo()
+{
+    int x0 = (NPIXEL_X - 299) / 2, y0 = (NPIXEL_Y - 236) / 2;
+    Logo_Pixels[0] = plat::Gfx_Pixel(x0 + 20 + 5, y0 + 30 + 20);   // the logo's blue bar
+    Logo_Pixels[1] = plat::Gfx_Pixel(x0 + 20 + 100, y0 + 30 + 2);  // its grey: the sheet shows
+}
+
+// The pictures come from the program folder: the splash centred on the screen (its light band
+// at the bottom, a wall of its floor plan in white), the info box's logo with its grey taken
+// as transparent.
+TEST(DxfFrame, SplashAndLogoFromTheProgramFolder)
+{
+    setenv("VEMO_PROGRAMPATH", fs::path(ZEP_PROGRAM).parent_path().c_str(), 1);
+    plat::Reset_Current_Object();
+    int w = NPIXEL_X, h = NPIXEL_Y;
+    NPIXEL_X = 1024;
+    NPIXEL_Y = 768;
+    Init_Grafik_Mode();
+    Read_Dxf_Filter_Settings();
+    const int sx = 512 - 320, sy = 384 - 240;
+    EXPECT_EQ(plat::Gfx_Pixel(sx + 5, sy + 440), 0xEBF5E1u);
+    EXPECT_EQ(plat::Gfx_Pixel(sx + 80, sy + 200), 0xFFFFFFu);
+    Define_Call_Allways_Function(Probe_Logo);
+    Activate_Call_Allways_Function(1);
+    Show_Dxf_Info();
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+    EXPECT_EQ(Logo_Pixels[0], 0x1E1EAFu);
+    EXPECT_NE(Logo_Pixels[1], 0xC0C0C0u);
+    Exit_Grafik_Mode();
+    NPIXEL_X = w;
+    NPIXEL_Y = h;
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+}
+
 }  // namespace
