@@ -40,7 +40,8 @@
 //                                after it) is clicked, its text replaced by VALUE, Enter typed
 //   drag "TITLE" DX DY           the top sheet of that title dragged by its title band by (DX, DY)
 //   window "TITLE"               later lines wait until a sheet or window of that title is shown
-//   wait "TEXT"                  later lines wait until something of that text is shown
+//   wait "TEXT"                  later lines wait until something of that text is shown (a
+//                                sheet's title or text, a window, a list row)
 //                                Named lines wait until what they name is shown and every event
 //                                before them was taken; a click is given only to a wait that
 //                                takes clicks. Texts are UTF-8 in the script

@@ -2348,6 +2348,10 @@ bool Locate_On_Sheet(int kind, const char* name, plat::Script_Spot* spot) {
             if (s.active && plat::Script_Name_Matches(s.title.c_str(), name)) return true;
     Sheet* s = Top();
     if (!s || !s->active || kind == plat::Named_Window) return false;
+    // A text of the top sheet is shown with it.
+    if (kind == plat::Named_Wait)
+        for (const auto& t : s->labels)
+            if (plat::Script_Name_Matches(t.text.c_str(), name)) return true;
     if (kind == plat::Named_Field) {
         // Inside the box, where a press opens the editor, and inside the editor it opens.
         const Control* f = Labelled(*s, name, kFloat);

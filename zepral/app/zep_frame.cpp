@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/vemogrft/widgets.h"
 #include "platform/vemowin/core.h"
 #include "platform/vemowin/gfx.h"
 #include "platform/vemowin/input.h"
@@ -79,6 +80,12 @@ int Get_Target_Type()
     return app;
 }
 
+// A picture of the program folder.
+static std::string Picture(const char* name)
+{
+    return std::string(CurOb_Programpath()) + "/" + name;
+}
+
 static int Env_Int(const char* name, int dflt)
 {
     const char* v = QRNGetEnv(name);
@@ -94,7 +101,7 @@ void Read_Dxf_Filter_Settings()
     pxSCR(0, 0, 0, 0);
     pxSCR(1, 255, 255, 255);
     int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
-    pxDrawDIB("dxf.bmp", cx - 320, cy - 240, cx + 319, cy + 239);
+    pxDrawDIB(Picture("dxf.bmp").c_str(), cx - 320, cy - 240, cx + 319, cy + 239);
     pxFlsh();
     const int regs[8][4] = {{2, 250, 0, 0},   {3, 0, 250, 0},   {4, 0, 0, 250},
                             {5, 200, 200, 0}, {6, 0, 200, 200}, {7, 200, 0, 200},
@@ -261,7 +268,7 @@ void Show_Dxf_Info()
     pxFgc(MENUE_LIN_CI);
     pxLine(x0 + 10, y0 + 85, x0 + 288, y0 + 85);
     pxLine(x0 + 10, y0 + 185, x0 + 288, y0 + 185);
-    pxDrawTransparentDIB("vemologo.bmp", x0 + 20, y0 + 30, x0 + 278, y0 + 80, 0, 0, 192, 192, 192);
+    pxDrawTransparentDIB(Picture("vemologo.bmp").c_str(), x0 + 20, y0 + 30, x0 + 278, y0 + 80, 0, 0, 192, 192, 192);
     pxFgc(0);
     pxText(x0 + 126, y0 + 214, "  OK  ", 6);
     pxFlsh();
@@ -273,7 +280,7 @@ void Show_Dxf_Info()
 
 static int Help_Action(int, int)
 {
-    plat::Log_Line("Hilfe: ZEPRAL");
+    Helpview("ZEPRAL");
     return 0;
 }
 static int Open_Action(int, int) { Load_Dxf_File(); return 0; }
@@ -478,7 +485,7 @@ static void Build_Main_Window()
     Create_View_Area();
     Add_Escape_Area_to_PS(4, 60, NPIXEL_X - 22, NPIXEL_Y - 42, 0, Code_Right_Click);
     Activate_Prop_Sheet();
-    pxDrawTransparentDIB("DXFBUTS.bmp", 6, 23, 480, 54, 0, 0, 192, 192, 192);
+    pxDrawTransparentDIB(Picture("DXFBUTS.bmp").c_str(), 6, 23, 480, 54, 0, 0, 192, 192, 192);
     Pop_RFont(0);
     pxFgc(0);
     for (const TextButton& t : Top_Row) pxText(t.x0 + 2, 15, t.caption, (int)std::strlen(t.caption));
@@ -576,6 +583,7 @@ int Dxf_Filter_Main(int argc, char** argv)
     Dxf_Filter.mask_name = std::string(data) + "\\DXF_FILT.MSK";
     Init_Mouse_Move_Restriction();
     Read_Dxf_Filter_Settings();
+    Init_Helpview("", "QRN_EXEC.HLP");
     Init_Dxf_Colours();
     msStCu(NPIXEL_X / 2, NPIXEL_Y / 2);
     msShCu();

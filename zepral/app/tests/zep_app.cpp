@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/vemogrft/widgets.h"
+#include "platform/vemowin/core.h"
 #include "platform/vemowin/gfx.h"
 #include "platform/vemowin/input.h"
 #include "platform/vemowin/ui.h"
@@ -171,15 +173,32 @@ TEST(DxfFrame, ArgumentsAndTargetTypes)
     EXPECT_STREQ(Target_Type_Name(2), "Q7-UVAL (Platte)");
 }
 
+// The info box shows the target program's name: a script that waits for "Q7-UVAL (Platte)"
+// and then clicks OK runs through (a wait for a text not shown gives the script up, noted in
+// the log); a bridge plate's box does not show the wall's name.
 TEST(DxfFrame, InfoBoxNamesTheTargetProgram)
 {
+    std::string dir = Work_Dir("info");
+    setenv("VEMO_LOG", (dir + "/log").c_str(), 1);
     Dxf_Filter.target_type = Target_Type_Of(114);
     EXPECT_EQ(Dxf_Filter.target_type, 2);
     Init_Grafik_Mode();
-    int shown = plat::Sheet_Activation_Count("INFO");
-    Show_Dxf_Info();
-    EXPECT_EQ(plat::Sheet_Activation_Count("INFO"), shown + 1);
+    auto run = [&](const char* text) {
+        Write(dir + "/script", std::string("sheet INFO\nwait \"") + text + "\"\nclick \"OK\"\n");
+        setenv("VEMO_INPUT_SCRIPT", (dir + "/script").c_str(), 1);
+        plat::Input_Reset();
+        int shown = plat::Sheet_Activation_Count("INFO");
+        Show_Dxf_Info();
+        EXPECT_EQ(plat::Sheet_Activation_Count("INFO"), shown + 1);
+        unsetenv("VEMO_INPUT_SCRIPT");
+        plat::Input_Reset();
+        return Slurp(dir + "/log").find("Skript beendet") == std::string::npos;
+    };
+    EXPECT_TRUE(run("Q7-UVAL (Platte)")) << Slurp(dir + "/log");
+    EXPECT_FALSE(run("Q7-UVAL (Scheibe)"));
     Exit_Grafik_Mode();
+    unsetenv("VEMO_LOG");
+    fs::remove_all(dir);
 }
 
 TEST(DxfFrame, ImportLogGoesToTheTextViewer)
@@ -280,6 +299,61 @@ TEST(DxfFrameDeathTest, ResizeRebuildsWithoutReadingAgain)
     EXPECT_EQ(be32(20), 600u);
     unsetenv("ZEP_RESIZE_DIR");
     fs::remove_all(dir);
+}
+
+// Every help topic of the filter has its page in the program's help file (the program folder
+// is the program's own when the environment names none).
+TEST(DxfFrame, EveryHelpTopicHasItsPage)
+{
+    setenv("VEMO_PROGRAMPATH", fs::path(ZEP_PROGRAM).parent_path().c_str(), 1);
+    plat::Reset_Current_Object();
+    ASSERT_EQ(Init_Helpview("", "QRN_EXEC.HLP"), 1);
+    for (const char* topic : {"ZEPRAL", "IMPORT-OPTS", "SCALE", "#FILTER"}) {
+        EXPECT_EQ(Helpview(topic), 1) << topic;
+        EXPECT_NE(std::string(Last_Help_Page()).size(), 0u) << topic;
+    }
+    EXPECT_NE(std::string(Last_Help_Page()).find("Filter"), std::string::npos);
+    EXPECT_EQ(Helpview("UNBEKANNT"), 0);
+    Init_Helpview("", "");
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+}
+
+uint32_t Logo_Pixels[2];
+void Probe_Logo()
+{
+    int x0 = (NPIXEL_X - 299) / 2, y0 = (NPIXEL_Y - 236) / 2;
+    Logo_Pixels[0] = plat::Gfx_Pixel(x0 + 20 + 5, y0 + 30 + 20);   // the logo's blue bar
+    Logo_Pixels[1] = plat::Gfx_Pixel(x0 + 20 + 100, y0 + 30 + 2);  // its grey: the sheet shows
+}
+
+// The pictures come from the program folder: the splash centred on the screen (its light band
+// at the bottom, a wall of its floor plan in white), the info box's logo with its grey taken
+// as transparent.
+TEST(DxfFrame, SplashAndLogoFromTheProgramFolder)
+{
+    setenv("VEMO_PROGRAMPATH", fs::path(ZEP_PROGRAM).parent_path().c_str(), 1);
+    plat::Reset_Current_Object();
+    int w = NPIXEL_X, h = NPIXEL_Y;
+    NPIXEL_X = 1024;
+    NPIXEL_Y = 768;
+    Init_Grafik_Mode();
+    Read_Dxf_Filter_Settings();
+    const int sx = 512 - 320, sy = 384 - 240;
+    EXPECT_EQ(plat::Gfx_Pixel(sx + 5, sy + 440), 0xEBF5E1u);
+    EXPECT_EQ(plat::Gfx_Pixel(sx + 80, sy + 200), 0xFFFFFFu);
+    Define_Call_Allways_Function(Probe_Logo);
+    Activate_Call_Allways_Function(1);
+    Show_Dxf_Info();
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+    EXPECT_EQ(Logo_Pixels[0], 0x1E1EAFu);
+    EXPECT_NE(Logo_Pixels[1], 0xC0C0C0u);
+    Exit_Grafik_Mode();
+    NPIXEL_X = w;
+    NPIXEL_Y = h;
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
 }
 
 }  // namespace
