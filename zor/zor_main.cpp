@@ -30,6 +30,7 @@
 #include "zor/zor_screen.h"
 #include "zor/zor_select.h"
 #include "zor/zor_selfiles.h"
+#include "zor/zor_setup.h"
 
 Zor_Run Zor;
 std::vector<ResultSetRow> Result_Sets;
@@ -495,6 +496,7 @@ int PrintListGeneratorMain(int argc, char** argv) {
     Install_Signal_Handlers(BatchExitHandler);
     Show_Batch_Progress_Sheet();
 
+    Init_Batch_Setups();
     Read_System_File();
     Zor.systemWorld = Viewer_Frame.systemWorld;
     Read_User_File();
