@@ -139,7 +139,7 @@ static const Entry_Row System_Rows_Shell_1[] = {
     {5471, "", "", nullptr, "max. Bewehrung", nullptr, 33385, "BO_XASALL", -1, 0, nullptr, 0},
     {5472, "", "", nullptr, "max. L\x84ngsbewehrung", nullptr, 33386, "BO_ASL", -1, 0, nullptr, 0},
     {5475, "", "", nullptr, "max. Bewehrungsgrad", nullptr, 33387, "BO_MUE", -1, 0, nullptr, 0},
-    {5477, "", "", nullptr, "max. B\x81gelbewehrung", nullptr, 33388, "BO_XASQT", -1, 0, nullptr, 0},
+    {5477, "", "", nullptr, "max. B\x81gelbewehrung", nullptr, 33388, "BO_ASQT", -1, 0, nullptr, 0},
     {5951, "", "", "Tabellen", "as", nullptr, 1056, nullptr, 40, 0, nullptr, 0},
 };
 static const Entry_Row System_Rows_Shell_2[] = {

@@ -173,13 +173,23 @@ bool Same_Title(const char* registry, const char* wanted) {
 bool Row_Matches(const ViewSelectionListRow* r, const Entry_Row& e) {
     if (!r || r == &Menu_None_Row || Menu_Row_Is_Separator(r)) return false;
     if (!Same_Title(r->text2, e.title)) return false;
-    if (e.shortName && !(r->text && std::strcmp(r->text, e.shortName) == 0)) return false;
+    // The short name counts where the registry row has one (line-graphic rows have none but
+    // "Standard").
+    if (e.shortName && r->text && std::strcmp(r->text, e.shortName) != 0) return false;
     if (e.entryId >= 0 && r->id != e.entryId) return false;
     if (e.key) {
         const char* k = Row_Key(r);
         if (!k || std::strcmp(k, e.key) != 0) return false;
     }
     return true;
+}
+
+bool Same_Text_Or_None(const char* a, const char* b) {
+    return a == b || (a && b && std::strcmp(a, b) == 0);
+}
+bool Same_Row(const ViewSelectionListRow* a, const ViewSelectionListRow* b) {
+    return Same_Text_Or_None(a->text, b->text) && Same_Text_Or_None(a->text2, b->text2) &&
+           a->id == b->id && a->data == b->data;
 }
 
 const Cut_Node_List* Cut_List(const char* name) {
@@ -265,8 +275,10 @@ void Resolve(const Entry_Table& t, const Entry_Block& b, const Entry_Row& e, int
             for (int32_t j = 0; j < node->count; ++j) {
                 ViewSelectionListRow* r = Menu_List_Row(node, j);
                 if (!Row_Matches(r, e)) continue;
+                // A row equal in texts, id and descriptor to one found prints the same.
                 bool known = false;
-                for (const Candidate& c : out->candidates) known = known || c.row == r;
+                for (const Candidate& c : out->candidates)
+                    known = known || c.row == r || Same_Row(c.row, r);
                 if (!known) out->candidates.push_back({r, &n});
             }
         }
