@@ -479,6 +479,8 @@ int PrintListGeneratorMain(int argc, char** argv) {
     Set_MouseWheel_Activity(0);
     const char* folder = CurOb_Programpath();
     if (!folder || !*folder) return 2;
+    // The layer change reads the table formats of the program folder.
+    Viewer_Frame.programFolder = folder;
     Set_Work_Folder(argv[1]);
     Init_Grafik_Mode();
     if (!Grafik_Mode_On()) return 3;
