@@ -7,6 +7,7 @@
 #include "talmurix/present/tlx_contour.h"
 #include "talmurix/present/tlx_legends.h"
 #include "talmurix/present/tlx_tableprops.h"
+#include "talmurix/present/tlx_view.h"
 #include "talmurix/registry/tlx_quantdesc.h"
 #include "talmurix/shell/tlx_resultcode.h"
 #include "talmurix/viewmodel/tlx_sellist.h"
@@ -118,6 +119,7 @@ PrintDescriptor* Hook(Hook_Model model, FEViewWorld* world, SelEntryTable* item)
     const int32_t typeId = item->table->objectType->typeId;
     const int32_t propertyClass = item->table->propertyClass;
     Set_Filters(typeId, propertyClass, model == Hook_Plate, world, item, d);
+    Print_Item_In_Hand = {world, item, d};
     ViewSelectionListRow* entry = Find_Entry(model, typeId, item);
     if (!entry) return d;
     switch (propertyClass) {
@@ -135,6 +137,15 @@ PrintDescriptor* Hook(Hook_Model model, FEViewWorld* world, SelEntryTable* item)
         break;
     }
     case 5: d->print = Print_Object_Info; break;
+    case 10:
+        Cut_Print_Context = {Current_Graphic_View, Current_Deformation_Props(), entry};
+        d->print = Print_Cut_Graphic;
+        d->printData = &Cut_Print_Context;
+        break;
+    case 11:
+        d->print = Print_Entry_Info_Table;
+        d->printData = entry;
+        break;
     case 30:
         Apply_Contour_Limits(item);
         [[fallthrough]];
@@ -169,5 +180,7 @@ void Reset_Batch_Print_Hooks() {
     Plot_Print_Context = PlotPrintContext();
     Table_Print_Context = TablePrintContext();
     Print_Scope = PrintScope();
+    Print_Item_In_Hand = PrintScope();
+    Cut_Print_Context = CutPrintContext();
     Result_Label_Buffer[0] = 0;
 }

@@ -12,7 +12,7 @@ class DeformationProps;
 class FEViewWorld;
 class Geometric;
 class TableProps;
-class GraphicView;
+class ViewProps;
 struct PrintDescriptor;
 struct SelEntryTable;
 struct ViewSelectionListRow;
@@ -25,7 +25,7 @@ struct TablePrintContext {
     ViewSelectionListRow* entry = nullptr;
 };
 struct CutPrintContext {
-    GraphicView* view = nullptr;
+    ViewProps* view = nullptr;
     DeformationProps* deformation = nullptr;
     ViewSelectionListRow* entry = nullptr;
 };
@@ -49,6 +49,9 @@ extern TablePrintContext Table_Print_Context;
 extern CutPrintContext Cut_Print_Context;
 extern PlotPrintContext Plot_Print_Context;
 extern PrintScope Print_Scope;
+// The table item the last hook call described, with its descriptor: the graphic printers make
+// its object choices the viewer's print selection while they print.
+extern PrintScope Print_Item_In_Hand;
 
 // The label of the current result layer ("LF%d", "NW%d/LK%d", ...); longest "NW%d/LG%d" with
 // two full numbers.

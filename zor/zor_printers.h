@@ -16,6 +16,11 @@ class Geometric;
 // A missing context or context word answers 0 and writes nothing.
 int Print_Entry_Table(std::FILE* list, Geometric* object, void* context);
 int Print_Object_Info(std::FILE* list, Geometric* object, void* context);
+// The cut view's graphic of the entry for the cut (CutPrintContext).
+int Print_Cut_Graphic(std::FILE* list, Geometric* object, void* context);
+// The object's line graphic of the entry (the registry entry itself) as a "#SHOWXYPLOT" block;
+// an entry whose line graphic has no curves writes a warning into the log instead.
+int Print_Entry_Info_Table(std::FILE* list, Geometric* object, void* context);
 
 struct Plot_Frame {
     const char* title = nullptr;

@@ -19,6 +19,7 @@ TablePrintContext Table_Print_Context;
 CutPrintContext Cut_Print_Context;
 PlotPrintContext Plot_Print_Context;
 PrintScope Print_Scope;
+PrintScope Print_Item_In_Hand;
 char Result_Label_Buffer[32] = "";
 
 namespace {

@@ -20,6 +20,9 @@
 #include "zor/tests/zor_layer_util.h"
 #include "zor/zor_filters.h"
 #include "zor/zor_hooks.h"
+#include "zor/zor_jobfile.h"
+#include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/viewmodel/tlx_sellist.h"
 #include "zor/zor_printers.h"
 #include "zor/zor_rows.h"
 #include "zor/zor_select.h"
@@ -341,4 +344,36 @@ TEST(ZorSetup, PlanesPrintHookAndKindMapping) {
     Result_Kind_Slot = nullptr;
     Zor_Layer_Change_Slot = nullptr;
     std::filesystem::remove_all(work);
+}
+
+TEST(ZorPrinters, MissingContextsPrintNothing) {
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    FEShellPosition pos;
+    TablePrintContext none;
+    EXPECT_EQ(Print_Entry_Table(f, &pos, nullptr), 0);
+    EXPECT_EQ(Print_Entry_Table(f, &pos, &none), 0);
+    CutPrintContext cut;
+    EXPECT_EQ(Print_Cut_Graphic(f, &pos, &cut), 0);
+    EXPECT_EQ(Print_Entry_Info_Table(f, &pos, nullptr), 0);
+    EXPECT_EQ(Print_Object_Info(f, nullptr, nullptr), 0);
+    EXPECT_EQ(std::ftell(f), 0);
+    std::fclose(f);
+}
+
+TEST(ZorPrinters, ALineGraphicWithoutCurvesWarnsInsteadOfAnEmptyPlot) {
+    Reset_Batch_Exit();
+    static const PlotQuantityDesc plot = {&Plot_Props_Current, -1, "XY_LINE_STD", nullptr, 0, 0, 0};
+    ViewSelectionListRow entry{};
+    Menu_Item_Init(&entry, "Standard", "alle Liniengrafiken", -1, Menu_Row_Active, nullptr,
+                   const_cast<PlotQuantityDesc*>(&plot), -1);
+    FEShellLine line;
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Run_State(), 0);
+    EXPECT_EQ(Print_Entry_Info_Table(f, &line, &entry), 1);  // the walk goes on
+    EXPECT_EQ(std::ftell(f), 0);
+    EXPECT_GE(Run_State(), 1);
+    std::fclose(f);
+    Reset_Batch_Exit();
 }
