@@ -21,6 +21,7 @@
 #include "zor/zor_filters.h"
 #include "zor/zor_hooks.h"
 #include "zor/zor_jobfile.h"
+#include "zor/tests/zor_test_util.h"
 #include "talmurix/registry/tlx_quantdesc.h"
 #include "talmurix/viewmodel/tlx_sellist.h"
 #include "zor/zor_printers.h"
@@ -368,12 +369,15 @@ TEST(ZorPrinters, ALineGraphicWithoutCurvesWarnsInsteadOfAnEmptyPlot) {
     Menu_Item_Init(&entry, "Standard", "alle Liniengrafiken", -1, Menu_Row_Active, nullptr,
                    const_cast<PlotQuantityDesc*>(&plot), -1);
     FEShellLine line;
+    Zor_Folders folders("zor_nocurves");
+    ASSERT_TRUE(Open_Batch_Log());
     std::FILE* f = std::tmpfile();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(Run_State(), 0);
     EXPECT_EQ(Print_Entry_Info_Table(f, &line, &entry), 1);  // the walk goes on
     EXPECT_EQ(std::ftell(f), 0);
     EXPECT_GE(Run_State(), 1);
     std::fclose(f);
     Reset_Batch_Exit();
+    const std::string log = Zor_Read(folders.prefix + ".EQZ");
+    EXPECT_NE(log.find("\n#TX\n MOBRANTEL:\n Liniengrafik \"alle Liniengrafiken\" ohne Kurven"), std::string::npos) << log;
 }
