@@ -240,3 +240,43 @@ TEST(ZorFolded, ADeselectedPositionDropsItsTables) {
     EXPECT_NE(Find_Table(tables, "Lagerreaktionen", ""), nullptr);
     fs::remove(c / "FALTS000.PSL");
 }
+
+TEST(ZorFolded, TheVerificationsCollectivePrintsTheSlabsMoments) {
+    // The folded plate with one verification of the collective 1.5 LF 1: mesh, calculation
+    // and design as the chain runs them (without its print-list PDFs and picture).
+    const fs::path root = fs::path(testing::TempDir()) / ("zor_folded_nw_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    const fs::path c = root / "c";
+    fs::create_directories(c);
+    for (const char* f : {"FALTXXUV.EIN", "FALTXXQZ.EIN"})
+        fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "examples" / "folded" / f, c / f);
+    Zor_Write(c / "FALTXXUV.EIN", Zor_Read(c / "FALTXXUV.EIN") +
+                                      "\n#NACHWEISE\n 1 31 0 1 0 'Biegung' 0 /\n /\n 0 0 0 /\n"
+                                      "    1 0 1 '1.5 LF 1' /\n        1 1.000000 1.500000 /\n 0 /\n");
+    fs::create_directories(root / "c.env" / "DRAM");
+    fs::create_directories(root / "c.env" / "TEMP");
+    const std::string env = std::string("cd ") + c.string() + " && env DATA=" + SUITE_SOURCE_DIR +
+                            "/examples/DATA EXEC=" + SUITE_BINARY_DIR + "/exec DRAM=" +
+                            (root / "c.env" / "DRAM").string() + " TEMP=" + (root / "c.env" / "TEMP").string() +
+                            " VEMO_HEADLESS=1 VEMO_APPNR=105 " + SUITE_BINARY_DIR + "/exec/";
+    for (const char* run : {"uvalgn3d FALTXXUV.EIN", "uvaldy3d FALTXXUV.000", "uvalnw3d FALTXXUV.000"}) {
+        ASSERT_EQ(std::system((env + run + " > run.log 2>&1").c_str()), 0) << run << Zor_Read(c / "run.log");
+        EXPECT_NE(Zor_Read(c / "FALT.RTI").find("STAT 1"), std::string::npos) << run << Zor_Read(c / "FALT.ERF");
+    }
+    Write_Positions(c);
+    ASSERT_EQ(Run_Zor_105(c, (c / "FALT").string()), 0) << Zor_Read(c / "FALT.EQZ");
+    const std::string list = Zor_Read(c / "FALT_BNW.OLI");
+    const size_t at = list.find("\n#CONTENTS\n Nachweis 1: Lastkollektiv 1: 1.5 LF 1\n");
+    ASSERT_NE(at, std::string::npos) << list.substr(0, 400);
+    const size_t end = list.find("\n#CONTENTS\n", at + 10);
+    const std::vector<Table_Block> tables = Tables_Of(list.substr(at, end == std::string::npos ? end : end - at));
+    const Table_Block* m = Find_Table(tables, "Momente", "Decke");
+    ASSERT_NE(m, nullptr);
+    for (double y : {1.0, 2.0}) {
+        const std::vector<double>* r = Row_At(*m, 2.5, y);
+        ASSERT_NE(r, nullptr) << y;
+        const double want = 1.5 * q * (L - y) * (L - y) / 2.0;
+        EXPECT_NEAR(std::fabs((*r)[4]), want, 0.03 * want) << "y = " << y;
+    }
+    fs::remove_all(root);
+}
