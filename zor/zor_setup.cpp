@@ -1,6 +1,8 @@
 // The batch result set-up.
 #include "zor/zor_setup.h"
 
+#include <string>
+
 #include "talmurix/present/tlx_tableprops.h"
 #include "talmurix/shell/tlx_shellview.h"
 #include "talmurix/shell/tlx_viewersetup.h"
@@ -8,6 +10,7 @@
 #include "talmurix/viewmodel/tlx_sellist.h"
 #include "zor/zor_filters.h"
 #include "zor/zor_hooks.h"
+#include "zor/zor_jobfile.h"
 #include "zor/zor_main.h"
 #include "zor/zor_rows.h"
 
@@ -20,6 +23,14 @@ bool Tree_Member_Filter(Geometric* member, intptr_t scope) {
 }
 
 void Install(Batch_Print_Hook hook) {
+    // The lookup rows resolve against the registry once per run; a row that finds no entry is
+    // reported (its table items print nothing).
+    static bool checked = false;
+    if (!checked) {
+        checked = true;
+        for (const std::string& problem : Check_Entry_Tables())
+            Report_Run_Failure("Drucktabelle ohne Eintrag: %s", problem.c_str());
+    }
     Batch_Print_Slot = hook;
     Result_Kind_Slot = Result_Kind_Of_Code;
     Zor_Layer_Change_Slot = Batch_Layer_Change;
