@@ -30,6 +30,7 @@
 #include "zor/zor_screen.h"
 #include "zor/zor_select.h"
 #include "zor/zor_selfiles.h"
+#include "zor/zor_setup.h"
 
 Zor_Run Zor;
 std::vector<ResultSetRow> Result_Sets;
@@ -478,6 +479,8 @@ int PrintListGeneratorMain(int argc, char** argv) {
     Set_MouseWheel_Activity(0);
     const char* folder = CurOb_Programpath();
     if (!folder || !*folder) return 2;
+    // The layer change reads the table formats of the program folder.
+    Viewer_Frame.programFolder = folder;
     Set_Work_Folder(argv[1]);
     Init_Grafik_Mode();
     if (!Grafik_Mode_On()) return 3;
@@ -495,6 +498,7 @@ int PrintListGeneratorMain(int argc, char** argv) {
     Install_Signal_Handlers(BatchExitHandler);
     Show_Batch_Progress_Sheet();
 
+    Init_Batch_Setups();
     Read_System_File();
     Zor.systemWorld = Viewer_Frame.systemWorld;
     Read_User_File();

@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "talmurix/app/tlx_busy.h"
 #include "talmurix/app/tlx_busywheel.h"
 #include "talmurix/app/tlx_display.h"
 #include "talmurix/app/tlx_frame.h"
 #include "talmurix/app/tlx_screen.h"
+#include "talmurix/present/tlx_contour.h"
 #include "talmurix/viewmodel/tlx_status.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -89,6 +91,24 @@ void SetupBatchScreen() {
         D.scale = {Red, Orange, Yellow, Green, Cyan, Blue};
         D.scaleMode = 1;
     }
+    // The presentation's palettes as the viewer makes them (the contour properties need the
+    // colour scale); they borrow their colour lists, which live as long as they do.
+    static const int16_t up[5] = {Black, Dark_Grey, Middle_Grey, Light_Grey, Edit_Background};
+    static const int16_t down[5] = {Edit_Background, Light_Grey, Middle_Grey, Dark_Grey, Black};
+    static std::vector<int16_t> reversed;
+    reversed.assign(D.scale.rbegin(), D.scale.rend());
+    delete D.greyUp;
+    delete D.greyDown;
+    delete D.colourScale;
+    delete D.colourScaleReversed;
+    delete D.single;
+    delete D.light;
+    D.greyUp = new PaletteProps(5, up, 3);
+    D.greyDown = new PaletteProps(5, down, 3);
+    D.colourScale = new PaletteProps(int32_t(D.scale.size()), D.scale.data(), D.scaleMode);
+    D.colourScaleReversed = new PaletteProps(int32_t(reversed.size()), reversed.data(), D.scaleMode);
+    D.single = new PaletteProps(1, D.oneColour.data(), 0);
+    D.light = new LightSource(Vec3{0.5f, -1.0f, -1.0f}, 0.25f, 0.75f);
 
     msStCu(NPIXEL_X / 2, NPIXEL_Y / 2);
     Init_Mouse_Move_Restriction();

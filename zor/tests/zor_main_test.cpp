@@ -184,6 +184,8 @@ TEST(ZorRun, StatusOfACleanRunAndOfARunWithAWarning) {
     };
     fs::create_directories(copy.root / "exec");
     Zor_Write(copy.root / "exec" / "ZOR00104.DEF", "5 1\nA B C D E\n2 2 5 L*.TLX\n");
+    // The layer change reads the table formats of the program folder.
+    fs::copy_file(fs::path(SUITE_BINARY_DIR) / "exec" / "FWTABLES.DEF", copy.root / "exec" / "FWTABLES.DEF");
     for (const Case& k : cases) {
         fs::remove(prefix + ".RQZ");
         Zor_Write(prefix + ".EQZ", "alt");

@@ -1,0 +1,282 @@
+// The folded plate through the chain and zor with the control set of application 105: the
+// whole system's info, the area positions' deformations, deflections and moments, the wall foot's
+// support reactions and forces; checked against the calculation's result file and the statics of
+// the cantilever slab on the wall (the hand values of the calculation's example test).
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "zor/tests/zor_test_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double E = 3.0e7, q = 5.0, L = 4.0, h = 3.0, ts = 0.25, tw = 0.30;
+
+// examples/folded through scripts/run-example with application 105: the component folder.
+fs::path Folded_Chain() {
+    static fs::path dir;
+    if (!dir.empty()) return dir;
+    const fs::path root = fs::path(testing::TempDir()) / ("zor_folded_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    dir = root / "c";
+    const std::string command = std::string("VEMO_APPNR=105 RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=") +
+                                SUITE_BINARY_DIR + " RUN_EXAMPLE_DIR=" + dir.string() + " " +
+                                SUITE_SOURCE_DIR + "/scripts/run-example folded > " +
+                                (root / "run.log").string() + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << Zor_Read(root / "run.log");
+    static const pid_t creator = getpid();
+    static fs::path kept = root;
+    std::atexit([] {
+        if (getpid() == creator) fs::remove_all(kept);
+    });
+    return dir;
+}
+
+int Run_Zor_105(const fs::path& folder, const std::string& prefix) {
+    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
+    const fs::path temp = folder.string() + ".env/TEMP";
+    fs::create_directories(temp);
+    const std::string command = "cd " + folder.string() + " && env EXEC=" + exec + " TEMP=" +
+                                temp.string() + " VEMO_HEADLESS=1 VEMO_APPNR=105 VEMO_PROGRAMNAME=MOBRANTEL " +
+                                exec + "/zor " + prefix + " > zor_test.log 2>&1";
+    const int rc = std::system(command.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+// One "#SHOWTABLE" block of a print list: its title lines and its rows of numbers.
+struct Table_Block {
+    std::vector<std::string> heads;
+    std::vector<std::vector<double>> rows;
+};
+std::vector<Table_Block> Tables_Of(const std::string& list) {
+    std::vector<Table_Block> out;
+    std::istringstream in(list);
+    std::string line;
+    Table_Block* t = nullptr;
+    int n = 0;
+    while (std::getline(in, line)) {
+        if (line == "#SHOWTABLE") {
+            out.emplace_back();
+            t = &out.back();
+            n = 0;
+            continue;
+        }
+        if (!t) continue;
+        if (line.rfind("#END", 0) == 0) {
+            t = nullptr;
+            continue;
+        }
+        if (++n <= 3) {
+            t->heads.push_back(line);
+            continue;
+        }
+        // A row: numbers only (marks of the table writer stripped).
+        std::string clean;
+        for (size_t i = 0; i < line.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(line[i]);
+            if (c == 0xCE) {  // a mark: the byte and the letter or bracket after it
+                ++i;
+                continue;
+            }
+            clean += char(c);
+        }
+        std::istringstream words(clean);
+        std::vector<double> v;
+        std::string w;
+        bool numbers = true;
+        while (words >> w) {
+            char* end = nullptr;
+            const double x = std::strtod(w.c_str(), &end);
+            if (!end || *end) {
+                numbers = false;
+                break;
+            }
+            v.push_back(x);
+        }
+        if (numbers && !v.empty()) t->rows.push_back(v);
+    }
+    return out;
+}
+
+const Table_Block* Find_Table(const std::vector<Table_Block>& tables, const std::string& title,
+                              const std::string& object) {
+    for (const Table_Block& t : tables) {
+        bool a = false, b = object.empty();
+        for (const std::string& hd : t.heads) {
+            a = a || hd == " " + title;
+            b = b || hd.find(object) != std::string::npos;
+        }
+        if (a && b) return &t;
+    }
+    return nullptr;
+}
+
+// The row whose columns 1 and 2 are (a, b).
+const std::vector<double>* Row_At(const Table_Block& t, double a, double b) {
+    for (const auto& r : t.rows)
+        if (r.size() >= 3 && std::fabs(r[1] - a) < 1e-3 && std::fabs(r[2] - b) < 1e-3) return &r;
+    return nullptr;
+}
+
+// The deflection of load case 1 at the node (x, y, z) of the calculation's result file <id>XX.ERG:
+// records of W reals, per node a head record (x word 1, y word 2, z word 14) and A slot records
+// (word 8 of a slot: uz in mm).
+double Erg_Uz(const fs::path& erg, double x, double y, double z) {
+    const std::string bytes = Zor_Read(erg);
+    if (bytes.size() < 44) return NAN;
+    float w[11];
+    std::memcpy(w, bytes.data(), sizeof w);
+    const long W = long(w[10]), A = long(w[6]), nodes = long(w[8]);
+    auto word = [&](long rec, long k) {
+        float v = 0;
+        const size_t at = size_t((rec - 1) * 4 * W + 4 * k);
+        if (at + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + at, 4);
+        return double(v);
+    };
+    for (long e = 1; e <= nodes; ++e) {
+        const long head = (A + 1) * (e - 1) + 1;
+        if (std::fabs(word(head, 1) - x) < 1e-4 && std::fabs(word(head, 2) - y) < 1e-4 &&
+            std::fabs(word(head, 14) - z) < 1e-4)
+            return word(head + 1, 8);
+    }
+    return NAN;
+}
+
+// The component's objects: the slab (position 1) and the wall (position 2), by the numbers of
+// their positions in the system file (101 and 102).
+void Write_Positions(const fs::path& dir) {
+    Zor_Write(dir / "FALTOBJS.PSL", "0 0\n2\n1000 101 1 1 1 " + N("Decke") + "\n1000 102 1 1 2 " + N("Wand") + "\n");
+}
+
+}  // namespace
+
+TEST(ZorFolded, TablesOfTheWholeSystemPositionsAndLines) {
+    const fs::path c = Folded_Chain();
+    // The chain's run printed the whole system's tables (no objects of the component yet).
+    const std::string first = Zor_Read(c / "FALT_ERG.OLI");
+    ASSERT_FALSE(first.empty());
+    ASSERT_TRUE(fs::exists(c / "FALT_ERG.pdf"));
+    EXPECT_FALSE(fs::exists(c / "FALT_ERG.pdf.log")) << Zor_Read(c / "FALT_ERG.pdf.log");
+    const std::string text = c.string() + "/FALT_ERG.txt";
+    ASSERT_EQ(std::system(("pdftotext " + (c / "FALT_ERG.pdf").string() + " " + text).c_str()), 0);
+    const std::string pdf = Zor_Read(text);
+    for (const char* word : {"Verformungen", "Durchbiegung", "Momente", "Lagerreaktionen", "Wandfuss"})
+        EXPECT_NE(pdf.find(word), std::string::npos) << word;
+
+    // With the component's positions every position gets its own tables.
+    Write_Positions(c);
+    ASSERT_EQ(Run_Zor_105(c, (c / "FALT").string()), 0) << Zor_Read(c / "FALT.EQZ");
+    EXPECT_EQ(Zor_Read(c / "FALT.RQZ"), "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n");
+    const std::string list = Zor_Read(c / "FALT_ERG.OLI");
+    const std::vector<Table_Block> tables = Tables_Of(list);
+    for (const char* t : {"Verformungen", "Durchbiegung", "Momente"})
+        for (const char* p : {"Decke", "Wand"}) EXPECT_NE(Find_Table(tables, t, p), nullptr) << t << " " << p;
+
+    // The slab tip (x 2.5, local y 4 = L) sinks by the cantilever's bending and the wall's turn.
+    const Table_Block* w = Find_Table(tables, "Durchbiegung", "Decke");
+    ASSERT_NE(w, nullptr);
+    const std::vector<double>* tip = Row_At(*w, 2.5, L);
+    ASSERT_NE(tip, nullptr);
+    const double EIs = E * ts * ts * ts / 12.0, EIw = E * tw * tw * tw / 12.0, M = q * L * L / 2.0;
+    const double w_tip = 1000.0 * (q * L * L * L * L / (8.0 * EIs) + M * h / EIw * L);
+    EXPECT_NEAR((*tip)[3], w_tip, 0.02 * w_tip);
+    const double erg = Erg_Uz(c / "FALTXX.ERG", 2.5, L, 3.0);
+    ASSERT_FALSE(std::isnan(erg));
+    EXPECT_NEAR((*tip)[3], erg, 0.0005 + 1e-6 * std::fabs(erg));
+
+    // The slab's moment myy at y = 1 and 2 m: q (L - y)^2 / 2.
+    const Table_Block* m = Find_Table(tables, "Momente", "Decke");
+    ASSERT_NE(m, nullptr);
+    for (double y : {1.0, 2.0}) {
+        const std::vector<double>* r = Row_At(*m, 2.5, y);
+        ASSERT_NE(r, nullptr) << y;
+        const double want = q * (L - y) * (L - y) / 2.0;
+        EXPECT_NEAR(std::fabs((*r)[4]), want, 0.03 * want) << "y = " << y;
+    }
+
+    // The wall foot carries q L and q L^2 / 2 at mid-length (s = 2.5 m): columns Knoten, Nr., s,
+    // ape, apf, apg, ame.
+    const Table_Block* foot = Find_Table(tables, "Lagerreaktionen", "");
+    ASSERT_NE(foot, nullptr);
+    bool seen = false;
+    for (const auto& r : foot->rows)
+        if (r.size() >= 9 && std::fabs(r[2] - 2.5) < 1e-3) {
+            seen = true;
+            EXPECT_NEAR(std::fabs(r[5]), q * L, 0.02 * q * L);
+            EXPECT_NEAR(std::fabs(r[6]), M, 0.02 * M);
+        }
+    EXPECT_TRUE(seen);
+    EXPECT_NE(Find_Table(tables, "Lagerkr\x84" "fte", ""), nullptr);
+}
+
+TEST(ZorFolded, ADeselectedPositionDropsItsTables) {
+    const fs::path c = Folded_Chain();
+    Write_Positions(c);
+    // The component's selection: every table of the load cases, position 2 not chosen.
+    std::string s;
+    for (int t : {2000, 2102, 2101, 2103, 2108, 2602, 2603}) {
+        const bool area = t >= 2101 && t <= 2108;
+        s += "0 2 0 " + std::to_string(t) + " 0x6 " + (area ? "2" : "0") + "\n0\n#\n";
+        if (area) s += "101 0x1 1000\n102 0x0 1000\n";
+    }
+    Zor_Write(c / "FALTS000.PSL", s + "-1\n");
+    ASSERT_EQ(Run_Zor_105(c, (c / "FALT").string()), 0) << Zor_Read(c / "FALT.EQZ");
+    const std::vector<Table_Block> tables = Tables_Of(Zor_Read(c / "FALT_ERG.OLI"));
+    for (const char* t : {"Verformungen", "Durchbiegung", "Momente"}) {
+        EXPECT_NE(Find_Table(tables, t, "Decke"), nullptr) << t;
+        EXPECT_EQ(Find_Table(tables, t, "Wand"), nullptr) << t;
+    }
+    EXPECT_NE(Find_Table(tables, "Lagerreaktionen", ""), nullptr);
+    fs::remove(c / "FALTS000.PSL");
+}
+
+TEST(ZorFolded, TheVerificationsCollectivePrintsTheSlabsMoments) {
+    // The folded plate with one verification of the collective 1.5 LF 1: mesh, calculation
+    // and design as the chain runs them (without its print-list PDFs and picture).
+    const fs::path root = fs::path(testing::TempDir()) / ("zor_folded_nw_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    const fs::path c = root / "c";
+    fs::create_directories(c);
+    for (const char* f : {"FALTXXUV.EIN", "FALTXXQZ.EIN"})
+        fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "examples" / "folded" / f, c / f);
+    Zor_Write(c / "FALTXXUV.EIN", Zor_Read(c / "FALTXXUV.EIN") +
+                                      "\n#NACHWEISE\n 1 31 0 1 0 'Biegung' 0 /\n /\n 0 0 0 /\n"
+                                      "    1 0 1 '1.5 LF 1' /\n        1 1.000000 1.500000 /\n 0 /\n");
+    fs::create_directories(root / "c.env" / "DRAM");
+    fs::create_directories(root / "c.env" / "TEMP");
+    const std::string env = std::string("cd ") + c.string() + " && env DATA=" + SUITE_SOURCE_DIR +
+                            "/examples/DATA EXEC=" + SUITE_BINARY_DIR + "/exec DRAM=" +
+                            (root / "c.env" / "DRAM").string() + " TEMP=" + (root / "c.env" / "TEMP").string() +
+                            " VEMO_HEADLESS=1 VEMO_APPNR=105 " + SUITE_BINARY_DIR + "/exec/";
+    for (const char* run : {"uvalgn3d FALTXXUV.EIN", "uvaldy3d FALTXXUV.000", "uvalnw3d FALTXXUV.000"}) {
+        ASSERT_EQ(std::system((env + run + " > run.log 2>&1").c_str()), 0) << run << Zor_Read(c / "run.log");
+        EXPECT_NE(Zor_Read(c / "FALT.RTI").find("STAT 1"), std::string::npos) << run << Zor_Read(c / "FALT.ERF");
+    }
+    Write_Positions(c);
+    ASSERT_EQ(Run_Zor_105(c, (c / "FALT").string()), 0) << Zor_Read(c / "FALT.EQZ");
+    const std::string list = Zor_Read(c / "FALT_BNW.OLI");
+    const size_t at = list.find("\n#CONTENTS\n Nachweis 1: Lastkollektiv 1: 1.5 LF 1\n");
+    ASSERT_NE(at, std::string::npos) << list.substr(0, 400);
+    const size_t end = list.find("\n#CONTENTS\n", at + 10);
+    const std::vector<Table_Block> tables = Tables_Of(list.substr(at, end == std::string::npos ? end : end - at));
+    const Table_Block* m = Find_Table(tables, "Momente", "Decke");
+    ASSERT_NE(m, nullptr);
+    for (double y : {1.0, 2.0}) {
+        const std::vector<double>* r = Row_At(*m, 2.5, y);
+        ASSERT_NE(r, nullptr) << y;
+        const double want = 1.5 * q * (L - y) * (L - y) / 2.0;
+        EXPECT_NEAR(std::fabs((*r)[4]), want, 0.03 * want) << "y = " << y;
+    }
+    fs::remove_all(root);
+}
