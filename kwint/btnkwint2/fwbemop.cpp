@@ -7,6 +7,7 @@
 
 #include "kwint/btnkwint2/bemopframe.h"
 #include "kwint/btnkwint2/bemopsel.h"
+#include "kwint/btnkwint2/bempgen.h"
 #include "kwint/btnkwint2/edbemop.h"
 #include "kwint/loads/kwpscstore.h"
 #include "kwint/positions/kwarea.h"
@@ -501,7 +502,13 @@ int Sheet_To_Faltwerk_BemeOps(Faltwerk_BemeOps* record) {
 namespace {
 
 BemeOps_Sheet_Memory memory;
-void (*routines[4])(int area) = {};
+// The pages by register member: "Allgemein", "DIN 1045", "DIN 1045-1", "Eurocode 2".
+void (*routines[4])(int area) = {
+    Position_BemeOps_General_Page,
+    nullptr,
+    nullptr,
+    nullptr,
+};
 Faltwerk_BemeOps* edited = nullptr;
 
 int Page_Index(int page) {
