@@ -41,7 +41,7 @@ void Not_Negative_Field(int area, int x, int y, double* value, const char* forma
 // The band across the page behind the first line with the design switch on it.
 void Design_Switch(int area, const char* text, int* value, int band, int font) {
     Add_Rectangle_to_View_Area(area, 0, 2, std::max(BemeOps_Page_Width(area), 400), 21, band);
-    Add_Logical_Text_to_View_Area(area, Margin, 16, text, font, 0, value, &BemeOps_Page_Active);
+    Add_Logical_Text_to_View_Area(area, Margin + 20, 16, text, font, 0, value, &BemeOps_Page_Active);
 }
 
 // "maximaler Bewehrungsgrad: max rho" with the field and "%".
@@ -49,8 +49,8 @@ int Max_Ratio(int area, int y, double* value, int font) {
     char label[64];
     std::snprintf(label, sizeof label, "maximaler Bewehrungsgrad: max %s", "\xCB");
     Add_Text_to_View_Area(area, Margin, y, label, font, 0, 0);
-    Add_Float_to_View_Area(area, Margin + 190, y, value, "%5.1f", font, 0, &BemeOps_Page_Active);
-    Add_Text_to_View_Area(area, Margin + 232, y, "%", font, 0, 0);
+    Add_Float_to_View_Area(area, Margin + 262, y, value, "%5.1f", font, 0, &BemeOps_Page_Active);
+    Add_Text_to_View_Area(area, Margin + 312, y, "%", font, 0, 0);
     return y + Pitch + 6;
 }
 
@@ -107,15 +107,15 @@ int Face_Rows(int area, int y, const char* heading, const char* const rows[2], d
     const BemeOps_Position_Style& st = Position_Page_Style;
     Add_Text_to_View_Area(area, Margin, y, heading, st.Heading_Font, 0, 0);
     y += Pitch;
-    Add_Text_to_View_Area(area, Margin + 40, y, "-1-             -2-", st.Text_Font, 0, 0);
+    Add_Text_to_View_Area(area, Margin + 44, y, "-1-             -2-", st.Text_Font, 0, 0);
     y += Pitch;
     for (int r = 0; r < 2; ++r) {
-        Add_Text_to_View_Area(area, Margin, y, rows[r], st.Text_Font, 0, 0);
-        Not_Negative_Field(area, Margin + 30, y, f[2 * r], format, st.Text_Font,
+        Add_Text_to_View_Area(area, Margin + 10, y, rows[r], st.Text_Font, 0, 0);
+        Not_Negative_Field(area, Margin + 44, y, f[2 * r], format, st.Text_Font,
                            &BemeOps_Page_Active);
-        Not_Negative_Field(area, Margin + 110, y, f[2 * r + 1], format, st.Text_Font,
+        Not_Negative_Field(area, Margin + 172, y, f[2 * r + 1], format, st.Text_Font,
                            &BemeOps_Page_Active);
-        Add_Text_to_View_Area(area, Margin + 170, y, unit, st.Text_Font, 0, 0);
+        Add_Text_to_View_Area(area, Margin + 228, y, unit, st.Text_Font, 0, 0);
         y += Pitch;
     }
     return y + 6;
@@ -124,13 +124,13 @@ int Face_Rows(int area, int y, const char* heading, const char* const rows[2], d
 // The stirrup line of plates and folded plates with the extended checks.
 int Stirrup_Line(int area, int y, double* value, const char* unit, int text_font, int small_font) {
     Add_Text_to_View_Area(area, Margin, y, "B\x81gelbewehrung", text_font, 0, 0); // Bügel
-    Add_Text_to_View_Area(area, Margin + 110, y, "nicht DIN 1045 (7.88)", small_font,
+    Add_Text_to_View_Area(area, Margin + 130, y, "nicht DIN 1045 (7.88)", small_font,
                           Nearest_RGB_Color(0, 0, 255), 0);
     y += Pitch;
     Add_Text_to_View_Area(area, Margin, y, "a", text_font, 0, 0);
-    Index(area, Margin + 8, y, "sq0", small_font);
-    Not_Negative_Field(area, Margin + 40, y, value, "%5.2f", text_font, &BemeOps_Page_Active);
-    Add_Text_to_View_Area(area, Margin + 90, y, unit, text_font, 0, 0);
+    Index(area, Margin + 9, y, "sq0", small_font);
+    Not_Negative_Field(area, Margin + 44, y, value, "%5.2f", text_font, &BemeOps_Page_Active);
+    Add_Text_to_View_Area(area, Margin + 100, y, unit, text_font, 0, 0);
     return y + Pitch;
 }
 
@@ -216,7 +216,7 @@ void Field_Line(int area, int y, const char* label, double* value, const char* f
         Not_Negative_Field(area, Margin + 50, y, value, format, font, active);
     else
         Add_Float_to_View_Area(area, Margin + 50, y, value, format, font, 0, active);
-    if (unit) Add_Text_to_View_Area(area, Margin + 100, y, unit, font, 0, 0);
+    if (unit) Add_Text_to_View_Area(area, Margin + 106, y, unit, font, 0, 0);
 }
 
 } // namespace
@@ -269,32 +269,32 @@ void Beam_BemeOps_General_Page(int area, int kind) {
         if (kind == 5) {
             Add_Text_to_View_Area(area, Margin, y, "au\xE1" "en", f, 0, 0); // außen
             Add_Text_to_View_Area(area, Margin + 50, y, "ra", f, 0, 0);
-            Not_Negative_Field(area, Margin + 75, y, &v.Axis_Distance_1, "%5.1f", f, on);
+            Not_Negative_Field(area, Margin + 82, y, &v.Axis_Distance_1, "%5.1f", f, on);
             y += Pitch;
             Add_Text_to_View_Area(area, Margin, y, "innen", f, 0, 0);
             Add_Text_to_View_Area(area, Margin + 50, y, "ri", f, 0, 0);
-            Not_Negative_Field(area, Margin + 75, y, &v.Axis_Distance_3, "%5.1f", f, on);
+            Not_Negative_Field(area, Margin + 82, y, &v.Axis_Distance_3, "%5.1f", f, on);
             y += Pitch + 6;
         } else if (cross) {
-            Add_Text_to_View_Area(area, Margin + 70, y, "ro", f, 0, 0);
-            Not_Negative_Field(area, Margin + 90, y, &v.Axis_Distance_1, "%5.1f", f, on);
+            Add_Text_to_View_Area(area, Margin + 75, y, "ro", f, 0, 0);
+            Not_Negative_Field(area, Margin + 103, y, &v.Axis_Distance_1, "%5.1f", f, on);
             y += Pitch;
             Add_Text_to_View_Area(area, Margin, y, "rl", f, 0, 0);
-            Not_Negative_Field(area, Margin + 20, y, &v.Axis_Distance_2, "%5.1f", f, on);
-            Add_Text_to_View_Area(area, Margin + 140, y, "rr", f, 0, 0);
-            Not_Negative_Field(area, Margin + 160, y, &v.Axis_Distance_4, "%5.1f", f, on);
+            Not_Negative_Field(area, Margin + 28, y, &v.Axis_Distance_2, "%5.1f", f, on);
+            Add_Text_to_View_Area(area, Margin + 150, y, "rr", f, 0, 0);
+            Not_Negative_Field(area, Margin + 178, y, &v.Axis_Distance_4, "%5.1f", f, on);
             y += Pitch;
-            Add_Text_to_View_Area(area, Margin + 70, y, "ru", f, 0, 0);
-            Not_Negative_Field(area, Margin + 90, y, &v.Axis_Distance_3, "%5.1f", f, on);
+            Add_Text_to_View_Area(area, Margin + 75, y, "ru", f, 0, 0);
+            Not_Negative_Field(area, Margin + 103, y, &v.Axis_Distance_3, "%5.1f", f, on);
             y += Pitch + 6;
         } else {
             Add_Text_to_View_Area(area, Margin, y, "oben", f, 0, 0);
             Add_Text_to_View_Area(area, Margin + 50, y, "ro", f, 0, 0);
-            Not_Negative_Field(area, Margin + 75, y, &v.Axis_Distance_1, "%5.1f", f, on);
+            Not_Negative_Field(area, Margin + 82, y, &v.Axis_Distance_1, "%5.1f", f, on);
             y += Pitch;
             Add_Text_to_View_Area(area, Margin, y, "unten", f, 0, 0);
             Add_Text_to_View_Area(area, Margin + 50, y, "ru", f, 0, 0);
-            Not_Negative_Field(area, Margin + 75, y, &v.Axis_Distance_3, "%5.1f", f, on);
+            Not_Negative_Field(area, Margin + 82, y, &v.Axis_Distance_3, "%5.1f", f, on);
             y += Pitch + 6;
         }
     }
@@ -304,37 +304,37 @@ void Beam_BemeOps_General_Page(int area, int kind) {
     y += Pitch;
     if (kind == 4) {
         Add_Text_to_View_Area(area, Margin, y, "vorh. A", f, 0, 0);
-        Index(area, Margin + 45, y, "s", st.Small_Font);
-        Not_Negative_Field(area, Margin + 75, y, &v.Base_Reinf_1, "%5.2f", f, on);
+        Index(area, Margin + 57, y, "s", st.Small_Font);
+        Not_Negative_Field(area, Margin + 82, y, &v.Base_Reinf_1, "%5.2f", f, on);
         y += Pitch + 6;
     } else if (kind == 5) {
         Add_Text_to_View_Area(area, Margin, y, "au\xE1" "en", f, 0, 0);
-        Not_Negative_Field(area, Margin + 75, y, &v.Base_Reinf_1, "%5.2f", f, on);
+        Not_Negative_Field(area, Margin + 82, y, &v.Base_Reinf_1, "%5.2f", f, on);
         y += Pitch;
         Add_Text_to_View_Area(area, Margin, y, "innen", f, 0, 0);
-        Not_Negative_Field(area, Margin + 75, y, &v.Base_Reinf_3, "%5.2f", f, on);
+        Not_Negative_Field(area, Margin + 82, y, &v.Base_Reinf_3, "%5.2f", f, on);
         y += Pitch + 6;
     } else if (cross) {
         const int layout = v.Reinforcement_Layout;
-        Add_Text_to_View_Area(area, Margin + 60, y, "links        rechts", f, 0, 0);
+        Add_Text_to_View_Area(area, Margin + 62, y, "links        rechts", f, 0, 0);
         y += Pitch;
         Add_Text_to_View_Area(area, Margin, y, "oben", f, 0, 0);
-        Not_Negative_Field(area, Margin + 55, y, &v.Base_Reinf_2, "%5.2f", f, on);
-        Not_Negative_Field(area, Margin + 125, y, &v.Base_Reinf_1, "%5.2f", f,
+        Not_Negative_Field(area, Margin + 62, y, &v.Base_Reinf_2, "%5.2f", f, on);
+        Not_Negative_Field(area, Margin + 166, y, &v.Base_Reinf_1, "%5.2f", f,
                            layout == 2 || layout == 3 ? on : off);
         y += Pitch;
         Add_Text_to_View_Area(area, Margin, y, "unten", f, 0, 0);
-        Not_Negative_Field(area, Margin + 55, y, &v.Base_Reinf_4, "%5.2f", f,
+        Not_Negative_Field(area, Margin + 62, y, &v.Base_Reinf_4, "%5.2f", f,
                            layout == 1 || layout == 3 ? on : off);
-        Not_Negative_Field(area, Margin + 125, y, &v.Base_Reinf_3, "%5.2f", f,
+        Not_Negative_Field(area, Margin + 166, y, &v.Base_Reinf_3, "%5.2f", f,
                            layout == 3 ? on : off);
         y += Pitch + 6;
     } else {
         Add_Text_to_View_Area(area, Margin, y, "oben", f, 0, 0);
-        Not_Negative_Field(area, Margin + 75, y, &v.Base_Reinf_1, "%5.2f", f, on);
+        Not_Negative_Field(area, Margin + 82, y, &v.Base_Reinf_1, "%5.2f", f, on);
         y += Pitch;
         Add_Text_to_View_Area(area, Margin, y, "unten", f, 0, 0);
-        Not_Negative_Field(area, Margin + 75, y, &v.Base_Reinf_3, "%5.2f", f, on);
+        Not_Negative_Field(area, Margin + 82, y, &v.Base_Reinf_3, "%5.2f", f, on);
         y += Pitch + 6;
     }
     if ((app == 104 || app == 105) && Extended_Checks())
@@ -345,28 +345,28 @@ void Beam_BemeOps_General_Page(int area, int kind) {
         y += Pitch - 5;
         Add_Text_to_View_Area(area, Margin, y, "(hier: nur f\x81r Bemessung)", st.Small_Font, 0, 0);
         y += Pitch;
-        Add_Logical_Text_to_View_Area(area, Margin, y, "gevoutet", f, 0, &w.Haunch_Switch, on);
+        Add_Logical_Text_to_View_Area(area, Margin + 20, y, "gevoutet", f, 0, &w.Haunch_Switch, on);
         y += Pitch;
         if (w.Haunch_Switch) {
             const char* label = "b                                   cm";
             Add_Text_to_View_Area(area, Margin, y, label, f, 0, 0);
             Index(area, Margin + 8, y, "eff, Stabanfang", st.Small_Font);
-            Add_Float_to_View_Area(area, Margin + 110, y, &v.Eff_Width_Start, "%5.1f", f, 0, on);
+            Add_Float_to_View_Area(area, Margin + 180, y, &v.Eff_Width_Start, "%5.1f", f, 0, on);
             y += Pitch;
             Add_Text_to_View_Area(area, Margin, y, label, f, 0, 0);
             Index(area, Margin + 8, y, "eff, Stabende", st.Small_Font);
-            Add_Float_to_View_Area(area, Margin + 110, y, &w.Eff_Width_End, "%5.1f", f, 0, on);
+            Add_Float_to_View_Area(area, Margin + 180, y, &w.Eff_Width_End, "%5.1f", f, 0, on);
         } else {
             Add_Text_to_View_Area(area, Margin, y, "b                      cm", f, 0, 0);
             Index(area, Margin + 8, y, "eff", st.Small_Font);
-            Add_Float_to_View_Area(area, Margin + 40, y, &v.Eff_Width_Start, "%5.1f", f, 0, on);
+            Add_Float_to_View_Area(area, Margin + 100, y, &v.Eff_Width_Start, "%5.1f", f, 0, on);
             w.Eff_Width_End = v.Eff_Width_Start;
         }
         y += Pitch + 6;
     }
     // Spiral reinforcement of solid circles.
     if (kind == 4) {
-        Add_Logical_Text_to_View_Area(area, Margin, y, "Wendelbewehrung", f, 0,
+        Add_Logical_Text_to_View_Area(area, Margin + 20, y, "Wendelbewehrung", f, 0,
                                       &v.Transverse_Reinforcement, on);
         y += Pitch - 5;
         Add_Text_to_View_Area(area, Margin + 20, y, "(nur wirksam bei der Biege-", st.Small_Font, 0, 0);

@@ -6,6 +6,7 @@
 
 #include "kwint/btnkwint2/bemopframe.h"
 #include "kwint/btnkwint2/bemopsel.h"
+#include "kwint/btnkwint2/bemp88.h"
 #include "kwint/btnkwint2/bempgen.h"
 #include "kwint/btnkwint2/edbemop.h"
 #include "kwint/loads/kwpscstore.h"
@@ -707,7 +708,7 @@ BemeOps_Sheet_Memory memory;
 // The pages by register member: "Allgemein", "DIN 1045", "DIN 1045-1", "Eurocode 2".
 BemeOps_Page_Fct routines[4] = {
     Beam_BemeOps_General_Page,
-    nullptr,
+    Beam_BemeOps_Din88_Page,
     nullptr,
     nullptr,
 };
