@@ -24,8 +24,8 @@ struct Context {
     bool bridge = false;
     int kind = -1;
     int code = 1;
-    bool frame_joint = false; // level 2, no bridge, plane frame, rectangle
-    bool joint = false;       // the frame joint options, or T-beams and upstand beams
+    bool frame_joint = false; // level 2, plane frame, rectangle
+    bool joint = false; // the frame joint options, or T-beams and upstand beams (bridge plates too)
     bool full = false, spiral = false; // layouts; else two layers
     bool round = false;                // solid circle or ring
 };
@@ -38,7 +38,7 @@ void Read_Context(int kind) {
     ctx.app = a;
     ctx.kind = kind;
     ctx.code = ctx.bridge ? 4 : 1;
-    const bool level2 = Beam_BemeOps_Level >= 2 && !ctx.bridge;
+    const bool level2 = Beam_BemeOps_Level >= 2;
     ctx.frame_joint = level2 && a == 220 && kind == 3;
     ctx.joint = ctx.frame_joint || (level2 && (a == 220 || a == 104) && (kind == 1 || kind == 2));
     ctx.full = a == 105 && kind != 4 && kind != 5;
