@@ -1,0 +1,129 @@
+// The DIN 1045-1 page end to end: the square plate of the examples loaded, its position's
+// design options edited by an event script on the sheet, the save, the design record of the
+// exchange file, and the mesh generator and FE calculation on it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kwint/app/kwdata.h"
+#include "kwint/btnkwint2/bemopsheet.h"
+#include "kwint/btnkwint2/bemp1045.h"
+#include "kwint/btnkwint2/fwbemop.h"
+#include "kwint/btnkwint2/fwbemops.h"
+#include "kwint/geometry/tests/geo_fixture.h"
+#include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareamat.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Run_Program(const std::string& folder, const std::string& program, const std::string& argument) {
+    const std::string command = "cd '" + folder + "' && '" + SUITE_BINARY_DIR + "/exec/" +
+                                program + "' " + argument + " > " + program + ".log 2>&1";
+    const int rc = std::system(command.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+// The whitespace-separated words of the design record that begins with its count line; end
+// receives the place after the line of its last word.
+std::vector<std::string> Record_Words(const std::string& text, size_t at, int* ints, int* reals,
+                                      size_t* end) {
+    std::vector<std::string> words;
+    if (std::sscanf(text.c_str() + at, "%d %d", ints, reals) != 2) return words;
+    size_t p = text.find('\n', at) + 1;
+    while (int(words.size()) < *ints + *reals && p < text.size()) {
+        while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p])))
+            ++p;
+        const size_t e = text.find_first_of(" \n\r\t", p);
+        words.push_back(text.substr(p, e - p));
+        p = e;
+    }
+    *end = text.find('\n', p) + 1;
+    return words;
+}
+
+class Din01Chain : public GeoTest {
+  protected:
+    void SetUp() override {
+        GeoTest::SetUp();
+        Application(104);
+        Set_BemeOps_Generation(104, "Highest Version");
+        Install_BemeOps_Norm_Pages();
+    }
+    void TearDown() override {
+        for (int b : {4, 16})
+            Set_Position_BemeOps_Page(b, nullptr);
+        Clear_Model();
+        Set_Position_BemeOps_Level(0);
+        Set_Extended_Checks(0);
+        GeoTest::TearDown();
+    }
+};
+
+// The material switch off and C30/37 chosen on the page, accepted and saved: the record in
+// QUADXXQZ.EIN holds the class index 10 (integer 18) and f_ck 30 (real 27) of C30/37; in place of
+// the example's zero record, the mesh generator and the FE calculation end with STAT 1.
+TEST_F(Din01Chain, AClassChosenOnThePageReachesTheExchangeFileAndTheChain) {
+    const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/square";
+    fs::copy_file(examples + "/QUAD.KWD", "QUAD.KWD", fs::copy_options::overwrite_existing);
+    ASSERT_EQ(Load_Data_State(), 1);
+    Model_Area* a = First_Area();
+    while (a && a->kind != Area_Position)
+        a = a->next;
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->design_options, nullptr);
+    // The example's plate of a general material made a reinforced-concrete C20/25 position.
+    ASSERT_NE(a->material, nullptr);
+    a->material->kind = 0;
+    a->material->grade = 8;
+    double density = 0;
+    ASSERT_EQ(Get_Position_Concrete_Class(a->design_options, &density), 8);
+    EXPECT_EQ(a->design_options->Din01_Grade_From_Material, 1);
+    Script("sheet Positionsbezogene Bemessungsoptionen\n"
+           "click \"DIN 1045-1\"\n"
+           "click \"Betong\xC3\xBCte entspr. Materialdaten\"\n"
+           "choose \"C30/37\"\n"
+           "click \"OK\"\n");
+    ASSERT_EQ(Edit_Position_BemeOps(a->design_options), 1) << Log();
+    EXPECT_EQ(a->design_options->Din01_Grade_From_Material, 0);
+    EXPECT_EQ(a->design_options->Din01_Concrete_Grade, 10);
+    ASSERT_EQ(Save_Data_State(), 1) << Log();
+    const std::string qz = Geo_Read_Text("QUADXXQZ.EIN");
+    const size_t at = qz.find("   77 110\n");
+    ASSERT_NE(at, std::string::npos) << qz;
+    int ints = 0, reals = 0;
+    size_t end = 0;
+    const std::vector<std::string> words = Record_Words(qz, at, &ints, &reals, &end);
+    ASSERT_EQ(ints, 77);
+    ASSERT_EQ(int(words.size()), ints + reals);
+    // Counted from 1: integer 18 the DIN 1045-1 class, real 27 its f_ck.
+    EXPECT_EQ(words[17], "10");
+    EXPECT_DOUBLE_EQ(std::atof(words[size_t(ints) + 26].c_str()), 30.0);
+    // The record of the save in place of the example's, run through the chain.
+    const std::string record = qz.substr(at, end - at);
+    std::string example = Geo_Read_Text(examples + "/QUADXXQZ.EIN");
+    const size_t e_at = example.find("   77 110\n");
+    ASSERT_NE(e_at, std::string::npos);
+    const size_t e_end = example.find('\n', example.find('\n', e_at + 10) + 1) + 1;
+    example.replace(e_at, e_end - e_at, record);
+    const std::string folder = dir + "/chain";
+    fs::create_directory(folder);
+    Geo_Write_Text(folder + "/QUADXXQZ.EIN", example);
+    fs::copy_file(examples + "/QUADXXUV.EIN", folder + "/QUADXXUV.EIN");
+    ASSERT_EQ(Run_Program(folder, "uvalgn3d", "QUADXXUV.EIN"), 0)
+        << Geo_Read_Text(folder + "/uvalgn3d.log");
+    EXPECT_NE(Geo_Read_Text(folder + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+        << Geo_Read_Text(folder + "/QUAD.ERF");
+    ASSERT_EQ(Run_Program(folder, "uvaldy3d", "QUADXXUV.000"), 0)
+        << Geo_Read_Text(folder + "/uvaldy3d.log");
+    EXPECT_NE(Geo_Read_Text(folder + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+        << Geo_Read_Text(folder + "/QUAD.ERF");
+}
+
+} // namespace
