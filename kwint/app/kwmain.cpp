@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "kwint/app/kwdata.h"
-#include "kwint/btnkwint2/bemp1045.h"
 #include "kwint/btnkwint2/bridgeopt.h"
 #include "kwint/app/kwexit.h"
 #include "kwint/app/kwframemenu.h"
@@ -376,7 +375,6 @@ void Configure_Problem_Class(void) {
     Einw_Set_Fatigue_Switch(ext ? 1 : 0);
     // The design-option settings follow the generation of the component.
     Set_BemeOps_Generation(CurOb_Application_Number(), CurOb_Versionname());
-    Install_BemeOps_Norm_Pages();
     if (ext)
         Nchw_Add_Extra_Button("NAD\\Nad-EC2-Button.bmp",
                               "Parameter der nationalen\nAnwendungsdokumente", Select_NAD_Action);

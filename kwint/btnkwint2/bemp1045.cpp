@@ -1211,10 +1211,3 @@ void Beam_BemeOps_Din01_Page(int area, int kind) {
 void Beam_BemeOps_Ec2_Page(int area, int kind) {
     Member_Page(area, kind, ec2);
 }
-
-void Install_BemeOps_Norm_Pages(void) {
-    Set_Position_BemeOps_Page(4, Position_BemeOps_Din01_Page);
-    Set_Position_BemeOps_Page(16, Position_BemeOps_Ec2_Page);
-    Set_Beam_BemeOps_Page(4, Beam_BemeOps_Din01_Page);
-    Set_Beam_BemeOps_Page(16, Beam_BemeOps_Ec2_Page);
-}

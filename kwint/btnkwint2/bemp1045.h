@@ -14,6 +14,3 @@ void Position_BemeOps_Ec2_Page(int area);
 void Beam_BemeOps_Din01_Page(int area, int kind);
 void Beam_BemeOps_Ec2_Page(int area, int kind);
 
-// Registers the four pages with the two sheets.
-void Install_BemeOps_Norm_Pages(void);
-

@@ -7,6 +7,9 @@
 
 #include "kwint/btnkwint2/bemopframe.h"
 #include "kwint/btnkwint2/bemopsel.h"
+#include "kwint/btnkwint2/bemp1045.h"
+#include "kwint/btnkwint2/bemp88.h"
+#include "kwint/btnkwint2/bempgen.h"
 #include "kwint/btnkwint2/edbemop.h"
 #include "kwint/loads/kwpscstore.h"
 #include "kwint/positions/kwarea.h"
@@ -501,7 +504,13 @@ int Sheet_To_Faltwerk_BemeOps(Faltwerk_BemeOps* record) {
 namespace {
 
 BemeOps_Sheet_Memory memory;
-void (*routines[4])(int area) = {};
+// The pages by register member: "Allgemein", "DIN 1045", "DIN 1045-1", "Eurocode 2".
+void (*routines[4])(int area) = {
+    Position_BemeOps_General_Page,
+    Position_BemeOps_Din88_Page,
+    Position_BemeOps_Din01_Page,
+    Position_BemeOps_Ec2_Page,
+};
 Faltwerk_BemeOps* edited = nullptr;
 
 int Page_Index(int page) {

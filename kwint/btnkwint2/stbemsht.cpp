@@ -6,6 +6,9 @@
 
 #include "kwint/btnkwint2/bemopframe.h"
 #include "kwint/btnkwint2/bemopsel.h"
+#include "kwint/btnkwint2/bemp1045.h"
+#include "kwint/btnkwint2/bemp88.h"
+#include "kwint/btnkwint2/bempgen.h"
 #include "kwint/btnkwint2/edbemop.h"
 #include "kwint/loads/kwpscstore.h"
 #include "kwint/geometry/kwlinelist.h"
@@ -703,7 +706,13 @@ int Sheet_To_Stab_BemeOps(Stab_BemeOps* record, int kind) {
 namespace {
 
 BemeOps_Sheet_Memory memory;
-BemeOps_Page_Fct routines[4] = {};
+// The pages by register member: "Allgemein", "DIN 1045", "DIN 1045-1", "Eurocode 2".
+BemeOps_Page_Fct routines[4] = {
+    Beam_BemeOps_General_Page,
+    Beam_BemeOps_Din88_Page,
+    Beam_BemeOps_Din01_Page,
+    Beam_BemeOps_Ec2_Page,
+};
 Stab_BemeOps* edited = nullptr;
 int edited_kind = -1;
 

@@ -6,7 +6,6 @@
 #include "kwint/app/tests/kwservices_double.h"
 #include "kwint/app/tests/kwservices_double_plane.h"
 
-#include "kwint/btnkwint2/bemp1045.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpointio.h"
@@ -884,11 +883,6 @@ int Set_Beam_Exposure_Options(int on) {
 int Set_Member_General_Section(int on) {
     Record("Set_Member_General_Section", on);
     return on;
-}
-
-// btnkwint2/bemp1045
-void Install_BemeOps_Norm_Pages(void) {
-    Record("Install_BemeOps_Norm_Pages");
 }
 
 // btnkwint2/bemopsheet

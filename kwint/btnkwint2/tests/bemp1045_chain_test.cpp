@@ -54,11 +54,10 @@ class Din01Chain : public GeoTest {
         GeoTest::SetUp();
         Application(104);
         Set_BemeOps_Generation(104, "Highest Version");
-        Install_BemeOps_Norm_Pages();
+        Set_Position_BemeOps_Page(4, Position_BemeOps_Din01_Page);
+        Set_Position_BemeOps_Page(16, Position_BemeOps_Ec2_Page);
     }
     void TearDown() override {
-        for (int b : {4, 16})
-            Set_Position_BemeOps_Page(b, nullptr);
         Clear_Model();
         Set_Position_BemeOps_Level(0);
         Set_Extended_Checks(0);
