@@ -1,4 +1,4 @@
-// The DIN 1045-1 / DIN-Fb 102 pages of the surface and member design-option sheets: the items
+// The DIN 1045-1 / DIN-Fb 102 and EC 2 pages of the surface and member design-option sheets: the items
 // of each class read back from the view area after a build (text, kind, activity, bound field),
 // the values a build sets, the calculation buttons and the creep block against hand values.
 #include <gtest/gtest.h>
@@ -85,6 +85,18 @@ class NormPage : public SheetTest {
 
     void Build_Surface() { Position_BemeOps_Din01_Page(area); }
     void Build_Member() { Beam_BemeOps_Din01_Page(area, member_kind); }
+    void Build_Surface_Ec2() { Position_BemeOps_Ec2_Page(area); }
+    void Build_Member_Ec2() { Beam_BemeOps_Ec2_Page(area, member_kind); }
+    // The entries of the choice list bound to index.
+    std::vector<std::string> List_Texts(const int* index) const {
+        std::vector<std::string> out;
+        const ViewAreaItem* it = Choice_List(index);
+        if (!it) return out;
+        const TextListEntry* e = static_cast<const TextListEntry*>(it->ptr3);
+        for (int k = 0; k < it->extra; ++k)
+            out.push_back(e[k].text);
+        return out;
+    }
 
     // Every text shown (texts, switches, radio texts).
     std::vector<std::string> Texts() const {
@@ -675,6 +687,322 @@ TEST_F(NormPage, MemberBridgePlate) {
     EXPECT_EQ(r.Din01_Joint, 1);
     Stab_BemeOps_To_Sheet(&r, 1);
     EXPECT_EQ(MV().Din01_Joint, 1);
+}
+
+// ---- EC 2 surface page ----
+
+bool Contains(const std::vector<std::string>& v, const std::string& s) {
+    for (const std::string& t : v)
+        if (t.find(s) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(NormPage, Ec2SurfaceWallPlateFoldedShell) {
+    // Walls: the sigma_Rd,max factor, "für Wände" with its clause and the direction.
+    Surface(103);
+    S().Min_Reinf_Switch[1] = 1;
+    Build_Surface_Ec2();
+    EXPECT_TRUE(Has("Nachweise nach EC 2"));
+    EXPECT_TRUE(Has("Hauptdruckspannungsnachweis"));
+    EXPECT_NE(Field(&SV().Ec2_Tau_Rd_Factor), nullptr);
+    EXPECT_FALSE(Has("Schub-"));
+    EXPECT_TRUE(Has("f\x81r W\x84nde"));
+    EXPECT_EQ(SV().Ec2_Min_Reinf, 3);
+    EXPECT_TRUE(Has("gem\x84\xe1 EC 2, 9.6.2"));
+    EXPECT_FALSE(Has("Begrenzung der Druckzone"));
+    EXPECT_FALSE(Has("Dichtigkeitsnachweis"));
+    EXPECT_EQ(Field(&SV().Din01_Alpha), nullptr); // no reduction factor on the EC 2 page
+    // Plates: "für Platten" with 9.3.1.1, the compression-zone switch, the deflection rows.
+    Surface(104);
+    S().Min_Reinf_Switch[1] = 1;
+    SV().Ec2_Shear_Without_Min = 0;
+    Build_Surface_Ec2();
+    EXPECT_TRUE(Has("f\x81r Platten"));
+    EXPECT_TRUE(Has("gem\x84\xe1 EC 2, 9.3.1.1"));
+    EXPECT_TRUE(Has("gem\x84\xe1 EC 2, 9.3.2(2)"));
+    EXPECT_NE(Switch(&S().Rel_Compression_Switch), nullptr);
+    EXPECT_TRUE(Has("Durchbiegung Z2"));
+    EXPECT_EQ(Switch(&SV().Ec2_No_Deflection), nullptr); // a heading, not a switch
+    EXPECT_TRUE(Has("Ausnutzung berechnen"));
+    EXPECT_TRUE(Has("Dichtigkeitsnachweis"));
+    // Folded plates: the deflection heading is a switch.
+    Surface(105);
+    Build_Surface_Ec2();
+    EXPECT_NE(Switch(&SV().Ec2_No_Deflection), nullptr);
+    EXPECT_NE(Choice_List(&SV().Ec2_Min_Reinf), nullptr);
+    EXPECT_NE(Switch(&S().Rel_Compression_Switch), nullptr);
+    // The shell: rows n-/n+, water-tightness shown, no direction.
+    Surface(121);
+    SV().Ec2_Min_Reinf = 1;
+    Build_Surface_Ec2();
+    EXPECT_TRUE(Has("n-"));
+    EXPECT_TRUE(Has("n+"));
+    EXPECT_TRUE(Has("Dichtigkeitsnachweis"));
+    EXPECT_EQ(Choice_List(&SV().Ec2_Min_Reinf_Direction), nullptr);
+    EXPECT_FALSE(Has("Begrenzung der Druckzone"));
+}
+
+TEST_F(NormPage, Ec2SurfaceBridgePlate) {
+    Surface(114);
+    SV().Ec2_Steel_Grade = 2;
+    Build_Surface_Ec2();
+    EXPECT_TRUE(Has("Nachweise nach EC 2-2"));
+    const std::vector<std::string> grades = List_Texts(&SV().Ec2_Concrete_Grade);
+    EXPECT_FALSE(grades.empty());
+    EXPECT_FALSE(Contains(grades, "LC"));
+    EXPECT_TRUE(Contains(grades, "C30/37"));
+    EXPECT_TRUE(Has("= BSt 500 B"));
+    EXPECT_TRUE(Has("\xa3\xcc    /\xc5"));
+    EXPECT_FALSE(Has("Expositionsklasse"));
+    EXPECT_FALSE(Has("Dichtigkeitsnachweis"));
+    EXPECT_EQ(SV().Ec2_Watertight_Check, 0);
+    EXPECT_TRUE(Has("Begrenzung der Rissbreite (aus Lastbeanspruchung)"));
+}
+
+TEST_F(NormPage, Ec2CompressionZoneLimit) {
+    Surface(104);
+    S().Rel_Compression_Switch = 1;
+    Build_Surface_Ec2();
+    const ViewAreaItem* f = Field(&SV().Ec2_Rel_Compression_Zone);
+    ASSERT_NE(f, nullptr);
+    Enter(f, 1.2);
+    EXPECT_DOUBLE_EQ(SV().Ec2_Rel_Compression_Zone, 1.0);
+    Enter(f, -0.1);
+    EXPECT_DOUBLE_EQ(SV().Ec2_Rel_Compression_Zone, 0);
+    EXPECT_FALSE(Has("z. Steuerung der Bewehrungsverteilung"));
+    S().Rel_Compression_Switch = 0;
+    Build_Surface_Ec2();
+    EXPECT_EQ(Field(&SV().Ec2_Rel_Compression_Zone), nullptr);
+    EXPECT_TRUE(Has("z. Steuerung der Bewehrungsverteilung"));
+}
+
+// The deflection in state II: the standard tension law of C20/25 (f_ctm = 0.30 * 20^(2/3),
+// E_ct,R = 40000 (1 - e^(-f/2.7))), the user's law with E_cm of the class
+// (22000 * 2.8^0.3) for an E_ct,R of 0, and the strain f / E.
+TEST_F(NormPage, Ec2DeflectionTensionLaw) {
+    Surface(104);
+    Faltwerk_BemeOps& v = SV();
+    v.Ec2_Concrete_Grade = Class_Index("   C20/25", 1);
+    ASSERT_EQ(v.Ec2_No_Deflection, 1); // the working copy's switch: on
+    v.Ec2_Tension_Stiffening = 1;
+    v.Ec2_Tension_From_Grade = 1;
+    v.Ec2_Softening = 0, v.Ec2_Softening_Factor = 3, v.Ec2_Min_Tension_Factor = 0.5;
+    Build_Surface_Ec2();
+    const double fctm = 0.30 * std::pow(20.0, 2.0 / 3.0);
+    EXPECT_NEAR(v.Ec2_Fct_R, fctm, 1e-9);
+    EXPECT_NEAR(v.Ec2_Fct_R, 2.21, 0.005);
+    EXPECT_NEAR(v.Ec2_Ect_R, 40000 * (1 - std::exp(-fctm / 2.7)), 1e-6);
+    EXPECT_NEAR(v.Ec2_Ect_R, 22359, 0.5);
+    EXPECT_EQ(v.Ec2_Softening, 1);
+    EXPECT_DOUBLE_EQ(v.Ec2_Softening_Factor, 1.0);
+    EXPECT_DOUBLE_EQ(v.Ec2_Min_Tension_Factor, 0.1);
+    EXPECT_EQ(Field(&v.Ec2_Ect_R), nullptr);
+    EXPECT_EQ(Field(&v.Ec2_Fct_R), nullptr);
+    EXPECT_TRUE(Has("vemo-standard"));
+    // The user's law: E_ct,R 0 becomes E_cm of the class at the next build.
+    v.Ec2_Tension_From_Grade = 0;
+    v.Ec2_Ect_R = 0;
+    Build_Surface_Ec2();
+    EXPECT_NEAR(v.Ec2_Ect_R, 22000 * std::pow(2.8, 0.3), 1e-6);
+    EXPECT_NEAR(v.Ec2_Ect_R, 29962, 0.5);
+    v.Ec2_Fct_R = 2.9, v.Ec2_Ect_R = 29000;
+    Build_Surface_Ec2();
+    const ViewAreaItem* strain = nullptr;
+    for (const ViewAreaItem* it : Items_Of_Kind(area, 10))
+        if (it->text && std::string(it->text) == "%6.3f" && !Active(it)) strain = it;
+    ASSERT_NE(strain, nullptr);
+    char shown[64];
+    EXPECT_STREQ(View_Float_Text(strain, shown, sizeof shown), " 0.100");
+    EXPECT_NE(Switch(&v.Ec2_Softening), nullptr);
+    EXPECT_NE(Field(&v.Ec2_Softening_Factor), nullptr);
+    // w_req below 0 becomes 0.
+    v.Ec2_Wreq_Given = 1;
+    Build_Surface_Ec2();
+    Enter(Field(&v.Ec2_Wreq), -5);
+    EXPECT_DOUBLE_EQ(v.Ec2_Wreq, 0);
+}
+
+TEST_F(NormPage, Ec2DeflectionOffShowsTheNotes) {
+    Surface(103);
+    SV().Ec2_No_Deflection = 0; // the record's 1, as the working copy holds it
+    Build_Surface_Ec2();
+    EXPECT_TRUE(Has("Bei Ermittlung der Durchbiegungen im Z2 wird die vorliegende Position"));
+    EXPECT_TRUE(Has("im Zustand 1 sowohl f\x81r den Beton als auch f\x81r die Bewehrung berechnet !"));
+    EXPECT_FALSE(Has("Ausnutzung berechnen"));
+    EXPECT_EQ(Switch(&SV().Ec2_No_Deflection), nullptr);
+    // A plate's record never holds it: the check clears it, the take shows the rows.
+    Surface(104);
+    Faltwerk_BemeOps r;
+    Set_Faltwerk_BemeOps_Defaults(&r);
+    r.Ec2_No_Deflection = 1;
+    Faltwerk_BemeOps_To_Sheet(&r);
+    Build_Surface_Ec2();
+    EXPECT_TRUE(Has("Ausnutzung berechnen"));
+}
+
+TEST_F(NormPage, Ec2ConcreteAndCreep) {
+    for (int member = 0; member < 2; ++member) {
+        if (member)
+            Member(104, 3);
+        else
+            Surface(104);
+        double* ecm = member ? &MV().Ec2_Ecm : &SV().Ec2_Ecm;
+        double* fctm = member ? &MV().Ec2_Fctm : &SV().Ec2_Fctm;
+        double* fck = member ? &MV().Ec2_Fck : &SV().Ec2_Fck;
+        double* density = member ? &MV().Ec2_Density : &SV().Ec2_Density;
+        int* grade = member ? &MV().Ec2_Concrete_Grade : &SV().Ec2_Concrete_Grade;
+        auto build = [&] { member ? Build_Member_Ec2() : Build_Surface_Ec2(); };
+        *grade = Get_Concrete_Free_Index(1);
+        *fck = 30, *density = 2200;
+        build();
+        Calc_Button_Pressed = member ? 3 : 1;
+        build();
+        EXPECT_NEAR(*ecm, 22000 * std::pow(3.8, 0.3), 1e-6) << member;
+        EXPECT_NEAR(*ecm, 32837, 0.5);
+        Calc_Button_Pressed = member ? 4 : 2;
+        build();
+        EXPECT_NEAR(*fctm, 2.90, 0.005);
+        // Lightweight densities clamped, normal concrete 2200 without a row.
+        *grade = Class_Index("   LC20/22", 1);
+        *density = 2500;
+        build();
+        EXPECT_DOUBLE_EQ(*density, 2000);
+        *density = 500;
+        build();
+        EXPECT_DOUBLE_EQ(*density, 800);
+        *grade = Class_Index("   C20/25", 1);
+        *density = 1500;
+        build();
+        EXPECT_DOUBLE_EQ(*density, 2200);
+        EXPECT_EQ(Field(density), nullptr);
+        // Creep under EN 1992-1-1 Annex B with the default inputs: 2.986 (family 4).
+        int* on = member ? &MV().Ec2_Creep_Shrinkage : &SV().Ec2_Creep_Shrinkage;
+        int* calc = member ? &M().Creep_Calc_Switch[1] : &S().Creep_Calc_Switch[1];
+        double* phi = member ? &MV().Ec2_Creep_Coefficient : &SV().Ec2_Creep_Coefficient;
+        *on = 1, *calc = 1;
+        Set_Creep_Code_Type(1);
+        build();
+        EXPECT_EQ(Get_Creep_Code_Type(), 4);
+        EXPECT_NEAR(*phi, 2.986, 0.0005) << member;
+    }
+}
+
+TEST_F(NormPage, Ec2CrackCoverAndFactors) {
+    for (int member = 0; member < 2; ++member) {
+        if (member)
+            Member(104, 1);
+        else
+            Surface(104);
+        double* cover = member ? &MV().Ec2_Cover_Compression : &SV().Ec2_Cover_Compression;
+        double* width = member ? &MV().Ec2_Crack_Width : &SV().Ec2_Crack_Width;
+        double* kzt0 = member ? &MV().Ec2_Kzt0 : &SV().Ec2_Kzt0;
+        double* kzt = member ? &MV().Ec2_Kzt : &SV().Ec2_Kzt;
+        int* load = member ? &MV().Ec2_Load_Crack : &SV().Ec2_Load_Crack;
+        int* first = member ? &M().First_Crack_Switch[1] : &S().First_Crack_Switch[1];
+        auto build = [&] { member ? Build_Member_Ec2() : Build_Surface_Ec2(); };
+        *cover = 0, *load = 1, *first = 1, *kzt0 = 0.5, *kzt = 0.65;
+        build();
+        EXPECT_DOUBLE_EQ(*kzt0, 0.65) << member;
+        EXPECT_DOUBLE_EQ(*cover, member ? 3.0 : 2.0) << member;
+        Enter(Field(width), 0.05);
+        EXPECT_DOUBLE_EQ(*width, 0.1);
+        // A user class without strength keeps its stress factors.
+        auto& fcf = member ? MV().Ec2_Concrete_Stress_Factor : SV().Ec2_Concrete_Stress_Factor;
+        (member ? MV().Ec2_Concrete_Grade : SV().Ec2_Concrete_Grade) = Get_Concrete_Free_Index(1);
+        (member ? MV().Ec2_Fck : SV().Ec2_Fck) = 0;
+        (member ? MV().Ec2_Stress_By_Factor : SV().Ec2_Stress_By_Factor) = 2;
+        fcf = 0.6;
+        build();
+        EXPECT_DOUBLE_EQ(fcf, 0.6);
+    }
+    Member(104, 3);
+    MV().Ec2_Creep_Shrinkage = 1;
+    MV().Ec2_Deflection_Check = 1;
+    Build_Member_Ec2();
+    Enter(Field(&MV().Ec2_Creep_Coefficient), -1);
+    EXPECT_DOUBLE_EQ(MV().Ec2_Creep_Coefficient, 0);
+    Enter(Field(&MV().Ec2_Shrinkage_Strain), 0.3);
+    EXPECT_DOUBLE_EQ(MV().Ec2_Shrinkage_Strain, -0.3);
+    EXPECT_EQ(MV().Ec2_Deflection_Check, 0);
+}
+
+// ---- EC 2 member page ----
+
+TEST_F(NormPage, Ec2MemberClauses) {
+    Member(103, 3);
+    struct Case {
+        int choice;
+        const char* clause;
+    } cases[] = {{1, "gem\x84\xe1 EC 2, 9.2.1.1 und 9.5.2"},
+                 {2, "gem\x84\xe1 EC 2, 9.2.1.1"},
+                 {3, "gem\x84\xe1 EC 2, 9.5.2"},
+                 {0, nullptr}};
+    for (const Case& c : cases) {
+        MV().Ec2_Min_Reinf = c.choice;
+        Build_Member_Ec2();
+        if (c.clause) {
+            EXPECT_TRUE(Has(c.clause)) << c.choice;
+        } else {
+            EXPECT_FALSE(Contains(Texts(), "gem\x84\xe1 EC 2, 9.2.1.1"));
+            EXPECT_FALSE(Has("gem\x84\xe1 EC 2, 9.5.2"));
+        }
+    }
+    // Plate T-beam: "für Träger" with 9.2.1.1, the shear clause 9.2.2(5) while off.
+    Member(104, 1);
+    MV().Ec2_Min_Reinf = 1;
+    MV().Ec2_Shear_Without_Min = 0;
+    Build_Member_Ec2();
+    EXPECT_TRUE(Has("f\x81r Tr\x84ger"));
+    EXPECT_TRUE(Has("gem\x84\xe1 EC 2, 9.2.1.1"));
+    EXPECT_TRUE(Has("gem\x84\xe1 EC 2, 9.2.2(5)"));
+    EXPECT_TRUE(Has("Verbundfuge"));
+    EXPECT_TRUE(Has("Torsion:"));
+    EXPECT_TRUE(Has("(= 0: gem\x84\xe1 EC 2, 6.3.2(1))"));
+    EXPECT_TRUE(Has("wk < 0.30 mm: h\x84ufige oder seltene BemSit"));
+    EXPECT_TRUE(Has("=gut: Betonrippenstahl"));
+    // Frame rectangle: the plate strip with 9.3.2(2) and the lattice girder in both lists.
+    Member(220, 3);
+    MV().Ec2_Shear_Without_Min = 1;
+    Build_Member_Ec2();
+    EXPECT_TRUE(Has("Bemessung als Plattenstreifen"));
+    EXPECT_TRUE(Has("gem\x84\xe1 EC 2, 9.3.2(2)"));
+    EXPECT_TRUE(Contains(List_Texts(&MV().Ec2_Steel_Grade), "Gittertr\x84ger"));
+    EXPECT_TRUE(Contains(List_Texts(&MV().Ec2_Shear_Steel_Grade), "Gittertr\x84ger"));
+    EXPECT_EQ(Field(&MV().Ec2_Fatigue_Range_Shear), nullptr);
+    // Without it, a plate member's lists hold no lattice girder.
+    Member(104, 3);
+    Build_Member_Ec2();
+    EXPECT_FALSE(Contains(List_Texts(&MV().Ec2_Steel_Grade), "Gittertr\x84ger"));
+    // No minimum reinforcement: only the two headings.
+    Member(103, 3);
+    MV().Ec2_No_Min_Reinf = 1;
+    Build_Member_Ec2();
+    EXPECT_TRUE(Has("Biegebemessung"));
+    EXPECT_TRUE(Has("Schubbemessung"));
+    EXPECT_FALSE(Has("Mindest-"));
+    EXPECT_FALSE(Has("Schub-"));
+}
+
+TEST_F(NormPage, Ec2MemberFoldedPlateCornerRuleAndBridge) {
+    Member(105, 3);
+    Stab_BemeOps& v = MV();
+    v.Reinforcement_Layout = 2;
+    v.Ec2_Bar_Diameter_1 = 12, v.Ec2_Bar_Diameter_2 = 20;
+    v.Ec2_Bar_Diameter_3 = 16, v.Ec2_Bar_Diameter_4 = 25;
+    Build_Member_Ec2();
+    EXPECT_DOUBLE_EQ(v.Ec2_Bar_Diameter_3, 12); // bottom from top
+    EXPECT_DOUBLE_EQ(v.Ec2_Bar_Diameter_4, 20);
+    EXPECT_TRUE(Active(Field(&v.Ec2_Bar_Diameter_2)));
+    EXPECT_FALSE(Active(Field(&v.Ec2_Bar_Diameter_3)));
+    // A bridge-plate member: EC 2-2, "= B500B", the load-crack switch.
+    Member(114, 1);
+    MV().Ec2_Steel_Grade = 2;
+    Build_Member_Ec2();
+    EXPECT_TRUE(Has("Nachweise nach EC 2-2"));
+    EXPECT_TRUE(Has("= B500B"));
+    EXPECT_FALSE(Contains(List_Texts(&MV().Ec2_Concrete_Grade), "LC"));
+    EXPECT_TRUE(Has("Begrenzung der Rissbreite (aus Lastbeanspruchung)"));
+    EXPECT_FALSE(Has("Expositionsklasse"));
 }
 
 } // namespace
