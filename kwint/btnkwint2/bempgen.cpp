@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int Margin = 10; // left edge of the controls
-constexpr int Pitch = 21;  // line spacing
+constexpr int Pitch = 19;  // line spacing
 
 // 114 counts as 104, 115 as 105.
 int Mapped_Application() {
@@ -81,20 +81,20 @@ void Direction_Picture(int area, int application, Faltwerk_BemeOps& v, int font)
     Add_Bitmap_to_View_Area(area, BemeOps_Tools_Picture(file), x, y, x2, y2, White());
     switch (choice) {
     case 0:
-        Add_Float_to_View_Area(area, x + 120, y + 40, &v.Direction_Angle_1, "%6.2f", font, 0, a);
+        Add_Float_to_View_Area(area, x + 100, y + 35, &v.Direction_Angle_1, "%6.2f", font, 0, a);
         break;
     case 1:
-        Add_Float_to_View_Area(area, x + 20, y + 140, &v.Direction_Param_1, "%5.2f", font, 0, a);
-        Add_Float_to_View_Area(area, x + 130, y + 140, &v.Direction_Param_2, "%5.2f", font, 0, a);
+        Add_Float_to_View_Area(area, x + 15, y + 122, &v.Direction_Param_1, "%5.2f", font, 0, a);
+        Add_Float_to_View_Area(area, x + 110, y + 122, &v.Direction_Param_2, "%5.2f", font, 0, a);
         break;
     case 2:
-        Add_Float_to_View_Area(area, x + 120, y + 40, &v.Direction_Angle_1, "%6.2f", font, 0, a);
-        Add_Float_to_View_Area(area, x + 120, y + 100, &v.Direction_Angle_2, "%6.2f", font, 0, a);
+        Add_Float_to_View_Area(area, x + 100, y + 35, &v.Direction_Angle_1, "%6.2f", font, 0, a);
+        Add_Float_to_View_Area(area, x + 100, y + 90, &v.Direction_Angle_2, "%6.2f", font, 0, a);
         break;
     case 3:
-        Add_Float_to_View_Area(area, x + 20, y + 140, &v.Direction_Param_1, "%5.2f", font, 0, a);
-        Add_Float_to_View_Area(area, x + 130, y + 140, &v.Direction_Param_2, "%5.2f", font, 0, a);
-        Add_Float_to_View_Area(area, x + 120, y + 40, &v.Direction_Angle_1, "%6.2f", font, 0, a);
+        Add_Float_to_View_Area(area, x + 15, y + 122, &v.Direction_Param_1, "%5.2f", font, 0, a);
+        Add_Float_to_View_Area(area, x + 110, y + 122, &v.Direction_Param_2, "%5.2f", font, 0, a);
+        Add_Float_to_View_Area(area, x + 100, y + 35, &v.Direction_Angle_1, "%6.2f", font, 0, a);
         break;
     default:
         break;
@@ -172,7 +172,7 @@ void Position_BemeOps_General_Page(int area) {
         y += Pitch + 6;
     }
     Direction_Picture(area, app, v, st.Text_Font);
-    y = std::max(y, BemeOps_Picture_Y + BemeOps_Direction_Picture_H + 15);
+    y = std::max(y, BemeOps_Picture_Y + BemeOps_Direction_Picture_H + 12);
     static const char* const rows_z[2] = {"z-", "z+"};
     static const char* const rows_n[2] = {"n-", "n+"};
     const char* const* rows = app == 121 ? rows_n : rows_z;

@@ -11,6 +11,6 @@ void Position_BemeOps_General_Page(int area);
 void Beam_BemeOps_General_Page(int area, int kind);
 
 // Where the pictures of the pages lie (content coordinates of the view area).
-constexpr int BemeOps_Picture_X = 270, BemeOps_Picture_Y = 70;
-constexpr int BemeOps_Direction_Picture_W = 200, BemeOps_Direction_Picture_H = 150;
+constexpr int BemeOps_Picture_X = 280, BemeOps_Picture_Y = 62;
+constexpr int BemeOps_Direction_Picture_W = 180, BemeOps_Direction_Picture_H = 130;
 constexpr int BemeOps_Section_Picture_W = 160, BemeOps_Section_Picture_H = 160;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kwint/btnkwint2/bemopframe.h"
+#include "kwint/btnkwint2/bemoprules.h"
 #include "kwint/btnkwint2/bemopsel.h"
 #include "kwint/btnkwint2/bemp1045.h"
 #include "kwint/btnkwint2/bemp88.h"
@@ -128,24 +129,9 @@ double Concrete_Strength(const R& v, const Block& b) {
 double Steel_Strength(const R& v, const Block& b) {
     return Get_Steel_Strength(v.*b.steel_grade, v.*b.fyk, ctx.code);
 }
-// The other of a stress and its factor from the independent one; a strength of (nearly) 0
-// keeps the factor as it stands.
+// The other of a stress and its factor from the independent one.
 void Stress_Pair(const R& from, R* to, const Block& b) {
-    const double fc = Concrete_Strength(from, b), fs = Steel_Strength(from, b);
-    to->*b.stress_by_factor = from.*b.stress_by_factor;
-    if (from.*b.stress_by_factor == 1) {
-        to->*b.concrete_factor = from.*b.concrete_factor;
-        to->*b.steel_factor = from.*b.steel_factor;
-        to->*b.perm_concrete = fc * from.*b.concrete_factor;
-        to->*b.perm_steel = fs * from.*b.steel_factor;
-    } else {
-        to->*b.perm_concrete = from.*b.perm_concrete;
-        to->*b.perm_steel = from.*b.perm_steel;
-        to->*b.concrete_factor =
-            std::fabs(fc) >= 1e-6 ? from.*b.perm_concrete / fc : from.*b.concrete_factor;
-        to->*b.steel_factor =
-            std::fabs(fs) >= 1e-6 ? from.*b.perm_steel / fs : from.*b.steel_factor;
-    }
+    bemop_rules::Stress_Pair(b, from, to, Concrete_Strength(from, b), Steel_Strength(from, b));
 }
 
 // ---- Rules of the general groups ----
@@ -219,13 +205,10 @@ void Give_Haunch(const S* s, R* r) {
 // ---- Rules of DIN 1045 ----
 
 void Take_Full_Shear_Cover(const R* r, S* s) {
-    const int v = r->Din88_Full_Shear_Cover;
-    s->Full_Shear_Cover_Switch = v == 1 || v == 2;
-    s->values.Din88_Full_Shear_Cover = v == 2 ? 1 : 2;
+    bemop_rules::Take_Full_Shear_Cover(r, s);
 }
 void Give_Full_Shear_Cover(const S* s, R* r) {
-    r->Din88_Full_Shear_Cover =
-        !s->Full_Shear_Cover_Switch ? 0 : s->values.Din88_Full_Shear_Cover == 2 ? 1 : 2;
+    bemop_rules::Give_Full_Shear_Cover(s, r);
 }
 void Take_Precast(const R* r, S* s) {
     s->values.Din88_Precast = ctx.round ? 0 : r->Din88_Precast;
@@ -234,11 +217,10 @@ void Give_Precast(const S* s, R* r) {
     r->Din88_Precast = s->values.Din88_Precast;
 }
 void Take_Din88_First_Crack(const R* r, S* s) {
-    s->Din88_First_Crack_Switch = r->Din88_First_Crack < 3;
-    s->values.Din88_First_Crack = r->Din88_First_Crack > 2 ? 2 : r->Din88_First_Crack;
+    bemop_rules::Take_First_Crack(&R::Din88_First_Crack, r, s, s->Din88_First_Crack_Switch);
 }
 void Give_Din88_First_Crack(const S* s, R* r) {
-    r->Din88_First_Crack = s->Din88_First_Crack_Switch ? s->values.Din88_First_Crack : 3;
+    bemop_rules::Give_First_Crack(&R::Din88_First_Crack, s, s->Din88_First_Crack_Switch, r);
 }
 void Take_Din88_Crack_Method(const R* r, S* s) {
     s->values.Din88_Crack_Method = r->Din88_Crack_Method - 1;
@@ -265,33 +247,17 @@ void Give_Din88_Bars(const S* s, R* r) {
 // ---- Rules of DIN 1045-1 [0] and EC 2 [1] ----
 
 template <int N> void Take_First_Crack(const R* r, S* s) {
-    const Block& b = blocks[N];
-    s->First_Crack_Switch[N] = r->*b.first_crack < 3;
-    s->values.*b.first_crack = r->*b.first_crack > 2 ? 2 : r->*b.first_crack;
+    bemop_rules::Take_First_Crack(blocks[N].first_crack, r, s, s->First_Crack_Switch[N]);
 }
 template <int N> void Give_First_Crack(const S* s, R* r) {
-    const Block& b = blocks[N];
-    r->*b.first_crack = s->First_Crack_Switch[N] ? s->values.*b.first_crack : 3;
+    bemop_rules::Give_First_Crack(blocks[N].first_crack, s, s->First_Crack_Switch[N], r);
 }
 
 template <int N> void Take_Exposure(const R* r, S* s) {
-    const Block& b = blocks[N];
-    s->Exposure_Switch[N] = r->*b.corrosion > 0;
-    s->values.*b.corrosion = r->*b.corrosion < 1 ? 0 : r->*b.corrosion - 1;
-    s->values.*b.attack = r->*b.attack < 1 ? 10 : r->*b.attack - 1;
-    s->values.*b.concrete_corrosion =
-        r->*b.concrete_corrosion < 1 ? 4 : r->*b.concrete_corrosion - 1;
+    bemop_rules::Take_Exposure(blocks[N], r, s, s->Exposure_Switch[N]);
 }
 template <int N> void Give_Exposure(const S* s, R* r) {
-    const Block& b = blocks[N];
-    if (!s->Exposure_Switch[N]) {
-        r->*b.corrosion = 0;
-        return;
-    }
-    r->*b.corrosion = s->values.*b.corrosion + 1;
-    r->*b.attack = s->values.*b.attack == 10 ? 0 : s->values.*b.attack + 1;
-    r->*b.concrete_corrosion =
-        s->values.*b.concrete_corrosion == 4 ? 0 : s->values.*b.concrete_corrosion + 1;
+    bemop_rules::Give_Exposure(blocks[N], s, s->Exposure_Switch[N], r);
 }
 
 template <int N> void Take_Min_Reinf(const R* r, S* s) {
@@ -303,51 +269,27 @@ template <int N> void Give_Min_Reinf(const S* s, R* r) {
 }
 
 template <int N> void Take_User_Concrete(const R* r, S* s) {
-    const Block& b = blocks[N];
-    s->values.*b.fck = r->*b.fck;
-    s->values.*b.eps_c2 = -(r->*b.eps_c2);
-    s->values.*b.eps_c2u = -(r->*b.eps_c2u);
-    s->values.*b.n_exponent = r->*b.n_exponent;
-    s->values.*b.ecm = r->*b.ecm;
-    s->values.*b.fctm = r->*b.fctm;
+    bemop_rules::Take_User_Concrete(blocks[N], r, s);
 }
 template <int N> void Give_User_Concrete(const S* s, R* r) {
     const Block& b = blocks[N];
-    if (s->values.*b.concrete_grade != Get_Concrete_Free_Index(ctx.code)) return;
-    r->*b.fck = s->values.*b.fck;
-    r->*b.eps_c2 = -(s->values.*b.eps_c2);
-    r->*b.eps_c2u = -(s->values.*b.eps_c2u);
-    r->*b.n_exponent = s->values.*b.n_exponent;
-    r->*b.ecm = s->values.*b.ecm;
-    r->*b.fctm = s->values.*b.fctm;
+    bemop_rules::Give_User_Concrete(
+        b, s, s->values.*b.concrete_grade == Get_Concrete_Free_Index(ctx.code), r);
 }
 template <int N> void Take_User_Steel(const R* r, S* s) {
-    const Block& b = blocks[N];
-    s->values.*b.fyk = r->*b.fyk, s->values.*b.ftk = r->*b.ftk;
-    s->values.*b.eps_uk = r->*b.eps_uk, s->values.*b.es = r->*b.es;
+    bemop_rules::Take_User_Steel(blocks[N], r, s);
 }
 template <int N> void Give_User_Steel(const S* s, R* r) {
     const Block& b = blocks[N];
-    if (s->values.*b.steel_grade != Get_Steel_Free_Index(ctx.code)) return;
-    r->*b.fyk = s->values.*b.fyk, r->*b.ftk = s->values.*b.ftk;
-    r->*b.eps_uk = s->values.*b.eps_uk, r->*b.es = s->values.*b.es;
+    bemop_rules::Give_User_Steel(b, s, s->values.*b.steel_grade == Get_Steel_Free_Index(ctx.code),
+                                 r);
 }
 
 template <int N> void Take_Strut_Angle(const R* r, S* s) {
-    const Block& b = blocks[N];
-    s->values.*b.strut_angle = r->*b.strut_angle;
-    s->values.*b.strut_simplified = r->*b.strut_simplified;
-    s->Strut_Angle_Switch[N] = r->*b.strut_angle < 0.1;
+    bemop_rules::Take_Strut_Angle(blocks[N], r, s, s->Strut_Angle_Switch[N]);
 }
 template <int N> void Give_Strut_Angle(const S* s, R* r) {
-    const Block& b = blocks[N];
-    if (s->Strut_Angle_Switch[N]) {
-        r->*b.strut_angle = 0;
-        r->*b.strut_simplified = s->values.*b.strut_simplified;
-    } else {
-        r->*b.strut_angle = s->values.*b.strut_angle;
-        r->*b.strut_simplified = 0;
-    }
+    bemop_rules::Give_Strut_Angle(blocks[N], s, s->Strut_Angle_Switch[N], r);
 }
 
 // Joints, the avoided shear reinforcement and the inclined shear reinforcement belong to the
@@ -371,8 +313,7 @@ template <int N> void Take_Shear_Steel(const R* r, S* s) {
     int g = r->*b.shear_steel_grade;
     if (!ctx.frame_joint && g > Get_Shear_Steel_Same_Index(ctx.code, 0)) g = 2;
     s->values.*b.shear_steel_grade = g;
-    s->values.*b.shear_fyk = r->*b.shear_fyk, s->values.*b.shear_ftk = r->*b.shear_ftk;
-    s->values.*b.shear_eps_uk = r->*b.shear_eps_uk, s->values.*b.shear_es = r->*b.shear_es;
+    bemop_rules::Take_Shear_Steel_Values(b, r, s);
 }
 template <int N> void Give_Shear_Steel(const S* s, R* r) {
     const Block& b = blocks[N];
@@ -381,10 +322,7 @@ template <int N> void Give_Shear_Steel(const S* s, R* r) {
     int g = s->values.*b.shear_steel_grade;
     if (!extended && same >= 0 && g > same) g = same;
     r->*b.shear_steel_grade = g;
-    if (g == same) {
-        r->*b.shear_fyk = r->*b.fyk, r->*b.shear_ftk = r->*b.ftk;
-        r->*b.shear_eps_uk = r->*b.eps_uk, r->*b.shear_es = r->*b.es;
-    }
+    if (g == same) bemop_rules::Shear_Steel_As_Longitudinal(b, r);
 }
 
 template <int N> void Take_Efficiency(const R* r, S* s) {
@@ -419,11 +357,10 @@ template <int N> void Give_Flange_Share(const S* s, R* r) {
 }
 
 template <int N> void Take_Fatigue_T0(const R* r, S* s) {
-    s->Fatigue_T0[N] = r->*blocks[N].fatigue_t0;
-    s->values.*blocks[N].fatigue_t0 = r->*blocks[N].fatigue_t0;
+    bemop_rules::Take_Fatigue_T0(blocks[N], r, s, s->Fatigue_T0[N]);
 }
 template <int N> void Give_Fatigue_T0(const S* s, R* r) {
-    r->*blocks[N].fatigue_t0 = int(s->Fatigue_T0[N] + 0.1);
+    bemop_rules::Give_Fatigue_T0(blocks[N], s->Fatigue_T0[N], r);
 }
 
 template <int N> void Take_Bars(const R* r, S* s) {
@@ -435,12 +372,10 @@ template <int N> void Give_Bars(const S* s, R* r) {
 
 // Crack method: held 0 for 1, 1 for 4.
 template <int N> void Take_Crack_Method(const R* r, S* s) {
-    const int v = r->*blocks[N].crack_method;
-    s->values.*blocks[N].crack_method = v == 1 ? 0 : v == 4 ? 1 : v;
+    bemop_rules::Take_Crack_Code(blocks[N].crack_method, r, s);
 }
 template <int N> void Give_Crack_Method(const S* s, R* r) {
-    const int v = s->values.*blocks[N].crack_method;
-    r->*blocks[N].crack_method = v == 0 ? 1 : v == 1 ? 4 : v;
+    bemop_rules::Give_Crack_Code(blocks[N].crack_method, s, r);
 }
 
 void Give_Crack_Reserved(const S*, R* r) {
@@ -606,16 +541,7 @@ const Field fields[] = {STAB_BEMEOPS_FIELDS};
 const std::set<std::string>& Ruled_Fields() {
     static const std::set<std::string> names = [] {
         std::set<std::string> n;
-        for (const Stab_BemeOps_Rule& r : rules) {
-            const std::string all = r.fields;
-            size_t at = 0;
-            while (at < all.size()) {
-                size_t end = all.find(' ', at);
-                if (end == std::string::npos) end = all.size();
-                if (end > at) n.insert(all.substr(at, end - at));
-                at = end + 1;
-            }
-        }
+        for (const Stab_BemeOps_Rule& r : rules) bemop_rules::Add_Field_Names(r.fields, n);
         return n;
     }();
     return names;
@@ -626,13 +552,7 @@ const int give_order[] = {2,  3,  4,  6,  7,  8,  9,  11, 12, 22, 13, 14,
                           15, 24, 17, 18, 23, 19, 20, 21, 25};
 
 int Crack_Preset(const R& v, const Block& b) {
-    const int choice = v.*b.first_crack, outside = v.*b.restraint_outside;
-    const bool kzt_065 = std::fabs(v.*b.kzt - 0.65) <= 0.001;
-    const bool kzt_1 = std::fabs(v.*b.kzt - 1.0) <= 0.001;
-    const bool kzt0_1 = std::fabs(v.*b.kzt0 - 1.0) <= 0.001;
-    if (choice == 1 && outside == 0 && kzt_065 && kzt0_1) return 1;
-    if (choice == 2 && outside == 1 && kzt_1 && kzt0_1) return 2;
-    return 0;
+    return bemop_rules::Crack_Preset(b, v);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Draws the pictures of the design-option pages into pictures/tools/ (24-bit BMP, white is
 transparent):
-- fwbemop_Richt.bmp .. fwbemop_Richt4.bmp (200 x 150): the reinforcement directions of a
+- fwbemop_Richt.bmp .. fwbemop_Richt4.bmp (180 x 130): the reinforcement directions of a
   surface position: the rotational shell's meridian and ring, orthogonal (angle field at
-  (120, 40)), radially symmetric (centre fields at (20, 140), (130, 140)), skew (angle fields at
-  (120, 40), (120, 100)) and fanned (centre fields below, angle field at (120, 40)).
+  (100, 35)), radially symmetric (centre fields at (15, 122), (110, 122)), skew (angle fields at
+  (100, 35), (100, 90)) and fanned (centre fields below, angle field at (100, 35)).
 - stbemop_*.bmp (160 x 160): the member sections with their reinforcement layers: T-beam
   (PBu), upstand beam (PBo), rectangle (R), solid circle with (Kw) and without (Kv) spiral,
   ring (Kr), double-T (DT); 1x for one layer per face, FW the four corners of folded plates.
@@ -53,44 +53,44 @@ def circle(line, cx, cy, r, c, steps=72):
 def directions():
     # The global axes in the lower left corner of every picture.
     def axes(line):
-        arrow(line, 10, 120, 60, 120, BLACK)
-        arrow(line, 10, 120, 10, 75, BLACK)
+        arrow(line, 10, 100, 55, 100, BLACK)
+        arrow(line, 10, 100, 10, 60, BLACK)
 
-    px, rect, line = canvas(200, 150, WHITE)  # shell: meridian and ring
-    circle(line, 100, 70, 50, BLACK)
-    arrow(line, 100, 70, 100, 20, BLUE)
-    arrow(line, 100, 70, 150, 70, RED)
+    px, rect, line = canvas(180, 130, WHITE)  # shell: meridian and ring
+    circle(line, 90, 60, 45, BLACK)
+    arrow(line, 90, 60, 90, 15, BLUE)
+    arrow(line, 90, 60, 135, 60, RED)
     write_bmp(os.path.join(OUT, "fwbemop_Richt.bmp"), px)
 
-    px, rect, line = canvas(200, 150, WHITE)  # orthogonal, turned by the angle
+    px, rect, line = canvas(180, 130, WHITE)  # orthogonal, turned by the angle
     axes(line)
     a = math.radians(30)
-    arrow(line, 60, 90, round(60 + 55 * math.cos(a)), round(90 - 55 * math.sin(a)), BLUE)
-    arrow(line, 60, 90, round(60 - 55 * math.sin(a)), round(90 - 55 * math.cos(a)), RED)
+    arrow(line, 60, 80, round(60 + 50 * math.cos(a)), round(80 - 50 * math.sin(a)), BLUE)
+    arrow(line, 60, 80, round(60 - 50 * math.sin(a)), round(80 - 50 * math.cos(a)), RED)
     write_bmp(os.path.join(OUT, "fwbemop_Richt1.bmp"), px)
 
-    px, rect, line = canvas(200, 150, WHITE)  # radially symmetric round a centre
+    px, rect, line = canvas(180, 130, WHITE)  # radially symmetric round a centre
     axes(line)
-    dot(rect, 100, 70, BLACK, 3)
-    circle(line, 100, 70, 35, RED)
+    dot(rect, 95, 55, BLACK, 3)
+    circle(line, 95, 55, 30, RED)
     for k in range(8):
         a = 2 * math.pi * k / 8
-        line(100, 70, round(100 + 55 * math.cos(a)), round(70 + 55 * math.sin(a)), BLUE)
+        line(95, 55, round(95 + 45 * math.cos(a)), round(55 + 45 * math.sin(a)), BLUE)
     write_bmp(os.path.join(OUT, "fwbemop_Richt2.bmp"), px)
 
-    px, rect, line = canvas(200, 150, WHITE)  # skew: two angles
+    px, rect, line = canvas(180, 130, WHITE)  # skew: two angles
     axes(line)
     for deg, c in ((20, BLUE), (70, RED)):
         a = math.radians(deg)
-        arrow(line, 60, 110, round(60 + 60 * math.cos(a)), round(110 - 60 * math.sin(a)), c)
+        arrow(line, 50, 95, round(50 + 55 * math.cos(a)), round(95 - 55 * math.sin(a)), c)
     write_bmp(os.path.join(OUT, "fwbemop_Richt3.bmp"), px)
 
-    px, rect, line = canvas(200, 150, WHITE)  # fanned from a centre
+    px, rect, line = canvas(180, 130, WHITE)  # fanned from a centre
     axes(line)
-    dot(rect, 40, 70, BLACK, 3)
+    dot(rect, 35, 60, BLACK, 3)
     for deg in range(-30, 31, 15):
         a = math.radians(deg)
-        line(40, 70, round(40 + 140 * math.cos(a)), round(70 - 140 * math.sin(a)), BLUE)
+        line(35, 60, round(35 + 60 * math.cos(a)), round(60 - 60 * math.sin(a)), BLUE)
     write_bmp(os.path.join(OUT, "fwbemop_Richt4.bmp"), px)
 
 

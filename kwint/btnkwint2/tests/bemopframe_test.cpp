@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "kwint/btnkwint2/bemopsheet.h"
+#include "kwint/btnkwint2/bemp88.h"
+#include "kwint/btnkwint2/bempgen.h"
 #include "kwint/btnkwint2/fwbemop.h"
 #include "kwint/btnkwint2/stbemop.h"
 #include "kwint/btnkwint2/stbemsht.h"
@@ -70,10 +72,15 @@ class OptionSheets : public SheetTest {
         last_area = -1;
     }
     void TearDown() override {
+        // The pages the sheets install for themselves.
         for (int b : {1, 2, 4, 16}) {
             Set_Position_BemeOps_Page(b, nullptr);
             Set_Beam_BemeOps_Page(b, nullptr);
         }
+        Set_Position_BemeOps_Page(1, Position_BemeOps_General_Page);
+        Set_Position_BemeOps_Page(2, Position_BemeOps_Din88_Page);
+        Set_Beam_BemeOps_Page(1, Beam_BemeOps_General_Page);
+        Set_Beam_BemeOps_Page(2, Beam_BemeOps_Din88_Page);
         Set_Beam_BemeOps_Level(0);
         Use(104);
         unsetenv("VEMO_LOG");

@@ -10,29 +10,13 @@
 #include "kwint/btnkwint2/edbemop.h"
 #include "kwint/btnkwint2/fwbemop.h"
 #include "kwint/btnkwint2/fwbemops.h"
+#include "kwint/btnkwint2/tests/bemop_fixture.h"
 #include "vemowin/core.h"
 
 namespace {
 
-class SurfaceSheet : public ::testing::Test {
+class SurfaceSheet : public BemeOpsSheetTest {
   protected:
-    void SetUp() override {
-        setenv("VEMO_HEADLESS", "1", 1);
-        Set_Position_BemeOps_Pages(23);
-        Use(104, 2);
-    }
-    void TearDown() override {
-        Set_Extended_Checks(0);
-        Set_Position_BemeOps_Pages(23);
-        Use(104, 0);
-    }
-    static void Use(int application, int level) {
-        setenv("VEMO_APPNR", std::to_string(application).c_str(), 1);
-        plat::Reset_Current_Object();
-        Set_Position_BemeOps_Level(level);
-        Set_Creep_Options(1);
-        Set_Exposure_Options(1);
-    }
     // A checked default record of the current application.
     static Faltwerk_BemeOps Record() {
         Faltwerk_BemeOps r;

@@ -9,28 +9,12 @@
 #include "kwint/btnkwint2/edbemop.h"
 #include "kwint/btnkwint2/stbemop.h"
 #include "kwint/btnkwint2/stbemsht.h"
-#include "kwint/geometry/tests/geo_fixture.h"
+#include "kwint/btnkwint2/tests/bemop_fixture.h"
 
 namespace {
 
-class MemberSheet : public GeoTest {
+class MemberSheet : public BemeOpsSheetTest {
   protected:
-    void SetUp() override {
-        GeoTest::SetUp();
-        Set_Beam_BemeOps_Pages(23);
-        Use(104, 2);
-    }
-    void TearDown() override {
-        Reset_Stab_BemeOps_Run();
-        Set_Beam_BemeOps_Level(0);
-        Set_Beam_BemeOps_Pages(23);
-        GeoTest::TearDown();
-    }
-    void Use(int application, int level) {
-        Application(application);
-        Reset_Stab_BemeOps_Run();
-        Set_Beam_BemeOps_Level(level);
-    }
     static Stab_BemeOps Record() {
         Stab_BemeOps r;
         Set_Stab_BemeOps_Defaults(&r);
