@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "kwint/btnkwint2/bempage.h"
@@ -31,7 +33,7 @@ int* Active(bool on) {
 }
 
 struct Look {
-    int clause_box, heading_band, note_band, title_band, inactive, black, white, red, blue;
+    int clause_box, heading_band, note_band, title_band, inactive, black, white, red;
     int heading_font, text_font, small_font;
 };
 Look look;
@@ -57,7 +59,6 @@ void Read_Look(bool member) {
     look.black = Nearest_RGB_Color(0, 0, 0);
     look.white = Nearest_RGB_Color(255, 255, 255);
     look.red = Nearest_RGB_Color(255, 0, 0);
-    look.blue = Nearest_RGB_Color(0, 0, 255);
 }
 
 // The view area the page draws into.
