@@ -105,10 +105,12 @@ int Clause_Box(int area, const Page& p, int y, const char* const* lines, int cou
     return y + 13 * count;
 }
 
-// The two labels of a heading over two lines ("Längs-" over "bewehrung").
-void Two_Line_Label(int area, const Page& p, int y, const char* top, const char* bottom) {
-    Text(area, Margin, y - 7, top, p.heading_font);
-    Text(area, Margin, y + 7, bottom, p.heading_font);
+// A label over two lines ("Längs-" over "bewehrung"), the steel labels in the heading font.
+void Two_Line_Label(int area, const Page& p, int y, const char* top, const char* bottom,
+                    bool heading = true) {
+    const int font = heading ? p.heading_font : p.text_font;
+    Text(area, Margin, y - 7, top, font);
+    Text(area, Margin, y + 7, bottom, font);
 }
 
 int Shear_Steel(int area, const Page& p, int y, int* on) {
@@ -160,7 +162,7 @@ void Build(int area, const Page& p, bool design) {
     y += Pitch + 14;
     // Bending.
     y = Band(area, p, y, p.heading_band, "Biegebemessung", page_w);
-    Two_Line_Label(area, p, y + 7, "Mindest-", "bewehrung");
+    Two_Line_Label(area, p, y + 7, "Mindest-", "bewehrung", false);
     Add_Alternativ_Text_to_View_Area(area, Margin + 120, y, "Biegeglied", p.text_font, 0, 1,
                                      p.min_member, on);
     {

@@ -111,6 +111,8 @@ TEST_F(Din88Pages, TitleListsAndBending) {
     for (int i = 0; i < 3; ++i) EXPECT_NE(std::strstr(s[i].text, steels[i]), nullptr) << s[i].text;
     EXPECT_EQ(Find(1, "Betong\x81te")->x2, 1);
     EXPECT_EQ(Find(1, "L\x84ngs-")->x2, 1);
+    EXPECT_EQ(Find(1, "Mindest-")->x2, 0); // a label in the text font
+    EXPECT_EQ(Find(1, "Schub-")->x2, 1);
     EXPECT_TRUE(Has("Biegebemessung"));
     const auto members = Choices_Of(area, &v.Din88_Min_Reinf_Member);
     ASSERT_EQ(members.size(), 2u);

@@ -3,7 +3,9 @@
 // application number, member kind, layout and switches.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -508,6 +510,48 @@ TEST_F(GeneralPages, MemberStirrupLineAndLimits) {
     }
     // The maximum ratio and the effective widths take any value.
     EXPECT_EQ(Field_Of(area, &v.Max_Reinf_Ratio)->change, nullptr);
+}
+
+// The pictures of the tools folder at the sizes the pages cut and place them: the layout strip
+// of four 119 x 39 cells, the direction and section pictures of the page's picture frames.
+TEST(GeneralPagePictures, ToolsPicturesHaveThePagesSizes) {
+    const std::string folder = std::string(SUITE_SOURCE_DIR) + "/kwint/data/pictures/tools/";
+    auto size = [&](const std::string& name, int32_t* w, int32_t* h) {
+        std::ifstream in(folder + name, std::ios::binary);
+        char head[26] = {};
+        in.read(head, sizeof head);
+        if (!in || head[0] != 'B' || head[1] != 'M') return false;
+        std::memcpy(w, head + 18, 4);
+        std::memcpy(h, head + 22, 4);
+        return true;
+    };
+    const struct {
+        const char* name;
+        int w, h;
+    } cases[] = {
+        {"stbemop_sym.bmp", 119, 4 * 39},
+        {"fwbemop_Richt.bmp", BemeOps_Direction_Picture_W, BemeOps_Direction_Picture_H},
+        {"fwbemop_Richt1.bmp", BemeOps_Direction_Picture_W, BemeOps_Direction_Picture_H},
+        {"fwbemop_Richt2.bmp", BemeOps_Direction_Picture_W, BemeOps_Direction_Picture_H},
+        {"fwbemop_Richt3.bmp", BemeOps_Direction_Picture_W, BemeOps_Direction_Picture_H},
+        {"fwbemop_Richt4.bmp", BemeOps_Direction_Picture_W, BemeOps_Direction_Picture_H},
+        {"stbemop_PBu1x.bmp", BemeOps_Section_Picture_W, BemeOps_Section_Picture_H},
+        {"stbemop_PBuFW.bmp", BemeOps_Section_Picture_W, BemeOps_Section_Picture_H},
+        {"stbemop_PBo1x.bmp", BemeOps_Section_Picture_W, BemeOps_Section_Picture_H},
+        {"stbemop_PBoFW.bmp", BemeOps_Section_Picture_W, BemeOps_Section_Picture_H},
+        {"stbemop_R1x.bmp", BemeOps_Section_Picture_W, BemeOps_Section_Picture_H},
+        {"stbemop_R2x.bmp", BemeOps_Section_Picture_W, BemeOps_Section_Picture_H},
+        {"stbemop_Kv.bmp", BemeOps_Section_Picture_W, BemeOps_Section_Picture_H},
+        {"stbemop_Kw.bmp", BemeOps_Section_Picture_W, BemeOps_Section_Picture_H},
+        {"stbemop_Kr.bmp", BemeOps_Section_Picture_W, BemeOps_Section_Picture_H},
+        {"stbemop_DT1x.bmp", BemeOps_Section_Picture_W, BemeOps_Section_Picture_H},
+    };
+    for (const auto& c : cases) {
+        int32_t w = 0, h = 0;
+        ASSERT_TRUE(size(c.name, &w, &h)) << c.name;
+        EXPECT_EQ(w, c.w) << c.name;
+        EXPECT_EQ(h, c.h) << c.name;
+    }
 }
 
 } // namespace
