@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <string>
 #include <vector>
@@ -11,10 +12,12 @@
 #include "material/matcat.h"
 #include "material/stbmat.h"
 #include "vemoextr/dialog/textinput.h"
+#include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/editors/nchwmain.h"
 #include "vemoextr/grades/gradetab.h"
 #include "vemowin/ui.h"
 #include "vemowin/core.h"
+#include "vemowin/gfx.h"
 
 namespace {
 
@@ -398,6 +401,51 @@ double Get_Steel_Strength(int index, double user_fyk, int list_code) {
     if (index < 0 || size_t(index) >= l.size() || l[size_t(index)] == separator) return user_fyk;
     const int s = Get_Unified_Steel_Grade(index, list_code);
     return s >= 0 && s != Steel_Free ? Get_Steel_Yield_Strength(s) : user_fyk;
+}
+
+// ---- Lists with colours ----
+
+namespace {
+
+bool Among(const char* entry, const char* const* list, size_t n) {
+    for (size_t k = 0; k < n; ++k)
+        if (list[k] == entry) return true;
+    return false;
+}
+
+int Entry_Colour(const char* e) {
+    if (e == separator) return Nearest_RGB_Color(234, 0, 0);
+    if (e == free_entry || e == same_entry) return Nearest_RGB_Color(0, 0, 255);
+    if (e == lattice_entry || Among(e, lc_classes, std::size(lc_classes)))
+        return Nearest_RGB_Color(155, 126, 66);
+    if (Among(e, b_classes, std::size(b_classes)) || e == st_220 || e == st_420 || e == st_500)
+        return Nearest_RGB_Color(0, 164, 0);
+    if (Among(e, austrian_classes, std::size(austrian_classes)) || e == oe_550 || e == oe_600)
+        return Nearest_RGB_Color(230, 110, 0);
+    return Nearest_RGB_Color(0, 0, 0);
+}
+
+const TextListEntry* Coloured(std::vector<TextListEntry>& store,
+                              const std::vector<const char*>& list, int* count) {
+    store.clear();
+    for (const char* e : list)
+        store.push_back({Entry_Colour(e), e});
+    if (count) *count = int(store.size());
+    return store.data();
+}
+
+std::vector<TextListEntry> concrete_entries, steel_entries, shear_entries;
+
+} // namespace
+
+const TextListEntry* Build_Concrete_Grade_List(int list_code, int* count) {
+    return Coloured(concrete_entries, Concrete_List(list_code), count);
+}
+const TextListEntry* Build_Steel_List(int list_code, int with_lattice, int* count) {
+    return Coloured(steel_entries, Steel_List(list_code, 0, with_lattice), count);
+}
+const TextListEntry* Build_Shear_Steel_List(int list_code, int with_lattice, int* count) {
+    return Coloured(shear_entries, Steel_List(list_code, 1, with_lattice), count);
 }
 
 // ---- Names in print columns ----

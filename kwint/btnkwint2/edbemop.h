@@ -63,6 +63,16 @@ int Map_Steel_Index(int index, int list_code);
 // f_yk of the library steel of the index, the user value for anything else.
 double Get_Steel_Strength(int index, double user_fyk, int list_code);
 
+// The lists of a list code as the choice lists of the pages show them: the entries with their
+// colours (green DIN 1045 (7.88) classes and steels, black C classes and current steels, brown LC
+// classes and the lattice girder, red separators, blue " frei" and "wie L\x84ngsbew.", orange
+// the Austrian classes and steels); count receives the number of entries. Valid until the next
+// call of the same function.
+struct TextListEntry;
+const TextListEntry* Build_Concrete_Grade_List(int list_code, int* count);
+const TextListEntry* Build_Steel_List(int list_code, int with_lattice, int* count);
+const TextListEntry* Build_Shear_Steel_List(int list_code, int with_lattice, int* count);
+
 // ---- Names in print columns ----
 // The text without any blank; allocated (std::malloc), the caller frees it; none when memory is
 // exhausted or no text is given.

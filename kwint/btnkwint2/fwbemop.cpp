@@ -8,6 +8,7 @@
 #include "kwint/btnkwint2/bemopframe.h"
 #include "kwint/btnkwint2/bemoprules.h"
 #include "kwint/btnkwint2/bemopsel.h"
+#include "kwint/btnkwint2/bemp1045.h"
 #include "kwint/btnkwint2/bemp88.h"
 #include "kwint/btnkwint2/bempgen.h"
 #include "kwint/btnkwint2/edbemop.h"
@@ -417,8 +418,8 @@ BemeOps_Sheet_Memory memory;
 void (*routines[4])(int area) = {
     Position_BemeOps_General_Page,
     Position_BemeOps_Din88_Page,
-    nullptr,
-    nullptr,
+    Position_BemeOps_Din01_Page,
+    Position_BemeOps_Ec2_Page,
 };
 Faltwerk_BemeOps* edited = nullptr;
 

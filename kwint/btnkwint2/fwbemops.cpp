@@ -388,21 +388,7 @@ int Check_Faltwerk_BemeOps(Faltwerk_BemeOps* r) {
         }
     }
     // 14.
-    const Material_Block_Fields din = {
-        r->Din01_Concrete_Grade, r->Din01_Steel_Grade, r->Din01_Creep_Shrinkage,
-        &r->Din01_Density, &r->Din01_Fck, &r->Din01_Alpha, &r->Din01_Eps_C2, &r->Din01_Eps_C2u,
-        &r->Din01_N_Exponent, &r->Din01_Ecm, &r->Din01_Fctm, &r->Din01_Creep_Coefficient,
-        &r->Din01_Shrinkage_Strain, &r->Din01_Fyk, &r->Din01_Ftk, &r->Din01_Eps_Uk, &r->Din01_Es,
-        &r->Din01_Shear_Fyk, &r->Din01_Shear_Ftk, &r->Din01_Shear_Eps_Uk, &r->Din01_Shear_Es};
-    Take_Library_Material_Values(din, false, a.bridge, code);
-    r->Ec2_Alpha = 0;
-    const Material_Block_Fields ec2 = {
-        r->Ec2_Concrete_Grade, r->Ec2_Steel_Grade, r->Ec2_Creep_Shrinkage, &r->Ec2_Density,
-        &r->Ec2_Fck, &r->Ec2_Alpha, &r->Ec2_Eps_C2, &r->Ec2_Eps_C2u, &r->Ec2_N_Exponent,
-        &r->Ec2_Ecm, &r->Ec2_Fctm, &r->Ec2_Creep_Coefficient, &r->Ec2_Shrinkage_Strain,
-        &r->Ec2_Fyk, &r->Ec2_Ftk, &r->Ec2_Eps_Uk, &r->Ec2_Es, &r->Ec2_Shear_Fyk,
-        &r->Ec2_Shear_Ftk, &r->Ec2_Shear_Eps_Uk, &r->Ec2_Shear_Es};
-    Take_Library_Material_Values(ec2, true, a.bridge, code);
+    Take_Norm_Material_Values(r, a.bridge, code);
     // 15.
     if (r->Ec2_Tension_Stiffening && r->Ec2_Tension_From_Grade) {
         r->Ec2_Fct_R = r->Ec2_Fctm;

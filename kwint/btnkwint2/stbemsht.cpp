@@ -7,6 +7,7 @@
 #include "kwint/btnkwint2/bemopframe.h"
 #include "kwint/btnkwint2/bemoprules.h"
 #include "kwint/btnkwint2/bemopsel.h"
+#include "kwint/btnkwint2/bemp1045.h"
 #include "kwint/btnkwint2/bemp88.h"
 #include "kwint/btnkwint2/bempgen.h"
 #include "kwint/btnkwint2/edbemop.h"
@@ -27,8 +28,8 @@ struct Context {
     bool bridge = false;
     int kind = -1;
     int code = 1;
-    bool frame_joint = false; // level 2, no bridge, plane frame, rectangle
-    bool joint = false;       // the frame joint options, or T-beams and upstand beams
+    bool frame_joint = false; // level 2, plane frame, rectangle
+    bool joint = false; // the frame joint options, or T-beams and upstand beams (bridge plates too)
     bool full = false, spiral = false; // layouts; else two layers
     bool round = false;                // solid circle or ring
 };
@@ -41,7 +42,7 @@ void Read_Context(int kind) {
     ctx.app = a;
     ctx.kind = kind;
     ctx.code = ctx.bridge ? 4 : 1;
-    const bool level2 = Beam_BemeOps_Level >= 2 && !ctx.bridge;
+    const bool level2 = Beam_BemeOps_Level >= 2;
     ctx.frame_joint = level2 && a == 220 && kind == 3;
     ctx.joint = ctx.frame_joint || (level2 && (a == 220 || a == 104) && (kind == 1 || kind == 2));
     ctx.full = a == 105 && kind != 4 && kind != 5;
@@ -629,8 +630,8 @@ BemeOps_Sheet_Memory memory;
 BemeOps_Page_Fct routines[4] = {
     Beam_BemeOps_General_Page,
     Beam_BemeOps_Din88_Page,
-    nullptr,
-    nullptr,
+    Beam_BemeOps_Din01_Page,
+    Beam_BemeOps_Ec2_Page,
 };
 Stab_BemeOps* edited = nullptr;
 int edited_kind = -1;

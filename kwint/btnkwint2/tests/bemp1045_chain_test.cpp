@@ -1,0 +1,174 @@
+// The DIN 1045-1 and EC 2 pages end to end: the square plate of the examples loaded, its position's
+// design options edited by an event script on the sheet, the save, the design record of the
+// exchange file, and the mesh generator and FE calculation on it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kwint/app/kwdata.h"
+#include "kwint/btnkwint2/bemopsheet.h"
+#include "kwint/btnkwint2/bemp1045.h"
+#include "kwint/btnkwint2/fwbemop.h"
+#include "kwint/btnkwint2/fwbemops.h"
+#include "kwint/geometry/tests/geo_fixture.h"
+#include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareamat.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Run_Program(const std::string& folder, const std::string& program, const std::string& argument) {
+    const std::string command = "cd '" + folder + "' && '" + SUITE_BINARY_DIR + "/exec/" +
+                                program + "' " + argument + " > " + program + ".log 2>&1";
+    const int rc = std::system(command.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+// The whitespace-separated words of the design record that begins with its count line; end
+// receives the place after the line of its last word.
+std::vector<std::string> Record_Words(const std::string& text, size_t at, int* ints, int* reals,
+                                      size_t* end) {
+    std::vector<std::string> words;
+    if (std::sscanf(text.c_str() + at, "%d %d", ints, reals) != 2) return words;
+    size_t p = text.find('\n', at) + 1;
+    while (int(words.size()) < *ints + *reals && p < text.size()) {
+        while (p < text.size() && std::isspace(static_cast<unsigned char>(text[p])))
+            ++p;
+        const size_t e = text.find_first_of(" \n\r\t", p);
+        words.push_back(text.substr(p, e - p));
+        p = e;
+    }
+    *end = text.find('\n', p) + 1;
+    return words;
+}
+
+class Din01Chain : public GeoTest {
+  protected:
+    void SetUp() override {
+        GeoTest::SetUp();
+        Application(104);
+        Set_BemeOps_Generation(104, "Highest Version");
+        Set_Position_BemeOps_Page(4, Position_BemeOps_Din01_Page);
+        Set_Position_BemeOps_Page(16, Position_BemeOps_Ec2_Page);
+    }
+    void TearDown() override {
+        Clear_Model();
+        Set_Position_BemeOps_Level(0);
+        Set_Extended_Checks(0);
+        GeoTest::TearDown();
+    }
+    // The square plate of the examples loaded, its plate of a general material made a
+    // reinforced-concrete C20/25 position; its design-option record.
+    Faltwerk_BemeOps* Square_Position() {
+        fs::copy_file(examples + "/QUAD.KWD", "QUAD.KWD", fs::copy_options::overwrite_existing);
+        if (Load_Data_State() != 1) return nullptr;
+        Model_Area* a = First_Area();
+        while (a && a->kind != Area_Position)
+            a = a->next;
+        if (!a || !a->material || !a->design_options) return nullptr;
+        a->material->kind = 0;
+        a->material->grade = 8;
+        double density = 0;
+        EXPECT_EQ(Get_Position_Concrete_Class(a->design_options, &density), 8);
+        return a->design_options;
+    }
+    // The position's record of the saved QUADXXQZ.EIN: its words and its text.
+    std::vector<std::string> Saved_Record(std::string* record) {
+        const std::string qz = Geo_Read_Text("QUADXXQZ.EIN");
+        const size_t at = qz.find("   77 110\n");
+        EXPECT_NE(at, std::string::npos) << qz;
+        if (at == std::string::npos) return {};
+        int ints = 0, reals = 0;
+        size_t end = 0;
+        std::vector<std::string> words = Record_Words(qz, at, &ints, &reals, &end);
+        EXPECT_EQ(ints, 77);
+        EXPECT_EQ(int(words.size()), ints + reals);
+        *record = qz.substr(at, end - at);
+        return words;
+    }
+    // The record in place of the example's zero record, run through the mesh generator and the
+    // FE calculation: both end with STAT 1.
+    void Run_Chain(const std::string& record) {
+        std::string example = Geo_Read_Text(examples + "/QUADXXQZ.EIN");
+        const size_t at = example.find("   77 110\n");
+        ASSERT_NE(at, std::string::npos);
+        const size_t end = example.find('\n', example.find('\n', at + 10) + 1) + 1;
+        example.replace(at, end - at, record);
+        const std::string folder = dir + "/chain";
+        fs::create_directory(folder);
+        Geo_Write_Text(folder + "/QUADXXQZ.EIN", example);
+        fs::copy_file(examples + "/QUADXXUV.EIN", folder + "/QUADXXUV.EIN");
+        ASSERT_EQ(Run_Program(folder, "uvalgn3d", "QUADXXUV.EIN"), 0)
+            << Geo_Read_Text(folder + "/uvalgn3d.log");
+        EXPECT_NE(Geo_Read_Text(folder + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(folder + "/QUAD.ERF");
+        ASSERT_EQ(Run_Program(folder, "uvaldy3d", "QUADXXUV.000"), 0)
+            << Geo_Read_Text(folder + "/uvaldy3d.log");
+        EXPECT_NE(Geo_Read_Text(folder + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(folder + "/QUAD.ERF");
+    }
+    const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/square";
+};
+
+// The material switch off and C30/37 chosen on the page, accepted and saved: the record in
+// QUADXXQZ.EIN holds the class index 10 (integer 18) and f_ck 30 (real 27) of C30/37, counted
+// from 1; in place of the example's zero record it runs through the chain.
+TEST_F(Din01Chain, AClassChosenOnThePageReachesTheExchangeFileAndTheChain) {
+    Faltwerk_BemeOps* r = Square_Position();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Din01_Grade_From_Material, 1);
+    Script("sheet Positionsbezogene Bemessungsoptionen\n"
+           "click \"DIN 1045-1\"\n"
+           "click \"Betong\xC3\xBCte entspr. Materialdaten\"\n"
+           "choose \"C30/37\"\n"
+           "click \"Allgemein\"\n" // the sheet opens on its first page again
+           "click \"OK\"\n");
+    ASSERT_EQ(Edit_Position_BemeOps(r), 1) << Log();
+    EXPECT_EQ(r->Din01_Grade_From_Material, 0);
+    EXPECT_EQ(r->Din01_Concrete_Grade, 10);
+    ASSERT_EQ(Save_Data_State(), 1) << Log();
+    std::string record;
+    const std::vector<std::string> words = Saved_Record(&record);
+    ASSERT_EQ(words.size(), 187u);
+    EXPECT_EQ(words[17], "10");
+    EXPECT_DOUBLE_EQ(std::atof(words[77 + 26].c_str()), 30.0);
+    Run_Chain(record);
+}
+
+// "vemo-standard" kept and w_req 20 entered on the EC 2 page with "Ausnutzung berechnen" on:
+// reals 81 to 84 of the saved record are w_req, f_ct,R = f_ctm of C20/25 = 0.30 * 20^(2/3),
+// E_ct,R = 40000 (1 - e^(-f_ct,R / 2.7)) and the softening factor 1.0.
+TEST_F(Din01Chain, TheStandardTensionLawOfTheEc2PageReachesTheExchangeFileAndTheChain) {
+    Faltwerk_BemeOps* r = Square_Position();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Ec2_Wreq_Given, 1);
+    EXPECT_EQ(r->Ec2_Tension_From_Grade, 1);
+    Script("sheet Positionsbezogene Bemessungsoptionen\n"
+           "click \"Eurocode 2\"\n"
+           "mouse 260 215\nwheel -200\nsleep 250\n"
+           "field \"w\" 20\n"
+           "wheel 200\nsleep 50\n"
+           "click \"Allgemein\"\n" // the sheet opens on its first page again
+           "click \"OK\"\n");
+    ASSERT_EQ(Edit_Position_BemeOps(r), 1) << Log();
+    EXPECT_DOUBLE_EQ(r->Ec2_Wreq, 20);
+    ASSERT_EQ(Save_Data_State(), 1) << Log();
+    std::string record;
+    const std::vector<std::string> words = Saved_Record(&record);
+    ASSERT_EQ(words.size(), 187u);
+    const double fct = 0.30 * std::pow(20.0, 2.0 / 3.0);
+    EXPECT_NEAR(std::atof(words[77 + 80].c_str()), 20.0, 1e-6);
+    EXPECT_NEAR(std::atof(words[77 + 81].c_str()), fct, 5e-6);
+    EXPECT_NEAR(std::atof(words[77 + 82].c_str()), 40000 * (1 - std::exp(-fct / 2.7)), 5e-6);
+    EXPECT_NEAR(std::atof(words[77 + 83].c_str()), 1.0, 1e-9);
+    Run_Chain(record);
+}
+
+} // namespace
