@@ -16,6 +16,7 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwvec.h"
 #include "kwint/loads/kwlload.h"
+#include "kwint/frame/kwframesec.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwctrlpt.h"
 #include "kwint/modelling/kwmeshgen.h"
@@ -282,6 +283,7 @@ void Reverse_Line(Model_Line* line) {
     std::swap(line->start_number, line->end_number);
     // The arc keeps its shape: its bulge is measured to the left of the chord, which turned.
     if (line->arc) Negate_Arc_Sagitta(line->arc);
+    Reverse_Frame_Section(line->section);
     Update_Line_End_Coords(line);
     Reverse_Line_In_Areas(line);
     Reverse_Control_Points_On_Line(line->number);
@@ -456,6 +458,7 @@ Model_Line* Duplicate_Line(Model_Line* line) {
 void Copy_Line_Member_Data(Model_Line* from, Model_Line* to) {
     if (!from || !to) return;
     const int cls = Problem_Class();
+    if (cls == Class_Ebener_Rahmen && from->section) to->section = Copy_Frame_Section(from->section, to->section, 0);
     if (cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale) return;
     if (Is_Valid_Beam_Data(from->beam)) to->beam = Copy_Beam_Material(from->beam, to, to->beam, 255);
 }
