@@ -122,7 +122,9 @@ TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
         if (application == 220) {
             ASSERT_NE(text.find("\nUDEF_STGUETEN 1\n"), std::string::npos);
             ASSERT_EQ(text.find("BEAM_MAT"), std::string::npos);
-            splice("DUMA_MAT", duma_mat);
+            // Every beam of the frame carries its section record (a new one here).
+            ASSERT_NE(text.find("\nDUMA_MAT 3\n9 1 1 0 1 1 0 8 0 0 0 0 1 1 0 68 \xAEIPE300\xAF\n"),
+                      std::string::npos);
             splice("BEAM_BEM", Member_Block(1).c_str());
         } else if (application == 121) {
             ASSERT_EQ(text.find("BEAM_BEM"), std::string::npos);
@@ -155,6 +157,9 @@ TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
         ASSERT_EQ(Count_Lines(), 3);
         EXPECT_NE(First_Line()->next->arc, nullptr);
         EXPECT_EQ(First_Line()->next->generation->edge_length, 0.25);
+        // The frame sections' steel check options come back in their present form.
+        if (application == 220)
+            for (size_t at; (at = text.find(" 3 509 ")) != std::string::npos;) text.replace(at, 7, " 3 45565 ");
         EXPECT_EQ(Save(), text);
         if (application != 121) {
             ASSERT_NE(First_Line()->member_options, nullptr);
@@ -170,12 +175,14 @@ TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
 // Kept class blocks name their lines by running number: once the lines changed they could name
 // the wrong ones, so the save leaves them out and says so.
 TEST_F(LineFile, KeptClassBlocksGoWhenTheLinesChanged) {
-    Application(220);
+    Application(121);
+    Load("");
+    Delete_All_Planes();
     New_Plane();
     Build();
     std::string text = Save();
-    const std::string head = "\nDUMA_MAT 0\n";
-    text.replace(text.find(head), head.size(), std::string("\nDUMA_MAT 1\n") + duma_mat);
+    const std::string head = "\nKELF_MAT 0\n";
+    text.replace(text.find(head), head.size(), std::string("\nKELF_MAT 1\n") + duma_mat);
     Load(text);
     EXPECT_NE(Save().find(duma_mat), std::string::npos);
     Delete_Line(Last_Line());
