@@ -261,6 +261,8 @@ int Read_Lines_from_Input_File(FILE* file) {
         Read_Udef_Stguten(file);
         Read_Sub_Section<Model_Line, Frame_Section>(file, "DUMA_MAT", lines, Read_Frame_Material,
                                                     Free_Frame_Section, &Model_Line::section);
+        // The material values follow the grades and classes as they are now.
+        for (Model_Line* l = First_Line(); l; l = l->next) Update_Frame_Material_Values(l->section);
     } else if (cls == Class_Rotationsschale) {
         Keep_Sub_Section(file, "KELF_MAT");
     } else {
