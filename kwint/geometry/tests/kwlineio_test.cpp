@@ -5,6 +5,7 @@
 
 #include "kwint/app/kwmain.h"
 #include "kwint/btnkwint2/stbemop.h"
+#include "kwint/frame/kwframesec.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwlineio.h"
 #include "kwint/geometry/kwpointio.h"
@@ -275,3 +276,31 @@ TEST_F(LineFile, WritersReportAFullDisk) {
 }
 
 } // namespace
+
+// The plane frame's sections in DUMA_MAT: a record broken in its middle is reported once, and
+// the records after it still reach their lines.
+TEST_F(LineFile, ADamagedFrameSectionLeavesTheOthersTheirOwn) {
+    Application(220);
+    Load("");
+    Delete_All_Planes();
+    New_Plane();
+    Build();
+    int k = 0;
+    for (Model_Line* l = First_Line(); l; l = l->next) l->section->hinges = ++k;
+    std::string text = Save();
+    // Record 2 loses the end of its start block.
+    const size_t second = text.find("\n9 2 1 0 ");
+    ASSERT_NE(second, std::string::npos);
+    const size_t l3 = text.find('\n', text.find('\n', second + 1) + 1);
+    const size_t l4 = text.find('\n', l3 + 1);
+    text.replace(l3 + 1, l4 - l3 - 1, "70.000 60.000");
+    Load(text);
+    EXPECT_EQ(Reports(), 1);
+    ASSERT_EQ(Count_Lines(), 3);
+    EXPECT_EQ(First_Line()->section->hinges, 1);
+    EXPECT_EQ(First_Line()->next->section->hinges, 0); // the new line's own record
+    EXPECT_EQ(Last_Line()->section->hinges, 3);
+    Delete_All_Areas();
+    Delete_All_Lines();
+    Delete_All_Points();
+}
