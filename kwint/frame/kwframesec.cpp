@@ -105,8 +105,9 @@ Frame_Section* Fail(Frame_Section* s, FILE* f) {
     return nullptr;
 }
 
-// The fields of the record without its use of an imported section.
-Frame_Section* Read_Record(int* running, FILE* f) {
+// The fields of the record; the running number of its imported section goes to *imported (the
+// caller takes up the use).
+Frame_Section* Read_Record(int* running, int* imported, FILE* f) {
     Frame_Section* s = New_Frame_Section();
     if (!s) return nullptr;
     std::string line;
@@ -171,15 +172,14 @@ Frame_Section* Read_Record(int* running, FILE* f) {
         s->buckling_in = int(b[0]), s->reference_in = int(b[1]), s->beta_in = b[2], s->length_in = b[3];
         s->buckling_out = int(b[4]), s->reference_out = int(b[5]), s->beta_out = b[6], s->length_out = b[7];
     }
-    // The imported section is taken up by the caller; its number rides in the record meanwhile.
-    s->imported = reinterpret_cast<QImport*>(static_cast<intptr_t>(v[14]));
+    if (imported) *imported = v[14];
     if (level <= 2) {
-        s->imported = v[14] > 0 ? QImport_At(v[14]) : nullptr;
+        s->imported = v[14] > 0 ? QImport_At(v[14]) : nullptr; // not counted: the caller does
         Copy_Frame_Section(s, &working, 1);
         Compute_Frame_Section_Values();
         Release_Working_Import();
         s->height_start = working.height_start, s->height_end = working.height_end;
-        s->imported = reinterpret_cast<QImport*>(static_cast<intptr_t>(v[14]));
+        s->imported = nullptr;
     }
     return s;
 }
@@ -247,10 +247,9 @@ int Write_Frame_Material(const Frame_Section* s, int running, FILE* f) {
 
 Frame_Section* Read_Frame_Material(int* running, FILE* file) {
     if (!file) return nullptr;
-    int number = 0;
-    Frame_Section* s = Read_Record(&number, file);
+    int number = 0, q = 0;
+    Frame_Section* s = Read_Record(&number, &q, file);
     if (!s) return nullptr;
-    const int q = int(reinterpret_cast<intptr_t>(s->imported));
     s->imported = Add_QImport_Uses(q > 0 ? QImport_At(q) : nullptr, 1);
     if (running) *running = number;
     return s;
