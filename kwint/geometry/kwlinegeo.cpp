@@ -313,8 +313,9 @@ int Merge_Lines_At_Point(Model_Point* point) {
     if (Compare_Line_Supports(first->support, second->support)) return 0;
     if (Compare_Beam_Data(first->beam, second->beam)) return 0;
     if (Compare_Line_Hinges(first->hinges, second->hinges)) return 0;
-    // Frame and shell records, design options and group memberships cannot be compared or
-    // handed over here: lines that carry any of them stay apart.
+    // The frame beams' sections decide for themselves; shell records, design options and group
+    // memberships cannot be compared or handed over here: lines that carry any of them stay apart.
+    if (Compare_Frame_Sections(first->section, second->section)) return 0;
     if (first->frame || second->frame || first->shell || second->shell) return 0;
     if (second->lagerbank || second->stabzug || second->federzug || second->loose_group) return 0;
     if (Count_Line_Loads_Of_Line(first) || Count_Line_Loads_Of_Line(second)) return 0;

@@ -187,4 +187,20 @@ TEST_F(FrameLines, EveryBeamCarriesItsSectionThroughDuplicateSplitAndReverse) {
     EXPECT_EQ(y, 20);
 }
 
+// Two beams in one line through a point become one only when their sections allow it: an
+// eccentricity of the second keeps them apart.
+TEST_F(FrameLines, MergingBeamsAskTheirSections) {
+    Model_Point* m = Point(2, 0, 0);
+    Model_Line* a = Line(Point(0, 0, 0), m);
+    Model_Line* b = Line(m, Point(5, 0, 0));
+    b->section->ecc_end = 0.25;
+    EXPECT_EQ(Merge_Lines_At_Point(m), 0);
+    EXPECT_EQ(Count_Lines(), 2);
+    b->section->ecc_end = 0;
+    EXPECT_EQ(Merge_Lines_At_Point(m), 1);
+    ASSERT_EQ(Count_Lines(), 1);
+    EXPECT_NEAR(Get_Line_Length(a), 5, 1e-12);
+    EXPECT_NE(a->section, nullptr);
+}
+
 } // namespace
