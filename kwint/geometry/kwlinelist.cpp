@@ -8,6 +8,7 @@
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/frame/kwframecheck.h"
+#include "kwint/frame/kwframesec.h"
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
@@ -583,7 +584,11 @@ void Fill_Beam_Selection_Lists(void) {
     }
 }
 
-void Refresh_Beam_Materials(void) {}
+void Refresh_Beam_Materials(void) {
+    // The frame beams' concrete follows the class of the norm in use.
+    if (Problem_Class() != Class_Ebener_Rahmen) return;
+    for (Model_Line* l = First_Line(); l; l = l->next) Update_Concrete_Values(l->section);
+}
 
 // ---- Editing data of the selection ----
 // The line loads of the selection edited as one; the beam loads and imperfections of the frame

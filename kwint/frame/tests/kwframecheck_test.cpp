@@ -11,6 +11,7 @@
 #include "kwint/frame/kwframesec.h"
 #include "kwint/frame/tests/frame_fixture.h"
 #include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlinesplit.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/tests/line_fixture.h"
@@ -201,6 +202,25 @@ TEST_F(FrameLines, MergingBeamsAskTheirSections) {
     ASSERT_EQ(Count_Lines(), 1);
     EXPECT_NEAR(Get_Line_Length(a), 5, 1e-12);
     EXPECT_NE(a->section, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The save refreshes the concrete values of the frame beams from their class.
+TEST_F(FrameLines, TheSaveRefreshesTheConcreteOfTheBeams) {
+    Model_Line* l = Line(Point(0, 0, 0), Point(3, 0, 0));
+    l->section->material_kind = 2, l->section->concrete_class = 8;
+    l->section->e_modulus = 1, l->section->poisson = 0.5, l->section->alpha_t = 7;
+    Frame_Section expected = *l->section;
+    expected.imported = nullptr;
+    Update_Concrete_Values(&expected);
+    ASSERT_GT(expected.e_modulus, 1000);
+    Refresh_Beam_Materials();
+    EXPECT_EQ(l->section->e_modulus, expected.e_modulus);
+    EXPECT_EQ(l->section->poisson, 0.2);
+    EXPECT_EQ(l->section->alpha_t, 1.0);
 }
 
 } // namespace
