@@ -66,7 +66,8 @@ void Fill_Frame_Table_Row(const Frame_Section* section, std::vector<double>* con
 void Copy_Frame_Design_Properties(const Frame_Section* source, Stab_BemeOps* source_options,
                                   Frame_Section* target, Stab_BemeOps* target_options);
 
-// Part 1 material and section, 2 member, 0 both and the design part. No target: a new record.
+// What is copied: 1 material and section, 2 member data, 0 both and the design data. No
+// target: a new record.
 Frame_Section* Copy_Frame_Section(const Frame_Section* source, Frame_Section* target, int part);
 // 0 when two beams with these sections may be merged into one, else 1.
 int Compare_Frame_Sections(const Frame_Section* a, const Frame_Section* b);

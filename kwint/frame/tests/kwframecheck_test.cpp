@@ -1,5 +1,5 @@
-// Checks of frame beams: the admissibility of sections in one table (the mended cases of
-// negative parts and unknown profiles included), the messages of a beam with its free length,
+// Checks of frame beams: the admissibility of sections in one table (negative parts and
+// unknown profiles included), the messages of a beam with its free length,
 // the note on two steel codes and its switches; and the beams of the frame lines through the
 // line operations: a new line's record, the duplicate, the split and the reversal.
 #include <gtest/gtest.h>
