@@ -60,19 +60,27 @@ bool Parts_Not_Negative(int kind, int shape, const double* d) {
         return true;
     }
     switch (shape) {
-    case 0: return ok({d[0] - 2 * d[4]});
-    case 1: return ok({d[0] - d[4]});
+    case 0:
+        return ok({d[0] - 2 * d[4]});
+    case 1:
+        return ok({d[0] - d[4]});
     case 2:
-    case 3: return ok({d[0] - d[4] - d[5]});
-    case 4: return ok({d[0] - d[4], d[1] - 2 * d[6] - d[3]});
-    case 5: return ok({d[0] - 2 * d[4]});
-    case 6: return ok({d[1] - 2 * d[4]});
-    default: return true;
+    case 3:
+        return ok({d[0] - d[4] - d[5]});
+    case 4:
+        return ok({d[0] - d[4], d[1] - 2 * d[6] - d[3]});
+    case 5:
+        return ok({d[0] - 2 * d[4]});
+    case 6:
+        return ok({d[1] - 2 * d[4]});
+    default:
+        return true;
     }
 }
 
 void Add_Message(int area, int* y, const char* text) {
-    if (area >= 0) Add_Text_to_View_Area(area, 10, *y, text, 0x11000, Nearest_RGB_Color(0, 0, 0), 0);
+    if (area >= 0)
+        Add_Text_to_View_Area(area, 10, *y, text, 0x11000, Nearest_RGB_Color(0, 0, 0), 0);
     *y += 15;
 }
 
@@ -87,18 +95,29 @@ int Frame_Section_Finding(const Frame_Section* s) {
         if (!g.finding) g.run_test([](const double* b) { return b[9] > 0 && b[10] > 0; });
     };
     auto parts = [&](int kind, int shape) {
-        if (!g.finding) g.run_test([&](const double* b) { return Parts_Not_Negative(kind, shape, b); });
+        if (!g.finding)
+            g.run_test([&](const double* b) { return Parts_Not_Negative(kind, shape, b); });
     };
     switch (s->material_kind) {
     case 0:
-        if (src == 3) values();
+        if (src == 3)
+            values();
         else if (src == 1) {
             switch (s->timber_shape) {
-            case 0: g.run({0, 1}); break;
-            case 1: g.run({0, 6, 1, 2}), parts(0, 1); break;
-            case 2: g.run({0, 6, 7, 1, 8, 2}), parts(0, 2); break;
-            case 3: g.run({0}); break;
-            default: g.finding = 1;
+            case 0:
+                g.run({0, 1});
+                break;
+            case 1:
+                g.run({0, 6, 1, 2}), parts(0, 1);
+                break;
+            case 2:
+                g.run({0, 6, 7, 1, 8, 2}), parts(0, 2);
+                break;
+            case 3:
+                g.run({0});
+                break;
+            default:
+                g.finding = 1;
             }
         } else if (src == 2)
             g.finding = QImport_Kind(s->imported) == 2 ? 0 : 1;
@@ -106,7 +125,8 @@ int Frame_Section_Finding(const Frame_Section* s) {
             g.finding = 1;
         break;
     case 1:
-        if (src == 3) values();
+        if (src == 3)
+            values();
         else if (src == 1) {
             const int shape = s->steel_shape;
             if (shape >= 0 && shape <= 6) g.run({0, 1, 3, 4});
@@ -124,14 +144,24 @@ int Frame_Section_Finding(const Frame_Section* s) {
             g.finding = 1;
         break;
     case 2:
-        if (src == 3) values();
+        if (src == 3)
+            values();
         else if (src == 1) {
             switch (s->concrete_shape) {
-            case 0: g.run({0, 1}); break;
-            case 1: g.run({0, 1, 6, 2}), parts(2, 1); break;
-            case 2: g.run({0, 6, 7, 1, 8, 2}), parts(2, 2); break;
-            case 3: g.run_test([](const double* b) { return b[1] > 0 && !(b[6] < 0) && b[1] > b[6]; }); break;
-            default: g.finding = 1;
+            case 0:
+                g.run({0, 1});
+                break;
+            case 1:
+                g.run({0, 1, 6, 2}), parts(2, 1);
+                break;
+            case 2:
+                g.run({0, 6, 7, 1, 8, 2}), parts(2, 2);
+                break;
+            case 3:
+                g.run_test([](const double* b) { return b[1] > 0 && !(b[6] < 0) && b[1] > b[6]; });
+                break;
+            default:
+                g.finding = 1;
             }
         } else if (src == 2)
             g.finding = QImport_Kind(s->imported) == 2 ? 0 : 1;
@@ -142,10 +172,14 @@ int Frame_Section_Finding(const Frame_Section* s) {
         if (src == 2)
             g.finding = QImport_Kind(s->imported) == 0 ? 1 : 0;
         else {
-            g.run_test([&](const double* b) { return b == s->start ? s->e_modulus > 0 && b[9] > 0 && b[10] > 0 : b[9] > 0 && b[10] > 0; });
+            g.run_test([&](const double* b) {
+                return b == s->start ? s->e_modulus > 0 && b[9] > 0 && b[10] > 0
+                                     : b[9] > 0 && b[10] > 0;
+            });
         }
         break;
-    default: g.finding = 1;
+    default:
+        g.finding = 1;
     }
     return g.finding;
 }
@@ -165,7 +199,8 @@ int Check_Frame_Beam_Values(int number, double length, const Frame_Section* s, i
     }
     const double free = length - (s ? s->ecc_start + s->ecc_end : 0);
     if (free < 0.001) {
-        std::snprintf(text, sizeof text, "Stab %d: Die Stabl\x84nge ist nach Abzug der Ausmitten = %.3fm", number,
+        std::snprintf(text, sizeof text,
+                      "Stab %d: Die Stabl\x84nge ist nach Abzug der Ausmitten = %.3fm", number,
                       free);
         Add_Message(area, y, text), ++n;
     }
@@ -173,14 +208,16 @@ int Check_Frame_Beam_Values(int number, double length, const Frame_Section* s, i
 }
 
 int Check_Frame_Beams(Model_Line* line, const Frame_Section* s, int area, int* y) {
-    return Check_Frame_Beam_Values(Get_Line_Ext_Number(line), line ? Get_Line_Length(line) : 0, s, area, y);
+    return Check_Frame_Beam_Values(Get_Line_Ext_Number(line), line ? Get_Line_Length(line) : 0, s,
+                                   area, y);
 }
 
 int Check_Frame_Line_Materials(int area, int* y) {
     int local_y = 0;
     if (!y) y = &local_y;
     int n = 0;
-    for (Model_Line* l = First_Line(); l; l = l->next) n += Check_Frame_Beams(l, l->section, area, y);
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        n += Check_Frame_Beams(l, l->section, area, y);
     if (n == 0)
         Check_Status(area, y, "Materialangaben der Stabtr\x84ger");
     else
@@ -190,11 +227,13 @@ int Check_Frame_Line_Materials(int area, int* y) {
 
 void Warn_DIN18800_EC3(void) {
     ec3_checks = Count_Active_Nachweise_Of_Type(211) > 0 || Count_Active_Nachweise_Of_Type(212) > 0;
-    din18800_checks = Count_Active_Nachweise_Of_Type(11) > 0 || Count_Active_Nachweise_Of_Type(12) > 0;
+    din18800_checks =
+        Count_Active_Nachweise_Of_Type(11) > 0 || Count_Active_Nachweise_Of_Type(12) > 0;
     if (ec3_checks && din18800_checks) {
         Init_Message();
         Fill_Message("Es sind Nachweise nach DIN 18800 und EC3 defininiert.");
-        Fill_Message("Entsprechend EC3 erfolgt die Schnittgr\x94\xE1" "enermittlung"); // Schnittgrößen
+        Fill_Message("Entsprechend EC3 erfolgt die Schnittgr\x94\xE1"
+                     "enermittlung"); // Schnittgrößen
         Fill_Message("mit \xC0(M,EMod) = 1.0!");
         Draw_Message();
     }
@@ -206,6 +245,12 @@ void Warn_DIN18800_EC3(void) {
         }
 }
 
-int Frame_Checks_EC3(void) { return ec3_checks; }
-int Frame_Checks_DIN18800(void) { return din18800_checks; }
-int Frame_Checks_Timber(void) { return timber_checks; }
+int Frame_Checks_EC3(void) {
+    return ec3_checks;
+}
+int Frame_Checks_DIN18800(void) {
+    return din18800_checks;
+}
+int Frame_Checks_Timber(void) {
+    return timber_checks;
+}

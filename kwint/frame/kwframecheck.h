@@ -16,7 +16,8 @@ int Frame_Section_Finding(const Frame_Section* section);
 // advancing it by 15; the number of messages (0 to 2).
 int Check_Frame_Beams(Model_Line* line, const Frame_Section* section, int area, int* y);
 // The same with the beam's external number and length given.
-int Check_Frame_Beam_Values(int number, double length, const Frame_Section* section, int area, int* y);
+int Check_Frame_Beam_Values(int number, double length, const Frame_Section* section, int area,
+                            int* y);
 // Every line of the plane frame; "Materialangaben der Stabträger" when nothing was found.
 int Check_Frame_Line_Materials(int area, int* y);
 

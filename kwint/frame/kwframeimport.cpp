@@ -16,10 +16,12 @@ int Warn_Turned_QImport_Axes(const QImport* q) {
     const double degrees = alf * 57.29577951;
     if (!(std::fabs(degrees) > 0.5)) return 0;
     char angle[96];
-    std::snprintf(angle, sizeof angle, "Hauptachsensystem um den Winkel \xBA = %.2f verdreht.", degrees);
+    std::snprintf(angle, sizeof angle, "Hauptachsensystem um den Winkel \xBA = %.2f verdreht.",
+                  degrees);
     Init_Message();
     Set_Message_Title("Warnung");
-    Fill_Message("Das lmn-System des importierten Querschnittes ist gegen\x81" "ber dem"); // gegenüber
+    Fill_Message("Das lmn-System des importierten Querschnittes ist gegen\x81"
+                 "ber dem"); // gegenüber
     Fill_Message(angle);
     Fill_Message(" ");
     Fill_Message("Dies bewirkt im allgemeinen Belastungszustand Verformungsanteile des");
@@ -55,7 +57,8 @@ QImport* Run_Frame_QImport_Program(int mask, QImport* q) {
     }
     const std::string mask_text = std::to_string(mask);
     const std::string mapped = plat::Map_Path(exchange);
-    const char* argv[] = {program.c_str(), mask_text.c_str(), mapped.c_str(), "Q7-DUMA", "1", nullptr};
+    const char* argv[] = {program.c_str(), mask_text.c_str(), mapped.c_str(), "Q7-DUMA", "1",
+                          nullptr};
     Start_Wait_Animation(-1, -1);
     QRNSpawnv(0, program.c_str(), argv);
     Stop_Wait_Animation();

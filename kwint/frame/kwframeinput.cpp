@@ -64,7 +64,8 @@ int Write_Frame_Calc_Input(const char* identifier) {
 
 int Write_Frame_Object_Records(FILE* file) {
     if (!file) return 0;
-    const int n = Count_Points() + Write_Group_Records(nullptr, 0) + Write_Position_Group_Records(nullptr, 0);
+    const int n =
+        Count_Points() + Write_Group_Records(nullptr, 0) + Write_Position_Group_Records(nullptr, 0);
     int ok = std::fprintf(file, "0 0\n%d\n", n) >= 0;
     Write_Node_Label(file);
     Write_Group_Records(file, 0);

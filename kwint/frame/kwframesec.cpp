@@ -30,7 +30,8 @@ void Set_Profile_Name(Frame_Section* s, const char* name) {
 }
 
 void Copy_Block(double* to, const double* from) {
-    for (int i = 0; i < 15; ++i) to[i] = from[i];
+    for (int i = 0; i < 15; ++i)
+        to[i] = from[i];
 }
 
 // The imported section of the target replaced by the source's, with the use counts.
@@ -84,7 +85,8 @@ void Skip_To_Next_Record(FILE* f) {
         const long at = std::ftell(f);
         std::string line;
         int c;
-        while ((c = std::fgetc(f)) != EOF && c != '\n') line += char(c);
+        while ((c = std::fgetc(f)) != EOF && c != '\n')
+            line += char(c);
         if (line.find('\xAE') != std::string::npos) {
             std::fseek(f, at, SEEK_SET);
             return;
@@ -120,7 +122,8 @@ Frame_Section* Read_Record(int* running, int* imported, FILE* f) {
         if (e == p) return Fail(s, f);
         v[k] = int(n), p = e;
     }
-    while (*p == ' ' || *p == '\t') ++p;
+    while (*p == ' ' || *p == '\t')
+        ++p;
     if (*p != '\xAE') return Fail(s, f);
     const char* close = std::strchr(p + 1, '\xAF');
     const std::string name(p + 1, close ? size_t(close - p - 1) : std::strlen(p + 1));
@@ -130,7 +133,8 @@ Frame_Section* Read_Record(int* running, int* imported, FILE* f) {
     s->material_kind = v[2], s->section_source = v[3], s->timber_class = v[4], s->moisture = v[5];
     s->udef_grade = v[6] >= 32768 ? 1 : 0;
     s->steel_grade = v[6] >= 32768 ? v[6] - 32768 : v[6];
-    s->concrete_class = v[7], s->steel_shape = v[8], s->concrete_shape = v[9], s->timber_shape = v[10];
+    s->concrete_class = v[7], s->steel_shape = v[8], s->concrete_shape = v[9],
+    s->timber_shape = v[10];
     s->haunched = v[11], s->bending_axis = v[12], s->shape0_option = v[13];
     s->series = char(v[15]);
     Set_Profile_Name(s, name.substr(0, 255).c_str());
@@ -169,8 +173,10 @@ Frame_Section* Read_Record(int* running, int* imported, FILE* f) {
         double b[8];
         if (!Next_Line(f, line) || Scan_Reals(line, b, 4) < 4) return Fail(s, f);
         if (!Next_Line(f, line) || Scan_Reals(line, b + 4, 4) < 4) return Fail(s, f);
-        s->buckling_in = int(b[0]), s->reference_in = int(b[1]), s->beta_in = b[2], s->length_in = b[3];
-        s->buckling_out = int(b[4]), s->reference_out = int(b[5]), s->beta_out = b[6], s->length_out = b[7];
+        s->buckling_in = int(b[0]), s->reference_in = int(b[1]), s->beta_in = b[2],
+        s->length_in = b[3];
+        s->buckling_out = int(b[4]), s->reference_out = int(b[5]), s->beta_out = b[6],
+        s->length_out = b[7];
     }
     if (imported) *imported = v[14];
     if (level <= 2) {
@@ -225,23 +231,27 @@ int Write_Frame_Material(const Frame_Section* s, int running, FILE* f) {
     int ok = 1;
     auto put = [&ok](int printed) { ok &= printed >= 0 ? 1 : 0; };
     put(std::fprintf(f, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d \xAE%s\xAF\n", 9, running,
-                 s->material_kind, s->section_source, s->timber_class, s->moisture,
-                 s->udef_grade * 32768 + s->steel_grade, s->concrete_class, s->steel_shape,
-                 s->concrete_shape, s->timber_shape, s->haunched, s->bending_axis, s->shape0_option,
-                 QImport_Position(s->imported), int((unsigned char)s->series), Trim_Blanks(s->profile)));
-    put(std::fprintf(f, "%f %f %f %f %f %f %f %f %f %f\n", s->concrete_density, s->gamma_m_e, s->e_modulus,
-                 s->poisson, s->alpha_t, s->profile_h, s->profile_b, s->profile_s, s->profile_t,
-                 s->profile_fifth));
+                     s->material_kind, s->section_source, s->timber_class, s->moisture,
+                     s->udef_grade * 32768 + s->steel_grade, s->concrete_class, s->steel_shape,
+                     s->concrete_shape, s->timber_shape, s->haunched, s->bending_axis,
+                     s->shape0_option, QImport_Position(s->imported), int((unsigned char)s->series),
+                     Trim_Blanks(s->profile)));
+    put(std::fprintf(f, "%f %f %f %f %f %f %f %f %f %f\n", s->concrete_density, s->gamma_m_e,
+                     s->e_modulus, s->poisson, s->alpha_t, s->profile_h, s->profile_b, s->profile_s,
+                     s->profile_t, s->profile_fifth));
     for (const double* b : {s->start, s->end})
-        put(std::fprintf(f, "%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %f %f %f %f %.3f %.3f\n", b[0], b[1],
-                     b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14]));
+        put(std::fprintf(f, "%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %f %f %f %f %.3f %.3f\n",
+                         b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11],
+                         b[12], b[13], b[14]));
     put(std::fprintf(f, "%d %d %d %d %d %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", s->hinges,
-                 s->compression_failure, s->tension_failure, s->din88_checks, s->steel_checks,
-                 s->utilisation, s->ecc_start, s->ecc_end, s->bedding, s->height_start, s->height_end,
-                 s->bearing_width, s->din88_omega));
+                     s->compression_failure, s->tension_failure, s->din88_checks, s->steel_checks,
+                     s->utilisation, s->ecc_start, s->ecc_end, s->bedding, s->height_start,
+                     s->height_end, s->bearing_width, s->din88_omega));
     Write_Frame_Timber_Part(s, f);
-    put(std::fprintf(f, "%d %d %.3f %.3f\n", s->buckling_in, s->reference_in, s->beta_in, s->length_in));
-    put(std::fprintf(f, "%d %d %.3f %.3f\n", s->buckling_out, s->reference_out, s->beta_out, s->length_out));
+    put(std::fprintf(f, "%d %d %.3f %.3f\n", s->buckling_in, s->reference_in, s->beta_in,
+                     s->length_in));
+    put(std::fprintf(f, "%d %d %.3f %.3f\n", s->buckling_out, s->reference_out, s->beta_out,
+                     s->length_out));
     return ok && !std::ferror(f);
 }
 
@@ -260,20 +270,21 @@ Frame_Section* Read_Frame_Material(int* running, FILE* file) {
 void Write_Frame_Section_Set(FILE* f) {
     if (!f) return;
     const Frame_Section* s = &working;
-    std::fprintf(f, "%d %d %d %d %d %d %d %d %d %d %d %d %d \xAE%s\xAF\n", s->material_kind, s->section_source,
-                 s->timber_class, s->moisture, s->steel_grade, s->concrete_class, s->steel_shape,
-                 s->concrete_shape, s->timber_shape, s->haunched, s->bending_axis, s->shape0_option,
-                 int((unsigned char)s->series), Trim_Blanks(s->profile));
-    std::fprintf(f, "%f %f %f %f %f %f %f %f %f %f\n", s->concrete_density, s->gamma_m_e, s->e_modulus,
-                 s->poisson, s->alpha_t, s->profile_h, s->profile_b, s->profile_s, s->profile_t,
-                 s->profile_fifth);
+    std::fprintf(f, "%d %d %d %d %d %d %d %d %d %d %d %d %d \xAE%s\xAF\n", s->material_kind,
+                 s->section_source, s->timber_class, s->moisture, s->steel_grade, s->concrete_class,
+                 s->steel_shape, s->concrete_shape, s->timber_shape, s->haunched, s->bending_axis,
+                 s->shape0_option, int((unsigned char)s->series), Trim_Blanks(s->profile));
+    std::fprintf(f, "%f %f %f %f %f %f %f %f %f %f\n", s->concrete_density, s->gamma_m_e,
+                 s->e_modulus, s->poisson, s->alpha_t, s->profile_h, s->profile_b, s->profile_s,
+                 s->profile_t, s->profile_fifth);
     for (const double* b : {s->start, s->end})
-        std::fprintf(f, "%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %f %f %f %f %.3f %.3f\n", b[0], b[1],
-                     b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14]);
+        std::fprintf(f, "%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %f %f %f %f %.3f %.3f\n",
+                     b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11],
+                     b[12], b[13], b[14]);
     std::fprintf(f, "%d %d %d %d %.3f %.3f %.3f %.3f %.3f %.3f %.3f %d %d %d\n", s->hinges,
-                 s->compression_failure, s->tension_failure, s->steel_checks, s->utilisation, s->ecc_start,
-                 s->ecc_end, s->bedding, s->height_start, s->height_end, s->bearing_width,
-                 s->timber_generation, s->timber_kind, 0);
+                 s->compression_failure, s->tension_failure, s->steel_checks, s->utilisation,
+                 s->ecc_start, s->ecc_end, s->bedding, s->height_start, s->height_end,
+                 s->bearing_width, s->timber_generation, s->timber_kind, 0);
 }
 
 int Read_Frame_Section_Set(FILE* f) {
@@ -307,8 +318,10 @@ int Read_Frame_Section_Set(FILE* f) {
     r.timber_shape = n[8], r.haunched = n[9], r.bending_axis = n[10], r.shape0_option = n[11];
     r.series = char(n[12]);
     Set_Profile_Name(&r, name);
-    r.concrete_density = m[0], r.gamma_m_e = m[1], r.e_modulus = m[2], r.poisson = m[3], r.alpha_t = m[4];
-    r.profile_h = m[5], r.profile_b = m[6], r.profile_s = m[7], r.profile_t = m[8], r.profile_fifth = m[9];
+    r.concrete_density = m[0], r.gamma_m_e = m[1], r.e_modulus = m[2], r.poisson = m[3],
+    r.alpha_t = m[4];
+    r.profile_h = m[5], r.profile_b = m[6], r.profile_s = m[7], r.profile_t = m[8],
+    r.profile_fifth = m[9];
     r.hinges = h[0], r.compression_failure = h[1], r.tension_failure = h[2], r.steel_checks = steel;
     r.utilisation = d[0], r.ecc_start = d[1], r.ecc_end = d[2], r.bedding = d[3];
     r.height_start = d[4], r.height_end = d[5], r.bearing_width = d[6];
@@ -326,9 +339,10 @@ int Store_Load_Frame_Section_Set(void*) {
         Draw_Message();
         return 0;
     }
-    return Store_And_Load_Sheet("ALLGMATERIALPARAMETER", "Material- und Querschnittsangaben", &working,
-                                [](FILE* f, void*) { Read_Frame_Section_Set(f); },
-                                [](FILE* f, void*) { Write_Frame_Section_Set(f); });
+    return Store_And_Load_Sheet(
+        "ALLGMATERIALPARAMETER", "Material- und Querschnittsangaben", &working,
+        [](FILE* f, void*) { Read_Frame_Section_Set(f); },
+        [](FILE* f, void*) { Write_Frame_Section_Set(f); });
 }
 
 // ---- Queries ----
@@ -343,7 +357,8 @@ int Get_Frame_Concrete_Grade(const Frame_Section* s, double* density) {
     return s->concrete_class;
 }
 
-int Get_Frame_Beam_Areas(const Frame_Section* s, double length, double* a, double* b, double* free) {
+int Get_Frame_Beam_Areas(const Frame_Section* s, double length, double* a, double* b,
+                         double* free) {
     if (!s) return 0;
     const double as = s->start[9] * 0.0001;
     const double ae = s->haunched ? s->end[9] * 0.0001 : as;
@@ -356,7 +371,8 @@ int Get_Frame_Beam_Areas(const Frame_Section* s, double length, double* a, doubl
 
 void Get_Frame_Temperature_Values(const Frame_Section* s, double* height, double* alpha_t) {
     if (!s) return;
-    if (height) *height = s->haunched ? (s->height_start + s->height_end) * 0.005 : s->height_start * 0.01;
+    if (height)
+        *height = s->haunched ? (s->height_start + s->height_end) * 0.005 : s->height_start * 0.01;
     if (alpha_t) *alpha_t = s->alpha_t;
 }
 
@@ -378,7 +394,8 @@ int Get_Frame_Section_Icon(const Frame_Section* s) {
     switch (s->material_kind) {
     case 0: {
         static const int shapes[4] = {44, 45, 47, 46};
-        return src == 1 && s->timber_shape >= 0 && s->timber_shape < 4 ? shapes[s->timber_shape] : 48;
+        return src == 1 && s->timber_shape >= 0 && s->timber_shape < 4 ? shapes[s->timber_shape]
+                                                                       : 48;
     }
     case 1:
         if (src == 0) {
@@ -398,7 +415,8 @@ int Get_Frame_Section_Icon(const Frame_Section* s) {
             return s->concrete_shape >= 0 && s->concrete_shape < 4 ? shapes[s->concrete_shape] : 43;
         }
         return 43;
-    default: return 43;
+    default:
+        return 43;
     }
 }
 
@@ -420,8 +438,8 @@ void Update_Frame_Material_Values(Frame_Section* s) {
 void Update_Concrete_Values(Frame_Section* s) {
     if (!s || s->material_kind != 2) return;
     int state = 0;
-    Get_Concrete_Grade_Data(s->concrete_class, s->concrete_density, &state, &s->e_modulus, &s->poisson,
-                            &s->alpha_t);
+    Get_Concrete_Grade_Data(s->concrete_class, s->concrete_density, &state, &s->e_modulus,
+                            &s->poisson, &s->alpha_t);
 }
 
 // ---- Beam table ----
@@ -454,14 +472,20 @@ void Copy_Steel_Design(const Frame_Section* from, Frame_Section* to) {
 
 void Copy_Frame_Design_Properties(const Frame_Section* source, Stab_BemeOps* source_options,
                                   Frame_Section* target, Stab_BemeOps* target_options) {
-    if (!source || !target || source == target || source->material_kind != target->material_kind) return;
+    if (!source || !target || source == target || source->material_kind != target->material_kind)
+        return;
     switch (source->material_kind) {
-    case 0: Copy_Timber_Design_Data(target, source); break;
-    case 1: Copy_Steel_Design(source, target); break;
+    case 0:
+        Copy_Timber_Design_Data(target, source);
+        break;
+    case 1:
+        Copy_Steel_Design(source, target);
+        break;
     case 2:
         if (source_options && target_options) Copy_Stab_BemeOps(source_options, target_options, 1);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -480,7 +504,8 @@ Frame_Section* Copy_Frame_Section(const Frame_Section* source, Frame_Section* ta
         t.steel_grade = s.steel_grade, t.udef_grade = s.udef_grade;
         t.buckling_in = s.buckling_in, t.buckling_out = s.buckling_out;
         t.reference_in = s.reference_in, t.reference_out = s.reference_out;
-        t.beta_in = s.beta_in, t.beta_out = s.beta_out, t.length_in = s.length_in, t.length_out = s.length_out;
+        t.beta_in = s.beta_in, t.beta_out = s.beta_out, t.length_in = s.length_in,
+        t.length_out = s.length_out;
         t.concrete_class = s.concrete_class, t.steel_shape = s.steel_shape;
         t.concrete_shape = s.concrete_shape, t.timber_shape = s.timber_shape;
         t.haunched = s.haunched, t.bending_axis = s.bending_axis, t.shape0_option = s.shape0_option;
@@ -497,7 +522,8 @@ Frame_Section* Copy_Frame_Section(const Frame_Section* source, Frame_Section* ta
     if (part == 0 || part == 2) {
         target->hinges = source->hinges;
         target->compression_failure = source->compression_failure;
-        target->tension_failure = source->tension_failure, target->utilisation = source->utilisation;
+        target->tension_failure = source->tension_failure,
+        target->utilisation = source->utilisation;
         target->ecc_start = source->ecc_start, target->ecc_end = source->ecc_end;
         target->bedding = source->bedding, target->bearing_width = source->bearing_width;
     }
@@ -518,8 +544,9 @@ int Compare_Frame_Sections(const Frame_Section* a, const Frame_Section* b) {
     // A merged beam keeps one set of member data: eccentricities and failure switches must not
     // be lost with the second beam.
     if (a->ecc_start || a->ecc_end || b->ecc_start || b->ecc_end) return 1;
-    if (a->compression_failure != b->compression_failure || a->tension_failure != b->tension_failure ||
-        a->utilisation != b->utilisation || a->steel_checks != b->steel_checks)
+    if (a->compression_failure != b->compression_failure ||
+        a->tension_failure != b->tension_failure || a->utilisation != b->utilisation ||
+        a->steel_checks != b->steel_checks)
         return 1;
     switch (a->material_kind) {
     case 0:
@@ -528,8 +555,10 @@ int Compare_Frame_Sections(const Frame_Section* a, const Frame_Section* b) {
     case 1:
         return a->steel_grade != b->steel_grade || a->udef_grade != b->udef_grade ||
                a->gamma_m_e != b->gamma_m_e;
-    case 2: return a->concrete_class != b->concrete_class || a->concrete_density != b->concrete_density;
-    default: return a->e_modulus != b->e_modulus;
+    case 2:
+        return a->concrete_class != b->concrete_class || a->concrete_density != b->concrete_density;
+    default:
+        return a->e_modulus != b->e_modulus;
     }
 }
 
@@ -543,7 +572,8 @@ void Recompute(Frame_Section* s) {
 }
 } // namespace
 
-Frame_Section* Split_Frame_Section_Lengths(double la, Frame_Section* first, double lb, Frame_Section* second) {
+Frame_Section* Split_Frame_Section_Lengths(double la, Frame_Section* first, double lb,
+                                           Frame_Section* second) {
     if (!first) return nullptr;
     second = Copy_Frame_Section(first, second, 0);
     if (!second) return nullptr;
@@ -563,8 +593,8 @@ Frame_Section* Split_Frame_Section_Lengths(double la, Frame_Section* first, doub
     return second;
 }
 
-Frame_Section* Split_Frame_Section(Model_Line* first_line, Frame_Section* first, Model_Line* second_line,
-                                   Frame_Section* second) {
+Frame_Section* Split_Frame_Section(Model_Line* first_line, Frame_Section* first,
+                                   Model_Line* second_line, Frame_Section* second) {
     const double la = first_line ? Get_Line_Length(first_line) : 0;
     const double lb = second_line ? Get_Line_Length(second_line) : 0;
     return Split_Frame_Section_Lengths(la, first, lb, second);
@@ -575,5 +605,6 @@ void Reverse_Frame_Section(Frame_Section* s) {
     if (s->hinges == 1 || s->hinges == 2) s->hinges = 3 - s->hinges;
     std::swap(s->ecc_start, s->ecc_end);
     if (s->haunched)
-        for (int i = 0; i < 15; ++i) std::swap(s->start[i], s->end[i]);
+        for (int i = 0; i < 15; ++i)
+            std::swap(s->start[i], s->end[i]);
 }

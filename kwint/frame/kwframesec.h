@@ -59,7 +59,8 @@ void Update_Concrete_Values(Frame_Section* section);
 
 // The four member columns of the beam table: eccentricity at start and end, bedding, bearing
 // width.
-void Get_Frame_Table_Row(Frame_Section* section, int row, const std::vector<double>* const columns[4]);
+void Get_Frame_Table_Row(Frame_Section* section, int row,
+                         const std::vector<double>* const columns[4]);
 void Fill_Frame_Table_Row(const Frame_Section* section, std::vector<double>* const columns[4]);
 
 // Design properties of a reference beam to another of the same material kind.

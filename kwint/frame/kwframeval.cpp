@@ -23,13 +23,16 @@ void Material_Values(Frame_Section* s) {
     switch (s->material_kind) {
     case 0:
         if (s->timber_generation == 1) {
-            Get_Timber_Moduli(s->timber_class, s->moisture, &s->e_modulus, &s->poisson, &s->alpha_t);
+            Get_Timber_Moduli(s->timber_class, s->moisture, &s->e_modulus, &s->poisson,
+                              &s->alpha_t);
         } else {
             // The class's E0,mean and Gmean (the Poisson field holds G for timber), in MN/m².
             double e = 0, g = 0;
             const int ok = s->timber_kind == 3
-                               ? Get_Timber_Stiffness_Ec5(s->timber_kind, s->timber_class, &e, &g, nullptr, nullptr)
-                               : Get_Timber_Stiffness_Din(s->timber_kind, s->timber_class, &e, &g, nullptr, nullptr);
+                               ? Get_Timber_Stiffness_Ec5(s->timber_kind, s->timber_class, &e, &g,
+                                                          nullptr, nullptr)
+                               : Get_Timber_Stiffness_Din(s->timber_kind, s->timber_class, &e, &g,
+                                                          nullptr, nullptr);
             if (ok) s->e_modulus = e * 0.001, s->poisson = g * 0.001;
             s->alpha_t = 0.5;
         }
@@ -42,11 +45,12 @@ void Material_Values(Frame_Section* s) {
         break;
     case 2: {
         int state = 0;
-        Get_Concrete_Grade_Data(s->concrete_class, s->concrete_density, &state, &s->e_modulus, &s->poisson,
-                                &s->alpha_t);
+        Get_Concrete_Grade_Data(s->concrete_class, s->concrete_density, &state, &s->e_modulus,
+                                &s->poisson, &s->alpha_t);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -60,28 +64,41 @@ bool Stacked(int kind, int shape, const double* d, Rect r[3]) {
     r[0] = r[1] = r[2] = Rect{0, 0, 0};
     if (kind == 0 || kind == 2) {
         switch (shape) {
-        case 0: r[0] = {d[1], d[0], d[0] / 2}; return true;
-        case 1: r[0] = {d[1], d[6], d[6] / 2}, r[1] = {d[2], d[0] - d[6], d[6] + (d[0] - d[6]) / 2}; return true;
+        case 0:
+            r[0] = {d[1], d[0], d[0] / 2};
+            return true;
+        case 1:
+            r[0] = {d[1], d[6], d[6] / 2}, r[1] = {d[2], d[0] - d[6], d[6] + (d[0] - d[6]) / 2};
+            return true;
         case 2: {
             const double h2 = d[0] - d[6] - d[7];
-            r[0] = {d[1], d[6], d[6] / 2}, r[1] = {d[8], h2, d[6] + h2 / 2}, r[2] = {d[2], d[7], d[6] + h2 + d[7] / 2};
+            r[0] = {d[1], d[6], d[6] / 2}, r[1] = {d[8], h2, d[6] + h2 / 2},
+            r[2] = {d[2], d[7], d[6] + h2 + d[7] / 2};
             return true;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
     if (kind != 1) return false;
     switch (shape) {
-    case 0: r[0] = {d[1], d[4], d[4] / 2}, r[1] = {d[3], d[0] - 2 * d[4], d[0] / 2}, r[2] = {d[1], d[4], d[0] - d[4] / 2}; return true;
-    case 1: r[0] = {d[1], d[4], d[4] / 2}, r[1] = {d[3], d[0] - d[4], d[4] + (d[0] - d[4]) / 2}; return true;
+    case 0:
+        r[0] = {d[1], d[4], d[4] / 2}, r[1] = {d[3], d[0] - 2 * d[4], d[0] / 2},
+        r[2] = {d[1], d[4], d[0] - d[4] / 2};
+        return true;
+    case 1:
+        r[0] = {d[1], d[4], d[4] / 2}, r[1] = {d[3], d[0] - d[4], d[4] + (d[0] - d[4]) / 2};
+        return true;
     case 2: {
         const double h2 = d[0] - d[4] - d[5];
-        r[0] = {d[1], d[4], d[4] / 2}, r[1] = {d[3], h2, d[4] + h2 / 2}, r[2] = {d[2], d[5], d[0] - d[5] / 2};
+        r[0] = {d[1], d[4], d[4] / 2}, r[1] = {d[3], h2, d[4] + h2 / 2},
+        r[2] = {d[2], d[5], d[0] - d[5] / 2};
         return true;
     }
     case 3: {
         const double h2 = d[0] - d[4] - d[5];
-        r[0] = {d[1], d[4], d[4] / 2}, r[1] = {2 * d[3], h2, d[4] + h2 / 2}, r[2] = {2 * d[7], d[5], d[0] - d[5] / 2};
+        r[0] = {d[1], d[4], d[4] / 2}, r[1] = {2 * d[3], h2, d[4] + h2 / 2},
+        r[2] = {2 * d[7], d[5], d[0] - d[5] / 2};
         return true;
     }
     case 4:
@@ -90,12 +107,19 @@ bool Stacked(int kind, int shape, const double* d, Rect r[3]) {
         return true;
     case 5: {
         const double h2 = d[0] - 2 * d[4];
-        r[0] = {d[1], d[4], d[4] / 2}, r[1] = {2 * d[3], h2, d[4] + h2 / 2}, r[2] = {d[1], d[4], d[0] - d[4] / 2};
+        r[0] = {d[1], d[4], d[4] / 2}, r[1] = {2 * d[3], h2, d[4] + h2 / 2},
+        r[2] = {d[1], d[4], d[0] - d[4] / 2};
         return true;
     }
-    case 6: r[0] = {d[4], d[0], d[0] / 2}, r[1] = {d[1] - 2 * d[4], d[3], d[0] / 2}, r[2] = {d[4], d[0], d[0] / 2}; return true;
-    case 8: r[0] = {d[3], d[0], d[0] / 2}; return true;
-    default: return false;
+    case 6:
+        r[0] = {d[4], d[0], d[0] / 2}, r[1] = {d[1] - 2 * d[4], d[3], d[0] / 2},
+        r[2] = {d[4], d[0], d[0] / 2};
+        return true;
+    case 8:
+        r[0] = {d[3], d[0], d[0] / 2};
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -103,8 +127,10 @@ bool Stacked(int kind, int shape, const double* d, Rect r[3]) {
 bool Circular(int kind, int shape, double* d) {
     double D = 0, Di = 0, W_of = 1;
     bool guard = false;
-    if (kind == 0 && shape == 3) D = d[0], guard = D > 0, W_of = D / 2;
-    else if (kind == 1 && shape == 9) D = d[3], guard = D > 0, W_of = D / 2;
+    if (kind == 0 && shape == 3)
+        D = d[0], guard = D > 0, W_of = D / 2;
+    else if (kind == 1 && shape == 9)
+        D = d[3], guard = D > 0, W_of = D / 2;
     else if (kind == 1 && shape == 7) {
         // A wall of half the diameter or more is a solid bar: the inner diameter stays at least 0.
         D = d[0], Di = std::fmax(0.0, d[0] - 2 * d[3]), guard = D > 0, W_of = D / 2;
@@ -130,7 +156,9 @@ double Circular_Height(int kind, int shape, const double* d) {
 }
 
 int Shape_Of(const Frame_Section* s) {
-    return s->material_kind == 0 ? s->timber_shape : s->material_kind == 1 ? s->steel_shape : s->concrete_shape;
+    return s->material_kind == 0   ? s->timber_shape
+           : s->material_kind == 1 ? s->steel_shape
+                                   : s->concrete_shape;
 }
 
 } // namespace
@@ -147,11 +175,13 @@ double Compute_Typified_Block(const Frame_Section* s, double* d) {
     }
     const double H = d[0];
     double A = 0, Az = 0;
-    for (const Rect& x : r) A += x.b * x.h, Az += x.b * x.h * x.z;
+    for (const Rect& x : r)
+        A += x.b * x.h, Az += x.b * x.h * x.z;
     double I = 0, zs = 0;
     if (A > 0) {
         zs = Az / A;
-        for (const Rect& x : r) I += x.b * x.h * x.h * x.h / 12 + x.b * x.h * (x.z - zs) * (x.z - zs);
+        for (const Rect& x : r)
+            I += x.b * x.h * x.h * x.h / 12 + x.b * x.h * (x.z - zs) * (x.z - zs);
     }
     d[9] = A, d[10] = I;
     d[11] = zs > 0 ? I / zs : 0;
@@ -164,9 +194,9 @@ double Compute_Typified_Section_Values(double* block) {
     return Compute_Typified_Block(Frame_Section_Working_Copy(), block);
 }
 
-void Lookup_Profile_Section_Values(const char* name, int axis, char* series, double* fifth, double* h,
-                                   double* b, double* s, double* t, double* A, double* I, double* Wo,
-                                   double* Wu, double* e1, double* e2) {
+void Lookup_Profile_Section_Values(const char* name, int axis, char* series, double* fifth,
+                                   double* h, double* b, double* s, double* t, double* A, double* I,
+                                   double* Wo, double* Wu, double* e1, double* e2) {
     const Profile_Record* p = name ? Find_Profile(Trim_Blanks(name)) : nullptr;
     if (!p) {
         *A = *I = *Wo = *Wu = 0;
@@ -194,9 +224,9 @@ void Compute_Frame_Section_Values_Of(Frame_Section* s) {
     case 0: {
         s->haunched = 0;
         double* d = s->start;
-        Lookup_Profile_Section_Values(s->profile, s->bending_axis, &s->series, &s->profile_fifth, &s->profile_h,
-                                      &s->profile_b, &s->profile_s, &s->profile_t, &d[9], &d[10], &d[11], &d[12],
-                                      &d[13], &d[14]);
+        Lookup_Profile_Section_Values(s->profile, s->bending_axis, &s->series, &s->profile_fifth,
+                                      &s->profile_h, &s->profile_b, &s->profile_s, &s->profile_t,
+                                      &d[9], &d[10], &d[11], &d[12], &d[13], &d[14]);
         s->height_start = s->bending_axis == 2 ? s->profile_b : s->profile_h;
         s->height_end = s->height_start;
         break;
@@ -206,7 +236,8 @@ void Compute_Frame_Section_Values_Of(Frame_Section* s) {
         if (s->haunched) {
             s->height_end = Compute_Typified_Block(s, s->end);
         } else {
-            for (int i = 0; i < 15; ++i) s->end[i] = s->start[i];
+            for (int i = 0; i < 15; ++i)
+                s->end[i] = s->start[i];
             s->height_end = s->height_start;
         }
         break;
@@ -223,11 +254,13 @@ void Compute_Frame_Section_Values_Of(Frame_Section* s) {
     }
     case 3:
         if (!s->haunched) {
-            for (int i = 0; i < 15; ++i) s->end[i] = s->start[i];
+            for (int i = 0; i < 15; ++i)
+                s->end[i] = s->start[i];
             s->height_end = s->height_start;
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

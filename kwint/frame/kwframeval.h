@@ -18,6 +18,6 @@ double Compute_Typified_Section_Values(double* block);
 double Compute_Typified_Block(const Frame_Section* section, double* block);
 // The profile of the name (blanks around it ignored) for bending axis 1 (y) or 2 (z); an unknown
 // profile sets A, I, Wo, Wu to 0 and leaves the other outputs.
-void Lookup_Profile_Section_Values(const char* name, int axis, char* series, double* fifth, double* h,
-                                   double* b, double* s, double* t, double* A, double* I, double* Wo,
-                                   double* Wu, double* e1, double* e2);
+void Lookup_Profile_Section_Values(const char* name, int axis, char* series, double* fifth,
+                                   double* h, double* b, double* s, double* t, double* A, double* I,
+                                   double* Wo, double* Wu, double* e1, double* e2);

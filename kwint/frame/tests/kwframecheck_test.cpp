@@ -43,10 +43,12 @@ Frame_Section With(Frame_Section s, void (*change)(Frame_Section&)) {
 TEST(FrameBeamFinding, TheAdmissibilityTable) {
     static QImport thin{}, thick{}, none{};
     thin.kind = 1, thick.kind = 2;
-    const Frame_Section steel_i = Typified(1, 2, {{0, 30}, {1, 15}, {2, 12}, {3, 1}, {4, 1}, {5, 1}});
+    const Frame_Section steel_i =
+        Typified(1, 2, {{0, 30}, {1, 15}, {2, 12}, {3, 1}, {4, 1}, {5, 1}});
     const Finding_Case cases[] = {
         {"a new section: profile IPE300", Frame_Section(), 0},
-        {"steel shape 2, end d5 0", Haunched(With(steel_i, [](Frame_Section& s) { s.end[5] = 0; })), 2},
+        {"steel shape 2, end d5 0", Haunched(With(steel_i, [](Frame_Section& s) { s.end[5] = 0; })),
+         2},
         {"steel shape 0, d0 0 at both ends: the start stops the group",
          Haunched(Typified(1, 0, {{1, 10}, {3, 1}, {4, 1}})), 1},
         {"steel shape 2, start d0 0 and end d2 0: the shape group replaces",
@@ -55,35 +57,70 @@ TEST(FrameBeamFinding, TheAdmissibilityTable) {
         {"steel pipe without a wall", Typified(1, 7, {{0, 20}}), 1},
         {"steel round bar", Typified(1, 9, {{3, 2}}), 0},
         {"steel shape 10", Typified(1, 10, {{0, 2}}), 1},
-        {"steel imported thin-walled", With(Frame_Section(), [](Frame_Section& s) { s.section_source = 2, s.imported = &thin; }), 0},
-        {"steel imported thick-walled", With(Frame_Section(), [](Frame_Section& s) { s.section_source = 2, s.imported = &thick; }), 1},
+        {"steel imported thin-walled",
+         With(Frame_Section(), [](Frame_Section& s) { s.section_source = 2, s.imported = &thin; }),
+         0},
+        {"steel imported thick-walled",
+         With(Frame_Section(), [](Frame_Section& s) { s.section_source = 2, s.imported = &thick; }),
+         1},
         {"concrete ring d1 = d6", Typified(2, 3, {{1, 10}, {6, 10}}), 1},
         {"concrete circle d6 = 0", Typified(2, 3, {{1, 10}}), 0},
         {"concrete ring d6 < 0", Typified(2, 3, {{1, 10}, {6, -1}}), 1},
         {"concrete T", Typified(2, 1, {{0, 50}, {1, 100}, {6, 15}, {2, 30}}), 0},
         {"concrete values entered, end I 0",
-         Haunched(With(Typified(2, 0, {}), [](Frame_Section& s) { s.section_source = 3, s.start[9] = s.start[10] = 1, s.end[9] = 1, s.end[10] = 0; })), 2},
-        {"concrete profile", With(Typified(2, 0, {}), [](Frame_Section& s) { s.section_source = 0; }), 1},
-        {"timber profile", With(Typified(0, 0, {}), [](Frame_Section& s) { s.section_source = 0; }), 1},
+         Haunched(With(Typified(2, 0, {}),
+                       [](Frame_Section& s) {
+                           s.section_source = 3, s.start[9] = s.start[10] = 1, s.end[9] = 1,
+                           s.end[10] = 0;
+                       })),
+         2},
+        {"concrete profile",
+         With(Typified(2, 0, {}), [](Frame_Section& s) { s.section_source = 0; }), 1},
+        {"timber profile", With(Typified(0, 0, {}), [](Frame_Section& s) { s.section_source = 0; }),
+         1},
         {"timber rectangle", Typified(0, 0, {{0, 20}, {1, 10}}), 0},
         {"timber circle", Typified(0, 3, {{0, 20}}), 0},
-        {"timber imported thick-walled", With(Typified(0, 0, {}), [](Frame_Section& s) { s.section_source = 2, s.imported = &thick; }), 0},
-        {"timber imported thin-walled", With(Typified(0, 0, {}), [](Frame_Section& s) { s.section_source = 2, s.imported = &thin; }), 1},
-        {"other material imported without kind", With(Typified(3, 0, {}), [](Frame_Section& s) { s.section_source = 2, s.imported = &none; }), 1},
-        {"other material values, E 0", With(Typified(3, 0, {}), [](Frame_Section& s) { s.section_source = 3, s.start[9] = s.start[10] = 1, s.e_modulus = 0; }), 1},
-        {"other material values", With(Typified(3, 0, {}), [](Frame_Section& s) { s.section_source = 3, s.start[9] = s.start[10] = 1; }), 0},
-        {"material kind 4", With(Frame_Section(), [](Frame_Section& s) { s.material_kind = 4; }), 1},
+        {"timber imported thick-walled",
+         With(Typified(0, 0, {}),
+              [](Frame_Section& s) { s.section_source = 2, s.imported = &thick; }),
+         0},
+        {"timber imported thin-walled",
+         With(Typified(0, 0, {}),
+              [](Frame_Section& s) { s.section_source = 2, s.imported = &thin; }),
+         1},
+        {"other material imported without kind",
+         With(Typified(3, 0, {}),
+              [](Frame_Section& s) { s.section_source = 2, s.imported = &none; }),
+         1},
+        {"other material values, E 0",
+         With(Typified(3, 0, {}),
+              [](Frame_Section& s) {
+                  s.section_source = 3, s.start[9] = s.start[10] = 1, s.e_modulus = 0;
+              }),
+         1},
+        {"other material values",
+         With(Typified(3, 0, {}),
+              [](Frame_Section& s) { s.section_source = 3, s.start[9] = s.start[10] = 1; }),
+         0},
+        {"material kind 4", With(Frame_Section(), [](Frame_Section& s) { s.material_kind = 4; }),
+         1},
         // Flanges thicker than the height leave a negative web.
-        {"steel shape 0, flanges 2 x 20 in a height of 30", Typified(1, 0, {{0, 30}, {1, 10}, {3, 1}, {4, 20}}), 1},
-        {"steel shape 6, flanges wider than the width", Typified(1, 6, {{0, 30}, {1, 10}, {3, 1}, {4, 6}}), 1},
-        {"timber T, flange thicker than the height", Typified(0, 1, {{0, 10}, {1, 30}, {6, 12}, {2, 8}}), 1},
+        {"steel shape 0, flanges 2 x 20 in a height of 30",
+         Typified(1, 0, {{0, 30}, {1, 10}, {3, 1}, {4, 20}}), 1},
+        {"steel shape 6, flanges wider than the width",
+         Typified(1, 6, {{0, 30}, {1, 10}, {3, 1}, {4, 6}}), 1},
+        {"timber T, flange thicker than the height",
+         Typified(0, 1, {{0, 10}, {1, 30}, {6, 12}, {2, 8}}), 1},
         {"concrete I, flanges through the web, haunched end",
          Haunched(With(Typified(2, 2, {{0, 50}, {1, 30}, {2, 30}, {6, 10}, {7, 10}, {8, 10}}),
-                       [](Frame_Section& s) { s.end[0] = 15; })), 2},
+                       [](Frame_Section& s) { s.end[0] = 15; })),
+         2},
         // A profile the table does not know has A = I = 0.
-        {"steel profile without values", With(Frame_Section(), [](Frame_Section& s) { s.start[9] = s.start[10] = 0; }), 1},
+        {"steel profile without values",
+         With(Frame_Section(), [](Frame_Section& s) { s.start[9] = s.start[10] = 0; }), 1},
     };
-    for (const Finding_Case& c : cases) EXPECT_EQ(Frame_Section_Finding(&c.section), c.finding) << c.what;
+    for (const Finding_Case& c : cases)
+        EXPECT_EQ(Frame_Section_Finding(&c.section), c.finding) << c.what;
 }
 
 TEST(FrameBeamFinding, MessagesOfOneBeamWithTheFreeLength) {
@@ -110,7 +147,8 @@ class FrameLines : public LineTest {
     }
     void TearDown() override {
         Nchw_Free_All();
-        for (Nchw_Type* t : types) delete t;
+        for (Nchw_Type* t : types)
+            delete t;
         LineTest::TearDown();
     }
     void Verification(int kind) {
@@ -121,7 +159,8 @@ class FrameLines : public LineTest {
     int Notes() const {
         const std::string log = Log();
         int n = 0;
-        for (size_t at = log.find("DIN 18800 und EC3"); at != std::string::npos; at = log.find("DIN 18800 und EC3", at + 1))
+        for (size_t at = log.find("DIN 18800 und EC3"); at != std::string::npos;
+             at = log.find("DIN 18800 und EC3", at + 1))
             ++n;
         return n;
     }
@@ -139,7 +178,10 @@ TEST_F(FrameLines, TheNoteOnTwoSteelCodesAndTheSwitches) {
     Warn_DIN18800_EC3();
     EXPECT_EQ(Notes(), 1);
     // The log holds the box in UTF-8: the byte 0xC0 of code page 850 is U+2514.
-    EXPECT_NE(Log().find("Schnittgr\xC3\xB6\xC3\x9F" "enermittlung | mit \xE2\x94\x94(M,EMod) = 1.0!"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("Schnittgr\xC3\xB6\xC3\x9F"
+                         "enermittlung | mit \xE2\x94\x94(M,EMod) = 1.0!"),
+              std::string::npos)
+        << Log();
     EXPECT_EQ(Frame_Checks_EC3(), 1);
     EXPECT_EQ(Frame_Checks_Timber(), 1);
     Nchw_Free_All();

@@ -16,7 +16,8 @@ namespace {
 
 // An answer of the sibling program: OBJECT with the kind and the name, and the values.
 std::string Answer(int kind, const std::string& name, const std::string& values) {
-    return "Q7-WOLP Export\nOBJECT\n" + std::to_string(kind) + " 0 0\n\xAE" + name + "\xAF\nVALUES\n" + values + "END\n";
+    return "Q7-WOLP Export\nOBJECT\n" + std::to_string(kind) + " 0 0\n\xAE" + name +
+           "\xAF\nVALUES\n" + values + "END\n";
 }
 
 const std::string Name24 = "Stuetze Kasten 30x20    ";
@@ -29,9 +30,11 @@ class FrameImport : public GeoTest {
         Set_Work_Folder("QUAD");
         Reset_QImport_State();
         std::filesystem::create_directories(dir + "/exec/Q7-WOLP");
-        std::filesystem::copy_file(std::string(SUITE_BINARY_DIR) + "/vemoextr/testexec/Q7-WOLP/J.EXE",
+        std::filesystem::copy_file(std::string(SUITE_BINARY_DIR) +
+                                       "/vemoextr/testexec/Q7-WOLP/J.EXE",
                                    dir + "/exec/Q7-WOLP/J.EXE");
-        std::filesystem::permissions(dir + "/exec/Q7-WOLP/J.EXE", std::filesystem::perms::owner_all);
+        std::filesystem::permissions(dir + "/exec/Q7-WOLP/J.EXE",
+                                     std::filesystem::perms::owner_all);
     }
     void TearDown() override {
         unsetenv("VEMO_STANDIN_ANSWER");
@@ -45,7 +48,9 @@ class FrameImport : public GeoTest {
     int Warnings() const {
         const std::string log = Log();
         int n = 0;
-        for (size_t at = log.find("Hauptachsensystem"); at != std::string::npos; at = log.find("Hauptachsensystem", at + 1)) ++n;
+        for (size_t at = log.find("Hauptachsensystem"); at != std::string::npos;
+             at = log.find("Hauptachsensystem", at + 1))
+            ++n;
         return n;
     }
 };
@@ -62,11 +67,14 @@ TEST_F(FrameImport, TheProgramGetsItsArgumentsAndTheAnswerIsTakenOver) {
     EXPECT_EQ(std::string(q->text), answer);
     const std::string args = Geo_Read_Text(dir + "/temp/J.args");
     // Each argument ended by a zero byte: the mask, the exchange file, the caller and "1".
-    EXPECT_EQ(args, std::string("1\0QUADXPRT.TMP\0Q7-DUMA\0" "1\0", 25));
+    EXPECT_EQ(args, std::string("1\0QUADXPRT.TMP\0Q7-DUMA\0"
+                                "1\0",
+                                25));
     // 0.01 rad = 0.57 degrees: the warning.
     EXPECT_EQ(Warnings(), 1);
     EXPECT_NE(Log().find("Winkel \xE2\x95\x91 = 0.57 verdreht."), std::string::npos) << Log();
-    // The section goes back to the program as its exchange file; 0.008 rad (0.46 degrees) does not warn.
+    // The section goes back to the program as its exchange file; 0.008 rad (0.46 degrees) does not
+    // warn.
     Prepare(Answer(1, Name24, ".ALF 0.008\n"));
     EXPECT_EQ(Run_Frame_QImport_Program(1, q), q);
     EXPECT_EQ(Geo_Read_Text(dir + "/temp/J.in"), answer);
@@ -118,7 +126,8 @@ TEST_F(FrameImport, AnEmptyRecordBetweenTwoKeepsTheRunningNumbers) {
     ASSERT_EQ(Count_QImports(), 3);
     Write_QImports(-1);
     const std::string file = Geo_Read_Text(dir + "/QUAD.KWS");
-    EXPECT_NE(file.find("\n@SYNC2@\n0 0 \xAE                        \xAF\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("\n@SYNC2@\n0 0 \xAE                        \xAF\n"), std::string::npos)
+        << file;
     Read_QImports(-1);
     ASSERT_EQ(Count_QImports(), 3);
     EXPECT_EQ(QImport_Kind(QImport_At(2)), 0);

@@ -34,7 +34,8 @@ class FrameInput : public GeoTest {
     }
     // Saves the component headless and answers the input it wrote.
     std::string Save() {
-        EXPECT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0) << Geo_Read_Text(component + "/kwint.out");
+        EXPECT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0)
+            << Geo_Read_Text(component + "/kwint.out");
         return Geo_Read_Text(component + "/FRAM.EIN");
     }
     std::string Objects() const { return Geo_Read_Text(component + "/FRAMOBJS.PSL"); }
@@ -68,8 +69,10 @@ TEST_F(FrameInput, AnEmptyModel) {
 }
 
 TEST_F(FrameInput, TwoNodesAndASecondSaveOfTheSameBytes) {
-    Geo_Write_Text(component + "/FRAM.KWD", "\nPOINTS 2\n1 1 0 0.000000 0.000000 0.000000 \xAE                    \xAF\n"
-                                            "2 2 0 5.000000 0.000000 -2.500000 \xAE" "Firstpunkt          \xAF\n");
+    Geo_Write_Text(component + "/FRAM.KWD",
+                   "\nPOINTS 2\n1 1 0 0.000000 0.000000 0.000000 \xAE                    \xAF\n"
+                   "2 2 0 5.000000 0.000000 -2.500000 \xAE"
+                   "Firstpunkt          \xAF\n");
     const std::string input = Save();
     // Number, X and Z (the frame's plane; Z down), three support values.
     EXPECT_EQ(input, Head +
@@ -77,7 +80,8 @@ TEST_F(FrameInput, TwoNodesAndASecondSaveOfTheSameBytes) {
                          "    1 0.000000 0.000000 0.000000 0.000000 0.000000 /\n"
                          "    2 5.000000 -2.500000 0.000000 0.000000 0.000000 /\n" +
                          Tail);
-    EXPECT_EQ(Objects(), "0 0\n2\n5 1 38 5 1 \xAEKnoten 1\xAF\n5 2 38 5 2 \xAE" "Firstpunkt\xAF\n");
+    EXPECT_EQ(Objects(), "0 0\n2\n5 1 38 5 1 \xAEKnoten 1\xAF\n5 2 38 5 2 \xAE"
+                         "Firstpunkt\xAF\n");
     // Read back here, where the control-point variant is off: the detail points take the place
     // of the control points, the rest is the same.
     const std::string again = Written_Again();
@@ -95,15 +99,18 @@ TEST_F(FrameInput, TwoNodesAndASecondSaveOfTheSameBytes) {
 // a user steel grade) and an imported section, a concrete T-beam and a haunched timber beam.
 TEST_F(FrameInput, TheExampleFrame) {
     const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
-    for (const char* f : {"FRAM.KWD", "FRAM.KWS"}) std::filesystem::copy_file(example + f, component + "/" + f);
+    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+        std::filesystem::copy_file(example + f, component + "/" + f);
     const std::string input = Save();
     EXPECT_EQ(input, Geo_Read_Text(example + "FRAM.EIN"));
     // What the golden holds, read off the model: six nodes of the portal 2 x 6 m wide and 4 m high
-    // (Z down: the beams at Z = -4), no groups, the user grade of slot 1 that the right column uses.
+    // (Z down: the beams at Z = -4), no groups, the user grade of slot 1 that the right column
+    // uses.
     EXPECT_NE(input.find("\nNODES\n6 /\n    1 0.000000 0.000000 "), std::string::npos);
     EXPECT_NE(input.find("\n    6 12.000000 -4.000000 "), std::string::npos);
-    EXPECT_NE(input.find("\n#USERDEF_STGUETE\n 1\n 1 6 1 1 210000.000000 81000.000000 1.200000 355.000000 "
-                         "40.000000 335.000000 \xAES355 Nutzer \xAF\n"),
+    EXPECT_NE(input.find(
+                  "\n#USERDEF_STGUETE\n 1\n 1 6 1 1 210000.000000 81000.000000 1.200000 355.000000 "
+                  "40.000000 335.000000 \xAES355 Nutzer \xAF\n"),
               std::string::npos);
     // The model and the conversion file come back as they were: the imported section is number 1,
     // the right column names user grade slot 0.

@@ -47,7 +47,8 @@ TEST(FrameSectionFile, ANewRecordComesBackWithUpgradedChecksAndEqualBlocks) {
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(running, 4);
     EXPECT_EQ(r->steel_checks, 45565); // 509 with bits 12, 13 and 15
-    for (int i = 0; i < 15; ++i) EXPECT_EQ(r->end[i], r->start[i]) << i;
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(r->end[i], r->start[i]) << i;
     EXPECT_STREQ(r->profile, "IPE300                   ");
     EXPECT_EQ(r->series, 'D');
     r->steel_checks = s.steel_checks;
@@ -60,12 +61,17 @@ TEST(FrameSectionFile, ANewRecordComesBackWithUpgradedChecksAndEqualBlocks) {
 TEST(FrameSectionFile, EveryFieldRoundTripsAtLevelNine) {
     Frame_Section s = Typified(0, 2, {{0, 40}, {1, 20}, {2, 18}, {6, 5}, {7, 6}, {8, 8}});
     s.haunched = 1, s.end[0] = 30, s.timber_kind = 2, s.timber_class = 3, s.moisture = 2;
-    s.udef_grade = 1, s.steel_grade = 7, s.concrete_class = 4, s.steel_shape = 5, s.concrete_shape = 2;
-    s.bending_axis = 2, s.shape0_option = 0, s.hinges = 3, s.compression_failure = 1, s.tension_failure = 1;
+    s.udef_grade = 1, s.steel_grade = 7, s.concrete_class = 4, s.steel_shape = 5,
+    s.concrete_shape = 2;
+    s.bending_axis = 2, s.shape0_option = 0, s.hinges = 3, s.compression_failure = 1,
+    s.tension_failure = 1;
     s.din88_checks = 5, s.steel_checks = 0x1000 | 0x4000, s.utilisation = 0.8, s.ecc_start = 0.25;
-    s.ecc_end = 0.5, s.bedding = 30000, s.height_start = 40, s.height_end = 30, s.bearing_width = 0.6;
-    s.din88_omega = 1.5, s.concrete_density = 1800, s.gamma_m_e = 1.2, s.e_modulus = 11000, s.poisson = 690;
-    s.alpha_t = 0.5, s.series = 'K', std::snprintf(s.profile, sizeof s.profile, "%-25s", "RO 100x5");
+    s.ecc_end = 0.5, s.bedding = 30000, s.height_start = 40, s.height_end = 30,
+    s.bearing_width = 0.6;
+    s.din88_omega = 1.5, s.concrete_density = 1800, s.gamma_m_e = 1.2, s.e_modulus = 11000,
+    s.poisson = 690;
+    s.alpha_t = 0.5, s.series = 'K',
+    std::snprintf(s.profile, sizeof s.profile, "%-25s", "RO 100x5");
     s.buckling_in = 1, s.reference_in = 3, s.beta_in = 0.7, s.length_in = 4.5;
     s.buckling_out = 1, s.reference_out = 2, s.beta_out = 2, s.length_out = 1.25;
     s.din.k_red = 0.6, s.ec5.k_m = 0.75;
@@ -85,7 +91,8 @@ TEST(FrameSectionFile, EveryFieldRoundTripsAtLevelNine) {
 }
 
 TEST(FrameSectionFile, UserSlotThreeAndAPositiveGammaM) {
-    const std::string text = Old_Record(2, 1, "1 0 1 1 32771 8 0 0 0 0 1 1 0 68 \xAEHEA200\xAF", "0 0 0 3 509 1 0 0 0");
+    const std::string text =
+        Old_Record(2, 1, "1 0 1 1 32771 8 0 0 0 0 1 1 0 68 \xAEHEA200\xAF", "0 0 0 3 509 1 0 0 0");
     std::string bad = text;
     bad.replace(bad.find("1600 1.1"), 8, "1600 0.0");
     FILE* f = Holding(bad);
@@ -122,12 +129,11 @@ TEST(FrameSectionFile, LevelOneGetsTheDefaultsAndComputedHeights) {
 }
 
 TEST(FrameSectionFile, LevelSevenLaubholzClassRaisedByTwo) {
-    const std::string text =
-        Written([](FILE* f) {
-            Frame_Section t;
-            t.material_kind = 0, t.timber_kind = 1, t.timber_class = 2;
-            Write_Frame_Material(&t, 1, f);
-        });
+    const std::string text = Written([](FILE* f) {
+        Frame_Section t;
+        t.material_kind = 0, t.timber_kind = 1, t.timber_class = 2;
+        Write_Frame_Material(&t, 1, f);
+    });
     // The same record at level 7: no Eurocode 5 block, no buckling lines.
     std::string old = "7" + text.substr(1);
     FILE* f = Holding(old);
@@ -145,7 +151,8 @@ TEST(FrameSectionFile, LevelSevenLaubholzClassRaisedByTwo) {
 }
 
 TEST(FrameSectionFile, AProfileBentAboutZTakesItsWidthAsHeightsAtLevelThree) {
-    const std::string text = Old_Record(3, 1, "1 0 1 1 0 8 0 0 0 0 2 1 0 68 \xAEIPE300\xAF", "0 0 0 3 509 1 0 0 0 44 55");
+    const std::string text = Old_Record(3, 1, "1 0 1 1 0 8 0 0 0 0 2 1 0 68 \xAEIPE300\xAF",
+                                        "0 0 0 3 509 1 0 0 0 44 55");
     FILE* f = Holding(text);
     Frame_Section* r = Read_Frame_Material(nullptr, f);
     std::fclose(f);
@@ -368,20 +375,23 @@ TEST(FrameSectionQueries, AreasTemperatureCategoryAndIcon) {
         char series;
         int image;
     };
-    for (const Icon& c : {Icon{0, 1, 2, 0, 47}, Icon{0, 1, 3, 0, 46}, Icon{0, 0, 0, 0, 48}, Icon{1, 0, 0, 'U', 26},
-                          Icon{1, 0, 0, 'F', 37}, Icon{1, 1, 8, 0, 35}, Icon{1, 1, 12, 0, 37}, Icon{1, 3, 0, 0, 37},
-                          Icon{2, 1, 3, 0, 41}, Icon{2, 1, 7, 0, 43}, Icon{2, 3, 0, 0, 43}, Icon{3, 1, 0, 0, 43}}) {
+    for (const Icon& c :
+         {Icon{0, 1, 2, 0, 47}, Icon{0, 1, 3, 0, 46}, Icon{0, 0, 0, 0, 48}, Icon{1, 0, 0, 'U', 26},
+          Icon{1, 0, 0, 'F', 37}, Icon{1, 1, 8, 0, 35}, Icon{1, 1, 12, 0, 37}, Icon{1, 3, 0, 0, 37},
+          Icon{2, 1, 3, 0, 41}, Icon{2, 1, 7, 0, 43}, Icon{2, 3, 0, 0, 43}, Icon{3, 1, 0, 0, 43}}) {
         Frame_Section i;
         i.material_kind = c.kind, i.section_source = c.source, i.series = c.series;
         i.timber_shape = i.steel_shape = i.concrete_shape = c.shape;
-        EXPECT_EQ(Get_Frame_Section_Icon(&i), c.image) << c.kind << " " << c.source << " " << c.shape;
+        EXPECT_EQ(Get_Frame_Section_Icon(&i), c.image)
+            << c.kind << " " << c.source << " " << c.shape;
     }
 }
 
 TEST(FrameSectionSets, WrittenAndReadIntoTheWorkingCopy) {
     Frame_Section* w = Frame_Section_Working_Copy();
     Init_Frame_Section(nullptr);
-    w->material_kind = 2, w->concrete_class = 5, w->concrete_shape = 1, w->hinges = 2, w->ecc_end = 0.3;
+    w->material_kind = 2, w->concrete_class = 5, w->concrete_shape = 1, w->hinges = 2,
+    w->ecc_end = 0.3;
     w->start[0] = 55, w->end[6] = 12, w->timber_kind = 4;
     w->din88_checks = 9; // not in a data set
     const std::string text = Written([](FILE* f) { Write_Frame_Section_Set(f); });

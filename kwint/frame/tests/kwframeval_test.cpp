@@ -31,24 +31,30 @@ struct Case {
 TEST(TypifiedValues, AgainstHandCalculation) {
     // T of timber: flange 20 x 4 at z 2, web 10 x 16 at z 12: A 240, zs = (80*2 + 160*12)/240.
     const double zt = (80.0 * 2 + 160.0 * 12) / 240;
-    const double It = 20 * 64 / 12.0 + 80 * (2 - zt) * (2 - zt) + 10 * 4096 / 12.0 + 160 * (12 - zt) * (12 - zt);
+    const double It =
+        20 * 64 / 12.0 + 80 * (2 - zt) * (2 - zt) + 10 * 4096 / 12.0 + 160 * (12 - zt) * (12 - zt);
     const Case cases[] = {
         {"timber rectangle 6 x 4", Typified(0, 0, {{0, 6}, {1, 4}}), 24, 72, 24, 24, 3, 6},
-        {"concrete T", Typified(2, 1, {{0, 20}, {1, 20}, {6, 4}, {2, 10}}), 240, It, It / zt, It / (20 - zt), zt, 20},
+        {"concrete T", Typified(2, 1, {{0, 20}, {1, 20}, {6, 4}, {2, 10}}), 240, It, It / zt,
+         It / (20 - zt), zt, 20},
         {"steel shape 0 of a new section", Typified(1, 0, {{0, 70}, {1, 60}, {3, 1}, {4, 1}}), 188,
-         2 * (60 / 12.0 + 60 * 34.5 * 34.5) + 68.0 * 68 * 68 / 12, 169042.66667 / 35, 169042.66667 / 35, 35, 70},
-        {"steel flat bar 10 x 2", Typified(1, 8, {{0, 10}, {3, 2}}), 20, 2 * 1000 / 12.0, 2 * 1000 / 12.0 / 5,
-         2 * 1000 / 12.0 / 5, 5, 10},
-        {"timber circle 10", Typified(0, 3, {{0, 10}}), Pi * 25, Pi * 10000 / 64, Pi * 10000 / 64 / 5,
-         Pi * 10000 / 64 / 5, 0, 10},
-        {"steel round bar 4", Typified(1, 9, {{3, 4}}), Pi * 4, Pi * 256 / 64, Pi * 256 / 64 / 2, Pi * 256 / 64 / 2, 0, 4},
+         2 * (60 / 12.0 + 60 * 34.5 * 34.5) + 68.0 * 68 * 68 / 12, 169042.66667 / 35,
+         169042.66667 / 35, 35, 70},
+        {"steel flat bar 10 x 2", Typified(1, 8, {{0, 10}, {3, 2}}), 20, 2 * 1000 / 12.0,
+         2 * 1000 / 12.0 / 5, 2 * 1000 / 12.0 / 5, 5, 10},
+        {"timber circle 10", Typified(0, 3, {{0, 10}}), Pi * 25, Pi * 10000 / 64,
+         Pi * 10000 / 64 / 5, Pi * 10000 / 64 / 5, 0, 10},
+        {"steel round bar 4", Typified(1, 9, {{3, 4}}), Pi * 4, Pi * 256 / 64, Pi * 256 / 64 / 2,
+         Pi * 256 / 64 / 2, 0, 4},
         // Pipe 20/1: pi (20^4 - 18^4) / 64 = pi 55024 / 64.
-        {"steel pipe 20/1", Typified(1, 7, {{0, 20}, {3, 1}}), 59.69, 2700.98, 270.098, 270.098, 0, 20},
-        // A wall of half the diameter or more: a solid bar, not the negative inner diameter squared.
-        {"steel pipe 10/7.5", Typified(1, 7, {{0, 10}, {3, 7.5}}), 78.54, Pi * 10000 / 64, Pi * 10000 / 64 / 5,
-         Pi * 10000 / 64 / 5, 0, 10},
-        {"concrete ring 20/10", Typified(2, 3, {{1, 20}, {6, 10}}), 942.48, 117809.72, 117809.72 / 20,
-         117809.72 / 20, 0, 40},
+        {"steel pipe 20/1", Typified(1, 7, {{0, 20}, {3, 1}}), 59.69, 2700.98, 270.098, 270.098, 0,
+         20},
+        // A wall of half the diameter or more: a solid bar, not the negative inner diameter
+        // squared.
+        {"steel pipe 10/7.5", Typified(1, 7, {{0, 10}, {3, 7.5}}), 78.54, Pi * 10000 / 64,
+         Pi * 10000 / 64 / 5, Pi * 10000 / 64 / 5, 0, 10},
+        {"concrete ring 20/10", Typified(2, 3, {{1, 20}, {6, 10}}), 942.48, 117809.72,
+         117809.72 / 20, 117809.72 / 20, 0, 40},
         {"concrete circle 20/0", Typified(2, 3, {{1, 20}}), Pi * 400, Pi * 40.0 * 40 * 40 * 40 / 64,
          Pi * 40.0 * 40 * 40 * 40 / 64 / 20, Pi * 40.0 * 40 * 40 * 40 / 64 / 20, 0, 40},
         {"concrete ring d6 = d1", Typified(2, 3, {{1, 20}, {6, 20}}), 0, 0, 0, 0, 0, 40},
@@ -86,7 +92,8 @@ TEST(SectionValues, NotHaunchedCopiesTheStartHaunchedKeepsItsEnd) {
     Frame_Section s = Typified(0, 0, {{0, 6}, {1, 4}});
     s.end[0] = 99;
     Compute_Frame_Section_Values_Of(&s);
-    for (int i = 0; i < 15; ++i) EXPECT_EQ(s.end[i], s.start[i]) << i;
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(s.end[i], s.start[i]) << i;
     EXPECT_EQ(s.height_end, 6);
     s.haunched = 1, s.end[0] = 12;
     Compute_Frame_Section_Values_Of(&s);
