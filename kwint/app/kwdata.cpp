@@ -28,7 +28,7 @@
 #include "kwint/app/kwundo.h"
 #include "kwint/btnkwint2/bridgeopt.h"
 #include "kwint/classes/kwframeinput.h"
-#include "kwint/classes/kwqimport.h"
+#include "vemoextr/members/qimport.h"
 #include "kwint/classes/kwshellinput.h"
 #include "kwint/geometry/kwclean.h"
 #include "kwint/geometry/kwline.h"

@@ -33,7 +33,7 @@ void Normal_Line(FILE* f, const double n[3]) {
     std::fprintf(f, "%.5f %.5f %.5f\n", n[0] + 0.0, n[1] + 0.0, n[2] + 0.0);
 }
 
-void Side_Faces(FILE* f, const Frame_Section* s, const Member_Axes& axes, int kind,
+void Side_Faces(FILE* f, const Photo_Frame_Section* s, const Member_Axes& axes, int kind,
                 const double P[3], const double Q[3]) {
     for (int l = 0; l < Count_Section_Loops(s); ++l) {
         const int n = Count_Loop_Corners(s, l);
@@ -63,7 +63,7 @@ void Side_Faces(FILE* f, const Frame_Section* s, const Member_Axes& axes, int ki
     }
 }
 
-void Cap(FILE* f, const Frame_Section* s, const Member_Axes& axes, int kind, int sign,
+void Cap(FILE* f, const Photo_Frame_Section* s, const Member_Axes& axes, int kind, int sign,
          const double O[3]) {
     const int loops = Count_Section_Loops(s);
     const double normal[3] = {sign * axes.x[0], sign * axes.x[1], sign * axes.x[2]};
@@ -144,7 +144,7 @@ void Cap_Corner_Normal(int sign, const double n1[2], const double n2[2], const M
 
 void Write_Member_Solid(FILE* file, const Frame_Member* member, const double P[3],
                         const double Q[3]) {
-    const Frame_Section* s = Get_Frame_Section(member);
+    const Photo_Frame_Section* s = Get_Frame_Section(member);
     if (!file || !s) return;
     const int kind = Get_Frame_Material_Kind(member);
     const Member_Axes axes = Member_Axes_Of(P, Q, 0);

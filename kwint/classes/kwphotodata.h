@@ -13,9 +13,10 @@ struct Section_Corner {
     double ny, nz; // the outline normal at the corner
 };
 
-// Section kinds: 0 a polygon outline, 1 and 3 sections with writers of their own, 2 a rolled
-// profile named by profile.
-struct Frame_Section {
+// The photo view's picture of a member's cross-section (the member's own record is Frame_Section
+// of kwint/frame). Section kinds: 0 a polygon outline, 1 and 3 sections with writers of their
+// own, 2 a rolled profile named by profile.
+struct Photo_Frame_Section {
     int kind = 0;
     std::string profile;
     int orientation = 0; // 2: a rolled profile turned
@@ -24,17 +25,17 @@ struct Frame_Section {
 
 struct Frame_Member {
     int material = 0; // 0 other, 1 timber, 2 steel or concrete
-    Frame_Section* section = nullptr;
+    Photo_Frame_Section* section = nullptr;
 };
 
 // 0 other, 1 timber, 2 steel or concrete.
 int Get_Frame_Material_Kind(const Frame_Member* member);
-const Frame_Section* Get_Frame_Section(const Frame_Member* member);
+const Photo_Frame_Section* Get_Frame_Section(const Frame_Member* member);
 // 1 when it wrote the solid of a section of kind 1 or 3 (their writers are not there yet: 0,
 // and the photo view writes their outline loops).
 int Write_Special_Section_Solid(const Frame_Member* member, FILE* file, const double start[3],
                                 const double end[3]);
-int Count_Section_Loops(const Frame_Section* section);
-int Count_Loop_Corners(const Frame_Section* section, int loop);
+int Count_Section_Loops(const Photo_Frame_Section* section);
+int Count_Loop_Corners(const Photo_Frame_Section* section, int loop);
 // The corner of a loop; none outside the loops.
-const Section_Corner* Get_Loop_Corner(const Frame_Section* section, int loop, int corner);
+const Section_Corner* Get_Loop_Corner(const Photo_Frame_Section* section, int loop, int corner);

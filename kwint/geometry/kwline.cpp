@@ -28,6 +28,7 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/btnkwint2/stbemop.h"
+#include "kwint/frame/kwframesec.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/memberdata/kwbeamview.h"
 #include "kwint/modelling/kwgroups.h"
@@ -291,10 +292,16 @@ int Line_Pick_Kind(void) {
 Model_Line* Init_Line_Record(Model_Line* l) {
     if (!l) return l;
     Free_Line_Generation(l->generation);
+    Free_Frame_Section(l->section);
     Line_Generation* g = New_Line_Generation();
     if (!g) Memory_Exhausted_Stop();
     *l = Model_Line();
     l->generation = g;
+    // Every beam of the plane frame carries its section record.
+    if (Problem_Class() == Class_Ebener_Rahmen) {
+        l->section = New_Frame_Section();
+        if (!l->section) Memory_Exhausted_Stop();
+    }
     l->layer = New_Line_Layer();
     std::memset(l->name, ' ', 20);
     l->name[20] = 0;
@@ -359,6 +366,8 @@ void Delete_Line(Model_Line* l) {
     l->generation = nullptr;
     Free_Beam_Material(l->beam);
     l->beam = nullptr;
+    Free_Frame_Section(l->section);
+    l->section = nullptr;
     Free_Stab_BemeOps(l->member_options);
     l->member_options = nullptr;
     Free_Line_Support(l->support);

@@ -14,6 +14,7 @@ struct Line_Support;
 struct Line_Hinges;
 struct Beam_Material;
 struct Frame_Material;
+struct Frame_Section;
 struct Shell_Material;
 struct Stab_BemeOps;
 struct Faltwerk_BemeOps;
@@ -67,6 +68,7 @@ struct Model_Line {
     Line_Hinges* hinges = nullptr;         // hinges, slots and line springs
     Beam_Material* beam = nullptr;         // plate classes
     Frame_Material* frame = nullptr;       // plane frame
+    Frame_Section* section = nullptr;      // plane frame: material, section and member data
     Shell_Material* shell = nullptr;       // rotational shell
     Stab_BemeOps* member_options = nullptr;
     Faltwerk_BemeOps* shell_options = nullptr;

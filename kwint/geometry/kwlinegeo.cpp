@@ -16,6 +16,7 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwvec.h"
 #include "kwint/loads/kwlload.h"
+#include "kwint/frame/kwframesec.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwctrlpt.h"
 #include "kwint/modelling/kwmeshgen.h"
@@ -282,6 +283,7 @@ void Reverse_Line(Model_Line* line) {
     std::swap(line->start_number, line->end_number);
     // The arc keeps its shape: its bulge is measured to the left of the chord, which turned.
     if (line->arc) Negate_Arc_Sagitta(line->arc);
+    Reverse_Frame_Section(line->section);
     Update_Line_End_Coords(line);
     Reverse_Line_In_Areas(line);
     Reverse_Control_Points_On_Line(line->number);
@@ -311,8 +313,9 @@ int Merge_Lines_At_Point(Model_Point* point) {
     if (Compare_Line_Supports(first->support, second->support)) return 0;
     if (Compare_Beam_Data(first->beam, second->beam)) return 0;
     if (Compare_Line_Hinges(first->hinges, second->hinges)) return 0;
-    // Frame and shell records, design options and group memberships cannot be compared or
-    // handed over here: lines that carry any of them stay apart.
+    // The frame beams' sections decide for themselves; shell records, design options and group
+    // memberships cannot be compared or handed over here: lines that carry any of them stay apart.
+    if (Compare_Frame_Sections(first->section, second->section)) return 0;
     if (first->frame || second->frame || first->shell || second->shell) return 0;
     if (second->lagerbank || second->stabzug || second->federzug || second->loose_group) return 0;
     if (Count_Line_Loads_Of_Line(first) || Count_Line_Loads_Of_Line(second)) return 0;
@@ -456,6 +459,7 @@ Model_Line* Duplicate_Line(Model_Line* line) {
 void Copy_Line_Member_Data(Model_Line* from, Model_Line* to) {
     if (!from || !to) return;
     const int cls = Problem_Class();
+    if (cls == Class_Ebener_Rahmen && from->section) to->section = Copy_Frame_Section(from->section, to->section, 0);
     if (cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale) return;
     if (Is_Valid_Beam_Data(from->beam)) to->beam = Copy_Beam_Material(from->beam, to, to->beam, 255);
 }

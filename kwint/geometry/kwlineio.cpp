@@ -8,6 +8,7 @@
 #include "kwint/app/kwcarry.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwsteel.h"
+#include "kwint/frame/kwframesec.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinks.h"
@@ -168,7 +169,9 @@ int Write_Lines(FILE* file) {
         ok &= Write_Line_Generation(l->generation, l->running, file);
     if (cls == Class_Ebener_Rahmen) {
         Write_Udef_Stguten(file);
-        ok &= Write_Kept_Sub_Section(file, "DUMA_MAT");
+        ok &= Printed_Ok(std::fprintf(file, "\nDUMA_MAT %d\n", Count_With(&Model_Line::section)));
+        for (const Model_Line* l = First_Line(); l; l = l->next)
+            if (l->section) ok &= Write_Frame_Material(l->section, l->running, file);
     } else if (cls == Class_Rotationsschale) {
         ok &= Write_Kept_Sub_Section(file, "KELF_MAT");
     } else {
@@ -256,7 +259,10 @@ int Read_Lines_from_Input_File(FILE* file) {
         kept_lines.push_back(Kept_Line_Of(l));
     if (cls == Class_Ebener_Rahmen) {
         Read_Udef_Stguten(file);
-        Keep_Sub_Section(file, "DUMA_MAT");
+        Read_Sub_Section<Model_Line, Frame_Section>(file, "DUMA_MAT", lines, Read_Frame_Material,
+                                                    Free_Frame_Section, &Model_Line::section);
+        // The material values follow the grades and classes as they are now.
+        for (Model_Line* l = First_Line(); l; l = l->next) Update_Frame_Material_Values(l->section);
     } else if (cls == Class_Rotationsschale) {
         Keep_Sub_Section(file, "KELF_MAT");
     } else {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
+#include "kwint/frame/kwframecheck.h"
+#include "kwint/frame/kwframesec.h"
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
@@ -474,8 +476,9 @@ int Check_Line_Support_Planes(int report_area, int* y) {
 
 int Check_Beam_Materials(int report_area, int* y) {
     const int cls = Problem_Class();
-    // The frame members' own check belongs to the frame class records, not held here.
-    if (cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale) return 0;
+    // The frame members' own check belongs to the frame class records.
+    if (cls == Class_Ebener_Rahmen) return Check_Frame_Line_Materials(report_area, y);
+    if (cls == Class_Rotationsschale) return 0;
     int local_y = 0;
     if (!y) y = &local_y;
     int errors = 0;
@@ -581,7 +584,11 @@ void Fill_Beam_Selection_Lists(void) {
     }
 }
 
-void Refresh_Beam_Materials(void) {}
+void Refresh_Beam_Materials(void) {
+    // The frame beams' concrete follows the class of the norm in use.
+    if (Problem_Class() != Class_Ebener_Rahmen) return;
+    for (Model_Line* l = First_Line(); l; l = l->next) Update_Concrete_Values(l->section);
+}
 
 // ---- Editing data of the selection ----
 // The line loads of the selection edited as one; the beam loads and imperfections of the frame

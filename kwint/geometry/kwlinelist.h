@@ -120,7 +120,7 @@ void Get_Beam_Local_Axes(Model_Line* line, double from, double to, double l[3], 
 // The bare cross-section area of the beam at the station in m2 (haunched: from the section
 // there; no flange, no reduction factor); 0 for a line without beam data.
 double Get_Beam_Section_Area(Model_Line* line, double station);
-// On save: the concrete values of the members' materials (not held yet: nothing changes).
+// On save: the concrete values of the frame beams' materials.
 void Refresh_Beam_Materials(void);
 // The object-selection categories of the verifications filled with the members by class.
 void Fill_Beam_Selection_Lists(void);

@@ -19,6 +19,7 @@
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwlload.h"
+#include "kwint/frame/kwframesec.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
@@ -300,6 +301,8 @@ void Copy_Split_Piece_Data(Model_Line* line, Model_Line* piece) {
     const int cls = Problem_Class();
     if (cls != Class_Ebener_Rahmen && cls != Class_Rotationsschale && Is_Valid_Beam_Data(line->beam))
         piece->beam = Split_Beam_Material(line, line->beam, piece, piece->beam);
+    if (cls == Class_Ebener_Rahmen && line->section)
+        piece->section = Split_Frame_Section(line, line->section, piece, piece->section);
     Split_Line_Loads(line, piece);
     piece->generation = Copy_Generation_Data(line->generation, piece->generation);
 }

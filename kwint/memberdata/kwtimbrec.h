@@ -54,9 +54,37 @@ struct Frame_Section {
     double din88_omega = 1.0;
     double start[15] = {70, 60, 40, 1, 1, 1, 15, 15, 15, 53.8, 8360, 557.33, 557.33, 15, 7.5};
     double end[15] = {70, 60, 40, 1, 1, 1, 15, 15, 15, 53.8, 8360, 557.33, 557.33, 15, 7.5};
-    const QImport* imported = nullptr; // source 2
+    QImport* imported = nullptr; // source 2, counted in its use count
     Timber_Din_Record din;
     Timber_Ec5_Record ec5;
+    // The frame class's material, section and member fields (kwint/frame/kwframesec).
+    int moisture = 1;            // moisture state of the DIN 1052 (1988) classes
+    int udef_grade = 0;          // 1: steel_grade is a slot 0..9 of the user-defined steel grades
+    int steel_grade = 0;         // index of the 20-entry material-class table
+    int concrete_class = 8;
+    int steel_shape = 0;         // typified steel shape 0..9
+    int concrete_shape = 0;      // 0 rectangle, 1 T, 2 I, 3 circle or ring
+    int hinges = 0;              // 0 none, 1 start, 2 end, 3 both
+    int bending_axis = 1;        // 1 about y, 2 about z (profiles)
+    int shape0_option = 1;       // further integer of steel shape 0 in the calculation input
+    int compression_failure = 0; // the beam fails under compression
+    int tension_failure = 0;     // the bedding springs fail under tension
+    int steel_checks = 509;      // bit set of the steel section checks
+    double height_start = 30, height_end = 30; // cm
+    double utilisation = 1.0;    // admissible utilisation of the compression failure
+    double concrete_density = 1600;            // kg/m³
+    double gamma_m_e = 1.1;      // divides the steel E-modulus (checks to DIN 18800 only)
+    double e_modulus = 210000, poisson = 0.3, alpha_t = 1.2; // MN/m², -, 10^-5/K (timber: G in poisson)
+    double profile_h = 30, profile_b = 15, profile_s = 0.71, profile_t = 1.07, profile_fifth = 0; // cm
+    double ecc_start = 0, ecc_end = 0;         // eccentricities, m
+    double bedding = 0;          // bedding constant Cb, kN/m³; 0 not bedded
+    double bearing_width = 1.0;  // m
+    char series = 'D';           // profile series letter
+    char profile[40] = "IPE300                   "; // at most 39 characters, blank padded
+    int buckling_in = 0, buckling_out = 0;     // a buckling length in / out of the plane is given
+    int reference_in = 1, reference_out = 1;   // 1 beam length, 2 chain length, 3 the length s
+    double beta_in = 1.0, beta_out = 1.0;
+    double length_in = 0, length_out = 0;      // m
 };
 
 // The member whose section is processed, in m.

@@ -42,7 +42,7 @@ std::vector<Section_Corner> Rectangle(double h, double w, int flag) {
 }
 
 TEST(PhotoView, HollowSectionWritesFacesCapsAndReturnLines) {
-    Frame_Section s;
+    Photo_Frame_Section s;
     s.kind = 0;
     s.loops = {Rectangle(10, 5, 1), Rectangle(8, 3, 1)};
     Frame_Member m{2, &s};
@@ -76,7 +76,7 @@ TEST(PhotoView, HollowSectionWritesFacesCapsAndReturnLines) {
 }
 
 TEST(PhotoView, OtherKindsOneCapPerLoopAndMaterialThree) {
-    Frame_Section s;
+    Photo_Frame_Section s;
     s.kind = 3; // no writer of its own yet: its loops are written
     s.loops = {Rectangle(10, 5, 0), Rectangle(8, 3, 0)};
     Frame_Member m{0, &s};
@@ -91,7 +91,7 @@ TEST(PhotoView, OtherKindsOneCapPerLoopAndMaterialThree) {
     EXPECT_EQ(l[54], "4 0 0");
     EXPECT_EQ(l[49], "0.00000 0.00000 -1.00000");
     // No section or no loops: nothing.
-    Frame_Section empty;
+    Photo_Frame_Section empty;
     Frame_Member none{2, &empty}, nothing{2, nullptr};
     f = std::tmpfile();
     Write_Member_Solid(f, &none, P, Q);

@@ -72,6 +72,7 @@
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwctrledit.h"
 #include "kwint/classes/kwbeamload.h"
+#include "kwint/frame/kwframeinput.h"
 #include "kwint/classes/kwbeamtree.h"
 #include "kwint/classes/kwframedisp.h"
 #include "kwint/classes/kwimperf.h"
@@ -1221,6 +1222,14 @@ int Read_Points_from_Input_File(FILE* file) {
     Record("Read_Points_from_Input_File");
     Carry_Read_Section(file, "POINTS");
     return 0;
+}
+int Write_Frame_Calc_Input(const char* identifier) {
+    Record("Write_Frame_Calc_Input", identifier);
+    return 1;
+}
+int Write_Frame_Object_Records(FILE* file) {
+    Record("Write_Frame_Object_Records", file);
+    return file ? 1 : 0;
 }
 int Write_Lines(FILE* file) {
     Record("Write_Lines");

@@ -5,6 +5,7 @@
 
 #include "kwint/app/kwmain.h"
 #include "kwint/btnkwint2/stbemop.h"
+#include "kwint/frame/kwframesec.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwlineio.h"
 #include "kwint/geometry/kwpointio.h"
@@ -122,7 +123,9 @@ TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
         if (application == 220) {
             ASSERT_NE(text.find("\nUDEF_STGUETEN 1\n"), std::string::npos);
             ASSERT_EQ(text.find("BEAM_MAT"), std::string::npos);
-            splice("DUMA_MAT", duma_mat);
+            // Every beam of the frame carries its section record (a new one here).
+            ASSERT_NE(text.find("\nDUMA_MAT 3\n9 1 1 0 1 1 0 8 0 0 0 0 1 1 0 68 \xAEIPE300\xAF\n"),
+                      std::string::npos);
             splice("BEAM_BEM", Member_Block(1).c_str());
         } else if (application == 121) {
             ASSERT_EQ(text.find("BEAM_BEM"), std::string::npos);
@@ -155,6 +158,9 @@ TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
         ASSERT_EQ(Count_Lines(), 3);
         EXPECT_NE(First_Line()->next->arc, nullptr);
         EXPECT_EQ(First_Line()->next->generation->edge_length, 0.25);
+        // The frame sections' steel check options come back in their present form.
+        if (application == 220)
+            for (size_t at; (at = text.find(" 3 509 ")) != std::string::npos;) text.replace(at, 7, " 3 45565 ");
         EXPECT_EQ(Save(), text);
         if (application != 121) {
             ASSERT_NE(First_Line()->member_options, nullptr);
@@ -170,12 +176,14 @@ TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
 // Kept class blocks name their lines by running number: once the lines changed they could name
 // the wrong ones, so the save leaves them out and says so.
 TEST_F(LineFile, KeptClassBlocksGoWhenTheLinesChanged) {
-    Application(220);
+    Application(121);
+    Load("");
+    Delete_All_Planes();
     New_Plane();
     Build();
     std::string text = Save();
-    const std::string head = "\nDUMA_MAT 0\n";
-    text.replace(text.find(head), head.size(), std::string("\nDUMA_MAT 1\n") + duma_mat);
+    const std::string head = "\nKELF_MAT 0\n";
+    text.replace(text.find(head), head.size(), std::string("\nKELF_MAT 1\n") + duma_mat);
     Load(text);
     EXPECT_NE(Save().find(duma_mat), std::string::npos);
     Delete_Line(Last_Line());
@@ -268,3 +276,31 @@ TEST_F(LineFile, WritersReportAFullDisk) {
 }
 
 } // namespace
+
+// The plane frame's sections in DUMA_MAT: a record broken in its middle is reported once, and
+// the records after it still reach their lines.
+TEST_F(LineFile, ADamagedFrameSectionLeavesTheOthersTheirOwn) {
+    Application(220);
+    Load("");
+    Delete_All_Planes();
+    New_Plane();
+    Build();
+    int k = 0;
+    for (Model_Line* l = First_Line(); l; l = l->next) l->section->hinges = ++k;
+    std::string text = Save();
+    // Record 2 loses the end of its start block.
+    const size_t second = text.find("\n9 2 1 0 ");
+    ASSERT_NE(second, std::string::npos);
+    const size_t l3 = text.find('\n', text.find('\n', second + 1) + 1);
+    const size_t l4 = text.find('\n', l3 + 1);
+    text.replace(l3 + 1, l4 - l3 - 1, "70.000 60.000");
+    Load(text);
+    EXPECT_EQ(Reports(), 1);
+    ASSERT_EQ(Count_Lines(), 3);
+    EXPECT_EQ(First_Line()->section->hinges, 1);
+    EXPECT_EQ(First_Line()->next->section->hinges, 0); // the new line's own record
+    EXPECT_EQ(Last_Line()->section->hinges, 3);
+    Delete_All_Areas();
+    Delete_All_Lines();
+    Delete_All_Points();
+}

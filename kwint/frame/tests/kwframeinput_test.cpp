@@ -1,0 +1,137 @@
+// The calculation input of the plane frame and its object list, written by kwint itself in a
+// headless run: the empty model, two nodes and the example frame against their goldens, the
+// same bytes from the model read back; a full disk leaves no input behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "kwint/app/kwdata.h"
+#include "kwint/app/kwmain.h"
+#include "kwint/frame/kwframeinput.h"
+#include "kwint/geometry/tests/geo_fixture.h"
+#include "vemoextr/members/qimport.h"
+
+namespace {
+
+// The blocks of a model without beams, loads and verifications, after the nodes.
+const std::string Tail =
+    "\nGROUPS\n0 /\n"
+    "\nKONTROLLPUNKTE\n1\n0\n0\n0\n0\n"
+    "\nCONTROLPOINTS\n 1\n 1 0\n 2 0\n 0\n"
+    "\nEINWIRK\n 0 /\n\nLOADCASES\n 0 /\n\nLOADBOXES\n 0 /\n\nALTGROUPS\n 0 /\n -1\n"
+    "\n#NACHWEISE\n 0 /\n";
+const std::string Head = "\nPROG-ID\n Q7-DUMA\n V4.0\n\nGLOBALS\n 0 10 0.0001 0.01 /\n";
+
+class FrameInput : public GeoTest {
+  protected:
+    std::string component;
+    void SetUp() override {
+        GeoTest::SetUp();
+        component = dir + "/FRAM";
+        std::filesystem::create_directories(component);
+        std::filesystem::create_directories(dir + "/data");
+    }
+    // Saves the component headless and answers the input it wrote.
+    std::string Save() {
+        EXPECT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0)
+            << Geo_Read_Text(component + "/kwint.out");
+        return Geo_Read_Text(component + "/FRAM.EIN");
+    }
+    std::string Objects() const { return Geo_Read_Text(component + "/FRAMOBJS.PSL"); }
+    // The saved model read back in this process and the input written again from it.
+    std::string Written_Again() {
+        Application(220);
+        Set_Component_Identifier("FRAM");
+        std::filesystem::current_path(component);
+        FILE* f = std::fopen("FRAM.KWD", "r");
+        EXPECT_NE(f, nullptr);
+        if (!f) return "";
+        Clear_Model();
+        Read_Data_from_File(f);
+        std::fclose(f);
+        EXPECT_EQ(Write_Frame_Calc_Input("FRAM"), 1);
+        const std::string text = Geo_Read_Text("FRAM.EIN");
+        EXPECT_EQ(Write_Frame_Calc_Input("FRAM"), 1);
+        EXPECT_EQ(Geo_Read_Text("FRAM.EIN"), text); // a second save: the same bytes
+        Clear_Model();
+        std::filesystem::current_path(dir);
+        return text;
+    }
+};
+
+TEST_F(FrameInput, AnEmptyModel) {
+    const std::string input = Save();
+    EXPECT_EQ(input, Head + "\nNODES\n0 /\n" + Tail);
+    EXPECT_EQ(input.find("#USERDEF_STGUETE"), std::string::npos);
+    EXPECT_EQ(Objects(), "0 0\n0\n");
+    EXPECT_FALSE(std::filesystem::exists(component + "/FRAM.KWS")); // no sections, no file
+}
+
+TEST_F(FrameInput, TwoNodesAndASecondSaveOfTheSameBytes) {
+    Geo_Write_Text(component + "/FRAM.KWD",
+                   "\nPOINTS 2\n1 1 0 0.000000 0.000000 0.000000 \xAE                    \xAF\n"
+                   "2 2 0 5.000000 0.000000 -2.500000 \xAE"
+                   "Firstpunkt          \xAF\n");
+    const std::string input = Save();
+    // Number, X and Z (the frame's plane; Z down), three support values.
+    EXPECT_EQ(input, Head +
+                         "\nNODES\n2 /\n"
+                         "    1 0.000000 0.000000 0.000000 0.000000 0.000000 /\n"
+                         "    2 5.000000 -2.500000 0.000000 0.000000 0.000000 /\n" +
+                         Tail);
+    EXPECT_EQ(Objects(), "0 0\n2\n5 1 38 5 1 \xAEKnoten 1\xAF\n5 2 38 5 2 \xAE"
+                         "Firstpunkt\xAF\n");
+    // Read back here, where the control-point variant is off: the detail points take the place
+    // of the control points, the rest is the same.
+    const std::string again = Written_Again();
+    const size_t groups = input.find("\nGROUPS\n"), einwirk = input.find("\nEINWIRK\n");
+    ASSERT_NE(einwirk, std::string::npos);
+    EXPECT_EQ(again.substr(0, groups), input.substr(0, groups));
+    EXPECT_EQ(again.substr(again.find("\nEINWIRK\n")), input.substr(einwirk));
+    EXPECT_EQ(again.find("KONTROLLPUNKTE"), std::string::npos);
+    EXPECT_EQ(again.find("CONTROLPOINTS"), std::string::npos);
+    EXPECT_NE(again.find("\nNACHWEISPUNKTE\n0\n0\n0\n0\n"), std::string::npos);
+    EXPECT_NE(again.find("\n4DETAILPOINTS\n"), std::string::npos);
+}
+
+// The example: a two-bay portal on a bedded foundation beam, columns of a rolled profile (one of
+// a user steel grade) and an imported section, a concrete T-beam and a haunched timber beam.
+TEST_F(FrameInput, TheExampleFrame) {
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
+    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+        std::filesystem::copy_file(example + f, component + "/" + f);
+    const std::string input = Save();
+    EXPECT_EQ(input, Geo_Read_Text(example + "FRAM.EIN"));
+    // What the golden holds, read off the model: six nodes of the portal 2 x 6 m wide and 4 m high
+    // (Z down: the beams at Z = -4), no groups, the user grade of slot 1 that the right column
+    // uses.
+    EXPECT_NE(input.find("\nNODES\n6 /\n    1 0.000000 0.000000 "), std::string::npos);
+    EXPECT_NE(input.find("\n    6 12.000000 -4.000000 "), std::string::npos);
+    EXPECT_NE(input.find(
+                  "\n#USERDEF_STGUETE\n 1\n 1 6 1 1 210000.000000 81000.000000 1.200000 355.000000 "
+                  "40.000000 335.000000 \xAES355 Nutzer \xAF\n"),
+              std::string::npos);
+    // The model and the conversion file come back as they were: the imported section is number 1,
+    // the right column names user grade slot 0.
+    EXPECT_EQ(Geo_Read_Text(component + "/FRAM.KWD"), Geo_Read_Text(example + "FRAM.KWD"));
+    EXPECT_EQ(Geo_Read_Text(component + "/FRAM.KWS"), Geo_Read_Text(example + "FRAM.KWS"));
+    const std::string model = Geo_Read_Text(component + "/FRAM.KWD");
+    EXPECT_NE(model.find("\n9 4 1 2 1 1 0 8 0 0 0 0 1 1 1 68 "), std::string::npos);
+    EXPECT_NE(model.find("\n9 5 1 0 1 1 32768 8 "), std::string::npos);
+    EXPECT_EQ(Objects().rfind("0 0\n6\n", 0), 0u);
+}
+
+// A full disk: the input is not left half written for the sibling program.
+TEST_F(FrameInput, AWriteErrorLeavesNoInput) {
+    Application(220);
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    std::filesystem::create_symlink("/dev/full", dir + "/QUAD.EIN");
+    EXPECT_EQ(Write_Frame_Calc_Input("QUAD"), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/QUAD.EIN"));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir + "/QUAD.EIN"));
+    EXPECT_EQ(Write_Frame_Calc_Input("QUAD"), 1);
+    EXPECT_EQ(Geo_Read_Text(dir + "/QUAD.EIN").rfind(Head, 0), 0u);
+}
+
+} // namespace
