@@ -698,7 +698,7 @@ void Redraw_View(void) {
     Queue_Draw_Areas(0);
     Queue_Draw_Area_Loads(1);
     Queue_Draw_Point_Loads(1);
-    Draw_Control_Points(0);
+    Draw_Control_Points(1);
     if (cls <= Class_Platte) {
         Queue_Draw_Line_Loads(1);
         // The wheels are generated anew and drawn in every redraw (a zero flag only generates).

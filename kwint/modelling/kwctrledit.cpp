@@ -1,10 +1,17 @@
 #include "kwint/modelling/kwctrledit.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwdrawq.h"
+#include "kwint/app/kwmain.h"
+#include "kwint/app/kwpick.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwviewwin.h"
@@ -14,9 +21,13 @@
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/modelling/kwctrlpt.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -62,7 +73,38 @@ void Draw_If_Visible(void* argument) {
     Draw_Control_Point_Symbol(x, y, c->symbol);
 }
 
-Sheet_Place print_options_place;
+Sheet_Place print_options_place, point_place;
+
+// The texts of control points hold at most 90 characters.
+constexpr int Control_Text_Size = 90;
+
+// A symbol of the choice: the flag with its foot at the bottom left of the item.
+void Draw_Symbol_Choice(int left, int, int, int bottom, void* data) {
+    Draw_Control_Point_Symbol(left + 1, bottom - 1, int(reinterpret_cast<intptr_t>(data)));
+}
+
+// The face of the print-options button: inactive and active side by side, its background
+// colour transparent.
+const char* Buttons_Picture() {
+    static std::string path;
+    path = Dlgkit_Picture("CtrlPntButs.bmp");
+    return path.c_str();
+}
+int Button_Background() {
+    return Nearest_RGB_Color(228, 228, 228);
+}
+
+// The text typed in the sheet as the record keeps it: line breaks as blanks, without the blanks
+// around it; none when nothing is left.
+void Set_Control_Point_Text(Control_Point* c, const char* typed) {
+    std::string t(typed ? typed : "");
+    std::replace(t.begin(), t.end(), '\n', ' ');
+    std::replace(t.begin(), t.end(), '\r', ' ');
+    const size_t first = t.find_first_not_of(' '), last = t.find_last_not_of(' ');
+    t = first == std::string::npos ? std::string() : t.substr(first, last - first + 1);
+    std::free(c->text);
+    c->text = t.empty() ? nullptr : strdup(t.c_str());
+}
 
 } // namespace
 
@@ -204,10 +246,138 @@ int Place_Control_Point(Control_Point* c) {
     return 1;
 }
 
-void Draw_Control_Points(int) {
+void Draw_Control_Points(int mode) {
     if (!Control_Points_On()) return;
     for (Control_Point* c = First_Control_Point(); c; c = c->next) {
-        if (!Place_Control_Point(c)) continue;
-        if (Flags_Shown() && c->visible) Queue_Draw_Item(c->depth, c, Draw_If_Visible);
+        const bool shown = Place_Control_Point(c) && Flags_Shown() && c->visible;
+        if (shown) Queue_Draw_Item(c->depth, c, Draw_If_Visible);
+        if (mode != 1) continue;
+        if (c->pick) Remove_Pick_Object(static_cast<Pick_Object*>(c->pick));
+        c->pick = nullptr;
+        if (shown)
+            Add_Pick_Object(Control_Point_Pick_Kind(), c, c->screen_x, c->screen_y - 22,
+                            c->screen_x + 18, c->screen_y - 10);
     }
+}
+
+int Pick_Control_Point(void* object, int mode, int x, int) {
+    Control_Point* c = static_cast<Control_Point*>(object);
+    if (!c || mode != 1 || !Flags_Shown()) return 0;
+    if (x >= 0 && DOUBLE_CLICK) {
+        DOUBLE_CLICK = 0;
+        Push_Viewport(Viewport_Screen);
+        const int changed = Edit_Control_Point(c);
+        Pop_Viewport();
+        if (changed) Redraw_View();
+    }
+    return 1;
+}
+
+int Edit_Control_Point(Control_Point* c) {
+    if (!c) return 0;
+    const int W = 440, H = 250;
+    int x0, y0;
+    if (!Open_Sheet_At(point_place, W, H, "Kontrollpunkt", 10, &x0, &y0)) return 0;
+    const int x1 = x0 + W, y1 = y0 + H;
+    enum { Cancel = 1, Ok = 3, Remove = 4, Event = 5 };
+    Set_Windows_Break_Button(Cancel);
+    static const PSButtonImage face{10, 8, 0, nullptr};
+    const int remove = Add_Single_Button_to_PS(x0 + 60, y1 - 30, Remove, 1, 0, &face, 0);
+    Add_Connected_Text_to_Button_of_PS(remove, "Kontrollpunkt l\x94schen");
+    const int cancel = Add_Single_Button_to_PS(x0 + 10, y1 - 30, Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(x0 + W / 2 + 40, y1 - 30, "CTRLPNTS");
+    Add_Single_Button_to_PS(x1 - 35, y1 - 30, Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    const int ax0 = x0 + 10, ay0 = y0 + 36, ax1 = x1 - 10, ay1 = y1 - 40;
+    Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, Event);
+    const int n = Init_View_Area(ax0, ay0, ax1, ay1, 0, 0);
+    // The working copies: the record's fields and its text with a line break after it.
+    Control_Point w = *c;
+    char text[Control_Text_Size + 2] = {};
+    std::snprintf(text, sizeof text, "%.*s\n", Control_Text_Size, c->text ? c->text : "");
+    int request = 0, always = 1, print_active = 0;
+    const int black = Nearest_RGB_Color(0, 0, 0), grey = Nearest_RGB_Color(100, 100, 100);
+    const int white = Nearest_RGB_Color(255, 255, 255);
+    static const TextListEntry scopes[3] = {{0, "maximal"}, {0, "standard"}, {0, "individuell"}};
+    static const TextListEntry ends[2] = {{0, "Anfangsknoten"}, {0, "Endknoten"}};
+    auto heading = [&](int x, int y, const char* title, int right) {
+        Add_Text_to_View_Area(n, x, y, title, 0x10000, grey, 0);
+        Add_Line_to_View_Area(n, x, y + 3, right, y + 3, grey);
+    };
+    auto fill = [&]() {
+        Free_View_Area_Items(n);
+        // The print options asked for by the button: edited on the mask of the copy.
+        if (request) {
+            request = 0;
+            Output_Scope scope;
+            Unpack_Output_Scope(w.scope_mask, &scope);
+            if (Edit_Control_Point_Print_Options(w.kind, &scope)) w.scope_mask = Pack_Output_Scope(&scope);
+        }
+        heading(8, 12, "TYP", 200);
+        static const char* const types[4] = {"Lagerknoten %d", "Punkt auf Stab %d",
+                                             "Lagerpunkt auf Linie %d", "Punkt in Position %d"};
+        char line[64];
+        std::snprintf(line, sizeof line, w.kind >= 1 && w.kind <= 4 ? types[w.kind - 1] : "%d",
+                      w.number);
+        Add_Text_to_View_Area(n, 8, 28, line, 0, black, 0);
+        for (int k = 0; k < 4; ++k) {
+            const int fx = 100 + 24 * k;
+            Add_Drawn_Item_to_View_Area(n, fx, 16, fx + 20, 40, reinterpret_cast<void*>(intptr_t(k)),
+                                        Draw_Symbol_Choice);
+            Add_Click_Area_to_View_Area(n, fx, 16, fx + 20, 40, k, &w.symbol);
+            if (k == w.symbol) Add_Rectangle_to_View_Area(n, fx - 2, 14, fx + 22, 42, grey);
+        }
+        heading(8, 56, "LAGE", 200);
+        if (w.kind == 1) {
+            Add_Text_to_View_Area(n, 8, 72, "am Knoten", 0, black, 0);
+        } else if (w.kind == 2 || w.kind == 3) {
+            Add_Text_to_View_Area(n, 8, 72, "Abstand", 0, black, 0);
+            Add_Float_to_View_Area(n, 8, 88, &w.s, "%6.3f", 0, black, &always);
+            Add_Text_to_View_Area(n, 80, 72, "gemessen von", 0, black, 0);
+            Add_Text_List_to_View_Area(n, 80, 88, ends, 0, 12, 2, &w.from_end, &always);
+        }
+        heading(8, 108, "ANFORDERUNGEN", 200);
+        Add_Logical_Text_to_View_Area(n, 8, 124, "Schnittgr\x94\xE1" "enexport", 0, black,
+                                      &w.export_forces, &always);
+        Add_Logical_Text_to_View_Area(n, 8, 140, "Detailnachweis", 0, black, &w.detail, &always);
+        heading(8, 150, "UMFANG", 200);
+        Add_Text_List_to_View_Area(n, 8, 166, scopes, 0, 9, 3, &w.scope_mode, &w.detail);
+        print_active = w.detail && w.scope_mode == 2;
+        Add_Bitmap_Button_to_View_Area(n, 110, 151, 27, 21, Buttons_Picture(), 0, Button_Background(),
+                                       0, "Druckoptionen", 1, &request, &print_active);
+        heading(220, 12, "TEXT", 410);
+        Add_Text_Field_to_View_Area(n, 220, 20, 410, 170, text, Control_Text_Size + 1, black, white,
+                                    1, &always);
+    };
+    fill();
+    Activate_Prop_Sheet();
+    Activate_View_Area(n);
+    Move_Mouse_Cursor_to_Button_of_PS(cancel);
+    int code = 0;
+    for (;;) {
+        code = Next_Sheet_Code(Cancel);
+        if (code == Cancel || code == Ok) break;
+        if (code == Remove) {
+            Init_Message();
+            Fill_Message("Kontrollpunkt");
+            Fill_Message("wirklich l\x94schen?");
+            if (Answer_is_Yes(0)) break;
+            continue;
+        }
+        if (code != Event || !Run_View_Area(n)) continue;
+        fill();
+        Activate_View_Area(n);
+    }
+    Keep_Sheet_Place(point_place, x0, y0, W, H);
+    Close_View_Area(n);
+    Undefine_Prop_Sheet();
+    if (code == Cancel) return 0;
+    if (code == Remove) {
+        Delete_Control_Point(c);
+        return 1;
+    }
+    c->s = w.s, c->from_end = w.from_end, c->symbol = w.symbol;
+    c->export_forces = w.export_forces, c->detail = w.detail;
+    c->scope_mode = w.scope_mode, c->scope_mask = w.scope_mask;
+    Set_Control_Point_Text(c, text);
+    return 1;
 }

@@ -1,8 +1,9 @@
 // The control points of the plane frame in the model view: small flags standing on a pole whose
-// foot is the control point, drawn in the depth-sorted redraw while the flags are shown.
-// The print options of one control point. The table sheet and the single sheet are not here yet.
-// State: the symbol colours (looked up once), the place of the print-options sheet. Called by
-// the redraw.
+// foot is the control point, drawn in the depth-sorted redraw while the flags are shown, with
+// their pick boxes; the sheet "Kontrollpunkt" of one control point, opened by a double click on
+// its flag; the print options of one control point. The table sheet is not here yet.
+// State: the symbol colours (looked up once), the places of the sheets. Called by the redraw
+// and the pick handling.
 #pragma once
 
 #include "kwint/modelling/kwspecpts.h"
@@ -11,6 +12,17 @@ struct Control_Point;
 
 // The table sheet "Kontrollpunkte" (not built yet: nothing happens).
 void Edit_Control_Points(void);
+
+// The sheet "Kontrollpunkt": a working copy of the control point (place, symbol, requests,
+// scope) and of its text. OK stores them (line breaks of the text become blanks, the text is
+// trimmed; none when empty); "Kontrollpunkt l\x94schen" deletes the control point after the
+// question (its pick box goes at once). 0 when cancelled, else 1 (the caller redraws).
+int Edit_Control_Point(Control_Point* point);
+
+// The pick callback of the flags: a click (mode 1) while the flags are shown is taken (1); a
+// double click on a pixel opens the sheet "Kontrollpunkt" on the screen viewport and redraws
+// the view after it. 0 for anything else.
+int Pick_Control_Point(void* object, int mode, int x, int y);
 
 // The sheet "Druckoptionen" of the 18 output switches of a control point of kind 1..4: 1 on
 // confirmation (the record then holds the switches), else 0 with the record unchanged.

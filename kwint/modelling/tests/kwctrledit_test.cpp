@@ -1,16 +1,22 @@
 // The control-point flags: the flag's pixels (fill in the symbol's colour beside the black
 // chequer, the black pole, the yellow square and the green ring at the foot), nothing while the
 // flags are not shown, the foot of a beam point kept 5 pixels off the line's ends, the records
-// that are not drawn, and the flags drawn through the depth-sorted queue.
+// that are not drawn, and the flags drawn through the depth-sorted queue; their pick boxes and
+// the sheet "Kontrollpunkt" that a double click opens.
 #include "kwint/modelling/kwctrledit.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwdrawq.h"
+#include "kwint/app/kwpick.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/modelling/kwctrlpt.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -172,6 +178,142 @@ TEST_F(PrintOptions, TheSwitchesOfAControlPoint) {
     EXPECT_EQ(Edit_Control_Point_Print_Options(2, &s), 1);
     EXPECT_EQ(s.s[0], 0) << Log();
     EXPECT_EQ(Edit_Control_Point_Print_Options(5, &s), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The sheet "Kontrollpunkt" of one beam control point, centred on the screen (440 x 250), its
+// view area at (x0 + 10, y0 + 36).
+class ControlPointSheet : public ControlFlags {
+  protected:
+    Control_Point* c = nullptr;
+    int ax = 0, ay = 0;
+    void SetUp() override {
+        ControlFlags::SetUp();
+        plat::Sheet_Reset();
+        plat::Message_Reset_Answers();
+        ax = NPIXEL_X / 2 - 220 + 10, ay = NPIXEL_Y / 2 - 125 + 36;
+        Model_Line* l = Line(Point(0, 0, 0), Point(4, 0, 0));
+        l->number = 7;
+        c = New_Control_Point(2);
+        c->number = 7, c->s = 1.5, c->symbol = 0, c->scope_mode = 2, c->scope_mask = 12345;
+        c->text = strdup("alt");
+    }
+    void TearDown() override {
+        plat::Message_Reset_Answers();
+        ControlFlags::TearDown();
+    }
+    // A click at a pixel of the view area (then a pause, unless a sheet is to follow it).
+    std::string At(int x, int y, bool pause = true) const {
+        const std::string p = std::to_string(ax + x) + " " + std::to_string(ay + y) + "\n";
+        return "press " + p + "release " + p + (pause ? "sleep 50\n" : "");
+    }
+};
+
+// OK stores the working copy: the end measured from, the symbol clicked, the requests; the
+// mask of an own scope stays while the scope is switched away from "individuell".
+TEST_F(ControlPointSheet, ConfirmationStoresTheWorkingCopy) {
+    Script("sheet Kontrollpunkt\nchoose \"Endknoten\"\nsleep 50\n" + At(100 + 24 * 3 + 10, 28) +
+           "click \"Schnittgr\xC3\xB6\xC3\x9F" "enexport\"\nsleep 50\nchoose \"standard\"\nsleep 50\nclick \"OK\"\n");
+    EXPECT_EQ(Edit_Control_Point(c), 1) << Log();
+    EXPECT_EQ(c->from_end, 1);
+    EXPECT_EQ(c->symbol, 3);
+    EXPECT_EQ(c->export_forces, 0);
+    EXPECT_EQ(c->detail, 1);
+    EXPECT_EQ(c->scope_mode, 1);
+    EXPECT_EQ(c->scope_mask, 12345);
+    EXPECT_DOUBLE_EQ(c->s, 1.5);
+    ASSERT_NE(c->text, nullptr);
+    EXPECT_STREQ(c->text, "alt");
+    // Cancel leaves everything as it was.
+    Script("sheet Kontrollpunkt\nchoose \"Anfangsknoten\"\nsleep 50\nclick \"Detailnachweis\"\nsleep 50\nclick \"Abbrechen\"\n");
+    EXPECT_EQ(Edit_Control_Point(c), 0);
+    EXPECT_EQ(c->from_end, 1);
+    EXPECT_EQ(c->detail, 1);
+}
+
+// "Druckoptionen" opens the print options only for "individuell" with "Detailnachweis" on.
+TEST_F(ControlPointSheet, ThePrintOptionsFollowTheOwnScope) {
+    const int before = plat::Sheet_Activation_Count("Druckoptionen");
+    Script("sheet Kontrollpunkt\n" + At(120, 160, false) + "sheet Druckoptionen\nclick \"OK\"\nsleep 50\nclick \"OK\"\n");
+    EXPECT_EQ(Edit_Control_Point(c), 1) << Log();
+    EXPECT_EQ(plat::Sheet_Activation_Count("Druckoptionen"), before + 1);
+    // The confirmed print options pack the mask anew: the switches of 12345.
+    Output_Scope s;
+    Unpack_Output_Scope(12345, &s);
+    EXPECT_EQ(c->scope_mask, Pack_Output_Scope(&s));
+    c->scope_mode = 1;
+    Script("sheet Kontrollpunkt\n" + At(120, 160) + "sleep 100\nclick \"OK\"\n");
+    EXPECT_EQ(Edit_Control_Point(c), 1);
+    EXPECT_EQ(plat::Sheet_Activation_Count("Druckoptionen"), before + 1);
+}
+
+// Text typed over several lines is stored as one line with blanks, trimmed.
+TEST_F(ControlPointSheet, TextOverLinesIsStoredAsOneLine) {
+    std::free(c->text);
+    c->text = nullptr;
+    const std::string field = std::to_string(ax + 300) + " " + std::to_string(ay + 40) + "\n";
+    // Into the field, the keys, out of it by a click beside it, and OK.
+    Script("sheet Kontrollpunkt\npress " + field + "mouse " + field + "release " + field +
+           "key ' '\nkey 'a'\nkey 13\nkey 'b'\nkey 13\n" + At(60, 40) + "click \"OK\"\n");
+    EXPECT_EQ(Edit_Control_Point(c), 1) << Log();
+    ASSERT_NE(c->text, nullptr);
+    EXPECT_STREQ(c->text, "a b");
+}
+
+// Deleting asks first: "nein" keeps the sheet open, "ja" removes the control point and its pick
+// box at once.
+TEST_F(ControlPointSheet, DeletingAsksAndTakesThePickBoxAtOnce) {
+    Camera() = Camera_State();
+    Setup_3D_Camera();
+    Pixel_Scale(100, 300);
+    Reset_Pick_Objects(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Draw_Control_Points(1);
+    ASSERT_NE(c->pick, nullptr);
+    const int px = c->screen_x + 9, py = c->screen_y - 16;
+    plat::Message_Push_Answer(0);
+    Script("sheet Kontrollpunkt\nclick \"Kontrollpunkt l\xC3\xB6schen\"\nsleep 100\nclick \"Abbrechen\"\n");
+    EXPECT_EQ(Edit_Control_Point(c), 0) << Log();
+    EXPECT_EQ(Count_Control_Points(), 1);
+    EXPECT_EQ(Pick_Object_At(px, py), 1); // a single click is taken
+    plat::Message_Push_Answer(1);
+    Script("sheet Kontrollpunkt\nclick \"Kontrollpunkt l\xC3\xB6schen\"\n");
+    EXPECT_EQ(Edit_Control_Point(c), 1) << Log();
+    EXPECT_EQ(Count_Control_Points(), 0);
+    EXPECT_EQ(Pick_Object_At(px, py), 0);
+    c = nullptr;
+}
+
+// A double click on the flag opens the sheet; a single click is only taken; hidden flags and
+// a missing line give no pick box.
+TEST_F(ControlPointSheet, ADoubleClickOpensTheSheet) {
+    Camera() = Camera_State();
+    Setup_3D_Camera();
+    Pixel_Scale(100, 300);
+    Reset_Pick_Objects(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Control_Point* lost = New_Control_Point(2);
+    lost->number = 99;
+    Draw_Control_Points(1);
+    EXPECT_EQ(lost->pick, nullptr);
+    ASSERT_NE(c->pick, nullptr);
+    const int px = c->screen_x + 9, py = c->screen_y - 16;
+    const int before = plat::Sheet_Activation_Count("Kontrollpunkt");
+    DOUBLE_CLICK = 0;
+    EXPECT_EQ(Pick_Object_At(px, py), 1);
+    EXPECT_EQ(plat::Sheet_Activation_Count("Kontrollpunkt"), before);
+    Script("sheet Kontrollpunkt\nclick \"Abbrechen\"\n");
+    DOUBLE_CLICK = 1;
+    EXPECT_EQ(Pick_Object_At(px, py), 1);
+    EXPECT_EQ(plat::Sheet_Activation_Count("Kontrollpunkt"), before + 1);
+    EXPECT_EQ(DOUBLE_CLICK, 0);
+    // Beside the box nothing; flags hidden: the box goes with the next redraw.
+    EXPECT_EQ(Pick_Object_At(c->screen_x + 9, c->screen_y + 20), 0);
+    Display().s[Disp_Control_Point_Flags] = 0;
+    Draw_Control_Points(1);
+    EXPECT_EQ(c->pick, nullptr);
+    EXPECT_EQ(Pick_Object_At(px, py), 0);
 }
 
 } // namespace
