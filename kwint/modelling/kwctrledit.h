@@ -1,7 +1,7 @@
 // The control points of the plane frame in the model view: small flags standing on a pole whose
 // foot is the control point, drawn in the depth-sorted redraw while the flags are shown, with
 // their pick boxes; the sheet "Kontrollpunkt" of one control point, opened by a double click on
-// its flag; the print options of one control point. The table sheet is not here yet.
+// its flag; the table sheet of all control points; the print options of one control point.
 // State: the symbol colours (looked up once), the places of the sheets. Called by the redraw
 // and the pick handling.
 #pragma once
@@ -10,7 +10,11 @@
 
 struct Control_Point;
 
-// The table sheet "Kontrollpunkte" (not built yet: nothing happens).
+// The table sheet "Kontrollpunkte": one list per kind (tabs for nodes and beams; the lists of
+// lines and positions are kept as they are), each row with its number, place, requests,
+// scope, "Druckoptionen", symbol and text. Confirmation makes the control points anew from the
+// lists, kinds 1 to 4 in turn (other kinds are dropped), and redraws the view; cancel leaves
+// them. Nothing unless control points are on.
 void Edit_Control_Points(void);
 
 // The sheet "Kontrollpunkt": a working copy of the control point (place, symbol, requests,

@@ -90,6 +90,12 @@ void Init_Control_Points(void) {
 int Control_Point_Pick_Kind(void) {
     return pick_kind;
 }
+
+int Control_Point_Standard_Mask(int kind) {
+    Output_Scope scope;
+    std::memcpy(scope.s, kind == 1 || kind == 4 ? Node_Standard : Beam_Standard, sizeof scope.s);
+    return Pack_Output_Scope(&scope);
+}
 int Control_Points_On(void) {
     return on;
 }

@@ -55,6 +55,9 @@ struct Control_Point {
 
 // The pick kind of the flags (0 before control points were switched on).
 int Control_Point_Pick_Kind(void);
+// The packed standard output scope of a kind: the node record for nodes and points in
+// positions (kinds 1, 4), the beam record for the others.
+int Control_Point_Standard_Mask(int kind);
 
 // A new record at the tail: number 1, symbol 0 for a beam point else 2, export and detail on,
 // the standard scope.

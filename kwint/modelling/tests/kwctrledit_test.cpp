@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdisplay.h"
@@ -314,6 +316,118 @@ TEST_F(ControlPointSheet, ADoubleClickOpensTheSheet) {
     Draw_Control_Points(1);
     EXPECT_EQ(c->pick, nullptr);
     EXPECT_EQ(Pick_Object_At(px, py), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The table sheet "Kontrollpunkte" (780 x 470, centred): the register strip at (x0 + 6, y0 + 36),
+// 769 pixels wide, with the tabs of nodes and beams and the buttons abbrechen, Hilfe and
+// bestätigen at its right end; the list area below it at (x0 + 6, y0 + 73), rows of 65 pixels
+// from y 14.
+class ControlPointTable : public ControlFlags {
+  protected:
+    int x0 = 0, y0 = 0;
+    void SetUp() override {
+        ControlFlags::SetUp();
+        plat::Sheet_Reset();
+        int l = NPIXEL_X / 2 - 390, t = NPIXEL_Y / 2 - 235, r = l + 780, b = t + 470;
+        Check_Prop_Sheet_Frames(&l, &t, &r, &b); // kept on the screen
+        x0 = l, y0 = t;
+    }
+    static std::string Click(int x, int y) {
+        const std::string p = std::to_string(x) + " " + std::to_string(y) + "\n";
+        return "press " + p + "release " + p + "sleep 50\n";
+    }
+    std::string Button(int k) const { return Click(x0 + 6 + 769 - 99 + 33 * k + 14, y0 + 36 + 3 + 14); }
+    std::string Tab(int kind) const { return Click(x0 + 6 + 8 + 110 * (kind - 1) + 50, y0 + 36 + 19); }
+    std::string Row_Delete(int row) const { return Click(x0 + 6 + 4 + 6, y0 + 73 + 14 + 65 * (row - 1) + 6 + 7); }
+    std::string Append(int rows) const { return Click(x0 + 6 + 4 + 10, y0 + 73 + 14 + 65 * rows + 6 + 7); }
+    // The fields of a record in one text, to compare records.
+    static std::string Fields(const Control_Point* c) {
+        char t[300];
+        std::snprintf(t, sizeof t, "%d %d %d %d %d %d %d %d %.3f %.3f %.3f '%s'", c->kind, c->number,
+                      c->from_end, c->symbol, c->export_forces, c->detail, c->scope_mode,
+                      c->scope_mask, c->s, c->x, c->y, c->text ? c->text : "");
+        return t;
+    }
+    static std::vector<std::string> All() {
+        std::vector<std::string> out;
+        for (const Control_Point* c = First_Control_Point(); c; c = c->next)
+            out.push_back(Fields(c));
+        return out;
+    }
+    // A record as the model file gives it.
+    static Control_Point* Add(int kind, int number, int from_end, int symbol, int export_forces,
+                              int detail, int mode, int mask, double s, double x, double y,
+                              const char* text) {
+        Control_Point* c = New_Control_Point(kind);
+        c->number = number, c->from_end = from_end, c->symbol = symbol;
+        c->export_forces = export_forces, c->detail = detail, c->scope_mode = mode;
+        c->scope_mask = mask, c->s = s, c->x = x, c->y = y;
+        c->text = text ? strdup(text) : nullptr;
+        return c;
+    }
+};
+
+// Opening and confirming keeps every record, the lines' and positions' too (they have no tab),
+// ordered by kind; a kind the sheet does not know is dropped. Cancel keeps the list as it was.
+TEST_F(ControlPointTable, ConfirmingKeepsEveryRecordByKind) {
+    Add(3, 5, 1, 3, 0, 1, 2, 999, 2.25, 0, 0, "Lager links");
+    Add(2, 7, 0, 0, 1, 0, 1, 4321, 1.5, 0, 0, nullptr);
+    Add(9, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    Add(4, 3, 0, 1, 1, 1, 0, 77, 0, 1.5, 2.5, "in Pos 3");
+    Add(1, 2, 0, 2, 0, 0, 1, 55, 0, 0, 0, "Knoten 2");
+    const std::vector<std::string> before = All();
+    Script("sheet Kontrollpunkte\n" + Button(0));
+    Edit_Control_Points();
+    EXPECT_EQ(All(), before);
+    Script("sheet Kontrollpunkte\n" + Button(2));
+    Edit_Control_Points();
+    const std::vector<std::string> expected = {before[4], before[1], before[0], before[3]};
+    EXPECT_EQ(All(), expected) << Log();
+}
+
+// A row deleted in the beams' list is gone after the confirmation; a row appended in the nodes'
+// list is a node with the defaults of its kind (symbol 2, the node standard scope).
+TEST_F(ControlPointTable, DeletingAndAppendingRows) {
+    Add(2, 7, 0, 0, 1, 1, 1, 4321, 1.5, 0, 0, "weg");
+    Add(2, 8, 0, 0, 1, 1, 1, 4321, 0.5, 0, 0, "bleibt");
+    Script("sheet Kontrollpunkte\n" + Tab(2) + Row_Delete(1) + Tab(1) + Append(0) + Button(2));
+    Edit_Control_Points();
+    ASSERT_EQ(Count_Control_Points(), 2) << Log();
+    const Control_Point* node = First_Control_Point();
+    EXPECT_EQ(node->kind, 1);
+    EXPECT_EQ(node->symbol, 2);
+    EXPECT_EQ(node->export_forces, 1);
+    EXPECT_EQ(node->detail, 1);
+    EXPECT_EQ(node->scope_mode, 1);
+    EXPECT_EQ(node->scope_mask, Control_Point_Standard_Mask(1));
+    EXPECT_EQ(node->text, nullptr);
+    EXPECT_EQ(node->next->number, 8);
+    EXPECT_STREQ(node->next->text, "bleibt");
+    // The standard records of the kinds differ (the node's has no cross-section information).
+    EXPECT_NE(Control_Point_Standard_Mask(1), Control_Point_Standard_Mask(2));
+    EXPECT_EQ(Control_Point_Standard_Mask(4), Control_Point_Standard_Mask(1));
+    EXPECT_EQ(Control_Point_Standard_Mask(3), Control_Point_Standard_Mask(2));
+}
+
+// A row's "Druckoptionen" opens the print options only while its scope is "individuell" with
+// "Detailnachweis" on; the switches confirmed there are the row's mask.
+TEST_F(ControlPointTable, TheRowsPrintOptions) {
+    Add(2, 7, 0, 0, 1, 1, 2, 0, 1.5, 0, 0, nullptr);
+    Add(2, 8, 0, 0, 1, 1, 1, 0, 1.5, 0, 0, nullptr);
+    const int before = plat::Sheet_Activation_Count("Druckoptionen");
+    const int bx = x0 + 6 + 705 + 13, by = y0 + 73 + 14 + 16 + 10;
+    const std::string first = std::to_string(bx) + " " + std::to_string(by) + "\n";
+    Script("sheet Kontrollpunkte\n" + Tab(2) + "press " + first + "release " +
+           first + "sheet Druckoptionen\nclick \"OK\"\nsleep 50\n" + Click(bx, by + 65) + Button(2));
+    Edit_Control_Points();
+    EXPECT_EQ(plat::Sheet_Activation_Count("Druckoptionen"), before + 1) << Log();
+    ASSERT_EQ(Count_Control_Points(), 2);
+    // The sheet's OK stored the switches it showed: all off, as the mask 0 gave them.
+    EXPECT_EQ(First_Control_Point()->scope_mask, 0);
 }
 
 } // namespace
