@@ -32,6 +32,7 @@
 #include "kwint/loads/kwpload.h"
 #include "kwint/loads/kwploadview.h"
 #include "kwint/loads/kwwheel.h"
+#include "kwint/modelling/kwctrledit.h"
 #include "kwint/modelling/kwctrlpt.h"
 #include "kwint/modelling/kwgroupedit.h"
 #include "kwint/modelling/kwmodel.h"
@@ -746,6 +747,7 @@ void Redraw_Plane_View(void) {
     Draw_Plane_Lines(0);
     Highlight_Selected_Area_Lines();
     Draw_Plane_Points();
+    Draw_Plane_Control_Points();
     Draw_Plane_Support_Displacements();
     Draw_Area_Loads_Plane_Mode();
     Draw_Plane_Point_Loads();

@@ -262,6 +262,21 @@ void Draw_Control_Points(int mode) {
     }
 }
 
+void Draw_Plane_Control_Points(void) {
+    if (!Control_Points_On() || View_Mode() != 2) return;
+    for (Control_Point* c = First_Control_Point(); c; c = c->next) {
+        if (c->pick) Remove_Pick_Object(static_cast<Pick_Object*>(c->pick));
+        c->pick = nullptr;
+        if (!Place_Control_Point(c) || !Flags_Shown() || !c->visible) continue;
+        const Model_Point* p = c->kind == 1 ? Find_Point_By_Ext_Number(c->number) : nullptr;
+        const Model_Line* l = c->kind != 1 ? Find_Line_By_Ext_Number(c->number) : nullptr;
+        if (p ? !p->in_plane : !l || !Is_Line_In_Active_Plane(l)) continue;
+        Draw_Control_Point_Symbol(c->screen_x, c->screen_y, c->symbol);
+        Add_Pick_Object(Control_Point_Pick_Kind(), c, c->screen_x, c->screen_y - 22,
+                        c->screen_x + 18, c->screen_y - 10);
+    }
+}
+
 int Pick_Control_Point(void* object, int mode, int x, int) {
     Control_Point* c = static_cast<Control_Point*>(object);
     if (!c || mode != 1 || !Flags_Shown()) return 0;

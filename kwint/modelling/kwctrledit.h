@@ -23,6 +23,10 @@ void Edit_Control_Points(void);
 // question (its pick box goes at once). 0 when cancelled, else 1 (the caller redraws).
 int Edit_Control_Point(Control_Point* point);
 
+// The plane-mode redraw: the flags of the valid, visible control points whose point or line
+// lies in the active plane, drawn at once with their pick boxes; the others lose their boxes.
+void Draw_Plane_Control_Points(void);
+
 // The pick callback of the flags: a click (mode 1) while the flags are shown is taken (1); a
 // double click on a pixel opens the sheet "Kontrollpunkt" on the screen viewport and redraws
 // the view after it. 0 for anything else.

@@ -1165,6 +1165,9 @@ void Project_Group_Items(void) {
 void Draw_Control_Points(int mode) {
     Record("Draw_Control_Points", mode);
 }
+void Draw_Plane_Control_Points(void) {
+    Record("Draw_Plane_Control_Points");
+}
 
 // modelling/kwsellist
 void Add_Selection_Lists_To_Tree(int kind, TreeView* tree, TreeViewItem* folder) {

@@ -148,6 +148,37 @@ TEST_F(ControlFlags, TheRedrawQueuesTheFlags) {
     EXPECT_EQ(Draw_Queue_Size(), 0);
 }
 
+// In plane editing the flags of the nodes in the active plane are drawn at once and get their
+// pick boxes; a node outside the plane neither.
+TEST_F(ControlFlags, PlaneEditingDrawsTheFlagsOfThePlane) {
+    Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Reset_Pick_Objects(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Model_Point* in = Point(0, 0, 0);
+    Model_Point* out = Point(1, 0, 0);
+    in->in_plane = 1, out->in_plane = 0;
+    in->vx = 1, in->vy = 1, out->vx = 2, out->vy = 1;
+    Set_View_Mode(2);
+    Control_Point* a = New_Control_Point(1);
+    a->number = in->number, a->symbol = 1;
+    Control_Point* b = New_Control_Point(1);
+    b->number = out->number;
+    Draw_Plane_Control_Points();
+    pxFlsh();
+    int x, y;
+    World_To_Pixel(1, 1, &x, &y);
+    Snapshot png(dir + "/plane.png");
+    ASSERT_TRUE(png.Ok());
+    EXPECT_EQ(png.At(x + 4, y - 19), 0xFF9D9Du);
+    EXPECT_EQ(png.At(x, y - 5), 0x000000u);
+    EXPECT_NE(a->pick, nullptr);
+    EXPECT_EQ(b->pick, nullptr);
+    EXPECT_EQ(png.Count(0xFFFF00, b->screen_x - 1, b->screen_y - 21, b->screen_x + 17, b->screen_y + 1), 0);
+    // Out of plane editing nothing.
+    Set_View_Mode(0);
+    Draw_Plane_Control_Points();
+    EXPECT_NE(a->pick, nullptr);
+}
+
 } // namespace
 
 namespace {
