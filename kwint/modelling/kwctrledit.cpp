@@ -581,6 +581,9 @@ void Edit_Control_Points(void) {
     if (!Control_Points_On()) return;
     const int W = 780, H = 470;
     enum { Cancel = 1, Help = 2, Ok = 3, Strip_Event = 300, List_Event = 301 };
+    // Opened from another sheet than the main window's (the verification administration), the
+    // view is left to be redrawn when that one closes.
+    const bool over_sheet = Inquire_Prop_Sheet_Stack() > 1;
     int x0, y0;
     if (!Open_Sheet_At(table_place, W, H, "Kontrollpunkte", 3, &x0, &y0)) return;
     Table_Sheet t;
@@ -640,5 +643,5 @@ void Edit_Control_Points(void) {
     if (t.area >= 0) Close_View_Area(t.area);
     Undefine_Prop_Sheet();
     table_sheet = nullptr;
-    if (code == Ok) Redraw_View();
+    if (code == Ok && !over_sheet) Redraw_View();
 }

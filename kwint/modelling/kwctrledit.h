@@ -13,8 +13,9 @@ struct Control_Point;
 // The table sheet "Kontrollpunkte": one list per kind (tabs for nodes and beams; the lists of
 // lines and positions are kept as they are), each row with its number, place, requests,
 // scope, "Druckoptionen", symbol and text. Confirmation makes the control points anew from the
-// lists, kinds 1 to 4 in turn (other kinds are dropped), and redraws the view; cancel leaves
-// them. Nothing unless control points are on.
+// lists, kinds 1 to 4 in turn (other kinds are dropped), and redraws the view unless the sheet
+// was opened over another sheet than the main window's; cancel leaves them. Nothing unless
+// control points are on.
 void Edit_Control_Points(void);
 
 // The sheet "Kontrollpunkt": a working copy of the control point (place, symbol, requests,
