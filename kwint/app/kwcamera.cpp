@@ -32,6 +32,7 @@
 #include "kwint/loads/kwpload.h"
 #include "kwint/loads/kwploadview.h"
 #include "kwint/loads/kwwheel.h"
+#include "kwint/modelling/kwctrledit.h"
 #include "kwint/modelling/kwctrlpt.h"
 #include "kwint/modelling/kwgroupedit.h"
 #include "kwint/modelling/kwmodel.h"
@@ -698,7 +699,7 @@ void Redraw_View(void) {
     Queue_Draw_Areas(0);
     Queue_Draw_Area_Loads(1);
     Queue_Draw_Point_Loads(1);
-    Draw_Control_Points(0);
+    Draw_Control_Points(1);
     if (cls <= Class_Platte) {
         Queue_Draw_Line_Loads(1);
         // The wheels are generated anew and drawn in every redraw (a zero flag only generates).
@@ -746,6 +747,7 @@ void Redraw_Plane_View(void) {
     Draw_Plane_Lines(0);
     Highlight_Selected_Area_Lines();
     Draw_Plane_Points();
+    Draw_Plane_Control_Points();
     Draw_Plane_Support_Displacements();
     Draw_Area_Loads_Plane_Mode();
     Draw_Plane_Point_Loads();

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "kwint/app/kwcalcin.h"
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwglobopt.h"
@@ -326,6 +327,8 @@ void Write_Plate_Classes_List(FILE* f) {
         Fill_Position_Selection_Lists();
         Fill_Beam_Selection_Lists();
         Nchw_Refresh_Tree();
+        // The object rows of every verification are the design-option tables of the model.
+        Nchw_Set_Object_Printer(Print_Verification_Objects_Hook);
         Nchw_Output_List(f);
     }
     Close_Level(f);

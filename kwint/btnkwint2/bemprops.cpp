@@ -366,8 +366,9 @@ void Print_Faltwerk_BemeOps_Legend(FILE* f, int number, int legend_mode, Faltwer
     }
     std::fprintf(f, "#SHOWGRAFIC\n1 0 %d\n", reference ? 1 : 0);
     std::fprintf(f, " Bemessungseigenschaften der Position %d:", number);
+    // The reference is the title of the third group, a line of its own.
     if (reference) {
-        std::fputs(" (vgl. Erl„uterungsskizze Seite ", f);
+        std::fputs("\n (vgl. Erl„uterungsskizze Seite ", f);
         Write_OLI_Page_Ref(f, 6, nullptr);
         std::fputs(")", f);
     }

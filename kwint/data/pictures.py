@@ -825,3 +825,23 @@ def material_buttons():
 
 
 material_buttons()
+
+
+def control_point_buttons():
+    """CtrlPntButs.bmp (54 x 21): the button "Druckoptionen" of the control-point sheets, its
+    inactive and active face side by side (27 x 21 each) on the face colour (228, 228, 228),
+    which is transparent: a printer with a sheet of paper, grey when inactive."""
+    face = (228, 228, 228)
+    px, rect, line = canvas(54, 21, face)
+    for look, colour in enumerate(((150, 150, 150), BLACK)):
+        x0 = 27 * look
+        outline(line, x0 + 1, 1, x0 + 25, 19, colour)
+        rect(x0 + 9, 4, x0 + 17, 9, WHITE)       # the paper
+        outline(line, x0 + 9, 4, x0 + 17, 9, colour)
+        rect(x0 + 6, 9, x0 + 20, 15, (200, 200, 200) if look == 0 else (120, 120, 120))
+        outline(line, x0 + 6, 9, x0 + 20, 15, colour)
+        line(x0 + 9, 12, x0 + 17, 12, colour)    # the paper slot
+    write_bmp(os.path.join(OUT, "CtrlPntButs.bmp"), px)
+
+
+control_point_buttons()

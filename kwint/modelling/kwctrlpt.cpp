@@ -1,5 +1,6 @@
 #include "kwint/modelling/kwctrlpt.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/modelling/kwctrledit.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwrefindex.h"
 #include "kwint/modelling/kwspecpts.h"
@@ -23,6 +25,7 @@
 namespace {
 
 int on = 0;
+int pick_kind = 0;
 Control_Point* head = nullptr;
 Control_Point* tail = nullptr;
 int count = 0;
@@ -80,6 +83,18 @@ double Chain_Sense_Distance(const Control_Point* c, Model_Line* line) {
 
 void Init_Control_Points(void) {
     on = Problem_Class() == Class_Ebener_Rahmen;
+    if (on && pick_kind == 0)
+        pick_kind = Register_Pick_Object_Kind(Pick_Control_Point, offsetof(Control_Point, pick),
+                                              offsetof(Control_Point, selection));
+}
+int Control_Point_Pick_Kind(void) {
+    return pick_kind;
+}
+
+int Control_Point_Standard_Mask(int kind) {
+    Output_Scope scope;
+    std::memcpy(scope.s, kind == 1 || kind == 4 ? Node_Standard : Beam_Standard, sizeof scope.s);
+    return Pack_Output_Scope(&scope);
 }
 int Control_Points_On(void) {
     return on;

@@ -3,12 +3,14 @@
 #pragma once
 
 // At start-up, once the problem class is known: control points on for the plane-frame class,
-// off otherwise.
+// off otherwise; with them on, the flags' pick kind is registered (once).
 void Init_Control_Points(void);
 
 // 1 while control points are on (the plane-frame class).
 int Control_Points_On(void);
-// Draws the control points in the redraw pass (modelling/kwctrledit).
+// Queues the flags of the valid, visible control points in the redraw pass; with mode 1 each
+// gets its pick box (x, y - 22)-(x + 18, y - 10) anew, the others lose theirs
+// (modelling/kwctrledit).
 void Draw_Control_Points(int mode);
 
 // Point renumbering: the nodes of the control points (old becomes -new; finish: positive).
@@ -23,6 +25,8 @@ void Renumber_Control_Point_Areas(int old_number, int new_number, int finish);
 void Reverse_Control_Points_On_Line(int line_number);
 
 #include <cstdio>
+
+struct Selection_Entry;
 
 // One control point: kind 1 "Lagerknoten" (a point), 2 "Punkt auf Stab" (a beam), 3
 // "Lagerpunkt auf Linie", 4 "Punkt in Position"; number the external number of its object;
@@ -44,9 +48,16 @@ struct Control_Point {
     double view_x = 0, view_y = 0, depth = 0;
     char* text = nullptr;
     int pick_count = 0;
-    void* pick = nullptr;
+    void* pick = nullptr;                // its pick box (Pick_Object)
+    Selection_Entry* selection = nullptr; // never selected; the pick kinds need the link
     Control_Point* next = nullptr;
 };
+
+// The pick kind of the flags (0 before control points were switched on).
+int Control_Point_Pick_Kind(void);
+// The packed standard output scope of a kind: the node record for nodes and points in
+// positions (kinds 1, 4), the beam record for the others.
+int Control_Point_Standard_Mask(int kind);
 
 // A new record at the tail: number 1, symbol 0 for a beam point else 2, export and detail on,
 // the standard scope.

@@ -1,5 +1,6 @@
 // Print lists of the areas and the object-selection categories of the positions.
-// State: none. Called by the save and the calculation-input writer.
+// State: none. Called by the save, the calculation-input writer and the system print list.
+// The verification rows are in kwareaverif.cpp.
 #pragma once
 
 #include <cstdio>

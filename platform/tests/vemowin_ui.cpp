@@ -454,6 +454,19 @@ TEST_F(Sheet, ASheetOpenedDuringAnEditLeavesTheEditItsSheet) {
     Undefine_Prop_Sheet();
 }
 
+// The stack of sheets counts every sheet defined and not yet undefined, shown or not.
+TEST_F(Sheet, TheStackCountsTheDefinedSheets) {
+    const int base = Inquire_Prop_Sheet_Stack();
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Unten", 1, 0), 1);
+    Activate_Prop_Sheet();
+    ASSERT_EQ(Define_Prop_Sheet(120, 120, 200, 200, 1, 0, "Oben", 1, 0), 1);
+    EXPECT_EQ(Inquire_Prop_Sheet_Stack(), base + 2);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(Inquire_Prop_Sheet_Stack(), base + 1);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(Inquire_Prop_Sheet_Stack(), base);
+}
+
 // A "sheet" line holds the later lines until a sheet (of its title) is shown after it came due:
 // a sheet shown before, or one shown again, or one defined but not shown, releases nothing.
 TEST_F(Sheet, ASheetLineHoldsTheLaterLinesUntilASheetIsShown) {

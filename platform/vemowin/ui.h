@@ -77,6 +77,8 @@ int Define_Prop_Sheet(int left, int top, int right, int bottom, int framed, int 
 void Activate_Prop_Sheet(void);
 int Edit_Prop_Sheet(void);
 void Undefine_Prop_Sheet(void);
+// The number of sheets defined now (the main window's sheet among them), 0 for none.
+int Inquire_Prop_Sheet_Stack(void);
 // The top sheet taken off the screen (what it covered back) while the user picks in the view
 // under it, its controls kept; Show_Prop_Sheet draws it again where it was (not counted as a
 // new showing of the sheet). Nothing without a sheet, or when it is already so.

@@ -1291,6 +1291,10 @@ int Prop_Sheet_Hidden(void) {
     return s && s->hidden ? 1 : 0;
 }
 
+int Inquire_Prop_Sheet_Stack(void) {
+    return int(sheets.size());
+}
+
 void Undefine_Prop_Sheet(void) {
     Sheet* s = Top();
     if (!s) return;

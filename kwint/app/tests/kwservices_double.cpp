@@ -31,6 +31,7 @@
 #include "kwint/positions/kwareainput.h"
 #include "kwint/positions/kwareamatout.h"
 #include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwareafile.h"
 #include "kwint/positions/kwareasheet.h"
 #include "kwint/positions/kwareapick.h"
@@ -84,6 +85,8 @@
 #include "kwint/app/kwtree.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <vector>
 #include <string>
 
 namespace {
@@ -335,6 +338,24 @@ void Init_Area_List(void) {
 }
 int Count_Areas_Of_Kind(int kind) {
     return kind == 1 ? state.positions : 0;
+}
+// The area list: the test's positions, numbered 1 .. n, named "Position n", each of reinforced
+// concrete, made anew at every call.
+Model_Area* First_Area(void) {
+    static std::vector<Model_Area> areas;
+    static std::vector<Area_Material> materials;
+    areas.assign(size_t(std::max(state.positions, 0)), Model_Area{});
+    materials.assign(areas.size(), Area_Material{});
+    for (size_t k = 0; k < areas.size(); ++k) {
+        Model_Area& a = areas[k];
+        a.kind = Area_Position;
+        a.number = a.ext_number = int(k) + 1;
+        std::snprintf(a.name, sizeof a.name, "Position %-23d", int(k) + 1);
+        materials[k].kind = 0;
+        a.material = &materials[k];
+        a.next = k + 1 < areas.size() ? &areas[k + 1] : nullptr;
+    }
+    return areas.empty() ? nullptr : &areas[0];
 }
 void Sort_Areas_By_Number(void) {
     Record("Sort_Areas_By_Number");
@@ -1145,6 +1166,9 @@ void Project_Group_Items(void) {
 void Draw_Control_Points(int mode) {
     Record("Draw_Control_Points", mode);
 }
+void Draw_Plane_Control_Points(void) {
+    Record("Draw_Plane_Control_Points");
+}
 
 // modelling/kwsellist
 void Add_Selection_Lists_To_Tree(int kind, TreeView* tree, TreeViewItem* folder) {
@@ -1441,7 +1465,6 @@ int Write_Lines_Objects_Plot(FILE*) {
 }
 void Print_Verification_Members(FILE*, int, int, const int*, int, int) {}
 void Print_Verification_Positions(FILE*, int, int, const int*, int, int) {}
-void Fill_Position_Selection_Lists(void) {}
 int Count_Line_Nodes(void) {
     return 0;
 }

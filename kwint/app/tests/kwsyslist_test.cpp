@@ -24,6 +24,7 @@
 #include "vemoextr/editors/nchwmain.h"
 #include "vemoextr/editors/tests/einwfixture.h"
 #include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemoextr/loads/nchwobjsel.h"
 
 namespace {
 
@@ -193,6 +194,26 @@ TEST_F(KwintSystemList, SwitchesOfTheVerificationAndCodeChapters) {
     const std::string end = "16 \xCE@3. Nachweise\n17\n";
     EXPECT_EQ(marks.substr(marks.size() - end.size()), end) << marks;
     EXPECT_EQ(marks.find("Literatur"), std::string::npos);
+}
+
+// Before the verification chapter the positions of the model are put into the object tables of
+// the verifications: the stand-in's two positions, of reinforced concrete, in tables 1 and 7.
+TEST_F(KwintSystemList, TheVerificationChapterFillsTheObjectTablesOfThePositions) {
+    nchwtest::Load_Types();
+    nchwtest::Actions({{1, 1, 0}});
+    ASSERT_NE(Nchw_Create_Nachweis(1, "Biegung", Nchw_Find_Type(101)), nullptr);
+    Nchw_Free_Objects();
+    Services().positions = 2;
+    List();
+    for (int kind : {1, 7}) {
+        ASSERT_EQ(Nchw_Object_Count(kind), 2) << kind;
+        EXPECT_STREQ(Nchw_Object_Entries(kind)[0].text, "1: Position 1");
+        EXPECT_STREQ(Nchw_Object_Entries(kind)[1].text, "2: Position 2");
+    }
+    EXPECT_EQ(Nchw_Object_Count(5), 0);
+    EXPECT_EQ(Nchw_Object_Count(6), 0);
+    Services().positions = 0;
+    Nchw_Free_Objects();
 }
 
 // The reports of the national annexes follow the verifications in use: one EN 1992 verification

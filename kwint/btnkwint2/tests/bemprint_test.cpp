@@ -389,7 +389,7 @@ TEST_F(BemePrint, PositionLegendOnceAndPageReferences) {
     EXPECT_EQ(legend, 0u) << text;
     EXPECT_NE(text.find("#SHOWGRAFIC\n1 0 0\n Bemessungseigenschaften der Position 1:\n0 0 0\n-1\n0 17.5 2.500000 0\n"),
               std::string::npos);
-    EXPECT_NE(text.find("#SHOWGRAFIC\n1 0 1\n Bemessungseigenschaften der Position 2: (vgl. "
+    EXPECT_NE(text.find("#SHOWGRAFIC\n1 0 1\n Bemessungseigenschaften der Position 2:\n (vgl. "
                         "Erl„uterungsskizze Seite Î{P6})\n0 0 0\n-1\n0 17.5 2.700000 0\n"),
               std::string::npos)
         << text;
