@@ -1,0 +1,143 @@
+// The group editor: the tabs of the class, a number that moves its group up and keeps it
+// current, the reversal of a chain, delete then cancel, the members of marked groups selected
+// on OK.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kwint/app/kwundo.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinegroup.h"
+#include "kwint/modelling/kwgroupedit.h"
+#include "kwint/modelling/kwgroups.h"
+#include "kwint/modelling/tests/modelling_fixture.h"
+#include "vemowin/gfx.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+class GroupEditor : public ModellingTest {
+  protected:
+    void SetUp() override {
+        ModellingTest::SetUp();
+        Free_All_Groups();
+        Group_Editor() = Group_Editor_State();
+        Application(104);
+    }
+    void TearDown() override {
+        Free_All_Groups();
+        ModellingTest::TearDown();
+    }
+    // A chain of n lines along x, each a member with flag 0.
+    Line_Group* Chain(int kind, int n, double y) {
+        Line_Group* g = New_Group(kind, n);
+        Model_Point* p = Point(0, y, 0);
+        for (int i = 0; i < n; ++i) {
+            Model_Point* q = Point(i + 1, y, 0);
+            Model_Line* l = Line(p, q);
+            Add_Group_Item(g, l, 0);
+            Set_Line_Group_Link(l, g, kind);
+            p = q;
+        }
+        return g;
+    }
+    int X0() const { return Left(493); }
+    int Y0() const { return Top(394); }
+    // The row of the list (0 from the top): its text and its image.
+    std::string Row(int i) const { return Click(X0() + 14 + 34, Y0() + 78 + 16 * (i + 1) - 4); }
+    std::string Image(int i) const {
+        return Click(X0() + 14 + 30 - 16, Y0() + 78 + 16 * (i + 1) - 4);
+    }
+};
+
+TEST_F(GroupEditor, KindsOfTheClass) {
+    EXPECT_EQ(Offered_Group_Kind(4), 1);
+    EXPECT_EQ(Offered_Group_Kind(5), 5);
+    Application(103);
+    EXPECT_EQ(Offered_Group_Kind(5), 1);
+    Application(220);
+    EXPECT_EQ(Offered_Group_Kind(1), 3);
+    EXPECT_EQ(Offered_Group_Kind(4), 4);
+    // A remembered position-group kind opens on the beam chains, whose tabs alone are there.
+    Group_Editor().kind = 1;
+    Chain(3, 2, 0);
+    Script("sheet Objektgruppierungen\nclick \"OK\"\n");
+    Edit_Groups();
+    EXPECT_EQ(Group_Editor().kind, 3);
+    const std::string log = Log();
+    EXPECT_EQ(log.find("Lagerb"), std::string::npos);
+}
+
+// Three groups 1, 2, 3 of one kind: the third renumbered to 0 comes first and stays current.
+TEST_F(GroupEditor, ASmallerNumberMovesTheGroupUp) {
+    Line_Group* a = Chain(3, 2, 0);
+    Line_Group* b = Chain(3, 2, 1);
+    Line_Group* c = Chain(3, 2, 2);
+    ASSERT_EQ(c->number, 3);
+    Group_Editor().kind = 3;
+    Group_Editor().index[3] = 2;
+    ASSERT_EQ(Select_Current_Group(), c);
+    c->number = 0;
+    Sort_Groups_By_Number();
+    Find_Current_Group_Index();
+    EXPECT_EQ(First_Group(), c);
+    EXPECT_EQ(c->next, a);
+    EXPECT_EQ(a->next, b);
+    EXPECT_EQ(Group_Editor().index[3], 0);
+    EXPECT_EQ(Select_Current_Group(), c);
+    // Equal numbers keep their order.
+    a->number = b->number = 5;
+    Sort_Groups_By_Number();
+    EXPECT_EQ(c->next, a);
+    EXPECT_EQ(a->next, b);
+}
+
+// Reversing a chain of three: the ends swap, the middle stays; every flag inverted.
+TEST_F(GroupEditor, ReversingAThreeMemberChain) {
+    Line_Group* g = Chain(3, 3, 0);
+    void* m[3] = {g->items[0].object, g->items[1].object, g->items[2].object};
+    Group_Editor().kind = 3;
+    Select_Current_Group();
+    Reverse_Group_Chain();
+    EXPECT_EQ(g->items[0].object, m[2]);
+    EXPECT_EQ(g->items[1].object, m[1]);
+    EXPECT_EQ(g->items[2].object, m[0]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(g->items[i].reversed, 1) << i;
+    Reverse_Group_Chain();
+    EXPECT_EQ(g->items[0].object, m[0]);
+    EXPECT_EQ(g->items[1].reversed, 0);
+}
+
+// The sheet by script: the row clicked becomes current (its highlight by its pixel), the
+// delete asked and done, then the cancel brings the group back from the snapshot.
+TEST_F(GroupEditor, DeleteThenCancelBringsTheGroupBack) {
+    Chain(3, 2, 0);
+    Chain(3, 3, 1);
+    Group_Editor().kind = 3;
+    plat::Message_Push_Answer(1);
+    Script("sheet Objektgruppierungen\n" + Row(1) + "sleep 50\nclick \"Objektgruppe l\xC3\xB6schen\"\n"
+           "sleep 50\nclick \"Abbrechen\"\n");
+    Edit_Groups();
+    EXPECT_NE(Log().find("soll aufgegeben werden?"), std::string::npos) << Log();
+    ASSERT_EQ(Count_Groups(), 2);
+    EXPECT_EQ(First_Group()->next->count, 3);
+    EXPECT_EQ(Undo_State().stored, 0);
+}
+
+// Two marked groups (their images clicked): OK selects the members of both.
+TEST_F(GroupEditor, MarkedGroupsSelectTheirMembers) {
+    Line_Group* a = Chain(2, 2, 0);
+    Line_Group* b = Chain(2, 2, 1);
+    Chain(2, 2, 2);
+    Group_Editor().kind = 2;
+    Script("sheet Objektgruppierungen\n" + Image(0) + Image(1) + "sleep 50\nclick \"OK\"\n");
+    Edit_Groups();
+    for (Line_Group* g : {a, b})
+        for (int i = 0; i < g->count; ++i)
+            EXPECT_NE(static_cast<Model_Line*>(g->items[i].object)->selection, nullptr);
+    EXPECT_EQ(Count_Selected_Lines(), 4);
+    EXPECT_EQ(a->mark, 0);
+}
+
+} // namespace
