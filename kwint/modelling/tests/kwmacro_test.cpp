@@ -58,7 +58,7 @@ TEST_F(Macros, TurnedRectangleAtTypedPoint) {
     Plane_Editing();
     Script("sheet Rechteck erzeugen\nfield \"h\" 2\nfield \"b\" 4\nfield \"\xE2\x95\x91\" 90\n"
            "choose \"numerisch\"\n" +
-           Reference(5) + "field \"xp\" 10\nfield \"yp\" 10\nclick \"OK\"\n");
+           Reference(5) + "field \"xp\" 10\nfield \"yp\" 10\nchoose \"kein\"\nclick \"OK\"\n");
     Create_Rectangle();
     ASSERT_EQ(Count_Points(), 4) << Log();
     const double want[4][2] = {{11, 8}, {11, 12}, {9, 12}, {9, 8}};
