@@ -48,11 +48,12 @@ Colours Editor_Colours(void) {
     static Colours c;
     static bool fetched = false;
     if (!fetched) {
-        c.background = Nearest_Color_Index(255, 251, 240);
-        c.highlight = Nearest_Color_Index(160, 224, 128);
-        c.grey = Nearest_Color_Index(144, 144, 144);
-        c.red = Nearest_Color_Index(255, 0, 0);
-        c.black = Nearest_Color_Index(0, 0, 0);
+        // Packed RGB values: the colours exactly, not the palette's nearest.
+        c.background = Nearest_RGB_Color(255, 251, 240);
+        c.highlight = Nearest_RGB_Color(160, 224, 128);
+        c.grey = Nearest_RGB_Color(144, 144, 144);
+        c.red = Nearest_RGB_Color(255, 0, 0);
+        c.black = Nearest_RGB_Color(0, 0, 0);
         fetched = true;
     }
     return c;

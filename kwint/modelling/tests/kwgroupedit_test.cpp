@@ -3,6 +3,8 @@
 // on OK.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "kwint/app/kwundo.h"
@@ -11,6 +13,7 @@
 #include "kwint/modelling/kwgroupedit.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/tests/modelling_fixture.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 
@@ -138,6 +141,41 @@ TEST_F(GroupEditor, MarkedGroupsSelectTheirMembers) {
             EXPECT_NE(static_cast<Model_Line*>(g->items[i].object)->selection, nullptr);
     EXPECT_EQ(Count_Selected_Lines(), 4);
     EXPECT_EQ(a->mark, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The list by its pixels in the frames the sheet presented: the current row's highlight
+// (160, 224, 128) left of its text, the marked group's text in red.
+TEST_F(GroupEditor, TheListByItsPixels) {
+    Line_Group* a = Chain(2, 2, 0);
+    Chain(2, 2, 1);
+    a->mark = 1;
+    Group_Editor().kind = 2;
+    Group_Editor().index[2] = 1;
+    std::filesystem::create_directory(dir + "/frames");
+    setenv("VEMO_PNG_DIR", (dir + "/frames").c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    Script("sheet Objektgruppierungen\nsleep 50\nclick \"OK\"\n");
+    Edit_Groups();
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    const int tx = X0() + 14 + 30;
+    const uint32_t red = 0xFF0000u;
+    int frames = 0;
+    bool highlight = false, red_text = false;
+    for (const auto& e : std::filesystem::directory_iterator(dir + "/frames")) {
+        const Snapshot f(e.path().string(), Snapshot::ReadPng{});
+        if (!f.Ok()) continue;
+        ++frames;
+        if (f.At(tx - 2, Y0() + 78 + 32 + 2) == 0xA0E080u) highlight = true;
+        if (f.Count(red, tx, Y0() + 78 + 2, tx + 80, Y0() + 78 + 20) > 5) red_text = true;
+    }
+    EXPECT_GT(frames, 0);
+    EXPECT_TRUE(highlight);
+    EXPECT_TRUE(red_text);
 }
 
 } // namespace
