@@ -21,6 +21,9 @@
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareapick.h"
 #include "vemoextr/dialog/textinput.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -37,6 +40,7 @@ enum {
     Code_Reverse = 3,
     Code_Delete = 4,
     Code_Number = 5,
+    Code_Name = 6,
     Code_List = 10,
     Code_Tab = 10000
 };
@@ -95,7 +99,20 @@ struct Sheet_Layout {
     int members[4] = {0, 0, 0, 0}; // left, top, right, bottom
     int number_field = 0, reverse = 0, remove = 0;
     double number = 0;
+    int name_area = -1; // the view area of the name field
+    char name[26] = {};
+    int name_active = 0;
 } layout;
+
+// The name field of the current group drawn anew.
+void Fill_Name_Field(void) {
+    if (layout.name_area < 0) return;
+    Free_View_Area_Items(layout.name_area);
+    Add_Text_Field_to_View_Area(layout.name_area, 2, 2, 210, 22, layout.name, 25,
+                                Nearest_RGB_Color(0, 0, 0), Nearest_RGB_Color(255, 255, 255),
+                                Nearest_RGB_Color(0, 0, 0), &layout.name_active);
+    Activate_View_Area(layout.name_area);
+}
 
 // The list drawn (hit < 0) or, for a click at (mx, my), tested: a click on the image toggles
 // the mark, on the text makes the row current. Answers 1 when the click took a row.
@@ -226,6 +243,9 @@ void Draw_Group_Members(void) {
 void Show_Current_Group(void) {
     Line_Group* g = Select_Current_Group();
     layout.number = g ? g->number : 0;
+    std::snprintf(layout.name, sizeof layout.name, "%-25.25s", g ? g->name : "");
+    layout.name_active = g ? 1 : 0;
+    Fill_Name_Field();
     if (layout.number_field) {
         Change_Activity_PS(layout.number_field, g ? 1 : -1);
         Change_Activity_PS(layout.remove, g ? 1 : -1);
@@ -302,8 +322,10 @@ int Run_Group_Sheet(void) {
     Set_Comment_to_Button_PS(layout.reverse, "Linienzugrichtung umschalten");
     layout.remove = Add_Single_Button_to_PS(x0 + 440, y0 + 80, Code_Delete, 1, 0, faces[1], 0);
     Set_Comment_to_Button_PS(layout.remove, "Objektgruppe l\x94schen");
-    Draw_Funny_Text_to_PS(x0 + 250, y0 + 124, "Objekte in der Gruppe", 4096, 0);
-    layout.members[0] = x0 + 250, layout.members[1] = y0 + 130;
+    layout.name_area = Init_View_Area(x0 + 250, y0 + 106, x0 + W - 14, y0 + 130, 0, 0);
+    Add_Escape_Area_to_PS(x0 + 250, y0 + 106, x0 + W - 14, y0 + 130, 1, Code_Name);
+    Draw_Funny_Text_to_PS(x0 + 250, y0 + 150, "Objekte in der Gruppe", 4096, 0);
+    layout.members[0] = x0 + 250, layout.members[1] = y0 + 156;
     layout.members[2] = x0 + W - 14, layout.members[3] = y0 + H - 46;
     Set_Windows_Break_Button(Code_Cancel);
     const int cancel =
@@ -332,6 +354,18 @@ int Run_Group_Sheet(void) {
             Show_Current_Group();
         } else if (code == Code_Delete) {
             if (Delete_Current_Group()) Show_Current_Group();
+        } else if (code == Code_Name) {
+            // The field edits the buffer in place; leaving it answers 0 either way.
+            Run_View_Area(layout.name_area);
+            if (state.current) {
+                for (char& ch : layout.name)
+                    if (ch == '\n' || ch == '\r') ch = ' ';
+                std::snprintf(state.current->name, sizeof state.current->name, "%-25.25s",
+                              layout.name);
+                Draw_Group_List(0, 0, 0);
+                pxFlsh();
+            }
+            Fill_Name_Field();
         } else if (code == Code_Number && state.current) {
             state.current->number = int(layout.number);
             Sort_Groups_By_Number();
@@ -340,6 +374,7 @@ int Run_Group_Sheet(void) {
         }
     }
     Keep_Sheet_Place(place, x0, y0, W, H);
+    if (layout.name_area >= 0) Close_View_Area(layout.name_area);
     Undefine_Prop_Sheet();
     layout = Sheet_Layout();
     return code;

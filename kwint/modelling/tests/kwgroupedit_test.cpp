@@ -179,3 +179,38 @@ TEST_F(GroupEditor, TheListByItsPixels) {
 }
 
 } // namespace
+
+namespace {
+
+// By script: the third group's number typed as 0 moves it to the top and keeps it current; a
+// name typed into the name field is stored padded to 25 characters.
+TEST_F(GroupEditor, NumberAndNameBySheet) {
+    Line_Group* a = Chain(3, 2, 0);
+    Chain(3, 2, 1);
+    Line_Group* c = Chain(3, 2, 2);
+    Group_Editor().kind = 3;
+    const int x0 = X0(), y0 = Y0();
+    const std::string name_at = std::to_string(x0 + 270) + " " + std::to_string(y0 + 118) + "\n";
+    std::string type = "press " + name_at + "release " + name_at + "sleep 50\nkey ^A\n";
+    for (char ch : std::string("Decke"))
+        type += std::string("key '") + ch + "'\n";
+    // A click beside the field ends its editing.
+    const std::string beside = std::to_string(x0 + 300) + " " + std::to_string(y0 + 60) + "\n";
+    type += "sleep 50\npress " + beside + "release " + beside + "sleep 50\n";
+    const std::string number_at = std::to_string(x0 + 270) + " " + std::to_string(y0 + 89) + "\n";
+    std::string number = "press " + number_at + "release " + number_at + "sleep 50\n";
+    for (int k = 0; k < 12; ++k)
+        number += "key 8\n";
+    number += "key '0'\nkey 13\nsleep 50\n";
+    Script("sheet Objektgruppierungen\n" + Row(2) + "sleep 50\n" + number + type +
+           "click \"OK\"\n");
+    Edit_Groups();
+    ASSERT_EQ(Undo_State().stored, 1) << Log();
+    EXPECT_EQ(c->number, 0);
+    EXPECT_EQ(First_Group(), c);
+    EXPECT_EQ(c->next, a);
+    EXPECT_STREQ(c->name, "Decke                    ");
+    EXPECT_EQ(Undo_State().stored, 1); // the opening's snapshot stays as the step
+}
+
+} // namespace
