@@ -156,7 +156,9 @@ void Project_Area_Items(void) {
 void Clip_Area_Item(Area_Item* it, double low, double high) {
     if (!it || Plane_Editing()) return;
     const double d1 = it->start[2], d2 = it->end[2];
-    if ((d1 <= low && d2 <= low) || (d1 >= high && d2 >= high)) {
+    // Hidden only when wholly beyond a limit: a line at a limit stays, as the model's lines do
+    // (a flat model seen square on has all its depths at both limits).
+    if ((d1 < low && d2 < low) || (d1 > high && d2 > high)) {
         it->visible = 0;
         return;
     }

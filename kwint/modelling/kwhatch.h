@@ -22,8 +22,8 @@ int Area_Item_Pick_Kind(void);
 // Outside plane editing: both global end points projected into view coordinates (x, y, depth),
 // then clipped to the camera's depth range.
 void Project_Area_Item(Area_Item* item);
-// The depth range from low to high: a line wholly at or below low, or at or above high, is
-// invisible; an end beyond a limit is moved along the line onto it.
+// The depth range from low to high: a line wholly below low, or wholly above high, is
+// invisible (one at a limit stays); an end beyond a limit is moved along the line onto it.
 void Clip_Area_Item(Area_Item* item, double low, double high);
 void Clip_Area_Items(double low, double high);
 

@@ -6,11 +6,14 @@
 // list printer, and the palette cells of the hatching panel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwiconmask.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwpick.h"
@@ -20,6 +23,8 @@
 #include "kwint/modelling/kwareaitem.h"
 #include "kwint/modelling/kwhatch.h"
 #include "kwint/modelling/kwmodel.h"
+#include "kwint/geometry/kwplane.h"
+#include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareapick.h"
 #include "kwint/positions/tests/area_fixture.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
@@ -80,12 +85,14 @@ class Hatching : public AreaTest {
     static uint32_t At(int x, int y) { return plat::Gfx_Pixel(x, y) & 0xFFFFFF; }
 };
 
-// Depth 0 .. 10: a line from depth -2 to 8 starts at the limit 0, a quarter along; lines at or
-// below 0 or at or above 10 are invisible; a line within stays whole.
+// Depth 0 .. 10: a line from depth -2 to 8 starts at the limit 0, a fifth along; lines wholly
+// below 0 or above 10 are invisible, one lying at a limit stays; a line within stays whole.
 TEST_F(Hatching, DepthClipping) {
     Area_Item* crossing = Item(0, 0, -2, 4, 2, 8);
-    Area_Item* below = Item(0, 0, -2, 1, 1, 0);
-    Area_Item* above = Item(0, 0, 10, 1, 1, 12);
+    Area_Item* below = Item(0, 0, -2, 1, 1, -0.5);
+    Area_Item* above = Item(0, 0, 10.5, 1, 1, 12);
+    Area_Item* at_limit = Item(0, 0, 10, 1, 1, 10);
+    Area_Item* touching = Item(0, 0, -2, 1, 1, 0);
     Area_Item* inside = Item(0, 0, 1, 1, 1, 9);
     Area_Item* far_end = Item(0, 0, 5, 2, 0, 15);
     Clip_Area_Items(0, 10);
@@ -96,6 +103,10 @@ TEST_F(Hatching, DepthClipping) {
     EXPECT_DOUBLE_EQ(crossing->clipped_end[0], 4);
     EXPECT_EQ(below->visible, 0);
     EXPECT_EQ(above->visible, 0);
+    EXPECT_EQ(at_limit->visible, 1);
+    EXPECT_EQ(touching->visible, 1);
+    EXPECT_DOUBLE_EQ(touching->clipped_start[0], 1); // all but its end point cut away
+    EXPECT_DOUBLE_EQ(touching->clipped_start[2], 0);
     EXPECT_EQ(inside->visible, 1);
     EXPECT_DOUBLE_EQ(inside->clipped_start[2], 1);
     EXPECT_DOUBLE_EQ(far_end->clipped_end[0], 1); // t = 5 / 10 of 2
@@ -305,6 +316,92 @@ TEST_F(Hatching, PaletteCells) {
     EXPECT_EQ(Click_Hatch_Colour(x, y, &chosen), 0);
     Pop_Viewport();
     EXPECT_EQ(chosen, Hatch_Palette_Colour(2, 4));
+}
+
+// A position of the deck hatched every metre: four lines each way across the 4 m square, in
+// global coordinates on its boundary, projected by the camera looking down and all visible.
+TEST_F(Hatching, APositionHatchedProjectedAndDrawn) {
+    Delete_All_Areas();
+    position = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    deck->hatch.spacing_x = deck->hatch.spacing_y = 1.0;
+    deck->hatch.colour = colour;
+    Activate_Area_Plane(position);
+    Reactivate_Plane_After_Undo(deck); // the plane being edited
+    Build_Area_Item_List(deck);
+    ASSERT_EQ(position->item_count, 8);
+    ASSERT_EQ(Count_Area_Items(), 8);
+    int horizontal = 0, vertical = 0;
+    Area_Item* it = position->items;
+    for (int k = 0; k < 8; ++k, it = it->next) {
+        ASSERT_NE(it, nullptr);
+        EXPECT_EQ(it->needs_global, 0);
+        EXPECT_EQ(it->area, position);
+        EXPECT_NEAR(it->global_start[2], 0, 1e-12);
+        const double dx = std::fabs(it->global_end[0] - it->global_start[0]);
+        const double dy = std::fabs(it->global_end[1] - it->global_start[1]);
+        if (dy < 1e-9 && std::fabs(dx - 4) < 1e-6) ++horizontal;
+        if (dx < 1e-9 && std::fabs(dy - 4) < 1e-6) ++vertical;
+    }
+    EXPECT_EQ(horizontal, 4);
+    EXPECT_EQ(vertical, 4);
+    // The camera above the middle of the square, looking down the global Z axis (down is +Z):
+    // every depth of the flat model lies at both limits, and every line stays visible.
+    Set_View_Mode(0); // back in the 3D view
+    Camera_State& c = Camera();
+    c.T[0] = 2, c.T[1] = 2, c.T[2] = 0;
+    c.E[0] = 2, c.E[1] = 1.999, c.E[2] = -50;
+    Setup_3D_Camera();
+    for (Area_Item* i = First_Area_Item(); i; i = i->next)
+        EXPECT_EQ(i->visible, 1);
+    Redraw();
+    EXPECT_EQ(Draw_Queue_Size(), 8);
+    int coloured = 0;
+    for (int y = 0; y < NPIXEL_Y; y += 2)
+        for (int x = 0; x < NPIXEL_X; x += 2)
+            coloured += At(x, y) == Rgb(colour);
+    EXPECT_GT(coloured, 50);
+}
+
+// Into the icon: the outline layer gets the line; on the screen nothing is drawn.
+TEST_F(Hatching, IntoTheIconMask) {
+    Area_Item* it = Item(0, 2, 1, 4, 2, 1);
+    const int kept_target = Plot_Target();
+    Plot_Target() = Plot_Icon;
+    Init_Icon_Mask(0, 4, 0, 4, 0, 2);
+    Plot_Area_Item(it, nullptr);
+    const uint16_t* layer = Icon_Mask_Layer(Mask_Outline);
+    ASSERT_NE(layer, nullptr);
+    int bits = 0, rows = 0;
+    for (int r = 0; r < Mask_Size; ++r) {
+        int in_row = 0;
+        for (int w = 0; w < 4; ++w)
+            for (int b = 0; b < 16; ++b)
+                in_row += (layer[r * 4 + w] >> b) & 1;
+        bits += in_row;
+        rows += in_row > 0;
+    }
+    EXPECT_GT(bits, 30);
+    EXPECT_EQ(rows, 1);
+    Write_Icon_Mask("QUAD");
+    Plot_Target() = kept_target;
+}
+
+// The search animation draws by exclusive-or, so the screen is as it was afterwards; a pressed
+// button ends it at once.
+TEST_F(Hatching, FlashingLeavesTheScreenAsItWas) {
+    position->visible = 1;
+    Item(0, 0, 1, 2, 0, 1);
+    Clip_Area_Items(0, 10);
+    Redraw();
+    uint32_t before[200];
+    for (int x = 0; x < 200; ++x)
+        before[x] = At(100 + x, 300);
+    Flash_Area_Items(position);
+    for (int x = 0; x < 200; ++x)
+        EXPECT_EQ(At(100 + x, 300), before[x]) << x;
+    Script("press 10 10\n");
+    Flash_Area_Items(position);
+    Wait_For_Button_Release();
 }
 
 } // namespace
