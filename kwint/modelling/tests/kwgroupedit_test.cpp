@@ -13,6 +13,8 @@
 #include "kwint/modelling/kwgroupedit.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/tests/modelling_fixture.h"
+#include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwareasheet.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
@@ -211,6 +213,34 @@ TEST_F(GroupEditor, NumberAndNameBySheet) {
     EXPECT_EQ(c->next, a);
     EXPECT_STREQ(c->name, "Decke                    ");
     EXPECT_EQ(Undo_State().stored, 1); // the opening's snapshot stays as the step
+}
+
+} // namespace
+
+namespace {
+
+// The area sheet's "Gruppe bearbeiten" opens the editor on the position's group: its kind and
+// its place become current.
+TEST_F(GroupEditor, TheAreaSheetOpensItsGroup) {
+    Model_Area* a = New_Area(1);
+    Model_Area* b = New_Area(1);
+    Chain(3, 2, 0);
+    Line_Group* first = New_Group(1, 2);
+    Line_Group* g = New_Group(1, 2);
+    for (Line_Group* x : {first, g}) {
+        Add_Group_Item(x, a, 0);
+        Add_Group_Item(x, b, 0);
+    }
+    a->group = g, b->group = g;
+    Group_Editor().kind = 3;
+    Script("sheet Individuelle Fl\x84" "che\nclick \"Gruppe bearbeiten\"\nsheet Objektgruppierungen\n"
+           "click \"OK\"\n");
+    Edit_Individual_Area(a, nullptr);
+    EXPECT_EQ(Undo_State().stored, 1); // the editor's snapshot, kept by its OK
+    EXPECT_STREQ(Undo_State().texts[0], "Gruppendefinitionen\nbearbeiten");
+    EXPECT_EQ(Group_Editor().kind, 1);
+    EXPECT_EQ(Group_Editor().index[1], 1);
+    a->group = b->group = nullptr;
 }
 
 } // namespace
