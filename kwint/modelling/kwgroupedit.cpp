@@ -1,5 +1,6 @@
 #include "kwint/modelling/kwgroupedit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -99,6 +100,8 @@ struct Sheet_Layout {
     int members[4] = {0, 0, 0, 0}; // left, top, right, bottom
     int number_field = 0, reverse = 0, remove = 0;
     double number = 0;
+    int list_area = 0, member_area = 0; // the scrollable areas of list and members
+    int list_scroll = 0, member_scroll = 0;
     int name_area = -1; // the view area of the name field
     char name[26] = {};
     int name_active = 0;
@@ -119,7 +122,7 @@ void Fill_Name_Field(void) {
 int Draw_Group_List(int click, int mx, int my) {
     const Colours c = Editor_Colours();
     const std::vector<Line_Group*> groups = Groups_Of(state.kind);
-    const int left = layout.list[0], top = layout.list[1];
+    const int left = layout.list[0], top = layout.list[1] - layout.list_scroll;
     int hit = 0;
     if (click) {
         for (size_t i = 0; i < groups.size(); ++i) {
@@ -142,7 +145,8 @@ int Draw_Group_List(int click, int mx, int my) {
     for (size_t i = 0; i < groups.size(); ++i) {
         const Line_Group* g = groups[i];
         const int base = top + 16 * int(i + 1), tx = left + 30;
-        if (base > layout.list[3]) break;
+        if (base - 12 < layout.list[1]) continue; // scrolled away above
+        if (base + 3 > layout.list[3]) break;
         char text[64];
         std::snprintf(text, sizeof text, "%d: %s", g->number, Trimmed(g->name).c_str());
         const int width = pxQTxX(text, int(std::strlen(text)));
@@ -173,10 +177,10 @@ void Draw_Group_Members(void) {
     const Line_Group* g = state.current;
     if (!g) return;
     const int x = layout.members[0] + 20;
-    int y = layout.members[1] + 16;
+    int y = layout.members[1] + 16 - layout.member_scroll;
     char text[96];
     auto row = [&](int dx, int colour, const char* t) {
-        if (y > layout.members[3]) return;
+        if (y - 12 < layout.members[1] || y + 3 > layout.members[3]) return;
         pxFgc(colour);
         pxText(x + dx, y, t, int(std::strlen(t)));
     };
@@ -239,6 +243,39 @@ void Draw_Group_Members(void) {
     row(0, c.red, text);
 }
 
+// The virtual heights of list and member area: 16 pixels per group of the most numerous kind
+// plus 16, and 16 per member of the largest group plus 66.
+void Get_Group_List_Heights(int* list, int* members) {
+    int most = 0, largest = 0;
+    for (int kind = 1; kind <= 5; ++kind)
+        most = std::max(most, int(Groups_Of(kind).size()));
+    for (const Line_Group* g = First_Group(); g; g = g->next)
+        largest = std::max(largest, g->count);
+    *list = 16 * most + 16;
+    *members = 16 * largest + 66;
+}
+
+// The scroll callbacks: the area drawn at its new offset, which is kept for later redraws.
+void Redraw_Group_List_Area(int, int, int scroll_y, int, int, int, int, int) {
+    layout.list_scroll = scroll_y;
+    Draw_Group_List(0, 0, 0);
+}
+void Redraw_Group_Member_Area(int, int, int scroll_y, int, int, int, int, int) {
+    layout.member_scroll = scroll_y;
+    Draw_Group_Members();
+}
+
+// The member area enabled with its slider while a group is current, else filled with the
+// panel colour and disabled.
+void Show_Group_Member_Area(void) {
+    if (!layout.member_area) return;
+    Change_Activity_PS(layout.member_area, state.current ? 1 : -1);
+    if (!state.current) {
+        pxFgc(GetQRNColor(-1));
+        pxRect(layout.members[0], layout.members[1], layout.members[2], layout.members[3]);
+    }
+}
+
 // The fields and buttons after the current group changed, then both areas drawn anew.
 void Show_Current_Group(void) {
     Line_Group* g = Select_Current_Group();
@@ -261,6 +298,7 @@ void Show_Current_Group(void) {
     pxText(layout.list[0] + 3, layout.list[1] - 10, heading, int(std::strlen(heading)));
     Draw_Group_List(0, 0, 0);
     Draw_Group_Members();
+    Show_Group_Member_Area();
     pxFlsh();
 }
 
@@ -305,11 +343,19 @@ int Run_Group_Sheet(void) {
     }
     // Left: the list; right: number, buttons and members.
     layout.list[0] = x0 + 14, layout.list[1] = y0 + 78;
-    layout.list[2] = x0 + 236, layout.list[3] = y0 + H - 46;
+    layout.list[2] = x0 + 226, layout.list[3] = y0 + H - 46;
     Draw_Funny_Area_to_PS(2, layout.list[0] - 2, layout.list[1] - 2, layout.list[2] + 2,
                           layout.list[3] + 2, 0);
     Add_Escape_Area_to_PS(layout.list[0], layout.list[1], layout.list[2], layout.list[3], 1,
                           Code_List);
+    int list_height = 0, member_height = 0;
+    Get_Group_List_Heights(&list_height, &member_height);
+    layout.list_area =
+        Add_Scrollable_Area_to_PS(layout.list[0], layout.list[1], layout.list[2], layout.list[3], 0,
+                                  0, 16, 16, Redraw_Group_List_Area, 0, 0);
+    Add_VSlider_to_Scrollable_Area(layout.list_area, 0, 0, 0, 0);
+    Resize_Origin_of_Scrollable_Area_PS(layout.list_area, layout.list[2] - layout.list[0],
+                                        list_height);
     Draw_Funny_Text_to_PS(x0 + 250, y0 + 72, "Nummer und Bezeichnung", 4097, 0);
     layout.number_field = Add_Float_to_PS(x0 + 250, y0 + 80, 4, "%4.0f", 1, Code_Number,
                                           &layout.number);
@@ -326,7 +372,13 @@ int Run_Group_Sheet(void) {
     Add_Escape_Area_to_PS(x0 + 250, y0 + 106, x0 + W - 14, y0 + 130, 1, Code_Name);
     Draw_Funny_Text_to_PS(x0 + 250, y0 + 150, "Objekte in der Gruppe", 4096, 0);
     layout.members[0] = x0 + 250, layout.members[1] = y0 + 156;
-    layout.members[2] = x0 + W - 14, layout.members[3] = y0 + H - 46;
+    layout.members[2] = x0 + W - 32, layout.members[3] = y0 + H - 46;
+    layout.member_area = Add_Scrollable_Area_to_PS(layout.members[0], layout.members[1],
+                                                   layout.members[2], layout.members[3], 0, 0, 16,
+                                                   16, Redraw_Group_Member_Area, 0, 0);
+    Add_VSlider_to_Scrollable_Area(layout.member_area, 0, 0, 0, 0);
+    Resize_Origin_of_Scrollable_Area_PS(layout.member_area, layout.members[2] - layout.members[0],
+                                        member_height);
     Set_Windows_Break_Button(Code_Cancel);
     const int cancel =
         Add_Single_Button_to_PS(x0 + 10, y0 + H - 30, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);

@@ -244,3 +244,21 @@ TEST_F(GroupEditor, TheAreaSheetOpensItsGroup) {
 }
 
 } // namespace
+
+namespace {
+
+// Thirty groups overflow the list: scrolled by the wheel, the row now at the top is a later
+// group's, and a click makes that group current.
+TEST_F(GroupEditor, TheListScrolls) {
+    for (int k = 0; k < 30; ++k)
+        Chain(2, 2, k);
+    Group_Editor().kind = 2;
+    const std::string over = std::to_string(X0() + 100) + " " + std::to_string(Y0() + 150) + "\n";
+    Script("sheet Objektgruppierungen\nmouse " + over + "wheel -3\nsleep 50\n" + Row(0) +
+           "sleep 50\nclick \"OK\"\n");
+    Edit_Groups();
+    EXPECT_GT(Group_Editor().index[2], 0) << Log();
+    EXPECT_LT(Group_Editor().index[2], 30);
+}
+
+} // namespace
