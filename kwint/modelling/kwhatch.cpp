@@ -372,25 +372,21 @@ void Hatch_Palette_RGB(int column, int row, int* red, int* green, int* blue) {
 void Draw_Hatching_Panel(int x, int y, int colour) {
     Init_Hatch_Palette();
     const int keep = pxQFgc();
-    // The panel background, the texts, the sunken frame around the palette.
+    // The panel background with its title, the sunken frame round the palette, the 40 cells;
+    // the spacing fields with their labels are the sheet's.
     pxFgc(GetQRNColor(-1));
-    pxRect(x + 230, y + 6, x + 460, y + 200);
+    pxRect(x + 238, y + 40, x + 456, y + 200);
     pxFgc(GetQRNColor(-7));
-    pxText(x + 240, y + 58, "Farbauswahl", -1);
-    Draw_Funny_Area_to_PS(2, x + 244, y + 61, x + 251 + 25 * 8 + 4, y + 68 + 25 * 5 + 4, 0);
+    pxText(x + 244, y + 56, "Farbauswahl", -1);
+    Draw_Funny_Area_to_PS(2, x + 244, y + 62, x + 251 + 25 * 8 + 2, y + 68 + 25 * 5 + 2, 0);
     for (int c = 0; c < 8; ++c)
         for (int r = 0; r < 5; ++r) {
             pxFgc(palette[c][r]);
             pxRect(x + 251 + 25 * c, y + 68 + 25 * r, x + 251 + 25 * c + 21, y + 68 + 25 * r + 21);
         }
-    pxFgc(GetQRNColor(-7));
-    pxText(x + 240, y + 68 + 25 * 5 + 22, "Gitterlinienabst\x84nde", -1);
-    pxText(x + 240, y + 68 + 25 * 5 + 40, "horizontal", -1);
-    pxText(x + 400, y + 68 + 25 * 5 + 40, "cm", -1);
-    pxText(x + 240, y + 68 + 25 * 5 + 58, "vertikal", -1);
-    pxText(x + 400, y + 68 + 25 * 5 + 58, "cm", -1);
     Draw_Colour_Cell_Frame(x, y, colour);
     pxFgc(keep);
+    pxFlsh();
 }
 
 void Draw_Colour_Cell_Frame(int x, int y, int colour) {

@@ -50,7 +50,8 @@ void Flash_Area_Items(Model_Area* area);
 int Hatch_Palette_Colour(int column, int row);
 // The RGB of a cell (tests and the panel).
 void Hatch_Palette_RGB(int column, int row, int* red, int* green, int* blue);
-// The panel at the sheet origin (x, y) with the current colour framed.
+// The panel at the sheet origin (x, y): "Farbauswahl", the palette in its sunken frame, the
+// current colour framed (the spacing fields and their labels are the sheet's).
 void Draw_Hatching_Panel(int x, int y, int colour);
 // The double frame around the cell of the colour (none when the palette has no such colour).
 void Draw_Colour_Cell_Frame(int x, int y, int colour);

@@ -24,6 +24,7 @@
 #include "kwint/modelling/kwhatch.h"
 #include "kwint/modelling/kwmodel.h"
 #include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwplanesheet.h"
 #include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareapick.h"
 #include "kwint/positions/tests/area_fixture.h"
@@ -402,6 +403,26 @@ TEST_F(Hatching, FlashingLeavesTheScreenAsItWas) {
     Script("press 10 10\n");
     Flash_Area_Items(position);
     Wait_For_Button_Release();
+}
+
+// The panel in the plane-properties sheet: a click on a cell takes its colour, a click between
+// the cells changes nothing; OK stores the colour in the plane.
+TEST_F(Hatching, ThePanelInThePlaneSheet) {
+    deck->hatch.colour = Hatch_Palette_Colour(6, 3);
+    deck->hatch_flag = 1;
+    const int x0 = NPIXEL_X / 2 - 467 / 2, y0 = NPIXEL_Y / 2 - 334 / 2;
+    auto click = [](int x, int y) {
+        const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
+        return "mouse " + at + "press " + at + "release " + at + "sleep 30\n";
+    };
+    Script("sheet Ebeneneigenschaften\n" + click(x0 + 251 + 25 * 3 + 23, y0 + 68 + 10) +
+           "click \"Abbrechen\"\n");
+    EXPECT_EQ(Edit_Plane_Props(deck), 0);
+    EXPECT_EQ(deck->hatch.colour, Hatch_Palette_Colour(6, 3));
+    Script("sheet Ebeneneigenschaften\n" + click(x0 + 251 + 25 * 2 + 5, y0 + 68 + 25 * 4 + 5) +
+           "click \"OK\"\n");
+    EXPECT_EQ(Edit_Plane_Props(deck), 1) << Log();
+    EXPECT_EQ(deck->hatch.colour, Hatch_Palette_Colour(2, 4));
 }
 
 } // namespace
