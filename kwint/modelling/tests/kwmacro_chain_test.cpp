@@ -18,6 +18,9 @@
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/loads/kwaload.h"
+#include "kwint/app/kwpick.h"
+#include "kwint/geometry/kwlinesel.h"
+#include "kwint/modelling/kwdelete.h"
 #include "kwint/modelling/kwmacro.h"
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwlsupport.h"
@@ -105,6 +108,39 @@ TEST_F(MacroChain, TheSquarePlateDrawnByTheRectangleMacro) {
     const double navier = 1000 * 0.00406235 * 5 * 4 * 4 * 4 * 4 / D;
     EXPECT_NEAR(w, navier, 0.03 * navier);
     EXPECT_NEAR(w, 0.255, 0.0005);
+}
+
+} // namespace
+
+namespace {
+
+using DeleteLoads = SquareChainTest;
+
+// A selected line and a selected area load of the square plate go in one step; one undo brings
+// both back (the model read back from the snapshot).
+TEST_F(DeleteLoads, LinesAndLoadsComeBackWithOneUndo) {
+    Clear_Undo_Files();
+    Area_Load* l = New_Area_Load();
+    l->area = position;
+    l->q1[2] = 5;
+    Chooser().load_image_key = 0; // the system layer: its lines can go
+    Model_Line* free_line = Line(5, 0, 6, 0);
+    Update_All_Lines();
+    Select_Area_Load(l);
+    Select_Object(Line_Pick_Kind(), free_line);
+    ASSERT_NE(free_line->selection, nullptr);
+    ASSERT_EQ(Count_Selected_Area_Loads(), 1);
+    const int lines = Count_Lines();
+    Delete_Selected_Objects();
+    EXPECT_EQ(Count_Area_Loads(), 0);
+    EXPECT_EQ(Count_Lines(), lines - 1);
+    ASSERT_EQ(Undo_State().stored, 1);
+    ASSERT_EQ(Restore_Current_Data_from_Undo(1), 1);
+    EXPECT_EQ(Count_Area_Loads(), 1);
+    EXPECT_EQ(Count_Lines(), lines);
+    ASSERT_NE(First_Area_Load(), nullptr);
+    EXPECT_EQ(First_Area_Load()->q1[2], 5);
+    EXPECT_EQ(Undo_State().stored, 0);
 }
 
 } // namespace
