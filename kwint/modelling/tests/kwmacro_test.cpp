@@ -7,7 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwviewwin.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwlinesel.h"
@@ -163,6 +165,33 @@ TEST_F(Macros, AreaTypesOfTheLayerAndTheClass) {
     EXPECT_EQ(First_Area()->load_case, 1);
     const std::string log = Log();
     EXPECT_EQ(log.find("Aussparung"), std::string::npos);
+    EXPECT_EQ(Undo_State().stored, 1);
+}
+
+// "manuell": the figure made about the centre of the view (reference point 1 there) and dragged
+// by the mouse: a move of 100 pixels right and 50 down puts every corner 1 m further in u and
+// 0.5 m further in v (plane v grows downwards as drawn).
+TEST_F(Macros, ManualRectangleDraggedIntoPlace) {
+    Plane_Editing();
+    int l = 0, t = 0, r = 0, b = 0;
+    Get_Drawing_Area(&l, &t, &r, &b);
+    double pu = 0, pv = 0;
+    Pixel_To_World((l + r) / 2, (t + b) / 2, &pu, &pv, 0);
+    // The handle: the mean pixel of the corners (0, 0), (2, 0), (2, 1), (0, 1) from P.
+    int hx = 0, hy = 0;
+    World_To_Pixel(pu + 1, pv + 0.5, &hx, &hy);
+    const std::string to = std::to_string(hx + 100) + " " + std::to_string(hy + 50) + "\n";
+    Script("sheet Rechteck erzeugen\nfield \"h\" 1\nfield \"b\" 2\nfield \"\xE2\x95\x91\" 0\n"
+           "choose \"Punkt zu Punkt\"\n" + Reference(1) + "choose \"manuell\"\nchoose \"kein\"\n"
+           "click \"OK\"\nsleep 50\nmouse " + to + "sleep 50\npress " + to + "release " + to);
+    Create_Rectangle();
+    ASSERT_EQ(Count_Points(), 4) << Log();
+    const double want[4][2] = {{0, 0}, {2, 0}, {2, 1}, {0, 1}};
+    int i = 0;
+    for (Model_Point* p = First_Point(); p; p = p->next, ++i) {
+        EXPECT_NEAR(p->vx, pu + want[i][0] + 1.0, 0.011) << i;
+        EXPECT_NEAR(p->vy, pv + want[i][1] + 0.5, 0.011) << i;
+    }
     EXPECT_EQ(Undo_State().stored, 1);
 }
 
