@@ -695,7 +695,7 @@ void Redraw_View(void) {
     const int cls = Problem_Class();
     Queue_Draw_Points(1);
     Queue_Draw_Line_Objects(1);
-    Draw_Area_Items(0);
+    Draw_Area_Items(1);
     Queue_Draw_Areas(0);
     Queue_Draw_Area_Loads(1);
     Queue_Draw_Point_Loads(1);

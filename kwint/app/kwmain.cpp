@@ -30,6 +30,7 @@
 #include "kwint/loads/kwstartopt.h"
 #include "kwint/loads/kwwheel.h"
 #include "kwint/memberdata/kwactcat.h"
+#include "kwint/modelling/kwhatch.h"
 #include "kwint/modelling/kwctrledit.h"
 #include "kwint/modelling/kwctrlpt.h"
 #include "kwint/modelling/kwdetail.h"
@@ -344,6 +345,7 @@ void Configure_Problem_Class(void) {
     Init_Points();
     Init_Line_List();
     Init_Area_List();
+    Init_Area_Items();
     Init_Area_Load_Module();
     Init_Point_Loads();
     Init_Line_Load_Module();

@@ -25,6 +25,7 @@
 #include "kwint/loads/kwlloadsheet.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/memberdata/kwbeamview.h"
+#include "kwint/modelling/kwgroupedit.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/modelling/kwmirror.h"
 #include "kwint/modelling/kwmove.h"
@@ -449,7 +450,7 @@ void Edit_Individual_Line(Model_Line* l) {
     const int panel = Init_View_Area(x0 + 10, y0 + 107, x0 + 329, y0 + 329, 0, 1);
     Activate_Prop_Sheet();
     Show_Line_Base_Properties(panel, l);
-    int code = 0;
+    int code = 0, group_kind = 0;
     for (;;) {
         code = Next_Sheet_Code(Code_End);
         if (code == Code_End) break;
@@ -463,8 +464,8 @@ void Edit_Individual_Line(Model_Line* l) {
             if (code == 0) continue;
         }
         if (code == 6) {
-            const int kind = Choose_Line_Group_Kind(l, x0 + W / 2 + 120, y0 + H / 2 - 95);
-            if (kind == 0) continue;
+            group_kind = Choose_Line_Group_Kind(l, x0 + W / 2 + 120, y0 + H / 2 - 95);
+            if (group_kind == 0) continue;
             break;
         }
         if (Closes(code)) break;
@@ -475,7 +476,12 @@ void Edit_Individual_Line(Model_Line* l) {
     Keep_Sheet_Place(sheet_place, x0, y0, W, H);
     if (panel >= 0) Close_View_Area(panel);
     Undefine_Prop_Sheet();
-    if (code != Code_End) Run_Line_Sheet_Code(l, code);
+    if (code == 6) {
+        // The group editor on the line's group of the chosen kind.
+        Edit_Group(group_kind == 1 ? l->lagerbank : group_kind == 2 ? l->stabzug : l->federzug);
+    } else if (code != Code_End) {
+        Run_Line_Sheet_Code(l, code);
+    }
     Sort_Lines_By_Number();
     Redraw_View();
 }

@@ -15,9 +15,11 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/loads/kwwheel.h"
+#include "kwint/modelling/kwhatch.h"
 #include "kwint/positions/kwarea.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -222,7 +224,7 @@ int Edit_Plane_Props(Model_Plane* plane) {
     int horizontal = plane->hatch.spacing_x > 0, vertical = plane->hatch.spacing_y > 0;
     if (!horizontal && !vertical) horizontal = 1;
     double sx = std::fabs(plane->hatch.spacing_x) * 100, sy = std::fabs(plane->hatch.spacing_y) * 100;
-    const int colour = plane->hatch.colour;
+    int colour = plane->hatch.colour;
     int was_horizontal = horizontal;
     int grid_choice = 0;
     const int black = Nearest_RGB_Color(0, 0, 0);
@@ -245,11 +247,27 @@ int Edit_Plane_Props(Model_Plane* plane) {
         if (!hatch) return;
         static int h_active = 1, v_active = 1;
         h_active = horizontal, v_active = vertical;
-        Add_Text_to_View_Area(n, 230, 14, "Gitterlinienabst\x84nde", 0x10000 | 4098, black, 0);
-        Add_Logical_Text_to_View_Area(n, 230, 40, "horizontal", 4098, black, &horizontal, &always);
-        Add_Float_to_View_Area(n, 330, 40, &sx, "%5.1f", 0x1000, black, &h_active);
-        Add_Logical_Text_to_View_Area(n, 230, 64, "vertikal", 4098, black, &vertical, &always);
-        Add_Float_to_View_Area(n, 330, 64, &sy, "%5.1f", 0x1000, black, &v_active);
+        // Below the palette of the hatching panel (drawn over the area, see panel()).
+        Add_Text_to_View_Area(n, 230, 180, "Gitterlinienabst\x84nde", 0x10000 | 4098, black, 0);
+        Add_Logical_Text_to_View_Area(n, 230, 204, "horizontal", 4098, black, &horizontal, &always);
+        Add_Float_to_View_Area(n, 330, 204, &sx, "%5.1f", 0x1000, black, &h_active);
+        Add_Text_to_View_Area(n, 385, 204, "cm", 4098, black, 0);
+        Add_Logical_Text_to_View_Area(n, 230, 228, "vertikal", 4098, black, &vertical, &always);
+        Add_Float_to_View_Area(n, 330, 228, &sy, "%5.1f", 0x1000, black, &v_active);
+        Add_Text_to_View_Area(n, 385, 228, "cm", 4098, black, 0);
+    };
+    // The hatching panel while the positions are shown hatched in space.
+    auto panel = [&]() {
+        if (!hatch) return;
+        int dx = 0, dy = 0;
+        Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        Draw_Hatching_Panel(x0 + dx, y0 + dy, colour);
+    };
+    auto in_palette = [&]() {
+        int dx = 0, dy = 0;
+        Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        const int px = M_XPOS - x0 - dx, py = M_YPOS - y0 - dy;
+        return hatch && px >= 246 && px < 251 + 25 * 8 && py >= 63 && py < 68 + 25 * 5;
     };
     auto changed = [&]() {
         snap = Checked_Plane_Snap_Field(snap);
@@ -264,7 +282,33 @@ int Edit_Plane_Props(Model_Plane* plane) {
         sx = std::clamp(sx, 5.0, 200.0), sy = std::clamp(sy, 5.0, 200.0);
     };
     auto confirm = [&]() { return !Name_Field_Refused(name, 21); };
-    const int code = Run_Area_Sheet(n, fill, changed, confirm);
+    // The area sheet's loop, with the panel drawn over its area and the palette's clicks taken.
+    fill();
+    Activate_Prop_Sheet();
+    Activate_View_Area(n);
+    panel();
+    int code = Area_Sheet_Cancel;
+    for (;;) {
+        code = Next_Sheet_Code(Area_Sheet_Cancel);
+        if (code == Area_Sheet_Cancel) break;
+        if (code == Area_Sheet_Ok) {
+            if (confirm()) break;
+            continue;
+        }
+        if (code != Area_Sheet_Event) continue;
+        if (in_palette()) {
+            int dx = 0, dy = 0;
+            Inquire_Prop_Sheet_Displacement(&dx, &dy);
+            Click_Hatch_Colour(x0 + dx, y0 + dy, &colour);
+            Wait_For_Button_Release();
+            continue;
+        }
+        if (!Run_View_Area(n)) continue;
+        changed();
+        fill();
+        Activate_View_Area(n);
+        panel();
+    }
     Close_Area_Sheet(props_place, x0, y0, W, H, n);
     if (code != Area_Sheet_Ok) return 0;
     const double spacing_x = horizontal ? sx * 0.01 : -sx * 0.01;

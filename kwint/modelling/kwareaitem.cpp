@@ -1,6 +1,8 @@
 // Hatch lines of positions: their record and list.
 #include "kwint/modelling/kwareaitem.h"
 
+#include "kwint/app/kwdrawq.h"
+#include "kwint/app/kwpick.h"
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/positions/kwarea.h"
@@ -39,6 +41,11 @@ void Globalize_Area_Items(void) {
 
 void Free_Area_Item(Area_Item* it) {
     if (!it) return;
+    // Out of the selection, the pick tree and the draw queue first.
+    if (it->selection) Deselect_Object(static_cast<Selection_Entry*>(it->selection));
+    if (it->pick) Remove_Pick_Object(static_cast<Pick_Object*>(it->pick));
+    if (it->draw_node && it->draw_generation == Draw_Queue_Generation())
+        Cancel_Draw_Item(static_cast<Draw_Queue_Node*>(it->draw_node));
     List_Unlink(head, tail, it);
     delete it;
     --count;

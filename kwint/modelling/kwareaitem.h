@@ -19,6 +19,7 @@ struct Area_Item {
     Model_Area* area = nullptr;
     Model_Plane* plane = nullptr; // the plane active when the line was made
     void* draw_node = nullptr;
+    int draw_generation = -1; // the draw queue's generation the node belongs to
     void* selection = nullptr;
     void* pick = nullptr;
     Area_Item* prev = nullptr;

@@ -211,6 +211,20 @@ void Free_All_Groups(void) {
         Free_Group(head);
 }
 
+void Reorder_Groups(Line_Group* const* groups, int n) {
+    if (n != count) return;
+    head = tail = nullptr;
+    for (int i = 0; i < n; ++i) {
+        Line_Group* g = groups[i];
+        g->prev = tail, g->next = nullptr;
+        if (tail)
+            tail->next = g;
+        else
+            head = g;
+        tail = g;
+    }
+}
+
 Line_Group* First_Group(void) {
     return head;
 }

@@ -56,6 +56,8 @@ void Replace_Group_Line(Line_Group* group, Model_Line* old_line, Model_Line* new
 // Clears the back links of the members, unlinks and frees the group.
 void Free_Group(Line_Group* group);
 void Free_All_Groups(void);
+// The list put into the order of the array, which holds every group once.
+void Reorder_Groups(Line_Group* const* groups, int n);
 Line_Group* First_Group(void);
 int Count_Groups(void);
 int Get_Group_Number(const Line_Group* group);

@@ -210,7 +210,3 @@ void Edit_Loads_Table(void) {
     if (pc >= Class_Faltwerk && pc <= Class_Platte) Edit_Load_Images_Table();
 }
 void Move_Selected_To_System_Layer(void) {}
-void Project_Area_Items(void) {}
-void Draw_Area_Items(int) {}
-void Enable_Area_Picking(int) {}
-void Queue_Draw_Area_Items(Model_Area*) {}

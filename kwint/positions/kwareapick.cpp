@@ -23,6 +23,7 @@
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/modelling/kwareaitem.h"
+#include "kwint/modelling/kwhatch.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareageo.h"
@@ -67,6 +68,8 @@ void Toggle(Model_Area* a) {
         Deselect_Object(a->selection);
     else
         Select_Object(Area_Pick_Kind(), a);
+    // The 3D view draws the region of the position's hatch lines anew.
+    Refresh_Area_Items(a->items, a->item_count);
 }
 std::unordered_set<const Model_Area*> Live_Areas() {
     std::unordered_set<const Model_Area*> live;
@@ -203,6 +206,7 @@ void Deselect_All_Areas(void) {
     for (Model_Area* a = First_Area(); a; a = a->next)
         if (a->selection) {
             Deselect_Object(a->selection);
+            Refresh_Area_Items(a->items, a->item_count);
             any = true;
         }
     if (!any) return;

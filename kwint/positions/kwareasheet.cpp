@@ -22,6 +22,7 @@
 #include "kwint/geometry/kwplanesheet.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwaloadsheet.h"
+#include "kwint/modelling/kwgroupedit.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwarea.h"
@@ -498,6 +499,9 @@ void Edit_Individual_Area(Model_Area* a, Model_Plane* plane) {
     Undefine_Prop_Sheet();
     bool planes_changed = false;
     switch (code) {
+    case 5:
+        Edit_Group(a->group);
+        break;
     case 6:
         for (Area_Boundary_Node* e = a->boundary; e; e = e->next)
             Select_Line(e->line);

@@ -485,6 +485,27 @@ TEST(VemogrftPdf, ViewerDashPhaseAndHalo) {
     EXPECT_FALSE(g.dark(X(5), Y(6) + 0.09));
 }
 
+// Record 36 as a line pattern: k dash values and the phase in units of 0.05 list units (1 cm
+// here), "36 0 0" solid. 20 20: dashes and gaps of 1 cm; 10 30: 0.5 cm on, 1.5 cm off.
+TEST(VemogrftPdf, RecordThirtySixDashPattern) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    const char* list = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 10\n"
+                       "30\n44 100\n4 1\n36 2 20 20 0\n1 1 2 9 2\n31\n"
+                       "30\n44 100\n4 1\n36 2 20 20 0\n36 0 0\n1 1 4 9 4\n31\n"
+                       "30\n44 100\n4 1\n36 2 10 30 0\n1 1 6 9 6\n31\n-1\n";
+    Grey_Page g = Render_Grey(list, "record36");
+    ASSERT_GT(g.w, 0);
+    auto X = [](double x) { return 2.5 + x; };
+    auto Y = [](double y) { return 1.5 + (10 - y); };
+    struct Case {
+        double y, x;
+        bool dark;
+    } const cases[] = {{2, 1.5, true},  {2, 2.5, false}, {2, 3.5, true},  {2, 4.5, false},
+                       {4, 1.5, true},  {4, 2.5, true},  {4, 4.5, true},  {6, 1.25, true},
+                       {6, 2.0, false}, {6, 2.75, false}, {6, 3.25, true}, {6, 4.0, false}};
+    for (const Case& c : cases) EXPECT_EQ(g.dark(X(c.x), Y(c.y)), c.dark) << c.y << " " << c.x;
+}
+
 } // namespace
 
 // The 65 fill patterns of the drawings: each swatch differs from every other in its grey or in

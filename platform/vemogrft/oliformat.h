@@ -158,7 +158,8 @@ enum : int {
     kRecViewerSymbol = 35,    // " 35 x y size angle name": a small figure of the viewer
     kRecPenGrey = 44,         // " 44 k": pen colour, k per cent of black (100 black)
     kRecShadedTriangle = 46, // " 46 x y t x y t x y t": banded by the block's levels and colours
-    kRecDashed = 36,         // " 36 2 2 6 0": the following lines of the group dashed
+    kRecDashed = 36,         // " 36 k d1 .. dk p": dashes d (on, off, ...) from phase p, in
+                             // units of 0.05; " 36 0 0" solid again
     kRecDashPhase = 37,      // " 37 1 d p": the following lines dashes of d, gaps of d, from phase p
     kRecContourLevels = 47,  // " 47 n", then n level values, one to a line
     kRecContourPalette = 57, // " 57 3 n", then n lines "r g b"; " 57 k" alone: no palette

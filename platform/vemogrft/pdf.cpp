@@ -1530,10 +1530,27 @@ class Renderer {
                 if (!point_count_ok(r, 9)) break;
                 Shaded_Triangle(r, fr, levels, colours);
                 break;
-            case oli::kRecDashed:
-                ds.dash = {0.1, 0.1};
-                ds.dash_phase = 0;
+            case oli::kRecDashed: {
+                // " 36 k d1 .. dk p": k dash values (on, off, ...) and the phase, in units of
+                // 0.05; k = 0 is solid. Without fields: dashes and gaps of 0.1.
+                constexpr double unit = 0.05;
+                if (r.nums.empty()) {
+                    ds.dash = {0.1, 0.1};
+                    ds.dash_phase = 0;
+                    break;
+                }
+                const size_t k = size_t(std::max(0.0, r.nums[0]));
+                ds.dash.clear();
+                for (size_t i = 0; i < k && 1 + i < r.nums.size(); ++i)
+                    ds.dash.push_back(std::max(0.0, r.nums[1 + i]) * unit);
+                // A pattern without any dash length draws solid.
+                double sum = 0;
+                for (double v : ds.dash)
+                    sum += v;
+                if (!(sum > 0)) ds.dash.clear();
+                ds.dash_phase = 1 + k < r.nums.size() ? r.nums[1 + k] * unit : 0;
                 break;
+            }
             case oli::kRecDashPhase:
                 if (!point_count_ok(r, 3)) break;
                 if (r.nums[1] > 0) {

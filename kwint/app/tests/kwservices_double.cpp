@@ -336,6 +336,9 @@ void Fill_Beam_Selection_Lists(void) {
 void Init_Area_List(void) {
     Record("Init_Area_List");
 }
+void Init_Area_Items(void) {
+    Record("Init_Area_Items");
+}
 int Count_Areas_Of_Kind(int kind) {
     return kind == 1 ? state.positions : 0;
 }
