@@ -34,7 +34,7 @@ struct Macro_Settings {
     int reference = 1; // 1 .. 9
     double xp = 0, yp = 0;
     int type = 0; // index of the area-type list
-    Sheet_Place place;
+    Sheet_Place place{};
 };
 
 Macro_Settings rectangle{{2.0, 2.5}};
