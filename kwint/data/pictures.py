@@ -920,3 +920,49 @@ def beam_pictures():
 
 
 beam_pictures()
+
+
+def timber_pictures():
+    """The timber sheet: kerbex.bmp (161 x 103, white transparent) a notched beam end with its depth e; Kerben.bmp
+    and Brand.bmp (158 x 420) the picture choices, five frames of 79 x 84 below each other, the
+    usable look left and the unusable (grey) right, white transparent: Kerben the notch kinds
+    (none, bottom at the start side, top, bottom inside, top inside), Brand the fire exposures
+    (sides of a rectangle heated, drawn red)."""
+    wood = (205, 160, 90)
+    px, rect, line = canvas(161, 103, WHITE)
+    rect(10, 30, 150, 70, wood)
+    rect(10, 55, 50, 70, WHITE)
+    outline(line, 10, 30, 150, 70, BLACK)
+    arrow(line, 30, 80, 30, 71, RED)
+    arrow(line, 30, 45, 30, 54, RED)
+    write_bmp(os.path.join(OUT, "kerbex.bmp"), px)
+    for name in ("Kerben.bmp", "Brand.bmp"):
+        px, rect, line = canvas(158, 420, WHITE)
+        for look in (0, 1):
+            for frame in range(5):
+                x0, y0 = 79 * look, 84 * frame
+                colour = wood if look == 0 else (200, 200, 200)
+                ink = BLACK if look == 0 else (150, 150, 150)
+                fire = RED if look == 0 else (170, 170, 170)
+                rect(x0 + 15, y0 + 22, x0 + 63, y0 + 62, colour)
+                outline(line, x0 + 15, y0 + 22, x0 + 63, y0 + 62, ink)
+                if name == "Kerben.bmp" and frame:
+                    top = frame in (2, 4)
+                    nx = x0 + 15 if frame <= 2 else x0 + 33
+                    ny = y0 + 22 if top else y0 + 50
+                    rect(nx, ny, nx + 14, ny + 12, WHITE)
+                elif name == "Brand.bmp":
+                    sides = [(0, 1, 2, 3), (1, 2, 3), (0, 1, 2), (1, 3), (1,)][frame]
+                    for s in sides:
+                        if s == 0:
+                            rect(x0 + 15, y0 + 16, x0 + 63, y0 + 19, fire)
+                        elif s == 1:
+                            rect(x0 + 15, y0 + 65, x0 + 63, y0 + 68, fire)
+                        elif s == 2:
+                            rect(x0 + 9, y0 + 22, x0 + 12, y0 + 62, fire)
+                        else:
+                            rect(x0 + 66, y0 + 22, x0 + 69, y0 + 62, fire)
+        write_bmp(os.path.join(OUT, name), px)
+
+
+timber_pictures()
