@@ -6,6 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "kwint/app/kwundo.h"
+#include "kwint/btnkwint2/stbemop.h"
+#include "kwint/geometry/kwlinesel.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/memberdata/kwbeamsheet.h"
 #include "kwint/positions/tests/area_fixture.h"
@@ -282,4 +285,47 @@ TEST_F(BeamSheet, LostPlaneUnlinksOnlyOnConfirmation) {
     EXPECT_EQ(r->plane, deck);
     EXPECT_EQ(r->rotation, 0);
     Free_Beam_Material(r);
+}
+
+// The selection's command: the first selected line is edited, the geometry group alone reaches
+// the other selected lines (the bare one becomes a beam with design options), one undo step;
+// switched off, every selected line loses its beam and its options.
+TEST_F(BeamSheet, TheSelectionTakesTheFirstLinesGroups) {
+    Undo_State() = Undo_Ring();
+    Clear_Undo_Files();
+    Model_Line* second = Line(0, 2, 5, 2);
+    Model_Line* bare = Line(0, 4, 5, 4);
+    line->beam = New_Beam_Material();
+    second->beam = New_Beam_Material();
+    second->beam->E = 31000, second->beam->material = 10;
+    Deselect_All_Lines();
+    for (Model_Line* l : {line, second, bare})
+        Select_Line(l);
+    const int steps = Undo_State().stored;
+    Script(Shown + Tab("Geometrie") + Press("Rechteck") + Selective() + "sheet Auswahl\n" +
+           "click \"Materialangaben\"\nclick \"Gelenkangaben\"\nclick \"lokale Ausrichtung\"\n"
+           "click \"OK\"\n");
+    Edit_Material_Of_Selection_Beams();
+    EXPECT_EQ(Undo_State().stored, steps + 1);
+    for (Model_Line* l : {line, second, bare}) {
+        ASSERT_NE(l->beam, nullptr);
+        EXPECT_EQ(Beam_Kind(l->beam), 3);
+        EXPECT_NE(l->member_options, nullptr);
+    }
+    EXPECT_EQ(second->beam->E, 31000);
+    EXPECT_EQ(second->beam->material, 10);
+    // Cancelled: no step, nothing changed.
+    Script(Shown + Tab("Geometrie") + Press("Unterzug") + Cancel());
+    Edit_Material_Of_Selection_Beams();
+    EXPECT_EQ(Undo_State().stored, steps + 1);
+    EXPECT_EQ(Beam_Kind(second->beam), 3);
+    // Switched off on the first line: no beam data anywhere.
+    Script(Shown + Tab("Material") + Press("Stabeigenschaften aktivieren") + Ok());
+    Edit_Material_Of_Selection_Beams();
+    for (Model_Line* l : {line, second, bare}) {
+        EXPECT_EQ(l->beam, nullptr);
+        EXPECT_EQ(l->member_options, nullptr);
+    }
+    Deselect_All_Lines();
+    Clear_Undo_Files();
 }
