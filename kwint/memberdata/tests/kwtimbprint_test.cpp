@@ -219,6 +219,25 @@ TEST_F(TimberPrint, Ec5MemberListAndDeflections) {
               "    7    4.00     -       2.50  Kragarm    0.0\n");
 }
 
+// The other method of each fire table. DIN reduced properties: 20 x 10 charred 2.40 cm leaves
+// 15.20 x 5.20, p = 0.408 m, A_r = 0.00790 m², p/A_r = 52 1/m. Eurocode 5 reduced cross-section
+// (t >= 20 min: k0 d0 = 0.7 cm each side): 13.80 x 3.80. The strengths of the reduced
+// cross-section are not reduced (k_mod,fi 1): k_fi 1.25 x 24, 21, 14 = 30.00, 26.25, 17.50
+// (Eurocode 5 with f_t,0,k 14.4: 18.00).
+TEST_F(TimberPrint, FireTablesOfTheOtherMethod) {
+    Frame_Section d = Din_Member(20, 10), e = Ec5_Member(20, 10);
+    d.din.fire_check = 1, d.din.buckling_n = 0, d.din.ltb_check = 0;
+    e.ec5.fire_check = 1, e.ec5.buckling_n = 0, e.ec5.buckling_m = 0, e.ec5.f_t_0_k = 14.4;
+    EXPECT_EQ(Rows(Table(Print_Timber_Din_Member_Lists, 124, {&d}, 1), "1/m    -\n"),
+              "    7   20.00  10.00   0.08   30  2.40   4  15.20   5.20   0.408  0.00790   52\n");
+    EXPECT_EQ(Rows(Table(Print_Timber_Din_Member_Lists, -124, {&d}, 0), "-     -\n"),
+              "    7    1.0000  30.00   1.0000  26.25   1.0000  17.50     --      --      --  \n");
+    EXPECT_EQ(Rows(Table(Print_Timber_Ec5_Member_Lists, 224, {&e}, 0), "cm    -\n"),
+              "    7   20.00  10.00   0.08   30  2.40   4  15.20   5.20   0.7  13.80   3.80\n");
+    EXPECT_EQ(Rows(Table(Print_Timber_Ec5_Member_Lists, -224, {&e}, 0), "-     -\n"),
+              "    7    1.0000  30.00   1.0000  26.25   1.0000  18.00     --      --      --  \n");
+}
+
 TEST_F(TimberPrint, Kind223WritesNothing) {
     Frame_Section a = Ec5_Member();
     EXPECT_EQ(Table(Print_Timber_Ec5_Member_Lists, 223, {&a}), "");

@@ -162,7 +162,7 @@ TEST_F(TimberSheet, MaterialButtonStoresAsOk) {
     EXPECT_EQ(c.ec5.uls_check, 1);
 }
 
-// Only "Register DIN 1052:88", without "inklusive ð-Wert": the switches are rewritten (other
+// Only "Register DIN 1052:88", without "inklusive omega-Wert": the switches are rewritten (other
 // bits cleared), omega and everything else stay.
 TEST_F(TimberSheet, SelectiveDin88WithoutOmega) {
     Frame_Section s = timbertest::Rect(40, 10);
@@ -393,4 +393,21 @@ TEST_F(TimberSheet, RegisterStripBarsAndTheAnnexName) {
     probe_max = -1;
     EXPECT_EQ(Edit(&s, Looked("") + Cancel(), true), 0);
     EXPECT_EQ(probe_max, 406);
+}
+
+// The national annex's name in the Eurocode 5 register opens the annex selection; the sheet goes
+// on after it.
+TEST_F(TimberSheet, TheAnnexNameOpensTheSelection) {
+    Frame_Section s = timbertest::Rect(40, 10);
+    EXPECT_EQ(Edit(&s, Looked("") + Cancel(), true), 0);
+    const Seen_Text* annex = nullptr;
+    for (const Seen_Text& x : seen)
+        if (x.colour == Nearest_RGB_Color(104, 140, 104)) annex = &x;
+    ASSERT_NE(annex, nullptr);
+    const int x = annex->x + 10, y = annex->y - 4;
+    const int before = plat::Sheet_Activation_Count("Nationale Anwendungsdokumente");
+    EXPECT_EQ(Edit(&s, Click(x, y) + "sheet Nationale Anwendungsdokumente\nclick \"Abbrechen\"\n" +
+                           "sleep 100\n" + Ok()),
+              1);
+    EXPECT_EQ(plat::Sheet_Activation_Count("Nationale Anwendungsdokumente"), before + 1);
 }
