@@ -68,13 +68,21 @@ Frame_Section Ec5_Member(double h = 40, double b = 10) {
 
 class TimberPrint : public GeoTest {
   protected:
+    // The structure's settings of the run, given back after each test.
+    NchwGlobalSettings settings;
+    Ec5_Deflection_Limits limits;
     void SetUp() override {
         GeoTest::SetUp();
+        settings = Nchw_Settings(), limits = Ec5_Limits();
         Application(220);
         Nchw_Settings() = NchwGlobalSettings();
         Ec5_Limits() = Ec5_Deflection_Limits();
         Ec5_Limits().limits_from_nad = 0;
         Set_Frame_Member_Lengths(4, 4, 0);
+    }
+    void TearDown() override {
+        Nchw_Settings() = settings, Ec5_Limits() = limits;
+        GeoTest::TearDown();
     }
 };
 

@@ -64,8 +64,12 @@ int Count_Seen(const std::string& text) {
 class TimberSheet : public GeoTest {
   protected:
     int l = 0, t = 0, h = 0;
+    // The structure's settings of the run, given back after each test.
+    NchwGlobalSettings settings;
+    Ec5_Deflection_Limits limits;
     void SetUp() override {
         GeoTest::SetUp();
+        settings = Nchw_Settings(), limits = Ec5_Limits();
         Application(220);
         setenv("VEMO_PROGRAMPATH", SUITE_BINARY_DIR "/kwint", 1);
         plat::Reset_Current_Object();
@@ -82,6 +86,7 @@ class TimberSheet : public GeoTest {
     void TearDown() override {
         Set_CallSometimesFunc_to_PS(nullptr);
         Set_Timber_Copy_Selection(0, nullptr);
+        Nchw_Settings() = settings, Ec5_Limits() = limits;
         GeoTest::TearDown();
     }
     std::string Ok() const { return Click(l + 436, h + t - 17); }
@@ -410,4 +415,22 @@ TEST_F(TimberSheet, TheAnnexNameOpensTheSelection) {
                            "sleep 100\n" + Ok()),
               1);
     EXPECT_EQ(plat::Sheet_Activation_Count("Nationale Anwendungsdokumente"), before + 1);
+}
+
+// A DIN 1052:88 material under Eurocode 5: the red warning, the material link cleared and not
+// usable, kind and class chosen by hand: Laubholz with the class index 5 kept, EN 338 D50
+// (f_m,k 50 N/mm²).
+TEST_F(TimberSheet, OldMaterialUnderEurocode5) {
+    Frame_Section s = timbertest::Rect(40, 10);
+    s.timber_generation = 1;
+    s.ec5.grade_from_material = 1, s.ec5.auto_values = 1;
+    Set_Timber_Sheet_Section(1, 0, 0);
+    EXPECT_EQ(Edit(&s, Looked("") + "choose \"Laubholz\"\n" + Ok(), true), 1);
+    const Seen_Text* w = Find("DIN 1052:88 zugeordnet (siehe:Querschnittsangaben).");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->colour, Nearest_RGB_Color(180, 20, 20));
+    EXPECT_EQ(s.ec5.grade_from_material, 0);
+    EXPECT_EQ(s.ec5.timber_kind, 1);
+    EXPECT_EQ(s.ec5.timber_class, 5);
+    EXPECT_NEAR(s.ec5.f_m_k, 50, 1e-9);
 }
