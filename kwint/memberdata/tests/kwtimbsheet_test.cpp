@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kwint/geometry/tests/geo_fixture.h"
+#include "kwint/loads/kwpscstore.h"
 #include "kwint/memberdata/kwtimbrec.h"
 #include "kwint/memberdata/kwtimbset.h"
 #include "kwint/memberdata/kwtimbsheet.h"
@@ -433,4 +434,46 @@ TEST_F(TimberSheet, OldMaterialUnderEurocode5) {
     EXPECT_EQ(s.ec5.timber_kind, 1);
     EXPECT_EQ(s.ec5.timber_class, 5);
     EXPECT_NEAR(s.ec5.f_m_k, 50, 1e-9);
+}
+
+// The named sets: the working values stored under a name from the sheet ("speichern") and taken
+// over into another section's sheet ("laden").
+TEST_F(TimberSheet, NamedSetsFromTheSheet) {
+    std::filesystem::create_directory(dir + "/dram");
+    setenv("DRAM", (dir + "/dram").c_str(), 1);
+    setenv("VEMO_PROGRAMNAME", "UVAL", 1);
+    plat::Reset_Current_Object();
+    Free_Store_Index();
+    // The store's sheet: 463 x 561 pixels, cut to the screen, centred.
+    const int sw = 463, sh = std::min(561, NPIXEL_Y - 40);
+    const int sx = NPIXEL_X / 2 - sw / 2, sy = NPIXEL_Y / 2 - sh / 2;
+    const std::string store = Click(l + 280, h + t - 17) +
+                              "sheet Holznachweisparameter speichern und laden\nsleep 50\n";
+    std::string name = Click(sx + 36, sy + sh - 60) + "sleep 200\n";
+    for (int k = 0; k < 60; ++k)
+        name += "key 8\n";
+    for (char c : std::string("Balken"))
+        name += std::string("key '") + c + "'\n";
+    name += "key 13\nsleep 50\n";
+    const std::string action = Click(sx + 160, sy + sh - 22) + "sleep 50\n";
+    Frame_Section a = timbertest::Rect(40, 10);
+    EXPECT_EQ(Edit(&a, Name("DIN 1052:88") + Name("\xC3\xB0-Verfahren anwenden") +
+                           "field \"mit \xC3\xB0 =\" 2.2\n" + store + name + action + "sleep 100\n" +
+                           Cancel()),
+              0);
+    const std::string text = Geo_Read_Text(dir + "/dram/UVAL.PSC");
+    EXPECT_NE(text.find("##### HOLZNACHWEISPARAMETER\n~~~~~ Balken\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 1 1 1 2.200000\n"), std::string::npos) << text;
+    EXPECT_EQ(a.din88_omega, 1.0); // cancelled: the section as it was
+    // Loaded into another section's sheet and confirmed.
+    Frame_Section b = timbertest::Rect(40, 10);
+    const std::string load = store + "click \"laden\"\nsleep 50\n" +
+                             Click(sx + 16 + 120, sy + 80 + 24) + "sleep 50\n" + action + "sleep 100\n";
+    EXPECT_EQ(Edit(&b, load + Ok()), 1);
+    EXPECT_EQ(b.din88_omega, 2.2);
+    EXPECT_EQ(b.din88_checks, 7);
+    Free_Store_Index();
+    unsetenv("DRAM");
+    unsetenv("VEMO_PROGRAMNAME");
+    plat::Reset_Current_Object();
 }
