@@ -449,7 +449,8 @@ TEST_F(TimberSheet, NamedSetsFromTheSheet) {
     const int sx = NPIXEL_X / 2 - sw / 2, sy = NPIXEL_Y / 2 - sh / 2;
     const std::string store = Click(l + 280, h + t - 17) +
                               "sheet Holznachweisparameter speichern und laden\nsleep 50\n";
-    std::string name = Click(sx + 36, sy + sh - 60) + "sleep 200\n";
+    // The page "speichern" (the store keeps the page of its last opening), then the name.
+    std::string name = Click(sx + 60, sy + 40) + "sleep 50\n" + Click(sx + 36, sy + sh - 60) + "sleep 200\n";
     for (int k = 0; k < 60; ++k)
         name += "key 8\n";
     for (char c : std::string("Balken"))
