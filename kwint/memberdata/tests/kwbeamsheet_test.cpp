@@ -48,6 +48,7 @@ class BeamSheet : public AreaTest {
     void TearDown() override {
         Set_CallSometimesFunc_to_PS(nullptr);
         if (line) Free_Beam_Material(line->beam), line->beam = nullptr;
+        unsetenv("VEMO_PROGRAMPATH");
         AreaTest::TearDown();
     }
     void Use(int application) {

@@ -88,6 +88,7 @@ class TimberSheet : public GeoTest {
         Set_CallSometimesFunc_to_PS(nullptr);
         Set_Timber_Copy_Selection(0, nullptr);
         Nchw_Settings() = settings, Ec5_Limits() = limits;
+        unsetenv("VEMO_PROGRAMPATH");
         GeoTest::TearDown();
     }
     std::string Ok() const { return Click(l + 436, h + t - 17); }
