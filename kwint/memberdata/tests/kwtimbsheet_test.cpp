@@ -97,7 +97,7 @@ class TimberSheet : public GeoTest {
     std::string Material_Button() const { return Click(l + 428, t + 43); }
     static std::string Name(const std::string& text) { return "click \"" + text + "\"\n"; }
     // The script after a look at the sheet (the probe runs while it waits).
-    static std::string Looked(const std::string& script) { return script + "sleep 300\n"; }
+    static std::string Looked(const std::string& script) { return script + "sleep 200\n"; }
     // Only the sections from `from` on open (the others above them closed), in both registers.
     static void Open_From(int from) {
         for (int k = 0; k < 5; ++k)
@@ -384,14 +384,13 @@ TEST_F(TimberSheet, RegisterStripBarsAndTheAnnexName) {
     probe_max = -1;
     EXPECT_EQ(Edit(&s, Looked("") + Cancel(), true), 0);
     EXPECT_GT(probe_max, 20);
-    // The red fire bar, with the five sections closed one after the other (the signs move up).
-    const char* titles[5] = {"globale Einstellungen", "Materialkennwerte", "Einkerbungen",
-                             "Tragf\x84higkeitsnachweis", "Gebrauchstauglichkeitsnachweise"};
-    for (const char* title : titles) {
-        const Seen_Text* at = Find(title);
-        ASSERT_NE(at, nullptr) << title;
-        EXPECT_EQ(Edit(&s, Click(at->x - 13, at->y - 4) + Looked("") + Cancel(), true), 0);
-    }
+}
+
+// The red fire bar, with the five sections above it closed: 406 red pixels on its lowest row.
+TEST_F(TimberSheet, TheRedFireBar) {
+    Frame_Section s = timbertest::Rect(40, 10);
+    Open_From(5);
+    EXPECT_EQ(Edit(&s, Looked("") + Cancel(), true), 0);
     const Seen_Text* fire = Find("Brandschutznachweis");
     ASSERT_NE(fire, nullptr);
     probe_rgb = plat::Gfx_Rgb(Nearest_RGB_Color(180, 20, 20));
