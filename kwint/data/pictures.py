@@ -845,3 +845,144 @@ def control_point_buttons():
 
 
 control_point_buttons()
+
+
+def beam_pictures():
+    """The beam material sheet: gtoabeme.bmp (63 x 22) the button to the design-property sheet
+    (a green arrow onto a beam section); al3d_uz1.bmp .. al3d_uz4.bmp (181 x 161) the folded
+    plate's kinds Unterzug, Ueberzug, Kreis(ring), Rechteck; plaba_pl.bmp, plab2_pl.bmp,
+    rect_pl.bmp, circ_pl.bmp (327 x 200) the kinds of the wall and plate classes with room for
+    the dimension fields (flange width at (123, 8), t at (13, 38), h at (13, 98), b at (143, 168));
+    gelenke.bmp (302 x 276) a beam with the six hinge places; al3d_lm1.bmp .. al3d_lm5.bmp
+    (101 x 101) the beam's direction (inclined, rising, falling) and its shift (on, off);
+    uzugex.bmp (101 x 66) the linked beam's eccentricity e. The sections are concrete grey
+    (168, 168, 160)."""
+    import math
+    concrete = (168, 168, 160)
+    px, rect, line = canvas(63, 22, GREY)
+    rect(36, 3, 58, 6, concrete)
+    rect(44, 6, 50, 19, concrete)
+    outline(line, 36, 3, 58, 6, BLACK)
+    outline(line, 44, 6, 50, 19, BLACK)
+    for k in range(3):
+        line(4, 10 + k, 22, 10 + k, GREEN)
+    for k in range(6):
+        line(22 + k, 6 + k, 22 + k, 16 - k, GREEN)
+    write_bmp(os.path.join(OUT, "gtoabeme.bmp"), px)
+
+    def t_section(px, rect, line, x0, y0, w, up):
+        flange = (x0, y0, x0 + w, y0 + 14)
+        web = (x0 + w // 2 - 20, y0 + 14, x0 + w // 2 + 20, y0 + 80)
+        if up:
+            flange = (x0, y0 + 66, x0 + w, y0 + 80)
+            web = (x0 + w // 2 - 20, y0, x0 + w // 2 + 20, y0 + 66)
+        for r in (flange, web):
+            rect(*r, concrete)
+            outline(line, *r, BLACK)
+
+    def ring(rect, line, cx, cy, ro, ri):
+        for y in range(cy - ro, cy + ro + 1):
+            for x in range(cx - ro, cx + ro + 1):
+                d = math.hypot(x - cx, y - cy)
+                if ri <= d <= ro:
+                    rect(x, y, x, y, concrete if d < ro - 1 else BLACK)
+
+    for name, kind in (("al3d_uz1.bmp", 1), ("al3d_uz2.bmp", 2), ("al3d_uz3.bmp", 4),
+                       ("al3d_uz4.bmp", 3)):
+        px, rect, line = canvas(181, 161, GREY)
+        if kind in (1, 2):
+            t_section(px, rect, line, 20, 40, 140, kind == 2)
+        elif kind == 3:
+            rect(65, 30, 115, 130, concrete)
+            outline(line, 65, 30, 115, 130, BLACK)
+        else:
+            ring(rect, line, 90, 80, 50, 22)
+        write_bmp(os.path.join(OUT, name), px)
+    for name, kind in (("plaba_pl.bmp", 1), ("plab2_pl.bmp", 2), ("rect_pl.bmp", 3),
+                       ("circ_pl.bmp", 4)):
+        px, rect, line = canvas(327, 200, GREY)
+        if kind in (1, 2):
+            top = 40 if kind == 1 else 150
+            rect(90, top, 260, top + 14, concrete)
+            outline(line, 90, top, 260, top + 14, BLACK)
+            web = (150, top + 14, 200, 160) if kind == 1 else (150, 40, 200, top)
+            rect(*web, concrete)
+            outline(line, *web, BLACK)
+            arrow(line, 90, 30, 260, 30, BLUE)
+        elif kind == 3:
+            rect(150, 40, 220, 160, concrete)
+            outline(line, 150, 40, 220, 160, BLACK)
+        else:
+            ring(rect, line, 190, 100, 60, 25)
+        write_bmp(os.path.join(OUT, name), px)
+    px, rect, line = canvas(302, 276, GREY)
+    rect(20, 20, 280, 36, concrete)
+    outline(line, 20, 20, 280, 36, BLACK)
+    for x, y in ((67, 88), (231, 87), (88, 171), (250, 172), (82, 251), (245, 249)):
+        outline(line, x - 14, y - 14, x + 14, y + 14, BLUE)
+    write_bmp(os.path.join(OUT, "gelenke.bmp"), px)
+    for name, d in (("al3d_lm1.bmp", (70, -30)), ("al3d_lm2.bmp", (0, -70)),
+                    ("al3d_lm3.bmp", (0, 70)), ("al3d_lm4.bmp", None), ("al3d_lm5.bmp", None)):
+        px, rect, line = canvas(101, 101, GREY)
+        if d:
+            arrow(line, 50 - d[0] // 2, 50 - d[1] // 2, 50 + d[0] // 2, 50 + d[1] // 2, BLACK)
+        else:
+            rect(20, 45, 80, 55, concrete)
+            outline(line, 20, 45, 80, 55, BLACK)
+            if name == "al3d_lm4.bmp":
+                arrow(line, 50, 50, 50, 20, RED)
+                outline(line, 20, 15, 80, 25, RED)
+        write_bmp(os.path.join(OUT, name), px)
+    px, rect, line = canvas(101, 66, GREY)
+    t_section(px, rect, line, 10, 4, 80, False)
+    arrow(line, 95, 10, 95, 50, RED)
+    write_bmp(os.path.join(OUT, "uzugex.bmp"), px)
+
+
+beam_pictures()
+
+
+def timber_pictures():
+    """The timber sheet: kerbex.bmp (161 x 103, white transparent) a notched beam end with its depth e; Kerben.bmp
+    and Brand.bmp (158 x 420) the picture choices, five frames of 79 x 84 below each other, the
+    usable look left and the unusable (grey) right, white transparent: Kerben the notch kinds
+    (none, bottom at the start side, top, bottom inside, top inside), Brand the fire exposures
+    (sides of a rectangle heated, drawn red)."""
+    wood = (205, 160, 90)
+    px, rect, line = canvas(161, 103, WHITE)
+    rect(10, 30, 150, 70, wood)
+    rect(10, 55, 50, 70, WHITE)
+    outline(line, 10, 30, 150, 70, BLACK)
+    arrow(line, 30, 80, 30, 71, RED)
+    arrow(line, 30, 45, 30, 54, RED)
+    write_bmp(os.path.join(OUT, "kerbex.bmp"), px)
+    for name in ("Kerben.bmp", "Brand.bmp"):
+        px, rect, line = canvas(158, 420, WHITE)
+        for look in (0, 1):
+            for frame in range(5):
+                x0, y0 = 79 * look, 84 * frame
+                colour = wood if look == 0 else (200, 200, 200)
+                ink = BLACK if look == 0 else (150, 150, 150)
+                fire = RED if look == 0 else (170, 170, 170)
+                rect(x0 + 15, y0 + 22, x0 + 63, y0 + 62, colour)
+                outline(line, x0 + 15, y0 + 22, x0 + 63, y0 + 62, ink)
+                if name == "Kerben.bmp" and frame:
+                    top = frame in (2, 4)
+                    nx = x0 + 15 if frame <= 2 else x0 + 33
+                    ny = y0 + 22 if top else y0 + 50
+                    rect(nx, ny, nx + 14, ny + 12, WHITE)
+                elif name == "Brand.bmp":
+                    sides = [(0, 1, 2, 3), (1, 2, 3), (0, 1, 2), (1, 3), (1,)][frame]
+                    for s in sides:
+                        if s == 0:
+                            rect(x0 + 15, y0 + 16, x0 + 63, y0 + 19, fire)
+                        elif s == 1:
+                            rect(x0 + 15, y0 + 65, x0 + 63, y0 + 68, fire)
+                        elif s == 2:
+                            rect(x0 + 9, y0 + 22, x0 + 12, y0 + 62, fire)
+                        else:
+                            rect(x0 + 66, y0 + 22, x0 + 69, y0 + 62, fire)
+        write_bmp(os.path.join(OUT, name), px)
+
+
+timber_pictures()

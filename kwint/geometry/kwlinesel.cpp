@@ -14,6 +14,7 @@
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/app/kwdrawq.h"
+#include "kwint/btnkwint2/stbemop.h"
 #include "kwint/btnkwint2/stbemsht.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwline.h"
@@ -22,6 +23,8 @@
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
+#include "kwint/memberdata/kwbeammat.h"
+#include "kwint/memberdata/kwbeamsheet.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
@@ -154,11 +157,37 @@ void Edit_Design_Options_Of_Selection(void) {
     if (result == 2) Edit_Material_Of_Selection_Beams();
 }
 
-// The editors of the members' properties and materials belong to the member-data and
-// frame-class subsystems, which do not edit these records yet: these entries leave the model
-// as it is.
+// The editor of the members' properties belongs to the frame-class subsystem, which does not
+// edit these records yet: this entry leaves the model as it is.
 void Edit_Selected_Beams_Properties(void) {}
-void Edit_Material_Of_Selection_Beams(void) {}
+
+// The beam material of the first selected line edited and handed on to the other selected lines
+// under the groups confirmed; their design options follow (made for a new beam, freed for a
+// line that lost it). The plate classes only: the frame classes edit their sections.
+void Edit_Material_Of_Selection_Beams(void) {
+    if (Problem_Class() > Class_Platte) return;
+    const std::vector<Model_Line*> lines = Selected_Lines();
+    if (lines.empty()) return;
+    Model_Line* ref = lines.front();
+    Save_Current_Data_to_Undo("Stabeigenschaften ausgew\x84hlter Linien bearbeiten");
+    int result = 0, mask = 255;
+    ref->beam = Edit_Beam_Material(ref, ref->beam, &result, &mask);
+    if (result == 0) {
+        Discard_Undo_State();
+        return;
+    }
+    for (Model_Line* l : lines) {
+        if (l != ref) l->beam = Copy_Beam_Material(ref->beam, l, l->beam, mask);
+        if (l->beam && !l->member_options) l->member_options = Make_Stab_BemeOps();
+        if (!l->beam && l->member_options) {
+            Free_Stab_BemeOps(l->member_options);
+            l->member_options = nullptr;
+        }
+    }
+    if (result == 2 && ref->beam && ref->member_options)
+        Edit_Beam_BemeOps(ref->member_options, Beam_Member_Kind(ref->beam));
+    Redraw_View();
+}
 
 // ---- Duplication ----
 

@@ -13,17 +13,21 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
+#include "kwint/btnkwint2/stbemop.h"
+#include "kwint/btnkwint2/stbemsht.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwarcsheet.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinecreate.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinelist.h"
+#include "kwint/geometry/kwlineout.h"
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwlloadsheet.h"
 #include "kwint/memberdata/kwbeammat.h"
+#include "kwint/memberdata/kwbeamsheet.h"
 #include "kwint/memberdata/kwbeamview.h"
 #include "kwint/modelling/kwgroupedit.h"
 #include "kwint/modelling/kwmeshgen.h"
@@ -132,6 +136,24 @@ bool Run_Property_Editor(Model_Line* l, int code) {
             l->support = Edit_Line_Support(l, l->support, &changed);
             return changed != 0;
         });
+    case 4: {
+        // The beam of the plate classes; its design options follow the beam data.
+        if (Problem_Class() > Class_Platte) return false;
+        int result = 0;
+        const bool changed = Edit_With_Snapshot("Stabeigenschaften einer Linien bearbeiten", [&] {
+            int mask = 255;
+            l->beam = Edit_Beam_Material(l, l->beam, &result, &mask);
+            if (l->beam && !l->member_options) l->member_options = Make_Stab_BemeOps();
+            if (!l->beam && l->member_options) {
+                Free_Stab_BemeOps(l->member_options);
+                l->member_options = nullptr;
+            }
+            return result != 0;
+        });
+        if (result == 2 && l->beam && l->member_options)
+            Edit_Beam_BemeOps(l->member_options, Beam_Member_Kind(l->beam));
+        return changed;
+    }
     case 9:
         return Edit_With_Snapshot("Scharniereigenschaften einer Linien bearbeiten", [&] {
             int changed = 0;

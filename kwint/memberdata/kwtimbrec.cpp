@@ -104,11 +104,12 @@ void copy_common(R& t, const R& s, int reg, int uls, int stab, int sls, int len,
         t.cantilever_m = s.cantilever_m, t.l_c_n = s.l_c_n, t.l_c_m = s.l_c_m;
     }
     if (on(reg, sls, camber)) t.camber_direction = s.camber_direction, t.camber = s.camber;
-    if (on(fire)) {
+    // A fire group counts only under its ticked register, as the selection sheet greys it.
+    if (on(reg, fire)) {
         t.fire_check = s.fire_check, t.charring_auto = s.charring_auto, t.hardwood_beech = s.hardwood_beech;
         t.fire_duration = s.fire_duration, t.charring_depth = s.charring_depth;
     }
-    if (on(fire, expo)) t.fire_exposure = s.fire_exposure;
+    if (on(reg, fire, expo)) t.fire_exposure = s.fire_exposure;
 }
 
 template <class R> void copy_material(R& t, const R& s) {
@@ -250,7 +251,10 @@ void Copy_Timber_Design_Data(Frame_Section* target, const Frame_Section* source)
     Timber_Din_Record& t = target->din;
     const Timber_Din_Record& d = source->din;
     if (on(TIMBER_COPY_DIN, TIMBER_COPY_DIN_MATERIAL)) copy_material(t, d), t.k_red = d.k_red;
-    if (on(TIMBER_COPY_DIN, TIMBER_COPY_DIN_NOTCHES) && Is_Timber_Rectangle(target)) {
+    // The notches are edited in both registers: either register takes them.
+    const bool notches = !selective_ || (flags_[TIMBER_COPY_DIN_NOTCHES] &&
+                                         (flags_[TIMBER_COPY_DIN] || flags_[TIMBER_COPY_EC5]));
+    if (notches && Is_Timber_Rectangle(target)) {
         t.notch_start = d.notch_start, t.notch_end = d.notch_end;
         t.notch_depth_start = d.notch_depth_start, t.notch_depth_end = d.notch_depth_end;
     }

@@ -316,6 +316,13 @@ TEST_F(Gfx, FontsHaveFixedCellsAndTheSymbolBytes) {
     EXPECT_NE(std::vector<uint32_t>(rows, rows + 13), std::vector<uint32_t>(q, q + 13));
     EXPECT_FALSE(plat::Gfx_Glyph(0xCE, &w, &h, rows));
     EXPECT_EQ(plat::Gfx_Text_Utf8("90\xF8"), "90\xC2\xB0");
+    // The sheets' symbol bytes: delta, alpha, beta, gamma, omega, less or equal and the arrow.
+    EXPECT_EQ(plat::Gfx_Text_Utf8("\xA3\xBA\xBB\xC0\xD0\xF3\x88"),
+              "\xCE\x94\xCE\xB1\xCE\xB2\xCE\xB3\xCF\x89\xE2\x89\xA4\xE2\x86\x92");
+    for (unsigned char c : {0xA3, 0xBA, 0xBB, 0xC0, 0xD0, 0xF3, 0x88}) {
+        ASSERT_TRUE(plat::Gfx_Glyph(c, &w, &h, rows)) << int(c);
+        EXPECT_NE(std::vector<uint32_t>(rows, rows + 13), std::vector<uint32_t>(q, q + 13)) << int(c);
+    }
 }
 
 TEST_F(Gfx, TextsSitOnTheirBaseLineAndAlignInBoxes) {

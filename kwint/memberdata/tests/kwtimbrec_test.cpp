@@ -224,6 +224,19 @@ TEST(TimberRecords, SelectiveCopy) {
     Copy_Timber_Design_Data(&rct, &src);
     EXPECT_EQ(rct.din.notch_start, 2);
     EXPECT_EQ(rct.din.uls_check, 1); // not selected
+    // The notches are edited in the Eurocode 5 register too: that register takes them as well,
+    // neither register none.
+    int ec5_notches[TIMBER_COPY_GROUPS] = {};
+    ec5_notches[TIMBER_COPY_DIN_NOTCHES] = 1;
+    Set_Timber_Copy_Selection(1, ec5_notches);
+    Frame_Section none = Rect(20, 10);
+    Copy_Timber_Design_Data(&none, &src);
+    EXPECT_EQ(none.din.notch_start, 0);
+    ec5_notches[TIMBER_COPY_EC5] = 1;
+    Set_Timber_Copy_Selection(1, ec5_notches);
+    Copy_Timber_Design_Data(&none, &src);
+    EXPECT_EQ(none.din.notch_start, 2);
+    EXPECT_EQ(none.din.notch_end, 4);
     // A sub-group needs its group: camber without "Gebrauchstauglichkeitsnachweise" stays.
     int camber[TIMBER_COPY_GROUPS] = {};
     camber[TIMBER_COPY_DIN] = camber[TIMBER_COPY_DIN_CAMBER] = 1;
@@ -236,7 +249,7 @@ TEST(TimberRecords, SelectiveCopy) {
     Copy_Timber_Design_Data(&c, &src);
     EXPECT_EQ(c.din.camber, src.din.camber);
     EXPECT_EQ(c.din.sls_rare, 0);
-    // Fire does not need its register; exposure needs fire.
+    // Fire needs its register (the selection greys it without); exposure needs fire.
     int fire[TIMBER_COPY_GROUPS] = {};
     fire[TIMBER_COPY_EC5_EXPOSURE] = 1;
     Set_Timber_Copy_Selection(1, fire);
@@ -244,6 +257,11 @@ TEST(TimberRecords, SelectiveCopy) {
     Copy_Timber_Design_Data(&e, &src);
     EXPECT_EQ(e.ec5.fire_exposure, 0);
     fire[TIMBER_COPY_EC5_FIRE] = 1;
+    Set_Timber_Copy_Selection(1, fire);
+    Copy_Timber_Design_Data(&e, &src);
+    EXPECT_EQ(e.ec5.fire_exposure, 0);
+    EXPECT_EQ(e.ec5.fire_duration, 30.0);
+    fire[TIMBER_COPY_EC5] = 1;
     Set_Timber_Copy_Selection(1, fire);
     Copy_Timber_Design_Data(&e, &src);
     EXPECT_EQ(e.ec5.fire_exposure, src.ec5.fire_exposure);

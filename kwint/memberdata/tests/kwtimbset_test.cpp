@@ -110,8 +110,12 @@ TEST_F(TimberSettings, SheetValuesOfASectionGoBackByGroup) {
     EXPECT_EQ(w.ec5.timber_kind, 3); // refreshed from the material
     EXPECT_NEAR(w.ec5.f_m_k, 24, 1e-12);
     w.ec5.camber = 3, w.ec5.fire_duration = 90, w.ec5.g_05 = 1, w.ec5.uls_check = 0;
-    // Only "Brandschutznachweis": fire values, no camber.
+    // "Brandschutznachweis" without its register: nothing.
     int flags[9] = {0, 0, 0, 0, 0, 0, 0, 1, 0};
+    Store_Ec5_Sheet_Values(&s, 1, flags);
+    EXPECT_EQ(s.ec5.fire_duration, 30);
+    // With "Register Eurocode 5" alone besides it: fire values, no camber.
+    flags[0] = 1;
     Store_Ec5_Sheet_Values(&s, 1, flags);
     EXPECT_EQ(s.ec5.fire_duration, 90);
     EXPECT_EQ(s.ec5.camber, 0);

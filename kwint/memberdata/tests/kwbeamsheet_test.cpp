@@ -1,0 +1,332 @@
+// The sheet "Materialeigenschaften des Stabes" by script in the three plate classes: a line
+// becomes, stays or stops being a beam, the calculation values and their factors, the ring,
+// the torsion hinges of a torsion-soft beam, the selective confirmation and the pictures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "kwint/app/kwundo.h"
+#include "kwint/btnkwint2/stbemop.h"
+#include "kwint/geometry/kwlinesel.h"
+#include "kwint/memberdata/kwbeammat.h"
+#include "kwint/memberdata/kwbeamsheet.h"
+#include "kwint/positions/tests/area_fixture.h"
+#include "kwint/positions/tests/script_events.h"
+#include "vemowin/gfx.h"
+
+namespace {
+
+constexpr int W = 629, H = 452;
+const std::string Shown = "sheet Materialeigenschaften des Stabes (hier: nur Stahlbeton)\n";
+
+// Pixels of one colour counted in a screen rectangle while a sheet is edited; the most seen.
+int probe_rect[4];
+uint32_t probe_rgb = 0;
+int probe_max = -1;
+void Count_Probe() {
+    int n = 0;
+    for (int y = probe_rect[1]; y <= probe_rect[3]; ++y)
+        for (int x = probe_rect[0]; x <= probe_rect[2]; ++x)
+            n += plat::Gfx_Pixel(x, y) == probe_rgb;
+    if (n > probe_max) probe_max = n;
+}
+
+class BeamSheet : public AreaTest {
+  protected:
+    Model_Line* line = nullptr;
+    int l = 0, t = 0;
+    void SetUp() override {
+        AreaTest::SetUp();
+        setenv("VEMO_PROGRAMPATH", SUITE_BINARY_DIR "/kwint", 1);
+        plat::Reset_Current_Object();
+        Reset_Beam_Sheet_Run();
+        line = Line(0, 0, 5, 0);
+        l = NPIXEL_X / 2 - W / 2, t = NPIXEL_Y / 2 - H / 2;
+        Use(104);
+    }
+    void TearDown() override {
+        Set_CallSometimesFunc_to_PS(nullptr);
+        if (line) Free_Beam_Material(line->beam), line->beam = nullptr;
+        unsetenv("VEMO_PROGRAMPATH");
+        AreaTest::TearDown();
+    }
+    void Use(int application) {
+        Application(application);
+        Reset_Beam_Sheet_Run();
+    }
+    std::string Ok() const { return Click(l + 585, t + 434); }
+    std::string Cancel() const { return Click(l + 39, t + 434); }
+    std::string Selective() const { return Click(l + 555, t + 434); }
+    std::string Type(int x, int y, const std::string& v) const {
+        return Type_Into(l + x + 10, t + y + 9, v) + Shown;
+    }
+    static std::string Tab(const char* name) {
+        return std::string("click \"") + name + "\"\n" + Shown;
+    }
+    static std::string Press(const char* name) {
+        return std::string("click \"") + name + "\"\n" + Shown;
+    }
+    Beam_Material* Edit(Beam_Material* r, int* result, int* mask) {
+        return Edit_Beam_Material(line, r, result, mask);
+    }
+};
+
+} // namespace
+
+TEST_F(BeamSheet, CancelOrConfirmWithoutActivatingLeavesNoBeam) {
+    for (int application : {105, 103, 104}) {
+        SCOPED_TRACE(application);
+        Use(application);
+        int result = -1, mask = 255;
+        Script(Shown + Cancel());
+        EXPECT_EQ(Edit(nullptr, &result, &mask), nullptr);
+        EXPECT_EQ(result, 0);
+        Script(Shown + Ok());
+        EXPECT_EQ(Edit(nullptr, &result, &mask), nullptr);
+        EXPECT_EQ(result, 1);
+        // Switched on: a record with the defaults of the class.
+        Script(Shown + Press("Stabeigenschaften aktivieren") + Ok());
+        Beam_Material* r = Edit(nullptr, &result, &mask);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(mask, 255);
+        EXPECT_EQ(r->stiffness, application == 103 ? 0 : 2);
+        // On an existing beam switched off: the record goes.
+        Script(Shown + Press("Stabeigenschaften aktivieren") + Ok());
+        EXPECT_EQ(Edit(r, &result, &mask), nullptr);
+        EXPECT_EQ(result, 1);
+    }
+}
+
+TEST_F(BeamSheet, RegistersOfTheClasses) {
+    // The tabs "Gelenke" (x 234..303) and "lokale Ausrichtung" (304..438): the wall has
+    // neither, the plate only the hinges, the folded plate both.
+    struct Case {
+        int application, hinges, orientation;
+    } cases[] = {{103, 1, 1}, {104, 4, 1}, {105, 4, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.application);
+        Use(c.application);
+        Beam_Material* r = New_Beam_Material();
+        int result = -1, mask = 255;
+        Script(Shown + Click(l + 268, t + 57) + "sleep 100\n" + Ok());
+        EXPECT_EQ(Edit(r, &result, &mask), r);
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(Last_Beam_Sheet_View().register_shown, c.hinges);
+        Reset_Beam_Sheet_Run();
+        Script(Shown + Click(l + 370, t + 57) + "sleep 100\n" + Ok());
+        EXPECT_EQ(Edit(r, &result, &mask), r);
+        EXPECT_EQ(Last_Beam_Sheet_View().register_shown, c.orientation);
+        Free_Beam_Material(r);
+    }
+}
+
+// The plate class: of the six hinges only the four about m and of torsion can be ticked.
+TEST_F(BeamSheet, PlateHingesAndTheDesignButton) {
+    Beam_Material* r = New_Beam_Material();
+    int result = -1, mask = 255;
+    Script(Shown + Tab("Gelenke") + Press("Gelenk m Anfang") + Click(l + 129, t + 281) + "sleep 100\n" +
+           Click(l + 291, t + 282) + "sleep 100\n" + Press("Torsionsgelenk Ende") + Click(l + 585, t + 59));
+    ASSERT_EQ(Edit(r, &result, &mask), r);
+    EXPECT_EQ(result, 2);
+    const int want[6] = {1, 0, 0, 0, 0, 1};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(r->hinges[k], want[k]) << k;
+    Free_Beam_Material(r);
+}
+
+// A calculation value of 875 cm2 against 1750 cm2 of the 50 x 35 rectangle: 50 %; a factor of
+// 80 % gives 0.8 * 50 * 35^3 / 12 = 142 916.7 cm4 for In.
+TEST_F(BeamSheet, CalculationValueSetsItsFactor) {
+    Use(105);
+    Beam_Material* r = New_Beam_Material();
+    r->linked = 0, r->sub_kind = 0;
+    int result = -1, mask = 255;
+    Script(Shown + Tab("Geometrie") + Type(330, 276, "875") + Type(250, 351, "80") + Ok());
+    ASSERT_EQ(Edit(r, &result, &mask), r);
+    EXPECT_EQ(result, 1);
+    EXPECT_NEAR(Last_Beam_Sheet_View().geometric[0][0], 1750, 1e-9);
+    EXPECT_NEAR(r->factors1[0], 50, 1e-9);
+    EXPECT_NEAR(r->A1, 875, 1e-9);
+    EXPECT_NEAR(r->factors1[3], 80, 1e-9);
+    EXPECT_NEAR(r->In1, 0.8 * 50 * 35 * 35 * 35 / 12, 1e-6);
+    // Not haunched: the end is the start.
+    EXPECT_NEAR(r->factors2[0], 50, 1e-9);
+    EXPECT_NEAR(r->A2, 875, 1e-9);
+    Free_Beam_Material(r);
+    // The same in the wall class, where A is the first row of the table.
+    Use(103);
+    r = New_Beam_Material();
+    r->linked = 0, r->sub_kind = 0;
+    Script(Shown + Tab("Geometrie") + Type(330, 346, "875") + Ok());
+    ASSERT_EQ(Edit(r, &result, &mask), r);
+    EXPECT_NEAR(r->factors1[0], 50, 1e-9);
+    EXPECT_NEAR(r->A1, 875, 1e-9);
+    Free_Beam_Material(r);
+}
+
+// A ring whose inner diameter is not below the outer one has no section; D 50, Di 30 has
+// A = pi / 4 (2500 - 900) = 1256.6 cm2.
+TEST_F(BeamSheet, RingWithoutWallShowsZeros) {
+    for (int application : {105, 104}) {
+        SCOPED_TRACE(application);
+        Use(application);
+        Beam_Material* r = New_Beam_Material();
+        r->linked = 0, r->sub_kind = 1, r->h1 = r->h2 = 50, r->b1 = r->b2 = 30;
+        int result = -1, mask = 255;
+        Script(Shown + Tab("Geometrie") + Ok());
+        ASSERT_EQ(Edit(r, &result, &mask), r);
+        EXPECT_NEAR(Last_Beam_Sheet_View().geometric[0][0], 3.141592653589 / 4 * 1600, 1e-6);
+        // Di typed as 60: every section value 0.
+        const std::string di = application == 105 ? Type(180, 210, "60") : Type(420, 270, "60");
+        Script(Shown + Tab("Geometrie") + di + Ok());
+        ASSERT_EQ(Edit(r, &result, &mask), r);
+        // In is not used in the plate classes.
+        for (int k = 0; k < (application == 105 ? 4 : 3); ++k) {
+            EXPECT_EQ(Last_Beam_Sheet_View().geometric[0][k], 0) << k;
+            EXPECT_EQ(Last_Beam_Sheet_View().values[0][k], 0) << k;
+        }
+        EXPECT_EQ(r->b1, 60);
+        EXPECT_EQ(r->A1, 0);
+        Free_Beam_Material(r);
+    }
+}
+
+TEST_F(BeamSheet, TorsionSoftBeamLosesItsTorsionHinges) {
+    Beam_Material* r = New_Beam_Material();
+    r->linked = 0, r->sub_kind = 0;
+    r->hinges[0] = 1, r->hinges[4] = 1;
+    const int before = plat::Message_Count();
+    int result = -1, mask = 255;
+    Script(Shown + Tab("Geometrie") + Press("torsionsweich") + Tab("Gelenke") +
+           Press("Torsionsgelenk Ende") + Ok());
+    ASSERT_EQ(Edit(r, &result, &mask), r);
+    EXPECT_EQ(plat::Message_Count(), before + 1);
+    EXPECT_NE(Log().find("Torsionsgelenke zugeordnet werden."), std::string::npos);
+    EXPECT_EQ(r->hinges[4], 0);
+    EXPECT_EQ(r->hinges[5], 0);
+    EXPECT_EQ(r->hinges[0], 1);
+    EXPECT_EQ(r->stiffness & 4, 4);
+    EXPECT_EQ(r->It1, 0); // torsion-soft
+    Free_Beam_Material(r);
+}
+
+// "Gelenkangaben" alone: the hinge is stored, the kind and material changed in the sheet are not.
+TEST_F(BeamSheet, SelectiveHingesOnly) {
+    Beam_Material* r = New_Beam_Material();
+    const Beam_Material before = *r;
+    int result = -1, mask = 255;
+    probe_rgb = plat::Gfx_Rgb(Nearest_RGB_Color(176, 255, 216));
+    probe_rect[0] = 0, probe_rect[1] = 0, probe_rect[2] = NPIXEL_X - 1, probe_rect[3] = NPIXEL_Y - 1;
+    probe_max = -1;
+    Set_CallSometimesFunc_to_PS(Count_Probe);
+    Script(Shown + Tab("Geometrie") + Press("Rechteck") + Tab("Gelenke") +
+           Press("Gelenk m Ende") + Selective() + "sheet Auswahl\nsleep 300\n" +
+           "click \"Materialangaben\"\nclick \"Geometrie + Vouten\"\n"
+           "click \"lokale Ausrichtung\"\nclick \"OK\"\n");
+    ASSERT_EQ(Edit(r, &result, &mask), r);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(mask, 4);
+    EXPECT_EQ(r->hinges[1], 1);
+    EXPECT_EQ(r->linked, before.linked);
+    EXPECT_EQ(r->sub_kind, before.sub_kind);
+    EXPECT_EQ(r->A1, before.A1);
+    // The band of the selective sheet: 214 x 45 pixels less its three lines of text.
+    EXPECT_GT(probe_max, 214 * 45 - 1500);
+    EXPECT_LE(probe_max, 214 * 45);
+    Free_Beam_Material(r);
+}
+
+// The kind's picture at 277..603 x 102..301: the rectangle's section 150..220 x 40..160 of the
+// picture, inside its black outline, is 69 x 119 concrete pixels; the T-beam's flange
+// 90..260 x 40..54 and web 150..200 x 54..160 are 169 x 13 + 49 x 105.
+TEST_F(BeamSheet, KindPictureOfThePlateClass) {
+    probe_rgb = plat::Gfx_Rgb(Nearest_RGB_Color(168, 168, 160));
+    probe_rect[0] = l + 277, probe_rect[1] = t + 102, probe_rect[2] = l + 603, probe_rect[3] = t + 301;
+    struct Case {
+        int linked, sub_kind, pixels;
+    } cases[] = {{0, 0, 69 * 119}, {1, 0, 169 * 13 + 49 * 105}};
+    for (const Case& c : cases) {
+        Beam_Material* r = New_Beam_Material();
+        r->linked = c.linked, r->sub_kind = c.sub_kind;
+        probe_max = -1;
+        Set_CallSometimesFunc_to_PS(Count_Probe);
+        int result = -1, mask = 255;
+        Script(Shown + Tab("Geometrie") + "sleep 300\n" + Cancel());
+        EXPECT_EQ(Edit(r, &result, &mask), r);
+        Set_CallSometimesFunc_to_PS(nullptr);
+        EXPECT_EQ(probe_max, c.pixels) << c.linked;
+        Free_Beam_Material(r);
+    }
+}
+
+// A linked folded-plate beam whose plane does not hold the line: the sheet shows it unlinked;
+// cancel leaves the record as it was, OK stores it unlinked.
+TEST_F(BeamSheet, LostPlaneUnlinksOnlyOnConfirmation) {
+    Use(105);
+    Model_Plane* wall = New_Plane();
+    wall->a = 1, wall->b = 0, wall->c = 0, wall->d = 7, wall->sign = 1, wall->snap = 0.005;
+    Beam_Material* r = New_Beam_Material();
+    r->linked = 1, r->plane = wall;
+    int result = -1, mask = 255;
+    Script(Shown + Cancel());
+    ASSERT_EQ(Edit(r, &result, &mask), r);
+    EXPECT_EQ(r->linked, 1);
+    EXPECT_EQ(r->plane, wall);
+    Script(Shown + Ok());
+    ASSERT_EQ(Edit(r, &result, &mask), r);
+    EXPECT_EQ(r->linked, 0);
+    EXPECT_EQ(r->plane, nullptr);
+    // Linked into the deck that holds the line.
+    Script(Shown + Tab("Geometrie") + Press("Nachweis als Plattenbalken") + Ok());
+    ASSERT_EQ(Edit(r, &result, &mask), r);
+    EXPECT_EQ(r->linked, 1);
+    EXPECT_EQ(r->plane, deck);
+    EXPECT_EQ(r->rotation, 0);
+    Free_Beam_Material(r);
+}
+
+// The selection's command: the first selected line is edited, the geometry group alone reaches
+// the other selected lines (the bare one becomes a beam with design options), one undo step;
+// switched off, every selected line loses its beam and its options.
+TEST_F(BeamSheet, TheSelectionTakesTheFirstLinesGroups) {
+    Undo_State() = Undo_Ring();
+    Clear_Undo_Files();
+    Model_Line* second = Line(0, 2, 5, 2);
+    Model_Line* bare = Line(0, 4, 5, 4);
+    line->beam = New_Beam_Material();
+    second->beam = New_Beam_Material();
+    second->beam->E = 31000, second->beam->material = 10;
+    Deselect_All_Lines();
+    for (Model_Line* l : {line, second, bare})
+        Select_Line(l);
+    const int steps = Undo_State().stored;
+    Script(Shown + Tab("Geometrie") + Press("Rechteck") + Selective() + "sheet Auswahl\n" +
+           "click \"Materialangaben\"\nclick \"Gelenkangaben\"\nclick \"lokale Ausrichtung\"\n"
+           "click \"OK\"\n");
+    Edit_Material_Of_Selection_Beams();
+    EXPECT_EQ(Undo_State().stored, steps + 1);
+    for (Model_Line* l : {line, second, bare}) {
+        ASSERT_NE(l->beam, nullptr);
+        EXPECT_EQ(Beam_Kind(l->beam), 3);
+        EXPECT_NE(l->member_options, nullptr);
+    }
+    EXPECT_EQ(second->beam->E, 31000);
+    EXPECT_EQ(second->beam->material, 10);
+    // Cancelled: no step, nothing changed.
+    Script(Shown + Tab("Geometrie") + Press("Unterzug") + Cancel());
+    Edit_Material_Of_Selection_Beams();
+    EXPECT_EQ(Undo_State().stored, steps + 1);
+    EXPECT_EQ(Beam_Kind(second->beam), 3);
+    // Switched off on the first line: no beam data anywhere.
+    Script(Shown + Tab("Material") + Press("Stabeigenschaften aktivieren") + Ok());
+    Edit_Material_Of_Selection_Beams();
+    for (Model_Line* l : {line, second, bare}) {
+        EXPECT_EQ(l->beam, nullptr);
+        EXPECT_EQ(l->member_options, nullptr);
+    }
+    Deselect_All_Lines();
+    Clear_Undo_Files();
+}
