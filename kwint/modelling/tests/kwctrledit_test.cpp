@@ -152,6 +152,7 @@ TEST_F(ControlFlags, TheRedrawQueuesTheFlags) {
 // pick boxes; a node outside the plane neither.
 TEST_F(ControlFlags, PlaneEditingDrawsTheFlagsOfThePlane) {
     Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Pixel_Scale(100, 300);
     Reset_Pick_Objects(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Model_Point* in = Point(0, 0, 0);
     Model_Point* out = Point(1, 0, 0);
