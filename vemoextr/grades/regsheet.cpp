@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/dialog/hints.h"
 #include "vemoextr/dialog/sheetengine.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/viewloop.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
+#include "vemoextr/grades/hoverbtn.h"
 
 namespace {
 
@@ -25,6 +28,8 @@ struct Level {
     int view_area; // the current register's
     int x1, y1, x2, y2;
     std::vector<int> areas, escapes; // per register, -1 and 0 for none
+    std::vector<int> marks;          // per register: draw the row table on the next pass
+    int hovering = 0;                // hover registrations made for the level
     int bar = 0;          // the tab bar (0 without tabs)
     int approved = -1;    // a register Select_Register had the change hook agree to
 };
@@ -145,12 +150,26 @@ int Get_Register_Kind(int r) {
     return levels.back().registers[r].kind;
 }
 
+void Mark_Register(int r, int value) {
+    if (!levels.empty() && r >= 0 && r < levels.back().count)
+        levels.back().marks[size_t(r)] = value;
+}
+
+int Register_Mark(int r) {
+    if (levels.empty() || r < 0 || r >= levels.back().count) return 0;
+    return levels.back().marks[size_t(r)];
+}
+
 int Commit_All_Levels(void) {
-    for (auto l = levels.rbegin(); l != levels.rend(); ++l)
-        for (int i = 0; i < l->count; ++i)
-            if (l->registers[i].check)
-                if (int objection = l->registers[i].check(-1)) return objection;
-    return 0;
+    // The current level's fields back in storage units; a sheet closing meanwhile keeps its
+    // integer fields for the level that owns them.
+    Set_Dlgkit_Release_Switch(0);
+    int objection = Accept_Level_Values(Dlgkit_Level());
+    for (auto l = levels.rbegin(); !objection && l != levels.rend(); ++l)
+        for (int i = 0; !objection && i < l->count; ++i)
+            if (l->registers[i].check) objection = l->registers[i].check(-1);
+    Set_Dlgkit_Release_Switch(1);
+    return objection;
 }
 
 void Set_Cursor_To_Default(int on) {
@@ -325,14 +344,25 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
         Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     }
     const int items = tabs ? 100 + sd->extra_items + 5 * count : 105 + sd->extra_items;
-    if (!Define_Prop_Sheet(x1, y1, x2, y2, whole_screen ? 0 : 1, 0,
-                           whole_screen ? nullptr : sd->title, items, 1))
+    // Each sheet has a level of its own for its fields: a sheet beyond the deepest one is
+    // refused, as it would convert the fields of the sheet below it.
+    if (!Push_Dlgkit_Level()) {
+        Hint_Box(-1, "Zu viele ge\x94" "ffnete Bl\x84tter ineinander (h\x94" "chstens %d): das Blatt "
+                     "\"%s\" wird nicht ge\x94" "ffnet",
+                 DLGKIT_MAX_LEVEL, sd->title);
         return 0;
+    }
+    if (!Define_Prop_Sheet(x1, y1, x2, y2, whole_screen ? 0 : 1, 0,
+                           whole_screen ? nullptr : sd->title, items, 1)) {
+        Pop_Dlgkit_Level();
+        return 0;
+    }
     int start = tabs && !whole_screen ? sd->last_register : 0;
     start = First_Visible(regs, count, start);
     if (regs[start].kind == 0) start = First_Active(regs, count, start);
     levels.push_back(Level{sd, regs, count, start, -1, x1, y1, x2, y2,
-                           std::vector<int>(size_t(count), -1), std::vector<int>(size_t(count), 0)});
+                           std::vector<int>(size_t(count), -1), std::vector<int>(size_t(count), 0),
+                           std::vector<int>(size_t(count), 0)});
     Level& level = levels.back();
 
     // The tab bar: one member per register with the code 1000 + index; a hidden register's is
@@ -374,6 +404,11 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
         level.escapes[size_t(i)] = Add_Escape_Area_to_PS(
             al, at, ar - (r.v_slider ? 17 : 0), ab - (r.h_slider ? 17 : 0), 1, 2000 + i);
         level.areas[size_t(i)] = Init_View_Area(al, at, ar, ab, r.h_slider, r.v_slider);
+        level.marks[size_t(i)] = 1;
+        // Beyond the hover table's room the register runs without comments.
+        if (level.areas[size_t(i)] >= 0 && kind != 1 && kind != 3)
+            level.hovering += Push_Hover_View(level.escapes[size_t(i)], level.areas[size_t(i)], x1,
+                                              y1, x2, y2, nullptr, nullptr);
         if (i != level.current) Put_Away(level, i);
     }
     level.view_area = level.areas[size_t(level.current)];
@@ -461,7 +496,9 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
             confirm = !cancel && confirm_request;
         }
         if (confirm) {
-            bool objects = false;
+            // The level's fields back in storage units and its integers rounded, then the
+            // registers' checks.
+            bool objects = Accept_Level_Values(Dlgkit_Level()) != 0;
             for (int i = 0; i < count && !objects; ++i)
                 objects = regs[i].check && regs[i].check(-1);
             if (objects) continue;
@@ -476,7 +513,10 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
         }
     }
 
-    // Closing: the scroll positions kept, the view areas closed, the centre remembered.
+    // Closing: the fields back in storage units also on cancel, the scroll positions kept, the
+    // view areas closed, the centre remembered.
+    Release_Level_Values();
+    while (level.hovering-- > 0) Pop_Hover_View();
     for (int i = 0; i < count; ++i) {
         const int area = level.areas[size_t(i)];
         if (area < 0) continue;
@@ -494,6 +534,7 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
     }
     Undefine_Prop_Sheet();
     levels.pop_back();
+    Pop_Dlgkit_Level();
     cancel_request = confirm_request = redraw_request = false;
     return result;
 }
