@@ -45,7 +45,10 @@ int Row(int n, int x, int y, const char* symbol, const char* index, double* fiel
     const int end = x + 75 + Factor_Float_Field(x + 75, y, field, factor, width, decimals, state);
     if (!unit || !*unit) return end;
     Add_Text_to_View_Area(n, end + 3, y, unit, Dlgkit_Font(), Grey_Or(*unit_state), 0);
-    return end + 3 + Label_Width(unit, Dlgkit_Font() & ~DLGKIT_STYLE_BITS);
+    Pop_RFont(Dlgkit_Font() & ~DLGKIT_STYLE_BITS);
+    const int w = Markup_Text_Width(unit);
+    Push_RFont();
+    return end + 3 + w;
 }
 
 void Concrete_Callback(int area, int) {

@@ -68,7 +68,9 @@ void Link(int x, int y, const char* text, int value) {
     const int n = Dlgkit_View_Area();
     if (n < 0) return;
     Add_Text_to_View_Area(n, x, y, text, Dlgkit_Font(), Nearest_RGB_Color(0, 0, 255), 0);
-    const int w = Label_Width(text, Dlgkit_Font() & ~DLGKIT_STYLE_BITS);
+    Pop_RFont(Dlgkit_Font() & ~DLGKIT_STYLE_BITS);
+    const int w = Markup_Text_Width(text);
+    Push_RFont();
     Add_Click_Area_to_View_Area(n, x, y - 10, x + w, y, value, &link_marker);
     Set_Last_Click_Area_Cursor(n, 18);
 }
