@@ -68,6 +68,13 @@ void Init_Register_Defs(int count, Register_Def* registers);
 // tab, Ctrl+Page Down / Up); each register has its own view area.
 int Run_Register_Sheet(Sheet_Def* sheet, int count, Register_Def* registers);
 
+// The fixed-layout sheet of count registers ("abbrechen", "Hilfe" with the help key when one is
+// given, "bestätigen"): 1 confirmed, 0 cancelled (0 at once for a count below 1). One register
+// has no tab bar; each register has its view area drawn by its content callback.
+int Run_Simple_Register_Sheet(int height, int width, const char* title, int count,
+                              Register_Def* registers, SheetStatusFct status_text,
+                              const char* help_key);
+
 int Get_Current_Register(void);
 // The current level's register control, for the callbacks of a running sheet. Select_Register
 // makes a register current (its tab selected) unless it is current already; the sheet's
