@@ -12,6 +12,7 @@
 #include "vemoextr/dialog/hints.h"
 #include "vemoextr/dialog/sheetengine.h"
 #include "vemoextr/dialog/sheetwidgets.h"
+#include "vemoextr/dialog/tablerows.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/viewloop.h"
@@ -32,6 +33,7 @@ struct Level {
     int x1, y1, x2, y2;
     std::vector<int> areas, escapes; // per register, -1 and 0 for none
     std::vector<int> marks;          // per register: draw the row table on the next pass
+    std::vector<int> tables;         // per register: its row table, -1 for none
     int hovering = 0;                // hover registrations made for the level
     int bar = 0;          // the tab bar (0 without tabs)
     int approved = -1;    // a register Select_Register had the change hook agree to
@@ -172,7 +174,7 @@ int Commit_All_Levels(void) {
     int objection = Accept_Level_Values(Dlgkit_Level());
     for (auto l = levels.rbegin(); !objection && l != levels.rend(); ++l)
         for (int i = 0; !objection && i < l->count; ++i)
-            if (l->registers[i].check) objection = l->registers[i].check(-1);
+            if (l->registers[i].check) objection = l->registers[i].check(l->tables[size_t(i)]);
     Set_Dlgkit_Release_Switch(1);
     return objection;
 }
@@ -367,7 +369,7 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
     if (regs[start].kind == 0) start = First_Active(regs, count, start);
     levels.push_back(Level{sd, regs, count, start, -1, x1, y1, x2, y2,
                            std::vector<int>(size_t(count), -1), std::vector<int>(size_t(count), 0),
-                           std::vector<int>(size_t(count), 0)});
+                           std::vector<int>(size_t(count), 0), std::vector<int>(size_t(count), -1)});
     Level& level = levels.back();
 
     // The tab bar: one member per register with the code 1000 + index; a hidden register's is
@@ -410,6 +412,11 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
             al, at, ar - (r.v_slider ? 17 : 0), ab - (r.h_slider ? 17 : 0), 1, 2000 + i);
         level.areas[size_t(i)] = Init_View_Area(al, at, ar, ab, r.h_slider, r.v_slider);
         level.marks[size_t(i)] = 1;
+        if (level.areas[size_t(i)] >= 0) {
+            const int rw = r.row_width > 0 ? r.row_width : (ar - al + 1) - 10 - (r.v_slider ? 17 : 0);
+            level.tables[size_t(i)] = Create_Table(level.areas[size_t(i)], r.row_y, r.row_x,
+                                                   r.row_x + rw, 20, r.row_option, r.row_callback);
+        }
         // Beyond the hover table's room the register runs without comments.
         if (level.areas[size_t(i)] >= 0 && kind != 1 && kind != 3)
             level.hovering += Push_Hover_View(level.escapes[size_t(i)], level.areas[size_t(i)], x1,
@@ -425,15 +432,31 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
     if (cancel_action) Set_Windows_Break_Button(cancel_action);
     if (sd->after_build) sd->after_build(x1, y1, x2, y2);
     for (int i = 0; i < count; ++i)
-        if (regs[i].init_hook) regs[i].init_hook(-1);
+        if (regs[i].init_hook) regs[i].init_hook(level.tables[size_t(i)]);
     if (Dlgkit_Focus_Mouse() && sb.focus) msStCu(sb.focus_x, sb.focus_y);
+    if (kind == 8) {
+        pxFgc(MENUE_CI);
+        pxRect(x1, y1, x2, y2);
+    }
     Activate_Prop_Sheet();
     Face_Sheet_Button_Texts();
+    const int status_right =
+        kind == 0 || kind == 5 || kind == 6 || kind == 7 || kind == 9 ? sb.ok_x : (x1 + x2) / 2;
 
     int result = 0;
     int shown = level.current; // the register whose view area is in use
     for (;;) {
         cancel_request = confirm_request = redraw_request = false;
+        if (sd->status_text) {
+            char text[201] = "";
+            sd->status_text(text);
+            text[200] = 0;
+            int dx = 0, dy = 0;
+            Inquire_Prop_Sheet_Displacement(&dx, &dy);
+            Draw_Framed_Label(sb.help_x + 30 + dx, y2 - 26 + dy, status_right - 20 + dx,
+                              y2 - 9 + dy, text, 209, 1, 4096, BLACK_CI, BUTTON_CI);
+        }
+        if (sb.focus) Change_Activity_PS(sb.focus, 1);
         if (sd->each_pass) sd->each_pass(level.current);
         // A change of register: an inactive or hidden register's tab leads back, and the
         // register_change hook may refuse it; a current register that became inactive gives
@@ -473,10 +496,13 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
                                                : Nearest_RGB_Color(0, 0, 0));
         level.view_area = level.areas[size_t(level.current)];
         Register_Def& reg = regs[level.current];
+        const int table = level.tables[size_t(level.current)];
         for (int pass = 0; level.view_area >= 0 && pass < 2; ++pass) {
             Clear_View_Area(level.view_area);
             Begin_Dlgkit_Sheet(level.view_area);
-            reg.content(level.view_area, -1);
+            reg.content(level.view_area, table);
+            if (level.marks[size_t(level.current)] && table >= 0 && reg.row_callback)
+                Add_Table_Items(table);
             if (reg.scroll_x >= 0 || reg.scroll_y >= 0) {
                 ViewAreaSlot* s = View_Area_Slot(level.view_area);
                 if (reg.scroll_x >= 0) s->scroll_x = reg.scroll_x;
@@ -495,7 +521,8 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
             bool handled = sd->event_filter && sd->event_filter(event);
             if (!handled && tabs && event >= 1000 && event < 1000 + count)
                 level.current = event - 1000;
-            else if (!handled && event >= 2000 && event <= 2999 && level.view_area >= 0)
+            else if (!handled && event >= 2000 && event <= 2999 && level.view_area >= 0 &&
+                     Handle_Table_Click(level.tables[size_t(level.current)]) == 0)
                 Run_View_Area(level.view_area);
             cancel = cancel_request;
             confirm = !cancel && confirm_request;
@@ -505,7 +532,7 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
             // registers' checks.
             bool objects = Accept_Level_Values(Dlgkit_Level()) != 0;
             for (int i = 0; i < count && !objects; ++i)
-                objects = regs[i].check && regs[i].check(-1);
+                objects = regs[i].check && regs[i].check(level.tables[size_t(i)]);
             if (objects) continue;
             if (sd->confirm_check && sd->confirm_check()) continue;
             result = 1;
@@ -528,6 +555,7 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
         ViewAreaSlot* s = View_Area_Slot(area);
         regs[i].scroll_x = s->scroll_x;
         regs[i].scroll_y = s->scroll_y;
+        Delete_Tables_of_View_Area(area);
         Close_View_Area(area);
     }
     if (sd->at_end) sd->at_end();
@@ -580,7 +608,7 @@ int Run_Simple_Register_Sheet(int height, int width, const char* title, int coun
     if (regs[start].kind == 0) start = First_Active(regs, count, start);
     levels.push_back(Level{&sd, regs, count, start, -1, x1, y1, x2, y2,
                            std::vector<int>(size_t(count), -1), std::vector<int>(size_t(count), 0),
-                           std::vector<int>(size_t(count), 0)});
+                           std::vector<int>(size_t(count), 0), std::vector<int>(size_t(count), -1)});
     Level& level = levels.back();
 
     const int page_left = x1 + side, page_right = x2 - side;
@@ -623,6 +651,12 @@ int Run_Simple_Register_Sheet(int height, int width, const char* title, int coun
         level.escapes[size_t(i)] = Add_Escape_Area_to_PS(al, at, ar - (r.v_slider ? 17 : 0),
                                                          ab - (r.h_slider ? 17 : 0), 1, 2000 + i);
         level.areas[size_t(i)] = Init_View_Area(al, at, ar, ab, r.h_slider, r.v_slider);
+        if (level.areas[size_t(i)] >= 0) {
+            const int rw = r.row_width > 0 ? r.row_width : (ar - al + 1) - 10 - (r.v_slider ? 17 : 0);
+            level.tables[size_t(i)] = Create_Table(level.areas[size_t(i)], r.row_y, r.row_x,
+                                                   r.row_x + rw, 20, r.row_option, r.row_callback);
+            level.marks[size_t(i)] = 1;
+        }
         if (level.areas[size_t(i)] >= 0)
             level.hovering += Push_Hover_View(level.escapes[size_t(i)], level.areas[size_t(i)], x1,
                                               y1, x2, y2, nullptr, nullptr);
@@ -684,7 +718,10 @@ int Run_Simple_Register_Sheet(int height, int width, const char* title, int coun
         for (int pass = 0; level.view_area >= 0 && pass < 2; ++pass) {
             Clear_View_Area(level.view_area);
             Begin_Dlgkit_Sheet(level.view_area);
-            if (reg.content) reg.content(level.view_area, -1);
+            const int table = level.tables[size_t(level.current)];
+            if (reg.content) reg.content(level.view_area, table);
+            if (level.marks[size_t(level.current)] && table >= 0 && reg.row_callback)
+                Add_Table_Items(table);
             if (reg.scroll_x >= 0 || reg.scroll_y >= 0) {
                 ViewAreaSlot* s = View_Area_Slot(level.view_area);
                 if (reg.scroll_x >= 0) s->scroll_x = reg.scroll_x;
@@ -700,12 +737,14 @@ int Run_Simple_Register_Sheet(int height, int width, const char* title, int coun
         const int event = Next_Sheet_Event(&sd, 1);
         if (event == 3 && help) Helpview(help_key);
         if (tabs && event >= 1000 && event < 1000 + count) level.current = event - 1000;
-        if (event >= 2000 && event <= 2999 && level.view_area >= 0) Run_View_Area(level.view_area);
+        if (event >= 2000 && event <= 2999 && level.view_area >= 0 &&
+            Handle_Table_Click(level.tables[size_t(level.current)]) == 0)
+            Run_View_Area(level.view_area);
         if (event == 1) break;
         if (event == 2) {
             bool objects = Accept_Level_Values(Dlgkit_Level()) != 0;
             for (int i = 0; i < count && !objects; ++i)
-                objects = regs[i].check && regs[i].check(-1);
+                objects = regs[i].check && regs[i].check(level.tables[size_t(i)]);
             if (objects) continue;
             result = 1;
             break;
@@ -720,6 +759,7 @@ int Run_Simple_Register_Sheet(int height, int width, const char* title, int coun
         ViewAreaSlot* s = View_Area_Slot(area);
         regs[i].scroll_x = s->scroll_x;
         regs[i].scroll_y = s->scroll_y;
+        Delete_Tables_of_View_Area(area);
         Close_View_Area(area);
     }
     int dx = 0, dy = 0;

@@ -573,3 +573,56 @@ TEST_F(Registers, TheSimpleSheetFillsItsFrame) {
 }
 
 } // namespace
+
+namespace {
+
+struct Rows {
+    std::vector<int> hooked, drawn, checked;
+    int status_calls = 0;
+} rows;
+void Row_Draw(int, int, int, int, void*) {}
+void Row_Hook(int table) {
+    rows.hooked.push_back(table);
+}
+void Row_Content(int, int table) {
+    rows.drawn.push_back(table);
+}
+int Row_Check(int table) {
+    rows.checked.push_back(table);
+    return 0;
+}
+void Row_Status(char* text) {
+    ++rows.status_calls;
+    std::strcpy(text, "Zeilen");
+}
+
+using RowTables = SheetTest;
+
+// Each register with a content callback has a row table: the hook, the content and the check
+// get it; the status line's callback runs on every pass.
+TEST_F(RowTables, EveryRegisterHasItsRowTable) {
+    rows = Rows{};
+    Sheet_Def s;
+    Register_Def r[2];
+    Init_Sheet_Def(&s);
+    Init_Register_Defs(2, r);
+    for (Register_Def& d : r) {
+        d.row_callback = Row_Draw;
+        d.init_hook = Row_Hook;
+        d.content = Row_Content;
+        d.check = Row_Check;
+    }
+    s.status_text = Row_Status;
+    s.preset_event = 200;
+    EXPECT_EQ(Run_Register_Sheet(&s, 2, r), 1);
+    ASSERT_EQ(rows.hooked.size(), 2u);
+    EXPECT_GE(rows.hooked[0], 0);
+    EXPECT_GE(rows.hooked[1], 0);
+    EXPECT_NE(rows.hooked[0], rows.hooked[1]);
+    EXPECT_EQ(rows.drawn, (std::vector<int>{rows.hooked[0]}));
+    EXPECT_EQ(rows.checked, rows.hooked);
+    EXPECT_EQ(rows.status_calls, 1);
+    EXPECT_EQ(Register_Mark(0), 0); // no sheet running
+}
+
+} // namespace
