@@ -265,4 +265,44 @@ TEST_F(FreeMaterial, TheLinkOpensTheFreeSheetOnTheNextPass) {
     Free_Grade_List(l);
 }
 
+TEST_F(FreeMaterial, PickersGreyWhileTheirStateIsZeroAndTheSteelField) {
+    Area();
+    Grade_List* l = Create_Concrete_Grade_List(1, 0x7);
+    int32_t sel = 6;
+    *Concrete_Picker_State() = 0;
+    EXPECT_EQ(Concrete_Grade_Picker(10, 30, l, &sel), 0);
+    auto texts = Items_Of_Kind(n, 1);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_STREQ(texts[0]->text, "Betong\x81te");
+    EXPECT_EQ(texts[0]->colour, Nearest_Color_Index(198, 195, 198));
+    auto boxes = Items_Of_Kind(n, 16);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->x1, 10 + 75 + 7);
+    EXPECT_EQ(*boxes[0]->active, 0);
+    *Concrete_Picker_State() = 1;
+    Concrete_Grade_Picker(10, 60, l, &sel);
+    EXPECT_EQ(*Items_Of_Kind(n, 16)[1]->active, 1);
+    Free_Grade_List(l);
+
+    Grade_List* s = Create_Steel_Grade_List(1);
+    Steel_Parameters st{};
+    Init_Steel_Grade(&st, 0);
+    ASSERT_EQ(Push_Dlgkit_Level(), 1);
+    sel = 3;
+    EXPECT_EQ(Steel_Grade_Field(n, 10, 100, &st, s, &sel), 0);
+    sel = 7; // "frei": the steel rows inline
+    EXPECT_EQ(Steel_Grade_Field(n, 10, 100, &st, s, &sel), 107);
+    EXPECT_EQ(Field(&st.fyk)->y1, 123);
+    EXPECT_DOUBLE_EQ(st.fyk, 500);
+    EXPECT_DOUBLE_EQ(st.eps_su, 25); // per mille
+    Release_Level_Values();
+    Pop_Dlgkit_Level();
+    EXPECT_DOUBLE_EQ(st.fyk, 500000);
+    EXPECT_DOUBLE_EQ(st.eps_su, 0.025);
+    Set_Free_Definition_Mode(1);
+    EXPECT_EQ(Steel_Grade_Field(n, 10, 200, &st, s, &sel), 23);
+    EXPECT_STREQ(Items_Of_Kind(n, 1).back()->text, "-> Stahlparameter definieren");
+    Free_Grade_List(s);
+}
+
 } // namespace
