@@ -120,7 +120,8 @@ void Enable_Hover(int flag) {
 }
 
 int Hover_Active(void) {
-    return hover_active ? 1 : 0;
+    // The kit's one-register sheets register their view areas in the same table.
+    return hover_active || Dlgkit_Sheet_Entry_Count() > 0 ? 1 : 0;
 }
 
 void Hover_Tick(void) {
@@ -130,7 +131,7 @@ void Hover_Tick(void) {
 void Add_Comment(const char* text, int side, int below) {
     int left, right, top, bottom, state;
     Sheet_Last_Item(&left, &right, &top, &bottom, &state);
-    if (!hover_active || state == 0 || !text) return;
+    if (!Hover_Active() || state == 0 || !text) return;
     DlgkitHoverText e{};
     e.button = 0;
     e.x0 = left, e.x1 = right, e.y0 = top, e.y1 = bottom;
@@ -178,7 +179,7 @@ int Add_Rollover_Button(int n, double x, double y, double w, double h, int verti
                         int horizontal, const char* active_picture, const char* inactive_picture,
                         int background, int value, int* target, const int32_t* state,
                         const char* active_rollover, const char* inactive_rollover) {
-    if (!hover_active) return 0;
+    if (!Hover_Active()) return 0;
     const int width = Add_Picture_Click_Area(n, x, y, w, h, vertical, horizontal, active_picture,
                                              inactive_picture, background, value, target, state);
     const int s = State_Of(state);
@@ -220,7 +221,7 @@ int Add_Framed_Text_Button(int n, int x, int y, int w, int vertical, int horizon
 
 int Add_Text_Button(int n, int x, int y, int w, int vertical, int horizontal, const char* text,
                     int value, int* target, const int32_t* state) {
-    if (n < 0 || !hover_active) return 0;
+    if (n < 0 || !Hover_Active()) return 0;
     const int s = State_Of(state);
     const int x1 = Left_Of(x, w, horizontal);
     const int y1 = vertical == 2 ? y - 18 : vertical == 4 ? y - 9 : y;

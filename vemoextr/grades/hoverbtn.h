@@ -20,7 +20,7 @@ int Push_Hover_View(int escape_area, int view_area, int x1, int y1, int x2, int 
 void Pop_Hover_View(void);
 // Hover_Tick on (flag nonzero while a view is registered) or off.
 void Enable_Hover(int flag);
-// 1 while a view area is registered for hovering.
+// 1 while a view area is registered for hovering (also by the kit's one-register sheets).
 int Hover_Active(void);
 // The always-called routine: the comment box or roll-over picture under the resting mouse.
 void Hover_Tick(void);

@@ -64,6 +64,13 @@ TEST_F(Hover, CommentsSplitIntoLinesOf99) {
     Plain_Float_Field(10, 90, &v, 8, 2, nullptr);
     Add_Comment("aus", 0, 1);
     EXPECT_EQ(Dlgkit_Hover_Text_Count(), 2);
+    // A view area the kit's one-register sheet registered hovers too.
+    DlgkitSheetEntry kit{0, n, 20, 20, 620, nullptr, nullptr};
+    ASSERT_EQ(Push_Dlgkit_Sheet_Entry(&kit), 1);
+    EXPECT_EQ(Hover_Active(), 1);
+    Add_Comment("an", 0, 1);
+    EXPECT_EQ(Dlgkit_Hover_Text_Count(), 3);
+    Pop_Dlgkit_Sheet_Entry();
 }
 
 TEST_F(Hover, TwentyViewsAtMost) {
