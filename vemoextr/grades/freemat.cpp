@@ -78,7 +78,8 @@ int Concrete_Parameter_Rows(int n, int x, int y, Concrete_Parameters* r) {
         Picture(n, "tools\\bemop_fcd.bmp", x + 200, y, x + 420, y + 192);
         int active = concrete_state != 0;
         Add_Label(x, y + 57, "Rohdichte", &active);
-        const int end = x + 75 + Add_Grey_Float_to_View_Area(x + 75, y + 57, &r->rho, &active);
+        // The field keeps the address of its activity: the block's own state variable.
+        const int end = x + 75 + Add_Grey_Float_to_View_Area(x + 75, y + 57, &r->rho, &concrete_state);
         Add_Text_to_View_Area(n, end + 3, y + 57, "kg/m\xFC", Dlgkit_Font(), Grey_Or(concrete_state), 0);
         Row(n, x, y + 80, "\xBA", "c", &r->alpha, 1, 8, 3, nullptr, &concrete_state, &concrete_state);
         Row(n, x, y + 103, "f", "ck", &r->fck, 0.001, 8, 2, MN, &concrete_state, &concrete_state);

@@ -213,7 +213,8 @@ int Concrete_Grade_Field(int n, int x, int y, Concrete_Parameters* r, const Grad
         if (drawing) {
             int active = concrete_field != 0;
             Add_Label(x - 75, y + 23, "Rohdichte", &active);
-            const int end = x + Add_Grey_Float_to_View_Area(x, y + 23, &r->rho, &active);
+            // The field keeps the address of its activity: the picker's own state variable.
+            const int end = x + Add_Grey_Float_to_View_Area(x, y + 23, &r->rho, &concrete_field);
             Add_Text_to_View_Area(Dlgkit_View_Area(), end + 3, y + 23, "kg/m\xFC", Dlgkit_Font(),
                                   active ? Dlgkit_Highlight() : Nearest_RGB_Color(198, 195, 198), 0);
         }
