@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/dialog/hints.h"
 #include "numtools.h"
 #include "vemoextr/dialog/sheetwidgets.h"
 #include "sketch.h"
@@ -146,10 +147,19 @@ int Run_Dlgkit_Sheet(SheetDef* sd, SheetPage* pages) {
         if (!Define_Prop_Sheet(r.x0, r.y0, r.x1, r.y1, 1, 0, sd->title, sd->extra_items + 105, 1))
             return 0;
     }
-    const bool pushed = Push_Dlgkit_Level();
+    // Each sheet has a level of its own for its fields: a sheet beyond the deepest one is
+    // refused, as it would convert the fields of the sheet below it.
+    if (!Push_Dlgkit_Level()) {
+        Undefine_Prop_Sheet();
+        if (whole) Push_Mouse_Move_Restriction();
+        Hint_Box(-1, "Zu viele ge\x94" "ffnete Bl\x84tter ineinander (h\x94" "chstens %d): das Blatt "
+                     "\"%s\" wird nicht ge\x94" "ffnet",
+                 DLGKIT_MAX_LEVEL, sd->title);
+        return 0;
+    }
+    const bool pushed = true;
     runs.push_back(&r);
-    // A sheet beyond the deepest level shares the level of the one below and keeps its items.
-    if (pushed) Set_Dlgkit_Level_Items(Dlgkit_Level(), 1, nullptr);
+    Set_Dlgkit_Level_Items(Dlgkit_Level(), 1, nullptr);
 
     // The page area with its view area, sheet-register entry and table.
     SheetPage& page = pages[0];

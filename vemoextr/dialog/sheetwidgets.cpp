@@ -333,6 +333,10 @@ void Set_Dlgkit_Release_Switch(int on) {
     release_switch = on != 0;
 }
 
+int Dlgkit_Release_Switch(void) {
+    return release_switch ? 1 : 0;
+}
+
 void Set_Dlgkit_Text_Buffer(char* buffer, int capacity) {
     editor_buffer = buffer;
     editor_capacity = capacity;
@@ -417,6 +421,15 @@ void Scale_Float_Field(double* field, double factor) {
     if (!field || factor == 0 || scaled.size() >= DLGKIT_REGISTER_SIZE) return;
     *field *= factor;
     scaled.push_back(ScaledEntry{level, field, factor});
+}
+
+int Scaled_Float_Factor(const double* field, double* factor) {
+    for (const ScaledEntry& e : scaled)
+        if (e.level == level && e.field == field) {
+            if (factor) *factor = e.factor;
+            return 1;
+        }
+    return 0;
 }
 
 int Accept_Level_Values(int lv) {

@@ -40,6 +40,7 @@ void Pop_Dlgkit_Level(void);
 void Set_Dlgkit_Level_Items(int level, int n, DlgkitLevelItem* items);
 // Release switch of the integer proxies (on at the start).
 void Set_Dlgkit_Release_Switch(int on);
+int Dlgkit_Release_Switch(void);
 // Editor text buffer, polygon and editor activity of the two callbacks below.
 void Set_Dlgkit_Text_Buffer(char* buffer, int capacity);
 void Set_Dlgkit_Polygon(int n, int32_t* xs, int32_t* ys);
@@ -55,6 +56,8 @@ void Set_Int_Field(int32_t* field, int value);
 int Get_Int_Field(const int32_t* field);
 // Shows the field multiplied by the factor until the level's values are accepted.
 void Scale_Float_Field(double* field, double factor);
+// 1 when the field is shown scaled in the current level (its factor then in *factor).
+int Scaled_Float_Factor(const double* field, double* factor);
 int Accept_Level_Values(int level);
 // The end of a level's sheet: scaled values divided back, proxies written back (released while
 // the release switch is on) and the level's limit entries released.

@@ -1,19 +1,26 @@
 // Sheet and register records and the modal register sheet.
 #include "vemoextr/grades/regsheet.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/dialog/hints.h"
 #include "vemoextr/dialog/sheetengine.h"
+#include "vemoextr/dialog/sheetwidgets.h"
+#include "vemoextr/dialog/tablerows.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/viewloop.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
+#include "vemoextr/grades/hoverbtn.h"
+#include "vemogrft/widgets.h"
 
 namespace {
 
@@ -25,6 +32,9 @@ struct Level {
     int view_area; // the current register's
     int x1, y1, x2, y2;
     std::vector<int> areas, escapes; // per register, -1 and 0 for none
+    std::vector<int> marks;          // per register: draw the row table on the next pass
+    std::vector<int> tables;         // per register: its row table, -1 for none
+    int hovering = 0;                // hover registrations made for the level
     int bar = 0;          // the tab bar (0 without tabs)
     int approved = -1;    // a register Select_Register had the change hook agree to
 };
@@ -34,6 +44,8 @@ std::deque<Level> levels;
 bool cancel_request = false, confirm_request = false, redraw_request = false;
 bool centre_known = false;
 int centre_x = 0, centre_y = 0;
+bool simple_centre_known = false;
+int simple_cx = 0, simple_cy = 0;
 
 // 16 x 16 symbols of the cancel and the confirm button.
 const unsigned char cancel_bits[32] = {0x00, 0x00, 0x60, 0x06, 0x70, 0x0E, 0x38, 0x1C,
@@ -145,12 +157,26 @@ int Get_Register_Kind(int r) {
     return levels.back().registers[r].kind;
 }
 
+void Mark_Register(int r, int value) {
+    if (!levels.empty() && r >= 0 && r < levels.back().count)
+        levels.back().marks[size_t(r)] = value;
+}
+
+int Register_Mark(int r) {
+    if (levels.empty() || r < 0 || r >= levels.back().count) return 0;
+    return levels.back().marks[size_t(r)];
+}
+
 int Commit_All_Levels(void) {
-    for (auto l = levels.rbegin(); l != levels.rend(); ++l)
-        for (int i = 0; i < l->count; ++i)
-            if (l->registers[i].check)
-                if (int objection = l->registers[i].check(-1)) return objection;
-    return 0;
+    // The current level's fields back in storage units; a sheet closing meanwhile keeps its
+    // integer fields for the level that owns them.
+    Set_Dlgkit_Release_Switch(0);
+    int objection = Accept_Level_Values(Dlgkit_Level());
+    for (auto l = levels.rbegin(); !objection && l != levels.rend(); ++l)
+        for (int i = 0; !objection && i < l->count; ++i)
+            if (l->registers[i].check) objection = l->registers[i].check(l->tables[size_t(i)]);
+    Set_Dlgkit_Release_Switch(1);
+    return objection;
 }
 
 void Set_Cursor_To_Default(int on) {
@@ -325,14 +351,25 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
         Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     }
     const int items = tabs ? 100 + sd->extra_items + 5 * count : 105 + sd->extra_items;
-    if (!Define_Prop_Sheet(x1, y1, x2, y2, whole_screen ? 0 : 1, 0,
-                           whole_screen ? nullptr : sd->title, items, 1))
+    // Each sheet has a level of its own for its fields: a sheet beyond the deepest one is
+    // refused, as it would convert the fields of the sheet below it.
+    if (!Push_Dlgkit_Level()) {
+        Hint_Box(-1, "Zu viele ge\x94" "ffnete Bl\x84tter ineinander (h\x94" "chstens %d): das Blatt "
+                     "\"%s\" wird nicht ge\x94" "ffnet",
+                 DLGKIT_MAX_LEVEL, sd->title);
         return 0;
+    }
+    if (!Define_Prop_Sheet(x1, y1, x2, y2, whole_screen ? 0 : 1, 0,
+                           whole_screen ? nullptr : sd->title, items, 1)) {
+        Pop_Dlgkit_Level();
+        return 0;
+    }
     int start = tabs && !whole_screen ? sd->last_register : 0;
     start = First_Visible(regs, count, start);
     if (regs[start].kind == 0) start = First_Active(regs, count, start);
     levels.push_back(Level{sd, regs, count, start, -1, x1, y1, x2, y2,
-                           std::vector<int>(size_t(count), -1), std::vector<int>(size_t(count), 0)});
+                           std::vector<int>(size_t(count), -1), std::vector<int>(size_t(count), 0),
+                           std::vector<int>(size_t(count), 0), std::vector<int>(size_t(count), -1)});
     Level& level = levels.back();
 
     // The tab bar: one member per register with the code 1000 + index; a hidden register's is
@@ -374,6 +411,16 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
         level.escapes[size_t(i)] = Add_Escape_Area_to_PS(
             al, at, ar - (r.v_slider ? 17 : 0), ab - (r.h_slider ? 17 : 0), 1, 2000 + i);
         level.areas[size_t(i)] = Init_View_Area(al, at, ar, ab, r.h_slider, r.v_slider);
+        level.marks[size_t(i)] = 1;
+        if (level.areas[size_t(i)] >= 0) {
+            const int rw = r.row_width > 0 ? r.row_width : (ar - al + 1) - 10 - (r.v_slider ? 17 : 0);
+            level.tables[size_t(i)] = Create_Table(level.areas[size_t(i)], r.row_y, r.row_x,
+                                                   r.row_x + rw, 20, r.row_option, r.row_callback);
+        }
+        // Beyond the hover table's room the register runs without comments.
+        if (level.areas[size_t(i)] >= 0 && kind != 1 && kind != 3)
+            level.hovering += Push_Hover_View(level.escapes[size_t(i)], level.areas[size_t(i)], x1,
+                                              y1, x2, y2, nullptr, nullptr);
         if (i != level.current) Put_Away(level, i);
     }
     level.view_area = level.areas[size_t(level.current)];
@@ -385,15 +432,31 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
     if (cancel_action) Set_Windows_Break_Button(cancel_action);
     if (sd->after_build) sd->after_build(x1, y1, x2, y2);
     for (int i = 0; i < count; ++i)
-        if (regs[i].init_hook) regs[i].init_hook(-1);
+        if (regs[i].init_hook) regs[i].init_hook(level.tables[size_t(i)]);
     if (Dlgkit_Focus_Mouse() && sb.focus) msStCu(sb.focus_x, sb.focus_y);
+    if (kind == 8) {
+        pxFgc(MENUE_CI);
+        pxRect(x1, y1, x2, y2);
+    }
     Activate_Prop_Sheet();
     Face_Sheet_Button_Texts();
+    const int status_right =
+        kind == 0 || kind == 5 || kind == 6 || kind == 7 || kind == 9 ? sb.ok_x : (x1 + x2) / 2;
 
     int result = 0;
     int shown = level.current; // the register whose view area is in use
     for (;;) {
         cancel_request = confirm_request = redraw_request = false;
+        if (sd->status_text) {
+            char text[201] = "";
+            sd->status_text(text);
+            text[200] = 0;
+            int dx = 0, dy = 0;
+            Inquire_Prop_Sheet_Displacement(&dx, &dy);
+            Draw_Framed_Label(sb.help_x + 30 + dx, y2 - 26 + dy, status_right - 20 + dx,
+                              y2 - 9 + dy, text, 209, 1, 4096, BLACK_CI, BUTTON_CI);
+        }
+        if (sb.focus) Change_Activity_PS(sb.focus, 1);
         if (sd->each_pass) sd->each_pass(level.current);
         // A change of register: an inactive or hidden register's tab leads back, and the
         // register_change hook may refuse it; a current register that became inactive gives
@@ -433,10 +496,13 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
                                                : Nearest_RGB_Color(0, 0, 0));
         level.view_area = level.areas[size_t(level.current)];
         Register_Def& reg = regs[level.current];
+        const int table = level.tables[size_t(level.current)];
         for (int pass = 0; level.view_area >= 0 && pass < 2; ++pass) {
             Clear_View_Area(level.view_area);
             Begin_Dlgkit_Sheet(level.view_area);
-            reg.content(level.view_area, -1);
+            reg.content(level.view_area, table);
+            if (level.marks[size_t(level.current)] && table >= 0 && reg.row_callback)
+                Add_Table_Items(table);
             if (reg.scroll_x >= 0 || reg.scroll_y >= 0) {
                 ViewAreaSlot* s = View_Area_Slot(level.view_area);
                 if (reg.scroll_x >= 0) s->scroll_x = reg.scroll_x;
@@ -455,15 +521,18 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
             bool handled = sd->event_filter && sd->event_filter(event);
             if (!handled && tabs && event >= 1000 && event < 1000 + count)
                 level.current = event - 1000;
-            else if (!handled && event >= 2000 && event <= 2999 && level.view_area >= 0)
+            else if (!handled && event >= 2000 && event <= 2999 && level.view_area >= 0 &&
+                     Handle_Table_Click(level.tables[size_t(level.current)]) == 0)
                 Run_View_Area(level.view_area);
             cancel = cancel_request;
             confirm = !cancel && confirm_request;
         }
         if (confirm) {
-            bool objects = false;
+            // The level's fields back in storage units and its integers rounded, then the
+            // registers' checks.
+            bool objects = Accept_Level_Values(Dlgkit_Level()) != 0;
             for (int i = 0; i < count && !objects; ++i)
-                objects = regs[i].check && regs[i].check(-1);
+                objects = regs[i].check && regs[i].check(level.tables[size_t(i)]);
             if (objects) continue;
             if (sd->confirm_check && sd->confirm_check()) continue;
             result = 1;
@@ -476,13 +545,17 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
         }
     }
 
-    // Closing: the scroll positions kept, the view areas closed, the centre remembered.
+    // Closing: the fields back in storage units also on cancel, the scroll positions kept, the
+    // view areas closed, the centre remembered.
+    Release_Level_Values();
+    while (level.hovering-- > 0) Pop_Hover_View();
     for (int i = 0; i < count; ++i) {
         const int area = level.areas[size_t(i)];
         if (area < 0) continue;
         ViewAreaSlot* s = View_Area_Slot(area);
         regs[i].scroll_x = s->scroll_x;
         regs[i].scroll_y = s->scroll_y;
+        Delete_Tables_of_View_Area(area);
         Close_View_Area(area);
     }
     if (sd->at_end) sd->at_end();
@@ -494,6 +567,207 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
     }
     Undefine_Prop_Sheet();
     levels.pop_back();
+    Pop_Dlgkit_Level();
+    cancel_request = confirm_request = redraw_request = false;
+    return result;
+}
+
+int Run_Simple_Register_Sheet(int height, int width, const char* title, int count,
+                              Register_Def* regs, SheetStatusFct status_text,
+                              const char* help_key) {
+    if (!regs || count < 1) return 0;
+    const bool tabs = count > 1;
+    const int side = tabs ? 10 : 7, inset = tabs ? 20 : 14, top = tabs ? 40 : 35;
+    const int bottom = tabs ? 35 : 30, bar = tabs ? 30 : 0;
+    const int cw = std::min(width, NPIXEL_X - (tabs ? 50 : 44));
+    const int w = cw + 4 * side;
+    const int h = std::min(height, NPIXEL_Y - (top + bottom + bar + 45)) + side + top + bottom +
+                  (tabs ? 40 : 7);
+    if (!simple_centre_known) {
+        simple_cx = NPIXEL_X / 2, simple_cy = NPIXEL_Y / 2;
+        simple_centre_known = true;
+    }
+    int x1 = simple_cx - w / 2, y1 = simple_cy - h / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    if (!Push_Dlgkit_Level()) {
+        Hint_Box(-1, "Zu viele ge\x94" "ffnete Bl\x84tter ineinander (h\x94" "chstens %d): das Blatt "
+                     "\"%s\" wird nicht ge\x94" "ffnet",
+                 DLGKIT_MAX_LEVEL, title ? title : "");
+        return 0;
+    }
+    if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title, 140, 1)) {
+        Pop_Dlgkit_Level();
+        return 0;
+    }
+    // The record the level's register control reads: no hooks.
+    Sheet_Def sd;
+    Init_Sheet_Def(&sd);
+    std::snprintf(sd.title, sizeof sd.title, "%s", title ? title : "");
+    sd.status_text = status_text;
+    int start = First_Visible(regs, count, 0);
+    if (regs[start].kind == 0) start = First_Active(regs, count, start);
+    levels.push_back(Level{&sd, regs, count, start, -1, x1, y1, x2, y2,
+                           std::vector<int>(size_t(count), -1), std::vector<int>(size_t(count), 0),
+                           std::vector<int>(size_t(count), 0), std::vector<int>(size_t(count), -1)});
+    Level& level = levels.back();
+
+    const int page_left = x1 + side, page_right = x2 - side;
+    const int page_top = y1 + top, page_bottom = y2 - bottom;
+    int bar_handle = 0;
+    std::vector<int> drawn_kind(size_t(count), 1);
+    if (tabs) {
+        bar_handle = Add_Register_to_PS(page_left, page_top, page_right, page_bottom);
+        Set_Register_Tab_Height(bar_handle, bar);
+        int visible = 0;
+        for (int i = 0; i < count; ++i) visible += regs[i].kind != -2;
+        const int tab_w = visible > 0 ? (page_right - page_left + 1 - visible + 1) / visible : 0;
+        int shown = 0;
+        for (int i = 0; i < count; ++i) {
+            drawn_kind[size_t(i)] = regs[i].kind;
+            if (regs[i].kind == -2) {
+                Add_Member_to_Register(bar_handle, page_right, page_right, 1000 + i, "");
+                continue;
+            }
+            const int tx0 = page_left + shown * (tab_w + 1);
+            const int tx1 = shown == visible - 1 ? page_right : tx0 + tab_w - 1;
+            std::string tip = regs[i].title;
+            if (regs[i].upper_title[0]) tip = std::string(regs[i].upper_title) + "\n" + tip;
+            Add_Member_to_Register(bar_handle, tx0, tx1, 1000 + i, tip.c_str());
+            Set_Register_Member_Colour(bar_handle, i + 1,
+                                       regs[i].kind == 0 ? regs[i].inactive_colour
+                                                         : regs[i].active_colour);
+            ++shown;
+        }
+        Set_Selected_Register_Member(bar_handle, level.current + 1);
+        level.bar = bar_handle;
+    }
+    // Every register has its view area, escape area and hover registration.
+    const int al = x1 + inset, ar = x2 - inset;
+    const int at = tabs ? page_top + bar + (inset - side) : page_top;
+    const int ab = tabs ? page_bottom - (inset - side) : page_bottom;
+    for (int i = 0; i < count; ++i) {
+        const Register_Def& r = regs[i];
+        if (r.kind == -2) continue;
+        level.escapes[size_t(i)] = Add_Escape_Area_to_PS(al, at, ar - (r.v_slider ? 17 : 0),
+                                                         ab - (r.h_slider ? 17 : 0), 1, 2000 + i);
+        level.areas[size_t(i)] = Init_View_Area(al, at, ar, ab, r.h_slider, r.v_slider);
+        if (level.areas[size_t(i)] >= 0) {
+            const int rw = r.row_width > 0 ? r.row_width : (ar - al + 1) - 10 - (r.v_slider ? 17 : 0);
+            level.tables[size_t(i)] = Create_Table(level.areas[size_t(i)], r.row_y, r.row_x,
+                                                   r.row_x + rw, 20, r.row_option, r.row_callback);
+            level.marks[size_t(i)] = 1;
+        }
+        if (level.areas[size_t(i)] >= 0)
+            level.hovering += Push_Hover_View(level.escapes[size_t(i)], level.areas[size_t(i)], x1,
+                                              y1, x2, y2, nullptr, nullptr);
+        if (i != level.current) Put_Away(level, i);
+    }
+
+    // Buttons: cancel (1), help, confirm (2); the mouse always onto the cancel button.
+    const int by = y2 - 29;
+    const int cancel = Add_Single_Button_to_PS(x1 + side - 3, by, 1, 1, 0, &cancel_image, 0);
+    Set_Comment_to_Button_PS(cancel, "abbrechen");
+    plat::Name_Button_PS(cancel, "Abbrechen");
+    const bool help = help_key && *help_key;
+    if (help) {
+        const int hx = status_text ? x1 + side + 30 : (x1 + x2) / 2 - 8;
+        const int hb = Add_Single_Button_to_PS(hx, by, 3, 1, 0, &help_face, 0);
+        Set_Comment_to_Button_PS(hb, "Hilfe");
+        plat::Name_Button_PS(hb, "Hilfe");
+    }
+    const int ok = Add_Single_Button_to_PS(x2 - side - 20, by, 2, 1, 0, &confirm_image, 0);
+    Set_Comment_to_Button_PS(ok, "best\x84tigen");
+    plat::Name_Button_PS(ok, "OK");
+    Set_Windows_Break_Button(1);
+    msStCu(x1 + side - 3 + 2 + 8, by + 2 + 8);
+    Activate_Prop_Sheet();
+
+    int result = 0, shown = level.current;
+    for (;;) {
+        cancel_request = confirm_request = redraw_request = false;
+        if (status_text) {
+            char text[201] = "";
+            status_text(text);
+            text[200] = 0;
+            int dx = 0, dy = 0;
+            Inquire_Prop_Sheet_Displacement(&dx, &dy);
+            Draw_Framed_Label(x1 + side + 60 + dx, y2 - 26 + dy, x2 - side - 40 + dx, y2 - 9 + dy,
+                              text, 209, 1, 4096, BLACK_CI, BUTTON_CI);
+        }
+        if (level.current != shown && regs[level.current].kind != 1) level.current = shown;
+        if (tabs && regs[level.current].kind != 1)
+            level.current = First_Active(regs, count, level.current);
+        // A register whose kind changed: its tab's colour and activity follow.
+        for (int i = 0; tabs && i < count; ++i) {
+            if (regs[i].kind == drawn_kind[size_t(i)] || regs[i].kind == -2) continue;
+            drawn_kind[size_t(i)] = regs[i].kind;
+            Set_Register_Member_Colour(bar_handle, i + 1,
+                                       regs[i].kind == 0 ? regs[i].inactive_colour
+                                                         : regs[i].active_colour);
+        }
+        if (level.current != shown) {
+            Put_Away(level, shown);
+            if (level.escapes[size_t(level.current)])
+                Change_Activity_PS(level.escapes[size_t(level.current)], 1);
+            shown = level.current;
+        }
+        if (tabs && Selected_Register_Member(bar_handle) != level.current + 1)
+            Set_Selected_Register_Member(bar_handle, level.current + 1);
+        level.view_area = level.areas[size_t(level.current)];
+        Register_Def& reg = regs[level.current];
+        for (int pass = 0; level.view_area >= 0 && pass < 2; ++pass) {
+            Clear_View_Area(level.view_area);
+            Begin_Dlgkit_Sheet(level.view_area);
+            const int table = level.tables[size_t(level.current)];
+            if (reg.content) reg.content(level.view_area, table);
+            if (level.marks[size_t(level.current)] && table >= 0 && reg.row_callback)
+                Add_Table_Items(table);
+            if (reg.scroll_x >= 0 || reg.scroll_y >= 0) {
+                ViewAreaSlot* s = View_Area_Slot(level.view_area);
+                if (reg.scroll_x >= 0) s->scroll_x = reg.scroll_x;
+                if (reg.scroll_y >= 0) s->scroll_y = reg.scroll_y;
+                reg.scroll_x = reg.scroll_y = -1;
+            }
+            Activate_View_Area(level.view_area);
+            if (!redraw_request) break;
+            redraw_request = false;
+        }
+        pxFlsh();
+
+        const int event = Next_Sheet_Event(&sd, 1);
+        if (event == 3 && help) Helpview(help_key);
+        if (tabs && event >= 1000 && event < 1000 + count) level.current = event - 1000;
+        if (event >= 2000 && event <= 2999 && level.view_area >= 0 &&
+            Handle_Table_Click(level.tables[size_t(level.current)]) == 0)
+            Run_View_Area(level.view_area);
+        if (event == 1) break;
+        if (event == 2) {
+            bool objects = Accept_Level_Values(Dlgkit_Level()) != 0;
+            for (int i = 0; i < count && !objects; ++i)
+                objects = regs[i].check && regs[i].check(level.tables[size_t(i)]);
+            if (objects) continue;
+            result = 1;
+            break;
+        }
+    }
+
+    Release_Level_Values();
+    while (level.hovering-- > 0) Pop_Hover_View();
+    for (int i = 0; i < count; ++i) {
+        const int area = level.areas[size_t(i)];
+        if (area < 0) continue;
+        ViewAreaSlot* s = View_Area_Slot(area);
+        regs[i].scroll_x = s->scroll_x;
+        regs[i].scroll_y = s->scroll_y;
+        Delete_Tables_of_View_Area(area);
+        Close_View_Area(area);
+    }
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    simple_cx = x1 + (x2 - x1 + 1) / 2 + dx, simple_cy = y1 + (y2 - y1 + 1) / 2 + dy;
+    Undefine_Prop_Sheet();
+    levels.pop_back();
+    Pop_Dlgkit_Level();
     cancel_request = confirm_request = redraw_request = false;
     return result;
 }

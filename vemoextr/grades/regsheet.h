@@ -62,10 +62,18 @@ struct Register_Def {
 
 Sheet_Def* Init_Sheet_Def(Sheet_Def* sheet);
 void Init_Register_Defs(int count, Register_Def* registers);
-// Runs the sheet: 1 confirmed, 0 cancelled (0 at once for a count below 1 or with every
-// register hidden). With several registers a tab bar over the page switches them (a click on a
+// Runs the sheet on a level of its own: 1 confirmed, 0 cancelled (0 at once for a count below
+// 1, with every register hidden, or, with a hint, beyond the deepest level). The fields with
+// unit factors are divided back when it closes, also when cancelled. With several registers a tab bar over the page switches them (a click on a
 // tab, Ctrl+Page Down / Up); each register has its own view area.
 int Run_Register_Sheet(Sheet_Def* sheet, int count, Register_Def* registers);
+
+// The fixed-layout sheet of count registers ("abbrechen", "Hilfe" with the help key when one is
+// given, "bestätigen"): 1 confirmed, 0 cancelled (0 at once for a count below 1). One register
+// has no tab bar; each register has its view area drawn by its content callback.
+int Run_Simple_Register_Sheet(int height, int width, const char* title, int count,
+                              Register_Def* registers, SheetStatusFct status_text,
+                              const char* help_key);
 
 int Get_Current_Register(void);
 // The current level's register control, for the callbacks of a running sheet. Select_Register
@@ -75,8 +83,14 @@ int Get_Current_Register(void);
 void Select_Register(int register_index);
 void Set_Register_Kind(int register_index, int kind);
 int Get_Register_Kind(int register_index);
-// The checks of every register of every running sheet, from the innermost outwards: the first
-// objection (nonzero) at once, else 0 (also without a running sheet).
+// Marks a register of the current level (nonzero: its row table is drawn on the next pass);
+// Register_Mark answers the mark (0 without a running sheet).
+void Mark_Register(int register_index, int value);
+int Register_Mark(int register_index);
+// The current level's unit-factor fields divided back and its integer fields rounded, then the
+// checks of every register of every running sheet, from the innermost outwards: the first
+// objection (nonzero) at once, else 0 (also without a running sheet). A sheet closing meanwhile
+// keeps its integer fields (the kit's release switch is off while it runs, on again after).
 int Commit_All_Levels(void);
 // Whether sheets put the mouse on their default button when they open (on at the start); one
 // switch with the dialog kit's sheets.

@@ -1,6 +1,9 @@
 #include "vemoextr/grades/regsheet.h"
 
 #include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/dialog/hints.h"
+#include "vemoextr/dialog/sheetwidgets.h"
+#include "vemoextr/grades/sheetfields.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "platform/tests/xvfb_child.h"
 #include "vemowin/display.h"
@@ -372,6 +375,254 @@ TEST_F(RegSheet, ADraggedSheetReopensWhereItWasDropped) {
     t.Locate();
     EXPECT_EQ(seen.x1, before.x1 - 100);
     EXPECT_EQ(seen.y1, before.y1 - 50);
+}
+
+} // namespace
+
+namespace {
+
+// Registers of the running sheets: hidden ones, kinds, fields with unit factors, nesting.
+struct Probe {
+    std::vector<int> events, contents, areas_used, levels, results;
+    double value = 0;
+    std::vector<double> committed;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, area = -1;
+    int left = 0, top = 0, right = 0, bottom = 0; // the view area's rectangle
+    int opened_at[8] = {};
+} probe;
+
+int Areas_In_Use() {
+    int used = 0;
+    for (int i = 0; i < VIEW_AREA_COUNT; ++i) used += View_Area_Used(i) != nullptr;
+    return used;
+}
+void Probe_Content(int area, int) {
+    probe.contents.push_back(Get_Current_Register());
+    probe.areas_used.push_back(Areas_In_Use());
+    probe.area = area;
+    Running_Sheet_Geometry(&probe.x1, &probe.y1, &probe.x2, &probe.y2, nullptr);
+    const ViewAreaSlot* slot = View_Area_Slot(area);
+    probe.left = slot->left, probe.top = slot->top, probe.right = slot->right;
+    probe.bottom = slot->bottom;
+    Add_Label(10, 30, "Wert", nullptr);
+    Factor_Float_Field(60, 30, &probe.value, 0.001, 8, 2, nullptr);
+}
+int Probe_Filter(int event) {
+    probe.events.push_back(event);
+    return 0;
+}
+void Probe_Built(int x1, int y1, int x2, int y2) {
+    probe.x1 = x1, probe.y1 = y1, probe.x2 = x2, probe.y2 = y2;
+}
+
+class Registers : public SheetTest {
+  protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        probe = Probe{};
+    }
+};
+
+TEST_F(Registers, AHiddenRegisterHasNoTabAndNoArea) {
+    Sheet_Def s;
+    Register_Def r[3];
+    Init_Sheet_Def(&s);
+    Init_Register_Defs(3, r);
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(r[i].title, sizeof r[i].title, "R%d", i);
+        r[i].content = Probe_Content;
+    }
+    r[1].kind = -2;
+    s.event_filter = Probe_Filter;
+    s.after_build = Probe_Built;
+    s.preset_event = 100;
+    Run_Register_Sheet(&s, 3, r);
+    // Two visible registers share the width 200 + 2 * 10: (220 - 2 + 1) / 2 = 109 each, so a
+    // press 100 pixels into the bar is still on the first tab, 130 pixels on the third register.
+    const int bar_x = probe.x1 + 8, tab_y = probe.y1 + 33 + 8 + 15;
+    probe.events.clear();
+    probe.contents.clear();
+    Script(Click(bar_x + 100, tab_y) + Click(bar_x + 130, tab_y));
+    EXPECT_EQ(Run_Register_Sheet(&s, 3, r), 0);
+    EXPECT_EQ(probe.events, (std::vector<int>{1000, 1002}));
+    EXPECT_EQ(probe.contents, (std::vector<int>{0, 0, 2})); // the current tab draws it again
+    for (int used : probe.areas_used) EXPECT_EQ(used, 2); // no view area for the hidden one
+}
+
+TEST_F(Registers, KindsEndAtTheScriptsEnd) {
+    Sheet_Def s;
+    Register_Def r;
+    Init_Sheet_Def(&s);
+    Init_Register_Defs(1, &r);
+    r.content = Probe_Content;
+    s.kind = 1; // "Weiter" cancels
+    EXPECT_EQ(Run_Register_Sheet(&s, 1, &r), 0);
+    s.kind = 3; // "Weiter" confirms
+    EXPECT_EQ(Run_Register_Sheet(&s, 1, &r), 1);
+    EXPECT_EQ(Dlgkit_Sheet_Entry_Count(), 0); // kinds 1 and 3 do not hover; none left anyway
+}
+
+TEST_F(Registers, CancellingAfterAnEditLeavesStorageUnits) {
+    Sheet_Def s;
+    Register_Def r;
+    Init_Sheet_Def(&s);
+    Init_Register_Defs(1, &r);
+    r.content = Probe_Content;
+    probe.value = 25000;
+    Script("field Wert 30\n"); // then the cancel button of the script's end
+    EXPECT_EQ(Run_Register_Sheet(&s, 1, &r), 0);
+    EXPECT_DOUBLE_EQ(probe.value, 30000);
+    EXPECT_EQ(Dlgkit_Level(), 0);
+    // Confirmed, the same.
+    Script("field Wert 12.5\nclick OK\n");
+    EXPECT_EQ(Run_Register_Sheet(&s, 1, &r), 1);
+    EXPECT_DOUBLE_EQ(probe.value, 12500);
+    // And the fixed-layout sheet.
+    Script("field Wert 7\n");
+    EXPECT_EQ(Run_Simple_Register_Sheet(100, 300, "Einfach", 1, &r, nullptr, ""), 0);
+    EXPECT_DOUBLE_EQ(probe.value, 7000);
+}
+
+void Commit_Pass(int) {
+    if (probe.contents.empty()) return; // the fields are drawn after the first pass
+    probe.committed.push_back(probe.value);
+    probe.results.push_back(Commit_All_Levels());
+    probe.committed.push_back(probe.value);
+    probe.committed.push_back(Dlgkit_Release_Switch());
+    Request_Cancel();
+}
+
+TEST_F(Registers, CommitAllLevelsConvertsTheCurrentLevel) {
+    EXPECT_EQ(Commit_All_Levels(), 0); // no sheet: 0, the switch on
+    EXPECT_EQ(Dlgkit_Release_Switch(), 1);
+    Sheet_Def s;
+    Register_Def r;
+    Init_Sheet_Def(&s);
+    Init_Register_Defs(1, &r);
+    r.content = Probe_Content;
+    s.each_pass = Commit_Pass;
+    s.preset_event = 5; // a second pass at once
+    probe.value = 25000;
+    EXPECT_EQ(Run_Register_Sheet(&s, 1, &r), 0);
+    // Shown as 25, committed back to 25000 and not divided again when the sheet closed.
+    EXPECT_EQ(probe.committed, (std::vector<double>{25, 25000, 1}));
+    EXPECT_EQ(probe.results, (std::vector<int>{0}));
+    EXPECT_DOUBLE_EQ(probe.value, 25000);
+}
+
+void Nested_Pass(int) {
+    const int level = Dlgkit_Level();
+    if (level < 8 && !probe.opened_at[level]) {
+        probe.opened_at[level] = 1;
+        probe.levels.push_back(level);
+        Sheet_Def s;
+        Register_Def r;
+        Init_Sheet_Def(&s);
+        std::snprintf(s.title, sizeof s.title, "Ebene %d", level + 1);
+        Init_Register_Defs(1, &r);
+        r.content = [](int, int) { Add_Label(10, 20, "innen", nullptr); };
+        s.each_pass = Nested_Pass;
+        probe.results.push_back(Run_Register_Sheet(&s, 1, &r));
+    }
+    Request_Cancel();
+}
+
+TEST_F(Registers, NestedSheetsPopTheirLevelsAndTheSixthIsRefused) {
+    const int c = Open_Hint_Category();
+    Set_Hint_Mode(2);
+    Sheet_Def s;
+    Register_Def r;
+    Init_Sheet_Def(&s);
+    Init_Register_Defs(1, &r);
+    r.content = Probe_Content;
+    s.each_pass = Nested_Pass;
+    EXPECT_EQ(Run_Register_Sheet(&s, 1, &r), 0);
+    EXPECT_EQ(probe.levels, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(probe.results, (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(Dlgkit_Level(), 0);
+    EXPECT_EQ(Dlgkit_Sheet_Entry_Count(), 0);
+    ASSERT_EQ(Hint_Category_Count(c), 1); // the sixth sheet
+    EXPECT_NE(std::string(Hint_Category_Text(c, 0)).find("Ebene 6"), std::string::npos);
+    Set_Hint_Mode(0);
+    Close_Hint_Category(c);
+}
+
+TEST_F(Registers, TheSimpleSheetFillsItsFrame) {
+    Register_Def r[2];
+    Init_Register_Defs(2, r);
+    r[0].content = r[1].content = Probe_Content;
+    std::strcpy(r[0].title, "Eins");
+    std::strcpy(r[1].title, "Zwei");
+    // One register: no tab bar, the view area inside the margins (14 at the sides, 35 at the
+    // top, 30 at the bottom).
+    Script("click OK\n");
+    EXPECT_EQ(Run_Simple_Register_Sheet(100, 300, "Einfach", 1, r, nullptr, ""), 1);
+    ASSERT_GE(probe.area, 0);
+    EXPECT_EQ(probe.left, probe.x1 + 14);
+    EXPECT_EQ(probe.right, probe.x2 - 14);
+    EXPECT_EQ(probe.top, probe.y1 + 35);
+    EXPECT_EQ(probe.bottom, probe.y2 - 30);
+    EXPECT_EQ(probe.x2 - probe.x1 + 1, 300 + 4 * 7);
+    EXPECT_EQ(probe.y2 - probe.y1 + 1, 100 + 7 + 35 + 30 + 7);
+    // Two registers: the second tab switches.
+    probe.contents.clear();
+    Script("click Zwei\n");
+    EXPECT_EQ(Run_Simple_Register_Sheet(100, 300, "Zwei Register", 2, r, nullptr, ""), 0);
+    EXPECT_EQ(probe.contents, (std::vector<int>{0, 1}));
+    EXPECT_EQ(Run_Simple_Register_Sheet(100, 300, "Keins", 0, r, nullptr, ""), 0);
+}
+
+} // namespace
+
+namespace {
+
+struct Rows {
+    std::vector<int> hooked, drawn, checked;
+    int status_calls = 0;
+} rows;
+void Row_Draw(int, int, int, int, void*) {}
+void Row_Hook(int table) {
+    rows.hooked.push_back(table);
+}
+void Row_Content(int, int table) {
+    rows.drawn.push_back(table);
+}
+int Row_Check(int table) {
+    rows.checked.push_back(table);
+    return 0;
+}
+void Row_Status(char* text) {
+    ++rows.status_calls;
+    std::strcpy(text, "Zeilen");
+}
+
+using RowTables = SheetTest;
+
+// Each register with a content callback has a row table: the hook, the content and the check
+// get it; the status line's callback runs on every pass.
+TEST_F(RowTables, EveryRegisterHasItsRowTable) {
+    rows = Rows{};
+    Sheet_Def s;
+    Register_Def r[2];
+    Init_Sheet_Def(&s);
+    Init_Register_Defs(2, r);
+    for (Register_Def& d : r) {
+        d.row_callback = Row_Draw;
+        d.init_hook = Row_Hook;
+        d.content = Row_Content;
+        d.check = Row_Check;
+    }
+    s.status_text = Row_Status;
+    s.preset_event = 200;
+    EXPECT_EQ(Run_Register_Sheet(&s, 2, r), 1);
+    ASSERT_EQ(rows.hooked.size(), 2u);
+    EXPECT_GE(rows.hooked[0], 0);
+    EXPECT_GE(rows.hooked[1], 0);
+    EXPECT_NE(rows.hooked[0], rows.hooked[1]);
+    EXPECT_EQ(rows.drawn, (std::vector<int>{rows.hooked[0]}));
+    EXPECT_EQ(rows.checked, rows.hooked);
+    EXPECT_EQ(rows.status_calls, 1);
+    EXPECT_EQ(Register_Mark(0), 0); // no sheet running
 }
 
 } // namespace

@@ -1,0 +1,174 @@
+#include "vemoextr/grades/hoverbtn.h"
+
+#include "vemoextr/dialog/dlgkit.h"
+#include "vemoextr/dialog/sheetwidgets.h"
+#include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemoextr/grades/sheetfields.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Hover : public SheetTest {
+  protected:
+    int n = -1;
+    void SetUp() override {
+        SheetTest::SetUp();
+        unsetenv("EXEC");
+        n = Sheet_With_Area();
+        ASSERT_GE(n, 0);
+    }
+    void TearDown() override {
+        while (Dlgkit_Sheet_Entry_Count() > 0) Pop_Hover_View();
+        Begin_Dlgkit_Sheet(-1);
+        SheetTest::TearDown();
+    }
+    void Register() {
+        ASSERT_EQ(Push_Hover_View(0, n, 20, 20, 620, 460, nullptr, nullptr), 1);
+        Begin_Dlgkit_Sheet(n);
+    }
+};
+
+TEST_F(Hover, CommentsSplitIntoLinesOf99) {
+    Register();
+    double v = 1;
+    Plain_Float_Field(10, 30, &v, 8, 2, nullptr);
+    const std::string text(230, 'x');
+    Add_Comment(text.c_str(), 0, 1);
+    ASSERT_EQ(Dlgkit_Hover_Text_Count(), 1);
+    const DlgkitHoverText* e = Dlgkit_Hover_Text(0);
+    ASSERT_EQ(e->lines, 3);
+    EXPECT_EQ(std::string(e->line[0]).size(), 99u);
+    EXPECT_EQ(std::string(e->line[1]).size(), 99u);
+    EXPECT_EQ(std::string(e->line[2]).size(), 32u);
+    EXPECT_EQ(e->height, 3 * 12 + 6);
+    EXPECT_EQ(e->width, 99 * 8 + 3 + 6); // the small font: 8 pixels a character
+    EXPECT_EQ(e->x0, 10);
+    EXPECT_EQ(e->x1, 10 + 79);
+    // Line feeds end lines; beyond the fifth line the text is dropped.
+    Add_Comment("a\nbb\nc\nd\ne\nf", 3, 0);
+    ASSERT_EQ(Dlgkit_Hover_Text_Count(), 2);
+    EXPECT_EQ(Dlgkit_Hover_Text(1)->lines, 5);
+    EXPECT_STREQ(Dlgkit_Hover_Text(1)->line[1], "bb");
+    EXPECT_EQ(Dlgkit_Hover_Text(1)->alignment, 3);
+    // None on an item of state 0.
+    int32_t zero = 0;
+    Plain_Float_Field(10, 60, &v, 8, 2, &zero);
+    Add_Comment("grau", 0, 1);
+    EXPECT_EQ(Dlgkit_Hover_Text_Count(), 2);
+    // Nor while hovering is off.
+    Pop_Hover_View();
+    EXPECT_EQ(Hover_Active(), 0);
+    Plain_Float_Field(10, 90, &v, 8, 2, nullptr);
+    Add_Comment("aus", 0, 1);
+    EXPECT_EQ(Dlgkit_Hover_Text_Count(), 2);
+    // A view area the kit's one-register sheet registered hovers too.
+    DlgkitSheetEntry kit{0, n, 20, 20, 620, nullptr, nullptr};
+    ASSERT_EQ(Push_Dlgkit_Sheet_Entry(&kit), 1);
+    EXPECT_EQ(Hover_Active(), 1);
+    Add_Comment("an", 0, 1);
+    EXPECT_EQ(Dlgkit_Hover_Text_Count(), 3);
+    Pop_Dlgkit_Sheet_Entry();
+}
+
+TEST_F(Hover, TwentyViewsAtMost) {
+    for (int i = 0; i < DLGKIT_SHEET_ENTRIES; ++i)
+        EXPECT_EQ(Push_Hover_View(0, n, 0, 0, 10, 10, nullptr, nullptr), 1);
+    EXPECT_EQ(Push_Hover_View(0, n, 0, 0, 10, 10, nullptr, nullptr), 0);
+    EXPECT_EQ(Dlgkit_Sheet_Entry_Count(), DLGKIT_SHEET_ENTRIES);
+    EXPECT_EQ(Call_Allways_Function_Active(), 1);
+    for (int i = 0; i < DLGKIT_SHEET_ENTRIES; ++i) Pop_Hover_View();
+    EXPECT_EQ(Hover_Active(), 0);
+    EXPECT_EQ(Call_Allways_Function_Active(), 0);
+}
+
+TEST_F(Hover, AScriptedRestShowsTheBoxAndAMoveAwayRestores) {
+    Register();
+    Activate_Prop_Sheet();
+    double v = 1;
+    Plain_Float_Field(10, 30, &v, 8, 2, nullptr); // the item (10, 17)-(89, 35)
+    Add_Comment("Kommentar", 0, 1);
+    Activate_View_Area(n);
+    // The box: from the item's middle (49) to the right, 5 pixels below it (40); 9 * 8 + 3 + 6
+    // wide and 18 high.
+    const int bx = 40 + 49, by = 40 + 40, bw = 9 * 8 + 9, bh = 18;
+    const uint32_t before = plat::Gfx_Pixel(bx + 20, by + 9);
+    std::filesystem::create_directories(dir + "/frames");
+    setenv("VEMO_PNG_DIR", (dir + "/frames").c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    Script("mouse 90 65\nsleep 300\nmouse 500 400\nsleep 300\n");
+    Edit_Prop_Sheet();
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    std::vector<std::string> frames;
+    for (const auto& f : std::filesystem::directory_iterator(dir + "/frames"))
+        frames.push_back(f.path().string());
+    std::sort(frames.begin(), frames.end());
+    const uint32_t frame_rgb = 0x404040, white = 0xFFFFFF;
+    bool shown = false;
+    for (const std::string& f : frames) {
+        Snapshot png(f, Snapshot::ReadPng{});
+        if (png.Ok() && png.At(bx, by) == frame_rgb && png.At(bx + bw - 1, by + bh - 1) == frame_rgb &&
+            png.At(bx + bw - 2, by + 1) == white)
+            shown = true;
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(Hover_Box_Shown());
+    EXPECT_EQ(plat::Gfx_Pixel(bx + 20, by + 9), before);
+}
+
+TEST_F(Hover, ImportButtonInactiveWithoutTheSelectionTool) {
+    Begin_Dlgkit_Sheet(n);
+    int result = 0;
+    int32_t on = 1;
+    const int w = Import_From_Component_Button(10, 40, nullptr, 7, &result, &on);
+    auto pictures = Items_Of_Kind(n, 3);
+    ASSERT_EQ(pictures.size(), 1u); // the family picture
+    EXPECT_NE(std::string(pictures[0]->text).find("SniQ7.bmp"), std::string::npos);
+    const int label = Markup_Text_Width("Lagergr\x94\xE1" "en importieren aus ");
+    EXPECT_EQ(pictures[0]->x1, 10 + label);
+    EXPECT_EQ(pictures[0]->y1, 28);
+    auto buttons = Items_Of_Kind(n, 18);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(*buttons[0]->active, 0); // no KORBIX.exe below EXEC
+    EXPECT_EQ(buttons[0]->font, 7);
+    const int end = 10 + label + 21 + Markup_Text_Width("Programmen ...");
+    EXPECT_EQ(buttons[0]->x1, end + 3);
+    EXPECT_EQ(w, end + 54 - 10);
+    // With the tool below EXEC the button takes the caller's state.
+    std::ofstream(dir + "/KORBIX.exe") << "x";
+    setenv("EXEC", dir.c_str(), 1);
+    Import_From_Component_Button(10, 80, nullptr, 7, &result, &on);
+    EXPECT_EQ(*Items_Of_Kind(n, 18)[1]->active, 1);
+    unsetenv("EXEC");
+    // Without the caller's state: "Q7-" in grey and no picture.
+    int32_t off = 0;
+    Import_From_Component_Button(10, 120, nullptr, 7, &result, &off);
+    EXPECT_EQ(Items_Of_Kind(n, 3).size(), 2u); // only the two of the calls before
+    EXPECT_EQ(*Items_Of_Kind(n, 18)[2]->active, 0);
+}
+
+TEST_F(Hover, TextButtonsCentreTheirText) {
+    Begin_Dlgkit_Sheet(n);
+    int hit = 0;
+    EXPECT_EQ(Add_Text_Button(n, 10, 40, 100, 0, 0, "OK", 5, &hit, nullptr), 0); // hovering off
+    Register();
+    EXPECT_EQ(Add_Text_Button(n, 110, 40, 100, 0, 1, "OK", 5, &hit, nullptr), 100);
+    auto texts = Items_Of_Kind(n, 1);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->x1, 10 + (99 - (16 + 3)) / 2); // right edge at 110
+    EXPECT_EQ(texts[0]->y1, 54);
+    EXPECT_EQ(Items_Of_Kind(n, 12).size(), 1u); // the click area
+    EXPECT_EQ(Items_Of_Kind(n, 2).size(), 4u);  // the frame
+    ASSERT_EQ(Dlgkit_Hover_Picture_Count(), 1);
+    EXPECT_STREQ(Dlgkit_Hover_Picture(0)->hover_picture, "TextButtonBg_ro.bmp");
+    int32_t off = 0;
+    Add_Text_Button(n, 10, 80, 100, 2, 0, "", 5, &hit, &off);
+    EXPECT_EQ(Items_Of_Kind(n, 12).size(), 1u);
+    EXPECT_STREQ(Dlgkit_Hover_Picture(1)->hover_picture, "TextButtonBgInaktive_ro.bmp");
+    EXPECT_EQ(Dlgkit_Hover_Picture(1)->y0, 62);
+}
+
+} // namespace
