@@ -85,30 +85,11 @@ void SetupBatchScreen() {
         pxSCR(97, 183, 239, 0);
         pxSCR(96, 63, 215, 95);
         pxSCR(95, 0, 127, 207);
-        D.scale = {Red, 99, Orange, 98, Yellow, 97, Green, 96, Cyan, 95, Blue};
-        D.scaleMode = 0;
-    } else {
-        D.scale = {Red, Orange, Yellow, Green, Cyan, Blue};
-        D.scaleMode = 1;
     }
+    D.scale = Colour_Scale_Steps(N_COLORS, &D.scaleMode);
     // The presentation's palettes as the viewer makes them (the contour properties need the
-    // colour scale); they borrow their colour lists, which live as long as they do.
-    static const int16_t up[5] = {Black, Dark_Grey, Middle_Grey, Light_Grey, Edit_Background};
-    static const int16_t down[5] = {Edit_Background, Light_Grey, Middle_Grey, Dark_Grey, Black};
-    static std::vector<int16_t> reversed;
-    reversed.assign(D.scale.rbegin(), D.scale.rend());
-    delete D.greyUp;
-    delete D.greyDown;
-    delete D.colourScale;
-    delete D.colourScaleReversed;
-    delete D.single;
-    delete D.light;
-    D.greyUp = new PaletteProps(5, up, 3);
-    D.greyDown = new PaletteProps(5, down, 3);
-    D.colourScale = new PaletteProps(int32_t(D.scale.size()), D.scale.data(), D.scaleMode);
-    D.colourScaleReversed = new PaletteProps(int32_t(reversed.size()), reversed.data(), D.scaleMode);
-    D.single = new PaletteProps(1, D.oneColour.data(), 0);
-    D.light = new LightSource(Vec3{0.5f, -1.0f, -1.0f}, 0.25f, 0.75f);
+    // colour scale).
+    Make_Display_Palettes(D);
 
     msStCu(NPIXEL_X / 2, NPIXEL_Y / 2);
     Init_Mouse_Move_Restriction();

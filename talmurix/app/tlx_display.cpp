@@ -78,6 +78,26 @@ std::vector<int16_t> Colour_Scale_Steps(int colours, uint32_t* mode) {
     return {Red, Orange, Yellow, Green, Cyan, Blue};
 }
 
+void Make_Display_Palettes(Display_Defaults& D) {
+    // The palettes borrow their colour lists: these live as long as the palettes.
+    static const int16_t up[5] = {Black, Dark_Grey, Middle_Grey, Light_Grey, Edit_Background};
+    static const int16_t down[5] = {Edit_Background, Light_Grey, Middle_Grey, Dark_Grey, Black};
+    static std::vector<int16_t> reversed;
+    reversed.assign(D.scale.rbegin(), D.scale.rend());
+    delete D.greyUp;
+    delete D.greyDown;
+    delete D.colourScale;
+    delete D.colourScaleReversed;
+    delete D.single;
+    delete D.light;
+    D.greyUp = new PaletteProps(5, up, 3);
+    D.greyDown = new PaletteProps(5, down, 3);
+    D.colourScale = new PaletteProps(int32_t(D.scale.size()), D.scale.data(), D.scaleMode);
+    D.colourScaleReversed = new PaletteProps(int32_t(reversed.size()), reversed.data(), D.scaleMode);
+    D.single = new PaletteProps(1, D.oneColour.data(), 0);
+    D.light = new LightSource(Vec3{0.5f, -1.0f, -1.0f}, 0.25f, 0.75f);
+}
+
 void Setup_Display() {
     Display_Defaults& D = Display_Setup;
     D.keys = Read_Display_Keys();
@@ -134,23 +154,7 @@ void Setup_Display() {
         pxSCR(95, 0, 127, 207);
     }
     D.scale = Colour_Scale_Steps(N_COLORS, &D.scaleMode);
-    // The palettes borrow their colour lists: these live as long as the palettes.
-    static const int16_t up[5] = {Black, Dark_Grey, Middle_Grey, Light_Grey, Edit_Background};
-    static const int16_t down[5] = {Edit_Background, Light_Grey, Middle_Grey, Dark_Grey, Black};
-    static std::vector<int16_t> reversed;
-    reversed.assign(D.scale.rbegin(), D.scale.rend());
-    delete D.greyUp;
-    delete D.greyDown;
-    delete D.colourScale;
-    delete D.colourScaleReversed;
-    delete D.single;
-    delete D.light;
-    D.greyUp = new PaletteProps(5, up, 3);
-    D.greyDown = new PaletteProps(5, down, 3);
-    D.colourScale = new PaletteProps(int32_t(D.scale.size()), D.scale.data(), D.scaleMode);
-    D.colourScaleReversed = new PaletteProps(int32_t(reversed.size()), reversed.data(), D.scaleMode);
-    D.single = new PaletteProps(1, D.oneColour.data(), 0);
-    D.light = new LightSource(Vec3{0.5f, -1.0f, -1.0f}, 0.25f, 0.75f);
+    Make_Display_Palettes(D);
 
     msStCu(NPIXEL_X / 2, NPIXEL_Y / 2);
     Init_Mouse_Move_Restriction();

@@ -51,6 +51,9 @@ extern Display_Defaults Display_Setup;
 // The colour scale's indices for a runtime of so many colours, and its palette mode.
 std::vector<int16_t> Colour_Scale_Steps(int colours, uint32_t* mode);
 
+// The presentation's palettes (grey up and down, the colour scale both ways, one colour) and
+// the light, made anew from the display's colour scale.
+void Make_Display_Palettes(Display_Defaults& D);
 void Setup_Display();
 // The rulers' world-to-pixel conversions: through the view's mapping, else from the view area.
 int Ruler_World_To_Pixel_X(double x);
