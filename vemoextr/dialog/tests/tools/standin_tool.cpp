@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -68,10 +69,15 @@ int main(int argc, char** argv) {
             std::puts("ERROR: command line");
             return 2;
         }
-        if (!Copy(std::string(argv[2]) + ".d/" + argv[3], std::string(argv[4] + 2) + "/" + argv[3])) {
+        const std::string member = std::string(argv[2]) + ".d/" + argv[3];
+        const std::string target = std::string(argv[4] + 2) + "/" + argv[3];
+        if (!Copy(member, target)) {
             std::puts("ERROR: no such file in the archive");
             return 2;
         }
+        // As the extractor does: the file keeps the time stored with it in the archive.
+        std::error_code ec;
+        std::filesystem::last_write_time(target, std::filesystem::last_write_time(member, ec), ec);
         std::puts("Everything is Ok");
         return 0;
     }
