@@ -27,6 +27,11 @@ namespace {
 
 class DxfImport : public GeoTest {
   protected:
+    // The read lines go before the fixture frees their points.
+    void TearDown() override {
+        Delete_All_Lines();
+        GeoTest::TearDown();
+    }
     // The filter on the drawing at the scale 1 : factor, ended with transfer; answers its exit
     // status. The model file is <dir>/comp/QUAD.KWD.
     int Run_Filter(const std::string& drawing, const std::string& factor, int application) {
