@@ -23,6 +23,7 @@
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/modelling/tests/modelling_fixture.h"
 #include "kwint/modelling/kwmodel.h"
 #include "kwint/modelling/kwmove.h"
 #include "kwint/modelling/kwrotate.h"
@@ -32,26 +33,8 @@
 
 namespace {
 
-class Modelling : public LineTest {
+class Modelling : public ModellingTest {
   protected:
-    void SetUp() override {
-        LineTest::SetUp();
-        if (Point_Pick_Kind() == 0) Init_Points();
-        Clear_Undo_Files();
-        Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-        Set_Menu_Duplicate_Value(-1);
-    }
-    void TearDown() override {
-        Set_View_Mode(0);
-        Clear_Modelling_Marks();
-        Clear_Undo_Files();
-        LineTest::TearDown();
-    }
-    // Plane editing with the plane's (0, 0) at pixel (100, 100) and 100 pixels per metre.
-    void Plane_Editing() {
-        Set_View_Mode(2);
-        Pixel_Scale(100, 100);
-    }
     // A typed number field: pressed at (x, y), emptied, the value, Enter.
     static std::string Type(int x, int y, const std::string& value) {
         const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
@@ -65,13 +48,6 @@ class Modelling : public LineTest {
     static std::string Mouse(int x, int y) {
         return "mouse " + std::to_string(x) + " " + std::to_string(y) + "\n";
     }
-    static std::string Click(int x, int y) {
-        const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
-        return "mouse " + at + "press " + at + "release " + at;
-    }
-    // The top left corner of a sheet opened round the screen's centre.
-    static int Left(int width) { return NPIXEL_X / 2 - width / 2; }
-    static int Top(int height) { return NPIXEL_Y / 2 - height / 2; }
 };
 
 // The marks in one table: a selected line marks its unselected end points; a locked point, a

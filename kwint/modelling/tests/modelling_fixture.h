@@ -37,6 +37,7 @@ class ModellingTest : public LineTest {
         const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
         return "mouse " + at + "press " + at + "release " + at;
     }
+    // The top left corner of a sheet opened round the screen's centre.
     static int Left(int width) { return NPIXEL_X / 2 - width / 2; }
     static int Top(int height) { return NPIXEL_Y / 2 - height / 2; }
 };
