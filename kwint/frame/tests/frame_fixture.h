@@ -2,12 +2,12 @@
 // dimensions, a file holding a given text, and the text a writer puts into a file.
 #pragma once
 
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "kwint/frame/kwframesec.h"
+#include "kwint/memberdata/tests/timber_fixture.h"
 
 namespace frametest {
 
@@ -26,23 +26,8 @@ inline Frame_Section Typified(int kind, int shape,
     return s;
 }
 
-template <class F> std::string Written(F write) {
-    FILE* f = std::tmpfile();
-    write(f);
-    std::string text;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        text += char(c);
-    std::fclose(f);
-    return text;
-}
-
-// A temporary file positioned at its start; the caller closes it.
-inline FILE* Holding(const std::string& text) {
-    FILE* f = std::tmpfile();
-    std::fputs(text.c_str(), f);
-    std::rewind(f);
-    return f;
-}
+// The text a writer puts into a file, and a file holding a text: the timber tests' helpers.
+using timbertest::Holding;
+using timbertest::Written;
 
 } // namespace frametest
