@@ -64,10 +64,7 @@ void* Mirror_Modelling_Objects(const char* title, int allowed, int, int points, 
     int x0 = 0, y0 = 0;
     if (!Open_Palette_Sheet(W, H, 50, title, &x0, &y0)) return nullptr;
     int duplicate = Opening_Duplicate_Switch(kept_duplicate, allowed);
-    const int box = Add_Single_Button_to_PS(x0 + 8, y0 + 24, 4, allowed ? 1 : -1, 1,
-                                            Check_Mark_Picture(), 0);
-    Change_Action_State_PS(box, duplicate);
-    Add_Connected_Text_to_Button_of_PS(box, "auf Duplikat anwenden");
+    const int box = Add_Duplicate_Box(x0 + 8, y0 + 24, 4, allowed, duplicate);
     static const char* const tips[3] = {"horizontal", "vertikal", "Punktspiegelung"};
     auto activity = [&]() { return duplicate || points > 0 || lines > 0 ? 1 : -1; };
     int buttons[3];

@@ -8,6 +8,7 @@
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwkks.h"
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwsheet.h"
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwplaneedit.h"
 #include "kwint/app/kwplanemode.h"
@@ -189,6 +190,13 @@ int Open_Palette_Sheet(int width, int height, int left, const char* title, int* 
 void Close_Palette_Sheet(void) {
     Undefine_Prop_Sheet();
     Push_Mouse_Move_Restriction();
+}
+
+int Add_Duplicate_Box(int x, int y, int action, int allowed, int duplicate) {
+    const int box = Add_Single_Button_to_PS(x, y, action, allowed ? 1 : -1, 1, Check_Mark_Picture(), 0);
+    Change_Action_State_PS(box, duplicate);
+    Add_Connected_Text_to_Button_of_PS(box, "auf Duplikat anwenden");
+    return box;
 }
 
 const PSButtonImage* Modelling_Button_Face(const char* const rows[14]) {

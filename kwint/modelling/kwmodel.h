@@ -59,6 +59,9 @@ int Open_Palette_Sheet(int width, int height, int left, const char* title, int* 
 void Close_Palette_Sheet(void);
 // A one-bit button face of 16 x 14 pixels from rows of '#' and '.'.
 const PSButtonImage* Modelling_Button_Face(const char* const rows[14]);
+// The palette's check box "auf Duplikat anwenden" at (x, y) with its action: active when
+// duplicates are allowed, ticked when duplicate is set. Answers its handle.
+int Add_Duplicate_Box(int x, int y, int action, int allowed, int duplicate);
 // "Lastbilder tabellarisch": the load-image table of the problem class.
 void Edit_Loads_Table(void);
 // "in Systemfolie verschieben".

@@ -105,10 +105,7 @@ int Move_Modelling_Objects(const char* title, int allowed, int mask, int points,
     int x0 = 0, y0 = 0;
     if (!Open_Palette_Sheet(W, H, 42, title, &x0, &y0)) return 0;
     int duplicate = Opening_Duplicate_Switch(kept_duplicate, allowed);
-    const int box = Add_Single_Button_to_PS(x0 + 10, y0 + 26, 6, allowed ? 1 : -1, 1,
-                                            Check_Mark_Picture(), 0);
-    Change_Action_State_PS(box, duplicate);
-    Add_Connected_Text_to_Button_of_PS(box, "auf Duplikat anwenden");
+    const int box = Add_Duplicate_Box(x0 + 10, y0 + 26, 6, allowed, duplicate);
     static const int codes[5] = {2, 3, 1, 5, 4};
     static const char* const tips[5] = {"horizontal", "vertikal", "alle Richtungen",
                                         "Punkt zu Punkt", "numerisch"};

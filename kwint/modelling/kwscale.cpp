@@ -122,10 +122,7 @@ int Resize_Modelling_Objects(const char* title, int allowed, int, int points, in
     Draw_Funny_Text_to_PS(gx + 74, gy + 14, "Fest-", 4096, 0);
     Draw_Funny_Text_to_PS(gx + 74, gy + 30, "halte-", 4096, 0);
     Draw_Funny_Text_to_PS(gx + 74, gy + 46, "punkt", 4096, 0);
-    const int box = Add_Single_Button_to_PS(x0 + 10, y0 + 92, 6, allowed ? 1 : -1, 1,
-                                            Check_Mark_Picture(), 0);
-    Change_Action_State_PS(box, duplicate);
-    Add_Connected_Text_to_Button_of_PS(box, "auf Duplikat anwenden");
+    const int box = Add_Duplicate_Box(x0 + 10, y0 + 92, 6, allowed, duplicate);
     static const int codes[5] = {2, 3, 4, 1, 5};
     static const char* const tips[5] = {"horizontal", "vertikal", "diagonal", "beliebig",
                                         "numerisch"};
@@ -277,10 +274,7 @@ int Scale_Objects_3D(int allowed, int points, int lines) {
     const int pick = Add_Single_Button_to_PS(x0 + 30, y0 + 148, 1, active(), 0,
                                              SYMBOLIC_MORE_RASTER, 0);
     Set_Comment_to_Button_PS(pick, "Koordinaten von\nexistierenden Punkt\n\x81" "bernehmen");
-    const int box = Add_Single_Button_to_PS(x0 + 154, y0 + 148, 4, allowed ? 1 : -1, 1,
-                                            Check_Mark_Picture(), 0);
-    Change_Action_State_PS(box, duplicate);
-    Add_Connected_Text_to_Button_of_PS(box, "auf Duplikat anwenden");
+    const int box = Add_Duplicate_Box(x0 + 154, y0 + 148, 4, allowed, duplicate);
     Set_Windows_Break_Button(3);
     Add_Single_Button_to_PS(x0 + 10, y0 + H - 30, 3, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x0 + W / 2 - 10, y0 + H - 30, "#RESIZE_MODELLINGOBJECTS");
