@@ -1,7 +1,6 @@
-// The class records a line carries in the plane-frame and rotational-shell classes, as far as the
-// system graphics read them: the frame material (kind, section depths, hinge distances and code,
-// bedding) and the shell material (kind, thicknesses, bedding or springs). The records' files,
-// sheets and tables are the classes' own.
+// The frame material record a line carries in the plane-frame class, as far as the system
+// graphics read it (kind, section depths, hinge distances and code, bedding); the shell's record
+// is shell/kwshellmat's.
 // State: none. Read by the system graphics of the frame and shell descriptions.
 #pragma once
 
@@ -14,12 +13,4 @@ struct Frame_Material {
     double hinge_start = 0;  // hinge distance from the start, m
     double hinge_end = 0;    // and from the end
     double bedding = 0;      // elastic bedding; > 0 when present
-};
-
-struct Shell_Material {
-    int kind = 0;               // material kind
-    int material = 0;           // material number
-    int bedding = 0;            // 1 bedding or springs present
-    double thickness_start = 0; // m
-    double thickness_end = 0;   // equal to the start for a constant thickness
 };

@@ -29,6 +29,8 @@
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/btnkwint2/stbemop.h"
 #include "kwint/frame/kwframesec.h"
+#include "kwint/shell/kwshellmat.h"
+#include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/memberdata/kwbeamview.h"
 #include "kwint/modelling/kwgroups.h"
@@ -293,6 +295,8 @@ Model_Line* Init_Line_Record(Model_Line* l) {
     if (!l) return l;
     Free_Line_Generation(l->generation);
     Free_Frame_Section(l->section);
+    Free_Shell_Material(l->shell);
+    Free_Faltwerk_BemeOps(l->shell_options);
     Line_Generation* g = New_Line_Generation();
     if (!g) Memory_Exhausted_Stop();
     *l = Model_Line();
@@ -301,6 +305,12 @@ Model_Line* Init_Line_Record(Model_Line* l) {
     if (Problem_Class() == Class_Ebener_Rahmen) {
         l->section = New_Frame_Section();
         if (!l->section) Memory_Exhausted_Stop();
+    }
+    // Every segment of the rotational shell carries its material and its design options.
+    if (Problem_Class() == Class_Rotationsschale) {
+        l->shell = New_Shell_Material();
+        l->shell_options = Make_Faltwerk_BemeOps();
+        if (!l->shell || !l->shell_options) Memory_Exhausted_Stop();
     }
     l->layer = New_Line_Layer();
     std::memset(l->name, ' ', 20);
@@ -368,6 +378,10 @@ void Delete_Line(Model_Line* l) {
     l->beam = nullptr;
     Free_Frame_Section(l->section);
     l->section = nullptr;
+    Free_Shell_Material(l->shell);
+    l->shell = nullptr;
+    Free_Faltwerk_BemeOps(l->shell_options);
+    l->shell_options = nullptr;
     Free_Stab_BemeOps(l->member_options);
     l->member_options = nullptr;
     Free_Line_Support(l->support);

@@ -17,6 +17,8 @@
 #include "kwint/geometry/kwvec.h"
 #include "kwint/loads/kwlload.h"
 #include "kwint/frame/kwframesec.h"
+#include "kwint/shell/kwshellmat.h"
+#include "vemoextr/dialog/waitanim.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwctrlpt.h"
 #include "kwint/modelling/kwmeshgen.h"
@@ -284,6 +286,7 @@ void Reverse_Line(Model_Line* line) {
     // The arc keeps its shape: its bulge is measured to the left of the chord, which turned.
     if (line->arc) Negate_Arc_Sagitta(line->arc);
     Reverse_Frame_Section(line->section);
+    Reverse_Shell_Material(line->shell);
     Update_Line_End_Coords(line);
     Reverse_Line_In_Areas(line);
     Reverse_Control_Points_On_Line(line->number);
@@ -460,6 +463,10 @@ void Copy_Line_Member_Data(Model_Line* from, Model_Line* to) {
     if (!from || !to) return;
     const int cls = Problem_Class();
     if (cls == Class_Ebener_Rahmen && from->section) to->section = Copy_Frame_Section(from->section, to->section, 0);
+    if (cls == Class_Rotationsschale && from->shell) {
+        to->shell = Copy_Shell_Material(from->shell, to->shell, 0, 0);
+        if (!to->shell) Memory_Exhausted_Stop();
+    }
     if (cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale) return;
     if (Is_Valid_Beam_Data(from->beam)) to->beam = Copy_Beam_Material(from->beam, to, to->beam, 255);
 }

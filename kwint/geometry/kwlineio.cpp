@@ -9,6 +9,8 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwsteel.h"
 #include "kwint/frame/kwframesec.h"
+#include "kwint/btnkwint2/fwbemops.h"
+#include "kwint/shell/kwshellmat.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinks.h"
@@ -23,97 +25,6 @@
 #include "vemowin/ui.h"
 
 namespace {
-
-// The keywords of the sub-sections of LINES.
-const char* const sub_keys[] = {"CIRCLES",  "LINE_GEN", "UDEF_STGUETEN", "DUMA_MAT", "KELF_MAT",
-                                "BEAM_MAT", "BEAM_BEM", "KELF_BEM",      "LINE_LAG"};
-
-// A class sub-section whose records this program cannot take apart yet: its count and record
-// text as read, valid for the lines read with it (in that order).
-struct Kept_Sub_Section {
-    int count = 0;
-    std::string text;
-};
-std::unordered_map<std::string, Kept_Sub_Section> kept;
-// The lines the kept records belong to, in file order: external number and end points.
-struct Kept_Line {
-    int number;
-    const Model_Point* start;
-    const Model_Point* end;
-    bool operator==(const Kept_Line&) const = default;
-};
-std::vector<Kept_Line> kept_lines;
-
-Kept_Line Kept_Line_Of(const Model_Line* l) {
-    return {l->number, l->start, l->end};
-}
-bool kept_note_shown = false;
-
-bool Opens(const char* line, const char* key) {
-    const size_t n = std::strlen(key);
-    return std::strncmp(line, key, n) == 0 &&
-           (line[n] == 0 || line[n] == ' ' || line[n] == '\t' || line[n] == '\r' || line[n] == '\n');
-}
-
-bool Is_Key_Line(const char* line) {
-    for (const char* k : sub_keys)
-        if (Opens(line, k)) return true;
-    return Is_Model_Section_Line(line) != 0;
-}
-
-// The sub-section's record lines as they stand, up to the next keyword (without the empty line
-// the next writer puts before it).
-void Keep_Sub_Section(FILE* file, const char* key) {
-    int n = 0;
-    if (!Find_Key_Line(key, file, &n)) return;
-    std::string text, pending;
-    char line[4096];
-    while (std::fgets(line, sizeof line, file)) {
-        if (Is_Key_Line(line)) break;
-        if (line[0] == '\n' || (line[0] == '\r' && line[1] == '\n')) {
-            pending += line;
-            continue;
-        }
-        text += pending;
-        pending.clear();
-        text += line;
-    }
-    // Empty lines before the next keyword: all but the one its writer puts belong to the block.
-    const size_t nl = pending.find('\n');
-    if (nl != std::string::npos) text += pending.substr(nl + 1);
-    kept[key] = {n, text};
-}
-
-bool Lines_As_Kept() {
-    size_t k = 0;
-    for (const Model_Line* l = First_Line(); l; l = l->next, ++k)
-        if (k >= kept_lines.size() || !(kept_lines[k] == Kept_Line_Of(l))) return false;
-    return k == kept_lines.size();
-}
-
-// A kept sub-section back in its place; with the lines changed its records could name the
-// wrong lines, so it is left empty then, and the user is told once.
-int Write_Kept_Sub_Section(FILE* file, const char* key) {
-    const auto it = kept.find(key);
-    if (it == kept.end() || it->second.count == 0)
-        return Printed_Ok(std::fprintf(file, "\n%s %d\n", key, 0));
-    if (!Lines_As_Kept()) {
-        if (!kept_note_shown) {
-            kept_note_shown = true;
-            Init_Message();
-            Set_Message_Title("Datenzustand sichern");
-            char text[96];
-            std::snprintf(text, sizeof text, "Die Daten des Abschnitts %s der Linien", key);
-            Fill_Message(text);
-            Fill_Message("k\x94nnen nach dem \x8endern der Linienliste"); // können, Ändern
-            Fill_Message("nicht mehr zugeordnet werden und entfallen.");
-            Draw_Message();
-        }
-        return Printed_Ok(std::fprintf(file, "\n%s %d\n", key, 0));
-    }
-    return Printed_Ok(std::fprintf(file, "\n%s %d\n", key, it->second.count)) &&
-           std::fputs(it->second.text.c_str(), file) >= 0;
-}
 
 template <class T> int Count_With(T* Model_Line::*field) {
     int n = 0;
@@ -173,14 +84,19 @@ int Write_Lines(FILE* file) {
         for (const Model_Line* l = First_Line(); l; l = l->next)
             if (l->section) ok &= Write_Frame_Material(l->section, l->running, file);
     } else if (cls == Class_Rotationsschale) {
-        ok &= Write_Kept_Sub_Section(file, "KELF_MAT");
+        ok &= Printed_Ok(std::fprintf(file, "\nKELF_MAT %d\n", Count_With(&Model_Line::shell)));
+        for (const Model_Line* l = First_Line(); l; l = l->next)
+            if (l->shell) ok &= Write_Shell_Material(l->shell, l->running, file);
     } else {
         ok &= Printed_Ok(std::fprintf(file, "\nBEAM_MAT %d\n", Count_With(&Model_Line::beam)));
         for (const Model_Line* l = First_Line(); l; l = l->next)
             ok &= Write_Beam_Mat_Section(l->beam, l->running, file);
     }
     if (cls == Class_Rotationsschale) {
-        ok &= Write_Kept_Sub_Section(file, "KELF_BEM");
+        ok &= Printed_Ok(
+            std::fprintf(file, "\nKELF_BEM %d\n", Count_With(&Model_Line::shell_options)));
+        for (const Model_Line* l = First_Line(); l; l = l->next)
+            if (l->shell_options) ok &= Write_Faltwerk_BemeOps(l->shell_options, l->running, file);
     } else {
         ok &= Printed_Ok(std::fprintf(file, "\nBEAM_BEM %d\n",
                                       Count_With(&Model_Line::member_options)));
@@ -253,10 +169,6 @@ int Read_Lines_from_Input_File(FILE* file) {
     }
     Read_Sub_Section<Model_Line, Line_Generation>(file, "LINE_GEN", lines, Read_Line_Generation,
                                                   Free_Line_Generation, &Model_Line::generation);
-    kept.clear();
-    kept_lines.clear();
-    for (const Model_Line* l = First_Line(); l; l = l->next)
-        kept_lines.push_back(Kept_Line_Of(l));
     if (cls == Class_Ebener_Rahmen) {
         Read_Udef_Stguten(file);
         Read_Sub_Section<Model_Line, Frame_Section>(file, "DUMA_MAT", lines, Read_Frame_Material,
@@ -264,7 +176,10 @@ int Read_Lines_from_Input_File(FILE* file) {
         // The material values follow the grades and classes as they are now.
         for (Model_Line* l = First_Line(); l; l = l->next) Update_Frame_Material_Values(l->section);
     } else if (cls == Class_Rotationsschale) {
-        Keep_Sub_Section(file, "KELF_MAT");
+        Read_Sub_Section<Model_Line, Shell_Material>(file, "KELF_MAT", lines, Read_Shell_Material,
+                                                     Free_Shell_Material, &Model_Line::shell);
+        // The material values follow the grades and classes as they are now.
+        for (Model_Line* l = First_Line(); l; l = l->next) Refresh_Shell_Material_Values(l->shell);
     } else {
         Read_Sub_Section<Model_Line, Beam_Material>(file, "BEAM_MAT", lines, Read_Beam_Material,
                                                     Free_Beam_Material, &Model_Line::beam);
@@ -273,7 +188,9 @@ int Read_Lines_from_Input_File(FILE* file) {
             if (l->beam && !l->member_options) l->member_options = Make_Stab_BemeOps();
     }
     if (cls == Class_Rotationsschale)
-        Keep_Sub_Section(file, "KELF_BEM");
+        Read_Sub_Section<Model_Line, Faltwerk_BemeOps>(file, "KELF_BEM", lines,
+                                                       Read_Faltwerk_BemeOps, Free_Faltwerk_BemeOps,
+                                                       &Model_Line::shell_options, 1, nullptr, 1);
     else
         Read_Member_Options(file, lines);
     Read_Sub_Section<Model_Line, Line_Support>(file, "LINE_LAG", lines, Read_Line_Support,

@@ -2,8 +2,7 @@
 // class records (UDEF_STGUETEN and DUMA_MAT of the plane frame, KELF_MAT of the rotational
 // shell, BEAM_MAT of the plate classes), the design options (BEAM_BEM, KELF_BEM) and LINE_LAG,
 // and the section SCHANIERE with the hinge records of the lines.
-// State: the class sub-sections whose records this program cannot read yet, kept as read with
-// the lines they belong to. Called by the model file's writer and reader.
+// State: none. Called by the model file's writer and reader.
 #pragma once
 
 #include <cstdio>

@@ -13,6 +13,7 @@
 #include "kwint/app/kwsyslist.h"
 #include "kwint/btnkwint2/bemprint.h"
 #include "kwint/classes/kwframemat.h"
+#include "kwint/shell/kwshellmat.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwarcout.h"
 #include "kwint/geometry/kwgeomprint.h"
@@ -749,7 +750,7 @@ void Print_System_Graphic_Right(FILE* f, double x_min, double x_max, double y_mi
         double dx, dy;
         const double len = Direction(l, &dx, &dy);
         if (len <= 0) continue;
-        if (l->shell && l->shell->bedding) {
+        if (Shell_Has_Bedding(l->shell)) {
             std::fputs("38 0 0\n61\n50 163 108 58\n60\n", f);
             Put_Springs(f, l, len, dx, dy, 3 * u, 3 * u);
             std::fputs("61\n50 0 0 0\n60\n38 2 0.1 0.1 0.05\n", f);
@@ -764,11 +765,13 @@ void Print_System_Graphic_Right(FILE* f, double x_min, double x_max, double y_mi
     // 4. The left side: the mirrored lines with their thicknesses.
     for (const Model_Line* l = First_Line(); l; l = l->next) {
         const Shell_Material* m = l->shell;
-        if (!m || (m->thickness_start <= 0 && m->thickness_end <= 0)) continue;
+        double ta = 0, te = 0;
+        Get_Shell_Thickness_m(m, &ta, &te);
+        if (!m || (ta <= 0 && te <= 0)) continue;
         const double x1 = -l->x1, y1 = l->y1, x2 = -l->x2, y2 = l->y2;
         const double ex = x2 - x1, ey = y2 - y1, len = std::sqrt(ex * ex + ey * ey);
         const double dx = len > 0 ? ex / len : 0, dy = len > 0 ? ey / len : 0;
-        const double hs = 0.5 * m->thickness_start, he = 0.5 * m->thickness_end;
+        const double hs = 0.5 * ta, he = 0.5 * te;
         const double c[4][2] = {{x1 - dy * hs, y1 + dx * hs},
                                 {x2 - dy * he, y2 + dx * he},
                                 {x2 + dy * he, y2 - dx * he},

@@ -20,6 +20,7 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwlload.h"
 #include "kwint/frame/kwframesec.h"
+#include "kwint/shell/kwshellmat.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
@@ -303,6 +304,8 @@ void Copy_Split_Piece_Data(Model_Line* line, Model_Line* piece) {
         piece->beam = Split_Beam_Material(line, line->beam, piece, piece->beam);
     if (cls == Class_Ebener_Rahmen && line->section)
         piece->section = Split_Frame_Section(line, line->section, piece, piece->section);
+    if (cls == Class_Rotationsschale && line->shell)
+        piece->shell = Split_Shell_Material(line, line->shell, piece, piece->shell);
     Split_Line_Loads(line, piece);
     piece->generation = Copy_Generation_Data(line->generation, piece->generation);
 }

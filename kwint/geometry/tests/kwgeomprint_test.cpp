@@ -13,6 +13,7 @@
 
 #include "kwint/app/kwoliopts.h"
 #include "kwint/classes/kwframemat.h"
+#include "kwint/shell/kwshellmat.h"
 #include "kwint/geometry/kwgeomprint.h"
 #include "kwint/geometry/kwlineprint.h"
 #include "kwint/geometry/kwpointprint.h"
@@ -327,7 +328,7 @@ TEST_F(GeometryPrint, TheShellMeridianIsMirroredWithItsThickness) {
     Model_Line* l = Line(Point(1, 0, 0, 1), Point(1, 0, 2, 2));
     l->x1 = 1, l->y1 = 0, l->x2 = 1, l->y2 = 2;
     Shell_Material m;
-    m.bedding = 1, m.thickness_start = m.thickness_end = 0.2;
+    m.kind = 0, m.bedding = 1, m.cbn_a = 10, m.tA = m.tE = 20; // steel, bedded, 0.2 m
     l->shell = &m;
     const std::string t = Printed([](FILE* f) { Print_System_Graphic_Right(f, -1, 1, 0, 2, 60000, 0.5); });
     l->shell = nullptr;
