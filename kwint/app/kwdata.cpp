@@ -29,7 +29,7 @@
 #include "kwint/btnkwint2/bridgeopt.h"
 #include "kwint/classes/kwframeinput.h"
 #include "vemoextr/members/qimport.h"
-#include "kwint/classes/kwshellinput.h"
+#include "kwint/shell/kwshellinput.h"
 #include "kwint/geometry/kwclean.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlineio.h"
