@@ -28,6 +28,8 @@
 #include "kwint/app/kwundo.h"
 #include "kwint/btnkwint2/bridgeopt.h"
 #include "kwint/classes/kwframeinput.h"
+#include "kwint/frame/kwbeamloads.h"
+#include "kwint/frame/kwframeimperf.h"
 #include "vemoextr/members/qimport.h"
 #include "kwint/shell/kwshellinput.h"
 #include "kwint/geometry/kwclean.h"
@@ -97,10 +99,7 @@ bool Frame_Class() {
 std::vector<const char*> Carried_Sections() {
     std::vector<const char*> k;
     const int cls = Problem_Class();
-    if (cls == Class_Ebener_Rahmen)
-        k.insert(k.end(), {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"});
-    else if (cls == Class_Rotationsschale)
-        k.push_back("DUMABEAM_LOADS");
+    if (cls == Class_Ebener_Rahmen) k.push_back("DUMA_CALCOPTS");
     k.push_back("DEFAULTVIEW");
     return k;
 }
@@ -396,10 +395,11 @@ int Write_Data_to_File(FILE* file) {
     ok &= Write_ALoads(file);
     ok &= Write_PLoads(file);
     if (cls == Class_Ebener_Rahmen) {
-        for (const char* k : {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"})
-            ok &= Carry_Write_Section(file, k);
+        ok &= Write_DUMA_BeamLoads(file);
+        ok &= Write_Imperfekts(file);
+        ok &= Carry_Write_Section(file, "DUMA_CALCOPTS");
     } else if (cls == Class_Rotationsschale) {
-        ok &= Carry_Write_Section(file, "DUMABEAM_LOADS");
+        ok &= Write_DUMA_BeamLoads(file);
     } else {
         ok &= Write_LLoads(file);
     }
@@ -437,6 +437,8 @@ int Read_Data_from_File(FILE* file) {
     // The loads name their points, lines, planes and positions: read after the geometry.
     Read_PLoads(file);
     if (!Frame_Class()) Read_LLoads(file);
+    if (Frame_Class()) Read_DUMA_BeamLoads(file);
+    if (Problem_Class() == Class_Ebener_Rahmen) Read_Imperfekts(file);
     Read_DXF_Samples_from_Input_File(file);
     if (!Control_Point_Edition()) Read_SpecialPoints(file);
     Read_System_OLI_Props(file);
@@ -478,6 +480,8 @@ void Clear_Model(void) {
     Clear_Area_Loads();
     Delete_All_Point_Loads();
     Clear_Line_Loads();
+    Free_All_Frame_Beam_Loads();
+    Clear_Imperfections();
     Free_All_Groups();
     Delete_All_Control_Points();
     Delete_All_Areas();

@@ -1,13 +1,9 @@
-// Beam loads of the plane-frame and rotational-shell classes: their list. State: the list and
-// the selection counters of its two pick kinds. Called by the start-up (once) and the main menu.
+// Beam loads of the plane-frame and rotational-shell classes: their drawing, tree, editing and
+// line operations. State: none yet. Called by the start-up (once) and the main menu.
 #pragma once
 
-// Once per run: colour set-ups, empty list and counters, both pick kinds registered.
-void Init_Frame_Beam_Loads(void);
-// Number of selected load-picture groups (member loads).
-int Count_Selected_Beam_Load_Groups(void);
-// Number of selected self-weight and temperature loads.
-int Count_Selected_Beam_Special_Loads(void);
+// The list itself, its start and its selection counters: frame/kwbeamloads.
+#include "kwint/frame/kwbeamloads.h"
 
 struct TreeView;
 struct TreeViewItem;
@@ -28,6 +24,8 @@ void Edit_Beam_Special_Loads(void* load, int alternative);
 void Drop_Beam_Loads_Of_Missing_Loadcases(void);
 
 struct Model_Line;
+// Frees every record of the beam (the line is being deleted).
+void Delete_Beam_Loads_Of_Beam(Model_Line* beam);
 // The beam loads and imperfections of a line as the line operations of the input geometry need
 // them: counts, presence, the split of a line and the replacement of a duplicate line.
 int Count_Beam_Loads_On_Line(const Model_Line* line);

@@ -20,6 +20,8 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
+#include "kwint/classes/kwbeamload.h"
+#include "kwint/frame/kwframeimperf.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwlinemesh.h"
@@ -362,6 +364,8 @@ void Delete_Line(Model_Line* l) {
     if (!l) return;
     // No line load may keep the line once it is gone.
     Delete_Line_Loads_Of_Line(l);
+    Delete_Beam_Loads_Of_Beam(l);
+    Delete_Beam_Imperfections(l);
     if (l->selection) Deselect_Object(l->selection);
     l->selection = nullptr;
     if (l->pick) Remove_Pick_Object(l->pick);

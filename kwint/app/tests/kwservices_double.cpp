@@ -74,6 +74,8 @@
 #include "kwint/modelling/kwctrledit.h"
 #include "kwint/classes/kwbeamload.h"
 #include "kwint/frame/kwframeinput.h"
+#include "kwint/frame/kwbeamloads.h"
+#include "kwint/frame/kwframeimperf.h"
 #include "kwint/classes/kwbeamtree.h"
 #include "kwint/classes/kwframedisp.h"
 #include "kwint/classes/kwimperf.h"
@@ -861,6 +863,30 @@ void Init_Imperfection_List(void) {
 int Count_Selected_Imperfections(void) {
     Service_State& s = state;
     return s.imperfections;
+}
+
+// frame/kwbeamloads, frame/kwframeimperf: the model-file sections kept as the file holds them
+int Write_DUMA_BeamLoads(FILE* file) {
+    Record("Write_DUMA_BeamLoads");
+    return Carry_Write_Section(file, "DUMABEAM_LOADS");
+}
+int Read_DUMA_BeamLoads(FILE* file) {
+    Record("Read_DUMA_BeamLoads");
+    return Carry_Read_Section(file, "DUMABEAM_LOADS");
+}
+void Free_All_Frame_Beam_Loads(void) {
+    Record("Free_All_Frame_Beam_Loads");
+}
+int Write_Imperfekts(FILE* file) {
+    Record("Write_Imperfekts");
+    return Carry_Write_Section(file, "DUMA_IMPERFEKTS");
+}
+int Read_Imperfekts(FILE* file) {
+    Record("Read_Imperfekts");
+    return Carry_Read_Section(file, "DUMA_IMPERFEKTS");
+}
+void Clear_Imperfections(void) {
+    Record("Clear_Imperfections");
 }
 
 // classes/kwimperfedit
