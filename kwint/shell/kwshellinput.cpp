@@ -4,6 +4,7 @@
 
 #include "kwint/app/kwcalcin.h"
 #include "kwint/btnkwint2/fwbemops.h"
+#include "kwint/frame/kwbeamloads.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlineshell.h"
 #include "kwint/geometry/kwplaneio.h"
@@ -136,6 +137,37 @@ int Write_Shell_Design_Record(FILE* f, const Shell_Material* m, Faltwerk_BemeOps
 int Write_Shell_Segment_Loads(FILE* f) {
     if (!f) return 0;
     int ok = Printed_Ok(std::fputs("\nABSC\n", f));
+    for (const Frame_Beam_Loads* r = First_Frame_Beam_Loads(); r; r = r->next) {
+        // A record whose segment or load case is gone names nothing the program could load.
+        const int loadcase = Einw_Number_Of_Id(1, r->loadcase);
+        if (!r->beam || loadcase <= 0) continue;
+        const int number = r->beam->number;
+        const auto put = [&](int type, double v1, double v2, double v3, double v4, char letter) {
+            if (letter)
+                ok &= Printed_Ok(std::fprintf(f, " %d %d %d %f %f %f %f '%c' /\n", number,
+                                              loadcase, type, v1, v2, v3, v4, letter));
+            else
+                ok &= Printed_Ok(std::fprintf(f, " %d %d %d %f %f %f %f /\n", number, loadcase,
+                                              type, v1, v2, v3, v4));
+        };
+        if (r->self_weight && r->density > 0) put(5, r->density, 0, 0, 0, 0);
+        if (r->temperature && (r->tu != 0 || r->to != 0)) put(2, r->tu, r->to, 0, 0, 0);
+        for (const Load_Picture* p = r->pictures; p; p = p->next) {
+            if (p->kind != 1 || !p->segments || p->qa == 0) continue;
+            if (p->direction == 3)
+                put(1, 0, p->qa, 0, 0, 'W');
+            else
+                put(1, p->qa, 0, 0, 0, p->direction == 2 ? 'S' : 'G');
+        }
+        for (const Load_Picture* p = r->pictures; p; p = p->next)
+            if (p->kind == 12 && p->segments && p->qa != 0) put(1, p->qa, 0, 0, 0, 'W');
+        for (const Load_Picture* p = r->pictures; p; p = p->next) {
+            if (p->kind != 13 || !p->segments) continue;
+            const Load_Segment* s = p->segments;
+            put(10 + p->mode, s->start_distance, s->start_ordinate, s->end_distance,
+                s->end_ordinate, 'W');
+        }
+    }
     ok &= Printed_Ok(std::fputs(" -1 /\n", f));
     return ok;
 }
