@@ -9,6 +9,7 @@
 #include "kwint/app/kwcamera.h"
 #include "kwint/frame/kwframecheck.h"
 #include "kwint/frame/kwframesec.h"
+#include "kwint/shell/kwshellmat.h"
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
@@ -585,7 +586,9 @@ void Fill_Beam_Selection_Lists(void) {
 }
 
 void Refresh_Beam_Materials(void) {
-    // The frame beams' concrete follows the class of the norm in use.
+    // The frame beams' and shell segments' concrete follows the class of the norm in use.
+    if (Problem_Class() == Class_Rotationsschale)
+        for (Model_Line* l = First_Line(); l; l = l->next) Refresh_Shell_Concrete_Values(l->shell);
     if (Problem_Class() != Class_Ebener_Rahmen) return;
     for (Model_Line* l = First_Line(); l; l = l->next) Update_Concrete_Values(l->section);
 }

@@ -1,0 +1,58 @@
+// The example shell saved by kwint itself in a headless run: a concrete cylinder (r 5 m, 10 m,
+// 25 cm) under a steel cone from the axis with a manual division, a ring load at the eaves, self
+// weight, tangential, wind, snow and water pressure loads. The input against its golden, the
+// figures in it against hand calculations, and the model file back as it was.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "kwint/geometry/tests/geo_fixture.h"
+
+namespace {
+
+class ShellExample : public GeoTest {};
+
+TEST_F(ShellExample, TheGoldenInput) {
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/shell/";
+    const std::string component = dir + "/SHEL";
+    std::filesystem::create_directories(component);
+    std::filesystem::create_directories(dir + "/data");
+    std::filesystem::copy_file(example + "SHEL.KWD", component + "/SHEL.KWD");
+    ASSERT_EQ(Geo_Save_Headless(dir, component, "SHEL", 121), 0)
+        << Geo_Read_Text(component + "/kwint.out");
+    const std::string input = Geo_Read_Text(component + "/SHELXXKE.EIN");
+    EXPECT_EQ(input, Geo_Read_Text(example + "SHELXXKE.EIN"));
+    EXPECT_EQ(Geo_Read_Text(component + "/SHEL.KWD"), Geo_Read_Text(example + "SHEL.KWD"));
+    // Steel S235 with γM 1.1 and no EC3 check: 210000 / 1.1 MN/m² in kN/m².
+    char modulus[64];
+    std::snprintf(modulus, sizeof modulus, "   0.300000 %f /\n", 210000.0 / 1.1 * 1000.0);
+    EXPECT_NE(input.find(modulus), std::string::npos) << modulus;
+    EXPECT_NE(input.find("   0.300000 190909090.909091 /\n"), std::string::npos);
+    // The cone's rows 20 × 25 cm, 0 × 10 cm (left out) and 10 × 8.31 cm, in m.
+    EXPECT_NE(input.find("   0 20 0.250 0 0 /\n   0 10 0.083 0 0 /\n   -1 /\n"), std::string::npos);
+    // The cylinder: λ = 2π √(5000 · 250) / (3 · 0.96)^¼ mm, a twelfth of it at both ends, and
+    // the end group corrected to 11 elements.
+    const double lambda = 2 * M_PI * std::sqrt(5000.0 * 250.0) / std::pow(3 * 0.96, 0.25);
+    EXPECT_EQ(int(lambda / 12), 449);
+    EXPECT_NE(input.find("   0 12 0.449 0 0 /\n   0 11 0.420 0 0 /\n   -1 /\n"),
+              std::string::npos);
+    // Points: Z then X; the ring load of 10 kN/m at the eaves in load case 1.
+    EXPECT_NE(input.find("\nKOOR\n 1 -3.000000 0.000000 /\n 2 0.000000 5.000000 /\n"),
+              std::string::npos);
+    EXPECT_NE(input.find("\nKNOT\n 2 1 10.000000 0.000000 0.000000 /\n -1 /\n"),
+              std::string::npos);
+    // Water pressure from 0 at Z 2 to 80 at the foot (Z 10): 2 m from the start, 0 from the end,
+    // normal to the wall (type 11).
+    EXPECT_NE(input.find(" 2 2 11 2.000000 0.000000 0.000000 80.000000 'W' /\n"),
+              std::string::npos);
+    // The cone's length √(5² + 3²) m in its design record; steel code, all DIN checks and EC3.
+    char cone[96];
+    std::snprintf(cone, sizeof cone, "\n1 1 2 1 %f 0.010000 0.010000 ", std::sqrt(34.0));
+    EXPECT_NE(input.find(cone), std::string::npos) << cone;
+    EXPECT_NE(input.find("\n  7 0   5 1 1 1 0 0 1\n"), std::string::npos);
+}
+
+} // namespace
