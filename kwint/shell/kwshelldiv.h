@@ -2,7 +2,7 @@
 // from the radius, wall thickness and Poisson's ratio at both ends (short elements at the ends,
 // doubling towards the middle), its records in the calculation input, and the measures of the
 // division table (reference directions, required length, the shown difference).
-// State: none. Called by the shell's calculation input and the division table.
+// State: the sheet's place. Called by the shell's calculation input and the line sheets.
 #pragma once
 
 #include <cstdio>
@@ -32,6 +32,13 @@ std::vector<Shell_Division_Group> Shell_Division_Groups(double length_m, long lo
 // than 1 mm.
 int Auto_Divide_Shell_Segment(FILE* file, Model_Line* line, const Shell_Material* record,
                               std::vector<std::pair<double, double>>* rows = nullptr);
+
+// The sheet "Elementeinteilung" on a copy of the record: the mode, and in manual mode the
+// reference direction and the table with its sums and the automatic proposal. 1 confirmed (the
+// copy with the table's rows written back), 0 cancelled (the record unchanged). Answers the
+// record.
+Shell_Material* Edit_Shell_Element_Division(Model_Line* line, Shell_Material* record,
+                                            int* result);
 
 // 3 when both the X and the Z difference of the end points exceed 20 cm (all three reference
 // directions offered), else 1 ("Positionslänge" only).
