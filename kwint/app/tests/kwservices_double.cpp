@@ -74,6 +74,7 @@
 #include "kwint/modelling/kwctrledit.h"
 #include "kwint/classes/kwbeamload.h"
 #include "kwint/frame/kwframeinput.h"
+#include "kwint/shell/kwshellinput.h"
 #include "kwint/frame/kwbeamloads.h"
 #include "kwint/frame/kwframeimperf.h"
 #include "kwint/classes/kwbeamtree.h"
@@ -1278,6 +1279,10 @@ int Read_Points_from_Input_File(FILE* file) {
 }
 int Write_Frame_Calc_Input(const char* identifier) {
     Record("Write_Frame_Calc_Input", identifier);
+    return 1;
+}
+int Write_Shell_Calc_Input(const char* identifier) {
+    Record("Write_Shell_Calc_Input", identifier);
     return 1;
 }
 int Write_Frame_Object_Records(FILE* file) {

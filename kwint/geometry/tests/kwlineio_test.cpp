@@ -1,6 +1,6 @@
 // The lines in the model file: LINES with its sub-sections and SCHANIERE written, read and
-// written again byte for byte in every class, the class blocks of the frame and shell classes
-// kept as read, and what the reader does with broken records, missing points and lines.
+// written again byte for byte in every class, the shell's records following their lines, and
+// what the reader does with broken records, missing points and lines.
 #include <string>
 
 #include "kwint/app/kwmain.h"
@@ -8,6 +8,7 @@
 #include "kwint/frame/kwframesec.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwlineio.h"
+#include "kwint/shell/kwshellmat.h"
 #include "kwint/geometry/kwpointio.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/memberdata/kwbeammat.h"
@@ -77,10 +78,6 @@ class LineFile : public LineTest {
     }
 };
 
-// The class blocks of the frame and shell classes as their writers put them (kept as read).
-const char* const duma_mat = "1 1 0 1 0 0 0\n     0.300000 0.300000 0.000000 0.000000\n";
-const char* const beam_bem = "1 12\n     0 0 1 0\n     30.000000 2.500000\n";
-
 // The member design-option block of line 1 with a few values of its own, as its writer puts it.
 std::string Member_Block(int running) {
     Stab_BemeOps* r = Make_Stab_BemeOps();
@@ -105,6 +102,9 @@ TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
         New_Plane();
         Build();
         if (application == 104) First_Line()->next->beam = New_Beam_Material();
+        // The shell's concrete as reading will refresh it from its class.
+        if (application == 121)
+            for (Model_Line* l = First_Line(); l; l = l->next) Refresh_Shell_Material_Values(l->shell);
         std::string text = Save();
         ASSERT_NE(text.find("\nLINES 3\n"), std::string::npos);
         ASSERT_NE(text.find("\nCIRCLES 1\n2 0.250000 1 "), std::string::npos);
@@ -129,8 +129,9 @@ TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
             splice("BEAM_BEM", Member_Block(1).c_str());
         } else if (application == 121) {
             ASSERT_EQ(text.find("BEAM_BEM"), std::string::npos);
-            splice("KELF_MAT", duma_mat);
-            splice("KELF_BEM", beam_bem);
+            // Every segment carries its record and its design options.
+            ASSERT_NE(text.find("\nKELF_MAT 3\n2 1 1 0 8 0 0 0 31 1 0 0\n"), std::string::npos);
+            ASSERT_NE(text.find("\nKELF_BEM 3\n1 "), std::string::npos);
         } else {
             ASSERT_EQ(text.find("DUMA_MAT"), std::string::npos);
             ASSERT_NE(text.find(application == 104 ? "\nBEAM_MAT 1\n-4 2 8 0 1 0 0 0 0 -1\n"
@@ -173,24 +174,31 @@ TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
     }
 }
 
-// Kept class blocks name their lines by running number: once the lines changed they could name
-// the wrong ones, so the save leaves them out and says so.
-TEST_F(LineFile, KeptClassBlocksGoWhenTheLinesChanged) {
+// The shell's records name their lines by running number: after a line went, the records of
+// the others are written with the new numbers.
+TEST_F(LineFile, ShellRecordsFollowTheirLines) {
     Application(121);
     Load("");
     Delete_All_Planes();
     New_Plane();
     Build();
-    std::string text = Save();
-    const std::string head = "\nKELF_MAT 0\n";
-    text.replace(text.find(head), head.size(), std::string("\nKELF_MAT 1\n") + duma_mat);
-    Load(text);
-    EXPECT_NE(Save().find(duma_mat), std::string::npos);
-    Delete_Line(Last_Line());
+    First_Line()->next->shell->tA = 40;
+    Last_Line()->shell->tA = 50;
+    Delete_Line(First_Line());
     const std::string after = Save();
-    EXPECT_EQ(after.find(duma_mat), std::string::npos);
-    EXPECT_NE(after.find(head), std::string::npos);
-    EXPECT_NE(Log().find("nicht mehr zugeordnet werden und entfallen."), std::string::npos);
+    EXPECT_NE(after.find("\nKELF_MAT 2\n2 1 1 0 8 0 0 0 31 1 0 0\n"
+                         "1600.000000 1.000000 24913.800000 0.200000 1.000000 40.000000 "),
+              std::string::npos)
+        << after;
+    EXPECT_NE(after.find("\n2 2 1 0 8 0 0 0 31 1 0 0\n"
+                         "1600.000000 1.000000 24913.800000 0.200000 1.000000 50.000000 "),
+              std::string::npos)
+        << after;
+    EXPECT_NE(after.find("\nKELF_BEM 2\n"), std::string::npos);
+    Load(after);
+    ASSERT_EQ(Count_Lines(), 2);
+    EXPECT_EQ(First_Line()->shell->tA, 40);
+    EXPECT_EQ(Last_Line()->shell->tA, 50);
 }
 
 // A member block that cannot be read ends BEAM_BEM with one read error: the blocks before it
