@@ -161,6 +161,11 @@ TEST_F(ShellInput, AWriteErrorLeavesNoInput) {
     EXPECT_FALSE(std::filesystem::is_symlink("SHELXXKE.EIN"));
     EXPECT_EQ(Write_Shell_Calc_Input("SHEL"), 1);
     EXPECT_EQ(Geo_Read_Text("SHELXXKE.EIN").rfind(Head, 0), 0u);
+    // A file that cannot be created: the box, and nothing written.
+    std::filesystem::remove("SHELXXKE.EIN");
+    std::filesystem::create_directory("SHELXXKE.EIN");
+    EXPECT_EQ(Write_Shell_Calc_Input("SHEL"), 0);
+    EXPECT_NE(Log().find("Rechenprogramm Q7-KELF"), std::string::npos) << Log();
 }
 
 } // namespace
