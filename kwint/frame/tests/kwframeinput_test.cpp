@@ -14,8 +14,13 @@
 
 namespace {
 
-// The blocks of a model without beams, loads and verifications, after the nodes.
+// The blocks of a model without beams, loads and verifications, after the nodes: every load
+// group with its count 0, no imperfection.
 const std::string Tail =
+    "\nLOADPICTURES\n 0 / Knotenlasten\n 0 / Stabeinzellasten\n 0 / Stabeinzelmomente\n"
+    " 0 / Dreieckslasten (rechts)\n 0 / Dreieckslasten (links)\n 0 / Gleichstreckenlasten\n"
+    " 0 / Trapezlasten\n 0 / Eigengewicht\n 0 / Temperatur\n 0 / St\xFCtzensenkungen\n\n"
+    "IMPERFEKTIONEN\n 0 /\n"
     "\nGROUPS\n0 /\n"
     "\nKONTROLLPUNKTE\n1\n0\n0\n0\n0\n"
     "\nCONTROLPOINTS\n 1\n 1 0\n 2 0\n 0\n"
