@@ -173,7 +173,7 @@ Frame_Beam_Loads* New_Frame_Beam_Loads(void) {
 }
 
 Frame_Beam_Loads* Get_Frame_Beam_Loads(int loadcase, Model_Line* beam) {
-    if (!beam) return nullptr;
+    if (!beam || !loadcase) return nullptr;
     for (Frame_Beam_Loads* r = head; r; r = r->next)
         if (r->loadcase == loadcase && r->beam == beam) return r;
     Frame_Beam_Loads* r = New_Frame_Beam_Loads();

@@ -88,7 +88,7 @@ Frame_Beam_Loads* First_Frame_Beam_Loads(void);
 int Count_Frame_Beam_Loads(void);
 // A record with the defaults, load case the current one, appended to the list.
 Frame_Beam_Loads* New_Frame_Beam_Loads(void);
-// The record of the load case and beam, made when there is none; none when the beam is none.
+// The record of the load case and beam, made when there is none; none without either.
 Frame_Beam_Loads* Get_Frame_Beam_Loads(int loadcase, Model_Line* beam);
 void Free_Frame_Beam_Loads(Frame_Beam_Loads* record);
 void Free_All_Frame_Beam_Loads(void);

@@ -222,6 +222,7 @@ TEST_F(BeamLoadTest, DeletedBeamsAndLoadCasesTakeTheirLoads) {
     Add_Load_Picture(Get_Frame_Beam_Loads(101, b), 1)->qa = 3;
     EXPECT_EQ(Get_Frame_Beam_Loads(101, a), First_Frame_Beam_Loads());
     EXPECT_EQ(Get_Frame_Beam_Loads(101, nullptr), nullptr);
+    EXPECT_EQ(Get_Frame_Beam_Loads(0, a), nullptr);
     EXPECT_EQ(Count_Frame_Beam_Loads(), 3);
     Delete_Line(a);
     ASSERT_EQ(Count_Frame_Beam_Loads(), 1);
