@@ -1,15 +1,20 @@
 // The imperfections of the frame: the shape through its three ordinates and back, the split of
 // a bowed beam into halves, the reversal; the section DUMA_IMPERFEKTS written and read back,
 // read at version 1 and from damaged text; the block IMPERFEKTIONEN of a manual and an
-// "Eigenwert" layer; the purge of vanished layers and the selection-list members.
+// "Eigenwert" layer; the purge of vanished layers and the selection-list members written,
+// read, selected, collected and listed.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwloadcase.h"
 #include "kwint/frame/tests/beamload_fixture.h"
 #include "kwint/geometry/kwlinegeo.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 
 namespace {
 
@@ -197,4 +202,71 @@ TEST_F(BeamLoadTest, VanishedLayersAndTheMembersOfASelectionList) {
     EXPECT_EQ(back[3], nullptr);
     delete[] back;
     EXPECT_EQ(Read_Imperfection_Members(nullptr, 0), nullptr);
+}
+
+// Selecting the members of a saved list: only those of the current layer on a visible beam,
+// while line loads are shown and load images selectable; the collected records; the list line
+// with the layer's number.
+TEST_F(BeamLoadTest, SelectingCollectingAndListingMembers) {
+    Imperfection(1, 1, "A");
+    Imperfection(2, 1, "B");
+    Model_Line* a = Beam(0, 0, 4, 0);
+    Model_Line* b = Beam(4, 0, 8, 0);
+    Beam_Imperfection* ra = Imperf(Key(11), a, 1, 0, 0);
+    Beam_Imperfection* rb = Imperf(Key(11), b, 0, 2, 0);
+    Beam_Imperfection* other = Imperf(Key(12), a, 0, 0, 0.1);
+    Beam_Imperfection* empty = Imperf(Key(11), Beam(8, 0, 9, 0), 0, 0, 0);
+    Chooser().load_image_key = Key(11);
+    Display() = Display_Defaults();
+    Display().s[Disp_Show_Line_Loads] = 1, Display().s[Disp_Select_Load_Images] = 0;
+    Beam_Imperfection* members[5] = {ra, rb, other, empty, rb};
+    Select_Imperfection_Members(1, members, 5);
+    EXPECT_EQ(Count_Selected_Imperfections(), 0); // load images not selectable
+    Display().s[Disp_Select_Load_Images] = 1;
+    Select_Imperfection_Members(1, members, 5);
+    EXPECT_EQ(members[3], nullptr); // the empty one
+    EXPECT_EQ(Count_Selected_Imperfections(), 2);
+    EXPECT_NE(ra->selection, nullptr);
+    EXPECT_EQ(other->selection, nullptr);
+    int n = 0;
+    Beam_Imperfection** chosen = Collect_Selected_Imperfections(&n);
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(chosen[0], ra);
+    EXPECT_EQ(chosen[1], rb);
+    delete[] chosen;
+    // Copied into layer 12 with the factor 2: beam a's record there takes the values, beam b
+    // gets a new one.
+    Copy_Selected_Imperfections(Key(12), 0, 2.0);
+    EXPECT_EQ(other->wc, 2);
+    EXPECT_EQ(other->phi0, 0);
+    ASSERT_EQ(Count_Imperfections(), 5);
+    EXPECT_EQ(Find_Or_Create_Imperfection(Key(12), b)->w0, 4);
+    EXPECT_EQ(rb->w0, 2);
+    Beam_Imperfection* two[1] = {rb};
+    Select_Imperfection_Members(0, two, 1); // toggled off
+    EXPECT_EQ(Count_Selected_Imperfections(), 1);
+    Select_Imperfection_Members(-1, members, 5);
+    EXPECT_EQ(Count_Selected_Imperfections(), 0);
+    EXPECT_EQ(Collect_Selected_Imperfections(&n), nullptr);
+    EXPECT_EQ(n, 0);
+
+    const int area = Init_View_Area(10, 10, 600, 400, 0, 0);
+    ASSERT_GE(area, 0);
+    Beam_Imperfection* listed[3] = {other, ra, nullptr};
+    int y = 50;
+    List_Imperfections(area, &y, listed, 3);
+    EXPECT_EQ(y, 73);
+    const ViewAreaItem* it = View_Area_Used(area)->first;
+    ASSERT_NE(it, nullptr);
+    // two members left, the first of layer 12, the imperfection numbered 2
+    EXPECT_EQ(std::string(it->text), "2 Imperfektionen in I-Folie 2");
+    EXPECT_EQ(it->x1, 15);
+    Delete_Imperfection(other);
+    Delete_Imperfection(ra);
+    List_Imperfections(area, &y, listed, 3);
+    EXPECT_EQ(listed[0], nullptr);
+    EXPECT_EQ(y, 73);
+    EXPECT_EQ(it->next, nullptr);
+    Close_View_Area(area);
+    Display() = Display_Defaults();
 }
