@@ -379,6 +379,14 @@ void Purge_Frame_Beam_Loads(Frame_Beam_Loads* record) {
     }
 }
 
+void Select_Beam_Loads(Frame_Beam_Loads* r, int special) {
+    if (!r) return;
+    Selection_Entry*& link = special ? r->special_selection : r->group_selection;
+    if (link) return;
+    Select_Object(special ? special_kind : group_kind, r);
+    if (link) ++(special ? selected_specials : selected_groups);
+}
+
 void Delete_Selected_Beam_Loads(int redraw) {
     while (Frame_Beam_Loads* r =
                static_cast<Frame_Beam_Loads*>(First_Selected_Of_Kind(group_kind))) {
