@@ -173,7 +173,7 @@ Frame_Beam_Loads* New_Frame_Beam_Loads(void) {
 }
 
 Frame_Beam_Loads* Get_Frame_Beam_Loads(int loadcase, Model_Line* beam) {
-    if (!beam) return nullptr;
+    if (!beam || !loadcase) return nullptr;
     for (Frame_Beam_Loads* r = head; r; r = r->next)
         if (r->loadcase == loadcase && r->beam == beam) return r;
     Frame_Beam_Loads* r = New_Frame_Beam_Loads();
@@ -377,6 +377,14 @@ void Purge_Frame_Beam_Loads(Frame_Beam_Loads* record) {
         if (!r->pictures && !Has_Beam_Special_Loads(r)) Free_Frame_Beam_Loads(r);
         r = next;
     }
+}
+
+void Select_Beam_Loads(Frame_Beam_Loads* r, int special) {
+    if (!r) return;
+    Selection_Entry*& link = special ? r->special_selection : r->group_selection;
+    if (link) return;
+    Select_Object(special ? special_kind : group_kind, r);
+    if (link) ++(special ? selected_specials : selected_groups);
 }
 
 void Delete_Selected_Beam_Loads(int redraw) {

@@ -88,7 +88,7 @@ Frame_Beam_Loads* First_Frame_Beam_Loads(void);
 int Count_Frame_Beam_Loads(void);
 // A record with the defaults, load case the current one, appended to the list.
 Frame_Beam_Loads* New_Frame_Beam_Loads(void);
-// The record of the load case and beam, made when there is none; none when the beam is none.
+// The record of the load case and beam, made when there is none; none without either.
 Frame_Beam_Loads* Get_Frame_Beam_Loads(int loadcase, Model_Line* beam);
 void Free_Frame_Beam_Loads(Frame_Beam_Loads* record);
 void Free_All_Frame_Beam_Loads(void);
@@ -112,6 +112,9 @@ void Add_Scaled_Special_Loads(const Frame_Beam_Loads* source, Frame_Beam_Loads* 
 void Copy_Load_Pictures(const Frame_Beam_Loads* source, Frame_Beam_Loads* target);
 // Pictures without pieces removed; a record left with nothing freed. None: every record.
 void Purge_Frame_Beam_Loads(Frame_Beam_Loads* record);
+// The record selected under the pick kind of its pictures (special 0) or of its special loads
+// (special 1), and counted; nothing when it is selected already.
+void Select_Beam_Loads(Frame_Beam_Loads* record, int special);
 // The selected groups lose their pictures, the selected special loads their flags.
 void Delete_Selected_Beam_Loads(int redraw);
 void* First_Selected_Of_Kind(int kind);

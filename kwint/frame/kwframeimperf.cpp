@@ -2,16 +2,24 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "kwint/app/kwcarry.h"
+#include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwpick.h"
+#include "kwint/app/kwplanemode.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "qrnlib/qrnstream.h"
 #include "vemoextr/dialog/textinput.h"
+#include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/editors/einwedit.h"
+#include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -337,16 +345,39 @@ int Write_Imperfections_Input(FILE* file) {
 
 // ---- Selection-list members ----
 
+namespace {
+
+// The 0-based place of every record in the list.
+std::unordered_map<const Beam_Imperfection*, int> Places() {
+    std::unordered_map<const Beam_Imperfection*, int> at;
+    int n = 0;
+    for (const Beam_Imperfection* r = head; r; r = r->next)
+        at.emplace(r, n++);
+    return at;
+}
+
+// Members no longer in the list or empty set to none; answers how many are left.
+int Clear_Gone_Members(Beam_Imperfection** members, int count) {
+    if (!members) return 0;
+    const auto at = Places();
+    int left = 0;
+    for (int i = 0; i < count; ++i) {
+        if (members[i] && (!at.count(members[i]) || Is_Empty_Imperfection(members[i])))
+            members[i] = nullptr;
+        left += members[i] != nullptr;
+    }
+    return left;
+}
+
+} // namespace
+
 int Write_Imperfection_Members(FILE* file, Beam_Imperfection* const* members, int count) {
     if (!file) return 0;
     int ok = 1;
+    const auto at = Places();
     for (int i = 0; i < count; ++i) {
-        int position = -1, k = 0;
-        for (const Beam_Imperfection* r = head; r; r = r->next, ++k)
-            if (members && r == members[i]) {
-                if (!Is_Empty_Imperfection(r)) position = k;
-                break;
-            }
+        auto it = members && members[i] ? at.find(members[i]) : at.end();
+        const int position = it != at.end() && !Is_Empty_Imperfection(it->first) ? it->second : -1;
         ok &= Written(std::fprintf(file, " %d", position));
         if (i > 0 && i % 20 == 0) ok &= Written(std::fprintf(file, "\n"));
     }
@@ -356,17 +387,62 @@ int Write_Imperfection_Members(FILE* file, Beam_Imperfection* const* members, in
 
 Beam_Imperfection** Read_Imperfection_Members(FILE* file, int count) {
     if (!file || count <= 0) return nullptr;
-    Beam_Imperfection** members = new Beam_Imperfection*[count];
+    std::vector<Beam_Imperfection*> list;
+    for (Beam_Imperfection* r = head; r; r = r->next)
+        list.push_back(r);
+    Beam_Imperfection** members = new Beam_Imperfection*[size_t(count)];
     for (int i = 0; i < count; ++i) {
         int position = -1;
-        members[i] = nullptr;
-        if (std::fscanf(file, "%d", &position) != 1) continue;
-        int k = 0;
-        for (Beam_Imperfection* r = head; r && position >= 0; r = r->next, ++k)
-            if (k == position) {
-                members[i] = r;
-                break;
-            }
+        if (std::fscanf(file, "%d", &position) != 1) position = -1;
+        members[i] = position >= 0 && position < int(list.size()) ? list[size_t(position)] : nullptr;
     }
     return members;
+}
+
+void Select_Imperfection_Members(int mode, Beam_Imperfection** members, int count) {
+    if (!members) return;
+    if (!Display().s[Disp_Show_Line_Loads] || !Display().s[Disp_Select_Load_Images]) return;
+    Clear_Gone_Members(members, count);
+    for (int i = 0; i < count; ++i) {
+        Beam_Imperfection* r = members[i];
+        if (!r || r->key != Chooser().load_image_key || !r->beam || !Is_Line_Visible(r->beam))
+            continue;
+        if (View_Mode() == 2 && !Is_Line_In_Active_Plane(r->beam)) continue;
+        const bool selected = r->selection != nullptr;
+        if ((mode == 1 || mode == 0) && !selected) {
+            Select_Object(pick_kind, r);
+            if (r->selection) ++selected_count;
+        } else if ((mode == -1 || mode == 0) && selected) {
+            if (Deselect_Object(r->selection) && selected_count > 0) --selected_count;
+            r->selection = nullptr;
+        }
+    }
+}
+
+Beam_Imperfection** Collect_Selected_Imperfections(int* count) {
+    std::vector<Beam_Imperfection*> chosen;
+    std::unordered_set<const Beam_Imperfection*> seen;
+    for (void* o = First_Selected_Object(pick_kind); o; o = Next_Selected_Object()) {
+        Beam_Imperfection* r = static_cast<Beam_Imperfection*>(o);
+        if (seen.insert(r).second) chosen.push_back(r);
+    }
+    if (count) *count = int(chosen.size());
+    if (chosen.empty()) return nullptr;
+    Beam_Imperfection** out = new Beam_Imperfection*[chosen.size()];
+    for (size_t i = 0; i < chosen.size(); ++i)
+        out[i] = chosen[i];
+    return out;
+}
+
+void List_Imperfections(int view_area, int* y, Beam_Imperfection** members, int count) {
+    const int left = Clear_Gone_Members(members, count);
+    if (left == 0 || !y) return;
+    const Beam_Imperfection* first = nullptr;
+    for (int i = 0; i < count && !first; ++i)
+        first = members[i];
+    char text[80];
+    std::snprintf(text, sizeof text, "%d Imperfektionen in I-Folie %d", left,
+                  Einw_Number_Of_Id(2, first->key & ~Imperfection_Key_Bit));
+    Add_Text_to_View_Area(view_area, 15, *y, text, 4096, Nearest_RGB_Color(0, 0, 0), 0);
+    *y += 23;
 }

@@ -82,3 +82,12 @@ int Write_Imperfections_Input(FILE* file);
 int Write_Imperfection_Members(FILE* file, Beam_Imperfection* const* members, int count);
 // An array (delete[]) of count members read, none for a count of 0 or less.
 Beam_Imperfection** Read_Imperfection_Members(FILE* file, int count);
+// While line loads are shown and load images selectable: mode 1 selects, 0 toggles, -1
+// deselects each member of the current layer on a visible beam (in plane mode: in the active
+// plane); members gone or empty are set to none.
+void Select_Imperfection_Members(int mode, Beam_Imperfection** members, int count);
+// The selected records without repeats (delete[]) and their number; none and 0 without any.
+Beam_Imperfection** Collect_Selected_Imperfections(int* count);
+// Members gone or empty set to none; with at least one left, the line "%d Imperfektionen in
+// I-Folie %d" into the view area at y, and y moved down.
+void List_Imperfections(int view_area, int* y, Beam_Imperfection** members, int count);

@@ -5,6 +5,8 @@
 #include "kwint/app/kwcalcin.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwsteel.h"
+#include "kwint/frame/kwframeimperf.h"
+#include "kwint/frame/kwframeloads.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointio.h"
 #include "kwint/modelling/kwctrlpt.h"
@@ -43,6 +45,8 @@ int Write_Frame_Calc_Input(const char* identifier) {
     if (!f) return 0;
     int ok = std::fputs("\nGLOBALS\n 0 10 0.0001 0.01 /\n", f) >= 0;
     Write_Nodes_Input(f);
+    ok &= Write_Frame_Load_Pictures(f);
+    ok &= Write_Imperfections_Input(f);
     Write_Groups_Calc_Input(f);
     if (Control_Point_Edition())
         Write_Control_Points_Input(f);

@@ -58,6 +58,7 @@ void Delete_Selected_Objects(void) {
     Delete_Selected_Displacements(0);
     const int pc = Problem_Class();
     if (pc >= Class_Faltwerk && pc <= Class_Platte) Delete_Selected_Line_Loads(0);
+    if (pc == Class_Ebener_Rahmen || pc == Class_Rotationsschale) Delete_Selected_Beam_Loads(0);
     const std::array<int, 7> after = Deletion_Counts();
     bool fewer = false;
     for (size_t i = 0; i < before.size(); ++i)

@@ -1,7 +1,8 @@
 // The beam-load list: the pieces of every picture kind on a 10 m beam in one table (partial
 // loads that do not fit, the peaked triangle and the slab distribution with and without their
 // outer parts, the concentrated load), the Z-dependent load on vertical lines, the positions
-// made consistent, the special loads, the purge and the deletion of a beam's loads; the section
+// made consistent, the special loads, the purge, the deletion of a beam's loads and of the
+// selected loads; the section
 // DUMABEAM_LOADS written and read back, and read from damaged text.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "kwint/app/kwcarry.h"
+#include "kwint/app/kwloadcase.h"
+#include "kwint/modelling/kwdelete.h"
 #include "kwint/classes/kwbeamload.h"
 #include "kwint/frame/tests/beamload_fixture.h"
 #include "kwint/geometry/kwlinegeo.h"
@@ -222,6 +225,7 @@ TEST_F(BeamLoadTest, DeletedBeamsAndLoadCasesTakeTheirLoads) {
     Add_Load_Picture(Get_Frame_Beam_Loads(101, b), 1)->qa = 3;
     EXPECT_EQ(Get_Frame_Beam_Loads(101, a), First_Frame_Beam_Loads());
     EXPECT_EQ(Get_Frame_Beam_Loads(101, nullptr), nullptr);
+    EXPECT_EQ(Get_Frame_Beam_Loads(0, a), nullptr);
     EXPECT_EQ(Count_Frame_Beam_Loads(), 3);
     Delete_Line(a);
     ASSERT_EQ(Count_Frame_Beam_Loads(), 1);
@@ -307,4 +311,37 @@ TEST_F(BeamLoadTest, DamagedRecordsAreLeftOutAndReportedOnce) {
     Free_All_Frame_Beam_Loads();
     EXPECT_EQ(Read_Text("\nLINES 0\n", Read_DUMA_BeamLoads), 0);
     EXPECT_EQ(Count_Frame_Beam_Loads(), 0);
+}
+
+// Deleting the selected objects in load-case mode: a selected group loses its pictures (the
+// record stays for its self weight), a selected special load its flags (the record goes with
+// no picture left), an unselected record stays as it is.
+TEST_F(BeamLoadTest, DeletingTheSelectedBeamLoads) {
+    Loadcase(1);
+    Chooser().display_mode = 1;
+    Model_Line* a = Beam(0, 0, 5, 0);
+    Model_Line* b = Beam(5, 0, 10, 0);
+    Model_Line* c = Beam(10, 0, 15, 0);
+    Frame_Beam_Loads* group = Get_Frame_Beam_Loads(101, a);
+    Add_Load_Picture(group, 1)->qa = 1;
+    group->self_weight = 1, group->density = 25;
+    Frame_Beam_Loads* special = Get_Frame_Beam_Loads(101, b);
+    special->temperature = 1, special->to = 5;
+    Frame_Beam_Loads* kept = Get_Frame_Beam_Loads(101, c);
+    Add_Load_Picture(kept, 1)->qa = 2;
+    Select_Beam_Loads(group, 0);
+    Select_Beam_Loads(group, 0);
+    Select_Beam_Loads(special, 1);
+    EXPECT_EQ(Count_Selected_Beam_Load_Groups(), 1);
+    EXPECT_EQ(Count_Selected_Beam_Special_Loads(), 1);
+    Delete_Selected_Objects();
+    EXPECT_EQ(Count_Selected_Beam_Load_Groups(), 0);
+    EXPECT_EQ(Count_Selected_Beam_Special_Loads(), 0);
+    ASSERT_EQ(Count_Frame_Beam_Loads(), 2);
+    EXPECT_EQ(First_Frame_Beam_Loads(), group);
+    EXPECT_EQ(group->pictures, nullptr);
+    EXPECT_EQ(group->self_weight, 1);
+    EXPECT_EQ(group->next, kept);
+    EXPECT_EQ(kept->picture_count, 1);
+    Chooser().display_mode = 0;
 }

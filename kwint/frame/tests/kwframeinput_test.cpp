@@ -14,8 +14,13 @@
 
 namespace {
 
-// The blocks of a model without beams, loads and verifications, after the nodes.
+// The blocks of a model without beams, loads and verifications, after the nodes: every load
+// group with its count 0, no imperfection.
 const std::string Tail =
+    "\nLOADPICTURES\n 0 / Knotenlasten\n 0 / Stabeinzellasten\n 0 / Stabeinzelmomente\n"
+    " 0 / Dreieckslasten (rechts)\n 0 / Dreieckslasten (links)\n 0 / Gleichstreckenlasten\n"
+    " 0 / Trapezlasten\n 0 / Eigengewicht\n 0 / Temperatur\n 0 / St\xFCtzensenkungen\n\n"
+    "IMPERFEKTIONEN\n 0 /\n"
     "\nGROUPS\n0 /\n"
     "\nKONTROLLPUNKTE\n1\n0\n0\n0\n0\n"
     "\nCONTROLPOINTS\n 1\n 1 0\n 2 0\n 0\n"
@@ -120,6 +125,64 @@ TEST_F(FrameInput, TheExampleFrame) {
     EXPECT_NE(model.find("\n9 4 1 2 1 1 0 8 0 0 0 0 1 1 1 68 "), std::string::npos);
     EXPECT_NE(model.find("\n9 5 1 0 1 1 32768 8 "), std::string::npos);
     EXPECT_EQ(Objects().rfind("0 0\n6\n", 0), 0u);
+}
+
+// The loads and imperfections of the example in its input, each line from the model by hand:
+// load case 1 self weight on the concrete (25) and the timber beam (5), a constant 5 on beam 6
+// (0 to 6 m), a trapezoid 2 to 4 on beam 7; load case 2 snow on the two beams, which run along
+// X (sign +1): the triangles, the partial constant (a 1, l 2), the partial falling triangle
+// (l 2, e 1: a = 6 - 2 - 1 = 3), the partial rising triangle (a 1, e 1: l = 4) and the partial
+// trapezoid (a 2, l 3); load case 3 a wind triangle peaked at 2 m on the 4 m column 3, a slab
+// distribution (a 1, l 4, e 1) on beam 6, 10 kN and 5 kNm at 2 m on column 4, the temperature
+// on the haunched timber beam (60 and 40 cm: h 0.5 m, its material's 0.5e-5/K), a node load
+// of 5 kN in X at node 5; a support settlement of 1.5 cm at node 3 in load case 1.
+TEST_F(FrameInput, TheLoadsAndImperfectionsOfTheExample) {
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
+    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+        std::filesystem::copy_file(example + f, component + "/" + f);
+    const std::string input = Save();
+    const std::string loads =
+        "\nLOADPICTURES\n"
+        " 1 / Knotenlasten\n   3 5 5.000000 0.000000 0.000000 /\n"
+        " 1 / Stabeinzellasten\n   3 4 'G' 2.000000 10.000000 /\n"
+        " 1 / Stabeinzelmomente\n   3 4 2.000000 5.000000 /\n"
+        " 1 / Dreieckslasten (rechts)\n   2 6 'S' 3.000000 /\n"
+        " 1 / Dreieckslasten (links)\n   2 7 'S' 2.000000 /\n"
+        " 1 / Gleichstreckenlasten\n   1 6 'G' 5.000000 /\n"
+        " 10 / Trapezlasten\n"
+        "   1 7 'G' 0.000000 2.000000 6.000000 4.000000 /\n"
+        "   2 6 'S' 1.000000 4.000000 2.000000 4.000000 /\n"
+        "   2 6 'S' 3.000000 3.000000 2.000000 0.000000 /\n"
+        "   2 7 'S' 1.000000 0.000000 4.000000 6.000000 /\n"
+        "   2 7 'S' 2.000000 1.000000 3.000000 2.000000 /\n"
+        // rising over 2 m to 1.5, falling over the other 2 m
+        "   3 3 'W' 0.000000 0.000000 2.000000 1.500000 /\n"
+        "   3 3 'W' 2.000000 1.500000 2.000000 0.000000 /\n"
+        // rising over the first 1 m, constant over 4 m, falling over the last 1 m
+        "   3 6 'G' 0.000000 0.000000 1.000000 2.000000 /\n"
+        "   3 6 'G' 1.000000 2.000000 4.000000 2.000000 /\n"
+        "   3 6 'G' 5.000000 2.000000 1.000000 0.000000 /\n"
+        " 2 / Eigengewicht\n   1 6 25.000000 /\n   1 7 5.000000 /\n"
+        " 1 / Temperatur\n   3 7 10.000000 -10.000000 0.500000 0.500000 /\n"
+        " 1 / St\xFCtzensenkungen\n   1 3 0.000000 15.000000 0.000000 /\n\n";
+    EXPECT_NE(input.find(loads), std::string::npos) << input;
+    // The manual layer: a sway of 0.5 % on the three columns, a bow of 10 mm on the middle
+    // column of 4 m; the "Eigenwert" layer with the eccentricity of beam 4, eigenform 1, 1 cm,
+    // no creep and its collective 1.35 LF 1 + 1.5 LF 2.
+    const std::string imperfections =
+        "\nIMPERFEKTIONEN\n 2 /\n"
+        " 1 0 'Schiefstellung' /\n"
+        " 3 / Schiefstellungen\n 3 0.500000 0.000000 /\n 4 0.500000 0.000000 /\n"
+        " 5 0.500000 0.000000 /\n"
+        " 1 / Vorverformungen\n 4 10.000000 4.000000 /\n"
+        " 2 1 'Knickfigur' /\n 4 1 0.010000 0.000000 /\n 2 /\n 1 1.350000 /\n 2 1.500000 /\n";
+    EXPECT_NE(input.find(imperfections), std::string::npos) << input;
+    EXPECT_EQ(input.find(loads) + loads.size() - 1, input.find(imperfections));
+    // The model keeps its loads: 8 records, the layer key of imperfection 1 with bit 24.
+    const std::string model = Geo_Read_Text(component + "/FRAM.KWD");
+    EXPECT_NE(model.find("\nDUMABEAM_LOADS 1\n8\n6 1 1 1 0 1 1 25.000000 "), std::string::npos);
+    EXPECT_NE(model.find("\nDUMA_IMPERFEKTS 3\n3\n3 16777217 0.000000 0.500000 0.000000 1\n"),
+              std::string::npos);
 }
 
 // A full disk: the input is not left half written for the sibling program.
