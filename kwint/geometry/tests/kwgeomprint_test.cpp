@@ -327,11 +327,10 @@ TEST_F(GeometryPrint, TheShellMeridianIsMirroredWithItsThickness) {
     Application(121);
     Model_Line* l = Line(Point(1, 0, 0, 1), Point(1, 0, 2, 2));
     l->x1 = 1, l->y1 = 0, l->x2 = 1, l->y2 = 2;
-    Shell_Material m;
+    ASSERT_NE(l->shell, nullptr);
+    Shell_Material& m = *l->shell;
     m.kind = 0, m.bedding = 1, m.cbn_a = 10, m.tA = m.tE = 20; // steel, bedded, 0.2 m
-    l->shell = &m;
     const std::string t = Printed([](FILE* f) { Print_System_Graphic_Right(f, -1, 1, 0, 2, 60000, 0.5); });
-    l->shell = nullptr;
     EXPECT_TRUE(Has(t, "4 1\n36 2 1 1 0\n1 1.000000 0.000000 -1.000000 0.000000\n"
                        "1 1.000000 2.000000 -1.000000 2.000000\n36 0 0\n"))
         << t;

@@ -184,6 +184,7 @@ TEST_F(LineFile, ShellRecordsFollowTheirLines) {
     Build();
     First_Line()->next->shell->tA = 40;
     Last_Line()->shell->tA = 50;
+    Delete_All_Areas(); // the positions hold the lines
     Delete_Line(First_Line());
     const std::string after = Save();
     EXPECT_NE(after.find("\nKELF_MAT 2\n2 1 1 0 8 0 0 0 31 1 0 0\n"
