@@ -124,7 +124,10 @@ void Draw(TreeView* v, bool present) {
             pxFgc(lines);
             pxLine(ix, cy - 5, ix + 10, cy - 5), pxLine(ix + 10, cy - 5, ix + 10, cy + 5);
             pxLine(ix + 10, cy + 5, ix, cy + 5), pxLine(ix, cy + 5, ix, cy - 5);
-            if (d->flags & TREEVIEW_SELECTED) {
+            if (d->flags & TREEVIEW_THIRD_STATE) {
+                pxFgc(lines);
+                pxRect(ix + 3, cy - 2, ix + 7, cy + 2);
+            } else if (d->flags & TREEVIEW_SELECTED) {
                 pxFgc(fg);
                 pxLine(ix + 2, cy, ix + 4, cy + 3), pxLine(ix + 4, cy + 3, ix + 8, cy - 3);
                 pxLine(ix + 2, cy - 1, ix + 4, cy + 2), pxLine(ix + 4, cy + 2, ix + 8, cy - 4);
@@ -371,6 +374,21 @@ int updateTreeView(TreeView* view, int event_code) {
     if (mx >= left - 2 && mx <= left + 10 && !item->children.empty() && item->data &&
         !(item->data->flags & TREEVIEW_LEAF))
         event = TREEVIEW_EV_TOGGLE;
+    if (DOUBLE_CLICK && event != TREEVIEW_EV_TOGGLE) {
+        // The second click of a double click goes to the event function alone.
+        DOUBLE_CLICK = 0;
+        if (view->fct) view->fct(view, item, TREEVIEW_EV_DOUBLE, item->data);
+        Draw(view, true);
+        return 1;
+    }
+    if (view->check_boxes && event == TREEVIEW_EV_SELECT && item->data) {
+        TreeViewData* d = item->data;
+        if (d->flags & TREEVIEW_THIRD_STATE)
+            d->flags = (d->flags & ~TREEVIEW_THIRD_STATE) | TREEVIEW_SELECTED;
+        else
+            d->flags ^= TREEVIEW_SELECTED;
+        event |= TREEVIEW_EV_CHECK;
+    }
     if (!view->fct || !view->fct(view, item, event, item->data)) Default_TreeView_Event(view, item, event);
     Draw(view, true);
     return 1;
@@ -425,6 +443,61 @@ void updateTreeViewState(TreeView* view) {
     if (!view || view->check_boxes) return;
     Clear_Selected(view->top);
     if (view->selection && view->selection->data) view->selection->data->flags |= TREEVIEW_SELECTED;
+}
+
+int getTreeViewInfo(TreeView* view, int left, int top, int right, int bottom, const int* colours,
+                    const TreeViewImage* const* images, int kinds, int states,
+                    TreeViewEventFct fct, int element) {
+    if (!view) return 0;
+    view->left = left, view->top_y = top, view->right = right, view->bottom = bottom;
+    if (colours) setTreeViewColours(view, colours);
+    if (images) setTreeViewImages(view, images, kinds, states);
+    view->fct = fct;
+    view->event_code = element;
+    return 1;
+}
+
+void activateTreeViewInfo(TreeView* view) {
+    if (view) activateTreeView(view, view->left, view->top_y, view->right, view->bottom, view->fct, view->event_code);
+}
+
+void deactivateTreeView(TreeView* view) {
+    if (!view) return;
+    view->placed = 0;
+    view->escape = 0;
+}
+
+int getTreeViewButton(TreeView* view, int element) {
+    return view && view->event_code > 0 && element == view->event_code ? 1 : 0;
+}
+
+TreeView* switchTreeView(TreeView* shown, TreeView* next) {
+    if (!next) return shown;
+    if (!shown || shown == next) {
+        if (next->placed) Draw(next, true);
+        return next;
+    }
+    next->left = shown->left, next->top_y = shown->top_y;
+    next->right = shown->right, next->bottom = shown->bottom;
+    std::memcpy(next->colours, shown->colours, sizeof next->colours);
+    next->images = shown->images;
+    next->kinds = shown->kinds, next->states = shown->states;
+    next->fct = shown->fct;
+    next->event_code = shown->event_code;
+    next->check_boxes = shown->check_boxes;
+    next->active = shown->active;
+    next->escape = shown->escape;
+    next->placed = shown->placed;
+    next->first = 0;
+    shown->placed = 0;
+    shown->escape = 0;
+    Clamp_Scroll(next);
+    if (next->placed) Draw(next, true);
+    return next;
+}
+
+void clearTreeViewSelection(TreeView* view) {
+    if (view) view->selection = nullptr;
 }
 
 int noOfTreeViewElementChildren(TreeViewItem* item) {
