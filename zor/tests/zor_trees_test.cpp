@@ -53,6 +53,7 @@ struct Trees_Fixture : testing::Test {
         log = (f.root / "log.txt").string();
         setenv("VEMO_LOG", log.c_str(), 1);
         plat::Message_Reset_Answers();
+        boxes = plat::Message_Count();
         Build_Object_Trees(Sel_Control);
         Build_Result_Trees(list);
     }
@@ -111,7 +112,9 @@ struct Trees_Fixture : testing::Test {
         return n;
     }
     static void Tick(ObjectTreeNode* n, bool on) { n->view.flags = on ? (n->view.flags | 1) : (n->view.flags & ~1); }
+    int Boxes() const { return plat::Message_Count() - boxes; }
     SelResultList* list = nullptr;
+    int boxes = 0;
 };
 
 TEST_F(Trees_Fixture, ResultsTreeHoldsEntriesUnderGroupsAndHeadings) {
@@ -203,7 +206,7 @@ TEST_F(Trees_Fixture, LeavingAPlainLoadCaseOrTheLoadCaseTemplateAsksNothing) {
     Tick(Node(t, "Tab"), true);
     // The template of a kind of type 0 takes no question either.
     Take_Over_Table_Selection(list, t, Entry("alle"));
-    EXPECT_EQ(plat::Message_Count(), 0);
+    EXPECT_EQ(Boxes(), 0);
     EXPECT_EQ(Item("alle", 2001)->selected, 1);
     EXPECT_EQ(Item("LF1", 2001)->selected, 0);
 }
@@ -215,7 +218,7 @@ TEST_F(Trees_Fixture, AutomaticEntryAsksOnlyWhenAnotherEntryDiffers) {
     Show_Table_States(list, t, a);
     // No change: every other entry equals the tree, no question.
     Take_Over_Table_Selection(list, t, a);
-    EXPECT_EQ(plat::Message_Count(), 0);
+    EXPECT_EQ(Boxes(), 0);
     // A change: asked; no changes only the automatic entry.
     Tick(Node(t, "Summentab"), false);
     plat::Message_Push_Answer(0);
