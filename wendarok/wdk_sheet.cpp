@@ -149,8 +149,9 @@ void Save_Load_Sheet() {
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "SPEICHERN / LADEN", 4, 1);
     const int component = Add_Single_Button_to_PS(x0 + 18, y0 + 47, Component, 1, 1, &option_face, 0);
     const int desktop = Add_Single_Button_to_PS(x0 + 18, y0 + 71, Desktop, 1, 1, &option_face, 0);
-    Draw_Funny_Text_to_PS(x0 + 44, y0 + 58, "bauteil-spezifisch", 0, 0);
-    Draw_Funny_Text_to_PS(x0 + 44, y0 + 82, "schreibtisch-global", 0, 0);
+    // The option texts go with their buttons (a click on a text is one on its button).
+    Add_Connected_Text_to_Button_of_PS(component, "bauteil-spezifisch");
+    Add_Connected_Text_to_Button_of_PS(desktop, "schreibtisch-global");
     Add_Single_Button_to_PS(x0 + 14, y0 + 106, Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x0 + 92, y0 + 106, "PSL:SPEICHERN");
     const int next = Add_Single_Button_to_PS(x0 + 174, y0 + 106, Continue, 1, 0, SYMBOLIC_COPY_RASTER, 0);
@@ -249,8 +250,9 @@ int Ask_Take_Over_Scope(const char* text) {
         const int y = y0 + 89 + 36 * k;
         options[k] = Add_Single_Button_to_PS(x0 + 31, y, Option + k, 1, 1, &option_face, 0);
         Change_Action_State_PS(options[k], k == 0);
-        Draw_Funny_Text_to_PS(x0 + 62, y + 10, lines[k][0], 0, 0);
-        Draw_Funny_Text_to_PS(x0 + 62, y + 24, lines[k][1], 0, 0);
+        // The second line names the option apart: it goes with the button.
+        Draw_Funny_Text_to_PS(x0 + 48, y - 2, lines[k][0], 0, 0);
+        Add_Connected_Text_to_Button_of_PS(options[k], lines[k][1]);
     }
     Add_Single_Button_to_PS(x0 + 22, y0 + 199, Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x0 + 124, y0 + 199, "PSL:UEBERNEHMEN");

@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include "vemowin/store.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <algorithm>
@@ -125,7 +127,7 @@ std::string Double(int x, int y) {
 }
 // The middle of row r of the view whose left edge is x0 (rows start below the view's top 105).
 int Row_Y(int r) { return 105 + 1 + r * 18 + 9; }
-const std::string Start = "resize 1024 768\nframe 3\n";
+const std::string Start = "resize 1024 768\nsheet\n";
 const int Ok_X = 768 + 10, Bottom_Y = 739 + 8;
 
 TEST_F(Wendarok_Run, ExitCodesWithoutArgumentGraphicsOrObjectControlFile) {
@@ -239,6 +241,77 @@ TEST_F(Wendarok_Run, ChoicesBecomeSelectionFilesJobFileAndPrintLists) {
     EXPECT_NE(list.find("Decke"), std::string::npos);
     EXPECT_EQ(list.find("Wand"), std::string::npos);
     EXPECT_EQ(list.find("Verformungen"), std::string::npos);
+}
+
+// Load case 1 opened, "Durchbiegung" ticked: the script lines (rows as in the run above).
+const std::string Tick_Deflection = Double(120, Row_Y(1)) + "sleep 20\n" + Click(460, Row_Y(6));
+
+TEST_F(Wendarok_Run, AResizeKeepsTheCurrentEntryTableAndTicks) {
+    Component_Lists(comp);
+    // After the resize the views stand elsewhere (S = 80 at 1120): the tables view now starts
+    // at x 366, its rows at the same heights; the deflection is opened there, object 2 unticked.
+    const std::string script = Start + Tick_Deflection + "frame 2\nresize 1120 800\nsheet\n" +
+                               Double(500, Row_Y(6)) + "sleep 20\n" + Click(900, Row_Y(2)) +
+                               Click(1120 / 2 - 320 + 576 + 10, 800 - 29 + 8);
+    ASSERT_EQ(Run(comp, script, "no\n"), 0) << Log();
+    const std::string s = Read(comp / "FALTS000.PSL");
+    const size_t at = s.find("0 2 1 2103 0x6 2\n");
+    ASSERT_NE(at, std::string::npos) << s << Log() << Read(root / "out");
+    EXPECT_NE(s.find("#\n101 0x1 1000\n102 0x0 1000\n", at), std::string::npos) << s;
+}
+
+TEST_F(Wendarok_Run, StandardSettingsReplaceTheComponentsChoices) {
+    Component_Lists(comp);
+    // The program folder's default chooses the moments for every load case.
+    Write(exec / "S0000105.PSL", "0 2 0 2108 0x6 0\n0\n#\n-1\n");
+    ASSERT_EQ(Run(comp, Start + Tick_Deflection + Click(Ok_X, Bottom_Y), "no\n"), 0) << Log();
+    std::string s = Read(comp / "FALTS000.PSL");
+    EXPECT_NE(s.find("0 2 1 2103 0x6"), std::string::npos) << s;
+    EXPECT_NE(s.find("0 2 1 2108 0x6"), std::string::npos) << s;
+    // The component's file now holds both; the defaults bring back the moments alone, and
+    // nothing is current (a click where the deflection stood ticks nothing).
+    ASSERT_EQ(Run(comp, Start + "rpress 500 300\nrrelease 500 300\nclick \"Standardeinstellungen laden\"\n" +
+                            Click(460, Row_Y(6)) + Click(Ok_X, Bottom_Y), "no\n"), 0)
+        << Log();
+    s = Read(comp / "FALTS000.PSL");
+    EXPECT_EQ(s.find("0 2 1 2103 0x6"), std::string::npos) << s;
+    EXPECT_NE(s.find("0 2 1 2108 0x6"), std::string::npos) << s;
+}
+
+TEST_F(Wendarok_Run, StoreChangeLoadRestoresUnderTheResultsKey) {
+    Component_Lists(comp);
+    const std::string save = Click(395 + 10, Bottom_Y) + "sheet SPEICHERN / LADEN\n";
+    // The name field of the store dialog (centred at 1024 x 768: its corner at 362, 284).
+    const std::string name = "sheet\n" + Click(362 + 30, 284 + 138) +
+                             "key 'A'\nkey 13\n";
+    const std::string script = Start + Tick_Deflection + save + "click \"bauteil-spezifisch\"\nclick \"weiter\"\n" +
+                               name + "click \"speichern\"\n" +
+                               // Untick it again, then load what was stored.
+                               Click(460, Row_Y(6)) + save + "click \"weiter\"\n" + name +
+                               "click \"laden\"\n" + Click(Ok_X, Bottom_Y);
+    ASSERT_EQ(Run(comp, script, "no\n"), 0) << Log();
+    const std::string s = Read(comp / "FALTS000.PSL");
+    EXPECT_NE(s.find("0 2 1 2103 0x6"), std::string::npos) << s << Log();
+    // Stored in the component's key file under 1800 + 105, the intermediate key left free.
+    const int h = QRNKeyFileOpen((comp / "FALTDATA").c_str());
+    ASSERT_GE(h, 0);
+    QRNKeyData cursor{};
+    ASSERT_EQ(QRNKeyFileFirst(h, 1800 + 105, &cursor), 0);
+    EXPECT_STREQ(QRNKeyDataKey(&cursor), "A");
+    QRNKeyData other{};
+    EXPECT_NE(QRNKeyFileFirst(h, 1900 + 105, &other), 0);
+    QRNKeyFileClose(h);
+    EXPECT_EQ(Log().find("Fehler beim"), std::string::npos) << Log();
+}
+
+TEST_F(Wendarok_Run, WithoutDramTheDesktopStoreFails) {
+    Component_Lists(comp);
+    const std::string script = Start + Click(395 + 10, Bottom_Y) + "sheet SPEICHERN / LADEN\n" +
+                               "click \"schreibtisch-global\"\nclick \"weiter\"\n" +
+                               "sheet\n" + Click(362 + 30, 284 + 138) +
+                               "key 'A'\nkey 13\nclick \"speichern\"\n" + Click(Ok_X, Bottom_Y);
+    ASSERT_EQ(Run(comp, script, "no\n"), 0) << Log();
+    EXPECT_NE(Log().find("Fehler beim Speichern !!!"), std::string::npos) << Log();
 }
 
 TEST_F(Wendarok_Run, NoToTheUpdateQuestionOrNoTempWritesNoJobFile) {
