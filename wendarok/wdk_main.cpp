@@ -21,8 +21,10 @@
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 #include "wendarok/wdk_icons.h"
+#include "wendarok/wdk_props.h"
 #include "wendarok/wdk_sheet.h"
 #include "zor/zor_jobfile.h"
+#include "zor/zor_props.h"
 #include "zor/zor_select.h"
 #include "zor/zor_selfiles.h"
 
@@ -232,6 +234,7 @@ int Wendarok_Main(int argc, char** argv) {
     Set_Error_Handler(Show_Error_Message);
     Install_Signal_Handlers(Exit_Handler);
 
+    Set_Property_Editor(Edit_Property_Record);
     Load_Selection_With_Messages();
     Build_Entry_Tables();
     Read_Selection_With_Messages(0);

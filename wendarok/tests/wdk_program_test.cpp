@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include "vemowin/store.h"
+#include "zor/zor_props.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -312,6 +313,55 @@ TEST_F(Wendarok_Run, WithoutDramTheDesktopStoreFails) {
                                "key 'A'\nkey 13\nclick \"speichern\"\n" + Click(Ok_X, Bottom_Y);
     ASSERT_EQ(Run(comp, script, "no\n"), 0) << Log();
     EXPECT_NE(Log().find("Fehler beim Speichern !!!"), std::string::npos) << Log();
+}
+
+// Contour graphics and a table of load cases: the properties sheets and their take-over.
+TEST_F(Wendarok_Run, PropertiesOpenTheirSheetsAndTheTakeOverCopiesIntoTheEntry) {
+    Component_Lists(comp);
+    fs::remove(exec / "L0000105.PSL");
+    Write(exec / "L0000105.PSL",
+          N("Ergebnisse") + " " + N("Ergebnisse der Berechnung") + "\n1\n0 2 39 3 0 " + N("Lastfall") + " " +
+              N("Lastf\x84lle") + "\n" + "30 2201 1 1 " + N("Kontur") + " " + N("K1") + " 0 0 0 0 0 0 0 0 0 0\n" +
+              "30 2204 1 1 " + N("Kontur B") + " " + N("K2") + " 0 0 0 0 0 0 0 0 0 0\n" + "1 2202 1 -1 " +
+              N("Tabelle") + " " + N("TAB") + " 0 0 0 0 0 0 0 0 0 0\n0\n1 0\n0 0 39 2 0 " + N("alle Lastf\x84lle") +
+              " 0 0\n");
+    // The component's choice gives the first contour levels of their own.
+    ContourPropsRecord own;
+    own.first = 2.5f;
+    own.second = 0.5f;
+    FILE* f = std::tmpfile();
+    ASSERT_TRUE(WriteContourProps(f, &own));
+    std::rewind(f);
+    std::string props;
+    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) props += char(c);
+    std::fclose(f);
+    ASSERT_NE(props, "0");
+    Write(comp / "FALTS000.PSL", "0 2 1 2201 0x4 0\n" + props + "\n#\n-1\n");
+    const std::string take_over = "sheet EIGENSCHAFTEN\nclick \"des ausgew\xC3\xA4hlten Ergebnisses\"\nclick \"OK\"\n";
+    const std::string script = Start + Double(120, Row_Y(1)) + "sleep 20\n" + Double(460, Row_Y(2)) +
+                               Click(576 + 10, 37 + 8) + "sheet Konturfl\xC3\xA4" "chen\nclick \"OK\"\n" + take_over +
+                               Double(460, Row_Y(4)) + Click(576 + 10, 37 + 8) +
+                               "sheet Tabelleneigenschaften\nclick \"OK\"\nsheet EIGENSCHAFTEN\nclick \"Abbrechen\"\n" +
+                               Click(Ok_X, Bottom_Y);
+    ASSERT_EQ(Run(comp, script, "no\n"), 0) << Log();
+    const std::string all = Log() + Read(root / "out");
+    EXPECT_EQ(all.find("kein Blatt"), std::string::npos) << all;
+    const std::string s = Read(comp / "FALTS000.PSL");
+    // The sheet's OK gave the first contour graphic its levels (no longer the default "0"),
+    // and the take-over copied that record into the other contour graphic of load case 1.
+    std::string texts[2];
+    for (int k = 0; k < 2; ++k) {
+        const size_t at = s.find(k == 0 ? "0 2 1 2201 " : "0 2 1 2204 ");
+        ASSERT_NE(at, std::string::npos) << s;
+        const size_t from = s.find('\n', at) + 1;
+        texts[k] = s.substr(from, s.find("\n#\n", from) - from);
+    }
+    EXPECT_NE(texts[0], "0") << s;
+    EXPECT_EQ(texts[1], texts[0]) << s;
+    // The template of the kind keeps its default.
+    const size_t tpl = s.find("0 2 0 2204 ");
+    ASSERT_NE(tpl, std::string::npos) << s;
+    EXPECT_EQ(s.substr(s.find('\n', tpl) + 1, 2), "0\n") << s;
 }
 
 TEST_F(Wendarok_Run, NoToTheUpdateQuestionOrNoTempWritesNoJobFile) {
