@@ -364,6 +364,17 @@ TEST_F(Wendarok_Run, PropertiesOpenTheirSheetsAndTheTakeOverCopiesIntoTheEntry) 
     EXPECT_EQ(s.substr(s.find('\n', tpl) + 1, 2), "0\n") << s;
 }
 
+// The preview button stores the trees and shows the print-list preview; the sheet goes on after it.
+TEST_F(Wendarok_Run, ThePreviewShowsItsSheetAndTheChoicesStay) {
+    Component_Lists(comp);
+    const std::string script = Start + Tick_Deflection + Click(895 + 10, 37 + 8) +
+                               "sheet DRUCKLISTENVORSCHAU\nkey 13\n" + Click(Ok_X, Bottom_Y);
+    ASSERT_EQ(Run(comp, script, "no\n"), 0) << Log();
+    const std::string all = Log() + Read(root / "out");
+    EXPECT_EQ(all.find("kein Blatt"), std::string::npos) << all;
+    EXPECT_NE(Read(comp / "FALTS000.PSL").find("0 2 1 2103 0x6"), std::string::npos);
+}
+
 TEST_F(Wendarok_Run, NoToTheUpdateQuestionOrNoTempWritesNoJobFile) {
     Component_Lists(comp);
     ASSERT_EQ(Run(comp, Start + Click(Ok_X, Bottom_Y), "no\n"), 0) << Log();
