@@ -539,6 +539,8 @@ void Show_Selection_Preview(SelResultList* list) {
     w[16] = reinterpret_cast<intptr_t>(Tree_Image_Slots(0));
     w[17] = reinterpret_cast<intptr_t>(Tree_Colour_Map());
     w[18] = reinterpret_cast<intptr_t>(Tree_Kind_Pictures(0));
+    // What leads to nothing printed (bit 3) is drawn pale.
+    setTreeViewPaleMarks(tree->view, 1);
     TreeViewPropSheetEx(list->name, "DRUCKLISTENVORSCHAU", tree->view, w, nullptr);
     Delete_Object_Tree(tree);
     delete tree;

@@ -211,6 +211,31 @@ TEST_F(Tree, ClicksTurnCheckBitsAndDoubleClicksGoToTheEventFunction) {
     Undefine_Prop_Sheet();
 }
 
+// Pale marks without check boxes: an item with 0x8 has its text pale, the others black.
+TEST_F(Tree, PaleMarksWithoutCheckBoxes) {
+    ASSERT_EQ(Define_Prop_Sheet(50, 50, 450, 400, 1, 0, "Baum", 60, 1), 1);
+    Activate_Prop_Sheet();
+    TreeViewItem* root = Add(nullptr, "Wurzel", TREEVIEW_OPEN);
+    Add(root, "Knoten", TREEVIEW_LEAF);
+    Add(root, "Knoten", TREEVIEW_LEAF | TREEVIEW_NOT_APPLICABLE);
+    setTreeViewPaleMarks(view, 1);
+    const int left = 60, top = 80;
+    activateTreeView(view, left, top, 300, top + 1 + 5 * TREEVIEW_ROW, Count_Events, 48);
+    const uint32_t pale = plat::Gfx_Rgb(Nearest_RGB_Color(160, 160, 160));
+    for (int row = 1; row <= 2; ++row) {
+        const int cy = top + 1 + row * TREEVIEW_ROW + TREEVIEW_ROW / 2;
+        int black = 0, grey = 0;
+        for (int y = cy - 8; y <= cy + 6; ++y)
+            for (int x = left + 4 + TREEVIEW_INDENT + 32; x < left + 150; ++x) {
+                black += plat::Gfx_Pixel(x, y) == 0x000000u;
+                grey += plat::Gfx_Pixel(x, y) == pale;
+            }
+        EXPECT_EQ(black > 20, row == 1) << row;
+        EXPECT_EQ(grey > 20, row == 2) << row;
+    }
+    Undefine_Prop_Sheet();
+}
+
 // Another tree takes the view's place: rectangle, function and element number go over.
 TEST_F(Tree, SwitchingShowsAnotherTreeInThePlace) {
     ASSERT_EQ(Define_Prop_Sheet(50, 50, 450, 400, 1, 0, "Baum", 60, 1), 1);

@@ -35,6 +35,7 @@ struct TreeView {
     TreeViewItem* selection = nullptr;
     int first = 0; // first row shown
     int check_boxes = 0; // each item shows its own state bit 0 as a check box
+    int pale_marks = 0;  // TREEVIEW_NOT_APPLICABLE draws the text pale without check boxes too
 };
 
 namespace {
@@ -147,7 +148,8 @@ void Draw(TreeView* v, bool present) {
                 pxFgc(sel_bg);
                 pxRect(tx - 2, top + 1, tx + w + 2, top + TREEVIEW_ROW - 2);
             }
-            const bool pale = v->active != 1 || (v->check_boxes && (d->flags & TREEVIEW_NOT_APPLICABLE));
+            const bool pale = v->active != 1 || ((v->check_boxes || v->pale_marks) &&
+                                                 (d->flags & TREEVIEW_NOT_APPLICABLE));
             pxFgc(selected ? sel_fg : pale ? Nearest_RGB_Color(160, 160, 160) : fg);
             pxText(tx, cy + 4, d->text, -1);
         }
@@ -437,6 +439,10 @@ int applyToTreeViewElements(TreeView* view, int depth, TreeViewItem* start,
 
 void setTreeViewCheckBoxes(TreeView* view, int on) {
     if (view) view->check_boxes = on ? 1 : 0;
+}
+
+void setTreeViewPaleMarks(TreeView* view, int on) {
+    if (view) view->pale_marks = on ? 1 : 0;
 }
 
 void updateTreeViewState(TreeView* view) {

@@ -112,6 +112,9 @@ int applyToTreeViewElements(TreeView* view, int depth, TreeViewItem* start,
 // TREEVIEW_EV_CHECK. A press that came as the second click of a double click is handed to the
 // event function as TREEVIEW_EV_DOUBLE and changes no bits.
 void setTreeViewCheckBoxes(TreeView* view, int on);
+// Without check boxes too: items with TREEVIEW_NOT_APPLICABLE drawn pale (a preview's elements
+// that lead to nothing).
+void setTreeViewPaleMarks(TreeView* view, int on);
 void updateTreeViewState(TreeView* view);
 
 // Views of a sheet that show one tree after another. getTreeViewInfo keeps in the tree view
