@@ -59,6 +59,9 @@ QRNMenu context_menu = {4, 0, 0, 0, 0, context_entries};
 
 void Exit_Handler() { Exit_Grafik_Mode(); }
 
+// The print selection stays to the end of the program; then it goes with its trees.
+void Free_At_Exit() { Free_Selection_Sheet(); }
+
 bool Ask_End_Without_Saving() {
     Init_Message();
     Fill_Message("      Ende der Eingabe ");
@@ -230,6 +233,7 @@ int Wendarok_Main(int argc, char** argv) {
     Set_Wendarok_Screen_Base();
     Init_Viewer_Error_Facility();
     Add_Memory_Shortage_Handler(Out_Of_Memory_Handler);
+    std::atexit(Free_At_Exit);
     std::atexit(Exit_Handler);
     Set_Error_Handler(Show_Error_Message);
     Install_Signal_Handlers(Exit_Handler);

@@ -277,6 +277,18 @@ int Ask_Take_Over_Scope(const char* text) {
     return a == Ok ? 1 : 0;
 }
 
+void Free_Selection_Sheet() {
+    Free_Selection_Trees();
+    for (ObjectTree*& t : St.empty) {
+        if (!t) continue;
+        Delete_Object_Tree(t);
+        delete t;
+        t = nullptr;
+    }
+    St = Selection_Sheet_State{};
+    Free_Print_Selection();
+}
+
 int Run_Selection_Sheet() {
     if (!Sel_Results) return 0;
     Build_Object_Trees(Sel_Control);

@@ -31,6 +31,8 @@ extern Selection_Sheet_State Selection_Sheet;
 
 // 1 when ended with OK (or the menu's "beenden"), 0 when cancelled or without results list.
 int Run_Selection_Sheet();
+// The trees of the sheet and the print selection freed (at the program's end).
+void Free_Selection_Sheet();
 // The take-over sheet titled by the text: 1 with the scope stored (1, 2 or 3), 0 cancelled.
 int Ask_Take_Over_Scope(const char* text);
 // The close question of the cancel button and the close handler.

@@ -529,6 +529,11 @@ const SelPropertyHandler* Property_Handler_Of_Class(int32_t propertyClass) {
 }
 
 void Free_Print_Selection() {
+    // Property records of their own go back through their handlers (the shared defaults stay).
+    for (SelEntry* e : all_entries)
+        for (SelEntryTable& item : e->items)
+            if (item.handler && item.handler->release && item.properties)
+                item.properties = item.handler->release(item.properties);
     for (auto* p : all_controls) delete p;
     for (auto* p : all_lists) delete p;
     for (auto* p : all_kinds) delete p;
