@@ -375,6 +375,25 @@ TEST_F(Wendarok_Run, ThePreviewShowsItsSheetAndTheChoicesStay) {
     EXPECT_NE(Read(comp / "FALTS000.PSL").find("0 2 1 2103 0x6"), std::string::npos);
 }
 
+// The sheets' colour from MENUE.CI when it holds three numbers, else the default (148, 116, 79).
+TEST_F(Wendarok_Run, TheMenuColourComesFromTheEnvironment) {
+    Component_Lists(comp);
+    const std::pair<const char*, uint32_t> cases[] = {{"'MENUE.CI=10 20 30'", 0x0A141Eu},
+                                                       {"'MENUE.CI=10 20'", 0x94744Fu}};
+    for (const auto& [env, rgb] : cases) {
+        for (const auto& e : fs::directory_iterator(root))
+            if (e.path().filename().string().rfind("frame_", 0) == 0) fs::remove(e.path());
+        ASSERT_EQ(Run(comp, Start + "sleep 50\n", "", std::string("VEMO_PNG_EVERY=1 ") + env), 0) << Log();
+        std::vector<std::string> frames;
+        for (const auto& e : fs::directory_iterator(root))
+            if (e.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(e.path().string());
+        std::sort(frames.begin(), frames.end());
+        ASSERT_GE(frames.size(), 2u);
+        const Png p(frames[frames.size() - 2]);
+        EXPECT_EQ(p.At(5, 400), rgb) << env;
+    }
+}
+
 TEST_F(Wendarok_Run, NoToTheUpdateQuestionOrNoTempWritesNoJobFile) {
     Component_Lists(comp);
     ASSERT_EQ(Run(comp, Start + Click(Ok_X, Bottom_Y), "no\n"), 0) << Log();
