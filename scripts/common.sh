@@ -32,7 +32,7 @@ suite_build() {
     cmake -S "$suite_top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > "$build.configure.log" 2>&1 ||
       { cat "$build.configure.log"; return 1; }
   fi
-  cmake --build "$build" -j "$(nproc)" --target uvalgn3d uvaldy3d uvalnw3d talmurix zor oliprint errlist \
+  cmake --build "$build" -j "$(nproc)" --target uvalgn3d uvaldy3d uvalnw3d talmurix zor wendarok oliprint errlist \
     programfolder > "$build.run-example.log" 2>&1 || { tail -40 "$build.run-example.log"; return 1; }
 }
 

@@ -57,14 +57,19 @@ void* Fmt_Copy(void* t, const void* s) { return CopyPrintFormat(Cls, t, s); }
 template <int Cls>
 void Fmt_Reset(void* t) { ResetPrintFormat(Cls, t); }
 
+Property_Editor property_editor = nullptr;
+
+template <int Cls>
+void* Fmt_Check(void* record, void*) { return property_editor ? property_editor(Cls, record) : nullptr; }
+
 const SelPropertyHandler contour_handler = {ContourPropsDefault, FreeContourProps,
                                             ReadContourProps,    WriteContourProps,
                                             CopyContourProps,    ResetContourProps,
                                             CheckContourProps,   nullptr};
 const SelPropertyHandler format1_handler = {Fmt_Default<1>, Fmt_Free<1>, Fmt_Read<1>, Fmt_Write<1>,
-                                            Fmt_Copy<1>,    Fmt_Reset<1>, CheckPrintFormat, nullptr};
+                                            Fmt_Copy<1>,    Fmt_Reset<1>, Fmt_Check<1>, nullptr};
 const SelPropertyHandler format2_handler = {Fmt_Default<2>, Fmt_Free<2>, Fmt_Read<2>, Fmt_Write<2>,
-                                            Fmt_Copy<2>,    Fmt_Reset<2>, CheckPrintFormat, nullptr};
+                                            Fmt_Copy<2>,    Fmt_Reset<2>, Fmt_Check<2>, nullptr};
 
 } // namespace
 
@@ -131,7 +136,11 @@ void ResetContourProps(void* target) {
         *static_cast<ContourPropsRecord*>(target) = Contour_Default();
 }
 
-void* CheckContourProps(void*, void*) { return nullptr; }
+void* CheckContourProps(void* record, void*) {
+    return property_editor ? property_editor(30, record) : nullptr;
+}
+
+void Set_Property_Editor(Property_Editor editor) { property_editor = editor; }
 
 // ---- Print formats ----
 
@@ -206,7 +215,9 @@ void ResetPrintFormat(int cls, void* target) {
     if (target && target != d) *static_cast<PrintFormatRecord*>(target) = *d;
 }
 
-void* CheckPrintFormat(void*, void*) { return nullptr; }
+void* CheckPrintFormat(void* record, void*) {
+    return property_editor ? property_editor(1, record) : nullptr;
+}
 
 const SelPropertyHandler* Contour_Property_Handler() { return &contour_handler; }
 const SelPropertyHandler* Print_Format_Handler(int cls) {

@@ -45,6 +45,13 @@ void* CopyPrintFormat(int formatClass, void* target, const void* source);
 void ResetPrintFormat(int formatClass, void* target);
 void* CheckPrintFormat(void* record, void* userData);
 
+// The edit operation of the handlers: the program's sheet for the class's record (30 contour
+// levels, 1 and 2 print formats), answering the edited record (the record itself, or a new one
+// in place of the shared default) or none when cancelled. None set (zor): every edit answers
+// none.
+using Property_Editor = void* (*)(int propertyClass, void* record);
+void Set_Property_Editor(Property_Editor editor);
+
 // The handler tables of the print selection.
 const SelPropertyHandler* Contour_Property_Handler();
 const SelPropertyHandler* Print_Format_Handler(int formatClass);

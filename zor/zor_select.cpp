@@ -57,6 +57,15 @@ FILE* Open_Program_File(const char* name) {
     return path.empty() ? nullptr : plat::Fopen(path, "r");
 }
 
+int load_failure = Sel_Load_Fine;
+
+// A control file that did not open: missing (also without a folder), else not to be opened.
+int Open_Failure(const char* name, int missing) {
+    const std::string path = Program_File(name);
+    load_failure = !path.empty() && plat::File_Exists(path) ? missing + 1 : missing;
+    return 0;
+}
+
 FILE* Open_Component_File(const char* name) {
     char path[261];
     if (!name || !*name || !Make_Work_Path(path, name, sizeof path)) return nullptr;
@@ -343,9 +352,12 @@ int Load_Print_Selection() {
     return Load_Print_Selection_From(name);
 }
 
+int Print_Selection_Failure() { return load_failure; }
+
 int Load_Print_Selection_From(const char* fileName) {
+    load_failure = Sel_Load_Fine;
     FILE* f = Open_Program_File(fileName);
-    if (!f) return 0;
+    if (!f) return Open_Failure(fileName, Sel_Load_Objects_Missing);
     auto* c = new SelControl();
     all_controls.push_back(c);
     bool good = Name(f, c->name) && Name(f, c->title);
@@ -370,6 +382,7 @@ int Load_Print_Selection_From(const char* fileName) {
     good = good && Name(f, c->objectFile);
     if (!good) {
         std::fclose(f);
+        load_failure = Sel_Load_Objects_Unreadable;
         return 0;
     }
     Sel_Control = c;
@@ -392,6 +405,7 @@ int Load_Print_Selection_From(const char* fileName) {
     std::fclose(f);
     if (!good || !c->variant) {
         Sel_Control = nullptr;
+        load_failure = Sel_Load_Objects_Unreadable;
         return 0;
     }
     Copy_String_N(c->name, c->variant->name, sizeof c->name);
@@ -399,7 +413,7 @@ int Load_Print_Selection_From(const char* fileName) {
     FILE* r = Open_Program_File(v.resultsControl);
     if (!r) {
         Sel_Control = nullptr;
-        return 0;
+        return Open_Failure(v.resultsControl, Sel_Load_Results_Missing);
     }
     Sel_Results = Read_Result_List(r, c, 0);
     bool resultsWhole = Sel_Results != nullptr;
@@ -410,18 +424,23 @@ int Load_Print_Selection_From(const char* fileName) {
     std::fclose(r);
     if (!Sel_Results) {
         Sel_Control = nullptr;
+        load_failure = Sel_Load_Results_Unreadable;
         return 0;
     }
-    if (resultsWhole) {
-        if (FILE* x = Open_Program_File(v.interControl)) {
-            Sel_Intermediate = Read_Result_List(x, c, 1);
-            if (Sel_Intermediate) {
-                Copy_Load_Cases(Sel_Intermediate);
-                Read_Entry_File(Open_Component_File(v.interFile), Sel_Intermediate);
-                Read_Entry_Block(x, Sel_Intermediate, nullptr);
-            }
-            std::fclose(x);
+    if (!resultsWhole) {
+        load_failure = Sel_Load_Results_Unreadable;
+    } else if (FILE* x = Open_Program_File(v.interControl)) {
+        Sel_Intermediate = Read_Result_List(x, c, 1);
+        if (Sel_Intermediate) {
+            Copy_Load_Cases(Sel_Intermediate);
+            Read_Entry_File(Open_Component_File(v.interFile), Sel_Intermediate);
+            if (!Read_Entry_Block(x, Sel_Intermediate, nullptr)) load_failure = Sel_Load_Inter_Unreadable;
+        } else {
+            load_failure = Sel_Load_Inter_Unreadable;
         }
+        std::fclose(x);
+    } else {
+        Open_Failure(v.interControl, Sel_Load_Inter_Missing);
     }
     return 1;
 }
@@ -510,6 +529,11 @@ const SelPropertyHandler* Property_Handler_Of_Class(int32_t propertyClass) {
 }
 
 void Free_Print_Selection() {
+    // Property records of their own go back through their handlers (the shared defaults stay).
+    for (SelEntry* e : all_entries)
+        for (SelEntryTable& item : e->items)
+            if (item.handler && item.handler->release && item.properties)
+                item.properties = item.handler->release(item.properties);
     for (auto* p : all_controls) delete p;
     for (auto* p : all_lists) delete p;
     for (auto* p : all_kinds) delete p;

@@ -137,6 +137,21 @@ extern SelResultList* Sel_Intermediate;
 // results list were loaded.
 int Load_Print_Selection();
 int Load_Print_Selection_From(const char* fileName);
+// The first failure of the last load (a load that succeeded may still report one of the
+// intermediate list, or a results list read only in part).
+enum {
+    Sel_Load_Fine = 0,
+    Sel_Load_Objects_Missing,
+    Sel_Load_Objects_Unopenable,
+    Sel_Load_Objects_Unreadable,
+    Sel_Load_Results_Missing,
+    Sel_Load_Results_Unopenable,
+    Sel_Load_Results_Unreadable,
+    Sel_Load_Inter_Missing,
+    Sel_Load_Inter_Unopenable,
+    Sel_Load_Inter_Unreadable,
+};
+int Print_Selection_Failure();
 // One table item per table of its kind for every entry with a kind, both lists.
 void Build_Entry_Tables();
 SelResultKind* Find_Result_Kind(const SelResultList* list, int32_t kindId);

@@ -372,29 +372,31 @@ int Read_Selection_Files(int defaultsOnly) {
     return ok;
 }
 
+int Read_Selection_Files_Of(SelResultList* list, int defaultsOnly) {
+    return Read_List_Files(list, defaultsOnly);
+}
+
+int Write_Selection_File_Of(const SelResultList* list) {
+    if (!list) return 1;
+    const std::string path = Component_Path(Selection_File_Name(list));
+    if (path.empty() || path.size() + 4 >= 261) return 0;
+    // The old file stays until the new one is complete.
+    const std::string fresh = path + ".NEW";
+    FILE* f = plat::Fopen(fresh, "w");
+    if (!f) return 0;
+    const bool written = Write_Selection_File(f, list, 0) != 0;
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed || !plat::Rename_File(fresh, path)) {
+        plat::Remove_File(fresh);
+        return 0;
+    }
+    return 1;
+}
+
 int Write_Selection_Files() {
     int ok = 1;
-    for (const SelResultList* list : {Sel_Results, Sel_Intermediate}) {
-        if (!list) continue;
-        const std::string path = Component_Path(Selection_File_Name(list));
-        if (path.empty() || path.size() + 4 >= 261) {
-            ok = 0;
-            continue;
-        }
-        // The old file stays until the new one is complete.
-        const std::string fresh = path + ".NEW";
-        FILE* f = plat::Fopen(fresh, "w");
-        if (!f) {
-            ok = 0;
-            continue;
-        }
-        const bool written = Write_Selection_File(f, list, 0) != 0;
-        const bool closed = std::fclose(f) == 0;
-        if (!written || !closed || !plat::Rename_File(fresh, path)) {
-            plat::Remove_File(fresh);
-            ok = 0;
-        }
-    }
+    for (const SelResultList* list : {Sel_Results, Sel_Intermediate})
+        if (list && !Write_Selection_File_Of(list)) ok = 0;
     return ok;
 }
 

@@ -20,6 +20,9 @@ int Read_Selection_Files(int defaultsOnly);
 // Each loaded list into its component file, through a new file that replaces the old one only
 // when it was written whole.
 int Write_Selection_Files();
+// The same for one list (none: nothing to do, success).
+int Read_Selection_Files_Of(SelResultList* list, int defaultsOnly);
+int Write_Selection_File_Of(const SelResultList* list);
 int Archive_Selection(int keyFile, int key, const char* name, const SelResultList* list, int global);
 int Extract_Selection(int keyFile, int key, const char* name, SelResultList* list, int global);
 

@@ -172,6 +172,98 @@ TEST_F(Tree, CheckBoxesShowTheCallersStateBitsAndKeepThem) {
     Undefine_Prop_Sheet();
 }
 
+// In check mode a click on a row turns its check bits, the third state to ticked; the second
+// click of a double click reaches the event function alone.
+TEST_F(Tree, ClicksTurnCheckBitsAndDoubleClicksGoToTheEventFunction) {
+    ASSERT_EQ(Define_Prop_Sheet(50, 50, 450, 400, 1, 0, "Baum", 60, 1), 1);
+    Activate_Prop_Sheet();
+    TreeViewItem* root = Add(nullptr, "Wurzel", TREEVIEW_OPEN);
+    TreeViewItem* items[3] = {Add(root, "A", TREEVIEW_LEAF), Add(root, "B", TREEVIEW_LEAF | TREEVIEW_SELECTED),
+                              Add(root, "C", TREEVIEW_LEAF | TREEVIEW_THIRD_STATE)};
+    EXPECT_EQ(getTreeViewInfo(view, 60, 80, 300, 80 + 1 + 5 * TREEVIEW_ROW, nullptr, nullptr, 0, 0,
+                              Count_Events, 48),
+              1);
+    setTreeViewCheckBoxes(view, 1);
+    activateTreeViewInfo(view);
+    EXPECT_EQ(getTreeViewButton(view, 48), 1);
+    EXPECT_EQ(getTreeViewButton(view, 49), 0);
+    const int expected[3] = {TREEVIEW_SELECTED, 0, TREEVIEW_SELECTED};
+    for (int k = 0; k < 3; ++k) {
+        int l, t, r, b;
+        ASSERT_EQ(getTreeViewItemRectangle(view, items[k], &l, &t, &r, &b), 1);
+        const std::string at = std::to_string(l + 60) + " " + std::to_string(t + 5);
+        Script("press " + at + "\nrelease " + at + "\n");
+        events_seen = 0;
+        ASSERT_EQ(Edit_Prop_Sheet(), 48);
+        EXPECT_EQ(updateTreeView(view, 48), 1);
+        EXPECT_EQ(events_seen, TREEVIEW_EV_SELECT | TREEVIEW_EV_CHECK);
+        EXPECT_EQ(data[size_t(k + 1)].flags & (TREEVIEW_SELECTED | TREEVIEW_THIRD_STATE), expected[k]) << k;
+    }
+    int l, t, r, b;
+    ASSERT_EQ(getTreeViewItemRectangle(view, items[1], &l, &t, &r, &b), 1);
+    const std::string at = std::to_string(l + 60) + " " + std::to_string(t + 5);
+    Script("dpress " + at + "\nrelease " + at + "\n");
+    events_seen = 0;
+    ASSERT_EQ(Edit_Prop_Sheet(), 48);
+    EXPECT_EQ(updateTreeView(view, 48), 1);
+    EXPECT_EQ(events_seen, TREEVIEW_EV_DOUBLE);
+    EXPECT_EQ(data[2].flags & TREEVIEW_SELECTED, 0);
+    Undefine_Prop_Sheet();
+}
+
+// Pale marks without check boxes: an item with 0x8 has its text pale, the others black.
+TEST_F(Tree, PaleMarksWithoutCheckBoxes) {
+    ASSERT_EQ(Define_Prop_Sheet(50, 50, 450, 400, 1, 0, "Baum", 60, 1), 1);
+    Activate_Prop_Sheet();
+    TreeViewItem* root = Add(nullptr, "Wurzel", TREEVIEW_OPEN);
+    Add(root, "Knoten", TREEVIEW_LEAF);
+    Add(root, "Knoten", TREEVIEW_LEAF | TREEVIEW_NOT_APPLICABLE);
+    setTreeViewPaleMarks(view, 1);
+    const int left = 60, top = 80;
+    activateTreeView(view, left, top, 300, top + 1 + 5 * TREEVIEW_ROW, Count_Events, 48);
+    const uint32_t pale = plat::Gfx_Rgb(Nearest_RGB_Color(160, 160, 160));
+    for (int row = 1; row <= 2; ++row) {
+        const int cy = top + 1 + row * TREEVIEW_ROW + TREEVIEW_ROW / 2;
+        int black = 0, grey = 0;
+        for (int y = cy - 8; y <= cy + 6; ++y)
+            for (int x = left + 4 + TREEVIEW_INDENT + 32; x < left + 150; ++x) {
+                black += plat::Gfx_Pixel(x, y) == 0x000000u;
+                grey += plat::Gfx_Pixel(x, y) == pale;
+            }
+        EXPECT_EQ(black > 20, row == 1) << row;
+        EXPECT_EQ(grey > 20, row == 2) << row;
+    }
+    Undefine_Prop_Sheet();
+}
+
+// Another tree takes the view's place: rectangle, function and element number go over.
+TEST_F(Tree, SwitchingShowsAnotherTreeInThePlace) {
+    ASSERT_EQ(Define_Prop_Sheet(50, 50, 450, 400, 1, 0, "Baum", 60, 1), 1);
+    Activate_Prop_Sheet();
+    Add(nullptr, "Erster", TREEVIEW_LEAF);
+    TreeView* other = newTreeView();
+    texts.push_back("Zweiter");
+    data.push_back({texts.back().data(), TREEVIEW_LEAF, nullptr, 0, nullptr});
+    TreeViewItem* second = addTreeViewItem(other, nullptr, &data.back());
+    getTreeViewInfo(view, 60, 80, 300, 200, nullptr, nullptr, 0, 0, Count_Events, 48);
+    activateTreeViewInfo(view);
+    EXPECT_EQ(switchTreeView(view, other), other);
+    EXPECT_EQ(getTreeViewButton(other, 48), 1);
+    EXPECT_EQ(getTreeViewElementAtPosition(view, 100, 85), nullptr);
+    EXPECT_EQ(getTreeViewElementAtPosition(other, 100, 85), second);
+    int l, t, r, b;
+    getTreeViewRectangle(other, &l, &t, &r, &b);
+    EXPECT_EQ(l, 60);
+    EXPECT_EQ(b, 200);
+    setTreeViewSelection(other, second);
+    clearTreeViewSelection(other);
+    EXPECT_EQ(getTreeViewSelection(other), nullptr);
+    deactivateTreeView(other);
+    EXPECT_EQ(getTreeViewElementAtPosition(other, 100, 85), nullptr);
+    deleteTreeView(other);
+    Undefine_Prop_Sheet();
+}
+
 } // namespace
 
 namespace {

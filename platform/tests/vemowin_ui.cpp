@@ -496,6 +496,13 @@ TEST_F(Sheet, ASheetLineHoldsTheLaterLinesUntilASheetIsShown) {
     EXPECT_EQ(getkey(), 'x');
     Undefine_Prop_Sheet();
     Undefine_Prop_Sheet();
+    // The script's UTF-8 title matches the sheet's code page 850 title.
+    Script("sheet Konturfl\xC3\xA4" "chen\nkey 'y'\n");
+    EXPECT_EQ(hitkey(), -1);
+    ASSERT_EQ(Define_Prop_Sheet(120, 120, 200, 200, 1, 0, "Konturfl\x84" "chen", 1, 0), 1);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(getkey(), 'y');
+    Undefine_Prop_Sheet();
 }
 
 TEST_F(Sheet, StringListActivityGreysHidesAndRefusesClicks) {

@@ -5,6 +5,10 @@
 // the programs read (platform/vemowin/core.h):
 //   vemoenv create IDENT NAME APPNR [PROJECT]   makes the component (the folder must be new)
 //   vemoenv kwint IDENT [ARG ...]               runs kwint IDENT [ARG ...] in its folder
+//   vemoenv job [FILE]                          starts the program a job file names (default
+//                                               TEMP/MOBRNTEL.JOB: the program path twice and
+//                                               the component's path prefix; the file is taken
+//                                               away first) with the prefix as its argument
 // EXEC (the program folder, where kwint lies) defaults to the build's kwint folder, DATA to
 // EXEC, TEMP to HOME/ROOT/TEMP and DRAM to HOME/ROOT/DRAM; ROOT is set to HOME/ROOT.
 // While kwint runs, vemoenv answers the job mailbox of the shared block
@@ -14,6 +18,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +45,8 @@ using vemoenv::Read_Current_Object;
 
 int Usage() {
     std::fprintf(stderr, "usage: vemoenv create IDENT NAME APPNR [PROJECT]\n"
-                         "       vemoenv kwint IDENT [ARG ...]\n");
+                         "       vemoenv kwint IDENT [ARG ...]\n"
+                         "       vemoenv job [FILE]\n");
     return 1;
 }
 
@@ -165,11 +171,59 @@ int Run_Kwint(int argc, char** argv) {
     return status;
 }
 
+// The program a job file names: "<folder>\\NAME.EXE" is the file NAME.EXE in the folder, else
+// the program "name" there (the program folder holds the programs under their own names).
+std::string Job_Program(std::string path) {
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    if (plat::File_Exists(path)) return path;
+    const size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.size() > 4 && (name.compare(name.size() - 4, 4, ".EXE") == 0 ||
+                            name.compare(name.size() - 4, 4, ".exe") == 0))
+        name.resize(name.size() - 4);
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return folder + "/" + name;
+}
+
+int Run_Job(int argc, char** argv) {
+    if (argc > 3) return Usage();
+    std::string file;
+    if (argc == 3) {
+        file = argv[2];
+    } else {
+        const char* temp = std::getenv("TEMP");
+        if (!temp || !*temp) {
+            std::fprintf(stderr, "vemoenv: kein TEMP\n");
+            return 4;
+        }
+        file = std::string(temp) + "/MOBRNTEL.JOB";
+    }
+    std::ifstream in(file);
+    std::string program, again, prefix;
+    if (!in || !std::getline(in, program) || !std::getline(in, again) || !std::getline(in, prefix)) {
+        std::fprintf(stderr, "vemoenv: Auftragsdatei %s unlesbar\n", file.c_str());
+        return 4;
+    }
+    in.close();
+    plat::Remove_File(file);
+    const std::string path = Job_Program(program);
+    const char* args[] = {path.c_str(), prefix.c_str(), nullptr};
+    const int status = QRNSpawnv(0, path.c_str(), args);
+    if (status < 0) {
+        std::fprintf(stderr, "vemoenv: %s nicht startbar\n", path.c_str());
+        return 4;
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     if (!std::strcmp(argv[1], "create")) return Create(argc, argv);
     if (!std::strcmp(argv[1], "kwint")) return Run_Kwint(argc, argv);
+    if (!std::strcmp(argv[1], "job")) return Run_Job(argc, argv);
     return Usage();
 }

@@ -35,6 +35,7 @@ struct TreeView {
     TreeViewItem* selection = nullptr;
     int first = 0; // first row shown
     int check_boxes = 0; // each item shows its own state bit 0 as a check box
+    int pale_marks = 0;  // TREEVIEW_NOT_APPLICABLE draws the text pale without check boxes too
 };
 
 namespace {
@@ -124,7 +125,10 @@ void Draw(TreeView* v, bool present) {
             pxFgc(lines);
             pxLine(ix, cy - 5, ix + 10, cy - 5), pxLine(ix + 10, cy - 5, ix + 10, cy + 5);
             pxLine(ix + 10, cy + 5, ix, cy + 5), pxLine(ix, cy + 5, ix, cy - 5);
-            if (d->flags & TREEVIEW_SELECTED) {
+            if (d->flags & TREEVIEW_THIRD_STATE) {
+                pxFgc(lines);
+                pxRect(ix + 3, cy - 2, ix + 7, cy + 2);
+            } else if (d->flags & TREEVIEW_SELECTED) {
                 pxFgc(fg);
                 pxLine(ix + 2, cy, ix + 4, cy + 3), pxLine(ix + 4, cy + 3, ix + 8, cy - 3);
                 pxLine(ix + 2, cy - 1, ix + 4, cy + 2), pxLine(ix + 4, cy + 2, ix + 8, cy - 4);
@@ -144,7 +148,8 @@ void Draw(TreeView* v, bool present) {
                 pxFgc(sel_bg);
                 pxRect(tx - 2, top + 1, tx + w + 2, top + TREEVIEW_ROW - 2);
             }
-            const bool pale = v->active != 1 || (v->check_boxes && (d->flags & TREEVIEW_NOT_APPLICABLE));
+            const bool pale = v->active != 1 || ((v->check_boxes || v->pale_marks) &&
+                                                 (d->flags & TREEVIEW_NOT_APPLICABLE));
             pxFgc(selected ? sel_fg : pale ? Nearest_RGB_Color(160, 160, 160) : fg);
             pxText(tx, cy + 4, d->text, -1);
         }
@@ -371,6 +376,21 @@ int updateTreeView(TreeView* view, int event_code) {
     if (mx >= left - 2 && mx <= left + 10 && !item->children.empty() && item->data &&
         !(item->data->flags & TREEVIEW_LEAF))
         event = TREEVIEW_EV_TOGGLE;
+    if (DOUBLE_CLICK && event != TREEVIEW_EV_TOGGLE) {
+        // The second click of a double click goes to the event function alone.
+        DOUBLE_CLICK = 0;
+        if (view->fct) view->fct(view, item, TREEVIEW_EV_DOUBLE, item->data);
+        Draw(view, true);
+        return 1;
+    }
+    if (view->check_boxes && event == TREEVIEW_EV_SELECT && item->data) {
+        TreeViewData* d = item->data;
+        if (d->flags & TREEVIEW_THIRD_STATE)
+            d->flags = (d->flags & ~TREEVIEW_THIRD_STATE) | TREEVIEW_SELECTED;
+        else
+            d->flags ^= TREEVIEW_SELECTED;
+        event |= TREEVIEW_EV_CHECK;
+    }
     if (!view->fct || !view->fct(view, item, event, item->data)) Default_TreeView_Event(view, item, event);
     Draw(view, true);
     return 1;
@@ -421,10 +441,69 @@ void setTreeViewCheckBoxes(TreeView* view, int on) {
     if (view) view->check_boxes = on ? 1 : 0;
 }
 
+void setTreeViewPaleMarks(TreeView* view, int on) {
+    if (view) view->pale_marks = on ? 1 : 0;
+}
+
 void updateTreeViewState(TreeView* view) {
     if (!view || view->check_boxes) return;
     Clear_Selected(view->top);
     if (view->selection && view->selection->data) view->selection->data->flags |= TREEVIEW_SELECTED;
+}
+
+int getTreeViewInfo(TreeView* view, int left, int top, int right, int bottom, const int* colours,
+                    const TreeViewImage* const* images, int kinds, int states,
+                    TreeViewEventFct fct, int element) {
+    if (!view) return 0;
+    view->left = left, view->top_y = top, view->right = right, view->bottom = bottom;
+    if (colours) setTreeViewColours(view, colours);
+    if (images) setTreeViewImages(view, images, kinds, states);
+    view->fct = fct;
+    view->event_code = element;
+    return 1;
+}
+
+void activateTreeViewInfo(TreeView* view) {
+    if (view) activateTreeView(view, view->left, view->top_y, view->right, view->bottom, view->fct, view->event_code);
+}
+
+void deactivateTreeView(TreeView* view) {
+    if (!view) return;
+    view->placed = 0;
+    view->escape = 0;
+}
+
+int getTreeViewButton(TreeView* view, int element) {
+    return view && view->event_code > 0 && element == view->event_code ? 1 : 0;
+}
+
+TreeView* switchTreeView(TreeView* shown, TreeView* next) {
+    if (!next) return shown;
+    if (!shown || shown == next) {
+        if (next->placed) Draw(next, true);
+        return next;
+    }
+    next->left = shown->left, next->top_y = shown->top_y;
+    next->right = shown->right, next->bottom = shown->bottom;
+    std::memcpy(next->colours, shown->colours, sizeof next->colours);
+    next->images = shown->images;
+    next->kinds = shown->kinds, next->states = shown->states;
+    next->fct = shown->fct;
+    next->event_code = shown->event_code;
+    next->check_boxes = shown->check_boxes;
+    next->active = shown->active;
+    next->escape = shown->escape;
+    next->placed = shown->placed;
+    next->first = 0;
+    shown->placed = 0;
+    shown->escape = 0;
+    Clamp_Scroll(next);
+    if (next->placed) Draw(next, true);
+    return next;
+}
+
+void clearTreeViewSelection(TreeView* view) {
+    if (view) view->selection = nullptr;
 }
 
 int noOfTreeViewElementChildren(TreeViewItem* item) {

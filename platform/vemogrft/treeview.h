@@ -24,6 +24,10 @@ extern "C" {
 #define TREEVIEW_EV_SELECT 1
 #define TREEVIEW_EV_TOGGLE 2
 #define TREEVIEW_EV_DOUBLE 4
+// 8: in check mode a single click on the item's row turned its check bits (after the change).
+#define TREEVIEW_EV_CHECK 8
+// Third check state of an item (check mode): its box drawn filled.
+#define TREEVIEW_THIRD_STATE 0x4
 
 // The caller's record of one item: text, state word, image kind and the caller's data.
 typedef struct TreeViewData {
@@ -103,8 +107,35 @@ int applyToTreeViewElements(TreeView* view, int depth, TreeViewItem* start,
 // cleared on every other.
 // Check boxes left of the images: each item's box shows bit 0 of its own state word, which the
 // caller keeps; updateTreeViewState then leaves the state words alone.
+// A single click on an item's row (not on its open box) turns the check bits: an item in the
+// third state (bit 2) becomes ticked, else bit 0 is flipped; the event function then learns
+// TREEVIEW_EV_CHECK. A press that came as the second click of a double click is handed to the
+// event function as TREEVIEW_EV_DOUBLE and changes no bits.
 void setTreeViewCheckBoxes(TreeView* view, int on);
+// Without check boxes too: items with TREEVIEW_NOT_APPLICABLE drawn pale (a preview's elements
+// that lead to nothing).
+void setTreeViewPaleMarks(TreeView* view, int on);
 void updateTreeViewState(TreeView* view);
+
+// Views of a sheet that show one tree after another. getTreeViewInfo keeps in the tree view
+// its rectangle, colours (five, or none), item images (as setTreeViewImages, none: kept as they
+// are) and event function (its double clicks), with the sheet element number that clicks in it
+// end the sheet's edit with; answers how many element numbers the view takes (1).
+// activateTreeViewInfo places it on the top sheet with what it keeps.
+int getTreeViewInfo(TreeView* view, int left, int top, int right, int bottom, const int* colours,
+                    const TreeViewImage* const* images, int kinds, int states,
+                    TreeViewEventFct fct, int element);
+void activateTreeViewInfo(TreeView* view);
+// Takes the view off the sheet (not drawn, no clicks) until it is activated again.
+void deactivateTreeView(TreeView* view);
+// 1 when the sheet element number is the one the view's clicks end the edit with.
+int getTreeViewButton(TreeView* view, int element);
+// The tree `next` takes the place of `shown`: rectangle, colours, images, event function,
+// element number, check mode, activity and escape area go over, and `shown` is no longer
+// placed; `next` starts at its first row and is drawn. Answers next (shown when next is none).
+TreeView* switchTreeView(TreeView* shown, TreeView* next);
+// No item selected.
+void clearTreeViewSelection(TreeView* view);
 int noOfTreeViewElementChildren(TreeViewItem* item);
 // The texts from the top item down to the element of the slot, joined by " / ", cut to
 // size - 1 characters into the buffer; none when the slot is no element's or size < 1.

@@ -883,7 +883,10 @@ void Input_Sheet_Activated(const char* title) {
     Load();
     const std::string& wanted =
         in.sheet_waiting && !in.script.empty() ? in.script.front().sheet_title : std::string();
-    if (wanted.empty() || (title && !strcasecmp(wanted.c_str(), title))) ++in.sheets;
+    // The script's texts are UTF-8, the titles code page 850.
+    if (wanted.empty() || (title && (!strcasecmp(wanted.c_str(), title) ||
+                                     !strcasecmp(wanted.c_str(), plat::Cp850_To_Utf8(title).c_str()))))
+        ++in.sheets;
     Release();
 }
 
