@@ -5,6 +5,8 @@
 #include "kwint/app/kwcalcin.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwsteel.h"
+#include "kwint/frame/kwframebeams.h"
+#include "kwint/geometry/kwlineout.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointio.h"
 #include "kwint/modelling/kwctrlpt.h"
@@ -39,16 +41,24 @@ FILE* Open_Frame_Calc_Input(const char* identifier) {
 }
 
 int Write_Frame_Calc_Input(const char* identifier) {
+    // Without its sections file the input would name sections the sibling program does not
+    // find: no input then, not even an older one.
+    if (!Write_Frame_Sections_File(identifier)) {
+        plat::Remove_File(Input_Name(identifier));
+        return 0;
+    }
     FILE* f = Open_Frame_Calc_Input(identifier);
     if (!f) return 0;
     int ok = std::fputs("\nGLOBALS\n 0 10 0.0001 0.01 /\n", f) >= 0;
     Write_Nodes_Input(f);
+    Write_Beams_Header(f);
     Write_Groups_Calc_Input(f);
     if (Control_Point_Edition())
         Write_Control_Points_Input(f);
     else
         Write_Nachweispunkte(f);
     Write_Einwirk_Input(f);
+    Write_Beambem_Props(f);
     Nchw_Write_Nachweise(f, 1, 1);
     Write_Userdef_Stguete_Record(f);
     // A write error of any block stays in the stream's error state; a truncated input must not
