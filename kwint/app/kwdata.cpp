@@ -30,6 +30,7 @@
 #include "kwint/classes/kwframeinput.h"
 #include "vemoextr/members/qimport.h"
 #include "kwint/classes/kwshellinput.h"
+#include "kwint/frame/kwframeopts.h"
 #include "kwint/geometry/kwclean.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlineio.h"
@@ -98,7 +99,7 @@ std::vector<const char*> Carried_Sections() {
     std::vector<const char*> k;
     const int cls = Problem_Class();
     if (cls == Class_Ebener_Rahmen)
-        k.insert(k.end(), {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"});
+        k.insert(k.end(), {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS"});
     else if (cls == Class_Rotationsschale)
         k.push_back("DUMABEAM_LOADS");
     k.push_back("DEFAULTVIEW");
@@ -396,8 +397,9 @@ int Write_Data_to_File(FILE* file) {
     ok &= Write_ALoads(file);
     ok &= Write_PLoads(file);
     if (cls == Class_Ebener_Rahmen) {
-        for (const char* k : {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS", "DUMA_CALCOPTS"})
+        for (const char* k : {"DUMABEAM_LOADS", "DUMA_IMPERFEKTS"})
             ok &= Carry_Write_Section(file, k);
+        ok &= Write_DUMA_Global_Options(file);
     } else if (cls == Class_Rotationsschale) {
         ok &= Carry_Write_Section(file, "DUMABEAM_LOADS");
     } else {
@@ -446,6 +448,7 @@ int Read_Data_from_File(FILE* file) {
     // The links mark their load cases as imported: read after the load administration.
     Read_XImportLinks(file);
     Read_Betbodsch_Data(file);
+    if (Problem_Class() == Class_Ebener_Rahmen) Read_DUMA_Global_Options(file);
     Refresh_All_Area_Materials();
     ReSet_Visibillity_of_Objects();
     // A reload keeps the chooser's current item where it still exists; the first read at
@@ -453,6 +456,7 @@ int Read_Data_from_File(FILE* file) {
     static bool first_read = true;
     if (!first_read) Prepare_Loadcases();
     first_read = false;
+    Sync_Tension_Spring_Extremisation();
     return 1;
 }
 

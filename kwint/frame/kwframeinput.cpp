@@ -6,6 +6,7 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwsteel.h"
 #include "kwint/frame/kwframebeams.h"
+#include "kwint/frame/kwframeopts.h"
 #include "kwint/geometry/kwlineout.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointio.h"
@@ -59,6 +60,8 @@ int Write_Frame_Calc_Input(const char* identifier) {
         Write_Nachweispunkte(f);
     Write_Einwirk_Input(f);
     Write_Beambem_Props(f);
+    // Sets the extremisation switch that the verifications below follow.
+    Write_Itera_Input(f);
     Nchw_Write_Nachweise(f, 1, 1);
     Write_Userdef_Stguete_Record(f);
     // A write error of any block stays in the stream's error state; a truncated input must not

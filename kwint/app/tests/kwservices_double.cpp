@@ -74,6 +74,7 @@
 #include "kwint/modelling/kwctrledit.h"
 #include "kwint/classes/kwbeamload.h"
 #include "kwint/frame/kwframeinput.h"
+#include "kwint/frame/kwframeopts.h"
 #include "kwint/classes/kwbeamtree.h"
 #include "kwint/classes/kwframedisp.h"
 #include "kwint/classes/kwimperf.h"
@@ -1253,6 +1254,17 @@ int Read_Points_from_Input_File(FILE* file) {
 int Write_Frame_Calc_Input(const char* identifier) {
     Record("Write_Frame_Calc_Input", identifier);
     return 1;
+}
+// The frame's calculation options: the model-file section kept as it was read.
+int Write_DUMA_Global_Options(FILE* file) {
+    return Carry_Write_Section(file, "DUMA_CALCOPTS");
+}
+int Read_DUMA_Global_Options(FILE* file) {
+    return Carry_Read_Section(file, "DUMA_CALCOPTS");
+}
+void Sync_Tension_Spring_Extremisation(void) {}
+void Edit_Frame_Calc_Options(void) {
+    Record("Edit_Frame_Calc_Options");
 }
 int Write_Frame_Object_Records(FILE* file) {
     Record("Write_Frame_Object_Records", file);

@@ -22,6 +22,7 @@ const std::string Tail =
     "\nCONTROLPOINTS\n 1\n 1 0\n 2 0\n 0\n"
     "\nEINWIRK\n 0 /\n\nLOADCASES\n 0 /\n\nLOADBOXES\n 0 /\n\nALTGROUPS\n 0 /\n -1\n"
     "\nBEAMBEM_PROPS\n0\n"
+    "\nITERA /\n 20 0.100000 0.010000 2.000000 0 0 0 /\n"
     "\n#NACHWEISE\n 0 /\n";
 const std::string Head = "\nPROG-ID\n Q7-DUMA\n V4.0\n\nGLOBALS\n 0 10 0.0001 0.01 /\n";
 
