@@ -15,7 +15,9 @@
 #include "kwint/frame/kwframebeams.h"
 #include "kwint/frame/kwframecheck.h"
 #include "kwint/frame/tests/frame_fixture.h"
+#include "kwint/geometry/kwlineout.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/modelling/kwgroups.h"
 #include "vemoextr/annex/nadreg.h"
 #include "vemoextr/editors/nchwdef.h"
 #include "vemoextr/editors/nchwedit.h"
@@ -324,6 +326,41 @@ TEST_F(FrameBeams, SectionsEnteredAsValues) {
     d = Design(s);
     EXPECT_EQ(d[1], "  0 0 0");
     EXPECT_EQ(d[2], "  0 0");
+}
+
+// The two blocks over the lines: counts, the line's and its points' numbers, the lengths; a
+// buckling length over the chain of beams takes the chain's length.
+TEST_F(FrameBeams, TheBlocksOverTheLines) {
+    Model_Point* a = Point(0, 0, 0, 11);
+    Model_Point* b = Point(3, 0, 0, 12);
+    Model_Point* c = Point(3, 0, -4, 13);
+    Model_Line* first = Line(a, b);
+    Model_Line* second = Line(b, c);
+    first->number = 21, second->number = 22;
+    for (Model_Line* l : {first, second}) {
+        *l->section = Ipe300();
+        l->section->buckling_in = 1, l->section->reference_in = 2;
+    }
+    std::string beams = Written(Write_Beams_Header);
+    ASSERT_EQ(beams.rfind("\nBEAMS\n2 /\n 21 11 12 0.000000 0.000000 0.000000 1.000000 /\n", 0), 0u) << beams;
+    EXPECT_NE(beams.find("\n 22 12 13 0.000000 0.000000 0.000000 1.000000 /\n"), std::string::npos);
+    // Not in a chain: the beam's own length (3 m, 4 m).
+    std::string design = Written(Write_Beambem_Props);
+    ASSERT_EQ(design.rfind("\nBEAMBEM_PROPS\n2\n21 11 12 1 0 0 0.000000 0.000000 3.000000\n", 0), 0u) << design;
+    EXPECT_NE(design.find("\n 1.000000 3.000000 0 0\n22 12 13 1 0 0 0.000000 0.000000 4.000000\n"),
+              std::string::npos);
+    EXPECT_NE(design.find("\n 1.000000 4.000000 0 0\n"), std::string::npos);
+    // In one chain (Stabzug): 3 + 4 = 7 m for both.
+    Line_Group* chain = New_Group(3, 2);
+    Add_Group_Item(chain, first, 0), Add_Group_Item(chain, second, 0);
+    first->stabzug = second->stabzug = chain;
+    design = Written(Write_Beambem_Props);
+    const std::string seven = "\n 1.000000 7.000000 0 0\n";
+    const size_t at = design.find(seven);
+    ASSERT_NE(at, std::string::npos) << design;
+    EXPECT_NE(design.find(seven, at + 1), std::string::npos);
+    first->stabzug = second->stabzug = nullptr;
+    Free_Group(chain);
 }
 
 class FrameSectionsFile : public FrameBeams {

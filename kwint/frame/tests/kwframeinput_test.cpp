@@ -184,6 +184,21 @@ TEST_F(FrameInput, TheExampleFrame) {
               std::string::npos);
 }
 
+// The calculation options of the model file go into ITERA and back into the model file.
+TEST_F(FrameInput, TheCalculationOptionsOfTheModelFile) {
+    Geo_Write_Text(component + "/FRAM.KWD",
+                   "\nPOINTS 1\n1 1 0 0.000000 0.000000 0.000000 \xAE                    \xAF\n"
+                   "\nDUMA_CALCOPTS 1\n 1 0 7 0.250000 0.020000 3.500000\n");
+    const std::string input = Save();
+    EXPECT_NE(input.find("\nBEAMBEM_PROPS\n0\n\nITERA /\n 7 0.250000 0.020000 3.500000 1 0 0 /\n\n#NACHWEISE\n"),
+              std::string::npos)
+        << input;
+    const std::string model = Geo_Read_Text(component + "/FRAM.KWD");
+    EXPECT_NE(model.find("\nDUMA_CALCOPTS 1\n 1 0 7 0.250000 0.020000 3.500000\nEC5_GLOBALS\n"),
+              std::string::npos)
+        << model;
+}
+
 // Without its sections file the input is not written, and an older one is removed.
 TEST_F(FrameInput, NoInputWithoutItsSectionsFile) {
     Application(220);
