@@ -379,6 +379,7 @@ void Sections_File_Message(const std::string& file, const char* line1, const cha
 // The count of the block and its lines, each scanned with the format and written with its own;
 // false when the text holds fewer lines than the count or a line that does not scan.
 bool Copy_Nodes(FILE* f, int count) {
+    if (count < 0) return false;
     std::fprintf(f, " %d /\n", count);
     for (int k = 0; k < count; ++k) {
         const char* line = QImport_Next_Line();
@@ -391,6 +392,7 @@ bool Copy_Nodes(FILE* f, int count) {
 }
 
 bool Copy_Lines(FILE* f, int count) {
+    if (count < 0) return false;
     std::fprintf(f, " %d /\n", count);
     for (int k = 0; k < count; ++k) {
         const char* line = QImport_Next_Line();
@@ -404,6 +406,7 @@ bool Copy_Lines(FILE* f, int count) {
 
 // The count c, then c + 1 polygons of a vertex count and its vertices.
 bool Copy_Polygons(FILE* f, int count) {
+    if (count < 0) return false;
     std::fprintf(f, " %d /\n", count);
     for (int p = 0; p <= count; ++p) {
         const char* line = QImport_Next_Line();

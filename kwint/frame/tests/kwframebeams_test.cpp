@@ -444,6 +444,10 @@ TEST_F(FrameSectionsFile, ADamagedTextOrAFileThatCannotBeMadeLeaveNone) {
     EXPECT_EQ(Write_Frame_Sections_File("FRAM"), 0);
     EXPECT_FALSE(std::filesystem::exists("FRAMWOLP.EIN"));
     Free_All_QImports();
+    Imported(2, "Negativ", "POLYS -3\n"); // a negative count is damage, not a missing block
+    EXPECT_EQ(Write_Frame_Sections_File("FRAM"), 0);
+    EXPECT_FALSE(std::filesystem::exists("FRAMWOLP.EIN"));
+    Free_All_QImports();
     // Without sections the file is empty.
     EXPECT_EQ(Write_Frame_Sections_File("FRAM"), 1);
     EXPECT_EQ(Geo_Read_Text("FRAMWOLP.EIN"), "");
