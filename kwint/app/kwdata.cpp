@@ -32,6 +32,7 @@
 #include "kwint/frame/kwframeimperf.h"
 #include "vemoextr/members/qimport.h"
 #include "kwint/shell/kwshellinput.h"
+#include "kwint/frame/kwframeopts.h"
 #include "kwint/geometry/kwclean.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlineio.h"
@@ -98,8 +99,6 @@ bool Frame_Class() {
 // The sections whose owners do not read and write them yet, kept as the file holds them.
 std::vector<const char*> Carried_Sections() {
     std::vector<const char*> k;
-    const int cls = Problem_Class();
-    if (cls == Class_Ebener_Rahmen) k.push_back("DUMA_CALCOPTS");
     k.push_back("DEFAULTVIEW");
     return k;
 }
@@ -397,7 +396,7 @@ int Write_Data_to_File(FILE* file) {
     if (cls == Class_Ebener_Rahmen) {
         ok &= Write_DUMA_BeamLoads(file);
         ok &= Write_Imperfekts(file);
-        ok &= Carry_Write_Section(file, "DUMA_CALCOPTS");
+        ok &= Write_DUMA_Global_Options(file);
     } else if (cls == Class_Rotationsschale) {
         ok &= Write_DUMA_BeamLoads(file);
     } else {
@@ -448,6 +447,7 @@ int Read_Data_from_File(FILE* file) {
     // The links mark their load cases as imported: read after the load administration.
     Read_XImportLinks(file);
     Read_Betbodsch_Data(file);
+    if (Problem_Class() == Class_Ebener_Rahmen) Read_DUMA_Global_Options(file);
     Refresh_All_Area_Materials();
     ReSet_Visibillity_of_Objects();
     // A reload keeps the chooser's current item where it still exists; the first read at
@@ -455,6 +455,7 @@ int Read_Data_from_File(FILE* file) {
     static bool first_read = true;
     if (!first_read) Prepare_Loadcases();
     first_read = false;
+    Sync_Tension_Spring_Extremisation();
     return 1;
 }
 

@@ -14,6 +14,7 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwzst2.h"
+#include "kwint/frame/kwframeopts.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwposprint.h"
@@ -472,7 +473,10 @@ void Edit_Global_Options(void) {
     Undefine_Prop_Sheet();
     switch (code) {
     case 1:
-        Edit_Global_Option_Sheet();
+        if (cls == Class_Ebener_Rahmen)
+            Edit_Frame_Calc_Options();
+        else
+            Edit_Global_Option_Sheet();
         break;
     case 5:
         Edit_Bridge_Global_Options();

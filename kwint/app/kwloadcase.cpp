@@ -14,6 +14,7 @@
 #include "kwint/classes/kwbeamload.h"
 #include "kwint/classes/kwframeinput.h"
 #include "kwint/classes/kwimperf.h"
+#include "kwint/frame/kwframeopts.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwpoint.h"
@@ -273,6 +274,7 @@ int Manage_Nachweise(void) {
     Nchw_Refresh_Tree();
     // 4 to 6.
     Save_Current_Data_to_Undo("Nachweise verwalten");
+    Sync_Tension_Spring_Extremisation();
     Update_Frame_Check_Availability();
     if (Problem_Class() == Class_Ebener_Rahmen) Nchw_Set_Annotation_Switch(1);
     // 7. In the bridge application no generation of load collectives.

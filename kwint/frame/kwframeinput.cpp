@@ -7,6 +7,9 @@
 #include "kwint/app/kwsteel.h"
 #include "kwint/frame/kwframeimperf.h"
 #include "kwint/frame/kwframeloads.h"
+#include "kwint/frame/kwframebeams.h"
+#include "kwint/frame/kwframeopts.h"
+#include "kwint/geometry/kwlineout.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointio.h"
 #include "kwint/modelling/kwctrlpt.h"
@@ -41,10 +44,17 @@ FILE* Open_Frame_Calc_Input(const char* identifier) {
 }
 
 int Write_Frame_Calc_Input(const char* identifier) {
+    // Without its sections file the input would name sections the sibling program does not
+    // find: no input then, not even an older one.
+    if (!Write_Frame_Sections_File(identifier)) {
+        plat::Remove_File(Input_Name(identifier));
+        return 0;
+    }
     FILE* f = Open_Frame_Calc_Input(identifier);
     if (!f) return 0;
     int ok = std::fputs("\nGLOBALS\n 0 10 0.0001 0.01 /\n", f) >= 0;
     Write_Nodes_Input(f);
+    Write_Beams_Header(f);
     ok &= Write_Frame_Load_Pictures(f);
     ok &= Write_Imperfections_Input(f);
     Write_Groups_Calc_Input(f);
@@ -53,6 +63,9 @@ int Write_Frame_Calc_Input(const char* identifier) {
     else
         Write_Nachweispunkte(f);
     Write_Einwirk_Input(f);
+    Write_Beambem_Props(f);
+    // Sets the extremisation switch that the verifications below follow.
+    Write_Itera_Input(f);
     Nchw_Write_Nachweise(f, 1, 1);
     Write_Userdef_Stguete_Record(f);
     // A write error of any block stays in the stream's error state; a truncated input must not

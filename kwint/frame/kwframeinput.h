@@ -9,8 +9,9 @@
 // Creates <id>.EIN (the first four characters of the name) with its header; none after the
 // "Fehler" box.
 FILE* Open_Frame_Calc_Input(const char* identifier);
-// The whole input. 1 when written; 0 when it could not be created or not all of it could be
-// written (then no file is left for the sibling program to take for the current model).
+// The sections file <id>WOLP.EIN, then the whole input. 1 when written; 0 when the sections file
+// or the input could not be created or not all of it could be written (then no input is left
+// for the sibling program to take for the current model).
 int Write_Frame_Calc_Input(const char* identifier);
 // "0 0", the number of object records and the records of the points, groups and position
 // groups; 1 when all of it was written.

@@ -8,6 +8,8 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/classes/kwframeinput.h"
+#include "kwint/frame/kwframeopts.h"
+#include "kwint/frame/kwframesys.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlineclean.h"
 #include "kwint/geometry/kwlinelist.h"
@@ -70,6 +72,7 @@ bool Soil_Check_Due() {
 
 // The preparation of the checks: the selection lists refilled, the frame checks offered anew.
 void Prepare_Checks() {
+    Sync_Tension_Spring_Extremisation();
     Fill_Position_Selection_Lists();
     Fill_Beam_Selection_Lists();
     Update_Frame_Check_Availability();
@@ -164,6 +167,9 @@ void Check_Data_State(void) {
     if (cls == Class_Faltwerk || cls == Class_Scheibe || cls == Class_Platte) {
         total += Check_Area_Planes_And_Overlaps(area, &y), step();
         total += Check_Openings_Assignment(area, &y), step();
+    } else if (cls == Class_Ebener_Rahmen) {
+        total += Check_Frame_System(area, &y), step();
+        step();
     } else {
         step(), step();
     }

@@ -11,6 +11,9 @@
 #include "kwint/btnkwint2/bemprint.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/btnkwint2/stbemop.h"
+#include "kwint/frame/kwframebeams.h"
+#include "kwint/frame/kwframecheck.h"
+#include "kwint/memberdata/kwtimbrec.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/classes/kwlinespring.h"
 #include "kwint/geometry/kwline.h"
@@ -163,6 +166,40 @@ int Write_Line_Object_Records(FILE* file) {
     // A write error stays in the file's error state for the writer of the whole list.
     (void)ok;
     return n;
+}
+
+namespace {
+
+int Count_Frame_Beams(void) {
+    int n = 0;
+    for (const Model_Line* l = First_Line(); l; l = l->next) n += l->section != nullptr;
+    return n;
+}
+
+} // namespace
+
+int Write_Beams_Header(FILE* file) {
+    if (!file) return 0;
+    Warn_DIN18800_EC3();
+    int ok = Printed_Ok(std::fprintf(file, "\nBEAMS\n%d /\n", Count_Frame_Beams()));
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        if (l->section)
+            ok &= Write_Frame_Beam_Input(file, l->section, l->number, Get_Point_Ext_Number(l->start),
+                                         Get_Point_Ext_Number(l->end));
+    return ok && !std::ferror(file);
+}
+
+int Write_Beambem_Props(FILE* file) {
+    if (!file) return 0;
+    int ok = Printed_Ok(std::fprintf(file, "\nBEAMBEM_PROPS\n%d\n", Count_Frame_Beams()));
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (!l->section) continue;
+        const double length = Get_Line_Length(l);
+        Set_Frame_Member_Lengths(length, Get_Group_Station(l->stabzug, nullptr), Get_Group_Station(l->stabzug, l));
+        ok &= Write_Frame_Sections_Input(file, l->section, l->member_options, l->number, Get_Point_Ext_Number(l->start),
+                                         Get_Point_Ext_Number(l->end), length);
+    }
+    return ok && !std::ferror(file);
 }
 
 int Write_Beam_Lines_File(void) {

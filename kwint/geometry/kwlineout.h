@@ -24,6 +24,11 @@ int Write_Line_Object_Records(FILE* file);
 // <component>.XLN of the plane-frame class; 1 written, 0 when it could not be written (no file
 // is then left behind).
 int Write_Beam_Lines_File(void);
+// The plane frame's input: the block BEAMS (after the check switches of the verifications are
+// set) and the block BEAMBEM_PROPS (each record after the member, chain and station lengths are
+// set), one record per line with a frame section in list order; 1 when written.
+int Write_Beams_Header(FILE* file);
+int Write_Beambem_Props(FILE* file);
 // The line blocks of the plate class's outline file: LINES (the node chains of supported lines,
 // of beams and of every line spring) and OBJECTS (one record per line spring).
 int Write_Lines_Objects_Plot(FILE* file);

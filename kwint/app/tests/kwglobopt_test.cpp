@@ -205,6 +205,18 @@ TEST_F(KwintGlobalOptions, TheChoiceSheetOpensTheOptionSheet) {
     EXPECT_EQ(plat::Sheet_Activation_Count("globale Optionen"), before + 3);
 }
 
+// In the plane frame the first button opens the frame's calculation options instead.
+TEST_F(KwintGlobalOptions, TheFrameButtonOpensTheCalculationOptions) {
+    Application(220);
+    Service_Calls().clear();
+    const int before = plat::Sheet_Activation_Count("globale Optionen");
+    Script("sheet globale Optionen\n" + Click_At(10 + 6 + 21, 36 + 26 + 21));
+    Edit_Global_Options();
+    EXPECT_TRUE(Service_Called("Edit_Frame_Calc_Options()"));
+    EXPECT_EQ(plat::Sheet_Activation_Count("globale Optionen"), before + 1); // only the choice
+    Application(105);
+}
+
 // A bridge plate's choice sheet has the button of the bridge options (the fourth shown: 1, 2, 3,
 // 5), which opens "GLOBALE EINSTELLUNGEN"; its OK keeps the bridge type chosen there.
 TEST_F(KwintGlobalOptions, TheBridgeButtonOpensTheBridgeOptions) {

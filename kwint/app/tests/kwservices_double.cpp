@@ -77,6 +77,7 @@
 #include "kwint/shell/kwshellinput.h"
 #include "kwint/frame/kwbeamloads.h"
 #include "kwint/frame/kwframeimperf.h"
+#include "kwint/frame/kwframeopts.h"
 #include "kwint/classes/kwbeamtree.h"
 #include "kwint/classes/kwframedisp.h"
 #include "kwint/classes/kwimperf.h"
@@ -1284,6 +1285,17 @@ int Write_Frame_Calc_Input(const char* identifier) {
 int Write_Shell_Calc_Input(const char* identifier) {
     Record("Write_Shell_Calc_Input", identifier);
     return 1;
+}
+// The frame's calculation options: the model-file section kept as it was read.
+int Write_DUMA_Global_Options(FILE* file) {
+    return Carry_Write_Section(file, "DUMA_CALCOPTS");
+}
+int Read_DUMA_Global_Options(FILE* file) {
+    return Carry_Read_Section(file, "DUMA_CALCOPTS");
+}
+void Sync_Tension_Spring_Extremisation(void) {}
+void Edit_Frame_Calc_Options(void) {
+    Record("Edit_Frame_Calc_Options");
 }
 int Write_Frame_Object_Records(FILE* file) {
     Record("Write_Frame_Object_Records", file);

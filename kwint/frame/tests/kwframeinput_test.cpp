@@ -17,6 +17,7 @@ namespace {
 // The blocks of a model without beams, loads and verifications, after the nodes: every load
 // group with its count 0, no imperfection.
 const std::string Tail =
+    "\nBEAMS\n0 /\n"
     "\nLOADPICTURES\n 0 / Knotenlasten\n 0 / Stabeinzellasten\n 0 / Stabeinzelmomente\n"
     " 0 / Dreieckslasten (rechts)\n 0 / Dreieckslasten (links)\n 0 / Gleichstreckenlasten\n"
     " 0 / Trapezlasten\n 0 / Eigengewicht\n 0 / Temperatur\n 0 / St\xFCtzensenkungen\n\n"
@@ -25,6 +26,8 @@ const std::string Tail =
     "\nKONTROLLPUNKTE\n1\n0\n0\n0\n0\n"
     "\nCONTROLPOINTS\n 1\n 1 0\n 2 0\n 0\n"
     "\nEINWIRK\n 0 /\n\nLOADCASES\n 0 /\n\nLOADBOXES\n 0 /\n\nALTGROUPS\n 0 /\n -1\n"
+    "\nBEAMBEM_PROPS\n0\n"
+    "\nITERA /\n 20 0.100000 0.010000 2.000000 0 0 0 /\n"
     "\n#NACHWEISE\n 0 /\n";
 const std::string Head = "\nPROG-ID\n Q7-DUMA\n V4.0\n\nGLOBALS\n 0 10 0.0001 0.01 /\n";
 
@@ -71,6 +74,8 @@ TEST_F(FrameInput, AnEmptyModel) {
     EXPECT_EQ(input.find("#USERDEF_STGUETE"), std::string::npos);
     EXPECT_EQ(Objects(), "0 0\n0\n");
     EXPECT_FALSE(std::filesystem::exists(component + "/FRAM.KWS")); // no sections, no file
+    EXPECT_TRUE(std::filesystem::exists(component + "/FRAMWOLP.EIN")); // an empty sections file
+    EXPECT_EQ(Geo_Read_Text(component + "/FRAMWOLP.EIN"), "");
 }
 
 TEST_F(FrameInput, TwoNodesAndASecondSaveOfTheSameBytes) {
@@ -125,6 +130,88 @@ TEST_F(FrameInput, TheExampleFrame) {
     EXPECT_NE(model.find("\n9 4 1 2 1 1 0 8 0 0 0 0 1 1 1 68 "), std::string::npos);
     EXPECT_NE(model.find("\n9 5 1 0 1 1 32768 8 "), std::string::npos);
     EXPECT_EQ(Objects().rfind("0 0\n6\n", 0), 0u);
+
+    // The sections file: the box column of the conversion file, its four nodes and four walls.
+    const std::string sections = Geo_Read_Text(component + "/FRAMWOLP.EIN");
+    EXPECT_EQ(sections, Geo_Read_Text(example + "FRAMWOLP.EIN"));
+    EXPECT_EQ(sections, "\n#Q000001\n 1 /\n 'Kastenstuetze 240x200   ' /\n 4 /\n"
+                        " 1 -10.000000 -12.000000 /\n 2 10.000000 -12.000000 /\n"
+                        " 3 10.000000 12.000000 /\n 4 -10.000000 12.000000 /\n 4 /\n"
+                        " 1 1 2 0.500000 /\n 2 2 3 0.500000 /\n 3 3 4 0.500000 /\n"
+                        " 4 4 1 0.500000 /\n");
+    // The beams, against the section values worked by hand. The foundation beam 60 x 40 cm on
+    // its bedding: I = 40 * 60^3 / 12, A = 2400, W = I / 30.
+    EXPECT_NE(input.find("\nBEAMS\n7 /\n 1 1 2 0.000000 0.000000 50000.000000 0.400000 /\n"
+                         " 0 0.0 0 1.000000 0 /\n 0 29961.951055 720000.000000 2400.000000 "
+                         "24000.000000 24000.000000 "),
+              std::string::npos);
+    // The HEB 200 columns: code 0, the profile's name; the right one of user grade slot 0, its
+    // top hinged (hinge at the end: code 1).
+    EXPECT_NE(input.find("\n 2 0 5 -1 /\n        1 'HEB200' / \n 4 2 5 "), std::string::npos);
+    EXPECT_NE(input.find("\n 5 3 6 0.000000 0.000000 0.000000 1.000000 /\n 1 0.0 0 1.000000 0 /\n"),
+              std::string::npos);
+    EXPECT_NE(input.find(" /\n 2 0 32769 -1 /\n        1 'HEB200' / \n"), std::string::npos);
+    // The imported box column: thin-walled steel, its reference; A 40 cm2 and I 3000 cm4 as given.
+    EXPECT_NE(input.find(" 0 210000.000000 3000.000000 40.000000 250.000000 250.000000 3000.000000 "
+                         "40.000000 250.000000 250.000000 /\n 2 99 5 -1 /\n        1 /\n"
+                         "        '#Q000001' /\n"),
+              std::string::npos);
+    // The T-beam: flange 100 x 15, web 30 wide, 60 high.
+    const double af = 100 * 15, aw = 30 * 45, a = af + aw, zs = (af * 7.5 + aw * 37.5) / a;
+    const double i = 100 * 15 * 15 * 15 / 12.0 + af * (zs - 7.5) * (zs - 7.5) + 30 * 45 * 45 * 45 / 12.0 +
+                     aw * (37.5 - zs) * (37.5 - zs);
+    char t_beam[200];
+    std::snprintf(t_beam, sizeof t_beam, " 0 29961.951055 %f %f %f %f ", i, a, i / zs, i / (60 - zs));
+    EXPECT_NE(input.find(t_beam), std::string::npos) << t_beam;
+    EXPECT_NE(input.find(" 3 2 8 0 /\n        100.000000 60.000000 30.000000 15.000000 /\n"
+                         "        0 0 0 0 /\n"),
+              std::string::npos);
+    // The haunched glulam beam 60 x 16 to 40 x 16 cm, E 11600 / 1.3 of the verification
+    // settings' factor without timber checks.
+    char glulam[200];
+    std::snprintf(glulam, sizeof glulam, " 1 %f %f %f %f %f %f %f %f %f /\n", 11600 / 1.3, 16 * 216000 / 12.0,
+                  960.0, 16 * 216000 / 12.0 / 30, 16 * 216000 / 12.0 / 30, 16 * 64000 / 12.0, 640.0,
+                  16 * 64000 / 12.0 / 20, 16 * 64000 / 12.0 / 20);
+    EXPECT_NE(input.find(glulam), std::string::npos) << glulam;
+    EXPECT_NE(input.find("\n 1 1 1 1 /\n        60.000000 16.000000 /\n        40.000000 16.000000 /\n"),
+              std::string::npos);
+    // The design records: one per beam, the steel ones with their check integers.
+    EXPECT_NE(input.find("\nBEAMBEM_PROPS\n7\n1 1 2 2 1 0 0.000000 0.000000 6.000000\n  2 20 0\n"),
+              std::string::npos);
+    EXPECT_NE(input.find("\n3 1 4 1 0 0 0.000000 0.000000 4.000000\n  2 0 1\n    5 1 \xAEHEB200\xAF \n"
+                         "  8 4   1 1 15 3 1 1 4 0\n 0 0 0 0\n"),
+              std::string::npos);
+    EXPECT_NE(input.find("\n4 2 5 1 2 0 0.000000 0.000000 4.000000\n  1 0 1\n    5 \xAE#Q000001\xAF\n"),
+              std::string::npos);
+    EXPECT_NE(input.find("\n5 3 6 1 0 0 0.000000 0.000000 4.000000\n  2 0 1\n    32769 1 \xAEHEB200\xAF \n"),
+              std::string::npos);
+    EXPECT_NE(input.find("\n7 5 6 0 1 1 0.000000 0.000000 6.000000\n  3 18 0\n    1 1 3 60.000000 16.000000 "),
+              std::string::npos);
+}
+
+// The calculation options of the model file go into ITERA and back into the model file.
+TEST_F(FrameInput, TheCalculationOptionsOfTheModelFile) {
+    Geo_Write_Text(component + "/FRAM.KWD",
+                   "\nPOINTS 1\n1 1 0 0.000000 0.000000 0.000000 \xAE                    \xAF\n"
+                   "\nDUMA_CALCOPTS 1\n 1 0 7 0.250000 0.020000 3.500000\n");
+    const std::string input = Save();
+    EXPECT_NE(input.find("\nBEAMBEM_PROPS\n0\n\nITERA /\n 7 0.250000 0.020000 3.500000 1 0 0 /\n\n#NACHWEISE\n"),
+              std::string::npos)
+        << input;
+    const std::string model = Geo_Read_Text(component + "/FRAM.KWD");
+    EXPECT_NE(model.find("\nDUMA_CALCOPTS 1\n 1 0 7 0.250000 0.020000 3.500000\nEC5_GLOBALS\n"),
+              std::string::npos)
+        << model;
+}
+
+// Without its sections file the input is not written, and an older one is removed.
+TEST_F(FrameInput, NoInputWithoutItsSectionsFile) {
+    Application(220);
+    Geo_Write_Text(dir + "/QUAD.EIN", "older");
+    std::filesystem::create_directory(dir + "/QUADWOLP.EIN");
+    EXPECT_EQ(Write_Frame_Calc_Input("QUAD"), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/QUAD.EIN"));
+    EXPECT_NE(Log().find("Die Querschnittsdatei kann | nicht erzeugt werden!"), std::string::npos) << Log();
 }
 
 // The loads and imperfections of the example in its input, each line from the model by hand:

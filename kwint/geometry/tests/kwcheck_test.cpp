@@ -98,7 +98,8 @@ const char* const Legend[4] = {
 } // namespace
 
 // An empty model in every class: the legend in its four styles, the bar at 13 of 13 steps,
-// only green status lines, the good verdict, and no balance.
+// only green status lines, the good verdict, and no balance; the plane frame alone has its two
+// bold messages of a system held in no direction, and the bad verdict.
 TEST_F(DataCheck, AnEmptyModelShowsTheLegendTheFullBarAndNoBalanceInEveryClass) {
     for (const int application : {105, 103, 104, 220, 121}) {
         Application(application);
@@ -106,8 +107,17 @@ TEST_F(DataCheck, AnEmptyModelShowsTheLegendTheFullBarAndNoBalanceInEveryClass) 
         Check_Data_State();
         const Data_Check_Record& r = Last_Data_Check();
         EXPECT_EQ(r.progress_steps, 13) << application;
-        EXPECT_EQ(r.findings, 0) << application;
-        EXPECT_EQ(r.verdict, "check_ok.bmp");
+        const bool frame = application == 220;
+        EXPECT_EQ(r.findings, frame ? 2 : 0) << application;
+        EXPECT_EQ(r.verdict, frame ? "check_ff.bmp" : "check_ok.bmp");
+        for (const char* message : {"Das System ist horizontal verschieblich gelagert",
+                                    "Das System ist vertikal verschieblich gelagert"}) {
+            const Data_Check_Line* l = Line_Starting(message);
+            EXPECT_EQ(l != nullptr, frame) << application;
+            if (l) {
+                EXPECT_EQ(l->font, 0x11000);
+            }
+        }
         EXPECT_FALSE(Shows("BILANZ"));
         const int colours[4] = {Nearest_RGB_Color(0, 0, 0), Nearest_RGB_Color(0, 0, 0),
                                 Nearest_RGB_Color(0, 120, 0), Nearest_RGB_Color(30, 160, 180)};
