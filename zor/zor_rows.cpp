@@ -228,8 +228,10 @@ struct Resolved_Row {
     int32_t block = -1;
     Condition condition;
     std::vector<Candidate> candidates;
-    // Several candidates that only the like node of the layer tells apart.
-    bool byLikeNode = false;
+    // The block has rows that choose like nodes by the layer.
+    bool hasLikeRows = false;
+    // The matching entry of each like node asked (none: the node holds none).
+    mutable std::map<int32_t, ViewSelectionListRow*> followed;
 };
 struct Resolved_Table {
     bool built = false;
@@ -326,10 +328,7 @@ void Check_Several(const Entry_Table& t, const std::vector<Resolved_Row>& rows, 
                             for (const NodeSpec* n : cand.nodes) reached = reached || n == lc.node;
                 named = named && reached;
             }
-            if (named) {
-                r->byLikeNode = true;
-                return;
-            }
+            if (named) return;
             problems->push_back(Row_Name(t, b, *r->row) + ": several entries (nodes " +
                                 std::to_string(a->number) + " and " + std::to_string(c->number) + ")");
             return;
@@ -372,6 +371,9 @@ Resolved_Table& Resolved_Of(const Entry_Table& t, int32_t model) {
         }
     }
     for (Resolved_Row& r : rt.rows)
+        for (const Resolved_Row& like : rt.rows)
+            r.hasLikeRows = r.hasLikeRows || (like.block == r.block && like.row->cutNode && *like.row->condition);
+    for (Resolved_Row& r : rt.rows)
         if (r.candidates.size() > 1) Check_Several(t, rt.rows, &r, &rt.problems);
     for (int32_t bi = 0; bi < t.count; ++bi) {
         const Entry_Block& b = t.blocks[bi];
@@ -400,21 +402,38 @@ const Candidate* Choose_Candidate(const Resolved_Row& r, int32_t kind, int32_t s
     return best;
 }
 
-// The entry of a row for the layer; entries that only like nodes tell apart follow the node
-// that the block's first applicable row naming a like node takes.
+// The like node of the layer in a block: the node of the block's first row that names a like
+// node under a layer condition the layer meets; none without such a row.
+const Candidate* Like_Node_Of_Layer(const Resolved_Table& rt, int32_t block, int32_t kind,
+                                    int32_t sub, int32_t cls) {
+    for (const Resolved_Row& like : rt.rows)
+        if (like.block == block && like.row->cutNode && *like.row->condition &&
+            !like.candidates.empty() && Meets(like.condition, sub, cls))
+            return Choose_Candidate(like, kind, sub, cls);
+    return nullptr;
+}
+
+// The entry of a row for the layer. A row that names no like node, in a block whose rows
+// choose like nodes by the layer, answers the matching entry of the layer's like node, so
+// that every graphic of a layer comes from the one node the viewer shows for it; without
+// one it answers its candidate of the node named best for the layer.
 ViewSelectionListRow* Choose(const Resolved_Table& rt, const Resolved_Row& r, int32_t kind,
                              int32_t sub, int32_t cls) {
-    if (r.byLikeNode)
-        for (const Resolved_Row& like : rt.rows) {
-            if (like.block != r.block || !like.row->cutNode || like.candidates.empty() ||
-                !Meets(like.condition, sub, cls))
-                continue;
-            const Candidate* lc = Choose_Candidate(like, kind, sub, cls);
-            for (const Candidate& c : r.candidates)
-                for (const NodeSpec* n : c.nodes)
-                    for (const NodeSpec* ln : lc ? lc->nodes : std::vector<const NodeSpec*>())
-                        if (n == ln) return c.row;
+    if (!r.row->cutNode && !r.row->empty && r.hasLikeRows) {
+        if (const Candidate* lc = Like_Node_Of_Layer(rt, r.block, kind, sub, cls)) {
+            for (const NodeSpec* ln : lc->nodes) {
+                auto hit = r.followed.find(ln->number);
+                if (hit == r.followed.end()) {
+                    ViewSelectionListRow* found = nullptr;
+                    const ViewSelectionList* node = View_Registry_Node(ln->number);
+                    for (int32_t j = 0; node && j < node->count && !found; ++j)
+                        if (Row_Matches(Menu_List_Row(node, j), *r.row)) found = Menu_List_Row(node, j);
+                    hit = r.followed.emplace(ln->number, found).first;
+                }
+                if (hit->second) return hit->second;
+            }
         }
+    }
     const Candidate* c = Choose_Candidate(r, kind, sub, cls);
     return c ? c->row : nullptr;
 }
