@@ -87,6 +87,11 @@ inline std::vector<Table> Tables_Of(const std::string& list) {
         std::string w;
         bool numbers = true;
         while (words >> w) {
+            // A value the table leaves out ("------") counts as none.
+            if (w.size() >= 2 && w.find_first_not_of('-') == std::string::npos) {
+                v.push_back(NAN);
+                continue;
+            }
             char* end = nullptr;
             const double x = std::strtod(w.c_str(), &end);
             if (!end || *end) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <sstream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -217,4 +219,119 @@ TEST(ZorWall, TheHangingWallsTablesAndPlotFrame) {
     EXPECT_NEAR(frame->rect[3], 0.0, 1e-5);
     Reset_Viewer_Frame();
     Exit_Viewer_Error_Facility();
+}
+
+namespace {
+
+// The point rows of a design layer file (<id>N000.TLX, <id>T000.TLX): after four head lines,
+// per point its value count, row and state, then the values; the rows of the given count.
+std::vector<std::vector<double>> Layer_Rows(const fs::path& file, int count) {
+    std::istringstream in(Zor_Read(file));
+    std::string line;
+    for (int i = 0; i < 4; ++i) std::getline(in, line);
+    std::vector<std::vector<double>> out;
+    int n = 0, row = 0, state = 0;
+    while (in >> n >> row >> state) {
+        std::vector<double> v(size_t(std::max(n, 0)));
+        for (double& x : v) in >> x;
+        if (n == count) out.push_back(v);
+    }
+    return out;
+}
+
+// The chapter of a print list that starts with the caption, up to the next chapter.
+std::string Chapter(const std::string& list, const std::string& caption) {
+    const size_t at = list.find("\n#CONTENTS\n " + caption + "\n");
+    if (at == std::string::npos) return "";
+    const size_t end = list.find("\n#CONTENTS\n", at + 10);
+    return list.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// A value of the design protocol's line: "<name> = <value>" after the head text.
+double Protocol_Value(const std::string& text, const std::string& head, const std::string& name) {
+    const size_t at = text.find(head);
+    if (at == std::string::npos) return NAN;
+    const size_t end = text.find('\n', at);
+    const std::string line = Unmarked(text.substr(at, end - at));
+    const size_t n = line.find(name + " = ");
+    return n == std::string::npos ? NAN : std::atof(line.c_str() + n + name.size() + 3);
+}
+
+}  // namespace
+
+TEST(ZorPlate, TheCrackedStripsDesignList) {
+    // examples/crackstrip: a strip of L = 5 m under q = 4 kN/m2, verification 1 (class 41)
+    // with the collective 1.35 q: m = 1.35 q L^2 / 8 at midspan; the entered base
+    // reinforcement covers the bending design there.
+    const double L = 5.0, qs = 4.0, d = 0.17, fyd = 500.0 / 1.15;
+    const fs::path c = Run_Example("zor_crackstrip", "crackstrip", 104);
+    const std::string list = Zor_Read(c / "STRP_BNW.OLI");
+    const std::vector<Table> lk = Tables_Of(Chapter(list, "Nachweis 1: Lastkollektiv 1: 1.35 LF 1"));
+    const std::vector<Table> sum = Tables_Of(Chapter(list, "Nachweis 1: Zusammenfassung"));
+    const std::vector<std::vector<double>> n000 = Layer_Rows(c / "STRPN000.TLX", 51);
+    const std::vector<std::vector<double>> t000 = Layer_Rows(c / "STRPT000.TLX", 69);
+    ASSERT_FALSE(n000.empty());
+    ASSERT_FALSE(t000.empty());
+
+    // The moments: 1.35 q L^2 / 8 at midspan, and node by node the collective's layer (its
+    // first 18 values are the plate's components, m_xx at 9).
+    const Table* m = Find_Table(lk, "Momente", "mxx");
+    ASSERT_NE(m, nullptr);
+    const double want = 1.35 * qs * L * L / 8.0;
+    int mid = 0;
+    double printed = NAN;
+    for (const auto& r : m->rows) {
+        ASSERT_EQ(r.size(), 6u);
+        const size_t node = size_t(r[0]);
+        ASSERT_LE(node, n000.size());
+        EXPECT_NEAR(r[3], n000[node - 1][9], 0.0005 + 1e-6) << node;
+        if (std::fabs(r[1] - L / 2) < 1e-6) {
+            ++mid;
+            printed = r[3];
+            EXPECT_NEAR(r[3], want, 0.01 * want) << r[2];
+        }
+    }
+    EXPECT_GT(mid, 0);
+
+    // The reinforcement of the collective and of the summary, node by node as the layers hold
+    // it: the design values follow the 18 components (the summary: both sides of them), the
+    // totals of 1o, 2o, 1u, 2u first.
+    const Table* a = Find_Table(lk, "Bewehrung", "as01o");
+    const Table* s = Find_Table(sum, "Bewehrung", "as01o");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(s, nullptr);
+    for (const auto& [table, rows, first] : {std::tuple{a, &n000, size_t(18)}, std::tuple{s, &t000, size_t(36)}}) {
+        ASSERT_FALSE(table->rows.empty());
+        for (const auto& r : table->rows) {
+            ASSERT_GE(r.size(), 7u);
+            const size_t node = size_t(r[0]);
+            ASSERT_LE(node, rows->size());
+            for (size_t k = 0; k < 4; ++k)
+                EXPECT_NEAR(r[3 + k], (*rows)[node - 1][first + k], 0.0005 + 1e-6) << node << " " << k;
+        }
+    }
+    // The summary's totals at midspan are the entered base that the design protocol reports,
+    // and the hand design of the midspan moment (z = 0.9 d) needs less on the lower face.
+    const std::string protocol = Zor_Read(c / "STRPNWLB.OLI");
+    const char* names[4] = {"a\xCE\\s01o\xCEr", "a\xCE\\s02o\xCEr", "a\xCE\\s01u\xCEr", "a\xCE\\s02u\xCEr"};
+    double base[4];
+    for (int k = 0; k < 4; ++k) {
+        base[k] = Protocol_Value(protocol, "Grundbewehrung in cm", Unmarked(names[k]));
+        ASSERT_FALSE(std::isnan(base[k])) << k;
+    }
+    const double hand = 1e4 * want / (0.9 * d * fyd * 1000.0);  // cm2/m
+    int seen = 0;
+    for (const auto& r : s->rows)
+        if (std::fabs(r[1] - L / 2) < 1e-6) {
+            ++seen;
+            for (int k = 0; k < 4; ++k) EXPECT_NEAR(r[3 + k], base[k], 0.005) << k;
+            EXPECT_LT(hand, r[5]);
+        }
+    EXPECT_GT(seen, 0);
+    EXPECT_GT(hand, 2.0);
+
+    const std::string pdf = Pdf_Text(c / "STRP_BNW.pdf");
+    EXPECT_FALSE(fs::exists(c / "STRP_BNW.pdf.log")) << Zor_Read(c / "STRP_BNW.pdf.log");
+    for (const char* word : {"Momente", "Bewehrung", "as01u"}) EXPECT_NE(pdf.find(word), std::string::npos) << word;
+    EXPECT_NE(pdf.find(Printed(printed)), std::string::npos) << Printed(printed);
 }
