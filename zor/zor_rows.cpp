@@ -228,8 +228,6 @@ struct Resolved_Row {
     int32_t block = -1;
     Condition condition;
     std::vector<Candidate> candidates;
-    // The block has rows that choose like nodes by the layer.
-    bool hasLikeRows = false;
     // The matching entry of each like node asked (none: the node holds none).
     mutable std::map<int32_t, ViewSelectionListRow*> followed;
 };
@@ -238,6 +236,9 @@ struct Resolved_Table {
     std::vector<Resolved_Row> rows;
     // (type id, result kind, full table id) → the rows in the order they are tried.
     std::map<std::tuple<int32_t, int32_t, int32_t>, std::vector<int32_t>> index;
+    // (type id, result kind): the rows that choose like nodes by the layer, in the order
+    // they are tried (a block over a base: the rows it does not replace).
+    std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> likeRows;
     std::vector<std::string> problems;
 };
 
@@ -371,9 +372,6 @@ Resolved_Table& Resolved_Of(const Entry_Table& t, int32_t model) {
         }
     }
     for (Resolved_Row& r : rt.rows)
-        for (const Resolved_Row& like : rt.rows)
-            r.hasLikeRows = r.hasLikeRows || (like.block == r.block && like.row->cutNode && *like.row->condition);
-    for (Resolved_Row& r : rt.rows)
         if (r.candidates.size() > 1) Check_Several(t, rt.rows, &r, &rt.problems);
     for (int32_t bi = 0; bi < t.count; ++bi) {
         const Entry_Block& b = t.blocks[bi];
@@ -382,6 +380,12 @@ Resolved_Table& Resolved_Of(const Entry_Table& t, int32_t model) {
             Index_Block(t, bi, kind, &rt, blockRows[size_t(bi)]);
         }
     }
+    for (const auto& [key, list] : rt.index)
+        for (int32_t i : list) {
+            const Resolved_Row& r = rt.rows[size_t(i)];
+            if (r.row->cutNode && *r.row->condition && !r.candidates.empty())
+                rt.likeRows[{std::get<0>(key), std::get<1>(key)}].push_back(i);
+        }
     return rt;
 }
 
@@ -402,14 +406,16 @@ const Candidate* Choose_Candidate(const Resolved_Row& r, int32_t kind, int32_t s
     return best;
 }
 
-// The like node of the layer in a block: the node of the block's first row that names a like
-// node under a layer condition the layer meets; none without such a row.
-const Candidate* Like_Node_Of_Layer(const Resolved_Table& rt, int32_t block, int32_t kind,
+// The like node of the layer: the node of the first row that chooses like nodes by a layer
+// condition the layer meets, for the object type and result kind; none without such a row.
+const Candidate* Like_Node_Of_Layer(const Resolved_Table& rt, int32_t typeId, int32_t kind,
                                     int32_t sub, int32_t cls) {
-    for (const Resolved_Row& like : rt.rows)
-        if (like.block == block && like.row->cutNode && *like.row->condition &&
-            !like.candidates.empty() && Meets(like.condition, sub, cls))
-            return Choose_Candidate(like, kind, sub, cls);
+    auto it = rt.likeRows.find({typeId, kind});
+    if (it == rt.likeRows.end()) return nullptr;
+    for (int32_t i : it->second) {
+        const Resolved_Row& like = rt.rows[size_t(i)];
+        if (Meets(like.condition, sub, cls)) return Choose_Candidate(like, kind, sub, cls);
+    }
     return nullptr;
 }
 
@@ -417,10 +423,10 @@ const Candidate* Like_Node_Of_Layer(const Resolved_Table& rt, int32_t block, int
 // choose like nodes by the layer, answers the matching entry of the layer's like node, so
 // that every graphic of a layer comes from the one node the viewer shows for it; without
 // one it answers its candidate of the node named best for the layer.
-ViewSelectionListRow* Choose(const Resolved_Table& rt, const Resolved_Row& r, int32_t kind,
-                             int32_t sub, int32_t cls) {
-    if (!r.row->cutNode && !r.row->empty && r.hasLikeRows) {
-        if (const Candidate* lc = Like_Node_Of_Layer(rt, r.block, kind, sub, cls)) {
+ViewSelectionListRow* Choose(const Resolved_Table& rt, const Resolved_Row& r, int32_t typeId,
+                             int32_t kind, int32_t sub, int32_t cls) {
+    if (!r.row->cutNode && !r.row->empty) {
+        if (const Candidate* lc = Like_Node_Of_Layer(rt, typeId, kind, sub, cls)) {
             for (const NodeSpec* ln : lc->nodes) {
                 auto hit = r.followed.find(ln->number);
                 if (hit == r.followed.end()) {
@@ -517,7 +523,7 @@ Entry_Found Find_Table_Entry(const Entry_Table& t, int32_t model, int32_t typeId
                 block = &t.blocks[bi];
         if (block && block->layerClass >= 0 && block->layerClass != cls) continue;
         if (!Meets(r.condition, sub, cls)) continue;
-        f.entry = r.candidates.empty() ? nullptr : Choose(rt, r, kind, sub, cls);
+        f.entry = r.candidates.empty() ? nullptr : Choose(rt, r, typeId, kind, sub, cls);
         f.flags = r.row->flags;
         f.nodeFunction = r.row->nodeFunction;
         return f;

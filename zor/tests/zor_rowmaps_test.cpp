@@ -275,6 +275,24 @@ TEST(ZorRowMaps, ThePlateMap) {
     }
 }
 
+TEST(ZorRowMaps, ThePlatesCutGraphicsFollowTheLayersCutNode) {
+    // Sub-kind 1, class 3: the plain cut node in result kind 6, the node of the stress ranges in
+    // result kind 14, whose block replaces the all-line-graphics rows of kind 6; the deflection
+    // along the cut comes from the same node as all line graphics.
+    for (int32_t kind : {6, 14}) {
+        const Entry_Found all = Find_Table_Entry(Plate_Map_Rows, Entry_Plate, 7, kind, 1, 3, 6700);
+        const Entry_Found uz = Find_Table_Entry(Plate_Map_Rows, Entry_Plate, 7, kind, 1, 3, 6703);
+        ASSERT_TRUE(all.entry && uz.entry) << kind;
+        const Node_Found n = Node_Of(Entry_Plate, all.entry);
+        EXPECT_EQ(Node_Of(Entry_Plate, uz.entry).number, n.number) << kind;
+        EXPECT_EQ(Key_Of(uz.entry), "XY_CUT_UZ");
+        EXPECT_EQ(Has(n.titles, "Schwingbreiten"), kind == 14) << kind;
+        if (kind == 6) {
+            EXPECT_EQ(n.titles.size(), 5u);
+        }
+    }
+}
+
 TEST(ZorRowMaps, TheWallMap) {
     struct Case {
         int32_t type, code, tableId;
