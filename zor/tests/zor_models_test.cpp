@@ -49,6 +49,8 @@ TEST(ZorPlate, TheSquaresDeflectionMomentsAndEdgeForces) {
     // examples/square: 4 m x 4 m, t = 0.2 m, nu = 0.2, supported along its four edges, q.
     const double a = 4.0, t = 0.2, nu = 0.2, D = E * t * t * t / (12.0 * (1.0 - nu * nu));
     const fs::path c = Run_Example("zor_square", "square", 104);
+    // The start-up's self-check found every row of every lookup and map in the registry.
+    EXPECT_EQ(Zor_Read(c / "QUAD.EQZ").find("Drucktabelle"), std::string::npos) << Zor_Read(c / "QUAD.EQZ");
     const std::vector<Table> tables = Tables_Of(Zor_Read(c / "QUAD_ERG.OLI"));
     const Erg erg(c / "QUADXX.ERG");
     ASSERT_GT(erg.nodes, 0);
