@@ -419,13 +419,13 @@ const Candidate* Like_Node_Of_Layer(const Resolved_Table& rt, int32_t typeId, in
     return nullptr;
 }
 
-// The entry of a row for the layer. A row that names no like node, in a block whose rows
-// choose like nodes by the layer, answers the matching entry of the layer's like node, so
+// The entry of a row for the layer. A row of the block's node that names no like node, where
+// rows choose like nodes by the layer, answers the matching entry of the layer's like node, so
 // that every graphic of a layer comes from the one node the viewer shows for it; without
 // one it answers its candidate of the node named best for the layer.
 ViewSelectionListRow* Choose(const Resolved_Table& rt, const Resolved_Row& r, int32_t typeId,
                              int32_t kind, int32_t sub, int32_t cls) {
-    if (!r.row->cutNode && !r.row->empty) {
+    if (!r.row->cutNode && !r.row->empty && !r.row->node) {
         if (const Candidate* lc = Like_Node_Of_Layer(rt, typeId, kind, sub, cls)) {
             for (const NodeSpec* ln : lc->nodes) {
                 auto hit = r.followed.find(ln->number);
