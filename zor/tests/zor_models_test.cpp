@@ -201,7 +201,8 @@ TEST(ZorWall, TheHangingWallsTablesAndPlotFrame) {
     }
     const std::string pdf = Pdf_Text(c / "WAND_ERG.pdf");
     EXPECT_FALSE(fs::exists(c / "WAND_ERG.pdf.log")) << Zor_Read(c / "WAND_ERG.pdf.log");
-    for (const char* word : {"Verschiebungen", "Normalkr\xC3\xA4" "fte", Printed(top).c_str()})
+    const std::string sunkText = Printed(top);
+    for (const char* word : {"Verschiebungen", "Normalkr\xC3\xA4" "fte", sunkText.c_str()})
         EXPECT_NE(pdf.find(word), std::string::npos) << word;
 
     // The system file is a wall world; its plot frame is the x-z rectangle, z downwards.
