@@ -119,6 +119,9 @@ bool Prefix_Set(const std::string& name, std::vector<int32_t>* out) {
     else if (name == "A+") {
         *out = Set_A;
         for (int32_t p : {3, 33, 43, 63}) out->push_back(p);
+    } else if (name == "A without 1" || name == "A+ without 1") {
+        Prefix_Set(name.substr(0, name.size() - 10), out);
+        out->erase(out->begin());
     } else if (name == "B") *out = {1, 31, 41, 51, 61};
     else if (name == "B-") *out = {31, 41, 51, 61};
     else if (name == "C") *out = {32, 42, 52, 62};
@@ -126,6 +129,7 @@ bool Prefix_Set(const std::string& name, std::vector<int32_t>* out) {
     else if (name == "E") *out = {35, 45};
     else if (name == "F") *out = {33, 43, 63};
     else if (name == "F+") *out = {33, 43, 53, 63};
+    else if (name == "G") *out = {2, 32, 34, 35, 42, 44, 45, 52, 62, 64, 65};
     else return false;
     return true;
 }
@@ -194,8 +198,9 @@ bool Same_Row(const ViewSelectionListRow* a, const ViewSelectionListRow* b) {
 }
 
 const Cut_Node_List* Cut_List(const char* name) {
-    for (const Cut_Node_List& l : Cut_Node_Lists)
-        if (std::strcmp(l.name, name) == 0) return &l;
+    for (const std::vector<Cut_Node_List>* lists : {&Cut_Node_Lists, &Map_Node_Lists})
+        for (const Cut_Node_List& l : *lists)
+            if (std::strcmp(l.name, name) == 0) return &l;
     return nullptr;
 }
 
@@ -204,27 +209,36 @@ bool Node_Has_Titles(const ViewSelectionList* node, const Cut_Node_List& list) {
     for (int32_t i = 0; i < node->count; ++i) {
         const ViewSelectionListRow* r = Menu_List_Row(node, i);
         if (!r || r == &Menu_None_Row || Menu_Row_Is_Separator(r)) continue;
-        if (k >= list.titles.size() || !r->text2 || std::strcmp(r->text2, list.titles[k]) != 0)
-            return false;
+        const char* word = list.byKey ? Row_Key(r) : r->text2;
+        if (k >= list.titles.size() || !word || std::strcmp(word, list.titles[k]) != 0) return false;
         ++k;
     }
     return k == list.titles.size();
 }
 
+// A registry row a table row may answer, with the first node it lies in and every node that
+// holds it (like nodes share their equal rows).
 struct Candidate {
     ViewSelectionListRow* row;
     const NodeSpec* node;
+    std::vector<const NodeSpec*> nodes;
 };
 struct Resolved_Row {
     const Entry_Row* row;
+    int32_t block = -1;
     Condition condition;
     std::vector<Candidate> candidates;
+    // The matching entry of each like node asked (none: the node holds none).
+    mutable std::map<int32_t, ViewSelectionListRow*> followed;
 };
 struct Resolved_Table {
     bool built = false;
     std::vector<Resolved_Row> rows;
     // (type id, result kind, full table id) → the rows in the order they are tried.
     std::map<std::tuple<int32_t, int32_t, int32_t>, std::vector<int32_t>> index;
+    // (type id, result kind): the rows that choose like nodes by the layer, in the order
+    // they are tried (a block over a base: the rows it does not replace).
+    std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> likeRows;
     std::vector<std::string> problems;
 };
 
@@ -236,9 +250,11 @@ std::vector<int32_t> Kinds_Of(const Entry_Block& b) {
 
 std::string Row_Name(const Entry_Table& t, const Entry_Block& b, const Entry_Row& r) {
     char text[240];
-    std::snprintf(text, sizeof text, "%s: block %s%s%s, id %d%s%s, \"%s\"", t.name, b.kinds,
+    std::snprintf(text, sizeof text, "%s: block %s%s%s, id %d%s%s%s%s, \"%s\"%s%s", t.name, b.kinds,
                   b.typeId >= 0 ? " type " : "", b.typeId >= 0 ? std::to_string(b.typeId).c_str() : "",
-                  r.id, *r.prefixes ? " prefix " : "", r.prefixes, r.title ? r.title : "(empty)");
+                  r.id, *r.prefixes ? " prefix " : "", r.prefixes, *r.condition ? " if " : "",
+                  r.condition, r.title ? r.title : "(empty)", r.cutNode ? " of node " : "",
+                  r.cutNode ? r.cutNode : "");
     return text;
 }
 
@@ -252,7 +268,7 @@ void Resolve(const Entry_Table& t, const Entry_Block& b, const Entry_Row& e, int
         return;
     }
     if (e.empty) {
-        out->candidates.push_back({Empty_Menu_Entry(), nullptr});
+        out->candidates.push_back({Empty_Menu_Entry(), nullptr, {}});
         return;
     }
     const char* nodeName = e.node ? e.node : b.node;
@@ -277,10 +293,11 @@ void Resolve(const Entry_Table& t, const Entry_Block& b, const Entry_Row& e, int
                 ViewSelectionListRow* r = Menu_List_Row(node, j);
                 if (!Row_Matches(r, e)) continue;
                 // A row equal in texts, id and descriptor to one found prints the same.
-                bool known = false;
-                for (const Candidate& c : out->candidates)
-                    known = known || c.row == r || Same_Row(c.row, r);
-                if (!known) out->candidates.push_back({r, &n});
+                Candidate* known = nullptr;
+                for (Candidate& c : out->candidates)
+                    if (!known && (c.row == r || Same_Row(c.row, r))) known = &c;
+                if (known) known->nodes.push_back(&n);
+                else out->candidates.push_back({r, &n, {&n}});
             }
         }
     }
@@ -288,18 +305,34 @@ void Resolve(const Entry_Table& t, const Entry_Block& b, const Entry_Row& e, int
         problems->push_back(Row_Name(t, b, e) + ": no entry");
         return;
     }
-    // Several entries are chosen by the layer: their nodes must differ in what they are named
-    // for; two in nodes named alike cannot be told apart.
-    for (size_t i = 0; i < out->candidates.size(); ++i)
-        for (size_t j = i + 1; j < out->candidates.size(); ++j) {
-            const NodeSpec* a = out->candidates[i].node;
-            const NodeSpec* c = out->candidates[j].node;
-            if (a == c || (a->kinds == c->kinds && a->sub == c->sub && a->cls == c->cls &&
-                           a->classTable == c->classTable)) {
-                problems->push_back(Row_Name(t, b, e) + ": several entries (nodes " +
-                                    std::to_string(a->number) + " and " + std::to_string(c->number) + ")");
-                return;
+}
+
+// Several entries are chosen by the layer: their nodes must differ in what they are named for,
+// or else the block's rows that name like nodes choose the node for the layer, and each entry
+// must lie in a node one of them names; otherwise no layer tells them apart.
+void Check_Several(const Entry_Table& t, const std::vector<Resolved_Row>& rows, Resolved_Row* r,
+                   std::vector<std::string>* problems) {
+    const Entry_Block& b = t.blocks[r->block];
+    for (size_t i = 0; i < r->candidates.size(); ++i)
+        for (size_t j = i + 1; j < r->candidates.size(); ++j) {
+            const NodeSpec* a = r->candidates[i].node;
+            const NodeSpec* c = r->candidates[j].node;
+            if (!(a == c || (a->kinds == c->kinds && a->sub == c->sub && a->cls == c->cls &&
+                             a->classTable == c->classTable)))
+                continue;
+            bool named = !r->row->cutNode;
+            for (const Candidate& cand : r->candidates) {
+                bool reached = false;
+                for (const Resolved_Row& like : rows)
+                    if (like.block == r->block && like.row->cutNode)
+                        for (const Candidate& lc : like.candidates)
+                            for (const NodeSpec* n : cand.nodes) reached = reached || n == lc.node;
+                named = named && reached;
             }
+            if (named) return;
+            problems->push_back(Row_Name(t, b, *r->row) + ": several entries (nodes " +
+                                std::to_string(a->number) + " and " + std::to_string(c->number) + ")");
+            return;
         }
 }
 
@@ -332,11 +365,14 @@ Resolved_Table& Resolved_Of(const Entry_Table& t, int32_t model) {
         const Entry_Block& b = t.blocks[bi];
         for (int32_t r = 0; r < b.count; ++r) {
             Resolved_Row rr;
+            rr.block = bi;
             Resolve(t, b, b.rows[r], model, &rr, &rt.problems);
             blockRows[size_t(bi)].push_back(int32_t(rt.rows.size()));
             rt.rows.push_back(std::move(rr));
         }
     }
+    for (Resolved_Row& r : rt.rows)
+        if (r.candidates.size() > 1) Check_Several(t, rt.rows, &r, &rt.problems);
     for (int32_t bi = 0; bi < t.count; ++bi) {
         const Entry_Block& b = t.blocks[bi];
         for (int32_t kind : Kinds_Of(b)) {
@@ -344,13 +380,19 @@ Resolved_Table& Resolved_Of(const Entry_Table& t, int32_t model) {
             Index_Block(t, bi, kind, &rt, blockRows[size_t(bi)]);
         }
     }
+    for (const auto& [key, list] : rt.index)
+        for (int32_t i : list) {
+            const Resolved_Row& r = rt.rows[size_t(i)];
+            if (r.row->cutNode && *r.row->condition && !r.candidates.empty())
+                rt.likeRows[{std::get<0>(key), std::get<1>(key)}].push_back(i);
+        }
     return rt;
 }
 
 // Among several entries the one of the node named best for the layer (kind, sub-kind and
 // class as the registry's node choice scores them; the lowest node of equals).
-ViewSelectionListRow* Choose(const Resolved_Row& r, int32_t kind, int32_t sub, int32_t cls) {
-    if (r.candidates.size() == 1) return r.candidates[0].row;
+const Candidate* Choose_Candidate(const Resolved_Row& r, int32_t kind, int32_t sub, int32_t cls) {
+    if (r.candidates.size() == 1) return &r.candidates[0];
     const Candidate* best = nullptr;
     int32_t bestScore = -1000;
     for (const Candidate& c : r.candidates) {
@@ -361,7 +403,45 @@ ViewSelectionListRow* Choose(const Resolved_Row& r, int32_t kind, int32_t sub, i
         if (n->cls >= 0) score += n->cls == cls ? 2 : -16;
         if (score > bestScore) best = &c, bestScore = score;
     }
-    return best ? best->row : nullptr;
+    return best;
+}
+
+// The like node of the layer: the node of the first row that chooses like nodes by a layer
+// condition the layer meets, for the object type and result kind; none without such a row.
+const Candidate* Like_Node_Of_Layer(const Resolved_Table& rt, int32_t typeId, int32_t kind,
+                                    int32_t sub, int32_t cls) {
+    auto it = rt.likeRows.find({typeId, kind});
+    if (it == rt.likeRows.end()) return nullptr;
+    for (int32_t i : it->second) {
+        const Resolved_Row& like = rt.rows[size_t(i)];
+        if (Meets(like.condition, sub, cls)) return Choose_Candidate(like, kind, sub, cls);
+    }
+    return nullptr;
+}
+
+// The entry of a row for the layer. A row of the block's node that names no like node, where
+// rows choose like nodes by the layer, answers the matching entry of the layer's like node, so
+// that every graphic of a layer comes from the one node the viewer shows for it; without
+// one it answers its candidate of the node named best for the layer.
+ViewSelectionListRow* Choose(const Resolved_Table& rt, const Resolved_Row& r, int32_t typeId,
+                             int32_t kind, int32_t sub, int32_t cls) {
+    if (!r.row->cutNode && !r.row->empty && !r.row->node) {
+        if (const Candidate* lc = Like_Node_Of_Layer(rt, typeId, kind, sub, cls)) {
+            for (const NodeSpec* ln : lc->nodes) {
+                auto hit = r.followed.find(ln->number);
+                if (hit == r.followed.end()) {
+                    ViewSelectionListRow* found = nullptr;
+                    const ViewSelectionList* node = View_Registry_Node(ln->number);
+                    for (int32_t j = 0; node && j < node->count && !found; ++j)
+                        if (Row_Matches(Menu_List_Row(node, j), *r.row)) found = Menu_List_Row(node, j);
+                    hit = r.followed.emplace(ln->number, found).first;
+                }
+                if (hit->second) return hit->second;
+            }
+        }
+    }
+    const Candidate* c = Choose_Candidate(r, kind, sub, cls);
+    return c ? c->row : nullptr;
 }
 
 void Layer_Kinds(int32_t* kind, int32_t* sub, int32_t* cls) {
@@ -443,7 +523,7 @@ Entry_Found Find_Table_Entry(const Entry_Table& t, int32_t model, int32_t typeId
                 block = &t.blocks[bi];
         if (block && block->layerClass >= 0 && block->layerClass != cls) continue;
         if (!Meets(r.condition, sub, cls)) continue;
-        f.entry = r.candidates.empty() ? nullptr : Choose(r, kind, sub, cls);
+        f.entry = r.candidates.empty() ? nullptr : Choose(rt, r, typeId, kind, sub, cls);
         f.flags = r.row->flags;
         f.nodeFunction = r.row->nodeFunction;
         return f;
@@ -460,7 +540,10 @@ std::vector<std::string> Check_Entry_Tables() {
     const std::pair<const Entry_Table*, int32_t> tables[] = {
         {&Design_Rows_Shell_Plate, Entry_Shell}, {&Design_Rows_Shell_Plate, Entry_Plate},
         {&Design_Rows_Membrane, Entry_Membrane}, {&System_Rows_Shell, Entry_Shell},
-        {&System_Rows_Plate, Entry_Plate},       {&Shell_Map_Rows, Entry_Shell}};
+        {&System_Rows_Plate, Entry_Plate},       {&Shell_Map_Rows, Entry_Shell},
+        {&Beam_Rows_Shell, Entry_Shell},         {&Beam_Rows_Plate, Entry_Plate},
+        {&Beam_Rows_Membrane, Entry_Membrane},   {&Plate_Map_Rows, Entry_Plate},
+        {&Membrane_Map_Rows, Entry_Membrane}};
     for (const auto& [t, m] : tables)
         for (const std::string& p : Check_Entry_Table(*t, m)) all.push_back(p);
     return all;
@@ -487,13 +570,23 @@ ViewSelectionListRow* Find_Design_Entry_Plate(SelEntryTable* item) {
 ViewSelectionListRow* Find_Design_Entry_Membrane(SelEntryTable* item) {
     return Lookup(Design_Rows_Membrane, Entry_Membrane, -1, item);
 }
-ViewSelectionListRow* Find_Beam_Entry_Shell(SelEntryTable*) { return nullptr; }
-ViewSelectionListRow* Find_Beam_Entry_Plate(SelEntryTable*) { return nullptr; }
-ViewSelectionListRow* Find_Beam_Entry_Membrane(SelEntryTable*) { return nullptr; }
+ViewSelectionListRow* Find_Beam_Entry_Shell(SelEntryTable* item) {
+    return Lookup(Beam_Rows_Shell, Entry_Shell, -1, item);
+}
+ViewSelectionListRow* Find_Beam_Entry_Plate(SelEntryTable* item) {
+    return Lookup(Beam_Rows_Plate, Entry_Plate, -1, item);
+}
+ViewSelectionListRow* Find_Beam_Entry_Membrane(SelEntryTable* item) {
+    return Lookup(Beam_Rows_Membrane, Entry_Membrane, -1, item);
+}
 
 ViewSelectionListRow* Find_Map_Entry(int32_t model, int32_t typeId, SelEntryTable* item) {
-    if (model != Entry_Shell) return nullptr;
-    return Lookup(Shell_Map_Rows, Entry_Shell, typeId, item);
+    switch (model) {
+    case Entry_Shell: return Lookup(Shell_Map_Rows, Entry_Shell, typeId, item);
+    case Entry_Plate: return Lookup(Plate_Map_Rows, Entry_Plate, typeId, item);
+    case Entry_Membrane: return Lookup(Membrane_Map_Rows, Entry_Membrane, typeId, item);
+    default: return nullptr;
+    }
 }
 
 void Reset_Entry_Tables() { resolved.clear(); }

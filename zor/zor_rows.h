@@ -20,7 +20,7 @@ struct SelEntryTable;
 struct ViewSelectionListRow;
 
 // One row: the table id without prefix, the prefixes ("" the id itself, "1", "2,32,34" or a
-// set name "A", "A+", "B", "B-", "C", "D", "E", "F", "F+"), the layer condition ("" always;
+// set name "A", "A+", "A without 1", "A+ without 1", "B", "B-", "C", "D", "E", "F", "F+", "G"), the layer condition ("" always;
 // disjuncts by '|', atoms by '&', an atom "s" (sub-kind) or "c" (class), "=" or "!=" and a list
 // of values and ranges "1,31", "1..3", "..0", "6.."), then the entry: its node when it is not
 // the block's, title (a bell starts a longer title that the registry does not show), short
@@ -57,10 +57,11 @@ struct Entry_Table {
     const Entry_Block* blocks;
     int32_t count;
 };
-// A cut node by the titles of its entries in registry order.
+// A like node by the titles of its entries in registry order, or by their key words.
 struct Cut_Node_List {
     const char* name;
     std::vector<const char*> titles;
+    bool byKey = false;
 };
 
 extern const Entry_Table Design_Rows_Shell_Plate;
@@ -68,7 +69,15 @@ extern const Entry_Table Design_Rows_Membrane;
 extern const Entry_Table System_Rows_Shell;
 extern const Entry_Table System_Rows_Plate;
 extern const Entry_Table Shell_Map_Rows;
+extern const Entry_Table Beam_Rows_Shell;
+extern const Entry_Table Beam_Rows_Plate;
+extern const Entry_Table Beam_Rows_Membrane;
+extern const Entry_Table Plate_Map_Rows;
+extern const Entry_Table Membrane_Map_Rows;
+// The shell map's cut nodes (N1 ...); the beam nodes (B1 ...) and the plate's (PN1 ...) and
+// wall's (MN1 ...) cut nodes.
 extern const std::vector<Cut_Node_List> Cut_Node_Lists;
+extern const std::vector<Cut_Node_List> Map_Node_Lists;
 
 // Registry models of the lookups (the registry's own numbering).
 enum Entry_Model { Entry_Shell = 0, Entry_Plate = 1, Entry_Membrane = 2 };
@@ -113,12 +122,11 @@ ViewSelectionListRow* Find_System_Entry_Plate(SelEntryTable* item);
 ViewSelectionListRow* Find_Design_Entry_Shell(SelEntryTable* item);
 ViewSelectionListRow* Find_Design_Entry_Plate(SelEntryTable* item);
 ViewSelectionListRow* Find_Design_Entry_Membrane(SelEntryTable* item);
-// The beam positions' tables are not there yet: none.
 ViewSelectionListRow* Find_Beam_Entry_Shell(SelEntryTable* item);
 ViewSelectionListRow* Find_Beam_Entry_Plate(SelEntryTable* item);
 ViewSelectionListRow* Find_Beam_Entry_Membrane(SelEntryTable* item);
-// A map of a model's hook (type ids 1, 3, 7, 9 and the class-0 area design) for the current
-// layer; the plate and wall maps are empty yet.
+// A map of a model's hook for the current layer: type ids 1, 3 and 7, the class-0 area design
+// (8) of shell and plate, the plate's hinge lines (9) and the wall's whole system (0).
 ViewSelectionListRow* Find_Map_Entry(int32_t model, int32_t typeId, SelEntryTable* item);
 
 // Back to unresolved tables (tests that rebuild nothing need not call it).

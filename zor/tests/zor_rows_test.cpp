@@ -191,10 +191,6 @@ TEST(ZorRows, SystemLookups) {
                 EXPECT_STREQ(e->text2, c.title) << model << " " << c.tableId;
             }
         }
-    // The beam positions' tables answer none yet.
-    Test_Layer l(6, 1);
-    Test_Item t(6453, 2);
-    EXPECT_EQ(Find_Beam_Entry_Shell(&t.item), nullptr);
 }
 
 TEST(ZorRows, ThePlateSystemRowsWriteTheNodeFunction) {

@@ -1,0 +1,340 @@
+// The plate and the wall through the chain and zor as a user runs them: the square plate's
+// area and support-line tables and the slab's beam through the plate model's map and beam
+// lookup (application 104), the wall's whole-system and area-position tables through the wall
+// model's map (application 103), each list rendered by oliprint and read back by pdftotext;
+// the values against the calculation's result file and the hand formulas.
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tlx_viewer_errors.h"
+#include "talmurix/objects/tlx_library.h"
+#include "talmurix/shell/tlx_shellview.h"
+#include "workfile.h"
+#include "zor/tests/zor_chain_util.h"
+#include "zor/zor_printers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zor_chain;
+
+constexpr double E = 3.0e7, q = 5.0;  // kN/m2 in the examples
+
+// Navier's series of the simply supported square plate under q at its centre:
+// w = 16 q a^4 / (pi^6 D) S_w, m_x = 16 q a^2 / pi^4 S_m with the sums over odd m, n.
+void Navier_Centre(double nu, double* wCoefficient, double* mCoefficient) {
+    double sw = 0, sm = 0;
+    for (int m = 1; m < 400; m += 2)
+        for (int n = 1; n < 400; n += 2) {
+            const double sign = ((m + n) / 2 - 1) % 2 ? -1.0 : 1.0;
+            const double d = double(m * m + n * n) * double(m * m + n * n);
+            sw += sign / (double(m) * n * d);
+            sm += sign * (double(m) * m + nu * double(n) * n) / (double(m) * n * d);
+        }
+    *wCoefficient = 16.0 / std::pow(M_PI, 6) * sw;
+    *mCoefficient = 16.0 / std::pow(M_PI, 4) * sm;
+}
+
+}  // namespace
+
+TEST(ZorPlate, TheSquaresDeflectionMomentsAndEdgeForces) {
+    // examples/square: 4 m x 4 m, t = 0.2 m, nu = 0.2, supported along its four edges, q.
+    const double a = 4.0, t = 0.2, nu = 0.2, D = E * t * t * t / (12.0 * (1.0 - nu * nu));
+    const fs::path c = Run_Example("zor_square", "square", 104);
+    // The start-up's self-check found every row of every lookup and map in the registry.
+    EXPECT_EQ(Zor_Read(c / "QUAD.EQZ").find("Drucktabelle"), std::string::npos) << Zor_Read(c / "QUAD.EQZ");
+    const std::vector<Table> tables = Tables_Of(Zor_Read(c / "QUAD_ERG.OLI"));
+    const Erg erg(c / "QUADXX.ERG");
+    ASSERT_GT(erg.nodes, 0);
+    double wc = 0, mc = 0;
+    Navier_Centre(nu, &wc, &mc);
+    // The series gives the classical coefficient of the deflection.
+    EXPECT_NEAR(wc, 0.00406235, 1e-7);
+
+    // Centre deflection: the result file's, and Navier's within 3 %.
+    const Table* w = Find_Table(tables, "Durchbiegung");
+    ASSERT_NE(w, nullptr);
+    const std::vector<double>* centre = Row_At(*w, 1, 2.0, 2, 2.0);
+    ASSERT_NE(centre, nullptr);
+    const double uz = (*centre)[3];
+    EXPECT_NEAR(uz, erg.at(2.0, 2.0, 0.0, 8), 0.0005 + 1e-6);
+    const double navier = 1000.0 * wc * q * a * a * a * a / D;
+    EXPECT_NEAR(uz, navier, 0.03 * navier);
+
+    // Centre moment: the result file's, and Navier's (with the plate's nu) within 3 %.
+    const Table* m = Find_Table(tables, "Momente", "mxx");
+    ASSERT_NE(m, nullptr);
+    const std::vector<double>* mid = Row_At(*m, 1, 2.0, 2, 2.0);
+    ASSERT_NE(mid, nullptr);
+    const double mxx = (*mid)[3];
+    EXPECT_NEAR(mxx, erg.at(2.0, 2.0, 0.0, 16), 0.0005 + 1e-6);
+    EXPECT_NEAR((*mid)[4], mxx, 0.0011);  // square: myy = mxx
+    EXPECT_NEAR(std::fabs(mxx), mc * q * a * a, 0.03 * mc * q * a * a);
+
+    // The edges' line forces integrate (piecewise linear along each line) to q a^2, the
+    // calculation's sum of the support forces.
+    const Table* f = Find_Table(tables, "Lagerkr\x84" "fte", "apg");
+    ASSERT_NE(f, nullptr);
+    std::map<int, std::vector<std::pair<double, double>>> lines;  // line -> (s, apg)
+    for (const auto& r : f->rows)
+        if (r.size() == 4) lines[int(r[0])].push_back({r[2], r[3]});
+    ASSERT_EQ(lines.size(), 4u);
+    double total = 0;
+    for (const auto& [line, points] : lines) {
+        double along = 0;
+        for (size_t i = 1; i < points.size(); ++i)
+            along += 0.5 * (points[i].second + points[i - 1].second) * (points[i].first - points[i - 1].first);
+        EXPECT_NEAR(points.back().first - points.front().first, a, 1e-6) << line;
+        total += along;
+    }
+    double sums[3];
+    ASSERT_TRUE(Sum_Of(c / "QUADdy3d.tmp", "Summe der Lagerkr", sums));
+    EXPECT_NEAR(std::fabs(total), q * a * a, 0.005 * q * a * a);
+    EXPECT_NEAR(total, sums[2], 0.005 * q * a * a);
+
+    // The rendered list shows the three tables of load case 1 with these values.
+    ASSERT_TRUE(fs::exists(c / "QUAD_ERG.pdf"));
+    EXPECT_FALSE(fs::exists(c / "QUAD_ERG.pdf.log")) << Zor_Read(c / "QUAD_ERG.pdf.log");
+    const std::string pdf = Pdf_Text(c / "QUAD_ERG.pdf");
+    for (const char* word : {"Lastfall 1", "Durchbiegung", "Momente", "Lagerkr\xC3\xA4" "fte"})
+        EXPECT_NE(pdf.find(word), std::string::npos) << word;
+    for (double v : {uz, mxx}) EXPECT_NE(pdf.find(Printed(v)), std::string::npos) << Printed(v);
+}
+
+TEST(ZorPlate, TheSlabsBeamThroughTheBeamLookup) {
+    // examples/beam: the beam under the slab's edge takes w = q b / 2 over L = 4 m between its
+    // point supports: w L^2 / 8 at midspan, w L / 2 at the ends.
+    const double L = 4.0, b = 4.0, w = q * b / 2.0;
+    const fs::path c = Run_Example("zor_beam", "beam", 104);
+    const std::vector<Table> tables = Tables_Of(Zor_Read(c / "BALK_ERG.OLI"));
+    const Table* m = Find_Table(tables, "Momente", "Stab 1");
+    const Table* v = Find_Table(tables, "Querkraft", "Stab 1");
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(v, nullptr);
+    double midspan = NAN, largest = 0;
+    for (const auto& r : m->rows)
+        if (r.size() == 5) {
+            if (std::fabs(r[2] - L / 2) < 1e-6) midspan = r[4];
+            largest = std::max(largest, std::fabs(r[4]));
+        }
+    ASSERT_FALSE(std::isnan(midspan));
+    EXPECT_NEAR(std::fabs(midspan), w * L * L / 8.0, 0.03 * w * L * L / 8.0);
+    for (double s : {0.0, L}) {
+        bool seen = false;
+        for (const auto& r : v->rows)
+            if (r.size() == 4 && std::fabs(r[2] - s) < 1e-6) {
+                seen = true;
+                EXPECT_NEAR(std::fabs(r[3]), w * L / 2.0, 0.03 * w * L / 2.0) << "s = " << s;
+            }
+        EXPECT_TRUE(seen) << s;
+    }
+    // The largest moment is the largest bending moment of the beam's element ends in the
+    // result file (after the node blocks: a head record and the slots of each element).
+    const Erg erg(c / "BALKXX.ERG");
+    double ergLargest = 0;
+    for (long head = (erg.A + 1) * erg.nodes + 1; (head + 1) * 4 * erg.W <= long(erg.bytes.size()); head += erg.A + 1)
+        for (int k : {4, 10}) ergLargest = std::max(ergLargest, std::fabs(erg.word(head + 1, k)));
+    EXPECT_NEAR(largest, ergLargest, 0.0015);
+
+    const std::string pdf = Pdf_Text(c / "BALK_ERG.pdf");
+    EXPECT_FALSE(fs::exists(c / "BALK_ERG.pdf.log")) << Zor_Read(c / "BALK_ERG.pdf.log");
+    for (const char* word : {"Querkraft", "Momente", "Unterzug"}) EXPECT_NE(pdf.find(word), std::string::npos) << word;
+    EXPECT_NE(pdf.find(Printed(std::fabs(midspan))), std::string::npos);
+}
+
+TEST(ZorWall, TheHangingWallsTablesAndPlotFrame) {
+    // examples/wall (system kind 3: a wall world) with a softer material, E / 1000, so that its
+    // displacements print with all their digits: 4 m x 4 m, t = 0.2 m, hanging from its edge
+    // z = 0 under q in +Z. Each vertical strip is a bar: n = q (h - z) of tension, and the edge
+    // z = h sinks by q h^2 / (2 E t).
+    const double h = 4.0, t = 0.2, Es = E / 1000.0;
+    const fs::path root = fs::path(testing::TempDir()) / ("zor_wall_src_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    for (const char* f : {"WANDXXUV.EIN", "WANDXXQZ.EIN"})
+        fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "examples" / "wall" / f, root / f);
+    std::string in = Zor_Read(root / "WANDXXUV.EIN");
+    const std::string material = "\n0.200000 30000000.000000 ";
+    const size_t at = in.find(material);
+    ASSERT_NE(at, std::string::npos);
+    in.replace(at, material.size(), "\n0.200000 30000.000000 ");
+    Zor_Write(root / "WANDXXUV.EIN", in);
+    const fs::path c = Run_Example("zor_wall", root.string(), 103);
+    fs::remove_all(root);
+
+    const std::vector<Table> tables = Tables_Of(Zor_Read(c / "WAND_ERG.OLI"));
+    const Erg erg(c / "WANDXX.ERG");
+    const double top = 1000.0 * q * h * h / (2.0 * Es * t);
+    // The whole system: the nodes of the system's corners; the top ones sink by u.
+    const Table* corners = Find_Table(tables, "Verschiebungen", "ut");
+    ASSERT_NE(corners, nullptr);
+    int sunk = 0;
+    for (const auto& r : corners->rows)
+        if (r.size() == 3 && std::fabs(r[2]) > 1e-3) {
+            ++sunk;
+            EXPECT_NEAR(r[2], top, 0.005 * top);
+        }
+    EXPECT_EQ(sunk, 2);
+    // The area position: the in-plane displacement at the top's middle (local y = z) and the
+    // membrane force across the strips at mid-height, as the result file holds them.
+    const Table* u = Find_Table(tables, "Verschiebungen", "uy");
+    ASSERT_NE(u, nullptr);
+    const std::vector<double>* u4 = Row_At(*u, 1, 2.0, 2, h);
+    ASSERT_NE(u4, nullptr);
+    EXPECT_NEAR((*u4)[4], top, 0.005 * top);
+    EXPECT_NEAR((*u4)[4], erg.at(2.0, 0.0, h, 8), 0.0005 + 1e-6);
+    const Table* n = Find_Table(tables, "Normalkr\x84" "fte", "nyy");
+    ASSERT_NE(n, nullptr);
+    for (double z : {1.0, 2.0, 3.0}) {
+        const std::vector<double>* r = Row_At(*n, 1, 2.0, 2, z);
+        ASSERT_NE(r, nullptr) << z;
+        EXPECT_NEAR((*r)[4], q * (h - z), 0.01 * q * (h - z)) << "z = " << z;
+        EXPECT_NEAR((*r)[4], erg.at(2.0, 0.0, z, 13), 0.0005 + 1e-6) << "z = " << z;
+    }
+    const std::string pdf = Pdf_Text(c / "WAND_ERG.pdf");
+    EXPECT_FALSE(fs::exists(c / "WAND_ERG.pdf.log")) << Zor_Read(c / "WAND_ERG.pdf.log");
+    const std::string sunkText = Printed(top);
+    for (const char* word : {"Verschiebungen", "Normalkr\xC3\xA4" "fte", sunkText.c_str()})
+        EXPECT_NE(pdf.find(word), std::string::npos) << word;
+
+    // The system file is a wall world; its plot frame is the x-z rectangle, z downwards.
+    Init_Object_Library();
+    Init_Viewer_Error_Facility();
+    Reset_Viewer_Frame();
+    Set_Work_Folder((c / "WAND").c_str());
+    Read_System_File();
+    FEViewWorld* world = Viewer_Frame.systemWorld;
+    ASSERT_NE(world, nullptr);
+    EXPECT_NE(dynamic_cast<FEMembrane3DView*>(world), nullptr);
+    const Plot_Frame* frame = Single_Object_Plot_Frame(world, "LF1");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NEAR(frame->rect[0], 0.0, 1e-5);
+    EXPECT_NEAR(frame->rect[1], -h, 1e-5);
+    EXPECT_NEAR(frame->rect[2], 4.0, 1e-5);
+    EXPECT_NEAR(frame->rect[3], 0.0, 1e-5);
+    Reset_Viewer_Frame();
+    Exit_Viewer_Error_Facility();
+}
+
+namespace {
+
+// The point rows of a design layer file (<id>N000.TLX, <id>T000.TLX): after four head lines,
+// per point its value count, row and state, then the values; the rows of the given count.
+std::vector<std::vector<double>> Layer_Rows(const fs::path& file, int count) {
+    std::istringstream in(Zor_Read(file));
+    std::string line;
+    for (int i = 0; i < 4; ++i) std::getline(in, line);
+    std::vector<std::vector<double>> out;
+    int n = 0, row = 0, state = 0;
+    while (in >> n >> row >> state) {
+        std::vector<double> v(size_t(std::max(n, 0)));
+        for (double& x : v) in >> x;
+        if (n == count) out.push_back(v);
+    }
+    return out;
+}
+
+// The chapter of a print list that starts with the caption, up to the next chapter.
+std::string Chapter(const std::string& list, const std::string& caption) {
+    const size_t at = list.find("\n#CONTENTS\n " + caption + "\n");
+    if (at == std::string::npos) return "";
+    const size_t end = list.find("\n#CONTENTS\n", at + 10);
+    return list.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// A value of the design protocol's line: "<name> = <value>" after the head text.
+double Protocol_Value(const std::string& text, const std::string& head, const std::string& name) {
+    const size_t at = text.find(head);
+    if (at == std::string::npos) return NAN;
+    const size_t end = text.find('\n', at);
+    const std::string line = Unmarked(text.substr(at, end - at));
+    const size_t n = line.find(name + " = ");
+    return n == std::string::npos ? NAN : std::atof(line.c_str() + n + name.size() + 3);
+}
+
+}  // namespace
+
+TEST(ZorPlate, TheCrackedStripsDesignList) {
+    // examples/crackstrip: a strip of L = 5 m under q = 4 kN/m2, verification 1 (class 41)
+    // with the collective 1.35 q: m = 1.35 q L^2 / 8 at midspan; the entered base
+    // reinforcement covers the bending design there.
+    const double L = 5.0, qs = 4.0, d = 0.17, fyd = 500.0 / 1.15;
+    const fs::path c = Run_Example("zor_crackstrip", "crackstrip", 104);
+    const std::string list = Zor_Read(c / "STRP_BNW.OLI");
+    const std::vector<Table> lk = Tables_Of(Chapter(list, "Nachweis 1: Lastkollektiv 1: 1.35 LF 1"));
+    const std::vector<Table> sum = Tables_Of(Chapter(list, "Nachweis 1: Zusammenfassung"));
+    const std::vector<std::vector<double>> n000 = Layer_Rows(c / "STRPN000.TLX", 51);
+    const std::vector<std::vector<double>> t000 = Layer_Rows(c / "STRPT000.TLX", 69);
+    ASSERT_FALSE(n000.empty());
+    ASSERT_FALSE(t000.empty());
+
+    // The moments: 1.35 q L^2 / 8 at midspan, and node by node the collective's layer (its
+    // first 18 values are the plate's components, m_xx at 9).
+    const Table* m = Find_Table(lk, "Momente", "mxx");
+    ASSERT_NE(m, nullptr);
+    const double want = 1.35 * qs * L * L / 8.0;
+    int mid = 0;
+    double printed = NAN;
+    for (const auto& r : m->rows) {
+        ASSERT_EQ(r.size(), 6u);
+        const size_t node = size_t(r[0]);
+        ASSERT_LE(node, n000.size());
+        EXPECT_NEAR(r[3], n000[node - 1][9], 0.0005 + 1e-6) << node;
+        if (std::fabs(r[1] - L / 2) < 1e-6) {
+            ++mid;
+            printed = r[3];
+            EXPECT_NEAR(r[3], want, 0.01 * want) << r[2];
+        }
+    }
+    EXPECT_GT(mid, 0);
+
+    // The reinforcement of the collective and of the summary, node by node as the layers hold
+    // it: the design values follow the 18 components (the summary: both sides of them), the
+    // totals of 1o, 2o, 1u, 2u first.
+    const Table* a = Find_Table(lk, "Bewehrung", "as01o");
+    const Table* s = Find_Table(sum, "Bewehrung", "as01o");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(s, nullptr);
+    for (const auto& [table, rows, first] : {std::tuple{a, &n000, size_t(18)}, std::tuple{s, &t000, size_t(36)}}) {
+        ASSERT_FALSE(table->rows.empty());
+        for (const auto& r : table->rows) {
+            ASSERT_GE(r.size(), 7u);
+            const size_t node = size_t(r[0]);
+            ASSERT_LE(node, rows->size());
+            for (size_t k = 0; k < 4; ++k)
+                EXPECT_NEAR(r[3 + k], (*rows)[node - 1][first + k], 0.0005 + 1e-6) << node << " " << k;
+        }
+    }
+    // The summary's totals at midspan are the entered base that the design protocol reports,
+    // and the hand design of the midspan moment (z = 0.9 d) needs less on the lower face.
+    const std::string protocol = Zor_Read(c / "STRPNWLB.OLI");
+    const char* names[4] = {"a\xCE\\s01o\xCEr", "a\xCE\\s02o\xCEr", "a\xCE\\s01u\xCEr", "a\xCE\\s02u\xCEr"};
+    double base[4];
+    for (int k = 0; k < 4; ++k) {
+        base[k] = Protocol_Value(protocol, "Grundbewehrung in cm", Unmarked(names[k]));
+        ASSERT_FALSE(std::isnan(base[k])) << k;
+    }
+    const double hand = 1e4 * want / (0.9 * d * fyd * 1000.0);  // cm2/m
+    int seen = 0;
+    for (const auto& r : s->rows)
+        if (std::fabs(r[1] - L / 2) < 1e-6) {
+            ++seen;
+            for (int k = 0; k < 4; ++k) EXPECT_NEAR(r[3 + k], base[k], 0.005) << k;
+            EXPECT_LT(hand, r[5]);
+        }
+    EXPECT_GT(seen, 0);
+    EXPECT_GT(hand, 2.0);
+
+    const std::string pdf = Pdf_Text(c / "STRP_BNW.pdf");
+    EXPECT_FALSE(fs::exists(c / "STRP_BNW.pdf.log")) << Zor_Read(c / "STRP_BNW.pdf.log");
+    for (const char* word : {"Momente", "Bewehrung", "as01u"}) EXPECT_NE(pdf.find(word), std::string::npos) << word;
+    EXPECT_NE(pdf.find(Printed(printed)), std::string::npos) << Printed(printed);
+}
