@@ -6,7 +6,6 @@
 #include <cstring>
 #include <new>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/vemowin/ui.h"
@@ -23,6 +22,7 @@
 #include "talmurix/viewmodel/tlx_sellist.h"
 #include "talmurix/viewmodel/tlx_vertex.h"
 #include "zor/zor_main.h"
+#include "zor/zor_nodes.h"
 #include "zor/zor_print.h"
 #include "zor/zor_printers.h"
 
@@ -36,31 +36,15 @@ C* As(Geometric* g) {
     return g && g->isKindOf(&C::descriptor) ? static_cast<C*>(g->castTo(&C::descriptor)) : nullptr;
 }
 
-struct Node_Record {
-    int32_t number, index, mergedInto;
-};
 struct Element_Record {
     int32_t number, index, corners[4];
 };
 
-// The node tables, kept for the run: replaced only when a part needs more room, and cleared
-// only at the nodes the part before touched.
-struct Node_Tables {
-    int32_t n = 0, m = 0;
-    std::vector<float> minima, maxima;  // n × m
-    std::vector<uint8_t> seeded;        // n × m: the value has had a valid value
-    std::vector<float> points;          // n × 3: x, y, thickness
-    std::vector<uint8_t> uses, hasValues, started;
-    std::vector<int32_t> numbers;       // node number per index
-    std::vector<int32_t> mergeTarget;   // number of the node merged into, -1 none
-    std::vector<int32_t> touched;       // indices in the order of their first use
-    std::vector<Node_Record> records;   // sorted by node number after merging
-    std::vector<Element_Record> elements;
-    float box[4] = {0, 0, 0, 0};
-    bool boxEmpty = true;
-    int32_t valued = 0, elementCount = 0;
-};
+// The node tables, kept for the run; the element records of ALLPLAN.
 Node_Tables tables;
+std::vector<Element_Record> elements;
+int32_t element_count = 0;
+
 
 struct Cad_Context;
 using Cad_Open = int (*)(Cad_Context&);
@@ -83,6 +67,8 @@ struct Cad_Context {
     int section = 0;
     bool sectionWritten = false;
     float sectionV1 = 0, sectionV2 = 0;
+    std::vector<float> values;
+    std::vector<int32_t> states;
 };
 
 void Busy() {
@@ -98,126 +84,31 @@ float Value(const Cad_Context& c, const float* values, int k) {
 
 bool Collect_Cad_Node_Values(Geometric* object, void* data) {
     auto& c = *static_cast<Cad_Context*>(data);
-    Node_Tables& t = tables;
     if ((As<FEShellTriangle>(object) || As<FEShellQuadrilateral>(object)) &&
         !As<FEShellPosition>(object))
-        ++t.elementCount;
+        ++element_count;
     int32_t k = -1;
     Geometric* node = Node_Of_Cad_Object(object, &k);
-    if (!node || k < 0 || k >= t.n) return true;
-    const int32_t m = t.m;
-    float* mn = &t.minima[size_t(k) * m];
-    float* mx = &t.maxima[size_t(k) * m];
-    uint8_t* seeded = &t.seeded[size_t(k) * m];
-    bool valid = false;
-    if (!t.started[k]) {
-        t.started[k] = 1;
-        t.touched.push_back(k);
+    if (!node || k < 0 || k >= tables.n) return true;
+    const int32_t m = tables.m;
+    std::vector<float>& values = c.values;
+    std::vector<int32_t>& states = c.states;
+    for (int32_t i = 0; i < m; ++i) {
+        states[i] = 1;
+        values[i] = node->scalarValue(states[i], c.quantities->items[i], 0);
+    }
+    float x = 0, y = 0, thickness = 0;
+    if (!tables.started[k]) {
         const Vec3 at = static_cast<Point*>(node->castTo(&Point::descriptor))->position();
         Vec3 p;
         Transform_Apply(p, at, c.transform);
         int32_t s = 1;
-        const float thickness = node->scalarValue(s, Thickness_Quantity, 0);
-        float* pt = &t.points[size_t(k) * 3];
-        pt[0] = p.x, pt[1] = p.y, pt[2] = s == Value_Delivered ? thickness : 0.0f;
-        if (t.boxEmpty) {
-            t.box[0] = t.box[2] = p.x, t.box[1] = t.box[3] = p.y;
-            t.boxEmpty = false;
-        } else {
-            t.box[0] = std::min(t.box[0], p.x), t.box[1] = std::min(t.box[1], p.y);
-            t.box[2] = std::max(t.box[2], p.x), t.box[3] = std::max(t.box[3], p.y);
-        }
-        t.numbers[k] = node->getNumber();
-        t.records.push_back({node->getNumber(), k, -1});
+        thickness = node->scalarValue(s, Thickness_Quantity, 0);
+        x = p.x, y = p.y;
     }
-    for (int32_t i = 0; i < m; ++i) {
-        int32_t s = 1;
-        const float v = node->scalarValue(s, c.quantities->items[i], 0);
-        if (s == Value_Delivered) {
-            valid = true;
-            // The range starts at the first valid value: a value without status must not
-            // hold the extremes that the valid ones only widen.
-            if (!seeded[i]) {
-                mn[i] = mx[i] = v;
-                seeded[i] = 1;
-            } else if (v < mn[i]) {
-                mn[i] = v;
-            } else if (v > mx[i]) {
-                mx[i] = v;
-            }
-        } else if (!seeded[i] && t.uses[k] == 0) {
-            mn[i] = mx[i] = v;
-        }
-    }
+    Node_Add_Use(tables, k, node->getNumber(), x, y, thickness, values.data(), states.data());
     Busy();
-    if (t.uses[k] < 255) ++t.uses[k];
-    if (valid) t.hasValues[k] = 1;
     return true;
-}
-
-bool Agree(const Node_Tables& t, int32_t i, int32_t j, float g) {
-    const float* pi = &t.points[size_t(i) * 3];
-    const float* pj = &t.points[size_t(j) * 3];
-    if (std::fabs(pi[0] - pj[0]) > g || std::fabs(pi[1] - pj[1]) > g) return false;
-    const int32_t lim = std::min<int32_t>(2, t.m);
-    for (int32_t v = 0; v < lim; ++v) {
-        if (std::fabs(t.minima[size_t(i) * t.m + v] - t.minima[size_t(j) * t.m + v]) > 0.01f) return false;
-        if (std::fabs(t.maxima[size_t(i) * t.m + v] - t.maxima[size_t(j) * t.m + v]) > 0.01f) return false;
-    }
-    return true;
-}
-
-// Merges nodes that lie on one another with equal leading values into the earlier one, in the
-// order of the all-pairs search: node i in index order takes every later node j that still
-// agrees with it. The candidates come from a grid of the tolerance's cell size.
-void Merge_Nodes() {
-    Node_Tables& t = tables;
-    const float g = std::max(t.box[2] - t.box[0], t.box[3] - t.box[1]) * 1e-6f;
-    const double cell = g > 0 ? double(g) : 1.0;
-    auto key = [&](int64_t cx, int64_t cy) { return (cx << 32) ^ (cy & 0xffffffff); };
-    auto cellOf = [&](float v, float lo) { return int64_t(std::floor((double(v) - lo) / cell)); };
-    std::vector<int32_t> order;
-    for (int32_t k : t.touched)
-        if (t.hasValues[k] && t.uses[k]) order.push_back(k);
-    std::sort(order.begin(), order.end());
-    std::unordered_map<int64_t, std::vector<int32_t>> grid;
-    grid.reserve(order.size() * 2);
-    for (int32_t k : order)
-        grid[key(cellOf(t.points[size_t(k) * 3], t.box[0]), cellOf(t.points[size_t(k) * 3 + 1], t.box[1]))]
-            .push_back(k);
-    std::vector<int32_t> near;
-    for (int32_t i : order) {
-        if (!t.hasValues[i] || !t.uses[i]) continue;
-        const int64_t cx = cellOf(t.points[size_t(i) * 3], t.box[0]);
-        const int64_t cy = cellOf(t.points[size_t(i) * 3 + 1], t.box[1]);
-        near.clear();
-        for (int64_t dx = -1; dx <= 1; ++dx)
-            for (int64_t dy = -1; dy <= 1; ++dy) {
-                auto it = grid.find(key(cx + dx, cy + dy));
-                if (it == grid.end()) continue;
-                for (int32_t j : it->second)
-                    if (j > i && t.hasValues[j] && t.uses[j]) near.push_back(j);
-            }
-        std::sort(near.begin(), near.end());
-        for (int32_t j : near) {
-            if (!t.hasValues[j] || !t.uses[j] || !Agree(t, i, j, g)) continue;
-            for (int32_t v = 0; v < t.m; ++v) {
-                float& mi = t.minima[size_t(i) * t.m + v];
-                float& ma = t.maxima[size_t(i) * t.m + v];
-                mi = std::min(mi, t.minima[size_t(j) * t.m + v]);
-                ma = std::max(ma, t.maxima[size_t(j) * t.m + v]);
-            }
-            t.uses[j] = 0;
-            t.hasValues[j] = 0;
-            t.mergeTarget[j] = t.numbers[i];
-        }
-    }
-    t.valued = 0;
-    for (int32_t k : t.touched)
-        if (t.hasValues[k]) ++t.valued;
-    for (Node_Record& r : t.records) r.mergedInto = t.mergeTarget[r.index];
-    std::stable_sort(t.records.begin(), t.records.end(),
-                     [](const Node_Record& a, const Node_Record& b) { return a.number < b.number; });
 }
 
 // The corner's node number, replaced by the node it was merged into.
@@ -232,9 +123,8 @@ int32_t Corner_Number(const Point* corner) {
 }
 
 bool Collect_Cad_Elements(Geometric* object, void*) {
-    Node_Tables& t = tables;
-    if (int32_t(t.elements.size()) >= t.elementCount) return true;
-    Element_Record r{0, int32_t(t.elements.size()), {0, 0, 0, 0}};
+    if (int32_t(elements.size()) >= element_count) return true;
+    Element_Record r{0, int32_t(elements.size()), {0, 0, 0, 0}};
     if (auto* tri = As<FEShellTriangle>(object)) {
         r.number = tri->getNumber();
         for (int i = 0; i < 3; ++i) r.corners[i] = Corner_Number(tri->corners[i]);
@@ -244,7 +134,7 @@ bool Collect_Cad_Elements(Geometric* object, void*) {
     } else {
         return true;
     }
-    t.elements.push_back(r);
+    elements.push_back(r);
     return true;
 }
 
@@ -496,14 +386,14 @@ int Open_Cad_Allplan(Cad_Context& c) {
     }
     bool ok = written == t.valued;
     if (ok) {
-        std::fprintf(c.first, "GF ELEM%5d\n", t.elementCount);
-        int32_t elements = 0;
-        for (const Element_Record& e : t.elements) {
+        std::fprintf(c.first, "GF ELEM%5d\n", element_count);
+        int32_t written_elements = 0;
+        for (const Element_Record& e : elements) {
             std::fprintf(c.first, "%5d%5d%5d%5d%5d\n", e.number, e.corners[0], e.corners[1],
                          e.corners[2], e.corners[3]);
-            ++elements;
+            ++written_elements;
         }
-        ok = elements == t.elementCount;
+        ok = written_elements == element_count;
     }
     if (!ok) {
         PrintMessage("Fehler beim Erstellen der CAD-Exportdatei\n%s", File_Path(c.name + ".ASF").c_str());
@@ -518,51 +408,10 @@ int Write_Cad_Point_Allplan(Cad_Context& c, const float* p, const float* v) {
     return Write_Section_Point(c, p, v, true);
 }
 
-// ---- Tables ----
+}  // namespace
 
-void Clear_Touched() {
-    Node_Tables& t = tables;
-    for (int32_t k : t.touched) {
-        t.uses[k] = t.hasValues[k] = t.started[k] = 0;
-        t.mergeTarget[k] = -1;
-        t.numbers[k] = -1;
-        std::fill_n(t.seeded.begin() + size_t(k) * t.m, t.m, uint8_t(0));
-    }
-    t.touched.clear();
-    t.records.clear();
-    t.elements.clear();
-    t.boxEmpty = true;
-    t.box[0] = t.box[1] = t.box[2] = t.box[3] = 0;
-    t.valued = t.elementCount = 0;
-}
-
-// Room for n nodes of m values; false when the memory cannot be had.
-bool Prepare_Tables(int32_t n, int32_t m) {
-    Node_Tables& t = tables;
-    Clear_Touched();
-    if (n == t.n && m == t.m) return true;
-    try {
-        const size_t nm = size_t(n) * size_t(m);
-        t.minima.assign(nm, 0.0f);
-        t.maxima.assign(nm, 0.0f);
-        t.seeded.assign(nm, 0);
-        t.points.assign(size_t(n) * 3, 0.0f);
-        t.uses.assign(n, 0);
-        t.hasValues.assign(n, 0);
-        t.started.assign(n, 0);
-        t.numbers.assign(n, -1);
-        t.mergeTarget.assign(n, -1);
-        t.n = n, t.m = m;
-    } catch (const std::bad_alloc&) {
-        Release_Cad_Node_Tables();
-        return false;
-    }
-    return true;
-}
-
-// The quantity list the part offers for the entry: by the entry's id, or by the quantity of its
-// number or vector descriptor.
 const QuantityList* Part_Quantity_List(Geometric* part, const ViewSelectionListRow* entry) {
+    if (!part || !entry) return nullptr;
     if (const QuantityList* list = part->quantityList(entry->id)) return list;
     if (!entry->data) return nullptr;
     void* slot = *static_cast<void* const*>(entry->data);
@@ -571,6 +420,8 @@ const QuantityList* Part_Quantity_List(Geometric* part, const ViewSelectionListR
         return part->quantityList(static_cast<const GridQuantityDesc*>(entry->data)->quantity);
     return nullptr;
 }
+
+namespace {
 
 // The section CAD-EXPORT: filter type and export name; false when it cannot be read.
 bool Read_Cad_Section(int* type, std::string* name) {
@@ -599,7 +450,11 @@ Geometric* Node_Of_Cad_Object(Geometric* object, int32_t* nodeIndex) {
     return object;
 }
 
-void Release_Cad_Node_Tables() { tables = Node_Tables(); }
+void Release_Cad_Node_Tables() {
+    Release_Node_Tables(tables);
+    elements.clear();
+    element_count = 0;
+}
 
 int ExportCadFile(Geometric* part, ViewSelectionListRow* entry, int32_t nodeCount, int32_t,
                   const Plot_Frame* frame) {
@@ -622,6 +477,8 @@ int ExportCadFile(Geometric* part, ViewSelectionListRow* entry, int32_t nodeCoun
     c.quantities = Part_Quantity_List(part, entry);
     if (!c.quantities) return 0;
     c.part = part;
+    c.values.assign(c.quantities->count, 0.0f);
+    c.states.assign(c.quantities->count, 0);
     if (frame) c.transform = frame->transform;
     // The filter's own suffix goes before the part's suffix is added: "plan.dxf" of position 1
     // gives "plan-Pos1AU.DXF", not "plan.dxf-Pos1AU.DXF".
@@ -633,20 +490,24 @@ int ExportCadFile(Geometric* part, ViewSelectionListRow* entry, int32_t nodeCoun
         std::snprintf(suffix, sizeof suffix, "-Pos%ld", long(p->getNumber()));
     c.name += suffix;
     if (c.quantities->count <= 7) return 1;
-    if (nodeCount < 0 || !Prepare_Tables(nodeCount, c.quantities->count)) {
+    elements.clear();
+    element_count = 0;
+    if (nodeCount < 0 || !Prepare_Node_Tables(tables, nodeCount, c.quantities->count)) {
         PrintMessage("Fehler beim Erstellen der CAD-Exportdatei\n%s", c.name.c_str());
         return 0;
     }
     GeoGroup* group = part->asGroup();
     group->forEach(Collect_Cad_Node_Values, &c, true, true);
-    Merge_Nodes();
+    Merge_Coincident_Nodes(tables, true);
+    std::stable_sort(tables.records.begin(), tables.records.end(),
+                     [](const Node_Record& a, const Node_Record& b) { return a.number < b.number; });
     if (c.type == 6) {
         group->forEach(Collect_Cad_Elements, &c, true, true);
-        std::stable_sort(tables.elements.begin(), tables.elements.end(),
+        std::stable_sort(elements.begin(), elements.end(),
                          [](const Element_Record& a, const Element_Record& b) { return a.number < b.number; });
-        tables.elementCount = int32_t(tables.elements.size());
+        element_count = int32_t(elements.size());
     } else {
-        tables.elementCount = 0;
+        element_count = 0;
     }
     if (!c.open(c)) return 0;
     group->forEach(Write_Cad_Node, &c, true, true);

@@ -27,5 +27,10 @@ int Print_Cad_Export(std::FILE* list, Geometric* object, void* context);
 // The node an object stands for in the export: an area vertex itself with its value index.
 Geometric* Node_Of_Cad_Object(Geometric* object, int32_t* nodeIndex);
 
+// The quantity list the part offers for a registry entry: by the entry's id, else by the
+// quantity of its number or vector descriptor; none without part, entry or list.
+struct QuantityList;
+const QuantityList* Part_Quantity_List(Geometric* part, const ViewSelectionListRow* entry);
+
 // The node tables given back (tests, end of run).
 void Release_Cad_Node_Tables();
