@@ -520,7 +520,5 @@ int Print_Cad_Export(std::FILE*, Geometric* object, void* context) {
     auto* c = static_cast<PlotPrintContext*>(context);
     if (!c || !c->entry) return 0;
     const Plot_Frame* frame = Single_Object_Plot_Frame(object, c->label);
-    int32_t nodes = 0;
-    if (auto* world = As<FEShellView>(Zor.systemWorld)) nodes = world->counts[0];
-    return ExportCadFile(object, c->entry, nodes, c->plotFlags, frame);
+    return ExportCadFile(object, c->entry, World_Node_Count(), c->plotFlags, frame);
 }

@@ -156,6 +156,10 @@ PrintDescriptor* Hook(Hook_Model model, FEViewWorld* world, SelEntryTable* item)
         Plot_Print_Context.entry = entry;
         Plot_Print_Context.label = Result_Label_Buffer;
         Format_Result_Label();
+        d->print = propertyClass == 30 ? Print_Contour_Plot
+                   : propertyClass == 31 ? Print_Vector_Plot
+                                         : Print_Number_Plot;
+        d->printData = &Plot_Print_Context;
         break;
     case 40:
         Plot_Print_Context.contour = Current_Contour_Props();

@@ -16,27 +16,10 @@
 #include "talmurix/shell/tlx_shellqlist.h"
 #include "talmurix/viewmodel/tlx_sellist.h"
 #include "zor/tests/zor_test_util.h"
+#include "zor/tests/zor_vertex_fixture.h"
 #include "zor/zor_cadexport.h"
 
 namespace {
-
-// A vertex answering the values it is given; a value given with state 8 is answered with it.
-class Test_Vertex : public FEShellVertex {
-public:
-    std::map<int32_t, float> values;
-    std::map<int32_t, float> invalid;
-    Test_Vertex(int32_t number, int32_t index, float x, float y) {
-        FEViewValueNodeDesc::number = number;
-        valueIndex = index;
-        this->x = x, this->y = y, z = 0;
-    }
-    float scalarAt(int32_t& state, int32_t q, int32_t) const override {
-        if (auto it = values.find(q); it != values.end()) return state = 1, it->second;
-        state = 8;
-        auto it = invalid.find(q);
-        return it != invalid.end() ? it->second : 0.0f;
-    }
-};
 
 // The quantity ids 1 to count, answered by the part for the entry id 77.
 int32_t Ids[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
