@@ -251,3 +251,145 @@ TEST(ZorPlotJobs, WithoutTempAWarningAndNoJobs) {
     EXPECT_GE(Run_State(), 1);
     Reset_Batch_Exit();
 }
+
+namespace {
+
+Test_Vertex* Vector_Vertex(GeoGroup& g, int32_t number, int32_t index, float x, float y,
+                           std::vector<float> values) {
+    auto* t = new Test_Vertex(number, index, x, y);
+    for (size_t i = 0; i < values.size(); ++i) t->values[int32_t(i + 1)] = values[i];
+    g.addMember(t);
+    return t;
+}
+
+// The records after the outline's "999" up to the closing "0".
+std::vector<std::string> Records(const std::string& job) {
+    const std::vector<std::string> lines = Lines(job);
+    auto at = std::find(lines.begin(), lines.end(), "999");
+    std::vector<std::string> r(at == lines.end() ? lines.end() : at + 1, lines.end());
+    if (!r.empty() && r.back() == "0") r.pop_back();
+    return r;
+}
+
+}  // namespace
+
+TEST(ZorPlotJobs, VectorNodesAreMergedAndWrittenOnceAtTheirLastUse) {
+    Plot_Folder f("plot_vector");
+    Plot_Position p;
+    p.FEViewObjectDesc::number = 4;
+    p.setName("Wand");
+    // Node 1 is met twice (index 0); node 3 lies on node 2 with the same directions and merges.
+    Vector_Vertex(p, 1, 0, 0, 1, {30, 120, 5, 6, 1, -1});
+    Vector_Vertex(p, 2, 1, 1, 1, {0, 90, 2, 3, -1, 2});
+    Vector_Vertex(p, 3, 2, 1, 1, {0, 90, 9, 1, -1, -3});
+    Vector_Vertex(p, 1, 0, 0, 1, {30, 120, 7, 4, 1, -1});
+    std::FILE* jobs = OpenPlotJobFile();
+    ASSERT_EQ(WriteVectorPlotJob(jobs, &p, "V", &Vector_Entry, 3, 2, nullptr), 1);
+    const std::string want =
+        "#JOB\n2 V\n\xAEn (Vektoren)\xAF\n\xAE\\nPosition 4: Wand\\nHauptnormalkr\x84" "fte\xAF\n2\n"
+        "\xAEn\xAF\n\xAEin kN/m\xAF\n10 0 1 1 1\n\xAEkN/m\xAF\n999\n"
+        "3 1 1 0 1.5708 9 3 2\n"
+        "3 0 1 0.523599 2.0944 7 6 1\n0\n";
+    EXPECT_EQ(f.Jobs(), want);
+    // Job kinds above 9 carry no sign word; with three values there are no vectors.
+    long start = std::ftell(jobs);
+    ASSERT_EQ(WriteVectorPlotJob(jobs, &p, "V", &Vector_Entry, 3, 12, nullptr), 1);
+    const std::vector<std::string> kinds = Records(f.Jobs().substr(start));
+    ASSERT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(kinds[0], "3 1 1 0 1.5708 9 3 0");
+    p.list.count = 3;
+    start = std::ftell(jobs);
+    ASSERT_EQ(WriteVectorPlotJob(jobs, &p, "V", &Vector_Entry, 3, 2, nullptr), 1);
+    EXPECT_TRUE(Records(f.Jobs().substr(start)).empty());
+}
+
+TEST(ZorPlotJobs, NumberJobsChooseTheirValuesByMode) {
+    Plot_Folder f("plot_number");
+    Plot_Position p;
+    p.FEViewObjectDesc::number = 0;  // no object line
+    p.list.count = 4;
+    // One node met twice: minima (1, -6, 3, -8), maxima (5, -2, 7, -4).
+    Vector_Vertex(p, 1, 0, 2, 3, {1, -2, 3, -4});
+    Vector_Vertex(p, 1, 0, 2, 3, {5, -6, 7, -8});
+    struct Case {
+        int32_t mode;
+        const char* values;
+    };
+    for (const Case c : {Case{1, "5 -2 7 -4"}, Case{2, "1 -6 7 -4"}, Case{3, "1 -6 7 -4"},
+                         Case{0, "5 -6 7 -8"}}) {
+        std::FILE* jobs = OpenPlotJobFile();
+        const long start = std::ftell(jobs);
+        ASSERT_EQ(WriteNumberPlotJob(jobs, &p, "N", &Vector_Entry, 1, c.mode, nullptr, nullptr), 1);
+        const std::string job = f.Jobs().substr(start);
+        const std::vector<std::string> lines = Lines(job);
+        ASSERT_GE(lines.size(), 8u);
+        EXPECT_EQ(lines[2], "\xAEn (Zahlen)\xAF");
+        EXPECT_EQ(lines[3], "\xAE\\nHauptnormalkr\x84" "fte\xAF");
+        EXPECT_EQ(lines[4], "1");
+        EXPECT_EQ(lines[7], std::to_string(c.mode));
+        // Mode 2 joins value k with value k + 2; the others list each value's range.
+        const std::vector<std::string> list(lines.begin() + 8, lines.begin() + 8 + (c.mode == 2 ? 3 : 5));
+        if (c.mode == 2)
+            EXPECT_EQ(list, (std::vector<std::string>{"2", "\xAE\xAF \xAE\xAF 1.000000 7.000000",
+                                                      "\xAE\xAF \xAE\xAF -8.000000 -2.000000"}));
+        else
+            EXPECT_EQ(list, (std::vector<std::string>{"4", "\xAE\xAF \xAE\xAF 1.000000 5.000000",
+                                                      "\xAE\xAF \xAE\xAF -6.000000 -2.000000",
+                                                      "\xAE\xAF \xAE\xAF 3.000000 7.000000",
+                                                      "\xAE\xAF \xAE\xAF -8.000000 -4.000000"}));
+        std::istringstream want(c.values);
+        std::vector<std::string> expected{"3 2 3"};
+        for (double v; want >> v;) {
+            char b[40];
+            std::snprintf(b, sizeof b, "%.6f", v);
+            expected.push_back(b);
+        }
+        EXPECT_EQ(Records(job), expected) << c.mode;
+    }
+}
+
+TEST(ZorPlotJobs, ATextAngleAnnouncesModePlus1000AndOneValueLess) {
+    Plot_Folder f("plot_angle");
+    Plot_Position p;
+    p.list.count = 3;
+    Vector_Vertex(p, 1, 0, 2, 3, {4, 6, 45});
+    std::FILE* jobs = OpenPlotJobFile();
+    ASSERT_EQ(WriteNumberPlotJob(jobs, &p, "N", &Vector_Entry, 1, 1 | Number_Text_Angle, nullptr, nullptr), 1);
+    const std::vector<std::string> lines = Lines(f.Jobs());
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[7], "1001");
+    EXPECT_EQ(lines[8], "2");
+    EXPECT_EQ(Records(f.Jobs()), (std::vector<std::string>{"3 2 3 45.00", "4.000000", "6.000000"}));
+}
+
+TEST(ZorPlotJobs, MergedNumberNodesTakeNoValueTest) {
+    for (const bool merge : {false, true}) {
+        Plot_Folder f("plot_merge");
+        Plot_Position p;
+        p.list.count = 1;
+        Vector_Vertex(p, 1, 0, 2, 3, {4});
+        Vector_Vertex(p, 2, 1, 2, 3, {9});
+        Vector_Vertex(p, 3, 2, 8, 3, {1});
+        std::FILE* jobs = OpenPlotJobFile();
+        ASSERT_EQ(WriteNumberPlotJob(jobs, &p, "N", &Vector_Entry, 3, 1 | (merge ? Number_Merge_Nodes : 0),
+                                     nullptr, nullptr), 1);
+        const std::vector<std::string> want =
+            merge ? std::vector<std::string>{"3 2 3", "9.000000", "3 8 3", "1.000000"}
+                  : std::vector<std::string>{"3 2 3", "4.000000", "3 2 3", "9.000000", "3 8 3", "1.000000"};
+        EXPECT_EQ(Records(f.Jobs()), want) << merge;
+    }
+}
+
+TEST(ZorPlotJobs, NumbersPerElementStandAtTheElementCentres) {
+    Plot_Folder f("plot_element");
+    Plot_Slab slab;
+    slab.position->list.count = 1;
+    std::FILE* jobs = OpenPlotJobFile();
+    ASSERT_EQ(WriteNumberPlotJob(jobs, slab.position, "N", &Vector_Entry, 5, 1 | Number_Per_Element,
+                                 nullptr, nullptr), 1);
+    const std::vector<std::string> r = Records(f.Jobs());
+    ASSERT_EQ(r.size(), 4u);
+    // The quadrilateral's centre (1, 1.5); the triangle's mean of (2, 1), (3, 1.5), (2, 2).
+    EXPECT_EQ(r[0], "3 1 1.5");
+    EXPECT_EQ(r[2], "3 2.33333 1.5");
+}
