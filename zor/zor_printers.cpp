@@ -36,8 +36,12 @@ C* As(Geometric* g) {
     return g && g->isKindOf(&C::descriptor) ? static_cast<C*>(g->castTo(&C::descriptor)) : nullptr;
 }
 
+// The turn into the position's plane: the one its own point mapping takes (the inverse of the
+// orientation), so that the points of a turned position fall inside its plane rectangle.
 void From_Placement(const ShellPlacement& p) {
-    Quat_To_Matrix(frame_transform, p.orientation);
+    Quaternion turn;
+    Quat_Inverse(turn, p.orientation);
+    Quat_To_Matrix(frame_transform, turn);
     frame_transform.tx += p.origin.x;
     frame_transform.ty += p.origin.y;
     frame_transform.tz += p.origin.z;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "talmurix/objects/tlx_transform.h"
 #include "talmurix/present/tlx_contour.h"
 #include "talmurix/shell/tlx_shellelem.h"
 #include "talmurix/shell/tlx_shellpos.h"
@@ -392,4 +393,25 @@ TEST(ZorPlotJobs, NumbersPerElementStandAtTheElementCentres) {
     // The quadrilateral's centre (1, 1.5); the triangle's mean of (2, 1), (3, 1.5), (2, 2).
     EXPECT_EQ(r[0], "3 1 1.5");
     EXPECT_EQ(r[2], "3 2.33333 1.5");
+}
+
+TEST(ZorPlotJobs, ThePlotFrameOfATurnedPositionMapsItsPointsIntoItsPlaneMirrored) {
+    // A wall in the x-z plane: local axes x, z and -y (rows of the block), offset (0, 0, 1).
+    FEShellPosition wall;
+    const float block[12] = {1, 0, 0, 0, 0, 1, 0, -1, 0, 0, 0, 1};
+    std::copy(block, block + 12, wall.placement);
+    wall.updateOrientation();
+    wall.localRange[0] = 0, wall.localRange[1] = 0, wall.localRange[2] = 5, wall.localRange[3] = 3;
+    wall.rangeEmpty = 0;
+    const Plot_Frame* frame = Single_Object_Plot_Frame(&wall, "LF1");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->rect[1], -3);
+    EXPECT_FLOAT_EQ(frame->rect[3], 0);
+    for (const Vec3 p : {Vec3{0, 0, 0}, Vec3{2, 0, 1.5f}, Vec3{5, 0, 3}, Vec3{1, 2, 3}}) {
+        const Vec3 local = wall.pointToPlane(p);
+        Vec3 plot;
+        Transform_Apply(plot, p, frame->transform);
+        EXPECT_NEAR(plot.x, local.x, 1e-5) << p.x << " " << p.y << " " << p.z;
+        EXPECT_NEAR(plot.y, -local.y, 1e-5) << p.x << " " << p.y << " " << p.z;
+    }
 }
