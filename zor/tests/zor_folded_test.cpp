@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "talmurix/app/tlx_prlt.h"
+#include "workfile.h"
 #include "zor/tests/zor_test_util.h"
 
 namespace {
@@ -401,4 +403,62 @@ TEST(ZorFolded, ANumberPlotOfTheDeflectionWritesTheNodeValuesOfTheResultFile) {
     EXPECT_EQ(names[0], (c / "FALT").string() + "Z000.SPF");
     EXPECT_EQ(names[1], (c / "FALT").string() + "Z001.SPF");
     fs::remove_all(root);
+}
+
+TEST(ZorFolded, TheSavedPrintSelectionIsReplayedUnlessMinusV) {
+    const fs::path c = Folded_Chain();
+    Write_Positions(c);
+    // The viewer's writer: its first heading, a heading and a comment of the user, one left out.
+    Set_Work_Folder((c / "FALT").c_str());
+    Close_Print_List();
+    Print_List_Header_Record() = PrintListHeader();
+    const std::pair<int32_t, const char*> entries[] = {{Print_Kind_Heading, "Ergebnisse der Decke"},
+                                                       {Print_Kind_Text, "Die Decke kragt 4 m aus."},
+                                                       {-Print_Kind_Heading, "Nicht gedruckt"}};
+    uint32_t place = 2;
+    for (const auto& [kind, text] : entries) {
+        PrintListElement e;
+        e.kind = kind < 0 ? -kind : kind;
+        e.flags = uint32_t(Print_Flag_New) | (kind < 0 ? uint32_t(Print_Flag_Not_Printed) : 0u);
+        std::snprintf(e.name, sizeof e.name, "Eintrag %u", place);
+        TextBlock t{0, int32_t(std::strlen(text)), const_cast<char*>(text)};
+        Text_Block_Put(&e.extra, &t);
+        ASSERT_EQ(Write_Print_List_Element(&e, place++), 1);
+        Block_Buffer_Free(&e.extra);
+    }
+    Close_Print_List();
+    const fs::path printFile = c / "FALT_TLX.OLI";
+    fs::remove(printFile);
+    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
+    auto run = [&](const std::string& options) {
+        const std::string command = "cd " + c.string() + " && env EXEC=" + exec + " TEMP=" + c.string() +
+                                    ".env/TEMP VEMO_HEADLESS=1 VEMO_APPNR=105 VEMO_PROGRAMNAME=MOBRANTEL " + exec +
+                                    "/zor " + (c / "FALT").string() + options + " > zor_saved.log 2>&1";
+        const int rc = std::system(command.c_str());
+        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    };
+    ASSERT_EQ(run(" -V"), 0) << Zor_Read(c / "FALT.EQZ");
+    EXPECT_FALSE(fs::exists(printFile));
+    ASSERT_EQ(run(""), 0) << Zor_Read(c / "FALT.EQZ");
+    const std::string list = Zor_Read(printFile);
+    EXPECT_EQ(list.rfind("\n#INCLUDE\n%EXEC%\\MOBRANTEL\\HEADER.OLI\n", 0), 0u) << list;
+    const size_t heading = list.find("\n#CONTENTS\n Ergebnisse der Decke\n");
+    const size_t comment = list.find("Die Decke kragt 4 m aus.");
+    ASSERT_NE(heading, std::string::npos) << list;
+    ASSERT_NE(comment, std::string::npos) << list;
+    EXPECT_LT(heading, comment);
+    EXPECT_EQ(list.find("Nicht gedruckt"), std::string::npos);
+    for (const char* f : {"FALTTLQZ.TMP", "FALTXLST.TMP", "FALTXVST.TMP"}) EXPECT_FALSE(fs::exists(c / f)) << f;
+    // oliprint renders the print file: the heading is a chapter of the PDF's outline, the
+    // comment stands on the page.
+    const std::string pdf = (c / "FALT_TLX.pdf").string();
+    ASSERT_EQ(std::system(("cd " + c.string() + " && env EXEC=" + exec + " " + exec + "/oliprint " +
+                           printFile.string() + " " + pdf + " > /dev/null 2> " + pdf + ".log").c_str()), 0)
+        << Zor_Read(pdf + ".log");
+    ASSERT_EQ(std::system(("pdftotext " + pdf + " " + pdf + ".txt").c_str()), 0);
+    const std::string text = Zor_Read(pdf + ".txt");
+    EXPECT_NE(Zor_Read(pdf).find("/Title (Ergebnisse der Decke)"), std::string::npos);
+    EXPECT_NE(text.find("Die Decke kragt 4 m aus."), std::string::npos) << text;
+    fs::remove(c / "FALTPRLT");
+    fs::remove(printFile);
 }
