@@ -6,6 +6,7 @@
 
 #include "qrnlib/workfile.h"
 #include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tlx_printhooks.h"
 #include "talmurix/app/tlx_prlt.h"
 #include "talmurix/app/tlx_prltupdate.h"
 #include "talmurix/viewmodel/tlx_layer.h"
@@ -38,6 +39,8 @@ int PrintSavedGraphics() {
                                        200, cache.get(), Zor_Layer_Change_Slot);
     FEViewLayerList* const before = Print_List_World();
     Set_Print_List_World(layers);
+    // The viewer's own readers of stored paths and its printers of the restored views.
+    Bind_Print_Window_Hooks();
     Add_Layer_Kinds(layers, CurOb_Programpath(), CurOb_Application_Number());
     if (FEViewLayer* first = layers->firstLoadableLayer()) layers->setCurrentLayer(first);
     const bool ok = Update_Print_File_Batch(Warn, Busy, Idle);
