@@ -459,6 +459,11 @@ TEST(ZorFolded, TheSavedPrintSelectionIsReplayedUnlessMinusV) {
     const std::string text = Zor_Read(pdf + ".txt");
     EXPECT_NE(Zor_Read(pdf).find("/Title (Ergebnisse der Decke)"), std::string::npos);
     EXPECT_NE(text.find("Die Decke kragt 4 m aus."), std::string::npos) << text;
-    fs::remove(c / "FALTPRLT");
+    // A print file that cannot be written fails the update, and the update the run.
     fs::remove(printFile);
+    fs::create_directories(printFile);
+    EXPECT_EQ(run(""), 1);
+    EXPECT_NE(Zor_Read(c / "FALT.EQZ").find("Fehler beim Erstellen der Druckdatei"), std::string::npos);
+    fs::remove_all(printFile);
+    fs::remove(c / "FALTPRLT");
 }

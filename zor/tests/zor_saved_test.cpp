@@ -148,3 +148,13 @@ TEST(ZorSavedGraphics, AFailedUpdateFailsThePhaseAndLeavesNoPrintFile) {
     EXPECT_GE(Run_State(), 1);
     f.Work_Files_Gone();
 }
+
+TEST(ZorSavedGraphics, AnEmptyHeadingWritesNothingButKeepsThePrintFile) {
+    Saved_Folder f("saved_empty");
+    Write_Entry(Print_Kind_Heading, "Leer", 0, "", 2);
+    Leave_Out_First_Heading();
+    Close_Print_List();
+    EXPECT_EQ(PrintSavedGraphics(), 1);
+    ASSERT_TRUE(fs::exists(f.Print_File()));
+    EXPECT_EQ(Zor_Read(f.Print_File()).find("#CONTENTS"), std::string::npos);
+}
