@@ -17,7 +17,10 @@
 #include "talmurix/viewmodel/tlx_sellist.h"
 #include "zor/tests/zor_test_util.h"
 #include "zor/tests/zor_vertex_fixture.h"
+#include "talmurix/shell/tlx_shellview.h"
 #include "zor/zor_cadexport.h"
+#include "zor/zor_main.h"
+#include "zor/zor_print.h"
 
 namespace {
 
@@ -394,4 +397,43 @@ TEST(ZorCadExport, FailuresAndTheirMessages) {
         EXPECT_EQ(ExportCadFile(slab.position, &Entry, 5, 0, nullptr), 0);
         EXPECT_NE(Zor_Read(f.log).find("Fehler beim Erzeugen der CAD-Exportdatei"), std::string::npos);
     }
+}
+
+TEST(ZorCadExport, ThePrinterTakesTheWorldsNodeCountAndThePositionsPlane) {
+    Cad_Folder f("cad_printer");
+    f.Section(0, "w");
+    // A wall position in the x-z plane: local axes x, z and -y.
+    Test_Position wall;
+    wall.FEViewObjectDesc::number = 2;
+    const float block[12] = {1, 0, 0, 0, 0, 1, 0, -1, 0, 0, 0, 0};
+    std::copy(block, block + 12, wall.placement);
+    wall.updateOrientation();
+    auto* v = new Test_Vertex(1, 0, 0, 0);
+    v->z = 0;
+    wall.addMember(v);
+    auto* u = new Test_Vertex(2, 1, 2, 0);
+    u->z = 1.5f;
+    wall.addMember(u);
+    for (Test_Vertex* t : {v, u}) {
+        const Vertex_Values val = Values_At(t->x, t->z);
+        for (int q = 1; q <= 9; ++q) t->values[q] = val.v[q];
+    }
+    FEShellView world;
+    world.counts[0] = 2;
+    FEViewWorld* const before = Zor.systemWorld;
+    Zor.systemWorld = &world;
+    PlotPrintContext context;
+    context.entry = &Entry;
+    EXPECT_EQ(Print_Cad_Export(nullptr, &wall, &context), 1);
+    Zor.systemWorld = before;
+    // The points in the wall's plane, y mirrored as in the plot: (x, z) → (x, −z).
+    std::string want;
+    for (Test_Vertex* t : {v, u}) {
+        const Vec3 local = wall.pointToPlane({t->x, t->y, t->z});
+        const Vertex_Values val = Values_At(t->x, t->z);
+        want += F("%8.3f%8.3f%8.3f%8.3f%8.3f%8.3f%8.3f%8.3f%8.3f\n", local.x, local.y == 0 ? 0.0 : -local.y, 0, val.v[3], val.v[4],
+                  val.v[9], val.v[7], val.v[8], val.v[9]);
+    }
+    EXPECT_EQ(f.File("w-Pos2.BEW"), want);
+    EXPECT_NE(want.find("  -1.500"), std::string::npos);
 }
