@@ -11,6 +11,7 @@
 #include "talmurix/registry/tlx_quantdesc.h"
 #include "talmurix/shell/tlx_resultcode.h"
 #include "talmurix/viewmodel/tlx_sellist.h"
+#include "zor/zor_cadexport.h"
 #include "zor/zor_filters.h"
 #include "zor/zor_printers.h"
 #include "zor/zor_rows.h"
@@ -155,11 +156,17 @@ PrintDescriptor* Hook(Hook_Model model, FEViewWorld* world, SelEntryTable* item)
         Plot_Print_Context.entry = entry;
         Plot_Print_Context.label = Result_Label_Buffer;
         Format_Result_Label();
+        d->print = propertyClass == 30 ? Print_Contour_Plot
+                   : propertyClass == 31 ? Print_Vector_Plot
+                                         : Print_Number_Plot;
+        d->printData = &Plot_Print_Context;
         break;
     case 40:
         Plot_Print_Context.contour = Current_Contour_Props();
         Plot_Print_Context.entry = entry;
         Plot_Print_Context.label = nullptr;
+        d->print = Print_Cad_Export;
+        d->printData = &Plot_Print_Context;
         break;
     default: break;
     }

@@ -1,5 +1,6 @@
 // The print-list generator: start-up, the result-set table and the batch run.
 #include "zor/zor_main.h"
+#include "zor/zor_saved.h"
 
 #include <cstdlib>
 #include <map>
@@ -462,11 +463,11 @@ int RunPrintListBatch(int argc, char** argv, FEViewLayerList* layers) {
     }
     int result = written ? 0 : 1;
     if (!Zor.optionV) {
-        // The graphics saved in the viewer's print file follow with their own issue; there is
-        // nothing to replay yet.
+        // The graphics saved in the viewer's print selection: a failed update fails the run.
         Zor.layoutScale[0] = 1.0f;
-        Show_Progress_Field(4, "ausgew\x84hlte Grafiken");  // ausgewählte
+        Show_Progress_Field(4, "ausgew\x84hlte Grafiken");
         Show_Progress_Field(5, "");
+        if (!PrintSavedGraphics()) result = 1;
         Zor.layoutScale[0] = 0.7f;
     }
     Write_Plot_Job_File_Job();

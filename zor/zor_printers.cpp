@@ -7,6 +7,7 @@
 #include "talmurix/objects/tlx_rotation.h"
 #include "talmurix/app/tlx_printselect.h"
 #include "talmurix/app/tlx_xyprint.h"
+#include "talmurix/present/tlx_contour.h"
 #include "talmurix/present/tlx_deform.h"
 #include "talmurix/present/tlx_iniblock.h"
 #include "talmurix/present/tlx_tableprops.h"
@@ -19,6 +20,7 @@
 #include "zor/zor_select.h"
 #include "talmurix/shell/tlx_shellpos.h"
 #include "talmurix/shell/tlx_shellview.h"
+#include "zor/zor_plotjobs.h"
 #include "zor/zor_print.h"
 
 namespace {
@@ -34,8 +36,12 @@ C* As(Geometric* g) {
     return g && g->isKindOf(&C::descriptor) ? static_cast<C*>(g->castTo(&C::descriptor)) : nullptr;
 }
 
+// The turn into the position's plane: the one its own point mapping takes (the inverse of the
+// orientation), so that the points of a turned position fall inside its plane rectangle.
 void From_Placement(const ShellPlacement& p) {
-    Quat_To_Matrix(frame_transform, p.orientation);
+    Quaternion turn;
+    Quat_Inverse(turn, p.orientation);
+    Quat_To_Matrix(frame_transform, turn);
     frame_transform.tx += p.origin.x;
     frame_transform.ty += p.origin.y;
     frame_transform.tz += p.origin.z;
@@ -112,6 +118,44 @@ int Print_Entry_Info_Table(std::FILE* list, Geometric* object, void* context) {
     if (auto* props = plot->slot ? *static_cast<XYPlotProps**>(plot->slot) : nullptr)
         if (GeoGroup* group = object->asGroup()) props->update(group);
     return Write_XY_Plot(list, object, plot, XYPlotFrame{});
+}
+
+int32_t World_Node_Count() {
+    auto* world = As<FEShellView>(Zor.systemWorld);
+    return world ? world->counts[0] : 0;
+}
+
+int Print_Contour_Plot(std::FILE*, Geometric* object, void* context) {
+    auto* c = static_cast<PlotPrintContext*>(context);
+    if (!c || !c->contour || !c->entry || !object) return 0;
+    One_Entry_List node(c->entry);
+    c->contour->update(object, &node.list);
+    const Plot_Frame* frame = Single_Object_Plot_Frame(object, c->label);
+    const char* spool = NextSpoolFileName();
+    std::FILE* jobs = OpenPlotJobFile();
+    const int result = WriteContourPlotJob(c->contour, jobs, spool, frame) & 0xff;
+    // The list lives only for this call: the properties must not keep it.
+    c->contour->quantities = nullptr;
+    return result;
+}
+
+int Print_Vector_Plot(std::FILE*, Geometric* object, void* context) {
+    auto* c = static_cast<PlotPrintContext*>(context);
+    if (!c || !c->entry) return 0;
+    const Plot_Frame* frame = Single_Object_Plot_Frame(object, c->label);
+    const char* spool = NextSpoolFileName();
+    std::FILE* jobs = OpenPlotJobFile();
+    return WriteVectorPlotJob(jobs, object, spool, c->entry, World_Node_Count(), c->plotFlags, frame);
+}
+
+int Print_Number_Plot(std::FILE*, Geometric* object, void* context) {
+    auto* c = static_cast<PlotPrintContext*>(context);
+    if (!c || !c->entry) return 0;
+    const Plot_Frame* frame = Single_Object_Plot_Frame(object, c->label);
+    const char* spool = NextSpoolFileName();
+    std::FILE* jobs = OpenPlotJobFile();
+    return WriteNumberPlotJob(jobs, object, spool, c->entry, World_Node_Count(), c->plotFlags,
+                              c->nodeFunction, frame);
 }
 
 const Plot_Frame* Single_Object_Plot_Frame(Geometric* object, const char* label) {

@@ -22,6 +22,14 @@ int Print_Cut_Graphic(std::FILE* list, Geometric* object, void* context);
 // an entry whose line graphic has no curves writes a warning into the log instead.
 int Print_Entry_Info_Table(std::FILE* list, Geometric* object, void* context);
 
+// The plot printers (PlotPrintContext): the object's plot frame, the next spool name and the
+// plot-job stream, then the contour, vector or number job; the list is not used.
+int Print_Contour_Plot(std::FILE* list, Geometric* object, void* context);
+int Print_Vector_Plot(std::FILE* list, Geometric* object, void* context);
+int Print_Number_Plot(std::FILE* list, Geometric* object, void* context);
+// The node count of the current world (its element vertices); 0 without a shell world.
+int32_t World_Node_Count();
+
 struct Plot_Frame {
     const char* title = nullptr;
     Transform3D transform = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};

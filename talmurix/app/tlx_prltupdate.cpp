@@ -117,6 +117,88 @@ int Print_Text_Element(std::FILE* file, const BlockBuffer* buffer) {
     return 1;
 }
 
+namespace {
+
+// How a walk over the selection file differs: the viewer's own update keeps its window state
+// around the walk and passes what it drops over silently; the batch (the print-list generator)
+// starts every entry from empty work files, names what it drops and shows its busy text.
+struct Print_Walk_Mode {
+    bool batch = false;
+    void (*warn)(const char* text) = nullptr;
+    void (*busy)(const char* text) = nullptr;  // batch: a busy phase with the entry's title
+    void (*idle)() = nullptr;                  // batch: its end
+};
+
+void Warn(const Print_Walk_Mode& mode, const char* format, const char* text) {
+    if (!mode.warn) return;
+    char line[200];
+    std::snprintf(line, sizeof line, format, text ? text : "");
+    mode.warn(line);
+}
+
+struct Walk_Counts {
+    bool error = false;
+    int processed = 0, printed = 0;
+};
+
+// The entries in key order into the open print file.
+Walk_Counts Walk_Print_List(int handle, QRNKeyData* cursor, std::FILE* file, const Print_Walk_Mode& mode) {
+    Walk_Counts w;
+    const int n = QRNKeyFileNoOfKeys(handle);
+    BlockBuffer extra;
+    unsigned long previous = 0;
+    for (int i = 0; i < n; ++i) {
+        unsigned long position, number;
+        if (!Parse_Print_List_Key(QRNKeyDataKey(cursor), &position, &number) ||
+            (i > 0 && position <= previous)) {
+            Warn(mode, "Druckauswahl: Eintrag \"%s\" nicht in aufsteigender Folge, die weiteren "
+                       "Eintr\x84ge werden nicht gedruckt.", QRNKeyDataKey(cursor));
+            break;
+        }
+        previous = position;
+        if (QRNKeyDataType(cursor) == Print_List_Element_Type) {
+            // A view without a description of its own must not replay the one before.
+            if (mode.batch) Remove_Element_Files();
+            int32_t record[Print_Record_Words];
+            if (!Extract_Print_List_Element(cursor, record, Element_Description_File,
+                                            Element_Settings_File, &extra, nullptr)) {
+                w.error = true;
+                break;
+            }
+            ++w.processed;
+            if (!(record[Print_Field_Flags] & Print_Flag_Not_Printed)) {
+                const int32_t kind = record[Print_Field_Kind];
+                char title[32];
+                Print_Record_Get_Name(record, title);
+                if (kind == Print_Kind_Heading) {
+                    w.error = extra.size <= 8 || !Write_Contents_Entry(file, extra);
+                    ++w.printed;
+                } else if (kind == Print_Kind_Text) {
+                    w.error = !Print_Text_Element(file, &extra);
+                    ++w.printed;
+                } else if (mode.batch && !Access_Work(Element_Description_File)) {
+                    Warn(mode, "Druckansicht \"%s\" ohne eigene Ansichtsbeschreibung nicht gedruckt.", title);
+                } else {
+                    if (mode.busy) mode.busy(title);
+                    const Outcome outcome = Print_View(file, cursor, record);
+                    if (mode.idle) mode.idle();
+                    w.error = outcome == Outcome::Error;
+                    if (outcome == Outcome::Printed) ++w.printed;
+                    if (outcome == Outcome::Skipped)
+                        Warn(mode, "Druckansicht \"%s\": ihre Objekte wurden nicht gefunden, sie wird "
+                                   "nicht gedruckt.", title);
+                }
+                if (w.error) break;
+            }
+        }
+        if (QRNKeyFileNext(cursor) != 0) break;
+    }
+    Block_Buffer_Free(&extra);
+    return w;
+}
+
+}  // namespace
+
 void Update_Print_File() {
     Delete_Print_File(nullptr);
     const int handle = Open_Print_List(1, 0);
@@ -135,48 +217,11 @@ void Update_Print_File() {
         Viewer_Frame.printFileState = stateBefore;
     } else {
         Show_Wait_Message("Die Druckdatei wird aktualisiert.");
-        const int n = QRNKeyFileNoOfKeys(handle);
-        int processed = 0, printed = 0;
-        bool error = false;
-        BlockBuffer extra;
-        unsigned long previous = 0;
-        for (int i = 0; i < n; ++i) {
-            unsigned long position, number;
-            if (!Parse_Print_List_Key(QRNKeyDataKey(&cursor), &position, &number) ||
-                (i > 0 && position <= previous))
-                break;
-            previous = position;
-            if (QRNKeyDataType(&cursor) == Print_List_Element_Type) {
-                int32_t record[Print_Record_Words];
-                if (!Extract_Print_List_Element(&cursor, record, Element_Description_File,
-                                                Element_Settings_File, &extra, nullptr)) {
-                    error = true;
-                    break;
-                }
-                ++processed;
-                if (!(record[Print_Field_Flags] & Print_Flag_Not_Printed)) {
-                    const int32_t kind = record[Print_Field_Kind];
-                    if (kind == Print_Kind_Heading) {
-                        error = extra.size <= 8 || !Write_Contents_Entry(file, extra);
-                        ++printed;
-                    } else if (kind == Print_Kind_Text) {
-                        error = !Print_Text_Element(file, &extra);
-                        ++printed;
-                    } else {
-                        const Outcome outcome = Print_View(file, &cursor, record);
-                        error = outcome == Outcome::Error;
-                        if (outcome == Outcome::Printed) ++printed;
-                    }
-                    if (error) break;
-                }
-            }
-            if (QRNKeyFileNext(&cursor) != 0) break;
-        }
-        Block_Buffer_Free(&extra);
-        error = std::fclose(file) != 0 || error;
+        Walk_Counts w = Walk_Print_List(handle, &cursor, file, Print_Walk_Mode{});
+        w.error = std::fclose(file) != 0 || w.error;
         Quit_Message();
-        if (error) Show_Print_File_Error();
-        if (error || processed == 0 || printed == 0) {
+        if (w.error) Show_Print_File_Error();
+        if (w.error || w.processed == 0 || w.printed == 0) {
             // No print file stays, so the run made none.
             Delete_Print_File(nullptr);
             Viewer_Frame.printFileState = stateBefore;
@@ -188,6 +233,30 @@ void Update_Print_File() {
     // The description keeps only a group as the current object: an element comes back here.
     Viewer_Frame.currentGroup = userObject;
     Viewer_Frame.restartFlags |= Restart_View;
+}
+
+bool Update_Print_File_Batch(void (*warn)(const char*), void (*busy)(const char*), void (*idle)()) {
+    Delete_Print_File(nullptr);
+    const int handle = Open_Print_List(1, 0);
+    if (handle < 0) return true;
+    QRNKeyData cursor;
+    if (QRNKeyFileFirst(handle, Print_List_Element_Type, &cursor) != 0) return true;
+    std::FILE* file = Open_Print_File(false, false, nullptr);
+    bool failed = !file;
+    if (file) {
+        if (busy) busy("Die Druckdatei wird aktualisiert.");
+        Walk_Counts w = Walk_Print_List(handle, &cursor, file, Print_Walk_Mode{true, warn, busy, idle});
+        failed = std::fclose(file) != 0 || w.error;
+        if (idle) idle();
+        if (!failed && (w.processed == 0 || w.printed == 0)) Delete_Print_File(nullptr);
+    }
+    if (failed) {
+        Show_Print_File_Error();
+        Delete_Print_File(nullptr);
+        if (warn) warn("Es ist ein Fehler beim Erstellen der Druckdatei aufgetreten.");
+    }
+    Remove_Element_Files();
+    return !failed;
 }
 
 void Update_Print_File_If_Changed() {

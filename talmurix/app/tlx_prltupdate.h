@@ -17,6 +17,11 @@ extern const char Element_Settings_File[];       // "XVST.TMP"
 void Request_Print_File_Update();
 void Request_Print_List_Manager();
 void Update_Print_File();
+// The same walk for a batch run: no window state kept around it, every entry from empty work
+// files (a view without its own description is passed over), each entry dropped named through
+// warn, the busy phases through busy and idle (each may be none). False when the update failed
+// (after its message); no print file is left then, nor when nothing was printed.
+bool Update_Print_File_Batch(void (*warn)(const char*), void (*busy)(const char*), void (*idle)());
 // Rebuilds when the selection changed since the last rebuild, and clears the flag.
 void Update_Print_File_If_Changed();
 int Print_Text_Element(std::FILE* file, const BlockBuffer* buffer);

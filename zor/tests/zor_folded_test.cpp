@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "talmurix/app/tlx_prlt.h"
+#include "workfile.h"
 #include "zor/tests/zor_test_util.h"
 
 namespace {
@@ -279,4 +281,189 @@ TEST(ZorFolded, TheVerificationsCollectivePrintsTheSlabsMoments) {
         EXPECT_NEAR(std::fabs((*r)[4]), want, 0.03 * want) << "y = " << y;
     }
     fs::remove_all(root);
+}
+
+namespace {
+
+// Every node's deflection of load case 1 in <id>XX.ERG (word 8 of the node's first slot, mm).
+std::vector<double> Erg_All_Uz(const fs::path& erg) {
+    const std::string bytes = Zor_Read(erg);
+    std::vector<double> out;
+    if (bytes.size() < 44) return out;
+    float w[11];
+    std::memcpy(w, bytes.data(), sizeof w);
+    const long W = long(w[10]), A = long(w[6]), nodes = long(w[8]);
+    for (long e = 1; e <= nodes; ++e) {
+        const long rec = (A + 1) * (e - 1) + 2;
+        const size_t at = size_t((rec - 1) * 4 * W + 4 * 8);
+        float v = 0;
+        if (at + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + at, 4);
+        out.push_back(v);
+    }
+    return out;
+}
+
+// A program folder of its own: the build's, with the area positions' deflection table 2103 made
+// a number plot (property class 32) in the control set of application 105.
+fs::path Number_Plot_Exec(const fs::path& root) {
+    const fs::path exec = root / "exec";
+    fs::create_directories(exec);
+    const fs::path build = fs::path(SUITE_BINARY_DIR) / "exec";
+    for (const auto& e : fs::directory_iterator(build))
+        if (e.path().filename() != "L0000105.PSL") fs::create_symlink(e.path(), exec / e.path().filename());
+    std::string control = Zor_Read(build / "L0000105.PSL");
+    const size_t at = control.find("\n3 2103 ");
+    EXPECT_NE(at, std::string::npos);
+    control.replace(at, 2, "\n32");
+    Zor_Write(exec / "L0000105.PSL", control);
+    return exec;
+}
+
+}  // namespace
+
+TEST(ZorFolded, ANumberPlotOfTheDeflectionWritesTheNodeValuesOfTheResultFile) {
+    const fs::path c = Folded_Chain();
+    Write_Positions(c);
+    const fs::path root = c.parent_path() / "numberplot";
+    fs::remove_all(root);
+    const fs::path exec = Number_Plot_Exec(root);
+    const fs::path temp = root / "TEMP";
+    fs::create_directories(temp);
+    const std::string command = "cd " + c.string() + " && env EXEC=" + exec.string() + " TEMP=" +
+                                temp.string() + " VEMO_HEADLESS=1 VEMO_APPNR=105 VEMO_PROGRAMNAME=MOBRANTEL " +
+                                SUITE_BINARY_DIR + "/exec/zor " + (c / "FALT").string() + " > zor_plot.log 2>&1";
+    const int rc = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << Zor_Read(c / "FALT.EQZ");
+    // The job file names the plot program, the plot-job file holds one number job per position.
+    EXPECT_EQ(Zor_Read(temp / "MOBRNTEL.JOB"),
+              exec.string() + "\\KELDOPAR.EXE\n" + exec.string() + "\\KELDOPAR.EXE\n" + (c / "FALT").string() + "\n");
+    const std::string jobs = Zor_Read(temp / "KELDOPAR.JOB");
+    ASSERT_FALSE(jobs.empty());
+    const std::vector<double> erg = Erg_All_Uz(c / "FALTXX.ERG");
+    ASSERT_FALSE(erg.empty());
+    double ergMax = 0;
+    for (double v : erg) ergMax = std::max(ergMax, std::fabs(v));
+    ASSERT_GT(ergMax, 0.1);
+    std::istringstream in(jobs);
+    std::string line;
+    int jobCount = 0;
+    double plotMax = 0;
+    int values = 0;
+    std::vector<std::string> names;
+    while (std::getline(in, line)) {
+        if (line != "#JOB") continue;
+        ++jobCount;
+        std::string kind, title;
+        std::getline(in, kind);
+        std::getline(in, title);
+        EXPECT_EQ(kind.substr(0, 2), "5 ");
+        names.push_back(kind.substr(2));
+        EXPECT_EQ(title.rfind("\xAE" "LF1 [", 0), 0u) << title;
+        // The first text names the layer and the position; then "1", the quantity's name and
+        // x0 y0 x1 y1.
+        std::string l, text;
+        while (std::getline(in, l) && l != "1") text += l;
+        const bool slab = text.find("Decke") != std::string::npos;
+        EXPECT_NE(text.find("Lastfall 1"), std::string::npos) << text;
+        std::getline(in, l);
+        std::getline(in, l);
+        std::istringstream head(l);
+        double scale, x0, y0, x1, y1;
+        ASSERT_TRUE(bool(head >> scale >> x0 >> y0 >> x1 >> y1)) << l;
+        EXPECT_TRUE(scale == 10 || scale == 50);
+        std::getline(in, l);
+        EXPECT_EQ(l, "3");  // the start flags: mode 3
+        while (std::getline(in, l) && l != "999") {}
+        // Node records: "3 x y" and the deflection, each inside the mirrored rectangle and
+        // equal to a node value of the result file.
+        while (std::getline(in, l) && l != "0") {
+            std::istringstream r(l);
+            int three;
+            double x, y;
+            ASSERT_TRUE(bool(r >> three >> x >> y)) << l;
+            EXPECT_GE(x, x0 - 1e-3);
+            EXPECT_LE(x, x1 + 1e-3);
+            EXPECT_GE(y, y0 - 1e-3);
+            EXPECT_LE(y, y1 + 1e-3);
+            std::getline(in, l);
+            if (!slab) continue;  // the wall's deflection is across its own plane
+            const double v = std::stod(l);
+            double nearest = 1e30;
+            for (double e : erg) nearest = std::min(nearest, std::fabs(e - v));
+            EXPECT_LT(nearest, 5e-4 + 1e-6 * std::fabs(v)) << v;
+            plotMax = std::max(plotMax, std::fabs(v));
+            ++values;
+        }
+    }
+    // The slab and the wall; the largest deflection is the slab tip's of the result file.
+    EXPECT_EQ(jobCount, 2);
+    EXPECT_GT(values, 4);
+    EXPECT_NEAR(plotMax, ergMax, 5e-4 + 1e-6 * ergMax);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], (c / "FALT").string() + "Z000.SPF");
+    EXPECT_EQ(names[1], (c / "FALT").string() + "Z001.SPF");
+    fs::remove_all(root);
+}
+
+TEST(ZorFolded, TheSavedPrintSelectionIsReplayedUnlessMinusV) {
+    const fs::path c = Folded_Chain();
+    Write_Positions(c);
+    // The viewer's writer: its first heading, a heading and a comment of the user, one left out.
+    Set_Work_Folder((c / "FALT").c_str());
+    Close_Print_List();
+    Print_List_Header_Record() = PrintListHeader();
+    const std::pair<int32_t, const char*> entries[] = {{Print_Kind_Heading, "Ergebnisse der Decke"},
+                                                       {Print_Kind_Text, "Die Decke kragt 4 m aus."},
+                                                       {-Print_Kind_Heading, "Nicht gedruckt"}};
+    uint32_t place = 2;
+    for (const auto& [kind, text] : entries) {
+        PrintListElement e;
+        e.kind = kind < 0 ? -kind : kind;
+        e.flags = uint32_t(Print_Flag_New) | (kind < 0 ? uint32_t(Print_Flag_Not_Printed) : 0u);
+        std::snprintf(e.name, sizeof e.name, "Eintrag %u", place);
+        TextBlock t{0, int32_t(std::strlen(text)), const_cast<char*>(text)};
+        Text_Block_Put(&e.extra, &t);
+        ASSERT_EQ(Write_Print_List_Element(&e, place++), 1);
+        Block_Buffer_Free(&e.extra);
+    }
+    Close_Print_List();
+    const fs::path printFile = c / "FALT_TLX.OLI";
+    fs::remove(printFile);
+    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
+    auto run = [&](const std::string& options) {
+        const std::string command = "cd " + c.string() + " && env EXEC=" + exec + " TEMP=" + c.string() +
+                                    ".env/TEMP VEMO_HEADLESS=1 VEMO_APPNR=105 VEMO_PROGRAMNAME=MOBRANTEL " + exec +
+                                    "/zor " + (c / "FALT").string() + options + " > zor_saved.log 2>&1";
+        const int rc = std::system(command.c_str());
+        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    };
+    ASSERT_EQ(run(" -V"), 0) << Zor_Read(c / "FALT.EQZ");
+    EXPECT_FALSE(fs::exists(printFile));
+    ASSERT_EQ(run(""), 0) << Zor_Read(c / "FALT.EQZ");
+    const std::string list = Zor_Read(printFile);
+    EXPECT_EQ(list.rfind("\n#INCLUDE\n%EXEC%\\MOBRANTEL\\HEADER.OLI\n", 0), 0u) << list;
+    const size_t heading = list.find("\n#CONTENTS\n Ergebnisse der Decke\n");
+    const size_t comment = list.find("Die Decke kragt 4 m aus.");
+    ASSERT_NE(heading, std::string::npos) << list;
+    ASSERT_NE(comment, std::string::npos) << list;
+    EXPECT_LT(heading, comment);
+    EXPECT_EQ(list.find("Nicht gedruckt"), std::string::npos);
+    for (const char* f : {"FALTTLQZ.TMP", "FALTXLST.TMP", "FALTXVST.TMP"}) EXPECT_FALSE(fs::exists(c / f)) << f;
+    // oliprint renders the print file: the heading is a chapter of the PDF's outline, the
+    // comment stands on the page.
+    const std::string pdf = (c / "FALT_TLX.pdf").string();
+    ASSERT_EQ(std::system(("cd " + c.string() + " && env EXEC=" + exec + " " + exec + "/oliprint " +
+                           printFile.string() + " " + pdf + " > /dev/null 2> " + pdf + ".log").c_str()), 0)
+        << Zor_Read(pdf + ".log");
+    ASSERT_EQ(std::system(("pdftotext " + pdf + " " + pdf + ".txt").c_str()), 0);
+    const std::string text = Zor_Read(pdf + ".txt");
+    EXPECT_NE(Zor_Read(pdf).find("/Title (Ergebnisse der Decke)"), std::string::npos);
+    EXPECT_NE(text.find("Die Decke kragt 4 m aus."), std::string::npos) << text;
+    // A print file that cannot be written fails the update, and the update the run.
+    fs::remove(printFile);
+    fs::create_directories(printFile);
+    EXPECT_EQ(run(""), 1);
+    EXPECT_NE(Zor_Read(c / "FALT.EQZ").find("Fehler beim Erstellen der Druckdatei"), std::string::npos);
+    fs::remove_all(printFile);
+    fs::remove(c / "FALTPRLT");
 }

@@ -19,6 +19,7 @@
 #include "talmurix/viewmodel/tlx_viewpos.h"
 #include "zor/tests/zor_layer_util.h"
 #include "zor/zor_filters.h"
+#include "zor/zor_cadexport.h"
 #include "zor/zor_hooks.h"
 #include "zor/zor_jobfile.h"
 #include "zor/tests/zor_test_util.h"
@@ -224,9 +225,12 @@ TEST(ZorHooks, PlotWordsStartAnewForEveryItem) {
         EXPECT_EQ(Plot_Print_Context.plotFlags, 3);
         // The CAD export carries no label.
         Test_Item cad(5951, 8, 40);
-        Batch_Print_Hook_Plate(world.get(), &cad.item);
+        PrintDescriptor* d = Batch_Print_Hook_Plate(world.get(), &cad.item);
         EXPECT_EQ(Plot_Print_Context.label, nullptr);
         EXPECT_EQ(Plot_Print_Context.plotFlags, 40);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->print, Print_Cad_Export);
+        EXPECT_EQ(d->printData, &Plot_Print_Context);
     }
     Reset_Batch_Print_Hooks();
 }
