@@ -986,3 +986,28 @@ def timber_pictures():
 
 
 timber_pictures()
+
+
+def frame_member_pictures():
+    """ausmitten.bmp (240 x 120, light grey transparent): the eccentricities of a frame beam, a
+    beam between its two nodes (black dots) with the designed part between the eccentricities
+    drawn blue, and the two distances from the nodes in red below it: the start's on the left,
+    the end's on the right."""
+    px, rect, line = canvas(240, 120, GREY)
+    rect(20, 48, 220, 52, BLACK)
+    rect(60, 45, 190, 55, BLUE)
+    for cx in (20, 220):
+        for y in range(-5, 6):
+            for x in range(-5, 6):
+                if x * x + y * y <= 25:
+                    px[50 + y][cx + x] = BLACK
+    for x in (20, 60, 190, 220):
+        line(x, 60, x, 92, RED)
+    arrow(line, 40, 85, 21, 85, RED)
+    arrow(line, 40, 85, 59, 85, RED)
+    arrow(line, 205, 85, 191, 85, RED)
+    arrow(line, 205, 85, 219, 85, RED)
+    write_bmp(os.path.join(OUT, "ausmitten.bmp"), px)
+
+
+frame_member_pictures()

@@ -4,6 +4,7 @@
 // the accessors of the system drawing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "kwint/app/kwpick.h"
@@ -14,6 +15,8 @@
 #include "kwint/geometry/tests/line_fixture.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
+#include "vemowin/core.h"
+#include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -101,6 +104,34 @@ TEST_F(FrameMember, HingesEccentricitiesAndCancel) {
     EXPECT_EQ(accepted, 0);
     EXPECT_EQ(r.ecc_start, 0);
     EXPECT_EQ(r.hinges, 3);
+}
+
+// The pixels of the sheet while it is edited: the blue designed part and the black node of the
+// picture "ausmitten.bmp" (drawn at (20, 124) of the sheet; the beam's middle row 50, the node
+// at x 20), and the open circle of the end hinge in the fourth hinge picture.
+bool seen_blue = false, seen_node = false;
+int probe_l = 0, probe_t = 0;
+uint32_t blue = 0;
+void Probe_Picture() {
+    seen_blue = seen_blue || plat::Gfx_Pixel(probe_l + 20 + 125, probe_t + 124 + 50) == blue;
+    seen_node = seen_node || plat::Gfx_Pixel(probe_l + 20 + 20, probe_t + 124 + 50) == 0;
+}
+
+TEST_F(FrameMember, TheEccentricityPictureIsShown) {
+    probe_l = NPIXEL_X / 2 - 140, probe_t = NPIXEL_Y / 2 - 147;
+    seen_blue = seen_node = false;
+    blue = plat::Gfx_Rgb(Nearest_RGB_Color(0, 64, 223));
+    setenv("VEMO_PROGRAMPATH", SUITE_BINARY_DIR "/exec", 1);
+    plat::Reset_Current_Object();
+    Set_CallSometimesFunc_to_PS(Probe_Picture);
+    Frame_Section s;
+    int accepted = -1;
+    Edited(s, Shown + Click("Ausmitten") + Shown + "sleep 300\n" + Click("Abbrechen"), &accepted);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+    EXPECT_TRUE(seen_blue);
+    EXPECT_TRUE(seen_node);
 }
 
 TEST_F(FrameMember, SelectedBeamsTakeTheMemberPartUnderOneUndoStep) {
