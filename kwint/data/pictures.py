@@ -1011,3 +1011,78 @@ def frame_member_pictures():
 
 
 frame_member_pictures()
+
+
+LETTERS = {
+    "h": ["100", "100", "111", "101", "101"], "b": ["100", "100", "111", "101", "111"],
+    "s": ["011", "100", "010", "001", "110"], "t": ["010", "111", "010", "010", "011"],
+}
+
+
+def letter(px, x, y, ch, colour, size=2):
+    for r, row in enumerate(LETTERS[ch]):
+        for c, bit in enumerate(row):
+            if bit == "1":
+                for dy in range(size):
+                    for dx in range(size):
+                        px[y + size * r + dy][x + size * c + dx] = colour
+
+
+def profile_pictures():
+    """DUMA_PROFIL_<letter>.BMP and DUMA_PROFIL_<letter>-.BMP (196 x 196, white transparent): the
+    rolled profile of each series letter (D I, K pipe, L angle, R box, T, U channel, Z, F flat,
+    O round bar) filled steel blue with a black outline, about y as it stands and, with "-",
+    bent about z (turned a quarter), with its dimension letters h, b, s, t beside their
+    dimension lines."""
+    steel = (138, 190, 242)
+    # Each shape as rectangles (y0, z0, y1, z1) in a box of 80 x 160 about the middle.
+    shapes = {
+        "D": [(-40, -80, 40, -68), (-4, -68, 4, 68), (-40, 68, 40, 80)],
+        "L": [(32, -80, 40, 80), (-40, 72, 32, 80)],
+        "R": [(-40, -80, 40, -72), (-40, 72, 40, 80), (-40, -72, -32, 72), (32, -72, 40, 72)],
+        "T": [(-40, -80, 40, -68), (-4, -68, 4, 80)],
+        "U": [(32, -80, 40, 80), (-40, -80, 32, -72), (-40, 72, 32, 80)],
+        "Z": [(-4, -80, 4, 80), (4, 72, 40, 80), (-40, -80, -4, -72)],
+        "F": [(-12, -80, 12, 80)],
+    }
+    for name in ("D", "K", "L", "R", "T", "U", "Z", "F", "O"):
+        for turned in (False, True):
+            px, rect, line = canvas(196, 196, WHITE)
+            cx = cy = 98
+
+            def box(y0, z0, y1, z1, c):
+                if turned:
+                    y0, z0, y1, z1 = -z1, y0, -z0, y1
+                rect(cx + y0, cy + z0, cx + y1, cy + z1, c)
+            if name in ("K", "O"):
+                for y in range(-80, 81):
+                    for x in range(-80, 81):
+                        r2 = x * x + y * y
+                        if r2 <= 6400 and (name == "O" or r2 >= 5184):
+                            px[cy + y][cx + x] = steel
+                        if 6241 <= r2 <= 6400 or (name == "K" and 5184 <= r2 <= 5329):
+                            px[cy + y][cx + x] = BLACK
+            else:
+                for r in shapes[name]:
+                    box(*r, BLACK)
+                for y0, z0, y1, z1 in shapes[name]:
+                    box(y0 + 1, z0 + 1, y1 - 1, z1 - 1, steel)
+            # The dimension lines of h (height) and b (width), in red, with their letters.
+            hx, hy = (6, 18) if not turned else (18, 6)
+            if not turned:
+                line(hx, 18, hx, 178, RED)
+                letter(px, hx + 3, 92, "h", RED)
+                line(18, 190, 178, 190, RED)
+                letter(px, 95, 181, "b", RED)
+            else:
+                line(18, 6, 178, 6, RED)
+                letter(px, 95, 9, "h", RED)
+                line(190, 18, 190, 178, RED)
+                letter(px, 181, 95, "b", RED)
+            if name in ("D", "R", "T", "U", "Z", "L"):
+                letter(px, 150, 150, "s", BLACK)
+                letter(px, 160, 150, "t", BLACK)
+            write_bmp(os.path.join(OUT, "DUMA_PROFIL_%s%s.BMP" % (name, "-" if turned else "")), px)
+
+
+profile_pictures()

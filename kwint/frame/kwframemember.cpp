@@ -1,9 +1,11 @@
 #include "kwint/frame/kwframemember.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "kwint/app/kwsheet.h"
+#include "kwint/frame/kwframedraw.h"
 #include "kwint/memberdata/kwtimbcls.h"
 #include "kwint/memberdata/kwtimbrec.h"
 #include "kwint/btnkwint2/edbemop.h"
@@ -258,6 +260,9 @@ void Show_Beam_Properties_Info(int area, int* y, const Frame_Section* s) {
     std::snprintf(name, sizeof name, "%s", Trim_Blanks(text ? text : ""));
     value(name, false);
     *y += 14 + 5;
+    // The section's picture and values below, *y past them.
+    Show_Frame_Section_Values(area, *y, s);
+    if (const ViewAreaSlot* slot = View_Area_Slot(area)) *y = std::max(*y, int(slot->content_h));
 }
 
 int Get_Frame_Section_Heights(const Frame_Section* s, double* start, double* end) {

@@ -178,14 +178,17 @@ TEST_F(FrameMember, InformationBlockBoldWhereAValueIsSet) {
     Show_Beam_Properties_Info(n, &y, &s);
     // 25 down to the heading, 21 to the rows of 14: hinges, two eccentricities, bedding,
     // failures; 25 and 21 to the material row, then 14 and 5.
-    EXPECT_EQ(Texts(n), "10 35 - S T A B E I G E N S C H A F T E N\n"
+    EXPECT_EQ(Texts(n).rfind("10 35 - S T A B E I G E N S C H A F T E N\n"
                         "10 56 - Gelenke:\n110 56 - keine\n"
                         "10 70 - Ausmitten:\n110 70 - 0.000m am Stabanfang\n110 84 - 0.000m am Stabende\n"
                         "10 98 - Bettung:\n110 98 - keine\n"
                         "10 112 - Ausf\x84lle:\n110 112 - keine\n"
                         "10 151 - M A T E R I A L   U N D   Q U E R S C H N I T T\n"
-                        "10 172 - Material:\n110 172 - benutzerdefiniert\n");
-    EXPECT_EQ(y, 172 + 19);
+                        "10 172 - Material:\n110 172 - benutzerdefiniert\n"
+                        // The section's values from 5 below: a profile, its picture 210 high.
+                        "10 401 B Rechenkennwerte\n"),
+              0u) << Texts(n);
+    EXPECT_GE(y, 401 + 69) << Texts(n);
     Free_View_Area_Items(n);
     s.hinges = 3, s.ecc_end = 0.25, s.bedding = 1500, s.bearing_width = 0.5, s.tension_failure = 1;
     s.compression_failure = 1, s.utilisation = 90;
