@@ -1016,6 +1016,8 @@ frame_member_pictures()
 LETTERS = {
     "h": ["100", "100", "111", "101", "101"], "b": ["100", "100", "111", "101", "111"],
     "s": ["011", "100", "010", "001", "110"], "t": ["010", "111", "010", "010", "011"],
+    "r": ["000", "101", "110", "100", "100"], "d": ["001", "001", "111", "101", "111"],
+    "a": ["000", "111", "011", "101", "111"], "e": ["111", "101", "111", "100", "111"],
 }
 
 
@@ -1086,3 +1088,64 @@ def profile_pictures():
 
 
 profile_pictures()
+
+
+def section_shape_pictures():
+    """DUMA_quer_H0.bmp .. H3 (timber), DUMA_quer_S0.bmp .. S9 (steel), DUMA_quer_B0.bmp .. B3
+    (concrete), 320 x 220, light grey transparent: the typified shape filled in the material's
+    colour at the left, and at the right a column of the dimension names, one every 24 pixels
+    from row 12, each where the page puts its field (at x 250 of the picture): h the height, b
+    the (upper) width, s the web, t the (upper) flange or plate, r the radius; with a figure
+    the further ones (b2 the lower width, t5 the lower flange, t6 a flange thickness, a6 to a8
+    the distances of webs and flanges, t7 the lower flange of the timber I, s8 its web)."""
+    wood, steel, concrete = (244, 219, 193), (138, 190, 242), (226, 226, 226)
+    labels = {
+        "H0": ["h", "b"], "H1": ["b", "h", "t6", "b2"], "H2": ["b", "h", "t6", "t7", "s8", "b2"],
+        "H3": ["d"], "B0": ["h", "b"], "B1": ["b", "h", "t6", "b2"],
+        "B2": ["b", "h", "t6", "t7", "s8", "b2"], "B3": ["r", "r6"],
+        "S0": ["b", "h", "s", "t"], "S1": ["b", "h", "s", "t"], "S2": ["b", "h", "s", "t", "b2", "t5"],
+        "S3": ["b", "h", "s", "t", "t5", "a6", "b7", "a8"], "S4": ["b", "h", "s", "t", "t5", "a6", "a7"],
+        "S5": ["b", "h", "s", "t", "a6"], "S6": ["b", "h", "s", "t"], "S7": ["d", "s"],
+        "S8": ["h", "s"], "S9": ["d"],
+    }
+    # The shapes as rectangles (x0, y0, x1, y1) about (110, 110), or a circle (radius, inner).
+    shapes = {
+        "0": [(60, 30, 160, 190)],
+        "1": [(40, 30, 180, 60), (90, 60, 130, 190)],
+        "2": [(40, 30, 180, 55), (100, 55, 120, 165), (60, 165, 160, 190)],
+        "S0": [(50, 30, 170, 45), (104, 45, 116, 175), (50, 175, 170, 190)],
+        "S1": [(50, 30, 170, 45), (104, 45, 116, 190)],
+        "S2": [(40, 30, 180, 45), (104, 45, 116, 175), (70, 175, 150, 190)],
+        "S3": [(20, 30, 200, 42), (60, 42, 70, 178), (150, 42, 160, 178), (40, 178, 80, 190), (140, 178, 180, 190)],
+        "S4": [(20, 30, 200, 42), (60, 42, 70, 190), (150, 42, 160, 190), (70, 165, 150, 175)],
+        "S5": [(40, 30, 180, 42), (60, 42, 70, 178), (150, 42, 160, 178), (40, 178, 180, 190)],
+        "S6": [(30, 40, 45, 180), (45, 104, 175, 116), (175, 40, 190, 180)],
+        "S8": [(90, 30, 130, 190)],
+    }
+    for key, names in labels.items():
+        px, rect, line = canvas(320, 220, GREY)
+        colour = {"H": wood, "S": steel, "B": concrete}[key[0]]
+        if key in ("H3", "B3", "S7", "S9"):
+            inner = {"H3": 0, "B3": 40, "S7": 68, "S9": 0}[key]
+            for y in range(-80, 81):
+                for x in range(-80, 81):
+                    r2 = x * x + y * y
+                    if inner * inner <= r2 <= 6400:
+                        px[110 + y][110 + x] = colour
+                    if 6241 <= r2 <= 6400 or (inner and inner * inner <= r2 <= (inner + 1) ** 2):
+                        px[110 + y][110 + x] = BLACK
+        else:
+            for x0, y0, x1, y1 in shapes.get(key, shapes.get(key[1:], [])):
+                rect(x0, y0, x1, y1, BLACK)
+            for x0, y0, x1, y1 in shapes.get(key, shapes.get(key[1:], [])):
+                rect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, colour)
+        for i, name in enumerate(names):
+            y = 12 + 24 * i
+            letter(px, 222, y, name[0], RED)
+            if len(name) > 1:
+                figure(px, 230, y + 5, name[1], RED)
+            line(236, y + 5, 246, y + 5, RED)
+        write_bmp(os.path.join(OUT, "DUMA_quer_%s.bmp" % key), px)
+
+
+section_shape_pictures()
