@@ -1149,3 +1149,65 @@ def section_shape_pictures():
 
 
 section_shape_pictures()
+
+
+def picker_strips():
+    """DUMA-Wolp.bmp (477 x 224): the picker strips of the material sheet, five rows 44 high at
+    y 0, 45, 90, 135, 180 (the materials; then the section sources for timber, steel, concrete
+    and other material). Columns 0 .. 238 hold the strip on its background (239, 247, 231) with
+    four segments 57 wide at x 4, 63, 122, 181; the columns 241, 300, 359, 418 (58 wide) the
+    same segments highlighted on light yellow (255, 236, 150). Materials: timber (wood with its
+    grain), steel (a blue I), concrete (grey with dots), other (a violet block); sources: a
+    rolled I, a rectangle with its dimension lines, an imported polygon, a table of values; the
+    sources a material does not offer are drawn grey."""
+    bg, hi = (239, 247, 231), (255, 236, 150)
+    px, rect, line = canvas(477, 224, bg)
+    wood, steel, concrete, violet = (205, 160, 90), (0, 100, 210), (150, 150, 150), (150, 80, 190)
+    grey = (200, 200, 200)
+
+    def icon(x, y, row, k):
+        offered = row == 0 or row == 2 or (row in (1, 3) and k >= 1) or (row == 4 and k >= 2)
+        if row == 0:
+            colour = [wood, steel, concrete, violet][k]
+            if k == 1:
+                rect(x + 14, y + 8, x + 42, y + 12, colour)
+                rect(x + 26, y + 12, x + 30, y + 32, colour)
+                rect(x + 14, y + 32, x + 42, y + 36, colour)
+            else:
+                rect(x + 14, y + 8, x + 42, y + 36, colour)
+                if k == 0:
+                    for yy in range(y + 12, y + 36, 6):
+                        line(x + 14, yy, x + 42, yy, (150, 100, 40))
+                if k == 2:
+                    for yy in range(y + 11, y + 36, 5):
+                        for xx in range(x + 17, x + 42, 5):
+                            px[yy][xx] = (90, 90, 90)
+            return
+        ink = BLACK if offered else grey
+        if k == 0:
+            rect(x + 14, y + 8, x + 42, y + 12, ink)
+            rect(x + 26, y + 12, x + 30, y + 32, ink)
+            rect(x + 14, y + 32, x + 42, y + 36, ink)
+        elif k == 1:
+            outline(line, x + 18, y + 8, x + 38, y + 36, ink)
+            line(x + 12, y + 8, x + 12, y + 36, RED if offered else grey)
+            line(x + 18, y + 40, x + 38, y + 40, RED if offered else grey)
+        elif k == 2:
+            pts = [(x + 12, y + 30), (x + 22, y + 8), (x + 44, y + 14), (x + 38, y + 36)]
+            for i in range(4):
+                line(*pts[i], *pts[(i + 1) % 4], ink)
+        else:
+            for yy in (y + 10, y + 18, y + 26, y + 34):
+                line(x + 12, yy, x + 44, yy, ink)
+            line(x + 28, y + 10, x + 28, y + 34, ink)
+
+    for row in range(5):
+        y = 45 * row
+        for k, (off, hx) in enumerate(zip((4, 63, 122, 181), (241, 300, 359, 418))):
+            icon(off, y, row, k)
+            rect(hx, y, hx + 57, y + 43, hi)
+            icon(hx + 1, y, row, k)
+    write_bmp(os.path.join(OUT, "DUMA-Wolp.bmp"), px)
+
+
+picker_strips()
