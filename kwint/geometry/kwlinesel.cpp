@@ -23,6 +23,7 @@
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
+#include "kwint/frame/kwframemat.h"
 #include "kwint/frame/kwframemember.h"
 #include "kwint/frame/kwframesec.h"
 #include "kwint/memberdata/kwbeammat.h"
@@ -184,6 +185,23 @@ void Edit_Selected_Beams_Properties(void) {
 // under the groups confirmed; their design options follow (made for a new beam, freed for a
 // line that lost it). The plate classes only: the frame classes edit their sections.
 void Edit_Material_Of_Selection_Beams(void) {
+    if (Problem_Class() == Class_Ebener_Rahmen) {
+        // The plane frame: the material and section of the first selected beam to the others.
+        const std::vector<Model_Line*> lines = Selected_Lines();
+        if (lines.empty() || !lines.front()->section) return;
+        Model_Line* ref = lines.front();
+        Save_Current_Data_to_Undo("Material und Querschnitt ausgew\x84hlter St\x84" "be bearbeiten");
+        int result = 0;
+        Edit_Frame_Material_Section(ref, ref->section, &result);
+        if (result == 0) {
+            Discard_Undo_State();
+            return;
+        }
+        for (Model_Line* l : lines)
+            if (l != ref && l->section) Copy_Frame_Section(ref->section, l->section, 1);
+        Redraw_View();
+        return;
+    }
     if (Problem_Class() > Class_Platte) return;
     const std::vector<Model_Line*> lines = Selected_Lines();
     if (lines.empty()) return;

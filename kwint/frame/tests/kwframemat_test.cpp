@@ -9,7 +9,11 @@
 #include <filesystem>
 #include <string>
 
+#include "kwint/app/kwpick.h"
+#include "kwint/app/kwundo.h"
 #include "kwint/frame/kwframemat.h"
+#include "kwint/geometry/kwlinesel.h"
+#include "kwint/geometry/kwpoint.h"
 #include "kwint/frame/kwframesec.h"
 #include "kwint/frame/tests/frame_fixture.h"
 #include "kwint/geometry/tests/line_fixture.h"
@@ -151,6 +155,29 @@ TEST_F(FrameMaterialSheet, ImportCancelledOrConfirmed) {
     EXPECT_EQ(Count_QImports(), 1);
     EXPECT_EQ(std::string(QImport_Name(s.imported)), "Kasten 40x20            ");
     EXPECT_DOUBLE_EQ(s.start[9], 30.5);
+}
+
+TEST_F(FrameMaterialSheet, SelectedBeamsTakeMaterialAndSection) {
+    if (Point_Pick_Kind() == 0) Init_Points();
+    Clear_Undo_Files();
+    Model_Line* a = Line(Point(0, 0, 0), Point(4, 0, 0));
+    Model_Line* b = Line(Point(4, 0, 0), Point(8, 0, 0));
+    ASSERT_NE(b->section, nullptr);
+    b->section->hinges = 3;
+    Select_Object(Line_Pick_Kind(), a), Select_Object(Line_Pick_Kind(), b);
+    Script(Shown + Segment(0, 2) + Click("Abbrechen"));
+    Edit_Material_Of_Selection_Beams();
+    EXPECT_EQ(Undo_State().stored, 0);
+    EXPECT_EQ(b->section->material_kind, 1);
+    Script(Shown + Segment(0, 2) + Click("OK"));
+    Edit_Material_Of_Selection_Beams();
+    EXPECT_EQ(Undo_State().stored, 1) << Log();
+    EXPECT_EQ(a->section->material_kind, 2);
+    EXPECT_EQ(a->section->section_source, 1); // the profile of concrete became typified
+    EXPECT_EQ(b->section->material_kind, 2);
+    EXPECT_EQ(b->section->section_source, 1);
+    EXPECT_EQ(b->section->hinges, 3); // the member part stays
+    Clear_Undo_Files();
 }
 
 } // namespace
