@@ -68,31 +68,6 @@ int Face_Button(int x, int y, int code, const char* tip) {
     return b;
 }
 
-// The symbols of the typified shapes: a small picture of each shape, one bit a pixel.
-void Fill_Symbols(int list, int kind) {
-    const int count = kind == 1 ? 10 : 4;
-    const int background = kind == 0   ? Nearest_RGB_Color(239, 227, 156)
-                           : kind == 2 ? Nearest_RGB_Color(198, 215, 198)
-                                       : Nearest_RGB_Color(255, 255, 255);
-    for (int k = 0; k < count; ++k) {
-        unsigned char bits[3 * 18] = {};
-        auto set = [&](int x, int y) { bits[3 * y + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8)); };
-        for (int y = 2; y < 16; ++y)
-            for (int x = 4; x < 20; ++x) {
-                const bool flange = y < 5 || ((kind != 1 ? k == 2 : k == 0 || k == 2 || k == 5) && y > 12);
-                const bool web = x >= 10 && x < 14;
-                const bool on = kind != 1 && k == 0 ? true
-                                : (kind != 1 && k == 3) || (kind == 1 && (k == 7 || k == 9))
-                                    ? (x - 12) * (x - 12) + (y - 9) * (y - 9) <= 42
-                                    : kind == 1 && k == 8 ? web : flange || web;
-                if (on) set(x, y);
-            }
-        Fill_Symbollist_of_PS(list, 3, 3, 24, 18, 1, background);
-        Add_Colored_Mask_to_Symbollist_of_PS(list, bits, kind == 1 ? Nearest_RGB_Color(0, 132, 236)
-                                                                   : Nearest_RGB_Color(0, 0, 0));
-    }
-}
-
 int* Shape_Of(Frame_Section* w) {
     return w->material_kind == 0 ? &w->timber_shape : w->material_kind == 2 ? &w->concrete_shape : &w->steel_shape;
 }
@@ -164,7 +139,10 @@ void Page_Material(Frame_Section* w, Controls& c, int l, int t) {
         c.shape = *Shape_Of(w);
         const int count = w->material_kind == 1 ? 10 : 4;
         c.symbols = Add_Symbollist_to_PS(l + 50, t + 338, count, 0, 30, 24, count, 0, 0, &c.shape);
-        Fill_Symbols(c.symbols, w->material_kind);
+        if (w->material_kind == 1)
+            Fill_Steel_Shape_Symbols(c.symbols);
+        else
+            Fill_Shape_Symbols(c.symbols, w->material_kind);
         c.haunched = Toggle(l + 20, t + 372, Code_Haunched, w->haunched, "gevoutet");
         break;
     }
@@ -325,6 +303,35 @@ void Act(Frame_Section* w, Controls& c, int code, int l, int t) {
 }
 
 } // namespace
+
+// The symbols of the typified shapes: a small picture of each shape, one bit a pixel.
+static void Fill_Symbols(int list, int kind) {
+    const int count = kind == 1 ? 10 : 4;
+    const int background = kind == 0   ? Nearest_RGB_Color(239, 227, 156)
+                           : kind == 2 ? Nearest_RGB_Color(198, 215, 198)
+                                       : Nearest_RGB_Color(255, 255, 255);
+    for (int k = 0; k < count; ++k) {
+        unsigned char bits[3 * 18] = {};
+        auto set = [&](int x, int y) { bits[3 * y + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8)); };
+        for (int y = 2; y < 16; ++y)
+            for (int x = 4; x < 20; ++x) {
+                const bool flange = y < 5 || ((kind != 1 ? k == 2 : k == 0 || k == 2 || k == 5) && y > 12);
+                const bool web = x >= 10 && x < 14;
+                const bool on = kind != 1 && k == 0 ? true
+                                : (kind != 1 && k == 3) || (kind == 1 && (k == 7 || k == 9))
+                                    ? (x - 12) * (x - 12) + (y - 9) * (y - 9) <= 42
+                                    : kind == 1 && k == 8 ? web : flange || web;
+                if (on) set(x, y);
+            }
+        Fill_Symbollist_of_PS(list, 3, 3, 24, 18, 1, background);
+        Add_Colored_Mask_to_Symbollist_of_PS(list, bits, kind == 1 ? Nearest_RGB_Color(0, 132, 236)
+                                                                   : Nearest_RGB_Color(0, 0, 0));
+    }
+}
+
+void Fill_Shape_Symbols(int list, int mode) { Fill_Symbols(list, mode == 2 ? 2 : 0); }
+
+void Fill_Steel_Shape_Symbols(int list) { Fill_Symbols(list, 1); }
 
 void Reset_Frame_Material_Sheet(void) {
     place = Sheet_Place();

@@ -12,5 +12,9 @@ struct Frame_Section;
 // Result 0 cancelled (the section and the imported sections as they were), 1 confirmed, 2
 // confirmed with the button to the design properties. Answers the section.
 Frame_Section* Edit_Frame_Material_Section(Model_Line* line, Frame_Section* section, int* result);
+// The symbols of the typified shapes into a symbol list: the four of timber (mode 0) or
+// concrete (mode 2), the ten of steel.
+void Fill_Shape_Symbols(int list, int mode);
+void Fill_Steel_Shape_Symbols(int list);
 // The next opening as at the start of the run: centred, page 1 (tests).
 void Reset_Frame_Material_Sheet(void);
