@@ -95,7 +95,9 @@ void Draw_End(const Frame_Section* s, int end, double f, int ox, int oz, int x2)
     pxLine(ox, oz, ox - 40, oz);
     pxLine(ox, oz, ox, oz + 40);
     pxMask(ox - 47, oz - 3, ox - 40, oz + 3, Left_Arrow, 1);
-    pxMask(ox - 3, oz + 40, ox + 3, oz + 47, Down_Arrow, 1);
+    // The masks have seven rows: the downward arrow over the seven rows from oz + 40 (one
+    // more would read past its mask).
+    pxMask(ox - 3, oz + 40, ox + 3, oz + 46, Down_Arrow, 1);
     Text_At(ox - 60, oz + 3, "m", 0, RED_CI);
     Text_At(ox - 3, oz + 56, "n", 0, RED_CI);
     Text_At(ox + 5, oz, "S", 1, RED_CI);

@@ -78,6 +78,11 @@ TEST_F(SectionDrawing, HaunchedFlatBarOnOneScale) {
     EXPECT_EQ(plat::Gfx_Pixel(65, 110 + 20), red);
     EXPECT_EQ(plat::Gfx_Pixel(65 - 20, 310), red);
     EXPECT_EQ(plat::Gfx_Pixel(65, 310 + 20), red);
+    // The arrowheads: the left one's middle row from ox - 47, the downward one's tip (its
+    // seventh row) at oz + 46, the pixel below it the section's again.
+    EXPECT_EQ(plat::Gfx_Pixel(65 - 47, 110), red);
+    EXPECT_EQ(plat::Gfx_Pixel(65, 110 + 46), red);
+    EXPECT_NE(plat::Gfx_Pixel(65, 110 + 47), red);
     // Start: x 65 -+ 35, rows 110 -+ 70; end: x 65 -+ 17.5 (47 .. 82), rows 310 -+ 35.
     EXPECT_EQ(plat::Gfx_Pixel(30, 150), black);
     EXPECT_EQ(plat::Gfx_Pixel(100, 150), black);
