@@ -986,3 +986,228 @@ def timber_pictures():
 
 
 timber_pictures()
+
+
+def frame_member_pictures():
+    """ausmitten.bmp (240 x 120, light grey transparent): the eccentricities of a frame beam, a
+    beam between its two nodes (black dots) with the designed part between the eccentricities
+    drawn blue, and the two distances from the nodes in red below it: the start's on the left,
+    the end's on the right."""
+    px, rect, line = canvas(240, 120, GREY)
+    rect(20, 48, 220, 52, BLACK)
+    rect(60, 45, 190, 55, BLUE)
+    for cx in (20, 220):
+        for y in range(-5, 6):
+            for x in range(-5, 6):
+                if x * x + y * y <= 25:
+                    px[50 + y][cx + x] = BLACK
+    for x in (20, 60, 190, 220):
+        line(x, 60, x, 92, RED)
+    arrow(line, 40, 85, 21, 85, RED)
+    arrow(line, 40, 85, 59, 85, RED)
+    arrow(line, 205, 85, 191, 85, RED)
+    arrow(line, 205, 85, 219, 85, RED)
+    write_bmp(os.path.join(OUT, "ausmitten.bmp"), px)
+
+
+frame_member_pictures()
+
+
+LETTERS = {
+    "h": ["100", "100", "111", "101", "101"], "b": ["100", "100", "111", "101", "111"],
+    "s": ["011", "100", "010", "001", "110"], "t": ["010", "111", "010", "010", "011"],
+    "r": ["000", "101", "110", "100", "100"], "d": ["001", "001", "111", "101", "111"],
+    "a": ["000", "111", "011", "101", "111"], "e": ["111", "101", "111", "100", "111"],
+}
+
+
+def letter(px, x, y, ch, colour, size=2):
+    for r, row in enumerate(LETTERS[ch]):
+        for c, bit in enumerate(row):
+            if bit == "1":
+                for dy in range(size):
+                    for dx in range(size):
+                        px[y + size * r + dy][x + size * c + dx] = colour
+
+
+def profile_pictures():
+    """DUMA_PROFIL_<letter>.BMP and DUMA_PROFIL_<letter>-.BMP (196 x 196, white transparent): the
+    rolled profile of each series letter (D I, K pipe, L angle, R box, T, U channel, Z, F flat,
+    O round bar) filled steel blue with a black outline, about y as it stands and, with "-",
+    bent about z (turned a quarter), with its dimension letters h, b, s, t beside their
+    dimension lines."""
+    steel = (138, 190, 242)
+    # Each shape as rectangles (y0, z0, y1, z1) in a box of 80 x 160 about the middle.
+    shapes = {
+        "D": [(-40, -80, 40, -68), (-4, -68, 4, 68), (-40, 68, 40, 80)],
+        "L": [(32, -80, 40, 80), (-40, 72, 32, 80)],
+        "R": [(-40, -80, 40, -72), (-40, 72, 40, 80), (-40, -72, -32, 72), (32, -72, 40, 72)],
+        "T": [(-40, -80, 40, -68), (-4, -68, 4, 80)],
+        "U": [(32, -80, 40, 80), (-40, -80, 32, -72), (-40, 72, 32, 80)],
+        "Z": [(-4, -80, 4, 80), (4, 72, 40, 80), (-40, -80, -4, -72)],
+        "F": [(-12, -80, 12, 80)],
+    }
+    for name in ("D", "K", "L", "R", "T", "U", "Z", "F", "O"):
+        for turned in (False, True):
+            px, rect, line = canvas(196, 196, WHITE)
+            cx = cy = 98
+
+            def box(y0, z0, y1, z1, c):
+                if turned:
+                    y0, z0, y1, z1 = -z1, y0, -z0, y1
+                rect(cx + y0, cy + z0, cx + y1, cy + z1, c)
+            if name in ("K", "O"):
+                for y in range(-80, 81):
+                    for x in range(-80, 81):
+                        r2 = x * x + y * y
+                        if r2 <= 6400 and (name == "O" or r2 >= 5184):
+                            px[cy + y][cx + x] = steel
+                        if 6241 <= r2 <= 6400 or (name == "K" and 5184 <= r2 <= 5329):
+                            px[cy + y][cx + x] = BLACK
+            else:
+                for r in shapes[name]:
+                    box(*r, BLACK)
+                for y0, z0, y1, z1 in shapes[name]:
+                    box(y0 + 1, z0 + 1, y1 - 1, z1 - 1, steel)
+            # The dimension lines of h (height) and b (width), in red, with their letters.
+            hx, hy = (6, 18) if not turned else (18, 6)
+            if not turned:
+                line(hx, 18, hx, 178, RED)
+                letter(px, hx + 3, 92, "h", RED)
+                line(18, 190, 178, 190, RED)
+                letter(px, 95, 181, "b", RED)
+            else:
+                line(18, 6, 178, 6, RED)
+                letter(px, 95, 9, "h", RED)
+                line(190, 18, 190, 178, RED)
+                letter(px, 181, 95, "b", RED)
+            if name in ("D", "R", "T", "U", "Z", "L"):
+                letter(px, 150, 150, "s", BLACK)
+                letter(px, 160, 150, "t", BLACK)
+            write_bmp(os.path.join(OUT, "DUMA_PROFIL_%s%s.BMP" % (name, "-" if turned else "")), px)
+
+
+profile_pictures()
+
+
+def section_shape_pictures():
+    """DUMA_quer_H0.bmp .. H3 (timber), DUMA_quer_S0.bmp .. S9 (steel), DUMA_quer_B0.bmp .. B3
+    (concrete), 320 x 220, light grey transparent: the typified shape filled in the material's
+    colour at the left, and at the right a column of the dimension names, one every 24 pixels
+    from row 12, each where the page puts its field (at x 250 of the picture): h the height, b
+    the (upper) width, s the web, t the (upper) flange or plate, r the radius; with a figure
+    the further ones (b2 the lower width, t5 the lower flange, t6 a flange thickness, a6 to a8
+    the distances of webs and flanges, t7 the lower flange of the timber I, s8 its web)."""
+    wood, steel, concrete = (244, 219, 193), (138, 190, 242), (226, 226, 226)
+    labels = {
+        "H0": ["h", "b"], "H1": ["b", "h", "t6", "b2"], "H2": ["b", "h", "t6", "t7", "s8", "b2"],
+        "H3": ["d"], "B0": ["h", "b"], "B1": ["b", "h", "t6", "b2"],
+        "B2": ["b", "h", "t6", "t7", "s8", "b2"], "B3": ["r", "r6"],
+        "S0": ["b", "h", "s", "t"], "S1": ["b", "h", "s", "t"], "S2": ["b", "h", "s", "t", "b2", "t5"],
+        "S3": ["b", "h", "s", "t", "t5", "a6", "b7", "a8"], "S4": ["b", "h", "s", "t", "t5", "a6", "a7"],
+        "S5": ["b", "h", "s", "t", "a6"], "S6": ["b", "h", "s", "t"], "S7": ["d", "s"],
+        "S8": ["h", "s"], "S9": ["d"],
+    }
+    # The shapes as rectangles (x0, y0, x1, y1) about (110, 110), or a circle (radius, inner).
+    shapes = {
+        "0": [(60, 30, 160, 190)],
+        "1": [(40, 30, 180, 60), (90, 60, 130, 190)],
+        "2": [(40, 30, 180, 55), (100, 55, 120, 165), (60, 165, 160, 190)],
+        "S0": [(50, 30, 170, 45), (104, 45, 116, 175), (50, 175, 170, 190)],
+        "S1": [(50, 30, 170, 45), (104, 45, 116, 190)],
+        "S2": [(40, 30, 180, 45), (104, 45, 116, 175), (70, 175, 150, 190)],
+        "S3": [(20, 30, 200, 42), (60, 42, 70, 178), (150, 42, 160, 178), (40, 178, 80, 190), (140, 178, 180, 190)],
+        "S4": [(20, 30, 200, 42), (60, 42, 70, 190), (150, 42, 160, 190), (70, 165, 150, 175)],
+        "S5": [(40, 30, 180, 42), (60, 42, 70, 178), (150, 42, 160, 178), (40, 178, 180, 190)],
+        "S6": [(30, 40, 45, 180), (45, 104, 175, 116), (175, 40, 190, 180)],
+        "S8": [(90, 30, 130, 190)],
+    }
+    for key, names in labels.items():
+        px, rect, line = canvas(320, 220, GREY)
+        colour = {"H": wood, "S": steel, "B": concrete}[key[0]]
+        if key in ("H3", "B3", "S7", "S9"):
+            inner = {"H3": 0, "B3": 40, "S7": 68, "S9": 0}[key]
+            for y in range(-80, 81):
+                for x in range(-80, 81):
+                    r2 = x * x + y * y
+                    if inner * inner <= r2 <= 6400:
+                        px[110 + y][110 + x] = colour
+                    if 6241 <= r2 <= 6400 or (inner and inner * inner <= r2 <= (inner + 1) ** 2):
+                        px[110 + y][110 + x] = BLACK
+        else:
+            for x0, y0, x1, y1 in shapes.get(key, shapes.get(key[1:], [])):
+                rect(x0, y0, x1, y1, BLACK)
+            for x0, y0, x1, y1 in shapes.get(key, shapes.get(key[1:], [])):
+                rect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, colour)
+        for i, name in enumerate(names):
+            y = 12 + 24 * i
+            letter(px, 222, y, name[0], RED)
+            if len(name) > 1:
+                figure(px, 230, y + 5, name[1], RED)
+            line(236, y + 5, 246, y + 5, RED)
+        write_bmp(os.path.join(OUT, "DUMA_quer_%s.bmp" % key), px)
+
+
+section_shape_pictures()
+
+
+def picker_strips():
+    """DUMA-Wolp.bmp (477 x 224): the picker strips of the material sheet, five rows 44 high at
+    y 0, 45, 90, 135, 180 (the materials; then the section sources for timber, steel, concrete
+    and other material). Columns 0 .. 238 hold the strip on its background (239, 247, 231) with
+    four segments 57 wide at x 4, 63, 122, 181; the columns 241, 300, 359, 418 (58 wide) the
+    same segments highlighted on light yellow (255, 236, 150). Materials: timber (wood with its
+    grain), steel (a blue I), concrete (grey with dots), other (a violet block); sources: a
+    rolled I, a rectangle with its dimension lines, an imported polygon, a table of values; the
+    sources a material does not offer are drawn grey."""
+    bg, hi = (239, 247, 231), (255, 236, 150)
+    px, rect, line = canvas(477, 224, bg)
+    wood, steel, concrete, violet = (205, 160, 90), (0, 100, 210), (150, 150, 150), (150, 80, 190)
+    grey = (200, 200, 200)
+
+    def icon(x, y, row, k):
+        offered = row == 0 or row == 2 or (row in (1, 3) and k >= 1) or (row == 4 and k >= 2)
+        if row == 0:
+            colour = [wood, steel, concrete, violet][k]
+            if k == 1:
+                rect(x + 14, y + 8, x + 42, y + 12, colour)
+                rect(x + 26, y + 12, x + 30, y + 32, colour)
+                rect(x + 14, y + 32, x + 42, y + 36, colour)
+            else:
+                rect(x + 14, y + 8, x + 42, y + 36, colour)
+                if k == 0:
+                    for yy in range(y + 12, y + 36, 6):
+                        line(x + 14, yy, x + 42, yy, (150, 100, 40))
+                if k == 2:
+                    for yy in range(y + 11, y + 36, 5):
+                        for xx in range(x + 17, x + 42, 5):
+                            px[yy][xx] = (90, 90, 90)
+            return
+        ink = BLACK if offered else grey
+        if k == 0:
+            rect(x + 14, y + 8, x + 42, y + 12, ink)
+            rect(x + 26, y + 12, x + 30, y + 32, ink)
+            rect(x + 14, y + 32, x + 42, y + 36, ink)
+        elif k == 1:
+            outline(line, x + 18, y + 8, x + 38, y + 36, ink)
+            line(x + 12, y + 8, x + 12, y + 36, RED if offered else grey)
+            line(x + 18, y + 40, x + 38, y + 40, RED if offered else grey)
+        elif k == 2:
+            pts = [(x + 12, y + 30), (x + 22, y + 8), (x + 44, y + 14), (x + 38, y + 36)]
+            for i in range(4):
+                line(*pts[i], *pts[(i + 1) % 4], ink)
+        else:
+            for yy in (y + 10, y + 18, y + 26, y + 34):
+                line(x + 12, yy, x + 44, yy, ink)
+            line(x + 28, y + 10, x + 28, y + 34, ink)
+
+    for row in range(5):
+        y = 45 * row
+        for k, (off, hx) in enumerate(zip((4, 63, 122, 181), (241, 300, 359, 418))):
+            icon(off, y, row, k)
+            rect(hx, y, hx + 57, y + 43, hi)
+            icon(hx + 1, y, row, k)
+    write_bmp(os.path.join(OUT, "DUMA-Wolp.bmp"), px)
+
+
+picker_strips()

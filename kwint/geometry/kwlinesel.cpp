@@ -23,6 +23,9 @@
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
+#include "kwint/frame/kwframemat.h"
+#include "kwint/frame/kwframemember.h"
+#include "kwint/frame/kwframesec.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/memberdata/kwbeamsheet.h"
 #include "kwint/modelling/kwmeshgen.h"
@@ -159,12 +162,46 @@ void Edit_Design_Options_Of_Selection(void) {
 
 // The editor of the members' properties belongs to the frame-class subsystem, which does not
 // edit these records yet: this entry leaves the model as it is.
-void Edit_Selected_Beams_Properties(void) {}
+// The plane frame: the member properties of the first selected beam, on OK handed on to the
+// other selected beams (their materials and sections stay).
+void Edit_Selected_Beams_Properties(void) {
+    if (Problem_Class() != Class_Ebener_Rahmen) return;
+    const std::vector<Model_Line*> lines = Selected_Lines();
+    if (lines.empty() || !lines.front()->section) return;
+    Model_Line* ref = lines.front();
+    Save_Current_Data_to_Undo("Stabeigenschaften ausgew\x84hlter St\x84" "be bearbeiten");
+    int accepted = 0;
+    Edit_Frame_Beam_Properties(ref, ref->section, &accepted);
+    if (!accepted) {
+        Discard_Undo_State();
+        return;
+    }
+    for (Model_Line* l : lines)
+        if (l != ref && l->section) Copy_Frame_Section(ref->section, l->section, 2);
+    Redraw_View();
+}
 
 // The beam material of the first selected line edited and handed on to the other selected lines
 // under the groups confirmed; their design options follow (made for a new beam, freed for a
 // line that lost it). The plate classes only: the frame classes edit their sections.
 void Edit_Material_Of_Selection_Beams(void) {
+    if (Problem_Class() == Class_Ebener_Rahmen) {
+        // The plane frame: the material and section of the first selected beam to the others.
+        const std::vector<Model_Line*> lines = Selected_Lines();
+        if (lines.empty() || !lines.front()->section) return;
+        Model_Line* ref = lines.front();
+        Save_Current_Data_to_Undo("Material und Querschnitt ausgew\x84hlter St\x84" "be bearbeiten");
+        int result = 0;
+        Edit_Frame_Material_Section(ref, ref->section, &result);
+        if (result == 0) {
+            Discard_Undo_State();
+            return;
+        }
+        for (Model_Line* l : lines)
+            if (l != ref && l->section) Copy_Frame_Section(ref->section, l->section, 1);
+        Redraw_View();
+        return;
+    }
     if (Problem_Class() > Class_Platte) return;
     const std::vector<Model_Line*> lines = Selected_Lines();
     if (lines.empty()) return;

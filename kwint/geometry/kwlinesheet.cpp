@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "kwint/frame/kwframemat.h"
+#include "kwint/frame/kwframemember.h"
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
@@ -154,6 +156,22 @@ bool Run_Property_Editor(Model_Line* l, int code) {
             Edit_Beam_BemeOps(l->member_options, Beam_Member_Kind(l->beam));
         return changed;
     }
+    case 103:
+        // The material and section of a frame beam.
+        if (Problem_Class() != Class_Ebener_Rahmen || !l->section) return false;
+        return Edit_With_Snapshot("Material und Querschnitt eines Stabes bearbeiten", [&] {
+            int result = 0;
+            Edit_Frame_Material_Section(l, l->section, &result);
+            return result != 0;
+        });
+    case 102:
+        // The member properties of a frame beam.
+        if (Problem_Class() != Class_Ebener_Rahmen || !l->section) return false;
+        return Edit_With_Snapshot("Stabeigenschaften eines Stabes bearbeiten", [&] {
+            int accepted = 0;
+            Edit_Frame_Beam_Properties(l, l->section, &accepted);
+            return accepted != 0;
+        });
     case 9:
         return Edit_With_Snapshot("Scharniereigenschaften einer Linien bearbeiten", [&] {
             int changed = 0;

@@ -119,6 +119,23 @@ int QImport_Seek_Keyword(const QImport* q, const char* keyword, int* value);
 const char* QImport_Next_Line(void);
 int QImport_Value(const QImport* q, const char* key, double* value);
 
+// Geometry of a section for its outline (coordinates less the centroid .EY_/.EZ_, in cm). Each
+// cache holds one record until it is asked for another; a missing or inconsistent block empties
+// it and the queries answer 0. Points and directions are (0, y, z).
+// The polygons of a thick-walled section (POLYS, arcs divided): their number.
+int Prepare_QImport_Polygons(const QImport* q);
+int Get_QImport_Polygon_Size(const QImport* q, int polygon);
+// Vertex j (j equal to the size: vertex 0); turn +1/-1 with the unit bisector, 0 at a straight
+// or degenerate vertex. 1 when valid.
+int Get_QImport_Polygon_Vertex(const QImport* q, int polygon, int vertex, int* turn, double point[3],
+                               double direction[3]);
+// The wall lines of a thin-walled section (NODES, LINES): their number; each is outlined as the
+// rectangle of its thickness, corners 0 to 3 (4 again corner 0) with the outward diagonal.
+int Prepare_QImport_Wall_Lines(const QImport* q);
+int Get_QImport_Wall_Corner_Count(const QImport* q, int line);
+int Get_QImport_Wall_Corner(const QImport* q, int line, int corner, int* flag, double point[3],
+                            double direction[3]);
+
 // Empty entries of handler tables: no arguments, answer 0.
 int Return_Zero_Slot_1(void);
 int Return_Zero_Slot_2(void);

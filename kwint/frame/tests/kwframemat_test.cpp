@@ -1,0 +1,183 @@
+// The sheet "Material und Querschnitt" by script: the material strip keeps or corrects the
+// section source, other material ignores the first two source segments, the button to the
+// design properties answers 2, start and end exchanged, and an import through the stand-in of
+// Q7-WOLP that is cancelled (the section and the use counts as before) or confirmed (the new
+// section used once).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "kwint/app/kwpick.h"
+#include "kwint/app/kwundo.h"
+#include "kwint/frame/kwframemat.h"
+#include "kwint/geometry/kwlinesel.h"
+#include "kwint/geometry/kwpoint.h"
+#include "kwint/frame/kwframesec.h"
+#include "kwint/frame/tests/frame_fixture.h"
+#include "kwint/geometry/tests/line_fixture.h"
+#include "vemoextr/members/qimport.h"
+#include "vemowin/core.h"
+#include "workfile.h"
+
+namespace {
+
+const std::string Shown = "sheet Material und Querschnitt\n";
+std::string Click(const char* text) { return std::string("click \"") + text + "\"\n"; }
+
+std::string Answer(int kind, const std::string& name, const std::string& values) {
+    return "Q7-WOLP Export\nOBJECT\n" + std::to_string(kind) + " 0 0\n\xAE" + name + "\xAF\nVALUES\n" + values + "END\n";
+}
+
+class FrameMaterialSheet : public LineTest {
+  protected:
+    int l = 0, t = 0;
+    void SetUp() override {
+        LineTest::SetUp();
+        Application(220);
+        Set_Work_Folder("FRAM");
+        Reset_QImport_State();
+        Reset_Frame_Material_Sheet();
+        setenv("VEMO_PROGRAMPATH", SUITE_BINARY_DIR "/exec", 1);
+        plat::Reset_Current_Object();
+        std::filesystem::create_directories(dir + "/exec/Q7-WOLP");
+        std::filesystem::copy_file(std::string(SUITE_BINARY_DIR) + "/vemoextr/testexec/Q7-WOLP/J.EXE",
+                                   dir + "/exec/Q7-WOLP/J.EXE");
+        std::filesystem::permissions(dir + "/exec/Q7-WOLP/J.EXE", std::filesystem::perms::owner_all);
+        l = NPIXEL_X / 2 - 389 / 2, t = NPIXEL_Y / 2 - 431 / 2;
+    }
+    void TearDown() override {
+        unsetenv("VEMO_STANDIN_ANSWER");
+        unsetenv("VEMO_PROGRAMPATH");
+        plat::Reset_Current_Object();
+        Init_Frame_Section(nullptr);
+        Reset_QImport_State();
+        LineTest::TearDown();
+    }
+    // A click on segment k of the material (0) or source (1) strip, the mouse moved there first.
+    std::string Segment(int strip, int k) const {
+        const int x = l + 20 + 4 + 59 * k + 28, y = t + (strip == 0 ? 96 : 272) + 20;
+        const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
+        return "mouse " + at + "sleep 50\npress " + at + "release " + at + Shown;
+    }
+    // The import button at (50, 338) of the sheet.
+    std::string Import() const {
+        const std::string at = std::to_string(l + 64) + " " + std::to_string(t + 349) + "\n";
+        return "press " + at + "release " + at;
+    }
+    int Run(Frame_Section* s, const std::string& script) {
+        Script(Shown + script);
+        int result = -1;
+        EXPECT_EQ(Edit_Frame_Material_Section(nullptr, s, &result), s);
+        return result;
+    }
+};
+
+TEST_F(FrameMaterialSheet, TheStripsKeepOrCorrectTheSource) {
+    // Timber, typified: steel keeps the typified source.
+    Frame_Section s = frametest::Typified(0, 0, {{0, 20}, {1, 10}});
+    EXPECT_EQ(Run(&s, Segment(0, 1) + Click("OK")), 1) << Log();
+    EXPECT_EQ(s.material_kind, 1);
+    EXPECT_EQ(s.section_source, 1);
+    // Steel with a profile, back to timber: typified.
+    EXPECT_EQ(Run(&s, Segment(1, 0) + Segment(0, 0) + Click("OK")), 1) << Log();
+    EXPECT_EQ(s.material_kind, 0);
+    EXPECT_EQ(s.section_source, 1);
+    // Other material: the profile and typified segments take no click.
+    s.material_kind = 3, s.section_source = 3;
+    const auto at = [](int x, int y) { return std::to_string(x) + " " + std::to_string(y) + "\n"; };
+    const int y = t + 272 + 20, x0 = l + 20 + 4 + 28, x1 = x0 + 59;
+    EXPECT_EQ(Run(&s, "mouse " + at(x0, y) + "sleep 50\npress " + at(x0, y) + "release " + at(x0, y) + "mouse " +
+                          at(x1, y) + "press " + at(x1, y) + "release " + at(x1, y) + "mouse " +
+                          at(l + 300, t + 200) + Shown + Click("OK")),
+              1)
+        << Log();
+    EXPECT_EQ(s.section_source, 3);
+    EXPECT_EQ(Run(&s, Segment(1, 2) + Click("OK")), 1);
+    EXPECT_EQ(s.section_source, 2);
+}
+
+TEST_F(FrameMaterialSheet, ShapeAndHaunch) {
+    // Concrete, typified: the third symbol (cells 30 wide from x 50) is the I-beam.
+    Frame_Section s = frametest::Typified(2, 0, {{0, 40}, {1, 30}});
+    const std::string at = std::to_string(l + 50 + 60 + 15) + " " + std::to_string(t + 338 + 12) + "\n";
+    EXPECT_EQ(Run(&s, "press " + at + "release " + at + Shown + Click("gevoutet") + Shown + Click("OK")), 1) << Log();
+    EXPECT_EQ(s.concrete_shape, 2);
+    EXPECT_EQ(s.haunched, 1);
+}
+
+TEST_F(FrameMaterialSheet, DesignButtonAndExchangedEnds) {
+    Frame_Section s = frametest::Typified(1, 8, {{0, 10}, {3, 2}});
+    s.haunched = 1, s.end[0] = 20, s.end[3] = 4;
+    EXPECT_EQ(Run(&s, Click("Stabanfang") + Shown + Click("Werte von Stabanfang\nund Stabende vertauschen") + Shown +
+                          Click("Angaben best\xC3\xA4tigen und zum\nBemessungseigenschaftsblatt\nwechseln")),
+              2)
+        << Log();
+    EXPECT_EQ(s.start[0], 20);
+    EXPECT_EQ(s.start[3], 4);
+    EXPECT_EQ(s.end[0], 10);
+    EXPECT_EQ(s.end[3], 2);
+    // The values recomputed from the exchanged dimensions: A 80 at the start, 20 at the end.
+    EXPECT_DOUBLE_EQ(s.start[9], 80);
+    EXPECT_DOUBLE_EQ(s.end[9], 20);
+    // Cancel leaves the section.
+    const double d0 = s.start[0];
+    EXPECT_EQ(Run(&s, Click("Stabanfang") + Shown + Click("Werte von Stabanfang\nund Stabende vertauschen") + Shown +
+                          Click("Abbrechen")),
+              0);
+    EXPECT_EQ(s.start[0], d0);
+}
+
+TEST_F(FrameMaterialSheet, ImportCancelledOrConfirmed) {
+    const std::string name = "Kasten 30x20            ";
+    Geo_Write_Text("FRAMXPRT.TMP", Answer(1, name, ".A__ 24.5\n"));
+    QImport* q = Make_QImport();
+    Fill_QImport(q);
+    ASSERT_EQ(QImport_Kind(q), 1);
+    Frame_Section s;
+    s.material_kind = 1, s.section_source = 2;
+    s.imported = Add_QImport_Uses(q, 1);
+    Geo_Write_Text(dir + "/answer.txt", Answer(1, "Kasten 40x20            ", ".A__ 30.5\n"));
+    setenv("VEMO_STANDIN_ANSWER", (dir + "/answer.txt").c_str(), 1);
+    EXPECT_EQ(Run(&s, Import() + Shown + Click("Abbrechen")), 0) << Log();
+    EXPECT_EQ(s.imported, q);
+    EXPECT_EQ(q->uses, 1);
+    EXPECT_EQ(Count_QImports(), 1);
+    EXPECT_EQ(std::string(QImport_Name(q)), name);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/temp/J.args")) << Log(); // the program ran
+    Geo_Write_Text(dir + "/answer.txt", Answer(1, "Kasten 40x20            ", ".A__ 30.5\n"));
+    setenv("VEMO_STANDIN_ANSWER", (dir + "/answer.txt").c_str(), 1);
+    // Confirmed: the new section once, the old one gone with its last use.
+    EXPECT_EQ(Run(&s, Import() + Shown + Click("OK")), 1) << Log();
+    ASSERT_NE(s.imported, nullptr);
+    EXPECT_EQ(s.imported->uses, 1);
+    EXPECT_EQ(Count_QImports(), 1);
+    EXPECT_EQ(std::string(QImport_Name(s.imported)), "Kasten 40x20            ");
+    EXPECT_DOUBLE_EQ(s.start[9], 30.5);
+}
+
+TEST_F(FrameMaterialSheet, SelectedBeamsTakeMaterialAndSection) {
+    if (Point_Pick_Kind() == 0) Init_Points();
+    Clear_Undo_Files();
+    Model_Line* a = Line(Point(0, 0, 0), Point(4, 0, 0));
+    Model_Line* b = Line(Point(4, 0, 0), Point(8, 0, 0));
+    ASSERT_NE(b->section, nullptr);
+    b->section->hinges = 3;
+    Select_Object(Line_Pick_Kind(), a), Select_Object(Line_Pick_Kind(), b);
+    Script(Shown + Segment(0, 2) + Click("Abbrechen"));
+    Edit_Material_Of_Selection_Beams();
+    EXPECT_EQ(Undo_State().stored, 0);
+    EXPECT_EQ(b->section->material_kind, 1);
+    Script(Shown + Segment(0, 2) + Click("OK"));
+    Edit_Material_Of_Selection_Beams();
+    EXPECT_EQ(Undo_State().stored, 1) << Log();
+    EXPECT_EQ(a->section->material_kind, 2);
+    EXPECT_EQ(a->section->section_source, 1); // the profile of concrete became typified
+    EXPECT_EQ(b->section->material_kind, 2);
+    EXPECT_EQ(b->section->section_source, 1);
+    EXPECT_EQ(b->section->hinges, 3); // the member part stays
+    Clear_Undo_Files();
+}
+
+} // namespace
