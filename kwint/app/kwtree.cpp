@@ -356,15 +356,20 @@ void Set_Tree_Item_Flag(TreeViewItem* item, int on) {
     d->view.flags = on ? d->view.flags | Tree_Checked : d->view.flags & ~Tree_Checked;
 }
 
-int Remove_Model_Tree_Item(TreeViewItem* item) {
+int Remove_Tree_Item(TreeView* view, TreeViewItem* item) {
     if (!item) return 0;
     Tree_Item_Data* d = Data_Of(item);
-    removeTreeViewElement(tree, item);
+    // An item of another tree stays there with its record: that tree still shows it.
+    if (!removeTreeViewElement(view, item)) return 0;
     if (d && (d->view.flags & Tree_Owned)) {
         std::free(d->view.text);
         delete d;
     }
     return 1;
+}
+
+int Remove_Model_Tree_Item(TreeViewItem* item) {
+    return Remove_Tree_Item(tree, item);
 }
 
 void Refresh_Model_Tree(void) {
