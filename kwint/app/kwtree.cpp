@@ -43,6 +43,7 @@ struct Built_From {
     bool operator==(const Built_From&) const = default;
 } built;
 int changes = 0, rebuilds = 0;
+int tree_image_parameter = 0;
 
 // Icons: a folder or an object mark per kind, each a one-bit 12 x 12 picture in its colour.
 TreeViewImage icons[Tree_Kind_Count] = {};
@@ -386,6 +387,14 @@ void Rebuild_Tree_Object_Items(void) {
     built = now;
     ++rebuilds;
     Refresh_Model_Tree();
+}
+
+int Tree_Image_Parameter(void) {
+    return tree_image_parameter;
+}
+
+void Set_Tree_Image_Parameter(int view) {
+    tree_image_parameter = view;
 }
 
 void Model_Tree_Changed(void) {

@@ -78,5 +78,9 @@ int Handle_Tree_Check(TreeViewItem* item, int flags);
 // problem class has not).
 TreeView* Model_Tree(void);
 TreeViewItem* Model_Tree_Folder(int kind);
+// The view state (TREEVIEW_IMAGE_SELECTED, TREEVIEW_IMAGE_INACTIVE) in which the model view
+// draws its tree images (Draw_TreeViewImage_); 0 at the start.
+int Tree_Image_Parameter(void);
+void Set_Tree_Image_Parameter(int view);
 // Number of object-item rebuilds run (tests: a rebuild that found nothing changed is not one).
 int Model_Tree_Rebuild_Count(void);
