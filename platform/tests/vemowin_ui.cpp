@@ -300,6 +300,93 @@ TEST_F(Sheet, ScrollableAreaSlidersWheelAndSometimesFunction) {
     EXPECT_EQ(Check_Prop_Sheet_Frames(&l, &t, &r, &b), 0);
 }
 
+// A bare sheet (the no-frame flag before its definition): neither frame nor title band drawn,
+// no title to drag it by, its title still counting its showing; the flag goes with it.
+TEST_F(Sheet, TheNoFrameFlagMakesTheNextSheetBare) {
+    const int ground = Nearest_RGB_Color(0, 128, 0);
+    pxFgc(ground);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    const uint32_t band = plat::Gfx_Rgb(Nearest_RGB_Color(0, 60, 130));
+    const uint32_t black = plat::Gfx_Rgb(Nearest_RGB_Color(0, 0, 0));
+    const int shown = plat::Sheet_Activation_Count("Blatt");
+    for (const bool bare : {true, false}) {
+        if (bare) Set_NoFrameFlag_to_Next_PropSheet();
+        ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+        Activate_Prop_Sheet();
+        const uint32_t face = plat::Gfx_Pixel(250, 250); // the sheet's own colour
+        EXPECT_NE(face, plat::Gfx_Rgb(ground));
+        // The frame's outer line (black on the right and bottom) and the title band.
+        EXPECT_EQ(plat::Gfx_Pixel(400, 200) == black, !bare);
+        EXPECT_EQ(plat::Gfx_Pixel(250, 300) == black, !bare);
+        EXPECT_EQ(plat::Gfx_Pixel(380, 105) == band, !bare);
+        if (bare) {
+            EXPECT_EQ(plat::Gfx_Pixel(400, 200), face);
+            EXPECT_EQ(plat::Gfx_Pixel(380, 105), face);
+        }
+        EXPECT_EQ(plat::Gfx_Pixel(401, 200), plat::Gfx_Rgb(ground));
+        // A drag on the title band's place moves only the titled sheet.
+        Set_Windows_Break_Button(9);
+        Script("drag 300 110 340 150 4\n");
+        EXPECT_EQ(Edit_Prop_Sheet(), 9);
+        int dx = -1, dy = -1;
+        Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        EXPECT_EQ(dx, bare ? 0 : 40);
+        EXPECT_EQ(dy, bare ? 0 : 40);
+        Undefine_Prop_Sheet();
+    }
+    EXPECT_EQ(plat::Sheet_Activation_Count("Blatt"), shown + 2);
+}
+
+// The sheets' screen base: where Check_Prop_Sheet_Frames puts a rectangle and how far a drag
+// goes; the whole screen until it is set and after a reset.
+TEST_F(Sheet, SheetsAreKeptInTheirScreenBase) {
+    int x0, y0, x1, y1;
+    Inquire_Prop_Sheet_Screen_Base(&x0, &y0, &x1, &y1);
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(y0, 0);
+    EXPECT_EQ(x1, NPIXEL_X - 1);
+    EXPECT_EQ(y1, NPIXEL_Y - 1);
+    Set_Prop_Sheet_Screen_Base(500, 400, 50, 40); // corners in either order
+    Inquire_Prop_Sheet_Screen_Base(&x0, &y0, &x1, &y1);
+    EXPECT_EQ(x0, 50);
+    EXPECT_EQ(y0, 40);
+    EXPECT_EQ(x1, 500);
+    EXPECT_EQ(y1, 400);
+    const struct {
+        int l, t, r, b;      // given
+        int el, et, er, eb;  // kept
+        int moved;
+    } cases[] = {
+        {100, 100, 200, 150, 100, 100, 200, 150, 0}, // inside: left alone
+        {450, 380, 550, 430, 400, 350, 500, 400, 1}, // over the right and bottom edges
+        {10, 0, 60, 30, 50, 40, 100, 70, 1},         // over the left and top edges
+        {0, 0, 600, 100, 50, 40, 650, 140, 1},       // wider than the base: its left edge
+    };
+    for (const auto& c : cases) {
+        int l = c.l, t = c.t, r = c.r, b = c.b;
+        EXPECT_EQ(Check_Prop_Sheet_Frames(&l, &t, &r, &b), c.moved) << c.l;
+        EXPECT_EQ(l, c.el) << c.l;
+        EXPECT_EQ(t, c.et) << c.l;
+        EXPECT_EQ(r, c.er) << c.l;
+        EXPECT_EQ(b, c.eb) << c.l;
+    }
+    // A drag far to the lower right stops at the base's corner.
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 200, 1, 0, "Basis", 3, 1), 1);
+    Activate_Prop_Sheet();
+    Set_Windows_Break_Button(9);
+    Script("drag 200 110 560 470 4\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    EXPECT_EQ(dx, 200);
+    EXPECT_EQ(dy, 200);
+    Undefine_Prop_Sheet();
+    plat::Sheet_Reset();
+    Inquire_Prop_Sheet_Screen_Base(&x0, &y0, &x1, &y1);
+    EXPECT_EQ(x1, NPIXEL_X - 1);
+    EXPECT_EQ(y1, NPIXEL_Y - 1);
+}
+
 int wheel_taken = 0, wheel_seen = 0;
 int Wheel_Function(int delta) {
     wheel_seen = delta;

@@ -86,9 +86,18 @@ void Hide_Prop_Sheet(void);
 void Show_Prop_Sheet(void);
 // 1 while the top sheet is hidden by Hide_Prop_Sheet (tests).
 int Prop_Sheet_Hidden(void);
-// Moves the rectangle onto the screen (keeping its size where it fits); answers 1 when it
-// moved.
+// Moves the rectangle into the sheets' screen base (keeping its size where it fits; a rectangle
+// larger than the base keeps its left and top edges on the base's); answers 1 when it moved.
 int Check_Prop_Sheet_Frames(int* left, int* top, int* right, int* bottom);
+// The next sheet defined is bare: no frame and no title band drawn whatever Define_Prop_Sheet
+// is given (its title still names it for scripts), and no title band to drag it by. The flag
+// goes with that sheet's definition.
+void Set_NoFrameFlag_to_Next_PropSheet(void);
+// The rectangle of the screen that sheets are kept in: Check_Prop_Sheet_Frames moves into it
+// and a dragged sheet stays inside it. A rectangle given with its corners in either order;
+// until it is set (and after a sheet reset) the whole screen.
+void Set_Prop_Sheet_Screen_Base(int x0, int y0, int x1, int y1);
+void Inquire_Prop_Sheet_Screen_Base(int* x0, int* y0, int* x1, int* y1);
 void Inquire_Prop_Sheet_Displacement(int* dx, int* dy);
 // Hands the caller's two displacement variables to the top sheet: they get its displacement
 // now and whenever the sheet moves, until it is undefined.
