@@ -387,6 +387,108 @@ TEST_F(Sheet, SheetsAreKeptInTheirScreenBase) {
     EXPECT_EQ(y1, NPIXEL_Y - 1);
 }
 
+// What the menu at (100, 100) shows while it waits: the frame buffer taken by a script locator
+// that the script's named choice asks first.
+struct Menu_Shot {
+    std::vector<uint32_t> pixels;
+    bool taken = false;
+} menu_shot;
+bool Take_Menu_Shot(int, const char*, plat::Script_Spot*) {
+    if (!menu_shot.taken) {
+        menu_shot.pixels.resize(size_t(NPIXEL_X) * NPIXEL_Y);
+        for (int y = 0; y < NPIXEL_Y; ++y)
+            for (int x = 0; x < NPIXEL_X; ++x)
+                menu_shot.pixels[size_t(y) * NPIXEL_X + x] = plat::Gfx_Pixel(x, y);
+        menu_shot.taken = true;
+    }
+    return false; // the menu's own locator finds the entry
+}
+uint32_t Shot(int x, int y) {
+    return menu_shot.pixels[size_t(y) * NPIXEL_X + x];
+}
+
+// The menus' spacing and font: the box's outline, the rows of the entries' texts and the
+// choice that the script finds in the entry's middle.
+TEST_F(Sheet, TheMenusSpacingAndFontSetTheirLook) {
+    QRNMenuEntry entries[3] = {{"Erster", 1, 0, "a", 0, Menu_Action},
+                               {"Zweiter", 2, 0, "b", 0, Menu_Action},
+                               {"Dritter", 3, 0, "c", 0, Menu_Action}};
+    QRNMenu menu = {3, 13, 0, 0, 0, entries};
+    const uint32_t black = plat::Gfx_Rgb(Nearest_RGB_Color(0, 0, 0));
+    plat::Add_Script_Locator(0, Take_Menu_Shot);
+    const struct {
+        int spacing, font;
+    } cases[] = {{9, 0}, {25, 0}, {9, 1}};
+    for (const auto& c : cases) {
+        Set_Menue_Spaces(7, 5, 9, 7, c.spacing);
+        Set_Menue_Font(c.font);
+        Pop_RFont(c.font);
+        const int widest = pxQTxX("Zweiter", -1);
+        Push_RFont();
+        pxFgc(Nearest_RGB_Color(0, 128, 0));
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        menu_shot = Menu_Shot{};
+        Script("choose \"Dritter\"\n");
+        M_XPOS = 100, M_YPOS = 100;
+        menu_first = 0;
+        EXPECT_EQ(Menue_Manager(&menu), 3) << c.spacing;
+        EXPECT_EQ(menu_first, 30);
+        ASSERT_TRUE(menu_shot.taken);
+        const int pitch = 13 + c.spacing, w = widest + 7 + 9, h = 5 + 3 * pitch + 7;
+        // The outline round (100, 100)-(100 + w, 100 + h), the ground outside it.
+        EXPECT_EQ(Shot(100 + w / 2, 100 + h), black) << c.spacing;
+        EXPECT_EQ(Shot(100 + w, 100 + h / 2), black) << c.spacing;
+        EXPECT_NE(Shot(100 + w / 2, 100 + h - 1), black) << c.spacing;
+        EXPECT_EQ(Shot(100 + w / 2, 100 + h + 1), plat::Gfx_Rgb(Nearest_RGB_Color(0, 128, 0)));
+        EXPECT_EQ(Shot(101 + w, 100 + h / 2), plat::Gfx_Rgb(Nearest_RGB_Color(0, 128, 0)));
+        // Each entry's text in its own row from x 107; nothing in the gaps between the rows.
+        for (int i = 0; i < 3; ++i) {
+            const int top = 100 + 5 + i * pitch;
+            int in_row = 0, left_margin = 0;
+            for (int y = top; y < top + pitch; ++y) {
+                for (int x = 107; x < 100 + w; ++x) in_row += Shot(x, y) == black;
+                for (int x = 101; x < 107; ++x) left_margin += Shot(x, y) == black;
+            }
+            EXPECT_GT(in_row, 15) << c.spacing << " " << i;
+            EXPECT_EQ(left_margin, 0) << c.spacing << " " << i;
+        }
+        if (c.spacing > 20) { // the wide gap under the first text stays empty
+            int gap = 0;
+            for (int y = 100 + 5 + 13 + 4; y < 100 + 5 + pitch; ++y)
+                for (int x = 101; x < 100 + w; ++x) gap += Shot(x, y) == black;
+            EXPECT_EQ(gap, 0);
+        }
+    }
+    plat::Remove_Script_Locator(Take_Menu_Shot);
+    Set_Menue_Spaces(10, 3, 10, 3, 4);
+    Set_Menue_Font(0);
+}
+
+// A menu opened by a held press: released soon it stays open (a click), released after the
+// click time on an entry it chooses that entry.
+TEST_F(Sheet, AMenuTakesTheOpeningPressReleasedAfterTheClickTime) {
+    QRNMenuEntry entries[2] = {{"Erster", 1, 0, "a", 0, Menu_Action},
+                               {"Zweiter", 2, 0, "b", 0, Menu_Action}};
+    QRNMenu menu = {2, 13, 0, 0, 0, entries};
+    Set_Menue_Click_Time(0.2);
+    // Entry 2's middle: y 100 + 3 + 17 + 8.
+    const struct {
+        const char* script;
+        int chosen;
+    } cases[] = {
+        {"press 100 100\nmouse 130 128\nrelease 130 128\nkey 27\n", 0},
+        {"press 100 100\nsleep 300\nmouse 130 128\nrelease 130 128\nkey 27\n", 2},
+        {"press 100 100\nsleep 300\nrelease 300 300\nkey 27\n", 0}, // off the entries
+    };
+    for (const auto& c : cases) {
+        Script(c.script);
+        ASSERT_EQ(Get_Mouse_Event(), 1);
+        ASSERT_EQ(M_LEFT, 1);
+        EXPECT_EQ(Menue_Manager(&menu), c.chosen) << c.script;
+    }
+    Set_Menue_Click_Time(0.3);
+}
+
 int wheel_taken = 0, wheel_seen = 0;
 int Wheel_Function(int delta) {
     wheel_seen = delta;

@@ -550,6 +550,15 @@ typedef struct QRNMenu {
     int32_t a, b, c;    // kept
     QRNMenuEntry* entries;
 } QRNMenu;
+// The menus' look: the margins of the entries in the menu box (left, top, right, bottom) and
+// the spacing between two entries, in pixels; 10, 3, 10, 3 and 4 until set.
+void Set_Menue_Spaces(int left, int top, int right, int bottom, int spacing);
+// The raster font (0 .. 2) of the menu entries; 0 until set, other numbers are ignored.
+void Set_Menue_Font(int font);
+// A menu opened by a left press still held takes the press's release after this time (seconds,
+// 0.3 until set) on an entry as the choice of that entry; a sooner release is a click that
+// leaves the menu open.
+void Set_Menue_Click_Time(double seconds);
 // Context menu at the mouse: the entry clicked (or chosen with the arrows and Enter) runs its
 // action; answers its number (1..count), or 0 when the menu was left without a choice.
 int Menue_Manager(const QRNMenu* menu);

@@ -108,9 +108,14 @@ void Read_Dxf_Filter_Settings()
                             {8, 255, 255, 255}, {15, 30, 30, 175}};
     for (const auto& r : regs) pxSCR(r[0], r[1], r[2], r[3]);
     Set_Prop_Sheet_Screen_Base(5, 5, NPIXEL_X - 12, NPIXEL_Y - 12);
+    // The menus' look and the mouse from the user's settings.
+    Set_Menue_Spaces(7, 5, 9, 7, Env_Int("MENUE.SPACE", 9));
+    Set_Menue_Font(Env_Int("MENUE.FONT", 0));
+    Config_Mouse_Event(Env_Int("MOUSE.DCDT", 3) * 0.1, Env_Int("MOUSE.CKEY", 0));
     int care = Env_Int("SCREENSAVE.FUNC", 1);
     int delay = Env_Int("SCREENSAVE.DELAY", 120);
     if (care) Define_Screen_Care_Function(Play_Balls, delay);
+    Set_Menue_Click_Time(Env_Int("MENUE.CLKT", 2) * 0.1);
 }
 
 static void Close_Size_Callback(int width, int height)
