@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "kwint/modelling/kwrotate.h"
 #include "kwint/modelling/kwscale.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -614,6 +617,101 @@ TEST_F(Modelling, RubberBandLeavesNoTrace) {
     EXPECT_NE(with, without);
     EXPECT_EQ(erased, without);
     EXPECT_EQ(Point_Redraw_Filter(), 0);
+}
+
+// A 24-bit picture of the program folder as 0xRRGGBB values, top row first.
+struct Picture_File {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    uint32_t At(int x, int y) const { return px[size_t(y) * w + x]; }
+};
+Picture_File Read_Bmp(const std::string& path) {
+    Picture_File b;
+    std::ifstream f(path, std::ios::binary);
+    std::vector<unsigned char> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M' || d[28] != 24) return b;
+    auto u32 = [&](size_t at) { return uint32_t(d[at] | d[at + 1] << 8 | d[at + 2] << 16 | d[at + 3] << 24); };
+    const uint32_t offset = u32(10);
+    b.w = int(u32(18)), b.h = int(u32(22));
+    const size_t row = (size_t(b.w) * 3 + 3) & ~size_t(3);
+    if (d.size() < offset + row * b.h) return Picture_File{};
+    b.px.resize(size_t(b.w) * b.h);
+    for (int y = 0; y < b.h; ++y)
+        for (int x = 0; x < b.w; ++x) {
+            const unsigned char* p = &d[offset + row * (b.h - 1 - y) + 3 * size_t(x)];
+            b.px[size_t(y) * b.w + x] = uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+        }
+    return b;
+}
+// Whether a frame shows the part (x0, y0)-(x1, y1) of the picture somewhere whole: every pixel of
+// it but those of the transparent colour.
+bool Shows(const Snapshot& shot, const Picture_File& b, int x0, int y0, int x1, int y1, uint32_t transparent) {
+    std::vector<std::pair<int, int>> ink;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (b.At(x, y) != transparent) ink.push_back({x, y});
+    if (ink.empty()) return false;
+    for (int oy = 0; oy + (y1 - y0) < NPIXEL_Y; ++oy)
+        for (int ox = 0; ox + (x1 - x0) < NPIXEL_X; ++ox) {
+            bool all = true;
+            for (const auto& [x, y] : ink)
+                if (shot.At(ox + x - x0, oy + y - y0) != b.At(x, y)) {
+                    all = false;
+                    break;
+                }
+            if (all) return true;
+        }
+    return false;
+}
+
+// The palettes' buttons take their faces from the pictures of the program folder, the
+// 3D rotation shows its sketch: a frame shown while each sheet waits holds the picture's pixels
+// (of the active buttons' faces; the inactive ones are veiled).
+TEST_F(Modelling, ThePalettesShowThePicturesOfTheProgramFolder) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    Select_Point(Point(1, 2, 3));
+    const std::string pictures = SUITE_SOURCE_DIR "/kwint/data/pictures/";
+    const uint32_t grey = 0xC0C0C0u;
+    struct Case {
+        const char* title;
+        const char* picture;
+        int x0, x1; // the part of the picture that must show (the active faces)
+        bool plane;
+        uint32_t transparent;
+    } cases[] = {
+        {"Objekte verschieben", "mv3dbuts.bmp", 93, 139, false, grey}, // 3D: faces 4 and 5
+        {"Objekte drehen", "rotabuts.bmp", 0, 41, true, grey},
+        {"Objekte skalieren", "sz3dbuts.bmp", 0, 139, true, grey},
+        {"3D-Rotation", "rotate3d.bmp", 0, 179, false, 0xFFFFFFu},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        if (c.plane) Plane_Editing();
+        const std::string png = dir + "/png" + std::to_string(k++);
+        std::filesystem::create_directory(png);
+        setenv("VEMO_PNG_DIR", png.c_str(), 1);
+        setenv("VEMO_PNG_EVERY", "1", 1);
+        Script(std::string("sheet ") + c.title + "\nkey 27\n");
+        msStCu(300, 240);
+        const std::string name = c.title;
+        if (name == "Objekte verschieben") Move_Modelling_Objects(c.title, 1, 255, 1, 0);
+        if (name == "Objekte drehen") Rotate_Modelling_Objects(c.title, 1, 0, 1, 0);
+        if (name == "Objekte skalieren") Resize_Modelling_Objects(c.title, 1, 0, 1, 0);
+        if (name == "3D-Rotation") Rotate_Objects_3D(1, 1, 0);
+        unsetenv("VEMO_PNG_DIR");
+        unsetenv("VEMO_PNG_EVERY");
+        const Picture_File b = Read_Bmp(pictures + c.picture);
+        ASSERT_GT(b.w, c.x1) << c.picture;
+        bool shown = false;
+        for (const auto& f : std::filesystem::directory_iterator(png)) {
+            Snapshot shot(f.path().string(), Snapshot::ReadPng{});
+            if (shot.Ok() && Shows(shot, b, c.x0, 0, c.x1, b.h - 1, c.transparent)) shown = true;
+        }
+        EXPECT_TRUE(shown) << c.picture;
+    }
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
 }
 
 } // namespace
