@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,6 +23,7 @@
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/geometry/tests/picture_probe.h"
 #include "kwint/modelling/tests/modelling_fixture.h"
 #include "kwint/modelling/kwmodel.h"
 #include "kwint/modelling/kwmove.h"
@@ -617,51 +616,6 @@ TEST_F(Modelling, RubberBandLeavesNoTrace) {
     EXPECT_NE(with, without);
     EXPECT_EQ(erased, without);
     EXPECT_EQ(Point_Redraw_Filter(), 0);
-}
-
-// A 24-bit picture of the program folder as 0xRRGGBB values, top row first.
-struct Picture_File {
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-    uint32_t At(int x, int y) const { return px[size_t(y) * w + x]; }
-};
-Picture_File Read_Bmp(const std::string& path) {
-    Picture_File b;
-    std::ifstream f(path, std::ios::binary);
-    std::vector<unsigned char> d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M' || d[28] != 24) return b;
-    auto u32 = [&](size_t at) { return uint32_t(d[at] | d[at + 1] << 8 | d[at + 2] << 16 | d[at + 3] << 24); };
-    const uint32_t offset = u32(10);
-    b.w = int(u32(18)), b.h = int(u32(22));
-    const size_t row = (size_t(b.w) * 3 + 3) & ~size_t(3);
-    if (d.size() < offset + row * b.h) return Picture_File{};
-    b.px.resize(size_t(b.w) * b.h);
-    for (int y = 0; y < b.h; ++y)
-        for (int x = 0; x < b.w; ++x) {
-            const unsigned char* p = &d[offset + row * (b.h - 1 - y) + 3 * size_t(x)];
-            b.px[size_t(y) * b.w + x] = uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
-        }
-    return b;
-}
-// Whether a frame shows the part (x0, y0)-(x1, y1) of the picture somewhere whole: every pixel of
-// it but those of the transparent colour.
-bool Shows(const Snapshot& shot, const Picture_File& b, int x0, int y0, int x1, int y1, uint32_t transparent) {
-    std::vector<std::pair<int, int>> ink;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            if (b.At(x, y) != transparent) ink.push_back({x, y});
-    if (ink.empty()) return false;
-    for (int oy = 0; oy + (y1 - y0) < NPIXEL_Y; ++oy)
-        for (int ox = 0; ox + (x1 - x0) < NPIXEL_X; ++ox) {
-            bool all = true;
-            for (const auto& [x, y] : ink)
-                if (shot.At(ox + x - x0, oy + y - y0) != b.At(x, y)) {
-                    all = false;
-                    break;
-                }
-            if (all) return true;
-        }
-    return false;
 }
 
 // The palettes' buttons take their faces from the pictures of the program folder, the
