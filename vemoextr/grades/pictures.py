@@ -18,7 +18,7 @@ import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "..", "talmurix", "data"))
-from bmpdraw import canvas, write_bmp  # noqa: E402
+from bmpdraw import canvas, outline, write_bmp  # noqa: E402
 
 OUT = os.path.join(here, "pictures")
 WHITE, BLACK = (255, 255, 255), (0, 0, 0)
@@ -26,13 +26,6 @@ PAPER = (255, 251, 240)
 BLUE, GREEN, RED, YELLOW = (0, 64, 200), (0, 150, 0), (210, 0, 0), (239, 200, 0)
 # The inactive look: every colour but the transparent one as a light grey.
 GREY_FACE, GREY_INK = (225, 225, 225), (160, 160, 160)
-
-
-def outline(line, x0, y0, x1, y1, c):
-    line(x0, y0, x1, y0, c)
-    line(x1, y0, x1, y1, c)
-    line(x1, y1, x0, y1, c)
-    line(x0, y1, x0, y0, c)
 
 
 def arrow(line, x0, y0, x1, y1, c):

@@ -327,17 +327,34 @@ void Probe_Logo()
     Logo_Pixels[1] = plat::Gfx_Pixel(x0 + 20 + 100, y0 + 30 + 2);  // its grey: the sheet shows
 }
 
+// The program folder as the current object's and a 1024 x 768 screen, for the frame's tests;
+// the screen size and the object as they were afterwards.
+struct Program_Screen {
+    int w = NPIXEL_X, h = NPIXEL_Y;
+    Program_Screen()
+    {
+        setenv("VEMO_PROGRAMPATH", fs::path(ZEP_PROGRAM).parent_path().c_str(), 1);
+        plat::Reset_Current_Object();
+        NPIXEL_X = 1024;
+        NPIXEL_Y = 768;
+        Init_Grafik_Mode();
+    }
+    ~Program_Screen()
+    {
+        Exit_Grafik_Mode();
+        NPIXEL_X = w;
+        NPIXEL_Y = h;
+        unsetenv("VEMO_PROGRAMPATH");
+        plat::Reset_Current_Object();
+    }
+};
+
 // The pictures come from the program folder: the splash centred on the screen (its light band
 // at the bottom, a wall of its floor plan in white), the info box's logo with its grey taken
 // as transparent.
 TEST(DxfFrame, SplashAndLogoFromTheProgramFolder)
 {
-    setenv("VEMO_PROGRAMPATH", fs::path(ZEP_PROGRAM).parent_path().c_str(), 1);
-    plat::Reset_Current_Object();
-    int w = NPIXEL_X, h = NPIXEL_Y;
-    NPIXEL_X = 1024;
-    NPIXEL_Y = 768;
-    Init_Grafik_Mode();
+    Program_Screen screen;
     Read_Dxf_Filter_Settings();
     const int sx = 512 - 320, sy = 384 - 240;
     EXPECT_EQ(plat::Gfx_Pixel(sx + 5, sy + 440), 0xEBF5E1u);
@@ -349,11 +366,6 @@ TEST(DxfFrame, SplashAndLogoFromTheProgramFolder)
     Define_Call_Allways_Function(nullptr);
     EXPECT_EQ(Logo_Pixels[0], 0x1E1EAFu);
     EXPECT_NE(Logo_Pixels[1], 0xC0C0C0u);
-    Exit_Grafik_Mode();
-    NPIXEL_X = w;
-    NPIXEL_Y = h;
-    unsetenv("VEMO_PROGRAMPATH");
-    plat::Reset_Current_Object();
 }
 
 int Zep_Menu_Choice(int first, int)
@@ -365,12 +377,7 @@ int Zep_Menu_Choice(int first, int)
 // and the mouse's double-click time and click key, each seen in what it does.
 TEST(DxfFrame, TheMenuAndMouseSettingsTakeEffect)
 {
-    setenv("VEMO_PROGRAMPATH", fs::path(ZEP_PROGRAM).parent_path().c_str(), 1);
-    plat::Reset_Current_Object();
-    int w = NPIXEL_X, h = NPIXEL_Y;
-    NPIXEL_X = 1024;
-    NPIXEL_Y = 768;
-    Init_Grafik_Mode();
+    Program_Screen screen;
     const std::string script = Work_Dir("settings") + "/events.txt";
     auto run = [&](const std::string& events) {
         std::ofstream(script) << events;
@@ -434,11 +441,6 @@ TEST(DxfFrame, TheMenuAndMouseSettingsTakeEffect)
     Set_Menue_Click_Time(0.3);
     Define_Screen_Care_Function(nullptr, 0);
     plat::Sheet_Reset();
-    Exit_Grafik_Mode();
-    NPIXEL_X = w;
-    NPIXEL_Y = h;
-    unsetenv("VEMO_PROGRAMPATH");
-    plat::Reset_Current_Object();
 }
 
 }  // namespace
