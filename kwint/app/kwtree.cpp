@@ -43,6 +43,7 @@ struct Built_From {
     bool operator==(const Built_From&) const = default;
 } built;
 int changes = 0, rebuilds = 0;
+int tree_image_parameter = 0;
 
 // Icons: a folder or an object mark per kind, each a one-bit 12 x 12 picture in its colour.
 TreeViewImage icons[Tree_Kind_Count] = {};
@@ -356,15 +357,20 @@ void Set_Tree_Item_Flag(TreeViewItem* item, int on) {
     d->view.flags = on ? d->view.flags | Tree_Checked : d->view.flags & ~Tree_Checked;
 }
 
-int Remove_Model_Tree_Item(TreeViewItem* item) {
+int Remove_Tree_Item(TreeView* view, TreeViewItem* item) {
     if (!item) return 0;
     Tree_Item_Data* d = Data_Of(item);
-    removeTreeViewElement(tree, item);
+    // An item of another tree stays there with its record: that tree still shows it.
+    if (!removeTreeViewElement(view, item)) return 0;
     if (d && (d->view.flags & Tree_Owned)) {
         std::free(d->view.text);
         delete d;
     }
     return 1;
+}
+
+int Remove_Model_Tree_Item(TreeViewItem* item) {
+    return Remove_Tree_Item(tree, item);
 }
 
 void Refresh_Model_Tree(void) {
@@ -381,6 +387,14 @@ void Rebuild_Tree_Object_Items(void) {
     built = now;
     ++rebuilds;
     Refresh_Model_Tree();
+}
+
+int Tree_Image_Parameter(void) {
+    return tree_image_parameter;
+}
+
+void Set_Tree_Image_Parameter(int view) {
+    tree_image_parameter = view;
 }
 
 void Model_Tree_Changed(void) {

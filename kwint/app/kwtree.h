@@ -54,6 +54,10 @@ void Deactivate_Model_Tree(void);
 // Codes of 78 and above (clicks in the tree's area) go to the tree.
 void Forward_Tree_Event(int code);
 void Set_Tree_Item_Flag(TreeViewItem* item, int on);
+// Removes the item (with its children) from the view and releases its record when the item owns
+// it; answers 0, leaving the item alone, when it is none or not the view's.
+int Remove_Tree_Item(TreeView* view, TreeViewItem* item);
+// Remove_Tree_Item on the model tree.
 int Remove_Model_Tree_Item(TreeViewItem* item);
 void Refresh_Model_Tree(void);
 // The object items made anew, when a list, the view mode or the load case changed since.
@@ -74,5 +78,9 @@ int Handle_Tree_Check(TreeViewItem* item, int flags);
 // problem class has not).
 TreeView* Model_Tree(void);
 TreeViewItem* Model_Tree_Folder(int kind);
+// The view state (TREEVIEW_IMAGE_SELECTED, TREEVIEW_IMAGE_INACTIVE) in which the model view
+// draws its tree images (Draw_TreeViewImage_); 0 at the start.
+int Tree_Image_Parameter(void);
+void Set_Tree_Image_Parameter(int view);
 // Number of object-item rebuilds run (tests: a rebuild that found nothing changed is not one).
 int Model_Tree_Rebuild_Count(void);

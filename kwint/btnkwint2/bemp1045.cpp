@@ -569,6 +569,35 @@ template <class R> void Strut_Rows(R& v, const Fields<R>& f, int* minimised) {
     Next();
 }
 
+// The angle of the shear reinforcement.
+template <class R> void Reinforcement_Angle_Row(R& v, const Fields<R>& f) {
+    Next();
+    Text(margin, b.y, "Bewehrungs-");
+    Text(margin, b.y + 14, "winkel");
+    Number(field_x, b.y, &(v.*f.shear_reinf_angle), "  %6.2f");
+    Text(unit_x, b.y, "\xf8");
+}
+
+// The composite joint switch with its surface and tension rows; with a width field (members)
+// also the joint width row.
+template <class R> void Joint_Rows(R& v, const Fields<R>& f, double* width) {
+    Next();
+    Switch(margin, b.y, "Verbundfuge", &(v.*f.joint));
+    if (!(v.*f.joint)) return;
+    Next();
+    Text(margin + 20, b.y, "Ober-");
+    Text(margin + 20, b.y + 14, "fl\x84" "che");
+    Choice(field_x, b.y, joint_list.data(), 4, 10, &(v.*f.joint_surface));
+    Switch(note_x, b.y, "Zug senkrecht zur Fuge", &(v.*f.joint_tension));
+    if (!width) return;
+    Next();
+    Text(margin + 20, b.y, "Fugen-");
+    Text(margin + 20, b.y + 14, "breite");
+    Number(field_x, b.y, width, "  %6.1f");
+    Text(unit_x, b.y, "cm");
+    Small(note_x, b.y, "(= 0: Stegbreite)");
+}
+
 // The lever arm texts and the cover of the compression reinforcement.
 template <class R> void Lever_Arm_Rows(R& v, const Fields<R>& f, bool folded_member,
                                        double cover_default) {
@@ -874,20 +903,8 @@ void Surface_Page(int area, const Norm& norm) {
             Lever_Arm_Rows(v, f, false, 2.0);
         Strut_Rows(v, f, &s.Strut_Angle_Switch[N]);
         if (b.extended) {
-            Next();
-            Text(margin, b.y, "Bewehrungs-");
-            Text(margin, b.y + 14, "winkel");
-            Number(field_x, b.y, &(v.*f.shear_reinf_angle), "  %6.2f");
-            Text(unit_x, b.y, "\xf8");
-            Next();
-            Switch(margin, b.y, "Verbundfuge", &(v.*f.joint));
-            if (v.*f.joint) {
-                Next();
-                Text(margin + 20, b.y, "Ober-");
-                Text(margin + 20, b.y + 14, "fl\x84" "che");
-                Choice(field_x, b.y, joint_list.data(), 4, 10, &(v.*f.joint_surface));
-                Switch(note_x, b.y, "Zug senkrecht zur Fuge", &(v.*f.joint_tension));
-            }
+            Reinforcement_Angle_Row(v, f);
+            Joint_Rows(v, f, nullptr);
         }
     }
 
@@ -1061,30 +1078,8 @@ void Member_Page(int area, int kind, const Norm& norm) {
         if (level2 && (b.app == 103 || b.app == 104 || b.app == 220)) Lever_Arm_Rows(v, f, false, 3.0);
         if (level2 && b.app == 105) Lever_Arm_Rows(v, f, true, 3.0);
         Strut_Rows(v, f, &s.Strut_Angle_Switch[N]);
-        if (b.frame_joint && strip) {
-            Next();
-            Text(margin, b.y, "Bewehrungs-");
-            Text(margin, b.y + 14, "winkel");
-            Number(field_x, b.y, &(v.*f.shear_reinf_angle), "  %6.2f");
-            Text(unit_x, b.y, "\xf8");
-        }
-        if (b.joint) {
-            Next();
-            Switch(margin, b.y, "Verbundfuge", &(v.*f.joint));
-            if (v.*f.joint) {
-                Next();
-                Text(margin + 20, b.y, "Ober-");
-                Text(margin + 20, b.y + 14, "fl\x84" "che");
-                Choice(field_x, b.y, joint_list.data(), 4, 10, &(v.*f.joint_surface));
-                Switch(note_x, b.y, "Zug senkrecht zur Fuge", &(v.*f.joint_tension));
-                Next();
-                Text(margin + 20, b.y, "Fugen-");
-                Text(margin + 20, b.y + 14, "breite");
-                Number(field_x, b.y, &(v.*o.joint_width), "  %6.1f");
-                Text(unit_x, b.y, "cm");
-                Small(note_x, b.y, "(= 0: Stegbreite)");
-            }
-        }
+        if (b.frame_joint && strip) Reinforcement_Angle_Row(v, f);
+        if (b.joint) Joint_Rows(v, f, &(v.*o.joint_width));
         if (level2 && round) {
             Next();
             Text(margin, b.y, "Wirksamkeits-");

@@ -373,6 +373,28 @@ void Build(int area, const Page& p, bool design) {
     Activate_View_Area(area);
 }
 
+// The fields both sheets' records name alike, from the record and its sheet's working state.
+template <class Sheet> void Shared_Fields(Page& p, Sheet& w) {
+    auto& v = w.values;
+    p.concrete = &v.Din88_Concrete_Grade, p.steel = &v.Din88_Steel_Grade;
+    p.shear_steel = &v.Din88_Shear_Steel_Grade, p.shear_design = &v.Din88_Shear_Design;
+    p.staggered = &v.Din88_Staggered_Reinf, p.full_cover_switch = &w.Full_Shear_Cover_Switch;
+    p.full_cover = &v.Din88_Full_Shear_Cover, p.shear_k = &v.Din88_Shear_K;
+    p.precast = &v.Din88_Precast, p.min_member = &v.Din88_Min_Reinf_Member;
+    p.crack_check = &v.Din88_Crack_Check, p.environment = &v.Din88_Crack_Environment;
+    p.bond = &v.Din88_Poor_Bond, p.load_rules = &v.Din88_Load_Crack_Rules;
+    p.first_crack_switch = &w.Din88_First_Crack_Switch, p.first_crack = &v.Din88_First_Crack;
+    p.width = &v.Din88_Crack_Width, p.kzt = &v.Din88_Crack_Age_K, p.range = &v.Din88_Stress_Range;
+    p.fatigue = &v.Din88_Fatigue_Check;
+}
+
+// The page's bands, box, fonts and pale text colour from its sheet's style.
+template <class Style> void Page_Style(Page& p, const Style& st, int inactive_text) {
+    p.title_band = st.Title_Band, p.heading_band = st.Heading_Band, p.note_band = st.Note_Band;
+    p.clause_box = st.Clause_Box, p.inactive_text = inactive_text;
+    p.heading_font = st.Heading_Font, p.text_font = st.Text_Font, p.small_font = st.Small_Font;
+}
+
 } // namespace
 
 void Position_BemeOps_Din88_Page(int area) {
@@ -383,23 +405,13 @@ void Position_BemeOps_Din88_Page(int area) {
     p.raw_app = CurOb_Application_Number();
     p.app = Mapped(p.raw_app);
     p.level = Position_BemeOps_Level();
-    p.concrete = &v.Din88_Concrete_Grade, p.steel = &v.Din88_Steel_Grade;
-    p.shear_steel = &v.Din88_Shear_Steel_Grade, p.shear_design = &v.Din88_Shear_Design;
-    p.staggered = &v.Din88_Staggered_Reinf, p.full_cover_switch = &w.Full_Shear_Cover_Switch;
-    p.full_cover = &v.Din88_Full_Shear_Cover, p.shear_k = &v.Din88_Shear_K;
-    p.precast = &v.Din88_Precast, p.min_member = &v.Din88_Min_Reinf_Member;
-    p.crack_check = &v.Din88_Crack_Check, p.environment = &v.Din88_Crack_Environment;
-    p.bond = &v.Din88_Poor_Bond, p.load_rules = &v.Din88_Load_Crack_Rules;
-    p.first_crack_switch = &w.Din88_First_Crack_Switch, p.first_crack = &v.Din88_First_Crack;
-    p.fatigue = &v.Din88_Fatigue_Check, p.detail_active = &v.Din88_Shear_Detail_Active;
+    Shared_Fields(p, w);
+    p.detail_active = &v.Din88_Shear_Detail_Active;
     p.transverse_switch = &w.Din88_Transverse_Switch, p.transverse = &v.Din88_Transverse_Share;
-    p.width = &v.Din88_Crack_Width, p.kzt = &v.Din88_Crack_Age_K, p.range = &v.Din88_Stress_Range;
     p.bars[0] = &v.Din88_Bar_Diameter_Neg_1, p.bars[1] = &v.Din88_Bar_Diameter_Neg_2;
     p.bars[2] = &v.Din88_Bar_Diameter_Pos_1, p.bars[3] = &v.Din88_Bar_Diameter_Pos_2;
     const BemeOps_Position_Style& st = Position_Page_Style;
-    p.title_band = st.Title_Band, p.heading_band = st.Heading_Band, p.note_band = st.Note_Band;
-    p.clause_box = st.Clause_Box, p.inactive_text = st.Inactive_Text;
-    p.heading_font = st.Heading_Font, p.text_font = st.Text_Font, p.small_font = st.Small_Font;
+    Page_Style(p, st, st.Inactive_Text);
     Build(area, p, v.Design_Position != 0);
 }
 
@@ -414,21 +426,11 @@ void Beam_BemeOps_Din88_Page(int area, int kind) {
     p.kind = kind;
     p.level = Beam_BemeOps_Level;
     p.column = Member_Page_Column;
-    p.concrete = &v.Din88_Concrete_Grade, p.steel = &v.Din88_Steel_Grade;
-    p.shear_steel = &v.Din88_Shear_Steel_Grade, p.shear_design = &v.Din88_Shear_Design;
-    p.staggered = &v.Din88_Staggered_Reinf, p.full_cover_switch = &w.Full_Shear_Cover_Switch;
-    p.full_cover = &v.Din88_Full_Shear_Cover, p.shear_k = &v.Din88_Shear_K;
-    p.precast = &v.Din88_Precast, p.min_member = &v.Din88_Min_Reinf_Member;
-    p.crack_check = &v.Din88_Crack_Check, p.environment = &v.Din88_Crack_Environment;
-    p.bond = &v.Din88_Poor_Bond, p.load_rules = &v.Din88_Load_Crack_Rules;
-    p.first_crack_switch = &w.Din88_First_Crack_Switch, p.first_crack = &v.Din88_First_Crack;
-    p.fatigue = &v.Din88_Fatigue_Check, p.slab_strip = &v.Din88_Slab_Strip;
-    p.width = &v.Din88_Crack_Width, p.kzt = &v.Din88_Crack_Age_K, p.range = &v.Din88_Stress_Range;
+    Shared_Fields(p, w);
+    p.slab_strip = &v.Din88_Slab_Strip;
     p.bars[0] = &v.Din88_Bar_Diameter_1, p.bars[1] = &v.Din88_Bar_Diameter_2;
     p.bars[2] = &v.Din88_Bar_Diameter_3, p.bars[3] = &v.Din88_Bar_Diameter_4;
     const BemeOps_Member_Style& st = Member_Page_Style;
-    p.title_band = st.Title_Band, p.heading_band = st.Heading_Band, p.note_band = st.Note_Band;
-    p.clause_box = st.Clause_Box, p.inactive_text = Nearest_RGB_Color(190, 190, 190);
-    p.heading_font = st.Heading_Font, p.text_font = st.Text_Font, p.small_font = st.Small_Font;
+    Page_Style(p, st, Nearest_RGB_Color(190, 190, 190));
     Build(area, p, v.Design_Member != 0);
 }

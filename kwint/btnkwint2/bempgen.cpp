@@ -38,6 +38,23 @@ void Not_Negative_Field(int area, int x, int y, double* value, const char* forma
     Set_Last_Item_Callback(area, Limit_Not_Negative);
 }
 
+// Two rows of one field each, a face name before it and, for axis distances, the distance's
+// symbol between; answers the line after them.
+int Face_Rows(int area, int y, const char* const faces[2], const char* const names[2],
+              double* first, double* second, const char* format, int font, int* active) {
+    for (int r = 0; r < 2; ++r) {
+        Add_Text_to_View_Area(area, Margin, y, faces[r], font, 0, 0);
+        if (names) Add_Text_to_View_Area(area, Margin + 50, y, names[r], font, 0, 0);
+        Not_Negative_Field(area, Margin + 82, y, r == 0 ? first : second, format, font, active);
+        y += r == 0 ? Pitch : Pitch + 6;
+    }
+    return y;
+}
+const char* const ring_faces[2] = {"au\xE1" "en", "innen"}; // außen
+const char* const slab_faces[2] = {"oben", "unten"};
+const char* const ring_names[2] = {"ra", "ri"};
+const char* const slab_names[2] = {"ro", "ru"};
+
 // The band across the page behind the first line with the design switch on it.
 void Design_Switch(int area, const char* text, int* value, int band, int font) {
     Add_Rectangle_to_View_Area(area, 0, 2, std::max(BemeOps_Page_Width(area), 400), 21, band);
@@ -267,14 +284,8 @@ void Beam_BemeOps_General_Page(int area, int kind) {
         Add_Text_to_View_Area(area, Margin, y, "Achsabst\x84nde in cm", st.Heading_Font, 0, 0);
         y += Pitch;
         if (kind == 5) {
-            Add_Text_to_View_Area(area, Margin, y, "au\xE1" "en", f, 0, 0); // außen
-            Add_Text_to_View_Area(area, Margin + 50, y, "ra", f, 0, 0);
-            Not_Negative_Field(area, Margin + 82, y, &v.Axis_Distance_1, "%5.1f", f, on);
-            y += Pitch;
-            Add_Text_to_View_Area(area, Margin, y, "innen", f, 0, 0);
-            Add_Text_to_View_Area(area, Margin + 50, y, "ri", f, 0, 0);
-            Not_Negative_Field(area, Margin + 82, y, &v.Axis_Distance_3, "%5.1f", f, on);
-            y += Pitch + 6;
+            y = Face_Rows(area, y, ring_faces, ring_names, &v.Axis_Distance_1, &v.Axis_Distance_3,
+                          "%5.1f", f, on);
         } else if (cross) {
             Add_Text_to_View_Area(area, Margin + 75, y, "ro", f, 0, 0);
             Not_Negative_Field(area, Margin + 103, y, &v.Axis_Distance_1, "%5.1f", f, on);
@@ -288,14 +299,8 @@ void Beam_BemeOps_General_Page(int area, int kind) {
             Not_Negative_Field(area, Margin + 103, y, &v.Axis_Distance_3, "%5.1f", f, on);
             y += Pitch + 6;
         } else {
-            Add_Text_to_View_Area(area, Margin, y, "oben", f, 0, 0);
-            Add_Text_to_View_Area(area, Margin + 50, y, "ro", f, 0, 0);
-            Not_Negative_Field(area, Margin + 82, y, &v.Axis_Distance_1, "%5.1f", f, on);
-            y += Pitch;
-            Add_Text_to_View_Area(area, Margin, y, "unten", f, 0, 0);
-            Add_Text_to_View_Area(area, Margin + 50, y, "ru", f, 0, 0);
-            Not_Negative_Field(area, Margin + 82, y, &v.Axis_Distance_3, "%5.1f", f, on);
-            y += Pitch + 6;
+            y = Face_Rows(area, y, slab_faces, slab_names, &v.Axis_Distance_1, &v.Axis_Distance_3,
+                          "%5.1f", f, on);
         }
     }
     // Base reinforcement per face, in cm².
@@ -308,12 +313,7 @@ void Beam_BemeOps_General_Page(int area, int kind) {
         Not_Negative_Field(area, Margin + 82, y, &v.Base_Reinf_1, "%5.2f", f, on);
         y += Pitch + 6;
     } else if (kind == 5) {
-        Add_Text_to_View_Area(area, Margin, y, "au\xE1" "en", f, 0, 0);
-        Not_Negative_Field(area, Margin + 82, y, &v.Base_Reinf_1, "%5.2f", f, on);
-        y += Pitch;
-        Add_Text_to_View_Area(area, Margin, y, "innen", f, 0, 0);
-        Not_Negative_Field(area, Margin + 82, y, &v.Base_Reinf_3, "%5.2f", f, on);
-        y += Pitch + 6;
+        y = Face_Rows(area, y, ring_faces, nullptr, &v.Base_Reinf_1, &v.Base_Reinf_3, "%5.2f", f, on);
     } else if (cross) {
         const int layout = v.Reinforcement_Layout;
         Add_Text_to_View_Area(area, Margin + 62, y, "links        rechts", f, 0, 0);
@@ -330,12 +330,7 @@ void Beam_BemeOps_General_Page(int area, int kind) {
                            layout == 3 ? on : off);
         y += Pitch + 6;
     } else {
-        Add_Text_to_View_Area(area, Margin, y, "oben", f, 0, 0);
-        Not_Negative_Field(area, Margin + 82, y, &v.Base_Reinf_1, "%5.2f", f, on);
-        y += Pitch;
-        Add_Text_to_View_Area(area, Margin, y, "unten", f, 0, 0);
-        Not_Negative_Field(area, Margin + 82, y, &v.Base_Reinf_3, "%5.2f", f, on);
-        y += Pitch + 6;
+        y = Face_Rows(area, y, slab_faces, nullptr, &v.Base_Reinf_1, &v.Base_Reinf_3, "%5.2f", f, on);
     }
     if ((app == 104 || app == 105) && Extended_Checks())
         y = Stirrup_Line(area, y, &v.Base_Stirrup_Reinf, "cm\xFD/m", f, st.Small_Font) + 6;

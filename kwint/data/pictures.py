@@ -55,7 +55,16 @@
   (44 x 30 on a light face) every 50 pixels; lpic2.bmp (250 x 200): the folded plate's constant
   area loads (an inclined area, the global axes, the directions of G, S and W); lpic3.bmp
   (250 x 200): the temperature loads (t0 alike over the depth, the difference across it);
-  #warning.RPC: the warning sign of the load-case question (slot 1 its fill)."""
+  #warning.RPC: the warning sign of the load-case question (slot 1 its fill).
+- mv3dbuts.bmp, sz3dbuts.bmp (140 x 14) and rotabuts.bmp (42 x 14): the faces (16 x 14) of the
+  modelling palettes' button rows "verschieben", "skalieren" (five buttons 31 pixels apart) and
+  "Objekte drehen" (two buttons 26 pixels apart), grey (192, 192, 192) for the buttons' ground;
+  rotate3d.bmp (180 x 214): the sketch of the sheet "3D-Rotation".
+- lok-coor.bmp (120 x 130): the origin page of the sheet "lokales Koordinatensystem": the
+  global origin above the plane, its projection line piercing the plane (red mark) and the
+  local origin (blue) shifted from there by the differences along the plane's axes; white is
+  transparent. raster.RPC (130 x 120): the grid page's sketch: the grid's points (slot 0), its
+  reference point xc, yc (slot 2) and the spacings x and y as dimension lines (slot 1)."""
 import os
 import sys
 
@@ -1211,3 +1220,111 @@ def picker_strips():
 
 
 picker_strips()
+# ---- The modelling palettes' button faces (16 x 14 each, one face every pitch pixels) ----
+# '#' the face's ink, '.' the button's ground (the transparent grey); the ink of each face in
+# its colour, arrows blue, marks red, figures black.
+NUMERIC_FACE = ["................", ".###..###..###..", ".#.#....#..#....", ".#.#..###..###..", ".#.#..#......#..", ".###..###..###..", "................", "................", "#..#.#..#.#...#.", "##.#.#..#.##.##.", "#.##.#..#.#.#.#.", "#..#.#..#.#...#.", "#..#..##..#...#.", "................"]
+MOVE_FACES = [
+    ["................", "................", "................", "...#........#...", "..##........##..", ".###........###.", "################", "################", ".###........###.", "..##........##..", "...#........#...", "................", "................", "................"],
+    [".......##.......", "......####......", ".....######.....", "....########....", ".......##.......", ".......##.......", ".......##.......", ".......##.......", ".......##.......", "....########....", ".....######.....", "......####......", ".......##.......", "................"],
+    ["......####......", ".......##.......", "...#...##...#...", "..##...##...##..", ".###...##...###.", "################", "################", ".###...##...###.", "..##...##...##..", "...#...##...#...", ".......##.......", "......####......", "................", "................"],
+    ["................", ".##.............", "####............", "####............", ".##.#...........", ".....#..........", "......#.........", ".......#........", "........#.......", ".........#.##...", "..........####..", "..........####..", "...........##...", "................"],
+    NUMERIC_FACE,
+]
+SCALE_FACES = [
+    ["................", "................", "................", "..#..........#..", ".##..........##.", "###############.", "###############.", ".##..........##.", "..#..........#..", "................", "................", "................", "................", "................"],
+    [".......##.......", "......####......", ".....######.....", ".......##.......", ".......##.......", ".......##.......", ".......##.......", ".......##.......", ".......##.......", ".......##.......", ".....######.....", "......####......", ".......##.......", "................"],
+    ["................", ".#######........", ".####...........", ".###............", ".##.#...........", ".#...#..........", ".#....#.........", ".......#....#...", "........#...#...", ".........#.##...", "..........###...", "........####....", "................", "................"],
+    ["................", ".######.........", ".#....#.........", ".#....#.........", ".#....#.........", ".######.........", "......#.........", "......#..######.", ".......#.#....#.", "........##....#.", "........#.....#.", "........#.....#.", "........########", "................"],
+    NUMERIC_FACE,
+]
+ROTATE_FACES = [
+    ["................", ".....######.....", "...##......##...", "..#..........#..", ".#............#.", ".#............#.", "#......##......#", "#......########.", "#......##......#", ".#............#.", ".#............#.", "..#..........#..", "...##......##...", ".....######....."],
+    ["................", ".....######.....", "...##......##...", "..#...........#.", ".#..........####", ".#...........##.", "#............#..", "#...............", "#...##..###..##.", ".#.#.#....#.#..#", ".#...#...#..#..#", "..#.#.#..#..#..#", "...###.###...##.", "................"],
+]
+
+
+def face_row(path, faces, pitch, inks):
+    px, rect, line = canvas(pitch * (len(faces) - 1) + 16, 14, GREY)
+    for k, rows in enumerate(faces):
+        for y, row in enumerate(rows):
+            for x, ch in enumerate(row):
+                if ch == "#":
+                    px[y][pitch * k + x] = inks[k]
+    write_bmp(os.path.join(OUT, path), px)
+
+
+def rotation_picture():
+    """rotate3d.bmp (180 x 214): the 3D rotation's sketch: the global axes X (red), Y (green),
+    Z (blue, down) from the origin, the axis of rotation through the point (x0, y0, z0) in the
+    direction (ax, ay, az) in black, and the turning arrow about it."""
+    px, rect, line = canvas(180, 214, WHITE)
+    ox, oy = 40, 150
+    arrow(line, ox, oy, ox + 70, oy + 25, RED)     # X
+    arrow(line, ox, oy, ox + 55, oy - 35, GREEN)   # Y
+    arrow(line, ox, oy, ox, oy + 55, BLUE)         # Z (down)
+    # The axis of rotation and its point.
+    line(70, 190, 140, 20, BLACK)
+    line(71, 190, 141, 20, BLACK)
+    rect(95, 126, 100, 131, RED)
+    # The turning arrow: an ellipse round the axis, its head on the right.
+    import math
+    cx, cy = 121, 66
+    pts = [(round(cx + 30 * math.cos(t / 20 * math.pi)), round(cy + 10 * math.sin(t / 20 * math.pi)))
+           for t in range(0, 36)]
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        line(x0, y0, x1, y1, BLUE)
+    arrow(line, pts[-2][0], pts[-2][1], pts[-1][0], pts[-1][1], BLUE)
+    write_bmp(os.path.join(OUT, "rotate3d.bmp"), px)
+
+
+def modelling_pictures():
+    face_row("mv3dbuts.bmp", MOVE_FACES, 31, [BLUE, BLUE, BLUE, RED, BLACK])
+    face_row("sz3dbuts.bmp", SCALE_FACES, 31, [BLUE, BLUE, BLUE, GREEN, BLACK])
+    face_row("rotabuts.bmp", ROTATE_FACES, 26, [BLUE, BLACK])
+    rotation_picture()
+
+
+modelling_pictures()
+
+
+def plane_lcs_pictures():
+    px, rect, line = canvas(120, 130, WHITE)
+    # The plane seen at a slant.
+    plane = (225, 235, 245)
+    for y in range(70, 121):
+        k = (y - 70) * 30 // 50
+        line(4 + 30 - k, y, 84 + 30 - k, y, plane)
+    line(34, 70, 114, 70, BLACK)
+    line(114, 70, 84, 120, BLACK)
+    line(84, 120, 4, 120, BLACK)
+    line(4, 120, 34, 70, BLACK)
+    # The global origin with its axes, the dashed projection line down to the plane.
+    rect(28, 8, 32, 12, BLACK)
+    arrow(line, 30, 10, 60, 10, BLACK)
+    arrow(line, 30, 10, 30, 36, BLACK)
+    for y in range(14, 92, 6):
+        line(30, y, 30, y + 3, (90, 90, 90))
+    rect(28, 92, 32, 96, RED)  # the piercing point
+    # The differences along the plane's axes to the local origin.
+    arrow(line, 32, 94, 70, 94, BLUE)
+    arrow(line, 70, 94, 62, 106, BLUE)
+    rect(60, 105, 64, 109, BLUE)
+    write_bmp(os.path.join(OUT, "lok-coor.bmp"), px)
+    # The grid: 5 x 4 points 24 pixels apart, the reference point and the two spacings.
+    cmds = ["RPC 1", "# The grid page: the points, the reference point, the spacings",
+            "SIZE 130 120", "COLOR 0"]
+    for r in range(4):
+        for c in range(5):
+            x, y = 16 + 24 * c, 20 + 24 * r
+            cmds.append("RECT %d %d %d %d" % (x - 1, y - 1, x + 1, y + 1))
+    cmds += ["COLOR 2", "LINE 12 92 20 100", "LINE 20 92 12 100", "RECT 15 95 17 97", "COLOR 1",
+             # x: the spacing between the first two columns, under the grid
+             "LINE 16 108 40 108", "LINE 16 104 16 112", "LINE 40 104 40 112",
+             # y: between the two lowest rows, left of the grid
+             "LINE 4 68 4 92", "LINE 0 68 8 68", "LINE 0 92 8 92", "END"]
+    with open(os.path.join(OUT, "raster.RPC"), "w") as f:
+        f.write("\n".join(cmds) + "\n")
+
+
+plane_lcs_pictures()

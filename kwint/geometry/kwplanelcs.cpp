@@ -18,6 +18,7 @@
 #include "kwint/geometry/kwplanesheet.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointpick.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/viewloop.h"
@@ -269,6 +270,9 @@ void Edit_Additional_Plane_Props(void) {
             text(6, 118, "globalen Koordina-");
             text(6, 132, "tensystemnullpunk-");
             text(6, 146, "tes auf die Ebene.");
+            // The sketch of the differences beside the fields and the texts.
+            Add_Bitmap_to_View_Area(n, Dlgkit_Picture("lok-coor.bmp").c_str(), 160, 14, 279, 143,
+                                    Nearest_RGB_Color(255, 255, 255));
             text(6, 172, "Nullpunkt des lokalen Koordinatensystems ...");
             button(6, 194, "... auf existierenden Punkt verlegen", 3, &always);
             button(6, 216, "... auf Konstruktionskoordinaten-", 4, &kks_on);
@@ -320,6 +324,16 @@ void Edit_Additional_Plane_Props(void) {
         Change_Activity_PS(list, page == 4 ? 1 : -3);
         if (n >= 0) Activate_View_Area(n);
         if (page == 4) Redraw_Stringlist_of_PS(list);
+        if (page == 3 && n >= 0) {
+            // The grid's sketch right of the fields: points black, spacings blue, reference red.
+            int dx = 0, dy = 0;
+            Inquire_Prop_Sheet_Displacement(&dx, &dy);
+            Set_RPC_Color(0, black);
+            Set_RPC_Color(1, Nearest_RGB_Color(0, 64, 223));
+            Set_RPC_Color(2, Nearest_RGB_Color(210, 0, 0));
+            Draw_RPC_File(Dlgkit_Picture("raster.RPC").c_str(), ax0 + dx + 150, ay0 + dy + 24);
+            pxFlsh();
+        }
     };
     auto changed = [&]() {
         // The fields as edited, each with its own rule; the range first, so that an origin

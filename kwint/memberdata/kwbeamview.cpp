@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/btnkwint2/edbemop.h"
 #include "kwint/geometry/kwline.h"
@@ -11,6 +12,7 @@
 #include "kwint/memberdata/kwbeammat.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewarea.h"
+#include "vemogrft/treeview.h"
 #include "vemogrft/widgets.h"
 #include "vemowin/gfx.h"
 
@@ -193,6 +195,8 @@ void Draw_Beam_Tree_Image(Model_Line* line, const Beam_Material* r) {
     World_To_Pixel(u, v, &px, &py);
     const TreeViewImage fill = {16, 16, 2, Fills[kind - 1], colours[1]};
     const TreeViewImage outline = {16, 16, 2, Outlines[kind - 1], colours[0]};
-    Draw_TreeViewImage(&fill, px, py, colours[1]);
-    Draw_TreeViewImage(&outline, px, py, colours[0]);
+    // The selection's box goes under the fill only, the outline is drawn over both.
+    const int view = Tree_Image_Parameter();
+    Draw_TreeViewImage_(&fill, px, py, colours[1], view);
+    Draw_TreeViewImage_(&outline, px, py, colours[0], view & ~TREEVIEW_IMAGE_SELECTED);
 }

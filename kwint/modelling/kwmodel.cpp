@@ -19,6 +19,7 @@
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/loads/kwloadtable.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -190,6 +191,27 @@ int Open_Palette_Sheet(int width, int height, int left, const char* title, int* 
 void Close_Palette_Sheet(void) {
     Undefine_Prop_Sheet();
     Push_Mouse_Move_Restriction();
+}
+
+const PSButtonImage* Palette_Picture_Face(void) {
+    static const PSButtonImage blank{16, 14, 0, nullptr};
+    return &blank;
+}
+
+void Picture_Button_Faces(const char* picture, const int* buttons, const int* activity,
+                          int count, int x, int y, int pitch) {
+    if (count < 1) return;
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    // The faces lie 2 pixels inside the buttons' frames.
+    const int left = x + dx + 2, top = y + dy + 2;
+    pxDrawTransparentDIB(Dlgkit_Picture(picture).c_str(), left, top, left + pitch * (count - 1) + 15,
+                         top + 13, 201, -1, 192, 192, 192);
+    for (int i = 0; i < count; ++i) {
+        Snap_Colored_Layout_of_Single_Button(buttons[i]);
+        Change_Activity_PS(buttons[i], activity[i]);
+    }
+    pxFlsh();
 }
 
 int Add_Duplicate_Box(int x, int y, int action, int allowed, int duplicate) {

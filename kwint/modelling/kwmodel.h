@@ -59,6 +59,14 @@ int Open_Palette_Sheet(int width, int height, int left, const char* title, int* 
 void Close_Palette_Sheet(void);
 // A one-bit button face of 16 x 14 pixels from rows of '#' and '.'.
 const PSButtonImage* Modelling_Button_Face(const char* const rows[14]);
+// The blank face of the buttons that take their faces from a palette picture.
+const PSButtonImage* Palette_Picture_Face(void);
+// The faces of a shown sheet's row of buttons (blank faces of Palette_Picture_Face, the first at
+// (x, y) in sheet coordinates, one every pitch pixels) from the picture of the program folder:
+// its 16 x 14 faces side by side, grey (192, 192, 192) showing the button's ground. The
+// buttons keep the faces for their redraws and are drawn again with their activity.
+void Picture_Button_Faces(const char* picture, const int* buttons, const int* activity,
+                          int count, int x, int y, int pitch);
 // The palette's check box "auf Duplikat anwenden" at (x, y) with its action: active when
 // duplicates are allowed, ticked when duplicate is set. Answers its handle.
 int Add_Duplicate_Box(int x, int y, int action, int allowed, int duplicate);

@@ -12,6 +12,7 @@
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/modelling/kwmodel.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -29,16 +30,6 @@ double axis_direction[3] = {0, 0, 1};
 double angle_3d = 90.0;
 Sheet_Place angle_place, rotation_place;
 
-const char* const manual_face[14] = {
-    "................", ".....######.....", "...##......##...", "..#..........#..",
-    ".#............#.", ".#............#.", "#......##......#", "#......########.",
-    "#......##......#", ".#............#.", ".#............#.", "..#..........#..",
-    "...##......##...", ".....######....."};
-const char* const numeric_face[14] = {
-    "................", ".....######.....", "...##......##...", "..#...........#.",
-    ".#..........####", ".#...........##.", "#............#..", "#...............",
-    "#...##..###..##.", ".#.#.#....#.#..#", ".#...#...#..#..#", "..#.#.#..#..#..#",
-    "...###.###...##.", "................"};
 
 int Run_Plane_Rotation(int kind, int pivot) {
     if (kind == 1) {
@@ -134,17 +125,16 @@ int Rotate_Modelling_Objects(const char* title, int allowed, int, int points, in
         Change_Action_State_PS(radios[code - 1], code == pivot);
     }
     Add_Connected_Text_to_Button_of_PS(radios[9], "KKS");
-    static const PSButtonImage* faces[2] = {};
-    if (!faces[0]) faces[0] = Modelling_Button_Face(manual_face);
-    if (!faces[1]) faces[1] = Modelling_Button_Face(numeric_face);
-    int buttons[2];
+    int buttons[2], states[2];
     static const char* const tips[2] = {"manuell", "numerisch"};
     for (int i = 0; i < 2; ++i) {
-        buttons[i] = Add_Single_Button_to_PS(x0 + 110 + 26 * i, y0 + 90, i + 1, active() ? 1 : -1,
-                                             0, faces[i], 0);
+        states[i] = active() ? 1 : -1;
+        buttons[i] = Add_Single_Button_to_PS(x0 + 110 + 26 * i, y0 + 90, i + 1, states[i], 0,
+                                             Palette_Picture_Face(), 0);
         Set_Comment_to_Button_PS(buttons[i], tips[i]);
     }
     Activate_Prop_Sheet();
+    Picture_Button_Faces("rotabuts.bmp", buttons, states, 2, x0 + 110, y0 + 90, 26);
     int code = 99;
     while (true) {
         code = Next_Sheet_Code(99);
@@ -319,6 +309,12 @@ int Rotate_Objects_3D(int allowed, int points, int lines) {
     const int ok = Add_Single_Button_to_PS(x0 + W - 35, y0 + H - 30, 1, active(), 0,
                                            SYMBOLIC_OK_RASTER, 0);
     Activate_Prop_Sheet();
+    // The sketch in the framed area beside the fields.
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    pxDrawDIB(Dlgkit_Picture("rotate3d.bmp").c_str(), x0 + dx + 213, y0 + dy + 33, x0 + dx + 392,
+              y0 + dy + 246);
+    pxFlsh();
     int code = 2;
     while (true) {
         code = Next_Sheet_Code(2);

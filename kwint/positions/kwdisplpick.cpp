@@ -537,11 +537,12 @@ void Delete_Selected_Displacements(int redraw) {
 // ---- Model tree ----
 
 void Format_Displacement_Text(int kind, TreeView* tree, TreeViewItem* folder) {
-    tree_view = tree, tree_parent = folder, tree_kind = kind;
+    // The old items leave the tree they were made in, which need not be the new one.
     for (Support_Displacement* d = First_Support_Displacement(); d; d = d->next) {
-        if (d->tree_item) Remove_Model_Tree_Item(d->tree_item);
+        if (d->tree_item) Remove_Tree_Item(tree_view, d->tree_item);
         d->tree_item = nullptr;
     }
+    tree_view = tree, tree_parent = folder, tree_kind = kind;
     if (!tree || !folder) return;
     for (Support_Displacement* d = First_Support_Displacement(); d; d = d->next) {
         if (!Listed(d)) continue;

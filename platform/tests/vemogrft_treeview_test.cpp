@@ -370,4 +370,40 @@ TEST_F(Tree, TheSheetsEventTestSeesEachPressFirst) {
     }
 }
 
+// An image outside a tree in the four view states: the set bits in the image's colour or, for
+// an inactive view, pale; the box behind it on the selection background when selected.
+TEST_F(Tree, AnImageDrawnInTheViewStatesOfARow) {
+    unsigned char bits[2 * 16];
+    for (int r = 0; r < 16; ++r) bits[2 * r] = 0xFF, bits[2 * r + 1] = 0x00; // left half set
+    const int red = Nearest_RGB_Color(255, 0, 0), white = Nearest_RGB_Color(255, 255, 255);
+    const TreeViewImage image{16, 16, 2, bits, -1};
+    const uint32_t rgb_red = plat::Gfx_Rgb(red), rgb_white = plat::Gfx_Rgb(white);
+    const uint32_t rgb_pale = plat::Gfx_Rgb(Nearest_RGB_Color(160, 160, 160));
+    const uint32_t rgb_selected = plat::Gfx_Rgb(Nearest_RGB_Color(0, 80, 150));
+    for (int view = 0; view < 4; ++view) {
+        pxFgc(white);
+        pxRect(0, 0, 199, 199);
+        Draw_TreeViewImage_(&image, 100, 100, red, view);
+        // The image's box is (92, 92)-(107, 107): set bits in its left half.
+        const bool selected = view & TREEVIEW_IMAGE_SELECTED, inactive = view & TREEVIEW_IMAGE_INACTIVE;
+        for (int y : {92, 100, 107}) {
+            EXPECT_EQ(plat::Gfx_Pixel(92, y), inactive ? rgb_pale : rgb_red) << view;
+            EXPECT_EQ(plat::Gfx_Pixel(99, y), inactive ? rgb_pale : rgb_red) << view;
+            EXPECT_EQ(plat::Gfx_Pixel(100, y), selected ? rgb_selected : rgb_white) << view;
+            EXPECT_EQ(plat::Gfx_Pixel(107, y), selected ? rgb_selected : rgb_white) << view;
+            EXPECT_EQ(plat::Gfx_Pixel(91, y), rgb_white) << view;
+            EXPECT_EQ(plat::Gfx_Pixel(108, y), rgb_white) << view;
+        }
+        EXPECT_EQ(plat::Gfx_Pixel(100, 91), rgb_white) << view;
+        EXPECT_EQ(plat::Gfx_Pixel(100, 108), rgb_white) << view;
+    }
+    // An image with a colour of its own keeps it unless the view is inactive.
+    const TreeViewImage blue{16, 16, 2, bits, Nearest_RGB_Color(0, 0, 255)};
+    Draw_TreeViewImage_(&blue, 100, 100, red, 0);
+    EXPECT_EQ(plat::Gfx_Pixel(95, 100), plat::Gfx_Rgb(Nearest_RGB_Color(0, 0, 255)));
+    Draw_TreeViewImage_(&blue, 100, 100, red, TREEVIEW_IMAGE_INACTIVE);
+    EXPECT_EQ(plat::Gfx_Pixel(95, 100), rgb_pale);
+    Draw_TreeViewImage_(nullptr, 100, 100, red, 1); // nothing, no crash
+}
+
 } // namespace

@@ -54,6 +54,47 @@ TEST_F(Input, DragIsAPressMovesAndARelease) {
     EXPECT_EQ(M_YPOS, 60);
 }
 
+// A second press is a double click only within the double-click time of the first: a slower
+// one is a click of its own; the click key clicks where the mouse is.
+TEST_F(Input, ADoubleClickSlowerThanTheDoubleClickTimeIsTwoClicks) {
+    const struct {
+        const char* script;
+        double seconds;
+        int doubled;
+    } cases[] = {
+        {"press 10 10\nrelease 10 10\ndpress 10 10\nrelease 10 10\n", 0.3, 1},
+        {"press 10 10\nrelease 10 10\nsleep 400\ndpress 10 10\nrelease 10 10\n", 0.3, 0},
+        {"press 10 10\nrelease 10 10\nsleep 400\ndpress 10 10\nrelease 10 10\n", 0.5, 1},
+        {"dpress 10 10\nrelease 10 10\n", 0.3, 1}, // no press known before it
+    };
+    for (const auto& c : cases) {
+        Script(c.script);
+        Config_Mouse_Event(c.seconds, 0);
+        int doubled = 0, presses = 0;
+        DOUBLE_CLICK = 0;
+        for (int k = 0; k < 8 && Wait_For_Mouse_Event(); ++k) {
+            if (!M_LEFT) continue;
+            ++presses;
+            doubled += DOUBLE_CLICK;
+            DOUBLE_CLICK = 0;
+        }
+        EXPECT_EQ(doubled, c.doubled) << c.script << " " << c.seconds;
+        EXPECT_EQ(presses, std::string(c.script).find("press 10 10\nrelease 10 10\n") == 0 ? 2 : 1)
+            << c.script;
+    }
+    // The click key: a left press and its release at the mouse.
+    Script("mouse 40 50\nkey 32\nkey 65\n");
+    Config_Mouse_Event(0.3, 32);
+    EXPECT_EQ(Get_Mouse_Event(), 1); // the move
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(M_XPOS, 40);
+    EXPECT_EQ(M_YPOS, 50);
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(getkey(), 65); // another key stays a key
+}
+
 TEST_F(Input, AHeldButtonIsReleasedWhenTheScriptEnds) {
     Script("press 5 5\n");
     EXPECT_EQ(Get_Mouse_Event(), 1);

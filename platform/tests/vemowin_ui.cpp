@@ -300,6 +300,195 @@ TEST_F(Sheet, ScrollableAreaSlidersWheelAndSometimesFunction) {
     EXPECT_EQ(Check_Prop_Sheet_Frames(&l, &t, &r, &b), 0);
 }
 
+// A bare sheet (the no-frame flag before its definition): neither frame nor title band drawn,
+// no title to drag it by, its title still counting its showing; the flag goes with it.
+TEST_F(Sheet, TheNoFrameFlagMakesTheNextSheetBare) {
+    const int ground = Nearest_RGB_Color(0, 128, 0);
+    pxFgc(ground);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    const uint32_t band = plat::Gfx_Rgb(Nearest_RGB_Color(0, 60, 130));
+    const uint32_t black = plat::Gfx_Rgb(Nearest_RGB_Color(0, 0, 0));
+    const int shown = plat::Sheet_Activation_Count("Blatt");
+    for (const bool bare : {true, false}) {
+        if (bare) Set_NoFrameFlag_to_Next_PropSheet();
+        ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+        Activate_Prop_Sheet();
+        const uint32_t face = plat::Gfx_Pixel(250, 250); // the sheet's own colour
+        EXPECT_NE(face, plat::Gfx_Rgb(ground));
+        // The frame's outer line (black on the right and bottom) and the title band.
+        EXPECT_EQ(plat::Gfx_Pixel(400, 200) == black, !bare);
+        EXPECT_EQ(plat::Gfx_Pixel(250, 300) == black, !bare);
+        EXPECT_EQ(plat::Gfx_Pixel(380, 105) == band, !bare);
+        if (bare) {
+            EXPECT_EQ(plat::Gfx_Pixel(400, 200), face);
+            EXPECT_EQ(plat::Gfx_Pixel(380, 105), face);
+        }
+        EXPECT_EQ(plat::Gfx_Pixel(401, 200), plat::Gfx_Rgb(ground));
+        // A drag on the title band's place moves only the titled sheet.
+        Set_Windows_Break_Button(9);
+        Script("drag 300 110 340 150 4\n");
+        EXPECT_EQ(Edit_Prop_Sheet(), 9);
+        int dx = -1, dy = -1;
+        Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        EXPECT_EQ(dx, bare ? 0 : 40);
+        EXPECT_EQ(dy, bare ? 0 : 40);
+        Undefine_Prop_Sheet();
+    }
+    EXPECT_EQ(plat::Sheet_Activation_Count("Blatt"), shown + 2);
+}
+
+// The sheets' screen base: where Check_Prop_Sheet_Frames puts a rectangle and how far a drag
+// goes; the whole screen until it is set and after a reset.
+TEST_F(Sheet, SheetsAreKeptInTheirScreenBase) {
+    int x0, y0, x1, y1;
+    Inquire_Prop_Sheet_Screen_Base(&x0, &y0, &x1, &y1);
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(y0, 0);
+    EXPECT_EQ(x1, NPIXEL_X - 1);
+    EXPECT_EQ(y1, NPIXEL_Y - 1);
+    Set_Prop_Sheet_Screen_Base(500, 400, 50, 40); // corners in either order
+    Inquire_Prop_Sheet_Screen_Base(&x0, &y0, &x1, &y1);
+    EXPECT_EQ(x0, 50);
+    EXPECT_EQ(y0, 40);
+    EXPECT_EQ(x1, 500);
+    EXPECT_EQ(y1, 400);
+    const struct {
+        int l, t, r, b;      // given
+        int el, et, er, eb;  // kept
+        int moved;
+    } cases[] = {
+        {100, 100, 200, 150, 100, 100, 200, 150, 0}, // inside: left alone
+        {450, 380, 550, 430, 400, 350, 500, 400, 1}, // over the right and bottom edges
+        {10, 0, 60, 30, 50, 40, 100, 70, 1},         // over the left and top edges
+        {0, 0, 600, 100, 50, 40, 650, 140, 1},       // wider than the base: its left edge
+    };
+    for (const auto& c : cases) {
+        int l = c.l, t = c.t, r = c.r, b = c.b;
+        EXPECT_EQ(Check_Prop_Sheet_Frames(&l, &t, &r, &b), c.moved) << c.l;
+        EXPECT_EQ(l, c.el) << c.l;
+        EXPECT_EQ(t, c.et) << c.l;
+        EXPECT_EQ(r, c.er) << c.l;
+        EXPECT_EQ(b, c.eb) << c.l;
+    }
+    // A drag far to the lower right stops at the base's corner.
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 200, 1, 0, "Basis", 3, 1), 1);
+    Activate_Prop_Sheet();
+    Set_Windows_Break_Button(9);
+    Script("drag 200 110 560 470 4\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    EXPECT_EQ(dx, 200);
+    EXPECT_EQ(dy, 200);
+    Undefine_Prop_Sheet();
+    plat::Sheet_Reset();
+    Inquire_Prop_Sheet_Screen_Base(&x0, &y0, &x1, &y1);
+    EXPECT_EQ(x1, NPIXEL_X - 1);
+    EXPECT_EQ(y1, NPIXEL_Y - 1);
+}
+
+// What the menu at (100, 100) shows while it waits: the frame buffer taken by a script locator
+// that the script's named choice asks first.
+struct Menu_Shot {
+    std::vector<uint32_t> pixels;
+    bool taken = false;
+} menu_shot;
+bool Take_Menu_Shot(int, const char*, plat::Script_Spot*) {
+    if (!menu_shot.taken) {
+        menu_shot.pixels.resize(size_t(NPIXEL_X) * NPIXEL_Y);
+        for (int y = 0; y < NPIXEL_Y; ++y)
+            for (int x = 0; x < NPIXEL_X; ++x)
+                menu_shot.pixels[size_t(y) * NPIXEL_X + x] = plat::Gfx_Pixel(x, y);
+        menu_shot.taken = true;
+    }
+    return false; // the menu's own locator finds the entry
+}
+uint32_t Shot(int x, int y) {
+    return menu_shot.pixels[size_t(y) * NPIXEL_X + x];
+}
+
+// The menus' spacing and font: the box's outline, the rows of the entries' texts and the
+// choice that the script finds in the entry's middle.
+TEST_F(Sheet, TheMenusSpacingAndFontSetTheirLook) {
+    QRNMenuEntry entries[3] = {{"Erster", 1, 0, "a", 0, Menu_Action},
+                               {"Zweiter", 2, 0, "b", 0, Menu_Action},
+                               {"Dritter", 3, 0, "c", 0, Menu_Action}};
+    QRNMenu menu = {3, 13, 0, 0, 0, entries};
+    const uint32_t black = plat::Gfx_Rgb(Nearest_RGB_Color(0, 0, 0));
+    plat::Add_Script_Locator(0, Take_Menu_Shot);
+    const struct {
+        int spacing, font;
+    } cases[] = {{9, 0}, {25, 0}, {9, 1}};
+    for (const auto& c : cases) {
+        Set_Menue_Spaces(7, 5, 9, 7, c.spacing);
+        Set_Menue_Font(c.font);
+        Pop_RFont(c.font);
+        const int widest = pxQTxX("Zweiter", -1);
+        Push_RFont();
+        pxFgc(Nearest_RGB_Color(0, 128, 0));
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        menu_shot = Menu_Shot{};
+        Script("choose \"Dritter\"\n");
+        M_XPOS = 100, M_YPOS = 100;
+        menu_first = 0;
+        EXPECT_EQ(Menue_Manager(&menu), 3) << c.spacing;
+        EXPECT_EQ(menu_first, 30);
+        ASSERT_TRUE(menu_shot.taken);
+        const int pitch = 13 + c.spacing, w = widest + 7 + 9, h = 5 + 3 * pitch + 7;
+        // The outline round (100, 100)-(100 + w, 100 + h), the ground outside it.
+        EXPECT_EQ(Shot(100 + w / 2, 100 + h), black) << c.spacing;
+        EXPECT_EQ(Shot(100 + w, 100 + h / 2), black) << c.spacing;
+        EXPECT_NE(Shot(100 + w / 2, 100 + h - 1), black) << c.spacing;
+        EXPECT_EQ(Shot(100 + w / 2, 100 + h + 1), plat::Gfx_Rgb(Nearest_RGB_Color(0, 128, 0)));
+        EXPECT_EQ(Shot(101 + w, 100 + h / 2), plat::Gfx_Rgb(Nearest_RGB_Color(0, 128, 0)));
+        // Each entry's text in its own row from x 107; nothing in the gaps between the rows.
+        for (int i = 0; i < 3; ++i) {
+            const int top = 100 + 5 + i * pitch;
+            int in_row = 0, left_margin = 0;
+            for (int y = top; y < top + pitch; ++y) {
+                for (int x = 107; x < 100 + w; ++x) in_row += Shot(x, y) == black;
+                for (int x = 101; x < 107; ++x) left_margin += Shot(x, y) == black;
+            }
+            EXPECT_GT(in_row, 15) << c.spacing << " " << i;
+            EXPECT_EQ(left_margin, 0) << c.spacing << " " << i;
+        }
+        if (c.spacing > 20) { // the wide gap under the first text stays empty
+            int gap = 0;
+            for (int y = 100 + 5 + 13 + 4; y < 100 + 5 + pitch; ++y)
+                for (int x = 101; x < 100 + w; ++x) gap += Shot(x, y) == black;
+            EXPECT_EQ(gap, 0);
+        }
+    }
+    plat::Remove_Script_Locator(Take_Menu_Shot);
+    Set_Menue_Spaces(10, 3, 10, 3, 4);
+    Set_Menue_Font(0);
+}
+
+// A menu opened by a held press: released soon it stays open (a click), released after the
+// click time on an entry it chooses that entry.
+TEST_F(Sheet, AMenuTakesTheOpeningPressReleasedAfterTheClickTime) {
+    QRNMenuEntry entries[2] = {{"Erster", 1, 0, "a", 0, Menu_Action},
+                               {"Zweiter", 2, 0, "b", 0, Menu_Action}};
+    QRNMenu menu = {2, 13, 0, 0, 0, entries};
+    Set_Menue_Click_Time(0.2);
+    // Entry 2's middle: y 100 + 3 + 17 + 8.
+    const struct {
+        const char* script;
+        int chosen;
+    } cases[] = {
+        {"press 100 100\nmouse 130 128\nrelease 130 128\nkey 27\n", 0},
+        {"press 100 100\nsleep 300\nmouse 130 128\nrelease 130 128\nkey 27\n", 2},
+        {"press 100 100\nsleep 300\nrelease 300 300\nkey 27\n", 0}, // off the entries
+    };
+    for (const auto& c : cases) {
+        Script(c.script);
+        ASSERT_EQ(Get_Mouse_Event(), 1);
+        ASSERT_EQ(M_LEFT, 1);
+        EXPECT_EQ(Menue_Manager(&menu), c.chosen) << c.script;
+    }
+    Set_Menue_Click_Time(0.3);
+}
+
 int wheel_taken = 0, wheel_seen = 0;
 int Wheel_Function(int delta) {
     wheel_seen = delta;

@@ -584,3 +584,22 @@ int TreeViewPropSheetEx(const char* name, const char* title, TreeView* view, int
     return result;
 }
 }
+
+extern "C" void Draw_TreeViewImage_(const TreeViewImage* image, int x, int y, int colour,
+                                    int view) {
+    if (!image || !image->bits || image->width < 1 || image->height < 1) return;
+    if (view & TREEVIEW_IMAGE_SELECTED) {
+        const int keep = pxQFgc();
+        const int x0 = x - image->width / 2, y0 = y - image->height / 2;
+        pxFgc(Nearest_RGB_Color(0, 80, 150));
+        pxRect(x0, y0, x0 + image->width - 1, y0 + image->height - 1);
+        pxFgc(keep);
+    }
+    if (view & TREEVIEW_IMAGE_INACTIVE) {
+        TreeViewImage pale = *image;
+        pale.colour = -1;
+        Draw_TreeViewImage(&pale, x, y, Nearest_RGB_Color(160, 160, 160));
+        return;
+    }
+    Draw_TreeViewImage(image, x, y, colour);
+}

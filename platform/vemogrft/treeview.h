@@ -164,6 +164,14 @@ typedef int (*TreeSheetElementFct)(void* datum, TreeViewData** slot);
 int TreeViewPropSheetEx(const char* name, const char* title, TreeView* view, intptr_t* context,
                         void* argument);
 
+// A tree image drawn outside a tree (the model view's object marks) in the view state of a
+// tree's row: 0 plain (Draw_TreeViewImage); TREEVIEW_IMAGE_SELECTED lays the image's box on
+// the selection background (0, 80, 150); TREEVIEW_IMAGE_INACTIVE draws the image in the pale
+// grey (160, 160, 160) of an inactive view's rows instead of its colour. Both bits may be set.
+#define TREEVIEW_IMAGE_SELECTED 0x1
+#define TREEVIEW_IMAGE_INACTIVE 0x2
+void Draw_TreeViewImage_(const TreeViewImage* image, int x, int y, int colour, int view);
+
 // Geometry of the rows (pixels): row height, indent per level.
 #define TREEVIEW_ROW 18
 #define TREEVIEW_INDENT 18

@@ -97,6 +97,13 @@ struct Input {
     int saved_x = 0, saved_y = 0;
     CrossCursor cross{0, 0, 639, 479, 1, 0};
     std::vector<Rect> editors; // short editors open now
+    // Config_Mouse_Event: the double-click time and the key that clicks; the last left press.
+    int64_t double_click_ms = 300;
+    int click_key = 0;
+    int64_t last_press_ms = -1;
+    int last_press_x = 0, last_press_y = 0;
+    bool last_was_double = false;
+    int queued_x = -1, queued_y = -1; // where the mouse is after the events queued
 } in;
 
 struct Locator_Entry {
@@ -276,6 +283,40 @@ void Load() {
 
 void Raise_Scripted_Signal(int signal, int sub_code);
 
+// Queues a window or script event at time t (ms). A second left press counts as a double
+// click only within the double-click time of the press before: a later one is a click of its
+// own; in the window a press soon after the last one at its place is the double click. The
+// click key is a left click at the mouse.
+void Queue_Event(const Display_Event& event, int64_t t, bool window) {
+    Display_Event e = event;
+    if (e.kind == QRN_EV_KEY && in.click_key && e.key == in.click_key) {
+        e.kind = QRN_EV_LEFT_DOWN;
+        e.x = in.queued_x >= 0 ? in.queued_x : M_XPOS;
+        e.y = in.queued_x >= 0 ? in.queued_y : M_YPOS;
+        e.key = 0;
+        Queue_Event(e, t, window);
+        e.kind = QRN_EV_LEFT_UP;
+        in.queue.push_back(e);
+        return;
+    }
+    if (e.kind != QRN_EV_KEY && e.kind != QRN_EV_LEAVE && e.kind != QRN_EV_WHEEL &&
+        e.kind != QRN_EV_MODIFIER && e.kind != QRN_EV_MENU)
+        in.queued_x = e.x, in.queued_y = e.y;
+    if (e.kind == QRN_EV_LEFT_DOWN || e.kind == QRN_EV_LEFT_DOUBLE) {
+        // (A double click without a press seen before it keeps its kind.)
+        const bool known = in.last_press_ms >= 0;
+        const bool soon = known && t - in.last_press_ms <= in.double_click_ms;
+        const bool near = std::abs(e.x - in.last_press_x) <= 4 && std::abs(e.y - in.last_press_y) <= 4;
+        if (e.kind == QRN_EV_LEFT_DOUBLE && known && !soon) e.kind = QRN_EV_LEFT_DOWN;
+        else if (window && e.kind == QRN_EV_LEFT_DOWN && soon && near && !in.last_was_double)
+            e.kind = QRN_EV_LEFT_DOUBLE;
+        in.last_was_double = e.kind == QRN_EV_LEFT_DOUBLE; // the press after it starts anew
+        in.last_press_ms = t;
+        in.last_press_x = e.x, in.last_press_y = e.y;
+    }
+    in.queue.push_back(e);
+}
+
 void Push_Event(int kind, int x, int y, int key = 0, int wheel = 0) {
     Display_Event e;
     e.kind = kind;
@@ -395,7 +436,7 @@ void Release(bool clicks = false) {
                 in.menu_titles.push_back(s.menu);
                 s.ev.key = int(in.menu_titles.size()) - 1;
             }
-            in.queue.push_back(s.ev);
+            Queue_Event(s.ev, in.script_ms, false);
         }
     }
 }
@@ -450,7 +491,7 @@ void Poll_Window() {
     Display_Event e;
     bool quit = false;
     while (Display_Poll(&e, &quit)) {
-        in.queue.push_back(e);
+        Queue_Event(e, QRNMilliseconds(), true);
         last_input = Clock::now();
     }
     // Closing the window is a break of the run, like Ctrl-C on the console.
@@ -1272,4 +1313,10 @@ void Save_Mouse_Position(void) {
 void Restore_Mouse_Position(void) {
     msStCu(plat::in.saved_x, plat::in.saved_y);
 }
+}
+
+extern "C" void Config_Mouse_Event(double double_click_seconds, int click_key) {
+    std::lock_guard<std::recursive_mutex> g(plat::Mutex());
+    if (double_click_seconds >= 0) plat::in.double_click_ms = int64_t(double_click_seconds * 1000 + 0.5);
+    plat::in.click_key = click_key > 0 ? click_key : 0;
 }

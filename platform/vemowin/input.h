@@ -100,6 +100,10 @@ extern int M_YPOS;
 extern int M_SCROLL;
 // Set when a press came as the second click of a double click; the callers clear it.
 extern int DOUBLE_CLICK;
+// The mouse's double-click time (seconds; 0.3 until set): a second left press at most this
+// long after the one before is a double click (QRN_EV_LEFT_DOUBLE), a later one a click of its
+// own. click_key (a key code, 0: none): the key pressed is a left click at the mouse.
+void Config_Mouse_Event(double double_click_seconds, int click_key);
 // Takes the next pending mouse event into the mouse state (one event per call, so that a
 // press, the moves of a drag and the release are seen one after the other); answers 1 when
 // there was one.

@@ -86,9 +86,18 @@ void Hide_Prop_Sheet(void);
 void Show_Prop_Sheet(void);
 // 1 while the top sheet is hidden by Hide_Prop_Sheet (tests).
 int Prop_Sheet_Hidden(void);
-// Moves the rectangle onto the screen (keeping its size where it fits); answers 1 when it
-// moved.
+// Moves the rectangle into the sheets' screen base (keeping its size where it fits; a rectangle
+// larger than the base keeps its left and top edges on the base's); answers 1 when it moved.
 int Check_Prop_Sheet_Frames(int* left, int* top, int* right, int* bottom);
+// The next sheet defined is bare: no frame and no title band drawn whatever Define_Prop_Sheet
+// is given (its title still names it for scripts), and no title band to drag it by. The flag
+// goes with that sheet's definition.
+void Set_NoFrameFlag_to_Next_PropSheet(void);
+// The rectangle of the screen that sheets are kept in: Check_Prop_Sheet_Frames moves into it
+// and a dragged sheet stays inside it. A rectangle given with its corners in either order;
+// until it is set (and after a sheet reset) the whole screen.
+void Set_Prop_Sheet_Screen_Base(int x0, int y0, int x1, int y1);
+void Inquire_Prop_Sheet_Screen_Base(int* x0, int* y0, int* x1, int* y1);
 void Inquire_Prop_Sheet_Displacement(int* dx, int* dy);
 // Hands the caller's two displacement variables to the top sheet: they get its displacement
 // now and whenever the sheet moves, until it is undefined.
@@ -541,6 +550,15 @@ typedef struct QRNMenu {
     int32_t a, b, c;    // kept
     QRNMenuEntry* entries;
 } QRNMenu;
+// The menus' look: the margins of the entries in the menu box (left, top, right, bottom) and
+// the spacing between two entries, in pixels; 10, 3, 10, 3 and 4 until set.
+void Set_Menue_Spaces(int left, int top, int right, int bottom, int spacing);
+// The raster font (0 .. 2) of the menu entries; 0 until set, other numbers are ignored.
+void Set_Menue_Font(int font);
+// A menu opened by a left press still held takes the press's release after this time (seconds,
+// 0.3 until set) on an entry as the choice of that entry; a sooner release is a click that
+// leaves the menu open.
+void Set_Menue_Click_Time(double seconds);
 // Context menu at the mouse: the entry clicked (or chosen with the arrows and Enter) runs its
 // action; answers its number (1..count), or 0 when the menu was left without a choice.
 int Menue_Manager(const QRNMenu* menu);

@@ -17,6 +17,11 @@ static int menu_exec_depth = 0;
 // The corner of the next menu when it opens as a pull-down under a title of the menu bar.
 static bool menu_origin_set = false;
 static int menu_origin_x = 0, menu_origin_y = 0;
+// The menus' look: margins of the entries in the box, spacing between entries, font, and the
+// click time (seconds) that tells a click on the opening press from a drag onto an entry.
+static int menu_left = 10, menu_top = 3, menu_right = 10, menu_bottom = 3, menu_spacing = 4;
+static int menu_font = 0;
+static double menu_click_time = 0.3;
 
 namespace plat::ui {
 void Set_Next_Menu_Origin(int x, int y) {
@@ -220,7 +225,7 @@ namespace {
 // The context menus open now (nested through their actions), for the script's named lines.
 struct Open_Menu {
     const QRNMenu* menu;
-    int x0, y0, x1, row;
+    int x0, y0, x1, pitch; // pitch: from one entry's top to the next one's
 };
 std::vector<Open_Menu> open_menus;
 
@@ -233,7 +238,7 @@ bool Locate_Menu_Entry(int kind, const char* name, plat::Script_Spot* spot) {
         const QRNMenuEntry& e = m.menu->entries[i];
         if ((e.flags & 1) || !plat::Script_Name_Matches(e.text, name)) continue;
         spot->x = (m.x0 + m.x1) / 2;
-        spot->y = m.y0 + 3 + i * (m.row + 4) + (m.row + 4) / 2;
+        spot->y = m.y0 + menu_top + i * m.pitch + m.pitch / 2;
         return true;
     }
     return false;
@@ -248,6 +253,14 @@ int Menue_Manager(const QRNMenu* menu) {
     Keep keep;
     int n = menu->count;
     int row = menu->row_height > 0 ? menu->row_height : 13;
+    const int pitch = row + menu_spacing;
+    Pop_RFont(menu_font);
+    struct Font_Back {
+        ~Font_Back() { Push_RFont(); }
+    } font_back;
+    // Opened by a press still held: its release after the click time chooses the entry under it.
+    const bool held = M_LEFT != 0;
+    const int64_t opened = plat::Script_Clock();
     int widest = 0;
     bool arrows = false;
     for (int i = 0; i < n; ++i) {
@@ -258,16 +271,17 @@ int Menue_Manager(const QRNMenu* menu) {
     int x0 = menu_origin_set ? menu_origin_x : M_XPOS;
     int y0 = menu_origin_set ? menu_origin_y : M_YPOS;
     menu_origin_set = false;
-    int w = widest + 20 + (arrows ? 14 : 0), h = n * (row + 4) + 6;
+    int w = widest + menu_left + menu_right + (arrows ? 14 : 0);
+    int h = menu_top + n * pitch + menu_bottom;
     x0 = std::min(x0, NPIXEL_X - 1 - w);
     y0 = std::min(y0, NPIXEL_Y - 1 - h);
     int x1 = x0 + w, y1 = y0 + h;
     int saved = Save_Screen_Rectangle(x0, y0, x1, y1);
     int current = -1, chosen = 0;
-    open_menus.push_back({menu, x0, y0, x1, row});
+    open_menus.push_back({menu, x0, y0, x1, pitch});
     auto entry_at = [&](int mx, int my) {
-        if (mx <= x0 || mx >= x1 || my <= y0 + 3 || my >= y1 - 3) return -1;
-        return std::min(n - 1, (my - y0 - 3) / (row + 4));
+        if (mx <= x0 || mx >= x1 || my <= y0 + menu_top || my >= y1 - menu_bottom) return -1;
+        return std::min(n - 1, (my - y0 - menu_top) / pitch);
     };
     for (;;) {
         pxFgc(Nearest_RGB_Color(250, 250, 250));
@@ -275,24 +289,25 @@ int Menue_Manager(const QRNMenu* menu) {
         pxFgc(Nearest_RGB_Color(0, 0, 0));
         Outline(x0, y0, x1, y1);
         for (int i = 0; i < n; ++i) {
-            int top = y0 + 3 + i * (row + 4);
+            int top = y0 + menu_top + i * pitch;
             bool off = menu->entries[i].flags & 1;
             if (i == current && !off) {
                 pxFgc(Nearest_RGB_Color(0, 80, 150));
-                pxRect(x0 + 2, top, x1 - 2, top + row + 3);
+                pxRect(x0 + 2, top, x1 - 2, top + pitch - 1);
             }
             pxFgc(off ? Nearest_RGB_Color(160, 160, 160)
                       : i == current ? Nearest_RGB_Color(255, 255, 255) : Nearest_RGB_Color(0, 0, 0));
-            if (menu->entries[i].text) pxText(x0 + 10, top + row, menu->entries[i].text, -1);
+            if (menu->entries[i].text)
+                pxText(x0 + menu_left, top + row, menu->entries[i].text, -1);
             if (menu->entries[i].flags & 2) { // a submenu: the arrow at the right end
-                const int ax = x1 - 12, ay = top + (row + 4) / 2;
+                const int ax = x1 - 12, ay = top + pitch / 2;
                 for (int k = 0; k < 4; ++k) pxLine(ax + k, ay - 3 + k, ax + k, ay + 3 - k);
             }
         }
         QRNMessage m;
         InitQRNMessage(&m, 0);
         int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE | QRN_EV_RIGHT_DOWN |
-                                   QRN_EV_MOUSE_MOVE,
+                                   QRN_EV_MOUSE_MOVE | (held ? QRN_EV_LEFT_UP : 0),
                                &m);
         if (ev == 0) {
             if (plat::Input_Exhausted()) break;
@@ -315,6 +330,15 @@ int Menue_Manager(const QRNMenu* menu) {
         }
         current = entry_at(M_XPOS, M_YPOS);
         if (ev == QRN_EV_MOUSE_MOVE) continue;
+        if (ev == QRN_EV_LEFT_UP) {
+            // The opening press released: soon, a click (the menu stays); later, on an entry,
+            // the entry dragged to.
+            if (plat::Script_Clock() - opened > int64_t(menu_click_time * 1000) && current >= 0) {
+                chosen = current + 1;
+                break;
+            }
+            continue;
+        }
         // A press ends the menu: on an entry it chooses it.
         while (M_LEFT || M_RIGHT)
             if (!Get_Mouse_Event()) QRNSleep(5);
@@ -327,7 +351,7 @@ int Menue_Manager(const QRNMenu* menu) {
     if (chosen) {
         const QRNMenuEntry& e = menu->entries[chosen - 1];
         // A submenu opens beside its entry.
-        if (e.flags & 2) plat::ui::Set_Next_Menu_Origin(x1, y0 + 3 + (chosen - 1) * (row + 4));
+        if (e.flags & 2) plat::ui::Set_Next_Menu_Origin(x1, y0 + menu_top + (chosen - 1) * pitch);
         if (e.action) {
             ++menu_exec_depth;
             e.action(e.first, e.second);
@@ -335,6 +359,20 @@ int Menue_Manager(const QRNMenu* menu) {
         }
     }
     return chosen;
+}
+
+void Set_Menue_Spaces(int left, int top, int right, int bottom, int spacing) {
+    menu_left = std::max(0, left), menu_top = std::max(0, top);
+    menu_right = std::max(0, right), menu_bottom = std::max(0, bottom);
+    menu_spacing = std::max(0, spacing);
+}
+
+void Set_Menue_Font(int font) {
+    if (font >= 0 && font <= 2) menu_font = font;
+}
+
+void Set_Menue_Click_Time(double seconds) {
+    if (seconds >= 0) menu_click_time = seconds;
 }
 
 int Get_UserSelected_SpecialCharacter(int first, int second) {

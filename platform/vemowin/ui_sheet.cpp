@@ -150,6 +150,7 @@ struct Sheet {
     std::vector<Funny_Text> labels;
     bool float_auto = false; // a finished number entry ends the edit with its action
     bool hidden = false;     // taken off the screen by Hide_Prop_Sheet
+    bool bare = false;       // defined after Set_NoFrameFlag_to_Next_PropSheet
 };
 
 std::vector<Control> controls; // handle = index + 1
@@ -158,6 +159,17 @@ std::map<std::string, int> activations; // sheets shown so far, by title
 // keeps its sheet when a sheet opens from its sometimes function.
 std::deque<Sheet> sheets;
 int next_sheet_id = 1;
+bool no_frame_next = false; // the next sheet defined is bare
+// The rectangle sheets are kept in (Set_Prop_Sheet_Screen_Base); x1 < x0: the whole screen.
+int base_x0 = 0, base_y0 = 0, base_x1 = -1, base_y1 = -1;
+
+void Sheet_Screen_Base(int& x0, int& y0, int& x1, int& y1) {
+    if (base_x1 < base_x0 || base_y1 < base_y0) {
+        x0 = 0, y0 = 0, x1 = NPIXEL_X - 1, y1 = NPIXEL_Y - 1;
+        return;
+    }
+    x0 = base_x0, y0 = base_y0, x1 = base_x1, y1 = base_y1;
+}
 PSSometimesFct sometimes = nullptr;
 PSSometimesFct call_always = nullptr;
 int call_always_on = 0;
@@ -755,11 +767,11 @@ void Draw_Sheet(const Sheet& s) {
     int x0 = s.x0 + s.dx, y0 = s.y0 + s.dy, x1 = s.x1 + s.dx, y1 = s.y1 + s.dy;
     pxFgc(Colour(-1));
     pxRect(x0, y0, x1, y1);
-    if (s.framed) {
+    if (s.framed && !s.bare) {
         Frame(x0, y0, x1, y1, Colour(-2), Nearest_RGB_Color(0, 0, 0));
         Frame(x0 + 1, y0 + 1, x1 - 1, y1 - 1, Colour(-1), Colour(-3));
     }
-    if (!s.title.empty()) {
+    if (!s.bare && !s.title.empty()) {
         pxFgc(Nearest_RGB_Color(0, 60, 130));
         pxRect(x0 + 3, y0 + 3, x1 - 3, y0 + 21);
         pxFgc(Nearest_RGB_Color(255, 255, 255));
@@ -1182,15 +1194,18 @@ void Move_Sheet(Sheet& s, int dx, int dy, bool redraw) {
 }
 
 // A left press held on the title band of the sheet drags it: the sheet follows to where the
-// button is released, kept on the screen.
+// button is released, kept in the sheets' screen base. A bare sheet has no title band.
 bool Drag_By_Title(Sheet& s, int mx, int my) {
     const int x0 = s.x0 + s.dx, y0 = s.y0 + s.dy, x1 = s.x1 + s.dx, y1 = s.y1 + s.dy;
-    if (s.title.empty() || mx < x0 + 3 || mx > x1 - 3 || my < y0 + 3 || my > y0 + 21) return false;
+    if (s.bare || s.title.empty() || mx < x0 + 3 || mx > x1 - 3 || my < y0 + 3 || my > y0 + 21)
+        return false;
     while (M_LEFT)
         if (!Get_Mouse_Event()) QRNSleep(5);
+    int bx0, by0, bx1, by1;
+    Sheet_Screen_Base(bx0, by0, bx1, by1);
     int dx = M_XPOS - mx, dy = M_YPOS - my;
-    dx = std::clamp(dx, -x0, NPIXEL_X - 1 - x1);
-    dy = std::clamp(dy, -y0, NPIXEL_Y - 1 - y1);
+    dx = std::max(std::min(dx, bx1 - x1), bx0 - x0);
+    dy = std::max(std::min(dy, by1 - y1), by0 - y0);
     Move_Sheet(s, dx, dy, true);
     return true;
 }
@@ -1217,6 +1232,8 @@ void Sheet_Reset() {
     sometimes_count = 0;
     call_always = nullptr;
     call_always_on = 0;
+    no_frame_next = false;
+    base_x0 = 0, base_y0 = 0, base_x1 = -1, base_y1 = -1;
 }
 
 int Sheet_Sometimes_Count() {
@@ -1236,11 +1253,31 @@ int Define_Prop_Sheet(int left, int top, int right, int bottom, int framed, int 
     s.id = next_sheet_id++;
     s.x0 = std::min(left, right), s.x1 = std::max(left, right);
     s.y0 = std::min(top, bottom), s.y1 = std::max(top, bottom);
-    s.framed = framed;
+    s.bare = no_frame_next;
+    no_frame_next = false;
+    s.framed = s.bare ? 0 : framed;
     s.title = title ? title : "";
     s.actions = actions;
     sheets.push_back(s);
     return 1;
+}
+
+void Set_NoFrameFlag_to_Next_PropSheet(void) {
+    no_frame_next = true;
+}
+
+void Set_Prop_Sheet_Screen_Base(int x0, int y0, int x1, int y1) {
+    base_x0 = std::min(x0, x1), base_x1 = std::max(x0, x1);
+    base_y0 = std::min(y0, y1), base_y1 = std::max(y0, y1);
+}
+
+void Inquire_Prop_Sheet_Screen_Base(int* x0, int* y0, int* x1, int* y1) {
+    int a, b, c, d;
+    Sheet_Screen_Base(a, b, c, d);
+    if (x0) *x0 = a;
+    if (y0) *y0 = b;
+    if (x1) *x1 = c;
+    if (y1) *y1 = d;
 }
 
 void Activate_Prop_Sheet(void) {
@@ -1315,12 +1352,14 @@ void Undefine_Prop_Sheet(void) {
 
 int Check_Prop_Sheet_Frames(int* left, int* top, int* right, int* bottom) {
     if (!left || !top || !right || !bottom) return 0;
+    int bx0, by0, bx1, by1;
+    Sheet_Screen_Base(bx0, by0, bx1, by1);
     int w = *right - *left, h = *bottom - *top;
     int nl = *left, nt = *top;
-    if (nl + w > NPIXEL_X - 1) nl = NPIXEL_X - 1 - w;
-    if (nt + h > NPIXEL_Y - 1) nt = NPIXEL_Y - 1 - h;
-    nl = std::max(0, nl);
-    nt = std::max(0, nt);
+    if (nl + w > bx1) nl = bx1 - w;
+    if (nt + h > by1) nt = by1 - h;
+    nl = std::max(bx0, nl);
+    nt = std::max(by0, nt);
     bool moved = nl != *left || nt != *top;
     *left = nl, *top = nt, *right = nl + w, *bottom = nt + h;
     return moved ? 1 : 0;

@@ -38,3 +38,11 @@ def write_bmp(path, pixels):
     head = b"BM" + struct.pack("<IHHI", 54 + len(data), 0, 0, 54)
     info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
     open(path, "wb").write(head + info + data)
+
+
+def outline(line, x0, y0, x1, y1, c):
+    """The frame of the rectangle (x0, y0)-(x1, y1) drawn with a line painter."""
+    line(x0, y0, x1, y0, c)
+    line(x1, y0, x1, y1, c)
+    line(x1, y1, x0, y1, c)
+    line(x0, y1, x0, y0, c)

@@ -126,6 +126,7 @@ int Run_Dlgkit_Sheet(SheetDef* sd, SheetPage* pages) {
     if (whole) {
         Pop_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         r.x0 = 2, r.y0 = 2, r.x1 = NPIXEL_X - 10, r.y1 = NPIXEL_Y - 10;
+        Set_NoFrameFlag_to_Next_PropSheet(); // no frame, no title band
         if (!Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr,
                                sd->extra_items + 105, 1)) {
             Push_Mouse_Move_Restriction();

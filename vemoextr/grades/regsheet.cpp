@@ -359,6 +359,8 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
                  DLGKIT_MAX_LEVEL, sd->title);
         return 0;
     }
+    // The whole-screen kinds are bare sheets: no frame, no title band.
+    if (whole_screen) Set_NoFrameFlag_to_Next_PropSheet();
     if (!Define_Prop_Sheet(x1, y1, x2, y2, whole_screen ? 0 : 1, 0,
                            whole_screen ? nullptr : sd->title, items, 1)) {
         Pop_Dlgkit_Level();

@@ -107,9 +107,15 @@ void Read_Dxf_Filter_Settings()
                             {5, 200, 200, 0}, {6, 0, 200, 200}, {7, 200, 0, 200},
                             {8, 255, 255, 255}, {15, 30, 30, 175}};
     for (const auto& r : regs) pxSCR(r[0], r[1], r[2], r[3]);
+    Set_Prop_Sheet_Screen_Base(5, 5, NPIXEL_X - 12, NPIXEL_Y - 12);
+    // The menus' look and the mouse from the user's settings.
+    Set_Menue_Spaces(7, 5, 9, 7, Env_Int("MENUE.SPACE", 9));
+    Set_Menue_Font(Env_Int("MENUE.FONT", 0));
+    Config_Mouse_Event(Env_Int("MOUSE.DCDT", 3) * 0.1, Env_Int("MOUSE.CKEY", 0));
     int care = Env_Int("SCREENSAVE.FUNC", 1);
     int delay = Env_Int("SCREENSAVE.DELAY", 120);
     if (care) Define_Screen_Care_Function(Play_Balls, delay);
+    Set_Menue_Click_Time(Env_Int("MENUE.CLKT", 2) * 0.1);
 }
 
 static void Close_Size_Callback(int width, int height)
@@ -460,8 +466,11 @@ static void Build_Main_Window()
     pxBgc(MENUE_CI);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     pxCls();
+    Set_Calculator_Screen_Base(5, 5, NPIXEL_X - 40, NPIXEL_Y - 12);
+    Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 4, NPIXEL_Y - 4);
     Init_Mouse_Move_Restriction();
     Dxf_Reset_Viewports();
+    Set_NoFrameFlag_to_Next_PropSheet();
     Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 99, 0);
     static PSButtonImage faces[6];
     for (int i = 0; i < 6; ++i) {

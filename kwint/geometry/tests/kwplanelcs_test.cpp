@@ -17,6 +17,7 @@
 #include "kwint/geometry/kwplanesheet.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/geometry/tests/picture_probe.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 
@@ -298,6 +299,47 @@ TEST_F(PlaneViewSheet, TheRangeGrowsOnlyWhereObjectsLieOutside) {
     Set_View_Mode(0);
     Create_Plane_Point(30, 1);
     EXPECT_EQ(Grow_Plane_View_Range(), 0);
+}
+
+// The origin page shows its sketch lok-coor.bmp and the grid page the grid's raster.RPC, both
+// from the program folder: a frame of each page holds the picture's pixels whole.
+TEST_F(PlaneViewSheet, TheOriginAndGridPagesShowTheirPictures) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    const std::string pictures = SUITE_SOURCE_DIR "/kwint/data/pictures/";
+    // The grid's sketch as its vector file draws it in the page's colours, on white.
+    const int white = Nearest_RGB_Color(255, 255, 255);
+    pxFgc(white);
+    pxRect(0, 0, 139, 129);
+    Set_RPC_Color(0, Nearest_RGB_Color(0, 0, 0));
+    Set_RPC_Color(1, Nearest_RGB_Color(0, 64, 223));
+    Set_RPC_Color(2, Nearest_RGB_Color(210, 0, 0));
+    ASSERT_EQ(Draw_RPC_File((pictures + "raster.RPC").c_str(), 0, 0), 0);
+    Picture_File grid;
+    grid.w = 130, grid.h = 120;
+    for (int y = 0; y < grid.h; ++y)
+        for (int x = 0; x < grid.w; ++x) grid.px.push_back(plat::Gfx_Pixel(x, y));
+    const Picture_File sketch = Read_Bmp(pictures + "lok-coor.bmp");
+    ASSERT_EQ(sketch.w, 120);
+    const std::string frames = dir + "/frames";
+    std::filesystem::create_directories(frames);
+    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    Script("sheet\nclick \"Nullpunkt\"\nclick \"Raster\"\nclick \"Abbrechen\"\n");
+    Edit_Additional_Plane_Props();
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    bool origin = false, raster = false;
+    for (const std::string& f : Frames(frames)) {
+        Snapshot shot(f, Snapshot::ReadPng{});
+        if (!shot.Ok()) continue;
+        origin |= Shows(shot, sketch, 0, 0, sketch.w - 1, sketch.h - 1, 0xFFFFFFu);
+        raster |= Shows(shot, grid, 0, 0, grid.w - 1, grid.h - 1, plat::Gfx_Rgb(white));
+    }
+    EXPECT_TRUE(origin);
+    EXPECT_TRUE(raster);
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
 }
 
 } // namespace

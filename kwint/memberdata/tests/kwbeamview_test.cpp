@@ -10,9 +10,12 @@
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwtree.h"
 #include "kwint/geometry/kwlinesheet.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/memberdata/kwbeammat.h"
+#include "vemogrft/treeview.h"
+#include "vemowin/gfx.h"
 
 namespace {
 
@@ -135,7 +138,8 @@ TEST_F(BeamView, FoldedPlateBeams) {
 }
 
 // The four icons at the centres of four lines of the 3D view: the downstand beam's top row,
-// the upstand beam's bottom row, the rectangle's and the ring's second rows in black.
+// the upstand beam's bottom row, the rectangle's and the ring's second rows in black; in the
+// view states of the tree images: pale for an inactive view, on the selection's box when selected.
 TEST_F(BeamView, TheKindIconsAtTheLineCentres) {
     Undefine_Prop_Sheet();
     Application(105);
@@ -149,39 +153,61 @@ TEST_F(BeamView, TheKindIconsAtTheLineCentres) {
     Camera() = Camera_State(); // the initial eye, whatever the tests before left
     Setup_3D_Camera();
     Pixel_Scale(60, 240);
-    pxFgc(Nearest_Color_Index(255, 255, 255));
-    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    std::vector<std::pair<int, int>> centres;
-    for (int k = 0; k < 4; ++k) {
-        Beam_Material* b = New_Beam_Material();
-        b->linked = cases[k].linked, b->sub_kind = cases[k].sub_kind;
-        double u, v, depth;
-        Project_Model_Point(1.0 * k + 0.3, 0, 0, &u, &v, &depth);
-        int px, py;
-        World_To_Pixel(u, v, &px, &py);
-        centres.push_back({px, py});
-        Draw_Beam_Tree_Image(lines[size_t(k)], b);
-        Draw_Beam_Tree_Image(lines[size_t(k)], nullptr); // nothing
-        Free_Beam_Material(b);
+    const uint32_t pale = plat::Gfx_Rgb(Nearest_RGB_Color(160, 160, 160));
+    const uint32_t selection = plat::Gfx_Rgb(Nearest_RGB_Color(0, 80, 150));
+    for (int view : {0, TREEVIEW_IMAGE_INACTIVE, TREEVIEW_IMAGE_SELECTED}) {
+        Set_Tree_Image_Parameter(view);
+        pxFgc(Nearest_Color_Index(255, 255, 255));
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        std::vector<std::pair<int, int>> centres;
+        for (int k = 0; k < 4; ++k) {
+            Beam_Material* b = New_Beam_Material();
+            b->linked = cases[k].linked, b->sub_kind = cases[k].sub_kind;
+            double u, v, depth;
+            Project_Model_Point(1.0 * k + 0.3, 0, 0, &u, &v, &depth);
+            int px, py;
+            World_To_Pixel(u, v, &px, &py);
+            centres.push_back({px, py});
+            Draw_Beam_Tree_Image(lines[size_t(k)], b);
+            Draw_Beam_Tree_Image(lines[size_t(k)], nullptr); // nothing
+            Free_Beam_Material(b);
+        }
+        pxFlsh();
+        Snapshot png(dir + "/icons.png");
+        ASSERT_TRUE(png.Ok());
+        for (int k = 0; k < 4; ++k) {
+            const int x0 = centres[size_t(k)].first - 8, y0 = centres[size_t(k)].second - 8;
+            ASSERT_GT(x0, 0);
+            ASSERT_LT(x0 + 16, NPIXEL_X);
+            const int row = y0 + cases[k].row;
+            const int black = png.Count(0x000000, x0, row, x0 + 15, row);
+            if (view == TREEVIEW_IMAGE_INACTIVE) {
+                EXPECT_EQ(black, 0) << k;
+                EXPECT_EQ(png.Count(pale, x0, row, x0 + 15, row), cases[k].count) << k;
+            } else {
+                EXPECT_EQ(black, cases[k].count) << k;
+            }
+            const uint32_t inside = png.At(x0 + 8, y0 + 3 + (k == 1 ? 2 : 0));
+            EXPECT_NE(inside, 0xFFFFFFu) << k;
+            // Selected: the box is covered, none of the white ground is left inside it.
+            const int white = png.Count(0xFFFFFF, x0, y0, x0 + 15, y0 + 15);
+            const int boxed = png.Count(selection, x0, y0, x0 + 15, y0 + 15);
+            if (view == TREEVIEW_IMAGE_SELECTED) {
+                EXPECT_EQ(white, 0) << k;
+                EXPECT_GT(boxed, 0) << k;
+            } else {
+                EXPECT_EQ(boxed, 0) << k;
+            }
+        }
+        // Nothing of an icon outside the 16 pixels round the first centre.
+        EXPECT_EQ(png.Count(0x000000, centres[0].first - 8, centres[0].second - 12,
+                            centres[0].first + 7, centres[0].second - 9),
+                  0);
+        EXPECT_EQ(png.Count(selection, centres[0].first - 8, centres[0].second - 12,
+                            centres[0].first + 7, centres[0].second - 9),
+                  0);
     }
-    pxFlsh();
-    Snapshot png(dir + "/icons.png");
-    ASSERT_TRUE(png.Ok());
-    for (int k = 0; k < 4; ++k) {
-        const int x0 = centres[size_t(k)].first - 8, y0 = centres[size_t(k)].second - 8;
-        ASSERT_GT(x0, 0);
-        ASSERT_LT(x0 + 16, NPIXEL_X);
-        EXPECT_EQ(png.Count(0x000000, x0, y0 + cases[k].row, x0 + 15, y0 + cases[k].row),
-                  cases[k].count)
-            << k;
-        // Grey fill inside: neither white nor black below the outline's top.
-        const uint32_t inside = png.At(x0 + 8, y0 + 3 + (k == 1 ? 2 : 0));
-        EXPECT_NE(inside, 0xFFFFFFu) << k;
-    }
-    // Nothing of an icon outside the 16 pixels round the first centre.
-    EXPECT_EQ(png.Count(0x000000, centres[0].first - 8, centres[0].second - 12,
-                        centres[0].first + 7, centres[0].second - 9),
-              0);
+    Set_Tree_Image_Parameter(0);
 }
 
 } // namespace

@@ -23,12 +23,14 @@
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/geometry/tests/picture_probe.h"
 #include "kwint/modelling/tests/modelling_fixture.h"
 #include "kwint/modelling/kwmodel.h"
 #include "kwint/modelling/kwmove.h"
 #include "kwint/modelling/kwrotate.h"
 #include "kwint/modelling/kwscale.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -614,6 +616,56 @@ TEST_F(Modelling, RubberBandLeavesNoTrace) {
     EXPECT_NE(with, without);
     EXPECT_EQ(erased, without);
     EXPECT_EQ(Point_Redraw_Filter(), 0);
+}
+
+// The palettes' buttons take their faces from the pictures of the program folder, the
+// 3D rotation shows its sketch: a frame shown while each sheet waits holds the picture's pixels
+// (of the active buttons' faces; the inactive ones are veiled).
+TEST_F(Modelling, ThePalettesShowThePicturesOfTheProgramFolder) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    Select_Point(Point(1, 2, 3));
+    const std::string pictures = SUITE_SOURCE_DIR "/kwint/data/pictures/";
+    const uint32_t grey = 0xC0C0C0u;
+    struct Case {
+        const char* title;
+        const char* picture;
+        int x0, x1; // the part of the picture that must show (the active faces)
+        bool plane;
+        uint32_t transparent;
+    } cases[] = {
+        {"Objekte verschieben", "mv3dbuts.bmp", 93, 139, false, grey}, // 3D: faces 4 and 5
+        {"Objekte drehen", "rotabuts.bmp", 0, 41, true, grey},
+        {"Objekte skalieren", "sz3dbuts.bmp", 0, 139, true, grey},
+        {"3D-Rotation", "rotate3d.bmp", 0, 179, false, 0xFFFFFFu},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        if (c.plane) Plane_Editing();
+        const std::string png = dir + "/png" + std::to_string(k++);
+        std::filesystem::create_directory(png);
+        setenv("VEMO_PNG_DIR", png.c_str(), 1);
+        setenv("VEMO_PNG_EVERY", "1", 1);
+        Script(std::string("sheet ") + c.title + "\nkey 27\n");
+        msStCu(300, 240);
+        const std::string name = c.title;
+        if (name == "Objekte verschieben") Move_Modelling_Objects(c.title, 1, 255, 1, 0);
+        if (name == "Objekte drehen") Rotate_Modelling_Objects(c.title, 1, 0, 1, 0);
+        if (name == "Objekte skalieren") Resize_Modelling_Objects(c.title, 1, 0, 1, 0);
+        if (name == "3D-Rotation") Rotate_Objects_3D(1, 1, 0);
+        unsetenv("VEMO_PNG_DIR");
+        unsetenv("VEMO_PNG_EVERY");
+        const Picture_File b = Read_Bmp(pictures + c.picture);
+        ASSERT_GT(b.w, c.x1) << c.picture;
+        bool shown = false;
+        for (const auto& f : std::filesystem::directory_iterator(png)) {
+            Snapshot shot(f.path().string(), Snapshot::ReadPng{});
+            if (shot.Ok() && Shows(shot, b, c.x0, 0, c.x1, b.h - 1, c.transparent)) shown = true;
+        }
+        EXPECT_TRUE(shown) << c.picture;
+    }
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
 }
 
 } // namespace

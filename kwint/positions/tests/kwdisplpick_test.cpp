@@ -89,18 +89,16 @@ class DisplacementView : public LineTest {
     }
 };
 
-// The items of a tree of the test's own taken away (the frame removes only its model tree's).
-void Forget_Items(TreeView* tree, TreeViewItem* folder) {
-    for (Support_Displacement* d = First_Support_Displacement(); d; d = d->next) {
-        if (!d->tree_item) continue;
-        TreeViewData* data = getTreeViewItemData(d->tree_item);
-        removeTreeViewElement(tree, d->tree_item);
-        std::free(data->text);
-        delete reinterpret_cast<Tree_Item_Data*>(data);
-        d->tree_item = nullptr;
-    }
-    (void)folder;
-    deleteTreeView(tree);
+// The model tree built anew for the fixture's records; the items of its displacement folder in
+// shown order.
+std::vector<TreeViewItem*> Displacement_Items() {
+    TreeViewItem* folder = Model_Tree_Folder(Tree_Displacements);
+    std::vector<TreeViewItem*> rows(256);
+    rows.resize(getTreeViewRows(Model_Tree(), rows.data(), static_cast<int>(rows.size())));
+    std::vector<TreeViewItem*> items;
+    for (TreeViewItem* row : rows)
+        if (folder && getTreeViewParent(row) == folder) items.push_back(row);
+    return items;
 }
 
 uint32_t Rgb(int colour) {
@@ -175,18 +173,14 @@ TEST_F(DisplacementView, TheTreeItemsNameThePointAndEveryNonZeroValue) {
     Make(lc1, p1, {1.5, -2, 0.25, 3, -4, 0.5});
     Make(lc1, p2, {0, 0, 1, 0, 0, 0});
     Make(lc2, p2, {9, 0, 0, 0, 0, 0}); // another load case: not listed
-    TreeView* tree = newTreeView();
-    ASSERT_NE(tree, nullptr);
-    TreeViewData folder_data{const_cast<char*>("Auflagerzwangsverformungen"), TREEVIEW_OPEN,
-                             nullptr, 0, nullptr};
-    TreeViewItem* folder = addTreeViewItem(tree, nullptr, &folder_data);
+    Build_Model_Tree();
+    ASSERT_NE(Model_Tree_Folder(Tree_Displacements), nullptr);
     Select_Object(Displacement_Pick_Kind(), First_Support_Displacement());
-    Format_Displacement_Text(Tree_Displacement, tree, folder);
-    TreeViewItem* rows[8];
-    const int n = getTreeViewRows(tree, rows, 8);
+    // Made anew: the items of the build go, the new ones carry the selection mark.
+    Format_Displacement_Text(Tree_Displacement, Model_Tree(), Model_Tree_Folder(Tree_Displacements));
     std::vector<std::string> labels;
-    for (int k = 0; k < n; ++k)
-        if (rows[k] != folder) labels.push_back(getTreeViewItemData(rows[k])->text);
+    for (TreeViewItem* item : Displacement_Items())
+        labels.push_back(getTreeViewItemData(item)->text);
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0], "... auf Punkt 7:  vr=1.50 cm  vs=-2.00 cm  vt=0.25 cm  \xDAr=3.00 \x89 "
                          " \xDAs=-4.00 \x89  \xDAt=0.50 \x89 ");
@@ -199,7 +193,34 @@ TEST_F(DisplacementView, TheTreeItemsNameThePointAndEveryNonZeroValue) {
     Edit_Displacement_Image(all[1], 0);
     EXPECT_NE(all[1]->selection_entry, nullptr);
     EXPECT_EQ(getTreeViewItemData(all[1]->tree_item)->flags & Tree_Checked, Tree_Checked);
-    Forget_Items(tree, folder);
+    EXPECT_EQ(Displacement_Items().size(), 2u);
+}
+
+// Items made in a tree other than the model tree: the model tree leaves them (and their labels)
+// alone; its next rebuild takes them out of that tree and makes them in its own folder.
+TEST_F(DisplacementView, ItemsOfAnotherTreeLeaveItForTheModelTree) {
+    Make(lc1, p1, {1.5, 0, 0, 0, 0, 0});
+    Build_Model_Tree();
+    TreeView* own = newTreeView();
+    TreeViewData folder_data{const_cast<char*>("Auflagerzwangsverformungen"), TREEVIEW_OPEN,
+                             nullptr, 0, nullptr};
+    TreeViewItem* folder = addTreeViewItem(own, nullptr, &folder_data);
+    Format_Displacement_Text(Tree_Displacement, own, folder);
+    TreeViewItem* item = First_Support_Displacement()->tree_item;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(getTreeViewParent(item), folder);
+    EXPECT_TRUE(Displacement_Items().empty());
+    EXPECT_EQ(Remove_Model_Tree_Item(item), 0);
+    EXPECT_EQ(noOfTreeViewElementChildren(folder), 1);
+    EXPECT_EQ(std::string(getTreeViewItemData(item)->text), "... auf Punkt 7:  vr=1.50 cm ");
+    Model_Tree_Changed();
+    Rebuild_Tree_Object_Items();
+    EXPECT_EQ(noOfTreeViewElementChildren(folder), 0);
+    const std::vector<TreeViewItem*> items = Displacement_Items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0], First_Support_Displacement()->tree_item);
+    EXPECT_EQ(std::string(getTreeViewItemData(items[0])->text), "... auf Punkt 7:  vr=1.50 cm ");
+    deleteTreeView(own);
 }
 
 // The pick box is (x - 3, y - 5) .. (x + 31, y + 23); the pick service widens it by its
@@ -454,18 +475,13 @@ TEST_F(DisplacementView, InPlaneModeOnlyTheActivePlanesPoints) {
     void* list[1] = {out};
     Apply_Selection_To_Displacements(1, list, 1);
     EXPECT_EQ(out->selection_entry, nullptr);
-    TreeView* tree = newTreeView();
-    TreeViewData folder_data{const_cast<char*>("Auflagerzwangsverformungen"), TREEVIEW_OPEN,
-                             nullptr, 0, nullptr};
-    TreeViewItem* folder = addTreeViewItem(tree, nullptr, &folder_data);
-    Format_Displacement_Text(Tree_Displacement, tree, folder);
+    Build_Model_Tree();
     EXPECT_NE(in->tree_item, nullptr);
     EXPECT_EQ(out->tree_item, nullptr);
     // Deselect all clears the selection and the items' marks.
     Deselect_All_Support_Displacements();
     EXPECT_EQ(in->selection_entry, nullptr);
     EXPECT_EQ(getTreeViewItemData(in->tree_item)->flags & Tree_Checked, 0);
-    Forget_Items(tree, folder);
 }
 
 // The 3D view queues the records of the current load case at shown points with the depth of the

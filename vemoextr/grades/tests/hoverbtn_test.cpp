@@ -4,6 +4,10 @@
 #include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemoextr/grades/sheetfields.h"
+#include "vemoextr/grades/hintpanel.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemowin/core.h"
+#include "vemowin/gfx.h"
 
 #include <algorithm>
 #include <string>
@@ -169,6 +173,56 @@ TEST_F(Hover, TextButtonsCentreTheirText) {
     EXPECT_EQ(Items_Of_Kind(n, 12).size(), 1u);
     EXPECT_STREQ(Dlgkit_Hover_Picture(1)->hover_picture, "TextButtonBgInaktive_ro.bmp");
     EXPECT_EQ(Dlgkit_Hover_Picture(1)->y0, 62);
+}
+
+// The buttons' pictures from the program folder, in the look of their state: the pixels of the
+// drawn pictures where they are not transparent, the view area's ground where they are.
+TEST_F(Hover, TheButtonPicturesComeFromTheProgramFolder) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/vemoextr/grades", 1);
+    plat::Reset_Current_Object();
+    Begin_Dlgkit_Sheet(n);
+    int result = 0;
+    int32_t on = 1, off = 0;
+    Explorer_Button(10, 10, 5, &result, &on);
+    Explorer_Button(60, 10, 6, &result, &off);
+    Delete_Collectives_Button(10, 80, "weg", 7, &result, &on);
+    Import_From_File_Button(10, 160, nullptr, 8, &result, &on);
+    int32_t flags[4] = {1, 0, 1, 1}; // one hint switched off: the button is active
+    Hint_Reactivation_Panel(n, flags, 400);
+    Activate_Prop_Sheet();
+    Activate_View_Area(n);
+    auto at = [](int x, int y) { return plat::Gfx_Pixel(40 + x, 40 + y); };
+    auto any = [&](uint32_t rgb, int x0, int y0, int x1, int y1) {
+        int found = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) found += at(x, y) == rgb;
+        return found;
+    };
+    const uint32_t ground = at(300, 300);
+    // The file-search button: the yellow folder active, grey inactive; its corner transparent.
+    EXPECT_EQ(at(10 + 6, 10 + 20), 0xEFC800u);
+    EXPECT_EQ(at(60 + 6, 10 + 20), 0xE1E1E1u);
+    EXPECT_EQ(at(10 + 1, 10 + 1), ground);
+    EXPECT_EQ(at(10 + 36, 10 + 2), ground);
+    // Delete: the red cross on its transparent light blue; the file button: the blue arrow.
+    EXPECT_GT(any(0xD20000u, 10 + 23, 80 + 16, 10 + 27, 80 + 20), 0);
+    EXPECT_EQ(at(10 + 2, 80 + 2), ground);
+    int arrow = 0;
+    for (int x = 100; x < 400; ++x) arrow += at(x, 160 - 16 + 17) == 0x0040C8u;
+    EXPECT_GT(arrow, 10);
+    // The hint panel's button at ((400 - 212) / 2, 130): its face and its blue frame.
+    EXPECT_EQ(at(94 + 100, 130 + 10), 0xEBF2FAu);
+    EXPECT_EQ(at(94, 130 + 10), 0x0040C8u);
+    // Every hint on: the button inactive, its face grey.
+    Close_All_View_Areas();
+    n = Init_View_Area(40, 40, 600, 440, 0, 0);
+    ASSERT_GE(n, 0);
+    int32_t all_on[4] = {1, 1, 1, 1};
+    Hint_Reactivation_Panel(n, all_on, 400);
+    Activate_View_Area(n);
+    EXPECT_EQ(at(94 + 100, 130 + 10), 0xE1E1E1u);
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
 }
 
 } // namespace

@@ -462,6 +462,48 @@ TEST_F(Registers, KindsEndAtTheScriptsEnd) {
     EXPECT_EQ(Dlgkit_Sheet_Entry_Count(), 0); // kinds 1 and 3 do not hover; none left anyway
 }
 
+// The whole-screen kinds 4 and 8 are bare sheets: the screen's right edge and the top band
+// show the sheet's face, where a framed sheet of kind 0 has its black frame and title band.
+struct Edge_Probe {
+    uint32_t right_edge = 0, top_band = 0, frame_right = 0, band_left = 0;
+} edge;
+void Edge_Content(int, int) {
+    int x1, y1, x2, y2;
+    Running_Sheet_Geometry(&x1, &y1, &x2, &y2, nullptr);
+    edge.right_edge = plat::Gfx_Pixel(NPIXEL_X - 1, NPIXEL_Y / 2);
+    edge.top_band = plat::Gfx_Pixel(NPIXEL_X / 2, 10);
+    edge.frame_right = plat::Gfx_Pixel(x2, (y1 + y2) / 2);
+    edge.band_left = plat::Gfx_Pixel(x1 + 5, y1 + 10);
+}
+
+TEST_F(Registers, TheWholeScreenKindsAreBareSheets) {
+    const uint32_t black = plat::Gfx_Rgb(Nearest_RGB_Color(0, 0, 0));
+    const uint32_t band = plat::Gfx_Rgb(Nearest_RGB_Color(0, 60, 130));
+    const uint32_t ground = plat::Gfx_Rgb(Nearest_RGB_Color(0, 128, 0));
+    for (int kind : {4, 8, 0}) {
+        pxFgc(Nearest_RGB_Color(0, 128, 0));
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Sheet_Def s;
+        Register_Def r;
+        Init_Sheet_Def(&s);
+        Init_Register_Defs(1, &r);
+        std::snprintf(s.title, sizeof s.title, "%s", "Ganz");
+        r.content = Edge_Content;
+        s.kind = kind;
+        s.preset_event = kind == 0 ? 100 : 200;
+        edge = Edge_Probe{};
+        Run_Register_Sheet(&s, 1, &r);
+        if (kind == 0) {
+            EXPECT_EQ(edge.frame_right, black);
+            EXPECT_EQ(edge.band_left, band);
+        } else {
+            EXPECT_NE(edge.right_edge, black) << kind;
+            EXPECT_NE(edge.right_edge, ground) << kind; // the sheet covers the screen
+            EXPECT_NE(edge.top_band, band) << kind;
+        }
+    }
+}
+
 TEST_F(Registers, CancellingAfterAnEditLeavesStorageUnits) {
     Sheet_Def s;
     Register_Def r;

@@ -327,17 +327,34 @@ void Probe_Logo()
     Logo_Pixels[1] = plat::Gfx_Pixel(x0 + 20 + 100, y0 + 30 + 2);  // its grey: the sheet shows
 }
 
+// The program folder as the current object's and a 1024 x 768 screen, for the frame's tests;
+// the screen size and the object as they were afterwards.
+struct Program_Screen {
+    int w = NPIXEL_X, h = NPIXEL_Y;
+    Program_Screen()
+    {
+        setenv("VEMO_PROGRAMPATH", fs::path(ZEP_PROGRAM).parent_path().c_str(), 1);
+        plat::Reset_Current_Object();
+        NPIXEL_X = 1024;
+        NPIXEL_Y = 768;
+        Init_Grafik_Mode();
+    }
+    ~Program_Screen()
+    {
+        Exit_Grafik_Mode();
+        NPIXEL_X = w;
+        NPIXEL_Y = h;
+        unsetenv("VEMO_PROGRAMPATH");
+        plat::Reset_Current_Object();
+    }
+};
+
 // The pictures come from the program folder: the splash centred on the screen (its light band
 // at the bottom, a wall of its floor plan in white), the info box's logo with its grey taken
 // as transparent.
 TEST(DxfFrame, SplashAndLogoFromTheProgramFolder)
 {
-    setenv("VEMO_PROGRAMPATH", fs::path(ZEP_PROGRAM).parent_path().c_str(), 1);
-    plat::Reset_Current_Object();
-    int w = NPIXEL_X, h = NPIXEL_Y;
-    NPIXEL_X = 1024;
-    NPIXEL_Y = 768;
-    Init_Grafik_Mode();
+    Program_Screen screen;
     Read_Dxf_Filter_Settings();
     const int sx = 512 - 320, sy = 384 - 240;
     EXPECT_EQ(plat::Gfx_Pixel(sx + 5, sy + 440), 0xEBF5E1u);
@@ -349,11 +366,81 @@ TEST(DxfFrame, SplashAndLogoFromTheProgramFolder)
     Define_Call_Allways_Function(nullptr);
     EXPECT_EQ(Logo_Pixels[0], 0x1E1EAFu);
     EXPECT_NE(Logo_Pixels[1], 0xC0C0C0u);
-    Exit_Grafik_Mode();
-    NPIXEL_X = w;
-    NPIXEL_Y = h;
-    unsetenv("VEMO_PROGRAMPATH");
-    plat::Reset_Current_Object();
+}
+
+int Zep_Menu_Choice(int first, int)
+{
+    return first;
+}
+
+// The settings read at the start: the sheets' screen base, the menus' entry spacing, click time
+// and the mouse's double-click time and click key, each seen in what it does.
+TEST(DxfFrame, TheMenuAndMouseSettingsTakeEffect)
+{
+    Program_Screen screen;
+    const std::string script = Work_Dir("settings") + "/events.txt";
+    auto run = [&](const std::string& events) {
+        std::ofstream(script) << events;
+        setenv("VEMO_INPUT_SCRIPT", script.c_str(), 1);
+        plat::Input_Reset();
+        Read_Dxf_Filter_Settings();
+    };
+    QRNMenuEntry entries[3] = {{"Datei", 1, 0, "a", 0, Zep_Menu_Choice},
+                               {"Filter", 2, 0, "b", 0, Zep_Menu_Choice},
+                               {"Ende", 3, 0, "c", 0, Zep_Menu_Choice}};
+    QRNMenu menu = {3, 13, 0, 0, 0, entries};
+    const struct {
+        const char* space;
+        const char* dcdt;
+        const char* clkt;
+        int entry;   // chosen by a click 53 pixels below the menu's top
+        int doubled; // a second press 500 ms after the first
+        int dragged; // the opening press released on entry 1 after 150 ms
+    } cases[] = {
+        {nullptr, nullptr, nullptr, 3, 0, 0}, // spacing 9: 22 pixels an entry; 0.3 s; 0.2 s
+        {"30", "8", "1", 2, 1, 1},            // spacing 30: 43 pixels an entry; 0.8 s; 0.1 s
+    };
+    for (const auto& c : cases) {
+        for (auto [key, value] : {std::pair{"MENUE.SPACE", c.space}, std::pair{"MOUSE.DCDT", c.dcdt},
+                                  std::pair{"MENUE.CLKT", c.clkt}})
+            value ? setenv(key, value, 1) : unsetenv(key);
+        run("press 120 153\nrelease 120 153\n");
+        int x0, y0, x1, y1;
+        Inquire_Prop_Sheet_Screen_Base(&x0, &y0, &x1, &y1);
+        EXPECT_EQ(x0, 5);
+        EXPECT_EQ(y0, 5);
+        EXPECT_EQ(x1, 1024 - 12);
+        EXPECT_EQ(y1, 768 - 12);
+        M_XPOS = 100, M_YPOS = 100;
+        EXPECT_EQ(Menue_Manager(&menu), c.entry) << c.space;
+        run("press 10 10\nrelease 10 10\nsleep 500\ndpress 10 10\nrelease 10 10\n");
+        int doubled = 0;
+        DOUBLE_CLICK = 0;
+        for (int k = 0; k < 8 && Wait_For_Mouse_Event(); ++k) {
+            doubled += M_LEFT && DOUBLE_CLICK;
+            DOUBLE_CLICK = 0;
+        }
+        EXPECT_EQ(doubled, c.doubled) << c.dcdt;
+        run("press 100 100\nsleep 150\nmouse 120 113\nrelease 120 113\nkey 27\n");
+        ASSERT_EQ(Get_Mouse_Event(), 1);
+        EXPECT_EQ(Menue_Manager(&menu), c.dragged) << c.clkt;
+    }
+    // The click key clicks at the mouse.
+    setenv("MOUSE.CKEY", "32", 1);
+    // (The pause holds the lines back until the settings are read: the splash's frame comes
+    // first.)
+    run("sleep 20\nmouse 40 50\nkey 32\n");
+    EXPECT_EQ(Wait_For_Mouse_Event(), 1);
+    EXPECT_EQ(Wait_For_Mouse_Event(), 1);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(M_XPOS, 40);
+    for (const char* key : {"MENUE.SPACE", "MOUSE.DCDT", "MENUE.CLKT", "MOUSE.CKEY"}) unsetenv(key);
+    unsetenv("VEMO_INPUT_SCRIPT");
+    plat::Input_Reset();
+    Set_Menue_Spaces(10, 3, 10, 3, 4);
+    Set_Menue_Click_Time(0.3);
+    Define_Screen_Care_Function(nullptr, 0);
+    plat::Sheet_Reset();
 }
 
 }  // namespace
