@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "kwint/app/kwchain.h"
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwcarry.h"
 #include "kwint/app/kwloadcase.h"
@@ -22,9 +23,7 @@
 
 namespace {
 
-Frame_Beam_Loads* head = nullptr;
-Frame_Beam_Loads* tail = nullptr;
-int record_count = 0;
+Record_Chain<Frame_Beam_Loads> records;
 int selected_groups = 0;
 int selected_specials = 0;
 int group_kind = 0;
@@ -77,12 +76,6 @@ void Z_Dependent_Piece(Frame_Beam_Loads* r, Load_Picture* p, double L) {
     p->direction = 3;
 }
 
-void Unlink(Frame_Beam_Loads* r) {
-    (r->prev ? r->prev->next : head) = r->next;
-    (r->next ? r->next->prev : tail) = r->prev;
-    r->prev = r->next = nullptr;
-}
-
 void Deselect_Group(Frame_Beam_Loads* r) {
     if (r->group_selection && Deselect_Object(r->group_selection) && selected_groups > 0)
         --selected_groups;
@@ -133,8 +126,8 @@ void Init_Frame_Beam_Loads(void) {
     done = true;
     Init_Line_Load_Symbol_Colours();
     Init_Area_Load_Symbol_Colours();
-    head = tail = nullptr;
-    record_count = selected_groups = selected_specials = 0;
+    records = {};
+    selected_groups = selected_specials = 0;
     group_kind = Register_Pick_Object_Kind(Pick_Group_Stub, offsetof(Frame_Beam_Loads, group_pick),
                                            offsetof(Frame_Beam_Loads, group_selection));
     special_kind =
@@ -156,25 +149,21 @@ int Count_Selected_Beam_Special_Loads(void) {
 }
 
 Frame_Beam_Loads* First_Frame_Beam_Loads(void) {
-    return head;
+    return records.head;
 }
 int Count_Frame_Beam_Loads(void) {
-    return record_count;
+    return records.count;
 }
 
 Frame_Beam_Loads* New_Frame_Beam_Loads(void) {
     Frame_Beam_Loads* r = new Frame_Beam_Loads;
     r->loadcase = Chooser().load_image_key;
-    r->prev = tail;
-    (tail ? tail->next : head) = r;
-    tail = r;
-    ++record_count;
-    return r;
+    return records.Append(r);
 }
 
 Frame_Beam_Loads* Get_Frame_Beam_Loads(int loadcase, Model_Line* beam) {
     if (!beam || !loadcase) return nullptr;
-    for (Frame_Beam_Loads* r = head; r; r = r->next)
+    for (Frame_Beam_Loads* r = records.head; r; r = r->next)
         if (r->loadcase == loadcase && r->beam == beam) return r;
     Frame_Beam_Loads* r = New_Frame_Beam_Loads();
     r->loadcase = loadcase, r->beam = beam;
@@ -188,15 +177,14 @@ void Free_Frame_Beam_Loads(Frame_Beam_Loads* r) {
     for (TreeViewItem** item : {&r->picture_item, &r->temperature_item, &r->self_weight_item})
         if (*item) Remove_Model_Tree_Item(*item), *item = nullptr;
     Remove_All_Pictures(r);
-    Unlink(r);
+    records.Unlink(r);
     delete r;
-    --record_count;
 }
 
 void Free_All_Frame_Beam_Loads(void) {
-    while (head)
-        Free_Frame_Beam_Loads(head);
-    record_count = selected_groups = selected_specials = 0;
+    while (records.head)
+        Free_Frame_Beam_Loads(records.head);
+    selected_groups = selected_specials = 0;
 }
 
 Load_Picture* Add_Load_Picture(Frame_Beam_Loads* r, int kind) {
@@ -367,7 +355,7 @@ void Copy_Load_Pictures(const Frame_Beam_Loads* s, Frame_Beam_Loads* t) {
 }
 
 void Purge_Frame_Beam_Loads(Frame_Beam_Loads* record) {
-    for (Frame_Beam_Loads* r = record ? record : head; r;) {
+    for (Frame_Beam_Loads* r = record ? record : records.head; r;) {
         Frame_Beam_Loads* next = record ? nullptr : r->next;
         for (Load_Picture* p = r->pictures; p;) {
             Load_Picture* after = p->next;
@@ -426,10 +414,10 @@ int Write_DUMA_BeamLoads(FILE* file) {
     if (!file) return 0;
     // A record whose beam is gone has nothing to load: it is not kept.
     int n = 0;
-    for (const Frame_Beam_Loads* r = head; r; r = r->next)
+    for (const Frame_Beam_Loads* r = records.head; r; r = r->next)
         n += r->beam != nullptr;
     int ok = std::fprintf(file, "\nDUMABEAM_LOADS %d\n%d\n", 1, n) > 0;
-    for (const Frame_Beam_Loads* r = head; r; r = r->next) {
+    for (const Frame_Beam_Loads* r = records.head; r; r = r->next) {
         if (!r->beam) continue;
         ok &= std::fprintf(file, "%d %d %d %d %d %d %d %f %f %f %f %f\n", Get_Line_Number(r->beam),
                            r->loadcase, r->picture_count, r->self_weight, r->temperature,

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "kwint/app/kwchain.h"
 #include "kwint/app/kwcarry.h"
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwloadcase.h"
@@ -24,9 +25,7 @@
 
 namespace {
 
-Beam_Imperfection* head = nullptr;
-Beam_Imperfection* tail = nullptr;
-int record_count = 0;
+Record_Chain<Beam_Imperfection> records;
 int selected_count = 0;
 int pick_kind = 0;
 
@@ -90,8 +89,8 @@ void Init_Imperfection_List(void) {
     static bool done = false;
     if (done) return;
     done = true;
-    head = tail = nullptr;
-    record_count = selected_count = 0;
+    records = {};
+    selected_count = 0;
     pick_kind = Register_Pick_Object_Kind(Pick_Stub, offsetof(Beam_Imperfection, pick),
                                           offsetof(Beam_Imperfection, selection));
 }
@@ -103,25 +102,21 @@ int Count_Selected_Imperfections(void) {
     return selected_count;
 }
 Beam_Imperfection* First_Imperfection(void) {
-    return head;
+    return records.head;
 }
 int Count_Imperfections(void) {
-    return record_count;
+    return records.count;
 }
 
 Beam_Imperfection* New_Imperfection(void) {
     Beam_Imperfection* r = new Beam_Imperfection;
     r->key = Chooser().load_image_key;
-    r->prev = tail;
-    (tail ? tail->next : head) = r;
-    tail = r;
-    ++record_count;
-    return r;
+    return records.Append(r);
 }
 
 Beam_Imperfection* Find_Or_Create_Imperfection(int key, Model_Line* beam) {
     if (!key || !beam) return nullptr;
-    for (Beam_Imperfection* r = head; r; r = r->next)
+    for (Beam_Imperfection* r = records.head; r; r = r->next)
         if (r->key == key && r->beam == beam) return r;
     Beam_Imperfection* r = New_Imperfection();
     r->key = key, r->beam = beam;
@@ -135,10 +130,8 @@ void Delete_Imperfection(Beam_Imperfection* r) {
     Remove_Pick_Object(r->pick);
     r->pick = nullptr;
     delete[] r->points;
-    (r->prev ? r->prev->next : head) = r->next;
-    (r->next ? r->next->prev : tail) = r->prev;
+    records.Unlink(r);
     delete r;
-    --record_count;
 }
 
 int Is_Empty_Imperfection(const Beam_Imperfection* r) {
@@ -150,7 +143,7 @@ void Remove_Empty_Imperfections(Beam_Imperfection* record) {
         if (Is_Empty_Imperfection(record)) Delete_Imperfection(record);
         return;
     }
-    for (Beam_Imperfection *r = head, *next; r; r = next) {
+    for (Beam_Imperfection *r = records.head, *next; r; r = next) {
         next = r->next;
         if (Is_Empty_Imperfection(r)) Delete_Imperfection(r);
     }
@@ -166,21 +159,21 @@ void Copy_Imperfection_Values(const Beam_Imperfection* s, Beam_Imperfection* t) 
 }
 
 void Clear_Imperfections(void) {
-    while (head)
-        Delete_Imperfection(head);
-    head = tail = nullptr;
-    record_count = selected_count = 0;
+    while (records.head)
+        Delete_Imperfection(records.head);
+    records = {};
+    selected_count = 0;
 }
 
 void Delete_Beam_Imperfections(Model_Line* beam) {
-    for (Beam_Imperfection *r = head, *next; r; r = next) {
+    for (Beam_Imperfection *r = records.head, *next; r; r = next) {
         next = r->next;
         if (r->beam == beam) Delete_Imperfection(r);
     }
 }
 
 void Purge_Orphan_Imperfections(void) {
-    for (Beam_Imperfection *r = head, *next; r; r = next) {
+    for (Beam_Imperfection *r = records.head, *next; r; r = next) {
         next = r->next;
         if (Einw_Number_Of_Id(2, r->key & ~Imperfection_Key_Bit) == 0) Delete_Imperfection(r);
     }
@@ -191,8 +184,8 @@ void Split_Beam_Imperfections(Model_Line* beam, Model_Line* new_beam) {
     const double a = Get_Line_Length(beam), b = Get_Line_Length(new_beam);
     if (!(a > 0 && b > 0)) return;
     const double L = a + b;
-    Beam_Imperfection* last = tail; // the records made here are not split again
-    for (Beam_Imperfection* r = head; r; r = r == last ? nullptr : r->next) {
+    Beam_Imperfection* last = records.tail; // the records made here are not split again
+    for (Beam_Imperfection* r = records.head; r; r = r == last ? nullptr : r->next) {
         if (r->beam != beam) continue;
         Beam_Imperfection* n = New_Imperfection();
         n->key = r->key, n->description = r->description, n->beam = new_beam;
@@ -209,12 +202,12 @@ void Split_Beam_Imperfections(Model_Line* beam, Model_Line* new_beam) {
 }
 
 void Reverse_Beam_Imperfections(Model_Line* beam) {
-    for (Beam_Imperfection* r = head; r; r = r->next)
+    for (Beam_Imperfection* r = records.head; r; r = r->next)
         if (r->beam == beam) Negate(r);
 }
 
 void Replace_Beam_In_Imperfections(Model_Line* beam, Model_Line* other, int reversed) {
-    for (Beam_Imperfection* r = head; r; r = r->next)
+    for (Beam_Imperfection* r = records.head; r; r = r->next)
         if (r->beam == beam) {
             r->beam = other;
             if (reversed) Negate(r);
@@ -240,10 +233,10 @@ int Write_Imperfekts(FILE* file) {
     if (!file) return 0;
     // A record whose beam is gone has nothing to bend: it is not kept.
     int n = 0;
-    for (const Beam_Imperfection* r = head; r; r = r->next)
+    for (const Beam_Imperfection* r = records.head; r; r = r->next)
         n += r->beam != nullptr;
     int ok = Written(std::fprintf(file, "\nDUMA_IMPERFEKTS %d\n%d\n", 3, n));
-    for (const Beam_Imperfection* r = head; r; r = r->next)
+    for (const Beam_Imperfection* r = records.head; r; r = r->next)
         if (r->beam)
             ok &= Written(std::fprintf(file, "%d %d %f %f %f %d\n", Get_Line_Number(r->beam),
                                        r->key, r->w0, r->phi0, r->wc, r->description));
@@ -314,19 +307,19 @@ int Write_Imperfections_Input(FILE* file) {
         if (!im) continue;
         const int key = id | Imperfection_Key_Bit;
         int sways = 0, bows = 0;
-        for (const Beam_Imperfection* r = head; r; r = r->next)
+        for (const Beam_Imperfection* r = records.head; r; r = r->next)
             if (r->key == key && r->beam) sways += Has_Sway(r), bows += Has_Bow(r);
         char* name = Trim_Blanks(im->name);
         ok &= Written(std::fprintf(file, " %d %d '%s' /\n", im->number, im->type - 1,
                                    name ? name : ""));
         if (im->type == 1) {
             ok &= Written(std::fprintf(file, " %d / Schiefstellungen\n", sways));
-            for (const Beam_Imperfection* r = head; r; r = r->next)
+            for (const Beam_Imperfection* r = records.head; r; r = r->next)
                 if (r->key == key && r->beam && Has_Sway(r))
                     ok &= Written(std::fprintf(file, " %d %f %f /\n", Get_Line_Ext_Number(r->beam),
                                                r->phi0, r->wc));
             ok &= Written(std::fprintf(file, " %d / Vorverformungen\n", bows));
-            for (const Beam_Imperfection* r = head; r; r = r->next)
+            for (const Beam_Imperfection* r = records.head; r; r = r->next)
                 if (r->key == key && r->beam && Has_Bow(r))
                     ok &= Written(std::fprintf(file, " %d %f %f /\n", Get_Line_Ext_Number(r->beam),
                                                r->w0, Get_Line_Length(r->beam)));
@@ -351,7 +344,7 @@ namespace {
 std::unordered_map<const Beam_Imperfection*, int> Places() {
     std::unordered_map<const Beam_Imperfection*, int> at;
     int n = 0;
-    for (const Beam_Imperfection* r = head; r; r = r->next)
+    for (const Beam_Imperfection* r = records.head; r; r = r->next)
         at.emplace(r, n++);
     return at;
 }
@@ -388,7 +381,7 @@ int Write_Imperfection_Members(FILE* file, Beam_Imperfection* const* members, in
 Beam_Imperfection** Read_Imperfection_Members(FILE* file, int count) {
     if (!file || count <= 0) return nullptr;
     std::vector<Beam_Imperfection*> list;
-    for (Beam_Imperfection* r = head; r; r = r->next)
+    for (Beam_Imperfection* r = records.head; r; r = r->next)
         list.push_back(r);
     Beam_Imperfection** members = new Beam_Imperfection*[size_t(count)];
     for (int i = 0; i < count; ++i) {

@@ -28,19 +28,23 @@ std::string Input_Name(const char* identifier) {
 
 } // namespace
 
-FILE* Open_Frame_Calc_Input(const char* identifier) {
-    FILE* f = plat::Fopen(Input_Name(identifier), "w");
-    if (!f || std::fputs("\nPROG-ID\n Q7-DUMA\n V4.0\n", f) < 0) {
+FILE* Open_Program_Input(const std::string& name, const char* program, const char* version) {
+    FILE* f = plat::Fopen(name, "w");
+    if (!f || std::fprintf(f, "\nPROG-ID\n %s\n %s\n", program, version) < 0) {
         if (f) std::fclose(f);
         Init_Message();
         Set_Message_Title("Fehler");
         Fill_Message("Die Eingabedatei f\x81r das"); // für
-        Fill_Message("Rechenprogramm Q7-DUMA");
+        Fill_Message((std::string("Rechenprogramm ") + program).c_str());
         Fill_Message("kann nicht erzeugt werden!");
         Draw_Message();
         return nullptr;
     }
     return f;
+}
+
+FILE* Open_Frame_Calc_Input(const char* identifier) {
+    return Open_Program_Input(Input_Name(identifier), "Q7-DUMA", "V4.0");
 }
 
 int Write_Frame_Calc_Input(const char* identifier) {

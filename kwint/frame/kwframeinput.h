@@ -5,7 +5,11 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
+// Creates the input file of a sibling program with its PROG-ID header; none after the
+// "Fehler" box naming the program.
+FILE* Open_Program_Input(const std::string& name, const char* program, const char* version);
 // Creates <id>.EIN (the first four characters of the name) with its header; none after the
 // "Fehler" box.
 FILE* Open_Frame_Calc_Input(const char* identifier);

@@ -5,6 +5,7 @@
 #include "kwint/app/kwcalcin.h"
 #include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/frame/kwbeamloads.h"
+#include "kwint/frame/kwframeinput.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlineshell.h"
 #include "kwint/geometry/kwplaneio.h"
@@ -75,18 +76,7 @@ double Shell_Written_Modulus(const Shell_Material* m) {
 }
 
 FILE* Open_Shell_Calc_Input(const char* identifier) {
-    FILE* f = plat::Fopen(Input_Name(identifier), "w");
-    if (!f || std::fputs("\nPROG-ID\n Q7-KELF\n V2.0\n", f) < 0) {
-        if (f) std::fclose(f);
-        Init_Message();
-        Set_Message_Title("Fehler");
-        Fill_Message("Die Eingabedatei f\x81r das"); // für
-        Fill_Message("Rechenprogramm Q7-KELF");
-        Fill_Message("kann nicht erzeugt werden!");
-        Draw_Message();
-        return nullptr;
-    }
-    return f;
+    return Open_Program_Input(Input_Name(identifier), "Q7-KELF", "V2.0");
 }
 
 int Write_Shell_Segment_Record(FILE* f, Model_Line* line, const Shell_Material* m, int number,
