@@ -14,6 +14,7 @@
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/app/kwdrawq.h"
+#include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/btnkwint2/stbemop.h"
 #include "kwint/btnkwint2/stbemsht.h"
 #include "kwint/geometry/kwarc.h"
@@ -26,6 +27,9 @@
 #include "kwint/frame/kwframemat.h"
 #include "kwint/frame/kwframemember.h"
 #include "kwint/frame/kwframesec.h"
+#include "kwint/shell/kwshellcheck.h"
+#include "kwint/shell/kwshelldiv.h"
+#include "kwint/shell/kwshellmat.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/memberdata/kwbeamsheet.h"
 #include "kwint/modelling/kwmeshgen.h"
@@ -138,7 +142,27 @@ void Edit_Generation_Of_Selected_Lines(void) {
 // leaves the model as it is.
 void Edit_Design_Options_Of_Selection(void) {
     const int cls = Problem_Class();
-    if (cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale) return;
+    if (cls == Class_Rotationsschale) {
+        // The shell: the design options of the first selected segment to the others of its
+        // material.
+        const std::vector<Model_Line*> lines = Selected_Lines();
+        if (lines.empty() || !lines.front()->shell) return;
+        Model_Line* ref = lines.front();
+        if (!ref->shell_options) ref->shell_options = Make_Faltwerk_BemeOps();
+        Save_Current_Data_to_Undo("Bemessungsoptionen ausgew\x84hlter Positionen bearbeiten");
+        if (!Check_Shell_Section_Material(ref->shell, ref->shell_options)) {
+            Discard_Undo_State();
+            return;
+        }
+        for (Model_Line* l : lines) {
+            if (l == ref || !l->shell) continue;
+            if (!l->shell_options) l->shell_options = Make_Faltwerk_BemeOps();
+            Copy_Shell_Check_Options(ref->shell, ref->shell_options, l->shell, l->shell_options);
+        }
+        Redraw_View();
+        return;
+    }
+    if (cls == Class_Ebener_Rahmen) return;
     const std::vector<Model_Line*> lines = Selected_Lines();
     if (lines.empty()) return;
     Model_Line* ref = lines.front();
@@ -165,6 +189,23 @@ void Edit_Design_Options_Of_Selection(void) {
 // The plane frame: the member properties of the first selected beam, on OK handed on to the
 // other selected beams (their materials and sections stay).
 void Edit_Selected_Beams_Properties(void) {
+    if (Problem_Class() == Class_Rotationsschale) {
+        // The shell: the element division of the first selected segment to the others.
+        const std::vector<Model_Line*> lines = Selected_Lines();
+        if (lines.empty() || !lines.front()->shell) return;
+        Model_Line* ref = lines.front();
+        Save_Current_Data_to_Undo("Elementeinteilung ausgew\x84hlter Positionen bearbeiten");
+        int result = 0;
+        ref->shell = Edit_Shell_Element_Division(ref, ref->shell, &result);
+        if (!result) {
+            Discard_Undo_State();
+            return;
+        }
+        for (Model_Line* l : lines)
+            if (l != ref) l->shell = Copy_Shell_Material(ref->shell, l->shell, 2, 1);
+        Redraw_View();
+        return;
+    }
     if (Problem_Class() != Class_Ebener_Rahmen) return;
     const std::vector<Model_Line*> lines = Selected_Lines();
     if (lines.empty() || !lines.front()->section) return;
@@ -185,12 +226,30 @@ void Edit_Selected_Beams_Properties(void) {
 // under the groups confirmed; their design options follow (made for a new beam, freed for a
 // line that lost it). The plate classes only: the frame classes edit their sections.
 void Edit_Material_Of_Selection_Beams(void) {
+    if (Problem_Class() == Class_Rotationsschale) {
+        // The shell: material, section and bedding of the first selected segment, the groups
+        // confirmed, to the others.
+        const std::vector<Model_Line*> lines = Selected_Lines();
+        if (lines.empty() || !lines.front()->shell) return;
+        Model_Line* ref = lines.front();
+        Save_Current_Data_to_Undo("Material- und Querschnittseigenschaften ausgew\x84hlter Positionen bearbeiten");
+        int result = 0;
+        ref->shell = Edit_Shell_Material(ref, ref->shell, &result);
+        if (!result) {
+            Discard_Undo_State();
+            return;
+        }
+        for (Model_Line* l : lines)
+            if (l != ref) l->shell = Copy_Shell_Material(ref->shell, l->shell, 1, 1);
+        Redraw_View();
+        return;
+    }
     if (Problem_Class() == Class_Ebener_Rahmen) {
         // The plane frame: the material and section of the first selected beam to the others.
         const std::vector<Model_Line*> lines = Selected_Lines();
         if (lines.empty() || !lines.front()->section) return;
         Model_Line* ref = lines.front();
-        Save_Current_Data_to_Undo("Material und Querschnitt ausgew\x84hlter St\x84" "be bearbeiten");
+        Save_Current_Data_to_Undo("Material- und Querschnittseigenschaften ausgew\x84hlter St\x84" "be bearbeiten");
         int result = 0;
         Edit_Frame_Material_Section(ref, ref->section, &result);
         if (result == 0) {

@@ -7,6 +7,9 @@
 
 #include "kwint/frame/kwframemat.h"
 #include "kwint/frame/kwframemember.h"
+#include "kwint/shell/kwshellcheck.h"
+#include "kwint/shell/kwshelldiv.h"
+#include "kwint/shell/kwshellmat.h"
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
@@ -15,6 +18,7 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
+#include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/btnkwint2/stbemop.h"
 #include "kwint/btnkwint2/stbemsht.h"
 #include "kwint/geometry/kwarc.h"
@@ -156,22 +160,52 @@ bool Run_Property_Editor(Model_Line* l, int code) {
             Edit_Beam_BemeOps(l->member_options, Beam_Member_Kind(l->beam));
         return changed;
     }
-    case 103:
-        // The material and section of a frame beam.
-        if (Problem_Class() != Class_Ebener_Rahmen || !l->section) return false;
-        return Edit_With_Snapshot("Material und Querschnitt eines Stabes bearbeiten", [&] {
-            int result = 0;
-            Edit_Frame_Material_Section(l, l->section, &result);
+    case 103: {
+        // Material and section: the frame beam's or the shell segment's; result 2 goes on to the
+        // design options.
+        const int cls = Problem_Class();
+        if ((cls != Class_Ebener_Rahmen || !l->section) && (cls != Class_Rotationsschale || !l->shell))
+            return false;
+        int result = 0;
+        const bool changed = Edit_With_Snapshot("Material- und Querschnittseigenschaften bearbeiten", [&] {
+            if (cls == Class_Ebener_Rahmen)
+                Edit_Frame_Material_Section(l, l->section, &result);
+            else
+                l->shell = Edit_Shell_Material(l, l->shell, &result);
             return result != 0;
         });
-    case 102:
-        // The member properties of a frame beam.
-        if (Problem_Class() != Class_Ebener_Rahmen || !l->section) return false;
-        return Edit_With_Snapshot("Stabeigenschaften eines Stabes bearbeiten", [&] {
+        if (result == 2 && cls == Class_Rotationsschale) Run_Property_Editor(l, 104);
+        return changed;
+    }
+    case 104: {
+        // The design options of a shell segment: steel its check options, concrete its surface
+        // design options; result 2 goes on to the material.
+        if (Problem_Class() != Class_Rotationsschale || !l->shell) return false;
+        int result = 0;
+        const bool changed = Edit_With_Snapshot("Bemessungseigenschaften eines Stabes bearbeiten", [&] {
+            if (!l->shell_options) l->shell_options = Make_Faltwerk_BemeOps();
+            result = Check_Shell_Section_Material(l->shell, l->shell_options);
+            return result != 0;
+        });
+        if (result == 2) Run_Property_Editor(l, 103);
+        return changed;
+    }
+    case 102: {
+        // The member properties of a frame beam; the element division of a shell segment.
+        const int cls = Problem_Class();
+        if (cls == Class_Rotationsschale && l->shell)
+            return Edit_With_Snapshot("Elementeinteilung einer Position bearbeiten", [&] {
+                int result = 0;
+                l->shell = Edit_Shell_Element_Division(l, l->shell, &result);
+                return result != 0;
+            });
+        if (cls != Class_Ebener_Rahmen || !l->section) return false;
+        return Edit_With_Snapshot("allgemeine Stabeigenschaften bearbeiten", [&] {
             int accepted = 0;
             Edit_Frame_Beam_Properties(l, l->section, &accepted);
             return accepted != 0;
         });
+    }
     case 9:
         return Edit_With_Snapshot("Scharniereigenschaften einer Linien bearbeiten", [&] {
             int changed = 0;
