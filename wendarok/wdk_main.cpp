@@ -141,6 +141,7 @@ void Setup_Wendarok_Screen() {
     msStCu(NPIXEL_X / 2, NPIXEL_Y / 2);
     Set_Prop_Sheet_Colours(Menu, Sunny, Dark_Grey, Button, Black, Shadow, White, Edit_Background,
                            Light_Grey, Middle_Grey, Dark_Grey, Black, White, Button);
+    Apply_Menu_And_Mouse_Keys(k);
     Define_Screen_Care_Function(k.screenSaver ? Play_Balls : nullptr, k.screenSaverDelay);
     Activate_Screen_Care_Function(1);
     Set_Calculator_Colours(Menu, Sunny, Shadow, Dark_Grey, Black, Edit_Background);

@@ -97,6 +97,7 @@ void SetupBatchScreen() {
     Set_Prop_Sheet_Colours(Menu, Sunny, Dark_Grey, Button, Black, Shadow, White, Edit_Background,
                            Black, Sunny, Shadow, White, Black, White);
     Set_Busy_Wheel_Colors(Menu, Sunny, Dark_Grey, Button, Shadow, Red, Blue);
+    Apply_Menu_And_Mouse_Keys(k);
 
     if (std::getenv("DATA")) {
         pxSCR(Cyan, 97, 129, 153);

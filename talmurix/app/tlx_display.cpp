@@ -98,6 +98,13 @@ void Make_Display_Palettes(Display_Defaults& D) {
     D.light = new LightSource(Vec3{0.5f, -1.0f, -1.0f}, 0.25f, 0.75f);
 }
 
+void Apply_Menu_And_Mouse_Keys(const Display_Keys& k) {
+    Set_Menue_Spaces(7, 5, 9, 7, k.menuSpace);
+    Set_Menue_Font(k.menuFont);
+    Set_Menue_Click_Time(k.clickTime);
+    Config_Mouse_Event(k.doubleClickTime, k.clickKey);
+}
+
 void Setup_Display() {
     Display_Defaults& D = Display_Setup;
     D.keys = Read_Display_Keys();
@@ -163,6 +170,7 @@ void Setup_Display() {
     Set_Prop_Sheet_Colours(Menu, Sunny, Dark_Grey, Button, Black, Shadow, White, Edit_Background,
                            Black, Sunny, Shadow, White, Black, White);
     Set_Busy_Wheel_Colors(Menu, Sunny, Dark_Grey, Button, Shadow, Red, Blue);
+    Apply_Menu_And_Mouse_Keys(k);
     D.crossCursor = White;
     SetCrossCursorColor(White);
     D.rubberBand = 3;

@@ -54,6 +54,10 @@ std::vector<int16_t> Colour_Scale_Steps(int colours, uint32_t* mode);
 // The presentation's palettes (grey up and down, the colour scale both ways, one colour) and
 // the light, made anew from the display's colour scale.
 void Make_Display_Palettes(Display_Defaults& D);
+// The menu spacing (7, 5, 9, 7 and MENUE.SPACE), font and click time and the mouse's
+// double-click time and click key of the display keys; the viewer, the print-list generator and
+// the print-list design program set them up alike.
+void Apply_Menu_And_Mouse_Keys(const Display_Keys& k);
 void Setup_Display();
 // The rulers' world-to-pixel conversions: through the view's mapping, else from the view area.
 int Ruler_World_To_Pixel_X(double x);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,12 +18,13 @@
 #include "talmurix/app/tlx_screen.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
 #include "vemowin/ui.h"
 
 namespace {
 
 const char* const Keys[] = {"MENUE.CI", "MENUE.CLKT", "SCREENSAVE.FUNC", "SCREENSAVE.DELAY",
-                            "MOUSE.DCDT", "BUTTON.CI"};
+                            "MOUSE.DCDT", "BUTTON.CI", "MENUE.SPACE"};
 
 class DisplayTest : public testing::Test {
 protected:
@@ -61,6 +64,55 @@ TEST_F(DisplayTest, Keys) {
         EXPECT_EQ(k.screenSaverDelay, c.delay) << what;
         for (int i = 0; i < 3; ++i) EXPECT_EQ(k.menuColour[i], c.menu[i]) << what;
     }
+}
+
+namespace {
+int Choose(int first, int) { return first; }
+} // namespace
+
+// The menu spacing and the double-click time of the keys take effect: a click 53 pixels below
+// the menu's top chooses the third entry at spacing 9 (22 pixels an entry) and the second at
+// spacing 30 (43 pixels); a second press 500 ms after the first is a double click only with a
+// double-click time of 0.8 s.
+TEST_F(DisplayTest, MenuSpacingAndDoubleClickTimeTakeEffect) {
+    const std::string script = (std::filesystem::temp_directory_path() / "tlx_display_events.txt").string();
+    auto run = [&](const std::string& events) {
+        std::ofstream(script) << events;
+        setenv("VEMO_INPUT_SCRIPT", script.c_str(), 1);
+        plat::Input_Reset();
+    };
+    QRNMenuEntry entries[3] = {{"eins", 1, 0, "a", 0, Choose}, {"zwei", 2, 0, "b", 0, Choose},
+                               {"drei", 3, 0, "c", 0, Choose}};
+    QRNMenu menu = {3, 13, 0, 0, 0, entries};
+    const struct {
+        const char* space;
+        const char* dcdt;
+        int entry;
+        int doubled;
+    } cases[] = {{nullptr, nullptr, 3, 0}, {"30", "8", 2, 1}};
+    for (const auto& c : cases) {
+        for (auto [key, value] : {std::pair{"MENUE.SPACE", c.space}, std::pair{"MOUSE.DCDT", c.dcdt}})
+            value ? setenv(key, value, 1) : unsetenv(key);
+        Setup_Display();
+        run("press 120 153\nrelease 120 153\n");
+        M_XPOS = 100, M_YPOS = 100;
+        EXPECT_EQ(Menue_Manager(&menu), c.entry) << (c.space ? c.space : "9");
+        // (The script's reset takes the mouse settings back: the set-up follows it.)
+        run("press 10 10\nrelease 10 10\nsleep 500\ndpress 10 10\nrelease 10 10\n");
+        Setup_Display();
+        int doubled = 0;
+        DOUBLE_CLICK = 0;
+        for (int k = 0; k < 8 && Wait_For_Mouse_Event(); ++k) {
+            doubled += M_LEFT && DOUBLE_CLICK;
+            DOUBLE_CLICK = 0;
+        }
+        EXPECT_EQ(doubled, c.doubled) << (c.dcdt ? c.dcdt : "3");
+    }
+    unsetenv("VEMO_INPUT_SCRIPT");
+    plat::Input_Reset();
+    std::filesystem::remove(script);
+    for (const char* k : Keys) unsetenv(k);
+    Setup_Display();
 }
 
 TEST_F(DisplayTest, ScreenSaverOffStillActivates) {
