@@ -402,6 +402,18 @@ TEST(ZorFolded, ANumberPlotOfTheDeflectionWritesTheNodeValuesOfTheResultFile) {
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0], (c / "FALT").string() + "Z000.SPF");
     EXPECT_EQ(names[1], (c / "FALT").string() + "Z001.SPF");
+    // The environment runs the job: the plot program (a stand-in here) is started on the
+    // component and finds its plot jobs.
+    const fs::path keldopar = exec / "keldopar";
+    Zor_Write(keldopar, "#!/bin/sh\n{ echo \"$1\"; test -s \"$TEMP/KELDOPAR.JOB\" && echo jobs; } > \"$TEMP/keldopar.out\"\n");
+    fs::permissions(keldopar, fs::perms::owner_all);
+    const std::string env = "env TEMP=" + temp.string() + " " + SUITE_BINARY_DIR + "/platform/vemoenv/vemoenv job > " +
+                            (root / "job.log").string() + " 2>&1";
+    const int ran = std::system(env.c_str());
+    ASSERT_TRUE(WIFEXITED(ran));
+    EXPECT_EQ(WEXITSTATUS(ran), 0) << Zor_Read(root / "job.log");
+    EXPECT_FALSE(fs::exists(temp / "MOBRNTEL.JOB"));
+    EXPECT_EQ(Zor_Read(temp / "keldopar.out"), (c / "FALT").string() + "\njobs\n");
     fs::remove_all(root);
 }
 
