@@ -339,9 +339,66 @@ int Edit_Line_Number_And_Name(Model_Line* l) {
     return 1;
 }
 
+// The panel of a frame beam or a shell position: number, name, end nodes and length (the
+// distance of the end points, refreshed from the points), then the beam's properties or the
+// shell parameters with the segment's material.
+static void Show_Frame_Line_Base_Properties(int n, Model_Line* l) {
+    const int cls = Problem_Class();
+    const int black = Nearest_RGB_Color(0, 0, 0), red = Nearest_RGB_Color(255, 0, 0);
+    Add_Text_to_View_Area(n, 10, 16, "B A S I S E I G E N S C H A F T E N", 0, red, 0);
+    Add_Line_to_View_Area(n, 10, 20, 250, 20, red);
+    int y = 40;
+    static char number[16], name[24], start[16], end[16], length[32], area[32];
+    auto row = [&](const char* label, const char* value) {
+        Add_Text_to_View_Area(n, 10, y, label, 0, black, 0);
+        Add_Text_to_View_Area(n, 110, y, value, 0, black, 0);
+        y += 14;
+    };
+    std::snprintf(number, sizeof number, "%d", l->number);
+    row(cls == Class_Rotationsschale ? "Positionsnr.:" : "Stabnummer:", number);
+    bool blank = true;
+    for (const char* c = l->name; *c; ++c)
+        blank = blank && *c == ' ';
+    std::snprintf(name, sizeof name, "%s", l->name);
+    row("Bezeichnung:", blank ? "- keine -" : name);
+    std::snprintf(start, sizeof start, "%d", l->start_number);
+    std::snprintf(end, sizeof end, "%d", l->end_number);
+    row("Anfangsknoten:", start);
+    row("Endknoten:", end);
+    Update_Line_End_Coords(l);
+    const double dx = l->X2 - l->X1, dy = l->Y2 - l->Y1, dz = l->Z2 - l->Z1;
+    const double len = std::sqrt(dx * dx + dy * dy + dz * dz);
+    std::snprintf(length, sizeof length, "%.3f m", len);
+    row("L\x84nge:", length); // Länge
+    y += 6;
+    if (cls == Class_Ebener_Rahmen) {
+        if (l->section) Show_Beam_Properties_Info(n, &y, l->section);
+    } else {
+        // The shell: the kind of the bearing system by the end coordinates (X is the radius),
+        // the mid-surface area 2 pi r L with the mean radius.
+        y += 25;
+        Add_Text_to_View_Area(n, 10, y, "S C H A L E N P A R A M E T E R", 0, red, 0);
+        Add_Line_to_View_Area(n, 10, y + 4, 250, y + 4, red);
+        y += 24;
+        const char* system = std::fabs(dz) < 0.001   ? "rotationssymm. Platte"
+                             : std::fabs(dx) >= 0.001 ? "Kegelschale"
+                                                      : "Zylinderschale";
+        row("Tragsystem:", system);
+        std::snprintf(area, sizeof area, "%.3f m\xFD", (l->X1 + l->X2) * 3.141592653589 * len); // m²
+        row("Mittelfl\x84" "che:", area); // Mittelfläche
+        y += 6;
+        if (l->shell) Show_Shell_Material_Info(n, &y, l->shell);
+    }
+    Activate_View_Area(n);
+}
+
 void Show_Line_Base_Properties(int n, Model_Line* l) {
     if (n < 0 || !l) return;
     Free_View_Area_Items(n);
+    if (Problem_Class() == Class_Ebener_Rahmen || Problem_Class() == Class_Rotationsschale) {
+        Show_Frame_Line_Base_Properties(n, l);
+        return;
+    }
     const int black = Nearest_RGB_Color(0, 0, 0), red = Nearest_RGB_Color(255, 0, 0);
     Add_Text_to_View_Area(n, 10, 16, "B A S I S E I G E N S C H A F T E N", 0, red, 0);
     Add_Line_to_View_Area(n, 10, 20, 250, 20, red);

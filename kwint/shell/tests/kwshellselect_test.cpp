@@ -7,8 +7,11 @@
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwlinesel.h"
+#include "kwint/geometry/kwlinesheet.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/shell/kwshellmat.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 
 namespace {
 
@@ -62,6 +65,38 @@ TEST_F(ShellSelection, TheDivisionOfTheFirstSegmentGoesToTheOthers) {
     EXPECT_EQ(Undo_State().stored, 1) << Log();
     EXPECT_EQ(a->shell->division_mode, 2);
     EXPECT_EQ(b->shell->division_mode, 2);
+}
+
+// The line sheet's panel of a segment: its base properties, the shell parameters (a cone from
+// radius 5 m to 3 m over 4 m of height: length sqrt(2² + 4²) = 4.472 m, mid-surface
+// (5 + 3) · pi · 4.472 = 112.397 m²) and the material block.
+TEST_F(ShellSelection, TheLineSheetsPanelShowsTheShellParameters) {
+    ASSERT_EQ(Define_Prop_Sheet(80, 40, 460, 560, 1, 0, "Linie", 1, 1), 1);
+    const int area = Init_View_Area(100, 60, 440, 540, 0, 0);
+    ASSERT_GE(area, 0);
+    struct Case {
+        double x1, z1, x2, z2;
+        const char* system;
+        const char* surface;
+    } cases[] = {{5, 0, 3, 4, "Kegelschale", "112.397 m\xFD"},
+                 {5, 0, 5, 10, "Zylinderschale", "314.159 m\xFD"},
+                 {0, 0, 5, 0, "rotationssymm. Platte", "78.540 m\xFD"}};
+    int k = 0;
+    for (const Case& c : cases) {
+        Model_Line* l = Line(Point(c.x1, 0, c.z1, 10 * k + 1), Point(c.x2, 0, c.z2, 10 * k + 2));
+        ++k;
+        Show_Line_Base_Properties(area, l);
+        std::string all;
+        for (const ViewAreaItem* it = View_Area_Slot(area)->first; it; it = it->next)
+            if (it->text) all += std::string(it->text) + "|";
+        EXPECT_NE(all.find("Positionsnr.:|"), std::string::npos) << all;
+        EXPECT_NE(all.find(std::string("S C H A L E N P A R A M E T E R|Tragsystem:|") + c.system +
+                           "|Mittelfl\x84" "che:|" + c.surface + "|"),
+                  std::string::npos)
+            << all;
+    }
+    Free_View_Area_Items(area);
+    Undefine_Prop_Sheet();
 }
 
 } // namespace
