@@ -3,15 +3,18 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
+#include "kwint/frame/kwbeamchainload.h"
 #include "kwint/frame/kwbeamloads.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwlinegroup.h"
 #include "kwint/loads/kwloadcount.h"
 #include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/editors/einwedit.h"
@@ -439,6 +442,20 @@ int Unify_Beam_Special_Loads(void) {
 }
 
 int Unify_Beam_Line_Loads(void) {
+    if (Problem_Class() == Class_Ebener_Rahmen) {
+        // Selected beams in one straight chain: the user may lay one load over the chain.
+        std::vector<Line_Chain_Entry> chain;
+        double length = 0;
+        const int count = Build_Selected_Line_Chain(0.5, &length, &chain);
+        if (count > 0 && Ask_Beam_Chain_Line_Load()) {
+            if (Edit_Beam_Chain_Load(length)) {
+                Save_Current_Data_to_Undo("Linienlasten ausgew\x84hlter St\x84" "be vereinheitlichen");
+                Apply_Beam_Chain_Load(count, length, chain.data());
+                return 1;
+            }
+            return 0;
+        }
+    }
     const int kind = Beam_Load_Group_Pick_Kind();
     Frame_Beam_Loads* first = static_cast<Frame_Beam_Loads*>(First_Selected_Of_Kind(kind));
     if (!first) return 0;
