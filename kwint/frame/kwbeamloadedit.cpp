@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,13 +192,17 @@ bool Build_Editor(Frame_Beam_Loads* r, Load_Picture* current, int* x0, int* y0, 
     if (!Open_Sheet_At(editor_place, EW, EH, title, E_Last, x0, y0)) return false;
     const int l = *x0, t = *y0;
     char text[120];
+    // What is drawn straight on the screen comes after the sheet is shown.
+    std::vector<std::function<void()>> draws;
     if (beams_together > 1)
         std::snprintf(text, sizeof text, "Es sind %d Lastbilder(St\x84" "be) ausgew\x84hlt", beams_together);
     else
         std::snprintf(text, sizeof text, "individuelle Bearbeitung");
     Text(l + 12, t + 46, text);
-    pxDrawTransparentDIB(Dlgkit_Picture("BeamLoadSheet.bmp").c_str(), l + 6, t + 54, l + 140, t + EH - 44, 201,
-                         -1, 192, 192, 192);
+    draws.push_back([=] {
+        pxDrawTransparentDIB(Dlgkit_Picture("BeamLoadSheet.bmp").c_str(), l + 6, t + 54, l + 140, t + EH - 44, 201,
+                             -1, 192, 192, 192);
+    });
     int b = Add_Single_Button_to_PS(l + 12, t + 56, E_New, 1, 0, &Small_Face, 0);
     Set_Comment_to_Button_PS(b, "neues Lastbild erzeugen");
     c.delete_button = Add_Single_Button_to_PS(l + 40, t + 56, E_Delete, r->pictures ? 1 : -1, 0, &Small_Face, 0);
@@ -209,25 +214,32 @@ bool Build_Editor(Frame_Beam_Loads* r, Load_Picture* current, int* x0, int* y0, 
     for (Load_Picture* p = r->pictures; p; p = p->next, ++i) {
         if (i < first || i >= first + E_Rows) continue;
         const int y = t + 80 + 18 * (i - first);
-        if (p == current) {
-            pxFgc(Nearest_RGB_Color(238, 217, 176));
-            pxRect(l + 10, y, l + 132, y + 16);
-        }
+        if (p == current)
+            draws.push_back([=] {
+                pxFgc(Nearest_RGB_Color(238, 217, 176));
+                pxRect(l + 10, y, l + 132, y + 16);
+            });
         std::snprintf(text, sizeof text, "Bild %d", i + 1);
         b = Add_Single_Button_to_PS(l + 12, y + 2, E_Row + i - first, 1, 0, &Small_Face, 0);
         Set_Comment_to_Button_PS(b, text);
         Text(l + 34, y + 13, text);
     }
-    pxFgc(Nearest_RGB_Color(128, 128, 128));
-    pxLine(l + 142, t + 40, l + 142, t + EH - 44);
+    draws.push_back([=] {
+        pxFgc(Nearest_RGB_Color(128, 128, 128));
+        pxLine(l + 142, t + 40, l + 142, t + EH - 44);
+    });
     // The page of the current picture.
     if (current) {
         const int px = l + 150, py = t + 40;
-        pxFgc(Nearest_RGB_Color(255, 255, 255));
-        pxRect(px, py, l + EW - 8, t + EH - 44);
         std::snprintf(text, sizeof text, "BeamLoadEdit%d.bmp", current->kind);
-        pxDrawTransparentDIB(Dlgkit_Picture(text).c_str(), px, py, px + 340, py + 110, 201, -1, 192, 192, 192);
-        if (current->kind != 13) Text(px + 150, py + 124, Format("%.3fm", edited_length));
+        const std::string picture = Dlgkit_Picture(text);
+        draws.push_back([=] {
+            pxFgc(Nearest_RGB_Color(255, 255, 255));
+            // The drawing above the fields, on white.
+            pxRect(px, py, px + 339, py + 129);
+            pxDrawTransparentDIB(picture.c_str(), px, py, px + 340, py + 130, 201, -1, 192, 192, 192);
+        });
+        if (current->kind != 13) Text(px + 150, py + 146, Format("%.3fm", edited_length));
         const Page_Layout k = Layout_Of(current->kind);
         double* values[2] = {&current->qa, &current->qe};
         for (int o = 0; o < 2; ++o)
@@ -249,8 +261,10 @@ bool Build_Editor(Frame_Beam_Loads* r, Load_Picture* current, int* x0, int* y0, 
                 if (current->range_flag) Set_Float_Button_Color(c.position_fields[q], Nearest_RGB_Color(255, 0, 0));
                 if (current->kind == 13) continue;
                 if (derived == q + 1) {
-                    pxFgc(Nearest_RGB_Color(192, 192, 192));
-                    pxRect(fx + 44 + 36, fy - 26 + 20, fx + 44 + 48, fy - 26 + 32);
+                    draws.push_back([=] {
+                        pxFgc(Nearest_RGB_Color(192, 192, 192));
+                        pxRect(fx + 80, fy - 6, fx + 92, fy + 6);
+                    });
                 } else {
                     std::snprintf(text, sizeof text, "%s ableiten", names[q]);
                     b = Add_Single_Button_to_PS(fx + 80, fy - 6, E_Derive + q, 1, 0, &Small_Face, 0);
@@ -272,6 +286,7 @@ bool Build_Editor(Frame_Beam_Loads* r, Load_Picture* current, int* x0, int* y0, 
     Bottom_Buttons(l, t, EW, EH, E_Cancel, E_Ok, "DUMA_BEAMLOADS");
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     Activate_Prop_Sheet();
+    for (const auto& d : draws) d();
     pxFlsh();
     return true;
 }

@@ -5,6 +5,7 @@
 // and the chain question.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "beamload_fixture.h"
@@ -12,6 +13,7 @@
 #include "kwint/app/kwundo.h"
 #include "kwint/frame/kwbeamloadedit.h"
 #include "kwint/geometry/kwlinegeo.h"
+#include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 
@@ -154,6 +156,32 @@ TEST_F(BeamLoadEdit, ADerivedPositionBeyondTheBeamIsZeroAndRed) {
     EXPECT_DOUBLE_EQ(watched->segments->start_ordinate, 2.5);
     EXPECT_EQ(watched->segments->next, nullptr);
     watched = nullptr;
+}
+
+// The page's picture of a kind-8 load (BeamLoadEdit8.bmp at the page's corner (150, 40) of the
+// sheet): its blue top edge runs from (90, 76) to (250, 46) of the picture, so at x 150 it lies
+// at row 65.
+bool seen_edge = false;
+void Probe_Edge() {
+    const uint32_t blue = plat::Gfx_Rgb(Nearest_RGB_Color(0, 64, 223));
+    const int x = NPIXEL_X / 2 - 250 + 150 + 150, y = NPIXEL_Y / 2 - 176 + 40 + 65;
+    for (int dy = -1; dy <= 1; ++dy) seen_edge = seen_edge || plat::Gfx_Pixel(x, y + dy) == blue;
+}
+
+TEST_F(BeamLoadEdit, ThePageShowsThePictureOfItsKind) {
+    Model_Line* b = Beam(0, 0, 4, 0);
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
+    Add_Load_Picture(r, 8);
+    setenv("VEMO_PROGRAMPATH", SUITE_BINARY_DIR "/exec", 1);
+    plat::Reset_Current_Object();
+    seen_edge = false;
+    Set_CallSometimesFunc_to_PS(Probe_Edge);
+    Script(Editor(1) + "sleep 200\n" + Click("Abbrechen"));
+    EXPECT_EQ(Edit_Load_Pictures(r), 0);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+    EXPECT_TRUE(seen_edge);
 }
 
 TEST_F(BeamLoadEdit, MakingAPositionDerived) {
