@@ -174,6 +174,7 @@ int Derived_Position(const Load_Picture* p) {
     return 0;
 }
 
+// A blank face of 8 x 8 pixels (one byte a row, two reserved).
 const unsigned char Small_Face_Bits[2 * 8] = {};
 const PSButtonImage Small_Face{8, 8, 2, Small_Face_Bits};
 
@@ -356,7 +357,8 @@ int Select_Load_Picture_Type(void) {
     static const int shell_kinds[4] = {1, 12, 13, 0};
     const int* kinds = frame ? frame_kinds : shell_kinds;
     const int n = frame ? 12 : 4, per_row = 4;
-    static const unsigned char bits[4 * 24] = {};
+    // Blank faces (36 x 22, one bit a pixel, 5 bytes a row) over the picture.
+    static const unsigned char bits[5 * 22] = {};
     static const PSButtonImage face{36, 22, 5, bits};
     char text[40];
     for (int i = 0; i < n; ++i) {
