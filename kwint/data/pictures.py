@@ -1328,3 +1328,121 @@ def plane_lcs_pictures():
 
 
 plane_lcs_pictures()
+
+
+def beam_load_pictures():
+    """The beam-load sheets of the frame and shell classes (light grey transparent unless said):
+    - BeamLoadEditx.bmp (130 x 140, transparent 198, 195, 198): a beam with its self weight
+      (blue arrows down) above and the temperatures to (red, top side) and tu (blue, bottom
+      side) as a gradient across its depth below.
+    - BeamLoadSheet.bmp (134 x 255): the ground of the editor's picture list, a light frame with
+      the two button places (new, delete) at its top.
+    - BeamLoadEdit1.bmp .. BeamLoadEdit13.bmp (340 x 130): the drawing of each kind at the top
+      of the load-picture page, above its fields: the beam from x 20 to 320 at row 110 with its
+      supports, the load shape above it (blue) and, for kinds with positions, the dimension
+      lines a, l, e (red, row 124) whose order the position fields below repeat.
+    - BeamLoadEditSK.bmp (500 x 165): the chain of beams with the five sections of the chain
+      load end to end over the length fields (row 123, x 47, 132, 216, 301, 386): unloaded,
+      rising to q1 (its field at 24, 60), q1 to q2 (field at 393, 52), falling, unloaded."""
+    LIGHT = (170, 200, 240)
+
+    def beam(px, rect, line, x0, x1, y):
+        rect(x0, y - 2, x1, y + 2, BLACK)
+        for x in (x0, x1):  # triangular supports
+            for k in range(8):
+                line(x - k, y + 3 + k, x + k, y + 3 + k, BLACK)
+
+    def shape(line, x0, x1, q0, q1, base, c):
+        # A load from x0 to x1 with heights q0 .. q1 (pixels) above the base row.
+        for x in range(x0, x1 + 1):
+            t = (x - x0) / max(1, x1 - x0)
+            h = round(q0 + (q1 - q0) * t)
+            if h > 0:
+                line(x, base - h, x, base - 1, LIGHT if (x - x0) % 6 else c)
+        line(x0, base - q0, x1, base - q1, c)
+        line(x0, base - q0, x0, base, c)
+        line(x1, base - q1, x1, base, c)
+
+    def dimension(line, x0, x1, y, c):
+        line(x0, y, x1, y, c)
+        line(x0, y - 4, x0, y + 4, c)
+        line(x1, y - 4, x1, y + 4, c)
+
+    # Self weight and temperature.
+    back = (198, 195, 198)
+    px, rect, line = canvas(130, 140, back)
+    rect(10, 60, 120, 70, BLACK)
+    for x in range(16, 120, 16):
+        arrow(line, x, 20, x, 56, BLUE)
+    for y in range(80, 130):
+        t = (y - 80) / 49
+        line(20 + round(90 * (1 - t)) // 2, y, 110 - round(90 * (1 - t)) // 2, y,
+             (round(210 * (1 - t)), 0, round(223 * t)))
+    write_bmp(os.path.join(OUT, "BeamLoadEditx.bmp"), px)
+    # The list's ground.
+    px, rect, line = canvas(134, 255, GREY)
+    for x0, y0, x1, y1 in ((0, 0, 133, 254), (2, 24, 131, 252)):
+        line(x0, y0, x1, y0, WHITE)
+        line(x0, y0, x0, y1, WHITE)
+        line(x1, y0, x1, y1, (128, 128, 128))
+        line(x0, y1, x1, y1, (128, 128, 128))
+    write_bmp(os.path.join(OUT, "BeamLoadSheet.bmp"), px)
+    # The pages per kind: (start height, end height) of the pieces along the beam in pixels,
+    # each piece (x0, x1, q0, q1).
+    whole, a, b = (20, 320), 90, 250
+    pieces = {
+        1: [(20, 320, 40, 40)], 2: [(20, 320, 0, 60)], 3: [(20, 320, 60, 0)], 4: [(20, 320, 30, 60)],
+        5: [(a, b, 40, 40)], 6: [(a, b, 0, 60)], 7: [(a, b, 60, 0)], 8: [(a, b, 30, 60)],
+        9: [(20, 140, 0, 60), (140, 320, 60, 0)], 10: [(20, a, 0, 40), (a, b, 40, 40), (b, 320, 40, 0)],
+        12: [], 13: [(20, 320, 20, 60)],
+    }
+    positions = {5: 3, 6: 3, 7: 3, 8: 3, 10: 3, 9: 2, 11: 2}
+    for kind in range(1, 14):
+        px, rect, line = canvas(340, 130, GREY)
+        if kind == 13:
+            # An inclined generator line with the load growing with Z between z1 and z2.
+            line(40, 120, 300, 10, BLACK)
+            line(320, 4, 320, 126, BLACK)
+            arrow(line, 320, 30, 320, 4, BLACK)
+            for zy in (20, 110):
+                line(314, zy, 326, zy, RED)
+            for k in range(0, 8):
+                y = 110 - 11 * k
+                x = 40 + round((120 - y) * 260 / 110)
+                arrow(line, x - 10 - 2 * k, y - 6, x - 2, y - 1, BLUE)
+        else:
+            beam(px, rect, line, whole[0], whole[1], 110)
+            for x0, x1, q0, q1 in pieces.get(kind, []):
+                shape(line, x0, x1, q0, q1, 106, BLUE)
+            if kind == 11:
+                arrow(line, 140, 40, 140, 106, BLUE)
+                for t in range(0, 30):
+                    import math
+                    ang = math.pi * (0.2 + 1.4 * t / 29)
+                    px[round(95 - 18 * math.sin(ang))][round(140 + 18 * math.cos(ang))] = RED
+            if kind == 12:
+                for x in range(30, 320, 30):
+                    arrow(line, x, 100, x + 20, 100, BLUE)
+        n = positions.get(kind, 0)
+        if n == 3:
+            dimension(line, 20, a, 124, RED)
+            dimension(line, a, b, 124, RED)
+            dimension(line, b, 320, 124, RED)
+        elif n == 2:
+            dimension(line, 20, 140, 124, RED)
+            dimension(line, 140, 320, 124, RED)
+        write_bmp(os.path.join(OUT, "BeamLoadEdit%d.bmp" % kind), px)
+    # The chain load.
+    px, rect, line = canvas(500, 165, WHITE)
+    bounds = [40, 125, 210, 295, 380, 465]
+    for x0, x1 in ((40, 200), (200, 465)):
+        beam(px, rect, line, x0, x1, 100)
+    shape(line, bounds[1], bounds[2], 0, 40, 96, BLUE)
+    shape(line, bounds[2], bounds[3], 40, 55, 96, BLUE)
+    shape(line, bounds[3], bounds[4], 55, 0, 96, BLUE)
+    for i in range(5):
+        dimension(line, bounds[i], bounds[i + 1], 118, RED)
+    write_bmp(os.path.join(OUT, "BeamLoadEditSK.bmp"), px)
+
+
+beam_load_pictures()

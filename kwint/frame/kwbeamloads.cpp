@@ -375,6 +375,26 @@ void Select_Beam_Loads(Frame_Beam_Loads* r, int special) {
     if (link) ++(special ? selected_specials : selected_groups);
 }
 
+void Copy_Special_Loads(const Frame_Beam_Loads* s, Frame_Beam_Loads* t) {
+    if (!t) return;
+    if (!s) {
+        Free_Frame_Beam_Loads(t);
+        return;
+    }
+    t->self_weight = s->self_weight, t->temperature = s->temperature;
+    t->height_source = s->height_source, t->expansion_source = s->expansion_source;
+    t->density = s->density, t->to = s->to, t->tu = s->tu;
+    t->height = s->height, t->alpha_t = s->alpha_t;
+}
+
+void Deselect_Beam_Loads_Of(Frame_Beam_Loads* r, int special) {
+    if (!r) return;
+    Selection_Entry*& link = special ? r->special_selection : r->group_selection;
+    int& count = special ? selected_specials : selected_groups;
+    if (link && Deselect_Object(link) && count > 0) --count;
+    link = nullptr;
+}
+
 void Delete_Selected_Beam_Loads(int redraw) {
     while (Frame_Beam_Loads* r =
                static_cast<Frame_Beam_Loads*>(First_Selected_Of_Kind(group_kind))) {

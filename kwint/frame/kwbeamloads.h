@@ -108,6 +108,9 @@ void Add_Scaled_Load_Pictures(const Frame_Beam_Loads* source, Frame_Beam_Loads* 
                               double factor);
 void Add_Scaled_Special_Loads(const Frame_Beam_Loads* source, Frame_Beam_Loads* target,
                               double factor);
+// The target's self weight and temperature (flags, sources and values) as the source's; no
+// source frees the target.
+void Copy_Special_Loads(const Frame_Beam_Loads* source, Frame_Beam_Loads* target);
 // The target's pictures replaced by copies of the source's; no source frees the target.
 void Copy_Load_Pictures(const Frame_Beam_Loads* source, Frame_Beam_Loads* target);
 // Pictures without pieces removed; a record left with nothing freed. None: every record.
@@ -115,6 +118,9 @@ void Purge_Frame_Beam_Loads(Frame_Beam_Loads* record);
 // The record selected under the pick kind of its pictures (special 0) or of its special loads
 // (special 1), and counted; nothing when it is selected already.
 void Select_Beam_Loads(Frame_Beam_Loads* record, int special);
+// The record deselected under the kind of its pictures (special 0) or of its special loads
+// (special 1), and the kind's counter down by one when it was selected.
+void Deselect_Beam_Loads_Of(Frame_Beam_Loads* record, int special);
 // The selected groups lose their pictures, the selected special loads their flags.
 void Delete_Selected_Beam_Loads(int redraw);
 void* First_Selected_Of_Kind(int kind);

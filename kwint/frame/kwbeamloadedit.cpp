@@ -1,0 +1,545 @@
+#include "kwint/frame/kwbeamloadedit.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kwint/app/kwcamera.h"
+#include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwmain.h"
+#include "kwint/app/kwsheet.h"
+#include "kwint/app/kwundo.h"
+#include "kwint/frame/kwbeamchainload.h"
+#include "kwint/frame/kwbeamloads.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwlinegroup.h"
+#include "kwint/loads/kwloadcount.h"
+#include "vemoextr/dialog/sheetwidgets.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+Sheet_Place special_place, editor_place, chain_question_place;
+int beams_together = 1;
+Load_Picture* picture_to_show = nullptr;
+double edited_length = 0;
+
+int Toggle(int x, int y, int action, int on, const char* text, const PSButtonImage* image) {
+    const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, image, 0);
+    Change_Action_State_PS(b, on ? 1 : 0);
+    if (text) Add_Connected_Text_to_Button_of_PS(b, text);
+    return b;
+}
+void Text(int x, int y, const char* text) { Draw_Funny_Text_to_PS(x, y, text, 0, 0); }
+// A heading drawn twice one pixel apart.
+void Heading(int x, int y, const char* text) {
+    Text(x, y, text);
+    Text(x + 1, y, text);
+}
+void Bottom_Buttons(int l, int t, int w, int h, int cancel, int ok, const char* help) {
+    Set_Windows_Break_Button(cancel);
+    const int b = Add_Single_Button_to_PS(l + 14, t + h - 35, cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    if (help) Add_Help_to_PS(l + w / 2 - 15, t + h - 35, help);
+    if (ok) Add_Single_Button_to_PS(l + w - 44, t + h - 35, ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    (void)b;
+}
+
+// ---- Self weight and temperature ----
+
+constexpr int SW = 394, SH = 327;
+enum {
+    S_Cancel = 1, S_Ok, S_Self_Weight, S_Temperature, S_Height_Section, S_Height_Given,
+    S_Expansion_Material, S_Expansion_Given, S_Last = S_Expansion_Given
+};
+
+struct Special_Work {
+    int self_weight = 0, temperature = 0, height_source = 1, expansion_source = 1;
+    double density = 0, to = 0, tu = 0, height = 1.0, alpha_t = 1.2;
+};
+
+bool Build_Special(Special_Work& w, int* x0, int* y0, int* cancel_button) {
+    if (!Open_Sheet_At(special_place, SW, SH, "Eigengewicht und Temperatur", S_Last, x0, y0)) return false;
+    const int l = *x0, t = *y0;
+    const bool frame = Problem_Class() == Class_Ebener_Rahmen;
+    Heading(l + 20, t + 48, "Eigengewicht");
+    Set_Comment_to_Button_PS(Toggle(l + 20, t + 58, S_Self_Weight, w.self_weight, nullptr, Check_Mark_Picture()),
+                             "Eigengewicht");
+    Text(l + 60, t + 76, "\xC0");
+    Add_Float_to_PS(l + 80, t + 62, 6, "%6.2f", w.self_weight ? 1 : -1, 0, &w.density);
+    Text(l + 174, t + 76, "kN/m\xFA");
+    Heading(l + 20, t + 112, "Temperaturbelastung");
+    Set_Comment_to_Button_PS(Toggle(l + 20, t + 122, S_Temperature, w.temperature, nullptr, Check_Mark_Picture()),
+                             "Temperaturbelastung");
+    const int on = w.temperature ? 1 : -1;
+    Text(l + 60, t + 140, "to");
+    Add_Float_to_PS(l + 80, t + 126, 6, "%6.2f", on, 0, &w.to);
+    Text(l + 174, t + 140, "\xF8K");
+    Text(l + 60, t + 166, "tu");
+    Add_Float_to_PS(l + 80, t + 152, 6, "%6.2f", on, 0, &w.tu);
+    Text(l + 174, t + 166, "\xF8K");
+    if (frame) {
+        int b = Toggle(l + 40, t + 184, S_Height_Section, w.height_source != 2, "h gem\x84\xE1 Querschnitt",
+                       Radio_Dot_Picture());
+        Change_Activity_PS(b, on);
+        b = Toggle(l + 40, t + 208, S_Height_Given, w.height_source == 2, "h =                        m",
+                   Radio_Dot_Picture());
+        Change_Activity_PS(b, on);
+        // The field stands inside the label's blanks.
+        Add_Float_to_PS(l + 96, t + 207, 7, "%7.3f", w.temperature && w.height_source == 2 ? 1 : -1, 0,
+                        &w.height);
+        b = Toggle(l + 40, t + 236, S_Expansion_Material, w.expansion_source != 2,
+                   "\xBAt gem\x84\xE1 Materialangaben", Radio_Dot_Picture());
+        Change_Activity_PS(b, on);
+        b = Toggle(l + 40, t + 260, S_Expansion_Given, w.expansion_source == 2,
+                   "\xBAt =                      10   /K", Radio_Dot_Picture());
+        Change_Activity_PS(b, on);
+        Add_Float_to_PS(l + 96, t + 259, 7, "%7.3f", w.temperature && w.expansion_source == 2 ? 1 : -1, 0,
+                        &w.alpha_t);
+        Text(l + 258, t + 264, "-5");
+    }
+    Set_Windows_Break_Button(S_Cancel);
+    *cancel_button = Add_Single_Button_to_PS(l + 14, t + SH - 35, S_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(l + SW / 2 - 15, t + SH - 35, "DUMA_EGTEMP");
+    Add_Single_Button_to_PS(l + SW - 44, t + SH - 35, S_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    pxDrawTransparentDIB(Dlgkit_Picture("BeamLoadEditx.bmp").c_str(), l + 250, t + 40, l + 380, t + 180, 201, -1,
+                         198, 195, 198);
+    pxFlsh();
+    return true;
+}
+
+// ---- Picture kind ----
+
+enum { K_Break = 1, K_Kind = 2, K_Last = K_Kind + 13 };
+
+// ---- Load-picture editor ----
+
+constexpr int EW = 501, EH = 353;
+enum {
+    E_Cancel = 1, E_Ok, E_New, E_Delete, E_Field, E_Direction, E_Mode = E_Direction + 3,
+    E_Derive = E_Mode + 2, E_Row = E_Derive + 3, E_Rows = 12, E_Last = E_Row + E_Rows
+};
+
+int Index_Of(const Frame_Beam_Loads* r, const Load_Picture* p) {
+    int i = 0;
+    for (const Load_Picture* q = r->pictures; q; q = q->next, ++i)
+        if (q == p) return i;
+    return -1;
+}
+Load_Picture* Picture_At(Frame_Beam_Loads* r, int i) {
+    Load_Picture* p = r->pictures;
+    while (p && i-- > 0) p = p->next;
+    return p;
+}
+
+const char* Format(const char* format, double v) {
+    static char text[8][64];
+    static int next = 0;
+    char* s = text[next++ % 8];
+    std::snprintf(s, 64, format, v);
+    return s;
+}
+
+// The fields of a kind: the ordinate labels and which positions it has.
+struct Page_Layout {
+    const char* ordinates[2];
+    int positions; // 0 none, 2 a and e, 3 a, l and e
+};
+Page_Layout Layout_Of(int kind) {
+    switch (kind) {
+    case 1: case 3: case 12: return {{"qa", nullptr}, 0};
+    case 2: return {{nullptr, "qe"}, 0};
+    case 4: return {{"qa", "qe"}, 0};
+    case 5: case 7: case 10: return {{"qa", nullptr}, 3};
+    case 6: return {{nullptr, "qe"}, 3};
+    case 8: return {{"qa", "qe"}, 3};
+    case 9: return {{"qa", nullptr}, 2};
+    case 11: return {{"P", "M"}, 2};
+    case 13: return {{"q1", "q2"}, 2};
+    default: return {{nullptr, nullptr}, 0};
+    }
+}
+
+// The derived position of a picture (1 a, 2 l, 3 e), 0 for none.
+int Derived_Position(const Load_Picture* p) {
+    const Page_Layout k = Layout_Of(p->kind);
+    if (k.positions == 3) return p->mode == 1 || p->mode == 2 ? p->mode : 3;
+    if (k.positions == 2 && p->kind != 13) return p->mode == 1 ? 1 : 3;
+    return 0;
+}
+
+// A blank face of 8 x 8 pixels (one byte a row, two reserved).
+const unsigned char Small_Face_Bits[2 * 8] = {};
+const PSButtonImage Small_Face{8, 8, 2, Small_Face_Bits};
+
+struct Editor_Controls {
+    int delete_button = 0;
+    int position_fields[3] = {};
+};
+
+bool Build_Editor(Frame_Beam_Loads* r, Load_Picture* current, int* x0, int* y0, Editor_Controls& c) {
+    c = Editor_Controls();
+    char title[120];
+    const bool shell = Problem_Class() == Class_Rotationsschale;
+    std::snprintf(title, sizeof title, shell ? "Positionslasten [Position %d in Lastfall %d]"
+                                             : "Stablasten [Stab %d in Lastfall %d]",
+                  Get_Line_Ext_Number(r->beam), Einw_Number_Of_Id(1, r->loadcase));
+    if (!Open_Sheet_At(editor_place, EW, EH, title, E_Last, x0, y0)) return false;
+    const int l = *x0, t = *y0;
+    char text[120];
+    // What is drawn straight on the screen comes after the sheet is shown.
+    std::vector<std::function<void()>> draws;
+    if (beams_together > 1)
+        std::snprintf(text, sizeof text, "Es sind %d Lastbilder(St\x84" "be) ausgew\x84hlt", beams_together);
+    else
+        std::snprintf(text, sizeof text, "individuelle Bearbeitung");
+    Text(l + 12, t + 46, text);
+    draws.push_back([=] {
+        pxDrawTransparentDIB(Dlgkit_Picture("BeamLoadSheet.bmp").c_str(), l + 6, t + 54, l + 140, t + EH - 44, 201,
+                             -1, 192, 192, 192);
+    });
+    int b = Add_Single_Button_to_PS(l + 12, t + 56, E_New, 1, 0, &Small_Face, 0);
+    Set_Comment_to_Button_PS(b, "neues Lastbild erzeugen");
+    c.delete_button = Add_Single_Button_to_PS(l + 40, t + 56, E_Delete, r->pictures ? 1 : -1, 0, &Small_Face, 0);
+    Set_Comment_to_Button_PS(c.delete_button, "aktuelles Lastbild l\x94schen");
+    // The list: the rows round the current picture.
+    const int cur = Index_Of(r, current);
+    const int first = cur >= E_Rows ? cur - E_Rows + 1 : 0;
+    int i = 0;
+    for (Load_Picture* p = r->pictures; p; p = p->next, ++i) {
+        if (i < first || i >= first + E_Rows) continue;
+        const int y = t + 80 + 18 * (i - first);
+        if (p == current)
+            draws.push_back([=] {
+                pxFgc(Nearest_RGB_Color(238, 217, 176));
+                pxRect(l + 10, y, l + 132, y + 16);
+            });
+        std::snprintf(text, sizeof text, "Bild %d", i + 1);
+        b = Add_Single_Button_to_PS(l + 12, y + 2, E_Row + i - first, 1, 0, &Small_Face, 0);
+        Set_Comment_to_Button_PS(b, text);
+        Text(l + 34, y + 13, text);
+    }
+    draws.push_back([=] {
+        pxFgc(Nearest_RGB_Color(128, 128, 128));
+        pxLine(l + 142, t + 40, l + 142, t + EH - 44);
+    });
+    // The page of the current picture.
+    if (current) {
+        const int px = l + 150, py = t + 40;
+        std::snprintf(text, sizeof text, "BeamLoadEdit%d.bmp", current->kind);
+        const std::string picture = Dlgkit_Picture(text);
+        draws.push_back([=] {
+            pxFgc(Nearest_RGB_Color(255, 255, 255));
+            // The drawing above the fields, on white.
+            pxRect(px, py, px + 339, py + 129);
+            pxDrawTransparentDIB(picture.c_str(), px, py, px + 340, py + 130, 201, -1, 192, 192, 192);
+        });
+        if (current->kind != 13) Text(px + 150, py + 146, Format("%.3fm", edited_length));
+        const Page_Layout k = Layout_Of(current->kind);
+        double* values[2] = {&current->qa, &current->qe};
+        for (int o = 0; o < 2; ++o)
+            if (k.ordinates[o]) {
+                Text(px + 10 + 170 * o, py + 154, k.ordinates[o]);
+                Add_Float_to_PS(px + 36 + 170 * o, py + 140, 6, "%6.3f", 1, E_Field, values[o]);
+            }
+        if (k.positions) {
+            const char* names[3] = {"a", "l", "e"};
+            if (current->kind == 13) names[0] = "z1", names[2] = "z2";
+            double* pos[3] = {&current->a, &current->l, &current->e};
+            const int derived = Derived_Position(current);
+            for (int q = 0, col = 0; q < 3; ++q) {
+                if (k.positions == 2 && q == 1) continue;
+                const int fx = px + 36 + 112 * col++, fy = py + 200;
+                Text(fx - 26, fy + 14, names[q]);
+                c.position_fields[q] =
+                    Add_Float_to_PS(fx, fy, 6, "%6.3f", derived == q + 1 ? -2 : 1, E_Field, pos[q]);
+                if (current->range_flag) Set_Float_Button_Color(c.position_fields[q], Nearest_RGB_Color(255, 0, 0));
+                if (current->kind == 13) continue;
+                if (derived == q + 1) {
+                    draws.push_back([=] {
+                        pxFgc(Nearest_RGB_Color(192, 192, 192));
+                        pxRect(fx + 80, fy - 6, fx + 92, fy + 6);
+                    });
+                } else {
+                    std::snprintf(text, sizeof text, "%s ableiten", names[q]);
+                    b = Add_Single_Button_to_PS(fx + 80, fy - 6, E_Derive + q, 1, 0, &Small_Face, 0);
+                    Set_Comment_to_Button_PS(b, text);
+                }
+            }
+        }
+        if (current->kind == 13) {
+            Toggle(px + 10, py + 236, E_Mode + 0, current->mode != 2, "senkrecht zur", Radio_Dot_Picture());
+            Toggle(px + 150, py + 236, E_Mode + 1, current->mode == 2, "in Richtung der", Radio_Dot_Picture());
+        } else if (current->kind <= 11) {
+            Text(px + 10, py + 258, "Typ:");
+            static const char* const types[3] = {"Gewicht", "Schnee", "Wind"};
+            for (int d = 0; d < 3; ++d)
+                Toggle(px + 50 + 90 * d, py + 244, E_Direction + d, current->direction == d + 1, types[d],
+                       Radio_Dot_Picture());
+        }
+    }
+    Bottom_Buttons(l, t, EW, EH, E_Cancel, E_Ok, "DUMA_BEAMLOADS");
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    Activate_Prop_Sheet();
+    for (const auto& d : draws) d();
+    pxFlsh();
+    return true;
+}
+
+// A record outside the list that holds copies of pictures.
+struct Picture_Copy {
+    Frame_Beam_Loads record;
+    ~Picture_Copy() {
+        while (record.pictures) Remove_Load_Picture(&record, record.pictures);
+    }
+};
+
+} // namespace
+
+int Edit_Self_Weight_And_Temperature(Frame_Beam_Loads* r) {
+    if (!r) return 0;
+    Special_Work w;
+    w.self_weight = r->self_weight, w.temperature = r->temperature;
+    w.height_source = r->height_source, w.expansion_source = r->expansion_source;
+    w.density = r->density, w.to = r->to, w.tu = r->tu, w.height = r->height, w.alpha_t = r->alpha_t;
+    int x0 = 0, y0 = 0, cancel = 0;
+    if (!Build_Special(w, &x0, &y0, &cancel)) return 0;
+    // The pointer on Cancel.
+    msStCu(x0 + 30, y0 + SH - 22);
+    int code = 0;
+    for (;;) {
+        code = Next_Sheet_Code(S_Cancel);
+        if (code == S_Cancel || code == S_Ok) break;
+        switch (code) {
+        case S_Self_Weight: w.self_weight = !w.self_weight; break;
+        case S_Temperature: w.temperature = !w.temperature; break;
+        case S_Height_Section: w.height_source = 1; break;
+        case S_Height_Given: w.height_source = 2; break;
+        case S_Expansion_Material: w.expansion_source = 1; break;
+        case S_Expansion_Given: w.expansion_source = 2; break;
+        default: continue;
+        }
+        Keep_Sheet_Place(special_place, x0, y0, SW, SH);
+        Undefine_Prop_Sheet();
+        if (!Build_Special(w, &x0, &y0, &cancel)) {
+            code = S_Cancel;
+            break;
+        }
+    }
+    Keep_Sheet_Place(special_place, x0, y0, SW, SH);
+    Undefine_Prop_Sheet();
+    if (code != S_Ok) return 0;
+    r->self_weight = w.self_weight, r->temperature = w.temperature;
+    r->density = w.density, r->to = w.to, r->tu = w.tu;
+    if (Problem_Class() != Class_Rotationsschale) {
+        r->height_source = w.height_source, r->expansion_source = w.expansion_source;
+        r->height = w.height, r->alpha_t = w.alpha_t;
+    }
+    return 1;
+}
+
+int Select_Load_Picture_Type(void) {
+    const int cls = Problem_Class();
+    if (cls != Class_Ebener_Rahmen && cls != Class_Rotationsschale) return 0;
+    const bool frame = cls == Class_Ebener_Rahmen;
+    const int w = frame ? 174 : 215, h = frame ? 113 : 85;
+    Sheet_Place place;
+    place.cx = M_XPOS + 10 + w / 2, place.cy = M_YPOS + 10 + h / 2;
+    int l = 0, t = 0;
+    if (!Open_Sheet_At(place, w, h, "Lastbildtypauswahl", K_Last, &l, &t)) return 0;
+    static const int frame_kinds[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0};
+    static const int shell_kinds[4] = {1, 12, 13, 0};
+    const int* kinds = frame ? frame_kinds : shell_kinds;
+    const int n = frame ? 12 : 4, per_row = 4;
+    // Blank faces (36 x 22, one bit a pixel, 5 bytes a row) over the picture.
+    static const unsigned char bits[5 * 22] = {};
+    static const PSButtonImage face{36, 22, 5, bits};
+    char text[40];
+    for (int i = 0; i < n; ++i) {
+        const int x = l + 6 + (frame ? 41 : 52) * (i % per_row), y = t + 26 + 27 * (i / per_row);
+        const int b = Add_Single_Button_to_PS(x, y, kinds[i] ? K_Kind + kinds[i] : K_Break, 1, 0, &face, 0);
+        if (kinds[i]) std::snprintf(text, sizeof text, "Lastbildtyp %d", kinds[i]);
+        Set_Comment_to_Button_PS(b, kinds[i] ? text : "Abbruch");
+    }
+    Set_Windows_Break_Button(K_Break);
+    Activate_Prop_Sheet();
+    pxDrawTransparentDIB(Dlgkit_Picture("BeamLoadSelect.bmp").c_str(), l + 4, t + 24, l + w - 4, t + h - 4, 201,
+                         -1, 192, 192, 192);
+    pxFlsh();
+    int code = 0;
+    for (;;) {
+        code = Next_Sheet_Code(K_Break);
+        if (code == K_Break || (code > K_Kind && code <= K_Last)) break;
+    }
+    Undefine_Prop_Sheet();
+    return code > K_Kind ? code - K_Kind : 0;
+}
+
+void Set_Load_Picture_To_Show(Load_Picture* picture) { picture_to_show = picture; }
+double Edited_Beam_Length(void) { return edited_length; }
+
+int Edit_Load_Pictures(Frame_Beam_Loads* r) {
+    if (!r) return 0;
+    // The pictures as they were, put back when the editor is cancelled.
+    Picture_Copy before;
+    Add_Scaled_Load_Pictures(r, &before.record, 1.0);
+    edited_length = r->beam ? Get_Line_Length(r->beam) : 0;
+    Load_Picture* current = r->pictures;
+    if (picture_to_show && Index_Of(r, picture_to_show) >= 0) current = picture_to_show;
+    picture_to_show = nullptr;
+    Editor_Controls c;
+    int x0 = 0, y0 = 0;
+    if (!Build_Editor(r, current, &x0, &y0, c)) return 0;
+    int code = 0;
+    for (;;) {
+        code = Next_Sheet_Code(E_Cancel);
+        if (code == E_Cancel || code == E_Ok) break;
+        if (code == E_New) {
+            if (const int kind = Select_Load_Picture_Type()) current = Add_Load_Picture(r, kind);
+        } else if (code == E_Delete) {
+            if (current) current = Remove_Load_Picture(r, current);
+        } else if (code >= E_Row && code < E_Row + E_Rows) {
+            const int cur = Index_Of(r, current);
+            const int first = cur >= E_Rows ? cur - E_Rows + 1 : 0;
+            if (Load_Picture* p = Picture_At(r, first + code - E_Row)) current = p;
+        } else if (current) {
+            if (code >= E_Direction && code < E_Direction + 3)
+                current->direction = code - E_Direction + 1;
+            else if (code >= E_Mode && code < E_Mode + 2)
+                current->mode = code - E_Mode + 1;
+            else if (code >= E_Derive && code < E_Derive + 3)
+                current->mode = code - E_Derive + 1;
+            else if (code != E_Field)
+                continue;
+            Normalize_Load_Picture(current, edited_length);
+        } else
+            continue;
+        Keep_Sheet_Place(editor_place, x0, y0, EW, EH);
+        Undefine_Prop_Sheet();
+        if (!Build_Editor(r, current, &x0, &y0, c)) {
+            code = E_Cancel;
+            break;
+        }
+    }
+    Keep_Sheet_Place(editor_place, x0, y0, EW, EH);
+    Undefine_Prop_Sheet();
+    if (code != E_Ok) {
+        // Cancel leaves the record as it was, with its pieces.
+        Copy_Load_Pictures(&before.record, r);
+        if (!r->beam) Calc_Load_Segments(r, 0);
+        return 0;
+    }
+    Calc_Load_Segments(r, edited_length);
+    return 1;
+}
+
+int Unify_Beam_Special_Loads(void) {
+    const int kind = Beam_Special_Loads_Pick_Kind();
+    Frame_Beam_Loads* first = static_cast<Frame_Beam_Loads*>(First_Selected_Of_Kind(kind));
+    if (!first) return 0;
+    Save_Current_Data_to_Undo("Stabsonderlasten ausgew\x84hlter St\x84" "be vereinheitlichen");
+    const int ok = Edit_Self_Weight_And_Temperature(first);
+    if (ok) {
+        Deselect_Beam_Loads_Of(first, 1);
+        while (Frame_Beam_Loads* other = static_cast<Frame_Beam_Loads*>(First_Selected_Of_Kind(kind))) {
+            Copy_Special_Loads(first, other);
+            Deselect_Beam_Loads_Of(other, 1);
+        }
+    } else
+        Discard_Undo_State();
+    Purge_Frame_Beam_Loads(nullptr);
+    if (ok) Redraw_View();
+    return ok;
+}
+
+int Unify_Beam_Line_Loads(void) {
+    if (Problem_Class() == Class_Ebener_Rahmen) {
+        // Selected beams in one straight chain: the user may lay one load over the chain.
+        std::vector<Line_Chain_Entry> chain;
+        double length = 0;
+        const int count = Build_Selected_Line_Chain(0.5, &length, &chain);
+        if (count > 0 && Ask_Beam_Chain_Line_Load()) {
+            if (Edit_Beam_Chain_Load(length)) {
+                Save_Current_Data_to_Undo("Linienlasten ausgew\x84hlter St\x84" "be vereinheitlichen");
+                Apply_Beam_Chain_Load(count, length, chain.data());
+                return 1;
+            }
+            return 0;
+        }
+    }
+    const int kind = Beam_Load_Group_Pick_Kind();
+    Frame_Beam_Loads* first = static_cast<Frame_Beam_Loads*>(First_Selected_Of_Kind(kind));
+    if (!first) return 0;
+    Save_Current_Data_to_Undo("Linienlasten ausgew\x84hlter St\x84" "be vereinheitlichen");
+    beams_together = Count_Selected_Beam_Load_Groups();
+    const int ok = Edit_Load_Pictures(first);
+    beams_together = 1;
+    if (ok) {
+        Deselect_Beam_Loads_Of(first, 0);
+        while (Frame_Beam_Loads* other = static_cast<Frame_Beam_Loads*>(First_Selected_Of_Kind(kind))) {
+            Copy_Load_Pictures(first, other);
+            Deselect_Beam_Loads_Of(other, 0);
+        }
+    } else
+        Discard_Undo_State();
+    Purge_Frame_Beam_Loads(nullptr);
+    if (ok) {
+        Calc_Load_Scale_Factors();
+        Redraw_View();
+    }
+    return ok;
+}
+
+int Ask_Beam_Chain_Line_Load(void) {
+    constexpr int W = 295, H = 250;
+    enum { Q_Ok = 1, Q_Chain, Q_Unify };
+    int choice = 1, l = 0, t = 0;
+    for (;;) {
+        if (!Open_Sheet_At(chain_question_place, W, H, "Nachfrage zur Stabauswahl", Q_Unify, &l, &t)) return choice == 1;
+        Heading(l + 12, t + 44, "Es sind zur Zeit St\x84" "be ausgew\x84hlt, die eine");
+        Heading(l + 12, t + 58, "kontinuierlich geschlossene Stabkette bilden.");
+        Toggle(l + 12, t + 70, Q_Chain, choice == 1, "Sie k\x94nnen eine Linienlast f\x81r diese", Radio_Dot_Picture());
+        const char* const one[4] = {"Stabkette definieren, die sodann in", "einzelne Stablasten umgerechnet wird",
+                                    "und zu den bestehenden Lastbildern", "hinzugef\x81gt wird."};
+        for (int i = 0; i < 4; ++i) Text(l + 40, t + 100 + 14 * i, one[i]);
+        Toggle(l + 12, t + 150, Q_Unify, choice == 2, "Oder Sie k\x94nnen die Lastbilder wie", Radio_Dot_Picture());
+        Text(l + 40, t + 180, "bei nicht zusammenh\x84ngend ausge-");
+        Text(l + 40, t + 194, "w\x84hlten St\x84" "ben vereinheitlichen.");
+        Set_Windows_Break_Button(Q_Ok);
+        Add_Single_Button_to_PS(l + W - 44, t + H - 35, Q_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
+        Activate_Prop_Sheet();
+        pxFlsh();
+        const int code = Next_Sheet_Code(Q_Ok);
+        Keep_Sheet_Place(chain_question_place, l, t, W, H);
+        Undefine_Prop_Sheet();
+        if (code == Q_Chain) choice = 1;
+        else if (code == Q_Unify) choice = 2;
+        else break;
+    }
+    return choice == 1;
+}
+
+Frame_Beam_Loads* Select_Beam_Special_Loads(Model_Line* beam) {
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(Chooser().load_image_key, beam);
+    Select_Beam_Loads(r, 1);
+    return r;
+}
+
+Frame_Beam_Loads* Select_Beam_Load_Group(Model_Line* beam) {
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(Chooser().load_image_key, beam);
+    Select_Beam_Loads(r, 0);
+    return r;
+}
+
+void Reset_Beam_Load_Sheets(void) {
+    special_place = editor_place = chain_question_place = Sheet_Place();
+    beams_together = 1;
+    picture_to_show = nullptr;
+    edited_length = 0;
+}

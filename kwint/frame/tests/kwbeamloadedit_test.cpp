@@ -1,0 +1,289 @@
+// The beam-load sheets by script (names in UTF-8): self weight and temperature (inactive values kept, the shell
+// class without the sources), the load-picture editor (kind choice and its break, removal of
+// the last picture, a derived position beyond the beam drawn red and set to 0, pieces rebuilt
+// on OK, the pictures restored on cancel), the unify over selected beams with its undo step
+// and the chain question.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "beamload_fixture.h"
+#include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwundo.h"
+#include "kwint/frame/kwbeamloadedit.h"
+#include "kwint/geometry/kwlinegeo.h"
+#include "vemowin/core.h"
+#include "vemowin/gfx.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+std::string Click(const char* text) { return std::string("click \"") + text + "\"\n"; }
+std::string Field(const char* label, const std::string& value) {
+    return std::string("field \"") + label + "\" " + value + "\n";
+}
+std::string Sheet(const std::string& title) { return "sheet " + title + "\n"; }
+const std::string Special = Sheet("Eigengewicht und Temperatur");
+// The label of the density (byte 0xC0 of code page 850) as the script writes it, in UTF-8.
+const char* const Gamma = "\xE2\x94\x94";
+const std::string Kinds = Sheet("Lastbildtypauswahl");
+
+class BeamLoadEdit : public BeamLoadTest {
+  protected:
+    void SetUp() override {
+        BeamLoadTest::SetUp();
+        Clear_Undo_Files();
+        Reset_Beam_Load_Sheets();
+        Loadcase(3);
+        Chooser().load_image_key = 103;
+    }
+    void TearDown() override {
+        Chooser().load_image_key = 0;
+        Clear_Undo_Files();
+        BeamLoadTest::TearDown();
+    }
+    static std::string Editor(int beam) {
+        return Sheet("Stablasten [Stab " + std::to_string(beam) + " in Lastfall 3]");
+    }
+    static int Pictures(const Frame_Beam_Loads* r) {
+        int n = 0;
+        for (const Load_Picture* p = r->pictures; p; p = p->next) ++n;
+        EXPECT_EQ(n, r->picture_count);
+        return n;
+    }
+};
+
+TEST_F(BeamLoadEdit, SelfWeightOffKeepsDensityAndTemperatureIsTaken) {
+    Model_Line* b = Beam(0, 0, 4, 0);
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
+    r->self_weight = 1, r->density = 25;
+    Script(Special + Field(Gamma, "18.5") + Click("Eigengewicht") + Special + Click("Temperaturbelastung") +
+           Special + Field("to", "12") + Field("tu", "-7.5") + Click("h =                        m") + Special +
+           Click("OK"));
+    ASSERT_EQ(Edit_Self_Weight_And_Temperature(r), 1);
+    EXPECT_EQ(r->self_weight, 0);
+    EXPECT_EQ(r->density, 18.5); // typed while active, kept after the box went off
+    EXPECT_EQ(r->temperature, 1);
+    EXPECT_EQ(r->to, 12);
+    EXPECT_EQ(r->tu, -7.5);
+    EXPECT_EQ(r->height_source, 2);
+    EXPECT_EQ(r->expansion_source, 1);
+    // Cancel leaves everything.
+    Script(Special + Click("Temperaturbelastung") + Special + Click("Abbrechen"));
+    EXPECT_EQ(Edit_Self_Weight_And_Temperature(r), 0);
+    EXPECT_EQ(r->temperature, 1);
+    EXPECT_EQ(r->height_source, 2);
+}
+
+// The height source's first radio button (at (40, 184) of the sheet) against the blank ground
+// below it at (40, 300), while the sheet is edited.
+int sheet_l = 0, sheet_t = 0;
+bool radio_seen = false;
+void Probe_Radio() {
+    radio_seen = radio_seen || plat::Gfx_Pixel(sheet_l + 41, sheet_t + 185) != plat::Gfx_Pixel(sheet_l + 41, sheet_t + 300);
+}
+
+TEST_F(BeamLoadEdit, TheShellClassShowsOnlyTheTemperatures) {
+    sheet_l = NPIXEL_X / 2 - 197, sheet_t = NPIXEL_Y / 2 - 163;
+    for (int application : {220, 121}) {
+        Application(application);
+        Free_All_Frame_Beam_Loads();
+        Model_Line* b = Beam(0, 0, 0, 3);
+        Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
+        r->temperature = 1, r->height_source = 2, r->height = 0.4;
+        Reset_Beam_Load_Sheets();
+        radio_seen = false;
+        Set_CallSometimesFunc_to_PS(Probe_Radio);
+        Script(Special + Field("to", "5") + "sleep 100\n" + Click("OK"));
+        const int ok = Edit_Self_Weight_And_Temperature(r);
+        Set_CallSometimesFunc_to_PS(nullptr);
+        ASSERT_EQ(ok, 1) << application;
+        EXPECT_EQ(r->to, 5);
+        EXPECT_EQ(radio_seen, application == 220) << application;
+        EXPECT_EQ(r->height_source, 2);
+        EXPECT_EQ(r->height, 0.4);
+    }
+}
+
+TEST_F(BeamLoadEdit, KindChoiceBreakAndRemovingTheLastPicture) {
+    Model_Line* b = Beam(0, 0, 4, 0);
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
+    // The break button adds nothing; a kind-1 picture added and removed again leaves none, and
+    // the delete button then does nothing.
+    Script(Editor(1) + Click("neues Lastbild erzeugen") + Kinds + Click("Abbruch") + Editor(1) +
+           Click("neues Lastbild erzeugen") + Kinds + Click("Lastbildtyp 1") + Editor(1) +
+           Click("aktuelles Lastbild l\xC3\xB6schen") + Editor(1) + Click("OK"));
+    ASSERT_EQ(Edit_Load_Pictures(r), 1);
+    EXPECT_EQ(Pictures(r), 0);
+}
+
+// The e field of a kind-5 picture (third position field of the page) during the edit.
+bool seen_red = false, seen_plain = false;
+int field_x = 0, field_y = 0;
+uint32_t red = 0;
+Load_Picture* watched = nullptr;
+void Probe_Field() {
+    bool any = false;
+    for (int y = field_y + 2; y < field_y + 17; ++y)
+        for (int x = field_x + 2; x < field_x + 60; ++x) any = any || plat::Gfx_Pixel(x, y) == red;
+    if (watched && watched->range_flag) seen_red = seen_red || any;
+    else if (watched) seen_plain = seen_plain || !any;
+}
+
+TEST_F(BeamLoadEdit, ADerivedPositionBeyondTheBeamIsZeroAndRed) {
+    Model_Line* b = Beam(0, 0, 4, 0);
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
+    watched = Add_Load_Picture(r, 5);
+    const int l = NPIXEL_X / 2 - 250, t = NPIXEL_Y / 2 - 176;
+    field_x = l + 150 + 36 + 224, field_y = t + 40 + 200;
+    red = plat::Gfx_Rgb(Nearest_RGB_Color(255, 0, 0));
+    seen_red = seen_plain = false;
+    Set_CallSometimesFunc_to_PS(Probe_Field);
+    // a = 3 and l = 2 on a 4 m beam: e (derived) would be -1.
+    Script(Editor(1) + Field("qa", "2.5") + Editor(1) + Field("a", "1") + Editor(1) + "sleep 200\n" +
+           Field("l", "2") + Editor(1) + Field("a", "3") + Editor(1) + "sleep 200\n" + Click("OK"));
+    const int ok = Edit_Load_Pictures(r);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    ASSERT_EQ(ok, 1);
+    EXPECT_TRUE(seen_plain);
+    EXPECT_TRUE(seen_red);
+    EXPECT_EQ(watched->e, 0);
+    // OK rebuilt the piece: from 3 m to the end (l = 4 - 3 - 0).
+    ASSERT_NE(watched->segments, nullptr);
+    EXPECT_DOUBLE_EQ(watched->segments->start_distance, 3);
+    EXPECT_DOUBLE_EQ(watched->segments->end_distance, 0);
+    EXPECT_DOUBLE_EQ(watched->segments->start_ordinate, 2.5);
+    EXPECT_EQ(watched->segments->next, nullptr);
+    watched = nullptr;
+}
+
+// The page's picture of a kind-8 load (BeamLoadEdit8.bmp at the page's corner (150, 40) of the
+// sheet): its blue top edge runs from (90, 76) to (250, 46) of the picture, so at x 150 it lies
+// at row 65.
+bool seen_edge = false;
+void Probe_Edge() {
+    const uint32_t blue = plat::Gfx_Rgb(Nearest_RGB_Color(0, 64, 223));
+    const int x = NPIXEL_X / 2 - 250 + 150 + 150, y = NPIXEL_Y / 2 - 176 + 40 + 65;
+    for (int dy = -1; dy <= 1; ++dy) seen_edge = seen_edge || plat::Gfx_Pixel(x, y + dy) == blue;
+}
+
+TEST_F(BeamLoadEdit, ThePageShowsThePictureOfItsKind) {
+    Model_Line* b = Beam(0, 0, 4, 0);
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
+    Add_Load_Picture(r, 8);
+    setenv("VEMO_PROGRAMPATH", SUITE_BINARY_DIR "/exec", 1);
+    plat::Reset_Current_Object();
+    seen_edge = false;
+    Set_CallSometimesFunc_to_PS(Probe_Edge);
+    Script(Editor(1) + "sleep 200\n" + Click("Abbrechen"));
+    EXPECT_EQ(Edit_Load_Pictures(r), 0);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+    EXPECT_TRUE(seen_edge);
+}
+
+TEST_F(BeamLoadEdit, MakingAPositionDerived) {
+    Model_Line* b = Beam(0, 0, 5, 0);
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
+    Load_Picture* p = Add_Load_Picture(r, 8);
+    // a = 1, e = 1.5 typed after a is made the derived one: a = 5 - l - e with l = 2.
+    Script(Editor(1) + Field("qa", "1") + Editor(1) + Field("qe", "3") + Editor(1) + Field("l", "2") + Editor(1) +
+           Click("a ableiten") + Editor(1) + Field("e", "1.5") + Editor(1) + Click("Schnee") + Editor(1) +
+           Click("OK"));
+    ASSERT_EQ(Edit_Load_Pictures(r), 1);
+    EXPECT_EQ(p->mode, 1);
+    EXPECT_EQ(p->direction, 2);
+    EXPECT_DOUBLE_EQ(p->a, 1.5);
+    ASSERT_NE(p->segments, nullptr);
+    EXPECT_DOUBLE_EQ(p->segments->start_distance, 1.5);
+    EXPECT_DOUBLE_EQ(p->segments->end_distance, 1.5);
+    EXPECT_DOUBLE_EQ(p->segments->start_ordinate, 1);
+    EXPECT_DOUBLE_EQ(p->segments->end_ordinate, 3);
+}
+
+TEST_F(BeamLoadEdit, CancelRestoresThePicturesWithTheirPieces) {
+    Model_Line* b = Beam(0, 0, 4, 0);
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
+    Load_Picture* p = Add_Load_Picture(r, 1);
+    p->qa = 5;
+    Calc_Load_Segments(r, 4);
+    Script(Editor(1) + Field("qa", "7") + Editor(1) + Click("neues Lastbild erzeugen") + Kinds +
+           Click("Lastbildtyp 2") + Editor(1) + Click("Abbrechen"));
+    EXPECT_EQ(Edit_Load_Pictures(r), 0);
+    ASSERT_EQ(Pictures(r), 1);
+    EXPECT_EQ(r->pictures->kind, 1);
+    EXPECT_EQ(r->pictures->qa, 5);
+    ASSERT_NE(r->pictures->segments, nullptr);
+    EXPECT_EQ(r->pictures->segments->start_ordinate, 5);
+    EXPECT_EQ(r->pictures->segments->end_distance, 0);
+}
+
+TEST_F(BeamLoadEdit, UnifyGivesEachBeamItsOwnPieces) {
+    Model_Line* beams[3] = {Beam(0, 0, 2, 0), Beam(0, 1, 3, 1), Beam(0, 2, 4, 2)};
+    // Each beam with 1 kN/m over its length, so that its record stays through the purge.
+    for (Model_Line* b : beams) {
+        Frame_Beam_Loads* r = Select_Beam_Load_Group(b);
+        Add_Load_Picture(r, 1)->qa = 1;
+        Calc_Load_Segments(r, Get_Line_Length(b));
+    }
+    ASSERT_EQ(Count_Selected_Beam_Load_Groups(), 3);
+    const int stored = Undo_State().stored;
+    // Cancelled: nothing copied, the snapshot dropped, the beams still selected with their own
+    // pictures.
+    Script(Editor(1) + Click("neues Lastbild erzeugen") + Kinds + Click("Lastbildtyp 5") + Editor(1) +
+           Click("Abbrechen"));
+    EXPECT_EQ(Unify_Beam_Line_Loads(), 0);
+    EXPECT_EQ(Undo_State().stored, stored);
+    EXPECT_EQ(Count_Selected_Beam_Load_Groups(), 3);
+    for (Model_Line* b : beams) {
+        Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
+        ASSERT_EQ(Pictures(r), 1);
+        EXPECT_EQ(r->pictures->kind, 1);
+    }
+    // Confirmed: the first beam's picture removed, 2 kN/m from 0.5 m over 1 m instead; on each
+    // beam e from its own length.
+    Script(Editor(1) + Click("aktuelles Lastbild l\xC3\xB6schen") + Editor(1) + Click("neues Lastbild erzeugen") + Kinds + Click("Lastbildtyp 5") + Editor(1) +
+           Field("qa", "2") + Editor(1) + Field("a", "0.5") + Editor(1) + Field("l", "1") + Editor(1) + Click("OK"));
+    ASSERT_EQ(Unify_Beam_Line_Loads(), 1);
+    EXPECT_EQ(Undo_State().stored, stored + 1);
+    EXPECT_EQ(Count_Selected_Beam_Load_Groups(), 0);
+    const double lengths[3] = {2, 3, 4};
+    for (int i = 0; i < 3; ++i) {
+        Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, beams[i]);
+        ASSERT_EQ(Pictures(r), 1) << i;
+        const Load_Segment* s = r->pictures->segments;
+        ASSERT_NE(s, nullptr) << i;
+        EXPECT_DOUBLE_EQ(s->start_distance, 0.5);
+        EXPECT_DOUBLE_EQ(s->end_distance, lengths[i] - 1.5) << i;
+        EXPECT_DOUBLE_EQ(s->start_ordinate, 2);
+        EXPECT_EQ(r->group_selection, nullptr);
+    }
+}
+
+TEST_F(BeamLoadEdit, UnifySpecialLoads) {
+    Model_Line* beams[2] = {Beam(0, 0, 2, 0), Beam(0, 1, 3, 1)};
+    for (Model_Line* b : beams) Select_Beam_Special_Loads(b);
+    ASSERT_EQ(Count_Selected_Beam_Special_Loads(), 2);
+    Script(Special + Click("Eigengewicht") + Special + Field(Gamma, "25") + Click("OK"));
+    ASSERT_EQ(Unify_Beam_Special_Loads(), 1);
+    EXPECT_EQ(Count_Selected_Beam_Special_Loads(), 0);
+    for (Model_Line* b : beams) {
+        Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
+        EXPECT_EQ(r->self_weight, 1);
+        EXPECT_EQ(r->density, 25);
+    }
+    // Nothing selected: nothing to do.
+    EXPECT_EQ(Unify_Beam_Special_Loads(), 0);
+}
+
+TEST_F(BeamLoadEdit, ChainQuestion) {
+    const std::string q = Sheet("Nachfrage zur Stabauswahl");
+    Script(q + Click("OK"));
+    EXPECT_EQ(Ask_Beam_Chain_Line_Load(), 1);
+    Script(q + Click("Oder Sie k\xC3\xB6nnen die Lastbilder wie") + q + Click("OK"));
+    EXPECT_EQ(Ask_Beam_Chain_Line_Load(), 0);
+}
+
+} // namespace
