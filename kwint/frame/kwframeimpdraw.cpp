@@ -27,6 +27,8 @@ constexpr int Curve_Points = 13;
 
 // The explanatory sketch has not been printed yet in this print.
 bool sketch_pending = true;
+// The draw queue's generation the records' draw items were queued under.
+int queued_generation = -1;
 
 void Free_Points(Beam_Imperfection* r) {
     delete[] r->points;
@@ -79,6 +81,7 @@ void Prepare_Layer(void) {
     if (!Display().s[Disp_Show_Line_Loads]) return; // hidden: nothing drawn, nothing picked
     const int key = Chooser().load_image_key;
     const bool plane = View_Mode() == 2;
+    queued_generation = Draw_Queue_Generation();
     for (Beam_Imperfection* r = First_Imperfection(); r; r = r->next) {
         if (r->key != key || !r->beam) continue;
         r->depth = Beam_Middle_Depth(r->beam);
@@ -166,6 +169,10 @@ void Mark_Imperfection_Beams(int key) {
 void Queue_Draw_Imperfections(int flag) {
     if (!flag) return;
     Prepare_Layer();
+}
+
+Draw_Queue_Node* Imperfection_Draw_Item(const Beam_Imperfection* r) {
+    return r && queued_generation == Draw_Queue_Generation() ? r->draw_item : nullptr;
 }
 
 void Draw_Current_Imperfections(void) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 struct Beam_Imperfection;
+struct Draw_Queue_Node;
 
 // The 13 points of the record's curve (model, view and pixel coordinates); a beam of length 0
 // or none leaves the record without points.
@@ -19,6 +20,8 @@ void Mark_Imperfection_Beams(int key);
 // Flag non-zero: pick objects of all records removed, the records of the current layer drawn
 // (queued in the 3D view) and registered for picking.
 void Queue_Draw_Imperfections(int flag);
+// The record's queued drawing while the queue it went into lives, else none.
+Draw_Queue_Node* Imperfection_Draw_Item(const Beam_Imperfection* record);
 // The plane view: the records of the current layer drawn at once.
 void Draw_Current_Imperfections(void);
 // One curve; the draw-queue callback as well.

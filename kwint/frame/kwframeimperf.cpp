@@ -102,6 +102,16 @@ int Imperfection_Pick_Kind(void) {
 int Count_Selected_Imperfections(void) {
     return selected_count;
 }
+void Set_Imperfection_Selected(Beam_Imperfection* r, int on) {
+    if (!r) return;
+    if (on && !r->selection) {
+        Select_Object(pick_kind, r);
+        if (r->selection) ++selected_count;
+    } else if (!on && r->selection) {
+        if (Deselect_Object(r->selection) && selected_count > 0) --selected_count;
+        r->selection = nullptr;
+    }
+}
 Beam_Imperfection* First_Imperfection(void) {
     return head;
 }

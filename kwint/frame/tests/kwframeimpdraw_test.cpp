@@ -20,6 +20,7 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/frame/kwframeimpdraw.h"
+#include "kwint/frame/kwframeimpsel.h"
 #include "kwint/frame/tests/beamload_fixture.h"
 #include "kwint/geometry/kwgeomprint.h"
 #include "kwint/geometry/kwline.h"
@@ -344,6 +345,59 @@ TEST_F(ImperfectionDraw, ThePlotLinesOfALayer) {
     Mark_Imperfection_Beams(Key(11));
     EXPECT_NE(Get_Line_Mark(beam), 0);
     EXPECT_NE(Get_Line_Mark(zero), 0);
+}
+
+// ---- Selection ----
+
+// The record of a beam on the current layer is made when missing and selected once; outside
+// an imperfection layer nothing is made.
+TEST_F(ImperfectionDraw, SelectingTheRecordOfABeam) {
+    Model_Line* beam = Beam(0, 0, 4, 0);
+    Selection_Entry* e = Select_Beam_Imperfection(beam);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(Count_Imperfections(), 1);
+    const Beam_Imperfection* r = First_Imperfection();
+    EXPECT_EQ(r->key, Key(11));
+    EXPECT_EQ(r->beam, beam);
+    EXPECT_EQ(r->selection, e);
+    EXPECT_EQ(Count_Selected_Imperfections(), 1);
+    EXPECT_EQ(Select_Beam_Imperfection(beam), e);
+    EXPECT_EQ(Count_Selected_Imperfections(), 1);
+    EXPECT_EQ(Select_Beam_Imperfection(nullptr), nullptr);
+    Chooser().load_image_key = 101; // a load case
+    EXPECT_EQ(Select_Beam_Imperfection(Beam(0, 1, 4, 1)), nullptr);
+    EXPECT_EQ(Count_Imperfections(), 1);
+}
+
+// Deselecting all turns the red curve green again in the 3D view; deleting the selected
+// records leaves the others, and with the redraw flag the scale follows the records left.
+TEST_F(ImperfectionDraw, DeselectingAndDeletingTheSelected) {
+    Model_Line* beam = Beam(0, 0, 4, 0);
+    Model_Line* other = Beam(0, -1.5, 4, -1.5);
+    Beam_Imperfection* r = Imperf(Key(11), beam, 8, 0, 0);
+    Beam_Imperfection* o = Imperf(Key(11), other, 4, 0, 0);
+    Calc_Load_Scale_Factors();
+    Look_At_Frame();
+    Select_Beam_Imperfection(beam);
+    Redraw_3D();
+    int xm, ym;
+    Pixel_Of(2, 0, 0.8, &xm, &ym);
+    EXPECT_EQ(plat::Gfx_Pixel(xm, ym), Rgb(RED_CI));
+    Deselect_Imperfections();
+    EXPECT_EQ(Count_Selected_Imperfections(), 0);
+    EXPECT_EQ(r->selection, nullptr);
+    EXPECT_EQ(plat::Gfx_Pixel(xm, ym), Rgb(GREEN_CI));
+    Select_Beam_Imperfection(beam);
+    Delete_Selected_Imperfections(0);
+    EXPECT_EQ(Count_Imperfections(), 1);
+    EXPECT_EQ(First_Imperfection(), o);
+    EXPECT_EQ(Count_Selected_Imperfections(), 0);
+    EXPECT_DOUBLE_EQ(Imperfection_Scale(), 0.1) << "unchanged without the redraw flag";
+    Imperf(Key(11), beam, 1, 0, 0);
+    Select_Beam_Imperfection(beam);
+    Delete_Selected_Imperfections(1);
+    EXPECT_EQ(Count_Imperfections(), 1);
+    EXPECT_DOUBLE_EQ(Imperfection_Scale(), 0.8 / 4);
 }
 
 // ---- The tables ----
