@@ -10,6 +10,7 @@
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwpick.h"
+#include "kwint/frame/kwframeimpsel.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
@@ -29,12 +30,6 @@ Beam_Imperfection* tail = nullptr;
 int record_count = 0;
 int selected_count = 0;
 int pick_kind = 0;
-
-// The picking of the drawn imperfections belongs to their editing; until it is there the boxes
-// take no click.
-int Pick_Stub(void*, int, int, int) {
-    return 0;
-}
 
 bool Zero(double v) {
     return v == 0; // -0.0 as well
@@ -92,7 +87,7 @@ void Init_Imperfection_List(void) {
     done = true;
     head = tail = nullptr;
     record_count = selected_count = 0;
-    pick_kind = Register_Pick_Object_Kind(Pick_Stub, offsetof(Beam_Imperfection, pick),
+    pick_kind = Register_Pick_Object_Kind(Pick_Imperfection, offsetof(Beam_Imperfection, pick),
                                           offsetof(Beam_Imperfection, selection));
 }
 

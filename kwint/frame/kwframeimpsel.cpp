@@ -10,7 +10,10 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/frame/kwframeimperf.h"
 #include "kwint/frame/kwframeimpdraw.h"
+#include "kwint/app/kwdisplay.h"
 #include "kwint/loads/kwloadcount.h"
+#include "vemoextr/dialog/textinput.h"
+#include "vemowin/input.h"
 
 namespace {
 
@@ -19,6 +22,24 @@ std::vector<Beam_Imperfection*> Selected() {
     for (Beam_Imperfection* r = First_Imperfection(); r; r = r->next)
         if (r->selection) out.push_back(r);
     return out;
+}
+
+bool Hit(const Beam_Imperfection* r, int x, int y) {
+    if (!r->points) return false;
+    for (int i = 0; i < 12; ++i)
+        if (Point_Near_Segment(r->points[i].px, r->points[i].py, r->points[i + 1].px,
+                               r->points[i + 1].py, x, y))
+            return true;
+    return false;
+}
+
+// The records of a dragged frame: the redraw after the frame starts at the nearest-first item.
+Pending_Redraw framed;
+
+void Add_Box(Pending_Redraw& area, Beam_Imperfection* r) {
+    Draw_Queue_Node* item = Imperfection_Draw_Item(r);
+    if (item && r->pick)
+        area.Add(item, r->depth + 0.01, r->pick->x0, r->pick->y0, r->pick->x1, r->pick->y1);
 }
 
 } // namespace
@@ -56,4 +77,35 @@ void Delete_Selected_Imperfections(int redraw) {
     Update_Menu_Status();
     Calc_Load_Scale_Factors();
     Redraw_View();
+}
+
+int Pick_Imperfection(void* object, int event, int x, int y) {
+    Beam_Imperfection* r = static_cast<Beam_Imperfection*>(object);
+    if (!r || !Display().s[Disp_Show_Line_Loads] || !Display().s[Disp_Select_Load_Images])
+        return 0;
+    const bool plane = View_Mode() == 2;
+    if (event == 1) {
+        if (!Hit(r, x, y) || DOUBLE_CLICK) return 0;
+        Set_Imperfection_Selected(r, r->selection == nullptr);
+        if (plane) {
+            Draw_Imperfection(r);
+        } else {
+            Pending_Redraw area = framed;
+            framed = Pending_Redraw();
+            Add_Box(area, r);
+            area.Flush();
+        }
+        return 1;
+    }
+    if (event == 2) {
+        Set_Imperfection_Selected(r, r->selection == nullptr);
+        Draw_Imperfection(r);
+        if (!plane) Add_Box(framed, r);
+        return 1;
+    }
+    return 0;
+}
+
+Draw_Queue_Node* Imperfection_Redraw_Start(void) {
+    return framed.Due() ? framed.start : nullptr;
 }

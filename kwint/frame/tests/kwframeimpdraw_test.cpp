@@ -30,6 +30,7 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwloadcount.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
 
 namespace {
 
@@ -398,6 +399,48 @@ TEST_F(ImperfectionDraw, DeselectingAndDeletingTheSelected) {
     Delete_Selected_Imperfections(1);
     EXPECT_EQ(Count_Imperfections(), 1);
     EXPECT_DOUBLE_EQ(Imperfection_Scale(), 0.8 / 4);
+}
+
+// A click near the curve toggles its selection and redraws it red, then green; a click beside
+// it, a double click or hidden or unselectable load pictures do nothing; a frame toggles and
+// draws at once and remembers the record's draw item for the redraw.
+TEST_F(ImperfectionDraw, PickingTheDrawnCurve) {
+    Model_Line* beam = Beam(0, 0, 4, 0);
+    Beam_Imperfection* r = Imperf(Key(11), beam, 8, 0, 0);
+    Display().s[Disp_Select_Load_Images] = 1;
+    DOUBLE_CLICK = 0;
+    Calc_Load_Scale_Factors();
+    Look_At_Frame();
+    Redraw_3D();
+    int xm, ym, bx, by;
+    Pixel_Of(2, 0, 0.8, &xm, &ym);
+    Pixel_Of(2, 0, 0, &bx, &by);
+    EXPECT_EQ(Pick_Imperfection(r, 1, bx, by), 0) << "the beam is no hit";
+    EXPECT_EQ(r->selection, nullptr);
+    EXPECT_EQ(Pick_Imperfection(r, 1, xm, ym + 1), 1);
+    EXPECT_NE(r->selection, nullptr);
+    EXPECT_EQ(Count_Selected_Imperfections(), 1);
+    EXPECT_EQ(plat::Gfx_Pixel(xm, ym), Rgb(RED_CI));
+    EXPECT_EQ(Pick_Imperfection(r, 1, xm, ym), 1);
+    EXPECT_EQ(r->selection, nullptr);
+    EXPECT_EQ(plat::Gfx_Pixel(xm, ym), Rgb(GREEN_CI));
+    DOUBLE_CLICK = 1;
+    EXPECT_EQ(Pick_Imperfection(r, 1, xm, ym), 0);
+    DOUBLE_CLICK = 0;
+    EXPECT_EQ(Pick_Imperfection(r, 2, 0, 0), 1);
+    EXPECT_NE(r->selection, nullptr);
+    EXPECT_EQ(plat::Gfx_Pixel(xm, ym), Rgb(RED_CI));
+    EXPECT_EQ(Imperfection_Redraw_Start(), Imperfection_Draw_Item(r));
+    EXPECT_NE(Imperfection_Redraw_Start(), nullptr);
+    Free_Draw_Queue();
+    EXPECT_EQ(Imperfection_Redraw_Start(), nullptr);
+    Display().s[Disp_Select_Load_Images] = 0;
+    EXPECT_EQ(Pick_Imperfection(r, 1, xm, ym), 0);
+    EXPECT_EQ(Pick_Imperfection(r, 2, 0, 0), 0);
+    Display().s[Disp_Select_Load_Images] = 1;
+    Display().s[Disp_Show_Line_Loads] = 0;
+    EXPECT_EQ(Pick_Imperfection(r, 1, xm, ym), 0);
+    EXPECT_NE(r->selection, nullptr);
 }
 
 // ---- The tables ----
