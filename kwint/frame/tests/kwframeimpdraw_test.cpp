@@ -520,7 +520,10 @@ TEST_F(ImperfectionPrint, AnEigenvalueLayerWithItsParametersAndCollective) {
     EXPECT_EQ(Text_Of([&](FILE* f) { Print_Imperfection_Layer(f, Key(14), 1, 2); }),
               head + "#SHOWTEXT\n Warnung: Das Lastkollektiv, das die Knicklast repr\xE4sentiert, "
                      "ist nicht definiert\n#END_OF_TEXT\n\n");
-    EditorImperfektionRow* rows = new EditorImperfektionRow[2]{{1, 1.35}, {12, 0.5}};
+    // The load model owns the rows and frees them with free().
+    auto* rows = static_cast<EditorImperfektionRow*>(std::malloc(2 * sizeof(EditorImperfektionRow)));
+    ASSERT_NE(rows, nullptr);
+    rows[0] = {1, 1.35}, rows[1] = {12, 0.5};
     e->rows = rows, e->row_count = 2;
     const std::string listed = Text_Of([&](FILE* f) { Print_Imperfection_Layer(f, Key(14), 1, 2); });
     EXPECT_EQ(listed, head + "#SHOWTABLE\n 1 0 0\n Lastkollektiv, das die Knicklast "
