@@ -706,7 +706,7 @@ void Redraw_View(void) {
         Queue_Draw_Wheel_Loads(1);
     } else if (cls == Class_Ebener_Rahmen) {
         Queue_Draw_Beam_Loads(0);
-        Queue_Draw_Imperfections(0);
+        Queue_Draw_Imperfections(1);
     } else if (cls == Class_Rotationsschale) {
         Queue_Draw_Beam_Loads(0);
     }
@@ -752,6 +752,10 @@ void Redraw_Plane_View(void) {
     Draw_Area_Loads_Plane_Mode();
     Draw_Plane_Point_Loads();
     Draw_Plane_Line_Loads();
+    if (Problem_Class() == Class_Ebener_Rahmen) {
+        Queue_Draw_Imperfections(1);
+        if (Chooser().load_image_key & Imperfection_Key_Bit) Draw_Current_Imperfections();
+    }
     Draw_Plane_Wheel_Loads();
     Draw_Plane_Areas(1);
     Draw_Dxf_Template();

@@ -11,6 +11,7 @@
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwpick.h"
+#include "kwint/frame/kwframeimpsel.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
@@ -28,12 +29,6 @@ namespace {
 Record_Chain<Beam_Imperfection> records;
 int selected_count = 0;
 int pick_kind = 0;
-
-// The picking of the drawn imperfections belongs to their editing; until it is there the boxes
-// take no click.
-int Pick_Stub(void*, int, int, int) {
-    return 0;
-}
 
 bool Zero(double v) {
     return v == 0; // -0.0 as well
@@ -91,7 +86,7 @@ void Init_Imperfection_List(void) {
     done = true;
     records = {};
     selected_count = 0;
-    pick_kind = Register_Pick_Object_Kind(Pick_Stub, offsetof(Beam_Imperfection, pick),
+    pick_kind = Register_Pick_Object_Kind(Pick_Imperfection, offsetof(Beam_Imperfection, pick),
                                           offsetof(Beam_Imperfection, selection));
 }
 
@@ -100,6 +95,16 @@ int Imperfection_Pick_Kind(void) {
 }
 int Count_Selected_Imperfections(void) {
     return selected_count;
+}
+void Set_Imperfection_Selected(Beam_Imperfection* r, int on) {
+    if (!r) return;
+    if (on && !r->selection) {
+        Select_Object(pick_kind, r);
+        if (r->selection) ++selected_count;
+    } else if (!on && r->selection) {
+        if (Deselect_Object(r->selection) && selected_count > 0) --selected_count;
+        r->selection = nullptr;
+    }
 }
 Beam_Imperfection* First_Imperfection(void) {
     return records.head;

@@ -52,6 +52,8 @@ void Imperfection_From_Ordinates(double wA, double wM, double wE, double length,
 void Init_Imperfection_List(void);
 int Imperfection_Pick_Kind(void);
 int Count_Selected_Imperfections(void);
+// The record selected (on) or deselected, the selected count kept.
+void Set_Imperfection_Selected(Beam_Imperfection* record, int on);
 Beam_Imperfection* First_Imperfection(void);
 int Count_Imperfections(void);
 // A record at the end of the list, key the current load case.

@@ -1257,6 +1257,16 @@ void Select_All_Beam_Self_Weights(void) {
 void Queue_Draw_Imperfections(int mode) {
     Record("Queue_Draw_Imperfections", mode);
 }
+void Draw_Current_Imperfections(void) {
+    Record("Draw_Current_Imperfections");
+}
+// frame/kwframeimpdraw: the plot of an imperfection layer (the extent stays).
+void Queue_Draw_Imperfection_Layer(int key) {
+    Record("Queue_Draw_Imperfection_Layer", key);
+}
+void Imperfection_Layer_Extent(int key, double*, double*, double*, double*) {
+    Record("Imperfection_Layer_Extent", key);
+}
 
 // geometry/kwplaneio and kwpointio: the frame's tests keep PLANES and POINTS as the file holds
 // them, so that a model file goes through load and save unchanged.
