@@ -8,7 +8,10 @@
 #include <set>
 #include <vector>
 
+#include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwdrawq.h"
+#include "kwint/app/kwpick.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/frame/kwframebody.h"
 #include "kwint/frame/tests/frame_fixture.h"
@@ -353,6 +356,50 @@ TEST_F(FrameSymbol, ImportedSectionByItsKind) {
         EXPECT_EQ(At(14, 10), red) << c.kind;   // the arrow
     }
     s.imported = nullptr;
+}
+
+TEST_F(FrameSymbol, TheLineDrawingOfTheFrameUsesBothDrawings) {
+    // A 2 m beam of the plane frame drawn by the line drawing, with the section symbol chosen.
+    Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Delete_All_Lines();
+    Model_Point* a = Create_Point(0, 0, 0);
+    Model_Line* l = Create_Line_Between_Points(a, Create_Point(2, 0, 0));
+    ASSERT_NE(l->section, nullptr);
+    Camera() = Camera_State();
+    Setup_3D_Camera();
+    Pixel_Scale(320, 240);
+    Project_All_Points();
+    Reset_Pick_Objects(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Display().s[Disp_Line_Symbols] = 4;
+    Clear();
+    Free_Draw_Queue();
+    Queue_Draw_Line_Objects(1);
+    Flush_Draw_Queue(nullptr);
+    int ax, ay, bx, by;
+    Get_Point_Pixel(l->start, &ax, &ay);
+    Get_Point_Pixel(l->end, &bx, &by);
+    ASSERT_GT(std::abs(bx - ax) + std::abs(by - ay), 40);
+    EXPECT_EQ(ax, l->spx);
+    EXPECT_EQ(bx, l->epx);
+    const int x = (ax + bx) / 2 - 11, y = (ay + by) / 2 - 11;
+    // The default IPE 300 about y: the I pair on white, the web's middle in the steel colour.
+    EXPECT_EQ(plat::Gfx_Pixel(x, y), black);
+    EXPECT_EQ(plat::Gfx_Pixel(x + 23, y + 23), black);
+    EXPECT_EQ(plat::Gfx_Pixel(x + 1, y + 1), white);
+    EXPECT_EQ(plat::Gfx_Pixel(x + 11, y + 11), Rgb(128, 192, 192));
+    // Without the symbol and with the first metre eccentric: near the start only the system line.
+    Display().s[Disp_Line_Symbols] = 0;
+    l->section->ecc_start = 1;
+    Clear();
+    Free_Draw_Queue();
+    Queue_Draw_Line_Objects(1);
+    Flush_Draw_Queue(nullptr);
+    // The line is flatter than 45 degrees: a column across it holds one pixel of the system
+    // line a quarter from the start, three of the thick line a quarter from the end.
+    ASSERT_GT(std::abs(bx - ax), std::abs(by - ay));
+    auto column = [](int x, int y) { return 7 - Count(x, y - 3, x, y + 3, white); };
+    EXPECT_EQ(column((3 * ax + bx) / 4, (3 * ay + by) / 4), 1);
+    EXPECT_EQ(column((ax + 3 * bx) / 4, (ay + 3 * by) / 4), 3);
 }
 
 } // namespace
