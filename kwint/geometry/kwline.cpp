@@ -31,6 +31,7 @@
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/btnkwint2/stbemop.h"
 #include "kwint/frame/kwframesec.h"
+#include "kwint/frame/kwframebody.h"
 #include "kwint/shell/kwshellmat.h"
 #include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/memberdata/kwbeammat.h"
@@ -853,10 +854,15 @@ void Draw_Line(Model_Line* l, int mode) {
                 pxLine(l->spx, l->spy, l->epx, l->epy);
         } else if (l->arc) {
             Draw_Arc_Polygon(l->arc, 0, outline, fill);
+        } else if (Problem_Class() == 3 && l->section) {
+            Draw_Frame_Beam_Body(outline, l, l->section);
         } else {
             pxTkLnOF(l->spx, l->spy, l->epx, l->epy, 2, outline, fill);
         }
         Draw_Line_Division_Marks(l);
+        // The section symbol as the beam symbol of the plane frame.
+        if (Problem_Class() == 3 && l->section && !l->arc && Display().s[Disp_Line_Symbols] == 4)
+            Draw_Frame_Section_Symbol(l, l->section);
         if (Display().s[Disp_Mark_Beams] && Is_Valid_Beam_Data(l->beam))
             Draw_Beam_Tree_Image(l, l->beam);
         Draw_Labels(l);
