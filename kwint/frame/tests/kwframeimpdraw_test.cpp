@@ -59,7 +59,7 @@ class ImperfectionDraw : public BeamLoadTest {
         Display().automatic = 1;
         Partial_Redraw().skip = 0;
         Set_View_Mode(0);
-        Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Set_Drawing_Area_Rect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         Reset_Pick_Objects(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "vemowin/gfx.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -45,6 +46,26 @@ TEST_F(ScreenTest, LayoutAt1024x768) {
     EXPECT_EQ(Of(L.Screen_Area), (Rect4{0, 0, 1023, 767}));
     EXPECT_EQ(L.Busy_Wheel_Origin.x, 1008);
     EXPECT_EQ(L.Busy_Wheel_Origin.y, 752);
+}
+
+// Sheets are kept in the sheet area: the runtime gets it as its sheet base, and a sheet asked
+// for at the screen's corner opens at the area's corner, one that would leave it at the bottom
+// right ends at its edge.
+TEST_F(ScreenTest, SheetsAreKeptInTheSheetArea) {
+    EXPECT_EQ(Of(Screen_Layout.Sheet_Area), (Rect4{6, 6, 1007, 751}));
+    int x0, y0, x1, y1;
+    Inquire_Prop_Sheet_Screen_Base(&x0, &y0, &x1, &y1);
+    EXPECT_EQ((Rect4{x0, y0, x1, y1}), (Rect4{6, 6, 1007, 751}));
+    const struct {
+        Rect4 asked, placed;
+    } cases[] = {{{0, 0, 199, 99}, {6, 6, 205, 105}},
+                 {{900, 700, 1099, 799}, {808, 652, 1007, 751}},
+                 {{100, 100, 299, 199}, {100, 100, 299, 199}}};
+    for (const auto& c : cases) {
+        Rect4 r = c.asked;
+        Check_Prop_Sheet_Frames(&r.x0, &r.y0, &r.x1, &r.y1);
+        EXPECT_EQ(r, c.placed) << c.asked;
+    }
 }
 
 TEST_F(ScreenTest, TopFieldColumnsByWidth) {

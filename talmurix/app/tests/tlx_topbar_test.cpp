@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "talmurix/app/tlx_frame.h"
 #include "talmurix/app/tlx_screen.h"
 #include "talmurix/app/tests/tlx_sheet_script.h"
@@ -19,7 +21,8 @@ protected:
         Compute_Screen_Layout();
         PixelPoint o;
         Top_Bar_Button_Origin(&o, 0);
-        x0 = o.x, y0 = o.y + 35;
+        // Under the first top-bar button, kept inside the sheet area.
+        x0 = std::max<int>(o.x, Screen_Layout.Sheet_Area.x0), y0 = o.y + 35;
     }
     std::string Button(int b) { return Script_Click(x0 + 4 + 36 * (b - 4) + 14, y0 + 4 + 12); }
 };
