@@ -64,7 +64,9 @@
   global origin above the plane, its projection line piercing the plane (red mark) and the
   local origin (blue) shifted from there by the differences along the plane's axes; white is
   transparent. raster.RPC (130 x 120): the grid page's sketch: the grid's points (slot 0), its
-  reference point xc, yc (slot 2) and the spacings x and y as dimension lines (slot 1)."""
+  reference point xc, yc (slot 2) and the spacings x and y as dimension lines (slot 1).
+- UV3DGEN1.bmp, UV3DGEN1.RPC, Uv3dgen2.RPC .. Uv3dgen4.RPC: the sketches of the grid and
+  rotational-structure generation (see generation_pictures)."""
 import os
 import sys
 
@@ -1446,3 +1448,124 @@ def beam_load_pictures():
 
 
 beam_load_pictures()
+
+
+def generation_pictures():
+    """The generation sheets' sketches:
+    - UV3DGEN1.bmp (246 x 306, white transparent): the orthogonal grid of the plane frame in
+      X and Z (Z down): the points, the lines and the spacings dx and dz as dimension lines.
+    - UV3DGEN1.RPC (246 x 306): the same grid in space for the other classes: three layers of
+      points seen at a slant, the spacings dx, dy, dz (slot 1) and the global axes (slot 2).
+    - Uv3dgen2.RPC, Uv3dgen3.RPC, Uv3dgen4.RPC (220 x 300): the registers of the rotational
+      structure: the plane of nodes (rho across, zeta along the axis) with its bars; the axis in
+      space with the position vector, the axis vector and the alpha vector of the first plane;
+      the plan along the axis with the planes at their increments alpha_i."""
+    import math
+    px, rect, line = canvas(246, 306, WHITE)
+    xs, zs = [30, 100, 170, 220], [40, 130, 220]
+    for z in zs:
+        line(xs[0], z, xs[-1], z, BLACK)
+    for x in xs:
+        line(x, zs[0], x, zs[-1], BLACK)
+    for x in xs:
+        for z in zs:
+            rect(x - 2, z - 2, x + 2, z + 2, BLUE)
+    # dx under the grid between the first two columns, dz left of it between the first rows.
+    arrow(line, 65, 250, 30, 250, RED)
+    arrow(line, 65, 250, 100, 250, RED)
+    line(30, 244, 30, 256, RED)
+    line(100, 244, 100, 256, RED)
+    arrow(line, 14, 85, 14, 40, RED)
+    arrow(line, 14, 85, 14, 130, RED)
+    line(8, 40, 20, 40, RED)
+    line(8, 130, 20, 130, RED)
+    # The global axes X (right) and Z (down) at the bottom left.
+    arrow(line, 20, 272, 60, 272, BLACK)
+    arrow(line, 20, 272, 20, 300, BLACK)
+    write_bmp(os.path.join(OUT, "UV3DGEN1.bmp"), px)
+
+    def rpc(name, size, cmds):
+        with open(os.path.join(OUT, name), "w") as f:
+            f.write("\n".join(["RPC 1", "SIZE %d %d" % size] + cmds + ["END"]) + "\n")
+
+    # The grid in space: x to the right, y back at a slant, z down.
+    def at(i, j, k):
+        return 30 + 60 * i + 25 * j, 40 + 80 * k - 18 * j
+
+    cmds = ["# The orthogonal grid in space: points, spacings and the global axes", "COLOR 0"]
+    n = (4, 3, 3)
+    for j in range(n[1]):
+        for k in range(n[2]):
+            a, b = at(0, j, k), at(n[0] - 1, j, k)
+            cmds.append("LINE %d %d %d %d" % (a + b))
+        for i in range(n[0]):
+            a, b = at(i, j, 0), at(i, j, n[2] - 1)
+            cmds.append("LINE %d %d %d %d" % (a + b))
+    for i in range(n[0]):
+        for k in range(n[2]):
+            a, b = at(i, 0, k), at(i, n[1] - 1, k)
+            cmds.append("LINE %d %d %d %d" % (a + b))
+    for i in range(n[0]):
+        for j in range(n[1]):
+            for k in range(n[2]):
+                x, y = at(i, j, k)
+                cmds.append("RECT %d %d %d %d" % (x - 1, y - 1, x + 1, y + 1))
+    cmds += ["COLOR 1",
+             "# dx below the front row, dz left of the front column, dy along the left base",
+             "LINE 30 220 90 220", "LINE 30 214 30 226", "LINE 90 214 90 226",
+             "LINE 14 40 14 120", "LINE 8 40 20 40", "LINE 8 120 20 120",
+             "LINE 30 270 55 252", "LINE 26 265 34 275", "LINE 51 247 59 257",
+             "COLOR 2", "LINE 150 280 190 280", "LINE 186 276 190 280", "LINE 186 284 190 280",
+             "LINE 150 280 150 300", "LINE 146 296 150 300", "LINE 154 296 150 300",
+             "LINE 150 280 170 266", "LINE 165 266 170 266", "LINE 168 270 170 266"]
+    rpc("UV3DGEN1.RPC", (246, 306), cmds)
+
+    # The plane of nodes: the axis (dash-dot, slot 2) on the left, rho across, zeta down.
+    cmds = ["# The plane of the nodes: axis, rho and zeta, nodes and bars", "COLOR 2"]
+    for y in range(10, 290, 16):
+        cmds += ["LINE 20 %d 20 %d" % (y, y + 8), "LINE 20 %d 20 %d" % (y + 11, y + 12)]
+    nodes = [(20, 60), (120, 60), (180, 140), (180, 240)]
+    cmds.append("COLOR 0")
+    for (x0, y0), (x1, y1) in zip(nodes, nodes[1:]):
+        cmds.append("LINE %d %d %d %d" % (x0, y0, x1, y1))
+    cmds.append("COLOR 1")
+    for x, y in nodes:
+        cmds.append("RECT %d %d %d %d" % (x - 2, y - 2, x + 2, y + 2))
+    # rho of node 3 across from the axis, zeta of it along the axis from the top.
+    cmds += ["COLOR 0", "LINE 20 280 180 280", "LINE 176 276 180 280", "LINE 176 284 180 280",
+             "LINE 200 20 200 140", "LINE 196 136 200 140", "LINE 204 136 200 140",
+             "LINE 194 20 206 20"]
+    rpc("Uv3dgen2.RPC", (220, 300), cmds)
+
+    # The axis in space: the position vector from the origin to the axis point (slot 1), the axis
+    # vector along it (slot 0, thick) and the alpha vector towards the first plane (slot 2).
+    cmds = ["# The axis of rotation: position vector, axis vector, alpha vector", "COLOR 0",
+            "LINE 20 250 80 250", "LINE 20 250 20 290", "LINE 20 250 50 230",
+            "COLOR 1", "LINE 20 250 110 170", "LINE 104 170 110 170", "LINE 108 176 110 170",
+            "COLOR 0", "LINE 110 170 160 30", "LINE 111 170 161 30", "LINE 155 36 160 30",
+            "LINE 163 38 160 30", "COLOR 2", "LINE 110 170 200 190", "LINE 194 186 200 190",
+            "LINE 194 194 200 190", "RECT 107 167 113 173"]
+    rpc("Uv3dgen3.RPC", (220, 300), cmds)
+
+    # The plan along the axis: the planes as rays from the centre at their increments.
+    cmds = ["# The plan along the axis: the planes at their increments", "COLOR 1"]
+    cx, cy, r = 110, 150, 90
+    for a in range(0, 360, 10):
+        t0, t1 = math.radians(a), math.radians(a + 10)
+        cmds.append("LINE %d %d %d %d" % (round(cx + r * math.cos(t0)), round(cy - r * math.sin(t0)),
+                                          round(cx + r * math.cos(t1)), round(cy - r * math.sin(t1))))
+    cmds.append("COLOR 0")
+    for a in (0, 30, 60, 90):
+        t = math.radians(a)
+        cmds.append("LINE %d %d %d %d" % (cx, cy, round(cx + r * math.cos(t)), round(cy - r * math.sin(t))))
+    # alpha_1 between the first two planes as an arc with its arrow head (slot 2).
+    cmds.append("COLOR 2")
+    for a in range(0, 30, 5):
+        t0, t1 = math.radians(a), math.radians(a + 5)
+        cmds.append("LINE %d %d %d %d" % (round(cx + 50 * math.cos(t0)), round(cy - 50 * math.sin(t0)),
+                                          round(cx + 50 * math.cos(t1)), round(cy - 50 * math.sin(t1))))
+    cmds.append("RECT %d %d %d %d" % (cx - 2, cy - 2, cx + 2, cy + 2))
+    rpc("Uv3dgen4.RPC", (220, 300), cmds)
+
+
+generation_pictures()

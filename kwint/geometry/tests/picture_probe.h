@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -58,4 +61,39 @@ inline bool Shows(const Snapshot& shot, const Picture_File& b, int x0, int y0, i
             if (all) return true;
         }
     return false;
+}
+
+// A vector picture of the program folder as it draws on white: its pixels, white transparent.
+inline Picture_File Rendered_Rpc(const std::string& file, int w, int h) {
+    const int white = Nearest_RGB_Color(255, 255, 255);
+    pxFgc(white);
+    pxRect(0, 0, w + 9, h + 9);
+    Picture_File p;
+    if (Draw_RPC_File(file.c_str(), 0, 0) != 0) return p;
+    p.w = w, p.h = h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) p.px.push_back(plat::Gfx_Pixel(x, y));
+    return p;
+}
+
+// Whether one of the frames of the folder holds the picture whole.
+inline bool Frames_Show(const std::string& png, const Picture_File& picture, uint32_t transparent) {
+    for (const auto& f : std::filesystem::directory_iterator(png)) {
+        Snapshot shot(f.path().string(), Snapshot::ReadPng{});
+        if (shot.Ok() && Shows(shot, picture, 0, 0, picture.w - 1, picture.h - 1, transparent))
+            return true;
+    }
+    return false;
+}
+
+// Whether one of the frames shown while the command ran (its script set) holds the picture whole.
+inline bool Shown_While(const std::string& png, const std::function<void()>& run,
+                        const Picture_File& picture, uint32_t transparent) {
+    std::filesystem::create_directories(png);
+    setenv("VEMO_PNG_DIR", png.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    run();
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    return Frames_Show(png, picture, transparent);
 }

@@ -12,6 +12,7 @@
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/geometry/tests/picture_probe.h"
 
 namespace {
 
@@ -249,6 +250,30 @@ TEST_F(Grid, CancelAfterARefusalKeepsTheSettings) {
     EXPECT_EQ(Undo_State().stored, 0);
     const Grid_Settings& kept = Kept_Grid_Settings();
     EXPECT_EQ(std::vector<double>(kept.spacings[0], kept.spacings[0] + kept.counts[0]), before);
+}
+
+// The sheet's picture from the program folder: the plane frame's grid in X and Z as a bitmap,
+// the other classes' grid in space as a vector picture.
+TEST_F(Grid, TheSheetShowsTheGridPictureOfItsClass) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    const std::string pictures = SUITE_SOURCE_DIR "/kwint/data/pictures/";
+    const Picture_File bitmap = Read_Bmp(pictures + "UV3DGEN1.bmp");
+    ASSERT_EQ(bitmap.w, 246);
+    const Picture_File vector = Rendered_Rpc(pictures + "UV3DGEN1.RPC", 246, 306);
+    ASSERT_EQ(vector.w, 246);
+    const std::string script = "sheet Generierung orthogonaler Raster\nclick \"Abbrechen\"\n";
+    Application(220);
+    Script(script);
+    EXPECT_TRUE(Shown_While(dir + "/frame", Generate_Orthogonal_Grid, bitmap, 0xFFFFFFu));
+    Application(104);
+    Script(script);
+    EXPECT_TRUE(Shown_While(dir + "/plate", Generate_Orthogonal_Grid, vector,
+                            plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 255))));
+    Script(script);
+    EXPECT_FALSE(Shown_While(dir + "/plate2", Generate_Orthogonal_Grid, bitmap, 0xFFFFFFu));
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
 }
 
 } // namespace

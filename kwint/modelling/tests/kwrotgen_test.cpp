@@ -9,6 +9,7 @@
 
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/geometry/tests/picture_probe.h"
 
 namespace {
 
@@ -212,6 +213,30 @@ TEST_F(RotGen, TheSheetByScript) {
         EXPECT_NEAR(p->Y, 0, 1e-12);
         EXPECT_NEAR(p->X * p->X + p->Z * p->Z, 4, 1e-9);
     }
+}
+
+// Each register shows its own sketch from the program folder.
+TEST_F(RotGen, EachRegisterShowsItsPicture) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    const std::string pictures = SUITE_SOURCE_DIR "/kwint/data/pictures/";
+    const uint32_t white = plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 255));
+    const char* const files[3] = {"Uv3dgen2.RPC", "Uv3dgen3.RPC", "Uv3dgen4.RPC"};
+    const char* const regs[3] = {"Ebenendefinition", "Montage der Rotationsachse",
+                                 "Rotationswinkel"};
+    std::vector<Picture_File> p;
+    for (const char* f : files) {
+        p.push_back(Rendered_Rpc(pictures + f, 220, 300));
+        ASSERT_EQ(p.back().w, 220) << f;
+    }
+    for (int r = 0; r < 3; ++r) {
+        Script(std::string("sheet Generierung rotationssymmetrischer Strukturen\nclick \"") +
+               regs[r] + "\"\nclick \"Abbrechen\"\n");
+        const std::string png = dir + "/reg" + std::to_string(r);
+        EXPECT_TRUE(Shown_While(png, Generate_Rotational_Structure, p[size_t(r)], white)) << files[r];
+    }
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
 }
 
 } // namespace
