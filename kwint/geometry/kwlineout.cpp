@@ -11,6 +11,7 @@
 #include "kwint/btnkwint2/bemprint.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/btnkwint2/stbemop.h"
+#include "kwint/frame/kwframedesign.h"
 #include "kwint/frame/kwframebeams.h"
 #include "kwint/frame/kwframecheck.h"
 #include "kwint/memberdata/kwtimbrec.h"
@@ -194,10 +195,9 @@ int Write_Beambem_Props(FILE* file) {
     int ok = Printed_Ok(std::fprintf(file, "\nBEAMBEM_PROPS\n%d\n", Count_Frame_Beams()));
     for (Model_Line* l = First_Line(); l; l = l->next) {
         if (!l->section) continue;
-        const double length = Get_Line_Length(l);
-        Set_Frame_Member_Lengths(length, Get_Group_Station(l->stabzug, nullptr), Get_Group_Station(l->stabzug, l));
+        Set_Line_Member_Lengths(l);
         ok &= Write_Frame_Sections_Input(file, l->section, l->member_options, l->number, Get_Point_Ext_Number(l->start),
-                                         Get_Point_Ext_Number(l->end), length);
+                                         Get_Point_Ext_Number(l->end), Get_Frame_Member_Lengths().member);
     }
     return ok && !std::ferror(file);
 }

@@ -24,6 +24,7 @@
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
+#include "kwint/frame/kwframedesign.h"
 #include "kwint/frame/kwframemat.h"
 #include "kwint/frame/kwframemember.h"
 #include "kwint/frame/kwframesec.h"
@@ -138,8 +139,7 @@ void Edit_Generation_Of_Selected_Lines(void) {
 
 // The member design options of the first selected beam line, copied to every other selected
 // line with beam data (a line without its record gets one). The plane-frame and shell classes
-// edit their sections' options with their own editors, which do not exist yet: there the entry
-// leaves the model as it is.
+// edit their sections' design properties and hand them on to the sections of the same material.
 void Edit_Design_Options_Of_Selection(void) {
     const int cls = Problem_Class();
     if (cls == Class_Rotationsschale) {
@@ -162,7 +162,26 @@ void Edit_Design_Options_Of_Selection(void) {
         Redraw_View();
         return;
     }
-    if (cls == Class_Ebener_Rahmen) return;
+    if (cls == Class_Ebener_Rahmen) {
+        // The plane frame: the design properties of the first selected beam, its member lengths
+        // set, to the other selected beams; result 2 goes on to the material sheet.
+        const std::vector<Model_Line*> lines = Selected_Lines();
+        if (lines.empty() || !lines.front()->section) return;
+        Model_Line* ref = lines.front();
+        Save_Current_Data_to_Undo("Bemessungsoptionen ausgew\x84hlter St\x84" "be bearbeiten");
+        const int result = Edit_Frame_Line_Design_Properties(ref);
+        if (!result) {
+            Discard_Undo_State();
+            return;
+        }
+        for (Model_Line* l : lines)
+            if (l != ref && l->section)
+                Copy_Frame_Design_Properties(ref->section, ref->member_options, l->section,
+                                             Frame_Design_Options(l->section, &l->member_options));
+        if (result == 2) Edit_Material_Of_Selection_Beams();
+        Redraw_View();
+        return;
+    }
     const std::vector<Model_Line*> lines = Selected_Lines();
     if (lines.empty()) return;
     Model_Line* ref = lines.front();
@@ -258,6 +277,7 @@ void Edit_Material_Of_Selection_Beams(void) {
         }
         for (Model_Line* l : lines)
             if (l != ref && l->section) Copy_Frame_Section(ref->section, l->section, 1);
+        if (result == 2) Edit_Design_Options_Of_Selection();
         Redraw_View();
         return;
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "kwint/frame/kwframedesign.h"
 #include "kwint/frame/kwframemat.h"
 #include "kwint/frame/kwframemember.h"
 #include "kwint/shell/kwshellcheck.h"
@@ -174,15 +175,22 @@ bool Run_Property_Editor(Model_Line* l, int code) {
                 l->shell = Edit_Shell_Material(l, l->shell, &result);
             return result != 0;
         });
-        if (result == 2 && cls == Class_Rotationsschale) Run_Property_Editor(l, 104);
+        if (result == 2) Run_Property_Editor(l, 104);
         return changed;
     }
     case 104: {
-        // The design options of a shell segment: steel its check options, concrete its surface
-        // design options; result 2 goes on to the material.
-        if (Problem_Class() != Class_Rotationsschale || !l->shell) return false;
+        // The design options of a frame beam by its material, of a shell segment steel its
+        // check options and concrete its surface design options; result 2 goes on to the
+        // material.
+        const int cls = Problem_Class();
+        if ((cls != Class_Ebener_Rahmen || !l->section) && (cls != Class_Rotationsschale || !l->shell))
+            return false;
         int result = 0;
         const bool changed = Edit_With_Snapshot("Bemessungseigenschaften eines Stabes bearbeiten", [&] {
+            if (cls == Class_Ebener_Rahmen) {
+                result = Edit_Frame_Line_Design_Properties(l);
+                return result != 0;
+            }
             if (!l->shell_options) l->shell_options = Make_Faltwerk_BemeOps();
             result = Check_Shell_Section_Material(l->shell, l->shell_options);
             return result != 0;
