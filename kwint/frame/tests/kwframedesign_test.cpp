@@ -158,4 +158,25 @@ TEST_F(FrameDesign, TheLineSheetsButtonOpensThem) {
     EXPECT_STREQ(Undo_State().texts[0], "Bemessungseigenschaften eines Stabes bearbeiten");
 }
 
+// The material sheet's button to the design properties goes on to them, from the line sheet and
+// from the edit of the selection, within the same undo step.
+TEST_F(FrameDesign, TheMaterialSheetGoesOnToThem) {
+    Model_Line* l = Beam(0, 4);
+    Model_Line* other = Beam(4, 8);
+    const std::string material = "sheet Material und Querschnitt\nclick \"Angaben best\xC3\xA4tigen "
+                                 "und zum\nBemessungseigenschaftsblatt\nwechseln\"\n";
+    constexpr int W = 340, H = 433;
+    const int x0 = NPIXEL_X / 2 - W / 2, y0 = NPIXEL_Y / 2 - H / 2;
+    Script("sheet Individuelle Linienbearbeitung\n" + Click(x0 + 12 + 38 * 2 + 15, y0 + 43 + 15) +
+           material + Steel_Sheet + Elastic_Din + "click \"OK\"\n" +
+           "sheet Individuelle Linienbearbeitung\n" + Click(x0 + W - 25, y0 + H - 22));
+    Edit_Individual_Line(l);
+    EXPECT_EQ(l->section->steel_checks & (Din_Plastic | Din_Elastic), Din_Elastic) << Log();
+    EXPECT_EQ(other->section->steel_checks & (Din_Plastic | Din_Elastic), Din_Plastic);
+    Select_Object(Line_Pick_Kind(), l), Select_Object(Line_Pick_Kind(), other);
+    Script(material + Steel_Sheet + "click \"OK\"\n");
+    Edit_Material_Of_Selection_Beams();
+    EXPECT_EQ(other->section->steel_checks, l->section->steel_checks) << Log();
+}
+
 } // namespace
