@@ -15,7 +15,9 @@ namespace {
 constexpr int Timber = 0, Steel = 1, Concrete = 2;
 constexpr int Typified = 1;
 
-int Unknown_Material() {
+} // namespace
+
+int Unknown_Section_Material(void) {
     Init_Message();
     Set_Message_Title("unbekanntes Material");
     Fill_Message("Der Querschnitt kann nicht");
@@ -23,8 +25,6 @@ int Unknown_Material() {
     Draw_Message();
     return 0;
 }
-
-} // namespace
 
 int Frame_Concrete_Member_Kind(const Frame_Section* section) {
     if (!section || section->material_kind != Concrete || section->section_source != Typified)
@@ -55,10 +55,10 @@ int Edit_Frame_Design_Properties(Frame_Section* section, Stab_BemeOps* options) 
     }
     case Concrete: {
         const int kind = Frame_Concrete_Member_Kind(section);
-        if (!kind || !options) return Unknown_Material();
+        if (!kind || !options) return Unknown_Section_Material();
         return Edit_Beam_BemeOps(options, kind);
     }
-    default: return Unknown_Material();
+    default: return Unknown_Section_Material();
     }
 }
 

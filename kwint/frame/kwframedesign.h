@@ -13,6 +13,10 @@ struct Stab_BemeOps;
 // Material" and 0. The member lengths (Set_Frame_Member_Lengths) are set by the caller.
 int Edit_Frame_Design_Properties(Frame_Section* section, Stab_BemeOps* options);
 
+// The message of a section that can be neither designed nor checked ("unbekanntes Material",
+// also for the shell's segments); 0, the result of the sheet that did not open.
+int Unknown_Section_Material(void);
+
 // The member kind under which the design options of a typified concrete section are edited:
 // rectangle 3, T 1, I 6, circle 4, ring (an inner radius at the start) 5; 0 for any other.
 int Frame_Concrete_Member_Kind(const Frame_Section* section);

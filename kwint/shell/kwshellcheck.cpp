@@ -4,6 +4,7 @@
 #include "kwint/btnkwint2/bemprint.h"
 #include "kwint/btnkwint2/fwbemop.h"
 #include "kwint/btnkwint2/fwbemops.h"
+#include "kwint/frame/kwframedesign.h"
 #include "kwint/shell/kwshellmat.h"
 #include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/textinput.h"
@@ -88,12 +89,7 @@ int Check_Shell_Section_Material(Shell_Material* m, Faltwerk_BemeOps* options) {
     const int kind = Get_Shell_Material_Kind(m);
     if (m && kind == 0) return Edit_Shell_Check_Options(&m->check_flags);
     if (m && kind == 1) return Edit_Position_BemeOps(options);
-    Init_Message();
-    Set_Message_Title("unbekanntes Material");
-    Fill_Message("Der Querschnitt kann nicht");
-    Fill_Message("bemessen oder nachgewiesen werden!");
-    Draw_Message();
-    return 0;
+    return Unknown_Section_Material();
 }
 
 void Copy_Shell_Check_Options(const Shell_Material* s, Faltwerk_BemeOps* so, Shell_Material* t,
