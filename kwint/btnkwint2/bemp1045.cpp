@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -685,6 +686,40 @@ void Fatigue_Label(int y, const char* index) {
         Symbol(margin, y, "\xa3\xcc", index);
 }
 
+// Notes beside a row: one on the row, two or three centred on it 10 pixels apart.
+void Notes(int y, std::initializer_list<const char*> lines) {
+    int k = 0;
+    for (const char* line : lines)
+        Small(note_x, y + 10 * k++ - 5 * (int(lines.size()) - 1), line);
+}
+
+// Table H: the fatigue check with the stress range of the longitudinal reinforcement, of the
+// shear reinforcement when the page shows it, and the time of first loading.
+template <class R>
+void Fatigue_Rows(R& v, const Fields<R>& f, double* t0, std::initializer_list<const char*> range_note,
+                  bool shear, std::initializer_list<const char*> shear_note) {
+    Next();
+    Heading(b.y, "Erm\x81" "dungsnachweis", &(v.*f.fatigue_check));
+    if (!(v.*f.fatigue_check)) return;
+    Next();
+    Fatigue_Label(b.y, "Rsk");
+    Number(field_x, b.y, &(v.*f.fatigue_range), "%5.1f");
+    Text(unit_x, b.y, "N/mm\xfd");
+    Notes(b.y, range_note);
+    if (shear) {
+        Next();
+        Fatigue_Label(b.y, "RskV");
+        Number(field_x, b.y, &(v.*f.fatigue_range_shear), "%5.1f");
+        Text(unit_x, b.y, "N/mm\xfd");
+        Notes(b.y, shear_note);
+    }
+    Next();
+    Symbol(margin, b.y, "t", "0");
+    Number(field_x, b.y, t0, "%5.0f");
+    Text(unit_x, b.y, "d");
+    Notes(b.y, {"Zeitpunkt der Erstbelastung des", "Betons"});
+}
+
 // Table I: the permissible stresses by factor or as given, the dependent pair brought up to date
 // first. A strength of (nearly) 0, a user class without f_ck or f_yk, keeps the factor.
 template <class R> void Stress_Rows(R& v, const Fields<R>& f) {
@@ -953,31 +988,11 @@ void Surface_Page(int area, const Norm& norm) {
     }
 
     // Table H.
-    Next();
-    Heading(b.y, "Erm\x81" "dungsnachweis", &(v.*f.fatigue_check));
-    if (v.*f.fatigue_check) {
-        Next();
-        Fatigue_Label(b.y, "Rsk");
-        Number(field_x, b.y, &(v.*f.fatigue_range), "%5.1f");
-        Text(unit_x, b.y, "N/mm\xfd");
-        Small(note_x, b.y - 5, "Spannungsschwingbreite der");
-        Small(note_x, b.y + 5,
-              N == 0 && b.bridge ? "L\x84ngsbewehrung (s. Anhang 106)" : "L\x84ngsbewehrung");
-        if (Extended_Checks() && v.*f.fatigue_range > 0.01) {
-            Next();
-            Fatigue_Label(b.y, "RskV");
-            Number(field_x, b.y, &(v.*f.fatigue_range_shear), "%5.1f");
-            Text(unit_x, b.y, "N/mm\xfd");
-            Small(note_x, b.y - 5, "Spannungsschwingbreite der");
-            Small(note_x, b.y + 5, "Querkraftbewehrung");
-        }
-        Next();
-        Symbol(margin, b.y, "t", "0");
-        Number(field_x, b.y, &s.Fatigue_T0[N], "%5.0f");
-        Text(unit_x, b.y, "d");
-        Small(note_x, b.y - 5, "Zeitpunkt der Erstbelastung des");
-        Small(note_x, b.y + 5, "Betons");
-    }
+    Fatigue_Rows(v, f, &s.Fatigue_T0[N],
+                 {"Spannungsschwingbreite der",
+                  N == 0 && b.bridge ? "L\x84ngsbewehrung (s. Anhang 106)" : "L\x84ngsbewehrung"},
+                 Extended_Checks() && v.*f.fatigue_range > 0.01,
+                 {"Spannungsschwingbreite der", "Querkraftbewehrung"});
 
     // Table I.
     Stress_Rows(v, f);
@@ -1162,30 +1177,11 @@ void Member_Page(int area, int kind, const Norm& norm) {
     }
 
     // Table H.
-    Next();
-    Heading(b.y, "Erm\x81" "dungsnachweis", &(v.*f.fatigue_check));
-    if (v.*f.fatigue_check) {
-        Next();
-        Fatigue_Label(b.y, "Rsk");
-        Number(field_x, b.y, &(v.*f.fatigue_range), "%5.1f");
-        Text(unit_x, b.y, "N/mm\xfd");
-        Small(note_x, b.y, "Spannungsschwingbreite der L\x84ngsbewehrung");
-        if (level2 && b.app != 220) {
-            Next();
-            Fatigue_Label(b.y, "RskV");
-            Number(field_x, b.y, &(v.*f.fatigue_range_shear), "%5.1f");
-            Text(unit_x, b.y, "N/mm\xfd");
-            Small(note_x, b.y - 10, "Spannungsschwingbreite der Querkraftbewehrung");
-            Small(note_x, b.y, "Bei 90\xf8-B\x81geln mit B\x81gelh\x94hen \xf2 60 cm");
-            Small(note_x, b.y + 10, "und \xa5" "b\x81 \xf3 16 mm gilt i.d.R. \xa3\xccRskV = \xa3\xccRsk");
-        }
-        Next();
-        Symbol(margin, b.y, "t", "0");
-        Number(field_x, b.y, &s.Fatigue_T0[N], "%5.0f");
-        Text(unit_x, b.y, "d");
-        Small(note_x, b.y - 5, "Zeitpunkt der Erstbelastung des");
-        Small(note_x, b.y + 5, "Betons");
-    }
+    Fatigue_Rows(v, f, &s.Fatigue_T0[N], {"Spannungsschwingbreite der L\x84ngsbewehrung"},
+                 level2 && b.app != 220,
+                 {"Spannungsschwingbreite der Querkraftbewehrung",
+                  "Bei 90\xf8-B\x81geln mit B\x81gelh\x94hen \xf2 60 cm",
+                  "und \xa5" "b\x81 \xf3 16 mm gilt i.d.R. \xa3\xccRskV = \xa3\xccRsk"});
 
     // Table I.
     Stress_Rows(v, f);
