@@ -2,13 +2,15 @@
 // section source, other material ignores the first two source segments, the button to the
 // design properties answers 2, start and end exchanged, and an import through the stand-in of
 // Q7-WOLP that is cancelled (the section and the use counts as before) or confirmed (the new
-// section used once).
+// section used once); the same on the beams of examples/frame.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "kwint/app/kwdata.h"
+#include "kwint/app/kwmain.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/frame/kwframemat.h"
@@ -178,6 +180,55 @@ TEST_F(FrameMaterialSheet, SelectedBeamsTakeMaterialAndSection) {
     EXPECT_EQ(b->section->section_source, 1);
     EXPECT_EQ(b->section->hinges, 3); // the member part stays
     Clear_Undo_Files();
+}
+
+// The beams of examples/frame: its haunched timber beam to steel keeps the typified source,
+// back to timber from a profile makes it typified again; its concrete T-beam, the third shape,
+// keeps that shape through a steel and back; its imported column keeps the imported section
+// and its use count on cancel.
+TEST_F(FrameMaterialSheet, TheBeamsOfTheExampleFrame) {
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
+    const std::string component = dir + "/FRAM";
+    std::filesystem::create_directories(component);
+    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+        std::filesystem::copy_file(example + f, component + "/" + f);
+    const std::filesystem::path kept = std::filesystem::current_path();
+    std::filesystem::current_path(component);
+    Set_Component_Identifier("FRAM");
+    Clear_Model();
+    ASSERT_EQ(Load_Data_State(), 1) << Log();
+    Model_Line *timber = nullptr, *concrete = nullptr, *imported = nullptr;
+    for (Model_Line* line = First_Line(); line; line = line->next) {
+        if (!line->section) continue;
+        if (line->section->material_kind == 0) timber = line;
+        if (line->section->material_kind == 2) concrete = line;
+        if (line->section->section_source == 2) imported = line;
+    }
+    ASSERT_TRUE(timber && concrete && imported) << Log();
+    EXPECT_EQ(timber->section->haunched, 1);
+    Frame_Section* s = timber->section;
+    EXPECT_EQ(Run(s, Segment(0, 1) + Click("OK")), 1) << Log();
+    EXPECT_EQ(s->material_kind, 1);
+    EXPECT_EQ(s->section_source, 1);
+    EXPECT_EQ(Run(s, Segment(1, 0) + Segment(0, 0) + Click("OK")), 1) << Log();
+    EXPECT_EQ(s->material_kind, 0);
+    EXPECT_EQ(s->section_source, 1);
+    s = concrete->section;
+    const int shape = s->concrete_shape;
+    EXPECT_EQ(shape, 1); // the T-beam
+    EXPECT_EQ(Run(s, Segment(0, 1) + Segment(0, 2) + Click("OK")), 1) << Log();
+    EXPECT_EQ(s->material_kind, 2);
+    EXPECT_EQ(s->concrete_shape, shape);
+    s = imported->section;
+    QImport* q = s->imported;
+    ASSERT_NE(q, nullptr);
+    const int uses = q->uses;
+    EXPECT_EQ(Run(s, Segment(0, 2) + Click("Abbrechen")), 0);
+    EXPECT_EQ(s->section_source, 2);
+    EXPECT_EQ(s->imported, q);
+    EXPECT_EQ(q->uses, uses);
+    Clear_Model();
+    std::filesystem::current_path(kept);
 }
 
 } // namespace
