@@ -153,7 +153,9 @@ void Page_Material(Frame_Section* w, Controls& c, int l, int t) {
         Add_Escape_Area_to_PS(l + 190, t + 338, l + 350, t + 358, 1, Code_Name);
         Face_Button(l + 354, t + 336, Code_Manager, "Profil mit Hilfe\ndes Profilmanagers\nsuchen");
         c.sel[2] = 0;
-        c.recent = Add_Stringlist_to_PS(l + 190, t + 362, 0, 0, 20, 1, 20, &c.sel[2]);
+        // The recent names drop down below the name's row.
+        c.recent = Add_Stringlist_to_PS(l + 190, t + 362, 0, 0, 20, 8, 20, &c.sel[2]);
+        Set_Stringlist_Dropdown_of_PS(c.recent);
         int index = 0;
         Update_Recent_Profiles(c.recent, &index, w->profile);
         Text(l + 20, t + 390, "Biegung um die");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kwint/frame/kwframemat.h"
 #include "kwint/frame/kwframeprof.h"
 #include "kwint/frame/kwframesec.h"
 #include "kwint/geometry/tests/line_fixture.h"
@@ -142,6 +143,24 @@ TEST_F(ProfileNames, StartAndEndBlocksExchanged) {
     Copy_Section_End_To_Start(&s);
     EXPECT_EQ(s.start[9], 7);
     EXPECT_EQ(s.start[0], 100);
+}
+
+// The material sheet offers the recent names as a drop-down below the name; the one chosen
+// becomes the beam's profile name, padded to 39 characters.
+TEST_F(ProfileNames, TheMaterialSheetOffersTheRecentNames) {
+    int index = 0;
+    Update_Recent_Profiles(0, &index, "IPE200");
+    Update_Recent_Profiles(0, &index, "IPE240");
+    Frame_Section s;
+    s.material_kind = 1, s.section_source = 0;
+    Reset_Frame_Material_Sheet();
+    Script("sheet Material und Querschnitt\nchoose \"IPE200\"\nsheet Material und Querschnitt\n"
+           "click \"OK\"\n");
+    int result = -1;
+    Edit_Frame_Material_Section(nullptr, &s, &result);
+    EXPECT_EQ(result, 1) << Log();
+    EXPECT_EQ(std::string(s.profile), "IPE200" + std::string(33, ' '));
+    Init_Frame_Section(nullptr);
 }
 
 } // namespace
