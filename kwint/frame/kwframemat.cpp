@@ -307,27 +307,47 @@ void Act(Frame_Section* w, Controls& c, int code, int l, int t) {
 } // namespace
 
 // The symbols of the typified shapes: a small picture of each shape, one bit a pixel.
+// The shapes' symbols, 24 x 18 each: the body in grey (timber and concrete) or blue (steel)
+// framed in black, steel with a grey shadow below and right of it.
 static void Fill_Symbols(int list, int kind) {
     const int count = kind == 1 ? 10 : 4;
     const int background = kind == 0   ? Nearest_RGB_Color(239, 227, 156)
                            : kind == 2 ? Nearest_RGB_Color(198, 215, 198)
                                        : Nearest_RGB_Color(255, 255, 255);
+    constexpr int W = 24, H = 18, Row = (W + 7) / 8;
     for (int k = 0; k < count; ++k) {
-        unsigned char bits[3 * 18] = {};
-        auto set = [&](int x, int y) { bits[3 * y + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8)); };
+        bool body[H][W] = {};
         for (int y = 2; y < 16; ++y)
             for (int x = 4; x < 20; ++x) {
                 const bool flange = y < 5 || ((kind != 1 ? k == 2 : k == 0 || k == 2 || k == 5) && y > 12);
                 const bool web = x >= 10 && x < 14;
-                const bool on = kind != 1 && k == 0 ? true
-                                : (kind != 1 && k == 3) || (kind == 1 && (k == 7 || k == 9))
-                                    ? (x - 12) * (x - 12) + (y - 9) * (y - 9) <= 42
-                                    : kind == 1 && k == 8 ? web : flange || web;
-                if (on) set(x, y);
+                body[y][x] = kind != 1 && k == 0 ? true
+                             : (kind != 1 && k == 3) || (kind == 1 && (k == 7 || k == 9))
+                                 ? (x - 12) * (x - 12) + (y - 9) * (y - 9) <= 42
+                                 : kind == 1 && k == 8 ? web : flange || web;
             }
-        Fill_Symbollist_of_PS(list, 3, 3, 24, 18, 1, background);
-        Add_Colored_Mask_to_Symbollist_of_PS(list, bits, kind == 1 ? Nearest_RGB_Color(0, 132, 236)
-                                                                   : Nearest_RGB_Color(0, 0, 0));
+        auto in = [&](int x, int y) { return x >= 0 && x < W && y >= 0 && y < H && body[y][x]; };
+        unsigned char shadow[Row * H] = {}, inner[Row * H] = {}, outline[Row * H] = {};
+        auto set = [&](unsigned char* bits, int x, int y) {
+            bits[Row * y + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+        };
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                if (!in(x, y)) {
+                    if (in(x - 1, y - 1)) set(shadow, x, y);
+                    continue;
+                }
+                const bool edge = !in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1);
+                set(edge ? outline : inner, x, y);
+            }
+        Fill_Symbollist_of_PS(list, 3, 3, W, H, kind == 1 ? 3 : 2, background);
+        if (kind == 1) {
+            Add_Colored_Mask_to_Symbollist_of_PS(list, shadow, Nearest_RGB_Color(192, 192, 192));
+            Add_Colored_Mask_to_Symbollist_of_PS(list, inner, Nearest_RGB_Color(0, 132, 236));
+        } else {
+            Add_Colored_Mask_to_Symbollist_of_PS(list, inner, Nearest_RGB_Color(212, 212, 212));
+        }
+        Add_Colored_Mask_to_Symbollist_of_PS(list, outline, Nearest_RGB_Color(0, 0, 0));
     }
 }
 

@@ -231,4 +231,41 @@ TEST_F(FrameMaterialSheet, TheBeamsOfTheExampleFrame) {
     std::filesystem::current_path(kept);
 }
 
+// The shape symbols by their pixels: timber and concrete on their own ground with the body grey
+// (212) framed in black, steel blue framed in black with a grey (192) shadow below and right.
+TEST_F(FrameMaterialSheet, TheShapeSymbolsByTheirPixels) {
+    ASSERT_EQ(Define_Prop_Sheet(0, 0, 400, 200, 1, 0, "Symbole", 1, 1), 1);
+    int sel[3] = {};
+    const int timber = Add_Symbollist_to_PS(20, 20, 4, 0, 30, 24, 4, 0, 0, &sel[0]);
+    Fill_Shape_Symbols(timber, 0);
+    const int concrete = Add_Symbollist_to_PS(20, 60, 4, 0, 30, 24, 4, 0, 0, &sel[1]);
+    Fill_Shape_Symbols(concrete, 2);
+    const int steel = Add_Symbollist_to_PS(20, 100, 10, 0, 30, 24, 10, 0, 0, &sel[2]);
+    Fill_Steel_Shape_Symbols(steel);
+    Activate_Prop_Sheet();
+    auto rgb = [](int r, int g, int b) { return plat::Gfx_Rgb(Nearest_RGB_Color(r, g, b)); };
+    // Pixel (x, y) of symbol k of the list at (left, top): cells 30 wide, the symbol 3 in.
+    auto at = [](int top, int k, int x, int y) { return plat::Gfx_Pixel(20 + 30 * k + 3 + x, top + 3 + y); };
+    const struct {
+        int top, k, x, y;
+        uint32_t colour;
+        const char* what;
+    } cases[] = {
+        {20, 0, 1, 1, rgb(239, 227, 156), "timber ground"},
+        {20, 0, 4, 2, rgb(0, 0, 0), "timber rectangle's corner"},
+        {20, 0, 12, 9, rgb(212, 212, 212), "timber rectangle's body"},
+        {60, 0, 1, 1, rgb(198, 215, 198), "concrete ground"},
+        {60, 1, 12, 9, rgb(212, 212, 212), "concrete T's web"},
+        {60, 1, 6, 9, rgb(198, 215, 198), "beside the T's web"},
+        {100, 0, 11, 9, rgb(0, 132, 236), "steel I's web"},
+        {100, 0, 4, 2, rgb(0, 0, 0), "steel I's corner"},
+        {100, 0, 20, 16, rgb(192, 192, 192), "steel I's shadow"},
+        {100, 0, 20, 3, rgb(192, 192, 192), "shadow of the top flange"},
+        {100, 0, 1, 1, rgb(255, 255, 255), "steel ground"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(at(c.top, c.k, c.x, c.y), c.colour) << c.what;
+    Undefine_Prop_Sheet();
+}
+
 } // namespace
