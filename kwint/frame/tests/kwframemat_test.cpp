@@ -13,12 +13,15 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwundo.h"
+#include "kwint/frame/kwbeamloads.h"
+#include "kwint/frame/kwframeimperf.h"
 #include "kwint/frame/kwframemat.h"
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/frame/kwframesec.h"
 #include "kwint/frame/tests/frame_fixture.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "vemoextr/editors/einwedit.h"
 #include "vemoextr/members/qimport.h"
 #include "vemowin/core.h"
 #include "workfile.h"
@@ -227,7 +230,11 @@ TEST_F(FrameMaterialSheet, TheBeamsOfTheExampleFrame) {
     EXPECT_EQ(s->section_source, 2);
     EXPECT_EQ(s->imported, q);
     EXPECT_EQ(q->uses, uses);
+    // The example's loads and imperfections go with its model.
+    Free_All_Frame_Beam_Loads();
+    Clear_Imperfections();
     Clear_Model();
+    Einw_Free_Lists();
     std::filesystem::current_path(kept);
 }
 
