@@ -161,6 +161,8 @@ void Move_Beam_Loads_To_Beam(Model_Line* old_beam, Model_Line* new_beam, int rev
             Add_Scaled_Special_Loads(r, t, 1.0);
             Calc_Load_Segments(t, Length_Of(t));
             Free_Frame_Beam_Loads(r);
+        } else {
+            Reindex_Frame_Beam_Loads(r);
         }
     }
 }

@@ -419,3 +419,16 @@ TEST_F(BeamLoadOps, EditedFromTheLineSheetUnderOneUndoStep) {
     EXPECT_EQ(First_Frame_Beam_Loads()->temperature, 1);
     EXPECT_EQ(Undo_State().stored, stored + 1);
 }
+
+// Turning a line round in the frame class takes its loads along: the rising triangle becomes a
+// falling one, the temperatures change sides.
+TEST_F(BeamLoadOps, ReversingTheLineTurnsItsLoads) {
+    Model_Line* beam = Beam(0, 0, 6, 0);
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(101, beam);
+    r->to = 3;
+    Put(r, {2, 3, 0, 6, 0, 0, 0}, 6);
+    Reverse_Line(beam);
+    Expect_Pictures(r, {{3, 3, 6, 6, 0, 6, 0}}, "after the line's reversal");
+    EXPECT_EQ(r->tu, 3);
+    EXPECT_EQ(r->to, 0);
+}

@@ -11,6 +11,8 @@
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwtree.h"
+#include "kwint/app/kwundo.h"
+#include "kwint/frame/kwbeamloadedit.h"
 #include "kwint/frame/kwbeamloadsel.h"
 #include "kwint/frame/kwbeamloadtree.h"
 #include "kwint/frame/tests/beamload_fixture.h"
@@ -267,4 +269,24 @@ TEST_F(BeamLoadMembers, TreeItemsOfTheThreeFamilies) {
     EXPECT_NE(both->picture_item, nullptr);
     Set_View_Mode(0);
     Deactivate_Model_Tree();
+}
+
+// Opening a special-loads item runs its sheet under one undo step: dropped on cancel, kept on
+// OK.
+TEST_F(BeamLoadMembers, OpeningAnItemEditsUnderOneUndoStep) {
+    Clear_Undo_Files();
+    Reset_Beam_Load_Sheets();
+    Frame_Beam_Loads* r = Record(101, 1);
+    r->temperature = 1, r->to = 4;
+    const int stored = Undo_State().stored;
+    const std::string sheet = "sheet Eigengewicht und Temperatur\n";
+    Script(sheet + "click \"Abbrechen\"\n");
+    Edit_Temperature_Tree_Item(r, 1);
+    EXPECT_EQ(Undo_State().stored, stored);
+    EXPECT_EQ(r->temperature, 1);
+    Script(sheet + "click \"Temperaturbelastung\"\n" + sheet + "click \"OK\"\n");
+    Edit_Self_Weight_Tree_Item(r, 1);
+    EXPECT_EQ(Undo_State().stored, stored + 1);
+    EXPECT_EQ(r->temperature, 0);
+    Clear_Undo_Files();
 }
