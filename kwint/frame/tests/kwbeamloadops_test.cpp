@@ -16,6 +16,7 @@
 #include "kwint/frame/kwbeamloadops.h"
 #include "kwint/frame/tests/beamload_fixture.h"
 #include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwlinesplit.h"
 
 namespace {
 
@@ -431,4 +432,23 @@ TEST_F(BeamLoadOps, ReversingTheLineTurnsItsLoads) {
     Expect_Pictures(r, {{3, 3, 6, 6, 0, 6, 0}}, "after the line's reversal");
     EXPECT_EQ(r->tu, 3);
     EXPECT_EQ(r->to, 0);
+}
+
+// A 10 m beam split at 40 % by the line operation: a concentrated load at 5 m goes to the second
+// part at 1 m, one at 3 m stays where it was; a constant load lies on both parts.
+TEST_F(BeamLoadOps, TheLineSplitAtFortyPercent) {
+    Model_Line* beam = Beam(0, 0, 10, 0);
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(101, beam);
+    Put(r, {11, 3, 2, 0, 5, 0, 0}, 10);
+    Put(r, {11, 3, 1, 0, 3, 0, 0}, 10);
+    Put(r, {1, 3, 4, 0, 0, 0, 0}, 10);
+    Model_Point* at = Point(4, 0, 0);
+    ASSERT_EQ(Split_Lines_At_Point(beam, at, -1, nullptr), 1);
+    ASSERT_NE(beam->next, nullptr);
+    Model_Line* piece = beam->next;
+    EXPECT_DOUBLE_EQ(Get_Line_Length(beam), 4);
+    EXPECT_DOUBLE_EQ(Get_Line_Length(piece), 6);
+    Expect_Pictures(r, {{11, 3, 1, 0, 3, 0, 1}, {1, 3, 4, 0, 0, 4, 0}}, "first part");
+    Expect_Pictures(Second_Record(piece), {{11, 3, 2, 0, 1, 0, 5}, {1, 3, 4, 0, 0, 6, 0}},
+                    "second part");
 }
