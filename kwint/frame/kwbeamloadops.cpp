@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwtree.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/frame/kwbeamloadedit.h"
 #include "kwint/frame/kwbeamloads.h"
@@ -145,6 +146,7 @@ void Reverse_Beam_Loads(Model_Line* beam) {
     if (!beam) return;
     for (Frame_Beam_Loads* r : Records_Of(beam))
         Reverse_Frame_Beam_Loads(r);
+    Model_Tree_Changed();
 }
 
 void Move_Beam_Loads_To_Beam(Model_Line* old_beam, Model_Line* new_beam, int reverse) {
@@ -165,6 +167,7 @@ void Move_Beam_Loads_To_Beam(Model_Line* old_beam, Model_Line* new_beam, int rev
             Reindex_Frame_Beam_Loads(r);
         }
     }
+    Model_Tree_Changed();
 }
 
 void Split_Beam_Loads(Model_Line* first, Model_Line* second) {
@@ -244,6 +247,7 @@ void Split_Beam_Loads(Model_Line* first, Model_Line* second) {
         // A second part that received nothing keeps no record.
         if (!n->pictures && !n->self_weight && !n->temperature) Free_Frame_Beam_Loads(n);
     }
+    Model_Tree_Changed();
 }
 
 void Copy_Selected_Beam_Loads(int, int target, int move, double factor) {
@@ -285,6 +289,8 @@ void Copy_Selected_Beam_Loads(int, int target, int move, double factor) {
             Free_Frame_Beam_Loads(s);
         }
     }
+    // The items' labels and the records of the current load case changed.
+    Model_Tree_Changed();
 }
 
 int Count_Beam_Load_Records_Of_Beam(const Model_Line* beam) {
@@ -310,6 +316,7 @@ int Beam_Has_Loads(const Model_Line* beam) {
 void Delete_Beam_Loads_Of_Beam(Model_Line* beam) {
     for (Frame_Beam_Loads* r : Records_Of(beam))
         Free_Frame_Beam_Loads(r);
+    Model_Tree_Changed();
 }
 
 void Drop_Beam_Loads_Of_Missing_Loadcases(void) {
@@ -336,8 +343,12 @@ int Edit_Beam_Load_Object(Model_Line* beam, int kind) {
         Discard_Undo_State();
         return 0;
     }
-    if (kind == 1) return confirmed;
+    if (kind == 1) {
+        Model_Tree_Changed();
+        return confirmed;
+    }
     Purge_Frame_Beam_Loads(r);
     Calc_Load_Scale_Factors();
+    Model_Tree_Changed();
     return 0;
 }
