@@ -30,7 +30,7 @@
 #include "kwint/app/kwundo.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/classes/kwbeamload.h"
-#include "kwint/classes/kwbeamtree.h"
+#include "kwint/frame/kwbeamloadtree.h"
 #include "kwint/classes/kwimperf.h"
 #include "kwint/classes/kwimperfedit.h"
 #include "kwint/geometry/kwcheck.h"

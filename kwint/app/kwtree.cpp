@@ -9,7 +9,7 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/classes/kwbeamload.h"
-#include "kwint/classes/kwbeamtree.h"
+#include "kwint/frame/kwbeamloadtree.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
@@ -139,8 +139,8 @@ void Fill_Object_Items() {
             Format_Area_Load_Text(Tree_Area_Load, tree, folders[Tree_Area_Loads]);
         Print_Line_Load_Labels(Tree_Line_Load, tree, folders[Tree_Line_Loads]);
         if (cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale) {
-            Format_Beam_Self_Weight_Text(Tree_Self_Weight, tree, folders[Tree_Self_Weights]);
-            Format_Temperature_Text(Tree_Temperature, tree, folders[Tree_Temperatures]);
+            Build_Self_Weight_Tree_Item(Tree_Self_Weight, tree, folders[Tree_Self_Weights]);
+            Build_Temperature_Tree_Item(Tree_Temperature, tree, folders[Tree_Temperatures]);
         }
         Print_Point_Load_Labels(Tree_Point_Load, tree, folders[Tree_Point_Loads]);
         Format_Displacement_Text(Tree_Displacement, tree, folders[Tree_Displacements]);
@@ -158,8 +158,8 @@ void Release_Object_Items() {
     if (folders[Tree_Area_Loads]) Format_Area_Load_Text(Tree_Area_Load, nullptr, nullptr);
     Print_Line_Load_Labels(Tree_Line_Load, nullptr, nullptr);
     if (folders[Tree_Self_Weights]) {
-        Format_Beam_Self_Weight_Text(Tree_Self_Weight, nullptr, nullptr);
-        Format_Temperature_Text(Tree_Temperature, nullptr, nullptr);
+        Build_Self_Weight_Tree_Item(Tree_Self_Weight, nullptr, nullptr);
+        Build_Temperature_Tree_Item(Tree_Temperature, nullptr, nullptr);
     }
     Print_Point_Load_Labels(Tree_Point_Load, nullptr, nullptr);
     Format_Displacement_Text(Tree_Displacement, nullptr, nullptr);
@@ -478,8 +478,10 @@ int Handle_Tree_Check(TreeViewItem* item, int flags) {
         Edit_Displacement_Image(d->owner, alternative);
         return -5;
     case Tree_Temperature:
+        Edit_Temperature_Tree_Item(d->owner, alternative);
+        return -5;
     case Tree_Self_Weight:
-        Edit_Beam_Special_Loads(d->owner, alternative);
+        Edit_Self_Weight_Tree_Item(d->owner, alternative);
         return -5;
     default:
         if (kind >= Tree_Line_Kinds && kind < Tree_Kind_Count) {

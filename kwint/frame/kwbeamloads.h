@@ -91,6 +91,8 @@ Frame_Beam_Loads* New_Frame_Beam_Loads(void);
 // The record of the load case and beam, made when there is none; none without either.
 Frame_Beam_Loads* Get_Frame_Beam_Loads(int loadcase, Model_Line* beam);
 void Free_Frame_Beam_Loads(Frame_Beam_Loads* record);
+// After a record's load case or beam changed: the record found under its new pair.
+void Reindex_Frame_Beam_Loads(Frame_Beam_Loads* record);
 void Free_All_Frame_Beam_Loads(void);
 
 Load_Picture* Add_Load_Picture(Frame_Beam_Loads* record, int kind);

@@ -16,6 +16,8 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwvec.h"
 #include "kwint/loads/kwlload.h"
+#include "kwint/frame/kwbeamloadops.h"
+#include "kwint/frame/kwframeimperf.h"
 #include "kwint/frame/kwframesec.h"
 #include "kwint/shell/kwshellmat.h"
 #include "vemoextr/dialog/waitanim.h"
@@ -291,6 +293,10 @@ void Reverse_Line(Model_Line* line) {
     Reverse_Line_In_Areas(line);
     Reverse_Control_Points_On_Line(line->number);
     Reverse_Detail_Points_On_Line(line->number);
+    // The beam loads and imperfections keep their place on the turned beam.
+    const int cls = Problem_Class();
+    if (cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale) Reverse_Beam_Loads(line);
+    if (cls == Class_Ebener_Rahmen) Reverse_Beam_Imperfections(line);
 }
 
 int Merge_Lines_At_Point(Model_Point* point) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "kwint/frame/kwbeamloadops.h"
 #include "kwint/frame/kwframedesign.h"
 #include "kwint/frame/kwframemat.h"
 #include "kwint/frame/kwframemember.h"
@@ -214,6 +215,12 @@ bool Run_Property_Editor(Model_Line* l, int code) {
             return accepted != 0;
         });
     }
+    case 105:
+        // The beam's self weight and temperature; its pictures (each under its own undo step).
+        return !Imperfection_Current() && Edit_Beam_Load_Object(l, 1) != 0;
+    case 106:
+        if (!Imperfection_Current()) Edit_Beam_Load_Object(l, 2);
+        return false;
     case 9:
         return Edit_With_Snapshot("Scharniereigenschaften einer Linien bearbeiten", [&] {
             int changed = 0;

@@ -12,6 +12,7 @@
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/classes/kwbeamload.h"
+#include "kwint/frame/kwbeamloadops.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwlinegeo.h"
@@ -270,7 +271,7 @@ Line_Load* Find_Line_Load_By_Loadcase(int loadcase, Model_Line* line) {
 }
 
 int Count_Line_Loads_On_Line(const Model_Line* line) {
-    if (Frame_Class()) return Count_Beam_Loads_On_Line(line);
+    if (Frame_Class()) return Count_Beam_Load_Records_Of_Beam(line);
     int n = 0;
     for (const Line_Load* l = head; l; l = l->next)
         n += l->line == line;
@@ -278,7 +279,7 @@ int Count_Line_Loads_On_Line(const Model_Line* line) {
 }
 
 int Count_Line_Loads_Of_Loadcase(int loadcase) {
-    if (Frame_Class()) return Count_Beam_Loads_Of_Loadcase(loadcase);
+    if (Frame_Class()) return Count_Beam_Load_Records_Of_Loadcase(loadcase);
     int n = 0;
     for (const Line_Load* l = head; l; l = l->next)
         n += l->loadcase == loadcase;
@@ -286,7 +287,7 @@ int Count_Line_Loads_Of_Loadcase(int loadcase) {
 }
 
 int Line_Has_Line_Loads(const Model_Line* line) {
-    if (Frame_Class()) return Line_Has_Beam_Loads(line);
+    if (Frame_Class()) return Beam_Has_Loads(line);
     for (const Line_Load* l = head; l; l = l->next)
         if (l->line == line) return 1;
     return 0;
@@ -369,7 +370,7 @@ void Split_Line_Loads(Model_Line* old_line, Model_Line* new_line) {
 
 void Replace_Line_Of_Line_Loads(Model_Line* old_line, Model_Line* new_line, int reversed) {
     if (Frame_Class()) {
-        Replace_Line_Of_Beam_Loads(old_line, new_line, reversed);
+        Move_Beam_Loads_To_Beam(old_line, new_line, reversed);
         if (Problem_Class() == Class_Ebener_Rahmen)
             Replace_Line_Of_Imperfections(old_line, new_line, reversed);
         return;

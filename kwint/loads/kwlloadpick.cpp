@@ -18,6 +18,7 @@
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwtree.h"
+#include "kwint/frame/kwbeamloadtree.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/loads/kwlload.h"
@@ -412,7 +413,13 @@ void Add_Line_Load_Tree_Items(int kind, TreeView* tree, TreeViewItem* parent) {
 }
 
 void Rebuild_Line_Load_Tree(void) {
-    if (Frame_Class()) return;
+    if (Frame_Class()) {
+        // The beam loads' items in their place.
+        Rebuild_Load_Picture_Tree_Items();
+        Rebuild_Self_Weight_Tree_Items();
+        Rebuild_Temperature_Tree_Items();
+        return;
+    }
     const bool live = tree_view && tree_parent && Model_Tree() == tree_view;
     for (Line_Load* l = First_Line_Load(); l; l = l->next) {
         if (l->tree_item && live) Remove_Model_Tree_Item(l->tree_item);
@@ -422,12 +429,20 @@ void Rebuild_Line_Load_Tree(void) {
 }
 
 void Print_Line_Load_Labels(int kind, TreeView* tree, TreeViewItem* folder) {
+    if (Frame_Class()) {
+        Build_Load_Pictures_Tree_Item(kind, tree, folder);
+        return;
+    }
     tree_kind = kind, tree_view = tree, tree_parent = folder;
     Rebuild_Line_Load_Tree();
 }
 
 void Edit_Line_Load_Image(void* object, int edit) {
-    if (Frame_Class() || !object || !Enabled()) return;
+    if (Frame_Class()) {
+        Edit_Beam_Load_Images(object, edit);
+        return;
+    }
+    if (!object || !Enabled()) return;
     if (!Live().count(static_cast<const Line_Load*>(object))) return;
     Line_Load* l = static_cast<Line_Load*>(object);
     if (!edit) {

@@ -14,6 +14,7 @@
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/frame/kwbeamloadops.h"
 #include "kwint/loads/kwaload.h"
 #include "kwint/loads/kwaloadcopy.h"
 #include "kwint/loads/kwlload.h"
@@ -145,6 +146,7 @@ void Copy_Or_Move_Load_Images(int source, int target, int move, double factor) {
         }
         Copy_Selected_Point_Loads(source, target, factor);
         Copy_Selected_Displacements(source, target, factor);
+        Copy_Selected_Beam_Loads(source, target, move, factor);
     } else {
         Copy_Selected_Point_Loads(source, target, factor);
         Copy_Selected_Displacements(source, target, factor);

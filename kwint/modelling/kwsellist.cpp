@@ -10,6 +10,7 @@
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwmain.h"
+#include "kwint/frame/kwbeamloadsel.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpointio.h"
@@ -203,7 +204,40 @@ void** Collect_Displacements(int* n) {
     return Array_Of(v, int(v.size()), n);
 }
 
-// Kinds 1 .. 10; a kind without services (frame beam loads, imperfections) keeps the
+void** Read_Beam_Loads(FILE* f, int n) {
+    return reinterpret_cast<void**>(Read_Beam_Load_Members(f, n));
+}
+int Write_Beam_Loads(FILE* f, void** a, int n) {
+    return Write_Beam_Load_Members(f, reinterpret_cast<Frame_Beam_Loads* const*>(a), n);
+}
+void List_Beam_Load_Members(int area, int* y, int, void** a, int n) {
+    List_Beam_Loads(area, y, reinterpret_cast<Frame_Beam_Loads**>(a), n);
+}
+void Apply_Beam_Loads(int value, void** a, int n) {
+    Select_Beam_Load_Members(value, reinterpret_cast<Frame_Beam_Loads**>(a), n);
+}
+void** Collect_Beam_Loads(int* n) {
+    return reinterpret_cast<void**>(Collect_Selected_Beam_Loads(n));
+}
+
+void** Read_Beam_Special_Loads(FILE* f, int n) {
+    return reinterpret_cast<void**>(Read_Beam_Special_Load_Members(f, n));
+}
+int Write_Beam_Special_Loads(FILE* f, void** a, int n) {
+    return Write_Beam_Special_Load_Members(f, reinterpret_cast<Frame_Beam_Loads* const*>(a), n);
+}
+void List_Beam_Special_Load_Members(int area, int* y, int, void** a, int n) {
+    List_Beam_Special_Loads(area, y, reinterpret_cast<Frame_Beam_Loads**>(a), n);
+}
+void Apply_Beam_Special_Loads(int value, void** a, int n) {
+    Select_Beam_Special_Load_Members(value, reinterpret_cast<Frame_Beam_Loads**>(a), n);
+}
+void** Collect_Beam_Special_Loads(int* n) {
+    return reinterpret_cast<void**>(Collect_Selected_Beam_Special_Loads(n));
+}
+
+// Kinds 1 .. 10; a kind without services (imperfections, frame beam loads outside the frame
+// classes) keeps the
 // references it read.
 const Kind_Services* Services(int kind) {
     static const Kind_Services lines = {Read_Lines, Write_Lines, List_Lines, Apply_Lines,
@@ -228,7 +262,13 @@ const Kind_Services* Services(int kind) {
     static const Kind_Services point_loads = {Read_Point_Loads, Write_Point_Loads,
                                               List_Point_Load_Members, Apply_Point_Loads,
                                               Collect_Point_Loads};
-    // The frame classes carry beam loads in place of line loads: their references are kept.
+    static const Kind_Services beam_loads = {Read_Beam_Loads, Write_Beam_Loads,
+                                             List_Beam_Load_Members, Apply_Beam_Loads,
+                                             Collect_Beam_Loads};
+    static const Kind_Services beam_special_loads = {
+        Read_Beam_Special_Loads, Write_Beam_Special_Loads, List_Beam_Special_Load_Members,
+        Apply_Beam_Special_Loads, Collect_Beam_Special_Loads};
+    // The frame classes carry beam loads in place of line loads.
     const bool frame = Problem_Class() == Class_Ebener_Rahmen ||
                        Problem_Class() == Class_Rotationsschale;
     switch (kind) {
@@ -237,9 +277,10 @@ const Kind_Services* Services(int kind) {
     case 3: return &positions;
     case 4: return &reinforcements;
     case 5: return &area_loads;
-    case 6: return frame ? nullptr : &line_loads;
+    case 6: return frame ? &beam_loads : &line_loads;
     case 7: return &point_loads;
     case 8: return &displacements;
+    case 9: return frame ? &beam_special_loads : nullptr;
     default: return nullptr;
     }
 }

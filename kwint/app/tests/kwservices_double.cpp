@@ -78,7 +78,7 @@
 #include "kwint/frame/kwbeamloads.h"
 #include "kwint/frame/kwframeimperf.h"
 #include "kwint/frame/kwframeopts.h"
-#include "kwint/classes/kwbeamtree.h"
+#include "kwint/frame/kwbeamloadtree.h"
 #include "kwint/classes/kwframedisp.h"
 #include "kwint/classes/kwimperf.h"
 #include "kwint/classes/kwimperfedit.h"
@@ -836,7 +836,7 @@ int Count_Selected_Beam_Special_Loads(void) {
     return s.special_loads;
 }
 
-// classes/kwbeamtree
+// frame/kwbeamloadtree
 void Deselect_All_Beam_Load_Groups(void) {
     Service_State& s = state;
     Record("Deselect_All_Beam_Load_Groups");
@@ -1229,17 +1229,20 @@ void Apply_Selection_List(void* list) {
 void Queue_Draw_Beam_Loads(int mode) {
     Record("Queue_Draw_Beam_Loads", mode);
 }
-void Format_Beam_Self_Weight_Text(int kind, TreeView* tree, TreeViewItem* folder) {
-    Record("Format_Beam_Self_Weight_Text", kind, tree, folder);
+void Build_Self_Weight_Tree_Item(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Build_Self_Weight_Tree_Item", kind, tree, folder);
 }
-void Format_Temperature_Text(int kind, TreeView* tree, TreeViewItem* folder) {
-    Record("Format_Temperature_Text", kind, tree, folder);
+void Build_Temperature_Tree_Item(int kind, TreeView* tree, TreeViewItem* folder) {
+    Record("Build_Temperature_Tree_Item", kind, tree, folder);
 }
-void Edit_Beam_Special_Loads(void* load, int alternative) {
-    Record("Edit_Beam_Special_Loads", load, alternative);
+void Edit_Temperature_Tree_Item(void* load, int alternative) {
+    Record("Edit_Temperature_Tree_Item", load, alternative);
+}
+void Edit_Self_Weight_Tree_Item(void* load, int alternative) {
+    Record("Edit_Self_Weight_Tree_Item", load, alternative);
 }
 
-// classes/kwbeamtree
+// frame/kwbeamloadtree
 void Select_All_Beam_Load_Groups(void) {
     Record("Select_All_Beam_Load_Groups");
     Set_Tree_Item_Flag(Model_Tree_Folder(14), 1);

@@ -114,7 +114,8 @@ TEST_F(KwintModelTree, ObjectItemsReachTheirListsWithTheAlternativeClick) {
         {Tree_Line, 0x4001, "Toggle_Line_Selection(object, 1)"},
         {30, 1, "Toggle_Line_Selection(object, 0)"}, // a line by its line kind
         {Tree_Area_Load, 0x4001, "Edit_Area_Load_Image(object, 1)"},
-        {Tree_Temperature, 1, "Edit_Beam_Special_Loads(object, 0)"},
+        {Tree_Temperature, 1, "Edit_Temperature_Tree_Item(object, 0)"},
+        {Tree_Self_Weight, 0x4001, "Edit_Self_Weight_Tree_Item(object, 1)"},
         {Tree_Selection_List, 1, "Apply_Selection_List(object)"},
         {Tree_Selection_List, 0x4001, "Edit_Selection_Lists(object)"},
         {Tree_Selection_Lists, 0x4001, "Edit_Selection_List_Props()"},

@@ -92,7 +92,7 @@ class SelectionListTest : public LoadViewTest {
 };
 
 // 45 entries of a kind: lines of 21, 20 and 4 entries, read back unchanged, for a kind with its
-// objects (lines) and one whose references are kept as read (frame beam loads); the 11th
+// objects (lines) and one whose references a plate class keeps as read (frame beam loads); the 11th
 // count too.
 TEST_F(SelectionListTest, FortyFiveEntriesWrapAndReadBackUnchanged) {
     std::string text = "\nSELLECTIONLISTS 1\n1 \xAE" "Decke\xAF 45 0 0 0 0 0 0 0 45 0 7\n";
@@ -159,7 +159,7 @@ TEST_F(SelectionListTest, DisplacementsByTheirPlace) {
 
 // Line loads and point loads by their place in their lists: the selected ones stored, written,
 // read back into the same records and selected again by a click; a record deleted since is
-// written -1. In the frame classes the line-load references are kept as read.
+// written -1. In the frame classes the line-load kind holds beam loads.
 TEST_F(SelectionListTest, LineAndPointLoadsByTheirPlace) {
     Line_Load* before = New_Line_Load(); // place 0, not in the list
     before->line = lines[1];
@@ -214,8 +214,12 @@ TEST_F(SelectionListTest, LineAndPointLoadsByTheirPlace) {
         "\nSELLECTIONLISTS 1\n1 \xAE" "Ring\xAF 0 0 0 0 0 2 0 0 0 0 0\n 3 7\n0\n";
     Read_Text(frame);
     ASSERT_EQ(Selection_List_Count(), 1);
-    EXPECT_EQ(First_Selection_List()->entries[5], nullptr);
-    EXPECT_EQ(Written(), frame);
+    // The shell class keeps beam loads in the line-load kind: positions 3 and 7 of an empty
+    // beam-load list name no record, and are written -1.
+    ASSERT_NE(First_Selection_List()->entries[5], nullptr);
+    EXPECT_EQ(First_Selection_List()->entries[5][0], nullptr);
+    EXPECT_EQ(First_Selection_List()->entries[5][1], nullptr);
+    EXPECT_EQ(Written(), "\nSELLECTIONLISTS 1\n1 \xAE" "Ring\xAF 0 0 0 0 0 2 0 0 0 0 0\n -1 -1\n0\n");
     Apply_Selection_List(First_Selection_List());
     EXPECT_EQ(Count_Selected_Line_Loads(), 0);
 }
