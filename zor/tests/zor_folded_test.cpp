@@ -373,6 +373,11 @@ TEST(ZorFolded, ANumberPlotOfTheDeflectionWritesTheNodeValuesOfTheResultFile) {
         EXPECT_TRUE(scale == 10 || scale == 50);
         std::getline(in, l);
         EXPECT_EQ(l, "3");  // the start flags: mode 3
+        // One value, the deflection uz in mm, with its range over the position.
+        std::getline(in, l);
+        EXPECT_EQ(l, "1");
+        std::getline(in, l);
+        EXPECT_EQ(l.rfind("\xAEuz\xAF \xAEmm\xAF ", 0), 0u) << l;
         while (std::getline(in, l) && l != "999") {}
         // Node records: "3 x y" and the deflection, each inside the mirrored rectangle and
         // equal to a node value of the result file.
