@@ -112,10 +112,11 @@ ViewSelectionListRow* Contour_Quantity_Entry(Geometric* world, ViewSelectionList
         }
         return nullptr;
     };
-    if (ViewSelectionListRow* own = row_of(entry->id)) return own;
-    // A table entry stands for its quantities: the contour shows the first of them.
+    // A single quantity is drawn as it is; a table entry stands for its quantities, of which the
+    // contour shows the first.
     const QuantityList* list = world ? world->quantityList(entry->id) : Shell_Quantity_List(entry->id);
-    if (!list || list->count < 1) return nullptr;
+    if (!list) return entry;
+    if (list->count < 1) return nullptr;
     return row_of(list->items[0] & ~int32_t(Shell_List_Minimum | Shell_List_Maximum));
 }
 
