@@ -11,6 +11,7 @@
 #include "talmurix/present/tlx_contour.h"
 #include "talmurix/present/tlx_view.h"
 #include "talmurix/shell/tlx_planes.h"
+#include "talmurix/shell/tlx_qlists.h"
 #include "talmurix/shell/tlx_shellmember.h"
 #include "talmurix/shell/tlx_shellnode.h"
 #include "talmurix/shell/tlx_shellpos.h"
@@ -235,8 +236,48 @@ TEST(ZorHooks, PlotWordsStartAnewForEveryItem) {
     Reset_Batch_Print_Hooks();
 }
 
+namespace {
+
+// A contour list of the layer as the layer change offers it: uz and mxx (the registry's texts).
+struct Contour_List {
+    ViewSelectionListRow uz{"uz\0mm", "Durchbiegung in z-Richtung", 1, 52, -1, nullptr, nullptr};
+    ViewSelectionListRow mxx{"mxx\0kNm/m", "Biegemoment (x-Achse aufrollend)", 1, 59, -1, nullptr, nullptr};
+    ViewSelectionListRow* rows[2] = {&uz, &mxx};
+    ViewSelectionList list{};
+    ViewSelectionList* kept = CurrentQuantityLists[QL_Contours];
+    Contour_List() {
+        Menu_List_Init_Rows(&list, "Konturen", "", 1, 0, 0, rows, 2);
+        CurrentQuantityLists[QL_Contours] = &list;
+    }
+    ~Contour_List() { CurrentQuantityLists[QL_Contours] = kept; }
+};
+
+}  // namespace
+
+TEST(ZorHooks, AContourItemDrawsTheContourRowOfItsTablesFirstQuantity) {
+    // A table entry stands for its quantities (32820 "Durchbiegung": uz; 32825 "Momente": mxx,
+    // myy, mxy; 32821 "Schnittgrößen" starts with nxx, which the list lacks); a single quantity
+    // (152, as1o of the design) is drawn as it is.
+    Contour_List contours;
+    std::unique_ptr<FEShellView> world(new FEShellView(1, "System"));
+    ViewSelectionListRow design{"as1o\0cm2/m", "L\x84ngsbewehrung in 1-Richtung (oben)", 1, 152, -1, nullptr, nullptr};
+    struct Case {
+        int32_t id;
+        ViewSelectionListRow* want;
+    };
+    for (const Case c : {Case{32820, &contours.uz}, Case{32825, &contours.mxx}, Case{32821, nullptr}}) {
+        ViewSelectionListRow table{nullptr, "", 1, c.id, -1, nullptr, nullptr};
+        EXPECT_EQ(Contour_Quantity_Entry(world.get(), &table), c.want) << c.id;
+    }
+    EXPECT_EQ(Contour_Quantity_Entry(world.get(), &design), &design);
+    EXPECT_EQ(Contour_Quantity_Entry(world.get(), nullptr), nullptr);
+    CurrentQuantityLists[QL_Contours] = nullptr;
+    EXPECT_EQ(Contour_Quantity_Entry(world.get(), &design), nullptr);
+}
+
 TEST(ZorHooks, AContourItemWithoutPropertiesTakesTheLimitsOfTheFirstContourPrint) {
     Reset_Batch_Print_Hooks();
+    Contour_List contours;
     static const int16_t colours[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     PaletteProps palette(11, colours, 0);
     ContourProps contour("", &palette, 0, 0, 7);
