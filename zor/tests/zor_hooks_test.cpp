@@ -11,6 +11,7 @@
 #include "talmurix/present/tlx_contour.h"
 #include "talmurix/present/tlx_view.h"
 #include "talmurix/shell/tlx_planes.h"
+#include "talmurix/shell/tlx_pointvalues.h"
 #include "talmurix/shell/tlx_qlists.h"
 #include "talmurix/shell/tlx_shellmember.h"
 #include "talmurix/shell/tlx_shellnode.h"
@@ -371,6 +372,7 @@ TEST(ZorSetup, PlanesPrintHookAndKindMapping) {
     EXPECT_EQ(Batch_Print_Slot, Batch_Print_Hook_Membrane);
     EXPECT_EQ(Result_Kind_Slot, Result_Kind_Of_Code);
     EXPECT_EQ(Zor_Layer_Change_Slot, Batch_Layer_Change);
+    EXPECT_EQ(Point_Interpolation_Slot, Interpolate_Point_Values);
 
     // A plate world leaves the plane list as it is (the viewer's would open the first plane).
     Reset_View_Planes();
@@ -389,6 +391,7 @@ TEST(ZorSetup, PlanesPrintHookAndKindMapping) {
     Batch_Print_Slot = nullptr;
     Result_Kind_Slot = nullptr;
     Zor_Layer_Change_Slot = nullptr;
+    Point_Interpolation_Slot = nullptr;
     std::filesystem::remove_all(work);
 }
 
