@@ -17,6 +17,7 @@
 #include "talmurix/shell/tlx_shellnode.h"
 #include "talmurix/shell/tlx_shellpos.h"
 #include "talmurix/shell/tlx_shellview.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
 #include "talmurix/shell/tlx_viewersetup.h"
 #include "talmurix/viewmodel/tlx_viewpos.h"
 #include "zor/tests/zor_layer_util.h"
@@ -95,14 +96,43 @@ TEST(ZorFilters, TopObjectsAndMatches) {
     int32_t index = 42;
     EXPECT_EQ(Line_Node_Of_Object(alone.get(), &index), nullptr);
     EXPECT_EQ(index, 42);
-    EXPECT_EQ(Line_Node_Of_Object(line3.get(), &index), line3.get());
-    EXPECT_EQ(index, -1);
-    index = 42;
+    // A line without label point has no place for its numbers.
+    EXPECT_EQ(Line_Node_Of_Object(line3.get(), &index), nullptr);
+    EXPECT_EQ(index, 42);
     std::unique_ptr<FEShellConstraintNode> support(new FEShellConstraintNode());
     EXPECT_EQ(Support_Node_Of_Object(alone.get(), &index), nullptr);
     EXPECT_EQ(index, 42);
     EXPECT_EQ(Support_Node_Of_Object(support.get(), &index), support.get());
     EXPECT_EQ(index, -1);
+}
+
+TEST(ZorFilters, ALinesNodeRecordIsItsLabelPointWithTheLinesValues) {
+    // A support line of two elements along x from 0 to 2, with length L = 4 in its record, read
+    // as the system file gives it: its node record is its label point, at L / 2 along its edges,
+    // and answers the line's own values (q 1466, the line's length).
+    for (const int elements : {2, 3}) {
+        GraphRead read(MemberRecord::Line("FEShellLine", 3, 1, 2, elements));
+        ASSERT_TRUE(read.good);
+        auto* line = As<FEShellLine>(read.object.get());
+        ASSERT_NE(line, nullptr);
+        int32_t state = 0;
+        const float L = line->scalarValue(state, Line_Member_First + 66, 0);
+        ASSERT_EQ(state, Value_Delivered);
+        ASSERT_FLOAT_EQ(L, 4.0f);
+        int32_t index = 42;
+        Geometric* node = Line_Node_Of_Object(line, &index);
+        ASSERT_NE(node, nullptr);
+        EXPECT_NE(node, line);
+        EXPECT_EQ(index, -1);
+        ASSERT_TRUE(node->isKindOf(&Point::descriptor));
+        const Vec3 at = static_cast<Point*>(node->checkedCast(&Point::descriptor))->position();
+        EXPECT_NEAR(at.x, std::min(L / 2, float(elements)), 1e-5) << elements;
+        EXPECT_NEAR(at.y, 0.0f, 1e-6);
+        EXPECT_NEAR(at.z, 0.0f, 1e-6);
+        state = 0;
+        EXPECT_FLOAT_EQ(node->scalarValue(state, Line_Member_First + 66, 0), L);
+        EXPECT_EQ(state, Value_Delivered);
+    }
 }
 
 TEST(ZorFilters, TheObjectTreeFilterFollowsTheScope) {
