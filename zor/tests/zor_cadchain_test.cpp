@@ -96,8 +96,9 @@ std::map<int, std::vector<double>> Layer_Rows(const fs::path& file, int count) {
     return out;
 }
 
-// A program folder of its own: the build's, with an area-design object type and a CAD item of
-// the collective's top reinforcement (10931, property class 40) in the control set of 105.
+// A program folder of its own: the build's, with an area-design object type, a CAD item of the
+// collective's top reinforcement (10931, property class 40) and a vector plot of its bottom
+// reinforcement (10932, class 31) in the control set of 105.
 fs::path Cad_Exec(const fs::path& root) {
     const fs::path exec = root / "exec";
     fs::create_directories(exec);
@@ -107,19 +108,20 @@ fs::path Cad_Exec(const fs::path& root) {
         if (std::find(own.begin(), own.end(), e.path().filename().string()) == own.end())
             fs::create_symlink(e.path(), exec / e.path().filename());
     std::string control = Zor_Read(build / "L0000105.PSL");
-    // Kind 10 holds one table more.
+    // Kind 10 holds two tables more.
     size_t at = control.find("\n0 10 1 2 0 ");
     EXPECT_NE(at, std::string::npos);
-    control.replace(at, 12, "\n0 10 1 3 0 ");
+    control.replace(at, 12, "\n0 10 1 4 0 ");
     at = control.find("\n3 10108 ");
     EXPECT_NE(at, std::string::npos);
     at = control.find('\n', at + 1);
-    control.insert(at + 1, "40 10931 1 8 " + N("aso") + " " + N("ASO") + " 0 0 0 0 0 0 0 0 0 0\n");
+    control.insert(at + 1, "40 10931 1 8 " + N("aso") + " " + N("ASO") + " 0 0 0 0 0 0 0 0 0 0\n31 10932 1 8 " +
+                               N("asu") + " " + N("ASU") + " 0 0 0 0 0 0 0 0 0 0\n");
     Zor_Write(exec / "L0000105.PSL", control);
     std::string selection = Zor_Read(build / "S0000105.PSL");
     at = selection.find("0 10 0 10108 0x6 0\n0\n#\n");
     EXPECT_NE(at, std::string::npos);
-    selection.insert(at, "0 10 0 10931 0x6 0\n0\n#\n");
+    selection.insert(at, "0 10 0 10931 0x6 0\n0\n#\n0 10 0 10932 0x6 0\n0\n#\n");
     Zor_Write(exec / "S0000105.PSL", selection);
     std::string types = Zor_Read(build / "OBJS0105.PSL");
     at = types.find("\n3\n");
@@ -133,7 +135,7 @@ fs::path Cad_Exec(const fs::path& root) {
 
 }  // namespace
 
-TEST(ZorCadChain, TheCollectivesReinforcementBecomesTwoDxfFilesOfCrossesAtTheNodes) {
+TEST(ZorCadChain, TheCollectivesReinforcementBecomesDxfCrossesAndVectorsAtTheNodes) {
     const fs::path root = fs::path(testing::TempDir()) / ("zor_cadchain_" + std::to_string(getpid()));
     fs::remove_all(root);
     const fs::path c = root / "c";
@@ -226,5 +228,46 @@ TEST(ZorCadChain, TheCollectivesReinforcementBecomesTwoDxfFilesOfCrossesAtTheNod
     // The cantilever's top bars across the span are largest at the root.
     EXPECT_GT(rootTop, fieldTop);
     EXPECT_GT(fieldTop, 0);
+
+    // The vector plot of the bottom bars: per position a job of kind 4 (the row's plot flags),
+    // each node once, "3 x y a1 a2 v1 v2 sign" with the directions in radians and the two bars
+    // as the design layer holds them at the node of (x, -y).
+    std::istringstream jobs(Zor_Read(root / "c.env" / "TEMP" / "KELDOPAR.JOB"));
+    std::string l;
+    int vectorJobs = 0, vectors = 0;
+    while (std::getline(jobs, l)) {
+        if (l != "#JOB") continue;
+        std::getline(jobs, l);
+        EXPECT_EQ(l.substr(0, 2), "4 ") << l;
+        ++vectorJobs;
+        std::string title;
+        std::getline(jobs, title);
+        const bool slab = title.find("[101]") != std::string::npos;
+        while (std::getline(jobs, l) && l != "999") {}
+        std::map<std::pair<long, long>, int> seen;
+        while (std::getline(jobs, l) && l != "0") {
+            std::istringstream r(l);
+            int three, sign;
+            double x, y, a1, a2, v1, v2;
+            ASSERT_TRUE(bool(r >> three >> x >> y >> a1 >> a2 >> v1 >> v2 >> sign)) << l;
+            EXPECT_EQ(three, 3);
+            const std::pair<long, long> key{std::lround(x * 1e4), std::lround(y * 1e4)};
+            EXPECT_EQ(++seen[key], 1) << l;
+            if (!slab) continue;
+            bool found = false;
+            for (size_t e = 0; e < points.size() && !found; ++e) {
+                if (std::fabs(points[e][0] - x) > 1e-4 || std::fabs(points[e][1] + y) > 1e-4 ||
+                    std::fabs(points[e][2] - h) > 1e-4 || !layer.count(int(e) + 1))
+                    continue;
+                const std::vector<double>& row = layer.at(int(e) + 1);
+                found = std::fabs(v1 - row[20]) <= 1e-4 + 1e-5 * std::fabs(v1) &&
+                        std::fabs(v2 - row[21]) <= 1e-4 + 1e-5 * std::fabs(v2);
+            }
+            EXPECT_TRUE(found) << l;
+            ++vectors;
+        }
+    }
+    EXPECT_EQ(vectorJobs, 2);
+    EXPECT_GT(vectors, 20);
     fs::remove_all(root);
 }
