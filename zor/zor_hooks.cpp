@@ -103,8 +103,13 @@ ViewSelectionListRow* Find_Entry(Hook_Model model, int32_t typeId, SelEntryTable
 }  // namespace
 
 ViewSelectionListRow* Contour_Quantity_Entry(Geometric* world, ViewSelectionListRow* entry) {
+    if (!entry) return nullptr;
+    // A single quantity is drawn as it is; a table entry stands for its quantities, of which the
+    // contour shows the first.
+    const QuantityList* list = world ? world->quantityList(entry->id) : Shell_Quantity_List(entry->id);
+    if (!list) return entry;
     const ViewSelectionList* contours = CurrentQuantityLists[QL_Contours];
-    if (!entry || !contours) return nullptr;
+    if (!contours || list->count < 1) return nullptr;
     auto row_of = [&](int32_t quantity) -> ViewSelectionListRow* {
         for (int32_t i = 0; i < contours->count; ++i) {
             ViewSelectionListRow* row = Menu_List_Row(contours, i);
@@ -112,11 +117,6 @@ ViewSelectionListRow* Contour_Quantity_Entry(Geometric* world, ViewSelectionList
         }
         return nullptr;
     };
-    // A single quantity is drawn as it is; a table entry stands for its quantities, of which the
-    // contour shows the first.
-    const QuantityList* list = world ? world->quantityList(entry->id) : Shell_Quantity_List(entry->id);
-    if (!list) return entry;
-    if (list->count < 1) return nullptr;
     return row_of(list->items[0] & ~int32_t(Shell_List_Minimum | Shell_List_Maximum));
 }
 

@@ -302,8 +302,11 @@ TEST(ZorHooks, AContourItemDrawsTheContourRowOfItsTablesFirstQuantity) {
     }
     EXPECT_EQ(Contour_Quantity_Entry(world.get(), &design), &design);
     EXPECT_EQ(Contour_Quantity_Entry(world.get(), nullptr), nullptr);
+    // Without a contour list a table entry has no contour row; a single quantity needs none.
     CurrentQuantityLists[QL_Contours] = nullptr;
-    EXPECT_EQ(Contour_Quantity_Entry(world.get(), &design), nullptr);
+    ViewSelectionListRow deflection{nullptr, "", 1, 32820, -1, nullptr, nullptr};
+    EXPECT_EQ(Contour_Quantity_Entry(world.get(), &deflection), nullptr);
+    EXPECT_EQ(Contour_Quantity_Entry(world.get(), &design), &design);
 }
 
 TEST(ZorHooks, AContourItemWithoutPropertiesTakesTheLimitsOfTheFirstContourPrint) {
