@@ -423,6 +423,27 @@ const QuantityList* Part_Quantity_List(Geometric* part, const ViewSelectionListR
 
 namespace {
 
+// The reinforcement cross of the design tables that a CAD item exports: direction 1 and the
+// angle to direction 2 with the two bars of the top layer, the same of the bottom layer (the
+// design summary: and the shear reinforcement). Per family the composites of its top and bottom
+// tables (with their direction-free halves) and the cross they all export.
+const int32_t Cross_Per_Collective[] = {236, 237, 86, 87, 238, 239, 88, 89};
+const int32_t Cross_Extreme[] = {236, 237, 119, 120, 238, 239, 121, 122};
+const int32_t Cross_Additional[] = {236, 237, 294, 295, 238, 239, 296, 297};
+const QuantityList Cross_Lists[] = {{Cross_Per_Collective, 8}, {Cross_Extreme, 8}, {Cross_Additional, 8}};
+struct Cad_Family {
+    int32_t composites[6];
+    int32_t cross;  // index into Cross_Lists, -1: the design summary's own list 1056
+};
+const Cad_Family Cad_Families[] = {
+    {{1069, 1070, 1071, 1072, 1073, 1074}, 0},
+    {{1026, 1027, 1028, 1029, 0, 0}, 0},
+    {{1079, 1080, 1081, 1082, 1083, 1084}, 1},
+    {{1034, 1035, 1036, 1037, 0, 0}, 1},
+    {{1093, 1094, 1095, 1096, 0, 0}, 2},
+    {{1021, 1022, 1023, 1024, 1056, 0}, -1},
+};
+
 // The section CAD-EXPORT: filter type and export name; false when it cannot be read.
 bool Read_Cad_Section(int* type, std::string* name) {
     std::FILE* f = Fopen_Work("XXQZ.EIN", "r");
@@ -438,6 +459,15 @@ bool Read_Cad_Section(int* type, std::string* name) {
 }
 
 }  // namespace
+
+const QuantityList* Cad_Quantity_List(Geometric* part, const ViewSelectionListRow* entry) {
+    if (!part || !entry) return nullptr;
+    for (const Cad_Family& f : Cad_Families)
+        for (int32_t id : f.composites)
+            if (id != 0 && id == entry->id)
+                return f.cross >= 0 ? &Cross_Lists[f.cross] : part->quantityList(1056);
+    return Part_Quantity_List(part, entry);
+}
 
 Geometric* Node_Of_Cad_Object(Geometric* object, int32_t* nodeIndex) {
     const FEViewValueNodeDesc* desc = nullptr;
@@ -474,7 +504,7 @@ int ExportCadFile(Geometric* part, ViewSelectionListRow* entry, int32_t nodeCoun
     default: c.open = Open_Cad_Allplan, c.point = Write_Cad_Point_Allplan, c.close = Close_Cad_File; break;
     }
     if (!part || !entry || !part->asGroup()) return 0;
-    c.quantities = Part_Quantity_List(part, entry);
+    c.quantities = Cad_Quantity_List(part, entry);
     if (!c.quantities) return 0;
     c.part = part;
     c.values.assign(c.quantities->count, 0.0f);

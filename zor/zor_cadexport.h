@@ -32,5 +32,12 @@ Geometric* Node_Of_Cad_Object(Geometric* object, int32_t* nodeIndex);
 struct QuantityList;
 const QuantityList* Part_Quantity_List(Geometric* part, const ViewSelectionListRow* entry);
 
+// The list a CAD item exports for a registry entry: for the reinforcement tables of the design
+// (top or bottom layer, with or without directions) the cross of both layers, 8 values:
+// direction 1, angle to direction 2, the top layer's two bars, the same of the bottom layer
+// (the design summary's list 1056 adds the shear reinforcement as value 9); else the part's
+// own list of the entry.
+const QuantityList* Cad_Quantity_List(Geometric* part, const ViewSelectionListRow* entry);
+
 // The node tables given back (tests, end of run).
 void Release_Cad_Node_Tables();

@@ -15,6 +15,10 @@ template <class C>
 bool Is(const Geometric* g) {
     return g && g->isKindOf(&C::descriptor);
 }
+template <class C>
+C* As(Geometric* g) {
+    return Is<C>(g) ? static_cast<C*>(g->castTo(&C::descriptor)) : nullptr;
+}
 
 template <class Group, class Single>
 int Accept_Top(Geometric* object) {
@@ -72,9 +76,14 @@ Geometric* Support_Node_Of_Object(Geometric* object, int32_t* nodeIndex) {
 }
 
 Geometric* Line_Node_Of_Object(Geometric* object, int32_t* nodeIndex) {
-    if (!Is<FEShellLine>(object)) return nullptr;
+    auto* line = As<FEShellLine>(object);
+    if (!line) return nullptr;
+    // The line's label point stands for it: half way along its edges, answering the line's
+    // values through the edge it lies on. A line without one has no place for its numbers.
+    Geometric* label = line->attached();
+    if (!label || !label->isKindOf(&Point::descriptor)) return nullptr;
     if (nodeIndex) *nodeIndex = -1;
-    return object;
+    return label;
 }
 
 Node_Function Node_Function_Of(int32_t which) {

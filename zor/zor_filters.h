@@ -34,8 +34,9 @@ bool Match_Beam(const Geometric* object, const SelObjectChoice* choice, void* da
 bool Match_Line(const Geometric* object, const SelObjectChoice* choice, void* data);
 bool Match_Joint(const Geometric* object, const SelObjectChoice* choice, void* data);
 
-// A support node is its own node record; a support line stands for itself (its values are
-// its own); any other object has none and leaves the index as it was.
+// A support node is its own node record; a support line's is its label point (half way along
+// its edges, where its values are written, which it answers as the line's); any other object,
+// or a line without label point, has none and leaves the index as it was.
 Geometric* Support_Node_Of_Object(Geometric* object, int32_t* nodeIndex);
 Geometric* Line_Node_Of_Object(Geometric* object, int32_t* nodeIndex);
 

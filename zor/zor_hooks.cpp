@@ -9,10 +9,14 @@
 #include "talmurix/present/tlx_tableprops.h"
 #include "talmurix/present/tlx_view.h"
 #include "talmurix/registry/tlx_quantdesc.h"
+#include "talmurix/viewmodel/tlx_viewpart.h"
+#include "talmurix/shell/tlx_qlists.h"
 #include "talmurix/shell/tlx_resultcode.h"
+#include "talmurix/shell/tlx_shellqlist.h"
 #include "talmurix/viewmodel/tlx_sellist.h"
 #include "zor/zor_cadexport.h"
 #include "zor/zor_filters.h"
+#include "zor/zor_jobfile.h"
 #include "zor/zor_printers.h"
 #include "zor/zor_rows.h"
 #include "zor/zor_select.h"
@@ -96,6 +100,28 @@ ViewSelectionListRow* Find_Entry(Hook_Model model, int32_t typeId, SelEntryTable
     return Find_Map_Entry(mapModel, Whole_System(typeId, plate) ? 0 : typeId, item);
 }
 
+}  // namespace
+
+ViewSelectionListRow* Contour_Quantity_Entry(Geometric* world, ViewSelectionListRow* entry) {
+    if (!entry) return nullptr;
+    // A single quantity is drawn as it is; a table entry stands for its quantities, of which the
+    // contour shows the first.
+    const QuantityList* list = world ? world->quantityList(entry->id) : Shell_Quantity_List(entry->id);
+    if (!list) return entry;
+    const ViewSelectionList* contours = CurrentQuantityLists[QL_Contours];
+    if (!contours || list->count < 1) return nullptr;
+    auto row_of = [&](int32_t quantity) -> ViewSelectionListRow* {
+        for (int32_t i = 0; i < contours->count; ++i) {
+            ViewSelectionListRow* row = Menu_List_Row(contours, i);
+            if (row && row->id == quantity && row->text != Menu_Separator_Text) return row;
+        }
+        return nullptr;
+    };
+    return row_of(list->items[0] & ~int32_t(Shell_List_Minimum | Shell_List_Maximum));
+}
+
+namespace {
+
 void Apply_Contour_Limits(SelEntryTable* item) {
     ContourProps* contour = Current_Contour_Props();
     if (!contour) return;
@@ -148,6 +174,13 @@ PrintDescriptor* Hook(Hook_Model model, FEViewWorld* world, SelEntryTable* item)
         d->printData = entry;
         break;
     case 30:
+        // The contour draws one quantity: the contour row of the table's quantity.
+        entry = Contour_Quantity_Entry(world, entry);
+        if (!entry) {
+            Report_Run_Failure("Kontur der Tabelle %ld ohne Konturgr\x94\xE1" "e: nicht gedruckt.",
+                               long(item->table->tableId));
+            break;
+        }
         Apply_Contour_Limits(item);
         [[fallthrough]];
     case 31:

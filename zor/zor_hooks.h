@@ -9,9 +9,17 @@
 #include "zor/zor_main.h"
 #include "zor/zor_print.h"
 
+class Geometric;
+struct ViewSelectionListRow;
+
 PrintDescriptor* Batch_Print_Hook_Shell(FEViewWorld* world, SelEntryTable* item);
 PrintDescriptor* Batch_Print_Hook_Plate(FEViewWorld* world, SelEntryTable* item);
 PrintDescriptor* Batch_Print_Hook_Membrane(FEViewWorld* world, SelEntryTable* item);
+
+// The entry that a contour item of the entry draws: the entry itself when its id is a single
+// quantity, else the current contour list's row of the first quantity that the entry's table
+// stands for (the world's quantity list of its id); none when that list holds no such row.
+ViewSelectionListRow* Contour_Quantity_Entry(Geometric* world, ViewSelectionListRow* entry);
 
 // The descriptor the hooks fill.
 extern PrintDescriptor Batch_Print_Descriptor;

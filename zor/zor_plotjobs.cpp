@@ -14,6 +14,8 @@
 #include "talmurix/objects/tlx_transform.h"
 #include "talmurix/present/tlx_contour.h"
 #include "talmurix/present/tlx_scene.h"
+#include "talmurix/registry/tlx_linerows.h"
+#include "talmurix/registry/tlx_valuerows.h"
 #include "talmurix/shell/tlx_shellqlist.h"
 #include "talmurix/viewmodel/tlx_element.h"
 #include "talmurix/viewmodel/tlx_layer.h"
@@ -260,6 +262,54 @@ bool WriteVectorRecords(Geometric* object, void* data) {
     return true;
 }
 
+const char* Next_Packed(const char* p) { return p + std::strlen(p) + 1; }
+
+// A label without its extreme-value word.
+bool Plain_Label(const char* label) {
+    return std::strncmp(label, "min ", 4) != 0 && std::strncmp(label, "max ", 4) != 0;
+}
+
+}  // namespace
+
+Value_Name_Pair Number_Value_Names(const ViewSelectionListRow* entry, const QuantityList* list,
+                                   int32_t k) {
+    Value_Name_Pair names;
+    if (k < 0) return names;
+    // A node-value row of the registry packs its label, then name and unit per component.
+    if (entry && entry->text)
+        for (int32_t i = 0; i < Grid_Row_Count; ++i) {
+            if (Grid_Rows[i].packed != entry->text) continue;
+            if (1 + 2 * k + 1 >= Grid_Rows[i].strings) break;
+            const char* p = Next_Packed(Grid_Rows[i].packed);
+            for (int32_t j = 0; j < k; ++j) p = Next_Packed(Next_Packed(p));
+            names.name = p;
+            names.unit = Next_Packed(p);
+            return names;
+        }
+    // Else the label and unit of the quantity's contour row (a minimum's own row for a minimum).
+    if (!list || k >= list->count) return names;
+    const int32_t word = list->items[k];
+    const int32_t quantity = word & ~int32_t(Shell_List_Minimum | Shell_List_Maximum);
+    const ContourRow* chosen = nullptr;
+    for (int32_t i = 0; i < Contour_Row_Count; ++i) {
+        const ContourRow& r = Contour_Rows[i];
+        if (r.quantity != quantity || r.strings < 2) continue;
+        const bool minimum = std::strncmp(r.packed, "min ", 4) == 0;
+        if ((word & Shell_List_Minimum) ? minimum : Plain_Label(r.packed)) {
+            chosen = &r;
+            break;
+        }
+        if (!chosen) chosen = &r;
+    }
+    if (chosen) {
+        names.name = chosen->packed;
+        names.unit = Next_Packed(chosen->packed);
+    }
+    return names;
+}
+
+namespace {
+
 // The values a number job writes: one less than the list with a text angle.
 int32_t Written_Values(const Walk& w) {
     return w.list->count - ((w.mode & Number_Text_Angle) ? 1 : 0);
@@ -489,24 +539,28 @@ int WriteNumberPlotJob(std::FILE* f, Geometric* object, const char* spool,
     w.mode = modeWord;
     w.node = nodeFunction ? nodeFunction : NodeOfNumberObject;
     w.list = Values_List(object, entry);
-    // The value list: names (none kept: empty texts) and the object's range of each value.
+    // The value list: the two names and the object's range of each value.
     if (w.list && Written_Values(w) > 0) {
         const int32_t n = Written_Values(w);
         auto range = [&](int32_t k) {
             int32_t s = 1;
             return object->valueRange(s, w.list->items[k], 0);
         };
+        auto value_line = [&](int32_t k, float min, float max) {
+            const Value_Name_Pair names = Number_Value_Names(entry, w.list, k);
+            std::fprintf(f, "\xAE%s\xAF \xAE%s\xAF %.6f %.6f\n", names.name, names.unit, min, max);
+        };
         if (mode == 2) {
             std::fprintf(f, "%d\n", int(n / 2));
             for (int32_t k = 0; k < n / 2; ++k) {
                 const ValueRange a = range(k), b = range(k + n / 2);
-                std::fprintf(f, "\xAE\xAF \xAE\xAF %.6f %.6f\n", std::min(a.min, b.min), std::max(a.max, b.max));
+                value_line(k, std::min(a.min, b.min), std::max(a.max, b.max));
             }
         } else {
             std::fprintf(f, "%d\n", int(n));
             for (int32_t k = 0; k < n; ++k) {
                 const ValueRange a = range(k);
-                std::fprintf(f, "\xAE\xAF \xAE\xAF %.6f %.6f\n", a.min, a.max);
+                value_line(k, a.min, a.max);
             }
         }
     } else {

@@ -15,6 +15,7 @@ class ContourProps;
 class Geometric;
 struct Plot_Frame;
 struct ViewSelectionListRow;
+struct QuantityList;
 
 // The plot-job stream, opened at the first call of a run; none without TEMP (a warning in the
 // log, once) or when the file cannot be opened.
@@ -38,6 +39,16 @@ enum { Number_Per_Element = 65536, Number_Text_Angle = 131072, Number_Merge_Node
 int WriteNumberPlotJob(std::FILE* stream, Geometric* object, const char* spool,
                        const ViewSelectionListRow* quantity, int32_t nodeCount, int32_t mode,
                        Node_Function nodeFunction, const Plot_Frame* frame);
+
+// The two names of value k of a number job's list: for a node-value row of the registry the
+// name and unit of its component k, else the label and unit of the contour row of the list's
+// quantity k (the minimum's row for a minimum); both empty when the registry names none.
+struct Value_Name_Pair {
+    const char* name = "";
+    const char* unit = "";
+};
+Value_Name_Pair Number_Value_Names(const ViewSelectionListRow* entry, const QuantityList* list,
+                                   int32_t k);
 
 // The caption of the current layer for the job title: its own title when its number is above
 // 0, else the title of its layer type; empty without a layer.

@@ -7,6 +7,7 @@
 #include "talmurix/shell/tlx_shellview.h"
 #include "talmurix/shell/tlx_viewersetup.h"
 #include "talmurix/shell/tlx_planes.h"
+#include "talmurix/shell/tlx_pointvalues.h"
 #include "talmurix/viewmodel/tlx_sellist.h"
 #include "zor/zor_filters.h"
 #include "zor/zor_hooks.h"
@@ -35,6 +36,7 @@ void Install(Batch_Print_Hook hook) {
     Result_Kind_Slot = Result_Kind_Of_Code;
     Zor_Layer_Change_Slot = Batch_Layer_Change;
     Layer_Change_Hook = Batch_Layer_Change;
+    Point_Interpolation_Slot = Interpolate_Point_Values;
 }
 
 // The viewer's set-up opens plates in their first plane; the batch leaves the plane list.

@@ -37,6 +37,14 @@ public:
     const QuantityList* quantityList(int32_t id) const override { return id == 77 ? &list : nullptr; }
 };
 
+// A position that answers the registry's lists as well.
+class Registry_Position : public Test_Position {
+public:
+    const QuantityList* quantityList(int32_t id) const override {
+        return id == 77 ? &list : Shell_Quantity_List(id);
+    }
+};
+
 ViewSelectionListRow Entry{"as", "Bewehrung", 1, 77, -1, nullptr, nullptr};
 
 // The values of a vertex at (x, y): two angles, then numbers that tell the place apart.
@@ -365,6 +373,49 @@ TEST(ZorCadExport, SevenQuantitiesWriteNothingAndEightWriteZeroForValueNine) {
     EXPECT_EQ(first.substr(40, 8), F("%8.3f", 0));
     EXPECT_EQ(first.substr(64, 8), F("%8.3f", 0));
     EXPECT_EQ(first.substr(48, 8), F("%8.3f", Values_At(0, 0).v[7]));
+}
+
+TEST(ZorCadExport, TheDesignsReinforcementTablesExportTheCrossOfBothLayers) {
+    // Each top or bottom table of a design family exports the registry's top list's direction
+    // pair and bars, then the bottom list's: values 1, 2 and 5, 6 the directions, 3, 4 the top
+    // and 7, 8 the bottom bars; the design summary's tables export its own list 1056 (with the
+    // shear reinforcement as value 9); any other entry the part's own list.
+    auto cross = [](int32_t top, int32_t bottom) {
+        std::vector<int32_t> v;
+        for (int32_t id : {top, bottom}) {
+            const QuantityList* l = Shell_Quantity_List(id);
+            EXPECT_NE(l, nullptr) << id;
+            if (!l) continue;
+            EXPECT_GE(l->count, 4) << id;
+            v.insert(v.end(), l->items, l->items + std::min<int32_t>(l->count, 4));
+        }
+        return v;
+    };
+    const QuantityList* summary = Shell_Quantity_List(1056);
+    ASSERT_NE(summary, nullptr);
+    const std::vector<int32_t> summaryIds(summary->items, summary->items + summary->count);
+    struct Case {
+        int32_t entry;
+        std::vector<int32_t> want;
+    };
+    const std::vector<Case> cases = {
+        {1069, cross(1069, 1070)}, {1070, cross(1069, 1070)}, {1073, cross(1069, 1070)}, {1074, cross(1071, 1072)},
+        {1026, cross(1026, 1027)}, {1079, cross(1079, 1080)}, {1082, cross(1081, 1082)}, {1036, cross(1034, 1035)},
+        {1093, cross(1093, 1094)}, {1022, summaryIds}, {1056, summaryIds},
+    };
+    Registry_Position part;
+    for (const Case& c : cases) {
+        ViewSelectionListRow entry{nullptr, "", 1, c.entry, -1, nullptr, nullptr};
+        const QuantityList* l = Cad_Quantity_List(&part, &entry);
+        ASSERT_NE(l, nullptr) << c.entry;
+        EXPECT_EQ(std::vector<int32_t>(l->items, l->items + l->count), c.want) << c.entry;
+        EXPECT_GE(l->count, 8) << c.entry;
+    }
+    // Another entry: the part's own list (77 the fixture's, 32820 none).
+    ViewSelectionListRow own{nullptr, "", 1, 77, -1, nullptr, nullptr};
+    EXPECT_EQ(Cad_Quantity_List(&part, &own), part.quantityList(77));
+    own.id = 32820;
+    EXPECT_EQ(Cad_Quantity_List(&part, &own), part.quantityList(32820));
 }
 
 TEST(ZorCadExport, FailuresAndTheirMessages) {

@@ -304,8 +304,8 @@ std::vector<double> Erg_All_Uz(const fs::path& erg) {
 }
 
 // A program folder of its own: the build's, with the area positions' deflection table 2103 made
-// a number plot (property class 32) in the control set of application 105.
-fs::path Number_Plot_Exec(const fs::path& root) {
+// a plot of the property class (32 numbers, 30 contours) in the control set of application 105.
+fs::path Plot_Exec(const fs::path& root, const char* propertyClass) {
     const fs::path exec = root / "exec";
     fs::create_directories(exec);
     const fs::path build = fs::path(SUITE_BINARY_DIR) / "exec";
@@ -314,7 +314,7 @@ fs::path Number_Plot_Exec(const fs::path& root) {
     std::string control = Zor_Read(build / "L0000105.PSL");
     const size_t at = control.find("\n3 2103 ");
     EXPECT_NE(at, std::string::npos);
-    control.replace(at, 2, "\n32");
+    control.replace(at, 2, std::string("\n") + propertyClass);
     Zor_Write(exec / "L0000105.PSL", control);
     return exec;
 }
@@ -326,7 +326,7 @@ TEST(ZorFolded, ANumberPlotOfTheDeflectionWritesTheNodeValuesOfTheResultFile) {
     Write_Positions(c);
     const fs::path root = c.parent_path() / "numberplot";
     fs::remove_all(root);
-    const fs::path exec = Number_Plot_Exec(root);
+    const fs::path exec = Plot_Exec(root, "32");
     const fs::path temp = root / "TEMP";
     fs::create_directories(temp);
     const std::string command = "cd " + c.string() + " && env EXEC=" + exec.string() + " TEMP=" +
@@ -373,6 +373,11 @@ TEST(ZorFolded, ANumberPlotOfTheDeflectionWritesTheNodeValuesOfTheResultFile) {
         EXPECT_TRUE(scale == 10 || scale == 50);
         std::getline(in, l);
         EXPECT_EQ(l, "3");  // the start flags: mode 3
+        // One value, the deflection uz in mm, with its range over the position.
+        std::getline(in, l);
+        EXPECT_EQ(l, "1");
+        std::getline(in, l);
+        EXPECT_EQ(l.rfind("\xAEuz\xAF \xAEmm\xAF ", 0), 0u) << l;
         while (std::getline(in, l) && l != "999") {}
         // Node records: "3 x y" and the deflection, each inside the mirrored rectangle and
         // equal to a node value of the result file.
@@ -414,6 +419,102 @@ TEST(ZorFolded, ANumberPlotOfTheDeflectionWritesTheNodeValuesOfTheResultFile) {
     EXPECT_EQ(WEXITSTATUS(ran), 0) << Zor_Read(root / "job.log");
     EXPECT_FALSE(fs::exists(temp / "MOBRNTEL.JOB"));
     EXPECT_EQ(Zor_Read(temp / "keldopar.out"), (c / "FALT").string() + "\njobs\n");
+    fs::remove_all(root);
+}
+
+TEST(ZorFolded, AContourOfTheDeflectionTriangulatesTheNodeValuesOfTheResultFile) {
+    const fs::path c = Folded_Chain();
+    Write_Positions(c);
+    const fs::path root = c.parent_path() / "contourplot";
+    fs::remove_all(root);
+    const fs::path exec = Plot_Exec(root, "30");
+    const fs::path temp = root / "TEMP";
+    fs::create_directories(temp);
+    const std::string command = "cd " + c.string() + " && env EXEC=" + exec.string() + " TEMP=" +
+                                temp.string() + " VEMO_HEADLESS=1 VEMO_APPNR=105 VEMO_PROGRAMNAME=MOBRANTEL " +
+                                SUITE_BINARY_DIR + "/exec/zor " + (c / "FALT").string() + " > zor_plot.log 2>&1";
+    const int rc = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << Zor_Read(c / "FALT.EQZ");
+    const std::string jobs = Zor_Read(temp / "KELDOPAR.JOB");
+    ASSERT_FALSE(jobs.empty()) << Zor_Read(c / "FALT.EQZ");
+    const std::vector<double> erg = Erg_All_Uz(c / "FALTXX.ERG");
+    ASSERT_FALSE(erg.empty());
+    double ergMax = 0;
+    for (double v : erg) ergMax = std::max(ergMax, std::fabs(v));
+    ASSERT_GT(ergMax, 0.1);
+    auto nearest = [&](double v) {
+        double d = 1e30;
+        for (double e : erg) d = std::min(d, std::fabs(e - v));
+        return d;
+    };
+    std::istringstream in(jobs);
+    std::string line;
+    int jobCount = 0, slabTriangles = 0, quads = 0;
+    double plotMax = 0;
+    while (std::getline(in, line)) {
+        if (line != "#JOB") continue;
+        ++jobCount;
+        std::string kind, title, l, text;
+        std::getline(in, kind);
+        std::getline(in, title);
+        EXPECT_EQ(kind.substr(0, 2), "2 ");
+        EXPECT_EQ(kind.substr(2), (c / "FALT").string() + (jobCount == 1 ? "Z000.SPF" : "Z001.SPF"));
+        // The contour quantity is the deflection uz, in mm.
+        EXPECT_EQ(title, std::string("\xAELF1 [") + (jobCount == 1 ? "101" : "102") + "]: uz (Konturen)\xAF");
+        while (std::getline(in, l) && l != "2") text += l;
+        const bool slab = text.find("Decke") != std::string::npos;
+        std::getline(in, l);
+        EXPECT_EQ(l, "\xAEuz\xAF");
+        std::getline(in, l);
+        EXPECT_EQ(l, "\xAEin mm\xAF");
+        std::getline(in, l);
+        std::istringstream head(l);
+        double scale, x0, y0, x1, y1;
+        ASSERT_TRUE(bool(head >> scale >> x0 >> y0 >> x1 >> y1)) << l;
+        std::getline(in, l);
+        EXPECT_EQ(l, "2");
+        std::getline(in, l);
+        const int levels = std::stoi(l);
+        for (int k = 0; k < levels; ++k) std::getline(in, l);
+        while (std::getline(in, l) && l != "999") {}
+        // Triangle records "3 x y v x y v x y v": corners inside the mirrored rectangle; the
+        // first two corners are nodes of the result file; a quadrilateral's four triangles share
+        // its centre, whose value is the mean of its four corners (bilinear at the centre).
+        std::vector<std::vector<double>> tris;
+        while (std::getline(in, l) && l != "0") {
+            std::istringstream r(l);
+            int three;
+            std::vector<double> t(9);
+            ASSERT_TRUE(bool(r >> three)) << l;
+            EXPECT_EQ(three, 3);
+            for (double& w : t) ASSERT_TRUE(bool(r >> w)) << l;
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_GE(t[3 * k], x0 - 1e-3);
+                EXPECT_LE(t[3 * k], x1 + 1e-3);
+                EXPECT_GE(t[3 * k + 1], y0 - 1e-3);
+                EXPECT_LE(t[3 * k + 1], y1 + 1e-3);
+            }
+            tris.push_back(t);
+        }
+        if (!slab) continue;  // the wall's deflection is across its own plane
+        for (size_t i = 0; i < tris.size(); ++i) {
+            const auto& t = tris[i];
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_LT(nearest(t[3 * k + 2]), 5e-4 + 1e-6 * std::fabs(t[3 * k + 2])) << t[3 * k + 2];
+                plotMax = std::max(plotMax, std::fabs(t[3 * k + 2]));
+            }
+            ++slabTriangles;
+            if (i + 3 < tris.size() && tris[i + 3][6] == t[6] && tris[i + 3][7] == t[7]) {
+                const double mean = (t[2] + tris[i + 1][2] + tris[i + 2][2] + tris[i + 3][2]) / 4;
+                EXPECT_NEAR(t[8], mean, 1e-3 + 1e-4 * std::fabs(mean));
+                ++quads;
+            }
+        }
+    }
+    EXPECT_EQ(jobCount, 2);
+    EXPECT_GT(slabTriangles, 4);
+    EXPECT_GT(quads, 0);
+    EXPECT_NEAR(plotMax, ergMax, 5e-4 + 1e-6 * ergMax);
     fs::remove_all(root);
 }
 

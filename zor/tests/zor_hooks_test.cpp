@@ -11,10 +11,13 @@
 #include "talmurix/present/tlx_contour.h"
 #include "talmurix/present/tlx_view.h"
 #include "talmurix/shell/tlx_planes.h"
+#include "talmurix/shell/tlx_pointvalues.h"
+#include "talmurix/shell/tlx_qlists.h"
 #include "talmurix/shell/tlx_shellmember.h"
 #include "talmurix/shell/tlx_shellnode.h"
 #include "talmurix/shell/tlx_shellpos.h"
 #include "talmurix/shell/tlx_shellview.h"
+#include "talmurix/shell/tests/tlx_shell_fixture.h"
 #include "talmurix/shell/tlx_viewersetup.h"
 #include "talmurix/viewmodel/tlx_viewpos.h"
 #include "zor/tests/zor_layer_util.h"
@@ -93,14 +96,43 @@ TEST(ZorFilters, TopObjectsAndMatches) {
     int32_t index = 42;
     EXPECT_EQ(Line_Node_Of_Object(alone.get(), &index), nullptr);
     EXPECT_EQ(index, 42);
-    EXPECT_EQ(Line_Node_Of_Object(line3.get(), &index), line3.get());
-    EXPECT_EQ(index, -1);
-    index = 42;
+    // A line without label point has no place for its numbers.
+    EXPECT_EQ(Line_Node_Of_Object(line3.get(), &index), nullptr);
+    EXPECT_EQ(index, 42);
     std::unique_ptr<FEShellConstraintNode> support(new FEShellConstraintNode());
     EXPECT_EQ(Support_Node_Of_Object(alone.get(), &index), nullptr);
     EXPECT_EQ(index, 42);
     EXPECT_EQ(Support_Node_Of_Object(support.get(), &index), support.get());
     EXPECT_EQ(index, -1);
+}
+
+TEST(ZorFilters, ALinesNodeRecordIsItsLabelPointWithTheLinesValues) {
+    // A support line of two elements along x from 0 to 2, with length L = 4 in its record, read
+    // as the system file gives it: its node record is its label point, at L / 2 along its edges,
+    // and answers the line's own values (q 1466, the line's length).
+    for (const int elements : {2, 3}) {
+        GraphRead read(MemberRecord::Line("FEShellLine", 3, 1, 2, elements));
+        ASSERT_TRUE(read.good);
+        auto* line = As<FEShellLine>(read.object.get());
+        ASSERT_NE(line, nullptr);
+        int32_t state = 0;
+        const float L = line->scalarValue(state, Line_Member_First + 66, 0);
+        ASSERT_EQ(state, Value_Delivered);
+        ASSERT_FLOAT_EQ(L, 4.0f);
+        int32_t index = 42;
+        Geometric* node = Line_Node_Of_Object(line, &index);
+        ASSERT_NE(node, nullptr);
+        EXPECT_NE(node, line);
+        EXPECT_EQ(index, -1);
+        ASSERT_TRUE(node->isKindOf(&Point::descriptor));
+        const Vec3 at = static_cast<Point*>(node->checkedCast(&Point::descriptor))->position();
+        EXPECT_NEAR(at.x, std::min(L / 2, float(elements)), 1e-5) << elements;
+        EXPECT_NEAR(at.y, 0.0f, 1e-6);
+        EXPECT_NEAR(at.z, 0.0f, 1e-6);
+        state = 0;
+        EXPECT_FLOAT_EQ(node->scalarValue(state, Line_Member_First + 66, 0), L);
+        EXPECT_EQ(state, Value_Delivered);
+    }
 }
 
 TEST(ZorFilters, TheObjectTreeFilterFollowsTheScope) {
@@ -235,8 +267,51 @@ TEST(ZorHooks, PlotWordsStartAnewForEveryItem) {
     Reset_Batch_Print_Hooks();
 }
 
+namespace {
+
+// A contour list of the layer as the layer change offers it: uz and mxx (the registry's texts).
+struct Contour_List {
+    ViewSelectionListRow uz{"uz\0mm", "Durchbiegung in z-Richtung", 1, 52, -1, nullptr, nullptr};
+    ViewSelectionListRow mxx{"mxx\0kNm/m", "Biegemoment (x-Achse aufrollend)", 1, 59, -1, nullptr, nullptr};
+    ViewSelectionListRow* rows[2] = {&uz, &mxx};
+    ViewSelectionList list{};
+    ViewSelectionList* kept = CurrentQuantityLists[QL_Contours];
+    Contour_List() {
+        Menu_List_Init_Rows(&list, "Konturen", "", 1, 0, 0, rows, 2);
+        CurrentQuantityLists[QL_Contours] = &list;
+    }
+    ~Contour_List() { CurrentQuantityLists[QL_Contours] = kept; }
+};
+
+}  // namespace
+
+TEST(ZorHooks, AContourItemDrawsTheContourRowOfItsTablesFirstQuantity) {
+    // A table entry stands for its quantities (32820 "Durchbiegung": uz; 32825 "Momente": mxx,
+    // myy, mxy; 32821 "Schnittgrößen" starts with nxx, which the list lacks); a single quantity
+    // (152, as1o of the design) is drawn as it is.
+    Contour_List contours;
+    std::unique_ptr<FEShellView> world(new FEShellView(1, "System"));
+    ViewSelectionListRow design{"as1o\0cm2/m", "L\x84ngsbewehrung in 1-Richtung (oben)", 1, 152, -1, nullptr, nullptr};
+    struct Case {
+        int32_t id;
+        ViewSelectionListRow* want;
+    };
+    for (const Case c : {Case{32820, &contours.uz}, Case{32825, &contours.mxx}, Case{32821, nullptr}}) {
+        ViewSelectionListRow table{nullptr, "", 1, c.id, -1, nullptr, nullptr};
+        EXPECT_EQ(Contour_Quantity_Entry(world.get(), &table), c.want) << c.id;
+    }
+    EXPECT_EQ(Contour_Quantity_Entry(world.get(), &design), &design);
+    EXPECT_EQ(Contour_Quantity_Entry(world.get(), nullptr), nullptr);
+    // Without a contour list a table entry has no contour row; a single quantity needs none.
+    CurrentQuantityLists[QL_Contours] = nullptr;
+    ViewSelectionListRow deflection{nullptr, "", 1, 32820, -1, nullptr, nullptr};
+    EXPECT_EQ(Contour_Quantity_Entry(world.get(), &deflection), nullptr);
+    EXPECT_EQ(Contour_Quantity_Entry(world.get(), &design), &design);
+}
+
 TEST(ZorHooks, AContourItemWithoutPropertiesTakesTheLimitsOfTheFirstContourPrint) {
     Reset_Batch_Print_Hooks();
+    Contour_List contours;
     static const int16_t colours[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     PaletteProps palette(11, colours, 0);
     ContourProps contour("", &palette, 0, 0, 7);
@@ -330,6 +405,7 @@ TEST(ZorSetup, PlanesPrintHookAndKindMapping) {
     EXPECT_EQ(Batch_Print_Slot, Batch_Print_Hook_Membrane);
     EXPECT_EQ(Result_Kind_Slot, Result_Kind_Of_Code);
     EXPECT_EQ(Zor_Layer_Change_Slot, Batch_Layer_Change);
+    EXPECT_EQ(Point_Interpolation_Slot, Interpolate_Point_Values);
 
     // A plate world leaves the plane list as it is (the viewer's would open the first plane).
     Reset_View_Planes();
@@ -348,6 +424,7 @@ TEST(ZorSetup, PlanesPrintHookAndKindMapping) {
     Batch_Print_Slot = nullptr;
     Result_Kind_Slot = nullptr;
     Zor_Layer_Change_Slot = nullptr;
+    Point_Interpolation_Slot = nullptr;
     std::filesystem::remove_all(work);
 }
 

@@ -9,6 +9,7 @@
 
 #include "talmurix/objects/tlx_transform.h"
 #include "talmurix/present/tlx_contour.h"
+#include "talmurix/registry/tlx_valuerows.h"
 #include "talmurix/shell/tlx_shellelem.h"
 #include "talmurix/shell/tlx_shellpos.h"
 #include "talmurix/shell/tlx_shellqlist.h"
@@ -346,6 +347,32 @@ TEST(ZorPlotJobs, NumberJobsChooseTheirValuesByMode) {
             expected.push_back(b);
         }
         EXPECT_EQ(Records(job), expected) << c.mode;
+    }
+}
+
+TEST(ZorPlotJobs, NumberValuesAreNamedByTheRegistrysVocabulary) {
+    // A node-value row packs its label, then name and unit per component ("Knotenlagerkräfte":
+    // APr, APs, APt in kN); a table entry has no text: its quantities name themselves by their
+    // contour rows (52 uz in mm, 59 mxx in kNm/m, a minimum "min uz").
+    ViewSelectionListRow grid{"APr,APs,APt\0APr\0kN\0APs\0kN\0APt\0kN", "Knotenlagerkr\x84" "fte", 1, 0, -1, nullptr, nullptr};
+    for (int32_t i = 0; i < Grid_Row_Count; ++i)
+        if (Grid_Rows[i].id == 0) grid.text = Grid_Rows[i].packed;
+    ViewSelectionListRow table{nullptr, "Durchbiegung", 1, 32820, -1, nullptr, nullptr};
+    const int32_t ids[] = {52, 59, 52 | Shell_List_Minimum, 999999};
+    const QuantityList list{ids, 4};
+    struct Case {
+        const ViewSelectionListRow* entry;
+        int32_t k;
+        const char* name;
+        const char* unit;
+    };
+    for (const Case c : {Case{&grid, 0, "APr", "kN"}, Case{&grid, 2, "APt", "kN"}, Case{&grid, 3, "", ""},
+                         Case{&table, 0, "uz", "mm"}, Case{&table, 1, "mxx", "kNm/m"},
+                         Case{&table, 2, "min uz", "mm"}, Case{&table, 3, "", ""}, Case{&table, 4, "", ""},
+                         Case{nullptr, 0, "uz", "mm"}}) {
+        const Value_Name_Pair names = Number_Value_Names(c.entry, &list, c.k);
+        EXPECT_STREQ(names.name, c.name) << c.k;
+        EXPECT_STREQ(names.unit, c.unit) << c.k;
     }
 }
 
