@@ -250,7 +250,7 @@ Draw_Queue_Node* Beam_Load_Redraw_Start(void) {
 void Play_Warning_Sound(void) {
     const char* data = QRNGetEnv("DATA");
     if (!data) return;
-    const std::string path = std::string(data) + "\\HEY.WAV";
+    const std::string path = std::string(data) + "/HEY.WAV";
     if (File_Exists(path)) Play_Wave_File(path.c_str());
 }
 
