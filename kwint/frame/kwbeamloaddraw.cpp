@@ -35,6 +35,9 @@ constexpr double Arc_Cos[10] = {0.7071,  0.9659,  0.9659,  0.7071,  0.2588,
 constexpr double Arc_Sin[10] = {0.7071,  0.2588,  -0.2588, -0.7071, -0.9659,
                                 -0.9659, -0.7071, -0.2588, 0.2588,  0.7071};
 
+// The draw queue's generation the records' draw nodes were queued under.
+int queued_generation = -1;
+
 bool Current(const Frame_Beam_Loads* r) {
     return r->loadcase == Chooser().load_image_key && r->beam;
 }
@@ -323,8 +326,14 @@ void Beam_Load_Stations_To_Pixels(Frame_Beam_Loads* r) {
         }
 }
 
+Draw_Queue_Node* Beam_Load_Draw_Node(const Frame_Beam_Loads* r, int special) {
+    if (!r || queued_generation != Draw_Queue_Generation()) return nullptr;
+    return special ? r->special_node : r->picture_node;
+}
+
 void Queue_Draw_Beam_Loads(int flag) {
     if (!flag) return;
+    queued_generation = Draw_Queue_Generation();
     for (Frame_Beam_Loads* r = First_Frame_Beam_Loads(); r; r = r->next) {
         Remove_Pick_Object(r->group_pick);
         r->group_pick = nullptr;

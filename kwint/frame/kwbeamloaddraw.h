@@ -20,6 +20,10 @@ int Temperature_Values_Shown(void);
 // Flag non-zero: the stations and pick boxes of the records of the current load case made
 // anew (all others dropped), their drawing queued in the 3D view.
 void Queue_Draw_Beam_Loads(int flag);
+// The record's queued drawing of its pictures (special 0) or of its symbol (special 1) while the
+// queue it went into lives, else none.
+struct Draw_Queue_Node;
+Draw_Queue_Node* Beam_Load_Draw_Node(const Frame_Beam_Loads* record, int special);
 // The pieces of every record rebuilt for the length of its beam.
 void Recalc_All_Load_Segments(void);
 void Calc_Beam_Load_Stations(Frame_Beam_Loads* record);

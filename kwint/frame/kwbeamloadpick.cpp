@@ -86,7 +86,7 @@ void Toggle(Frame_Beam_Loads* r, int special) {
 }
 
 void Add_Box(Pending_Redraw& area, Frame_Beam_Loads* r, int special) {
-    Draw_Queue_Node* node = special ? r->special_node : r->picture_node;
+    Draw_Queue_Node* node = Beam_Load_Draw_Node(r, special);
     int b[4] = {0, 0, 0, 0};
     const int got = special ? Get_Special_Loads_Box(r, &b[0], &b[1], &b[2], &b[3])
                             : Get_Load_Group_Box(r, &b[0], &b[1], &b[2], &b[3]);

@@ -207,3 +207,51 @@ TEST_F(BeamLoadPick, TheWarningSoundOnlyWithItsFile) {
 }
 
 } // namespace
+
+namespace {
+
+// Deselecting by the mode: 0 everything, 1 the load-picture groups, 2 the special loads with
+// temperature, 3 those with self weight; the 3D view redrawn inside the deselected boxes.
+TEST_F(BeamLoadPick, DeselectingByTheMode) {
+    Model_Line* b1 = Beam(0, 0, 4, 0);
+    Model_Line* b2 = Beam(0, 1.5, 4, 1.5);
+    Look_At_Frame();
+    const struct {
+        int mode;
+        bool group_a, special_a, special_b;
+    } cases[] = {
+        {0, false, false, false},
+        {1, false, true, true},
+        {2, true, false, true},
+        {3, true, true, false},
+    };
+    for (const auto& c : cases) {
+        Free_All_Frame_Beam_Loads();
+        Frame_Beam_Loads* a = Get_Frame_Beam_Loads(103, b1);
+        Piece(a, 1, 1, 0, 1, 5, 1, 5);
+        a->temperature = 1, a->to = 10;
+        Frame_Beam_Loads* b = Get_Frame_Beam_Loads(103, b2);
+        b->self_weight = 1, b->density = 25;
+        Redraw_3D();
+        Select_Beam_Loads(a, 0);
+        Select_Beam_Loads(a, 1);
+        Select_Beam_Loads(b, 1);
+        Clear_Screen();
+        Set_Beam_Load_Deselect_Mode(c.mode);
+        Deselect_Beam_Loads();
+        EXPECT_EQ(a->group_selection != nullptr, c.group_a) << c.mode;
+        EXPECT_EQ(a->special_selection != nullptr, c.special_a) << c.mode;
+        EXPECT_EQ(b->special_selection != nullptr, c.special_b) << c.mode;
+        EXPECT_EQ(Count_Selected_Beam_Load_Groups(), c.group_a ? 1 : 0) << c.mode;
+        EXPECT_EQ(Count_Selected_Beam_Special_Loads(), int(c.special_a) + int(c.special_b))
+            << c.mode;
+        // The deselected group is drawn again in blue inside its box; the screen outside the
+        // boxes stays as it was.
+        EXPECT_EQ(At(2, -0.35), c.group_a ? Ground : Blue) << c.mode;
+        EXPECT_EQ(At(-1, -1), Ground) << c.mode;
+        Deselect_Beam_Loads_Of(a, 0), Deselect_Beam_Loads_Of(a, 1), Deselect_Beam_Loads_Of(b, 1);
+    }
+    Set_Beam_Load_Deselect_Mode(0);
+}
+
+} // namespace
