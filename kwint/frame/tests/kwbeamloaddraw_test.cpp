@@ -230,6 +230,19 @@ TEST_F(BeamLoadDraw, TangentialArrowsBesideTheBeam) {
     Select_Beam_Loads(First_Frame_Beam_Loads(), 0);
     Redraw_3D();
     EXPECT_EQ(At(2, 0.2), 0xFF0000u);
+    // On a beam of 0.05 m (under 10 pixels) only the stations are drawn.
+    Free_All_Frame_Beam_Loads();
+    Model_Line* shorty = Beam(5, 1, 5.05, 1);
+    Look_At_Frame();
+    ASSERT_LT(Length_To_Pixel(0.05), 10);
+    Piece(Get_Frame_Beam_Loads(103, shorty), 12, 1, 2, 0, 2, 0, 2);
+    Redraw_3D();
+    int x0, y0;
+    Pixel_Of(5.025, 0, 1, &x0, &y0);
+    for (int dy : {-9, 9})
+        for (int dx = -3; dx <= 3; ++dx)
+            EXPECT_NE(plat::Gfx_Pixel(x0 + dx, y0 + dy), Blue) << dx << " " << dy;
+    EXPECT_EQ(At(5.025, 0.8), Light_Blue) << "its stations";
 }
 
 // The self-weight and temperature symbol at the beam's middle (25 x 25, or 31 x 27 with both),

@@ -15,6 +15,8 @@
 #include "kwint/frame/kwbeamloadedit.h"
 #include "kwint/frame/tests/beamload_view_fixture.h"
 #include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwpoint.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemowin/input.h"
 
@@ -252,6 +254,71 @@ TEST_F(BeamLoadPick, DeselectingByTheMode) {
         Deselect_Beam_Loads_Of(a, 0), Deselect_Beam_Loads_Of(a, 1), Deselect_Beam_Loads_Of(b, 1);
     }
     Set_Beam_Load_Deselect_Mode(0);
+}
+
+} // namespace
+
+namespace {
+
+// In plane mode nothing is queued: a click redraws the picked record at once.
+TEST_F(BeamLoadPick, PlaneModeRedrawsThePickedRecordAtOnce) {
+    Model_Line* beam = Beam(0, 0, 4, 0);
+    Model_Plane* plane = New_Plane();
+    plane->a = 0, plane->b = 1, plane->c = 0, plane->d = 0;
+    Mark_Points_In_Plane(0, 1, 0, 0, 0.001);
+    Activate_Plane(plane, 0);
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, beam);
+    Piece(r, 1, 1, 0, 1, 5, 1, 5);
+    Set_View_Mode(2);
+    Global_To_Plane_Points();
+    double a[3], b[3];
+    Global_To_Plane_Coords(0, 0, 0, &a[0], &a[1], &a[2]);
+    Global_To_Plane_Coords(4, 0, -0.6, &b[0], &b[1], &b[2]);
+    Set_View_Extents(std::fmin(a[0], b[0]) - 1, std::fmin(a[1], b[1]) - 1,
+                     std::fmax(a[0], b[0]) + 1, std::fmax(a[1], b[1]) + 1);
+    Fit_View_Scale();
+    Free_Draw_Queue();
+    Queue_Draw_Beam_Loads(1);
+    ASSERT_EQ(Draw_Queue_Size(), 0);
+    Clear_Screen();
+    double m[3];
+    Global_To_Plane_Coords(2, 0, -0.35, &m[0], &m[1], &m[2]);
+    int x, y;
+    World_To_Pixel(m[0], m[1], &x, &y);
+    EXPECT_EQ(Pick_Beam_Load_Group(r, 1, x, y), 1);
+    EXPECT_NE(r->group_selection, nullptr);
+    EXPECT_EQ(plat::Gfx_Pixel(x, y), Red);
+}
+
+// The tabular editor's colours: the palette entries nearest to their colours, found here by
+// walking the palette.
+TEST_F(BeamLoadPick, TheTableColoursAreTheNearestPaletteEntries) {
+    auto Nearest = [](int r, int g, int b) {
+        int best = -1;
+        long least = 0;
+        for (int i = 0; i < 256; ++i) {
+            int pr, pg, pb;
+            pxQCR(i, &pr, &pg, &pb);
+            const long d = long(pr - r) * (pr - r) + long(pg - g) * (pg - g) + long(pb - b) * (pb - b);
+            if (best < 0 || d < least) best = i, least = d;
+        }
+        int pr, pg, pb;
+        pxQCR(best, &pr, &pg, &pb);
+        return (pr << 16) | (pg << 8) | pb;
+    };
+    auto Rgb_Of = [](int index) {
+        int pr, pg, pb;
+        pxQCR(index, &pr, &pg, &pb);
+        return (pr << 16) | (pg << 8) | pb;
+    };
+    EXPECT_EQ(Rgb_Of(Init_Table_Grey()), Nearest(192, 192, 192));
+    const int* three = Init_Table_Colours_3();
+    EXPECT_EQ(Rgb_Of(three[0]), Nearest(0, 0, 0));
+    EXPECT_EQ(Rgb_Of(three[1]), Nearest(192, 192, 192));
+    EXPECT_EQ(Rgb_Of(three[2]), Nearest(255, 255, 255));
+    const int* four = Init_Table_Colours_4();
+    EXPECT_EQ(Rgb_Of(four[2]), Nearest(255, 0, 0));
+    EXPECT_EQ(Rgb_Of(four[3]), Nearest(255, 255, 255));
 }
 
 } // namespace
