@@ -62,10 +62,13 @@ Load_Picture* Hit(Frame_Beam_Loads* r, int x, int y) {
         for (const Load_Segment* s = p->segments; s; s = s->next) {
             if (!s->stations) continue;
             const bool distributed = s->piece_kind != 1;
-            const int last = distributed ? s->station_count : std::min(s->station_count, 9);
-            for (int i = 0; i <= last; ++i) {
+            // A concentrated piece: the shaft (station 0) when P != 0, the chords 1 to 9 of
+            // the arc when M != 0.
+            const bool arc = s->end_ordinate != 0 && s->station_count >= 10;
+            const int first = distributed || s->start_ordinate != 0 ? 0 : 1;
+            const int last = distributed ? s->station_count : arc ? 9 : 0;
+            for (int i = first; i <= last; ++i) {
                 const Load_Station& a = s->stations[i];
-                if (!distributed && i == 0 && s->start_ordinate == 0) continue; // no shaft
                 if (Near(a.head_pixel, a.tail_pixel, x, y)) return p;
                 if (distributed && i < last) {
                     const Load_Station& b = s->stations[i + 1];

@@ -30,7 +30,7 @@ struct Load_Segment {
     double start_ordinate = 0;
     double end_distance = 0;   // m from the beam's end
     double end_ordinate = 0;   // the moment of a concentrated piece
-    Load_Station* stations = nullptr; // owned array of station_count
+    Load_Station* stations = nullptr; // owned array of station_count + 1
     Load_Segment* next = nullptr;
 };
 

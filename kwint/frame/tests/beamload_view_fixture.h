@@ -36,6 +36,8 @@ class BeamLoadView : public BeamLoadTest {
         Chooser().current_id = 103;
         Display().s[Disp_Show_Line_Loads] = 1;
         Display().s[Disp_Select_Load_Images] = 1;
+        for (int k = 0; k < 5; ++k)
+            Display().s[Disp_Ordinates_First + k] = 0; // no value labels unless a test asks
         Display().automatic = 0;
         Display().d[Disp_Scale_Line_Loads] = 0.1;
         Display().d[Disp_Scale_Point_Loads] = 0.1;
