@@ -10,6 +10,10 @@ struct TreeViewItem;
 
 // Queues the beam loads of the current load case for the redraw pass.
 void Queue_Draw_Beam_Loads(int mode);
+// The plane view: the pieces of every record rebuilt (shell class) and the records of the
+// current load case drawn at once (frame/kwbeamloaddraw).
+void Recalc_All_Load_Segments(void);
+void Draw_Current_Beam_Loads(void);
 
 // The tree items, the line and load-case operations of the beam loads: frame/kwbeamloadtree and
 // frame/kwbeamloadops.

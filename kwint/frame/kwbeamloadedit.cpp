@@ -7,11 +7,18 @@
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
+#include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwmenu.h"
+#include "kwint/app/kwpick.h"
+#include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwtree.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/frame/kwbeamchainload.h"
+#include "kwint/frame/kwbeamloaddraw.h"
+#include "kwint/frame/kwbeamloadpick.h"
 #include "kwint/frame/kwbeamloads.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
@@ -24,6 +31,10 @@
 #include "vemowin/ui.h"
 
 namespace {
+
+// The records Deselect_Beam_Loads takes: 0 all, 1 load-picture groups, 2 temperature, 3 self
+// weight.
+int deselect_mode = 0;
 
 Sheet_Place special_place, editor_place, chain_question_place;
 int beams_together = 1;
@@ -537,9 +548,56 @@ Frame_Beam_Loads* Select_Beam_Load_Group(Model_Line* beam) {
     return r;
 }
 
+void Set_Beam_Load_Deselect_Mode(int mode) {
+    deselect_mode = mode;
+}
+
+void Deselect_Beam_Loads(void) {
+    const int mode = deselect_mode;
+    const bool three_d = View_Mode() == 0;
+    Pending_Redraw area;
+    auto Widen = [&](Frame_Beam_Loads* r, int special) {
+        Draw_Queue_Node* node = Beam_Load_Draw_Node(r, special);
+        int b[4] = {0, 0, 0, 0};
+        const int box = special ? Get_Special_Loads_Box(r, &b[0], &b[1], &b[2], &b[3])
+                                : Get_Load_Group_Box(r, &b[0], &b[1], &b[2], &b[3]);
+        if (three_d && node && box)
+            area.Add(node, r->draw_depth + (special ? 0.02 : 0.01), b[0], b[1], b[2], b[3]);
+    };
+    // The selected records first: deselecting changes the selection list being walked.
+    std::vector<Frame_Beam_Loads*> groups, specials;
+    for (Frame_Beam_Loads* r = First_Frame_Beam_Loads(); r; r = r->next) {
+        if (r->group_selection) groups.push_back(r);
+        if (r->special_selection) specials.push_back(r);
+    }
+    if (mode == 0 || mode == 1)
+        for (Frame_Beam_Loads* r : groups) {
+            Deselect_Beam_Loads_Of(r, 0);
+            if (r->picture_item) Set_Tree_Item_Flag(r->picture_item, 0);
+            Widen(r, 0);
+        }
+    if (mode == 0 || mode == 2 || mode == 3)
+        for (Frame_Beam_Loads* r : specials) {
+            if (!(mode == 0 || (mode == 2 && r->temperature) || (mode == 3 && r->self_weight)))
+                continue;
+            Deselect_Beam_Loads_Of(r, 1);
+            if ((mode == 0 || mode == 2) && r->temperature_item)
+                Set_Tree_Item_Flag(r->temperature_item, 0);
+            if ((mode == 0 || mode == 3) && r->self_weight_item)
+                Set_Tree_Item_Flag(r->self_weight_item, 0);
+            Widen(r, 1);
+        }
+    if (View_Mode() != 2 && area.Due())
+        area.Flush();
+    else
+        Redraw_Plane_View();
+    Update_Menu_Status();
+}
+
 void Reset_Beam_Load_Sheets(void) {
     special_place = editor_place = chain_question_place = Sheet_Place();
     beams_together = 1;
     picture_to_show = nullptr;
     edited_length = 0;
+    deselect_mode = 0;
 }

@@ -38,6 +38,12 @@ int Ask_Beam_Chain_Line_Load(void);
 Frame_Beam_Loads* Select_Beam_Special_Loads(Model_Line* beam);
 Frame_Beam_Loads* Select_Beam_Load_Group(Model_Line* beam);
 
+// The records the next Deselect_Beam_Loads takes: 0 all, 1 load-picture groups, 2 those with
+// temperature, 3 those with self weight (special loads).
+void Set_Beam_Load_Deselect_Mode(int mode);
+// Deselects by the mode (the tree items' marks cleared); the 3D view redrawn inside the
+// records' boxes from the nearest drawing, else the plane view; then the menu state.
+void Deselect_Beam_Loads(void);
 // The next openings as at the start of the run (tests).
 void Reset_Beam_Load_Sheets(void);
 

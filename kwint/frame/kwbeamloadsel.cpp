@@ -170,36 +170,3 @@ Frame_Beam_Loads** Collect_Selected_Beam_Special_Loads(int* count) {
     return Collect(count, 1);
 }
 
-void Deselect_Beam_Loads(int mode) {
-    Pending_Redraw area;
-    const bool three_d = View_Mode() == 0;
-    std::vector<Frame_Beam_Loads*> groups, specials;
-    for (Frame_Beam_Loads* r = First_Frame_Beam_Loads(); r; r = r->next) {
-        if (r->group_selection && (mode == 0 || mode == 1)) groups.push_back(r);
-        if (r->special_selection &&
-            (mode == 0 || (mode == 2 && r->temperature) || (mode == 3 && r->self_weight)))
-            specials.push_back(r);
-    }
-    for (Frame_Beam_Loads* r : groups) {
-        if (three_d && r->picture_node && r->group_pick)
-            area.Add(r->picture_node, r->draw_depth + 0.01, r->group_pick->x0, r->group_pick->y0,
-                     r->group_pick->x1, r->group_pick->y1);
-        Deselect_Beam_Loads_Of(r, 0);
-        if (r->picture_item) Set_Tree_Item_Flag(r->picture_item, 0);
-    }
-    for (Frame_Beam_Loads* r : specials) {
-        if (three_d && r->special_node && r->special_pick)
-            area.Add(r->special_node, r->draw_depth + 0.02, r->special_pick->x0,
-                     r->special_pick->y0, r->special_pick->x1, r->special_pick->y1);
-        Deselect_Beam_Loads_Of(r, 1);
-        if (r->temperature_item && (mode == 0 || mode == 2))
-            Set_Tree_Item_Flag(r->temperature_item, 0);
-        if (r->self_weight_item && (mode == 0 || mode == 3))
-            Set_Tree_Item_Flag(r->self_weight_item, 0);
-    }
-    if (View_Mode() != 2 && area.Due())
-        area.Flush();
-    else
-        Redraw_Plane_View();
-    Update_Menu_Status();
-}

@@ -35,7 +35,5 @@ int Select_Beam_Special_Load_Members(int mode, Frame_Beam_Loads** members, int c
 Frame_Beam_Loads** Collect_Selected_Beam_Loads(int* count);
 Frame_Beam_Loads** Collect_Selected_Beam_Special_Loads(int* count);
 
-// Deselects by mode: 0 all, 1 the load-picture groups, 2 the special loads of records with
-// temperature, 3 those with self weight; the tree items lose their marks. The 3D view is drawn
-// again inside the deselected records' boxes, the plane view whole; then the menu state.
-void Deselect_Beam_Loads(int mode);
+// The deselection by mode (all, groups, temperature, self weight) is kwbeamloadedit's
+// Set_Beam_Load_Deselect_Mode and Deselect_Beam_Loads.

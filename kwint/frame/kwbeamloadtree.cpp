@@ -208,11 +208,14 @@ void Select_All_Beam_Self_Weights(void) {
     Select_All(Self_Weight);
 }
 void Deselect_All_Beam_Load_Groups(void) {
-    Deselect_Beam_Loads(1);
+    Set_Beam_Load_Deselect_Mode(1);
+    Deselect_Beam_Loads();
 }
 void Deselect_All_Beam_Temperatures(void) {
-    Deselect_Beam_Loads(2);
+    Set_Beam_Load_Deselect_Mode(2);
+    Deselect_Beam_Loads();
 }
 void Deselect_All_Beam_Self_Weights(void) {
-    Deselect_Beam_Loads(3);
+    Set_Beam_Load_Deselect_Mode(3);
+    Deselect_Beam_Loads();
 }

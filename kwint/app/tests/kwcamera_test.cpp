@@ -8,6 +8,8 @@
 #include <string>
 
 #include "kwint/app/kwdrawq.h"
+#include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/app/tests/kwint_fixture.h"
 
@@ -313,7 +315,7 @@ TEST_F(KwintCamera, TheFullRedrawQueuesEveryListOfTheClassInOrder) {
         {220,
          {"Show_Import_Note()", "Queue_Draw_Points(1)", "Queue_Draw_Line_Objects(1)",
           "Draw_Area_Items(1)", "Queue_Draw_Areas(0)", "Queue_Draw_Area_Loads(1)",
-          "Queue_Draw_Point_Loads(1)", "Draw_Control_Points(1)", "Queue_Draw_Beam_Loads(0)",
+          "Queue_Draw_Point_Loads(1)", "Draw_Control_Points(1)", "Queue_Draw_Beam_Loads(1)",
           "Queue_Draw_Imperfections(1)", "Queue_Draw_Support_Displacements(1)"}},
     };
     for (const auto& c : cases) {
@@ -336,6 +338,38 @@ TEST_F(KwintCamera, TheFullRedrawQueuesEveryListOfTheClassInOrder) {
     Redraw_View();
     Set_Redraw_Suppressed(0);
     EXPECT_TRUE(Service_Calls().empty());
+}
+
+// The plane view of the frame classes: the shell rebuilds the pieces first; the beam loads are
+// prepared and drawn at once, in the frame class not while an imperfection layer is shown.
+TEST_F(KwintCamera, ThePlaneViewDrawsTheBeamLoadsOfTheFrameClasses) {
+    const struct {
+        int app, key;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {121, 103, {"Recalc_All_Load_Segments()", "Queue_Draw_Beam_Loads(1)", "Draw_Current_Beam_Loads()"}},
+        {220, 103, {"Queue_Draw_Beam_Loads(1)", "Draw_Current_Beam_Loads()", "Queue_Draw_Imperfections(1)"}},
+        {220, 11 + Imperfection_Key_Bit,
+         {"Queue_Draw_Beam_Loads(1)", "Queue_Draw_Imperfections(1)", "Draw_Current_Imperfections()"}},
+        {104, 103, {}},
+    };
+    const int kept = Chooser().load_image_key;
+    for (const auto& c : cases) {
+        Application(c.app);
+        Chooser().load_image_key = c.key;
+        Set_View_Mode(2);
+        Reset_Services();
+        Redraw_Plane_View();
+        std::vector<std::string> loads;
+        for (const std::string& call : Service_Calls())
+            if (call.find("Beam_Load") != std::string::npos ||
+                call.find("Imperfection") != std::string::npos ||
+                call.find("Load_Segments") != std::string::npos)
+                loads.push_back(call);
+        EXPECT_EQ(loads, c.calls) << c.app << " " << c.key;
+    }
+    Set_View_Mode(0);
+    Chooser().load_image_key = kept;
 }
 
 TEST_F(KwintCamera, TheAxisSymbolSitsAtTheLowerLeftAndTheCameraLine) {

@@ -186,7 +186,8 @@ TEST_F(BeamLoadMembers, SelectingByModeAndCollecting) {
     EXPECT_EQ(Select_Beam_Load_Members(1, members, 5), 0);
     EXPECT_EQ(Count_Selected_Beam_Load_Groups(), 0);
     Display().s[Disp_Select_Load_Images] = 1;
-    Deselect_Beam_Loads(0);
+    Set_Beam_Load_Deselect_Mode(0);
+    Deselect_Beam_Loads();
     EXPECT_EQ(Count_Selected_Beam_Special_Loads(), 0);
 }
 
