@@ -99,12 +99,6 @@ void Split_Partial(Frame_Beam_Loads* first, Frame_Beam_Loads* second, Load_Pictu
     }
 }
 
-bool Has_Active_Load_Pictures(const Frame_Beam_Loads* r) {
-    for (const Load_Picture* p = r->pictures; p; p = p->next)
-        if (p->segments) return true;
-    return false;
-}
-
 } // namespace
 
 void Reverse_Frame_Beam_Loads(Frame_Beam_Loads* r) {
