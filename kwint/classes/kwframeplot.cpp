@@ -1,7 +1,7 @@
 #include "kwint/classes/kwframeplot.h"
 
-// The beam-load plot is not built yet: nothing is queued and the extents stay (the imperfection
-// layer's plot is frame/kwframeimpdraw's).
+// The queueing of the beam-load plot waits for the station computation of the beam-load
+// drawing: nothing is queued yet (the plot itself and its extent are frame/kwbeamloadprint's,
+// the imperfection layer's plot is frame/kwframeimpdraw's).
 
 void Queue_Plot_Beam_Loads(int) {}
-void Get_Beam_Loads_Plot_Extent(int, double*, double*, double*, double*) {}
