@@ -227,7 +227,7 @@ void Print_Line_Loads(FILE* f, int loadcase, int number) {
     Put(f, "#END_OF_TEXT\n");
 }
 
-void Print_Point_Loads(FILE* f, int loadcase, int number) {
+void Print_Concentrated_Loads(FILE* f, int loadcase, int number) {
     if (!Oli_Option(Oli_Frame_Point_Load_Table) || !Any_Picture(loadcase, Point_Row)) return;
     Put(f, "#SHOWTABLE\n 1 0 0\n");
     std::fprintf(f, " Stabeinzellasten in Lastfall %d\n", number);
@@ -475,7 +475,7 @@ void Print_Beam_Load_Tables(FILE* f, int loadcase) {
     Print_Self_Weights(f, loadcase, number);
     Print_Temperatures(f, loadcase, number);
     Print_Line_Loads(f, loadcase, number);
-    Print_Point_Loads(f, loadcase, number);
+    Print_Concentrated_Loads(f, loadcase, number);
 }
 
 int Sum_Beam_Loads_Of_Loadcase(int loadcase, double* fx, double* fz) {

@@ -10,9 +10,12 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwoliopts.h"
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwsteel.h"
 #include "kwint/app/kwsyslist.h"
 #include "kwint/btnkwint2/bemprint.h"
 #include "kwint/classes/kwframemat.h"
+#include "kwint/frame/kwframeprint.h"
+#include "kwint/frame/kwframesysprint.h"
 #include "kwint/shell/kwshellmat.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwarcout.h"
@@ -798,4 +801,17 @@ void Print_System_Graphic_Right(FILE* f, double x_min, double x_max, double y_mi
         std::fprintf(f, "9 %f %f %f %f 210 \xAE%d\xAF\n", mx, my, mx, my, l->number);
     }
     std::fprintf(f, "4 7\n36 4 20 13 2 13 0\n1 %f %f %f %f\n36 0 0\n4 1\n0\n", 0.0, y_min, 0.0, y_max);
+}
+
+void Print_Frame_Beam_Tables(FILE* f) {
+    if (!f) return;
+    if (Oli_Option(Frame_Opt_Member_Table)) {
+        int row = 0;
+        for (Model_Line* l = First_Line(); l; l = l->next, ++row)
+            Print_Frame_Hinges(f, row, Get_Line_Ext_Number(l), Get_Line_Name(l), l->section,
+                               l->start ? l->start->number : 0, l->end ? l->end->number : 0,
+                               Get_Line_Length(l));
+        Print_Frame_Hinges(f, -1, 0, nullptr, nullptr, 0, 0, 0);
+    }
+    Print_Udef_Stguten(f);
 }
