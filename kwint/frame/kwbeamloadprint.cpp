@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwoliopts.h"
 #include "kwint/app/kwsyslist.h"
+#include "kwint/frame/kwbeamloaddraw.h"
 #include "kwint/frame/kwbeamloads.h"
 #include "kwint/frame/kwframesec.h"
 #include "kwint/frame/kwframesysprint.h"
@@ -304,14 +306,7 @@ void Arrow_Sizes(double* s, double* w) {
 }
 
 bool Beam_Labels(void) {
-    return Problem_Class() == Class_Ebener_Rahmen && Display().s[Disp_Ordinates_First + 1];
-}
-
-// The labels of self weight (the area loads' ordinate switch, unused by the frame) and of
-// temperature (the wheel loads' one).
-bool Special_Labels(void) {
-    return Problem_Class() == Class_Ebener_Rahmen &&
-           (Display().s[Disp_Ordinates_First + 2] || Display().s[Disp_Ordinates_First + 4]);
+    return Problem_Class() == Class_Ebener_Rahmen && Beam_Load_Values_Shown();
 }
 
 void Plot_Concentrated(FILE* f, const Load_Segment* seg, double s, double w) {
@@ -450,13 +445,13 @@ void Plot_Special(FILE* f, const Frame_Beam_Loads* r) {
         std::fprintf(f, "34 %f %f %s\n", x + 2 * m, y, weight ? "EG_SYMBOL" : "TMP_SYMBOL");
         std::fprintf(f, "61\n%s%s60\n", Black, White_Fill);
     }
-    if (!Special_Labels()) return;
+    if (Problem_Class() != Class_Ebener_Rahmen) return;
     char text[64];
-    if (weight) {
+    if (weight && Self_Weight_Values_Shown()) {
         std::snprintf(text, sizeof text, "\xC0=%.2f kN/m\xFA", r->density);
         Text(f, {x + 3 * m, y - 2.5 * m}, text);
     }
-    if (temperature) {
+    if (temperature && Temperature_Values_Shown()) {
         std::snprintf(text, sizeof text, "to=%.2f \xF8K", r->to);
         Text(f, {x + 3 * m, y - 4.5 * m}, text);
         std::snprintf(text, sizeof text, "tu=%.2f \xF8K", r->tu);
@@ -526,6 +521,18 @@ int Sum_Beam_Loads_Of_Loadcase(int loadcase, double* fx, double* fz) {
 void Mark_Loaded_Beams(int loadcase) {
     for (const Frame_Beam_Loads* r = First_Frame_Beam_Loads(); r; r = r->next)
         if (Of(r, loadcase) && r->beam) Set_Line_Mark(r->beam);
+}
+
+void Queue_Plot_Beam_Loads(int loadcase) {
+    for (Frame_Beam_Loads* r = First_Frame_Beam_Loads(); r; r = r->next) {
+        if (!Of(r, loadcase) || !r->beam) continue;
+        Calc_Beam_Load_Stations(r);
+        Project_Beam_Load_Stations(r);
+        double c[3] = {0, 0, 0};
+        Get_Line_Centre(r->beam, &c[0], &c[1], &c[2]);
+        r->draw_depth = c[2] + 0.3;
+        r->picture_node = Queue_Draw_Item(r->draw_depth, r, Plot_Beam_Loads);
+    }
 }
 
 void Get_Beam_Loads_Plot_Extent(int loadcase, double* x_min, double* x_max, double* y_min,

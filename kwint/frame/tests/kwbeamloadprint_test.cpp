@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwoliopts.h"
 #include "kwint/frame/kwbeamloadprint.h"
 #include "kwint/frame/kwframesysprint.h"
@@ -409,7 +410,8 @@ TEST_F(BeamLoadPlot, TheSpecialLoadsSymbolsAndTexts) {
     EXPECT_EQ(Plot(r), "6 0.01\n20 0\n61\n50 252 146 67\n51 255 255 100\n60\n" +
                            At(3 + 2 * m, 0, "TMP_SYMBOL") + "61\n50 0 0 0\n51 255 255 255\n60\n");
     r->self_weight = 1;
-    Display().s[Disp_Ordinates_First + 2] = 1;
+    Display().s[Disp_Ordinates_First + 2] = 1; // the self weight's values
+    Display().s[Disp_Ordinates_First + 4] = 1; // the temperature's values
     EXPECT_EQ(Plot(r), "6 0.01\n20 0\n61\n50 0 119 0\n51 255 255 100\n" +
                            At(3 + 1.5 * m, 0, "EG_SYMBOL") + "50 252 146 67\n" +
                            At(3 + 3.5 * m, 0, "TMP_SYMBOL") + "50 0 0 0\n51 255 255 255\n59\n" +
@@ -442,9 +444,29 @@ TEST_F(BeamLoadPlot, TheExtentOfTheLoadCase) {
     EXPECT_EQ(x1, 0);
 }
 
+// The records of the load case with a beam get their stations and are queued at the depth of
+// their beam's middle + 0.3; the records of another load case are left.
+TEST_F(BeamLoadPlot, QueuedForThePlotOfTheLoadCase) {
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(101, a);
+    Picture(r, 4, 1, 2, 4);
+    Frame_Beam_Loads* other = Get_Frame_Beam_Loads(102, b);
+    Picture(other, 1, 1, 3, 0);
+    a->z1 = 1, a->z2 = 2;
+    Queue_Plot_Beam_Loads(101);
+    ASSERT_NE(r->picture_node, nullptr);
+    EXPECT_DOUBLE_EQ(r->draw_depth, 1.8);
+    EXPECT_DOUBLE_EQ(Draw_Queue_Key(r->picture_node), 1.8);
+    EXPECT_NE(r->pictures->segments->stations, nullptr);
+    EXPECT_EQ(other->picture_node, nullptr);
+    EXPECT_EQ(other->pictures->segments->stations, nullptr);
+    Free_Draw_Queue();
+    r->picture_node = nullptr;
+}
+
 TEST_F(BeamLoadPlot, TablesAndPlotRenderedByTheListPrinter) {
     Display().s[Disp_Ordinates_First + 1] = 1;
     Display().s[Disp_Ordinates_First + 2] = 1;
+    Display().s[Disp_Ordinates_First + 4] = 1;
     Frame_Beam_Loads* r = Get_Frame_Beam_Loads(101, a);
     r->self_weight = 1, r->density = 25, r->temperature = 1, r->to = 5;
     Load_Picture* p = Picture(r, 4, 1, 2, 4);
