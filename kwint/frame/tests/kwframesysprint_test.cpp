@@ -6,15 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "kwint/app/kwdata.h"
+#include "kwint/app/kwmain.h"
 #include "kwint/app/kwoliopts.h"
 #include "kwint/frame/kwbeamloadprint.h"
 #include "kwint/frame/kwframeopts.h"
 #include "kwint/frame/kwframesysprint.h"
 #include "kwint/frame/tests/beamload_fixture.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/tests/geo_fixture.h"
+#include "vemoextr/editors/einwedit.h"
 #include "vemowin/core.h"
 
 namespace {
@@ -124,6 +129,65 @@ TEST_F(FrameSystemPrint, RenderedByTheListPrinter) {
     EXPECT_EQ(std::system((run + " " + file + " " + dir + "/RAHM.pdf > out.log 2>&1").c_str()), 0)
         << Geo_Read_Text("out.log");
     EXPECT_GT(Geo_Read_Text(dir + "/RAHM.pdf").size(), 1000u);
+}
+
+// The example frame saved headless: its system print list holds the beam loads of its load
+// cases as entered (load case 1 self weight 25 and 5 on beams 6 and 7, a constant 5 on beam 6
+// and a trapezoid 2 to 4 on beam 7 over their 6 m; load case 3 the temperature 10 / -10 on the
+// timber beam with h 0.5 m and its 0.5e-5/K, 10 kN and 5 kNm at 2 m on column 4) and renders.
+// Read back, load case 2's snow on the two horizontal beams sums by hand to 42.5 kN in six
+// pictures: triangles 3 and 2 over 6 m (9 + 6), 4 over 2 m (8), a falling 3 over 2 m (3), a
+// rising 6 over 4 m (12) and a trapezoid 1 to 2 over 3 m (4.5).
+class FrameExamplePrint : public GeoTest {};
+
+TEST_F(FrameExamplePrint, TheExamplesLoadsInItsSystemPrintList) {
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
+    const std::string component = dir + "/FRAM";
+    std::filesystem::create_directories(component);
+    std::filesystem::create_directories(dir + "/data");
+    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+        std::filesystem::copy_file(example + f, component + "/" + f);
+    ASSERT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0)
+        << Geo_Read_Text(component + "/kwint.out");
+    const std::string list = Geo_Read_Text(component + "/FRAM_SYS.OLI");
+    const std::string weights =
+        "#SHOWTABLE\n 1 0 0\n Eigengewichtslasten in Lastfall 1\n 1 1 -1 -1 1\n 6.0\n"
+        "  Stab   Rohdichte\n   -       kN/m\xCE/3\xCEr\n";
+    const size_t at = list.find(weights);
+    ASSERT_NE(at, std::string::npos) << list.substr(0, 3000);
+    const std::string rows = list.substr(at + weights.size(), 200);
+    EXPECT_NE(rows.find(" \xCE" "b    6\xCE" "r    25.000\n"), std::string::npos) << rows;
+    EXPECT_NE(rows.find(" \xCE" "b    7\xCE" "r     5.000\n"), std::string::npos) << rows;
+    EXPECT_NE(list.find(" \xCE" "b    6\xCE" "r   1G      5.000      -        -      6.000    -\n"),
+              std::string::npos);
+    EXPECT_NE(list.find(" \xCE" "b    7\xCE" "r   4G      2.000     4.000     -      6.000    -\n"),
+              std::string::npos);
+    EXPECT_NE(list.find(" \xCE" "b    7\xCE" "r    10.00  -10.00   0.500   0.500\n"),
+              std::string::npos);
+    EXPECT_NE(list.find(" \xCE" "b    4\xCE" "r   G      10.000     5.000   2.000"), std::string::npos);
+    // The manual layer 1 is drawn under its own number.
+    EXPECT_NE(list.find(" belastete Objekte in Imperfektionsfolie 1\n"), std::string::npos);
+    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
+                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    const std::string rendered = dir + "/FRAM.pdf";
+    std::system((run + " " + component + "/FRAM_SYS.OLI " + rendered + " > out.log 2>&1").c_str());
+    EXPECT_EQ(Geo_Read_Text("out.log").find("unknown"), std::string::npos) << Geo_Read_Text("out.log");
+    EXPECT_GT(Geo_Read_Text(rendered).size(), 1000u);
+
+    Application(220);
+    Set_Component_Identifier("FRAM");
+    std::filesystem::current_path(component);
+    FILE* f = std::fopen("FRAM.KWD", "r");
+    ASSERT_NE(f, nullptr);
+    Clear_Model();
+    Read_Data_from_File(f);
+    std::fclose(f);
+    double fx = 0, fz = 0;
+    EXPECT_EQ(Sum_Beam_Loads_Of_Loadcase(Einw_Id_Of_Number(1, 2), &fx, &fz), 6);
+    EXPECT_NEAR(fz, 42.5, 1e-9);
+    EXPECT_NEAR(fx, 0, 1e-12);
+    Clear_Model();
+    std::filesystem::current_path(dir);
 }
 
 } // namespace
