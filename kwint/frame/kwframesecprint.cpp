@@ -324,3 +324,38 @@ void Print_Frame_Section_Tables(FILE* f, int i, int number, const Frame_Section*
     }
     Row(f, number, s, t);
 }
+
+// The design-option prints of the member chain: the straight-section table, the circular
+// sections' table, the column materials (DIN 1045-1), the materials to EC 2 and the empty one.
+void Print_Frame_Beam_BemeOps(FILE* f, int i, int number, const Frame_Section* s, Stab_BemeOps* r, int t) {
+    if (!f || t < 0 || t > 4) return;
+    const int legend = options.design_option;
+    if (i < 0) {
+        switch (t) {
+        case 0: Print_Straight_Beam_Design_Properties(f, 0, 0, legend, nullptr, 0, 0); break;
+        case 1: Print_Circular_Beam_Design_Properties(f, 0, 0, legend, nullptr); break;
+        case 2: Print_Beam_Materials_DIN1045_1(f, 0, 0, legend, nullptr); break;
+        case 3: Print_Beam_Materials_EC2(f, 0, 0, legend, nullptr); break;
+        case 4: Ignore_Stab_BemeOps(f, 0, 0, legend, nullptr); break;
+        }
+        return;
+    }
+    // The first beam of the member table starts a new pass of its legend and counts.
+    if (i == 0 && t == 0) Print_Straight_Beam_Design_Properties(f, 1, 0, legend, nullptr, 0, 0);
+    if (!s || !r || s->material_kind != 2 || s->section_source != 1) return;
+    switch (t) {
+    case 0: {
+        static const int codes[3] = {3, 1, 6};
+        if (s->concrete_shape >= 0 && s->concrete_shape <= 2)
+            Print_Straight_Beam_Design_Properties(f, number, codes[s->concrete_shape], legend, r, 0, 0);
+        break;
+    }
+    case 1:
+        if (s->concrete_shape == 3)
+            Print_Circular_Beam_Design_Properties(f, number, s->start[6] > 0 ? 5 : 4, legend, r);
+        break;
+    case 2: Print_Beam_Materials_DIN1045_1(f, number, 0, legend, r); break;
+    case 3: Print_Beam_Materials_EC2(f, number, 0, legend, r); break;
+    case 4: Ignore_Stab_BemeOps(f, number, 0, legend, r); break;
+    }
+}

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <string>
 
+#include "kwint/btnkwint2/bemprint.h"
 #include "kwint/btnkwint2/edbemop.h"
+#include "kwint/btnkwint2/stbemop.h"
 #include "kwint/frame/kwframesecprint.h"
 #include "kwint/frame/kwframeval.h"
 #include "kwint/frame/tests/frame_fixture.h"
@@ -227,6 +229,47 @@ TEST_F(FrameSectionPrint, RenderedByTheListPrinter) {
         << Geo_Read_Text("out.log");
     EXPECT_EQ(Geo_Read_Text("out.log").find("unknown"), std::string::npos) << Geo_Read_Text("out.log");
     EXPECT_GT(Geo_Read_Text(dir + "/SECT.pdf").size(), 1000u);
+}
+
+} // namespace
+
+namespace {
+
+class FrameBemeOpsPrint : public FrameSectionPrint {};
+
+// The member design options: only concrete beams with typified sections take part, each shape
+// with its section code (the record takes the code as its member kind), and the chain of each
+// print is that of the design-option prints called by hand.
+TEST_F(FrameBemeOpsPrint, SectionCodesAndRouting) {
+    struct Case {
+        int shape;
+        double d6;
+        int t, code;
+    } cases[] = {{0, 0, 0, 3}, {1, 10, 0, 1}, {2, 10, 0, 6}, {3, 0, 1, 4}, {3, 12, 1, 5}};
+    for (const Case& c : cases) {
+        Frame_Section s = frametest::Typified(2, c.shape, {{0, 60}, {1, 30}, {6, c.d6}});
+        Frame_Section steel = frametest::Typified(1, 0, {{0, 10}});
+        Stab_BemeOps r, other, direct_r;
+        const std::string routed = frametest::Written([&](FILE* f) {
+            Print_Frame_Beam_BemeOps(f, 0, 7, &steel, &other, c.t);
+            Print_Frame_Beam_BemeOps(f, 1, 8, &s, &r, c.t);
+            Print_Frame_Beam_BemeOps(f, -1, 0, nullptr, nullptr, c.t);
+        });
+        EXPECT_EQ(r.Member_Kind, c.code) << c.shape;
+        EXPECT_EQ(other.Member_Kind, -1) << c.shape;
+        const std::string direct = frametest::Written([&](FILE* f) {
+            Print_Straight_Beam_Design_Properties(f, 1, 0, 0, nullptr, 0, 0);
+            if (c.t == 0) {
+                Print_Straight_Beam_Design_Properties(f, 8, c.code, 0, &direct_r, 0, 0);
+                Print_Straight_Beam_Design_Properties(f, 0, 0, 0, nullptr, 0, 0);
+            } else {
+                Print_Circular_Beam_Design_Properties(f, 8, c.code, 0, &direct_r);
+                Print_Circular_Beam_Design_Properties(f, 0, 0, 0, nullptr);
+            }
+        });
+        EXPECT_EQ(routed, direct) << c.shape;
+        EXPECT_NE(routed.find("#END_OF_TEXT\n"), std::string::npos) << c.shape;
+    }
 }
 
 } // namespace
