@@ -15,6 +15,7 @@
 #include "kwint/btnkwint2/bemprint.h"
 #include "kwint/classes/kwframemat.h"
 #include "kwint/frame/kwframeprint.h"
+#include "kwint/frame/kwframesecprint.h"
 #include "kwint/frame/kwframesysprint.h"
 #include "kwint/shell/kwshellmat.h"
 #include "kwint/geometry/kwarc.h"
@@ -814,4 +815,30 @@ void Print_Frame_Beam_Tables(FILE* f) {
         Print_Frame_Hinges(f, -1, 0, nullptr, nullptr, 0, 0, 0);
     }
     Print_Udef_Stguten(f);
+    Frame_Section_Print_Options options;
+    options.sketch[0] = Oli_Option(Frame_Opt_Concrete_Sketch);
+    options.sketch[1] = Oli_Option(Frame_Opt_Timber_Sketch);
+    options.sketch[3] = Oli_Option(Frame_Opt_Steel_Typified_Sketch);
+    options.imported_details = Oli_Option(Frame_Opt_Imported_Description);
+    options.design_option = Oli_Option(Frame_Opt_Design_Sketch);
+    Set_Frame_Section_Print_Options(options);
+    // The six section tables, each over every line and then finished.
+    static const int table_option[6] = {Frame_Opt_Concrete_Table, Frame_Opt_Timber_Table,
+                                        Frame_Opt_Steel_Profile_Table,
+                                        Frame_Opt_Steel_Typified_Table, Frame_Opt_Imported_Table,
+                                        Frame_Opt_Elastic_Table};
+    for (int t = 0; t < 6; ++t) {
+        if (!Oli_Option(table_option[t])) continue;
+        int i = 0;
+        for (Model_Line* l = First_Line(); l; l = l->next, ++i)
+            Print_Frame_Section_Tables(f, i, Get_Line_Ext_Number(l), l->section, t);
+        Print_Frame_Section_Tables(f, -1, 0, nullptr, t);
+    }
+    if (!Oli_Option(Frame_Opt_Design_Table)) return;
+    for (int t = 0; t < 6; ++t) {
+        int i = 0;
+        for (Model_Line* l = First_Line(); l; l = l->next, ++i)
+            Print_Frame_Beam_BemeOps(f, i, Get_Line_Ext_Number(l), l->section, l->member_options, t);
+        Print_Frame_Beam_BemeOps(f, -1, 0, nullptr, nullptr, t);
+    }
 }

@@ -10,6 +10,7 @@
 #include "kwint/app/tests/kwservices_double.h"
 #include "kwint/classes/kwframeplot.h"
 #include "kwint/classes/kwframeprint.h"
+#include "kwint/classes/kwshellprint.h"
 #include "kwint/geometry/kwgeomprint.h"
 #include "kwint/loads/kwloadprint.h"
 #include "kwint/positions/kwposprint.h"
@@ -160,13 +161,16 @@ int Find_Link_Of_Current_Loadcase(void) {
 }
 void Show_Reaction_Load_Note(FILE*) {}
 
-// frame/kwframesysprint and frame/kwbeamloadprint: the frame's system description and the beam
-// loads' plot.
+// frame/kwframesysprint, shell/kwshelldesc and frame/kwbeamloadprint: the system descriptions
+// of the frame and the shell and the beam loads' plot.
 void Fill_System_Print_Options(int area, int*) {
     Record("Fill_System_Print_Options(" + Of(area) + ")");
 }
 void Print_Frame_System(FILE* f) {
     Table(f, "Print_Frame_System");
+}
+void Print_Shell_System_Description(FILE* f) {
+    Table(f, "Print_Shell_System_Description");
 }
 void Queue_Plot_Beam_Loads(int loadcase) {
     Record("Queue_Plot_Beam_Loads(" + Of(loadcase) + ")");

@@ -113,6 +113,28 @@ TEST_F(FrameSystemPrint, LoadTablesUnderTheirLoadCaseAndTheImperfectionChapter) 
     EXPECT_NE(t.find(" Imperfektionslastbilder in Imperfektionsfolie 1\n"), std::string::npos);
 }
 
+// The member tables under "Beschreibung der Stäbe": the member table with its option, the
+// table of elastic values over both beams with its own, each finished once.
+TEST_F(FrameSystemPrint, TheMemberTablesByTheirOptions) {
+    Beam(0, 0, 4, 0);
+    Beam(4, 0, 4, 3);
+    Oli_Props().field[Frame_Opt_Member_Table] = 1;
+    std::string t = Print();
+    const size_t members = t.find("#SHOWTABLE\n 1 0 6\n Stabverzeichnis\n");
+    ASSERT_NE(members, std::string::npos);
+    EXPECT_LT(t.find("Beschreibung der St\x84" "be"), members);
+    EXPECT_LT(members, t.find("Belastung"));
+    EXPECT_EQ(t.find("elastische Kennwerte"), std::string::npos);
+    Oli_Props().field[Frame_Opt_Member_Table] = 0;
+    Oli_Props().field[Frame_Opt_Elastic_Table] = 1;
+    t = Print();
+    EXPECT_EQ(t.find("Stabverzeichnis"), std::string::npos);
+    const size_t elastic = t.find(" elastische Kennwerte der St\x84" "be\n");
+    ASSERT_NE(elastic, std::string::npos);
+    EXPECT_EQ(t.find(" elastische Kennwerte der St\x84" "be\n", elastic + 1), std::string::npos);
+    EXPECT_NE(t.find("#END_OF_TEXT", elastic), std::string::npos);
+}
+
 TEST_F(FrameSystemPrint, RenderedByTheListPrinter) {
     Model_Line* beam = Beam(0, 0, 4, 0);
     for (int f = 1; f <= Oli_Field_Count; ++f) Oli_Props().field[f] = 1;
