@@ -20,7 +20,9 @@
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "vemoextr/editors/einwedit.h"
+#include "vemoextr/dialog/viewarea.h"
 #include "vemowin/core.h"
+#include "vemowin/gfx.h"
 
 namespace {
 
@@ -133,6 +135,64 @@ TEST_F(FrameSystemPrint, TheMemberTablesByTheirOptions) {
     ASSERT_NE(elastic, std::string::npos);
     EXPECT_EQ(t.find(" elastische Kennwerte der St\x84" "be\n", elastic + 1), std::string::npos);
     EXPECT_NE(t.find("#END_OF_TEXT", elastic), std::string::npos);
+}
+
+// The frame's rows of the print-options sheet bound to their fields: a sketch under a table is
+// active only while the table is on and drawn muted; the three sketch choices; the shell's own
+// rows in class 4.
+TEST_F(FrameSystemPrint, TheOptionRowsOfTheSheet) {
+    const int n = Sheet_With_Area();
+    ASSERT_GE(n, 0);
+    int fields[Oli_Field_Count + 1] = {};
+    Fill_System_Print_Options(n, fields);
+    auto Switch = [&](int f) {
+        const auto s = Switches_Of(n, &fields[f]);
+        return s.size() == 1 ? s[0] : nullptr;
+    };
+    const int black = Nearest_RGB_Color(0, 0, 0), muted = Nearest_RGB_Color(32, 128, 128);
+    struct Row {
+        int field;
+        const char* text;
+        int active, colour;
+    };
+    const Row rows[] = {
+        {Frame_Opt_Info_Graphic, "Grafik: Informationen zum Programmsystem", 1, black},
+        {Frame_Opt_System_Graphic, "Grafik: Knotennummern, Lagerangaben, Gelenke", 1, black},
+        {Frame_Opt_Member_Table, "Tabelle: Stabverzeichnis", 1, black},
+        {Frame_Opt_Concrete_Sketch, "inkl. Erl\x84uterungsskizze", 0, muted},
+        {Oli_Frame_Line_Load_Table, "Tabelle: Streckenlasten", 1, black},
+        {Frame_Opt_Node_Loads, "Tabelle: Knotenlasten", 1, black},
+        {80, "Tabelle: Nachweisoptionen (falls vorhanden)", 0, muted},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const ViewAreaItem* it = Switch(r.field);
+        ASSERT_NE(it, nullptr);
+        EXPECT_STREQ(it->text, r.text);
+        EXPECT_EQ(*it->active, r.active);
+        EXPECT_EQ(it->colour, r.colour);
+    }
+    const auto modes = Choices_Of(n, &fields[Oli_Frame_Line_Load_Sketch]);
+    ASSERT_EQ(modes.size(), 3u);
+    EXPECT_STREQ(modes[0]->text, "immer");
+    EXPECT_STREQ(modes[2]->text, "nie");
+    EXPECT_EQ(*modes[0]->active, 0);
+    // The tables on: their sketches become active.
+    fields[Frame_Opt_Concrete_Table] = fields[Oli_Frame_Line_Load_Table] = 1;
+    Free_View_Area_Items(n);
+    Fill_System_Print_Options(n, fields);
+    EXPECT_EQ(*Switch(Frame_Opt_Concrete_Sketch)->active, 1);
+    EXPECT_EQ(*Choices_Of(n, &fields[Oli_Frame_Line_Load_Sketch])[1]->active, 1);
+    // The shell: no member table, its ring and area loads.
+    Application(121);
+    Free_View_Area_Items(n);
+    Fill_System_Print_Options(n, fields);
+    EXPECT_EQ(Switch(Frame_Opt_Member_Table), nullptr);
+    ASSERT_NE(Switch(Frame_Opt_Node_Loads), nullptr);
+    EXPECT_STREQ(Switch(Frame_Opt_Node_Loads)->text, "Tabelle: Ringlasten");
+    EXPECT_STREQ(Switch(Oli_Frame_Line_Load_Table)->text, "Tabelle: Fl\x84" "chenlastenlasten");
+    Application(220);
+    Close_View_Area(n);
 }
 
 TEST_F(FrameSystemPrint, RenderedByTheListPrinter) {
