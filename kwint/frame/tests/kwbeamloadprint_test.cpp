@@ -16,12 +16,14 @@
 #include "kwint/frame/kwbeamloadprint.h"
 #include "kwint/frame/kwframesysprint.h"
 #include "kwint/frame/tests/beamload_fixture.h"
+#include "kwint/geometry/kwcheck.h"
 #include "kwint/geometry/kwgeomprint.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/memberdata/kwtimbrec.h"
+#include "vemoextr/dialog/viewarea.h"
 
 namespace {
 
@@ -140,6 +142,32 @@ TEST_F(BeamLoadPrint, SelfWeightFromTheSectionAndTemperatureCounted) {
     EXPECT_EQ(Sum_Beam_Loads_Of_Loadcase(101, &fx, &fz), 1);
     EXPECT_EQ(fz, 0);
     EXPECT_EQ(Sum_Beam_Loads_Of_Loadcase(103, &fx, &fz), 0);
+}
+
+// The resultants table of the data check: load case 1 a trapezoid of 9 kN and a temperature
+// (n 2), load case 2 a wind of 3 kN/m on a 4 m column running down (Fx -12), load case 3 none;
+// each row its number, name, n and the sums with two decimals.
+TEST_F(BeamLoadPrint, TheResultantsTableOfTheLoadCases) {
+    Model_Line* beam = Beam(0, 0, 3, 0);
+    Model_Line* column = Beam(3, 0, 3, 4);
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(101, beam);
+    Picture(r, 4, 1, 2, 4);
+    r->temperature = 1, r->tu = 5;
+    Picture(Get_Frame_Beam_Loads(102, column), 1, 3, 3, 0);
+    const int n = Sheet_With_Area();
+    ASSERT_GE(n, 0);
+    int y = 0;
+    Print_Load_Case_Resultants(n, &y);
+    std::vector<std::string> texts;
+    for (const ViewAreaItem* it : Items_Of_Kind(n, 1)) texts.push_back(it->text ? it->text : "");
+    const std::vector<std::string> expected = {
+        "R e s u l t i e r e n d e   d e r   L a s t f \x84 l l e", "(n = Anzahl der Lastbilder)",
+        "LF", "Lastfallbezeichnung", "n", "\xE4 Fx", "\xE4 Fz", "[-]", "[-]", "[-]", "[kN]", "[kN]",
+        "1", "LF", "2", "0.00", "9.00",
+        "2", "LF", "1", "-12.00", "0.00",
+        "3", "LF", "0", "0.00", "0.00"};
+    EXPECT_EQ(texts, expected);
+    Close_View_Area(n);
 }
 
 TEST_F(BeamLoadPrint, MarksTheBeamsOfTheLoadCase) {
