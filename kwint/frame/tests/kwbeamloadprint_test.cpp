@@ -287,6 +287,21 @@ TEST_F(BeamLoadTables, TheShellsTables) {
                  "   -     -       kN/m\xFD     kN/m\xFD     m       m       m         m       "
                  "kN/m\xFD     m       kN/m\xFD\n" +
                      Number(b) + "  1S      7.000      -        -      4.000    -\n#END_OF_TEXT\n");
+    // A Z-dependent load from z 2 (1 kN/m2) to z 6 (5 kN/m2) on a line from z 0 to z 10: its
+    // piece from 2 m to 4 m before the end, 1 to 5, the loaded 4 m; along the line it is 2T.
+    Model_Line* c = Beam(5, 0, 5, 10);
+    Frame_Beam_Loads* z = Get_Frame_Beam_Loads(103, c);
+    Load_Picture* zp = Add_Load_Picture(z, 13);
+    zp->mode = 1, zp->a = 2, zp->qa = 1, zp->e = 6, zp->qe = 5;
+    Calc_Load_Segments(z, 10);
+    const std::string row = "     1.000     5.000    2.000   4.000   4.000     2.000     1.000   6.000"
+                            "     5.000\n";
+    std::string t3 = Tables({103});
+    EXPECT_NE(t3.find(Number(c) + "  2W " + row), std::string::npos) << t3;
+    zp->mode = 2;
+    Calc_Load_Segments(z, 10);
+    t3 = Tables({103});
+    EXPECT_NE(t3.find(Number(c) + "  2T " + row), std::string::npos) << t3;
     const std::string c1 = Tables({101});
     EXPECT_NE(c1.find("  Pos.   Rohdichte\n"), std::string::npos);
     EXPECT_NE(c1.find("  Pos.     to      tu\n   -       \xF8K      \xF8K\n" + Number(a) +
