@@ -42,7 +42,12 @@ class BeamLoadPrint : public BeamLoadTest {
                       Oli_Frame_Line_Load_Table, Oli_Frame_Point_Load_Table})
             Oli_Props().field[f] = 1;
         Oli_Props().field[Oli_Frame_Line_Load_Sketch] = 1;
-        for (int k = 0; k < 5; ++k) Display().s[Disp_Ordinates_First + k] = 0;
+        Labels(0);
+    }
+    // The value labels of the display properties (beam, node, self-weight and temperature loads,
+    // displacements) all on or all off.
+    static void Labels(int on) {
+        for (int k = 0; k < 5; ++k) Display().s[Disp_Ordinates_First + k] = on;
     }
     void TearDown() override {
         Oli_Props() = kept_props;
@@ -363,7 +368,7 @@ class BeamLoadPlot : public BeamLoadPrint {
 // to (2, i + 1)): the filled heads at the force's head and at the arc's end (tail of chord 9,
 // the moment positive), 0.2 back and 0.07 across; the labels at the force's tail and chord 4.
 TEST_F(BeamLoadPlot, AForceAndAMomentWithTheirHeadsAndLabels) {
-    Display().s[Disp_Ordinates_First + 1] = 1;
+    Labels(1);
     Frame_Beam_Loads* r = Get_Frame_Beam_Loads(101, a);
     Load_Picture* p = Picture(r, 11, 1, 5, 2, 1, 0, 0);
     ASSERT_NE(p->segments, nullptr);
@@ -383,7 +388,7 @@ TEST_F(BeamLoadPlot, AForceAndAMomentWithTheirHeadsAndLabels) {
                            "20 0\n");
     // A negative moment ends at the head of chord 1; without labels no texts; a short force
     // arrow (0.25 < 1.5 x 0.2) has no head.
-    Display().s[Disp_Ordinates_First + 1] = 0;
+    Labels(0);
     p->qe = -2, s->end_ordinate = -2;
     s->stations[0].tail_view[1] = 0.35;
     EXPECT_EQ(Plot(r), "6 0.01\n6 0.04\n" + Blue + L(1, 0.1, 1, 0.35) + Black + Blue + chords +
@@ -395,7 +400,7 @@ TEST_F(BeamLoadPlot, AForceAndAMomentWithTheirHeadsAndLabels) {
 // outline, the arrows with their filled heads 0.15 back and 0.05 across, the end labels; equal
 // ordinates label the middle once, the rising and falling pieces of kind 10 are not labelled.
 TEST_F(BeamLoadPlot, ADistributedSegment) {
-    Display().s[Disp_Ordinates_First + 1] = 1;
+    Labels(1);
     Frame_Beam_Loads* r = Get_Frame_Beam_Loads(101, a);
     Load_Picture* p = Picture(r, 4, 1, 2, 4);
     Stations(p->segments, 2, 0, 0, 3, {1, 2, 3});
@@ -453,8 +458,7 @@ TEST_F(BeamLoadPlot, TheSpecialLoadsSymbolsAndTexts) {
     EXPECT_EQ(Plot(r), "6 0.01\n20 0\n61\n50 252 146 67\n51 255 255 100\n60\n" +
                            At(3 + 2 * m, 0, "TMP_SYMBOL") + "61\n50 0 0 0\n51 255 255 255\n60\n");
     r->self_weight = 1;
-    Display().s[Disp_Ordinates_First + 2] = 1; // the self weight's values
-    Display().s[Disp_Ordinates_First + 4] = 1; // the temperature's values
+    Labels(1);
     EXPECT_EQ(Plot(r), "6 0.01\n20 0\n61\n50 0 119 0\n51 255 255 100\n" +
                            At(3 + 1.5 * m, 0, "EG_SYMBOL") + "50 252 146 67\n" +
                            At(3 + 3.5 * m, 0, "TMP_SYMBOL") + "50 0 0 0\n51 255 255 255\n59\n" +
@@ -507,9 +511,7 @@ TEST_F(BeamLoadPlot, QueuedForThePlotOfTheLoadCase) {
 }
 
 TEST_F(BeamLoadPlot, TablesAndPlotRenderedByTheListPrinter) {
-    Display().s[Disp_Ordinates_First + 1] = 1;
-    Display().s[Disp_Ordinates_First + 2] = 1;
-    Display().s[Disp_Ordinates_First + 4] = 1;
+    Labels(1);
     Frame_Beam_Loads* r = Get_Frame_Beam_Loads(101, a);
     r->self_weight = 1, r->density = 25, r->temperature = 1, r->to = 5;
     Load_Picture* p = Picture(r, 4, 1, 2, 4);
