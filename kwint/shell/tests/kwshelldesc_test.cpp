@@ -88,6 +88,7 @@ TEST_F(ShellPrint, GraphicScaleByHand) {
         {2, -3, 3, 0, 4, 80000, 0.08287753085793076},
     };
     for (const Case& c : cases) {
+        Delete_All_Lines(); // the lines first: they hold their end points
         Delete_All_Points();
         Create_Line_Between_Points(Create_Point(0, 0, 0), Create_Point(c.shortest, 0, 0));
         Create_Line_Between_Points(Create_Point(0, 0, 1), Create_Point(0, 0, 1 + 3 * c.shortest));
