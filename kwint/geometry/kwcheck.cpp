@@ -8,6 +8,7 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/classes/kwframeinput.h"
+#include "kwint/frame/kwbeamloadprint.h"
 #include "kwint/frame/kwframeopts.h"
 #include "kwint/frame/kwframesys.h"
 #include "kwint/geometry/kwline.h"
@@ -23,6 +24,7 @@
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareacheck.h"
 #include "kwint/positions/kwareaprint.h"
+#include "kwint/positions/kwdispl.h"
 #include "kwint/positions/kwposclean.h"
 #include "kwint/positions/kwsoil.h"
 #include "vemoextr/dialog/sheetwidgets.h"
@@ -30,6 +32,7 @@
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/waitanim.h"
 #include "vemoextr/editors/einwcheck.h"
+#include "vemoextr/editors/einwedit.h"
 #include "vemoextr/editors/nchwcheck.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
@@ -199,6 +202,10 @@ void Check_Data_State(void) {
         y += 10;
         Print_Spatial_Extent(area, &y);
     }
+    if (Problem_Class() == Class_Ebener_Rahmen) {
+        y += 15;
+        Print_Load_Case_Resultants(area, &y);
+    }
     Activate_View_Area(area);
     record.progress_steps = steps;
     record.findings = total;
@@ -285,6 +292,49 @@ void Print_Spatial_Extent(int view_area, int* y) {
             std::snprintf(text, sizeof text, "%12.3f m", value[k]);
             Add_Text_to_View_Area(view_area, column[k + 1], *y, text, 0, black, 0);
         }
+        *y += 15;
+    }
+}
+
+void Print_Load_Case_Resultants(int view_area, int* y) {
+    int local_y = 0;
+    if (!y) y = &local_y;
+    const int count = Einw_Count(1);
+    if (view_area < 0 || count <= 0) return;
+    const int black = Nearest_RGB_Color(0, 0, 0), green = Nearest_RGB_Color(0, 128, 0);
+    constexpr int column[5] = {10, 50, 250, 300, 400};
+    Add_Text_to_View_Area(view_area, 10, *y,
+                          "R e s u l t i e r e n d e   d e r   L a s t f \x84 l l e", 0x10000,
+                          green, 0);
+    Add_Text_to_View_Area(view_area, 330, *y, "(n = Anzahl der Lastbilder)", 0, black, 0);
+    *y += 20;
+    const char* const header[5] = {"LF", "Lastfallbezeichnung", "n", "\xE4 Fx", "\xE4 Fz"};
+    const char* const units[5] = {"[-]", "[-]", "[-]", "[kN]", "[kN]"};
+    for (int k = 0; k < 5; ++k) Add_Text_to_View_Area(view_area, column[k], *y, header[k], 0, black, 0);
+    *y += 15;
+    for (int k = 0; k < 5; ++k) Add_Text_to_View_Area(view_area, column[k], *y, units[k], 0, black, 0);
+    *y += 15;
+    Add_Line_to_View_Area(view_area, column[0], *y, column[4] + 100, *y, black);
+    *y += 5;
+    for (int i = 0; i < count; ++i) {
+        const int id = Einw_Id_At(1, i);
+        const auto* lc = static_cast<const EditorLastfall*>(Einw_Record_Of_Id(1, id));
+        double fx = 0, fz = 0;
+        int n = Sum_Point_Loads_Of_Loadcase(id, &fx, &fz);
+        n += Sum_Beam_Loads_Of_Loadcase(id, &fx, &fz);
+        n += Count_Support_Displacements(id);
+        std::string name = lc ? lc->name : "";
+        const size_t end = name.find_last_not_of(' ');
+        name = end == std::string::npos ? std::string() : name.substr(0, end + 1);
+        char text[4][40];
+        std::snprintf(text[0], sizeof text[0], "%d", Einw_Number_Of_Id(1, id));
+        std::snprintf(text[1], sizeof text[1], "%d", n);
+        std::snprintf(text[2], sizeof text[2], "%.2f", fx);
+        std::snprintf(text[3], sizeof text[3], "%.2f", fz);
+        Add_Text_to_View_Area(view_area, column[0], *y, text[0], 0, black, 0);
+        Add_Text_to_View_Area(view_area, column[1], *y, name.c_str(), 0, black, 0);
+        for (int k = 1; k < 4; ++k)
+            Add_Text_to_View_Area(view_area, column[k + 1], *y, text[k], 0, black, 0);
         *y += 15;
     }
 }

@@ -23,6 +23,10 @@ int Check_Load_Images(int view_area, int* y);
 // "RÄUMLICHE AUSDEHNUNG": the bounding box of all points recomputed and written as rows X, Y, Z
 // with maximum, minimum and difference in metres.
 void Print_Spatial_Extent(int view_area, int* y);
+// The plane frame's resultants of its load cases: per load case of the load model its number,
+// name, the count n of point loads, beam loads and support displacements and the sums of Fx and
+// Fz of its point and beam loads (global Z down); nothing without load cases.
+void Print_Load_Case_Resultants(int view_area, int* y);
 
 // What the last data-state check showed (tests): its text lines (text, colour index, font
 // flags, y), the steps the progress bar reached, the findings and the verdict picture.
