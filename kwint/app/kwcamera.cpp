@@ -705,10 +705,10 @@ void Redraw_View(void) {
         // The wheels are generated anew and drawn in every redraw (a zero flag only generates).
         Queue_Draw_Wheel_Loads(1);
     } else if (cls == Class_Ebener_Rahmen) {
-        Queue_Draw_Beam_Loads(0);
+        Queue_Draw_Beam_Loads(1);
         Queue_Draw_Imperfections(1);
     } else if (cls == Class_Rotationsschale) {
-        Queue_Draw_Beam_Loads(0);
+        Queue_Draw_Beam_Loads(1);
     }
     Queue_Draw_Support_Displacements(Display().s[Disp_Show_Displacements] != 0 ? 1 : 0);
     Flush_Draw_Queue(nullptr);
@@ -752,6 +752,13 @@ void Redraw_Plane_View(void) {
     Draw_Area_Loads_Plane_Mode();
     Draw_Plane_Point_Loads();
     Draw_Plane_Line_Loads();
+    if (Problem_Class() == Class_Ebener_Rahmen || Problem_Class() == Class_Rotationsschale) {
+        if (Problem_Class() == Class_Rotationsschale) Recalc_All_Load_Segments();
+        Queue_Draw_Beam_Loads(1);
+        const bool imperfections = Problem_Class() == Class_Ebener_Rahmen &&
+                                   (Chooser().load_image_key & Imperfection_Key_Bit) != 0;
+        if (!imperfections) Draw_Current_Beam_Loads();
+    }
     if (Problem_Class() == Class_Ebener_Rahmen) {
         Queue_Draw_Imperfections(1);
         if (Chooser().load_image_key & Imperfection_Key_Bit) Draw_Current_Imperfections();

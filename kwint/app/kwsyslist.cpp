@@ -560,7 +560,7 @@ void Print_Imperfection_Loads(FILE* f, int identifier) {
     std::fprintf(f, "#SETFLAGS\n 0\n\n#SHOWGRAFIC\n0 %d 0\n", imported ? 2 : 1);
     if (imperfection)
         std::fprintf(f, " belastete Objekte in Imperfektionsfolie %d\n",
-                     Einw_Number_Of_Id(2, identifier));
+                     Einw_Number_Of_Id(2, identifier & ~Imperfection_Key_Bit));
     else
         std::fprintf(f, " belastete Objekte in Lastfall %d\n", Einw_Number_Of_Id(1, identifier));
     if (imported) Show_Reaction_Load_Note(f);

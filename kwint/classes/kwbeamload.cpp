@@ -3,11 +3,10 @@
 #include "kwint/frame/kwframeimperf.h"
 #include "vemoextr/editors/einwedit.h"
 
-// The drawing, tree, editing and line operations of the beam loads are not built yet: they answer
-// as for a model without beam loads. The list (frame/kwbeamloads) drops the records of a deleted
+// The drawing is frame/kwbeamloaddraw's. The tree, editing and line operations of the beam
+// loads are not built yet: they answer as for a model without beam loads. The list (frame/kwbeamloads) drops the records of a deleted
 // beam and of a vanished load case here, so that none names what is gone.
 
-void Queue_Draw_Beam_Loads(int) {}
 void Format_Beam_Self_Weight_Text(int, TreeView*, TreeViewItem*) {}
 void Format_Temperature_Text(int, TreeView*, TreeViewItem*) {}
 void Edit_Beam_Special_Loads(void*, int) {}
@@ -40,7 +39,4 @@ void Split_Imperfections(Model_Line* old_line, Model_Line* new_line) {
 void Replace_Line_Of_Beam_Loads(Model_Line*, Model_Line*, int) {}
 void Replace_Line_Of_Imperfections(Model_Line* old_line, Model_Line* new_line, int reversed) {
     Replace_Beam_In_Imperfections(old_line, new_line, reversed);
-}
-double Max_Beam_Load_Ordinate(int) {
-    return 0;
 }

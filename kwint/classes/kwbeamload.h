@@ -10,6 +10,10 @@ struct TreeViewItem;
 
 // Queues the beam loads of the current load case for the redraw pass.
 void Queue_Draw_Beam_Loads(int mode);
+// The plane view: the pieces of every record rebuilt (shell class) and the records of the
+// current load case drawn at once (frame/kwbeamloaddraw).
+void Recalc_All_Load_Segments(void);
+void Draw_Current_Beam_Loads(void);
 
 // One tree item per self-weight load of the current load case (old ones removed first).
 void Format_Beam_Self_Weight_Text(int kind, TreeView* tree, TreeViewItem* folder);

@@ -12,6 +12,7 @@
 #include "kwint/app/kwmenu.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwtree.h"
+#include "kwint/frame/kwbeamloadpick.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwplaneio.h"
@@ -29,8 +30,6 @@ int selected_specials = 0;
 int group_kind = 0;
 int special_kind = 0;
 
-int Pick_Group_Stub(void*, int, int, int);
-int Pick_Special_Stub(void*, int, int, int);
 
 void Free_Segments(Load_Picture* p) {
     for (Load_Segment* s = p->segments; s;) {
@@ -97,14 +96,6 @@ void Remove_All_Pictures(Frame_Beam_Loads* r) {
         Remove_Load_Picture(r, r->pictures);
 }
 
-// The picking of the drawn loads belongs to the screen editing; until a callback is set the
-// boxes take no click.
-int Pick_Group_Stub(void*, int, int, int) {
-    return 0;
-}
-int Pick_Special_Stub(void*, int, int, int) {
-    return 0;
-}
 
 // The lines of the section: a record line begins in the first column, a picture line with a
 // blank; an empty line, the next section's keyword or the end of the file ends the section.
@@ -128,10 +119,10 @@ void Init_Frame_Beam_Loads(void) {
     Init_Area_Load_Symbol_Colours();
     records = {};
     selected_groups = selected_specials = 0;
-    group_kind = Register_Pick_Object_Kind(Pick_Group_Stub, offsetof(Frame_Beam_Loads, group_pick),
+    group_kind = Register_Pick_Object_Kind(Pick_Beam_Load_Group, offsetof(Frame_Beam_Loads, group_pick),
                                            offsetof(Frame_Beam_Loads, group_selection));
     special_kind =
-        Register_Pick_Object_Kind(Pick_Special_Stub, offsetof(Frame_Beam_Loads, special_pick),
+        Register_Pick_Object_Kind(Pick_Beam_Special_Loads, offsetof(Frame_Beam_Loads, special_pick),
                                   offsetof(Frame_Beam_Loads, special_selection));
 }
 
@@ -315,6 +306,13 @@ void Normalize_Load_Picture(Load_Picture* p, double L) {
 int Has_Beam_Special_Loads(const Frame_Beam_Loads* r) {
     if (!r) return 0;
     return (r->self_weight && r->density > 0) || (r->temperature && (r->to != 0 || r->tu != 0));
+}
+
+int Has_Active_Load_Pictures(const Frame_Beam_Loads* r) {
+    if (!r) return 0;
+    for (const Load_Picture* p = r->pictures; p; p = p->next)
+        if (p->segments) return 1;
+    return 0;
 }
 
 void Add_Scaled_Load_Pictures(const Frame_Beam_Loads* s, Frame_Beam_Loads* t, double f) {

@@ -102,6 +102,8 @@ void Calc_Load_Segments(Frame_Beam_Loads* record, double length);
 // The positions made consistent with the editor's beam length.
 void Normalize_Load_Picture(Load_Picture* picture, double length);
 int Has_Beam_Special_Loads(const Frame_Beam_Loads* record);
+// 1 when some picture of the record has a piece.
+int Has_Active_Load_Pictures(const Frame_Beam_Loads* record);
 
 // Appends copies of the source's pictures with the ordinates times the factor (no pieces).
 void Add_Scaled_Load_Pictures(const Frame_Beam_Loads* source, Frame_Beam_Loads* target,

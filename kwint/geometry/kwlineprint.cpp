@@ -10,9 +10,13 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwoliopts.h"
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwsteel.h"
 #include "kwint/app/kwsyslist.h"
 #include "kwint/btnkwint2/bemprint.h"
 #include "kwint/classes/kwframemat.h"
+#include "kwint/frame/kwframeprint.h"
+#include "kwint/frame/kwframesecprint.h"
+#include "kwint/frame/kwframesysprint.h"
 #include "kwint/shell/kwshellmat.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwarcout.h"
@@ -798,4 +802,43 @@ void Print_System_Graphic_Right(FILE* f, double x_min, double x_max, double y_mi
         std::fprintf(f, "9 %f %f %f %f 210 \xAE%d\xAF\n", mx, my, mx, my, l->number);
     }
     std::fprintf(f, "4 7\n36 4 20 13 2 13 0\n1 %f %f %f %f\n36 0 0\n4 1\n0\n", 0.0, y_min, 0.0, y_max);
+}
+
+void Print_Frame_Beam_Tables(FILE* f) {
+    if (!f) return;
+    if (Oli_Option(Frame_Opt_Member_Table)) {
+        int row = 0;
+        for (Model_Line* l = First_Line(); l; l = l->next, ++row)
+            Print_Frame_Hinges(f, row, Get_Line_Ext_Number(l), Get_Line_Name(l), l->section,
+                               l->start ? l->start->number : 0, l->end ? l->end->number : 0,
+                               Get_Line_Length(l));
+        Print_Frame_Hinges(f, -1, 0, nullptr, nullptr, 0, 0, 0);
+    }
+    Print_Udef_Stguten(f);
+    Frame_Section_Print_Options options;
+    options.sketch[0] = Oli_Option(Frame_Opt_Concrete_Sketch);
+    options.sketch[1] = Oli_Option(Frame_Opt_Timber_Sketch);
+    options.sketch[3] = Oli_Option(Frame_Opt_Steel_Typified_Sketch);
+    options.imported_details = Oli_Option(Frame_Opt_Imported_Description);
+    options.design_option = Oli_Option(Frame_Opt_Design_Sketch);
+    Set_Frame_Section_Print_Options(options);
+    // The six section tables, each over every line and then finished.
+    static const int table_option[6] = {Frame_Opt_Concrete_Table, Frame_Opt_Timber_Table,
+                                        Frame_Opt_Steel_Profile_Table,
+                                        Frame_Opt_Steel_Typified_Table, Frame_Opt_Imported_Table,
+                                        Frame_Opt_Elastic_Table};
+    for (int t = 0; t < 6; ++t) {
+        if (!Oli_Option(table_option[t])) continue;
+        int i = 0;
+        for (Model_Line* l = First_Line(); l; l = l->next, ++i)
+            Print_Frame_Section_Tables(f, i, Get_Line_Ext_Number(l), l->section, t);
+        Print_Frame_Section_Tables(f, -1, 0, nullptr, t);
+    }
+    if (!Oli_Option(Frame_Opt_Design_Table)) return;
+    for (int t = 0; t < 6; ++t) {
+        int i = 0;
+        for (Model_Line* l = First_Line(); l; l = l->next, ++i)
+            Print_Frame_Beam_BemeOps(f, i, Get_Line_Ext_Number(l), l->section, l->member_options, t);
+        Print_Frame_Beam_BemeOps(f, -1, 0, nullptr, nullptr, t);
+    }
 }

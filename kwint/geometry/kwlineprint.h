@@ -26,3 +26,8 @@ void Print_System_Graphic(FILE* file, int variant, double x_min, double x_max, d
 // mirrored with the thicknesses on the left, and the axis of rotation.
 void Print_System_Graphic_Right(FILE* file, double x_min, double x_max, double y_min,
                                 double y_max, int height, double u);
+// The member tables of the plane frame's system description: with the member-table option the
+// member table (hinges, eccentricities, bedding) over every line and its end, the user steel
+// grades, the section tables 0 to 5 whose options are on, and with the design-option option the
+// member design options of the six design tables, each over every line and then finished.
+void Print_Frame_Beam_Tables(FILE* file);

@@ -543,3 +543,8 @@ void Format_Area_Load_Text(int kind, TreeView* tree, TreeViewItem* folder) {
     tree_view = tree, tree_parent = folder, tree_kind = kind;
     Rebuild_Area_Load_Tree();
 }
+
+void Draw_Area_Load_Symbol(int mask, int selected, int x, int y) {
+    Build_Pictures();
+    Draw_Symbol(mask, selected != 0, x, y);
+}

@@ -21,6 +21,8 @@ void Queue_Draw_Area_Loads(int redraw);
 // Plane mode: the area loads of the current load case whose area lies in the active plane,
 // drawn at once without distribution and registered for picking.
 void Draw_Area_Loads_Plane_Mode(void);
+// The symbol picture of a content mask (1 .. 7), normal or selected, centred on the pixel.
+void Draw_Area_Load_Symbol(int mask, int selected, int x, int y);
 // Symbol, distribution and value texts of one record.
 void Draw_Area_Load(Area_Load* load);
 // The draw-queue callback: skipped when the box lies outside a running partial redraw.

@@ -313,7 +313,7 @@ TEST_F(KwintCamera, TheFullRedrawQueuesEveryListOfTheClassInOrder) {
         {220,
          {"Show_Import_Note()", "Queue_Draw_Points(1)", "Queue_Draw_Line_Objects(1)",
           "Draw_Area_Items(1)", "Queue_Draw_Areas(0)", "Queue_Draw_Area_Loads(1)",
-          "Queue_Draw_Point_Loads(1)", "Draw_Control_Points(1)", "Queue_Draw_Beam_Loads(0)",
+          "Queue_Draw_Point_Loads(1)", "Draw_Control_Points(1)", "Queue_Draw_Beam_Loads(1)",
           "Queue_Draw_Imperfections(1)", "Queue_Draw_Support_Displacements(1)"}},
     };
     for (const auto& c : cases) {

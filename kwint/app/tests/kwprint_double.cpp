@@ -8,6 +8,9 @@
 #include <string>
 
 #include "kwint/app/tests/kwservices_double.h"
+#include "kwint/classes/kwframeplot.h"
+#include "kwint/classes/kwframeprint.h"
+#include "kwint/classes/kwshellprint.h"
 #include "kwint/geometry/kwgeomprint.h"
 #include "kwint/loads/kwloadprint.h"
 #include "kwint/positions/kwposprint.h"
@@ -157,3 +160,19 @@ int Find_Link_Of_Current_Loadcase(void) {
     return 0;
 }
 void Show_Reaction_Load_Note(FILE*) {}
+
+// frame/kwframesysprint, shell/kwshelldesc and frame/kwbeamloadprint: the system descriptions
+// of the frame and the shell and the beam loads' plot.
+void Fill_System_Print_Options(int area, int*) {
+    Record("Fill_System_Print_Options(" + Of(area) + ")");
+}
+void Print_Frame_System(FILE* f) {
+    Table(f, "Print_Frame_System");
+}
+void Print_Shell_System_Description(FILE* f) {
+    Table(f, "Print_Shell_System_Description");
+}
+void Queue_Plot_Beam_Loads(int loadcase) {
+    Record("Queue_Plot_Beam_Loads(" + Of(loadcase) + ")");
+}
+void Get_Beam_Loads_Plot_Extent(int, double*, double*, double*, double*) {}

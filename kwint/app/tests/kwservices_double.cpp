@@ -1229,6 +1229,12 @@ void Apply_Selection_List(void* list) {
 void Queue_Draw_Beam_Loads(int mode) {
     Record("Queue_Draw_Beam_Loads", mode);
 }
+void Recalc_All_Load_Segments(void) {
+    Record("Recalc_All_Load_Segments");
+}
+void Draw_Current_Beam_Loads(void) {
+    Record("Draw_Current_Beam_Loads");
+}
 void Format_Beam_Self_Weight_Text(int kind, TreeView* tree, TreeViewItem* folder) {
     Record("Format_Beam_Self_Weight_Text", kind, tree, folder);
 }

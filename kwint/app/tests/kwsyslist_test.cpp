@@ -374,9 +374,11 @@ TEST_F(KwintSystemList, FileNamesAndAListThatCannotBeCreated) {
     Write_System_Print_List("QUAD");
     EXPECT_FALSE(std::filesystem::is_symlink(dir + "/QUAD_SY0.OLI"));
     EXPECT_FALSE(std::filesystem::exists(dir + "/QUAD_SY0.OLI"));
+    // The frame class's list: its system description after the mask.
     Application(220);
     Write_System_Print_List("QUAD");
-    EXPECT_EQ(Read_Text(dir + "/QUAD_SYS.OLI"), "\n#LIBMASK\n%FONT%\\MASKEN.OLI\n\n");
+    EXPECT_EQ(Read_Text(dir + "/QUAD_SYS.OLI"),
+              "\n#LIBMASK\n%FONT%\\MASKEN.OLI\n\n\n#SETBOOKMARK\n15\n Print_Frame_System\n");
 }
 
 // A save writes the list and the icon mask in its steps and gives the user's view back.

@@ -1,0 +1,215 @@
+// The system description print of the plane frame: with every option off only its headings
+// (numbered by level, the deeper counters cleared after a higher heading, the outline levels
+// closed), the header include and the calculation options; with the load tables on the beam
+// loads under their load case; a model without imperfection layers has no chapter of them; the
+// whole list rendered by the list printer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kwint/app/kwdata.h"
+#include "kwint/app/kwmain.h"
+#include "kwint/app/kwoliopts.h"
+#include "kwint/frame/kwbeamloadprint.h"
+#include "kwint/frame/kwframeopts.h"
+#include "kwint/frame/kwframesysprint.h"
+#include "kwint/frame/tests/beamload_fixture.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/tests/geo_fixture.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemowin/core.h"
+
+namespace {
+
+class FrameSystemPrint : public BeamLoadTest {
+  protected:
+    System_Oli_Props kept{};
+    Frame_Calc_Options kept_options{};
+    void SetUp() override {
+        BeamLoadTest::SetUp();
+        kept = Oli_Props();
+        kept_options = Frame_Calc_Options_Record();
+        for (int f = 1; f <= Oli_Field_Count; ++f) Oli_Props().field[f] = 0;
+        Loadcase(1);
+        Loadcase(2);
+    }
+    void TearDown() override {
+        Oli_Props() = kept;
+        Frame_Calc_Options_Record() = kept_options;
+        BeamLoadTest::TearDown();
+    }
+    std::string Print() {
+        return Text_Of([](FILE* f) { Print_Frame_System(f); });
+    }
+    // The heading texts of the paragraphs in their order.
+    static std::vector<std::string> Headings(const std::string& t) {
+        std::vector<std::string> h;
+        const std::string key = "#SHOWPARA\n0x0\n5\n-1\n ";
+        for (size_t at = t.find(key); at != std::string::npos; at = t.find(key, at + 1)) {
+            const size_t from = at + key.size();
+            h.push_back(t.substr(from, t.find('\n', from) - from));
+        }
+        return h;
+    }
+};
+
+// One heading of level 1 after two levels: both outline levels closed, the space reserved, the
+// text as bookmark, page header and paragraph.
+std::string Level_One_After_Two(const std::string& text) {
+    return "\n#SETBOOKMARK\n17\n \n\n#SETBOOKMARK\n17\n \n\n#RESERVESPACE\n4\n\n#SETYPOS\n256 0.2\n"
+           "\n#SETBOOKMARK\n16\n " + text + "\n\n#SETPAGEHEADER\n " + text +
+           "\n#SHOWPARA\n0x0\n5\n-1\n " + text + "\n#END_OF_TEXT\n0x0\n-1\n\n#SETYPOS\n256 0.4\n";
+}
+
+TEST_F(FrameSystemPrint, AllOptionsOffLeavesTheHeadingsAndTheHeader) {
+    Beam(0, 0, 4, 0);
+    const std::string t = Print();
+    const std::vector<std::string> expected = {
+        "\xCE@1. Systembeschreibung", "\xCE@1.1. Globale Informationen",
+        "\xCE@1.2. Beschreibung der St\x84" "be", "\xCE@2. Belastung",
+        "\xCE@2.1. Lastbilder in Lastfall 1: LF", "\xCE@2.2. Lastbilder in Lastfall 2: LF"};
+    EXPECT_EQ(Headings(t), expected);
+    const std::string marks = "\n#SETBOOKMARKINT\n18 1\n\n#SETBOOKMARKINT\n14 0\n";
+    EXPECT_EQ(t.substr(0, marks.size()), marks);
+    // The header page of the current object's program.
+    const char* program = CurOb_Programname();
+    if (program && *program)
+        EXPECT_NE(t.find("#INCLUDE\n%EXEC%\\" + std::string(program) + "\\HEADER.OLI\n\n"),
+                  std::string::npos);
+    else
+        EXPECT_EQ(t.find("#INCLUDE"), std::string::npos);
+    EXPECT_NE(t.find(Level_One_After_Two("\xCE@2. Belastung")), std::string::npos);
+    for (const char* absent : {"#SHOWTABLE", "#SHOWGRAFIC", "Imperfektion", "Nachweise"})
+        EXPECT_EQ(t.find(absent), std::string::npos) << absent;
+    // A switch of the calculation options brings their table under the header.
+    Frame_Calc_Options_Record().ignore_compression = 1;
+    const std::string u = Print();
+    const size_t include = u.find("Globale Informationen"), table = u.find(" Rechenlaufoptionen\n");
+    ASSERT_NE(table, std::string::npos);
+    EXPECT_LT(include, table);
+    EXPECT_LT(table, u.find("Beschreibung der St\x84" "be"));
+}
+
+// The beam-load tables stand under their load case; imperfection layers get their chapter.
+TEST_F(FrameSystemPrint, LoadTablesUnderTheirLoadCaseAndTheImperfectionChapter) {
+    Model_Line* beam = Beam(0, 0, 4, 0);
+    Oli_Props().field[Oli_Frame_Line_Load_Table] = 1;
+    Oli_Props().field[Frame_Opt_Imperfection_Table] = 1;
+    Load_Picture* p = Add_Load_Picture(Get_Frame_Beam_Loads(102, beam), 1);
+    p->qa = 3;
+    Calc_Load_Segments(Get_Frame_Beam_Loads(102, beam), 4);
+    std::string t = Print();
+    const size_t lc2 = t.find("Lastbilder in Lastfall 2: LF\n#END_OF_TEXT");
+    ASSERT_NE(lc2, std::string::npos);
+    EXPECT_NE(t.find(" Streckenlasten in Lastfall 2\n", lc2), std::string::npos);
+    EXPECT_EQ(t.find(" Streckenlasten in Lastfall 1\n"), std::string::npos);
+    Imperfection(1, 1, "manuell");
+    Find_Or_Create_Imperfection(11 + 16777216, beam)->w0 = 5;
+    t = Print();
+    EXPECT_EQ(Headings(t).back(), "\xCE@3.1. Lastbilder in Imperfektionsfolie 1: manuell");
+    EXPECT_NE(t.find(" Imperfektionslastbilder in Imperfektionsfolie 1\n"), std::string::npos);
+}
+
+// The member tables under "Beschreibung der Stäbe": the member table with its option, the
+// table of elastic values over both beams with its own, each finished once.
+TEST_F(FrameSystemPrint, TheMemberTablesByTheirOptions) {
+    Beam(0, 0, 4, 0);
+    Beam(4, 0, 4, 3);
+    Oli_Props().field[Frame_Opt_Member_Table] = 1;
+    std::string t = Print();
+    const size_t members = t.find("#SHOWTABLE\n 1 0 6\n Stabverzeichnis\n");
+    ASSERT_NE(members, std::string::npos);
+    EXPECT_LT(t.find("Beschreibung der St\x84" "be"), members);
+    EXPECT_LT(members, t.find("Belastung"));
+    EXPECT_EQ(t.find("elastische Kennwerte"), std::string::npos);
+    Oli_Props().field[Frame_Opt_Member_Table] = 0;
+    Oli_Props().field[Frame_Opt_Elastic_Table] = 1;
+    t = Print();
+    EXPECT_EQ(t.find("Stabverzeichnis"), std::string::npos);
+    const size_t elastic = t.find(" elastische Kennwerte der St\x84" "be\n");
+    ASSERT_NE(elastic, std::string::npos);
+    EXPECT_EQ(t.find(" elastische Kennwerte der St\x84" "be\n", elastic + 1), std::string::npos);
+    EXPECT_NE(t.find("#END_OF_TEXT", elastic), std::string::npos);
+}
+
+TEST_F(FrameSystemPrint, RenderedByTheListPrinter) {
+    Model_Line* beam = Beam(0, 0, 4, 0);
+    for (int f = 1; f <= Oli_Field_Count; ++f) Oli_Props().field[f] = 1;
+    Oli_Props().field[Frame_Opt_Verifications] = 0;
+    Oli_Props().field[Frame_Opt_Tree] = 0; // its symbols are the load model's
+    Get_Frame_Beam_Loads(101, beam)->temperature = 1;
+    Get_Frame_Beam_Loads(101, beam)->to = 10;
+    const std::string dir = ::testing::TempDir() + "framesysprint";
+    std::system(("mkdir -p " + dir).c_str());
+    const std::string file = dir + "/RAHM.OLI";
+    Geo_Write_Text(file, "\n#LIBMASK\n%FONT%\\MASKEN.OLI\n\n" + Print());
+    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
+                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    EXPECT_EQ(std::system((run + " " + file + " " + dir + "/RAHM.pdf > out.log 2>&1").c_str()), 0)
+        << Geo_Read_Text("out.log");
+    EXPECT_GT(Geo_Read_Text(dir + "/RAHM.pdf").size(), 1000u);
+}
+
+// The example frame saved headless: its system print list holds the beam loads of its load
+// cases as entered (load case 1 self weight 25 and 5 on beams 6 and 7, a constant 5 on beam 6
+// and a trapezoid 2 to 4 on beam 7 over their 6 m; load case 3 the temperature 10 / -10 on the
+// timber beam with h 0.5 m and its 0.5e-5/K, 10 kN and 5 kNm at 2 m on column 4) and renders.
+// Read back, load case 2's snow on the two horizontal beams sums by hand to 42.5 kN in six
+// pictures: triangles 3 and 2 over 6 m (9 + 6), 4 over 2 m (8), a falling 3 over 2 m (3), a
+// rising 6 over 4 m (12) and a trapezoid 1 to 2 over 3 m (4.5).
+class FrameExamplePrint : public GeoTest {};
+
+TEST_F(FrameExamplePrint, TheExamplesLoadsInItsSystemPrintList) {
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
+    const std::string component = dir + "/FRAM";
+    std::filesystem::create_directories(component);
+    std::filesystem::create_directories(dir + "/data");
+    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+        std::filesystem::copy_file(example + f, component + "/" + f);
+    ASSERT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0)
+        << Geo_Read_Text(component + "/kwint.out");
+    const std::string list = Geo_Read_Text(component + "/FRAM_SYS.OLI");
+    const std::string weights =
+        "#SHOWTABLE\n 1 0 0\n Eigengewichtslasten in Lastfall 1\n 1 1 -1 -1 1\n 6.0\n"
+        "  Stab   Rohdichte\n   -       kN/m\xCE/3\xCEr\n";
+    const size_t at = list.find(weights);
+    ASSERT_NE(at, std::string::npos) << list.substr(0, 3000);
+    const std::string rows = list.substr(at + weights.size(), 200);
+    EXPECT_NE(rows.find(" \xCE" "b    6\xCE" "r    25.000\n"), std::string::npos) << rows;
+    EXPECT_NE(rows.find(" \xCE" "b    7\xCE" "r     5.000\n"), std::string::npos) << rows;
+    EXPECT_NE(list.find(" \xCE" "b    6\xCE" "r   1G      5.000      -        -      6.000    -\n"),
+              std::string::npos);
+    EXPECT_NE(list.find(" \xCE" "b    7\xCE" "r   4G      2.000     4.000     -      6.000    -\n"),
+              std::string::npos);
+    EXPECT_NE(list.find(" \xCE" "b    7\xCE" "r    10.00  -10.00   0.500   0.500\n"),
+              std::string::npos);
+    EXPECT_NE(list.find(" \xCE" "b    4\xCE" "r   G      10.000     5.000   2.000"), std::string::npos);
+    // The manual layer 1 is drawn under its own number.
+    EXPECT_NE(list.find(" belastete Objekte in Imperfektionsfolie 1\n"), std::string::npos);
+    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
+                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    const std::string rendered = dir + "/FRAM.pdf";
+    std::system((run + " " + component + "/FRAM_SYS.OLI " + rendered + " > out.log 2>&1").c_str());
+    EXPECT_EQ(Geo_Read_Text("out.log").find("unknown"), std::string::npos) << Geo_Read_Text("out.log");
+    EXPECT_GT(Geo_Read_Text(rendered).size(), 1000u);
+
+    Application(220);
+    Set_Component_Identifier("FRAM");
+    std::filesystem::current_path(component);
+    FILE* f = std::fopen("FRAM.KWD", "r");
+    ASSERT_NE(f, nullptr);
+    Clear_Model();
+    Read_Data_from_File(f);
+    std::fclose(f);
+    double fx = 0, fz = 0;
+    EXPECT_EQ(Sum_Beam_Loads_Of_Loadcase(Einw_Id_Of_Number(1, 2), &fx, &fz), 6);
+    EXPECT_NEAR(fz, 42.5, 1e-9);
+    EXPECT_NEAR(fx, 0, 1e-12);
+    Clear_Model();
+    std::filesystem::current_path(dir);
+}
+
+} // namespace
