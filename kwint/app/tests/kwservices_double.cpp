@@ -1302,8 +1302,6 @@ int Write_Shell_Calc_Input(const char* identifier) {
     Record("Write_Shell_Calc_Input", identifier);
     return 1;
 }
-// The shell's system print list (kwint/shell/kwshelldesc) writes nothing here.
-void Print_Shell_System_Description(FILE*) {}
 // The frame's calculation options: the model-file section kept as it was read.
 int Write_DUMA_Global_Options(FILE* file) {
     return Carry_Write_Section(file, "DUMA_CALCOPTS");
