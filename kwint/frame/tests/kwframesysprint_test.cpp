@@ -160,7 +160,14 @@ TEST_F(FrameSystemPrint, RenderedByTheListPrinter) {
 // Read back, load case 2's snow on the two horizontal beams sums by hand to 42.5 kN in six
 // pictures: triangles 3 and 2 over 6 m (9 + 6), 4 over 2 m (8), a falling 3 over 2 m (3), a
 // rising 6 over 4 m (12) and a trapezoid 1 to 2 over 3 m (4.5).
-class FrameExamplePrint : public GeoTest {};
+class FrameExamplePrint : public GeoTest {
+  protected:
+    // The load model read from the example is the program's: the next tests start without it.
+    void TearDown() override {
+        Einw_Free_Lists();
+        GeoTest::TearDown();
+    }
+};
 
 TEST_F(FrameExamplePrint, TheExamplesLoadsInItsSystemPrintList) {
     const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
