@@ -88,6 +88,7 @@ TEST_F(ShellPrint, GraphicScaleByHand) {
         {2, -3, 3, 0, 4, 80000, 0.08287753085793076},
     };
     for (const Case& c : cases) {
+        Delete_All_Lines();
         Delete_All_Points();
         Create_Line_Between_Points(Create_Point(0, 0, 0), Create_Point(c.shortest, 0, 0));
         Create_Line_Between_Points(Create_Point(0, 0, 1), Create_Point(0, 0, 1 + 3 * c.shortest));
@@ -97,6 +98,8 @@ TEST_F(ShellPrint, GraphicScaleByHand) {
         EXPECT_NEAR(Shell_Graphic_Scale(), c.scale, 1e-9) << c.shortest;
     }
     EXPECT_NEAR(17 / std::sqrt(50.0), 2.4041630560342613, 1e-12);
+    Delete_All_Lines();
+    Delete_All_Points();
 }
 
 TEST_F(ShellPrint, SteelPositionWithoutBedding) {
