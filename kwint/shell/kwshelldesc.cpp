@@ -9,6 +9,8 @@
 #include "kwint/app/kwsyslist.h"
 #include "kwint/btnkwint2/edbemop.h"
 #include "kwint/classes/kwshellprint.h"
+#include "kwint/frame/kwbeamloadprint.h"
+#include "kwint/frame/kwframesysprint.h"
 #include "kwint/geometry/kwgeomprint.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
@@ -43,7 +45,6 @@ int current_level = 0;
 std::string last_heading;
 double graphic_scale = 0.1;
 int graphic_size = 500000;
-int choices[Shell_Print_Choices] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 1};
 
 std::string Trimmed(const char* text) {
     std::string s = text ? text : "";
@@ -98,20 +99,6 @@ void Heading_Level(FILE* f, const char* text, int level) {
 }
 
 } // namespace
-
-int Shell_Print_Option(int choice) {
-    switch (choice) {
-    case Shell_Print_Program_Graphic: return Oli_Option(1);
-    case Shell_Print_Actions: return Oli_Option(55);
-    case Shell_Print_Verifications: return Oli_Option(Oli_Nachweise);
-    case Shell_Print_Appendix: return Oli_Option(Oli_Vorschriften) || Oli_Option(86);
-    default: return choice >= 0 && choice < Shell_Print_Choices ? choices[choice] : 0;
-    }
-}
-
-void Set_Shell_Print_Option(int choice, int value) {
-    if (choice >= 0 && choice < Shell_Print_Choices) choices[choice] = value;
-}
 
 void Number_Shell_Heading(FILE* f, const char* text, int level) {
     if (level <= 0) {
@@ -282,15 +269,15 @@ void Print_Shell_Position_Values(FILE* f, int number, const char* name, int star
 
 void Print_Shell_Positions(FILE* f) {
     if (!f) return;
-    const bool values = Shell_Print_Option(Shell_Print_Position_Values);
-    const bool design = Shell_Print_Option(Shell_Print_Design_Options);
-    if (design) Print_Shell_Design_Options(f, 0, Shell_Print_Option(Shell_Print_Design_Sketch), nullptr, nullptr);
+    const bool values = Oli_Option(Frame_Opt_Shell_Values);
+    const bool design = Oli_Option(Frame_Opt_Shell_Design);
+    if (design) Print_Shell_Design_Options(f, 0, Oli_Option(Frame_Opt_Shell_Design_Sketch), nullptr, nullptr);
     for (Model_Line* l = First_Line(); l; l = l->next) {
         if (!l->start || !l->end) continue;
         if (values)
             Print_Shell_Position_Values(f, l->number, l->name, l->start_number, l->end_number, Get_Line_Length(l),
                                         l->shell);
-        if (design && l->shell) Print_Shell_Design_Options(f, l->number, Shell_Print_Option(Shell_Print_Design_Sketch), l->shell_options, l->shell);
+        if (design && l->shell) Print_Shell_Design_Options(f, l->number, Oli_Option(Frame_Opt_Shell_Design_Sketch), l->shell_options, l->shell);
     }
 }
 
@@ -301,7 +288,7 @@ void Print_Shell_System_Description(FILE* f) {
     Number_Shell_Heading(f, nullptr, 0);
     Heading_Level(f, "Systembeschreibung", 1);
     Heading_Level(f, "Globale Informationen", 2);
-    if (Shell_Print_Option(Shell_Print_Program_Graphic))
+    if (Oli_Option(Frame_Opt_Info_Graphic))
         std::fputs("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 18.0 5.0 0\n27 0.0 0.0 %FONT%\\SystemKELF.OCM\n0\n", f);
     std::fprintf(f, "#INCLUDE\n%%EXEC%%\\%s\\HEADER.OLI\n\n", CurOb_Programname());
     // The geometry in the meridian plane, both halves of the section shown.
@@ -311,21 +298,26 @@ void Print_Shell_System_Description(FILE* f) {
     Get_Points_Extent(0, &x1, &x2, &z1, &z2, &y1, &y2);
     x1 = -x2;
     Calc_Shell_Graphic_Scale(x1, x2, z1, z2);
-    if (Shell_Print_Option(Shell_Print_System_Graphic)) {
+    if (Oli_Option(Frame_Opt_System_Graphic)) {
         Heading_Level(f, "Systemgrafik", 2);
-        Print_System_Graphic_Right(f, x1, x2, z1, z2, int(Shell_Print_Option(Shell_Print_Graphic_Size) * 5.0 / 14.0 * graphic_size),
+        Print_System_Graphic_Right(f, x1, x2, z1, z2, int(Oli_Option(Frame_Opt_System_Graphic_Size) * 5.0 / 14.0 * graphic_size),
                                    graphic_scale);
     }
-    if (Shell_Print_Option(Shell_Print_Node_Table)) {
+    if (Oli_Option(Frame_Opt_Node_Table)) {
         Heading_Level(f, "Knotenkoordinaten und Lagerangaben", 2);
         Print_Frame_Node_Springs(f);
     }
     std::fputs("#SETFLAGS\n145\n", f);
     Heading_Level(f, "Beschreibung der Positionen", 2);
     Print_Shell_Positions(f);
-    if (Shell_Print_Option(Shell_Print_Groups)) Print_Position_Groups(f);
+    if (Oli_Option(Frame_Opt_Member_Chains)) Print_Position_Groups(f);
     Heading_Level(f, "Belastung", 1);
-    if (Shell_Print_Option(Shell_Print_Actions)) Einw_Output_List(f);
+    if (Oli_Option(Frame_Opt_Tree)) Einw_Output_List(f);
+    // The graphics of the loaded objects at the size of the shell's graphics.
+    System_Oli_Props& o = Oli_Props();
+    const double kept = o.loaded_objects;
+    o.loaded_objects = int(o.field[Frame_Opt_Loaded_Graphic_Size] * 5.0 / 14.0 * graphic_size) / 140000.0;
+    Print_Beam_Load_Tables(nullptr, 0);
     const int count = Einw_Count(1);
     for (int i = 0; i < count; ++i) {
         const int id = Einw_Id_At(1, i);
@@ -336,25 +328,32 @@ void Print_Shell_System_Description(FILE* f) {
         Heading_Level(f, text, 2);
         Clear_Point_Marks();
         Clear_Line_Marks();
+        Mark_Loaded_Beams(id);
         Mark_Point_Load_Points(id);
         Mark_Displaced_Points(id);
         Print_Imperfection_Loads(f, id);
+        Print_Beam_Load_Tables(f, id);
         Print_Point_Loads(f, id);
         Print_Support_Displacements(f, id);
     }
-    if (Shell_Print_Option(Shell_Print_Verifications)) {
+    o.loaded_objects = kept;
+    if (Oli_Option(Frame_Opt_Verifications)) {
         Heading_Level(f, "Nachweise", 1);
         char prefix[32];
         std::snprintf(prefix, sizeof prefix, "\xCE@%d.", counter[1]);
         Nchw_Set_Output_Chapter(1, prefix);
+        Nchw_Set_Output_Options(Oli_Option(80), Oli_Option(81), Oli_Option(Oli_Zu_Bemessende_Positionen));
+        Nchw_Set_Lkom_Print_Mode(Oli_Option(Oli_Lastkollektive_Kompakt));
         Nchw_Output_List(f);
     }
-    if (Shell_Print_Option(Shell_Print_Appendix)) {
+    if (Oli_Option(Frame_Opt_Codes) || Oli_Option(Frame_Opt_Annex)) {
         Heading_Level(f, "Vorschriften und Parameter des nationalen Anhangs", 1);
-        Print_Cited_Standards(f);
-        const NadVerificationUses uses = Count_NAD_Verification_Uses();
-        Print_NAD_Factor_Report(f, &uses);
-        Print_NAD_Part_Reports(f, &uses);
+        if (Oli_Option(Frame_Opt_Codes)) Print_Cited_Standards(f);
+        if (Oli_Option(Frame_Opt_Annex)) {
+            const NadVerificationUses uses = Count_NAD_Verification_Uses();
+            Print_NAD_Factor_Report(f, &uses);
+            Print_NAD_Part_Reports(f, &uses);
+        }
     }
     for (int l = 1; l <= current_level; ++l) OLI_setBookmark(f, oli::kBookmarkClose, nullptr);
     current_level = 0;

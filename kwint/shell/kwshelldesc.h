@@ -3,8 +3,9 @@
 // their calculation values and design options, the loads per load case, the verifications and
 // the codes with the national-annex reports; the numbered chapter headings and the scale of the
 // system graphic.
-// State: the heading counters, the scale and size number of the system graphic, the options
-// not held by the print-list record. Called by the save's system print list in class 4.
+// State: the heading counters, the scale and size number of the system graphic. Reads the
+// print options of classes 3 and 4 (frame/kwframesysprint). Called by the save's system print
+// list in class 4.
 #pragma once
 
 #include <cstdio>
@@ -29,15 +30,3 @@ void Print_Shell_Position_Values(FILE* file, int number, const char* name, int s
                                  double length, const Shell_Material* record);
 // Every line with both end points: its values and its design options, as the options say.
 void Print_Shell_Positions(FILE* file);
-
-// Options of the shell's print that the print-list record holds no field for.
-enum Shell_Print_Choice {
-    Shell_Print_Program_Graphic, Shell_Print_System_Graphic, Shell_Print_Node_Table,
-    Shell_Print_Position_Values, Shell_Print_Design_Options, Shell_Print_Groups,
-    Shell_Print_Actions, Shell_Print_Verifications, Shell_Print_Appendix,
-    Shell_Print_Graphic_Size, // 1 .. 7
-    Shell_Print_Design_Sketch, // 2 always, 1 once, 0 never
-    Shell_Print_Choices
-};
-int Shell_Print_Option(int choice);
-void Set_Shell_Print_Option(int choice, int value);

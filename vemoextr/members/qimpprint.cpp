@@ -325,7 +325,10 @@ void Write_QImport2_to_OLI(FILE* out, const QImport* q) {
         Print_Value(out, q, key, format, absolute);
     };
     value(".A__", "     Querschnittsfl\x84" "che         A   = %12.2f cm\xCE/2\xCEr\n");
-    value(".ALF", "     Hauptachsenwinkel          \xBA   = %12.2f \xF8\n");
+    // The angle is stored in radians.
+    double alf = 0;
+    if (QImport_Value(q, ".ALF", &alf))
+        std::fprintf(out, "     Hauptachsenwinkel          \xBA   = %12.2f \xF8\n", alf * 57.29577951308232);
     value(".I11", "     Tr\x84gheitsmoment            I\xCE\\\xC1\xCEr  = %12.2f cm\xCE/4\xCEr\n");
     value(".I22", "     Tr\x84gheitsmoment            I\xCE\\\xD3\xCEr  = %12.2f cm\xCE/4\xCEr\n");
     value(".W1+", "     Widerstandsmoment          W\xC1+ = %12.2f cm\xCE/3\xCEr\n", true);

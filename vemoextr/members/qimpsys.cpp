@@ -192,6 +192,21 @@ Profile_Outline* Build_QImport_Wall_Outline(const QImport* q) {
     return o;
 }
 
+int Write_QImport_Beam_Outline(FILE* plot, const QImport* q, int code, int flag, const double start[3],
+                               const double end[3], const Photo_Placement* placement) {
+    if (!q) return 0;
+    if (q->kind != 1) {
+        if (!Build_QImport_Polygon_Outline(q, flag)) return 0;
+        Write_Photo_Section_Solid(nullptr, plot, code, flag, start, end, placement);
+        return 1;
+    }
+    Profile_Outline* o = Build_QImport_Wall_Outline(q);
+    if (!o) return 0;
+    Write_Photo_Section_Solid(o, plot, code, flag, start, end, placement);
+    Free_Profile_Outline(o);
+    return 1;
+}
+
 void Write_QImport_Thick_to_OLI(FILE* f, const QImport* q) {
     if (!f || !q) return;
     double ymin = 0, ymax = 0, zmin = 0, zmax = 0;

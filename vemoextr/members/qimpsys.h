@@ -10,6 +10,7 @@
 
 #include <cstdio>
 
+#include "vemoextr/members/photosolid.h"
 #include "vemoextr/members/profoutl.h"
 #include "vemoextr/members/qimport.h"
 
@@ -20,6 +21,11 @@ int Build_QImport_Polygon_Outline(const QImport* q, int option);
 // The thin-walled outline from NODES and NEWLINES (lines with a set flag left out, a line naming
 // a missing node not handed over); none without a block. The caller frees it.
 Profile_Outline* Build_QImport_Wall_Outline(const QImport* q);
+// The outline of a beam with the section, extruded from the start to the end point as plot
+// records (the code and the flag handed on as colour and arc mode); 1 when written, 0 without
+// a section or outline data.
+int Write_QImport_Beam_Outline(FILE* plot, const QImport* q, int code, int flag, const double start[3],
+                               const double end[3], const Photo_Placement* placement);
 // Prints every marked section of the list in list order.
 void Write_QImports_to_OLI(FILE* out);
 void Write_QImport_Thin_to_OLI(FILE* out, const QImport* q);

@@ -18,6 +18,7 @@
 #include "kwint/memberdata/kwtimbcls.h"
 #include "kwint/positions/kwareamat.h"
 #include "vemoextr/members/qimport.h"
+#include "vemoextr/members/tests/qimport_fixture.h"
 
 namespace {
 
@@ -270,6 +271,49 @@ TEST_F(FrameBemeOpsPrint, SectionCodesAndRouting) {
         EXPECT_EQ(routed, direct) << c.shape;
         EXPECT_NE(routed.find("#END_OF_TEXT\n"), std::string::npos) << c.shape;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The imported sections' table marks the sections it lists and, with the description switched
+// on, describes them after its end: a timber beam's thick-walled section yes, a steel beam's not.
+TEST_F(FrameSectionPrint, ImportedSectionsDescribedAfterTheirTable) {
+    qimptest::Work_Folder work;
+    work.Enter();
+    QImport* block = qimptest::Section("\nOBJECT\n2 0 1\n" + qimptest::Q(qimptest::Pad("Block")) +
+                                       "\n\nNEWPOLYS\n1 4\n1 0 0 0\n2 20 0 0\n3 20 40 0\n4 0 40 0\n-1 0\n"
+                                       "\nVALUES\n.A__ 800\n.EY_ 10\n.EZ_ 20\n");
+    QImport* other = qimptest::Section("\nOBJECT\n2 0 1\n" + qimptest::Q(qimptest::Pad("Stahlblock")) +
+                                       "\n\nNEWPOLYS\n-1 0\n\nVALUES\n.A__ 5\n");
+    Frame_Section timber, steel;
+    timber.material_kind = 0, timber.section_source = 2, timber.imported = block;
+    steel.material_kind = 1, steel.section_source = 2, steel.imported = other;
+    for (int details : {0, 1}) {
+        Frame_Section_Print_Options o;
+        o.imported_details = details;
+        Set_Frame_Section_Print_Options(o);
+        const std::string text = Table(4, {&timber, &steel});
+        const size_t end = text.find("#END_OF_TEXT\n");
+        EXPECT_NE(end, std::string::npos);
+        if (end == std::string::npos) continue;
+        const std::string after = text.substr(end + 13);
+        if (!details) {
+            EXPECT_EQ(after, "");
+            continue;
+        }
+        // 20 x 40: 4.5 cm high, 2.25 wide; the steel beam's thick-walled section is not described.
+        EXPECT_EQ(after.rfind("#SETFLAGS\n 4231\n\n#SETYPOS\n768 1\n#SHOWGRAFIC\n1 0 1\n Sonderquerschnitt: " +
+                                  qimptest::Pad("Block") + "\n",
+                              0),
+                  0u)
+            << after;
+        EXPECT_NE(after.find("0 0 0\n-1\n0.000000 2.250000 0.000000 4.500000\n"), std::string::npos);
+        EXPECT_NE(after.find(" Querschnittsfl\x84" "che         A   =       800.00 cm\xCE" "/2\xCE" "r\n"), std::string::npos);
+        EXPECT_EQ(after.find("Stahlblock"), std::string::npos);
+    }
+    work.Leave();
 }
 
 } // namespace

@@ -98,6 +98,8 @@ TEST_F(ShellPrint, GraphicScaleByHand) {
         EXPECT_NEAR(Shell_Graphic_Scale(), c.scale, 1e-9) << c.shortest;
     }
     EXPECT_NEAR(17 / std::sqrt(50.0), 2.4041630560342613, 1e-12);
+    Delete_All_Lines();
+    Delete_All_Points();
 }
 
 TEST_F(ShellPrint, SteelPositionWithoutBedding) {

@@ -143,7 +143,8 @@ TEST_F(ImportPrint, ThickWalledValuesAndTheMarkedList) {
         " importiert aus dem Programm \xCEH\xCE_Q7-WOLP\xCEr,  Typ: dickwandig (ohne Abbildung)\n"
         " 1 0 -1 -1 0\n Kennwerte\n"
         "     Querschnittsfl\x84" "che         A   =        78.54 cm\xCE/2\xCEr\n"
-        "     Hauptachsenwinkel          \xBA   =         0.25 \xF8\n"
+        // 0.25 rad = 14.32 degrees.
+        "     Hauptachsenwinkel          \xBA   =        14.32 \xF8\n"
         "     Tr\x84gheitsmoment            I\xCE\\\xD3\xCEr  =       490.87 cm\xCE/4\xCEr\n"
         "     Widerstandsmoment          W\xD3+ =        98.17 cm\xCE/3\xCEr\n"
         "#END_OF_TEXT\n";

@@ -190,4 +190,51 @@ TEST_F(ImportSysPrint, MarkedSectionsInListOrder) {
     Expect_Renders(text, "marked sections");
 }
 
+// The extents of the vertices of a plot's faces (lines " code x y z nx ny nz").
+struct Extent {
+    double lo[3] = {1e9, 1e9, 1e9}, hi[3] = {-1e9, -1e9, -1e9};
+};
+Extent Vertex_Extent(const std::string& plot) {
+    Extent e;
+    size_t at = 0;
+    while (at < plot.size()) {
+        const size_t next = plot.find('\n', at);
+        const std::string line = plot.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        at = next == std::string::npos ? plot.size() : next + 1;
+        int code;
+        double p[3], n[3];
+        if (std::sscanf(line.c_str(), " %d %lf %lf %lf %lf %lf %lf", &code, &p[0], &p[1], &p[2], &n[0], &n[1],
+                        &n[2]) == 7)
+            for (int k = 0; k < 3; ++k) e.lo[k] = std::min(e.lo[k], p[k]), e.hi[k] = std::max(e.hi[k], p[k]);
+    }
+    return e;
+}
+
+TEST_F(ImportSysPrint, BeamOutlineExtrudedBetweenItsEnds) {
+    const Photo_Placement along_x{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const double a[3] = {0, 0, 0}, b[3] = {5, 0, 0};
+    struct Case {
+        const std::string* text;
+        double y, z; // half extents about the centroid, m
+    } cases[] = {{&kBlock, 0.10, 0.20}, {&kPlate, 0.05, 0.005}};
+    for (const Case& c : cases) {
+        QImport* q = Section(*c.text);
+        const std::string plot = Captured([&](FILE* f) { EXPECT_EQ(Write_QImport_Beam_Outline(f, q, 3, 2, a, b, &along_x), 1); });
+        EXPECT_EQ(plot.rfind("4 3 1\n", 0), 0u) << plot.substr(0, 80);
+        // The block 20 x 40 cm, the plate 10 x 1 cm about their centroids; from x = 0 to 5 m.
+        const Extent e = Vertex_Extent(plot);
+        EXPECT_NEAR(e.lo[0], 0, 1e-5);
+        EXPECT_NEAR(e.hi[0], 5, 1e-5);
+        EXPECT_NEAR(e.lo[1], -c.y, 1e-5);
+        EXPECT_NEAR(e.hi[1], c.y, 1e-5);
+        EXPECT_NEAR(e.lo[2], -c.z, 1e-5);
+        EXPECT_NEAR(e.hi[2], c.z, 1e-5);
+    }
+    // No outline data, or no section: nothing written.
+    QImport* empty = Section("\nOBJECT\n2 0 1\n" + Q(Pad("Leer")) + "\n\nNEWPOLYS\n-1 0\n");
+    EXPECT_EQ(Captured([&](FILE* f) { EXPECT_EQ(Write_QImport_Beam_Outline(f, empty, 3, 2, a, b, &along_x), 0); }), "");
+    EXPECT_EQ(Captured([&](FILE* f) { EXPECT_EQ(Write_QImport_Beam_Outline(f, Section(kSquare), 3, 2, a, b, &along_x), 0); }), "");
+    EXPECT_EQ(Write_QImport_Beam_Outline(nullptr, nullptr, 3, 2, a, b, &along_x), 0);
+}
+
 } // namespace
