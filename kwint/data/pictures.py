@@ -1445,4 +1445,54 @@ def beam_load_pictures():
     write_bmp(os.path.join(OUT, "BeamLoadEditSK.bmp"), px)
 
 
+
+def imperfection_pictures():
+    """The pictures of the sheet "Imperfektionen" (200 x 160, white): the beam from x 20 to 180
+    at row 40 with its supports and below it the imperfect shape (green parabola):
+    - Imper_desc1.bmp: made of the offset wc (blue dashes parallel to the beam), the sway phi0
+      (blue line turned about the middle) and the bow w0 (red dimension at the middle).
+    - Imper_desc2.bmp: the ordinates wA, wM, wE (red dimension lines at start, middle, end)."""
+    ORANGE = (230, 120, 0)
+
+    def base(line, rect):
+        rect(20, 38, 180, 42, BLACK)
+        for x in (20, 180):
+            for k in range(8):
+                line(x - k, 43 + k, x + k, 43 + k, BLACK)
+
+    def parabola(line, wa, wm, we, c):
+        pts = []
+        for i in range(0, 161):
+            t = i / 160
+            w = wa * (1 - t) * (1 - 2 * t) + 4 * wm * t * (1 - t) + we * t * (2 * t - 1)
+            pts.append((20 + i, 40 + round(w)))
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            line(x0, y0, x1, y1, c)
+            line(x0, y0 + 1, x1, y1 + 1, c)
+
+    def dimension(line, x, y0, y1, c):
+        line(x, y0, x, y1, c)
+        line(x - 3, y0, x + 3, y0, c)
+        line(x - 3, y1, x + 3, y1, c)
+
+    wa, wm, we = 70, 100, 30
+    for kind in (1, 2):
+        px, rect, line = canvas(200, 160, WHITE)
+        base(line, rect)
+        parabola(line, wa, wm, we, GREEN)
+        if kind == 1:
+            wc = (wa + we) / 2
+            for x in range(20, 180, 8):
+                line(x, 40 + round(wc), x + 4, 40 + round(wc), BLUE)
+            line(20, 40 + wa, 180, 40 + we, BLUE)
+            dimension(line, 100, 40 + round(wc), 40 + wm, RED)
+            dimension(line, 100, 40, 40 + round(wc), ORANGE)
+        else:
+            dimension(line, 24, 40, 40 + wa, RED)
+            dimension(line, 100, 40, 40 + wm, RED)
+            dimension(line, 176, 40, 40 + we, RED)
+        write_bmp(os.path.join(OUT, "Imper_desc%d.bmp" % kind), px)
+
+
 beam_load_pictures()
+imperfection_pictures()

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "kwint/frame/kwframeimpedit.h"
 #include "kwint/frame/kwframemat.h"
 #include "kwint/frame/kwframemember.h"
 #include "kwint/shell/kwshellcheck.h"
@@ -206,6 +207,9 @@ bool Run_Property_Editor(Model_Line* l, int code) {
             return accepted != 0;
         });
     }
+    case 105:
+        // On an imperfection layer: the beam's imperfection, under its own undo step.
+        return Imperfection_Current() && Problem_Class() == Class_Ebener_Rahmen && Edit_Imperfections(l) != 0;
     case 9:
         return Edit_With_Snapshot("Scharniereigenschaften einer Linien bearbeiten", [&] {
             int changed = 0;
