@@ -8,6 +8,8 @@
 // every page, the message strip. Called by the load-table command of the input module.
 #pragma once
 
+#include <cstdint>
+
 struct Self_Weight_Row {
     double loadcase = 1, beam = 1, density = 25.0;
 };
@@ -72,13 +74,14 @@ void Draw_Z_Dependent_Load_Row(int state, int view_area, int x, int y, void* row
 void Draw_Imperfection_Table_Row(int state, int view_area, int x, int y, void* row);
 
 // Every row of the current table gets its editable switches from its position mode.
-void Update_Auto_Position_Flags(long changed);
-// The change callbacks of the number cells: the red warning in the strip while the number
+void Set_Current_Load_Table(int table);
+void Update_Auto_Position_Flags(intptr_t changed);
+// The change callbacks of the number cells (the cell's value pointer): the red warning in the strip while the number
 // (truncated) names nothing, cleared otherwise.
-void Warn_Missing_Loadcase(long changed);
-void Warn_Missing_Beam(long changed);
-void Warn_Missing_Node(long changed);
-void Warn_Missing_Imperfection(long changed);
+void Warn_Missing_Loadcase(intptr_t changed);
+void Warn_Missing_Beam(intptr_t changed);
+void Warn_Missing_Node(intptr_t changed);
+void Warn_Missing_Imperfection(intptr_t changed);
 
 // The message strip of the sheet: placed and drawn; a warning shown (red, twice one pixel
 // apart); erased.
