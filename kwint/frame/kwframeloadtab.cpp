@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwloadcase.h"
@@ -157,14 +160,46 @@ struct Protocol {
     }
 };
 
+// The lookups of a transfer: beams by number, load cases by number, and the records by (load
+// case, beam), kept up to date as records are made, so that a large table is not searched
+// row by row.
+struct Row_Index {
+    std::unordered_map<int, Model_Line*> beams;
+    std::unordered_map<int, int> loadcases;
+    std::map<std::pair<int, const Model_Line*>, Frame_Beam_Loads*> records;
+    Row_Index() {
+        for (Model_Line* l = First_Line(); l; l = l->next) beams.emplace(l->number, l);
+        for (Frame_Beam_Loads* r = First_Frame_Beam_Loads(); r; r = r->next)
+            records.emplace(std::make_pair(r->loadcase, r->beam), r);
+    }
+    Model_Line* Beam(int number) const {
+        const auto it = beams.find(number);
+        return it == beams.end() ? nullptr : it->second;
+    }
+    int Loadcase(int number) {
+        const auto it = loadcases.find(number);
+        if (it != loadcases.end()) return it->second;
+        return loadcases[number] = Einw_Id_Of_Number(1, number);
+    }
+    Frame_Beam_Loads* Record(int key, Model_Line* beam) {
+        Frame_Beam_Loads*& r = records[std::make_pair(key, beam)];
+        if (!r) {
+            r = New_Frame_Beam_Loads();
+            r->loadcase = key, r->beam = beam;
+        }
+        return r;
+    }
+};
+
 // The record of a row's load case and beam, made when missing; none (after the lines) when
 // either is missing.
-Frame_Beam_Loads* Row_Record(Protocol& p, const char* page, double loadcase, double beam_number) {
+Frame_Beam_Loads* Row_Record(Protocol& p, Row_Index& index, const char* page, double loadcase,
+                             double beam_number) {
     const int b = int(beam_number), lc = int(loadcase);
-    Model_Line* beam = Find_Line_By_Ext_Number(b);
-    const int key = Einw_Id_Of_Number(1, lc);
+    Model_Line* beam = index.Beam(b);
+    const int key = index.Loadcase(lc);
     if (!p.Row(page, beam, b, key, lc)) return nullptr;
-    return Get_Frame_Beam_Loads(key, beam);
+    return index.Record(key, beam);
 }
 
 // ---- The sheet ----
@@ -554,9 +589,10 @@ int Build_Imperfection_Table(int area) {
 
 int Check_Self_Weight_Table(int area, int* y) {
     Protocol p{area, y ? *y : 0};
+    Row_Index index;
     for (void* v = First_Typed_Record(self_weight_table); v; v = Next_Typed_Record(self_weight_table)) {
         const auto* row = static_cast<const Self_Weight_Row*>(v);
-        if (Frame_Beam_Loads* r = Row_Record(p, "Eigengewichtslasten", row->loadcase, row->beam)) {
+        if (Frame_Beam_Loads* r = Row_Record(p, index, "Eigengewichtslasten", row->loadcase, row->beam)) {
             r->density += row->density;
             r->self_weight = 1;
         }
@@ -568,9 +604,10 @@ int Check_Self_Weight_Table(int area, int* y) {
 
 int Check_Temperature_Table(int area, int* y) {
     Protocol p{area, y ? *y : 0};
+    Row_Index index;
     for (void* v = First_Typed_Record(temperature_table); v; v = Next_Typed_Record(temperature_table)) {
         const auto* row = static_cast<const Temperature_Row*>(v);
-        if (Frame_Beam_Loads* r = Row_Record(p, "Temperaturlasten", row->loadcase, row->beam)) {
+        if (Frame_Beam_Loads* r = Row_Record(p, index, "Temperaturlasten", row->loadcase, row->beam)) {
             r->to = row->to, r->tu = row->tu, r->height = row->height, r->alpha_t = row->alpha_t;
             r->height_source = row->height_given + 1, r->expansion_source = row->coefficient_given + 1;
             r->temperature = 1;
@@ -585,9 +622,10 @@ int Check_Full_Length_Load_Table(int area, int* y, int kind) {
     if (kind < 1 || kind > 12) return 0;
     const int table = picture_tables[kind];
     Protocol p{area, y ? *y : 0};
+    Row_Index index;
     for (void* v = First_Typed_Record(table); v; v = Next_Typed_Record(table)) {
         const auto* row = static_cast<const Full_Length_Load_Row*>(v);
-        if (Frame_Beam_Loads* r = Row_Record(p, Kind_Name(kind), row->loadcase, row->beam)) {
+        if (Frame_Beam_Loads* r = Row_Record(p, index, Kind_Name(kind), row->loadcase, row->beam)) {
             Load_Picture* q = Add_Load_Picture(r, kind);
             if (kind == 2)
                 q->qe = row->first;
@@ -606,9 +644,10 @@ int Check_Partial_Load_Table(int area, int* y, int kind) {
     if (kind < 5 || kind > 11) return 0;
     const int table = picture_tables[kind];
     Protocol p{area, y ? *y : 0};
+    Row_Index index;
     for (void* v = First_Typed_Record(table); v; v = Next_Typed_Record(table)) {
         const auto* row = static_cast<const Partial_Load_Row*>(v);
-        if (Frame_Beam_Loads* r = Row_Record(p, Kind_Name(kind), row->loadcase, row->beam)) {
+        if (Frame_Beam_Loads* r = Row_Record(p, index, Kind_Name(kind), row->loadcase, row->beam)) {
             Load_Picture* q = Add_Load_Picture(r, kind);
             if (kind == 6)
                 q->qe = row->first;
@@ -627,9 +666,10 @@ int Check_Partial_Load_Table(int area, int* y, int kind) {
 int Check_Z_Dependent_Load_Table(int area, int* y) {
     const char* const name = "Z-abh\x84ngige Lasten";
     Protocol p{area, y ? *y : 0};
+    Row_Index index;
     for (void* v = First_Typed_Record(z_table); v; v = Next_Typed_Record(z_table)) {
         const auto* row = static_cast<const Z_Dependent_Load_Row*>(v);
-        if (Frame_Beam_Loads* r = Row_Record(p, name, row->loadcase, row->beam)) {
+        if (Frame_Beam_Loads* r = Row_Record(p, index, name, row->loadcase, row->beam)) {
             Load_Picture* q = Add_Load_Picture(r, 13);
             q->qa = row->q1, q->qe = row->q2, q->a = row->z1, q->e = row->z2, q->mode = row->mode;
         }
