@@ -410,7 +410,7 @@ struct Editor {
         Close_View_Area(area);
         Undefine_Prop_Sheet();
         current_table = -1;
-        shown_width = 0, shown_text.clear();
+        shown_width = 0; // the strip went with the sheet; its last text stays readable
     }
 };
 

@@ -88,7 +88,7 @@ void Warn_Missing_Imperfection(intptr_t changed);
 void Init_Table_Message_Strip(int x, int y, int right);
 void Show_Table_Message(const char* text);
 void Clear_Table_Message(void);
-// The warning shown in the strip ("" when none).
+// The warning the strip shows, or showed last before its sheet closed ("" when none or erased).
 const char* Table_Message(void);
 
 // The current page and the sheet's centre as at the start of the run (tests).

@@ -360,6 +360,29 @@ TEST_F(LoadTableSheet, TheShellClassHasSevenPages) {
     EXPECT_EQ(r->pictures->qa, 4);
 }
 
+// The beam of the self-weight row typed as 9: the red warning in the strip while typing, and at
+// OK the row is ignored with its line, the summary in red and the closing line; the list
+// closed with OK keeps the transfer (the other loads), in one undo step.
+TEST_F(LoadTableSheet, ATypedMissingBeamIsWarnedAndIgnored) {
+    Fill_Model();
+    const int stored = Undo_State().stored;
+    int l = NPIXEL_X / 2 - 381, t = NPIXEL_Y / 2 - 217, r = NPIXEL_X / 2 + 381, b = NPIXEL_Y / 2 + 216;
+    Check_Prop_Sheet_Frames(&l, &t, &r, &b);
+    // The beam cell of the first row: content (40 + 110, 28 + 10) of the area at (20, 130).
+    const std::string at = std::to_string(l + 20 + 150 + 5) + " " + std::to_string(t + 130 + 38 - 4) + "\n";
+    Script("sheet Lastbilder (tabellarisch)\npress " + at + "release " + at +
+           "sleep 30\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey '9'\nkey 13\nkey 27\nsleep 100\n"
+           "click \"OK\"\nwait \"Eigenschaftsblatt schlie\xC3\x9F" "en\"\nclick \"OK\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_STREQ(Table_Message(), "Warnung: Der Stab 9 existiert nicht!");
+    EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
+    EXPECT_EQ(Undo_State().stored, stored + 1);
+    const Frame_Beam_Loads* rec = Get_Frame_Beam_Loads(101, b1);
+    EXPECT_EQ(rec->self_weight, 0);
+    EXPECT_EQ(rec->temperature, 1);
+    EXPECT_EQ(rec->picture_count, 3);
+}
+
 // Without a load case the sheet does not open.
 TEST_F(LoadTableSheet, NoLoadCaseNoSheet) {
     Einw_Free_Lists();
