@@ -248,6 +248,7 @@ TEST_F(ImperfectionEdit, BeamsNotInLineOpenTheSheetWithoutTheQuestion) {
         }
         Clear_Imperfections();
         Clear_Selection_List();
+        Delete_All_Lines();
         Delete_All_Points();
     }
 }
