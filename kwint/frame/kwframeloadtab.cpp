@@ -682,12 +682,17 @@ int Check_Z_Dependent_Load_Table(int area, int* y) {
 int Apply_Imperfection_Table(int area, int* y, int table) {
     Clear_Imperfections();
     Protocol p{area, y ? *y : 0};
+    Row_Index index;
+    // The records made so far by (key, beam): the list was emptied above.
+    std::map<std::pair<int, const Model_Line*>, Beam_Imperfection*> made;
+    std::unordered_map<int, int> layers;
     char text[200];
     for (void* v = First_Typed_Record(table); v; v = Next_Typed_Record(table)) {
         const auto* row = static_cast<const Imperfection_Row*>(v);
         const int number = int(row->line), imperfection = int(row->imperfection);
-        Model_Line* beam = Find_Line_By_Ext_Number(number);
-        const int id = Einw_Id_Of_Number(2, imperfection);
+        Model_Line* beam = index.Beam(number);
+        const auto layer = layers.find(imperfection);
+        const int id = layer != layers.end() ? layer->second : (layers[imperfection] = Einw_Id_Of_Number(2, imperfection));
         if (!beam) {
             std::snprintf(text, sizeof text,
                           "Vorverformungen: Linie %d exisitiert nicht. (Tabellenzeile wird ignoriert)", number);
@@ -700,8 +705,11 @@ int Apply_Imperfection_Table(int area, int* y, int table) {
             p.Line(text, 0);
         }
         if (!beam || !id) continue;
-        Beam_Imperfection* r = Find_Or_Create_Imperfection(id | Imperfection_Key_Bit, beam);
-        if (!r) continue;
+        Beam_Imperfection*& r = made[std::make_pair(id | Imperfection_Key_Bit, beam)];
+        if (!r) {
+            r = New_Imperfection();
+            r->key = id | Imperfection_Key_Bit, r->beam = beam;
+        }
         r->wc = row->wc, r->w0 = row->w0, r->phi0 = row->phi0;
     }
     const int errors = p.Summary("Imperfektionseigenschaften", false);

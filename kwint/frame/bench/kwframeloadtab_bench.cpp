@@ -1,7 +1,8 @@
 // The tabular editor of the frame's load pictures at size: 2 000 beams of 1 m, each loaded
 // with a constant load in 10 load cases, so that the table of the constant loads holds 20 000
 // rows; measured are the building of the table from the model and the transfer of its rows
-// back into freshly freed beam loads. The target is under 0.5 s.
+// back into freshly freed beam loads; and the same for 20 000 rows of the imperfection page.
+// The target is under 0.5 s.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/btnkwint2/edtyped.h"
@@ -109,6 +111,32 @@ void BM_ConstantLoadTable(benchmark::State& state) {
     state.counters["rows"] = Rows;
 }
 BENCHMARK(BM_ConstantLoadTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The imperfection page of 20 000 rows: every beam in 10 imperfection layers.
+void BM_ImperfectionTable(benchmark::State& state) {
+    Model m;
+    for (int k = 1; k <= Cases; ++k) {
+        EditorImperfektion* i = Einw_New_Imperfektion();
+        i->number = k;
+        i->id = 2000 + k;
+    }
+    for (int k = 1; k <= Cases; ++k)
+        for (Model_Line* l = First_Line(); l; l = l->next)
+            Find_Or_Create_Imperfection((2000 + k) | Imperfection_Key_Bit, l)->w0 = k;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Release_Typed_List(m.area);
+        state.ResumeTiming();
+        const int table = Build_Imperfection_Table(m.area);
+        if (Table_Row_Count(table) != Rows) state.SkipWithError("not every record has its row");
+        int y = 0;
+        if (Apply_Imperfection_Table(m.area, &y, table) != 0) state.SkipWithError("a row was rejected");
+    }
+    if (Count_Imperfections() != Rows) state.SkipWithError("not every row applied");
+    Clear_Imperfections();
+    state.counters["rows"] = Rows;
+}
+BENCHMARK(BM_ImperfectionTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
