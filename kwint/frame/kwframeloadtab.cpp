@@ -935,6 +935,8 @@ void Edit_Frame_Load_Images_Table(void) {
     Update_Menu_Status();
 }
 
+int Current_Load_Table_Page(void) { return current_page; }
+
 void Reset_Frame_Load_Table(void) {
     current_page = 1;
     centre_x = centre_y = -1;

@@ -91,5 +91,7 @@ void Clear_Table_Message(void);
 // The warning the strip shows, or showed last before its sheet closed ("" when none or erased).
 const char* Table_Message(void);
 
+// The page the next opening shows (1 .. 16), kept from the last one shown.
+int Current_Load_Table_Page(void);
 // The current page and the sheet's centre as at the start of the run (tests).
 void Reset_Frame_Load_Table(void);

@@ -383,6 +383,25 @@ TEST_F(LoadTableSheet, ATypedMissingBeamIsWarnedAndIgnored) {
     EXPECT_EQ(rec->picture_count, 3);
 }
 
+// The first opening of the run shows the self-weight page, a later one the page shown last (in
+// the shell class a page beyond its seven falls back to the first).
+TEST_F(LoadTableSheet, TheNextOpeningShowsThePageShownLast) {
+    const std::string sheet = "sheet Lastbilder (tabellarisch)\n";
+    Script(sheet + "click \"Abbrechen\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(Current_Load_Table_Page(), 1);
+    Script(sheet + "click \"Knotenlasten\"\nsleep 50\nclick \"Abbrechen\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(Current_Load_Table_Page(), 14);
+    Script(sheet + "click \"Abbrechen\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(Current_Load_Table_Page(), 14);
+    Application(121);
+    Script(sheet + "click \"Abbrechen\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(Current_Load_Table_Page(), 1);
+}
+
 // Without a load case the sheet does not open.
 TEST_F(LoadTableSheet, NoLoadCaseNoSheet) {
     Einw_Free_Lists();
