@@ -1447,6 +1447,55 @@ def beam_load_pictures():
     write_bmp(os.path.join(OUT, "BeamLoadEditSK.bmp"), px)
 
 
+
+def imperfection_pictures():
+    """The pictures of the sheet "Imperfektionen" (200 x 160, white): the beam from x 20 to 180
+    at row 40 with its supports and below it the imperfect shape (green parabola):
+    - Imper_desc1.bmp: made of the offset wc (blue dashes parallel to the beam), the sway phi0
+      (blue line turned about the middle) and the bow w0 (red dimension at the middle).
+    - Imper_desc2.bmp: the ordinates wA, wM, wE (red dimension lines at start, middle, end)."""
+    ORANGE = (230, 120, 0)
+
+    def base(line, rect):
+        rect(20, 38, 180, 42, BLACK)
+        for x in (20, 180):
+            for k in range(8):
+                line(x - k, 43 + k, x + k, 43 + k, BLACK)
+
+    def parabola(line, wa, wm, we, c):
+        pts = []
+        for i in range(0, 161):
+            t = i / 160
+            w = wa * (1 - t) * (1 - 2 * t) + 4 * wm * t * (1 - t) + we * t * (2 * t - 1)
+            pts.append((20 + i, 40 + round(w)))
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            line(x0, y0, x1, y1, c)
+            line(x0, y0 + 1, x1, y1 + 1, c)
+
+    def dimension(line, x, y0, y1, c):
+        line(x, y0, x, y1, c)
+        line(x - 3, y0, x + 3, y0, c)
+        line(x - 3, y1, x + 3, y1, c)
+
+    wa, wm, we = 70, 100, 30
+    for kind in (1, 2):
+        px, rect, line = canvas(200, 160, WHITE)
+        base(line, rect)
+        parabola(line, wa, wm, we, GREEN)
+        if kind == 1:
+            wc = (wa + we) / 2
+            for x in range(20, 180, 8):
+                line(x, 40 + round(wc), x + 4, 40 + round(wc), BLUE)
+            line(20, 40 + wa, 180, 40 + we, BLUE)
+            dimension(line, 100, 40 + round(wc), 40 + wm, RED)
+            dimension(line, 100, 40, 40 + round(wc), ORANGE)
+        else:
+            dimension(line, 24, 40, 40 + wa, RED)
+            dimension(line, 100, 40, 40 + wm, RED)
+            dimension(line, 176, 40, 40 + we, RED)
+        write_bmp(os.path.join(OUT, "Imper_desc%d.bmp" % kind), px)
+
+
 beam_load_pictures()
 
 
@@ -1569,3 +1618,178 @@ def generation_pictures():
 
 
 generation_pictures()
+imperfection_pictures()
+
+
+# A 5 x 7 pixel font for the headings of the table pictures: each glyph seven rows of five
+# bits, "#" set.
+GLYPHS = {
+    " ": ["     "] * 7,
+    "A": [" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"],
+    "E": ["#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"],
+    "F": ["#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#    "],
+    "G": [" ### ", "#   #", "#    ", "# ###", "#   #", "#   #", " ### "],
+    "I": [" ### ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "K": ["#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #"],
+    "L": ["#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"],
+    "M": ["#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #"],
+    "N": ["#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"],
+    "P": ["#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "],
+    "S": [" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "],
+    "T": ["#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "],
+    "U": ["#   #", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
+    "W": ["#   #", "#   #", "#   #", "# # #", "# # #", "## ##", "#   #"],
+    "Z": ["#####", "    #", "   # ", "  #  ", " #   ", "#    ", "#####"],
+    "a": ["     ", "     ", " ### ", "    #", " ####", "#   #", " ####"],
+    "b": ["#    ", "#    ", "#### ", "#   #", "#   #", "#   #", "#### "],
+    "c": ["     ", "     ", " ### ", "#    ", "#    ", "#    ", " ### "],
+    "d": ["    #", "    #", " ####", "#   #", "#   #", "#   #", " ####"],
+    "e": ["     ", "     ", " ### ", "#   #", "#####", "#    ", " ### "],
+    "g": ["     ", " ####", "#   #", "#   #", " ####", "    #", " ### "],
+    "h": ["#    ", "#    ", "#### ", "#   #", "#   #", "#   #", "#   #"],
+    "i": ["  #  ", "     ", " ##  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "k": ["#    ", "#    ", "#  # ", "# #  ", "##   ", "# #  ", "#  # "],
+    "l": [" ##  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "m": ["     ", "     ", "## # ", "# # #", "# # #", "# # #", "# # #"],
+    "n": ["     ", "     ", "#### ", "#   #", "#   #", "#   #", "#   #"],
+    "o": ["     ", "     ", " ### ", "#   #", "#   #", "#   #", " ### "],
+    "p": ["     ", "#### ", "#   #", "#   #", "#### ", "#    ", "#    "],
+    "q": ["     ", " ####", "#   #", "#   #", " ####", "    #", "    #"],
+    "r": ["     ", "     ", "# ## ", "##   ", "#    ", "#    ", "#    "],
+    "s": ["     ", "     ", " ####", "#    ", " ### ", "    #", "#### "],
+    "t": [" #   ", " #   ", "#### ", " #   ", " #   ", " #  #", "  ## "],
+    "u": ["     ", "     ", "#   #", "#   #", "#   #", "#   #", " ####"],
+    "v": ["     ", "     ", "#   #", "#   #", "#   #", " # # ", "  #  "],
+    "w": ["     ", "     ", "#   #", "#   #", "# # #", "# # #", " # # "],
+    "x": ["     ", "     ", "#   #", " # # ", "  #  ", " # # ", "#   #"],
+    "y": ["     ", "#   #", "#   #", "#   #", " ####", "    #", " ### "],
+    "z": ["     ", "     ", "#####", "   # ", "  #  ", " #   ", "#####"],
+    "0": [" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "],
+    "1": ["  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "2": [" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"],
+    "3": ["#####", "   # ", "  #  ", "   # ", "    #", "#   #", " ### "],
+    "[": [" ### ", " #   ", " #   ", " #   ", " #   ", " #   ", " ### "],
+    "]": [" ### ", "   # ", "   # ", "   # ", "   # ", "   # ", " ### "],
+    "/": ["    #", "    #", "   # ", "  #  ", " #   ", "#    ", "#    "],
+    ".": ["     ", "     ", "     ", "     ", "     ", " ##  ", " ##  "],
+    "%": ["##  #", "##  #", "   # ", "  #  ", " #   ", "#  ##", "#  ##"],
+}
+
+
+def text_width(t):
+    return 6 * len(t) - 1
+
+
+def draw_text(px, x, y, t, c):
+    """The text with its top left corner at (x, y); unknown characters as blanks."""
+    for i, ch in enumerate(t):
+        rows = GLYPHS.get(ch, GLYPHS[" "])
+        for r, bits in enumerate(rows):
+            for k, b in enumerate(bits):
+                if b == "#" and 0 <= y + r < len(px) and 0 <= x + 6 * i + k < len(px[0]):
+                    px[y + r][x + 6 * i + k] = c
+
+
+def load_table_frame_pictures():
+    """The pictures of the tabular editor of the frame's and the shell's load pictures (cream
+    (255, 247, 223) is transparent in the headers, light grey elsewhere):
+    - the header pictures (696 x 36) with the column headings of their tables, each heading
+      centred over its column (area x: load case 110, beam 168, then the value columns);
+      Finish_TABH.bmp the heading of the transfer's list;
+    - duma_lpicreg.bmp (728 x 30): the faces of the 16 tabs (42 wide, 43 apart; the tabs 8 to
+      16 from x 301), each with the short name of its page;
+    - the explanatory pictures *_TABWP.bmp: a beam with the page's load shape and, for partial
+      loads, the dimension lines a, l, e (red)."""
+    CREAM = (255, 247, 223)
+    headers = {
+        "Gamma_TABH.bmp": [(110, "LF"), (168, "Stab"), (230, "g [kN/m3]")],
+        "Temper_TABH.bmp": [(110, "LF"), (168, "Stab"), (232, "to [K]"), (300, "tu [K]"), (380, "h [m]"),
+                            (462, "aT")],
+        "Q0V_TABH.bmp": [(110, "LF"), (168, "Stab"), (232, "qa [kN/m]"), (334, "G S W")],
+        "QRV_TABH.bmp": [(110, "LF"), (168, "Stab"), (232, "qe [kN/m]"), (334, "G S W")],
+        "QLV_TABH.bmp": [(110, "LF"), (168, "Stab"), (232, "qa [kN/m]"), (334, "G S W")],
+        "QTV_TABH.bmp": [(110, "LF"), (168, "Stab"), (232, "qa"), (300, "qe"), (402, "G S W")],
+        "Q0x_TABH.bmp": [(110, "LF"), (168, "Stab"), (232, "q [kN/m]"), (312, "a [m]"), (394, "l [m]"),
+                         (476, "e [m]"), (556, "G S W")],
+        "QTx_TABH.bmp": [(110, "LF"), (168, "Stab"), (232, "qa"), (300, "qe"), (382, "a [m]"), (464, "l [m]"),
+                         (546, "e [m]"), (626, "G S W")],
+        "QDx_TABH.bmp": [(110, "LF"), (168, "Stab"), (232, "q [kN/m]"), (312, "a [m]"), (394, "e [m]"),
+                         (474, "G S W")],
+        "Q1x_TABH.bmp": [(110, "LF"), (168, "Stab"), (232, "P [kN]"), (300, "M [kNm]"), (382, "a [m]"),
+                         (464, "e [m]"), (544, "G S W")],
+        "NP_TABH.bmp": [(110, "LF"), (168, "Knoten"), (232, "Px [kN]"), (300, "Pz [kN]"), (368, "My [kNm]")],
+        "NV_TABH.bmp": [(110, "LF"), (168, "Knoten"), (232, "vx [m]"), (300, "vz [m]"), (368, "phi [rad]")],
+        "IF0_TABH.bmp": [(110, "Imp."), (168, "Stab"), (242, "wc [mm]"), (322, "w0 [mm]"), (402, "phi0 [%]")],
+        "N0V_TABH.bmp": [(110, "LF"), (168, "Pos"), (232, "qt [kN/m2]")],
+        "ZDEP_TABH.bmp": [(110, "LF"), (168, "Pos"), (232, "z1 [m]"), (300, "q1"), (368, "z2 [m]"), (436, "q2"),
+                          (512, "W T")],
+        "Finish_TABH.bmp": [(200, "Ergebnis der Tabellen")],
+    }
+    for name, heads in headers.items():
+        px, rect, line = canvas(696, 36, CREAM)
+        for x, t in heads:
+            draw_text(px, x - text_width(t) // 2, 14, t, BLACK)
+        write_bmp(os.path.join(OUT, name), px)
+    # The register.
+    tabs = ["g", "T", "q", "qr", "ql", "qt", "q0", "qr", "ql", "qt", "qd", "qp", "P", "N", "v", "w0"]
+    px, rect, line = canvas(728, 30, GREY)
+    for i, t in enumerate(tabs):
+        x = 2 + 43 * i if i < 7 else 301 + 43 * (i - 7)
+        rect(x, 2, x + 39, 27, (235, 235, 235))
+        outline(line, x, 2, x + 39, 27, (120, 120, 120))
+        draw_text(px, x + 20 - text_width(t) // 2, 11, t, BLUE)
+    write_bmp(os.path.join(OUT, "duma_lpicreg.bmp"), px)
+    # The explanatory pictures: the beam and the load shape of the page.
+    shapes = {
+        "Gamma_TABWP.bmp": (260, 180, [(20, 240, 30, 30)], 0),
+        "Temper_TABWP.bmp": (180, 230, [], 0),
+        "Q0V_TABWP.bmp": (350, 230, [(20, 330, 50, 50)], 0),
+        "QRV_TABWP.bmp": (350, 230, [(20, 330, 0, 70)], 0),
+        "QLV_TABWP.bmp": (350, 230, [(20, 330, 70, 0)], 0),
+        "QTV_TABWP.bmp": (325, 230, [(20, 305, 35, 80)], 0),
+        "Q0x_TABWP.bmp": (125, 230, [(40, 85, 50, 50)], 3),
+        "QRx_TABWP.bmp": (125, 230, [(40, 85, 0, 70)], 3),
+        "QLx_TABWP.bmp": (125, 230, [(40, 85, 70, 0)], 3),
+        "QDx_TABWP.bmp": (165, 230, [(20, 70, 0, 70), (70, 145, 70, 0)], 2),
+        "QPx_TABWP.bmp": (125, 230, [(20, 40, 0, 50), (40, 85, 50, 50), (85, 105, 50, 0)], 3),
+        "Q1x_TABWP.bmp": (125, 230, [], 2),
+        "NP_TABWP.bmp": (270, 230, [], 0),
+        "NV_TABWP.bmp": (270, 230, [], 0),
+        "IF0_TABWP.bmp": (215, 231, [], 0),
+        "N0V_TABWP.bmp": (350, 230, [], 0),
+        "ZDEP_TABWP.bmp": (180, 230, [], 0),
+    }
+    for name, (w, h, pieces, dims) in shapes.items():
+        px, rect, line = canvas(w, h, GREY)
+        y = 150
+        rect(10, y - 2, w - 10, y + 2, BLACK)
+        for x0, x1, q0, q1 in pieces:
+            for x in range(x0, x1 + 1):
+                t = (x - x0) / max(1, x1 - x0)
+                hgt = round(q0 + (q1 - q0) * t)
+                if hgt > 0 and (x - x0) % 5 == 0:
+                    line(x, y - 4 - hgt, x, y - 4, BLUE)
+            line(x0, y - 4 - q0, x1, y - 4 - q1, BLUE)
+        if name.startswith("Q1x"):
+            line(55, y - 80, 55, y - 4, BLUE)
+            line(51, y - 10, 55, y - 4, BLUE)
+            line(59, y - 10, 55, y - 4, BLUE)
+        if name.startswith("IF0"):
+            for i in range(0, 181):
+                x = 15 + i
+                dy = round(40 * 4 * (i / 180) * (1 - i / 180))
+                px[y + 6 + dy][x] = GREEN
+        if dims == 3:
+            for a, b in ((10, 40), (40, 85), (85, w - 10)):
+                line(a, y + 20, b, y + 20, RED)
+                line(a, y + 16, a, y + 24, RED)
+                line(b, y + 16, b, y + 24, RED)
+        elif dims == 2:
+            for a, b in ((10, 55), (55, w - 10)):
+                line(a, y + 20, b, y + 20, RED)
+                line(a, y + 16, a, y + 24, RED)
+                line(b, y + 16, b, y + 24, RED)
+        write_bmp(os.path.join(OUT, name), px)
+
+
+load_table_frame_pictures()

@@ -10,6 +10,7 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/frame/kwframeimperf.h"
 #include "kwint/frame/kwframeimpdraw.h"
+#include "kwint/frame/kwframeimpedit.h"
 #include "kwint/app/kwdisplay.h"
 #include "kwint/loads/kwloadcount.h"
 #include "vemoextr/dialog/textinput.h"
@@ -85,7 +86,12 @@ int Pick_Imperfection(void* object, int event, int x, int y) {
         return 0;
     const bool plane = View_Mode() == 2;
     if (event == 1) {
-        if (!Hit(r, x, y) || DOUBLE_CLICK) return 0;
+        if (!Hit(r, x, y)) return 0;
+        if (DOUBLE_CLICK) {
+            DOUBLE_CLICK = 0;
+            Edit_Picked_Imperfection(r);
+            return 1;
+        }
         Set_Imperfection_Selected(r, r->selection == nullptr);
         if (plane) {
             Draw_Imperfection(r);

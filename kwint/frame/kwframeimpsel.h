@@ -19,8 +19,8 @@ void Deselect_Imperfections(void);
 void Delete_Selected_Imperfections(int redraw);
 // The pick callback of the drawn curves, while line loads are shown and selectable: a click
 // near one of the 12 segments toggles the record's selection and redraws it (1), a record in a
-// dragged frame (event 2) is toggled and drawn at once (1); a double click is left to the
-// editing sheet and not handled here yet (0).
+// dragged frame (event 2) is toggled and drawn at once (1); a double click on a curve opens
+// its editing sheet (1).
 int Pick_Imperfection(void* record, int event, int x, int y);
 // The nearest-first draw item of the records toggled by a frame since the last click (none
 // when the queue was freed since).

@@ -8,6 +8,8 @@
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/frame/kwframecheck.h"
+#include "kwint/frame/kwframeimpedit.h"
+#include "kwint/frame/kwframeimpsel.h"
 #include "kwint/frame/kwframesec.h"
 #include "kwint/shell/kwshellmat.h"
 #include "kwint/app/kwdisplay.h"
@@ -594,8 +596,8 @@ void Refresh_Beam_Materials(void) {
 }
 
 // ---- Editing data of the selection ----
-// The line loads of the selection edited as one; the beam loads and imperfections of the frame
-// classes are not held yet.
+// The line loads of the selection edited as one, and the imperfections of the plane frame;
+// the beam loads of the frame classes are not held yet.
 
 void Edit_Selected_Line_Loads(void) {
     // Plate classes: the loads of the selected lines, edited as one (the frame classes' beam
@@ -612,4 +614,13 @@ void Edit_Selected_Line_Loads(void) {
     Unify_Line_Loads();
 }
 void Edit_Selected_Beam_Loads(void) {}
-void Edit_Selected_Beam_Imperfections(void) {}
+void Edit_Selected_Beam_Imperfections(void) {
+    // The plane frame on an imperfection layer: every selected line's record selected, then
+    // edited as one.
+    if (Problem_Class() != Class_Ebener_Rahmen || !(Chooser().load_image_key & Imperfection_Key_Bit)) return;
+    std::vector<Model_Line*> lines;
+    for (void* o = First_Selected_Object(Line_Pick_Kind()); o; o = Next_Selected_Object())
+        lines.push_back(static_cast<Model_Line*>(o));
+    for (Model_Line* l : lines) Select_Beam_Imperfection(l);
+    Unify_Imperfections();
+}

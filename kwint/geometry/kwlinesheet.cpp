@@ -7,6 +7,7 @@
 
 #include "kwint/frame/kwbeamloadops.h"
 #include "kwint/frame/kwframedesign.h"
+#include "kwint/frame/kwframeimpedit.h"
 #include "kwint/frame/kwframemat.h"
 #include "kwint/frame/kwframemember.h"
 #include "kwint/shell/kwshellcheck.h"
@@ -216,8 +217,11 @@ bool Run_Property_Editor(Model_Line* l, int code) {
         });
     }
     case 105:
-        // The beam's self weight and temperature; its pictures (each under its own undo step).
-        return !Imperfection_Current() && Edit_Beam_Load_Object(l, 1) != 0;
+        // The beam's self weight and temperature (each under its own undo step); on an
+        // imperfection layer the beam's imperfection.
+        if (Imperfection_Current())
+            return Problem_Class() == Class_Ebener_Rahmen && Edit_Imperfections(l) != 0;
+        return Edit_Beam_Load_Object(l, 1) != 0;
     case 106:
         if (!Imperfection_Current()) Edit_Beam_Load_Object(l, 2);
         return false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
+#include "kwint/frame/kwframeloadtab.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwkks.h"
 #include "kwint/app/kwmain.h"
@@ -238,5 +239,6 @@ const PSButtonImage* Modelling_Button_Face(const char* const rows[14]) {
 void Edit_Loads_Table(void) {
     const int pc = Problem_Class();
     if (pc >= Class_Faltwerk && pc <= Class_Platte) Edit_Load_Images_Table();
+    else if (pc == Class_Ebener_Rahmen || pc == Class_Rotationsschale) Edit_Frame_Load_Images_Table();
 }
 void Move_Selected_To_System_Layer(void) {}

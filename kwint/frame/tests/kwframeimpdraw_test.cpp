@@ -16,6 +16,8 @@
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwmsgline.h"
+#include "kwint/app/kwundo.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwviewwin.h"
@@ -31,6 +33,7 @@
 #include "kwint/loads/kwloadcount.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -402,7 +405,7 @@ TEST_F(ImperfectionDraw, DeselectingAndDeletingTheSelected) {
 }
 
 // A click near the curve toggles its selection and redraws it red, then green; a click beside
-// it, a double click or hidden or unselectable load pictures do nothing; a frame toggles and
+// it or hidden or unselectable load pictures do nothing; a frame toggles and
 // draws at once and remembers the record's draw item for the redraw.
 TEST_F(ImperfectionDraw, PickingTheDrawnCurve) {
     Model_Line* beam = Beam(0, 0, 4, 0);
@@ -424,9 +427,12 @@ TEST_F(ImperfectionDraw, PickingTheDrawnCurve) {
     EXPECT_EQ(Pick_Imperfection(r, 1, xm, ym), 1);
     EXPECT_EQ(r->selection, nullptr);
     EXPECT_EQ(plat::Gfx_Pixel(xm, ym), Rgb(GREEN_CI));
+    // A double click opens the sheet (cancelled here) and leaves the selection as it is.
+    Script("sheet Imperfektionen\nclick \"Abbrechen\"\n");
     DOUBLE_CLICK = 1;
-    EXPECT_EQ(Pick_Imperfection(r, 1, xm, ym), 0);
-    DOUBLE_CLICK = 0;
+    EXPECT_EQ(Pick_Imperfection(r, 1, xm, ym), 1);
+    EXPECT_EQ(DOUBLE_CLICK, 0);
+    EXPECT_EQ(r->selection, nullptr);
     EXPECT_EQ(Pick_Imperfection(r, 2, 0, 0), 1);
     EXPECT_NE(r->selection, nullptr);
     EXPECT_EQ(plat::Gfx_Pixel(xm, ym), Rgb(RED_CI));
@@ -441,6 +447,57 @@ TEST_F(ImperfectionDraw, PickingTheDrawnCurve) {
     Display().s[Disp_Show_Line_Loads] = 0;
     EXPECT_EQ(Pick_Imperfection(r, 1, xm, ym), 0);
     EXPECT_NE(r->selection, nullptr);
+}
+
+// A double click on the curve edits its record under the undo step "Imperfektionseigenschaften
+// bearbeiten", dropped again on cancel; the message line names the beam; confirmed, the record
+// takes the values and the view is redrawn with the new scale (0.8 / 2 for wc 2), values of 0
+// delete it.
+std::string message_while_open;
+void Keep_Message_Line() { message_while_open = Message_Line_Text(); }
+std::string Shown_During_The_Sheet() {
+    Set_CallSometimesFunc_to_PS(nullptr);
+    return message_while_open;
+}
+
+TEST_F(ImperfectionDraw, ADoubleClickEditsTheRecordUnderAnUndoStep) {
+    Clear_Undo_Files();
+    Beam(0, -1.5, 4, -1.5);
+    Model_Line* beam = Beam(0, 0, 4, 0);
+    Beam_Imperfection* r = Imperf(Key(11), beam, 8, 0, 0);
+    Display().s[Disp_Select_Load_Images] = 1;
+    Calc_Load_Scale_Factors();
+    Look_At_Frame();
+    Redraw_3D();
+    int xm, ym;
+    Pixel_Of(2, 0, 0.8, &xm, &ym);
+    const int stored = Undo_State().stored;
+    const std::string sheet = "sheet Imperfektionen\n";
+    message_while_open.clear();
+    Set_CallSometimesFunc_to_PS(Keep_Message_Line);
+    Script(sheet + "field \"~\" 3\n" + "sleep 100\n" + "click \"Abbrechen\"\n");
+    DOUBLE_CLICK = 1;
+    EXPECT_EQ(Pick_Imperfection(r, 1, xm, ym), 1);
+    EXPECT_EQ(Undo_State().stored, stored);
+    EXPECT_EQ(r->wc, 8);
+    EXPECT_EQ(Shown_During_The_Sheet(), "individuelle Bearbeitung der Imperfektionseigenschaften auf Stab 2");
+    Script(sheet + "field \"~\" 2\n" + "click \"OK\"\n");
+    DOUBLE_CLICK = 1;
+    EXPECT_EQ(Pick_Imperfection(r, 1, xm, ym), 1);
+    EXPECT_EQ(Undo_State().stored, stored + 1);
+    const Undo_Ring& u = Undo_State();
+    EXPECT_STREQ(u.texts[(u.index + u.levels - 1) % u.levels], "Imperfektionseigenschaften bearbeiten");
+    EXPECT_EQ(r->wc, 2);
+    EXPECT_DOUBLE_EQ(Imperfection_Scale(), 0.4);
+    EXPECT_EQ(r->selection, nullptr);
+    Redraw_3D();
+    Pixel_Of(2, 0, 0.8, &xm, &ym);
+    Script(sheet + "field \"~\" 0\n" + "click \"OK\"\n");
+    DOUBLE_CLICK = 1;
+    EXPECT_EQ(Pick_Imperfection(r, 1, xm, ym), 1);
+    EXPECT_EQ(Count_Imperfections(), 0);
+    EXPECT_EQ(Undo_State().stored, stored + 2);
+    Clear_Undo_Files();
 }
 
 // ---- The tables ----

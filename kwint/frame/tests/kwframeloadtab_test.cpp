@@ -1,0 +1,418 @@
+// The tabular editor of the load pictures: the rows built from the model (self weight,
+// temperature, whole-beam and partial pictures with segments by the mapping of their kind,
+// imperfections of every layer), the transfer back (the same records again, two self-weight
+// rows adding up, 2.9 taken as 2, a row naming a missing beam and load case counting two errors
+// with its lines and the red summary), the position switches of every row after a mode mark,
+// the warnings of the number cells in the strip, and the sheet by script (cancel leaves model
+// and undo history, OK without edits keeps the records, seven tabs in the shell class).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "beamload_fixture.h"
+#include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwundo.h"
+#include "kwint/btnkwint2/edtyped.h"
+#include "kwint/frame/kwframeloadtab.h"
+#include "kwint/geometry/kwlinegeo.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemowin/gfx.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+class LoadTable : public BeamLoadTest {
+  protected:
+    int area = -1;
+    Model_Line* b1 = nullptr;
+    Model_Line* b2 = nullptr;
+    void SetUp() override {
+        BeamLoadTest::SetUp();
+        Clear_Undo_Files();
+        Reset_Frame_Load_Table();
+        Loadcase(1), Loadcase(3);
+        Imperfection(1, 1, "manuell");
+        Imperfection(2, 1, "zweite");
+        b1 = Beam(0, 0, 4, 0);
+        b2 = Beam(0, 2, 3, 2);
+    }
+    void TearDown() override {
+        if (area >= 0) {
+            Release_Typed_List(area);
+            Close_View_Area(area);
+            Undefine_Prop_Sheet();
+        }
+        Clear_Undo_Files();
+        BeamLoadTest::TearDown();
+    }
+    void Open_Area() {
+        area = Sheet_With_Area();
+        ASSERT_GE(area, 0);
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const ViewAreaItem* it : Items_Of_Kind(area, 1))
+            if (it->text) texts.push_back(it->text);
+        return texts;
+    }
+    bool Shown(const std::string& text) const {
+        const std::vector<std::string> t = Texts();
+        return std::find(t.begin(), t.end(), text) != t.end();
+    }
+    const ViewAreaItem* Text_Item(const std::string& text) const {
+        for (const ViewAreaItem* it : Items_Of_Kind(area, 1))
+            if (it->text && text == it->text) return it;
+        return nullptr;
+    }
+    template <class Row> static std::vector<Row> Rows(int table) {
+        std::vector<Row> out;
+        for (void* v = First_Typed_Record(table); v; v = Next_Typed_Record(table)) out.push_back(*static_cast<Row*>(v));
+        return out;
+    }
+    // The model's loads as a sorted list of texts: one per record and one per picture.
+    static std::vector<std::string> Model_Loads() {
+        std::vector<std::string> out;
+        char text[240];
+        for (const Frame_Beam_Loads* r = First_Frame_Beam_Loads(); r; r = r->next) {
+            std::snprintf(text, sizeof text, "lc %d beam %d sw %d %.3f t %d %.3f %.3f %d %.3f %d %.3f", r->loadcase,
+                          r->beam ? r->beam->number : 0, r->self_weight, r->density, r->temperature, r->to, r->tu,
+                          r->height_source, r->height, r->expansion_source, r->alpha_t);
+            out.push_back(text);
+            for (const Load_Picture* p = r->pictures; p; p = p->next) {
+                std::snprintf(text, sizeof text, "lc %d beam %d kind %d dir %d mode %d %.3f %.3f %.3f %.3f %.3f",
+                              r->loadcase, r->beam ? r->beam->number : 0, p->kind, p->direction, p->mode, p->qa,
+                              p->qe, p->a, p->l, p->e);
+                out.push_back(text);
+            }
+        }
+        for (const Beam_Imperfection* r = First_Imperfection(); r; r = r->next) {
+            std::snprintf(text, sizeof text, "imp %d beam %d %.4f %.4f %.4f", r->key, r->beam ? r->beam->number : 0,
+                          r->wc, r->w0, r->phi0);
+            out.push_back(text);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static Load_Picture* Picture(Frame_Beam_Loads* r, int kind, double qa, double qe, double a, double l, double e,
+                                 int mode = 3, int direction = 1) {
+        Load_Picture* p = Add_Load_Picture(r, kind);
+        p->qa = qa, p->qe = qe, p->a = a, p->l = l, p->e = e, p->mode = mode, p->direction = direction;
+        return p;
+    }
+    // The model of the round trip: on beam 1 (4 m) in load case 1 self weight, temperature
+    // with a given height, a constant load (S), a partial load over 1 .. 3 m and a point load;
+    // in load case 3 on beam 2 (3 m) a trapezoid; a picture of the shell's kind and one of 0
+    // kN/m that have no page or no segment; two imperfections.
+    void Fill_Model() {
+        Frame_Beam_Loads* r = Get_Frame_Beam_Loads(101, b1);
+        r->self_weight = 1, r->density = 25;
+        r->temperature = 1, r->to = 10, r->tu = -5, r->height_source = 2, r->height = 0.5;
+        Picture(r, 1, 2, 0, 0, 0, 0, 3, 2);
+        Picture(r, 5, 3, 0, 1, 2, 0, 3);
+        Picture(r, 11, 10, 2, 0, 0, 2.5, 1, 3);
+        Picture(r, 12, 4, 0, 0, 0, 0);
+        Picture(r, 1, 0, 0, 0, 0, 0);
+        Calc_Load_Segments(r, 4);
+        Frame_Beam_Loads* s = Get_Frame_Beam_Loads(103, b2);
+        Picture(s, 4, 1, 3, 0, 0, 0);
+        Calc_Load_Segments(s, 3);
+        Find_Or_Create_Imperfection(11 | Imperfection_Key_Bit, b1)->w0 = 6;
+        Beam_Imperfection* i = Find_Or_Create_Imperfection(12 | Imperfection_Key_Bit, b2);
+        i->wc = 1, i->phi0 = 0.25;
+    }
+};
+
+// The rows by hand from the model above.
+TEST_F(LoadTable, TheRowsOfTheModel) {
+    Fill_Model();
+    Open_Area();
+    const auto sw = Rows<Self_Weight_Row>(Build_Self_Weight_Table(area));
+    ASSERT_EQ(sw.size(), 1u);
+    EXPECT_EQ(std::make_tuple(sw[0].loadcase, sw[0].beam, sw[0].density), std::make_tuple(1.0, 1.0, 25.0));
+    const auto t = Rows<Temperature_Row>(Build_Temperature_Table(area));
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(std::make_tuple(t[0].to, t[0].tu, t[0].height, t[0].height_given, t[0].coefficient_given),
+              std::make_tuple(10.0, -5.0, 0.5, 1, 0));
+    const auto k1 = Rows<Full_Length_Load_Row>(Build_Full_Length_Load_Table(area, 1));
+    ASSERT_EQ(k1.size(), 1u) << "the picture of 0 kN/m has no segment";
+    EXPECT_EQ(std::make_tuple(k1[0].first, k1[0].type), std::make_tuple(2.0, 2));
+    const auto k4 = Rows<Full_Length_Load_Row>(Build_Full_Length_Load_Table(area, 4));
+    ASSERT_EQ(k4.size(), 1u);
+    EXPECT_EQ(std::make_tuple(k4[0].loadcase, k4[0].beam, k4[0].first, k4[0].second),
+              std::make_tuple(3.0, 2.0, 1.0, 3.0));
+    const auto k5 = Rows<Partial_Load_Row>(Build_Partial_Load_Table(area, 5));
+    ASSERT_EQ(k5.size(), 1u);
+    EXPECT_EQ(std::make_tuple(k5[0].first, k5[0].a, k5[0].l, k5[0].mode, k5[0].editable[0], k5[0].editable[1],
+                              k5[0].editable[2]),
+              std::make_tuple(3.0, 1.0, 2.0, 3, 1, 1, 0));
+    const auto k11 = Rows<Partial_Load_Row>(Build_Partial_Load_Table(area, 11));
+    ASSERT_EQ(k11.size(), 1u);
+    EXPECT_EQ(std::make_tuple(k11[0].first, k11[0].second, k11[0].e, k11[0].type, k11[0].mode, k11[0].editable[0]),
+              std::make_tuple(10.0, 2.0, 2.5, 3, 1, 0));
+    EXPECT_TRUE(Rows<Partial_Load_Row>(Build_Partial_Load_Table(area, 8)).empty());
+    const auto imp = Rows<Imperfection_Row>(Build_Imperfection_Table(area));
+    ASSERT_EQ(imp.size(), 2u);
+    EXPECT_EQ(std::make_tuple(imp[0].imperfection, imp[0].line, imp[0].w0), std::make_tuple(1.0, 1.0, 6.0));
+    EXPECT_EQ(std::make_tuple(imp[1].imperfection, imp[1].line, imp[1].wc, imp[1].phi0),
+              std::make_tuple(2.0, 2.0, 1.0, 0.25));
+}
+
+// Built and transferred without edits: the same records and pictures, less the ones without a
+// page or a segment.
+TEST_F(LoadTable, TheTransferGivesTheSameLoadsBack) {
+    Fill_Model();
+    // What must come back: the model without the kind-12 picture and the empty one.
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(101, b1);
+    std::vector<std::string> want;
+    {
+        for (Load_Picture* p = r->pictures; p;) p = (p->kind == 12 || (p->kind == 1 && p->qa == 0)) ? Remove_Load_Picture(r, p) : p->next;
+        want = Model_Loads();
+        Picture(r, 12, 4, 0, 0, 0, 0);
+        Calc_Load_Segments(r, 4);
+    }
+    Open_Area();
+    Build_Self_Weight_Table(area);
+    Build_Temperature_Table(area);
+    for (int kind : {1, 2, 3, 4}) Build_Full_Length_Load_Table(area, kind);
+    for (int kind = 5; kind <= 11; ++kind) Build_Partial_Load_Table(area, kind);
+    const int imperfections = Build_Imperfection_Table(area);
+    Free_All_Frame_Beam_Loads();
+    int y = 20, errors = 0;
+    errors += Check_Self_Weight_Table(area, &y);
+    errors += Check_Temperature_Table(area, &y);
+    for (int kind : {1, 2, 3, 4}) errors += Check_Full_Length_Load_Table(area, &y, kind);
+    for (int kind = 5; kind <= 11; ++kind) errors += Check_Partial_Load_Table(area, &y, kind);
+    errors += Apply_Imperfection_Table(area, &y, imperfections);
+    EXPECT_EQ(errors, 0);
+    // As the sheet does after the transfer: the segments for the beam lengths.
+    for (Frame_Beam_Loads* q = First_Frame_Beam_Loads(); q; q = q->next) Calc_Load_Segments(q, Get_Line_Length(q->beam));
+    Purge_Frame_Beam_Loads(nullptr);
+    EXPECT_EQ(Model_Loads(), want);
+    // One summary line per page, 15 pixels apart, green with the character 6.
+    EXPECT_EQ(y, 20 + 15 * 14);
+    const ViewAreaItem* ok = Text_Item("Eigengewichtslasten  \x06");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->colour, Nearest_RGB_Color(0, 120, 0));
+    EXPECT_TRUE(Shown("Stabeinzellasten  \x06"));
+    EXPECT_TRUE(Shown("Imperfektionseigenschaften  \x06"));
+}
+
+// Rows typed into the tables: two self-weight rows of one beam and load case add, 2.9 is taken
+// as 2, two picture rows give two pictures, and a row naming beam 9 and load case 7 counts two
+// errors with one line each and the red bold summary.
+TEST_F(LoadTable, RowsTypedIntoTheTables) {
+    Open_Area();
+    const int sw = Build_Self_Weight_Table(area);
+    const int k1 = Build_Full_Length_Load_Table(area, 1);
+    for (const Self_Weight_Row& row : {Self_Weight_Row{1, 1, 25}, Self_Weight_Row{1.9, 1.2, 5},
+                                       Self_Weight_Row{3.9, 2.9, 18}, Self_Weight_Row{7, 9, 1}})
+        Append_Typed_Record(sw, &row);
+    for (const Full_Length_Load_Row& row : {Full_Length_Load_Row{3, 1, 2, 0, 1, 0}, Full_Length_Load_Row{3, 1, 5, 0, 3, 0}})
+        Append_Typed_Record(k1, &row);
+    int y = 20;
+    EXPECT_EQ(Check_Self_Weight_Table(area, &y), 2);
+    EXPECT_EQ(Check_Full_Length_Load_Table(area, &y, 1), 0);
+    EXPECT_EQ(y, 20 + 15 * 2 + 15 + 15);
+    const Frame_Beam_Loads* r = Get_Frame_Beam_Loads(101, b1);
+    EXPECT_EQ(r->self_weight, 1);
+    EXPECT_DOUBLE_EQ(r->density, 30);
+    EXPECT_DOUBLE_EQ(Get_Frame_Beam_Loads(103, b2)->density, 18);
+    const Frame_Beam_Loads* q = Get_Frame_Beam_Loads(103, b1);
+    ASSERT_EQ(q->picture_count, 2);
+    EXPECT_EQ(std::make_tuple(q->pictures->qa, q->pictures->direction), std::make_tuple(2.0, 1));
+    EXPECT_EQ(std::make_tuple(q->pictures->next->qa, q->pictures->next->direction), std::make_tuple(5.0, 3));
+    EXPECT_TRUE(Shown("Eigengewichtslasten: Stab 9 exisitiert nicht. (Tabellenzeile wird ignoriert)"));
+    EXPECT_TRUE(Shown("Eigengewichtslasten: Lastfall 7 ist nicht definiert. (Tabellenzeile wird ignoriert)"));
+    const ViewAreaItem* sum = Text_Item("Eigengewichtslasten  2 Fehler entdeckt");
+    ASSERT_NE(sum, nullptr);
+    EXPECT_EQ(sum->colour, Nearest_RGB_Color(255, 0, 0));
+    EXPECT_TRUE(Shown("Gleichstreckenlasten  \x06"));
+}
+
+// The imperfection page replaces every record: a layer without rows loses its records, rows of
+// a missing line or imperfection are listed and skipped.
+TEST_F(LoadTable, TheImperfectionPage) {
+    Find_Or_Create_Imperfection(12 | Imperfection_Key_Bit, b1)->wc = 4;
+    Open_Area();
+    const int table = Build_Imperfection_Table(area);
+    Clear_Typed_List(table);
+    for (const Imperfection_Row& row : {Imperfection_Row{1, 2, 0.5, 3, 0.1}, Imperfection_Row{1, 8, 1, 1, 1},
+                                        Imperfection_Row{5, 1, 1, 1, 1}})
+        Append_Typed_Record(table, &row);
+    int y = 0;
+    EXPECT_EQ(Apply_Imperfection_Table(area, &y, table), 2);
+    ASSERT_EQ(Count_Imperfections(), 1);
+    const Beam_Imperfection* r = First_Imperfection();
+    EXPECT_EQ(std::make_tuple(r->key, r->beam, r->wc, r->w0, r->phi0, r->description),
+              std::make_tuple(11 | Imperfection_Key_Bit, b2, 0.5, 3.0, 0.1, 1));
+    EXPECT_TRUE(Shown("Vorverformungen: Linie 8 exisitiert nicht. (Tabellenzeile wird ignoriert)"));
+    EXPECT_TRUE(Shown("Vorverformungen: Imperfektion 5 ist nicht definiert. (Tabellenzeile wird ignoriert)"));
+    EXPECT_TRUE(Shown("Imperfektionseigenschaften  2 Fehler entdeckt"));
+    EXPECT_EQ(y, 45);
+}
+
+// A mode mark's change sets the switches of every row of the current table by its mode.
+TEST_F(LoadTable, AModeMarkUpdatesTheSwitchesOfEveryRow) {
+    Open_Area();
+    const int table = Build_Partial_Load_Table(area, 5);
+    for (int mode : {1, 2, 3, 7}) {
+        Partial_Load_Row row;
+        row.mode = mode;
+        row.editable[0] = row.editable[1] = row.editable[2] = 5;
+        Append_Typed_Record(table, &row);
+    }
+    Set_Current_Load_Table(table);
+    Update_Auto_Position_Flags(0);
+    const auto rows = Rows<Partial_Load_Row>(table);
+    const int want[4][3] = {{0, 1, 1}, {1, 0, 1}, {1, 1, 0}, {5, 5, 5}};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(rows[size_t(k)].editable[i], want[k][i]) << k << " " << i;
+}
+
+// A typed number that names nothing shows the red warning in the strip; one that names
+// something (truncated: 1.7 is 1) clears it.
+TEST_F(LoadTable, WarningsOfTheNumberCells) {
+    Open_Area();
+    Init_Table_Message_Strip(100, 300, 500);
+    struct Case {
+        void (*warn)(intptr_t);
+        double missing, present;
+        const char* text;
+    } cases[] = {{Warn_Missing_Loadcase, 2, 3.5, "Warnung: Der Lastfall 2 ist nicht definiert!"},
+                 {Warn_Missing_Beam, 9, 1.7, "Warnung: Der Stab 9 existiert nicht!"},
+                 {Warn_Missing_Node, 40, 1, "Warnung: Der Knoten 40 existiert nicht!"},
+                 {Warn_Missing_Imperfection, 3, 2, "Warnung: Die Imperfektion 3 ist nicht definiert!"}};
+    for (const Case& c : cases) {
+        double v = c.missing;
+        c.warn(reinterpret_cast<intptr_t>(&v));
+        EXPECT_STREQ(Table_Message(), c.text);
+        v = c.present;
+        c.warn(reinterpret_cast<intptr_t>(&v));
+        EXPECT_STREQ(Table_Message(), "") << c.text;
+    }
+    // The warning is drawn red at the strip's text position (x + 9, base line y + 13).
+    double v = 9;
+    Warn_Missing_Beam(reinterpret_cast<intptr_t>(&v));
+    const uint32_t red = plat::Gfx_Rgb(Nearest_RGB_Color(255, 0, 0));
+    bool seen = false;
+    for (int y = 300; y <= 313; ++y)
+        for (int x = 109; x < 160; ++x) seen = seen || plat::Gfx_Pixel(x, y) == red;
+    EXPECT_TRUE(seen);
+    Clear_Table_Message();
+    seen = false;
+    for (int y = 300; y <= 313; ++y)
+        for (int x = 109; x < 160; ++x) seen = seen || plat::Gfx_Pixel(x, y) == red;
+    EXPECT_FALSE(seen);
+}
+
+class LoadTableSheet : public LoadTable {};
+
+// Cancelled: the model and the undo history as they were. OK without edits: the same loads;
+// one undo step "Lastbilder tabellarisch bearbeiten".
+TEST_F(LoadTableSheet, CancelAndOkWithoutEdits) {
+    Fill_Model();
+    const std::vector<std::string> before = Model_Loads();
+    const int stored = Undo_State().stored;
+    const int shown = plat::Sheet_Activation_Count("Lastbilder (tabellarisch)");
+    Script("sheet Lastbilder (tabellarisch)\nclick \"Temperaturlasten\"\nclick \"Abbrechen\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(Undo_State().stored, stored);
+    EXPECT_EQ(Model_Loads(), before);
+    EXPECT_GT(plat::Sheet_Activation_Count("Lastbilder (tabellarisch)"), shown);
+    Script("sheet Lastbilder (tabellarisch)\nclick \"Imperfektionseigenschaften\"\nclick \"OK\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(Undo_State().stored, stored + 1);
+    const Undo_Ring& u = Undo_State();
+    EXPECT_STREQ(u.texts[(u.index + u.levels - 1) % u.levels], "Lastbilder tabellarisch bearbeiten");
+    std::vector<std::string> after = Model_Loads();
+    // The kind-12 picture and the picture without a segment are gone, all else the same.
+    std::vector<std::string> want;
+    for (const std::string& s : before)
+        if (s.find("kind 12") == std::string::npos && s.find("kind 1 dir 1 mode 3 0.000") == std::string::npos)
+            want.push_back(s);
+    EXPECT_EQ(after, want);
+}
+
+// The shell class: seven tabs (the seventh the support displacements, no imperfection page);
+// its kind-12 picture comes back, a frame kind-5 picture has no page there and is gone.
+TEST_F(LoadTableSheet, TheShellClassHasSevenPages) {
+    Application(121);
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(101, b1);
+    Picture(r, 12, 4, 0, 0, 0, 0);
+    Picture(r, 5, 3, 0, 1, 2, 0, 3);
+    Calc_Load_Segments(r, 4);
+    const int stored = Undo_State().stored;
+    Script("sheet Lastbilder (tabellarisch)\nclick \"Imperfektionseigenschaften\"\nclick \"OK\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(Undo_State().stored, stored) << "no eighth tab to click: the sheet ran out of events";
+    ASSERT_EQ(r->picture_count, 2);
+    Script("sheet Lastbilder (tabellarisch)\nclick \"Auflagerzwangsverformungen\"\nclick \"OK\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(Undo_State().stored, stored + 1);
+    r = First_Frame_Beam_Loads();
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->picture_count, 1);
+    EXPECT_EQ(r->pictures->kind, 12);
+    EXPECT_EQ(r->pictures->qa, 4);
+}
+
+// The beam of the self-weight row typed as 9: the red warning in the strip while typing, and at
+// OK the row is ignored with its line, the summary in red and the closing line; the list
+// closed with OK keeps the transfer (the other loads), in one undo step.
+TEST_F(LoadTableSheet, ATypedMissingBeamIsWarnedAndIgnored) {
+    Fill_Model();
+    const int stored = Undo_State().stored;
+    int l = NPIXEL_X / 2 - 381, t = NPIXEL_Y / 2 - 217, r = NPIXEL_X / 2 + 381, b = NPIXEL_Y / 2 + 216;
+    Check_Prop_Sheet_Frames(&l, &t, &r, &b);
+    // The beam cell of the first row: content (40 + 110, 28 + 10) of the area at (20, 130).
+    const std::string at = std::to_string(l + 20 + 150 + 5) + " " + std::to_string(t + 130 + 38 - 4) + "\n";
+    Script("sheet Lastbilder (tabellarisch)\npress " + at + "release " + at +
+           "sleep 30\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey '9'\nkey 13\nkey 27\nsleep 100\n"
+           "click \"OK\"\nwait \"Eigenschaftsblatt schlie\xC3\x9F" "en\"\nclick \"OK\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_STREQ(Table_Message(), "Warnung: Der Stab 9 existiert nicht!");
+    EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
+    EXPECT_EQ(Undo_State().stored, stored + 1);
+    const Frame_Beam_Loads* rec = Get_Frame_Beam_Loads(101, b1);
+    EXPECT_EQ(rec->self_weight, 0);
+    EXPECT_EQ(rec->temperature, 1);
+    EXPECT_EQ(rec->picture_count, 3);
+}
+
+// The first opening of the run shows the self-weight page, a later one the page shown last (in
+// the shell class a page beyond its seven falls back to the first).
+TEST_F(LoadTableSheet, TheNextOpeningShowsThePageShownLast) {
+    const std::string sheet = "sheet Lastbilder (tabellarisch)\n";
+    Script(sheet + "click \"Abbrechen\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(Current_Load_Table_Page(), 1);
+    Script(sheet + "click \"Knotenlasten\"\nsleep 50\nclick \"Abbrechen\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(Current_Load_Table_Page(), 14);
+    Script(sheet + "click \"Abbrechen\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(Current_Load_Table_Page(), 14);
+    Application(121);
+    Script(sheet + "click \"Abbrechen\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(Current_Load_Table_Page(), 1);
+}
+
+// Without a load case the sheet does not open.
+TEST_F(LoadTableSheet, NoLoadCaseNoSheet) {
+    Einw_Free_Lists();
+    const int shown = plat::Sheet_Activation_Count("Lastbilder (tabellarisch)");
+    const int notes = plat::Sheet_Activation_Count("Hinweis");
+    const int stored = Undo_State().stored;
+    Script("sheet Hinweis\nclick \"Abbrechen\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(plat::Sheet_Activation_Count("Lastbilder (tabellarisch)"), shown);
+    EXPECT_GT(plat::Sheet_Activation_Count("Hinweis"), notes);
+    EXPECT_EQ(Undo_State().stored, stored);
+}
+
+} // namespace
