@@ -67,6 +67,47 @@ TEST_F(FrameDisplay, AutomaticSwitchesAndTheFactorsKeepTheirValues) {
     EXPECT_EQ(Log().find("nicht gefunden"), std::string::npos);
 }
 
+// On a screen of 1024 x 768 the sheet is 600 high: its OK button sits 22 above that bottom.
+// There the factor fields show without scrolling; pressed while "automatisch" is on they take
+// no input, switched off they do.
+TEST_F(FrameDisplay, OnATallScreenTheSheetIs600HighAndAutomaticGreysTheFactors) {
+    // The sheet opens where it was left: first once on the small screen's centre (320, 240).
+    Script("sheet Darstellungseigenschaften\nclick \"Abbrechen\"\n");
+    Edit_Frame_Display_Props();
+    QRNSetCreateWindowPos(0, 0, 1024, 768, 0);
+    Exit_Grafik_Mode();
+    Init_Grafik_Mode();
+    ASSERT_EQ(NPIXEL_Y, 768);
+    int x0 = 320 - 220, y0 = 240 - 300, x1 = x0 + 440, y1 = y0 + 600;
+    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    ASSERT_EQ(y1 - y0, 600);
+    auto click = [](int x, int y) {
+        const std::string p = std::to_string(x) + " " + std::to_string(y) + "\n";
+        return "press " + p + "release " + p;
+    };
+    // The field of "für Einzellasten": list item (230, 386) in the area at (x0 + 10, y0 + 36).
+    const std::string type = click(x0 + 10 + 230 + 20, y0 + 36 + 386 - 5) + "sleep 30\n" +
+                             "key 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\n"
+                             "key '0'\nkey '.'\nkey '2'\nkey '5'\nkey 13\n";
+    const std::string ok = click(x1 - 27, y1 - 22);
+    Script("sheet Darstellungseigenschaften\n" + type + ok);
+    Edit_Frame_Display_Props();
+    const double greyed = Display().d[Disp_Scale_Point_Loads];
+    const int automatic_after_first = Display().automatic;
+    Script("sheet Darstellungseigenschaften\nclick \"automatisch\"\n" + type + ok);
+    Edit_Frame_Display_Props();
+    const double typed = Display().d[Disp_Scale_Point_Loads];
+    const int automatic_after_second = Display().automatic;
+    QRNSetCreateWindowPos(0, 0, 640, 480, 0);
+    Exit_Grafik_Mode();
+    Init_Grafik_Mode();
+    EXPECT_EQ(automatic_after_first, 1);
+    EXPECT_DOUBLE_EQ(greyed, 0.1);
+    EXPECT_EQ(automatic_after_second, 0);
+    EXPECT_DOUBLE_EQ(typed, 0.25);
+    EXPECT_EQ(Log().find("nicht gefunden"), std::string::npos);
+}
+
 TEST_F(FrameDisplay, UnpickablePointsLeaveTheSelection) {
     Model_Point* a = Create_Point(0, 0, 0);
     Model_Point* b = Create_Point(2, 0, 0);
