@@ -304,4 +304,18 @@ TEST_F(SystemTableSheet, TheChosenTabIsKeptForTheRun) {
     EXPECT_EQ(Count_Lines(), 2);
 }
 
+// The shell class's table has its own tabs: "Positionsdicken" is its second, and a position row
+// deleted on the sheet takes its segment.
+TEST_F(SystemTableSheet, TheShellTableHasItsOwnTabs) {
+    Application(121);
+    Portal();
+    Script("sheet tabellarische Bearbeitung\nclick \"Positionsdicken\"\n" + Delete_Beam_Row(1) +
+           "click \"OK\"\n");
+    Edit_Frame_System_Table();
+    EXPECT_EQ(Frame_Beam_Table_Tab(), 1);
+    ASSERT_EQ(Count_Lines(), 1);
+    EXPECT_EQ(First_Line(), left);
+    EXPECT_EQ(Log().find("nicht gefunden"), std::string::npos);
+}
+
 } // namespace
