@@ -38,6 +38,6 @@ int Fill_Frame_System_Rows(Node_Table_Row* nodes, int node_capacity, Beam_Table_
 // first row's line). Answers the number of beam rows that could not be linked.
 int Take_Frame_System_Rows(const Node_Table_Row* nodes, int node_count, const Beam_Table_Row* beams,
                            int beam_count);
-// The tabs chosen for the run (0 .. 2, the last one "X" shows no further column).
+// The tabs chosen for the run, from 0 (the last one, "X", shows no further column).
 int Frame_Node_Table_Tab(void);
 int Frame_Beam_Table_Tab(void);

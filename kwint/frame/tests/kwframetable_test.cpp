@@ -27,7 +27,7 @@ class SystemTable : public BeamLoadTest {
     // node 1 held in X and Z with a rotational spring, beam 2 with eccentricities and bedding.
     void Portal() {
         a = Point(0, 0, 0, 1), b = Point(0, 0, -3, 2), c = Point(5, 0, -3, 3), d = Point(8, 0, 0, 4);
-        a->support = New_Point_Support();
+        if (!a->support) a->support = New_Point_Support();
         a->support->disp_r = -1, a->support->disp_t = -1, a->support->rot_s = 12.5;
         std::snprintf(a->name, sizeof a->name, "%-20s", "Fuss links");
         left = Line(a, b);
