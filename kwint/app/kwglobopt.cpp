@@ -15,6 +15,7 @@
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwzst2.h"
 #include "kwint/frame/kwframeopts.h"
+#include "kwint/frame/kwframetable.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwposprint.h"
@@ -478,6 +479,9 @@ void Edit_Global_Options(void) {
         else
             Edit_Global_Option_Sheet();
         break;
+    case 4:
+        Edit_Frame_System_Table();
+        break;
     case 5:
         Edit_Bridge_Global_Options();
         break;
@@ -485,8 +489,8 @@ void Edit_Global_Options(void) {
         Edit_Global_User_Text();
         break;
     default:
-        // 2 and 3 start the print-list design and the plot programs, 4 the frame's system table,
-        // each built with its own unit.
+        // 2 and 3 start the print-list design and the plot programs, each built with its own
+        // unit.
         break;
     }
 }

@@ -1793,3 +1793,21 @@ def load_table_frame_pictures():
 
 
 load_table_frame_pictures()
+def system_table_picture():
+    """Tab_Coor.bmp (96 x 90): the picture of the frame and shell classes' system table: a beam
+    between two nodes (black dots) with the global axes in the corner, X to the right (red) and
+    Z downwards (blue), the direction of gravity; white is the ground."""
+    px, rect, line = canvas(96, 90, WHITE)
+    outline(line, 0, 0, 95, 89, BLACK)
+    arrow(line, 10, 12, 40, 12, RED)
+    arrow(line, 10, 12, 10, 42, BLUE)
+    line(30, 70, 82, 40, BROWN)
+    line(30, 71, 82, 41, BROWN)
+    for cx, cy in ((30, 70), (82, 40)):
+        rect(cx - 2, cy - 2, cx + 2, cy + 2, BLACK)
+    figure(px, 22, 76, "1", BLACK)
+    figure(px, 84, 30, "2", BLACK)
+    write_bmp(os.path.join(OUT, "Tab_Coor.bmp"), px)
+
+
+system_table_picture()

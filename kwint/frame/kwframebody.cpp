@@ -6,6 +6,7 @@
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwdrawsvc.h"
 #include "kwint/app/kwviewwin.h"
+#include "kwint/classes/kwframedisp.h"
 #include "kwint/frame/kwframecheck.h"
 #include "kwint/frame/kwframesec.h"
 #include "kwint/geometry/kwline.h"
@@ -283,8 +284,8 @@ void Init_Frame_Drawing_Colours(void) {
     colours.grey_done = true;
 }
 
-int Frame_Shows_Section_Heights(void) { return Display().s[Disp_Mark_Line_Supports] ? 1 : 0; }
-int Frame_Shows_Supports(void) { return Display().s[Disp_Mark_Point_Supports] ? 1 : 0; }
+int Frame_Shows_Section_Heights(void) { return Frame_Display_Section_Heights_Shown(); }
+int Frame_Shows_Supports(void) { return Frame_Display_Supports_Shown(); }
 
 const unsigned char* Frame_Symbol_Picture(int index) {
     if (index < 0 || index >= Frame_Pic_Count) return nullptr;

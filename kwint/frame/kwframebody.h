@@ -17,9 +17,8 @@ void Draw_Frame_Section_Symbol(Model_Line* line, const Frame_Section* section);
 // Looks black, light grey and white up as colour indices, once.
 void Init_Frame_Drawing_Colours(void);
 
-// The display switches the drawing reads. The frame class keeps its section-height switch in
-// the line-support mark, which it has no other use for; supports and hinges share the point
-// support mark with the node symbols.
+// The display switches the drawing reads: the section heights and the supports and hinges of
+// the class's display sheet (classes/kwframedisp).
 int Frame_Shows_Section_Heights(void);
 int Frame_Shows_Supports(void);
 

@@ -264,6 +264,7 @@ void Unlinked_Rows_Message(int n) {
         Fill_Message("f\x81r Positionsanfangs- und -endknoten sind nicht in der"); // für
     }
     Fill_Message("Knotentabelle aufgef\x81hrt!"); // aufgeführt
+    Fill_Message("");
     if (frame)
         Fill_Message(n == 1 ? "Der eingetragene Stab wird ignoriert!"
                             : "Die eingetragenen St\x84" "be werden ignoriert!"); // Stäbe
@@ -946,6 +947,12 @@ int Apply_System_Table_To_Lines(Line_Table_Row* rows, int n) {
         if (!l) {
             l = New_Line();
             l->modelling = 0;
+            // A row copied from another takes over the class record of that row's line.
+            const Model_Line* from = r.id < 0 && size_t(-r.id) <= by_index.size()
+                                         ? by_index[size_t(-r.id - 1)]
+                                         : nullptr;
+            if (from && from->section) l->section = Copy_Frame_Section(from->section, l->section, 0);
+            if (from && from->shell && l->shell) *l->shell = *from->shell;
         }
         r.line = l;
         l->number = r.number;
@@ -954,7 +961,8 @@ int Apply_System_Table_To_Lines(Line_Table_Row* rows, int n) {
         Model_Point* a = Find_Point_By_Ext_Number(r.start_node);
         Model_Point* b = Find_Point_By_Ext_Number(r.end_node);
         if (!a || !b) {
-            ++unlinked;
+            // An empty row (no number, no nodes) is no beam the user meant.
+            if (r.number != 0 || r.start_node != 0 || r.end_node != 0) ++unlinked;
             continue;
         }
         if (l->start != a || l->end != b) {

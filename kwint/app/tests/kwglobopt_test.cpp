@@ -217,6 +217,20 @@ TEST_F(KwintGlobalOptions, TheFrameButtonOpensTheCalculationOptions) {
     Application(105);
 }
 
+// The second button of the frame and of the shell class opens the system table.
+TEST_F(KwintGlobalOptions, TheSecondButtonOfTheFrameClassesOpensTheSystemTable) {
+    for (int application : {220, 121}) {
+        Application(application);
+        Service_Calls().clear();
+        // Frame: buttons 1, 4, 2, 6; shell: 4, 2.
+        const int slot = application == 220 ? 1 : 0;
+        Script("sheet\n" + Click_At(10 + 6 + 51 * slot + 21, 36 + 26 + 21));
+        Edit_Global_Options();
+        EXPECT_TRUE(Service_Called("Edit_Frame_System_Table()")) << application;
+    }
+    Application(105);
+}
+
 // A bridge plate's choice sheet has the button of the bridge options (the fourth shown: 1, 2, 3,
 // 5), which opens "GLOBALE EINSTELLUNGEN"; its OK keeps the bridge type chosen there.
 TEST_F(KwintGlobalOptions, TheBridgeButtonOpensTheBridgeOptions) {

@@ -79,6 +79,7 @@
 #include "kwint/frame/kwframeimperf.h"
 #include "kwint/frame/kwframeopts.h"
 #include "kwint/frame/kwbeamloadtree.h"
+#include "kwint/frame/kwframetable.h"
 #include "kwint/classes/kwframedisp.h"
 #include "kwint/classes/kwimperf.h"
 #include "kwint/classes/kwimperfedit.h"
@@ -1315,6 +1316,9 @@ int Read_DUMA_Global_Options(FILE* file) {
 void Sync_Tension_Spring_Extremisation(void) {}
 void Edit_Frame_Calc_Options(void) {
     Record("Edit_Frame_Calc_Options");
+}
+void Edit_Frame_System_Table(void) {
+    Record("Edit_Frame_System_Table");
 }
 int Write_Frame_Object_Records(FILE* file) {
     Record("Write_Frame_Object_Records", file);

@@ -11,6 +11,8 @@
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/memberdata/kwbeammat.h"
+#include "kwint/memberdata/kwtimbrec.h"
+#include "kwint/shell/kwshellmat.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwlsupport.h"
 #include "vemowin/gfx.h"
@@ -295,6 +297,50 @@ TEST_F(Lines, InteriorNodesCutTheLineIntoEqualPieces) {
                  {1.0, 0.0, 999}, {std::nan(""), 0.5, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(Line_Interior_Node_Count(c.length, c.h), c.nodes) << c.length << " " << c.h;
+}
+
+// A row duplicated from another (negative identifier) gets that line's class record; a row
+// without number and nodes is no beam and goes unreported.
+TEST_F(Lines, ACopiedTableRowTakesTheClassRecordAndAnEmptyRowIsNoBeam) {
+    const struct {
+        int application;
+    } classes[] = {{220}, {121}};
+    for (const auto& c : classes) {
+        Application(c.application);
+        const std::string before = Log();
+        Model_Point* a = Create_Point(0, 0, 0);
+        Model_Point* b = Create_Point(4, 0, 0);
+        Model_Point* d = Create_Point(4, 0, 3);
+        Model_Line* first = Create_Line_Between_Points(a, b);
+        if (first->section) first->section->ecc_start = 0.25, first->section->hinges = 3;
+        if (first->shell) first->shell->tA = 40, first->shell->E = 30000;
+        Line_Table_Row rows[3];
+        rows[0].id = 1, rows[0].number = 1, rows[0].start_node = a->number;
+        rows[0].end_node = b->number;
+        rows[1].id = -1, rows[1].number = 2, rows[1].start_node = b->number;
+        rows[1].end_node = d->number;
+        rows[2].id = 0; // the empty row after the last
+        EXPECT_EQ(Apply_System_Table_To_Lines(rows, 3), 0) << c.application;
+        ASSERT_EQ(Count_Lines(), 2) << c.application;
+        ASSERT_NE(rows[1].line, nullptr);
+        EXPECT_NE(rows[1].line, first);
+        EXPECT_EQ(rows[1].line->start, b);
+        if (first->section) {
+            ASSERT_NE(rows[1].line->section, nullptr);
+            EXPECT_EQ(rows[1].line->section->ecc_start, 0.25);
+            EXPECT_EQ(rows[1].line->section->hinges, 3);
+        }
+        if (first->shell) {
+            ASSERT_NE(rows[1].line->shell, nullptr);
+            EXPECT_EQ(rows[1].line->shell->tA, 40);
+            EXPECT_EQ(rows[1].line->shell->E, 30000);
+        }
+        EXPECT_EQ(Log().find("verkn", before.size()), std::string::npos) << c.application;
+        while (Count_Lines() > 0)
+            Delete_Line(Last_Line());
+        while (Count_Points() > 0)
+            Delete_Point(Get_Point_By_Index(0));
+    }
 }
 
 TEST_F(Lines, TheSystemTableLinksItsRowsAndDropsTheRest) {
