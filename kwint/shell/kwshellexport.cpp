@@ -1,0 +1,179 @@
+#include "kwint/shell/kwshellexport.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr double Match = 1e-6;
+constexpr double Axis_Radius = 0.02;
+
+using Key = std::array<std::int64_t, 4>;
+
+struct Export_Lists {
+    std::vector<Export_Plane> planes;
+    std::vector<Export_Support> supports;
+    // The planes by their values rounded to cells of the match width: a match lies in the same
+    // or a neighbouring cell of every value.
+    std::map<Key, std::vector<int>> grid;
+    int line_supports = 0, point_supports = 0;
+};
+Export_Lists lists;
+
+Key Cell(const double v[4]) {
+    Key k;
+    for (int j = 0; j < 4; ++j)
+        k[size_t(j)] = std::int64_t(std::floor(v[j] / Match));
+    return k;
+}
+
+// The first plane (lowest number) within the match width of all four values; -1 for none.
+int Find_Plane(const double v[4]) {
+    const Key c = Cell(v);
+    int found = -1;
+    for (int m = 0; m < 81; ++m) {
+        Key k = c;
+        for (int j = 0, r = m; j < 4; ++j, r /= 3)
+            k[size_t(j)] += r % 3 - 1;
+        const auto it = lists.grid.find(k);
+        if (it == lists.grid.end()) continue;
+        for (int p : it->second) {
+            const Export_Plane& e = lists.planes[size_t(p)];
+            if (std::fabs(e.d - v[0]) < Match && std::fabs(e.nx - v[1]) < Match &&
+                std::fabs(e.ny - v[2]) < Match && std::fabs(e.nz - v[3]) < Match &&
+                (found < 0 || p < found))
+                found = p;
+        }
+    }
+    return found;
+}
+
+std::string Fixed(const std::string& s, size_t width) {
+    std::string r = s.substr(0, width);
+    r.resize(width, ' ');
+    return r;
+}
+
+} // namespace
+
+void Collect_Export_Segment_Planes(int position, double rs, double zs, double re, double ze,
+                                   const double ss[3], const double es[3], int S, int E,
+                                   int segments) {
+    if (segments < 1) return;
+    const double alpha = std::atan2(ze - zs, re - rs) * 180.0 / M_PI;
+    const int start_type = std::fabs(rs) >= Axis_Radius ? 1 : 2;
+    const int end_type = std::fabs(re) >= Axis_Radius ? 1 : 2;
+    // The outer end O and the inner end I.
+    const bool start_outer = re <= rs;
+    const double ro = start_outer ? rs : re, zo = start_outer ? zs : ze;
+    const double ri = start_outer ? re : rs, zi = start_outer ? ze : zs;
+    for (int i = 0; i < segments; ++i) {
+        const double f0 = 2 * M_PI * i / segments, f1 = 2 * M_PI * (i + 1) / segments;
+        const double P1[3] = {ro * std::cos(f0), ro * std::sin(f0), zo};
+        const double P2[3] = {ri * std::cos(f0), ri * std::sin(f0), zi};
+        const double P3[3] = {ro * std::cos(f1), ro * std::sin(f1), zo};
+        const double a[3] = {P2[0] - P1[0], P2[1] - P1[1], P2[2] - P1[2]};
+        const double b[3] = {P3[0] - P1[0], P3[1] - P1[1], P3[2] - P1[2]};
+        double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2],
+                       a[0] * b[1] - a[1] * b[0]};
+        double d = n[0] * P1[0] + n[1] * P1[1] + n[2] * P1[2];
+        const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        if (!(len > 0)) continue;
+        double sign = 1;
+        if (std::fabs(d) >= Match) {
+            sign = d > 0 ? 1 : -1;
+        } else {
+            for (double c : n)
+                if (std::fabs(c) >= 1e-4) {
+                    sign = c > 0 ? 1 : -1;
+                    break;
+                }
+        }
+        const double v[4] = {sign * d / len, sign * n[0] / len, sign * n[1] / len,
+                             sign * n[2] / len};
+        int plane = Find_Plane(v);
+        if (plane < 0) {
+            Export_Plane e;
+            e.number = int(lists.planes.size());
+            char name[64];
+            std::snprintf(name, sizeof name, "Pos. %d, Segm. %d", position, i + 1);
+            e.name = Fixed(name, 21);
+            e.d = v[0], e.nx = v[1], e.ny = v[2], e.nz = v[3];
+            lists.planes.push_back(e);
+            lists.grid[Cell(v)].push_back(e.number);
+            plane = e.number;
+        }
+        Collect_Export_Support(S + i + 1, start_type, alpha, ss, plane);
+        Collect_Export_Support(E + i + 1, end_type, alpha, es, plane);
+    }
+}
+
+void Collect_Export_Support(int number, int type, double alpha, const double values[3],
+                            int plane) {
+    if (!values || (values[0] == 0 && values[1] == 0 && values[2] == 0)) return;
+    if (type == 2 && number % 100 != 1) return;
+    for (const Export_Support& s : lists.supports)
+        if (s.number == number) return;
+    Export_Support s;
+    s.number = number, s.type = type, s.alpha = alpha, s.plane = plane;
+    for (int k = 0; k < 3; ++k)
+        s.v[k] = values[k];
+    lists.supports.push_back(s);
+    ++(type == 1 ? lists.line_supports : lists.point_supports);
+}
+
+void Write_Export_Planes(FILE* f) {
+    if (!f) return;
+    std::fprintf(f, "PLANES %d\n", int(lists.planes.size()));
+    for (const Export_Plane& p : lists.planes) {
+        std::fprintf(f, " %2d %.13g %.13g %.13g %.13g \xAE%s\xAF\n", 1, p.d, p.nx, p.ny, p.nz,
+                     p.name.c_str());
+        std::fprintf(f, "     %f %f %f %f %f %f\n", 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+        std::fprintf(f, "     %f %f %f %f %f\n", 0.0, 0.0, 0.0, 0.0, 0.005);
+        std::fprintf(f, "     11 268435638 0 0.250000 0.250000\n");
+        std::fprintf(f, "     0 0 1 0 0.000000 0.000000\n");
+    }
+    std::fprintf(f, "\n");
+    lists.planes.clear();
+    lists.grid.clear();
+}
+
+void Write_Export_Supports(FILE* f) {
+    if (!f) return;
+    if (lists.line_supports) {
+        std::fprintf(f, "LINE_LAG %d\n", lists.line_supports);
+        for (const Export_Support& s : lists.supports)
+            if (s.type == 1)
+                std::fprintf(f, " -2  %d 0 0 1 %d %f 0.0 %f %f %f 0.0 0.0\n", s.number, s.plane,
+                             s.alpha, s.v[0], s.v[1], s.v[2]);
+        std::fprintf(f, "\n");
+    }
+    if (lists.point_supports) {
+        std::fprintf(f, "POINT_LAG %d\n", lists.point_supports);
+        for (const Export_Support& s : lists.supports)
+            if (s.type == 2)
+                std::fprintf(f, " -2 %d 0 0 0 %f %f %f %f 0.0 0.0  0.0 0.0 0.0\n", s.number,
+                             s.v[0], s.v[0], s.v[1], s.v[2]);
+        std::fprintf(f, "\n");
+    }
+}
+
+void Free_Export_Lists(void) {
+    lists = Export_Lists{};
+}
+
+int Count_Export_Planes(void) {
+    return int(lists.planes.size());
+}
+const Export_Plane* Get_Export_Plane(int number) {
+    return number >= 0 && number < Count_Export_Planes() ? &lists.planes[size_t(number)] : nullptr;
+}
+int Count_Export_Supports(void) {
+    return int(lists.supports.size());
+}
+const Export_Support* Get_Export_Support(int index) {
+    return index >= 0 && index < Count_Export_Supports() ? &lists.supports[size_t(index)] : nullptr;
+}
