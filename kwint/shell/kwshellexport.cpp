@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "kwint/shell/kwshellmat.h"
+
 namespace {
 
 constexpr double Match = 1e-6;
@@ -58,6 +60,14 @@ std::string Fixed(const std::string& s, size_t width) {
 }
 
 } // namespace
+
+int Export_Line_Kind(double rs, double zs, double re, double ze, int haunched) {
+    const bool flat = std::fabs(ze - zs) < 0.001 && !haunched;
+    int kind = Export_General;
+    if (rs < Axis_Radius) kind = flat ? Export_Ring_From_Start : Export_Cone_From_Start;
+    if (re < Axis_Radius) kind = flat ? Export_Ring_From_End : Export_Cone_From_End;
+    return kind;
+}
 
 void Collect_Export_Segment_Planes(int position, double rs, double zs, double re, double ze,
                                    const double ss[3], const double es[3], int S, int E,
@@ -176,4 +186,57 @@ int Count_Export_Supports(void) {
 }
 const Export_Support* Get_Export_Support(int index) {
     return index >= 0 && index < Count_Export_Supports() ? &lists.supports[size_t(index)] : nullptr;
+}
+
+int Write_Export_Area_Material(FILE* f, int kind, const Shell_Material* m, int P, int S, int E,
+                               int n) {
+    if (!f || !m || n < 1) return 0;
+    const int type = m->kind == 0 ? 1 : m->kind == 1 ? 0 : 2;
+    const int number = m->kind == 0 ? m->steel_grade : m->kind == 1 ? m->concrete_class : 0;
+    double cbn = 0, cbl = 0;
+    if (m->bedding) {
+        cbn = m->bedding_varies ? (m->cbn_a + m->cbn_e) / 2 : m->cbn_a;
+        cbl = m->bedding_varies ? (m->cbl_a + m->cbl_e) / 2 : m->cbl_a;
+    }
+    const bool ring = kind == Export_Ring_From_Start || kind == Export_Ring_From_End;
+    const bool haunched = m->haunched && !ring;
+    const int records = ring ? 1 : n;
+    bool ok = true;
+    for (int i = 0; i < records; ++i) {
+        const int next = i + 2 > n ? 1 : i + 2; // the following segment, the first after the last
+        ok = ok && std::fprintf(f, " -5 %d %d %d %d", 100 * P + i + 1, number, m->bedding ? 1 : 0,
+                                haunched ? 2 : 1) > 0;
+        if (haunched && kind == Export_Cone_From_Start)
+            ok = ok && std::fprintf(f, " %d %d %d", S + 1, E + i + 1, E + next) > 0;
+        else if (haunched)
+            ok = ok && std::fprintf(f, " %d %d %d", S + i + 1, S + next,
+                                    kind == Export_Cone_From_End ? E + 1 : E + i + 1) > 0;
+        else
+            ok = ok && std::fprintf(f, " 0 0 0") > 0;
+        ok = ok && std::fprintf(f, " %f %f %f %f %f", m->E, m->density, m->nu, m->alpha_t,
+                                cbn * 1000) > 0;
+        if (haunched && kind == Export_Cone_From_Start)
+            ok = ok && std::fprintf(f, " 0.0 %f %f %f\n", m->tA, m->tE, m->tE) > 0;
+        else if (haunched)
+            ok = ok && std::fprintf(f, " 0.0 %f %f %f\n", m->tA, m->tA, m->tE) > 0;
+        else
+            ok = ok && std::fprintf(f, " %f 0.0 0.0 0.0\n", m->tA) > 0;
+        ok = ok && std::fprintf(f, "    0 1 0.0 0.0 0.0 1 0.0 %f\n", cbl * 1000) > 0;
+        if (type == 1)
+            ok = ok && std::fprintf(f, "    %d %f\n", 1, m->gamma_m) > 0;
+        else
+            ok = ok && std::fprintf(f, "    %d 1.0\n", type) > 0;
+    }
+    return ok ? 1 : 0;
+}
+
+int Write_Export_Selection_List(FILE* f, int kind, int P, int n) {
+    if (!f || n < 1) return 0;
+    const bool ring = kind == Export_Ring_From_Start || kind == Export_Ring_From_End;
+    bool ok = std::fprintf(f, "1 \xAESchalenposition %d\xAF 0 0 %d 0 0 0 0 0 0 0 0\n", P,
+                           ring ? 1 : n) > 0;
+    for (int i = 0; i < (ring ? 1 : n); ++i)
+        ok = ok && std::fprintf(f, " %d", 100 * P + i + 1) > 0;
+    ok = ok && std::fprintf(f, "\n") > 0;
+    return ok ? 1 : 0;
 }

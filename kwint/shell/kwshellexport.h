@@ -1,13 +1,29 @@
-// The planes and supports of the rotational shell rotated into a folded plate: per generatrix
-// line and segment the plane of the segment (shared by segments that lie in one plane within
-// 1e-6), the supports of the rings and of the axis points, and their blocks PLANES, LINE_LAG and
-// POINT_LAG of the folded plate's model file.
+// The rotational shell rotated into a folded plate: the kind of a generatrix line, per line and
+// segment the plane of the segment (shared by segments that lie in one plane within 1e-6), the
+// supports of the rings and of the axis points with their blocks PLANES, LINE_LAG and POINT_LAG
+// of the folded plate's model file, and the AREA_MAT records and selection list of a line's
+// positions.
 // State: the export lists of one export (planes, supports, the plane lookup grid), emptied by
 // Free_Export_Lists. Called by the export of the shell as a folded-plate component.
 #pragma once
 
 #include <cstdio>
 #include <string>
+
+struct Shell_Material;
+
+// Kinds of a generatrix line: 1 both ends off the axis (quadrilaterals), 2 and 3 a flat ring from
+// the axis at its start or end (one position), 4 and 5 a cone from the axis at its start or end
+// (triangles; also a haunched flat ring). An end lies on the axis below a radius of 0.02.
+enum {
+    Export_General = 1,
+    Export_Ring_From_Start = 2,
+    Export_Ring_From_End = 3,
+    Export_Cone_From_Start = 4,
+    Export_Cone_From_End = 5
+};
+// The end decides when both ends lie on the axis.
+int Export_Line_Kind(double rs, double zs, double re, double ze, int haunched);
 
 struct Export_Plane {
     int number = 0;     // 0-based, in order of creation
@@ -38,6 +54,14 @@ void Write_Export_Planes(FILE* file);
 // LINE_LAG and POINT_LAG, each only with records.
 void Write_Export_Supports(FILE* file);
 void Free_Export_Lists(void);
+
+// The AREA_MAT records of the positions 100 P + i + 1 of a line of the kind (one record 100 P + 1
+// for a flat ring), with the ring bases S and E of its start and end point; a material of the
+// kind other is written with the number 0. 1 when written.
+int Write_Export_Area_Material(FILE* piece, int kind, const Shell_Material* record, int position,
+                               int start_base, int end_base, int segments);
+// The selection list "Schalenposition P" of the line's positions. 1 when written.
+int Write_Export_Selection_List(FILE* piece, int kind, int position, int segments);
 
 int Count_Export_Planes(void);
 const Export_Plane* Get_Export_Plane(int number);

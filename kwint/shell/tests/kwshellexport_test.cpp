@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "kwint/shell/kwshellmat.h"
+
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -27,7 +30,90 @@ class ShellExport : public ::testing::Test {
         return text;
     }
     static constexpr double none[3] = {0, 0, 0};
+    static std::string Written(const std::function<int(FILE*)>& writer, int* result = nullptr) {
+        FILE* f = std::tmpfile();
+        const int r = writer(f);
+        if (result) *result = r;
+        std::string text(size_t(std::ftell(f)), '\0');
+        std::rewind(f);
+        text.resize(std::fread(text.data(), 1, text.size(), f));
+        std::fclose(f);
+        return text;
+    }
 };
+
+TEST_F(ShellExport, KindsOfGeneratrixLines) {
+    const struct {
+        double rs, zs, re, ze;
+        int haunched, kind;
+    } cases[] = {
+        {5, 0, 5, 6, 0, Export_General},        {0.019, 2, 5, 2, 0, Export_Ring_From_Start},
+        {5, 2, 0, 2.0009, 0, Export_Ring_From_End}, {0, 0, 5, 0.001, 0, Export_Cone_From_Start},
+        {5, 3, 0.01, 0, 0, Export_Cone_From_End},   {0, 2, 5, 2, 1, Export_Cone_From_Start},
+        {5, 2, 0, 2, 1, Export_Cone_From_End},      {0.02, 2, 5, 2, 0, Export_General},
+        // Both ends on the axis: the end decides.
+        {0, 0, 0, 3, 0, Export_Cone_From_End},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Export_Line_Kind(c.rs, c.zs, c.re, c.ze, c.haunched), c.kind)
+            << c.rs << " " << c.zs << " " << c.re << " " << c.ze;
+}
+
+TEST_F(ShellExport, MaterialRecordsOfTheKinds) {
+    Shell_Material m;
+    m.kind = 1, m.concrete_class = 5, m.E = 30000, m.density = 2500, m.nu = 0.2, m.alpha_t = 1;
+    m.haunched = 1, m.tA = 20, m.tE = 30;
+    m.bedding = 1, m.bedding_varies = 1, m.cbn_a = 10, m.cbn_e = 20, m.cbl_a = 1, m.cbl_e = 3;
+    // A general line P 4 with 3 segments between the rings 100 and 200: the thickness at S + i +
+    // 1, S + i + 2 (S + 1 after the last) and E + i + 1; bedding means 15 and 2 in kN.
+    const std::string values = " 30000.000000 2500.000000 0.200000 1.000000 15000.000000";
+    const std::string tail = "    0 1 0.0 0.0 0.0 1 0.0 2000.000000\n    0 1.0\n";
+    int ok = 0;
+    std::string text = Written(
+        [&](FILE* f) { return Write_Export_Area_Material(f, Export_General, &m, 4, 100, 200, 3); },
+        &ok);
+    EXPECT_EQ(ok, 1);
+    const std::string thick = " 0.0 20.000000 20.000000 30.000000\n";
+    EXPECT_EQ(text, " -5 401 5 1 2 101 102 201" + values + thick + tail +
+                        " -5 402 5 1 2 102 103 202" + values + thick + tail +
+                        " -5 403 5 1 2 103 101 203" + values + thick + tail);
+    // A cone from the axis: S + 1 and the two end points, thicknesses tA, tE, tE.
+    text = Written([&](FILE* f) {
+        return Write_Export_Area_Material(f, Export_Cone_From_Start, &m, 4, 100, 200, 2);
+    });
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1),
+              " -5 401 5 1 2 101 201 202" + values + " 0.0 20.000000 30.000000 30.000000\n");
+    EXPECT_NE(text.find(" -5 402 5 1 2 101 202 201"), std::string::npos);
+    // A cone to the axis: S + i + 1, S + i + 2 and E + 1.
+    text = Written([&](FILE* f) {
+        return Write_Export_Area_Material(f, Export_Cone_From_End, &m, 4, 100, 200, 2);
+    });
+    EXPECT_NE(text.find(" -5 402 5 1 2 102 101 201"), std::string::npos);
+    // Steel of grade 3 with gamma M 1.1, constant thickness, no bedding, as one flat ring record.
+    m.kind = 0, m.steel_grade = 3, m.gamma_m = 1.1, m.haunched = 0, m.bedding = 0;
+    text = Written([&](FILE* f) {
+        return Write_Export_Area_Material(f, Export_Ring_From_Start, &m, 7, 100, 200, 12);
+    });
+    EXPECT_EQ(text, " -5 701 3 0 1 0 0 0" + std::string(" 30000.000000 2500.000000 0.200000 "
+                                                       "1.000000 0.000000") +
+                        " 20.000000 0.0 0.0 0.0\n    0 1 0.0 0.0 0.0 1 0.0 0.000000\n"
+                        "    1 1.100000\n");
+    // Another material: type 2 with the number 0.
+    m.kind = 2, m.bedding = 1, m.bedding_varies = 0;
+    text = Written(
+        [&](FILE* f) { return Write_Export_Area_Material(f, Export_General, &m, 7, 100, 200, 1); });
+    EXPECT_EQ(text.rfind(" -5 701 0 1 1 0 0 0 ", 0), 0u) << text;
+    EXPECT_NE(text.find(" 10000.000000 20.000000 0.0 0.0 0.0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 0.0 1000.000000\n    2 1.0\n"), std::string::npos) << text;
+}
+
+TEST_F(ShellExport, SelectionListOfALine) {
+    EXPECT_EQ(Written([](FILE* f) { return Write_Export_Selection_List(f, Export_General, 3, 4); }),
+              "1 \xAESchalenposition 3\xAF 0 0 4 0 0 0 0 0 0 0 0\n 301 302 303 304\n");
+    EXPECT_EQ(
+        Written([](FILE* f) { return Write_Export_Selection_List(f, Export_Ring_From_End, 12, 4); }),
+        "1 \xAESchalenposition 12\xAF 0 0 1 0 0 0 0 0 0 0 0\n 1201\n");
+}
 
 TEST_F(ShellExport, CylinderPlanesByTheClosedForm) {
     // Two collinear lines of a wall r 5 m share their 12 planes.
