@@ -1,0 +1,108 @@
+// The shell's loads for the exported folded plate: a ring load as one line load on each of the
+// n rings of its point, and the segment loads of the shell input summed per line, load case and
+// load letter (a "G" and an "S" load each keep their own values), partial loads merged within
+// 5 cm at both ends.
+#include "kwint/shell/kwshellexportload.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+class ShellExportLoads : public ::testing::Test {
+  protected:
+    void SetUp() override { Free_Export_Loads(); }
+    void TearDown() override { Free_Export_Loads(); }
+    static std::string Line_Loads(int segments) {
+        FILE* f = std::tmpfile();
+        Write_Export_Line_Loads(f, segments);
+        std::string text(size_t(std::ftell(f)), '\0');
+        std::rewind(f);
+        text.resize(std::fread(text.data(), 1, text.size(), f));
+        std::fclose(f);
+        return text;
+    }
+    static std::string Record(int ring, int load_case, const char* values) {
+        return " " + std::to_string(ring) + " " + std::to_string(load_case) +
+               " 0 1 23 0.000000 0.000000\n    " + values +
+               "\n    0.000000 0.000000 0.000000 1.000000 1.000000\n    0 0\n";
+    }
+};
+
+TEST_F(ShellExportLoads, RingLoadOnEveryRingLine) {
+    // 10 kN/m down (Z), 2 kN/m outwards (X), 0.5 kNm/m about Y at the rings 201 .. 212.
+    Collect_Export_Ring_Load(200, 3, 10, 2, 0.5);
+    const char* values = "0.000000 -2.000000 10.000000 0.500000 0.000000 0.000000 0.000000 "
+                         "0.000000";
+    std::string expected = "LINE_LOADS 12\n";
+    for (int i = 1; i <= 12; ++i) expected += Record(200 + i, 3, values);
+    EXPECT_EQ(Line_Loads(12), expected);
+    EXPECT_EQ(Count_Export_Ring_Loads(), 0);
+    // Two ring loads: 2 n records; none: no block.
+    Collect_Export_Ring_Load(100, 1, 1, 0, 0);
+    Collect_Export_Ring_Load(300, 2, 2, 0, 0);
+    const std::string two = Line_Loads(4);
+    EXPECT_EQ(two.rfind("LINE_LOADS 8\n", 0), 0u);
+    EXPECT_NE(two.find(Record(304, 2, "0.000000 0.000000 2.000000 0.000000 0.000000 0.000000 "
+                                      "0.000000 0.000000")),
+              std::string::npos);
+    EXPECT_EQ(Line_Loads(12), "");
+}
+
+TEST_F(ShellExportLoads, SegmentLoadsByLineCaseAndLetter) {
+    // Line 2, load case 1: self weight 25, a "G" load of 3 and 1.5, an "S" load of 0.75, a
+    // temperature 10 / -5; line 2, load case 2: a "W" load 0.8 normal with 0.1 tangential.
+    Collect_Export_Segment_Load(2, 1, 5, 25, 0, 0, 0, ' ');
+    Collect_Export_Segment_Load(2, 1, 1, 3, 0, 0, 0, 'G');
+    Collect_Export_Segment_Load(2, 1, 1, 0.75, 0, 0, 0, 'S');
+    Collect_Export_Segment_Load(2, 1, 1, 1.5, 0, 0, 0, 'G');
+    Collect_Export_Segment_Load(2, 1, 2, 10, -5, 0, 0, ' ');
+    Collect_Export_Segment_Load(2, 2, 1, 0.1, 0.8, 0, 0, 'W');
+    ASSERT_EQ(Count_Export_Segment_Loads(), 3);
+    const Export_Segment_Load* g = Get_Export_Segment_Load(0);
+    EXPECT_EQ(g->kind, 2);
+    EXPECT_EQ(g->self_weight, 25);
+    EXPECT_EQ(g->temperature[0], 10);
+    EXPECT_EQ(g->temperature[1], -5);
+    EXPECT_EQ(g->p_start, 4.5);
+    EXPECT_EQ(g->p_end, 4.5);
+    EXPECT_EQ(g->q_start, 0);
+    const Export_Segment_Load* s = Get_Export_Segment_Load(1);
+    EXPECT_EQ(s->kind, 3);
+    EXPECT_EQ(s->p_start, 0.75);
+    EXPECT_EQ(s->self_weight, 0);
+    const Export_Segment_Load* w = Get_Export_Segment_Load(2);
+    EXPECT_EQ(w->load_case, 2);
+    EXPECT_EQ(w->kind, 1);
+    EXPECT_EQ(w->p_end, 0.8);
+    EXPECT_EQ(w->q_end, 0.1);
+}
+
+TEST_F(ShellExportLoads, VaryingAndPartialLoads) {
+    // Over the whole line: type 11 the normal ordinates, type 12 the tangential ones.
+    Collect_Export_Segment_Load(4, 1, 11, 0, 2, 0, 6, 'W');
+    Collect_Export_Segment_Load(4, 1, 12, 0, 1, 0, 3, 'W');
+    // Partial: from 1 m after the start to 2 m before the end, once more within 5 cm at both
+    // ends (merged), and 6 cm off at the start (a load of its own).
+    Collect_Export_Segment_Load(4, 1, 11, 1.0, 0, 2.0, 80, 'W');
+    Collect_Export_Segment_Load(4, 1, 12, 1.04, 5, 1.96, 7, 'W');
+    Collect_Export_Segment_Load(4, 1, 11, 1.06, 1, 2.0, 1, 'W');
+    ASSERT_EQ(Count_Export_Segment_Loads(), 1);
+    const Export_Segment_Load* l = Get_Export_Segment_Load(0);
+    EXPECT_EQ(l->p_start, 2);
+    EXPECT_EQ(l->p_end, 6);
+    EXPECT_EQ(l->q_start, 1);
+    EXPECT_EQ(l->q_end, 3);
+    ASSERT_EQ(l->partial.size(), 2u);
+    EXPECT_EQ(l->partial[0].start, 1.0);
+    EXPECT_EQ(l->partial[0].end, 2.0);
+    EXPECT_EQ(l->partial[0].p_end, 80);
+    EXPECT_EQ(l->partial[0].q_start, 5);
+    EXPECT_EQ(l->partial[0].q_end, 7);
+    EXPECT_EQ(l->partial[1].start, 1.06);
+    EXPECT_EQ(l->partial[1].p_start, 1);
+}
+
+} // namespace
