@@ -1,6 +1,11 @@
 #include "kwint/shell/kwshellexportload.h"
 
 #include <cmath>
+#include <fstream>
+#include <string>
+
+#include "kwint/geometry/kwpoint.h"
+#include "vemoextr/editors/einwedit.h"
 
 namespace {
 
@@ -120,4 +125,47 @@ const Export_Segment_Load* Get_Export_Segment_Load(int index) {
 
 void Free_Export_Loads(void) {
     loads = Export_Loads{};
+}
+
+int Read_Export_Loads(const char* path) {
+    std::ifstream in(path ? path : "", std::ios::binary);
+    if (!in) return 0;
+    std::string line;
+    int block = 0; // 1 KNOT, 2 ABSC
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (block == 0) {
+            block = line == "KNOT" ? 1 : line == "ABSC" ? 2 : 0;
+            continue;
+        }
+        int number = 0, lc = 0, type = 0, used = 0;
+        double v[4] = {};
+        if (block == 1) {
+            if (std::sscanf(line.c_str(), "%d", &number) != 1 || number < 0) {
+                block = 0;
+                continue;
+            }
+            if (std::sscanf(line.c_str(), "%d %d %lf %lf %lf", &number, &lc, &v[0], &v[1],
+                            &v[2]) != 5)
+                continue;
+            Model_Point* p = Find_Point_By_Ext_Number(number);
+            if (!p || !(p->X >= 0.02)) continue;
+            Collect_Export_Ring_Load(100 * Get_Point_Running_Number(p), Einw_Id_Of_Number(1, lc),
+                                     v[0], v[1], v[2]);
+        } else {
+            if (std::sscanf(line.c_str(), "%d", &number) != 1 || number < 0) {
+                block = 0;
+                continue;
+            }
+            if (std::sscanf(line.c_str(), "%d %d %d %lf %lf %lf %lf%n", &number, &lc, &type, &v[0],
+                            &v[1], &v[2], &v[3], &used) < 7)
+                continue;
+            // The rest of the record: " 'W' /", the letter its third character.
+            const std::string rest = line.substr(size_t(used));
+            const char letter = rest.size() > 2 ? rest[2] : ' ';
+            Collect_Export_Segment_Load(number, Einw_Id_Of_Number(1, lc), type, v[0], v[1], v[2],
+                                        v[3], letter);
+        }
+    }
+    return 1;
 }

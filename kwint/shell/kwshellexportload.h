@@ -40,3 +40,9 @@ void Collect_Export_Segment_Load(int line, int load_case, int type, double a1, d
 int Count_Export_Segment_Loads(void);
 const Export_Segment_Load* Get_Export_Segment_Load(int index);
 void Free_Export_Loads(void);
+
+// The ring loads (block KNOT: points off the axis, by their external number; the ring base 100 x
+// the running number) and segment loads (block ABSC, by the line's external number) of the shell
+// calculation input at the path, load case numbers turned into identifiers. 0 when the file
+// cannot be opened: the caller must not go on with loads of another save.
+int Read_Export_Loads(const char* path);

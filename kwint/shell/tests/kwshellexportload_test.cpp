@@ -9,21 +9,25 @@
 #include <cstdio>
 #include <string>
 
+#include "kwint/geometry/tests/line_fixture.h"
+#include "vemoextr/editors/einwedit.h"
+
 namespace {
+
+std::string Line_Loads(int segments) {
+    FILE* f = std::tmpfile();
+    Write_Export_Line_Loads(f, segments);
+    std::string text(size_t(std::ftell(f)), '\0');
+    std::rewind(f);
+    text.resize(std::fread(text.data(), 1, text.size(), f));
+    std::fclose(f);
+    return text;
+}
 
 class ShellExportLoads : public ::testing::Test {
   protected:
     void SetUp() override { Free_Export_Loads(); }
     void TearDown() override { Free_Export_Loads(); }
-    static std::string Line_Loads(int segments) {
-        FILE* f = std::tmpfile();
-        Write_Export_Line_Loads(f, segments);
-        std::string text(size_t(std::ftell(f)), '\0');
-        std::rewind(f);
-        text.resize(std::fread(text.data(), 1, text.size(), f));
-        std::fclose(f);
-        return text;
-    }
     static std::string Record(int ring, int load_case, const char* values) {
         return " " + std::to_string(ring) + " " + std::to_string(load_case) +
                " 0 1 23 0.000000 0.000000\n    " + values +
@@ -103,6 +107,71 @@ TEST_F(ShellExportLoads, VaryingAndPartialLoads) {
     EXPECT_EQ(l->partial[0].q_end, 7);
     EXPECT_EQ(l->partial[1].start, 1.06);
     EXPECT_EQ(l->partial[1].p_start, 1);
+}
+
+// The loads of the example's shell input as kwint writes it (its golden): points 1 (axis), 2
+// and 3, load cases 1 and 2 with the identifiers 101 and 102.
+class ShellExportInput : public LineTest {
+  protected:
+    void SetUp() override {
+        LineTest::SetUp();
+        Application(121);
+        Einw_Free_Lists();
+        Free_Export_Loads();
+        for (int n : {1, 2}) {
+            EditorLastfall* l = Einw_New_Lastfall();
+            l->number = n, l->id = 100 + n;
+        }
+    }
+    void TearDown() override {
+        Free_Export_Loads();
+        Einw_Free_Lists();
+        LineTest::TearDown();
+    }
+};
+
+TEST_F(ShellExportInput, LoadsOfTheExampleInput) {
+    const std::string input = std::string(SUITE_SOURCE_DIR) + "/examples/shell/SHELXXKE.EIN";
+    Point(0, 0, -3, 1);
+    Point(5, 0, 0, 2);
+    Point(5, 0, 10, 3);
+    Renumber_Points();
+    ASSERT_EQ(Read_Export_Loads(input.c_str()), 1);
+    // KNOT " 2 1 10 0 0": the eaves ring of point 2 in load case 1.
+    ASSERT_EQ(Count_Export_Ring_Loads(), 1);
+    const std::string text = Line_Loads(1);
+    EXPECT_EQ(text.rfind("LINE_LOADS 1\n 201 101 0 1 23 0.000000 0.000000\n    0.000000 "
+                         "0.000000 10.000000 0.000000 ",
+                         0),
+              0u)
+        << text;
+    // ABSC: line 2 self weight 25 (load case 1); line 1 "W" tangential 0.5 (1); line 2 "W" normal
+    // 1.5 and water pressure 0 .. 80 from 2 m after the start (2); line 1 "S" 0.75 (2).
+    ASSERT_EQ(Count_Export_Segment_Loads(), 4);
+    const Export_Segment_Load* l = Get_Export_Segment_Load(0);
+    EXPECT_EQ(l->line, 2);
+    EXPECT_EQ(l->load_case, 101);
+    EXPECT_EQ(l->self_weight, 25);
+    l = Get_Export_Segment_Load(1);
+    EXPECT_EQ(l->line, 1);
+    EXPECT_EQ(l->kind, 1);
+    EXPECT_EQ(l->q_start, 0.5);
+    EXPECT_EQ(l->p_start, 0);
+    l = Get_Export_Segment_Load(2);
+    EXPECT_EQ(l->line, 2);
+    EXPECT_EQ(l->load_case, 102);
+    EXPECT_EQ(l->p_start, 1.5);
+    ASSERT_EQ(l->partial.size(), 1u);
+    EXPECT_EQ(l->partial[0].start, 2);
+    EXPECT_EQ(l->partial[0].end, 0);
+    EXPECT_EQ(l->partial[0].p_end, 80);
+    l = Get_Export_Segment_Load(3);
+    EXPECT_EQ(l->kind, 3);
+    EXPECT_EQ(l->p_start, 0.75);
+    // No input: 0, and nothing collected.
+    Free_Export_Loads();
+    EXPECT_EQ(Read_Export_Loads("missing/XXKE.EIN"), 0);
+    EXPECT_EQ(Count_Export_Segment_Loads(), 0);
 }
 
 } // namespace
