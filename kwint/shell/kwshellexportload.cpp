@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwpoint.h"
 #include "vemoextr/editors/einwedit.h"
 
@@ -168,4 +169,180 @@ int Read_Export_Loads(const char* path) {
         }
     }
     return 1;
+}
+
+namespace {
+
+constexpr double Axis = 0.02;
+const char* const Blank_Name = "\xAE                    \xAF";
+
+std::string Fixed(const std::string& s, size_t width) {
+    std::string r = s.substr(0, width);
+    r.resize(width, ' ');
+    return r;
+}
+
+// A rotated coordinate: the rounding rest of cos and sin at the quarter turns is no value.
+double Clean(double v) {
+    return std::fabs(v) < 1e-9 ? 0.0 : v;
+}
+
+// Number of the next segment's object: the first after the last.
+int Next(int base, int i, int n) {
+    return base + (i + 1 < n ? i + 2 : 1);
+}
+
+void Values(FILE* f, const double v[3][2]) {
+    std::fprintf(f, "    %f %f %f  %f %f %f  %f %f %f\n", 0.0, v[0][0], v[0][1], 0.0, v[1][0],
+                 v[1][1], 0.0, v[2][0], v[2][1]);
+}
+
+} // namespace
+
+int Write_Export_Load_Area(FILE* pf, FILE* lf, FILE* af, double rs, double zs, double re,
+                           double ze, double ds, double de, int L, int n, int* free,
+                           Export_Load_Counts* c) {
+    const double len = std::hypot(re - rs, ze - zs);
+    if (!free || n < 1 || !(len >= Axis)) return 0;
+    const double ur = (re - rs) / len, uz = (ze - zs) / len;
+    const double ra = rs + ds * ur, za = zs + ds * uz, rz = re - de * ur, zz = ze - de * uz;
+    const int B = *free;
+    *free += 300;
+    const bool a_ring = ra > Axis, z_ring = rz > Axis;
+    Export_Load_Counts none;
+    if (!c) c = &none;
+    for (int end = 0; end < 2; ++end) {
+        const double r = end ? rz : ra, z = end ? zz : za;
+        const int base = B + 100 * end;
+        for (int i = 0; i < ((end ? z_ring : a_ring) ? n : 1); ++i) {
+            const double f = 2 * M_PI * i / n;
+            std::fprintf(pf, "%d %d %d %f %f %f %s\n", base + i + 1, base + i + 1, L,
+                         Clean(r * std::cos(f)), Clean(r * std::sin(f)), z, Blank_Name);
+            ++c->points;
+        }
+    }
+    for (int end = 0; end < 2; ++end) {
+        if (!(end ? z_ring : a_ring)) continue;
+        const int base = B + 100 * end;
+        for (int i = 0; i < n; ++i) {
+            std::fprintf(lf, "%d %d %d %d %d %s\n", base + i + 1, base + i + 1, L, base + i + 1,
+                         Next(base, i, n), Blank_Name);
+            ++c->lines;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        std::fprintf(lf, "%d %d %d %d %d %s\n", B + 200 + i + 1, B + 200 + i + 1, L,
+                     a_ring ? B + i + 1 : B + 1, z_ring ? B + 100 + i + 1 : B + 101, Blank_Name);
+        ++c->lines;
+    }
+    for (int i = 0; i < n; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "Lastfl\x84" "che %d/%d", B, i + 1);
+        std::fprintf(af, "%d %d %d 4 %d \xAE%s\xAF\n", B + i + 1, B + i + 1, L,
+                     a_ring && z_ring ? 4 : 3, Fixed(name, 32).c_str());
+        if (a_ring) std::fprintf(af, "    %d 0", B + i + 1);
+        std::fprintf(af, "    %d 0", Next(B + 200, i, n));
+        if (z_ring) std::fprintf(af, "    %d 1", B + 100 + i + 1);
+        std::fprintf(af, "    %d 1", B + 200 + i + 1);
+        std::fprintf(af, "\n");
+        ++c->areas;
+    }
+    return B;
+}
+
+void Write_Export_Area_Loads(FILE* lp, FILE* pf, FILE* lf, FILE* af, int n, int first_free,
+                             Export_Load_Counts* c) {
+    Export_Load_Counts none;
+    if (!c) c = &none;
+    int free = first_free;
+    for (const Export_Segment_Load& l : loads.segments) {
+        Model_Line* line = Find_Line_By_Ext_Number(l.line);
+        if (!lp || n < 1 || !line || !line->start || !line->end) continue;
+        const double rs = line->start->X, zs = line->start->Z;
+        const double re = line->end->X, ze = line->end->Z;
+        const int S = 100 * Get_Point_Running_Number(line->start);
+        const int E = 100 * Get_Point_Running_Number(line->end);
+        const int code = l.kind == 1 ? 2 : l.kind == 3 ? 1 : 0;
+        const double w = code == 2 && (ze < zs || (ze == zs && re < rs)) ? -1 : 1;
+        const bool start_ring = rs >= Axis, end_ring = re >= Axis;
+        const bool constant = l.p_start == l.p_end && l.q_start == l.q_end;
+        int mask = 0;
+        if (l.p_start != 0 || l.p_end != 0 || l.q_start != 0 || l.q_end != 0) mask |= 1;
+        if (l.self_weight != 0) mask |= 2;
+        if (l.temperature[0] != 0 || l.temperature[1] != 0) mask |= 4;
+        const double t_mean = (l.temperature[1] + l.temperature[0]) / 2;
+        const double t_diff = l.temperature[1] - l.temperature[0];
+        const double vs[2] = {w * l.q_start + 0.0, w * l.p_start + 0.0};
+        const double ve[2] = {w * l.q_end + 0.0, w * l.p_end + 0.0};
+        for (int i = 0; mask && i < n; ++i) {
+            const int pos = 100 * l.line + i + 1;
+            if (constant) {
+                std::fprintf(lp, " %d %d %d %d %d %d %d %d %f %f %f\n", pos, l.load_case, code, 1,
+                             0, 0, 0, mask, l.self_weight, t_mean, t_diff);
+                const double v[3][2] = {{vs[0], vs[1]}, {0, 0}, {0, 0}};
+                Values(lp, v);
+            } else {
+                int p[3];
+                double v[3][2];
+                if (start_ring && end_ring) {
+                    p[0] = S + i + 1, p[1] = E + i + 1, p[2] = Next(E, i, n);
+                    v[0][0] = vs[0], v[0][1] = vs[1];
+                    v[1][0] = v[2][0] = ve[0], v[1][1] = v[2][1] = ve[1];
+                } else if (start_ring) {
+                    p[0] = S + i + 1, p[1] = Next(S, i, n), p[2] = E + 1;
+                    v[0][0] = v[1][0] = vs[0], v[0][1] = v[1][1] = vs[1];
+                    v[2][0] = ve[0], v[2][1] = ve[1];
+                } else {
+                    p[0] = S + 1, p[1] = E + i + 1, p[2] = Next(E, i, n);
+                    v[0][0] = vs[0], v[0][1] = vs[1];
+                    v[1][0] = v[2][0] = ve[0], v[1][1] = v[2][1] = ve[1];
+                }
+                std::fprintf(lp, " %d %d %d %d %d %d %d %d %f %f %f\n", pos, l.load_case, code, 0,
+                             p[0], p[1], p[2], mask, l.self_weight, t_mean, t_diff);
+                Values(lp, v);
+            }
+            ++c->area_loads;
+        }
+        for (const Export_Partial_Load& part : l.partial) {
+            const int B = Write_Export_Load_Area(pf, lf, af, rs, zs, re, ze, part.start, part.end,
+                                                 l.load_case, n, &free, c);
+            if (!B) continue;
+            const double len = std::hypot(re - rs, ze - zs);
+            const double ra = rs + part.start * (re - rs) / len;
+            const double rz = re - part.end * (re - rs) / len;
+            const bool a_ring = ra > Axis, z_ring = rz > Axis;
+            const bool flat = part.p_start == part.p_end && part.q_start == part.q_end;
+            const double ps[2] = {w * part.q_start + 0.0, w * part.p_start + 0.0};
+            const double pe[2] = {w * part.q_end + 0.0, w * part.p_end + 0.0};
+            for (int i = 0; i < n; ++i) {
+                if (flat) {
+                    std::fprintf(lp, " %d %d %d %d %d %d %d %d %f %f %f\n", B + i + 1,
+                                 l.load_case, 2, 1, 0, 0, 0, 1, 0.0, 0.0, 0.0);
+                    const double v[3][2] = {{ps[0], ps[1]}, {0, 0}, {0, 0}};
+                    Values(lp, v);
+                } else {
+                    int p[3];
+                    double v[3][2];
+                    if (a_ring && z_ring) {
+                        p[0] = B + i + 1, p[1] = B + 100 + i + 1, p[2] = Next(B + 100, i, n);
+                        v[0][0] = ps[0], v[0][1] = ps[1];
+                        v[1][0] = v[2][0] = pe[0], v[1][1] = v[2][1] = pe[1];
+                    } else if (a_ring) {
+                        p[0] = B + i + 1, p[1] = Next(B, i, n), p[2] = B + 101;
+                        v[0][0] = v[1][0] = ps[0], v[0][1] = v[1][1] = ps[1];
+                        v[2][0] = pe[0], v[2][1] = pe[1];
+                    } else {
+                        p[0] = B + 1, p[1] = B + 100 + i + 1, p[2] = Next(B + 100, i, n);
+                        v[0][0] = ps[0], v[0][1] = ps[1];
+                        v[1][0] = v[2][0] = pe[0], v[1][1] = v[2][1] = pe[1];
+                    }
+                    std::fprintf(lp, " %d %d %d %d %d %d %d %d %f %f %f\n", B + i + 1,
+                                 l.load_case, 2, 0, p[0], p[1], p[2], 1, 0.0, 0.0, 0.0);
+                    Values(lp, v);
+                }
+                ++c->area_loads;
+            }
+        }
+    }
+    loads.segments.clear();
 }

@@ -41,6 +41,24 @@ int Count_Export_Segment_Loads(void);
 const Export_Segment_Load* Get_Export_Segment_Load(int index);
 void Free_Export_Loads(void);
 
+// What the area loads added to the folded plate's blocks.
+struct Export_Load_Counts {
+    int points = 0, lines = 0, areas = 0, area_loads = 0;
+};
+
+// The load areas of one partial load of a line from (rs, zs) to (re, ze), from ds after its
+// start to de before its end, bound to the load case: points, ring and meridian lines and one
+// load area per segment in the block *free (which then moves on by 300). Answers the block's
+// first number, 0 for a line shorter than 0.02 (nothing written).
+int Write_Export_Load_Area(FILE* points, FILE* lines, FILE* areas, double rs, double zs,
+                           double re, double ze, double ds, double de, int load_case,
+                           int segments, int* free, Export_Load_Counts* counts);
+// The AREA_LOADS records of the collected segment loads on the positions 100 P + i + 1 of their
+// lines (found by external number) and on the load areas of their partial loads, whose numbers
+// start at the block first_free. The segment loads are emptied.
+void Write_Export_Area_Loads(FILE* load, FILE* points, FILE* lines, FILE* areas, int segments,
+                             int first_free, Export_Load_Counts* counts);
+
 // The ring loads (block KNOT: points off the axis, by their external number; the ring base 100 x
 // the running number) and segment loads (block ABSC, by the line's external number) of the shell
 // calculation input at the path, load case numbers turned into identifiers. 0 when the file

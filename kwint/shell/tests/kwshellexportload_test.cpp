@@ -174,4 +174,99 @@ TEST_F(ShellExportInput, LoadsOfTheExampleInput) {
     EXPECT_EQ(Count_Export_Segment_Loads(), 0);
 }
 
+std::string Text_Of(FILE* f) {
+    std::string text(size_t(std::ftell(f)), '\0');
+    std::rewind(f);
+    text.resize(std::fread(text.data(), 1, text.size(), f));
+    std::fclose(f);
+    return text;
+}
+
+// A cone from the axis (0, 0) to (4, 3), 5 m long, loaded from its axis end to 2.5 m before its
+// end: the load area from the single axis point B + 1 to the ring r 2 at z 1.5, 4 segments.
+TEST_F(ShellExportInput, LoadAreaAtTheConesAxisEnd) {
+    FILE *pf = std::tmpfile(), *lf = std::tmpfile(), *af = std::tmpfile();
+    int free = 1000;
+    Export_Load_Counts c;
+    EXPECT_EQ(Write_Export_Load_Area(pf, lf, af, 0, 0, 4, 3, 0, 2.5, 7, 4, &free, &c), 1000);
+    EXPECT_EQ(free, 1300);
+    EXPECT_EQ(c.points, 5);
+    EXPECT_EQ(c.lines, 8);
+    EXPECT_EQ(c.areas, 4);
+    const std::string blank = " \xAE                    \xAF\n";
+    EXPECT_EQ(Text_Of(pf), "1001 1001 7 0.000000 0.000000 0.000000" + blank +
+                               "1101 1101 7 2.000000 0.000000 1.500000" + blank +
+                               "1102 1102 7 0.000000 2.000000 1.500000" + blank +
+                               "1103 1103 7 -2.000000 0.000000 1.500000" + blank +
+                               "1104 1104 7 0.000000 -2.000000 1.500000" + blank);
+    const std::string lines = Text_Of(lf);
+    EXPECT_EQ(lines.rfind("1101 1101 7 1101 1102" + blank, 0), 0u) << lines;
+    EXPECT_NE(lines.find("1104 1104 7 1104 1101" + blank), std::string::npos);
+    EXPECT_NE(lines.find("1201 1201 7 1001 1101" + blank), std::string::npos);
+    EXPECT_NE(lines.find("1204 1204 7 1001 1104" + blank), std::string::npos);
+    const std::string areas = Text_Of(af);
+    EXPECT_EQ(areas.rfind("1001 1001 7 4 3 \xAELastfl\x84" "che 1000/1" + std::string(15, ' ') +
+                              "\xAF\n    1202 0    1101 1    1201 1\n",
+                          0),
+              0u)
+        << areas;
+    EXPECT_NE(areas.find("\n    1201 0    1104 1    1204 1\n"), std::string::npos);
+    // A line shorter than 0.02: nothing, and the block stays free.
+    pf = std::tmpfile(), lf = std::tmpfile(), af = std::tmpfile();
+    EXPECT_EQ(Write_Export_Load_Area(pf, lf, af, 5, 0, 5, 0.01, 0, 0, 7, 4, &free, &c), 0);
+    EXPECT_EQ(free, 1300);
+    EXPECT_EQ(Text_Of(pf) + Text_Of(lf) + Text_Of(af), "");
+}
+
+TEST_F(ShellExportInput, AreaLoadRecords) {
+    // Line 1 from point 1 (5, 6) up to point 2 (5, 0); line 2 a cone from point 3 on the axis
+    // (0, -3) to point 2.
+    Model_Point* a = Point(5, 0, 6, 1);
+    Model_Point* b = Point(5, 0, 0, 2);
+    Model_Point* apex = Point(0, 0, -3, 3);
+    Renumber_Points();
+    Line(a, b)->number = 1;
+    Line(apex, b)->number = 2;
+    // Line 1: a "W" load of 1.5 normal (upwards: signed -1) and self weight 25; a "G" load of 3
+    // with the temperature 10 / -5 on line 2; a "W" load 0 .. 80 (type 11) over line 2 and a
+    // partial one on its first 2.5 m from the apex.
+    Collect_Export_Segment_Load(1, 101, 1, 0, 1.5, 0, 0, 'W');
+    Collect_Export_Segment_Load(1, 101, 5, 25, 0, 0, 0, ' ');
+    Collect_Export_Segment_Load(2, 101, 1, 3, 0, 0, 0, 'G');
+    Collect_Export_Segment_Load(2, 101, 2, 10, -5, 0, 0, ' ');
+    Collect_Export_Segment_Load(2, 102, 11, 0, 0, 0, 80, 'W');
+    Collect_Export_Segment_Load(2, 102, 11, 0, 4, 2.5, 6, 'W');
+    FILE *lp = std::tmpfile(), *pf = std::tmpfile(), *lf = std::tmpfile(), *af = std::tmpfile();
+    Export_Load_Counts c;
+    Write_Export_Area_Loads(lp, pf, lf, af, 4, 900, &c);
+    std::fclose(pf), std::fclose(lf), std::fclose(af);
+    const std::string text = Text_Of(lp);
+    EXPECT_EQ(c.area_loads, 4 + 4 + 4 + 4);
+    EXPECT_EQ(Count_Export_Segment_Loads(), 0);
+    const std::string zeros = "0.000000 0.000000 0.000000  0.000000 0.000000 0.000000\n";
+    // Constant, mask 1 + 2: w p = -1.5.
+    EXPECT_EQ(text.rfind(" 101 101 2 1 0 0 0 3 25.000000 0.000000 0.000000\n    0.000000 "
+                         "0.000000 -1.500000  " + zeros,
+                         0),
+              0u)
+        << text;
+    // Direction 0 ("G"), mask 1 + 4, temperature mean 2.5 and difference -15.
+    EXPECT_NE(text.find(" 204 101 0 1 0 0 0 5 0.000000 2.500000 -15.000000\n    0.000000 0.000000 "
+                        "3.000000  " + zeros),
+              std::string::npos)
+        << text;
+    // Linear on the cone from the axis (ring bases 300 and 200): S + 1, E + i + 1, E + i + 2.
+    EXPECT_NE(text.find(" 204 102 2 0 301 204 201 1 0.000000 0.000000 0.000000\n    0.000000 "
+                        "0.000000 0.000000  0.000000 0.000000 80.000000  0.000000 0.000000 "
+                        "80.000000\n"),
+              std::string::npos)
+        << text;
+    // The partial load's triangles from the axis point 901 of the block 900.
+    EXPECT_NE(text.find(" 903 102 2 0 901 1003 1004 1 0.000000 0.000000 0.000000\n    0.000000 "
+                        "0.000000 4.000000  0.000000 0.000000 6.000000  0.000000 0.000000 "
+                        "6.000000\n"),
+              std::string::npos)
+        << text;
+}
+
 } // namespace
