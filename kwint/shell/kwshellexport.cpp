@@ -240,3 +240,77 @@ int Write_Export_Selection_List(FILE* f, int kind, int P, int n) {
     ok = ok && std::fprintf(f, "\n") > 0;
     return ok ? 1 : 0;
 }
+
+namespace {
+
+const char* const Blank_Name = "\xAE                    \xAF";
+
+double Clean(double v) {
+    return std::fabs(v) < 1e-9 ? 0.0 : v;
+}
+
+int Next(int base, int i, int n) {
+    return base + (i + 1 < n ? i + 2 : 1);
+}
+
+} // namespace
+
+int Write_Export_Ring_Points(FILE* f, int k, double r, double z, int n) {
+    if (!f || n < 1) return 0;
+    const int count = r < Axis_Radius ? 1 : n;
+    for (int i = 0; i < count; ++i) {
+        const double phi = 2 * M_PI * i / n;
+        std::fprintf(f, "%d %d 0 %f %f %f %s\n", 100 * k + i + 1, 100 * k + i + 1,
+                     Clean(r * std::cos(phi)), Clean(r * std::sin(phi)), z, Blank_Name);
+    }
+    return count;
+}
+
+int Write_Export_Ring_Lines(FILE* f, int k, double r, int n) {
+    if (!f || n < 1 || r < Axis_Radius) return 0;
+    for (int i = 0; i < n; ++i)
+        std::fprintf(f, "%d %d 0 %d %d %s\n", 100 * k + i + 1, 100 * k + i + 1, 100 * k + i + 1,
+                     Next(100 * k, i, n), Blank_Name);
+    return n;
+}
+
+int Write_Export_Meridian_Lines(FILE* f, int kind, int m, int S, int E, int n) {
+    if (!f || n < 1) return 0;
+    if (kind != Export_General && kind != Export_Cone_From_Start && kind != Export_Cone_From_End)
+        return 0;
+    for (int i = 0; i < n; ++i) {
+        const int a = kind == Export_Cone_From_Start ? S + 1 : S + i + 1;
+        const int b = kind == Export_Cone_From_End ? E + 1 : E + i + 1;
+        std::fprintf(f, "%d %d 0 %d %d %s\n", m + i + 1, m + i + 1, a, b, Blank_Name);
+    }
+    return n;
+}
+
+int Write_Export_Position_Areas(FILE* f, int kind, int P, int m, int S, int E, int n) {
+    if (!f || n < 1) return 0;
+    char name[64];
+    if (kind == Export_Ring_From_Start || kind == Export_Ring_From_End) {
+        std::snprintf(name, sizeof name, "Position %d", P);
+        std::fprintf(f, "%d %d 0 1 %d \xAE%s\xAF\n", 100 * P + 1, 100 * P + 1, n,
+                     Fixed(name, 32).c_str());
+        const int base = kind == Export_Ring_From_Start ? E : S;
+        for (int i = 0; i < n; ++i) {
+            std::fprintf(f, "    %d 0", base + i + 1);
+            if ((i + 1) % 6 == 0) std::fprintf(f, "\n");
+        }
+        if (n % 6) std::fprintf(f, "\n");
+        return 1;
+    }
+    for (int i = 0; i < n; ++i) {
+        std::snprintf(name, sizeof name, "Position %d/%d", P, i + 1);
+        const int edges = kind == Export_General ? 4 : 3;
+        std::fprintf(f, "%d %d 0 1 %d \xAE%s\xAF\n", 100 * P + i + 1, 100 * P + i + 1, edges,
+                     Fixed(name, 32).c_str());
+        std::fprintf(f, "    %d 0", m + i + 1);
+        if (kind != Export_Cone_From_End) std::fprintf(f, "    %d 0", E + i + 1);
+        std::fprintf(f, "    %d 1", Next(m, i, n));
+        if (kind != Export_Cone_From_Start) std::fprintf(f, "    %d 1", S + i + 1);
+        std::fprintf(f, "\n");
+    }
+    return n;
+}

@@ -60,6 +60,21 @@ void Free_Export_Lists(void);
 // kind other is written with the number 0. 1 when written.
 int Write_Export_Area_Material(FILE* piece, int kind, const Shell_Material* record, int position,
                                int start_base, int end_base, int segments);
+// The points of generatrix point k (running number) at radius r and height z: 100 k + i + 1 for
+// the n segments, one point 100 k + 1 on the axis (radius below 0.02). Answers the count.
+int Write_Export_Ring_Points(FILE* piece, int k, double r, double z, int segments);
+// The ring lines 100 k + i + 1 of a point off the axis (none on the axis). Answers the count.
+int Write_Export_Ring_Lines(FILE* piece, int k, double r, int segments);
+// The meridian lines m + i + 1 of a line of the kind between the ring bases S and E (none for a
+// flat ring). Answers the count.
+int Write_Export_Meridian_Lines(FILE* piece, int kind, int meridian_base, int start_base,
+                                int end_base, int segments);
+// The AREAS records of a line's positions: quadrilaterals or triangles 100 P + i + 1 bounded by
+// meridians and rings, or one flat ring 100 P + 1 bounded by the n ring lines. Answers the
+// number of positions.
+int Write_Export_Position_Areas(FILE* piece, int kind, int position, int meridian_base,
+                                int start_base, int end_base, int segments);
+
 // The selection list "Schalenposition P" of the line's positions. 1 when written.
 int Write_Export_Selection_List(FILE* piece, int kind, int position, int segments);
 

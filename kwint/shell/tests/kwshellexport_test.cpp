@@ -13,6 +13,8 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -243,6 +245,103 @@ TEST_F(ShellExport, PlanesBlock) {
     EXPECT_EQ(text.substr(text.size() - fixed.size() - 1), fixed + "\n");
     // The list is emptied by the writer.
     EXPECT_EQ(Count_Export_Planes(), 0);
+}
+
+// The rotated generatrix by the counts of the numbering and the records by hand.
+TEST_F(ShellExport, RotatedGeneratrixObjects) {
+    struct Point2 {
+        double r, z;
+    };
+    struct Case {
+        std::vector<Point2> points;  // running numbers 1 ..
+        std::vector<std::pair<int, int>> lines;  // start and end point
+        int points_out, rings, meridians, positions;
+    };
+    const Case cases[] = {
+        {{{5, 0}, {5, 3}, {5, 6}}, {{1, 2}, {2, 3}}, 36, 36, 24, 24},
+        {{{0, -3}, {5, 0}}, {{1, 2}}, 13, 12, 12, 12},          // cone from the axis
+        {{{5, 0}, {0.01, -3}}, {{1, 2}}, 13, 12, 12, 12},       // cone to the axis
+        {{{0, 2}, {5, 2}}, {{1, 2}}, 13, 12, 0, 1},             // flat ring from the axis
+    };
+    for (const Case& c : cases) {
+        FILE* f = std::tmpfile();
+        int points = 0, rings = 0, meridians = 0, positions = 0;
+        for (size_t k = 0; k < c.points.size(); ++k) {
+            points += Write_Export_Ring_Points(f, int(k + 1), c.points[k].r, c.points[k].z, 12);
+            rings += Write_Export_Ring_Lines(f, int(k + 1), c.points[k].r, 12);
+        }
+        const int N = int(c.points.size());
+        for (size_t j = 0; j < c.lines.size(); ++j) {
+            const Point2 s = c.points[size_t(c.lines[j].first - 1)];
+            const Point2 e = c.points[size_t(c.lines[j].second - 1)];
+            const int kind = Export_Line_Kind(s.r, s.z, e.r, e.z, 0);
+            const int m = 100 * (N + 1 + int(j));
+            meridians += Write_Export_Meridian_Lines(f, kind, m, 100 * c.lines[j].first,
+                                                     100 * c.lines[j].second, 12);
+            positions += Write_Export_Position_Areas(f, kind, int(j + 1), m,
+                                                     100 * c.lines[j].first,
+                                                     100 * c.lines[j].second, 12);
+        }
+        std::fclose(f);
+        EXPECT_EQ(points, c.points_out) << c.points.size();
+        EXPECT_EQ(rings, c.rings);
+        EXPECT_EQ(meridians, c.meridians);
+        EXPECT_EQ(positions, c.positions);
+    }
+}
+
+TEST_F(ShellExport, PointLineAndPositionRecords) {
+    const std::string blank = " \xAE                    \xAF\n";
+    // Point 2 at r 5, z 3 in 4 segments; an axis point; the ring lines back to the first.
+    EXPECT_EQ(Written([](FILE* f) { return Write_Export_Ring_Points(f, 2, 5, 3, 4); }),
+              "201 201 0 5.000000 0.000000 3.000000" + blank +
+                  "202 202 0 0.000000 5.000000 3.000000" + blank +
+                  "203 203 0 -5.000000 0.000000 3.000000" + blank +
+                  "204 204 0 0.000000 -5.000000 3.000000" + blank);
+    EXPECT_EQ(Written([](FILE* f) { return Write_Export_Ring_Points(f, 1, 0.01, -3, 4); }),
+              "101 101 0 0.010000 0.000000 -3.000000" + blank);
+    const std::string rings = Written([](FILE* f) { return Write_Export_Ring_Lines(f, 2, 5, 4); });
+    EXPECT_EQ(rings.rfind("201 201 0 201 202" + blank, 0), 0u);
+    EXPECT_NE(rings.find("204 204 0 204 201" + blank), std::string::npos);
+    EXPECT_EQ(Written([](FILE* f) { return Write_Export_Ring_Lines(f, 1, 0.01, 4); }), "");
+    // Meridians of a cone from the axis (S + 1 to E + i + 1) and to the axis (S + i + 1 to E + 1).
+    EXPECT_NE(Written([](FILE* f) {
+                  return Write_Export_Meridian_Lines(f, Export_Cone_From_Start, 400, 100, 200, 4);
+              }).find("403 403 0 101 203" + blank),
+              std::string::npos);
+    EXPECT_NE(Written([](FILE* f) {
+                  return Write_Export_Meridian_Lines(f, Export_Cone_From_End, 400, 100, 200, 4);
+              }).find("403 403 0 103 201" + blank),
+              std::string::npos);
+    // Positions of line 3 (meridians 500 .., rings 100 and 200), the last closing on m + 1.
+    const std::string name = "Position 3/4" + std::string(20, ' ');
+    struct Case {
+        int kind;
+        std::string last;
+    };
+    const Case cases[] = {
+        {Export_General, "304 304 0 1 4 \xAE" + name + "\xAF\n    504 0    204 0    501 1    104 1\n"},
+        {Export_Cone_From_Start, "304 304 0 1 3 \xAE" + name + "\xAF\n    504 0    204 0    501 1\n"},
+        {Export_Cone_From_End, "304 304 0 1 3 \xAE" + name + "\xAF\n    504 0    501 1    104 1\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string t = Written(
+            [&](FILE* f) { return Write_Export_Position_Areas(f, c.kind, 3, 500, 100, 200, 4); });
+        ASSERT_GE(t.size(), c.last.size());
+        EXPECT_EQ(t.substr(t.size() - c.last.size()), c.last) << c.kind;
+    }
+    // A flat ring: one position bounded by the end point's rings, six to a line.
+    const std::string ring = "Position 3" + std::string(22, ' ');
+    EXPECT_EQ(Written([](FILE* f) {
+                  return Write_Export_Position_Areas(f, Export_Ring_From_Start, 3, 500, 100, 200, 8);
+              }),
+              "301 301 0 1 8 \xAE" + ring + "\xAF\n    201 0    202 0    203 0    204 0    205 0"
+              "    206 0\n    207 0    208 0\n");
+    EXPECT_EQ(Written([](FILE* f) {
+                  return Write_Export_Position_Areas(f, Export_Ring_From_End, 3, 500, 100, 200, 6);
+              }),
+              "301 301 0 1 6 \xAE" + ring + "\xAF\n    101 0    102 0    103 0    104 0    105 0"
+              "    106 0\n");
 }
 
 } // namespace
