@@ -87,7 +87,8 @@ class ShellDraw : public LineTest {
     // A shell segment between two model points with a record.
     Model_Line* Wall(double x0, double z0, double x1, double z1, int kind = 1) {
         Model_Line* l = Line(Point(x0, 0, z0), Point(x1, 0, z1));
-        l->shell = New_Shell_Material();
+        // A line of the shell class comes with its record.
+        if (!l->shell) l->shell = New_Shell_Material();
         l->shell->kind = kind;
         return l;
     }
