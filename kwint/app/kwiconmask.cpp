@@ -11,11 +11,11 @@
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwsyslist.h"
-#include "kwint/classes/kwshellprint.h"
 #include "kwint/geometry/kwgeomprint.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/modelling/kwmodel.h"
+#include "kwint/shell/kwshelldraw.h"
 #include "vemowin/core.h"
 
 namespace {

@@ -31,7 +31,7 @@ Line_Hinge* Next_Line_Spring(Line_Hinges* list, Line_Hinge* entry) {
     return nullptr;
 }
 
-int Compare_Line_Hinges(const Line_Hinges* a, const Line_Hinges* b) {
+int Compare_Line_Connections(const Line_Hinges* a, const Line_Hinges* b) {
     // The connections that count: kind > 0 with a position.
     auto connections = [](const Line_Hinges* l) {
         std::vector<const Line_Hinge*> c;
@@ -51,21 +51,22 @@ int Compare_Line_Hinges(const Line_Hinges* a, const Line_Hinges* b) {
     return 0;
 }
 
-void Calc_Line_Spring_Axes(Model_Line* line, const Line_Hinge* spring, double a, double b,
-                           double l[3], double m[3], double n[3]) {
+void Line_Spring_Frame(Model_Line* line, const Line_Hinge* spring, double a, double b,
+                       double t[3], double s[3], double n[3]) {
     if (!line || !spring) return;
     double P[3], Q[3];
     Get_Point_On_Line(line, a, &P[0], &P[1], &P[2]);
     Get_Point_On_Line(line, b, &Q[0], &Q[1], &Q[2]);
     for (int k = 0; k < 3; ++k)
-        l[k] = Q[k] - P[k];
-    const double len = std::sqrt(l[0] * l[0] + l[1] * l[1] + l[2] * l[2]);
+        t[k] = Q[k] - P[k];
+    const double len = std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
     if (!(len > 0)) {
-        l[0] = l[1] = l[2] = 0;
+        for (int k = 0; k < 3; ++k)
+            t[k] = s[k] = n[k] = 0;
         return;
     }
     for (int k = 0; k < 3; ++k)
-        l[k] /= len;
+        t[k] /= len;
     n[0] = 0, n[1] = 0, n[2] = 1;
     Model_Plane* plane =
         spring->position && Area_Exists(spring->position) ? Get_Area_Plane(spring->position) : nullptr;
@@ -75,7 +76,7 @@ void Calc_Line_Spring_Axes(Model_Line* line, const Line_Hinge* spring, double a,
         for (int k = 0; k < 3; ++k)
             n[k] = axes.M[k][2];
     }
-    m[0] = n[1] * l[2] - n[2] * l[1];
-    m[1] = n[2] * l[0] - n[0] * l[2];
-    m[2] = n[0] * l[1] - n[1] * l[0];
+    s[0] = n[1] * t[2] - n[2] * t[1];
+    s[1] = n[2] * t[0] - n[0] * t[2];
+    s[2] = n[0] * t[1] - n[1] * t[0];
 }

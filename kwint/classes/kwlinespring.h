@@ -15,9 +15,9 @@ Line_Hinge* Next_Line_Spring(Line_Hinges* list, Line_Hinge* entry);
 // 0 when both lists hold the same connections (kind, position, spring values, name; entries of
 // kind normal do not count, nor does their order), else 1: lines whose connections differ are
 // not merged into one.
-int Compare_Line_Hinges(const Line_Hinges* a, const Line_Hinges* b);
-// Between the stations a and b of the line: the unit tangent l, the normal n of the plane of the
-// spring's position ((0, 0, 1) when the position or its plane is gone) and m = n x l. For a = b
-// l becomes zero and m, n stay as they were.
-void Calc_Line_Spring_Axes(Model_Line* line, const Line_Hinge* spring, double a, double b,
-                           double l[3], double m[3], double n[3]);
+int Compare_Line_Connections(const Line_Hinges* a, const Line_Hinges* b);
+// Between the stations a and b of the line: the unit tangent t, the normal n of the plane of the
+// spring's position ((0, 0, 1) when the position or its plane is gone) and s = n x t. For a = b
+// all three become zero vectors: no frame is left for the caller's record to carry.
+void Line_Spring_Frame(Model_Line* line, const Line_Hinge* spring, double a, double b,
+                       double t[3], double s[3], double n[3]);

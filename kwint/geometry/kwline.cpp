@@ -32,6 +32,7 @@
 #include "kwint/btnkwint2/stbemop.h"
 #include "kwint/frame/kwframesec.h"
 #include "kwint/frame/kwframebody.h"
+#include "kwint/shell/kwshelldraw.h"
 #include "kwint/shell/kwshellmat.h"
 #include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/memberdata/kwbeammat.h"
@@ -857,6 +858,8 @@ void Draw_Line(Model_Line* l, int mode) {
             Draw_Arc_Polygon(l->arc, 0, outline, fill);
         } else if (Problem_Class() == 3 && l->section) {
             Draw_Frame_Beam_Body(outline, l, l->section);
+        } else if (Problem_Class() == Class_Rotationsschale && l->shell) {
+            Draw_Shell_Line(outline, l, l->shell);
         } else {
             pxTkLnOF(l->spx, l->spy, l->epx, l->epy, 2, outline, fill);
         }

@@ -321,7 +321,7 @@ int Merge_Lines_At_Point(Model_Point* point) {
     }
     if (Compare_Line_Supports(first->support, second->support)) return 0;
     if (Compare_Beam_Data(first->beam, second->beam)) return 0;
-    if (Compare_Line_Hinges(first->hinges, second->hinges)) return 0;
+    if (Compare_Line_Connections(first->hinges, second->hinges)) return 0;
     // The frame beams' sections decide for themselves; shell records, design options and group
     // memberships cannot be compared or handed over here: lines that carry any of them stay apart.
     if (Compare_Frame_Sections(first->section, second->section)) return 0;

@@ -322,7 +322,7 @@ void Write_Line_Coords_Input(FILE* file) {
                                         else if (family == 1)
                                             Calc_Line_Support_Axes(l, l->support, a, b, u, m, w);
                                         else
-                                            Calc_Line_Spring_Axes(l, spring, a, b, u, m, w);
+                                            Line_Spring_Frame(l, spring, a, b, u, m, w);
                                     });
         });
     }

@@ -359,7 +359,7 @@ int Write_Line_Spring_Elements(FILE* file) {
             ok &= Printed_Ok(std::fprintf(file, " %d\n", index));
             ok &= Write_Segments(file, l, reversed, [&](double a, double b, double* u,
                                                         double* v, double* w) {
-                Calc_Line_Spring_Axes(l, h, a, b, u, v, w);
+                Line_Spring_Frame(l, h, a, b, u, v, w);
             });
             ok &= Printed_Ok(std::fprintf(file, "   3 7\n   1 1 1 0.0 0.0 %f %f %f 0.0 0.0\n",
                                           h->CV, h->CMl, h->CMm));

@@ -6,6 +6,7 @@
 #include "kwint/app/tests/kwservices_double.h"
 #include "kwint/app/tests/kwservices_double_plane.h"
 
+#include "kwint/geometry/kwmembersolid.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpointio.h"
@@ -25,6 +26,7 @@
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/positions/kwareageo.h"
+#include "kwint/shell/kwshelldraw.h"
 #include "kwint/loads/kwaloadview.h"
 #include "kwint/loads/kwploadview.h"
 #include "kwint/positions/kwareaprep.h"
@@ -1565,4 +1567,12 @@ int Write_Group_Records(FILE*, int) {
 }
 void Print_Position_Groups(FILE*) {
     Record("Print_Position_Groups");
+}
+
+// The line list's photo objects and the shell's icon mask walk the real line list: recorded only.
+void Write_All_Member_Solids(FILE*) {
+    Record("Write_All_Member_Solids");
+}
+void Write_Shell_Icon_Mask(void) {
+    Record("Write_Shell_Icon_Mask");
 }

@@ -165,13 +165,13 @@ TEST_F(Hinges, TwoListsCompareByKindPositionSpringsAndName) {
     for (const auto& c : cases) {
         Line_Hinges* a = List({Entry(3, first, 5, 6, 7, "A"), Entry(1, second)});
         Line_Hinges* b = List({Entry(1, second), c.other, Entry(0, nullptr)});
-        EXPECT_EQ(Compare_Line_Hinges(a, b), c.differ);
-        EXPECT_EQ(Compare_Line_Hinges(b, a), c.differ);
+        EXPECT_EQ(Compare_Line_Connections(a, b), c.differ);
+        EXPECT_EQ(Compare_Line_Connections(b, a), c.differ);
         Free_Line_Hinges(a);
         Free_Line_Hinges(b);
     }
     Line_Hinges* normal = List({Entry(0, first)});
-    EXPECT_EQ(Compare_Line_Hinges(normal, nullptr), 0);
+    EXPECT_EQ(Compare_Line_Connections(normal, nullptr), 0);
     Free_Line_Hinges(normal);
 }
 
@@ -344,7 +344,7 @@ TEST_F(Hinges, LineSpringsInTurnAndTheirFrame) {
     Plane_Axes axes;
     Calc_Plane_Axes(wall, &axes);
     double t[3], s[3], n[3];
-    Calc_Line_Spring_Axes(line, a, 1, 3, t, s, n);
+    Line_Spring_Frame(line, a, 1, 3, t, s, n);
     EXPECT_DOUBLE_EQ(t[0], 1.0);
     for (int k = 0; k < 3; ++k)
         EXPECT_DOUBLE_EQ(n[k], axes.M[k][2]);
@@ -353,14 +353,18 @@ TEST_F(Hinges, LineSpringsInTurnAndTheirFrame) {
     EXPECT_NEAR(s[1], n[2] * t[0] - n[0] * t[2], 1e-12);
     EXPECT_NEAR(s[2], n[0] * t[1] - n[1] * t[0], 1e-12);
     Delete_Area(second);
-    Calc_Line_Spring_Axes(line, b, 1, 3, t, s, n);
+    Line_Spring_Frame(line, b, 1, 3, t, s, n);
     EXPECT_EQ(n[2], 1.0);
     EXPECT_NEAR(s[1], 1.0, 1e-12); // (0, 0, 1) x (1, 0, 0)
-    s[0] = 7, n[0] = 7;
-    Calc_Line_Spring_Axes(line, b, 2, 2, t, s, n);
-    EXPECT_EQ(t[0], 0.0);
-    EXPECT_EQ(s[0], 7.0);
-    EXPECT_EQ(n[0], 7.0);
+    // a = b: no direction, and nothing of an earlier frame is left in s and n.
+    for (int k = 0; k < 3; ++k)
+        t[k] = s[k] = n[k] = 7;
+    Line_Spring_Frame(line, b, 2, 2, t, s, n);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(t[k], 0.0) << k;
+        EXPECT_EQ(s[k], 0.0) << k;
+        EXPECT_EQ(n[k], 0.0) << k;
+    }
     Free_Line_Hinges(l);
 }
 

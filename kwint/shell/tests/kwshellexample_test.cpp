@@ -7,7 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "kwint/geometry/tests/geo_fixture.h"
 
@@ -53,6 +56,38 @@ TEST_F(ShellExample, TheGoldenInput) {
     std::snprintf(cone, sizeof cone, "\n1 1 2 1 %f 0.010000 0.010000 ", std::sqrt(34.0));
     EXPECT_NE(input.find(cone), std::string::npos) << cone;
     EXPECT_NE(input.find("\n  7 0   5 1 1 1 0 0 1\n"), std::string::npos);
+}
+
+// The icon mask of the save against its golden; the golden's axis layer and its head by hand:
+// the menu colour 11, column 32 (bit 15 of word 2 of a row, 0x8000 written as 80) on the rows of
+// the dashes 13k + 5 .. 13k + 6, 13k + 9 .. 13k + 15 and 57 .. 58.
+TEST_F(ShellExample, TheGoldenIconMask) {
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/shell/";
+    const std::string component = dir + "/SHEL";
+    std::filesystem::create_directories(component);
+    std::filesystem::create_directories(dir + "/data");
+    std::filesystem::copy_file(example + "SHEL.KWD", component + "/SHEL.KWD");
+    ASSERT_EQ(Geo_Save_Headless(dir, component, "SHEL", 121), 0)
+        << Geo_Read_Text(component + "/kwint.out");
+    const std::string golden = Geo_Read_Text(example + "SHEL.MSK");
+    EXPECT_EQ(Geo_Read_Text(component + "/SHEL.MSK"), golden);
+    ASSERT_EQ(golden.rfind("11\n", 0), 0u);
+    const size_t outline = golden.find("\n 0\n"), axis = golden.find("\n 5\n");
+    ASSERT_NE(outline, std::string::npos);
+    ASSERT_NE(axis, std::string::npos);
+    ASSERT_LT(outline, axis);
+    std::vector<std::string> words;
+    std::istringstream in(golden.substr(axis + 4));
+    for (std::string w; in >> w;) words.push_back(w);
+    ASSERT_EQ(words.size(), 256u);
+    std::set<int> rows = {57, 58};
+    for (int k = 0; k <= 3; ++k) {
+        rows.insert({13 * k + 5, 13 * k + 6});
+        for (int y = 13 * k + 9; y <= 13 * k + 15; ++y) rows.insert(y);
+    }
+    for (int y = 0; y < 64; ++y)
+        for (int w = 0; w < 4; ++w)
+            EXPECT_EQ(words[size_t(4 * y + w)], w == 2 && rows.count(y) ? "80" : "0") << y << " " << w;
 }
 
 } // namespace
