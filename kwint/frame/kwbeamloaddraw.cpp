@@ -195,14 +195,16 @@ void Draw_Distributed(Frame_Beam_Loads* r, const Load_Picture* p, const Load_Seg
 
 } // namespace
 
+// The frame's display sheet writes its five "Lastordinatenangaben" in this order: beam loads,
+// node loads, self weight, temperature, support displacements.
 int Beam_Load_Values_Shown(void) {
-    return Display().s[Disp_Ordinates_First + (Disp_Show_Line_Loads - Disp_Show_Point_Loads)];
+    return Display().s[Disp_Ordinates_First + 0];
 }
 int Self_Weight_Values_Shown(void) {
-    return Display().s[Disp_Ordinates_First + (Disp_Show_Area_Loads - Disp_Show_Point_Loads)];
+    return Display().s[Disp_Ordinates_First + 2];
 }
 int Temperature_Values_Shown(void) {
-    return Display().s[Disp_Ordinates_First + (Disp_Show_Wheel_Loads - Disp_Show_Point_Loads)];
+    return Display().s[Disp_Ordinates_First + 3];
 }
 
 void Alloc_Segment_Stations(Load_Segment* s) {

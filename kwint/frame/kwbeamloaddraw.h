@@ -11,8 +11,8 @@ struct Frame_Beam_Loads;
 struct Load_Segment;
 
 // Display switches of the value labels in the frame class: beam loads, self weight and
-// temperature (the ordinate switches of the line loads, the area loads and the wheel loads,
-// which the frame does not use otherwise).
+// temperature, as the frame's display sheet sets them ("f\x81r Stablasten",
+// "f\x81r Eigengewichtslasten", "f\x81r Temperaturlasten").
 int Beam_Load_Values_Shown(void);
 int Self_Weight_Values_Shown(void);
 int Temperature_Values_Shown(void);

@@ -14,6 +14,8 @@
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/btnkwint2/edtyped.h"
+#include "kwint/frame/kwbeamloaddraw.h"
+#include "kwint/frame/kwbeamloadpick.h"
 #include "kwint/frame/kwbeamloads.h"
 #include "kwint/frame/kwframeimperf.h"
 #include "kwint/geometry/kwline.h"
@@ -422,6 +424,7 @@ void Warn(const char* format, int number, bool exists) {
     char text[120];
     std::snprintf(text, sizeof text, format, number);
     Show_Table_Message(text);
+    Play_Warning_Sound();
 }
 
 int Changed_Number(intptr_t changed) {
@@ -926,8 +929,7 @@ void Edit_Frame_Load_Images_Table(void) {
         Discard_Undo_State();
         return;
     }
-    for (Frame_Beam_Loads* r = First_Frame_Beam_Loads(); r; r = r->next)
-        Calc_Load_Segments(r, r->beam ? Get_Line_Length(r->beam) : 0);
+    Recalc_All_Load_Segments();
     Purge_Frame_Beam_Loads(nullptr);
     Calc_Load_Scale_Factors();
     Prepare_Loadcases();

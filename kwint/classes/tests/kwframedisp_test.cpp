@@ -7,6 +7,7 @@
 
 #include "kwint/app/kwdisplay.h"
 #include "kwint/classes/kwframedisp.h"
+#include "kwint/frame/kwbeamloaddraw.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/line_fixture.h"
@@ -65,6 +66,27 @@ TEST_F(FrameDisplay, AutomaticSwitchesAndTheFactorsKeepTheirValues) {
     EXPECT_EQ(Display().automatic, 1);
     EXPECT_EQ(Display().s[Disp_Select_Points], 1);
     EXPECT_EQ(Log().find("nicht gefunden"), std::string::npos);
+}
+
+// The load-ordinate switches of the sheet are the ones the beam-load drawing reads: each check
+// text (named in the script's UTF-8) switches its own label kind on.
+TEST_F(FrameDisplay, TheOrdinateSwitchesReachTheBeamLoadLabels) {
+    const struct {
+        const char* text;
+        int beam, weight, temperature;
+    } cases[] = {{"f\xC3\xBCr Stablasten", 1, 0, 0},
+                 {"f\xC3\xBCr Eigengewichtslasten", 0, 1, 0},
+                 {"f\xC3\xBCr Temperaturlasten", 0, 0, 1},
+                 {"f\xC3\xBCr Knotenlasten", 0, 0, 0}};
+    for (const auto& c : cases) {
+        Display() = Display_Defaults();
+        Script("sheet Darstellungseigenschaften\n" + To_The_End() + "click \"" + c.text +
+               "\"\nclick \"OK\"\n");
+        Edit_Frame_Display_Props();
+        EXPECT_EQ(Beam_Load_Values_Shown(), c.beam) << c.text << Log();
+        EXPECT_EQ(Self_Weight_Values_Shown(), c.weight) << c.text;
+        EXPECT_EQ(Temperature_Values_Shown(), c.temperature) << c.text;
+    }
 }
 
 // On a screen of 1024 x 768 the sheet is 600 high: its OK button sits 22 above that bottom.

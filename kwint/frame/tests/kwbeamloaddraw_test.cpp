@@ -261,7 +261,7 @@ TEST_F(BeamLoadDraw, TheSpecialLoadsSymbolAndItsLabels) {
     EXPECT_EQ(plat::Gfx_Pixel(x + 12, y), 0x000000u);
     EXPECT_EQ(plat::Gfx_Pixel(x - 13, y), Ground);
     EXPECT_EQ(plat::Gfx_Pixel(x, y + 19), Ground) << "no labels";
-    Display().s[Disp_Ordinates_First + 4] = 1; // temperature values
+    Display().s[Disp_Ordinates_First + 3] = 1; // temperature values
     Redraw_3D();
     EXPECT_EQ(plat::Gfx_Pixel(x, y + 19), box) << "the box of to= below its base line y + 18";
     EXPECT_EQ(plat::Gfx_Pixel(x, y + 31), box) << "tu= 12 pixels lower";
@@ -282,7 +282,7 @@ TEST_F(BeamLoadDraw, TheSpecialLoadsSymbolAndItsLabels) {
 // The value labels of the pictures: in the frame class at the middle of the tails of a constant
 // load, in the shell class none whatever the display says.
 TEST_F(BeamLoadDraw, NoPictureLabelsInTheShellClass) {
-    Display().s[Disp_Ordinates_First + 1] = 1;
+    Display().s[Disp_Ordinates_First + 0] = 1;
     for (int application : {220, 121}) {
         Application(application);
         Free_All_Frame_Beam_Loads();

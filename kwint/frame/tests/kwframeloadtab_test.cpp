@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -286,6 +289,13 @@ TEST_F(LoadTable, WarningsOfTheNumberCells) {
                  {Warn_Missing_Beam, 9, 1.7, "Warnung: Der Stab 9 existiert nicht!"},
                  {Warn_Missing_Node, 40, 1, "Warnung: Der Knoten 40 existiert nicht!"},
                  {Warn_Missing_Imperfection, 3, 2, "Warnung: Die Imperfektion 3 ist nicht definiert!"}};
+    // Each warning sounds the warning tone (headless: logged), a cleared one not.
+    const char* kept = std::getenv("DATA");
+    const std::string keep = kept ? kept : "";
+    const std::string data = dir + "/sounds";
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/HEY.WAV") << "RIFF";
+    setenv("DATA", data.c_str(), 1);
     for (const Case& c : cases) {
         double v = c.missing;
         c.warn(reinterpret_cast<intptr_t>(&v));
@@ -294,6 +304,11 @@ TEST_F(LoadTable, WarningsOfTheNumberCells) {
         c.warn(reinterpret_cast<intptr_t>(&v));
         EXPECT_STREQ(Table_Message(), "") << c.text;
     }
+    EXPECT_EQ(Logged("Klang: " + data + "/HEY.WAV"), 4);
+    if (kept)
+        setenv("DATA", keep.c_str(), 1);
+    else
+        unsetenv("DATA");
     // The warning is drawn red at the strip's text position (x + 9, base line y + 13).
     double v = 9;
     Warn_Missing_Beam(reinterpret_cast<intptr_t>(&v));
