@@ -12,6 +12,7 @@
 #include "kwint/app/kwdata.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwpick.h"
+#include "kwint/app/kwsteel.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/frame/kwbeamloads.h"
 #include "kwint/frame/kwframeimperf.h"
@@ -230,11 +231,12 @@ TEST_F(FrameMaterialSheet, TheBeamsOfTheExampleFrame) {
     EXPECT_EQ(s->section_source, 2);
     EXPECT_EQ(s->imported, q);
     EXPECT_EQ(q->uses, uses);
-    // The example's loads and imperfections go with its model.
+    // The example's loads, imperfections and user steel grades go with its model.
     Free_All_Frame_Beam_Loads();
     Clear_Imperfections();
     Clear_Model();
     Einw_Free_Lists();
+    Reset_Udef_Stguten();
     std::filesystem::current_path(kept);
 }
 
