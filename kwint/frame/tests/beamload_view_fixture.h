@@ -43,7 +43,7 @@ class BeamLoadView : public BeamLoadTest {
         Display().d[Disp_Scale_Point_Loads] = 0.1;
         Partial_Redraw().skip = 0;
         Set_View_Mode(0);
-        Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Set_Drawing_Area_Rect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         Reset_Pick_Objects(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     }
