@@ -52,22 +52,39 @@ std::vector<Model_Line*> Selected_Lines() {
     return v;
 }
 
-// The frame of an edit-selected entry: the first selected line is the reference; its record is
-// edited under an undo snapshot (given back when the editor is cancelled) and copied to every
-// other selected line.
-template <class Edit, class Copy>
-void Edit_Selected(const char* undo_text, Edit edit, Copy copy, bool redraw) {
+bool Has_Section(const Model_Line* l) {
+    return l->section != nullptr;
+}
+bool Has_Shell(const Model_Line* l) {
+    return l->shell != nullptr;
+}
+
+// The frame of an edit-selected entry: the first selected line is the reference when it has the
+// record (`has`); its record is edited under an undo snapshot (given back when the editor is
+// cancelled, result 0) and copied to every other selected line. The editor's result.
+template <class Has, class Edit, class Copy>
+int Edit_Selected_Records(const char* undo_text, Has has, Edit edit, Copy copy) {
     const std::vector<Model_Line*> lines = Selected_Lines();
-    if (lines.empty()) return;
+    if (lines.empty() || !has(lines.front())) return 0;
     Model_Line* ref = lines.front();
     Save_Current_Data_to_Undo(undo_text);
-    if (!edit(ref)) {
+    const int result = edit(ref);
+    if (!result) {
         Discard_Undo_State();
-        return;
+        return 0;
     }
     for (size_t i = 1; i < lines.size(); ++i)
         copy(ref, lines[i]);
-    if (redraw) Redraw_View();
+    return result;
+}
+
+// The same for records every line may have, with a redraw on request.
+template <class Edit, class Copy>
+void Edit_Selected(const char* undo_text, Edit edit, Copy copy, bool redraw) {
+    const int edited = Edit_Selected_Records(
+        undo_text, [](Model_Line*) { return true; },
+        [&](Model_Line* ref) { return edit(ref) ? 1 : 0; }, copy);
+    if (edited && redraw) Redraw_View();
 }
 
 bool Both_Ends_Marked(const Model_Line* l) {
@@ -145,100 +162,79 @@ void Edit_Design_Options_Of_Selection(void) {
     if (cls == Class_Rotationsschale) {
         // The shell: the design options of the first selected segment to the others of its
         // material.
-        const std::vector<Model_Line*> lines = Selected_Lines();
-        if (lines.empty() || !lines.front()->shell) return;
-        Model_Line* ref = lines.front();
-        if (!ref->shell_options) ref->shell_options = Make_Faltwerk_BemeOps();
-        Save_Current_Data_to_Undo("Bemessungsoptionen ausgew\x84hlter Positionen bearbeiten");
-        if (!Check_Shell_Section_Material(ref->shell, ref->shell_options)) {
-            Discard_Undo_State();
-            return;
-        }
-        for (Model_Line* l : lines) {
-            if (l == ref || !l->shell) continue;
-            if (!l->shell_options) l->shell_options = Make_Faltwerk_BemeOps();
-            Copy_Shell_Check_Options(ref->shell, ref->shell_options, l->shell, l->shell_options);
-        }
-        Redraw_View();
+        const int result = Edit_Selected_Records(
+            "Bemessungsoptionen ausgew\x84hlter Positionen bearbeiten", Has_Shell,
+            [](Model_Line* ref) {
+                if (!ref->shell_options) ref->shell_options = Make_Faltwerk_BemeOps();
+                return Check_Shell_Section_Material(ref->shell, ref->shell_options);
+            },
+            [](Model_Line* ref, Model_Line* l) {
+                if (!l->shell) return;
+                if (!l->shell_options) l->shell_options = Make_Faltwerk_BemeOps();
+                Copy_Shell_Check_Options(ref->shell, ref->shell_options, l->shell, l->shell_options);
+            });
+        if (result) Redraw_View();
         return;
     }
     if (cls == Class_Ebener_Rahmen) {
         // The plane frame: the design properties of the first selected beam, its member lengths
         // set, to the other selected beams; result 2 goes on to the material sheet.
-        const std::vector<Model_Line*> lines = Selected_Lines();
-        if (lines.empty() || !lines.front()->section) return;
-        Model_Line* ref = lines.front();
-        Save_Current_Data_to_Undo("Bemessungsoptionen ausgew\x84hlter St\x84" "be bearbeiten");
-        const int result = Edit_Frame_Line_Design_Properties(ref);
-        if (!result) {
-            Discard_Undo_State();
-            return;
-        }
-        for (Model_Line* l : lines)
-            if (l != ref && l->section)
-                Copy_Frame_Design_Properties(ref->section, ref->member_options, l->section,
-                                             Frame_Design_Options(l->section, &l->member_options));
+        const int result = Edit_Selected_Records(
+            "Bemessungsoptionen ausgew\x84hlter St\x84" "be bearbeiten", Has_Section,
+            Edit_Frame_Line_Design_Properties, [](Model_Line* ref, Model_Line* l) {
+                if (l->section)
+                    Copy_Frame_Design_Properties(ref->section, ref->member_options, l->section,
+                                                 Frame_Design_Options(l->section, &l->member_options));
+            });
         if (result == 2) Edit_Material_Of_Selection_Beams();
-        Redraw_View();
+        if (result) Redraw_View();
         return;
     }
-    const std::vector<Model_Line*> lines = Selected_Lines();
-    if (lines.empty()) return;
-    Model_Line* ref = lines.front();
-    if (!Line_Is_Beam(ref)) return;
-    if (!ref->member_options) ref->member_options = Make_Stab_BemeOps();
-    if (!ref->member_options) return;
-    Save_Current_Data_to_Undo("Bemessungsoptionen ausgew\x84hlter Linien bearbeiten"); // ausgewählter
-    const int result = Edit_Beam_BemeOps(ref->member_options, Beam_Member_Kind(ref->beam));
-    if (result == 0) {
-        Discard_Undo_State();
-        return;
-    }
-    for (size_t i = 1; i < lines.size(); ++i) {
-        Model_Line* l = lines[i];
-        if (!Line_Is_Beam(l)) continue;
-        if (!l->member_options) l->member_options = Make_Stab_BemeOps();
-        if (l->member_options) Copy_Stab_BemeOps(ref->member_options, l->member_options, 1);
-    }
+    // The plate classes: a beam line's member design options, made when missing.
+    const int result = Edit_Selected_Records(
+        "Bemessungsoptionen ausgew\x84hlter Linien bearbeiten",
+        [](Model_Line* ref) {
+            if (!Line_Is_Beam(ref)) return false;
+            if (!ref->member_options) ref->member_options = Make_Stab_BemeOps();
+            return ref->member_options != nullptr;
+        },
+        [](Model_Line* ref) { return Edit_Beam_BemeOps(ref->member_options, Beam_Member_Kind(ref->beam)); },
+        [](Model_Line* ref, Model_Line* l) {
+            if (!Line_Is_Beam(l)) return;
+            if (!l->member_options) l->member_options = Make_Stab_BemeOps();
+            if (l->member_options) Copy_Stab_BemeOps(ref->member_options, l->member_options, 1);
+        });
     if (result == 2) Edit_Material_Of_Selection_Beams();
 }
 
-// The editor of the members' properties belongs to the frame-class subsystem, which does not
-// edit these records yet: this entry leaves the model as it is.
 // The plane frame: the member properties of the first selected beam, on OK handed on to the
 // other selected beams (their materials and sections stay).
 void Edit_Selected_Beams_Properties(void) {
     if (Problem_Class() == Class_Rotationsschale) {
         // The shell: the element division of the first selected segment to the others.
-        const std::vector<Model_Line*> lines = Selected_Lines();
-        if (lines.empty() || !lines.front()->shell) return;
-        Model_Line* ref = lines.front();
-        Save_Current_Data_to_Undo("Elementeinteilung ausgew\x84hlter Positionen bearbeiten");
-        int result = 0;
-        ref->shell = Edit_Shell_Element_Division(ref, ref->shell, &result);
-        if (!result) {
-            Discard_Undo_State();
-            return;
-        }
-        for (Model_Line* l : lines)
-            if (l != ref) l->shell = Copy_Shell_Material(ref->shell, l->shell, 2, 1);
-        Redraw_View();
+        const int result = Edit_Selected_Records(
+            "Elementeinteilung ausgew\x84hlter Positionen bearbeiten", Has_Shell,
+            [](Model_Line* ref) {
+                int r = 0;
+                ref->shell = Edit_Shell_Element_Division(ref, ref->shell, &r);
+                return r;
+            },
+            [](Model_Line* ref, Model_Line* l) { l->shell = Copy_Shell_Material(ref->shell, l->shell, 2, 1); });
+        if (result) Redraw_View();
         return;
     }
     if (Problem_Class() != Class_Ebener_Rahmen) return;
-    const std::vector<Model_Line*> lines = Selected_Lines();
-    if (lines.empty() || !lines.front()->section) return;
-    Model_Line* ref = lines.front();
-    Save_Current_Data_to_Undo("Stabeigenschaften ausgew\x84hlter St\x84" "be bearbeiten");
-    int accepted = 0;
-    Edit_Frame_Beam_Properties(ref, ref->section, &accepted);
-    if (!accepted) {
-        Discard_Undo_State();
-        return;
-    }
-    for (Model_Line* l : lines)
-        if (l != ref && l->section) Copy_Frame_Section(ref->section, l->section, 2);
-    Redraw_View();
+    const int result = Edit_Selected_Records(
+        "Stabeigenschaften ausgew\x84hlter St\x84" "be bearbeiten", Has_Section,
+        [](Model_Line* ref) {
+            int accepted = 0;
+            Edit_Frame_Beam_Properties(ref, ref->section, &accepted);
+            return accepted;
+        },
+        [](Model_Line* ref, Model_Line* l) {
+            if (l->section) Copy_Frame_Section(ref->section, l->section, 2);
+        });
+    if (result) Redraw_View();
 }
 
 // The beam material of the first selected line edited and handed on to the other selected lines
@@ -248,37 +244,31 @@ void Edit_Material_Of_Selection_Beams(void) {
     if (Problem_Class() == Class_Rotationsschale) {
         // The shell: material, section and bedding of the first selected segment, the groups
         // confirmed, to the others.
-        const std::vector<Model_Line*> lines = Selected_Lines();
-        if (lines.empty() || !lines.front()->shell) return;
-        Model_Line* ref = lines.front();
-        Save_Current_Data_to_Undo("Material- und Querschnittseigenschaften ausgew\x84hlter Positionen bearbeiten");
-        int result = 0;
-        ref->shell = Edit_Shell_Material(ref, ref->shell, &result);
-        if (!result) {
-            Discard_Undo_State();
-            return;
-        }
-        for (Model_Line* l : lines)
-            if (l != ref) l->shell = Copy_Shell_Material(ref->shell, l->shell, 1, 1);
-        Redraw_View();
+        const int result = Edit_Selected_Records(
+            "Material- und Querschnittseigenschaften ausgew\x84hlter Positionen bearbeiten", Has_Shell,
+            [](Model_Line* ref) {
+                int r = 0;
+                ref->shell = Edit_Shell_Material(ref, ref->shell, &r);
+                return r;
+            },
+            [](Model_Line* ref, Model_Line* l) { l->shell = Copy_Shell_Material(ref->shell, l->shell, 1, 1); });
+        if (result) Redraw_View();
         return;
     }
     if (Problem_Class() == Class_Ebener_Rahmen) {
         // The plane frame: the material and section of the first selected beam to the others.
-        const std::vector<Model_Line*> lines = Selected_Lines();
-        if (lines.empty() || !lines.front()->section) return;
-        Model_Line* ref = lines.front();
-        Save_Current_Data_to_Undo("Material- und Querschnittseigenschaften ausgew\x84hlter St\x84" "be bearbeiten");
-        int result = 0;
-        Edit_Frame_Material_Section(ref, ref->section, &result);
-        if (result == 0) {
-            Discard_Undo_State();
-            return;
-        }
-        for (Model_Line* l : lines)
-            if (l != ref && l->section) Copy_Frame_Section(ref->section, l->section, 1);
+        const int result = Edit_Selected_Records(
+            "Material- und Querschnittseigenschaften ausgew\x84hlter St\x84" "be bearbeiten", Has_Section,
+            [](Model_Line* ref) {
+                int r = 0;
+                Edit_Frame_Material_Section(ref, ref->section, &r);
+                return r;
+            },
+            [](Model_Line* ref, Model_Line* l) {
+                if (l->section) Copy_Frame_Section(ref->section, l->section, 1);
+            });
         if (result == 2) Edit_Design_Options_Of_Selection();
-        Redraw_View();
+        if (result) Redraw_View();
         return;
     }
     if (Problem_Class() > Class_Platte) return;

@@ -16,7 +16,10 @@
 #include <vector>
 
 #include "beamload_fixture.h"
+#include "kwint/app/kwdata.h"
 #include "kwint/app/kwloadcase.h"
+#include "kwint/app/kwmain.h"
+#include "kwint/app/kwsteel.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/btnkwint2/edtyped.h"
 #include "kwint/frame/kwframeloadtab.h"
@@ -428,6 +431,41 @@ TEST_F(LoadTableSheet, NoLoadCaseNoSheet) {
     EXPECT_EQ(plat::Sheet_Activation_Count("Lastbilder (tabellarisch)"), shown);
     EXPECT_GT(plat::Sheet_Activation_Count("Hinweis"), notes);
     EXPECT_EQ(Undo_State().stored, stored);
+}
+
+// The loads and imperfections of examples/frame, loaded as the program loads it: the pages hold
+// them all and OK without edits gives every record and picture back (the example has no
+// picture the tables leave out).
+TEST_F(LoadTableSheet, OkWithoutEditsKeepsTheExampleFramesLoads) {
+    Free_All_Frame_Beam_Loads();
+    Clear_Imperfections();
+    Clear_Model();
+    Einw_Free_Lists();
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
+    const std::string component = dir + "/FRAM";
+    std::filesystem::create_directories(component);
+    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+        std::filesystem::copy_file(example + f, component + "/" + f);
+    const std::filesystem::path kept = std::filesystem::current_path();
+    std::filesystem::current_path(component);
+    Set_Component_Identifier("FRAM");
+    ASSERT_EQ(Load_Data_State(), 1) << Log();
+    const std::vector<std::string> before = Model_Loads();
+    int pictures = 0, imperfections = 0;
+    for (const std::string& t : before) pictures += t.find(" kind ") != std::string::npos, imperfections += t.rfind("imp ", 0) == 0;
+    EXPECT_GE(pictures, 11) << "loads of the kinds 1 to 11";
+    EXPECT_GT(imperfections, 0);
+    const int stored = Undo_State().stored;
+    Script("sheet Lastbilder (tabellarisch)\nclick \"OK\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(Undo_State().stored, stored + 1) << Log();
+    EXPECT_EQ(Model_Loads(), before);
+    Free_All_Frame_Beam_Loads();
+    Clear_Imperfections();
+    Clear_Model();
+    Einw_Free_Lists();
+    Reset_Udef_Stguten();
+    std::filesystem::current_path(kept);
 }
 
 } // namespace
