@@ -146,7 +146,7 @@ void Reverse_Beam_Loads(Model_Line* beam) {
 void Move_Beam_Loads_To_Beam(Model_Line* old_beam, Model_Line* new_beam, int reverse) {
     if (!old_beam || !new_beam || old_beam == new_beam) return;
     for (Frame_Beam_Loads* r : Records_Of(old_beam)) {
-        r->beam = new_beam;
+        Set_Frame_Beam_Loads_Key(r, r->loadcase, new_beam);
         if (reverse)
             Reverse_Frame_Beam_Loads(r);
         else
@@ -157,8 +157,6 @@ void Move_Beam_Loads_To_Beam(Model_Line* old_beam, Model_Line* new_beam, int rev
             Add_Scaled_Special_Loads(r, t, 1.0);
             Calc_Load_Segments(t, Length_Of(t));
             Free_Frame_Beam_Loads(r);
-        } else {
-            Reindex_Frame_Beam_Loads(r);
         }
     }
     Model_Tree_Changed();
@@ -171,7 +169,7 @@ void Split_Beam_Loads(Model_Line* first, Model_Line* second) {
     const double L = L1 + L2, g = L2 / L, h = L1 / L;
     for (Frame_Beam_Loads* r : Records_Of(first)) {
         Frame_Beam_Loads* n = New_Frame_Beam_Loads();
-        n->loadcase = r->loadcase, n->beam = second;
+        Set_Frame_Beam_Loads_Key(n, r->loadcase, second);
         Copy_Special_Loads(r, n);
         for (Load_Picture* p = r->pictures; p;) {
             Load_Picture* next = p->next;
@@ -329,7 +327,7 @@ int Edit_Beam_Load_Object(Model_Line* beam, int kind) {
     const bool made = r == nullptr;
     if (made) {
         r = New_Frame_Beam_Loads();
-        r->loadcase = loadcase, r->beam = beam;
+        Set_Frame_Beam_Loads_Key(r, loadcase, beam);
     }
     const int confirmed = kind == 1 ? Edit_Self_Weight_And_Temperature(r) : Edit_Load_Pictures(r);
     if (!confirmed) {

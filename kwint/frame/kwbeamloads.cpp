@@ -26,53 +26,9 @@
 
 namespace {
 
-Record_Chain<Frame_Beam_Loads> records;
+// The records with their (load case, beam) index.
+Keyed_Record_Chain<Frame_Beam_Loads, &Frame_Beam_Loads::loadcase> records;
 
-// The (load case, beam) index beside the list. Records made by New_Frame_Beam_Loads get their
-// load case and beam from the caller afterwards, so they wait as pending until the next lookup
-// that misses; a hit is checked against the record's fields.
-struct Key {
-    int loadcase;
-    const Model_Line* beam;
-    bool operator==(const Key& o) const { return loadcase == o.loadcase && beam == o.beam; }
-};
-struct Key_Hash {
-    size_t operator()(const Key& k) const {
-        return std::hash<const void*>()(k.beam) * 31u + std::hash<int>()(k.loadcase);
-    }
-};
-std::unordered_map<Key, Frame_Beam_Loads*, Key_Hash> by_pair;
-std::vector<Frame_Beam_Loads*> pending;
-
-void Index_Pending() {
-    for (Frame_Beam_Loads* r : pending) {
-        if (!r->beam) continue;
-        auto [it, made] = by_pair.emplace(Key{r->loadcase, r->beam}, r);
-        Frame_Beam_Loads* held = it->second;
-        if (!made && (held->loadcase != r->loadcase || held->beam != r->beam)) it->second = r;
-    }
-    pending.clear();
-}
-
-void Unindex(Frame_Beam_Loads* r) {
-    for (size_t k = 0; k < pending.size(); ++k)
-        if (pending[k] == r) {
-            pending[k] = pending.back();
-            pending.pop_back();
-            break;
-        }
-    auto it = by_pair.find(Key{r->loadcase, r->beam});
-    if (it != by_pair.end() && it->second == r) {
-        by_pair.erase(it);
-        return;
-    }
-    // Indexed under an older pair (its fields changed since): looked for among all entries.
-    for (auto at = by_pair.begin(); at != by_pair.end(); ++at)
-        if (at->second == r) {
-            by_pair.erase(at);
-            break;
-        }
-}
 int selected_groups = 0;
 int selected_specials = 0;
 int group_kind = 0;
@@ -166,7 +122,6 @@ void Init_Frame_Beam_Loads(void) {
     Init_Line_Load_Symbol_Colours();
     Init_Area_Load_Symbol_Colours();
     records = {};
-    by_pair.clear(), pending.clear();
     selected_groups = selected_specials = 0;
     group_kind = Register_Pick_Object_Kind(Pick_Beam_Load_Group, offsetof(Frame_Beam_Loads, group_pick),
                                            offsetof(Frame_Beam_Loads, group_selection));
@@ -198,32 +153,15 @@ int Count_Frame_Beam_Loads(void) {
 Frame_Beam_Loads* New_Frame_Beam_Loads(void) {
     Frame_Beam_Loads* r = new Frame_Beam_Loads;
     r->loadcase = Chooser().load_image_key;
-    pending.push_back(r);
     return records.Append(r);
 }
 
+void Set_Frame_Beam_Loads_Key(Frame_Beam_Loads* r, int loadcase, Model_Line* beam) {
+    if (r) records.Set_Key(r, loadcase, beam);
+}
+
 Frame_Beam_Loads* Get_Frame_Beam_Loads(int loadcase, Model_Line* beam) {
-    if (!beam || !loadcase) return nullptr;
-    const Key key{loadcase, beam};
-    bool stale = false;
-    for (int pass = 0; pass < 2; ++pass) {
-        auto it = by_pair.find(key);
-        if (it != by_pair.end()) {
-            if (it->second->loadcase == loadcase && it->second->beam == beam) return it->second;
-            by_pair.erase(it);
-            stale = true;
-        }
-        if (pass == 0) Index_Pending();
-    }
-    // An entry whose record changed its pair: the list itself is asked.
-    if (stale)
-        for (Frame_Beam_Loads* r = records.head; r; r = r->next)
-            if (r->loadcase == loadcase && r->beam == beam) return by_pair[key] = r;
-    Frame_Beam_Loads* r = new Frame_Beam_Loads;
-    r->loadcase = loadcase, r->beam = beam;
-    records.Append(r);
-    by_pair.emplace(key, r);
-    return r;
+    return records.Find_Or_Create(loadcase, beam, [] { return records.Append(new Frame_Beam_Loads); });
 }
 
 void Free_Frame_Beam_Loads(Frame_Beam_Loads* r) {
@@ -233,27 +171,12 @@ void Free_Frame_Beam_Loads(Frame_Beam_Loads* r) {
     for (TreeViewItem** item : {&r->picture_item, &r->temperature_item, &r->self_weight_item})
         if (*item) Remove_Model_Tree_Item(*item), *item = nullptr;
     Remove_All_Pictures(r);
-    Unindex(r);
     records.Unlink(r);
     delete r;
 }
 
-void Reindex_Frame_Beam_Loads(Frame_Beam_Loads* record) {
-    if (!record) return;
-    for (auto at = by_pair.begin(); at != by_pair.end(); ++at)
-        if (at->second == record) {
-            by_pair.erase(at);
-            break;
-        }
-    if (!record->beam) return;
-    // A valid entry of another record of the pair stays (the first of the list is found).
-    auto [it, made] = by_pair.emplace(Key{record->loadcase, record->beam}, record);
-    if (!made && (it->second->loadcase != record->loadcase || it->second->beam != record->beam))
-        it->second = record;
-}
-
 void Free_All_Frame_Beam_Loads(void) {
-    by_pair.clear(), pending.clear();
+    records.Clear_Index();
     while (records.head)
         Free_Frame_Beam_Loads(records.head);
     selected_groups = selected_specials = 0;
@@ -554,7 +477,7 @@ int Read_DUMA_BeamLoads(FILE* file) {
         Frame_Beam_Loads* r = nullptr;
         if (beam) {
             r = New_Frame_Beam_Loads();
-            r->beam = beam, r->loadcase = loadcase;
+            Set_Frame_Beam_Loads_Key(r, loadcase, beam);
             r->self_weight = sw, r->temperature = temp;
             r->height_source = hs, r->expansion_source = es;
             r->density = v[0], r->to = v[1], r->tu = v[2], r->height = v[3], r->alpha_t = v[4];

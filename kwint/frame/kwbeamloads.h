@@ -86,13 +86,14 @@ int Count_Selected_Beam_Special_Loads(void);
 
 Frame_Beam_Loads* First_Frame_Beam_Loads(void);
 int Count_Frame_Beam_Loads(void);
-// A record with the defaults, load case the current one, appended to the list.
+// A record with the defaults, load case the current one, appended to the list; its beam is
+// given with Set_Frame_Beam_Loads_Key.
 Frame_Beam_Loads* New_Frame_Beam_Loads(void);
+// The one way to change a record's load case and beam: the lookup finds it under the new pair.
+void Set_Frame_Beam_Loads_Key(Frame_Beam_Loads* record, int loadcase, Model_Line* beam);
 // The record of the load case and beam, made when there is none; none without either.
 Frame_Beam_Loads* Get_Frame_Beam_Loads(int loadcase, Model_Line* beam);
 void Free_Frame_Beam_Loads(Frame_Beam_Loads* record);
-// After a record's load case or beam changed: the record found under its new pair.
-void Reindex_Frame_Beam_Loads(Frame_Beam_Loads* record);
 void Free_All_Frame_Beam_Loads(void);
 
 Load_Picture* Add_Load_Picture(Frame_Beam_Loads* record, int kind);

@@ -176,7 +176,7 @@ int Edit_Imperfections(Model_Line* beam) {
     const bool made = r == nullptr;
     if (made) {
         r = New_Imperfection();
-        r->beam = beam;
+        Set_Imperfection_Key(r, r->key, beam);
     }
     if (Edit_Imperfection_Values(r, 0, 0)) {
         Remove_Empty_Imperfections(r);

@@ -26,7 +26,8 @@
 
 namespace {
 
-Record_Chain<Beam_Imperfection> records;
+// The records with their (imperfection, beam) index.
+Keyed_Record_Chain<Beam_Imperfection, &Beam_Imperfection::key> records;
 int selected_count = 0;
 int pick_kind = 0;
 
@@ -119,13 +120,12 @@ Beam_Imperfection* New_Imperfection(void) {
     return records.Append(r);
 }
 
+void Set_Imperfection_Key(Beam_Imperfection* r, int key, Model_Line* beam) {
+    if (r) records.Set_Key(r, key, beam);
+}
+
 Beam_Imperfection* Find_Or_Create_Imperfection(int key, Model_Line* beam) {
-    if (!key || !beam) return nullptr;
-    for (Beam_Imperfection* r = records.head; r; r = r->next)
-        if (r->key == key && r->beam == beam) return r;
-    Beam_Imperfection* r = New_Imperfection();
-    r->key = key, r->beam = beam;
-    return r;
+    return records.Find_Or_Create(key, beam, New_Imperfection);
 }
 
 void Delete_Imperfection(Beam_Imperfection* r) {
@@ -164,6 +164,7 @@ void Copy_Imperfection_Values(const Beam_Imperfection* s, Beam_Imperfection* t) 
 }
 
 void Clear_Imperfections(void) {
+    records.Clear_Index();
     while (records.head)
         Delete_Imperfection(records.head);
     records = {};
@@ -193,7 +194,8 @@ void Split_Beam_Imperfections(Model_Line* beam, Model_Line* new_beam) {
     for (Beam_Imperfection* r = records.head; r; r = r == last ? nullptr : r->next) {
         if (r->beam != beam) continue;
         Beam_Imperfection* n = New_Imperfection();
-        n->key = r->key, n->description = r->description, n->beam = new_beam;
+        Set_Imperfection_Key(n, r->key, new_beam);
+        n->description = r->description;
         const Imperfection_Shape s = Get_Imperfection_Shape(r->wc, r->w0, r->phi0, L);
         const double w0 = Imperfection_Ordinate(s, 0), wa = Imperfection_Ordinate(s, a),
                      wL = Imperfection_Ordinate(s, L);
@@ -214,7 +216,7 @@ void Reverse_Beam_Imperfections(Model_Line* beam) {
 void Replace_Beam_In_Imperfections(Model_Line* beam, Model_Line* other, int reversed) {
     for (Beam_Imperfection* r = records.head; r; r = r->next)
         if (r->beam == beam) {
-            r->beam = other;
+            Set_Imperfection_Key(r, r->key, other);
             if (reversed) Negate(r);
         }
 }
@@ -282,7 +284,8 @@ int Read_Imperfekts(FILE* file) {
             continue;
         }
         Beam_Imperfection* r = New_Imperfection();
-        r->beam = beam, r->key = key, r->description = description;
+        Set_Imperfection_Key(r, key, beam);
+        r->description = description;
         r->w0 = w0, r->phi0 = phi0, r->wc = wc;
         ++taken;
     }

@@ -56,8 +56,12 @@ int Count_Selected_Imperfections(void);
 void Set_Imperfection_Selected(Beam_Imperfection* record, int on);
 Beam_Imperfection* First_Imperfection(void);
 int Count_Imperfections(void);
-// A record at the end of the list, key the current load case.
+// A record at the end of the list, key the current load case; its beam is given with
+// Set_Imperfection_Key.
 Beam_Imperfection* New_Imperfection(void);
+// The one way to change a record's key and beam: the lookup finds it under the new pair.
+void Set_Imperfection_Key(Beam_Imperfection* record, int key, Model_Line* beam);
+// The record of the key and beam, made when there is none; none without either.
 Beam_Imperfection* Find_Or_Create_Imperfection(int key, Model_Line* beam);
 void Delete_Imperfection(Beam_Imperfection* record);
 int Is_Empty_Imperfection(const Beam_Imperfection* record);

@@ -187,7 +187,7 @@ struct Row_Index {
         Frame_Beam_Loads*& r = records[std::make_pair(key, beam)];
         if (!r) {
             r = New_Frame_Beam_Loads();
-            r->loadcase = key, r->beam = beam;
+            Set_Frame_Beam_Loads_Key(r, key, beam);
         }
         return r;
     }
@@ -711,7 +711,7 @@ int Apply_Imperfection_Table(int area, int* y, int table) {
         Beam_Imperfection*& r = made[std::make_pair(id | Imperfection_Key_Bit, beam)];
         if (!r) {
             r = New_Imperfection();
-            r->key = id | Imperfection_Key_Bit, r->beam = beam;
+            Set_Imperfection_Key(r, id | Imperfection_Key_Bit, beam);
         }
         r->wc = row->wc, r->w0 = row->w0, r->phi0 = row->phi0;
     }

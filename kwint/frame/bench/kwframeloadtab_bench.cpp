@@ -87,7 +87,7 @@ struct Model {
         for (int lc = 1; lc <= Cases; ++lc)
             for (Model_Line* l = First_Line(); l; l = l->next) {
                 Frame_Beam_Loads* r = New_Frame_Beam_Loads();
-                r->loadcase = 1000 + lc, r->beam = l;
+                Set_Frame_Beam_Loads_Key(r, 1000 + lc, l);
                 Add_Load_Picture(r, 1)->qa = lc;
                 Calc_Load_Segments(r, 1);
             }

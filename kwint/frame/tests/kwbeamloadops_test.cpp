@@ -302,7 +302,7 @@ TEST_F(BeamLoadOps, RandomPicturesReversedAndSplit) {
             EXPECT_NEAR(q->qe, before.qe, 1e-12) << what;
         }
 
-        r->beam = first; // the whole beam split into two
+        Set_Frame_Beam_Loads_Key(r, r->loadcase, first); // the whole beam split into two
         Split_Beam_Loads(first, second);
         const Resultant one = Of(r, L1), two = Of(Second_Record(second), L2, L1);
         EXPECT_NEAR(one.R + two.R, whole.R, 1e-9) << what;

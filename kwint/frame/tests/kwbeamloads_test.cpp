@@ -345,3 +345,52 @@ TEST_F(BeamLoadTest, DeletingTheSelectedBeamLoads) {
     EXPECT_EQ(kept->picture_count, 1);
     Chooser().display_mode = 0;
 }
+
+// The lookup by (load case, beam) and by (imperfection, beam) after the records' pairs changed
+// through their setters: a record is found under its new pair and no longer under its old one;
+// of two records of one pair the earlier answers, and the later once the earlier went or moved.
+TEST_F(BeamLoadTest, TheLookupFollowsThePairsSetOnTheRecords) {
+    Model_Line* a = Beam(0, 0, 4, 0);
+    Model_Line* b = Beam(4, 0, 8, 0);
+    Frame_Beam_Loads* r = New_Frame_Beam_Loads();
+    Set_Frame_Beam_Loads_Key(r, 101, a);
+    EXPECT_EQ(Get_Frame_Beam_Loads(101, a), r);
+    Set_Frame_Beam_Loads_Key(r, 102, b);
+    EXPECT_EQ(Get_Frame_Beam_Loads(102, b), r);
+    EXPECT_EQ(Count_Frame_Beam_Loads(), 1);
+    Frame_Beam_Loads* fresh = Get_Frame_Beam_Loads(101, a); // the old pair: a record of its own
+    EXPECT_NE(fresh, r);
+    EXPECT_EQ(Count_Frame_Beam_Loads(), 2);
+    // Two records of (102, b): the earlier answers until it moves on or goes.
+    Set_Frame_Beam_Loads_Key(fresh, 102, b);
+    EXPECT_EQ(Get_Frame_Beam_Loads(102, b), r);
+    Set_Frame_Beam_Loads_Key(r, 103, a);
+    EXPECT_EQ(Get_Frame_Beam_Loads(102, b), fresh);
+    EXPECT_EQ(Get_Frame_Beam_Loads(103, a), r);
+    Set_Frame_Beam_Loads_Key(r, 102, b);
+    EXPECT_EQ(Get_Frame_Beam_Loads(102, b), fresh); // the earlier of the list is still first
+    Free_Frame_Beam_Loads(fresh);
+    EXPECT_EQ(Get_Frame_Beam_Loads(102, b), r);
+    Free_Frame_Beam_Loads(r);
+    EXPECT_EQ(Count_Frame_Beam_Loads(), 0);
+    Frame_Beam_Loads* made = Get_Frame_Beam_Loads(102, b);
+    EXPECT_EQ(made->loadcase, 102);
+    EXPECT_EQ(made->beam, b);
+    EXPECT_EQ(Count_Frame_Beam_Loads(), 1);
+    EXPECT_EQ(Get_Frame_Beam_Loads(0, b), nullptr);
+    EXPECT_EQ(Get_Frame_Beam_Loads(102, nullptr), nullptr);
+
+    const int k = 11 | Imperfection_Key_Bit;
+    Beam_Imperfection* i = New_Imperfection();
+    Set_Imperfection_Key(i, k, a);
+    EXPECT_EQ(Find_Or_Create_Imperfection(k, a), i);
+    Set_Imperfection_Key(i, k, b);
+    EXPECT_EQ(Find_Or_Create_Imperfection(k, b), i);
+    Beam_Imperfection* other = Find_Or_Create_Imperfection(k, a);
+    EXPECT_NE(other, i);
+    Set_Imperfection_Key(other, k, b);
+    EXPECT_EQ(Find_Or_Create_Imperfection(k, b), i);
+    Delete_Imperfection(i);
+    EXPECT_EQ(Find_Or_Create_Imperfection(k, b), other);
+    EXPECT_EQ(Count_Imperfections(), 1);
+}

@@ -167,7 +167,8 @@ TEST_F(BeamLoadTest, TheImperfectionBlockOfTheCalculationInput) {
     Imperf(Key(11), a, 0, 0, 0.5);
     Imperf(Key(11), b, 0, 8, 0);
     Beam_Imperfection* lost = New_Imperfection(); // a record that lost its beam
-    lost->key = Key(11), lost->w0 = 3, lost->phi0 = 1;
+    Set_Imperfection_Key(lost, Key(11), nullptr);
+    lost->w0 = 3, lost->phi0 = 1;
     Imperf(Key(12), a, 1, 0, 0);                     // a sway on the Eigenwert layer: not written
     EXPECT_EQ(Text_Of(Write_Imperfections_Input),
               "IMPERFEKTIONEN\n 3 /\n"

@@ -57,7 +57,7 @@ TEST_F(BeamLoadTest, TheLoadBlockOfTheCalculationInput) {
 
     Picture(Get_Frame_Beam_Loads(199, left), 1, 1, 7.0); // no such load case
     Frame_Beam_Loads* orphan = New_Frame_Beam_Loads();   // no beam
-    orphan->loadcase = 101;
+    Set_Frame_Beam_Loads_Key(orphan, 101, nullptr);
     Picture(orphan, 1, 1, 9.0);
 
     for (Frame_Beam_Loads* r = First_Frame_Beam_Loads(); r; r = r->next)

@@ -140,7 +140,7 @@ TEST_F(SystemTable, DeletingAllBeamRowsDeletesTheLinesWithTheirLoads) {
     Loadcase(1);
     Portal();
     Frame_Beam_Loads* loads = New_Frame_Beam_Loads();
-    loads->loadcase = 101, loads->beam = top;
+    Set_Frame_Beam_Loads_Key(loads, 101, top);
     Add_Load_Picture(loads, 1);
     Find_Or_Create_Imperfection(16777216 + 11, left)->w0 = 3;
     ASSERT_EQ(Count_Frame_Beam_Loads(), 1);
