@@ -1343,6 +1343,10 @@ def beam_load_pictures():
       of the load-picture page, above its fields: the beam from x 20 to 320 at row 110 with its
       supports, the load shape above it (blue) and, for kinds with positions, the dimension
       lines a, l, e (red, row 124) whose order the position fields below repeat.
+    - BeamLoadSelect.bmp (207 x 142): the faces (36 x 22) of the kind choice, the plane frame's
+      kinds 1 to 11 and the break (a red cross) four a row 41 pixels apart and 27 rows apart from
+      (2, 2) in the band of rows 0 to 84, the rotational shell's kinds 1, 12, 13 and the break 52
+      pixels apart from (2, 87) in the band of rows 85 to 141; each sheet shows its own band.
     - BeamLoadEditSK.bmp (500 x 165): the chain of beams with the five sections of the chain
       load end to end over the length fields (row 123, x 47, 132, 216, 301, 386): unloaded,
       rising to q1 (its field at 24, 60), q1 to q2 (field at 393, 52), falling, unloaded."""
@@ -1434,6 +1438,58 @@ def beam_load_pictures():
             dimension(line, 20, 140, 124, RED)
             dimension(line, 140, 320, 124, RED)
         write_bmp(os.path.join(OUT, "BeamLoadEdit%d.bmp" % kind), px)
+    # The kind choice: the frame's grid above the shell's row, each sheet showing its band.
+    px, rect, line = canvas(207, 142, GREY)
+    FACE = (240, 240, 232)
+
+    def small(x, y, kind):
+        # A face of 36 x 22 with its corner at (x, y): the beam at row 17, the load above it.
+        rect(x, y, x + 35, y + 21, FACE)
+        line(x, y, x + 35, y, WHITE)
+        line(x, y, x, y + 21, WHITE)
+        line(x + 35, y, x + 35, y + 21, (128, 128, 128))
+        line(x, y + 21, x + 35, y + 21, (128, 128, 128))
+        if kind == 0:  # the break: a red cross
+            for d in (0, 1):
+                line(x + 11 + d, y + 4, x + 24 + d, y + 17, RED)
+                line(x + 24 + d, y + 4, x + 11 + d, y + 17, RED)
+            return
+        if kind == 13:  # an inclined generator line, the load along Z
+            line(x + 5, y + 19, x + 30, y + 3, BLACK)
+            for k in range(3):
+                yy = y + 16 - 5 * k
+                xx = x + 5 + round((y + 19 - yy) * 25 / 16)
+                arrow(line, max(x + 2, xx - 12), yy, xx - 2, yy, BLUE)
+            return
+        line(x + 3, y + 17, x + 32, y + 17, BLACK)
+        line(x + 3, y + 18, x + 32, y + 18, BLACK)
+        if kind == 12:
+            for xx in (x + 5, x + 17):
+                arrow(line, xx, y + 13, xx + 10, y + 13, BLUE)
+            return
+        if kind == 11:
+            arrow(line, x + 17, y + 3, x + 17, y + 15, BLUE)
+            for t in range(20):
+                import math
+                ang = math.pi * (0.2 + 1.4 * t / 19)
+                px[round(y + 9 - 6 * math.sin(ang))][round(x + 17 + 6 * math.cos(ang))] = RED
+            return
+        s0, s1 = x + 3, x + 32
+        p0, p1 = x + 11, x + 24
+        forms = {
+            1: [(s0, s1, 6, 6)], 2: [(s0, s1, 0, 11)], 3: [(s0, s1, 11, 0)], 4: [(s0, s1, 5, 11)],
+            5: [(p0, p1, 6, 6)], 6: [(p0, p1, 0, 11)], 7: [(p0, p1, 11, 0)], 8: [(p0, p1, 5, 11)],
+            9: [(s0, x + 17, 0, 11), (x + 17, s1, 11, 0)],
+            10: [(s0, p0, 0, 7), (p0, p1, 7, 7), (p1, s1, 7, 0)],
+        }
+        for x0, x1, q0, q1 in forms[kind]:
+            shape(line, x0, x1, q0, q1, y + 16, BLUE)
+
+    for i, kind in enumerate([1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0]):
+        small(2 + 41 * (i % 4), 2 + 27 * (i // 4), kind)
+    for i, kind in enumerate([1, 12, 13, 0]):
+        small(2 + 52 * i, 85 + 2, kind)
+    write_bmp(os.path.join(OUT, "BeamLoadSelect.bmp"), px)
     # The chain load.
     px, rect, line = canvas(500, 165, WHITE)
     bounds = [40, 125, 210, 295, 380, 465]

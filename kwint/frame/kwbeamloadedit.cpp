@@ -380,8 +380,11 @@ int Select_Load_Picture_Type(void) {
     }
     Set_Windows_Break_Button(K_Break);
     Activate_Prop_Sheet();
-    pxDrawTransparentDIB(Dlgkit_Picture("BeamLoadSelect.bmp").c_str(), l + 4, t + 24, l + w - 4, t + h - 4, 201,
-                         -1, 192, 192, 192);
+    // The picture holds the frame's grid in rows 0 to 84 and the shell's row below: the class's
+    // band lies with its corner 2 pixels above and left of the first button.
+    const int band_top = frame ? 0 : 85, band_bottom = frame ? 84 : 141;
+    pxDrawPartialTransparentDIB(Dlgkit_Picture("BeamLoadSelect.bmp").c_str(), 0, band_top, w - 9,
+                                band_bottom, l + 4, t + 24, l + w - 5, t + h - 5, 201, -1, 192, 192, 192);
     pxFlsh();
     int code = 0;
     for (;;) {

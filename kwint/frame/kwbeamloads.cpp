@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "kwint/app/kwchain.h"
 #include "kwint/app/kwcamera.h"

@@ -184,6 +184,62 @@ TEST_F(BeamLoadEdit, ThePageShowsThePictureOfItsKind) {
     EXPECT_TRUE(seen_edge);
 }
 
+// The kind choice of each class by its pixels, the sheet's corner 10 pixels right of and below
+// the mouse: under every button the face of its own kind (the face's white top left corner at
+// the button's corner, its ink inside: blue for a kind, red for the break), and the ground
+// between two faces plain, so that the other class's faces (41 against 52 pixels apart) are
+// not shown.
+struct Face_Probe {
+    int l = 0, t = 0, pitch = 0, count = 0;
+    bool face[12] = {}, ink[12] = {}, gap_plain = true;
+} faces;
+void Probe_Faces() {
+    const uint32_t white = plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 255));
+    const uint32_t blue = plat::Gfx_Rgb(Nearest_RGB_Color(0, 64, 223));
+    const uint32_t red = plat::Gfx_Rgb(Nearest_RGB_Color(210, 0, 0));
+    for (int i = 0; i < faces.count; ++i) {
+        const int x = faces.l + 6 + faces.pitch * (i % 4), y = faces.t + 26 + 27 * (i / 4);
+        if (plat::Gfx_Pixel(x, y) != white || plat::Gfx_Pixel(x + 1, y + 1) == white) continue;
+        faces.face[i] = true;
+        const uint32_t want = i == faces.count - 1 ? red : blue;
+        for (int dy = 1; dy < 21; ++dy)
+            for (int dx = 1; dx < 35; ++dx) faces.ink[i] = faces.ink[i] || plat::Gfx_Pixel(x + dx, y + dy) == want;
+        // Right of the face, before the next one.
+        if (i % 4 < 3)
+            for (int dx = 37; dx < faces.pitch; ++dx)
+                faces.gap_plain = faces.gap_plain && plat::Gfx_Pixel(x + dx, y) != white;
+    }
+}
+
+TEST_F(BeamLoadEdit, TheKindChoiceShowsTheFacesOfItsClass) {
+    setenv("VEMO_PROGRAMPATH", SUITE_BINARY_DIR "/exec", 1);
+    plat::Reset_Current_Object();
+    struct Case {
+        int application, pitch, count;
+        const char* last_kind;
+        int answer;
+    };
+    for (const Case& c : {Case{220, 41, 12, "Lastbildtyp 11", 11}, Case{121, 52, 4, "Lastbildtyp 13", 13}}) {
+        Application(c.application);
+        faces = Face_Probe();
+        faces.pitch = c.pitch, faces.count = c.count;
+        Script(Kinds + "sleep 200\n" + Click(c.last_kind));
+        M_XPOS = 200, M_YPOS = 150;
+        faces.l = 210, faces.t = 160;
+        Set_CallSometimesFunc_to_PS(Probe_Faces);
+        const int kind = Select_Load_Picture_Type();
+        Set_CallSometimesFunc_to_PS(nullptr);
+        EXPECT_EQ(kind, c.answer) << c.application;
+        for (int i = 0; i < c.count; ++i) {
+            EXPECT_TRUE(faces.face[i]) << c.application << " button " << i;
+            EXPECT_TRUE(faces.ink[i]) << c.application << " button " << i;
+        }
+        EXPECT_TRUE(faces.gap_plain) << c.application;
+    }
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+}
+
 TEST_F(BeamLoadEdit, MakingAPositionDerived) {
     Model_Line* b = Beam(0, 0, 5, 0);
     Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
