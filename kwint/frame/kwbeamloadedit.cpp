@@ -1,7 +1,9 @@
 #include "kwint/frame/kwbeamloadedit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +27,9 @@
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/loads/kwloadcount.h"
 #include "vemoextr/dialog/sheetwidgets.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemoextr/editors/einwedit.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -134,8 +139,102 @@ enum { K_Break = 1, K_Kind = 2, K_Last = K_Kind + 13 };
 constexpr int EW = 501, EH = 353;
 enum {
     E_Cancel = 1, E_Ok, E_New, E_Delete, E_Field, E_Direction, E_Mode = E_Direction + 3,
-    E_Derive = E_Mode + 2, E_Row = E_Derive + 3, E_Rows = 12, E_Last = E_Row + E_Rows
+    E_Derive = E_Mode + 2, E_List = E_Derive + 3, E_Last = E_List
 };
+
+// The list of pictures: a view area over the ground picture's inner frame, 12 rows of 18
+// pixels shown; its scroll position kept from one filling to the next.
+constexpr int List_L = 9, List_T = 80, List_R = 136, List_B = 296, Row_H = 18, List_Shown = 12;
+int list_scroll = 0;
+int clicked_row = 0; // the row clicked in the list, counted from 1; 0 none
+
+// The icons of the kinds (24 x 14): three one-bit layers drawn in the outline colour, black
+// and the fill colour, the beam at rows 12 and 13 and the load above it.
+constexpr int Icon_W = 24, Icon_H = 14, Icon_Row = 3;
+struct Kind_Icon {
+    unsigned char bits[3][Icon_H * Icon_Row] = {};
+    MaskImage layers[3];
+};
+enum { Icon_Outline, Icon_Beam, Icon_Fill };
+
+void Icon_Dot(Kind_Icon& c, int layer, int x, int y) {
+    if (x < 0 || x >= Icon_W || y < 0 || y >= Icon_H) return;
+    for (int k = 0; k < 3; ++k) c.bits[k][y * Icon_Row + x / 8] &= static_cast<unsigned char>(~(0x80 >> (x % 8)));
+    c.bits[layer][y * Icon_Row + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+}
+void Icon_Line(Kind_Icon& c, int layer, int x0, int y0, int x1, int y1) {
+    const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    for (int k = 0; k <= n; ++k)
+        Icon_Dot(c, layer, x0 + static_cast<int>(std::lround((x1 - x0) * double(k) / std::max(n, 1))),
+                 y0 + static_cast<int>(std::lround((y1 - y0) * double(k) / std::max(n, 1))));
+}
+// A load from x0 to x1 rising from q0 to q1 pixels above row 11: filled, its outline on top.
+void Icon_Shape(Kind_Icon& c, int x0, int x1, int q0, int q1) {
+    auto top = [&](int x) {
+        return 11 - static_cast<int>(std::lround(q0 + (q1 - q0) * double(x - x0) / std::max(1, x1 - x0)));
+    };
+    for (int x = x0; x <= x1; ++x)
+        for (int y = top(x) + 1; y <= 11; ++y) Icon_Dot(c, Icon_Fill, x, y);
+    for (int x = x0; x <= x1; ++x) Icon_Dot(c, Icon_Outline, x, top(x));
+    Icon_Line(c, Icon_Outline, x0, top(x0), x0, 11);
+    Icon_Line(c, Icon_Outline, x1, top(x1), x1, 11);
+}
+void Icon_Arrow(Kind_Icon& c, int x0, int y0, int x1, int y1) {
+    Icon_Line(c, Icon_Outline, x0, y0, x1, y1);
+    const int dx = x1 > x0 ? 1 : x1 < x0 ? -1 : 0, dy = y1 > y0 ? 1 : y1 < y0 ? -1 : 0;
+    for (int s = -1; s <= 1; s += 2)
+        Icon_Line(c, Icon_Outline, x1, y1, x1 - 3 * dx + 2 * s * dy, y1 - 3 * dy - 2 * s * dx);
+}
+void Make_Icon(int kind, Kind_Icon& c) {
+    for (int k = 0; k < 3; ++k) c.layers[k] = MaskImage{Icon_W, Icon_H, Icon_Row, c.bits[k]};
+    if (kind == 13) {
+        // The generator line with the load along Z.
+        Icon_Line(c, Icon_Beam, 2, 13, 22, 1);
+        for (int y : {11, 7, 3}) {
+            const int x = 2 + (13 - y) * 20 / 12;
+            Icon_Arrow(c, std::max(0, x - 9), y, x - 2, y);
+        }
+        return;
+    }
+    Icon_Line(c, Icon_Beam, 1, 12, 22, 12);
+    Icon_Line(c, Icon_Beam, 1, 13, 22, 13);
+    const int a = 7, b = 16;
+    switch (kind) {
+    case 1: Icon_Shape(c, 1, 22, 5, 5); break;
+    case 2: Icon_Shape(c, 1, 22, 0, 9); break;
+    case 3: Icon_Shape(c, 1, 22, 9, 0); break;
+    case 4: Icon_Shape(c, 1, 22, 4, 9); break;
+    case 5: Icon_Shape(c, a, b, 5, 5); break;
+    case 6: Icon_Shape(c, a, b, 0, 9); break;
+    case 7: Icon_Shape(c, a, b, 9, 0); break;
+    case 8: Icon_Shape(c, a, b, 4, 9); break;
+    case 9: Icon_Shape(c, 1, 11, 0, 9), Icon_Shape(c, 11, 22, 9, 0); break;
+    case 10: Icon_Shape(c, 1, a, 0, 6), Icon_Shape(c, a, b, 6, 6), Icon_Shape(c, b, 22, 6, 0); break;
+    case 11:
+        // The force and the moment's arc round its foot.
+        Icon_Arrow(c, 11, 1, 11, 10);
+        for (int t = 0; t <= 16; ++t) {
+            const double w = 3.14159265358979 * (0.2 + 1.4 * t / 16);
+            Icon_Dot(c, Icon_Outline, 11 + static_cast<int>(std::lround(7 * std::cos(w))),
+                     6 - static_cast<int>(std::lround(5 * std::sin(w))));
+        }
+        break;
+    case 12:
+        Icon_Arrow(c, 2, 8, 10, 8);
+        Icon_Arrow(c, 12, 8, 20, 8);
+        break;
+    default: break;
+    }
+}
+const Kind_Icon& Icon_Of(int kind) {
+    static Kind_Icon icons[14];
+    static bool made = false;
+    if (!made) {
+        for (int k = 0; k < 14; ++k) Make_Icon(k, icons[k]);
+        made = true;
+    }
+    return icons[kind >= 1 && kind <= 13 ? kind : 0];
+}
 
 int Index_Of(const Frame_Beam_Loads* r, const Load_Picture* p) {
     int i = 0;
@@ -192,6 +291,7 @@ const PSButtonImage Small_Face{8, 8, 2, Small_Face_Bits};
 struct Editor_Controls {
     int delete_button = 0;
     int position_fields[3] = {};
+    int list_area = -1;
 };
 
 bool Build_Editor(Frame_Beam_Loads* r, Load_Picture* current, int* x0, int* y0, Editor_Controls& c) {
@@ -219,22 +319,16 @@ bool Build_Editor(Frame_Beam_Loads* r, Load_Picture* current, int* x0, int* y0, 
     Set_Comment_to_Button_PS(b, "neues Lastbild erzeugen");
     c.delete_button = Add_Single_Button_to_PS(l + 40, t + 56, E_Delete, r->pictures ? 1 : -1, 0, &Small_Face, 0);
     Set_Comment_to_Button_PS(c.delete_button, "aktuelles Lastbild l\x94schen");
-    // The list: the rows round the current picture.
-    const int cur = Index_Of(r, current);
-    const int first = cur >= E_Rows ? cur - E_Rows + 1 : 0;
-    int i = 0;
-    for (Load_Picture* p = r->pictures; p; p = p->next, ++i) {
-        if (i < first || i >= first + E_Rows) continue;
-        const int y = t + 80 + 18 * (i - first);
-        if (p == current)
-            draws.push_back([=] {
-                pxFgc(Nearest_RGB_Color(238, 217, 176));
-                pxRect(l + 10, y, l + 132, y + 16);
-            });
-        std::snprintf(text, sizeof text, "Bild %d", i + 1);
-        b = Add_Single_Button_to_PS(l + 12, y + 2, E_Row + i - first, 1, 0, &Small_Face, 0);
-        Set_Comment_to_Button_PS(b, text);
-        Text(l + 34, y + 13, text);
+    // The list in its view area, scrolled so that the current row is shown.
+    Add_Escape_Area_to_PS(l + List_L, t + List_T, l + List_R - 17, t + List_B, 1, E_List);
+    c.list_area = Init_View_Area(l + List_L, t + List_T, l + List_R, t + List_B, 0, 1);
+    if (c.list_area >= 0) {
+        Set_View_Area_Colour(c.list_area, Nearest_RGB_Color(255, 255, 255));
+        Draw_Load_Picture_List(c.list_area, r, current);
+        const int cur = Index_Of(r, current), shown = Row_H * List_Shown;
+        if (cur >= 0 && Row_H * cur < list_scroll) list_scroll = Row_H * cur;
+        if (cur >= 0 && Row_H * (cur + 1) > list_scroll + shown) list_scroll = Row_H * (cur + 1) - shown;
+        if (ViewAreaSlot* slot = View_Area_Used(c.list_area)) slot->scroll_y = list_scroll;
     }
     draws.push_back([=] {
         pxFgc(Nearest_RGB_Color(128, 128, 128));
@@ -298,9 +392,25 @@ bool Build_Editor(Frame_Beam_Loads* r, Load_Picture* current, int* x0, int* y0, 
     Bottom_Buttons(l, t, EW, EH, E_Cancel, E_Ok, "DUMA_BEAMLOADS");
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     Activate_Prop_Sheet();
+    if (c.list_area >= 0) {
+        Activate_View_Area(c.list_area);
+        if (const ViewAreaSlot* slot = View_Area_Used(c.list_area)) list_scroll = slot->scroll_y;
+    }
     for (const auto& d : draws) d();
     pxFlsh();
     return true;
+}
+
+// The editor closed with its list, the place and the list's scroll position kept.
+void Close_Editor(Editor_Controls& c, int x0, int y0) {
+    if (c.list_area >= 0) {
+        Update_View_Area_Scroll(c.list_area);
+        if (const ViewAreaSlot* slot = View_Area_Used(c.list_area)) list_scroll = slot->scroll_y;
+        Close_View_Area(c.list_area);
+        c.list_area = -1;
+    }
+    Keep_Sheet_Place(editor_place, x0, y0, EW, EH);
+    Undefine_Prop_Sheet();
 }
 
 // A record outside the list that holds copies of pictures.
@@ -312,6 +422,26 @@ struct Picture_Copy {
 };
 
 } // namespace
+
+void Draw_Load_Picture_List(int area, Frame_Beam_Loads* r, Load_Picture* current) {
+    Free_View_Area_Items(area);
+    if (!r) return;
+    const int outline = Nearest_RGB_Color(0, 96, 192), black = Nearest_RGB_Color(0, 0, 0);
+    const int fill = Nearest_RGB_Color(166, 202, 240);
+    char text[32];
+    int i = 0;
+    for (Load_Picture* p = r->pictures; p; p = p->next, ++i) {
+        const int y = Row_H * i;
+        if (p == current) Add_Rectangle_to_View_Area(area, 1, y, 110, y + Row_H - 2, Nearest_RGB_Color(238, 217, 176));
+        const Kind_Icon& icon = Icon_Of(p->kind);
+        Add_Image_to_View_Area(area, 4, y + 1, &icon.layers[Icon_Outline], outline);
+        Add_Image_to_View_Area(area, 4, y + 1, &icon.layers[Icon_Beam], black);
+        Add_Image_to_View_Area(area, 4, y + 1, &icon.layers[Icon_Fill], fill);
+        std::snprintf(text, sizeof text, "Bild %d", i + 1);
+        Add_Text_to_View_Area(area, 34, y + 13, text, 0, black, 0);
+        Add_Click_Area_to_View_Area(area, 1, y, 110, y + Row_H - 1, i + 1, &clicked_row);
+    }
+}
 
 int Edit_Self_Weight_And_Temperature(Frame_Beam_Loads* r) {
     if (!r) return 0;
@@ -418,10 +548,15 @@ int Edit_Load_Pictures(Frame_Beam_Loads* r) {
             if (const int kind = Select_Load_Picture_Type()) current = Add_Load_Picture(r, kind);
         } else if (code == E_Delete) {
             if (current) current = Remove_Load_Picture(r, current);
-        } else if (code >= E_Row && code < E_Row + E_Rows) {
-            const int cur = Index_Of(r, current);
-            const int first = cur >= E_Rows ? cur - E_Rows + 1 : 0;
-            if (Load_Picture* p = Picture_At(r, first + code - E_Row)) current = p;
+        } else if (code == E_List) {
+            clicked_row = 0;
+            const int ran = Run_View_Area(c.list_area);
+            Update_View_Area_Scroll(c.list_area);
+            if (const ViewAreaSlot* slot = View_Area_Used(c.list_area)) list_scroll = slot->scroll_y;
+            Load_Picture* p = clicked_row > 0 ? Picture_At(r, clicked_row - 1) : nullptr;
+            clicked_row = 0;
+            if (!ran || !p) continue;
+            current = p;
         } else if (current) {
             if (code >= E_Direction && code < E_Direction + 3)
                 current->direction = code - E_Direction + 1;
@@ -434,15 +569,13 @@ int Edit_Load_Pictures(Frame_Beam_Loads* r) {
             Normalize_Load_Picture(current, edited_length);
         } else
             continue;
-        Keep_Sheet_Place(editor_place, x0, y0, EW, EH);
-        Undefine_Prop_Sheet();
+        Close_Editor(c, x0, y0);
         if (!Build_Editor(r, current, &x0, &y0, c)) {
             code = E_Cancel;
             break;
         }
     }
-    Keep_Sheet_Place(editor_place, x0, y0, EW, EH);
-    Undefine_Prop_Sheet();
+    Close_Editor(c, x0, y0);
     if (code != E_Ok) {
         // Cancel leaves the record as it was, with its pieces.
         Copy_Load_Pictures(&before.record, r);
@@ -603,4 +736,6 @@ void Reset_Beam_Load_Sheets(void) {
     picture_to_show = nullptr;
     edited_length = 0;
     deselect_mode = 0;
+    list_scroll = 0;
+    clicked_row = 0;
 }

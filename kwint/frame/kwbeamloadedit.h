@@ -21,6 +21,9 @@ int Select_Load_Picture_Type(void);
 // The record's pictures: 1 when confirmed (the pieces rebuilt for the beam), 0 when cancelled
 // (the pictures as they were before).
 int Edit_Load_Pictures(Frame_Beam_Loads* record);
+// Fills the editor's list area: a row of 18 pixels per picture with the icon of its kind and
+// "Bild n", the current row on its coloured ground; a click on a row makes it the current one.
+void Draw_Load_Picture_List(int area, Frame_Beam_Loads* record, Load_Picture* current);
 // The picture the next editor opens on, when it belongs to the edited record (cleared then).
 void Set_Load_Picture_To_Show(Load_Picture* picture);
 // The beam length of the editor, which the position fields are normalized against.

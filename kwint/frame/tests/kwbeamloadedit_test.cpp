@@ -13,6 +13,8 @@
 #include "kwint/app/kwundo.h"
 #include "kwint/frame/kwbeamloadedit.h"
 #include "kwint/geometry/kwlinegeo.h"
+#include "vemoextr/dialog/viewarea.h"
+#include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
@@ -238,6 +240,88 @@ TEST_F(BeamLoadEdit, TheKindChoiceShowsTheFacesOfItsClass) {
     }
     unsetenv("VEMO_PROGRAMPATH");
     plat::Reset_Current_Object();
+}
+
+// The editor's list by its pixels: per row the icon of its kind in its three colours (outline
+// 0, 96, 192, beam black, fill 166, 202, 240) at (4, 1) of the row and the current row on its
+// ground 238, 217, 176. Rows of a kind-1, kind-5 and kind-11 picture, the second current: the
+// uniform load's outline runs over the whole icon (row 6 from x 1 to 22), the partial load's
+// only from x 7 to 16, the single force has its shaft at x 11 and no fill.
+struct List_Probe {
+    bool taken = false;
+    uint32_t at[3][6] = {};
+    uint32_t ground[3] = {};
+} list_probe;
+void Probe_List() {
+    int x = 0, y = 0;
+    for (int n = 0; n < VIEW_AREA_COUNT; ++n)
+        if (View_Area_Used(n) && View_Area_Content_Origin(n, &x, &y)) break;
+    if (x == 0 && y == 0) return;
+    // Icon points: outline at (3, 6) and (12, 6), fill (12, 9), beam (12, 12), shaft (11, 3),
+    // fill beside the shaft (13, 9).
+    static const int points[6][2] = {{3, 6}, {12, 6}, {12, 9}, {12, 12}, {11, 3}, {13, 9}};
+    for (int row = 0; row < 3; ++row) {
+        for (int k = 0; k < 6; ++k)
+            list_probe.at[row][k] = plat::Gfx_Pixel(x + 4 + points[k][0], y + 18 * row + 1 + points[k][1]);
+        list_probe.ground[row] = plat::Gfx_Pixel(x + 100, y + 18 * row + 8);
+    }
+    list_probe.taken = true;
+}
+
+TEST_F(BeamLoadEdit, TheListShowsTheIconOfEachKind) {
+    Model_Line* b = Beam(0, 0, 4, 0);
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
+    Add_Load_Picture(r, 1);
+    Load_Picture* second = Add_Load_Picture(r, 5);
+    Add_Load_Picture(r, 11);
+    Set_Load_Picture_To_Show(second);
+    list_probe = List_Probe();
+    Set_CallSometimesFunc_to_PS(Probe_List);
+    Script(Editor(1) + "sleep 200\n" + Click("Abbrechen"));
+    EXPECT_EQ(Edit_Load_Pictures(r), 0);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    ASSERT_TRUE(list_probe.taken);
+    const uint32_t outline = plat::Gfx_Rgb(Nearest_RGB_Color(0, 96, 192));
+    const uint32_t fill = plat::Gfx_Rgb(Nearest_RGB_Color(166, 202, 240));
+    const uint32_t black = plat::Gfx_Rgb(Nearest_RGB_Color(0, 0, 0));
+    const uint32_t current = plat::Gfx_Rgb(Nearest_RGB_Color(238, 217, 176));
+    const uint32_t white = plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 255));
+    const auto& at = list_probe.at;
+    EXPECT_EQ(at[0][0], outline); // kind 1: outline from the start
+    EXPECT_EQ(at[0][1], outline);
+    EXPECT_EQ(at[0][2], fill);
+    EXPECT_EQ(at[0][3], black);
+    EXPECT_EQ(at[1][0], current); // kind 5: nothing at x 3, on the current row's ground
+    EXPECT_EQ(at[1][1], outline);
+    EXPECT_EQ(at[1][2], fill);
+    EXPECT_EQ(at[1][3], black);
+    EXPECT_EQ(at[2][4], outline); // kind 11: the shaft, no fill
+    EXPECT_EQ(at[2][5], white);
+    EXPECT_EQ(at[2][3], black);
+    EXPECT_EQ(list_probe.ground[0], white);
+    EXPECT_EQ(list_probe.ground[1], current);
+    EXPECT_EQ(list_probe.ground[2], white);
+}
+
+// Fourteen pictures: opened on the last, the list is scrolled by two rows (12 rows of 18 pixels
+// shown), so a click on the first row shown takes picture 3; a value typed then goes to it.
+TEST_F(BeamLoadEdit, TheScrolledListTakesTheRowClicked) {
+    Model_Line* b = Beam(0, 0, 4, 0);
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
+    Load_Picture* pictures[14];
+    for (Load_Picture*& p : pictures) p = Add_Load_Picture(r, 1);
+    Set_Load_Picture_To_Show(pictures[13]);
+    const int l = NPIXEL_X / 2 - 250, t = NPIXEL_Y / 2 - 176;
+    const std::string at = std::to_string(l + 9 + 1 + 50) + " " + std::to_string(t + 80 + 1 + 8) + "\n";
+    Script(Editor(1) + "press " + at + "release " + at + Editor(1) + Field("qa", "7") + Editor(1) + Click("OK"));
+    ASSERT_EQ(Edit_Load_Pictures(r), 1);
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(pictures[i]->qa, i == 2 ? 7 : 0) << i;
+    // The next opening on the first picture scrolls back: the same point takes picture 1.
+    Script(Editor(1) + "press " + at + "release " + at + Editor(1) + Field("qa", "5") + Editor(1) + Click("OK"));
+    Set_Load_Picture_To_Show(pictures[0]);
+    ASSERT_EQ(Edit_Load_Pictures(r), 1);
+    EXPECT_EQ(pictures[0]->qa, 5);
+    EXPECT_EQ(pictures[2]->qa, 7);
 }
 
 TEST_F(BeamLoadEdit, MakingAPositionDerived) {
