@@ -310,7 +310,8 @@ bool Build_Editor(Frame_Beam_Loads* r, Load_Picture* current, int* x0, int* y0, 
         std::snprintf(text, sizeof text, "Es sind %d Lastbilder(St\x84" "be) ausgew\x84hlt", beams_together);
     else
         std::snprintf(text, sizeof text, "individuelle Bearbeitung");
-    Text(l + 12, t + 46, text);
+    // Above the page, which starts at row 40.
+    Text(l + 12, t + 36, text);
     draws.push_back([=] {
         pxDrawTransparentDIB(Dlgkit_Picture("BeamLoadSheet.bmp").c_str(), l + 6, t + 54, l + 140, t + EH - 44, 201,
                              -1, 192, 192, 192);
