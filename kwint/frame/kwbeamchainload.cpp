@@ -6,6 +6,7 @@
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwsheet.h"
+#include "kwint/frame/kwbeamloadedit.h"
 #include "kwint/frame/kwbeamloads.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinegroup.h"
@@ -56,14 +57,7 @@ void Draw_Beam_Chain_Load_Sheet(int n, double chain_length) {
     for (int i = 0; i < 5; ++i) {
         editable[i] = i != d;
         Add_Float_to_View_Area(n, xs[i], 123, &state.lengths[i], "%6.3f", 0, length_colour, &editable[i]);
-        // The position button: a grey mark at the derived section, a click area at the others.
-        if (i == d)
-            Add_Rectangle_to_View_Area(n, xs[i] + 44, 123 - 26, xs[i] + 52, 123 - 18,
-                                       Nearest_RGB_Color(192, 192, 192));
-        else {
-            Add_Rectangle_to_View_Area(n, xs[i] + 44, 123 - 26, xs[i] + 56, 123 - 14, blue);
-            Add_Click_Area_to_View_Area(n, xs[i] + 44, 123 - 26, xs[i] + 56, 123 - 14, i + 1, &clicked_section);
-        }
+        Draw_Position_Button(n, xs[i], 123, i != d, i + 1, &clicked_section);
     }
     Add_Text_to_View_Area(n, 40, 180, "Typ:", 0, black, 0);
     Add_Alternativ_Text_to_View_Area(n, 100, 180, "Gewicht", 0, blue, 1, &state.type, &always);

@@ -137,10 +137,15 @@ enum { K_Break = 1, K_Kind = 2, K_Last = K_Kind + 13 };
 // ---- Load-picture editor ----
 
 constexpr int EW = 501, EH = 353;
-enum {
-    E_Cancel = 1, E_Ok, E_New, E_Delete, E_Field, E_Direction, E_Mode = E_Direction + 3,
-    E_Derive = E_Mode + 2, E_List = E_Derive + 3, E_Last = E_List
-};
+enum { E_Cancel = 1, E_Ok, E_New, E_Delete, E_List, E_Page, E_Last = E_Page };
+
+// The page: a view area right of the list, the kind's picture at (4, 2) of it.
+constexpr int Page_L = 146, Page_T = 38, Page_R = 495, Page_B = 309;
+int clicked_position = 0; // the position button clicked on the page (1 a, 2 l, 3 e); 0 none
+int always_active = 1;
+int position_active[3] = {1, 1, 1};
+int page_area = -1; // the page being edited, with its picture
+Load_Picture* page_picture = nullptr;
 
 // The list of pictures: a view area over the ground picture's inner frame, 12 rows of 18
 // pixels shown; its scroll position kept from one filling to the next.
@@ -290,8 +295,8 @@ const PSButtonImage Small_Face{8, 8, 2, Small_Face_Bits};
 
 struct Editor_Controls {
     int delete_button = 0;
-    int position_fields[3] = {};
     int list_area = -1;
+    int page_area = -1;
 };
 
 bool Build_Editor(Frame_Beam_Loads* r, Load_Picture* current, int* x0, int* y0, Editor_Controls& c) {
@@ -335,60 +340,12 @@ bool Build_Editor(Frame_Beam_Loads* r, Load_Picture* current, int* x0, int* y0, 
         pxFgc(Nearest_RGB_Color(128, 128, 128));
         pxLine(l + 142, t + 40, l + 142, t + EH - 44);
     });
-    // The page of the current picture.
-    if (current) {
-        const int px = l + 150, py = t + 40;
-        std::snprintf(text, sizeof text, "BeamLoadEdit%d.bmp", current->kind);
-        const std::string picture = Dlgkit_Picture(text);
-        draws.push_back([=] {
-            pxFgc(Nearest_RGB_Color(255, 255, 255));
-            // The drawing above the fields, on white.
-            pxRect(px, py, px + 339, py + 129);
-            pxDrawTransparentDIB(picture.c_str(), px, py, px + 340, py + 130, 201, -1, 192, 192, 192);
-        });
-        if (current->kind != 13) Text(px + 150, py + 146, Format("%.3fm", edited_length));
-        const Page_Layout k = Layout_Of(current->kind);
-        double* values[2] = {&current->qa, &current->qe};
-        for (int o = 0; o < 2; ++o)
-            if (k.ordinates[o]) {
-                Text(px + 10 + 170 * o, py + 154, k.ordinates[o]);
-                Add_Float_to_PS(px + 36 + 170 * o, py + 140, 6, "%6.3f", 1, E_Field, values[o]);
-            }
-        if (k.positions) {
-            const char* names[3] = {"a", "l", "e"};
-            if (current->kind == 13) names[0] = "z1", names[2] = "z2";
-            double* pos[3] = {&current->a, &current->l, &current->e};
-            const int derived = Derived_Position(current);
-            for (int q = 0, col = 0; q < 3; ++q) {
-                if (k.positions == 2 && q == 1) continue;
-                const int fx = px + 36 + 112 * col++, fy = py + 200;
-                Text(fx - 26, fy + 14, names[q]);
-                c.position_fields[q] =
-                    Add_Float_to_PS(fx, fy, 6, "%6.3f", derived == q + 1 ? -2 : 1, E_Field, pos[q]);
-                if (current->range_flag) Set_Float_Button_Color(c.position_fields[q], Nearest_RGB_Color(255, 0, 0));
-                if (current->kind == 13) continue;
-                if (derived == q + 1) {
-                    draws.push_back([=] {
-                        pxFgc(Nearest_RGB_Color(192, 192, 192));
-                        pxRect(fx + 80, fy - 6, fx + 92, fy + 6);
-                    });
-                } else {
-                    std::snprintf(text, sizeof text, "%s ableiten", names[q]);
-                    b = Add_Single_Button_to_PS(fx + 80, fy - 6, E_Derive + q, 1, 0, &Small_Face, 0);
-                    Set_Comment_to_Button_PS(b, text);
-                }
-            }
-        }
-        if (current->kind == 13) {
-            Toggle(px + 10, py + 236, E_Mode + 0, current->mode != 2, "senkrecht zur", Radio_Dot_Picture());
-            Toggle(px + 150, py + 236, E_Mode + 1, current->mode == 2, "in Richtung der", Radio_Dot_Picture());
-        } else if (current->kind <= 11) {
-            Text(px + 10, py + 258, "Typ:");
-            static const char* const types[3] = {"Gewicht", "Schnee", "Wind"};
-            for (int d = 0; d < 3; ++d)
-                Toggle(px + 50 + 90 * d, py + 244, E_Direction + d, current->direction == d + 1, types[d],
-                       Radio_Dot_Picture());
-        }
+    // The page of the current picture in its view area.
+    Add_Escape_Area_to_PS(l + Page_L, t + Page_T, l + Page_R, t + Page_B, 1, E_Page);
+    c.page_area = Init_View_Area(l + Page_L, t + Page_T, l + Page_R, t + Page_B, 0, 0);
+    if (c.page_area >= 0) {
+        Set_View_Area_Colour(c.page_area, Nearest_RGB_Color(255, 255, 255));
+        Draw_Load_Picture_Page(c.page_area, &clicked_position, current);
     }
     Bottom_Buttons(l, t, EW, EH, E_Cancel, E_Ok, "DUMA_BEAMLOADS");
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
@@ -397,6 +354,7 @@ bool Build_Editor(Frame_Beam_Loads* r, Load_Picture* current, int* x0, int* y0, 
         Activate_View_Area(c.list_area);
         if (const ViewAreaSlot* slot = View_Area_Used(c.list_area)) list_scroll = slot->scroll_y;
     }
+    if (c.page_area >= 0) Activate_View_Area(c.page_area);
     for (const auto& d : draws) d();
     pxFlsh();
     return true;
@@ -410,6 +368,11 @@ void Close_Editor(Editor_Controls& c, int x0, int y0) {
         Close_View_Area(c.list_area);
         c.list_area = -1;
     }
+    if (c.page_area >= 0) {
+        Close_View_Area(c.page_area);
+        c.page_area = -1;
+    }
+    page_area = -1, page_picture = nullptr;
     Keep_Sheet_Place(editor_place, x0, y0, EW, EH);
     Undefine_Prop_Sheet();
 }
@@ -441,6 +404,103 @@ void Draw_Load_Picture_List(int area, Frame_Beam_Loads* r, Load_Picture* current
         std::snprintf(text, sizeof text, "Bild %d", i + 1);
         Add_Text_to_View_Area(area, 34, y + 13, text, 0, black, 0);
         Add_Click_Area_to_View_Area(area, 1, y, 110, y + Row_H - 1, i + 1, &clicked_row);
+    }
+}
+
+void Draw_Position_Button(int area, int x, int y, int not_derived, int number, int* result) {
+    // Faces of 12 x 12 pixels, two bytes a row: the plain mark, and the button's grey face
+    // with its light top and left and its dark bottom and right edges.
+    static unsigned char plain[2 * 12], face[2 * 12], light[2 * 12], dark[2 * 12];
+    static bool made = false;
+    if (!made) {
+        auto dot = [](unsigned char* bits, int px, int py) {
+            bits[2 * py + px / 8] |= static_cast<unsigned char>(0x80 >> (px % 8));
+        };
+        for (int py = 0; py < 12; ++py)
+            for (int px = 0; px < 12; ++px) {
+                if (px >= 2 && px <= 9 && py >= 2 && py <= 9) dot(plain, px, py);
+                if (px == 11 || py == 11) dot(dark, px, py);
+                else if (px == 0 || py == 0) dot(light, px, py);
+                else dot(face, px, py);
+            }
+        made = true;
+    }
+    static const MaskImage plain_image{12, 12, 2, plain}, face_image{12, 12, 2, face};
+    static const MaskImage light_image{12, 12, 2, light}, dark_image{12, 12, 2, dark};
+    const int bx = x + 44, by = y - 26;
+    const int grey = Nearest_RGB_Color(192, 192, 192);
+    if (!not_derived) {
+        Add_Image_to_View_Area(area, bx, by, &plain_image, grey);
+        return;
+    }
+    Add_Image_to_View_Area(area, bx, by, &face_image, grey);
+    Add_Image_to_View_Area(area, bx, by, &light_image, Nearest_RGB_Color(255, 255, 255));
+    Add_Image_to_View_Area(area, bx, by, &dark_image, Nearest_RGB_Color(0, 0, 0));
+    Add_Click_Area_to_View_Area(area, bx, by, bx + 11, by + 11, number, result);
+}
+
+namespace {
+
+// A typed value makes the derived position and the range flag anew at once, the position
+// fields red while the positions exceed the beam.
+void Page_Value_Typed(intptr_t) {
+    ViewAreaSlot* slot = View_Area_Used(page_area);
+    if (!slot || !page_picture) return;
+    Normalize_Load_Picture(page_picture, edited_length);
+    const int colour = Nearest_RGB_Color(page_picture->range_flag ? 255 : 0, 0, 0);
+    for (ViewAreaItem* it = slot->first; it; it = it->next)
+        if (it->kind == 10 && (it->value == &page_picture->a || it->value == &page_picture->l ||
+                               it->value == &page_picture->e))
+            it->colour = colour;
+}
+
+} // namespace
+
+void Draw_Load_Picture_Page(int area, int* result, Load_Picture* p) {
+    Free_View_Area_Items(area);
+    page_area = area, page_picture = p;
+    if (!p) return;
+    const int black = Nearest_RGB_Color(0, 0, 0), red = Nearest_RGB_Color(255, 0, 0);
+    char text[40];
+    std::snprintf(text, sizeof text, "BeamLoadEdit%d.bmp", p->kind);
+    Add_Bitmap_to_View_Area(area, Dlgkit_Picture(text).c_str(), 4, 2, 343, 131,
+                            Nearest_RGB_Color(192, 192, 192));
+    if (p->kind != 13) Add_Text_to_View_Area(area, 154, 148, Format("%.3fm", edited_length), 0, black, 0);
+    const Page_Layout k = Layout_Of(p->kind);
+    double* values[2] = {&p->qa, &p->qe};
+    for (int o = 0; o < 2; ++o)
+        if (k.ordinates[o]) {
+            Add_Text_to_View_Area(area, 14 + 170 * o, 170, k.ordinates[o], 0, black, 0);
+            Add_Float_to_View_Area(area, 40 + 170 * o, 170, values[o], "%6.3f", 0, black, &always_active);
+            Set_Last_Item_Callback(area, Page_Value_Typed);
+        }
+    if (k.positions) {
+        const char* names[3] = {"a", "l", "e"};
+        if (p->kind == 13) names[0] = "z1", names[2] = "z2";
+        double* pos[3] = {&p->a, &p->l, &p->e};
+        const int derived = Derived_Position(p);
+        for (int q = 0, col = 0; q < 3; ++q) {
+            if (k.positions == 2 && q == 1) continue;
+            const int fx = 40 + 112 * col++, fy = 226;
+            position_active[q] = derived != q + 1;
+            Add_Text_to_View_Area(area, fx - 26, fy, names[q], 0, black, 0);
+            Add_Float_to_View_Area(area, fx, fy, pos[q], "%6.3f", 0, p->range_flag ? red : black,
+                                   &position_active[q]);
+            Set_Last_Item_Callback(area, Page_Value_Typed);
+            if (p->kind != 13) Draw_Position_Button(area, fx, fy, derived != q + 1, q + 1, result);
+        }
+    }
+    if (p->kind == 13) {
+        Add_Alternativ_Text_to_View_Area(area, 14, 262, "senkrecht zur", 0, Nearest_RGB_Color(11, 117, 196), 1,
+                                         &p->mode, &always_active);
+        Add_Alternativ_Text_to_View_Area(area, 154, 262, "in Richtung der", 0, Nearest_RGB_Color(198, 0, 198), 2,
+                                         &p->mode, &always_active);
+    } else if (p->kind <= 11) {
+        Add_Text_to_View_Area(area, 14, 262, "Typ:", 0, black, 0);
+        static const char* const types[3] = {"Gewicht", "Schnee", "Wind"};
+        for (int d = 0; d < 3; ++d)
+            Add_Alternativ_Text_to_View_Area(area, 74 + 90 * d, 262, types[d], 0, black, d + 1, &p->direction,
+                                             &always_active);
     }
 }
 
@@ -558,15 +618,13 @@ int Edit_Load_Pictures(Frame_Beam_Loads* r) {
             clicked_row = 0;
             if (!ran || !p) continue;
             current = p;
-        } else if (current) {
-            if (code >= E_Direction && code < E_Direction + 3)
-                current->direction = code - E_Direction + 1;
-            else if (code >= E_Mode && code < E_Mode + 2)
-                current->mode = code - E_Mode + 1;
-            else if (code >= E_Derive && code < E_Derive + 3)
-                current->mode = code - E_Derive + 1;
-            else if (code != E_Field)
-                continue;
+        } else if (code == E_Page && current) {
+            clicked_position = 0;
+            const int ran = Run_View_Area(c.page_area);
+            // A position button makes its position the derived one.
+            if (clicked_position >= 1 && clicked_position <= 3) current->mode = clicked_position;
+            clicked_position = 0;
+            if (!ran) continue;
             Normalize_Load_Picture(current, edited_length);
         } else
             continue;
@@ -739,4 +797,5 @@ void Reset_Beam_Load_Sheets(void) {
     deselect_mode = 0;
     list_scroll = 0;
     clicked_row = 0;
+    clicked_position = 0;
 }

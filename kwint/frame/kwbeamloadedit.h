@@ -24,6 +24,15 @@ int Edit_Load_Pictures(Frame_Beam_Loads* record);
 // Fills the editor's list area: a row of 18 pixels per picture with the icon of its kind and
 // "Bild n", the current row on its coloured ground; a click on a row makes it the current one.
 void Draw_Load_Picture_List(int area, Frame_Beam_Loads* record, Load_Picture* current);
+// Fills the editor's page area with the current picture: its kind's drawing, the beam length,
+// the fields of its ordinates and positions bound to the picture (the derived position shown
+// but not editable, all positions red while they exceed the beam), the position buttons, and
+// the load type (for kind 13 the direction "senkrecht zur" or "in Richtung der").
+void Draw_Load_Picture_Page(int area, int* result, Load_Picture* picture);
+// The button beside a position field at (x, y) of the area: 44 pixels right and 26 above it, a
+// grey mark for the derived position (not_derived 0), else a small button whose click stores
+// the position's number at result.
+void Draw_Position_Button(int area, int x, int y, int not_derived, int number, int* result);
 // The picture the next editor opens on, when it belongs to the edited record (cleared then).
 void Set_Load_Picture_To_Show(Load_Picture* picture);
 // The beam length of the editor, which the position fields are normalized against.

@@ -26,6 +26,10 @@ std::string Field(const char* label, const std::string& value) {
     return std::string("field \"") + label + "\" " + value + "\n";
 }
 std::string Sheet(const std::string& title) { return "sheet " + title + "\n"; }
+// A field of the editor's page: typed, and Enter moves on to the next field of the page.
+std::string Page_Field(const char* label, const std::string& value) {
+    return Field(label, value) + "sleep 50\n";
+}
 const std::string Special = Sheet("Eigengewicht und Temperatur");
 // The label of the density (byte 0xC0 of code page 850) as the script writes it, in UTF-8.
 const char* const Gamma = "\xE2\x94\x94";
@@ -138,13 +142,18 @@ TEST_F(BeamLoadEdit, ADerivedPositionBeyondTheBeamIsZeroAndRed) {
     Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
     watched = Add_Load_Picture(r, 5);
     const int l = NPIXEL_X / 2 - 250, t = NPIXEL_Y / 2 - 176;
-    field_x = l + 150 + 36 + 224, field_y = t + 40 + 200;
+    // The page's corner at (146, 38) of the sheet, e's field at (264, 226) of the page.
+    field_x = l + 146 + 264 - 2, field_y = t + 38 + 226 - 14;
     red = plat::Gfx_Rgb(Nearest_RGB_Color(255, 0, 0));
     seen_red = seen_plain = false;
     Set_CallSometimesFunc_to_PS(Probe_Field);
     // a = 3 and l = 2 on a 4 m beam: e (derived) would be -1.
-    Script(Editor(1) + Field("qa", "2.5") + Editor(1) + Field("a", "1") + Editor(1) + "sleep 200\n" +
-           Field("l", "2") + Editor(1) + Field("a", "3") + Editor(1) + "sleep 200\n" + Click("OK"));
+    // A press on the page's blank ground beside the beam length ends the open field, and the
+    // sheet waits with the page drawn anew.
+    const std::string blank = std::to_string(l + 146 + 300) + " " + std::to_string(t + 38 + 150) + "\n";
+    const std::string pause = "press " + blank + "release " + blank + "sleep 200\n";
+    Script(Editor(1) + Page_Field("qa", "2.5") + Page_Field("a", "1") + pause + Page_Field("l", "2") +
+           Page_Field("a", "3") + pause + Click("OK"));
     const int ok = Edit_Load_Pictures(r);
     Set_CallSometimesFunc_to_PS(nullptr);
     ASSERT_EQ(ok, 1);
@@ -313,11 +322,11 @@ TEST_F(BeamLoadEdit, TheScrolledListTakesTheRowClicked) {
     Set_Load_Picture_To_Show(pictures[13]);
     const int l = NPIXEL_X / 2 - 250, t = NPIXEL_Y / 2 - 176;
     const std::string at = std::to_string(l + 9 + 1 + 50) + " " + std::to_string(t + 80 + 1 + 8) + "\n";
-    Script(Editor(1) + "press " + at + "release " + at + Editor(1) + Field("qa", "7") + Editor(1) + Click("OK"));
+    Script(Editor(1) + "press " + at + "release " + at + Editor(1) + Page_Field("qa", "7") + Click("OK"));
     ASSERT_EQ(Edit_Load_Pictures(r), 1);
     for (int i = 0; i < 14; ++i) EXPECT_EQ(pictures[i]->qa, i == 2 ? 7 : 0) << i;
     // The next opening on the first picture scrolls back: the same point takes picture 1.
-    Script(Editor(1) + "press " + at + "release " + at + Editor(1) + Field("qa", "5") + Editor(1) + Click("OK"));
+    Script(Editor(1) + "press " + at + "release " + at + Editor(1) + Page_Field("qa", "5") + Click("OK"));
     Set_Load_Picture_To_Show(pictures[0]);
     ASSERT_EQ(Edit_Load_Pictures(r), 1);
     EXPECT_EQ(pictures[0]->qa, 5);
@@ -325,12 +334,15 @@ TEST_F(BeamLoadEdit, TheScrolledListTakesTheRowClicked) {
 }
 
 TEST_F(BeamLoadEdit, MakingAPositionDerived) {
+    // The button of a: 44 pixels right of and 26 above its field at (40, 226) of the page.
+    const int l = NPIXEL_X / 2 - 250, t = NPIXEL_Y / 2 - 176;
+    const std::string a_button = std::to_string(l + 146 + 40 + 44 + 6) + " " + std::to_string(t + 38 + 226 - 26 + 6) + "\n";
     Model_Line* b = Beam(0, 0, 5, 0);
     Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
     Load_Picture* p = Add_Load_Picture(r, 8);
     // a = 1, e = 1.5 typed after a is made the derived one: a = 5 - l - e with l = 2.
-    Script(Editor(1) + Field("qa", "1") + Editor(1) + Field("qe", "3") + Editor(1) + Field("l", "2") + Editor(1) +
-           Click("a ableiten") + Editor(1) + Field("e", "1.5") + Editor(1) + Click("Schnee") + Editor(1) +
+    Script(Editor(1) + Page_Field("qa", "1") + Page_Field("qe", "3") + Page_Field("l", "2") +
+           "press " + a_button + "release " + a_button + Editor(1) + Page_Field("e", "1.5") + Click("Schnee") + Editor(1) +
            Click("OK"));
     ASSERT_EQ(Edit_Load_Pictures(r), 1);
     EXPECT_EQ(p->mode, 1);
@@ -349,7 +361,7 @@ TEST_F(BeamLoadEdit, CancelRestoresThePicturesWithTheirPieces) {
     Load_Picture* p = Add_Load_Picture(r, 1);
     p->qa = 5;
     Calc_Load_Segments(r, 4);
-    Script(Editor(1) + Field("qa", "7") + Editor(1) + Click("neues Lastbild erzeugen") + Kinds +
+    Script(Editor(1) + Page_Field("qa", "7") + Click("neues Lastbild erzeugen") + Kinds +
            Click("Lastbildtyp 2") + Editor(1) + Click("Abbrechen"));
     EXPECT_EQ(Edit_Load_Pictures(r), 0);
     ASSERT_EQ(Pictures(r), 1);
@@ -385,7 +397,7 @@ TEST_F(BeamLoadEdit, UnifyGivesEachBeamItsOwnPieces) {
     // Confirmed: the first beam's picture removed, 2 kN/m from 0.5 m over 1 m instead; on each
     // beam e from its own length.
     Script(Editor(1) + Click("aktuelles Lastbild l\xC3\xB6schen") + Editor(1) + Click("neues Lastbild erzeugen") + Kinds + Click("Lastbildtyp 5") + Editor(1) +
-           Field("qa", "2") + Editor(1) + Field("a", "0.5") + Editor(1) + Field("l", "1") + Editor(1) + Click("OK"));
+           Page_Field("qa", "2") + Page_Field("a", "0.5") + Page_Field("l", "1") + Click("OK"));
     ASSERT_EQ(Unify_Beam_Line_Loads(), 1);
     EXPECT_EQ(Undo_State().stored, stored + 1);
     EXPECT_EQ(Count_Selected_Beam_Load_Groups(), 0);
