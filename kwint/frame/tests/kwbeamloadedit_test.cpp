@@ -355,6 +355,53 @@ TEST_F(BeamLoadEdit, MakingAPositionDerived) {
     EXPECT_DOUBLE_EQ(p->segments->end_ordinate, 3);
 }
 
+// The page of a Z-dependent load (kind 13, shell class): z1, q1, z2, q2 typed, the direction
+// chosen by its text; the two choices in their colours (11, 117, 196 and 198, 0, 198) on the
+// row below the fields, left and right.
+bool seen_first_choice = false, seen_second_choice = false;
+void Probe_Choices() {
+    const uint32_t first = plat::Gfx_Rgb(Nearest_RGB_Color(11, 117, 196));
+    const uint32_t second = plat::Gfx_Rgb(Nearest_RGB_Color(198, 0, 198));
+    const int px = NPIXEL_X / 2 - 250 + 146, py = NPIXEL_Y / 2 - 176 + 38;
+    for (int y = py + 250; y <= py + 264; ++y)
+        for (int x = px + 10; x < px + 300; ++x) {
+            const uint32_t c = plat::Gfx_Pixel(x, y);
+            seen_first_choice = seen_first_choice || (c == first && x < px + 150);
+            seen_second_choice = seen_second_choice || (c == second && x >= px + 150);
+        }
+}
+
+TEST_F(BeamLoadEdit, TheZDependentLoadsPage) {
+    Application(121);
+    Model_Line* b = Beam(0, 0, 0, 6);
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
+    Load_Picture* p = Add_Load_Picture(r, 13);
+    ASSERT_EQ(p->mode, 1);
+    seen_first_choice = seen_second_choice = false;
+    Set_CallSometimesFunc_to_PS(Probe_Choices);
+    const std::string editor = Sheet("Positionslasten [Position 1 in Lastfall 3]");
+    Script(editor + "sleep 200\n" + Page_Field("z1", "1") + Page_Field("q1", "2") + Page_Field("z2", "5") +
+           Page_Field("q2", "4") + Click("in Richtung der") + editor + Click("OK"));
+    const int ok = Edit_Load_Pictures(r);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    ASSERT_EQ(ok, 1);
+    EXPECT_TRUE(seen_first_choice);
+    EXPECT_TRUE(seen_second_choice);
+    EXPECT_EQ(p->mode, 2);
+    EXPECT_EQ(p->a, 1);
+    EXPECT_EQ(p->qa, 2);
+    EXPECT_EQ(p->e, 5);
+    EXPECT_EQ(p->qe, 4);
+    // On the vertical 6 m line from Z 0 to 6 the load runs from 2 at z 1 (1 m from the start)
+    // to 4 at z 5 (1 m before the end), along the line (piece kind 2).
+    ASSERT_NE(p->segments, nullptr);
+    EXPECT_EQ(p->segments->piece_kind, 2);
+    EXPECT_DOUBLE_EQ(p->segments->start_distance, 1);
+    EXPECT_DOUBLE_EQ(p->segments->start_ordinate, 2);
+    EXPECT_DOUBLE_EQ(p->segments->end_distance, 1);
+    EXPECT_DOUBLE_EQ(p->segments->end_ordinate, 4);
+}
+
 TEST_F(BeamLoadEdit, CancelRestoresThePicturesWithTheirPieces) {
     Model_Line* b = Beam(0, 0, 4, 0);
     Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
