@@ -1,5 +1,6 @@
 #include "kwint/frame/kwframesysprint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -35,6 +36,7 @@
 #include "vemoextr/editors/einwout.h"
 #include "vemoextr/editors/nchwmain.h"
 #include "vemoextr/editors/nchwout.h"
+#include "vemogrft/oliformat.h"
 #include "vemogrft/writer.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
@@ -42,8 +44,7 @@
 namespace {
 
 constexpr int Heading_Levels = 10;
-int counters[Heading_Levels + 1] = {};
-int current_level = 0;
+Heading_Numbering headings;
 
 int base_area = 500000;
 double drawing_scale = 0.1;
@@ -77,33 +78,7 @@ int Graphic_Height(int choice) {
 }
 
 void Print_Loadcases(FILE* f) {
-    Print_Heading(f, "Belastung", 1);
-    if (Oli_Option(Frame_Opt_Tree)) Einw_Output_List(f);
-    // The graphics of the loaded objects at the size of the frame's graphics.
-    System_Oli_Props& o = Oli_Props();
-    const double kept = o.loaded_objects;
-    o.loaded_objects = Graphic_Height(o.field[Frame_Opt_Loaded_Graphic_Size]) / 140000.0;
-    Print_Beam_Load_Tables(nullptr, 0);
-    const int count = Einw_Count(1);
-    for (int i = 0; i < count; ++i) {
-        const int id = Einw_Id_At(1, i);
-        const auto* lc = static_cast<const EditorLastfall*>(Einw_Record_Of_Id(1, id));
-        char text[200];
-        std::snprintf(text, sizeof text, "Lastbilder in Lastfall %d: %s", Einw_Number_Of_Id(1, id),
-                      Trimmed(lc ? lc->name : "").c_str());
-        Print_Heading(f, text, 2);
-        Clear_Point_Marks();
-        Clear_Line_Marks();
-        Mark_Loaded_Beams(id);
-        Mark_Point_Load_Points(id);
-        Mark_Displaced_Points(id);
-        Comment(f, Einw_Lastfall_Text(id));
-        Print_Imperfection_Loads(f, id);
-        Print_Beam_Load_Tables(f, id);
-        Print_Point_Loads(f, id);
-        Print_Support_Displacements(f, id);
-    }
-    o.loaded_objects = kept;
+    Print_Load_Chapter(f, Print_Heading, base_area, true);
 }
 
 void Print_Imperfection_Layers(FILE* f) {
@@ -360,30 +335,71 @@ void Print_Frame_System(FILE* f) {
 }
 
 int Heading_Counter(int level) {
-    return level >= 1 && level <= Heading_Levels ? counters[level] : 0;
+    return level >= 1 && level <= Heading_Levels ? headings.counter[level] : 0;
 }
 
-void Print_Heading(FILE* f, const char* text, int level) {
+void Number_Heading(Heading_Numbering& h, FILE* f, const char* text, int level) {
     if (level <= 0) {
-        for (int& c : counters) c = 0;
-        current_level = 0;
+        h = Heading_Numbering();
         return;
     }
-    if (level > Heading_Levels || !f) return;
-    for (int k = level; k <= current_level; ++k) OLI_setBookmark(f, 17, nullptr);
-    current_level = level;
-    ++counters[level];
-    for (int k = level + 1; k <= Heading_Levels; ++k) counters[k] = 0;
+    level = std::min(level, Heading_Levels);
+    for (int k = level; k <= h.current_level; ++k) OLI_setBookmark(f, oli::kBookmarkClose, nullptr);
+    h.current_level = level;
+    ++h.counter[level];
+    for (int k = level + 1; k <= Heading_Levels; ++k) h.counter[k] = 0;
     std::string heading = "\xCE\x40";
-    for (int k = 1; k <= level; ++k) heading += std::to_string(counters[k]) + ".";
+    for (int k = 1; k <= level; ++k) heading += std::to_string(h.counter[k]) + ".";
     heading += " ";
     heading += text ? text : "";
+    h.last = heading;
+    if (!f) return;
     OLI_reserveSpaceCM(f, 4);
     OLI_setYPositionCM(f, 1, 0.2f);
-    OLI_setBookmark(f, 16, heading.c_str());
+    OLI_setBookmark(f, oli::kBookmarkOpen, heading.c_str());
     if (level == 1) OLI_setPageHeaderString(f, heading.c_str());
     std::fprintf(f, "#SHOWPARA\n0x0\n5\n-1\n %s\n#END_OF_TEXT\n0x0\n-1\n", heading.c_str());
     OLI_setYPositionCM(f, 1, 0.4f);
+}
+
+void Close_Headings(Heading_Numbering& h, FILE* f) {
+    for (int k = 1; k <= h.current_level; ++k) OLI_setBookmark(f, oli::kBookmarkClose, nullptr);
+    h.current_level = 0;
+}
+
+void Print_Heading(FILE* f, const char* text, int level) {
+    if (level > 0 && (level > Heading_Levels || !f)) return;
+    Number_Heading(headings, f, text, level);
+}
+
+void Print_Load_Chapter(FILE* f, void (*heading)(FILE*, const char*, int), int area, bool comments) {
+    heading(f, "Belastung", 1);
+    if (Oli_Option(Frame_Opt_Tree)) Einw_Output_List(f);
+    // The graphics of the loaded objects at the size of the list's graphics.
+    System_Oli_Props& o = Oli_Props();
+    const double kept = o.loaded_objects;
+    o.loaded_objects = int(o.field[Frame_Opt_Loaded_Graphic_Size] * 5.0 / 14.0 * area) / 140000.0;
+    Print_Beam_Load_Tables(nullptr, 0);
+    const int count = Einw_Count(1);
+    for (int i = 0; i < count; ++i) {
+        const int id = Einw_Id_At(1, i);
+        const auto* lc = static_cast<const EditorLastfall*>(Einw_Record_Of_Id(1, id));
+        char text[200];
+        std::snprintf(text, sizeof text, "Lastbilder in Lastfall %d: %s", Einw_Number_Of_Id(1, id),
+                      Trimmed(lc ? lc->name : "").c_str());
+        heading(f, text, 2);
+        Clear_Point_Marks();
+        Clear_Line_Marks();
+        Mark_Loaded_Beams(id);
+        Mark_Point_Load_Points(id);
+        Mark_Displaced_Points(id);
+        if (comments) Comment(f, Einw_Lastfall_Text(id));
+        Print_Imperfection_Loads(f, id);
+        Print_Beam_Load_Tables(f, id);
+        Print_Point_Loads(f, id);
+        Print_Support_Displacements(f, id);
+    }
+    o.loaded_objects = kept;
 }
 
 void Calc_System_Graphic_Scale(double x_min, double x_max, double y_min, double y_max) {

@@ -7,12 +7,35 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // Print_Frame_System and Fill_System_Print_Options.
 #include "kwint/classes/kwframeprint.h"
 
-// Level 0 resets the numbering; levels 1 to 10 write a numbered heading of that level.
+// The numbers of one print's chapter headings: the counters of levels 1 .. 10, the current
+// level (its bookmarks still open) and the last heading with its numbers.
+struct Heading_Numbering {
+    int counter[11] = {};
+    int current_level = 0;
+    std::string last;
+};
+// Level 0 resets the numbering. A level n >= 1 (deeper levels count as 10) closes the bookmark
+// levels from n to the current one, counts and keeps the heading "1.2. text"; with a file it
+// writes the heading with its bookmark, for level 1 also as the page header.
+void Number_Heading(Heading_Numbering& numbering, FILE* file, const char* text, int level);
+// Closes the bookmarks of the open levels.
+void Close_Headings(Heading_Numbering& numbering, FILE* file);
+
+// Level 0 resets the numbering; levels 1 to 10 write a numbered heading of that level (the
+// frame's list counts only the headings it writes).
 void Print_Heading(FILE* file, const char* text, int level);
+
+// The load chapter of the frame's and the shell's lists: heading "Belastung", the tree of
+// actions when chosen, then per load case its heading, the marks of its loaded objects, its
+// comment when `comments` is set, the graphic of the loaded objects (height from the load
+// graphic's size choice and the size number `base_area`), the beam-load tables, the point
+// loads and the support displacements.
+void Print_Load_Chapter(FILE* file, void (*heading)(FILE*, const char*, int), int base_area, bool comments);
 // The base area and the drawing scale from the extent of the view coordinates.
 void Calc_System_Graphic_Scale(double x_min, double x_max, double y_min, double y_max);
 // The base area of the graphics (500000 before a computation).

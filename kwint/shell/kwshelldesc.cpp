@@ -40,9 +40,7 @@
 
 namespace {
 
-int counter[11] = {};
-int current_level = 0;
-std::string last_heading;
+Heading_Numbering headings;
 double graphic_scale = 0.1;
 int graphic_size = 500000;
 
@@ -101,36 +99,15 @@ void Heading_Level(FILE* f, const char* text, int level) {
 } // namespace
 
 void Number_Shell_Heading(FILE* f, const char* text, int level) {
-    if (level <= 0) {
-        std::fill(std::begin(counter), std::end(counter), 0);
-        current_level = 0;
-        return;
-    }
-    level = std::min(level, 10);
-    for (int l = level; l <= current_level; ++l) OLI_setBookmark(f, oli::kBookmarkClose, nullptr);
-    current_level = level;
-    ++counter[level];
-    for (int l = level + 1; l <= 10; ++l) counter[l] = 0;
-    std::string heading = "\xCE@";
-    for (int l = 1; l <= level; ++l) heading += std::to_string(counter[l]) + ".";
-    heading += " ";
-    heading += text ? text : "";
-    last_heading = heading;
-    if (!f) return;
-    OLI_reserveSpaceCM(f, 4.0f);
-    OLI_setYPositionCM(f, 1, 0.2f);
-    OLI_setBookmark(f, oli::kBookmarkOpen, heading.c_str());
-    if (level == 1) OLI_setPageHeaderString(f, heading.c_str());
-    std::fprintf(f, "#SHOWPARA\n0x0\n5\n-1\n %s\n#END_OF_TEXT\n0x0\n-1\n", heading.c_str());
-    OLI_setYPositionCM(f, 1, 0.4f);
+    Number_Heading(headings, f, text, level);
 }
 
 const char* Last_Shell_Heading(void) {
-    return last_heading.c_str();
+    return headings.last.c_str();
 }
 
 int Shell_Heading_Counter(int level) {
-    return level >= 0 && level <= 10 ? counter[level] : 0;
+    return level >= 0 && level <= 10 ? headings.counter[level] : 0;
 }
 
 void Calc_Shell_Graphic_Scale(double x1, double x2, double z1, double z2) {
@@ -311,36 +288,11 @@ void Print_Shell_System_Description(FILE* f) {
     Heading_Level(f, "Beschreibung der Positionen", 2);
     Print_Shell_Positions(f);
     if (Oli_Option(Frame_Opt_Member_Chains)) Print_Position_Groups(f);
-    Heading_Level(f, "Belastung", 1);
-    if (Oli_Option(Frame_Opt_Tree)) Einw_Output_List(f);
-    // The graphics of the loaded objects at the size of the shell's graphics.
-    System_Oli_Props& o = Oli_Props();
-    const double kept = o.loaded_objects;
-    o.loaded_objects = int(o.field[Frame_Opt_Loaded_Graphic_Size] * 5.0 / 14.0 * graphic_size) / 140000.0;
-    Print_Beam_Load_Tables(nullptr, 0);
-    const int count = Einw_Count(1);
-    for (int i = 0; i < count; ++i) {
-        const int id = Einw_Id_At(1, i);
-        const auto* lc = static_cast<const EditorLastfall*>(Einw_Record_Of_Id(1, id));
-        char text[200];
-        std::snprintf(text, sizeof text, "Lastbilder in Lastfall %d: %s", Einw_Number_Of_Id(1, id),
-                      Trimmed(lc ? lc->name : "").c_str());
-        Heading_Level(f, text, 2);
-        Clear_Point_Marks();
-        Clear_Line_Marks();
-        Mark_Loaded_Beams(id);
-        Mark_Point_Load_Points(id);
-        Mark_Displaced_Points(id);
-        Print_Imperfection_Loads(f, id);
-        Print_Beam_Load_Tables(f, id);
-        Print_Point_Loads(f, id);
-        Print_Support_Displacements(f, id);
-    }
-    o.loaded_objects = kept;
+    Print_Load_Chapter(f, Number_Shell_Heading, graphic_size, false);
     if (Oli_Option(Frame_Opt_Verifications)) {
         Heading_Level(f, "Nachweise", 1);
         char prefix[32];
-        std::snprintf(prefix, sizeof prefix, "\xCE@%d.", counter[1]);
+        std::snprintf(prefix, sizeof prefix, "\xCE@%d.", headings.counter[1]);
         Nchw_Set_Output_Chapter(1, prefix);
         Nchw_Set_Output_Options(Oli_Option(80), Oli_Option(81), Oli_Option(Oli_Zu_Bemessende_Positionen));
         Nchw_Set_Lkom_Print_Mode(Oli_Option(Oli_Lastkollektive_Kompakt));
@@ -355,6 +307,5 @@ void Print_Shell_System_Description(FILE* f) {
             Print_NAD_Part_Reports(f, &uses);
         }
     }
-    for (int l = 1; l <= current_level; ++l) OLI_setBookmark(f, oli::kBookmarkClose, nullptr);
-    current_level = 0;
+    Close_Headings(headings, f);
 }

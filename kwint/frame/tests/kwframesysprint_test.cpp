@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kwint/app/kwdata.h"
@@ -113,6 +115,38 @@ TEST_F(FrameSystemPrint, LoadTablesUnderTheirLoadCaseAndTheImperfectionChapter) 
     t = Print();
     EXPECT_EQ(Headings(t).back(), "\xCE@3.1. Lastbilder in Imperfektionsfolie 1: manuell");
     EXPECT_NE(t.find(" Imperfektionslastbilder in Imperfektionsfolie 1\n"), std::string::npos);
+}
+
+// The load chapter shared by the frame's and the shell's lists: its headings through the
+// caller's numberer, the load case names without their padding, and a load case's comment under
+// its own heading only when the list asks for comments.
+std::vector<std::pair<std::string, int>> chapter_headings;
+void Record_Heading(FILE*, const char* text, int level) {
+    chapter_headings.emplace_back(text ? text : "", level);
+}
+
+TEST_F(FrameSystemPrint, TheLoadChapterWithAndWithoutTheLoadCaseComments) {
+    EditorLastfall* second = static_cast<EditorLastfall*>(Einw_Record_Of_Id(1, 102));
+    ASSERT_NE(second, nullptr);
+    second->text = strdup("Schnee nach Norm");
+    const double loaded = Oli_Props().loaded_objects;
+    for (bool comments : {true, false}) {
+        chapter_headings.clear();
+        const std::string t = Text_Of([&](FILE* f) { Print_Load_Chapter(f, Record_Heading, 500000, comments); });
+        const std::vector<std::pair<std::string, int>> expected = {
+            {"Belastung", 1}, {"Lastbilder in Lastfall 1: LF", 2}, {"Lastbilder in Lastfall 2: LF", 2}};
+        EXPECT_EQ(chapter_headings, expected);
+        const size_t logo = t.find("UserCommentLogo.ocm");
+        EXPECT_EQ(logo != std::string::npos, comments) << t;
+        EXPECT_EQ(t.find("Schnee nach Norm") != std::string::npos, comments) << t;
+        EXPECT_EQ(Oli_Props().loaded_objects, loaded);
+    }
+    // The frame's list numbers them under its own chapter and prints the comment.
+    const std::string t = Print();
+    const size_t lc2 = t.find("Lastbilder in Lastfall 2: LF\n#END_OF_TEXT");
+    ASSERT_NE(lc2, std::string::npos);
+    EXPECT_NE(t.find("Schnee nach Norm", lc2), std::string::npos);
+    EXPECT_EQ(t.find("Schnee nach Norm"), t.find("Schnee nach Norm", lc2));
 }
 
 // The member tables under "Beschreibung der Stäbe": the member table with its option, the
