@@ -10,19 +10,15 @@
 #include "kwint/frame/kwbeamloaddraw.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointpick.h"
-#include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/geometry/tests/display_fixture.h"
 #include "vemowin/gfx.h"
 
 namespace {
 
-class FrameDisplay : public LineTest {
+class FrameDisplay : public DisplayTest<220> {
   protected:
-    Display_Settings kept{};
     void SetUp() override {
-        LineTest::SetUp();
-        Application(220);
-        kept = Display();
-        Display() = Display_Defaults();
+        DisplayTest::SetUp();
         Set_Frame_Display_Imperfection_Scale(0.5);
         if (Point_Pick_Kind() == 0) Init_Points();
     }
@@ -32,9 +28,8 @@ class FrameDisplay : public LineTest {
                "\nwheel -60\n";
     }
     void TearDown() override {
-        Display() = kept;
         Set_Frame_Display_Imperfection_Scale(0.5);
-        LineTest::TearDown();
+        DisplayTest::TearDown();
     }
 };
 

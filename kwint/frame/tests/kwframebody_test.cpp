@@ -15,56 +15,17 @@
 #include "kwint/app/kwviewwin.h"
 #include "kwint/frame/kwframebody.h"
 #include "kwint/frame/tests/frame_fixture.h"
-#include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/geometry/tests/display_fixture.h"
 #include "vemoextr/members/qimport.h"
 #include "vemowin/gfx.h"
 
 namespace {
 
-uint32_t Rgb(int r, int g, int b) { return plat::Gfx_Rgb(Nearest_RGB_Color(r, g, b)); }
-const uint32_t white = 0xFFFFFFu, black = 0;
-
-class FrameBody : public LineTest {
+class FrameBody : public DisplayTest<220> {
   protected:
-    Display_Settings kept{};
     void SetUp() override {
-        LineTest::SetUp();
-        Application(220);
-        kept = Display();
-        Display() = Display_Defaults();
-        // 400 usable pixels for 4 m: 100 pixels a metre.
-        Set_Drawing_Area_Rect(0, 0, 409, 409);
-        Set_View_Extents(0, 0, 4, 4);
-        Fit_View_Scale();
-        Show(0, 0);
-        Clear();
-    }
-    void TearDown() override {
-        Display() = kept;
-        LineTest::TearDown();
-    }
-    static void Show(int heights, int supports) {
-        Display().s[Disp_Mark_Line_Supports] = heights;
-        Display().s[Disp_Mark_Point_Supports] = supports;
-    }
-    static void Clear() {
-        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-        pxFgc(Nearest_RGB_Color(255, 255, 255));
-        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    }
-    // A beam of the model length from pixel (xa, ya) to (xb, yb).
-    Model_Line* Beam(double length, int xa, int ya, int xb, int yb) {
-        Model_Point* a = Point(0, 0, 0);
-        Model_Point* b = Point(length, 0, 0);
-        Model_Line* l = Line(a, b);
-        a->px = xa, a->py = ya, b->px = xb, b->py = yb;
-        return l;
-    }
-    static int Count(int x1, int y1, int x2, int y2, uint32_t colour) {
-        int n = 0;
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x) n += plat::Gfx_Pixel(x, y) == colour;
-        return n;
+        DisplayTest::SetUp();
+        Metre_In_Hundred_Pixels();
     }
 };
 
@@ -73,8 +34,8 @@ TEST_F(FrameBody, NoLengthDrawsNothing) {
     Frame_Section s;
     s.bedding = 5000, s.hinges = 3, s.ecc_start = 0.5;
     // Coinciding pixels of a 5 m beam, and a beam of no model length with distinct pixels.
-    Draw_Frame_Beam_Body(RED_CI, Beam(5, 100, 100, 100, 100), &s);
-    Draw_Frame_Beam_Body(RED_CI, Beam(0, 100, 100, 200, 100), &s);
+    Draw_Frame_Beam_Body(RED_CI, Line_At_Pixels(5, 100, 100, 100, 100), &s);
+    Draw_Frame_Beam_Body(RED_CI, Line_At_Pixels(0, 100, 100, 200, 100), &s);
     EXPECT_EQ(Count(40, 40, 260, 160, white), 221 * 121);
 }
 
@@ -83,7 +44,7 @@ TEST_F(FrameBody, ThickLineBetweenTheEccentricities) {
     Frame_Section s;
     // Without eccentricities the thick part is the whole line 50 .. 150 on row 100: the seven
     // strokes cover rows 99 to 101, row 99 one pixel wider each side, row 101 not wider.
-    Draw_Frame_Beam_Body(RED_CI, Beam(1, 50, 100, 150, 100), &s);
+    Draw_Frame_Beam_Body(RED_CI, Line_At_Pixels(1, 50, 100, 150, 100), &s);
     EXPECT_EQ(Count(0, 100, 300, 100, red), 101 + 2);
     EXPECT_EQ(Count(0, 99, 300, 99, red), 103);
     EXPECT_EQ(Count(0, 101, 300, 101, red), 101);
@@ -91,10 +52,10 @@ TEST_F(FrameBody, ThickLineBetweenTheEccentricities) {
     EXPECT_EQ(Count(0, 98, 300, 98, red) + Count(0, 102, 300, 102, red), 0);
     // 10 m on 100 pixels with 1 m and 2 m eccentricities: the designed part 210 .. 280 (row 200
     // at 210 + 100 * 1 / 10 and 300 - 100 * 2 / 10).
-    Draw_Frame_Beam_Body(RED_CI, Beam(10, 200, 200, 300, 200), &s);
+    Draw_Frame_Beam_Body(RED_CI, Line_At_Pixels(10, 200, 200, 300, 200), &s);
     s.ecc_start = 1, s.ecc_end = 2;
     Clear();
-    Draw_Frame_Beam_Body(RED_CI, Beam(10, 200, 200, 300, 200), &s);
+    Draw_Frame_Beam_Body(RED_CI, Line_At_Pixels(10, 200, 200, 300, 200), &s);
     EXPECT_EQ(Count(150, 200, 350, 200, red), 101);   // the system line, shifts inside it
     EXPECT_EQ(Count(150, 201, 350, 201, red), 71);    // 210 .. 280
     EXPECT_EQ(plat::Gfx_Pixel(210, 201), red);
@@ -104,7 +65,7 @@ TEST_F(FrameBody, ThickLineBetweenTheEccentricities) {
     // A negative eccentricity leaves its end where it is.
     s.ecc_start = -1, s.ecc_end = 0;
     Clear();
-    Draw_Frame_Beam_Body(RED_CI, Beam(10, 200, 200, 300, 200), &s);
+    Draw_Frame_Beam_Body(RED_CI, Line_At_Pixels(10, 200, 200, 300, 200), &s);
     EXPECT_EQ(Count(150, 201, 350, 201, red), 101);
 }
 
@@ -123,7 +84,7 @@ TEST_F(FrameBody, BeddingSpringsAtTheStations) {
         for (int shown : {0, 1}) {
             Show(0, shown);
             Clear();
-            Draw_Frame_Beam_Body(BLACK_CI, Beam(1, 50, 100, 50 + c.length, 100), &s);
+            Draw_Frame_Beam_Body(BLACK_CI, Line_At_Pixels(1, 50, 100, 50 + c.length, 100), &s);
             std::set<int> found;
             for (int x = 30; x <= 190; ++x)
                 if (plat::Gfx_Pixel(x, 102) == spring) found.insert(x);
@@ -136,7 +97,7 @@ TEST_F(FrameBody, BeddingSpringsAtTheStations) {
     Show(0, 1);
     s.bedding = 0;
     Clear();
-    Draw_Frame_Beam_Body(BLACK_CI, Beam(1, 50, 100, 150, 100), &s);
+    Draw_Frame_Beam_Body(BLACK_CI, Line_At_Pixels(1, 50, 100, 150, 100), &s);
     EXPECT_EQ(Count(30, 90, 190, 130, spring), 0);
 }
 
@@ -157,7 +118,7 @@ TEST_F(FrameBody, HeightBandInTheMaterialColours) {
         s.material_kind = c.kind;
         Show(1, 0);
         Clear();
-        Draw_Frame_Beam_Body(BLACK_CI, Beam(2, 50, 100, 250, 100), &s);
+        Draw_Frame_Beam_Body(BLACK_CI, Line_At_Pixels(2, 50, 100, 250, 100), &s);
         const uint32_t fill = Rgb(c.fill[0], c.fill[1], c.fill[2]);
         const uint32_t line = Rgb(c.line[0], c.line[1], c.line[2]);
         EXPECT_EQ(plat::Gfx_Pixel(150, 87), fill) << c.kind;
@@ -171,14 +132,14 @@ TEST_F(FrameBody, HeightBandInTheMaterialColours) {
         // The switch off: no band.
         Show(0, 0);
         Clear();
-        Draw_Frame_Beam_Body(BLACK_CI, Beam(2, 50, 100, 250, 100), &s);
+        Draw_Frame_Beam_Body(BLACK_CI, Line_At_Pixels(2, 50, 100, 250, 100), &s);
         EXPECT_EQ(plat::Gfx_Pixel(150, 87), white) << c.kind;
     }
     // Another material has no band.
     s.material_kind = 3;
     Show(1, 0);
     Clear();
-    Draw_Frame_Beam_Body(BLACK_CI, Beam(2, 50, 100, 250, 100), &s);
+    Draw_Frame_Beam_Body(BLACK_CI, Line_At_Pixels(2, 50, 100, 250, 100), &s);
     EXPECT_EQ(Count(40, 70, 260, 97, white), 221 * 28);
 }
 
@@ -191,7 +152,7 @@ TEST_F(FrameBody, HingesFiveFromTheDesignedEnds) {
         s.hinges = code;
         Show(0, 1);
         Clear();
-        Draw_Frame_Beam_Body(RED_CI, Beam(10, 50, 100, 150, 100), &s);
+        Draw_Frame_Beam_Body(RED_CI, Line_At_Pixels(10, 50, 100, 150, 100), &s);
         const bool at_start = code == 1 || code == 3, at_end = code == 2 || code == 3;
         // White middle, black ring three rows above.
         EXPECT_EQ(plat::Gfx_Pixel(65, 100), at_start ? white : red) << code;
@@ -203,7 +164,7 @@ TEST_F(FrameBody, HingesFiveFromTheDesignedEnds) {
     s.hinges = 3;
     Show(0, 0);
     Clear();
-    Draw_Frame_Beam_Body(RED_CI, Beam(10, 50, 100, 150, 100), &s);
+    Draw_Frame_Beam_Body(RED_CI, Line_At_Pixels(10, 50, 100, 150, 100), &s);
     EXPECT_EQ(plat::Gfx_Pixel(65, 100), red);
     EXPECT_EQ(Count(40, 90, 160, 110, black), 0);
 }
@@ -239,7 +200,7 @@ class FrameSymbol : public FrameBody {
     Model_Line* line = nullptr;
     void SetUp() override {
         FrameBody::SetUp();
-        line = Beam(5, 100, 100, 150, 140);
+        line = Line_At_Pixels(5, 100, 100, 150, 140);
     }
     std::vector<uint32_t> Draw(const Frame_Section& s) {
         Clear();

@@ -18,56 +18,17 @@
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwmembersolid.h"
-#include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/geometry/tests/display_fixture.h"
 #include "kwint/shell/kwshellmat.h"
 #include "vemowin/gfx.h"
 
 namespace {
 
-uint32_t Rgb(int r, int g, int b) { return plat::Gfx_Rgb(Nearest_RGB_Color(r, g, b)); }
-const uint32_t white = 0xFFFFFFu;
-
-class ShellDraw : public LineTest {
+class ShellDraw : public DisplayTest<121> {
   protected:
-    Display_Settings kept{};
     void SetUp() override {
-        LineTest::SetUp();
-        Application(121);
-        kept = Display();
-        Display() = Display_Defaults();
-        // 400 usable pixels for 4 m: 100 pixels a metre.
-        Set_Drawing_Area_Rect(0, 0, 409, 409);
-        Set_View_Extents(0, 0, 4, 4);
-        Fit_View_Scale();
-        Show(0, 0);
-        Clear();
-    }
-    void TearDown() override {
-        Display() = kept;
-        LineTest::TearDown();
-    }
-    static void Show(int thickness, int bedding) {
-        Display().s[Disp_Mark_Line_Supports] = thickness;
-        Display().s[Disp_Mark_Point_Supports] = bedding;
-    }
-    static void Clear() {
-        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-        pxFgc(Nearest_RGB_Color(255, 255, 255));
-        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    }
-    // A segment of the model length from pixel (xa, ya) to (xb, yb).
-    Model_Line* Segment(double length, int xa, int ya, int xb, int yb) {
-        Model_Point* a = Point(0, 0, 0);
-        Model_Point* b = Point(length, 0, 0);
-        Model_Line* l = Line(a, b);
-        a->px = xa, a->py = ya, b->px = xb, b->py = yb;
-        return l;
-    }
-    static int Count(int x1, int y1, int x2, int y2, uint32_t colour, bool other = false) {
-        int n = 0;
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x) n += (plat::Gfx_Pixel(x, y) == colour) != other;
-        return n;
+        DisplayTest::SetUp();
+        Metre_In_Hundred_Pixels();
     }
     static bool Bit(int layer, int x, int y) {
         const uint16_t* w = Shell_Icon_Layer(layer);
@@ -113,8 +74,8 @@ TEST_F(ShellDraw, NothingWithoutLengthOrPixels) {
     Show(1, 1);
     Shell_Material m;
     m.bedding = 1, m.cbn_a = 5;
-    Draw_Shell_Line(RED_CI, Segment(5, 100, 100, 100, 100), &m);
-    Draw_Shell_Line(RED_CI, Segment(0, 100, 100, 200, 100), &m);
+    Draw_Shell_Line(RED_CI, Line_At_Pixels(5, 100, 100, 100, 100), &m);
+    Draw_Shell_Line(RED_CI, Line_At_Pixels(0, 100, 100, 200, 100), &m);
     EXPECT_EQ(Count(40, 40, 260, 160, white, true), 0);
 }
 
@@ -131,7 +92,7 @@ TEST_F(ShellDraw, HaunchedWallInTheMaterialColours) {
         m.kind = c.kind, m.haunched = 1, m.tA = 20, m.tE = 40;
         Show(1, 0);
         Clear();
-        Draw_Shell_Line(BLACK_CI, Segment(2, 50, 100, 250, 100), &m);
+        Draw_Shell_Line(BLACK_CI, Line_At_Pixels(2, 50, 100, 250, 100), &m);
         const uint32_t fill = Rgb(c.fill[0], c.fill[1], c.fill[2]);
         for (const int y : {92, 108}) EXPECT_EQ(plat::Gfx_Pixel(60, y), fill) << c.kind << y;
         for (const int y : {85, 115}) {
@@ -142,7 +103,7 @@ TEST_F(ShellDraw, HaunchedWallInTheMaterialColours) {
         // Not haunched: the start thickness throughout.
         m.haunched = 0;
         Clear();
-        Draw_Shell_Line(BLACK_CI, Segment(2, 50, 100, 250, 100), &m);
+        Draw_Shell_Line(BLACK_CI, Line_At_Pixels(2, 50, 100, 250, 100), &m);
         EXPECT_EQ(plat::Gfx_Pixel(240, 92), fill) << c.kind;
         EXPECT_EQ(plat::Gfx_Pixel(240, 85), white) << c.kind;
     }
@@ -154,7 +115,7 @@ TEST_F(ShellDraw, ThickLineAloneWithoutThickness) {
     const uint32_t red = plat::Gfx_Rgb(RED_CI);
     Shell_Material m;
     m.haunched = 1, m.tA = 20, m.tE = 40;
-    Draw_Shell_Line(RED_CI, Segment(2, 50, 100, 250, 100), &m);
+    Draw_Shell_Line(RED_CI, Line_At_Pixels(2, 50, 100, 250, 100), &m);
     EXPECT_EQ(Count(0, 100, 300, 100, red), 203);
     EXPECT_EQ(Count(0, 99, 300, 99, red), 203);
     EXPECT_EQ(Count(0, 101, 300, 101, red), 201);
@@ -176,7 +137,7 @@ TEST_F(ShellDraw, BeddingSpringsAtTheStations) {
         for (int shown : {0, 1}) {
             Show(0, shown);
             Clear();
-            Draw_Shell_Line(BLACK_CI, Segment(1, 50, 100, 50 + c.length, 100), &m);
+            Draw_Shell_Line(BLACK_CI, Line_At_Pixels(1, 50, 100, 50 + c.length, 100), &m);
             std::set<int> found;
             for (int x = 30; x <= 190; ++x)
                 if (plat::Gfx_Pixel(x, 102) == spring) found.insert(x);
@@ -186,7 +147,7 @@ TEST_F(ShellDraw, BeddingSpringsAtTheStations) {
     Show(0, 1);
     m.bedding = 0;
     Clear();
-    Draw_Shell_Line(BLACK_CI, Segment(1, 50, 100, 150, 100), &m);
+    Draw_Shell_Line(BLACK_CI, Line_At_Pixels(1, 50, 100, 150, 100), &m);
     EXPECT_EQ(Count(30, 90, 190, 130, spring), 0);
 }
 
