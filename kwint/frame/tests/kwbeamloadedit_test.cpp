@@ -58,6 +58,15 @@ class BeamLoadEdit : public BeamLoadTest {
         EXPECT_EQ(n, r->picture_count);
         return n;
     }
+    // The first piece of a picture: its distances from the start and the end with their ordinates.
+    static void Expect_Piece(const Load_Picture* p, double start_distance, double start_ordinate,
+                             double end_distance, double end_ordinate) {
+        ASSERT_NE(p->segments, nullptr);
+        EXPECT_DOUBLE_EQ(p->segments->start_distance, start_distance);
+        EXPECT_DOUBLE_EQ(p->segments->start_ordinate, start_ordinate);
+        EXPECT_DOUBLE_EQ(p->segments->end_distance, end_distance);
+        EXPECT_DOUBLE_EQ(p->segments->end_ordinate, end_ordinate);
+    }
 };
 
 TEST_F(BeamLoadEdit, SelfWeightOffKeepsDensityAndTemperatureIsTaken) {
@@ -348,11 +357,7 @@ TEST_F(BeamLoadEdit, MakingAPositionDerived) {
     EXPECT_EQ(p->mode, 1);
     EXPECT_EQ(p->direction, 2);
     EXPECT_DOUBLE_EQ(p->a, 1.5);
-    ASSERT_NE(p->segments, nullptr);
-    EXPECT_DOUBLE_EQ(p->segments->start_distance, 1.5);
-    EXPECT_DOUBLE_EQ(p->segments->end_distance, 1.5);
-    EXPECT_DOUBLE_EQ(p->segments->start_ordinate, 1);
-    EXPECT_DOUBLE_EQ(p->segments->end_ordinate, 3);
+    Expect_Piece(p, 1.5, 1, 1.5, 3);
 }
 
 // The page of a Z-dependent load (kind 13, shell class): z1, q1, z2, q2 typed, the direction
@@ -394,12 +399,9 @@ TEST_F(BeamLoadEdit, TheZDependentLoadsPage) {
     EXPECT_EQ(p->qe, 4);
     // On the vertical 6 m line from Z 0 to 6 the load runs from 2 at z 1 (1 m from the start)
     // to 4 at z 5 (1 m before the end), along the line (piece kind 2).
+    Expect_Piece(p, 1, 2, 1, 4);
     ASSERT_NE(p->segments, nullptr);
     EXPECT_EQ(p->segments->piece_kind, 2);
-    EXPECT_DOUBLE_EQ(p->segments->start_distance, 1);
-    EXPECT_DOUBLE_EQ(p->segments->start_ordinate, 2);
-    EXPECT_DOUBLE_EQ(p->segments->end_distance, 1);
-    EXPECT_DOUBLE_EQ(p->segments->end_ordinate, 4);
 }
 
 TEST_F(BeamLoadEdit, CancelRestoresThePicturesWithTheirPieces) {
