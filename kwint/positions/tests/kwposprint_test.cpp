@@ -19,6 +19,7 @@
 #include "kwint/app/kwsyslist.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareamat.h"
@@ -264,6 +265,78 @@ TEST_F(PositionPrint, ThePlanHoldsOutlineOpeningReinforcementLinesAndMasks) {
     EXPECT_GT(box(0.66, 0.84, 0.66, 0.84), 0.9);
     EXPECT_LT(box(0.4, 0.6, 0.4, 0.6), 0.6); // the position's own field is hatched, not filled
     EXPECT_GT(box(0.4, 0.6, 0.4, 0.6), 0.05);
+}
+
+// The plan is drawn as the plane view shows the plane: its window (xmin, xmax, ymax, ymin) runs
+// the local y down the page, as plane editing runs it down the screen. An opening near the
+// corner (4, 0) stands where the plane view puts it and not at its mirror image across x.
+TEST_F(PositionPrint, ThePlanShowsThePlaneTheWayThePlaneViewDoes) {
+    Model_Area* a = Square();
+    Model_Area* o = Polygon_Area(Area_Opening, {{3.0, 0.2}, {3.8, 0.2}, {3.8, 1.0}, {3.0, 1.0}});
+    o->owner = a;
+    deck->hatch.colour = Nearest_Color_Index(255, 0, 0);
+    for (int f = 14; f <= 26; ++f)
+        Oli_Props().field[f] = 0;
+    Oli_Props().field[16] = 1;
+    const std::string text = Printed(Print_Area_Definitions);
+    const std::string list = dir + "/PLAN.OLI";
+    Geo_Write_Text(list, text);
+    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
+                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    ASSERT_EQ(std::system((run + " --page 1 " + list + " " + dir + "/PLAN.png > out.log 2>&1").c_str()),
+              0)
+        << Geo_Read_Text("out.log");
+    Snapshot page(dir + "/PLAN.png", Snapshot::ReadPng{});
+    ASSERT_TRUE(page.Ok());
+    // Where the plane view puts the opening's middle inside the square, as fractions of the
+    // square's box on the screen.
+    Activate_Plane(deck, 0);
+    Set_View_Mode(2);
+    View_Window& v = View_Win();
+    v.Z = 1, v.S = 50, v.cx = 0, v.cy = 0, v.ox = 200, v.oy = 200;
+    Mark_Points_In_Plane(0, 0, 1, 0, 0.005);
+    Global_To_Plane_Points();
+    int sx0 = 1 << 30, sx1 = -(1 << 30), sy0 = 1 << 30, sy1 = -(1 << 30);
+    double ox = 0, oy = 0;
+    for (Model_Point* p = First_Point(); p; p = p->next) {
+        int px = 0, py = 0;
+        World_To_Pixel(p->vx, p->vy, &px, &py);
+        if (p->X == 0 || p->X == 4) {
+            sx0 = std::min(sx0, px), sx1 = std::max(sx1, px);
+            sy0 = std::min(sy0, py), sy1 = std::max(sy1, py);
+        } else {
+            ox += px / 4.0, oy += py / 4.0;
+        }
+    }
+    ASSERT_GT(sx1 - sx0, 100);
+    const double fx = (ox - sx0) / (sx1 - sx0), fy = (oy - sy0) / (sy1 - sy0);
+    EXPECT_NEAR(fx, 0.85, 0.01);
+    EXPECT_NEAR(std::min(fy, 1 - fy), 0.15, 0.01); // near an edge in y, whichever way it runs
+    // The same place on the page: the hatch of the plane's colour stops there.
+    auto reddish = [&](int x, int y) {
+        const uint32_t c = page.At(x, y);
+        const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+        return r > 200 && r - g > 40 && r - b > 40;
+    };
+    int left = 630, right = -1, top = 891, bottom = -1;
+    for (int y = 0; y < 891; ++y)
+        for (int x = 0; x < 630; ++x)
+            if (reddish(x, y))
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+    ASSERT_GT(right - left, 60);
+    auto share = [&](double cx, double cy) { // around (cx, cy) of the box, +- 0.06
+        const int x0 = left + int((cx - 0.06) * (right - left)), x1 = left + int((cx + 0.06) * (right - left));
+        const int y0 = top + int((cy - 0.06) * (bottom - top)), y1 = top + int((cy + 0.06) * (bottom - top));
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += reddish(x, y);
+        return double(n) / ((x1 - x0 + 1) * (y1 - y0 + 1));
+    };
+    EXPECT_EQ(share(fx, fy), 0.0);
+    EXPECT_GT(share(fx, 1 - fy), 0.05);
+    EXPECT_GT(share(1 - fx, fy), 0.05);
 }
 
 // Folded plates: the sketch is w1 = sqrt(dx h1 / dy 8 160000) 2.54 / 300 wide (dx, dy of the 3D
