@@ -412,7 +412,7 @@ void Print_Verification_Objects_Hook(FILE* file, int type_number, int verificati
             Print_Verification_Members(file, type_number, verification_number, options,
                                        object_kind, object_number);
     } else if (positions) {
-        Print_Verification_Positions(file, type_number, verification_number, options, object_kind,
+        Print_Position_Options_Table(file, type_number, verification_number, options, object_kind,
                                      object_number);
     }
 }
