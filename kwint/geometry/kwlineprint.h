@@ -31,3 +31,11 @@ void Print_System_Graphic_Right(FILE* file, double x_min, double x_max, double y
 // grades, the section tables 0 to 5 whose options are on, and with the design-option option the
 // member design options of the six design tables, each over every line and then finished.
 void Print_Frame_Beam_Tables(FILE* file);
+// One step of a verification's member list in the plane-frame and rotational-shell classes, by
+// the list's object kind: 0 the steel checks, 1 the shell's design options, 2 the member design
+// options, 3 the stress switches (timber), 5 the shell positions' checks, 7 and 8 the member
+// numbers. A line number gives the row of that line (its member lengths set first; nothing for a
+// number without line or with the member-list option off); line number 0 the head, or with
+// verification number 0 the end. Kinds 4 and 6 write nothing and answer 4 x kind, all others 0.
+int Print_Member_List_Row(FILE* file, int verification_kind, int verification_number,
+                          const int* switches, int kind, int line_number);

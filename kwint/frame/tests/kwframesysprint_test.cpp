@@ -5,11 +5,13 @@
 // whole list rendered by the list printer.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "kwint/app/kwcalcin.h"
 #include "kwint/app/kwdata.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwoliopts.h"
@@ -18,7 +20,9 @@
 #include "kwint/frame/kwframesysprint.h"
 #include "kwint/frame/tests/beamload_fixture.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlineprint.h"
 #include "kwint/geometry/tests/geo_fixture.h"
+#include "kwint/memberdata/kwtimbrec.h"
 #include "vemoextr/editors/einwedit.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemowin/core.h"
@@ -193,6 +197,53 @@ TEST_F(FrameSystemPrint, TheOptionRowsOfTheSheet) {
     EXPECT_STREQ(Switch(Oli_Frame_Line_Load_Table)->text, "Tabelle: Fl\x84" "chenlastenlasten");
     Application(220);
     Close_View_Area(n);
+}
+
+// The member lists of the verifications come from the frame's lines: the stress switches
+// (object kind 3, verification kind 21) of a 5 m beam and a 4 m column under their line numbers,
+// each row's member lengths set from its line first; a number without line and every row with
+// the member-list option off write nothing; kinds 4 and 6 write nothing and answer 16 and 24.
+TEST_F(FrameSystemPrint, TheVerificationMemberListsComeFromTheFramesLines) {
+    Model_Line* beam = Beam(0, 0, 5, 0);
+    Model_Line* column = Beam(5, 0, 5, 4);
+    beam->section->din88_checks = 1 | 4, beam->section->din88_omega = 1.25;
+    column->section->din88_checks = 2;
+    char rows[2][80];
+    std::snprintf(rows[0], sizeof rows[0], "%5d      ja      nein      1.25\n", beam->number);
+    std::snprintf(rows[1], sizeof rows[1], "%5d     nein      ja        -\n", column->number);
+    const std::string head = "#SHOWTABLE\n 0 1 1\n \xCEHStabverzeichnis zum Nachweis 5:\xCEr\n";
+    const std::string columns = " Stab   Normal-   Schub-      \xD0\n   -    spannung spannung     -\n";
+    double lengths[2] = {};
+    auto list = [&](int option) {
+        Oli_Props().field[Oli_Zu_Bemessende_Staebe] = option;
+        return Text_Of([&](FILE* f) {
+            Print_Verification_Objects_Hook(f, 21, 5, nullptr, 3, 0);
+            Print_Verification_Objects_Hook(f, 21, 5, nullptr, 3, beam->number);
+            lengths[0] = Get_Frame_Member_Lengths().member;
+            Print_Verification_Objects_Hook(f, 21, 5, nullptr, 3, 99);
+            Print_Verification_Objects_Hook(f, 21, 5, nullptr, 3, column->number);
+            lengths[1] = Get_Frame_Member_Lengths().member;
+            Print_Verification_Objects_Hook(f, 21, 0, nullptr, 3, 0);
+        });
+    };
+    const std::string on = list(1);
+    EXPECT_EQ(on.rfind(head, 0), 0u) << on;
+    const size_t at = on.find(columns);
+    ASSERT_NE(at, std::string::npos) << on;
+    EXPECT_EQ(on.substr(at + columns.size()),
+              std::string(rows[0]) + rows[1] + "#END_OF_TEXT\n\n");
+    EXPECT_DOUBLE_EQ(lengths[0], 5.0);
+    EXPECT_DOUBLE_EQ(lengths[1], 4.0);
+    const std::string off = list(0);
+    EXPECT_EQ(off.find(rows[0]), std::string::npos) << off;
+    EXPECT_EQ(off.find(rows[1]), std::string::npos) << off;
+    EXPECT_NE(off.find("#END_OF_TEXT"), std::string::npos) << off;
+    Oli_Props().field[Oli_Zu_Bemessende_Staebe] = 1;
+    for (const int kind : {4, 6}) {
+        int answer = 0;
+        EXPECT_EQ(Text_Of([&](FILE* f) { answer = Print_Member_List_Row(f, 21, 5, nullptr, kind, beam->number); }), "");
+        EXPECT_EQ(answer, 4 * kind);
+    }
 }
 
 TEST_F(FrameSystemPrint, RenderedByTheListPrinter) {
