@@ -888,3 +888,20 @@ int Print_Member_List_Row(FILE* f, int verification_kind, int verification_numbe
     }
     return 0;
 }
+
+int Begin_Plane_Print(Model_Plane* plane) {
+    const int kept = View_Mode();
+    if (plane) {
+        Clear_Points_Plane_Flags();
+        Mark_Points_In_Plane(plane->a, plane->b, plane->c, plane->d, plane->snap);
+        Activate_Plane(plane, 0);
+        Set_View_Mode(2);
+    }
+    Update_All_Lines();
+    return kept;
+}
+
+void End_Plane_Print(int kept_view_mode) {
+    Set_View_Mode(kept_view_mode);
+    Update_All_Lines();
+}

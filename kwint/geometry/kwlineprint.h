@@ -8,6 +8,7 @@
 #include <cstdio>
 
 struct Model_Line;
+struct Model_Plane;
 
 // "Sonstige, in der Position definierte Linien": the system-layer lines inside the position
 // being printed (relation < 0).
@@ -39,3 +40,9 @@ void Print_Frame_Beam_Tables(FILE* file);
 // verification number 0 the end. Kinds 4 and 6 write nothing and answer 4 x kind, all others 0.
 int Print_Member_List_Row(FILE* file, int verification_kind, int verification_number,
                           const int* switches, int kind, int line_number);
+// The graphics of the plane frame and the rotational shell are drawn in their plane's view
+// coordinates, whichever view the print starts from: the points of the plane marked, the plane
+// activated and the plane view set, the lines' view coordinates refreshed. Answers the view mode
+// to give back to End_Plane_Print (which refreshes the lines again).
+int Begin_Plane_Print(Model_Plane* plane);
+void End_Plane_Print(int kept_view_mode);

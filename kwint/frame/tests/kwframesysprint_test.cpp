@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -271,11 +273,10 @@ TEST_F(FrameSystemPrint, ThePortalsSystemGraphicStandsOnItsFeet) {
     }
     Oli_Props().field[Frame_Opt_System_Graphic] = 1;
     Oli_Props().field[Frame_Opt_System_Graphic_Size] = 2;
-    // The frame is edited in its plane.
-    Set_View_Mode(2);
-    Mark_Points_In_Plane(0, 1, 0, 0, 0.005);
-    const std::string text = Print();
+    // Printed from the 3D view, drawn in the plane's view, the 3D view given back.
     Set_View_Mode(0);
+    const std::string text = Print();
+    EXPECT_EQ(View_Mode(), 0);
     const double u = 0.1 / (0.425 * std::sqrt(80000.0 / 9925));
     auto num = [](double v) {
         char t[32];
@@ -407,6 +408,34 @@ TEST_F(FrameExamplePrint, TheExamplesLoadsInItsSystemPrintList) {
     EXPECT_NE(list.find(" \xCE" "b    4\xCE" "r   G      10.000     5.000   2.000"), std::string::npos);
     // The manual layer 1 is drawn under its own number.
     EXPECT_NE(list.find(" belastete Objekte in Imperfektionsfolie 1\n"), std::string::npos);
+    // Saved from the 3D view, the system graphic stands in the frame's plane: its members run
+    // between the six nodes (X 0, 6, 12 at Z 0 and -4; local y = Z) inside the window, where the
+    // node masks are.
+    {
+        const size_t at = list.find(" Knotennummern, Lagerangaben, Gelenke und Staborientierungen\n");
+        ASSERT_NE(at, std::string::npos);
+        std::istringstream in(list.substr(at, list.find("\n0\n", at) - at));
+        std::string line;
+        std::getline(in, line), std::getline(in, line), std::getline(in, line);
+        double x_lo = 0, x_hi = 0, y_first = 0, y_second = 0;
+        in >> x_lo >> x_hi >> y_first >> y_second;
+        EXPECT_GT(y_first, y_second); // Z down the page
+        // The member lines come first, up to the dashed orientation lines.
+        std::set<std::pair<long, long>> ends;
+        while (std::getline(in, line) && line != "38 2 0.1 0.1 0.05") {
+            std::istringstream r(line);
+            std::string kind;
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            r >> kind >> x1 >> y1 >> x2 >> y2;
+            if (kind != "1") continue;
+            for (const double x : {x1, x2}) EXPECT_TRUE(x >= x_lo && x <= x_hi) << line;
+            for (const double y : {y1, y2}) EXPECT_TRUE(y <= y_first && y >= y_second) << line;
+            ends.insert({std::lround(x1), std::lround(y1)});
+            ends.insert({std::lround(x2), std::lround(y2)});
+        }
+        const std::set<std::pair<long, long>> nodes = {{0, 0}, {6, 0}, {12, 0}, {0, -4}, {6, -4}, {12, -4}};
+        EXPECT_EQ(ends, nodes);
+    }
     const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
                             std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
     const std::string rendered = dir + "/FRAM.pdf";

@@ -201,10 +201,10 @@ TEST_F(ShellPrint, TheCylindersGraphicMirrorsItsThicknessesLeftOfTheAxis) {
     for (int k = 1; k <= Oli_Field_Count; ++k) Oli_Props().field[k] = 0;
     Oli_Props().field[Frame_Opt_System_Graphic] = 1;
     Oli_Props().field[Frame_Opt_System_Graphic_Size] = 2;
-    Set_View_Mode(2); // the shell is edited in its plane
-    Mark_Points_In_Plane(0, 1, 0, 0, 0.005);
-    const std::string text = frametest_written([](FILE* f) { Print_Shell_System_Description(f); });
+    // Printed from the 3D view, drawn in the plane's view, the 3D view given back.
     Set_View_Mode(0);
+    const std::string text = frametest_written([](FILE* f) { Print_Shell_System_Description(f); });
+    EXPECT_EQ(View_Mode(), 0);
     const double u = 0.1 / (0.68 * std::sqrt(80000.0 / 30815));
     auto num = [](double v) {
         char t[32];
