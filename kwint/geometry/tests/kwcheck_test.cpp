@@ -192,6 +192,7 @@ TEST_F(DataCheck, OnlyAPlateRunWithFindingsAsksInTheWarningSheet) {
 // ---- The steps of other modules in the window and before a plate run ----
 
 #include <functional>
+#include "kwint/btnkwint2/stbemop.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/modelling/kwspecpts.h"
 
@@ -207,12 +208,21 @@ struct Plate_Fault {
 } // namespace
 
 // Each step that belongs to another module reports its fault in the window with the object's
-// number, gives the bad verdict with the bar at 13 steps; the plate run warns of the detail
-// points (they are part of its checks) but not of the beam material (that is not).
+// number, gives the bad verdict with the bar at 13 steps; the plate run warns of the beams'
+// design data and the detail points (they are part of its checks) but not of the beam material
+// (that is not).
 TEST_F(DataCheck, EachForeignStepReportsItsFaultInAPlate) {
     const Plate_Fault faults[] = {
         {"beam material", [](Model_Line* l) { (l->beam = New_Beam_Material())->E = 0; },
          "Linie 17: (Stab) unzul\x84ssiger E-Modul", 0},
+        {"T-beam flange narrower than its web",
+         [](Model_Line* l) {
+             l->beam = New_Beam_Material();
+             l->member_options = Make_Stab_BemeOps();
+             l->beam->b1 = l->beam->b2 = 35;
+             l->beam->flange1 = l->beam->flange2 = 20;
+         },
+         "Linie 17: (Stab) effektive Plattenbreite < Stegbreite", 1},
         {"detail point of a missing position",
          [](Model_Line*) { Detail_Points_Area() = {{7, 1, 1, 1, {}}}; },
          "Detailnachweispunkt der Fl\x84" "chentr\x84ger: Position 7 existiert nicht!", 1},
