@@ -33,6 +33,11 @@ class ShellPrint : public GeoTest {
         Application(121);
         Number_Shell_Heading(nullptr, nullptr, 0);
     }
+    // The lines go before the points they hold.
+    void TearDown() override {
+        Delete_All_Lines();
+        GeoTest::TearDown();
+    }
     std::string Values(const Shell_Material& m, double length = 5) {
         return frametest_written([&](FILE* f) { Print_Shell_Position_Values(f, 3, "Zylinder", 1, 2, length, &m); });
     }
