@@ -34,7 +34,7 @@ class FrameDataCheck : public BeamLoadTest {
         left = Line(f1, c1), girder = Line(c1, c2), right = Line(c2, f2);
         Renumber_Lines();
         for (Model_Point* p : {f1, f2}) {
-            p->support = New_Point_Support();
+            if (!p->support) p->support = New_Point_Support();
             p->support->disp_r = -1, p->support->disp_t = -1, p->support->rot_s = -1;
         }
         // Both load cases of one action: the load model's own check passes.

@@ -268,7 +268,7 @@ TEST_F(FrameSystemPrint, ThePortalsSystemGraphicStandsOnItsFeet) {
     Line(f1, c1), Line(c1, c2), Line(c2, f2);
     Renumber_Lines();
     for (Model_Point* p : {f1, f2}) {
-        p->support = New_Point_Support();
+        if (!p->support) p->support = New_Point_Support();
         p->support->disp_r = -1, p->support->disp_t = -1, p->support->rot_s = -1;
     }
     Oli_Props().field[Frame_Opt_System_Graphic] = 1;
