@@ -12,6 +12,7 @@
 #include "kwint/btnkwint2/bridgeopt.h"
 #include "kwint/classes/kwframeinput.h"
 #include "kwint/geometry/kwlinelist.h"
+#include "kwint/geometry/kwlineprint.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/geometry/kwlineout.h"
 #include "kwint/geometry/kwplaneio.h"
@@ -406,13 +407,19 @@ void Print_Verification_Objects_Hook(FILE* file, int type_number, int verificati
                                      const int* options, int object_kind, int object_number) {
     const bool members = Oli_Option(Oli_Zu_Bemessende_Staebe) != 0;
     const bool positions = Oli_Option(Oli_Zu_Bemessende_Positionen) != 0;
-    if (Problem_Class() == Class_Rotationsschale || object_kind == 0 || object_kind == 2 ||
+    // The frame and shell classes keep their members and shell positions on lines.
+    if (Problem_Class() == Class_Ebener_Rahmen || Problem_Class() == Class_Rotationsschale) {
+        Print_Member_List_Row(file, type_number, verification_number, options, object_kind,
+                              object_number);
+        return;
+    }
+    if (object_kind == 0 || object_kind == 2 ||
         object_kind == 3 || object_kind == 8) {
         if (members)
             Print_Verification_Members(file, type_number, verification_number, options,
                                        object_kind, object_number);
     } else if (positions) {
-        Print_Verification_Positions(file, type_number, verification_number, options, object_kind,
+        Print_Position_Options_Table(file, type_number, verification_number, options, object_kind,
                                      object_number);
     }
 }

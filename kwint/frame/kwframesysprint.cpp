@@ -303,9 +303,8 @@ void Print_Frame_System(FILE* f) {
     if (program && *program) std::fprintf(f, "#INCLUDE\n%%EXEC%%\\%s\\HEADER.OLI\n\n", program);
     Print_Global_User_Text(f, 1);
     Print_Frame_Calc_Options(f);
-    // The scale of the graphics from the points of the first plane.
-    if (Model_Plane* plane = Plane_At_Index(0)) Activate_Plane(plane, 0);
-    Update_All_Lines();
+    // The scale of the graphics from the points of the first plane, in its view.
+    const int kept_view = Begin_Plane_Print(Plane_At_Index(0));
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0, z0 = 0, z1 = 0;
     Get_Points_Extent(0, &x0, &x1, &y0, &y1, &z0, &z1);
     Calc_System_Graphic_Scale(x0, x1, y0, y1);
@@ -332,6 +331,7 @@ void Print_Frame_System(FILE* f) {
     Print_Imperfection_Layers(f);
     Print_Verifications(f);
     Print_Codes(f);
+    End_Plane_Print(kept_view);
 }
 
 int Heading_Counter(int level) {

@@ -81,6 +81,13 @@ void Prepare_Checks() {
     Update_Frame_Check_Availability();
 }
 
+// The detail verification points (where control points take their place, those), then the
+// control points: none of the bar's steps of its own.
+int Check_Verification_Points(int area, int* y) {
+    const int n = Control_Point_Edition() ? 0 : Check_Detail_Points(area, y);
+    return n + Check_Control_Points(area, y);
+}
+
 bool Has_Position() {
     for (const Model_Area* a = First_Area(); a; a = a->next)
         if (a->kind == Area_Position) return true;
@@ -183,12 +190,10 @@ void Check_Data_State(void) {
         step(), step();
     }
     total += Check_Beam_Design_Data(area, &y), step(); // the design data of the beams
-    total += Check_Control_Points(area, &y);             // plane frame only
     total += Check_Load_Images(area, &y), step();
     total += Einw_Check_Into(area, &y), step();  // actions and load cases
     total += Nchw_Check_All(area, &y), step();   // the design-check definitions
-    if (!Control_Point_Edition()) total += Check_Detail_Points(area, &y);
-    step(); // the detail verification points
+    total += Check_Verification_Points(area, &y), step();
     if (Soil_Check_Due()) total += Check_Soil_Layers(area, &y);
     // The verdict beside the text.
     record.verdict = total != 0 ? "check_ff.bmp" : "check_ok.bmp";
@@ -260,7 +265,9 @@ int Show_Run_Warnings(void) {
     int total = Check_Internal_Links(-1, &y) + Check_External_Numbers(-1, &y) +
                 Check_Point_Geometry(-1, &y) + Check_Line_Lengths(-1, &y) +
                 Check_Area_Planes_And_Overlaps(-1, &y) + Check_Openings_Assignment(-1, &y) +
-                Check_Load_Images(-1, &y) + Einw_Check_Into(-1, &y) + Nchw_Check_All(-1, &y);
+                Check_Beam_Design_Data(-1, &y) + Check_Load_Images(-1, &y) +
+                Einw_Check_Into(-1, &y) + Nchw_Check_All(-1, &y) +
+                Check_Verification_Points(-1, &y);
     if (Soil_Check_Due()) total += Check_Soil_Layers(-1, &y);
     if (total == 0) return 0;
     return Warning_Sheet();

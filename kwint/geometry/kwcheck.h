@@ -11,7 +11,8 @@
 // The window of the data-state check with its warnings (critical ones in bold).
 void Check_Data_State(void);
 // Before a run, in the plate class only (every other class answers 0 at once): the checks run
-// silently; with findings the sheet "Warnung" asks. 0 to start the run, 1 to look at them.
+// silently (all but the beam materials and the line supports' planes); with findings the sheet
+// "Warnung" asks. 0 to start the run, 1 to look at them.
 int Show_Run_Warnings(void);
 // Line end points that do not exist or coincide and corrupt boundary references; the status
 // "interne Datenverknüpfung". Answers the findings.

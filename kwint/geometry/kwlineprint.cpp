@@ -14,9 +14,11 @@
 #include "kwint/app/kwsyslist.h"
 #include "kwint/btnkwint2/bemprint.h"
 #include "kwint/classes/kwframemat.h"
+#include "kwint/frame/kwframedesign.h"
 #include "kwint/frame/kwframeprint.h"
 #include "kwint/frame/kwframesecprint.h"
 #include "kwint/frame/kwframesysprint.h"
+#include "kwint/shell/kwshellcheck.h"
 #include "kwint/shell/kwshellmat.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwarcout.h"
@@ -841,4 +843,65 @@ void Print_Frame_Beam_Tables(FILE* f) {
             Print_Frame_Beam_BemeOps(f, i, Get_Line_Ext_Number(l), l->section, l->member_options, t);
         Print_Frame_Beam_BemeOps(f, -1, 0, nullptr, nullptr, t);
     }
+}
+
+int Print_Member_List_Row(FILE* f, int verification_kind, int verification_number,
+                          const int* switches, int kind, int line_number) {
+    if (!f) return 0;
+    if (kind == 4 || kind == 6) return 4 * kind;
+    Model_Line* l = nullptr;
+    int number = verification_number != 0 ? 0 : -1; // the head, or the closing call
+    if (line_number != 0) {
+        l = Find_Line_By_Ext_Number(line_number);
+        if (!l || !Oli_Option(Oli_Zu_Bemessende_Staebe)) return 0;
+        Set_Line_Member_Lengths(l);
+        number = line_number;
+    }
+    switch (kind) {
+    case 0:
+        Print_Frame_Member_List(f, verification_number, number, l ? l->section : nullptr,
+                                verification_kind, switches);
+        break;
+    case 1:
+        Print_Faltwerk_BemeOps_Table(f, verification_number, number, l ? l->shell_options : nullptr,
+                                     verification_kind, switches);
+        break;
+    case 2:
+        Print_Stab_BemeOps_Overview(f, verification_number, number, l ? l->member_options : nullptr,
+                                    verification_kind, switches);
+        break;
+    case 3:
+        Print_Stress_Switch_Member_List(f, verification_number, number, l ? l->section : nullptr,
+                                        verification_kind, switches);
+        break;
+    case 5:
+        Print_Position_Checks_List(f, verification_number, number, l ? l->shell : nullptr,
+                                   verification_kind);
+        break;
+    case 7:
+    case 8:
+        Print_Frame_Member_List_3(f, verification_number, number, l ? l->section : nullptr,
+                                  verification_kind, switches);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int Begin_Plane_Print(Model_Plane* plane) {
+    const int kept = View_Mode();
+    if (plane) {
+        Clear_Points_Plane_Flags();
+        Mark_Points_In_Plane(plane->a, plane->b, plane->c, plane->d, plane->snap);
+        Activate_Plane(plane, 0);
+        Set_View_Mode(2);
+    }
+    Update_All_Lines();
+    return kept;
+}
+
+void End_Plane_Print(int kept_view_mode) {
+    Set_View_Mode(kept_view_mode);
+    Update_All_Lines();
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 struct Model_Line;
+struct Model_Plane;
 
 // "Sonstige, in der Position definierte Linien": the system-layer lines inside the position
 // being printed (relation < 0).
@@ -31,3 +32,17 @@ void Print_System_Graphic_Right(FILE* file, double x_min, double x_max, double y
 // grades, the section tables 0 to 5 whose options are on, and with the design-option option the
 // member design options of the six design tables, each over every line and then finished.
 void Print_Frame_Beam_Tables(FILE* file);
+// One step of a verification's member list in the plane-frame and rotational-shell classes, by
+// the list's object kind: 0 the steel checks, 1 the shell's design options, 2 the member design
+// options, 3 the stress switches (timber), 5 the shell positions' checks, 7 and 8 the member
+// numbers. A line number gives the row of that line (its member lengths set first; nothing for a
+// number without line or with the member-list option off); line number 0 the head, or with
+// verification number 0 the end. Kinds 4 and 6 write nothing and answer 4 x kind, all others 0.
+int Print_Member_List_Row(FILE* file, int verification_kind, int verification_number,
+                          const int* switches, int kind, int line_number);
+// The graphics of the plane frame and the rotational shell are drawn in their plane's view
+// coordinates, whichever view the print starts from: the points of the plane marked, the plane
+// activated and the plane view set, the lines' view coordinates refreshed. Answers the view mode
+// to give back to End_Plane_Print (which refreshes the lines again).
+int Begin_Plane_Print(Model_Plane* plane);
+void End_Plane_Print(int kept_view_mode);

@@ -4,15 +4,28 @@
 
 #include "kwint/btnkwint2/bemprint.h"
 #include "kwint/positions/kwarea.h"
+#include "kwint/positions/kwchkopt.h"
 
-// The design-option table of the verification: the position by its external number with its
-// record (none for a number without position); the calls with number 0 open and close.
-void Print_Verification_Positions(FILE* file, int type_number, int verification_number,
-                                  const int* options, int, int object_number) {
-    Faltwerk_BemeOps* record = nullptr;
-    if (object_number > 0)
-        if (Model_Area* a = Find_Area(Area_Position, object_number)) record = a->design_options;
-    Print_Faltwerk_BemeOps_Table(file, verification_number, object_number, record, type_number,
-                                 options);
+int Print_Position_Options_Table(FILE* file, int type_number, int verification_number,
+                                 const int* options, int table_kind, int position_number) {
+    if (position_number == 0) {
+        // The head of the table (or, for the verification's closing call, its end).
+        const int number = verification_number == 0 ? -1 : 0;
+        if (table_kind == 1)
+            Print_Faltwerk_BemeOps_Table(file, verification_number, number, nullptr, type_number,
+                                         options);
+        else
+            Print_Check_Position_List(file, verification_number, number, nullptr, type_number,
+                                      table_kind);
+        return 0;
+    }
+    Model_Area* a = Find_Area(Area_Position, position_number);
+    if (!a) return 0;
+    if (table_kind == 1)
+        Print_Faltwerk_BemeOps_Table(file, verification_number, position_number, a->design_options,
+                                     type_number, options);
+    else
+        Print_Check_Position_List(file, verification_number, position_number, a->check_options,
+                                  type_number, table_kind);
+    return 1;
 }
-

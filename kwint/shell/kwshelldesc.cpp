@@ -269,8 +269,7 @@ void Print_Shell_System_Description(FILE* f) {
         std::fputs("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 18.0 5.0 0\n27 0.0 0.0 %FONT%\\SystemKELF.OCM\n0\n", f);
     std::fprintf(f, "#INCLUDE\n%%EXEC%%\\%s\\HEADER.OLI\n\n", CurOb_Programname());
     // The geometry in the meridian plane, both halves of the section shown.
-    if (Model_Plane* plane = Plane_At_Index(0)) Activate_Plane(plane, 0);
-    Update_All_Lines();
+    const int kept_view = Begin_Plane_Print(Plane_At_Index(0));
     double x1 = 0, x2 = 0, z1 = 0, z2 = 0, y1 = 0, y2 = 0;
     Get_Points_Extent(0, &x1, &x2, &z1, &z2, &y1, &y2);
     x1 = -x2;
@@ -308,4 +307,5 @@ void Print_Shell_System_Description(FILE* f) {
         }
     }
     Close_Headings(headings, f);
+    End_Plane_Print(kept_view);
 }

@@ -1535,7 +1535,12 @@ int Write_Lines_Objects_Plot(FILE*) {
     return 1;
 }
 void Print_Verification_Members(FILE*, int, int, const int*, int, int) {}
-void Print_Verification_Positions(FILE*, int, int, const int*, int, int) {}
+int Print_Member_List_Row(FILE*, int, int, const int*, int, int) {
+    return 0;
+}
+int Print_Position_Options_Table(FILE*, int, int, const int*, int, int) {
+    return 0;
+}
 int Count_Line_Nodes(void) {
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "kwint/geometry/kwlineout.h"
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwareaprint.h"
+#include "kwint/positions/kwchkopt.h"
 #include "kwint/positions/kwposprint.h"
 #include "kwint/positions/tests/area_fixture.h"
 
@@ -84,10 +85,10 @@ TEST_F(BemePrintChain, VerificationRowsComeFromTheRecordsOfTheModel) {
     a->design_options->Din01_Concrete_Grade = 8;
     const int option = 0;
     const std::string text = Printed([&](FILE* f) {
-        Print_Verification_Positions(f, 31, 7, &option, 1, 0);
-        Print_Verification_Positions(f, 31, 7, &option, 1, a->ext_number);
-        Print_Verification_Positions(f, 31, 7, &option, 1, 99); // no such position: no row
-        Print_Verification_Positions(f, 31, 0, &option, 1, 0);
+        Print_Position_Options_Table(f, 31, 7, &option, 1, 0);
+        Print_Position_Options_Table(f, 31, 7, &option, 1, a->ext_number);
+        Print_Position_Options_Table(f, 31, 7, &option, 1, 99); // no such position: no row
+        Print_Position_Options_Table(f, 31, 0, &option, 1, 0);
     });
     EXPECT_EQ(text.find("#SHOWTABLE\n0 1 9\n"), 0u) << text;
     EXPECT_NE(text.find("\n    " + std::to_string(a->ext_number) + "   C20/25  "), std::string::npos) << text;
@@ -100,6 +101,44 @@ TEST_F(BemePrintChain, VerificationRowsComeFromTheRecordsOfTheModel) {
         Print_Verification_Members(f, 31, 0, &option, 0, 0);
     });
     EXPECT_NE(members.find("\n   12      --- deaktiviert ---\n#END_OF_TEXT\n"), std::string::npos) << members;
+}
+
+// The steel and general-material positions of a verification list their check options: the
+// head with the verification's number, one row per position of the list from its own record
+// (DIN 18800: normal stress yes, shear no, equivalent stress yes), nothing for a number without
+// position, the end at the closing call.
+TEST_F(BemePrintChain, SteelAndGeneralPositionsListTheirCheckOptions) {
+    Model_Area* steel = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    steel->material->kind = 1;
+    steel->ext_number = 3;
+    if (!steel->check_options) steel->check_options = New_Check_Options();
+    steel->check_options->din18800_normal = 1, steel->check_options->din18800_shear = 0,
+    steel->check_options->din18800_equivalent = 1;
+    int answers[4] = {};
+    const std::string text = Printed([&](FILE* f) {
+        answers[0] = Print_Position_Options_Table(f, 11, 7, nullptr, 5, 0);
+        answers[1] = Print_Position_Options_Table(f, 11, 7, nullptr, 5, 3);
+        answers[2] = Print_Position_Options_Table(f, 11, 7, nullptr, 5, 99);
+        answers[3] = Print_Position_Options_Table(f, 11, 0, nullptr, 5, 0);
+    });
+    EXPECT_EQ(answers[1], 1);
+    EXPECT_EQ(answers[2], 0);
+    EXPECT_EQ(text.rfind("#SHOWTABLE\n 0 1 2\n \xCEHVerzeichnis der Fl\x84" "chenpositionen zum Nachweis 7:\xCEr\n", 0), 0u)
+        << text;
+    EXPECT_NE(text.find(" Pos. "), std::string::npos) << text;
+    const std::string tail = "    3   ja   nein   ja\n#END_OF_TEXT\n\n";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+    // A general-material verification of the same position: its limits row under its own head.
+    steel->material->kind = 2;
+    const std::string general = Printed([&](FILE* f) {
+        Print_Position_Options_Table(f, 902, 8, nullptr, 6, 0);
+        Print_Position_Options_Table(f, 902, 8, nullptr, 6, 3);
+        Print_Position_Options_Table(f, 902, 0, nullptr, 6, 0);
+    });
+    EXPECT_NE(general.find("zum Nachweis 8:"), std::string::npos) << general;
+    EXPECT_NE(general.find("\n    3  "), std::string::npos) << general;
+    EXPECT_EQ(general.substr(general.size() - 14), "#END_OF_TEXT\n\n") << general;
 }
 
 } // namespace

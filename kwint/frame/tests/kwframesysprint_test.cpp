@@ -5,22 +5,33 @@
 // whole list rendered by the list printer.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kwint/app/kwcalcin.h"
 #include "kwint/app/kwdata.h"
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwoliopts.h"
 #include "kwint/frame/kwbeamloadprint.h"
 #include "kwint/frame/kwframeopts.h"
 #include "kwint/frame/kwframesysprint.h"
 #include "kwint/frame/tests/beamload_fixture.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/kwlineprint.h"
 #include "kwint/geometry/tests/geo_fixture.h"
+#include "kwint/memberdata/kwtimbrec.h"
+#include "kwint/positions/kwpsupport.h"
 #include "vemoextr/editors/einwedit.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemowin/core.h"
@@ -229,6 +240,145 @@ TEST_F(FrameSystemPrint, TheOptionRowsOfTheSheet) {
     Close_View_Area(n);
 }
 
+// The member lists of the verifications come from the frame's lines: the stress switches
+// (object kind 3, verification kind 21) of a 5 m beam and a 4 m column under their line numbers,
+// each row's member lengths set from its line first; a number without line and every row with
+// the member-list option off write nothing; kinds 4 and 6 write nothing and answer 16 and 24.
+TEST_F(FrameSystemPrint, TheVerificationMemberListsComeFromTheFramesLines) {
+    Model_Line* beam = Beam(0, 0, 5, 0);
+    Model_Line* column = Beam(5, 0, 5, 4);
+    beam->section->din88_checks = 1 | 4, beam->section->din88_omega = 1.25;
+    column->section->din88_checks = 2;
+    char rows[2][80];
+    std::snprintf(rows[0], sizeof rows[0], "%5d      ja      nein      1.25\n", beam->number);
+    std::snprintf(rows[1], sizeof rows[1], "%5d     nein      ja        -\n", column->number);
+    const std::string head = "#SHOWTABLE\n 0 1 1\n \xCEHStabverzeichnis zum Nachweis 5:\xCEr\n";
+    const std::string columns = " Stab   Normal-   Schub-      \xD0\n   -    spannung spannung     -\n";
+    double lengths[2] = {};
+    auto list = [&](int option) {
+        Oli_Props().field[Oli_Zu_Bemessende_Staebe] = option;
+        return Text_Of([&](FILE* f) {
+            Print_Verification_Objects_Hook(f, 21, 5, nullptr, 3, 0);
+            Print_Verification_Objects_Hook(f, 21, 5, nullptr, 3, beam->number);
+            lengths[0] = Get_Frame_Member_Lengths().member;
+            Print_Verification_Objects_Hook(f, 21, 5, nullptr, 3, 99);
+            Print_Verification_Objects_Hook(f, 21, 5, nullptr, 3, column->number);
+            lengths[1] = Get_Frame_Member_Lengths().member;
+            Print_Verification_Objects_Hook(f, 21, 0, nullptr, 3, 0);
+        });
+    };
+    const std::string on = list(1);
+    EXPECT_EQ(on.rfind(head, 0), 0u) << on;
+    const size_t at = on.find(columns);
+    ASSERT_NE(at, std::string::npos) << on;
+    EXPECT_EQ(on.substr(at + columns.size()),
+              std::string(rows[0]) + rows[1] + "#END_OF_TEXT\n\n");
+    EXPECT_DOUBLE_EQ(lengths[0], 5.0);
+    EXPECT_DOUBLE_EQ(lengths[1], 4.0);
+    const std::string off = list(0);
+    EXPECT_EQ(off.find(rows[0]), std::string::npos) << off;
+    EXPECT_EQ(off.find(rows[1]), std::string::npos) << off;
+    EXPECT_NE(off.find("#END_OF_TEXT"), std::string::npos) << off;
+    Oli_Props().field[Oli_Zu_Bemessende_Staebe] = 1;
+    for (const int kind : {4, 6}) {
+        int answer = 0;
+        EXPECT_EQ(Text_Of([&](FILE* f) { answer = Print_Member_List_Row(f, 21, 5, nullptr, kind, beam->number); }), "");
+        EXPECT_EQ(answer, 4 * kind);
+    }
+}
+
+// The system graphic of a portal, 6 m wide with columns of 4 m (Z down, the corners at Z = -4),
+// in the frame's plane: the plane's local y is Z, and the window (x_min - 9u, x_max + 9u,
+// y_max + 9u, y_min - 9u) runs it down the page, so the girder is drawn on top and the fixed
+// feet below. The unit u by hand: t = 1.7 / 4 cm per m gives 2.8475 x 1.9975 cm, B = 9925 below
+// 80000, so t = 0.425 sqrt(80000 / 9925) = 1.20662 and u = 0.1 / t = 0.0828765 m; the height of
+// size 2 is int(2 x 5 / 14 x 80000) = 57142.
+TEST_F(FrameSystemPrint, ThePortalsSystemGraphicStandsOnItsFeet) {
+    Create_Default_Plane();
+    Model_Point* f1 = Point(0, 0, 0, 1);
+    Model_Point* c1 = Point(0, 0, -4, 2);
+    Model_Point* c2 = Point(6, 0, -4, 3);
+    Model_Point* f2 = Point(6, 0, 0, 4);
+    Line(f1, c1), Line(c1, c2), Line(c2, f2);
+    Renumber_Lines();
+    for (Model_Point* p : {f1, f2}) {
+        if (!p->support) p->support = New_Point_Support();
+        p->support->disp_r = -1, p->support->disp_t = -1, p->support->rot_s = -1;
+    }
+    Oli_Props().field[Frame_Opt_System_Graphic] = 1;
+    Oli_Props().field[Frame_Opt_System_Graphic_Size] = 2;
+    // Printed from the 3D view, drawn in the plane's view, the 3D view given back.
+    Set_View_Mode(0);
+    const std::string text = Print();
+    EXPECT_EQ(View_Mode(), 0);
+    const double u = 0.1 / (0.425 * std::sqrt(80000.0 / 9925));
+    auto num = [](double v) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%f", v);
+        return std::string(t);
+    };
+    const std::string window = "0 0 0\n57142\n" + num(-9 * u) + " " + num(6 + 9 * u) + " " +
+                               num(9 * u) + " " + num(-4 - 9 * u) + "\n";
+    EXPECT_NE(text.find(window), std::string::npos) << window << text;
+    EXPECT_NE(text.find("4 5\n1 0.000000 0.000000 0.000000 -4.000000\n"
+                        "1 0.000000 -4.000000 6.000000 -4.000000\n"
+                        "1 6.000000 -4.000000 6.000000 0.000000\n"),
+              std::string::npos)
+        << text;
+    // The orientation lines 0.8 u to the left of each member: inside the portal.
+    EXPECT_NE(text.find("1 " + num(0.8 * u) + " 0.000000 " + num(0.8 * u) + " -4.000000\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("1 0.000000 " + num(-4 + 0.8 * u) + " 6.000000 " + num(-4 + 0.8 * u)),
+              std::string::npos)
+        << text;
+    // Fixed in X, Z and rotation at both feet, symbols of size 4 u.
+    for (const char* x : {"0.000000", "6.000000"})
+        EXPECT_NE(text.find(std::string("35 ") + x + " 0.000000 " + num(4 * u) + " 90.000000 P-Fest\n35 " +
+                            x + " 0.000000 " + num(4 * u) + " 0.000000 P-Fest\n35 " + x +
+                            " 0.000000 " + num(4 * u) + " 0.000000 M-Fest\n"),
+                  std::string::npos)
+            << text;
+    // Rendered: the longest black run of the page is the girder; from its left end the column
+    // runs down for 4 / 6 of the girder's length, and nothing of that length rises above it.
+    const std::string folder = dir + "/portal";
+    std::filesystem::create_directories(folder);
+    Geo_Write_Text(folder + "/PORT.OLI", text);
+    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
+                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint --page 1 " + folder +
+                            "/PORT.OLI " + folder + "/PORT.png > " + folder + "/out.log 2>&1";
+    const int rendered = std::system(run.c_str());
+    const std::string log = Geo_Read_Text(folder + "/out.log");
+    Snapshot page(folder + "/PORT.png", Snapshot::ReadPng{});
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(rendered, 0) << log;
+    ASSERT_TRUE(page.Ok());
+    auto black = [&](int x, int y) {
+        const uint32_t c = page.At(x, y);
+        return int(c >> 16) < 90 && int((c >> 8) & 0xFF) < 90 && int(c & 0xFF) < 90;
+    };
+    int gy = -1, gx0 = 0, gx1 = -1;
+    for (int y = 0; y < 891; ++y)
+        for (int x = 0, start = 0; x <= 630; ++x) {
+            if (x < 630 && black(x, y)) continue;
+            if (x - start > gx1 - gx0) gy = y, gx0 = start, gx1 = x - 1;
+            start = x + 1;
+        }
+    ASSERT_GT(gx1 - gx0, 150);
+    const int column = (gx1 - gx0) * 4 / 6;
+    auto run_from = [&](int step) { // consecutive rows with black at the left end
+        int n = 0;
+        for (int y = gy + step * 4; y >= 0 && y < 891; y += step, ++n) {
+            bool any = false;
+            for (int x = std::max(0, gx0 - 2); x <= gx0 + 3; ++x) any = any || black(x, y);
+            if (!any) break;
+        }
+        return n;
+    };
+    EXPECT_GT(run_from(+1), column * 9 / 10);
+    EXPECT_LT(run_from(-1), column / 10);
+}
+
 TEST_F(FrameSystemPrint, RenderedByTheListPrinter) {
     Model_Line* beam = Beam(0, 0, 4, 0);
     for (int f = 1; f <= Oli_Field_Count; ++f) Oli_Props().field[f] = 1;
@@ -292,6 +442,34 @@ TEST_F(FrameExamplePrint, TheExamplesLoadsInItsSystemPrintList) {
     EXPECT_NE(list.find(" \xCE" "b    4\xCE" "r   G      10.000     5.000   2.000"), std::string::npos);
     // The manual layer 1 is drawn under its own number.
     EXPECT_NE(list.find(" belastete Objekte in Imperfektionsfolie 1\n"), std::string::npos);
+    // Saved from the 3D view, the system graphic stands in the frame's plane: its members run
+    // between the six nodes (X 0, 6, 12 at Z 0 and -4; local y = Z) inside the window, where the
+    // node masks are.
+    {
+        const size_t at = list.find(" Knotennummern, Lagerangaben, Gelenke und Staborientierungen\n");
+        ASSERT_NE(at, std::string::npos);
+        std::istringstream in(list.substr(at, list.find("\n0\n", at) - at));
+        std::string line;
+        std::getline(in, line), std::getline(in, line), std::getline(in, line);
+        double x_lo = 0, x_hi = 0, y_first = 0, y_second = 0;
+        in >> x_lo >> x_hi >> y_first >> y_second;
+        EXPECT_GT(y_first, y_second); // Z down the page
+        // The member lines come first, up to the dashed orientation lines.
+        std::set<std::pair<long, long>> ends;
+        while (std::getline(in, line) && line != "38 2 0.1 0.1 0.05") {
+            std::istringstream r(line);
+            std::string kind;
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            r >> kind >> x1 >> y1 >> x2 >> y2;
+            if (kind != "1") continue;
+            for (const double x : {x1, x2}) EXPECT_TRUE(x >= x_lo && x <= x_hi) << line;
+            for (const double y : {y1, y2}) EXPECT_TRUE(y <= y_first && y >= y_second) << line;
+            ends.insert({std::lround(x1), std::lround(y1)});
+            ends.insert({std::lround(x2), std::lround(y2)});
+        }
+        const std::set<std::pair<long, long>> nodes = {{0, 0}, {6, 0}, {12, 0}, {0, -4}, {6, -4}, {12, -4}};
+        EXPECT_EQ(ends, nodes);
+    }
     const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
                             std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
     const std::string rendered = dir + "/FRAM.pdf";

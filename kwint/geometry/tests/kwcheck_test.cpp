@@ -188,3 +188,72 @@ TEST_F(DataCheck, OnlyAPlateRunWithFindingsAsksInTheWarningSheet) {
     Script("");
     EXPECT_EQ(Show_Run_Warnings(), 0);
 }
+
+// ---- The steps of other modules in the window and before a plate run ----
+
+#include <functional>
+#include "kwint/btnkwint2/stbemop.h"
+#include "kwint/memberdata/kwbeammat.h"
+#include "kwint/modelling/kwspecpts.h"
+
+namespace {
+
+struct Plate_Fault {
+    const char* what;
+    std::function<void(Model_Line*)> make; // the fault on line 17 of 4 m
+    const char* message;                   // its line in the window
+    int before_run;                        // the run warnings see it too
+};
+
+} // namespace
+
+// Each step that belongs to another module reports its fault in the window with the object's
+// number, gives the bad verdict with the bar at 13 steps; the plate run warns of the beams'
+// design data and the detail points (they are part of its checks) but not of the beam material
+// (that is not).
+TEST_F(DataCheck, EachForeignStepReportsItsFaultInAPlate) {
+    const Plate_Fault faults[] = {
+        {"beam material", [](Model_Line* l) { (l->beam = New_Beam_Material())->E = 0; },
+         "Linie 17: (Stab) unzul\x84ssiger E-Modul", 0},
+        {"T-beam flange narrower than its web",
+         [](Model_Line* l) {
+             l->beam = New_Beam_Material();
+             l->member_options = Make_Stab_BemeOps();
+             l->beam->b1 = l->beam->b2 = 35;
+             l->beam->flange1 = l->beam->flange2 = 20;
+         },
+         "Linie 17: (Stab) effektive Plattenbreite < Stegbreite", 1},
+        {"detail point of a missing position",
+         [](Model_Line*) { Detail_Points_Area() = {{7, 1, 1, 1, {}}}; },
+         "Detailnachweispunkt der Fl\x84" "chentr\x84ger: Position 7 existiert nicht!", 1},
+        {"detail point of a line without beam",
+         [](Model_Line*) { Detail_Points_Line(2) = {{17, 0, 1, 1.0, {}}}; },
+         "Detailnachweispunkt der St\x84" "be: Linie 17 ist nicht als Stab definiert.", 1},
+    };
+    const int x0 = NPIXEL_X / 2 - 175, y0 = NPIXEL_Y / 2 - 145;
+    const std::string press_look = "sheet Warnung\npress " + std::to_string(x0 + 240) + " " +
+                                   std::to_string(y0 + 180) + "\nrelease " +
+                                   std::to_string(x0 + 240) + " " + std::to_string(y0 + 180) + "\n";
+    Application(104);
+    for (const Plate_Fault& f : faults) {
+        Delete_All_Lines();
+        Reset_Detail_Points();
+        Model_Line* l = Line(0, 0, 4, 0);
+        l->number = 17;
+        Script("");
+        Check_Data_State();
+        EXPECT_EQ(Last_Data_Check().findings, 0) << f.what << Log();
+        EXPECT_EQ(Show_Run_Warnings(), 0) << f.what;
+        f.make(l);
+        Script("");
+        Check_Data_State();
+        const Data_Check_Record& r = Last_Data_Check();
+        EXPECT_TRUE(Shows(f.message)) << f.what;
+        EXPECT_EQ(r.findings, 1) << f.what;
+        EXPECT_EQ(r.verdict, "check_ff.bmp") << f.what;
+        EXPECT_EQ(r.progress_steps, 13) << f.what;
+        Script(press_look);
+        EXPECT_EQ(Show_Run_Warnings(), f.before_run) << f.what;
+    }
+    Reset_Detail_Points();
+}

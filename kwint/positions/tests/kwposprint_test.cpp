@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwglobopt.h"
@@ -19,6 +20,8 @@
 #include "kwint/app/kwsyslist.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinecreate.h"
+#include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareamat.h"
@@ -264,6 +267,150 @@ TEST_F(PositionPrint, ThePlanHoldsOutlineOpeningReinforcementLinesAndMasks) {
     EXPECT_GT(box(0.66, 0.84, 0.66, 0.84), 0.9);
     EXPECT_LT(box(0.4, 0.6, 0.4, 0.6), 0.6); // the position's own field is hatched, not filled
     EXPECT_GT(box(0.4, 0.6, 0.4, 0.6), 0.05);
+}
+
+// The plan is drawn as the plane view shows the plane: its window (xmin, xmax, ymax, ymin) runs
+// the local y down the page, as plane editing runs it down the screen. An opening near the
+// corner (4, 0) stands where the plane view puts it and not at its mirror image across x.
+TEST_F(PositionPrint, ThePlanShowsThePlaneTheWayThePlaneViewDoes) {
+    Model_Area* a = Square();
+    Model_Area* o = Polygon_Area(Area_Opening, {{3.0, 0.2}, {3.8, 0.2}, {3.8, 1.0}, {3.0, 1.0}});
+    o->owner = a;
+    deck->hatch.colour = Nearest_Color_Index(255, 0, 0);
+    for (int f = 14; f <= 26; ++f)
+        Oli_Props().field[f] = 0;
+    Oli_Props().field[16] = 1;
+    const std::string text = Printed(Print_Area_Definitions);
+    const std::string list = dir + "/PLAN.OLI";
+    Geo_Write_Text(list, text);
+    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
+                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    ASSERT_EQ(std::system((run + " --page 1 " + list + " " + dir + "/PLAN.png > out.log 2>&1").c_str()),
+              0)
+        << Geo_Read_Text("out.log");
+    Snapshot page(dir + "/PLAN.png", Snapshot::ReadPng{});
+    ASSERT_TRUE(page.Ok());
+    // Where the plane view puts the opening's middle inside the square, as fractions of the
+    // square's box on the screen.
+    Activate_Plane(deck, 0);
+    Set_View_Mode(2);
+    View_Window& v = View_Win();
+    v.Z = 1, v.S = 50, v.cx = 0, v.cy = 0, v.ox = 200, v.oy = 200;
+    Mark_Points_In_Plane(0, 0, 1, 0, 0.005);
+    Global_To_Plane_Points();
+    int sx0 = 1 << 30, sx1 = -(1 << 30), sy0 = 1 << 30, sy1 = -(1 << 30);
+    double ox = 0, oy = 0;
+    for (Model_Point* p = First_Point(); p; p = p->next) {
+        int px = 0, py = 0;
+        World_To_Pixel(p->vx, p->vy, &px, &py);
+        if (p->X == 0 || p->X == 4) {
+            sx0 = std::min(sx0, px), sx1 = std::max(sx1, px);
+            sy0 = std::min(sy0, py), sy1 = std::max(sy1, py);
+        } else {
+            ox += px / 4.0, oy += py / 4.0;
+        }
+    }
+    ASSERT_GT(sx1 - sx0, 100);
+    const double fx = (ox - sx0) / (sx1 - sx0), fy = (oy - sy0) / (sy1 - sy0);
+    EXPECT_NEAR(fx, 0.85, 0.01);
+    EXPECT_NEAR(std::min(fy, 1 - fy), 0.15, 0.01); // near an edge in y, whichever way it runs
+    // The same place on the page: the hatch of the plane's colour stops there.
+    auto reddish = [&](int x, int y) {
+        const uint32_t c = page.At(x, y);
+        const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+        return r > 200 && r - g > 40 && r - b > 40;
+    };
+    int left = 630, right = -1, top = 891, bottom = -1;
+    for (int y = 0; y < 891; ++y)
+        for (int x = 0; x < 630; ++x)
+            if (reddish(x, y))
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+    ASSERT_GT(right - left, 60);
+    auto share = [&](double cx, double cy) { // around (cx, cy) of the box, +- 0.06
+        const int x0 = left + int((cx - 0.06) * (right - left)), x1 = left + int((cx + 0.06) * (right - left));
+        const int y0 = top + int((cy - 0.06) * (bottom - top)), y1 = top + int((cy + 0.06) * (bottom - top));
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += reddish(x, y);
+        return double(n) / ((x1 - x0 + 1) * (y1 - y0 + 1));
+    };
+    EXPECT_EQ(share(fx, fy), 0.0);
+    EXPECT_GT(share(fx, 1 - fy), 0.05);
+    EXPECT_GT(share(1 - fx, fy), 0.05);
+}
+
+// A folded plate's wall in the plane Y = 0: its local y is global Z (down), so the plan hangs as
+// the wall stands, with Z down the page. An opening high up in the wall (Z from -2.8 to -2.0 of a
+// wall from Z = 0 to -3) near its right end stands at the top right of the plan.
+TEST_F(PositionPrint, AFoldedPlatesWallIsPlannedWithZDownThePage) {
+    Application(105);
+    Set_System_Oli_Presets();
+    Model_Plane* wall = New_Plane();
+    wall->a = 0, wall->b = 1, wall->c = 0, wall->d = 0, wall->sign = 1, wall->snap = 0.005;
+    std::snprintf(wall->name, sizeof wall->name, "%-21s", "Wand");
+    wall->xmin = -1, wall->xmax = 5, wall->ymin = -4, wall->ymax = 1;
+    wall->hatch.colour = Nearest_Color_Index(255, 0, 0);
+    auto polygon = [&](int kind, std::initializer_list<std::pair<double, double>> xz) {
+        const std::vector<std::pair<double, double>> c(xz);
+        std::vector<Model_Point*> p;
+        for (const auto& [x, z] : c) p.push_back(Create_Point(x, 0, z));
+        Model_Area* a = New_Area(kind);
+        a->plane = wall;
+        for (size_t k = 0; k < p.size(); ++k) {
+            Model_Line* l = Create_Line_Between_Points(p[k], p[(k + 1) % p.size()]);
+            Append_Area_Boundary_Line(a, l, 0);
+            Add_Line_Use_Count(l, 1);
+        }
+        return a;
+    };
+    Model_Area* a = polygon(Area_Position, {{0, 0}, {4, 0}, {4, -3}, {0, -3}});
+    Name(a, "Wand");
+    Model_Area* o = polygon(Area_Opening, {{3.0, -2.0}, {3.8, -2.0}, {3.8, -2.8}, {3.0, -2.8}});
+    o->owner = a;
+    for (int f = 14; f <= 26; ++f)
+        Oli_Props().field[f] = 0;
+    Oli_Props().field[16] = 1;
+    const std::string text = Printed(Print_Area_Definitions);
+    // The window over the plane's range, ymax before ymin; the outline in local x and y = Z.
+    EXPECT_NE(text.find("\n -1.000000 5.000000 1.000000 -4.000000\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 4.000 -3.000\n"), std::string::npos) << text;
+    Geo_Write_Text(dir + "/WALL.OLI", text);
+    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
+                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    ASSERT_EQ(std::system((run + " --page 1 " + dir + "/WALL.OLI " + dir + "/WALL.png > out.log 2>&1").c_str()),
+              0)
+        << Geo_Read_Text("out.log");
+    Snapshot page(dir + "/WALL.png", Snapshot::ReadPng{});
+    ASSERT_TRUE(page.Ok());
+    auto reddish = [&](int x, int y) {
+        const uint32_t c = page.At(x, y);
+        const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+        return r > 200 && r - g > 40 && r - b > 40;
+    };
+    int left = 630, right = -1, top = 891, bottom = -1;
+    for (int y = 0; y < 891; ++y)
+        for (int x = 0; x < 630; ++x)
+            if (reddish(x, y))
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+    ASSERT_GT(right - left, 60);
+    // 4 m wide, 3 m high.
+    EXPECT_NEAR(double(right - left) / (bottom - top), 4.0 / 3.0, 0.06);
+    auto share = [&](double cx, double cy) {
+        const int x0 = left + int((cx - 0.06) * (right - left)), x1 = left + int((cx + 0.06) * (right - left));
+        const int y0 = top + int((cy - 0.06) * (bottom - top)), y1 = top + int((cy + 0.06) * (bottom - top));
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += reddish(x, y);
+        return double(n) / ((x1 - x0 + 1) * (y1 - y0 + 1));
+    };
+    // The opening's middle: x 3.4 of 4, Z -2.4, that is 0.6 m below the wall's head at Z = -3.
+    EXPECT_EQ(share(0.85, 0.2), 0.0);
+    EXPECT_GT(share(0.85, 0.8), 0.05);
+    EXPECT_GT(share(0.15, 0.2), 0.05);
 }
 
 // Folded plates: the sketch is w1 = sqrt(dx h1 / dy 8 160000) 2.54 / 300 wide (dx, dy of the 3D

@@ -6,12 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "kwint/app/kwoliopts.h"
+#include "kwint/app/kwplanemode.h"
+#include "kwint/classes/kwshellprint.h"
+#include "kwint/frame/kwframesysprint.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinecreate.h"
+#include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/shell/kwshellmat.h"
@@ -24,6 +32,11 @@ class ShellPrint : public GeoTest {
         GeoTest::SetUp();
         Application(121);
         Number_Shell_Heading(nullptr, nullptr, 0);
+    }
+    // The lines go before the points they hold.
+    void TearDown() override {
+        Delete_All_Lines();
+        GeoTest::TearDown();
     }
     std::string Values(const Shell_Material& m, double length = 5) {
         return frametest_written([&](FILE* f) { Print_Shell_Position_Values(f, 3, "Zylinder", 1, 2, length, &m); });
@@ -173,6 +186,103 @@ TEST_F(ShellPrint, TheExampleShellsList) {
     EXPECT_EQ(log.find("unknown"), std::string::npos) << log;
     EXPECT_EQ(log.find("SystemKELF"), std::string::npos) << log;
     EXPECT_GT(Geo_Read_Text(dir + "/SHEL.pdf").size(), 1000u) << log;
+}
+
+// The system graphic of a cylinder of radius 3 m and 5 m height (Z down: its foot at Z = 0) with
+// a ring plate at its head from r = 3 to 0.5 m, in the meridian plane (local y = Z): the meridian
+// on the right, mirrored on the left with the thicknesses as filled quadrilaterals (the wall 30 cm
+// of concrete, the plate 20 cm of steel) and the axis. The unit u by hand: the shortest line of
+// 2.5 m gives t = 0.68 cm per m, 6.7 x 5.7 m are 4.556 x 3.876 cm, B = 30815 below 80000, so
+// t = 0.68 sqrt(80000 / 30815) and u = 0.1 / t = 0.0912698 m.
+TEST_F(ShellPrint, TheCylindersGraphicMirrorsItsThicknessesLeftOfTheAxis) {
+    Create_Default_Plane();
+    Model_Point* head = Create_Point(3, 0, -5);
+    Model_Line* wall = Create_Line_Between_Points(Create_Point(3, 0, 0), head);
+    Model_Line* ring = Create_Line_Between_Points(head, Create_Point(0.5, 0, -5));
+    for (Model_Line* l : {wall, ring})
+        if (!l->shell) l->shell = New_Shell_Material();
+    wall->shell->kind = 1, wall->shell->tA = 30;
+    ring->shell->kind = 0, ring->shell->tA = 20;
+    for (int k = 1; k <= Oli_Field_Count; ++k) Oli_Props().field[k] = 0;
+    Oli_Props().field[Frame_Opt_System_Graphic] = 1;
+    Oli_Props().field[Frame_Opt_System_Graphic_Size] = 2;
+    // Printed from the 3D view, drawn in the plane's view, the 3D view given back.
+    Set_View_Mode(0);
+    const std::string text = frametest_written([](FILE* f) { Print_Shell_System_Description(f); });
+    EXPECT_EQ(View_Mode(), 0);
+    const double u = 0.1 / (0.68 * std::sqrt(80000.0 / 30815));
+    auto num = [](double v) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%f", v);
+        return std::string(t);
+    };
+    EXPECT_NE(text.find("0 0 0\n57142\n" + num(-3 - 9 * u) + " " + num(3 + 9 * u) + " " + num(9 * u) +
+                        " " + num(-5 - 9 * u) + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("4 5\n1 3.000000 0.000000 3.000000 -5.000000\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 " + num(3 + 0.8 * u) + " 0.000000 " + num(3 + 0.8 * u) + " -5.000000\n"),
+              std::string::npos)
+        << text;
+    // Mirrored: the wall from (-3, 0) up to (-3, -5) widened by 0.15 m to either side, the plate
+    // from (-3, -5) to (-0.5, -5) by 0.1 m.
+    EXPECT_NE(text.find("61\n50 132 189 152\n60\n18 4  -2.850000 0.000000 -2.850000 -5.000000 "
+                        "-3.150000 -5.000000 -3.150000 0.000000\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("61\n50 165 191 238\n60\n18 4  -3.000000 -4.900000 -0.500000 -4.900000 "
+                        "-0.500000 -5.100000 -3.000000 -5.100000\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("4 7\n36 4 20 13 2 13 0\n1 0.000000 -5.000000 0.000000 0.000000\n"),
+              std::string::npos)
+        << text;
+    // Rendered: the plate's fill lies on top of the wall's (Z down the page) and reaches from the
+    // wall towards the axis on the left side, the wall's fill at the far left end of it.
+    // The program's header page belongs to the environment, not to the test's folders.
+    std::string list = text;
+    const std::string header = "#INCLUDE\n%EXEC%\\\\HEADER.OLI\n\n";
+    const size_t include = list.find(header);
+    ASSERT_NE(include, std::string::npos) << text;
+    list.erase(include, header.size());
+    Geo_Write_Text(dir + "/SHEL.OLI", list);
+    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
+                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint --page 1 " + dir +
+                            "/SHEL.OLI " + dir + "/SHEL.png > " + dir + "/out.log 2>&1";
+    ASSERT_EQ(std::system(run.c_str()), 0) << Geo_Read_Text(dir + "/out.log");
+    Snapshot page(dir + "/SHEL.png", Snapshot::ReadPng{});
+    ASSERT_TRUE(page.Ok());
+    struct Box {
+        int x0 = 1 << 20, x1 = -1, y0 = 1 << 20, y1 = -1, n = 0;
+    };
+    // The quadrilaterals are hatched in their colour: a pixel tinted towards green (concrete)
+    // or towards blue (steel).
+    auto box_of = [&](bool concrete) {
+        Box k;
+        for (int y = 0; y < 891; ++y)
+            for (int x = 0; x < 630; ++x) {
+                const uint32_t c = page.At(x, y);
+                const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+                const bool tinted = concrete ? g - r >= 8 && g - b >= 4 : b - r >= 8 && b - g >= 5;
+                if (!tinted) continue;
+                k.x0 = std::min(k.x0, x), k.x1 = std::max(k.x1, x);
+                k.y0 = std::min(k.y0, y), k.y1 = std::max(k.y1, y), ++k.n;
+            }
+        return k;
+    };
+    const Box concrete = box_of(true), steel = box_of(false);
+    ASSERT_GT(concrete.n, 50);
+    ASSERT_GT(steel.n, 20);
+    // The wall is tall and narrow (5 m by 0.3 m), the plate wide and flat (2.5 m by 0.2 m).
+    EXPECT_GT(concrete.y1 - concrete.y0, 8 * (concrete.x1 - concrete.x0));
+    EXPECT_GT(steel.x1 - steel.x0, 6 * (steel.y1 - steel.y0));
+    // The plate at the wall's head, the top of the page.
+    EXPECT_LE(std::abs(steel.y0 - concrete.y0), 4);
+    EXPECT_LT(steel.y1, concrete.y0 + (concrete.y1 - concrete.y0) / 10);
+    // From the wall's middle towards the axis, which is on the right of both.
+    EXPECT_GT(steel.x0, concrete.x0);
+    EXPECT_LT(steel.x0, concrete.x1);
+    EXPECT_GT(steel.x1, concrete.x1 + 3 * (concrete.x1 - concrete.x0));
 }
 
 } // namespace
