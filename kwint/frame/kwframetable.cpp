@@ -132,7 +132,7 @@ const Tab frame_tabs[4] = {
      {{Field_Float, 0, "%6.3f", BEAM(member[0])}, {Field_Float, 70, "%6.3f", BEAM(member[1])}}},
     {"Bettung",
      192,
-     {{0, "Cb [kN/m\xFA]         bu [m]"}}, // kN/m³
+     {{0, "Cb [kN/m\xFA]         bu [m]"}}, // kN/mÂ³
      {{Field_Float, 0, "%10.1f", BEAM(member[2])}, {Field_Float, 110, "%6.3f", BEAM(member[3])}}},
     {"X", 272, {}, {}}};
 const Tab shell_tabs[3] = {
