@@ -1,11 +1,14 @@
 # Helpers shared by all folders of the suite.
 
+set(SUITE_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 # suite_test(NAME name SOURCES ... LIBS ...)
 # One GoogleTest executable; its cases are registered one by one so that ctest -j runs them in parallel.
 # Tests run in their own build folder and find their fixtures through SUITE_TEST_DATA.
 function(suite_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
-  add_executable(${T_NAME} ${T_SOURCES})
+  # Each test program works in a temporary folder of its own, removed when it ends.
+  add_executable(${T_NAME} ${T_SOURCES} ${SUITE_CMAKE_DIR}/suite_test_tmp.cpp)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   # Fixtures live in tests/data/ beside the tests (data/ is still accepted).
   set(data_dir ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)

@@ -246,38 +246,52 @@ void Edit_Display_Properties(void) {
         Edit_Display_Props_Sheet();
 }
 
+int Run_Display_Sheet(Sheet_Place& place, const Display_Sheet_Frame& frame,
+                      const std::function<void(int area)>& fill,
+                      const std::function<void(int area)>& area_event) {
+    int x0 = 0, y0 = 0;
+    if (!Open_Sheet_At(place, frame.width, frame.height, "Darstellungseigenschaften", 10, &x0, &y0))
+        return 0;
+    const int x1 = x0 + frame.width, y1 = y0 + frame.height;
+    Set_Windows_Break_Button(Code_Break);
+    Add_Single_Button_to_PS(x0 + 10, y1 - 30, Code_Break, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(x0 + frame.width / 2 - 10, y1 - 30, frame.help);
+    Add_Single_Button_to_PS(x1 - 35, y1 - 30, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    const int ax0 = x0 + 10, ay0 = y0 + frame.area_top, ax1 = x1 - 10, ay1 = y1 - frame.area_bottom;
+    Set_Escape_Area_to_MouseMoveEvent(Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, Code_Area));
+    const int area = Init_View_Area(ax0, ay0, ax1, ay1, 0, 1);
+    if (area >= 0) fill(area);
+    Activate_Prop_Sheet();
+    if (area >= 0) Activate_View_Area(area);
+    int code = 0;
+    for (;;) {
+        code = Next_Sheet_Code(Code_Break);
+        if (code == Code_Ok || code == Code_Break) break;
+        if (code == Code_Area && area >= 0) area_event(area);
+    }
+    Keep_Sheet_Place(place, x0, y0, frame.width, frame.height);
+    if (area >= 0) Close_View_Area(area);
+    Undefine_Prop_Sheet();
+    return code == Code_Ok;
+}
+
 void Edit_Display_Props_Sheet(void) {
     Display_Work w;
     w.s = settings;
     w.faded = settings.s[Disp_Faded_Beams] != 0;
     w.strength = settings.s[Disp_Faded_Beams] != 0 ? settings.s[Disp_Faded_Beams] : 2;
-    int x0, y0;
-    if (!Open_Sheet_At(display_place, Sheet_W, Sheet_H, "Darstellungseigenschaften", 10, &x0, &y0))
-        return;
-    const int x1 = x0 + Sheet_W, y1 = y0 + Sheet_H;
-    Set_Windows_Break_Button(Code_Break);
-    Add_Single_Button_to_PS(x0 + 10, y1 - 30, Code_Break, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Help_to_PS(x0 + Sheet_W / 2 - 10, y1 - 30, "VisiState");
-    Add_Single_Button_to_PS(x1 - 35, y1 - 30, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
-    const int ax0 = x0 + 10, ay0 = y0 + 39, ax1 = x1 - 10, ay1 = y1 - 46;
-    Set_Escape_Area_to_MouseMoveEvent(Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, Code_Area));
-    w.area = Init_View_Area(ax0, ay0, ax1, ay1, 0, 1);
-    if (w.area >= 0) Fill_Display_List(w);
-    Activate_Prop_Sheet();
-    if (w.area >= 0) Activate_View_Area(w.area);
-    int code = 0;
-    for (;;) {
-        code = Next_Sheet_Code(Code_Break);
-        if (code == Code_Ok || code == Code_Break) break;
-        if (code != Code_Area || w.area < 0 || !Run_View_Area(w.area)) continue;
-        // The list anew: switches decide over the activity of the items under them.
+    const Display_Sheet_Frame frame{Sheet_W, Sheet_H, "VisiState", 39, 46};
+    const auto fill = [&](int area) {
+        w.area = area;
         Fill_Display_List(w);
-        Activate_View_Area(w.area);
-    }
-    Keep_Sheet_Place(display_place, x0, y0, Sheet_W, Sheet_H);
-    if (w.area >= 0) Close_View_Area(w.area);
-    Undefine_Prop_Sheet();
-    if (code != Code_Ok) return;
+    };
+    // The list anew after a change: switches decide over the activity of the items under them.
+    const auto changed = [&](int area) {
+        if (!Run_View_Area(area)) return;
+        Fill_Display_List(w);
+        Activate_View_Area(area);
+    };
+    if (!Run_Display_Sheet(display_place, frame, fill, changed)) return;
     w.s.s[Disp_Faded_Beams] = w.faded ? w.strength : 0;
     settings = w.s;
     Apply_Display_Change(settings);

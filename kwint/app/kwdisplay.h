@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+
+struct Sheet_Place;
 
 // Indexes of the integer settings S0 .. S30.
 enum {
@@ -63,6 +66,18 @@ Display_Settings Display_Defaults(void);
 // In the frame and rotational-shell classes their own sheet, else Edit_Display_Props_Sheet.
 void Edit_Display_Properties(void);
 void Edit_Display_Props_Sheet(void);
+// The frame of a sheet "Darstellungseigenschaften" round its place: cancel, help (the key) and
+// OK along the bottom, one list area over the rest (area_top and area_bottom its margins from the
+// sheet's top and bottom edges). fill fills the area once it is there, area_event runs each of
+// its events. Answers 1 when the sheet ended with OK, 0 on cancel or when no sheet opened.
+struct Display_Sheet_Frame {
+    int width, height;
+    const char* help;
+    int area_top, area_bottom;
+};
+int Run_Display_Sheet(Sheet_Place& place, const Display_Sheet_Frame& frame,
+                      const std::function<void(int area)>& fill,
+                      const std::function<void(int area)>& area_event);
 // Asks, when a kind is hidden or unselectable, whether to go back to the normal display.
 void Ask_Normal_Display_Mode(void);
 

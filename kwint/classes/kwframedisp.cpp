@@ -40,7 +40,6 @@ template <class Draw> void Outlined(Draw draw) {
 // ---- The sheet ----
 
 constexpr int Sheet_W = 440;
-constexpr int Code_Ok = 8, Code_Break = 9, Code_Area = 10;
 Sheet_Place sheet_place;
 
 struct Choice {
@@ -194,41 +193,25 @@ void Edit_Frame_Display_Props(void) {
     Work w;
     w.s = Display();
     w.imperfections = Frame_Display_Imperfection_Scale();
-    const int height = Frame_Display_Sheet_Height(NPIXEL_Y);
-    int x0 = 0, y0 = 0;
-    if (!Open_Sheet_At(sheet_place, Sheet_W, height, "Darstellungseigenschaften", 10, &x0, &y0))
-        return;
-    const int x1 = x0 + Sheet_W, y1 = y0 + height;
-    Set_Windows_Break_Button(Code_Break);
-    Add_Single_Button_to_PS(x0 + 10, y1 - 30, Code_Break, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Help_to_PS(x0 + Sheet_W / 2 - 10, y1 - 30, "DUMA_VISIPROPS");
-    Add_Single_Button_to_PS(x1 - 35, y1 - 30, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
-    const int ax0 = x0 + 10, ay0 = y0 + 36, ax1 = x1 - 10, ay1 = y1 - 40;
-    Set_Escape_Area_to_MouseMoveEvent(Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, Code_Area));
-    w.area = Init_View_Area(ax0, ay0, ax1, ay1, 0, 1);
-    if (w.area >= 0) Fill_List(w);
-    Activate_Prop_Sheet();
-    if (w.area >= 0) Activate_View_Area(w.area);
-    int code = 0;
-    for (;;) {
-        code = Next_Sheet_Code(Code_Break);
-        if (code == Code_Ok || code == Code_Break) break;
-        if (code != Code_Area || w.area < 0) continue;
+    const Display_Sheet_Frame frame{Sheet_W, Frame_Display_Sheet_Height(NPIXEL_Y), "DUMA_VISIPROPS",
+                                    36, 40};
+    const auto fill = [&](int area) {
+        w.area = area;
+        Fill_List(w);
+    };
+    const auto changed = [&](int area) {
         const int automatic = w.s.automatic;
-        Run_View_Area(w.area);
-        if (w.s.automatic == automatic) continue;
+        Run_View_Area(area);
+        if (w.s.automatic == automatic) return;
         // The scale fields follow "automatisch"; the list keeps its scroll position.
         double fx = 0, fy = 0;
-        Get_View_Area_Scroll(w.area, &fx, &fy);
+        Get_View_Area_Scroll(area, &fx, &fy);
         Fill_List(w);
-        Activate_View_Area(w.area);
-        Set_View_Area_Scroll(w.area, fx, fy);
-        Activate_View_Area(w.area);
-    }
-    Keep_Sheet_Place(sheet_place, x0, y0, Sheet_W, height);
-    if (w.area >= 0) Close_View_Area(w.area);
-    Undefine_Prop_Sheet();
-    if (code != Code_Ok) return;
+        Activate_View_Area(area);
+        Set_View_Area_Scroll(area, fx, fy);
+        Activate_View_Area(area);
+    };
+    if (!Run_Display_Sheet(sheet_place, frame, fill, changed)) return;
     Display() = w.s;
     Set_Frame_Display_Imperfection_Scale(w.imperfections);
     Apply(Display());

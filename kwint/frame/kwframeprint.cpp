@@ -73,32 +73,43 @@ void Buckling_Column(FILE* f, bool on, double beta, int reference, double entere
         std::fputs("Kein Nachweis           ", f);
 }
 
-void Din_List(FILE* f, int check, int member, const Frame_Section* s) {
+// What a steel member-list printer writes first. Member 0: the table's head (its column count,
+// the heading of the check and the explanation); a member below 0: the end of the text; a member
+// with its section: the effective checks of the code (ec3) and the member's number, its row to
+// follow.
+enum Steel_List_Step { Steel_List_Head, Steel_List_Done, Steel_List_Row };
+Steel_List_Step Open_Steel_List(FILE* f, int check, int member, const Frame_Section* s, int ec3,
+                                int columns, const char* explanation, int* plastic, int* elastic,
+                                int* limits) {
     if (member == 0) {
-        std::fputs("#SHOWTABLE\n 0 1 6\n", f);
+        std::fprintf(f, "#SHOWTABLE\n 0 1 %d\n", columns);
         Heading(f, check);
-        std::fputs(" \n"
-                   " Der Nachweistyp (Spalte 2) steuert, ob die Querschnittsausnutzung \x81" "ber die Schnittgr\x94\xE1" "en-Interaktion (plastisch, El.757) oder \x81" "ber die Grenzspannungen\n"
-                   " (elastisch, El.747) ermittelt wird. Beim plastischen Nachweis sind die Eintr\x84ge der Spalten 3 bis 8 ohne Bedeutung. Beim elastischen Nachweis legen sie\n"
-                   " im einzelnen fest: (3) Normalspannungsnachweis nach Gl.33, (4) Schubspannungsnachweis Gl.34, (5) Vergleichsspannungsnachweis Gl.35. Die Spalten 6 \n"
-                   " bis 8 legen fest, in welcher Form \x94rtlich begrenztes Plastizieren erlaubt ist. Im Einzelnen: (6) \xCC/\xCC\xCE\\R,d\xCEr < 0,5 oder \xD6/\xD6\xCE\\R,d\xCEr < 0,5 nach El.747, (7) allgemein nach\n"
-                   " El.749, (8) f\x81r St\x84" "be mit \xA8-Querschnitt nach El.750. Spalte 9 legt fest, ob der grenz (b/t) - Nachweis nach Tab.12-14,15,18 gef\x81hrt werden soll.\n"
-                   " 1 1 -1 -1 4\n"
-                   " 6.0 19.5 38.0 57.6\n"
-                   " Stab   Nachweistyp    \xCC\xCE\\l\xCEr    \xD6\xCE\\n\xCEr    \xCC\xCE\\v\xCEr   begrenzte Plastiz.  b/t\n"
-                   "  (1)       (2)       (3)   (4)   (5)    (6)   (7)   (8)    (9)\n",
-                   f);
-        return;
+        std::fputs(explanation, f);
+        return Steel_List_Head;
     }
-    if (member < 0) {
-        End_Of_Text(f);
-        return;
-    }
-    if (!s) return;
-    int plastic = 0, elastic = 0, limits = 0;
-    Effective_Steel_Checks(s, 0, &plastic, &elastic, &limits);
-    const int o = s->steel_checks;
+    if (member < 0) End_Of_Text(f);
+    if (member < 0 || !s) return Steel_List_Done;
+    Effective_Steel_Checks(s, ec3, plastic, elastic, limits);
     std::fprintf(f, "%5d    ", member);
+    return Steel_List_Row;
+}
+
+void Din_List(FILE* f, int check, int member, const Frame_Section* s) {
+    int plastic = 0, elastic = 0, limits = 0;
+    if (Open_Steel_List(f, check, member, s, 0, 6,
+                        " \n"
+                        " Der Nachweistyp (Spalte 2) steuert, ob die Querschnittsausnutzung \x81" "ber die Schnittgr\x94\xE1" "en-Interaktion (plastisch, El.757) oder \x81" "ber die Grenzspannungen\n"
+                        " (elastisch, El.747) ermittelt wird. Beim plastischen Nachweis sind die Eintr\x84ge der Spalten 3 bis 8 ohne Bedeutung. Beim elastischen Nachweis legen sie\n"
+                        " im einzelnen fest: (3) Normalspannungsnachweis nach Gl.33, (4) Schubspannungsnachweis Gl.34, (5) Vergleichsspannungsnachweis Gl.35. Die Spalten 6 \n"
+                        " bis 8 legen fest, in welcher Form \x94rtlich begrenztes Plastizieren erlaubt ist. Im Einzelnen: (6) \xCC/\xCC\xCE\\R,d\xCEr < 0,5 oder \xD6/\xD6\xCE\\R,d\xCEr < 0,5 nach El.747, (7) allgemein nach\n"
+                        " El.749, (8) f\x81r St\x84" "be mit \xA8-Querschnitt nach El.750. Spalte 9 legt fest, ob der grenz (b/t) - Nachweis nach Tab.12-14,15,18 gef\x81hrt werden soll.\n"
+                        " 1 1 -1 -1 4\n"
+                        " 6.0 19.5 38.0 57.6\n"
+                        " Stab   Nachweistyp    \xCC\xCE\\l\xCEr    \xD6\xCE\\n\xCEr    \xCC\xCE\\v\xCEr   begrenzte Plastiz.  b/t\n"
+                        "  (1)       (2)       (3)   (4)   (5)    (6)   (7)   (8)    (9)\n",
+                        &plastic, &elastic, &limits) != Steel_List_Row)
+        return;
+    const int o = s->steel_checks;
     if (plastic)
         std::fputs("plastisch     --    --    --     --    --    --  ", f);
     else if (elastic) {
@@ -117,37 +128,27 @@ void Din_List(FILE* f, int check, int member, const Frame_Section* s) {
 void Ec3_List(FILE* f, int check, int member, const Frame_Section* s, int kind,
               const int* switches) {
     const bool both = kind == 211;
-    if (member == 0) {
-        std::fputs("#SHOWTABLE\n 0 1 4\n", f);
-        Heading(f, check);
-        std::fputs(" \n"
-                   " Der Nachweistyp steuert, ob die Querschnittsausnutzung \x81" "ber die Schnittgr\x94\xE1" "en-Interaktion (plastisch) oder \x81" "ber die Grenzspannungen\n"
-                   " (elastisch) ermittelt wird. Die c/t-Spalte legt fest, ob der grenz (c/t) - Nachweis gef\x81hrt werden soll. Wird der Knicknachweis\n"
-                   " (vereinfacht nach dem Ersatzstabverfahren) gef\x81hrt, so werden die Parameter zur Ermittlung der Knickl\x84nge \xBB s angegeben.\n",
-                   f);
-        if (both)
-            std::fputs(" 1 0 -1 -1 4\n 6.0 19.5 27.0 51.0\n"
-                       " Stab   Nachweistyp    c/t   Knicken in der Ebene    Knicken \x87 zur Ebene\n",
-                       f);
-        else
-            std::fputs(" 1 0 -1 -1 3\n 6.0 19.5 27.0\n"
-                       " Stab   Nachweistyp    c/t   Knicken \x87 zur Ebene\n",
-                       f);
-        return;
-    }
-    if (member < 0) {
-        End_Of_Text(f);
-        return;
-    }
-    if (!s) return;
     int plastic = 0, elastic = 0, limits = 0;
-    Effective_Steel_Checks(s, 1, &plastic, &elastic, &limits);
+    const Steel_List_Step step = Open_Steel_List(f, check, member, s, 1, 4,
+                                                 " \n"
+                                                 " Der Nachweistyp steuert, ob die Querschnittsausnutzung \x81" "ber die Schnittgr\x94\xE1" "en-Interaktion (plastisch) oder \x81" "ber die Grenzspannungen\n"
+                                                 " (elastisch) ermittelt wird. Die c/t-Spalte legt fest, ob der grenz (c/t) - Nachweis gef\x81hrt werden soll. Wird der Knicknachweis\n"
+                                                 " (vereinfacht nach dem Ersatzstabverfahren) gef\x81hrt, so werden die Parameter zur Ermittlung der Knickl\x84nge \xBB s angegeben.\n",
+                                                 &plastic, &elastic, &limits);
+    if (step == Steel_List_Head && both)
+        std::fputs(" 1 0 -1 -1 4\n 6.0 19.5 27.0 51.0\n"
+                   " Stab   Nachweistyp    c/t   Knicken in der Ebene    Knicken \x87 zur Ebene\n",
+                   f);
+    else if (step == Steel_List_Head)
+        std::fputs(" 1 0 -1 -1 3\n 6.0 19.5 27.0\n"
+                   " Stab   Nachweistyp    c/t   Knicken \x87 zur Ebene\n",
+                   f);
+    if (step != Steel_List_Row) return;
     // The verification's own switches: no section check, no buckling check.
     const int no_section = switches ? switches[both ? 1 : 0] : 0;
     const int no_buckling = switches ? switches[both ? 2 : 1] : 0;
     if (no_section) plastic = elastic = limits = 0;
     const bool buckling = !no_buckling && s->section_source != 3;
-    std::fprintf(f, "%5d    ", member);
     std::fputs(plastic ? "plastisch  " : elastic ? "elastisch  " : " - kein -  ", f);
     std::fputs(Yes_No(limits, "   ja    ", "  nein   "), f);
     if (both)

@@ -98,16 +98,25 @@ const char* const kHaunchNote =
     " Bei gevouteten Querschnitten weist die Zeile (A) die Werte am Anfang, und die Zeile (E) die "
     "Werte am Ende des Stabes aus.\n";
 
+// The head of table t of typed sections of the material: the sketch when the options ask for it,
+// the title, the note on haunched beams and the columns (their widths and heads).
+void Typed_Head(FILE* f, int t, const char* size, const char* picture, const char* material,
+                const char* columns) {
+    if (options.sketch[t]) Sketch(f, size, picture);
+    std::fprintf(f, "#SHOWTABLE\n 1 0 3\n St\x84" "be aus %s mit typisiertem Querschnitt\n \n",
+                 material);
+    std::fputs(kHaunchNote, f);
+    std::fputs(" Zur Bedeutung der Abk\x81" "rzungen vgl. o. a. Skizze.\n 1 1 -1 -1 3\n", f);
+    std::fputs(columns, f);
+}
+
 void Head(FILE* f, int t) {
     switch (t) {
     case 0:
-        if (options.sketch[0]) Sketch(f, "0 14.0 4.5 0\n", "27 0.2 0.4 %FONT%\\QBeton.OCM\n");
-        std::fputs("#SHOWTABLE\n 1 0 3\n St\x84" "be aus Beton mit typisiertem Querschnitt\n \n", f);
-        std::fputs(kHaunchNote, f);
-        std::fputs(" Zur Bedeutung der Abk\x81" "rzungen vgl. o. a. Skizze.\n 1 1 -1 -1 3\n 6.7 24 38.5\n"
+        Typed_Head(f, 0, "0 14.0 4.5 0\n", "27 0.2 0.4 %FONT%\\QBeton.OCM\n", "Beton",
+                   " 6.7 24 38.5\n"
                    "  Stab   Material            Typ            h       bo      ho      bu     hu,ra   bm,ri\n"
-                   "    -       -                 -             cm      cm      cm      cm      cm      cm\n",
-                   f);
+                   "    -       -                 -             cm      cm      cm      cm      cm      cm\n");
         break;
     case 1:
         if (options.sketch[1]) Sketch(f, "0 14.0 4.5 0\n", "27 0.2 0.4 %FONT%\\QHolz.OCM\n");
@@ -128,13 +137,10 @@ void Head(FILE* f, int t) {
                    f);
         break;
     case 3:
-        if (options.sketch[3]) Sketch(f, "0 18.0 7.0 0\n", "27 0.0 0.2 %FONT%\\QStahl.OCM\n");
-        std::fputs("#SHOWTABLE\n 1 0 3\n St\x84" "be aus Stahl mit typisiertem Querschnitt\n \n", f);
-        std::fputs(kHaunchNote, f);
-        std::fputs(" Zur Bedeutung der Abk\x81" "rzungen vgl. o. a. Skizze.\n 1 1 -1 -1 3\n 6.7 20 24.5\n"
+        Typed_Head(f, 3, "0 18.0 7.0 0\n", "27 0.0 0.2 %FONT%\\QStahl.OCM\n", "Stahl",
+                   " 6.7 20 24.5\n"
                    "  Stab   Material     Typ      h       bo      s       to      bu      tu      a1      a2\n"
-                   "    -       -          -       cm      cm      cm      cm      cm      cm      cm      cm\n",
-                   f);
+                   "    -       -          -       cm      cm      cm      cm      cm      cm      cm      cm\n");
         break;
     case 4:
         std::fputs("#SHOWTABLE\n 1 0 3\n aus Q7-Wolp importierte Querschnitte\n \n"

@@ -54,13 +54,6 @@ int Black() {
     return Nearest_RGB_Color(0, 0, 0);
 }
 
-// Tabs of a table, the last "X" showing no further column.
-int Node_Tabs() {
-    return 3;
-}
-int Beam_Tabs() {
-    return Shell_Class() ? 3 : 4;
-}
 int Shown_Tab(int tab, int tabs) {
     return tab >= 0 && tab < tabs ? tab : tabs - 1;
 }
@@ -90,102 +83,150 @@ struct Sheet {
 };
 Sheet* sheet = nullptr;
 
-void Draw_Node_Row(int, int n, int x, int y, void* row) {
-    auto* r = static_cast<Node_Table_Row*>(row);
+// What a table shows: the group heads over the lead columns (number and nodes or coordinates),
+// the lead columns' heads and fields, and its tabs, each with the column heads and the fields
+// it shows right of the lead columns (the last tab "X" none).
+enum { Field_None, Field_Float, Field_Name };
+struct Field {
+    int kind;
+    int dx; // from the column's place
+    const char* format;
+    int offset; // of the field in the row
+};
+struct Head {
+    int dx;
+    const char* text;
+};
+struct Tab {
+    const char* label;
+    int dx; // the label's place from the tab column
+    Head heads[3];
+    Field fields[3];
+};
+struct Table_Look {
+    Head groups[2];
+    Head lead_heads[3];
+    Field lead[3];
+    int tab_column;
+    const Tab* tabs;
+    int tab_count;
+};
+
+#define NODE(f) int(offsetof(Node_Table_Row, f))
+#define BEAM(f) int(offsetof(Beam_Table_Row, f))
+
+const Tab node_tabs[3] = {
+    {"Bezeichnung", 0, {{0, "beliebiger Text"}}, {{Field_Name, 0, nullptr, NODE(name)}}},
+    {"Lagerung",
+     128,
+     {{0, "Cfx [MN/m]"}, {100, "Cfz [MN/m]"}, {200, "Cmy [MNm/-]"}},
+     {{Field_Float, 0, "%10.1f", NODE(cfx)},
+      {Field_Float, 100, "%10.1f", NODE(cfz)},
+      {Field_Float, 200, "%10.1f", NODE(cmy)}}},
+    {"X", 240, {}, {}}};
+const Tab frame_tabs[4] = {
+    {"Bezeichnung", 0, {{0, "beliebiger Text"}}, {{Field_Name, 0, nullptr, BEAM(name)}}},
+    {"Ausmitten",
+     104,
+     {{0, "Aa [m]"}, {70, "Ae [m]"}},
+     {{Field_Float, 0, "%6.3f", BEAM(member[0])}, {Field_Float, 70, "%6.3f", BEAM(member[1])}}},
+    {"Bettung",
+     192,
+     {{0, "Cb [kN/m\xFA]         bu [m]"}}, // kN/m³
+     {{Field_Float, 0, "%10.1f", BEAM(member[2])}, {Field_Float, 110, "%6.3f", BEAM(member[3])}}},
+    {"X", 272, {}, {}}};
+const Tab shell_tabs[3] = {
+    {"Bezeichnung", 0, {{0, "beliebiger Text"}}, {{Field_Name, 0, nullptr, BEAM(name)}}},
+    {"Positionsdicken",
+     112,
+     {{0, "tA [cm]"}, {90, "tE [cm]"}},
+     {{Field_Float, 0, "%8.2f", BEAM(member[0])}, {Field_Float, 90, "%8.2f", BEAM(member[1])}}},
+    {"X", 272, {}, {}}};
+
+const Table_Look node_look = {{{Col_Nr, "Knoten"}, {Col_2, "Koordinaten"}},
+                              {{Col_Nr, "Nr [-]"}, {Col_2, "X [m]"}, {Col_3, "Z [m]"}},
+                              {{Field_Float, Col_Nr, "%5.0f", NODE(number)},
+                               {Field_Float, Col_2, "%7.3f", NODE(X)},
+                               {Field_Float, Col_3, "%7.3f", NODE(Z)}},
+                              Node_Tab_Col,
+                              node_tabs,
+                              3};
+const Table_Look frame_look = {{{Col_Nr, "St\x84" "be"}, {Col_2, "Knoten"}},
+                               {{Col_Nr, "Nr [-]"}, {Col_2, "Anf. [-]"}, {Beam_Col_3, "Ende [-]"}},
+                               {{Field_Float, Col_Nr, "%5.0f", BEAM(number)},
+                                {Field_Float, Col_2, "%5.0f", BEAM(start)},
+                                {Field_Float, Beam_Col_3, "%5.0f", BEAM(end)}},
+                               Beam_Tab_Col,
+                               frame_tabs,
+                               4};
+Table_Look Beam_Look() {
+    if (!Shell_Class()) return frame_look;
+    Table_Look look = frame_look;
+    look.groups[0].text = "Positionen";
+    look.tabs = shell_tabs, look.tab_count = 3;
+    return look;
+}
+
+#undef NODE
+#undef BEAM
+
+// The fields of a row at x, y.
+void Add_Fields(int n, int x, int y, void* row, const Field* fields, int count) {
     const int black = Black();
-    Add_Float_to_View_Area(n, x + Col_Nr, y + 15, &r->number, "%5.0f", 0, black, nullptr);
-    Add_Float_to_View_Area(n, x + Col_2, y + 15, &r->X, "%7.3f", 0, black, nullptr);
-    Add_Float_to_View_Area(n, x + Col_3, y + 15, &r->Z, "%7.3f", 0, black, nullptr);
-    if (!sheet) return;
-    if (sheet->node_tab == 0) {
-        Add_Edit_Text_to_View_Area(n, x + Node_Tab_Col, y + 15, r->name, 0, black, nullptr);
-    } else if (sheet->node_tab == 1) {
-        Add_Float_to_View_Area(n, x + Node_Tab_Col, y + 15, &r->cfx, "%10.1f", 0, black, nullptr);
-        Add_Float_to_View_Area(n, x + Node_Tab_Col + 100, y + 15, &r->cfz, "%10.1f", 0, black,
-                               nullptr);
-        Add_Float_to_View_Area(n, x + Node_Tab_Col + 200, y + 15, &r->cmy, "%10.1f", 0, black,
-                               nullptr);
+    char* const base = static_cast<char*>(row);
+    for (int k = 0; k < count; ++k) {
+        const Field& f = fields[k];
+        if (f.kind == Field_Float)
+            Add_Float_to_View_Area(n, x + f.dx, y, reinterpret_cast<double*>(base + f.offset),
+                                   f.format, 0, black, nullptr);
+        else if (f.kind == Field_Name)
+            Add_Edit_Text_to_View_Area(n, x + f.dx, y, base + f.offset, 0, black, nullptr);
     }
 }
 
-void Draw_Beam_Row(int, int n, int x, int y, void* row) {
-    auto* r = static_cast<Beam_Table_Row*>(row);
-    const int black = Black();
-    Add_Float_to_View_Area(n, x + Col_Nr, y + 15, &r->number, "%5.0f", 0, black, nullptr);
-    Add_Float_to_View_Area(n, x + Col_2, y + 15, &r->start, "%5.0f", 0, black, nullptr);
-    Add_Float_to_View_Area(n, x + Beam_Col_3, y + 15, &r->end, "%5.0f", 0, black, nullptr);
+// A row: the lead columns, then the chosen tab's fields.
+void Draw_Row(const Table_Look& look, int tab, int n, int x, int y, void* row) {
+    Add_Fields(n, x, y + 15, row, look.lead, 3);
     if (!sheet) return;
-    const int at = x + Beam_Tab_Col;
-    if (sheet->beam_tab == 0) {
-        Add_Edit_Text_to_View_Area(n, at, y + 15, r->name, 0, black, nullptr);
-    } else if (sheet->beam_tab == 1 && Shell_Class()) {
-        Add_Float_to_View_Area(n, at, y + 15, &r->member[0], "%8.2f", 0, black, nullptr);
-        Add_Float_to_View_Area(n, at + 90, y + 15, &r->member[1], "%8.2f", 0, black, nullptr);
-    } else if (sheet->beam_tab == 1) {
-        Add_Float_to_View_Area(n, at, y + 15, &r->member[0], "%6.3f", 0, black, nullptr);
-        Add_Float_to_View_Area(n, at + 70, y + 15, &r->member[1], "%6.3f", 0, black, nullptr);
-    } else if (sheet->beam_tab == 2 && !Shell_Class()) {
-        Add_Float_to_View_Area(n, at, y + 15, &r->member[2], "%10.1f", 0, black, nullptr);
-        Add_Float_to_View_Area(n, at + 110, y + 15, &r->member[3], "%6.3f", 0, black, nullptr);
-    }
+    if (tab >= 0 && tab < look.tab_count)
+        Add_Fields(n, x + look.tab_column, y + 15, row, look.tabs[tab].fields, 3);
+}
+
+void Draw_Node_Row(int, int n, int x, int y, void* row) {
+    Draw_Row(node_look, sheet ? sheet->node_tab : 0, n, x, y, row);
+}
+
+void Draw_Beam_Row(int, int n, int x, int y, void* row) {
+    Draw_Row(Beam_Look(), sheet ? sheet->beam_tab : 0, n, x, y, row);
+}
+
+void Add_Heads(int n, int x, int y, const Head* heads, int count, int font) {
+    for (int k = 0; k < count; ++k)
+        if (heads[k].text)
+            Add_Text_to_View_Area(n, x + heads[k].dx, y, heads[k].text, font, Black(), 0);
 }
 
 // The heads of a table: the tabs, the group heads over the columns and the column heads of the
 // chosen tab.
-void Draw_Node_Head(Sheet& s) {
-    const int n = s.node_head, black = Black(), x = Table_Left;
+void Draw_Head(const Table_Look& look, int n, int* tab) {
+    const int x = Table_Left;
     Free_View_Area_Items(n);
-    Add_Text_to_View_Area(n, x + Col_Nr, 14, "Knoten", 1, black, 0);
-    Add_Text_to_View_Area(n, x + Col_2, 14, "Koordinaten", 1, black, 0);
-    const char* const tabs[3] = {"Bezeichnung", "Lagerung", "X"};
-    const int tab_x[3] = {0, 128, 240};
-    for (int k = 0; k < 3; ++k)
-        Add_Alternativ_Text_to_View_Area(n, x + Node_Tab_Col + tab_x[k], 14, tabs[k], 0, black, k,
-                                         &s.node_tab, nullptr);
-    Add_Text_to_View_Area(n, x + Col_Nr, 34, "Nr [-]", 0, black, 0);
-    Add_Text_to_View_Area(n, x + Col_2, 34, "X [m]", 0, black, 0);
-    Add_Text_to_View_Area(n, x + Col_3, 34, "Z [m]", 0, black, 0);
-    const int at = x + Node_Tab_Col;
-    if (s.node_tab == 0) {
-        Add_Text_to_View_Area(n, at, 34, "beliebiger Text", 0, black, 0);
-    } else if (s.node_tab == 1) {
-        Add_Text_to_View_Area(n, at, 34, "Cfx [MN/m]", 0, black, 0);
-        Add_Text_to_View_Area(n, at + 100, 34, "Cfz [MN/m]", 0, black, 0);
-        Add_Text_to_View_Area(n, at + 200, 34, "Cmy [MNm/-]", 0, black, 0);
-    }
+    Add_Heads(n, x, 14, look.groups, 2, 1);
+    for (int k = 0; k < look.tab_count; ++k)
+        Add_Alternativ_Text_to_View_Area(n, x + look.tab_column + look.tabs[k].dx, 14,
+                                         look.tabs[k].label, 0, Black(), k, tab, nullptr);
+    Add_Heads(n, x, 34, look.lead_heads, 3, 0);
+    if (*tab >= 0 && *tab < look.tab_count)
+        Add_Heads(n, x + look.tab_column, 34, look.tabs[*tab].heads, 3, 0);
     Activate_View_Area(n);
 }
 
+void Draw_Node_Head(Sheet& s) {
+    Draw_Head(node_look, s.node_head, &s.node_tab);
+}
+
 void Draw_Beam_Head(Sheet& s) {
-    const int n = s.beam_head, black = Black(), x = Table_Left;
-    const bool shell = Shell_Class();
-    Free_View_Area_Items(n);
-    Add_Text_to_View_Area(n, x + Col_Nr, 14, shell ? "Positionen" : "St\x84" "be", 1, black, 0);
-    Add_Text_to_View_Area(n, x + Col_2, 14, "Knoten", 1, black, 0);
-    const char* const frame_tabs[4] = {"Bezeichnung", "Ausmitten", "Bettung", "X"};
-    const char* const shell_tabs[3] = {"Bezeichnung", "Positionsdicken", "X"};
-    const int frame_x[4] = {0, 104, 192, 272}, shell_x[3] = {0, 112, 272};
-    const int tabs = Beam_Tabs();
-    for (int k = 0; k < tabs; ++k)
-        Add_Alternativ_Text_to_View_Area(n, x + Beam_Tab_Col + (shell ? shell_x[k] : frame_x[k]), 14,
-                                         shell ? shell_tabs[k] : frame_tabs[k], 0, black, k,
-                                         &s.beam_tab, nullptr);
-    Add_Text_to_View_Area(n, x + Col_Nr, 34, "Nr [-]", 0, black, 0);
-    Add_Text_to_View_Area(n, x + Col_2, 34, "Anf. [-]", 0, black, 0);
-    Add_Text_to_View_Area(n, x + Beam_Col_3, 34, "Ende [-]", 0, black, 0);
-    const int at = x + Beam_Tab_Col;
-    if (s.beam_tab == 0) {
-        Add_Text_to_View_Area(n, at, 34, "beliebiger Text", 0, black, 0);
-    } else if (s.beam_tab == 1 && shell) {
-        Add_Text_to_View_Area(n, at, 34, "tA [cm]", 0, black, 0);
-        Add_Text_to_View_Area(n, at + 90, 34, "tE [cm]", 0, black, 0);
-    } else if (s.beam_tab == 1) {
-        Add_Text_to_View_Area(n, at, 34, "Aa [m]", 0, black, 0);
-        Add_Text_to_View_Area(n, at + 70, 34, "Ae [m]", 0, black, 0);
-    } else if (s.beam_tab == 2 && !shell) {
-        Add_Text_to_View_Area(n, at, 34, "Cb [kN/m\xFA]         bu [m]", 0, black, 0); // kN/m³
-    }
-    Activate_View_Area(n);
+    Draw_Head(Beam_Look(), s.beam_head, &s.beam_tab);
 }
 
 void Draw_Rows(int area, int table) {
@@ -201,48 +242,53 @@ void Set_Up_Table(int table) {
     Set_Table_Option(table, 3, 36, 2);  // append
 }
 
+// The first three columns of a table's rows: their places from the table's left edge, their
+// formats and the fields they edit.
+struct Lead_Column {
+    int x;
+    const char* format;
+    int offset;
+};
+
+// A table of the area with its template row (a blank name), its options, its lead columns and
+// the rows.
+template <class Row>
+int Make_Table(int area, TableRowFct draw, const Lead_Column (&columns)[3], std::vector<Row>& rows,
+               int count) {
+    int w = 0, h = 0;
+    Get_View_Area_Size(area, &w, &h);
+    const int table =
+        Create_Table(area, Rows_Top, Table_Left, w - 8, Row_Height, int(sizeof(Row)), draw);
+    if (table < 0) return table;
+    Row blank;
+    Pad_Name(blank.name);
+    Set_Table_Template_Row(table, &blank);
+    Set_Up_Table(table);
+    for (const Lead_Column& c : columns)
+        Add_Table_Column(table, Table_Left + c.x, 10, 0, 3, c.format, c.offset);
+    for (int k = 0; k < count; ++k) {
+        Pad_Name(rows[size_t(k)].name);
+        Append_Table_Row(table, &rows[size_t(k)]);
+    }
+    return table;
+}
+
 void Fill_Tables(Sheet& s) {
     std::vector<Node_Table_Row> nodes(size_t(Count_Points()) + 1);
     std::vector<Beam_Table_Row> beams(size_t(Count_Lines()) + 1);
     int beam_count = 0;
     const int node_count = Fill_Frame_System_Rows(nodes.data(), int(nodes.size()), beams.data(),
                                                   int(beams.size()), &beam_count);
-    int w = 0, h = 0;
-    Get_View_Area_Size(s.node_area, &w, &h);
-    s.node_table = Create_Table(s.node_area, Rows_Top, Table_Left, w - 8, Row_Height,
-                                int(sizeof(Node_Table_Row)), Draw_Node_Row);
-    Get_View_Area_Size(s.beam_area, &w, &h);
-    s.beam_table = Create_Table(s.beam_area, Rows_Top, Table_Left, w - 8, Row_Height,
-                                int(sizeof(Beam_Table_Row)), Draw_Beam_Row);
-    if (s.node_table < 0 || s.beam_table < 0) return;
-    Node_Table_Row blank_node;
-    Pad_Name(blank_node.name);
-    Set_Table_Template_Row(s.node_table, &blank_node);
-    Set_Up_Table(s.node_table);
-    Add_Table_Column(s.node_table, Table_Left + Col_Nr + 20, 10, 0, 3, "%5.0f",
-                     int(offsetof(Node_Table_Row, number)));
-    Add_Table_Column(s.node_table, Table_Left + Col_2 + 28, 10, 0, 3, "%7.3f",
-                     int(offsetof(Node_Table_Row, X)));
-    Add_Table_Column(s.node_table, Table_Left + Col_3 + 28, 10, 0, 3, "%7.3f",
-                     int(offsetof(Node_Table_Row, Z)));
-    for (int k = 0; k < node_count; ++k) {
-        Pad_Name(nodes[size_t(k)].name);
-        Append_Table_Row(s.node_table, &nodes[size_t(k)]);
-    }
-    Beam_Table_Row blank_beam;
-    Pad_Name(blank_beam.name);
-    Set_Table_Template_Row(s.beam_table, &blank_beam);
-    Set_Up_Table(s.beam_table);
-    Add_Table_Column(s.beam_table, Table_Left + Col_Nr + 20, 10, 0, 3, "%5.0f",
-                     int(offsetof(Beam_Table_Row, number)));
-    Add_Table_Column(s.beam_table, Table_Left + Col_2 + 20, 10, 0, 3, "%5.0f",
-                     int(offsetof(Beam_Table_Row, start)));
-    Add_Table_Column(s.beam_table, Table_Left + Beam_Col_3 + 20, 10, 0, 3, "%5.0f",
-                     int(offsetof(Beam_Table_Row, end)));
-    for (int k = 0; k < beam_count; ++k) {
-        Pad_Name(beams[size_t(k)].name);
-        Append_Table_Row(s.beam_table, &beams[size_t(k)]);
-    }
+    const Lead_Column node_columns[3] = {
+        {Col_Nr + 20, "%5.0f", int(offsetof(Node_Table_Row, number))},
+        {Col_2 + 28, "%7.3f", int(offsetof(Node_Table_Row, X))},
+        {Col_3 + 28, "%7.3f", int(offsetof(Node_Table_Row, Z))}};
+    const Lead_Column beam_columns[3] = {
+        {Col_Nr + 20, "%5.0f", int(offsetof(Beam_Table_Row, number))},
+        {Col_2 + 20, "%5.0f", int(offsetof(Beam_Table_Row, start))},
+        {Beam_Col_3 + 20, "%5.0f", int(offsetof(Beam_Table_Row, end))}};
+    s.node_table = Make_Table(s.node_area, Draw_Node_Row, node_columns, nodes, node_count);
+    s.beam_table = Make_Table(s.beam_area, Draw_Beam_Row, beam_columns, beams, beam_count);
 }
 
 template <class Row> std::vector<Row> Rows_Of(int table) {
@@ -269,11 +315,11 @@ void Refresh_View_After_Table() {
 } // namespace
 
 int Frame_Node_Table_Tab(void) {
-    return Shown_Tab(node_tab, Node_Tabs());
+    return Shown_Tab(node_tab, node_look.tab_count);
 }
 
 int Frame_Beam_Table_Tab(void) {
-    return Shown_Tab(beam_tab, Beam_Tabs());
+    return Shown_Tab(beam_tab, Beam_Look().tab_count);
 }
 
 int Fill_Frame_System_Rows(Node_Table_Row* nodes, int node_capacity, Beam_Table_Row* beams,
@@ -373,8 +419,8 @@ void Edit_Frame_System_Table(void) {
         return;
     }
     Sheet s;
-    s.node_tab = Shown_Tab(node_tab, Node_Tabs());
-    s.beam_tab = Shown_Tab(beam_tab, Beam_Tabs());
+    s.node_tab = Shown_Tab(node_tab, node_look.tab_count);
+    s.beam_tab = Shown_Tab(beam_tab, Beam_Look().tab_count);
     sheet = &s;
     const int x1 = x0 + Sheet_W, y1 = y0 + Sheet_H;
     Set_Windows_Break_Button(Code_Cancel);
@@ -423,13 +469,8 @@ void Edit_Frame_System_Table(void) {
                 const int before = tab;
                 Run_View_Area(node ? s.node_head : s.beam_head);
                 if (tab == before) break;
-                if (node) {
-                    Draw_Node_Head(s);
-                    Draw_Rows(s.node_area, s.node_table);
-                } else {
-                    Draw_Beam_Head(s);
-                    Draw_Rows(s.beam_area, s.beam_table);
-                }
+                (node ? Draw_Node_Head : Draw_Beam_Head)(s);
+                Draw_Rows(node ? s.node_area : s.beam_area, node ? s.node_table : s.beam_table);
                 break;
             }
             case Code_Node_Rows:

@@ -15,8 +15,8 @@ using namespace units;
 namespace {
 
 std::string Temp_Dir() {
-    char templ[] = "/tmp/unitstestXXXXXX";
-    const char* d = mkdtemp(templ);
+    std::string templ = testing::TempDir() + "unitstestXXXXXX";
+    const char* d = mkdtemp(templ.data());
     return d ? std::string(d) : std::string();
 }
 
@@ -621,8 +621,8 @@ TEST(UnitsFiles, ScratchRemovedAndListWrite) {
 namespace {
 
 TEST(UnitsFiles, BackspaceOverLongAndUnterminatedRecords) {
-    char templ[] = "/tmp/unitsbsXXXXXX";
-    std::string d = mkdtemp(templ);
+    std::string templ = testing::TempDir() + "unitsbsXXXXXX";
+    std::string d = mkdtemp(templ.data());
     std::string long_line(10000, 'x');
     std::ofstream(d + "/f.txt", std::ios::binary) << "first\r\n" << long_line << "\nlast";
     Open_Spec s;

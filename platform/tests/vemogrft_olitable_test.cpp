@@ -11,7 +11,7 @@
 namespace {
 
 TEST(OliTableSheet, OwnerFormWritesThePdfAndRemembersIt) {
-    std::string dir = std::string(SUITE_BINARY_DIR) + "/olitable_tmp";
+    std::string dir = testing::TempDir() + "olitable_tmp";
     std::string mk = "mkdir -p " + dir;
     ASSERT_EQ(std::system(mk.c_str()), 0);
     setenv("TEMP", dir.c_str(), 1);

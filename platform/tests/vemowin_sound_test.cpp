@@ -19,8 +19,8 @@ std::string Slurp(const std::string& path) {
 }
 
 TEST(Sound, HeadlessPlaysAreLoggedAndMissingFilesAnswerZero) {
-    char templ[] = "/tmp/soundtestXXXXXX";
-    const std::string d = mkdtemp(templ);
+    std::string templ = testing::TempDir() + "soundtestXXXXXX";
+    const std::string d = mkdtemp(templ.data());
     const std::string log = d + "/log.txt", wav = d + "/HEY.WAV";
     setenv("VEMO_LOG", log.c_str(), 1);
     EXPECT_EQ(Play_Wave_File((d + "/none.wav").c_str()), 0);

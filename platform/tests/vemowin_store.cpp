@@ -14,8 +14,8 @@
 namespace {
 
 std::string Temp_Dir() {
-    char templ[] = "/tmp/storetestXXXXXX";
-    const char* d = mkdtemp(templ);
+    std::string templ = testing::TempDir() + "storetestXXXXXX";
+    const char* d = mkdtemp(templ.data());
     return d ? std::string(d) : std::string();
 }
 

@@ -25,8 +25,8 @@ std::string Slurp(const std::string& p) {
 }
 
 TEST(MessageBox, ScriptedAnswerFirstElseDefaultAndLogged) {
-    char templ[] = "/tmp/uitestXXXXXX";
-    std::string d = mkdtemp(templ);
+    std::string templ = testing::TempDir() + "uitestXXXXXX";
+    std::string d = mkdtemp(templ.data());
     std::string script = d + "/answers", log = d + "/log.txt";
     std::ofstream(script) << "# answers of the test\nno\n  yes \n";
     setenv("VEMO_ANSWERS", script.c_str(), 1);
@@ -67,8 +67,8 @@ TEST(MessageBox, ScriptedAnswerFirstElseDefaultAndLogged) {
 }
 
 TEST(MessageBox, TitleIsLoggedAndClearedByTheNextBox) {
-    char templ[] = "/tmp/uitestXXXXXX";
-    std::string d = mkdtemp(templ);
+    std::string templ = testing::TempDir() + "uitestXXXXXX";
+    std::string d = mkdtemp(templ.data());
     std::string log = d + "/log.txt";
     setenv("VEMO_LOG", log.c_str(), 1);
     Init_Message();
@@ -1261,8 +1261,8 @@ TEST_F(Sheet, FireFunctionsOverlaidControlsAndTheCursorOnAButton) {
 }
 
 TEST_F(Sheet, CopyActionDialogStoresLoadsOrDoesNothing) {
-    char dir[] = "/tmp/copyactionXXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string dir = testing::TempDir() + "copyactionXXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
     const std::string path = std::string(dir) + "/KEYS";
     int file = QRNKeyFileOpen(path.c_str());
     ASSERT_GE(file, 0);
@@ -1302,7 +1302,7 @@ TEST_F(Sheet, CopyActionDialogStoresLoadsOrDoesNothing) {
     EXPECT_EQ(Edit_CopyAction_of_PS(-1, 1001, name, "TALMURIX"), 2);
     QRNKeyFileClose(file);
     unlink(path.c_str());
-    rmdir(dir);
+    rmdir(dir.c_str());
 }
 
 } // namespace

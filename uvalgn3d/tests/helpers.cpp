@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <gtest/gtest.h>
 
 #include "i0060.h"
 #include "netcom.h"
@@ -17,8 +18,8 @@
 namespace fs = std::filesystem;
 
 Temp_Folder::Temp_Folder() {
-    char tmpl[] = "/tmp/uvalgn3d_test_XXXXXX";
-    path = mkdtemp(tmpl);
+    std::string tmpl = testing::TempDir() + "uvalgn3d_test_XXXXXX";
+    path = mkdtemp(tmpl.data());
     old_cwd = fs::current_path().string();
     fs::current_path(path);
 }

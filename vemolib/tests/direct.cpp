@@ -11,8 +11,8 @@
 namespace {
 
 std::string Temp_Dir() {
-    char templ[] = "/tmp/directXXXXXX";
-    const char* d = mkdtemp(templ);
+    std::string templ = testing::TempDir() + "directXXXXXX";
+    const char* d = mkdtemp(templ.data());
     return d ? std::string(d) : std::string();
 }
 

@@ -30,8 +30,8 @@ bool Exists(const std::string& p) {
 }
 
 std::string Component_Folder() {
-    char templ[] = "/tmp/frameXXXXXX";
-    std::string d = mkdtemp(templ);
+    std::string templ = testing::TempDir() + "frameXXXXXX";
+    std::string d = mkdtemp(templ.data());
     std::string src = std::string(SUITE_TEST_DATA) + "/ABCDXXUV.000";
     std::ofstream(d + "/ABCDXXUV.000", std::ios::binary) << Slurp(src);
     return d;
@@ -52,8 +52,8 @@ int Run_Program(const std::string& dir, const std::string& scenario,
                 const std::vector<std::string>& args, std::string* out = nullptr,
                 const Start& start = Start()) {
     std::string exe = std::string(SUITE_BINARY_DIR) + "/vemolib/vemo_frame_run";
-    char errt[] = "/tmp/frameerrXXXXXX";
-    const int errfd = mkstemp(errt);
+    std::string errt = testing::TempDir() + "frameerrXXXXXX";
+    const int errfd = mkstemp(errt.data());
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(120);
@@ -84,7 +84,7 @@ int Run_Program(const std::string& dir, const std::string& scenario,
     if (out) *out = Slurp(dir + "/stdout.txt");
     if (start.err) *start.err = Slurp(errt);
     if (errfd >= 0) close(errfd);
-    unlink(errt);
+    unlink(errt.c_str());
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -11,8 +11,8 @@ namespace {
 
 // Connects unit 5 to a file with the given lines.
 void Input(const std::string& text) {
-    char templ[] = "/tmp/ipretXXXXXX";
-    int fd = mkstemp(templ);
+    std::string templ = testing::TempDir() + "ipretXXXXXX";
+    int fd = mkstemp(templ.data());
     close(fd);
     std::ofstream(templ) << text;
     units::Open_Spec s;

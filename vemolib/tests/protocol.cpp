@@ -21,8 +21,8 @@ std::string Slurp(const std::string& p) {
 struct In_Temp_Folder {
     char old[4096] = {};
     In_Temp_Folder() {
-        char templ[] = "/tmp/protoXXXXXX";
-        const char* d = mkdtemp(templ);
+        std::string templ = testing::TempDir() + "protoXXXXXX";
+        const char* d = mkdtemp(templ.data());
         EXPECT_NE(d, nullptr);
         EXPECT_NE(getcwd(old, sizeof old), nullptr);
         EXPECT_EQ(d ? chdir(d) : -1, 0);

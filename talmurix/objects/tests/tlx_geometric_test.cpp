@@ -430,7 +430,7 @@ public:
 };
 
 TEST(Geometric, ShowInfoWritesTheSheetHeadless) {
-    std::string dir = std::string(SUITE_BINARY_DIR) + "/tlx_info_tmp";
+    std::string dir = testing::TempDir() + "tlx_info_tmp";
     std::string mk = "mkdir -p " + dir;
     ASSERT_EQ(std::system(mk.c_str()), 0);
     setenv("TEMP", dir.c_str(), 1);

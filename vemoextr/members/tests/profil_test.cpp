@@ -17,7 +17,7 @@
 namespace {
 
 std::string temp_folder(const char* tag) {
-    std::string pattern = std::string("/tmp/profil_") + tag + "_XXXXXX";
+    std::string pattern = testing::TempDir() + "profil_" + tag + "_XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back(0);
     return mkdtemp(buf.data());

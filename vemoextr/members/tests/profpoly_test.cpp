@@ -148,8 +148,8 @@ namespace {
 // The chain from the generated manager table: record, outline with its root radii, rings. The
 // ring's area is the tabulated area of the section, fillets included.
 TEST(OutlineRings, ManagerRecordOfTheGeneratedTableGivesItsArea) {
-    char pattern[] = "/tmp/profpoly_data_XXXXXX";
-    const std::string data = mkdtemp(pattern);
+    std::string pattern = testing::TempDir() + "profpoly_data_XXXXXX";
+    const std::string data = mkdtemp(pattern.data());
     ASSERT_TRUE(Write_Profile_Tables(data.c_str()));
     setenv("DATA", data.c_str(), 1);
     const Manager_Profile* m = Find_Manager_Profile("IPE200"); // kept in the process list

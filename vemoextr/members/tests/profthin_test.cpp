@@ -226,8 +226,8 @@ TEST(ProfileModel, BarsAndValues) {
 }
 
 std::string temp_folder() {
-    char pattern[] = "/tmp/profthin_XXXXXX";
-    return mkdtemp(pattern);
+    std::string pattern = testing::TempDir() + "profthin_XXXXXX";
+    return mkdtemp(pattern.data());
 }
 
 // Looked-up profiles from the generated tables.

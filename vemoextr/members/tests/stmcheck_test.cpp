@@ -710,8 +710,8 @@ TEST(MemberCheck, WidthToThicknessLimits)
 TEST(MemberCheck, LocalPlastificationOfElement750)
 {
     const dwqbtest::Thin_Wall_Switch lineModel(0);
-    char pattern[] = "/tmp/stmcheck_XXXXXX";
-    const std::string data = mkdtemp(pattern);
+    std::string pattern = testing::TempDir() + "stmcheck_XXXXXX";
+    const std::string data = mkdtemp(pattern.data());
     ASSERT_TRUE(Write_Profile_Tables(data.c_str()));
     setenv("DATA", data.c_str(), 1);
     Invalidate_Profile_Model();
@@ -934,8 +934,8 @@ TEST(MemberCheck, CollectedLineResultsOfTheStrainIteration)
 TEST(MemberCheck, Element750LimitsThePlasticModulus)
 {
     const dwqbtest::Thin_Wall_Switch lineModel(0);
-    char pattern[] = "/tmp/stmcheck750_XXXXXX";
-    const std::string data = mkdtemp(pattern);
+    std::string pattern = testing::TempDir() + "stmcheck750_XXXXXX";
+    const std::string data = mkdtemp(pattern.data());
     ASSERT_TRUE(Write_Profile_Tables(data.c_str()));
     setenv("DATA", data.c_str(), 1);
     struct Case {

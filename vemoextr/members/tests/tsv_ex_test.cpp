@@ -526,8 +526,8 @@ TEST(PartialForcesPreparation, TwoWebModelsOfTheSecondAxisFlag)
 TEST(PartialForcesPreparation, RotatedLibraryProfiles)
 {
     const dwqbtest::Thin_Wall_Switch lineModel(0);
-    char pattern[] = "/tmp/tsvprep_XXXXXX";
-    const std::string data = mkdtemp(pattern);
+    std::string pattern = testing::TempDir() + "tsvprep_XXXXXX";
+    const std::string data = mkdtemp(pattern.data());
     ASSERT_TRUE(Write_Profile_Tables(data.c_str()));
     setenv("DATA", data.c_str(), 1);
     auto library = [](const char* name, int rotated) {
@@ -820,8 +820,8 @@ TEST(PartialForcesCompact, PrintOfFlatAndRoundParts)
 TEST(PartialForcesPreparation, CompactSections)
 {
     const dwqbtest::Thin_Wall_Switch lineModel(0);
-    char pattern[] = "/tmp/tsvcompact_XXXXXX";
-    const std::string data = mkdtemp(pattern);
+    std::string pattern = testing::TempDir() + "tsvcompact_XXXXXX";
+    const std::string data = mkdtemp(pattern.data());
     ASSERT_TRUE(Write_Profile_Tables(data.c_str()));
     setenv("DATA", data.c_str(), 1);
     struct Case {

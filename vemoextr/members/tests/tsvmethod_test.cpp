@@ -155,8 +155,8 @@ TEST(TsvMethod, GoldenPrints) {
 }
 
 std::string temp_folder() {
-    char pattern[] = "/tmp/tsvmethod_XXXXXX";
-    return mkdtemp(pattern);
+    std::string pattern = testing::TempDir() + "tsvmethod_XXXXXX";
+    return mkdtemp(pattern.data());
 }
 
 // A flat bar (shape code 11 by its name) is no thin-walled section whatever the section code;

@@ -48,8 +48,8 @@ Block_Result read_block(const std::string& text, std::vector<int32_t>& codes, st
 }
 
 void install_modeller() {
-    char pattern[] = "/tmp/wolp_exec_XXXXXX";
-    const std::string exec = mkdtemp(pattern);
+    std::string pattern = testing::TempDir() + "wolp_exec_XXXXXX";
+    const std::string exec = mkdtemp(pattern.data());
     ASSERT_EQ(system(("mkdir -p " + exec + "/Q7-WOLP && touch " + exec + "/Q7-WOLP/J.EXE " + exec +
                       "/Q7-WOLP/Persaduk.exe")
                          .c_str()),

@@ -30,7 +30,7 @@ namespace {
 
 std::string Work_Dir(const char* name)
 {
-    fs::path d = fs::path(SUITE_BINARY_DIR) / ("zepapp_" + std::to_string(::getpid()) + "_" + name);
+    fs::path d = fs::path(testing::TempDir()) / ("zepapp_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(d);
     fs::create_directories(d);
     return d.string();

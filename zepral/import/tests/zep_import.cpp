@@ -38,7 +38,7 @@ const std::string& Fixtures()
 {
     static std::string dir;
     if (dir.empty()) {
-        dir = std::string(SUITE_BINARY_DIR) + "/zepimport_fixtures_" + std::to_string(::getpid());
+        dir = testing::TempDir() + "zepimport_fixtures_" + std::to_string(::getpid());
         fs::create_directories(dir);
         std::string cmd = std::string(ZEP_PYTHON) + " " + ZEP_IMPORT_FIXTURE_SCRIPT + " " + dir;
         int rc = std::system(cmd.c_str());
@@ -56,7 +56,7 @@ struct Component {
 Component Load(const char* drawing, int target_type = 2, int template_mode = 0)
 {
     Component c;
-    c.dir = std::string(SUITE_BINARY_DIR) + "/zepimport_" + std::to_string(::getpid()) + "_" + drawing;
+    c.dir = testing::TempDir() + "zepimport_" + std::to_string(::getpid()) + "_" + drawing;
     fs::remove_all(c.dir);
     fs::create_directories(c.dir);
     c.base = c.dir + "/BAS";

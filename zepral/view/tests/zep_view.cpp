@@ -174,7 +174,7 @@ TEST(DxfView, PictureOfARectangleOfColourOne)
     Area_1024();
     Fit_View_To_Window();
     Redraw_Dxf_View();
-    plat::Gfx_Write_Png(std::string(SUITE_BINARY_DIR) + "/zepral_rectangle.png");
+    plat::Gfx_Write_Png(testing::TempDir() + "zepral_rectangle.png");
     const uint32_t edge = Rgb_Of(0, 0, 255), paper = Rgb_Of(255, 251, 240);
     for (int x = 53; x <= 952; x += 9) {
         EXPECT_EQ(plat::Gfx_Pixel(x, 617), edge) << x;
