@@ -327,6 +327,67 @@ TEST_F(LoadTable, WarningsOfTheNumberCells) {
     EXPECT_FALSE(seen);
 }
 
+// The row of each partial kind: after load case (x 50) and beam (x 110) the kind's values and
+// positions at their x (y + 10), each position with "automat." while its switch is off and its
+// mode mark at the same x (y + 6), then the three load-type marks.
+TEST_F(LoadTable, ThePartialKindsShowTheirCells) {
+    Open_Area();
+    struct Cell {
+        char field; // q first, r second, a, l, e
+        int x;
+    };
+    struct Case {
+        int kind;
+        std::vector<Cell> cells;
+        int types[3];
+    } cases[] = {{5, {{'q', 170}, {'a', 252}, {'l', 334}, {'e', 416}}, {500, 516, 532}},
+                 {6, {{'q', 170}, {'a', 252}, {'l', 334}, {'e', 416}}, {500, 516, 532}},
+                 {7, {{'q', 170}, {'a', 252}, {'l', 334}, {'e', 416}}, {500, 516, 532}},
+                 {10, {{'q', 170}, {'a', 252}, {'l', 334}, {'e', 416}}, {500, 516, 532}},
+                 {8, {{'q', 170}, {'r', 238}, {'a', 322}, {'l', 404}, {'e', 486}}, {570, 586, 602}},
+                 {9, {{'q', 170}, {'a', 252}, {'e', 334}}, {418, 434, 450}},
+                 {11, {{'q', 170}, {'r', 238}, {'a', 322}, {'e', 404}}, {488, 504, 520}}};
+    const int x = 28, y = 40;
+    for (const Case& c : cases) {
+        const size_t floats = Items_Of_Kind(area, 10).size(), marks = Items_Of_Kind(area, 8).size();
+        Partial_Load_Row row;
+        Draw_Partial_Load_Row(c.kind, 1, area, x, y, &row);
+        const auto f = Items_Of_Kind(area, 10), m = Items_Of_Kind(area, 8);
+        ASSERT_EQ(f.size() - floats, c.cells.size() + 2) << c.kind;
+        EXPECT_EQ(std::make_tuple(f[floats]->value, f[floats]->x1, f[floats]->y1), std::make_tuple(&row.loadcase, x + 50, y + 10));
+        EXPECT_EQ(std::make_tuple(f[floats + 1]->value, f[floats + 1]->x1), std::make_tuple(&row.beam, x + 110));
+        // The mode marks of the positions, then the type marks.
+        size_t mark = marks;
+        for (size_t k = 0; k < c.cells.size(); ++k) {
+            const Cell& cell = c.cells[k];
+            const ViewAreaItem* it = f[floats + 2 + k];
+            const int index = cell.field == 'a' ? 0 : cell.field == 'l' ? 1 : 2;
+            double* want = cell.field == 'q' ? &row.first : cell.field == 'r' ? &row.second
+                           : cell.field == 'a' ? &row.a : cell.field == 'l' ? &row.l : &row.e;
+            EXPECT_EQ(std::make_tuple(it->value, it->x1, it->y1), std::make_tuple(want, x + cell.x, y + 10))
+                << c.kind << " " << cell.field;
+            if (cell.field == 'q' || cell.field == 'r') continue;
+            EXPECT_EQ(it->active, &row.editable[index]) << c.kind << " " << cell.field;
+            ASSERT_LT(mark, m.size());
+            EXPECT_EQ(std::make_tuple(m[mark]->target, m[mark]->number, m[mark]->x1, m[mark]->y1),
+                      std::make_tuple(&row.mode, index + 1, x + cell.x, y + 6))
+                << c.kind << " " << cell.field;
+            ++mark;
+        }
+        ASSERT_EQ(m.size() - mark, 3u) << c.kind;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(std::make_tuple(m[mark + size_t(k)]->target, m[mark + size_t(k)]->number, m[mark + size_t(k)]->x1),
+                      std::make_tuple(&row.type, k + 1, x + c.types[k]))
+                << c.kind;
+    }
+    // Another kind draws nothing.
+    const size_t before = Items_Of_Kind(area, 10).size();
+    Partial_Load_Row row;
+    Draw_Partial_Load_Row(4, 1, area, x, y, &row);
+    Draw_Partial_Load_Row(5, 2, area, x, y, &row);
+    EXPECT_EQ(Items_Of_Kind(area, 10).size(), before);
+}
+
 class LoadTableSheet : public LoadTable {};
 
 // Cancelled: the model and the undo history as they were. OK without edits: the same loads;
