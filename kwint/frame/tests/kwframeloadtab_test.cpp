@@ -462,6 +462,45 @@ TEST_F(LoadTableSheet, ATypedMissingBeamIsWarnedAndIgnored) {
     EXPECT_EQ(rec->picture_count, 3);
 }
 
+// Typed in the sheet: the self-weight row of beam 1 in load case 1 (25) duplicated twice by its
+// row button, the third row's load case typed as 3.7 and its beam as 2.9. At OK the two rows of
+// one beam and load case add up (50) and the typed numbers are truncated: the third row loads
+// beam 2 in load case 3 (rounded, 4 and 3 would name nothing and count two errors).
+TEST_F(LoadTableSheet, TypedDuplicateRowsAddAndTypedNumbersAreTruncated) {
+    Get_Frame_Beam_Loads(101, b1)->self_weight = 1;
+    Get_Frame_Beam_Loads(101, b1)->density = 25;
+    const int stored = Undo_State().stored;
+    int l = NPIXEL_X / 2 - 381, t = NPIXEL_Y / 2 - 217, r = NPIXEL_X / 2 + 381, b = NPIXEL_Y / 2 + 216;
+    Check_Prop_Sheet_Frames(&l, &t, &r, &b);
+    // Content point (x, y) of the area at (20, 130); rows of 21 pixels from 28, the duplicate
+    // button at x 19 .. 36 of the table (left 40), 2 pixels above the row.
+    const auto at = [&](int x, int y) {
+        const std::string p = std::to_string(l + 20 + x) + " " + std::to_string(t + 130 + y) + "\n";
+        return "press " + p + "release " + p + "sleep 30\n";
+    };
+    const auto duplicate = [&](int row) { return at(40 + 27, 28 + 21 * (row - 1) + 5) + "sleep 50\n"; };
+    const std::string erase = "key 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\n";
+    const auto typed = [&](const std::string& keys) {
+        std::string s = erase;
+        for (char c : keys) s += std::string("key '") + c + "'\n";
+        return s + "key 13\nkey 27\nsleep 100\n";
+    };
+    Script("sheet Lastbilder (tabellarisch)\n" + duplicate(1) + duplicate(2) + at(40 + 50 + 5, 28 + 42 + 6) +
+           typed("3.7") + at(40 + 110 + 5, 28 + 42 + 6) + typed("2.9") + "click \"OK\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
+    EXPECT_EQ(Undo_State().stored, stored + 1);
+    const Frame_Beam_Loads* one = Get_Frame_Beam_Loads(101, b1);
+    EXPECT_EQ(one->self_weight, 1);
+    EXPECT_DOUBLE_EQ(one->density, 50);
+    const Frame_Beam_Loads* two = Get_Frame_Beam_Loads(103, b2);
+    EXPECT_EQ(two->self_weight, 1);
+    EXPECT_DOUBLE_EQ(two->density, 25);
+    int records = 0;
+    for (const Frame_Beam_Loads* q = First_Frame_Beam_Loads(); q; q = q->next) records += q->self_weight;
+    EXPECT_EQ(records, 2);
+}
+
 // The first opening of the run shows the self-weight page, a later one the page shown last (in
 // the shell class a page beyond its seven falls back to the first).
 TEST_F(LoadTableSheet, TheNextOpeningShowsThePageShownLast) {
