@@ -22,12 +22,20 @@
 #include "kwint/app/kwsteel.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/btnkwint2/edtyped.h"
+#include "kwint/frame/kwframeimpedit.h"
+#include "kwint/frame/kwframeinput.h"
 #include "kwint/frame/kwframeloadtab.h"
+#include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
+#include "kwint/loads/kwnodeload.h"
+#include "kwint/loads/kwpload.h"
+#include "kwint/positions/kwdispl.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
+#include "vemoextr/members/qimport.h"
+#include "workfile.h"
 
 namespace {
 
@@ -566,6 +574,125 @@ TEST_F(LoadTableSheet, OkWithoutEditsKeepsTheExampleFramesLoads) {
     Einw_Free_Lists();
     Reset_Udef_Stguten();
     std::filesystem::current_path(kept);
+}
+
+
+// The loads and imperfections of examples/frame typed by script into the model's structure (its
+// nodes, beams, sections, load cases and imperfection layers, every load and imperfection
+// removed): each row appended on its page of "Lastbilder (tabellarisch)" and its cells typed,
+// the load type and the derived position chosen by their marks, then the imperfections of the
+// manual layer through the sheet "Imperfektionen" beam by beam. Saved, the program writes the
+// same input and sections file as the hand-written example.
+TEST_F(LoadTableSheet, TheExampleFramesLoadsTypedByScriptSaveTheExamplesInput) {
+    Free_All_Frame_Beam_Loads();
+    Clear_Imperfections();
+    Clear_Model();
+    Einw_Free_Lists();
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
+    const std::string component = dir + "/FRAM";
+    std::filesystem::create_directories(component);
+    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+        std::filesystem::copy_file(example + f, component + "/" + f);
+    const std::filesystem::path kept = std::filesystem::current_path();
+    std::filesystem::current_path(component);
+    Set_Component_Identifier("FRAM");
+    // The imported section comes from the conversion file FRAM.KWS, named by the work folder as
+    // the program sets it.
+    const std::string folder = Get_Work_Folder();
+    Set_Work_Folder("FRAM");
+    Reset_QImport_State();
+    ASSERT_EQ(Load_Data_State(), 1) << Log();
+    Free_All_Frame_Beam_Loads();
+    Clear_Imperfections();
+    Delete_All_Point_Loads();
+    Delete_All_Displacements();
+    ASSERT_EQ(Model_Loads(), std::vector<std::string>{});
+
+    int l = NPIXEL_X / 2 - 381, t = NPIXEL_Y / 2 - 217, r = NPIXEL_X / 2 + 381, b = NPIXEL_Y / 2 + 216;
+    Check_Prop_Sheet_Frames(&l, &t, &r, &b);
+    const auto press = [](int x, int y) {
+        const std::string p = std::to_string(x) + " " + std::to_string(y) + "\n";
+        return "press " + p + "release " + p + "sleep 30\n";
+    };
+    // Content point (x, y) of the view area at (20, 130) of the sheet.
+    const auto at = [&](int x, int y) { return press(l + 20 + x, t + 130 + y); };
+    // The register tab of a page: 41 pixels wide, seven from x 11, the others from x 312.
+    const auto page = [&](int n) { return press(l + (n <= 7 ? 11 + 43 * (n - 1) : 312 + 43 * (n - 8)) + 20, t + 60); };
+    // The table (left 40, top 28, rows of 21): the append button under the last of the rows, a
+    // mark at its x (its box 20 .. 9 pixels left of it), and the cells of a row typed from its
+    // first on (what stands there erased; Enter moves on to the next editable cell, after the
+    // last cell of the table the editing ends).
+    const auto append = [&](int rows) { return at(40 + 13, 28 + 21 * rows + 5); };
+    const auto mark = [&](int row, int x) { return at(40 + x - 14, 28 + 21 * (row - 1) + 2); };
+    const auto typed = [&](int row, std::initializer_list<const char*> values, int first = 50, int dy = 10) {
+        std::string keys = at(40 + first + 5, 28 + 21 * (row - 1) + dy - 4);
+        for (const char* value : values) {
+            for (int k = 0; k < 8; ++k) keys += "key 8\n";
+            for (const char* c = value; *c; ++c) keys += std::string("key '") + *c + "'\n";
+            keys += "key 13\n";
+        }
+        return keys + press(l + 300, t + 100);
+    };
+    std::string script = "sheet Lastbilder (tabellarisch)\n";
+    // Self weight 25 and 5 on the concrete and the timber beam in load case 1.
+    script += page(1) + append(0) + typed(1, {"1", "6", "25"}) + append(1) + typed(2, {"1", "7", "5"});
+    // The temperature on the timber beam in load case 3 (the section's height, the material's
+    // coefficient).
+    script += page(2) + append(0) + typed(1, {"3", "7", "10", "-10"});
+    // Whole-beam loads: constant 5 (G), the triangles 3 and 2 (S), the trapezoid 2 to 4 (G).
+    script += page(3) + append(0) + typed(1, {"1", "6", "5"});
+    script += page(4) + append(0) + mark(1, 277) + typed(1, {"2", "6", "3"});
+    script += page(5) + append(0) + mark(1, 277) + typed(1, {"2", "7", "2"});
+    script += page(6) + append(0) + typed(1, {"1", "7", "2", "4"});
+    // Partial loads (S marks at 516 on the pages of one value): constant 4 at a 1 over l 2; the
+    // falling triangle 6 from a 1 to e 1 (l derived); the rising triangle 3 over l 2 to e 1
+    // (a derived); the trapezoid 1 to 2 at a 2 over l 3 (S at 586).
+    script += page(7) + append(0) + mark(1, 516) + typed(1, {"2", "6", "4", "1", "2"});
+    script += page(8) + append(0) + mark(1, 516) + mark(1, 334) + typed(1, {"2", "7", "6", "1", "1"});
+    script += page(9) + append(0) + mark(1, 516) + mark(1, 252) + typed(1, {"2", "6", "3", "2", "1"});
+    script += page(10) + append(0) + mark(1, 586) + typed(1, {"2", "7", "1", "2", "2", "3"});
+    // Load case 3: the wind triangle 1.5 peaked at 2 m on column 3 (W at 450), the slab's
+    // distribution 2 at a 1 over l 4 on beam 6, 10 kN and 5 kNm at 2 m on column 4.
+    script += page(11) + append(0) + mark(1, 450) + typed(1, {"3", "3", "1.5", "2"});
+    script += page(12) + append(0) + typed(1, {"3", "6", "2", "1", "4"});
+    script += page(13) + append(0) + typed(1, {"3", "4", "10", "5", "2"});
+    // The node load of 5 kN in X at node 5 in load case 3, the settlement of 1.5 cm at node 3
+    // in load case 1 (their cells 15 below the row's top, the first of the settlement at 40).
+    script += page(14) + append(0) + typed(1, {"3", "5", "5", "0", "0"}, 50, 15);
+    script += page(15) + append(0) + typed(1, {"1", "3", "0", "1.5", "0"}, 40, 15);
+    script += "click \"OK\"\n";
+    const int stored = Undo_State().stored;
+    Script(script);
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
+    EXPECT_EQ(Undo_State().stored, stored + 1);
+
+    // The manual layer: the sway of 0.5 on the three columns, the bow of 10 on the middle one.
+    Chooser().load_image_key = Einw_Id_Of_Number(2, 1) | Imperfection_Key_Bit;
+    const std::string sheet = "sheet Imperfektionen\n", phi = "field \"\xC3\x91\" 0.5\n";
+    for (int beam : {3, 4, 5}) {
+        Script(sheet + (beam == 4 ? "field \"0\" 10\n" : "") + phi + "click \"OK\"\n");
+        EXPECT_EQ(Edit_Imperfections(Find_Line_By_Ext_Number(beam)), 1) << beam;
+    }
+    Chooser().load_image_key = 0;
+
+    // Saved, and the program started on the saved model ends at once, writing the input of the
+    // calculation and the sections file.
+    ASSERT_EQ(Save_Data_State(), 1) << Log();
+    for (const char* f : {"/FRAM.EIN", "/FRAMWOLP.EIN"}) std::filesystem::remove(component + f);
+    std::filesystem::current_path(kept);
+    std::filesystem::create_directories(dir + "/data");
+    EXPECT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0) << Geo_Read_Text(component + "/kwint.out");
+    const std::string input = Geo_Read_Text(component + "/FRAM.EIN");
+    EXPECT_EQ(input, Geo_Read_Text(example + "FRAM.EIN"));
+    EXPECT_EQ(Geo_Read_Text(component + "/FRAMWOLP.EIN"), Geo_Read_Text(example + "FRAMWOLP.EIN"));
+    Free_All_Frame_Beam_Loads();
+    Clear_Imperfections();
+    Clear_Model();
+    Einw_Free_Lists();
+    Reset_Udef_Stguten();
+    Reset_QImport_State();
+    Set_Work_Folder(folder.c_str());
 }
 
 } // namespace
