@@ -678,11 +678,15 @@ TEST_F(LoadTableSheet, TheExampleFramesLoadsTypedByScriptSaveTheExamplesInput) {
 
     // Saved, and the program started on the saved model ends at once, writing the input of the
     // calculation and the sections file.
+    // The model keeps the frame of this screen, where the program's next start opens (a frame
+    // size left at 0 x 0 by an earlier test would open it at the smallest window).
+    QRNSetCreateWindowPos(0, 0, NPIXEL_X, NPIXEL_Y, 0);
     ASSERT_EQ(Save_Data_State(), 1) << Log();
+    QRNSetCreateWindowPos(0, 0, 0, 0, 0); // no size kept for the next tests' screens
     for (const char* f : {"/FRAM.EIN", "/FRAMWOLP.EIN"}) std::filesystem::remove(component + f);
     std::filesystem::current_path(kept);
     std::filesystem::create_directories(dir + "/data");
-    EXPECT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0) << Geo_Read_Text(component + "/kwint.out");
+    EXPECT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0) << Geo_Read_Text(dir + "/kwint.log");
     const std::string input = Geo_Read_Text(component + "/FRAM.EIN");
     EXPECT_EQ(input, Geo_Read_Text(example + "FRAM.EIN"));
     EXPECT_EQ(Geo_Read_Text(component + "/FRAMWOLP.EIN"), Geo_Read_Text(example + "FRAMWOLP.EIN"));
