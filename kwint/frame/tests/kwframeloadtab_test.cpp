@@ -35,6 +35,7 @@
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 #include "vemoextr/members/qimport.h"
+#include "vemoextr/editors/einwedit.h"
 #include "workfile.h"
 
 namespace {
@@ -577,126 +578,205 @@ TEST_F(LoadTableSheet, OkWithoutEditsKeepsTheExampleFramesLoads) {
 }
 
 
-// The loads and imperfections of examples/frame typed by script into the model's structure (its
-// nodes, beams, sections, load cases and imperfection layers, every load and imperfection
-// removed): each row appended on its page of "Lastbilder (tabellarisch)" and its cells typed,
-// the load type and the derived position chosen by their marks, then the imperfections of the
-// manual layer through the sheet "Imperfektionen" beam by beam. Saved, the program writes the
-// same input and sections file as the hand-written example.
-TEST_F(LoadTableSheet, TheExampleFramesLoadsTypedByScriptSaveTheExamplesInput) {
-    Free_All_Frame_Beam_Loads();
-    Clear_Imperfections();
-    Clear_Model();
-    Einw_Free_Lists();
+// examples/frame as the program loads it into a component of the test folder, every load,
+// imperfection and displacement removed: its structure (nodes, beams, sections, materials),
+// load cases and imperfection layers stay.
+class ExampleFrameScript : public LoadTableSheet {
+  protected:
     const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
-    const std::string component = dir + "/FRAM";
-    std::filesystem::create_directories(component);
-    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
-        std::filesystem::copy_file(example + f, component + "/" + f);
-    const std::filesystem::path kept = std::filesystem::current_path();
-    std::filesystem::current_path(component);
-    Set_Component_Identifier("FRAM");
-    // The imported section comes from the conversion file FRAM.KWS, named by the work folder as
-    // the program sets it.
-    const std::string folder = Get_Work_Folder();
-    Set_Work_Folder("FRAM");
-    Reset_QImport_State();
-    ASSERT_EQ(Load_Data_State(), 1) << Log();
-    Free_All_Frame_Beam_Loads();
-    Clear_Imperfections();
-    Delete_All_Point_Loads();
-    Delete_All_Displacements();
-    ASSERT_EQ(Model_Loads(), std::vector<std::string>{});
-
-    int l = NPIXEL_X / 2 - 381, t = NPIXEL_Y / 2 - 217, r = NPIXEL_X / 2 + 381, b = NPIXEL_Y / 2 + 216;
-    Check_Prop_Sheet_Frames(&l, &t, &r, &b);
-    const auto press = [](int x, int y) {
-        const std::string p = std::to_string(x) + " " + std::to_string(y) + "\n";
-        return "press " + p + "release " + p + "sleep 30\n";
-    };
-    // Content point (x, y) of the view area at (20, 130) of the sheet.
-    const auto at = [&](int x, int y) { return press(l + 20 + x, t + 130 + y); };
-    // The register tab of a page: 41 pixels wide, seven from x 11, the others from x 312.
-    const auto page = [&](int n) { return press(l + (n <= 7 ? 11 + 43 * (n - 1) : 312 + 43 * (n - 8)) + 20, t + 60); };
-    // The table (left 40, top 28, rows of 21): the append button under the last of the rows, a
-    // mark at its x (its box 20 .. 9 pixels left of it), and the cells of a row typed from its
-    // first on (what stands there erased; Enter moves on to the next editable cell, after the
-    // last cell of the table the editing ends).
-    const auto append = [&](int rows) { return at(40 + 13, 28 + 21 * rows + 5); };
-    const auto mark = [&](int row, int x) { return at(40 + x - 14, 28 + 21 * (row - 1) + 2); };
-    const auto typed = [&](int row, std::initializer_list<const char*> values, int first = 50, int dy = 10) {
-        std::string keys = at(40 + first + 5, 28 + 21 * (row - 1) + dy - 4);
-        for (const char* value : values) {
-            for (int k = 0; k < 8; ++k) keys += "key 8\n";
-            for (const char* c = value; *c; ++c) keys += std::string("key '") + *c + "'\n";
-            keys += "key 13\n";
-        }
-        return keys + press(l + 300, t + 100);
-    };
-    std::string script = "sheet Lastbilder (tabellarisch)\n";
-    // Self weight 25 and 5 on the concrete and the timber beam in load case 1.
-    script += page(1) + append(0) + typed(1, {"1", "6", "25"}) + append(1) + typed(2, {"1", "7", "5"});
-    // The temperature on the timber beam in load case 3 (the section's height, the material's
-    // coefficient).
-    script += page(2) + append(0) + typed(1, {"3", "7", "10", "-10"});
-    // Whole-beam loads: constant 5 (G), the triangles 3 and 2 (S), the trapezoid 2 to 4 (G).
-    script += page(3) + append(0) + typed(1, {"1", "6", "5"});
-    script += page(4) + append(0) + mark(1, 277) + typed(1, {"2", "6", "3"});
-    script += page(5) + append(0) + mark(1, 277) + typed(1, {"2", "7", "2"});
-    script += page(6) + append(0) + typed(1, {"1", "7", "2", "4"});
-    // Partial loads (S marks at 516 on the pages of one value): constant 4 at a 1 over l 2; the
-    // falling triangle 6 from a 1 to e 1 (l derived); the rising triangle 3 over l 2 to e 1
-    // (a derived); the trapezoid 1 to 2 at a 2 over l 3 (S at 586).
-    script += page(7) + append(0) + mark(1, 516) + typed(1, {"2", "6", "4", "1", "2"});
-    script += page(8) + append(0) + mark(1, 516) + mark(1, 334) + typed(1, {"2", "7", "6", "1", "1"});
-    script += page(9) + append(0) + mark(1, 516) + mark(1, 252) + typed(1, {"2", "6", "3", "2", "1"});
-    script += page(10) + append(0) + mark(1, 586) + typed(1, {"2", "7", "1", "2", "2", "3"});
-    // Load case 3: the wind triangle 1.5 peaked at 2 m on column 3 (W at 450), the slab's
-    // distribution 2 at a 1 over l 4 on beam 6, 10 kN and 5 kNm at 2 m on column 4.
-    script += page(11) + append(0) + mark(1, 450) + typed(1, {"3", "3", "1.5", "2"});
-    script += page(12) + append(0) + typed(1, {"3", "6", "2", "1", "4"});
-    script += page(13) + append(0) + typed(1, {"3", "4", "10", "5", "2"});
-    // The node load of 5 kN in X at node 5 in load case 3, the settlement of 1.5 cm at node 3
-    // in load case 1 (their cells 15 below the row's top, the first of the settlement at 40).
-    script += page(14) + append(0) + typed(1, {"3", "5", "5", "0", "0"}, 50, 15);
-    script += page(15) + append(0) + typed(1, {"1", "3", "0", "1.5", "0"}, 40, 15);
-    script += "click \"OK\"\n";
-    const int stored = Undo_State().stored;
-    Script(script);
-    Edit_Frame_Load_Images_Table();
-    EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
-    EXPECT_EQ(Undo_State().stored, stored + 1);
-
-    // The manual layer: the sway of 0.5 on the three columns, the bow of 10 on the middle one.
-    Chooser().load_image_key = Einw_Id_Of_Number(2, 1) | Imperfection_Key_Bit;
-    const std::string sheet = "sheet Imperfektionen\n", phi = "field \"\xC3\x91\" 0.5\n";
-    for (int beam : {3, 4, 5}) {
-        Script(sheet + (beam == 4 ? "field \"0\" 10\n" : "") + phi + "click \"OK\"\n");
-        EXPECT_EQ(Edit_Imperfections(Find_Line_By_Ext_Number(beam)), 1) << beam;
+    std::string component, folder;
+    std::filesystem::path kept;
+    void Load_Example_Structure() {
+        Free_All_Frame_Beam_Loads();
+        Clear_Imperfections();
+        Clear_Model();
+        Einw_Free_Lists();
+        component = dir + "/FRAM";
+        std::filesystem::create_directories(component);
+        for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+            std::filesystem::copy_file(example + f, component + "/" + f);
+        kept = std::filesystem::current_path();
+        std::filesystem::current_path(component);
+        Set_Component_Identifier("FRAM");
+        // The imported section comes from the conversion file FRAM.KWS, named by the work
+        // folder as the program sets it.
+        folder = Get_Work_Folder();
+        Set_Work_Folder("FRAM");
+        Reset_QImport_State();
+        ASSERT_EQ(Load_Data_State(), 1) << Log();
+        Free_All_Frame_Beam_Loads();
+        Clear_Imperfections();
+        Delete_All_Point_Loads();
+        Delete_All_Displacements();
+        ASSERT_EQ(Model_Loads(), std::vector<std::string>{});
     }
-    Chooser().load_image_key = 0;
+    void TearDown() override {
+        Free_All_Frame_Beam_Loads();
+        Clear_Imperfections();
+        Clear_Model();
+        Einw_Free_Lists();
+        Reset_Udef_Stguten();
+        Reset_QImport_State();
+        if (!folder.empty()) Set_Work_Folder(folder.c_str());
+        if (!kept.empty()) std::filesystem::current_path(kept);
+        LoadTableSheet::TearDown();
+    }
+    // The loads of the example typed into "Lastbilder (tabellarisch)", row by row on their
+    // pages, the load type and the derived position chosen by their marks; the imperfections of
+    // the manual layer through the sheet "Imperfektionen" beam by beam. Saved, the program
+    // started on the saved model writes the input of the calculation and the sections file,
+    // compared with the hand-written example's.
+    void Type_Example_Loads_Save_And_Compare() {
+        int l = NPIXEL_X / 2 - 381, t = NPIXEL_Y / 2 - 217, r = NPIXEL_X / 2 + 381, b = NPIXEL_Y / 2 + 216;
+        Check_Prop_Sheet_Frames(&l, &t, &r, &b);
+        const auto press = [](int x, int y) {
+            const std::string p = std::to_string(x) + " " + std::to_string(y) + "\n";
+            return "press " + p + "release " + p + "sleep 30\n";
+        };
+        // Content point (x, y) of the view area at (20, 130) of the sheet.
+        const auto at = [&](int x, int y) { return press(l + 20 + x, t + 130 + y); };
+        // The register tab of a page: 41 pixels wide, seven from x 11, the others from x 312.
+        const auto page = [&](int n) { return press(l + (n <= 7 ? 11 + 43 * (n - 1) : 312 + 43 * (n - 8)) + 20, t + 60); };
+        // The table (left 40, top 28, rows of 21): the append button under the last of the rows, a
+        // mark at its x (its box 20 .. 9 pixels left of it), and the cells of a row typed from its
+        // first on (what stands there erased; Enter moves on to the next editable cell, after the
+        // last cell of the table the editing ends).
+        const auto append = [&](int rows) { return at(40 + 13, 28 + 21 * rows + 5); };
+        const auto mark = [&](int row, int x) { return at(40 + x - 14, 28 + 21 * (row - 1) + 2); };
+        const auto typed = [&](int row, std::initializer_list<const char*> values, int first = 50, int dy = 10) {
+            std::string keys = at(40 + first + 5, 28 + 21 * (row - 1) + dy - 4);
+            for (const char* value : values) {
+                for (int k = 0; k < 8; ++k) keys += "key 8\n";
+                for (const char* c = value; *c; ++c) keys += std::string("key '") + *c + "'\n";
+                keys += "key 13\n";
+            }
+            return keys + press(l + 300, t + 100);
+        };
+        std::string script = "sheet Lastbilder (tabellarisch)\n";
+        // Self weight 25 and 5 on the concrete and the timber beam in load case 1.
+        script += page(1) + append(0) + typed(1, {"1", "6", "25"}) + append(1) + typed(2, {"1", "7", "5"});
+        // The temperature on the timber beam in load case 3 (the section's height, the material's
+        // coefficient).
+        script += page(2) + append(0) + typed(1, {"3", "7", "10", "-10"});
+        // Whole-beam loads: constant 5 (G), the triangles 3 and 2 (S), the trapezoid 2 to 4 (G).
+        script += page(3) + append(0) + typed(1, {"1", "6", "5"});
+        script += page(4) + append(0) + mark(1, 277) + typed(1, {"2", "6", "3"});
+        script += page(5) + append(0) + mark(1, 277) + typed(1, {"2", "7", "2"});
+        script += page(6) + append(0) + typed(1, {"1", "7", "2", "4"});
+        // Partial loads (S marks at 516 on the pages of one value): constant 4 at a 1 over l 2; the
+        // falling triangle 6 from a 1 to e 1 (l derived); the rising triangle 3 over l 2 to e 1
+        // (a derived); the trapezoid 1 to 2 at a 2 over l 3 (S at 586).
+        script += page(7) + append(0) + mark(1, 516) + typed(1, {"2", "6", "4", "1", "2"});
+        script += page(8) + append(0) + mark(1, 516) + mark(1, 334) + typed(1, {"2", "7", "6", "1", "1"});
+        script += page(9) + append(0) + mark(1, 516) + mark(1, 252) + typed(1, {"2", "6", "3", "2", "1"});
+        script += page(10) + append(0) + mark(1, 586) + typed(1, {"2", "7", "1", "2", "2", "3"});
+        // Load case 3: the wind triangle 1.5 peaked at 2 m on column 3 (W at 450), the slab's
+        // distribution 2 at a 1 over l 4 on beam 6, 10 kN and 5 kNm at 2 m on column 4.
+        script += page(11) + append(0) + mark(1, 450) + typed(1, {"3", "3", "1.5", "2"});
+        script += page(12) + append(0) + typed(1, {"3", "6", "2", "1", "4"});
+        script += page(13) + append(0) + typed(1, {"3", "4", "10", "5", "2"});
+        // The node load of 5 kN in X at node 5 in load case 3, the settlement of 1.5 cm at node 3
+        // in load case 1 (their cells 15 below the row's top, the first of the settlement at 40).
+        script += page(14) + append(0) + typed(1, {"3", "5", "5", "0", "0"}, 50, 15);
+        script += page(15) + append(0) + typed(1, {"1", "3", "0", "1.5", "0"}, 40, 15);
+        script += "click \"OK\"\n";
+        const int stored = Undo_State().stored;
+        Script(script);
+        Edit_Frame_Load_Images_Table();
+        EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
+        EXPECT_EQ(Undo_State().stored, stored + 1);
 
-    // Saved, and the program started on the saved model ends at once, writing the input of the
-    // calculation and the sections file.
-    // The model keeps the frame of this screen, where the program's next start opens (a frame
-    // size left at 0 x 0 by an earlier test would open it at the smallest window).
-    QRNSetCreateWindowPos(0, 0, NPIXEL_X, NPIXEL_Y, 0);
-    ASSERT_EQ(Save_Data_State(), 1) << Log();
-    QRNSetCreateWindowPos(0, 0, 0, 0, 0); // no size kept for the next tests' screens
-    for (const char* f : {"/FRAM.EIN", "/FRAMWOLP.EIN"}) std::filesystem::remove(component + f);
-    std::filesystem::current_path(kept);
-    std::filesystem::create_directories(dir + "/data");
-    EXPECT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0) << Geo_Read_Text(dir + "/kwint.log");
-    const std::string input = Geo_Read_Text(component + "/FRAM.EIN");
-    EXPECT_EQ(input, Geo_Read_Text(example + "FRAM.EIN"));
-    EXPECT_EQ(Geo_Read_Text(component + "/FRAMWOLP.EIN"), Geo_Read_Text(example + "FRAMWOLP.EIN"));
-    Free_All_Frame_Beam_Loads();
-    Clear_Imperfections();
-    Clear_Model();
+        // The manual layer: the sway of 0.5 on the three columns, the bow of 10 on the middle one.
+        Chooser().load_image_key = Einw_Id_Of_Number(2, 1) | Imperfection_Key_Bit;
+        const std::string sheet = "sheet Imperfektionen\n", phi = "field \"\xC3\x91\" 0.5\n";
+        for (int beam : {3, 4, 5}) {
+            Script(sheet + (beam == 4 ? "field \"0\" 10\n" : "") + phi + "click \"OK\"\n");
+            EXPECT_EQ(Edit_Imperfections(Find_Line_By_Ext_Number(beam)), 1) << beam;
+        }
+        Chooser().load_image_key = 0;
+
+        // Saved, and the program started on the saved model ends at once, writing the input of the
+        // calculation and the sections file.
+        // The model keeps the frame of this screen, where the program's next start opens (a frame
+        // size left at 0 x 0 by an earlier test would open it at the smallest window).
+        QRNSetCreateWindowPos(0, 0, NPIXEL_X, NPIXEL_Y, 0);
+        ASSERT_EQ(Save_Data_State(), 1) << Log();
+        QRNSetCreateWindowPos(0, 0, 0, 0, 0); // no size kept for the next tests' screens
+        for (const char* f : {"/FRAM.EIN", "/FRAMWOLP.EIN"}) std::filesystem::remove(component + f);
+        std::filesystem::current_path(kept);
+        std::filesystem::create_directories(dir + "/data");
+        EXPECT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0) << Geo_Read_Text(dir + "/kwint.log");
+        const std::string input = Geo_Read_Text(component + "/FRAM.EIN");
+        EXPECT_EQ(input, Geo_Read_Text(example + "FRAM.EIN"));
+        EXPECT_EQ(Geo_Read_Text(component + "/FRAMWOLP.EIN"), Geo_Read_Text(example + "FRAMWOLP.EIN"));
+    }
+};
+
+// The loads and imperfections of examples/frame typed by script into the model's structure (its
+// nodes, beams, sections, load cases and imperfection layers) save the example's input.
+TEST_F(ExampleFrameScript, TheExampleFramesLoadsTypedByScriptSaveTheExamplesInput) {
+    Load_Example_Structure();
+    Type_Example_Loads_Save_And_Compare();
+}
+
+// The actions, load cases and imperfection layers of examples/frame made by script in
+// "Verwaltung der Einwirkungen" over the example's structure (its own actions removed): the
+// action "Lasten" with the load cases "Eigenlast", "Schnee" and "Wind", the manual layer
+// "Schiefstellung" and the eigenvalue layer "Knickfigur" (eccentricity 0.01, creep 0, the
+// collective 1.35 x load case 1 + 1.5 x load case 2); then the loads as above. The page has no
+// field of the eigenvalue layer's parameter (4 in the example), so it is set on the record.
+TEST_F(ExampleFrameScript, TheExampleFramesActionsAndLoadsTypedByScriptSaveTheExamplesInput) {
+    Load_Example_Structure();
     Einw_Free_Lists();
-    Reset_Udef_Stguten();
-    Reset_QImport_State();
-    Set_Work_Folder(folder.c_str());
+    Chooser() = Loadcase_Chooser();
+    // The editor's sheet of 630 x 530 fits an 800 x 600 screen; the loads are typed on the
+    // screen of the other tests again.
+    const int screen_x = NPIXEL_X, screen_y = NPIXEL_Y;
+    Exit_Grafik_Mode();
+    NPIXEL_X = 800, NPIXEL_Y = 600;
+    Init_Grafik_Mode();
+    int L = NPIXEL_X / 2 - 315, T = NPIXEL_Y / 2 - 265, R = L + 629, B = T + 529;
+    Check_Prop_Sheet_Frames(&L, &T, &R, &B);
+    const auto at = [](int x, int y) { return std::to_string(x) + " " + std::to_string(y) + "\n"; };
+    // The buttons along the top (new action at 47, load case 119, imperfection 155, finish
+    // 548); a point of the page area at (335, 73).
+    const auto button = [&](int bx) { return "press " + at(L + bx + 10, T + 48) + "release " + at(L + bx + 10, T + 48); };
+    const auto page = [&](int x, int y) { return "press " + at(L + 335 + x, T + 73 + y) + "release " + at(L + 335 + x, T + 73 + y); };
+    // Typed into the field opened before: erased, the text, Up to take it.
+    const auto type = [](const std::string& text) {
+        std::string k = "sleep 120\n";
+        for (int i = 0; i < 30; ++i) k += "key 8\n";
+        for (char c : text) k += "key " + std::to_string(int(static_cast<unsigned char>(c))) + "\n";
+        return k + "key 328\nsleep 120\n";
+    };
+    // The collective's table at (10, 280) of the page: load case 72 pixels wide, then the
+    // factor, rows of 16.
+    const auto cell = [&](int column, int row) { return page(10 + 36 + 72 * column, 280 + 8 + 16 * row); };
+    // Without actions the editor opens its assistant first: cancelled.
+    std::string script = "sheet Assistent zur Laststrukturierung\nclick \"abbrechen\"\nsleep 200\n";
+    // The action's sub-kind 1 is offered to variable actions only: kind 2 (at y 97), sub-kind 1
+    // (y 216), then kind 1 (y 80) again, which keeps it.
+    script += button(47) + type("Lasten") + page(12, 93) + "sleep 100\n" + page(22, 212) + "sleep 100\n" + page(12, 76) +
+              "sleep 100\n";
+    for (const char* name : {"Eigenlast", "Schnee", "Wind"}) script += button(119) + type(name);
+    script += button(155) + type("Schiefstellung") + page(12, 101);
+    script += button(155) + type("Knickfigur") + page(122, 101) + page(218, 211) + type("0.01") + page(218, 236) +
+              type("0") + cell(0, 0) + type("1") + cell(1, 0) + type("1.35") + cell(0, 1) + type("2") + cell(1, 1) +
+              type("1.5");
+    script += button(548);
+    Script(script);
+    Run_Actions_Editor();
+    Exit_Grafik_Mode();
+    NPIXEL_X = screen_x, NPIXEL_Y = screen_y;
+    Init_Grafik_Mode();
+    EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
+    ASSERT_EQ(Einw_Actions().count, 1);
+    ASSERT_EQ(Einw_Lastfaelle().count, 3);
+    ASSERT_EQ(Einw_Imperfektionen().count, 2);
+    EditorImperfektion* buckling = Einw_Imperfektionen().tail;
+    EXPECT_EQ(buckling->type, 2);
+    buckling->eigen_param = 4;
+    Type_Example_Loads_Save_And_Compare();
 }
 
 } // namespace
