@@ -36,6 +36,7 @@
 #include "vemowin/ui.h"
 #include "vemoextr/members/qimport.h"
 #include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/einwmain.h"
 #include "workfile.h"
 
 namespace {
@@ -735,8 +736,12 @@ TEST_F(ExampleFrameScript, TheExampleFramesActionsAndLoadsTypedByScriptSaveTheEx
     Exit_Grafik_Mode();
     NPIXEL_X = 800, NPIXEL_Y = 600;
     Init_Grafik_Mode();
-    int L = NPIXEL_X / 2 - 315, T = NPIXEL_Y / 2 - 265, R = L + 629, B = T + 529;
-    Check_Prop_Sheet_Frames(&L, &T, &R, &B);
+    // The sheet opens where it was last left (an earlier opening of the run may have left it
+    // elsewhere): its corner from an opening that the script's end cancels.
+    Script("");
+    ASSERT_EQ(Manage_Einwirkungen(), 0);
+    int L = 0, T = 0;
+    Einw_Main_Corner(&L, &T);
     const auto at = [](int x, int y) { return std::to_string(x) + " " + std::to_string(y) + "\n"; };
     // The buttons along the top (new action at 47, load case 119, imperfection 155, finish
     // 548); a point of the page area at (335, 73).
