@@ -115,6 +115,36 @@ void Position(int n, int x, int y, int at, double* value, int* editable, int mar
     Set_Last_Item_Callback(n, Update_Auto_Position_Flags);
 }
 
+// The cells of the partial kinds after load case and beam: the values and positions each kind
+// shows at their x, then the x of its load-type marks.
+struct Partial_Cell {
+    enum Field { none, first, second, a, l, e } field;
+    int x;
+};
+struct Partial_Layout {
+    Partial_Cell cells[5];
+    int types[3];
+};
+const Partial_Layout* Partial_Layout_Of(int kind) {
+    using C = Partial_Cell;
+    // Constant, triangle and distribution loads over a part (5, 6, 7, 10): q, a, l, e.
+    static const Partial_Layout one_value{{{C::first, 170}, {C::a, 252}, {C::l, 334}, {C::e, 416}}, {500, 516, 532}};
+    static const Partial_Layout trapezoid{{{C::first, 170}, {C::second, 238}, {C::a, 322}, {C::l, 404}, {C::e, 486}},
+                                          {570, 586, 602}};
+    static const Partial_Layout peak{{{C::first, 170}, {C::a, 252}, {C::e, 334}}, {418, 434, 450}};
+    static const Partial_Layout point{{{C::first, 170}, {C::second, 238}, {C::a, 322}, {C::e, 404}}, {488, 504, 520}};
+    switch (kind) {
+    case 5: case 6: case 7: case 10: return &one_value;
+    case 8: return &trapezoid;
+    case 9: return &peak;
+    case 11: return &point;
+    default: return nullptr;
+    }
+}
+template <int Kind> void Partial_Kind_Row(int state, int n, int x, int y, void* v) {
+    Draw_Partial_Load_Row(Kind, state, n, x, y, v);
+}
+
 void Set_Switches(Partial_Load_Row* r) {
     if (r->mode < 1 || r->mode > 3) return;
     for (int k = 0; k < 3; ++k) r->editable[k] = r->mode != k + 1;
@@ -511,10 +541,10 @@ int Build_Partial_Load_Table(int area, int kind) {
     using Row = Partial_Load_Row;
     if (kind < 5 || kind > 11) return -1;
     const Row def;
-    TableRowFct draw = kind == 8 ? Draw_Partial_Trapezoid_Row
-                       : kind == 9 ? Draw_Peak_Triangle_Row
-                       : kind == 11 ? Draw_Point_Load_Row
-                                    : Draw_Partial_Load_Row;
+    static const TableRowFct draws[7] = {Partial_Kind_Row<5>, Partial_Kind_Row<6>, Partial_Kind_Row<7>,
+                                         Partial_Kind_Row<8>, Partial_Kind_Row<9>, Partial_Kind_Row<10>,
+                                         Partial_Kind_Row<11>};
+    const TableRowFct draw = draws[kind - 5];
     const int right = kind == 8 ? 640 : kind == 9 ? 490 : kind == 11 ? 560 : 570;
     const bool two = kind == 8 || kind == 11;
     int table = two ? Register(area, right, int(sizeof(Row)), draw, &def,
@@ -766,52 +796,23 @@ void Draw_Full_Trapezoid_Row(int state, int n, int x, int y, void* v) {
     Type_Marks(n, x, y, at, &r->type);
 }
 
-void Draw_Partial_Load_Row(int state, int n, int x, int y, void* v) {
-    if (state != 1) return;
+void Draw_Partial_Load_Row(int kind, int state, int n, int x, int y, void* v) {
+    const Partial_Layout* layout = Partial_Layout_Of(kind);
+    if (state != 1 || !layout) return;
     auto* r = static_cast<Partial_Load_Row*>(v);
     Number_Cells(n, x, y, &r->loadcase, &r->beam);
-    Value(n, x + 170, y, &r->first);
-    Position(n, x, y, 252, &r->a, &r->editable[0], 1, &r->mode);
-    Position(n, x, y, 334, &r->l, &r->editable[1], 2, &r->mode);
-    Position(n, x, y, 416, &r->e, &r->editable[2], 3, &r->mode);
-    static const int at[3] = {500, 516, 532};
-    Type_Marks(n, x, y, at, &r->type);
-}
-
-void Draw_Partial_Trapezoid_Row(int state, int n, int x, int y, void* v) {
-    if (state != 1) return;
-    auto* r = static_cast<Partial_Load_Row*>(v);
-    Number_Cells(n, x, y, &r->loadcase, &r->beam);
-    Value(n, x + 170, y, &r->first);
-    Value(n, x + 238, y, &r->second);
-    Position(n, x, y, 322, &r->a, &r->editable[0], 1, &r->mode);
-    Position(n, x, y, 404, &r->l, &r->editable[1], 2, &r->mode);
-    Position(n, x, y, 486, &r->e, &r->editable[2], 3, &r->mode);
-    static const int at[3] = {570, 586, 602};
-    Type_Marks(n, x, y, at, &r->type);
-}
-
-void Draw_Peak_Triangle_Row(int state, int n, int x, int y, void* v) {
-    if (state != 1) return;
-    auto* r = static_cast<Partial_Load_Row*>(v);
-    Number_Cells(n, x, y, &r->loadcase, &r->beam);
-    Value(n, x + 170, y, &r->first);
-    Position(n, x, y, 252, &r->a, &r->editable[0], 1, &r->mode);
-    Position(n, x, y, 334, &r->e, &r->editable[2], 3, &r->mode);
-    static const int at[3] = {418, 434, 450};
-    Type_Marks(n, x, y, at, &r->type);
-}
-
-void Draw_Point_Load_Row(int state, int n, int x, int y, void* v) {
-    if (state != 1) return;
-    auto* r = static_cast<Partial_Load_Row*>(v);
-    Number_Cells(n, x, y, &r->loadcase, &r->beam);
-    Value(n, x + 170, y, &r->first);
-    Value(n, x + 238, y, &r->second);
-    Position(n, x, y, 322, &r->a, &r->editable[0], 1, &r->mode);
-    Position(n, x, y, 404, &r->e, &r->editable[2], 3, &r->mode);
-    static const int at[3] = {488, 504, 520};
-    Type_Marks(n, x, y, at, &r->type);
+    for (const Partial_Cell& c : layout->cells) {
+        if (c.field == Partial_Cell::none) break;
+        if (c.field == Partial_Cell::first || c.field == Partial_Cell::second) {
+            Value(n, x + c.x, y, c.field == Partial_Cell::first ? &r->first : &r->second);
+            continue;
+        }
+        // The positions a, l, e: the value, its switch and mode mark by the position's index.
+        const int k = c.field - Partial_Cell::a;
+        double* value[3] = {&r->a, &r->l, &r->e};
+        Position(n, x, y, c.x, value[k], &r->editable[k], k + 1, &r->mode);
+    }
+    Type_Marks(n, x, y, layout->types, &r->type);
 }
 
 void Draw_Z_Dependent_Load_Row(int state, int n, int x, int y, void* v) {

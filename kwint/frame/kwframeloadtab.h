@@ -66,10 +66,8 @@ void Draw_Self_Weight_Row(int state, int view_area, int x, int y, void* row);
 void Draw_Temperature_Row(int state, int view_area, int x, int y, void* row);
 void Draw_Full_Length_Load_Row(int state, int view_area, int x, int y, void* row);
 void Draw_Full_Trapezoid_Row(int state, int view_area, int x, int y, void* row);
-void Draw_Partial_Load_Row(int state, int view_area, int x, int y, void* row);
-void Draw_Partial_Trapezoid_Row(int state, int view_area, int x, int y, void* row);
-void Draw_Peak_Triangle_Row(int state, int view_area, int x, int y, void* row);
-void Draw_Point_Load_Row(int state, int view_area, int x, int y, void* row);
+// The row of a partial kind (5 to 11) from the kind's cells; nothing for another kind.
+void Draw_Partial_Load_Row(int kind, int state, int view_area, int x, int y, void* row);
 void Draw_Z_Dependent_Load_Row(int state, int view_area, int x, int y, void* row);
 void Draw_Imperfection_Table_Row(int state, int view_area, int x, int y, void* row);
 

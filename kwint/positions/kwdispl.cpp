@@ -548,6 +548,10 @@ int Fill_Frame_Displacement_Table(int view_area, int top, int left, int right) {
     if (table < 0) return -1;
     const R template_row;
     Set_Table_Template_Row(table, &template_row);
+    // Delete, duplicate and append buttons and the row numbers, as on the other pages: without
+    // them no settlement could be added on the page.
+    const int settings[4][2] = {{0, -2}, {19, -2}, {3, -2}, {-8, 10}};
+    for (int k = 0; k < 4; ++k) Set_Table_Option(table, k + 1, settings[k][0], settings[k][1]);
     const struct {
         const char* format;
         int offset;

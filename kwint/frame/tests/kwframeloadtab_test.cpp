@@ -22,12 +22,22 @@
 #include "kwint/app/kwsteel.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/btnkwint2/edtyped.h"
+#include "kwint/frame/kwframeimpedit.h"
+#include "kwint/frame/kwframeinput.h"
 #include "kwint/frame/kwframeloadtab.h"
+#include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
+#include "kwint/loads/kwnodeload.h"
+#include "kwint/loads/kwpload.h"
+#include "kwint/positions/kwdispl.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
+#include "vemoextr/members/qimport.h"
+#include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/einwmain.h"
+#include "workfile.h"
 
 namespace {
 
@@ -327,6 +337,67 @@ TEST_F(LoadTable, WarningsOfTheNumberCells) {
     EXPECT_FALSE(seen);
 }
 
+// The row of each partial kind: after load case (x 50) and beam (x 110) the kind's values and
+// positions at their x (y + 10), each position with "automat." while its switch is off and its
+// mode mark at the same x (y + 6), then the three load-type marks.
+TEST_F(LoadTable, ThePartialKindsShowTheirCells) {
+    Open_Area();
+    struct Cell {
+        char field; // q first, r second, a, l, e
+        int x;
+    };
+    struct Case {
+        int kind;
+        std::vector<Cell> cells;
+        int types[3];
+    } cases[] = {{5, {{'q', 170}, {'a', 252}, {'l', 334}, {'e', 416}}, {500, 516, 532}},
+                 {6, {{'q', 170}, {'a', 252}, {'l', 334}, {'e', 416}}, {500, 516, 532}},
+                 {7, {{'q', 170}, {'a', 252}, {'l', 334}, {'e', 416}}, {500, 516, 532}},
+                 {10, {{'q', 170}, {'a', 252}, {'l', 334}, {'e', 416}}, {500, 516, 532}},
+                 {8, {{'q', 170}, {'r', 238}, {'a', 322}, {'l', 404}, {'e', 486}}, {570, 586, 602}},
+                 {9, {{'q', 170}, {'a', 252}, {'e', 334}}, {418, 434, 450}},
+                 {11, {{'q', 170}, {'r', 238}, {'a', 322}, {'e', 404}}, {488, 504, 520}}};
+    const int x = 28, y = 40;
+    for (const Case& c : cases) {
+        const size_t floats = Items_Of_Kind(area, 10).size(), marks = Items_Of_Kind(area, 8).size();
+        Partial_Load_Row row;
+        Draw_Partial_Load_Row(c.kind, 1, area, x, y, &row);
+        const auto f = Items_Of_Kind(area, 10), m = Items_Of_Kind(area, 8);
+        ASSERT_EQ(f.size() - floats, c.cells.size() + 2) << c.kind;
+        EXPECT_EQ(std::make_tuple(f[floats]->value, f[floats]->x1, f[floats]->y1), std::make_tuple(&row.loadcase, x + 50, y + 10));
+        EXPECT_EQ(std::make_tuple(f[floats + 1]->value, f[floats + 1]->x1), std::make_tuple(&row.beam, x + 110));
+        // The mode marks of the positions, then the type marks.
+        size_t mark = marks;
+        for (size_t k = 0; k < c.cells.size(); ++k) {
+            const Cell& cell = c.cells[k];
+            const ViewAreaItem* it = f[floats + 2 + k];
+            const int index = cell.field == 'a' ? 0 : cell.field == 'l' ? 1 : 2;
+            double* want = cell.field == 'q' ? &row.first : cell.field == 'r' ? &row.second
+                           : cell.field == 'a' ? &row.a : cell.field == 'l' ? &row.l : &row.e;
+            EXPECT_EQ(std::make_tuple(it->value, it->x1, it->y1), std::make_tuple(want, x + cell.x, y + 10))
+                << c.kind << " " << cell.field;
+            if (cell.field == 'q' || cell.field == 'r') continue;
+            EXPECT_EQ(it->active, &row.editable[index]) << c.kind << " " << cell.field;
+            ASSERT_LT(mark, m.size());
+            EXPECT_EQ(std::make_tuple(m[mark]->target, m[mark]->number, m[mark]->x1, m[mark]->y1),
+                      std::make_tuple(&row.mode, index + 1, x + cell.x, y + 6))
+                << c.kind << " " << cell.field;
+            ++mark;
+        }
+        ASSERT_EQ(m.size() - mark, 3u) << c.kind;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(std::make_tuple(m[mark + size_t(k)]->target, m[mark + size_t(k)]->number, m[mark + size_t(k)]->x1),
+                      std::make_tuple(&row.type, k + 1, x + c.types[k]))
+                << c.kind;
+    }
+    // Another kind draws nothing.
+    const size_t before = Items_Of_Kind(area, 10).size();
+    Partial_Load_Row row;
+    Draw_Partial_Load_Row(4, 1, area, x, y, &row);
+    Draw_Partial_Load_Row(5, 2, area, x, y, &row);
+    EXPECT_EQ(Items_Of_Kind(area, 10).size(), before);
+}
+
 class LoadTableSheet : public LoadTable {};
 
 // Cancelled: the model and the undo history as they were. OK without edits: the same loads;
@@ -401,6 +472,45 @@ TEST_F(LoadTableSheet, ATypedMissingBeamIsWarnedAndIgnored) {
     EXPECT_EQ(rec->picture_count, 3);
 }
 
+// Typed in the sheet: the self-weight row of beam 1 in load case 1 (25) duplicated twice by its
+// row button, the third row's load case typed as 3.7 and its beam as 2.9. At OK the two rows of
+// one beam and load case add up (50) and the typed numbers are truncated: the third row loads
+// beam 2 in load case 3 (rounded, 4 and 3 would name nothing and count two errors).
+TEST_F(LoadTableSheet, TypedDuplicateRowsAddAndTypedNumbersAreTruncated) {
+    Get_Frame_Beam_Loads(101, b1)->self_weight = 1;
+    Get_Frame_Beam_Loads(101, b1)->density = 25;
+    const int stored = Undo_State().stored;
+    int l = NPIXEL_X / 2 - 381, t = NPIXEL_Y / 2 - 217, r = NPIXEL_X / 2 + 381, b = NPIXEL_Y / 2 + 216;
+    Check_Prop_Sheet_Frames(&l, &t, &r, &b);
+    // Content point (x, y) of the area at (20, 130); rows of 21 pixels from 28, the duplicate
+    // button at x 19 .. 36 of the table (left 40), 2 pixels above the row.
+    const auto at = [&](int x, int y) {
+        const std::string p = std::to_string(l + 20 + x) + " " + std::to_string(t + 130 + y) + "\n";
+        return "press " + p + "release " + p + "sleep 30\n";
+    };
+    const auto duplicate = [&](int row) { return at(40 + 27, 28 + 21 * (row - 1) + 5) + "sleep 50\n"; };
+    const std::string erase = "key 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\n";
+    const auto typed = [&](const std::string& keys) {
+        std::string s = erase;
+        for (char c : keys) s += std::string("key '") + c + "'\n";
+        return s + "key 13\nkey 27\nsleep 100\n";
+    };
+    Script("sheet Lastbilder (tabellarisch)\n" + duplicate(1) + duplicate(2) + at(40 + 50 + 5, 28 + 42 + 6) +
+           typed("3.7") + at(40 + 110 + 5, 28 + 42 + 6) + typed("2.9") + "click \"OK\"\n");
+    Edit_Frame_Load_Images_Table();
+    EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
+    EXPECT_EQ(Undo_State().stored, stored + 1);
+    const Frame_Beam_Loads* one = Get_Frame_Beam_Loads(101, b1);
+    EXPECT_EQ(one->self_weight, 1);
+    EXPECT_DOUBLE_EQ(one->density, 50);
+    const Frame_Beam_Loads* two = Get_Frame_Beam_Loads(103, b2);
+    EXPECT_EQ(two->self_weight, 1);
+    EXPECT_DOUBLE_EQ(two->density, 25);
+    int records = 0;
+    for (const Frame_Beam_Loads* q = First_Frame_Beam_Loads(); q; q = q->next) records += q->self_weight;
+    EXPECT_EQ(records, 2);
+}
+
 // The first opening of the run shows the self-weight page, a later one the page shown last (in
 // the shell class a page beyond its seven falls back to the first).
 TEST_F(LoadTableSheet, TheNextOpeningShowsThePageShownLast) {
@@ -466,6 +576,212 @@ TEST_F(LoadTableSheet, OkWithoutEditsKeepsTheExampleFramesLoads) {
     Einw_Free_Lists();
     Reset_Udef_Stguten();
     std::filesystem::current_path(kept);
+}
+
+
+// examples/frame as the program loads it into a component of the test folder, every load,
+// imperfection and displacement removed: its structure (nodes, beams, sections, materials),
+// load cases and imperfection layers stay.
+class ExampleFrameScript : public LoadTableSheet {
+  protected:
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
+    std::string component, folder;
+    std::filesystem::path kept;
+    void Load_Example_Structure() {
+        Free_All_Frame_Beam_Loads();
+        Clear_Imperfections();
+        Clear_Model();
+        Einw_Free_Lists();
+        component = dir + "/FRAM";
+        std::filesystem::create_directories(component);
+        for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+            std::filesystem::copy_file(example + f, component + "/" + f);
+        kept = std::filesystem::current_path();
+        std::filesystem::current_path(component);
+        Set_Component_Identifier("FRAM");
+        // The imported section comes from the conversion file FRAM.KWS, named by the work
+        // folder as the program sets it.
+        folder = Get_Work_Folder();
+        Set_Work_Folder("FRAM");
+        Reset_QImport_State();
+        ASSERT_EQ(Load_Data_State(), 1) << Log();
+        Free_All_Frame_Beam_Loads();
+        Clear_Imperfections();
+        Delete_All_Point_Loads();
+        Delete_All_Displacements();
+        ASSERT_EQ(Model_Loads(), std::vector<std::string>{});
+    }
+    void TearDown() override {
+        Free_All_Frame_Beam_Loads();
+        Clear_Imperfections();
+        Clear_Model();
+        Einw_Free_Lists();
+        Reset_Udef_Stguten();
+        Reset_QImport_State();
+        if (!folder.empty()) Set_Work_Folder(folder.c_str());
+        if (!kept.empty()) std::filesystem::current_path(kept);
+        LoadTableSheet::TearDown();
+    }
+    // The loads of the example typed into "Lastbilder (tabellarisch)", row by row on their
+    // pages, the load type and the derived position chosen by their marks; the imperfections of
+    // the manual layer through the sheet "Imperfektionen" beam by beam. Saved, the program
+    // started on the saved model writes the input of the calculation and the sections file,
+    // compared with the hand-written example's.
+    void Type_Example_Loads_Save_And_Compare() {
+        int l = NPIXEL_X / 2 - 381, t = NPIXEL_Y / 2 - 217, r = NPIXEL_X / 2 + 381, b = NPIXEL_Y / 2 + 216;
+        Check_Prop_Sheet_Frames(&l, &t, &r, &b);
+        const auto press = [](int x, int y) {
+            const std::string p = std::to_string(x) + " " + std::to_string(y) + "\n";
+            return "press " + p + "release " + p + "sleep 30\n";
+        };
+        // Content point (x, y) of the view area at (20, 130) of the sheet.
+        const auto at = [&](int x, int y) { return press(l + 20 + x, t + 130 + y); };
+        // The register tab of a page: 41 pixels wide, seven from x 11, the others from x 312.
+        const auto page = [&](int n) { return press(l + (n <= 7 ? 11 + 43 * (n - 1) : 312 + 43 * (n - 8)) + 20, t + 60); };
+        // The table (left 40, top 28, rows of 21): the append button under the last of the rows, a
+        // mark at its x (its box 20 .. 9 pixels left of it), and the cells of a row typed from its
+        // first on (what stands there erased; Enter moves on to the next editable cell, after the
+        // last cell of the table the editing ends).
+        const auto append = [&](int rows) { return at(40 + 13, 28 + 21 * rows + 5); };
+        const auto mark = [&](int row, int x) { return at(40 + x - 14, 28 + 21 * (row - 1) + 2); };
+        const auto typed = [&](int row, std::initializer_list<const char*> values, int first = 50, int dy = 10) {
+            std::string keys = at(40 + first + 5, 28 + 21 * (row - 1) + dy - 4);
+            for (const char* value : values) {
+                for (int k = 0; k < 8; ++k) keys += "key 8\n";
+                for (const char* c = value; *c; ++c) keys += std::string("key '") + *c + "'\n";
+                keys += "key 13\n";
+            }
+            return keys + press(l + 300, t + 100);
+        };
+        std::string script = "sheet Lastbilder (tabellarisch)\n";
+        // Self weight 25 and 5 on the concrete and the timber beam in load case 1.
+        script += page(1) + append(0) + typed(1, {"1", "6", "25"}) + append(1) + typed(2, {"1", "7", "5"});
+        // The temperature on the timber beam in load case 3 (the section's height, the material's
+        // coefficient).
+        script += page(2) + append(0) + typed(1, {"3", "7", "10", "-10"});
+        // Whole-beam loads: constant 5 (G), the triangles 3 and 2 (S), the trapezoid 2 to 4 (G).
+        script += page(3) + append(0) + typed(1, {"1", "6", "5"});
+        script += page(4) + append(0) + mark(1, 277) + typed(1, {"2", "6", "3"});
+        script += page(5) + append(0) + mark(1, 277) + typed(1, {"2", "7", "2"});
+        script += page(6) + append(0) + typed(1, {"1", "7", "2", "4"});
+        // Partial loads (S marks at 516 on the pages of one value): constant 4 at a 1 over l 2; the
+        // falling triangle 6 from a 1 to e 1 (l derived); the rising triangle 3 over l 2 to e 1
+        // (a derived); the trapezoid 1 to 2 at a 2 over l 3 (S at 586).
+        script += page(7) + append(0) + mark(1, 516) + typed(1, {"2", "6", "4", "1", "2"});
+        script += page(8) + append(0) + mark(1, 516) + mark(1, 334) + typed(1, {"2", "7", "6", "1", "1"});
+        script += page(9) + append(0) + mark(1, 516) + mark(1, 252) + typed(1, {"2", "6", "3", "2", "1"});
+        script += page(10) + append(0) + mark(1, 586) + typed(1, {"2", "7", "1", "2", "2", "3"});
+        // Load case 3: the wind triangle 1.5 peaked at 2 m on column 3 (W at 450), the slab's
+        // distribution 2 at a 1 over l 4 on beam 6, 10 kN and 5 kNm at 2 m on column 4.
+        script += page(11) + append(0) + mark(1, 450) + typed(1, {"3", "3", "1.5", "2"});
+        script += page(12) + append(0) + typed(1, {"3", "6", "2", "1", "4"});
+        script += page(13) + append(0) + typed(1, {"3", "4", "10", "5", "2"});
+        // The node load of 5 kN in X at node 5 in load case 3, the settlement of 1.5 cm at node 3
+        // in load case 1 (their cells 15 below the row's top, the first of the settlement at 40).
+        script += page(14) + append(0) + typed(1, {"3", "5", "5", "0", "0"}, 50, 15);
+        script += page(15) + append(0) + typed(1, {"1", "3", "0", "1.5", "0"}, 40, 15);
+        script += "click \"OK\"\n";
+        const int stored = Undo_State().stored;
+        Script(script);
+        Edit_Frame_Load_Images_Table();
+        EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
+        EXPECT_EQ(Undo_State().stored, stored + 1);
+
+        // The manual layer: the sway of 0.5 on the three columns, the bow of 10 on the middle one.
+        Chooser().load_image_key = Einw_Id_Of_Number(2, 1) | Imperfection_Key_Bit;
+        const std::string sheet = "sheet Imperfektionen\n", phi = "field \"\xC3\x91\" 0.5\n";
+        for (int beam : {3, 4, 5}) {
+            Script(sheet + (beam == 4 ? "field \"0\" 10\n" : "") + phi + "click \"OK\"\n");
+            EXPECT_EQ(Edit_Imperfections(Find_Line_By_Ext_Number(beam)), 1) << beam;
+        }
+        Chooser().load_image_key = 0;
+
+        // Saved, and the program started on the saved model ends at once, writing the input of the
+        // calculation and the sections file.
+        // The model keeps the frame of this screen, where the program's next start opens (a frame
+        // size left at 0 x 0 by an earlier test would open it at the smallest window).
+        QRNSetCreateWindowPos(0, 0, NPIXEL_X, NPIXEL_Y, 0);
+        ASSERT_EQ(Save_Data_State(), 1) << Log();
+        QRNSetCreateWindowPos(0, 0, 0, 0, 0); // no size kept for the next tests' screens
+        for (const char* f : {"/FRAM.EIN", "/FRAMWOLP.EIN"}) std::filesystem::remove(component + f);
+        std::filesystem::current_path(kept);
+        std::filesystem::create_directories(dir + "/data");
+        EXPECT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0) << Geo_Read_Text(dir + "/kwint.log");
+        const std::string input = Geo_Read_Text(component + "/FRAM.EIN");
+        EXPECT_EQ(input, Geo_Read_Text(example + "FRAM.EIN"));
+        EXPECT_EQ(Geo_Read_Text(component + "/FRAMWOLP.EIN"), Geo_Read_Text(example + "FRAMWOLP.EIN"));
+    }
+};
+
+// The loads and imperfections of examples/frame typed by script into the model's structure (its
+// nodes, beams, sections, load cases and imperfection layers) save the example's input.
+TEST_F(ExampleFrameScript, TheExampleFramesLoadsTypedByScriptSaveTheExamplesInput) {
+    Load_Example_Structure();
+    Type_Example_Loads_Save_And_Compare();
+}
+
+// The actions, load cases and imperfection layers of examples/frame made by script in
+// "Verwaltung der Einwirkungen" over the example's structure (its own actions removed): the
+// action "Lasten" with the load cases "Eigenlast", "Schnee" and "Wind", the manual layer
+// "Schiefstellung" and the eigenvalue layer "Knickfigur" (eccentricity 0.01, creep 0, the
+// collective 1.35 x load case 1 + 1.5 x load case 2); then the loads as above. The page has no
+// field of the eigenvalue layer's parameter (4 in the example), so it is set on the record.
+TEST_F(ExampleFrameScript, TheExampleFramesActionsAndLoadsTypedByScriptSaveTheExamplesInput) {
+    Load_Example_Structure();
+    Einw_Free_Lists();
+    Chooser() = Loadcase_Chooser();
+    // The editor's sheet of 630 x 530 fits an 800 x 600 screen; the loads are typed on the
+    // screen of the other tests again.
+    const int screen_x = NPIXEL_X, screen_y = NPIXEL_Y;
+    Exit_Grafik_Mode();
+    NPIXEL_X = 800, NPIXEL_Y = 600;
+    Init_Grafik_Mode();
+    // The sheet opens where it was last left (an earlier opening of the run may have left it
+    // elsewhere): its corner from an opening that the script's end cancels.
+    Script("");
+    ASSERT_EQ(Manage_Einwirkungen(), 0);
+    int L = 0, T = 0;
+    Einw_Main_Corner(&L, &T);
+    const auto at = [](int x, int y) { return std::to_string(x) + " " + std::to_string(y) + "\n"; };
+    // The buttons along the top (new action at 47, load case 119, imperfection 155, finish
+    // 548); a point of the page area at (335, 73).
+    const auto button = [&](int bx) { return "press " + at(L + bx + 10, T + 48) + "release " + at(L + bx + 10, T + 48); };
+    const auto page = [&](int x, int y) { return "press " + at(L + 335 + x, T + 73 + y) + "release " + at(L + 335 + x, T + 73 + y); };
+    // Typed into the field opened before: erased, the text, Up to take it.
+    const auto type = [](const std::string& text) {
+        std::string k = "sleep 120\n";
+        for (int i = 0; i < 30; ++i) k += "key 8\n";
+        for (char c : text) k += "key " + std::to_string(int(static_cast<unsigned char>(c))) + "\n";
+        return k + "key 328\nsleep 120\n";
+    };
+    // The collective's table at (10, 280) of the page: load case 72 pixels wide, then the
+    // factor, rows of 16.
+    const auto cell = [&](int column, int row) { return page(10 + 36 + 72 * column, 280 + 8 + 16 * row); };
+    // Without actions the editor opens its assistant first: cancelled.
+    std::string script = "sheet Assistent zur Laststrukturierung\nclick \"abbrechen\"\nsleep 200\n";
+    // The action's sub-kind 1 is offered to variable actions only: kind 2 (at y 97), sub-kind 1
+    // (y 216), then kind 1 (y 80) again, which keeps it.
+    script += button(47) + type("Lasten") + page(12, 93) + "sleep 100\n" + page(22, 212) + "sleep 100\n" + page(12, 76) +
+              "sleep 100\n";
+    for (const char* name : {"Eigenlast", "Schnee", "Wind"}) script += button(119) + type(name);
+    script += button(155) + type("Schiefstellung") + page(12, 101);
+    script += button(155) + type("Knickfigur") + page(122, 101) + page(218, 211) + type("0.01") + page(218, 236) +
+              type("0") + cell(0, 0) + type("1") + cell(1, 0) + type("1.35") + cell(0, 1) + type("2") + cell(1, 1) +
+              type("1.5");
+    script += button(548);
+    Script(script);
+    Run_Actions_Editor();
+    Exit_Grafik_Mode();
+    NPIXEL_X = screen_x, NPIXEL_Y = screen_y;
+    Init_Grafik_Mode();
+    EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
+    ASSERT_EQ(Einw_Actions().count, 1);
+    ASSERT_EQ(Einw_Lastfaelle().count, 3);
+    ASSERT_EQ(Einw_Imperfektionen().count, 2);
+    EditorImperfektion* buckling = Einw_Imperfektionen().tail;
+    EXPECT_EQ(buckling->type, 2);
+    buckling->eigen_param = 4;
+    Type_Example_Loads_Save_And_Compare();
 }
 
 } // namespace

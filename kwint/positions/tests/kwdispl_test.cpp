@@ -453,6 +453,26 @@ TEST_F(FrameDisplacementTable, RowsOfOneNodeAndLoadCaseAddUp) {
     EXPECT_DOUBLE_EQ(all[1]->vs, 0);
 }
 
+// Each row has its delete and duplicate buttons (x 0 and 19 of the table, 2 above the row) and
+// its number "1:" (ending at x -8, 10 below), and an append button stands under the last row: a settlement
+// can be added on the page.
+TEST_F(FrameDisplacementTable, TheRowsHaveTheirButtons) {
+    Make(lc1, p1, {1.5, 0, -2, 0, 0.5, 0});
+    table = Fill_Frame_Displacement_Table(area, 10, 10, 400);
+    ASSERT_EQ(Table_Row_Count(table), 1);
+    Add_Table_Items(table);
+    std::vector<std::pair<int, int>> clicks;
+    for (const ViewAreaItem* it : Items_Of_Kind(area, 12))
+        if (it->y1 >= 0) clicks.emplace_back(it->x1, it->y1); // the column heads' menus stand above
+    // Delete at (10, 8), duplicate at (29, 8), append at (13, 10 + 20 - 2).
+    EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{10, 8}, {29, 8}, {13, 28}}));
+    bool number = false;
+    // The number ends at x 2, left of the table.
+    for (const ViewAreaItem* it : Items_Of_Kind(area, 1))
+        number = number || (it->text && std::string(it->text) == "1:" && it->x1 < 10 && it->y1 == 20);
+    EXPECT_TRUE(number);
+}
+
 TEST_F(FrameDisplacementTable, ErrorsAreCountedAndKeepTheRecords) {
     Make(lc1, p1, {1.5, 0, -2, 0, 0.5, 0});
     table = Fill_Frame_Displacement_Table(area, 10, 10, 400);
