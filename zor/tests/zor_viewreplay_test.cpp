@@ -1,12 +1,14 @@
 // The viewer's own saved views replayed through zor: on the slab with a beam (examples/beam
 // through the chain) the viewer's windows store a graphic view, the slab's deflection table
 // and the beam's moment line graphic into the print selection, as a user does; zor (the
-// program, print lists left out) rebuilds "_TLX.OLI" from it. The table's deflections are the
-// result file's (read here), the moment curve peaks at the result file's largest beam moment
-// and at w L^2 / 8, the graphic is rendered and read back by its pixels.
+// program, print lists left out) rebuilds "_TLX.OLI" from it, with a heading and a comment and
+// without a view left out. The table's deflections are the result file's (read here), the
+// moment curve peaks at the result file's largest beam moment and at w L^2 / 8, the shear at
+// w L / 2, and the graphic holds the records the viewer's own rebuild draws.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -67,6 +69,37 @@ protected:
     }
 };
 
+// A comment appended through the viewer's writer of print-list elements.
+void Write_Comment(const char* text) {
+    PrintListElement e;
+    e.kind = Print_Kind_Text;
+    e.flags = Print_Flag_New;
+    std::snprintf(e.name, sizeof e.name, "%s", "Text");
+    TextBlock t{0, int32_t(std::strlen(text)), const_cast<char*>(text)};
+    Text_Block_Put(&e.extra, &t);
+    ASSERT_EQ(Write_Print_List_Element(&e, uint32_t(Print_List_Key_Count()) + 1), 1);
+    Block_Buffer_Free(&e.extra);
+}
+
+// Marks the stored element of the name as not printed (bit 0), as the manager's check box does.
+void Leave_Out(const std::string& name) {
+    QRNKeyData cursor;
+    PrintListElement e;
+    bool found = false;
+    for (int more = Read_First_Print_List_Element(&cursor, &e); more == 1 && !found;
+         more = Read_Next_Print_List_Element(&cursor, &e)) {
+        std::string n = e.name;
+        while (!n.empty() && n.back() == ' ') n.pop_back();
+        if (n == name) {
+            found = true;
+            e.flags |= Print_Flag_Not_Printed;
+            ASSERT_EQ(Write_Print_List_Element(&e, e.position), 1);
+        }
+        Free_Element_Block(&e);
+    }
+    ASSERT_TRUE(found) << name;
+}
+
 Geometric* First_Beam(Geometric* world) {
     Geometric* found = nullptr;
     Walk(world, [&](Geometric* o) {
@@ -87,10 +120,15 @@ TEST_F(ZorViewReplay, TheViewersSavedViewTableAndLineGraphicCarryTheResultFilesV
     ViewSelectionListRow* moments = Row_Of(beam, 3, "Momente");
     ASSERT_NE(moments, nullptr);
 
-    // What the user stores in the viewer: the graphic window's view, the table, the curve.
+    // What the user stores in the viewer: a heading and a comment, the graphic window's view,
+    // the table, the curve, and a view left out of the print.
+    ASSERT_EQ(Print_List_Add_Heading("Kapitel", "Platte mit Unterzug", 0), 1);
+    Write_Comment("Bemerkung zum Unterzug");
     ASSERT_EQ(Store_Print_View(0, "Grafik", 0), 1);
     Store_Table_View(position, deform);
     Store_Line_View(beam, moments);
+    ASSERT_EQ(Store_Print_View(0, "Versteckt", 0), 1);
+    Leave_Out("Versteckt");
     Close_Print_List();
     ASSERT_TRUE(fs::exists(work / "BALKPRLT"));
 
@@ -103,15 +141,24 @@ TEST_F(ZorViewReplay, TheViewersSavedViewTableAndLineGraphicCarryTheResultFilesV
     const grft::Block *table = nullptr, *plot = nullptr;
     int grafics = 0, tables = 0, plots = 0;
     for (const grft::Block& b : doc.blocks) {
-        grafics += b.kind == grft::BlockKind::Grafic;
+        // The comment's logo is a drawing of its own: a symbol record.
+        bool logo = false;
+        for (const grft::Record& r : b.records)
+            logo = logo || r.text.find("UserCommentLogo") != std::string::npos;
+        grafics += b.kind == grft::BlockKind::Grafic && !logo;
         tables += b.kind == grft::BlockKind::Table;
         plots += b.kind == grft::BlockKind::XYPlot;
         if (b.kind == grft::BlockKind::Table && !table) table = &b;
         if (b.kind == grft::BlockKind::XYPlot && !plot) plot = &b;
     }
-    EXPECT_EQ(grafics, 1);
+    EXPECT_EQ(grafics, 1);  // the view left out is not there
     EXPECT_EQ(tables, 1);
     EXPECT_EQ(plots, 1);
+    const size_t heading = file.find("\n#CONTENTS\n Platte mit Unterzug\n");
+    const size_t comment = file.find("Bemerkung zum Unterzug");
+    ASSERT_NE(heading, std::string::npos) << file;
+    ASSERT_NE(comment, std::string::npos) << file;
+    EXPECT_LT(heading, comment);
 
     // Every node row of the table (number, x, y, uz) holds the result file's deflection there.
     const zor_chain::Erg erg(work / "BALKXX.ERG");
@@ -159,31 +206,35 @@ TEST_F(ZorViewReplay, TheViewersSavedViewTableAndLineGraphicCarryTheResultFilesV
     EXPECT_NEAR(peak, ergLargest, 0.0015);
     EXPECT_NEAR(peak, w * L * L / 8.0, 0.02 * w * L * L / 8.0);
 
-    // The list printer renders zor's file; its text holds the captions and the mid-span moment.
+    // The list printer renders zor's file; its text holds the comment, the captions and the
+    // mid-span moment.
     const size_t body = file.find("\n#CONTENTS");
     ASSERT_NE(body, std::string::npos);
     Write_Whole_File(work / "body.oli", file.substr(body));
-    const std::string render = std::string(SUITE_BINARY_DIR) + "/platform/oliprint " +
+    const std::string render = std::string("VEMO_FONT=") + SUITE_SOURCE_DIR + "/vemoextr/symbols " +
+                               SUITE_BINARY_DIR + "/platform/oliprint " +
                                (work / "body.oli").string() + " " + (work / "body.pdf").string() +
                                " > " + (work / "oliprint.log").string() + " 2>&1";
     ASSERT_EQ(std::system(render.c_str()), 0) << Read_Whole_File(work / "oliprint.log");
     const std::string text = zor_chain::Pdf_Text(work / "body.pdf");
     EXPECT_NE(text.find("Durchbiegung"), std::string::npos) << text;
+    EXPECT_NE(text.find("Bemerkung zum Unterzug"), std::string::npos) << text;
     EXPECT_NE(text.find(zor_chain::Printed(peak)), std::string::npos) << text;
+
+    fs::rename(work / "BALK_TLX.OLI", work / "zor.oli");
 
     // The graphic is the one the viewer itself prints from the same selection file: the
     // viewer's rebuild of the print file, in this process, draws the same records.
     const grft::Block* zorGraphic = nullptr;
     for (const grft::Block& b : doc.blocks)
-        if (b.kind == grft::BlockKind::Grafic) zorGraphic = &b;
+        if (b.kind == grft::BlockKind::Grafic && b.records.size() > 10) zorGraphic = &b;
     ASSERT_NE(zorGraphic, nullptr);
-    fs::rename(work / "BALK_TLX.OLI", work / "zor.oli");
     Update_Print_File();
     grft::Document viewer;
     ASSERT_TRUE(grft::Parse_Oli(Read_Whole_File(work / "BALK_TLX.OLI"), viewer));
     const grft::Block* viewerGraphic = nullptr;
     for (const grft::Block& b : viewer.blocks)
-        if (b.kind == grft::BlockKind::Grafic) viewerGraphic = &b;
+        if (b.kind == grft::BlockKind::Grafic && b.records.size() > 10) viewerGraphic = &b;
     ASSERT_NE(viewerGraphic, nullptr);
     ASSERT_EQ(zorGraphic->records.size(), viewerGraphic->records.size());
     for (size_t i = 0; i < zorGraphic->records.size(); ++i) {
