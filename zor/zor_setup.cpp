@@ -7,6 +7,7 @@
 #include "talmurix/shell/tlx_shellview.h"
 #include "talmurix/shell/tlx_viewersetup.h"
 #include "talmurix/shell/tlx_planes.h"
+#include "talmurix/shell/tlx_partsystem.h"
 #include "talmurix/shell/tlx_pointvalues.h"
 #include "talmurix/viewmodel/tlx_sellist.h"
 #include "zor/zor_filters.h"
@@ -37,6 +38,7 @@ void Install(Batch_Print_Hook hook) {
     Zor_Layer_Change_Slot = Batch_Layer_Change;
     Layer_Change_Hook = Batch_Layer_Change;
     Point_Interpolation_Slot = Interpolate_Point_Values;
+    Part_System_Slot = Draw_Part_System;
 }
 
 // The viewer's set-up opens plates in their first plane; the batch leaves the plane list.

@@ -800,19 +800,20 @@ void Draw_Restraint_Box(int x, int y, const float* r) {
 
 }  // namespace
 
+void Draw_Node_Support(int x, int y, const FEShellConstraintNode& node) {
+    if (Pinned(node.springs)) {
+        pxFgc(Rgb_Index(0, 0, 0));
+        Draw_Pin_Image(x + 2, y + 10);
+    } else {
+        Draw_Restraint_Box(x, y, node.springs);
+    }
+}
+
 void Support_Symbol(ScenePrimitive* p, void* u) {
     const FEShellConstraintNode* node;
     const SystemProps* sys = Support_Shown(p, &node);
     if (!sys) return;
-    if (node) {
-        const int x = p->vertices[0]->pixel[0], y = p->vertices[0]->pixel[1];
-        if (Pinned(node->springs)) {
-            pxFgc(Rgb_Index(0, 0, 0));
-            Draw_Pin_Image(x + 2, y + 10);
-        } else {
-            Draw_Restraint_Box(x, y, node->springs);
-        }
-    }
+    if (node) Draw_Node_Support(p->vertices[0]->pixel[0], p->vertices[0]->pixel[1], *node);
     if (const unsigned flags = Support_Label_Flags(sys->displayFlags))
         Draw_Node_Label(p, u, Colour_Entry(sys, 9), Colour_Entry(sys, 10), 2, 0x10000 | flags);
 }

@@ -85,6 +85,9 @@ void Support_Symbol(ScenePrimitive* p, void* userData);
 // Its print form: the symbol "P-Fest" (pinned) or "Lager" at the node's place, size 60; then
 // the label as on the screen.
 void Support_Symbol_Meta(void* out, ScenePrimitive* p, void* userData);
+// The support symbol of a support node at the pixel (x, y): the pin or the restraint box.
+class FEShellConstraintNode;
+void Draw_Node_Support(int x, int y, const FEShellConstraintNode& node);
 // True for a system view (display mode 9 or 10).
 bool Is_System_View(int32_t displayMode);
 // The support value the symbols of a support line or joint line show: of its six values

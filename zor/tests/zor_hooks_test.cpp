@@ -11,6 +11,7 @@
 #include "talmurix/present/tlx_contour.h"
 #include "talmurix/present/tlx_view.h"
 #include "talmurix/shell/tlx_planes.h"
+#include "talmurix/shell/tlx_partsystem.h"
 #include "talmurix/shell/tlx_pointvalues.h"
 #include "talmurix/shell/tlx_qlists.h"
 #include "talmurix/shell/tlx_shellmember.h"
@@ -406,6 +407,7 @@ TEST(ZorSetup, PlanesPrintHookAndKindMapping) {
     EXPECT_EQ(Result_Kind_Slot, Result_Kind_Of_Code);
     EXPECT_EQ(Zor_Layer_Change_Slot, Batch_Layer_Change);
     EXPECT_EQ(Point_Interpolation_Slot, Interpolate_Point_Values);
+    EXPECT_EQ(Part_System_Slot, Draw_Part_System);
 
     // A plate world leaves the plane list as it is (the viewer's would open the first plane).
     Reset_View_Planes();
@@ -416,8 +418,10 @@ TEST(ZorSetup, PlanesPrintHookAndKindMapping) {
     EXPECT_EQ(Batch_Print_Slot, Batch_Print_Hook_Plate);
     EXPECT_EQ(Result_Kind_Slot(10006), 6);
     FEShellView shell(1, "System");
+    Part_System_Slot = nullptr;
     Setup_Batch_Results_1(&shell);
     EXPECT_EQ(Batch_Print_Slot, Batch_Print_Hook_Shell);
+    EXPECT_EQ(Part_System_Slot, Draw_Part_System);
     EXPECT_EQ(Menu_List_Current_Index(planes), 0);
     Reset_Viewer_Setup();
     Reset_View_Planes();
@@ -425,6 +429,7 @@ TEST(ZorSetup, PlanesPrintHookAndKindMapping) {
     Result_Kind_Slot = nullptr;
     Zor_Layer_Change_Slot = nullptr;
     Point_Interpolation_Slot = nullptr;
+    Part_System_Slot = nullptr;
     std::filesystem::remove_all(work);
 }
 

@@ -30,7 +30,7 @@
 #include "talmurix/present/tlx_usercuts.h"
 #include "talmurix/present/tlx_view.h"
 #include "talmurix/app/tlx_viewdesc.h"
-#include "talmurix/app/tests/tlx_window_fixture.h"
+#include "talmurix/app/tests/tlx_saveviews_fixture.h"
 #include "talmurix/app/tlx_winstate.h"
 #include "vemogrft/doc.h"
 #include "vemogrft/listtable.h"
@@ -44,24 +44,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Cut = Cut_Deflection_List;
-
-// What the windows' pass hooks do: store the view once through the save sheet (its OK by the
-// Enter key), then end the window.
-bool stored = false;
-void Store_Table_Once() {
-    if (stored || OLIListTable_Row_Count(Table_Window_Control()) == 0) return;
-    stored = true;
-    plat::Input_Push_Key(13);
-    Table_Window_To_Print_Selection();
-    Table_Window_End();
-}
-void Store_Line_Graphic_Once() {
-    if (stored || XYPlot_Curve_Count(getAssignedXYPlot(Line_Window_Control())) == 0) return;
-    stored = true;
-    plat::Input_Push_Key(13);
-    Line_Window_To_Print_Selection();
-    Line_Window_End();
-}
 
 // The current view's description as text.
 std::string Description_Now() {
@@ -95,7 +77,7 @@ std::pair<std::string, std::vector<std::pair<int, int>>> Split_Menu_States(
     return {rest, states};
 }
 
-class PrintViewChain : public ChainWindow {
+class PrintViewChain : public PrintViewWindows {
 protected:
     FEShellPosition* position = nullptr;
     ViewSelectionListRow* deformRow = nullptr;
@@ -103,13 +85,8 @@ protected:
     double centre = 0;
 
     void SetUp() override {
-        ChainWindow::SetUp();
+        PrintViewWindows::SetUp();
         if (HasFatalFailure()) return;
-        Set_Print_List_World(list.get());
-        Install_Result_Table_Builders();  // a test before may have taken them out
-        Bind_Print_List_Operations();
-        Bind_Print_Window_Hooks();
-        Close_Print_List();
         Cut::install(77);
         position = First<FEShellPosition>();
         ASSERT_NE(position, nullptr);
@@ -131,49 +108,15 @@ protected:
         int32_t state = 0;
         centre = Centre()->pointValue(state, 52, nullptr);
         ASSERT_NE(Current_Graphic_View, nullptr);
-        Viewer_Frame.windowKind = Window_Graphic;
-        Viewer_Frame.layerList = list.get();
     }
     void TearDown() override {
-        Table_Window_Pass_Hook = nullptr;
-        Line_Window_Pass_Hook = nullptr;
         Cut::remove();
-        Set_Print_Window_Hooks(nullptr);
-        Set_Print_Path_Reader(nullptr);
-        Table_Window_Settings_Writer = Table_Window_Settings_Reader = nullptr;
-        Line_Window_Settings_Writer = Line_Window_Settings_Reader = nullptr;
-        Set_Print_Menu_Flag(0);
-        Close_Print_List();
-        Free_Print_View_List();
-        Viewer_Frame.layerList = nullptr;  // the fixture's list
-        ChainWindow::TearDown();
+        PrintViewWindows::TearDown();
     }
 
     // Makes the table of the position current in the table window and stores it from there.
-    void Store_Table_View() {
-        Viewer_Frame.currentGroup = position;
-        auto* tables =
-            static_cast<ViewSelectionList*>(Call_Group_Callback(position, nullptr, nullptr));
-        for (int i = 0; i < tables->count; ++i)
-            if (Menu_List_Row(tables, i) == deformRow) Menu_List_Set_Current(tables, i);
-        stored = false;
-        Table_Window_Pass_Hook = Store_Table_Once;
-        Script("");
-        Open_Table_Window();
-        Table_Window_Pass_Hook = nullptr;
-        ASSERT_TRUE(stored);
-        Viewer_Frame.windowKind = Window_Graphic;
-    }
-    void Store_Line_View() {
-        Viewer_Frame.currentGroup = cut;
-        stored = false;
-        Line_Window_Pass_Hook = Store_Line_Graphic_Once;
-        Script("");
-        Open_Line_Graphic_Window();
-        Line_Window_Pass_Hook = nullptr;
-        ASSERT_TRUE(stored);
-        Viewer_Frame.windowKind = Window_Graphic;
-    }
+    void Store_Table_View() { PrintViewWindows::Store_Table_View(position, deformRow); }
+    void Store_Line_View() { PrintViewWindows::Store_Line_View(cut); }
     std::string Print_File() const { return Read_Whole_File(work / "QUAD_TLX.OLI"); }
 };
 

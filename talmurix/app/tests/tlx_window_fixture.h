@@ -51,14 +51,15 @@ protected:
         Reset_View_Planes();
         Clear_Table_Formats();
         Free_Table_Props();  // the first layer makes them with this model's sampling
-        const std::string chain = Run_Example(example);
+        const std::string chain = Chain_Folder();
         ASSERT_FALSE(chain.empty()) << "the calculation chain did not run";
         work = Fresh_Test_Dir(::testing::UnitTest::GetInstance()->current_test_info()->name());
         for (const auto& e : fs::directory_iterator(chain))
             if (e.is_regular_file()) fs::copy_file(e.path(), work / e.path().filename());
         program = work / "prog";
         fs::create_directories(program);
-        fs::copy_file(fs::path(SUITE_TEST_DATA) / "../../data/FWTABLES.DEF", program / "FWTABLES.DEF");
+        fs::copy_file(fs::path(SUITE_SOURCE_DIR) / "talmurix/data/FWTABLES.DEF",
+                      program / "FWTABLES.DEF");
         Viewer_Frame.programFolder = program.string();
         log = (work / "log").string();
         setenv("VEMO_LOG", log.c_str(), 1);
@@ -95,6 +96,9 @@ protected:
         ScreenTest::TearDown();
     }
     std::string Log() const { return Read_Whole_File(log); }
+    // The chain's component folder of the example (a test program of another folder runs the
+    // chain its own way).
+    virtual std::string Chain_Folder() { return Run_Example(example); }
 
     // The first object of the class in the system world.
     template <class C>
