@@ -6,6 +6,10 @@
 #include <map>
 #include <vector>
 
+#include "kwint/app/kwshellexp.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlineshell.h"
+#include "kwint/geometry/kwpoint.h"
 #include "kwint/shell/kwshellmat.h"
 
 namespace {
@@ -313,4 +317,25 @@ int Write_Export_Position_Areas(FILE* f, int kind, int P, int m, int S, int E, i
         std::fprintf(f, "\n");
     }
     return n;
+}
+
+int Write_Export_Positions(FILE* areas, FILE* design, const Model_Line* line, int kind, int P,
+                           int m, int S, int E, int n) {
+    if (!areas || !design || !line || !line->start || !line->end || !line->shell_options ||
+        n < 1)
+        return 0;
+    double a[3], b[3];
+    Get_Point_Coords(line->start, &a[0], &a[1], &a[2]);
+    Get_Point_Coords(line->end, &b[0], &b[1], &b[2]);
+    // The apex lies in the plane of the line's first segment of this export's division.
+    Set_Shell_Export_Segments(n);
+    int ring = 0;
+    double value = 0;
+    Shell_Segment_Apex_Offset(a, b, &ring, &value);
+    const int positions = Write_Export_Position_Areas(areas, kind, P, m, S, E, n);
+    if (std::ferror(areas)) return 0;
+    for (int i = 0; i < positions; ++i)
+        if (!Write_Line_Shell_Options_As_Position(line, 100 * P + i + 1, ring, value, design))
+            return 0;
+    return positions;
 }
