@@ -63,7 +63,8 @@ struct Export_Files {
     std::string base;
     FILE* piece[Pieces] = {};
     FILE* model = nullptr;
-    ~Export_Files() { Close_And_Remove(true); }
+    bool done = false; // the model file is whole and stays
+    ~Export_Files() { Close_And_Remove(!done); }
     std::string Piece_Path(int k) const { return base + Piece_Suffix[k]; }
     std::string Model_Path() const { return base + ".KWD"; }
     // Closes what is open and removes every piece; the model file too when it is not done.
@@ -235,6 +236,7 @@ int Export_Shell_As_Folded_Plate(void) {
     FILE* model = f.model;
     f.model = nullptr;
     if (std::fclose(model) != 0) ok = false;
+    f.done = ok;
     f.Close_And_Remove(!ok);
     if (!ok) {
         Box({"Die Datei", f.Model_Path().c_str(), "kann nicht geschrieben werden!"});

@@ -1,0 +1,281 @@
+// The shell exported as a folded-plate component: the model file's blocks and counts for a wall
+// of two lines and for a cone and a flat ring at the axis, the design options of the positions
+// (orthogonal for a wall, radially symmetric about the cone's apex), files that cannot be opened
+// and a missing shell input (no model file, no piece left), the plain component names, and the
+// clamped cylinder under a ring load run from the export through kwint, the mesh generator and
+// the FE calculation to the closed-form load sum.
+#include "kwint/shell/kwshellexportrun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kwint/btnkwint2/fwbemops.h"
+#include "kwint/frame/tests/beamload_fixture.h"
+#include "kwint/loads/kwpload.h"
+#include "kwint/positions/kwpsupport.h"
+#include "kwint/shell/kwshellexport.h"
+#include "kwint/shell/kwshellexportload.h"
+#include "kwint/shell/kwshellinput.h"
+#include "kwint/shell/kwshellmat.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ShellExportRun : public BeamLoadTest {
+  protected:
+    std::string component;
+    void SetUp() override {
+        BeamLoadTest::SetUp();
+        Application(121);
+        Delete_All_Point_Loads();
+        Free_Export_Lists();
+        Free_Export_Loads();
+        Set_Export_Segment_Count(12);
+        Set_Export_With_Loads(0);
+        component = dir + "/ROOT/ZYLI";
+        fs::create_directories(component);
+        Set_Export_Base_Path((component + "/ZYLI").c_str());
+    }
+    void TearDown() override {
+        Delete_All_Point_Loads();
+        Set_Export_Base_Path("");
+        Set_Export_With_Loads(1);
+        BeamLoadTest::TearDown();
+    }
+    std::string Model() const { return Geo_Read_Text(component + "/ZYLI.KWD"); }
+    // The block heads of the model file in their order with their counts.
+    static std::vector<std::string> Heads(const std::string& text) {
+        static const char* const keys[] = {"GLOBALS",  "PLANES",     "POINTS",     "LINES",
+                                           "LINE_LAG", "POINT_LAG",  "AREAS",      "AREA_MAT",
+                                           "AREA_BEM", "LINE_LOADS", "AREA_LOADS", "SELLECTIONLISTS"};
+        std::vector<std::string> heads;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            for (const char* k : keys)
+                if (line.rfind(std::string(k) + " ", 0) == 0) heads.push_back(line);
+        return heads;
+    }
+    // The words of the AREA_BEM record of the position (its first line).
+    static std::vector<std::string> Design_Record(const std::string& text, int position) {
+        const size_t at = text.find("\nAREA_BEM ");
+        const size_t record = text.find("\n" + std::to_string(position) + " 42 ", at);
+        if (at == std::string::npos || record == std::string::npos) return {};
+        return Geo_Tokens(text.substr(record + 1, text.find('\n', record + 1) - record - 1));
+    }
+    static void Clamp(Model_Point* p) {
+        p->support = New_Point_Support();
+        p->support->disp_r = p->support->disp_t = p->support->rot_s = -1;
+    }
+};
+
+// A wall of three points and two lines off the axis, 12 segments: 36 points, 36 rings and 24
+// meridians, 24 positions with their materials and design options, 12 planes (the two lines are
+// collinear), the 12 clamped rings at the foot; loads off: no load blocks. The design options
+// are orthogonal at 90 degrees, and the line keeps its own.
+TEST_F(ShellExportRun, TheWallOfTwoLinesWithoutLoads) {
+    Model_Point* top = Point(5, 0, 0, 1);
+    Model_Point* mid = Point(5, 0, 3, 2);
+    Model_Point* foot = Point(5, 0, 6, 3);
+    Model_Line* upper = Line(top, mid);
+    Line(mid, foot);
+    Renumber_Lines();
+    Clamp(foot);
+    const Faltwerk_BemeOps before = *upper->shell_options;
+    ASSERT_EQ(Export_Shell_As_Folded_Plate(), 1);
+    const std::string t = Model();
+    EXPECT_EQ(Heads(t), (std::vector<std::string>{"GLOBALS 4", "PLANES 12", "POINTS 36",
+                                                  "LINES 60", "LINE_LAG 12", "AREAS 24",
+                                                  "AREA_MAT 24", "AREA_BEM 24",
+                                                  "SELLECTIONLISTS 1"}));
+    EXPECT_EQ(t.rfind("GLOBALS 4\n0.500000\n1 1 30000.000000\n-1\n", 0), 0u);
+    EXPECT_EQ(t.substr(t.size() - 4), "\n0\n\n") << t.substr(t.size() - 200);
+    // The rings of the foot (point 3): 301 .. 312, all three values rigid.
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_NE(t.find(" -2  " + std::to_string(300 + i) + " 0 0 1 "), std::string::npos) << i;
+    EXPECT_EQ(t.find(" -2  101 "), std::string::npos);
+    const std::vector<std::string> d = Design_Record(t, 101);
+    ASSERT_GE(d.size(), 17u) << t;
+    EXPECT_EQ(d[4], "0");                        // orthogonal
+    EXPECT_NEAR(std::stod(d[9]), 90.0, 1e-9);    // first direction at 90 degrees
+    EXPECT_EQ(upper->shell_options->Reinforcement_Directions, before.Reinforcement_Directions);
+    EXPECT_EQ(upper->shell_options->Direction_Angle_1, before.Direction_Angle_1);
+    // No piece is left beside the model file.
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(component)) files.push_back(e.path().filename());
+    EXPECT_EQ(files, std::vector<std::string>{"ZYLI.KWD"});
+}
+
+// A cone from the axis point (one point, 12 triangles) and a flat ring from the axis (one
+// position bounded by the 12 rings): the cone's positions are radially symmetric about its apex,
+// whose distance from the plane's origin is |z_a| sin of the angle between the plane's normal
+// and the axis; the ring's apex is the plane's origin.
+TEST_F(ShellExportRun, AConeAndAFlatRingAtTheAxis) {
+    Model_Point* apex = Point(0, 0, 0, 1);
+    Model_Point* eaves = Point(4, 0, 3, 2);
+    Line(apex, eaves); // position 1
+    Model_Point* centre = Point(0, 0, 5, 3);
+    Model_Point* rim = Point(3, 0, 5, 4);
+    Line(centre, rim); // position 2
+    Renumber_Lines();
+    ASSERT_EQ(Export_Shell_As_Folded_Plate(), 1);
+    const std::string t = Model();
+    // Points: 1 + 12 + 1 + 12; lines: 24 rings and 12 meridians; areas: 12 triangles and 1.
+    EXPECT_EQ(Heads(t), (std::vector<std::string>{"GLOBALS 4", "PLANES 13", "POINTS 26",
+                                                  "LINES 36", "AREAS 13", "AREA_MAT 13",
+                                                  "AREA_BEM 13", "SELLECTIONLISTS 1"}));
+    EXPECT_NE(t.find("201 201 0 1 12 \xAEPosition 2"), std::string::npos);
+    EXPECT_NE(t.find("101 101 0 1 3 \xAEPosition 1/1"), std::string::npos);
+    // The cone: the outer point (4, 3) first, the axis crossing z_a = 3 - 4 * 3 / 4 = 0.
+    const double f = 2 * M_PI / 12;
+    const double A[3] = {4, 0, 3}, B[3] = {0, 0, 0}, C[3] = {4 * std::cos(f), 4 * std::sin(f), 3};
+    const double u[3] = {B[0] - A[0], B[1] - A[1], B[2] - A[2]};
+    const double v[3] = {C[0] - A[0], C[1] - A[1], C[2] - A[2]};
+    const double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
+                         u[0] * v[1] - u[1] * v[0]};
+    const double nz = n[2] / std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    EXPECT_GT(std::fabs(nz), 0.5);
+    // The apex (0, 0, 0) is the plane's origin here: coordinate 0 as well; a cone whose apex
+    // lies off the origin follows.
+    for (int position : {101, 112, 201}) {
+        const std::vector<std::string> d = Design_Record(t, position);
+        ASSERT_GE(d.size(), 17u) << position;
+        EXPECT_EQ(d[4], "1") << position; // radially symmetric
+        EXPECT_NEAR(std::stod(d[14]), 0.0, 1e-9);
+        EXPECT_NEAR(std::stod(d[15]), 0.0, 1e-6) << position;
+    }
+}
+
+TEST_F(ShellExportRun, TheConeApexOffTheOriginIsTheRadialCentre) {
+    // From (5, 0) to (2, 2): z_a = 0 - 5 * 2 / -3 = 10 / 3.
+    Line(Point(5, 0, 0, 1), Point(2, 0, 2, 2));
+    Renumber_Lines();
+    ASSERT_EQ(Export_Shell_As_Folded_Plate(), 1);
+    const double f = 2 * M_PI / 12, za = 10.0 / 3;
+    const double A[3] = {5, 0, 0}, B[3] = {2, 0, 2}, C[3] = {5 * std::cos(f), 5 * std::sin(f), 0};
+    const double u[3] = {B[0] - A[0], B[1] - A[1], B[2] - A[2]};
+    const double v[3] = {C[0] - A[0], C[1] - A[1], C[2] - A[2]};
+    const double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
+                         u[0] * v[1] - u[1] * v[0]};
+    const double nz = n[2] / std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    const std::vector<std::string> d = Design_Record(Model(), 101);
+    ASSERT_GE(d.size(), 17u);
+    EXPECT_EQ(d[4], "1");
+    EXPECT_NEAR(std::fabs(std::stod(d[15])), za * std::sqrt(1 - nz * nz), 1e-5);
+}
+
+// A piece that cannot be opened (the component's folder is gone) ends the export with the
+// message (the log in UTF-8) and leaves nothing; loads on without this save's shell input: the message, no model
+// file, no piece.
+TEST_F(ShellExportRun, FilesThatCannotBeOpenedOrAShellInputThatIsMissing) {
+    Line(Point(5, 0, 0, 1), Point(5, 0, 6, 2));
+    Renumber_Lines();
+    Set_Export_Base_Path((dir + "/gone/ZYLI").c_str());
+    EXPECT_EQ(Export_Shell_As_Folded_Plate(), 0);
+    const std::string log = Log();
+    const size_t at = log.find("Die Datei");
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_NE(log.find(dir + "/gone/ZYLI.KWD", at), std::string::npos) << log;
+    EXPECT_NE(log.find("kann nicht ge\xC3\xB6" "ffnet werden!", at), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir + "/gone"));
+
+    Set_Export_Base_Path((component + "/ZYLI").c_str());
+    Set_Export_With_Loads(1);
+    std::remove("QUADXXKE.EIN");
+    EXPECT_EQ(Export_Shell_As_Folded_Plate(), 0);
+    EXPECT_NE(Log().find("QUADXXKE.EIN"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("Die Lasten k\xC3\xB6nnen nicht exportiert werden."), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(component));
+}
+
+TEST(ShellExportNames, OnlyPlainComponentNames) {
+    const struct {
+        const char* name;
+        int plain;
+    } cases[] = {{"ZYL1", 1}, {"A", 1},     {"", 0},      {"..", 0},   {"a/b", 0},
+                 {"a\\b", 0}, {"C:X", 0},   {"X..Y", 0},  {"\x01", 0}, {"Neu 2", 1}};
+    for (const auto& c : cases) EXPECT_EQ(Is_Plain_Component_Name(c.name), c.plain) << c.name;
+    EXPECT_EQ(Is_Plain_Component_Name(nullptr), 0);
+}
+
+TEST(ShellExportSettings, SegmentCountsOutsideThreeToNinetyNineAreNotTaken) {
+    Set_Export_Segment_Count(12);
+    for (int n : {2, 100, 0, -5}) {
+        Set_Export_Segment_Count(n);
+        EXPECT_EQ(Export_Segment_Count(), 12) << n;
+    }
+    Set_Export_Segment_Count(3);
+    EXPECT_EQ(Export_Segment_Count(), 3);
+    Set_Export_Segment_Count(99);
+    EXPECT_EQ(Export_Segment_Count(), 99);
+    Set_Export_Segment_Count(12);
+}
+
+// The clamped cylinder (radius 5 m, 6 m high, 25 cm) with a ring load of 10 kN/m down at its
+// top, exported with 12 segments and its loads: kwint loads the component as a folded plate
+// without a read error and its save writes the calculation input; the mesh generator and the
+// FE calculation end with STAT 1, and the load in Z is that of the 12 chords of the top ring,
+// 12 · 2 · 5 m · sin 15° · 10 kN/m = 310.58 kN, carried by the supports of the foot.
+TEST_F(ShellExportRun, TheClampedCylinderRunsThroughTheChain) {
+    EditorEinwirkung* a = Einw_New_Einwirkung();
+    std::snprintf(a->name, sizeof a->name, "%-*s", int(sizeof a->name - 1), "Nutzlast");
+    a->number = 1, a->kind = 1, a->subkind = 1;
+    EditorLastfall* lc = Loadcase(1);
+    lc->type = 1, lc->action = a;
+    Model_Point* top = Point(5, 0, 0, 1);
+    Model_Point* foot = Point(5, 0, 6, 2);
+    Model_Line* wall = Line(top, foot);
+    Renumber_Lines();
+    wall->shell->kind = 1, wall->shell->tA = 25, wall->shell->haunched = 0;
+    Clamp(foot);
+    Point_Load* load = Find_Or_Create_Point_Load(lc->id, top);
+    ASSERT_NE(load, nullptr);
+    load->value[2] = 10;
+    Set_Point_Load_Flags(load);
+    ASSERT_EQ(Write_Shell_Calc_Input("QUAD"), 1);
+    Set_Export_With_Loads(1);
+    ASSERT_EQ(Export_Shell_As_Folded_Plate(), 1);
+    const std::string t = Model();
+    EXPECT_EQ(Heads(t), (std::vector<std::string>{"GLOBALS 4", "PLANES 12", "POINTS 24",
+                                                  "LINES 36", "LINE_LAG 12", "AREAS 12",
+                                                  "AREA_MAT 12", "AREA_BEM 12", "LINE_LOADS 12",
+                                                  "AREA_LOADS 0", "SELLECTIONLISTS 1"}))
+        << t;
+    ASSERT_EQ(Geo_Save_Headless(dir, component, "ZYLI", 105), 0)
+        << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
+    const std::string kwlog = Geo_Read_Text(dir + "/kwint.log");
+    EXPECT_EQ(kwlog.find("Lesefehler"), std::string::npos) << kwlog;
+    ASSERT_TRUE(fs::exists(component + "/ZYLIXXUV.EIN")) << kwlog;
+    ASSERT_EQ(Geo_Run_Program(component, "uvalgn3d", "ZYLIXXUV.EIN"), 0)
+        << Geo_Read_Text(component + "/uvalgn3d.log");
+    ASSERT_NE(Geo_Read_Text(component + "/ZYLI.RTI").find("STAT 1\n"), std::string::npos)
+        << Geo_Read_Text(component + "/ZYLI.ERF");
+    ASSERT_EQ(Geo_Run_Program(component, "uvaldy3d", "ZYLIXXUV.000"), 0)
+        << Geo_Read_Text(component + "/uvaldy3d.log");
+    ASSERT_NE(Geo_Read_Text(component + "/ZYLI.RTI").find("STAT 1\n"), std::string::npos)
+        << Geo_Read_Text(component + "/ZYLI.ERF");
+    const std::string check = Geo_Read_Text(component + "/ZYLIdy3d.tmp");
+    auto sums_of = [&](const std::string& label, double v[3]) {
+        v[0] = v[1] = v[2] = NAN;
+        const size_t p = check.find(label);
+        if (p == std::string::npos) return;
+        std::istringstream row(check.substr(check.find(':', p) + 1, 60));
+        row >> v[0] >> v[1] >> v[2];
+    };
+    double loads[3], supports[3];
+    sums_of(" Summe der Belastung", loads);
+    sums_of(" Summe der Lagerkr", supports);
+    const double expected = 12 * 2 * 5 * std::sin(M_PI / 12) * 10;
+    EXPECT_NEAR(expected, 310.58, 0.005);
+    EXPECT_NEAR(loads[2], expected, 0.01) << check;
+    EXPECT_NEAR(supports[2], -expected, 0.01) << check;
+}
+
+} // namespace
