@@ -8,14 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "kwint/app/kwpalette.h"
 #include "kwint/btnkwint2/fwbemops.h"
 #include "kwint/frame/tests/beamload_fixture.h"
 #include "kwint/loads/kwpload.h"
@@ -24,6 +28,8 @@
 #include "kwint/shell/kwshellexportload.h"
 #include "kwint/shell/kwshellinput.h"
 #include "kwint/shell/kwshellmat.h"
+#include "vemoenv/mailbox.h"
+#include "vemowin/ipc.h"
 
 namespace fs = std::filesystem;
 
@@ -276,6 +282,153 @@ TEST_F(ShellExportRun, TheClampedCylinderRunsThroughTheChain) {
     EXPECT_NEAR(expected, 310.58, 0.005);
     EXPECT_NEAR(loads[2], expected, 0.01) << check;
     EXPECT_NEAR(supports[2], -expected, 0.01) << check;
+}
+
+} // namespace
+
+namespace {
+
+// The sheet "Exportieren" run by event scripts: 350 × 250 in the middle of the 640 × 480
+// screen, its view area 6 pixels inside and 37 below the top; the count at (207, 136), the
+// buttons of 36 × 36 at (250, 105) (cancel) and (290, 105) (export) of the area.
+class ShellExportSheet : public ShellExportRun {
+  protected:
+    static std::string At(int x, int y) {
+        const std::string at = std::to_string(145 + 6 + x) + " " + std::to_string(115 + 37 + y) + "\n";
+        return "press " + at + "release " + at + "sleep 20\n";
+    }
+    static std::string Count(const char* digits) {
+        std::string s = At(212, 131) + "key 8\nkey 8\nkey 8\n";
+        for (const char* d = digits; *d; ++d) s += std::string("key '") + *d + "'\n";
+        return s + "key 13\nsleep 20\n";
+    }
+    static std::string Export() { return At(308, 123); }
+    static std::string Cancel() { return At(268, 123); }
+    int Messages_Of_The_Count() const {
+        const std::string log = Log();
+        int n = 0;
+        for (size_t at = log.find("zwischen 3 und 99"); at != std::string::npos;
+             at = log.find("zwischen 3 und 99", at + 1))
+            ++n;
+        return n;
+    }
+};
+
+TEST_F(ShellExportSheet, TheButtonsAndTheCountOfSegments) {
+    Script("sheet Exportieren\n" + Export());
+    EXPECT_EQ(Edit_Export_Sheet(), 1);
+    EXPECT_EQ(Export_Segment_Count(), 12);
+    Script("sheet Exportieren\n" + Cancel());
+    EXPECT_EQ(Edit_Export_Sheet(), 0);
+    // 2 and 100 are refused with the message and the sheet stays; cancel keeps 12.
+    Script("sheet Exportieren\n" + Count("2") + Export() + Count("100") + Export() + Cancel());
+    EXPECT_EQ(Edit_Export_Sheet(), 0);
+    EXPECT_EQ(Messages_Of_The_Count(), 2) << Log();
+    EXPECT_EQ(Export_Segment_Count(), 12);
+    // 24.9 is taken as 24.
+    Script("sheet Exportieren\n" + Count("24.9") + Export());
+    EXPECT_EQ(Edit_Export_Sheet(), 1);
+    EXPECT_EQ(Export_Segment_Count(), 24);
+    EXPECT_EQ(Messages_Of_The_Count(), 2);
+}
+
+} // namespace
+
+namespace {
+
+namespace mb = mailbox;
+
+// The menu item with the environment's job mailbox in the test's TEMP: the answering side of
+// vemoenv in a thread (components under ROOT), or one that answers a name of its own.
+class ShellExportMenu : public ShellExportSheet {
+  protected:
+    std::string root;
+    unsigned char* block = nullptr;
+    std::atomic<bool> stop{false};
+    std::thread environment;
+    void SetUp() override {
+        ShellExportSheet::SetUp();
+        root = dir + "/ROOT";
+        setenv("ROOT", root.c_str(), 1);
+        Close_Global_Data_Storage();
+        void* mapping = CreateFileMappingA(mb::Block_Name, mb::Block_Size);
+        ASSERT_NE(mapping, nullptr);
+        CloseHandle(mapping);
+        Open_Global_Data_Storage();
+        block = Global_Data_Storage();
+        ASSERT_NE(block, nullptr);
+    }
+    void TearDown() override {
+        Stop();
+        Close_Global_Data_Storage();
+        unsetenv("ROOT");
+        ShellExportSheet::TearDown();
+    }
+    void Start(const char* answer = nullptr) {
+        environment = std::thread([this, answer] {
+            while (!stop) {
+                if (!answer) {
+                    mb::Answer_Job(block, root);
+                } else if (mb::Get_Word(block, mb::Action) == mb::Action_Create) {
+                    mb::Put_Word(block, mb::Action, 0);
+                    mb::Put_Text(block, mb::Cdata0, answer);
+                    mb::Put_Word(block, mb::Reply, mb::Reply_Success);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    void Stop() {
+        stop = true;
+        if (environment.joinable()) environment.join();
+    }
+};
+
+// The cylinder exported from the menu item: the environment makes the folded plate "aus
+// Q7-KELF" of application 105 with its comment, the save writes this component's shell input,
+// and the new component's model file carries its ring load on the 12 rings.
+TEST_F(ShellExportMenu, TheMenuItemMakesTheComponentAndWritesItsModelFile) {
+    EditorLastfall* lc = Loadcase(1);
+    Model_Point* top = Point(5, 0, 0, 1);
+    Model_Point* foot = Point(5, 0, 6, 2);
+    Line(top, foot);
+    Renumber_Lines();
+    Clamp(foot);
+    Point_Load* load = Find_Or_Create_Point_Load(lc->id, top);
+    load->value[2] = 10;
+    Set_Point_Load_Flags(load);
+    Set_Export_With_Loads(1);
+    Start();
+    Script("sheet Exportieren\n" + Export());
+    ASSERT_EQ(Export_Shell_Component(), 1) << Log();
+    Stop();
+    EXPECT_TRUE(fs::exists("QUADXXKE.EIN"));
+    std::string ident;
+    for (const auto& e : fs::directory_iterator(root))
+        if (e.is_directory() && e.path().filename() != "ZYLI") ident = e.path().filename();
+    ASSERT_FALSE(ident.empty());
+    const std::string cur = Geo_Read_Text(root + "/" + ident + "/VEMOENV.CUR");
+    EXPECT_NE(cur.find("NAME=aus Q7-KELF\n"), std::string::npos) << cur;
+    EXPECT_NE(cur.find("APPNR=105\n"), std::string::npos) << cur;
+    EXPECT_NE(cur.find("DESCRIPTION=von Q7-KELF automatisch erzeugt"), std::string::npos) << cur;
+    const std::string t = Geo_Read_Text(root + "/" + ident + "/" + ident + ".KWD");
+    EXPECT_NE(t.find("\nLINE_LOADS 12\n"), std::string::npos) << t.substr(0, 400);
+    EXPECT_NE(t.find("\nSELLECTIONLISTS 1\n"), std::string::npos);
+    EXPECT_NE(Log().find("Export-Aktion erfolgreich durchgef\xC3\xBChrt."), std::string::npos);
+}
+
+// An answer that is no plain component name ends the export with a message, before the save.
+TEST_F(ShellExportMenu, AnAnswerThatIsAPathIsRefused) {
+    Line(Point(5, 0, 0, 1), Point(5, 0, 6, 2));
+    Renumber_Lines();
+    Start("..\\..\\X");
+    Script("sheet Exportieren\n" + Export());
+    EXPECT_EQ(Export_Shell_Component(), 0);
+    Stop();
+    EXPECT_NE(Log().find("Bauteilnamen"), std::string::npos) << Log();
+    EXPECT_FALSE(fs::exists("QUADXXKE.EIN"));
+    EXPECT_FALSE(fs::exists("QUAD.KWD"));
+    EXPECT_EQ(Log().find("Export-Aktion"), std::string::npos);
 }
 
 } // namespace
