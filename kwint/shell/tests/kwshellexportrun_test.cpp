@@ -113,6 +113,9 @@ TEST_F(ShellExportRun, TheWallOfTwoLinesWithoutLoads) {
     EXPECT_NEAR(std::stod(d[9]), 90.0, 1e-9);    // first direction at 90 degrees
     EXPECT_EQ(upper->shell_options->Reinforcement_Directions, before.Reinforcement_Directions);
     EXPECT_EQ(upper->shell_options->Direction_Angle_1, before.Direction_Angle_1);
+    // A second export writes the same file.
+    ASSERT_EQ(Export_Shell_As_Folded_Plate(), 1);
+    EXPECT_EQ(Model(), t);
     // No piece is left beside the model file.
     std::vector<std::string> files;
     for (const auto& e : fs::directory_iterator(component)) files.push_back(e.path().filename());
