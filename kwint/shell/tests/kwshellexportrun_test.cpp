@@ -84,7 +84,7 @@ class ShellExportRun : public BeamLoadTest {
 
 // A wall of three points and two lines off the axis, 12 segments: 36 points, 36 rings and 24
 // meridians, 24 positions with their materials and design options, 12 planes (the two lines are
-// collinear), the 12 clamped rings at the foot; loads off: no load blocks. The design options
+// collinear), the 12 clamped rings at the foot and the 12 of the middle once each; loads off: no load blocks. The design options
 // are orthogonal at 90 degrees, and the line keeps its own.
 TEST_F(ShellExportRun, TheWallOfTwoLinesWithoutLoads) {
     Model_Point* top = Point(5, 0, 0, 1);
@@ -94,11 +94,12 @@ TEST_F(ShellExportRun, TheWallOfTwoLinesWithoutLoads) {
     Line(mid, foot);
     Renumber_Lines();
     Clamp(foot);
+    Clamp(mid); // the ring shared by both lines: written once
     const Faltwerk_BemeOps before = *upper->shell_options;
     ASSERT_EQ(Export_Shell_As_Folded_Plate(), 1);
     const std::string t = Model();
     EXPECT_EQ(Heads(t), (std::vector<std::string>{"GLOBALS 4", "PLANES 12", "POINTS 36",
-                                                  "LINES 60", "LINE_LAG 12", "AREAS 24",
+                                                  "LINES 60", "LINE_LAG 24", "AREAS 24",
                                                   "AREA_MAT 24", "AREA_BEM 24",
                                                   "SELLECTIONLISTS 1"}));
     EXPECT_EQ(t.rfind("GLOBALS 4\n0.500000\n1 1 30000.000000\n-1\n", 0), 0u);
@@ -107,6 +108,10 @@ TEST_F(ShellExportRun, TheWallOfTwoLinesWithoutLoads) {
     for (int i = 1; i <= 12; ++i)
         EXPECT_NE(t.find(" -2  " + std::to_string(300 + i) + " 0 0 1 "), std::string::npos) << i;
     EXPECT_EQ(t.find(" -2  101 "), std::string::npos);
+    for (int i = 1; i <= 12; ++i) {
+        const std::string ring = " -2  " + std::to_string(200 + i) + " ";
+        EXPECT_EQ(t.find(ring, t.find(ring) + 1), std::string::npos) << i;
+    }
     const std::vector<std::string> d = Design_Record(t, 101);
     ASSERT_GE(d.size(), 17u) << t;
     EXPECT_EQ(d[4], "0");                        // orthogonal
@@ -418,6 +423,27 @@ TEST_F(ShellExportMenu, TheMenuItemMakesTheComponentAndWritesItsModelFile) {
     EXPECT_NE(t.find("\nLINE_LOADS 12\n"), std::string::npos) << t.substr(0, 400);
     EXPECT_NE(t.find("\nSELLECTIONLISTS 1\n"), std::string::npos);
     EXPECT_NE(Log().find("Export-Aktion erfolgreich durchgef\xC3\xBChrt."), std::string::npos);
+}
+
+// A shell input left by an earlier save (a ring load on point 1) does not reach the new
+// component: the export's own save writes the input of the model, which has no loads.
+TEST_F(ShellExportMenu, AnOlderShellInputDoesNotStandInForTheSave) {
+    Loadcase(1);
+    Line(Point(5, 0, 0, 1), Point(5, 0, 6, 2));
+    Renumber_Lines();
+    Geo_Write_Text("QUADXXKE.EIN", "\nKNOT\n 1 1 10.000000 0.000000 0.000000 /\n -1 /\n");
+    Set_Export_With_Loads(1);
+    Start();
+    Script("sheet Exportieren\n" + Export());
+    ASSERT_EQ(Export_Shell_Component(), 1) << Log();
+    Stop();
+    EXPECT_EQ(Geo_Read_Text("QUADXXKE.EIN").find(" 1 1 10.000000"), std::string::npos);
+    std::string model;
+    for (const auto& e : fs::directory_iterator(root))
+        if (e.is_directory() && e.path().filename() != "ZYLI")
+            model = Geo_Read_Text(e.path().string() + "/" + e.path().filename().string() + ".KWD");
+    ASSERT_NE(model.find("\nSELLECTIONLISTS 1\n"), std::string::npos);
+    EXPECT_EQ(model.find("LINE_LOADS"), std::string::npos);
 }
 
 // An answer that is no plain component name ends the export with a message, before the save.
