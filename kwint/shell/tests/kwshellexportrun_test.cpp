@@ -93,7 +93,10 @@ TEST_F(ShellExportRun, TheWallOfTwoLinesWithoutLoads) {
     Model_Line* upper = Line(top, mid);
     Line(mid, foot);
     Renumber_Lines();
-    Clamp(foot);
+    // The foot on springs: X 100, Z rigid, about Y 5 (the point's first, third and fifth value).
+    foot->support = New_Point_Support();
+    foot->support->disp_r = 100, foot->support->disp_t = -1, foot->support->rot_s = 5;
+    foot->support->disp_s = 7, foot->support->rot_r = 8, foot->support->rot_t = 9; // not taken
     Clamp(mid); // the ring shared by both lines: written once
     const Faltwerk_BemeOps before = *upper->shell_options;
     ASSERT_EQ(Export_Shell_As_Folded_Plate(), 1);
@@ -104,9 +107,13 @@ TEST_F(ShellExportRun, TheWallOfTwoLinesWithoutLoads) {
                                                   "SELLECTIONLISTS 1"}));
     EXPECT_EQ(t.rfind("GLOBALS 4\n0.500000\n1 1 30000.000000\n-1\n", 0), 0u);
     EXPECT_EQ(t.substr(t.size() - 4), "\n0\n\n") << t.substr(t.size() - 200);
-    // The rings of the foot (point 3): 301 .. 312, all three values rigid.
+    // The rings of the foot (point 3): 301 .. 312 in the planes 0 .. 11 of the segments, the
+    // generatrix at 90 degrees, the values in the places of the ring's f, g and rotation about e.
     for (int i = 1; i <= 12; ++i)
-        EXPECT_NE(t.find(" -2  " + std::to_string(300 + i) + " 0 0 1 "), std::string::npos) << i;
+        EXPECT_NE(t.find(" -2  " + std::to_string(300 + i) + " 0 0 1 " + std::to_string(i - 1) +
+                         " 90.000000 0.0 100.000000 -1.000000 5.000000 0.0 0.0\n"),
+                  std::string::npos)
+            << i;
     EXPECT_EQ(t.find(" -2  101 "), std::string::npos);
     for (int i = 1; i <= 12; ++i) {
         const std::string ring = " -2  " + std::to_string(200 + i) + " ";
@@ -139,12 +146,17 @@ TEST_F(ShellExportRun, AConeAndAFlatRingAtTheAxis) {
     Model_Point* rim = Point(3, 0, 5, 4);
     Line(centre, rim); // position 2
     Renumber_Lines();
+    Clamp(apex); // the axis point: one point support, X twice, Z and the rotation
+    apex->support->rot_s = 0;
     ASSERT_EQ(Export_Shell_As_Folded_Plate(), 1);
     const std::string t = Model();
     // Points: 1 + 12 + 1 + 12; lines: 24 rings and 12 meridians; areas: 12 triangles and 1.
     EXPECT_EQ(Heads(t), (std::vector<std::string>{"GLOBALS 4", "PLANES 13", "POINTS 26",
-                                                  "LINES 36", "AREAS 13", "AREA_MAT 13",
+                                                  "LINES 36", "POINT_LAG 1", "AREAS 13", "AREA_MAT 13",
                                                   "AREA_BEM 13", "SELLECTIONLISTS 1"}));
+    EXPECT_NE(t.find("POINT_LAG 1\n -2 101 0 0 0 -1.000000 -1.000000 -1.000000 0.000000 0.0 0.0"
+                     "  0.0 0.0 0.0\n\n"),
+              std::string::npos);
     EXPECT_NE(t.find("201 201 0 1 12 \xAEPosition 2"), std::string::npos);
     EXPECT_NE(t.find("101 101 0 1 3 \xAEPosition 1/1"), std::string::npos);
     // The cone: the outer point (4, 3) first, the axis crossing z_a = 3 - 4 * 3 / 4 = 0.
