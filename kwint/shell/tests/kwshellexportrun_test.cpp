@@ -244,64 +244,101 @@ TEST(ShellExportSettings, SegmentCountsOutsideThreeToNinetyNineAreNotTaken) {
     Set_Export_Segment_Count(12);
 }
 
-// The clamped cylinder (radius 5 m, 6 m high, 25 cm) with a ring load of 10 kN/m down at its
-// top, exported with 12 segments and its loads: kwint loads the component as a folded plate
-// without a read error and its save writes the calculation input; the mesh generator and the
-// FE calculation end with STAT 1, and the load in Z is that of the 12 chords of the top ring,
-// 12 Â· 2 Â· 5 m Â· sin 15Â° Â· 10 kN/m = 310.58 kN, carried by the supports of the foot.
-TEST_F(ShellExportRun, TheClampedCylinderRunsThroughTheChain) {
-    EditorEinwirkung* a = Einw_New_Einwirkung();
-    std::snprintf(a->name, sizeof a->name, "%-*s", int(sizeof a->name - 1), "Nutzlast");
-    a->number = 1, a->kind = 1, a->subkind = 1;
-    EditorLastfall* lc = Loadcase(1);
-    lc->type = 1, lc->action = a;
-    Model_Point* top = Point(5, 0, 0, 1);
-    Model_Point* foot = Point(5, 0, 6, 2);
-    Model_Line* wall = Line(top, foot);
-    Renumber_Lines();
-    wall->shell->kind = 1, wall->shell->tA = 25, wall->shell->haunched = 0;
-    Clamp(foot);
+// The clamped cylinder (radius 5 m, 6 m high, 25 cm, concrete) of one line in load case 1 of
+// an action, exported with 12 segments and its loads; kwint loads the component as a folded
+// plate without a read error and its save writes the calculation input, which the mesh
+// generator and the FE calculation run to STAT 1. Answers the load sums in Z of the model file
+// (its block heads into *heads), the calculation's load and support force.
+class ShellExportChain : public ShellExportRun {
+  protected:
+    EditorLastfall* lc = nullptr;
+    Model_Point *top = nullptr, *foot = nullptr;
+    Model_Line* wall = nullptr;
+    void SetUp() override {
+        ShellExportRun::SetUp();
+        EditorEinwirkung* a = Einw_New_Einwirkung();
+        std::snprintf(a->name, sizeof a->name, "%-*s", int(sizeof a->name - 1), "Nutzlast");
+        a->number = 1, a->kind = 1, a->subkind = 1;
+        lc = Loadcase(1);
+        lc->type = 1, lc->action = a;
+        top = Point(5, 0, 0, 1);
+        foot = Point(5, 0, 6, 2);
+        wall = Line(top, foot);
+        Renumber_Lines();
+        wall->shell->kind = 1, wall->shell->tA = 25, wall->shell->haunched = 0;
+        Clamp(foot);
+    }
+    void Run(std::vector<std::string>* heads, double* load, double* support) {
+        *load = *support = NAN;
+        ASSERT_EQ(Write_Shell_Calc_Input("QUAD"), 1);
+        Set_Export_With_Loads(1);
+        ASSERT_EQ(Export_Shell_As_Folded_Plate(), 1);
+        *heads = Heads(Model());
+        ASSERT_EQ(Geo_Save_Headless(dir, component, "ZYLI", 105), 0)
+            << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
+        const std::string kwlog = Geo_Read_Text(dir + "/kwint.log");
+        EXPECT_EQ(kwlog.find("Lesefehler"), std::string::npos) << kwlog;
+        ASSERT_TRUE(fs::exists(component + "/ZYLIXXUV.EIN")) << kwlog;
+        ASSERT_EQ(Geo_Run_Program(component, "uvalgn3d", "ZYLIXXUV.EIN"), 0)
+            << Geo_Read_Text(component + "/uvalgn3d.log");
+        ASSERT_NE(Geo_Read_Text(component + "/ZYLI.RTI").find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(component + "/ZYLI.ERF");
+        ASSERT_EQ(Geo_Run_Program(component, "uvaldy3d", "ZYLIXXUV.000"), 0)
+            << Geo_Read_Text(component + "/uvaldy3d.log");
+        ASSERT_NE(Geo_Read_Text(component + "/ZYLI.RTI").find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(component + "/ZYLI.ERF");
+        const std::string check = Geo_Read_Text(component + "/ZYLIdy3d.tmp");
+        auto z_of = [&](const std::string& label) {
+            const size_t p = check.find(label);
+            if (p == std::string::npos) return double(NAN);
+            std::istringstream row(check.substr(check.find(':', p) + 1, 60));
+            double v[3] = {NAN, NAN, NAN};
+            row >> v[0] >> v[1] >> v[2];
+            return v[2];
+        };
+        *load = z_of(" Summe der Belastung");
+        *support = z_of(" Summe der Lagerkr");
+    }
+};
+
+// A ring load of 10 kN/m down at the top: the load in Z is that of the 12 chords of the top
+// ring, 12 · 2 · 5 m · sin 15° · 10 kN/m = 310.58 kN, carried by the supports of the foot.
+TEST_F(ShellExportChain, TheRingLoadOnTheTopOfTheClampedCylinder) {
     Point_Load* load = Find_Or_Create_Point_Load(lc->id, top);
     ASSERT_NE(load, nullptr);
     load->value[2] = 10;
     Set_Point_Load_Flags(load);
-    ASSERT_EQ(Write_Shell_Calc_Input("QUAD"), 1);
-    Set_Export_With_Loads(1);
-    ASSERT_EQ(Export_Shell_As_Folded_Plate(), 1);
-    const std::string t = Model();
-    EXPECT_EQ(Heads(t), (std::vector<std::string>{"GLOBALS 4", "PLANES 12", "POINTS 24",
-                                                  "LINES 36", "LINE_LAG 12", "AREAS 12",
-                                                  "AREA_MAT 12", "AREA_BEM 12", "LINE_LOADS 12",
-                                                  "AREA_LOADS 0", "SELLECTIONLISTS 1"}))
-        << t;
-    ASSERT_EQ(Geo_Save_Headless(dir, component, "ZYLI", 105), 0)
-        << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
-    const std::string kwlog = Geo_Read_Text(dir + "/kwint.log");
-    EXPECT_EQ(kwlog.find("Lesefehler"), std::string::npos) << kwlog;
-    ASSERT_TRUE(fs::exists(component + "/ZYLIXXUV.EIN")) << kwlog;
-    ASSERT_EQ(Geo_Run_Program(component, "uvalgn3d", "ZYLIXXUV.EIN"), 0)
-        << Geo_Read_Text(component + "/uvalgn3d.log");
-    ASSERT_NE(Geo_Read_Text(component + "/ZYLI.RTI").find("STAT 1\n"), std::string::npos)
-        << Geo_Read_Text(component + "/ZYLI.ERF");
-    ASSERT_EQ(Geo_Run_Program(component, "uvaldy3d", "ZYLIXXUV.000"), 0)
-        << Geo_Read_Text(component + "/uvaldy3d.log");
-    ASSERT_NE(Geo_Read_Text(component + "/ZYLI.RTI").find("STAT 1\n"), std::string::npos)
-        << Geo_Read_Text(component + "/ZYLI.ERF");
-    const std::string check = Geo_Read_Text(component + "/ZYLIdy3d.tmp");
-    auto sums_of = [&](const std::string& label, double v[3]) {
-        v[0] = v[1] = v[2] = NAN;
-        const size_t p = check.find(label);
-        if (p == std::string::npos) return;
-        std::istringstream row(check.substr(check.find(':', p) + 1, 60));
-        row >> v[0] >> v[1] >> v[2];
-    };
-    double loads[3], supports[3];
-    sums_of(" Summe der Belastung", loads);
-    sums_of(" Summe der Lagerkr", supports);
+    std::vector<std::string> heads;
+    double z = 0, reaction = 0;
+    Run(&heads, &z, &reaction);
+    EXPECT_EQ(heads, (std::vector<std::string>{"GLOBALS 4", "PLANES 12", "POINTS 24",
+                                               "LINES 36", "LINE_LAG 12", "AREAS 12",
+                                               "AREA_MAT 12", "AREA_BEM 12", "LINE_LOADS 12",
+                                               "AREA_LOADS 0", "SELLECTIONLISTS 1"}));
     const double expected = 12 * 2 * 5 * std::sin(M_PI / 12) * 10;
     EXPECT_NEAR(expected, 310.58, 0.005);
-    EXPECT_NEAR(loads[2], expected, 0.01) << check;
-    EXPECT_NEAR(supports[2], -expected, 0.01) << check;
+    EXPECT_NEAR(z, expected, 0.01);
+    EXPECT_NEAR(reaction, -expected, 0.01);
+}
+
+// The self weight 25 kN/m³ of the wall becomes an area load on each of the 12 positions: the
+// faceted wall of 12 · 2 · 5 m · sin 15° · 6 m = 186.35 m² at 0.25 m weighs 1164.7 kN.
+TEST_F(ShellExportChain, TheSelfWeightOfTheClampedCylinder) {
+    Init_Frame_Beam_Loads();
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(lc->id, wall);
+    ASSERT_NE(r, nullptr);
+    r->self_weight = 1, r->density = 25;
+    std::vector<std::string> heads;
+    double z = 0, reaction = 0;
+    Run(&heads, &z, &reaction);
+    EXPECT_EQ(heads, (std::vector<std::string>{"GLOBALS 4", "PLANES 12", "POINTS 24",
+                                               "LINES 36", "LINE_LAG 12", "AREAS 12",
+                                               "AREA_MAT 12", "AREA_BEM 12", "AREA_LOADS 12",
+                                               "SELLECTIONLISTS 1"}));
+    const double expected = 25 * 0.25 * 12 * 2 * 5 * std::sin(M_PI / 12) * 6;
+    EXPECT_NEAR(expected, 1164.7, 0.05);
+    EXPECT_NEAR(z, expected, 0.05);
+    EXPECT_NEAR(reaction, -expected, 0.05);
 }
 
 } // namespace
