@@ -50,7 +50,7 @@ void BM_ExportShell(benchmark::State& state) {
         Create_Line_Between_Points(prev, p);
         prev = p;
     }
-    prev->support = New_Point_Support();
+    if (!prev->support) prev->support = New_Point_Support();
     prev->support->disp_r = prev->support->disp_t = prev->support->rot_s = -1;
     Renumber_Points();
     Renumber_Lines();

@@ -76,8 +76,9 @@ class ShellExportRun : public BeamLoadTest {
         if (at == std::string::npos || record == std::string::npos) return {};
         return Geo_Tokens(text.substr(record + 1, text.find('\n', record + 1) - record - 1));
     }
+    // Every point carries a support record (free) from its making.
     static void Clamp(Model_Point* p) {
-        p->support = New_Point_Support();
+        if (!p->support) p->support = New_Point_Support();
         p->support->disp_r = p->support->disp_t = p->support->rot_s = -1;
     }
 };
@@ -94,7 +95,7 @@ TEST_F(ShellExportRun, TheWallOfTwoLinesWithoutLoads) {
     Line(mid, foot);
     Renumber_Lines();
     // The foot on springs: X 100, Z rigid, about Y 5 (the point's first, third and fifth value).
-    foot->support = New_Point_Support();
+    if (!foot->support) foot->support = New_Point_Support();
     foot->support->disp_r = 100, foot->support->disp_t = -1, foot->support->rot_s = 5;
     foot->support->disp_s = 7, foot->support->rot_r = 8, foot->support->rot_t = 9; // not taken
     Clamp(mid); // the ring shared by both lines: written once
