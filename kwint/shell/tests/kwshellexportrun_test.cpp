@@ -2,8 +2,9 @@
 // of two lines and for a cone and a flat ring at the axis, the design options of the positions
 // (orthogonal for a wall, radially symmetric about the cone's apex), files that cannot be opened
 // and a missing shell input (no model file, no piece left), the plain component names, and the
-// clamped cylinder under a ring load run from the export through kwint, the mesh generator and
-// the FE calculation to the closed-form load sum.
+// clamped cylinder under a ring load and its self weight run from the export through kwint, the
+// mesh generator and the FE calculation to the closed-form load sum, and under a pressure from
+// the inside to the closed-form hoop force of the result file.
 #include "kwint/shell/kwshellexportrun.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -21,7 +23,9 @@
 
 #include "kwint/app/kwpalette.h"
 #include "kwint/btnkwint2/fwbemops.h"
+#include "kwint/frame/kwbeamloads.h"
 #include "kwint/frame/tests/beamload_fixture.h"
+#include "kwint/geometry/kwlinegeo.h"
 #include "kwint/loads/kwpload.h"
 #include "kwint/positions/kwpsupport.h"
 #include "kwint/shell/kwshellexport.h"
@@ -255,6 +259,7 @@ class ShellExportChain : public ShellExportRun {
     EditorLastfall* lc = nullptr;
     Model_Point *top = nullptr, *foot = nullptr;
     Model_Line* wall = nullptr;
+    virtual double Height() const { return 6; }
     void SetUp() override {
         ShellExportRun::SetUp();
         EditorEinwirkung* a = Einw_New_Einwirkung();
@@ -263,7 +268,7 @@ class ShellExportChain : public ShellExportRun {
         lc = Loadcase(1);
         lc->type = 1, lc->action = a;
         top = Point(5, 0, 0, 1);
-        foot = Point(5, 0, 6, 2);
+        foot = Point(5, 0, Height(), 2);
         wall = Line(top, foot);
         Renumber_Lines();
         wall->shell->kind = 1, wall->shell->tA = 25, wall->shell->haunched = 0;
@@ -340,6 +345,84 @@ TEST_F(ShellExportChain, TheSelfWeightOfTheClampedCylinder) {
     EXPECT_NEAR(expected, 1164.7, 0.05);
     EXPECT_NEAR(z, expected, 0.05);
     EXPECT_NEAR(reaction, -expected, 0.05);
+}
+
+// Node records of the result file, load case 1: coordinates from the header record, then the
+// slot's six reactions, six displacements (mm, global) and the node means of the element
+// results.
+struct Result_Node {
+    double x = 0, y = 0, z = 0;
+    std::vector<double> slot;
+};
+std::vector<Result_Node> Result_Nodes(const std::string& erg) {
+    std::vector<Result_Node> nodes;
+    if (erg.size() < 60) return nodes;
+    float head[15];
+    std::memcpy(head, erg.data(), sizeof head);
+    const int W = int(head[10]), A = int(head[6]), count = int(head[8]);
+    if (W != 24 || A < 1 || erg.size() < size_t(count) * (A + 1) * 4 * W) return nodes;
+    auto word = [&](long rec, int k) {
+        float v = 0;
+        std::memcpy(&v, erg.data() + (rec - 1) * 4 * W + 4 * k, 4);
+        return double(v);
+    };
+    for (int e = 1; e <= count; ++e) {
+        const long rec = long(A + 1) * (e - 1) + 1;
+        Result_Node n;
+        n.x = word(rec, 1), n.y = word(rec, 2), n.z = word(rec, 14);
+        for (int k = 0; k < W; ++k) n.slot.push_back(word(rec + 1, k));
+        nodes.push_back(n);
+    }
+    return nodes;
+}
+
+// The cylinder r = 5 m, h = 10 m, t = 0.25 m of concrete, clamped at its foot, under a pressure
+// p = 10 kN/mý from the inside: the wind load W = -10 (its positive sense presses onto the wall
+// from outside). Half of the polygon of 12 flat facets is held by the hoop forces of its two cut
+// facets, and the pressure on it has the resultant p times the distance 2 a of two opposite
+// facets, a = r cos 15ø the distance of a facet from the axis: N = p a = 48.30 kN/m (the round
+// shell's p r less 3.4 %, what the 12 facets make of it). At mid-height, 5 m from the clamped
+// foot, the bending of the foot has died out (decay length sqrt(r t) / 1.3 = 0.86 m); the facets
+// bend between their folds, which leaves N in them as it is. Tolerance 1 % for the mesh at the
+// folds; the force along the meridians vanishes, and the wall moves outwards.
+class ShellExportPressure : public ShellExportChain {
+  protected:
+    double Height() const override { return 10; }
+};
+
+TEST_F(ShellExportPressure, TheHoopForceAtMidHeightIsPressureTimesTheFacetsDistance) {
+    Init_Frame_Beam_Loads();
+    Frame_Beam_Loads* r = Get_Frame_Beam_Loads(lc->id, wall);
+    ASSERT_NE(r, nullptr);
+    Load_Picture* pressure = Add_Load_Picture(r, 1);
+    pressure->direction = 3, pressure->qa = -10;
+    Calc_Load_Segments(r, Get_Line_Length(wall));
+    std::vector<std::string> heads;
+    double z = 0, reaction = 0;
+    Run(&heads, &z, &reaction);
+    EXPECT_EQ(heads, (std::vector<std::string>{"GLOBALS 4", "PLANES 12", "POINTS 24",
+                                               "LINES 36", "LINE_LAG 12", "AREAS 12",
+                                               "AREA_MAT 12", "AREA_BEM 12", "AREA_LOADS 12",
+                                               "SELLECTIONLISTS 1"}));
+    // A closed ring of pressure has no resultant.
+    EXPECT_NEAR(z, 0, 0.01);
+    const double N = 10 * 5 * std::cos(M_PI / 12);
+    EXPECT_NEAR(N, 48.30, 0.005);
+    const std::vector<Result_Node> nodes = Result_Nodes(Geo_Read_Text(component + "/ZYLIXX.ERG"));
+    ASSERT_FALSE(nodes.empty());
+    int at_mid_height = 0;
+    for (const Result_Node& n : nodes) {
+        if (std::fabs(n.z - 5) > 1e-3) continue;
+        ++at_mid_height;
+        const double radius = std::hypot(n.x, n.y);
+        ASSERT_GT(radius, 4.8) << n.x << " " << n.y;
+        // The means of the position's axes: x along the ring, y along the meridian.
+        EXPECT_NEAR(n.slot[12], N, 0.01 * N) << n.x << " " << n.y;
+        EXPECT_NEAR(n.slot[13], 0, 0.01 * N) << n.x << " " << n.y;
+        EXPECT_GT((n.slot[6] * n.x + n.slot[7] * n.y) / radius, 0) << n.x << " " << n.y;
+    }
+    // Nodes on every fold and inside every facet.
+    EXPECT_GE(at_mid_height, 24);
 }
 
 } // namespace
