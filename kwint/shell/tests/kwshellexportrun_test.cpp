@@ -327,6 +327,21 @@ TEST_F(ShellExportChain, TheRingLoadOnTheTopOfTheClampedCylinder) {
     EXPECT_NEAR(reaction, -expected, 0.01);
 }
 
+// The same ring load upwards: the clamped foot holds the cylinder down as well as up, with the
+// reaction of the same 310.58 kN turned round.
+TEST_F(ShellExportChain, TheRingLoadUpwardsIsHeldByTheFoot) {
+    Point_Load* load = Find_Or_Create_Point_Load(lc->id, top);
+    ASSERT_NE(load, nullptr);
+    load->value[2] = -10;
+    Set_Point_Load_Flags(load);
+    std::vector<std::string> heads;
+    double z = 0, reaction = 0;
+    Run(&heads, &z, &reaction);
+    const double expected = -12 * 2 * 5 * std::sin(M_PI / 12) * 10;
+    EXPECT_NEAR(z, expected, 0.01);
+    EXPECT_NEAR(reaction, -expected, 0.01);
+}
+
 // The self weight 25 kN/m³ of the wall becomes an area load on each of the 12 positions: the
 // faceted wall of 12 · 2 · 5 m · sin 15° · 6 m = 186.35 m² at 0.25 m weighs 1164.7 kN.
 TEST_F(ShellExportChain, TheSelfWeightOfTheClampedCylinder) {
