@@ -40,6 +40,7 @@
 #include "kwint/modelling/kwrotgen.h"
 #include "kwint/modelling/kwscale.h"
 #include "kwint/positions/kwareasheet.h"
+#include "kwint/shell/kwshellexportrun.h"
 #include "vemogrft/widgets.h"
 #include "vemowin/ui.h"
 
@@ -287,7 +288,7 @@ QRNMenuEntry data_state[] = {
          "fen",
          Run<Check_Data_State>), // Überprüfen
     Item("Bereinigen", Run<Clean_Data_State>),
-    Item("Exportieren"),
+    Item("Exportieren", Run_Int<Export_Shell_Component>),
     Item("Ende", Exit_Item),
 };
 QRNMenuEntry editing[] = {

@@ -6,7 +6,6 @@
 namespace {
 
 int segments = 12;
-Shell_Export_Lists lists = {nullptr, nullptr, nullptr, nullptr};
 
 struct V3 {
     double x, y, z;
@@ -18,23 +17,6 @@ V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x
 V3 Unit(V3 a) {
     const double l = std::sqrt(Dot(a, a));
     return l > 0 ? (1 / l) * a : a;
-}
-
-template <class T> void Append(T*& head, T*& tail, T* record) {
-    if (tail)
-        tail->next = record;
-    else
-        head = record;
-    tail = record;
-}
-
-template <class T> void Free_List(T*& head, T*& tail) {
-    while (head) {
-        T* next = head->next;
-        delete head;
-        head = next;
-    }
-    tail = nullptr;
 }
 
 } // namespace
@@ -78,25 +60,4 @@ void Append_Export_Piece(FILE* target, FILE* piece) {
     char buffer[199];
     while (std::fgets(buffer, sizeof buffer, piece)) std::fputs(buffer, target);
     std::fputc('\n', target);
-}
-
-Shell_Export_Lists& Shell_Export(void) {
-    return lists;
-}
-
-Shell_Export_Plane* Append_Shell_Export_Plane(void) {
-    auto* p = new Shell_Export_Plane{};
-    Append(lists.planes, lists.planes_tail, p);
-    return p;
-}
-
-Shell_Export_Support* Append_Shell_Export_Support(void) {
-    auto* s = new Shell_Export_Support{};
-    Append(lists.supports, lists.supports_tail, s);
-    return s;
-}
-
-void Free_Shell_Export_Lists(void) {
-    Free_List(lists.planes, lists.planes_tail);
-    Free_List(lists.supports, lists.supports_tail);
 }

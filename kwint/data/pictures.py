@@ -66,7 +66,10 @@
   transparent. raster.RPC (130 x 120): the grid page's sketch: the grid's points (slot 0), its
   reference point xc, yc (slot 2) and the spacings x and y as dimension lines (slot 1).
 - UV3DGEN1.bmp, UV3DGEN1.RPC, Uv3dgen2.RPC .. Uv3dgen4.RPC: the sketches of the grid and
-  rotational-structure generation (see generation_pictures)."""
+  rotational-structure generation (see generation_pictures).
+- Export.bmp (342 x 205): the sheet "Exportieren": a generatrix of two segments turned into a
+  faceted shell of 12 segments, "mit Lasten" right of the loads switch at (35, 103) and
+  "Anzahl Segmente" left of the count at (202, 131); white is the ground."""
 import os
 import sys
 
@@ -1866,4 +1869,42 @@ def system_table_picture():
     write_bmp(os.path.join(OUT, "Tab_Coor.bmp"), px)
 
 
+
+def export_picture():
+    """Export.bmp (342 x 205): the shell export's sheet picture (see the module's note)."""
+    import math
+    px, rect, line = canvas(342, 205, WHITE)
+    draw_text(px, 110, 8, "Schale als Faltwerk", BLACK)
+    # The generatrix: axis dashed, two segments with their points.
+    for y in range(22, 96, 6):
+        line(30, y, 30, y + 2, BLACK)
+    pts = [(60, 26), (60, 60), (48, 90)]
+    for a, b in zip(pts, pts[1:]):
+        line(a[0], a[1], b[0], b[1], BROWN)
+        line(a[0] + 1, a[1], b[0] + 1, b[1], BROWN)
+    for x, y in pts:
+        rect(x - 2, y - 2, x + 2, y + 2, BLACK)
+    arrow(line, 80, 58, 120, 58, RED)
+    # The rotated shell: the rings of the three points as 12-gons seen from above at a slant,
+    # joined by the meridians.
+    cx, n = 225, 12
+    rings = [(60, 26, 0.25), (60, 60, 0.25), (48, 90, 0.25)]
+    corners = []
+    for r, y, flat in rings:
+        scale = (r - 30) * 2.6
+        corners.append([(round(cx + scale * math.cos(2 * math.pi * i / n)),
+                         round(y + scale * flat * math.sin(2 * math.pi * i / n))) for i in range(n)])
+    for ring in corners:
+        for i in range(n):
+            a, b = ring[i], ring[(i + 1) % n]
+            line(a[0], a[1], b[0], b[1], BLUE)
+    for upper, lower in zip(corners, corners[1:]):
+        for a, b in zip(upper, lower):
+            line(a[0], a[1], b[0], b[1], BLUE)
+    draw_text(px, 58, 103, "mit Lasten", BLACK)
+    draw_text(px, 202 - text_width("Anzahl Segmente") - 6, 131, "Anzahl Segmente", BLACK)
+    write_bmp(os.path.join(OUT, "Export.bmp"), px)
+
+
 system_table_picture()
+export_picture()

@@ -3,9 +3,15 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <cstdlib>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
+#include "kwint/app/kwshellexp.h"
+#include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlineshell.h"
+#include "kwint/geometry/kwpoint.h"
 #include "kwint/shell/kwshellmat.h"
 
 namespace {
@@ -13,21 +19,28 @@ namespace {
 constexpr double Match = 1e-6;
 constexpr double Axis_Radius = 0.02;
 
-using Key = std::array<std::int64_t, 4>;
+using Key = std::array<std::int64_t, 2>;
+struct Key_Hash {
+    size_t operator()(const Key& k) const {
+        size_t h = 1469598103934665603ull;
+        for (std::int64_t v : k) h = (h ^ std::hash<std::int64_t>()(v)) * 1099511628211ull;
+        return h;
+    }
+};
 
 struct Export_Lists {
     std::vector<Export_Plane> planes;
     std::vector<Export_Support> supports;
-    // The planes by their values rounded to cells of the match width: a match lies in the same
-    // or a neighbouring cell of every value.
-    std::map<Key, std::vector<int>> grid;
+    // The planes by d and nx rounded to cells of the match width: a match lies in the same or a
+    // neighbouring cell of both (the other two values are compared with the candidates).
+    std::unordered_map<Key, std::vector<int>, Key_Hash> grid;
     int line_supports = 0, point_supports = 0;
 };
 Export_Lists lists;
 
 Key Cell(const double v[4]) {
     Key k;
-    for (int j = 0; j < 4; ++j)
+    for (int j = 0; j < 2; ++j)
         k[size_t(j)] = std::int64_t(std::floor(v[j] / Match));
     return k;
 }
@@ -36,9 +49,9 @@ Key Cell(const double v[4]) {
 int Find_Plane(const double v[4]) {
     const Key c = Cell(v);
     int found = -1;
-    for (int m = 0; m < 81; ++m) {
+    for (int m = 0; m < 9; ++m) {
         Key k = c;
-        for (int j = 0, r = m; j < 4; ++j, r /= 3)
+        for (int j = 0, r = m; j < 2; ++j, r /= 3)
             k[size_t(j)] += r % 3 - 1;
         const auto it = lists.grid.find(k);
         if (it == lists.grid.end()) continue;
@@ -313,4 +326,37 @@ int Write_Export_Position_Areas(FILE* f, int kind, int P, int m, int S, int E, i
         std::fprintf(f, "\n");
     }
     return n;
+}
+
+int Write_Export_Positions(FILE* areas, FILE* design, const Model_Line* line, int kind, int P,
+                           int m, int S, int E, int n) {
+    if (!areas || !design || !line || !line->start || !line->end || !line->shell_options ||
+        n < 1)
+        return 0;
+    double a[3], b[3];
+    Get_Point_Coords(line->start, &a[0], &a[1], &a[2]);
+    Get_Point_Coords(line->end, &b[0], &b[1], &b[2]);
+    // The apex lies in the plane of the line's first segment of this export's division.
+    Set_Shell_Export_Segments(n);
+    int ring = 0;
+    double value = 0;
+    Shell_Segment_Apex_Offset(a, b, &ring, &value);
+    const int positions = Write_Export_Position_Areas(areas, kind, P, m, S, E, n);
+    if (std::ferror(areas)) return 0;
+    // The positions of one line share their options: the block is made once under the number
+    // 0 and written under each position's number.
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* block = open_memstream(&text, &size);
+    if (!block) return 0;
+    const int made = Write_Line_Shell_Options_As_Position(line, 0, ring, value, block);
+    std::fclose(block);
+    const std::string options = text ? std::string(text, size) : std::string();
+    std::free(text);
+    if (!made || options.rfind("0 ", 0) != 0) return 0;
+    for (int i = 0; i < positions; ++i)
+        if (std::fprintf(design, "%d", 100 * P + i + 1) < 0 ||
+            std::fwrite(options.data() + 1, 1, options.size() - 1, design) != options.size() - 1)
+            return 0;
+    return positions;
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+struct Model_Line;
 struct Shell_Material;
 
 // Kinds of a generatrix line: 1 both ends off the axis (quadrilaterals), 2 and 3 a flat ring from
@@ -74,6 +75,14 @@ int Write_Export_Meridian_Lines(FILE* piece, int kind, int meridian_base, int st
 // number of positions.
 int Write_Export_Position_Areas(FILE* piece, int kind, int position, int meridian_base,
                                 int start_base, int end_base, int segments);
+
+// The positions of a generatrix line: their AREAS records (as Write_Export_Position_Areas) and
+// per position its design options as an AREA_BEM block, radially symmetric about the cone's apex
+// for a line inclined less than 60 degrees to the horizontal. Answers the number of positions,
+// 0 when the line has no design options or a piece refused a write.
+int Write_Export_Positions(FILE* areas, FILE* design, const Model_Line* line, int kind,
+                           int position, int meridian_base, int start_base, int end_base,
+                           int segments);
 
 // The selection list "Schalenposition P" of the line's positions. 1 when written.
 int Write_Export_Selection_List(FILE* piece, int kind, int position, int segments);

@@ -436,6 +436,18 @@ TEST_F(KwintMainSheet, FrameMenuItemsReachTheirCommands) {
     }
 }
 
+// In the rotational shell (3D view) "Exportieren" runs the export.
+TEST_F(KwintMainSheet, TheShellsExportItemRunsTheExport) {
+    std::string script = "menu Datenzustand\n";
+    for (int i = 0; i <= 5; ++i) script += "key 336\n";
+    Build(121);
+    Set_View_Mode(0);
+    Reset_Services();
+    Script(script + "key 13\n");
+    ASSERT_EQ(Main_Menu(), Main_Menu_No_Events);
+    EXPECT_TRUE(Service_Called("Export_Shell_Component()"));
+}
+
 TEST_F(KwintMainSheet, TheMenuListsAreCutPerClass) {
     const struct {
         int number, editing, selected;

@@ -76,6 +76,7 @@
 #include "kwint/modelling/kwctrledit.h"
 #include "kwint/classes/kwbeamload.h"
 #include "kwint/frame/kwframeinput.h"
+#include "kwint/shell/kwshellexportrun.h"
 #include "kwint/shell/kwshellinput.h"
 #include "kwint/frame/kwbeamloads.h"
 #include "kwint/frame/kwframeimperf.h"
@@ -1307,6 +1308,10 @@ int Write_Frame_Calc_Input(const char* identifier) {
 int Write_Shell_Calc_Input(const char* identifier) {
     Record("Write_Shell_Calc_Input", identifier);
     return 1;
+}
+int Export_Shell_Component(void) {
+    Record("Export_Shell_Component");
+    return 0;
 }
 // The frame's calculation options: the model-file section kept as it was read.
 int Write_DUMA_Global_Options(FILE* file) {

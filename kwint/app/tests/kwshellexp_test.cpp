@@ -81,19 +81,4 @@ TEST(ShellExport, PieceCopiedWholeWithOneLineEnd) {
     }
 }
 
-TEST(ShellExport, ListsFreedToEmpty) {
-    Append_Shell_Export_Plane()->distance = 1;
-    Append_Shell_Export_Plane()->distance = 2;
-    Append_Shell_Export_Support()->point = 5;
-    EXPECT_EQ(Shell_Export().planes->next, Shell_Export().planes_tail);
-    Free_Shell_Export_Lists();
-    EXPECT_EQ(Shell_Export().planes, nullptr);
-    EXPECT_EQ(Shell_Export().planes_tail, nullptr);
-    EXPECT_EQ(Shell_Export().supports, nullptr);
-    EXPECT_EQ(Shell_Export().supports_tail, nullptr);
-    Append_Shell_Export_Support()->point = 1; // usable again
-    EXPECT_EQ(Shell_Export().supports, Shell_Export().supports_tail);
-    Free_Shell_Export_Lists();
-}
-
 } // namespace
