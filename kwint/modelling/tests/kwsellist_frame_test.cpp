@@ -188,19 +188,34 @@ TEST_F(FrameSelectionLists, ACycleThroughTheModelFile) {
     EXPECT_EQ(Written(), Stored);
 }
 
-// The rotational shell has no imperfections: the kind keeps the references it read.
-TEST_F(FrameSelectionLists, TheShellKeepsImperfectionReferencesAsRead) {
+// The rotational shell: its segment loads are members of the line-load kind and kind 9 as in
+// the frame, read onto the records at those places and selected in their load case; it has no
+// imperfections, so that kind keeps the references it read.
+TEST_F(FrameSelectionLists, TheShellsSegmentLoadsAndKeptImperfectionReferences) {
     Application(121);
-    const std::string text = "\nSELLECTIONLISTS 1\n1 \xAE" "Schale\xAF 0 0 0 0 0 0 0 0 0 2 0\n"
-                             " 4 -1\n0\n";
+    Free_All_Frame_Beam_Loads();
+    Clear_Imperfections();
+    Model_Line* wall = Beam(5, 0, 5, 10);
+    Frame_Beam_Loads* wind = Get_Frame_Beam_Loads(101, wall);
+    Add_Load_Picture(wind, 1)->qa = 0.5;
+    Calc_Load_Segments(wind, 10);
+    wind->self_weight = 1, wind->density = 25;
+    const std::string text = "\nSELLECTIONLISTS 1\n1 \xAE" "Schale\xAF 0 0 0 0 0 1 0 0 1 2 0\n"
+                             " 0\n 0\n 4 -1\n0\n";
     ASSERT_EQ(Read_Text(text, [](FILE* f) {
                   Read_SellectionLists(f);
                   return 1;
               }),
               1);
     ASSERT_EQ(Selection_List_Count(), 1);
-    EXPECT_EQ(First_Selection_List()->entries[9], nullptr);
+    Selection_List* l = First_Selection_List();
+    EXPECT_EQ(static_cast<Frame_Beam_Loads*>(l->entries[5][0]), wind);
+    EXPECT_EQ(static_cast<Frame_Beam_Loads*>(l->entries[8][0]), wind);
+    EXPECT_EQ(l->entries[9], nullptr);
     EXPECT_EQ(Written(), text);
+    Chooser().load_image_key = 101;
+    Apply_Selection_List(l);
+    EXPECT_EQ(Selected(), 110);
 }
 
 } // namespace
