@@ -14,6 +14,7 @@
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinecreate.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwplane.h"
@@ -82,6 +83,15 @@ struct Special_Values {
         l->t0 = t0, l->dtm = dtm, l->dtn = dtn, l->bm = bm, l->hn = hn;
     }
 };
+
+// The small drawing of the load's line under its number: centre and clip box in the sheet's
+// coordinates as defined, moved with the sheet. Drawn again whenever the sheet was covered.
+void Draw_Load_Line(const Line_Load* l, int cx, int cy, int size, int x1, int y1, int x2, int y2) {
+    if (!l->line) return;
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    Draw_Line_Object(l->line, cx + dx, cy + dy, size, x1 + dx, y1 + dy, x2 + dx, y2 + dy);
+}
 
 } // namespace
 
@@ -160,7 +170,14 @@ int Edit_Line_Load_Sheet_Plane(Line_Load* l) {
     Add_Connected_Text_to_Button_of_PS(edit, "bearbeiten");
     Bottom_Buttons(x0, y0, W, H, 11, 10, "#EDIT_LP_LLOAD_PLASCH");
     Activate_Prop_Sheet();
-    if (Special_At_Once()) special.Edit();
+    auto line_drawing = [&] {
+        Draw_Load_Line(l, x0 + 400, y0 + 204, 25, x0 + 356, y0 + 178, x0 + 452, y0 + 240);
+    };
+    line_drawing();
+    if (Special_At_Once()) {
+        special.Edit();
+        line_drawing();
+    }
     int code = 0;
     while (code != 10 && code != 11) {
         code = Next_Sheet_Code(11);
@@ -174,6 +191,7 @@ int Edit_Line_Load_Sheet_Plane(Line_Load* l) {
                 Change_Action_State_PS(radio[k], kind == k + 1);
         } else if (code == 2) {
             special.Edit();
+            line_drawing();
         }
     }
     Keep_Sheet_Place(plane_place, x0, y0, W, H);
@@ -287,9 +305,16 @@ int Edit_Line_Load_Sheet(Line_Load* l) {
     Bottom_Buttons(x0, y0, W, H, 2, 1, "#EDIT_LP_LLOAD");
     activities();
     Activate_Prop_Sheet();
+    auto line_drawing = [&] {
+        Draw_Load_Line(l, x0 + 450, y0 + 216, 14, x0 + 404, y0 + 204, x0 + 520, y0 + 227);
+    };
+    line_drawing();
     int code = 0;
     while (code != 1 && code != 2) {
-        if (Special_At_Once()) special.Edit();
+        if (Special_At_Once()) {
+            special.Edit();
+            line_drawing();
+        }
         code = Next_Sheet_Code(2);
         if (code == 3) {
             constant = !constant;
@@ -303,6 +328,7 @@ int Edit_Line_Load_Sheet(Line_Load* l) {
             subscripts();
         } else if (code == 6) {
             special.Edit();
+            line_drawing();
         }
     }
     Keep_Sheet_Place(folded_place, x0, y0, W, H);
