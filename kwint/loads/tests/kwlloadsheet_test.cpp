@@ -13,6 +13,7 @@
 
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/tests/picture_probe.h"
 #include "kwint/loads/kwlloadsheet.h"
 #include "kwint/loads/tests/load_fixture.h"
 #include "kwint/memberdata/kwbeammat.h"
@@ -103,6 +104,106 @@ TEST_F(LineLoadSheet, TheSheetsDrawTheLoadsLine) {
         EXPECT_EQ(across, 3) << at;
         Delete_Line_Load(l);
     }
+}
+
+TEST(LineLoadSheetPicture, ByClassDirectionTypeAndArc) {
+    struct Row {
+        int cls, direction, type;
+        bool arc;
+        const char* picture;
+    };
+    const Row rows[] = {
+        {Class_Platte, 0, 1, false, "lloads_p.bmp"},   {Class_Scheibe, 0, 1, false, "lloads_s1.bmp"},
+        {Class_Scheibe, 0, 2, false, "lloads_s2.bmp"}, {Class_Scheibe, 0, 3, true, "lloads_s3.bmp"},
+        {Class_Scheibe, 0, 4, false, nullptr},         {Class_Faltwerk, 0, 0, false, "lloads1.bmp"},
+        {Class_Faltwerk, 0, 1, true, "lloads2.bmp"},   {Class_Faltwerk, 2, 0, false, "lloads4.bmp"},
+        {Class_Faltwerk, 1, 0, true, "lloads5.bmp"},   {Class_Faltwerk, 1, 0, false, nullptr},
+    };
+    for (const Row& r : rows) {
+        const char* p = Line_Load_Sheet_Picture(r.cls, r.direction, r.type, r.arc);
+        const std::string at = std::to_string(r.cls) + "/" + std::to_string(r.direction) + "/" +
+                               std::to_string(r.type) + (r.arc ? " arc" : "");
+        EXPECT_STREQ(p, r.picture) << at; // two null pointers compare equal
+    }
+}
+
+// The picture follows the sheet: in the wall sheet kind "S" after "G", in the folded-plate sheet
+// type "S" after "G" (pictures of one colour each, at the picture's place).
+TEST_F(LineLoadSheet, ThePictureFollowsTheKind) {
+    struct Case {
+        int application, w, h, left, top;
+        const char *first, *second, *action;
+    };
+    const Case cases[] = {
+        {103, 465, 293, 360, 44, "lloads_s1.bmp", "lloads_s2.bmp", nullptr},
+        {105, 530, 423, 390, 44, "lloads1.bmp", "lloads2.bmp", "choose \"S\"\n"},
+    };
+    for (const Case& c : cases) {
+        Application(c.application);
+        Bmp(c.first, 90, 110, [](int, int) { return 0xFF0000u; });
+        Bmp(c.second, 90, 110, [](int, int) { return 0x0000FFu; });
+        Line_Load* l = New_Line_Load();
+        l->line = Line(0, 0, 4, 0);
+        l->start[0] = l->end[0] = 2;
+        l->kind = Line_Load_G;
+        Set_Line_Load_Flags(l);
+        const int x0 = X0(c.w), y0 = Y0(c.h);
+        const std::string action = c.action ? c.action : Click(x0 + 84, y0 + 62); // "S"
+        Script("sheet Linienlasten\nsleep 50\n" + action + "sleep 100\n" + Ok(c.w, c.h));
+        const std::string frames = dir + "/frames";
+        std::filesystem::remove_all(frames);
+        std::filesystem::create_directory(frames);
+        setenv("VEMO_PNG_DIR", frames.c_str(), 1);
+        setenv("VEMO_PNG_EVERY", "1", 1);
+        EXPECT_EQ(Edit_Line_Load_Sheet(l), 1);
+        unsetenv("VEMO_PNG_EVERY");
+        unsetenv("VEMO_PNG_DIR");
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(frames))
+            if (e.path().filename().string().rfind("frame_", 0) == 0) names.push_back(e.path().string());
+        std::sort(names.begin(), names.end());
+        const int x = x0 + c.left, y = y0 + c.top;
+        int red = 0, blue_after_red = 0;
+        for (const std::string& name : names) {
+            const Snapshot f(name, Snapshot::ReadPng{});
+            if (!f.Ok()) continue;
+            if (f.Count(0xFF0000, x + 10, y + 10, x + 80, y + 100) == 71 * 91) ++red;
+            if (red && f.Count(0x0000FF, x + 10, y + 10, x + 80, y + 100) == 71 * 91) ++blue_after_red;
+        }
+        std::filesystem::remove_all(frames);
+        EXPECT_GT(red, 0) << c.application;
+        EXPECT_GT(blue_after_red, 0) << c.application;
+        EXPECT_EQ(l->kind, Line_Load_S) << c.application;
+        Delete_Line_Load(l);
+    }
+}
+
+// The program folder's own pictures: the plate sheet shows lloads_p.bmp whole, the folded-plate
+// sheet of a global "G" load lloads1.bmp.
+TEST_F(LineLoadSheet, TheSheetsShowTheProgramFoldersPictures) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    const std::string pictures = SUITE_SOURCE_DIR "/kwint/data/pictures/";
+    struct Case {
+        int application, w, h;
+        const char* picture;
+    };
+    for (const Case c : {Case{104, 465, 293, "lloads_p.bmp"}, Case{105, 530, 423, "lloads1.bmp"}}) {
+        const Picture_File b = Read_Bmp(pictures + c.picture);
+        ASSERT_GT(b.w, 0) << c.picture;
+        Application(c.application);
+        Line_Load* l = New_Line_Load();
+        l->line = Line(0, 0, 4, 0);
+        l->start[2] = l->end[2] = 3;
+        Set_Line_Load_Flags(l);
+        Script("sheet Linienlasten\nsleep 50\n" + Cancel(c.w, c.h));
+        EXPECT_TRUE(Shown_While(dir + "/" + std::to_string(c.application),
+                                [&] { EXPECT_EQ(Edit_Line_Load_Sheet(l), 0); }, b, 0xC0C0C0u))
+            << c.picture;
+        Delete_Line_Load(l);
+    }
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
 }
 
 TEST_F(LineLoadSheet, PlateSheetStoresQzAndKeepsTheSignOfGamma) {
