@@ -69,7 +69,9 @@
   rotational-structure generation (see generation_pictures).
 - Export.bmp (342 x 205): the sheet "Exportieren": a generatrix of two segments turned into a
   faceted shell of 12 segments, "mit Lasten" right of the loads switch at (35, 103) and
-  "Anzahl Segmente" left of the count at (202, 131); white is the ground."""
+  "Anzahl Segmente" left of the count at (202, 131); white is the ground.
+- lloads_p.bmp, lloads_s1.bmp .. lloads_s3.bmp (90 x 110), lloads1.bmp, lloads2.bmp,
+  lloads4.bmp, lloads5.bmp (120 x 130): the line-load sheets' pictures (see line_load_pictures)."""
 import os
 import sys
 
@@ -1908,3 +1910,102 @@ def export_picture():
 
 system_table_picture()
 export_picture()
+
+
+def line_load_pictures():
+    """The line-load sheets' pictures, grey ground. Wall and plate sheet (90 x 110):
+    lloads_p.bmp the plate's line with qz downwards (blue) and the moment ml about the line (red
+    arc); lloads_s1.bmp .. lloads_s3.bmp the wall's inclined line loaded in the global axes (G:
+    qX, qY), vertical over the projected length (S: the red dimension under the line) and
+    square to the line (W). Folded-plate sheet (120 x 130), the global axes in the corner (X red
+    to the right, Z blue downwards, as gravity): lloads1.bmp an inclined line with qZ along Z (G),
+    lloads2.bmp the same over the projected length (S), lloads4.bmp the line on the edge of an
+    inclined plane loaded in the plane (green), lloads5.bmp an arc loaded square to it."""
+    import math
+
+    def inclined(line, x0, y0, x1, y1):
+        line(x0, y0, x1, y1, BLACK)
+        line(x0, y0 + 1, x1, y1 + 1, BLACK)
+
+    def along(x0, y0, x1, y1, k, n):
+        return round(x0 + (x1 - x0) * k / n), round(y0 + (y1 - y0) * k / n)
+
+    # Wall and plate.
+    px, rect, line = canvas(90, 110, GREY)
+    inclined(line, 10, 70, 80, 70)
+    for k in range(5):
+        x = 14 + 15 * k
+        arrow(line, x, 40, x, 67, BLUE)
+    for a in range(0, 271, 10):  # ml: an arc round the line's end
+        r = 12
+        x = round(80 + r * math.cos(math.radians(a)))
+        y = round(70 - r * math.sin(math.radians(a)) * 0.5)
+        line(x, y, x, y, RED)
+    line(80, 76, 84, 73, RED)
+    line(80, 76, 84, 79, RED)
+    write_bmp(os.path.join(OUT, "lloads_p.bmp"), px)
+    x0, y0, x1, y1 = 10, 85, 80, 50
+    for name, kind in (("lloads_s1.bmp", "G"), ("lloads_s2.bmp", "S"), ("lloads_s3.bmp", "W")):
+        px, rect, line = canvas(90, 110, GREY)
+        inclined(line, x0, y0, x1, y1)
+        for k in range(1, 5):
+            x, y = along(x0, y0, x1, y1, k, 5)
+            if kind == "G":
+                arrow(line, x, y - 26, x, y - 3, BLUE)
+                arrow(line, x - 24, y, x - 3, y, BLUE)
+            elif kind == "S":
+                arrow(line, x, y - 26, x, y - 3, BLUE)
+            else:
+                arrow(line, x - 10, y - 20, x - 1, y - 3, BLUE)
+        if kind == "S":
+            line(x0, 100, x1, 100, RED)
+            line(x0, 96, x0, 104, RED)
+            line(x1, 96, x1, 104, RED)
+        figure(px, 4, 4, {"G": "1", "S": "2", "W": "3"}[kind], BLACK)
+        write_bmp(os.path.join(OUT, name), px)
+
+    # Folded plate.
+    def axes(line):
+        arrow(line, 8, 10, 30, 10, RED)
+        arrow(line, 8, 10, 8, 32, BLUE)
+
+    x0, y0, x1, y1 = 20, 100, 105, 60
+    for name, kind in (("lloads1.bmp", "G"), ("lloads2.bmp", "S")):
+        px, rect, line = canvas(120, 130, GREY)
+        axes(line)
+        inclined(line, x0, y0, x1, y1)
+        for k in range(1, 6):
+            x, y = along(x0, y0, x1, y1, k, 6)
+            arrow(line, x, y - 28, x, y - 3, BLUE)
+        if kind == "S":
+            line(x0, 118, x1, 118, RED)
+            line(x0, 114, x0, 122, RED)
+            line(x1, 114, x1, 122, RED)
+        figure(px, 110, 4, "1" if kind == "G" else "2", BLACK)
+        write_bmp(os.path.join(OUT, name), px)
+    px, rect, line = canvas(120, 130, GREY)
+    axes(line)
+    for a, b in (((20, 100), (85, 100)), ((85, 100), (110, 60)), ((110, 60), (45, 60)), ((45, 60), (20, 100))):
+        line(a[0], a[1], b[0], b[1], BROWN)
+    inclined(line, 20, 100, 85, 100)
+    for k in range(1, 5):
+        x, _ = along(20, 100, 85, 100, k, 5)
+        arrow(line, x + 12, 80, x + 2, 97, GREEN)
+    write_bmp(os.path.join(OUT, "lloads4.bmp"), px)
+    px, rect, line = canvas(120, 130, GREY)
+    axes(line)
+    cx, cy, r = 62, 115, 50
+    for a in range(20, 161):
+        x = round(cx + r * math.cos(math.radians(a)))
+        y = round(cy - r * math.sin(math.radians(a)))
+        line(x, y, x, y + 1, BLACK)
+    for a in (35, 65, 95, 125, 155):
+        ex = round(cx + r * math.cos(math.radians(a)))
+        ey = round(cy - r * math.sin(math.radians(a)))
+        sx = round(cx + (r + 22) * math.cos(math.radians(a)))
+        sy = round(cy - (r + 22) * math.sin(math.radians(a)))
+        arrow(line, sx, sy, ex, ey - 2, BLUE)
+    write_bmp(os.path.join(OUT, "lloads5.bmp"), px)
+
+
+line_load_pictures()

@@ -14,6 +14,7 @@
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinecreate.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwplane.h"
@@ -22,6 +23,7 @@
 #include "kwint/loads/kwloadcount.h"
 #include "kwint/positions/kwarea.h"
 #include "vemowin/gfx.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -83,7 +85,41 @@ struct Special_Values {
     }
 };
 
+// The small drawing of the load's line under its number: centre and clip box in the sheet's
+// coordinates as defined, moved with the sheet. Drawn again whenever the sheet was covered.
+void Draw_Load_Line(const Line_Load* l, int cx, int cy, int size, int x1, int y1, int x2, int y2) {
+    if (!l->line) return;
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    Draw_Line_Object(l->line, cx + dx, cy + dy, size, x1 + dx, y1 + dy, x2 + dx, y2 + dy);
+}
+
+// The sheet's picture in its place (sheet coordinates as defined, moved with the sheet): the
+// place wiped to the panel grey first, nothing more without a picture.
+void Draw_Load_Picture(const char* name, int x0, int y0, int x1, int y1) {
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    const int keep = pxQFgc();
+    pxFgc(Nearest_RGB_Color(192, 192, 192));
+    pxRect(x0 + dx, y0 + dy, x1 + dx, y1 + dy);
+    pxFgc(keep);
+    if (name)
+        pxDrawTransparentDIB(Dlgkit_Picture(name).c_str(), x0 + dx, y0 + dy, x1 + dx, y1 + dy, 201,
+                             -1, 192, 192, 192);
+}
+
 } // namespace
+
+const char* Line_Load_Sheet_Picture(int problem_class, int direction, int type, bool arc) {
+    if (problem_class == Class_Platte) return "lloads_p.bmp";
+    if (problem_class == Class_Scheibe) {
+        static const char* const kinds[3] = {"lloads_s1.bmp", "lloads_s2.bmp", "lloads_s3.bmp"};
+        return type >= 1 && type <= 3 ? kinds[type - 1] : nullptr;
+    }
+    if (direction == 0) return type == 1 ? "lloads2.bmp" : "lloads1.bmp";
+    if (direction == 2) return "lloads4.bmp";
+    return arc ? "lloads5.bmp" : nullptr;
+}
 
 void Open_Special_Loads_At_Once(void) {
     special_at_once = true;
@@ -160,7 +196,20 @@ int Edit_Line_Load_Sheet_Plane(Line_Load* l) {
     Add_Connected_Text_to_Button_of_PS(edit, "bearbeiten");
     Bottom_Buttons(x0, y0, W, H, 11, 10, "#EDIT_LP_LLOAD_PLASCH");
     Activate_Prop_Sheet();
-    if (Special_At_Once()) special.Edit();
+    const int cls = plate ? Class_Platte : Class_Scheibe;
+    auto picture = [&] {
+        Draw_Load_Picture(Line_Load_Sheet_Picture(cls, 0, kind, false), x0 + 360, y0 + 44, x0 + 450,
+                          y0 + 154);
+    };
+    auto line_drawing = [&] {
+        picture();
+        Draw_Load_Line(l, x0 + 400, y0 + 204, 25, x0 + 356, y0 + 178, x0 + 452, y0 + 240);
+    };
+    line_drawing();
+    if (Special_At_Once()) {
+        special.Edit();
+        line_drawing();
+    }
     int code = 0;
     while (code != 10 && code != 11) {
         code = Next_Sheet_Code(11);
@@ -172,8 +221,10 @@ int Edit_Line_Load_Sheet_Plane(Line_Load* l) {
             kind = code - 2;
             for (int k = 0; k < 3; ++k)
                 Change_Action_State_PS(radio[k], kind == k + 1);
+            picture();
         } else if (code == 2) {
             special.Edit();
+            line_drawing();
         }
     }
     Keep_Sheet_Place(plane_place, x0, y0, W, H);
@@ -287,9 +338,22 @@ int Edit_Line_Load_Sheet(Line_Load* l) {
     Bottom_Buttons(x0, y0, W, H, 2, 1, "#EDIT_LP_LLOAD");
     activities();
     Activate_Prop_Sheet();
+    const bool arc = l->line && l->line->arc;
+    auto picture = [&] {
+        Draw_Load_Picture(Line_Load_Sheet_Picture(cls, direction, type, arc), x0 + 390, y0 + 44,
+                          x0 + 510, y0 + 174);
+    };
+    auto line_drawing = [&] {
+        picture();
+        Draw_Load_Line(l, x0 + 450, y0 + 216, 14, x0 + 404, y0 + 204, x0 + 520, y0 + 227);
+    };
+    line_drawing();
     int code = 0;
     while (code != 1 && code != 2) {
-        if (Special_At_Once()) special.Edit();
+        if (Special_At_Once()) {
+            special.Edit();
+            line_drawing();
+        }
         code = Next_Sheet_Code(2);
         if (code == 3) {
             constant = !constant;
@@ -301,8 +365,12 @@ int Edit_Line_Load_Sheet(Line_Load* l) {
                 Change_Action_State_PS(radio[k], direction == k);
             activities();
             subscripts();
+            picture();
+        } else if (code == type_list) {
+            picture(); // "G" or "S" chosen
         } else if (code == 6) {
             special.Edit();
+            line_drawing();
         }
     }
     Keep_Sheet_Place(folded_place, x0, y0, W, H);

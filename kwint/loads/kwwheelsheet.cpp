@@ -214,6 +214,11 @@ void Bold(int x, int y, const char* text) {
     Text(x, y, text);
     Text(x + 1, y, text);
 }
+// A group heading: bold while its group is active, etched grey while it is not.
+void Heading(int x, int y, const char* text, bool active) {
+    if (active) Bold(x, y, text);
+    else Draw_Funny_Text_to_PS(x, y, text, 0, 1);
+}
 int Field(int x, int y, int width, const char* format, int code, double* value) {
     return Add_Float_to_PS(x, y, width, format, 1, code, value);
 }
@@ -361,7 +366,9 @@ bool Build(Sheet& s) {
         break;
     }
     case 2: {
-        Bold(x, y, "Einzelstellung");
+        const Wheel_Sheet_States a = Wheel_Sheet_Activity(Wheel_Loads().lane_count, w.type, w.mode,
+                                                          w.distance_mode, w.loadcase_mode);
+        Heading(x, y, "Einzelstellung", a.single);
         Text(x, y + 24, "Bezugspunkt");
         s.single.push_back(Field(x + 100, y + 10, 5, "%5.0f", Code_Point, &w.point));
         static const PSButtonImage pick_face{11, 11, 2, nullptr};
@@ -373,7 +380,7 @@ bool Build(Sheet& s) {
         Text(x, y + 64, "\xBA");
         Text(x + 10, y + 64, "\xF8");
         s.single.push_back(Field(x + 100, y + 50, 5, "%5.2f", Code_Field, &w.angle));
-        Bold(x, y + 90, "Generierung");
+        Heading(x, y + 90, "Generierung", a.generation);
         Text(x, y + 114, "Bezugslinie");
         s.generation.push_back(Field(x + 100, y + 100, 5, "%5.0f", Code_Line, &w.line));
         const int pl = Add_Single_Button_to_PS(x + 170, y + 100, Code_Pick_Line, 1, 0, &pick_face, 0);

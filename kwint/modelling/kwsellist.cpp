@@ -11,6 +11,7 @@
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/frame/kwbeamloadsel.h"
+#include "kwint/frame/kwframeimperf.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpointio.h"
@@ -236,9 +237,24 @@ void** Collect_Beam_Special_Loads(int* n) {
     return reinterpret_cast<void**>(Collect_Selected_Beam_Special_Loads(n));
 }
 
-// Kinds 1 .. 10; a kind without services (imperfections, frame beam loads outside the frame
-// classes) keeps the
-// references it read.
+void** Read_Imperfections(FILE* f, int n) {
+    return reinterpret_cast<void**>(Read_Imperfection_Members(f, n));
+}
+int Write_Imperfections(FILE* f, void** a, int n) {
+    return Write_Imperfection_Members(f, reinterpret_cast<Beam_Imperfection* const*>(a), n);
+}
+void List_Imperfection_Members(int area, int* y, int, void** a, int n) {
+    List_Imperfections(area, y, reinterpret_cast<Beam_Imperfection**>(a), n);
+}
+void Apply_Imperfections(int value, void** a, int n) {
+    Select_Imperfection_Members(value, reinterpret_cast<Beam_Imperfection**>(a), n);
+}
+void** Collect_Imperfections(int* n) {
+    return reinterpret_cast<void**>(Collect_Selected_Imperfections(n));
+}
+
+// Kinds 1 .. 10; a kind without services in the class (frame beam loads in the plate classes,
+// imperfections outside the plane frame) keeps the references it read.
 const Kind_Services* Services(int kind) {
     static const Kind_Services lines = {Read_Lines, Write_Lines, List_Lines, Apply_Lines,
                                         Collect_Lines};
@@ -268,7 +284,11 @@ const Kind_Services* Services(int kind) {
     static const Kind_Services beam_special_loads = {
         Read_Beam_Special_Loads, Write_Beam_Special_Loads, List_Beam_Special_Load_Members,
         Apply_Beam_Special_Loads, Collect_Beam_Special_Loads};
-    // The frame classes carry beam loads in place of line loads.
+    static const Kind_Services imperfections = {Read_Imperfections, Write_Imperfections,
+                                                List_Imperfection_Members, Apply_Imperfections,
+                                                Collect_Imperfections};
+    // The frame classes carry beam loads in place of line loads; the plane frame alone has
+    // imperfections.
     const bool frame = Problem_Class() == Class_Ebener_Rahmen ||
                        Problem_Class() == Class_Rotationsschale;
     switch (kind) {
@@ -281,6 +301,7 @@ const Kind_Services* Services(int kind) {
     case 7: return &point_loads;
     case 8: return &displacements;
     case 9: return frame ? &beam_special_loads : nullptr;
+    case 10: return Problem_Class() == Class_Ebener_Rahmen ? &imperfections : nullptr;
     default: return nullptr;
     }
 }

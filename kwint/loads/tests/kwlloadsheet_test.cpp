@@ -1,17 +1,24 @@
 // The line-load sheets by script: the plate's sheet (kinds "S" and "W" inactive, qz and ml, the
 // constant switch), gamma through "Stabsonderlasten" kept with its sign in the plate and made
 // positive in the folded plate, a plane load on a line in no plane stored as "G", the loaded
-// position kept, cancel leaving the record and no new one; the copy of the values between lines.
+// position kept, cancel leaving the record and no new one; the copy of the values between lines;
+// the line's small drawing by its pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/geometry/tests/picture_probe.h"
 #include "kwint/loads/kwlloadsheet.h"
 #include "kwint/loads/tests/load_fixture.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/positions/tests/script_events.h"
+#include "vemowin/gfx.h"
 
 namespace {
 
@@ -27,9 +34,177 @@ class LineLoadSheet : public LoadTest {
     static std::string Gamma(const std::string& v) {
         return "sheet Stabsonderlasten\n" + Type(X0(584) + 80, Y0(324) + 50, v) + Ok(584, 324);
     }
+    // The red pixels of the line's drawing in the box (screen pixels) over every frame the run
+    // wrote: their bounding box's width and height, 0 and 0 when there are none.
+    struct Extent {
+        int width = 0, height = 0;
+    };
+    Extent Red_Extent(const std::function<void()>& run, int x0, int y0, int x1, int y1) {
+        const std::string frames = dir + "/frames";
+        std::filesystem::remove_all(frames);
+        std::filesystem::create_directory(frames);
+        setenv("VEMO_PNG_DIR", frames.c_str(), 1);
+        setenv("VEMO_PNG_EVERY", "1", 1);
+        run();
+        unsetenv("VEMO_PNG_EVERY");
+        unsetenv("VEMO_PNG_DIR");
+        const uint32_t red = plat::Gfx_Rgb(RED_CI);
+        int l = x1 + 1, t = y1 + 1, r = x0 - 1, b = y0 - 1;
+        for (const auto& e : std::filesystem::directory_iterator(frames)) {
+            if (e.path().filename().string().rfind("frame_", 0) != 0) continue;
+            const Snapshot f(e.path().string(), Snapshot::ReadPng{});
+            if (!f.Ok()) continue;
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    if (f.At(x, y) == red) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+        }
+        std::filesystem::remove_all(frames);
+        if (r < l) return {};
+        return {r - l + 1, b - t + 1};
+    }
 };
 
 } // namespace
+
+// The small drawing of the line under its number: a line along X lies flat, one along Y
+// stands upright, 0.8 of the size either side of the centre (plate sheet 25, folded plate 14);
+// the line's view coordinates decide.
+TEST_F(LineLoadSheet, TheSheetsDrawTheLoadsLine) {
+    struct Case {
+        int application, w, h, size;
+        bool along_x;
+    };
+    for (const Case c : {Case{104, 465, 293, 25, true}, Case{104, 465, 293, 25, false},
+                         Case{105, 530, 423, 14, true}, Case{105, 530, 423, 14, false}}) {
+        Application(c.application);
+        Line_Load* l = New_Line_Load();
+        l->line = c.along_x ? Line(0, 0, 4, 0) : Line(0, 0, 0, 4);
+        // Its view coordinates as the camera would give them: the view looks down on XY.
+        l->line->x1 = l->line->y1 = 0;
+        l->line->x2 = c.along_x ? 4 : 0;
+        l->line->y2 = c.along_x ? 0 : 4;
+        l->start[2] = l->end[2] = -5;
+        Set_Line_Load_Flags(l);
+        const int x0 = X0(c.w), y0 = Y0(c.h);
+        // The box of the drawing: right of the ordinates, above the special loads' heading.
+        const bool plate = c.application == 104;
+        const Extent e = Red_Extent(
+            [&] {
+                Script("sheet Linienlasten\nsleep 50\n" + Cancel(c.w, c.h));
+                EXPECT_EQ(Edit_Line_Load_Sheet(l), 0);
+            },
+            x0 + (plate ? 356 : 404), y0 + (plate ? 178 : 204), x0 + (plate ? 452 : 520),
+            y0 + (plate ? 240 : 227));
+        const int half = int(0.8 * c.size);
+        const std::string at = std::to_string(c.application) + (c.along_x ? " X" : " Y");
+        const int length = c.along_x ? e.width : e.height, across = c.along_x ? e.height : e.width;
+        // From centre - half to centre + half, the 7-pixel point markers over both ends leave
+        // 2 half + 1 - 2 * 4 red pixels; the line is drawn three pixels thick.
+        EXPECT_EQ(length, 2 * half - 7) << at;
+        EXPECT_EQ(across, 3) << at;
+        Delete_Line_Load(l);
+    }
+}
+
+TEST(LineLoadSheetPicture, ByClassDirectionTypeAndArc) {
+    struct Row {
+        int cls, direction, type;
+        bool arc;
+        const char* picture;
+    };
+    const Row rows[] = {
+        {Class_Platte, 0, 1, false, "lloads_p.bmp"},   {Class_Scheibe, 0, 1, false, "lloads_s1.bmp"},
+        {Class_Scheibe, 0, 2, false, "lloads_s2.bmp"}, {Class_Scheibe, 0, 3, true, "lloads_s3.bmp"},
+        {Class_Scheibe, 0, 4, false, nullptr},         {Class_Faltwerk, 0, 0, false, "lloads1.bmp"},
+        {Class_Faltwerk, 0, 1, true, "lloads2.bmp"},   {Class_Faltwerk, 2, 0, false, "lloads4.bmp"},
+        {Class_Faltwerk, 1, 0, true, "lloads5.bmp"},   {Class_Faltwerk, 1, 0, false, nullptr},
+    };
+    for (const Row& r : rows) {
+        const char* p = Line_Load_Sheet_Picture(r.cls, r.direction, r.type, r.arc);
+        const std::string at = std::to_string(r.cls) + "/" + std::to_string(r.direction) + "/" +
+                               std::to_string(r.type) + (r.arc ? " arc" : "");
+        EXPECT_STREQ(p, r.picture) << at; // two null pointers compare equal
+    }
+}
+
+// The picture follows the sheet: in the wall sheet kind "S" after "G", in the folded-plate sheet
+// type "S" after "G" (pictures of one colour each, at the picture's place).
+TEST_F(LineLoadSheet, ThePictureFollowsTheKind) {
+    struct Case {
+        int application, w, h, left, top;
+        const char *first, *second, *action;
+    };
+    const Case cases[] = {
+        {103, 465, 293, 360, 44, "lloads_s1.bmp", "lloads_s2.bmp", nullptr},
+        {105, 530, 423, 390, 44, "lloads1.bmp", "lloads2.bmp", "choose \"S\"\n"},
+    };
+    for (const Case& c : cases) {
+        Application(c.application);
+        Bmp(c.first, 90, 110, [](int, int) { return 0xFF0000u; });
+        Bmp(c.second, 90, 110, [](int, int) { return 0x0000FFu; });
+        Line_Load* l = New_Line_Load();
+        l->line = Line(0, 0, 4, 0);
+        l->start[0] = l->end[0] = 2;
+        l->kind = Line_Load_G;
+        Set_Line_Load_Flags(l);
+        const int x0 = X0(c.w), y0 = Y0(c.h);
+        const std::string action = c.action ? c.action : Click(x0 + 84, y0 + 62); // "S"
+        Script("sheet Linienlasten\nsleep 50\n" + action + "sleep 100\n" + Ok(c.w, c.h));
+        const std::string frames = dir + "/frames";
+        std::filesystem::remove_all(frames);
+        std::filesystem::create_directory(frames);
+        setenv("VEMO_PNG_DIR", frames.c_str(), 1);
+        setenv("VEMO_PNG_EVERY", "1", 1);
+        EXPECT_EQ(Edit_Line_Load_Sheet(l), 1);
+        unsetenv("VEMO_PNG_EVERY");
+        unsetenv("VEMO_PNG_DIR");
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(frames))
+            if (e.path().filename().string().rfind("frame_", 0) == 0) names.push_back(e.path().string());
+        std::sort(names.begin(), names.end());
+        const int x = x0 + c.left, y = y0 + c.top;
+        int red = 0, blue_after_red = 0;
+        for (const std::string& name : names) {
+            const Snapshot f(name, Snapshot::ReadPng{});
+            if (!f.Ok()) continue;
+            if (f.Count(0xFF0000, x + 10, y + 10, x + 80, y + 100) == 71 * 91) ++red;
+            if (red && f.Count(0x0000FF, x + 10, y + 10, x + 80, y + 100) == 71 * 91) ++blue_after_red;
+        }
+        std::filesystem::remove_all(frames);
+        EXPECT_GT(red, 0) << c.application;
+        EXPECT_GT(blue_after_red, 0) << c.application;
+        EXPECT_EQ(l->kind, Line_Load_S) << c.application;
+        Delete_Line_Load(l);
+    }
+}
+
+// The program folder's own pictures: the plate sheet shows lloads_p.bmp whole, the folded-plate
+// sheet of a global "G" load lloads1.bmp.
+TEST_F(LineLoadSheet, TheSheetsShowTheProgramFoldersPictures) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    const std::string pictures = SUITE_SOURCE_DIR "/kwint/data/pictures/";
+    struct Case {
+        int application, w, h;
+        const char* picture;
+    };
+    for (const Case c : {Case{104, 465, 293, "lloads_p.bmp"}, Case{105, 530, 423, "lloads1.bmp"}}) {
+        const Picture_File b = Read_Bmp(pictures + c.picture);
+        ASSERT_GT(b.w, 0) << c.picture;
+        Application(c.application);
+        Line_Load* l = New_Line_Load();
+        l->line = Line(0, 0, 4, 0);
+        l->start[2] = l->end[2] = 3;
+        Set_Line_Load_Flags(l);
+        Script("sheet Linienlasten\nsleep 50\n" + Cancel(c.w, c.h));
+        EXPECT_TRUE(Shown_While(dir + "/" + std::to_string(c.application),
+                                [&] { EXPECT_EQ(Edit_Line_Load_Sheet(l), 0); }, b, 0xC0C0C0u))
+            << c.picture;
+        Delete_Line_Load(l);
+    }
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+}
 
 TEST_F(LineLoadSheet, PlateSheetStoresQzAndKeepsTheSignOfGamma) {
     Application(104);

@@ -231,6 +231,53 @@ TEST_F(WheelSheet, TheReferencePointsLayerNote) {
     EXPECT_EQ(note_end(999), -1);
 }
 
+// The headings of the reference-point register: the group of the lane's mode in bold black, the
+// other etched grey (no black pixel, but drawn); with mode 2 the other way round.
+TEST_F(WheelSheet, TheInactiveGroupsHeadingIsGrey) {
+    Wheel_Lane* l = Lane(1, Vehicle_SLW);
+    Wheel_Loads().sheet_register = 2;
+    const int x = X0() + 20, single_y = Y0() + 180, generation_y = single_y + 90;
+    struct Seen {
+        int frames = 0, single_black = 0, generation_black = 0, single_drawn = 0, generation_drawn = 0;
+    };
+    auto headings = [&](int mode) {
+        l->mode = mode;
+        Script(Sheet() + "sleep 50\nclick \"OK\"\n");
+        Seen seen;
+        for (const std::string& name : Frames_Of([&] { EXPECT_EQ(Edit_Wheel_Loads(l), 1); })) {
+            const Snapshot f(name, Snapshot::ReadPng{});
+            // Frames with the register drawn: the active group's number field is white.
+            if (!f.Ok() || White(f, 120, mode == 1 ? 190 : 280, 5) < 200) continue;
+            ++seen.frames;
+            const uint32_t panel = f.At(x - 6, single_y - 6);
+            auto count = [&](int base, bool black) {
+                int n = 0;
+                for (int py = base - 13; py <= base + 3; ++py)
+                    for (int px = x; px <= x + 15 * 8; ++px) {
+                        const uint32_t c = f.At(px, py);
+                        n += black ? c == 0x000000 : c != panel;
+                    }
+                return n;
+            };
+            seen.single_black += count(single_y, true);
+            seen.generation_black += count(generation_y, true);
+            seen.single_drawn += count(single_y, false);
+            seen.generation_drawn += count(generation_y, false);
+        }
+        return seen;
+    };
+    const Seen one = headings(1);
+    ASSERT_GT(one.frames, 0);
+    EXPECT_GT(one.single_black, 0);
+    EXPECT_EQ(one.generation_black, 0);
+    EXPECT_GT(one.generation_drawn, 0);
+    const Seen two = headings(2);
+    ASSERT_GT(two.frames, 0);
+    EXPECT_EQ(two.single_black, 0);
+    EXPECT_GT(two.single_drawn, 0);
+    EXPECT_GT(two.generation_black, 0);
+}
+
 // OK generates the wheels with the message window: a generation lane on a line that does not
 // exist is reported there.
 TEST_F(WheelSheet, OkGeneratesWithTheMessageWindow) {
