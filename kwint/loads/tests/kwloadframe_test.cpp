@@ -143,11 +143,14 @@ TEST_F(FrameLoadCopy, AMoveAndOneUndoRestoreBothLoadCases) {
     ASSERT_NE(Find_Point_Load(a->end, 102), nullptr);
     EXPECT_DOUBLE_EQ(Find_Point_Load(a->end, 102)->value[2], 10);
 
-    ASSERT_EQ(Restore_Current_Data_from_Undo(1), 1);
-    Model_Line* beam = Find_Line_By_Number(a->number);
+    const int number = a->number;
+    ASSERT_EQ(Restore_Current_Data_from_Undo(1), 1); // the model read anew: a and b are gone
+    a = b = nullptr;
+    const Model_Line* beam = Find_Line_By_Number(number);
     ASSERT_NE(beam, nullptr);
     ASSERT_EQ(Count_Frame_Beam_Loads(), 2);
     for (const Frame_Beam_Loads* r = First_Frame_Beam_Loads(); r; r = r->next) {
+        EXPECT_EQ(r->beam, beam) << r->loadcase;
         ASSERT_EQ(r->picture_count, 1) << r->loadcase;
         EXPECT_DOUBLE_EQ(r->pictures->qa, r->loadcase == 101 ? 2 : 1) << r->loadcase;
     }
