@@ -1028,7 +1028,9 @@ int Main_Menu(void) {
         Update_Undo_Button();
         Start_Checker();
         QRNMenuActivity(1);
-        // 4. The plane to enter; what plane editing hands back runs here.
+        // 4. The plane to enter, or the one plane editing was left from for a rebuild; what
+        // plane editing hands back runs here.
+        if (!menu.plane_to_enter && !Exit_Requested()) menu.plane_to_enter = Remembered_Plane();
         if (menu.plane_to_enter && !Resize_Requested()) {
             Model_Plane* plane = menu.plane_to_enter;
             menu.plane_to_enter = nullptr;
