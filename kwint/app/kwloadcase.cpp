@@ -141,6 +141,12 @@ void Set_Chooser_Controls(int mode_list, int case_list, int search_button) {
     controls = {mode_list, case_list, search_button};
 }
 
+int Chooser_Code(int code) {
+    if (code != 0 && code == controls.mode_list) return 58;
+    if (code != 0 && code == controls.case_list) return 59;
+    return code;
+}
+
 void Fill_Loadcase_List(void) {
     Loadcase_Chooser& ch = Chooser();
     ch.item_count = Fill_List(ch.display_mode);

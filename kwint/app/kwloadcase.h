@@ -25,6 +25,9 @@ constexpr int Imperfection_Key_Bit = 0x1000000;
 // The main sheet's display-mode list (58), load-case list (59) and search button (56) that the
 // chooser fills and switches; 0 while the sheet is gone.
 void Set_Chooser_Controls(int mode_list, int case_list, int search_button);
+// The sheet code of an edit's end: the lists end it with their handles, which stand for the
+// codes 58 (mode list) and 59 (load-case list); every other code (0 among them) as it is.
+int Chooser_Code(int code);
 
 // Code 58: the chooser made consistent with the new display mode (with the note sheet and the
 // actions editor when the mode finds no item), the selection cleared and the view redrawn.

@@ -1028,7 +1028,9 @@ int Main_Menu(void) {
         Update_Undo_Button();
         Start_Checker();
         QRNMenuActivity(1);
-        // 4. The plane to enter; what plane editing hands back runs here.
+        // 4. The plane to enter, or the one plane editing was left from for a rebuild; what
+        // plane editing hands back runs here.
+        if (!menu.plane_to_enter && !Exit_Requested()) menu.plane_to_enter = Remembered_Plane();
         if (menu.plane_to_enter && !Resize_Requested()) {
             Model_Plane* plane = menu.plane_to_enter;
             menu.plane_to_enter = nullptr;
@@ -1043,10 +1045,8 @@ int Main_Menu(void) {
         }
         // 5. The window may be resized only while the sheet waits.
         QRNSetMinMaxSize(778, 540, 8000, 6000);
-        int code = Exit_Requested() ? 23 : Edit_Prop_Sheet();
         // The chooser's lists end the edit with their handles.
-        if (code != 0 && code == menu.list_58) code = Code_Display_Mode;
-        if (code != 0 && code == menu.list_59) code = Code_Load_Image;
+        const int code = Chooser_Code(Exit_Requested() ? 23 : Edit_Prop_Sheet());
         QRNSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
         // 6.
         if (code == 0) {

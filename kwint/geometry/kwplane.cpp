@@ -478,7 +478,9 @@ void Switch_To_Plane(Model_Plane* p) {
     Leave_Plane_Mode();
     Layout_Main_Window();
     // 9.
-    remembered = Exit_Requested() || Menu_Rebuild_Requested() ? p : nullptr;
+    // A resize or a tool-bar switch rebuilds the main sheet, which then enters P again.
+    remembered =
+        Exit_Requested() || Menu_Rebuild_Requested() || Resize_Requested() ? p : nullptr;
     // 10.
     Store_Plane_View_Into(p);
     active = nullptr;
@@ -487,6 +489,9 @@ void Switch_To_Plane(Model_Plane* p) {
     Plane_Points_To_Global();
     Restore_Camera();
     Fit_View_Scale();
+    // The 3D layout drew the model while its points were still in plane coordinates; drawn
+    // again now that they are global and the camera is the saved one.
+    if (Model_View_Visible()) Redraw_View();
     if (!remembered) Update_Menu_Status();
 }
 

@@ -402,8 +402,12 @@ void Line_Load_Tree_Text(const Line_Load* l, char* text, int size) {
 }
 
 void Add_Line_Load_Tree_Items(int kind, TreeView* tree, TreeViewItem* parent) {
+    if (Frame_Class()) {
+        Build_Load_Pictures_Tree_Item(kind, tree, parent);
+        return;
+    }
     tree_kind = kind, tree_view = tree, tree_parent = parent;
-    if (Frame_Class() || !tree || !parent || !Enabled()) return;
+    if (!tree || !parent || !Enabled()) return;
     for (Line_Load* l = First_Line_Load(); l; l = l->next) {
         if (!Listed(l)) continue;
         char text[320];

@@ -15,6 +15,7 @@
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/frame/kwbeamloadops.h"
+#include "kwint/frame/kwframeimperf.h"
 #include "kwint/loads/kwaload.h"
 #include "kwint/loads/kwaloadcopy.h"
 #include "kwint/loads/kwlload.h"
@@ -138,15 +139,14 @@ void Copy_Or_Move_Load_Images(int source, int target, int move, double factor) {
     for (Support_Displacement* d : Get_Selected_Displacements())
         if (!Point_Has_Counterpart(d->point, source)) displacements_left.push_back(d);
     if (frame) {
+        // The beams of these classes belong to the structure: a load stays on its own beam.
         if (imperfection) {
-            // The imperfections of the frame classes have no copy here: nothing is touched.
-            Discard_Undo_State();
-            Box({"Imperfektionen k\x94nnen nicht kopiert oder", "verschoben werden."});
-            return;
+            Copy_Selected_Imperfections(target, move, factor);
+        } else {
+            Copy_Selected_Point_Loads(source, target, factor);
+            Copy_Selected_Displacements(source, target, factor);
+            Copy_Selected_Beam_Loads(source, target, move, factor);
         }
-        Copy_Selected_Point_Loads(source, target, factor);
-        Copy_Selected_Displacements(source, target, factor);
-        Copy_Selected_Beam_Loads(source, target, move, factor);
     } else {
         Copy_Selected_Point_Loads(source, target, factor);
         Copy_Selected_Displacements(source, target, factor);

@@ -60,6 +60,7 @@ void Delete_Selected_Objects(void) {
     const int pc = Problem_Class();
     if (pc >= Class_Faltwerk && pc <= Class_Platte) Delete_Selected_Line_Loads(0);
     if (pc == Class_Ebener_Rahmen || pc == Class_Rotationsschale) Delete_Selected_Beam_Loads(0);
+    // The plane frame's imperfections stand where its line loads would.
     if (pc == Class_Ebener_Rahmen) Delete_Selected_Imperfections(0);
     const std::array<int, 7> after = Deletion_Counts();
     bool fewer = false;

@@ -5,13 +5,16 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "kwint/app/kwmain.h"
 #include "kwint/app/tests/kwint_fixture.h"
 
 namespace fs = std::filesystem;
@@ -34,6 +37,54 @@ std::pair<int, int> Png_Size(const std::string& path) {
         size = {cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
     cairo_surface_destroy(s);
     return size;
+}
+
+
+// The pixels of a PNG file as 0xRRGGBB, row by row; empty when it cannot be read.
+struct Png_Pixels {
+    int w = 0, h = 0;
+    std::vector<uint32_t> rgb;
+    uint32_t At(int x, int y) const { return rgb[size_t(y) * size_t(w) + size_t(x)]; }
+};
+Png_Pixels Read_Png(const std::string& path) {
+    Png_Pixels p;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(s);
+        p.w = cairo_image_surface_get_width(s), p.h = cairo_image_surface_get_height(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x)
+                p.rgb.push_back(
+                    reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride))[x] &
+                    0xFFFFFF);
+    }
+    cairo_surface_destroy(s);
+    return p;
+}
+
+// The frames a run with VEMO_PNG_EVERY wrote, in their order.
+std::vector<std::string> Frame_Files(const std::string& dir) {
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("frame_", 0) == 0) files.push_back(e.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Whether the frame shows plane editing: the header strip above the drawing area holds the
+// dark text "Ebenenbearbeitung: ..." on the menu background, where the 3D view has none.
+bool Shows_Plane_Header(const Png_Pixels& p) {
+    int dark = 0;
+    for (int y = 46; y <= 58 && y < p.h; ++y)
+        for (int x = 220; x <= 440 && x < p.w; ++x) {
+            const uint32_t c = p.At(x, y);
+            if (((c >> 16) & 255) < 60 && ((c >> 8) & 255) < 60 && (c & 255) < 60) ++dark;
+        }
+    return dark > 100;
 }
 
 class KwintProgram : public ::testing::Test {
@@ -242,6 +293,71 @@ TEST_F(KwintProgram, TheModelFileIsNeverLostOnTheWayInOrOut) {
     EXPECT_EQ(r.status, 0) << r.out << r.log;
     EXPECT_NE(Read_Text(component + "/QUAD.KWD").find("\nGLOBALS 5\n0.700000\n"), std::string::npos);
     EXPECT_EQ(Read_Text(component + "/QUAD.RTI"), "SAVE 1\nHIST Eingabedaten definiert/bearbeitet\n");
+}
+
+
+// Entering the plane and leaving it at the script's end: the 3D view drawn after leaving shows
+// the plate where the view drawn on the way in showed it (the camera is restored, the points are
+// global again): every one of the four edges, told apart by their side of the plate's middle,
+// and its hatch.
+TEST_F(KwintProgram, The3DViewAfterLeavingThePlaneDrawsEveryEdgeOfThePlate) {
+    fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD",
+                  component + "/QUAD.KWD");
+    const Run_Result r = Run(" QUAD", "frame 2\nsleep 300\n", "", "VEMO_APPNR=104", "", true);
+    ASSERT_EQ(r.status, Kwint_Exit_No_Events) << r.out << r.log;
+    // The drawing area without its scroll bars; the edges' yellow and the hatch's colour.
+    const int l = 212, t = 48, right = 404, b = 410;
+    const uint32_t edge = 0xEFEF00, hatch = 0xCCCC99;
+    auto count = [&](const Png_Pixels& p, uint32_t colour) {
+        int n = 0;
+        for (int y = t; y <= b; ++y)
+            for (int x = l; x <= right; ++x)
+                n += p.At(x, y) == colour;
+        return n;
+    };
+    std::string before, after;
+    bool plane_seen = false;
+    for (const std::string& f : Frame_Files(dir)) {
+        const Png_Pixels p = Read_Png(f);
+        if (p.w != 640 || p.h != 480) continue;
+        if (Shows_Plane_Header(p)) {
+            plane_seen = true;
+            continue;
+        }
+        if (count(p, edge) < 300) continue;
+        if (!plane_seen && before.empty()) before = f;
+        if (plane_seen) after = f;
+    }
+    ASSERT_TRUE(plane_seen);
+    ASSERT_FALSE(before.empty()) << "the 3D view on the way in";
+    ASSERT_FALSE(after.empty()) << "the 3D view after leaving";
+    const Png_Pixels p0 = Read_Png(before), p1 = Read_Png(after);
+    double cx = 0, cy = 0;
+    int n = 0;
+    for (int y = t; y <= b; ++y)
+        for (int x = l; x <= right; ++x)
+            if (p0.At(x, y) == edge) cx += x, cy += y, ++n;
+    cx /= n, cy /= n;
+    // Sides 0 to 3: above, right of, below and left of the middle.
+    int seen[4] = {}, kept[4] = {};
+    for (int y = t; y <= b; ++y)
+        for (int x = l; x <= right; ++x) {
+            if (p0.At(x, y) != edge) continue;
+            const double dx = x - cx, dy = y - cy;
+            const int side = std::abs(dy) > std::abs(dx) ? (dy < 0 ? 0 : 2) : (dx > 0 ? 1 : 3);
+            ++seen[side];
+            kept[side] += p1.At(x, y) == edge;
+        }
+    for (int side = 0; side < 4; ++side) {
+        ASSERT_GT(seen[side], 50) << side;
+        EXPECT_GE(kept[side], 0.95 * seen[side]) << "side " << side << " of " << after;
+    }
+    int hatch_kept = 0, hatch_seen = 0;
+    for (int y = t; y <= b; ++y)
+        for (int x = l; x <= right; ++x)
+            if (p0.At(x, y) == hatch) ++hatch_seen, hatch_kept += p1.At(x, y) == hatch;
+    EXPECT_GT(hatch_seen, 1000);
+    EXPECT_GE(hatch_kept, 0.9 * hatch_seen);
 }
 
 } // namespace

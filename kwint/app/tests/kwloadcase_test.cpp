@@ -189,6 +189,22 @@ TEST_F(KwintChooser, TheLoadImageKeyOfEachMode) {
     }
 }
 
+// The lists end an edit with their handles: they stand for the codes 58 and 59 in the main menu
+// and in plane editing alike; other codes, the search button's among them, pass as they are.
+TEST_F(KwintChooser, TheListHandlesStandForTheirCodes) {
+    Chooser_Sheet();
+    ASSERT_NE(mode_list, case_list);
+    EXPECT_EQ(Chooser_Code(mode_list), 58);
+    EXPECT_EQ(Chooser_Code(case_list), 59);
+    for (int code : {0, 56, 58, 61, 23})
+        EXPECT_EQ(Chooser_Code(code), code) << code;
+    Undefine_Prop_Sheet();
+    // Without the main sheet no handle is known: 0 stays 0.
+    Set_Chooser_Controls(0, 0, 0);
+    EXPECT_EQ(Chooser_Code(0), 0);
+    EXPECT_EQ(Chooser_Code(mode_list), mode_list);
+}
+
 TEST_F(KwintChooser, ThePurgesOfVanishedLoadCasesComeBeforeTheScale) {
     EditorEinwirkung* a = einwfix::Action(1);
     einwfix::Lastfall(1, a);

@@ -15,6 +15,8 @@
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/tests/kwint_fixture.h"
+#include "kwint/app/tests/kwservices_double_plane.h"
+#include "kwint/geometry/kwplane.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -477,6 +479,26 @@ TEST_F(KwintMainSheet, TheMenuListsAreCutPerClass) {
         ASSERT_NE(point_mesh, nullptr);
         EXPECT_EQ(point_mesh->flags & 1, c.number == 220 ? 1 : 0);
     }
+}
+
+// A plane left for a rebuild stays remembered: the next pass of the main menu enters it again;
+// one left for good is not entered again.
+TEST_F(KwintMainSheet, TheRememberedPlaneIsEnteredAgainOnTheNextPass) {
+    Services().planes = 1;
+    Build(104);
+    Model_Plane* plane = Get_Plane_By_Index(0);
+    ASSERT_NE(plane, nullptr);
+    Service_Calls().clear();
+    Plane_Double().remembered = plane;
+    Script("");
+    ASSERT_EQ(Main_Menu(), Main_Menu_No_Events);
+    EXPECT_EQ(Service_Call_Count("Switch_To_Plane"), 1);
+    EXPECT_EQ(Plane_Double().remembered, nullptr) << "left for good at the script's end";
+    Service_Calls().clear();
+    Script("");
+    ASSERT_EQ(Main_Menu(), Main_Menu_No_Events);
+    EXPECT_EQ(Service_Call_Count("Switch_To_Plane"), 0);
+    Reset_Plane_Double();
 }
 
 TEST_F(KwintMainSheet, AResizeRebuildsTheSheetAtTheNewSize) {

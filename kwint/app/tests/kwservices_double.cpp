@@ -969,6 +969,9 @@ void Switch_To_Plane(Model_Plane* plane) {
 void Store_Plane_View_State(void) {
     Record("Store_Plane_View_State");
 }
+Model_Plane* Remembered_Plane(void) {
+    return Plane_Double().remembered;
+}
 
 // geometry/kwpoint
 void Project_All_Points(void) {

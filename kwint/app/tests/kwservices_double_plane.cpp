@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kwint/app/kwlayout.h"
+#include "kwint/app/kwmain.h"
 #include "kwint/app/kwplaneedit.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/tests/kwservices_double.h"
@@ -136,4 +137,6 @@ void Double_Enter_Plane(Model_Plane* plane) {
     Set_View_Mode(0);
     Leave_Plane_Mode();
     Layout_Main_Window();
+    plane_state.remembered =
+        Exit_Requested() || Menu_Rebuild_Requested() || Resize_Requested() ? plane : nullptr;
 }

@@ -16,6 +16,8 @@ struct Plane_Double_State {
     int point_count = 0;
     // What each stand-in Plane_Mode_Menu does while a plane is edited (none: the loop as it is).
     void (*in_plane)(void) = nullptr;
+    // The plane a visit was left from for a rebuild or the exit, as the geometry keeps it.
+    Model_Plane* remembered = nullptr;
 };
 Plane_Double_State& Plane_Double();
 void Reset_Plane_Double();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kwint/app/kwcamera.h"
+#include "kwint/app/kwmain.h"
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwplaneedit.h"
 #include "kwint/app/kwtree.h"
@@ -223,6 +224,22 @@ TEST_F(Planes, AVisitOfAnEmptyPlaneStoresTheGrownBoxAndRestoresTheView) {
     EXPECT_EQ(p->xmax, 30);
     EXPECT_EQ(p->ymin, -15);
     EXPECT_NEAR(p->ymax, g, 1e-12);
+}
+
+// A visit left for a resize or a tool-bar switch leaves the plane remembered, so that the
+// rebuilt main sheet enters it again; one left plainly leaves none.
+TEST_F(Planes, AVisitLeftForARebuildRemembersThePlane) {
+    Model_Plane* p = Plane(0, 1, 0, 0, 0);
+    for (int k = 0; k < 3; ++k) {
+        Script("");
+        if (k == 1) Frame_Size_Changed(NPIXEL_X, NPIXEL_Y);
+        if (k == 2) Set_Menu_Rebuild_Request(1);
+        Switch_To_Plane(p);
+        EXPECT_EQ(Remembered_Plane(), k ? p : nullptr) << k;
+        Clear_Resize_Request();
+        Set_Menu_Rebuild_Request(0);
+    }
+    Set_Remembered_Plane(nullptr);
 }
 
 // One tree item per plane under the folder "Ebenen", labelled with the name's first 16

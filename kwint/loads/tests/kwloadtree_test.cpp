@@ -10,6 +10,10 @@
 #include "kwint/loads/kwpload.h"
 #include "kwint/loads/tests/view_fixture.h"
 #include "vemogrft/treeview.h"
+#include "vemowin/gfx.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -79,4 +83,66 @@ TEST_F(LoadTreeItems, StateSixteenOrSeventeenWithTheSelection) {
     Select_All_Point_Loads();
     Build_Model_Tree();
     EXPECT_EQ(State(point_load->tree_item), 17);
+}
+
+// What the user sees: the tree drawn in its panel; a load's item shows the selection as the tick
+// in its check box (state 17) and nothing else of the picture changes; the tick goes again with
+// the selection. The area, line and point loads stand two rows apart (each folder holds one).
+TEST_F(LoadTreeItems, TheTickInTheCheckBoxShowsTheSelection) {
+    Area_Load* area_load = New_Area_Load();
+    area_load->area = plate;
+    area_load->unit_weight = 25;
+    Line_Load* line_load = New_Line_Load();
+    line_load->line = First_Line();
+    line_load->start[2] = line_load->end[2] = 3;
+    Set_Line_Load_Flags(line_load);
+    Point_Load* point_load = New_Point_Load();
+    point_load->point = Point_At(2, 2);
+    point_load->value[2] = 10;
+    Set_Point_Load_Flags(point_load);
+    Set_Model_Tree_Panel(0, 0, 300, NPIXEL_Y - 1);
+    Build_Model_Tree();
+    Activate_Model_Tree();
+    const int left = 7, top = 7; // the panel inset by 7 pixels
+    auto picture = [&] {
+        redrawTreeView(Model_Tree());
+        std::vector<uint32_t> px;
+        for (int y = top; y < NPIXEL_Y - 4; ++y)
+            for (int x = left; x < 296; ++x)
+                px.push_back(plat::Gfx_Pixel(x, y));
+        return px;
+    };
+    const std::vector<uint32_t> plain = picture();
+    // A load item lies three levels down (Bauteil, aktueller Lastfall, its folder): its check box
+    // starts 4 + 3 x 18 + 12 pixels right of the tree's edge.
+    const int box = left + 4 + 3 * TREEVIEW_INDENT + 12;
+    const int width = 296 - left;
+    auto tick_row = [&](TreeViewItem* item) {
+        EXPECT_EQ(Handle_Tree_Check(item, 1), -5);
+        const std::vector<uint32_t> now = picture();
+        int row = -1, changed = 0;
+        for (size_t i = 0; i < now.size(); ++i) {
+            if (now[i] == plain[i]) continue;
+            ++changed;
+            const int x = left + int(i) % width, y = top + int(i) / width;
+            EXPECT_EQ(now[i], 0x000000u) << x << " " << y;
+            EXPECT_GE(x, box + 2);
+            EXPECT_LE(x, box + 8);
+            const int r = (y - top - 1) / TREEVIEW_ROW;
+            if (row < 0) row = r;
+            EXPECT_EQ(r, row) << "one row only";
+        }
+        EXPECT_GE(changed, 10) << "the tick";
+        EXPECT_EQ(Handle_Tree_Check(item, 1), -5);
+        EXPECT_TRUE(picture() == plain) << "the tick gone with the selection";
+        return row;
+    };
+    const int a = tick_row(area_load->tree_item);
+    const int l = tick_row(line_load->tree_item);
+    const int p = tick_row(point_load->tree_item);
+    EXPECT_GT(a, 0);
+    EXPECT_EQ(l, a + 2);
+    EXPECT_EQ(p, l + 2);
+    Deactivate_Model_Tree();
+    Set_Model_Tree_Panel(0, 0, -1, -1); // as at the start of a run
 }
