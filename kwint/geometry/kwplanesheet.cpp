@@ -9,6 +9,7 @@
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwmsgbox.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwplane.h"
@@ -29,13 +30,6 @@ namespace {
 
 Sheet_Place order_place, props_place, create_place;
 int planes_changed = 0; // areas of planes to be rebuilt and the view redrawn
-
-void Message(std::initializer_list<const char*> lines) {
-    Init_Message();
-    for (const char* l : lines)
-        Fill_Message(l);
-    Draw_Message();
-}
 
 // The name blank-padded to 21 characters.
 void Pad_Name(char* name) {
@@ -83,7 +77,7 @@ int Plane_Through_Points(const double P0[3], const double P1[3], const double Pk
 
 double Checked_Plane_Snap_Field(double cm) {
     if (std::fabs(cm) < 2.0) return cm;
-    Message({"Der Fangabstand muss", "kleiner als 2 cm sein!"});
+    Message_Box({"Der Fangabstand muss", "kleiner als 2 cm sein!"});
     return 1.9;
 }
 
@@ -194,7 +188,7 @@ Model_Plane* Create_Plane_Sheet(void) {
     int sign;
     Axis_Plane_Values(axis, k, axis == 0 ? 0 : direction, &a, &b, &c, &d, &sign);
     if (Model_Plane* equal = Find_Plane(a, b, c, d)) {
-        Message({"Die ausgew\x84hlte Ebene", "ist bereits definiert!"});
+        Message_Box({"Die ausgew\x84hlte Ebene", "ist bereits definiert!"});
         return equal;
     }
     Model_Plane* p = New_Plane();
@@ -336,7 +330,7 @@ void Edit_Plane_Order(void) {
     const int planes = Count_Planes();
     if (planes < 1) return;
     if (planes == 1) {
-        Message({"Es existiert aktuell nur eine Ebene"});
+        Message_Box({"Es existiert aktuell nur eine Ebene"});
         return;
     }
     constexpr int W = 344, H = 380;

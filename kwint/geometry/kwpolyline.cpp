@@ -10,6 +10,7 @@
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwmenu.h"
+#include "kwint/app/kwmsgbox.h"
 #include "kwint/app/kwmsgline.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
@@ -39,13 +40,6 @@ std::vector<std::pair<int, int>> disabled_buttons;
 
 bool Plane_Mode() {
     return View_Mode() == 2;
-}
-
-void Message(std::initializer_list<const char*> lines) {
-    Init_Message();
-    for (const char* l : lines)
-        Fill_Message(l);
-    Draw_Message();
 }
 
 void Draw_Mode_Picture() {
@@ -82,7 +76,7 @@ int Add_Polyline_Segment(double a, double b) {
     double dx, dy;
     Polyline_Segment(a, b, &dx, &dy);
     if (std::fabs(dx) < 0.02 && std::fabs(dy) < 0.02) {
-        Message({"Die eingegebene Linie ist zu klein", "Die Angaben werden ignoriert!"});
+        Message_Box({"Die eingegebene Linie ist zu klein", "Die Angaben werden ignoriert!"});
         return 0;
     }
     double x, y, z;
@@ -137,7 +131,7 @@ int Switch_Polyline_Mode(int, int) {
 
 int Undo_Last_Polyline_Line(int, int) {
     if (state.lines == 0) {
-        Message({"Es existiert keine", "Linie im Linienzug!"});
+        Message_Box({"Es existiert keine", "Linie im Linienzug!"});
         return 0;
     }
     // Each step of the loop appended one point and one line.

@@ -10,6 +10,7 @@
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmenu.h"
+#include "kwint/app/kwmsgbox.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
@@ -26,13 +27,6 @@
 #include "vemowin/ui.h"
 
 namespace {
-
-void Message(std::initializer_list<const char*> lines) {
-    Init_Message();
-    for (const char* l : lines)
-        Fill_Message(l);
-    Draw_Message();
-}
 
 // The file name of a field: without its trailing blanks.
 std::string Field_Name(const char* field) {
@@ -59,7 +53,7 @@ int Import_As_Undo_Step(FILE* file, const char* action, int node_option, int bar
 
 int Read_Import_File(FILE* file, int node_option, int bar_option) {
     if (!file || !Find_Key_Line("KNOTENVERZEICHNIS", file, nullptr)) {
-        Message({"Suchbegriff", "KNOTENVERZEICHNIS", "nicht gefunden"});
+        Message_Box({"Suchbegriff", "KNOTENVERZEICHNIS", "nicht gefunden"});
         return 0;
     }
     Deselect_All_Points();
@@ -82,7 +76,7 @@ int Read_Import_File(FILE* file, int node_option, int bar_option) {
     const int l0 = Get_Max_Line_Ext_Number() + 1;
     std::vector<Model_Line*> lines;
     if (!Find_Key_Line("STABVERZEICHNIS", file, nullptr)) {
-        Message({"Suchbegriff", "STABVERZEICHNIS", "nicht gefunden"});
+        Message_Box({"Suchbegriff", "STABVERZEICHNIS", "nicht gefunden"});
     } else {
         Hold_Max_Line_Ext_Number(1);
         int bar, from, to;
@@ -111,7 +105,7 @@ int Read_Import_File(FILE* file, int node_option, int bar_option) {
     char a[40], b[40];
     std::snprintf(a, sizeof a, "%4d Punkte und      ", int(points.size()));
     std::snprintf(b, sizeof b, "%4d Linien importiert", int(lines.size()));
-    Message({a, b});
+    Message_Box({a, b});
     return 1;
 }
 
@@ -119,7 +113,7 @@ int Import_Text_File(const char* name, int node_option, int bar_option) {
     const std::string path = Field_Name(name);
     FILE* file = std::fopen(path.c_str(), "r");
     if (!file) {
-        Message({"Sorry:  Die Datei", path.c_str(), "kann nicht ge\x94" "ffnet werden!"});
+        Message_Box({"Sorry:  Die Datei", path.c_str(), "kann nicht ge\x94" "ffnet werden!"});
         return 0;
     }
     const int r = Import_As_Undo_Step(file, "Linien und Punkte importieren", node_option,
@@ -297,7 +291,7 @@ void Import_Lines_And_Points(void) {
             Show_Field(s);
         } else if (code == 11) {
             if (s.member == 1 && Field_Name(text_name).empty()) {
-                Message({"Geben Sie einen g\x81ltigen", "Dateinamen ein oder suchen",
+                Message_Box({"Geben Sie einen g\x81ltigen", "Dateinamen ein oder suchen",
                          "Sie die Datei mit Hilfe", "des Explorers."});
                 continue;
             }

@@ -8,6 +8,7 @@
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwmsgbox.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
@@ -19,13 +20,6 @@
 #include "vemowin/ui.h"
 
 namespace {
-
-void Message(std::initializer_list<const char*> lines) {
-    Init_Message();
-    for (const char* l : lines)
-        Fill_Message(l);
-    Draw_Message();
-}
 
 void Cross(const double a[3], const double b[3], double c[3]) {
     c[0] = a[1] * b[2] - a[2] * b[1];
@@ -64,7 +58,7 @@ int Build_Rotational_Structure(const double first[3], const double axis[3],
                                int regular, double planes) {
     const double len = Length(axis);
     if (len == 0) {
-        Message({"Der Achs-Vektor darf", "kein Nullvektor sein"});
+        Message_Box({"Der Achs-Vektor darf", "kein Nullvektor sein"});
         return 0;
     }
     const double n[3] = {axis[0] / len, axis[1] / len, axis[2] / len};
@@ -73,14 +67,14 @@ int Build_Rotational_Structure(const double first[3], const double axis[3],
     Cross(n, t, e);
     const double elen = Length(e);
     if (!(elen > 1e-12 * (Length(first) > 0 ? Length(first) : 1))) {
-        Message({"Der \xE0" "0-Vektor darf", "kein Nullvektor und", "auch nicht mit dem",
+        Message_Box({"Der \xE0" "0-Vektor darf", "kein Nullvektor und", "auch nicht mit dem",
                  "Achsvektor identisch", "sein."});
         return 0;
     }
     for (double& c : e)
         c /= elen;
     if (node_count <= 0) {
-        Message({"Es mu\xE1 mindestens ein", "Knoten definiert sein."});
+        Message_Box({"Es mu\xE1 mindestens ein", "Knoten definiert sein."});
         return 0;
     }
     std::vector<int> start, end;
@@ -97,7 +91,7 @@ int Build_Rotational_Structure(const double first[3], const double axis[3],
             if (s < 0 || f < 0) {
                 char line[40];
                 std::snprintf(line, sizeof line, "des Stabes %d", int(bars[b].number));
-                Message({s < 0 ? "Der Anfangsknoten" : "Der Endknoten", line, "ist nicht in der",
+                Message_Box({s < 0 ? "Der Anfangsknoten" : "Der Endknoten", line, "ist nicht in der",
                          "Knotentabelle aufgef\x81hrt"});
                 return 0;
             }
@@ -108,12 +102,12 @@ int Build_Rotational_Structure(const double first[3], const double axis[3],
             if (nodes[k].rho < 0) {
                 char line[40];
                 std::snprintf(line, sizeof line, "Der Knoten %d hat", int(nodes[k].number));
-                Message({line, "einen negativen Abstand", "von der Rotationsachse."});
+                Message_Box({line, "einen negativen Abstand", "von der Rotationsachse."});
                 return 0;
             }
         if (regular) {
             if (!(planes > 0)) {
-                Message({"Die Anzahl der zu", "generierenden Ebenen",
+                Message_Box({"Die Anzahl der zu", "generierenden Ebenen",
                          "darf nicht kleiner 1 sein"});
                 return 0;
             }
@@ -126,7 +120,7 @@ int Build_Rotational_Structure(const double first[3], const double axis[3],
                 angle.push_back(increments[k] * 0.017453292519);
         }
     } catch (const std::bad_alloc&) {
-        Message({"Das Betriebssystem r\x81" "ckt zur Zeit",
+        Message_Box({"Das Betriebssystem r\x81" "ckt zur Zeit",
                  "nicht gen\x81gend Speicherplatz heraus."});
         return 0;
     }

@@ -10,6 +10,7 @@
 #include "kwint/app/kwdata.h"
 #include "kwint/app/kwmailbox.h"
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwmsgbox.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwshellexp.h"
 #include "kwint/geometry/kwline.h"
@@ -43,15 +44,8 @@ enum { Code_Cancel = 1, Code_Area = 3 };
 enum { Answer_Cancel = 1, Answer_Export = 2 };
 constexpr int Sheet_W = 350, Sheet_H = 250;
 
-void Box(std::initializer_list<const char*> lines) {
-    Init_Message();
-    Set_Message_Title("");
-    for (const char* l : lines) Fill_Message(l);
-    Draw_Message();
-}
-
 void Cannot_Open(const std::string& path) {
-    Box({"Die Datei", path.c_str(), "kann nicht ge\x94" "ffnet werden!"}); // geöffnet
+    Message_Box({"Die Datei", path.c_str(), "kann nicht ge\x94" "ffnet werden!"}); // geöffnet
 }
 
 // The pieces of the model file, each a file of its own beside it until it is copied in.
@@ -83,8 +77,9 @@ struct Export_Files {
     }
 };
 
-// Copies the piece (closed for writing, opened again for reading) under its block line.
-int Append_Block(Export_Files& f, int k, const char* head) {
+// Copies the piece (closed for writing, opened again for reading) under its block line
+// "NAME count".
+int Append_Block(Export_Files& f, int k, const char* name, int count) {
     if (f.piece[k] && std::fclose(f.piece[k]) != 0) {
         f.piece[k] = nullptr;
         return 0;
@@ -92,7 +87,7 @@ int Append_Block(Export_Files& f, int k, const char* head) {
     f.piece[k] = nullptr;
     FILE* in = plat::Fopen(f.Piece_Path(k), "rb");
     if (!in) return 0;
-    std::fputs(head, f.model);
+    std::fprintf(f.model, "%s %d\n", name, count);
     Append_Export_Piece(f.model, in);
     std::fclose(in);
     plat::Remove_File(f.Piece_Path(k));
@@ -163,7 +158,7 @@ int Export_Shell_As_Folded_Plate(void) {
     if (with_loads && !Read_Export_Loads(Shell_Input_Path().c_str())) {
         f.Close_And_Remove(true);
         Free_Export_Loads();
-        Box({"Die Datei", Shell_Input_Path().c_str(), "kann nicht ge\x94" "ffnet werden!", " ",
+        Message_Box({"Die Datei", Shell_Input_Path().c_str(), "kann nicht ge\x94" "ffnet werden!", " ",
              "Die Lasten k\x94nnen nicht exportiert werden."}); // geöffnet, können
         return 0;
     }
@@ -217,18 +212,18 @@ int Export_Shell_As_Folded_Plate(void) {
     }
     Write_Export_Planes(f.model);
     if (ok) ok = std::fputs("0\n", f.piece[Selection]) >= 0;
-    ok = ok && Append_Block(f, Points, (std::string("POINTS ") + std::to_string(c.points) + "\n").c_str());
-    ok = ok && Append_Block(f, Lines, (std::string("LINES ") + std::to_string(c.lines) + "\n").c_str());
+    ok = ok && Append_Block(f, Points, "POINTS", c.points);
+    ok = ok && Append_Block(f, Lines, "LINES", c.lines);
     if (ok) Write_Export_Supports(f.model);
-    ok = ok && Append_Block(f, Areas, (std::string("AREAS ") + std::to_string(c.areas) + "\n").c_str());
-    ok = ok && Append_Block(f, Material, (std::string("AREA_MAT ") + std::to_string(positions) + "\n").c_str());
-    ok = ok && Append_Block(f, Design, (std::string("AREA_BEM ") + std::to_string(positions) + "\n").c_str());
+    ok = ok && Append_Block(f, Areas, "AREAS", c.areas);
+    ok = ok && Append_Block(f, Material, "AREA_MAT", positions);
+    ok = ok && Append_Block(f, Design, "AREA_BEM", positions);
     if (ok && with_loads) {
         ok = Einw_Write_Einwirk2003(f.model) && Nchw_Write_Nachweise2003(f.model);
         if (ok) Write_Export_Line_Loads(f.model, n);
-        ok = ok && Append_Block(f, Load, (std::string("AREA_LOADS ") + std::to_string(c.area_loads) + "\n").c_str());
+        ok = ok && Append_Block(f, Load, "AREA_LOADS", c.area_loads);
     }
-    ok = ok && Append_Block(f, Selection, "SELLECTIONLISTS 1\n");
+    ok = ok && Append_Block(f, Selection, "SELLECTIONLISTS", 1);
     Free_Export_Lists();
     Free_Export_Loads();
     if (ok && std::fflush(f.model) != 0) ok = false;
@@ -239,7 +234,7 @@ int Export_Shell_As_Folded_Plate(void) {
     f.done = ok;
     f.Close_And_Remove(!ok);
     if (!ok) {
-        Box({"Die Datei", f.Model_Path().c_str(), "kann nicht geschrieben werden!"});
+        Message_Box({"Die Datei", f.Model_Path().c_str(), "kann nicht geschrieben werden!"});
         return 0;
     }
     return 1;
@@ -252,7 +247,7 @@ int Create_Export_Component(void) {
                                                    "von Q7-KELF automatisch erzeugt", 1);
     if (!name) return 0; // the environment has told the user why
     if (!Is_Plain_Component_Name(name)) {
-        Box({"Die Projektverwaltung hat einen ung\x81ltigen Bauteilnamen", name, // ungültigen
+        Message_Box({"Die Projektverwaltung hat einen ung\x81ltigen Bauteilnamen", name, // ungültigen
              "geliefert. Der Export wird abgebrochen."});
         return 0;
     }
@@ -301,7 +296,7 @@ int Edit_Export_Sheet(void) {
         Run_View_Area(area);
         const double edited = std::trunc(sheet_count);
         if (answer == Answer_Export && !(edited >= Fewest_Segments && edited <= Most_Segments)) {
-            Box({"Die Anzahl der Segmente muss zwischen 3 und 99 liegen!"});
+            Message_Box({"Die Anzahl der Segmente muss zwischen 3 und 99 liegen!"});
             answer = 0;
         }
         if (answer) break;
@@ -323,7 +318,7 @@ int Export_Shell_Component(void) {
     plat::Remove_File(Shell_Input_Path());
     Save_Data_State();
     if (!Export_Shell_As_Folded_Plate()) return 0;
-    Box({"Export-Aktion erfolgreich durchgef\x81hrt.", " ", // durchgeführt
+    Message_Box({"Export-Aktion erfolgreich durchgef\x81hrt.", " ", // durchgeführt
          "Das Bauteilsymbol befindet sich oben links", "im aktuell ge\x94" "ffneten Projektordner."});
     return 1;
 }
