@@ -3,9 +3,8 @@
 // after passed and failed tests alike. The folder is handed on as TMPDIR, TEST_TMPDIR and the
 // programs' TEMP, so testing::TempDir(), std::filesystem::temp_directory_path(), the headless
 // table sheets' PDF files and every program a test starts (the calculation chain, the scripts)
-// make their files in it. A
-// child that is a test program itself (a death test run anew) works in its parent's folder, and
-// a forked child leaves the folder to its parent.
+// make their files in it. A child that is a test program itself (a death test run anew) works
+// in its parent's folder, and a forked child leaves the folder to its parent.
 #include <stdlib.h>
 #include <unistd.h>
 

@@ -92,7 +92,13 @@ struct Keyed_Record_Chain : Record_Chain<R> {
         if (!r->beam) return;
         auto [it, made] = index.try_emplace(Pair{r->*Key, r->beam}, Entry{r, 0});
         ++it->second.count;
-        (void)made;
+        if (made || it->second.first == r || r == this->tail) return;
+        // A record re-keyed onto a pair another holds: it answers if it stands earlier.
+        for (R* q = this->head; q && q != it->second.first; q = q->next)
+            if (q == r) {
+                it->second.first = r;
+                return;
+            }
     }
     void Unindex(R* r) {
         if (!r->beam) return;
