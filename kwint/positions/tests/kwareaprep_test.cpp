@@ -551,8 +551,8 @@ namespace {
 // with a thickness of 30 cm and a bedding of 5000 kN/m3; P2's thickness runs through its
 // corners (6, 0), (10, 0), (6, 4) with 20, 30, 25 cm; its upper edge carries a line spring;
 // the outer edges are supported rigidly in z, and the corner (10, 4) is held in z in a node
-// system turned by 30 degrees. The beams the fixture names are refused by the inputs
-// until the member design options write their record (a beam test above covers their blocks).
+// system turned by 30 degrees. A haunched beam lies inside P1, a free beam juts out of P2's
+// corner (10, 0).
 TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     Globals().edge_length = 0.5;
     auto general = [](Model_Area* a, const char* name) {
@@ -612,6 +612,17 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     Model_Point* corner = Point_At(10, 4);
     corner->support->disp_t = -1.0;
     corner->support->angle_z = 30;
+    // The beams: a rectangle of 30 cm inside P1 from (1, 3) to (5, 3), haunched from 60 cm at
+    // its start to 40 cm at its end, and a free rectangle of 30 x 50 cm from P2's corner (10, 0)
+    // out to (12, 0), both of E 30 000 MN/m2 and nu 0.2.
+    Model_Line* inner = Create_Line_Between_Points(Point_At(1, 3), Point_At(5, 3));
+    Model_Line* free_beam = Create_Line_Between_Points(Point_At(10, 0), Point_At(12, 0));
+    for (Model_Line* l : {inner, free_beam}) {
+        Beam_Material* r = l->beam = New_Beam_Material();
+        r->linked = 0, r->sub_kind = 0, r->E = 30000, r->nu = 0.2;
+        r->b1 = r->b2 = 30, r->h1 = r->h2 = 50;
+    }
+    inner->beam->haunched = 1, inner->beam->h1 = 60, inner->beam->h2 = 40;
     Number();
     p2->material->thickness_kind = 2;
     const std::pair<double, double> at[3] = {{6, 0}, {10, 0}, {6, 4}};
@@ -635,6 +646,42 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     EXPECT_EQ(Geo_Read_Text("QUAD.ERF").find("#NO"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
     EXPECT_EQ(hole->owner, p1);
     EXPECT_EQ(thick->owner, p1);
+    // The beams: the inner one owned by P1 with int(4 / 0.5 - 0.05) = 7 interior nodes, the free
+    // one without owner with 3; 8 + 4 elements, the inner beam's first.
+    EXPECT_EQ(inner->owner, p1);
+    EXPECT_EQ(inner->interior_nodes, 7);
+    EXPECT_EQ(free_beam->owner, nullptr);
+    EXPECT_EQ(free_beam->interior_nodes, 3);
+    // STAEBE: per element its number and 13 values. The inner beam's elements of 0.5 m have their
+    // midpoints at x = 0.25 ... 3.75 m, where h = 0.60 - 0.05 x, so A = 0.30 h and
+    // Im = 0.30 h^3 / 12; the free beam A = 0.15, Im = 0.3 0.5^3 / 12 = 0.003125. Both E 3.0e7
+    // and G = 30 000 x 500 / 1.2 = 1.25e7 kN/m2. The inner beam runs from its start node through
+    // 7 interior nodes to its end node.
+    {
+        const std::string staebe = Geo_Block(input, "STAEBE", "GLSY");
+        std::istringstream in(staebe.substr(staebe.find("STAEBE\n") + 7));
+        std::vector<std::vector<std::string>> elements;
+        for (std::string number; in >> number && number.back() == ',';) {
+            std::vector<std::string> e(13);
+            for (std::string& v : e) in >> v;
+            elements.push_back(e);
+        }
+        ASSERT_GE(elements.size(), 12u) << staebe;
+        const std::string inner_start = std::to_string(inner->start->running);
+        const std::string inner_end = std::to_string(inner->end->running);
+        for (int i = 0; i < 12; ++i) {
+            const std::vector<std::string>& e = elements[size_t(i)];
+            const bool in_p1 = i < 8;
+            const double h = in_p1 ? 0.60 - 0.05 * (0.25 + 0.5 * i) : 0.50;
+            EXPECT_NEAR(std::stod(e[2]), 3.0e7, 1) << i;
+            EXPECT_NEAR(std::stod(e[3]), 1.25e7, 1) << i;
+            EXPECT_NEAR(std::stod(e[4]), 0.30 * h, 5e-7) << i;
+            EXPECT_NEAR(std::stod(e[6]), 0.30 * h * h * h / 12, 5e-9) << i;
+        }
+        EXPECT_EQ(elements[0][0], inner_start);
+        EXPECT_EQ(elements[7][1], inner_end);
+        EXPECT_EQ(elements[11][1], std::to_string(free_beam->end->running));
+    }
     // The points by their running numbers (list order after the renumbering).
     auto run = [&](double x, double y) { return std::to_string(Point_At(x, y)->running); };
     // The turned node system of the corner: its two orientation nodes 10000 and 20000 above
