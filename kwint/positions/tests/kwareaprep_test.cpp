@@ -4,6 +4,7 @@
 // ranges refused before anything is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -489,6 +490,50 @@ TEST_F(AreaPrep, TheSquarePlateModelFileSavedHeadlessWritesTheExample) {
     for (const char* key : {"POINTS 4", "LINES 4", "LINE_LAG 4", "AREAS 1", "AREA_MAT 1"})
         EXPECT_EQ(Geo_Tokens(Geo_Block(saved, key, "")), Geo_Tokens(Geo_Block(fixture, key, ""))) << key;
     Expect_The_Square_Example(component);
+    // The system print list's tables, byte for byte against the golden chapters read over by
+    // hand: the points (0, 0), (4, 0), (4, 4), (0, 4) and the four lines of 4.000 m on the
+    // boundary; the position's plan in the plane's window 0 .. 4 widened by
+    // 0.05 (sqrt(32) + 0.1) = 0.287843 each side, of size int(6.8 / 7 x 160000) = 155428, its
+    // outline filled in the plane's colour and its four boundary lines wide, each corner with its
+    // node mask and number; the points in the position, its boundary 1-2, 2-3, 3-4, 4-1, its
+    // values (16.00 m2 gross and net, 16.00 m round, 20 cm, 30 000 MN/m2, 0.20, element size
+    // 0.50 m, no bedding, no eccentricity); and the line supports, all four rigid in z, "(3)".
+    const std::string list = Geo_Read_Text(component + "/QUAD_SY0.OLI");
+    auto cut = [&](const std::string& from, const std::string& to) {
+        const size_t a = list.find(from), b = a == std::string::npos ? a : list.find(to, a);
+        return b == std::string::npos ? std::string("(missing ") + from + ")"
+                                      : list.substr(a, b - a);
+    };
+    const std::string end = "#END_OF_TEXT\n";
+    const std::string tables =
+        cut("#SETBOOKMARK\n0\n Linien und Punkte im Gesamtsystem\n",
+            "#SETPAGEHEADER\n St\x84" "be, Lager, Gruppierungen\n") +
+        cut("#SHOWTABLE\n 1 0 4\n Linienlager\n", end) + end;
+    const std::string golden_file =
+        std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD_SY0_TABLES.OLI";
+    EXPECT_EQ(tables, Geo_Read_Text(golden_file));
+    // The list printer renders them without an unknown record: the plan on the second page, a
+    // square of the plane's colour (204, 204, 153 hatched on white: yellowish grey) in the upper half.
+    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
+                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint --page 2 " +
+                            golden_file + " " + dir + "/tables.png > " + dir + "/print.log 2>&1";
+    ASSERT_EQ(std::system(run.c_str()), 0) << Geo_Read_Text(dir + "/print.log");
+    EXPECT_EQ(Geo_Read_Text(dir + "/print.log").find("unknown"), std::string::npos)
+        << Geo_Read_Text(dir + "/print.log");
+    Snapshot page(dir + "/tables.png", Snapshot::ReadPng{});
+    ASSERT_TRUE(page.Ok());
+    int x0 = 1 << 20, x1 = -1, y0 = 1 << 20, y1 = -1;
+    for (int y = 0; y < 891; ++y)
+        for (int x = 0; x < 630; ++x) {
+            const uint32_t c = page.At(x, y);
+            const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+            if (r - b < 6 || g - b < 6 || std::abs(r - g) > 6) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    ASSERT_GE(x1, x0);
+    EXPECT_NEAR(x1 - x0, y1 - y0, 4) << x0 << " " << x1 << " " << y0 << " " << y1;
+    EXPECT_GT(x1 - x0, 80);
+    EXPECT_LT(y1, 891 / 2);
 }
 
 // Three positions side by side, the middle one without design options: each is written once
