@@ -182,6 +182,19 @@ TEST_F(ShellPrint, TheExampleShellsList) {
         EXPECT_NE(list.find(heading), std::string::npos) << heading;
     // No imperfection chapter in the shell class.
     EXPECT_EQ(list.find("Beschreibung der Imperfektionen"), std::string::npos);
+    // The node table and the positions' calculation values, byte for byte against the golden
+    // chapter read over by hand: the nodes (0, -3), (5, 0), (5, 10), the last held in X and Z;
+    // the cone roof from node 1 to 2, sqrt(5^2 + 3^2) = 5.83 m, 1 cm of S235 with
+    // 210 000 / 1.1 = 190 909.09 MN/m2, nu 0.30, 1.2e-5/K; the cylinder from node 2 to 3, 10 m,
+    // 25 cm of C20/25 with Ecm = 22 000 ((20 + 8) / 10)^0.3 = 29 961.95 MN/m2, nu 0.20; neither
+    // bedded.
+    const std::string golden = Geo_Read_Text(example + "SHEL_SYS_TABLES.OLI");
+    const size_t from = list.find("#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n");
+    const size_t second = list.find(" Rechenkennwerte der Position 2: Zylinder\n");
+    const size_t to = second == std::string::npos ? second : list.find("\n0\n", second);
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << list;
+    EXPECT_EQ(list.substr(from, to + 3 - from), golden);
+    EXPECT_NEAR(22000 * std::pow(2.8, 0.3), 29961.95, 0.2);
     const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
                             std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
     // The environment's header and the action module's pictures are not in the test's folders.
