@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kwint/app/kwdrawq.h"
+#include "kwint/app/kwiconmask.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwoliopts.h"
@@ -543,10 +544,25 @@ void Queue_Draw_Lines(int) {
 }
 
 void Plot_Model_Line(Model_Line* l, FILE* f) {
-    if (!l || !f) return;
+    if (!l) return;
     const bool plane_view = View_Mode() == 2;
     if (plane_view && !Is_Line_In_Active_Plane(l)) return;
     const int kind = Plot_Target();
+    if (kind == Plot_Icon) {
+        // The icon takes the system lines into the layer of their depth; an arc by the segments
+        // of its view polygon, each at the depth of its middle.
+        if (l->layer != 0) return;
+        const Line_Arc* a = l->arc;
+        if (a && a->count >= 2 && a->vx && a->vy && a->vz) {
+            for (int i = 0; i + 1 < a->count; ++i)
+                Draw_Mask_Depth_Line(a->vx[i], a->vy[i], a->vx[i + 1], a->vy[i + 1],
+                                     0.5 * (a->vz[i] + a->vz[i + 1]));
+            return;
+        }
+        Draw_Mask_Depth_Line(l->x1, l->y1, l->x2, l->y2, 0.5 * (l->z1 + l->z2));
+        return;
+    }
+    if (!f) return;
     bool emphasis = false, line_numbers = false, point_numbers = false;
     switch (kind) {
     case Plot_Positions:
@@ -565,9 +581,6 @@ void Plot_Model_Line(Model_Line* l, FILE* f) {
         line_numbers = Oli_Option(kind == Plot_Beams ? 30 : kind == Plot_Supports ? 43 : 58) != 0;
         point_numbers = kind == Plot_Beams && Oli_Option(29) != 0;
         break;
-    case Plot_Icon:
-        // The icon draws the lines itself.
-        return;
     default:
         emphasis = true;
         line_numbers = Oli_Option(plane_view ? 19 : 5) != 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "kwint/app/kwcalcin.h"
 #include "kwint/app/kwoliopts.h"
 #include "kwint/app/kwsyslist.h"
 #include "kwint/btnkwint2/edbemop.h"
@@ -267,7 +268,9 @@ void Print_Shell_System_Description(FILE* f) {
     Heading_Level(f, "Globale Informationen", 2);
     if (Oli_Option(Frame_Opt_Info_Graphic))
         std::fputs("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 18.0 5.0 0\n27 0.0 0.0 %FONT%\\SystemKELF.OCM\n0\n", f);
-    std::fprintf(f, "#INCLUDE\n%%EXEC%%\\%s\\HEADER.OLI\n\n", CurOb_Programname());
+    // The program's header page; an environment that names no program has none to include.
+    const char* program = CurOb_Programname();
+    if (program && *program) std::fprintf(f, "#INCLUDE\n%%EXEC%%\\%s\\HEADER.OLI\n\n", program);
     // The geometry in the meridian plane, both halves of the section shown.
     const int kept_view = Begin_Plane_Print(Plane_At_Index(0));
     double x1 = 0, x2 = 0, z1 = 0, z2 = 0, y1 = 0, y2 = 0;
@@ -293,8 +296,11 @@ void Print_Shell_System_Description(FILE* f) {
         char prefix[32];
         std::snprintf(prefix, sizeof prefix, "\xCE@%d.", headings.counter[1]);
         Nchw_Set_Output_Chapter(1, prefix);
-        Nchw_Set_Output_Options(Oli_Option(80), Oli_Option(81), Oli_Option(Oli_Zu_Bemessende_Positionen));
+        // The shell's positions are designed as members: their table follows the sheet's
+        // "zu bemessende St\x84be", and the object rows come from the model's lines.
+        Nchw_Set_Output_Options(Oli_Option(80), Oli_Option(81), Oli_Option(Oli_Zu_Bemessende_Staebe));
         Nchw_Set_Lkom_Print_Mode(Oli_Option(Oli_Lastkollektive_Kompakt));
+        Nchw_Set_Object_Printer(Print_Verification_Objects_Hook);
         Nchw_Output_List(f);
     }
     if (Oli_Option(Frame_Opt_Codes) || Oli_Option(Frame_Opt_Annex)) {

@@ -442,6 +442,18 @@ TEST_F(FrameExamplePrint, TheExamplesLoadsInItsSystemPrintList) {
     EXPECT_NE(list.find(" \xCE" "b    4\xCE" "r   G      10.000     5.000   2.000"), std::string::npos);
     // The manual layer 1 is drawn under its own number.
     EXPECT_NE(list.find(" belastete Objekte in Imperfektionsfolie 1\n"), std::string::npos);
+    // The node table and the member list, byte for byte against the golden chapter read over by
+    // hand: the nodes (0, 0), (6, 0), (12, 0) on the ground and (0, -4), (6, -4), (12, -4) above
+    // (Z down), none supported; the foundations 1-2 and 2-3 of 6 m bedded with 50 000 kN/m3 on
+    // 0.40 m, the columns 1-4, 2-5, 3-6 of 4 m, the right one hinged at its end, the girders 4-5
+    // and 5-6 of 6 m; no eccentricities, no compression cut-off.
+    const std::string end = "#END_OF_TEXT\n";
+    const size_t nodes = list.find("#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n");
+    const size_t members = list.find("#SHOWTABLE\n 1 0 6\n Stabverzeichnis\n");
+    ASSERT_TRUE(nodes != std::string::npos && members != std::string::npos);
+    const std::string tables = list.substr(nodes, list.find(end, nodes) + end.size() - nodes) +
+                               list.substr(members, list.find(end, members) + end.size() - members);
+    EXPECT_EQ(tables, Geo_Read_Text(example + "FRAM_SYS_TABLES.OLI"));
     // Saved from the 3D view, the system graphic stands in the frame's plane: its members run
     // between the six nodes (X 0, 6, 12 at Z 0 and -4; local y = Z) inside the window, where the
     // node masks are.

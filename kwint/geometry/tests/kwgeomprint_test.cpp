@@ -11,7 +11,10 @@
 #include <filesystem>
 #include <string>
 
+#include "kwint/app/kwiconmask.h"
 #include "kwint/app/kwoliopts.h"
+#include "kwint/app/kwsyslist.h"
+#include "kwint/geometry/kwarc.h"
 #include "kwint/classes/kwframemat.h"
 #include "kwint/shell/kwshellmat.h"
 #include "kwint/geometry/kwgeomprint.h"
@@ -367,6 +370,75 @@ TEST_F(GeometryPrint, ArcsWithCentreRadiusSagittaChordAndAngle) {
     EXPECT_NEAR(std::fabs(l->arc->sagitta), 1.0, 1e-9);
     // No straight line: no table of straight lines.
     EXPECT_FALSE(Has(t, " Geraden\n"));
+}
+
+// The icon's plot: the system lines go into the mask layer of their middle depth, an arc by the
+// segments of its view polygon, lines of a load layer stay out. The window 0..4 x 0..4 with the
+// depths 0..2 gives the scale 56 / 4 = 14 about the centre (2, 2), so x = 0 is pixel 4 and
+// x = 4 pixel 60; its diagonal 5.657 against the depth range 2 adds the layer 9 for depths more
+// than 0.566 in front of the deepest.
+TEST_F(GeometryPrint, TheIconTakesTheSystemLinesIntoTheLayerOfTheirDepth) {
+    auto pixel = [](int layer, int x, int y) {
+        const uint16_t* w = Icon_Mask_Layer(layer);
+        const int r = Mask_Size - y;
+        return w && (w[4 * r + x / 16] >> (15 - x % 16)) & 1;
+    };
+    auto count = [](int layer) {
+        const uint16_t* w = Icon_Mask_Layer(layer);
+        int n = 0;
+        for (int k = 0; w && k < Mask_Words; ++k)
+            for (int b = 0; b < 16; ++b)
+                n += (w[k] >> b) & 1;
+        return n;
+    };
+    auto view = [](Model_Line* l, double x1, double y1, double x2, double y2, double z) {
+        l->x1 = x1, l->y1 = y1, l->x2 = x2, l->y2 = y2, l->z1 = l->z2 = z;
+    };
+    Model_Line* deep = Line(Create_Point(0, 0, 0), Create_Point(4, 0, 0));
+    Model_Line* front = Line(Create_Point(0, 4, 0), Create_Point(4, 4, 0));
+    Model_Line* loaded = Line(Create_Point(0, 2, 0), Create_Point(4, 2, 0));
+    view(deep, 0, 0, 4, 0, 2);   // at the deepest: layer 0, pixel row 4
+    view(front, 0, 4, 4, 4, 0);  // 2 in front of it: layer 9, pixel row 60
+    view(loaded, 0, 2, 4, 2, 0); // row 32, but of a load case's layer
+    loaded->layer = 3;
+    const int kept = Plot_Target();
+    Plot_Target() = Plot_Icon;
+    Init_Icon_Mask(0, 4, 0, 4, 0, 2);
+    ASSERT_EQ(Icon_Mask_Layer_Count(), 2);
+    for (Model_Line* l : {deep, front, loaded})
+        Plot_Model_Line(l, nullptr);
+    // Every pixel of the digital line from 4 to 60, on its row only.
+    for (int x = 4; x <= 60; ++x) {
+        EXPECT_TRUE(pixel(Mask_Front, x, 4)) << x;
+        EXPECT_TRUE(pixel(Mask_Depth_1, x, 60)) << x;
+    }
+    EXPECT_EQ(count(Mask_Front), 57);
+    EXPECT_EQ(count(Mask_Depth_1), 57);
+    EXPECT_EQ(count(Mask_Outline), 0);
+    // An arc drawn by its polygon (0, 0) - (1, 1) - (2, 2) at the depths 0, 0, 2: the first
+    // segment at depth 0 into layer 9 (pixels 4..18 on the diagonal), the second at depth 1, also
+    // 1 > 0.566 in front, into layer 9 (pixels 18..32); the straight chord (0, 0) - (2, 2) of the
+    // line itself is not drawn.
+    Init_Icon_Mask(0, 4, 0, 4, 0, 2);
+    Model_Line* arc = Line(Create_Point(0, 0, 0), Create_Point(2, 2, 0));
+    view(arc, 0, 0, 4, 0, 2);
+    Line_Arc* a = Alloc_Arc();
+    a->count = 3;
+    a->vx = new double[3]{0, 1, 2};
+    a->vy = new double[3]{0, 1, 2};
+    a->vz = new double[3]{0, 0, 2};
+    arc->arc = a;
+    Plot_Model_Line(arc, nullptr);
+    for (int k = 4; k <= 32; ++k)
+        EXPECT_TRUE(pixel(Mask_Depth_1, k, k)) << k;
+    EXPECT_EQ(count(Mask_Depth_1), 29);
+    EXPECT_EQ(count(Mask_Front), 0);
+    // The layers freed with the mask written, a line drawn afterwards finds none.
+    Write_Icon_Mask("ICON");
+    std::filesystem::remove("ICON.MSK");
+    Plot_Model_Line(deep, nullptr);
+    EXPECT_EQ(Icon_Mask_Layer(Mask_Front), nullptr);
+    Plot_Target() = kept;
 }
 
 } // namespace

@@ -266,8 +266,12 @@ TEST_F(WheelPrint, TheExtentTakesEveryWheelAndTwoMoreAboveIt) {
 
 class WheelView : public WheelPrint {
   protected:
+    // The views below move the eye; the next test finds the camera as this one found it (a
+    // plane activated later takes its side from the eye).
+    Camera_State kept_camera;
     void SetUp() override {
         WheelPrint::SetUp();
+        kept_camera = Camera();
         Display().s[Disp_Show_Wheel_Loads] = 1;
         Display().s[Disp_Ordinates_First + 4] = 1;
         Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
@@ -280,6 +284,7 @@ class WheelView : public WheelPrint {
         Display().s[Disp_Show_Wheel_Loads] = 0;
         Display().s[Disp_Ordinates_First + 4] = 0;
         Set_View_Mode(0);
+        Camera() = kept_camera;
         WheelPrint::TearDown();
     }
     static void Clear() {

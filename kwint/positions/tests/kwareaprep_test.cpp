@@ -4,6 +4,7 @@
 // ranges refused before anything is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -489,6 +490,50 @@ TEST_F(AreaPrep, TheSquarePlateModelFileSavedHeadlessWritesTheExample) {
     for (const char* key : {"POINTS 4", "LINES 4", "LINE_LAG 4", "AREAS 1", "AREA_MAT 1"})
         EXPECT_EQ(Geo_Tokens(Geo_Block(saved, key, "")), Geo_Tokens(Geo_Block(fixture, key, ""))) << key;
     Expect_The_Square_Example(component);
+    // The system print list's tables, byte for byte against the golden chapters read over by
+    // hand: the points (0, 0), (4, 0), (4, 4), (0, 4) and the four lines of 4.000 m on the
+    // boundary; the position's plan in the plane's window 0 .. 4 widened by
+    // 0.05 (sqrt(32) + 0.1) = 0.287843 each side, of size int(6.8 / 7 x 160000) = 155428, its
+    // outline filled in the plane's colour and its four boundary lines wide, each corner with its
+    // node mask and number; the points in the position, its boundary 1-2, 2-3, 3-4, 4-1, its
+    // values (16.00 m2 gross and net, 16.00 m round, 20 cm, 30 000 MN/m2, 0.20, element size
+    // 0.50 m, no bedding, no eccentricity); and the line supports, all four rigid in z, "(3)".
+    const std::string list = Geo_Read_Text(component + "/QUAD_SY0.OLI");
+    auto cut = [&](const std::string& from, const std::string& to) {
+        const size_t a = list.find(from), b = a == std::string::npos ? a : list.find(to, a);
+        return b == std::string::npos ? std::string("(missing ") + from + ")"
+                                      : list.substr(a, b - a);
+    };
+    const std::string end = "#END_OF_TEXT\n";
+    const std::string tables =
+        cut("#SETBOOKMARK\n0\n Linien und Punkte im Gesamtsystem\n",
+            "#SETPAGEHEADER\n St\x84" "be, Lager, Gruppierungen\n") +
+        cut("#SHOWTABLE\n 1 0 4\n Linienlager\n", end) + end;
+    const std::string golden_file =
+        std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD_SY0_TABLES.OLI";
+    EXPECT_EQ(tables, Geo_Read_Text(golden_file));
+    // The list printer renders them without an unknown record: the plan on the second page, a
+    // square of the plane's colour (204, 204, 153 hatched on white: yellowish grey) in the upper half.
+    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
+                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint --page 2 " +
+                            golden_file + " " + dir + "/tables.png > " + dir + "/print.log 2>&1";
+    ASSERT_EQ(std::system(run.c_str()), 0) << Geo_Read_Text(dir + "/print.log");
+    EXPECT_EQ(Geo_Read_Text(dir + "/print.log").find("unknown"), std::string::npos)
+        << Geo_Read_Text(dir + "/print.log");
+    Snapshot page(dir + "/tables.png", Snapshot::ReadPng{});
+    ASSERT_TRUE(page.Ok());
+    int x0 = 1 << 20, x1 = -1, y0 = 1 << 20, y1 = -1;
+    for (int y = 0; y < 891; ++y)
+        for (int x = 0; x < 630; ++x) {
+            const uint32_t c = page.At(x, y);
+            const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+            if (r - b < 6 || g - b < 6 || std::abs(r - g) > 6) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    ASSERT_GE(x1, x0);
+    EXPECT_NEAR(x1 - x0, y1 - y0, 4) << x0 << " " << x1 << " " << y0 << " " << y1;
+    EXPECT_GT(x1 - x0, 80);
+    EXPECT_LT(y1, 891 / 2);
 }
 
 // Three positions side by side, the middle one without design options: each is written once
@@ -551,8 +596,8 @@ namespace {
 // with a thickness of 30 cm and a bedding of 5000 kN/m3; P2's thickness runs through its
 // corners (6, 0), (10, 0), (6, 4) with 20, 30, 25 cm; its upper edge carries a line spring;
 // the outer edges are supported rigidly in z, and the corner (10, 4) is held in z in a node
-// system turned by 30 degrees. The beams the fixture names are refused by the inputs
-// until the member design options write their record (a beam test above covers their blocks).
+// system turned by 30 degrees. A haunched beam lies inside P1, a free beam juts out of P2's
+// corner (10, 0).
 TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     Globals().edge_length = 0.5;
     auto general = [](Model_Area* a, const char* name) {
@@ -612,6 +657,17 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     Model_Point* corner = Point_At(10, 4);
     corner->support->disp_t = -1.0;
     corner->support->angle_z = 30;
+    // The beams: a rectangle of 30 cm inside P1 from (1, 3) to (5, 3), haunched from 60 cm at
+    // its start to 40 cm at its end, and a free rectangle of 30 x 50 cm from P2's corner (10, 0)
+    // out to (12, 0), both of E 30 000 MN/m2 and nu 0.2.
+    Model_Line* inner = Create_Line_Between_Points(Point_At(1, 3), Point_At(5, 3));
+    Model_Line* free_beam = Create_Line_Between_Points(Point_At(10, 0), Point_At(12, 0));
+    for (Model_Line* l : {inner, free_beam}) {
+        Beam_Material* r = l->beam = New_Beam_Material();
+        r->linked = 0, r->sub_kind = 0, r->E = 30000, r->nu = 0.2;
+        r->b1 = r->b2 = 30, r->h1 = r->h2 = 50;
+    }
+    inner->beam->haunched = 1, inner->beam->h1 = 60, inner->beam->h2 = 40;
     Number();
     p2->material->thickness_kind = 2;
     const std::pair<double, double> at[3] = {{6, 0}, {10, 0}, {6, 4}};
@@ -635,6 +691,42 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     EXPECT_EQ(Geo_Read_Text("QUAD.ERF").find("#NO"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
     EXPECT_EQ(hole->owner, p1);
     EXPECT_EQ(thick->owner, p1);
+    // The beams: the inner one owned by P1 with int(4 / 0.5 - 0.05) = 7 interior nodes, the free
+    // one without owner with 3; 8 + 4 elements, the inner beam's first.
+    EXPECT_EQ(inner->owner, p1);
+    EXPECT_EQ(inner->interior_nodes, 7);
+    EXPECT_EQ(free_beam->owner, nullptr);
+    EXPECT_EQ(free_beam->interior_nodes, 3);
+    // STAEBE: per element its number and 13 values. The inner beam's elements of 0.5 m have their
+    // midpoints at x = 0.25 ... 3.75 m, where h = 0.60 - 0.05 x, so A = 0.30 h and
+    // Im = 0.30 h^3 / 12; the free beam A = 0.15, Im = 0.3 0.5^3 / 12 = 0.003125. Both E 3.0e7
+    // and G = 30 000 x 500 / 1.2 = 1.25e7 kN/m2. The inner beam runs from its start node through
+    // 7 interior nodes to its end node.
+    {
+        const std::string staebe = Geo_Block(input, "STAEBE", "GLSY");
+        std::istringstream in(staebe.substr(staebe.find("STAEBE\n") + 7));
+        std::vector<std::vector<std::string>> elements;
+        for (std::string number; in >> number && number.back() == ',';) {
+            std::vector<std::string> e(13);
+            for (std::string& v : e) in >> v;
+            elements.push_back(e);
+        }
+        ASSERT_GE(elements.size(), 12u) << staebe;
+        const std::string inner_start = std::to_string(inner->start->running);
+        const std::string inner_end = std::to_string(inner->end->running);
+        for (int i = 0; i < 12; ++i) {
+            const std::vector<std::string>& e = elements[size_t(i)];
+            const bool in_p1 = i < 8;
+            const double h = in_p1 ? 0.60 - 0.05 * (0.25 + 0.5 * i) : 0.50;
+            EXPECT_NEAR(std::stod(e[2]), 3.0e7, 1) << i;
+            EXPECT_NEAR(std::stod(e[3]), 1.25e7, 1) << i;
+            EXPECT_NEAR(std::stod(e[4]), 0.30 * h, 5e-7) << i;
+            EXPECT_NEAR(std::stod(e[6]), 0.30 * h * h * h / 12, 5e-9) << i;
+        }
+        EXPECT_EQ(elements[0][0], inner_start);
+        EXPECT_EQ(elements[7][1], inner_end);
+        EXPECT_EQ(elements[11][1], std::to_string(free_beam->end->running));
+    }
     // The points by their running numbers (list order after the renumbering).
     auto run = [&](double x, double y) { return std::to_string(Point_At(x, y)->running); };
     // The turned node system of the corner: its two orientation nodes 10000 and 20000 above
@@ -729,6 +821,41 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
         EXPECT_FALSE(expected.empty()) << f;
         EXPECT_EQ(Geo_Tokens(Geo_Read_Text(f)), Geo_Tokens(expected)) << f;
     }
+    // Calculated with the beams and the hinge, without the line spring (with it the calculation
+    // stops at the installation of the hinges, message 5102), under the square example's load of
+    // 5 kN/m2 on position 1: P1 carries 5 x (6 x 4 - 1) = 115 kN, which the supports and the
+    // bedding of the reinforcement take together.
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        if (l->hinges && l->hinges->entries[0].kind == Hinge_Linienfeder) {
+            Free_Line_Hinges(l->hinges);
+            l->hinges = nullptr;
+        }
+    ASSERT_EQ(Write_Calc_Input("QUAD"), 1) << Log();
+    const std::string unsprung = Geo_Read_Text("QUADXXUV.EIN");
+    const std::string square =
+        Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN");
+    const size_t loads = unsprung.find("\nLASTEINGABE\n"), square_loads = square.find("\nLASTEINGABE\n");
+    ASSERT_TRUE(loads != std::string::npos && square_loads != std::string::npos);
+    Geo_Write_Text("QUADXXUV.EIN", unsprung.substr(0, loads) + square.substr(square_loads));
+    ASSERT_EQ(Geo_Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
+    ASSERT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
+    ASSERT_EQ(Geo_Run_Program(".", "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text("uvaldy3d.log");
+    EXPECT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
+    EXPECT_EQ(Geo_Read_Text("QUAD.ERF").find("#NO"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
+    const std::string check = Geo_Read_Text("QUADdy3d.tmp");
+    auto z_of = [&](const std::string& label) {
+        const size_t at = check.find(label);
+        if (at == std::string::npos) return double(NAN);
+        std::istringstream row(check.substr(check.find(':', at) + 1, 60));
+        double x = NAN, y = NAN, z = NAN;
+        row >> x >> y >> z;
+        return z;
+    };
+    const double load = z_of(" Summe der Belastung"), supports = z_of(" Summe der Lagerkr");
+    const double bedding = z_of(" Summe der Bettungskr");
+    EXPECT_NEAR(load, 115.0, 0.005) << check;
+    EXPECT_LT(bedding, 0) << check;
+    EXPECT_NEAR(supports + bedding, -115.0, 0.02) << check;
 }
 
 } // namespace

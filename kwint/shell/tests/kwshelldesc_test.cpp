@@ -23,6 +23,10 @@
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/shell/kwshellmat.h"
+#include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/editors/nchwmain.h"
+#include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemowin/core.h"
 
 namespace {
 
@@ -178,6 +182,19 @@ TEST_F(ShellPrint, TheExampleShellsList) {
         EXPECT_NE(list.find(heading), std::string::npos) << heading;
     // No imperfection chapter in the shell class.
     EXPECT_EQ(list.find("Beschreibung der Imperfektionen"), std::string::npos);
+    // The node table and the positions' calculation values, byte for byte against the golden
+    // chapter read over by hand: the nodes (0, -3), (5, 0), (5, 10), the last held in X and Z;
+    // the cone roof from node 1 to 2, sqrt(5^2 + 3^2) = 5.83 m, 1 cm of S235 with
+    // 210 000 / 1.1 = 190 909.09 MN/m2, nu 0.30, 1.2e-5/K; the cylinder from node 2 to 3, 10 m,
+    // 25 cm of C20/25 with Ecm = 22 000 ((20 + 8) / 10)^0.3 = 29 961.95 MN/m2, nu 0.20; neither
+    // bedded.
+    const std::string golden = Geo_Read_Text(example + "SHEL_SYS_TABLES.OLI");
+    const size_t from = list.find("#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n");
+    const size_t second = list.find(" Rechenkennwerte der Position 2: Zylinder\n");
+    const size_t to = second == std::string::npos ? second : list.find("\n0\n", second);
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << list;
+    EXPECT_EQ(list.substr(from, to + 3 - from), golden);
+    EXPECT_NEAR(22000 * std::pow(2.8, 0.3), 29961.95, 0.2);
     const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
                             std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
     // The environment's header and the action module's pictures are not in the test's folders.
@@ -239,13 +256,10 @@ TEST_F(ShellPrint, TheCylindersGraphicMirrorsItsThicknessesLeftOfTheAxis) {
         << text;
     // Rendered: the plate's fill lies on top of the wall's (Z down the page) and reaches from the
     // wall towards the axis on the left side, the wall's fill at the far left end of it.
-    // The program's header page belongs to the environment, not to the test's folders.
-    std::string list = text;
-    const std::string header = "#INCLUDE\n%EXEC%\\\\HEADER.OLI\n\n";
-    const size_t include = list.find(header);
-    ASSERT_NE(include, std::string::npos) << text;
-    list.erase(include, header.size());
-    Geo_Write_Text(dir + "/SHEL.OLI", list);
+    // The test's environment names no program, so the list includes no header page.
+    ASSERT_STREQ(CurOb_Programname(), "");
+    EXPECT_EQ(text.find("#INCLUDE"), std::string::npos) << text;
+    Geo_Write_Text(dir + "/SHEL.OLI", text);
     const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
                             std::string(SUITE_BINARY_DIR) + "/platform/oliprint --page 1 " + dir +
                             "/SHEL.OLI " + dir + "/SHEL.png > " + dir + "/out.log 2>&1";
@@ -283,6 +297,69 @@ TEST_F(ShellPrint, TheCylindersGraphicMirrorsItsThicknessesLeftOfTheAxis) {
     EXPECT_GT(steel.x0, concrete.x0);
     EXPECT_LT(steel.x0, concrete.x1);
     EXPECT_GT(steel.x1, concrete.x1 + 3 * (concrete.x1 - concrete.x0));
+}
+
+// The header page of the program is included only when the environment names the program: with
+// the name its folder's HEADER.OLI, without one no include (a path without a folder would name
+// no program's header).
+TEST_F(ShellPrint, TheHeaderPageFollowsTheProgramsName) {
+    Create_Line_Between_Points(Create_Point(3, 0, 0), Create_Point(3, 0, -5));
+    for (int k = 1; k <= Oli_Field_Count; ++k) Oli_Props().field[k] = 0;
+    const char* kept = std::getenv("VEMO_PROGRAMNAME");
+    const std::string kept_name = kept ? kept : "";
+    auto print = [&](const char* name) {
+        if (name)
+            setenv("VEMO_PROGRAMNAME", name, 1);
+        else
+            unsetenv("VEMO_PROGRAMNAME");
+        plat::Reset_Current_Object();
+        return frametest_written([](FILE* f) { Print_Shell_System_Description(f); });
+    };
+    const std::string named = print("KELF");
+    EXPECT_NE(named.find("#INCLUDE\n%EXEC%\\KELF\\HEADER.OLI\n\n"), std::string::npos) << named;
+    // Under the chapter heading and before the system graphic's scale (the first #SETFLAGS).
+    EXPECT_LT(named.find("Globale Informationen"), named.find("#INCLUDE"));
+    EXPECT_EQ(named.find("#INCLUDE", named.find("#INCLUDE") + 1), std::string::npos);
+    for (const char* name : {"", static_cast<const char*>(nullptr)}) {
+        const std::string none = print(name);
+        EXPECT_EQ(none.find("#INCLUDE"), std::string::npos) << none;
+        EXPECT_EQ(none.find("HEADER.OLI"), std::string::npos) << none;
+    }
+    if (kept)
+        setenv("VEMO_PROGRAMNAME", kept_name.c_str(), 1);
+    else
+        unsetenv("VEMO_PROGRAMNAME");
+    plat::Reset_Current_Object();
+}
+
+// The shell's positions are designed as members: the objects of a verification are listed by the
+// sheet's "Tabelle: zu bemessende St\x84be"; "zu bemessende Fl\x84" "chenpositionen", which the
+// shell's sheet does not offer, changes nothing.
+TEST_F(ShellPrint, TheVerificationsObjectsFollowTheMembersOption) {
+    Model_Line* l = Create_Line_Between_Points(Create_Point(3, 0, 0), Create_Point(3, 0, -5));
+    if (!l->shell) l->shell = New_Shell_Material();
+    nchwtest::Load_Types();
+    nchwtest::Actions({{1, 1, 0}});
+    ASSERT_NE(Nchw_Create_Nachweis(1, "Biegung", Nchw_Find_Type(101)), nullptr);
+    auto print = [&](int members, int positions) {
+        for (int k = 1; k <= Oli_Field_Count; ++k) Oli_Props().field[k] = 0;
+        Oli_Props().field[Frame_Opt_Verifications] = 1;
+        Oli_Props().field[Oli_Zu_Bemessende_Staebe] = members;
+        Oli_Props().field[Oli_Zu_Bemessende_Positionen] = positions;
+        return frametest_written([](FILE* f) { Print_Shell_System_Description(f); });
+    };
+    const std::string objects = "nachzuweisende Objekte";
+    for (const int positions : {0, 1}) {
+        const std::string on = print(1, positions), off = print(0, positions);
+        // The verification itself is printed in both states.
+        for (const std::string* t : {&on, &off})
+            EXPECT_NE(t->find("\xCE@3. Nachweise"), std::string::npos) << *t;
+        EXPECT_NE(on.find(objects), std::string::npos) << positions << on;
+        EXPECT_EQ(off.find(objects), std::string::npos) << positions << off;
+    }
+    Nchw_Free_All();
+    Nchw_Free_Types();
+    Einw_Free_Lists();
 }
 
 } // namespace
