@@ -1,14 +1,18 @@
 // Project information: record order, groups, links and the numbering of the additional nodes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "helpers.h"
 #include "projinfo.h"
 
 namespace {
 
-std::string Point(int obj, int run, int kind) {
+std::string Point(int obj, int run, int kind, double x = 0, double y = 0) {
+    char xy[64];
+    std::snprintf(xy, sizeof xy, "%g %g", x, y);
     return " " + std::to_string(obj) + " " + std::to_string(run) + " \xAEP\xAF\n    4 12 " +
-           std::to_string(kind) + " 0 0 0  0 0 0 0 0 0 0 0 0 0 0 0\n";
+           std::to_string(kind) + " 0 0 0  " + xy + " 0 0 0 0 0 0 0 0 0 0\n";
 }
 
 std::string Position(int obj, int run) {
@@ -24,11 +28,11 @@ std::string Position(int obj, int run) {
     return s + "\n";
 }
 
-// Three points; line 11 runs 1-2-3 and line 12 runs 3-1, each with one side of kind 1 for
-// position 1.
+// Three points at (0, 0), (1, 2) and (3, 4); line 11 runs 1-2-3 and line 12 runs 3-1, each with
+// one side of kind 1 for position 1.
 std::string Small_File(const char* version, int kind_of_point_2) {
     std::string s = std::string(version) + "POSTINFO\n3\n" + Point(1, 1, 0) +
-                    Point(2, 2, kind_of_point_2) + Point(3, 3, 1);
+                    Point(2, 2, kind_of_point_2, 1, 2) + Point(3, 3, 1, 3, 4);
     s += "2\n 11 1 \xAEL1\xAF\n  3 1 2 3\n  1 1 1 0.0\n  5 7 1 1 0 0 0 0 0 0 0 0 0 0\n";
     s += " 12 2 \xAEL2\xAF\n  2 3 1\n  1 1 1 0.0\n  5 7 1 1 0 0 0 0 0 0 0 0 0 0\n";
     s += "1\n" + Position(5, 1);
@@ -77,9 +81,28 @@ TEST(ProjectInfo, SidesShareTheirEndNumbersAndNumberTheirInnerPoints) {
     EXPECT_EQ(b.extra_node[1], a.extra_node[0]);
     EXPECT_EQ(Project_Extra_Node_Count(), 3);
     EXPECT_EQ(pi.positions[0]->extra_count, 3);
+    // Each number stands at its line point; none beyond the three.
+    const double at[3][2] = {{0, 0}, {1, 2}, {3, 4}};
+    auto expect_points = [&](int32_t shift) {
+        for (int q = 0; q < 3; ++q) {
+            double xyz[3] = {-1, -1, -1};
+            ASSERT_TRUE(Project_Extra_Node_Point(a.extra_node[q], xyz)) << q;
+            EXPECT_EQ(xyz[0], at[q][0]) << q;
+            EXPECT_EQ(xyz[1], at[q][1]) << q;
+            EXPECT_EQ(xyz[2], 0.0) << q;
+        }
+        double xyz[3];
+        EXPECT_FALSE(Project_Extra_Node_Point(shift + 4, xyz));
+        EXPECT_FALSE(Project_Extra_Node_Point(shift, xyz));
+    };
+    expect_points(0);
     int32_t before = a.extra_node[1];
     Project_Set_Node_Base(1000);
     EXPECT_EQ(a.extra_node[1], before + 1000);
+    // the numbers moved with the base, the old ones name nothing
+    expect_points(1000);
+    double xyz[3];
+    EXPECT_FALSE(Project_Extra_Node_Point(before, xyz));
     EXPECT_EQ(Project_Position_Number(1), 5);
     EXPECT_EQ(Project_Position_Number(2), 0);
     Project_Info_Release(pi);
