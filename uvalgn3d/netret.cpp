@@ -427,7 +427,9 @@ extern "C" void NETIIN1(void) {
             Uv_Message_Text(2051, "Sicherungsdatei UV.RET besch\x84"
                                   "digt, Satz 9");
     }
-    std::vector<int32_t> chain_start(u.count(8)), chain_len(chain_start.size());
+    // the chain table; a file saved without it gives none
+    std::vector<int32_t> chain_start(u.at < u.b.size() ? u.count(8) : 0),
+        chain_len(chain_start.size());
     for (size_t k = 0; k < chain_start.size(); ++k) {
         chain_start[k] = u.i();
         chain_len[k] = u.i();
