@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "netutil.h"
 #include "qrnstream.h"
@@ -300,12 +301,29 @@ bool find_position(ProjectInfo& pi, int32_t run, LineSide& s) {
 
 // Whether a side record of another line that meets the line at point p has a code with one of
 // the bits.
-bool neighbour_has(const ProjectInfo& pi, const ProjectLine* self, const ProjectPoint* p,
+// The lines that end at each point (first or last point), for the end codes of the sides.
+using Line_Ends = std::unordered_map<const ProjectPoint*, std::vector<const ProjectLine*>>;
+
+Line_Ends line_ends(const ProjectInfo& pi) {
+    Line_Ends ends;
+    ends.reserve(2 * pi.lines.size());
+    for (const ProjectLine* l : pi.lines) {
+        if (l->points.empty()) continue;
+        const ProjectPoint *a = l->points.front(), *b = l->points.back();
+        if (a) ends[a].push_back(l);
+        if (b && b != a) ends[b].push_back(l);
+    }
+    return ends;
+}
+
+// True when another line that ends at p has a side with one of the code bits.
+bool neighbour_has(const Line_Ends& ends, const ProjectLine* self, const ProjectPoint* p,
                    int bits) {
     if (!p) return false;
-    for (const ProjectLine* l : pi.lines) {
-        if (l == self || l->points.empty()) continue;
-        if (l->points.front() != p && l->points.back() != p) continue;
+    const auto it = ends.find(p);
+    if (it == ends.end()) return false;
+    for (const ProjectLine* l : it->second) {
+        if (l == self) continue;
         for (const LineSide& s : l->sides)
             if (s.code & bits) return true;
     }
@@ -401,17 +419,18 @@ void Project_Info_Relink(ProjectInfo& pi) {
         }
     }
     // end codes
+    const Line_Ends ends = line_ends(pi);
     for (ProjectLine* l : pi.lines) {
-        const ProjectPoint* ends[2] = {l->points.empty() ? nullptr : l->points.front(),
-                                       l->points.empty() ? nullptr : l->points.back()};
+        const ProjectPoint* end_points[2] = {l->points.empty() ? nullptr : l->points.front(),
+                                             l->points.empty() ? nullptr : l->points.back()};
         for (LineSide& s : l->sides) {
             int c[2] = {0, 0};
             if (s.code & 4) {
                 for (int e = 0; e < 2; ++e)
-                    c[e] = (s.code & 8) ? 4 : (neighbour_has(pi, l, ends[e], 4) ? 4 : 3);
+                    c[e] = (s.code & 8) ? 4 : (neighbour_has(ends, l, end_points[e], 4) ? 4 : 3);
             } else if (s.code & 1) {
                 for (int e = 0; e < 2; ++e)
-                    c[e] = neighbour_has(pi, l, ends[e], 2 | 4) ? 3 : 1;
+                    c[e] = neighbour_has(ends, l, end_points[e], 2 | 4) ? 3 : 1;
             }
             s.start_code = c[0];
             s.end_code = c[1];
