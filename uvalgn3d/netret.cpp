@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "h89xlib/o89xx.h"
 #include "i0060.h"
 #include "netcom.h"
+#include "netgen.h"
+#include "netinp.h"
 #include "netout.h"
 #include "netutil.h"
 #include "projinfo.h"
@@ -21,6 +24,7 @@
 #include "runfiles.h"
 #include "units/units.h"
 #include "vemowin/core.h"
+#include "xgrsys.h"
 
 namespace {
 
@@ -117,6 +121,24 @@ struct Unpack {
 
 FILE* ret_file = nullptr;
 
+// The plot state that the pages of the load step start from: the page parameters as the
+// system plots left them (the scales second and third) and the window of the model extent.
+constexpr int kPlotReals = 30, kPlotInts = 20;
+void plot_reals(float* v, bool write) {
+    Plot_Params& q = plot_params;
+    Uv_Plot_Window& w = uv_plot_window;
+    float* f[] = {&q.xmax,   &q.xscale,  &q.yscale,  &q.ymax,    &q.margin[0], &q.margin[1],
+                  &q.margin[2], &q.left, &q.xmin,    &q.ymin,    &q.xextent,   &q.yextent,
+                  &q.xcm,    &q.ycm,     &q.width,   &q.height,  &q.xoffset,   &q.yoffset,
+                  &q.xdiv,   &q.ydiv,    &w.x0,      &w.y0,      &w.x1,        &w.y1,
+                  &w.sx,     &w.sy};
+    static_assert(sizeof f / sizeof f[0] <= kPlotReals);
+    for (size_t k = 0; k < sizeof f / sizeof f[0]; ++k) {
+        if (write) v[k] = *f[k];
+        else *f[k] = v[k];
+    }
+}
+
 void put(const Pack& p) {
     unsigned char len[4];
     uint32_t n = uint32_t(p.b.size());
@@ -175,10 +197,20 @@ extern "C" void NETRET1(void) {
     put(p);
     // 4. plot parameters, view, allocation mark
     p = Pack();
-    for (int k = 0; k < 30; ++k)
-        p.r(k == 1 || k == 2 ? 100.0f : 0.0f);
-    for (int k = 0; k < 20; ++k)
-        p.i(k == 1 ? 30 : 0);
+    {
+        float v[kPlotReals] = {};
+        plot_reals(v, true);
+        p.rs(v, kPlotReals);
+        // the page's last field, 30, the work-array lists that the plots of the load step
+        // read (position systems, plane equations, variable thicknesses, the input points, the
+        // beam list) and the plot options of the input (axes of the pages)
+        const int32_t c[kPlotInts] = {plot_params.last, 30,          net.local_sys,
+                                      net.plane_eq,     net.var_thick, net.plot_opt[0],
+                                      net.plot_opt[1],  net.np,        net.pt_num,
+                                      net.pt_x,         net.pt_y,      net.pt_z,
+                                      net.beam_start};
+        p.is(c, kPlotInts);
+    }
     p.rs(net.eye, 3);
     p.rs(net.ang, 3);
     p.rs(net.scl, 3);
@@ -241,6 +273,13 @@ extern "C" void NETRET1(void) {
             p.r(e.thick);
             p.r(e.bed);
         }
+    }
+    // the boundary chains of the positions in the work array (record 11), which the outlines
+    // of the plots walk
+    p.i(int32_t(gen.chain_start.size()));
+    for (size_t k = 0; k < gen.chain_start.size(); ++k) {
+        p.i(gen.chain_start[k]);
+        p.i(k < gen.chain_len.size() ? gen.chain_len[k] : 0);
     }
     put(p);
     // 10. line objects, supports and node systems
@@ -308,10 +347,10 @@ extern "C" void NETIIN1(void) {
     }
     get(u, 3, size);
     get(u, 4, size);
-    for (int k = 0; k < 30; ++k)
-        u.r();
-    for (int k = 0; k < 20; ++k)
-        u.i();
+    float plot_v[kPlotReals];
+    u.rs(plot_v, kPlotReals);
+    int32_t plot_c[kPlotInts];
+    u.is(plot_c, kPlotInts);
     u.rs(net.eye, 3);
     u.rs(net.ang, 3);
     u.rs(net.scl, 3);
@@ -319,6 +358,7 @@ extern "C" void NETIIN1(void) {
     int64_t ifrei = u.i();
     u.i();
     u.rs(net.view_angles, 2);
+    Uv_View_Changed(); // the plots of the load step project with the saved view
     get(u, 5, size);
     get(u, 6, size);
     get(u, 7, size);
@@ -387,6 +427,13 @@ extern "C" void NETIIN1(void) {
             Uv_Message_Text(2051, "Sicherungsdatei UV.RET besch\x84"
                                   "digt, Satz 9");
     }
+    // the chain table; a file saved without it gives none
+    std::vector<int32_t> chain_start(u.at < u.b.size() ? u.count(8) : 0),
+        chain_len(chain_start.size());
+    for (size_t k = 0; k < chain_start.size(); ++k) {
+        chain_start[k] = u.i();
+        chain_len[k] = u.i();
+    }
     get(u, 10, size);
     m.lines.resize(u.count(4));
     m.lag = u.i();
@@ -426,6 +473,37 @@ extern "C" void NETIIN1(void) {
     for (int64_t w = first; w <= last; ++w)
         W(w).i = u.i();
     uv_mem.ifrei = ifrei;
+    // Lists in the work array must lie in its restored part.
+    auto inside = [&](int64_t start, int64_t words) {
+        return words <= 0 || start == 0 || (start >= first && start + words - 1 <= last);
+    };
+    const int64_t np = plot_c[7];
+    bool lists = inside(plot_c[2], 12 * (int64_t(net.npos) + net.nstab)) &&
+                 inside(plot_c[3], 4 * int64_t(net.npos)) &&
+                 inside(plot_c[4], 6 * int64_t(net.npos)) && np >= 0 && inside(plot_c[8], np) &&
+                 inside(plot_c[9], np) && inside(plot_c[10], np) && inside(plot_c[11], np) &&
+                 inside(plot_c[12], 17 * std::max<int64_t>(0, int64_t(net.nstab) - net.lag));
+    for (size_t k = 0; k < chain_start.size() && lists; ++k)
+        lists = chain_len[k] >= 0 && inside(chain_start[k], 4 * int64_t(chain_len[k]));
+    if (!lists)
+        Uv_Message_Text(2051, "Sicherungsdatei UV.RET besch\x84"
+                              "digt, Satz 9");
+    plot_reals(plot_v, false);
+    plot_params.last = plot_c[0];
+    net.local_sys = plot_c[2];
+    net.plane_eq = plot_c[3];
+    net.var_thick = plot_c[4];
+    net.plot_opt[0] = plot_c[5];
+    net.plot_opt[1] = plot_c[6];
+    net.np = plot_c[7];
+    net.pt_num = plot_c[8];
+    net.pt_x = plot_c[9];
+    net.pt_y = plot_c[10];
+    net.pt_z = plot_c[11];
+    net.beam_start = plot_c[12];
+    Uv_Point_List_Changed();
+    gen.chain_start = std::move(chain_start);
+    gen.chain_len = std::move(chain_len);
     Uv_Bulk_Close(ret_file);
     ret_file = nullptr;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "netutil.h"
 #include "qrnstream.h"
@@ -300,12 +301,29 @@ bool find_position(ProjectInfo& pi, int32_t run, LineSide& s) {
 
 // Whether a side record of another line that meets the line at point p has a code with one of
 // the bits.
-bool neighbour_has(const ProjectInfo& pi, const ProjectLine* self, const ProjectPoint* p,
+// The lines that end at each point (first or last point), for the end codes of the sides.
+using Line_Ends = std::unordered_map<const ProjectPoint*, std::vector<const ProjectLine*>>;
+
+Line_Ends line_ends(const ProjectInfo& pi) {
+    Line_Ends ends;
+    ends.reserve(2 * pi.lines.size());
+    for (const ProjectLine* l : pi.lines) {
+        if (l->points.empty()) continue;
+        const ProjectPoint *a = l->points.front(), *b = l->points.back();
+        if (a) ends[a].push_back(l);
+        if (b && b != a) ends[b].push_back(l);
+    }
+    return ends;
+}
+
+// True when another line that ends at p has a side with one of the code bits.
+bool neighbour_has(const Line_Ends& ends, const ProjectLine* self, const ProjectPoint* p,
                    int bits) {
     if (!p) return false;
-    for (const ProjectLine* l : pi.lines) {
-        if (l == self || l->points.empty()) continue;
-        if (l->points.front() != p && l->points.back() != p) continue;
+    const auto it = ends.find(p);
+    if (it == ends.end()) return false;
+    for (const ProjectLine* l : it->second) {
+        if (l == self) continue;
         for (const LineSide& s : l->sides)
             if (s.code & bits) return true;
     }
@@ -325,12 +343,58 @@ ProjectInfo& Project_Info() {
     return g_info;
 }
 
+namespace {
+
+// Additional node number -> the model point it stands at, filled on the first question after
+// the numbers changed: the writers ask for every additional node of the net, and a walk over all
+// lines per question grows with the square of the lines.
+struct Extra_Node_Index {
+    bool valid = false;
+    int32_t base = 0;
+    std::vector<const ProjectPoint*> point; // entry k - base - 1
+    std::vector<char> have;
+};
+Extra_Node_Index g_extra;
+
+void build_extra_index(const ProjectInfo& pi) {
+    Extra_Node_Index& x = g_extra;
+    x.base = pi.node_base;
+    x.point.assign(size_t(std::max(0, pi.node_counter)), nullptr);
+    x.have.assign(x.point.size(), 0);
+    // In the order of the walk over the lines, then the beam releases: a number met again keeps
+    // the point met first.
+    auto note = [&](int32_t k, const ProjectPoint* p) {
+        const int64_t i = int64_t(k) - x.base - 1;
+        if (i < 0 || i >= int64_t(x.point.size()) || x.have[size_t(i)]) return;
+        x.have[size_t(i)] = 1;
+        x.point[size_t(i)] = p;
+    };
+    for (const ProjectLine* l : pi.lines)
+        for (const LineSide& s : l->sides)
+            for (size_t q = 0; q < s.extra_node.size() && q < l->points.size(); ++q)
+                note(s.extra_node[q], l->points[q]);
+    auto releases = [&](const ProjectMember* b) {
+        for (const BeamRelease& r : b->releases)
+            note(r.extra_node, r.at_end ? b->end : b->start);
+    };
+    for (const ProjectMember* b : pi.members[PI_BEAM])
+        releases(b);
+    for (const auto* g : pi.groups[PI_BEAM])
+        for (const ProjectMember* b : g->members)
+            releases(b);
+    x.valid = true;
+}
+
+} // namespace
+
 void Project_Info_Release(ProjectInfo& pi) {
     g_owned.clear();
+    g_extra.valid = false;
     pi = ProjectInfo{};
 }
 
 void Project_Info_Relink(ProjectInfo& pi) {
+    g_extra.valid = false;
     pi.node_counter = 0;
     index_points(pi);
     for (ProjectLine* l : pi.lines) {
@@ -355,17 +419,18 @@ void Project_Info_Relink(ProjectInfo& pi) {
         }
     }
     // end codes
+    const Line_Ends ends = line_ends(pi);
     for (ProjectLine* l : pi.lines) {
-        const ProjectPoint* ends[2] = {l->points.empty() ? nullptr : l->points.front(),
-                                       l->points.empty() ? nullptr : l->points.back()};
+        const ProjectPoint* end_points[2] = {l->points.empty() ? nullptr : l->points.front(),
+                                             l->points.empty() ? nullptr : l->points.back()};
         for (LineSide& s : l->sides) {
             int c[2] = {0, 0};
             if (s.code & 4) {
                 for (int e = 0; e < 2; ++e)
-                    c[e] = (s.code & 8) ? 4 : (neighbour_has(pi, l, ends[e], 4) ? 4 : 3);
+                    c[e] = (s.code & 8) ? 4 : (neighbour_has(ends, l, end_points[e], 4) ? 4 : 3);
             } else if (s.code & 1) {
                 for (int e = 0; e < 2; ++e)
-                    c[e] = neighbour_has(pi, l, ends[e], 2 | 4) ? 3 : 1;
+                    c[e] = neighbour_has(ends, l, end_points[e], 2 | 4) ? 3 : 1;
             }
             s.start_code = c[0];
             s.end_code = c[1];
@@ -430,6 +495,7 @@ void Project_Info_Relink(ProjectInfo& pi) {
 
 void Project_Set_Node_Base(int32_t base) {
     ProjectInfo& pi = g_info;
+    g_extra.valid = false;
     int32_t d = base - pi.node_base;
     auto shift = [d](int32_t& v) {
         if (v >= 0) v += d;
@@ -464,6 +530,13 @@ bool Project_Extra_Node_Point(int32_t k, double* xyz) {
             xyz[c] = p->values.r[size_t(c)];
         return true;
     };
+    if (!g_extra.valid || g_extra.base != pi.node_base ||
+        g_extra.point.size() != size_t(std::max(0, pi.node_counter)))
+        build_extra_index(pi);
+    const int64_t i = int64_t(k) - g_extra.base - 1;
+    if (i >= 0 && i < int64_t(g_extra.point.size()))
+        return g_extra.have[size_t(i)] && take(g_extra.point[size_t(i)]);
+    // Numbers outside those of this run: the walk over the lines and releases.
     for (const ProjectLine* l : pi.lines)
         for (const LineSide& s : l->sides)
             for (size_t q = 0; q < s.extra_node.size() && q < l->points.size(); ++q)

@@ -1,5 +1,9 @@
 #include "h4909.h"
 
+#include "druri.h"
+
+#include <units/units.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -26,10 +30,18 @@ bool failed_diagonal(const Packed& A, const Packed& B, int32_t n, double info[3]
 } // namespace
 
 int32_t H4801(double* a, double* b, double* vect, double* eigv, double* d, int32_t n, double tol,
-              int32_t maxswp, int32_t* sweeps, double info[3]) {
+              int32_t maxswp, int32_t* sweeps, double info[3], int32_t unit) {
     const Packed A{a, n}, B{b, n};
     auto X = [&](int32_t i, int32_t j) -> double& { return vect[(j - 1) * n + (i - 1)]; };
     *sweeps = 0;
+    if (unit > 0)
+        for (int32_t i = 1; i <= n; ++i) {
+            units::Write(unit, "(' h4801:'I5,2e20.10)",
+                         {units::val(i), units::val(A(i, i)), units::val(B(i, i))});
+            if (A(i, i) > 0.0 && B(i, i) > 0.0)
+                units::Write(unit, "(' h4801:'I5,2e20.10)",
+                             {units::val(i), units::val(A(i, i) / B(i, i))});
+        }
     if (failed_diagonal(A, B, n, info)) return 509;
     for (int32_t i = 1; i <= n; ++i)
         d[i - 1] = eigv[i - 1] = A(i, i) / B(i, i);
@@ -120,8 +132,37 @@ Eigen_Outcome Subspace_Eigen(const Eigen_Store& st, int32_t neq, int32_t p, int3
     out.maxitr = 2 * q > 9 ? 2 * q : 10;
     const size_t N = static_cast<size_t>(neq);
     std::vector<double> X1(N), X2(N, 0.0), X3(N), mass(N), diag(N);
-    st.read_diag(diag);
-    st.read_mass(mass);
+    // The trace: list-directed lines and the vectors by their four-character names.
+    const bool tr = st.trace;
+    const int32_t* ta = st.trace_args;
+    auto text = [](const char* t) { units::Write(6, "*", {units::val(std::string_view(t))}); };
+    auto ints = [](const char* t, std::initializer_list<int32_t> v) {
+        const std::vector<int32_t> a(v);
+        units::Write(6, "*", {units::val(std::string_view(t)),
+                              units::val(a.data(), static_cast<int64_t>(a.size()))});
+    };
+    auto read_diag = [&] {
+        if (tr) ints("diag,szdiag....", {ta[3], ta[10]});
+        st.read_diag(diag);
+    };
+    auto read_mass = [&] {
+        if (tr) ints("masse,szmass....", {ta[2], ta[8]});
+        st.read_mass(mass);
+    };
+    if (tr) {
+        const char* heads[4] = {"ABAND,BBAND,MASSE,DIAG,MAXA,MHT,ITAPE",
+                                "SABAND,SZMASS,SBBAND,SZDIAG,SZMAXA,SZMHT",
+                                "NEQ,NBLK,MAXT,MAXC,LRFA,RFA,NFREQ,NITER", "SZEIGW,SZKNOT"};
+        const int32_t counts[4] = {7, 6, 8, 2};
+        for (int h = 0, at = 0; h < 4; at += counts[h], ++h) {
+            text(heads[h]);
+            units::Write(6, "*", {units::val(ta + at, counts[h])});
+        }
+    }
+    read_diag();
+    if (tr) Druri_Reals("diag", ta[3], diag.data(), neq, 1);
+    read_mass();
+    if (tr) Druri_Reals("MASS", ta[2], mass.data(), neq, 1);
 
     // Start vectors: the mass diagonal, then unit vectors at the freedoms of the largest ratio
     // of mass to pivot, the search windows moving towards lower equation numbers.
@@ -154,6 +195,12 @@ Eigen_Outcome Subspace_Eigen(const Eigen_Store& st, int32_t neq, int32_t p, int3
         X1[c - 1] = 1.0;
         st.write_slot(j, X1);
     }
+    if (tr) {
+        std::vector<int32_t> chosen(static_cast<size_t>(q), 0);
+        for (int32_t j = 2; j <= q; ++j)
+            chosen[j - 1] = static_cast<int32_t>(X3[j - 1]);
+        Druri_Ints("TTTT", 0, chosen.data(), q, 1);
+    }
     for (int32_t i = 1; i <= q; ++i) {
         st.read_slot(i, X1);
         st.write_slot(q + i, X1);
@@ -165,7 +212,7 @@ Eigen_Outcome Subspace_Eigen(const Eigen_Store& st, int32_t neq, int32_t p, int3
     auto V = [&](int32_t i, int32_t j) -> double& { return vect[(j - 1) * q + (i - 1)]; };
     // Projection of one matrix: result(i, j) = (right i, optionally times M) . (left j).
     auto project = [&](std::vector<double>& res, int32_t right, int32_t left, bool with_mass) {
-        st.read_mass(mass);
+        read_mass();
         size_t at = 0;
         for (int32_t i = 1; i <= q; ++i) {
             st.read_slot(right + i, X1);
@@ -186,31 +233,42 @@ Eigen_Outcome Subspace_Eigen(const Eigen_Store& st, int32_t neq, int32_t p, int3
     for (int32_t it = 1;; ++it) {
         out.iterations = it;
         if (st.progress) st.progress(it);
+        if (tr) ints("h4906,iteration===>", {it, ta[7], ta[9]});
         if (it >= 2) {
-            st.read_mass(mass);
+            read_mass();
+            if (tr) Druri_Reals("mass", ta[2], mass.data(), neq, 1);
             for (int32_t i = 1; i <= q; ++i) {
+                if (tr) ints("iszr,jszr......", {i, ta[9] + 3 * (i - 1), ta[9] + 3 * (q + i - 1)});
                 st.read_slot(i, X1);
                 for (size_t k = 0; k < N; ++k)
                     X1[k] *= mass[k];
+                if (tr) Druri_Reals("rrmm", 0, X1.data(), neq, 1);
                 st.write_slot(q + i, X1);
                 st.write_slot(i, X1);
             }
         }
+        if (tr) {
+            read_diag();
+            Druri_Reals("DIAG", ta[3], diag.data(), neq, 1);
+        }
         for (int32_t i = 1; i <= q; ++i) {
             st.read_slot(q + i, X1);
+            if (tr) Druri_Reals("rese", 0, X1.data(), neq, 1);
             st.solve(X1);
+            if (tr) Druri_Reals("ERGE", 0, X1.data(), neq, 1);
             st.write_slot(q + i, X1);
         }
         project(kp, 0, q, false);
         project(mp, q, q, true);
         int32_t sweeps = 0;
         const int32_t js = H4801(kp.data(), mp.data(), vect.data(), eigv.data(), d.data(), q,
-                                 JACTOL, MAXSWP, &sweeps, out.info);
+                                 JACTOL, MAXSWP, &sweeps, out.info, tr ? 6 : 0);
         if (js == 509) {
             out.status = 509;
             return out;
         }
         if (js == 1) ++out.jacobi_unconverged;
+        if (tr) Druri_Reals("vect", 0, vect.data(), q, q);
         // Ascending order; equal values keep their order.
         for (bool swapped = true; swapped;) {
             swapped = false;
@@ -223,6 +281,7 @@ Eigen_Outcome Subspace_Eigen(const Eigen_Store& st, int32_t neq, int32_t p, int3
                     swapped = true;
                 }
         }
+        if (tr) Druri_Reals("eigv", 0, eigv.data(), q, 1);
         // New iteration vectors: the subspace combinations of the Ritz vectors.
         for (int32_t i = 1; i <= q; ++i) {
             st.read_slot(q + i, X1);
@@ -235,6 +294,7 @@ Eigen_Outcome Subspace_Eigen(const Eigen_Store& st, int32_t neq, int32_t p, int3
                 for (size_t m = 0; m < N; ++m)
                     X2[m] += c * X1[m];
             }
+            if (tr) Druri_Reals("ERGi", 0, X2.data(), neq, 1);
             st.write_slot(i, X2);
         }
         if (state >= 1) break;
@@ -255,10 +315,18 @@ Eigen_Outcome Subspace_Eigen(const Eigen_Store& st, int32_t neq, int32_t p, int3
     out.rmax = rmax;
     for (int32_t i = 1; i <= q; ++i) {
         st.read_slot(i, X1);
+        if (tr) Druri_Reals("erg+", 0, X1.data(), neq, 1);
         const double f = 1.0 / std::sqrt(eigv[i - 1]);
         for (size_t k = 0; k < N; ++k)
             X1[k] *= f;
+        if (tr) Druri_Reals("ERG-", 0, X1.data(), neq, 1);
         st.write_slot(i, X1);
+    }
+    if (tr) {
+        Druri_Reals("OMEG", 0, eigv.data(), q, 1);
+        for (int32_t i = 1; i <= q; ++i)
+            units::Write(6, "*", {units::val(std::string_view("omqu.....")), units::val(i),
+                                  units::val(eigv[i - 1])});
     }
     // Output step: the second set holds lambda times the first.
     for (int32_t i = 1; i <= q; ++i) {

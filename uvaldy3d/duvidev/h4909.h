@@ -15,8 +15,9 @@
 // Returns 0 converged, 1 not converged within maxswp sweeps (the last sweep's values are
 // returned, scaled), 509 failure (a diagonal element not positive or a negative rotation
 // discriminant; info receives the values of the message). *sweeps receives the sweep count.
+// A positive unit receives the trace: " h4801:" with i, A(i,i), B(i,i), then i and A/B.
 int32_t H4801(double* A, double* B, double* vect, double* eigv, double* d, int32_t n,
-              double tol, int32_t maxswp, int32_t* sweeps, double info[3]);
+              double tol, int32_t maxswp, int32_t* sweeps, double info[3], int32_t unit = 0);
 
 // Position (0-based) of entry (i, j), 1 <= i <= j <= n, in the packed rows of order n.
 inline int32_t Packed_Row_Index(int32_t i, int32_t j, int32_t n) {
@@ -32,6 +33,13 @@ struct Eigen_Store {
     std::function<void(int32_t slot, const std::vector<double>& v)> write_slot;
     std::function<void(std::vector<double>& v)> solve; // v = K^-1 v
     std::function<void(int32_t iteration)> progress;   // start of an iteration (may be empty)
+    // Trace on the print protocol (unit 6) when set. Its head lines name the caller's places of
+    // the vectors and records, in this order: ABAND, BBAND, MASSE, DIAG, MAXA, MHT, ITAPE;
+    // SABAND, SZMASS, SBBAND, SZDIAG, SZMAXA, SZMHT; NEQ, NBLK, MAXT, MAXC, LRFA, RFA, NFREQ,
+    // NITER; SZEIGW, SZKNOT. Work-array positions of vectors this solver holds apart are 0; slot
+    // s of the store stands at record SBBAND + 3 (s - 1).
+    bool trace = false;
+    int32_t trace_args[23] = {};
 };
 
 struct Eigen_Outcome {

@@ -12,6 +12,7 @@
 #include "stbcode.h"
 #include "workfile.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -90,7 +91,7 @@ struct CrackedStrip : fetest::Component_Folder {
         text.insert(at, "LFTX\n" + cases + " -1 /\n" + blocks);
         fetest::spit(dir + "/ABCDXXUV.000", text);
         last_text = text;
-        status = run({"ABCDXXUV.000", "2"});
+        status = run({"ABCDXXUV.000", "2"}, "stdout.txt");
         midspan = 0;
         fetest::Results r = fetest::Read_Results(dir + "/ABCDXX.ERG");
         midspan = r.node_at(L / 2, 0);
@@ -225,6 +226,53 @@ TEST_F(CrackedStrip, IterationBeyondItsLimitWarns) {
     EXPECT_NE(erf.find("#NO -2142     1     1     8"), std::string::npos) << erf;
     ASSERT_NE(midspan, 0);
     EXPECT_NEAR(-r.slot(midspan, 1, 8), Beam(4, EI_Cracked()), 0.03 * Beam(4, EI_Cracked()));
+}
+
+TEST_F(CrackedStrip, IterationStopsAtTheFirstChangeWithinItsTolerances) {
+    // q = 10 cracks the strip over its middle. With the iteration's own tolerances TOL(1),
+    // TOL(2) and a count of 40 it stops at the first iteration after the minimum (2) in which
+    // the changes of both kinds are at most TOL(k) max(VMX(k), 0.00001), as its protocol lines
+    // "NW1/LK1/IT<i>/<k>: DV=.., VMX=.." print them (x 1000); no iteration before it meets
+    // both, and it ends as converged (no -2141/-2142). Tighter tolerances take more iterations.
+    struct Case {
+        const char* record;
+        double tol[2];
+    };
+    const Case cases[] = {{"$ITER\n 40 0.004 0.04\n", {0.004, 0.04}},
+                          {"$ITER\n 40 0.0005 0.005\n", {0.0005, 0.005}}};
+    int stops[2] = {};
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(cases[c].record);
+        run_strip({10}, " 1 'Ohne Zug' 1 1 48 11010000\n", cases[c].record);
+        EXPECT_EQ(status, 0) << file("ABCD.ERF");
+        const std::string out = file("stdout.txt");
+        std::map<int, std::array<bool, 2>> within, beyond; // per iteration and kind
+        int last = 0;
+        for (size_t at = out.find("NW1/LK1/IT"); at != std::string::npos;
+             at = out.find("NW1/LK1/IT", at + 1)) {
+            int it = 0, kind = 0;
+            double dv = 0, vmx = 0, q = 0;
+            if (std::sscanf(out.c_str() + at, "NW1/LK1/IT%d/%d: DV=%lf, VMX=%lf --> DV/VMX=%lf",
+                            &it, &kind, &dv, &vmx, &q) != 5 ||
+                kind < 1 || kind > 2)
+                continue; // the work lines
+            // The values are printed to 0.0005: a change that close to its limit is not judged.
+            const double limit = cases[c].tol[kind - 1] * std::max(vmx, 0.01);
+            within[it][kind - 1] = dv <= limit - 0.0005;
+            beyond[it][kind - 1] = dv > limit + 0.0005;
+            last = std::max(last, it);
+        }
+        ASSERT_GT(last, 2) << out;
+        EXPECT_LT(last, 40) << out;
+        EXPECT_TRUE(within[last][0] && within[last][1]) << out;
+        for (int it = 3; it < last; ++it)
+            EXPECT_TRUE(beyond[it][0] || beyond[it][1]) << it << "\n" << out;
+        const std::string erf = file("ABCD.ERF");
+        EXPECT_EQ(erf.find("#NO -2141"), std::string::npos) << erf;
+        EXPECT_EQ(erf.find("#NO -2142"), std::string::npos) << erf;
+        stops[c] = last;
+    }
+    EXPECT_GT(stops[1], stops[0]);
 }
 
 TEST_F(CrackedStrip, LimitsOfTheExtendedIterationRecord) {

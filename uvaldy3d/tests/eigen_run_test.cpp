@@ -182,6 +182,30 @@ TEST_F(HandModelEigen, MassRecordOfAKindWithoutMassStopsTheRun) {
     EXPECT_FALSE(has("ABCDE001.tlx"));
 }
 
+TEST_F(HandModelEigen, NegativeNodeMassMakesAProjectedDiagonalNonPositiveAndStopsTheRun) {
+    // The simply supported beam with a node mass of -1 t at midspan and 1e-6 t at the quarter
+    // points (two freedoms with mass, as two vectors need). The first start vector is the mass
+    // vector m, so K^-1 m is nearly the deflection under a unit load at midspan: the projected
+    // stiffness m^T K^-1 m = L^3 / (48 E I) and the projected mass
+    // sum m_k (K^-1 m)_k^2 = -(L^3 / (48 E I))^2, both to the third digit. The Jacobi solution
+    // refuses the non-positive diagonal with 509, i = 1 and the two values; no form is written.
+    const double L = 8.0;
+    fetest::Model m = line(16, L);
+    m.load(0, 9, 1, 10, {-1.0});
+    m.load(0, 5, 1, 10, {1e-6});
+    m.load(0, 13, 1, 10, {1e-6});
+    fetest::spit(dir + "/ABCDXXUV.000", dynamic(m));
+    EXPECT_EQ(run({"ABCDXXUV.000"}), 3);
+    EXPECT_EQ(file("ABCD.RTI").find("STAT 3"), 0u) << file("ABCD.RTI");
+    const double f = L * L * L / (48 * E * I);
+    char want[64];
+    std::snprintf(want, sizeof want, "#NO  509         1   0.%03.0fE-03  -0.%03.0fE-06",
+                  f * 1e6, f * f * 1e9);
+    EXPECT_STREQ(want, "#NO  509         1   0.508E-03  -0.258E-06");
+    EXPECT_NE(file("ABCD.ERF").find(want), std::string::npos) << file("ABCD.ERF");
+    EXPECT_FALSE(has("ABCDE001.tlx"));
+}
+
 TEST_F(HandModelEigen, WallStripOfFourNodeElementsVibratesAxially) {
     // A wall strip 10 m x 0.5 m of 20 x 1 quadrilaterals, nu = 0, held at x = 0 and held
     // vertically everywhere: the axial modes of a fixed-free bar, f_n = (2n - 1)/(4 L)

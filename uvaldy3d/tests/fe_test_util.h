@@ -125,8 +125,9 @@ struct Component_Folder : ::testing::Test {
     void copy_fixture(const std::string& name, const std::string& as) const {
         spit(dir + "/" + as, slurp(data_dir() + "/" + name));
     }
-    // Runs the program in the folder with the arguments; answers its exit status.
-    int run(const std::vector<std::string>& args) const {
+    // Runs the program in the folder with the arguments; answers its exit status. Its standard
+    // output goes to the file of the folder named out, or nowhere.
+    int run(const std::vector<std::string>& args, const std::string& out = "") const {
         std::string exe = std::string(SUITE_BINARY_DIR) + "/uvaldy3d/uvaldy3d";
         pid_t pid = fork();
         if (pid == 0) {
@@ -136,8 +137,9 @@ struct Component_Folder : ::testing::Test {
             for (const auto& a : args)
                 argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
-            int devnull = open("/dev/null", O_WRONLY);
-            if (devnull >= 0) dup2(devnull, 1);
+            int sink = out.empty() ? open("/dev/null", O_WRONLY)
+                                   : open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (sink >= 0) dup2(sink, 1);
             execv(exe.c_str(), argv.data());
             _exit(127);
         }

@@ -1,6 +1,7 @@
 // The eigen solver on small problems: the packed generalised Jacobi against an independent
 // solution (Cholesky reduction and the classical symmetric Jacobi written here), and the
 // subspace iteration on a fixed-fixed spring chain against its closed-form eigenvalues.
+#include "calc_fixture.h"
 #include "dense_reference.h"
 #include "duvidev/h4909.h"
 
@@ -8,8 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <numbers>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -175,6 +179,92 @@ TEST(SubspaceEigen, MaxitrReachedReturnsOneMoreIterationFlagged) {
     EXPECT_NEAR(out.eigv[0], 1.0, 1e-12); // the unit start vector at the softest freedom is exact
     EXPECT_LE(out.eigv[0], out.eigv[1]);
     EXPECT_GT(out.eigv[1], 1.001);
+}
+
+using EigenTrace = fetest::Calc_Run;
+
+// Numbers of a protocol line after its first n characters.
+std::vector<double> numbers(const std::string& line, size_t n) {
+    std::istringstream in(line.substr(std::min(n, line.size())));
+    std::vector<double> v;
+    for (double x; in >> x;)
+        v.push_back(x);
+    return v;
+}
+
+TEST_F(EigenTrace, TheTraceNamesTheCallersPlacesAndTheSolversValues) {
+    // The chain of four masses m = 2 between springs k = 1000, one value to converge with two
+    // vectors. Start: x1 = K^-1 M 1 = m/k (2, 3, 3, 2) (the chain's K^-1 1 = i (5 - i) / 2 / k),
+    // so the first projected pair is A(1,1) = (M 1) . x1 = 0.04, B(1,1) = m x1 . x1 = 2.08e-4;
+    // equal ratios of mass to pivot choose freedom 2 for the second vector (the later equal
+    // value in the first window of NEQ - NEQ / q = 2 freedoms).
+    Chain c(4);
+    Eigen_Store s = c.store();
+    s.trace = true;
+    for (int k = 0; k < 23; ++k)
+        s.trace_args[k] = 101 + k;
+    Eigen_Outcome out;
+    const std::string text = protocol_of("trace.txt", [&] { out = Subspace_Eigen(s, 4, 1, 2); });
+    ASSERT_EQ(out.status, 0);
+    const std::vector<std::string> l = lines(text);
+    ASSERT_GT(l.size(), 20u);
+    // the head: four texts, each with the caller's values in its order
+    const char* heads[4] = {"ABAND,BBAND,MASSE,DIAG,MAXA,MHT,ITAPE",
+                            "SABAND,SZMASS,SBBAND,SZDIAG,SZMAXA,SZMHT",
+                            "NEQ,NBLK,MAXT,MAXC,LRFA,RFA,NFREQ,NITER", "SZEIGW,SZKNOT"};
+    const int counts[4] = {7, 6, 8, 2};
+    for (int h = 0, at = 101; h < 4; at += counts[h], ++h) {
+        EXPECT_NE(l[2 * h].find(heads[h]), std::string::npos) << l[2 * h];
+        const std::vector<double> v = numbers(l[2 * h + 1], 0);
+        ASSERT_EQ(v.size(), size_t(counts[h])) << l[2 * h + 1];
+        for (int k = 0; k < counts[h]; ++k)
+            EXPECT_EQ(v[k], at + k);
+    }
+    // the pivots under the caller's DIAG (104), read from SZDIAG (111)
+    EXPECT_EQ(numbers(l[8], 16), (std::vector<double>{104, 111})) << l[8];
+    EXPECT_EQ(l[10], " diag Index     104 Zeilen       4 Spalten       1");
+    auto find = [&](const std::string& key, size_t from = 0) {
+        for (size_t i = from; i < l.size(); ++i)
+            if (l[i].find(key) != std::string::npos) return i;
+        return l.size();
+    };
+    const size_t t = find(" TTTT Index");
+    ASSERT_LT(t + 1, l.size());
+    EXPECT_EQ(numbers(l[t + 1], 0), (std::vector<double>{0, 2}));
+    // iteration 1 with SABAND and SBBAND, then the Jacobi's first pair and its quotient
+    const size_t it = find("h4906,iteration===>");
+    ASSERT_LT(it, l.size());
+    EXPECT_EQ(numbers(l[it], 20), (std::vector<double>{1, 108, 110}));
+    const size_t j = find(" h4801:", it);
+    ASSERT_LT(j + 1, l.size());
+    const std::vector<double> first = numbers(l[j], 7), ratio = numbers(l[j + 1], 7);
+    ASSERT_EQ(first.size(), 3u) << l[j];
+    EXPECT_EQ(first[0], 1);
+    EXPECT_NEAR(first[1], 0.04, 1e-12);
+    EXPECT_NEAR(first[2], 2.08e-4, 1e-15);
+    ASSERT_EQ(ratio.size(), 2u) << l[j + 1];
+    EXPECT_NEAR(ratio[1], 0.04 / 2.08e-4, 1e-7);
+    // the second iteration names the records of slot 1 of both sets
+    const size_t sz = find("iszr,jszr......");
+    ASSERT_LT(sz, l.size());
+    EXPECT_EQ(numbers(l[sz], 16), (std::vector<double>{1, 110, 116}));
+    // at the end every eigenvalue, as the solver answers them
+    size_t om = find("omqu.....");
+    for (int i = 1; i <= 2; ++i, om = find("omqu.....", om + 1)) {
+        ASSERT_LT(om, l.size());
+        const std::vector<double> v = numbers(l[om], 10);
+        ASSERT_EQ(v.size(), 2u) << l[om];
+        EXPECT_EQ(v[0], i);
+        EXPECT_NEAR(v[1], out.eigv[i - 1], 1e-9 * out.eigv[i - 1]);
+    }
+    EXPECT_NEAR(out.eigv[0], c.exact(1), 1e-6 * c.exact(1));
+    // without the switch nothing is written, and the answers are the same
+    s.trace = false;
+    Chain d(4);
+    Eigen_Store quiet = d.store();
+    Eigen_Outcome again;
+    EXPECT_EQ(protocol_of("quiet.txt", [&] { again = Subspace_Eigen(quiet, 4, 1, 2); }), "");
+    EXPECT_EQ(again.eigv, out.eigv);
 }
 
 } // namespace

@@ -1,18 +1,21 @@
 // Speed of the generation: one plate position of about 1e4 elements, one position near the
 // limit of points per position, and a system of many positions with about 1e5 elements; the
 // nearest-point search by its grid index and by the scan; the number fields of the writers for
-// the nodes of a net.
+// the nodes of a net; the line points of the project information and its additional nodes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "../tests/gen_model.h"
 #include "netnum.h"
 #include "netutil.h"
+#include "projinfo.h"
 #include "units/units.h"
 #include "vemolib.h"
 
@@ -180,3 +183,67 @@ void BM_NodeFields(benchmark::State& state) {
 BENCHMARK(BM_NodeFields)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The project information of n lines of 20 points each (a raster of points numbered by rows,
+// every line a hinge side of one position): linking the lines to their points through the
+// index of the running numbers, the ends and the additional node numbers (Arg 0), and the
+// coordinates of every additional node asked one by one, as the writers of the net ask them
+// (Arg 1). Arg: n.
+void BM_LineNodes(benchmark::State& state) {
+    const int32_t lines = int32_t(state.range(0));
+    const bool coordinates = state.range(1) != 0;
+    constexpr int32_t per_line = 20;
+    ProjectInfo& pi = Project_Info();
+    Project_Info_Release(pi);
+    std::vector<std::unique_ptr<ProjectPoint>> points;
+    std::vector<std::unique_ptr<ProjectLine>> owned_lines;
+    ProjectPosition position;
+    position.head = {1, 1, "P1"};
+    pi.positions.push_back(&position);
+    for (int32_t l = 0; l < lines; ++l) {
+        auto line = std::make_unique<ProjectLine>();
+        line->head = {l + 1, l + 1, "L"};
+        for (int32_t k = 0; k < per_line; ++k) {
+            auto p = std::make_unique<ProjectPoint>();
+            const int32_t run = l * per_line + k + 1;
+            p->head = {run, run, "P"};
+            p->values.r = {double(k) * 0.5, double(l) * 0.5, 0.0};
+            p->values.i = {0, 0, 0, 0};
+            line->point_runs.push_back(run);
+            pi.points.push_back(p.get());
+            points.push_back(std::move(p));
+        }
+        LineSide side;
+        side.values.i = {3, 1, 0, 0, 0};
+        side.values.r.assign(7, 0.0);
+        line->sides.push_back(side);
+        pi.lines.push_back(line.get());
+        owned_lines.push_back(std::move(line));
+    }
+    pi.read = 1;
+    Project_Info_Relink(pi);
+    const int32_t extra = Project_Extra_Node_Count();
+    int64_t done = 0;
+    for (auto _ : state) {
+        if (coordinates) {
+            double xyz[3];
+            for (int32_t k = 1; k <= extra; ++k) {
+                benchmark::DoNotOptimize(Project_Extra_Node_Point(pi.node_base + k, xyz));
+                ++done;
+            }
+        } else {
+            Project_Info_Relink(pi);
+            done += int64_t(lines) * per_line;
+        }
+    }
+    state.counters["extra nodes"] = double(extra);
+    state.counters[coordinates ? "queries/s" : "line points/s"] =
+        benchmark::Counter(double(done), benchmark::Counter::kIsRate);
+    Project_Info_Release(pi);
+}
+BENCHMARK(BM_LineNodes)
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // files, and the reuse of the saved net by a second run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -187,8 +188,28 @@ TEST(OutputRun, OpeningGivesTwoBoundaryLoops) {
     EXPECT_FALSE(Exists(t.File("MESHU018.TMP")));
 }
 
+// The plot text files of the load cases in the folder (title line " LF ..."), by name.
+std::vector<std::string> Load_Plots(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const std::string n = e.path().filename().string();
+        if (n.size() > 4 && n.substr(n.size() - 4) == ".SPF") names.push_back(n);
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> plots;
+    for (const std::string& n : names) {
+        const std::string text = Read_File(folder + "/" + n);
+        const size_t line2 = text.find('\n');
+        if (line2 != std::string::npos && text.compare(line2 + 1, 3, " LF") == 0)
+            plots.push_back(text);
+    }
+    return plots;
+}
+
 // A second run with EINSTI takes the saved net over and writes the same system data and the
-// same system print list, load tables included (the beam, wall and folded examples have them).
+// same system print list, load tables included (the beam, wall and folded examples have them),
+// and the same load plots: page, axes, the outlines of the positions and beams beneath the
+// loads, as the plot state of the first run is saved with the net.
 TEST(OutputRun, SavedNetIsTakenOver) {
     for (const char* example : {"plate", "beam", "wall", "folded"}) {
         SCOPED_TRACE(example);
@@ -205,6 +226,10 @@ TEST(OutputRun, SavedNetIsTakenOver) {
         std::string first = Read_File(t.File(id + "XXUV.000"));
         std::string first_list = Read_File(t.File(id + "_SYS.OLI"));
         ASSERT_FALSE(first.empty());
+        const std::vector<std::string> first_plots = Load_Plots(t.path);
+        ASSERT_FALSE(first_plots.empty());
+        for (const auto& e : std::filesystem::directory_iterator(t.path))
+            if (e.path().extension() == ".SPF") std::filesystem::remove(e.path());
         std::string input = Read_File(t.File(ein));
         Write_File(t.File(ein), input + "\nEINSTI\n");
         std::string console;
@@ -212,6 +237,10 @@ TEST(OutputRun, SavedNetIsTakenOver) {
         EXPECT_EQ(Read_File(t.File(id + "XXUV.000")), first);
         EXPECT_EQ(console.find("XGRAFT(ZWEIG=3)"), std::string::npos); // nothing meshed
         EXPECT_EQ(Read_File(t.File(id + ".ERF")).find("#NO 9997"), std::string::npos);
+        const std::vector<std::string> plots = Load_Plots(t.path);
+        ASSERT_EQ(plots.size(), first_plots.size());
+        for (size_t k = 0; k < plots.size(); ++k)
+            EXPECT_TRUE(plots[k] == first_plots[k]) << "load plot " << k + 1;
         // the load part of the print list is written anew from the same loads
         const size_t at = first_list.find("Belastung");
         if (at != std::string::npos) {

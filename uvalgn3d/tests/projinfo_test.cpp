@@ -1,14 +1,18 @@
 // Project information: record order, groups, links and the numbering of the additional nodes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "helpers.h"
 #include "projinfo.h"
 
 namespace {
 
-std::string Point(int obj, int run, int kind) {
+std::string Point(int obj, int run, int kind, double x = 0, double y = 0) {
+    char xy[64];
+    std::snprintf(xy, sizeof xy, "%g %g", x, y);
     return " " + std::to_string(obj) + " " + std::to_string(run) + " \xAEP\xAF\n    4 12 " +
-           std::to_string(kind) + " 0 0 0  0 0 0 0 0 0 0 0 0 0 0 0\n";
+           std::to_string(kind) + " 0 0 0  " + xy + " 0 0 0 0 0 0 0 0 0 0\n";
 }
 
 std::string Position(int obj, int run) {
@@ -24,13 +28,16 @@ std::string Position(int obj, int run) {
     return s + "\n";
 }
 
-// Three points; line 11 runs 1-2-3 and line 12 runs 3-1, each with one side of kind 1 for
-// position 1.
-std::string Small_File(const char* version, int kind_of_point_2) {
+// Three points at (0, 0), (1, 2) and (3, 4); line 11 runs 1-2-3 and line 12 runs 3-1, each with
+// one side of kind 1 for position 1.
+std::string Small_File(const char* version, int kind_of_point_2, int side_11 = 1,
+                       int side_12 = 1) {
     std::string s = std::string(version) + "POSTINFO\n3\n" + Point(1, 1, 0) +
-                    Point(2, 2, kind_of_point_2) + Point(3, 3, 1);
-    s += "2\n 11 1 \xAEL1\xAF\n  3 1 2 3\n  1 1 1 0.0\n  5 7 1 1 0 0 0 0 0 0 0 0 0 0\n";
-    s += " 12 2 \xAEL2\xAF\n  2 3 1\n  1 1 1 0.0\n  5 7 1 1 0 0 0 0 0 0 0 0 0 0\n";
+                    Point(2, 2, kind_of_point_2, 1, 2) + Point(3, 3, 1, 3, 4);
+    s += "2\n 11 1 \xAEL1\xAF\n  3 1 2 3\n  1 1 1 0.0\n  5 7 " + std::to_string(side_11) +
+         " 1 0 0 0 0 0 0 0 0 0 0\n";
+    s += " 12 2 \xAEL2\xAF\n  2 3 1\n  1 1 1 0.0\n  5 7 " + std::to_string(side_12) +
+         " 1 0 0 0 0 0 0 0 0 0 0\n";
     s += "1\n" + Position(5, 1);
     s += "0\n0\n0\n0\n0\n0\n";
     s += "0\n0\n"; // hinges and hinge groups (version 3 only)
@@ -77,12 +84,55 @@ TEST(ProjectInfo, SidesShareTheirEndNumbersAndNumberTheirInnerPoints) {
     EXPECT_EQ(b.extra_node[1], a.extra_node[0]);
     EXPECT_EQ(Project_Extra_Node_Count(), 3);
     EXPECT_EQ(pi.positions[0]->extra_count, 3);
+    // Each number stands at its line point; none beyond the three.
+    const double at[3][2] = {{0, 0}, {1, 2}, {3, 4}};
+    auto expect_points = [&](int32_t shift) {
+        for (int q = 0; q < 3; ++q) {
+            double xyz[3] = {-1, -1, -1};
+            ASSERT_TRUE(Project_Extra_Node_Point(a.extra_node[q], xyz)) << q;
+            EXPECT_EQ(xyz[0], at[q][0]) << q;
+            EXPECT_EQ(xyz[1], at[q][1]) << q;
+            EXPECT_EQ(xyz[2], 0.0) << q;
+        }
+        double xyz[3];
+        EXPECT_FALSE(Project_Extra_Node_Point(shift + 4, xyz));
+        EXPECT_FALSE(Project_Extra_Node_Point(shift, xyz));
+    };
+    expect_points(0);
     int32_t before = a.extra_node[1];
     Project_Set_Node_Base(1000);
     EXPECT_EQ(a.extra_node[1], before + 1000);
+    // the numbers moved with the base, the old ones name nothing
+    expect_points(1000);
+    double xyz[3];
+    EXPECT_FALSE(Project_Extra_Node_Point(before, xyz));
     EXPECT_EQ(Project_Position_Number(1), 5);
     EXPECT_EQ(Project_Position_Number(2), 0);
     Project_Info_Release(pi);
+}
+
+TEST(ProjectInfo, EndCodesFollowTheSidesOfTheLinesThatMeetThere) {
+    // Lines 11 (1-2-3) and 12 (3-1) meet at both ends. A side of kind 3 or 4 (code 4) ends with
+    // 4 where another line's side has code 4, else 3; a side of kind 1 or 2 (code 1) ends with
+    // 3 where another line's side has code 2 or 4, else 1.
+    struct Row {
+        int side_11, side_12, code_11, code_12;
+    } rows[] = {{1, 1, 1, 1}, {3, 1, 3, 3}, {1, 3, 3, 3}, {3, 4, 4, 4}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.side_11) + " " + std::to_string(r.side_12));
+        Temp_Folder t;
+        Write_File(t.File("ABCDXXQZ.EIN"), Small_File("VERSION 3\n", 0, r.side_11, r.side_12));
+        ASSERT_EQ(PROJECT_INFO_READ("ABCD", " ", " ", 4, 1, 1), 1);
+        ProjectInfo& pi = Project_Info();
+        ASSERT_EQ(pi.lines.size(), 2u);
+        const LineSide& a = pi.lines[0]->sides[0];
+        const LineSide& b = pi.lines[1]->sides[0];
+        EXPECT_EQ(a.start_code, r.code_11);
+        EXPECT_EQ(a.end_code, r.code_11);
+        EXPECT_EQ(b.start_code, r.code_12);
+        EXPECT_EQ(b.end_code, r.code_12);
+        Project_Info_Release(pi);
+    }
 }
 
 TEST(ProjectInfo, WithoutVersionNoHingesAreRead) {
