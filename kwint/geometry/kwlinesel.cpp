@@ -202,7 +202,7 @@ void Edit_Design_Options_Of_Selection(void) {
         Fill_Message("Die Referenzlinie ist aktuell nicht als Stab definiert!");
         Fill_Message("");
         Fill_Message("Bevor Sie die Bemessungseigenschaften von");
-        Fill_Message("St\x84" "ben festlegen k\x94nnen, m\x81ssen sie zun\x84" "chst"); // Stäben können müssen zunächst
+        Fill_Message("St\x84" "ben festlegen k\x94nnen, m\x81ssen sie zun\x84" "chst"); // StÃ¤ben kÃ¶nnen mÃ¼ssen zunÃ¤chst
         Fill_Message("die Stabeigenschaften der Linien festlegen.");
         Fill_Message("");
         Fill_Message("Wollen Sie die Stabeigenschaften der ausgew\x84hlten Linien");
