@@ -346,15 +346,16 @@ void Duplicate_Selected_Lines(void) {
         }
         if (l->arc) d->arc = Copy_Arc(l->arc);
         // The frame's beam keeps its material, section and design options, the shell's segment
-        // its material; supports, hinges, mesh density and plate beams stay with the original.
+        // its material (into the records the new line was made with); supports, hinges, mesh
+        // density and plate beams stay with the original.
         if (Problem_Class() == Class_Ebener_Rahmen) {
-            if (l->section) d->section = Copy_Frame_Section(l->section, nullptr, 1);
+            if (l->section) d->section = Copy_Frame_Section(l->section, d->section, 1);
             if (l->member_options) {
-                d->member_options = Make_Stab_BemeOps();
+                if (!d->member_options) d->member_options = Make_Stab_BemeOps();
                 if (d->member_options) Copy_Stab_BemeOps(l->member_options, d->member_options, 0);
             }
         } else if (Problem_Class() == Class_Rotationsschale && l->shell) {
-            d->shell = Copy_Shell_Material(l->shell, nullptr, 0, 0);
+            d->shell = Copy_Shell_Material(l->shell, d->shell, 0, 0);
         }
         l->modelling = 0;
         Deselect_Object(l->selection);

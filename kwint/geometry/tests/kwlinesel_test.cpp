@@ -139,7 +139,7 @@ TEST_F(SelectedLines, DuplicatesOfTwoLinesMeetingAtAPointShareItsDuplicate) {
 TEST_F(SelectedLines, DuplicatesCarryTheFrameSectionOrTheShellMaterialButNoPlateBeam) {
     Application(220);
     Model_Line* beam = Line(Point(0, 0, 0), Point(3, 0, 0));
-    beam->section = New_Frame_Section();
+    ASSERT_NE(beam->section, nullptr); // every frame beam is made with its section
     beam->section->material_kind = 2, beam->section->concrete_class = 5;
     beam->section->height_start = beam->section->height_end = 45;
     beam->section->hinges = 3; // member data: not carried over
@@ -163,8 +163,7 @@ TEST_F(SelectedLines, DuplicatesCarryTheFrameSectionOrTheShellMaterialButNoPlate
     // The shell: the segment's material.
     Application(121);
     Model_Line* segment = Line(Point(0, 2, 0), Point(3, 2, 0));
-    segment->shell = Copy_Shell_Material(nullptr, nullptr, 0, 0);
-    ASSERT_NE(segment->shell, nullptr);
+    ASSERT_NE(segment->shell, nullptr); // every shell segment is made with its material
     segment->shell->kind = 0, segment->shell->steel_grade = 3;
     segment->shell->tA = segment->shell->tE = 1.2;
     Select(segment);
