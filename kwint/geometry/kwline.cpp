@@ -25,6 +25,7 @@
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwlinegroup.h"
 #include "kwint/geometry/kwlinemesh.h"
+#include "kwint/geometry/kwlinesheet.h"
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
@@ -43,6 +44,7 @@
 #include "kwint/positions/kwlsupport.h"
 #include "vemoextr/dialog/waitanim.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -704,6 +706,13 @@ int Handle_Line_Pick(void* object, int event, int x, int y) {
             if (filter && *static_cast<const int*>(filter) != l->layer) return 0;
         }
         if (!Hit_Test_Line(l, x, y)) return 0;
+        if (DOUBLE_CLICK) {
+            // A double click opens the line's own sheet; the selection stays as it was.
+            Push_Viewport(Viewport_Screen);
+            Edit_Individual_Line(l);
+            Pop_Viewport();
+            return 1;
+        }
     }
     if (event == 3) {
         if (l->selection) Deselect_Object(l->selection);

@@ -22,6 +22,7 @@
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/geometry/kwlineout.h"
 #include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwlinesheet.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/frame/kwframedesign.h"
@@ -36,8 +37,10 @@
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
+#include "vemoextr/members/qimport.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -190,17 +193,32 @@ void Edit_Design_Options_Of_Selection(void) {
         if (result) Redraw_View();
         return;
     }
-    // The plate classes: a beam line's member design options, made when missing.
+    // The plate classes: a beam line's member design options, made when missing. A reference
+    // that is no beam offers the beam properties of the selection instead.
+    const std::vector<Model_Line*> lines = Selected_Lines();
+    if (lines.empty()) return;
+    if (!Is_Valid_Beam_Data(lines.front()->beam)) {
+        Init_Message();
+        Fill_Message("Die Referenzlinie ist aktuell nicht als Stab definiert!");
+        Fill_Message("");
+        Fill_Message("Bevor Sie die Bemessungseigenschaften von");
+        Fill_Message("St\x84" "ben festlegen k\x94nnen, m\x81ssen sie zun\x84" "chst"); // Stäben können müssen zunächst
+        Fill_Message("die Stabeigenschaften der Linien festlegen.");
+        Fill_Message("");
+        Fill_Message("Wollen Sie die Stabeigenschaften der ausgew\x84hlten Linien");
+        Fill_Message("jetzt bearbeiten?");
+        if (Answer_is_Yes(1)) Edit_Material_Of_Selection_Beams();
+        return;
+    }
     const int result = Edit_Selected_Records(
         "Bemessungsoptionen ausgew\x84hlter Linien bearbeiten",
         [](Model_Line* ref) {
-            if (!Line_Is_Beam(ref)) return false;
             if (!ref->member_options) ref->member_options = Make_Stab_BemeOps();
             return ref->member_options != nullptr;
         },
         [](Model_Line* ref) { return Edit_Beam_BemeOps(ref->member_options, Beam_Member_Kind(ref->beam)); },
         [](Model_Line* ref, Model_Line* l) {
-            if (!Line_Is_Beam(l)) return;
+            if (!Is_Valid_Beam_Data(l->beam)) return;
             if (!l->member_options) l->member_options = Make_Stab_BemeOps();
             if (l->member_options) Copy_Stab_BemeOps(ref->member_options, l->member_options, 1);
         });
@@ -267,6 +285,8 @@ void Edit_Material_Of_Selection_Beams(void) {
             [](Model_Line* ref, Model_Line* l) {
                 if (l->section) Copy_Frame_Section(ref->section, l->section, 1);
             });
+        // Imported sections that no beam holds any more leave the list.
+        if (result) Drop_Unused_QImports();
         if (result == 2) Edit_Design_Options_Of_Selection();
         if (result) Redraw_View();
         return;
@@ -290,9 +310,9 @@ void Edit_Material_Of_Selection_Beams(void) {
             l->member_options = nullptr;
         }
     }
-    if (result == 2 && ref->beam && ref->member_options)
-        Edit_Beam_BemeOps(ref->member_options, Beam_Member_Kind(ref->beam));
     Redraw_View();
+    // The sheet's design button: the design options of the selection follow.
+    if (result == 2) Edit_Design_Options_Of_Selection();
 }
 
 // ---- Duplication ----
@@ -325,6 +345,18 @@ void Duplicate_Selected_Lines(void) {
             Add_Point_Line_Count(q, 1);
         }
         if (l->arc) d->arc = Copy_Arc(l->arc);
+        // The frame's beam keeps its material, section and design options, the shell's segment
+        // its material (into the records the new line was made with); supports, hinges, mesh
+        // density and plate beams stay with the original.
+        if (Problem_Class() == Class_Ebener_Rahmen) {
+            if (l->section) d->section = Copy_Frame_Section(l->section, d->section, 1);
+            if (l->member_options) {
+                if (!d->member_options) d->member_options = Make_Stab_BemeOps();
+                if (d->member_options) Copy_Stab_BemeOps(l->member_options, d->member_options, 0);
+            }
+        } else if (Problem_Class() == Class_Rotationsschale && l->shell) {
+            d->shell = Copy_Shell_Material(l->shell, d->shell, 0, 0);
+        }
         l->modelling = 0;
         Deselect_Object(l->selection);
         l->selection = nullptr;
@@ -492,9 +524,13 @@ void Toggle_Line_Selection(void* object, int open_sheet) {
         pxFgc(keep);
         End_Object_Drawing(pushed);
     }
-    // The individual line sheet that the open flag asks for comes with the line sheets; until
-    // then such a pick changes nothing.
-    if (open_sheet) return;
+    if (open_sheet) {
+        // The line's own sheet, on the whole screen; the selection stays as it was.
+        Push_Viewport(Viewport_Screen);
+        Edit_Individual_Line(l);
+        Pop_Viewport();
+        return;
+    }
     if (l->selection)
         Deselect_Object(l->selection);
     else

@@ -28,7 +28,9 @@
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareamat.h"
+#include "kwint/positions/kwareasheet.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
 
 namespace {
 
@@ -283,11 +285,13 @@ void Add_Position_Tree_Items(int kind, TreeView* tree, TreeViewItem* parent) {
 }
 
 void Rebuild_Position_Tree_Items(void) {
+    // The items go with a tree that is no longer the frame's model tree; none is added to it.
+    const bool live = tree_view && tree_parent && Model_Tree() == tree_view;
     for (Model_Area* a = First_Area(); a; a = a->next) {
-        if (a->tree_item) Remove_Model_Tree_Item(a->tree_item);
+        if (a->tree_item && live) Remove_Model_Tree_Item(a->tree_item);
         a->tree_item = nullptr;
     }
-    Add_Position_Tree_Items(tree_kind, tree_view, tree_parent);
+    if (live) Add_Position_Tree_Items(tree_kind, tree_view, tree_parent);
 }
 
 void Fill_Area_Tree_Items(int kind, TreeView* tree, TreeViewItem* folder) {
@@ -304,6 +308,13 @@ void Tree_Area_Action(void* object, int alternative) {
         Update_Menu_Status();
     }
     Redraw_View();
+    if (alternative) {
+        // The area's own sheet: from the 3D view with the plane its grid lines were made in.
+        Model_Plane* plane = View_Mode() == 0 && a->items ? a->items->plane : nullptr;
+        Push_Viewport(Viewport_Screen);
+        Edit_Individual_Area(a, plane);
+        Pop_Viewport();
+    }
 }
 
 // ---- Picking ----
@@ -318,6 +329,13 @@ int Handle_Area_Pick(void* object, int action, int x, int y) {
     if (action != 1) return 0;
     const Pixel_Polygon p(a);
     if (p.n() < 3 || !Point_In_Pixel_Polygon(x, y, p.x.data(), p.y.data(), p.n())) return 0;
+    if (DOUBLE_CLICK) {
+        // A double click opens the area's own sheet; the selection stays as it was.
+        Push_Viewport(Viewport_Screen);
+        Edit_Individual_Area(a, nullptr);
+        Pop_Viewport();
+        return 1;
+    }
     Toggle(a);
     return 1;
 }

@@ -186,6 +186,30 @@ TEST_F(FrameMaterialSheet, SelectedBeamsTakeMaterialAndSection) {
     Clear_Undo_Files();
 }
 
+// An imported section that the selection's copy takes from its last beam leaves the list.
+TEST_F(FrameMaterialSheet, AnImportedSectionNoBeamHoldsLeavesTheList) {
+    if (Point_Pick_Kind() == 0) Init_Points();
+    Clear_Undo_Files();
+    Model_Line* a = Line(Point(0, 0, 0), Point(4, 0, 0));
+    Model_Line* b = Line(Point(4, 0, 0), Point(8, 0, 0));
+    ASSERT_NE(b->section, nullptr);
+    Drop_Unused_QImports();
+    const int before = Count_QImports();
+    QImport* q = Make_QImport();
+    ASSERT_NE(q, nullptr);
+    b->section->section_source = 2;
+    b->section->imported = Add_QImport_Uses(q, 1);
+    ASSERT_EQ(Count_QImports(), before + 1);
+    Select_Object(Line_Pick_Kind(), a), Select_Object(Line_Pick_Kind(), b);
+    Script(Shown + Segment(0, 2) + Click("OK"));
+    Edit_Material_Of_Selection_Beams();
+    EXPECT_EQ(Undo_State().stored, 1) << Log();
+    EXPECT_EQ(b->section->imported, nullptr);
+    EXPECT_EQ(b->section->material_kind, 2);
+    EXPECT_EQ(Count_QImports(), before);
+    Clear_Undo_Files();
+}
+
 // The beams of examples/frame: its haunched timber beam to steel keeps the typified source,
 // back to timber from a profile makes it typified again; its concrete T-beam, the third shape,
 // keeps that shape through a steel and back; its imported column keeps the imported section

@@ -16,11 +16,15 @@
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwundo.h"
+#include "kwint/btnkwint2/stbemop.h"
+#include "kwint/frame/kwframesec.h"
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/modelling/kwmeshgen.h"
+#include "kwint/memberdata/kwbeammat.h"
 #include "kwint/positions/kwlsupport.h"
+#include "kwint/shell/kwshellmat.h"
 #include "vemowin/gfx.h"
 
 namespace {
@@ -128,6 +132,61 @@ TEST_F(SelectedLines, DuplicatesOfTwoLinesMeetingAtAPointShareItsDuplicate) {
     EXPECT_EQ(da->modelling + db->modelling, 2);
     // Supports stay behind.
     EXPECT_EQ(da->support == nullptr || !Is_Line_Support_Set(da->support), true);
+}
+
+// What a duplicate carries by class: the frame's beam its material, section and design options,
+// the shell's segment its material, each in a record of its own; a plate beam's data stay behind.
+TEST_F(SelectedLines, DuplicatesCarryTheFrameSectionOrTheShellMaterialButNoPlateBeam) {
+    Application(220);
+    Model_Line* beam = Line(Point(0, 0, 0), Point(3, 0, 0));
+    ASSERT_NE(beam->section, nullptr); // every frame beam is made with its section
+    beam->section->material_kind = 2, beam->section->concrete_class = 5;
+    beam->section->height_start = beam->section->height_end = 45;
+    beam->section->hinges = 3; // member data: not carried over
+    beam->member_options = Make_Stab_BemeOps();
+    ASSERT_NE(beam->member_options, nullptr);
+    beam->member_options->Axis_Distance_1 = 6.5;
+    Select(beam);
+    Duplicate_Selected_Lines();
+    Model_Line* d = beam->next;
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->section, nullptr);
+    EXPECT_NE(d->section, beam->section);
+    EXPECT_EQ(d->section->material_kind, 2);
+    EXPECT_EQ(d->section->concrete_class, 5);
+    EXPECT_EQ(d->section->height_start, 45);
+    EXPECT_EQ(d->section->hinges, 0);
+    ASSERT_NE(d->member_options, nullptr);
+    EXPECT_NE(d->member_options, beam->member_options);
+    EXPECT_DOUBLE_EQ(d->member_options->Axis_Distance_1, 6.5);
+    Deselect_All_Lines();
+    // The shell: the segment's material.
+    Application(121);
+    Model_Line* segment = Line(Point(0, 2, 0), Point(3, 2, 0));
+    ASSERT_NE(segment->shell, nullptr); // every shell segment is made with its material
+    segment->shell->kind = 0, segment->shell->steel_grade = 3;
+    segment->shell->tA = segment->shell->tE = 1.2;
+    Select(segment);
+    Duplicate_Selected_Lines();
+    Model_Line* ds = segment->next;
+    ASSERT_NE(ds, nullptr);
+    ASSERT_NE(ds->shell, nullptr);
+    EXPECT_NE(ds->shell, segment->shell);
+    EXPECT_EQ(ds->shell->kind, 0);
+    EXPECT_EQ(ds->shell->steel_grade, 3);
+    EXPECT_DOUBLE_EQ(ds->shell->tE, 1.2);
+    EXPECT_EQ(ds->section, nullptr);
+    Deselect_All_Lines();
+    // A plate: the beam data are not duplicated.
+    Application(104);
+    Model_Line* plate_beam = Line(Point(0, 4, 0), Point(3, 4, 0));
+    plate_beam->beam = New_Beam_Material();
+    Select(plate_beam);
+    Duplicate_Selected_Lines();
+    ASSERT_NE(plate_beam->next, nullptr);
+    EXPECT_EQ(plate_beam->next->beam, nullptr);
+    EXPECT_EQ(plate_beam->next->member_options, nullptr);
+    Deselect_All_Lines();
 }
 
 TEST_F(SelectedLines, ALineWithALockedEndIsNotMarkedThoughSelected) {
@@ -251,21 +310,28 @@ TEST_F(LineToggle, TheFlashLeavesTheFrameAsItWasAndTheClickToggles) {
     Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Model_Line* l = Line(Point(0, 0, 0), Point(1, 0, 0));
     l->spx = 100, l->spy = 100, l->epx = 300, l->epy = 160;
+    Draw_Line(l, 0);
     std::vector<uint32_t> before;
     for (int y = 80; y <= 180; ++y)
         for (int x = 80; x <= 320; ++x)
             before.push_back(plat::Gfx_Pixel(x, y));
-    Toggle_Line_Selection(l, 1); // the sheet's click: the flash only
+    // Selected and deselected again, each time after the flash: the line drawn as before.
+    Toggle_Line_Selection(l, 0);
+    EXPECT_NE(l->selection, nullptr);
+    Toggle_Line_Selection(l, 0);
+    EXPECT_EQ(l->selection, nullptr);
     size_t k = 0;
     int differ = 0;
     for (int y = 80; y <= 180; ++y)
         for (int x = 80; x <= 320; ++x)
             differ += plat::Gfx_Pixel(x, y) != before[k++];
     EXPECT_EQ(differ, 0);
-    EXPECT_EQ(l->selection, nullptr);
-    Toggle_Line_Selection(l, 0);
-    EXPECT_NE(l->selection, nullptr);
-    Toggle_Line_Selection(l, 0);
+    // The tree's open request: the line's own sheet (ended at once), no toggle.
+    const int shown = plat::Sheet_Activation_Count("Individuelle Linienbearbeitung");
+    Script("sheet Individuelle Linienbearbeitung\n" +
+           Click(NPIXEL_X / 2 - 170 + 340 - 25, NPIXEL_Y / 2 - 216 + 433 - 22));
+    Toggle_Line_Selection(l, 1);
+    EXPECT_EQ(plat::Sheet_Activation_Count("Individuelle Linienbearbeitung"), shown + 1);
     EXPECT_EQ(l->selection, nullptr);
     // Lines not selectable by the display settings, or hidden: nothing.
     Display().s[Disp_Select_Lines] = 0;

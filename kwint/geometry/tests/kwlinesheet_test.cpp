@@ -5,15 +5,19 @@
 
 #include <string>
 
+#include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwplaneedit.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwarc.h"
+#include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/kwlinesheet.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/positions/tests/script_events.h"
 #include "vemowin/core.h"
+#include "vemowin/input.h"
 
 namespace {
 
@@ -160,4 +164,41 @@ TEST_F(LineSheet, AnArcOfTheThreeDViewIsDefinedInItsPlaneFirst) {
     const size_t boxes = Log().size();
     Run_Line_Sheet_Code(line, 16);
     EXPECT_EQ(Log().find("In Ebene wechseln?", boxes), std::string::npos);
+}
+
+// A double click on the line in the view, and the model tree's open request, open the line's
+// own sheet on the whole screen instead of changing the selection.
+TEST_F(LineSheet, ADoubleClickAndTheTreesOpenRequestOpenTheSheetWithoutToggling) {
+    constexpr int W = 340, H = 433;
+    const int x0 = NPIXEL_X / 2 - W / 2, y0 = NPIXEL_Y / 2 - H / 2;
+    const std::string ende = "sheet Individuelle Linienbearbeitung\n" + Click(x0 + W - 25, y0 + H - 22);
+    const char* const title = "Individuelle Linienbearbeitung";
+    line->spx = 100, line->spy = 100, line->epx = 180, line->epy = 160;
+    Enable_Line_Picking(1);
+    const int depth = Viewport_Depth();
+    const int shown = plat::Sheet_Activation_Count(title);
+    Script(ende);
+    DOUBLE_CLICK = 1;
+    EXPECT_EQ(Handle_Line_Pick(line, 1, 103, 106), 1);
+    DOUBLE_CLICK = 0;
+    EXPECT_EQ(plat::Sheet_Activation_Count(title), shown + 1);
+    EXPECT_EQ(line->selection, nullptr);
+    EXPECT_EQ(Viewport_Depth(), depth);
+    // A double click beside the line is no hit: no sheet.
+    DOUBLE_CLICK = 1;
+    EXPECT_EQ(Handle_Line_Pick(line, 1, 101, 105), 0);
+    DOUBLE_CLICK = 0;
+    EXPECT_EQ(plat::Sheet_Activation_Count(title), shown + 1);
+    // The single click still toggles (the sheet's redraw placed the line anew).
+    line->spx = 100, line->spy = 100, line->epx = 180, line->epy = 160;
+    EXPECT_EQ(Handle_Line_Pick(line, 1, 103, 106), 1);
+    EXPECT_NE(line->selection, nullptr);
+    // The tree's request: the sheet, the selection kept.
+    Display().s[Disp_Select_Lines] = 1;
+    Script(ende);
+    Toggle_Line_Selection(line, 1);
+    EXPECT_EQ(plat::Sheet_Activation_Count(title), shown + 2);
+    EXPECT_NE(line->selection, nullptr);
+    EXPECT_EQ(Viewport_Depth(), depth);
+    Deselect_All_Lines();
 }

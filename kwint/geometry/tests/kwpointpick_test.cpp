@@ -372,7 +372,12 @@ TEST_F(Point_Pictures, TheTreeFlashLeavesTheFrameAsItWas) {
     Draw_Point(p, 0);
     Snapshot before(dir + "/before.png");
     ASSERT_TRUE(before.Ok());
-    Toggle_Point_Selection(p, 1); // the open-sheet click: flash out only, no toggle
+    // Deselected and selected again, each time after the flash out and back: the same picture.
+    Toggle_Point_Selection(p, 0);
+    EXPECT_EQ(p->selection, nullptr);
+    EXPECT_EQ(plat::Gfx_Pixel(p->px, p->py), Rgb_Of(MENUE_CI));
+    Toggle_Point_Selection(p, 0);
+    EXPECT_NE(p->selection, nullptr);
     Snapshot after(dir + "/after.png");
     ASSERT_TRUE(after.Ok());
     int differ = 0;
@@ -380,10 +385,12 @@ TEST_F(Point_Pictures, TheTreeFlashLeavesTheFrameAsItWas) {
         for (int x = p->px - 40; x <= p->px + 40; ++x)
             differ += before.At(x, y) != after.At(x, y);
     EXPECT_EQ(differ, 0);
+    // The open-sheet click: the flash out only, then the point's sheet; no toggle.
+    const int shown = plat::Sheet_Activation_Count("Individueller Punkt");
+    Script("sheet Individueller Punkt\nclick \"Ende\"\n");
+    Toggle_Point_Selection(p, 1);
+    EXPECT_EQ(plat::Sheet_Activation_Count("Individueller Punkt"), shown + 1);
     EXPECT_NE(p->selection, nullptr);
-    Toggle_Point_Selection(p, 0);
-    EXPECT_EQ(p->selection, nullptr);
-    EXPECT_EQ(plat::Gfx_Pixel(p->px, p->py), Rgb_Of(MENUE_CI));
 }
 
 TEST_F(Point_Pictures, ASelectionListWithDeletedPoints) {

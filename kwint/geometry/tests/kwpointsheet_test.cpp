@@ -256,6 +256,25 @@ TEST_F(PointSheets, ADoubleClickOpensTheIndividualSheet) {
     EXPECT_EQ(a->selection, nullptr);
 }
 
+// The model tree's open request opens the point's own sheet on the whole screen; the selection
+// stays as it was, a plain tree click toggles it.
+TEST_F(PointSheets, TheTreesOpenRequestOpensTheIndividualSheet) {
+    Model_Point* a = Create_Point(1, 1, 0);
+    a->in_view = 1;
+    const int shown = plat::Sheet_Activation_Count("Individueller Punkt");
+    const int depth = Viewport_Depth();
+    Script("sheet Individueller Punkt\nclick \"Ende\"\n");
+    Toggle_Point_Selection(a, 1);
+    EXPECT_EQ(plat::Sheet_Activation_Count("Individueller Punkt"), shown + 1);
+    EXPECT_EQ(a->selection, nullptr);
+    EXPECT_EQ(Viewport_Depth(), depth);
+    Toggle_Point_Selection(a, 0);
+    EXPECT_NE(a->selection, nullptr);
+    EXPECT_EQ(plat::Sheet_Activation_Count("Individueller Punkt"), shown + 1);
+    Toggle_Point_Selection(a, 0);
+    EXPECT_EQ(a->selection, nullptr);
+}
+
 // The property panel's texts: a blank name as "- keine -", the lines ending at the point, the
 // fix star of the mesh-density record.
 TEST_F(PointSheets, ThePropertyPanelTexts) {

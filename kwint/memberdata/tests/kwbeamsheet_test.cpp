@@ -330,3 +330,79 @@ TEST_F(BeamSheet, TheSelectionTakesTheFirstLinesGroups) {
     Deselect_All_Lines();
     Clear_Undo_Files();
 }
+
+// The design options of a selection whose first line is no beam: the question, "no" leaves the
+// lines as they are, "yes" opens the beam sheet of the selection (cancelled: no undo step).
+TEST_F(BeamSheet, DesignOptionsOfANonBeamReferenceAskForTheBeamPropertiesFirst) {
+    Undo_State() = Undo_Ring();
+    Clear_Undo_Files();
+    Model_Line* beam = Line(0, 2, 5, 2);
+    beam->beam = New_Beam_Material();
+    Deselect_All_Lines();
+    Select_Line(line);
+    Select_Line(beam);
+    const char* const title = "Materialeigenschaften des Stabes (hier: nur Stahlbeton)";
+    const int boxes = plat::Message_Count();
+    const int sheets = plat::Sheet_Activation_Count(title);
+    plat::Message_Push_Answer(0);
+    Script("");
+    Edit_Design_Options_Of_Selection();
+    EXPECT_EQ(plat::Message_Count(), boxes + 1);
+    const std::string log = Log(); // the log in UTF-8
+    for (const char* text : {"Die Referenzlinie ist aktuell nicht als Stab definiert!",
+                             "St\xC3\xA4" "ben festlegen k\xC3\xB6nnen, m\xC3\xBCssen sie zun\xC3\xA4" "chst",
+                             "jetzt bearbeiten?"})
+        EXPECT_NE(log.find(text), std::string::npos) << text;
+    EXPECT_EQ(Undo_State().stored, 0);
+    EXPECT_EQ(beam->member_options, nullptr);
+    EXPECT_EQ(line->member_options, nullptr);
+    EXPECT_EQ(plat::Sheet_Activation_Count(title), sheets);
+    plat::Message_Push_Answer(1);
+    Script(Shown + Cancel());
+    Edit_Design_Options_Of_Selection();
+    EXPECT_EQ(plat::Message_Count(), boxes + 2);
+    EXPECT_EQ(plat::Sheet_Activation_Count(title), sheets + 1);
+    EXPECT_EQ(Undo_State().stored, 0);
+    EXPECT_EQ(line->beam, nullptr);
+    // Nothing selected: neither question nor sheet.
+    Deselect_All_Lines();
+    Edit_Design_Options_Of_Selection();
+    EXPECT_EQ(plat::Message_Count(), boxes + 2);
+    Free_Beam_Material(beam->beam), beam->beam = nullptr;
+    Clear_Undo_Files();
+}
+
+// The beam sheet's design button: the beam data go to every selected line, then the design
+// options of the selection follow under their own undo step and reach the other line.
+TEST_F(BeamSheet, TheDesignButtonGoesOnToTheDesignOptionsOfTheSelection) {
+    Undo_State() = Undo_Ring();
+    Clear_Undo_Files();
+    Model_Line* second = Line(0, 2, 5, 2);
+    line->beam = New_Beam_Material();
+    line->member_options = Make_Stab_BemeOps();
+    ASSERT_NE(line->member_options, nullptr);
+    Stab_BemeOps* defaults = Make_Stab_BemeOps();
+    ASSERT_NE(defaults->Axis_Distance_1, 6.5);
+    Free_Stab_BemeOps(defaults);
+    line->member_options->Axis_Distance_1 = 6.5;
+    line->member_options->Transfer_Mask = 0x1 | 0x8;
+    Deselect_All_Lines();
+    Select_Line(line);
+    Select_Line(second);
+    const char* const design = "Stabbezogene Bemessungsoptionen";
+    const int shown = plat::Sheet_Activation_Count(design);
+    Script(Shown + Tab("Geometrie") + Press("Rechteck") + Click(l + 557 + 29, t + 49 + 9) +
+           "sheet " + design + "\nclick \"OK\"\n");
+    Edit_Material_Of_Selection_Beams();
+    EXPECT_EQ(plat::Sheet_Activation_Count(design), shown + 1);
+    ASSERT_EQ(Undo_State().stored, 2);
+    const int last = (Undo_State().index + Undo_State().levels - 1) % Undo_State().levels;
+    EXPECT_STREQ(Undo_State().texts[last], "Bemessungsoptionen ausgew\x84hlter Linien bearbeiten");
+    ASSERT_NE(second->beam, nullptr);
+    EXPECT_EQ(Beam_Kind(second->beam), 3);
+    ASSERT_NE(second->member_options, nullptr);
+    EXPECT_DOUBLE_EQ(second->member_options->Axis_Distance_1, 6.5);
+    Deselect_All_Lines();
+    Free_Beam_Material(second->beam), second->beam = nullptr;
+    Clear_Undo_Files();
+}

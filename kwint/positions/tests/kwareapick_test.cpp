@@ -14,12 +14,14 @@
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
+#include "kwint/modelling/kwareaitem.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/tests/area_fixture.h"
 #include "vemogrft/treeview.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
 
 namespace {
 
@@ -64,6 +66,47 @@ class Area_Pictures : public AreaTest {
         Update_Plane_Line_Pixels(0);
     }
 };
+
+// A double click inside the area opens its own sheet (without a plane) and leaves the selection;
+// the tree's open request passes the plane of the area's grid lines in the 3D view only.
+TEST_F(Area_Pictures, ADoubleClickAndTheTreesOpenRequestOpenTheAreaSheet) {
+    const char* const area_sheet = "Individuelle Fl\x84" "che";
+    const std::string ende = std::string("sheet ") + area_sheet + "\nclick \"Ende\"\n";
+    const int shown = plat::Sheet_Activation_Count(area_sheet);
+    const int plane_sheets = plat::Sheet_Activation_Count("Ebeneneigenschaften");
+    const int depth = Viewport_Depth();
+    Plane_View();
+    Script(ende);
+    DOUBLE_CLICK = 1;
+    EXPECT_EQ(Handle_Area_Pick(position, 1, 300, 250), 1);
+    DOUBLE_CLICK = 0;
+    EXPECT_EQ(plat::Sheet_Activation_Count(area_sheet), shown + 1);
+    EXPECT_EQ(position->selection, nullptr);
+    EXPECT_EQ(Viewport_Depth(), depth);
+    // The tree in the plane view: the sheet without a plane, the selection kept.
+    Area_Item* item = New_Area_Item(0, 0, 0, 4, 0, position);
+    item->plane = deck;
+    position->items = item, position->item_count = 1;
+    Toggle_Area_Selection(position);
+    ASSERT_NE(position->selection, nullptr);
+    Script(ende);
+    Tree_Area_Action(position, 1);
+    EXPECT_EQ(plat::Sheet_Activation_Count(area_sheet), shown + 2);
+    EXPECT_NE(position->selection, nullptr);
+    // In the 3D view the grid lines' plane comes along: its properties button is there.
+    Set_View_Mode(0);
+    Script(std::string("sheet ") + area_sheet + "\nclick \"Eigenschaften der Ebene\"\n" +
+           "sheet Ebeneneigenschaften\nclick \"Abbrechen\"\n" + ende);
+    Tree_Area_Action(position, 1);
+    EXPECT_EQ(plat::Sheet_Activation_Count(area_sheet), shown + 3);
+    EXPECT_EQ(plat::Sheet_Activation_Count("Ebeneneigenschaften"), plane_sheets + 1);
+    EXPECT_NE(position->selection, nullptr);
+    EXPECT_EQ(Viewport_Depth(), depth);
+    // A plain tree click toggles.
+    Tree_Area_Action(position, 0);
+    EXPECT_EQ(position->selection, nullptr);
+    Free_Area_Items_Of_Area(position);
+}
 
 TEST_F(Area_Pictures, AClickWithinOnePixelOfAVertexNeverSelects) {
     Plane_View();
@@ -119,6 +162,7 @@ TEST_F(Area_Pictures, TheTreeListsThePositionsByNumber) {
         delete reinterpret_cast<Tree_Item_Data*>(d);
         a->tree_item = nullptr;
     }
+    Add_Position_Tree_Items(Tree_Area, nullptr, nullptr); // the list forgets the test's tree
     deleteTreeView(tree);
 }
 

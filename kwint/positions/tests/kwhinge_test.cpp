@@ -5,8 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "kwint/app/kwpick.h"
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwundo.h"
 #include "kwint/classes/kwlinespring.h"
+#include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/positions/kwhinge.h"
 #include "vemowin/gfx.h"
@@ -228,6 +231,48 @@ TEST_F(Hinges, TheSheetOffersOneSpringAndWarnsWhenNoPositionStaysNormal) {
     Script("");
     EXPECT_EQ(Edit_Hinges_And_Slots(lone, nullptr, &changed), nullptr);
     EXPECT_EQ(changed, 0);
+}
+
+// The hinges of the selected lines: the first selected line's sheet under one undo step with
+// its text, its Scharnier towards the first position copied to the other selected line that
+// bounds it too; cancelled or with nothing selected, no step and nothing copied.
+TEST_F(Hinges, TheSelectionsEntryCopiesTheReferencesHingesUnderOneUndoStep) {
+    Undo_State() = Undo_Ring();
+    Clear_Undo_Files();
+    if (Point_Pick_Kind() == 0) Init_Points();
+    Model_Line* other = Line(line->end, Point(8, 0, 0));
+    Append_Area_Boundary_Line(first, other, 0);
+    Append_Area_Boundary_Line(second, other, 1);
+    Model_Line* unselected = Line(other->end, Point(12, 0, 0));
+    Append_Area_Boundary_Line(first, unselected, 0);
+    const std::string sheet = "sheet Scharniere, Schlitze und Linienfedermodule\n";
+    Script("");
+    Edit_Selected_Lines_Hinges();
+    EXPECT_EQ(Undo_State().stored, 0);
+    Select_Object(Line_Pick_Kind(), line), Select_Object(Line_Pick_Kind(), other);
+    Script(sheet + Radio(0, 1) + "click \"Abbrechen\"\n");
+    Edit_Selected_Lines_Hinges();
+    EXPECT_EQ(Undo_State().stored, 0);
+    EXPECT_EQ(line->hinges, nullptr);
+    EXPECT_EQ(other->hinges, nullptr);
+    Script(sheet + Radio(0, 1) + "click \"OK\"\n");
+    Edit_Selected_Lines_Hinges();
+    ASSERT_EQ(Undo_State().stored, 1) << Log();
+    EXPECT_STREQ(Undo_State().texts[0], "Scharniereigenschaften ausgew\x84hlter Linien bearbeiten");
+    for (Model_Line* l : {line, other}) {
+        ASSERT_NE(l->hinges, nullptr);
+        int scharniere = 0;
+        for (int k = 0; k < l->hinges->count; ++k)
+            if (l->hinges->entries[k].kind == Hinge_Scharnier) {
+                ++scharniere;
+                EXPECT_EQ(l->hinges->entries[k].position, first);
+            }
+        EXPECT_EQ(scharniere, 1);
+    }
+    EXPECT_NE(line->hinges, other->hinges); // each line owns its list
+    EXPECT_EQ(unselected->hinges, nullptr);
+    Deselect_All_Lines();
+    Clear_Undo_Files();
 }
 
 // Plane mode: a Scharnier towards a position in the active plane puts 5 x 5 dots 4 pixels to
