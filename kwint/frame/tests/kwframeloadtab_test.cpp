@@ -724,8 +724,8 @@ TEST_F(ExampleFrameScript, TheExampleFramesLoadsTypedByScriptSaveTheExamplesInpu
 // "Verwaltung der Einwirkungen" over the example's structure (its own actions removed): the
 // action "Lasten" with the load cases "Eigenlast", "Schnee" and "Wind", the manual layer
 // "Schiefstellung" and the eigenvalue layer "Knickfigur" (eccentricity 0.01, creep 0, the
-// collective 1.35 x load case 1 + 1.5 x load case 2); then the loads as above. The page has no
-// field of the eigenvalue layer's parameter (4 in the example), so it is set on the record.
+// collective 1.35 x load case 1 + 1.5 x load case 2, the beam 4 of the related eccentricity);
+// then the loads as above.
 TEST_F(ExampleFrameScript, TheExampleFramesActionsAndLoadsTypedByScriptSaveTheExamplesInput) {
     Load_Example_Structure();
     Einw_Free_Lists();
@@ -754,9 +754,9 @@ TEST_F(ExampleFrameScript, TheExampleFramesActionsAndLoadsTypedByScriptSaveTheEx
         for (char c : text) k += "key " + std::to_string(int(static_cast<unsigned char>(c))) + "\n";
         return k + "key 328\nsleep 120\n";
     };
-    // The collective's table at (10, 280) of the page: load case 72 pixels wide, then the
+    // The collective's table at (10, 300) of the page: load case 72 pixels wide, then the
     // factor, rows of 16.
-    const auto cell = [&](int column, int row) { return page(10 + 36 + 72 * column, 280 + 8 + 16 * row); };
+    const auto cell = [&](int column, int row) { return page(10 + 36 + 72 * column, 300 + 8 + 16 * row); };
     // Without actions the editor opens its assistant first: cancelled.
     std::string script = "sheet Assistent zur Laststrukturierung\nclick \"abbrechen\"\nsleep 200\n";
     // The action's sub-kind 1 is offered to variable actions only: kind 2 (at y 97), sub-kind 1
@@ -766,8 +766,8 @@ TEST_F(ExampleFrameScript, TheExampleFramesActionsAndLoadsTypedByScriptSaveTheEx
     for (const char* name : {"Eigenlast", "Schnee", "Wind"}) script += button(119) + type(name);
     script += button(155) + type("Schiefstellung") + page(12, 101);
     script += button(155) + type("Knickfigur") + page(122, 101) + page(218, 211) + type("0.01") + page(218, 236) +
-              type("0") + cell(0, 0) + type("1") + cell(1, 0) + type("1.35") + cell(0, 1) + type("2") + cell(1, 1) +
-              type("1.5");
+              type("0") + page(218, 256) + type("4") + cell(0, 0) + type("1") + cell(1, 0) + type("1.35") +
+              cell(0, 1) + type("2") + cell(1, 1) + type("1.5");
     script += button(548);
     Script(script);
     Run_Actions_Editor();
@@ -780,7 +780,7 @@ TEST_F(ExampleFrameScript, TheExampleFramesActionsAndLoadsTypedByScriptSaveTheEx
     ASSERT_EQ(Einw_Imperfektionen().count, 2);
     EditorImperfektion* buckling = Einw_Imperfektionen().tail;
     EXPECT_EQ(buckling->type, 2);
-    buckling->eigen_param = 4;
+    EXPECT_EQ(buckling->eigen_param, 4);
     Type_Example_Loads_Save_And_Compare();
 }
 
