@@ -542,8 +542,16 @@ TEST_F(MainSheet, TheImperfectionPageAndItsCreepCollective) {
         return n;
     };
     int white_shown = 0;
-    probe = [&] { white_shown = white_in_rows(); };
+    // The activity of the field of the related eccentricity's beam while the page is shown.
+    int eigen_param_field = -1;
+    const auto eigen_param_active = [] {
+        for (const ViewAreaItem* it : Items_Of_Kind(Einw_Page_Area(), 10))
+            if (it->value == &Einw_Page_Values().eigen_param) return it->active ? *it->active : 1;
+        return -1;
+    };
+    probe = [&] { white_shown = white_in_rows(), eigen_param_field = eigen_param_active(); };
     Einw_Main_Sheet(&args);
+    EXPECT_EQ(eigen_param_field, 1);
     EXPECT_GT(white_shown, 5000); // of 138 x 60
     ASSERT_EQ(im->row_count, 2);
     EXPECT_EQ(im->rows[0].load_case, 3);
@@ -557,13 +565,21 @@ TEST_F(MainSheet, TheImperfectionPageAndItsCreepCollective) {
     // Type "manuell": the fields and the table are greyed and keep their values; the hint on
     // "Eigenwert" comes once per run when the type becomes 2.
     const int before = plat::Message_Count();
-    Script(Page(12, 101) + cell(0, 2) + Keys("9", 0) + Page(218, 256) + Keys("5", 0) + Page(122, 101) + Page(12, 101) +
-           Page(122, 101));
+    Script(Page(12, 101) + cell(0, 2) + Keys("9", 0) + Page(122, 101) + Page(12, 101) + Page(122, 101));
     Einw_Main_Sheet(&args);
     EXPECT_EQ(im->type, 2);
     EXPECT_EQ(im->row_count, 2); // the greyed table took nothing
-    EXPECT_EQ(im->eigen_param, 7); // nor the greyed field
+    EXPECT_EQ(im->eigen_param, 7);
     EXPECT_EQ(plat::Message_Count(), before + 1); // the hint on "Eigenwert", once
+    // Left at "manuell", the field of the beam is greyed too; back at "Eigenwert" it is active.
+    Script(Page(12, 101));
+    Einw_Main_Sheet(&args);
+    EXPECT_EQ(im->type, 1);
+    EXPECT_EQ(eigen_param_field, 0);
+    Script(Page(122, 101));
+    Einw_Main_Sheet(&args);
+    EXPECT_EQ(im->type, 2);
+    EXPECT_EQ(eigen_param_field, 1);
     // On another page the table is hidden: a press at its place adds no row.
     Einw_Editor_Args on_action{0, g->id, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
     Script(cell(0, 2) + Keys("9", 0));
