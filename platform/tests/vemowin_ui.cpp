@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -519,6 +520,24 @@ TEST_F(Sheet, AWheelFunctionTakesTheWheelBeforeTheAreas) {
         EXPECT_EQ(y, c.scrolled) << c.taken;
     }
     Undefine_Prop_Sheet();
+}
+
+// A locator of a test can hold the script until a short editor is open: the query answers
+// whether one is, and the keys after the wait reach the editor (a wait that never came true
+// would give the script up, and the editor would keep its value).
+bool Locate_Open_Editor(int kind, const char* name, plat::Script_Spot*) {
+    return kind == plat::Named_Wait && !std::strcmp(name, "Editor offen") && plat::Script_Editor_Is_Open();
+}
+
+TEST_F(Sheet, AScriptWaitsForAnOpenEditor) {
+    EXPECT_FALSE(plat::Script_Editor_Is_Open());
+    plat::Add_Script_Locator(0, Locate_Open_Editor);
+    double v = 1;
+    Script("wait \"Editor offen\"\nkey 8\nkey '4'\nkey 13\n");
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%.0f", &v), 1);
+    EXPECT_DOUBLE_EQ(v, 4);
+    EXPECT_FALSE(plat::Script_Editor_Is_Open());
+    plat::Remove_Script_Locator(Locate_Open_Editor);
 }
 
 TEST_F(Sheet, ShortEditorsAndTheContextMenu) {

@@ -1044,6 +1044,11 @@ void Script_Editor_Closed() {
     if (!in.editors.empty()) in.editors.pop_back();
 }
 
+bool Script_Editor_Is_Open() {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    return !in.editors.empty();
+}
+
 } // namespace plat
 
 extern "C" {

@@ -293,5 +293,7 @@ bool Script_Name_Matches(const char* text, const char* name);
 // line types into it once it is open where the line clicked.
 void Script_Editor_Opened(int x0, int y0, int x1, int y1);
 void Script_Editor_Closed();
+// True while such an editor is open (a test's locator may wait for it).
+bool Script_Editor_Is_Open();
 
 } // namespace plat

@@ -73,7 +73,7 @@ struct EditorImperfektion {
     int type; // 1 "manuell", 2 "Eigenwert"
     int row_count;
     EditorImperfektionRow* rows; // owned
-    int eigen_param; // second eigenvalue parameter, stored and written only
+    int eigen_param; // beam number of the related eccentricity (type "Eigenwert")
     int eigenform;
     double eccentricity; // additional eccentricity of the buckling figure in m
     double creep;        // creep coefficient for permanent load

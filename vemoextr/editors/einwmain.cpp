@@ -537,7 +537,12 @@ int Einw_Main_Event(int code) {
             Einw_Redraw_Page();
         }
         break;
-    case 44: if (c.imperfection) c.imperfection->eigenform = int(v.eigenform); break;
+    case 44: // the eigenform or the beam of the related eccentricity
+        if (c.imperfection) {
+            c.imperfection->eigenform = int(v.eigenform);
+            c.imperfection->eigen_param = int(v.eigen_param);
+        }
+        break;
     case 45: if (c.imperfection) c.imperfection->eccentricity = v.eccentricity; break;
     case 46: if (c.imperfection) c.imperfection->creep = v.creep; break;
     case 47: Einw_Take_Table_Rows(); break;
@@ -626,7 +631,7 @@ int Einw_Main_Sheet(Einw_Editor_Args* given) {
     }
     // 5. The pages.
     Einw_Add_Pages(left + 335, top + 73, left + 617, top + 518);
-    Einw_Add_Imperfection_Table(left + 335 + 10, top + 73 + 280);
+    Einw_Add_Imperfection_Table(left + 335 + 10, top + 73 + 300);
     Add_Escape_Area_to_PS(left + 335, top + 73, left + 617, top + 518, 1, kPageCode);
     // 8. The sheet's codes.
     Set_Windows_Break_Button(10);

@@ -546,6 +546,7 @@ void Einw_Show_Imperfektion(EditorImperfektion* im) {
     Einw_Copy_Name(values.name, im->name, 24);
     values.imperfection_type = im->type;
     values.eigenform = im->eigenform;
+    values.eigen_param = im->eigen_param;
     values.eccentricity = im->eccentricity;
     values.creep = im->creep;
     const int types = Einw_Settings().imperfection_types;
@@ -569,11 +570,14 @@ void Einw_Show_Imperfektion(EditorImperfektion* im) {
     Add_Float_to_View_Area(area, 214, 215, &values.eccentricity, "%5.2f", 0, Black(), &eigen_active);
     Text(10, 240, "Kriechzahl f\x81r Dauerlast . . . . . .", ink, 2);
     Add_Float_to_View_Area(area, 214, 240, &values.creep, "%5.2f", 0, Black(), &eigen_active);
-    Text(32, 272, "Lastfall", ink, 2);
-    Text(102, 272, "Faktor", ink, 2);
-    Text(178, 290, "Lastkollektiv, das", ink, 2);
-    Text(178, 305, "die kriecherzeugende", ink, 2);
-    Text(178, 320, "Dauerlast repr\x84sentiert", ink, 2);
+    // The number of the beam whose related eccentricity the eigenvalue run takes.
+    Text(10, 260, "Stab der bezogenen Ausmitte  . .", ink, 2);
+    Add_Float_to_View_Area(area, 214, 260, &values.eigen_param, "%5.0f", 0, Black(), &eigen_active);
+    Text(32, 292, "Lastfall", ink, 2);
+    Text(102, 292, "Faktor", ink, 2);
+    Text(178, 310, "Lastkollektiv, das", ink, 2);
+    Text(178, 325, "die kriecherzeugende", ink, 2);
+    Text(178, 340, "Dauerlast repr\x84sentiert", ink, 2);
     End();
     if (table) {
         // The sheet's table over the page, filled from the collective; typing into the row
@@ -681,6 +685,7 @@ int Einw_Page_Event(void) {
         if ((code = check(values.number, seen.number, 39)) || (code = check_name(40)) ||
             (code = check(values.imperfection_type, seen.imperfection_type, 41)) ||
             (code = check(values.eigenform, seen.eigenform, 44)) ||
+            (code = check(values.eigen_param, seen.eigen_param, 44)) ||
             (code = check(values.eccentricity, seen.eccentricity, 45)) || (code = check(values.creep, seen.creep, 46)))
             return code;
         break;

@@ -54,7 +54,7 @@ struct EinwPageValues {
     int action_index, none, folder_index, type_index, group; // load-case and folder pages
     int parent_index, bridge_type;                  // folder page
     int imperfection_type;                          // imperfection page
-    double eigenform, eccentricity, creep;
+    double eigenform, eigen_param, eccentricity, creep;
     int info; // an info button's code (33, 38) until the main sheet takes it
 };
 EinwPageValues& Einw_Page_Values(void);

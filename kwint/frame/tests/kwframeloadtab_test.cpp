@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,6 +34,7 @@
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
 #include "vemowin/ui.h"
 #include "vemoextr/members/qimport.h"
 #include "vemoextr/editors/einwedit.h"
@@ -611,7 +613,18 @@ class ExampleFrameScript : public LoadTableSheet {
         Delete_All_Displacements();
         ASSERT_EQ(Model_Loads(), std::vector<std::string>{});
     }
+    // A wait line of this name holds the script until a cell's or field's editor is open (a
+    // press opens it when the sheet next runs its table, the keys must wait for it).
+    static constexpr const char* Editor_Open = "Editor offen";
+    static bool Locate_Open_Editor(int kind, const char* name, plat::Script_Spot*) {
+        return kind == plat::Named_Wait && !std::strcmp(name, Editor_Open) && plat::Script_Editor_Is_Open();
+    }
+    void SetUp() override {
+        LoadTableSheet::SetUp();
+        plat::Add_Script_Locator(0, Locate_Open_Editor);
+    }
     void TearDown() override {
+        plat::Remove_Script_Locator(Locate_Open_Editor);
         Free_All_Frame_Beam_Loads();
         Clear_Imperfections();
         Clear_Model();
@@ -630,9 +643,10 @@ class ExampleFrameScript : public LoadTableSheet {
     void Type_Example_Loads_Save_And_Compare() {
         int l = NPIXEL_X / 2 - 381, t = NPIXEL_Y / 2 - 217, r = NPIXEL_X / 2 + 381, b = NPIXEL_Y / 2 + 216;
         Check_Prop_Sheet_Frames(&l, &t, &r, &b);
+        // A click at the point (events are taken in their order: no pause needed between them).
         const auto press = [](int x, int y) {
             const std::string p = std::to_string(x) + " " + std::to_string(y) + "\n";
-            return "press " + p + "release " + p + "sleep 30\n";
+            return "press " + p + "release " + p;
         };
         // Content point (x, y) of the view area at (20, 130) of the sheet.
         const auto at = [&](int x, int y) { return press(l + 20 + x, t + 130 + y); };
@@ -640,12 +654,12 @@ class ExampleFrameScript : public LoadTableSheet {
         const auto page = [&](int n) { return press(l + (n <= 7 ? 11 + 43 * (n - 1) : 312 + 43 * (n - 8)) + 20, t + 60); };
         // The table (left 40, top 28, rows of 21): the append button under the last of the rows, a
         // mark at its x (its box 20 .. 9 pixels left of it), and the cells of a row typed from its
-        // first on (what stands there erased; Enter moves on to the next editable cell, after the
-        // last cell of the table the editing ends).
+        // first on once its editor is open (what stands there erased; Enter moves on to the next
+        // editable cell, after the last cell of the table the editing ends).
         const auto append = [&](int rows) { return at(40 + 13, 28 + 21 * rows + 5); };
         const auto mark = [&](int row, int x) { return at(40 + x - 14, 28 + 21 * (row - 1) + 2); };
         const auto typed = [&](int row, std::initializer_list<const char*> values, int first = 50, int dy = 10) {
-            std::string keys = at(40 + first + 5, 28 + 21 * (row - 1) + dy - 4);
+            std::string keys = at(40 + first + 5, 28 + 21 * (row - 1) + dy - 4) + "wait \"" + Editor_Open + "\"\n";
             for (const char* value : values) {
                 for (int k = 0; k < 8; ++k) keys += "key 8\n";
                 for (const char* c = value; *c; ++c) keys += std::string("key '") + *c + "'\n";
@@ -724,8 +738,8 @@ TEST_F(ExampleFrameScript, TheExampleFramesLoadsTypedByScriptSaveTheExamplesInpu
 // "Verwaltung der Einwirkungen" over the example's structure (its own actions removed): the
 // action "Lasten" with the load cases "Eigenlast", "Schnee" and "Wind", the manual layer
 // "Schiefstellung" and the eigenvalue layer "Knickfigur" (eccentricity 0.01, creep 0, the
-// collective 1.35 x load case 1 + 1.5 x load case 2); then the loads as above. The page has no
-// field of the eigenvalue layer's parameter (4 in the example), so it is set on the record.
+// collective 1.35 x load case 1 + 1.5 x load case 2, the beam 4 of the related eccentricity);
+// then the loads as above.
 TEST_F(ExampleFrameScript, TheExampleFramesActionsAndLoadsTypedByScriptSaveTheExamplesInput) {
     Load_Example_Structure();
     Einw_Free_Lists();
@@ -747,27 +761,27 @@ TEST_F(ExampleFrameScript, TheExampleFramesActionsAndLoadsTypedByScriptSaveTheEx
     // 548); a point of the page area at (335, 73).
     const auto button = [&](int bx) { return "press " + at(L + bx + 10, T + 48) + "release " + at(L + bx + 10, T + 48); };
     const auto page = [&](int x, int y) { return "press " + at(L + 335 + x, T + 73 + y) + "release " + at(L + 335 + x, T + 73 + y); };
-    // Typed into the field opened before: erased, the text, Up to take it.
+    // Typed into the field opened before, once its editor is open: erased, the text, Up to take
+    // it.
     const auto type = [](const std::string& text) {
-        std::string k = "sleep 120\n";
+        std::string k = std::string("wait \"") + Editor_Open + "\"\n";
         for (int i = 0; i < 30; ++i) k += "key 8\n";
         for (char c : text) k += "key " + std::to_string(int(static_cast<unsigned char>(c))) + "\n";
-        return k + "key 328\nsleep 120\n";
+        return k + "key 328\n";
     };
-    // The collective's table at (10, 280) of the page: load case 72 pixels wide, then the
+    // The collective's table at (10, 300) of the page: load case 72 pixels wide, then the
     // factor, rows of 16.
-    const auto cell = [&](int column, int row) { return page(10 + 36 + 72 * column, 280 + 8 + 16 * row); };
+    const auto cell = [&](int column, int row) { return page(10 + 36 + 72 * column, 300 + 8 + 16 * row); };
     // Without actions the editor opens its assistant first: cancelled.
-    std::string script = "sheet Assistent zur Laststrukturierung\nclick \"abbrechen\"\nsleep 200\n";
+    std::string script = "sheet Assistent zur Laststrukturierung\nclick \"abbrechen\"\n";
     // The action's sub-kind 1 is offered to variable actions only: kind 2 (at y 97), sub-kind 1
     // (y 216), then kind 1 (y 80) again, which keeps it.
-    script += button(47) + type("Lasten") + page(12, 93) + "sleep 100\n" + page(22, 212) + "sleep 100\n" + page(12, 76) +
-              "sleep 100\n";
+    script += button(47) + type("Lasten") + page(12, 93) + page(22, 212) + page(12, 76);
     for (const char* name : {"Eigenlast", "Schnee", "Wind"}) script += button(119) + type(name);
     script += button(155) + type("Schiefstellung") + page(12, 101);
     script += button(155) + type("Knickfigur") + page(122, 101) + page(218, 211) + type("0.01") + page(218, 236) +
-              type("0") + cell(0, 0) + type("1") + cell(1, 0) + type("1.35") + cell(0, 1) + type("2") + cell(1, 1) +
-              type("1.5");
+              type("0") + page(218, 256) + type("4") + cell(0, 0) + type("1") + cell(1, 0) + type("1.35") +
+              cell(0, 1) + type("2") + cell(1, 1) + type("1.5");
     script += button(548);
     Script(script);
     Run_Actions_Editor();
@@ -780,7 +794,7 @@ TEST_F(ExampleFrameScript, TheExampleFramesActionsAndLoadsTypedByScriptSaveTheEx
     ASSERT_EQ(Einw_Imperfektionen().count, 2);
     EditorImperfektion* buckling = Einw_Imperfektionen().tail;
     EXPECT_EQ(buckling->type, 2);
-    buckling->eigen_param = 4;
+    EXPECT_EQ(buckling->eigen_param, 4);
     Type_Example_Loads_Save_And_Compare();
 }
 

@@ -1,20 +1,25 @@
 // The system table of the frame and shell classes: the rows from the model, the rows taken back
 // (unlinked rows with their message, all beams deleted with their loads and imperfections, the
 // closing empty node row, duplicated rows, the member columns), and the sheet run by script
-// (cancel without an undo step, a deleted row, the tab kept for the run).
+// (cancel without an undo step, a deleted row, the tab kept for the run, the nodes and beams of
+// examples/frame typed into an empty model).
 #include "kwint/frame/kwframetable.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "kwint/app/kwundo.h"
+#include "kwint/geometry/kwlineio.h"
+#include "kwint/geometry/kwpointio.h"
 #include "kwint/frame/tests/beamload_fixture.h"
 #include "kwint/geometry/kwpointsheet.h"
 #include "kwint/memberdata/kwtimbrec.h"
 #include "kwint/positions/kwpsupport.h"
 #include "kwint/shell/kwshellmat.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -316,6 +321,89 @@ TEST_F(SystemTableSheet, TheShellTableHasItsOwnTabs) {
     ASSERT_EQ(Count_Lines(), 1);
     EXPECT_EQ(First_Line(), left);
     EXPECT_EQ(Log().find("nicht gefunden"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// The nodes and beams of examples/frame typed into an empty model on the sheet: six node rows
+// (number, X, Z) and seven beam rows (number, end nodes, name) appended one by one. Taken on
+// OK, the model file's point blocks and its line blocks up to the member data are those of the
+// hand-written example.
+class ExampleSystemTable : public SystemTableSheet {
+  protected:
+    // A wait line of this name holds the script until a field's editor is open.
+    static constexpr const char* Editor_Open = "Editor offen";
+    static bool Locate_Open_Editor(int kind, const char* name, plat::Script_Spot*) {
+        return kind == plat::Named_Wait && !std::strcmp(name, Editor_Open) && plat::Script_Editor_Is_Open();
+    }
+    void SetUp() override {
+        SystemTableSheet::SetUp();
+        plat::Add_Script_Locator(0, Locate_Open_Editor);
+    }
+    void TearDown() override {
+        plat::Remove_Script_Locator(Locate_Open_Editor);
+        SystemTableSheet::TearDown();
+    }
+    // The text of the example's model file from the line of `from` to the line of `to`.
+    static std::string Example_Block(const char* from, const char* to) {
+        const std::string text = Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/frame/FRAM.KWD");
+        const size_t a = text.find(std::string("\n") + from), b = text.find(std::string("\n") + to, a + 1);
+        return a == std::string::npos || b == std::string::npos ? std::string() : text.substr(a, b - a);
+    }
+};
+
+TEST_F(ExampleSystemTable, TheExampleFramesNodesAndBeamsTypedIntoAnEmptyModel) {
+    ASSERT_EQ(Count_Points(), 0);
+    ASSERT_EQ(Count_Lines(), 0);
+    const int x0 = X0(), y0 = Y0();
+    // A point of a table's rows (its area at (6, 75) for the nodes, (6, 291) for the beams; the
+    // table's left edge 8, its rows of 20 from 26 down); the append button 36 right of the edge
+    // and 2 down in the row after the last; a field of row k at column x typed once its editor
+    // is open (End, what stands there erased, Enter takes it and opens the row's next field,
+    // where the next press puts the cursor).
+    const auto at = [&](int area_y, int x, int y) { return Click(x0 + 6 + 8 + x, y0 + area_y + 26 + y); };
+    const auto append = [&](int area_y, int rows) { return at(area_y, 36 + 10, 20 * rows + 9); };
+    const auto typed = [&](int area_y, int row, int x, const std::string& value) {
+        std::string keys = at(area_y, x + 4, 20 * row + 11) + "wait \"" + Editor_Open + "\"\nkey 335\n";
+        for (int k = 0; k < 24; ++k) keys += "key 8\n";
+        for (char ch : value) keys += "key " + std::to_string(int(static_cast<unsigned char>(ch))) + "\n";
+        return keys + "key 13\n";
+    };
+    struct Node {
+        const char *X, *Z;
+    };
+    const Node nodes[6] = {{"0", "0"}, {"6", "0"}, {"12", "0"}, {"0", "-4"}, {"6", "-4"}, {"12", "-4"}};
+    struct Beam {
+        const char *start, *end, *name;
+    };
+    const Beam beams[7] = {{"1", "2", "Fundament links"}, {"2", "3", "Fundament rechts"}, {"1", "4", "Stuetze links"},
+                           {"2", "5", "Stuetze Mitte"},   {"3", "6", "Stuetze rechts"},   {"4", "5", "Riegel Beton"},
+                           {"5", "6", "Riegel Holz"}};
+    // The node table's tab "X" (its head at (6, 30), the tab's text at 280 + 240 from the
+    // table's edge, its mark 18 left of it): no field after Z (a tab chosen earlier in the run
+    // would open its fields after Z and scroll the rows).
+    std::string script = "sheet tabellarische Bearbeitung\n" + Click(x0 + 6 + 8 + 280 + 240 - 18, y0 + 30 + 10);
+    for (int k = 0; k < 6; ++k)
+        script += append(75, k) + typed(75, k, 76, std::to_string(k + 1)) + typed(75, k, 130, nodes[k].X) +
+                  typed(75, k, 200, nodes[k].Z);
+    // The beam table's tab "Bezeichnung" (its head at (6, 246), the tab's text at 240 from the
+    // table's edge, 14 down, its mark 18 left of it) shows the name field at 240.
+    script += Click(x0 + 6 + 8 + 240 - 18, y0 + 246 + 10);
+    for (int k = 0; k < 7; ++k)
+        script += append(291, k) + typed(291, k, 76, std::to_string(k + 1)) + typed(291, k, 130, beams[k].start) +
+                  typed(291, k, 184, beams[k].end) + typed(291, k, 240, beams[k].name);
+    script += "click \"OK\"\n";
+    Script(script);
+    Edit_Frame_System_Table();
+    EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
+    ASSERT_EQ(Count_Points(), 6) << Log();
+    ASSERT_EQ(Count_Lines(), 7) << Log();
+    const std::string points = Text_Of([](FILE* f) { Write_Points(f); });
+    EXPECT_EQ(points.substr(0, points.find("\nPOINT_BEM")), Example_Block("POINTS 6", "POINT_BEM"));
+    const std::string lines = Text_Of([](FILE* f) { Write_Lines(f); });
+    EXPECT_EQ(lines.substr(0, lines.find("\nUDEF_STGUETEN")), Example_Block("LINES 7", "UDEF_STGUETEN"));
 }
 
 } // namespace

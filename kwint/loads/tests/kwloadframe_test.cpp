@@ -1,7 +1,7 @@
 // The load operations of the plane-frame class on its beam loads and imperfections: the copy
 // and move of load images into another load case (beam-load pictures, special loads and point
 // loads with the factor, on the same beams) and into another imperfection, a move with its undo
-// step, the deletion of selected imperfections with the other selected objects, and the tree
+// step, the deletion of selected imperfections with its undo step, and the tree
 // items of the line-load folder as the beam loads' items.
 #include <gtest/gtest.h>
 
@@ -188,22 +188,42 @@ TEST_F(FrameLoadCopy, ImperfectionsCopiedAndMovedWithTheFactor) {
     EXPECT_EQ(Count_Selected_Imperfections(), 0);
 }
 
-// "ausgewÃ¤hlte Objekte lÃ¶schen" on the imperfection layer deletes the selected records under
-// one undo step; the others stay.
+// "ausgewählte Objekte löschen" on the imperfection layer: with nothing selected no step is
+// taken; the selected record goes under one undo step, the others and the beams stay; the undo
+// step brings it back with its values.
 TEST_F(FrameLoadCopy, DeletingTheSelectionTakesTheSelectedImperfections) {
     Imperfection(1, 1, "Schief");
     Chooser().display_mode = 2;
     Chooser().load_image_key = 11 | Imperfection_Key_Bit;
     Beam_Imperfection* ra = Imperfection_Of(11, a, 1, 4, 0.5);
-    Imperfection_Of(11, b, 3, 0, 0);
-    Set_Imperfection_Selected(ra, 1);
+    Beam_Imperfection* rb = Imperfection_Of(11, b, 3, 0, 0);
+    const int a_number = a->number, b_number = b->number;
     const int stored = Undo_State().stored;
     Delete_Selected_Objects();
-    EXPECT_EQ(Undo_State().stored, stored + 1);
+    EXPECT_EQ(Undo_State().stored, stored) << "nothing selected";
+    EXPECT_EQ(Count_Imperfections(), 2);
+    Set_Imperfection_Selected(ra, 1);
+    ASSERT_EQ(Count_Selected_Imperfections(), 1);
+    Delete_Selected_Objects();
+    ASSERT_EQ(Undo_State().stored, stored + 1);
+    const Undo_Ring& ring = Undo_State();
+    EXPECT_STREQ(ring.texts[(ring.index + ring.levels - 1) % ring.levels], "ausgew\x84hlte Objekte l\x94schen");
     EXPECT_EQ(Find_Imperfection(11, a), nullptr);
-    ASSERT_NE(Find_Imperfection(11, b), nullptr);
-    EXPECT_DOUBLE_EQ(Find_Imperfection(11, b)->wc, 3);
+    ASSERT_EQ(Count_Imperfections(), 1);
+    EXPECT_EQ(Find_Imperfection(11, b), rb);
+    EXPECT_DOUBLE_EQ(rb->wc, 3);
     EXPECT_EQ(Count_Selected_Imperfections(), 0);
+    EXPECT_EQ(Count_Lines(), 2);
+    ASSERT_EQ(Restore_Current_Data_from_Undo(1), 1);
+    ASSERT_EQ(Count_Imperfections(), 2);
+    const Beam_Imperfection* back_a = Find_Imperfection(11, Find_Line_By_Ext_Number(a_number));
+    ASSERT_NE(back_a, nullptr);
+    EXPECT_DOUBLE_EQ(back_a->wc, 1);
+    EXPECT_DOUBLE_EQ(back_a->w0, 4);
+    EXPECT_DOUBLE_EQ(back_a->phi0, 0.5);
+    const Beam_Imperfection* back_b = Find_Imperfection(11, Find_Line_By_Ext_Number(b_number));
+    ASSERT_NE(back_b, nullptr);
+    EXPECT_DOUBLE_EQ(back_b->wc, 3);
 }
 
 // The line-load folder's items are the beam loads' ("... auf Stab %d: "), of state 16, or 17

@@ -526,22 +526,32 @@ TEST_F(MainSheet, TheImperfectionPageAndItsCreepCollective) {
     EditorEinwirkung* g = einwfix::Action(1, 1, 1, "G");
     EditorImperfektion* im = einwfix::Imperfektion(1, 2, "Kriechen");
     Einw_Editor_Args args{0, -1, -1, im->id, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
-    // The sheet's table of the page at (10, 280) of the page: load case 72 px wide, then the
+    // The sheet's table of the page at (10, 300) of the page: load case 72 px wide, then the
     // factor, rows of 16 px. Typing into the row after the last adds a row, the factor preset 1.
-    auto cell = [&](int column, int row) { return Page(10 + 36 + 72 * column, 280 + 8 + 16 * row); };
+    auto cell = [&](int column, int row) { return Page(10 + 36 + 72 * column, 300 + 8 + 16 * row); };
+    EXPECT_EQ(im->eigen_param, 1);
     Script(cell(0, 0) + Type("3") + cell(1, 0) + Type("0,75") + cell(1, 1) + Type("0.5") + cell(0, 1) + Type("4") +
-           Page(218, 236) + Type("1.8") + Page(218, 211) + Type("0.05"));
+           Page(218, 236) + Type("1.8") + Page(218, 211) + Type("0.05") + Page(218, 176) + Type("2") +
+           Page(218, 256) + Type("7"));
     // The table's empty rows (4 to 7) stand white on the page when the script has ended.
     const uint32_t white = plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 255));
     auto white_in_rows = [&] {
         int n = 0;
-        for (int y = T + 73 + 280 + 4 * 16 + 2; y < T + 73 + 280 + 8 * 16 - 2; ++y)
+        for (int y = T + 73 + 300 + 4 * 16 + 2; y < T + 73 + 300 + 8 * 16 - 2; ++y)
             for (int x = L + 335 + 12; x < L + 335 + 150; ++x) n += plat::Gfx_Pixel(x, y) == white;
         return n;
     };
     int white_shown = 0;
-    probe = [&] { white_shown = white_in_rows(); };
+    // The activity of the field of the related eccentricity's beam while the page is shown.
+    int eigen_param_field = -1;
+    const auto eigen_param_active = [] {
+        for (const ViewAreaItem* it : Items_Of_Kind(Einw_Page_Area(), 10))
+            if (it->value == &Einw_Page_Values().eigen_param) return it->active ? *it->active : 1;
+        return -1;
+    };
+    probe = [&] { white_shown = white_in_rows(), eigen_param_field = eigen_param_active(); };
     Einw_Main_Sheet(&args);
+    EXPECT_EQ(eigen_param_field, 1);
     EXPECT_GT(white_shown, 5000); // of 138 x 60
     ASSERT_EQ(im->row_count, 2);
     EXPECT_EQ(im->rows[0].load_case, 3);
@@ -550,6 +560,8 @@ TEST_F(MainSheet, TheImperfectionPageAndItsCreepCollective) {
     EXPECT_DOUBLE_EQ(im->rows[1].factor, 0.5);
     EXPECT_DOUBLE_EQ(im->creep, 1.8);
     EXPECT_DOUBLE_EQ(im->eccentricity, 0.05);
+    EXPECT_EQ(im->eigenform, 2);
+    EXPECT_EQ(im->eigen_param, 7) << "the beam of the related eccentricity";
     // Type "manuell": the fields and the table are greyed and keep their values; the hint on
     // "Eigenwert" comes once per run when the type becomes 2.
     const int before = plat::Message_Count();
@@ -557,7 +569,17 @@ TEST_F(MainSheet, TheImperfectionPageAndItsCreepCollective) {
     Einw_Main_Sheet(&args);
     EXPECT_EQ(im->type, 2);
     EXPECT_EQ(im->row_count, 2); // the greyed table took nothing
+    EXPECT_EQ(im->eigen_param, 7);
     EXPECT_EQ(plat::Message_Count(), before + 1); // the hint on "Eigenwert", once
+    // Left at "manuell", the field of the beam is greyed too; back at "Eigenwert" it is active.
+    Script(Page(12, 101));
+    Einw_Main_Sheet(&args);
+    EXPECT_EQ(im->type, 1);
+    EXPECT_EQ(eigen_param_field, 0);
+    Script(Page(122, 101));
+    Einw_Main_Sheet(&args);
+    EXPECT_EQ(im->type, 2);
+    EXPECT_EQ(eigen_param_field, 1);
     // On another page the table is hidden: a press at its place adds no row.
     Einw_Editor_Args on_action{0, g->id, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
     Script(cell(0, 2) + Keys("9", 0));
