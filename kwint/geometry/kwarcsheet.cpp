@@ -327,9 +327,9 @@ void Draw_Arc_Definition_Picture(Model_Line* line, Line_Arc* a, int x0, int y0, 
     place(a->xs, a->ys, &sx, &sy);
     place(a->xe, a->ye, &ex, &ey);
     const int ir = int(r);
-    pxFgc(Nearest_RGB_Color(200, 200, 200));
+    pxFgc(Line_System_Colour());
     pxArc(ir, ir, cx, cy, cx + ir, cy, cx + ir, cy, 0);
-    pxFgc(Nearest_RGB_Color(0, 0, 160));
+    pxFgc(MENUE_CI);
     pxLine(cx, cy, sx, sy), pxLine(cx, cy, ex, ey);
     pxFgc(Nearest_RGB_Color(255, 0, 0));
     pxLine(sx, sy, ex, ey);

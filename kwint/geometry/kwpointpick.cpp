@@ -563,6 +563,11 @@ void Toggle_Point_Selection(Model_Point* p, int open_sheet) {
         Update_Menu_Status();
     }
     Draw_Point(p, 0);
+    if (open_sheet) {
+        Push_Viewport(Viewport_Screen);
+        Edit_Individual_Point(p);
+        Pop_Viewport();
+    }
 }
 
 void Tree_Point_Action(void* point, int alternative) {
