@@ -19,7 +19,8 @@ into pictures/ (24-bit BMP). Each picture is a row of cells, one button face eac
   poly_xy.bmp and poly_al.bmp (101 x 58, magenta (255, 0, 255) transparent): a chain of lines
   with the increments dx, dy, or with the length l and the angle of its last line.
 - circdef.bmp (110 x 120): the arc sketch of the arc definition sheet: chord, arc, centre,
-  radius r and sagitta s."""
+  radius r and sagitta s.
+- delplane.bmp (56 x 56): the sheet "Ebene löschen": a plane with its areas, crossed out."""
 import math
 import os
 import sys
@@ -451,8 +452,21 @@ def polyline_pictures():
         write_bmp(os.path.join(OUT, name), px)
 
 
+def plane_pictures():
+    px, rect, line = canvas(56, 56, GREY)
+    p = Pen(px, rect, line, 0, 0)
+    for k in range(24):  # the plane seen at a slant, an area on it
+        p.line(6 + k, 44 - k, 32 + k, 44 - k, GREEN)
+    p.frame(6, 20, 55 - 6, 44, BLACK)
+    for k in range(8):
+        p.line(20 + k, 38 - k, 30 + k, 38 - k, BROWN)
+    p.cross(8, 8, 47, 47, RED)
+    write_bmp(os.path.join(OUT, "delplane.bmp"), px)
+
+
 point_pictures()
 line_pictures()
 area_pictures()
 arc_pictures()
 polyline_pictures()
+plane_pictures()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
+#include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmsgbox.h"
 #include "kwint/app/kwsheet.h"
@@ -18,6 +19,7 @@
 #include "kwint/loads/kwwheel.h"
 #include "kwint/modelling/kwhatch.h"
 #include "kwint/positions/kwarea.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/viewloop.h"
@@ -486,6 +488,16 @@ int Confirm_Plane_Deletion(Model_Plane* plane) {
     Draw_Funny_Text_to_PS(x0 + 16, y + 14, "auch die o. a. Objekte gel\x94scht!", 1, 0);
     Draw_Funny_Text_to_PS(x0 + 16, y + 40, "Wollen Sie das wirklich?", 0, 0);
     Activate_Prop_Sheet();
+    {
+        // The picture right of the question, above the buttons.
+        const int buffer = pxBuff(-1);
+        Push_Viewport(Viewport_Screen);
+        pxDrawTransparentDIB(Dlgkit_Picture("delplane.bmp").c_str(), x0 + W - 70, y0 + 198, x0 + W - 15,
+                             y0 + 253, 0, 0, 192, 192, 192);
+        Pop_Viewport();
+        pxBuff(buffer);
+        pxFlsh();
+    }
     int code = 0;
     do
         code = Next_Sheet_Code(2);
