@@ -20,7 +20,8 @@ into pictures/ (24-bit BMP). Each picture is a row of cells, one button face eac
   with the increments dx, dy, or with the length l and the angle of its last line.
 - circdef.bmp (110 x 120): the arc sketch of the arc definition sheet: chord, arc, centre,
   radius r and sagitta s.
-- delplane.bmp (56 x 56): the sheet "Ebene löschen": a plane with its areas, crossed out."""
+- delplane.bmp (56 x 56): the sheet "Ebene löschen": a plane with its areas, crossed out;
+  infospot.bmp (32 x 32, white transparent): the hint's mark in "Ebenenerzeugung"."""
 import math
 import os
 import sys
@@ -462,6 +463,14 @@ def plane_pictures():
         p.line(20 + k, 38 - k, 30 + k, 38 - k, BROWN)
     p.cross(8, 8, 47, 47, RED)
     write_bmp(os.path.join(OUT, "delplane.bmp"), px)
+    px, rect, line = canvas(32, 32, WHITE)
+    for k in range(-14, 15):
+        h = int(math.sqrt(max(0, 196 - k * k)))
+        line(16 + k, 16 - h, 16 + k, 16 + h, BLUE)
+    rect(14, 7, 17, 10, WHITE)
+    rect(14, 13, 17, 24, WHITE)
+    rect(12, 23, 19, 24, WHITE)
+    write_bmp(os.path.join(OUT, "infospot.bmp"), px)
 
 
 point_pictures()

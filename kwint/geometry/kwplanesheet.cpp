@@ -178,6 +178,8 @@ Model_Plane* Create_Plane_Sheet(void) {
             "ebene verdreht wird, wird hierdurch", "auch die Ebenenorientierung festgelegt."};
         for (int l = 0; l < 14; ++l)
             Add_Text_to_View_Area(n, 240, 40 + 14 * l, hint[l], 4098, black, 0);
+        Add_Bitmap_to_View_Area(n, Dlgkit_Picture("infospot.bmp").c_str(), 200, 2, 231, 33,
+                                Nearest_RGB_Color(255, 255, 255));
     };
     auto changed = [&]() {
         snap = std::clamp(snap, 0.05, 3.0);

@@ -272,6 +272,21 @@ TEST_F(PlaneSheets, TheDeletionSheetShowsItsPicture) {
     Free_Wheel_Lanes();
 }
 
+// The creation sheet marks its hint with infospot.bmp: a frame it showed holds the picture.
+TEST_F(PlaneSheets, TheCreationSheetShowsTheHintsMark) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    const Picture_File picture = Read_Bmp(SUITE_SOURCE_DIR "/kwint/data/pictures/infospot.bmp");
+    ASSERT_EQ(picture.w, 32);
+    const std::string png = dir + "/spot";
+    EXPECT_TRUE(Shown_While(png, [this] {
+        Script("sheet Ebenenerzeugung\nsleep 50\nkey 27\n");
+        EXPECT_EQ(Create_Plane_Sheet(), nullptr);
+    }, picture, 0xFFFFFFu));
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+}
+
 // The panel: the equation with the signs of b and c before their magnitudes, the z-axis
 // sentence, and no area objects.
 TEST_F(PlaneSheets, TheInformationPanelTexts) {
