@@ -171,11 +171,11 @@ void Faces_From_Picture(const char* picture, int pitch, int w, int h, const Pict
         const Picture_Face& f = faces[k];
         const int x = f.x + dx, y = f.y + dy, sx = f.slot * pitch;
         Change_Activity_PS(f.handle, 1); // the face taken unveiled
-        if (pxDrawPartialTransparentDIB(file.c_str(), sx, 0, sx + w - 1, h - 1, x, y, x + w - 1,
-                                        y + h - 1, 201, -1, 192, 192, 192) != 0)
-            break;
-        Snap_Colored_Layout_of_Single_Button(f.handle);
+        const bool drawn = pxDrawPartialTransparentDIB(file.c_str(), sx, 0, sx + w - 1, h - 1, x, y,
+                                                       x + w - 1, y + h - 1, 201, -1, 192, 192, 192) == 0;
+        if (drawn) Snap_Colored_Layout_of_Single_Button(f.handle);
         Change_Activity_PS(f.handle, f.activity);
+        if (!drawn) break; // no picture: the plain faces stay
     }
     Pop_Viewport();
     pxBuff(buffer);
