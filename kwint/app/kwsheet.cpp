@@ -1,7 +1,10 @@
 #include "kwint/app/kwsheet.h"
 
+#include <string>
 #include <vector>
 
+#include "kwint/app/kwdrawq.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/viewloop.h"
@@ -154,4 +157,27 @@ int Name_Field_Refused(const char* name, int length) {
         return 1;
     }
     return 0;
+}
+
+void Faces_From_Picture(const char* picture, int pitch, int w, int h, const Picture_Face* faces,
+                        int count) {
+    const std::string file = Dlgkit_Picture(picture);
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    // The faces are taken from what the screen shows: drawn into the frame buffer, unclipped.
+    const int buffer = pxBuff(-1);
+    Push_Viewport(Viewport_Screen);
+    for (int k = 0; k < count; ++k) {
+        const Picture_Face& f = faces[k];
+        const int x = f.x + dx, y = f.y + dy, sx = f.slot * pitch;
+        Change_Activity_PS(f.handle, 1); // the face taken unveiled
+        const bool drawn = pxDrawPartialTransparentDIB(file.c_str(), sx, 0, sx + w - 1, h - 1, x, y,
+                                                       x + w - 1, y + h - 1, 201, -1, 192, 192, 192) == 0;
+        if (drawn) Snap_Colored_Layout_of_Single_Button(f.handle);
+        Change_Activity_PS(f.handle, f.activity);
+        if (!drawn) break; // no picture: the plain faces stay
+    }
+    Pop_Viewport();
+    pxBuff(buffer);
+    pxFlsh();
 }

@@ -65,3 +65,14 @@ int Select_Groups_At_Pointer(const Group_Choice& choice, int* mask);
 // message naming the two characters) when the first `length` bytes of the name hold one of
 // them, else 0.
 int Name_Field_Refused(const char* name, int length);
+
+// The faces of a row of buttons from a picture of cells side by side (cell k from x = k * pitch,
+// w x h each, light grey transparent): for each button the cell of its slot drawn over the
+// button with its top left corner (x, y) (sheet coordinates of the definition, the sheet's
+// displacement added), taken as the button's face, then the button's activity set (inactive
+// ones are veiled). Nothing when the picture cannot be read.
+struct Picture_Face {
+    int handle, x, y, slot, activity;
+};
+void Faces_From_Picture(const char* picture, int pitch, int w, int h, const Picture_Face* faces,
+                        int count);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "kwint/app/kwcamera.h"
+#include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwundo.h"
@@ -12,6 +13,7 @@
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/waitanim.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -35,6 +37,8 @@ enum {
 
 constexpr int W = 392, H = 207;
 Sheet_Place place;
+
+void Draw_Arc_Preview(Model_Line* line, Line_Arc* a, int x0, int y0, int x1, int y1);
 
 bool Plane_Editing() {
     return View_Mode() == 2;
@@ -112,6 +116,19 @@ bool Build(Arc_Sheet& s, Model_Line* line, Line_Arc* a) {
     Show_Chord(s, a);
     Apply_States(s);
     Activate_Prop_Sheet();
+    // The sketch right of the fields and the buttons' faces.
+    const int buffer = pxBuff(-1);
+    Push_Viewport(Viewport_Screen);
+    pxDrawTransparentDIB(Dlgkit_Picture("circdef.bmp").c_str(), l + 272, t + 74, l + 381, t + 193, 0,
+                         0, 192, 192, 192);
+    Pop_Viewport();
+    pxBuff(buffer);
+    Picture_Face faces[4];
+    for (int code = Code_Toggle; code <= Code_Mirror_Chord; ++code) {
+        const int on = code == Code_Toggle || (s.arc_state && Plane_Editing()) ? 1 : -1;
+        faces[code - 1] = {s.buttons[code], l + 11 + 34 * (code - 1), t + 36, code - 1, on};
+    }
+    Faces_From_Picture("circbuts.bmp", 34, 28, 24, faces, 4);
     Redraw_Preview(s, line, a);
     return true;
 }
@@ -297,13 +314,23 @@ void Drag_Arc_Interactively(Model_Line* line, Line_Arc* a) {
 }
 
 void Draw_Arc_Definition_Picture(Model_Line* line, Line_Arc* a, int x0, int y0, int x1, int y1) {
+    const int buffer = pxBuff(-1); // on the sheet: in the frame buffer, unclipped
+    Push_Viewport(Viewport_Screen);
+    Draw_Arc_Preview(line, a, x0, y0, x1, y1);
+    Pop_Viewport();
+    pxBuff(buffer);
+    pxFlsh();
+}
+
+namespace {
+
+void Draw_Arc_Preview(Model_Line* line, Line_Arc* a, int x0, int y0, int x1, int y1) {
     pxSBop(0);
     pxFgc(Nearest_RGB_Color(255, 255, 255));
     pxRect(x0, y0, x1, y1);
     pxFgc(Nearest_RGB_Color(0, 0, 0));
     pxLine(x0, y0, x1, y0), pxLine(x1, y0, x1, y1), pxLine(x1, y1, x0, y1), pxLine(x0, y1, x0, y0);
     if (line && View_Mode() == 0) { // the 3D view shows no plane picture
-        pxFlsh();
         return;
     }
     const int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
@@ -312,7 +339,6 @@ void Draw_Arc_Definition_Picture(Model_Line* line, Line_Arc* a, int x0, int y0, 
         static const char l1[] = "Die Linie ist", l2[] = "eine Gerade";
         pxText(cx - pxQTxX(l1, -1) / 2, cy - 4, l1, -1);
         pxText(cx - pxQTxX(l2, -1) / 2, cy + 12, l2, -1);
-        pxFlsh();
         return;
     }
     const double r = 0.4 * (x1 - x0);
@@ -327,9 +353,9 @@ void Draw_Arc_Definition_Picture(Model_Line* line, Line_Arc* a, int x0, int y0, 
     place(a->xs, a->ys, &sx, &sy);
     place(a->xe, a->ye, &ex, &ey);
     const int ir = int(r);
-    pxFgc(Nearest_RGB_Color(200, 200, 200));
+    pxFgc(Line_System_Colour());
     pxArc(ir, ir, cx, cy, cx + ir, cy, cx + ir, cy, 0);
-    pxFgc(Nearest_RGB_Color(0, 0, 160));
+    pxFgc(MENUE_CI);
     pxLine(cx, cy, sx, sy), pxLine(cx, cy, ex, ey);
     pxFgc(Nearest_RGB_Color(255, 0, 0));
     pxLine(sx, sy, ex, ey);
@@ -347,8 +373,9 @@ void Draw_Arc_Definition_Picture(Model_Line* line, Line_Arc* a, int x0, int y0, 
     }
     pxRect(sx - 2, sy - 2, sx + 2, sy + 2);
     pxRect(ex - 2, ey - 2, ex + 2, ey + 2);
-    pxFlsh();
 }
+
+} // namespace
 
 int Ask_Switch_To_Arc_Plane(const Line_Arc* arc) {
     if (!arc || View_Mode() != 0) return 0;

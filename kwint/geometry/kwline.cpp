@@ -331,6 +331,10 @@ int max_held = 0;      // the hold of the maximum number is on
 int held_maximum = -1; // counted once while held
 } // namespace
 
+int Line_System_Colour(void) {
+    return System_Line_Colour();
+}
+
 Model_Line* New_Line(void) {
     Model_Line* l = new (std::nothrow) Model_Line();
     if (!l) Memory_Exhausted_Stop();

@@ -200,6 +200,8 @@ void Draw_Line_Highlight(Model_Line* line);
 void Draw_Line_Division_Marks(Model_Line* line);
 // A box with half-circle ends and double frame lines around the text.
 void Draw_Group_Label(int x, int y, const char* text, int fill_colour, int frame_colour);
+// The colour of the view settings for lines of another layer (also the faint lines of previews).
+int Line_System_Colour(void);
 
 // The number of finite-element nodes strictly between the ends of a line of the length (m) cut
 // at the element length (m): int(L / max(h, 0.001) - 0.05), not below 0. The line is cut into

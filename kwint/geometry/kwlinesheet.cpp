@@ -1,8 +1,10 @@
 #include "kwint/geometry/kwlinesheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "kwint/frame/kwbeamloadops.h"
@@ -478,13 +480,16 @@ int Choose_Line_Group_Kind(Model_Line* l, int x, int y) {
     static const char* const tips[4] = {"Lagerbankeigenschaften", "Stabzugeigenschaften",
                                         "Linienfederzugeigenschaften", "abbrechen"};
     const bool has[3] = {l->lagerbank != nullptr, l->stabzug != nullptr, l->federzug != nullptr};
+    Picture_Face faces[4];
     for (int k = 0; k < 4; ++k) {
-        const int b = Add_Single_Button_to_PS(x0 + 10 + 40 * k, y0 + 36, k + 1,
-                                              k < 3 ? (has[k] ? 1 : -1) : 1, 0, &face, 0);
+        const int on = k < 3 ? (has[k] ? 1 : -1) : 1;
+        const int b = Add_Single_Button_to_PS(x0 + 10 + 40 * k, y0 + 36, k + 1, on, 0, &face, 0);
         Set_Comment_to_Button_PS(b, tips[k]);
+        faces[k] = {b, x0 + 10 + 40 * k, y0 + 36, k, on};
     }
     Set_Windows_Break_Button(4);
     Activate_Prop_Sheet();
+    Faces_From_Picture("lingroupbuts.bmp", 40, 28, 24, faces, 4);
     const int code = Next_Sheet_Code(4);
     Undefine_Prop_Sheet();
     return code >= 1 && code <= 3 ? code : 0;
@@ -557,6 +562,28 @@ void Run_Line_Sheet_Code(Model_Line* l, int code) {
     }
 }
 
+namespace {
+
+// The buttons' faces from the bar picture of the class and layer: one cell per button code.
+void Show_Line_Button_Faces(const std::vector<int>& handles, const std::vector<int>& codes,
+                            const std::vector<std::pair<int, int>>& places, const Model_Line* l) {
+    static const int cells[] = {1,  2,  3,  9,  4,  5,   6,   8,   11,  12,  13,  14,  15,
+                                16, 17, 18, 19, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+    const char* picture = "ilinbuts.bmp";
+    if (!Frame_Class() && Current_Load_Case()) picture = "ilinbutl.bmp";
+    if (Frame_Class() && Imperfection_Current()) picture = "ilinbuti.bmp";
+    std::vector<Picture_Face> faces;
+    for (size_t k = 0; k < handles.size(); ++k) {
+        const int* at = std::find(std::begin(cells), std::end(cells), codes[k]);
+        if (at == std::end(cells)) continue;
+        faces.push_back({handles[k], places[k].first, places[k].second, int(at - cells),
+                         Line_Sheet_Button_State(l, codes[k])});
+    }
+    Faces_From_Picture(picture, 38, 30, 30, faces.data(), int(faces.size()));
+}
+
+} // namespace
+
 void Edit_Individual_Line(Model_Line* l) {
     if (!l) return;
     char message[64];
@@ -572,15 +599,16 @@ void Edit_Individual_Line(Model_Line* l) {
     static const PSButtonImage face{30, 30, 0, nullptr};
     std::vector<int> handles;
     std::vector<int> codes;
+    std::vector<std::pair<int, int>> places;
     auto add_row = [&](const Button_Row* rows, int count, int y) {
         for (int k = 0; k < count; ++k) {
-            const int x = x0 + 12 + 38 * (k % 8);
-            const int b = Add_Single_Button_to_PS(x, y + 38 * (k / 8) - (count > 8 ? 12 : 0),
-                                                  rows[k].code, Line_Sheet_Button_State(l, rows[k].code),
-                                                  0, &face, 0);
+            const int x = x0 + 12 + 38 * (k % 8), by = y + 38 * (k / 8) - (count > 8 ? 12 : 0);
+            const int b = Add_Single_Button_to_PS(x, by, rows[k].code,
+                                                  Line_Sheet_Button_State(l, rows[k].code), 0, &face, 0);
             Set_Comment_to_Button_PS(b, Tip(l, rows[k]));
             handles.push_back(b);
             codes.push_back(rows[k].code);
+            places.push_back({x, by});
         }
     };
     if (frame) {
@@ -599,6 +627,7 @@ void Edit_Individual_Line(Model_Line* l) {
     Add_Escape_Area_to_PS(x0 + 10, y0 + 107, x0 + 329, y0 + 329, 1, Code_Panel);
     const int panel = Init_View_Area(x0 + 10, y0 + 107, x0 + 329, y0 + 329, 0, 1);
     Activate_Prop_Sheet();
+    Show_Line_Button_Faces(handles, codes, places, l);
     Show_Line_Base_Properties(panel, l);
     int code = 0, group_kind = 0;
     for (;;) {

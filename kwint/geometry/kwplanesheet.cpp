@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
+#include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmsgbox.h"
 #include "kwint/app/kwsheet.h"
@@ -18,6 +19,7 @@
 #include "kwint/loads/kwwheel.h"
 #include "kwint/modelling/kwhatch.h"
 #include "kwint/positions/kwarea.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/viewloop.h"
@@ -176,6 +178,8 @@ Model_Plane* Create_Plane_Sheet(void) {
             "ebene verdreht wird, wird hierdurch", "auch die Ebenenorientierung festgelegt."};
         for (int l = 0; l < 14; ++l)
             Add_Text_to_View_Area(n, 240, 40 + 14 * l, hint[l], 4098, black, 0);
+        Add_Bitmap_to_View_Area(n, Dlgkit_Picture("infospot.bmp").c_str(), 200, 2, 231, 33,
+                                Nearest_RGB_Color(255, 255, 255));
     };
     auto changed = [&]() {
         snap = std::clamp(snap, 0.05, 3.0);
@@ -486,6 +490,16 @@ int Confirm_Plane_Deletion(Model_Plane* plane) {
     Draw_Funny_Text_to_PS(x0 + 16, y + 14, "auch die o. a. Objekte gel\x94scht!", 1, 0);
     Draw_Funny_Text_to_PS(x0 + 16, y + 40, "Wollen Sie das wirklich?", 0, 0);
     Activate_Prop_Sheet();
+    {
+        // The picture right of the question, above the buttons.
+        const int buffer = pxBuff(-1);
+        Push_Viewport(Viewport_Screen);
+        pxDrawTransparentDIB(Dlgkit_Picture("delplane.bmp").c_str(), x0 + W - 70, y0 + 198, x0 + W - 15,
+                             y0 + 253, 0, 0, 192, 192, 192);
+        Pop_Viewport();
+        pxBuff(buffer);
+        pxFlsh();
+    }
     int code = 0;
     do
         code = Next_Sheet_Code(2);

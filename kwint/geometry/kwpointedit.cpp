@@ -293,6 +293,16 @@ void Edit_Individual_Point(Model_Point* point) {
     std::snprintf(line, sizeof line, "individuelle Bearbeitung: Punkt %d", point->number);
     Show_Message_Line(line);
     Activate_Prop_Sheet();
+    {
+        // The faces from the bar picture: the frame classes take their cells from the system one.
+        static const int plate_slots[5] = {0, 1, 2, 3, 4}, frame_slots[6] = {0, 2, 5, 6, 3, 4};
+        const int* slots = frame_class ? frame_slots : plate_slots;
+        std::vector<Picture_Face> faces;
+        for (size_t k = 0; k < buttons.size(); ++k)
+            faces.push_back({handles[k], x0 + 8 + 36 * int(k), y0 + 41, slots[k], buttons[k].activity});
+        Faces_From_Picture(load_case && !frame_class ? "ipntbutl.bmp" : "ipntbuts.bmp", 36, 28, 28,
+                           faces.data(), int(faces.size()));
+    }
     auto refill = [&]() {
         if (area < 0) return;
         Show_Point_Properties(area, point);

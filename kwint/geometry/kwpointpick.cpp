@@ -556,6 +556,7 @@ void Toggle_Point_Selection(Model_Point* p, int open_sheet) {
         pxSBop(0);
         pxFgc(keep);
         End_Object_Drawing(pushed);
+        pxFlsh(); // the last circles gone before anything follows
     }
     if (!open_sheet) {
         Toggle(p);

@@ -176,8 +176,10 @@ void Open_Polyline_Panel(void) {
     plat::Name_Button_PS(end_button, "Linienzugmodus beenden");
     Activate_Prop_Sheet();
     Draw_Mode_Picture();
-    const std::string bar = Dlgkit_Picture("polybuts.bmp");
-    pxDrawTransparentDIB(bar.c_str(), x0 + 2, y0 + 244, x1 - 2, y0 + 272, 0, 0, 255, 0, 255);
+    const Picture_Face faces[3] = {{options_button, x0 + 4, y0 + 246, 0, 1},
+                                   {help_button, x0 + 36, y0 + 246, 1, 1},
+                                   {end_button, x0 + 68, y0 + 246, 2, 1}};
+    Faces_From_Picture("polybuts.bmp", 32, 26, 22, faces, 3);
     Pop_RFont(0);
     pxFgc(Nearest_RGB_Color(0, 0, 0));
     pxText(x0 + 6, y0 + 84, "\xA3x", -1);

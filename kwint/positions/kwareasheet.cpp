@@ -412,6 +412,7 @@ void Edit_Individual_Area(Model_Area* a, Model_Plane* plane) {
     Draw_Funny_Area_to_PS(3, x0 + 4, y0 + 83, x0 + W - 4, y0 + 84, 0);
     static const PSButtonImage face{30, 30, 0, nullptr};
     std::vector<int> handles;
+    int plane_buttons[2] = {0, 0}, plane_y = 0;
     for (int k = 0; k < 8; ++k) {
         const int b = Add_Single_Button_to_PS(x0 + 8 + 36 * k, y0 + 40, bar[k].code,
                                               Area_Sheet_Button_State(a, bar[k].code), 0, &face, 0);
@@ -430,6 +431,7 @@ void Edit_Individual_Area(Model_Area* a, Model_Plane* plane) {
         Set_Comment_to_Button_PS(b8, "Eigenschaften der Ebene");
         const int b9 = Add_Single_Button_to_PS(x0 + W - 44, py, 9, 1, 0, &face, 0);
         Set_Comment_to_Button_PS(b9, "Ebene aktivieren, bearbeiten");
+        plane_buttons[0] = b8, plane_buttons[1] = b9, plane_y = py;
     }
     Add_Help_to_PS(x0 + W - 70, y0 + H - 32, "#INDIVID_AREA");
     const int end = Add_Single_Button_to_PS(x0 + W - 35, y0 + H - 32, Code_End, 1, 0,
@@ -443,6 +445,19 @@ void Edit_Individual_Area(Model_Area* a, Model_Plane* plane) {
     a->work_count = Count_Area_Boundary_Lines(a);
     if (View_Mode() == 2) Update_Area_Quantities();
     Activate_Prop_Sheet();
+    {
+        // The faces from the bar pictures, one cell per button in the bar's order.
+        std::vector<Picture_Face> faces;
+        for (int k = 0; k < 8; ++k)
+            faces.push_back({handles[size_t(k)], x0 + 8 + 36 * k, y0 + 40, k,
+                             Area_Sheet_Button_State(a, bar[k].code)});
+        Faces_From_Picture(Load_Mode() ? "iarebutl.bmp" : "iarebuts.bmp", 36, 30, 30, faces.data(), 8);
+        if (plane) {
+            const Picture_Face p13[2] = {{plane_buttons[0], x0 + W - 80, plane_y, 0, 1},
+                                         {plane_buttons[1], x0 + W - 44, plane_y, 1, 1}};
+            Faces_From_Picture("p13dbuts.bmp", 36, 30, 30, p13, 2);
+        }
+    }
     Show_Area_Base_Properties(panel, a);
     Show_Message_Line("individuelle Bearbeitung einer Fl\x84" "che");
     Move_Mouse_Cursor_to_Button_of_PS(end);

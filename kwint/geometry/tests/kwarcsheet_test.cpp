@@ -10,9 +10,11 @@
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/geometry/kwarcsheet.h"
+#include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/positions/tests/script_events.h"
+#include "vemowin/gfx.h"
 
 namespace {
 
@@ -177,5 +179,68 @@ TEST_F(ArcSheet, TheSagittaFollowsAScriptedDrag) {
     EXPECT_NEAR(a->sagitta, y, 1e-9);
     EXPECT_NEAR(a->sagitta, 1.5, 0.1);
     EXPECT_NEAR(a->radius, (16 + 4 * y * y) / (8 * y), 1e-9);
+    Free_Arc(a);
+}
+
+// The preview of the arc s = 1 over the chord (0, 0)-(4, 0): R = 2.5, the centre (2, -1.5), the
+// apex (2, 1) straight above it. In the box (100, 100)-(220, 220) the circle of radius 48 about
+// (160, 160): the ends in the directions (-0.8, 0.6) and (0.8, 0.6) at (122, 131) and (198, 131),
+// the apex at (160, 112) in the three-pixel black arc, the chord in red through (160, 131), the
+// radii in the menu colour, the rest of the circle faint; the straight state shows only the two
+// text lines, the 3D view only the frame.
+TEST_F(ArcSheet, ThePreviewDrawsTheArcItsChordAndRadii) {
+    Line_Arc* a = Arc(1);
+    ASSERT_NEAR(a->radius, 2.5, 1e-12);
+    auto rgb = [](int r, int g, int b) { return plat::Gfx_Rgb(Nearest_RGB_Color(r, g, b)); };
+    const uint32_t black = rgb(0, 0, 0), white = rgb(255, 255, 255), red = rgb(255, 0, 0);
+    const uint32_t faint = plat::Gfx_Rgb(Line_System_Colour()), menu = plat::Gfx_Rgb(MENUE_CI);
+    ASSERT_NE(faint, black);
+    ASSERT_NE(menu, black);
+    auto clear = [&]() {
+        pxFgc(Nearest_RGB_Color(0, 200, 0));
+        pxRect(0, 0, 320, 320);
+    };
+    auto count = [](int x0, int y0, int x1, int y1, uint32_t c) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) n += plat::Gfx_Pixel(x, y) == c;
+        return n;
+    };
+    clear();
+    Draw_Arc_Definition_Picture(line, a, 100, 100, 220, 220);
+    EXPECT_EQ(plat::Gfx_Pixel(100, 150), black); // the frame
+    EXPECT_EQ(plat::Gfx_Pixel(220, 170), black);
+    EXPECT_EQ(plat::Gfx_Pixel(99, 150), rgb(0, 200, 0));
+    for (int dy = -1; dy <= 1; ++dy) EXPECT_EQ(plat::Gfx_Pixel(160, 112 + dy), black) << dy; // apex
+    EXPECT_EQ(plat::Gfx_Pixel(122, 131), black); // the end markers
+    EXPECT_EQ(plat::Gfx_Pixel(198, 131), black);
+    EXPECT_EQ(plat::Gfx_Pixel(160, 131), red); // the chord
+    EXPECT_EQ(plat::Gfx_Pixel(140, 131), red);
+    EXPECT_GT(count(140, 144, 142, 147, menu), 0); // half way along the radius to the start
+    EXPECT_GT(count(178, 144, 180, 147, menu), 0); // and to the end
+    EXPECT_EQ(plat::Gfx_Pixel(160, 208), faint); // the circle below, away from the arc
+    EXPECT_EQ(plat::Gfx_Pixel(112, 160), faint);
+    EXPECT_EQ(plat::Gfx_Pixel(160, 180), white);
+    // The other side: s = -1 bulges below the chord, its apex at (160, 208).
+    a->relative = -0.25;
+    Update_Arc(line, a);
+    clear();
+    Draw_Arc_Definition_Picture(line, a, 100, 100, 220, 220);
+    EXPECT_EQ(plat::Gfx_Pixel(160, 208), black);
+    EXPECT_EQ(plat::Gfx_Pixel(160, 112), faint);
+    EXPECT_EQ(plat::Gfx_Pixel(160, 189), red); // the chord now at 0.6 r below the centre
+    // The straight state: the texts, no chord, no circle.
+    clear();
+    Draw_Arc_Definition_Picture(nullptr, a, 100, 100, 220, 220);
+    EXPECT_EQ(count(101, 101, 219, 219, red), 0);
+    EXPECT_EQ(count(101, 101, 219, 219, faint), 0);
+    EXPECT_GT(count(105, 140, 215, 180, black), 20);
+    EXPECT_EQ(count(101, 101, 219, 130, black), 0);
+    // The 3D view with a line: the frame alone.
+    Set_View_Mode(0);
+    clear();
+    Draw_Arc_Definition_Picture(line, a, 100, 100, 220, 220);
+    EXPECT_EQ(plat::Gfx_Pixel(100, 150), black);
+    EXPECT_EQ(count(101, 101, 219, 219, white), 119 * 119);
     Free_Arc(a);
 }

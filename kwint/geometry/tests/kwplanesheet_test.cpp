@@ -3,6 +3,8 @@
 // numbers the model file gives them then), the sentences of the information panel.
 #include "kwint/geometry/kwplanesheet.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "kwint/app/kwundo.h"
@@ -10,6 +12,7 @@
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/geo_fixture.h"
+#include "kwint/geometry/tests/picture_probe.h"
 #include "kwint/loads/kwwheel.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
@@ -242,6 +245,46 @@ TEST_F(PlaneSheets, APlaneWithOnlyAWheelLaneGetsTheFullDeletionSheet) {
     EXPECT_EQ(Undo_State().stored, 1);
     EXPECT_STREQ(Undo_State().texts[0], "Ebene l\x94schen");
     Clear_Undo_Files();
+}
+
+// The full deletion sheet shows delplane.bmp right of its question, above the buttons: a frame
+// that the sheet showed holds the picture whole at (W - 70, 198).
+TEST_F(PlaneSheets, TheDeletionSheetShowsItsPicture) {
+    Init_Wheel_Loads();
+    Model_Plane* p = Plane(0, 0, 1, 0, "Decke");
+    New_Wheel_Lane()->plane = p;
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    const Picture_File picture = Read_Bmp(SUITE_SOURCE_DIR "/kwint/data/pictures/delplane.bmp");
+    ASSERT_EQ(picture.w, 56);
+    const std::string png = dir + "/frames";
+    std::filesystem::create_directories(png);
+    setenv("VEMO_PNG_DIR", png.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    Script("sheet\nsleep 50\nclick \"nein\"\n");
+    EXPECT_EQ(Confirm_Plane_Deletion(p), 0);
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    const int x0 = NPIXEL_X / 2 - 127, y0 = NPIXEL_Y / 2 - 150;
+    EXPECT_TRUE(Frames_Show_Cell(png, picture, 0, 56, 56, 0, x0 + 254 - 70, y0 + 198, 0xC0C0C0u));
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+    Free_Wheel_Lanes();
+}
+
+// The creation sheet marks its hint with infospot.bmp: a frame it showed holds the picture.
+TEST_F(PlaneSheets, TheCreationSheetShowsTheHintsMark) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    const Picture_File picture = Read_Bmp(SUITE_SOURCE_DIR "/kwint/data/pictures/infospot.bmp");
+    ASSERT_EQ(picture.w, 32);
+    const std::string png = dir + "/spot";
+    EXPECT_TRUE(Shown_While(png, [this] {
+        Script("sheet Ebenenerzeugung\nsleep 50\nkey 27\n");
+        EXPECT_EQ(Create_Plane_Sheet(), nullptr);
+    }, picture, 0xFFFFFFu));
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
 }
 
 // The panel: the equation with the signs of b and c before their magnitudes, the z-axis

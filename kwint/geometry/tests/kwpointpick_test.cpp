@@ -3,7 +3,9 @@
 // selection flash and the text list of a selection list.
 #include "kwint/geometry/kwpointpick.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -366,7 +368,10 @@ TEST_F(Point_Pictures, TheVisibilityRulesStackTheStates) {
 TEST_F(Point_Pictures, TheTreeFlashLeavesTheFrameAsItWas) {
     Display().s[Disp_Tree_Animation] = 1;
     Script(""); // the waits of the animation take script time
-    Model_Point* p = Plane_Point(2, 1);
+    // Right, away from the individual sheet that the open-sheet click shows in the middle.
+    Model_Point* p = Plane_Point(4.2, 1);
+    ASSERT_GT(p->px - 40, NPIXEL_X / 2 + 136);
+    ASSERT_LT(p->px + 40, NPIXEL_X);
     Draw_Plane_Points();
     Select_Object(Point_Pick_Kind(), p); // the click deselects: the picture stays the same
     Draw_Point(p, 0);
@@ -378,19 +383,58 @@ TEST_F(Point_Pictures, TheTreeFlashLeavesTheFrameAsItWas) {
     EXPECT_EQ(plat::Gfx_Pixel(p->px, p->py), Rgb_Of(MENUE_CI));
     Toggle_Point_Selection(p, 0);
     EXPECT_NE(p->selection, nullptr);
-    Snapshot after(dir + "/after.png");
-    ASSERT_TRUE(after.Ok());
-    int differ = 0;
+    Snapshot toggled(dir + "/after.png");
+    ASSERT_TRUE(toggled.Ok());
+    int changed = 0;
     for (int y = p->py - 40; y <= p->py + 40; ++y)
         for (int x = p->px - 40; x <= p->px + 40; ++x)
+            changed += before.At(x, y) != toggled.At(x, y);
+    EXPECT_EQ(changed, 0);
+    // The open-sheet click: flash out only, no toggle, then the sheet. The last frame shown
+    // before the sheet's holds the point's surroundings as they were.
+    const std::string frames = dir + "/frames";
+    std::filesystem::create_directories(frames);
+    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    const int shown = plat::Sheet_Activation_Count("Individueller Punkt");
+    const int px = p->px, py = p->py; // the sheet's close fits the view anew
+    Script("sheet Individueller Punkt\nsleep 50\nclick \"Ende\"\n");
+    Toggle_Point_Selection(p, 1);
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    EXPECT_EQ(plat::Sheet_Activation_Count("Individueller Punkt"), shown + 1);
+    std::vector<std::string> names;
+    for (const auto& f : std::filesystem::directory_iterator(frames))
+        names.push_back(f.path().string());
+    std::sort(names.begin(), names.end());
+    const int tx = NPIXEL_X / 2, ty = NPIXEL_Y / 2 - 177 + 5; // in the sheet's title bar
+    std::string last;
+    for (const std::string& name : names) {
+        Snapshot shot(name, Snapshot::ReadPng{});
+        if (!shot.Ok()) continue;
+        if (shot.At(tx, ty) != before.At(tx, ty)) break;
+        last = name;
+    }
+    ASSERT_FALSE(last.empty());
+    Snapshot after(last, Snapshot::ReadPng{});
+    int differ = 0, rings = 0;
+    for (int y = py - 40; y <= py + 40; ++y)
+        for (int x = px - 40; x <= px + 40; ++x)
             differ += before.At(x, y) != after.At(x, y);
     EXPECT_EQ(differ, 0);
-    // The open-sheet click: the flash out only, then the point's sheet; no toggle.
-    const int shown = plat::Sheet_Activation_Count("Individueller Punkt");
-    Script("sheet Individueller Punkt\nclick \"Ende\"\n");
-    Toggle_Point_Selection(p, 1);
-    EXPECT_EQ(plat::Sheet_Activation_Count("Individueller Punkt"), shown + 1);
+    // The flash did show: an earlier frame holds its circles.
+    for (const std::string& name : names) {
+        Snapshot shot(name, Snapshot::ReadPng{});
+        if (shot.Ok() && shot.At(px + 32, py) != before.At(px + 32, py)) ++rings;
+    }
+    EXPECT_GT(rings, 0);
     EXPECT_NE(p->selection, nullptr);
+    Pixel_Scale(100, 300);
+    Clear_Ground();
+    Update_Plane_Point_Pixels(0);
+    Toggle_Point_Selection(p, 0);
+    EXPECT_EQ(p->selection, nullptr);
+    EXPECT_EQ(plat::Gfx_Pixel(p->px, p->py), Rgb_Of(MENUE_CI));
 }
 
 TEST_F(Point_Pictures, ASelectionListWithDeletedPoints) {

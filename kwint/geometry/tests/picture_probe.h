@@ -97,3 +97,26 @@ inline bool Shown_While(const std::string& png, const std::function<void()>& run
     unsetenv("VEMO_PNG_DIR");
     return Frames_Show(png, picture, transparent);
 }
+
+// Whether one of the frames of the folder shows the cell `slot` of a row picture (cells `pitch`
+// apart, w x h) with its corner at (x, y): every pixel of the cell but the transparent ones.
+inline bool Frames_Show_Cell(const std::string& png, const Picture_File& picture, int pitch, int w,
+                             int h, int slot, int x, int y, uint32_t transparent) {
+    std::vector<std::pair<int, int>> ink;
+    for (int cy = 0; cy < h; ++cy)
+        for (int cx = 0; cx < w; ++cx)
+            if (picture.At(slot * pitch + cx, cy) != transparent) ink.push_back({cx, cy});
+    if (ink.empty()) return false;
+    for (const auto& f : std::filesystem::directory_iterator(png)) {
+        Snapshot shot(f.path().string(), Snapshot::ReadPng{});
+        if (!shot.Ok()) continue;
+        bool all = true;
+        for (const auto& [cx, cy] : ink)
+            if (shot.At(x + cx, y + cy) != picture.At(slot * pitch + cx, cy)) {
+                all = false;
+                break;
+            }
+        if (all) return true;
+    }
+    return false;
+}

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwareapick.h"
 #include "kwint/positions/kwareasheet.h"
+#include "kwint/geometry/tests/picture_probe.h"
 #include "kwint/positions/tests/area_fixture.h"
 #include "kwint/positions/tests/script_events.h"
 #include "vemowin/core.h"
@@ -353,6 +356,49 @@ TEST_F(AreaCreation, TheIndividualAreaSheetLeadsToNumberAndName) {
     EXPECT_EQ(Undo_State().stored, steps + 1);
     EXPECT_STREQ(Undo_State().texts[(Undo_State().index + 9) % 10],
                  "Nummer und Bezeichnung einer Fl\x84" "che bearbeiten");
+}
+
+// The bar of "Individuelle Fl\x84che" from iarebuts.bmp: each active button of the eight, 36 pixels
+// apart from (8, 40), shows the cell of its place whole; in load mode the bar is iarebutl.bmp,
+// whose second cell (the area load) differs from the mesh density's.
+TEST_F(AreaCreation, TheIndividualAreaSheetShowsTheFacesOfItsBar) {
+    Select(square);
+    ASSERT_EQ(Create_Area_Object(Area_Position), 1);
+    Model_Area* a = First_Area();
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    const std::string pictures = SUITE_SOURCE_DIR "/kwint/data/pictures/";
+    const int W = 301, H = std::min(490, NPIXEL_Y - 20);
+    const int x0 = NPIXEL_X / 2 - W / 2, y0 = NPIXEL_Y / 2 - H / 2;
+    const int codes[8] = {1, 2, 3, 4, 10, 5, 6, 7};
+    int run = 0;
+    for (const char* name : {"iarebuts.bmp", "iarebutl.bmp"}) {
+        const bool load = std::string(name) == "iarebutl.bmp";
+        Chooser().load_image_key = load ? 4 : 0;
+        const Picture_File bar = Read_Bmp(pictures + name);
+        ASSERT_EQ(bar.w, 36 * 7 + 30) << name;
+        const std::string png = dir + "/faces" + std::to_string(run++);
+        std::filesystem::create_directories(png);
+        setenv("VEMO_PNG_DIR", png.c_str(), 1);
+        setenv("VEMO_PNG_EVERY", "1", 1);
+        Script("sheet Individuelle Fl\x84" "che\nsleep 100\n" + Click(x0 + W - 25, y0 + H - 22));
+        Edit_Individual_Area(a, nullptr);
+        unsetenv("VEMO_PNG_EVERY");
+        unsetenv("VEMO_PNG_DIR");
+        int checked = 0;
+        for (int k = 0; k < 8; ++k) {
+            if (Area_Sheet_Button_State(a, codes[k]) != 1) continue;
+            ++checked;
+            EXPECT_TRUE(Frames_Show_Cell(png, bar, 36, 30, 30, k, x0 + 8 + 36 * k, y0 + 40, 0xC0C0C0u))
+                << name << " code " << codes[k];
+        }
+        EXPECT_GE(checked, 3) << name;
+        const Picture_File other = Read_Bmp(pictures + (load ? "iarebuts.bmp" : "iarebutl.bmp"));
+        EXPECT_FALSE(Frames_Show_Cell(png, other, 36, 30, 30, 1, x0 + 44, y0 + 40, 0xC0C0C0u)) << name;
+    }
+    Chooser().load_image_key = 0;
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
 }
 
 TEST_F(AreaCreation, CancelledNumberAndNameOfTheIndividualAreaLeaveNoUndoStep) {
