@@ -70,8 +70,11 @@
 - Export.bmp (342 x 205): the sheet "Exportieren": a generatrix of two segments turned into a
   faceted shell of 12 segments, "mit Lasten" right of the loads switch at (35, 103) and
   "Anzahl Segmente" left of the count at (202, 131); white is the ground.
-- lloads_p.bmp, lloads_s1.bmp .. lloads_s3.bmp (90 x 110), lloads1.bmp, lloads2.bmp,
-  lloads4.bmp, lloads5.bmp (120 x 130): the line-load sheets' pictures (see line_load_pictures)."""
+- lloads_p.bmp, lloads_s1.bmp .. lloads_s3.bmp (90 x 110), lloads1.bmp .. lloads6.bmp
+  (120 x 130): the line-load sheets' pictures (see line_load_pictures).
+- pl_xyz.bmp, pl_rst.bmp, ploads_pxyz.bmp, ploads_prst.bmp (80 x 100), ploads_sxyz.bmp,
+  ploads_srst.bmp (70 x 125), ploads.bmp (140 x 200): the point-load sheets' pictures (see
+  point_load_pictures)."""
 import os
 import sys
 
@@ -1920,7 +1923,8 @@ def line_load_pictures():
     square to the line (W). Folded-plate sheet (120 x 130), the global axes in the corner (X red
     to the right, Z blue downwards, as gravity): lloads1.bmp an inclined line with qZ along Z (G),
     lloads2.bmp the same over the projected length (S), lloads4.bmp the line on the edge of an
-    inclined plane loaded in the plane (green), lloads5.bmp an arc loaded square to it."""
+    inclined plane loaded in the plane (green), lloads5.bmp an arc loaded square to it,
+    lloads3.bmp a straight beam and lloads6.bmp a column with their local axes."""
     import math
 
     def inclined(line, x0, y0, x1, y1):
@@ -2007,5 +2011,176 @@ def line_load_pictures():
         arrow(line, sx, sy, ex, ey - 2, BLUE)
     write_bmp(os.path.join(OUT, "lloads5.bmp"), px)
 
+    # A local system on a straight line: the beam's axis l (red) along the line, the load
+    # square to it along n (blue); lloads3.bmp an inclined or horizontal beam, lloads6.bmp a
+    # column, its load across it, m (green) pointing out of the picture as a dot in a ring.
+    px, rect, line = canvas(120, 130, GREY)
+    axes(line)
+    x0, y0, x1, y1 = 20, 100, 105, 60
+    inclined(line, x0, y0, x1, y1)
+    ux, uy = (x1 - x0) / math.hypot(x1 - x0, y1 - y0), (y1 - y0) / math.hypot(x1 - x0, y1 - y0)
+    nx, ny = -uy, ux  # square to the line, downwards in the picture
+    for k in range(1, 6):
+        x, y = along(x0, y0, x1, y1, k, 6)
+        arrow(line, round(x - 24 * nx), round(y - 24 * ny), round(x - 3 * nx), round(y - 3 * ny), BLUE)
+    arrow(line, x0, y0 + 12, round(x0 + 30 * ux), round(y0 + 12 + 30 * uy), RED)
+    draw_text(px, round(x0 + 30 * ux) + 4, round(y0 + 12 + 30 * uy) - 2, "l", RED)
+    draw_text(px, 96, 30, "n", BLUE)
+    write_bmp(os.path.join(OUT, "lloads3.bmp"), px)
+    px, rect, line = canvas(120, 130, GREY)
+    axes(line)
+    cx, top, bottom = 70, 22, 120
+    line(cx, top, cx, bottom, BLACK)
+    line(cx + 1, top, cx + 1, bottom, BLACK)
+    for y in (34, 52, 70, 88, 106):
+        arrow(line, cx - 30, y, cx - 3, y, BLUE)
+    arrow(line, cx + 12, bottom - 4, cx + 12, bottom - 34, RED)
+    draw_text(px, cx + 16, bottom - 36, "l", RED)
+    draw_text(px, cx - 34, 112, "n", BLUE)
+    for a in range(0, 360, 15):
+        line(round(cx + 22 + 4 * math.cos(math.radians(a))), round(24 + 4 * math.sin(math.radians(a))),
+             round(cx + 22 + 4 * math.cos(math.radians(a))), round(24 + 4 * math.sin(math.radians(a))), GREEN)
+    rect(cx + 21, 23, cx + 23, 25, GREEN)
+    draw_text(px, cx + 30, 20, "m", GREEN)
+    write_bmp(os.path.join(OUT, "lloads6.bmp"), px)
+
 
 line_load_pictures()
+
+
+def point_load_pictures():
+    """The point-load sheets' pictures, grey ground, the loaded point black. Six components
+    (80 x 100): pl_xyz.bmp the global axes X (red), Y (green), Z (blue, downwards as gravity),
+    pl_rst.bmp the point's own axes r, s, t turned against them (the global ones dark grey).
+    Plate (80 x 100): ploads_pxyz.bmp, ploads_prst.bmp a plate seen aslant with Pz (blue) down
+    onto the point and the moments about the two axes as double arrows (red). Wall and frame
+    (70 x 125): ploads_sxyz.bmp, ploads_srst.bmp Px and Pz (blue) and the moment My (red arc) in
+    the wall's plane. Ring loads (140 x 200): ploads.bmp a shell of revolution about its
+    vertical axis, a ring on it loaded with Pz down, Px outwards and My (red arc)."""
+    import math
+
+    UPPER = {"X": ["#   #", "#   #", " # # ", "  #  ", " # # ", "#   #", "#   #"],
+             "Y": ["#   #", "#   #", " # # ", "  #  ", "  #  ", "  #  ", "  #  "]}
+    DARK = (96, 96, 96)
+
+    def label(px, x, y, t, c):
+        for i, ch in enumerate(t):
+            if ch in UPPER:
+                for r, bits in enumerate(UPPER[ch]):
+                    for k, b in enumerate(bits):
+                        if b == "#":
+                            px[y + r][x + 6 * i + k] = c
+            else:
+                draw_text(px, x + 6 * i, y, ch, c)
+
+    def dot(rect, x, y):
+        rect(x - 2, y - 2, x + 2, y + 2, BLACK)
+
+    def double_arrow(line, x0, y0, x1, y1, c):
+        arrow(line, x0, y0, x1, y1, c)
+        dx, dy = x1 - x0, y1 - y0
+        n = max(abs(dx), abs(dy), 1)
+        ux, uy = dx / n, dy / n
+        for s in (1, -1):
+            x2, y2 = round(x1 - 4 * ux), round(y1 - 4 * uy)
+            line(x2, y2, round(x2 - 4 * ux + 3 * s * uy), round(y2 - 4 * uy - 3 * s * ux), c)
+
+    def turned(a, x, y):
+        """(x, y) turned by a degrees about the origin, in picture rows (y downwards)."""
+        c, s = math.cos(math.radians(a)), math.sin(math.radians(a))
+        return x * c - y * s, x * s + y * c
+
+    def moment_arc(line, cx, cy, r, c):
+        """Three quarters of a circle round (cx, cy), anticlockwise in the picture, its head at
+        the end."""
+        last = None
+        for a in range(0, 271, 6):
+            p = (round(cx + r * math.cos(math.radians(a))), round(cy - r * math.sin(math.radians(a))))
+            if last:
+                line(last[0], last[1], p[0], p[1], c)
+            last = p
+        line(last[0], last[1], last[0] - 3, last[1] - 4, c)
+        line(last[0], last[1], last[0] + 3, last[1] - 4, c)
+
+    # Six components: the basis system.
+    for name, a, names in (("pl_xyz.bmp", 0, "XYZ"), ("pl_rst.bmp", -25, "rst")):
+        px, rect, line = canvas(80, 100, GREY)
+        cx, cy = 34, 50
+        ends = ((28, 0), (18, -16), (0, 30))
+        if a:
+            for ex, ey in ends:
+                line(cx, cy, cx + ex, cy + ey, DARK)
+        for (ex, ey), colour, ch in zip(ends, (RED, GREEN, BLUE), names):
+            tx, ty = turned(a, ex, ey)
+            tx, ty = round(cx + tx), round(cy + ty)
+            arrow(line, cx, cy, tx, ty, colour)
+            lx = min(max(tx + (4 if tx >= cx else -9), 1), 74)
+            ly = min(max(ty + (-9 if ty <= cy else 2), 1), 92)
+            label(px, lx, ly, ch, colour)
+        dot(rect, cx, cy)
+        write_bmp(os.path.join(OUT, name), px)
+
+    # Plate: the plate aslant, Pz onto the point, the moments about x and y.
+    for name, a, names in (("ploads_pxyz.bmp", 0, "xyz"), ("ploads_prst.bmp", -25, "rst")):
+        px, rect, line = canvas(80, 100, GREY)
+        corners = ((2, 86), (54, 86), (78, 54), (26, 54))
+        for p, q in zip(corners, corners[1:] + corners[:1]):
+            line(p[0], p[1], q[0], q[1], BROWN)
+        cx, cy = 34, 72
+        arrow(line, cx, 20, cx, cy - 3, BLUE)
+        label(px, cx + 4, 20, "P" + names[2], BLUE)
+        for (ex, ey), ch in zip(((34, 0), (18, -24)), names[:2]):
+            tx, ty = turned(a, ex, ey)
+            double_arrow(line, cx, cy, round(cx + tx), round(cy + ty), RED)
+            label(px, min(round(cx + tx) + 2, 74), min(round(cy + ty) + 2, 92), ch, RED)
+        dot(rect, cx, cy)
+        write_bmp(os.path.join(OUT, name), px)
+
+    # Wall and frame: Px, Pz and My in the wall's plane.
+    for name, a, names in (("ploads_sxyz.bmp", 0, "xz"), ("ploads_srst.bmp", -25, "rt")):
+        px, rect, line = canvas(70, 125, GREY)
+        outline(line, 6, 40, 64, 118, BROWN)
+        cx, cy = 35, 70
+        for (ex, ey), ch in zip(((-26, 0), (0, -28)), names):
+            # The force arrives at the point along the axis: from the axis' negative side.
+            tx, ty = turned(a, ex, ey)
+            arrow(line, round(cx + tx), round(cy + ty), round(cx + 0.12 * tx), round(cy + 0.12 * ty), BLUE)
+            label(px, max(round(cx + tx) - 4, 1), max(round(cy + ty) - 10, 1), "P" + ch, BLUE)
+        moment_arc(line, cx, cy, 13, RED)
+        label(px, cx + 14, cy + 12, "My" if names == "xz" else "Ms", RED)
+        tx, ty = turned(a, 22, 0)
+        arrow(line, 8, 16, round(8 + tx), round(16 + ty), DARK)
+        tx, ty = turned(a, 0, 20)
+        arrow(line, 8, 16, round(8 + tx), round(16 + ty), DARK)
+        write_bmp(os.path.join(OUT, name), px)
+
+    # Ring loads on a shell of revolution.
+    px, rect, line = canvas(140, 200, GREY)
+    ax = 60
+    for y in range(6, 194, 8):  # the axis of revolution, dashed
+        line(ax, y, ax, y + 4, DARK)
+    for s in (1, -1):  # the meridians
+        last = None
+        for y in range(30, 181, 3):
+            x = ax + s * (22 + 30 * math.sin(math.pi * (y - 30) / 300))
+            p = (round(x), y)
+            if last:
+                line(last[0], last[1], p[0], p[1], BROWN)
+            last = p
+    ry, rr = 100, round(22 + 30 * math.sin(math.pi * 70 / 300))
+    for a in range(0, 360, 3):  # the ring, seen aslant
+        x = round(ax + rr * math.cos(math.radians(a)))
+        y = round(ry + 0.25 * rr * math.sin(math.radians(a)))
+        line(x, y, x, y + 1 if a < 180 else y, BLACK)
+    rx = ax + rr
+    arrow(line, rx, ry - 40, rx, ry - 3, BLUE)
+    label(px, rx + 4, ry - 42, "Pz", BLUE)
+    arrow(line, rx + 3, ry, rx + 34, ry, BLUE)
+    label(px, rx + 20, ry + 4, "Px", BLUE)
+    moment_arc(line, rx, ry, 14, RED)
+    label(px, rx - 24, ry + 14, "My", RED)
+    dot(rect, rx, ry)
+    write_bmp(os.path.join(OUT, "ploads.bmp"), px)
+
+
+point_load_pictures()

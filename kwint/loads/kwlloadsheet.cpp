@@ -110,7 +110,7 @@ void Draw_Load_Picture(const char* name, int x0, int y0, int x1, int y1) {
 
 } // namespace
 
-const char* Line_Load_Sheet_Picture(int problem_class, int direction, int type, bool arc) {
+const char* Line_Load_Sheet_Picture(int problem_class, int direction, int type, int line_kind) {
     if (problem_class == Class_Platte) return "lloads_p.bmp";
     if (problem_class == Class_Scheibe) {
         static const char* const kinds[3] = {"lloads_s1.bmp", "lloads_s2.bmp", "lloads_s3.bmp"};
@@ -118,7 +118,13 @@ const char* Line_Load_Sheet_Picture(int problem_class, int direction, int type, 
     }
     if (direction == 0) return type == 1 ? "lloads2.bmp" : "lloads1.bmp";
     if (direction == 2) return "lloads4.bmp";
-    return arc ? "lloads5.bmp" : nullptr;
+    switch (line_kind) {
+    case Line_Kind_Arc: return "lloads5.bmp";
+    case Line_Kind_Upwards:
+    case Line_Kind_Downwards: return "lloads6.bmp";
+    case Line_Kind_Other: return "lloads3.bmp";
+    default: return nullptr;
+    }
 }
 
 void Open_Special_Loads_At_Once(void) {
@@ -198,8 +204,8 @@ int Edit_Line_Load_Sheet_Plane(Line_Load* l) {
     Activate_Prop_Sheet();
     const int cls = plate ? Class_Platte : Class_Scheibe;
     auto picture = [&] {
-        Draw_Load_Picture(Line_Load_Sheet_Picture(cls, 0, kind, false), x0 + 360, y0 + 44, x0 + 450,
-                          y0 + 154);
+        Draw_Load_Picture(Line_Load_Sheet_Picture(cls, 0, kind, Line_Kind_None), x0 + 360,
+                          y0 + 44, x0 + 450, y0 + 154);
     };
     auto line_drawing = [&] {
         picture();
@@ -338,10 +344,10 @@ int Edit_Line_Load_Sheet(Line_Load* l) {
     Bottom_Buttons(x0, y0, W, H, 2, 1, "#EDIT_LP_LLOAD");
     activities();
     Activate_Prop_Sheet();
-    const bool arc = l->line && l->line->arc;
+    const int line_kind = Get_Line_Orientation_Kind(l->line);
     auto picture = [&] {
-        Draw_Load_Picture(Line_Load_Sheet_Picture(cls, direction, type, arc), x0 + 390, y0 + 44,
-                          x0 + 510, y0 + 174);
+        Draw_Load_Picture(Line_Load_Sheet_Picture(cls, direction, type, line_kind), x0 + 390,
+                          y0 + 44, x0 + 510, y0 + 174);
     };
     auto line_drawing = [&] {
         picture();
