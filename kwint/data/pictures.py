@@ -73,7 +73,7 @@
 - lloads_p.bmp, lloads_s1.bmp .. lloads_s3.bmp (90 x 110), lloads1.bmp .. lloads6.bmp
   (120 x 130): the line-load sheets' pictures (see line_load_pictures).
 - pl_xyz.bmp, pl_rst.bmp, ploads_pxyz.bmp, ploads_prst.bmp (80 x 100), ploads_sxyz.bmp,
-  ploads_srst.bmp (70 x 125), ploads.bmp (140 x 200): the point-load sheets' pictures (see
+  ploads_srst.bmp (60 x 125), ploads.bmp (140 x 200): the point-load sheets' pictures (see
   point_load_pictures)."""
 import os
 import sys
@@ -2054,7 +2054,7 @@ def point_load_pictures():
     pl_rst.bmp the point's own axes r, s, t turned against them (the global ones dark grey).
     Plate (80 x 100): ploads_pxyz.bmp, ploads_prst.bmp a plate seen aslant with Pz (blue) down
     onto the point and the moments about the two axes as double arrows (red). Wall and frame
-    (70 x 125): ploads_sxyz.bmp, ploads_srst.bmp Px and Pz (blue) and the moment My (red arc) in
+    (60 x 125): ploads_sxyz.bmp, ploads_srst.bmp Px and Pz (blue) and the moment My (red arc) in
     the wall's plane. Ring loads (140 x 200): ploads.bmp a shell of revolution about its
     vertical axis, a ring on it loaded with Pz down, Px outwards and My (red arc)."""
     import math
@@ -2138,20 +2138,20 @@ def point_load_pictures():
 
     # Wall and frame: Px, Pz and My in the wall's plane.
     for name, a, names in (("ploads_sxyz.bmp", 0, "xz"), ("ploads_srst.bmp", -25, "rt")):
-        px, rect, line = canvas(70, 125, GREY)
-        outline(line, 6, 40, 64, 118, BROWN)
-        cx, cy = 35, 70
+        px, rect, line = canvas(60, 125, GREY)
+        outline(line, 4, 40, 56, 118, BROWN)
+        cx, cy = 32, 72
         for (ex, ey), ch in zip(((-26, 0), (0, -28)), names):
             # The force arrives at the point along the axis: from the axis' negative side.
             tx, ty = turned(a, ex, ey)
             arrow(line, round(cx + tx), round(cy + ty), round(cx + 0.12 * tx), round(cy + 0.12 * ty), BLUE)
             label(px, max(round(cx + tx) - 4, 1), max(round(cy + ty) - 10, 1), "P" + ch, BLUE)
-        moment_arc(line, cx, cy, 13, RED)
-        label(px, cx + 14, cy + 12, "My" if names == "xz" else "Ms", RED)
-        tx, ty = turned(a, 22, 0)
-        arrow(line, 8, 16, round(8 + tx), round(16 + ty), DARK)
-        tx, ty = turned(a, 0, 20)
-        arrow(line, 8, 16, round(8 + tx), round(16 + ty), DARK)
+        moment_arc(line, cx, cy, 12, RED)
+        label(px, cx + 8, cy + 14, "My" if names == "xz" else "Ms", RED)
+        tx, ty = turned(a, 20, 0)
+        arrow(line, 6, 14, round(6 + tx), round(14 + ty), DARK)
+        tx, ty = turned(a, 0, 18)
+        arrow(line, 6, 14, round(6 + tx), round(14 + ty), DARK)
         write_bmp(os.path.join(OUT, name), px)
 
     # Ring loads on a shell of revolution.

@@ -95,12 +95,12 @@ void Draw_Load_Line(const Line_Load* l, int cx, int cy, int size, int x1, int y1
 }
 
 // The sheet's picture in its place (sheet coordinates as defined, moved with the sheet): the
-// place wiped to the panel grey first, nothing more without a picture.
+// place wiped to the panel's colour first, nothing more without a picture.
 void Draw_Load_Picture(const char* name, int x0, int y0, int x1, int y1) {
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     const int keep = pxQFgc();
-    pxFgc(Nearest_RGB_Color(192, 192, 192));
+    pxFgc(GetQRNColor(-1));
     pxRect(x0 + dx, y0 + dy, x1 + dx, y1 + dy);
     pxFgc(keep);
     if (name)

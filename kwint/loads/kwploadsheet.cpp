@@ -46,7 +46,7 @@ const Point_Layout plate = {294, 246, "Punktlasten", 3, {2, 3, 4},
 const Point_Layout wall = {330, 212, "Punktlasten", 3, {0, 4, 2},
                            {{"Px", "My", "Pz"}, {"Pr", "Ms", "Pt"}}, {"kN", "kNm", "kN"}, 2, 1,
                            "#EDIT_LP_PLOAD", {"ploads_sxyz.bmp", "ploads_srst.bmp"},
-                           {255, 40, 324, 164}};
+                           {263, 40, 322, 164}};
 const Point_Layout ring = {358, 292, "Ringlasten", 3, {2, 4, 0},
                            {{"Pz", "My", "Px"}, {"Pz", "My", "Px"}}, {"kN/m", "kNm/m", "kN/m"}, 2, 1,
                            nullptr, {"ploads.bmp", "ploads.bmp"}, {205, 40, 344, 239}};
@@ -62,14 +62,14 @@ void Labels(const Point_Layout& L, int x0, int y0, int axes, bool clear) {
 }
 
 // The layout's picture of the axes in its place (moved with the sheet), the place wiped to
-// the panel grey first.
+// the panel's colour first.
 void Picture(const Point_Layout& L, int x0, int y0, int axes) {
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     const int l = x0 + dx + L.picture[0], t = y0 + dy + L.picture[1];
     const int r = x0 + dx + L.picture[2], b = y0 + dy + L.picture[3];
     const int keep = pxQFgc();
-    pxFgc(Nearest_RGB_Color(192, 192, 192));
+    pxFgc(GetQRNColor(-1));
     pxRect(l, t, r, b);
     pxFgc(keep);
     pxDrawTransparentDIB(Dlgkit_Picture(L.pictures[axes ? 1 : 0]).c_str(), l, t, r, b, 201, -1, 192,

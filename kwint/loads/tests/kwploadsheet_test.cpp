@@ -104,9 +104,9 @@ TEST_F(PointLoadSheet, EachLayoutShowsThePictureOfItsAxes) {
         {105, 298, 263, 0, {205, 118, 284, 217}, "pl_xyz.bmp", "pl_rst.bmp", "choose \"rst\"\n"},
         {104, 294, 246, 0, {205, 104, 284, 203}, "ploads_pxyz.bmp", "ploads_prst.bmp",
          "click \"rst\"\n"},
-        {103, 330, 212, 0, {255, 40, 324, 164}, "ploads_sxyz.bmp", "ploads_srst.bmp",
+        {103, 330, 212, 0, {263, 40, 322, 164}, "ploads_sxyz.bmp", "ploads_srst.bmp",
          "click \"rst\"\n"},
-        {220, 330, 212, 1, {255, 40, 324, 164}, "ploads_srst.bmp", nullptr, nullptr},
+        {220, 330, 212, 1, {263, 40, 322, 164}, "ploads_srst.bmp", nullptr, nullptr},
         {121, 358, 292, 0, {205, 40, 344, 239}, "ploads.bmp", nullptr, nullptr},
     };
     for (const Case& c : cases) {
