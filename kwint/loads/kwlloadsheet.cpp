@@ -31,19 +31,20 @@ namespace {
 Sheet_Place plane_place, folded_place, special_place;
 bool special_at_once = false;
 
-const PSButtonImage blank_face = {64, 14, 0, nullptr};
+// The face of "bearbeiten", its text on it.
+const PSButtonImage blank_face = {84, 14, 0, nullptr};
 
 int Check_Box(int x, int y, int action, int on, const char* text) {
     const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, Check_Mark_Picture(), 0);
     Change_Action_State_PS(b, on ? 1 : 0);
-    Add_Connected_Text_to_Button_of_PS(b, text);
+    Add_Aligned_Connected_Text_to_Button_of_PS(b, text, 20, 12, 0);
     return b;
 }
 
 int Radio(int x, int y, int action, int on, const char* text) {
     const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, Radio_Dot_Picture(), 0);
     Change_Action_State_PS(b, on ? 1 : 0);
-    Add_Connected_Text_to_Button_of_PS(b, text);
+    Add_Aligned_Connected_Text_to_Button_of_PS(b, text, 20, 12, 0);
     return b;
 }
 
@@ -199,7 +200,7 @@ int Edit_Line_Load_Sheet_Plane(Line_Load* l) {
     Draw_Funny_Text_to_PS(x0 + 370, y0 + 170, name, 0, 0);
     Draw_Funny_Text_to_PS(x0 + 16, y0 + 222, "Stabsonderlasten", 0, 1);
     const int edit = Add_Single_Button_to_PS(x0 + 24, y0 + 230, 2, 1, 0, &blank_face, 0);
-    Add_Connected_Text_to_Button_of_PS(edit, "bearbeiten");
+    Add_Aligned_Connected_Text_to_Button_of_PS(edit, "bearbeiten", 4, 14, 0);
     Bottom_Buttons(x0, y0, W, H, 11, 10, "#EDIT_LP_LLOAD_PLASCH");
     Activate_Prop_Sheet();
     const int cls = plate ? Class_Platte : Class_Scheibe;
@@ -332,7 +333,7 @@ int Edit_Line_Load_Sheet(Line_Load* l) {
     Draw_Funny_Text_to_PS(x0 + 420, y0 + 200, name, 0, 0);
     Draw_Funny_Text_to_PS(x0 + 380, y0 + 240, "Stabsonderlasten", 0, 1);
     const int edit = Add_Single_Button_to_PS(x0 + 380, y0 + 250, 6, 1, 0, &blank_face, 0);
-    Add_Connected_Text_to_Button_of_PS(edit, "bearbeiten");
+    Add_Aligned_Connected_Text_to_Button_of_PS(edit, "bearbeiten", 4, 14, 0);
     Set_Comment_to_Button_PS(edit, "nur f\x81r St\x84" "be relevant");
     Draw_Funny_Text_to_PS(x0 + 16, y0 + 324, "belastete Position", 0, 1);
     const int position_list = Add_Stringlist_to_PS(x0 + 24, y0 + 332, 0, 0, 30, 2,

@@ -110,7 +110,7 @@ int Edit_Point_Load_Sheet(Point_Load* p) {
             radio[k] = Add_Single_Button_to_PS(x0 + 210, y0 + 58 + 24 * k, 3 + k, 1, 1,
                                                Radio_Dot_Picture(), 0);
             Change_Action_State_PS(radio[k], axes == k);
-            Add_Aligned_Connected_Text_to_Button_of_PS(radio[k], names[k], 22, 12, 0);
+            Add_Aligned_Connected_Text_to_Button_of_PS(radio[k], names[k], 20, 12, 0);
         }
         if (cls == Class_Ebener_Rahmen) Change_Activity_PS(radio[1], -1);
     }

@@ -1276,6 +1276,31 @@ TEST_F(Sheet, AnAlignedConnectedTextStandsWhereItIsPut) {
     Undefine_Prop_Sheet();
 }
 
+// A text put within its button's box stands on the button's face: inside the face only the
+// face's colour and the text's black, no panel colour.
+TEST_F(Sheet, AnAlignedTextOnItsButtonStandsOnTheFace) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+    PSButtonImage face = {84, 14, 0, nullptr};
+    const int b = Add_Single_Button_to_PS(150, 200, 7, 1, 0, &face, 0); // 150..237, 200..217
+    ASSERT_NE(Add_Aligned_Connected_Text_to_Button_of_PS(b, "bearbeiten", 4, 14, 0), 0);
+    Activate_Prop_Sheet();
+    const uint32_t black = plat::Gfx_Rgb(Nearest_RGB_Color(0, 0, 0));
+    const uint32_t button = plat::Gfx_Rgb(GetQRNColor(-5)), panel = plat::Gfx_Rgb(GetQRNColor(-1));
+    ASSERT_NE(button, panel);
+    int ink = 0, face_px = 0, other = 0;
+    for (int y = 202; y <= 215; ++y)
+        for (int x = 152; x <= 235; ++x) {
+            const uint32_t c = plat::Gfx_Pixel(x, y);
+            ink += c == black, face_px += c == button, other += c != black && c != button;
+        }
+    EXPECT_GT(ink, 40);
+    EXPECT_GT(face_px, 0);
+    EXPECT_EQ(other, 0);
+    Script("press 190 209\nrelease 190 209\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    Undefine_Prop_Sheet();
+}
+
 
 int fired = 0;
 void Fire() {

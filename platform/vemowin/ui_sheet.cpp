@@ -581,7 +581,9 @@ void Draw_Connected_Text(const Control& c) {
     Keep keep;
     int x0, y0, x1, y1;
     Screen(c, &x0, &y0, &x1, &y1);
-    pxFgc(Colour(-1));
+    // A text put on its button's face stands on the face's colour, else on the panel's.
+    const bool on_face = b && c.x0 >= b->x0 && c.x1 <= b->x1 && c.y0 >= b->y0 && c.y1 <= b->y1;
+    pxFgc(Colour(on_face && b->activity != -3 ? -5 : -1));
     pxRect(x0, y0, x1, y1);
     if (b && b->activity == -3) return; // goes with its button
     Pop_RFont(c.text_font);
