@@ -1,8 +1,8 @@
 // The area-load sheets by script: the square plate's load entered by clicks and keys through
 // the individual area sheet and saved, the values each class stores, the constant switch's
 // activity by pixels, the folded-plate type picture, the support points picked by mouse (the
-// sheet hidden behind its shrinking frame), and
-// the commands' records and undo steps (cancel, all zero, the unification of selected areas).
+// sheet hidden behind its shrinking frame), and the commands' records and undo steps (cancel,
+// all zero, the unification of selected areas).
 #include <gtest/gtest.h>
 
 #include <algorithm>
