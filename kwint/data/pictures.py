@@ -74,7 +74,9 @@
   (120 x 130): the line-load sheets' pictures (see line_load_pictures).
 - pl_xyz.bmp, pl_rst.bmp, ploads_pxyz.bmp, ploads_prst.bmp (80 x 100), ploads_sxyz.bmp,
   ploads_srst.bmp (60 x 125), ploads.bmp (140 x 200): the point-load sheets' pictures (see
-  point_load_pictures)."""
+  point_load_pictures).
+- stbloads.bmp (300 x 230): the picture of the sheet "Stabsonderlasten" (see
+  beam_special_load_picture)."""
 import os
 import sys
 
@@ -2184,3 +2186,54 @@ def point_load_pictures():
 
 
 point_load_pictures()
+
+
+def beam_special_load_picture():
+    """stbloads.bmp (300 x 230), grey ground: the beam special loads on a cross-section of
+    the beam, seen along its axis l: the section bm wide along m (red, to the right) and hn
+    high along n (blue, downwards as gravity) with its dimension lines; right of it the
+    temperature over the height, t0 alike (dark) and the difference tn across n (red, warmer
+    below), under it the difference tm across m."""
+    px, rect, line = canvas(300, 230, GREY)
+    DARK = (96, 96, 96)
+    # The section and its axes through the centre.
+    x0, y0, x1, y1 = 50, 40, 120, 150
+    rect(x0, y0, x1, y1, (170, 170, 170))
+    outline(line, x0, y0, x1, y1, BLACK)
+    cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
+    arrow(line, cx, cy, x1 + 30, cy, RED)
+    draw_text(px, x1 + 32, cy - 10, "m", RED)
+    arrow(line, cx, cy, cx, y1 + 30, BLUE)
+    draw_text(px, cx + 7, y1 + 18, "n", BLUE)
+    rect(cx - 1, cy - 1, cx + 1, cy + 1, BLACK)
+    # Dimension lines: bm above the section, hn left of it.
+    line(x0, 26, x1, 26, BLACK)
+    for x in (x0, x1):
+        line(x, 22, x, 30, BLACK)
+    draw_text(px, cx - 5, 14, "bm", BLACK)
+    line(30, y0, 30, y1, BLACK)
+    for y in (y0, y1):
+        line(26, y, 34, y, BLACK)
+    draw_text(px, 6, cy - 3, "hn", BLACK)
+    # The temperature over the height: t0 alike, tn growing downwards.
+    bx = 210
+    line(bx, y0, bx, y1, BLACK)
+    for y in range(y0, y1 + 1, 10):
+        line(bx, y, bx + 30, y, DARK)
+    line(bx + 30, y0, bx + 30, y1, DARK)
+    draw_text(px, bx + 10, y0 - 12, "t0", DARK)
+    line(bx + 30, y0, bx + 10, y0, RED)
+    line(bx + 10, y0, bx + 50, y1, RED)
+    line(bx + 50, y1, bx + 30, y1, RED)
+    draw_text(px, bx + 54, y1 - 8, "tn", RED)
+    # The difference across m under the section.
+    by = 200
+    line(x0, by, x1, by, BLACK)
+    line(x0, by, x0, by - 12, RED)
+    line(x0, by - 12, x1, by + 12, RED)
+    line(x1, by + 12, x1, by, RED)
+    draw_text(px, x1 + 6, by + 6, "tm", RED)
+    write_bmp(os.path.join(OUT, "stbloads.bmp"), px)
+
+
+beam_special_load_picture()

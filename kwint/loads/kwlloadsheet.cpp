@@ -153,6 +153,7 @@ int Edit_Beam_Special_Load_Sheet(double* gamma, double* t0, double* dtm, double*
     }
     Bottom_Buttons(x0, y0, W, H, 2, 1, "EDITSTABSPECLOADS");
     Activate_Prop_Sheet();
+    Draw_Load_Picture("stbloads.bmp", x0 + 270, y0 + 44, x0 + 569, y0 + 273);
     const int code = Next_Sheet_Code(2);
     Keep_Sheet_Place(special_place, x0, y0, W, H);
     Undefine_Prop_Sheet();

@@ -314,6 +314,66 @@ TEST_F(LineLoadSheet, FoldedPlateMakesGammaPositiveAndAPlaneLoadOffPlanesGlobal)
     EXPECT_EQ(l->position_mode, 0);
 }
 
+// "xyz der Ebene" is there only for a line in a plane: a click on it for a vertical line (in no
+// plane) leaves the global load, for a line of the deck plane it makes a plane load.
+TEST_F(LineLoadSheet, ThePlaneSystemOnlyForALineInAPlane) {
+    Application(105);
+    struct Case {
+        bool in_plane;
+        int kind;
+    };
+    for (const Case c : {Case{false, Line_Load_G}, Case{true, Line_Load_Plane}}) {
+        Line_Load* l = New_Line_Load();
+        l->line = c.in_plane ? Line(0, 0, 4, 0)
+                             : Create_Line_Between_Points(Create_Point(1, 1, 0), Create_Point(1, 1, 3));
+        l->kind = Line_Load_G;
+        l->start[2] = l->end[2] = 2;
+        Set_Line_Load_Flags(l);
+        // The third radio button of "Lastrichtung".
+        Script("sheet Linienlasten\nsleep 50\n" + Click(X0(530) + 31, Y0(423) + 113) + "sleep 50\n" +
+               Ok(530, 423));
+        ASSERT_EQ(Edit_Line_Load_Sheet(l), 1) << c.in_plane;
+        EXPECT_EQ(l->kind, c.kind) << c.in_plane;
+        EXPECT_EQ(l->plane != nullptr, c.in_plane);
+        Delete_Line_Load(l);
+    }
+}
+
+// "Stabsonderlasten": 1 to 6 typed into the six fields; only the fields active in the class
+// take them (the wall gamma and t0, the plate gamma, delta tn and hn, the folded plate all),
+// the others keep 0.5. The program folder's picture stands whole right of the fields.
+TEST_F(LineLoadSheet, TheSpecialLoadFieldsByClass) {
+    struct Case {
+        int application;
+        bool active[6];
+    };
+    const Case cases[] = {{103, {true, true, false, false, false, false}},
+                          {104, {true, false, false, true, false, true}},
+                          {105, {true, true, true, true, true, true}}};
+    for (const Case& c : cases) {
+        Application(c.application);
+        double v[6] = {0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
+        std::string script = "sheet Stabsonderlasten\n";
+        for (int i = 0; i < 6; ++i)
+            script += Type(X0(584) + 80, Y0(324) + 50 + 34 * i, std::to_string(i + 1));
+        Script(script + Ok(584, 324));
+        ASSERT_EQ(Edit_Beam_Special_Load_Sheet(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]), 1);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(v[i], c.active[i] ? i + 1 : 0.5) << c.application << " field " << i;
+    }
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    const Picture_File b = Read_Bmp(SUITE_SOURCE_DIR "/kwint/data/pictures/stbloads.bmp");
+    ASSERT_EQ(b.w, 300);
+    double v[6] = {};
+    Script("sheet Stabsonderlasten\nsleep 50\n" + Cancel(584, 324));
+    EXPECT_TRUE(Shown_While(dir + "/shown_stbloads", [&] {
+        EXPECT_EQ(Edit_Beam_Special_Load_Sheet(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]), 0);
+    }, b, 0xC0C0C0u));
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+}
+
 TEST_F(LineLoadSheet, TheLoadedPositionIsKept) {
     Application(105);
     Model_Area* a = Square();
