@@ -70,8 +70,13 @@
 - Export.bmp (342 x 205): the sheet "Exportieren": a generatrix of two segments turned into a
   faceted shell of 12 segments, "mit Lasten" right of the loads switch at (35, 103) and
   "Anzahl Segmente" left of the count at (202, 131); white is the ground.
-- lloads_p.bmp, lloads_s1.bmp .. lloads_s3.bmp (90 x 110), lloads1.bmp, lloads2.bmp,
-  lloads4.bmp, lloads5.bmp (120 x 130): the line-load sheets' pictures (see line_load_pictures)."""
+- lloads_p.bmp, lloads_s1.bmp .. lloads_s3.bmp (90 x 110), lloads1.bmp .. lloads6.bmp
+  (120 x 130): the line-load sheets' pictures (see line_load_pictures).
+- pl_xyz.bmp, pl_rst.bmp, ploads_pxyz.bmp, ploads_prst.bmp (80 x 100), ploads_sxyz.bmp,
+  ploads_srst.bmp (60 x 125), ploads.bmp (140 x 200): the point-load sheets' pictures (see
+  point_load_pictures).
+- stbloads.bmp (300 x 230): the picture of the sheet "Stabsonderlasten" (see
+  beam_special_load_picture)."""
 import os
 import sys
 
@@ -1920,7 +1925,8 @@ def line_load_pictures():
     square to the line (W). Folded-plate sheet (120 x 130), the global axes in the corner (X red
     to the right, Z blue downwards, as gravity): lloads1.bmp an inclined line with qZ along Z (G),
     lloads2.bmp the same over the projected length (S), lloads4.bmp the line on the edge of an
-    inclined plane loaded in the plane (green), lloads5.bmp an arc loaded square to it."""
+    inclined plane loaded in the plane (green), lloads5.bmp an arc loaded square to it,
+    lloads3.bmp a straight beam and lloads6.bmp a column with their local axes."""
     import math
 
     def inclined(line, x0, y0, x1, y1):
@@ -2007,5 +2013,227 @@ def line_load_pictures():
         arrow(line, sx, sy, ex, ey - 2, BLUE)
     write_bmp(os.path.join(OUT, "lloads5.bmp"), px)
 
+    # A local system on a straight line: the beam's axis l (red) along the line, the load
+    # square to it along n (blue); lloads3.bmp an inclined or horizontal beam, lloads6.bmp a
+    # column, its load across it, m (green) pointing out of the picture as a dot in a ring.
+    px, rect, line = canvas(120, 130, GREY)
+    axes(line)
+    x0, y0, x1, y1 = 20, 100, 105, 60
+    inclined(line, x0, y0, x1, y1)
+    ux, uy = (x1 - x0) / math.hypot(x1 - x0, y1 - y0), (y1 - y0) / math.hypot(x1 - x0, y1 - y0)
+    nx, ny = -uy, ux  # square to the line, downwards in the picture
+    for k in range(1, 6):
+        x, y = along(x0, y0, x1, y1, k, 6)
+        arrow(line, round(x - 24 * nx), round(y - 24 * ny), round(x - 3 * nx), round(y - 3 * ny), BLUE)
+    arrow(line, x0, y0 + 12, round(x0 + 30 * ux), round(y0 + 12 + 30 * uy), RED)
+    draw_text(px, round(x0 + 30 * ux) + 4, round(y0 + 12 + 30 * uy) - 2, "l", RED)
+    draw_text(px, 96, 30, "n", BLUE)
+    write_bmp(os.path.join(OUT, "lloads3.bmp"), px)
+    px, rect, line = canvas(120, 130, GREY)
+    axes(line)
+    cx, top, bottom = 70, 22, 120
+    line(cx, top, cx, bottom, BLACK)
+    line(cx + 1, top, cx + 1, bottom, BLACK)
+    for y in (34, 52, 70, 88, 106):
+        arrow(line, cx - 30, y, cx - 3, y, BLUE)
+    arrow(line, cx + 12, bottom - 4, cx + 12, bottom - 34, RED)
+    draw_text(px, cx + 16, bottom - 36, "l", RED)
+    draw_text(px, cx - 34, 112, "n", BLUE)
+    for a in range(0, 360, 15):
+        line(round(cx + 22 + 4 * math.cos(math.radians(a))), round(24 + 4 * math.sin(math.radians(a))),
+             round(cx + 22 + 4 * math.cos(math.radians(a))), round(24 + 4 * math.sin(math.radians(a))), GREEN)
+    rect(cx + 21, 23, cx + 23, 25, GREEN)
+    draw_text(px, cx + 30, 20, "m", GREEN)
+    write_bmp(os.path.join(OUT, "lloads6.bmp"), px)
+
 
 line_load_pictures()
+
+
+def point_load_pictures():
+    """The point-load sheets' pictures, grey ground, the loaded point black. Six components
+    (80 x 100): pl_xyz.bmp the global axes X (red), Y (green), Z (blue, downwards as gravity),
+    pl_rst.bmp the point's own axes r, s, t turned against them (the global ones dark grey).
+    Plate (80 x 100): ploads_pxyz.bmp, ploads_prst.bmp a plate seen aslant with Pz (blue) down
+    onto the point and the moments about the two axes as double arrows (red). Wall and frame
+    (60 x 125): ploads_sxyz.bmp, ploads_srst.bmp Px and Pz (blue) and the moment My (red arc) in
+    the wall's plane. Ring loads (140 x 200): ploads.bmp a shell of revolution about its
+    vertical axis, a ring on it loaded with Pz down, Px outwards and My (red arc)."""
+    import math
+
+    UPPER = {"X": ["#   #", "#   #", " # # ", "  #  ", " # # ", "#   #", "#   #"],
+             "Y": ["#   #", "#   #", " # # ", "  #  ", "  #  ", "  #  ", "  #  "]}
+    DARK = (96, 96, 96)
+
+    def label(px, x, y, t, c):
+        for i, ch in enumerate(t):
+            if ch in UPPER:
+                for r, bits in enumerate(UPPER[ch]):
+                    for k, b in enumerate(bits):
+                        if b == "#":
+                            px[y + r][x + 6 * i + k] = c
+            else:
+                draw_text(px, x + 6 * i, y, ch, c)
+
+    def dot(rect, x, y):
+        rect(x - 2, y - 2, x + 2, y + 2, BLACK)
+
+    def double_arrow(line, x0, y0, x1, y1, c):
+        arrow(line, x0, y0, x1, y1, c)
+        dx, dy = x1 - x0, y1 - y0
+        n = max(abs(dx), abs(dy), 1)
+        ux, uy = dx / n, dy / n
+        for s in (1, -1):
+            x2, y2 = round(x1 - 4 * ux), round(y1 - 4 * uy)
+            line(x2, y2, round(x2 - 4 * ux + 3 * s * uy), round(y2 - 4 * uy - 3 * s * ux), c)
+
+    def turned(a, x, y):
+        """(x, y) turned by a degrees about the origin, in picture rows (y downwards)."""
+        c, s = math.cos(math.radians(a)), math.sin(math.radians(a))
+        return x * c - y * s, x * s + y * c
+
+    def moment_arc(line, cx, cy, r, c):
+        """Three quarters of a circle round (cx, cy), anticlockwise in the picture, its head at
+        the end."""
+        last = None
+        for a in range(0, 271, 6):
+            p = (round(cx + r * math.cos(math.radians(a))), round(cy - r * math.sin(math.radians(a))))
+            if last:
+                line(last[0], last[1], p[0], p[1], c)
+            last = p
+        line(last[0], last[1], last[0] - 3, last[1] - 4, c)
+        line(last[0], last[1], last[0] + 3, last[1] - 4, c)
+
+    # Six components: the basis system.
+    for name, a, names in (("pl_xyz.bmp", 0, "XYZ"), ("pl_rst.bmp", -25, "rst")):
+        px, rect, line = canvas(80, 100, GREY)
+        cx, cy = 34, 50
+        ends = ((28, 0), (18, -16), (0, 30))
+        if a:
+            for ex, ey in ends:
+                line(cx, cy, cx + ex, cy + ey, DARK)
+        for (ex, ey), colour, ch in zip(ends, (RED, GREEN, BLUE), names):
+            tx, ty = turned(a, ex, ey)
+            tx, ty = round(cx + tx), round(cy + ty)
+            arrow(line, cx, cy, tx, ty, colour)
+            lx = min(max(tx + (4 if tx >= cx else -9), 1), 74)
+            ly = min(max(ty + (-9 if ty <= cy else 2), 1), 92)
+            label(px, lx, ly, ch, colour)
+        dot(rect, cx, cy)
+        write_bmp(os.path.join(OUT, name), px)
+
+    # Plate: the plate aslant, Pz onto the point, the moments about x and y.
+    for name, a, names in (("ploads_pxyz.bmp", 0, "xyz"), ("ploads_prst.bmp", -25, "rst")):
+        px, rect, line = canvas(80, 100, GREY)
+        corners = ((2, 86), (54, 86), (78, 54), (26, 54))
+        for p, q in zip(corners, corners[1:] + corners[:1]):
+            line(p[0], p[1], q[0], q[1], BROWN)
+        cx, cy = 34, 72
+        arrow(line, cx, 20, cx, cy - 3, BLUE)
+        label(px, cx + 4, 20, "P" + names[2], BLUE)
+        for (ex, ey), ch in zip(((34, 0), (18, -24)), names[:2]):
+            tx, ty = turned(a, ex, ey)
+            double_arrow(line, cx, cy, round(cx + tx), round(cy + ty), RED)
+            label(px, min(round(cx + tx) + 2, 74), min(round(cy + ty) + 2, 92), ch, RED)
+        dot(rect, cx, cy)
+        write_bmp(os.path.join(OUT, name), px)
+
+    # Wall and frame: Px, Pz and My in the wall's plane.
+    for name, a, names in (("ploads_sxyz.bmp", 0, "xz"), ("ploads_srst.bmp", -25, "rt")):
+        px, rect, line = canvas(60, 125, GREY)
+        outline(line, 4, 40, 56, 118, BROWN)
+        cx, cy = 32, 72
+        for (ex, ey), ch in zip(((-26, 0), (0, -28)), names):
+            # The force arrives at the point along the axis: from the axis' negative side.
+            tx, ty = turned(a, ex, ey)
+            arrow(line, round(cx + tx), round(cy + ty), round(cx + 0.12 * tx), round(cy + 0.12 * ty), BLUE)
+            label(px, max(round(cx + tx) - 4, 1), max(round(cy + ty) - 10, 1), "P" + ch, BLUE)
+        moment_arc(line, cx, cy, 12, RED)
+        label(px, cx + 8, cy + 14, "My" if names == "xz" else "Ms", RED)
+        tx, ty = turned(a, 20, 0)
+        arrow(line, 6, 14, round(6 + tx), round(14 + ty), DARK)
+        tx, ty = turned(a, 0, 18)
+        arrow(line, 6, 14, round(6 + tx), round(14 + ty), DARK)
+        write_bmp(os.path.join(OUT, name), px)
+
+    # Ring loads on a shell of revolution.
+    px, rect, line = canvas(140, 200, GREY)
+    ax = 60
+    for y in range(6, 194, 8):  # the axis of revolution, dashed
+        line(ax, y, ax, y + 4, DARK)
+    for s in (1, -1):  # the meridians
+        last = None
+        for y in range(30, 181, 3):
+            x = ax + s * (22 + 30 * math.sin(math.pi * (y - 30) / 300))
+            p = (round(x), y)
+            if last:
+                line(last[0], last[1], p[0], p[1], BROWN)
+            last = p
+    ry, rr = 100, round(22 + 30 * math.sin(math.pi * 70 / 300))
+    for a in range(0, 360, 3):  # the ring, seen aslant
+        x = round(ax + rr * math.cos(math.radians(a)))
+        y = round(ry + 0.25 * rr * math.sin(math.radians(a)))
+        line(x, y, x, y + 1 if a < 180 else y, BLACK)
+    rx = ax + rr
+    arrow(line, rx, ry - 40, rx, ry - 3, BLUE)
+    label(px, rx + 4, ry - 42, "Pz", BLUE)
+    arrow(line, rx + 3, ry, rx + 34, ry, BLUE)
+    label(px, rx + 20, ry + 4, "Px", BLUE)
+    moment_arc(line, rx, ry, 14, RED)
+    label(px, rx - 24, ry + 14, "My", RED)
+    dot(rect, rx, ry)
+    write_bmp(os.path.join(OUT, "ploads.bmp"), px)
+
+
+point_load_pictures()
+
+
+def beam_special_load_picture():
+    """stbloads.bmp (300 x 230), grey ground: the beam special loads on a cross-section of
+    the beam, seen along its axis l: the section bm wide along m (red, to the right) and hn
+    high along n (blue, downwards as gravity) with its dimension lines; right of it the
+    temperature over the height, t0 alike (dark) and the difference tn across n (red, warmer
+    below), under it the difference tm across m."""
+    px, rect, line = canvas(300, 230, GREY)
+    DARK = (96, 96, 96)
+    # The section and its axes through the centre.
+    x0, y0, x1, y1 = 50, 40, 120, 150
+    rect(x0, y0, x1, y1, (170, 170, 170))
+    outline(line, x0, y0, x1, y1, BLACK)
+    cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
+    arrow(line, cx, cy, x1 + 30, cy, RED)
+    draw_text(px, x1 + 32, cy - 10, "m", RED)
+    arrow(line, cx, cy, cx, y1 + 30, BLUE)
+    draw_text(px, cx + 7, y1 + 18, "n", BLUE)
+    rect(cx - 1, cy - 1, cx + 1, cy + 1, BLACK)
+    # Dimension lines: bm above the section, hn left of it.
+    line(x0, 26, x1, 26, BLACK)
+    for x in (x0, x1):
+        line(x, 22, x, 30, BLACK)
+    draw_text(px, cx - 5, 14, "bm", BLACK)
+    line(30, y0, 30, y1, BLACK)
+    for y in (y0, y1):
+        line(26, y, 34, y, BLACK)
+    draw_text(px, 6, cy - 3, "hn", BLACK)
+    # The temperature over the height: t0 alike, tn growing downwards.
+    bx = 210
+    line(bx, y0, bx, y1, BLACK)
+    for y in range(y0, y1 + 1, 10):
+        line(bx, y, bx + 30, y, DARK)
+    line(bx + 30, y0, bx + 30, y1, DARK)
+    draw_text(px, bx + 10, y0 - 12, "t0", DARK)
+    line(bx + 30, y0, bx + 10, y0, RED)
+    line(bx + 10, y0, bx + 50, y1, RED)
+    line(bx + 50, y1, bx + 30, y1, RED)
+    draw_text(px, bx + 54, y1 - 8, "tn", RED)
+    # The difference across m under the section.
+    by = 200
+    line(x0, by, x1, by, BLACK)
+    line(x0, by, x0, by - 12, RED)
+    line(x0, by - 12, x1, by + 12, RED)
+    line(x1, by + 12, x1, by, RED)
+    draw_text(px, x1 + 6, by + 6, "tm", RED)
+    write_bmp(os.path.join(OUT, "stbloads.bmp"), px)
+
+
+beam_special_load_picture()

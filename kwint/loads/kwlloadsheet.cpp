@@ -31,19 +31,20 @@ namespace {
 Sheet_Place plane_place, folded_place, special_place;
 bool special_at_once = false;
 
-const PSButtonImage blank_face = {64, 14, 0, nullptr};
+// The face of "bearbeiten", its text on it.
+const PSButtonImage blank_face = {84, 14, 0, nullptr};
 
 int Check_Box(int x, int y, int action, int on, const char* text) {
     const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, Check_Mark_Picture(), 0);
     Change_Action_State_PS(b, on ? 1 : 0);
-    Add_Connected_Text_to_Button_of_PS(b, text);
+    Add_Aligned_Connected_Text_to_Button_of_PS(b, text, 20, 12, 0);
     return b;
 }
 
 int Radio(int x, int y, int action, int on, const char* text) {
     const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, Radio_Dot_Picture(), 0);
     Change_Action_State_PS(b, on ? 1 : 0);
-    Add_Connected_Text_to_Button_of_PS(b, text);
+    Add_Aligned_Connected_Text_to_Button_of_PS(b, text, 20, 12, 0);
     return b;
 }
 
@@ -95,12 +96,12 @@ void Draw_Load_Line(const Line_Load* l, int cx, int cy, int size, int x1, int y1
 }
 
 // The sheet's picture in its place (sheet coordinates as defined, moved with the sheet): the
-// place wiped to the panel grey first, nothing more without a picture.
+// place wiped to the panel's colour first, nothing more without a picture.
 void Draw_Load_Picture(const char* name, int x0, int y0, int x1, int y1) {
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     const int keep = pxQFgc();
-    pxFgc(Nearest_RGB_Color(192, 192, 192));
+    pxFgc(GetQRNColor(-1));
     pxRect(x0 + dx, y0 + dy, x1 + dx, y1 + dy);
     pxFgc(keep);
     if (name)
@@ -110,7 +111,7 @@ void Draw_Load_Picture(const char* name, int x0, int y0, int x1, int y1) {
 
 } // namespace
 
-const char* Line_Load_Sheet_Picture(int problem_class, int direction, int type, bool arc) {
+const char* Line_Load_Sheet_Picture(int problem_class, int direction, int type, int line_kind) {
     if (problem_class == Class_Platte) return "lloads_p.bmp";
     if (problem_class == Class_Scheibe) {
         static const char* const kinds[3] = {"lloads_s1.bmp", "lloads_s2.bmp", "lloads_s3.bmp"};
@@ -118,7 +119,13 @@ const char* Line_Load_Sheet_Picture(int problem_class, int direction, int type, 
     }
     if (direction == 0) return type == 1 ? "lloads2.bmp" : "lloads1.bmp";
     if (direction == 2) return "lloads4.bmp";
-    return arc ? "lloads5.bmp" : nullptr;
+    switch (line_kind) {
+    case Line_Kind_Arc: return "lloads5.bmp";
+    case Line_Kind_Upwards:
+    case Line_Kind_Downwards: return "lloads6.bmp";
+    case Line_Kind_Other: return "lloads3.bmp";
+    default: return nullptr;
+    }
 }
 
 void Open_Special_Loads_At_Once(void) {
@@ -146,6 +153,7 @@ int Edit_Beam_Special_Load_Sheet(double* gamma, double* t0, double* dtm, double*
     }
     Bottom_Buttons(x0, y0, W, H, 2, 1, "EDITSTABSPECLOADS");
     Activate_Prop_Sheet();
+    Draw_Load_Picture("stbloads.bmp", x0 + 270, y0 + 44, x0 + 569, y0 + 273);
     const int code = Next_Sheet_Code(2);
     Keep_Sheet_Place(special_place, x0, y0, W, H);
     Undefine_Prop_Sheet();
@@ -193,13 +201,13 @@ int Edit_Line_Load_Sheet_Plane(Line_Load* l) {
     Draw_Funny_Text_to_PS(x0 + 370, y0 + 170, name, 0, 0);
     Draw_Funny_Text_to_PS(x0 + 16, y0 + 222, "Stabsonderlasten", 0, 1);
     const int edit = Add_Single_Button_to_PS(x0 + 24, y0 + 230, 2, 1, 0, &blank_face, 0);
-    Add_Connected_Text_to_Button_of_PS(edit, "bearbeiten");
+    Add_Aligned_Connected_Text_to_Button_of_PS(edit, "bearbeiten", 4, 14, 0);
     Bottom_Buttons(x0, y0, W, H, 11, 10, "#EDIT_LP_LLOAD_PLASCH");
     Activate_Prop_Sheet();
     const int cls = plate ? Class_Platte : Class_Scheibe;
     auto picture = [&] {
-        Draw_Load_Picture(Line_Load_Sheet_Picture(cls, 0, kind, false), x0 + 360, y0 + 44, x0 + 450,
-                          y0 + 154);
+        Draw_Load_Picture(Line_Load_Sheet_Picture(cls, 0, kind, Line_Kind_None), x0 + 360,
+                          y0 + 44, x0 + 450, y0 + 154);
     };
     auto line_drawing = [&] {
         picture();
@@ -326,7 +334,7 @@ int Edit_Line_Load_Sheet(Line_Load* l) {
     Draw_Funny_Text_to_PS(x0 + 420, y0 + 200, name, 0, 0);
     Draw_Funny_Text_to_PS(x0 + 380, y0 + 240, "Stabsonderlasten", 0, 1);
     const int edit = Add_Single_Button_to_PS(x0 + 380, y0 + 250, 6, 1, 0, &blank_face, 0);
-    Add_Connected_Text_to_Button_of_PS(edit, "bearbeiten");
+    Add_Aligned_Connected_Text_to_Button_of_PS(edit, "bearbeiten", 4, 14, 0);
     Set_Comment_to_Button_PS(edit, "nur f\x81r St\x84" "be relevant");
     Draw_Funny_Text_to_PS(x0 + 16, y0 + 324, "belastete Position", 0, 1);
     const int position_list = Add_Stringlist_to_PS(x0 + 24, y0 + 332, 0, 0, 30, 2,
@@ -338,10 +346,10 @@ int Edit_Line_Load_Sheet(Line_Load* l) {
     Bottom_Buttons(x0, y0, W, H, 2, 1, "#EDIT_LP_LLOAD");
     activities();
     Activate_Prop_Sheet();
-    const bool arc = l->line && l->line->arc;
+    const int line_kind = Get_Line_Orientation_Kind(l->line);
     auto picture = [&] {
-        Draw_Load_Picture(Line_Load_Sheet_Picture(cls, direction, type, arc), x0 + 390, y0 + 44,
-                          x0 + 510, y0 + 174);
+        Draw_Load_Picture(Line_Load_Sheet_Picture(cls, direction, type, line_kind), x0 + 390,
+                          y0 + 44, x0 + 510, y0 + 174);
     };
     auto line_drawing = [&] {
         picture();

@@ -9,10 +9,11 @@ struct Line_Load;
 struct Model_Line;
 
 // The picture of the line-load sheet: in the folded-plate class by the direction system (0 global,
-// 1 local, 2 the plane's) with the type (0 "G", 1 "S") and whether the line is an arc; in the
-// wall class by the kind 1 .. 3; in the plate class one. None for a local system on a straight
-// line (its direction classes are not told apart).
-const char* Line_Load_Sheet_Picture(int problem_class, int direction, int type, bool arc);
+// 1 local, 2 the plane's) with the type (0 "G", 1 "S"); a local system by the line's orientation
+// kind (Get_Line_Orientation_Kind: an arc, a vertical straight line upwards or downwards, any
+// other straight line; none for a line without length); in the wall class by the kind 1 .. 3;
+// in the plate class one.
+const char* Line_Load_Sheet_Picture(int problem_class, int direction, int type, int line_kind);
 // 1 confirmed (the record holds the new values), 0 cancelled (the record unchanged). The wall and
 // plate classes hand over to Edit_Line_Load_Sheet_Plane.
 int Edit_Line_Load_Sheet(Line_Load* load);

@@ -15,6 +15,8 @@
 #include "kwint/loads/kwloadcount.h"
 #include "kwint/loads/kwpload.h"
 #include "kwint/loads/kwploadview.h"
+#include "vemoextr/dialog/sheetwidgets.h"
+#include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -29,20 +31,25 @@ struct Point_Layout {
     const char* units[6];
     int cancel, ok;
     const char* help;
+    const char* pictures[2]; // by the axes 0 / 1
+    int picture[4];          // its place right of the fields: left, top, right, bottom
 };
 
 const Point_Layout six = {298, 263, "Punktlasten", 6, {0, 1, 2, 3, 4, 5},
                           {{"Px", "Py", "Pz", "Mx", "My", "Mz"}, {"Pr", "Ps", "Pt", "Mr", "Ms", "Mt"}},
-                          {"kN", "kN", "kN", "kNm", "kNm", "kNm"}, 3, 2, "#EDIT_LP_PLOAD"};
+                          {"kN", "kN", "kN", "kNm", "kNm", "kNm"}, 3, 2, "#EDIT_LP_PLOAD",
+                          {"pl_xyz.bmp", "pl_rst.bmp"}, {205, 118, 284, 217}};
 const Point_Layout plate = {294, 246, "Punktlasten", 3, {2, 3, 4},
                             {{"Pz", "Mx", "My"}, {"Pt", "Mr", "Ms"}}, {"kN", "kNm", "kNm"}, 2, 1,
-                            "#EDIT_LP_PLOAD"};
+                            "#EDIT_LP_PLOAD", {"ploads_pxyz.bmp", "ploads_prst.bmp"},
+                            {205, 104, 284, 203}};
 const Point_Layout wall = {330, 212, "Punktlasten", 3, {0, 4, 2},
                            {{"Px", "My", "Pz"}, {"Pr", "Ms", "Pt"}}, {"kN", "kNm", "kN"}, 2, 1,
-                           "#EDIT_LP_PLOAD"};
+                           "#EDIT_LP_PLOAD", {"ploads_sxyz.bmp", "ploads_srst.bmp"},
+                           {263, 40, 322, 164}};
 const Point_Layout ring = {358, 292, "Ringlasten", 3, {2, 4, 0},
                            {{"Pz", "My", "Px"}, {"Pz", "My", "Px"}}, {"kN/m", "kNm/m", "kN/m"}, 2, 1,
-                           nullptr};
+                           nullptr, {"ploads.bmp", "ploads.bmp"}, {205, 40, 344, 239}};
 
 Sheet_Place places[4];
 
@@ -52,6 +59,21 @@ void Labels(const Point_Layout& L, int x0, int y0, int axes, bool clear) {
         if (clear) Draw_Funny_Area_to_PS(1, x0 + 14, y, x0 + 44, y + 18, 1);
         Draw_Funny_Text_to_PS(x0 + 18, y + 14, L.labels[axes][i], 0, 0);
     }
+}
+
+// The layout's picture of the axes in its place (moved with the sheet), the place wiped to
+// the panel's colour first.
+void Picture(const Point_Layout& L, int x0, int y0, int axes) {
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    const int l = x0 + dx + L.picture[0], t = y0 + dy + L.picture[1];
+    const int r = x0 + dx + L.picture[2], b = y0 + dy + L.picture[3];
+    const int keep = pxQFgc();
+    pxFgc(GetQRNColor(-1));
+    pxRect(l, t, r, b);
+    pxFgc(keep);
+    pxDrawTransparentDIB(Dlgkit_Picture(L.pictures[axes ? 1 : 0]).c_str(), l, t, r, b, 201, -1, 192,
+                         192, 192);
 }
 
 } // namespace
@@ -88,7 +110,7 @@ int Edit_Point_Load_Sheet(Point_Load* p) {
             radio[k] = Add_Single_Button_to_PS(x0 + 210, y0 + 58 + 24 * k, 3 + k, 1, 1,
                                                Radio_Dot_Picture(), 0);
             Change_Action_State_PS(radio[k], axes == k);
-            Add_Connected_Text_to_Button_of_PS(radio[k], names[k]);
+            Add_Aligned_Connected_Text_to_Button_of_PS(radio[k], names[k], 20, 12, 0);
         }
         if (cls == Class_Ebener_Rahmen) Change_Activity_PS(radio[1], -1);
     }
@@ -100,16 +122,21 @@ int Edit_Point_Load_Sheet(Point_Load* p) {
     Activate_Prop_Sheet();
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     Move_Mouse_Cursor_to_Button_of_PS(cancel);
+    Picture(L, x0, y0, axes);
     int code = 0;
     int shown_axes = axes;
     while (code != L.ok && code != L.cancel) {
         code = Next_Sheet_Code(L.cancel);
+        if (code == L.ok || code == L.cancel) break;
         if (which != 0 && which != 3 && (code == 3 || code == 4)) {
             axes = code - 3;
             for (int k = 0; k < 2; ++k)
                 Change_Action_State_PS(radio[k], axes == k);
+            Picture(L, x0, y0, axes);
+        } else if (which == 0) {
+            Picture(L, x0, y0, axes); // by the list's entry after every event
         }
-        if (axes != shown_axes && code != L.ok && code != L.cancel) {
+        if (axes != shown_axes) {
             Labels(L, x0, y0, axes, true);
             shown_axes = axes;
         }

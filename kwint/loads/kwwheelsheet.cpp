@@ -225,13 +225,13 @@ int Field(int x, int y, int width, const char* format, int code, double* value) 
 int Radio(int x, int y, int code, int on, const char* text) {
     const int b = Add_Single_Button_to_PS(x, y, code, 1, 1, Radio_Dot_Picture(), 0);
     Change_Action_State_PS(b, on ? 1 : 0);
-    Add_Connected_Text_to_Button_of_PS(b, text);
+    Add_Aligned_Connected_Text_to_Button_of_PS(b, text, 20, 12, 0);
     return b;
 }
 int Check(int x, int y, int code, int on, const char* text) {
     const int b = Add_Single_Button_to_PS(x, y, code, 1, 1, Check_Mark_Picture(), 0);
     Change_Action_State_PS(b, on ? 1 : 0);
-    Add_Connected_Text_to_Button_of_PS(b, text);
+    Add_Aligned_Connected_Text_to_Button_of_PS(b, text, 20, 12, 0);
     return b;
 }
 
@@ -368,6 +368,9 @@ bool Build(Sheet& s) {
     case 2: {
         const Wheel_Sheet_States a = Wheel_Sheet_Activity(Wheel_Loads().lane_count, w.type, w.mode,
                                                           w.distance_mode, w.loadcase_mode);
+        // The two groups in etched frames, each heading inside its frame's top.
+        Draw_Funny_Area_to_PS(3, x - 10, y - 16, l + W - 12, y + 70, 0);
+        Draw_Funny_Area_to_PS(3, x - 10, y + 74, l + W - 12, t + H - 46, 0);
         Heading(x, y, "Einzelstellung", a.single);
         Text(x, y + 24, "Bezugspunkt");
         s.single.push_back(Field(x + 100, y + 10, 5, "%5.0f", Code_Point, &w.point));
@@ -393,8 +396,9 @@ bool Build(Sheet& s) {
         s.generation.push_back(Radio(x, y + 186, Code_Irregular, w.distance_mode == 2, "unregelm\x84\xE1ig"));
         Text(x + 140, y + 176, "Anzahl");
         s.regular.push_back(Field(x + 200, y + 162, 3, "%3.0f", Code_Field, &w.position_count));
-        Text(x + 280, y + 154, "Abst\x84nde a");
-        s.distance_table = Value_Table(x + 280, y + 160, 6, 5, "%5.2f", w.distances);
+        // The six rows of distances right of the count, inside the group's frame.
+        Text(x + 270, y + 152, "Abst\x84nde a");
+        s.distance_table = Value_Table(x + 354, y + 138, 6, 5, "%5.2f", w.distances);
         s.irregular.push_back(s.distance_table);
         break;
     }
@@ -429,8 +433,8 @@ bool Build(Sheet& s) {
     if (s.reg == 2) {
         int dx = 0, dy = 0;
         Inquire_Prop_Sheet_Displacement(&dx, &dy);
-        pxDrawTransparentDIB(Dlgkit_Picture("slwgen.bmp").c_str(), l + dx + 130, t + dy + 388,
-                             l + dx + 290, t + dy + 416, 201, -1, 192, 192, 192);
+        pxDrawTransparentDIB(Dlgkit_Picture("slwgen.bmp").c_str(), l + dx + 130, t + dy + 386,
+                             l + dx + 290, t + dy + 414, 201, -1, 192, 192, 192);
     }
     if (s.factor_area >= 0) {
         Draw_Wheel_Factor_Page(s.factor_area, s.lane);

@@ -1243,6 +1243,83 @@ TEST_F(Sheet, AConnectedTextClicksItsButton) {
     Undefine_Prop_Sheet();
 }
 
+// The aligned text: its left end dx right of the button's left edge, its base line dy below
+// the button's top, the same ink as the text drawn there directly; a click on it is the
+// button's.
+TEST_F(Sheet, AnAlignedConnectedTextStandsWhereItIsPut) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+    PSButtonImage face = {11, 11, 0, nullptr};
+    struct Case {
+        int x, y, dx, dy;
+    };
+    const Case cases[] = {{120, 150, 22, 10}, {120, 200, 40, 14}};
+    EXPECT_EQ(Add_Aligned_Connected_Text_to_Button_of_PS(0, "rst", 22, 10, 0), 0);
+    int buttons[2];
+    for (int k = 0; k < 2; ++k) {
+        const Case& c = cases[k];
+        buttons[k] = Add_Single_Button_to_PS(c.x, c.y, 5 + k, 1, 0, &face, 0);
+        EXPECT_NE(Add_Aligned_Connected_Text_to_Button_of_PS(buttons[k], "rst", c.dx, c.dy, 0), 0);
+    }
+    Activate_Prop_Sheet();
+    const uint32_t black = plat::Gfx_Rgb(Nearest_RGB_Color(0, 0, 0));
+    // The black pixels of the box, relative to (x, y).
+    auto ink = [&](int x, int y, int x0, int y0, int x1, int y1) {
+        std::vector<std::pair<int, int>> at;
+        for (int v = y0; v <= y1; ++v)
+            for (int u = x0; u <= x1; ++u)
+                if (plat::Gfx_Pixel(u, v) == black) at.push_back({u - x, v - y});
+        return at;
+    };
+    for (const Case& c : cases) {
+        const int left = c.x + c.dx, base = c.y + c.dy;
+        // Right of the button's own box (x to x + 14), above the next case.
+        const auto text = ink(left, base, c.x + 16, c.y - 12, c.x + 120, c.y + 30);
+        ASSERT_FALSE(text.empty()) << c.dx;
+        int bottom = -100, first = 100;
+        for (auto [u, v] : text)
+            bottom = std::max(bottom, v), first = std::min(first, u);
+        EXPECT_EQ(bottom, -1) << c.dx; // "rst" has no descender: its ink ends above the base line
+        EXPECT_GE(first, 0) << c.dx;
+        EXPECT_LE(first, 2) << c.dx; // the first glyph's own bearing
+        // The same text drawn directly at that left end and base line, further right.
+        Pop_RFont(0);
+        pxFgc(Nearest_RGB_Color(0, 0, 0));
+        pxText(left + 150, base, "rst", -1);
+        Push_RFont();
+        EXPECT_EQ(ink(left + 150, base, c.x + 166, c.y - 12, c.x + 270, c.y + 30), text) << c.dx;
+    }
+    Script("press 148 155\nrelease 148 155\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    Script("press 166 209\nrelease 166 209\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 6);
+    Undefine_Prop_Sheet();
+}
+
+// A text put within its button's box stands on the button's face: inside the face only the
+// face's colour and the text's black, no panel colour.
+TEST_F(Sheet, AnAlignedTextOnItsButtonStandsOnTheFace) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+    PSButtonImage face = {84, 14, 0, nullptr};
+    const int b = Add_Single_Button_to_PS(150, 200, 7, 1, 0, &face, 0); // 150..237, 200..217
+    ASSERT_NE(Add_Aligned_Connected_Text_to_Button_of_PS(b, "bearbeiten", 4, 14, 0), 0);
+    Activate_Prop_Sheet();
+    const uint32_t black = plat::Gfx_Rgb(Nearest_RGB_Color(0, 0, 0));
+    const uint32_t button = plat::Gfx_Rgb(GetQRNColor(-5)), panel = plat::Gfx_Rgb(GetQRNColor(-1));
+    ASSERT_NE(button, panel);
+    int ink = 0, face_px = 0, other = 0;
+    for (int y = 202; y <= 215; ++y)
+        for (int x = 152; x <= 235; ++x) {
+            const uint32_t c = plat::Gfx_Pixel(x, y);
+            ink += c == black, face_px += c == button, other += c != black && c != button;
+        }
+    EXPECT_GT(ink, 40);
+    EXPECT_GT(face_px, 0);
+    EXPECT_EQ(other, 0);
+    Script("press 190 209\nrelease 190 209\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    Undefine_Prop_Sheet();
+}
+
 
 int fired = 0;
 void Fire() {

@@ -326,6 +326,12 @@ int Add_Slide_Control_to_PS(int x0, int y0, int x1, int y1, double lo, double hi
 // button is active, grey otherwise; a click on the text counts as a click on the button.
 // Answers a handle, 0 for no button.
 int Add_Connected_Text_to_Button_of_PS(int button, const char* text);
+// The same text placed by the caller: its left end dx pixels right of the button's left edge,
+// its base line dy pixels below the button's top, in the raster font of the code (as
+// Draw_Funny_Text_to_PS); a text within the button's box stands on its face. Answers a
+// handle, 0 for no button.
+int Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char* text, int dx, int dy,
+                                               int font);
 
 // A fire function of a button: called while the left button is pressed on it (it runs as long
 // as it likes, normally until the button is released); the press does not end the edit.

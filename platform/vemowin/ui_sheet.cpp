@@ -106,6 +106,7 @@ struct Control {
     std::vector<Column> columns;
     // connected texts: the button they belong to
     int button = 0;
+    int text_font = 0; // a connected text's raster font
     std::string text;
     // number fields and slide controls: the caller's value; a field's format, width in
     // characters and single steps; a slide's range (lo .. hi)
@@ -580,10 +581,12 @@ void Draw_Connected_Text(const Control& c) {
     Keep keep;
     int x0, y0, x1, y1;
     Screen(c, &x0, &y0, &x1, &y1);
-    pxFgc(Colour(-1));
+    // A text put on its button's face stands on the face's colour, else on the panel's.
+    const bool on_face = b && c.x0 >= b->x0 && c.x1 <= b->x1 && c.y0 >= b->y0 && c.y1 <= b->y1;
+    pxFgc(Colour(on_face && b->activity != -3 ? -5 : -1));
     pxRect(x0, y0, x1, y1);
     if (b && b->activity == -3) return; // goes with its button
-    Pop_RFont(0);
+    Pop_RFont(c.text_font);
     pxFgc(b && Looks_Active(b->activity) ? Nearest_RGB_Color(0, 0, 0)
                                          : Nearest_RGB_Color(150, 150, 150));
     pxText(x0, y1 - 2, c.text.c_str(), -1);
@@ -2321,6 +2324,27 @@ int Add_Connected_Text_to_Button_of_PS(int button, const char* text) {
     Push_RFont();
     int mid = (b->y0 + b->y1) / 2;
     c.x0 = b->x1 + 6, c.x1 = c.x0 + std::max(1, w), c.y0 = mid - 7, c.y1 = mid + 7;
+    controls.push_back(std::move(c));
+    return int(controls.size());
+}
+
+int Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char* text, int dx, int dy,
+                                               int font) {
+    const Control* b = Get(button);
+    if (!b || b->kind != kButton || !text) return 0;
+    Control c;
+    c.kind = kText;
+    c.sheet = b->sheet;
+    c.button = button;
+    c.text = text;
+    c.text_font = font;
+    Pop_RFont(font);
+    const int w = pxQTxX(text, -1), h = RFONT_HEIGHT;
+    Push_RFont();
+    // Drawn with its base line at y1 - 2, as every connected text.
+    const int base = b->y0 + dy;
+    c.x0 = b->x0 + dx, c.x1 = c.x0 + std::max(1, w);
+    c.y0 = base + 2 - std::max(1, h), c.y1 = base + 2;
     controls.push_back(std::move(c));
     return int(controls.size());
 }

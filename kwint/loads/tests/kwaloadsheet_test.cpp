@@ -1,7 +1,8 @@
 // The area-load sheets by script: the square plate's load entered by clicks and keys through
 // the individual area sheet and saved, the values each class stores, the constant switch's
-// activity by pixels, the folded-plate type picture, the support points picked by mouse, and
-// the commands' records and undo steps (cancel, all zero, the unification of selected areas).
+// activity by pixels, the folded-plate type picture, the support points picked by mouse (the
+// sheet hidden behind its shrinking frame), and the commands' records and undo steps (cancel,
+// all zero, the unification of selected areas).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -258,6 +259,59 @@ TEST_F(AreaLoadSheet, SupportPointsArePickedByMouseOrTyped) {
     const std::string log = Log();
     EXPECT_NE(log.find("Fehlversuch"), std::string::npos);
     EXPECT_NE(log.find("Kein Punkt getroffen!"), std::string::npos);
+}
+
+// A pick button takes the sheet away: in the frames without the sheet a rectangle round the
+// sheet's centre shrinks from about the sheet's size, and grows back after the click.
+TEST_F(AreaLoadSheet, APickButtonHidesTheSheetBehindAShrinkingRectangle) {
+    Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Model_Point* third = Find_Point_By_Ext_Number(3);
+    ASSERT_NE(third, nullptr);
+    int n = 0;
+    for (Model_Point* p = First_Point(); p; p = p->next, ++n)
+        p->px = 20 + 30 * n, p->py = 20;
+    Area_Load* l = New_Area_Load();
+    l->area = square;
+    l->constant = 0;
+    l->point[2] = 2;
+    const std::string at = std::to_string(third->px) + " " + std::to_string(third->py) + "\n";
+    Script(Sheet() + "sleep 50\n" + Press(PW, PH, 13, 188) + "sleep 100\nmouse " + at + "press " +
+           at + "release " + at + Sheet() + "sleep 50\nclick \"Abbrechen\"\n");
+    const std::vector<std::string> frames = Frames_Of(dir, [&] { EXPECT_EQ(Edit_Area_Load_Plate(l), 0); });
+    const int x0 = X0(PW), y0 = Y0(PH), x1 = x0 + PW - 1, y1 = y0 + PH - 1;
+    const int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    const uint32_t title = plat::Gfx_Rgb(Nearest_RGB_Color(0, 60, 130));
+    std::vector<int> widths; // of the rectangle in each frame without the sheet
+    int with_sheet = 0;
+    for (const std::string& name : frames) {
+        const Snapshot f(name, Snapshot::ReadPng{});
+        if (!f.Ok()) continue;
+        if (f.At(x1 - 20, y0 + 10) == title) { // the title bar's right end
+            ++with_sheet;
+            continue;
+        }
+        // The screen behind the sheet is the empty view: what is not its colour is the rectangle.
+        const uint32_t ground = f.At(x0 - 20, y0 + 40);
+        int l0 = x1 + 1, t0 = y1 + 1, r0 = x0 - 1, b0 = y0 - 1;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (f.At(x, y) != ground) l0 = std::min(l0, x), r0 = std::max(r0, x), t0 = std::min(t0, y), b0 = std::max(b0, y);
+        if (r0 < l0) continue;
+        EXPECT_LE(std::abs((l0 + r0) / 2 - cx), 1) << name;
+        EXPECT_LE(std::abs((t0 + b0) / 2 - cy), 1) << name;
+        widths.push_back(r0 - l0 + 1);
+    }
+    EXPECT_GT(with_sheet, 0);
+    ASSERT_GE(widths.size(), 6u);
+    // The first frame shows the sheet's own outline, then each one narrower down to the
+    // centre; the last ones wider again.
+    EXPECT_EQ(widths.front(), PW);
+    size_t k = 1;
+    while (k < widths.size() && widths[k] < widths[k - 1])
+        ++k;
+    EXPECT_GE(k, 4u);
+    EXPECT_GT(widths.back(), widths[k - 1]);
+    EXPECT_EQ(l->point[2], 2); // the picked point went with the cancelled sheet
 }
 
 // The folded-plate type list swaps the type picture in (340, 50) - (420, 130).

@@ -106,24 +106,78 @@ TEST_F(LineLoadSheet, TheSheetsDrawTheLoadsLine) {
     }
 }
 
-TEST(LineLoadSheetPicture, ByClassDirectionTypeAndArc) {
+TEST(LineLoadSheetPicture, ByClassDirectionTypeAndLineKind) {
     struct Row {
-        int cls, direction, type;
-        bool arc;
+        int cls, direction, type, kind;
         const char* picture;
     };
     const Row rows[] = {
-        {Class_Platte, 0, 1, false, "lloads_p.bmp"},   {Class_Scheibe, 0, 1, false, "lloads_s1.bmp"},
-        {Class_Scheibe, 0, 2, false, "lloads_s2.bmp"}, {Class_Scheibe, 0, 3, true, "lloads_s3.bmp"},
-        {Class_Scheibe, 0, 4, false, nullptr},         {Class_Faltwerk, 0, 0, false, "lloads1.bmp"},
-        {Class_Faltwerk, 0, 1, true, "lloads2.bmp"},   {Class_Faltwerk, 2, 0, false, "lloads4.bmp"},
-        {Class_Faltwerk, 1, 0, true, "lloads5.bmp"},   {Class_Faltwerk, 1, 0, false, nullptr},
+        {Class_Platte, 0, 1, Line_Kind_Other, "lloads_p.bmp"},
+        {Class_Scheibe, 0, 1, Line_Kind_Other, "lloads_s1.bmp"},
+        {Class_Scheibe, 0, 2, Line_Kind_Upwards, "lloads_s2.bmp"},
+        {Class_Scheibe, 0, 3, Line_Kind_Arc, "lloads_s3.bmp"},
+        {Class_Scheibe, 0, 4, Line_Kind_Other, nullptr},
+        {Class_Faltwerk, 0, 0, Line_Kind_Other, "lloads1.bmp"},
+        {Class_Faltwerk, 0, 1, Line_Kind_Arc, "lloads2.bmp"},
+        {Class_Faltwerk, 2, 0, Line_Kind_Upwards, "lloads4.bmp"},
+        // A local system: by the line's orientation.
+        {Class_Faltwerk, 1, 0, Line_Kind_Arc, "lloads5.bmp"},
+        {Class_Faltwerk, 1, 0, Line_Kind_Upwards, "lloads6.bmp"},
+        {Class_Faltwerk, 1, 1, Line_Kind_Downwards, "lloads6.bmp"},
+        {Class_Faltwerk, 1, 0, Line_Kind_Other, "lloads3.bmp"},
+        {Class_Faltwerk, 1, 0, Line_Kind_None, nullptr},
+        {Class_Faltwerk, 1, 0, 7, nullptr},
     };
     for (const Row& r : rows) {
-        const char* p = Line_Load_Sheet_Picture(r.cls, r.direction, r.type, r.arc);
+        const char* p = Line_Load_Sheet_Picture(r.cls, r.direction, r.type, r.kind);
         const std::string at = std::to_string(r.cls) + "/" + std::to_string(r.direction) + "/" +
-                               std::to_string(r.type) + (r.arc ? " arc" : "");
+                               std::to_string(r.type) + "/" + std::to_string(r.kind);
         EXPECT_STREQ(p, r.picture) << at; // two null pointers compare equal
+    }
+}
+
+// A local load ("W") in the folded-plate sheet: the picture by the line's own direction, a
+// horizontal and an inclined beam "lloads3.bmp" (red here), a column standing up or hanging
+// down "lloads6.bmp" (blue).
+TEST_F(LineLoadSheet, ALocalSystemShowsThePictureOfTheLinesDirection) {
+    Application(105);
+    Bmp("lloads3.bmp", 120, 130, [](int, int) { return 0xFF0000u; });
+    Bmp("lloads6.bmp", 120, 130, [](int, int) { return 0x0000FFu; });
+    struct Case {
+        double a[3], b[3];
+        uint32_t colour;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {4, 0, 0}, 0xFF0000u},   {{0, 0, 0}, {3, 0, 4}, 0xFF0000u},
+        {{7, 7, 0}, {7, 7, -3}, 0x0000FFu},  {{8, 8, -3}, {8, 8, 0}, 0x0000FFu},
+    };
+    const int x0 = X0(530), y0 = Y0(423), x = x0 + 390, y = y0 + 44;
+    for (const Case& c : cases) {
+        Line_Load* l = New_Line_Load();
+        l->line = Create_Line_Between_Points(Create_Point(c.a[0], c.a[1], c.a[2]),
+                                             Create_Point(c.b[0], c.b[1], c.b[2]));
+        ASSERT_NE(l->line, nullptr);
+        l->start[0] = l->end[0] = 2;
+        l->kind = Line_Load_W;
+        Set_Line_Load_Flags(l);
+        const std::string frames = dir + "/frames";
+        std::filesystem::remove_all(frames);
+        std::filesystem::create_directory(frames);
+        setenv("VEMO_PNG_DIR", frames.c_str(), 1);
+        setenv("VEMO_PNG_EVERY", "1", 1);
+        Script("sheet Linienlasten\nsleep 50\n" + Cancel(530, 423));
+        EXPECT_EQ(Edit_Line_Load_Sheet(l), 0);
+        unsetenv("VEMO_PNG_EVERY");
+        unsetenv("VEMO_PNG_DIR");
+        int filled = 0;
+        for (const auto& e : std::filesystem::directory_iterator(frames)) {
+            if (e.path().filename().string().rfind("frame_", 0) != 0) continue;
+            const Snapshot f(e.path().string(), Snapshot::ReadPng{});
+            if (f.Ok() && f.Count(c.colour, x + 10, y + 10, x + 110, y + 120) == 101 * 111) ++filled;
+        }
+        std::filesystem::remove_all(frames);
+        EXPECT_GT(filled, 0) << c.a[0] << " " << std::hex << c.colour;
+        Delete_Line_Load(l);
     }
 }
 
@@ -179,25 +233,29 @@ TEST_F(LineLoadSheet, ThePictureFollowsTheKind) {
 }
 
 // The program folder's own pictures: the plate sheet shows lloads_p.bmp whole, the folded-plate
-// sheet of a global "G" load lloads1.bmp.
+// sheet of a global "G" load lloads1.bmp, of a local load on a horizontal beam lloads3.bmp.
 TEST_F(LineLoadSheet, TheSheetsShowTheProgramFoldersPictures) {
     setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
     plat::Reset_Current_Object();
     const std::string pictures = SUITE_SOURCE_DIR "/kwint/data/pictures/";
     struct Case {
-        int application, w, h;
+        int application, w, h, kind;
         const char* picture;
     };
-    for (const Case c : {Case{104, 465, 293, "lloads_p.bmp"}, Case{105, 530, 423, "lloads1.bmp"}}) {
+    const Case cases[] = {{104, 465, 293, Line_Load_G, "lloads_p.bmp"},
+                          {105, 530, 423, Line_Load_G, "lloads1.bmp"},
+                          {105, 530, 423, Line_Load_W, "lloads3.bmp"}};
+    for (const Case& c : cases) {
         const Picture_File b = Read_Bmp(pictures + c.picture);
         ASSERT_GT(b.w, 0) << c.picture;
         Application(c.application);
         Line_Load* l = New_Line_Load();
         l->line = Line(0, 0, 4, 0);
         l->start[2] = l->end[2] = 3;
+        l->kind = c.kind;
         Set_Line_Load_Flags(l);
         Script("sheet Linienlasten\nsleep 50\n" + Cancel(c.w, c.h));
-        EXPECT_TRUE(Shown_While(dir + "/" + std::to_string(c.application),
+        EXPECT_TRUE(Shown_While(dir + "/shown_" + c.picture,
                                 [&] { EXPECT_EQ(Edit_Line_Load_Sheet(l), 0); }, b, 0xC0C0C0u))
             << c.picture;
         Delete_Line_Load(l);
@@ -254,6 +312,66 @@ TEST_F(LineLoadSheet, FoldedPlateMakesGammaPositiveAndAPlaneLoadOffPlanesGlobal)
     EXPECT_EQ(l->start[0], 4);
     EXPECT_EQ(l->end[0], 4);
     EXPECT_EQ(l->position_mode, 0);
+}
+
+// "xyz der Ebene" is there only for a line in a plane: a click on it for a vertical line (in no
+// plane) leaves the global load, for a line of the deck plane it makes a plane load.
+TEST_F(LineLoadSheet, ThePlaneSystemOnlyForALineInAPlane) {
+    Application(105);
+    struct Case {
+        bool in_plane;
+        int kind;
+    };
+    for (const Case c : {Case{false, Line_Load_G}, Case{true, Line_Load_Plane}}) {
+        Line_Load* l = New_Line_Load();
+        l->line = c.in_plane ? Line(0, 0, 4, 0)
+                             : Create_Line_Between_Points(Create_Point(1, 1, 0), Create_Point(1, 1, 3));
+        l->kind = Line_Load_G;
+        l->start[2] = l->end[2] = 2;
+        Set_Line_Load_Flags(l);
+        // The third radio button of "Lastrichtung".
+        Script("sheet Linienlasten\nsleep 50\n" + Click(X0(530) + 31, Y0(423) + 113) + "sleep 50\n" +
+               Ok(530, 423));
+        ASSERT_EQ(Edit_Line_Load_Sheet(l), 1) << c.in_plane;
+        EXPECT_EQ(l->kind, c.kind) << c.in_plane;
+        EXPECT_EQ(l->plane != nullptr, c.in_plane);
+        Delete_Line_Load(l);
+    }
+}
+
+// "Stabsonderlasten": 1 to 6 typed into the six fields; only the fields active in the class
+// take them (the wall gamma and t0, the plate gamma, delta tn and hn, the folded plate all),
+// the others keep 0.5. The program folder's picture stands whole right of the fields.
+TEST_F(LineLoadSheet, TheSpecialLoadFieldsByClass) {
+    struct Case {
+        int application;
+        bool active[6];
+    };
+    const Case cases[] = {{103, {true, true, false, false, false, false}},
+                          {104, {true, false, false, true, false, true}},
+                          {105, {true, true, true, true, true, true}}};
+    for (const Case& c : cases) {
+        Application(c.application);
+        double v[6] = {0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
+        std::string script = "sheet Stabsonderlasten\n";
+        for (int i = 0; i < 6; ++i)
+            script += Type(X0(584) + 80, Y0(324) + 50 + 34 * i, std::to_string(i + 1));
+        Script(script + Ok(584, 324));
+        ASSERT_EQ(Edit_Beam_Special_Load_Sheet(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]), 1);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(v[i], c.active[i] ? i + 1 : 0.5) << c.application << " field " << i;
+    }
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    const Picture_File b = Read_Bmp(SUITE_SOURCE_DIR "/kwint/data/pictures/stbloads.bmp");
+    ASSERT_EQ(b.w, 300);
+    double v[6] = {};
+    Script("sheet Stabsonderlasten\nsleep 50\n" + Cancel(584, 324));
+    EXPECT_TRUE(Shown_While(dir + "/shown_stbloads", [&] {
+        EXPECT_EQ(Edit_Beam_Special_Load_Sheet(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]), 0);
+    }, b, 0xC0C0C0u));
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
 }
 
 TEST_F(LineLoadSheet, TheLoadedPositionIsKept) {

@@ -242,6 +242,25 @@ TEST_F(LineLoadDiagram, SideViewShaftsBlueSelectedRedPartialRedrawClipped) {
     draw();
     EXPECT_GT(Count_Colour(0x0000FFu), 0);
     r.skip = 0;
+    // A shaft of 7 pixels (the 1 m shaft above gives the pixels per metre) has no head; one
+    // of 14 has.
+    const double per_metre = std::hypot(double(tx - bx), double(ty - by));
+    for (const int pixels : {7, 14}) {
+        const double q = pixels / per_metre / 0.1;
+        l->start[2] = l->end[2] = -q;
+        Set_Line_Load_Flags(l);
+        draw();
+        const double x = 4.0 * 5 / 11;
+        int sx, sy, ex, ey;
+        Pixel_Of(x, 0, 0.1, &sx, &sy);
+        Pixel_Of(x, 0, 0.1 + q * 0.1, &ex, &ey);
+        const double len = std::hypot(double(sx - ex), double(sy - ey));
+        ASSERT_NEAR(len, pixels, 1.5);
+        EXPECT_EQ(plat::Gfx_Pixel((sx + ex) / 2, (sy + ey) / 2), 0x0000FFu) << pixels;
+        const double ux = (sx - ex) / len, uy = (sy - ey) / len;
+        const int hx = int(sx - 6 * ux + 2 * uy), hy = int(sy - 6 * uy - 2 * ux);
+        EXPECT_EQ(plat::Gfx_Pixel(hx, hy) == 0x0000FFu, pixels > 9) << pixels;
+    }
     cam = kept;
 }
 

@@ -4,11 +4,15 @@
 // record leaving none and no undo step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwundo.h"
+#include "kwint/geometry/tests/picture_probe.h"
 #include "kwint/loads/kwploadsheet.h"
 #include "kwint/loads/tests/load_fixture.h"
 #include "kwint/positions/kwpsupport.h"
@@ -85,6 +89,91 @@ TEST_F(PointLoadSheet, TheRingSheetKeepsAxesAndTheOtherValues) {
     EXPECT_EQ(p.value[1], 5);
     EXPECT_EQ(p.value[3], 6);
     EXPECT_EQ(p.value[5], 8);
+}
+
+// Each layout's picture right of its fields, by the axes: the record's axes first (red here),
+// the other system's picture (blue) once "rst" is chosen; the plane frame shows a record's
+// "rst" picture though it cannot be chosen; the ring sheet has one.
+TEST_F(PointLoadSheet, EachLayoutShowsThePictureOfItsAxes) {
+    struct Case {
+        int application, w, h, axes;
+        int place[4];
+        const char *first, *second, *action;
+    };
+    const Case cases[] = {
+        {105, 298, 263, 0, {205, 118, 284, 217}, "pl_xyz.bmp", "pl_rst.bmp", "choose \"rst\"\n"},
+        {104, 294, 246, 0, {205, 104, 284, 203}, "ploads_pxyz.bmp", "ploads_prst.bmp",
+         "click \"rst\"\n"},
+        {103, 330, 212, 0, {263, 40, 322, 164}, "ploads_sxyz.bmp", "ploads_srst.bmp",
+         "click \"rst\"\n"},
+        {220, 330, 212, 1, {263, 40, 322, 164}, "ploads_srst.bmp", nullptr, nullptr},
+        {121, 358, 292, 0, {205, 40, 344, 239}, "ploads.bmp", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        Application(c.application);
+        const int pw = c.place[2] - c.place[0] + 1, ph = c.place[3] - c.place[1] + 1;
+        Bmp(c.first, pw, ph, [](int, int) { return 0xFF0000u; });
+        if (c.second) Bmp(c.second, pw, ph, [](int, int) { return 0x0000FFu; });
+        Point_Load p;
+        p.axes = c.axes;
+        const std::string title = c.application == 121 ? "Ringlasten" : "Punktlasten";
+        const std::string action = c.action ? c.action : "";
+        Script("sheet " + title + "\nsleep 50\n" + action + "sleep 100\n" + Cancel(c.w, c.h));
+        const std::string frames = dir + "/frames";
+        std::filesystem::remove_all(frames);
+        std::filesystem::create_directory(frames);
+        setenv("VEMO_PNG_DIR", frames.c_str(), 1);
+        setenv("VEMO_PNG_EVERY", "1", 1);
+        EXPECT_EQ(Edit_Point_Load_Sheet(&p), 0);
+        unsetenv("VEMO_PNG_EVERY");
+        unsetenv("VEMO_PNG_DIR");
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(frames))
+            if (e.path().filename().string().rfind("frame_", 0) == 0) names.push_back(e.path().string());
+        std::sort(names.begin(), names.end());
+        const int x0 = X0(c.w) + c.place[0], y0 = Y0(c.h) + c.place[1];
+        const int x1 = X0(c.w) + c.place[2], y1 = Y0(c.h) + c.place[3];
+        int red = 0, blue_after_red = 0;
+        for (const std::string& name : names) {
+            const Snapshot f(name, Snapshot::ReadPng{});
+            if (!f.Ok()) continue;
+            if (f.Count(0xFF0000, x0, y0, x1, y1) == pw * ph) ++red;
+            if (red && f.Count(0x0000FF, x0, y0, x1, y1) == pw * ph) ++blue_after_red;
+        }
+        std::filesystem::remove_all(frames);
+        EXPECT_GT(red, 0) << c.application;
+        EXPECT_EQ(blue_after_red > 0, c.second != nullptr) << c.application;
+    }
+}
+
+// The program folder's own pictures stand whole in their sheets: no field, text or button
+// covers them.
+TEST_F(PointLoadSheet, TheSheetsShowTheProgramFoldersPictures) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    const std::string pictures = SUITE_SOURCE_DIR "/kwint/data/pictures/";
+    struct Case {
+        int application, w, h, axes;
+        const char* picture;
+    };
+    const Case cases[] = {{105, 298, 263, 0, "pl_xyz.bmp"},     {105, 298, 263, 1, "pl_rst.bmp"},
+                          {104, 294, 246, 0, "ploads_pxyz.bmp"}, {104, 294, 246, 1, "ploads_prst.bmp"},
+                          {103, 330, 212, 0, "ploads_sxyz.bmp"}, {103, 330, 212, 1, "ploads_srst.bmp"},
+                          {121, 358, 292, 0, "ploads.bmp"}};
+    for (const Case& c : cases) {
+        const Picture_File b = Read_Bmp(pictures + c.picture);
+        ASSERT_GT(b.w, 0) << c.picture;
+        Application(c.application);
+        Point_Load p;
+        p.axes = c.axes;
+        const std::string title = c.application == 121 ? "Ringlasten" : "Punktlasten";
+        Script("sheet " + title + "\nsleep 50\n" + Cancel(c.w, c.h));
+        EXPECT_TRUE(Shown_While(dir + "/shown_" + c.picture,
+                                [&] { EXPECT_EQ(Edit_Point_Load_Sheet(&p), 0); }, b, 0xC0C0C0u))
+            << c.picture;
+    }
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
 }
 
 TEST_F(PointLoadSheet, ThePointCommandCreatesRemovesAndCancels) {

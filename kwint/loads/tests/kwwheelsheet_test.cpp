@@ -278,6 +278,46 @@ TEST_F(WheelSheet, TheInactiveGroupsHeadingIsGrey) {
     EXPECT_GT(two.generation_black, 0);
 }
 
+// The two groups of the reference-point register in etched frames: each frame a dark line with
+// a light one below and right of it, along the top and bottom of "Einzelstellung" (sheet rows
+// 164 to 250) and of "Generierung" (254 to 417) and down both sides (columns 10 and 463).
+TEST_F(WheelSheet, TheReferencePointGroupsStandInEtchedFrames) {
+    Wheel_Lane* l = Lane(1, Vehicle_SLW);
+    Wheel_Loads().sheet_register = 2;
+    Script(Sheet() + "sleep 50\nclick \"OK\"\n");
+    const uint32_t dark = plat::Gfx_Rgb(GetQRNColor(-3)), light = plat::Gfx_Rgb(GetQRNColor(-2));
+    ASSERT_NE(dark, light);
+    const int l0 = X0(), t0 = Y0();
+    // Whether the row (sheet coordinates) has the colour from x0 to x1.
+    auto row = [&](const Snapshot& f, int y, int x0, int x1, uint32_t c) {
+        for (int x = x0; x <= x1; ++x)
+            if (f.At(l0 + x, t0 + y) != c) return false;
+        return true;
+    };
+    auto column = [&](const Snapshot& f, int x, int y0, int y1, uint32_t c) {
+        for (int y = y0; y <= y1; ++y)
+            if (f.At(l0 + x, t0 + y) != c) return false;
+        return true;
+    };
+    int framed = 0;
+    for (const std::string& name : Frames_Of([&] { EXPECT_EQ(Edit_Wheel_Loads(l), 1); })) {
+        const Snapshot f(name, Snapshot::ReadPng{});
+        if (!f.Ok()) continue;
+        const bool single = row(f, 164, 150, 460, dark) && row(f, 165, 150, 460, light) &&
+                            row(f, 249, 20, 460, dark) && row(f, 250, 20, 460, light) &&
+                            column(f, 10, 170, 245, dark) && column(f, 11, 170, 245, light) &&
+                            column(f, 462, 170, 245, dark) && column(f, 463, 170, 245, light);
+        // The bottom beside the picture and under the distance table, which stay inside.
+        const bool generation = row(f, 254, 150, 460, dark) && row(f, 255, 150, 460, light) &&
+                                row(f, 416, 20, 120, dark) && row(f, 417, 20, 120, light) &&
+                                row(f, 416, 300, 460, dark) && row(f, 417, 300, 460, light) &&
+                                column(f, 10, 260, 410, dark) && column(f, 11, 260, 410, light) &&
+                                column(f, 462, 260, 410, dark) && column(f, 463, 260, 410, light);
+        framed += single && generation;
+    }
+    EXPECT_GT(framed, 0);
+}
+
 // OK generates the wheels with the message window: a generation lane on a line that does not
 // exist is reported there.
 TEST_F(WheelSheet, OkGeneratesWithTheMessageWindow) {
