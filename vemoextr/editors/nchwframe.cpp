@@ -29,6 +29,7 @@
 #include "vemoextr/editors/nchwsheet.h"
 #include "vemoextr/editors/nchwtree.h"
 #include "vemoextr/editors/nchwudef.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/usercomment.h"
 #include "vemoextr/dialog/viewarea.h"
@@ -1323,6 +1324,9 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
     shown_dx = shown_dy = 0;
     Lkgen_Set_Interactive(1); // generations show their progress while the sheet is open
     Draw_Funny_Area_to_PS(2, left + 261, top + 71, left + 601, top + 426, 0);
+    // The picture strip behind the button bar, between the title band and the pages.
+    Draw_Picture_to_PS(Dlgkit_Picture("nchwbuts.bmp").c_str(), left + 3, top + 24,
+                       std::min(left + 689, right - 3), top + 69, 192, 192, 192);
     // 4. The buttons.
     struct Button_Def {
         int x, code;

@@ -26,6 +26,7 @@
 #include "vemoextr/editors/nchwval.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemogrft/treeview.h"
+#include "vemowin/core.h"
 
 namespace {
 
@@ -958,6 +959,38 @@ TEST_F(NchwFrame, TheMoreButtonOfASelectionListChoosesTheObjects) {
     }
     Nchw_Free_Objects();
     Nchw_Set_Object_Tables({});
+}
+
+} // namespace
+
+namespace {
+
+// The picture strip of the program folder behind the button bar: the sheet's 3, 24 to 689, 69,
+// a light band between its two darker edge rows, its corner pixel transparent (the panel), the
+// buttons over it.
+TEST_F(NchwFrame, TheButtonStripStandsBehindTheButtonBar) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/vemoextr/editors", 1);
+    plat::Reset_Current_Object();
+    nchwtest::Actions({{1, 1, 1}});
+    Verification(1, 101, "eins");
+    std::vector<uint32_t> seen;
+    probe = [&] {
+        if (!seen.empty()) return;
+        for (auto [x, y] : {std::pair{315, 30}, {315, 24}, {315, 69}, {3, 24}, {689, 40}, {21, 48}})
+            seen.push_back(plat::Gfx_Pixel(L + x, T + y));
+    };
+    Script("sleep 300\n");
+    Nchw_Main_Sheet(nullptr);
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+    const uint32_t band = 0xDEE6F2, line = 0x96A0B4, panel = plat::Gfx_Rgb(GetQRNColor(-1));
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen[0], band);
+    EXPECT_EQ(seen[1], line);
+    EXPECT_EQ(seen[2], line);
+    EXPECT_EQ(seen[3], panel);      // the corner's grey is transparent
+    EXPECT_EQ(seen[4], band);       // the strip's last column
+    EXPECT_NE(seen[5], band);       // the first button's face lies over it
 }
 
 } // namespace

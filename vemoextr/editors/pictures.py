@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the verification editor's sheets into pictures/ (24-bit BMP); the grey
+(192, 192, 192) is the sheets' transparent colour, so the panel shows through it:
+- nchwexud.bmp (185 x 101): the ground of the generation sheets' lower left corner (the sheet's
+  16, 250 to 200, 350), under the labels and buttons there: grey but for a small factor table
+  (a white square of 31 x 31 pixels with a dark blue frame and grid, 10 pixels a cell) at
+  150, 45 in the picture, right of the buttons and below the standard button.
+- nchwbuts.bmp (687 x 46): the strip behind the button bar of "Verwaltung der Nachweise" (the
+  sheet's 3, 24 to 689, 69): a light blue band between two darker lines at its top and bottom
+  rows, its four corner pixels grey."""
+import os
+import sys
+
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "..", "talmurix", "data"))
+from bmpdraw import canvas, outline, write_bmp  # noqa: E402
+
+OUT = os.path.join(here, "pictures")
+GREY = (192, 192, 192)
+WHITE, DARK_BLUE = (255, 255, 255), (0, 0, 100)
+BAND, BAND_LINE = (222, 230, 242), (150, 160, 180)
+
+
+def generation_corner():
+    px, rect, line = canvas(185, 101, GREY)
+    x0, y0 = 150, 45
+    rect(x0, y0, x0 + 30, y0 + 30, WHITE)
+    outline(line, x0, y0, x0 + 30, y0 + 30, DARK_BLUE)
+    for k in (10, 20):
+        line(x0 + k, y0, x0 + k, y0 + 30, DARK_BLUE)
+        line(x0, y0 + k, x0 + 30, y0 + k, DARK_BLUE)
+    write_bmp(os.path.join(OUT, "nchwexud.bmp"), px)
+
+
+def button_strip():
+    w, h = 687, 46
+    px, rect, line = canvas(w, h, BAND)
+    line(0, 0, w - 1, 0, BAND_LINE)
+    line(0, h - 1, w - 1, h - 1, BAND_LINE)
+    for x, y in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
+        px[y][x] = GREY
+    write_bmp(os.path.join(OUT, "nchwbuts.bmp"), px)
+
+
+os.makedirs(OUT, exist_ok=True)
+generation_corner()
+button_strip()
