@@ -545,6 +545,9 @@ void Show_Object(int kind, void* object) {
             Page_Button(bx, 244, "\xB8 / \xC0", m != 1, 39, 94, "\xB8/\xC0-Spalten bearbeiten");
             Page_Button(bx, 266, "Faktor \xB8", m != 2, 40, 94, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xB8)");
             Page_Button(bx, 288, "Faktor \xC0", m != 3, 41, 94, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xC0)");
+            // The collectives' picture below the buttons, beside the table.
+            Add_Bitmap_to_View_Area(area, Dlgkit_Picture("nchwlkom.bmp").c_str(), bx, 312, bx + 94, 347,
+                                    Nearest_RGB_Color(192, 192, 192));
             Fill_Lkom_Table(x);
         }
         Set_Selected(-1, -1, x->number, -1);

@@ -7,7 +7,10 @@
   150, 45 in the picture, right of the buttons and below the standard button.
 - nchwbuts.bmp (687 x 46): the strip behind the button bar of "Verwaltung der Nachweise" (the
   sheet's 3, 24 to 689, 69): a light blue band between two darker lines at its top and bottom
-  rows, its four corner pixels grey."""
+  rows, its four corner pixels grey.
+- nchwlkom.bmp (95 x 36): the collective page's picture below its buttons, beside the table
+  (the page's 236, 312 to 330, 347): three white cards with dark blue edges, each 8 pixels
+  right of and 4 below the one behind it, the front one with three text lines; grey around."""
 import os
 import sys
 
@@ -42,6 +45,18 @@ def button_strip():
     write_bmp(os.path.join(OUT, "nchwbuts.bmp"), px)
 
 
+def collective_cards():
+    px, rect, line = canvas(95, 36, GREY)
+    for k in range(3):
+        x0, y0 = 20 + 8 * k, 4 + 4 * k
+        rect(x0, y0, x0 + 38, y0 + 22, WHITE)
+        outline(line, x0, y0, x0 + 38, y0 + 22, DARK_BLUE)
+    for r in range(3):
+        line(40 + 5, 16 + 5 * r, 40 + 33, 16 + 5 * r, DARK_BLUE)
+    write_bmp(os.path.join(OUT, "nchwlkom.bmp"), px)
+
+
 os.makedirs(OUT, exist_ok=True)
 generation_corner()
 button_strip()
+collective_cards()
