@@ -10,7 +10,10 @@
   rows, its four corner pixels grey.
 - nchwlkom.bmp (95 x 36): the collective page's picture below its buttons, beside the table
   (the page's 236, 312 to 330, 347): three white cards with dark blue edges, each 8 pixels
-  right of and 4 below the one behind it, the front one with three text lines; grey around."""
+  right of and 4 below the one behind it, the front one with three text lines; grey around.
+- nchwgene.bmp (32 x 32): the face of the take-over dialog's overview button: a white table
+  (2, 2 to 25, 27) with a dark blue frame and four row lines, a black magnifying glass over its
+  lower right (ring 16, 16 to 25, 25, handle to 30, 30), on the grey of the face."""
 import os
 import sys
 
@@ -56,7 +59,20 @@ def collective_cards():
     write_bmp(os.path.join(OUT, "nchwlkom.bmp"), px)
 
 
+def overview_face():
+    px, rect, line = canvas(32, 32, GREY)
+    rect(2, 2, 25, 27, WHITE)
+    outline(line, 2, 2, 25, 27, DARK_BLUE)
+    for r in range(1, 5):
+        line(2, 2 + 5 * r, 25, 2 + 5 * r, DARK_BLUE)
+    outline(line, 16, 16, 25, 25, (0, 0, 0))
+    for k in (0, 1):
+        line(25 + k, 25, 30 + k, 30, (0, 0, 0))
+    write_bmp(os.path.join(OUT, "nchwgene.bmp"), px)
+
+
 os.makedirs(OUT, exist_ok=True)
 generation_corner()
 button_strip()
 collective_cards()
+overview_face()
