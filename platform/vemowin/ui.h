@@ -606,6 +606,8 @@ void Set_Calculator_Colours(int face, int light, int dark, int lines, int text, 
 void Set_Calculator_Shadow(int dx, int dy, int colour, int density);
 void Set_Calculator_Position(int x, int y);
 void Set_Calculator_Screen_Base(int x0, int y0, int x1, int y1);
+// The rectangle the calculator is kept in (the whole screen until one is set).
+void Inquire_Calculator_Screen_Base(int* x0, int* y0, int* x1, int* y1);
 
 // Colours of the property sheets (14 colour values: face, light edge, lines, button, text,
 // shadow, white, edit field, then six for the controls): the environment colours -1 (the
