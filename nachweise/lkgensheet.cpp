@@ -9,6 +9,7 @@
 #include "vemoextr/editors/nchwobjects.h"
 #include "vemoextr/editors/nchwsel.h"
 #include "vemoextr/editors/nchwtree.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/viewloop.h"
@@ -170,7 +171,9 @@ int Take_Over_Dialog(State& st, int n) {
     Set_Windows_Break_Button(2);
     int delete_first = 0;
     int choice = s.choices_active ? s.preselected : -1;
-    Add_Single_Button_to_PS(left + 20, top + 60, 3, 1, 0, SYMBOLIC_MORE_RASTER, 0);
+    // The overview button shows the picture of the collectives (32 x 32) as its face.
+    static const PSButtonImage picture_face = {32, 32, 0, nullptr};
+    const int overview = Add_Single_Button_to_PS(left + 20, top + 60, 3, 1, 0, &picture_face, 0);
     int check = Add_Single_Button_to_PS(left + 20, top + 180, 4, st.item->lkom_count > 0 ? 1 : -1, 1, SYMBOLIC_OK_RASTER, 0);
     Add_Connected_Text_to_Button_of_PS(check, "bestehende Lastkollektive zum Nachweis vorher l\x94schen"); // löschen
     int grey = Nearest_RGB_Color(150, 150, 150);
@@ -184,6 +187,11 @@ int Take_Over_Dialog(State& st, int n) {
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     Activate_Prop_Sheet();
+    if (pxDrawDIB(Dlgkit_Picture("nchwgene.bmp").c_str(), left + dx + 22, top + dy + 62,
+                  left + dx + 53, top + dy + 93) == 0)
+        Snap_Colored_Layout_of_Single_Button(overview);
+    else
+        Set_Button_Picture_PS(overview, SYMBOLIC_MORE_RASTER, BLACK_CI); // no picture file
     Pop_RFont(0);
     pxFgc(Nearest_RGB_Color(0, 0, 0));
     auto text = [&](int x, int y, const char* t) { pxText(left + x, top + y, t, -1); };

@@ -10,6 +10,8 @@
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/waitanim.h"
+#include "platform/tests/xvfb_child.h"
+#include "vemowin/display.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -1122,21 +1124,25 @@ TEST_F(SelectedRows, ByTypeTakesTheBridgeFactorsOfSpecialFolders) {
 
 namespace {
 
-// An interactive generation of 5,000 collectives shows its bar advance: probes of the frames the
-// display wrote (every 8th) find the bar of the middle of the screen (200 pixels) growing from
-// frame to frame up to its end; afterwards the box is gone.
-TEST_F(Generation, AnInteractiveGenerationShowsItsBarAdvance) {
-    Init_Grafik_Mode();
+// The bar lengths (pixels of the lit colour on the bar's fourth row) in the frames the display
+// wrote (every 8th) while an interactive generation of 5,000 collectives ran, up to the last
+// frame that shows the bar; the generation's count, and whether the screen under the box came
+// back. lit is the colour of a bar of our own filled away from the screen's middle.
+struct Bar_Run {
+    std::vector<int> lengths;
+    int count = 0;
+    bool restored = false, distinct = false;
+};
+Bar_Run Run_Generation_With_Frames() {
+    Bar_Run run;
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    // The lit colour of a bar's fourth row, from a bar of our own filled away from the screen's
-    // middle.
     int own = Progress_Slot_Init(10, 10, 50, 0);
     Progress_Slot_Set(own, 1.0);
     const uint32_t lit = plat::Gfx_Pixel(30, 13);
     Progress_Slot_Close(own);
     const int bx = NPIXEL_X / 2 - 100, by = NPIXEL_Y / 2 - 4;
     const uint32_t under = plat::Gfx_Pixel(bx + 100, by + 3);
-    ASSERT_NE(lit, under);
+    run.distinct = lit != under;
 
     char templ[] = "/tmp/lkgenprogressXXXXXX";
     const std::string dir = mkdtemp(templ);
@@ -1150,37 +1156,75 @@ TEST_F(Generation, AnInteractiveGenerationShowsItsBarAdvance) {
     Lkgen_Set_Interactive(0);
     unsetenv("VEMO_PNG_EVERY");
     unsetenv("VEMO_PNG_DIR");
-    EXPECT_EQ(w.count, 5001); // the limit is passed by one
-    EXPECT_EQ(Lkgen_Progress_Slot(), -1);
-    EXPECT_EQ(plat::Gfx_Pixel(bx + 100, by + 3), under); // the screen under the box is back
+    run.count = w.count;
+    run.restored = Lkgen_Progress_Slot() == -1 && plat::Gfx_Pixel(bx + 100, by + 3) == under;
 
     std::vector<std::string> frames;
-    for (const auto& f : std::filesystem::directory_iterator(dir)) frames.push_back(f.path().string());
+    for (const auto& f : std::filesystem::directory_iterator(dir))
+        if (f.path().filename().string().rfind("frame_", 0) == 0 || f.path().extension() == ".png")
+            frames.push_back(f.path().string());
     std::sort(frames.begin(), frames.end());
-    std::vector<int> lengths;
     for (const std::string& f : frames) {
         cairo_surface_t* s = cairo_image_surface_create_from_png(f.c_str());
-        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << f;
-        const unsigned char* d = cairo_image_surface_get_data(s);
-        const int stride = cairo_image_surface_get_stride(s);
-        int n = 0;
-        for (int x = bx; x < bx + 200; ++x)
-            n += (*reinterpret_cast<const uint32_t*>(d + size_t(by + 3) * stride + size_t(x) * 4) &
-                  0xFFFFFFu) == lit;
-        lengths.push_back(n);
+        if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+            cairo_image_surface_get_width(s) >= bx + 200 && cairo_image_surface_get_height(s) > by + 3) {
+            const unsigned char* d = cairo_image_surface_get_data(s);
+            const int stride = cairo_image_surface_get_stride(s);
+            int n = 0;
+            for (int x = bx; x < bx + 200; ++x)
+                n += (*reinterpret_cast<const uint32_t*>(d + size_t(by + 3) * stride + size_t(x) * 4) &
+                      0xFFFFFFu) == lit;
+            run.lengths.push_back(n);
+        }
         cairo_surface_destroy(s);
     }
     std::filesystem::remove_all(dir);
     // The frame after the end shows the box gone.
-    while (!lengths.empty() && lengths.back() == 0) lengths.pop_back();
-    ASSERT_GE(lengths.size(), 10u);
-    EXPECT_TRUE(std::is_sorted(lengths.begin(), lengths.end())) << ::testing::PrintToString(lengths);
+    while (!run.lengths.empty() && run.lengths.back() == 0) run.lengths.pop_back();
+    return run;
+}
+
+// The bar grew from frame to frame in at least 8 steps up to its end.
+bool Advanced(const std::vector<int>& lengths) {
     std::set<int> between;
     for (int n : lengths)
         if (n > 0 && n < 200) between.insert(n);
-    EXPECT_GE(between.size(), 8u) << ::testing::PrintToString(lengths); // it advanced in steps
-    EXPECT_GE(*std::max_element(lengths.begin(), lengths.end()), 200 - 8);
+    return lengths.size() >= 10 && std::is_sorted(lengths.begin(), lengths.end()) &&
+           between.size() >= 8 && *std::max_element(lengths.begin(), lengths.end()) >= 200 - 8;
+}
+
+// An interactive generation of 5,000 collectives shows its bar advance: probes of the frames the
+// display wrote find the bar of the middle of the screen (200 pixels) growing from frame to
+// frame up to its end; afterwards the box is gone.
+TEST_F(Generation, AnInteractiveGenerationShowsItsBarAdvance) {
+    Init_Grafik_Mode();
+    const Bar_Run run = Run_Generation_With_Frames();
+    ASSERT_TRUE(run.distinct);
+    EXPECT_EQ(run.count, 5001); // the limit is passed by one
+    EXPECT_TRUE(run.restored);  // the screen under the box is back
+    ASSERT_GE(run.lengths.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(run.lengths.begin(), run.lengths.end()))
+        << ::testing::PrintToString(run.lengths);
+    EXPECT_TRUE(Advanced(run.lengths)) << ::testing::PrintToString(run.lengths);
     Exit_Grafik_Mode();
+}
+
+// The same in an SDL2 window under Xvfb.
+TEST_F(Generation, TheBarAdvancesInAnSdlWindow) {
+    const int rc = Under_Xvfb([&] {
+        Exit_Grafik_Mode();
+        Init_Grafik_Mode();
+        if (!plat::Display_Is_Window()) return 2;
+        const Bar_Run run = Run_Generation_With_Frames();
+        Exit_Grafik_Mode();
+        if (!run.distinct) return 3;
+        if (run.count != 5001) return 4;
+        if (!run.restored) return 5;
+        return Advanced(run.lengths) ? 0 : 6;
+    });
+    if (rc == -1) GTEST_SKIP() << "no Xvfb";
+    if (rc == 2) GTEST_SKIP() << "no SDL2 window could be opened";
+    EXPECT_EQ(rc, 0);
 }
 
 } // namespace

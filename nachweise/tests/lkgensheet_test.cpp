@@ -11,6 +11,7 @@
 #include "vemoextr/editors/nchwval.h"
 
 #include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemowin/core.h"
 
 #include <cairo.h>
 #include <unistd.h>
@@ -323,6 +324,39 @@ TEST_F(OptionsSheet, DraggingIntoAGroupingGroupsTheLoadCase) {
         if (r->entries[k].kind == 2 && r->entries[k].number == 1) grouping = r->entries[k].grouping;
     EXPECT_EQ(grouping, 1);
     EXPECT_EQ(Lkgen_Slider_Pair(3900), 7); // the slider's last stop shows the groupings 8 and 9
+}
+
+} // namespace
+
+namespace {
+
+// The take-over dialog's overview button shows the collectives' picture of the program folder
+// as its face, 2 pixels inside the button at the dialog's (20, 60): the table's dark blue frame
+// and row line, its white cells and the magnifying glass's black ring.
+TEST_F(OptionsSheet, TheOverviewButtonShowsItsPicture) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/vemoextr/editors", 1);
+    plat::Reset_Current_Object();
+    std::filesystem::create_directories(dir + "/frames");
+    setenv("VEMO_PNG_DIR", (dir + "/frames").c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    Script(Ok() + "sleep 200\n");
+    Lkgen_Options_Sheet(nullptr);
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+    std::vector<std::string> frames;
+    for (const auto& f : std::filesystem::directory_iterator(dir + "/frames"))
+        frames.push_back(f.path().string());
+    const int x0 = DL + 20 + 2, y0 = DT + 60 + 2;
+    int shown = 0;
+    for (const std::string& f : frames) {
+        Snapshot png(f, Snapshot::ReadPng{});
+        shown += png.Ok() && png.At(x0 + 2, y0 + 2) == 0x000064u && png.At(x0 + 20, y0 + 12) == 0x000064u &&
+                 png.At(x0 + 10, y0 + 4) == 0xFFFFFFu && png.At(x0 + 16, y0 + 16) == 0u &&
+                 png.At(x0 + 30, y0 + 30) == 0u;
+    }
+    EXPECT_GT(shown, 0) << frames.size() << " frames";
 }
 
 } // namespace

@@ -1531,6 +1531,57 @@ TEST_F(Sheet, ASheetIsDraggedByItsTitle) {
     EXPECT_EQ(plat::Sheet_Activation_Count("Ziehen"), shown);
 }
 
+// A picture given while the sheet is defined is drawn with the sheet, over its areas and under
+// its buttons, its transparent colour leaving the panel; it moves with a dragged sheet. One
+// given to the shown sheet is drawn at once.
+TEST_F(Sheet, APictureIsDrawnWithItsSheet) {
+    // 8 x 4 pixels: red left half, blue right half, the top row's pixels 2 and 3 grey.
+    const std::string bmp = script + ".bmp";
+    {
+        const int w = 8, h = 4, stride = (w * 3 + 3) / 4 * 4;
+        std::string d(54 + size_t(stride) * h, '\0');
+        auto le32 = [&](size_t at, uint32_t v) {
+            for (int i = 0; i < 4; ++i) d[at + i] = char((v >> (8 * i)) & 0xFF);
+        };
+        d[0] = 'B', d[1] = 'M';
+        le32(2, uint32_t(d.size())), le32(10, 54), le32(14, 40), le32(18, w), le32(22, h);
+        d[26] = 1, d[28] = 24;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t c = y == 0 && (x == 2 || x == 3) ? 0xC0C0C0 : x < 4 ? 0xFF0000 : 0x0000FF;
+                const size_t at = 54 + size_t(h - 1 - y) * stride + size_t(x) * 3;
+                d[at] = char(c & 0xFF), d[at + 1] = char(c >> 8 & 0xFF), d[at + 2] = char(c >> 16);
+            }
+        std::ofstream(bmp, std::ios::binary) << d;
+    }
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 250, 1, 1, "Bild", 5, 1), 1);
+    Set_MoveButton_ReturnCode(5);
+    Draw_Funny_Area_to_PS(2, 110, 150, 200, 200, 1);
+    Draw_Picture_to_PS(bmp.c_str(), 120, 160, 126, 170, 192, 192, 192); // cut after 7 columns
+    PSButtonImage face = {30, 16, 0, nullptr};
+    Add_Single_Button_to_PS(124, 162, 1, 1, 0, &face, 0); // over the picture's lower right
+    Activate_Prop_Sheet();
+    const uint32_t panel = plat::Gfx_Rgb(GetQRNColor(-1));
+    EXPECT_EQ(plat::Gfx_Pixel(120, 160), 0xFF0000u);
+    EXPECT_EQ(plat::Gfx_Pixel(122, 160), panel); // transparent
+    EXPECT_EQ(plat::Gfx_Pixel(124, 160), 0x0000FFu);
+    EXPECT_EQ(plat::Gfx_Pixel(127, 160), panel); // the eighth column is cut
+    EXPECT_EQ(plat::Gfx_Pixel(121, 163), 0xFF0000u);
+    EXPECT_NE(plat::Gfx_Pixel(125, 163), 0x0000FFu); // the button lies over it
+    // Dragged by (40, 20): the picture stands at its new place.
+    Script("drag 150 110 190 130\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(plat::Gfx_Pixel(160, 180), 0xFF0000u);
+    EXPECT_EQ(plat::Gfx_Pixel(162, 180), panel);
+    EXPECT_EQ(plat::Gfx_Pixel(164, 180), 0x0000FFu);
+    // Given to the shown sheet, it is drawn at once.
+    Draw_Picture_to_PS(bmp.c_str(), 250, 200, 300, 220, -1, 0, 0);
+    EXPECT_EQ(plat::Gfx_Pixel(252, 200), 0xC0C0C0u); // no colour is transparent
+    EXPECT_EQ(plat::Gfx_Pixel(255, 203), 0x0000FFu);
+    Undefine_Prop_Sheet();
+    unlink(bmp.c_str());
+}
+
 // A hidden button is neither drawn nor pressed; the handles of sheets gone come back.
 TEST_F(Sheet, AHiddenButtonLeavesItsPlaceToThePanel) {
     ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 250, 1, 0, nullptr, 5, 1), 1);

@@ -213,6 +213,11 @@ void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int mode);
 // just inside the rectangle; flag non-zero also fills it with the panel colour. While the top
 // sheet is being defined the area is also kept and drawn with the sheet.
 void Draw_Funny_Area_to_PS(int kind, int x0, int y0, int x1, int y1, int flag);
+// A BMP picture of the sheet with its top left corner at (x0, y0), cut at (x1, y1), skipping
+// the pixels of the colour (red, green, blue) (red < 0: none); drawn at once, and while the top
+// sheet is being defined kept and drawn with the sheet, over its areas and under its controls.
+void Draw_Picture_to_PS(const char* file, int x0, int y0, int x1, int y1, int red, int green,
+                        int blue);
 // A sheet-like box: panel colour with the sheet's frame.
 void Draw_Prop_Sheet_Box(int x0, int y0, int x1, int y1);
 
@@ -607,6 +612,8 @@ void Set_Calculator_Colours(int face, int light, int dark, int lines, int text, 
 void Set_Calculator_Shadow(int dx, int dy, int colour, int density);
 void Set_Calculator_Position(int x, int y);
 void Set_Calculator_Screen_Base(int x0, int y0, int x1, int y1);
+// The rectangle the calculator is kept in (the whole screen until one is set).
+void Inquire_Calculator_Screen_Base(int* x0, int* y0, int* x1, int* y1);
 
 // Colours of the property sheets (14 colour values: face, light edge, lines, button, text,
 // shadow, white, edit field, then six for the controls): the environment colours -1 (the

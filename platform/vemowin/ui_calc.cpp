@@ -171,6 +171,13 @@ void Set_Calculator_Screen_Base(int x0, int y0, int x1, int y1) {
     looks.base_x1 = std::max(x0, x1), looks.base_y1 = std::max(y0, y1);
 }
 
+void Inquire_Calculator_Screen_Base(int* x0, int* y0, int* x1, int* y1) {
+    if (x0) *x0 = looks.base_x0;
+    if (y0) *y0 = looks.base_y0;
+    if (x1) *x1 = looks.base_x1 < 0 ? NPIXEL_X - 1 : looks.base_x1;
+    if (y1) *y1 = looks.base_y1 < 0 ? NPIXEL_Y - 1 : looks.base_y1;
+}
+
 double Calculator(void) {
     const int bx1 = looks.base_x1 < 0 ? NPIXEL_X - 1 : looks.base_x1;
     const int by1 = looks.base_y1 < 0 ? NPIXEL_Y - 1 : looks.base_y1;

@@ -122,6 +122,21 @@ struct Funny {
     int kind, x0, y0, x1, y1, flag;
 };
 
+// A BMP picture on the sheet: its top left corner at (x0, y0), cut at (x1, y1); pixels of the
+// colour (red, green, blue) are skipped (red < 0: none is).
+struct Sheet_Picture {
+    std::string file;
+    int x0, y0, x1, y1, red, green, blue;
+};
+
+void Draw_Picture_Now(const Sheet_Picture& p, int dx, int dy) {
+    if (p.red < 0)
+        pxDrawDIB(p.file.c_str(), p.x0 + dx, p.y0 + dy, p.x1 + dx, p.y1 + dy);
+    else
+        pxDrawTransparentDIB(p.file.c_str(), p.x0 + dx, p.y0 + dy, p.x1 + dx, p.y1 + dy, 0, 0,
+                             p.red, p.green, p.blue);
+}
+
 // A text drawn on the sheet while it was being defined: drawn again with the sheet.
 struct Funny_Text {
     int x, y, font, mode;
@@ -146,6 +161,7 @@ struct Sheet {
     int* dx_out = nullptr; // the caller's displacement variables
     int* dy_out = nullptr;
     std::vector<Funny> funnies;
+    std::vector<Sheet_Picture> pictures;
     std::vector<Funny_Text> texts;
     // Every text drawn on the sheet, kept for the script's labels of fields and slides.
     std::vector<Funny_Text> labels;
@@ -784,6 +800,7 @@ void Draw_Sheet(const Sheet& s) {
     }
     for (const auto& f : s.funnies)
         Draw_Funny({f.kind, f.x0 + s.dx, f.y0 + s.dy, f.x1 + s.dx, f.y1 + s.dy, f.flag});
+    for (const auto& p : s.pictures) Draw_Picture_Now(p, s.dx, s.dy);
     for (const auto& t : s.texts) Draw_Text_Now({t.x + s.dx, t.y + s.dy, t.font, t.mode, t.text});
     Draw_Sheet_Controls(s);
 }
@@ -1960,6 +1977,20 @@ void Draw_Funny_Area_to_PS(int kind, int x0, int y0, int x1, int y1, int flag) {
     }
     Keep keep;
     Draw_Funny(f);
+}
+
+void Draw_Picture_to_PS(const char* file, int x0, int y0, int x1, int y1, int red, int green,
+                        int blue) {
+    if (!file || !*file) return;
+    Sheet* s = Top();
+    Sheet_Picture p{file, x0, y0, std::max(x0, x1), std::max(y0, y1), red, green, blue};
+    if (s && !s->active) {
+        p.x0 -= s->dx, p.y0 -= s->dy, p.x1 -= s->dx, p.y1 -= s->dy;
+        s->pictures.push_back(p);
+        return;
+    }
+    Keep keep;
+    Draw_Picture_Now(p, 0, 0);
 }
 
 void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int mode) {

@@ -39,6 +39,7 @@
 #include "vemogrft/widgets.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
+#include "vemowin/lineal.h"
 #include "vemowin/ui.h"
 
 void (*Group_Changed_Hook)(Geometric* group) = nullptr;
@@ -65,6 +66,14 @@ constexpr int Drag_Cursor = 12;
 constexpr int Drag_Step = 5;
 
 ViewProps* View() { return Current_Graphic_View; }
+
+// The ruler's cursor marks follow the mouse while the view shows its ruler; they are taken away
+// before a menu, the right-button hook or the double-click hook takes over (without a ruler
+// there are no marks to draw over the picture).
+void Ruler_Cursor(int on) {
+    const ViewProps* v = View();
+    if (v && (v->viewFlags & View_Ruler)) Lineal_Cursor(on);
+}
 
 PictureLayer* Projection(ViewProps* v) { return v ? v->picture : nullptr; }
 
@@ -566,10 +575,12 @@ void Run_Graphic_Window() {
         const int r = GetQRNMessage(mask, &message);
         if (F.restartFlags) break;
         if (Frame_Menus_On && (r & QRN_EV_MENU)) {
+            Ruler_Cursor(0);
             Run_Frame_Menu_Event();
             continue;
         }
         const int wheel = (r & QRN_EV_WHEEL) ? message.wheel : 0;
+        Ruler_Cursor(1);
         if (M_LEFT) {
             const int keys = getkeymask();
             if (keys & 1) {
@@ -590,6 +601,7 @@ void Run_Graphic_Window() {
             }
         }
         if (M_RIGHT && (Menu_Show_Hook || Menu_Bar_Slot)) {
+            Ruler_Cursor(0);
             Freeze_Frame_Size();
             if (Menu_Show_Hook)
                 Menu_Show_Hook();
@@ -599,6 +611,7 @@ void Run_Graphic_Window() {
         }
         if ((r & QRN_EV_LEFT_DOUBLE) && Pick_Hook) {
             Freeze_Frame_Size();
+            Ruler_Cursor(0);
             Pick_Hook(message.x, message.y);
             Allow_Frame_Resize();
         }

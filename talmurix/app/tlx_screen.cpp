@@ -95,11 +95,12 @@ Screen_Layout_Record Screen_Layout_For(int width, int height) {
 void Compute_Screen_Layout() {
     Screen_Layout = Screen_Layout_For(NPIXEL_X, NPIXEL_Y);
     const Screen_Layout_Record& L = Screen_Layout;
-    // Sheets open and are dragged inside the sheet area, the calculator at its top left; the
-    // runtime confines the mouse to the frame; the rulers run inside the view.
+    // Sheets open and are dragged inside the sheet area, the calculator at its top left and kept
+    // inside it; the runtime confines the mouse to the frame; the rulers run inside the view.
     const PixelRect& P = L.Sheet_Area;
     Set_Prop_Sheet_Screen_Base(P.x0, P.y0, P.x1, P.y1);
     Set_Calculator_Position(P.x0 + 20, P.y0 + 20);
+    Set_Calculator_Screen_Base(P.x0, P.y0, P.x1, P.y1);
     Init_Mouse_Move_Restriction();
     Pop_Mouse_Move_Restriction(L.Screen_Area.x0, L.Screen_Area.y0, L.Screen_Area.x1,
                                L.Screen_Area.y1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vemoextr/dialog/choicelist.h"
+#include "vemoextr/dialog/dlgkit.h"
 #include "vemoextr/dialog/textfield.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewarea.h"
@@ -457,6 +458,47 @@ const ViewAreaItem* Labelled_Field(const ViewAreaItem* label) {
     return nullptr;
 }
 
+// Whether a hover comment over exactly the rectangle carries the name (its lines joined, or one
+// of them).
+bool Comment_Names(int x1, int y1, int x2, int y2, const char* name) {
+    for (int i = 0; i < Dlgkit_Hover_Text_Count(); ++i) {
+        const DlgkitHoverText& e = *Dlgkit_Hover_Text(i);
+        if (e.x0 != x1 || e.x1 != x2 || e.y0 != y1 || e.y1 != y2) continue;
+        std::string joined;
+        for (int k = 0; k < e.lines && k < 5; ++k) {
+            if (plat::Script_Name_Matches(e.line[k], name)) return true;
+            joined += (k ? " " : "") + std::string(e.line[k]);
+        }
+        if (plat::Script_Name_Matches(joined.c_str(), name)) return true;
+    }
+    return false;
+}
+
+// A picture button of the area: a click area named by its hint, by a text lying on it (the
+// face of a text button) or by the hover comment over it; the middle of its shown part.
+bool Locate_Click_Area(const ViewAreaSlot* s, const Geometry& g, int kind, const char* name,
+                       plat::Script_Spot* spot) {
+    for (const ViewAreaItem* area = s->first; area; area = area->next) {
+        if (area->kind != 12) continue;
+        const int x1 = std::min(area->x1, area->x2), x2 = std::max(area->x1, area->x2);
+        const int y1 = std::min(area->y1, area->y2), y2 = std::max(area->y1, area->y2);
+        bool named = plat::Script_Name_Matches(area->text, name) ||
+                     Comment_Names(area->x1, area->y1, area->x2, area->y2, name);
+        for (const ViewAreaItem* t = s->first; t && !named; t = t->next)
+            named = t->kind == 1 && t->x1 >= x1 && t->x1 <= x2 && t->y1 - 4 >= y1 &&
+                    t->y1 - 4 <= y2 && plat::Script_Name_Matches(t->text, name);
+        if (!named) continue;
+        // Pressed where it is shown inside the area.
+        const int l = std::max(g.X(x1), g.AL), r = std::min(g.X(x2), g.AR);
+        const int t = std::max(g.Y(y1), g.AT), b = std::min(g.Y(y2), g.AB);
+        if (l > r || t > b) continue;
+        if (kind == plat::Named_Wait) return true;
+        spot->x = (l + r) / 2, spot->y = (t + b) / 2;
+        return true;
+    }
+    return false;
+}
+
 bool Locate_View_Item(int kind, const char* name, plat::Script_Spot* spot) {
     if (kind == plat::Named_Window || kind == plat::Named_Drag) return false;
     for (int n = 0; n < VIEW_AREA_COUNT; ++n) {
@@ -495,11 +537,13 @@ bool Locate_View_Item(int kind, const char* name, plat::Script_Spot* spot) {
             }
             if (!Item_Shown(g, g.X(it->x1), g.Y(it->y1))) continue;
             if (kind == plat::Named_Wait) return true;
+            if (it->kind == 1 && Locate_Click_Area(s, g, kind, name, spot)) return true;
             if (it->kind == 1 || !View_Item_Active(it)) continue;
             spot->x = g.X(it->x1) + Text_Pixel_Width_in_Font(it->text, it->font) / 2;
             spot->y = g.Y(it->y1) - 4;
             return true;
         }
+        if (kind != plat::Named_Field && Locate_Click_Area(s, g, kind, name, spot)) return true;
     }
     return false;
 }

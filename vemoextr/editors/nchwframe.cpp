@@ -29,6 +29,7 @@
 #include "vemoextr/editors/nchwsheet.h"
 #include "vemoextr/editors/nchwtree.h"
 #include "vemoextr/editors/nchwudef.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/usercomment.h"
 #include "vemoextr/dialog/viewarea.h"
@@ -544,6 +545,9 @@ void Show_Object(int kind, void* object) {
             Page_Button(bx, 244, "\xB8 / \xC0", m != 1, 39, 94, "\xB8/\xC0-Spalten bearbeiten");
             Page_Button(bx, 266, "Faktor \xB8", m != 2, 40, 94, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xB8)");
             Page_Button(bx, 288, "Faktor \xC0", m != 3, 41, 94, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xC0)");
+            // The collectives' picture below the buttons, beside the table.
+            Add_Bitmap_to_View_Area(area, Dlgkit_Picture("nchwlkom.bmp").c_str(), bx, 312, bx + 94, 347,
+                                    Nearest_RGB_Color(192, 192, 192));
             Fill_Lkom_Table(x);
         }
         Set_Selected(-1, -1, x->number, -1);
@@ -1323,6 +1327,9 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
     shown_dx = shown_dy = 0;
     Lkgen_Set_Interactive(1); // generations show their progress while the sheet is open
     Draw_Funny_Area_to_PS(2, left + 261, top + 71, left + 601, top + 426, 0);
+    // The picture strip behind the button bar, between the title band and the pages.
+    Draw_Picture_to_PS(Dlgkit_Picture("nchwbuts.bmp").c_str(), left + 3, top + 24,
+                       std::min(left + 689, right - 3), top + 69, 192, 192, 192);
     // 4. The buttons.
     struct Button_Def {
         int x, code;

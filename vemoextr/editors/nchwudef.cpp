@@ -6,6 +6,7 @@
 #include "vemoextr/editors/nchwedit.h"
 #include "vemoextr/editors/nchwfact.h"
 #include "vemoextr/editors/nchwsel.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/textinput.h"
 
 #include "vemogrft/widgets.h"
@@ -218,6 +219,9 @@ void Nchw_User_Extr_Sheet(EditorNachweis* item, EditorExtremierung* x) {
     sel.origin_x = left, sel.origin_y = top;
 
     Draw_Funny_Area_to_PS(2, left + 191, top + 66, left + 574, top + 311, 0);
+    // The lower left corner's picture under the labels and buttons there, inside the sheet.
+    Draw_Picture_to_PS(Dlgkit_Picture("nchwexud.bmp").c_str(), left + 16, top + 250, left + 200,
+                       std::min(top + 350, bottom - 2), 192, 192, 192);
     Add_Escape_Area_to_PS(left + 193, top + 68, left + 572, top + 292, 1, 5);
     s.area = Add_Scrollable_Area_to_PS(left + 193, top + 68, left + 572, top + 292, 0, 0, 16, 16,
                                        Nchw_Selection_Area_Callback, 0, 0);

@@ -98,6 +98,17 @@ int First_Active(const Register_Def* r, int count, int otherwise) {
 }
 
 // A register's view area and escape area out of use (another register is shown).
+// The sheet's title picture over the tab bar (x0, y0)-(x1, y1), where the sheet stands now: the
+// bar in the panel colour, the picture from its top left corner, cut at the bar. The tabs keep
+// their places for clicks and keys.
+void Draw_Title_Picture(const char* picture, int x0, int y0, int x1, int y1) {
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    pxFgc(GetQRNColor(-1));
+    pxRect(x0 + dx, y0 + dy, x1 + dx, y1 + dy);
+    pxDrawDIB(Dlgkit_Picture(picture).c_str(), x0 + dx, y0 + dy, x1 + dx, y1 + dy);
+}
+
 void Put_Away(const Level& l, int i) {
     if (l.escapes[size_t(i)]) Change_Activity_PS(l.escapes[size_t(i)], 0);
     if (ViewAreaSlot* s = View_Area_Used(l.areas[size_t(i)])) Change_Activity_PS(s->handle, 0);
@@ -442,6 +453,7 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
     }
     Activate_Prop_Sheet();
     Face_Sheet_Button_Texts();
+    const bool title_picture = tabs && sd->title_picture[0] != 0;
     const int status_right =
         kind == 0 || kind == 5 || kind == 6 || kind == 7 || kind == 9 ? sb.ok_x : (x1 + x2) / 2;
 
@@ -496,6 +508,11 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
                                            regs[i].kind == 0 && i != level.current
                                                ? regs[i].inactive_colour
                                                : Nearest_RGB_Color(0, 0, 0));
+        // The title picture stands over the tabs in place of their titles (the tabs were
+        // drawn anew by the selection).
+        if (title_picture)
+            Draw_Title_Picture(sd->title_picture, bar_left, bar_top, page_right,
+                               bar_top + tab_height - 1);
         level.view_area = level.areas[size_t(level.current)];
         Register_Def& reg = regs[level.current];
         const int table = level.tables[size_t(level.current)];

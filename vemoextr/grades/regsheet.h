@@ -65,7 +65,8 @@ void Init_Register_Defs(int count, Register_Def* registers);
 // Runs the sheet on a level of its own: 1 confirmed, 0 cancelled (0 at once for a count below
 // 1, with every register hidden, or, with a hint, beyond the deepest level). The fields with
 // unit factors are divided back when it closes, also when cancelled. With several registers a tab bar over the page switches them (a click on a
-// tab, Ctrl+Page Down / Up); each register has its own view area.
+// tab, Ctrl+Page Down / Up); each register has its own view area. A title picture (the kit's
+// picture of that name) stands over the tab bar in place of the titles, the tabs under it.
 int Run_Register_Sheet(Sheet_Def* sheet, int count, Register_Def* registers);
 
 // The fixed-layout sheet of count registers ("abbrechen", "Hilfe" with the help key when one is

@@ -8,6 +8,7 @@
 #include "vemoextr/editors/nchwglob.h"
 #include "vemoextr/editors/nchwsel.h"
 #include "vemoextr/editors/nchwval.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/textinput.h"
 
 #include "vemogrft/widgets.h"
@@ -16,6 +17,7 @@
 
 #include "vemowin/ui.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -436,6 +438,9 @@ void Lkgen_Generation_Sheet(const Nchw_Type* type, EditorLastkollektiv* c) {
     g.h_gamma = list(17, 213, &g.gamma, kGammas, 3, always);
     g.h_ms = list(17, 213, &g.ms, kMainSecondary, 2, always);
     Draw_Funny_Area_to_PS(2, left + 191, top + 66, left + 574, top + 311, 0);
+    // The lower left corner's picture under the labels and buttons there, inside the sheet.
+    Draw_Picture_to_PS(Dlgkit_Picture("nchwexud.bmp").c_str(), left + 16, top + 250, left + 200,
+                       std::min(top + 350, bottom - 2), 192, 192, 192);
     int columns_needed = (std::max(t.actions.count(), t.load_cases.count()) + 13) / 14 +
                          (type->calculation_mode == 2 ? (t.imperfections.count() + 13) / 14 : 0);
     Nchw_Selection().column_width = t.load_cases.width + 40;

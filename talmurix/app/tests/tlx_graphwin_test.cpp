@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "talmurix/app/tests/tlx_graphwin_fixture.h"
 #include "talmurix/shell/tlx_viewersetup.h"
 #include "talmurix/app/tlx_frame.h"
+#include "talmurix/app/tlx_framemenu.h"
+#include "talmurix/viewmodel/tlx_menugroup.h"
 #include "talmurix/viewmodel/tlx_layer.h"
 #include "talmurix/app/tlx_screen.h"
 #include "talmurix/app/tests/tlx_screen_fixture.h"
@@ -25,6 +28,7 @@
 #include "talmurix/objects/tlx_geometric.h"
 #include "talmurix/present/tlx_picture.h"
 #include "vemowin/gfx.h"
+#include "vemowin/lineal.h"
 
 
 TEST_F(GraphicWindowTest, WheelStepsZoomAboutTheMouse) {
@@ -339,4 +343,67 @@ TEST_F(GraphicWindowTest, TheWindowKindListEndsTheWindowWithTheChosenKind) {
         EXPECT_EQ(Viewer_Frame.currentLayer != nullptr, c.layerLeft) << c.row;
     }
     Viewer_Frame.windowKind = Window_Graphic;
+}
+
+namespace {
+// The ruler's bottom strip at the mouse's x, where its cursor mark is drawn, sampled at the start
+// of each pass and inside the hooks of a double click and a right press.
+struct Ruler_Samples {
+    int x = 0, y = 0;
+    std::vector<uint32_t> passes, picks, rights;
+} ruler;
+uint32_t Ruler_Pixel() { return plat::Gfx_Pixel(ruler.x, ruler.y); }
+int Sample_Pass() {
+    ruler.passes.push_back(Ruler_Pixel());
+    return 0;
+}
+void Sample_Pick(int, int) { ruler.picks.push_back(Ruler_Pixel()); }
+int Sample_Right() {
+    ruler.rights.push_back(Ruler_Pixel());
+    return 1;
+}
+int Ruler_X(double v) { return int(v); }
+double Ruler_From(int p) { return p; }
+}  // namespace
+
+// While the view shows its ruler the cursor marks follow the mouse across the strips, and they
+// are taken away before the double-click and the right-button hooks take over.
+TEST_F(GraphicWindowTest, TheRulerCursorIsOffWhileAHookRuns) {
+    const PixelRect& V = Screen_Layout.View_Area;
+    Set_Lineal_Type(10);
+    Set_Lineal_Color(Nearest_RGB_Color(0, 0, 255), Nearest_RGB_Color(0, 0, 0), 0);
+    Set_Lineal_Viewport(16, V.x0, V.y0, V.x1, V.y1);
+    Set_Lineal_Transform(Ruler_X, Ruler_X, Ruler_From, Ruler_From);
+    view->viewFlags |= View_Ruler;
+    view->dirty = 1;  // painted anew with its ruler
+    const int mx = (V.x0 + V.x1) / 2 + 3, my = (V.y0 + V.y1) / 2;
+    // The mark runs across the bottom strip (20 pixels) from its third to its next-to-last row.
+    ruler = Ruler_Samples{};
+    ruler.x = mx, ruler.y = V.y1 - 2;
+    ViewMenuGroup bar;
+    Menu_Group_Init(&bar);
+    ViewMenuGroup* const saved_slot = Menu_Bar_Slot;
+    int (*const saved_poll)() = Menu_Poll_Hook;
+    int (*const saved_show)() = Menu_Show_Hook;
+    void (*const saved_pick)(int, int) = Pick_Hook;
+    const int32_t saved_menus = Frame_Menus_On;
+    Frame_Menus_On = 1, Menu_Bar_Slot = &bar;
+    Menu_Poll_Hook = Sample_Pass, Pick_Hook = Sample_Pick, Menu_Show_Hook = Sample_Right;
+    const std::string p = std::to_string(mx) + " " + std::to_string(my) + "\n";
+    Script("mouse " + p + "key 'x'\ndpress " + p + "release " + p + "key 'x'\nrpress " + p +
+           "rrelease " + p);
+    Run_Graphic_Window();
+    Frame_Menus_On = saved_menus, Menu_Bar_Slot = saved_slot;
+    Menu_Poll_Hook = saved_poll, Pick_Hook = saved_pick, Menu_Show_Hook = saved_show;
+    view->viewFlags &= ~uint32_t(View_Ruler);
+    Set_Lineal_Transform(nullptr, nullptr, nullptr, nullptr);
+    const uint32_t strip = 0x0000FF, marked = 0xFFFF00;  // the strip and the strip xor white
+    ASSERT_EQ(ruler.picks.size(), 1u);
+    ASSERT_EQ(ruler.rights.size(), 1u);
+    EXPECT_EQ(ruler.picks[0], strip);
+    EXPECT_EQ(ruler.rights[0], strip);
+    ASSERT_GE(ruler.passes.size(), 3u);
+    EXPECT_EQ(ruler.passes[0], strip);  // nothing marked before the first event
+    EXPECT_NE(std::find(ruler.passes.begin(), ruler.passes.end(), marked), ruler.passes.end());
+    for (uint32_t s : ruler.passes) EXPECT_TRUE(s == strip || s == marked) << std::hex << s;
 }

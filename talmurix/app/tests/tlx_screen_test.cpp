@@ -56,6 +56,9 @@ TEST_F(ScreenTest, SheetsAreKeptInTheSheetArea) {
     int x0, y0, x1, y1;
     Inquire_Prop_Sheet_Screen_Base(&x0, &y0, &x1, &y1);
     EXPECT_EQ((Rect4{x0, y0, x1, y1}), (Rect4{6, 6, 1007, 751}));
+    // The calculator is kept in the same area.
+    Inquire_Calculator_Screen_Base(&x0, &y0, &x1, &y1);
+    EXPECT_EQ((Rect4{x0, y0, x1, y1}), (Rect4{6, 6, 1007, 751}));
     const struct {
         Rect4 asked, placed;
     } cases[] = {{{0, 0, 199, 99}, {6, 6, 205, 105}},

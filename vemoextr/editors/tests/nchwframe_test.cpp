@@ -26,6 +26,7 @@
 #include "vemoextr/editors/nchwval.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemogrft/treeview.h"
+#include "vemowin/core.h"
 
 namespace {
 
@@ -958,6 +959,71 @@ TEST_F(NchwFrame, TheMoreButtonOfASelectionListChoosesTheObjects) {
     }
     Nchw_Free_Objects();
     Nchw_Set_Object_Tables({});
+}
+
+} // namespace
+
+namespace {
+
+// The picture strip of the program folder behind the button bar: the sheet's 3, 24 to 689, 69,
+// a light band between its two darker edge rows, its corner pixel transparent (the panel), the
+// buttons over it.
+TEST_F(NchwFrame, TheButtonStripStandsBehindTheButtonBar) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/vemoextr/editors", 1);
+    plat::Reset_Current_Object();
+    nchwtest::Actions({{1, 1, 1}});
+    Verification(1, 101, "eins");
+    std::vector<uint32_t> seen;
+    probe = [&] {
+        if (!seen.empty()) return;
+        for (auto [x, y] : {std::pair{315, 30}, {315, 24}, {315, 69}, {3, 24}, {689, 40}, {21, 48}})
+            seen.push_back(plat::Gfx_Pixel(L + x, T + y));
+    };
+    Script("sleep 300\n");
+    Nchw_Main_Sheet(nullptr);
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+    const uint32_t band = 0xDEE6F2, line = 0x96A0B4, panel = plat::Gfx_Rgb(GetQRNColor(-1));
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen[0], band);
+    EXPECT_EQ(seen[1], line);
+    EXPECT_EQ(seen[2], line);
+    EXPECT_EQ(seen[3], panel);      // the corner's grey is transparent
+    EXPECT_EQ(seen[4], band);       // the strip's last column
+    EXPECT_NE(seen[5], band);       // the first button's face lies over it
+}
+
+} // namespace
+
+namespace {
+
+// The collective page's picture below its buttons, beside the table (the page's 236, 312): the
+// front card's corner (36, 12 in the picture) and a text line on it in dark blue, the card
+// white, the grey around it transparent.
+TEST_F(NchwFrame, TheCollectivePagesPictureStandsBelowItsButtons) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/vemoextr/editors", 1);
+    plat::Reset_Current_Object();
+    nchwtest::Actions({{1, 1, 0}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    ASSERT_NE(One_Row_Collective(a, 4, {1, 1, 1.0, 1.35, 1.35}), nullptr);
+    NchwSheetRecord record{0, {-1, -1, 4, -1}, {0, 0, 0, 0}, nullptr};
+    std::vector<uint32_t> seen;
+    probe = [&] {
+        if (!seen.empty()) return;
+        const int px = L + 263 + 236, py = T + 73 + 312;
+        for (auto [x, y] : {std::pair{36, 12}, {50, 21}, {50, 18}, {5, 5}, {94, 35}})
+            seen.push_back(plat::Gfx_Pixel(px + x, py + y));
+    };
+    Script("sleep 300\n");
+    Nchw_Main_Sheet(&record);
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0], 0x000064u);
+    EXPECT_EQ(seen[1], 0x000064u);
+    EXPECT_EQ(seen[2], 0xFFFFFFu);
+    EXPECT_NE(seen[3], 0xC0C0C0u); // transparent: the page shows through
+    EXPECT_EQ(seen[3], seen[4]);   // both corners of the picture show the page
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "vemoextr/grades/sheetfields.h"
 #include "vemoextr/grades/hintpanel.h"
 #include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 
@@ -223,6 +224,59 @@ TEST_F(Hover, TheButtonPicturesComeFromTheProgramFolder) {
     EXPECT_EQ(at(94 + 100, 130 + 10), 0xE1E1E1u);
     unsetenv("VEMO_PROGRAMPATH");
     plat::Reset_Current_Object();
+}
+
+} // namespace
+
+namespace {
+
+// Picture and text buttons by name in the event script: a picture click area by its hover
+// comment (either line or both joined) and by its hint, a text button and a framed text button
+// by the text on their face; an inactive text button has no click area, so its name presses
+// nothing and the script is given up.
+TEST_F(Hover, ScriptsPressPictureButtonsByName) {
+    Register();
+    Add_Escape_Area_to_PS(40, 40, 600, 440, 1, 5);
+    int hit = 0;
+    int32_t on = 1, off = 0;
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    Add_Picture_Click_Area(n, 10, 40, 51, 36, 0, 0, "", "", -1, 3, &hit, &on);
+    Add_Comment("Werte aus ASCII-Datei\nimportieren", 0, 1);
+    Add_Text_Button(n, 100, 40, 80, 0, 0, "Weiter", 4, &hit, &on);
+    Add_Framed_Text_Button(n, 200, 40, 80, 0, 0, black, black, "Pr\x81" "fen", 6, &hit, &on);
+    Add_Picture_Click_Area(n, 300, 40, 30, 30, 0, 0, "", "", -1, 8, &hit, &on);
+    Set_Last_Click_Area_Hint(n, "Bild", 0, black, 0);
+    Add_Text_Button(n, 100, 100, 80, 0, 0, "Gesperrt", 9, &hit, &off);
+    Activate_Prop_Sheet();
+    Activate_View_Area(n);
+    const struct {
+        const char* line;
+        int value;
+    } cases[] = {
+        {"click \"Werte aus ASCII-Datei importieren\"\n", 3},
+        {"click importieren\n", 3},
+        {"click Weiter\n", 4},
+        {"click \"Pr\xC3\xBC" "fen\"\n", 6}, // UTF-8 in the script
+        {"click Bild\n", 8},
+    };
+    for (const auto& c : cases) {
+        hit = 0;
+        Script(c.line);
+        ASSERT_EQ(Edit_Prop_Sheet(), 5) << c.line;
+        EXPECT_EQ(Run_View_Area(n), 1) << c.line;
+        EXPECT_EQ(hit, c.value) << c.line;
+    }
+    // The press lands in the middle of the button: the text button's rectangle is
+    // (100, 40)-(179, 58) in the area, the area's origin at (40, 40).
+    Script("click Weiter\n");
+    ASSERT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(M_XPOS, 40 + (100 + 179) / 2);
+    EXPECT_EQ(M_YPOS, 40 + (40 + 58) / 2);
+    Run_View_Area(n);
+    hit = 0;
+    Script("click Gesperrt\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 0); // given up: the script has nothing more
+    EXPECT_EQ(hit, 0);
 }
 
 } // namespace

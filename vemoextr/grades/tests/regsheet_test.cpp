@@ -322,6 +322,56 @@ TEST_F(RegSheet, AnInactiveRegistersTitleTakesItsColour) {
     EXPECT_GT(title_ink[2], 0);
 }
 
+// A title picture stands over the tab bar instead of the titles: the picture from the bar's
+// top left corner (8 pixels in, below the 33-pixel title band and the top margin), the rest of
+// the bar in the panel colour, and so after a tab click switched the register.
+struct Bar_Probe {
+    std::vector<int> registers;
+    std::vector<uint32_t> in_picture, right_of_it, below_it, tab_title_ink;
+} bar_probe;
+void Probe_Bar(int, int) {
+    const int x0 = seen.x1 + 8, y0 = seen.y1 + 33 + 8;
+    bar_probe.registers.push_back(Get_Current_Register());
+    bar_probe.in_picture.push_back(plat::Gfx_Pixel(x0 + 59, y0 + 9));
+    bar_probe.right_of_it.push_back(plat::Gfx_Pixel(x0 + 61, y0 + 9));
+    bar_probe.below_it.push_back(plat::Gfx_Pixel(x0 + 10, y0 + 11));
+    // No black title text anywhere in the bar.
+    uint32_t ink = 0;
+    for (int y = y0; y < y0 + 30; ++y)
+        for (int x = x0; x < seen.x2 - 8; ++x) ink += plat::Gfx_Pixel(x, y) == 0;
+    bar_probe.tab_title_ink.push_back(ink);
+    Add_Label(10, 20, "Inhalt", nullptr);
+}
+
+TEST_F(RegSheet, ATitlePictureStandsOverTheTabs) {
+    ThreeRegisters t;
+    t.Locate();
+    std::strcpy(t.s.title_picture, Bmp("titel.bmp", 60, 10, [](int x, int) {
+                                       return x < 30 ? 0xC00000u : 0x0000C0u;
+                                   }).c_str());
+    t.s.each_pass = nullptr;
+    t.s.event_filter = nullptr;
+    t.s.register_change = nullptr;
+    for (auto& r : t.r) r.content = Probe_Bar;
+    bar_probe = Bar_Probe{};
+    const uint32_t panel = plat::Gfx_Rgb(GetQRNColor(-1));
+    Script(Click(Tab_X(2), seen.y1 + kTabBottom - 10));
+    EXPECT_EQ(Run_Register_Sheet(&t.s, 3, t.r), 0);
+    EXPECT_EQ(bar_probe.registers, (std::vector<int>{0, 2})); // the tab still takes the click
+    EXPECT_EQ(bar_probe.in_picture, (std::vector<uint32_t>{0x0000C0, 0x0000C0}));
+    EXPECT_EQ(bar_probe.right_of_it, (std::vector<uint32_t>{panel, panel}));
+    EXPECT_EQ(bar_probe.below_it, (std::vector<uint32_t>{panel, panel}));
+    EXPECT_EQ(bar_probe.tab_title_ink, (std::vector<uint32_t>{0, 0}));
+    // Without the picture the same bar shows the tabs' titles.
+    t.s.title_picture[0] = 0;
+    bar_probe = Bar_Probe{};
+    Script("");
+    EXPECT_EQ(Run_Register_Sheet(&t.s, 3, t.r), 0);
+    ASSERT_EQ(bar_probe.tab_title_ink.size(), 1u);
+    EXPECT_GT(bar_probe.tab_title_ink[0], 0u);
+    EXPECT_NE(bar_probe.in_picture[0], 0x0000C0u);
+}
+
 // The same switches and a drag in an SDL2 window under Xvfb, each ended by the cancel button
 // by its name.
 TEST_F(RegSheet, ThreeRegistersSwitchByNameInAnSdlWindow) {

@@ -13,6 +13,8 @@
 #include "vemoextr/editors/einwtree.h"
 #include "vemoextr/loads/lkschema.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "platform/tests/xvfb_child.h"
+#include "vemowin/display.h"
 #include "vemogrft/treeview.h"
 
 namespace {
@@ -292,6 +294,39 @@ TEST_F(Assistant, TheMainSheetOffersItWithoutActionsAndRebuildsTheTree) {
     EXPECT_TRUE(has("Windlasten"));
     EXPECT_TRUE(has("Windlast (2)"));
     EXPECT_EQ(Einw_Settings().code, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The same walk with the keys in an SDL2 window under Xvfb, each ended by the cancel button
+// by its name: Down twice reaches the last row, End, Home and Down the second.
+TEST_F(Assistant, TheKeysWalkTheSchemeListInAnSdlWindow) {
+    Offer({0, 1, 2});
+    const int rc = Under_Xvfb([&] {
+        Exit_Grafik_Mode();
+        Init_Grafik_Mode();
+        if (!plat::Display_Is_Window()) return 2;
+        const std::string mouse =
+            "mouse " + std::to_string(L + 100) + " " + std::to_string(T + 20) + "\n";
+        const struct {
+            const char* keys;
+            int row;
+        } cases[] = {{"key 336\nkey 336\n", 2}, {"key 335\nkey 327\nkey 336\n", 1}};
+        int failed = 0;
+        for (const auto& c : cases) {
+            Lastschema_Selected_Row() = 0;
+            Script(mouse + c.keys + "click abbrechen\n");
+            Lkassist_Structuring_Assistant();
+            failed = failed * 10 + (Lastschema_Selected_Row() == c.row ? 0 : 1 + Lastschema_Selected_Row());
+        }
+        Exit_Grafik_Mode();
+        return failed == 0 ? 0 : 100 + failed;
+    });
+    if (rc == -1) GTEST_SKIP() << "no Xvfb";
+    if (rc == 2) GTEST_SKIP() << "no SDL2 window could be opened";
+    EXPECT_EQ(rc, 0);
 }
 
 } // namespace

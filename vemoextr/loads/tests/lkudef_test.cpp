@@ -15,8 +15,11 @@
 #include "vemoextr/annex/nadec1.h"
 #include "vemoextr/annex/nadreg.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "vemowin/core.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -374,6 +377,48 @@ TEST_F(GenerationSheetTest, ARedRuleIsRefusedWithTheHintAndTheDefaultComesBack) 
     EXPECT_NE(Log().find("nicht erlaubt!"), std::string::npos);
     EXPECT_EQ(c->s.rule, 2);
     EXPECT_DOUBLE_EQ(c->rows[0].factor, 1.35);
+}
+
+} // namespace
+
+namespace {
+
+// The picture of the lower left corner from the program folder: its factor table (150, 45 in
+// the picture, whose corner is the sheet's 16, 250) in dark blue and white, the panel where the
+// picture is transparent; after a drag of the title by (-20, -20) at the new place.
+TEST_F(GenerationSheetTest, TheCornerPictureStandsWhereTheSheetPutsIt) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/vemoextr/editors", 1);
+    plat::Reset_Current_Object();
+    std::filesystem::create_directories(dir + "/frames");
+    setenv("VEMO_PNG_DIR", (dir + "/frames").c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    Script("sleep 100\ndrag " + std::to_string(L + 300) + " " + std::to_string(T + 10) + " " +
+           std::to_string(L + 280) + " " + std::to_string(T - 10) + "\nsleep 100\n" +
+           Click(L - 20 + 16 + 8, T - 20 + 301 + 8));
+    Lkgen_Generation_Sheet(&type, c);
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+    std::vector<std::string> frames;
+    for (const auto& f : std::filesystem::directory_iterator(dir + "/frames"))
+        frames.push_back(f.path().string());
+    std::sort(frames.begin(), frames.end());
+    const uint32_t blue = 0x000064, white = 0xFFFFFF, panel = plat::Gfx_Rgb(GetQRNColor(-1));
+    // Where the picture stands with the sheet at (x, y): a frame showing all three probes.
+    auto shown_at = [&](int x, int y) {
+        for (const std::string& f : frames) {
+            Snapshot png(f, Snapshot::ReadPng{});
+            const int px = x + 16, py = y + 250;
+            if (png.Ok() && png.At(px + 150, py + 45) == blue && png.At(px + 155, py + 50) == white &&
+                png.At(px + 160, py + 75) == blue && png.At(px + 140, py + 60) == panel)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(shown_at(L, T));
+    EXPECT_TRUE(shown_at(L - 20, T - 20));
+    EXPECT_FALSE(shown_at(L + 3, T + 3)); // three pixels beside is not the picture
 }
 
 } // namespace
