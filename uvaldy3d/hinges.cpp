@@ -82,6 +82,15 @@ std::vector<Entry> entries(int group, int n) {
     return out;
 }
 
+// Node index c (from 1) stands for node index m: the same external number. Before the node
+// table is set up (the band optimisation) every index passes; the element pass checks.
+bool copy_of(int32_t c, int32_t m) {
+    const int32_t n = static_cast<int32_t>(g_nodes.size());
+    if (n == 0) return true;
+    if (c < 1 || c > n || m < 1 || m > n) return false;
+    return g_nodes[c - 1].external == g_nodes[m - 1].external;
+}
+
 int group_items(int group) {
     return g_count ? g_count(group) : 0;
 }
@@ -327,7 +336,11 @@ void Hinge_Coupling_Nodes(const int32_t* info, int32_t* kind, int32_t* pairs) {
     for (const Entry& e : entries(6, info[0])) {
         int32_t k = (e.flags >> 8) & 0xff;
         int32_t m = e.main < 0 ? -e.main : e.main;
-        if (k > 1 || pairs[k] != m) fail();
+        if (k > 1) fail();
+        // Where the line meets another hinged line, the position's own node at the point is a
+        // copy of the line's node: the element lists the copy in its first pair and the line's
+        // node in its second, and the entry names the line's node.
+        if (pairs[k] != m && (pairs[k + 2] != m || !copy_of(pairs[k], m))) fail();
         int32_t at = pairs[k + 2] > pairs[k] ? k + 2 : k;
         pairs[at] = e.twin;
     }

@@ -244,4 +244,74 @@ TEST_F(TwoSidedLine, WithoutTheElementListsTheSecondTwinIsRefused) {
         ::testing::ExitedWithCode(3), "");
 }
 
+// A line spring's coupling element at the point where its line meets a hinged line of the same
+// position: the generator lists the position's own nodes first (2, and 3, the position's copy of
+// node 1, node list -1) and the line's nodes behind (2, 1); the entries name the line's nodes 2
+// and 1, with the twins 5 and 6.
+struct SpringAtHingedCorner : ::testing::Test {
+    int32_t n = 6, m = 5;
+    int32_t knot[6] = {1, 2, -1, 4, 5, 6};
+    int32_t iexk[5] = {1, 2, 4, 5, 6}, konn[5] = {0, 1, 2, 3, 4};
+    const double a[3] = {1, 0, 0}, b[3] = {0, 1, 0};
+    void SetUp() override {
+        for (auto& g : g_items)
+            g.clear();
+        Item c;
+        put_entry(c, 0x7000004 | 0 << 8, 2, 5, a, b);
+        put_entry(c, 0x9000104 | 1 << 8, 1, 6, a, b);
+        c.fixed = {0, 2, 0};
+        g_items[6] = {c};
+        Hinge_Set_Source(read_item, count_items);
+        Hinge_Setup(&n, &m, iexk, knot, konn);
+    }
+    void TearDown() override { Hinge_Set_Source(nullptr, nullptr); }
+};
+
+TEST_F(SpringAtHingedCorner, TheCopyTakesTheTwin) {
+    // Position 0: both pairs hold node 2, entry 0 takes twin 5. Position 1: the copy 3 and the
+    // line's node 1 differ, the larger (3) takes twin 6. The second pair (2, 1) does not exceed
+    // the first (5, 6): no swap. The spring joins the twins 5, 6 to the line's nodes 2, 1.
+    int32_t info[3] = {1, 6, 8}, kind = 4, list[4] = {2, 3, 2, 1};
+    Hinge_Coupling_Nodes(info, &kind, list);
+    EXPECT_EQ(kind, 4);
+    const int32_t expected[4] = {5, 6, 2, 1};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(list[k], expected[k]) << k;
+}
+
+struct SpringAtHingedCornerDeath : fetest::Component_Folder {};
+
+TEST_F(SpringAtHingedCornerDeath, ANodeThatIsNoCopyEndsTheRun) {
+    // Node 4 in the first pair is no copy of the line's node 1 (and neither is 2 where the line's
+    // node stands in the second pair): the element and the entries do not agree.
+    const int32_t lists[2][4] = {{2, 4, 2, 1}, {2, 3, 2, 4}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l[1] * 10 + l[3]);
+        std::remove((dir + "/ABCD.ERF").c_str());
+        auto act = [&l] {
+            Vemo_Set_Identifier("ABCD");
+            int32_t open = 99;
+            FEHLE1(&open);
+            for (auto& g : g_items)
+                g.clear();
+            Item c;
+            const double a[3] = {1, 0, 0}, b[3] = {0, 1, 0};
+            put_entry(c, 0x7000004 | 0 << 8, 2, 5, a, b);
+            put_entry(c, 0x9000104 | 1 << 8, 1, 6, a, b);
+            c.fixed = {0, 2, 0};
+            g_items[6] = {c};
+            Hinge_Set_Source(read_item, count_items);
+            int32_t n = 6, m = 5, knot[6] = {1, 2, -1, 4, 5, 6};
+            int32_t iexk[5] = {1, 2, 4, 5, 6}, konn[5] = {0, 1, 2, 3, 4};
+            Hinge_Setup(&n, &m, iexk, knot, konn);
+            int32_t info[3] = {1, 6, 8}, kind = 4, list[4] = {l[0], l[1], l[2], l[3]};
+            Hinge_Coupling_Nodes(info, &kind, list);
+            std::exit(0);
+        };
+        EXPECT_EXIT(act(), ::testing::ExitedWithCode(3), "");
+        std::string e = file("ABCD.ERF");
+        EXPECT_NE(e.find("#NO      5102 Gelenk-Einbau"), std::string::npos) << e;
+    }
+}
+
 } // namespace

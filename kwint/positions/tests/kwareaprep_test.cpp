@@ -821,22 +821,16 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
         EXPECT_FALSE(expected.empty()) << f;
         EXPECT_EQ(Geo_Tokens(Geo_Read_Text(f)), Geo_Tokens(expected)) << f;
     }
-    // Calculated with the beams and the hinge, without the line spring (with it the calculation
-    // stops at the installation of the hinges, message 5102), under the square example's load of
-    // 5 kN/m2 on position 1: P1 carries 5 x (6 x 4 - 1) = 115 kN, which the supports and the
-    // bedding of the reinforcement take together.
-    for (Model_Line* l = First_Line(); l; l = l->next)
-        if (l->hinges && l->hinges->entries[0].kind == Hinge_Linienfeder) {
-            Free_Line_Hinges(l->hinges);
-            l->hinges = nullptr;
-        }
-    ASSERT_EQ(Write_Calc_Input("QUAD"), 1) << Log();
-    const std::string unsprung = Geo_Read_Text("QUADXXUV.EIN");
+    // Calculated with the beams, the hinge and the line spring, whose line meets the hinged line
+    // at (6, 4), under the square example's load of 5 kN/m2 on position 1: P1 carries
+    // 5 x (6 x 4 - 1) = 115 kN, which the supports and the bedding of the reinforcement take
+    // together.
+    const std::string sprung = input;
     const std::string square =
         Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN");
-    const size_t loads = unsprung.find("\nLASTEINGABE\n"), square_loads = square.find("\nLASTEINGABE\n");
+    const size_t loads = sprung.find("\nLASTEINGABE\n"), square_loads = square.find("\nLASTEINGABE\n");
     ASSERT_TRUE(loads != std::string::npos && square_loads != std::string::npos);
-    Geo_Write_Text("QUADXXUV.EIN", unsprung.substr(0, loads) + square.substr(square_loads));
+    Geo_Write_Text("QUADXXUV.EIN", sprung.substr(0, loads) + square.substr(square_loads));
     ASSERT_EQ(Geo_Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
     ASSERT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
     ASSERT_EQ(Geo_Run_Program(".", "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text("uvaldy3d.log");
