@@ -308,24 +308,15 @@ TEST_P(EveryTableOfAModel, HeadsAndWritesEveryColumnOfItsValues) {
                 for (int mode : {0, 1, 2, 3}) {
                     if (slot == 0 ? mode == 3 : slot == 4 ? mode != 3 : mode != 0) continue;
                     const std::string key = desc->tableKey + std::to_string(mode);
-                    const TableFormat* f = Find_Table_Format_N(desc->tableKey, mode);
+                    const TableFormat* f = Find_View_Table_Format(desc->tableKey, mode, desc->command);
                     ASSERT_NE(f, nullptr) << key;
                     const std::vector<Heading_Column> columns = Value_Columns(f);
                     // Before the values: the place (x and y, the cell's corners, the position
                     // along the line); object lists have their number alone.
                     const size_t lead = slot == 0 ? (mode == 2 ? 4 : 2) : slot == 4 ? 0 : 1;
                     ASSERT_GE(columns.size(), lead) << key;
-                    // The area design keys that checks of different counts share (the older
-                    // code's reinforcement without the strut angle, the plate's fatigue without
-                    // the links' range) keep the smaller count.
-                    const bool shared = std::set<std::string>{"ASALL", "C_ASALL", "DSIGSX", "C_DSIGSX",
-                                                              "C_SCHUB1"}.count(desc->tableKey) > 0;
                     const size_t wanted = mode == 2 ? 2 * handed : handed;
-                    if (shared) {
-                        EXPECT_LE(columns.size() - lead, wanted) << key << " of " << desc->command;
-                    } else {
-                        EXPECT_EQ(columns.size() - lead, wanted) << key << " of " << desc->command;
-                    }
+                    EXPECT_EQ(columns.size() - lead, wanted) << key << " of " << desc->command;
                     if (!seen.insert(key + " " + std::to_string(desc->command)).second) continue;
                     for (const Heading_Column& col : columns) {
                         EXPECT_FALSE(col.label.empty()) << key;
@@ -339,7 +330,7 @@ TEST_P(EveryTableOfAModel, HeadsAndWritesEveryColumnOfItsValues) {
                 auto* props = static_cast<TableProps*>(*static_cast<void**>(desc->slot));
                 props->update(group, group);
                 if (props->countValues(r, group) <= 0) continue;
-                const TableFormat* f = Find_Table_Format_N(desc->tableKey, props->mode);
+                const TableFormat* f = Find_View_Table_Format(desc->tableKey, props->mode, desc->command);
                 ASSERT_NE(f, nullptr) << desc->tableKey << props->mode;
                 size_t conversions = 0;
                 const std::string& t = f->columns[0].text;
