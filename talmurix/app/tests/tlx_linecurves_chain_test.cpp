@@ -173,6 +173,19 @@ struct Loaded_Twopos_Chain {
         if (at == std::string::npos) return;
         text.insert(text.find('\n', at + head.size()) + 1, "    1    6      5.00\n0\n");
         std::ofstream(input, std::ios::binary) << text;
+        // The wall foot's record in the project file as the input module writes a support
+        // rigid in e, f and g (the example's record carries no values, though its calculation
+        // input supports the line so): the viewer shows a line's support forces where it has
+        // springs.
+        const std::string project = source + "/ZWEIXXQZ.EIN";
+        std::string model = Read_Whole_File(project);
+        const std::string free = "   3 7\n      -1 -1 -1\n      0.000000 0.000000 0.000000 0.000000 "
+                                 "0.000000 0.000000 0.000000\n";
+        const size_t foot = model.find(free);
+        if (foot == std::string::npos) return;
+        model.replace(foot, free.size(), "   3 7\n   1 1 1 -1000.000000 -1000.000000 -1000.000000 "
+                                         "0.000000 0.000000 0.000000 0.000000\n");
+        std::ofstream(project, std::ios::binary) << model;
         example = std::make_unique<ReadExample>(source);
         std::filesystem::remove_all(source);
         world = example->world;
@@ -201,7 +214,7 @@ struct Loaded_Twopos_Chain {
 // "alle Liniengrafiken" and "Momente" peaks at the layer's largest moment of the beam, and the
 // model is symmetric about x = 2.5 m: the two point supports carry the same force, and the curve
 // read from the end is the curve read from the start.
-TEST(LineCurvesChain, TheLoadedTwoposBeamsMomentCurveIsTheLayersMoment) {
+TEST(LineCurvesChain, TheLoadedTwoposCurvesShowTheLayerAndSumToTheSupportForces) {
     Loaded_Twopos_Chain e;
     ASSERT_TRUE(e.good()) << "the calculation chain did not run";
     Geometric* beam = First_Where(e.world, Is_Beam_Only);
@@ -233,25 +246,54 @@ TEST(LineCurvesChain, TheLoadedTwoposBeamsMomentCurveIsTheLayersMoment) {
         }
     }
     // The point supports at (5, 4) and (0, 4) carry the beam's ends alike; with the wall foot
-    // they take the 5 kN/m2 on 5 m x 4 m = 100 kN (the equilibrium check of the calculation).
+    // they take the 5 kN/m2 on 5 m x 4 m = 100 kN: the reaction curves of the wall foot (its
+    // axes e, f, g are the global x, y, z) integrate to the support forces of the equilibrium
+    // check less the point supports' forces.
+    double points[3] = {0, 0, 0};
     std::vector<double> ends;
+    int supports = 0;
     Walk(e.world, [&](Geometric* o) {
         if (auto* n = As<FEShellConstraintNode>(o)) {
-            int32_t state = 0;
-            const float fz = n->scalarValue(state, 458, 0);
-            if (state == 1) ends.push_back(fz);
+            ++supports;
+            for (int k = 0; k < 3; ++k) {
+                int32_t state = 0;
+                const float f = n->scalarValue(state, 456 + k, 0);
+                EXPECT_EQ(state, 1) << k;
+                points[k] += f;
+                if (k == 2) ends.push_back(f);
+            }
         }
     });
-    ASSERT_EQ(ends.size(), 2u);
+    ASSERT_EQ(supports, 2);
     EXPECT_NEAR(ends[0], ends[1], 1e-3 * std::fabs(ends[0]));
-    EXPECT_GT(std::fabs(ends[0] + ends[1]), 0.0);
-    EXPECT_LT(std::fabs(ends[0] + ends[1]), 100.0);
     const std::string check = Read_Whole_File(e.example->dir + "/ZWEIdy3d.tmp");
-    const size_t at = check.find("Summe der Belastung");
-    ASSERT_NE(at, std::string::npos) << check;
-    double fx = 0, fy = 0, fz = 0;
-    ASSERT_EQ(std::sscanf(check.c_str() + check.find(':', at) + 1, "%lf %lf %lf", &fx, &fy, &fz), 3);
-    EXPECT_NEAR(fz, 100.0, 0.01);
+    double load[3] = {0, 0, 0}, support[3] = {0, 0, 0};
+    for (auto [word, out] : {std::pair{"Summe der Belastung", load}, std::pair{"Summe der Lagerkr", support}}) {
+        const size_t at = check.find(word);
+        ASSERT_NE(at, std::string::npos) << check;
+        ASSERT_EQ(std::sscanf(check.c_str() + check.find(':', at) + 1, "%lf %lf %lf", &out[0], &out[1], &out[2]), 3);
+    }
+    EXPECT_NEAR(load[2], 100.0, 0.01);
+    Geometric* foot = First_Where(e.world, Is_Shell_Line);
+    ASSERT_NE(foot, nullptr);
+    const PlotQuantityDesc* forces = e.row(foot, "Lagerkr\x84""fte");
+    ASSERT_NE(forces, nullptr);
+    for (int k = 1; k < 3; ++k) {  // f and g: the horizontal across the wall and the vertical
+        Drawn d(foot, forces, 1228 + k);
+        ASSERT_NE(d.curve, nullptr) << k;
+        const auto& segments = d.doc.blocks[0].segments;
+        ASSERT_EQ(segments.size(), d.curve->values.size());
+        double sum = 0, length = 0;
+        for (size_t j = 0; j < segments.size(); ++j) {
+            const double dx = segments[j].second - segments[j].first;
+            sum += 0.5 * (d.curve->values[j].first + d.curve->values[j].second) * dx;
+            length += dx;
+        }
+        EXPECT_NEAR(length, 5.0, 1e-4);
+        EXPECT_NEAR(sum + points[k], support[k], 0.005 * std::fabs(support[2])) << k;
+    }
+    // The wall foot takes a share of its own: the curve is not the whole support force.
+    EXPECT_GT(std::fabs(points[2]), 0.1 * std::fabs(support[2]));
 }
 
 }  // namespace
