@@ -329,8 +329,8 @@ TEST_P(EveryTableOfAModel, HeadsAndWritesEveryColumnOfItsValues) {
                 auto* group = static_cast<GeoGroup*>(o->checkedCast(&GeoGroup::descriptor));
                 auto* props = static_cast<TableProps*>(*static_cast<void**>(desc->slot));
                 // An area view of a key whose views hand over different counts: its node
-                // table, written on the area, has a row of every value it hands over.
-                if (slot == 0 && group &&
+                // table, written on the area position, has a row of every value it hands over.
+                if (slot == 0 && group && o->isKindOf(&FEShellPosition::descriptor) &&
                     Find_View_Table_Format(desc->tableKey, 0, desc->command) !=
                         Find_Table_Format_N(desc->tableKey, 0)) {
                     const int32_t kept = props->mode;
