@@ -183,6 +183,14 @@ TableFormat* Find_Table_Format_N(const char* key, int n) {
     return Find_Table_Format(name);
 }
 
+TableFormat* Find_View_Table_Format(const char* key, int n, int32_t command) {
+    if (!key) return nullptr;
+    char name[200];
+    std::snprintf(name, sizeof name, "%s%d/%d", key, n, int(command));
+    TableFormat* own = Find_Table_Format(name);
+    return own ? own : Find_Table_Format_N(key, n);
+}
+
 void Clear_Table_Formats() { formats.clear(); }
 
 namespace {

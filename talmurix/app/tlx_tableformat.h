@@ -42,6 +42,9 @@ bool TableFormat_Add_From_File(std::FILE* file);
 TableFormat* Find_Table_Format(const char* key);
 // The format under the key followed by the number ("%s%d").
 TableFormat* Find_Table_Format_N(const char* key, int n);
+// The format of one view's table: the entry "<key><n>/<command>" where the views of a key hand
+// over different values (each view its own columns), else the key's format ("%s%d").
+TableFormat* Find_View_Table_Format(const char* key, int n, int32_t command);
 // Drops every format (tests).
 void Clear_Table_Formats();
 

@@ -84,7 +84,7 @@ bool TableProps::writeTable(std::FILE* file, const ViewSelectionListRow* row) {
     if (countValues(row, currentObject) <= 0) return true;
     auto* group = static_cast<GeoGroup*>(currentObject->checkedCast(&GeoGroup::descriptor));
     if (!group || !desc->tableKey) return false;
-    TableFormat* format = Find_Table_Format_N(desc->tableKey, mode);
+    TableFormat* format = Find_View_Table_Format(desc->tableKey, mode, desc->command);
     Set_Table_Format_Option_Bits(format, options);
     const bool half = desc->flags & Table_Desc_Extreme;
     const int32_t* ids = result->items;
@@ -158,7 +158,7 @@ bool TableProps::buildTable(int32_t sheetFlags, const ViewSelectionListRow* row)
     if (countValues(row, currentObject) <= 0) return false;
     auto* group = static_cast<GeoGroup*>(currentObject->checkedCast(&GeoGroup::descriptor));
     if (!group || !desc->tableKey) return false;
-    TableFormat* format = Find_Table_Format_N(desc->tableKey, mode);
+    TableFormat* format = Find_View_Table_Format(desc->tableKey, mode, desc->command);
     const char* title = row->text2 ? row->text2 : "";
     OLITable* const kept = Current_Table;
     int written = 0;

@@ -417,9 +417,9 @@ TEST(InstalledTableFormats, ColumnsAreHeadedByTheirOwnChecksLabels) {
     ASSERT_FALSE(deflection.empty());
     ASSERT_NE(deflection, fatigue[3]);
     EXPECT_EQ(Head_Labels(file, "DSIGS0"), fatigue);
-    // The key shared with the plates' table of five (the shear range too) takes the smaller row.
-    EXPECT_EQ(Head_Labels(file, "DSIGSX0"), fatigue);
-    for (const char* entry : {"DSIGS0", "DSIGSX0"})
+    // The key shared with the plates' table of five (the shear range too): the four of its own.
+    EXPECT_EQ(Head_Labels(file, "DSIGSX0/32945"), fatigue);
+    for (const char* entry : {"DSIGS0", "DSIGSX0/32945", "DSIGSX0/32962"})
         for (const std::string& label : Head_Labels(file, entry)) EXPECT_NE(label, deflection) << entry;
     // The stress check of both sides: its minima, then its maxima, each with its word; the
     // fatigue's extreme stresses (the extreme-value form, a column for both) the stresses alone.
@@ -434,6 +434,54 @@ TEST(InstalledTableFormats, ColumnsAreHeadedByTheirOwnChecksLabels) {
     got = Head_Labels(file, "XXSPANN0");
     ASSERT_GE(got.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 4), extremes);
+}
+
+// Where the views of one key hand over different counts of values (the area reinforcement of
+// the older and newer design codes, the fatigue with and without the links' range, the shear
+// checks along cuts), each view finds a format of its own whose row takes every value of its
+// quantity list; the other views find the key's format.
+TEST(InstalledTableFormats, EveryViewFindsAFormatThatTakesAllItsValues) {
+    Loaded l;
+    ASSERT_EQ(l.answer, 1);
+    std::set<std::string> own;
+    for (int v = 0; v < Table_View_Count; ++v) {
+        const TableView& view = Table_Views[v];
+        const QuantityList* list = Shell_Quantity_List(view.command);
+        if (!list) continue;
+        for (int k = view.firstKey; k < view.firstKey + view.keyCount; ++k) {
+            const TableViewKey& key = Table_View_Keys[k];
+            const int n = key.flags & Table_Extreme ? list->count / 2 : list->count;
+            for (int mode : Modes_Of(key.slot)) {
+                const std::string name = key.key + std::to_string(mode) + " of " + std::to_string(view.command);
+                const TableFormat* f = Find_View_Table_Format(key.key, mode, view.command);
+                ASSERT_NE(f, nullptr) << name;
+                if (f != Find_Table_Format_N(key.key, mode)) own.insert(key.key + std::to_string(mode));
+                RowTemplate t;
+                ASSERT_TRUE(Row_Template_Parse(Table_Get_Column_Title(f, 0), t)) << name;
+                const RowArgs a = Writer_Args(key.slot, mode);
+                EXPECT_EQ(int(t.conversions.size()), a.ints + a.places + a.perValue * n) << name;
+            }
+        }
+    }
+    for (const char* key : {"ASALL0", "ASALL1", "ASALL2", "ASALL3", "C_ASALL0", "DSIGSX0", "C_DSIGSX0",
+                            "C_SCHUB10"})
+        EXPECT_TRUE(own.count(key)) << key;
+    // The newer codes' reinforcement ends with the code of the shear design, the older with the
+    // strut angle; the plate's fatigue adds the links' range to the four stress ranges.
+    const std::string file = Read_Whole_File(Installed);
+    const std::vector<std::string> older = Head_Labels(file, "ASALL0/32835");
+    const std::vector<std::string> newer = Head_Labels(file, "ASALL0/32924");
+    ASSERT_EQ(older.size(), 3u + 7u);
+    ASSERT_EQ(newer.size(), 3u + 7u);
+    EXPECT_EQ(older[8], "\xCA");
+    EXPECT_EQ(newer[9], "AB");
+    EXPECT_EQ(Head_Labels(file, "ASALL0/32920").size(), 3u + 6u);
+    const std::vector<std::string> fatigue = Head_Labels(file, "DSIGSX0/32962");
+    ASSERT_EQ(fatigue.size(), 3u + 5u);
+    EXPECT_EQ(std::vector<std::string>(fatigue.begin(), fatigue.begin() + 7), Head_Labels(file, "DSIGSX0/32945"));
+    // A view of an unshared key takes the key's format; an unknown key none.
+    EXPECT_EQ(Find_View_Table_Format("MXY", 1, 32825), Find_Table_Format_N("MXY", 1));
+    EXPECT_EQ(Find_View_Table_Format("NO_SUCH_KEY", 0, 32825), nullptr);
 }
 
 // The stress checks hand over their minima, then their maxima, in the same order; the last

@@ -7,7 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "talmurix/app/tlx_xyprint.h"
 #include "talmurix/objects/tests/tlx_test_util.h"
@@ -145,6 +149,151 @@ TEST(LineCurvesChain, TheSupportLinesReactionCurveSumsToItsShareOfTheSupportForc
     }
     EXPECT_NEAR(length, 4.0, 1e-4);
     EXPECT_NEAR(std::fabs(sum), 0.5 * std::fabs(fz), 0.005 * 0.5 * std::fabs(fz));
+}
+
+// examples/twopos (a slab on a wall and an edge beam on two point supports) with a load of
+// 5 kN/m2 on the slab put into its load case: the chain's folded plate, its load case read.
+struct Loaded_Twopos_Chain {
+    std::string source;  // the loaded copy of the example, removed once the chain ran
+    std::unique_ptr<ReadExample> example;
+    std::unique_ptr<LayerRead> layer;
+    FEShellView* world = nullptr;
+    Loaded_Twopos_Chain() {
+        char tmpl[] = "/tmp/tlx_twopos.XXXXXX";
+        if (!mkdtemp(tmpl)) return;
+        source = tmpl;
+        const std::string data = SUITE_TEST_DATA;
+        const std::filesystem::path from = data.substr(0, data.rfind("/talmurix/")) + "/examples/twopos";
+        for (const auto& f : std::filesystem::directory_iterator(from))
+            std::filesystem::copy_file(f.path(), source + "/" + f.path().filename().string());
+        const std::string input = source + "/ZWEIXXUV.EIN";
+        std::string text = Read_Whole_File(input);
+        const std::string head = "LASTEINGABE\n    1    1    1";
+        const size_t at = text.find(head);
+        if (at == std::string::npos) return;
+        text.insert(text.find('\n', at + head.size()) + 1, "    1    6      5.00\n0\n");
+        std::ofstream(input, std::ios::binary) << text;
+        // The wall foot's record in the project file as the input module writes a support
+        // rigid in e, f and g (the example's record carries no values, though its calculation
+        // input supports the line so): the viewer shows a line's support forces where it has
+        // springs.
+        const std::string project = source + "/ZWEIXXQZ.EIN";
+        std::string model = Read_Whole_File(project);
+        const std::string free = "   3 7\n      -1 -1 -1\n      0.000000 0.000000 0.000000 0.000000 "
+                                 "0.000000 0.000000 0.000000\n";
+        const size_t foot = model.find(free);
+        if (foot == std::string::npos) return;
+        model.replace(foot, free.size(), "   3 7\n   1 1 1 -1000.000000 -1000.000000 -1000.000000 "
+                                         "0.000000 0.000000 0.000000 0.000000\n");
+        std::ofstream(project, std::ios::binary) << model;
+        example = std::make_unique<ReadExample>(source);
+        std::filesystem::remove_all(source);
+        world = example->world;
+        if (world) layer = std::make_unique<LayerRead>(*world, example->dir + "/ZWEIL001.tlx", 2);
+        Set_Group_Kind_Hooks(&Hooks);
+        Set_Quantity_List_Layer(true, 2);
+    }
+    ~Loaded_Twopos_Chain() {
+        Set_Quantity_List_Layer(false, -1);
+        Set_Group_Kind_Hooks(nullptr);
+        if (!source.empty()) std::filesystem::remove_all(source);
+    }
+    bool good() const { return layer && layer->good && world; }
+    const PlotQuantityDesc* row(Geometric* object, const char* title) const {
+        ViewSelectionList* l = listForGroup(Model_Folded_Plate, object, 3);
+        for (int32_t i = 0; l && i < l->count; ++i) {
+            ViewSelectionListRow* r = Menu_List_Row(l, i);
+            if (r->text2 && !std::strcmp(r->text2, title)) return static_cast<PlotQuantityDesc*>(r->data);
+        }
+        return nullptr;
+    }
+};
+
+// The slab of the loaded twopos spans onto the wall and the edge beam; the beam, pinned at its
+// two ends, works with the slab, so its moment has no closed form here: its line graphic in
+// "alle Liniengrafiken" and "Momente" peaks at the layer's largest moment of the beam, and the
+// model is symmetric about x = 2.5 m: the two point supports carry the same force, and the curve
+// read from the end is the curve read from the start.
+TEST(LineCurvesChain, TheLoadedTwoposCurvesShowTheLayerAndSumToTheSupportForces) {
+    Loaded_Twopos_Chain e;
+    ASSERT_TRUE(e.good()) << "the calculation chain did not run";
+    Geometric* beam = First_Where(e.world, Is_Beam_Only);
+    ASSERT_NE(beam, nullptr);
+    int32_t q = 559;
+    for (int32_t k : {560, 561})
+        if (std::fabs(Largest_Beam_Value(beam, k)) > std::fabs(Largest_Beam_Value(beam, q))) q = k;
+    const double layer = Largest_Beam_Value(beam, q);
+    ASSERT_GT(std::fabs(layer), 0.1);
+    for (const char* title : {"alle Liniengrafiken", "Momente"}) {
+        const PlotQuantityDesc* plot = e.row(beam, title);
+        ASSERT_NE(plot, nullptr) << title;
+        Drawn d(beam, plot, q);
+        ASSERT_NE(d.curve, nullptr) << title;
+        const auto& v = d.curve->values;
+        const auto& segments = d.doc.blocks[0].segments;
+        ASSERT_EQ(segments.size(), v.size());
+        ASSERT_GE(v.size(), 4u);
+        double peak = 0, length = 0;
+        for (size_t k = 0; k < v.size(); ++k) {
+            for (double y : {v[k].first, v[k].second})
+                if (std::fabs(y) > std::fabs(peak)) peak = y;
+            length += segments[k].second - segments[k].first;
+        }
+        EXPECT_NEAR(peak, layer, 1e-5 * std::fabs(layer)) << title;
+        EXPECT_NEAR(length, 5.0, 1e-4) << title;
+        for (size_t k = 0; k < v.size(); ++k) {
+            EXPECT_NEAR(v[k].first, v[v.size() - 1 - k].second, 0.01 * std::fabs(layer)) << title << " " << k;
+        }
+    }
+    // The point supports at (5, 4) and (0, 4) carry the beam's ends alike; with the wall foot
+    // they take the 5 kN/m2 on 5 m x 4 m = 100 kN: the reaction curves of the wall foot (its
+    // axes e, f, g are the global x, y, z) integrate to the support forces of the equilibrium
+    // check less the point supports' forces.
+    double points[3] = {0, 0, 0};
+    std::vector<double> ends;
+    int supports = 0;
+    Walk(e.world, [&](Geometric* o) {
+        if (auto* n = As<FEShellConstraintNode>(o)) {
+            ++supports;
+            for (int k = 0; k < 3; ++k) {
+                int32_t state = 0;
+                const float f = n->scalarValue(state, 456 + k, 0);
+                EXPECT_EQ(state, 1) << k;
+                points[k] += f;
+                if (k == 2) ends.push_back(f);
+            }
+        }
+    });
+    ASSERT_EQ(supports, 2);
+    EXPECT_NEAR(ends[0], ends[1], 1e-3 * std::fabs(ends[0]));
+    const std::string check = Read_Whole_File(e.example->dir + "/ZWEIdy3d.tmp");
+    double load[3] = {0, 0, 0}, support[3] = {0, 0, 0};
+    for (auto [word, out] : {std::pair{"Summe der Belastung", load}, std::pair{"Summe der Lagerkr", support}}) {
+        const size_t at = check.find(word);
+        ASSERT_NE(at, std::string::npos) << check;
+        ASSERT_EQ(std::sscanf(check.c_str() + check.find(':', at) + 1, "%lf %lf %lf", &out[0], &out[1], &out[2]), 3);
+    }
+    EXPECT_NEAR(load[2], 100.0, 0.01);
+    Geometric* foot = First_Where(e.world, Is_Shell_Line);
+    ASSERT_NE(foot, nullptr);
+    const PlotQuantityDesc* forces = e.row(foot, "Lagerkr\x84""fte");
+    ASSERT_NE(forces, nullptr);
+    for (int k = 1; k < 3; ++k) {  // f and g: the horizontal across the wall and the vertical
+        Drawn d(foot, forces, 1228 + k);
+        ASSERT_NE(d.curve, nullptr) << k;
+        const auto& segments = d.doc.blocks[0].segments;
+        ASSERT_EQ(segments.size(), d.curve->values.size());
+        double sum = 0, length = 0;
+        for (size_t j = 0; j < segments.size(); ++j) {
+            const double dx = segments[j].second - segments[j].first;
+            sum += 0.5 * (d.curve->values[j].first + d.curve->values[j].second) * dx;
+            length += dx;
+        }
+        EXPECT_NEAR(length, 5.0, 1e-4);
+        EXPECT_NEAR(sum + points[k], support[k], 0.005 * std::fabs(support[2])) << k;
+    }
+    // The wall foot takes a share of its own: the curve is not the whole support force.
+    EXPECT_GT(std::fabs(points[2]), 0.1 * std::fabs(support[2]));
 }
 
 }  // namespace

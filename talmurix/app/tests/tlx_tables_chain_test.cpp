@@ -289,6 +289,7 @@ std::vector<std::vector<std::string>> Number_Rows(const std::string& text, const
 TEST_P(EveryTableOfAModel, HeadsAndWritesEveryColumnOfItsValues) {
     const std::vector<Geometric*> objects = Groups_And_Kind_Worlds();
     std::set<std::string> seen, written;
+    std::set<int32_t> own;  // the commands of area views written with a format of their own
     int layers = 0;
     for (int32_t part = 0; part < list->size(); ++part) {
         auto* type = dynamic_cast<FEViewLayerType*>(list->memberAt(part));
@@ -308,24 +309,15 @@ TEST_P(EveryTableOfAModel, HeadsAndWritesEveryColumnOfItsValues) {
                 for (int mode : {0, 1, 2, 3}) {
                     if (slot == 0 ? mode == 3 : slot == 4 ? mode != 3 : mode != 0) continue;
                     const std::string key = desc->tableKey + std::to_string(mode);
-                    const TableFormat* f = Find_Table_Format_N(desc->tableKey, mode);
+                    const TableFormat* f = Find_View_Table_Format(desc->tableKey, mode, desc->command);
                     ASSERT_NE(f, nullptr) << key;
                     const std::vector<Heading_Column> columns = Value_Columns(f);
                     // Before the values: the place (x and y, the cell's corners, the position
                     // along the line); object lists have their number alone.
                     const size_t lead = slot == 0 ? (mode == 2 ? 4 : 2) : slot == 4 ? 0 : 1;
                     ASSERT_GE(columns.size(), lead) << key;
-                    // The area design keys that checks of different counts share (the older
-                    // code's reinforcement without the strut angle, the plate's fatigue without
-                    // the links' range) keep the smaller count.
-                    const bool shared = std::set<std::string>{"ASALL", "C_ASALL", "DSIGSX", "C_DSIGSX",
-                                                              "C_SCHUB1"}.count(desc->tableKey) > 0;
                     const size_t wanted = mode == 2 ? 2 * handed : handed;
-                    if (shared) {
-                        EXPECT_LE(columns.size() - lead, wanted) << key << " of " << desc->command;
-                    } else {
-                        EXPECT_EQ(columns.size() - lead, wanted) << key << " of " << desc->command;
-                    }
+                    EXPECT_EQ(columns.size() - lead, wanted) << key << " of " << desc->command;
                     if (!seen.insert(key + " " + std::to_string(desc->command)).second) continue;
                     for (const Heading_Column& col : columns) {
                         EXPECT_FALSE(col.label.empty()) << key;
@@ -335,11 +327,32 @@ TEST_P(EveryTableOfAModel, HeadsAndWritesEveryColumnOfItsValues) {
                 }
                 // The tables along lines and the object lists, on the object that offers them.
                 auto* group = static_cast<GeoGroup*>(o->checkedCast(&GeoGroup::descriptor));
-                if (slot == 0 || slot == 2 || !group) continue;
                 auto* props = static_cast<TableProps*>(*static_cast<void**>(desc->slot));
+                // An area view of a key whose views hand over different counts: its node
+                // table, written on the area position, has a row of every value it hands over.
+                if (slot == 0 && group && o->isKindOf(&FEShellPosition::descriptor) &&
+                    Find_View_Table_Format(desc->tableKey, 0, desc->command) !=
+                        Find_Table_Format_N(desc->tableKey, 0)) {
+                    const int32_t kept = props->mode;
+                    props->mode = 0;
+                    props->update(group, group);
+                    if (props->countValues(r, group) > 0) {
+                        const TableFormat* f = Find_View_Table_Format(desc->tableKey, 0, desc->command);
+                        const std::string text = Table_Text(props, r);
+                        int full = 0;
+                        for (const auto& row : Number_Rows(text, f)) {
+                            EXPECT_EQ(row.size(), 3 + handed) << desc->tableKey << " " << desc->command;
+                            full += row.size() == 3 + handed;
+                        }
+                        EXPECT_GT(full, 0) << desc->tableKey << " " << desc->command << "\n" << text;
+                        own.insert(desc->command);
+                    }
+                    props->mode = kept;
+                }
+                if (slot == 0 || slot == 2 || !group) continue;
                 props->update(group, group);
                 if (props->countValues(r, group) <= 0) continue;
-                const TableFormat* f = Find_Table_Format_N(desc->tableKey, props->mode);
+                const TableFormat* f = Find_View_Table_Format(desc->tableKey, props->mode, desc->command);
                 ASSERT_NE(f, nullptr) << desc->tableKey << props->mode;
                 size_t conversions = 0;
                 const std::string& t = f->columns[0].text;
@@ -360,6 +373,10 @@ TEST_P(EveryTableOfAModel, HeadsAndWritesEveryColumnOfItsValues) {
     EXPECT_GE(layers, 2);  // the load cases and the system's own
     EXPECT_GE(seen.size(), 40u);
     EXPECT_FALSE(written.empty());
+    // The designed plate's reinforcement of the first code (with the strut angle) is such a view.
+    if (std::string(GetParam().first) == "designed") {
+        EXPECT_FALSE(own.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, EveryTableOfAModel,

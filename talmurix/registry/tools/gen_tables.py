@@ -37,8 +37,9 @@ trapezoid ordinates of lines); a column without a unit of its own is a ratio, a 
 and gets the unit "-". Keys of views without a quantity list take one value column (the first value, which every
 table hands over). The values are the components of the quantity list of the view's command id
 (half of them for the extreme-value form); a key shared by views of different sizes takes the
-smallest, so that its row never asks for more values than a table hands it. Texts are written in
-code page 850.
+smallest, so that its row never asks for more values than a table hands it, and each of these
+views gets an entry "<key><mode>/<command id>" of its own with all its values, headed by its own
+check. Texts are written in code page 850.
 
 Usage: gen_tables.py [--out PATH]
 PATH: write there instead of the installed file. Rerun after a quantity list, a table view or a
@@ -709,6 +710,37 @@ def pair_halves(comps):
     return out
 
 
+def table_columns(comps, mode, slot):
+    """The columns (kind, width, label, unit) of a table of the sampling mode and presentation
+    slot whose values are headed by comps: the place of a row, then the values."""
+    if slot == 0 and mode == 0:
+        cols = [("d", INT_W, b"Knoten", b""), ("f", REAL_W, b"x", b"m"), ("f", REAL_W, b"y", b"m")]
+        return cols + [("f", REAL_W, l, u) for l, u in comps]
+    if slot == 0 and mode == 1:
+        cols = [("d", GRID_W, b"i", b""), ("d", GRID_W, b"j", b""),
+                ("f", REAL_W, b"x", b"m"), ("f", REAL_W, b"y", b"m")]
+        return cols + [("f", REAL_W, l, u) for l, u in comps]
+    if slot == 0 and mode == 2:
+        cols = [("f", REAL_W, n, b"m") for n in (b"x1", b"y1", b"x2", b"y2")]
+        cols += [("f", REAL_W, b"min " + l.replace(b"min ", b"").replace(b"max ", b""), u)
+                 for l, u in comps]
+        return cols + [("f", REAL_W, b"max " + l.replace(b"min ", b"").replace(b"max ", b""), u)
+                       for l, u in comps]
+    if slot == 5 or mode == 3:
+        return [("d", INT_W, b"Nr.", b"")] + [("f", REAL_W, l, u) for l, u in comps]
+    cols = [("d", INT_W, b"Knoten", b""), ("d", GRID_W, b"Nr.", b""), ("f", REAL_W, b"s", b"m")]
+    return cols + [("f", REAL_W, l, u) for l, u in comps]
+
+
+def place_cell(mode, slot):
+    """The head cell that names the rows' place: the threshold, the grid or none."""
+    if slot == 0 and mode in (1, 2):
+        return GRID
+    if slot == 5 or mode == 3:
+        return EMPTY
+    return THRESHOLD
+
+
 def main():
     keys, views = table_views()
     lists = quantity_lists()
@@ -725,6 +757,7 @@ def main():
             mine = key_own.setdefault(key, {})
             for q, lu in own.get(command, {}).items():
                 mine[q] = lu if mine.get(q, lu) == lu else None
+    titles = {command: title for command, title, _, _ in views}
     wanted = {}  # (key, mode) -> [title, slot, items]
     shown = {}  # (key, mode) -> the command ids and values of every view that shows it
     for command, title, first, count in views:
@@ -767,32 +800,20 @@ def main():
             headed[(key, mode, slot)] = headed[twin]
     blocks = []
     for (key, mode, slot), (title, _, items, extreme) in sorted(wanted.items()):
-        comps = headed[(key, mode, slot)]
-        if slot == 0 and mode == 0:
-            cols = [("d", INT_W, b"Knoten", b""), ("f", REAL_W, b"x", b"m"), ("f", REAL_W, b"y", b"m")]
-            cols += [("f", REAL_W, l, u) for l, u in comps]
-            place = THRESHOLD
-        elif slot == 0 and mode == 1:
-            cols = [("d", GRID_W, b"i", b""), ("d", GRID_W, b"j", b""),
-                    ("f", REAL_W, b"x", b"m"), ("f", REAL_W, b"y", b"m")]
-            cols += [("f", REAL_W, l, u) for l, u in comps]
-            place = GRID
-        elif slot == 0 and mode == 2:
-            cols = [("f", REAL_W, n, b"m") for n in (b"x1", b"y1", b"x2", b"y2")]
-            cols += [("f", REAL_W, b"min " + l.replace(b"min ", b"").replace(b"max ", b""), u)
-                     for l, u in comps]
-            cols += [("f", REAL_W, b"max " + l.replace(b"min ", b"").replace(b"max ", b""), u)
-                     for l, u in comps]
-            place = GRID
-        elif slot == 5 or mode == 3:
-            cols = [("d", INT_W, b"Nr.", b"")] + [("f", REAL_W, l, u) for l, u in comps]
-            place = EMPTY
-        else:
-            cols = [("d", INT_W, b"Knoten", b""), ("d", GRID_W, b"Nr.", b""),
-                    ("f", REAL_W, b"s", b"m")]
-            cols += [("f", REAL_W, l, u) for l, u in comps]
-            place = THRESHOLD
-        blocks.append(entry(key + str(mode), title, cols, place))
+        blocks.append(entry(key + str(mode), title, table_columns(headed[(key, mode, slot)], mode,
+                                                                  slot), place_cell(mode, slot)))
+        # A key whose views hand over different counts of values: each view also gets an entry
+        # of its own ("<key><mode>/<command id>", found first by the table presentation), headed
+        # by its own check's labels, so that every view prints all of its values.
+        views_of_key = shown.get((key, mode, slot), [])
+        if len({len(used) for _, used in views_of_key}) < 2:
+            continue
+        for command, used in sorted(set((c, tuple(u)) for c, u in views_of_key)):
+            mine = {q: lu for q, lu in key_own.get(key, {}).items() if lu}
+            mine.update({q: lu for q, lu in own.get(command, {}).items() if lu})
+            comps = pair_halves([component(i, labels, mine, extreme) for i in used])
+            blocks.append(entry("%s%d/%d" % (key, mode, command), titles[command],
+                                table_columns(comps, mode, slot), place_cell(mode, slot)))
     blocks += xy_entries()
     with open(DEF, "rb") as f:
         data = f.read()
