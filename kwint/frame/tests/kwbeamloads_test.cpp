@@ -368,10 +368,10 @@ TEST_F(BeamLoadTest, TheLookupFollowsThePairsSetOnTheRecords) {
     EXPECT_EQ(Get_Frame_Beam_Loads(102, b), fresh);
     EXPECT_EQ(Get_Frame_Beam_Loads(103, a), r);
     Set_Frame_Beam_Loads_Key(r, 102, b);
-    EXPECT_EQ(Get_Frame_Beam_Loads(102, b), fresh); // the earlier of the list is still first
-    Free_Frame_Beam_Loads(fresh);
-    EXPECT_EQ(Get_Frame_Beam_Loads(102, b), r);
+    EXPECT_EQ(Get_Frame_Beam_Loads(102, b), r); // r stands before fresh in the list
     Free_Frame_Beam_Loads(r);
+    EXPECT_EQ(Get_Frame_Beam_Loads(102, b), fresh);
+    Free_Frame_Beam_Loads(fresh);
     EXPECT_EQ(Count_Frame_Beam_Loads(), 0);
     Frame_Beam_Loads* made = Get_Frame_Beam_Loads(102, b);
     EXPECT_EQ(made->loadcase, 102);
