@@ -216,13 +216,18 @@ void Edit_Design_Options_Of_Selection(void) {
             if (!ref->member_options) ref->member_options = Make_Stab_BemeOps();
             return ref->member_options != nullptr;
         },
-        [](Model_Line* ref) { return Edit_Beam_BemeOps(ref->member_options, Beam_Member_Kind(ref->beam)); },
+        [](Model_Line* ref) { return Edit_Beam_BemeOps(ref->member_options, Beam_Design_Editor_Mode(ref->beam)); },
         [](Model_Line* ref, Model_Line* l) {
             if (!Is_Valid_Beam_Data(l->beam)) return;
             if (!l->member_options) l->member_options = Make_Stab_BemeOps();
             if (l->member_options) Copy_Stab_BemeOps(ref->member_options, l->member_options, 1);
         });
     if (result == 2) Edit_Material_Of_Selection_Beams();
+}
+
+int Beam_Design_Editor_Mode(const Beam_Material* beam) {
+    const int kind = Beam_Kind(beam);
+    return kind == 4 && (beam->b1 > 0 || beam->b2 > 0) ? 5 : kind;
 }
 
 // The plane frame: the member properties of the first selected beam, on OK handed on to the

@@ -9,6 +9,10 @@ void Edit_Selected_Lines_Hinges(void);
 void Edit_Support_Of_Selected_Lines(void);
 // Design options of the selected lines or members.
 void Edit_Design_Options_Of_Selection(void);
+struct Beam_Material;
+// The design-option editor's mode of a plate-class beam: its beam kind 1 to 4, a free circle
+// with an inner diameter at either end (width at start or end) 5.
+int Beam_Design_Editor_Mode(const Beam_Material* beam);
 // Member properties (classes 3 and 4).
 void Edit_Selected_Beams_Properties(void);
 // Material and cross-section of the selected members.

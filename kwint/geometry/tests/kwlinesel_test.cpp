@@ -429,3 +429,22 @@ TEST_F(LineGeneration, TheMeshDensityOfTheReferenceGoesToEverySelectedLine) {
 }
 
 } // namespace
+
+// The design-option editor's mode from the beam kind: a free circle is a ring (mode 5) as soon
+// as either end has an inner diameter, held in the width.
+TEST(BeamDesignEditorMode, FollowsTheKindAndARingAtEitherEnd) {
+    struct Case {
+        int linked, sub_kind;
+        double b1, b2;
+        int mode;
+    } cases[] = {
+        {1, 0, 35, 35, 1}, {1, 1, 35, 35, 2}, {0, 0, 35, 35, 3}, {0, 1, 0, 0, 4},
+        {0, 1, 20, 0, 5},  {0, 1, 0, 20, 5},  {0, 1, 20, 20, 5},
+    };
+    for (const Case& c : cases) {
+        Beam_Material r;
+        r.linked = c.linked, r.sub_kind = c.sub_kind, r.b1 = c.b1, r.b2 = c.b2;
+        EXPECT_EQ(Beam_Design_Editor_Mode(&r), c.mode) << c.linked << c.sub_kind << " " << c.b1 << " " << c.b2;
+    }
+    EXPECT_EQ(Beam_Design_Editor_Mode(nullptr), 0);
+}
