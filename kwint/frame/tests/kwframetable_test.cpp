@@ -2,7 +2,8 @@
 // (unlinked rows with their message, all beams deleted with their loads and imperfections, the
 // closing empty node row, duplicated rows, the member columns), and the sheet run by script
 // (cancel without an undo step, a deleted row, the tab kept for the run, the nodes and beams of
-// examples/frame typed into an empty model, the example's user steel grade typed on its sheet).
+// examples/frame typed into an empty model and the bedding of its foundation beams typed on the
+// tab "Bettung", the example's user steel grade typed on its sheet).
 #include "kwint/frame/kwframetable.h"
 
 #include <cstdio>
@@ -396,9 +397,9 @@ TEST_F(ExampleSystemTable, TheExampleFramesNodesAndBeamsTypedIntoAnEmptyModel) {
     for (int k = 0; k < 6; ++k)
         script += append(75, k) + typed(75, k, 76, std::to_string(k + 1)) + typed(75, k, 130, nodes[k].X) +
                   typed(75, k, 200, nodes[k].Z);
-    // The beam table's tab "Bezeichnung" (its head at (6, 246), the tab's text at 240 from the
+    // The beam table's tab "Bezeichnung" (its head at (6, 246), the tab's text at 186 from the
     // table's edge, 14 down, its mark 18 left of it) shows the name field at 240.
-    script += Click(x0 + 6 + 8 + 240 - 18, y0 + 246 + 10);
+    script += Click(x0 + 6 + 8 + 186 - 18, y0 + 246 + 10);
     for (int k = 0; k < 7; ++k)
         script += append(291, k) + typed(291, k, 76, std::to_string(k + 1)) + typed(291, k, 130, beams[k].start) +
                   typed(291, k, 184, beams[k].end) + typed(291, k, 240, beams[k].name);
@@ -412,6 +413,29 @@ TEST_F(ExampleSystemTable, TheExampleFramesNodesAndBeamsTypedIntoAnEmptyModel) {
     EXPECT_EQ(points.substr(0, points.find("\nPOINT_BEM")), Example_Block("POINTS 6", "POINT_BEM"));
     const std::string lines = Text_Of([](FILE* f) { Write_Lines(f); });
     EXPECT_EQ(lines.substr(0, lines.find("\nUDEF_STGUETEN")), Example_Block("LINES 7", "UDEF_STGUETEN"));
+    // The bedding of the two foundation beams typed on the tab "Bettung" (the modulus at the tab
+    // column, the width 110 right of it) at the next opening: from the first row's modulus on,
+    // Enter goes through the rest of the rows' fields (the others typed as they stand) until the
+    // last row's width, where the chain ends and OK is free.
+    script = "sheet tabellarische Bearbeitung\nclick \"Bettung\"\n" + at(291, 240 + 4, 11);
+    for (int k = 0; k < 7; ++k) {
+        if (k > 0) script += Typed_Keys(std::to_string(k + 1)) + Typed_Keys(beams[k].start) + Typed_Keys(beams[k].end);
+        script += Typed_Keys(k < 2 ? "50000" : "0") + Typed_Keys(k < 2 ? "0.4" : "0");
+    }
+    script += "click \"OK\"\n";
+    Script(script);
+    Edit_Frame_System_Table();
+    EXPECT_EQ(Frame_Beam_Table_Tab(), 2);
+    EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
+    ASSERT_EQ(Count_Lines(), 7) << Log();
+    for (const Model_Line* l = First_Line(); l; l = l->next) {
+        ASSERT_NE(l->section, nullptr);
+        const bool foundation = l->number <= 2;
+        EXPECT_EQ(l->section->bedding, foundation ? 50000 : 0) << l->number;
+        if (foundation) {
+            EXPECT_EQ(l->section->bearing_width, 0.4) << l->number;
+        }
+    }
 }
 
 // The example's user steel grade typed on its sheet: grade 1 switched on, then its name, moduli,
