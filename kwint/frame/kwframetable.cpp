@@ -45,8 +45,9 @@ constexpr int Row_Height = 20, Rows_Top = 26, Table_Left = 8;
 // The columns' places in a row, from the table's left edge.
 constexpr int Col_Nr = 76, Col_2 = 130, Col_3 = 200, Node_Tab_Col = 280;
 constexpr int Beam_Col_3 = 184, Beam_Tab_Col = 240;
-// The beam table's tab texts start left of its tab column: its view ends 426 right of the
-// table's edge (the picture beside it), and from the tab column its last two tabs lay beyond.
+// The beam table's tab texts start left of its tab column, right of the group head "Knoten",
+// 4 pixels apart: its view ends 426 right of the table's edge (the picture beside it), and
+// from the tab column its last two tabs lay beyond.
 constexpr int Beam_Tab_Head_Col = 186;
 
 bool Shell_Class() {
@@ -131,21 +132,21 @@ const Tab node_tabs[3] = {
 const Tab frame_tabs[4] = {
     {"Bezeichnung", 0, {{0, "beliebiger Text"}}, {{Field_Name, 0, nullptr, BEAM(name)}}},
     {"Ausmitten",
-     84,
+     92,
      {{0, "Aa [m]"}, {70, "Ae [m]"}},
      {{Field_Float, 0, "%6.3f", BEAM(member[0])}, {Field_Float, 70, "%6.3f", BEAM(member[1])}}},
     {"Bettung",
-     156,
+     168,
      {{0, "Cb [kN/m\xFA]         bu [m]"}}, // kN/m³
      {{Field_Float, 0, "%10.1f", BEAM(member[2])}, {Field_Float, 110, "%6.3f", BEAM(member[3])}}},
     {"X", 228, {}, {}}};
 const Tab shell_tabs[3] = {
     {"Bezeichnung", 0, {{0, "beliebiger Text"}}, {{Field_Name, 0, nullptr, BEAM(name)}}},
     {"Positionsdicken",
-     100,
+     92,
      {{0, "tA [cm]"}, {90, "tE [cm]"}},
      {{Field_Float, 0, "%8.2f", BEAM(member[0])}, {Field_Float, 90, "%8.2f", BEAM(member[1])}}},
-    {"X", 228, {}, {}}};
+    {"X", 216, {}, {}}};
 
 const Table_Look node_look = {{{Col_Nr, "Knoten"}, {Col_2, "Koordinaten"}},
                               {{Col_Nr, "Nr [-]"}, {Col_2, "X [m]"}, {Col_3, "Z [m]"}},

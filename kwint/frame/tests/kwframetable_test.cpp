@@ -311,6 +311,25 @@ TEST_F(SystemTableSheet, TheChosenTabIsKeptForTheRun) {
     EXPECT_EQ(Count_Lines(), 2);
 }
 
+// Every tab of the beam table lies inside its head and is chosen by a click on its text (the
+// head at (6, 246), the tab texts from 186 right of the table's edge at 8, 14 down).
+TEST_F(SystemTableSheet, EveryTabOfTheBeamTableCanBeChosen) {
+    const struct {
+        int application;
+        std::vector<int> places;
+    } cases[] = {{220, {0, 92, 168, 228}}, {121, {0, 92, 216}}};
+    for (const auto& c : cases) {
+        Application(c.application);
+        Portal();
+        for (int tab = int(c.places.size()) - 1; tab >= 0; --tab) {
+            Script("sheet tabellarische Bearbeitung\n" +
+                   Click(X0() + 6 + 8 + 186 + c.places[size_t(tab)] + 3, Y0() + 246 + 10) + "click \"Abbrechen\"\n");
+            Edit_Frame_System_Table();
+            EXPECT_EQ(Frame_Beam_Table_Tab(), tab) << c.application;
+        }
+    }
+}
+
 // The shell class's table has its own tabs: "Positionsdicken" is its second, and a position row
 // deleted on the sheet takes its segment.
 TEST_F(SystemTableSheet, TheShellTableHasItsOwnTabs) {
