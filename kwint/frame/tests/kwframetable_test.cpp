@@ -435,11 +435,12 @@ TEST_F(ExampleSystemTable, TheExampleFramesNodesAndBeamsTypedIntoAnEmptyModel) {
     // The bedding of the two foundation beams typed on the tab "Bettung" (the modulus at the tab
     // column, the width 110 right of it) at the next opening: from the first row's modulus on,
     // Enter goes through the rest of the rows' fields (the others typed as they stand) until the
-    // last row's width, where the chain ends and OK is free.
+    // last row's width, where the chain ends and OK is free. The other beams get the example's
+    // width 1 (an appended row starts with 0).
     script = "sheet tabellarische Bearbeitung\nclick \"Bettung\"\n" + at(291, 240 + 4, 11);
     for (int k = 0; k < 7; ++k) {
         if (k > 0) script += Typed_Keys(std::to_string(k + 1)) + Typed_Keys(beams[k].start) + Typed_Keys(beams[k].end);
-        script += Typed_Keys(k < 2 ? "50000" : "0") + Typed_Keys(k < 2 ? "0.4" : "0");
+        script += Typed_Keys(k < 2 ? "50000" : "0") + Typed_Keys(k < 2 ? "0.4" : "1");
     }
     script += "click \"OK\"\n";
     Script(script);
@@ -451,9 +452,7 @@ TEST_F(ExampleSystemTable, TheExampleFramesNodesAndBeamsTypedIntoAnEmptyModel) {
         ASSERT_NE(l->section, nullptr);
         const bool foundation = l->number <= 2;
         EXPECT_EQ(l->section->bedding, foundation ? 50000 : 0) << l->number;
-        if (foundation) {
-            EXPECT_EQ(l->section->bearing_width, 0.4) << l->number;
-        }
+        EXPECT_EQ(l->section->bearing_width, foundation ? 0.4 : 1) << l->number;
     }
 }
 
