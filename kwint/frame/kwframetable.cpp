@@ -45,6 +45,10 @@ constexpr int Row_Height = 20, Rows_Top = 26, Table_Left = 8;
 // The columns' places in a row, from the table's left edge.
 constexpr int Col_Nr = 76, Col_2 = 130, Col_3 = 200, Node_Tab_Col = 280;
 constexpr int Beam_Col_3 = 184, Beam_Tab_Col = 240;
+// The beam table's tab texts start left of its tab column, right of the group head "Knoten",
+// 4 pixels apart: its view ends 426 right of the table's edge (the picture beside it), and
+// from the tab column its last two tabs lay beyond.
+constexpr int Beam_Tab_Head_Col = 186;
 
 bool Shell_Class() {
     return Problem_Class() == Class_Rotationsschale;
@@ -108,6 +112,7 @@ struct Table_Look {
     Head lead_heads[3];
     Field lead[3];
     int tab_column;
+    int tab_head_column; // where the tab texts start
     const Tab* tabs;
     int tab_count;
 };
@@ -127,27 +132,28 @@ const Tab node_tabs[3] = {
 const Tab frame_tabs[4] = {
     {"Bezeichnung", 0, {{0, "beliebiger Text"}}, {{Field_Name, 0, nullptr, BEAM(name)}}},
     {"Ausmitten",
-     104,
+     92,
      {{0, "Aa [m]"}, {70, "Ae [m]"}},
      {{Field_Float, 0, "%6.3f", BEAM(member[0])}, {Field_Float, 70, "%6.3f", BEAM(member[1])}}},
     {"Bettung",
-     192,
+     168,
      {{0, "Cb [kN/m\xFA]         bu [m]"}}, // kN/m³
      {{Field_Float, 0, "%10.1f", BEAM(member[2])}, {Field_Float, 110, "%6.3f", BEAM(member[3])}}},
-    {"X", 272, {}, {}}};
+    {"X", 228, {}, {}}};
 const Tab shell_tabs[3] = {
     {"Bezeichnung", 0, {{0, "beliebiger Text"}}, {{Field_Name, 0, nullptr, BEAM(name)}}},
     {"Positionsdicken",
-     112,
+     92,
      {{0, "tA [cm]"}, {90, "tE [cm]"}},
      {{Field_Float, 0, "%8.2f", BEAM(member[0])}, {Field_Float, 90, "%8.2f", BEAM(member[1])}}},
-    {"X", 272, {}, {}}};
+    {"X", 216, {}, {}}};
 
 const Table_Look node_look = {{{Col_Nr, "Knoten"}, {Col_2, "Koordinaten"}},
                               {{Col_Nr, "Nr [-]"}, {Col_2, "X [m]"}, {Col_3, "Z [m]"}},
                               {{Field_Float, Col_Nr, "%5.0f", NODE(number)},
                                {Field_Float, Col_2, "%7.3f", NODE(X)},
                                {Field_Float, Col_3, "%7.3f", NODE(Z)}},
+                              Node_Tab_Col,
                               Node_Tab_Col,
                               node_tabs,
                               3};
@@ -157,6 +163,7 @@ const Table_Look frame_look = {{{Col_Nr, "St\x84" "be"}, {Col_2, "Knoten"}},
                                 {Field_Float, Col_2, "%5.0f", BEAM(start)},
                                 {Field_Float, Beam_Col_3, "%5.0f", BEAM(end)}},
                                Beam_Tab_Col,
+                               Beam_Tab_Head_Col,
                                frame_tabs,
                                4};
 Table_Look Beam_Look() {
@@ -213,7 +220,7 @@ void Draw_Head(const Table_Look& look, int n, int* tab) {
     Free_View_Area_Items(n);
     Add_Heads(n, x, 14, look.groups, 2, 1);
     for (int k = 0; k < look.tab_count; ++k)
-        Add_Alternativ_Text_to_View_Area(n, x + look.tab_column + look.tabs[k].dx, 14,
+        Add_Alternativ_Text_to_View_Area(n, x + look.tab_head_column + look.tabs[k].dx, 14,
                                          look.tabs[k].label, 0, Black(), k, tab, nullptr);
     Add_Heads(n, x, 34, look.lead_heads, 3, 0);
     if (*tab >= 0 && *tab < look.tab_count)

@@ -2,7 +2,8 @@
 // (unlinked rows with their message, all beams deleted with their loads and imperfections, the
 // closing empty node row, duplicated rows, the member columns), and the sheet run by script
 // (cancel without an undo step, a deleted row, the tab kept for the run, the nodes and beams of
-// examples/frame typed into an empty model).
+// examples/frame typed into an empty model and the bedding of its foundation beams typed on the
+// tab "Bettung", the example's user steel grade typed on its sheet).
 #include "kwint/frame/kwframetable.h"
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "kwint/app/kwsteel.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwlineio.h"
 #include "kwint/geometry/kwpointio.h"
@@ -309,6 +311,25 @@ TEST_F(SystemTableSheet, TheChosenTabIsKeptForTheRun) {
     EXPECT_EQ(Count_Lines(), 2);
 }
 
+// Every tab of the beam table lies inside its head and is chosen by a click on its text (the
+// head at (6, 246), the tab texts from 186 right of the table's edge at 8, 14 down).
+TEST_F(SystemTableSheet, EveryTabOfTheBeamTableCanBeChosen) {
+    const struct {
+        int application;
+        std::vector<int> places;
+    } cases[] = {{220, {0, 92, 168, 228}}, {121, {0, 92, 216}}};
+    for (const auto& c : cases) {
+        Application(c.application);
+        Portal();
+        for (int tab = int(c.places.size()) - 1; tab >= 0; --tab) {
+            Script("sheet tabellarische Bearbeitung\n" +
+                   Click(X0() + 6 + 8 + 186 + c.places[size_t(tab)] + 3, Y0() + 246 + 10) + "click \"Abbrechen\"\n");
+            Edit_Frame_System_Table();
+            EXPECT_EQ(Frame_Beam_Table_Tab(), tab) << c.application;
+        }
+    }
+}
+
 // The shell class's table has its own tabs: "Positionsdicken" is its second, and a position row
 // deleted on the sheet takes its segment.
 TEST_F(SystemTableSheet, TheShellTableHasItsOwnTabs) {
@@ -340,11 +361,21 @@ class ExampleSystemTable : public SystemTableSheet {
     }
     void SetUp() override {
         SystemTableSheet::SetUp();
+        Reset_Udef_Stguten();
         plat::Add_Script_Locator(0, Locate_Open_Editor);
     }
     void TearDown() override {
         plat::Remove_Script_Locator(Locate_Open_Editor);
+        Reset_Udef_Stguten();
         SystemTableSheet::TearDown();
+    }
+    // The keys that type `value` into a field once its editor is open: End, what stands there
+    // erased, the value, Enter (which takes it and opens the next field).
+    static std::string Typed_Keys(const std::string& value) {
+        std::string keys = std::string("wait \"") + Editor_Open + "\"\nkey 335\n";
+        for (int k = 0; k < 24; ++k) keys += "key 8\n";
+        for (char ch : value) keys += "key " + std::to_string(int(static_cast<unsigned char>(ch))) + "\n";
+        return keys + "key 13\n";
     }
     // The text of the example's model file from the line of `from` to the line of `to`.
     static std::string Example_Block(const char* from, const char* to) {
@@ -366,10 +397,7 @@ TEST_F(ExampleSystemTable, TheExampleFramesNodesAndBeamsTypedIntoAnEmptyModel) {
     const auto at = [&](int area_y, int x, int y) { return Click(x0 + 6 + 8 + x, y0 + area_y + 26 + y); };
     const auto append = [&](int area_y, int rows) { return at(area_y, 36 + 10, 20 * rows + 9); };
     const auto typed = [&](int area_y, int row, int x, const std::string& value) {
-        std::string keys = at(area_y, x + 4, 20 * row + 11) + "wait \"" + Editor_Open + "\"\nkey 335\n";
-        for (int k = 0; k < 24; ++k) keys += "key 8\n";
-        for (char ch : value) keys += "key " + std::to_string(int(static_cast<unsigned char>(ch))) + "\n";
-        return keys + "key 13\n";
+        return at(area_y, x + 4, 20 * row + 11) + Typed_Keys(value);
     };
     struct Node {
         const char *X, *Z;
@@ -388,9 +416,9 @@ TEST_F(ExampleSystemTable, TheExampleFramesNodesAndBeamsTypedIntoAnEmptyModel) {
     for (int k = 0; k < 6; ++k)
         script += append(75, k) + typed(75, k, 76, std::to_string(k + 1)) + typed(75, k, 130, nodes[k].X) +
                   typed(75, k, 200, nodes[k].Z);
-    // The beam table's tab "Bezeichnung" (its head at (6, 246), the tab's text at 240 from the
+    // The beam table's tab "Bezeichnung" (its head at (6, 246), the tab's text at 186 from the
     // table's edge, 14 down, its mark 18 left of it) shows the name field at 240.
-    script += Click(x0 + 6 + 8 + 240 - 18, y0 + 246 + 10);
+    script += Click(x0 + 6 + 8 + 186 - 18, y0 + 246 + 10);
     for (int k = 0; k < 7; ++k)
         script += append(291, k) + typed(291, k, 76, std::to_string(k + 1)) + typed(291, k, 130, beams[k].start) +
                   typed(291, k, 184, beams[k].end) + typed(291, k, 240, beams[k].name);
@@ -404,6 +432,46 @@ TEST_F(ExampleSystemTable, TheExampleFramesNodesAndBeamsTypedIntoAnEmptyModel) {
     EXPECT_EQ(points.substr(0, points.find("\nPOINT_BEM")), Example_Block("POINTS 6", "POINT_BEM"));
     const std::string lines = Text_Of([](FILE* f) { Write_Lines(f); });
     EXPECT_EQ(lines.substr(0, lines.find("\nUDEF_STGUETEN")), Example_Block("LINES 7", "UDEF_STGUETEN"));
+    // The bedding of the two foundation beams typed on the tab "Bettung" (the modulus at the tab
+    // column, the width 110 right of it) at the next opening: from the first row's modulus on,
+    // Enter goes through the rest of the rows' fields (the others typed as they stand) until the
+    // last row's width, where the chain ends and OK is free. The other beams get the example's
+    // width 1 (an appended row starts with 0).
+    script = "sheet tabellarische Bearbeitung\nclick \"Bettung\"\n" + at(291, 240 + 4, 11);
+    for (int k = 0; k < 7; ++k) {
+        if (k > 0) script += Typed_Keys(std::to_string(k + 1)) + Typed_Keys(beams[k].start) + Typed_Keys(beams[k].end);
+        script += Typed_Keys(k < 2 ? "50000" : "0") + Typed_Keys(k < 2 ? "0.4" : "1");
+    }
+    script += "click \"OK\"\n";
+    Script(script);
+    Edit_Frame_System_Table();
+    EXPECT_EQ(Frame_Beam_Table_Tab(), 2);
+    EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
+    ASSERT_EQ(Count_Lines(), 7) << Log();
+    for (const Model_Line* l = First_Line(); l; l = l->next) {
+        ASSERT_NE(l->section, nullptr);
+        const bool foundation = l->number <= 2;
+        EXPECT_EQ(l->section->bedding, foundation ? 50000 : 0) << l->number;
+        EXPECT_EQ(l->section->bearing_width, foundation ? 0.4 : 1) << l->number;
+    }
+}
+
+// The example's user steel grade typed on its sheet: grade 1 switched on, then its name, moduli,
+// thermal expansion, the two strengths and the thickness between them typed one after the
+// other (Enter opens the next field). The model file's block of user grades is the example's.
+TEST_F(ExampleSystemTable, TheExampleFramesUserSteelGradeTyped) {
+    // The sheet (396 x 280) round the screen's centre, its area at (8, 37): the switch
+    // "aktiviert" at (250, 20), the name field at (100, 60); OK at the centre + 20, 28 up.
+    const int x0 = NPIXEL_X / 2 - 198, y0 = NPIXEL_Y / 2 - 140;
+    const int ax = x0 + 8, ay = y0 + 37;
+    std::string script = "sheet Benutzerdefinierte Stahlg\x81ten\n" + Click(ax + 252, ay + 20) + Click(ax + 104, ay + 56);
+    for (const char* value : {"S355 Nutzer", "210000", "81000", "1.2", "355", "335", "40"}) script += Typed_Keys(value);
+    script += Click(x0 + 198 + 30, y0 + 280 - 20);
+    Script(script);
+    Edit_Udef_Stguten();
+    EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
+    const std::string grades = Text_Of([](FILE* f) { Write_Udef_Stguten(f); });
+    EXPECT_EQ(grades, Example_Block("UDEF_STGUETEN 1", "DUMA_MAT"));
 }
 
 } // namespace
