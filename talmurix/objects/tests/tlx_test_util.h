@@ -47,7 +47,10 @@ inline std::string Run_Example(const std::string& name) {
     static std::vector<std::pair<std::string, std::string>> done;
     for (auto& d : done)
         if (d.first == name) return d.second;
-    char tmpl[] = "/tmp/tlx_example.XXXXXX";
+    // Under the test program's own temporary folder, so that a killed run leaves nothing.
+    const char* base = std::getenv("TMPDIR");
+    std::string made = std::string(base && *base ? base : "/tmp") + "/tlx_example.XXXXXX";
+    char* tmpl = made.data();
     if (!mkdtemp(tmpl)) return "";
     std::string dir = std::string(tmpl) + "/c";
     std::string data = SUITE_TEST_DATA;
