@@ -24,6 +24,8 @@ class Hinges : public LineTest {
     void SetUp() override {
         LineTest::SetUp();
         Application(104);
+        // The points' pick kind, for the selection tests, while the point list is still empty.
+        if (Point_Pick_Kind() == 0) Init_Points();
         line = Line(Point(0, 0, 0), Point(4, 0, 0));
         line->running = 3;
         second = New_Area(Area_Position);
@@ -239,7 +241,6 @@ TEST_F(Hinges, TheSheetOffersOneSpringAndWarnsWhenNoPositionStaysNormal) {
 TEST_F(Hinges, TheSelectionsEntryCopiesTheReferencesHingesUnderOneUndoStep) {
     Undo_State() = Undo_Ring();
     Clear_Undo_Files();
-    if (Point_Pick_Kind() == 0) Init_Points();
     Model_Line* other = Line(line->end, Point(8, 0, 0));
     Append_Area_Boundary_Line(first, other, 0);
     Append_Area_Boundary_Line(second, other, 1);
