@@ -1,4 +1,4 @@
-# Sourced by scripts/run-example and scripts/view: what both do alike. The environment that the
+# Sourced by scripts/test, scripts/run-example and scripts/view: what they do alike. The environment that the
 # project environment gives the programs of a component, the build of the programs the scripts
 # run, and the viewer run headless for a picture.
 #
@@ -21,6 +21,14 @@ suite_environment() {
   TEMP=$(cd "$2/TEMP" && pwd)
 }
 
+# The generator option for a new build folder: Ninja where it is installed, as it schedules the
+# whole build at once (a program's files compile while the libraries it links are still being
+# built); a folder made before keeps its generator, which cmake cannot change.
+# suite_generator BUILD
+suite_generator() {
+  if [ ! -f "$1/CMakeCache.txt" ] && command -v ninja > /dev/null; then echo "-G Ninja"; fi
+}
+
 # The programs the scripts run, built when needed (incremental: a no-op when up to date).
 # suite_build BUILD
 suite_build() {
@@ -29,7 +37,8 @@ suite_build() {
   if [ ! -f "$build/CMakeCache.txt" ]; then
     "$suite_top/scripts/setup"
     mkdir -p "$build"
-    cmake -S "$suite_top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > "$build.configure.log" 2>&1 ||
+    cmake -S "$suite_top" -B "$build" $(suite_generator "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      > "$build.configure.log" 2>&1 ||
       { cat "$build.configure.log"; return 1; }
   fi
   cmake --build "$build" -j "$(nproc)" --target uvalgn3d uvaldy3d uvalnw3d talmurix zor wendarok oliprint errlist \
