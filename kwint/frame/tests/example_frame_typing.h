@@ -35,6 +35,14 @@
 
 namespace frametest {
 
+// The left (0) or top (1) edge of "tabellarische Bearbeitung" (599 x 466 round the screen's
+// centre, kept on the screen).
+inline int System_Table_Corner(int top) {
+    int l = NPIXEL_X / 2 - 299, t = NPIXEL_Y / 2 - 233, r = l + 599, b = t + 466;
+    Check_Prop_Sheet_Frames(&l, &t, &r, &b);
+    return top ? t : l;
+}
+
 template <class Base> class Example_Frame_Typing : public Base {
   protected:
     using Base::dir;
@@ -45,17 +53,8 @@ template <class Base> class Example_Frame_Typing : public Base {
         const std::string p = std::to_string(x) + " " + std::to_string(y) + "\n";
         return "press " + p + "release " + p;
     }
-    // The corner of "tabellarische Bearbeitung" (599 x 466 round the screen's centre).
-    static int X0() {
-        int l = NPIXEL_X / 2 - 299, t = NPIXEL_Y / 2 - 233, r = l + 599, b = t + 466;
-        Check_Prop_Sheet_Frames(&l, &t, &r, &b);
-        return l;
-    }
-    static int Y0() {
-        int l = NPIXEL_X / 2 - 299, t = NPIXEL_Y / 2 - 233, r = l + 599, b = t + 466;
-        Check_Prop_Sheet_Frames(&l, &t, &r, &b);
-        return t;
-    }
+    static int X0() { return System_Table_Corner(0); }
+    static int Y0() { return System_Table_Corner(1); }
     // The keys that type `value` into a field once its editor is open: End, what stands there
     // erased, the value, Enter (which takes it and opens the next field).
     static std::string Typed_Keys(const std::string& value) {

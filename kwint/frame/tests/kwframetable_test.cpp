@@ -297,16 +297,8 @@ TEST_F(SystemTable, AnAppendedRowStartsWithANewBeamsMemberData) {
 
 class SystemTableSheet : public SystemTable {
   protected:
-    static int X0() {
-        int l = NPIXEL_X / 2 - 299, t = NPIXEL_Y / 2 - 233, r = l + 599, b = t + 466;
-        Check_Prop_Sheet_Frames(&l, &t, &r, &b);
-        return l;
-    }
-    static int Y0() {
-        int l = NPIXEL_X / 2 - 299, t = NPIXEL_Y / 2 - 233, r = l + 599, b = t + 466;
-        Check_Prop_Sheet_Frames(&l, &t, &r, &b);
-        return t;
-    }
+    static int X0() { return frametest::System_Table_Corner(0); }
+    static int Y0() { return frametest::System_Table_Corner(1); }
     static std::string Click(int x, int y) {
         const std::string p = std::to_string(x) + " " + std::to_string(y) + "\n";
         return "press " + p + "release " + p;
