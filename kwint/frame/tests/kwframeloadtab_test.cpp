@@ -811,7 +811,8 @@ TEST_F(ExampleFrameScript, TheExampleFramesActionsAndLoadsTypedByScriptSaveTheEx
 // steel grade and member data as a user types them (example_frame_typing.h), the actions, load
 // cases and imperfection layers, then the loads and imperfections. Saved, and the program
 // started on the saved model writes the example's input of the calculation, sections file,
-// member data and conversion file of the imported section.
+// member data and conversion file of the imported section. About 4 s: the scripts wait only
+// for the sheets and editors, most of the time is the run of the program on the saved model.
 class ExampleFrameTyped : public frametest::Example_Frame_Typing<ExampleFrameScript> {
   protected:
     void SetUp() override {
