@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "kwint/app/kwdata.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwsteel.h"
 #include "kwint/frame/kwframemat.h"
@@ -176,8 +177,10 @@ template <class Base> class Example_Frame_Typing : public Base {
                        "4 4 1 0.5\nEND\n");
         setenv("VEMO_STANDIN_ANSWER", (dir + "/answer.txt").c_str(), 1);
     }
+    // The model cleared first: its lines hold the imported section that goes with the tools.
     void Release_Member_Data_Tools() {
-        Clear_Selection_List();
+        Deselect_All();
+        Clear_Model();
         Reset_Frame_System_Table();
         for (const char* k : {"DATA", "VEMO_PROGRAMPATH", "VEMO_STANDIN_ANSWER"}) unsetenv(k);
         Init_Frame_Section(nullptr);
@@ -187,6 +190,15 @@ template <class Base> class Example_Frame_Typing : public Base {
         if (!typing_folder.empty()) Set_Work_Folder(typing_folder.c_str());
     }
     static std::string Press(int x, int y) { return Click(x, y); }
+    // Every selected object deselected (its entry freed).
+    static void Deselect_All() {
+        int kind = 0;
+        while (void* object = First_Selected_Any(&kind))
+            if (!Deselect_Object(Object_Selection_Link(kind, object))) {
+                Clear_Selection_List();
+                break;
+            }
+    }
     // The sheet "Material und Querschnitt" (389 x 431) round the screen's centre; every choice
     // builds it again, the next line waits for it.
     static constexpr const char* Shown = "sheet Material und Querschnitt\n";
@@ -224,7 +236,7 @@ template <class Base> class Example_Frame_Typing : public Base {
     // The beams of the numbers selected, the sheet run by the script on them from its first
     // page (it opens on the page shown last).
     void Material(std::initializer_list<int> beams, const std::string& script) {
-        Clear_Selection_List();
+        Deselect_All();
         for (int n : beams) Select_Object(Line_Pick_Kind(), Find_Line_By_Ext_Number(n));
         Script(Shown + std::string("click \"Material und Typ\"\n") + Shown + script);
         Edit_Material_Of_Selection_Beams();
@@ -245,13 +257,13 @@ template <class Base> class Example_Frame_Typing : public Base {
                           Page("Stabanfang", {"60", "16"}) + Page("Stabende", {"40", "16"}) + "click \"OK\"\n");
         // The right column's hinge at its top, the third of the hinge pictures (24 apart from
         // x 110 of the sheet of 280 x 295).
-        Clear_Selection_List();
+        Deselect_All();
         Select_Object(Line_Pick_Kind(), Find_Line_By_Ext_Number(5));
         const int l = NPIXEL_X / 2 - 140, t = NPIXEL_Y / 2 - 147;
         Script("sheet Stabeigenschaften\n" + Press(l + 110 + 48 + 12, t + 74) + "sheet Stabeigenschaften\nclick \"OK\"\n");
         Edit_Selected_Beams_Properties();
         EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
-        Clear_Selection_List();
+        Deselect_All();
     }
 };
 
