@@ -78,6 +78,20 @@ void Shell_Thicknesses(const Shell_Material* m, double* tA, double* tE) {
     *tE = m ? (m->haunched ? m->tE : m->tA) : 0;
 }
 
+// The member columns of a beam (its section) or a position (its shell record) as the table
+// shows them.
+void Member_Columns(const Frame_Section* section, const Shell_Material* shell, double member[4]) {
+    if (shell) {
+        Shell_Thicknesses(shell, &member[0], &member[1]);
+    } else if (section) {
+        std::vector<double> a, b, c, d;
+        std::vector<double>* const columns[4] = {&a, &b, &c, &d};
+        Fill_Frame_Table_Row(section, columns);
+        for (int j = 0; j < 4; ++j)
+            member[j] = columns[j]->empty() ? 0 : columns[j]->front();
+    }
+}
+
 // ---- The sheet's state for the row callbacks ----
 
 struct Sheet {
@@ -261,13 +275,12 @@ struct Lead_Column {
 // the rows.
 template <class Row>
 int Make_Table(int area, TableRowFct draw, const Lead_Column (&columns)[3], std::vector<Row>& rows,
-               int count) {
+               int count, Row blank) {
     int w = 0, h = 0;
     Get_View_Area_Size(area, &w, &h);
     const int table =
         Create_Table(area, Rows_Top, Table_Left, w - 8, Row_Height, int(sizeof(Row)), draw);
     if (table < 0) return table;
-    Row blank;
     Pad_Name(blank.name);
     Set_Table_Template_Row(table, &blank);
     Set_Up_Table(table);
@@ -294,8 +307,8 @@ void Fill_Tables(Sheet& s) {
         {Col_Nr + 20, "%5.0f", int(offsetof(Beam_Table_Row, number))},
         {Col_2 + 20, "%5.0f", int(offsetof(Beam_Table_Row, start))},
         {Beam_Col_3 + 20, "%5.0f", int(offsetof(Beam_Table_Row, end))}};
-    s.node_table = Make_Table(s.node_area, Draw_Node_Row, node_columns, nodes, node_count);
-    s.beam_table = Make_Table(s.beam_area, Draw_Beam_Row, beam_columns, beams, beam_count);
+    s.node_table = Make_Table(s.node_area, Draw_Node_Row, node_columns, nodes, node_count, Node_Table_Row());
+    s.beam_table = Make_Table(s.beam_area, Draw_Beam_Row, beam_columns, beams, beam_count, New_Beam_Table_Row());
 }
 
 template <class Row> std::vector<Row> Rows_Of(int table) {
@@ -329,6 +342,11 @@ int Frame_Beam_Table_Tab(void) {
     return Shown_Tab(beam_tab, Beam_Look().tab_count);
 }
 
+void Reset_Frame_System_Table(void) {
+    node_tab = beam_tab = Tab_X;
+    sheet_place = Sheet_Place();
+}
+
 int Fill_Frame_System_Rows(Node_Table_Row* nodes, int node_capacity, Beam_Table_Row* beams,
                            int beam_capacity, int* beam_count) {
     std::vector<Frame_Node_Row> points(size_t(node_capacity > 0 ? node_capacity : 0));
@@ -344,26 +362,27 @@ int Fill_Frame_System_Rows(Node_Table_Row* nodes, int node_capacity, Beam_Table_
     std::vector<Line_Table_Row> lines(size_t(beam_capacity > 0 ? beam_capacity : 0));
     const int total = Fill_System_Table_From_Lines(lines.data(), int(lines.size()));
     const int m = total < beam_capacity ? total : beam_capacity;
-    std::vector<double> a, b, c, d;
-    std::vector<double>* const columns[4] = {&a, &b, &c, &d};
     for (int k = 0; k < m; ++k) {
         const Line_Table_Row& l = lines[size_t(k)];
         Beam_Table_Row& r = beams[k];
         r = Beam_Table_Row();
         r.id = l.id, r.number = l.number, r.start = l.start_node, r.end = l.end_node;
         std::snprintf(r.name, sizeof r.name, "%.20s", l.name);
-        if (l.line && l.line->shell) {
-            Shell_Thicknesses(l.line->shell, &r.member[0], &r.member[1]);
-        } else if (l.line && l.line->section) {
-            for (std::vector<double>* v : columns)
-                v->clear();
-            Fill_Frame_Table_Row(l.line->section, columns);
-            for (int j = 0; j < 4; ++j)
-                r.member[j] = columns[j]->empty() ? 0 : columns[j]->front();
-        }
+        if (l.line) Member_Columns(l.line->section, l.line->shell, r.member);
     }
     if (beam_count) *beam_count = m;
     return n;
+}
+
+Beam_Table_Row New_Beam_Table_Row(void) {
+    Beam_Table_Row r;
+    // The member data of a beam or position made now, as the line code makes it.
+    Frame_Section* section = Problem_Class() == Class_Ebener_Rahmen ? New_Frame_Section() : nullptr;
+    Shell_Material* shell = Problem_Class() == Class_Rotationsschale ? New_Shell_Material() : nullptr;
+    Member_Columns(section, shell, r.member);
+    Free_Frame_Section(section);
+    Free_Shell_Material(shell);
+    return r;
 }
 
 int Take_Frame_System_Rows(const Node_Table_Row* nodes, int node_count, const Beam_Table_Row* beams,

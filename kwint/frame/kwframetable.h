@@ -32,6 +32,9 @@ void Edit_Frame_System_Table(void);
 // numbers 1..n), then the lines in list order. Answers the number of node rows.
 int Fill_Frame_System_Rows(Node_Table_Row* nodes, int node_capacity, Beam_Table_Row* beams,
                            int beam_capacity, int* beam_count);
+// The row a table append starts with: no number or nodes, the member data of a beam (position)
+// of the current class made now.
+Beam_Table_Row New_Beam_Table_Row(void);
 // The rows taken back as the sheet's OK does: nodes, beams (unlinked rows reported), points
 // neither listed nor held deleted, connections recounted. A row whose identifier another row
 // before it has already named is a copy: a new object (a beam copy with the member data of the
@@ -41,3 +44,5 @@ int Take_Frame_System_Rows(const Node_Table_Row* nodes, int node_count, const Be
 // The tabs chosen for the run, from 0 (the last one, "X", shows no further column).
 int Frame_Node_Table_Tab(void);
 int Frame_Beam_Table_Tab(void);
+// The tabs and the sheet's place as at the start of the run.
+void Reset_Frame_System_Table(void);

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "beamload_fixture.h"
+#include "example_frame_typing.h"
 #include "kwint/app/kwdata.h"
+#include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwsteel.h"
@@ -635,6 +637,63 @@ class ExampleFrameScript : public LoadTableSheet {
         if (!kept.empty()) std::filesystem::current_path(kept);
         LoadTableSheet::TearDown();
     }
+    // The actions, load cases and imperfection layers of the example made in "Verwaltung der
+    // Einwirkungen" (the model's own actions removed first).
+    void Type_Example_Actions() {
+        Einw_Free_Lists();
+        Chooser() = Loadcase_Chooser();
+        // The editor's sheet of 630 x 530 fits an 800 x 600 screen; the loads are typed on the
+        // screen of the other tests again.
+        const int screen_x = NPIXEL_X, screen_y = NPIXEL_Y;
+        Exit_Grafik_Mode();
+        NPIXEL_X = 800, NPIXEL_Y = 600;
+        Init_Grafik_Mode();
+        // The sheet opens where it was last left (an earlier opening of the run may have left it
+        // elsewhere): its corner from an opening that the script's end cancels.
+        Script("");
+        ASSERT_EQ(Manage_Einwirkungen(), 0);
+        int L = 0, T = 0;
+        Einw_Main_Corner(&L, &T);
+        const auto at = [](int x, int y) { return std::to_string(x) + " " + std::to_string(y) + "\n"; };
+        // The buttons along the top (new action at 47, load case 119, imperfection 155, finish
+        // 548); a point of the page area at (335, 73).
+        const auto button = [&](int bx) { return "press " + at(L + bx + 10, T + 48) + "release " + at(L + bx + 10, T + 48); };
+        const auto page = [&](int x, int y) { return "press " + at(L + 335 + x, T + 73 + y) + "release " + at(L + 335 + x, T + 73 + y); };
+        // Typed into the field opened before, once its editor is open: erased, the text, Up to take
+        // it.
+        const auto type = [](const std::string& text) {
+            std::string k = std::string("wait \"") + Editor_Open + "\"\n";
+            for (int i = 0; i < 30; ++i) k += "key 8\n";
+            for (char c : text) k += "key " + std::to_string(int(static_cast<unsigned char>(c))) + "\n";
+            return k + "key 328\n";
+        };
+        // The collective's table at (10, 300) of the page: load case 72 pixels wide, then the
+        // factor, rows of 16.
+        const auto cell = [&](int column, int row) { return page(10 + 36 + 72 * column, 300 + 8 + 16 * row); };
+        // Without actions the editor opens its assistant first: cancelled.
+        std::string script = "sheet Assistent zur Laststrukturierung\nclick \"abbrechen\"\n";
+        // The action's sub-kind 1 is offered to variable actions only: kind 2 (at y 97), sub-kind 1
+        // (y 216), then kind 1 (y 80) again, which keeps it.
+        script += button(47) + type("Lasten") + page(12, 93) + page(22, 212) + page(12, 76);
+        for (const char* name : {"Eigenlast", "Schnee", "Wind"}) script += button(119) + type(name);
+        script += button(155) + type("Schiefstellung") + page(12, 101);
+        script += button(155) + type("Knickfigur") + page(122, 101) + page(218, 211) + type("0.01") + page(218, 236) +
+                  type("0") + page(218, 256) + type("4") + cell(0, 0) + type("1") + cell(1, 0) + type("1.35") +
+                  cell(0, 1) + type("2") + cell(1, 1) + type("1.5");
+        script += button(548);
+        Script(script);
+        Run_Actions_Editor();
+        Exit_Grafik_Mode();
+        NPIXEL_X = screen_x, NPIXEL_Y = screen_y;
+        Init_Grafik_Mode();
+        EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
+        ASSERT_EQ(Einw_Actions().count, 1);
+        ASSERT_EQ(Einw_Lastfaelle().count, 3);
+        ASSERT_EQ(Einw_Imperfektionen().count, 2);
+        EditorImperfektion* buckling = Einw_Imperfektionen().tail;
+        EXPECT_EQ(buckling->type, 2);
+        EXPECT_EQ(buckling->eigen_param, 4);
+    }
     // The loads of the example typed into "Lastbilder (tabellarisch)", row by row on their
     // pages, the load type and the derived position chosen by their marks; the imperfections of
     // the manual layer through the sheet "Imperfektionen" beam by beam. Saved, the program
@@ -699,7 +758,8 @@ class ExampleFrameScript : public LoadTableSheet {
         Script(script);
         Edit_Frame_Load_Images_Table();
         EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
-        EXPECT_EQ(Undo_State().stored, stored + 1);
+        // One undo step more, unless the ring of steps was full.
+        EXPECT_EQ(Undo_State().stored, std::min(stored + 1, Undo_State().levels));
 
         // The manual layer: the sway of 0.5 on the three columns, the bow of 10 on the middle one.
         Chooser().load_image_key = Einw_Id_Of_Number(2, 1) | Imperfection_Key_Bit;
@@ -742,60 +802,58 @@ TEST_F(ExampleFrameScript, TheExampleFramesLoadsTypedByScriptSaveTheExamplesInpu
 // then the loads as above.
 TEST_F(ExampleFrameScript, TheExampleFramesActionsAndLoadsTypedByScriptSaveTheExamplesInput) {
     Load_Example_Structure();
-    Einw_Free_Lists();
-    Chooser() = Loadcase_Chooser();
-    // The editor's sheet of 630 x 530 fits an 800 x 600 screen; the loads are typed on the
-    // screen of the other tests again.
-    const int screen_x = NPIXEL_X, screen_y = NPIXEL_Y;
-    Exit_Grafik_Mode();
-    NPIXEL_X = 800, NPIXEL_Y = 600;
-    Init_Grafik_Mode();
-    // The sheet opens where it was last left (an earlier opening of the run may have left it
-    // elsewhere): its corner from an opening that the script's end cancels.
-    Script("");
-    ASSERT_EQ(Manage_Einwirkungen(), 0);
-    int L = 0, T = 0;
-    Einw_Main_Corner(&L, &T);
-    const auto at = [](int x, int y) { return std::to_string(x) + " " + std::to_string(y) + "\n"; };
-    // The buttons along the top (new action at 47, load case 119, imperfection 155, finish
-    // 548); a point of the page area at (335, 73).
-    const auto button = [&](int bx) { return "press " + at(L + bx + 10, T + 48) + "release " + at(L + bx + 10, T + 48); };
-    const auto page = [&](int x, int y) { return "press " + at(L + 335 + x, T + 73 + y) + "release " + at(L + 335 + x, T + 73 + y); };
-    // Typed into the field opened before, once its editor is open: erased, the text, Up to take
-    // it.
-    const auto type = [](const std::string& text) {
-        std::string k = std::string("wait \"") + Editor_Open + "\"\n";
-        for (int i = 0; i < 30; ++i) k += "key 8\n";
-        for (char c : text) k += "key " + std::to_string(int(static_cast<unsigned char>(c))) + "\n";
-        return k + "key 328\n";
-    };
-    // The collective's table at (10, 300) of the page: load case 72 pixels wide, then the
-    // factor, rows of 16.
-    const auto cell = [&](int column, int row) { return page(10 + 36 + 72 * column, 300 + 8 + 16 * row); };
-    // Without actions the editor opens its assistant first: cancelled.
-    std::string script = "sheet Assistent zur Laststrukturierung\nclick \"abbrechen\"\n";
-    // The action's sub-kind 1 is offered to variable actions only: kind 2 (at y 97), sub-kind 1
-    // (y 216), then kind 1 (y 80) again, which keeps it.
-    script += button(47) + type("Lasten") + page(12, 93) + page(22, 212) + page(12, 76);
-    for (const char* name : {"Eigenlast", "Schnee", "Wind"}) script += button(119) + type(name);
-    script += button(155) + type("Schiefstellung") + page(12, 101);
-    script += button(155) + type("Knickfigur") + page(122, 101) + page(218, 211) + type("0.01") + page(218, 236) +
-              type("0") + page(218, 256) + type("4") + cell(0, 0) + type("1") + cell(1, 0) + type("1.35") +
-              cell(0, 1) + type("2") + cell(1, 1) + type("1.5");
-    script += button(548);
-    Script(script);
-    Run_Actions_Editor();
-    Exit_Grafik_Mode();
-    NPIXEL_X = screen_x, NPIXEL_Y = screen_y;
-    Init_Grafik_Mode();
-    EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
-    ASSERT_EQ(Einw_Actions().count, 1);
-    ASSERT_EQ(Einw_Lastfaelle().count, 3);
-    ASSERT_EQ(Einw_Imperfektionen().count, 2);
-    EditorImperfektion* buckling = Einw_Imperfektionen().tail;
-    EXPECT_EQ(buckling->type, 2);
-    EXPECT_EQ(buckling->eigen_param, 4);
+    Type_Example_Actions();
     Type_Example_Loads_Save_And_Compare();
+}
+
+
+// examples/frame built wholly by script in an empty component: the nodes, beams, bedding, user
+// steel grade and member data as a user types them (example_frame_typing.h), the actions, load
+// cases and imperfection layers, then the loads and imperfections. Saved, and the program
+// started on the saved model writes the example's input of the calculation, sections file,
+// member data and conversion file of the imported section. About 4 s: the scripts wait only
+// for the sheets and editors, most of the time is the run of the program on the saved model.
+class ExampleFrameTyped : public frametest::Example_Frame_Typing<ExampleFrameScript> {
+  protected:
+    void SetUp() override {
+        ExampleFrameScript::SetUp();
+        Free_All_Frame_Beam_Loads();
+        Clear_Imperfections();
+        Clear_Model();
+        Einw_Free_Lists();
+        Reset_Udef_Stguten();
+        Clear_Undo_Files();
+        if (Point_Pick_Kind() == 0) Init_Points();
+        // The display settings of a new run (the model file keeps them).
+        Display() = Display_Defaults();
+        component = dir + "/FRAM";
+        std::filesystem::create_directories(component);
+        kept = std::filesystem::current_path();
+        std::filesystem::current_path(component);
+        Set_Component_Identifier("FRAM");
+        Prepare_Member_Data_Tools();
+    }
+    void TearDown() override {
+        Release_Member_Data_Tools();
+        Clear_Undo_Files();
+        ExampleFrameScript::TearDown();
+    }
+};
+
+TEST_F(ExampleFrameTyped, TheExampleFrameBuiltByScriptSavesTheExamplesFiles) {
+    ASSERT_EQ(Count_Points(), 0);
+    ASSERT_EQ(Count_Lines(), 0);
+    Type_Nodes_And_Beams();
+    Type_Bedding();
+    Type_User_Steel_Grade();
+    ASSERT_EQ(Count_Lines(), 7) << Log();
+    Type_Member_Data();
+    Type_Example_Actions();
+    Type_Example_Loads_Save_And_Compare();
+    // The model file the program wrote on its way out and the conversion file of the imported
+    // section are the example's.
+    EXPECT_EQ(Geo_Read_Text(component + "/FRAM.KWD"), Geo_Read_Text(example + "FRAM.KWD"));
+    EXPECT_EQ(Geo_Read_Text(component + "/FRAM.KWS"), Geo_Read_Text(example + "FRAM.KWS"));
 }
 
 } // namespace

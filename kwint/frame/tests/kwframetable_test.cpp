@@ -7,19 +7,34 @@
 #include "kwint/frame/kwframetable.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "kwint/app/kwdata.h"
+#include "kwint/app/kwmain.h"
+#include "kwint/app/kwpick.h"
 #include "kwint/app/kwsteel.h"
 #include "kwint/app/kwundo.h"
+#include "kwint/frame/kwframemat.h"
+#include "kwint/frame/kwframemember.h"
+#include "kwint/frame/kwframeprof.h"
+#include "kwint/frame/kwframesteel.h"
+#include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlineio.h"
+#include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/kwpointio.h"
 #include "kwint/frame/tests/beamload_fixture.h"
+#include "kwint/frame/tests/example_frame_typing.h"
 #include "kwint/geometry/kwpointsheet.h"
 #include "kwint/memberdata/kwtimbrec.h"
 #include "kwint/positions/kwpsupport.h"
 #include "kwint/shell/kwshellmat.h"
+#include "vemoextr/members/profil.h"
+#include "vemoextr/members/proftab.h"
+#include "vemoextr/members/qimport.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -238,20 +253,52 @@ TEST_F(SystemTable, TheShellThicknessesSetTheHaunch) {
     }
 }
 
+// The row an append starts with holds the member data of a beam (position) made now: in the
+// frame no eccentricities and bedding, bearing width 1 m; in the shell 25 cm at both ends.
+// Taken, a new line of such a row keeps them.
+TEST_F(SystemTable, AnAppendedRowStartsWithANewBeamsMemberData) {
+    const struct {
+        int application;
+        double member[4];
+    } cases[] = {{220, {0, 0, 0, 1.0}}, {121, {25, 25, 0, 0}}};
+    for (const auto& k : cases) {
+        Application(k.application);
+        Portal();
+        const Beam_Table_Row fresh = New_Beam_Table_Row();
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(fresh.member[j], k.member[j]) << k.application << " column " << j;
+        EXPECT_EQ(fresh.id, 0);
+        EXPECT_EQ(fresh.number, 0);
+        Rows r = Filled();
+        Beam_Table_Row added = fresh;
+        added.number = 3, added.start = 3, added.end = 4;
+        r.beams.push_back(added);
+        EXPECT_EQ(Take(r), 0) << k.application;
+        ASSERT_EQ(Count_Lines(), 3) << k.application;
+        const Model_Line* made = Last_Line();
+        EXPECT_EQ(made->number, 3);
+        if (k.application == 220) {
+            ASSERT_NE(made->section, nullptr);
+            EXPECT_EQ(made->section->ecc_start, 0);
+            EXPECT_EQ(made->section->ecc_end, 0);
+            EXPECT_EQ(made->section->bedding, 0);
+            EXPECT_EQ(made->section->bearing_width, 1.0);
+        } else {
+            ASSERT_NE(made->shell, nullptr);
+            EXPECT_EQ(made->shell->tA, 25);
+            EXPECT_EQ(made->shell->haunched, 0);
+        }
+        Delete_All_Lines();
+        Delete_All_Points();
+    }
+}
+
 // ---- The sheet ----
 
 class SystemTableSheet : public SystemTable {
   protected:
-    static int X0() {
-        int l = NPIXEL_X / 2 - 299, t = NPIXEL_Y / 2 - 233, r = l + 599, b = t + 466;
-        Check_Prop_Sheet_Frames(&l, &t, &r, &b);
-        return l;
-    }
-    static int Y0() {
-        int l = NPIXEL_X / 2 - 299, t = NPIXEL_Y / 2 - 233, r = l + 599, b = t + 466;
-        Check_Prop_Sheet_Frames(&l, &t, &r, &b);
-        return t;
-    }
+    static int X0() { return frametest::System_Table_Corner(0); }
+    static int Y0() { return frametest::System_Table_Corner(1); }
     static std::string Click(int x, int y) {
         const std::string p = std::to_string(x) + " " + std::to_string(y) + "\n";
         return "press " + p + "release " + p;
@@ -352,10 +399,9 @@ namespace {
 // (number, X, Z) and seven beam rows (number, end nodes, name) appended one by one. Taken on
 // OK, the model file's point blocks and its line blocks up to the member data are those of the
 // hand-written example.
-class ExampleSystemTable : public SystemTableSheet {
+class ExampleSystemTable : public frametest::Example_Frame_Typing<SystemTableSheet> {
   protected:
-    // A wait line of this name holds the script until a field's editor is open.
-    static constexpr const char* Editor_Open = "Editor offen";
+    // A wait line of the name holds the script until a field's editor is open.
     static bool Locate_Open_Editor(int kind, const char* name, plat::Script_Spot*) {
         return kind == plat::Named_Wait && !std::strcmp(name, Editor_Open) && plat::Script_Editor_Is_Open();
     }
@@ -367,84 +413,30 @@ class ExampleSystemTable : public SystemTableSheet {
     void TearDown() override {
         plat::Remove_Script_Locator(Locate_Open_Editor);
         Reset_Udef_Stguten();
+        Reset_Frame_System_Table();
         SystemTableSheet::TearDown();
-    }
-    // The keys that type `value` into a field once its editor is open: End, what stands there
-    // erased, the value, Enter (which takes it and opens the next field).
-    static std::string Typed_Keys(const std::string& value) {
-        std::string keys = std::string("wait \"") + Editor_Open + "\"\nkey 335\n";
-        for (int k = 0; k < 24; ++k) keys += "key 8\n";
-        for (char ch : value) keys += "key " + std::to_string(int(static_cast<unsigned char>(ch))) + "\n";
-        return keys + "key 13\n";
-    }
-    // The text of the example's model file from the line of `from` to the line of `to`.
-    static std::string Example_Block(const char* from, const char* to) {
-        const std::string text = Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/frame/FRAM.KWD");
-        const size_t a = text.find(std::string("\n") + from), b = text.find(std::string("\n") + to, a + 1);
-        return a == std::string::npos || b == std::string::npos ? std::string() : text.substr(a, b - a);
     }
 };
 
 TEST_F(ExampleSystemTable, TheExampleFramesNodesAndBeamsTypedIntoAnEmptyModel) {
     ASSERT_EQ(Count_Points(), 0);
     ASSERT_EQ(Count_Lines(), 0);
-    const int x0 = X0(), y0 = Y0();
-    // A point of a table's rows (its area at (6, 75) for the nodes, (6, 291) for the beams; the
-    // table's left edge 8, its rows of 20 from 26 down); the append button 36 right of the edge
-    // and 2 down in the row after the last; a field of row k at column x typed once its editor
-    // is open (End, what stands there erased, Enter takes it and opens the row's next field,
-    // where the next press puts the cursor).
-    const auto at = [&](int area_y, int x, int y) { return Click(x0 + 6 + 8 + x, y0 + area_y + 26 + y); };
-    const auto append = [&](int area_y, int rows) { return at(area_y, 36 + 10, 20 * rows + 9); };
-    const auto typed = [&](int area_y, int row, int x, const std::string& value) {
-        return at(area_y, x + 4, 20 * row + 11) + Typed_Keys(value);
-    };
-    struct Node {
-        const char *X, *Z;
-    };
-    const Node nodes[6] = {{"0", "0"}, {"6", "0"}, {"12", "0"}, {"0", "-4"}, {"6", "-4"}, {"12", "-4"}};
-    struct Beam {
-        const char *start, *end, *name;
-    };
-    const Beam beams[7] = {{"1", "2", "Fundament links"}, {"2", "3", "Fundament rechts"}, {"1", "4", "Stuetze links"},
-                           {"2", "5", "Stuetze Mitte"},   {"3", "6", "Stuetze rechts"},   {"4", "5", "Riegel Beton"},
-                           {"5", "6", "Riegel Holz"}};
-    // The node table's tab "X" (its head at (6, 30), the tab's text at 280 + 240 from the
-    // table's edge, its mark 18 left of it): no field after Z (a tab chosen earlier in the run
-    // would open its fields after Z and scroll the rows).
-    std::string script = "sheet tabellarische Bearbeitung\n" + Click(x0 + 6 + 8 + 280 + 240 - 18, y0 + 30 + 10);
-    for (int k = 0; k < 6; ++k)
-        script += append(75, k) + typed(75, k, 76, std::to_string(k + 1)) + typed(75, k, 130, nodes[k].X) +
-                  typed(75, k, 200, nodes[k].Z);
-    // The beam table's tab "Bezeichnung" (its head at (6, 246), the tab's text at 186 from the
-    // table's edge, 14 down, its mark 18 left of it) shows the name field at 240.
-    script += Click(x0 + 6 + 8 + 186 - 18, y0 + 246 + 10);
-    for (int k = 0; k < 7; ++k)
-        script += append(291, k) + typed(291, k, 76, std::to_string(k + 1)) + typed(291, k, 130, beams[k].start) +
-                  typed(291, k, 184, beams[k].end) + typed(291, k, 240, beams[k].name);
-    script += "click \"OK\"\n";
-    Script(script);
-    Edit_Frame_System_Table();
+    Type_Nodes_And_Beams();
     EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
     ASSERT_EQ(Count_Points(), 6) << Log();
     ASSERT_EQ(Count_Lines(), 7) << Log();
+    // The appended rows started with a new beam's member data: bearing width 1 m.
+    for (const Model_Line* l = First_Line(); l; l = l->next) {
+        ASSERT_NE(l->section, nullptr);
+        EXPECT_EQ(l->section->bearing_width, 1.0) << l->number;
+        EXPECT_EQ(l->section->bedding, 0) << l->number;
+    }
     const std::string points = Text_Of([](FILE* f) { Write_Points(f); });
     EXPECT_EQ(points.substr(0, points.find("\nPOINT_BEM")), Example_Block("POINTS 6", "POINT_BEM"));
     const std::string lines = Text_Of([](FILE* f) { Write_Lines(f); });
     EXPECT_EQ(lines.substr(0, lines.find("\nUDEF_STGUETEN")), Example_Block("LINES 7", "UDEF_STGUETEN"));
-    // The bedding of the two foundation beams typed on the tab "Bettung" (the modulus at the tab
-    // column, the width 110 right of it) at the next opening: from the first row's modulus on,
-    // Enter goes through the rest of the rows' fields (the others typed as they stand) until the
-    // last row's width, where the chain ends and OK is free. The other beams get the example's
-    // width 1 (an appended row starts with 0).
-    script = "sheet tabellarische Bearbeitung\nclick \"Bettung\"\n" + at(291, 240 + 4, 11);
-    for (int k = 0; k < 7; ++k) {
-        if (k > 0) script += Typed_Keys(std::to_string(k + 1)) + Typed_Keys(beams[k].start) + Typed_Keys(beams[k].end);
-        script += Typed_Keys(k < 2 ? "50000" : "0") + Typed_Keys(k < 2 ? "0.4" : "1");
-    }
-    script += "click \"OK\"\n";
-    Script(script);
-    Edit_Frame_System_Table();
+    // The bedding at the next opening.
+    Type_Bedding();
     EXPECT_EQ(Frame_Beam_Table_Tab(), 2);
     EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
     ASSERT_EQ(Count_Lines(), 7) << Log();
@@ -456,22 +448,73 @@ TEST_F(ExampleSystemTable, TheExampleFramesNodesAndBeamsTypedIntoAnEmptyModel) {
     }
 }
 
-// The example's user steel grade typed on its sheet: grade 1 switched on, then its name, moduli,
-// thermal expansion, the two strengths and the thickness between them typed one after the
-// other (Enter opens the next field). The model file's block of user grades is the example's.
+// The example's user steel grade typed on its sheet. The model file's block of user grades is
+// the example's.
 TEST_F(ExampleSystemTable, TheExampleFramesUserSteelGradeTyped) {
-    // The sheet (396 x 280) round the screen's centre, its area at (8, 37): the switch
-    // "aktiviert" at (250, 20), the name field at (100, 60); OK at the centre + 20, 28 up.
-    const int x0 = NPIXEL_X / 2 - 198, y0 = NPIXEL_Y / 2 - 140;
-    const int ax = x0 + 8, ay = y0 + 37;
-    std::string script = "sheet Benutzerdefinierte Stahlg\x81ten\n" + Click(ax + 252, ay + 20) + Click(ax + 104, ay + 56);
-    for (const char* value : {"S355 Nutzer", "210000", "81000", "1.2", "355", "335", "40"}) script += Typed_Keys(value);
-    script += Click(x0 + 198 + 30, y0 + 280 - 20);
-    Script(script);
-    Edit_Udef_Stguten();
+    Type_User_Steel_Grade();
     EXPECT_EQ(Log().find("Eingabeskript"), std::string::npos) << "every line of the script was taken: " << Log();
     const std::string grades = Text_Of([](FILE* f) { Write_Udef_Stguten(f); });
     EXPECT_EQ(grades, Example_Block("UDEF_STGUETEN 1", "DUMA_MAT"));
+}
+
+
+// The member data of examples/frame typed on the typed beams (the sheets of a selection, the
+// profile table and the stand-in of Q7-WOLP as the header describes them).
+class ExampleMemberData : public ExampleSystemTable {
+  protected:
+    void SetUp() override {
+        ExampleSystemTable::SetUp();
+        if (Point_Pick_Kind() == 0) Init_Points();
+        Clear_Undo_Files();
+        Prepare_Member_Data_Tools();
+    }
+    void TearDown() override {
+        Release_Member_Data_Tools();
+        Clear_Undo_Files();
+        ExampleSystemTable::TearDown();
+    }
+};
+
+TEST_F(ExampleMemberData, TheExampleFramesMemberDataTypedOnTheTypedBeams) {
+    Type_Nodes_And_Beams();
+    Type_Bedding();
+    Type_User_Steel_Grade();
+    ASSERT_EQ(Count_Lines(), 7) << Log();
+    Type_Member_Data();
+    // Before the save: the steel columns' check options confirmed on their sheet have the EC3
+    // switches (bit 12 set), the others still the default 509; the imported box column holds
+    // the values of the export, its end block still the new beam's.
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        EXPECT_EQ(l->section->steel_checks, l->section->material_kind == 1 ? 45565 : 509) << l->number;
+    const Frame_Section* box = Find_Line_By_Ext_Number(4)->section;
+    EXPECT_EQ(box->section_source, 2);
+    EXPECT_EQ(box->start[9], 40);
+    EXPECT_EQ(box->start[10], 3000);
+    EXPECT_EQ(box->height_start, 24);
+    EXPECT_EQ(box->end[9], Frame_Section().end[9]);
+    // Saved into a component and loaded again, the model file's member data are the example's.
+    const std::string component = dir + "/FRAM";
+    std::filesystem::create_directories(component);
+    const std::filesystem::path kept = std::filesystem::current_path();
+    std::filesystem::current_path(component);
+    Set_Component_Identifier("FRAM");
+    ASSERT_EQ(Save_Data_State(), 1) << Log();
+    Clear_Model();
+    Reset_Udef_Stguten();
+    Reset_QImport_State();
+    ASSERT_EQ(Load_Data_State(), 1) << Log();
+    const std::string model = Geo_Read_Text(component + "/FRAM.KWD");
+    std::filesystem::current_path(kept);
+    const std::string lines = Text_Of([](FILE* f) { Write_Lines(f); });
+    const size_t at = lines.find("\nDUMA_MAT");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(lines.substr(at, lines.find("\nBEAM_BEM") - at), Example_Block("DUMA_MAT 7", "BEAM_BEM"));
+    EXPECT_EQ(Geo_Read_Text(component + "/FRAM.KWS"),
+              Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/frame/FRAM.KWS"));
+    Free_All_Frame_Beam_Loads();
+    Clear_Imperfections();
+    Clear_Model();
+    Einw_Free_Lists();
 }
 
 } // namespace
