@@ -631,6 +631,7 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     thick->material->bedding = 1, thick->material->subgrade_modulus = 5000;
     p1->material->eccentric = 1, p1->material->eccentricity_system = 2;
     p1->material->eccentricity[2] = 0.05;
+    Model_Line* spring_line = nullptr;
     shared->hinges = New_Line_Hinges();
     shared->hinges->count = 1;
     shared->hinges->entries = new Line_Hinge[1];
@@ -645,6 +646,7 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
             l->support->ref_plane = deck;
         }
         if (l->Y1 == 4 && l->Y2 == 4 && l->X1 + l->X2 > 12) {
+            spring_line = l;
             l->hinges = New_Line_Hinges();
             l->hinges->count = 1;
             l->hinges->entries = new Line_Hinge[1];
@@ -684,11 +686,25 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
         << Geo_Block(input, "GLSY", "EXZEN");
     // EXZEN: P1 shifted in its local system, kind 1, (0, 0, 0.05).
     EXPECT_NE(input.find("\nEXZEN\n1 1 0.000000 0.000000 0.050000\n"), std::string::npos);
-    // The mesh generator takes the input and the exchange file without a message.
-    ASSERT_EQ(Geo_Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
-    EXPECT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos)
+    // The mesh generator reads the input and the exchange file; the spring on P2's upper edge,
+    // which no support, beam or other position holds on the line's side, is refused by the
+    // spring line's number (-2044) and ends the run (2044).
+    ASSERT_NE(spring_line, nullptr);
+    EXPECT_NE(Geo_Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
+    EXPECT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 3\n"), std::string::npos)
         << Geo_Read_Text("QUAD.ERF") << Geo_Read_Text("uvalgn3d.log");
-    EXPECT_EQ(Geo_Read_Text("QUAD.ERF").find("#NO"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
+    {
+        const std::string erf = Geo_Read_Text("QUAD.ERF");
+        char warning[24];
+        std::snprintf(warning, sizeof warning, "#NO-2044%10d", spring_line->number);
+        EXPECT_NE(erf.find(warning), std::string::npos) << erf;
+        EXPECT_NE(erf.find("#NO 2044         1\n"), std::string::npos) << erf;
+        // nothing else is reported
+        size_t lines = 0;
+        for (size_t at = erf.find("#NO"); at != std::string::npos; at = erf.find("#NO", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 2u) << erf;
+    }
     EXPECT_EQ(hole->owner, p1);
     EXPECT_EQ(thick->owner, p1);
     // The beams: the inner one owned by P1 with int(4 / 0.5 - 0.05) = 7 interior nodes, the free
@@ -825,7 +841,15 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     // at (6, 4), under the square example's load of 5 kN/m2 on position 1: P1 carries
     // 5 x (6 x 4 - 1) = 115 kN, which the supports and the bedding of the reinforcement take
     // together.
-    const std::string sprung = input;
+    // The spring's line gets a line support of 5000 kN/m2 in z, so that the spring acts
+    // between P2 and the supported line; the mesh generator then takes it without a message.
+    spring_line->support = New_Line_Support();
+    spring_line->support->disp_g = 5.0;
+    spring_line->support->ref_plane = deck;
+    Number();
+    std::remove("QUADXXQZ.EIN");
+    ASSERT_EQ(Write_Calc_Input("QUAD"), 1) << Log();
+    const std::string sprung = Geo_Read_Text("QUADXXUV.EIN");
     const std::string square =
         Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN");
     const size_t loads = sprung.find("\nLASTEINGABE\n"), square_loads = square.find("\nLASTEINGABE\n");
@@ -833,6 +857,7 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     Geo_Write_Text("QUADXXUV.EIN", sprung.substr(0, loads) + square.substr(square_loads));
     ASSERT_EQ(Geo_Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
     ASSERT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
+    EXPECT_EQ(Geo_Read_Text("QUAD.ERF").find("#NO"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
     ASSERT_EQ(Geo_Run_Program(".", "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text("uvaldy3d.log");
     EXPECT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
     EXPECT_EQ(Geo_Read_Text("QUAD.ERF").find("#NO"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
