@@ -949,6 +949,12 @@ TEST(ViewerFile, LineGroupsAndTheirTableHeaders) {
         if (c.kind == PI_HINGE) {
             m.lag2 = 1;
             m.lines.back().rec[10] = 999;
+            // the joint's line is held in z along the edge, so that it has a counterpart
+            Uv_Line_Support held;
+            held.p1 = 1, held.p2 = 2;
+            held.b[0] = 2;
+            held.k[2] = -1;
+            m.line_supports.push_back(held);
         }
         r.Write(m);
         auto all = Lines(Read_File("ABCDsyst.tlx"));
