@@ -10,8 +10,11 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "kwint/geometry/kwlinelist.h"
 #include "kwint/loads/kwaload.h"
+#include "kwint/memberdata/kwbeammat.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
 #include "kwint/positions/tests/square_chain.h"
@@ -132,6 +135,52 @@ TEST_F(EdgeSpring, ASpringWithNothingOnItsFarSideIsRefused) {
         << erf;
     EXPECT_NE(erf.find("#NO 2044         1\n"), std::string::npos) << erf;
     EXPECT_FALSE(std::filesystem::exists(run + "/QUADXXUV.000"));
+}
+
+// The data-state check names the line of such a spring in bold with the hint below it, and
+// stays silent when a support or a beam holds the line, or when the line has no spring.
+TEST_F(EdgeSpring, TheDataCheckNamesASpringWithNothingOnItsFarSide) {
+    Edge(0, 0);
+    struct Case {
+        double cv, cs;
+        bool beam;
+        int found;
+    };
+    const Case cases[] = {
+        {Hinge_Default_CV, 0, false, 1}, {Hinge_Default_CV, 5, false, 0},
+        {Hinge_Default_CV, 0, true, 0},  {0, 0, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cv << " " << c.cs << " " << c.beam);
+        Set(c.cv, c.cs);
+        if (c.beam) {
+            Beam_Material* r = edge->beam = New_Beam_Material();
+            r->linked = 0, r->sub_kind = 0, r->E = 30000, r->nu = 0.2;
+            r->b1 = r->b2 = 30, r->h1 = r->h2 = 50;
+        }
+        Close_All_View_Areas();
+        const int area = Sheet_With_Area();
+        int y = 100;
+        EXPECT_EQ(Check_Line_Spring_Counterparts(area, &y), c.found);
+        std::vector<std::string> texts;
+        for (const ViewAreaItem* it : Items_Of_Kind(area, 1))
+            texts.push_back(it->text);
+        if (c.found) {
+            ASSERT_EQ(texts.size(), 2u);
+            EXPECT_EQ(texts[0], "Linie " + std::to_string(edge->number) +
+                                    ": Linienfeder ohne Gegenlager (kein Lager, kein Stab, "
+                                    "keine zweite Position)");
+            EXPECT_EQ(texts[1], "Einen elastischen Rand als Linienlager mit Federwerten "
+                                "eingeben; die Netzgenerierung bricht sonst ab.");
+            EXPECT_EQ(y, 130);
+        } else {
+            EXPECT_TRUE(texts.empty());
+            EXPECT_EQ(y, 100);
+        }
+        if (c.beam) {
+            Free_Beam_Material(edge->beam);
+            edge->beam = nullptr;
+        }
+    }
 }
 
 } // namespace
