@@ -330,34 +330,21 @@ bool positive_side(const float* x) {
 }
 
 // The element edge a-b (either direction, the closing edge included) of an area element: the
-// position's own nodes at a and b.
-bool hinge_edge(const Uv_Mesh& m, int32_t a, int32_t b, int32_t& oa, int32_t& ob) {
-    for (const Uv_Mesh_Position& P : m.pos)
-        for (const Uv_Mesh_Element& e : P.elems)
-            for (int i = 0; i < e.n; ++i) {
-                int j = (i + 1) % e.n;
-                if (e.corner[i] == a && e.corner[j] == b) {
-                    oa = e.own[i], ob = e.own[j];
-                    return true;
-                }
-                if (e.corner[i] == b && e.corner[j] == a) {
-                    oa = e.own[j], ob = e.own[i];
-                    return true;
-                }
-            }
-    return false;
-}
-
-// The position of the element edge a-b (either direction) that hinge_edge takes, -1 when none.
-int32_t hinge_edge_position(const Uv_Mesh& m, int32_t a, int32_t b) {
+// position's own nodes at a and b, and the position's index when asked for.
+bool hinge_edge(const Uv_Mesh& m, int32_t a, int32_t b, int32_t& oa, int32_t& ob,
+                int32_t* position = nullptr) {
     for (size_t p = 0; p < m.pos.size(); ++p)
         for (const Uv_Mesh_Element& e : m.pos[p].elems)
             for (int i = 0; i < e.n; ++i) {
                 int j = (i + 1) % e.n;
-                if ((e.corner[i] == a && e.corner[j] == b) || (e.corner[i] == b && e.corner[j] == a))
-                    return int32_t(p);
+                const bool along = e.corner[i] == a && e.corner[j] == b;
+                if (!along && !(e.corner[i] == b && e.corner[j] == a)) continue;
+                oa = along ? e.own[i] : e.own[j];
+                ob = along ? e.own[j] : e.own[i];
+                if (position) *position = int32_t(p);
+                return true;
             }
-    return -1;
+    return false;
 }
 
 void header(int32_t no, const std::string& name, const float* plane) {
@@ -406,7 +393,8 @@ void Uv_Check_Joint_Counterparts(const Uv_Mesh& m) {
     for (int32_t b = nstab - m.lag2 + 1; b <= nstab; ++b) {
         const Uv_Mesh_Line& L = m.lines[size_t(b - 1)];
         const std::vector<int32_t> c = line_chain(m, L);
-        const int32_t own = c.size() >= 2 ? hinge_edge_position(m, c[0], c[1]) : -1;
+        int32_t own = -1, oa = 0, ob = 0;
+        if (c.size() >= 2) hinge_edge(m, c[0], c[1], oa, ob, &own);
         bool free_node = false;
         for (int32_t k : c) {
             if (k < 1 || k > m.nkno || held[size_t(k)]) continue;
