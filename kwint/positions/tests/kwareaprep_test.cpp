@@ -594,7 +594,8 @@ namespace {
 // x = 6, which holds a hinge towards P2; P1 is shifted locally by 5 cm (EXZEN kind 3 - 2 = 1)
 // and holds an opening 1..2 x 1..2 drawn counter-clockwise and a reinforcement 3..4 x 1..2
 // with a thickness of 30 cm and a bedding of 5000 kN/m3; P2's thickness runs through its
-// corners (6, 0), (10, 0), (6, 4) with 20, 30, 25 cm; its upper edge carries a line spring;
+// corners (6, 0), (10, 0), (6, 4) with 20, 30, 25 cm; its upper edge carries a line spring
+// on an elastic line support;
 // the outer edges are supported rigidly in z, and the corner (10, 4) is held in z in a node
 // system turned by 30 degrees. A haunched beam lies inside P1, a free beam juts out of P2's
 // corner (10, 0).
@@ -646,7 +647,11 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
             l->support->ref_plane = deck;
         }
         if (l->Y1 == 4 && l->Y2 == 4 && l->X1 + l->X2 > 12) {
+            // the spring acts between P2 and its line, which a support of 5000 kN/m2 holds
             spring_line = l;
+            l->support = New_Line_Support();
+            l->support->disp_g = 5.0;
+            l->support->ref_plane = deck;
             l->hinges = New_Line_Hinges();
             l->hinges->count = 1;
             l->hinges->entries = new Line_Hinge[1];
@@ -686,25 +691,12 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
         << Geo_Block(input, "GLSY", "EXZEN");
     // EXZEN: P1 shifted in its local system, kind 1, (0, 0, 0.05).
     EXPECT_NE(input.find("\nEXZEN\n1 1 0.000000 0.000000 0.050000\n"), std::string::npos);
-    // The mesh generator reads the input and the exchange file; the spring on P2's upper edge,
-    // which no support, beam or other position holds on the line's side, is refused by the
-    // spring line's number (-2044) and ends the run (2044).
+    // The mesh generator takes the input and the exchange file without a message.
     ASSERT_NE(spring_line, nullptr);
-    EXPECT_NE(Geo_Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
-    EXPECT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 3\n"), std::string::npos)
+    ASSERT_EQ(Geo_Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
+    EXPECT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos)
         << Geo_Read_Text("QUAD.ERF") << Geo_Read_Text("uvalgn3d.log");
-    {
-        const std::string erf = Geo_Read_Text("QUAD.ERF");
-        char warning[24];
-        std::snprintf(warning, sizeof warning, "#NO-2044%10d", spring_line->number);
-        EXPECT_NE(erf.find(warning), std::string::npos) << erf;
-        EXPECT_NE(erf.find("#NO 2044         1\n"), std::string::npos) << erf;
-        // nothing else is reported
-        size_t lines = 0;
-        for (size_t at = erf.find("#NO"); at != std::string::npos; at = erf.find("#NO", at + 1))
-            ++lines;
-        EXPECT_EQ(lines, 2u) << erf;
-    }
+    EXPECT_EQ(Geo_Read_Text("QUAD.ERF").find("#NO"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
     EXPECT_EQ(hole->owner, p1);
     EXPECT_EQ(thick->owner, p1);
     // The beams: the inner one owned by P1 with int(4 / 0.5 - 0.05) = 7 interior nodes, the free
@@ -841,15 +833,7 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     // at (6, 4), under the square example's load of 5 kN/m2 on position 1: P1 carries
     // 5 x (6 x 4 - 1) = 115 kN, which the supports and the bedding of the reinforcement take
     // together.
-    // The spring's line gets a line support of 5000 kN/m2 in z, so that the spring acts
-    // between P2 and the supported line; the mesh generator then takes it without a message.
-    spring_line->support = New_Line_Support();
-    spring_line->support->disp_g = 5.0;
-    spring_line->support->ref_plane = deck;
-    Number();
-    std::remove("QUADXXQZ.EIN");
-    ASSERT_EQ(Write_Calc_Input("QUAD"), 1) << Log();
-    const std::string sprung = Geo_Read_Text("QUADXXUV.EIN");
+    const std::string sprung = input;
     const std::string square =
         Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUADXXUV.EIN");
     const size_t loads = sprung.find("\nLASTEINGABE\n"), square_loads = square.find("\nLASTEINGABE\n");
