@@ -54,24 +54,13 @@ class EdgeSpring : public SquareChainTest {
     // The mean deflection (mm) of the plate's nodes on y = 4 by the trapezoidal rule (the
     // nodes lie 0.5 m apart; each x once).
     static double Mean_Edge_Deflection(const std::string& erg) {
-        if (erg.size() < 44) return NAN;
-        float head[11];
-        std::memcpy(head, erg.data(), sizeof head);
-        const int W = int(head[10]), A = int(head[6]), nodes = int(head[8]);
-        auto word = [&](long rec, int k) {
-            float v = 0;
-            std::memcpy(&v, erg.data() + (rec - 1) * 4 * W + 4 * k, 4);
-            return double(v);
-        };
         double w[9];
         int seen[9] = {};
-        for (int e = 1; e <= nodes; ++e) {
-            const long rec = long(A + 1) * (e - 1) + 1;
-            const double x = word(rec, 1), y = word(rec, 2);
+        For_Each_Result_Node(erg, [&](double x, double y, double uz) {
             const int i = int(std::lround(x / 0.5));
-            if (std::fabs(y - 4) > 1e-4 || std::fabs(x - 0.5 * i) > 1e-4 || i < 0 || i > 8) continue;
-            if (seen[i]++ == 0) w[i] = word(rec + 1, 8);
-        }
+            if (std::fabs(y - 4) > 1e-4 || i < 0 || i > 8 || std::fabs(x - 0.5 * i) > 1e-4) return;
+            if (seen[i]++ == 0) w[i] = uz;
+        });
         double sum = 0;
         for (int i = 0; i <= 8; ++i) {
             if (!seen[i]) return NAN;
