@@ -23,6 +23,7 @@
 #include "lasrw.h"
 #include "matkern.h"
 #include "nodetrans.h"
+#include "pivot.h"
 #include "plate.h"
 #include "soilbed.h"
 #include "dbphase.h"
@@ -630,6 +631,20 @@ void Fe_Check_Finite_Solution(const std::vector<double>& u, int32_t lc) {
     }
 }
 
+// A load case whose reactions miss the loads, solved on a factor with practically zero or
+// negative pivots, moved a mechanism: its displacements are no result, and the run ends before
+// any result is kept.
+void Fe_Check_Kinematic_Solution(int32_t lc) {
+    const Pivot_Counts c = Pivot_Check_Counts();
+    if (c.small == 0 && c.negative == 0) return;
+    units::Write(90, "('#NO',i5,3i10)",
+                 {units::val(int32_t(2162)), units::val(lc), units::val(c.small),
+                  units::val(c.negative)});
+    int32_t no = 2162;
+    FEHLE1(&no);
+    std::abort(); // FEHLE1 ends the run
+}
+
 namespace {
 
 // The right-hand-side block of the substitutions on the tapes, behind the factor's records:
@@ -840,7 +855,8 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
         for (int k = 0; k < 3; ++k)
             loads[k] = FE_LOADS.sums[3 * (lc - 1) + k];
     int32_t LK = g_case_lk > 0 ? g_case_lk : lc, NW = g_case_nw, checkset = 0;
-    EQUILIBRIUM_TABLE(&ndof, sums, loads, &LK, &NW, &checkset, &eigen);
+    if (EQUILIBRIUM_TABLE(&ndof, sums, loads, &LK, &NW, &checkset, &eigen) == 1)
+        Fe_Check_Kinematic_Solution(LK);
     // The sums of the table stay for the result layers.
     std::copy(sums, sums + 9, FE_FORCES.sums);
 }

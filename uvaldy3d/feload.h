@@ -50,6 +50,9 @@ void Fe_Solve(std::vector<double>& F);
 // pivots (warnings); displacements u that are not all finite end the run (message 2161).
 void Fe_Check_Unused_Loads(const std::vector<double>& F);
 void Fe_Check_Finite_Solution(const std::vector<double>& u, int32_t lc);
+// Ends the run (2162) when the factor of the load case lc had practically zero or negative
+// pivots; called when the load case's equilibrium check failed.
+void Fe_Check_Kinematic_Solution(int32_t lc);
 // r = F - sum of the element forces K_e u_e (supports not included); supports, when given,
 // receives the forces K_e u_e of the support and coupling line elements.
 void Fe_Residual(const std::vector<double>& u, const std::vector<double>& F, std::vector<double>& r,

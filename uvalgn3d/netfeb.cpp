@@ -1,6 +1,7 @@
 // The calculation's system data: the general blocks, the node blocks, the boundary and element
 // blocks and the node thicknesses, written in one pass in their fixed order.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -329,20 +330,19 @@ bool positive_side(const float* x) {
 }
 
 // The element edge a-b (either direction, the closing edge included) of an area element: the
-// position's own nodes at a and b.
-bool hinge_edge(const Uv_Mesh& m, int32_t a, int32_t b, int32_t& oa, int32_t& ob) {
-    for (const Uv_Mesh_Position& P : m.pos)
-        for (const Uv_Mesh_Element& e : P.elems)
+// position's own nodes at a and b, and the position's index when asked for.
+bool hinge_edge(const Uv_Mesh& m, int32_t a, int32_t b, int32_t& oa, int32_t& ob,
+                int32_t* position = nullptr) {
+    for (size_t p = 0; p < m.pos.size(); ++p)
+        for (const Uv_Mesh_Element& e : m.pos[p].elems)
             for (int i = 0; i < e.n; ++i) {
                 int j = (i + 1) % e.n;
-                if (e.corner[i] == a && e.corner[j] == b) {
-                    oa = e.own[i], ob = e.own[j];
-                    return true;
-                }
-                if (e.corner[i] == b && e.corner[j] == a) {
-                    oa = e.own[j], ob = e.own[i];
-                    return true;
-                }
+                const bool along = e.corner[i] == a && e.corner[j] == b;
+                if (!along && !(e.corner[i] == b && e.corner[j] == a)) continue;
+                oa = along ? e.own[i] : e.own[j];
+                ob = along ? e.own[j] : e.own[i];
+                if (position) *position = int32_t(p);
+                return true;
             }
     return false;
 }
@@ -351,6 +351,69 @@ void header(int32_t no, const std::string& name, const float* plane) {
     put("(2i5,2h ',A20,1h')", {units::val(no), units::val(0), units::val(Uv_Pad(name, 20))});
     put("(3E15.7)", {units::val(plane, 12)});
 }
+
+} // namespace
+
+void Uv_Check_Joint_Counterparts(const Uv_Mesh& m) {
+    const int32_t nstab = int32_t(m.lines.size()), npos = int32_t(m.pos.size());
+    if (m.lag2 <= 0 || m.nkno <= 0) return;
+    // held[k]: a support or point support acts at node k, or a beam or support line passes it
+    std::vector<char> held(size_t(m.nkno) + 1, 0);
+    for (int32_t k = 1; k <= m.nkno; ++k)
+        for (int c = 0; c < 6 && size_t(6 * k) <= m.springs.size(); ++c)
+            if (m.springs[6 * size_t(k - 1) + c] != 0) held[size_t(k)] = 1;
+    for (int32_t b = 1; b <= nstab - m.lag2; ++b) {
+        const Uv_Mesh_Line& L = m.lines[size_t(b - 1)];
+        // a support line holds with any of its six values (words 3 to 8), a beam always
+        if (b > nstab - m.lag && std::all_of(&L.rec[2], &L.rec[8], [](float v) { return v == 0; }))
+            continue;
+        for (int32_t k : line_chain(m, L))
+            if (k >= 1 && k <= m.nkno) held[size_t(k)] = 1;
+    }
+    // per node the positions whose elements have a corner there (at most two are told apart)
+    std::vector<std::array<int32_t, 2>> at(size_t(m.nkno) + 1, {-1, -1});
+    for (int32_t p = 0; p < npos; ++p)
+        for (const Uv_Mesh_Element& e : m.pos[size_t(p)].elems)
+            for (int i = 0; i < e.n && i < 4; ++i) {
+                const int32_t k = e.corner[i];
+                if (k < 1 || k > m.nkno) continue;
+                std::array<int32_t, 2>& s = at[size_t(k)];
+                if (s[0] < 0) s[0] = p;
+                else if (s[0] != p && s[1] < 0) s[1] = p;
+            }
+    // one warning per run of consecutive loose elements of one spring line: its number, the
+    // first element's start node and the last element's end node
+    int32_t loose = 0, run_no = 0, run_from = 0, run_to = 0;
+    const auto close_run = [&] {
+        if (run_no == 0) return;
+        Uv_Message(-2044, {run_no, run_from, run_to});
+        ++loose;
+        run_no = 0;
+    };
+    for (int32_t b = nstab - m.lag2 + 1; b <= nstab; ++b) {
+        const Uv_Mesh_Line& L = m.lines[size_t(b - 1)];
+        const std::vector<int32_t> c = line_chain(m, L);
+        int32_t own = -1, oa = 0, ob = 0;
+        if (c.size() >= 2) hinge_edge(m, c[0], c[1], oa, ob, &own);
+        bool free_node = false;
+        for (int32_t k : c) {
+            if (k < 1 || k > m.nkno || held[size_t(k)]) continue;
+            const std::array<int32_t, 2>& s = at[size_t(k)];
+            const bool other = (s[0] >= 0 && s[0] != own) || (s[1] >= 0 && s[1] != own);
+            if (!other) free_node = true;
+        }
+        int32_t obj = npos + b;
+        const int32_t no = NODE_NUMBER_LOOKUP(&obj);
+        if (!free_node || no != run_no) close_run();
+        if (!free_node) continue;
+        if (run_no == 0) run_no = no, run_from = point_no(L.rec[0]);
+        run_to = point_no(L.rec[1]);
+    }
+    close_run();
+    if (loose > 0) Uv_Message(2044, {loose});
+}
+
+namespace {
 
 void block_syst(Uv_Mesh& m, int32_t nx) {
     put("(//'SYST')", {});
@@ -423,6 +486,7 @@ void block_syst(Uv_Mesh& m, int32_t nx) {
             Uv_Message_Text(5001, "Schreiben von U059.TMP");
     };
     int equal_ends = 0;
+    Uv_Check_Joint_Counterparts(m);
     // nodes that carry an area element: a support line that holds fewer than two of them, or
     // holds them far apart, supports nothing of the structure there
     std::vector<char> carried;

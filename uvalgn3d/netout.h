@@ -94,6 +94,11 @@ std::vector<int32_t> Uv_Nodes_Between(const Uv_Mesh& m, const float* a, const fl
 // Supports, springs and bedding onto the nodes: fills m.springs and m.node_bed.
 void Uv_Supports_On_Net(Uv_Mesh& m);
 
+// A line spring acts between its position and the line: the line's nodes must be held on the
+// far side by a support, a beam or another position. Each joint line with a node that only its
+// own position reaches is warned (-2044); with any, the run ends (2044).
+void Uv_Check_Joint_Counterparts(const Uv_Mesh& m);
+
 // The calculation's system data, blocks "3DPL" to "DICKen und Bettung an den Knoten", on the
 // open unit; the input unit supplies the copied blocks. Fatal errors end the run.
 void Uv_Write_System_Data(Uv_Mesh& m, int unit, int input_unit);

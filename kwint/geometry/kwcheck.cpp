@@ -185,6 +185,7 @@ void Check_Data_State(void) {
     }
     if (cls != Class_Rotationsschale) {
         total += Check_Beam_Materials(area, &y), step();
+        total += Check_Line_Spring_Counterparts(area, &y);
         total += Check_Line_Support_Planes(area, &y), step(); // with its status line
     } else {
         step(), step();

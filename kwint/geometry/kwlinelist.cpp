@@ -477,6 +477,34 @@ int Check_Line_Support_Planes(int report_area, int* y) {
     return n;
 }
 
+int Check_Line_Spring_Counterparts(int report_area, int* y) {
+    int local_y = 0;
+    if (!y) y = &local_y;
+    int n = 0;
+    char text[100];
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (Is_Line_Support_Set(l->support) || Has_Beam_Data(l)) continue;
+        for (Line_Hinge* h = First_Line_Spring(l->hinges); h; h = Next_Line_Spring(l->hinges, h)) {
+            if (!h->position) continue;
+            bool other = false;
+            for (Model_Area* a = First_Position_With_Line(l); a && !other;
+                 a = Next_Position_With_Line(l))
+                other = a != h->position;
+            if (other) continue;
+            std::snprintf(text, sizeof text,
+                          "Linie %d: Linienfeder ohne Gegenlager (kein Lager, kein Stab, keine "
+                          "zweite Position)",
+                          l->number);
+            Check_Warning_With_Hint(report_area, y, text,
+                                    "Einen elastischen Rand als Linienlager mit Federwerten "
+                                    "eingeben; die Netzgenerierung bricht sonst ab.");
+            ++n;
+            break;
+        }
+    }
+    return n;
+}
+
 int Check_Beam_Materials(int report_area, int* y) {
     const int cls = Problem_Class();
     // The frame members' own check belongs to the frame class records.

@@ -100,6 +100,10 @@ void Clear_Selection_List_Marks(void);
 
 // ---- Data-state check entries (view area or -1, line position in and out) ----
 int Check_Line_Support_Planes(int report_area, int* y);
+// Lines whose line spring has nothing on the line's side (no line support, no beam data, no
+// other position at the line): each a bold warning with the hint how to model an elastic edge;
+// the number of such lines. No status line of its own (it belongs to the line supports').
+int Check_Line_Spring_Counterparts(int report_area, int* y);
 
 // The effective slab widths of the T-beams with design options against their webs: the errors
 // and notes of each line, then "Bemessungsangaben der St\x84be" with the check sign when none

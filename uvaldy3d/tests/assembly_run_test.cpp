@@ -23,12 +23,15 @@ const char* kSupports = " 1 1.0 1.0 1.0 0.0 0.0 0.0\n 2 0.0 1.0 1.0 0.0 0.0 0.0\
 
 TEST_F(AssemblyRun, ShellHeldByOneNodeIsAMechanism) {
     std::string text = fetest::slurp(fetest::data_dir() + "/ABCDXXUV.000");
-    // Only node 1 fixed: the shell can rotate about it.
+    // Only node 1 fixed: the shell can rotate about it. The load turns it about the node: the
+    // pivot check warns, the reactions miss the load, and the run ends without results (2162).
     fetest::spit(dir + "/ABCDXXUV.000", with(text, kSupports, " 1 1.0 1.0 1.0 0.0 0.0 0.0\n"));
-    EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
-    EXPECT_EQ(file("ABCD.RTI"), kWarned);
+    EXPECT_EQ(run({"ABCDXXUV.000"}), 3);
+    EXPECT_EQ(file("ABCD.RTI"), "STAT 3\nHIST Berechnung abgebrochen\n");
     std::string erf = file("ABCD.ERF");
     EXPECT_NE(erf.find("#NO -37"), std::string::npos) << erf; // pivot warnings
+    EXPECT_NE(erf.find("#NO 2162         1"), std::string::npos) << erf;
+    EXPECT_FALSE(has("ABCDXX.ERG"));
 }
 
 // The fixture as a shell with all six freedoms of its membrane and plate parts (no element-type

@@ -493,13 +493,12 @@ TEST_F(Strip_Run, CantileverStripHasTheBeamMomentAndShear) {
 TEST_F(Strip_Run, DegenerateElementIsReportedAndTheOthersComputed) {
     // The second of three elements has no area (its top corners lie on its bottom ones): the
     // assembly and the internal forces report it on the error file with its nodes, the run
-    // goes on and ends with the warning status.
+    // goes on and ends with the warning status. The third element hangs free behind it and
+    // carries no load (a load there would move it without resistance: no result at all).
     const int nx = 3;
     const std::string clamp = "-1.0 -1.0 -1.0 -1.0 -1.0 -1.0";
-    std::string text = Strip(
-        nx, 6, 2, 0.0, {{1, clamp}, {nx + 2, clamp}},
-        {{2, {0, 0, -1}}, {nx + 3, {0, 0, -1}}, {nx + 1, {0, 0, -1}}, {2 * nx + 2, {0, 0, -1}}},
-        true, false, false, 2);
+    std::string text = Strip(nx, 6, 2, 0.0, {{1, clamp}, {nx + 2, clamp}},
+                             {{2, {0, 0, -1}}, {nx + 3, {0, 0, -1}}}, true, false, false, 2);
     fetest::spit(dir + "/ABCDXXUV.000", text);
     ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
     const std::string erf = file("ABCD.ERF");

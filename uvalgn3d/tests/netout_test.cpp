@@ -498,6 +498,50 @@ TEST(SystemDataDeath, ClockwiseElementStopsAfterTheElements) {
         ::testing::ExitedWithCode(3), "");
 }
 
+// A joint line (line spring) along the plate's edge y = 0 that nothing else holds on the
+// line's side: warned by its number and end points (-2044), and the run ends (2044, STAT 3).
+TEST(SystemDataDeath, AJointLineThatNothingHoldsEndsTheRun) {
+    Temp_Folder t;
+    EXPECT_EXIT(
+        {
+            Out_Run r(kInput);
+            fs::create_directory_symlink(r.t.path, t.File("run"));
+            Project_Setup project(1);
+            project.Member(PI_HINGE, 3, 2, 2, 2.0);
+            Uv_Mesh m = Plate(2, 1, 2, 1);
+            m.lines.push_back(Edge_Beam());
+            m.lines.back().rec[10] = 999;
+            m.lag = m.lag2 = 1;
+            r.Write(m);
+        },
+        ::testing::ExitedWithCode(3), "");
+    const std::string run = fs::read_symlink(t.File("run")).string();
+    const std::string e = Read_File(run + "/ABCD.ERF");
+    EXPECT_NE(e.find("#NO-2044         3         1         2\n"), std::string::npos) << e;
+    EXPECT_NE(e.find("#NO 2044         1\n"), std::string::npos) << e;
+    std::error_code ec;
+    fs::remove_all(run, ec);
+}
+
+// The same joint line along two beam elements on the edge: the beams hold the line, and the
+// system data is written without a message.
+TEST(SystemData, AJointLineAlongBeamsIsHeld) {
+    Out_Run r(kInput);
+    Project_Setup project(1);
+    project.Member(PI_HINGE, 3, 3, 3, 2.0);
+    Uv_Mesh m = Plate(2, 1, 2, 1);
+    for (float x : {0.0f, 1.0f}) {
+        Uv_Mesh_Line beam = Edge_Beam();
+        beam.a[0] = x, beam.b[0] = x + 1;
+        m.lines.push_back(beam);
+    }
+    m.lines.push_back(Edge_Beam());
+    m.lines.back().rec[10] = 999;
+    m.lag = m.lag2 = 1;
+    r.Write(m);
+    EXPECT_EQ(r.Errors().find("2044"), std::string::npos) << r.Errors();
+}
+
 TEST(SystemData, EccentricPositionCoversItsNodes) {
     Out_Run r(std::string(kInput) + "EXZEN\n1 0 0.0 0.0 0.1\n1 0 0 0 0\n-1 /\n");
     Uv_Mesh m = Plate(2, 1, 2, 1);
@@ -949,6 +993,12 @@ TEST(ViewerFile, LineGroupsAndTheirTableHeaders) {
         if (c.kind == PI_HINGE) {
             m.lag2 = 1;
             m.lines.back().rec[10] = 999;
+            // the joint's line is held in z along the edge, so that it has a counterpart
+            Uv_Line_Support held;
+            held.p1 = 1, held.p2 = 2;
+            held.b[0] = 2;
+            held.k[2] = -1;
+            m.line_supports.push_back(held);
         }
         r.Write(m);
         auto all = Lines(Read_File("ABCDsyst.tlx"));

@@ -594,7 +594,8 @@ namespace {
 // x = 6, which holds a hinge towards P2; P1 is shifted locally by 5 cm (EXZEN kind 3 - 2 = 1)
 // and holds an opening 1..2 x 1..2 drawn counter-clockwise and a reinforcement 3..4 x 1..2
 // with a thickness of 30 cm and a bedding of 5000 kN/m3; P2's thickness runs through its
-// corners (6, 0), (10, 0), (6, 4) with 20, 30, 25 cm; its upper edge carries a line spring;
+// corners (6, 0), (10, 0), (6, 4) with 20, 30, 25 cm; its upper edge carries a line spring
+// on an elastic line support;
 // the outer edges are supported rigidly in z, and the corner (10, 4) is held in z in a node
 // system turned by 30 degrees. A haunched beam lies inside P1, a free beam juts out of P2's
 // corner (10, 0).
@@ -631,6 +632,7 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     thick->material->bedding = 1, thick->material->subgrade_modulus = 5000;
     p1->material->eccentric = 1, p1->material->eccentricity_system = 2;
     p1->material->eccentricity[2] = 0.05;
+    Model_Line* spring_line = nullptr;
     shared->hinges = New_Line_Hinges();
     shared->hinges->count = 1;
     shared->hinges->entries = new Line_Hinge[1];
@@ -645,6 +647,11 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
             l->support->ref_plane = deck;
         }
         if (l->Y1 == 4 && l->Y2 == 4 && l->X1 + l->X2 > 12) {
+            // the spring acts between P2 and its line, which a support of 5000 kN/m2 holds
+            spring_line = l;
+            l->support = New_Line_Support();
+            l->support->disp_g = 5.0;
+            l->support->ref_plane = deck;
             l->hinges = New_Line_Hinges();
             l->hinges->count = 1;
             l->hinges->entries = new Line_Hinge[1];
@@ -685,6 +692,7 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     // EXZEN: P1 shifted in its local system, kind 1, (0, 0, 0.05).
     EXPECT_NE(input.find("\nEXZEN\n1 1 0.000000 0.000000 0.050000\n"), std::string::npos);
     // The mesh generator takes the input and the exchange file without a message.
+    ASSERT_NE(spring_line, nullptr);
     ASSERT_EQ(Geo_Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
     EXPECT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos)
         << Geo_Read_Text("QUAD.ERF") << Geo_Read_Text("uvalgn3d.log");
@@ -833,6 +841,7 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     Geo_Write_Text("QUADXXUV.EIN", sprung.substr(0, loads) + square.substr(square_loads));
     ASSERT_EQ(Geo_Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
     ASSERT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
+    EXPECT_EQ(Geo_Read_Text("QUAD.ERF").find("#NO"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
     ASSERT_EQ(Geo_Run_Program(".", "uvaldy3d", "QUADXXUV.000"), 0) << Geo_Read_Text("uvaldy3d.log");
     EXPECT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos) << Geo_Read_Text("QUAD.ERF");
     EXPECT_EQ(Geo_Read_Text("QUAD.ERF").find("#NO"), std::string::npos) << Geo_Read_Text("QUAD.ERF");

@@ -29,24 +29,34 @@ inline size_t Area_Records_End(const std::string& input) {
     return zero + 6;
 }
 
-// The result file's centre deflection (mm) of load case 1: the node record at (2, 2), its six
-// support reactions, then u_x, u_y, u_z.
-inline double Centre_Deflection(const std::string& erg) {
-    if (erg.size() < 44) return NAN;
-    auto word = [&](long rec, int k, int W) {
-        float v = 0;
-        std::memcpy(&v, erg.data() + (rec - 1) * 4 * W + 4 * k, 4);
-        return double(v);
-    };
+// Every node record of the result file in node order: f(x, y, u_z) with u_z in mm of load case
+// 1 (the node's head record, then its six support reactions, u_x, u_y, u_z); false when the
+// file is too short to hold a head.
+template <class F> bool For_Each_Result_Node(const std::string& erg, F f) {
+    if (erg.size() < 44) return false;
     float head[11];
     std::memcpy(head, erg.data(), sizeof head);
     const int W = int(head[10]), A = int(head[6]), nodes = int(head[8]);
+    auto word = [&](long rec, int k) {
+        float v = 0;
+        const size_t at = size_t((rec - 1) * 4 * W + 4 * k);
+        if (at + 4 <= erg.size()) std::memcpy(&v, erg.data() + at, 4);
+        return double(v);
+    };
     for (int e = 1; e <= nodes; ++e) {
         const long rec = long(A + 1) * (e - 1) + 1;
-        if (std::fabs(word(rec, 1, W) - 2) < 1e-4 && std::fabs(word(rec, 2, W) - 2) < 1e-4)
-            return word(rec + 1, 8, W);
+        f(word(rec, 1), word(rec, 2), word(rec + 1, 8));
     }
-    return NAN;
+    return true;
+}
+
+// The result file's centre deflection (mm) of load case 1: the first node record at (2, 2).
+inline double Centre_Deflection(const std::string& erg) {
+    double w = NAN;
+    For_Each_Result_Node(erg, [&](double x, double y, double uz) {
+        if (std::isnan(w) && std::fabs(x - 2) < 1e-4 && std::fabs(y - 2) < 1e-4) w = uz;
+    });
+    return w;
 }
 
 
