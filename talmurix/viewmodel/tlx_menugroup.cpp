@@ -62,8 +62,14 @@ void Set_List(ViewMenuGroup* g, const int32_t* commands, int32_t n, Walk what, i
 
 // The menu manager's record of a group, its entries running the group's actions.
 ViewMenuGroup* running = nullptr;
+// The entry chosen last asked for its sub-menu instead of its action.
+bool sub_asked = false;
 int Run_Entry_Action(int index, int) {
     const MEN_TEXT_t& e = running->entries[index];
+    if (Menu_Entry_Opens_Sub(e, Menue_Entry_Arrow_Chosen() != 0)) {
+        sub_asked = true;
+        return 1;
+    }
     void* saved = MENUE_EXEC_DATA;
     MENUE_EXEC_DATA = e.execData;
     int r = e.action ? e.action() : 0;
@@ -153,17 +159,25 @@ int Run_Menu_Manager(ViewMenuGroup* group) {
     std::vector<QRNMenuEntry> items(size_t(group->entryCount));
     for (int32_t i = 0; i < group->entryCount; ++i) {
         const MEN_TEXT_t& e = group->entries[i];
-        items[size_t(i)] = {e.text, i, 0, nullptr, e.state ? 0 : 1,
+        const int32_t both = e.action && e.submenu ? 2 : 0;  // the arrow opens the sub-menu
+        items[size_t(i)] = {e.text, i, 0, nullptr, (e.state ? 0 : 1) | both,
                             e.action ? Run_Entry_Action : nullptr};
     }
     QRNMenu menu = {group->entryCount, 0, 0, 0, 0, items.data()};
     ViewMenuGroup* outer = running;
     running = group;
+    sub_asked = false;
     int chosen = Menue_Manager(&menu);
+    const bool asked = sub_asked;
+    sub_asked = false;
     running = outer;
-    if (chosen > 0 && group->entries[chosen - 1].submenu)
+    if (chosen > 0 && Menu_Entry_Opens_Sub(group->entries[chosen - 1], asked))
         Run_Menu_Manager(group->entries[chosen - 1].submenu);
     return chosen;
+}
+
+bool Menu_Entry_Opens_Sub(const MEN_TEXT_t& entry, bool asked) {
+    return entry.submenu && (!entry.action || asked);
 }
 
 void Menu_Group_State_On(ViewMenuGroup* g, int32_t c, int r) { Set_States(g, &c, 1, Walk::On, r); }

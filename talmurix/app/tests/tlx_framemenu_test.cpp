@@ -61,12 +61,14 @@ int Text_Pixels(const Png_File& png, int x0, int x1, int row) {
 }
 
 // The bars at 640 pixels, their cells worked by hand: 8 pixels per character and 8 on either
-// side, from x = 4, a title that would pass x = 636 on the next row.
+// side, 8 more for the arrow of a title with a pull-down beside its action ("Schnitt",
+// "Eigenschaften", "Ausschnitt", "Auswahl"), from x = 4, a title that would pass x = 636 on the
+// next row.
 struct Cell {
     int x0, x1, row;
 };
 const Cell Model_Ende = {244, 292, 1};  // "Schnitt" ... "Infos", then "Ausgabe" ... "Ende"
-const Cell Model_Darstellung = {76, 180, 0};
+const Cell Model_Darstellung = {84, 188, 0};
 const Cell Table_Ende = {364, 484, 0};         // "Eigenschaften" "Ausgabe" "Druckauswahl" "Hilfe"
 const Cell Table_Eigenschaften = {4, 124, 0};  //   "Ende Tabellen", one row
 
@@ -93,7 +95,7 @@ TEST(FrameMenuProgram, EndFromTheMenuBarAsksForTheSettings) {
         {"tlx_menu_end_ok", "frame 3\nmenu Ende\n" + Ok(), true},
         {"tlx_menu_end_press", "frame 3\npress 260 -10\nrelease 260 -10\n" + Ok(), true},
         {"tlx_menu_end_cancel", "frame 3\nmenu Ende\n" + Cancel(), false},
-        {"tlx_menu_left", "frame 3\nmenu Schnitt\nkey 27\nmenu Ausschnitt\nkey 27\n", false},
+        {"tlx_menu_left", "frame 3\npull Schnitt\nkey 27\npull Ausschnitt\nkey 27\n", false},
         {"tlx_menu_none", "frame 3\n", false},
     };
     for (const auto& c : cases) {
@@ -282,10 +284,10 @@ protected:
         Reset_Viewer_Frame();
         SheetTest::TearDown();
     }
-    // The title chosen and, for a pull-down, its row (0-based) taken with the arrows and Enter;
-    // then what the command's sheet is given.
+    // The title chosen and, for a pull-down (asked for on the title's arrow), its row (0-based)
+    // taken with the arrows and Enter; then what the command's sheet is given.
     void Choose(const char* title, int row, const std::string& then) {
-        std::string s = std::string("menu ") + title + "\n";
+        std::string s = std::string(row >= 0 ? "pull " : "menu ") + title + "\n";
         for (int i = 0; row >= 0 && i <= row; ++i) s += "key 336\n";
         if (row >= 0) s += "key 13\n";
         Script(s + then);
@@ -321,6 +323,8 @@ TEST_F(ModelBarCommands, SheetAndInformationRowsRunTheirCommands) {
          Script_Click(contourX + 29, contourY + 211) + Script_Type("2") +
              Script_Click(contourX + 216, contourY + 334),
          0, 0, 0, 2},
+        // The title "Eigenschaften" itself: the view's system sheet, no pull-down.
+        {"Eigenschaften", -1, "", 1, 0, 0, 0.5f},
         // "Infos" / "Berechnung": the information of the system world.
         {"Infos", 0, "", 0, 1, 0, 0.5f},
         // "Ansicht": the projection sheet of the view, its inclination typed and OK.
@@ -349,6 +353,7 @@ TEST_F(ModelBarCommands, SheetAndInformationRowsRunTheirCommands) {
     View_Current.contour = nullptr;
     Viewer_Frame.systemWorld = nullptr;
     Choose("Eigenschaften", 0, "");
+    Choose("Eigenschaften", -1, "");
     Choose("Eigenschaften", 2, "");
     Choose("Infos", 0, "");
     Choose("Ansicht", -1, "");
