@@ -532,6 +532,40 @@ TEST_F(Sheet, TheMenusColoursAndShadowSetTheirLook) {
     EXPECT_EQ(Shot(x1 + 3, y0 + 20), rgb(ground));
 }
 
+// An entry that opens a submenu tells its action how it was chosen: on its arrow (the Right key,
+// a press on the box's right 14 pixels) or on its text (Enter, a press on the text).
+int arrow_seen = -1;
+int Arrow_Action(int, int) {
+    arrow_seen = Menue_Entry_Arrow_Chosen();
+    return 1;
+}
+
+TEST_F(Sheet, AMenuTellsWhetherASubmenuEntryWasChosenOnItsArrow) {
+    QRNMenuEntry entries[2] = {{"Erster", 1, 0, "a", 2, Arrow_Action},
+                               {"Zweiter", 2, 0, "b", 0, Arrow_Action}};
+    QRNMenu menu = {2, 13, 0, 0, 0, entries};
+    // The box at (100, 100): "Zweiter" and 10 + 10 and 14 for the arrows wide (to x 190); the
+    // first entry's row from y 103 to 119.
+    const struct {
+        const char* script;
+        int chosen, arrow;
+    } cases[] = {
+        {"key 336\nkey 13\n", 1, 0},
+        {"key 336\nkey 333\n", 1, 1},
+        {"press 180 110\nrelease 180 110\n", 1, 1},
+        {"press 120 110\nrelease 120 110\n", 1, 0},
+        {"key 336\nkey 336\nkey 13\n", 2, 0},  // no submenu: never on an arrow
+    };
+    for (const auto& c : cases) {
+        Script(c.script);
+        M_XPOS = 100, M_YPOS = 100;
+        arrow_seen = -1;
+        EXPECT_EQ(Menue_Manager(&menu), c.chosen) << c.script;
+        EXPECT_EQ(arrow_seen, c.arrow) << c.script;
+        EXPECT_EQ(Menue_Entry_Arrow_Chosen(), c.arrow) << c.script;
+    }
+}
+
 // The sheets' drop shadow falls beside a sheet with a frame, not beside a bare one, moves with
 // a dragged sheet and goes with the sheet.
 TEST_F(Sheet, AFramedSheetCastsTheSheetsShadow) {

@@ -383,6 +383,8 @@ int Menue_Manager(const QRNMenu* menu) {
             ++menu_exec_depth;
             e.action(e.first, e.second);
             --menu_exec_depth;
+            // A submenu place the action did not take is not left for a later menu.
+            menu_origin_set = false;
         }
     }
     return chosen;

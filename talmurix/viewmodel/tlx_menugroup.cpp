@@ -62,14 +62,11 @@ void Set_List(ViewMenuGroup* g, const int32_t* commands, int32_t n, Walk what, i
 
 // The menu manager's record of a group, its entries running the group's actions.
 ViewMenuGroup* running = nullptr;
-// The entry chosen last asked for its sub-menu instead of its action.
-bool sub_asked = false;
 int Run_Entry_Action(int index, int) {
     const MEN_TEXT_t& e = running->entries[index];
-    if (Menu_Entry_Opens_Sub(e, Menue_Entry_Arrow_Chosen() != 0)) {
-        sub_asked = true;
-        return 1;
-    }
+    // Chosen on its arrow: the sub-menu opens beside the entry instead of the action.
+    if (Menu_Entry_Opens_Sub(e, Menue_Entry_Arrow_Chosen() != 0))
+        return Run_Menu_Manager(e.submenu);
     void* saved = MENUE_EXEC_DATA;
     MENUE_EXEC_DATA = e.execData;
     int r = e.action ? e.action() : 0;
@@ -166,12 +163,11 @@ int Run_Menu_Manager(ViewMenuGroup* group) {
     QRNMenu menu = {group->entryCount, 0, 0, 0, 0, items.data()};
     ViewMenuGroup* outer = running;
     running = group;
-    sub_asked = false;
     int chosen = Menue_Manager(&menu);
-    const bool asked = sub_asked;
-    sub_asked = false;
     running = outer;
-    if (chosen > 0 && Menu_Entry_Opens_Sub(group->entries[chosen - 1], asked))
+    // An entry without an action of its own opens its sub-menu (one with both did in its action).
+    if (chosen > 0 && !group->entries[chosen - 1].action &&
+        Menu_Entry_Opens_Sub(group->entries[chosen - 1], false))
         Run_Menu_Manager(group->entries[chosen - 1].submenu);
     return chosen;
 }

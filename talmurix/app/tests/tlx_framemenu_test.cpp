@@ -74,6 +74,20 @@ const Cell Table_Eigenschaften = {4, 124, 0};  //   "Ende Tabellen", one row
 
 bool Shows(const Png_File& png, const Cell& c) { return Text_Pixels(png, c.x0, c.x1, c.row) > 10; }
 
+// The arrow of a title with a pull-down beside its action: a triangle pointing down in the last
+// 8 pixels of its cell, 5 pixels wide on row 9 of the bar, 1 on row 11; black, or grey while the
+// title cannot be chosen ("Schnitt" while the whole model is shown): what differs from the bar's
+// face (its pixel at 636, 3).
+int Ink(const Png_File& png, int x0, int y0, int x1, int y1) {
+    const uint32_t face = png.At(636, 3);
+    return (x1 - x0 + 1) * (y1 - y0 + 1) - png.Count(face, x0, y0, x1, y1);
+}
+bool Arrow_At(const Png_File& png, int cell_x1) {
+    const int x = cell_x1 - 7;
+    return Ink(png, x, 9, x + 4, 9) == 5 && Ink(png, x + 2, 11, x + 2, 11) == 1 &&
+           Ink(png, x, 12, x + 6, 12) == 0;
+}
+
 // The height of a PNG picture (from its header); 0 when it cannot be read.
 int Png_Height(const fs::path& path) {
     const std::string png = Read_Whole_File(path);
@@ -107,8 +121,11 @@ TEST(FrameMenuProgram, EndFromTheMenuBarAsksForTheSettings) {
         bool model = false;
         for (const fs::path& p : r.windows) {
             Png_File png(p.string());
+            // "Schnitt" (4 .. 84) and "Eigenschaften" (188 .. 316) end in their arrows,
+            // "Darstellung" (84 .. 188) does not.
             model |= png.Ok() && Png_Height(p) == 480 + 40 && Shows(png, Model_Darstellung) &&
-                     Shows(png, Model_Ende);
+                     Shows(png, Model_Ende) && Arrow_At(png, 84) && Arrow_At(png, 316) &&
+                     Ink(png, 181, 9, 187, 12) == 0;
         }
         EXPECT_TRUE(model) << c.name << " " << r.windows.size();
     }
