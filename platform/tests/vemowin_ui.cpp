@@ -638,7 +638,8 @@ TEST_F(Sheet, TheRubberBandTakesItsColour) {
             const unsigned char* d = cairo_image_surface_get_data(png);
             const int stride = cairo_image_surface_get_stride(png);
             auto at = [&](int x, int y) {
-                return *reinterpret_cast<const uint32_t*>(d + size_t(y) * stride + x * 4) & 0xFFFFFF;
+                const unsigned char* row = d + size_t(y) * stride;
+                return *reinterpret_cast<const uint32_t*>(row + x * 4) & 0xFFFFFF;
             };
             const uint32_t want = with_colour ? set : plain;
             shown += at(51, 50) == want && at(100, 50) == want && at(149, 50) == want;

@@ -781,8 +781,10 @@ void Draw_Sheet_Controls(const Sheet& s);
 // shadow, drawn now, and the screen under it is saved too.
 int Save_Under(const Sheet& s) {
     const int x0 = s.x0 + s.dx, y0 = s.y0 + s.dy, x1 = s.x1 + s.dx, y1 = s.y1 + s.dy;
-    if (s.framed && !s.bare)
-        if (const int h = plat::ui::Save_And_Shadow(x0, y0, x1, y1, plat::ui::Sheet_Shadow())) return h;
+    if (s.framed && !s.bare) {
+        const int h = plat::ui::Save_And_Shadow(x0, y0, x1, y1, plat::ui::Sheet_Shadow());
+        if (h) return h;
+    }
     return Save_Screen_Rectangle(x0, y0, x1, y1);
 }
 
