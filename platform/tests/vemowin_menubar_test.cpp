@@ -216,6 +216,80 @@ TEST_F(MenuBar, ATitleOpensItsPullDownUnderIt) {
     EXPECT_EQ(ran_first, 71);
 }
 
+// A title with a pull-down beside its action: its cell ends in an arrow (8 pixels more); a left
+// press on its text or "menu" asks for the action, a left press on the arrow, a right press or
+// "pull" for the pull-down, which the action learns from QRNExecMenuPullDown. Other titles are
+// not asked for pull-downs.
+int pull_asked = -1;
+int Title_With_Pull_Down(int, int) {
+    pull_asked = QRNExecMenuPullDown();
+    return 1;
+}
+
+TEST_F(MenuBar, ATitleWithAnArrowTellsItsActionWhetherThePullDownIsWanted) {
+    QRNMenuEntry entries[2] = {{"Schnitt", 1, 0, "S", 2, Title_With_Pull_Down},
+                               {"Ende", 2, 0, "E", 0, Title_With_Pull_Down}};
+    const QRNMenu both = {2, 0, 0, 0, 0, entries};
+    QRNSetMenu(&both);
+    // "Schnitt": 4 .. 4 + 56 + 16 + 8, its arrow's press area the last 12 pixels; "Ende" after.
+    int x0 = -1, x1 = -1;
+    ASSERT_TRUE(plat::Frame_Menu_Title_Edges(0, &x0, &x1));
+    EXPECT_EQ(x0, 4);
+    EXPECT_EQ(x1, 84);
+    ASSERT_TRUE(plat::Frame_Menu_Title_Edges(1, &x0, &x1));
+    EXPECT_EQ(x0, 84);
+    EXPECT_EQ(x1, 132);
+    EXPECT_TRUE(plat::Frame_Menu_On_Arrow(0, 72));
+    EXPECT_TRUE(plat::Frame_Menu_On_Arrow(0, 83));
+    EXPECT_FALSE(plat::Frame_Menu_On_Arrow(0, 71));
+    EXPECT_FALSE(plat::Frame_Menu_On_Arrow(1, 130));  // no arrow
+    const struct {
+        const char* events;
+        int title, pull;
+    } cases[] = {
+        {"menu Schnitt\n", 1, 0},
+        {"pull Schnitt\n", 1, 1},
+        {"pull 1\n", 1, 1},
+        {"press 30 -10\nrelease 30 -10\n", 1, 0},   // on the text
+        {"press 78 -10\nrelease 78 -10\n", 1, 1},   // on the arrow
+        {"rpress 30 -10\nrrelease 30 -10\n", 1, 1}, // the right button
+        {"menu Ende\n", 2, 0},
+        {"rpress 100 -10\nrrelease 100 -10\n", 2, 1},
+    };
+    for (const auto& c : cases) {
+        Script(c.events);
+        pull_asked = -1;
+        ASSERT_EQ(Wait(QRN_EV_MENU | QRN_EV_LEFT_DOWN | QRN_EV_RIGHT_DOWN), QRN_EV_MENU)
+            << c.events;
+        EXPECT_EQ(QRNExecMenu(), c.title) << c.events;
+        EXPECT_EQ(pull_asked, c.pull) << c.events;
+        EXPECT_EQ(QRNExecMenuPullDown(), 0) << c.events;  // only while the action runs
+    }
+    // The arrow: a small dark triangle right of the text, pointing down (wide row above).
+    Exit_Grafik_Mode();
+    cairo_surface_t* window = cairo_image_surface_create_from_png((dir + "/window.png").c_str());
+    ASSERT_EQ(cairo_surface_status(window), CAIRO_STATUS_SUCCESS);
+    auto dark = [&](int x0, int x1, int y) {
+        int n = 0;
+        for (int x = x0; x <= x1; ++x) {
+            const unsigned char* d = cairo_image_surface_get_data(window);
+            const uint32_t p = *reinterpret_cast<const uint32_t*>(
+                                   d + size_t(y) * cairo_image_surface_get_stride(window) + x * 4) &
+                               0xFFFFFF;
+            n += p == 0x000000;
+        }
+        return n;
+    };
+    EXPECT_EQ(dark(77, 83, 9), 5);   // the triangle's rows 9, 10, 11: 5, 3, 1 pixels
+    EXPECT_EQ(dark(77, 83, 10), 3);
+    EXPECT_EQ(dark(77, 83, 11), 1);
+    EXPECT_EQ(dark(77, 83, 12), 0);
+    EXPECT_EQ(dark(77, 83, 8), 0);
+    EXPECT_EQ(dark(124, 131, 9), 0);  // "Ende" has none
+    cairo_surface_destroy(window);
+    Init_Grafik_Mode();
+}
+
 uint32_t Png_Pixel(cairo_surface_t* s, int x, int y) {
     const unsigned char* d = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);

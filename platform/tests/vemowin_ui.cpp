@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -463,6 +465,195 @@ TEST_F(Sheet, TheMenusSpacingAndFontSetTheirLook) {
     plat::Remove_Script_Locator(Take_Menu_Shot);
     Set_Menue_Spaces(10, 3, 10, 3, 4);
     Set_Menue_Font(0);
+}
+
+// The menus' colours and drop shadow once set: the face, the lines and texts, the raised edges,
+// the bar with its text under the entry the mouse is on, and the shadow beside the box, which
+// goes with the menu.
+TEST_F(Sheet, TheMenusColoursAndShadowSetTheirLook) {
+    QRNMenuEntry entries[2] = {{"Erster", 1, 0, "a", 0, Menu_Action},
+                               {"Zweiter", 2, 0, "b", 0, Menu_Action}};
+    QRNMenu menu = {2, 13, 0, 0, 0, entries};
+    const int face = Nearest_RGB_Color(148, 116, 79), shadow = Nearest_RGB_Color(97, 76, 52),
+              sunny = Nearest_RGB_Color(229, 175, 113), line = Nearest_RGB_Color(50, 50, 42),
+              lit = Nearest_RGB_Color(255, 255, 255), bar = Nearest_RGB_Color(177, 139, 95),
+              ground = Nearest_RGB_Color(0, 128, 0), cast = Nearest_RGB_Color(20, 20, 160);
+    Set_Menue_Colours(face, shadow, sunny, line, lit, bar);
+    Set_Menue_Shadow(7, 7, cast, 28);
+    pxFgc(ground);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    plat::Add_Script_Locator(0, Take_Menu_Shot);
+    menu_shot = Menu_Shot{};
+    // The box at (100, 100): 7 characters and 10 + 10 wide, 3 + 2 x 17 + 3 high.
+    const int x0 = 100, y0 = 100, x1 = x0 + 56 + 20, y1 = y0 + 40;
+    Script("mouse 120 111\nchoose \"Zweiter\"\n");
+    M_XPOS = x0, M_YPOS = y0;
+    EXPECT_EQ(Menue_Manager(&menu), 2);
+    plat::Remove_Script_Locator(Take_Menu_Shot);
+    ASSERT_TRUE(menu_shot.taken);
+    auto rgb = [](int c) { return plat::Gfx_Rgb(c); };
+    EXPECT_EQ(Shot(x0 + 38, y0), rgb(line));          // the outline
+    EXPECT_EQ(Shot(x1, y0 + 20), rgb(line));
+    EXPECT_EQ(Shot(x0 + 38, y0 + 1), rgb(sunny));     // lit above and left
+    EXPECT_EQ(Shot(x0 + 1, y0 + 20), rgb(sunny));
+    EXPECT_EQ(Shot(x1 - 1, y0 + 20), rgb(shadow));    // shadowed below and right
+    EXPECT_EQ(Shot(x0 + 38, y1 - 1), rgb(shadow));
+    EXPECT_EQ(Shot(x1 - 4, y0 + 3 + 17 + 8), rgb(face));  // right of "Zweiter"
+    EXPECT_EQ(Shot(x1 - 4, y0 + 3 + 8), rgb(bar));       // the bar under "Erster"
+    int lit_text = 0, line_text = 0;
+    for (int y = y0 + 3; y < y0 + 3 + 34; ++y)
+        for (int x = x0 + 10; x < x0 + 66; ++x) {
+            if (y < y0 + 20) lit_text += Shot(x, y) == rgb(lit);
+            else line_text += Shot(x, y) == rgb(line);
+        }
+    EXPECT_GT(lit_text, 15);
+    EXPECT_GT(line_text, 15);
+    // The shadow: the box's copy 7 to the right and 7 down, the ground beside it.
+    EXPECT_EQ(Shot(x1 + 3, y0 + 20), rgb(cast));
+    EXPECT_EQ(Shot(x0 + 20, y1 + 4), rgb(cast));
+    EXPECT_EQ(Shot(x1 + 7, y1 + 7), rgb(cast));
+    EXPECT_EQ(Shot(x1 + 3, y0 + 3), rgb(ground));
+    EXPECT_EQ(Shot(x0 + 3, y1 + 3), rgb(ground));
+    EXPECT_EQ(Shot(x1 + 8, y0 + 20), rgb(ground));
+    // Closed, the screen under box and shadow is back.
+    EXPECT_EQ(plat::Gfx_Pixel(x1 + 3, y0 + 20), rgb(ground));
+    EXPECT_EQ(plat::Gfx_Pixel(x0 + 38, y0 + 20), rgb(ground));
+    // Reset: the plain look again, no shadow.
+    plat::Sheet_Reset();
+    menu_shot = Menu_Shot{};
+    plat::Add_Script_Locator(0, Take_Menu_Shot);
+    Script("choose \"Zweiter\"\n");
+    M_XPOS = x0, M_YPOS = y0;
+    EXPECT_EQ(Menue_Manager(&menu), 2);
+    plat::Remove_Script_Locator(Take_Menu_Shot);
+    ASSERT_TRUE(menu_shot.taken);
+    EXPECT_EQ(Shot(x0 + 38, y0), rgb(Nearest_RGB_Color(0, 0, 0)));
+    EXPECT_EQ(Shot(x1 - 4, y0 + 3 + 17 + 8), rgb(Nearest_RGB_Color(250, 250, 250)));
+    EXPECT_EQ(Shot(x1 + 3, y0 + 20), rgb(ground));
+}
+
+// An entry that opens a submenu tells its action how it was chosen: on its arrow (the Right key,
+// a press on the box's right 14 pixels) or on its text (Enter, a press on the text).
+int arrow_seen = -1;
+int Arrow_Action(int, int) {
+    arrow_seen = Menue_Entry_Arrow_Chosen();
+    return 1;
+}
+
+TEST_F(Sheet, AMenuTellsWhetherASubmenuEntryWasChosenOnItsArrow) {
+    QRNMenuEntry entries[2] = {{"Erster", 1, 0, "a", 2, Arrow_Action},
+                               {"Zweiter", 2, 0, "b", 0, Arrow_Action}};
+    QRNMenu menu = {2, 13, 0, 0, 0, entries};
+    // The box at (100, 100): "Zweiter" and 10 + 10 and 14 for the arrows wide (to x 190); the
+    // first entry's row from y 103 to 119.
+    const struct {
+        const char* script;
+        int chosen, arrow;
+    } cases[] = {
+        {"key 336\nkey 13\n", 1, 0},
+        {"key 336\nkey 333\n", 1, 1},
+        {"press 180 110\nrelease 180 110\n", 1, 1},
+        {"press 120 110\nrelease 120 110\n", 1, 0},
+        {"key 336\nkey 336\nkey 13\n", 2, 0},  // no submenu: never on an arrow
+    };
+    for (const auto& c : cases) {
+        Script(c.script);
+        M_XPOS = 100, M_YPOS = 100;
+        arrow_seen = -1;
+        EXPECT_EQ(Menue_Manager(&menu), c.chosen) << c.script;
+        EXPECT_EQ(arrow_seen, c.arrow) << c.script;
+        EXPECT_EQ(Menue_Entry_Arrow_Chosen(), c.arrow) << c.script;
+    }
+}
+
+// The sheets' drop shadow falls beside a sheet with a frame, not beside a bare one, moves with
+// a dragged sheet and goes with the sheet.
+TEST_F(Sheet, AFramedSheetCastsTheSheetsShadow) {
+    const int ground = Nearest_RGB_Color(0, 128, 0), cast = Nearest_RGB_Color(50, 50, 42);
+    auto at = [](int x, int y) { return plat::Gfx_Pixel(x, y); };
+    const uint32_t g = plat::Gfx_Rgb(ground), c = plat::Gfx_Rgb(cast);
+    Set_Prop_Sheet_Shadow(7, 7, cast, 28);
+    for (int bare = 0; bare < 2; ++bare) {
+        pxFgc(ground);
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        if (bare) Set_NoFrameFlag_to_Next_PropSheet();
+        ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 200, 1, 0, "Schatten", 3, 1), 1);
+        Activate_Prop_Sheet();
+        EXPECT_EQ(at(305, 150), bare ? g : c) << bare;   // right of the sheet
+        EXPECT_EQ(at(200, 205), bare ? g : c) << bare;   // below it
+        EXPECT_EQ(at(307, 207), bare ? g : c) << bare;   // its far corner
+        EXPECT_EQ(at(305, 104), g) << bare;               // above the shadow's top
+        EXPECT_EQ(at(104, 205), g) << bare;               // left of its left edge
+        EXPECT_EQ(at(308, 150), g) << bare;
+        if (!bare) {
+            // Dragged by (40, 30): the shadow comes along, the old one is gone.
+            Set_Windows_Break_Button(9);
+            Script("drag 200 110 240 140 4\nkey 27\n");
+            Edit_Prop_Sheet();
+            EXPECT_EQ(at(345, 180), c);
+            EXPECT_EQ(at(305, 120), g);
+        }
+        Undefine_Prop_Sheet();
+        EXPECT_EQ(at(305, 150), g) << bare;
+        EXPECT_EQ(at(345, 180), g) << bare;
+        EXPECT_EQ(at(200, 150), g) << bare;
+    }
+}
+
+// The rubber band's line is drawn by exclusive-or in the colour set: on black the presented
+// frame with the line at the mouse shows that colour, and the screen is black again when the
+// band ends.
+TEST_F(Sheet, TheRubberBandTakesItsColour) {
+    char templ[] = "/tmp/rubberXXXXXX";
+    const std::string dir = mkdtemp(templ);
+    setenv("VEMO_PNG_DIR", dir.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    Exit_Grafik_Mode();
+    Init_Grafik_Mode();
+    const int black = Nearest_RGB_Color(0, 0, 0), blue = Nearest_RGB_Color(0x14, 0x3c, 0xc8);
+    const uint32_t plain = plat::Gfx_Rgb(2), set = plat::Gfx_Rgb(blue);
+    ASSERT_NE(plain, set);
+    for (const bool with_colour : {false, true}) {
+        if (with_colour) Set_Rubber_Band_Color(blue);
+        pxFgc(black);
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        const int first = plat::Gfx_Frame_Count() + 1;
+        Script("press 50 50\nmouse 150 50\nsleep 50\nrelease 150 50\n");
+        ASSERT_EQ(Get_Mouse_Event(), 1);
+        int ex = 0, ey = 0;
+        Rubber_Band(50, 50, &ex, &ey);
+        EXPECT_EQ(ex, 150);
+        EXPECT_EQ(ey, 50);
+        EXPECT_EQ(plat::Gfx_Pixel(100, 50), plat::Gfx_Rgb(black)) << with_colour;
+        // The presented frames: one shows the whole line in the band's colour, none beside it.
+        int shown = 0, beside = 0;
+        for (int f = first; f <= plat::Gfx_Frame_Count(); ++f) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/frame_%05d.png", f);
+            cairo_surface_t* png = cairo_image_surface_create_from_png((dir + name).c_str());
+            if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
+                cairo_surface_destroy(png);
+                continue;
+            }
+            const unsigned char* d = cairo_image_surface_get_data(png);
+            const int stride = cairo_image_surface_get_stride(png);
+            auto at = [&](int x, int y) {
+                const unsigned char* row = d + size_t(y) * stride;
+                return *reinterpret_cast<const uint32_t*>(row + x * 4) & 0xFFFFFF;
+            };
+            const uint32_t want = with_colour ? set : plain;
+            shown += at(51, 50) == want && at(100, 50) == want && at(149, 50) == want;
+            beside += at(100, 52) != plat::Gfx_Rgb(black);
+            cairo_surface_destroy(png);
+        }
+        EXPECT_EQ(shown, 1) << with_colour;
+        EXPECT_EQ(beside, 0) << with_colour;
+    }
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    Exit_Grafik_Mode();
+    Init_Grafik_Mode();
+    std::filesystem::remove_all(dir);
 }
 
 // A menu opened by a held press: released soon it stays open (a click), released after the

@@ -243,13 +243,14 @@ void Load() {
             if (std::sscanf(rest, "%d %d", &s.resize_w, &s.resize_h) != 2) continue;
         } else if (!std::strcmp(word, "close")) {
             s.close = true;
-        } else if (!std::strcmp(word, "menu")) {
+        } else if (!std::strcmp(word, "menu") || !std::strcmp(word, "pull")) {
             std::string t = rest;
             while (!t.empty() && (t.back() == '\n' || t.back() == '\r' || t.back() == ' ' ||
                                   t.back() == '\t'))
                 t.pop_back();
             if (t.empty()) continue;
-            s.menu = t;
+            // A press on the title's arrow is marked by a leading byte 1.
+            s.menu = (word[0] == 'p' ? "\x01" : "") + t;
             s.ev.kind = QRN_EV_MENU;
         } else if (!std::strcmp(word, "signal")) {
             if (!std::strncmp(rest, "TERM", 4))
@@ -562,12 +563,15 @@ int Find(int mask, QRNMessage* msg) {
                             Frame_Menu_Title_Count() > 0;
         if (on_bar) {
             const int title = Frame_Menu_Title_At(e.x, e.y);
-            if ((e.kind != QRN_EV_LEFT_DOWN && e.kind != QRN_EV_LEFT_DOUBLE) || title < 0 ||
-                !Frame_Menu_Active()) {
+            if ((e.kind != QRN_EV_LEFT_DOWN && e.kind != QRN_EV_LEFT_DOUBLE &&
+                 e.kind != QRN_EV_RIGHT_DOWN) ||
+                title < 0 || !Frame_Menu_Active()) {
                 it = in.queue.erase(it);
                 continue;
             }
-            in.menu_titles.push_back(std::to_string(title + 1));
+            // The right button, or the left on the title's arrow, asks for its pull-down.
+            const bool pull = e.kind == QRN_EV_RIGHT_DOWN || Frame_Menu_On_Arrow(title, e.x);
+            in.menu_titles.push_back((pull ? "\x01" : "") + std::to_string(title + 1));
             it->kind = e.kind = QRN_EV_MENU;
             it->key = e.key = int(in.menu_titles.size()) - 1;
         }
@@ -580,13 +584,16 @@ int Find(int mask, QRNMessage* msg) {
             }
             it = in.queue.erase(it);
             int title = -1;
+            bool pull = false;
             if (e.key >= 0 && size_t(e.key) < in.menu_titles.size()) {
-                const std::string& t = in.menu_titles[size_t(e.key)];
+                std::string t = in.menu_titles[size_t(e.key)];
+                pull = !t.empty() && t[0] == '\x01';
+                if (pull) t.erase(0, 1);
                 const bool number = t.find_first_not_of("0123456789") == std::string::npos;
                 title = number ? std::atoi(t.c_str()) - 1 : Frame_Menu_Title_Named(t.c_str());
             }
             if (!Frame_Menu_Active() || title < 0 || title >= Frame_Menu_Title_Count()) continue;
-            Frame_Menu_Post(title);
+            Frame_Menu_Post(title, pull);
             if (msg) msg->key = 0, msg->x = M_XPOS, msg->y = M_YPOS, msg->wheel = 0;
             return QRN_EV_MENU;
         }

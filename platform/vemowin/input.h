@@ -29,6 +29,7 @@
 //   menu TITLE | menu N          a press on the frame menu bar's title of that text (any case)
 //                                or number (1..); a press at a y below 0 is one on the bar too.
 //                                The event waits for a wait that asks for menu events
+//   pull TITLE | pull N          the same on the title's arrow (its pull-down beside its action)
 //   click "TEXT"                 a click on what the screen shows by that text (any case, blanks
 //                                and a trailing colon aside): a button by its text or tool tip
 //                                ("OK" and "Abbrechen" also name the top sheet's confirm and

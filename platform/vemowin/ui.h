@@ -315,6 +315,9 @@ int Add_Float_to_PS(int x, int y, int width, const char* format, int activity, i
 // wide). A press steps the value by step within lo .. hi (a value outside is first brought
 // inside; the result stays inside) and counts as a finished entry.
 void Add_SingleStep_to_Float(int handle, double lo, double step, double hi);
+// The value of one single step from v (direction 1 up, -1 down): v brought inside lo .. hi,
+// stepped, kept inside; what the arrows of a number field store (lo and hi in either order).
+double Single_Step_Value(double v, double lo, double step, double hi, int direction);
 // The colour of a number field's box while it is active: -8 the normal field colour (white),
 // any other colour value (also the environment codes) instead; drawn anew at once when shown.
 void Set_Float_Button_Color(int handle, int colour);
@@ -352,6 +355,8 @@ int Quick_Check_Prop_Sheet(void);
 // the screen is as before when it ends; the end point goes into the two addresses (the mouse
 // position when the button is already up). The mouse stays inside its confinement.
 void Rubber_Band(int x, int y, int* end_x, int* end_y);
+// The colour value of the rubber band's line (2 until set).
+void Set_Rubber_Band_Color(int colour);
 // Puts the mouse pointer on the middle of a button of the top sheet (with the sheet's
 // displacement).
 void Move_Mouse_Cursor_to_Button_of_PS(int button);
@@ -564,6 +569,13 @@ typedef struct QRNMenu {
 // The menus' look: the margins of the entries in the menu box (left, top, right, bottom) and
 // the spacing between two entries, in pixels; 10, 3, 10, 3 and 4 until set.
 void Set_Menue_Spaces(int left, int top, int right, int bottom, int spacing);
+// The menus' colours (colour values): the face, the shadow edge (also the text of inactive
+// entries), the lit edge, the lines and texts, the text on the bar of the current entry and
+// that bar. Until set: a light grey face with black lines and a blue bar, no edges.
+void Set_Menue_Colours(int face, int shadow, int sunny, int line, int lit_text, int bar);
+// The menus' drop shadow: offset right and down, colour, and a density that is kept; none
+// while both offsets are 0 (until set).
+void Set_Menue_Shadow(int dx, int dy, int colour, int density);
 // The raster font (0 .. 2) of the menu entries; 0 until set, other numbers are ignored.
 void Set_Menue_Font(int font);
 // A menu opened by a left press still held takes the press's release after this time (seconds,
@@ -573,6 +585,11 @@ void Set_Menue_Click_Time(double seconds);
 // Context menu at the mouse: the entry clicked (or chosen with the arrows and Enter) runs its
 // action; answers its number (1..count), or 0 when the menu was left without a choice.
 int Menue_Manager(const QRNMenu* menu);
+// 1 when the entry chosen last by Menue_Manager opens a submenu (flags bit 2) and was chosen on
+// its arrow (a press on the box's right 14 pixels, or the Right key), else 0: an entry with an
+// action of its own beside its submenu then opens the submenu (set from the choice until the
+// next choice, so its action can ask).
+int Menue_Entry_Arrow_Chosen(void);
 // 1 while a menu runs the action of the entry chosen (the command was called from the menu, so
 // the mouse stands on the menu, not on the view), else 0.
 int IsInsideQRNExecMenu(void);
@@ -593,6 +610,12 @@ int IsInsideQRNExecMenu(void);
 // coordinates); headless it goes with the last frame into "window.png" beside "frame.png".
 void QRNSetMenu(const QRNMenu* bar);
 int QRNExecMenu(void);
+// A title whose entry has flags bit 2 holds a pull-down beside its action: its cell ends in a
+// small arrow pointing down. A left press on the title asks for its action, a left press on the
+// arrow or a right press on the title for its pull-down; QRNExecMenuPullDown answers 1 while
+// the action of a title runs that was asked for its pull-down, else 0. The title's action
+// decides what it runs (the script's "pull TITLE" presses the arrow).
+int QRNExecMenuPullDown(void);
 void QRNMenuActivity(int on);
 // A small table of special characters at the mouse; answers the code page 850 byte chosen
 // (a click, or the character typed), or -1 for none (Esc, a click outside).
@@ -621,6 +644,10 @@ void Inquire_Calculator_Screen_Base(int* x0, int* y0, int* x1, int* y1);
 void Set_Prop_Sheet_Colours(int face, int light, int line, int button, int text, int shadow,
                             int white, int field, int c8, int c9, int c10, int c11, int c12,
                             int c13);
+// The drop shadow of the sheets with a frame: offset right and down, colour, and a density that
+// is kept; the screen under it comes back with the sheet's. None while both offsets are 0
+// (until set).
+void Set_Prop_Sheet_Shadow(int dx, int dy, int colour, int density);
 // Screen care: the function shown after the delay (seconds) without input; none switches the
 // saver off. Activation 1 lets it run, 0 holds it. In a window a wait for events calls it once
 // the delay passed without an event of the window (not again while it runs; its end counts as
@@ -651,8 +678,11 @@ int Frame_Menu_Title_At(int x, int y);
 int Frame_Menu_Title_Named(const char* text);
 bool Frame_Menu_Active();
 bool Frame_Menu_Title_Edges(int title, int* x0, int* x1, int* row = nullptr);
-// Records the menu event of a title for QRNExecMenu (input module).
-void Frame_Menu_Post(int title);
+// Whether x lies on the arrow of a title with a pull-down beside its action.
+bool Frame_Menu_On_Arrow(int title, int x);
+// Records the menu event of a title for QRNExecMenu (input module); pull_down: the press asked
+// for the title's pull-down (QRNExecMenuPullDown).
+void Frame_Menu_Post(int title, bool pull_down = false);
 
 // Appends one line (code page 850) to the program's log: the VEMO_LOG file, else standard
 // error. Answers true when it went to a log file.
@@ -672,7 +702,8 @@ int Message_Count();
 void Sheet_Move(int dx, int dy);
 // Number of times a sheet of the title (code page 850) was shown since the start (tests).
 int Sheet_Activation_Count(const char* title);
-// Drops every sheet without drawing (tests).
+// Drops every sheet without drawing, and sets the looks of sheets, menus and the rubber band
+// back to their defaults (tests).
 void Sheet_Reset();
 // Number of times the top sheet's callback of Set_CallSometimesFunc_to_PS ran (tests).
 int Sheet_Sometimes_Count();

@@ -186,15 +186,9 @@ double Calculator(void) {
     int y =
         std::clamp(looks.y, looks.base_y0, std::max(looks.base_y0, by1 - Height - looks.shadow_dy));
     // The shadow lies beside the sheet; the screen under it comes back at the close.
-    int shadow = 0;
-    if (looks.shadow_dx > 0 || looks.shadow_dy > 0) {
-        plat::ui::Keep keep;
-        shadow =
-            Save_Screen_Rectangle(x, y, x + Width + looks.shadow_dx, y + Height + looks.shadow_dy);
-        pxFgc(looks.shadow_colour);
-        pxRect(x + looks.shadow_dx, y + looks.shadow_dy, x + Width + looks.shadow_dx,
-               y + Height + looks.shadow_dy);
-    }
+    const plat::ui::Drop_Shadow own{looks.shadow_dx, looks.shadow_dy, looks.shadow_colour,
+                                    looks.shadow_density};
+    const int shadow = plat::ui::Save_And_Shadow(x, y, x + Width, y + Height, own);
     Define_Prop_Sheet(x, y, x + Width, y + Height, 1, 1, "Taschenrechner", Close_Code, 1);
     Set_Windows_Break_Button(Close_Code);
     Set_ClickOutsideEvent_to_PS(0);

@@ -1,10 +1,12 @@
-// Screen care and sheet colour settings of the frame.
+// Screen care, the sheets' colour settings and the drop shadows of sheets.
+#include <algorithm>
 #include <cmath>
 
 #include "vemowin/display.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
+#include "vemowin/ui_internal.h"
 
 namespace {
 struct Care {
@@ -23,7 +25,22 @@ void Ball(double x, double y) {
     }
     pxFill(16, xy);
 }
+plat::ui::Drop_Shadow sheet_shadow;
 } // namespace
+
+namespace plat::ui {
+const Drop_Shadow& Sheet_Shadow() { return sheet_shadow; }
+
+int Save_And_Shadow(int x0, int y0, int x1, int y1, const Drop_Shadow& s) {
+    if (s.dx <= 0 && s.dy <= 0) return 0;
+    const int dx = std::max(0, s.dx), dy = std::max(0, s.dy);
+    Keep keep;
+    const int saved = Save_Screen_Rectangle(x0, y0, x1 + dx, y1 + dy);
+    pxFgc(s.colour);
+    pxRect(x0 + dx, y0 + dy, x1 + dx, y1 + dy);
+    return saved;
+}
+} // namespace plat::ui
 
 extern "C" {
 
@@ -45,6 +62,9 @@ void Set_Prop_Sheet_Colours(int face, int light, int, int button, int text, int 
     Set_QRN_Color_Index(-7, text);
     Set_QRN_Color_Index(-8, white);
     Set_QRN_Color_Index(-9, field);
+}
+void Set_Prop_Sheet_Shadow(int dx, int dy, int colour, int density) {
+    sheet_shadow = {dx, dy, colour, density};
 }
 int Screen_Care_Delay(void) { return care.delay; }
 int Screen_Care_Active(void) { return care.active; }

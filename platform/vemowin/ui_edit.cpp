@@ -22,6 +22,14 @@ static int menu_origin_x = 0, menu_origin_y = 0;
 static int menu_left = 10, menu_top = 3, menu_right = 10, menu_bottom = 3, menu_spacing = 4;
 static int menu_font = 0;
 static double menu_click_time = 0.3;
+// The menus' colours once set (Set_Menue_Colours), and their drop shadow.
+static struct {
+    bool set = false;
+    int face, shadow, sunny, line, lit_text, bar;
+} menu_colours;
+static plat::ui::Drop_Shadow menu_shadow;
+// The entry chosen last was chosen on its arrow (Menue_Entry_Arrow_Chosen).
+static bool arrow_chosen = false;
 
 namespace plat::ui {
 void Set_Next_Menu_Origin(int x, int y) {
@@ -29,6 +37,7 @@ void Set_Next_Menu_Origin(int x, int y) {
     menu_origin_x = x, menu_origin_y = y;
 }
 void Clear_Next_Menu_Origin() { menu_origin_set = false; }
+void Reset_Menu_Colours() { menu_colours.set = false; }
 void Enter_Menu_Action() { ++menu_exec_depth; }
 void Leave_Menu_Action() { --menu_exec_depth; }
 } // namespace plat::ui
@@ -221,6 +230,8 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
 
 int IsInsideQRNExecMenu(void) { return menu_exec_depth > 0; }
 
+int Menue_Entry_Arrow_Chosen(void) { return arrow_chosen ? 1 : 0; }
+
 namespace {
 // The context menus open now (nested through their actions), for the script's named lines.
 struct Open_Menu {
@@ -273,30 +284,42 @@ int Menue_Manager(const QRNMenu* menu) {
     menu_origin_set = false;
     int w = widest + menu_left + menu_right + (arrows ? 14 : 0);
     int h = menu_top + n * pitch + menu_bottom;
-    x0 = std::min(x0, NPIXEL_X - 1 - w);
-    y0 = std::min(y0, NPIXEL_Y - 1 - h);
+    x0 = std::min(x0, NPIXEL_X - 1 - w - std::max(0, menu_shadow.dx));
+    y0 = std::min(y0, NPIXEL_Y - 1 - h - std::max(0, menu_shadow.dy));
     int x1 = x0 + w, y1 = y0 + h;
-    int saved = Save_Screen_Rectangle(x0, y0, x1, y1);
+    int saved = plat::ui::Save_And_Shadow(x0, y0, x1, y1, menu_shadow);
+    if (!saved) saved = Save_Screen_Rectangle(x0, y0, x1, y1);
+    // Until the program sets the menus' colours: light grey, black lines, a blue bar.
+    const bool set = menu_colours.set;
+    const int face = set ? menu_colours.face : Nearest_RGB_Color(250, 250, 250);
+    const int ink = set ? menu_colours.line : Nearest_RGB_Color(0, 0, 0);
+    const int grey_ink = set ? menu_colours.shadow : Nearest_RGB_Color(160, 160, 160);
+    const int bar = set ? menu_colours.bar : Nearest_RGB_Color(0, 80, 150);
+    const int lit_ink = set ? menu_colours.lit_text : Nearest_RGB_Color(255, 255, 255);
     int current = -1, chosen = 0;
+    bool on_arrow = false; // the choice was made on the arrow of its entry
+    constexpr int Arrow_Area = 14;
     open_menus.push_back({menu, x0, y0, x1, pitch});
     auto entry_at = [&](int mx, int my) {
         if (mx <= x0 || mx >= x1 || my <= y0 + menu_top || my >= y1 - menu_bottom) return -1;
         return std::min(n - 1, (my - y0 - menu_top) / pitch);
     };
     for (;;) {
-        pxFgc(Nearest_RGB_Color(250, 250, 250));
+        pxFgc(face);
         pxRect(x0, y0, x1, y1);
-        pxFgc(Nearest_RGB_Color(0, 0, 0));
+        pxFgc(ink);
         Outline(x0, y0, x1, y1);
+        if (set) // raised: the lit edge above and left, the shadow edge below and right
+            plat::ui::Frame_Lines(x0 + 1, y0 + 1, x1 - 1, y1 - 1, menu_colours.sunny,
+                                  menu_colours.shadow);
         for (int i = 0; i < n; ++i) {
             int top = y0 + menu_top + i * pitch;
             bool off = menu->entries[i].flags & 1;
             if (i == current && !off) {
-                pxFgc(Nearest_RGB_Color(0, 80, 150));
+                pxFgc(bar);
                 pxRect(x0 + 2, top, x1 - 2, top + pitch - 1);
             }
-            pxFgc(off ? Nearest_RGB_Color(160, 160, 160)
-                      : i == current ? Nearest_RGB_Color(255, 255, 255) : Nearest_RGB_Color(0, 0, 0));
+            pxFgc(off ? grey_ink : i == current ? lit_ink : ink);
             if (menu->entries[i].text)
                 pxText(x0 + menu_left, top + row, menu->entries[i].text, -1);
             if (menu->entries[i].flags & 2) { // a submenu: the arrow at the right end
@@ -323,6 +346,7 @@ int Menue_Manager(const QRNMenu* menu) {
             else if ((key == 13 || (key == 333 && (menu->entries[current >= 0 ? current : 0].flags & 2))) &&
                      current >= 0) {
                 chosen = current + 1;
+                on_arrow = key == 333;
                 break;
             } else if (key == 27 || key == 331)
                 break;
@@ -335,6 +359,7 @@ int Menue_Manager(const QRNMenu* menu) {
             // the entry dragged to.
             if (plat::Script_Clock() - opened > int64_t(menu_click_time * 1000) && current >= 0) {
                 chosen = current + 1;
+                on_arrow = M_XPOS >= x1 - Arrow_Area;
                 break;
             }
             continue;
@@ -343,11 +368,13 @@ int Menue_Manager(const QRNMenu* menu) {
         while (M_LEFT || M_RIGHT)
             if (!Get_Mouse_Event()) QRNSleep(5);
         if (current >= 0) chosen = current + 1;
+        on_arrow = M_XPOS >= x1 - Arrow_Area;
         break;
     }
     open_menus.pop_back();
     if (saved) Restore_Screen_Rectangle(saved);
     if (chosen && (menu->entries[chosen - 1].flags & 1)) chosen = 0;
+    arrow_chosen = chosen && on_arrow && (menu->entries[chosen - 1].flags & 2);
     if (chosen) {
         const QRNMenuEntry& e = menu->entries[chosen - 1];
         // A submenu opens beside its entry.
@@ -356,6 +383,8 @@ int Menue_Manager(const QRNMenu* menu) {
             ++menu_exec_depth;
             e.action(e.first, e.second);
             --menu_exec_depth;
+            // A submenu place the action did not take is not left for a later menu.
+            menu_origin_set = false;
         }
     }
     return chosen;
@@ -365,6 +394,16 @@ void Set_Menue_Spaces(int left, int top, int right, int bottom, int spacing) {
     menu_left = std::max(0, left), menu_top = std::max(0, top);
     menu_right = std::max(0, right), menu_bottom = std::max(0, bottom);
     menu_spacing = std::max(0, spacing);
+}
+
+void Set_Menue_Colours(int face, int shadow, int sunny, int line, int lit_text, int bar) {
+    menu_colours.set = true;
+    menu_colours.face = face, menu_colours.shadow = shadow, menu_colours.sunny = sunny;
+    menu_colours.line = line, menu_colours.lit_text = lit_text, menu_colours.bar = bar;
+}
+
+void Set_Menue_Shadow(int dx, int dy, int colour, int density) {
+    menu_shadow = {dx, dy, colour, density};
 }
 
 void Set_Menue_Font(int font) {

@@ -35,6 +35,17 @@ inline void Frame_Lines(int x0, int y0, int x1, int y1, int top_left, int bottom
     pxLine(x0, y1, x1, y1);
 }
 
+// A drop shadow: the rectangle's copy (dx, dy) to the right and down in one colour, behind it;
+// none while both offsets are 0. The density is kept as set.
+struct Drop_Shadow {
+    int dx = 0, dy = 0, colour = 0, density = 0;
+};
+// Saves the screen under the rectangle and its shadow and draws the shadow there; answers the
+// saved rectangle (0 when nothing of it lies on the screen).
+int Save_And_Shadow(int x0, int y0, int x1, int y1, const Drop_Shadow& s);
+// The shadow of the property sheets with a frame (Set_Prop_Sheet_Shadow).
+const Drop_Shadow& Sheet_Shadow();
+
 // The top sheet: its id, its rectangle on the screen (displacement added) and the
 // displacement; false when no sheet is defined.
 bool Top_Sheet(int* id, int* x0, int* y0, int* x1, int* y1, int* dx, int* dy);
@@ -82,6 +93,8 @@ int Press_Top_Sheet(int mx, int my);
 // IsInsideQRNExecMenu answers 1.
 void Set_Next_Menu_Origin(int x, int y);
 void Clear_Next_Menu_Origin();
+// The menus' colours as before Set_Menue_Colours.
+void Reset_Menu_Colours();
 void Enter_Menu_Action();
 void Leave_Menu_Action();
 

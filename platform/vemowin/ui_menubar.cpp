@@ -28,10 +28,17 @@ struct Bar {
     int rows = 0;
     bool active = true;
     int pending = -1; // the title of the menu event taken last
+    bool pending_pull = false; // that event asked for the title's pull-down
+    bool running_pull = false; // QRNExecMenuPullDown while the title's action runs
 } bar;
 
 constexpr int Bar_Left = 4;   // first title's left edge
 constexpr int Title_Pad = 8;  // free pixels left and right of a title's text
+constexpr int Arrow_Width = 8; // the arrow of a title with a pull-down beside its action
+// Its press area: the arrow and the pad before it.
+constexpr int Arrow_Hit = Arrow_Width + Title_Pad / 2;
+
+bool Has_Arrow(const Title& t) { return (t.entry.flags & 2) != 0; }
 
 // The titles' cells along the bar, in the menu font; a title that would reach past the frame's
 // right edge starts a new row, as a window's menu bar wraps.
@@ -39,7 +46,8 @@ void Lay_Out() {
     Pop_RFont(0);
     int x = Bar_Left, row = 0;
     for (Title& t : bar.titles) {
-        const int w = (t.text.empty() ? 0 : pxQTxX(t.text.c_str(), -1)) + 2 * Title_Pad;
+        const int w = (t.text.empty() ? 0 : pxQTxX(t.text.c_str(), -1)) + 2 * Title_Pad +
+                      (Has_Arrow(t) ? Arrow_Width : 0);
         if (x > Bar_Left && x + w > NPIXEL_X - Bar_Left) x = Bar_Left, ++row;
         t.x0 = x;
         t.x1 = x + w;
@@ -75,6 +83,10 @@ void Paint() {
         if (t.text.empty()) continue;
         pxFgc(Title_Off(t) ? Nearest_RGB_Color(160, 160, 160) : Nearest_RGB_Color(0, 0, 0));
         pxText(t.x0 + Title_Pad, t.row * row_h + row_h - 5, t.text.c_str(), -1);
+        if (Has_Arrow(t)) { // a small triangle pointing down, 5 pixels wide
+            const int ax = t.x1 - Arrow_Width + 1, ay = t.row * row_h + row_h / 2 - 1;
+            for (int k = 0; k < 3; ++k) pxLine(ax + k, ay + k, ax + 4 - k, ay + k);
+        }
     }
     const uint32_t* target = gfx::Target();
     std::vector<uint32_t> band(size_t(NPIXEL_X) * h);
@@ -117,12 +129,16 @@ int QRNExecMenu(void) {
     if (title.entry.action) {
         plat::ui::Set_Next_Menu_Origin(title.x0, 0);
         plat::ui::Enter_Menu_Action();
+        bar.running_pull = bar.pending_pull;
         title.entry.action(title.entry.first, title.entry.second);
+        bar.running_pull = false;
         plat::ui::Leave_Menu_Action();
         plat::ui::Clear_Next_Menu_Origin();
     }
     return t + 1;
 }
+
+int QRNExecMenuPullDown(void) { return bar.running_pull ? 1 : 0; }
 
 } // extern "C"
 
@@ -166,6 +182,15 @@ bool Frame_Menu_Title_Edges(int title, int* x0, int* x1, int* row) {
     return true;
 }
 
-void Frame_Menu_Post(int title) { bar.pending = title; }
+bool Frame_Menu_On_Arrow(int title, int x) {
+    if (title < 0 || title >= int(bar.titles.size())) return false;
+    const Title& t = bar.titles[size_t(title)];
+    return Has_Arrow(t) && x >= t.x1 - Arrow_Hit && x < t.x1;
+}
+
+void Frame_Menu_Post(int title, bool pull_down) {
+    bar.pending = title;
+    bar.pending_pull = pull_down;
+}
 
 } // namespace plat

@@ -4,11 +4,17 @@
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 
+namespace {
+int band_colour = 2;
+} // namespace
+
+void Set_Rubber_Band_Color(int colour) { band_colour = colour; }
+
 void Rubber_Band(int x, int y, int* end_x, int* end_y) {
     Get_Mouse_Event();
     int ex = M_XPOS, ey = M_YPOS;
     const int keep = pxQFgc();
-    pxFgc(2);
+    pxFgc(band_colour);
     msVisi(-1);
     pxSBop(3);
     pxLine(x, y, ex, ey);

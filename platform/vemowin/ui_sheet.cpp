@@ -684,11 +684,6 @@ void Draw_Slide(const Control& c) {
     Frame(k - 3, y0 - 3, k + 3, y1 + 3, Colour(-2), Nearest_RGB_Color(0, 0, 0));
 }
 
-// The value of a single step from v: brought inside lo .. hi, stepped, kept inside.
-double Stepped(const Control& c, double v, int direction) {
-    const double inside = std::clamp(v, c.lo, c.hi);
-    return std::clamp(inside + direction * c.step, c.lo, c.hi);
-}
 
 void Wait_Release() {
     while (M_LEFT)
@@ -732,7 +727,8 @@ bool Press_Number(const Sheet& s, int mx, int my, int* code) {
         Control* f = Get(handle);
         if (!f || !f->target) return true;
         if (on_steps) {
-            *f->target = Stepped(*f, *f->target, my <= (y0 + y1) / 2 ? 1 : -1);
+            const int direction = my <= (y0 + y1) / 2 ? 1 : -1;
+            *f->target = Single_Step_Value(*f->target, f->lo, f->step, f->hi, direction);
         } else {
             const std::string format = f->format;
             double v = *f->target;
@@ -780,6 +776,17 @@ int Quick_Edit_Float(int handle) {
 namespace {
 
 void Draw_Sheet_Controls(const Sheet& s);
+
+// Saves the screen under the sheet about to be shown; a sheet with a frame casts the sheets'
+// shadow, drawn now, and the screen under it is saved too.
+int Save_Under(const Sheet& s) {
+    const int x0 = s.x0 + s.dx, y0 = s.y0 + s.dy, x1 = s.x1 + s.dx, y1 = s.y1 + s.dy;
+    if (s.framed && !s.bare) {
+        const int h = plat::ui::Save_And_Shadow(x0, y0, x1, y1, plat::ui::Sheet_Shadow());
+        if (h) return h;
+    }
+    return Save_Screen_Rectangle(x0, y0, x1, y1);
+}
 
 void Draw_Sheet(const Sheet& s) {
     Keep keep;
@@ -1201,7 +1208,7 @@ void Move_Sheet(Sheet& s, int dx, int dy, bool redraw) {
         if (s.saved) Restore_Screen_Rectangle(s.saved);
         s.saved = 0;
         s.dx += dx, s.dy += dy;
-        s.saved = Save_Screen_Rectangle(s.x0 + s.dx, s.y0 + s.dy, s.x1 + s.dx, s.y1 + s.dy);
+        s.saved = Save_Under(s);
         Draw_Sheet(s);
         pxBuff(buf);
         pxFlsh();
@@ -1254,6 +1261,11 @@ void Sheet_Reset() {
     call_always_on = 0;
     no_frame_next = false;
     base_x0 = 0, base_y0 = 0, base_x1 = -1, base_y1 = -1;
+    // The looks of sheets, menus and the rubber band as before they were set.
+    Set_Prop_Sheet_Shadow(0, 0, 0, 0);
+    Set_Menue_Shadow(0, 0, 0, 0);
+    plat::ui::Reset_Menu_Colours();
+    Set_Rubber_Band_Color(2);
 }
 
 int Sheet_Sometimes_Count() {
@@ -1306,7 +1318,7 @@ void Activate_Prop_Sheet(void) {
     const bool shown = !s->active;
     if (shown) {
         int buf = pxBuff(-1);
-        s->saved = Save_Screen_Rectangle(s->x0 + s->dx, s->y0 + s->dy, s->x1 + s->dx, s->y1 + s->dy);
+        s->saved = Save_Under(*s);
         pxBuff(buf);
     }
     s->active = 1;
@@ -1335,7 +1347,7 @@ void Show_Prop_Sheet(void) {
     Sheet* s = Top();
     if (!s || !s->hidden) return;
     int buf = pxBuff(-1);
-    s->saved = Save_Screen_Rectangle(s->x0 + s->dx, s->y0 + s->dy, s->x1 + s->dx, s->y1 + s->dy);
+    s->saved = Save_Under(*s);
     pxBuff(buf);
     s->active = 1;
     s->hidden = false;
@@ -2190,6 +2202,12 @@ int Add_Float_to_PS(int x, int y, int width, const char* format, int activity, i
     controls.push_back(std::move(c));
     if (Shown(controls.back())) Draw_Float(controls.back());
     return int(controls.size());
+}
+
+double Single_Step_Value(double v, double lo, double step, double hi, int direction) {
+    const double a = std::min(lo, hi), b = std::max(lo, hi);
+    const double inside = std::clamp(v, a, b);
+    return std::clamp(inside + (direction < 0 ? -step : step), a, b);
 }
 
 void Add_SingleStep_to_Float(int handle, double lo, double step, double hi) {

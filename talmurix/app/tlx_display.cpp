@@ -167,13 +167,17 @@ void Setup_Display() {
     Init_Mouse_Move_Restriction();
     Pop_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
 
+    Set_Menue_Colours(Menu, Shadow, Sunny, Dark_Grey, White, Button);
+    Set_Menue_Shadow(7, 7, Dark_Grey, 28);
     Set_Prop_Sheet_Colours(Menu, Sunny, Dark_Grey, Button, Black, Shadow, White, Edit_Background,
                            Black, Sunny, Shadow, White, Black, White);
+    Set_Prop_Sheet_Shadow(7, 7, Dark_Grey, 28);
     Set_Busy_Wheel_Colors(Menu, Sunny, Dark_Grey, Button, Shadow, Red, Blue);
     Apply_Menu_And_Mouse_Keys(k);
     D.crossCursor = White;
     SetCrossCursorColor(White);
-    D.rubberBand = 3;
+    D.rubberBand = Menu;
+    Set_Rubber_Band_Color(Menu);
     Init_Move_Wins();
     Set_Move_Win_Colours(Menu, Sunny, Dark_Grey);
 

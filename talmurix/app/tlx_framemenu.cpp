@@ -27,18 +27,20 @@ ViewMenuRow* frame_row = nullptr;
 ViewMenuGroup* set_last = nullptr;
 std::vector<QRNMenuEntry> titles;  // what the frame's bar shows of set_last
 
-// A title of the bar: its row's action, then its sub-menu as the pull-down.
+// A title of the bar: its sub-menu as the pull-down, or its row's action; a title with both
+// opens the pull-down when the press asked for it (its arrow, or the right button).
 int Run_Title(int index, int) {
     ViewMenuGroup* g = set_last;
     if (!g || index < 0 || index >= g->entryCount || !g->entries) return 0;
     const MEN_TEXT_t e = g->entries[index];
-    if (e.action) {
+    if (Menu_Entry_Opens_Sub(e, QRNExecMenuPullDown() != 0)) {
+        Run_Menu_Manager(e.submenu);
+    } else if (e.action) {
         void* saved = MENUE_EXEC_DATA;
         MENUE_EXEC_DATA = e.execData;
         e.action();
         MENUE_EXEC_DATA = saved;
     }
-    if (e.submenu) Run_Menu_Manager(e.submenu);
     return 1;
 }
 
@@ -68,7 +70,8 @@ void Set_Frame_Menu_Bar(ViewMenuGroup* group) {
     if (group && group->entries)
         for (int32_t i = 0; i < group->entryCount; ++i) {
             const MEN_TEXT_t& e = group->entries[i];
-            titles.push_back({e.text, i, 0, nullptr, e.state ? 0 : 1, Run_Title});
+            const int32_t both = e.action && e.submenu ? 2 : 0;  // drawn with its arrow
+            titles.push_back({e.text, i, 0, nullptr, (e.state ? 0 : 1) | both, Run_Title});
         }
     if (titles.empty()) {
         QRNSetMenu(nullptr);

@@ -71,8 +71,7 @@ void Sheet_Edit_Field(SheetField& f) {
             my <= f.y + 18) {
             while (M_LEFT)
                 if (!Get_Mouse_Event()) QRNSleep(5);
-            const double inside = std::clamp(f.value, f.lo, f.hi);
-            f.value = std::clamp(inside + (my <= f.y + 9 ? f.step : -f.step), f.lo, f.hi);
+            f.value = Single_Step_Value(f.value, f.lo, f.step, f.hi, my <= f.y + 9 ? 1 : -1);
             Sheet_Field_Draw(f, true);
             return;
         }

@@ -18,6 +18,7 @@
 #include "talmurix/app/tlx_settings.h"
 #include "talmurix/objects/tlx_thing.h"
 #include "talmurix/app/tlx_viewcmds.h"
+#include "talmurix/app/tlx_cutcmd.h"
 #include "talmurix/registry/tlx_viewmenus.h"
 #include "talmurix/app/tlx_frame.h"
 #include "talmurix/app/tlx_printcmd.h"
@@ -124,12 +125,16 @@ void Build_Menu_Bar() {
     b.add(Bar_Print_Selection, "Druckauswahl l\x94schen", -1, nullptr,  // Druckauswahl löschen
           Menu_Command_Action<Ask_Delete_Print_List>);
 
-    b.add(Bar_Menu_Bar, "Schnitt", 201, View_Cut_Menu());
+    // "Schnitt", "Eigenschaften", "Ausschnitt" and "Auswahl" run an action of their own beside
+    // their pull-down: a free cut, the view's system sheet, the manual zoom, the object choice.
+    b.add(Bar_Menu_Bar, "Schnitt", 201, View_Cut_Menu(), Menu_Command_Action<Free_Cut_Command>);
     b.add(Bar_Menu_Bar, "Darstellung", -1, &g[Bar_Display]);
-    b.add(Bar_Menu_Bar, "Eigenschaften", -1, &g[Bar_Properties]);
-    b.add(Bar_Menu_Bar, "Ausschnitt", -1, View_Zoom_Menu());
+    b.add(Bar_Menu_Bar, "Eigenschaften", -1, &g[Bar_Properties],
+          Menu_Command_Action<Switch_View_Layer>);
+    b.add(Bar_Menu_Bar, "Ausschnitt", -1, View_Zoom_Menu(),
+          Menu_Command_Action<Zoom_Manual_Command>);
     b.add(Bar_Menu_Bar, "Ansicht", 3000, nullptr, Int_Command_Action<Projection_Sheet>);
-    b.add(Bar_Menu_Bar, "Auswahl", -1, &g[Bar_Selection]);
+    b.add(Bar_Menu_Bar, "Auswahl", -1, &g[Bar_Selection], Menu_Command_Action<Object_Tree_Command>);
     b.add(Bar_Menu_Bar, "Infos", -1, &g[Bar_Infos]);
     b.add(Bar_Menu_Bar, "Ausgabe", -1, &g[Bar_Output]);
     b.add(Bar_Menu_Bar, "Druckauswahl", -1, &g[Bar_Print_Selection]);

@@ -64,6 +64,9 @@ void Set_List(ViewMenuGroup* g, const int32_t* commands, int32_t n, Walk what, i
 ViewMenuGroup* running = nullptr;
 int Run_Entry_Action(int index, int) {
     const MEN_TEXT_t& e = running->entries[index];
+    // Chosen on its arrow: the sub-menu opens beside the entry instead of the action.
+    if (Menu_Entry_Opens_Sub(e, Menue_Entry_Arrow_Chosen() != 0))
+        return Run_Menu_Manager(e.submenu);
     void* saved = MENUE_EXEC_DATA;
     MENUE_EXEC_DATA = e.execData;
     int r = e.action ? e.action() : 0;
@@ -153,7 +156,8 @@ int Run_Menu_Manager(ViewMenuGroup* group) {
     std::vector<QRNMenuEntry> items(size_t(group->entryCount));
     for (int32_t i = 0; i < group->entryCount; ++i) {
         const MEN_TEXT_t& e = group->entries[i];
-        items[size_t(i)] = {e.text, i, 0, nullptr, e.state ? 0 : 1,
+        const int32_t both = e.action && e.submenu ? 2 : 0;  // the arrow opens the sub-menu
+        items[size_t(i)] = {e.text, i, 0, nullptr, (e.state ? 0 : 1) | both,
                             e.action ? Run_Entry_Action : nullptr};
     }
     QRNMenu menu = {group->entryCount, 0, 0, 0, 0, items.data()};
@@ -161,9 +165,15 @@ int Run_Menu_Manager(ViewMenuGroup* group) {
     running = group;
     int chosen = Menue_Manager(&menu);
     running = outer;
-    if (chosen > 0 && group->entries[chosen - 1].submenu)
+    // An entry without an action of its own opens its sub-menu (one with both did in its action).
+    if (chosen > 0 && !group->entries[chosen - 1].action &&
+        Menu_Entry_Opens_Sub(group->entries[chosen - 1], false))
         Run_Menu_Manager(group->entries[chosen - 1].submenu);
     return chosen;
+}
+
+bool Menu_Entry_Opens_Sub(const MEN_TEXT_t& entry, bool asked) {
+    return entry.submenu && (!entry.action || asked);
 }
 
 void Menu_Group_State_On(ViewMenuGroup* g, int32_t c, int r) { Set_States(g, &c, 1, Walk::On, r); }

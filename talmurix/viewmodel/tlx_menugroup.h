@@ -60,8 +60,12 @@ void Menu_Group_Init_Rows(ViewMenuGroup* group, ViewMenuRow* const* rows, int32_
 ViewMenuGroup* Menu_Group_Add_Row(ViewMenuGroup* group, ViewMenuRow* row);
 void Menu_Group_Add_Rows(ViewMenuGroup* group, ViewMenuRow* const* rows, int32_t n);
 // Shows the group through the menu manager at the mouse; answers the number of the entry chosen
-// (1..), 0 when none was. A chosen entry with a sub-menu opens it.
+// (1..), 0 when none was. A chosen entry runs its action, or opens its sub-menu: an entry with
+// both shows the sub-menu's arrow and opens it when chosen on the arrow (Menu_Entry_Opens_Sub).
 int Run_Menu_Manager(ViewMenuGroup* group);
+// Whether a chosen entry opens its sub-menu rather than running its action: it has a sub-menu,
+// and either no action or the choice asked for the sub-menu (its arrow).
+bool Menu_Entry_Opens_Sub(const MEN_TEXT_t& entry, bool sub_asked);
 
 void Menu_Group_State_On(ViewMenuGroup* group, int32_t command, int recursive);
 void Menu_Group_State_Off(ViewMenuGroup* group, int32_t command, int recursive);

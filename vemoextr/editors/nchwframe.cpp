@@ -578,6 +578,9 @@ void Show_Object(int kind, void* object) {
             }
             Page_Button(10, 170, "Lastkollektive auflisten", x->owner != nullptr, 45, 198);
             Page_Button(10, 194, "Generierungsvorschrift bearbeiten", x->owner != nullptr, 46, 280);
+            // The rule's picture below the buttons: a rule sheet that makes collectives.
+            Add_Bitmap_to_View_Area(area, Dlgkit_Picture("nchwrule.bmp").c_str(), 10, 222, 104, 277,
+                                    Nearest_RGB_Color(192, 192, 192));
         }
         Set_Selected(-1, -1, -1, x->number);
         End();

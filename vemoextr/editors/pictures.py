@@ -13,7 +13,12 @@
   right of and 4 below the one behind it, the front one with three text lines; grey around.
 - nchwgene.bmp (32 x 32): the face of the take-over dialog's overview button: a white table
   (2, 2 to 25, 27) with a dark blue frame and four row lines, a black magnifying glass over its
-  lower right (ring 16, 16 to 25, 25, handle to 30, 30), on the grey of the face."""
+  lower right (ring 16, 16 to 25, 25, handle to 30, 30), on the grey of the face.
+- nchwrule.bmp (95 x 56): the generation-rule page's picture below its two buttons (the page's
+  10, 222 to 104, 277): a white rule sheet (4, 4 to 34, 48) with a dark blue frame and five
+  rule lines, a dark blue arrow from it to the right (38 to 54 at row 26), and three white
+  cards with dark blue edges (24 x 18, each 6 pixels right of and below the one behind it, the
+  first at 58, 12): the collectives the rule makes; grey around."""
 import os
 import sys
 
@@ -71,8 +76,26 @@ def overview_face():
     write_bmp(os.path.join(OUT, "nchwgene.bmp"), px)
 
 
+def rule_picture():
+    px, rect, line = canvas(95, 56, GREY)
+    rect(4, 4, 34, 48, WHITE)
+    outline(line, 4, 4, 34, 48, DARK_BLUE)
+    for r in range(5):
+        line(9, 12 + 7 * r, 29, 12 + 7 * r, DARK_BLUE)
+    for k in (0, 1):
+        line(38, 26 + k, 54, 26 + k, DARK_BLUE)
+    line(50, 22, 54, 26, DARK_BLUE)
+    line(50, 31, 54, 27, DARK_BLUE)
+    for k in range(3):
+        x0, y0 = 58 + 6 * k, 12 + 6 * k
+        rect(x0, y0, x0 + 23, y0 + 17, WHITE)
+        outline(line, x0, y0, x0 + 23, y0 + 17, DARK_BLUE)
+    write_bmp(os.path.join(OUT, "nchwrule.bmp"), px)
+
+
 os.makedirs(OUT, exist_ok=True)
 generation_corner()
 button_strip()
 collective_cards()
 overview_face()
+rule_picture()

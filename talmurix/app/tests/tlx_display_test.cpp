@@ -115,6 +115,29 @@ TEST_F(DisplayTest, MenuSpacingAndDoubleClickTimeTakeEffect) {
     Setup_Display();
 }
 
+// The set-up gives the sheets the menu colour of its key and their shadow of 7 pixels in dark
+// grey (50, 50, 42) to the right and below; the screen under both comes back with the sheet.
+TEST_F(DisplayTest, SheetsTakeTheMenuColourAndCastTheirShadow) {
+    setenv("MENUE.CI", "10 20 30", 1);
+    Init_Grafik_Mode();
+    Setup_Display();
+    const int ground = Nearest_RGB_Color(0, 128, 0);
+    pxFgc(ground);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    ASSERT_GT(Define_Prop_Sheet(100, 100, 300, 200, 1, 0, "Schatten", 3, 1), 0);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(plat::Gfx_Pixel(200, 150), 0x0A141Eu);  // the face: 10, 20, 30
+    EXPECT_EQ(plat::Gfx_Pixel(305, 150), 0x32322Au);  // the shadow right of the sheet
+    EXPECT_EQ(plat::Gfx_Pixel(200, 205), 0x32322Au);  // and below it
+    EXPECT_EQ(plat::Gfx_Pixel(305, 103), plat::Gfx_Rgb(ground));
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(plat::Gfx_Pixel(305, 150), plat::Gfx_Rgb(ground));
+    EXPECT_EQ(plat::Gfx_Pixel(200, 150), plat::Gfx_Rgb(ground));
+    unsetenv("MENUE.CI");
+    plat::Sheet_Reset();
+    Exit_Grafik_Mode();
+}
+
 TEST_F(DisplayTest, ScreenSaverOffStillActivates) {
     setenv("SCREENSAVE.FUNC", "0", 1);
     setenv("SCREENSAVE.DELAY", "30", 1);

@@ -61,16 +61,32 @@ int Text_Pixels(const Png_File& png, int x0, int x1, int row) {
 }
 
 // The bars at 640 pixels, their cells worked by hand: 8 pixels per character and 8 on either
-// side, from x = 4, a title that would pass x = 636 on the next row.
+// side, 8 more for the arrow of a title with a pull-down beside its action ("Schnitt",
+// "Eigenschaften", "Ausschnitt", "Auswahl"), from x = 4, a title that would pass x = 636 on the
+// next row.
 struct Cell {
     int x0, x1, row;
 };
 const Cell Model_Ende = {244, 292, 1};  // "Schnitt" ... "Infos", then "Ausgabe" ... "Ende"
-const Cell Model_Darstellung = {76, 180, 0};
+const Cell Model_Darstellung = {84, 188, 0};
 const Cell Table_Ende = {364, 484, 0};         // "Eigenschaften" "Ausgabe" "Druckauswahl" "Hilfe"
 const Cell Table_Eigenschaften = {4, 124, 0};  //   "Ende Tabellen", one row
 
 bool Shows(const Png_File& png, const Cell& c) { return Text_Pixels(png, c.x0, c.x1, c.row) > 10; }
+
+// The arrow of a title with a pull-down beside its action: a triangle pointing down in the last
+// 8 pixels of its cell, 5 pixels wide on row 9 of the bar, 1 on row 11; black, or grey while the
+// title cannot be chosen ("Schnitt" while the whole model is shown): what differs from the bar's
+// face (its pixel at 636, 3).
+int Ink(const Png_File& png, int x0, int y0, int x1, int y1) {
+    const uint32_t face = png.At(636, 3);
+    return (x1 - x0 + 1) * (y1 - y0 + 1) - png.Count(face, x0, y0, x1, y1);
+}
+bool Arrow_At(const Png_File& png, int cell_x1) {
+    const int x = cell_x1 - 7;
+    return Ink(png, x, 9, x + 4, 9) == 5 && Ink(png, x + 2, 11, x + 2, 11) == 1 &&
+           Ink(png, x, 12, x + 6, 12) == 0;
+}
 
 // The height of a PNG picture (from its header); 0 when it cannot be read.
 int Png_Height(const fs::path& path) {
@@ -93,7 +109,7 @@ TEST(FrameMenuProgram, EndFromTheMenuBarAsksForTheSettings) {
         {"tlx_menu_end_ok", "frame 3\nmenu Ende\n" + Ok(), true},
         {"tlx_menu_end_press", "frame 3\npress 260 -10\nrelease 260 -10\n" + Ok(), true},
         {"tlx_menu_end_cancel", "frame 3\nmenu Ende\n" + Cancel(), false},
-        {"tlx_menu_left", "frame 3\nmenu Schnitt\nkey 27\nmenu Ausschnitt\nkey 27\n", false},
+        {"tlx_menu_left", "frame 3\npull Schnitt\nkey 27\npull Ausschnitt\nkey 27\n", false},
         {"tlx_menu_none", "frame 3\n", false},
     };
     for (const auto& c : cases) {
@@ -105,8 +121,11 @@ TEST(FrameMenuProgram, EndFromTheMenuBarAsksForTheSettings) {
         bool model = false;
         for (const fs::path& p : r.windows) {
             Png_File png(p.string());
+            // "Schnitt" (4 .. 84) and "Eigenschaften" (188 .. 316) end in their arrows,
+            // "Darstellung" (84 .. 188) does not.
             model |= png.Ok() && Png_Height(p) == 480 + 40 && Shows(png, Model_Darstellung) &&
-                     Shows(png, Model_Ende);
+                     Shows(png, Model_Ende) && Arrow_At(png, 84) && Arrow_At(png, 316) &&
+                     Ink(png, 181, 9, 187, 12) == 0;
         }
         EXPECT_TRUE(model) << c.name << " " << r.windows.size();
     }
@@ -282,10 +301,10 @@ protected:
         Reset_Viewer_Frame();
         SheetTest::TearDown();
     }
-    // The title chosen and, for a pull-down, its row (0-based) taken with the arrows and Enter;
-    // then what the command's sheet is given.
+    // The title chosen and, for a pull-down (asked for on the title's arrow), its row (0-based)
+    // taken with the arrows and Enter; then what the command's sheet is given.
     void Choose(const char* title, int row, const std::string& then) {
-        std::string s = std::string("menu ") + title + "\n";
+        std::string s = std::string(row >= 0 ? "pull " : "menu ") + title + "\n";
         for (int i = 0; row >= 0 && i <= row; ++i) s += "key 336\n";
         if (row >= 0) s += "key 13\n";
         Script(s + then);
@@ -321,6 +340,8 @@ TEST_F(ModelBarCommands, SheetAndInformationRowsRunTheirCommands) {
          Script_Click(contourX + 29, contourY + 211) + Script_Type("2") +
              Script_Click(contourX + 216, contourY + 334),
          0, 0, 0, 2},
+        // The title "Eigenschaften" itself: the view's system sheet, no pull-down.
+        {"Eigenschaften", -1, "", 1, 0, 0, 0.5f},
         // "Infos" / "Berechnung": the information of the system world.
         {"Infos", 0, "", 0, 1, 0, 0.5f},
         // "Ansicht": the projection sheet of the view, its inclination typed and OK.
@@ -349,6 +370,7 @@ TEST_F(ModelBarCommands, SheetAndInformationRowsRunTheirCommands) {
     View_Current.contour = nullptr;
     Viewer_Frame.systemWorld = nullptr;
     Choose("Eigenschaften", 0, "");
+    Choose("Eigenschaften", -1, "");
     Choose("Eigenschaften", 2, "");
     Choose("Infos", 0, "");
     Choose("Ansicht", -1, "");

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "talmurix/app/tests/tlx_graphwin_fixture.h"
+#include "talmurix/app/tlx_framemenu.h"
+#include "talmurix/registry/tlx_registry.h"
 #include "talmurix/present/tlx_iniblock.h"
 #include "talmurix/viewmodel/tlx_menugroup.h"
 #include "talmurix/registry/tlx_viewmenus.h"
@@ -259,6 +261,44 @@ TEST_F(CommandTest, TheZoomMenuRunsTheCommands) {
     Script("mouse 300 300\nkey 336\nkey 336\nkey 336\nkey 13\n");
     EXPECT_EQ(Run_Menu_Manager(View_Switch_Menu()), 3);
     EXPECT_EQ(Switch_State(), 1);
+}
+
+// The menu bar's title "Ausschnitt" runs the manual zoom itself: a rectangle dragged over the
+// middle third of the view becomes the window; asked for on its arrow, the title opens the zoom
+// group instead, whose "größer" halves the window about its centre.
+TEST_F(CommandTest, TheZoomTitleZoomsByHandAndItsArrowOpensTheZoomGroup) {
+    Frame_Menus_On = 1;
+    Set_Frame_Menu_Bar(View_Bar_Group(Bar_Menu_Bar));
+    auto run = [this](const std::string& script) {
+        Script(script);
+        QRNMessage m;
+        InitQRNMessage(&m, 0);
+        EXPECT_EQ(GetQRNMessage(QRN_EV_MENU | QRN_EV_TIMEOUT, &m), QRN_EV_MENU) << script;
+        Run_Frame_Menu_Event();
+    };
+    float r[4];
+    Rect(r);
+    const float w = r[2] - r[0], cx = 0.5f * (r[0] + r[2]), cy = 0.5f * (r[1] + r[3]);
+    const PixelRect& V = Screen_Layout.View_Area;
+    const int x0 = V.x0 + (V.x1 - V.x0) / 3, x1 = V.x0 + 2 * (V.x1 - V.x0) / 3;
+    const int y0 = V.y0 + (V.y1 - V.y0) / 3, y1 = V.y0 + 2 * (V.y1 - V.y0) / 3;
+    const Vec2 a = view->pixelToWorld(x0 - view->pixelOffsetX, y0 - view->pixelOffsetY);
+    const Vec2 b = view->pixelToWorld(x1 - view->pixelOffsetX, y1 - view->pixelOffsetY);
+    run("menu Ausschnitt\ndrag " + std::to_string(x0) + " " + std::to_string(y0) + " " +
+        std::to_string(x1) + " " + std::to_string(y1) + "\n");
+    Rect(r);
+    EXPECT_NEAR(r[0], std::min(a.x, b.x), 0.01f * w);
+    EXPECT_NEAR(r[2], std::max(a.x, b.x), 0.01f * w);
+    EXPECT_NEAR(0.5f * (r[0] + r[2]), cx, 0.02f * w);
+    EXPECT_NEAR(0.5f * (r[1] + r[3]), cy, 0.02f * w);
+    const float zoomed = r[2] - r[0];
+    EXPECT_LT(zoomed, 0.4f * w);
+    // The arrow: the zoom group at the title, its first row "größer".
+    run("pull Ausschnitt\nkey 336\nkey 13\n");
+    Rect(r);
+    EXPECT_NEAR(r[2] - r[0], zoomed / 2, 1e-3 * w);
+    Set_Frame_Menu_Bar(nullptr);
+    Frame_Menus_On = 0;
 }
 
 // "auswÃ¤hlen": the dialog of named settings (300 x 200 in the middle of the screen: name field

@@ -117,6 +117,37 @@ TEST_F(TableSheetTest, LineTableChoiceTwoAndKeptOptionBits) {
     EXPECT_NE(t.limitPercent, 77);
 }
 
+// The interpolation's spacing (0.5 .. 100) and origin (0 .. 100) step by a tenth on their arrows
+// (right of the boxes at 110, 159 and 110, 182); a typed value outside is brought inside first.
+TEST_F(TableSheetTest, TheInterpolationArrowsStepWithinTheirRanges) {
+    Place(199, 152);
+    const std::string step_up = Click(181, 163), step_down = Click(181, 173);
+    const std::string origin_up = Click(181, 186), origin_down = Click(181, 196);
+    const struct {
+        bool spacing;  // else the origin
+        const char* typed;
+        std::string arrows;
+        float value;
+    } cases[] = {
+        {true, "99.95", step_up + step_up, 100.0f},   // held at the top
+        {true, "0.6", step_down + step_down, 0.5f},   // held at the bottom
+        {true, "200", step_down, 99.9f},              // 100 first, then one down
+        {true, "2", step_up + step_down + step_up, 2.1f},
+        {false, "0.05", origin_down, 0.0f},
+        {false, "99.9", origin_up + origin_up, 100.0f},
+        {false, "-3", origin_up, 0.1f},               // 0 first, then one up
+    };
+    for (const auto& c : cases) {
+        TableProps t("", 0x8 | 0x1, 0, 0);
+        t.update(&group, &Quantities, nullptr);
+        t.options = 0x204;  // "Zwischenwerte", interpolated
+        // The arrows after the typed entry: a key still waiting would open the editor instead.
+        Script(Field(110, c.spacing ? 159 : 182, c.typed) + c.arrows + Click(368, 283));
+        EXPECT_TRUE(Edit_Table_Props(&t)) << c.typed;
+        EXPECT_NEAR(c.spacing ? t.gridStep[0] : t.gridOrigin[0], c.value, 1e-5) << c.typed;
+    }
+}
+
 TEST_F(TableSheetTest, NamedSetsThroughTheDialog) {
     TableProps t("", 0x1, 0, 0);
     t.update(&group, &Quantities, nullptr);

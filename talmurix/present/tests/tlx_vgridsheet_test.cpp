@@ -70,6 +70,30 @@ TEST_F(VertexGridSheet, DigitsSpacingsAndTheCancelRecord) {
     EXPECT_EQ(n.changeStamp, stamp);
 }
 
+// The digits field's arrows (right of its box at 130, 275: up above, down below) step it by one
+// and hold it within 0 .. 9.
+TEST_F(VertexGridSheet, TheDigitsArrowsStepWithinZeroToNine) {
+    const std::string up = Click(161, 279), down = Click(161, 289);
+    const struct {
+        int32_t digits;
+        std::string steps;
+        int32_t stepped;
+    } cases[] = {
+        {8, up + up + up, 9},   // held at the top
+        {1, down + down, 0},    // held at the bottom
+        {4, up + down + up, 5},
+        {0, up, 1},
+    };
+    for (const auto& c : cases) {
+        VertexGridProps n("", 0xB8, 1, 3);
+        n.update(&m.group, &m.list);
+        n.digits = c.digits;
+        Script(c.steps + Ok());
+        EXPECT_TRUE(Edit_Vertex_Grid_Props(&n)) << c.digits;
+        EXPECT_EQ(n.digits, c.stepped) << c.digits;
+    }
+}
+
 TEST_F(VertexGridSheet, CursorOnCancelAndSecondOpeningWhereLeft) {
     VertexGridProps n("", 0xB0, 0, 3);
     n.update(&m.group, &m.list);

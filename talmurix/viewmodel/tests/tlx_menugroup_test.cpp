@@ -147,3 +147,38 @@ TEST(GArrays, IndexErrorsAreFatalAndSortsUseTheDatum) {
     EXPECT_DEATH({ (void)a[5]; }, "GArray\\(Test\\); Unzulaessiger Index");
     EXPECT_DEATH({ (void)a[-1]; }, "Unzulaessiger Index");
 }
+
+// A row with both an action and a sub-menu: chosen on its text (Enter) it runs its action;
+// chosen on its arrow (Right) it opens the sub-menu instead, whose row then runs. A row with
+// only a sub-menu opens it either way.
+TEST_F(MenuManager, ARowWithActionAndSubMenuOpensTheSubMenuOnItsArrow) {
+    ViewMenuGroup sub, group;
+    Menu_Group_Init(&sub);
+    Menu_Group_Init(&group);
+    int data[3] = {1, 2, 3};
+    ViewMenuRow rows[3];
+    Menu_Row_Init_Add(&rows[0], &sub, "horizontal", nullptr, 300, nullptr, Remember_Data, 1,
+                      &data[2]);
+    Menu_Row_Init_Add(&rows[1], &group, "Schnitt", nullptr, 201, &sub, Remember_Data, 1, &data[0]);
+    Menu_Row_Init_Add(&rows[2], &group, "Auswahl", nullptr, 202, &sub, nullptr, 1, nullptr);
+    const struct {
+        const char* script;
+        int chosen, data;
+    } cases[] = {
+        {"key 336\nkey 13\n", 1, 1},                    // the action
+        {"key 336\nkey 333\nkey 336\nkey 13\n", 1, 3},  // the arrow: the sub-menu's row
+        {"key 336\nkey 333\nkey 27\n", 1, 0},           // the sub-menu left: nothing runs
+        {"key 336\nkey 336\nkey 13\nkey 336\nkey 13\n", 2, 3},  // only a sub-menu
+    };
+    for (const auto& c : cases) {
+        M_XPOS = 200, M_YPOS = 200;
+        Script(c.script);
+        chosen_data = 0;
+        EXPECT_EQ(Run_Menu_Manager(&group), c.chosen) << c.script;
+        EXPECT_EQ(chosen_data, c.data) << c.script;
+    }
+    EXPECT_TRUE(Menu_Entry_Opens_Sub(group.entries[0], true));
+    EXPECT_FALSE(Menu_Entry_Opens_Sub(group.entries[0], false));
+    EXPECT_TRUE(Menu_Entry_Opens_Sub(group.entries[1], false));
+    EXPECT_FALSE(Menu_Entry_Opens_Sub(sub.entries[0], true));
+}

@@ -997,6 +997,42 @@ TEST_F(NchwFrame, TheButtonStripStandsBehindTheButtonBar) {
 
 namespace {
 
+// The generation-rule page's picture below its two buttons (the page's 10, 222): the rule
+// sheet's frame, a rule line and its white ground, the arrow, the front card's corner and its
+// white face, and the grey around them transparent.
+TEST_F(NchwFrame, TheRulePagesPictureStandsBelowItsButtons) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/vemoextr/editors", 1);
+    plat::Reset_Current_Object();
+    nchwtest::Actions({{1, 1, 0}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    EditorGenerierungsvorschrift* r = Nchw_New_Generation_Rule(a);
+    ASSERT_NE(r, nullptr);
+    r->number = 1;
+    std::memcpy(r->name, "Regel", 6);
+    NchwSheetRecord record{0, {-1, -1, -1, 1}, {0, 0, 0, 0}, nullptr};
+    std::vector<uint32_t> seen;
+    probe = [&] {
+        if (!seen.empty()) return;
+        const int px = L + 263 + 10, py = T + 73 + 222;
+        for (auto [x, y] : {std::pair{4, 20}, {20, 19}, {20, 15}, {46, 26}, {70, 24}, {80, 35},
+                            {1, 1}, {90, 5}})
+            seen.push_back(plat::Gfx_Pixel(px + x, py + y));
+    };
+    Script("sleep 300\n");
+    Nchw_Main_Sheet(&record);
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+    ASSERT_EQ(seen.size(), 8u);
+    EXPECT_EQ(seen[0], 0x000064u);  // the sheet's left edge
+    EXPECT_EQ(seen[1], 0x000064u);  // its second rule line
+    EXPECT_EQ(seen[2], 0xFFFFFFu);
+    EXPECT_EQ(seen[3], 0x000064u);  // the arrow
+    EXPECT_EQ(seen[4], 0x000064u);  // the front card's top left corner
+    EXPECT_EQ(seen[5], 0xFFFFFFu);
+    EXPECT_NE(seen[6], 0xC0C0C0u);  // transparent: the page shows through
+    EXPECT_EQ(seen[7], seen[6]);
+}
+
 // The collective page's picture below its buttons, beside the table (the page's 236, 312): the
 // front card's corner (36, 12 in the picture) and a text line on it in dark blue, the card
 // white, the grey around it transparent.
