@@ -1,0 +1,293 @@
+// The examples' model files saved by kwint headless and the chapters of their system print
+// lists: the second plate example (examples/platerest), the wall (examples/wall) and the
+// folded plate (examples/folded), each against golden chapters read over by hand and
+// rendered by the list printer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "kwint/app/kwdata.h"
+#include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/tests/area_fixture.h"
+
+namespace {
+
+const std::string kExamples = std::string(SUITE_SOURCE_DIR) + "/examples/";
+
+class SystemGolden : public AreaTest {
+  protected:
+    std::string component;
+    // The model as it stands written by the model-file writer into the component folder
+    // <dir>/<id> as <id>.KWD.
+    void Write_Model_File(const std::string& id) {
+        component = dir + "/" + id;
+        std::filesystem::create_directories(component);
+        FILE* f = std::fopen((component + "/" + id + ".KWD").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(Write_Data_to_File(f), 1);
+        std::fclose(f);
+    }
+    // The example's model file copied into the component folder <dir>/<id>.
+    void Copy_Example_Model(const std::string& example, const std::string& id) {
+        component = dir + "/" + id;
+        std::filesystem::create_directories(component);
+        const std::string text = Geo_Read_Text(kExamples + example + "/" + id + ".KWD");
+        ASSERT_FALSE(text.empty()) << example;
+        Geo_Write_Text(component + "/" + id + ".KWD", text);
+    }
+    // A point at (x, y, z): an existing one or a new one.
+    Model_Point* Point_Xyz(double x, double y, double z) {
+        for (Model_Point* p = First_Point(); p; p = p->next)
+            if (p->X == x && p->Y == y && p->Z == z) return p;
+        return Create_Point(x, y, z);
+    }
+    // An area of the kind in the plane through the corners, each edge an existing line
+    // between the corners (walked backwards when it runs the other way) or a new one.
+    Model_Area* Area_Through(int kind, Model_Plane* plane,
+                             std::initializer_list<std::array<double, 3>> corners) {
+        const std::vector<std::array<double, 3>> c(corners);
+        Model_Area* a = New_Area(kind);
+        a->plane = plane;
+        for (size_t k = 0; k < c.size(); ++k) {
+            Model_Point* p = Point_Xyz(c[k][0], c[k][1], c[k][2]);
+            Model_Point* q = Point_Xyz(c[(k + 1) % c.size()][0], c[(k + 1) % c.size()][1],
+                                       c[(k + 1) % c.size()][2]);
+            Model_Line* line = nullptr;
+            int backwards = 0;
+            for (Model_Line* l = First_Line(); l && !line; l = l->next)
+                if (l->start == p && l->end == q) line = l;
+                else if (l->start == q && l->end == p) line = l, backwards = 1;
+            if (!line) line = Create_Line_Between_Points(p, q);
+            Append_Area_Boundary_Line(a, line, backwards);
+            Add_Line_Use_Count(line, 1);
+        }
+        return a;
+    }
+    // The line between the points at a and b.
+    static Model_Line* Line_Between(std::array<double, 3> a, std::array<double, 3> b) {
+        for (Model_Line* l = First_Line(); l; l = l->next) {
+            const std::array<double, 3> s{l->start->X, l->start->Y, l->start->Z};
+            const std::array<double, 3> e{l->end->X, l->end->Y, l->end->Z};
+            if ((s == a && e == b) || (s == b && e == a)) return l;
+        }
+        return nullptr;
+    }
+    // The part of a text from the start key up to (not including) the end key.
+    static std::string Cut(const std::string& text, const std::string& from, const std::string& to) {
+        const size_t a = text.find(from), b = a == std::string::npos ? a : text.find(to, a);
+        return b == std::string::npos ? std::string("(missing ") + from + ")" : text.substr(a, b - a);
+    }
+    // The system chapters of a list: from the bookmark of the lines and points of the whole
+    // system up to the bookmark of the groups.
+    static std::string System_Chapters(const std::string& list) {
+        const size_t from = list.find("#SETBOOKMARK\n0\n Linien und Punkte im Gesamtsystem\n");
+        const size_t groups = list.find(" Gruppierungen\n#SHOWPARA");
+        const size_t to = groups == std::string::npos ? groups : list.rfind("#SETBOOKMARK\n", groups);
+        if (from == std::string::npos || to == std::string::npos || to < from)
+            return "(chapters missing)";
+        return list.substr(from, to - from);
+    }
+    // A box of pixels.
+    struct Box {
+        int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+        void Add(int x, int y) {
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+        int w() const { return x1 - x0; }
+        int h() const { return y1 - y0; }
+    };
+    // A plan on a page: the box of the pixels in the plane's colour (yellowish grey: red and
+    // green alike, blue below both), and the box of those whose 5 x 5 neighbourhood is all of
+    // that colour (a solid fill, not the outline's hatch).
+    struct Plan {
+        std::vector<uint8_t> colour;
+        int width = 0;
+        Box outline, solid;
+        bool At(int x, int y) const { return colour[size_t(y) * size_t(width) + size_t(x)] != 0; }
+    };
+    std::string Render_Page(const std::string& list, int page) {
+        const std::string report = Render(list, page, "page.png");
+        EXPECT_EQ(report.find("unknown"), std::string::npos) << report;
+        return dir + "/page.png";
+    }
+    static Plan Probe_Plan(const std::string& png) {
+        Plan plan;
+        Snapshot page(png, Snapshot::ReadPng{});
+        if (!page.Ok()) return plan;
+        const int w = 630, h = 891;
+        plan.width = w;
+        plan.colour.assign(size_t(w) * h, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t c = page.At(x, y);
+                const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+                if (r - b >= 6 && g - b >= 6 && std::abs(r - g) <= 6) {
+                    plan.colour[size_t(y) * w + x] = 1;
+                    plan.outline.Add(x, y);
+                }
+            }
+        for (int y = 2; y < h - 2; ++y)
+            for (int x = 2; x < w - 2; ++x) {
+                bool all = true;
+                for (int j = -2; j <= 2 && all; ++j)
+                    for (int i = -2; i <= 2 && all; ++i)
+                        all = plan.At(x + i, y + j);
+                if (all) plan.solid.Add(x, y);
+            }
+        return plan;
+    }
+    // Pixels of the plane's colour in the part (x0, y0) .. (x1, y1) in metres of a plan of
+    // width by height metres whose outline is the plan's box.
+    static int Plane_Colour_Pixels(const Plan& plan, double x0, double y0, double x1, double y1,
+                                   double width, double height) {
+        const Box& o = plan.outline;
+        int n = 0;
+        for (int y = o.y0 + int(y0 / height * o.h()); y <= o.y0 + int(y1 / height * o.h()); ++y)
+            for (int x = o.x0 + int(x0 / width * o.w()); x <= o.x0 + int(x1 / width * o.w()); ++x)
+                n += plan.At(x, y);
+        return n;
+    }
+    // The list printer on page n of a list into <dir>/<png>: answers its report.
+    std::string Render(const std::string& list, int page, const std::string& png) {
+        const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) +
+                                "/kwint/data/symbols " + std::string(SUITE_BINARY_DIR) +
+                                "/platform/oliprint --page " + std::to_string(page) + " " + list +
+                                " " + dir + "/" + png + " > " + dir + "/print.log 2>&1";
+        const int rc = std::system(run.c_str());
+        return (rc == 0 ? std::string() : "exit " + std::to_string(rc) + "\n") +
+               Geo_Read_Text(dir + "/print.log");
+    }
+    // The whole list into a PDF: answers the printer's exit status, its report into the text.
+    int Render_Pdf(const std::string& list, std::string* report) {
+        const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) +
+                                "/kwint/data/symbols " + std::string(SUITE_BINARY_DIR) +
+                                "/platform/oliprint " + list + " " + dir + "/list.pdf > " + dir +
+                                "/pdf.log 2>&1";
+        const int rc = std::system(run.c_str());
+        *report = Geo_Read_Text(dir + "/pdf.log");
+        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    }
+};
+
+// The second plate example's model file (the fixture of the area tests, written by the model
+// file's writer and saved by kwint headless): the model it holds is the fixture's, and the
+// saved inputs mesh without a message.
+TEST_F(SystemGolden, ThePlateRestModelFileHoldsTheFixture) {
+    Application(104);
+    Platerest_Example();
+    Write_Model_File("QUAD");
+    const std::string written = Geo_Read_Text(component + "/QUAD.KWD");
+    const std::string example = Geo_Read_Text(kExamples + "platerest/QUAD.KWD");
+    for (const char* key : {"POINTS 17", "POINT_LAG 17", "LINES 18", "LINE_LAG 18", "BEAM_MAT 2",
+                            "AREAS 4", "AREA_MAT 3", "SCHANIERE 2"})
+        EXPECT_EQ(Geo_Tokens(Geo_Block(example, key, "")), Geo_Tokens(Geo_Block(written, key, "")))
+            << key;
+    Copy_Example_Model("platerest", "QUAD");
+    ASSERT_EQ(Geo_Save_Headless(dir, component, "QUAD", 104), 0)
+        << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
+    ASSERT_EQ(Geo_Run_Program(component, "uvalgn3d", "QUADXXUV.EIN"), 0)
+        << Geo_Read_Text(component + "/uvalgn3d.log");
+    EXPECT_NE(Geo_Read_Text(component + "/QUAD.RTI").find("STAT 1\n"), std::string::npos)
+        << Geo_Read_Text(component + "/QUAD.ERF");
+    EXPECT_EQ(Geo_Read_Text(component + "/QUAD.ERF").find("#NO"), std::string::npos)
+        << Geo_Read_Text(component + "/QUAD.ERF");
+}
+
+// The saved list's system chapters, byte for byte against the golden chapters read over by hand,
+// and the hand values in them: the save numbers the positions by their external numbers,
+// "Feld 2" (1) before "Feld 1" (2).
+TEST_F(SystemGolden, ThePlateRestSystemChaptersAreTheGoldenOnes) {
+    Copy_Example_Model("platerest", "QUAD");
+    ASSERT_EQ(Geo_Save_Headless(dir, component, "QUAD", 104), 0)
+        << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
+    const std::string list = Geo_Read_Text(component + "/QUAD_SY0.OLI");
+    const std::string chapters = System_Chapters(list);
+    const std::string golden = kExamples + "platerest/QUAD_SY0_TABLES.OLI";
+    EXPECT_EQ(chapters, Geo_Read_Text(golden));
+    auto has = [&](const std::string& text) { return chapters.find(text) != std::string::npos; };
+    // Points: the corners of the positions on their boundary, the ends of the beams in P1 and
+    // of the free beam taken by the mesh generator, the reinforcement's corners not.
+    for (const char* row : {"     6\xCEr     0.000     4.000   System  Rnd\n",
+                            "     3\xCEr    10.000     4.000   System  Rnd\n",
+                            "    14\xCEr     3.000     2.000   System   - \n",
+                            "    17\xCEr    12.000     0.000   System  Fix\n"})
+        EXPECT_TRUE(has(row)) << row;
+    // Lines: the shared edge of 4 m, the inner beam from (1, 3) to (5, 3) of 4 m, the free beam
+    // of 2 m.
+    for (const char* row : {"    6\xCEr      2      4     4.000   System  Rnd\n",
+                            "   17\xCEr     16     15     4.000   System  Fix\n",
+                            "   18\xCEr      1     17     2.000   System  Fix\n"})
+        EXPECT_TRUE(has(row)) << row;
+    // P1's plan: the window of all points 0 .. 12 x 0 .. 4 widened by 0.05 (sqrt(12^2 + 4^2) +
+    // 0.1) = 0.637456, its aspect 13.27 / 5.27 below 2.9, so the height int(6.8 / 7 x 160000).
+    EXPECT_TRUE(has("Position 2: Feld 1 in Ebene: Ebene 1\n0 0 0\n155428\n -0.637456 12.637456 "
+                    "4.637456 -0.637456\n"));
+    // Its boundary, the opening walked 8-7-9-10 and the reinforcement, four entries each.
+    EXPECT_TRUE(has("\xCE" "b\xCE(\xCEu    5\xCE)\xCEr     5     2  \xCE" "b\xCE(\xCEu    6\xCE)\xCEr"
+                    "     2     4  \xCE" "b\xCE(\xCEu    7\xCE)\xCEr     4     6  \xCE"
+                    "b\xCE(\xCEu    8\xCE)\xCEr     6     5\n \xCE{\xCEL}\n \xCE{\xCER0xf00} "
+                    "\xCE" "bAussparung\xCEr\n"));
+    // P1's values: 6 x 4 = 24 m2 gross, 24 - 1 = 23 m2 net, 2 (6 + 4) = 20 m round, shifted by
+    // 5 cm in z; P2's 4 x 4 = 16 m2, 16 m round, its thickness 20, 30, 25 cm at (6, 0),
+    // (10, 0), (6, 4) (points 2, 1, 4).
+    for (const char* value : {"\xAE   24.00 m2\xAF", "\xAE   23.00 m2\xAF", "\xAE   20.00 m\xAF",
+                              "\xAE   0.05 m\xAF", "\xAE   16.00 m\xAF"})
+        EXPECT_TRUE(has(value)) << value;
+    EXPECT_TRUE(has("\xAE- bei Pkt 2:\xAF\n2 0.300000 3.200000 \xAE- bei Pkt 1:\xAF\n2 0.300000 "
+                    "3.600000 \xAE- bei Pkt 4:\xAF\n"));
+    EXPECT_TRUE(has("\xAE   20.00 cm\xAF\n2 2.300000 3.200000 \xAE   30.00 cm\xAF\n2 2.300000 "
+                    "3.600000 \xAE   25.00 cm\xAF\n"));
+    // The reinforcement: 30 cm and 5000 kN/m3, both replacing the position's.
+    EXPECT_TRUE(has(" 1: neue Verst\x84rkung       30.00         -       ersetzen\n"
+                    " 1: neue Verst\x84rkung         -         5000.00   ersetzen\n"));
+    // The beams: the inner one haunched from h 60 to 40 cm, b 30 cm, Im = 30 h^3 / 12 = 540 000
+    // and 160 000 cm4; the free one 50 x 30 cm, Im = 312 500 cm4.
+    EXPECT_TRUE(has("Rechteck       60.0     30.0      ---\n"));
+    EXPECT_TRUE(has("s. o.          40.0     30.0      ---\n"));
+    EXPECT_TRUE(has("Rechteck       50.0     30.0      ---\n"));
+    for (double im : {540000.0, 160000.0, 312500.0}) {
+        char cell[16];
+        std::snprintf(cell, sizeof cell, " %10.0f\n", im);
+        EXPECT_TRUE(has(cell)) << cell;
+    }
+    // Supports: the four outer edges rigid in z, the corner (10, 4) rigid in its system turned
+    // by 30 degrees; the hinge of the shared edge and the line spring of P2's upper edge, both
+    // towards P2, CV 250 000 kN/m2 and CMl 10 000 kNm/m.
+    for (int line : {1, 2, 5, 8}) {
+        char row[64];
+        std::snprintf(row, sizeof row, " \xCE" "b%5d\xCEr    <starr> (1)     --         --    \n", line);
+        EXPECT_TRUE(has(row)) << row;
+    }
+    EXPECT_TRUE(has(" \xCE" "b    3\xCEr        <starr>(1)         --            --   \n"));
+    EXPECT_TRUE(has(" \xCE" "b    3\xCEr    30.000\n"));
+    EXPECT_TRUE(has(" \xCE" "b    3\xCEr 1: Feld 2                        Linienfeder:      250000.0"
+                    "       10000.0           0.0\n \xCE" "b    6\xCEr 1: Feld 2                 "
+                    "       Scharnier\n"));
+    // The list printer renders the whole golden without an unknown record; on the third page
+    // P1's plan: the reinforcement the only solid block of the plane's colour, a square 1/6 of
+    // the outline's width, right of the opening, which is white inside the hatched outline.
+    std::string report;
+    EXPECT_EQ(Render_Pdf(golden, &report), 0) << report;
+    EXPECT_EQ(report.find("unknown"), std::string::npos) << report;
+    const Plan plan = Probe_Plan(Render_Page(golden, 3));
+    ASSERT_GT(plan.outline.w(), 60);
+    EXPECT_NEAR(plan.outline.w() * 4.0, plan.outline.h() * 6.0, 16);
+    // The solid box is 2 pixels smaller on each side than the fill (the 5 x 5 test).
+    EXPECT_NEAR(plan.solid.w() + 4, plan.outline.w() / 6.0, 3);
+    EXPECT_NEAR(plan.solid.h() + 4, plan.outline.w() / 6.0, 3);
+    EXPECT_NEAR(plan.solid.x0 - 2, plan.outline.x0 + plan.outline.w() * 3 / 6.0, 3);
+    EXPECT_NEAR(plan.solid.y0 - 2, plan.outline.y0 + plan.outline.h() * 1 / 4.0, 3);
+    EXPECT_EQ(Plane_Colour_Pixels(plan, 1.2, 1.2, 1.8, 1.8, 6, 4), 0);
+    EXPECT_GT(Plane_Colour_Pixels(plan, 2.2, 2.4, 2.8, 3.0, 6, 4), 0);
+}
+
+} // namespace
