@@ -11,12 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "kwint/app/kwdata.h"
 #include "kwint/modelling/kwmeshgen.h"
+#include "kwint/positions/kwpsupport.h"
 #include "kwint/positions/tests/area_fixture.h"
 
 namespace {
@@ -95,6 +97,15 @@ class SystemGolden : public AreaTest {
         if (from == std::string::npos || to == std::string::npos || to < from)
             return "(chapters missing)";
         return list.substr(from, to - from);
+    }
+    // The z component of a sum line of the calculation's equilibrium check.
+    static double Z_Sum(const std::string& check, const std::string& label) {
+        const size_t at = check.find(label);
+        if (at == std::string::npos) return NAN;
+        std::istringstream row(check.substr(check.find(':', at) + 1, 60));
+        double x = NAN, y = NAN, z = NAN;
+        row >> x >> y >> z;
+        return z;
     }
     // A box of pixels.
     struct Box {
@@ -288,6 +299,108 @@ TEST_F(SystemGolden, ThePlateRestSystemChaptersAreTheGoldenOnes) {
     EXPECT_NEAR(plan.solid.y0 - 2, plan.outline.y0 + plan.outline.h() * 1 / 4.0, 3);
     EXPECT_EQ(Plane_Colour_Pixels(plan, 1.2, 1.2, 1.8, 1.8, 6, 4), 0);
     EXPECT_GT(Plane_Colour_Pixels(plan, 2.2, 2.4, 2.8, 3.0, 6, 4), 0);
+}
+
+// The wall of examples/wall as a model file: the square 4 x 4 m in the plane y = 0, the position
+// "Wand" of 20 cm, E 30 000 MN/m2, nu 0, element size 0.5 m, hanging from its top edge z = 0
+// (Z points down) held in e and f; its corner (0, 0, 0) on that edge also held as a point,
+// rigid in r (acting on negative displacements only) and t, with a rotational spring of
+// 50 MNm about s, in a node system turned by 15 degrees about y; a point held on an edge that
+// already holds it changes nothing of the results.
+class WallGolden : public SystemGolden {
+  protected:
+    void Build() {
+        Application(103);
+        deck->a = 0, deck->b = 1, deck->c = 0;
+        Globals().edge_length = 0.5;
+        for (auto c : {std::array<double, 3>{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}})
+            Point_Xyz(c[0], c[1], c[2]);
+        Model_Area* wall =
+            Area_Through(Area_Position, deck, {{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}});
+        wall->material->kind = 2;
+        wall->material->e_modulus = 30000;
+        wall->material->poisson = 0;
+        wall->material->thickness = 20;
+        std::snprintf(wall->name, sizeof wall->name, "%-32s", "Wand");
+        Model_Line* top = Line_Between({0, 0, 0}, {4, 0, 0});
+        ASSERT_NE(top, nullptr);
+        top->support = New_Line_Support();
+        top->support->disp_e = -1.0, top->support->disp_f = -1.0;
+        top->support->ref_plane = deck;
+        Point_Support* corner = Point_Xyz(0, 0, 0)->support;
+        corner->disp_r = -1.0, corner->acts_r = 2;
+        corner->disp_t = -1.0, corner->acts_t = 0;
+        corner->rot_s = 50;
+        corner->angle_y = 15;
+        Renumber_Points();
+        Renumber_Lines();
+        Update_All_Lines();
+    }
+};
+
+// The wall's model file holds the wall built above; saved headless, its system chapters are the
+// golden ones, with the hand values in them, and its inputs under the example's load of
+// 5 kN/m2 in z carry 5 x 4 x 4 = 80 kN into the supports (about 2.5 s: kwint, the mesh
+// generator and the calculation run as programs).
+TEST_F(WallGolden, TheModelFileSavedHeadlessPrintsTheGoldenChapters) {
+    Build();
+    Write_Model_File("WAND");
+    const std::string written = Geo_Read_Text(component + "/WAND.KWD");
+    const std::string example = Geo_Read_Text(kExamples + "wall/WAND.KWD");
+    // (The plane's range is the save's: kwint opens the wall's plane at its start.)
+    for (const char* key : {"POINTS 4", "POINT_LAG 4", "LINES 4", "LINE_LAG 4",
+                            "AREAS 1", "AREA_MAT 1"})
+        EXPECT_EQ(Geo_Tokens(Geo_Block(example, key, "")), Geo_Tokens(Geo_Block(written, key, "")))
+            << key;
+    Copy_Example_Model("wall", "WAND");
+    ASSERT_EQ(Geo_Save_Headless(dir, component, "WAND", 103), 0)
+        << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
+    const std::string chapters = System_Chapters(Geo_Read_Text(component + "/WAND_SY0.OLI"));
+    const std::string golden = kExamples + "wall/WAND_SY0_TABLES.OLI";
+    EXPECT_EQ(chapters, Geo_Read_Text(golden));
+    auto has = [&](const std::string& text) { return chapters.find(text) != std::string::npos; };
+    // The wall's points by X and Z, its plan in the window 0 .. 4 widened by 0.05 (sqrt(32) +
+    // 0.1) = 0.287843, 16 m2 gross and net, 16 m round, 20 cm, nu 0.
+    EXPECT_TRUE(has(" \xCE" "b     3\xCEr     4.000     4.000   System  Rnd\n"));
+    EXPECT_TRUE(has("Position 1: Wand in Ebene: Ebene 1\n0 0 0\n155428\n -0.287843 4.287843 "
+                    "4.287843 -0.287843\n"));
+    for (const char* value : {"\xAE   16.00 m2\xAF\n2 2.300000 1.400000 \xAE   16.00 m2\xAF",
+                              "\xAE   16.00 m\xAF", "\xAE   20.00 cm\xAF", "\xAE       0.00 -\xAF"})
+        EXPECT_TRUE(has(value)) << value;
+    // The supports: the top edge rigid in e and f, the mode always; the corner by the wall's
+    // columns Cur, Cut, Cvs: rigid on negative displacements only, rigid always, 50 MNm; its
+    // node system turned by 15 degrees about y.
+    EXPECT_TRUE(has(" Linie       Cue        Cuf\n   -        MN/m2      MN/m2\n \xCE" "b    1\xCEr"
+                    "    <starr>    <starr> (3)\n"));
+    EXPECT_TRUE(has(" Punkt           Cur             Cut           Cvs\n   -            MN/m   "
+                    "          MN/m          MNm\n \xCE" "b    1\xCEr        <starr>(2)       "
+                    "<starr>(3)        50.000\n"));
+    EXPECT_TRUE(has(" Punkt      \xE0\n   -        \xF8\n \xCE" "b    1\xCEr    15.000\n"));
+    // Rendered without a problem (every picture and symbol found); the plan on the second page
+    // a square of the plane's colour.
+    std::string report;
+    EXPECT_EQ(Render_Pdf(golden, &report), 0) << report;
+    const Plan plan = Probe_Plan(Render_Page(golden, 2));
+    ASSERT_GT(plan.outline.w(), 60);
+    EXPECT_NEAR(plan.outline.w(), plan.outline.h(), 4);
+    // The saved inputs with the example's load: the mesh and the calculation end with STAT 1,
+    // the load of 80 kN held by the supports.
+    const std::string input = Geo_Read_Text(component + "/WANDXXUV.EIN");
+    const std::string loaded = Geo_Read_Text(kExamples + "wall/WANDXXUV.EIN");
+    const size_t at = input.find("\nLASTEINGABE\n"), from = loaded.find("\nLASTEINGABE\n");
+    ASSERT_TRUE(at != std::string::npos && from != std::string::npos);
+    Geo_Write_Text(component + "/WANDXXUV.EIN", input.substr(0, at) + loaded.substr(from));
+    ASSERT_EQ(Geo_Run_Program(component, "uvalgn3d", "WANDXXUV.EIN"), 0)
+        << Geo_Read_Text(component + "/uvalgn3d.log");
+    ASSERT_NE(Geo_Read_Text(component + "/WAND.RTI").find("STAT 1\n"), std::string::npos)
+        << Geo_Read_Text(component + "/WAND.ERF");
+    ASSERT_EQ(Geo_Run_Program(component, "uvaldy3d", "WANDXXUV.000"), 0)
+        << Geo_Read_Text(component + "/uvaldy3d.log");
+    EXPECT_NE(Geo_Read_Text(component + "/WAND.RTI").find("STAT 1\n"), std::string::npos)
+        << Geo_Read_Text(component + "/WAND.ERF");
+    const std::string check = Geo_Read_Text(component + "/WANDdy3d.tmp");
+    EXPECT_NEAR(Z_Sum(check, " Summe der Belastung"), 80.0, 0.005) << check;
+    EXPECT_NEAR(Z_Sum(check, " Summe der Lagerkr"), -80.0, 0.005) << check;
 }
 
 } // namespace
