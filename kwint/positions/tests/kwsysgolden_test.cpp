@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "kwint/app/kwdata.h"
+#include "kwint/app/kwoliopts.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwpsupport.h"
 #include "kwint/positions/tests/area_fixture.h"
@@ -97,6 +98,26 @@ class SystemGolden : public AreaTest {
         if (from == std::string::npos || to == std::string::npos || to < from)
             return "(chapters missing)";
         return list.substr(from, to - from);
+    }
+    // The saved calculation input of the component with the loads of the example's own input
+    // (from LASTEINGABE on), meshed and calculated: both programs end with STAT 1; answers the
+    // calculation's equilibrium check.
+    std::string Calculate_With_Example_Loads(const std::string& example, const std::string& id) {
+        const std::string input = Geo_Read_Text(component + "/" + id + "XXUV.EIN");
+        const std::string loaded = Geo_Read_Text(kExamples + example + "/" + id + "XXUV.EIN");
+        const size_t at = input.find("\nLASTEINGABE\n"), from = loaded.find("\nLASTEINGABE\n");
+        if (at == std::string::npos || from == std::string::npos) return "(no loads)";
+        Geo_Write_Text(component + "/" + id + "XXUV.EIN", input.substr(0, at) + loaded.substr(from));
+        const std::string status = component + "/" + id + ".RTI";
+        EXPECT_EQ(Geo_Run_Program(component, "uvalgn3d", id + "XXUV.EIN"), 0)
+            << Geo_Read_Text(component + "/uvalgn3d.log");
+        EXPECT_NE(Geo_Read_Text(status).find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(component + "/" + id + ".ERF");
+        EXPECT_EQ(Geo_Run_Program(component, "uvaldy3d", id + "XXUV.000"), 0)
+            << Geo_Read_Text(component + "/uvaldy3d.log");
+        EXPECT_NE(Geo_Read_Text(status).find("STAT 1\n"), std::string::npos)
+            << Geo_Read_Text(component + "/" + id + ".ERF");
+        return Geo_Read_Text(component + "/" + id + "dy3d.tmp");
     }
     // The z component of a sum line of the calculation's equilibrium check.
     static double Z_Sum(const std::string& check, const std::string& label) {
@@ -383,24 +404,145 @@ TEST_F(WallGolden, TheModelFileSavedHeadlessPrintsTheGoldenChapters) {
     const Plan plan = Probe_Plan(Render_Page(golden, 2));
     ASSERT_GT(plan.outline.w(), 60);
     EXPECT_NEAR(plan.outline.w(), plan.outline.h(), 4);
-    // The saved inputs with the example's load: the mesh and the calculation end with STAT 1,
-    // the load of 80 kN held by the supports.
-    const std::string input = Geo_Read_Text(component + "/WANDXXUV.EIN");
-    const std::string loaded = Geo_Read_Text(kExamples + "wall/WANDXXUV.EIN");
-    const size_t at = input.find("\nLASTEINGABE\n"), from = loaded.find("\nLASTEINGABE\n");
-    ASSERT_TRUE(at != std::string::npos && from != std::string::npos);
-    Geo_Write_Text(component + "/WANDXXUV.EIN", input.substr(0, at) + loaded.substr(from));
-    ASSERT_EQ(Geo_Run_Program(component, "uvalgn3d", "WANDXXUV.EIN"), 0)
-        << Geo_Read_Text(component + "/uvalgn3d.log");
-    ASSERT_NE(Geo_Read_Text(component + "/WAND.RTI").find("STAT 1\n"), std::string::npos)
-        << Geo_Read_Text(component + "/WAND.ERF");
-    ASSERT_EQ(Geo_Run_Program(component, "uvaldy3d", "WANDXXUV.000"), 0)
-        << Geo_Read_Text(component + "/uvaldy3d.log");
-    EXPECT_NE(Geo_Read_Text(component + "/WAND.RTI").find("STAT 1\n"), std::string::npos)
-        << Geo_Read_Text(component + "/WAND.ERF");
-    const std::string check = Geo_Read_Text(component + "/WANDdy3d.tmp");
+    // The saved inputs with the example's load: the load of 80 kN held by the supports.
+    const std::string check = Calculate_With_Example_Loads("wall", "WAND");
     EXPECT_NEAR(Z_Sum(check, " Summe der Belastung"), 80.0, 0.005) << check;
     EXPECT_NEAR(Z_Sum(check, " Summe der Lagerkr"), -80.0, 0.005) << check;
+}
+
+// The folded plate of examples/folded as a model file: the slab "Decke" 5 x 4 m in the plane
+// z = 3 (25 cm, element size factor 1) and the wall "Wand" 5 x 3 m in the plane y = 0 below it
+// (30 cm, factor 0.5, generation direction 90 degrees), both E 30 000 MN/m2, nu 0, element
+// size 0.5 m, the wall hanging from its line z = 0 clamped in all six directions (Z points
+// down); in the slab a star of 0.30 m at (2.5, 2) and a fixed line from (1, 1) to (4, 1), the
+// corner (5, 4) in a node system turned by 45 degrees about Z. The print options keep the
+// orientation sketch at 1/7 of its largest size, so that one position's sketch and plan fit
+// side by side and the other's do not.
+class FoldedGolden : public SystemGolden {
+  protected:
+    void Build() {
+        Application(105);
+        Globals().edge_length = 0.5;
+        // The slab in the plane z = 3, the wall in y = 0 below it, hanging from the clamped line
+        // z = 0 (Z points down).
+        Model_Plane* slab_plane = deck;
+        slab_plane->d = 3;
+        Model_Plane* wall_plane = New_Plane();
+        wall_plane->a = 0, wall_plane->b = 1, wall_plane->c = 0, wall_plane->d = 0;
+        wall_plane->sign = 1, wall_plane->snap = 0.005;
+        for (auto c : {std::array<double, 3>{0, 0, 3}, {5, 0, 3}, {5, 4, 3}, {0, 4, 3}, {0, 0, 0},
+                       {5, 0, 0}, {2.5, 2, 3}, {1, 1, 3}, {4, 1, 3}})
+            Point_Xyz(c[0], c[1], c[2]);
+        Model_Area* slab =
+            Area_Through(Area_Position, slab_plane, {{0, 0, 3}, {5, 0, 3}, {5, 4, 3}, {0, 4, 3}});
+        Model_Area* wall =
+            Area_Through(Area_Position, wall_plane, {{0, 0, 0}, {5, 0, 0}, {5, 0, 3}, {0, 0, 3}});
+        for (auto [a, name, cm, factor, angle] :
+             {std::tuple{slab, "Decke", 25.0, 1.0, 0.0}, std::tuple{wall, "Wand", 30.0, 0.5, 90.0}}) {
+            a->material->kind = 2;
+            a->material->e_modulus = 30000;
+            a->material->poisson = 0;
+            a->material->thickness = cm;
+            std::snprintf(a->name, sizeof a->name, "%-32s", name);
+            if (!a->generation) a->generation = New_Area_Generation();
+            a->generation->factor = factor;
+            a->generation->second = angle;
+        }
+        Model_Line* clamped = Line_Between({0, 0, 0}, {5, 0, 0});
+        ASSERT_NE(clamped, nullptr);
+        clamped->support = New_Line_Support();
+        Line_Support* s = clamped->support;
+        s->disp_e = s->disp_f = s->disp_g = s->rot_e = s->rot_f = s->rot_g = -1.0;
+        s->ref_plane = wall_plane;
+        // The star of 0.30 m at (2.5, 2) and the fixed line from (1, 1) to (4, 1) in the slab.
+        Model_Point* star = Point_Xyz(2.5, 2, 3);
+        if (!star->generation) star->generation = New_Point_Generation();
+        star->generation->fix_point = 1, star->generation->fix_star = 1;
+        star->generation->r_inner = 0.30, star->generation->r_outer = 0;
+        Model_Line* fixed = Create_Line_Between_Points(Point_Xyz(1, 1, 3), Point_Xyz(4, 1, 3));
+        if (!fixed->generation) fixed->generation = New_Line_Generation();
+        fixed->generation->fix_line = 1;
+        Point_Xyz(5, 4, 3)->support->angle_z = 45;
+        Renumber_Points();
+        Renumber_Lines();
+        Update_All_Lines();
+        Oli_Props().field[15] = 1;
+        Oli_Props().field[17] = 5;
+    }
+};
+
+// The folded plate's model file holds the model built above; saved headless, its system
+// chapters are the golden ones with the hand values in them, and its inputs carry the example's
+// load into the clamped line (about 2.5 s: kwint, the mesh generator and the calculation run).
+TEST_F(FoldedGolden, TheModelFileSavedHeadlessPrintsTheGoldenChapters) {
+    Build();
+    Write_Model_File("FALT");
+    const std::string written = Geo_Read_Text(component + "/FALT.KWD");
+    const std::string example = Geo_Read_Text(kExamples + "folded/FALT.KWD");
+    for (const char* key : {"POINTS 9", "POINT_GEN 9", "POINT_LAG 9", "LINES 8", "LINE_GEN 8",
+                            "LINE_LAG 8", "AREAS 2", "AREA_MAT 2", "AREA_GEN 2", "SYSTEM_OLIPROPS"})
+        EXPECT_EQ(Geo_Tokens(Geo_Block(example, key, "")), Geo_Tokens(Geo_Block(written, key, "")))
+            << key;
+    Copy_Example_Model("folded", "FALT");
+    ASSERT_EQ(Geo_Save_Headless(dir, component, "FALT", 105), 0)
+        << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
+    const std::string chapters = System_Chapters(Geo_Read_Text(component + "/FALT_SY0.OLI"));
+    const std::string golden = kExamples + "folded/FALT_SY0_TABLES.OLI";
+    EXPECT_EQ(chapters, Geo_Read_Text(golden));
+    auto has = [&](const std::string& text) { return chapters.find(text) != std::string::npos; };
+    // Global coordinates; the star and the ends of the fixed line taken by the mesh generator;
+    // the wall's edge of 3 m; the two planes z = 3 and y = 0.
+    EXPECT_TRUE(has(" \xCE" "b     6\xCEr     5.000     0.000     0.000   System  Rnd\n"));
+    EXPECT_TRUE(has(" \xCE" "b     7\xCEr     2.500     2.000     3.000   System  Fix\n"));
+    EXPECT_TRUE(has(" \xCE" "b    6\xCEr      6      2     3.000   System  Rnd\n"));
+    EXPECT_TRUE(has(" Ebene 1                 0.00000   0.00000   1.00000     3.000"));
+    EXPECT_TRUE(has(" Ebene 2                 0.00000   1.00000   0.00000     0.000"));
+    // The wall walks the slab's edge 1 backwards, from 2 to 1.
+    EXPECT_TRUE(has("\xCE" "b\xCE(\xCEu    1\xCE)\xCEr     2     1  \xCE" "b\xCE(\xCEu    7\xCE)\xCEr"
+                    "     1     5\n"));
+    // The clamped line in the wall's plane, all six rigid; the corner's node system 45 degrees.
+    EXPECT_TRUE(has(" \xCE" "b    5\xCEr  Ebene 2                  0.00   <starr>    <starr> (3)"
+                    "   <starr> (1)   <starr>    <starr>    <starr> \n"));
+    EXPECT_TRUE(has(" \xCE" "b    3\xCEr    45.000    0.000    0.000\n"));
+    // The plans: the slab's plane range 0 .. 5 x 0 .. 4 widened by 0.05 (sqrt(41) + 0.1) =
+    // 0.325156, the wall's 0 .. 5 x 0 .. 3 by 0.05 (sqrt(34) + 0.1) = 0.296548, both of height
+    // int(5 x 1.7 / 7 x 160000) = 194285; the sketches of height int(1 / 7 x 160000) = 22857.
+    EXPECT_TRUE(has("Position 1: Decke in Ebene: Ebene 1\n0 0 0\n194285\n -0.325156 5.325156 "
+                    "4.325156 -0.325156\n"));
+    EXPECT_TRUE(has("Position 2: Wand in Ebene: Ebene 2\n0 0 0\n194285\n -0.296548 5.296548 "
+                    "3.296548 -0.296548\n"));
+    EXPECT_TRUE(has(" Orientierungsskizze\n0 0 0\n22857\n"));
+    // The plan's width w2 = sqrt(w / h x 1.7 x 5 / 7 x 8 x 160000) x 2.54 / 300 + 1 cm: the
+    // slab's 12.635 cm leaves room for the sketch beside it (its margin w2 + 1), the wall's
+    // 14.170 cm does not, so there the sketch comes first and the plan below it.
+    auto w2 = [](double w, double h) {
+        return std::sqrt(w / h * 1.7 * 5 / 7 * 8 * 160000) * 2.54 / 300 + 1;
+    };
+    EXPECT_NEAR(w2(5.650312, 4.650312), 12.635, 0.0005);
+    EXPECT_NEAR(w2(5.593096, 3.593096), 14.170, 0.0005);
+    EXPECT_TRUE(has("#SETFLAGS\n 0xc7\n#SETYPOS\n768 1\n#SHOWGRAFIC\n0 1 0\n Position 1: Decke"));
+    EXPECT_TRUE(has("#SETMARGINS\n257 13.635 0\n#SETYPOS\n1024 1\n#SETYPOS\n256 0.75\n#SETFLAGS\n"
+                    " 0x87\n#SHOWGRAFIC\n1 0 0\n Orientierungsskizze\n"));
+    const size_t wall = chapters.find("Position 2: Wand in Ebene");
+    const size_t sketch = chapters.rfind(" Orientierungsskizze\n", wall);
+    ASSERT_TRUE(wall != std::string::npos && sketch != std::string::npos);
+    EXPECT_NE(chapters.rfind("#SETFLAGS\n 4231\n\n#SHOWGRAFIC\n1 0 0\n", sketch), std::string::npos);
+    EXPECT_EQ(chapters.substr(chapters.rfind("#SETFLAGS\n", wall), 29),
+              std::string("#SETFLAGS\n 4295\n\n#SHOWGRAFIC\n"));
+    // Rendered without a problem; on the second page the slab's plan in the plane's colour,
+    // 5 : 4, left of the margin where the sketch starts: nothing of the plane's colour right of
+    // 13.635 cm from the text area's left edge.
+    std::string report;
+    EXPECT_EQ(Render_Pdf(golden, &report), 0) << report;
+    const Plan plan = Probe_Plan(Render_Page(golden, 2));
+    ASSERT_GT(plan.outline.w(), 60);
+    EXPECT_NEAR(plan.outline.w() * 4.0, plan.outline.h() * 5.0, 16);
+    EXPECT_LT(plan.outline.x1, plan.outline.x0 + int(13.635 * 30));
+    // The saved inputs with the example's load of 5 kN/m2 on the slab: 5 x 5 x 4 = 100 kN
+    // held by the clamped line.
+    const std::string check = Calculate_With_Example_Loads("folded", "FALT");
+    EXPECT_NEAR(Z_Sum(check, " Summe der Belastung"), 100.0, 0.005) << check;
+    EXPECT_NEAR(Z_Sum(check, " Summe der Lagerkr"), -100.0, 0.005) << check;
 }
 
 } // namespace
