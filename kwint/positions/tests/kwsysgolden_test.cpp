@@ -67,8 +67,10 @@ class SystemGolden : public AreaTest {
             Model_Line* line = nullptr;
             int backwards = 0;
             for (Model_Line* l = First_Line(); l && !line; l = l->next)
-                if (l->start == p && l->end == q) line = l;
-                else if (l->start == q && l->end == p) line = l, backwards = 1;
+                if (l->start == p && l->end == q)
+                    line = l;
+                else if (l->start == q && l->end == p)
+                    line = l, backwards = 1;
             if (!line) line = Create_Line_Between_Points(p, q);
             Append_Area_Boundary_Line(a, line, backwards);
             Add_Line_Use_Count(line, 1);
@@ -85,19 +87,42 @@ class SystemGolden : public AreaTest {
         return nullptr;
     }
     // The part of a text from the start key up to (not including) the end key.
-    static std::string Cut(const std::string& text, const std::string& from, const std::string& to) {
+    static std::string Cut(const std::string& text, const std::string& from,
+                           const std::string& to) {
         const size_t a = text.find(from), b = a == std::string::npos ? a : text.find(to, a);
-        return b == std::string::npos ? std::string("(missing ") + from + ")" : text.substr(a, b - a);
+        return b == std::string::npos ? std::string("(missing ") + from + ")"
+                                      : text.substr(a, b - a);
     }
     // The system chapters of a list: from the bookmark of the lines and points of the whole
     // system up to the bookmark of the groups.
     static std::string System_Chapters(const std::string& list) {
         const size_t from = list.find("#SETBOOKMARK\n0\n Linien und Punkte im Gesamtsystem\n");
         const size_t groups = list.find(" Gruppierungen\n#SHOWPARA");
-        const size_t to = groups == std::string::npos ? groups : list.rfind("#SETBOOKMARK\n", groups);
+        const size_t to =
+            groups == std::string::npos ? groups : list.rfind("#SETBOOKMARK\n", groups);
         if (from == std::string::npos || to == std::string::npos || to < from)
             return "(chapters missing)";
         return list.substr(from, to - from);
+    }
+    // The model as built, written by the model-file writer, holds in the sections of the keys
+    // what the example's model file holds; that model file saved by kwint headless gives the
+    // system chapters of the example's golden file <id>_SY0_TABLES.OLI; answers the chapters.
+    std::string Saved_Chapters(const std::string& example, const std::string& id, int application,
+                               std::initializer_list<const char*> keys) {
+        Write_Model_File(id);
+        const std::string written = Geo_Read_Text(component + "/" + id + ".KWD");
+        const std::string model = Geo_Read_Text(kExamples + example + "/" + id + ".KWD");
+        for (const char* key : keys)
+            EXPECT_EQ(Geo_Tokens(Geo_Block(model, key, "")),
+                      Geo_Tokens(Geo_Block(written, key, "")))
+                << key;
+        Copy_Example_Model(example, id);
+        EXPECT_EQ(Geo_Save_Headless(dir, component, id, application), 0)
+            << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
+        const std::string chapters =
+            System_Chapters(Geo_Read_Text(component + "/" + id + "_SY0.OLI"));
+        EXPECT_EQ(chapters, Geo_Read_Text(kExamples + example + "/" + id + "_SY0_TABLES.OLI"));
+        return chapters;
     }
     // The saved calculation input of the component with the loads of the example's own input
     // (from LASTEINGABE on), meshed and calculated: both programs end with STAT 1; answers the
@@ -107,7 +132,8 @@ class SystemGolden : public AreaTest {
         const std::string loaded = Geo_Read_Text(kExamples + example + "/" + id + "XXUV.EIN");
         const size_t at = input.find("\nLASTEINGABE\n"), from = loaded.find("\nLASTEINGABE\n");
         if (at == std::string::npos || from == std::string::npos) return "(no loads)";
-        Geo_Write_Text(component + "/" + id + "XXUV.EIN", input.substr(0, at) + loaded.substr(from));
+        Geo_Write_Text(component + "/" + id + "XXUV.EIN",
+                       input.substr(0, at) + loaded.substr(from));
         const std::string status = component + "/" + id + ".RTI";
         EXPECT_EQ(Geo_Run_Program(component, "uvalgn3d", id + "XXUV.EIN"), 0)
             << Geo_Read_Text(component + "/uvalgn3d.log");
@@ -264,10 +290,14 @@ TEST_F(SystemGolden, ThePlateRestSystemChaptersAreTheGoldenOnes) {
     EXPECT_TRUE(has("Position 2: Feld 1 in Ebene: Ebene 1\n0 0 0\n155428\n -0.637456 12.637456 "
                     "4.637456 -0.637456\n"));
     // Its boundary, the opening walked 8-7-9-10 and the reinforcement, four entries each.
-    EXPECT_TRUE(has("\xCE" "b\xCE(\xCEu    5\xCE)\xCEr     5     2  \xCE" "b\xCE(\xCEu    6\xCE)\xCEr"
-                    "     2     4  \xCE" "b\xCE(\xCEu    7\xCE)\xCEr     4     6  \xCE"
+    EXPECT_TRUE(has("\xCE"
+                    "b\xCE(\xCEu    5\xCE)\xCEr     5     2  \xCE"
+                    "b\xCE(\xCEu    6\xCE)\xCEr"
+                    "     2     4  \xCE"
+                    "b\xCE(\xCEu    7\xCE)\xCEr     4     6  \xCE"
                     "b\xCE(\xCEu    8\xCE)\xCEr     6     5\n \xCE{\xCEL}\n \xCE{\xCER0xf00} "
-                    "\xCE" "bAussparung\xCEr\n"));
+                    "\xCE"
+                    "bAussparung\xCEr\n"));
     // P1's values: 6 x 4 = 24 m2 gross, 24 - 1 = 23 m2 net, 2 (6 + 4) = 20 m round, shifted by
     // 5 cm in z; P2's 4 x 4 = 16 m2, 16 m round, its thickness 20, 30, 25 cm at (6, 0),
     // (10, 0), (6, 4) (points 2, 1, 4).
@@ -296,13 +326,20 @@ TEST_F(SystemGolden, ThePlateRestSystemChaptersAreTheGoldenOnes) {
     // towards P2, CV 250 000 kN/m2 and CMl 10 000 kNm/m.
     for (int line : {1, 2, 5, 8}) {
         char row[64];
-        std::snprintf(row, sizeof row, " \xCE" "b%5d\xCEr    <starr> (1)     --         --    \n", line);
+        std::snprintf(row, sizeof row,
+                      " \xCE"
+                      "b%5d\xCEr    <starr> (1)     --         --    \n",
+                      line);
         EXPECT_TRUE(has(row)) << row;
     }
-    EXPECT_TRUE(has(" \xCE" "b    3\xCEr        <starr>(1)         --            --   \n"));
-    EXPECT_TRUE(has(" \xCE" "b    3\xCEr    30.000\n"));
-    EXPECT_TRUE(has(" \xCE" "b    3\xCEr 1: Feld 2                        Linienfeder:      250000.0"
-                    "       10000.0           0.0\n \xCE" "b    6\xCEr 1: Feld 2                 "
+    EXPECT_TRUE(has(" \xCE"
+                    "b    3\xCEr        <starr>(1)         --            --   \n"));
+    EXPECT_TRUE(has(" \xCE"
+                    "b    3\xCEr    30.000\n"));
+    EXPECT_TRUE(has(" \xCE"
+                    "b    3\xCEr 1: Feld 2                        Linienfeder:      250000.0"
+                    "       10000.0           0.0\n \xCE"
+                    "b    6\xCEr 1: Feld 2                 "
                     "       Scharnier\n"));
     // The list printer renders the whole golden without an unknown record; on the third page
     // P1's plan: the reinforcement the only solid block of the plane's colour, a square 1/6 of
@@ -365,24 +402,16 @@ class WallGolden : public SystemGolden {
 // generator and the calculation run as programs).
 TEST_F(WallGolden, TheModelFileSavedHeadlessPrintsTheGoldenChapters) {
     Build();
-    Write_Model_File("WAND");
-    const std::string written = Geo_Read_Text(component + "/WAND.KWD");
-    const std::string example = Geo_Read_Text(kExamples + "wall/WAND.KWD");
     // (The plane's range is the save's: kwint opens the wall's plane at its start.)
-    for (const char* key : {"POINTS 4", "POINT_LAG 4", "LINES 4", "LINE_LAG 4",
-                            "AREAS 1", "AREA_MAT 1"})
-        EXPECT_EQ(Geo_Tokens(Geo_Block(example, key, "")), Geo_Tokens(Geo_Block(written, key, "")))
-            << key;
-    Copy_Example_Model("wall", "WAND");
-    ASSERT_EQ(Geo_Save_Headless(dir, component, "WAND", 103), 0)
-        << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
-    const std::string chapters = System_Chapters(Geo_Read_Text(component + "/WAND_SY0.OLI"));
+    const std::string chapters = Saved_Chapters(
+        "wall", "WAND", 103,
+        {"POINTS 4", "POINT_LAG 4", "LINES 4", "LINE_LAG 4", "AREAS 1", "AREA_MAT 1"});
     const std::string golden = kExamples + "wall/WAND_SY0_TABLES.OLI";
-    EXPECT_EQ(chapters, Geo_Read_Text(golden));
     auto has = [&](const std::string& text) { return chapters.find(text) != std::string::npos; };
     // The wall's points by X and Z, its plan in the window 0 .. 4 widened by 0.05 (sqrt(32) +
     // 0.1) = 0.287843, 16 m2 gross and net, 16 m round, 20 cm, nu 0.
-    EXPECT_TRUE(has(" \xCE" "b     3\xCEr     4.000     4.000   System  Rnd\n"));
+    EXPECT_TRUE(has(" \xCE"
+                    "b     3\xCEr     4.000     4.000   System  Rnd\n"));
     EXPECT_TRUE(has("Position 1: Wand in Ebene: Ebene 1\n0 0 0\n155428\n -0.287843 4.287843 "
                     "4.287843 -0.287843\n"));
     for (const char* value : {"\xAE   16.00 m2\xAF\n2 2.300000 1.400000 \xAE   16.00 m2\xAF",
@@ -391,12 +420,15 @@ TEST_F(WallGolden, TheModelFileSavedHeadlessPrintsTheGoldenChapters) {
     // The supports: the top edge rigid in e and f, the mode always; the corner by the wall's
     // columns Cur, Cut, Cvs: rigid on negative displacements only, rigid always, 50 MNm; its
     // node system turned by 15 degrees about y.
-    EXPECT_TRUE(has(" Linie       Cue        Cuf\n   -        MN/m2      MN/m2\n \xCE" "b    1\xCEr"
+    EXPECT_TRUE(has(" Linie       Cue        Cuf\n   -        MN/m2      MN/m2\n \xCE"
+                    "b    1\xCEr"
                     "    <starr>    <starr> (3)\n"));
     EXPECT_TRUE(has(" Punkt           Cur             Cut           Cvs\n   -            MN/m   "
-                    "          MN/m          MNm\n \xCE" "b    1\xCEr        <starr>(2)       "
+                    "          MN/m          MNm\n \xCE"
+                    "b    1\xCEr        <starr>(2)       "
                     "<starr>(3)        50.000\n"));
-    EXPECT_TRUE(has(" Punkt      \xE0\n   -        \xF8\n \xCE" "b    1\xCEr    15.000\n"));
+    EXPECT_TRUE(has(" Punkt      \xE0\n   -        \xF8\n \xCE"
+                    "b    1\xCEr    15.000\n"));
     // Rendered without a problem (every picture and symbol found); the plan on the second page
     // a square of the plane's colour.
     std::string report;
@@ -430,15 +462,22 @@ class FoldedGolden : public SystemGolden {
         Model_Plane* wall_plane = New_Plane();
         wall_plane->a = 0, wall_plane->b = 1, wall_plane->c = 0, wall_plane->d = 0;
         wall_plane->sign = 1, wall_plane->snap = 0.005;
-        for (auto c : {std::array<double, 3>{0, 0, 3}, {5, 0, 3}, {5, 4, 3}, {0, 4, 3}, {0, 0, 0},
-                       {5, 0, 0}, {2.5, 2, 3}, {1, 1, 3}, {4, 1, 3}})
+        for (auto c : {std::array<double, 3>{0, 0, 3},
+                       {5, 0, 3},
+                       {5, 4, 3},
+                       {0, 4, 3},
+                       {0, 0, 0},
+                       {5, 0, 0},
+                       {2.5, 2, 3},
+                       {1, 1, 3},
+                       {4, 1, 3}})
             Point_Xyz(c[0], c[1], c[2]);
         Model_Area* slab =
             Area_Through(Area_Position, slab_plane, {{0, 0, 3}, {5, 0, 3}, {5, 4, 3}, {0, 4, 3}});
         Model_Area* wall =
             Area_Through(Area_Position, wall_plane, {{0, 0, 0}, {5, 0, 0}, {5, 0, 3}, {0, 0, 3}});
-        for (auto [a, name, cm, factor, angle] :
-             {std::tuple{slab, "Decke", 25.0, 1.0, 0.0}, std::tuple{wall, "Wand", 30.0, 0.5, 90.0}}) {
+        for (auto [a, name, cm, factor, angle] : {std::tuple{slab, "Decke", 25.0, 1.0, 0.0},
+                                                  std::tuple{wall, "Wand", 30.0, 0.5, 90.0}}) {
             a->material->kind = 2;
             a->material->e_modulus = 30000;
             a->material->poisson = 0;
@@ -476,34 +515,33 @@ class FoldedGolden : public SystemGolden {
 // load into the clamped line (about 2.5 s: kwint, the mesh generator and the calculation run).
 TEST_F(FoldedGolden, TheModelFileSavedHeadlessPrintsTheGoldenChapters) {
     Build();
-    Write_Model_File("FALT");
-    const std::string written = Geo_Read_Text(component + "/FALT.KWD");
-    const std::string example = Geo_Read_Text(kExamples + "folded/FALT.KWD");
-    for (const char* key : {"POINTS 9", "POINT_GEN 9", "POINT_LAG 9", "LINES 8", "LINE_GEN 8",
-                            "LINE_LAG 8", "AREAS 2", "AREA_MAT 2", "AREA_GEN 2", "SYSTEM_OLIPROPS"})
-        EXPECT_EQ(Geo_Tokens(Geo_Block(example, key, "")), Geo_Tokens(Geo_Block(written, key, "")))
-            << key;
-    Copy_Example_Model("folded", "FALT");
-    ASSERT_EQ(Geo_Save_Headless(dir, component, "FALT", 105), 0)
-        << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
-    const std::string chapters = System_Chapters(Geo_Read_Text(component + "/FALT_SY0.OLI"));
+    const std::string chapters =
+        Saved_Chapters("folded", "FALT", 105,
+                       {"POINTS 9", "POINT_GEN 9", "POINT_LAG 9", "LINES 8", "LINE_GEN 8",
+                        "LINE_LAG 8", "AREAS 2", "AREA_MAT 2", "AREA_GEN 2", "SYSTEM_OLIPROPS"});
     const std::string golden = kExamples + "folded/FALT_SY0_TABLES.OLI";
-    EXPECT_EQ(chapters, Geo_Read_Text(golden));
     auto has = [&](const std::string& text) { return chapters.find(text) != std::string::npos; };
     // Global coordinates; the star and the ends of the fixed line taken by the mesh generator;
     // the wall's edge of 3 m; the two planes z = 3 and y = 0.
-    EXPECT_TRUE(has(" \xCE" "b     6\xCEr     5.000     0.000     0.000   System  Rnd\n"));
-    EXPECT_TRUE(has(" \xCE" "b     7\xCEr     2.500     2.000     3.000   System  Fix\n"));
-    EXPECT_TRUE(has(" \xCE" "b    6\xCEr      6      2     3.000   System  Rnd\n"));
+    EXPECT_TRUE(has(" \xCE"
+                    "b     6\xCEr     5.000     0.000     0.000   System  Rnd\n"));
+    EXPECT_TRUE(has(" \xCE"
+                    "b     7\xCEr     2.500     2.000     3.000   System  Fix\n"));
+    EXPECT_TRUE(has(" \xCE"
+                    "b    6\xCEr      6      2     3.000   System  Rnd\n"));
     EXPECT_TRUE(has(" Ebene 1                 0.00000   0.00000   1.00000     3.000"));
     EXPECT_TRUE(has(" Ebene 2                 0.00000   1.00000   0.00000     0.000"));
     // The wall walks the slab's edge 1 backwards, from 2 to 1.
-    EXPECT_TRUE(has("\xCE" "b\xCE(\xCEu    1\xCE)\xCEr     2     1  \xCE" "b\xCE(\xCEu    7\xCE)\xCEr"
+    EXPECT_TRUE(has("\xCE"
+                    "b\xCE(\xCEu    1\xCE)\xCEr     2     1  \xCE"
+                    "b\xCE(\xCEu    7\xCE)\xCEr"
                     "     1     5\n"));
     // The clamped line in the wall's plane, all six rigid; the corner's node system 45 degrees.
-    EXPECT_TRUE(has(" \xCE" "b    5\xCEr  Ebene 2                  0.00   <starr>    <starr> (3)"
+    EXPECT_TRUE(has(" \xCE"
+                    "b    5\xCEr  Ebene 2                  0.00   <starr>    <starr> (3)"
                     "   <starr> (1)   <starr>    <starr>    <starr> \n"));
-    EXPECT_TRUE(has(" \xCE" "b    3\xCEr    45.000    0.000    0.000\n"));
+    EXPECT_TRUE(has(" \xCE"
+                    "b    3\xCEr    45.000    0.000    0.000\n"));
     // The plans: the slab's plane range 0 .. 5 x 0 .. 4 widened by 0.05 (sqrt(41) + 0.1) =
     // 0.325156, the wall's 0 .. 5 x 0 .. 3 by 0.05 (sqrt(34) + 0.1) = 0.296548, both of height
     // int(5 x 1.7 / 7 x 160000) = 194285; the sketches of height int(1 / 7 x 160000) = 22857.
@@ -526,7 +564,8 @@ TEST_F(FoldedGolden, TheModelFileSavedHeadlessPrintsTheGoldenChapters) {
     const size_t wall = chapters.find("Position 2: Wand in Ebene");
     const size_t sketch = chapters.rfind(" Orientierungsskizze\n", wall);
     ASSERT_TRUE(wall != std::string::npos && sketch != std::string::npos);
-    EXPECT_NE(chapters.rfind("#SETFLAGS\n 4231\n\n#SHOWGRAFIC\n1 0 0\n", sketch), std::string::npos);
+    EXPECT_NE(chapters.rfind("#SETFLAGS\n 4231\n\n#SHOWGRAFIC\n1 0 0\n", sketch),
+              std::string::npos);
     EXPECT_EQ(chapters.substr(chapters.rfind("#SETFLAGS\n", wall), 29),
               std::string("#SETFLAGS\n 4295\n\n#SHOWGRAFIC\n"));
     // Rendered without a problem; on the second page the slab's plan in the plane's colour,
