@@ -522,26 +522,27 @@ TEST_F(FoldedGolden, TheModelFileSavedHeadlessPrintsTheGoldenChapters) {
     const std::string golden = kExamples + "folded/FALT_SY0_TABLES.OLI";
     auto has = [&](const std::string& text) { return chapters.find(text) != std::string::npos; };
     // Global coordinates; the star and the ends of the fixed line taken by the mesh generator;
-    // the wall's edge of 3 m; the two planes z = 3 and y = 0.
-    EXPECT_TRUE(has(" \xCE"
-                    "b     6\xCEr     5.000     0.000     0.000   System  Rnd\n"));
-    EXPECT_TRUE(has(" \xCE"
-                    "b     7\xCEr     2.500     2.000     3.000   System  Fix\n"));
-    EXPECT_TRUE(has(" \xCE"
-                    "b    6\xCEr      6      2     3.000   System  Rnd\n"));
-    EXPECT_TRUE(has(" Ebene 1                 0.00000   0.00000   1.00000     3.000"));
-    EXPECT_TRUE(has(" Ebene 2                 0.00000   1.00000   0.00000     0.000"));
-    // The wall walks the slab's edge 1 backwards, from 2 to 1.
-    EXPECT_TRUE(has("\xCE"
-                    "b\xCE(\xCEu    1\xCE)\xCEr     2     1  \xCE"
-                    "b\xCE(\xCEu    7\xCE)\xCEr"
-                    "     1     5\n"));
-    // The clamped line in the wall's plane, all six rigid; the corner's node system 45 degrees.
-    EXPECT_TRUE(has(" \xCE"
-                    "b    5\xCEr  Ebene 2                  0.00   <starr>    <starr> (3)"
-                    "   <starr> (1)   <starr>    <starr>    <starr> \n"));
-    EXPECT_TRUE(has(" \xCE"
-                    "b    3\xCEr    45.000    0.000    0.000\n"));
+    // the wall's edge of 3 m; the two planes z = 3 and y = 0; the wall walking the slab's edge 1
+    // backwards, from 2 to 1; the clamped line in the wall's plane, all six rigid; the corner's
+    // node system turned by 45 degrees.
+    for (const char* text :
+         {" \xCE"
+          "b     6\xCEr     5.000     0.000     0.000   System  Rnd\n",
+          " \xCE"
+          "b     7\xCEr     2.500     2.000     3.000   System  Fix\n",
+          " \xCE"
+          "b    6\xCEr      6      2     3.000   System  Rnd\n",
+          " Ebene 1                 0.00000   0.00000   1.00000     3.000",
+          " Ebene 2                 0.00000   1.00000   0.00000     0.000",
+          "\xCE"
+          "b\xCE(\xCEu    1\xCE)\xCEr     2     1  \xCE"
+          "b\xCE(\xCEu    7\xCE)\xCEr     1     5\n",
+          " \xCE"
+          "b    5\xCEr  Ebene 2                  0.00   <starr>    <starr> (3)   <starr> (1)   "
+          "<starr>    <starr>    <starr> \n",
+          " \xCE"
+          "b    3\xCEr    45.000    0.000    0.000\n"})
+        EXPECT_TRUE(has(text)) << text;
     // The plans: the slab's plane range 0 .. 5 x 0 .. 4 widened by 0.05 (sqrt(41) + 0.1) =
     // 0.325156, the wall's 0 .. 5 x 0 .. 3 by 0.05 (sqrt(34) + 0.1) = 0.296548, both of height
     // int(5 x 1.7 / 7 x 160000) = 194285; the sketches of height int(1 / 7 x 160000) = 22857.
