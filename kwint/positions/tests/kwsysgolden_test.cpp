@@ -578,6 +578,37 @@ TEST_F(FoldedGolden, TheModelFileSavedHeadlessPrintsTheGoldenChapters) {
     ASSERT_GT(plan.outline.w(), 60);
     EXPECT_NEAR(plan.outline.w() * 4.0, plan.outline.h() * 5.0, 16);
     EXPECT_LT(plan.outline.x1, plan.outline.x0 + int(13.635 * 30));
+    // The sketch beside the plan: the ink right of the sketch's margin (30 pixels a cm, the text
+    // area from 2.5 cm) that starts at the plan's height, ended by a gap of a cm, lies right of
+    // the plan and overlaps its rows; the block after both starts under the lower of the two.
+    const Snapshot page(dir + "/page.png", Snapshot::ReadPng{});
+    ASSERT_TRUE(page.Ok());
+    auto ink = [&](int x, int y) {
+        const uint32_t c = page.At(x, y);
+        return int(c >> 16) + int((c >> 8) & 0xFF) + int(c & 0xFF) < 3 * 235;
+    };
+    auto row_inked = [&](int y, int x0, int x1) {
+        for (int x = x0; x < x1; ++x)
+            if (ink(x, y)) return true;
+        return false;
+    };
+    const int margin = int((2.5 + 13.635) * 30);
+    Box drawn;
+    for (int y = plan.outline.y0 - 30, gap = 0; y < 891 && gap < 30; ++y) {
+        gap = row_inked(y, margin, 620) ? 0 : gap + (drawn.y1 >= 0);
+        for (int x = margin; x < 620 && gap == 0; ++x)
+            if (ink(x, y)) drawn.Add(x, y);
+    }
+    ASSERT_GT(drawn.h(), 60) << "no sketch beside the plan";
+    EXPECT_GT(drawn.x0, plan.outline.x1);
+    EXPECT_LT(drawn.y0, plan.outline.y1);
+    EXPECT_GT(drawn.y1, plan.outline.y0);
+    const int lower = std::max(drawn.y1, plan.outline.y1 + 15); // the plan's corner numbers
+    int next = -1;
+    for (int y = std::min(drawn.y1, plan.outline.y1) + 1; y < 891 && next < 0; ++y)
+        if (row_inked(y, 75, 300)) next = y > plan.outline.y1 + 15 ? y : -1;
+    EXPECT_GT(next, lower);
+    EXPECT_LT(next, lower + 90);
     // The saved inputs with the example's load of 5 kN/m2 on the slab: 5 x 5 x 4 = 100 kN
     // held by the clamped line.
     const std::string check = Calculate_With_Example_Loads("folded", "FALT");
