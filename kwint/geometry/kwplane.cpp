@@ -169,6 +169,14 @@ void Axes_Of(Model_Plane* p, Plane_Axes* ax) {
 
 } // namespace
 
+void Derive_Unset_Plane_Range(Model_Plane* p) {
+    if (!p || (p->xmin != p->xmax && p->ymin != p->ymax)) return;
+    int in_plane = 0;
+    for (const Model_Point* q = First_Point(); q; q = q->next)
+        if (q->in_plane) ++in_plane;
+    Derive_Default_Range(p, in_plane);
+}
+
 // ---- The list ----
 
 Model_Plane* New_Plane(void) {

@@ -69,6 +69,9 @@ int Get_Plane_Params(const Model_Plane* plane, int* sign, double* d, double* a, 
                      double* c, double* snap);
 void Get_Plane_Range(const Model_Plane* plane, double* xmin, double* ymin, double* xmax,
                      double* ymax);
+// A plane without a range (never visited) gets the range a first visit gives it, from the
+// points of the plane; call it with the plane active (view mode 2). A set range stays.
+void Derive_Unset_Plane_Range(Model_Plane* plane);
 int Get_Plane_Hatch_Colour(const Model_Plane* plane);
 void Set_Plane_Snap_Distance(Model_Plane* plane, double value);
 double Get_Plane_Snap_Distance(const Model_Plane* plane);

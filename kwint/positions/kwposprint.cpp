@@ -273,6 +273,8 @@ void Print_Area_Definitions(FILE* f) {
         if (a->kind != Area_Position) continue;
         // 1.
         Activate_Area_Plane(a);
+        // The plan is drawn in the plane's range, which a plane never visited lacks.
+        Derive_Unset_Plane_Range(a->plane);
         const double openings = Mark_Position_Objects(a);
         const std::string name = Trimmed_Name(a->name);
         const std::string plane = Plane_Name(a->plane);

@@ -354,15 +354,16 @@ struct Grey_Page {
     }
 };
 
-Grey_Page Render_Grey(const std::string& list_text, const std::string& stem) {
+Grey_Page Render_Grey(const std::string& list_text, const std::string& stem, int page = 1) {
     Grey_Page g;
     std::string dir = testing::TempDir() + std::to_string(getpid()) + "_" + stem;
     std::ofstream(dir + ".oli", std::ios::binary) << list_text;
     grft::Render_Report rep;
     EXPECT_TRUE(grft::Render_Oli_File(dir + ".oli", dir + ".pdf", &rep));
     EXPECT_TRUE(rep.problems.empty()) << rep.problems[0];
-    Shell("pdftoppm -r 100 -gray -f 1 -l 1 '" + dir + ".pdf' '" + dir + "'");
-    std::ifstream in(dir + "-1.pgm", std::ios::binary);
+    const std::string n = std::to_string(page);
+    Shell("pdftoppm -r 100 -gray -f " + n + " -l " + n + " '" + dir + ".pdf' '" + dir + "'");
+    std::ifstream in(dir + "-" + n + ".pgm", std::ios::binary);
     std::string magic;
     int maxv = 0;
     in >> magic >> g.w >> g.h >> maxv;
@@ -371,6 +372,119 @@ Grey_Page Render_Grey(const std::string& list_text, const std::string& stem) {
     g.px.resize(size_t(g.w) * g.h);
     in.read(reinterpret_cast<char*>(g.px.data()), std::streamsize(g.px.size()));
     return g;
+}
+
+// The rows (cm from the page's top) of the first and last dark pixel between two columns (cm
+// from the page's left edge) above a row (by default the text area's bottom, above the page
+// number); -1 for both without ink there.
+std::pair<double, double> Ink_Rows(const Grey_Page& g, double x0_cm, double x1_cm,
+                                   double below_cm = 1.5 + 26.2) {
+    const int c0 = std::max(0, int(x0_cm / 2.54 * 100)), c1 = std::min(g.w, int(x1_cm / 2.54 * 100));
+    const int r1 = std::min(g.h, int(below_cm / 2.54 * 100));
+    int top = -1, bottom = -1;
+    for (int y = 0; y < r1; ++y)
+        for (int x = c0; x < c1; ++x)
+            if (g.px[size_t(y) * g.w + x] < 128) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+    if (top < 0) return {-1, -1};
+    return {top * 2.54 / 100, bottom * 2.54 / 100};
+}
+
+// A 4 x 4 cm framed graphic after the list moved down by "pre" cm, a table of short rows beside
+// it in the left margin 5 cm moved down by d (the writers' words for a block beside a graphic:
+// mark, way back, relative move, lowest), a long line after both.
+std::string Beside_List(double pre, double d, int rows) {
+    std::string s = "#SETYPOS\n1 " + std::to_string(pre) + "\n#SETYPOS\n768 1\n"
+                    "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 4 0 4\n 6 0.1\n"
+                    " 1 0.1 0.1 3.9 0.1\n 1 3.9 0.1 3.9 3.9\n 1 3.9 3.9 0.1 3.9\n 1 0.1 3.9 0.1 0.1\n-1\n"
+                    "#SETMARGINS\n257 5 0\n#SETYPOS\n1024 1\n#SETYPOS\n256 " +
+                    std::to_string(d) + "\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n";
+    for (int i = 0; i < rows; ++i) s += " MM\n";
+    s += "#END_OF_TEXT\n#SETMARGINS\n257 0 0\n#SETYPOS\n4 0\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n " +
+         std::string(60, 'W') + "\n#END_OF_TEXT\n";
+    return s;
+}
+
+// The parts of a page of Beside_List: the line after both (the only ink right of 10 cm), and
+// above it the graphic (2.5 .. 6.5 cm), the gap up to the table's margin and the table.
+struct Beside_Page {
+    std::pair<double, double> line, frame, gap, table;
+};
+
+Beside_Page Probe_Beside(const Grey_Page& g) {
+    Beside_Page p;
+    p.line = Ink_Rows(g, 10, 21);
+    const double above = p.line.first - 0.02;
+    p.frame = Ink_Rows(g, 2.4, 6.6, above);
+    p.gap = Ink_Rows(g, 6.7, 7.4, above);
+    p.table = Ink_Rows(g, 7.4, 9.5, above);
+    return p;
+}
+
+// A block beside a graphic stands beside it: the table right of the 5 cm margin starts within
+// the graphic's height, d below the graphic's top (up for a negative d: the difference of the
+// two cases is the difference of their d), and the line after both starts under the lower of
+// the two, the graphic lower in the first case, the table in the second. The graphic's own top
+// is where the list stood before it.
+TEST(VemogrftPdf, BlockBesideAGraphicStandsBesideItAndTheNextUnderBoth) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    struct Case {
+        double d;
+        int rows;
+        bool table_lower;
+    };
+    const Case cases[2] = {{0.75, 3, false}, {-0.25, 14, true}};
+    double table_top[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        const Beside_Page p = Probe_Beside(Render_Grey(Beside_List(3, c.d, c.rows), "beside" + std::to_string(i)));
+        ASSERT_GT(p.line.first, 0) << i;
+        ASSERT_GT(p.frame.first, 0) << i;
+        ASSERT_GT(p.table.first, 0) << i;
+        EXPECT_LT(p.line.second - p.line.first, 0.5) << i; // one line
+        EXPECT_NEAR(p.frame.first, 1.5 + 3, 0.1) << i;
+        EXPECT_NEAR(p.frame.second - p.frame.first, 3.8, 0.1) << i;
+        EXPECT_EQ(p.gap.first, -1) << i;
+        EXPECT_GT(p.table.first, p.frame.first + c.d - 0.1) << i;
+        EXPECT_LT(p.table.first, p.frame.first + c.d + 0.5) << i;
+        table_top[i] = p.table.first;
+        EXPECT_EQ(p.table.second > p.frame.second, c.table_lower) << i;
+        const double lower = std::max(p.frame.second, p.table.second);
+        EXPECT_GT(p.line.first, lower) << i;
+        EXPECT_LT(p.line.first, lower + 1.2) << i; // a row and the table's space after it
+    }
+    EXPECT_NEAR(table_top[0] - table_top[1], 1.0, 0.08);
+}
+
+// A block beside a graphic that does not fit below the graphic's top: the graphic and the
+// block's first rows stay on the first page, the rest continues at the top of the next page in
+// the block's margin (nothing left of it), and the line after the block starts under its last
+// row.
+TEST(VemogrftPdf, BlockBesideAGraphicThatDoesNotFitContinuesOnTheNextPage) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    const std::string list = Beside_List(20, 0.75, 40);
+    const Grey_Page one = Render_Grey(list, "beside_break", 1);
+    const Grey_Page two = Render_Grey(list, "beside_break", 2);
+    ASSERT_GT(one.w, 0);
+    ASSERT_GT(two.w, 0);
+    EXPECT_EQ(Ink_Rows(one, 10, 21).first, -1); // the line is not on the first page
+    const auto frame = Ink_Rows(one, 2.4, 6.6);
+    const auto table = Ink_Rows(one, 7.4, 9.5);
+    EXPECT_NEAR(frame.first, 1.5 + 20, 0.1);
+    EXPECT_GT(table.first, frame.first + 0.65);
+    EXPECT_LT(table.first, frame.first + 1.3);
+    EXPECT_GT(table.second, 1.5 + 26.2 - 1); // down to the text area's bottom
+    const Beside_Page p = Probe_Beside(two);
+    ASSERT_GT(p.line.first, 0);
+    ASSERT_GT(p.table.first, 0);
+    EXPECT_LT(p.table.first, 2.0); // at the top of the page, not under an empty graphic's place
+    EXPECT_EQ(p.frame.first, -1);
+    EXPECT_EQ(p.gap.first, -1);
+    EXPECT_GT(p.line.first, p.table.second);
+    EXPECT_LT(p.line.first, p.table.second + 1.2);
 }
 
 TEST(VemogrftPdf, MeshPictureOverTheNodesOfTheNodeList) {

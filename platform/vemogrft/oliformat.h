@@ -44,12 +44,16 @@ inline constexpr const char* kSetPageHeader = "#SETPAGEHEADER";   // " text": ru
 inline constexpr const char* kSetBookmarkInt = "#SETBOOKMARKINT"; // "%d %d": code and value
 inline constexpr const char* kResetMaxMargin = "#RESETMAXMARGIN"; // no fields
 
-// Mode word of "#SETYPOS": the operation in the high byte (mode << 8); a word below 256 is the
-// operation itself.
+// Mode word of "#SETYPOS". A word below 256 is the operation itself; a larger word holds it in
+// the low bits of its high byte (mode << 8), further bits of the high byte (the 4096 of 4353)
+// leave the operation as it is. The words of the writers that set a block beside a graphic:
+// 768 before the graphic, 1024 and 256 before the block beside it, 4 after it.
 enum : int {
     kYPosRelative = 1, // move by the signed distance
-    kYPosAbsolute = 3, // the distance below the top of the text area
-    kYPosLowest = 4,   // to the lowest position reached on the page, plus the distance
+    kYPosAbsolute = 3, // the distance below the top of the text area (a word below 256 only)
+    kYPosLowest = 4,   // below the lowest position since the mark (or on the page), plus distance
+    kYPosMark = 3,     // high byte: mark the current position as the top of what follows
+    kYPosToMark = 4,   // high byte: back up to the marked position (without a mark: as kYPosLowest)
 };
 // Mode word of "#SETMARGINS": 0x100 (centimetres) plus the mode of the call; without it the
 // margins count characters of the table font.

@@ -544,6 +544,7 @@ class Renderer {
             ++page_;
             y_ = 0;
             lowest_ = 0;
+            mark_y_ = mark_low_ = 0;
             dirty_ = false;
         }
     }
@@ -558,6 +559,7 @@ class Renderer {
     void Advance(double h) {
         y_ += h;
         lowest_ = std::max(lowest_, y_);
+        mark_low_ = std::max(mark_low_, y_);
         dirty_ = true;
     }
 
@@ -2015,21 +2017,9 @@ class Renderer {
         case BlockKind::LibMask:
         case BlockKind::Include:
             break;
-        case BlockKind::SetYPos: {
-            int op = b.mode >= 256 ? b.mode >> 8 : b.mode;
-            if (op == oli::kYPosRelative)
-                y_ += b.a;
-            else if (op == oli::kYPosAbsolute)
-                y_ = b.a;
-            else if (op == oli::kYPosLowest)
-                y_ = lowest_ + b.a;
-            else
-                y_ += b.a;
-            if (y_ < 0) y_ = 0;
-            lowest_ = std::max(lowest_, y_);
-            if (y_ > Body_Height()) New_Page();
+        case BlockKind::SetYPos:
+            Set_Y_Position(b);
             break;
-        }
         case BlockKind::SetMargins: {
             // Character margins count in the advance of the table font.
             const double unit = (b.mode & oli::kMarginsCm) ? 1.0 : Mono_Character_Cm();
@@ -2089,6 +2079,40 @@ class Renderer {
         }
     }
 
+    // "#SETYPOS". A block beside a graphic: the mark before the graphic keeps its top, the block
+    // beside it starts back up there (its margins set beside the graphic), and the lowest word
+    // after it continues under both. The distances of the mark and of the way back are not
+    // moves (the writers put 1 there and move with a word of their own). A page break within
+    // the pair moves the mark to the new page's top: a graphic that does not fit starts the next
+    // page and the block beside it starts there too; a block beside that does not fit continues
+    // on the next page in its own margins, and what follows starts under it.
+    void Set_Y_Position(const Block& b) {
+        const bool high = b.mode >= 256;
+        const int op = high ? (b.mode >> 8) & 0x0F : b.mode;
+        if (high && op == oli::kYPosMark) {
+            marked_ = true;
+            mark_y_ = y_;
+            mark_low_ = y_;
+            return;
+        }
+        if (high && op == oli::kYPosToMark && marked_) {
+            y_ = mark_y_;
+            return;
+        }
+        if (op == oli::kYPosAbsolute && !high) {
+            y_ = b.a;
+        } else if (op == oli::kYPosLowest) {
+            y_ = (marked_ ? mark_low_ : lowest_) + b.a;
+            marked_ = false;
+        } else {
+            y_ += b.a;
+        }
+        if (y_ < 0) y_ = 0;
+        lowest_ = std::max(lowest_, y_);
+        mark_low_ = std::max(mark_low_, y_);
+        if (y_ > Body_Height()) New_Page();
+    }
+
     cairo_surface_t* surface_;
     Page_Setup setup_;
     std::string base_;
@@ -2101,6 +2125,8 @@ class Renderer {
     PangoFontDescription* mono_;
     int page_ = 1;
     double y_ = 0, lowest_ = 0;
+    bool marked_ = false;                 // a "#SETYPOS" mark waits for its lowest word
+    double mark_y_ = 0, mark_low_ = 0;    // the marked position; the lowest reached since
     bool dirty_ = false;
     double margin_l_ = 0, margin_r_ = 0;
     std::vector<std::pair<double, double>> margin_stack_;

@@ -91,7 +91,9 @@ std::vector<Component> ExampleLists::components_;
 // Where numbers of a rendered line run into each other: the widest fields of the lists are the
 // point numbers (five digits) and the steel modulus (six digits before its decimal point), so a
 // run of more digits, a whole number of six digits, or a word that runs into a number of four
-// digits or more ("von60001") is two fields that touch.
+// digits or more ("von60001") is two fields that touch. The beams' moments of inertia are whole
+// cm4 of up to six digits: the text reader gives each cell of their column a line of its own
+// under the unit "cm4" (Moment_Cell).
 std::string Touching(const std::string& line) {
     for (size_t i = 0; i < line.size();) {
         if (!std::isdigit(static_cast<unsigned char>(line[i]))) {
@@ -109,6 +111,15 @@ std::string Touching(const std::string& line) {
     return "";
 }
 
+// Whether a line is a cell of a column of moments of inertia: all digits, at most six, in the
+// lines that follow the unit "cm4" up to an empty line (the state carried in "column").
+bool Moment_Cell(const std::string& line, bool& column) {
+    if (line == "cm4") column = true;
+    if (line.empty()) column = false;
+    return column && !line.empty() && line.size() <= 6 &&
+           line.find_first_not_of("0123456789") == std::string::npos;
+}
+
 TEST(ExampleListRules, TouchingNumbersAreFoundAndFieldsApartAreNot) {
     const struct {
         const char* line;
@@ -121,6 +132,15 @@ TEST(ExampleListRules, TouchingNumbersAreFoundAndFieldsApartAreNot) {
         {"1760022 3", true},                    {"a s1o = 12.34 cm2/m", false},
     };
     for (const auto& c : cases) EXPECT_EQ(!Touching(c.line).empty(), c.touching) << c.line;
+    // A column of moments under its unit: its cells are values; a seven-digit cell is not one,
+    // nor a six-digit number after the column's end.
+    bool column = false;
+    const struct {
+        const char* line;
+        bool cell;
+    } column_lines[] = {{"Im", false}, {"cm4", false}, {"540000", true}, {"1600000", false},
+                        {"", false},   {"540000", false}};
+    for (const auto& c : column_lines) EXPECT_EQ(Moment_Cell(c.line, column), c.cell) << c.line;
 }
 
 // Every list of every example rendered to PDF: read back line by line, no two numbers touch.
@@ -139,10 +159,12 @@ TEST_F(ExampleLists, NoTwoNumbersTouchInAnyListOfTheExamples) {
             ASSERT_FALSE(text.empty());
             size_t from = 0;
             int reported = 0;
+            bool moments = false;
             while (from < text.size() && reported < 5) {
                 size_t to = text.find('\n', from);
                 if (to == std::string::npos) to = text.size();
-                const std::string at = Touching(text.substr(from, to - from));
+                const std::string line = text.substr(from, to - from);
+                const std::string at = Moment_Cell(line, moments) ? "" : Touching(line);
                 if (!at.empty()) {
                     ADD_FAILURE() << c.name << ": \"" << at << "\"";
                     ++reported;

@@ -1,10 +1,12 @@
 // Planes: the local axes against their defining properties for random normals, the hand cases
 // of a horizontal plane and a wall, the origin shift, the plane look-up's tolerances, the
 // default plane of every class, and a plane-editing visit of an empty plane.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwmain.h"
@@ -224,6 +226,33 @@ TEST_F(Planes, AVisitOfAnEmptyPlaneStoresTheGrownBoxAndRestoresTheView) {
     EXPECT_EQ(p->xmax, 30);
     EXPECT_EQ(p->ymin, -15);
     EXPECT_NEAR(p->ymax, g, 1e-12);
+}
+
+// A plane never visited gets, for the position plans of the print list, the range a visit gives
+// it: its points 0 .. 5 by 0 .. 3 grown by 0.05 (sqrt(34) + 0.1) = 0.296548 on every side, a
+// point off the plane not counted; a range of its own stays as it is.
+TEST_F(Planes, AnUnvisitedPlaneGetsTheRangeOfItsPointsAndAStoredOneStays) {
+    Model_Plane* p = Plane(0, 1, 0, 0, 1);
+    for (auto [x, z] : {std::pair{0.0, 0.0}, {5.0, 0.0}, {5.0, 3.0}, {0.0, 3.0}})
+        Create_Point(x, 0, z);
+    Create_Point(9, 2, 7);
+    Mark_Points_In_Plane(p->a, p->b, p->c, p->d, p->snap);
+    Activate_Plane(p, 0);
+    Set_View_Mode(2);
+    Derive_Unset_Plane_Range(p);
+    const double g = 0.05 * (std::sqrt(34.0) + 0.1);
+    EXPECT_NEAR(g, 0.296548, 5e-7);
+    EXPECT_NEAR(p->xmax - p->xmin, 5 + 2 * g, 1e-9);
+    EXPECT_NEAR(p->ymax - p->ymin, 3 + 2 * g, 1e-9);
+    EXPECT_NEAR(std::min(std::fabs(p->xmin), std::fabs(p->xmax)), g, 1e-9);
+    EXPECT_NEAR(std::min(std::fabs(p->ymin), std::fabs(p->ymax)), g, 1e-9);
+    p->xmin = -1, p->xmax = 2, p->ymin = -3, p->ymax = 4;
+    Derive_Unset_Plane_Range(p);
+    EXPECT_EQ(p->xmin, -1);
+    EXPECT_EQ(p->xmax, 2);
+    EXPECT_EQ(p->ymin, -3);
+    EXPECT_EQ(p->ymax, 4);
+    Set_View_Mode(0);
 }
 
 // A visit left for a resize or a tool-bar switch leaves the plane remembered, so that the

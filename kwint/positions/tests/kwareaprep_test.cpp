@@ -600,89 +600,10 @@ namespace {
 // system turned by 30 degrees. A haunched beam lies inside P1, a free beam juts out of P2's
 // corner (10, 0).
 TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
-    Globals().edge_length = 0.5;
-    auto general = [](Model_Area* a, const char* name) {
-        a->material->kind = 2;
-        a->material->e_modulus = 30000;
-        a->material->poisson = 0.2;
-        a->material->thickness = 20;
-        std::snprintf(a->name, sizeof a->name, "%-32s", name);
-    };
-    Model_Area* p2 = Polygon_Area(Area_Position, {{6, 0}, {10, 0}, {10, 4}, {6, 4}});
-    Model_Area* p1 = Polygon_Area(Area_Position, {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
-    general(p1, "Feld 1");
-    general(p2, "Feld 2");
-    // P2 walks P1's edge x = 6 backwards instead of its own.
-    Model_Line* shared = nullptr;
-    for (const Area_Boundary_Node* e = p1->boundary; e; e = e->next)
-        if (e->line->X1 == 6 && e->line->X2 == 6) shared = e->line;
-    ASSERT_NE(shared, nullptr);
-    for (Area_Boundary_Node* e = p2->boundary; e; e = e->next)
-        if (e->line->X1 == 6 && e->line->X2 == 6 && e->line != shared) {
-            Model_Line* own = e->line;
-            e->line = shared, e->orientation = 1;
-            Add_Line_Use_Count(shared, 1);
-            Delete_Line(own);
-            break;
-        }
-    Model_Area* hole = Polygon_Area(Area_Opening, {{1, 1}, {2, 1}, {2, 2}, {1, 2}});
-    Model_Area* thick = Polygon_Area(Area_Reinforcement, {{3, 1}, {4, 1}, {4, 2}, {3, 2}});
-    thick->material->grade = 1; // sets a thickness
-    thick->material->thickness = 30;
-    thick->material->bedding = 1, thick->material->subgrade_modulus = 5000;
-    p1->material->eccentric = 1, p1->material->eccentricity_system = 2;
-    p1->material->eccentricity[2] = 0.05;
-    Model_Line* spring_line = nullptr;
-    shared->hinges = New_Line_Hinges();
-    shared->hinges->count = 1;
-    shared->hinges->entries = new Line_Hinge[1];
-    shared->hinges->entries[0].kind = Hinge_Scharnier;
-    shared->hinges->entries[0].position = p2;
-    for (Model_Line* l = First_Line(); l; l = l->next) {
-        const bool outer = (l->Y1 == 0 && l->Y2 == 0) || (l->X1 == 0 && l->X2 == 0) ||
-                           (l->X1 == 10 && l->X2 == 10);
-        if (outer) {
-            l->support = New_Line_Support();
-            l->support->disp_g = -1.0;
-            l->support->ref_plane = deck;
-        }
-        if (l->Y1 == 4 && l->Y2 == 4 && l->X1 + l->X2 > 12) {
-            // the spring acts between P2 and its line, which a support of 5000 kN/m2 holds
-            spring_line = l;
-            l->support = New_Line_Support();
-            l->support->disp_g = 5.0;
-            l->support->ref_plane = deck;
-            l->hinges = New_Line_Hinges();
-            l->hinges->count = 1;
-            l->hinges->entries = new Line_Hinge[1];
-            l->hinges->entries[0].kind = Hinge_Linienfeder;
-            l->hinges->entries[0].CV = Hinge_Default_CV;
-            l->hinges->entries[0].CMl = Hinge_Default_CMl;
-            l->hinges->entries[0].position = p2;
-        }
-    }
-    Model_Point* corner = Point_At(10, 4);
-    corner->support->disp_t = -1.0;
-    corner->support->angle_z = 30;
-    // The beams: a rectangle of 30 cm inside P1 from (1, 3) to (5, 3), haunched from 60 cm at
-    // its start to 40 cm at its end, and a free rectangle of 30 x 50 cm from P2's corner (10, 0)
-    // out to (12, 0), both of E 30 000 MN/m2 and nu 0.2.
-    Model_Line* inner = Create_Line_Between_Points(Point_At(1, 3), Point_At(5, 3));
-    Model_Line* free_beam = Create_Line_Between_Points(Point_At(10, 0), Point_At(12, 0));
-    for (Model_Line* l : {inner, free_beam}) {
-        Beam_Material* r = l->beam = New_Beam_Material();
-        r->linked = 0, r->sub_kind = 0, r->E = 30000, r->nu = 0.2;
-        r->b1 = r->b2 = 30, r->h1 = r->h2 = 50;
-    }
-    inner->beam->haunched = 1, inner->beam->h1 = 60, inner->beam->h2 = 40;
-    Number();
-    p2->material->thickness_kind = 2;
-    const std::pair<double, double> at[3] = {{6, 0}, {10, 0}, {6, 4}};
-    const double cm[3] = {20, 30, 25};
-    for (int k = 0; k < 3; ++k) {
-        p2->material->thickness_point[k] = Point_At(at[k].first, at[k].second)->number;
-        p2->material->point_thickness[k] = cm[k];
-    }
+    const Platerest m = Platerest_Example();
+    Model_Area *p1 = m.p1, *hole = m.hole, *thick = m.thick;
+    Model_Line *inner = m.inner, *free_beam = m.free_beam;
+    ASSERT_NE(m.shared, nullptr);
     ASSERT_EQ(Write_Calc_Input("QUAD"), 1) << Log();
     const std::string input = Geo_Read_Text("QUADXXUV.EIN");
     // Each position once with its axis nodes: P1 is the first in the list (the newest area
@@ -692,7 +613,7 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     // EXZEN: P1 shifted in its local system, kind 1, (0, 0, 0.05).
     EXPECT_NE(input.find("\nEXZEN\n1 1 0.000000 0.000000 0.050000\n"), std::string::npos);
     // The mesh generator takes the input and the exchange file without a message.
-    ASSERT_NE(spring_line, nullptr);
+    ASSERT_NE(m.spring_line, nullptr);
     ASSERT_EQ(Geo_Run_Program(".", "uvalgn3d", "QUADXXUV.EIN"), 0) << Geo_Read_Text("uvalgn3d.log");
     EXPECT_NE(Geo_Read_Text("QUAD.RTI").find("STAT 1\n"), std::string::npos)
         << Geo_Read_Text("QUAD.ERF") << Geo_Read_Text("uvalgn3d.log");

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "kwint/app/kwoliopts.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/classes/kwlinespring.h"
+#include "kwint/geometry/kwgeomprint.h"
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/positions/kwhinge.h"
@@ -369,6 +371,27 @@ TEST_F(Hinges, ThePrintTableRowsOfTheWrittenEntries) {
     EXPECT_NE(text.find("   17\xCE" "r 20: neue Position                Schlitz\n"),
               std::string::npos);
     EXPECT_NE(text.find("   Schlitz\n#END_OF_TEXT\n"), std::string::npos);
+}
+
+// The system print list's hinge tables are this table, written only under its print option
+// "Tabelle: Scharniere und Schlitze".
+TEST_F(Hinges, TheSystemListPrintsTheTableUnderItsOption) {
+    line->number = 4;
+    line->hinges = List({Entry(Hinge_Scharnier, first)});
+    for (int option : {0, 1}) {
+        Oli_Props().field[50] = option;
+        const std::string text = Written([](FILE* f) {
+            Print_Hinge_Tables(f);
+            return 1;
+        });
+        EXPECT_EQ(text.find(" Scharniere, Schlitze und Linienfedern\n") != std::string::npos,
+                  option == 1)
+            << text;
+        EXPECT_EQ(text.find("    4\xCE"
+                            "r 10: neue Position                Scharnier\n") != std::string::npos,
+                  option == 1)
+            << text;
+    }
 }
 
 } // namespace

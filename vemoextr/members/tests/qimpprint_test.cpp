@@ -193,4 +193,54 @@ TEST_F(ImportPrint, OutlineModelOfTheStoredLines) {
     EXPECT_EQ(QImport_Lines_To_Outline(Section(kLinesSection)), nullptr); // no NEWLINES
 }
 
+
+// The rows (cm from the page's top) of the first and last dark pixel between two columns (cm
+// from the page's left edge) and between two rows; -1 for both without ink there.
+std::pair<double, double> Ink_Rows(const Page_Image& page, double x0, double x1, double y0, double y1) {
+    const double px = 100 / 2.54;
+    int top = -1, bottom = -1;
+    for (int y = std::max(0, int(y0 * px)); y < std::min(page.h, int(y1 * px)); ++y)
+        for (int x = std::max(0, int(x0 * px)); x < std::min(page.w, int(x1 * px)); ++x) {
+            const unsigned char* c = &page.rgb[(size_t(y) * page.w + x) * 3];
+            if (c[0] + c[1] + c[2] < 3 * 160) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+        }
+    if (top < 0) return {-1, -1};
+    return {top / px, bottom / px};
+}
+
+// The outline drawing of a section (6 cm wide) and its values table beside it in the margin of
+// 8.5 cm: on the rendered page the table right of 11 cm starts within the drawing's rows, and a
+// line written after the section starts under both. The band from 9.7 to 10.8 cm holds ink only
+// of what spans the page's width: the title table before the drawing and the line after it.
+TEST_F(ImportPrint, TablesStandBesideTheDrawingAndWhatFollowsUnderBoth) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    QImport* plate = Section(kPlate);
+    const std::string after = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n " + std::string(60, 'W') + "\n#END_OF_TEXT\n";
+    const Page_Image page =
+        Render_Page_Image(Captured([&](FILE* f) { Write_QImport1_Values_to_OLI(f, plate, 4); }) + after, "beside");
+    ASSERT_GT(page.w, 0);
+    const double text_bottom = 1.5 + 26.2; // above the page number
+    // the line after the section: the lowest ink in the band, one row high
+    const auto last = Ink_Rows(page, 9.7, 10.8, 0, text_bottom);
+    ASSERT_GT(last.second, 0);
+    const auto line = Ink_Rows(page, 9.7, 10.8, last.second - 0.45, text_bottom);
+    double title_end = 0;
+    for (double y = line.first - 0.05; y > 0 && title_end == 0; y -= 0.02)
+        if (Ink_Rows(page, 9.7, 10.8, y, y + 0.03).first >= 0) title_end = y + 0.03;
+    EXPECT_GT(title_end, 0); // the title table's last row
+    const auto drawing = Ink_Rows(page, 2.4, 9.6, title_end, line.first - 0.02);
+    const auto tables = Ink_Rows(page, 10.9, 21, title_end, line.first - 0.02);
+    ASSERT_GT(drawing.first, 0);
+    ASSERT_GT(tables.first, 0);
+    EXPECT_LT(tables.first, drawing.second); // beside the drawing, not under it
+    EXPECT_GT(tables.second, drawing.first);
+    EXPECT_LT(std::abs(tables.first - drawing.first), 0.8);
+    EXPECT_GT(line.first, std::max(drawing.second, tables.second));
+    EXPECT_LT(line.first, std::max(drawing.second, tables.second) + 1.5);
+}
+
 } // namespace
