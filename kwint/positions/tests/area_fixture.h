@@ -96,8 +96,9 @@ class AreaTest : public GeoTest {
     // thickness runs through its corners (6, 0), (10, 0), (6, 4) with 20, 30, 25 cm; its upper
     // edge carries a line spring on an elastic line support of 5000 kN/m2; the outer edges are
     // supported rigidly in z, and the corner (10, 4) is held in z in a node system turned by 30
-    // degrees. A rectangular beam of 30 cm lies inside P1 from (1, 3) to (5, 3), haunched from 60 cm to 40 cm, and a free one of
-    // 30 x 50 cm juts out of P2's corner (10, 0) to (12, 0). Points and lines are numbered.
+    // degrees. A rectangular beam of 30 cm lies inside P1 from (1, 3) to (5, 3), haunched from
+    // 60 cm to 40 cm, and a free one of 30 x 50 cm juts out of P2's corner (10, 0) to (12, 0).
+    // Points and lines are numbered.
     struct Platerest {
         Model_Area *p1, *p2, *hole, *thick;
         Model_Line *shared, *inner, *free_beam, *spring_line;
