@@ -332,6 +332,9 @@ TEST_F(SystemGolden, ThePlateRestSystemChaptersAreTheGoldenOnes) {
                       line);
         EXPECT_TRUE(has(row)) << row;
     }
+    // The spring's line 3 (P2's upper edge) on its elastic support of 5000 kN/m2 = 5 MN/m2.
+    EXPECT_TRUE(has(" \xCE"
+                    "b    3\xCEr      5.000 (1)     --         --    \n"));
     EXPECT_TRUE(has(" \xCE"
                     "b    3\xCEr        <starr>(1)         --            --   \n"));
     EXPECT_TRUE(has(" \xCE"
