@@ -20,6 +20,7 @@
 #include "kwint/geometry/tests/picture_probe.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -165,13 +166,10 @@ TEST_F(PlaneViewSheet, TheRegisterShowsOnePageAndTheListChoosesTheTemplate) {
     New_Dxf_Template(1, "grundriss");
     New_Dxf_Template(2, "schnitt");
     const std::string frames = dir + "/frames";
-    std::filesystem::create_directories(frames);
-    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script("sheet\nclick \"Nullpunkt\"\nclick \"DXF-Vorlage\"\nclick \"schnitt\"\nclick \"OK\"\n");
-    Edit_Additional_Plane_Props();
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(frames, [&] {
+        Script("sheet\nclick \"Nullpunkt\"\nclick \"DXF-Vorlage\"\nclick \"schnitt\"\nclick \"OK\"\n");
+        Edit_Additional_Plane_Props();
+    });
     EXPECT_EQ(Plane_View().template_number, 2) << Log();
     EXPECT_EQ(Active_Plane_Template().number, 2);
     const std::vector<std::string> shown = Frames(frames);
@@ -245,14 +243,11 @@ TEST_F(PlaneViewSheet, TheOriginMovesOntoAClickedPointWhileTheSheetStepsAside) {
     Update_Plane_Point_Pixels(0);
     const std::string at = std::to_string(p->px) + " " + std::to_string(p->py) + "\n";
     const std::string frames = dir + "/frames";
-    std::filesystem::create_directories(frames);
-    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script("sheet\nclick \"Nullpunkt\"\nclick \"... auf existierenden Punkt verlegen\"\nmouse " + at +
-           "press " + at + "release " + at + "click \"OK\"\n");
-    Edit_Additional_Plane_Props();
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(frames, [&] {
+        Script("sheet\nclick \"Nullpunkt\"\nclick \"... auf existierenden Punkt verlegen\"\nmouse " + at +
+               "press " + at + "release " + at + "click \"OK\"\n");
+        Edit_Additional_Plane_Props();
+    });
     EXPECT_NEAR(Plane_View().origin_x, 3, 1e-12) << Log();
     EXPECT_NEAR(Plane_View().origin_y, 3, 1e-12);
     EXPECT_NEAR(p->vx, 0, 1e-12);
@@ -322,13 +317,10 @@ TEST_F(PlaneViewSheet, TheOriginAndGridPagesShowTheirPictures) {
     const Picture_File sketch = Read_Bmp(pictures + "lok-coor.bmp");
     ASSERT_EQ(sketch.w, 120);
     const std::string frames = dir + "/frames";
-    std::filesystem::create_directories(frames);
-    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script("sheet\nclick \"Nullpunkt\"\nclick \"Raster\"\nclick \"Abbrechen\"\n");
-    Edit_Additional_Plane_Props();
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(frames, [&] {
+        Script("sheet\nclick \"Nullpunkt\"\nclick \"Raster\"\nclick \"Abbrechen\"\n");
+        Edit_Additional_Plane_Props();
+    });
     bool origin = false, raster = false;
     for (const std::string& f : Frames(frames)) {
         Snapshot shot(f, Snapshot::ReadPng{});

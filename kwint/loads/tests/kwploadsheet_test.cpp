@@ -17,6 +17,7 @@
 #include "kwint/loads/tests/load_fixture.h"
 #include "kwint/positions/kwpsupport.h"
 #include "kwint/positions/tests/script_events.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -121,12 +122,9 @@ TEST_F(PointLoadSheet, EachLayoutShowsThePictureOfItsAxes) {
         Script("sheet " + title + "\nsleep 50\n" + action + "sleep 100\n" + Cancel(c.w, c.h));
         const std::string frames = dir + "/frames";
         std::filesystem::remove_all(frames);
-        std::filesystem::create_directory(frames);
-        setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-        setenv("VEMO_PNG_EVERY", "1", 1);
-        EXPECT_EQ(Edit_Point_Load_Sheet(&p), 0);
-        unsetenv("VEMO_PNG_EVERY");
-        unsetenv("VEMO_PNG_DIR");
+        Capture_Frames(frames, [&] {
+            EXPECT_EQ(Edit_Point_Load_Sheet(&p), 0);
+        });
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(frames))
             if (e.path().filename().string().rfind("frame_", 0) == 0) names.push_back(e.path().string());
