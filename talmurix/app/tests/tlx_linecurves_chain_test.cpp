@@ -173,19 +173,6 @@ struct Loaded_Twopos_Chain {
         if (at == std::string::npos) return;
         text.insert(text.find('\n', at + head.size()) + 1, "    1    6      5.00\n0\n");
         std::ofstream(input, std::ios::binary) << text;
-        // The wall foot's record in the project file as the input module writes a support
-        // rigid in e, f and g (the example's record carries no values, though its calculation
-        // input supports the line so): the viewer shows a line's support forces where it has
-        // springs.
-        const std::string project = source + "/ZWEIXXQZ.EIN";
-        std::string model = Read_Whole_File(project);
-        const std::string free = "   3 7\n      -1 -1 -1\n      0.000000 0.000000 0.000000 0.000000 "
-                                 "0.000000 0.000000 0.000000\n";
-        const size_t foot = model.find(free);
-        if (foot == std::string::npos) return;
-        model.replace(foot, free.size(), "   3 7\n   1 1 1 -1000.000000 -1000.000000 -1000.000000 "
-                                         "0.000000 0.000000 0.000000 0.000000\n");
-        std::ofstream(project, std::ios::binary) << model;
         example = std::make_unique<ReadExample>(source);
         std::filesystem::remove_all(source);
         world = example->world;
