@@ -1,11 +1,14 @@
 // The frames a headless run presents, caught in a folder: every frame shown while the run lasts
-// is written there as PNG, and the display writes none afterwards.
+// is written there as PNG, and the display writes none afterwards; and the frames of a folder in
+// the order shown.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Runs `run` with every presented frame written into the folder (made when missing); answers the
 // folder.
@@ -17,4 +20,13 @@ inline std::string Capture_Frames(const std::string& folder, const std::function
     unsetenv("VEMO_PNG_EVERY");
     unsetenv("VEMO_PNG_DIR");
     return folder;
+}
+
+// The frames the display wrote into the folder (its "frame_" files), in the order shown.
+inline std::vector<std::string> Frame_Files(const std::string& folder) {
+    std::vector<std::string> frames;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(e.path().string());
+    std::sort(frames.begin(), frames.end());
+    return frames;
 }

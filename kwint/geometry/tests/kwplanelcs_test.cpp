@@ -136,15 +136,6 @@ TEST_F(PlaneViewSheet, TheSheetTakesAnEditedRangeOnOkAndNothingOnCancel) {
     EXPECT_NEAR(e[0], -1.5, 1e-9);
 }
 
-// The frames the display presented while the script ran, in their order.
-std::vector<std::string> Frames(const std::string& folder) {
-    std::vector<std::string> frames;
-    for (const auto& f : std::filesystem::directory_iterator(folder))
-        if (f.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(f.path().string());
-    std::sort(frames.begin(), frames.end());
-    return frames;
-}
-
 // What a frame shows of the sheet: its corner found by the title band's top left pixel, and the
 // pixels from that corner.
 struct Sheet_Frame {
@@ -172,7 +163,7 @@ TEST_F(PlaneViewSheet, TheRegisterShowsOnePageAndTheListChoosesTheTemplate) {
     });
     EXPECT_EQ(Plane_View().template_number, 2) << Log();
     EXPECT_EQ(Active_Plane_Template().number, 2);
-    const std::vector<std::string> shown = Frames(frames);
+    const std::vector<std::string> shown = Frame_Files(frames);
     ASSERT_GE(shown.size(), 2u);
     // The tabs: 75 pixels each from x 8 of the sheet, 20 high from y 30; the chosen one reaches
     // the page in the panel colour, the others stand 3 pixels lower in their own. The
@@ -255,7 +246,7 @@ TEST_F(PlaneViewSheet, TheOriginMovesOntoAClickedPointWhileTheSheetStepsAside) {
     EXPECT_NEAR(p->X, 3, 1e-12); // its place in space stays
     // Shown, gone during the pick, shown again.
     std::vector<int> with_sheet;
-    for (const std::string& f : Frames(frames))
+    for (const std::string& f : Frame_Files(frames))
         with_sheet.push_back(Sheet_Frame(f).x0 >= 0);
     const auto gone = std::find(with_sheet.begin(), with_sheet.end(), 0);
     ASSERT_NE(gone, with_sheet.end());
@@ -322,7 +313,7 @@ TEST_F(PlaneViewSheet, TheOriginAndGridPagesShowTheirPictures) {
         Edit_Additional_Plane_Props();
     });
     bool origin = false, raster = false;
-    for (const std::string& f : Frames(frames)) {
+    for (const std::string& f : Frame_Files(frames)) {
         Snapshot shot(f, Snapshot::ReadPng{});
         if (!shot.Ok()) continue;
         origin |= Shows(shot, sketch, 0, 0, sketch.w - 1, sketch.h - 1, 0xFFFFFFu);

@@ -202,10 +202,7 @@ TEST_F(LineLoadSheet, ThePictureFollowsTheKind) {
         Capture_Frames(frames, [&] {
             EXPECT_EQ(Edit_Line_Load_Sheet(l), 1);
         });
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(frames))
-            if (e.path().filename().string().rfind("frame_", 0) == 0) names.push_back(e.path().string());
-        std::sort(names.begin(), names.end());
+        std::vector<std::string> names = Frame_Files(frames);
         const int x = x0 + c.left, y = y0 + c.top;
         int red = 0, blue_after_red = 0;
         for (const std::string& name : names) {

@@ -125,10 +125,7 @@ TEST_F(PointLoadSheet, EachLayoutShowsThePictureOfItsAxes) {
         Capture_Frames(frames, [&] {
             EXPECT_EQ(Edit_Point_Load_Sheet(&p), 0);
         });
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(frames))
-            if (e.path().filename().string().rfind("frame_", 0) == 0) names.push_back(e.path().string());
-        std::sort(names.begin(), names.end());
+        std::vector<std::string> names = Frame_Files(frames);
         const int x0 = X0(c.w) + c.place[0], y0 = Y0(c.h) + c.place[1];
         const int x1 = X0(c.w) + c.place[2], y1 = Y0(c.h) + c.place[3];
         int red = 0, blue_after_red = 0;

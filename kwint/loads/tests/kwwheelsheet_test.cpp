@@ -67,12 +67,7 @@ class WheelSheet : public LoadTest {
     std::vector<std::string> Frames_Of(const std::function<void()>& run) {
         const std::string frames = dir + "/frames";
         std::filesystem::remove_all(frames);
-        Capture_Frames(frames, run);
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(frames))
-            if (e.path().filename().string().rfind("frame_", 0) == 0) names.push_back(e.path().string());
-        std::sort(names.begin(), names.end());
-        return names;
+        return Frame_Files(Capture_Frames(frames, run));
     }
 };
 

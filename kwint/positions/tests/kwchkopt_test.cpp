@@ -299,10 +299,7 @@ TEST_F(CheckOptions, TheGeneralSheetsLimitsFollowTheirCheckButtons) {
         return f.Count(0xFFFFFF, s.ax + 262, s.ay + y - 14, s.ax + 440, s.ay + y + 4);
     };
     int last_with_sheet = -1, tension = -1, first_tension = -1;
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(frames))
-        if (e.path().filename().string().rfind("frame_", 0) == 0) names.push_back(e.path().string());
-    std::sort(names.begin(), names.end());
+    std::vector<std::string> names = Frame_Files(frames);
     for (size_t k = 0; k < names.size(); ++k) {
         const Snapshot f(names[k], Snapshot::ReadPng{});
         // A frame with the sheet shows the compression limits in their white fields.

@@ -41,8 +41,18 @@ bool No_Area_Tables() { return false; }
 bool Is_Beam_Only(const Geometric* g) { return Is_Shell_Beam(g) && !Is_Shell_Line(g); }
 const GroupKindHooks Hooks = {Kind_Of, No_Area_Tables};
 
-// The slab of examples/beam with its load case 1 (result kind 2) read; the line-graphic row
-// of the title that the load case offers for an object, as the line-graphic window asks.
+// The line-graphic row of the title that the layer offers for an object, as the line-graphic
+// window asks (the object's list in mode 3); none when it has no such row.
+const PlotQuantityDesc* Plot_Row(ModelKind model, Geometric* object, const char* title) {
+    ViewSelectionList* l = listForGroup(model, object, 3);
+    for (int32_t i = 0; l && i < l->count; ++i) {
+        ViewSelectionListRow* r = Menu_List_Row(l, i);
+        if (r->text2 && !std::strcmp(r->text2, title)) return static_cast<PlotQuantityDesc*>(r->data);
+    }
+    return nullptr;
+}
+
+// The slab of examples/beam with its load case 1 (result kind 2) read.
 struct Beam_Chain {
     ReadExample example{"beam"};
     FEShellView* world = example.world;
@@ -58,12 +68,7 @@ struct Beam_Chain {
     }
     bool good() const { return layer && layer->good && dynamic_cast<FEPlate3DView*>(world); }
     const PlotQuantityDesc* row(Geometric* object, const char* title) const {
-        ViewSelectionList* l = listForGroup(Model_Plate, object, 3);
-        for (int32_t i = 0; l && i < l->count; ++i) {
-            ViewSelectionListRow* r = Menu_List_Row(l, i);
-            if (r->text2 && !std::strcmp(r->text2, title)) return static_cast<PlotQuantityDesc*>(r->data);
-        }
-        return nullptr;
+        return Plot_Row(Model_Plate, object, title);
     }
 };
 
@@ -187,12 +192,7 @@ struct Loaded_Twopos_Chain {
     }
     bool good() const { return layer && layer->good && world; }
     const PlotQuantityDesc* row(Geometric* object, const char* title) const {
-        ViewSelectionList* l = listForGroup(Model_Folded_Plate, object, 3);
-        for (int32_t i = 0; l && i < l->count; ++i) {
-            ViewSelectionListRow* r = Menu_List_Row(l, i);
-            if (r->text2 && !std::strcmp(r->text2, title)) return static_cast<PlotQuantityDesc*>(r->data);
-        }
-        return nullptr;
+        return Plot_Row(Model_Folded_Plate, object, title);
     }
 };
 

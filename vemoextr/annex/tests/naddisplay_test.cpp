@@ -120,11 +120,7 @@ std::vector<std::string> run_with_frames(const std::string& dir, const std::stri
         set_script(script);
         Display_Options_Sheet();
     });
-    std::vector<std::string> frames;
-    for (const auto& e : std::filesystem::directory_iterator(pngs))
-        if (e.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(e.path().string());
-    std::sort(frames.begin(), frames.end());
-    return frames;
+    return Frame_Files(pngs);
 }
 
 // A frame written by the display, read back.
