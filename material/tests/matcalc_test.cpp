@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -49,12 +50,7 @@ class Calculator : public SheetTest {
     // The frames the display writes while the script runs, in their order.
     std::vector<std::string> Frames_Of(const std::function<void()>& run) {
         const std::string d = dir + "/frames" + std::to_string(++frame_runs);
-        std::filesystem::create_directories(d);
-        setenv("VEMO_PNG_DIR", d.c_str(), 1);
-        setenv("VEMO_PNG_EVERY", "1", 1);
-        run();
-        unsetenv("VEMO_PNG_EVERY");
-        unsetenv("VEMO_PNG_DIR");
+        Capture_Frames(d, run);
         std::vector<std::string> frames;
         for (const auto& f : std::filesystem::directory_iterator(d)) frames.push_back(f.path().string());
         std::sort(frames.begin(), frames.end());

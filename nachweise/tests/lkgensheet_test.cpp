@@ -12,6 +12,7 @@
 
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemowin/core.h"
+#include "platform/tests/frame_capture.h"
 
 #include <cairo.h>
 #include <unistd.h>
@@ -197,12 +198,10 @@ TEST_F(OptionsSheet, GenerateNowPutsTheCollectivesIntoTheVerification) {
 TEST_F(OptionsSheet, TheButtonsWaitGreyedWhileCounting) {
     char templ[] = "/tmp/lkgenbuttonsXXXXXX";
     const std::string dir = mkdtemp(templ);
-    setenv("VEMO_PNG_DIR", dir.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script(Ok() + Store() + Dialog_Ok());
-    Lkgen_Options_Sheet(nullptr);
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(dir, [&] {
+        Script(Ok() + Store() + Dialog_Ok());
+        Lkgen_Options_Sheet(nullptr);
+    });
     std::vector<std::string> frames;
     for (const auto& f : std::filesystem::directory_iterator(dir)) frames.push_back(f.path().string());
     std::sort(frames.begin(), frames.end());
@@ -336,13 +335,10 @@ namespace {
 TEST_F(OptionsSheet, TheOverviewButtonShowsItsPicture) {
     setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/vemoextr/editors", 1);
     plat::Reset_Current_Object();
-    std::filesystem::create_directories(dir + "/frames");
-    setenv("VEMO_PNG_DIR", (dir + "/frames").c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script(Ok() + "sleep 200\n");
-    Lkgen_Options_Sheet(nullptr);
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(dir + "/frames", [&] {
+        Script(Ok() + "sleep 200\n");
+        Lkgen_Options_Sheet(nullptr);
+    });
     unsetenv("VEMO_PROGRAMPATH");
     plat::Reset_Current_Object();
     std::vector<std::string> frames;

@@ -2360,18 +2360,32 @@ void Clear_Tabel(int table) {
     if (Shown(*t)) Draw_Table(*t);
 }
 
-int Add_Connected_Text_to_Button_of_PS(int button, const char* text) {
+namespace {
+
+// A text connected to a button of its sheet, measured in its raster font (width and height out);
+// the caller places it. False for a handle that is no button or a missing text.
+bool Connected_Text(int button, const char* text, int font, Control* c, int* w, int* h) {
     const Control* b = Get(button);
-    if (!b || b->kind != kButton || !text) return 0;
-    Control c;
-    c.kind = kText;
-    c.sheet = b->sheet;
-    c.button = button;
-    c.text = text;
-    Pop_RFont(0);
-    int w = pxQTxX(text, -1);
+    if (!b || b->kind != kButton || !text) return false;
+    c->kind = kText;
+    c->sheet = b->sheet;
+    c->button = button;
+    c->text = text;
+    c->text_font = font;
+    Pop_RFont(font);
+    *w = pxQTxX(text, -1), *h = RFONT_HEIGHT;
     Push_RFont();
-    int mid = (b->y0 + b->y1) / 2;
+    return true;
+}
+
+} // namespace
+
+int Add_Connected_Text_to_Button_of_PS(int button, const char* text) {
+    Control c;
+    int w, h;
+    if (!Connected_Text(button, text, 0, &c, &w, &h)) return 0;
+    const Control* b = Get(button);
+    const int mid = (b->y0 + b->y1) / 2;
     c.x0 = b->x1 + 6, c.x1 = c.x0 + std::max(1, w), c.y0 = mid - 7, c.y1 = mid + 7;
     controls.push_back(std::move(c));
     return int(controls.size());
@@ -2379,17 +2393,10 @@ int Add_Connected_Text_to_Button_of_PS(int button, const char* text) {
 
 int Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char* text, int dx, int dy,
                                                int font) {
-    const Control* b = Get(button);
-    if (!b || b->kind != kButton || !text) return 0;
     Control c;
-    c.kind = kText;
-    c.sheet = b->sheet;
-    c.button = button;
-    c.text = text;
-    c.text_font = font;
-    Pop_RFont(font);
-    const int w = pxQTxX(text, -1), h = RFONT_HEIGHT;
-    Push_RFont();
+    int w, h;
+    if (!Connected_Text(button, text, font, &c, &w, &h)) return 0;
+    const Control* b = Get(button);
     // Drawn with its base line at y1 - 2, as every connected text.
     const int base = b->y0 + dy;
     c.x0 = b->x0 + dx, c.x1 = c.x0 + std::max(1, w);

@@ -608,6 +608,18 @@ void Reset_Object_Trees() {
     pictures_registered = false;
 }
 
+void Release_Freed_Model(Geometric* model) {
+    auto is = [](Geometric* m, void* d) { return m == d; };
+    bool held = false;
+    for (int k = Object_Kind_First; k <= Object_Kind_Last; ++k)
+        while (Object_Kind_Worlds[k] && Object_Kind_Worlds[k]->removeMember(is, model)) held = true;
+    if (held) objects_handed_over = false;
+    held = false;
+    for (FEShellGroup* w : line_worlds)
+        while (w && w->removeMember(is, model)) held = true;
+    if (held) lines_handed_over = false;
+}
+
 ObjectTree* Objects_Tree() { return objects_tree; }
 ObjectTree** Objects_Tree_Holder() { return &objects_tree; }
 ObjectTree* Lines_Tree() { return lines_tree; }

@@ -21,6 +21,9 @@ void Rebuild_Object_Trees(GeoGroup* world);
 // The state of a new run: no trees, no model handed over to the kind and line worlds yet, the
 // pictures registered anew (in the palette's colours then) by the next set-up.
 void Reset_Object_Trees();
+// A model being freed goes out of the kind and line worlds (which hold it without owning it);
+// a tree set up afterwards hands its own model over anew.
+void Release_Freed_Model(Geometric* model);
 
 int Objects_Tree_Answer(ObjectTree* tree, Geometric* object, void* userData, int state,
                         TreeBuildContext* out);

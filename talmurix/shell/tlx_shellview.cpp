@@ -16,6 +16,7 @@
 #include "talmurix/shell/tlx_shellmember.h"
 #include "talmurix/shell/tlx_shellnode.h"
 #include "talmurix/shell/tlx_shellqlist.h"
+#include "talmurix/shell/tlx_shelltrees.h"
 #include "talmurix/objects/tlx_textstream.h"
 #include "talmurix/viewmodel/tlx_valuetable.h"
 
@@ -77,6 +78,8 @@ FEShellView::FEShellView(std::streambuf& channel) : FEViewWorld(channel) {
     Read_Binary_Ints(channel, counts, Shell_Value_Tables);
     resizeValueTables(Shell_Value_Tables);
 }
+
+FEShellView::~FEShellView() { Release_Freed_Model(this); }
 
 FEShellView::FEShellView(const FEShellView& o)
     : FEViewWorld(o), componentKind(o.componentKind), valueCode(o.valueCode) {

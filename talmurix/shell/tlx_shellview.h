@@ -52,6 +52,8 @@ public:
     FEShellView(std::istream& in, const MemberReader* reader = nullptr);
     explicit FEShellView(std::streambuf& channel);
     FEShellView(const FEShellView& other);
+    // A freed model leaves the object-kind and line worlds that held it.
+    ~FEShellView() override;
 
     // The world part, then the count 5 and the five counts on one line / five words.
     void storeText(std::ostream& out) const override;

@@ -10,23 +10,10 @@
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwiconmask.h"
 #include "kwint/app/kwsyslist.h"
+#include "kwint/app/tests/icon_mask_probe.h"
 #include "kwint/app/tests/kwint_fixture.h"
 
 namespace {
-
-bool Pixel(int layer, int x, int row) {
-    const uint16_t* w = Icon_Mask_Layer(layer);
-    return w && (w[4 * row + x / 16] >> (15 - x % 16)) & 1;
-}
-
-int Pixels(int layer) {
-    const uint16_t* w = Icon_Mask_Layer(layer);
-    int n = 0;
-    for (int k = 0; w && k < Mask_Words; ++k)
-        for (int b = 0; b < 16; ++b)
-            n += (w[k] >> b) & 1;
-    return n;
-}
 
 // The words of a block as the file writes them: "%x " each.
 std::string Words(const std::string& first, int count_zero) {
@@ -79,13 +66,13 @@ TEST_F(KwintIconMask, ScaleAndCentre) {
     Init_Icon_Mask(0, 10, 0, 5, 0, 0);
     EXPECT_DOUBLE_EQ(Icon_Mask_Scale(), 5.6);
     Draw_Mask_Depth_Line(5, 2.5, 5, 2.5, 0);
-    EXPECT_TRUE(Pixel(Mask_Front, 32, 32));
-    EXPECT_EQ(Pixels(Mask_Front), 1);
+    EXPECT_TRUE(Mask_Pixel(Mask_Front, 32, 32));
+    EXPECT_EQ(Mask_Pixels(Mask_Front), 1);
     // The corners: (0, 0) on pixel (4, 18), (10, 5) on (60, 46), rows 46 and 18.
     Draw_Mask_Depth_Line(0, 0, 0, 0, 0);
     Draw_Mask_Depth_Line(10, 5, 10, 5, 0);
-    EXPECT_TRUE(Pixel(Mask_Front, 4, 64 - 18));
-    EXPECT_TRUE(Pixel(Mask_Front, 60, 64 - 46));
+    EXPECT_TRUE(Mask_Pixel(Mask_Front, 4, 64 - 18));
+    EXPECT_TRUE(Mask_Pixel(Mask_Front, 60, 64 - 46));
     // A model of no extent keeps a finite scale.
     Init_Icon_Mask(3, 3, 1, 1, 0, 0);
     EXPECT_DOUBLE_EQ(Icon_Mask_Scale(), 56000.0);
@@ -103,9 +90,9 @@ TEST_F(KwintIconMask, PixelsRowsAndTheWrittenWords) {
     Set_Mask_Pixel(-1, 10, Mask_Outline);
     Set_Mask_Pixel(5, 65, Mask_Outline);
     Set_Mask_Pixel(5, 10, Mask_Depth_1); // a layer that is not there
-    EXPECT_EQ(Pixels(Mask_Outline), 2);
-    EXPECT_TRUE(Pixel(Mask_Outline, 0, 0));
-    EXPECT_TRUE(Pixel(Mask_Outline, 8, 1));
+    EXPECT_EQ(Mask_Pixels(Mask_Outline), 2);
+    EXPECT_TRUE(Mask_Pixel(Mask_Outline, 0, 0));
+    EXPECT_TRUE(Mask_Pixel(Mask_Outline, 8, 1));
     Write_Icon_Mask("QUAD");
     const std::string text = Read_Text(dir + "/QUAD.MSK");
     const std::string want = "1\n80 0 0 0 8000 " + Words("", Mask_Words - 5) + "\n0\n" +
@@ -121,13 +108,13 @@ TEST_F(KwintIconMask, OutlineAndDepthSegments) {
     Draw_Mask_Depth_Line(6, 30, 11, 30, 0);
     for (int x = 8; x <= 17; ++x) {
         SCOPED_TRACE(x);
-        EXPECT_EQ(Pixel(Mask_Outline, x, 64 - 24), x >= 10 && x <= 14);
-        EXPECT_EQ(Pixel(Mask_Front, x, 64 - 34), x >= 10 && x <= 15);
+        EXPECT_EQ(Mask_Pixel(Mask_Outline, x, 64 - 24), x >= 10 && x <= 14);
+        EXPECT_EQ(Mask_Pixel(Mask_Front, x, 64 - 34), x >= 10 && x <= 15);
     }
     Draw_Mask_Depth_Line(0, 0, 3, 3, 0); // px 4 .. 7 on the diagonal
     for (int k = 0; k <= 3; ++k)
-        EXPECT_TRUE(Pixel(Mask_Front, 4 + k, 64 - (4 + k)));
-    EXPECT_EQ(Pixels(Mask_Front), 6 + 4);
+        EXPECT_TRUE(Mask_Pixel(Mask_Front, 4 + k, 64 - (4 + k)));
+    EXPECT_EQ(Mask_Pixels(Mask_Front), 6 + 4);
 }
 
 // A segment goes into the layer of its depth behind the front: beyond 0.1, 0.25 and 0.45 of the
@@ -144,9 +131,9 @@ TEST_F(KwintIconMask, DepthSegmentsChooseTheirLayer) {
         SCOPED_TRACE(c.behind / d);
         Init_Icon_Mask(0, 56, 0, 56, 0, c.range);
         Draw_Mask_Depth_Line(20, 20, 20, 20, c.range - c.behind);
-        EXPECT_TRUE(Pixel(c.layer, 24, 40));
-        EXPECT_EQ(Pixels(Mask_Front) + Pixels(Mask_Depth_1) + Pixels(Mask_Depth_2) +
-                      Pixels(Mask_Back),
+        EXPECT_TRUE(Mask_Pixel(c.layer, 24, 40));
+        EXPECT_EQ(Mask_Pixels(Mask_Front) + Mask_Pixels(Mask_Depth_1) + Mask_Pixels(Mask_Depth_2) +
+                      Mask_Pixels(Mask_Back),
                   1);
     }
     // After the file the layers are gone: later segments are dropped.

@@ -90,6 +90,20 @@ inline std::string Geo_Block(const std::string& text, const std::string& key,
     return text.substr(from, to - from);
 }
 
+// The lines of the block after its keyword line, up to the next empty line.
+inline std::vector<std::string> Geo_Block_Rows(const std::string& text, const std::string& key) {
+    std::vector<std::string> rows;
+    size_t at = text.find("\n" + key + "\n");
+    if (at == std::string::npos) return rows;
+    at += key.size() + 2;
+    while (at < text.size() && text[at] != '\n') {
+        const size_t end = text.find('\n', at);
+        rows.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return rows;
+}
+
 // Two texts hold the same numbers in the same order (integers equal, reals within 1e-6).
 inline void Geo_Expect_Same_Numbers(const std::string& got, const std::string& want) {
     const std::vector<std::string> a = Geo_Tokens(got), b = Geo_Tokens(want);

@@ -42,6 +42,7 @@ TEST_F(Extent, TheRowsGiveMaximumMinimumAndDifference) {
 #include <filesystem>
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/tests/area_fixture.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -79,13 +80,10 @@ class DataCheck : public AreaTest {
         return most;
     }
     void Check_With_Frames() {
-        std::filesystem::create_directory(dir + "/frames");
-        setenv("VEMO_PNG_DIR", (dir + "/frames").c_str(), 1);
-        setenv("VEMO_PNG_EVERY", "1", 1);
-        Script("sheet\nsleep 50\nclick \"OK\"\n");
-        Check_Data_State();
-        unsetenv("VEMO_PNG_EVERY");
-        unsetenv("VEMO_PNG_DIR");
+        Capture_Frames(dir + "/frames", [&] {
+            Script("sheet\nsleep 50\nclick \"OK\"\n");
+            Check_Data_State();
+        });
     }
 };
 

@@ -14,6 +14,7 @@
 #include "kwint/app/kwiconmask.h"
 #include "kwint/app/kwoliopts.h"
 #include "kwint/app/kwsyslist.h"
+#include "kwint/app/tests/icon_mask_probe.h"
 #include "kwint/geometry/kwarc.h"
 #include "kwint/classes/kwframemat.h"
 #include "kwint/shell/kwshellmat.h"
@@ -378,19 +379,8 @@ TEST_F(GeometryPrint, ArcsWithCentreRadiusSagittaChordAndAngle) {
 // x = 4 pixel 60; its diagonal 5.657 against the depth range 2 adds the layer 9 for depths more
 // than 0.566 in front of the deepest.
 TEST_F(GeometryPrint, TheIconTakesTheSystemLinesIntoTheLayerOfTheirDepth) {
-    auto pixel = [](int layer, int x, int y) {
-        const uint16_t* w = Icon_Mask_Layer(layer);
-        const int r = Mask_Size - y;
-        return w && (w[4 * r + x / 16] >> (15 - x % 16)) & 1;
-    };
-    auto count = [](int layer) {
-        const uint16_t* w = Icon_Mask_Layer(layer);
-        int n = 0;
-        for (int k = 0; w && k < Mask_Words; ++k)
-            for (int b = 0; b < 16; ++b)
-                n += (w[k] >> b) & 1;
-        return n;
-    };
+    // The pixel x at the height y above the icon's foot (row 64 - y).
+    auto pixel = [](int layer, int x, int y) { return Mask_Pixel(layer, x, Mask_Size - y); };
     auto view = [](Model_Line* l, double x1, double y1, double x2, double y2, double z) {
         l->x1 = x1, l->y1 = y1, l->x2 = x2, l->y2 = y2, l->z1 = l->z2 = z;
     };
@@ -412,9 +402,9 @@ TEST_F(GeometryPrint, TheIconTakesTheSystemLinesIntoTheLayerOfTheirDepth) {
         EXPECT_TRUE(pixel(Mask_Front, x, 4)) << x;
         EXPECT_TRUE(pixel(Mask_Depth_1, x, 60)) << x;
     }
-    EXPECT_EQ(count(Mask_Front), 57);
-    EXPECT_EQ(count(Mask_Depth_1), 57);
-    EXPECT_EQ(count(Mask_Outline), 0);
+    EXPECT_EQ(Mask_Pixels(Mask_Front), 57);
+    EXPECT_EQ(Mask_Pixels(Mask_Depth_1), 57);
+    EXPECT_EQ(Mask_Pixels(Mask_Outline), 0);
     // An arc drawn by its polygon (0, 0) - (1, 1) - (2, 2) at the depths 0, 0, 2: the first
     // segment at depth 0 into layer 9 (pixels 4..18 on the diagonal), the second at depth 1, also
     // 1 > 0.566 in front, into layer 9 (pixels 18..32); the straight chord (0, 0) - (2, 2) of the
@@ -431,8 +421,8 @@ TEST_F(GeometryPrint, TheIconTakesTheSystemLinesIntoTheLayerOfTheirDepth) {
     Plot_Model_Line(arc, nullptr);
     for (int k = 4; k <= 32; ++k)
         EXPECT_TRUE(pixel(Mask_Depth_1, k, k)) << k;
-    EXPECT_EQ(count(Mask_Depth_1), 29);
-    EXPECT_EQ(count(Mask_Front), 0);
+    EXPECT_EQ(Mask_Pixels(Mask_Depth_1), 29);
+    EXPECT_EQ(Mask_Pixels(Mask_Front), 0);
     // The layers freed with the mask written, a line drawn afterwards finds none.
     Write_Icon_Mask("ICON");
     std::filesystem::remove("ICON.MSK");

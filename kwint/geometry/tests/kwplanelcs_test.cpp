@@ -20,6 +20,7 @@
 #include "kwint/geometry/tests/picture_probe.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -135,15 +136,6 @@ TEST_F(PlaneViewSheet, TheSheetTakesAnEditedRangeOnOkAndNothingOnCancel) {
     EXPECT_NEAR(e[0], -1.5, 1e-9);
 }
 
-// The frames the display presented while the script ran, in their order.
-std::vector<std::string> Frames(const std::string& folder) {
-    std::vector<std::string> frames;
-    for (const auto& f : std::filesystem::directory_iterator(folder))
-        if (f.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(f.path().string());
-    std::sort(frames.begin(), frames.end());
-    return frames;
-}
-
 // What a frame shows of the sheet: its corner found by the title band's top left pixel, and the
 // pixels from that corner.
 struct Sheet_Frame {
@@ -165,16 +157,13 @@ TEST_F(PlaneViewSheet, TheRegisterShowsOnePageAndTheListChoosesTheTemplate) {
     New_Dxf_Template(1, "grundriss");
     New_Dxf_Template(2, "schnitt");
     const std::string frames = dir + "/frames";
-    std::filesystem::create_directories(frames);
-    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script("sheet\nclick \"Nullpunkt\"\nclick \"DXF-Vorlage\"\nclick \"schnitt\"\nclick \"OK\"\n");
-    Edit_Additional_Plane_Props();
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(frames, [&] {
+        Script("sheet\nclick \"Nullpunkt\"\nclick \"DXF-Vorlage\"\nclick \"schnitt\"\nclick \"OK\"\n");
+        Edit_Additional_Plane_Props();
+    });
     EXPECT_EQ(Plane_View().template_number, 2) << Log();
     EXPECT_EQ(Active_Plane_Template().number, 2);
-    const std::vector<std::string> shown = Frames(frames);
+    const std::vector<std::string> shown = Frame_Files(frames);
     ASSERT_GE(shown.size(), 2u);
     // The tabs: 75 pixels each from x 8 of the sheet, 20 high from y 30; the chosen one reaches
     // the page in the panel colour, the others stand 3 pixels lower in their own. The
@@ -245,14 +234,11 @@ TEST_F(PlaneViewSheet, TheOriginMovesOntoAClickedPointWhileTheSheetStepsAside) {
     Update_Plane_Point_Pixels(0);
     const std::string at = std::to_string(p->px) + " " + std::to_string(p->py) + "\n";
     const std::string frames = dir + "/frames";
-    std::filesystem::create_directories(frames);
-    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script("sheet\nclick \"Nullpunkt\"\nclick \"... auf existierenden Punkt verlegen\"\nmouse " + at +
-           "press " + at + "release " + at + "click \"OK\"\n");
-    Edit_Additional_Plane_Props();
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(frames, [&] {
+        Script("sheet\nclick \"Nullpunkt\"\nclick \"... auf existierenden Punkt verlegen\"\nmouse " + at +
+               "press " + at + "release " + at + "click \"OK\"\n");
+        Edit_Additional_Plane_Props();
+    });
     EXPECT_NEAR(Plane_View().origin_x, 3, 1e-12) << Log();
     EXPECT_NEAR(Plane_View().origin_y, 3, 1e-12);
     EXPECT_NEAR(p->vx, 0, 1e-12);
@@ -260,7 +246,7 @@ TEST_F(PlaneViewSheet, TheOriginMovesOntoAClickedPointWhileTheSheetStepsAside) {
     EXPECT_NEAR(p->X, 3, 1e-12); // its place in space stays
     // Shown, gone during the pick, shown again.
     std::vector<int> with_sheet;
-    for (const std::string& f : Frames(frames))
+    for (const std::string& f : Frame_Files(frames))
         with_sheet.push_back(Sheet_Frame(f).x0 >= 0);
     const auto gone = std::find(with_sheet.begin(), with_sheet.end(), 0);
     ASSERT_NE(gone, with_sheet.end());
@@ -322,15 +308,12 @@ TEST_F(PlaneViewSheet, TheOriginAndGridPagesShowTheirPictures) {
     const Picture_File sketch = Read_Bmp(pictures + "lok-coor.bmp");
     ASSERT_EQ(sketch.w, 120);
     const std::string frames = dir + "/frames";
-    std::filesystem::create_directories(frames);
-    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script("sheet\nclick \"Nullpunkt\"\nclick \"Raster\"\nclick \"Abbrechen\"\n");
-    Edit_Additional_Plane_Props();
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(frames, [&] {
+        Script("sheet\nclick \"Nullpunkt\"\nclick \"Raster\"\nclick \"Abbrechen\"\n");
+        Edit_Additional_Plane_Props();
+    });
     bool origin = false, raster = false;
-    for (const std::string& f : Frames(frames)) {
+    for (const std::string& f : Frame_Files(frames)) {
         Snapshot shot(f, Snapshot::ReadPng{});
         if (!shot.Ok()) continue;
         origin |= Shows(shot, sketch, 0, 0, sketch.w - 1, sketch.h - 1, 0xFFFFFFu);

@@ -17,6 +17,7 @@
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/input.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -258,13 +259,10 @@ TEST_F(PlaneSheets, TheDeletionSheetShowsItsPicture) {
     const Picture_File picture = Read_Bmp(SUITE_SOURCE_DIR "/kwint/data/pictures/delplane.bmp");
     ASSERT_EQ(picture.w, 56);
     const std::string png = dir + "/frames";
-    std::filesystem::create_directories(png);
-    setenv("VEMO_PNG_DIR", png.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script("sheet\nsleep 50\nclick \"nein\"\n");
-    EXPECT_EQ(Confirm_Plane_Deletion(p), 0);
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(png, [&] {
+        Script("sheet\nsleep 50\nclick \"nein\"\n");
+        EXPECT_EQ(Confirm_Plane_Deletion(p), 0);
+    });
     const int x0 = NPIXEL_X / 2 - 127, y0 = NPIXEL_Y / 2 - 150;
     EXPECT_TRUE(Frames_Show_Cell(png, picture, 0, 56, 56, 0, x0 + 254 - 70, y0 + 198, 0xC0C0C0u));
     unsetenv("VEMO_PROGRAMPATH");

@@ -22,6 +22,7 @@
 #include "vemogrft/treeview.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -393,15 +394,12 @@ TEST_F(Point_Pictures, TheTreeFlashLeavesTheFrameAsItWas) {
     // The open-sheet click: flash out only, no toggle, then the sheet. The last frame shown
     // before the sheet's holds the point's surroundings as they were.
     const std::string frames = dir + "/frames";
-    std::filesystem::create_directories(frames);
-    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
     const int shown = plat::Sheet_Activation_Count("Individueller Punkt");
     const int px = p->px, py = p->py; // the sheet's close fits the view anew
-    Script("sheet Individueller Punkt\nsleep 50\nclick \"Ende\"\n");
-    Toggle_Point_Selection(p, 1);
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(frames, [&] {
+        Script("sheet Individueller Punkt\nsleep 50\nclick \"Ende\"\n");
+        Toggle_Point_Selection(p, 1);
+    });
     EXPECT_EQ(plat::Sheet_Activation_Count("Individueller Punkt"), shown + 1);
     std::vector<std::string> names;
     for (const auto& f : std::filesystem::directory_iterator(frames))

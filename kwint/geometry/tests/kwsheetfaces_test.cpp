@@ -37,14 +37,7 @@ class SheetFaces : public LineTest {
     }
     // The frames shown while the command ran, in a folder of their own.
     template <class F> std::string Frames_Of(F run) {
-        const std::string png = dir + "/frames" + std::to_string(runs++);
-        std::filesystem::create_directories(png);
-        setenv("VEMO_PNG_DIR", png.c_str(), 1);
-        setenv("VEMO_PNG_EVERY", "1", 1);
-        run();
-        unsetenv("VEMO_PNG_EVERY");
-        unsetenv("VEMO_PNG_DIR");
-        return png;
+        return Capture_Frames(dir + "/frames" + std::to_string(runs++), run);
     }
     static int X0(int w) { return NPIXEL_X / 2 - w / 2; }
     static int Y0(int h) { return NPIXEL_Y / 2 - h / 2; }

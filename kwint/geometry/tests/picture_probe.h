@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/tests/frame_capture.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemowin/gfx.h"
 
@@ -89,13 +90,7 @@ inline bool Frames_Show(const std::string& png, const Picture_File& picture, uin
 // Whether one of the frames shown while the command ran (its script set) holds the picture whole.
 inline bool Shown_While(const std::string& png, const std::function<void()>& run,
                         const Picture_File& picture, uint32_t transparent) {
-    std::filesystem::create_directories(png);
-    setenv("VEMO_PNG_DIR", png.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    run();
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
-    return Frames_Show(png, picture, transparent);
+    return Frames_Show(Capture_Frames(png, run), picture, transparent);
 }
 
 // Whether one of the frames of the folder shows the cell `slot` of a row picture (cells `pitch`

@@ -27,6 +27,7 @@
 #include "kwint/positions/tests/script_events.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -50,6 +51,19 @@ class AreaLoadSheet : public LoadTest {
         Chooser().load_image_key = 0;
         LoadTest::TearDown();
     }
+    // A load on the square without constant part for picking its points, with the drawing
+    // area the whole screen and the points along its top (30 pixels apart from (20, 20)), away
+    // from the sheet.
+    Area_Load* Picking_Load() {
+        Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        int n = 0;
+        for (Model_Point* p = First_Point(); p; p = p->next, ++n)
+            p->px = 20 + 30 * n, p->py = 20;
+        Area_Load* l = New_Area_Load();
+        l->area = square;
+        l->constant = 0;
+        return l;
+    }
     // The corner of a centred sheet of the size.
     static int X0(int w) { return NPIXEL_X / 2 - w / 2; }
     static int Y0(int h) { return NPIXEL_Y / 2 - h / 2; }
@@ -72,17 +86,7 @@ constexpr int FW = 441, FH = 430; // the folded-plate sheet
 std::vector<std::string> Frames_Of(const std::string& dir, const std::function<void()>& run) {
     const std::string frames = dir + "/frames";
     std::filesystem::remove_all(frames);
-    std::filesystem::create_directory(frames);
-    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    run();
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(frames))
-        if (e.path().filename().string().rfind("frame_", 0) == 0) names.push_back(e.path().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    return Frame_Files(Capture_Frames(frames, run));
 }
 
 // Black pixels of the cross-hair face of the plate sheet's pick button of row k (none while
@@ -234,15 +238,9 @@ TEST_F(AreaLoadSheet, TheFrameClassesHaveNoAreaLoadSheet) {
 // Support points picked by mouse: a click on point 3 writes its number, a click beside every
 // point tells "Fehlversuch" and keeps the value; a typed 12.7 stores point 12.
 TEST_F(AreaLoadSheet, SupportPointsArePickedByMouseOrTyped) {
-    Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Model_Point* third = Find_Point_By_Ext_Number(3);
     ASSERT_NE(third, nullptr);
-    int n = 0;
-    for (Model_Point* p = First_Point(); p; p = p->next, ++n)
-        p->px = 20 + 30 * n, p->py = 20; // along the screen's top, away from the sheet
-    Area_Load* l = New_Area_Load();
-    l->area = square;
-    l->constant = 0;
+    Area_Load* l = Picking_Load();
     l->point[1] = 2;
     const std::string at = std::to_string(third->px) + " " + std::to_string(third->py) + "\n";
     const std::string beside = "700 20\n";
@@ -264,15 +262,9 @@ TEST_F(AreaLoadSheet, SupportPointsArePickedByMouseOrTyped) {
 // A pick button takes the sheet away: in the frames without the sheet a rectangle round the
 // sheet's centre shrinks from about the sheet's size, and grows back after the click.
 TEST_F(AreaLoadSheet, APickButtonHidesTheSheetBehindAShrinkingRectangle) {
-    Set_Drawing_Area(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Model_Point* third = Find_Point_By_Ext_Number(3);
     ASSERT_NE(third, nullptr);
-    int n = 0;
-    for (Model_Point* p = First_Point(); p; p = p->next, ++n)
-        p->px = 20 + 30 * n, p->py = 20;
-    Area_Load* l = New_Area_Load();
-    l->area = square;
-    l->constant = 0;
+    Area_Load* l = Picking_Load();
     l->point[2] = 2;
     const std::string at = std::to_string(third->px) + " " + std::to_string(third->py) + "\n";
     Script(Sheet() + "sleep 50\n" + Press(PW, PH, 13, 188) + "sleep 100\nmouse " + at + "press " +

@@ -19,6 +19,7 @@
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/positions/tests/script_events.h"
 #include "vemowin/gfx.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -42,12 +43,7 @@ class LineLoadSheet : public LoadTest {
     Extent Red_Extent(const std::function<void()>& run, int x0, int y0, int x1, int y1) {
         const std::string frames = dir + "/frames";
         std::filesystem::remove_all(frames);
-        std::filesystem::create_directory(frames);
-        setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-        setenv("VEMO_PNG_EVERY", "1", 1);
-        run();
-        unsetenv("VEMO_PNG_EVERY");
-        unsetenv("VEMO_PNG_DIR");
+        Capture_Frames(frames, run);
         const uint32_t red = plat::Gfx_Rgb(RED_CI);
         int l = x1 + 1, t = y1 + 1, r = x0 - 1, b = y0 - 1;
         for (const auto& e : std::filesystem::directory_iterator(frames)) {
@@ -162,13 +158,10 @@ TEST_F(LineLoadSheet, ALocalSystemShowsThePictureOfTheLinesDirection) {
         Set_Line_Load_Flags(l);
         const std::string frames = dir + "/frames";
         std::filesystem::remove_all(frames);
-        std::filesystem::create_directory(frames);
-        setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-        setenv("VEMO_PNG_EVERY", "1", 1);
-        Script("sheet Linienlasten\nsleep 50\n" + Cancel(530, 423));
-        EXPECT_EQ(Edit_Line_Load_Sheet(l), 0);
-        unsetenv("VEMO_PNG_EVERY");
-        unsetenv("VEMO_PNG_DIR");
+        Capture_Frames(frames, [&] {
+            Script("sheet Linienlasten\nsleep 50\n" + Cancel(530, 423));
+            EXPECT_EQ(Edit_Line_Load_Sheet(l), 0);
+        });
         int filled = 0;
         for (const auto& e : std::filesystem::directory_iterator(frames)) {
             if (e.path().filename().string().rfind("frame_", 0) != 0) continue;
@@ -206,16 +199,10 @@ TEST_F(LineLoadSheet, ThePictureFollowsTheKind) {
         Script("sheet Linienlasten\nsleep 50\n" + action + "sleep 100\n" + Ok(c.w, c.h));
         const std::string frames = dir + "/frames";
         std::filesystem::remove_all(frames);
-        std::filesystem::create_directory(frames);
-        setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-        setenv("VEMO_PNG_EVERY", "1", 1);
-        EXPECT_EQ(Edit_Line_Load_Sheet(l), 1);
-        unsetenv("VEMO_PNG_EVERY");
-        unsetenv("VEMO_PNG_DIR");
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(frames))
-            if (e.path().filename().string().rfind("frame_", 0) == 0) names.push_back(e.path().string());
-        std::sort(names.begin(), names.end());
+        Capture_Frames(frames, [&] {
+            EXPECT_EQ(Edit_Line_Load_Sheet(l), 1);
+        });
+        std::vector<std::string> names = Frame_Files(frames);
         const int x = x0 + c.left, y = y0 + c.top;
         int red = 0, blue_after_red = 0;
         for (const std::string& name : names) {

@@ -19,6 +19,7 @@
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -392,13 +393,10 @@ TEST_F(LoadTableEditor, ItReopensAtTheRegisterAndPlaceLastUsed) {
     const int x0 = X0() + 40, y0 = Y0() + 30;
     Load_Table_Editor().reg = 4;
     const std::string frames = dir + "/frames";
-    std::filesystem::create_directory(frames);
-    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script(Sheet() + "sleep 50\n");
-    Edit_Load_Images_Table();
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(frames, [&] {
+        Script(Sheet() + "sleep 50\n");
+        Edit_Load_Images_Table();
+    });
     const uint32_t face = plat::Gfx_Rgb(Nearest_RGB_Color(224, 224, 224));
     const uint32_t red = plat::Gfx_Rgb(Nearest_RGB_Color(210, 0, 0));
     int seen = 0;

@@ -30,6 +30,28 @@ class LoadTreeItems : public LoadViewTest {
         LoadViewTest::TearDown();
     }
     Model_Area* plate = nullptr;
+    // One load of each kind: on the plate (unit weight 25), on the first line (3 at both ends),
+    // at the point (2, 2) (10).
+    Area_Load* Slab_Load() {
+        Area_Load* l = New_Area_Load();
+        l->area = plate;
+        l->unit_weight = 25;
+        return l;
+    }
+    static Line_Load* Edge_Load() {
+        Line_Load* l = New_Line_Load();
+        l->line = First_Line();
+        l->start[2] = l->end[2] = 3;
+        Set_Line_Load_Flags(l);
+        return l;
+    }
+    Point_Load* Middle_Load() {
+        Point_Load* l = New_Point_Load();
+        l->point = Point_At(2, 2);
+        l->value[2] = 10;
+        Set_Point_Load_Flags(l);
+        return l;
+    }
     static int State(TreeViewItem* item) {
         return getTreeViewItemData(item)->flags & 0xFF;
     }
@@ -38,17 +60,9 @@ class LoadTreeItems : public LoadViewTest {
 } // namespace
 
 TEST_F(LoadTreeItems, StateSixteenOrSeventeenWithTheSelection) {
-    Area_Load* area_load = New_Area_Load();
-    area_load->area = plate;
-    area_load->unit_weight = 25;
-    Line_Load* line_load = New_Line_Load();
-    line_load->line = First_Line();
-    line_load->start[2] = line_load->end[2] = 3;
-    Set_Line_Load_Flags(line_load);
-    Point_Load* point_load = New_Point_Load();
-    point_load->point = Point_At(2, 2);
-    point_load->value[2] = 10;
-    Set_Point_Load_Flags(point_load);
+    Area_Load* area_load = Slab_Load();
+    Line_Load* line_load = Edge_Load();
+    Point_Load* point_load = Middle_Load();
     Build_Model_Tree();
     struct Row {
         const char* name;
@@ -89,17 +103,9 @@ TEST_F(LoadTreeItems, StateSixteenOrSeventeenWithTheSelection) {
 // in its check box (state 17) and nothing else of the picture changes; the tick goes again with
 // the selection. The area, line and point loads stand two rows apart (each folder holds one).
 TEST_F(LoadTreeItems, TheTickInTheCheckBoxShowsTheSelection) {
-    Area_Load* area_load = New_Area_Load();
-    area_load->area = plate;
-    area_load->unit_weight = 25;
-    Line_Load* line_load = New_Line_Load();
-    line_load->line = First_Line();
-    line_load->start[2] = line_load->end[2] = 3;
-    Set_Line_Load_Flags(line_load);
-    Point_Load* point_load = New_Point_Load();
-    point_load->point = Point_At(2, 2);
-    point_load->value[2] = 10;
-    Set_Point_Load_Flags(point_load);
+    Area_Load* area_load = Slab_Load();
+    Line_Load* line_load = Edge_Load();
+    Point_Load* point_load = Middle_Load();
     Set_Model_Tree_Panel(0, 0, 300, NPIXEL_Y - 1);
     Build_Model_Tree();
     Activate_Model_Tree();

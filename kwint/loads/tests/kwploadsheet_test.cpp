@@ -17,6 +17,7 @@
 #include "kwint/loads/tests/load_fixture.h"
 #include "kwint/positions/kwpsupport.h"
 #include "kwint/positions/tests/script_events.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -121,16 +122,10 @@ TEST_F(PointLoadSheet, EachLayoutShowsThePictureOfItsAxes) {
         Script("sheet " + title + "\nsleep 50\n" + action + "sleep 100\n" + Cancel(c.w, c.h));
         const std::string frames = dir + "/frames";
         std::filesystem::remove_all(frames);
-        std::filesystem::create_directory(frames);
-        setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-        setenv("VEMO_PNG_EVERY", "1", 1);
-        EXPECT_EQ(Edit_Point_Load_Sheet(&p), 0);
-        unsetenv("VEMO_PNG_EVERY");
-        unsetenv("VEMO_PNG_DIR");
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(frames))
-            if (e.path().filename().string().rfind("frame_", 0) == 0) names.push_back(e.path().string());
-        std::sort(names.begin(), names.end());
+        Capture_Frames(frames, [&] {
+            EXPECT_EQ(Edit_Point_Load_Sheet(&p), 0);
+        });
+        std::vector<std::string> names = Frame_Files(frames);
         const int x0 = X0(c.w) + c.place[0], y0 = Y0(c.h) + c.place[1];
         const int x1 = X0(c.w) + c.place[2], y1 = Y0(c.h) + c.place[3];
         int red = 0, blue_after_red = 0;

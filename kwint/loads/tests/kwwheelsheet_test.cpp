@@ -20,6 +20,7 @@
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -66,17 +67,7 @@ class WheelSheet : public LoadTest {
     std::vector<std::string> Frames_Of(const std::function<void()>& run) {
         const std::string frames = dir + "/frames";
         std::filesystem::remove_all(frames);
-        std::filesystem::create_directory(frames);
-        setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-        setenv("VEMO_PNG_EVERY", "1", 1);
-        run();
-        unsetenv("VEMO_PNG_EVERY");
-        unsetenv("VEMO_PNG_DIR");
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(frames))
-            if (e.path().filename().string().rfind("frame_", 0) == 0) names.push_back(e.path().string());
-        std::sort(names.begin(), names.end());
-        return names;
+        return Frame_Files(Capture_Frames(frames, run));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "kwint/geometry/tests/geo_fixture.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -233,15 +234,12 @@ TEST_F(DetailEditor, KindsThreeAndFourKeepTheirProtocolSwitches) {
 TEST_F(DetailEditor, TheScopeSheetsBarAndGreyMembers) {
     Application(105);
     const std::string png = dir + "/png";
-    std::filesystem::create_directory(png);
-    setenv("VEMO_PNG_DIR", png.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
     Output_Scope s = Normal(0);
     s.s[1] = 0;
-    Script("sleep 100\nclick \"Abbrechen\"\n");
-    Edit_Output_Scope(2, &s, 12, 2.5, 2);
-    unsetenv("VEMO_PNG_DIR");
-    unsetenv("VEMO_PNG_EVERY");
+    Capture_Frames(png, [&] {
+        Script("sleep 100\nclick \"Abbrechen\"\n");
+        Edit_Output_Scope(2, &s, 12, 2.5, 2);
+    });
     int shown = 0;
     for (const auto& f : std::filesystem::directory_iterator(png)) {
         Snapshot shot(f.path().string(), Snapshot::ReadPng{});

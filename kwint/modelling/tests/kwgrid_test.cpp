@@ -13,6 +13,7 @@
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/geometry/tests/picture_probe.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -214,13 +215,10 @@ TEST_F(Grid, ThePlaneFrameClassHasNoY) {
 TEST_F(Grid, ThePlateClassGreysZ) {
     Application(104);
     const std::string png = dir + "/png";
-    std::filesystem::create_directory(png);
-    setenv("VEMO_PNG_DIR", png.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script("sheet Generierung orthogonaler Raster\nsleep 100\nclick \"Abbrechen\"\n");
-    Generate_Orthogonal_Grid();
-    unsetenv("VEMO_PNG_DIR");
-    unsetenv("VEMO_PNG_EVERY");
+    Capture_Frames(png, [&] {
+        Script("sheet Generierung orthogonaler Raster\nsleep 100\nclick \"Abbrechen\"\n");
+        Generate_Orthogonal_Grid();
+    });
     const int x0 = NPIXEL_X / 2 - 277, y0 = NPIXEL_Y / 2 - 197;
     int shown = 0;
     for (const auto& f : std::filesystem::directory_iterator(png)) {

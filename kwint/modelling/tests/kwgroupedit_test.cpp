@@ -18,6 +18,7 @@
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -157,13 +158,10 @@ TEST_F(GroupEditor, TheListByItsPixels) {
     a->mark = 1;
     Group_Editor().kind = 2;
     Group_Editor().index[2] = 1;
-    std::filesystem::create_directory(dir + "/frames");
-    setenv("VEMO_PNG_DIR", (dir + "/frames").c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script("sheet Objektgruppierungen\nsleep 50\nclick \"OK\"\n");
-    Edit_Groups();
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(dir + "/frames", [&] {
+        Script("sheet Objektgruppierungen\nsleep 50\nclick \"OK\"\n");
+        Edit_Groups();
+    });
     const int tx = X0() + 14 + 30;
     const uint32_t red = 0xFF0000u;
     int frames = 0;

@@ -32,6 +32,7 @@
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -524,15 +525,12 @@ TEST_F(Modelling, TheProtractorStandsAboutTheDrawingAreasCentre) {
     Select_Point(Create_Plane_Point(0.5, 0.5));
     Select_Point(Create_Plane_Point(1, 0.5));
     const std::string png = dir + "/png";
-    std::filesystem::create_directory(png);
-    setenv("VEMO_PNG_DIR", png.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
     const int cx = (NPIXEL_X - 1) / 2, cy = (NPIXEL_Y - 1) / 2;
-    Script(Mouse(cx + 50, cy + 120) + "sleep 50\n" + Mouse(cx - 80, cy + 40) + "sleep 50\n" +
-           "press 100 100\nrelease 100 100\n");
-    Rotate_Selected_Objects_Entry(1, 0, 5);
-    unsetenv("VEMO_PNG_DIR");
-    unsetenv("VEMO_PNG_EVERY");
+    Capture_Frames(png, [&] {
+        Script(Mouse(cx + 50, cy + 120) + "sleep 50\n" + Mouse(cx - 80, cy + 40) + "sleep 50\n" +
+               "press 100 100\nrelease 100 100\n");
+        Rotate_Selected_Objects_Entry(1, 0, 5);
+    });
     int shown = 0;
     const uint32_t blue = 0x0000FFu;
     for (const auto& f : std::filesystem::directory_iterator(png)) {
@@ -643,18 +641,15 @@ TEST_F(Modelling, ThePalettesShowThePicturesOfTheProgramFolder) {
     for (const Case& c : cases) {
         if (c.plane) Plane_Editing();
         const std::string png = dir + "/png" + std::to_string(k++);
-        std::filesystem::create_directory(png);
-        setenv("VEMO_PNG_DIR", png.c_str(), 1);
-        setenv("VEMO_PNG_EVERY", "1", 1);
-        Script(std::string("sheet ") + c.title + "\nkey 27\n");
-        msStCu(300, 240);
-        const std::string name = c.title;
-        if (name == "Objekte verschieben") Move_Modelling_Objects(c.title, 1, 255, 1, 0);
-        if (name == "Objekte drehen") Rotate_Modelling_Objects(c.title, 1, 0, 1, 0);
-        if (name == "Objekte skalieren") Resize_Modelling_Objects(c.title, 1, 0, 1, 0);
-        if (name == "3D-Rotation") Rotate_Objects_3D(1, 1, 0);
-        unsetenv("VEMO_PNG_DIR");
-        unsetenv("VEMO_PNG_EVERY");
+        Capture_Frames(png, [&] {
+            Script(std::string("sheet ") + c.title + "\nkey 27\n");
+            msStCu(300, 240);
+            const std::string name = c.title;
+            if (name == "Objekte verschieben") Move_Modelling_Objects(c.title, 1, 255, 1, 0);
+            if (name == "Objekte drehen") Rotate_Modelling_Objects(c.title, 1, 0, 1, 0);
+            if (name == "Objekte skalieren") Resize_Modelling_Objects(c.title, 1, 0, 1, 0);
+            if (name == "3D-Rotation") Rotate_Objects_3D(1, 1, 0);
+        });
         const Picture_File b = Read_Bmp(pictures + c.picture);
         ASSERT_GT(b.w, c.x1) << c.picture;
         bool shown = false;

@@ -101,19 +101,6 @@ class DetailPoints : public LoadTest {
     std::string Blocks() {
         return Text_Of([](FILE* f) { Write_Nachweispunkte(f); });
     }
-    // The lines of the block after its keyword line, up to the next empty line.
-    static std::vector<std::string> Block(const std::string& text, const std::string& key) {
-        std::vector<std::string> rows;
-        size_t at = text.find("\n" + key + "\n");
-        if (at == std::string::npos) return rows;
-        at += key.size() + 2;
-        while (at < text.size() && text[at] != '\n') {
-            const size_t end = text.find('\n', at);
-            rows.push_back(text.substr(at, end - at));
-            at = end + 1;
-        }
-        return rows;
-    }
     void Read_Text(const std::string& text) {
         FILE* f = std::fopen("points.txt", "wb");
         std::fputs(text.c_str(), f);
@@ -154,7 +141,7 @@ TEST_F(DetailPoints, PositionsOnBeamLinesAlongTheirChains) {
     v = {On_Line(22, 1, 2.0), On_Line(33, 2, 7.5), On_Line(41, 1, 8.0), On_Line(51, 0, 1.0),
          On_Line(99, 0, 1.0)};
     const std::string text = Blocks();
-    const std::vector<std::string> nw = Block(text, "NACHWEISPUNKTE");
+    const std::vector<std::string> nw = Geo_Block_Rows(text, "NACHWEISPUNKTE");
     ASSERT_EQ(nw.size(), 9u) << text;
     EXPECT_EQ(nw[1], "5");
     EXPECT_EQ(nw[2], "  " + std::to_string(against->running) + " 2.000000");
@@ -162,7 +149,7 @@ TEST_F(DetailPoints, PositionsOnBeamLinesAlongTheirChains) {
     EXPECT_EQ(nw[4], "  " + std::to_string(Find_Line_By_Ext_Number(41)->running) + " 0.000000");
     EXPECT_EQ(nw[5], "  0 0.000000");
     EXPECT_EQ(nw[6], "  0 0.000000");
-    const std::vector<std::string> d2 = Block(text, "2DETAILPOINTS");
+    const std::vector<std::string> d2 = Geo_Block_Rows(text, "2DETAILPOINTS");
     ASSERT_EQ(d2.size(), 7u) << text;
     EXPECT_EQ(d2[0], "0");
     EXPECT_EQ(d2[1], "5");
@@ -186,13 +173,13 @@ TEST_F(DetailPoints, TheModeChoosesTheSwitches) {
     Output_Scope own = Scope({0, 1, 0, 1, 0, 1, 0, 1, 0, 2, 0, 1, 0, 3, 0, 1, 0, 1});
     Detail_Points_Point() = {{7, 0, own}, {7, 1, own}, {7, 2, own}, {8, 2, own}};
     Renumber_Points();
-    const std::vector<std::string> d4 = Block(Blocks(), "4DETAILPOINTS");
+    const std::vector<std::string> d4 = Geo_Block_Rows(Blocks(), "4DETAILPOINTS");
     ASSERT_EQ(d4.size(), 6u);
     EXPECT_EQ(d4[2], "  7 1.000000 2.000000 3.000000 18 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 ");
     EXPECT_EQ(d4[3], "  7 1.000000 2.000000 3.000000 18 1 1 1 1 1 1 0 1 1 1 1 0 1 1 1 0 0 1 ");
     EXPECT_EQ(d4[4], "  7 1.000000 2.000000 3.000000 18 0 1 0 1 0 1 0 1 0 2 0 1 0 3 0 1 0 1 ");
     EXPECT_EQ(d4[5], "  8 0.000000 0.000000 0.000000 18 0 1 0 1 0 1 0 1 0 2 0 1 0 3 0 1 0 1 ");
-    const std::vector<std::string> nw = Block(Blocks(), "NACHWEISPUNKTE");
+    const std::vector<std::string> nw = Geo_Block_Rows(Blocks(), "NACHWEISPUNKTE");
     ASSERT_EQ(nw.size(), 8u);
     EXPECT_EQ(nw[4], "  " + std::to_string(p->running));
     EXPECT_EQ(nw[7], "  0");
@@ -259,11 +246,11 @@ TEST_F(DetailPoints, AReversedLineKeepsThePointsPlace) {
     Model_Line* l = Beam(0, 5, 0, 12);
     Renumber_Lines();
     Detail_Points_Line(2) = {On_Line(12, 0, 2.0), On_Line(12, 2, 1.0)};
-    EXPECT_EQ(Block(Blocks(), "NACHWEISPUNKTE")[2], "  1 2.000000");
+    EXPECT_EQ(Geo_Block_Rows(Blocks(), "NACHWEISPUNKTE")[2], "  1 2.000000");
     Reverse_Line(l);
     EXPECT_EQ(Detail_Points_Line(2)[0].reference, 1);
     EXPECT_EQ(Detail_Points_Line(2)[1].reference, 2);
-    const std::vector<std::string> nw = Block(Blocks(), "NACHWEISPUNKTE");
+    const std::vector<std::string> nw = Geo_Block_Rows(Blocks(), "NACHWEISPUNKTE");
     EXPECT_EQ(nw[2], "  1 3.000000");
     // From the new start (5, 0) 3 m along the line: x = 2 as before.
     EXPECT_DOUBLE_EQ(l->start->X - 3.0, 2.0);

@@ -27,6 +27,7 @@
 #include "kwint/positions/tests/area_fixture.h"
 #include "kwint/positions/tests/script_events.h"
 #include "vemowin/core.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -378,13 +379,10 @@ TEST_F(AreaCreation, TheIndividualAreaSheetShowsTheFacesOfItsBar) {
         const Picture_File bar = Read_Bmp(pictures + name);
         ASSERT_EQ(bar.w, 36 * 7 + 30) << name;
         const std::string png = dir + "/faces" + std::to_string(run++);
-        std::filesystem::create_directories(png);
-        setenv("VEMO_PNG_DIR", png.c_str(), 1);
-        setenv("VEMO_PNG_EVERY", "1", 1);
-        Script("sheet Individuelle Fl\x84" "che\nsleep 100\n" + Click(x0 + W - 25, y0 + H - 22));
-        Edit_Individual_Area(a, nullptr);
-        unsetenv("VEMO_PNG_EVERY");
-        unsetenv("VEMO_PNG_DIR");
+        Capture_Frames(png, [&] {
+            Script("sheet Individuelle Fl\x84" "che\nsleep 100\n" + Click(x0 + W - 25, y0 + H - 22));
+            Edit_Individual_Area(a, nullptr);
+        });
         int checked = 0;
         for (int k = 0; k < 8; ++k) {
             if (Area_Sheet_Button_State(a, codes[k]) != 1) continue;

@@ -11,6 +11,7 @@
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwchkopt.h"
 #include "kwint/positions/tests/script_events.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -287,24 +288,18 @@ TEST_F(CheckOptions, TheGeneralSheetsLimitsFollowTheirCheckButtons) {
     EXPECT_EQ(r.limits_h[1], 99.0);
 
     const std::string frames = dir + "/frames";
-    std::filesystem::create_directory(frames);
-    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script("sheet Positionsbezogene Nachweisoptionen\n" + s.Tick(26, tension_y) + "sleep 50\n" +
-           s.Ok());
-    EXPECT_EQ(Edit_General_Material_Checks(&r), 1);
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(frames, [&] {
+        Script("sheet Positionsbezogene Nachweisoptionen\n" + s.Tick(26, tension_y) + "sleep 50\n" +
+               s.Ok());
+        EXPECT_EQ(Edit_General_Material_Checks(&r), 1);
+    });
     EXPECT_EQ(r.check_tension, 0);
     // The white pixels of a row's two fields in a frame.
     auto white = [&](const Snapshot& f, int y) {
         return f.Count(0xFFFFFF, s.ax + 262, s.ay + y - 14, s.ax + 440, s.ay + y + 4);
     };
     int last_with_sheet = -1, tension = -1, first_tension = -1;
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(frames))
-        if (e.path().filename().string().rfind("frame_", 0) == 0) names.push_back(e.path().string());
-    std::sort(names.begin(), names.end());
+    std::vector<std::string> names = Frame_Files(frames);
     for (size_t k = 0; k < names.size(); ++k) {
         const Snapshot f(names[k], Snapshot::ReadPng{});
         // A frame with the sheet shows the compression limits in their white fields.

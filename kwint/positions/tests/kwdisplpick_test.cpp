@@ -25,6 +25,7 @@
 #include "vemogrft/treeview.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -316,13 +317,10 @@ TEST_F(DisplacementView, TheSheetsShowTheirPictures) {
         Application(c.application);
         Support_Displacement* d = Make(lc1, p1, {1, 0, 0, 0, 0, 0});
         const std::string pngs = dir + "/png" + std::to_string(c.application);
-        std::filesystem::create_directory(pngs);
-        setenv("VEMO_PNG_DIR", pngs.c_str(), 1);
-        setenv("VEMO_PNG_EVERY", "1", 1);
-        Script("sheet Auflagerzwangsverformungen\nsleep 100\nclick \"Abbrechen\"\n");
-        EXPECT_EQ(Edit_Support_Displacement(d), 0);
-        unsetenv("VEMO_PNG_EVERY");
-        unsetenv("VEMO_PNG_DIR");
+        Capture_Frames(pngs, [&] {
+            Script("sheet Auflagerzwangsverformungen\nsleep 100\nclick \"Abbrechen\"\n");
+            EXPECT_EQ(Edit_Support_Displacement(d), 0);
+        });
         const uint32_t want = c.application == 103 ? Rgb(Nearest_RGB_Color(150, 100, 40))
                                                    : Rgb(Nearest_RGB_Color(210, 0, 0));
         const int x = X0(c.w) + c.px, y = Y0(c.h) + c.py;

@@ -15,6 +15,7 @@
 #include "kwint/positions/kwsoil.h"
 #include "vemoextr/dialog/tablerows.h"
 #include "vemoextr/dialog/viewcreate.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -285,13 +286,10 @@ TEST_F(SoilSheet, TheSheetShowsThePictureOfTheLayersAndAWhiteHeader) {
         std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/kwint/data/pictures/" + picture,
                                    dir + "/" + picture);
     const std::string pngs = dir + "/png";
-    std::filesystem::create_directory(pngs);
-    setenv("VEMO_PNG_DIR", pngs.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script(Button(2));
-    EXPECT_EQ(Edit_Soil_Layers(), 1);
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(pngs, [&] {
+        Script(Button(2));
+        EXPECT_EQ(Edit_Soil_Layers(), 1);
+    });
     const int x0 = X0(), y0 = Y0();
     // The picture's content origin in the table area is (28, 8); the slab at its rows 2 .. 8,
     // the first layer at rows 10 .. 19.

@@ -34,19 +34,6 @@ class ShellDetailPoints : public LineTest {
         EXPECT_EQ(Write_Shell_Calc_Input("SHEL"), 1);
         return Geo_Read_Text("SHELXXKE.EIN");
     }
-    // The lines of the block after its keyword line, up to the next empty line.
-    static std::vector<std::string> Block(const std::string& text, const std::string& key) {
-        std::vector<std::string> rows;
-        size_t at = text.find("\n" + key + "\n");
-        if (at == std::string::npos) return rows;
-        at += key.size() + 2;
-        while (at < text.size() && text[at] != '\n') {
-            const size_t end = text.find('\n', at);
-            rows.push_back(text.substr(at, end - at));
-            at = end + 1;
-        }
-        return rows;
-    }
     static Detail_Point_Line On_Segment(int number, int reference, double distance) {
         Detail_Point_Line p{};
         p.number = number, p.reference = reference, p.distance = distance, p.mode = 1;
@@ -91,15 +78,15 @@ TEST_F(ShellDetailPoints, SegmentAndNodePointsAfterTheGroups) {
     EXPECT_LT(groups, points);
     EXPECT_LT(points, einwirk);
     EXPECT_NE(t.find("\nGROUPS\n1 /\n1 2 2 '"), std::string::npos) << t;
-    EXPECT_EQ(Block(t, "NACHWEISPUNKTE"),
+    EXPECT_EQ(Geo_Block_Rows(t, "NACHWEISPUNKTE"),
               (std::vector<std::string>{"0", "2", "  21 7.000000", "  22 2.000000", "0", "1",
                                         "  12"}));
-    EXPECT_EQ(Block(t, "1DETAILPOINTS"), (std::vector<std::string>{"0", "0"}));
-    EXPECT_EQ(Block(t, "2DETAILPOINTS"),
+    EXPECT_EQ(Geo_Block_Rows(t, "1DETAILPOINTS"), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(Geo_Block_Rows(t, "2DETAILPOINTS"),
               (std::vector<std::string>{"0", "2", "  21 7.000000 18 " + Standard_2 + " ",
                                         "  22 12.000000 18 " + Standard_2 + " "}));
-    EXPECT_EQ(Block(t, "3DETAILPOINTS"), (std::vector<std::string>{"0", "0"}));
-    EXPECT_EQ(Block(t, "4DETAILPOINTS"),
+    EXPECT_EQ(Geo_Block_Rows(t, "3DETAILPOINTS"), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(Geo_Block_Rows(t, "4DETAILPOINTS"),
               (std::vector<std::string>{
                   "0", "1", "  12 5.000000 0.000000 10.000000 18 " + Standard_4 + " "}));
 }
@@ -114,10 +101,10 @@ TEST_F(ShellDetailPoints, PointsOfGoneObjectsAreWrittenWithZero) {
     node.number = 7, node.mode = 0, node.own = *Standard_Output_Scope(4);
     Detail_Points_Point() = {node};
     const std::string t = Input();
-    EXPECT_EQ(Block(t, "NACHWEISPUNKTE"),
+    EXPECT_EQ(Geo_Block_Rows(t, "NACHWEISPUNKTE"),
               (std::vector<std::string>{"0", "1", "  0 0.000000", "0", "1", "  0"}));
-    EXPECT_EQ(Block(t, "2DETAILPOINTS")[2], "  9 0.000000 18 " + Standard_2 + " ");
-    EXPECT_EQ(Block(t, "4DETAILPOINTS")[2],
+    EXPECT_EQ(Geo_Block_Rows(t, "2DETAILPOINTS")[2], "  9 0.000000 18 " + Standard_2 + " ");
+    EXPECT_EQ(Geo_Block_Rows(t, "4DETAILPOINTS")[2],
               "  7 0.000000 0.000000 0.000000 18 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 ");
     EXPECT_NE(t.find("\nBEAMBEM_PROPS\n1\n"), std::string::npos);
 }

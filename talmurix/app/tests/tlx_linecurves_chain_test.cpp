@@ -41,8 +41,18 @@ bool No_Area_Tables() { return false; }
 bool Is_Beam_Only(const Geometric* g) { return Is_Shell_Beam(g) && !Is_Shell_Line(g); }
 const GroupKindHooks Hooks = {Kind_Of, No_Area_Tables};
 
-// The slab of examples/beam with its load case 1 (result kind 2) read; the line-graphic row
-// of the title that the load case offers for an object, as the line-graphic window asks.
+// The line-graphic row of the title that the layer offers for an object, as the line-graphic
+// window asks (the object's list in mode 3); none when it has no such row.
+const PlotQuantityDesc* Plot_Row(ModelKind model, Geometric* object, const char* title) {
+    ViewSelectionList* l = listForGroup(model, object, 3);
+    for (int32_t i = 0; l && i < l->count; ++i) {
+        ViewSelectionListRow* r = Menu_List_Row(l, i);
+        if (r->text2 && !std::strcmp(r->text2, title)) return static_cast<PlotQuantityDesc*>(r->data);
+    }
+    return nullptr;
+}
+
+// The slab of examples/beam with its load case 1 (result kind 2) read.
 struct Beam_Chain {
     ReadExample example{"beam"};
     FEShellView* world = example.world;
@@ -58,12 +68,7 @@ struct Beam_Chain {
     }
     bool good() const { return layer && layer->good && dynamic_cast<FEPlate3DView*>(world); }
     const PlotQuantityDesc* row(Geometric* object, const char* title) const {
-        ViewSelectionList* l = listForGroup(Model_Plate, object, 3);
-        for (int32_t i = 0; l && i < l->count; ++i) {
-            ViewSelectionListRow* r = Menu_List_Row(l, i);
-            if (r->text2 && !std::strcmp(r->text2, title)) return static_cast<PlotQuantityDesc*>(r->data);
-        }
-        return nullptr;
+        return Plot_Row(Model_Plate, object, title);
     }
 };
 
@@ -173,19 +178,6 @@ struct Loaded_Twopos_Chain {
         if (at == std::string::npos) return;
         text.insert(text.find('\n', at + head.size()) + 1, "    1    6      5.00\n0\n");
         std::ofstream(input, std::ios::binary) << text;
-        // The wall foot's record in the project file as the input module writes a support
-        // rigid in e, f and g (the example's record carries no values, though its calculation
-        // input supports the line so): the viewer shows a line's support forces where it has
-        // springs.
-        const std::string project = source + "/ZWEIXXQZ.EIN";
-        std::string model = Read_Whole_File(project);
-        const std::string free = "   3 7\n      -1 -1 -1\n      0.000000 0.000000 0.000000 0.000000 "
-                                 "0.000000 0.000000 0.000000\n";
-        const size_t foot = model.find(free);
-        if (foot == std::string::npos) return;
-        model.replace(foot, free.size(), "   3 7\n   1 1 1 -1000.000000 -1000.000000 -1000.000000 "
-                                         "0.000000 0.000000 0.000000 0.000000\n");
-        std::ofstream(project, std::ios::binary) << model;
         example = std::make_unique<ReadExample>(source);
         std::filesystem::remove_all(source);
         world = example->world;
@@ -200,12 +192,7 @@ struct Loaded_Twopos_Chain {
     }
     bool good() const { return layer && layer->good && world; }
     const PlotQuantityDesc* row(Geometric* object, const char* title) const {
-        ViewSelectionList* l = listForGroup(Model_Folded_Plate, object, 3);
-        for (int32_t i = 0; l && i < l->count; ++i) {
-            ViewSelectionListRow* r = Menu_List_Row(l, i);
-            if (r->text2 && !std::strcmp(r->text2, title)) return static_cast<PlotQuantityDesc*>(r->data);
-        }
-        return nullptr;
+        return Plot_Row(Model_Folded_Plate, object, title);
     }
 };
 

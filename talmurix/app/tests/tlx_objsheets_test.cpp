@@ -191,6 +191,8 @@ TEST_F(ObjectSheetTest, TheObjectTreeCommandLetsTheDisplayFollowTheSelection) {
     EXPECT_EQ(contour.object, Get_Current_World());
     EXPECT_EQ(view->dirty, 1);
     View_Current.contour = nullptr;
+    Rebuild_Object_Trees(nullptr);
+    delete world;
 }
 
 namespace {
@@ -229,6 +231,8 @@ TEST_F(ObjectSheetTest, TheObjectTreeEventTakesCtrlPressesOnObjects) {
               1);
     for (const auto& c : cases)
         EXPECT_EQ(Object_Tree_Event(view, c.holder, c.event, nullptr), c.result) << c.event;
+    Rebuild_Object_Trees(nullptr);
+    delete world;
 }
 
 } // namespace

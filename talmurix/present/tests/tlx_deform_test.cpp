@@ -13,6 +13,7 @@
 #include "talmurix/app/tests/tlx_screen_fixture.h"
 #include "talmurix/present/tlx_record.h"
 #include "vemowin/core.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -215,13 +216,12 @@ namespace {
 TEST_F(DeformationSheet, FieldTurnsFromGreyToTextColour) {
     namespace fs = std::filesystem;
     std::string frames = dir + "/frames";
-    fs::create_directories(frames);
-    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script(Click(219, 89) + Ok());
-    ASSERT_TRUE(d.edit());
-    unsetenv("VEMO_PNG_DIR");
-    unsetenv("VEMO_PNG_EVERY");
+    bool edited = false;
+    Capture_Frames(frames, [&] {
+        Script(Click(219, 89) + Ok());
+        edited = d.edit();
+    });
+    ASSERT_TRUE(edited);
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(frames)) names.push_back(e.path().string());
     std::sort(names.begin(), names.end());

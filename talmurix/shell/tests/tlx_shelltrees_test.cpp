@@ -47,14 +47,6 @@ int Times_Held(GeoGroup* world, Geometric* model) {
     return n;
 }
 
-void Let_Go(Geometric* model) {
-    auto is = [](Geometric* m, void* d) { return m == d; };
-    for (int k = Object_Kind_First; k <= Object_Kind_Last; ++k)
-        if (Object_Kind_Worlds[k])
-            while (Object_Kind_Worlds[k]->removeMember(is, model)) {}
-    for (int i = 0; i < 4; ++i) while (Shell_Line_World(i)->removeMember(is, model)) {}
-}
-
 struct Example {
     SystemRead read;
     FEShellView* world = nullptr;
@@ -68,7 +60,6 @@ struct Example {
     }
     ~Example() {
         Rebuild_Object_Trees(nullptr);
-        if (world) Let_Go(world);
         delete read.root;
     }
 };
@@ -223,8 +214,44 @@ TEST(ShellTrees, MembersOfAGroupSitUnderItsNodeAndPunchingPointsStartUnselected)
     EXPECT_EQ(plane.selection, nullptr);
     EXPECT_TRUE(plane.flags & PlaneProps::selectionPending);
     Current_Plane_Props = nullptr;
-    Let_Go(world);
     delete world;
+}
+
+// Sizes of the eight kind worlds (7 to 14) and the four line worlds, in that order.
+std::vector<int32_t> World_Sizes() {
+    std::vector<int32_t> sizes;
+    for (int k = Object_Kind_First; k <= Object_Kind_Last; ++k)
+        sizes.push_back(Object_Kind_Worlds[k] ? Object_Kind_Worlds[k]->size() : -1);
+    for (int i = 0; i < 4; ++i) sizes.push_back(Shell_Line_World(i)->size());
+    return sizes;
+}
+
+// The worlds hold the model of the trees without owning it: a model freed after its trees
+// leaves none of them holding it, and the trees of the next model hand that one over; a model
+// never handed over leaves the held one in place when it goes.
+TEST(ShellTrees, AFreedModelLeavesTheWorldsAndTheNextOneIsHandedOver) {
+    Reset_Object_Trees();
+    const std::vector<int32_t> none(12, 0), one(12, 1);
+    auto* first = new FEShellView(1, "Modell");
+    Setup_Object_Trees(first);
+    ASSERT_EQ(World_Sizes(), one);
+    for (int k = Object_Kind_First; k <= Object_Kind_Last; ++k) EXPECT_EQ(Times_Held(Object_Kind_Worlds[k], first), 1) << k;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Times_Held(Shell_Line_World(i), first), 1) << i;
+    Rebuild_Object_Trees(nullptr);
+    delete first;
+    EXPECT_EQ(World_Sizes(), none);
+
+    auto* second = new FEPlate3DView(2, "Platte");
+    Setup_Object_Trees(second);
+    EXPECT_EQ(World_Sizes(), one);
+    for (int k = Object_Kind_First; k <= Object_Kind_Last; ++k) EXPECT_EQ(Times_Held(Object_Kind_Worlds[k], second), 1) << k;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Times_Held(Shell_Line_World(i), second), 1) << i;
+    delete new FEShellView(3, "Andere");  // never handed over
+    EXPECT_EQ(World_Sizes(), one);
+    for (int k = Object_Kind_First; k <= Object_Kind_Last; ++k) EXPECT_EQ(Times_Held(Object_Kind_Worlds[k], second), 1) << k;
+    Rebuild_Object_Trees(nullptr);
+    delete second;
+    EXPECT_EQ(World_Sizes(), none);
 }
 
 TEST(ShellTrees, CaptionsByName) {

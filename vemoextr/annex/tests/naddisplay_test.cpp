@@ -2,6 +2,7 @@
 
 #include "vemoextr/annex/tests/nadtree.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "platform/tests/frame_capture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -111,22 +112,15 @@ std::vector<std::string> run_with_frames(const std::string& dir, const std::stri
                                          const std::function<void(const std::string&)>& set_script) {
     std::string pngs = dir + "/png";
     std::filesystem::remove_all(pngs);
-    std::filesystem::create_directories(pngs);
-    setenv("VEMO_PNG_DIR", pngs.c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    // A blue screen under the sheet: every pixel of the sheet, its black edges too, shows.
-    pxFgc(Nearest_RGB_Color(0, 0, 255));
-    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    pxFlsh();
-    set_script(script);
-    Display_Options_Sheet();
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
-    std::vector<std::string> frames;
-    for (const auto& e : std::filesystem::directory_iterator(pngs))
-        if (e.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(e.path().string());
-    std::sort(frames.begin(), frames.end());
-    return frames;
+    Capture_Frames(pngs, [&] {
+        // A blue screen under the sheet: every pixel of the sheet, its black edges too, shows.
+        pxFgc(Nearest_RGB_Color(0, 0, 255));
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        pxFlsh();
+        set_script(script);
+        Display_Options_Sheet();
+    });
+    return Frame_Files(pngs);
 }
 
 // A frame written by the display, read back.

@@ -12,6 +12,7 @@
 #include "vemoextr/dialog/sheetwidgets.h"
 #include "sketch.h"
 #include "vemoextr/dialog/tablerows.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -229,15 +230,13 @@ TEST_F(Engine, BarAreaSheetAddsTheRoundedAreas) {
     for (int i = 0; i < 9; ++i) *Bar_Area_Count(i) = 0;
     *Bar_Area_Count(2) = 2; // two bars of 10 mm
     *Bar_Area_Count(3) = 1; // one of 12 mm
-    std::filesystem::create_directories(dir + "/frames");
-    setenv("VEMO_PNG_DIR", (dir + "/frames").c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
     // The sheet (217 x 329) around the screen centre: its corner at (211, 75).
     const int x0 = 211, y0 = 75;
-    Script(Click(x0 + 179 + 10, y0 + 302 + 10));
-    const double area = Bar_Area_Sheet();
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    double area = 0;
+    Capture_Frames(dir + "/frames", [&] {
+        Script(Click(x0 + 179 + 10, y0 + 302 + 10));
+        area = Bar_Area_Sheet();
+    });
     // Rounded per row to 6 decimals: 0.000157 + 0.000113.
     EXPECT_NEAR(area, 0.00027, 1e-15);
     std::vector<std::string> frames;

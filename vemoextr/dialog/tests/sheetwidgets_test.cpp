@@ -8,6 +8,7 @@
 #include "vemoextr/dialog/dlgkit.h"
 #include "vemoextr/dialog/viewloop.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -186,15 +187,12 @@ TEST_F(SheetWidgets, HoverTextAppearsAndGoesUnderScriptedMouseMoves) {
     Add_Dlgkit_Hover_Text(&h);
     Activate_View_Area(n);
     const uint32_t before = plat::Gfx_Pixel(40 + 55 + 40, 40 + 45 + 10);
-    std::filesystem::create_directories(dir + "/frames");
-    setenv("VEMO_PNG_DIR", (dir + "/frames").c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Set_CallSometimesFunc_to_PS(Show_Hover_Info);
-    Script("mouse 90 65\nsleep 300\nmouse 500 400\nsleep 300\n");
-    Edit_Prop_Sheet();
-    Set_CallSometimesFunc_to_PS(nullptr);
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(dir + "/frames", [&] {
+        Set_CallSometimesFunc_to_PS(Show_Hover_Info);
+        Script("mouse 90 65\nsleep 300\nmouse 500 400\nsleep 300\n");
+        Edit_Prop_Sheet();
+        Set_CallSometimesFunc_to_PS(nullptr);
+    });
     std::vector<std::string> frames;
     for (const auto& f : std::filesystem::directory_iterator(dir + "/frames"))
         frames.push_back(f.path().string());

@@ -7,6 +7,7 @@
 
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemowin/core.h"
+#include "platform/tests/frame_capture.h"
 
 namespace {
 
@@ -134,15 +135,10 @@ TEST_F(Wait, TimerSandClockAndZoom) {
     Sand_Clock_Animation();
     EXPECT_EQ(plat::Gfx_Frame_Count(), frames + 2);
     // Zoom with no steps: the start rectangle drawn once and removed again.
-    std::filesystem::create_directories(dir + "/frames");
-    setenv("VEMO_PNG_DIR", (dir + "/frames").c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
     const std::vector<uint32_t> before = Screen();
     Set_Zoom_Animation(0, 1);
     const int zoom_frames = plat::Gfx_Frame_Count();
-    Zoom_Rect_Animation(10, 10, 50, 40, 300, 300, 400, 400);
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(dir + "/frames", [&] { Zoom_Rect_Animation(10, 10, 50, 40, 300, 300, 400, 400); });
     EXPECT_EQ(plat::Gfx_Frame_Count(), zoom_frames + 1);
     EXPECT_TRUE(Screen() == before);
     std::vector<std::string> pngs;

@@ -9,6 +9,7 @@
 #include "vemoextr/dialog/viewloop.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
+#include "platform/tests/frame_capture.h"
 
 #include <algorithm>
 #include <string>
@@ -100,13 +101,10 @@ TEST_F(Hover, AScriptedRestShowsTheBoxAndAMoveAwayRestores) {
     // wide and 18 high.
     const int bx = 40 + 49, by = 40 + 40, bw = 9 * 8 + 9, bh = 18;
     const uint32_t before = plat::Gfx_Pixel(bx + 20, by + 9);
-    std::filesystem::create_directories(dir + "/frames");
-    setenv("VEMO_PNG_DIR", (dir + "/frames").c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script("mouse 90 65\nsleep 300\nmouse 500 400\nsleep 300\n");
-    Edit_Prop_Sheet();
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(dir + "/frames", [&] {
+        Script("mouse 90 65\nsleep 300\nmouse 500 400\nsleep 300\n");
+        Edit_Prop_Sheet();
+    });
     std::vector<std::string> frames;
     for (const auto& f : std::filesystem::directory_iterator(dir + "/frames"))
         frames.push_back(f.path().string());

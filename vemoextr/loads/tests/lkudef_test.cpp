@@ -16,6 +16,7 @@
 #include "vemoextr/annex/nadreg.h"
 #include "vemoextr/dialog/tests/sheet_fixture.h"
 #include "vemowin/core.h"
+#include "platform/tests/frame_capture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -389,15 +390,12 @@ namespace {
 TEST_F(GenerationSheetTest, TheCornerPictureStandsWhereTheSheetPutsIt) {
     setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/vemoextr/editors", 1);
     plat::Reset_Current_Object();
-    std::filesystem::create_directories(dir + "/frames");
-    setenv("VEMO_PNG_DIR", (dir + "/frames").c_str(), 1);
-    setenv("VEMO_PNG_EVERY", "1", 1);
-    Script("sleep 100\ndrag " + std::to_string(L + 300) + " " + std::to_string(T + 10) + " " +
-           std::to_string(L + 280) + " " + std::to_string(T - 10) + "\nsleep 100\n" +
-           Click(L - 20 + 16 + 8, T - 20 + 301 + 8));
-    Lkgen_Generation_Sheet(&type, c);
-    unsetenv("VEMO_PNG_EVERY");
-    unsetenv("VEMO_PNG_DIR");
+    Capture_Frames(dir + "/frames", [&] {
+        Script("sleep 100\ndrag " + std::to_string(L + 300) + " " + std::to_string(T + 10) + " " +
+               std::to_string(L + 280) + " " + std::to_string(T - 10) + "\nsleep 100\n" +
+               Click(L - 20 + 16 + 8, T - 20 + 301 + 8));
+        Lkgen_Generation_Sheet(&type, c);
+    });
     unsetenv("VEMO_PROGRAMPATH");
     plat::Reset_Current_Object();
     std::vector<std::string> frames;
