@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vemoextr/editors/einwedit.h"
@@ -79,6 +81,22 @@ class NchwFrame : public SheetTest {
         Exit_Grafik_Mode();
         NPIXEL_X = 640, NPIXEL_Y = 480;
         SheetTest::TearDown();
+    }
+    // The pixels at the points (from x0, y0) of the main sheet's first shown frame; the sheet's
+    // pictures come from the program folder the test set.
+    std::vector<uint32_t> First_Frame_Pixels(NchwSheetRecord* record, int x0, int y0,
+                                             std::initializer_list<std::pair<int, int>> at) {
+        std::vector<uint32_t> seen;
+        probe = [&] {
+            if (!seen.empty()) return;
+            for (auto [x, y] : at) seen.push_back(plat::Gfx_Pixel(x0 + x, y0 + y));
+        };
+        Script("sleep 300\n");
+        Nchw_Main_Sheet(record);
+        probe = nullptr;
+        unsetenv("VEMO_PROGRAMPATH");
+        plat::Reset_Current_Object();
+        return seen;
     }
     static std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y) + "\n"; }
     static std::string Click(int x, int y) { return "press " + At(x, y) + "release " + At(x, y); }
@@ -973,16 +991,8 @@ TEST_F(NchwFrame, TheButtonStripStandsBehindTheButtonBar) {
     plat::Reset_Current_Object();
     nchwtest::Actions({{1, 1, 1}});
     Verification(1, 101, "eins");
-    std::vector<uint32_t> seen;
-    probe = [&] {
-        if (!seen.empty()) return;
-        for (auto [x, y] : {std::pair{315, 30}, {315, 24}, {315, 69}, {3, 24}, {689, 40}, {21, 48}})
-            seen.push_back(plat::Gfx_Pixel(L + x, T + y));
-    };
-    Script("sleep 300\n");
-    Nchw_Main_Sheet(nullptr);
-    unsetenv("VEMO_PROGRAMPATH");
-    plat::Reset_Current_Object();
+    const std::vector<uint32_t> seen = First_Frame_Pixels(
+        nullptr, L, T, {{315, 30}, {315, 24}, {315, 69}, {3, 24}, {689, 40}, {21, 48}});
     const uint32_t band = 0xDEE6F2, line = 0x96A0B4, panel = plat::Gfx_Rgb(GetQRNColor(-1));
     ASSERT_EQ(seen.size(), 6u);
     EXPECT_EQ(seen[0], band);
@@ -1010,18 +1020,9 @@ TEST_F(NchwFrame, TheRulePagesPictureStandsBelowItsButtons) {
     r->number = 1;
     std::memcpy(r->name, "Regel", 6);
     NchwSheetRecord record{0, {-1, -1, -1, 1}, {0, 0, 0, 0}, nullptr};
-    std::vector<uint32_t> seen;
-    probe = [&] {
-        if (!seen.empty()) return;
-        const int px = L + 263 + 10, py = T + 73 + 222;
-        for (auto [x, y] : {std::pair{4, 20}, {20, 19}, {20, 15}, {46, 26}, {70, 24}, {80, 35},
-                            {1, 1}, {90, 5}})
-            seen.push_back(plat::Gfx_Pixel(px + x, py + y));
-    };
-    Script("sleep 300\n");
-    Nchw_Main_Sheet(&record);
-    unsetenv("VEMO_PROGRAMPATH");
-    plat::Reset_Current_Object();
+    const std::vector<uint32_t> seen =
+        First_Frame_Pixels(&record, L + 263 + 10, T + 73 + 222,
+                           {{4, 20}, {20, 19}, {20, 15}, {46, 26}, {70, 24}, {80, 35}, {1, 1}, {90, 5}});
     ASSERT_EQ(seen.size(), 8u);
     EXPECT_EQ(seen[0], 0x000064u);  // the sheet's left edge
     EXPECT_EQ(seen[1], 0x000064u);  // its second rule line
@@ -1043,17 +1044,8 @@ TEST_F(NchwFrame, TheCollectivePagesPictureStandsBelowItsButtons) {
     EditorNachweis* a = Verification(1, 101, "eins");
     ASSERT_NE(One_Row_Collective(a, 4, {1, 1, 1.0, 1.35, 1.35}), nullptr);
     NchwSheetRecord record{0, {-1, -1, 4, -1}, {0, 0, 0, 0}, nullptr};
-    std::vector<uint32_t> seen;
-    probe = [&] {
-        if (!seen.empty()) return;
-        const int px = L + 263 + 236, py = T + 73 + 312;
-        for (auto [x, y] : {std::pair{36, 12}, {50, 21}, {50, 18}, {5, 5}, {94, 35}})
-            seen.push_back(plat::Gfx_Pixel(px + x, py + y));
-    };
-    Script("sleep 300\n");
-    Nchw_Main_Sheet(&record);
-    unsetenv("VEMO_PROGRAMPATH");
-    plat::Reset_Current_Object();
+    const std::vector<uint32_t> seen = First_Frame_Pixels(
+        &record, L + 263 + 236, T + 73 + 312, {{36, 12}, {50, 21}, {50, 18}, {5, 5}, {94, 35}});
     ASSERT_EQ(seen.size(), 5u);
     EXPECT_EQ(seen[0], 0x000064u);
     EXPECT_EQ(seen[1], 0x000064u);
