@@ -6,6 +6,7 @@
 
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
+#include "vemowin/ui.h"
 #include "xgraf.h"
 #include "xgraf_internal.h"
 
@@ -119,12 +120,13 @@ using namespace xgraf;
 extern "C" {
 
 void Draw_Busy_Picture(int x, int y, int state) {
-    int colour = state == -1 ? YELLOW_CI : state == 1 ? 6 : BUTTON_CI;
+    const Busy_Button_Colours c = Inquire_Busy_Button_Colours();
+    int colour = state == -1 ? c.ended : state == 1 ? c.running : c.defined;
     int fg = pxQFgc();
     int left = Add(x, -8), top = Add(y, -8);
-    pxFgc(MENUE_SUN_CI);
+    pxFgc(c.light);
     pxMask(left, top, left + 13, top + 11, kLayer1, 2);
-    pxFgc(MENUE_LIN_CI);
+    pxFgc(c.line);
     pxMask(left, top, left + 13, top + 11, kLayer2, 2);
     pxFgc(colour);
     pxMask(left, top, left + 13, top + 11, kLayer3, 2);

@@ -144,7 +144,7 @@ void Setup_Wendarok_Screen() {
     Apply_Menu_And_Mouse_Keys(k);
     Define_Screen_Care_Function(k.screenSaver ? Play_Balls : nullptr, k.screenSaverDelay);
     Activate_Screen_Care_Function(1);
-    Set_Calculator_Colours(Menu, Sunny, Shadow, Dark_Grey, Black, Edit_Background);
+    Set_Calculator_Colours(Menu, Dark_Grey, Sunny, Shadow, Edit_Background, Button, Shadow, Black);
     Set_Calculator_Shadow(7, 7, Shadow, 28);
     Set_Calculator_Position(350, 50);
     const char* data = CurOb_Privat_Datapath();

@@ -94,10 +94,9 @@ void SetupBatchScreen() {
     msStCu(NPIXEL_X / 2, NPIXEL_Y / 2);
     Init_Mouse_Move_Restriction();
     Pop_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    Set_Prop_Sheet_Colours(Menu, Sunny, Dark_Grey, Button, Black, Shadow, White, Edit_Background,
-                           Black, Sunny, Shadow, White, Black, White);
-    Set_Busy_Wheel_Colors(Menu, Sunny, Dark_Grey, Button, Shadow, Red, Blue);
-    Apply_Menu_And_Mouse_Keys(k);
+    Set_Menu_And_Sheet_Looks({Menu, Shadow, Sunny, Dark_Grey, White, Black, Button,
+                              Edit_Background, Yellow, Red, Blue},
+                             k);
 
     if (std::getenv("DATA")) {
         pxSCR(Cyan, 97, 129, 153);

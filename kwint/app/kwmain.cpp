@@ -306,7 +306,7 @@ void Read_User_Settings(void) {
     u.click_key = Env_Int("MOUSE.CKEY", 0);
     u.menu_click_time = Env_Int("MENUE.CLKT", 2);
     // The calculator in the menu colours with its shadow, and the sheets.
-    Set_Calculator_Colours(11, 13, 12, 14, BLACK_CI, 1);
+    Set_Calculator_Colours(11, 14, 13, 14, 1, 10, 12, 14);
     Set_Calculator_Shadow(7, 7, BLACK_CI, 28);
     Set_Calculator_Position(50, 50);
     Set_Prop_Sheet_Colours(11, 13, 14, 10, 14, 12, 1, 2, 14, 13, 12, 1, 14, 1);

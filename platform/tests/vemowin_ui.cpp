@@ -16,6 +16,7 @@
 #include "vemowin/store.h"
 #include "vemowin/ui.h"
 
+#include "frame_capture.h"
 #include "headless_screen.h"
 
 namespace {
@@ -1791,6 +1792,70 @@ TEST_F(Sheet, AHiddenButtonLeavesItsPlaceToThePanel) {
     ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 250, 1, 0, nullptr, 5, 1), 1);
     EXPECT_EQ(Add_Single_Button_to_PS(120, 200, 1, 1, 0, &face, 0), b);
     Undefine_Prop_Sheet();
+}
+
+// The calculator in its own colours: the sheet's face and dark edge, the keys' faces and labels,
+// the display's ground, outline, edges and digits; the sheets' colours come back at the close.
+TEST_F(Sheet, TheCalculatorIsDrawnInItsOwnColours) {
+    // Palette indices of their own, as the programs hand over.
+    const int face = 240, lines = 241, light = 242, dark = 243, display = 244, keys = 245,
+              shadow = 246, text = 247;
+    const int rgb[8][3] = {{255, 0, 0},   {0, 255, 0},   {255, 255, 0}, {0, 0, 255},
+                           {255, 255, 255}, {0, 255, 255}, {255, 0, 255}, {0, 0, 0}};
+    ASSERT_GT(N_COLORS, text);
+    for (int i = 0; i < 8; ++i) pxSCR(face + i, rgb[i][0], rgb[i][1], rgb[i][2]);
+    const int sheet_face = GetQRNColor(-1), sheet_dark = GetQRNColor(-3);
+    Set_Calculator_Colours(face, lines, light, dark, display, keys, shadow, text);
+    Set_Calculator_Position(50, 50);
+    const std::string dir = script + "_calc";
+    std::filesystem::remove_all(dir);
+    Script("key '7'\nkey 27\n");
+    double value = -1;
+    Capture_Frames(dir, [&] { value = Calculator(); });
+    EXPECT_DOUBLE_EQ(value, 7);
+    // The last frame that shows the display.
+    const int x = 50, y = 50;
+    cairo_surface_t* shown = nullptr;
+    for (const std::string& f : Frame_Files(dir)) {
+        cairo_surface_t* png = cairo_image_surface_create_from_png(f.c_str());
+        if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS &&
+            (*reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(png) +
+                                                size_t(y + 35) * cairo_image_surface_get_stride(png) +
+                                                size_t(x + 14) * 4) &
+             0xFFFFFFu) == plat::Gfx_Rgb(display)) {
+            if (shown) cairo_surface_destroy(shown);
+            shown = png;
+        } else {
+            cairo_surface_destroy(png);
+        }
+    }
+    ASSERT_NE(shown, nullptr) << "no frame shows the calculator's display";
+    auto at = [&](int px, int py) {
+        return *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(shown) +
+                                                  size_t(py) * cairo_image_surface_get_stride(shown) +
+                                                  size_t(px) * 4) &
+               0xFFFFFFu;
+    };
+    auto count = [&](int colour, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int py = y0; py <= y1; ++py)
+            for (int px = x0; px <= x1; ++px) n += at(px, py) == plat::Gfx_Rgb(colour);
+        return n;
+    };
+    EXPECT_EQ(at(x + 47, y + 70), plat::Gfx_Rgb(face));       // between the first two keys
+    EXPECT_EQ(at(x + 169, y + 120), plat::Gfx_Rgb(shadow));   // the sheet's dark edge
+    EXPECT_EQ(at(x + 15, y + 64), plat::Gfx_Rgb(keys));       // the face of key "7"
+    EXPECT_GT(count(text, x + 12, y + 62, x + 40, y + 80), 5); // its label
+    EXPECT_EQ(at(x + 80, y + 30), plat::Gfx_Rgb(dark));       // the display's upper edge
+    EXPECT_EQ(at(x + 80, y + 52), plat::Gfx_Rgb(light));      // and its lower one
+    EXPECT_EQ(at(x + 80, y + 31), plat::Gfx_Rgb(lines));      // its outline
+    EXPECT_EQ(at(x + 159, y + 40), plat::Gfx_Rgb(lines));
+    EXPECT_GT(count(text, x + 120, y + 33, x + 157, y + 49), 5); // the digit 7 at its right
+    cairo_surface_destroy(shown);
+    EXPECT_EQ(GetQRNColor(-1), sheet_face);
+    EXPECT_EQ(GetQRNColor(-3), sheet_dark);
+    std::filesystem::remove_all(dir);
+    Set_Calculator_Colours(-1, -4, -2, -3, -8, -5, -3, -7); // the sheets' own again
 }
 
 // The calculator: keys typed and pressed, an operation applying the one before, "C" and

@@ -576,6 +576,17 @@ void Set_Menue_Colours(int face, int shadow, int sunny, int line, int lit_text, 
 // The menus' drop shadow: offset right and down, colour, and a density that is kept; none
 // while both offsets are 0 (until set).
 void Set_Menue_Shadow(int dx, int dy, int colour, int density);
+// The busy buttons' colours (colour values): the face and the shadow (kept: the busy picture is
+// drawn as masks over the screen), the picture's light and line layers, and its arrow while the
+// button is defined, running and ended. Until set: the runtime's sun, line and button colours,
+// palette colour 6 and yellow, as they stand when a picture is drawn.
+void Set_Busy_Button_Colours(int face, int light, int line, int defined, int shadow, int running,
+                             int ended);
+typedef struct {
+    int face, light, line, defined, shadow, running, ended;
+} Busy_Button_Colours;
+// The colours a busy picture is drawn in now.
+Busy_Button_Colours Inquire_Busy_Button_Colours(void);
 // The raster font (0 .. 2) of the menu entries; 0 until set, other numbers are ignored.
 void Set_Menue_Font(int font);
 // A menu opened by a left press still held takes the press's release after this time (seconds,
@@ -628,10 +639,14 @@ int Get_UserSelected_SpecialCharacter(int first, int second);
 // for ".", Enter for "=", Backspace for "<-", "c" for "C"); an operation after another applies
 // the earlier one first; a division by zero shows "Fehler" until the next key. OK, Esc, the
 // window's break and the end of the script close it. Answers the value shown at the close.
-// The colours: face, light edge, dark edge, lines, text and the display's ground (any colour
-// values); the shadow: its offset, colour and a density that is kept.
+// The colours (colour values; the sheets' own until set): the sheet's face, the display's inner
+// outline, the light edges (and the display's lower right), the display's upper left edge, the
+// display's ground, the keys' face, the dark edges of the sheet and the keys, and the texts (the
+// keys' labels and the digits); the sheets get their own colours back at the close. The shadow:
+// its offset, colour and a density that is kept.
 double Calculator(void);
-void Set_Calculator_Colours(int face, int light, int dark, int lines, int text, int display);
+void Set_Calculator_Colours(int face, int lines, int light, int dark, int display, int keys,
+                            int shadow, int text);
 void Set_Calculator_Shadow(int dx, int dy, int colour, int density);
 void Set_Calculator_Position(int x, int y);
 void Set_Calculator_Screen_Base(int x0, int y0, int x1, int y1);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
@@ -15,7 +17,9 @@
 namespace {
 
 struct Looks {
-    int face = -1, light = -2, dark = -3, lines = -4, text = -7, display = -8;
+    // Until set, the sheets' own colours (environment codes).
+    int face = -1, lines = -4, light = -2, dark = -3, display = -8, keys = -5, shadow = -3,
+        text = -7;
     int shadow_dx = 0, shadow_dy = 0, shadow_colour = -3, shadow_density = 0;
     int x = 50, y = 50;
     int base_x0 = 0, base_y0 = 0, base_x1 = -1, base_y1 = -1; // -1: the screen
@@ -110,6 +114,7 @@ void Draw_Display(int x, int y, const Machine& m) {
     pxFgc(looks.display);
     pxRect(x + 10, y + 30, x + Width - 10, y + 52);
     plat::ui::Frame_Lines(x + 10, y + 30, x + Width - 10, y + 52, looks.dark, looks.light);
+    plat::ui::Frame_Lines(x + 11, y + 31, x + Width - 11, y + 51, looks.lines, looks.lines);
     Pop_RFont(0);
     pxFgc(looks.text);
     const std::string t = m.Display();
@@ -148,13 +153,38 @@ const char* Typed_Key(int key) {
     return nullptr;
 }
 
+// Binds environment colour codes to other colours and puts the earlier bindings back when it
+// goes (a colour given as a code is taken as that code's colour now).
+class Sheet_Colours_Kept {
+  public:
+    struct Binding {
+        int code, colour;
+    };
+    explicit Sheet_Colours_Kept(std::initializer_list<Binding> bindings) {
+        for (const Binding& b : bindings) kept_.push_back({b.code, GetQRNColor(b.code)});
+        std::vector<Binding> now;
+        for (const Binding& b : bindings)
+            now.push_back({b.code, b.colour < 0 ? GetQRNColor(b.colour) : b.colour});
+        for (const Binding& b : now) Set_QRN_Color_Index(b.code, b.colour);
+    }
+    ~Sheet_Colours_Kept() {
+        for (const Binding& b : kept_) Set_QRN_Color_Index(b.code, b.colour);
+    }
+    Sheet_Colours_Kept(const Sheet_Colours_Kept&) = delete;
+    Sheet_Colours_Kept& operator=(const Sheet_Colours_Kept&) = delete;
+
+  private:
+    std::vector<Binding> kept_;
+};
+
 } // namespace
 
 extern "C" {
 
-void Set_Calculator_Colours(int face, int light, int dark, int lines, int text, int display) {
-    looks.face = face, looks.light = light, looks.dark = dark;
-    looks.lines = lines, looks.text = text, looks.display = display;
+void Set_Calculator_Colours(int face, int lines, int light, int dark, int display, int keys,
+                            int shadow, int text) {
+    looks.face = face, looks.lines = lines, looks.light = light, looks.dark = dark;
+    looks.display = display, looks.keys = keys, looks.shadow = shadow, looks.text = text;
 }
 
 void Set_Calculator_Shadow(int dx, int dy, int colour, int density) {
@@ -189,6 +219,13 @@ double Calculator(void) {
     const plat::ui::Drop_Shadow own{looks.shadow_dx, looks.shadow_dy, looks.shadow_colour,
                                     looks.shadow_density};
     const int shadow = plat::ui::Save_And_Shadow(x, y, x + Width, y + Height, own);
+    // The calculator's sheet is drawn in its own colours: its face, edges, key faces and texts
+    // stand for the sheets' while it is open (it is modal), and the sheets' come back at the close.
+    const Sheet_Colours_Kept kept{{{-1, looks.face},
+                                   {-2, looks.light},
+                                   {-3, looks.shadow},
+                                   {-5, looks.keys},
+                                   {-7, looks.text}}};
     Define_Prop_Sheet(x, y, x + Width, y + Height, 1, 1, "Taschenrechner", Close_Code, 1);
     Set_Windows_Break_Button(Close_Code);
     Set_ClickOutsideEvent_to_PS(0);

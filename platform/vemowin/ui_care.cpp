@@ -26,10 +26,17 @@ void Ball(double x, double y) {
     pxFill(16, xy);
 }
 plat::ui::Drop_Shadow sheet_shadow;
+
+struct Busy_Looks {
+    bool set = false;
+    Busy_Button_Colours colours{};
+} busy_looks;
 } // namespace
 
 namespace plat::ui {
 const Drop_Shadow& Sheet_Shadow() { return sheet_shadow; }
+
+void Reset_Busy_Button_Colours() { busy_looks = Busy_Looks{}; }
 
 int Save_And_Shadow(int x0, int y0, int x1, int y1, const Drop_Shadow& s) {
     if (s.dx <= 0 && s.dy <= 0) return 0;
@@ -65,6 +72,17 @@ void Set_Prop_Sheet_Colours(int face, int light, int, int button, int text, int 
 }
 void Set_Prop_Sheet_Shadow(int dx, int dy, int colour, int density) {
     sheet_shadow = {dx, dy, colour, density};
+}
+
+void Set_Busy_Button_Colours(int face, int light, int line, int defined, int shadow, int running,
+                             int ended) {
+    busy_looks.set = true;
+    busy_looks.colours = {face, light, line, defined, shadow, running, ended};
+}
+
+Busy_Button_Colours Inquire_Busy_Button_Colours(void) {
+    if (busy_looks.set) return busy_looks.colours;
+    return {MENUE_CI, MENUE_SUN_CI, MENUE_LIN_CI, BUTTON_CI, MENUE_SHAD_CI, 6, YELLOW_CI};
 }
 int Screen_Care_Delay(void) { return care.delay; }
 int Screen_Care_Active(void) { return care.active; }

@@ -45,6 +45,8 @@ struct Drop_Shadow {
 int Save_And_Shadow(int x0, int y0, int x1, int y1, const Drop_Shadow& s);
 // The shadow of the property sheets with a frame (Set_Prop_Sheet_Shadow).
 const Drop_Shadow& Sheet_Shadow();
+// The busy buttons' colours back to the runtime's defaults.
+void Reset_Busy_Button_Colours();
 
 // The top sheet: its id, its rectangle on the screen (displacement added) and the
 // displacement; false when no sheet is defined.

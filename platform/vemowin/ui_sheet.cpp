@@ -1265,6 +1265,7 @@ void Sheet_Reset() {
     Set_Prop_Sheet_Shadow(0, 0, 0, 0);
     Set_Menue_Shadow(0, 0, 0, 0);
     plat::ui::Reset_Menu_Colours();
+    plat::ui::Reset_Busy_Button_Colours();
     Set_Rubber_Band_Color(2);
 }
 

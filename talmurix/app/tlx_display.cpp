@@ -105,6 +105,18 @@ void Apply_Menu_And_Mouse_Keys(const Display_Keys& k) {
     Config_Mouse_Event(k.doubleClickTime, k.clickKey);
 }
 
+void Set_Menu_And_Sheet_Looks(const Look_Colours& c, const Display_Keys& k) {
+    Set_Menue_Colours(c.menu, c.shadow, c.sunny, c.line, c.white, c.button);
+    Set_Menue_Shadow(7, 7, c.line, 28);
+    Set_Prop_Sheet_Colours(c.menu, c.sunny, c.line, c.button, c.black, c.shadow, c.white,
+                           c.editBackground, c.black, c.sunny, c.shadow, c.white, c.black,
+                           c.white);
+    Set_Prop_Sheet_Shadow(7, 7, c.line, 28);
+    Set_Busy_Button_Colours(c.menu, c.sunny, c.line, c.button, c.shadow, c.line, c.yellow);
+    Set_Busy_Wheel_Colors(c.menu, c.sunny, c.line, c.button, c.shadow, c.red, c.blue);
+    Apply_Menu_And_Mouse_Keys(k);
+}
+
 void Setup_Display() {
     Display_Defaults& D = Display_Setup;
     D.keys = Read_Display_Keys();
@@ -167,13 +179,9 @@ void Setup_Display() {
     Init_Mouse_Move_Restriction();
     Pop_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
 
-    Set_Menue_Colours(Menu, Shadow, Sunny, Dark_Grey, White, Button);
-    Set_Menue_Shadow(7, 7, Dark_Grey, 28);
-    Set_Prop_Sheet_Colours(Menu, Sunny, Dark_Grey, Button, Black, Shadow, White, Edit_Background,
-                           Black, Sunny, Shadow, White, Black, White);
-    Set_Prop_Sheet_Shadow(7, 7, Dark_Grey, 28);
-    Set_Busy_Wheel_Colors(Menu, Sunny, Dark_Grey, Button, Shadow, Red, Blue);
-    Apply_Menu_And_Mouse_Keys(k);
+    Set_Menu_And_Sheet_Looks({Menu, Shadow, Sunny, Dark_Grey, White, Black, Button,
+                              Edit_Background, Yellow, Red, Blue},
+                             k);
     D.crossCursor = White;
     SetCrossCursorColor(White);
     D.rubberBand = Menu;
@@ -191,6 +199,8 @@ void Setup_Display() {
     else
         Define_Screen_Care_Function(nullptr, 0);
     Activate_Screen_Care_Function(1);
+    Set_Calculator_Colours(Menu, Dark_Grey, Sunny, Dark_Grey, White, Button, Shadow, Dark_Grey);
+    Set_Calculator_Shadow(7, 7, Shadow, 28);
 
     // The viewer's help pages (installation data; the user's folder may hold a copy).
     const char* privat = CurOb_Privat_Datapath();

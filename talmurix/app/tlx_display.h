@@ -58,6 +58,14 @@ void Make_Display_Palettes(Display_Defaults& D);
 // double-click time and click key of the display keys; the viewer, the print-list generator and
 // the print-list design program set them up alike.
 void Apply_Menu_And_Mouse_Keys(const Display_Keys& k);
+// The colour indices of a program's menus, sheets and busy displays.
+struct Look_Colours {
+    int menu, shadow, sunny, line, white, black, button, editBackground, yellow, red, blue;
+};
+// The look the viewer and the print-list generator's batch screen share: menu colours and
+// shadow, property-sheet colours and shadow, busy-button and busy-wheel colours, then the menu
+// and mouse keys.
+void Set_Menu_And_Sheet_Looks(const Look_Colours& c, const Display_Keys& k);
 void Setup_Display();
 // The rulers' world-to-pixel conversions: through the view's mapping, else from the view area.
 int Ruler_World_To_Pixel_X(double x);

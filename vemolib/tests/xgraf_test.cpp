@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "vemowin/display.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
+#include "vemowin/ui.h"
 #include "vemolib.h"
 #include "xgraf_internal.h"
 
@@ -337,6 +339,40 @@ TEST_F(XGraf, BusyButtonColoursFollowItsState) {
     XDEFBB(&one, &twenty, &x, &y);
     EXPECT_EQ(xgraf::Button_State(19), 0);
     EXPECT_EQ(xgraf::Button_State(20), -1);
+}
+
+// A program that sets the busy buttons' colours gets its picture in them: the light and line
+// layers, and the arrow's body defined, running and ended; the runtime's reset gives the
+// defaults back.
+TEST_F(XGraf, BusyButtonsTakeTheColoursSetForThem) {
+    const int light = Nearest_RGB_Color(10, 200, 30), line = Nearest_RGB_Color(90, 0, 90);
+    const int defined = Nearest_RGB_Color(0, 0, 255), running = Nearest_RGB_Color(0, 255, 255);
+    const int ended = Nearest_RGB_Color(255, 128, 0);
+    Set_Busy_Button_Colours(3, light, line, defined, 4, running, ended);
+    Window(1, 2, 100, 100, 300, 200, 9, 0);
+    int one = 1, b = 0, x = 20, y = 30, total = 0;
+    const int left = 130 - 8, top = 140 - 8;
+    struct Probe {
+        int dx, dy, colour;
+    };
+    auto Check = [&](const char* when, std::initializer_list<Probe> probes) {
+        for (const Probe& p : probes)
+            EXPECT_EQ(Px(left + p.dx, top + p.dy), plat::Gfx_Rgb(p.colour))
+                << when << " at (" << p.dx << ", " << p.dy << ")";
+    };
+    XDEFBB(&one, &b, &x, &y);
+    Check("defined", {{2, 5, defined}, {12, 5, defined}, {7, 1, light}, {13, 5, light},
+                      {6, 0, line}});
+    XINIBB(&b, &total, &b);
+    Check("running", {{2, 5, running}, {7, 1, light}, {6, 0, line}});
+    XEXIBB(&b);
+    Check("ended", {{2, 5, ended}, {7, 1, light}});
+    const Busy_Button_Colours c = Inquire_Busy_Button_Colours();
+    EXPECT_EQ(c.face, 3);
+    EXPECT_EQ(c.shadow, 4);
+    plat::Sheet_Reset();
+    XDEFBB(&one, &b, &x, &y);
+    Check("after the reset", {{2, 5, BUTTON_CI}, {7, 1, MENUE_SUN_CI}, {6, 0, MENUE_LIN_CI}});
 }
 
 TEST_F(XGraf, ScaleFillsWithStepsAndNeverShrinks) {

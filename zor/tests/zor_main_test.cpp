@@ -7,6 +7,7 @@
 
 #include <map>
 #include <regex>
+#include <vector>
 #include <sys/wait.h>
 
 #include "talmurix/app/tlx_viewer_errors.h"
@@ -14,6 +15,7 @@
 #include "talmurix/viewmodel/tlx_viewpart.h"
 #include "strtools.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
 #include "vemowin/ui.h"
 #include "zor/zor_jobfile.h"
 #include "zor/zor_screen.h"
@@ -466,6 +468,81 @@ TEST(ZorScreen, ProgressSheetAndColoursHeadless) {
     }
     unsetenv("MENUE.CI");
     unsetenv("DATA");
+}
+
+namespace {
+std::vector<uint32_t> menu_shot;
+bool Take_Menu_Shot(int, const char*, plat::Script_Spot*) {
+    if (menu_shot.empty())
+        for (int y = 0; y < NPIXEL_Y; ++y)
+            for (int x = 0; x < NPIXEL_X; ++x) menu_shot.push_back(plat::Gfx_Pixel(x, y));
+    return false;
+}
+int No_Action(int, int) { return 0; }
+} // namespace
+
+// The batch screen's look: a framed sheet casts the line colour's shadow, a menu has the line
+// colour's outline and shadow around its face, and the busy buttons get their colours.
+TEST(ZorScreen, SheetsMenusAndBusyButtonsTakeTheBatchLook) {
+    setenv("VEMO_HEADLESS", "1", 1);
+    setenv("MENUE.CI", "10 20 30", 1);
+    unsetenv("DATA");
+    Init_Grafik_Mode();
+    SetupBatchScreen();
+    const uint32_t line = 0x32322Au, face = 0x0A141Eu;
+    const int ground = Nearest_RGB_Color(0, 128, 0);
+    auto Ground = [&] {
+        pxFgc(ground);
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    };
+    Ground();
+    ASSERT_GT(Define_Prop_Sheet(100, 100, 300, 200, 1, 0, "Schatten", 3, 1), 0);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(plat::Gfx_Pixel(200, 150), face);
+    EXPECT_EQ(plat::Gfx_Pixel(305, 150), line); // the shadow right of the sheet
+    EXPECT_EQ(plat::Gfx_Pixel(200, 205), line); // and below it
+    EXPECT_EQ(plat::Gfx_Pixel(305, 103), plat::Gfx_Rgb(ground));
+    Undefine_Prop_Sheet();
+
+    Ground();
+    QRNMenuEntry entries[2] = {{"Erster", 1, 0, "a", 0, No_Action},
+                               {"Zweiter", 2, 0, "b", 0, No_Action}};
+    QRNMenu menu = {2, 13, 0, 0, 0, entries};
+    const std::string script = testing::TempDir() + "zor_menu_" + std::to_string(getpid());
+    FILE* f = std::fopen(script.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("mouse 120 111\nchoose \"Zweiter\"\n", f);
+    std::fclose(f);
+    setenv("VEMO_INPUT_SCRIPT", script.c_str(), 1);
+    plat::Input_Reset();
+    menu_shot.clear();
+    plat::Add_Script_Locator(0, Take_Menu_Shot);
+    M_XPOS = 100, M_YPOS = 100;
+    EXPECT_EQ(Menue_Manager(&menu), 2);
+    plat::Remove_Script_Locator(Take_Menu_Shot);
+    unsetenv("VEMO_INPUT_SCRIPT");
+    std::remove(script.c_str());
+    ASSERT_FALSE(menu_shot.empty());
+    auto Shot = [&](int x, int y) { return menu_shot[size_t(y) * NPIXEL_X + x]; };
+    // The box's outline from its corner at (100, 100) to its right and lower edge.
+    ASSERT_EQ(Shot(100, 100), line);
+    int x1 = 100, y1 = 100;
+    while (x1 + 1 < NPIXEL_X && Shot(x1 + 1, 100) == line) ++x1;
+    while (y1 + 1 < NPIXEL_Y && Shot(100, y1 + 1) == line) ++y1;
+    ASSERT_GT(x1, 150);
+    ASSERT_GT(y1, 130);
+    EXPECT_EQ(Shot(x1 - 4, y1 - 10), face);
+    EXPECT_EQ(Shot(x1 + 3, 100 + 20), line); // the shadow, 7 to the right and down
+    EXPECT_EQ(Shot(100 + 20, y1 + 4), line);
+    EXPECT_EQ(Shot(x1 + 3, 100 + 3), plat::Gfx_Rgb(ground));
+
+    // The busy buttons: menu, sun, line, button, shadow, line while running, yellow at the end.
+    const Busy_Button_Colours b = Inquire_Busy_Button_Colours();
+    EXPECT_EQ((std::vector<int>{b.face, b.light, b.line, b.defined, b.shadow, b.running, b.ended}),
+              (std::vector<int>{3, 5, 6, 14, 4, 6, 12}));
+    unsetenv("MENUE.CI");
+    plat::Sheet_Reset();
+    Exit_Grafik_Mode();
 }
 
 } // namespace

@@ -133,6 +133,10 @@ TEST_F(DisplayTest, SheetsTakeTheMenuColourAndCastTheirShadow) {
     Undefine_Prop_Sheet();
     EXPECT_EQ(plat::Gfx_Pixel(305, 150), plat::Gfx_Rgb(ground));
     EXPECT_EQ(plat::Gfx_Pixel(200, 150), plat::Gfx_Rgb(ground));
+    // The busy buttons: menu, sun, line, button, shadow, line while running, yellow at the end.
+    const Busy_Button_Colours b = Inquire_Busy_Button_Colours();
+    EXPECT_EQ((std::vector<int>{b.face, b.light, b.line, b.defined, b.shadow, b.running, b.ended}),
+              (std::vector<int>{3, 5, 6, 2, 4, 6, 12}));
     unsetenv("MENUE.CI");
     plat::Sheet_Reset();
     Exit_Grafik_Mode();
