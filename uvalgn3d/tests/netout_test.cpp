@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -540,6 +541,55 @@ TEST(SystemData, AJointLineAlongBeamsIsHeld) {
     m.lag = m.lag2 = 1;
     r.Write(m);
     EXPECT_EQ(r.Errors().find("2044"), std::string::npos) << r.Errors();
+}
+
+// Two strips of 1 x 1 m with two elements each, the strip on x = 1 .. 2 first: its slots 7 to
+// 12 stand behind those of the strip on x = 0 .. 1, and its slots 7, 9 and 11 on x = 1 are merged
+// into 2, 4 and 6. Joint lines along x = 1 upwards and downwards: every joint element names the
+// nodes of the first position at its two ends (7, 9, 11 for 2, 4, 6) before its own two nodes,
+// in the line's direction; the other strip holds the line, so nothing is warned.
+TEST(SystemData, JointLineOnACommonEdgeTakesTheFirstPositionsNodes) {
+    Out_Run r(kInput);
+    Project_Setup project(2);
+    project.Member(PI_HINGE, 3, 3, 3, 1.0);
+    project.Member(PI_HINGE, 4, 4, 4, 1.0);
+    Uv_Mesh m = Plate(1, 1, 1, 2);
+    Uv_Mesh_Position right = m.pos[0];
+    right.first_node = 7;
+    for (size_t i = 0; i < right.chain_xyz.size(); i += 3)
+        right.chain_xyz[i] += 1;
+    for (int32_t k = 1; k <= 6; ++k) {
+        m.xyz.insert(m.xyz.end(), {m.xyz[3 * size_t(k - 1)] + 1, m.xyz[3 * size_t(k - 1) + 1], 0});
+        m.map.push_back(k % 2 ? -(k + 1) : k + 6);
+        m.node_thick.push_back(0.2f);
+    }
+    m.nkno = 12;
+    for (Uv_Mesh_Element& e : right.elems)
+        for (int k = 0; k < e.n; ++k) {
+            e.own[k] += 6;
+            e.corner[k] = std::abs(m.map[size_t(e.own[k] - 1)]);
+        }
+    m.pos.insert(m.pos.begin(), right);
+    for (float from : {0.0f, 1.0f}) {
+        Uv_Mesh_Line l = Edge_Beam();
+        l.rec[10] = 999;
+        l.a[0] = l.b[0] = 1;
+        l.a[1] = from;
+        l.b[1] = 1 - from;
+        m.lines.push_back(l);
+    }
+    m.lag = m.lag2 = 2;
+    net.npos = 2;
+    net.nstab = 2;
+    net.lag = net.lag2 = 2;
+    auto all = r.Write(m);
+    std::vector<std::vector<double>> joints;
+    for (size_t i = 0; i + 1 < all.size(); ++i)
+        if (all[i].rfind("    1    4", 0) == 0) joints.push_back(Numbers(all[i + 1]));
+    const std::vector<std::vector<double>> want = {
+        {7, 9, 2, 4}, {9, 11, 4, 6}, {11, 9, 6, 4}, {9, 7, 4, 2}};
+    EXPECT_EQ(joints, want);
+    EXPECT_EQ(r.Errors(), "");
 }
 
 TEST(SystemData, EccentricPositionCoversItsNodes) {
