@@ -1126,3 +1126,54 @@ TEST(NodeLookup, GridAnswersAsTheScan) {
     const float at46[3] = {m.xyz[3 * 45], m.xyz[3 * 45 + 1], m.xyz[3 * 45 + 2]};
     EXPECT_EQ(Uv_Node_At(m, at46, m.xyztol), 12);
 }
+
+// The nodes on a segment by the grid answer as the scan over the node slots: segments along a
+// row and a diagonal of a 20 x 20 m net of 0.2 m (tolerance 0.05), given either way, beside a
+// row at the tolerance's edge, across the plane, from outside the net, of no length, and at
+// random; a merged slot on a row is not a node of its own. Along the row y = 0 from x = 1 to 0
+// the nodes are those of x = 1, 0.8, ... 0.
+TEST(NodeLookup, NodesOnASegmentByTheGridAnswerAsTheScan) {
+    Uv_Mesh m = Plate(20, 20, 100, 100);
+    m.xyztol = 0.05f;
+    m.xyz.insert(m.xyz.end(), {m.xyz[3 * 5] + 0.01f, 0, 0}); // slot 10202 merged into node 6
+    m.map.push_back(-6);
+    m.nkno += 1;
+    std::vector<std::array<float, 6>> segments = {
+        {0, 0, 0, 12, 0, 0},          {12, 0, 0, 0, 0, 0},
+        {0, 0, 0, 8, 8, 0},           {8, 8, 0, 0, 0, 0},
+        {0, 0.0499f, 0, 10, 0.0499f, 0}, {0, 0.0501f, 0, 10, 0.0501f, 0},
+        {3, 3, -1, 3, 3, 1},          {-5, 1, 0, 5, 1, 0},
+        {-9, -9, 0, -3, -2, 0},       {4, 4, 0, 4, 4, 0},
+        {0.2f, 0.4f, 0, 6.2f, 3.4f, 0}, {10, 0, 0, 10, 12, 0.04f},
+        {1, 0, 0, 0, 0, 0},
+    };
+    uint64_t s = 987654321;
+    auto rnd = [&]() {
+        s ^= s << 13, s ^= s >> 7, s ^= s << 17;
+        return float(s >> 40) / float(1 << 24);
+    };
+    for (int i = 0; i < 300; ++i) {
+        const float x = 22 * rnd() - 1, y = 22 * rnd() - 1, l = 8 * rnd(), phi = 6.3f * rnd();
+        segments.push_back({x, y, 0, x + l * std::cos(phi), y + l * std::sin(phi), 0});
+    }
+    std::vector<std::vector<int32_t>> scan;
+    for (const auto& g : segments)
+        scan.push_back(Uv_Nodes_Between(m, g.data(), g.data() + 3, m.xyztol));
+    size_t found = 0;
+    {
+        Uv_Node_Lookup_Scope lookup(m);
+        for (size_t i = 0; i < segments.size(); ++i) {
+            EXPECT_EQ(Uv_Nodes_Between(m, segments[i].data(), segments[i].data() + 3, m.xyztol),
+                      scan[i])
+                << "segment " << i;
+            found += scan[i].size();
+        }
+    }
+    EXPECT_GT(found, 1000u);
+    EXPECT_EQ(scan[12], (std::vector<int32_t>{6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(scan[0].size(), 61u);
+    EXPECT_EQ(scan[2].size(), 41u);
+    EXPECT_EQ(scan[4].size(), 51u);
+    EXPECT_TRUE(scan[5].empty());
+    EXPECT_EQ(scan[6], (std::vector<int32_t>{15 * 101 + 16}));
+}
