@@ -100,7 +100,7 @@ void Uv_Supports_On_Net(Uv_Mesh& m);
 // edges (corner i to corner i + 1, the closing edge last). Built once over the elements; the
 // mesh's elements must not change while it is asked.
 class Uv_Edge_Index {
-public:
+  public:
     struct Edge {
         int32_t position = -1; // index in m.pos
         int32_t element = -1;  // index in the position's elements
@@ -110,7 +110,7 @@ public:
     // The first edge between the nodes a and b, in either direction; false when there is none.
     bool find(int32_t a, int32_t b, Edge& out) const;
 
-private:
+  private:
     struct Entry {
         int32_t other, position, element, edge;
     };

@@ -186,9 +186,9 @@ void BM_NodeFields(benchmark::State& state) {
 }
 BENCHMARK(BM_NodeFields)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A square plate of n x n squares of 0.1 m, each two triangles, in eight strips of positions along x (the
-// strips share their boundary nodes): a hinge line on each of the seven strip boundaries and a
-// spring line along the edge y = 0 that a rigid line support holds, all of them joint lines.
+// A square plate of n x n squares of 0.1 m, each two triangles, in eight strips of positions along
+// x (the strips share their boundary nodes): a hinge line on each of the seven strip boundaries and
+// a spring line along the edge y = 0 that a rigid line support holds, all of them joint lines.
 Uv_Mesh Jointed_Plate(int n) {
     Uv_Mesh m;
     const float h = 0.1f, a = h * float(n);

@@ -234,12 +234,12 @@ TEST(ElementDataContents, EdgeIndexFindsTheFirstEdgeOfANodePair) {
         int32_t position, element;
         int edge;
     } cases[] = {
-        {2, 4, true, 0, 0, 3},  {4, 2, true, 0, 0, 3},  {4, 6, true, 0, 1, 3},
-        {6, 4, true, 0, 1, 3},  {2, 8, true, 0, 0, 0},  {10, 8, true, 0, 0, 1},
-        {10, 4, true, 0, 0, 2}, {10, 12, true, 0, 1, 1}, {1, 2, true, 1, 0, 0},
-        {3, 4, true, 1, 0, 2},  {4, 3, true, 1, 0, 2},  {5, 6, true, 1, 1, 2},
-        {6, 0, true, 1, 2, 1},  {0, 5, true, 1, 2, 2},  {1, 4, false, 0, 0, 0},
-        {2, 2, false, 0, 0, 0}, {7, 9, false, 0, 0, 0}, {0, 0, false, 0, 0, 0},
+        {2, 4, true, 0, 0, 3},    {4, 2, true, 0, 0, 3},   {4, 6, true, 0, 1, 3},
+        {6, 4, true, 0, 1, 3},    {2, 8, true, 0, 0, 0},   {10, 8, true, 0, 0, 1},
+        {10, 4, true, 0, 0, 2},   {10, 12, true, 0, 1, 1}, {1, 2, true, 1, 0, 0},
+        {3, 4, true, 1, 0, 2},    {4, 3, true, 1, 0, 2},   {5, 6, true, 1, 1, 2},
+        {6, 0, true, 1, 2, 1},    {0, 5, true, 1, 2, 2},   {1, 4, false, 0, 0, 0},
+        {2, 2, false, 0, 0, 0},   {7, 9, false, 0, 0, 0},  {0, 0, false, 0, 0, 0},
         {13, 12, false, 0, 0, 0},
     };
     for (const Case& c : cases) {
