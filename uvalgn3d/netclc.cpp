@@ -280,11 +280,13 @@ void Uv_Fill_Element_Data(const Uv_Mesh& m) {
         }
         std::vector<int32_t> masks = Uv_Element_Fixed_Masks(m, P);
         const double normal[3] = {P.plane[6], P.plane[7], P.plane[8]};
-        // the side records that lie in this position (an element of a position without any has
-        // no edge records)
-        const bool has_sides = pp && std::any_of(sides.begin(), sides.end(), [&](const auto& s) {
-                                   return s.second->position == pp;
-                               });
+        // the side records that lie in this position, in their order (an element of a position
+        // without any has no edge records)
+        std::vector<std::pair<ProjectLine*, LineSide*>> own_sides;
+        if (pp)
+            for (const auto& s : sides)
+                if (s.second->position == pp) own_sides.push_back(s);
+        const bool has_sides = !own_sides.empty();
         for (size_t e = 0; e < P.elems.size(); ++e) {
             ++number;
             const Uv_Mesh_Element& el = P.elems[e];
@@ -296,8 +298,8 @@ void Uv_Fill_Element_Data(const Uv_Mesh& m) {
                     nodes.push_back(el.corner[k]);
                     x.push_back(&m.xyz[3 * size_t(el.corner[k] - 1)]);
                 }
-                for (auto& [l, sd] : sides)
-                    if (sd->position == pp && !edge_search(*l, *sd, normal, nodes, x, edges))
+                for (auto& [l, sd] : own_sides)
+                    if (!edge_search(*l, *sd, normal, nodes, x, edges))
                         edge_failure("Element: zwei Knoten an einem Gelenkpunkt", number);
                 if (!sort_and_merge(edges))
                     edge_failure("Element: Gelenkkanten widersprechen sich", number);

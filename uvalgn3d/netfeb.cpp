@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,9 +67,37 @@ int point_no(float w) {
     return int(w + 0.1f);
 }
 
+// The node chains of the line objects of one mesh, kept while the system data is written (its
+// blocks ask for every chain several times; the nodes do not change meanwhile).
+struct Chain_Memo {
+    const Uv_Mesh* mesh = nullptr;
+    std::vector<std::vector<int32_t>> chain;
+    std::vector<char> known;
+};
+Chain_Memo* chain_memo = nullptr;
+
+struct Chain_Memo_Scope {
+    Chain_Memo memo;
+    explicit Chain_Memo_Scope(const Uv_Mesh& m) {
+        memo.mesh = &m;
+        memo.chain.resize(m.lines.size());
+        memo.known.assign(m.lines.size(), 0);
+        chain_memo = &memo;
+    }
+    ~Chain_Memo_Scope() { chain_memo = nullptr; }
+    Chain_Memo_Scope(const Chain_Memo_Scope&) = delete;
+    Chain_Memo_Scope& operator=(const Chain_Memo_Scope&) = delete;
+};
+
 // Nodes of a line object from its start to its end point: the nodes on the segment, else the
 // nodes at its two ends (2037 when one of them is missing).
 std::vector<int32_t> line_chain(const Uv_Mesh& m, const Uv_Mesh_Line& l) {
+    size_t b = m.lines.size();
+    if (chain_memo && chain_memo->mesh == &m && !m.lines.empty() && &l >= m.lines.data() &&
+        &l < m.lines.data() + m.lines.size()) {
+        b = size_t(&l - m.lines.data());
+        if (chain_memo->known[b]) return chain_memo->chain[b];
+    }
     std::vector<int32_t> c;
     if (kind_of(l) != 1) c = Uv_Nodes_Between(m, l.a, l.b, m.xyztol);
     if (c.size() < 2) {
@@ -76,8 +105,13 @@ std::vector<int32_t> line_chain(const Uv_Mesh& m, const Uv_Mesh_Line& l) {
         if (na < 1 || nb < 1) {
             int32_t pa = point_no(l.rec[0]), pb = point_no(l.rec[1]);
             Uv_Message(2037, {TABLE_LOOKUP_ID(&pa), TABLE_LOOKUP_ID(&pb)});
+            return {na, nb}; // not kept: every block that asks reports it
         }
         c = {na, nb};
+    }
+    if (b < m.lines.size()) {
+        chain_memo->chain[b] = c;
+        chain_memo->known[b] = 1;
     }
     return c;
 }
@@ -329,22 +363,20 @@ bool positive_side(const float* x) {
     return s > 0;
 }
 
-// The element edge a-b (either direction, the closing edge included) of an area element: the
-// position's own nodes at a and b, and the position's index when asked for.
-bool hinge_edge(const Uv_Mesh& m, int32_t a, int32_t b, int32_t& oa, int32_t& ob,
-                int32_t* position = nullptr) {
-    for (size_t p = 0; p < m.pos.size(); ++p)
-        for (const Uv_Mesh_Element& e : m.pos[p].elems)
-            for (int i = 0; i < e.n; ++i) {
-                int j = (i + 1) % e.n;
-                const bool along = e.corner[i] == a && e.corner[j] == b;
-                if (!along && !(e.corner[i] == b && e.corner[j] == a)) continue;
-                oa = along ? e.own[i] : e.own[j];
-                ob = along ? e.own[j] : e.own[i];
-                if (position) *position = int32_t(p);
-                return true;
-            }
-    return false;
+// The element edge a-b (either direction, the closing edge included) of an area element, the
+// first of the net's elements: the position's own nodes at a and b, and the position's index
+// when asked for.
+bool hinge_edge(const Uv_Mesh& m, const Uv_Edge_Index& edges, int32_t a, int32_t b, int32_t& oa,
+                int32_t& ob, int32_t* position = nullptr) {
+    Uv_Edge_Index::Edge at;
+    if (!edges.find(a, b, at)) return false;
+    const Uv_Mesh_Element& e = m.pos[size_t(at.position)].elems[size_t(at.element)];
+    const int i = at.edge, j = (i + 1) % std::min(e.n, 4);
+    const bool along = e.corner[i] == a && e.corner[j] == b;
+    oa = along ? e.own[i] : e.own[j];
+    ob = along ? e.own[j] : e.own[i];
+    if (position) *position = at.position;
+    return true;
 }
 
 void header(int32_t no, const std::string& name, const float* plane) {
@@ -354,7 +386,7 @@ void header(int32_t no, const std::string& name, const float* plane) {
 
 } // namespace
 
-void Uv_Check_Joint_Counterparts(const Uv_Mesh& m) {
+void Uv_Check_Joint_Counterparts(const Uv_Mesh& m, const Uv_Edge_Index& edges) {
     const int32_t nstab = int32_t(m.lines.size()), npos = int32_t(m.pos.size());
     if (m.lag2 <= 0 || m.nkno <= 0) return;
     // held[k]: a support or point support acts at node k, or a beam or support line passes it
@@ -394,7 +426,7 @@ void Uv_Check_Joint_Counterparts(const Uv_Mesh& m) {
         const Uv_Mesh_Line& L = m.lines[size_t(b - 1)];
         const std::vector<int32_t> c = line_chain(m, L);
         int32_t own = -1, oa = 0, ob = 0;
-        if (c.size() >= 2) hinge_edge(m, c[0], c[1], oa, ob, &own);
+        if (c.size() >= 2) hinge_edge(m, edges, c[0], c[1], oa, ob, &own);
         bool free_node = false;
         for (int32_t k : c) {
             if (k < 1 || k > m.nkno || held[size_t(k)]) continue;
@@ -486,7 +518,10 @@ void block_syst(Uv_Mesh& m, int32_t nx) {
             Uv_Message_Text(5001, "Schreiben von U059.TMP");
     };
     int equal_ends = 0;
-    Uv_Check_Joint_Counterparts(m);
+    // the element edges of the joint lines' elements, looked up by their nodes
+    std::unique_ptr<Uv_Edge_Index> edges;
+    if (m.lag2 > 0) edges = std::make_unique<Uv_Edge_Index>(m);
+    if (edges) Uv_Check_Joint_Counterparts(m, *edges);
     // nodes that carry an area element: a support line that holds fewer than two of them, or
     // holds them far apart, supports nothing of the structure there
     std::vector<char> carried;
@@ -548,7 +583,7 @@ void block_syst(Uv_Mesh& m, int32_t nx) {
             if (kind == 999) {
                 if (joint) {
                     int32_t oa = 0, ob = 0;
-                    if (!hinge_edge(m, a, bb, oa, ob))
+                    if (!hinge_edge(m, *edges, a, bb, oa, ob))
                         Uv_Message(2043, {NODE_NUMBER_LOOKUP(&obj), point_no(L.rec[0]),
                                           point_no(L.rec[1])});
                     int32_t nodes[4] = {oa, ob, a, bb};
@@ -696,6 +731,7 @@ void Uv_Write_System_Data(Uv_Mesh& m, int unit, int input_unit) {
     in_unit = input_unit;
     int32_t npos = int32_t(m.pos.size()), nstab = int32_t(m.lines.size());
     Uv_Node_Lookup_Scope lookup(m); // the net is complete: points find their nodes by a grid
+    Chain_Memo_Scope chains(m);
     // 1. supports and bedding at the nodes; extra nodes of the project information
     Uv_Supports_On_Net(m);
     // the additional nodes are numbered from the base on: nkno + 1, nkno + 2, ...

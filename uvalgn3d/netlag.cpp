@@ -106,18 +106,46 @@ std::vector<int32_t> Uv_Nodes_Between(const Uv_Mesh& m, const float* a, const fl
     double L = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
     std::vector<std::pair<double, int32_t>> hits;
     if (L <= 0) return {};
-    for (int32_t k = 1; k <= m.nkno; ++k) {
-        if (m.map[size_t(k - 1)] != k) continue;
+    const auto test = [&](int32_t k) {
+        if (m.map[size_t(k - 1)] != k) return;
         const float* q = node(m, k);
         double r[3] = {double(q[0]) - a[0], double(q[1]) - a[1], double(q[2]) - a[2]};
         double t = (r[0] * d[0] + r[1] * d[1] + r[2] * d[2]) / L;
-        if (t < -tol || t > L + tol) continue;
+        if (t < -tol || t > L + tol) return;
         double e2 = 0;
         for (int i = 0; i < 3; ++i) {
             double e = r[i] - t * d[i] / L;
             e2 += e * e;
         }
         if (e2 <= double(tol) * tol) hits.push_back({t, k});
+    };
+    // With the grid of a scope: a node on the segment lies within 1.12 tol of one of the points
+    // every tol along it from -tol to L + tol, so within the 27 cells (of 2 tol) around that
+    // point; the candidates of those cells, each once, get the test of the scan. A segment of
+    // more points than the net has nodes is scanned.
+    const double steps = std::isfinite(L) && tol > 0 ? std::ceil((L + 2.0 * tol) / tol) : -1;
+    if (g_lookup && g_lookup->mesh == &m && g_lookup->tol == tol && steps >= 0 &&
+        27 * (steps + 1) < double(m.nkno) && std::isfinite(a[0]) && std::isfinite(a[1]) &&
+        std::isfinite(a[2])) {
+        const Node_Lookup& g = *g_lookup;
+        std::vector<int32_t> seen;
+        int64_t last[3] = {0, 0, 0};
+        for (int64_t s = 0; s <= int64_t(steps); ++s) {
+            const double t = std::min(-double(tol) + double(s) * tol, L + tol);
+            int64_t c[3];
+            for (int i = 0; i < 3; ++i)
+                c[i] = Uv_Grid_Cell(double(a[i]) + t * d[i] / L, g.cs);
+            if (s > 0 && c[0] == last[0] && c[1] == last[1] && c[2] == last[2]) continue;
+            std::copy(c, c + 3, last);
+            g.chains.around(c[0], c[1], c[2], [&](int32_t k) { seen.push_back(k); });
+        }
+        std::sort(seen.begin(), seen.end());
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        for (int32_t k : seen)
+            test(k);
+    } else {
+        for (int32_t k = 1; k <= m.nkno; ++k)
+            test(k);
     }
     std::sort(hits.begin(), hits.end());
     std::vector<int32_t> out;

@@ -1,5 +1,6 @@
 // Fixed corners of the area elements: the corners at point supports and the corners beside
-// interior element edges that lie on a fixed segment of the input (fixed lines and stars).
+// interior element edges that lie on a fixed segment of the input (fixed lines and stars); the
+// element edges of a position and of the whole net by their nodes.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -50,6 +51,58 @@ bool Uv_Edge_Set::has(int32_t a, int32_t b) const {
     for (int32_t k = start_[size_t(a - lo_)]; k < start_[size_t(a - lo_) + 1]; ++k)
         if (to_[size_t(k)] == b) return true;
     return false;
+}
+
+Uv_Edge_Index::Uv_Edge_Index(const Uv_Mesh& m) : nkno_(std::max<int32_t>(m.nkno, 0)) {
+    // counting sort by the lower node, in element order, so that the first entry of a pair in
+    // its node's run is the first edge of the elements
+    auto each = [&](auto&& f) {
+        for (size_t p = 0; p < m.pos.size(); ++p) {
+            const std::vector<Uv_Mesh_Element>& elems = m.pos[p].elems;
+            for (size_t k = 0; k < elems.size(); ++k) {
+                const Uv_Mesh_Element& e = elems[k];
+                const int n = std::min(e.n, 4);
+                for (int i = 0; i < n; ++i) {
+                    const int32_t a = e.corner[i], b = e.corner[(i + 1) % n];
+                    f(std::min(a, b), std::max(a, b), Entry{0, int32_t(p), int32_t(k), i});
+                }
+            }
+        }
+    };
+    const auto inside = [&](int32_t lo, int32_t hi) { return lo >= 1 && hi <= nkno_; };
+    start_.assign(size_t(nkno_) + 2, 0);
+    each([&](int32_t lo, int32_t hi, const Entry&) {
+        if (inside(lo, hi)) ++start_[size_t(lo) + 1];
+    });
+    for (size_t k = 1; k < start_.size(); ++k)
+        start_[k] += start_[k - 1];
+    to_.resize(size_t(start_.back()));
+    std::vector<int32_t> fill(start_.begin(), start_.end() - 1);
+    each([&](int32_t lo, int32_t hi, Entry e) {
+        e.other = hi;
+        if (inside(lo, hi))
+            to_[size_t(fill[size_t(lo)]++)] = e;
+        else
+            outside_.push_back({{lo, hi}, e});
+    });
+}
+
+bool Uv_Edge_Index::find(int32_t a, int32_t b, Edge& out) const {
+    const int32_t lo = std::min(a, b), hi = std::max(a, b);
+    const Entry* hit = nullptr;
+    if (lo >= 1 && hi <= nkno_) {
+        for (int32_t k = start_[size_t(lo)]; k < start_[size_t(lo) + 1] && !hit; ++k)
+            if (to_[size_t(k)].other == hi) hit = &to_[size_t(k)];
+    } else {
+        for (const auto& [pair, e] : outside_)
+            if (pair.first == lo && pair.second == hi) {
+                hit = &e;
+                break;
+            }
+    }
+    if (!hit) return false;
+    out = {hit->position, hit->element, hit->edge};
+    return true;
 }
 
 std::vector<int32_t> Uv_Element_Fixed_Masks(const Uv_Mesh& m, const Uv_Mesh_Position& P) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Uv_Mesh_Element {
@@ -94,10 +95,37 @@ std::vector<int32_t> Uv_Nodes_Between(const Uv_Mesh& m, const float* a, const fl
 // Supports, springs and bedding onto the nodes: fills m.springs and m.node_bed.
 void Uv_Supports_On_Net(Uv_Mesh& m);
 
+// The element edges of all positions between their corners after the merge, in either
+// direction, by node pair: the first edge in the order of the positions, their elements and the
+// edges (corner i to corner i + 1, the closing edge last). Built once over the elements; the
+// mesh's elements must not change while it is asked.
+class Uv_Edge_Index {
+  public:
+    struct Edge {
+        int32_t position = -1; // index in m.pos
+        int32_t element = -1;  // index in the position's elements
+        int edge = -1;         // from corner edge to corner edge + 1 (modulo the corner count)
+    };
+    explicit Uv_Edge_Index(const Uv_Mesh& m);
+    // The first edge between the nodes a and b, in either direction; false when there is none.
+    bool find(int32_t a, int32_t b, Edge& out) const;
+
+  private:
+    struct Entry {
+        int32_t other, position, element, edge;
+    };
+    int32_t nkno_ = 0;
+    std::vector<int32_t> start_; // by the lower node 1..nkno: its entries (higher node)
+    std::vector<Entry> to_;
+    // edges with a node outside 1..nkno, in their order, with both nodes
+    std::vector<std::pair<std::pair<int32_t, int32_t>, Entry>> outside_;
+};
+
 // A line spring acts between its position and the line: the line's nodes must be held on the
 // far side by a support, a beam or another position. Each joint line with a node that only its
-// own position reaches is warned (-2044); with any, the run ends (2044).
-void Uv_Check_Joint_Counterparts(const Uv_Mesh& m);
+// own position reaches is warned (-2044); with any, the run ends (2044). The edge index is that
+// of the mesh.
+void Uv_Check_Joint_Counterparts(const Uv_Mesh& m, const Uv_Edge_Index& edges);
 
 // The calculation's system data, blocks "3DPL" to "DICKen und Bettung an den Knoten", on the
 // open unit; the input unit supplies the copied blocks. Fatal errors end the run.

@@ -6,14 +6,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "../tests/gen_model.h"
 #include "netnum.h"
+#include "netout.h"
 #include "netutil.h"
 #include "projinfo.h"
 #include "units/units.h"
@@ -181,6 +185,132 @@ void BM_NodeFields(benchmark::State& state) {
     state.counters["fields/s"] = benchmark::Counter(double(fields), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_NodeFields)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A square plate of n x n squares of 0.1 m, each two triangles, in eight strips of positions along
+// x (the strips share their boundary nodes): a hinge line on each of the seven strip boundaries and
+// a spring line along the edge y = 0 that a rigid line support holds, all of them joint lines.
+Uv_Mesh Jointed_Plate(int n) {
+    Uv_Mesh m;
+    const float h = 0.1f, a = h * float(n);
+    m.xyztol = 0.01f;
+    m.elsize = h;
+    m.nkno = (n + 1) * (n + 1);
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i)
+            m.xyz.insert(m.xyz.end(), {h * float(i), h * float(j), 0.0f});
+    for (int32_t k = 1; k <= m.nkno; ++k)
+        m.map.push_back(k);
+    m.node_thick.assign(size_t(m.nkno), 0.2f);
+    const int strips = 8;
+    for (int s = 0; s < strips; ++s) {
+        const int i0 = n * s / strips, i1 = n * (s + 1) / strips;
+        Uv_Mesh_Position p;
+        p.name = "Streifen";
+        p.plane[0] = p.plane[4] = p.plane[8] = 1;
+        p.E = 3.0e7f;
+        p.mu = 0.2f;
+        const float x0 = h * float(i0), x1 = h * float(i1);
+        const float corners[5][3] = {{x0, 0, 0}, {x1, 0, 0}, {x1, a, 0}, {x0, a, 0}, {x0, 0, 0}};
+        for (const auto& c : corners) {
+            p.chain_code.push_back(int32_t(p.chain_code.size()) + 1);
+            p.chain_xyz.insert(p.chain_xyz.end(), c, c + 3);
+        }
+        p.chain_code.push_back(-2);
+        p.chain_xyz.insert(p.chain_xyz.end(), {0, 0, 0});
+        for (int j = 0; j < n; ++j)
+            for (int i = i0; i < i1; ++i) {
+                const int32_t k0 = j * (n + 1) + i + 1;
+                const int32_t c[2][3] = {{k0, k0 + 1, k0 + n + 2}, {k0, k0 + n + 2, k0 + n + 1}};
+                for (const auto& t : c) {
+                    Uv_Mesh_Element e;
+                    e.n = 3;
+                    for (int k = 0; k < 3; ++k)
+                        e.corner[k] = e.own[k] = t[k];
+                    e.thick = 0.2f;
+                    p.elems.push_back(e);
+                }
+            }
+        m.pos.push_back(p);
+    }
+    auto joint = [&](float x0, float y0, float x1, float y1) {
+        Uv_Mesh_Line l;
+        l.name = "Gelenk";
+        l.rec[0] = 1, l.rec[1] = 2, l.rec[10] = 999;
+        l.a[0] = x0, l.a[1] = y0, l.b[0] = x1, l.b[1] = y1;
+        m.lines.push_back(l);
+    };
+    for (int s = 1; s < strips; ++s) {
+        const float x = h * float(n * s / strips);
+        joint(x, 0, x, a);
+    }
+    joint(0, 0, a, 0);
+    m.lag = m.lag2 = int32_t(m.lines.size());
+    Uv_Line_Support edge;
+    edge.p1 = 1, edge.p2 = 2;
+    edge.b[0] = a;
+    edge.k[2] = -1;
+    m.line_supports.push_back(edge);
+    return m;
+}
+
+// The system data of the jointed plate, without project information. Arg: n (2 n^2 elements).
+void BM_JointedPlateSystemData(benchmark::State& state) {
+    Bench_Folder f;
+    const Uv_Mesh model = Jointed_Plate(int(state.range(0)));
+    Project_Info_Release(Project_Info());
+    Project_Info().read = 0;
+    std::vector<int32_t> storage(size_t(1) << 20);
+    int64_t elements = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Uv_Mesh m = model;
+        units::Close_All();
+        Uv_Reset_State();
+        std::memcpy(uv_run.base, "TESTXX", 6);
+        std::memcpy(uv_run.ident, "TEST", 4);
+        Uv_Memory_Over(storage.data(), int32_t(storage.size()));
+        net.input_kind = 5;
+        net.npos = int32_t(m.pos.size());
+        net.nstab = int32_t(m.lines.size());
+        net.lag = m.lag;
+        net.lag2 = m.lag2;
+        if (std::FILE* in = std::fopen("TESTXXUV.EIN", "w")) {
+            std::fputs("ALLGEM\n1 1 1 5 0.5\n\n$STE\n12345.0\n", in);
+            std::fclose(in);
+        }
+        units::Open_Spec in;
+        in.file = "TESTXXUV.EIN";
+        in.status = units::Status::Old;
+        in.action = units::Action::Read;
+        units::Open(UV_IN, in);
+        for (auto [unit, name] : {std::pair<int, const char*>{UV_SYSDATA, "TESTXXUV.000"},
+                                  std::pair<int, const char*>{UV_ERF, "TEST.ERF"},
+                                  std::pair<int, const char*>{UV_SYSOLI, "TEST_SYS.OLI"}}) {
+            units::Open_Spec s;
+            s.file = name;
+            s.status = units::Status::Replace;
+            units::Open(unit, s);
+        }
+        state.ResumeTiming();
+        Uv_Write_System_Data(m, UV_SYSDATA, UV_IN);
+        state.PauseTiming();
+        units::Close_All();
+        elements = m.elements();
+        state.ResumeTiming();
+    }
+    // the run writes no message: the protocol stays empty
+    long protocol = -1;
+    if (std::FILE* e = std::fopen("TEST.ERF", "r")) {
+        std::fseek(e, 0, SEEK_END);
+        protocol = std::ftell(e);
+        std::fclose(e);
+    }
+    state.counters["protocol_bytes"] = double(protocol);
+    state.counters["elements"] = double(elements);
+    state.counters["elements_per_s"] =
+        benchmark::Counter(double(elements), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_JointedPlateSystemData)->Arg(71)->Arg(224)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

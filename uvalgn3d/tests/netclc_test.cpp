@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "clcfile.h"
@@ -185,6 +187,72 @@ TEST(ElementDataContents, EdgeSetFindsTheEdgesOfTheElements) {
         }
     EXPECT_TRUE(edges.has(8, 11) && edges.has(11, 8)); // the shared edge both ways
     EXPECT_FALSE(Uv_Edge_Set(Uv_Mesh_Position()).has(1, 2));
+}
+
+// Two strips of two quadrilaterals each, 1 x 0.5 m: position 0 on x = 1 .. 2 with the slots 7 to
+// 12, position 1 on x = 0 .. 1 with the slots 1 to 6; the slots 7, 9 and 11 on x = 1 are merged
+// into 2, 4 and 6. A triangle with a corner outside the net stands behind them in position 1.
+Uv_Mesh Two_Strips() {
+    Uv_Mesh m;
+    m.nkno = 12;
+    for (int s = 0; s < 2; ++s)
+        for (int j = 0; j <= 2; ++j)
+            for (int i = 0; i <= 1; ++i)
+                m.xyz.insert(m.xyz.end(), {float(s + i), 0.5f * float(j), 0.0f});
+    m.map = {1, 2, 3, 4, 5, 6, -2, 8, -4, 10, -6, 12};
+    const int32_t own[2][2][4] = {{{7, 8, 10, 9}, {9, 10, 12, 11}}, {{1, 2, 4, 3}, {3, 4, 6, 5}}};
+    m.pos.resize(2);
+    for (int p = 0; p < 2; ++p)
+        for (const auto& q : own[p]) {
+            Uv_Mesh_Element e;
+            e.n = 4;
+            for (int k = 0; k < 4; ++k) {
+                e.own[k] = q[k];
+                e.corner[k] = std::abs(m.map[size_t(q[k] - 1)]);
+            }
+            m.pos[size_t(p)].elems.push_back(e);
+        }
+    Uv_Mesh_Element t;
+    t.n = 3;
+    const int32_t tc[3] = {5, 6, 0};
+    for (int k = 0; k < 3; ++k)
+        t.corner[k] = t.own[k] = tc[k];
+    m.pos[1].elems.push_back(t);
+    return m;
+}
+
+// The edge of a node pair, given either way, is the first of the elements in their order: the
+// common edge of the strips is found in position 0 (its closing edges 4-2 and 6-4), an interior
+// edge shared by two elements in the first of them, a diagonal and a pair of one node are no
+// edges; the corner outside the net is found too.
+TEST(ElementDataContents, EdgeIndexFindsTheFirstEdgeOfANodePair) {
+    const Uv_Mesh m = Two_Strips();
+    const Uv_Edge_Index index(m);
+    struct Case {
+        int32_t a, b;
+        bool found;
+        int32_t position, element;
+        int edge;
+    } cases[] = {
+        {2, 4, true, 0, 0, 3},    {4, 2, true, 0, 0, 3},   {4, 6, true, 0, 1, 3},
+        {6, 4, true, 0, 1, 3},    {2, 8, true, 0, 0, 0},   {10, 8, true, 0, 0, 1},
+        {10, 4, true, 0, 0, 2},   {10, 12, true, 0, 1, 1}, {1, 2, true, 1, 0, 0},
+        {3, 4, true, 1, 0, 2},    {4, 3, true, 1, 0, 2},   {5, 6, true, 1, 1, 2},
+        {6, 0, true, 1, 2, 1},    {0, 5, true, 1, 2, 2},   {1, 4, false, 0, 0, 0},
+        {2, 2, false, 0, 0, 0},   {7, 9, false, 0, 0, 0},  {0, 0, false, 0, 0, 0},
+        {13, 12, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + "-" + std::to_string(c.b));
+        Uv_Edge_Index::Edge e;
+        ASSERT_EQ(index.find(c.a, c.b, e), c.found);
+        if (!c.found) continue;
+        EXPECT_EQ(e.position, c.position);
+        EXPECT_EQ(e.element, c.element);
+        EXPECT_EQ(e.edge, c.edge);
+    }
+    Uv_Edge_Index::Edge none;
+    EXPECT_FALSE(Uv_Edge_Index(Uv_Mesh()).find(1, 2, none));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -542,6 +543,55 @@ TEST(SystemData, AJointLineAlongBeamsIsHeld) {
     EXPECT_EQ(r.Errors().find("2044"), std::string::npos) << r.Errors();
 }
 
+// Two strips of 1 x 1 m with two elements each, the strip on x = 1 .. 2 first: its slots 7 to
+// 12 stand behind those of the strip on x = 0 .. 1, and its slots 7, 9 and 11 on x = 1 are merged
+// into 2, 4 and 6. Joint lines along x = 1 upwards and downwards: every joint element names the
+// nodes of the first position at its two ends (7, 9, 11 for 2, 4, 6) before its own two nodes,
+// in the line's direction; the other strip holds the line, so nothing is warned.
+TEST(SystemData, JointLineOnACommonEdgeTakesTheFirstPositionsNodes) {
+    Out_Run r(kInput);
+    Project_Setup project(2);
+    project.Member(PI_HINGE, 3, 3, 3, 1.0);
+    project.Member(PI_HINGE, 4, 4, 4, 1.0);
+    Uv_Mesh m = Plate(1, 1, 1, 2);
+    Uv_Mesh_Position right = m.pos[0];
+    right.first_node = 7;
+    for (size_t i = 0; i < right.chain_xyz.size(); i += 3)
+        right.chain_xyz[i] += 1;
+    for (int32_t k = 1; k <= 6; ++k) {
+        m.xyz.insert(m.xyz.end(), {m.xyz[3 * size_t(k - 1)] + 1, m.xyz[3 * size_t(k - 1) + 1], 0});
+        m.map.push_back(k % 2 ? -(k + 1) : k + 6);
+        m.node_thick.push_back(0.2f);
+    }
+    m.nkno = 12;
+    for (Uv_Mesh_Element& e : right.elems)
+        for (int k = 0; k < e.n; ++k) {
+            e.own[k] += 6;
+            e.corner[k] = std::abs(m.map[size_t(e.own[k] - 1)]);
+        }
+    m.pos.insert(m.pos.begin(), right);
+    for (float from : {0.0f, 1.0f}) {
+        Uv_Mesh_Line l = Edge_Beam();
+        l.rec[10] = 999;
+        l.a[0] = l.b[0] = 1;
+        l.a[1] = from;
+        l.b[1] = 1 - from;
+        m.lines.push_back(l);
+    }
+    m.lag = m.lag2 = 2;
+    net.npos = 2;
+    net.nstab = 2;
+    net.lag = net.lag2 = 2;
+    auto all = r.Write(m);
+    std::vector<std::vector<double>> joints;
+    for (size_t i = 0; i + 1 < all.size(); ++i)
+        if (all[i].rfind("    1    4", 0) == 0) joints.push_back(Numbers(all[i + 1]));
+    const std::vector<std::vector<double>> want = {
+        {7, 9, 2, 4}, {9, 11, 4, 6}, {11, 9, 6, 4}, {9, 7, 4, 2}};
+    EXPECT_EQ(joints, want);
+    EXPECT_EQ(r.Errors(), "");
+}
+
 TEST(SystemData, EccentricPositionCoversItsNodes) {
     Out_Run r(std::string(kInput) + "EXZEN\n1 0 0.0 0.0 0.1\n1 0 0 0 0\n-1 /\n");
     Uv_Mesh m = Plate(2, 1, 2, 1);
@@ -1075,4 +1125,61 @@ TEST(NodeLookup, GridAnswersAsTheScan) {
     // the merged slot answers with the node it was merged into
     const float at46[3] = {m.xyz[3 * 45], m.xyz[3 * 45 + 1], m.xyz[3 * 45 + 2]};
     EXPECT_EQ(Uv_Node_At(m, at46, m.xyztol), 12);
+}
+
+// The nodes on a segment by the grid answer as the scan over the node slots: segments along a
+// row and a diagonal of a 20 x 20 m net of 0.2 m (tolerance 0.05), given either way, beside a
+// row at the tolerance's edge, across the plane, from outside the net, of no length, and at
+// random; a merged slot on a row is not a node of its own. Along the row y = 0 from x = 1 to 0
+// the nodes are those of x = 1, 0.8, ... 0.
+TEST(NodeLookup, NodesOnASegmentByTheGridAnswerAsTheScan) {
+    Uv_Mesh m = Plate(20, 20, 100, 100);
+    m.xyztol = 0.05f;
+    m.xyz.insert(m.xyz.end(), {m.xyz[3 * 5] + 0.01f, 0, 0}); // slot 10202 merged into node 6
+    m.map.push_back(-6);
+    m.nkno += 1;
+    std::vector<std::array<float, 6>> segments = {
+        {0, 0, 0, 12, 0, 0},
+        {12, 0, 0, 0, 0, 0},
+        {0, 0, 0, 8, 8, 0},
+        {8, 8, 0, 0, 0, 0},
+        {0, 0.0499f, 0, 10, 0.0499f, 0},
+        {0, 0.0501f, 0, 10, 0.0501f, 0},
+        {3, 3, -1, 3, 3, 1},
+        {-5, 1, 0, 5, 1, 0},
+        {-9, -9, 0, -3, -2, 0},
+        {4, 4, 0, 4, 4, 0},
+        {0.2f, 0.4f, 0, 6.2f, 3.4f, 0},
+        {10, 0, 0, 10, 12, 0.04f},
+        {1, 0, 0, 0, 0, 0},
+    };
+    uint64_t s = 987654321;
+    auto rnd = [&]() {
+        s ^= s << 13, s ^= s >> 7, s ^= s << 17;
+        return float(s >> 40) / float(1 << 24);
+    };
+    for (int i = 0; i < 300; ++i) {
+        const float x = 22 * rnd() - 1, y = 22 * rnd() - 1, l = 8 * rnd(), phi = 6.3f * rnd();
+        segments.push_back({x, y, 0, x + l * std::cos(phi), y + l * std::sin(phi), 0});
+    }
+    std::vector<std::vector<int32_t>> scan;
+    for (const auto& g : segments)
+        scan.push_back(Uv_Nodes_Between(m, g.data(), g.data() + 3, m.xyztol));
+    size_t found = 0;
+    {
+        Uv_Node_Lookup_Scope lookup(m);
+        for (size_t i = 0; i < segments.size(); ++i) {
+            EXPECT_EQ(Uv_Nodes_Between(m, segments[i].data(), segments[i].data() + 3, m.xyztol),
+                      scan[i])
+                << "segment " << i;
+            found += scan[i].size();
+        }
+    }
+    EXPECT_GT(found, 1000u);
+    EXPECT_EQ(scan[12], (std::vector<int32_t>{6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(scan[0].size(), 61u);
+    EXPECT_EQ(scan[2].size(), 41u);
+    EXPECT_EQ(scan[4].size(), 51u);
+    EXPECT_TRUE(scan[5].empty());
+    EXPECT_EQ(scan[6], (std::vector<int32_t>{15 * 101 + 16}));
 }
