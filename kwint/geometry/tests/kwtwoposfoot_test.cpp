@@ -81,15 +81,13 @@ std::vector<std::string> Point_Record(const std::string& qz, int number) {
     return {};
 }
 
-// The words of the line of a block of the calculation input that begins with the word key.
+// The words of the line of a block of the calculation input that begins with the words of key.
 std::vector<std::string> Input_Row(const std::string& uv, const std::string& block, const std::string& key) {
     const size_t at = uv.find("\n" + block + "\n");
     if (at == std::string::npos) return {};
     std::istringstream in(uv.substr(at + block.size() + 2));
-    for (std::string line; std::getline(in, line) && !line.empty();) {
-        const std::vector<std::string> t = Geo_Tokens(line);
-        if (!t.empty() && t[0] == key) return t;
-    }
+    for (std::string line; std::getline(in, line) && !line.empty();)
+        if (line.rfind(key + " ", 0) == 0) return Geo_Tokens(line);
     return {};
 }
 
@@ -136,10 +134,10 @@ void Expect_Point_Input(const std::string& uv, const Point_Support_Case& c) {
     ASSERT_EQ(row.size(), 7u);
     for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(std::atof(row[size_t(i) + 1].c_str()), 1000 * c.values[i]) << i;
     const std::string r = std::to_string(c.point + 10000), s = std::to_string(c.point + 20000);
-    const std::vector<std::string> efg = Input_Row(uv, "EFGSYS", "PKT");
+    const std::vector<std::string> efg = Input_Row(uv, "EFGSYS", "PKT " + n);
     if (c.angles[0] == 0) {
         EXPECT_TRUE(Input_Row(uv, "KOORDI", r).empty());
-        EXPECT_TRUE(efg.empty() || efg[1] != n);
+        EXPECT_TRUE(efg.empty());
         return;
     }
     EXPECT_EQ(efg, (std::vector<std::string>{"PKT", n, "0", r, "xxx", "0", s}));
