@@ -233,6 +233,53 @@ TEST(RealSystemFiles, TwoPositionsAtRightAnglesAndTheEdgeBeam) {
     EXPECT_EQ(first->memberType, 2);
 }
 
+// The beam's two point supports as the model gives them: points 3 at (5, 4, 3) and 4 at
+// (0, 4, 3), each rigid in r, s and t and free in the rotations; the node system of point 3 is
+// turned by 45 degrees about z, so its r axis points along (1, 1, 0) / sqrt 2 and its s axis along
+// (-1, 1, 0) / sqrt 2, and point 4's is the global one.
+TEST(RealSystemFiles, TwoPositionsPointSupportsWithTheirNodeSystems) {
+    ReadExample e("twopos");
+    ASSERT_NE(e.world, nullptr);
+    std::map<int32_t, FEShellConstraintNode*> supports;
+    Walk(e.world, [&](Geometric* o) {
+        if (auto* n = As<FEShellConstraintNode>(o)) supports[n->getNumber()] = n;
+    });
+    ASSERT_EQ(supports.size(), 2u);
+    const double h = std::sqrt(0.5);
+    struct Case {
+        int32_t number;
+        float xyz[3], angle_z;
+        double r[3], s[3];
+    };
+    for (const Case& c : {Case{3, {5, 4, 3}, 45, {h, h, 0}, {-h, h, 0}},
+                          Case{4, {0, 4, 3}, 0, {1, 0, 0}, {0, 1, 0}}}) {
+        SCOPED_TRACE(c.number);
+        ASSERT_EQ(supports.count(c.number), 1u);
+        const FEShellConstraintNode& n = *supports[c.number];
+        EXPECT_FLOAT_EQ(n.x, c.xyz[0]);
+        EXPECT_FLOAT_EQ(n.y, c.xyz[1]);
+        EXPECT_FLOAT_EQ(n.z, c.xyz[2]);
+        EXPECT_FLOAT_EQ(n.angles[0], c.angle_z);
+        EXPECT_FLOAT_EQ(n.angles[1], 0);
+        EXPECT_FLOAT_EQ(n.angles[2], 0);
+        for (int k = 0; k < 6; ++k) {
+            int32_t state = 0;
+            const float v = n.scalarValue(state, 477 + k, 0);
+            EXPECT_FLOAT_EQ(v, k < 3 ? -1.0f : 0.0f) << k;
+            EXPECT_EQ(state, k < 3 ? 1 : 8) << k;
+        }
+        Vec3 r = {1, 0, 0}, s = {0, 1, 0};
+        Quat_Rotate_Point(n.rotation, r);
+        Quat_Rotate_Point(n.rotation, s);
+        EXPECT_NEAR(r.x, c.r[0], 1e-6);
+        EXPECT_NEAR(r.y, c.r[1], 1e-6);
+        EXPECT_NEAR(r.z, c.r[2], 1e-6);
+        EXPECT_NEAR(s.x, c.s[0], 1e-6);
+        EXPECT_NEAR(s.y, c.s[1], 1e-6);
+        EXPECT_NEAR(s.z, c.s[2], 1e-6);
+    }
+}
+
 // ---- worlds ----
 
 std::string World_Text(const char* cls, const std::string& counts) {
