@@ -85,7 +85,8 @@ TEST_F(CutSaveSheet, TheProposedNumberAndTheOfferedNameOnOk) {
     EXPECT_STREQ(offered, "Mitte             ");
 }
 
-// The sheet moved by the user while it is open (once).
+// The sheet moved by the user while it is open (once, on the sheet's first pass of its event
+// wait, before the scripted click).
 int move_x = 0, move_y = 0;
 void Move_Once() {
     if (move_x || move_y) plat::Sheet_Move(move_x, move_y);
@@ -93,9 +94,10 @@ void Move_Once() {
 }
 
 TEST_F(CutSaveSheet, CancelKeepsTheCutsButTheMovedPlaceAndAtTheEdgeItMovesInside) {
-    Set_CallSometimesFunc_to_PS(Move_Once);
+    Define_Call_Allways_Function(Move_Once);
+    Activate_Call_Allways_Function(1);
     move_x = 30;
-    Script("sleep 250\n" + Cancel());
+    Script(Cancel());
     Save_Cut_Sheet_For(&cut, 3);
     EXPECT_EQ(Viewer_Frame.userWorld->size(), 0);
     // The next opening stands 30 pixels further right: its OK lies there.
@@ -106,7 +108,7 @@ TEST_F(CutSaveSheet, CancelKeepsTheCutsButTheMovedPlaceAndAtTheEdgeItMovesInside
     // Moved far beyond the right edge: the next opening is moved inside the screen, and the
     // one after opens at that place.
     move_x = 2000;
-    Script("sleep 250\n" + Cancel());
+    Script(Cancel());
     Save_Cut_Sheet_For(&cut, 4);
     x = NPIXEL_X - 313;
     for (int k = 0; k < 2; ++k) {
@@ -116,9 +118,10 @@ TEST_F(CutSaveSheet, CancelKeepsTheCutsButTheMovedPlaceAndAtTheEdgeItMovesInside
     }
     // Back to the middle for the other tests.
     move_x = NPIXEL_X / 2 - 156 - x;
-    Script("sleep 250\n" + Cancel());
+    Script(Cancel());
     Save_Cut_Sheet_For(&cut, 4);
-    Set_CallSometimesFunc_to_PS(nullptr);
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
     EXPECT_EQ(Viewer_Frame.userWorld->size(), 3);
 }
 
