@@ -2026,4 +2026,52 @@ TEST(FileDialog, ScriptedAnswersComeFirst) {
     plat::File_Dialog_Push_Answer("");
 }
 
+// The step arrows of a number field: a column of two raised halves on the panel colour (light
+// top and left edges, dark right and bottom ones), the upper half down to the middle row; in
+// each a triangle of 1, 3 and 5 pixels in the ink, 3 pixels from the column's ends, the upper
+// pointing up, the lower down. Any ink draws the same pixels in its colour.
+TEST_F(Sheet, TheStepArrowsAreTwoRaisedHalvesWithATriangleEach) {
+    const uint32_t panel = plat::Gfx_Rgb(GetQRNColor(-1)), light = plat::Gfx_Rgb(GetQRNColor(-2)),
+                   dark = plat::Gfx_Rgb(GetQRNColor(-3));
+    const int x0 = 100, y0 = 50, x1 = 112, y1 = 68, mid = 59, cx = 106;
+    for (const int ink : {Nearest_RGB_Color(0, 0, 0), Nearest_RGB_Color(150, 150, 150), -3}) {
+        pxFgc(Nearest_RGB_Color(255, 0, 0));
+        pxRect(x0 - 5, y0 - 5, x1 + 5, y1 + 5);
+        Draw_Step_Arrows(x0, y0, x1, y1, ink);
+        const uint32_t want = plat::Gfx_Rgb(ink);
+        // Only the column is drawn, and the colour set before is kept.
+        EXPECT_EQ(plat::Gfx_Pixel(x0 - 1, y0), 0xFF0000u) << ink;
+        EXPECT_EQ(plat::Gfx_Pixel(x1 + 1, y1), 0xFF0000u) << ink;
+        EXPECT_EQ(pxQFgc(), Nearest_RGB_Color(255, 0, 0)) << ink;
+        // The halves' edges and their panel.
+        EXPECT_EQ(plat::Gfx_Pixel(x0 + 4, y0), light) << ink;
+        EXPECT_EQ(plat::Gfx_Pixel(x0, y0 + 8), light) << ink;
+        EXPECT_EQ(plat::Gfx_Pixel(x1, y0 + 4), dark) << ink;
+        EXPECT_EQ(plat::Gfx_Pixel(x0 + 4, mid), dark) << ink;
+        EXPECT_EQ(plat::Gfx_Pixel(x0 + 4, mid + 1), light) << ink;
+        EXPECT_EQ(plat::Gfx_Pixel(x0, mid + 4), light) << ink;
+        EXPECT_EQ(plat::Gfx_Pixel(x1, mid + 4), dark) << ink;
+        EXPECT_EQ(plat::Gfx_Pixel(x0 + 4, y1), dark) << ink;
+        EXPECT_EQ(plat::Gfx_Pixel(x0 + 2, y0 + 7), panel) << ink;
+        EXPECT_EQ(plat::Gfx_Pixel(x0 + 2, y1 - 7), panel) << ink;
+        // The triangles: ink pixels per row inside the frame, centred on the column.
+        auto inked = [&](int y) {
+            int n = 0;
+            for (int x = x0 + 1; x < x1; ++x)
+                n += plat::Gfx_Pixel(x, y) == want;
+            return n;
+        };
+        const struct {
+            int y, pixels;
+        } rows[] = {{y0 + 2, 0}, {y0 + 3, 1}, {y0 + 4, 3}, {y0 + 5, 5}, {y0 + 6, 0},
+                    {y1 - 6, 0}, {y1 - 5, 5}, {y1 - 4, 3}, {y1 - 3, 1}, {y1 - 2, 0}};
+        for (const auto& r : rows)
+            EXPECT_EQ(inked(r.y), r.pixels) << ink << " row " << r.y;
+        EXPECT_EQ(plat::Gfx_Pixel(cx, y0 + 3), want) << ink;
+        EXPECT_EQ(plat::Gfx_Pixel(cx, y1 - 3), want) << ink;
+        EXPECT_EQ(plat::Gfx_Pixel(cx - 2, y0 + 5), want) << ink;
+        EXPECT_EQ(plat::Gfx_Pixel(cx + 2, y1 - 5), want) << ink;
+    }
+}
+
 } // namespace

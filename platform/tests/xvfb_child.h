@@ -3,6 +3,8 @@
 // the leak check (the child leaves with _exit).
 #pragma once
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,29 +22,65 @@ template <class F> int In_Child(F f) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
 }
 
-// Starts Xvfb on a free display, runs f in a child with DISPLAY set to it and stops the
-// server; answers the child's status, or -1 when there is no Xvfb.
-template <class F> int Under_Xvfb(F f) {
-    if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) return -1;
-    int n = 0;
-    for (n = 90 + getpid() % 300; n < 900; ++n)
-        if (!std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) break;
-    std::string disp = ":" + std::to_string(n);
-    pid_t xvfb = fork();
-    if (xvfb == 0) {
-        execlp("Xvfb", "Xvfb", disp.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-               (char*)nullptr);
-        _exit(127);
+// An X server of its own (Xvfb) for a test: the server takes a free display number itself and
+// reports it once it accepts connections (-displayfd), so that tests starting servers side by
+// side never race for one number. The display is empty when there is no Xvfb or it did not
+// start within ten seconds; the server stops with the object.
+class Own_Xvfb {
+  public:
+    explicit Own_Xvfb(const char* screen = "800x600x24") {
+        if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) return;
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            const int null = open("/dev/null", O_WRONLY);
+            if (null >= 0) dup2(null, 2);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten",
+                   "tcp", (char*)nullptr);
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        char c = 0;
+        while (pid_ > 0 && poll(&p, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (c == '\n' && !number.empty())
+            display_ = ":" + number;
+        else
+            Stop();
     }
-    std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
-    for (int i = 0; i < 100 && !std::filesystem::exists(sock); ++i)
-        usleep(50000);
-    int rc = In_Child([&] {
-        setenv("DISPLAY", disp.c_str(), 1);
+    ~Own_Xvfb() { Stop(); }
+    Own_Xvfb(const Own_Xvfb&) = delete;
+    Own_Xvfb& operator=(const Own_Xvfb&) = delete;
+    // ":N", empty without a server.
+    const std::string& Display() const { return display_; }
+    void Stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        pid_ = -1;
+        display_.clear();
+    }
+
+  private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// Starts an Xvfb of its own, runs f in a child with DISPLAY set to it and stops the server;
+// answers the child's status, or -1 when there is no Xvfb.
+template <class F> int Under_Xvfb(F f) {
+    Own_Xvfb x;
+    if (x.Display().empty()) return -1;
+    return In_Child([&] {
+        setenv("DISPLAY", x.Display().c_str(), 1);
         unsetenv("VEMO_HEADLESS");
         return f();
     });
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
-    return rc;
 }

@@ -318,6 +318,11 @@ void Add_SingleStep_to_Float(int handle, double lo, double step, double hi);
 // The value of one single step from v (direction 1 up, -1 down): v brought inside lo .. hi,
 // stepped, kept inside; what the arrows of a number field store (lo and hi in either order).
 double Single_Step_Value(double v, double lo, double step, double hi, int direction);
+// The two step arrows of a number field, drawn at once in the column x0 .. x1 right of its box
+// (rows y0 .. y1): two raised halves on the panel colour, the upper one to y0 + (y1 - y0) / 2,
+// with a small triangle of 1, 3 and 5 pixels in each (pointing up in the upper, down in the
+// lower half, 3 pixels from the column's ends) in the colour ink (a value for pxFgc).
+void Draw_Step_Arrows(int x0, int y0, int x1, int y1, int ink);
 // The colour of a number field's box while it is active: -8 the normal field colour (white),
 // any other colour value (also the environment codes) instead; drawn anew at once when shown.
 void Set_Float_Button_Color(int handle, int colour);

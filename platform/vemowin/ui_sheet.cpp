@@ -643,19 +643,7 @@ void Draw_Float(const Control& c) {
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         Push_RFont();
     }
-    if (!c.steps) return;
-    // Two raised halves with a small triangle each: up above, down below.
-    const int a0 = x1 + 1, a1 = x1 + kStepWidth, mid = (y0 + y1) / 2;
-    pxFgc(Colour(-1));
-    pxRect(a0, y0, a1, y1);
-    Frame(a0, y0, a1, mid, Colour(-2), Colour(-3));
-    Frame(a0, mid + 1, a1, y1, Colour(-2), Colour(-3));
-    pxFgc(ink);
-    const int cx = (a0 + a1) / 2;
-    for (int k = 0; k < 3; ++k) {
-        pxLine(cx - k, y0 + 3 + k, cx + k, y0 + 3 + k);
-        pxLine(cx - k, y1 - 3 - k, cx + k, y1 - 3 - k);
-    }
+    if (c.steps) Draw_Step_Arrows(x1 + 1, y0, x1 + kStepWidth, y1, ink);
 }
 
 // The knob's middle of a slide control for its value, in screen pixels.
@@ -2209,6 +2197,21 @@ double Single_Step_Value(double v, double lo, double step, double hi, int direct
     const double a = std::min(lo, hi), b = std::max(lo, hi);
     const double inside = std::clamp(v, a, b);
     return std::clamp(inside + (direction < 0 ? -step : step), a, b);
+}
+
+void Draw_Step_Arrows(int x0, int y0, int x1, int y1, int ink) {
+    Keep keep;
+    const int mid = (y0 + y1) / 2;
+    pxFgc(Colour(-1));
+    pxRect(x0, y0, x1, y1);
+    Frame(x0, y0, x1, mid, Colour(-2), Colour(-3));
+    Frame(x0, mid + 1, x1, y1, Colour(-2), Colour(-3));
+    pxFgc(ink);
+    const int cx = (x0 + x1) / 2;
+    for (int k = 0; k < 3; ++k) {
+        pxLine(cx - k, y0 + 3 + k, cx + k, y0 + 3 + k);
+        pxLine(cx - k, y1 - 3 - k, cx + k, y1 - 3 - k);
+    }
 }
 
 void Add_SingleStep_to_Float(int handle, double lo, double step, double hi) {

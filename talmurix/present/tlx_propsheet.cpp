@@ -38,19 +38,10 @@ void Sheet_Field_Draw(const SheetField& f, bool active) {
     Draw_Funny_Area_to_PS(2, f.x, f.y, Field_Right(f), f.y + 18, 1);
     char text[64];
     std::snprintf(text, sizeof text, f.format, f.value);
-    pxFgc(active ? -7 : -3);
+    const int ink = active ? -7 : -3;
+    pxFgc(ink);
     pxText(f.x + 8, f.y + 14, text, int(std::strlen(text)));
-    if (f.steps) {
-        // Two raised halves, a small triangle in each (up above, down below).
-        const int x0 = Field_Right(f) + 1, x1 = x0 + Step_Width - 1, mid = f.y + 9;
-        Draw_Funny_Area_to_PS(1, x0, f.y, x1, mid, 1);
-        Draw_Funny_Area_to_PS(1, x0, mid + 1, x1, f.y + 18, 1);
-        const int cx = (x0 + x1) / 2;
-        for (int k = 0; k < 3; ++k) {
-            pxLine(cx - k, f.y + 3 + k, cx + k, f.y + 3 + k);
-            pxLine(cx - k, f.y + 15 - k, cx + k, f.y + 15 - k);
-        }
-    }
+    if (f.steps) Draw_Step_Arrows(Field_Right(f) + 1, f.y, Field_Right(f) + Step_Width, f.y + 18, ink);
     pxFgc(-7);
 }
 

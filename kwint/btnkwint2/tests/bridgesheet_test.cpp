@@ -31,6 +31,8 @@ namespace {
 
 constexpr uint32_t White = 0xFFFFFFu, Green = 0xABFFABu;
 
+// Run by the sheets on every pass of their event wait, so that it sees each state a sheet shows
+// between two events, however slowly the program runs.
 std::function<void()> probe;
 void Probe() {
     if (probe) probe();
@@ -72,11 +74,13 @@ class BridgeSheets : public SheetTest {
         Set_Component_Identifier("BRUE");
         Bridge_Options() = Bridge_Options_Defaults();
         probe = nullptr;
-        Set_CallSometimesFunc_to_PS(Probe);
+        Define_Call_Allways_Function(Probe);
+        Activate_Call_Allways_Function(1);
     }
     void TearDown() override {
         probe = nullptr;
-        Set_CallSometimesFunc_to_PS(nullptr);
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
         fs::current_path(previous);
         unsetenv("VEMO_LOG");
         Exit_Grafik_Mode();
@@ -142,7 +146,7 @@ TEST_F(BridgeSheets, ConfirmedLoadFactorsStayAfterTheGlobalBreak) {
 }
 
 // "BAUSTOFFE": 1.35 in the first gamma c field shows light green, 1.500005 the normal colour,
-// "Standardwerte" the normal colour again (probes of the PNG while the sheet waits).
+// "Standardwerte" the normal colour again (probes of the PNG between the sheet's events).
 TEST_F(BridgeSheets, AChangedMaterialFactorShowsGreenUntilTheStandardValues) {
     const int x0 = X0(340), y0 = Y0(250);
     std::vector<uint32_t> seen;
@@ -155,9 +159,8 @@ TEST_F(BridgeSheets, AChangedMaterialFactorShowsGreenUntilTheStandardValues) {
         EXPECT_EQ(beside, White);
         if (seen.empty() || seen.back() != c) seen.push_back(c);
     };
-    Script("sheet BAUSTOFFE\nsleep 150\n" + Field("Grund-", "1.35") + "sleep 150\n" +
-           Field("Grund-", "1.500005") + "sleep 150\n" + Field("Grund-", "1.35") + "sleep 150\n" +
-           Click("Standardwerte") + "sleep 150\n" + Click("OK"));
+    Script("sheet BAUSTOFFE\n" + Field("Grund-", "1.35") + Field("Grund-", "1.500005") +
+           Field("Grund-", "1.35") + Click("Standardwerte") + Click("OK"));
     EXPECT_EQ(Edit_Bridge_Materials(), 1);
     EXPECT_EQ(seen, (std::vector<uint32_t>{White, Green, White, Green, White}));
     EXPECT_DOUBLE_EQ(Bridge_Options().Gamma_C[0], 1.50);
@@ -238,7 +241,7 @@ TEST_F(BridgeSheets, PedestrianRowsAndTheirHiddenCells) {
             rows.push_back(s.At(x0 + 336 + 44, y0 + 90 + 22 * k + 4) == White);
     };
     // OK alone keeps the hidden cells.
-    Script("sheet\nsleep 150\n" + Click("OK"));
+    Script("sheet\n" + Click("OK"));
     EXPECT_EQ(Edit_Bridge_Psi_Factors(1), 1);
     EXPECT_EQ(rows, (std::vector<int>{1, 1, 1, 1, 1, 0, 0, 0}));
     EXPECT_DOUBLE_EQ(o.Combination_Factors[1][2][7], 0.33);
@@ -399,7 +402,7 @@ TEST_F(BridgeSheets, ThePagesButtonsStandOnTheirPicture) {
         face = s.Count(0xE8ECE8u, Gx(22), Gy(140), Gx(40), Gy(142));
         edge = s.Count(0xB0B0B0u, Gx(200), Gy(140), Gx(200), Gy(154));
     };
-    Script("sheet GLOBALE EINSTELLUNGEN\nsleep 150\n" + Click("OK"));
+    Script("sheet GLOBALE EINSTELLUNGEN\n" + Click("OK"));
     EXPECT_EQ(Edit_Bridge_Global_Options(), 1);
     unsetenv("VEMO_PROGRAMPATH");
     EXPECT_EQ(face, 19 * 3);

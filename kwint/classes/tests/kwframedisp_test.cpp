@@ -3,6 +3,7 @@
 // keeps everything, the sheet's height by the screen) and the support symbols by their pixels.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "kwint/app/kwdisplay.h"
@@ -12,8 +13,15 @@
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/geometry/tests/display_fixture.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
 
 namespace {
+
+// A wait line of the name holds the script until a field's editor is open.
+constexpr const char* Editor_Open = "Editor offen";
+bool Locate_Open_Editor(int kind, const char* name, plat::Script_Spot*) {
+    return kind == plat::Named_Wait && !std::strcmp(name, Editor_Open) && plat::Script_Editor_Is_Open();
+}
 
 class FrameDisplay : public DisplayTest<220> {
   protected:
@@ -21,6 +29,7 @@ class FrameDisplay : public DisplayTest<220> {
         DisplayTest::SetUp();
         Set_Frame_Display_Imperfection_Scale(0.5);
         if (Point_Pick_Kind() == 0) Init_Points();
+        plat::Add_Script_Locator(0, Locate_Open_Editor);
     }
     // The sheet's list scrolled to its end (the scale fields lie below a small screen's sheet).
     static std::string To_The_End() {
@@ -28,6 +37,7 @@ class FrameDisplay : public DisplayTest<220> {
                "\nwheel -60\n";
     }
     void TearDown() override {
+        plat::Remove_Script_Locator(Locate_Open_Editor);
         Set_Frame_Display_Imperfection_Scale(0.5);
         DisplayTest::TearDown();
     }
@@ -103,15 +113,18 @@ TEST_F(FrameDisplay, OnATallScreenTheSheetIs600HighAndAutomaticGreysTheFactors) 
         return "press " + p + "release " + p;
     };
     // The field of "für Einzellasten": list item (230, 386) in the area at (x0 + 10, y0 + 36).
-    const std::string type = click(x0 + 10 + 230 + 20, y0 + 36 + 386 - 5) + "sleep 30\n" +
-                             "key 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\n"
+    // The keys come once the press was taken: greyed, the field opens no editor and the sheet
+    // gets them; switched on, once its editor is open.
+    const std::string press = click(x0 + 10 + 230 + 20, y0 + 36 + 386 - 5);
+    const std::string keys = "key 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\n"
                              "key '0'\nkey '.'\nkey '2'\nkey '5'\nkey 13\n";
     const std::string ok = click(x1 - 27, y1 - 22);
-    Script("sheet Darstellungseigenschaften\n" + type + ok);
+    Script("sheet Darstellungseigenschaften\n" + press + "wait \"Darstellungseigenschaften\"\n" + keys + ok);
     Edit_Frame_Display_Props();
     const double greyed = Display().d[Disp_Scale_Point_Loads];
     const int automatic_after_first = Display().automatic;
-    Script("sheet Darstellungseigenschaften\nclick \"automatisch\"\n" + type + ok);
+    Script("sheet Darstellungseigenschaften\nclick \"automatisch\"\n" + press + "wait \"" + Editor_Open +
+           "\"\n" + keys + ok);
     Edit_Frame_Display_Props();
     const double typed = Display().d[Disp_Scale_Point_Loads];
     const int automatic_after_second = Display().automatic;

@@ -18,6 +18,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/tests/xvfb_child.h"
 #include "talmurix/objects/tests/tlx_test_util.h"
 
 namespace fs = std::filesystem;
@@ -157,13 +158,14 @@ TEST(ViewerIdle, WaitingCostsNoTimeAndATerminationRequestEndsTheRunAtOnce) {
     EXPECT_FALSE(fs::exists(s.folder / "QUADTLQZ.TMP"));
 }
 
-// The same in a window (an X server of its own, where the machine has xvfb-run): three seconds
+// The same in a window (an X server of its own, where the machine has Xvfb): three seconds
 // in the open sheet cost less than 0.1 s of CPU time, 3 % of a core (the window waits on its
 // events and shows a frame only when it changed; polling every few milliseconds and showing
 // the frame on every wait took several times that even on the X server's plain frame buffer),
 // and kill -TERM ends the run within three seconds with status 3.
 TEST(ViewerIdle, InAWindowWaitingCostsNoTimeEither) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    Own_Xvfb x("1024x768x24");
+    if (x.Display().empty()) GTEST_SKIP() << "no Xvfb";
     const fs::path folder = Fresh_Test_Dir("tlx_idle_window");
     for (const auto& e : fs::directory_iterator(Chain()))
         if (e.is_regular_file()) fs::copy_file(e.path(), folder / e.path().filename());
@@ -171,8 +173,9 @@ TEST(ViewerIdle, InAWindowWaitingCostsNoTimeEither) {
     const std::string viewer = std::string(SUITE_BINARY_DIR) + "/talmurix/talmurix";
     const std::string prefix = (folder / "QUAD").string();
     const std::string scriptPath = (folder / "script").string();
-    const pid_t runner = fork();
-    if (runner == 0) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("DISPLAY", x.Display().c_str(), 1);
         unsetenv("VEMO_HEADLESS");
         unsetenv("VEMO_PNG_DIR");
         unsetenv("VEMO_PNG_EVERY");
@@ -185,39 +188,27 @@ TEST(ViewerIdle, InAWindowWaitingCostsNoTimeEither) {
         if (chdir(folder.c_str()) != 0) _exit(120);
         std::freopen("/dev/null", "w", stdout);
         std::freopen("/dev/null", "w", stderr);
-        // The viewer's own exit status goes to a file: xvfb-run answers with its own status
-        // when tidying up its X server's folder fails, whatever the program ended with.
-        execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 1024x768x24", "/bin/sh", "-c",
-               "\"$0\" \"$1\"; echo $? > viewer.status", viewer.c_str(), prefix.c_str(),
-               static_cast<char*>(nullptr));
+        execl(viewer.c_str(), viewer.c_str(), prefix.c_str(), static_cast<char*>(nullptr));
         _exit(121);
     }
-    ASSERT_GT(runner, 0);
-    // The viewer: the process of the program on this folder's component.
-    pid_t pid = -1;
-    const auto start = Clock::now();
-    while (pid < 0 && Clock::now() - start < std::chrono::seconds(20)) {
-        for (const auto& e : fs::directory_iterator("/proc")) {
-            const std::string cmd = Read_Whole_File(e.path() / "cmdline");
-            if (cmd.rfind(viewer + std::string(1, '\0') + prefix, 0) == 0)
-                pid = pid_t(std::atoi(e.path().filename().c_str()));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
     ASSERT_GT(pid, 0);
-    EXPECT_LT(Idle_Cpu(pid), 0.1);
+    const double cpu = Idle_Cpu(pid);
+    EXPECT_GE(cpu, 0) << "the run ended early";
+    EXPECT_LT(cpu, 0.1);
     ASSERT_EQ(kill(pid, SIGTERM), 0);
     const auto killed = Clock::now();
     int raw = 0;
     bool reaped = false;
-    while (fs::exists("/proc/" + std::to_string(pid)) &&
-           Clock::now() - killed < std::chrono::seconds(10)) {
-        reaped = reaped || waitpid(runner, &raw, WNOHANG) == runner;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (!reaped && Clock::now() - killed < std::chrono::seconds(10)) {
+        reaped = waitpid(pid, &raw, WNOHANG) == pid;
+        if (!reaped) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_LT(std::chrono::duration<double>(Clock::now() - killed).count(), 3.0);
-    if (!reaped) waitpid(runner, &raw, 0);
-    EXPECT_EQ(Read_Whole_File(folder / "viewer.status"), "3\n") << raw;
+    if (!reaped) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &raw, 0);
+    }
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 3) << raw;
     EXPECT_FALSE(fs::exists(folder / "QUADTLQZ.TMP"));
 }
 

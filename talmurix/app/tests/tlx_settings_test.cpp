@@ -34,6 +34,8 @@ struct SettingsTest : GraphicWindowTest {
     }
     void TearDown() override {
         Set_CallSometimesFunc_to_PS(nullptr);
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
         Reset_Settings_Sheet();
         GraphicWindowTest::TearDown();
     }
@@ -146,17 +148,20 @@ TEST_F(SettingsTest, TheCentreFollowsAMoveAlsoOnCancel) {
     EXPECT_EQ(cx, -1);
     static bool moved;
     moved = false;
-    Set_CallSometimesFunc_to_PS([] {
+    // The move comes on the sheet's first pass of its event wait, before the click.
+    Define_Call_Allways_Function([] {
         if (!moved) plat::Sheet_Move(30, 20), moved = true;
     });
-    Script("sleep 300\n" + Script_Click(x0 + 30 + 18 + 10, y0 + 20 + 254 + 9));
+    Activate_Call_Allways_Function(1);
+    Script(Script_Click(x0 + 30 + 18 + 10, y0 + 20 + 254 + 9));
     EXPECT_EQ(Settings_Sheet(0x22), 0);
     ASSERT_TRUE(moved);
     Settings_Sheet_Centre(&cx, &cy);
     EXPECT_EQ(cx, NPIXEL_X / 2 + 30);
     EXPECT_EQ(cy, NPIXEL_Y / 2 + 20);
     // The next opening stands there: its cancel button is 30, 20 further.
-    Set_CallSometimesFunc_to_PS(nullptr);
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
     Script(Script_Click(x0 + 30 + 18 + 10, y0 + 20 + 254 + 9));
     EXPECT_EQ(Settings_Sheet(0x22), 0);
 }

@@ -433,6 +433,7 @@ TEST(Geometric, ShowInfoWritesTheSheetHeadless) {
     std::string dir = testing::TempDir() + "tlx_info_tmp";
     std::string mk = "mkdir -p " + dir;
     ASSERT_EQ(std::system(mk.c_str()), 0);
+    const Kept_Env temp("TEMP"), log_file("VEMO_LOG");
     setenv("TEMP", dir.c_str(), 1);
     setenv("VEMO_LOG", (dir + "/log.txt").c_str(), 1);
     std::remove((dir + "/log.txt").c_str());

@@ -41,6 +41,30 @@ inline std::string Mutated(const std::string& text, std::mt19937& rng) {
 #include <stdlib.h>
 #include <unistd.h>
 
+// An environment variable as it was when made (its value, or that it was not set) comes back
+// when this goes: the tests after one that points TEMP or the log elsewhere find the test
+// program's own folder again, not a shared default.
+class Kept_Env {
+  public:
+    explicit Kept_Env(const char* name) : name_(name) {
+        const char* v = std::getenv(name);
+        had_ = v != nullptr;
+        if (v) value_ = v;
+    }
+    ~Kept_Env() {
+        if (had_)
+            setenv(name_.c_str(), value_.c_str(), 1);
+        else
+            unsetenv(name_.c_str());
+    }
+    Kept_Env(const Kept_Env&) = delete;
+    Kept_Env& operator=(const Kept_Env&) = delete;
+
+  private:
+    std::string name_, value_;
+    bool had_ = false;
+};
+
 // Runs the calculation chain on an example (examples/<name>) into a fresh folder, once per test
 // program; its path, empty when the chain could not run.
 inline std::string Run_Example(const std::string& name) {

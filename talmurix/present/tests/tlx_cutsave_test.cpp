@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "talmurix/app/tlx_frame.h"
 #include "talmurix/app/tlx_linewin.h"
 #include "talmurix/app/tests/tlx_sheet_script.h"
@@ -11,6 +13,8 @@
 #include "talmurix/present/tlx_usercuts.h"
 #include "talmurix/viewmodel/tlx_viewpart.h"
 #include "talmurix/viewmodel/tlx_viewpos.h"
+#include "vemowin/gfx.h"
+#include "vemowin/ui.h"
 #include "workfile.h"
 
 namespace {
@@ -81,7 +85,8 @@ TEST_F(CutSaveSheet, TheProposedNumberAndTheOfferedNameOnOk) {
     EXPECT_STREQ(offered, "Mitte             ");
 }
 
-// The sheet moved by the user while it is open (once).
+// The sheet moved by the user while it is open (once, on the sheet's first pass of its event
+// wait, before the scripted click).
 int move_x = 0, move_y = 0;
 void Move_Once() {
     if (move_x || move_y) plat::Sheet_Move(move_x, move_y);
@@ -89,9 +94,10 @@ void Move_Once() {
 }
 
 TEST_F(CutSaveSheet, CancelKeepsTheCutsButTheMovedPlaceAndAtTheEdgeItMovesInside) {
-    Set_CallSometimesFunc_to_PS(Move_Once);
+    Define_Call_Allways_Function(Move_Once);
+    Activate_Call_Allways_Function(1);
     move_x = 30;
-    Script("sleep 250\n" + Cancel());
+    Script(Cancel());
     Save_Cut_Sheet_For(&cut, 3);
     EXPECT_EQ(Viewer_Frame.userWorld->size(), 0);
     // The next opening stands 30 pixels further right: its OK lies there.
@@ -102,7 +108,7 @@ TEST_F(CutSaveSheet, CancelKeepsTheCutsButTheMovedPlaceAndAtTheEdgeItMovesInside
     // Moved far beyond the right edge: the next opening is moved inside the screen, and the
     // one after opens at that place.
     move_x = 2000;
-    Script("sleep 250\n" + Cancel());
+    Script(Cancel());
     Save_Cut_Sheet_For(&cut, 4);
     x = NPIXEL_X - 313;
     for (int k = 0; k < 2; ++k) {
@@ -112,9 +118,10 @@ TEST_F(CutSaveSheet, CancelKeepsTheCutsButTheMovedPlaceAndAtTheEdgeItMovesInside
     }
     // Back to the middle for the other tests.
     move_x = NPIXEL_X / 2 - 156 - x;
-    Script("sleep 250\n" + Cancel());
+    Script(Cancel());
     Save_Cut_Sheet_For(&cut, 4);
-    Set_CallSometimesFunc_to_PS(nullptr);
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
     EXPECT_EQ(Viewer_Frame.userWorld->size(), 3);
 }
 
@@ -152,6 +159,40 @@ TEST_F(CutSaveSheet, TheNumbersArrowsStepItWithinOneTo999) {
         EXPECT_TRUE(found) << c.script;
     }
     EXPECT_EQ(Count_Of(Log(), "zwischen 1 und 999"), 0) << Log();
+}
+
+// The number's arrows as the sheet shows them (probed between its events): the platform's step
+// arrows in the 13 pixels right of the box, black triangles of 1, 3 and 5 pixels pointing up in
+// the upper half and down in the lower, the halves raised.
+std::vector<int> arrow_rows;
+int arrow_x = 0, arrow_y = 0;
+void Probe_Arrows() {
+    if (!arrow_rows.empty()) return;
+    const uint32_t ink = plat::Gfx_Rgb(-7);
+    for (int dy : {2, 3, 4, 5, 6, 12, 13, 14, 15, 16}) {
+        int n = 0;
+        for (int dx = 1; dx < 12; ++dx)
+            n += plat::Gfx_Pixel(arrow_x + dx, arrow_y + dy) == ink;
+        arrow_rows.push_back(n);
+    }
+    arrow_rows.push_back(plat::Gfx_Pixel(arrow_x + 6, arrow_y + 3) == ink);
+    arrow_rows.push_back(plat::Gfx_Pixel(arrow_x, arrow_y + 4) == plat::Gfx_Rgb(GetQRNColor(-2)));
+    arrow_rows.push_back(plat::Gfx_Pixel(arrow_x + 4, arrow_y + 9) == plat::Gfx_Rgb(GetQRNColor(-3)));
+    arrow_rows.push_back(plat::Gfx_Pixel(arrow_x + 4, arrow_y + 10) == plat::Gfx_Rgb(GetQRNColor(-2)));
+    arrow_rows.push_back(plat::Gfx_Pixel(arrow_x + 12, arrow_y + 14) == plat::Gfx_Rgb(GetQRNColor(-3)));
+}
+
+TEST_F(CutSaveSheet, TheNumbersArrowsStandRightOfItsBox) {
+    // The number's box: 3 characters from (42, 79), 18 high; the arrows from its right edge on.
+    arrow_x = x + 42 + 8 * 3 + 16 + 1, arrow_y = y + 79;
+    arrow_rows.clear();
+    Define_Call_Allways_Function(Probe_Arrows);
+    Activate_Call_Allways_Function(1);
+    Script(Ok());
+    Save_Cut_Sheet_For(&cut, 3);
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+    EXPECT_EQ(arrow_rows, (std::vector<int>{0, 1, 3, 5, 0, 0, 5, 3, 1, 0, 1, 1, 1, 1, 1}));
 }
 
 TEST_F(CutSaveSheet, NothingForAnObjectThatIsNoCut) {

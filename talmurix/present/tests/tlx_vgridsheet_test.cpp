@@ -104,26 +104,29 @@ TEST_F(VertexGridSheet, CursorOnCancelAndSecondOpeningWhereLeft) {
     // Moved by the user while open: the next opening stands where it was left.
     static bool moved;
     moved = false;
-    Set_CallSometimesFunc_to_PS([] {
+    // The move comes on the sheet's first pass of its event wait, before the click.
+    Define_Call_Allways_Function([] {
         if (!moved) plat::Sheet_Move(30, 20);
         moved = true;
     });
-    Script("sleep 250\n" + Script_Click(x + 30 + 378, y + 20 + 310));
+    Activate_Call_Allways_Function(1);
+    Script(Script_Click(x + 30 + 378, y + 20 + 310));
     EXPECT_TRUE(Edit_Vertex_Grid_Props(&n));
-    Set_CallSometimesFunc_to_PS(nullptr);
+    Define_Call_Allways_Function(nullptr);
     EXPECT_TRUE(moved);
     Script("");
     EXPECT_FALSE(Edit_Vertex_Grid_Props(&n));
     EXPECT_NEAR(M_XPOS, x + 30 + 26, 3);
     EXPECT_NEAR(M_YPOS, y + 20 + 311, 3);
     // Back to the centre for the other tests.
-    Set_CallSometimesFunc_to_PS([] {
+    Define_Call_Allways_Function([] {
         if (moved) plat::Sheet_Move(-30, -20);
         moved = false;
     });
-    Script("sleep 250\n" + Script_Click(x + 378, y + 310));
+    Script(Script_Click(x + 378, y + 310));
     EXPECT_TRUE(Edit_Vertex_Grid_Props(&n));
-    Set_CallSometimesFunc_to_PS(nullptr);
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
 }
 
 TEST_F(VertexGridSheet, KindsAndNodesGreyTheGrid) {

@@ -688,8 +688,7 @@ TEST_F(ShellInfo, SquarePlateTablesOfTheChainsResults) {
     const fs::path temp = fs::path(::testing::TempDir()) / ("info_mode2_" + std::to_string(getpid()));
     fs::remove_all(temp);
     fs::create_directories(temp);
-    const char* savedTemp = std::getenv("TEMP");
-    const std::string saved = savedTemp ? savedTemp : "";
+    const Kept_Env kept("TEMP");
     setenv("TEMP", temp.c_str(), 1);
     InfoContext ctx{nullptr, 0, nullptr};
     EXPECT_TRUE(middle->showInfo(2, &ctx));
@@ -701,8 +700,6 @@ TEST_F(ShellInfo, SquarePlateTablesOfTheChainsResults) {
     for (const auto& f : fs::directory_iterator(temp))
         if (f.path().filename().string().rfind("QRN", 0) == 0) ++work;
     EXPECT_EQ(work, 0);
-    if (savedTemp) setenv("TEMP", saved.c_str(), 1);
-    else unsetenv("TEMP");
     fs::remove_all(temp);
     Viewer_Frame.systemWorld = nullptr;
 }

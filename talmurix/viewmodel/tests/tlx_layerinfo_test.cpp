@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "talmurix/objects/tlx_error.h"
+#include "talmurix/objects/tests/tlx_test_util.h"
 #include "talmurix/app/tlx_frame.h"
 #include "talmurix/viewmodel/tlx_viewpart.h"
 #include "talmurix/viewmodel/tlx_layer.h"
@@ -33,7 +35,10 @@ class LayerInfo : public ::testing::Test {
 protected:
     std::string dir, temp, log;
     ErrorHandler saved = nullptr;
+    std::optional<Kept_Env> kept_temp, kept_log;
     void SetUp() override {
+        kept_temp.emplace("TEMP");
+        kept_log.emplace("VEMO_LOG");
         char templ[] = "/tmp/tlxlayerinfoXXXXXX";
         dir = mkdtemp(templ);
         temp = dir + "/temp";
@@ -49,8 +54,8 @@ protected:
     void TearDown() override {
         Set_Error_Handler(saved);
         Set_Work_Folder("");
-        unsetenv("VEMO_LOG");
-        unsetenv("TEMP");
+        kept_log.reset();
+        kept_temp.reset();
         std::filesystem::remove_all(dir);
     }
     void Record(int type, const char* key, const std::string& text) {
