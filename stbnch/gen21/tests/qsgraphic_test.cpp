@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -80,26 +79,6 @@ TEST(SectionGraphic, ExtentFollowsTheWidthWithoutRounding) {
     EXPECT_NE(text.find(" 47081\n 0.0 45.0 0.0 60.0\n"), std::string::npos) << text;
 }
 
-// The first and last column and row (cm from the page's left edge and top) of dark pixels in
-// a box of the page; -1 for all without ink there.
-struct Ink_Box {
-    double left = -1, right = -1, top = -1, bottom = -1;
-};
-Ink_Box Ink_In(const Page_Image& page, double x0, double x1, double y0, double y1) {
-    const double px = 100 / 2.54;
-    Ink_Box box;
-    for (int y = std::max(0, int(y0 * px)); y < std::min(page.h, int(y1 * px)); ++y)
-        for (int x = std::max(0, int(x0 * px)); x < std::min(page.w, int(x1 * px)); ++x) {
-            const unsigned char* c = &page.rgb[(size_t(y) * page.w + x) * 3];
-            if (c[0] + c[1] + c[2] >= 3 * 160) continue;
-            if (box.left < 0 || x / px < box.left) box.left = x / px;
-            box.right = std::max(box.right, (x + 1) / px);
-            if (box.top < 0) box.top = y / px;
-            box.bottom = (y + 1) / px;
-        }
-    return box;
-}
-
 // On the page the size number 41850 is the drawing's area in dots of 300 per inch, divided by
 // 8: 41850 * 8 / (300 / 2.54)^2 = 24.0 cm^2 for the window of 40 x 60 units, 0.1 cm a unit.
 // The concrete of 30 x 50 cm, from 5 to 35 units, stands 3.0 x 5.0 cm large, 0.5 cm right of
@@ -114,11 +93,14 @@ TEST(SectionGraphic, RectangleOnThePageAtItsSize) {
     const Page_Image page = Render_Page_Image(text, "section_size");
     ASSERT_GT(page.w, 0);
     // Right of the title's one letter, above the page number.
-    const Ink_Box across = Ink_In(page, 2.8, 21, 0, 25);
-    EXPECT_NEAR(across.left, 3.0, 0.05);
-    EXPECT_NEAR(across.right - across.left, 3.0, 0.06);
-    const Ink_Box down = Ink_In(page, 3.2, 5.8, 0, 25);
-    EXPECT_NEAR(down.bottom - down.top, 5.0, 0.06);
+    const double px = Page_Image::kPixelsPerCm;
+    const Page_Image::Box across = page.Ink(2.8, 21, 0, 25);
+    ASSERT_GE(across.left, 0);
+    EXPECT_NEAR(across.left / px, 3.0, 0.05);
+    EXPECT_NEAR((across.right + 1 - across.left) / px, 3.0, 0.06);
+    const Page_Image::Box down = page.Ink(3.2, 5.8, 0, 25);
+    ASSERT_GE(down.top, 0);
+    EXPECT_NEAR((down.bottom + 1 - down.top) / px, 5.0, 0.06);
 }
 
 TEST(SectionGraphic, FaceReinforcementAndHoles) {

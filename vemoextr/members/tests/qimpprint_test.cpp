@@ -197,36 +197,17 @@ TEST_F(ImportPrint, OutlineModelOfTheStoredLines) {
 // The rows (cm from the page's top) of the first and last dark pixel between two columns (cm
 // from the page's left edge) and between two rows; -1 for both without ink there.
 std::pair<double, double> Ink_Rows(const Page_Image& page, double x0, double x1, double y0, double y1) {
-    const double px = 100 / 2.54;
-    int top = -1, bottom = -1;
-    for (int y = std::max(0, int(y0 * px)); y < std::min(page.h, int(y1 * px)); ++y)
-        for (int x = std::max(0, int(x0 * px)); x < std::min(page.w, int(x1 * px)); ++x) {
-            const unsigned char* c = &page.rgb[(size_t(y) * page.w + x) * 3];
-            if (c[0] + c[1] + c[2] < 3 * 160) {
-                if (top < 0) top = y;
-                bottom = y;
-                break;
-            }
-        }
-    if (top < 0) return {-1, -1};
-    return {top / px, bottom / px};
+    const Page_Image::Box b = page.Ink(x0, x1, y0, y1);
+    if (b.top < 0) return {-1, -1};
+    return {b.top / Page_Image::kPixelsPerCm, b.bottom / Page_Image::kPixelsPerCm};
 }
 
-// The columns (cm from the page's left edge) of the first and last dark pixel between two
-// columns and between two rows (cm from the page's top); -1 for both without ink there.
+// The columns (cm from the page's left edge) where the dark pixels between two columns and
+// between two rows begin and end; -1 for both without ink there.
 std::pair<double, double> Ink_Columns(const Page_Image& page, double x0, double x1, double y0, double y1) {
-    const double px = 100 / 2.54;
-    int left = -1, right = -1;
-    for (int y = std::max(0, int(y0 * px)); y < std::min(page.h, int(y1 * px)); ++y)
-        for (int x = std::max(0, int(x0 * px)); x < std::min(page.w, int(x1 * px)); ++x) {
-            const unsigned char* c = &page.rgb[(size_t(y) * page.w + x) * 3];
-            if (c[0] + c[1] + c[2] < 3 * 160) {
-                if (left < 0 || x < left) left = x;
-                right = std::max(right, x);
-            }
-        }
-    if (left < 0) return {-1, -1};
-    return {left / px, (right + 1) / px};
+    const Page_Image::Box b = page.Ink(x0, x1, y0, y1);
+    if (b.left < 0) return {-1, -1};
+    return {b.left / Page_Image::kPixelsPerCm, (b.right + 1) / Page_Image::kPixelsPerCm};
 }
 
 // The line drawing of the 19 x 9 section on the page. Its window is 23.028 x 13.028 cm of the
