@@ -210,6 +210,13 @@ std::pair<double, double> Ink_Columns(const Page_Image& page, double x0, double 
     return {b.left / Page_Image::kPixelsPerCm, (b.right + 1) / Page_Image::kPixelsPerCm};
 }
 
+// The first page of what a writer prints, followed by a line of text across the page.
+template <class Writer>
+Page_Image Rendered_With_A_Line_After(Writer write, const char* name) {
+    const std::string after = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n " + std::string(60, 'W') + "\n#END_OF_TEXT\n";
+    return Render_Page_Image(Captured(write) + after, name);
+}
+
 // The line drawing of the 19 x 9 section on the page. Its window is 23.028 x 13.028 cm of the
 // section and its size number 47403 is the drawing's area in dots of 300 per inch, divided by
 // 8: 47403 * 8 / (300 / 2.54)^2 = 27.184 cm^2 in the window's proportions, 6.932 x 3.922 cm,
@@ -221,9 +228,7 @@ std::pair<double, double> Ink_Columns(const Page_Image& page, double x0, double 
 TEST_F(ImportPrint, LineDrawingHasItsSizeBesideItsTables) {
     if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
     QImport* q = Section(kLinesSection);
-    const std::string after = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n " + std::string(60, 'W') + "\n#END_OF_TEXT\n";
-    const Page_Image page =
-        Render_Page_Image(Captured([&](FILE* f) { _Write_QImport1_to_OLI(f, q, 4); }) + after, "lines");
+    const Page_Image page = Rendered_With_A_Line_After([&](FILE* f) { _Write_QImport1_to_OLI(f, q, 4); }, "lines");
     ASSERT_GT(page.w, 0);
     const double k = std::sqrt(47403 * 8 / std::pow(300 / 2.54, 2) * (20 + (std::sqrt(325.0) - 15)) /
                                (10 + (std::sqrt(325.0) - 15))) /
@@ -268,9 +273,8 @@ TEST_F(ImportPrint, LineDrawingHasItsSizeBesideItsTables) {
 TEST_F(ImportPrint, TablesStandBesideTheDrawingAndWhatFollowsUnderBoth) {
     if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
     QImport* plate = Section(kPlate);
-    const std::string after = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n " + std::string(60, 'W') + "\n#END_OF_TEXT\n";
     const Page_Image page =
-        Render_Page_Image(Captured([&](FILE* f) { Write_QImport1_Values_to_OLI(f, plate, 4); }) + after, "beside");
+        Rendered_With_A_Line_After([&](FILE* f) { Write_QImport1_Values_to_OLI(f, plate, 4); }, "beside");
     ASSERT_GT(page.w, 0);
     const double text_bottom = 1.5 + 26.2; // above the page number
     // the line after the section: the lowest ink in the band, one row high
