@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -110,6 +111,25 @@ struct Page_Image {
         int n = 0;
         for (size_t i = 0; i + 2 < rgb.size(); i += 3) n += test(rgb[i], rgb[i + 1], rgb[i + 2]);
         return n;
+    }
+    // The first and last column and row (pixels) of the dark pixels between two columns and
+    // between two rows given in cm from the page's left edge and top; all -1 without ink there.
+    struct Box {
+        int left = -1, right = -1, top = -1, bottom = -1;
+    };
+    static constexpr double kPixelsPerCm = 100 / 2.54;
+    Box Ink(double x0, double x1, double y0, double y1) const {
+        Box b;
+        for (int y = std::max(0, int(y0 * kPixelsPerCm)); y < std::min(h, int(y1 * kPixelsPerCm)); ++y)
+            for (int x = std::max(0, int(x0 * kPixelsPerCm)); x < std::min(w, int(x1 * kPixelsPerCm)); ++x) {
+                const unsigned char* c = &rgb[(size_t(y) * w + x) * 3];
+                if (c[0] + c[1] + c[2] >= 3 * 160) continue;
+                if (b.left < 0 || x < b.left) b.left = x;
+                b.right = std::max(b.right, x);
+                if (b.top < 0) b.top = y;
+                b.bottom = y;
+            }
+        return b;
     }
 };
 

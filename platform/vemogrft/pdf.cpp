@@ -31,6 +31,9 @@ constexpr double kMonoSize = 7.5;       // table font, pt: 106 characters fill 1
 constexpr double kMonoAdvance = 0.6021; // advance of DejaVu Sans Mono per em
 constexpr double kLinePitch = 0.38;     // one text line of a table, cm
 constexpr int kMaxGridLines = 10000;   // grid lines of one grid triangle at most
+// A drawing whose kind field is a size number gives its area on the page in dots of 300 per
+// inch, divided by 8: this many per square centimetre.
+constexpr double kSizeNumberPerCm2 = (300 / 2.54) * (300 / 2.54) / 8;
 
 // Font size of the paragraph styles, from their characters per full line of 17 cm.
 double Style_Size(int style) {
@@ -381,6 +384,7 @@ struct Draw_State {
     int pattern = 0;
     double text_height = 0.25; // cm
     double text_size_pt = 0;   // from a style record, else from the height
+    double style_s = 0;        // scale of style-sized texts; 0: that of the other texts
     double angle = 0;          // degrees
     bool outline = false;      // polygons get their outline drawn too
 };
@@ -828,6 +832,7 @@ class Renderer {
         double ox, oy;         // top left on the page, cm (oy from the text area's top)
         double s;              // cm on paper per list unit
         double text_s = 0;     // text sizes: scale of their own (stripes: 1), else s
+        double style_s = 0;    // style-sized texts: scale of their own, else as text_s
         double px(double x) const { return (ox + (x - x1) * (x2 >= x1 ? 1 : -1) * s) * kPt; }
         double py(double y, double top) const {
             return (top + oy + (y1 > y2 ? (y - y2) : (y2 - y)) * s) * kPt;
@@ -914,7 +919,9 @@ class Renderer {
         }
         Text_Style st;
         double size = ds.text_size_pt > 0 ? ds.text_size_pt : ds.text_height * kPt / 0.72;
-        st.size = std::max(1.0, size * (fr.text_s > 0 ? fr.text_s : fr.s));
+        double scale = fr.text_s > 0 ? fr.text_s : fr.s;
+        if (ds.text_size_pt > 0 && ds.style_s > 0) scale = ds.style_s;
+        st.size = std::max(1.0, size * scale);
         Line_Markup lm;
         Prepare(r.text, st, lm);
         int w, h;
@@ -1299,6 +1306,7 @@ class Renderer {
     // text height and the line width.
     void Records(const std::vector<Record>& recs, const Frame& fr, bool device = false) {
         Draw_State ds;
+        ds.style_s = fr.style_s;
         auto point_count_ok = [&](const Record& r, size_t n) {
             if (r.nums.size() >= n) return true;
             Problem("drawing record " + std::to_string(r.number) + " with too few numbers");
@@ -1628,6 +1636,7 @@ class Renderer {
                 break; // structure and text settings the page fonts do not need
             case oli::kRecHeadSetting:
                 viewer_block = true;
+                ds.style_s = 0; // the viewer's record 7 is a colour, its texts have heights
                 break;
             default:
                 Problem("drawing record " + std::to_string(r.number) + " not shown");
@@ -1644,10 +1653,18 @@ class Renderer {
         if (!(w > 0) || !(h > 0)) {
             Problem("drawing with an empty window (line " + std::to_string(b.line) + ")");
         } else {
-            double s = std::min(1.0, Avail() / w);
+            // A size number sets the drawing's area on the page; the window then is in the
+            // writer's own units. Other drawings give their window in centimetres.
+            double s = 1;
+            if (b.grafic_kind > oli::kGraficPictureExtra)
+                s = std::sqrt(b.grafic_kind / kSizeNumberPerCm2 / (w * h));
+            s = std::min(s, Avail() / w);
             if (h * s > Body_Height()) s = Body_Height() / h;
             Ensure(h * s);
             Frame fr{x1, x2, y1, y2, X0(), y_, s};
+            // Such a drawing's window is in the writer's units: the list styles keep their
+            // size on the page.
+            if (b.grafic_kind > oli::kGraficPictureExtra) fr.style_s = 1;
             cairo_save(cr_);
             // Lines on the window's edges keep their full width.
             cairo_rectangle(cr_, fr.ox * kPt - 2, (Top() + fr.oy) * kPt - 2, w * s * kPt + 4,

@@ -120,6 +120,18 @@ bool Moment_Cell(const std::string& line, bool& column) {
            line.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// Whether a line of the text reader is one whole number of six digits that the list itself
+// writes as a field of its own, between blanks: a cell of a table row that the reader gave a
+// line of its own (the cells of a row continued on the next page come so).
+bool Field_Of_The_List(const std::string& line, const std::string& source) {
+    if (line.size() != 6 || line.find_first_not_of("0123456789") != std::string::npos) return false;
+    for (size_t at = source.find(line); at != std::string::npos; at = source.find(line, at + 1)) {
+        const char before = at > 0 ? source[at - 1] : '\n', after = at + 6 < source.size() ? source[at + 6] : '\n';
+        if (before == ' ' && (after == ' ' || after == '\n')) return true;
+    }
+    return false;
+}
+
 TEST(ExampleListRules, TouchingNumbersAreFoundAndFieldsApartAreNot) {
     const struct {
         const char* line;
@@ -141,6 +153,18 @@ TEST(ExampleListRules, TouchingNumbersAreFoundAndFieldsApartAreNot) {
     } column_lines[] = {{"Im", false}, {"cm4", false}, {"540000", true}, {"1600000", false},
                         {"", false},   {"540000", false}};
     for (const auto& c : column_lines) EXPECT_EQ(Moment_Cell(c.line, column), c.cell) << c.line;
+    // A six-digit line that the list writes between blanks is its own field; two numbers that
+    // touch on the page are not one field of the list.
+    const struct {
+        const char* line;
+        const char* source;
+        bool field;
+    } fields[] = {{"312500", " 18  30000  279450  312500\n", true},
+                  {"279450", " 18  30000  279450  312500\n", true},
+                  {"123456", " 1  123 456\n", false},
+                  {"312500", " 18  30000  279450312500\n", false},
+                  {"1234567", " 1234567\n", false}};
+    for (const auto& c : fields) EXPECT_EQ(Field_Of_The_List(c.line, c.source), c.field) << c.line;
 }
 
 // Every list of every example rendered to PDF: read back line by line, no two numbers touch.
@@ -157,6 +181,7 @@ TEST_F(ExampleLists, NoTwoNumbersTouchInAnyListOfTheExamples) {
             ++lists;
             const std::string text = Shell_Output("pdftotext '" + pdf + "' -");
             ASSERT_FALSE(text.empty());
+            const std::string source = fetest::slurp(oli);
             size_t from = 0;
             int reported = 0;
             bool moments = false;
@@ -164,7 +189,8 @@ TEST_F(ExampleLists, NoTwoNumbersTouchInAnyListOfTheExamples) {
                 size_t to = text.find('\n', from);
                 if (to == std::string::npos) to = text.size();
                 const std::string line = text.substr(from, to - from);
-                const std::string at = Moment_Cell(line, moments) ? "" : Touching(line);
+                const std::string at =
+                    Moment_Cell(line, moments) || Field_Of_The_List(line, source) ? "" : Touching(line);
                 if (!at.empty()) {
                     ADD_FAILURE() << c.name << ": \"" << at << "\"";
                     ++reported;

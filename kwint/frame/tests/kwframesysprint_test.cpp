@@ -365,6 +365,12 @@ TEST_F(FrameSystemPrint, ThePortalsSystemGraphicStandsOnItsFeet) {
             start = x + 1;
         }
     ASSERT_GT(gx1 - gx0, 150);
+    // The size number 57142 is the drawing's area on the page in dots of 300 per inch, divided
+    // by 8, for the window of (6 + 18 u) x (4 + 18 u) m: the girder of 6 m is 6 s cm long on
+    // the page of 30 pixels a cm, its pen's width (2.5 pt, 2.6 pixels) beyond.
+    const double s = std::sqrt(57142 * 8 / std::pow(300 / 2.54, 2) / ((6 + 18 * u) * (4 + 18 * u)));
+    EXPECT_NEAR(s, 0.8925, 1e-4);
+    EXPECT_NEAR((gx1 - gx0 + 1) / 30.0, 6 * s + 2.5 / 72 * 2.54, 0.07);
     const int column = (gx1 - gx0) * 4 / 6;
     auto run_from = [&](int step) { // consecutive rows with black at the left end
         int n = 0;

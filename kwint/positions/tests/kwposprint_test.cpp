@@ -254,6 +254,18 @@ TEST_F(PositionPrint, ThePlanHoldsOutlineOpeningReinforcementLinesAndMasks) {
     ASSERT_GT(right - left, 60);
     ASSERT_GT(bottom - top, 60);
     EXPECT_NEAR(double(right - left) / (bottom - top), 1.0, 0.05);
+    // The plan's size number is its area on the page in dots of 300 per inch, divided by 8, for
+    // its window: the outline of 4 m is 4 s cm wide, 30 pixels a cm (across; its fill's hatch
+    // runs across, so that its rows end up to a hatch step inside the outline).
+    const size_t head = text.find("#SHOWGRAFIC\n0 1 0\n");
+    ASSERT_NE(head, std::string::npos);
+    const size_t numbers = text.find("\n0 0 0\n", head);
+    ASSERT_NE(numbers, std::string::npos);
+    int size = 0;
+    double wx0 = 0, wx1 = 0, wy0 = 0, wy1 = 0;
+    ASSERT_EQ(std::sscanf(text.c_str() + numbers + 7, "%d %lf %lf %lf %lf", &size, &wx0, &wx1, &wy0, &wy1), 5);
+    const double s = std::sqrt(size * 8 / std::pow(300 / 2.54, 2) / std::fabs((wx1 - wx0) * (wy1 - wy0)));
+    EXPECT_NEAR((right - left + 1) / 30.0, 4 * s, 0.07);
     auto box = [&](double fx0, double fx1, double fy0, double fy1) {
         const int x0 = left + int(fx0 * (right - left)), x1 = left + int(fx1 * (right - left));
         const int y0 = top + int(fy0 * (bottom - top)), y1 = top + int(fy1 * (bottom - top));

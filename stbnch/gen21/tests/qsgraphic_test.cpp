@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "itools/tests/oli_capture.h"
@@ -76,6 +77,30 @@ TEST(SectionGraphic, ExtentFollowsTheWidthWithoutRounding) {
     const std::string text = Print(s, 0, 0, 0, "b = 35 cm");
     // nx = 35/10 + 1 = 4.5, ny = 6: size 27 * 1743.75 = 47081, extent 45.0 x 60.0.
     EXPECT_NE(text.find(" 47081\n 0.0 45.0 0.0 60.0\n"), std::string::npos) << text;
+}
+
+// On the page the size number 41850 is the drawing's area in dots of 300 per inch, divided by
+// 8: 41850 * 8 / (300 / 2.54)^2 = 24.0 cm^2 for the window of 40 x 60 units, 0.1 cm a unit.
+// The concrete of 30 x 50 cm, from 5 to 35 units, stands 3.0 x 5.0 cm large, 0.5 cm right of
+// the text area's edge at 2.5 cm.
+TEST(SectionGraphic, RectangleOnThePageAtItsSize) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    Section s;
+    s.Rectangle(0.3, 0.5);
+    const std::string text = Print(s, 0, 0, 0, "x");
+    ASSERT_NE(text.find(" 41850\n 0.0 40.0 0.0 60.0\n"), std::string::npos) << text;
+    EXPECT_NEAR(41850 * 8 / std::pow(300 / 2.54, 2) / (40 * 60), 0.1 * 0.1, 1e-5);
+    const Page_Image page = Render_Page_Image(text, "section_size");
+    ASSERT_GT(page.w, 0);
+    // Right of the title's one letter, above the page number.
+    const double px = Page_Image::kPixelsPerCm;
+    const Page_Image::Box across = page.Ink(2.8, 21, 0, 25);
+    ASSERT_GE(across.left, 0);
+    EXPECT_NEAR(across.left / px, 3.0, 0.05);
+    EXPECT_NEAR((across.right + 1 - across.left) / px, 3.0, 0.06);
+    const Page_Image::Box down = page.Ink(3.2, 5.8, 0, 25);
+    ASSERT_GE(down.top, 0);
+    EXPECT_NEAR((down.bottom + 1 - down.top) / px, 5.0, 0.06);
 }
 
 TEST(SectionGraphic, FaceReinforcementAndHoles) {

@@ -200,7 +200,7 @@ TEST(ViewPaintSquare, PrintedTheViewIsOneGraphicBlockWithTheBandedPlate) {
 // The printed plate with the grid of 1 m in both directions (the plate is 4 m square): the grid
 // triangles are drawn as the lines of the grid over the bands, so the bands stay visible and
 // only a few per cent of their pixels turn black: three lines each way, 1 pt (1.4 pixels) wide,
-// over the plate seen at a slant, some 220 x 75 pixels; filled triangles would blacken all.
+// over the plate seen at a slant; filled triangles would blacken all.
 TEST(ViewPaintSquare, PrintedGridLinesLieOverTheBands) {
     Square_View s;
     ASSERT_TRUE(s.load.good());
@@ -233,7 +233,16 @@ TEST(ViewPaintSquare, PrintedGridLinesLieOverTheBands) {
         blackened += b[0] < 80 && b[1] < 80 && b[2] < 80;
     }
     ASSERT_GT(banded, 5000);
-    EXPECT_GT(blackened, banded / 100);
+    // The lines keep their width while the plate takes the print's page size: their share of
+    // the plate's pixels falls with its width, at least 1 % of a plate 220 pixels wide.
+    int left = pages[0].w, right = -1;
+    for (int y = 0; y < pages[0].h; ++y)
+        for (int x = 0; x < pages[0].w; ++x) {
+            const uint8_t* a = &pages[0].rgb[(size_t(y) * pages[0].w + x) * 3];
+            if (Banded(a[0], a[1], a[2])) left = std::min(left, x), right = std::max(right, x);
+        }
+    ASSERT_GT(right, left);
+    EXPECT_GT(double(blackened) * (right - left + 1), banded * 2.2);
     EXPECT_LT(blackened, banded / 4);
 }
 

@@ -197,19 +197,73 @@ TEST_F(ImportPrint, OutlineModelOfTheStoredLines) {
 // The rows (cm from the page's top) of the first and last dark pixel between two columns (cm
 // from the page's left edge) and between two rows; -1 for both without ink there.
 std::pair<double, double> Ink_Rows(const Page_Image& page, double x0, double x1, double y0, double y1) {
-    const double px = 100 / 2.54;
-    int top = -1, bottom = -1;
-    for (int y = std::max(0, int(y0 * px)); y < std::min(page.h, int(y1 * px)); ++y)
-        for (int x = std::max(0, int(x0 * px)); x < std::min(page.w, int(x1 * px)); ++x) {
-            const unsigned char* c = &page.rgb[(size_t(y) * page.w + x) * 3];
-            if (c[0] + c[1] + c[2] < 3 * 160) {
-                if (top < 0) top = y;
-                bottom = y;
-                break;
-            }
-        }
-    if (top < 0) return {-1, -1};
-    return {top / px, bottom / px};
+    const Page_Image::Box b = page.Ink(x0, x1, y0, y1);
+    if (b.top < 0) return {-1, -1};
+    return {b.top / Page_Image::kPixelsPerCm, b.bottom / Page_Image::kPixelsPerCm};
+}
+
+// The columns (cm from the page's left edge) where the dark pixels between two columns and
+// between two rows begin and end; -1 for both without ink there.
+std::pair<double, double> Ink_Columns(const Page_Image& page, double x0, double x1, double y0, double y1) {
+    const Page_Image::Box b = page.Ink(x0, x1, y0, y1);
+    if (b.left < 0) return {-1, -1};
+    return {b.left / Page_Image::kPixelsPerCm, (b.right + 1) / Page_Image::kPixelsPerCm};
+}
+
+// The first page of what a writer prints, followed by a line of text across the page.
+template <class Writer>
+Page_Image Rendered_With_A_Line_After(Writer write, const char* name) {
+    const std::string after = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n " + std::string(60, 'W') + "\n#END_OF_TEXT\n";
+    return Render_Page_Image(Captured(write) + after, name);
+}
+
+// The line drawing of the 19 x 9 section on the page. Its window is 23.028 x 13.028 cm of the
+// section and its size number 47403 is the drawing's area in dots of 300 per inch, divided by
+// 8: 47403 * 8 / (300 / 2.54)^2 = 27.184 cm^2 in the window's proportions, 6.932 x 3.922 cm,
+// that is k = 6.932 / 23.028 = 0.30103 cm of paper per cm of the section. The window's
+// abscissa y runs from 9.5 + 11.514 at the left edge (2.5 cm, the text area's edge) down to
+// the right, z from 4.5 - 6.514 at the top downwards. So the outer face of line 2 (y = 19.25)
+// stands at 2.5 + (21.014 - 19.25) k = 3.031 cm, line 2 is 9 k = 2.709 cm long, and line 1
+// with line 2 reaches over 19.25 k = 5.795 cm. The tables follow at 2.5 + 8.5 = 11 cm.
+TEST_F(ImportPrint, LineDrawingHasItsSizeBesideItsTables) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    QImport* q = Section(kLinesSection);
+    const Page_Image page = Rendered_With_A_Line_After([&](FILE* f) { _Write_QImport1_to_OLI(f, q, 4); }, "lines");
+    ASSERT_GT(page.w, 0);
+    const double k = std::sqrt(47403 * 8 / std::pow(300 / 2.54, 2) * (20 + (std::sqrt(325.0) - 15)) /
+                               (10 + (std::sqrt(325.0) - 15))) /
+                     (20 + (std::sqrt(325.0) - 15));
+    EXPECT_NEAR(k, 0.30103, 5e-5);
+    const double text_bottom = 1.5 + 26.2;
+    // The line after the section, across the page: the lowest ink left of the tables.
+    const auto last = Ink_Rows(page, 2.4, 10.9, 0, text_bottom);
+    ASSERT_GT(last.second, 0);
+    const auto line = Ink_Rows(page, 2.4, 10.9, last.second - 0.45, text_bottom);
+    // Line 2 alone: a band on its outer face, left of its nodes' marks.
+    const auto plate2 = Ink_Rows(page, 3.031 - 0.01, 3.031 + 0.02, 0, line.first - 0.1);
+    ASSERT_GT(plate2.first, 0);
+    EXPECT_NEAR(plate2.second - plate2.first, 9 * k, 0.05);
+    // Line 1 from its end at node 1 to line 2's outer face, a band under its nodes' numbers
+    // (z from 0.25 to 0.45 cm of the section).
+    const auto plate1 = Ink_Columns(page, 2.4, 10.9, plate2.first + 0.25 * k, plate2.first + 0.45 * k);
+    EXPECT_NEAR(plate1.first, 2.5 + (9.5 + 11.514 - 19.25) * k, 0.05);
+    EXPECT_NEAR(plate1.second - plate1.first, 19.25 * k, 0.05);
+    // The whole drawing stays in its window (its rows from z = -2.014 to 11.014 cm of the
+    // section), clear of the tables.
+    const auto drawing = Ink_Columns(page, 0, 11 - 0.05, plate2.first - 2.014 * k, plate2.first + 11.014 * k);
+    EXPECT_GT(drawing.first, 2.5 - 0.03);
+    EXPECT_LT(drawing.second, 2.5 + 6.932 + 0.03);
+    // Node 1's number beside its end, up to 0.1 cm above it (at -0.1 u of the section, that
+    // is 0.1 cm of paper) and 0.2 cm right of it, in a size that can be read.
+    const auto number = Ink_Rows(page, plate1.second + 0.05, plate1.second + 0.6, plate2.first - 0.4,
+                                 plate2.first + 0.1);
+    ASSERT_GT(number.first, 0);
+    EXPECT_GT(number.second - number.first, 0.1);
+    // The tables beside the drawing start within its rows; the line after both is under both.
+    const auto tables = Ink_Rows(page, 11 - 0.05, 21, 0, line.first - 0.02);
+    ASSERT_GT(tables.first, 0);
+    EXPECT_LT(tables.first, plate2.second);
+    EXPECT_GT(line.first, std::max(plate2.second, tables.second));
 }
 
 // The outline drawing of a section (6 cm wide) and its values table beside it in the margin of
@@ -219,9 +273,8 @@ std::pair<double, double> Ink_Rows(const Page_Image& page, double x0, double x1,
 TEST_F(ImportPrint, TablesStandBesideTheDrawingAndWhatFollowsUnderBoth) {
     if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
     QImport* plate = Section(kPlate);
-    const std::string after = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n " + std::string(60, 'W') + "\n#END_OF_TEXT\n";
     const Page_Image page =
-        Render_Page_Image(Captured([&](FILE* f) { Write_QImport1_Values_to_OLI(f, plate, 4); }) + after, "beside");
+        Rendered_With_A_Line_After([&](FILE* f) { Write_QImport1_Values_to_OLI(f, plate, 4); }, "beside");
     ASSERT_GT(page.w, 0);
     const double text_bottom = 1.5 + 26.2; // above the page number
     // the line after the section: the lowest ink in the band, one row high
