@@ -1,5 +1,7 @@
 #include "vemogrft/pdf.h"
 
+#include "page_column.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -737,6 +739,52 @@ TEST(VemogrftPdf, ViewerGraphicRecordsRenderWithoutProblems) {
     EXPECT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
     EXPECT_TRUE(rep.problems.empty()) << (rep.problems.empty() ? "" : rep.problems[0]);
     std::remove(pdf.c_str());
+}
+
+// ---- line widths: ink of horizontal lines read down one column at 1200 dpi
+
+// The heights (cm) of the dark runs down the column x_cm of a list's first page, rendered.
+std::vector<double> Ink_Runs_Down(const std::string& list_text, const std::string& stem, double x_cm,
+                                  double y0_cm, double y1_cm) {
+    const std::string base = testing::TempDir() + std::to_string(getpid()) + "_" + stem;
+    std::ofstream(base + ".oli", std::ios::binary) << list_text;
+    grft::Render_Report rep;
+    EXPECT_TRUE(grft::Render_Oli_File(base + ".oli", base + ".pdf", &rep));
+    EXPECT_TRUE(rep.problems.empty()) << rep.problems[0];
+    return pagecol::Ink_Runs_Down(base + ".pdf", x_cm, y0_cm, y1_cm);
+}
+
+// A drawing with a size number has its window in the writer's own units (here millimetres of a
+// section drawn 10 x 5 cm: 87187 = 50 cm^2 of dots of 300 per inch, divided by 8); its line
+// widths (record 6, and record 5 of the mesh generator's device) are centimetres of paper, as
+// those of a drawing in centimetres at its size. A drawing in centimetres made smaller to fit
+// the text width (34 cm to 17 cm) draws its widths smaller with it.
+TEST(VemogrftPdf, LineWidthsAreCentimetresOfPaper) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    const std::string lines_mm = " 6 0.04\n 1 10 80 190 80\n 6 0.01\n 1 10 60 190 60\n"
+                                 " 6 0.03\n 1 10 40 190 40\n 5 0.023\n 1 10 20 190 20\n";
+    const std::string lines_cm = " 6 0.04\n 1 0.5 4 33 4\n 6 0.1\n 1 0.5 2 33 2\n";
+    struct Case {
+        const char* stem;
+        std::string list;
+        std::vector<double> widths;  // cm, top to bottom
+    } const cases[] = {
+        {"width_mm", "#SHOWGRAFIC\n0 0 0\n0 0 0\n87187\n0 200 0 100\n" + lines_mm + "-1\n",
+         {0.04, 0.01, 0.03, 0.023}},
+        {"width_cm", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n" +
+                         std::string(" 6 0.04\n 1 0.5 4 9.5 4\n 6 0.01\n 1 0.5 3 9.5 3\n"
+                                     " 6 0.03\n 1 0.5 2 9.5 2\n 6 0.1\n 1 0.5 1 9.5 1\n") + "-1\n",
+         {0.04, 0.01, 0.03, 0.1}},
+        {"width_half", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 34 0 5\n" + lines_cm + "-1\n", {0.02, 0.05}},
+    };
+    for (const Case& c : cases) {
+        // The drawings stand at the text area's top left (2.5 cm, 1.5 cm); the column crosses
+        // their lines 4 cm right of their left edge.
+        const std::vector<double> runs = Ink_Runs_Down(c.list, c.stem, 2.5 + 4, 1.5, 1.5 + 5.2);
+        ASSERT_EQ(runs.size(), c.widths.size()) << c.stem;
+        for (size_t i = 0; i < runs.size(); ++i)
+            EXPECT_NEAR(runs[i], c.widths[i], 0.0025) << c.stem << " line " << i;
+    }
 }
 
 } // namespace

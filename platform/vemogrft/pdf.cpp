@@ -833,6 +833,7 @@ class Renderer {
         double s;              // cm on paper per list unit
         double text_s = 0;     // text sizes: scale of their own (stripes: 1), else s
         double style_s = 0;    // style-sized texts: scale of their own, else as text_s
+        double width_s = 0;    // line widths (record 6): scale of their own, else s
         double px(double x) const { return (ox + (x - x1) * (x2 >= x1 ? 1 : -1) * s) * kPt; }
         double py(double y, double top) const {
             return (top + oy + (y1 > y2 ? (y - y2) : (y2 - y)) * s) * kPt;
@@ -1402,7 +1403,7 @@ class Renderer {
                 break;
             case oli::kRecLineWidth:
                 if (!point_count_ok(r, 1)) break;
-                ds.pen = std::max(0.2, r.nums[0] * kPt * fr.s);
+                ds.pen = std::max(0.2, r.nums[0] * kPt * (fr.width_s > 0 ? fr.width_s : fr.s));
                 break;
             case oli::kRecTextStyle:
                 if (!point_count_ok(r, 1)) break;
@@ -1663,8 +1664,9 @@ class Renderer {
             Ensure(h * s);
             Frame fr{x1, x2, y1, y2, X0(), y_, s};
             // Such a drawing's window is in the writer's units: the list styles keep their
-            // size on the page.
-            if (b.grafic_kind > oli::kGraficPictureExtra) fr.style_s = 1;
+            // size on the page, and its line widths are centimetres of paper whatever the
+            // window's unit (the writers give the same few pen widths for every drawing).
+            if (b.grafic_kind > oli::kGraficPictureExtra) fr.style_s = fr.width_s = 1;
             cairo_save(cr_);
             // Lines on the window's edges keep their full width.
             cairo_rectangle(cr_, fr.ox * kPt - 2, (Top() + fr.oy) * kPt - 2, w * s * kPt + 4,

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "itools/tests/oli_capture.h"
+#include "platform/tests/page_column.h"
 #include "vemoextr/members/tests/qimport_fixture.h"
 
 namespace fs = std::filesystem;
@@ -264,6 +265,30 @@ TEST_F(ImportPrint, LineDrawingHasItsSizeBesideItsTables) {
     ASSERT_GT(tables.first, 0);
     EXPECT_LT(tables.first, plate2.second);
     EXPECT_GT(line.first, std::max(plate2.second, tables.second));
+}
+
+// The line widths of the line drawing are centimetres of paper, whatever the size of its
+// window: the shaft of the m axis, written with " 6 0.04", is 0.04 cm of ink across. It runs
+// from the centroid (12, 2) towards +y, 2 k = 0.602 cm of paper under the top of line 2's band
+// (z = 0), and crosses the column 4.9 cm from the page's edge (y = 12 + (5.213 - 4.9) / k =
+// 13.04 cm of the section, the shaft ending at 12 + 2.007), clear of every other line there.
+TEST_F(ImportPrint, LineDrawingWidthsAreCentimetresOfPaper) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    QImport* q = Section(kLinesSection);
+    const std::string text = Captured([&](FILE* f) { _Write_QImport1_to_OLI(f, q, 4); });
+    const Page_Image page = Render_Page_Image(text, "widths");
+    ASSERT_GT(page.w, 0);
+    const double k = 0.30103;
+    const auto plate2 = Ink_Rows(page, 3.031 - 0.01, 3.031 + 0.02, 0, 1.5 + 26.2);
+    ASSERT_GT(plate2.first, 0);
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(text, doc, "widths"));
+    const std::string pdf = testing::TempDir() + "/widths_" + std::to_string(getpid()) + ".pdf";
+    ASSERT_TRUE(grft::Render_Pdf(doc, pdf, testing::TempDir()));
+    const auto runs = pagecol::Ink_Runs_Down(pdf, 4.9, plate2.first + 2 * k - 0.3, plate2.first + 2 * k + 0.3);
+    std::remove(pdf.c_str());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_NEAR(runs[0], 0.04, 0.0025);
 }
 
 // The outline drawing of a section (6 cm wide) and its values table beside it in the margin of
