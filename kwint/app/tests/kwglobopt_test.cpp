@@ -52,6 +52,11 @@ class KwintGlobalOptions : public KwintTest {
         x0 = NPIXEL_X / 2 - 234, y0 = NPIXEL_Y / 2 - 194, x1 = x0 + 468, y1 = y0 + 388;
         ax = x0 + 14, ay = y0 + 56; // the tab's area
     }
+    void TearDown() override {
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
+        KwintTest::TearDown();
+    }
     std::string Tab(int k) const { return Click_At(x0 + 8 + 90 * (k - 1) + 45, y0 + 40); }
     std::string Ok() const { return Click_At(x1 - 27, y1 - 22); }
     std::string Cancel() const { return Click_At(x0 + 18, y1 - 22); }
@@ -117,10 +122,13 @@ TEST_F(KwintGlobalOptions, LinearModeGreysTheBeddingFields) {
         Globals().calculation_mode = mode;
         Globals().bedding_method = 1;
         black_pixels = -1;
-        Set_CallSometimesFunc_to_PS(Count_Black);
-        Script(Shown() + "sleep 300\n" + stiffness + "sleep 30\n" + Ok());
+        // The count runs on every pass of the sheet's event wait, the first before the click.
+        Define_Call_Allways_Function(Count_Black);
+        Activate_Call_Allways_Function(1);
+        Script(Shown() + stiffness + "sleep 30\n" + Ok());
         Edit_Global_Option_Sheet();
-        Set_CallSometimesFunc_to_PS(nullptr);
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
         EXPECT_EQ(Globals().bedding_method, mode == 1 ? 1 : 2);
         if (mode == 1)
             EXPECT_EQ(black_pixels, 0);

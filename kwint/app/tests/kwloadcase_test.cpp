@@ -63,6 +63,8 @@ class KwintChooser : public KwintTest {
     }
     void TearDown() override {
         probe = nullptr;
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
         Set_Chooser_Controls(0, 0, 0);
         einwfix::Reset();
         Exit_Grafik_Mode();
@@ -105,8 +107,14 @@ TEST_F(KwintChooser, ANoteWithoutLoadCasesAndItsCancelGiveTheSystemDisplay) {
             before = s.Count(0x000000u, x0 + 5, y0 + 50, x0 + c.heading_x - 1, y0 + 62);
         };
         const int before_count = plat::Sheet_Activation_Count("Hinweis");
-        Script("sleep 300\n" + Click_At(x0 + 128, y0 + 226)); // the cancel button at (120, 219)
+        // The probe runs on every pass of the sheets' event waits, the note's first before the
+        // click.
+        Define_Call_Allways_Function(Probe);
+        Activate_Call_Allways_Function(1);
+        Script(Click_At(x0 + 128, y0 + 226)); // the cancel button at (120, 219)
         Select_Current_Loadcase();
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
         EXPECT_EQ(plat::Sheet_Activation_Count("Hinweis"), before_count + 1);
         EXPECT_GT(heading, 100);
         EXPECT_EQ(before, 0);

@@ -37,6 +37,8 @@ class BeamChainLoad : public BeamLoadTest {
     }
     void TearDown() override {
         Chooser().load_image_key = 0;
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
         Clear_Undo_Files();
         BeamLoadTest::TearDown();
     }
@@ -122,7 +124,10 @@ TEST_F(BeamChainLoad, SectionsBeyondTheEndAndUnloadedOnesGiveNothing) {
 // The sheet's length fields: red pixels in the box of l1 while the derived length is negative.
 int area_x = 0, area_y = 0;
 bool seen_red = false;
+int chain_sheets = 0; // openings of the chain load's sheet before the test's own
+// Run on every pass of the sheets' event waits; looks once the chain load's sheet is open.
 void Probe_Lengths() {
+    if (plat::Sheet_Activation_Count("neue Belastung auf Stabkette") == chain_sheets) return;
     const uint32_t red = plat::Gfx_Rgb(Nearest_RGB_Color(255, 0, 0));
     for (int y = area_y + 123; y < area_y + 143; ++y)
         for (int x = area_x + 47; x < area_x + 110; ++x) seen_red = seen_red || plat::Gfx_Pixel(x, y) == red;
@@ -137,11 +142,14 @@ TEST_F(BeamChainLoad, UnifyOffersTheChainAndANegativeLengthIsRed) {
     Chain_Load_State().q1 = Chain_Load_State().q2 = 2;
     area_x = NPIXEL_X / 2 - 260 + 10, area_y = NPIXEL_Y / 2 - 140 + 36;
     seen_red = false;
-    Set_CallSometimesFunc_to_PS(Probe_Lengths);
+    chain_sheets = plat::Sheet_Activation_Count("neue Belastung auf Stabkette");
+    Define_Call_Allways_Function(Probe_Lengths);
+    Activate_Call_Allways_Function(1);
     const int stored = Undo_State().stored;
-    Script("sheet Nachfrage zur Stabauswahl\nclick \"OK\"\nsheet neue Belastung auf Stabkette\nsleep 200\nclick \"OK\"\n");
+    Script("sheet Nachfrage zur Stabauswahl\nclick \"OK\"\nsheet neue Belastung auf Stabkette\nclick \"OK\"\n");
     const int ok = Unify_Beam_Line_Loads();
-    Set_CallSometimesFunc_to_PS(nullptr);
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
     ASSERT_EQ(ok, 1);
     EXPECT_TRUE(seen_red);
     EXPECT_DOUBLE_EQ(Chain_Load_State().lengths[2], -1);

@@ -195,10 +195,13 @@ TEST_F(BeamLoadEdit, ThePageShowsThePictureOfItsKind) {
     setenv("VEMO_PROGRAMPATH", SUITE_BINARY_DIR "/exec", 1);
     plat::Reset_Current_Object();
     seen_edge = false;
-    Set_CallSometimesFunc_to_PS(Probe_Edge);
-    Script(Editor(1) + "sleep 200\n" + Click("Abbrechen"));
+    // The probe runs on every pass of the sheet's event wait, the first before the click.
+    Define_Call_Allways_Function(Probe_Edge);
+    Activate_Call_Allways_Function(1);
+    Script(Editor(1) + Click("Abbrechen"));
     EXPECT_EQ(Edit_Load_Pictures(r), 0);
-    Set_CallSometimesFunc_to_PS(nullptr);
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
     unsetenv("VEMO_PROGRAMPATH");
     plat::Reset_Current_Object();
     EXPECT_TRUE(seen_edge);

@@ -38,6 +38,8 @@ class FrameMember : public LineTest {
         Reset_Frame_Member_Sheet();
     }
     void TearDown() override {
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
         Clear_Undo_Files();
         LineTest::TearDown();
     }
@@ -112,7 +114,10 @@ TEST_F(FrameMember, HingesEccentricitiesAndCancel) {
 bool seen_blue = false, seen_node = false;
 int probe_l = 0, probe_t = 0;
 uint32_t blue = 0;
+int member_sheets = 0; // openings of the sheet before its tab "Ausmitten"
+// Run on every pass of the sheet's event wait; looks once the tab "Ausmitten" is shown.
 void Probe_Picture() {
+    if (plat::Sheet_Activation_Count("Stabeigenschaften") < member_sheets + 2) return;
     seen_blue = seen_blue || plat::Gfx_Pixel(probe_l + 20 + 125, probe_t + 124 + 50) == blue;
     seen_node = seen_node || plat::Gfx_Pixel(probe_l + 20 + 20, probe_t + 124 + 50) == 0;
 }
@@ -123,11 +128,14 @@ TEST_F(FrameMember, TheEccentricityPictureIsShown) {
     blue = plat::Gfx_Rgb(Nearest_RGB_Color(0, 64, 223));
     setenv("VEMO_PROGRAMPATH", SUITE_BINARY_DIR "/exec", 1);
     plat::Reset_Current_Object();
-    Set_CallSometimesFunc_to_PS(Probe_Picture);
+    member_sheets = plat::Sheet_Activation_Count("Stabeigenschaften");
+    Define_Call_Allways_Function(Probe_Picture);
+    Activate_Call_Allways_Function(1);
     Frame_Section s;
     int accepted = -1;
-    Edited(s, Shown + Click("Ausmitten") + Shown + "sleep 300\n" + Click("Abbrechen"), &accepted);
-    Set_CallSometimesFunc_to_PS(nullptr);
+    Edited(s, Shown + Click("Ausmitten") + Shown + Click("Abbrechen"), &accepted);
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
     unsetenv("VEMO_PROGRAMPATH");
     plat::Reset_Current_Object();
     EXPECT_TRUE(seen_blue);

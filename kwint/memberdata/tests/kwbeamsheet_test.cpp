@@ -18,13 +18,19 @@
 namespace {
 
 constexpr int W = 629, H = 452;
-const std::string Shown = "sheet Materialeigenschaften des Stabes (hier: nur Stahlbeton)\n";
+const char* const Shown_Title = "Materialeigenschaften des Stabes (hier: nur Stahlbeton)";
+const std::string Shown = std::string("sheet ") + Shown_Title + "\n";
 
 // Pixels of one colour counted in a screen rectangle while a sheet is edited; the most seen.
+// The count runs on every pass of the sheets' event waits once the sheet of the title has been
+// shown the given number of times (Count_On).
 int probe_rect[4];
 uint32_t probe_rgb = 0;
 int probe_max = -1;
+const char* probe_title = "";
+int probe_from = 0;
 void Count_Probe() {
+    if (plat::Sheet_Activation_Count(probe_title) < probe_from) return;
     int n = 0;
     for (int y = probe_rect[1]; y <= probe_rect[3]; ++y)
         for (int x = probe_rect[0]; x <= probe_rect[2]; ++x)
@@ -46,7 +52,7 @@ class BeamSheet : public AreaTest {
         Use(104);
     }
     void TearDown() override {
-        Set_CallSometimesFunc_to_PS(nullptr);
+        Count_Off();
         if (line) Free_Beam_Material(line->beam), line->beam = nullptr;
         unsetenv("VEMO_PROGRAMPATH");
         AreaTest::TearDown();
@@ -60,6 +66,16 @@ class BeamSheet : public AreaTest {
     std::string Selective() const { return Click(l + 555, t + 434); }
     std::string Type(int x, int y, const std::string& v) const {
         return Type_Into(l + x + 10, t + y + 9, v) + Shown;
+    }
+    // The count on from the next `times`-th opening of the sheet of the title on.
+    static void Count_On(const char* title, int times) {
+        probe_title = title, probe_from = plat::Sheet_Activation_Count(title) + times;
+        Define_Call_Allways_Function(Count_Probe);
+        Activate_Call_Allways_Function(1);
+    }
+    static void Count_Off() {
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
     }
     static std::string Tab(const char* name) {
         return std::string("click \"") + name + "\"\n" + Shown;
@@ -220,13 +236,13 @@ TEST_F(BeamSheet, SelectiveHingesOnly) {
     probe_rgb = plat::Gfx_Rgb(Nearest_RGB_Color(176, 255, 216));
     probe_rect[0] = 0, probe_rect[1] = 0, probe_rect[2] = NPIXEL_X - 1, probe_rect[3] = NPIXEL_Y - 1;
     probe_max = -1;
-    Set_CallSometimesFunc_to_PS(Count_Probe);
+    Count_On("Auswahl", 1);
     Script(Shown + Tab("Geometrie") + Press("Rechteck") + Tab("Gelenke") +
-           Press("Gelenk m Ende") + Selective() + "sheet Auswahl\nsleep 300\n" +
+           Press("Gelenk m Ende") + Selective() + "sheet Auswahl\n" +
            "click \"Materialangaben\"\nclick \"Geometrie + Vouten\"\n"
            "click \"lokale Ausrichtung\"\nclick \"OK\"\n");
     ASSERT_EQ(Edit(r, &result, &mask), r);
-    Set_CallSometimesFunc_to_PS(nullptr);
+    Count_Off();
     EXPECT_EQ(result, 1);
     EXPECT_EQ(mask, 4);
     EXPECT_EQ(r->hinges[1], 1);
@@ -252,11 +268,12 @@ TEST_F(BeamSheet, KindPictureOfThePlateClass) {
         Beam_Material* r = New_Beam_Material();
         r->linked = c.linked, r->sub_kind = c.sub_kind;
         probe_max = -1;
-        Set_CallSometimesFunc_to_PS(Count_Probe);
+        // From the sheet's second opening on: its tab "Geometrie".
+        Count_On(Shown_Title, 2);
         int result = -1, mask = 255;
-        Script(Shown + Tab("Geometrie") + "sleep 300\n" + Cancel());
+        Script(Shown + Tab("Geometrie") + Cancel());
         EXPECT_EQ(Edit(r, &result, &mask), r);
-        Set_CallSometimesFunc_to_PS(nullptr);
+        Count_Off();
         EXPECT_EQ(probe_max, c.pixels) << c.linked;
         Free_Beam_Material(r);
     }

@@ -85,7 +85,8 @@ class TimberSheet : public GeoTest {
         seen.clear();
     }
     void TearDown() override {
-        Set_CallSometimesFunc_to_PS(nullptr);
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
         Set_Timber_Copy_Selection(0, nullptr);
         Nchw_Settings() = settings, Ec5_Limits() = limits;
         unsetenv("VEMO_PROGRAMPATH");
@@ -96,18 +97,19 @@ class TimberSheet : public GeoTest {
     std::string Selective() const { return Click(l + 406, h + t - 17); }
     std::string Material_Button() const { return Click(l + 428, t + 43); }
     static std::string Name(const std::string& text) { return "click \"" + text + "\"\n"; }
-    // The script after a look at the sheet (the probe runs while it waits).
-    static std::string Looked(const std::string& script) { return script + "sleep 200\n"; }
     // Only the sections from `from` on open (the others above them closed), in both registers.
     static void Open_From(int from) {
         for (int k = 0; k < 5; ++k)
             Set_Timber_Sheet_Section(1, k, k >= from), Set_Timber_Sheet_Section(0, k, k >= from);
     }
+    // look: the probe runs on every pass of the sheet's event wait, so that it sees each state
+    // the sheet shows between two events, however slowly the program runs.
     int Edit(Frame_Section* s, const std::string& script, bool look = false) {
-        if (look) Set_CallSometimesFunc_to_PS(Look);
+        if (look) Define_Call_Allways_Function(Look), Activate_Call_Allways_Function(1);
         Script(Shown + script);
         const int r = Edit_Timber_Member_Params(s);
-        Set_CallSometimesFunc_to_PS(nullptr);
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
         return r;
     }
 };
@@ -223,7 +225,7 @@ TEST_F(TimberSheet, StartNotchSummaryAndTheFoldingSign) {
     s.din.notch_start = 1, s.din.notch_depth_start = 2.5;
     Set_Timber_Sheet_Section(1, 0, 0);
     Set_Timber_Sheet_Section(1, 1, 0);
-    EXPECT_EQ(Edit(&s, Looked("") + Cancel(), true), 0);
+    EXPECT_EQ(Edit(&s, Cancel(), true), 0);
     const Seen_Text* title = Find("Einkerbungen");
     ASSERT_NE(title, nullptr);
     EXPECT_NE(Find("am Stabanfang"), nullptr);
@@ -235,14 +237,14 @@ TEST_F(TimberSheet, StartNotchSummaryAndTheFoldingSign) {
     EXPECT_LT(e->x, none->x);
     // The sign left of the title closes the section; the summary stays.
     const int sx = title->x - 13, sy = title->y - 4;
-    EXPECT_EQ(Edit(&s, Click(sx, sy) + Looked("") + Cancel(), true), 0);
+    EXPECT_EQ(Edit(&s, Click(sx, sy) + Cancel(), true), 0);
     EXPECT_EQ(Count_Seen("am Stabanfang"), 1);
     EXPECT_EQ(Find("keine"), nullptr);
     EXPECT_NE(Find("Einkerbungen"), nullptr);
     // Closed it stays for the next opening; a click opens it again.
-    EXPECT_EQ(Edit(&s, Looked("") + Cancel(), true), 0);
+    EXPECT_EQ(Edit(&s, Cancel(), true), 0);
     EXPECT_EQ(Count_Seen("am Stabanfang"), 1);
-    EXPECT_EQ(Edit(&s, Click(sx, sy) + Looked("") + Cancel(), true), 0);
+    EXPECT_EQ(Edit(&s, Click(sx, sy) + Cancel(), true), 0);
     EXPECT_EQ(Count_Seen("am Stabanfang"), 2);
 }
 
@@ -343,14 +345,14 @@ TEST_F(TimberSheet, ModificationFactorsAfterTheCode) {
 // A DIN 1052:2008 material in register 1: the four-line warning in red.
 TEST_F(TimberSheet, Din88WarningForANewMaterial) {
     Frame_Section s = timbertest::Rect(40, 10);
-    EXPECT_EQ(Edit(&s, Name("DIN 1052:88") + Looked("") + Cancel(), true), 0);
+    EXPECT_EQ(Edit(&s, Name("DIN 1052:88") + Cancel(), true), 0);
     const Seen_Text* w = Find("Er kann nicht nach DIN 1052:88 nachgewiesen werden.");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->colour, Nearest_RGB_Color(180, 20, 20));
     ASSERT_NE(Find("Warnung:"), nullptr);
     // A DIN 1052:88 material: none.
     s.timber_generation = 1;
-    EXPECT_EQ(Edit(&s, Name("DIN 1052:88") + Looked("") + Cancel(), true), 0);
+    EXPECT_EQ(Edit(&s, Name("DIN 1052:88") + Cancel(), true), 0);
     EXPECT_EQ(Find("Warnung:"), nullptr);
 }
 
@@ -361,7 +363,7 @@ TEST_F(TimberSheet, RegisterStripBarsAndTheAnnexName) {
     probe_rgb = plat::Gfx_Rgb(GetQRNColor(-1));
     // Right of the last tab (x 338) and left of the material button (x 400): 59 x 23 pixels.
     probe_rect[0] = l + 340, probe_rect[1] = t + 36, probe_rect[2] = l + 398, probe_rect[3] = t + 58;
-    EXPECT_EQ(Edit(&s, Looked("") + Cancel(), true), 0);
+    EXPECT_EQ(Edit(&s, Cancel(), true), 0);
     EXPECT_EQ(probe_max, 59 * 23);
     const Seen_Text* first = Find("globale Einstellungen");
     ASSERT_NE(first, nullptr);
@@ -371,7 +373,7 @@ TEST_F(TimberSheet, RegisterStripBarsAndTheAnnexName) {
     probe_rect[0] = x0 - 5, probe_rect[2] = x0 + 405 + 5;
     probe_rect[1] = probe_rect[3] = first->y + 4;
     probe_max = -1;
-    EXPECT_EQ(Edit(&s, Looked("") + Cancel(), true), 0);
+    EXPECT_EQ(Edit(&s, Cancel(), true), 0);
     EXPECT_EQ(probe_max, 406);
     // The green annex name in heading style.
     const Seen_Text* annex = nullptr;
@@ -382,7 +384,7 @@ TEST_F(TimberSheet, RegisterStripBarsAndTheAnnexName) {
     probe_rect[0] = annex->x, probe_rect[1] = annex->y - 12, probe_rect[2] = annex->x + 100;
     probe_rect[3] = annex->y + 2;
     probe_max = -1;
-    EXPECT_EQ(Edit(&s, Looked("") + Cancel(), true), 0);
+    EXPECT_EQ(Edit(&s, Cancel(), true), 0);
     EXPECT_GT(probe_max, 20);
 }
 
@@ -390,14 +392,14 @@ TEST_F(TimberSheet, RegisterStripBarsAndTheAnnexName) {
 TEST_F(TimberSheet, TheRedFireBar) {
     Frame_Section s = timbertest::Rect(40, 10);
     Open_From(5);
-    EXPECT_EQ(Edit(&s, Looked("") + Cancel(), true), 0);
+    EXPECT_EQ(Edit(&s, Cancel(), true), 0);
     const Seen_Text* fire = Find("Brandschutznachweis");
     ASSERT_NE(fire, nullptr);
     probe_rgb = plat::Gfx_Rgb(Nearest_RGB_Color(180, 20, 20));
     probe_rect[0] = fire->x - 30, probe_rect[2] = fire->x + 400;
     probe_rect[1] = probe_rect[3] = fire->y + 4;
     probe_max = -1;
-    EXPECT_EQ(Edit(&s, Looked("") + Cancel(), true), 0);
+    EXPECT_EQ(Edit(&s, Cancel(), true), 0);
     EXPECT_EQ(probe_max, 406);
 }
 
@@ -405,7 +407,7 @@ TEST_F(TimberSheet, TheRedFireBar) {
 // on after it.
 TEST_F(TimberSheet, TheAnnexNameOpensTheSelection) {
     Frame_Section s = timbertest::Rect(40, 10);
-    EXPECT_EQ(Edit(&s, Looked("") + Cancel(), true), 0);
+    EXPECT_EQ(Edit(&s, Cancel(), true), 0);
     const Seen_Text* annex = nullptr;
     for (const Seen_Text& x : seen)
         if (x.colour == Nearest_RGB_Color(104, 140, 104)) annex = &x;
@@ -426,7 +428,7 @@ TEST_F(TimberSheet, OldMaterialUnderEurocode5) {
     s.timber_generation = 1;
     s.ec5.grade_from_material = 1, s.ec5.auto_values = 1;
     Set_Timber_Sheet_Section(1, 0, 0);
-    EXPECT_EQ(Edit(&s, Looked("") + "choose \"Laubholz\"\n" + Ok(), true), 1);
+    EXPECT_EQ(Edit(&s, "choose \"Laubholz\"\n" + Ok(), true), 1);
     const Seen_Text* w = Find("DIN 1052:88 zugeordnet (siehe:Querschnittsangaben).");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->colour, Nearest_RGB_Color(180, 20, 20));
