@@ -7,7 +7,8 @@
 # DATA  installation data: the national-annex sets (NAD/), profile tables (examples/DATA)
 # EXEC  the product's program folder: the programs, the message catalogue ERRORS.TXT, the
 #       viewer's table formats and pictures, the print lists' symbols (BUILD/exec)
-# DRAM  the user's data: national-annex user sets (NADS/), load schemes, settings (FOLDER/DRAM)
+# DRAM  the user's data: national-annex user sets (NADS/), load schemes, settings, the
+#       verification definition files (FOLDER/DRAM, begun from EXEC/DRAM)
 # TEMP  job files (#EDIT.JOB, MOBRNTEL.JOB) and temporary files (FOLDER/TEMP)
 suite_environment() {
   local suite_top
@@ -19,6 +20,9 @@ suite_environment() {
   DRAM=$(cd "$2/DRAM" && pwd)
   export TEMP
   TEMP=$(cd "$2/TEMP" && pwd)
+  # A new user's data folder gets the installation's user files (the verification definition
+  # files of the structure classes); what the folder holds already stays.
+  "$EXEC/vemoenv" userdata
 }
 
 # The generator option for a new build folder: Ninja where it is installed, as it schedules the
@@ -42,7 +46,7 @@ suite_build() {
       { cat "$build.configure.log"; return 1; }
   fi
   cmake --build "$build" -j "$(nproc)" --target uvalgn3d uvaldy3d uvalnw3d talmurix zor wendarok oliprint errlist \
-    programfolder > "$build.run-example.log" 2>&1 || { tail -40 "$build.run-example.log"; return 1; }
+    vemoenv programfolder > "$build.run-example.log" 2>&1 || { tail -40 "$build.run-example.log"; return 1; }
 }
 
 # The viewer on a component, headless: its window as it shows the contour of the deflection uz

@@ -5,6 +5,10 @@
 // the programs read (platform/vemowin/core.h):
 //   vemoenv create IDENT NAME APPNR [PROJECT]   makes the component (the folder must be new)
 //   vemoenv kwint IDENT [ARG ...]               runs kwint IDENT [ARG ...] in its folder
+//   vemoenv userdata                            gives the user's data folder DRAM the files of
+//                                               the installation's user data (EXEC/DRAM) that
+//                                               it lacks; a file there is never overwritten
+//                                               (create and kwint do it too)
 //   vemoenv job [FILE]                          starts the program a job file names (default
 //                                               TEMP/MOBRNTEL.JOB: the program path twice and
 //                                               the component's path prefix; the file is taken
@@ -46,6 +50,7 @@ using vemoenv::Read_Current_Object;
 int Usage() {
     std::fprintf(stderr, "usage: vemoenv create IDENT NAME APPNR [PROJECT]\n"
                          "       vemoenv kwint IDENT [ARG ...]\n"
+                         "       vemoenv userdata\n"
                          "       vemoenv job [FILE]\n");
     return 1;
 }
@@ -57,6 +62,40 @@ std::string Root() {
 
 bool Make_Folder_Once(const std::string& path) {
     return plat::Folder_Exists(path) || plat::Make_Folder(path);
+}
+
+void Default_Env(const char* name, const std::string& value) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) setenv(name, value.c_str(), 1);
+}
+
+// The folders of the environment: EXEC, DATA, TEMP and DRAM where they are not set.
+void Default_Folders(const std::string& root) {
+    Default_Env("EXEC", VEMOENV_DEFAULT_EXEC);
+    Default_Env("DATA", std::getenv("EXEC"));
+    Default_Env("TEMP", root + "/TEMP");
+    Default_Env("DRAM", root + "/DRAM");
+}
+
+// Copies into DRAM every file of the installation's user data (EXEC/DRAM) that DRAM lacks: a
+// new user starts with them, and a file the user has (changed or not) stays as it is. False
+// when DRAM cannot be made or a file not copied.
+bool Install_User_Data() {
+    const std::string dram = std::getenv("DRAM"), from = std::string(std::getenv("EXEC")) + "/DRAM";
+    if (!Make_Folder_Once(dram)) {
+        std::fprintf(stderr, "vemoenv: Ordner %s nicht anlegbar\n", dram.c_str());
+        return false;
+    }
+    bool ok = true;
+    for (const std::string& file : plat::Find_Files(from + "/*")) {
+        const std::string name = file.substr(file.rfind('/') + 1);
+        if (!plat::Find_Existing(dram + "/" + name).empty()) continue;
+        if (!plat::Copy_File(file, dram + "/" + name)) {
+            std::fprintf(stderr, "vemoenv: %s nicht nach %s kopierbar\n", file.c_str(), dram.c_str());
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 int Create(int argc, char** argv) {
@@ -97,14 +136,12 @@ int Create(int argc, char** argv) {
                      Current_Object_File);
         return 4;
     }
+    Default_Folders(root);
+    if (!Install_User_Data()) return 4;
     std::printf("%s\n", folder.c_str());
     return 0;
 }
 
-void Default_Env(const char* name, const std::string& value) {
-    const char* v = std::getenv(name);
-    if (!v || !*v) setenv(name, value.c_str(), 1);
-}
 
 int Run_Kwint(int argc, char** argv) {
     if (argc < 3) return Usage();
@@ -124,16 +161,14 @@ int Run_Kwint(int argc, char** argv) {
         auto it = cur.find(key);
         return it == cur.end() ? std::string() : it->second;
     };
-    Default_Env("EXEC", VEMOENV_DEFAULT_EXEC);
+    Default_Folders(root);
     const std::string exec = std::getenv("EXEC");
-    Default_Env("DATA", exec);
-    Default_Env("TEMP", root + "/TEMP");
-    Default_Env("DRAM", root + "/DRAM");
     setenv("ROOT", root.c_str(), 1);
     if (!Make_Folder_Once(std::getenv("TEMP")) || !Make_Folder_Once(std::getenv("DRAM"))) {
         std::fprintf(stderr, "vemoenv: TEMP oder DRAM nicht anlegbar\n");
         return 4;
     }
+    if (!Install_User_Data()) return 4;
     setenv("VEMO_BASICNAME", id.c_str(), 1);
     setenv("VEMO_SUFFIX", get("NAME").c_str(), 1);
     setenv("VEMO_APPNR", get("APPNR").c_str(), 1);
@@ -225,5 +260,9 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "create")) return Create(argc, argv);
     if (!std::strcmp(argv[1], "kwint")) return Run_Kwint(argc, argv);
     if (!std::strcmp(argv[1], "job")) return Run_Job(argc, argv);
+    if (!std::strcmp(argv[1], "userdata") && argc == 2) {
+        Default_Folders(Root());
+        return Install_User_Data() ? 0 : 4;
+    }
     return Usage();
 }
