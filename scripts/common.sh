@@ -4,17 +4,16 @@
 #
 #   suite_environment BUILD FOLDER     BUILD: the build folder; FOLDER: where DRAM and TEMP go
 #
-# DATA  installation data: the national-annex sets (NAD/), profile tables (examples/DATA)
+# DATA  installation data: the national-annex sets with the wind and snow tables (NAD/) of
+#       examples/DATA and the profile tables, as the build puts them together (BUILD/data)
 # EXEC  the product's program folder: the programs, the message catalogue ERRORS.TXT, the
 #       viewer's table formats and pictures, the print lists' symbols (BUILD/exec)
 # DRAM  the user's data: national-annex user sets (NADS/), load schemes, settings, the
 #       verification definition files (FOLDER/DRAM, begun from EXEC/DRAM)
 # TEMP  job files (#EDIT.JOB, MOBRNTEL.JOB) and temporary files (FOLDER/TEMP)
 suite_environment() {
-  local suite_top
-  suite_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   mkdir -p "$2/DRAM" "$2/TEMP"
-  export DATA="$suite_top/examples/DATA"
+  export DATA="$1/data"
   export EXEC="$1/exec"
   export DRAM
   DRAM=$(cd "$2/DRAM" && pwd)

@@ -13,8 +13,9 @@
 //                                               TEMP/MOBRNTEL.JOB: the program path twice and
 //                                               the component's path prefix; the file is taken
 //                                               away first) with the prefix as its argument
-// EXEC (the program folder, where kwint lies) defaults to the build's kwint folder, DATA to
-// EXEC, TEMP to HOME/ROOT/TEMP and DRAM to HOME/ROOT/DRAM; ROOT is set to HOME/ROOT.
+// EXEC (the program folder, where kwint lies) defaults to the build's program folder, DATA to
+// the build's installation data, TEMP to HOME/ROOT/TEMP and DRAM to HOME/ROOT/DRAM; ROOT is
+// set to HOME/ROOT.
 // While kwint runs, vemoenv answers the job mailbox of the shared block
 // Windows_Global_Data_Storage in TEMP (vemoenv/mailbox.h: copy, refresh, create).
 // Exit status: the program's, or 1 usage, 2 a bad identifier or number, 3 a component that
@@ -39,6 +40,9 @@
 
 #ifndef VEMOENV_DEFAULT_EXEC
 #define VEMOENV_DEFAULT_EXEC "."
+#endif
+#ifndef VEMOENV_DEFAULT_DATA
+#define VEMOENV_DEFAULT_DATA VEMOENV_DEFAULT_EXEC
 #endif
 
 namespace {
@@ -72,7 +76,7 @@ void Default_Env(const char* name, const std::string& value) {
 // The folders of the environment: EXEC, DATA, TEMP and DRAM where they are not set.
 void Default_Folders(const std::string& root) {
     Default_Env("EXEC", VEMOENV_DEFAULT_EXEC);
-    Default_Env("DATA", std::getenv("EXEC"));
+    Default_Env("DATA", VEMOENV_DEFAULT_DATA);
     Default_Env("TEMP", root + "/TEMP");
     Default_Env("DRAM", root + "/DRAM");
 }
