@@ -248,6 +248,11 @@ int Run_Job(int argc, char** argv) {
     in.close();
     plat::Remove_File(file);
     const std::string path = Job_Program(program);
+    if (plat::Find_Existing(path).empty()) {
+        std::fprintf(stderr, "vemoenv: das Programm %s ist nicht Bestandteil dieser Installation\n",
+                     path.substr(path.rfind('/') + 1).c_str());
+        return 4;
+    }
     const char* args[] = {path.c_str(), prefix.c_str(), nullptr};
     const int status = QRNSpawnv(0, path.c_str(), args);
     if (status < 0) {
@@ -266,6 +271,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "job")) return Run_Job(argc, argv);
     if (!std::strcmp(argv[1], "userdata") && argc == 2) {
         Default_Folders(Root());
+        Make_Folder_Once(Root()); // where DRAM lies by default
         return Install_User_Data() ? 0 : 4;
     }
     return Usage();
