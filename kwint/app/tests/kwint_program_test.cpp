@@ -456,6 +456,8 @@ TEST_F(KwintProgram, AFreshInstallationStartsEveryProgramWithoutAMissingFileMess
         EXPECT_EQ(Missing_File_Lines(Read_Text(dir + "/log") + Read_Text(dir + "/out")),
                   std::vector<std::string>{})
             << p.program << "\n" << Read_Text(dir + "/log");
+        // The viewer's script came through to the contour: no sheet of it went missing.
+        EXPECT_EQ(Read_Text(dir + "/log").find("Skript beendet"), std::string::npos) << p.program;
     }
     EXPECT_TRUE(fs::exists(component + "/QUAD_ERG.OLI")); // zor printed the load case
 }
