@@ -2,7 +2,8 @@
 """Writes the contact sheets of the button faces into docs/: faces-kwint.png (the input
 module's strips), faces-vemoextr.png (the verification editor's and the design library's
 buttons) and faces-talmurix.png (the viewer's), each strip under its file name, its cells
-enlarged side by side as the programs cut them out of the pictures.
+enlarged side by side as the programs cut them out of the pictures (the main window's under
+their button codes, the toggle bar's under their command numbers, unusable look left).
 
     scripts/faces.py [docs folder]"""
 import os
@@ -36,8 +37,8 @@ def strip(folder, name, cells, keep_blank=False, scale=3):
 
 
 def toggle_cells():
-    cells = [(0, 31 * k, 72, 31) for k in range(9)] + [(0, 279 + 30 * k, 60, 30) for k in range(27)]
-    return cells
+    cells = [(0, 31 * k, 72, 31, k + 1) for k in range(9)]
+    return cells + [(0, 279 + 30 * k, 60, 30, k + 10) for k in range(27)]
 
 
 def toggle_rest():
@@ -55,7 +56,7 @@ def kwint():
     qs = [(86, 65, 0), (54, 56, 66), (65, 41, 123), (65, 41, 165), (65, 41, 207), (65, 41, 249),
           (72, 52, 291), (55, 62, 344), (62, 62, 407), (83, 55, 470), (22, 23, 526)]
     return [
-        strip(KW, "kwbuts.bmp", [(28 * (c % 10), 26 * (c // 10), 28, 26) for c in range(80)]),
+        strip(KW, "kwbuts.bmp", [(28 * (c % 10), 26 * (c // 10), 28, 26, c + 1) for c in range(80)]),
         strip(KW, "startbut.bmp", [(0, 0, 56, 26)]),
         strip(KW, "m3d1buts.bmp", [(330, 0, 30, 32), (365, 0, 30, 32)]),
         strip(KW, "ToggleBar.bmp", toggle_cells()),
@@ -91,7 +92,7 @@ def kwint():
 
 def vemoextr():
     return [
-        strip(ED, "nchwface.bmp", row(14, 28, 28, 26)),
+        strip(ED, "nchwface.bmp", [(28 * k, 0, 28, 26, k + 1) for k in range(14)]),
         strip(ED, "nchwgene.bmp", [(0, 0, 32, 32)]),
         strip(GR, "SniGrImportButton.bmp", [(0, 0, 102, 33), (0, 36, 102, 36), (0, 76, 102, 36)],
               keep_blank=True),

@@ -2,8 +2,8 @@
 """Draws the pictures of the input module's sheets into pictures/ (24-bit BMP, light grey
 (192, 192, 192) is transparent):
 - kwbuts.bmp (280 x 208): the faces of the main window's buttons, 28 x 26 each; the face of
-  button code c at x = 28 ((c - 1) % 10), y = 26 ((c - 1) // 10). Each face carries a small
-  picture of its command family and the code in a 3 x 5 pixel figure font.
+  button code c at x = 28 ((c - 1) % 10), y = 26 ((c - 1) // 10). Each face is a drawing of
+  its command (BUTTON_FACES, the faces of bmpdraw.py); the codes without a button stay grey.
 - startbut.bmp (56 x 26): the quick-start button.
 - finish.bmp (55 x 70): the picture of the exit dialog (a chequered flag).
 - kwinfo0.bmp .. kwinfo4.bmp (64 x 64): the information box's picture per problem class
@@ -22,15 +22,22 @@
 - m3d1buts.bmp (400 x 32): the actions button (30 x 32) as the load-case note shows it, at
   x 330 (plane frame and rotational shell) and x 365 (the other classes), each with the face of
   button code 8.
+  The faces of the button strips below (toggle bar, palettes, quick start, warning, global
+  options, the verification editor's extra buttons) are drawings of their commands too; an
+  unusable look is its usable one greyed (bmpdraw.disabled), a lit or pressed one tinted.
 - savefirstask.bmp (56 x 100), GlobUserText.bmp (105 x 37), sc7lsize.bmp (98 x 12: seven size
   marks 14 pixels apart, growing).
-- ToggleBar.bmp (292 x 1245): the toggle bar's buttons, two looks across (unusable, usable):
+- ToggleBar.bmp (292 x 1245): the toggle bar's buttons, two looks across (unusable, usable;
+  the usable look on a light yellow (creation) or light green field):
   the creation buttons 1 .. 9 (36 x 31) from row 0, the buttons 10 .. 36 (30 x 30) from row
   279, the back and more arrows (13 x 42) from row 1089, the reference pad's choice (12 x 12)
-  at 1173 and the origin's (24 x 24) at 1197; the nine group headers at column 152.
-- KeyTab.bmp (559 x 268): the key caps at the places of the key table (19 high), the modifier
-  keys (45 x 19) at rows 160 (Strg), 180 (Alt), 200 (Umschalt), the sheet's small buttons
-  (16 x 16, two looks) at rows 220, 236, 252, the keyboard picture at (202, 0) - (558, 189).
+  at 1173 and the origin's (24 x 24) at 1197; the nine group headers at column 152 with the
+  groups' names.
+- KeyTab.bmp (559 x 268): the key caps with their labels at the places of the key table (19
+  high), the modifier keys (45 x 19) at rows 160 (Strg), 180 (Alt), 200 (Umschalt), the sheet's
+  small buttons (16 x 16, unusable and usable look) "Tastaturkürzel definieren", "Eintrag
+  löschen", "neuen Eintrag hinzufügen" at rows 220, 236, 252, the keyboard picture at (202, 0) -
+  (558, 189).
 - visibility.bmp (222 x 30), ac3dbuts.bmp, cr3dbuts.bmp, cr3dbu2d.bmp (212 x 30): six button
   faces 36 pixels apart; visiprops.bmp (60 x 40).
 - KORBIX.bmp (116 x 116): the soil-layer sheet's buttons (29 x 29) cancel, help and confirm at
@@ -83,7 +90,7 @@ import sys
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "..", "talmurix", "data"))
 from bmpdraw import (canvas, write_bmp, draw_face, draw_text, text_width, disabled, tinted,  # noqa: E402
-                     GLYPHS, Pen)
+                     outline, Pen)
 
 GREY = (192, 192, 192)
 BLACK, WHITE, RED, BLUE, GREEN = (0, 0, 0), (255, 255, 255), (210, 0, 0), (0, 64, 223), (0, 150, 0)
@@ -123,13 +130,6 @@ BUTTON_FACES = {
     68: "member-properties", 69: "imperfection", 70: "selection-list", 71: "visibility",
     72: "renumber", 73: "delete", 74: "undo",
 }
-
-
-def outline(line, x0, y0, x1, y1, c):
-    line(x0, y0, x1, y0, c)
-    line(x1, y0, x1, y1, c)
-    line(x1, y1, x0, y1, c)
-    line(x0, y1, x0, y0, c)
 
 
 def arrow(line, x0, y0, x1, y1, c):
@@ -376,6 +376,43 @@ def toggle_bar():
     write_bmp(os.path.join(OUT, "ToggleBar.bmp"), px)
 
 
+# The key caps' labels in the order of the key table: F1 .. F12, 0 .. 9, A .. Z, the block of
+# six, the four arrows, + # , . -, Esc, Enter, Backspace, space; "^" "v" "<" ">" stand for
+# drawn arrows.
+KEY_LABELS = (["F%d" % k for k in range(1, 13)] + [str(k) for k in range(10)]
+              + [chr(65 + k) for k in range(26)]
+              + ["Einfg", "Pos1", "Bild^", "Entf", "Ende", "Bildv", "<", "^", "v", ">",
+                 "+", "#", ",", ".", "-", "Esc", "Enter", "<-", "Leer"])
+SHORTCUT_FACES = ["define-shortcut", "delete-entry", "add-entry"]
+
+
+def key_label(px, x, y, w, label, c):
+    """The label centred on the key cap (x, y, w x 19): the 5 x 7 font, F10 .. F12 with figures
+    of 3 x 5, arrows drawn."""
+    arrow = label[-1] if label[-1] in "^v<>" and label != "<-" else None
+    text = label[:-1] if arrow else label
+    if label == "<-":
+        text, arrow = "", "back"
+    narrow = len(text) == 3 and text[0] == "F"
+    tw = (5 + 1 + 4 * 2 - 1) if narrow else (text_width(text) if text else -1)
+    aw = 7 if arrow else 0
+    total = tw + (1 if text and arrow else 0) + aw
+    x0 = x + (w - 1 - total) // 2
+    if narrow:
+        draw_text(px, x0, y + 6, "F", c)
+        figure(px, x0 + 6, y + 8, text[1:], c)
+    elif text:
+        draw_text(px, x0, y + 6, text, c)
+    if arrow:
+        p = Pen(px, x0 + total - aw, y + 5, 7, 9, unit=7)
+        if arrow == "back":
+            p = Pen(px, x + 6, y + 5, w - 12, 9, unit=9)
+            p.arrow(8, 4, 0, 4, c, size=3)
+        else:
+            d = {"^": (3, 8, 3, 0), "v": (3, 0, 3, 8), "<": (6, 4, 0, 4), ">": (0, 4, 6, 4)}[arrow]
+            p.arrow(*d, c, size=3)
+
+
 def key_table():
     px, rect, line = canvas(559, 268, (255, 251, 240))
     caps = [(16 * i, 0, 16) for i in range(12)] + [(16 * i, 20, 16) for i in range(10)]
@@ -383,16 +420,17 @@ def key_table():
     caps += [(34 * i, 80, 34) for i in range(6)] + [(19 * i, 100, 19) for i in range(4)]
     caps += [(16 * i, 120, 16) for i in range(5)]
     caps += [(0, 140, 30), (30, 140, 40), (70, 140, 36), (106, 140, 60)]
-    for k, (x, y, w) in enumerate(caps):
+    for (x, y, w), label in zip(caps, KEY_LABELS):
         field(rect, line, x, y, w - 1, 19, WHITE, 0)
-        figure(px, x + 3, y + 7, str(k % 10), BLACK)
-    for k, y in enumerate((160, 180, 200)):
+        key_label(px, x, y, w, label, BLACK)
+    for name, y in (("Strg", 160), ("Alt", 180), ("Umsch", 200)):
         field(rect, line, 0, y, 45, 19, (220, 220, 240), 0)
-        figure(px, 4, y + 7, str(k + 1), BLUE)
-    for k, y in enumerate((220, 236, 252)):
+        key_label(px, 0, y, 46, name, BLUE)
+    for name, y in zip(SHORTCUT_FACES, (220, 236, 252)):
         for look in range(2):
-            field(rect, line, 16 * look, y, 16, 16, (200, 200, 200) if look == 0 else
-                  (GREEN, RED, BLUE)[k], 0)
+            field(rect, line, 16 * look, y, 16, 16, (235, 235, 235), 0)
+            draw_face(px, 16 * look + 1, y + 1, 14, 14, name, unit=14)
+        disabled(px, 0, y, 15, y + 15, set())
     field(rect, line, 202, 0, 357, 190, (230, 230, 230), 0)
     for r in range(5):
         for c in range(14):

@@ -71,6 +71,7 @@ GLYPHS = {
     "F": ["#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#    "],
     "G": [" ### ", "#   #", "#    ", "# ###", "#   #", "#   #", " ### "],
     "I": [" ### ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "J": ["  ###", "    #", "    #", "    #", "    #", "#   #", " ### "],
     "K": ["#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #"],
     "L": ["#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"],
     "M": ["#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #"],
@@ -118,7 +119,9 @@ GLYPHS = {
     "8": [" ### ", "#   #", "#   #", " ### ", "#   #", "#   #", " ### "],
     "9": [" ### ", "#   #", "#   #", " ####", "    #", "    #", " ### "],
     "-": ["     ", "     ", "     ", "#####", "     ", "     ", "     "],
-    ",": ["     ", "     ", "     ", "     ", "     ", " ##  ", " #   "],
+    "+": ["     ", "  #  ", "  #  ", "#####", "  #  ", "  #  ", "     "],
+    "#": [" # # ", " # # ", "#####", " # # ", "#####", " # # ", " # # "],
+    ",": ["     ", "     ", "     ", "     ", " ##  ", " ##  ", "##   "],
     "[": [" ### ", " #   ", " #   ", " #   ", " #   ", " #   ", " ### "],
     "]": [" ### ", "   # ", "   # ", "   # ", "   # ", "   # ", " ### "],
     "/": ["    #", "    #", "   # ", "  #  ", " #   ", "#    ", "#    "],
@@ -1073,13 +1076,15 @@ def _(p):
 
 def contact_sheet(path, strips, scale=3, width=1000):
     """Writes the PNG of the faces of picture strips, each strip under its title, its cells side
-    by side `scale` times enlarged (a strip's own scale as its fourth item), wrapped at width.
-    strips: (title, rows of pixels, cells as (x, y, w, h)[, scale])."""
+    by side `scale` times enlarged (a strip's own scale as its fourth item), wrapped at width; a
+    cell's fifth item is a label written under it. strips: (title, rows of pixels, cells as
+    (x, y, w, h[, label])[, scale])."""
     gap, title_h = 4, 12
     blocks = []
     for item in strips:
         title, pixels, cells = item[:3]
         k = item[3] if len(item) > 3 else scale
+        label_h = 9 if any(len(c) > 4 for c in cells) else 0
         rows, x = [[]], gap
         for c in cells:
             if rows[-1] and x + c[2] * k + gap > width:
@@ -1087,25 +1092,29 @@ def contact_sheet(path, strips, scale=3, width=1000):
                 x = gap
             rows[-1].append(c)
             x += c[2] * k + gap
-        h = title_h + sum(max(c[3] for c in r) * k + gap for r in rows if r) + gap
-        blocks.append((title, pixels, rows, h, k))
+        h = title_h + sum(max(c[3] for c in r) * k + label_h + gap for r in rows if r) + gap
+        blocks.append((title, pixels, rows, h, k, label_h))
     out = [[(255, 255, 255)] * width for _ in range(sum(b[3] for b in blocks))]
     top = 0
-    for title, pixels, rows, h, k in blocks:
+    for title, pixels, rows, h, k, label_h in blocks:
         draw_text(out, gap, top + 3, title, INK)
         y = top + title_h
         for r in rows:
             if not r:
                 continue
             x = gap
-            for cx, cy, cw, ch in r:
+            row_h = max(c[3] for c in r) * k
+            for c in r:
+                cx, cy, cw, ch = c[:4]
                 for j in range(ch * k):
                     src = pixels[cy + j // k]
                     dst = out[y + j]
                     for i in range(cw * k):
                         dst[x + i] = src[cx + i // k]
+                if len(c) > 4:
+                    draw_text(out, x, y + row_h + 1, str(c[4])[:max(1, cw * k // 6)], DARK)
                 x += cw * k + gap
-            y += max(c[3] for c in r) * k + gap
+            y += row_h + label_h + gap
         top += h
     write_png(path, out)
 
@@ -1666,3 +1675,21 @@ def _(p):
     p.line(2, 9, 11, 9, LOAD)
     _load_arrows(p, (2, 6.5, 11), 9, 16)
     p.arrow(18, 1, 18, 16, LOAD, t=3, size=5)
+
+
+# The key table's small buttons (14 x 14 design grid).
+@face("define-shortcut")
+def _(p):
+    p.rect(0, 3, 9, 12, PAPER, INK)
+    p.rect(2, 5, 7, 9, (225, 225, 225))
+    _pencil(p, 13, 0, 7, 7)
+
+
+@face("delete-entry")
+def _(p):
+    _cross(p, 6.5, 6.5, 5, RED, 2)
+
+
+@face("add-entry")
+def _(p):
+    _plus(p, 6.5, 6.5, 5, GREEN)

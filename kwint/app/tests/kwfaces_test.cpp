@@ -103,10 +103,28 @@ std::vector<Face> Join(std::initializer_list<std::vector<Face>> parts) {
     return v;
 }
 
+// The key caps at the places of the key table, inside their frames.
+std::vector<Face> Key_Caps() {
+    std::vector<Face_Cell> caps;
+    for (int i = 0; i < 12; ++i) caps.push_back({16 * i, 0, 16, 19});
+    for (int i = 0; i < 10; ++i) caps.push_back({16 * i, 20, 16, 19});
+    for (int i = 0; i < 26; ++i) caps.push_back({16 * (i % 13), 40 + 20 * (i / 13), 16, 19});
+    for (int i = 0; i < 6; ++i) caps.push_back({34 * i, 80, 34, 19});
+    for (int i = 0; i < 4; ++i) caps.push_back({19 * i, 100, 19, 19});
+    for (int i = 0; i < 5; ++i) caps.push_back({16 * i, 120, 16, 19});
+    for (Face_Cell c : {Face_Cell{0, 140, 30, 19}, {30, 140, 40, 19}, {70, 140, 36, 19}, {106, 140, 60, 19}})
+        caps.push_back(c);
+    for (int y : {160, 180, 200}) caps.push_back({0, y, 46, 19});
+    std::vector<Face> v;
+    for (const Face_Cell& c : caps) v.push_back({"KeyTab.bmp", {c.x + 1, c.y + 1, c.w - 3, c.h - 2}});
+    return v;
+}
+
 struct Strip_Case {
     const char* what;
     std::vector<Face> faces;
     std::vector<uint32_t> ground; // the buttons' own ground, not part of a face
+    int ink = 24, difference = 20; // at least, per face and between two faces
 };
 
 std::vector<Strip_Case> Strip_Cases() {
@@ -141,6 +159,10 @@ std::vector<Strip_Case> Strip_Cases() {
         {"arc", Row("circbuts.bmp", 4, 34, 28, 24), {Grey}},
         {"line groups", Row("lingroupbuts.bmp", 4, 40, 28, 24), {Grey}},
         {"polyline", Row("polybuts.bmp", 3, 32, 26, 22), {Grey}},
+        {"key table's buttons", {{"KeyTab.bmp", {17, 221, 14, 14}}, {"KeyTab.bmp", {17, 237, 14, 14}},
+                                 {"KeyTab.bmp", {17, 253, 14, 14}}}, {0xEBEBEB}, 16, 16},
+        // Key caps differ by their labels only: "," and "." in a few pixels.
+        {"key caps", Key_Caps(), {White, 0xDCDCF0}, 4, 2},
     };
 }
 
@@ -154,12 +176,12 @@ TEST(KwintButtonFaces, EveryFaceOfAStripIsADrawingOfItsOwn) {
             const Face_Strip& s = Strip(f.file);
             ASSERT_LE(f.cell.x + f.cell.w, s.width) << f.file;
             ASSERT_LE(f.cell.y + f.cell.h, s.height) << f.file;
-            EXPECT_GE(Ink_Pixels(s, f.cell, c.ground), 24) << f.file << " at " << f.cell.x << ", " << f.cell.y;
+            EXPECT_GE(Ink_Pixels(s, f.cell, c.ground), c.ink) << f.file << " at " << f.cell.x << ", " << f.cell.y;
             pixels.push_back(Cell_Pixels(s, f.cell));
         }
         for (size_t a = 0; a < pixels.size(); ++a)
             for (size_t b = a + 1; b < pixels.size(); ++b)
-                EXPECT_GE(Differing_Pixels(pixels[a], pixels[b]), 20)
+                EXPECT_GE(Differing_Pixels(pixels[a], pixels[b]), c.difference)
                     << c.faces[a].file << " " << c.faces[a].cell.x << ", " << c.faces[a].cell.y << " and "
                     << c.faces[b].cell.x << ", " << c.faces[b].cell.y;
     }
@@ -178,7 +200,8 @@ TEST(KwintButtonFaces, TheStripsKeepTheirSizesAndTheirTransparentGrey) {
                  {"Warnung.bmp", 288, 345},   {"m3d1buts.bmp", 400, 32},    {"startbut.bmp", 56, 26},
                  {"ctrlpntb.bmp", 28, 26},    {"dtlnchwb.bmp", 28, 26},     {"NAD/Nad-EC2-Button.bmp", 28, 26},
                  {"mv3dbuts.bmp", 140, 14},   {"sz3dbuts.bmp", 140, 14},    {"rotabuts.bmp", 42, 14},
-                 {"ilinbuts.bmp", 980, 30},   {"iarebuts.bmp", 282, 30},    {"ipntbuts.bmp", 244, 28}};
+                 {"ilinbuts.bmp", 980, 30},   {"iarebuts.bmp", 282, 30},    {"ipntbuts.bmp", 244, 28},
+                 {"KeyTab.bmp", 559, 268}};
     for (const auto& s : sizes) {
         const Face_Strip& p = Strip(s.file);
         EXPECT_EQ(p.width, s.width) << s.file;
@@ -218,6 +241,7 @@ TEST(KwintButtonFaces, UnusableLooksAreTheUsableOnesGreyed) {
     for (const Face& f : Quick_Start_Faces()) pairs.push_back({f.file, f.cell, 240});
     for (const Face& f : Band_Faces("qstartbuts.bmp", sheet_bands, 1)) pairs.push_back({f.file, f.cell, -f.cell.w});
     for (const Face& f : Band_Faces("Warnung.bmp", warning_bands, 1)) pairs.push_back({f.file, f.cell, -f.cell.w});
+    for (int y : {220, 236, 252}) pairs.push_back({"KeyTab.bmp", {16, y, 16, 16}, -16});
     for (const Pair& p : pairs) {
         SCOPED_TRACE(p.file + " " + std::to_string(p.usable.x) + ", " + std::to_string(p.usable.y));
         const Face_Strip& s = Strip(p.file);
