@@ -780,20 +780,16 @@ for _name in ("up", "down", "left", "right"):
     FACES["turn-" + _name] = (lambda d: lambda p: _turn(p, d))(_name)
 
 
-@face("distance-more")
-def _(p):
+def _distance(p, more):
+    """The eye and the system with arrows apart (farther) or together (nearer)."""
     _eye(p, 6, 12, 5)
     p.rect(19, 9, 22, 15, AREA, INK)
-    p.arrow(9, 20, 21, 20, BLUE, size=3)
-    p.arrow(13, 20, 1, 20, BLUE, size=3)
+    for a, b in ((9, 21), (13, 1)) if more else ((1, 9), (22, 14)):
+        p.arrow(a, 20, b, 20, BLUE, size=3)
 
 
-@face("distance-less")
-def _(p):
-    _eye(p, 6, 12, 5)
-    p.rect(19, 9, 22, 15, AREA, INK)
-    p.arrow(1, 20, 9, 20, BLUE, size=3)
-    p.arrow(22, 20, 14, 20, BLUE, size=3)
+FACES["distance-more"] = lambda p: _distance(p, True)
+FACES["distance-less"] = lambda p: _distance(p, False)
 
 
 @face("eye-numeric")
@@ -1315,88 +1311,65 @@ def _(p):
     p.dot(12, 12, RED, 1)
 
 
-def _bars(p, horizontal, where):
-    """Three bars aligned to a line: horizontal alignment puts them under each other."""
-    lengths = (14, 8, 11)
-    for k, n in enumerate(lengths):
-        if horizontal:
-            x0 = {"left": 4, "right": 20 - n, "centre": 12 - n / 2}[where]
-            p.rect(x0, 4 + 6 * k, x0 + n, 7 + 6 * k, AREA, INK)
-        else:
-            y0 = {"top": 4, "bottom": 20 - n, "centre": 12 - n / 2}[where]
-            p.rect(4 + 6 * k, y0, 7 + 6 * k, y0 + n, AREA, INK)
+class _Transposed:
+    """A pen that draws the design mirrored at its diagonal (u and v exchanged: an alignment to
+    the left becomes one to the top) or, with anti, at the other diagonal (an axis up the left
+    side becomes one along the bottom, pointing right)."""
+
+    def __init__(self, pen, anti=False):
+        self.pen, self.anti = pen, anti
+
+    def _at(self, u, v):
+        return (23 - v, 23 - u) if self.anti else (v, u)
+
+    def line(self, x0, y0, x1, y1, c, t=1):
+        self.pen.line(*self._at(x0, y0), *self._at(x1, y1), c, t)
+
+    def rect(self, x0, y0, x1, y1, fill=None, edge=None, t=1):
+        self.pen.rect(*self._at(x0, y0), *self._at(x1, y1), fill, edge, t)
+
+    def arrow(self, x0, y0, x1, y1, c, t=1, size=4, both=False):
+        self.pen.arrow(*self._at(x0, y0), *self._at(x1, y1), c, t, size, both)
+
+    def dashed(self, x0, y0, x1, y1, c, on=2, off=2, t=1):
+        self.pen.dashed(*self._at(x0, y0), *self._at(x1, y1), c, on, off, t)
+
+    def text(self, x, y, t, c):
+        self.pen.text(*self._at(x, y), t, c)
 
 
-@face("align-left")
-def _(p):
-    p.line(3, 1, 3, 22, RED, t=2)
-    _bars(p, True, "left")
+def _align(p, where, axis="", x_colour=RED, y_colour=GREEN):
+    """Three bars under each other aligned to the left, the right, their middle, a line at a
+    distance (numeric) or the y axis; a transposed pen aligns them to the top and so on."""
+    if where == "numeric":
+        p.line(16, 1, 16, 22, RED, t=2)
+        for k, n in enumerate((9, 6, 11)):
+            p.rect(16 - n, 3 + 5 * k, 15, 5 + 5 * k, AREA, INK)
+        p.arrow(1, 19, 15, 19, BLUE, size=3)
+        p.line(1, 16, 1, 22, INK)
+        p.text(18, 15, axis, INK)
+        return
+    if where == "axis":
+        p.arrow(6, 22, 6, 1, y_colour, t=2, size=4)
+        p.arrow(6, 21, 22, 21, x_colour, size=3)
+        for k, n in enumerate((12, 8, 10)):
+            p.rect(7, 4 + 5 * k, 7 + n, 6 + 5 * k, AREA, INK)
+        return
+    for k, n in enumerate((14, 8, 11)):
+        x0 = {"left": 4, "right": 20 - n, "centre": 12 - n / 2}[where]
+        p.rect(x0, 4 + 6 * k, x0 + n, 7 + 6 * k, AREA, INK)
+    if where == "centre":
+        p.dashed(12, 0, 12, 23, RED, 2, 1)
+    else:
+        p.line(3 if where == "left" else 21, 1, 3 if where == "left" else 21, 22, RED, t=2)
 
 
-@face("align-right")
-def _(p):
-    p.line(21, 1, 21, 22, RED, t=2)
-    _bars(p, True, "right")
-
-
-@face("align-hcentre")
-def _(p):
-    _bars(p, True, "centre")
-    p.dashed(12, 0, 12, 23, RED, 2, 1)
-
-
-@face("align-hnumeric")
-def _(p):
-    p.line(16, 1, 16, 22, RED, t=2)
-    for k, n in enumerate((9, 6, 11)):
-        p.rect(16 - n, 3 + 5 * k, 15, 5 + 5 * k, AREA, INK)
-    p.arrow(1, 19, 15, 19, BLUE, size=3)
-    p.line(1, 16, 1, 22, INK)
-    p.text(18, 15, "x", INK)
-
-
-@face("align-y-axis")
-def _(p):
-    p.arrow(6, 22, 6, 1, GREEN, t=2, size=4)
-    p.arrow(6, 21, 22, 21, RED, size=3)
-    for k, n in enumerate((12, 8, 10)):
-        p.rect(7, 4 + 5 * k, 7 + n, 6 + 5 * k, AREA, INK)
-
-
-@face("align-top")
-def _(p):
-    p.line(1, 3, 22, 3, RED, t=2)
-    _bars(p, False, "top")
-
-
-@face("align-bottom")
-def _(p):
-    p.line(1, 21, 22, 21, RED, t=2)
-    _bars(p, False, "bottom")
-
-
-@face("align-vcentre")
-def _(p):
-    _bars(p, False, "centre")
-    p.dashed(0, 12, 23, 12, RED, 2, 1)
-
-
-@face("align-vnumeric")
-def _(p):
-    p.line(1, 8, 22, 8, RED, t=2)
-    for k, n in enumerate((9, 6, 11)):
-        p.rect(3 + 5 * k, 9, 5 + 5 * k, 8 + n, AREA, INK)
-    p.arrow(20, 22, 20, 9, BLUE, size=3)
-    p.line(17, 22, 23, 22, INK)
-    p.text(2, 0, "y", INK)
-
-
-@face("align-x-axis")
-def _(p):
-    p.arrow(1, 17, 22, 17, RED, t=2, size=4)
-    p.arrow(2, 18, 2, 2, GREEN, size=3)
-    for k, n in enumerate((12, 8, 10)):
-        p.rect(5 + 5 * k, 16 - n, 7 + 5 * k, 16, AREA, INK)
+for _h, _v, _where in (("align-left", "align-top", "left"), ("align-right", "align-bottom", "right"),
+                       ("align-hcentre", "align-vcentre", "centre"),
+                       ("align-hnumeric", "align-vnumeric", "numeric"),
+                       ("align-y-axis", "align-x-axis", "axis")):
+    FACES[_h] = (lambda w: lambda p: _align(p, w, "x"))(_where)
+    FACES[_v] = (lambda w: lambda p: _align(_Transposed(p, w == "axis"), w, "y", GREEN, RED))(_where)
 
 
 @face("intersect-lines")
@@ -1470,11 +1443,16 @@ def _(p):
     p.arrow(3, 18, 21, 18, BLUE, t=2, size=5)
 
 
+def _run(p, x, y, h):
+    """The green triangle of "start": its left edge from (x, y) down h."""
+    p.poly([(x, y), (x, y + h), (x + 0.8 * h, y + h / 2)], GREEN, INK)
+
+
 # The global options' choices.
 @face("run-properties")
 def _(p):
     _gear(p, 9, 10, 7)
-    p.poly([(14, 13), (14, 23), (22, 18)], GREEN, INK)
+    _run(p, 14, 13, 10)
 
 
 @face("print-list-settings")
@@ -1526,13 +1504,13 @@ def _(p):
 # The programs the quick start starts.
 @face("run-all")
 def _(p):
-    p.poly([(6, 3), (6, 21), (20, 12)], GREEN, INK)
+    _run(p, 6, 3, 18)
 
 
 @face("run-mesh")
 def _(p):
     FACES["mesh"](p)
-    p.poly([(13, 12), (13, 23), (22, 17.5)], GREEN, INK)
+    _run(p, 13, 12, 11)
 
 
 @face("run-calculation")
@@ -1541,13 +1519,13 @@ def _(p):
     p.lines([(2, 9)] + [(2 + 19 * k / 10, 9 + 6 * math.sin(math.pi * k / 10)) for k in range(11)], BLUE, t=2)
     _support(p, 2, 10, 5, 3)
     _support(p, 21, 10, 5, 3)
-    p.poly([(14, 14), (14, 23), (21, 18.5)], GREEN, INK)
+    _run(p, 14, 14, 9)
 
 
 @face("run-design")
 def _(p):
     FACES["design"](p)
-    p.poly([(14, 13), (14, 23), (22, 18)], GREEN, INK)
+    _run(p, 14, 13, 10)
 
 
 @face("delete-work")
@@ -1609,7 +1587,7 @@ def _(p):
 
 @face("run-anyway")
 def _(p):
-    p.poly([(2, 3), (2, 21), (16, 12)], GREEN, INK)
+    _run(p, 2, 3, 18)
     p.poly([(17, 10), (23, 21), (11, 21)], YELLOW, INK)
     p.line(17, 14, 17, 17, INK)
     p.dot(17, 19, INK, 0)
