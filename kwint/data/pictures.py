@@ -517,25 +517,23 @@ def global_options_pictures():
 global_options_pictures()
 
 
+KORBIX_FACES = ["cancel", "help", "ok"]
+
+
 def soil_pictures():
+    """KORBIX.bmp: cancel, help and confirm (29 x 29 from row 29) in the looks inactive (the
+    normal one greyed), normal, lit and pressed."""
     px, rect, line = canvas(116, 116, GREY)
-    looks = [(150, 150, 150), BLACK, BLUE, BLUE]
-    for look, colour in enumerate(looks):
+    for look, colour in ((1, BLACK), (2, BLUE), (3, BLUE)):
         x0 = 29 * look
-        for k in range(3):
+        for k, name in enumerate(KORBIX_FACES):
             y0 = 29 * (k + 1)
             rect(x0 + 1, y0 + 1, x0 + 27, y0 + 27, WHITE if look != 3 else (220, 220, 220))
             outline(line, x0 + 1, y0 + 1, x0 + 27, y0 + 27, colour)
-            if k == 0:  # cancel: a cross
-                line(x0 + 8, y0 + 8, x0 + 20, y0 + 20, RED if look else colour)
-                line(x0 + 20, y0 + 8, x0 + 8, y0 + 20, RED if look else colour)
-            elif k == 1:  # help: a question mark
-                for a, b, c, d in ((10, 8, 18, 8), (18, 8, 18, 14), (18, 14, 14, 14), (14, 14, 14, 17)):
-                    line(x0 + a, y0 + b, x0 + c, y0 + d, colour)
-                rect(x0 + 14, y0 + 20, x0 + 14, y0 + 21, colour)
-            else:  # confirm: a tick
-                line(x0 + 7, y0 + 14, x0 + 12, y0 + 20, GREEN if look else colour)
-                line(x0 + 12, y0 + 20, x0 + 21, y0 + 8, GREEN if look else colour)
+            draw_face(px, x0 + 3, y0 + 3, 23, 23, name, unit=24)
+    for y in range(29, 116):
+        px[y][0:29] = px[y][29:58]
+    disabled(px, 0, 29, 28, 115, {GREY})
     write_bmp(os.path.join(OUT, "KORBIX.bmp"), px)
     px, rect, line = canvas(714, 45, (240, 240, 240))
     rect(60, 2, 650, 8, (160, 160, 160))  # the slab

@@ -242,6 +242,7 @@ TEST(KwintButtonFaces, UnusableLooksAreTheUsableOnesGreyed) {
     for (const Face& f : Band_Faces("qstartbuts.bmp", sheet_bands, 1)) pairs.push_back({f.file, f.cell, -f.cell.w});
     for (const Face& f : Band_Faces("Warnung.bmp", warning_bands, 1)) pairs.push_back({f.file, f.cell, -f.cell.w});
     for (int y : {220, 236, 252}) pairs.push_back({"KeyTab.bmp", {16, y, 16, 16}, -16});
+    for (int y : {29, 58, 87}) pairs.push_back({"KORBIX.bmp", {29, y, 29, 29}, -29});
     for (const Pair& p : pairs) {
         SCOPED_TRACE(p.file + " " + std::to_string(p.usable.x) + ", " + std::to_string(p.usable.y));
         const Face_Strip& s = Strip(p.file);
