@@ -16,7 +16,7 @@ import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "..", "talmurix", "data"))
-from bmpdraw import canvas, write_bmp  # noqa: E402
+from bmpdraw import canvas, outline, write_bmp  # noqa: E402
 
 WHITE, BLACK, RED, BLUE, GREEN = (255, 255, 255), (0, 0, 0), (210, 0, 0), (0, 64, 223), (0, 150, 0)
 CONCRETE = (200, 200, 192)
@@ -30,13 +30,6 @@ def arrow(line, x0, y0, x1, y1, c):
     ux, uy = dx / n, dy / n
     for s in (1, -1):
         line(x1, y1, round(x1 - 6 * ux + 4 * s * uy), round(y1 - 6 * uy - 4 * s * ux), c)
-
-
-def outline(line, x0, y0, x1, y1, c):
-    line(x0, y0, x1, y0, c)
-    line(x1, y0, x1, y1, c)
-    line(x1, y1, x0, y1, c)
-    line(x0, y1, x0, y0, c)
 
 
 def dot(rect, x, y, c, r=2):

@@ -2,8 +2,8 @@
 """Draws the pictures of the input module's sheets into pictures/ (24-bit BMP, light grey
 (192, 192, 192) is transparent):
 - kwbuts.bmp (280 x 208): the faces of the main window's buttons, 28 x 26 each; the face of
-  button code c at x = 28 ((c - 1) % 10), y = 26 ((c - 1) // 10). Each face carries a small
-  picture of its command family and the code in a 3 x 5 pixel figure font.
+  button code c at x = 28 ((c - 1) % 10), y = 26 ((c - 1) // 10). Each face is a drawing of
+  its command (BUTTON_FACES, the faces of bmpdraw.py); the codes without a button stay grey.
 - startbut.bmp (56 x 26): the quick-start button.
 - finish.bmp (55 x 70): the picture of the exit dialog (a chequered flag).
 - kwinfo0.bmp .. kwinfo4.bmp (64 x 64): the information box's picture per problem class
@@ -22,15 +22,22 @@
 - m3d1buts.bmp (400 x 32): the actions button (30 x 32) as the load-case note shows it, at
   x 330 (plane frame and rotational shell) and x 365 (the other classes), each with the face of
   button code 8.
+  The faces of the button strips below (toggle bar, palettes, quick start, warning, global
+  options, the verification editor's extra buttons) are drawings of their commands too; an
+  unusable look is its usable one greyed (bmpdraw.disabled), a lit or pressed one tinted.
 - savefirstask.bmp (56 x 100), GlobUserText.bmp (105 x 37), sc7lsize.bmp (98 x 12: seven size
   marks 14 pixels apart, growing).
-- ToggleBar.bmp (292 x 1245): the toggle bar's buttons, two looks across (unusable, usable):
+- ToggleBar.bmp (292 x 1245): the toggle bar's buttons, two looks across (unusable, usable;
+  the usable look on a light yellow (creation) or light green field):
   the creation buttons 1 .. 9 (36 x 31) from row 0, the buttons 10 .. 36 (30 x 30) from row
   279, the back and more arrows (13 x 42) from row 1089, the reference pad's choice (12 x 12)
-  at 1173 and the origin's (24 x 24) at 1197; the nine group headers at column 152.
-- KeyTab.bmp (559 x 268): the key caps at the places of the key table (19 high), the modifier
-  keys (45 x 19) at rows 160 (Strg), 180 (Alt), 200 (Umschalt), the sheet's small buttons
-  (16 x 16, two looks) at rows 220, 236, 252, the keyboard picture at (202, 0) - (558, 189).
+  at 1173 and the origin's (24 x 24) at 1197; the nine group headers at column 152 with the
+  groups' names.
+- KeyTab.bmp (559 x 268): the key caps with their labels at the places of the key table (19
+  high), the modifier keys (45 x 19) at rows 160 (Strg), 180 (Alt), 200 (Umschalt), the sheet's
+  small buttons (16 x 16, unusable and usable look) "Tastaturkürzel definieren", "Eintrag
+  löschen", "neuen Eintrag hinzufügen" at rows 220, 236, 252, the keyboard picture at (202, 0) -
+  (558, 189).
 - visibility.bmp (222 x 30), ac3dbuts.bmp, cr3dbuts.bmp, cr3dbu2d.bmp (212 x 30): six button
   faces 36 pixels apart; visiprops.bmp (60 x 40).
 - KORBIX.bmp (116 x 116): the soil-layer sheet's buttons (29 x 29) cancel, help and confirm at
@@ -82,7 +89,8 @@ import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "..", "talmurix", "data"))
-from bmpdraw import canvas, write_bmp  # noqa: E402
+from bmpdraw import (canvas, write_bmp, draw_face, draw_text, text_width, disabled, tinted,  # noqa: E402
+                     outline, Pen)
 
 GREY = (192, 192, 192)
 BLACK, WHITE, RED, BLUE, GREEN = (0, 0, 0), (255, 255, 255), (210, 0, 0), (0, 64, 223), (0, 150, 0)
@@ -106,11 +114,22 @@ def figure(px, x, y, text, colour):
                     px[y + r][x + 4 * k + c] = colour
 
 
-def outline(line, x0, y0, x1, y1, c):
-    line(x0, y0, x1, y0, c)
-    line(x1, y0, x1, y1, c)
-    line(x1, y1, x0, y1, c)
-    line(x0, y1, x0, y0, c)
+BUTTON_FACES = {
+    1: "settings", 2: "create", 3: "modify", 4: "mesh", 5: "supports", 6: "material", 7: "design",
+    8: "actions", 9: "verifications", 10: "grid", 11: "zoom-in", 12: "zoom-back", 13: "zoom-fit",
+    14: "load-table", 15: "area-loads", 16: "line-loads", 17: "point-loads", 18: "displacement",
+    19: "wheel-loads", 20: "print-options", 21: "display", 22: "help", 23: "end", 24: "hinges",
+    25: "clip-back", 26: "clip-front", 27: "turn-up", 28: "distance-more", 29: "turn-left",
+    30: "turn-right", 31: "turn-down", 32: "distance-less", 33: "eye-numeric", 34: "view-save",
+    35: "plane-new", 36: "plane-edit", 37: "line-springs", 38: "construction-axes",
+    39: "position", 40: "opening", 41: "strengthening", 42: "position-group", 43: "load-area",
+    44: "support-bank", 45: "member-chain", 46: "save", 47: "groups", 48: "loose-members",
+    49: "check", 50: "clean", 51: "deselect-points", 52: "deselect-lines", 53: "deselect-areas",
+    54: "deselect-all", 56: "find-load-case", 57: "control-points", 63: "plane-end",
+    64: "deselect-loads", 65: "self-weight-temperature", 66: "plane-enter", 67: "render",
+    68: "member-properties", 69: "imperfection", 70: "selection-list", 71: "visibility",
+    72: "renumber", 73: "delete", 74: "undo",
+}
 
 
 def arrow(line, x0, y0, x1, y1, c):
@@ -122,54 +141,17 @@ def arrow(line, x0, y0, x1, y1, c):
         line(x1, y1, round(x1 - 4 * ux + 3 * s * uy), round(y1 - 4 * uy - 3 * s * ux), c)
 
 
-# The family of each code: its picture.
-def face(px, rect, line, code, x, y):
-    if code in (15, 16, 17, 18, 19, 65, 43):  # loads: arrows down onto a bar
-        rect(x + 4, y + 15, x + 23, y + 16, BROWN)
-        for ax in (8, 14, 20):
-            arrow(line, x + ax, y + 3, x + ax, y + 13, RED)
-    elif 27 <= code <= 32:  # camera: turning and distance
-        d = {27: (14, 16, 14, 4), 28: (6, 14, 22, 14), 29: (20, 10, 6, 10), 30: (6, 10, 20, 10),
-             31: (14, 4, 14, 16), 32: (22, 14, 6, 14)}[code]
-        arrow(line, x + d[0], y + d[1], x + d[2], y + d[3], BLUE)
-    elif code in (11, 12, 13):  # zoom: a magnifying glass
-        outline(line, x + 5, y + 3, x + 14, y + 12, BLACK)
-        line(x + 14, y + 12, x + 20, y + 17, BLACK)
-    elif code == 22:  # help
-        rect(x + 9, y + 3, x + 17, y + 5, BLUE)
-        rect(x + 16, y + 5, x + 18, y + 10, BLUE)
-        rect(x + 12, y + 10, x + 15, y + 12, BLUE)
-        rect(x + 12, y + 15, x + 15, y + 17, BLUE)
-    elif code == 23:  # end: a red cross
-        for k in range(-1, 2):
-            line(x + 6 + k, y + 3, x + 20 + k, y + 17, RED)
-            line(x + 20 + k, y + 3, x + 6 + k, y + 17, RED)
-    elif code == 46:  # save: a disk
-        rect(x + 6, y + 3, x + 21, y + 17, BLUE)
-        rect(x + 9, y + 3, x + 18, y + 8, WHITE)
-        rect(x + 9, y + 12, x + 18, y + 17, BLACK)
-    elif code in (51, 52, 53, 54, 64):  # deselect: a crossed-out frame
-        outline(line, x + 5, y + 4, x + 21, y + 16, BLACK)
-        line(x + 5, y + 16, x + 21, y + 4, RED)
-    elif code in (35, 36, 39, 40, 41, 42, 66):  # planes and areas: a slanted plane
-        for k in range(10):
-            line(x + 4 + k, y + 16 - k, x + 14 + k, y + 16 - k, GREEN if code != 40 else GREY)
-        outline(line, x + 4, y + 7, x + 23, y + 16, BLACK)
-    elif code in (37, 44, 45, 48, 24, 68):  # lines and members: a chain
-        line(x + 4, y + 15, x + 22, y + 5, BLACK)
-        for px_, py_ in ((4, 15), (13, 10), (22, 5)):
-            rect(x + px_ - 1, y + py_ - 1, x + px_ + 1, y + py_ + 1, RED)
-    else:  # the rest: a framed field in the colour of its group
-        colour = YELLOW if code <= 10 else GREEN if code <= 21 else BLUE
-        rect(x + 5, y + 4, x + 22, y + 15, colour)
-        outline(line, x + 5, y + 4, x + 22, y + 15, BLACK)
-    figure(px, x + 28 - 4 * len(str(code)) - 1, y + 20, str(code), BLACK)
+# The face of a button code: a drawing of its command; the codes without a button of their own
+# (the quick-start button has startbut.bmp) keep the transparent grey.
+def face(px, code, x, y):
+    if code in BUTTON_FACES:
+        draw_face(px, x, y, 28, 26, BUTTON_FACES[code])
 
 
 def strip():
     px, rect, line = canvas(280, 208, GREY)
     for code in range(1, 81):
-        face(px, rect, line, code, 28 * ((code - 1) % 10), 26 * ((code - 1) // 10))
+        face(px, code, 28 * ((code - 1) % 10), 26 * ((code - 1) // 10))
     write_bmp(os.path.join(OUT, "kwbuts.bmp"), px)
 
 
@@ -177,7 +159,7 @@ def actions_buttons():
     px, rect, line = canvas(400, 32, GREY)
     for x in (330, 365):
         outline(line, x, 0, x + 29, 31, BLACK)
-        face(px, rect, line, 8, x + 1, 3)
+        face(px, 8, x + 1, 3)
     write_bmp(os.path.join(OUT, "m3d1buts.bmp"), px)
 
 
@@ -227,14 +209,9 @@ def info(cls):
     write_bmp(os.path.join(OUT, "kwinfo%d.bmp" % cls), px)
 
 
-def extra(path, colour, letter_rows):
+def extra(path, name):
     px, rect, line = canvas(28, 26, GREY)
-    rect(3, 3, 24, 22, colour)
-    outline(line, 3, 3, 24, 22, BLACK)
-    for r, row in enumerate(letter_rows):
-        for c, bit in enumerate(row):
-            if bit == "1":
-                rect(6 + 4 * c, 6 + 3 * r, 8 + 4 * c, 7 + 3 * r, WHITE)
+    draw_face(px, 0, 0, 28, 26, name)
     write_bmp(os.path.join(OUT, path), px)
 
 
@@ -244,17 +221,31 @@ QUICK = [(1, 10, 52, 65, 91), (2, 17, 113, 66, 147), (3, 71, 113, 120, 147),
          (7, 72, 181, 120, 224), (8, 124, 181, 175, 224), (9, 179, 181, 224, 224),
          (10, 217, 5, 233, 20)]
 VARIANT = [(230, 230, 230), (200, 200, 200), (255, 245, 170), (150, 190, 240)]
+# The quick-start programs by code: complete run, mesh, calculation, design, delete the working
+# data, results on screen, print, plans, error list, cancel, balcony connectors.
+QUICK_FACES = {1: "run-all", 2: "run-mesh", 3: "run-calculation", 4: "run-design",
+               5: "delete-work", 6: "results", 7: "print", 8: "plans", 9: "error-list",
+               10: "cancel", 11: "balcony-connectors"}
+
+
+def look_face(px, rect, line, name, x0, y0, x1, y1, look):
+    """A button face in one of its looks (0 normal, 1 disabled, 2 lit, 3 pressed): the drawing
+    on the normal ground, the others derived from it."""
+    rect(x0, y0, x1, y1, VARIANT[0])
+    outline(line, x0, y0, x1, y1, BLACK)
+    margin = 2 if min(x1 - x0, y1 - y0) < 30 else 4
+    draw_face(px, x0 + margin, y0 + margin, x1 - x0 + 1 - 2 * margin, y1 - y0 + 1 - 2 * margin, name)
+    if look == 1:
+        disabled(px, x0, y0, x1, y1, {GREY})
+    elif look in (2, 3):
+        tinted(px, x0 + 1, y0 + 1, x1 - 1, y1 - 1, {GREY}, VARIANT[look], 0.3)
+        if look == 3:
+            line(x0 + 1, y0 + 1, x1 - 1, y0 + 1, (90, 90, 90))
+            line(x0 + 1, y0 + 1, x0 + 1, y1 - 1, (90, 90, 90))
 
 
 def quick_face(px, rect, line, code, x0, y0, x1, y1, variant):
-    rect(x0, y0, x1, y1, VARIANT[variant])
-    outline(line, x0, y0, x1, y1, (120, 120, 120) if variant == 1 else BLACK)
-    ink = (150, 150, 150) if variant == 1 else (RED if code in (5, 10) else BLUE)
-    if code == 10:
-        line(x0 + 3, y0 + 3, x1 - 3, y1 - 3, ink)
-        line(x1 - 3, y0 + 3, x0 + 3, y1 - 3, ink)
-        return
-    figure(px, (x0 + x1) // 2 - 4 * len(str(code)) // 2, (y0 + y1) // 2 - 2, str(code), ink)
+    look_face(px, rect, line, QUICK_FACES[code], x0, y0, x1, y1, variant)
 
 
 def quickstart():
@@ -284,20 +275,24 @@ def quickstart_frames():
     write_bmp(os.path.join(OUT, "QuickstartF.bmp"), px)
 
 
+# The bands of qstartbuts.bmp (width, height, row) and the value of each band's button.
+SHEET_VALUES = [1, 9, 2, 3, 4, 5, 6, 7, 8, 11, 10]
 SHEET_BUTTONS = [(86, 65, 0), (54, 56, 66), (65, 41, 123), (65, 41, 165), (65, 41, 207),
                  (65, 41, 249), (72, 52, 291), (55, 62, 344), (62, 62, 407), (83, 55, 470),
                  (22, 23, 526)]
 
 
-def bitmap_buttons(path, width, height, bands):
+def bitmap_buttons(path, width, height, bands, names):
+    """Bands of bitmap buttons, four looks across: inactive, normal, lit, pressed."""
     px, rect, line = canvas(width, height, GREY)
-    for k, (w, h, row) in enumerate(bands):
+    for (w, h, row), name in zip(bands, names):
         for look in range(4):
-            x0 = look * w
-            rect(x0, row, x0 + w - 1, row + h - 1, VARIANT[(1, 0, 2, 3)[look]])
-            outline(line, x0, row, x0 + w - 1, row + h - 1, (120, 120, 120) if look == 0 else BLACK)
-            figure(px, x0 + w // 2 - 4, row + h // 2 - 2, str((k + 1) % 10), BLUE)
+            look_face(px, rect, line, name, look * w, row, look * w + w - 1, row + h - 1,
+                      (1, 0, 2, 3)[look])
     write_bmp(os.path.join(OUT, path), px)
+
+
+WARNING_BUTTONS = [(72, 55, 167), (59, 55, 289)]
 
 
 def small_pictures():
@@ -330,17 +325,33 @@ def field(rect, line, x0, y0, w, h, colour, number):
     outline(line, x0, y0, x0 + w - 1, y0 + h - 1, BLACK)
 
 
+# The toggle bar's commands by number: creation 1 .. 9, move 10 .. 14, rotate 15, 16, scale
+# 17 .. 21, mirror 22 .. 24, align 25 .. 34, lines 35, 36.
+TOGGLE_FACES = [None, "points-numeric", "points-manual", "lines-manual", "polyline", "rectangle",
+                "circle", "grid-orthogonal", "grid-rotational", "import-points-lines",
+                "move-horizontal", "move-vertical", "move-free", "move-point-to-point",
+                "move-numeric", "rotate-manual", "rotate-numeric", "scale-horizontal",
+                "scale-vertical", "scale-diagonal", "scale-free", "scale-numeric",
+                "mirror-horizontal", "mirror-vertical", "mirror-point", "align-left",
+                "align-right", "align-hcentre", "align-hnumeric", "align-y-axis", "align-top",
+                "align-bottom", "align-vcentre", "align-vnumeric", "align-x-axis",
+                "intersect-lines", "perpendicular"]
+TOGGLE_GROUPS = ["Erzeugen", "Duplizieren", "Bezugspunkt", "Verschieben", "Drehen", "Skalieren",
+                 "Spiegeln", "Ausrichten", "Linien"]
+CREATE_GROUND, MODIFY_GROUND = (255, 240, 175), (222, 240, 222)
+
+
 def toggle_bar():
     px, rect, line = canvas(292, 1245, GREY)
     bands = [(n, 36, 31, 31 * (n - 1)) for n in range(1, 10)]
     bands += [(n, 30, 30, 279 + 30 * (n - 10)) for n in range(10, 37)]
     for n, w, h, row in bands:
-        for look in range(2):
-            x0 = look * w
-            field(rect, line, x0 + 2, row + 2, w - 4, h - 4,
-                  (200, 200, 200) if look == 0 else (YELLOW if n <= 9 else GREEN), n)
-            figure(px, x0 + w // 2 - 4 * len(str(n)) // 2, row + h // 2 - 2, str(n),
-                   (120, 120, 120) if look == 0 else BLACK)
+        # The usable look at x w, the unusable one at 0 derived from it.
+        field(rect, line, w + 2, row + 2, w - 4, h - 4, CREATE_GROUND if n <= 9 else MODIFY_GROUND, n)
+        draw_face(px, w + 3, row + 3, w - 6, h - 6, TOGGLE_FACES[n], unit=24)
+        for y in range(row, row + h):
+            px[y][0:w] = px[y][w:2 * w]
+        disabled(px, 0, row, w - 1, row + h - 1, {GREY})
     for k in range(2):  # back and more
         row = 1089 + 42 * k
         for look in range(2):
@@ -352,13 +363,54 @@ def toggle_bar():
         for look in range(2):
             field(rect, line, look * 12, 1173 + 12 * chosen, 12, 12,
                   RED if chosen else WHITE, 0)
-            field(rect, line, look * 24, 1197 + 24 * chosen, 24, 24, RED if chosen else WHITE, 0)
+            field(rect, line, look * 24, 1197 + 24 * chosen, 24, 24, (255, 200, 200) if chosen else WHITE, 0)
+            draw_face(px, look * 24 + 1, 1197 + 24 * chosen + 1, 22, 22, "reference-origin")
+            if look == 0:
+                disabled(px, 0, 1197 + 24 * chosen, 23, 1197 + 24 * chosen + 23, {GREY})
     for g, (r0, r1, w) in enumerate([(1, 10, 60), (13, 54, 100), (57, 103, 140), (106, 125, 140),
                                      (128, 147, 75), (150, 169, 140), (172, 191, 90),
                                      (194, 213, 140), (216, 235, 60)]):
         rect(152, r0, 152 + w - 1, r1, (210, 210, 230))
-        figure(px, 154, r0 + 1, str(g), BLUE)
+        draw_text(px, 152 + (w - text_width(TOGGLE_GROUPS[g])) // 2, r0 + (r1 - r0 - 6) // 2,
+                  TOGGLE_GROUPS[g], BLUE)
     write_bmp(os.path.join(OUT, "ToggleBar.bmp"), px)
+
+
+# The key caps' labels in the order of the key table: F1 .. F12, 0 .. 9, A .. Z, the block of
+# six, the four arrows, + # , . -, Esc, Enter, Backspace, space; "^" "v" "<" ">" stand for
+# drawn arrows.
+KEY_LABELS = (["F%d" % k for k in range(1, 13)] + [str(k) for k in range(10)]
+              + [chr(65 + k) for k in range(26)]
+              + ["Einfg", "Pos1", "Bild^", "Entf", "Ende", "Bildv", "<", "^", "v", ">",
+                 "+", "#", ",", ".", "-", "Esc", "Enter", "<-", "Leer"])
+SHORTCUT_FACES = ["define-shortcut", "delete-entry", "add-entry"]
+
+
+def key_label(px, x, y, w, label, c):
+    """The label centred on the key cap (x, y, w x 19): the 5 x 7 font, F10 .. F12 with figures
+    of 3 x 5, arrows drawn."""
+    arrow = label[-1] if label[-1] in "^v<>" and label != "<-" else None
+    text = label[:-1] if arrow else label
+    if label == "<-":
+        text, arrow = "", "back"
+    narrow = len(text) == 3 and text[0] == "F"
+    tw = (5 + 1 + 4 * 2 - 1) if narrow else (text_width(text) if text else -1)
+    aw = 7 if arrow else 0
+    total = tw + (1 if text and arrow else 0) + aw
+    x0 = x + (w - 1 - total) // 2
+    if narrow:
+        draw_text(px, x0, y + 6, "F", c)
+        figure(px, x0 + 6, y + 8, text[1:], c)
+    elif text:
+        draw_text(px, x0, y + 6, text, c)
+    if arrow:
+        p = Pen(px, x0 + total - aw, y + 5, 7, 9, unit=7)
+        if arrow == "back":
+            p = Pen(px, x + 6, y + 5, w - 12, 9, unit=9)
+            p.arrow(8, 4, 0, 4, c, size=3)
+        else:
+            d = {"^": (3, 8, 3, 0), "v": (3, 0, 3, 8), "<": (6, 4, 0, 4), ">": (0, 4, 6, 4)}[arrow]
+            p.arrow(*d, c, size=3)
 
 
 def key_table():
@@ -368,16 +420,17 @@ def key_table():
     caps += [(34 * i, 80, 34) for i in range(6)] + [(19 * i, 100, 19) for i in range(4)]
     caps += [(16 * i, 120, 16) for i in range(5)]
     caps += [(0, 140, 30), (30, 140, 40), (70, 140, 36), (106, 140, 60)]
-    for k, (x, y, w) in enumerate(caps):
+    for (x, y, w), label in zip(caps, KEY_LABELS):
         field(rect, line, x, y, w - 1, 19, WHITE, 0)
-        figure(px, x + 3, y + 7, str(k % 10), BLACK)
-    for k, y in enumerate((160, 180, 200)):
+        key_label(px, x, y, w, label, BLACK)
+    for name, y in (("Strg", 160), ("Alt", 180), ("Umsch", 200)):
         field(rect, line, 0, y, 45, 19, (220, 220, 240), 0)
-        figure(px, 4, y + 7, str(k + 1), BLUE)
-    for k, y in enumerate((220, 236, 252)):
+        key_label(px, 0, y, 46, name, BLUE)
+    for name, y in zip(SHORTCUT_FACES, (220, 236, 252)):
         for look in range(2):
-            field(rect, line, 16 * look, y, 16, 16, (200, 200, 200) if look == 0 else
-                  (GREEN, RED, BLUE)[k], 0)
+            field(rect, line, 16 * look, y, 16, 16, (235, 235, 235), 0)
+            draw_face(px, 16 * look + 1, y + 1, 14, 14, name, unit=14)
+        disabled(px, 0, y, 15, y + 15, set())
     field(rect, line, 202, 0, 357, 190, (230, 230, 230), 0)
     for r in range(5):
         for c in range(14):
@@ -385,19 +438,30 @@ def key_table():
     write_bmp(os.path.join(OUT, "KeyTab.bmp"), px)
 
 
-def button_row(path, width, colours):
+def button_row(path, width, names):
+    """Six faces (28 x 26 at 36 k + 2, 2) on the transparent grey."""
     px, rect, line = canvas(width, 30, GREY)
-    for k, colour in enumerate(colours):
-        field(rect, line, 36 * k + 2, 2, 28, 26, colour, 0)
-        figure(px, 36 * k + 14, 13, str(k + 1), BLACK)
+    for k, name in enumerate(names):
+        draw_face(px, 36 * k + 2, 2, 28, 26, name)
     write_bmp(os.path.join(OUT, path), px)
 
 
+# The palettes' and the visibility sheet's buttons in their order on the sheet.
+PALETTE_FACES = {
+    "visibility.bmp": ["hide-unselected", "hide-selected", "invert-visibility", "show-all",
+                       "visibility-back", "visibility-forward"],
+    "ac3dbuts.bmp": ["move-free", "rotate-manual", "scale-free", "mirror-horizontal", "align-left",
+                     "intersect-lines"],
+    "cr3dbuts.bmp": ["points-numeric", "points-manual", "lines-manual", "grid-orthogonal",
+                     "grid-rotational", "import-points-lines"],
+    "cr3dbu2d.bmp": ["points-numeric", "points-manual", "lines-manual", "polyline", "rectangle",
+                     "circle"],
+}
+
+
 def display_pictures():
-    button_row("visibility.bmp", 222, [BLUE, BLUE, YELLOW, GREEN, WHITE, WHITE])
-    button_row("ac3dbuts.bmp", 212, [GREEN] * 6)
-    button_row("cr3dbuts.bmp", 212, [YELLOW] * 6)
-    button_row("cr3dbu2d.bmp", 212, [YELLOW, YELLOW, YELLOW, GREEN, GREEN, GREEN])
+    for path, names in PALETTE_FACES.items():
+        button_row(path, 222 if path == "visibility.bmp" else 212, names)
     px, rect, line = canvas(60, 40, WHITE)
     outline(line, 0, 0, 59, 39, BLUE)
     for k in range(3):
@@ -411,8 +475,8 @@ key_table()
 display_pictures()
 quickstart()
 quickstart_frames()
-bitmap_buttons("qstartbuts.bmp", 344, 549, SHEET_BUTTONS)
-bitmap_buttons("Warnung.bmp", 288, 345, [(72, 55, 167), (59, 55, 289)])
+bitmap_buttons("qstartbuts.bmp", 344, 549, SHEET_BUTTONS, [QUICK_FACES[v] for v in SHEET_VALUES])
+bitmap_buttons("Warnung.bmp", 288, 345, WARNING_BUTTONS, ["run-anyway", "fix-errors"])
 small_pictures()
 strip()
 start_button()
@@ -420,9 +484,15 @@ actions_buttons()
 finish()
 for cls in range(5):
     info(cls)
-extra(os.path.join("NAD", "Nad-EC2-Button.bmp"), BLUE, ["10001", "11001", "10101", "10011", "10001"])
-extra("ctrlpntb.bmp", GREEN, ["01110", "10000", "10000", "10000", "01110"])
-extra("dtlnchwb.bmp", RED, ["11100", "10010", "10010", "10010", "11100"])
+extra(os.path.join("NAD", "Nad-EC2-Button.bmp"), "national-annex")
+extra("ctrlpntb.bmp", "control-points")
+extra("dtlnchwb.bmp", "detail-points")
+
+
+# The global options' choices by code 1 .. 6: run properties, print-list settings, plot
+# settings, the frame's system table, bridge options, user comments.
+GLOBAL_FACES = ["run-properties", "print-list-settings", "plot-settings", "system-table", "bridge",
+                "user-comments"]
 
 
 def global_options_pictures():
@@ -430,11 +500,11 @@ def global_options_pictures():
     the one of button code c at x = 42 (c - 1); grossklein24.bmp (96 x 81): the picture of the
     sheet "neues Bauteil" (a large and a small system)."""
     px, rect, line = canvas(252, 42, GREY)
-    for k in range(6):
+    for k, name in enumerate(GLOBAL_FACES):
         x0 = 42 * k
         rect(x0 + 4, 4, x0 + 37, 37, WHITE)
         outline(line, x0 + 4, 4, x0 + 37, 37, BLACK)
-        figure(px, x0 + 18, 18, str(k + 1), (BLUE, RED, GREEN, BROWN, BLUE, RED)[k])
+        draw_face(px, x0 + 6, 6, 30, 30, name)
     write_bmp(os.path.join(OUT, "globbuts.bmp"), px)
     px, rect, line = canvas(96, 81, GREY)
     rect(4, 30, 60, 76, BLUE)
@@ -447,25 +517,23 @@ def global_options_pictures():
 global_options_pictures()
 
 
+KORBIX_FACES = ["cancel", "help", "ok"]
+
+
 def soil_pictures():
+    """KORBIX.bmp: cancel, help and confirm (29 x 29 from row 29) in the looks inactive (the
+    normal one greyed), normal, lit and pressed."""
     px, rect, line = canvas(116, 116, GREY)
-    looks = [(150, 150, 150), BLACK, BLUE, BLUE]
-    for look, colour in enumerate(looks):
+    for look, colour in ((1, BLACK), (2, BLUE), (3, BLUE)):
         x0 = 29 * look
-        for k in range(3):
+        for k, name in enumerate(KORBIX_FACES):
             y0 = 29 * (k + 1)
             rect(x0 + 1, y0 + 1, x0 + 27, y0 + 27, WHITE if look != 3 else (220, 220, 220))
             outline(line, x0 + 1, y0 + 1, x0 + 27, y0 + 27, colour)
-            if k == 0:  # cancel: a cross
-                line(x0 + 8, y0 + 8, x0 + 20, y0 + 20, RED if look else colour)
-                line(x0 + 20, y0 + 8, x0 + 8, y0 + 20, RED if look else colour)
-            elif k == 1:  # help: a question mark
-                for a, b, c, d in ((10, 8, 18, 8), (18, 8, 18, 14), (18, 14, 14, 14), (14, 14, 14, 17)):
-                    line(x0 + a, y0 + b, x0 + c, y0 + d, colour)
-                rect(x0 + 14, y0 + 20, x0 + 14, y0 + 21, colour)
-            else:  # confirm: a tick
-                line(x0 + 7, y0 + 14, x0 + 12, y0 + 20, GREEN if look else colour)
-                line(x0 + 12, y0 + 20, x0 + 21, y0 + 8, GREEN if look else colour)
+            draw_face(px, x0 + 3, y0 + 3, 23, 23, name, unit=24)
+    for y in range(29, 116):
+        px[y][0:29] = px[y][29:58]
+    disabled(px, 0, 29, 28, 115, {GREY})
     write_bmp(os.path.join(OUT, "KORBIX.bmp"), px)
     px, rect, line = canvas(714, 45, (240, 240, 240))
     rect(60, 2, 650, 8, (160, 160, 160))  # the slab
@@ -1685,75 +1753,6 @@ def generation_pictures():
 
 generation_pictures()
 imperfection_pictures()
-
-
-# A 5 x 7 pixel font for the headings of the table pictures: each glyph seven rows of five
-# bits, "#" set.
-GLYPHS = {
-    " ": ["     "] * 7,
-    "A": [" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"],
-    "E": ["#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"],
-    "F": ["#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#    "],
-    "G": [" ### ", "#   #", "#    ", "# ###", "#   #", "#   #", " ### "],
-    "I": [" ### ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
-    "K": ["#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #"],
-    "L": ["#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"],
-    "M": ["#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #"],
-    "N": ["#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"],
-    "P": ["#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "],
-    "S": [" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "],
-    "T": ["#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "],
-    "U": ["#   #", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
-    "W": ["#   #", "#   #", "#   #", "# # #", "# # #", "## ##", "#   #"],
-    "Z": ["#####", "    #", "   # ", "  #  ", " #   ", "#    ", "#####"],
-    "a": ["     ", "     ", " ### ", "    #", " ####", "#   #", " ####"],
-    "b": ["#    ", "#    ", "#### ", "#   #", "#   #", "#   #", "#### "],
-    "c": ["     ", "     ", " ### ", "#    ", "#    ", "#    ", " ### "],
-    "d": ["    #", "    #", " ####", "#   #", "#   #", "#   #", " ####"],
-    "e": ["     ", "     ", " ### ", "#   #", "#####", "#    ", " ### "],
-    "g": ["     ", " ####", "#   #", "#   #", " ####", "    #", " ### "],
-    "h": ["#    ", "#    ", "#### ", "#   #", "#   #", "#   #", "#   #"],
-    "i": ["  #  ", "     ", " ##  ", "  #  ", "  #  ", "  #  ", " ### "],
-    "k": ["#    ", "#    ", "#  # ", "# #  ", "##   ", "# #  ", "#  # "],
-    "l": [" ##  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
-    "m": ["     ", "     ", "## # ", "# # #", "# # #", "# # #", "# # #"],
-    "n": ["     ", "     ", "#### ", "#   #", "#   #", "#   #", "#   #"],
-    "o": ["     ", "     ", " ### ", "#   #", "#   #", "#   #", " ### "],
-    "p": ["     ", "#### ", "#   #", "#   #", "#### ", "#    ", "#    "],
-    "q": ["     ", " ####", "#   #", "#   #", " ####", "    #", "    #"],
-    "r": ["     ", "     ", "# ## ", "##   ", "#    ", "#    ", "#    "],
-    "s": ["     ", "     ", " ####", "#    ", " ### ", "    #", "#### "],
-    "t": [" #   ", " #   ", "#### ", " #   ", " #   ", " #  #", "  ## "],
-    "u": ["     ", "     ", "#   #", "#   #", "#   #", "#   #", " ####"],
-    "v": ["     ", "     ", "#   #", "#   #", "#   #", " # # ", "  #  "],
-    "w": ["     ", "     ", "#   #", "#   #", "# # #", "# # #", " # # "],
-    "x": ["     ", "     ", "#   #", " # # ", "  #  ", " # # ", "#   #"],
-    "y": ["     ", "#   #", "#   #", "#   #", " ####", "    #", " ### "],
-    "z": ["     ", "     ", "#####", "   # ", "  #  ", " #   ", "#####"],
-    "0": [" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "],
-    "1": ["  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
-    "2": [" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"],
-    "3": ["#####", "   # ", "  #  ", "   # ", "    #", "#   #", " ### "],
-    "[": [" ### ", " #   ", " #   ", " #   ", " #   ", " #   ", " ### "],
-    "]": [" ### ", "   # ", "   # ", "   # ", "   # ", "   # ", " ### "],
-    "/": ["    #", "    #", "   # ", "  #  ", " #   ", "#    ", "#    "],
-    ".": ["     ", "     ", "     ", "     ", "     ", " ##  ", " ##  "],
-    "%": ["##  #", "##  #", "   # ", "  #  ", " #   ", "#  ##", "#  ##"],
-}
-
-
-def text_width(t):
-    return 6 * len(t) - 1
-
-
-def draw_text(px, x, y, t, c):
-    """The text with its top left corner at (x, y); unknown characters as blanks."""
-    for i, ch in enumerate(t):
-        rows = GLYPHS.get(ch, GLYPHS[" "])
-        for r, bits in enumerate(rows):
-            for k, b in enumerate(bits):
-                if b == "#" and 0 <= y + r < len(px) and 0 <= x + 6 * i + k < len(px[0]):
-                    px[y + r][x + 6 * i + k] = c
 
 
 def load_table_frame_pictures():

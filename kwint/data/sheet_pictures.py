@@ -28,7 +28,7 @@ import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "..", "talmurix", "data"))
-from bmpdraw import canvas, write_bmp  # noqa: E402
+from bmpdraw import canvas, draw_face, write_bmp  # noqa: E402
 
 GREY = (192, 192, 192)
 MAGENTA = (255, 0, 255)
@@ -387,11 +387,17 @@ def cells(path, faces, w, h, pitch):
     write_bmp(os.path.join(OUT, path), px)
 
 
+def shared(name):
+    """The face of the common picture library for a cell."""
+    return lambda p, w, h: draw_face(p.px, p.ox, p.oy, w, h, name)
+
+
 LINE_FACES = {1: f_info, 2: f_star, 3: f_line_support, 9: f_hinge, 4: f_beam, 5: f_design,
               6: f_group, 8: f_line_delete, 11: f_move, 12: f_rotate, 13: f_lengthen, 14: f_scale,
               15: f_mirror, 16: f_arc, 17: f_divide, 18: f_disconnect, 19: f_reverse,
-              101: f_info, 102: f_beam_general, 103: f_beam, 104: f_design, 105: f_weight,
-              106: f_line_load, 107: f_chain, 108: f_loose, 109: f_member_delete}
+              101: shared("number-name"), 102: f_beam_general, 103: shared("material"),
+              104: shared("design"), 105: f_weight,
+              106: shared("member-loads"), 107: f_chain, 108: f_loose, 109: f_member_delete}
 AREA_FACES = {1: f_info, 2: f_mesh, 3: f_material, 4: f_design, 10: f_to_back, 5: f_area_group,
               6: f_select_boundary, 7: f_area_delete}
 

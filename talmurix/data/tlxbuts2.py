@@ -7,24 +7,17 @@ question mark), 6 end (a red cross)."""
 import os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from bmpdraw import canvas, write_bmp  # noqa: E402
+from bmpdraw import canvas, outline, write_bmp  # noqa: E402
 
 W, H = 221, 36
 px, rect, line = canvas(W, H, (192, 192, 192))
-
-
-def outline(x0, y0, x1, y1, c):
-    line(x0, y0, x1, y0, c)
-    line(x1, y0, x1, y1, c)
-    line(x1, y1, x0, y1, c)
-    line(x0, y1, x0, y0, c)
 
 
 BLACK, WHITE = (0, 0, 0), (255, 255, 255)
 
 
 def properties(x, y):
-    outline(x + 3, y + 4, x + 24, y + 23, BLACK)
+    outline(line, x + 3, y + 4, x + 24, y + 23, BLACK)
     rect(x + 4, y + 5, x + 10, y + 22, (0, 64, 223))
     rect(x + 11, y + 5, x + 16, y + 22, (0, 170, 0))
     rect(x + 17, y + 5, x + 23, y + 22, (239, 0, 0))
@@ -39,7 +32,7 @@ def printer(x, y):
 
 def load_view(x, y):
     rect(x + 6, y + 3, x + 21, y + 24, WHITE)
-    outline(x + 6, y + 3, x + 21, y + 24, BLACK)
+    outline(line, x + 6, y + 3, x + 21, y + 24, BLACK)
     rect(x + 12, y + 6, x + 15, y + 14, (0, 150, 0))
     for i in range(6):
         line(x + 9 + i, y + 15 + i, x + 18 - i, y + 15 + i, (0, 150, 0))
@@ -47,7 +40,7 @@ def load_view(x, y):
 
 def edit_selection(x, y):
     rect(x + 4, y + 3, x + 17, y + 24, WHITE)
-    outline(x + 4, y + 3, x + 17, y + 24, BLACK)
+    outline(line, x + 4, y + 3, x + 17, y + 24, BLACK)
     for yy in (7, 11, 15, 19):
         line(x + 6, y + yy, x + 15, y + yy, (90, 90, 90))
     rect(x + 20, y + 4, x + 23, y + 18, (239, 150, 0))

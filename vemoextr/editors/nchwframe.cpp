@@ -54,6 +54,34 @@ int result = 0;
 int area = -1;
 int page = NCHW_PAGE_NONE;
 int button_handle[64];
+int button_x[64], button_y[64]; // the buttons' top left corners as defined
+// The buttons' faces: 28 x 26, the one of code c cell c - 1 of "nchwface.bmp" (28 (c - 1), 0);
+// the hosts' extra buttons carry pictures of their own.
+constexpr int kFaceW = 28, kFaceH = 26;
+const PSButtonImage kButtonFace{kFaceW, kFaceH, 0, nullptr};
+
+// Draws each button's picture at its face and takes it as the face, then redraws the button in
+// its activity (an inactive one veiled).
+void Face_Bar_Buttons(int dx, int dy) {
+    const std::string strip = Dlgkit_Picture("nchwface.bmp");
+    for (int code = 1; code < 64; ++code) {
+        const int h = button_handle[code];
+        if (!h) continue;
+        const int fx = button_x[code] + dx + 2, fy = button_y[code] + dy + 2;
+        if (code >= 47) {
+            const NchwExtraButton* b = Nchw_Extra_Button(code - 47);
+            if (!b || !b->picture) continue;
+            pxDrawTransparentDIB(Dlgkit_Picture(b->picture).c_str(), fx, fy, fx + kFaceW - 1,
+                                 fy + kFaceH - 1, 201, -1, 192, 192, 192);
+        } else {
+            const int sx = kFaceW * (code - 1);
+            pxDrawPartialTransparentDIB(strip.c_str(), sx, 0, sx + kFaceW - 1, kFaceH - 1, fx, fy,
+                                        fx + kFaceW - 1, fy + kFaceH - 1, 201, -1, 192, 192, 192);
+        }
+        Snap_Colored_Layout_of_Single_Button(h);
+        Change_Activity_PS(h, ActivState_of_Button_PS(h));
+    }
+}
 
 // The page's controls' values and those last seen by the loop.
 struct Page_Values {
@@ -1361,14 +1389,16 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
         case 5: active = !(flags & 0x20); break;
         case 4: active = Nchw_Settings().families != 0; break;
         }
-        int h = Add_Single_Button_to_PS(left + b.x, top + 38, b.code, active ? 1 : -1, 0, SYMBOLIC_OK_RASTER, 0);
+        int h = Add_Single_Button_to_PS(left + b.x, top + 38, b.code, active ? 1 : -1, 0, &kButtonFace, 0);
         button_handle[b.code] = h;
+        button_x[b.code] = left + b.x, button_y[b.code] = top + 38;
         Reset_Sheet_Button(h, 0, b.tip);
     }
     // The hosts' extra buttons, right-aligned.
     for (int k = 0, n = Nchw_Extra_Button_Count(); k < n; ++k) {
-        int h = Add_Single_Button_to_PS(right - 37 * (n - k) - 4, top + 38, 47 + k, 1, 0, SYMBOLIC_OK_RASTER, 0);
+        int h = Add_Single_Button_to_PS(right - 37 * (n - k) - 4, top + 38, 47 + k, 1, 0, &kButtonFace, 0);
         button_handle[47 + k] = h;
+        button_x[47 + k] = right - 37 * (n - k) - 4, button_y[47 + k] = top + 38;
         Reset_Sheet_Button(h, 0, Nchw_Extra_Button(k)->tooltip);
     }
     // 5. The page area.
@@ -1400,6 +1430,11 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
     Set_KeyboardBreakEvent_to_PS(9);
     Set_ShortKeyOK_Returnvalue(11);
     Activate_Prop_Sheet();
+    {
+        int dx = 0, dy = 0;
+        Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        Face_Bar_Buttons(dx, dy);
+    }
     // 6. The tree.
     Nchw_Build_Tree(1);
     int opening_colours[5] = {};

@@ -18,13 +18,17 @@
   10, 222 to 104, 277): a white rule sheet (4, 4 to 34, 48) with a dark blue frame and five
   rule lines, a dark blue arrow from it to the right (38 to 54 at row 26), and three white
   cards with dark blue edges (24 x 18, each 6 pixels right of and below the one behind it, the
-  first at 58, 12): the collectives the rule makes; grey around."""
+  first at 58, 12): the collectives the rule makes; grey around.
+- nchwface.bmp (392 x 26): the faces (28 x 26) of the bar's buttons, the one of code c at
+  x = 28 (c - 1): new verification, new extremisation rule, new collective, general settings,
+  generate collectives, delete, check, cancel, help, end, user comments (codes 1 .. 8, 10, 11,
+  14; the other cells stay grey)."""
 import os
 import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "..", "talmurix", "data"))
-from bmpdraw import canvas, outline, write_bmp  # noqa: E402
+from bmpdraw import canvas, draw_face, outline, write_bmp  # noqa: E402
 
 OUT = os.path.join(here, "pictures")
 GREY = (192, 192, 192)
@@ -93,7 +97,21 @@ def rule_picture():
     write_bmp(os.path.join(OUT, "nchwrule.bmp"), px)
 
 
+# The bar's commands by button code.
+BAR_FACES = {1: "verification-new", 2: "extremisation-new", 3: "collective-new", 4: "settings",
+             5: "collectives-generate", 6: "delete", 7: "check", 8: "cancel", 10: "help",
+             11: "ok", 14: "user-comments"}
+
+
+def bar_faces():
+    px, rect, line = canvas(28 * 14, 26, GREY)
+    for code, name in BAR_FACES.items():
+        draw_face(px, 28 * (code - 1), 0, 28, 26, name)
+    write_bmp(os.path.join(OUT, "nchwface.bmp"), px)
+
+
 os.makedirs(OUT, exist_ok=True)
+bar_faces()
 generation_corner()
 button_strip()
 collective_cards()

@@ -208,8 +208,8 @@ TEST_F(KwintToggleBar, TheMainSheetOpensTheBarWithItsSwitch) {
     Set_Main_Menu_Tool_Bar(0);
 }
 
-// The bar's pixels: a usable button in its usable look (the creation buttons yellow), an
-// unusable one grey ("Punkte manuell" in the 3D view).
+// The bar's pixels: a usable button in its usable look (the creation buttons on a light
+// yellow), an unusable one greyed ("Punkte manuell" in the 3D view).
 TEST_F(KwintToggleBar, TheButtonsAreDrawnInTheirLooks) {
     // The pictures of the program folder.
     setenv("VEMO_PROGRAMPATH", SUITE_BINARY_DIR "/exec", 1);
@@ -224,12 +224,12 @@ TEST_F(KwintToggleBar, TheButtonsAreDrawnInTheirLooks) {
     Draw_Toggle_Bar();
     int l, t, r, b;
     Get_Toggle_Bar_Rect(&l, &t, &r, &b);
-    EXPECT_EQ(plat::Gfx_Pixel(l + 4 + 4, t + 12 + 4), 0xEFC800u); // button 1 usable
-    EXPECT_EQ(plat::Gfx_Pixel(l + 41 + 4, t + 12 + 4), 0xC8C8C8u); // button 2 not
+    EXPECT_EQ(plat::Gfx_Pixel(l + 4 + 4, t + 12 + 4), 0xFFF0AFu); // button 1 usable
+    EXPECT_EQ(plat::Gfx_Pixel(l + 41 + 4, t + 12 + 4), 0xE4E4E4u); // button 2 not
     Services().points = 1;
     Set_View_Mode(2);
     Draw_Toggle_Bar();
-    EXPECT_EQ(plat::Gfx_Pixel(l + 41 + 4, t + 12 + 4), 0xEFC800u);
+    EXPECT_EQ(plat::Gfx_Pixel(l + 41 + 4, t + 12 + 4), 0xFFF0AFu);
     Close_Toggle_Bar_Area();
     Undefine_Prop_Sheet();
     Set_Main_Menu_Tool_Bar(0);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/tests/face_strips.h"
 #include "vemoextr/editors/tests/nchw_fixture.h"
 #include "vemoextr/editors/nchwdef.h"
 #include "vemoextr/editors/nchwedit.h"
@@ -1052,6 +1053,61 @@ TEST_F(NchwFrame, TheCollectivePagesPictureStandsBelowItsButtons) {
     EXPECT_EQ(seen[2], 0xFFFFFFu);
     EXPECT_NE(seen[3], 0xC0C0C0u); // transparent: the page shows through
     EXPECT_EQ(seen[3], seen[4]);   // both corners of the picture show the page
+}
+
+} // namespace
+
+namespace {
+
+// The bar's buttons carry the faces of nchwface.bmp (28 x 26, code c at 28 (c - 1)): on the first
+// frame every usable button shows its cell's drawing at its face (the button's corner + 2), and
+// no two buttons look alike.
+TEST_F(NchwFrame, TheBarsButtonsShowTheirOwnFaces) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/vemoextr/editors", 1);
+    plat::Reset_Current_Object();
+    Face_Strip strip;
+    ASSERT_TRUE(Read_Face_Strip(SUITE_SOURCE_DIR "/vemoextr/editors/pictures/nchwface.bmp", &strip));
+    ASSERT_EQ(strip.width, 28 * 14);
+    ASSERT_EQ(strip.height, 26);
+    nchwtest::Actions({{1, 1, 1}});
+    Verification(1, 101, "eins");
+    const struct {
+        int x, code;
+        bool usable;
+    } buttons[] = {{11, 1, true},    {47, 2, true},   {83, 3, true},   {119, 5, true},
+                   {166, 14, false}, {202, 6, false}, {249, 4, false}, {285, 7, true},
+                   {332, 8, true},   {368, 10, true}, {404, 11, true}};
+    std::vector<std::vector<uint32_t>> shown;
+    probe = [&] {
+        if (!shown.empty()) return;
+        for (const auto& b : buttons) {
+            std::vector<uint32_t> face;
+            for (int y = 0; y < 26; ++y)
+                for (int x = 0; x < 28; ++x) face.push_back(plat::Gfx_Pixel(L + b.x + 2 + x, T + 38 + 2 + y));
+            shown.push_back(face);
+        }
+    };
+    Script("sleep 300\n");
+    Nchw_Main_Sheet(nullptr);
+    probe = nullptr;
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+    ASSERT_EQ(shown.size(), std::size(buttons));
+    for (size_t k = 0; k < shown.size(); ++k) {
+        SCOPED_TRACE(buttons[k].code);
+        const Face_Cell cell{28 * (buttons[k].code - 1), 0, 28, 26};
+        EXPECT_GE(Ink_Pixels(strip, cell, {0xC0C0C0}), 40);
+        const std::vector<uint32_t> drawn = Cell_Pixels(strip, cell);
+        int same = 0, ink = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i] == 0xC0C0C0) continue;
+            ++ink;
+            same += shown[k][i] == drawn[i];
+        }
+        if (buttons[k].usable) EXPECT_EQ(same, ink);
+        else EXPECT_LT(same, ink); // veiled
+        for (size_t j = 0; j < k; ++j) EXPECT_GE(Differing_Pixels(shown[j], shown[k]), 20) << buttons[j].code;
+    }
 }
 
 } // namespace
