@@ -26,10 +26,15 @@ int32_t Done_Flag(int kind) {
 // The check's settings in the section (integer and real parameters through the lookup).
 void Check_Settings(Area_Point& c, Calc15_Record* d) {
     d->crack = d->stress = d->water = d->fatigue = 0;
+    d->materials.analysisLawKind = 0;
     if (c.kind == 2) {
         d->crack = 1;
-        d->crack_width_limit = c.o[0] ? 1 : 0; // the crack width itself is checked
-        d->crack_option = c.o[4];             // the engine's option: raise the reinforcement
+        // The verification's method of the crack width (1 limit diameters, 2 Heft 400, 3 power-law
+        // bond, 4 direct calculation of s_r,max); without one only the minimum reinforcement.
+        const int method = Area_Crack_Method(c.o[0]);
+        d->crack_width_limit = method > 0 ? 1 : 0;
+        d->crack_option = 1; // the reinforcement is raised until the criterion holds
+        d->materials.analysisLawKind = Area_Crack_Law_Kind(c.o[4]);
         int restraint;
         if (c.newer) {
             const int p34 = Area_Idp(c, 34);
@@ -47,10 +52,10 @@ void Check_Settings(Area_Point& c, Calc15_Record* d) {
         } else {
             steelCheck = c.structure != 5 ? c.w[78] : 1;
         }
-        // The engine's crack criterion: the steel stress and limit diameter check (1, or the
-        // method the parameter names), else the direct calculation of the crack width (4).
+        // The steel stress and limit diameter check decides what the rows and the print show;
+        // the criterion is the method (the restraint run alone takes the limit-diameter rule).
         c.steelCheck = steelCheck != 0;
-        d->crack_criterion = steelCheck > 0 ? steelCheck : 4;
+        d->crack_criterion = method > 0 ? method : 1;
         const double kzt = Area_Rdp(c, 51) < kTiny ? 1.0 : Area_Rdp(c, 51);
         d->crack_tensile_factor = kzt;
         d->crack_value_b = std::max(Area_Rdp(c, 85), kzt);
@@ -218,6 +223,13 @@ void Row_Totals(Area_Point& c, Design_Row& row, const double* add) {
 }
 
 } // namespace
+
+int Area_Crack_Method(int option) { return option >= 1 && option <= 4 ? option : 0; }
+
+int Area_Crack_Law_Kind(int option) {
+    // 0 parabola-rectangle law, 1 the nonlinear law with mean values, 2 linear with E_cm.
+    return option == 1 ? 1 : option == 2 ? 2 : 0;
+}
 
 bool Raise_Control_Input(double* input, double required) {
     if (!(required > *input)) return false;

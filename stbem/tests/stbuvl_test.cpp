@@ -658,9 +658,9 @@ TEST(AreaService, CrackCheckOfAPlateRunsWithItsWidths) {
         SCOPED_TRACE(given);
         Area_Case c(32);
         c.Idp(31, 1);
-        c.ints[0] = 1; // the crack width is checked
+        c.ints[0] = 1; // the crack width by limit diameters
         c.ints[3] = 1; // the forces of the rows (λ 1)
-        c.ints[4] = 1; // and the reinforcement raised until it holds
+        c.ints[4] = 2; // the linear concrete law
         c.Rdp(31, 0.3);
         c.Rdp(88, 0.3);
         for (int n : {32, 33, 34, 35}) c.Rdp(n, 10); // bar diameters
@@ -834,9 +834,9 @@ TEST(AreaService, CrackWidthOfAPlateByHandDin1045_1) {
         Area_Case c(32);
         c.run.point.reals[0] = 40;
         c.Idp(31, 1);
-        c.ints[0] = 1; // the crack width is checked
+        c.ints[0] = 4; // the crack width by the direct calculation
         c.ints[3] = 1; // the forces of the rows (λ 1)
-        c.ints[4] = 1; // and the reinforcement raised until it holds
+        c.ints[4] = 2; // the linear concrete law of the hand section
         c.Rdp(31, limit);
         c.Rdp(88, limit);
         for (int n : {32, 33, 34, 35}) c.Rdp(n, 10);
@@ -935,10 +935,10 @@ TEST(AreaService, CrackBlockWithSteelStressesAndLimitDiameters) {
     Area_Case c(32);
     c.run.point.reals[0] = 40;
     c.Idp(31, 1);
-    c.Idp(79, 1); // limit diameters
-    c.ints[0] = 1;
+    c.Idp(79, 1); // steel stresses and limit diameters shown
+    c.ints[0] = 1; // the crack width by limit diameters
     c.ints[3] = 1; // steel stress and limit diameter check (the rows' forces)
-    c.ints[4] = 1;
+    c.ints[4] = 2; // the linear concrete law of the hand section
     c.Rdp(31, 0.3);
     c.Rdp(88, 0.3);
     for (int n : {32, 33, 34, 35}) c.Rdp(n, 10);
