@@ -417,16 +417,19 @@ void Print_Crack_Method_Block(const Area_Point& c, const Calc15_Record* d, bool 
                  kIndent, echo::Stress_Strain_Text(codeId, d->materials.analysisLawKind));
     for (int j = 0; j < 4; ++j) {
         const int face = faces[j];
-        if (!(o.crackSteelStress[face] > 0.001)) continue;
         const double* v = o.crackFaceValues[face]; // sigma_r, w, eps_sm - eps_cm (per mille), s_r,max
-        std::fprintf(f, "%s%s%s:  h\xCE\\c,ef\xCEr = %.2f cm", kIndent, increment ? "infolge a\xCE\\sr\xCEr:  " : "",
-                     names[j], o.crackAceff[face] / d->b);
+        // A face the method computed nothing for (compressed, or no tension area) is left out.
+        if (!(o.crackSteelStress[face] > 0.001) || !(o.crackAceff[face] > 0.001 || v[1] > 0 || v[3] > 0)) continue;
+        std::fprintf(f, "%s%s%s:", kIndent, increment ? "infolge a\xCE\\sr\xCEr:  " : "", names[j]);
+        // The power-law method takes the whole section, no effective tension area.
+        if (method == 1 || method == 2 || method == 4)
+            std::fprintf(f, "  h\xCE\\c,ef\xCEr = %.2f cm%s", o.crackAceff[face] / d->b, method == 1 ? "" : ",");
         if (method == 4)
-            std::fprintf(f, ",  s\xCE\\r,max\xCEr = %.1f mm,  \xBE\xCE\\sm\xCEr - \xBE\xCE\\cm\xCEr = %.3f \x89,  "
+            std::fprintf(f, "  s\xCE\\r,max\xCEr = %.1f mm,  \xBE\xCE\\sm\xCEr - \xBE\xCE\\cm\xCEr = %.3f \x89,  "
                             "w\xCE\\k\xCEr = %.3f mm",
                          v[3], v[2], v[1]);
         else if (method == 2 || method == 3)
-            std::fprintf(f, ",  \xCC\xCE\\sr\xCEr = %.2f MN/m\xCE/2\xCEr,  w\xCE\\k\xCEr = %.3f mm", v[0], v[1]);
+            std::fprintf(f, "  \xCC\xCE\\sr\xCEr = %.2f MN/m\xCE/2\xCEr,  w\xCE\\k\xCEr = %.3f mm", v[0], v[1]);
         std::fprintf(f, "\n");
     }
 }

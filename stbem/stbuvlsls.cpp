@@ -61,10 +61,15 @@ void Check_Settings(Area_Point& c, Calc15_Record* d) {
         d->crack_value_b = std::max(Area_Rdp(c, 85), kzt);
         d->crack_width_2 = Area_Rdp(c, 31);
         d->crack_width_1 = Area_Rdp(c, 88);
-        d->crack_slab = Area_Idp(c, 67);
-        d->crack_option_a = Area_Idp(c, 85);
-        d->crack_option_b = Area_Idp(c, 35);
-        d->crack_option_c = Area_Idp(c, 36);
+        // Crack-width class (a negative one: the widths given), bond (0 good), short-term
+        // loading (k_t 0.6 instead of 0.4) and slowly hardening concrete (the minimum
+        // reinforcement reduced); the factor k of the minimum reinforcement from the height.
+        d->crack_class = Area_Idp(c, 35);
+        d->crack_option_a = 0;
+        d->crack_option_b = Area_Idp(c, 36) ? 1 : 0;
+        d->crack_option_c = Area_Idp(c, 67) ? 1 : 0;
+        d->crack_option_d = Area_Idp(c, 85) ? 1 : 0;
+        d->crack_slab = 0;
         // Bar diameters of the input reinforcement (mm) per face: 1o, 2o, 1u, 2u.
         static const int bar[4] = {32, 33, 34, 35};
         for (int j = 0; j < 4; ++j) d->crack_values[kFaceOfLayer[j]] = Area_Rdp(c, bar[j]);
