@@ -135,7 +135,7 @@ struct Strip_Run {
     std::vector<double> midspan; // the collective layer's row of the largest m_xx
 };
 
-void Run_Strip(Strip_Run& r, bool en, int method, double w, double factor) {
+void Run_Strip(Strip_Run& r, bool en, int method, double w, double factor, double given = kGiven, int law = 2) {
     setenv("VEMOMEM", "256", 1);
     char t[] = "/tmp/uvnwcrackXXXXXX";
     r.dir = mkdtemp(t);
@@ -148,10 +148,11 @@ void Run_Strip(Strip_Run& r, bool en, int method, double w, double factor) {
     const int layout = en ? 4 : 1;
     char collective[128];
     std::snprintf(collective, sizeof collective, "    1 0 1 '%.1f LF 1' /\n        1 1.000000 %f /\n", factor, factor);
-    // o0 the method, o3 the forces of the collective, o4 = 2 the linear concrete law.
+    // o0 the method, o3 the forces of the collective, o4 the concrete law (2 linear).
     fetest::spit(dir + "/STRPXXUV.EIN",
                  areainputs::With_Verification(fetest::slurp(dir + "/STRPXXUV.EIN"), en ? 42 : 32,
-                                               std::to_string(method) + " 0 0 1 2 0", 1, collective));
+                                               std::to_string(method) + " 0 0 1 " + std::to_string(law) + " 0", 1,
+                                               collective));
     std::vector<int> di;
     std::vector<double> dr;
     areainputs::Concrete_Plate_Options(di, dr, layout);
@@ -163,7 +164,7 @@ void Run_Strip(Strip_Run& r, bool en, int method, double w, double factor) {
     R(31, w);
     R(88, w);
     for (int n : {32, 33, 34, 35}) R(n, kPhi);
-    dr[8] = kGiven; // a_s01u
+    dr[8] = given; // a_s01u
     std::string qz = areainputs::With_Position(fetest::slurp(dir + "/STRPXXQZ.EIN"), {0, 0, 1, 0, 0}, 0.2, di, dr);
     const size_t at = qz.find("NACHWEISPUNKTE\n");
     ASSERT_NE(at, std::string::npos);
@@ -290,6 +291,63 @@ TEST(AreaCrackCheck, EveryMethodOfTheStripAgreesWithTheHandCalculation) {
         }
         Remove(r);
     }
+}
+
+// The steel stress of the cracked strip with the parabola-rectangle law of the design (f_c =
+// 0.85 f_ck, eps_c2 = -2 per mille, n = 2; no tension) by hand: the edge strain eps0 and the
+// depth x from the equilibrium b x f_c (eta - eta²/3) = As Es eps0 (d - x)/x (eta = eps0 / eps_c2
+// below 1) and M = As sigma_s (d - a x) with the resultant's depth a x, a = (4 - eta) / (12 - 4 eta).
+double Parabola_Steel_Stress(double As, double M) {
+    const double d = (kH - kD1) * 0.01, b = 1.0, fc = 0.85 * kFck, A = As * 1e-4, Mm = M * 1e-3;
+    // For a top strain the depth of equilibrium, then the moment it carries.
+    auto state = [&](double eps0, double* x, double* sigma) {
+        const double eta = eps0 / 0.002;
+        double lo = 1e-5, hi = d;
+        for (int i = 0; i < 100; ++i) {
+            const double m = (lo + hi) / 2;
+            const double fcForce = b * m * fc * (eta - eta * eta / 3), fs = A * kEs * eps0 * (d - m) / m;
+            (fcForce > fs ? hi : lo) = m;
+        }
+        *x = (lo + hi) / 2;
+        *sigma = kEs * eps0 * (d - *x) / *x;
+        return A * *sigma * (d - (4 - eta) / (12 - 4 * eta) * *x);
+    };
+    double lo = 1e-7, hi = 0.002, x = 0, sigma = 0;
+    for (int i = 0; i < 100; ++i) {
+        const double m = (lo + hi) / 2;
+        (state(m, &x, &sigma) > Mm ? hi : lo) = m;
+    }
+    state((lo + hi) / 2, &x, &sigma);
+    return sigma;
+}
+
+// The stress-strain option of the verification decides the concrete law of the check: 5 times
+// 4 kN/m² (m_xx = 62.5 kNm/m) on 12 cm²/m, the concrete at the edge about 18 MN/m²: the linear
+// law (alpha_e = Es / Ecm) and the parabola-rectangle law give steel stresses apart, and the
+// protocol's is that of the law asked for and named, under both codes.
+TEST(AreaCrackCheck, TheStressStrainOptionDecidesTheConcreteLaw) {
+    for (bool en : {false, true})
+        for (int law : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << (en ? "EN 1992-1-1 NA-DE" : "DIN 1045-1") << ", option " << law);
+            Strip_Run r;
+            Run_Strip(r, en, 4, 0.4, 5.0, 12.0, law);
+            if (::testing::Test::HasFatalFailure()) {
+                Remove(r);
+                return;
+            }
+            const double M = r.midspan[9];
+            EXPECT_NEAR(M, 5.0 * 4 * 25 / 8, 0.01 * 62.5);
+            EXPECT_NEAR(Design(r.midspan, 2), 12.0, 0.002); // no raising at 0.4 mm
+            const double linear = Hand_Section(en, 4, 12.0, M, 0.4).sigma, parabola = Parabola_Steel_Stress(12.0, M);
+            ASSERT_GT(std::fabs(parabola - linear), 0.012 * linear);
+            const double expected = law == 2 ? linear : parabola;
+            EXPECT_NEAR(After(r.service, "\xCC\xCE\\r1u\xCEr = "), expected, 0.004 * expected) << r.service;
+            const std::string text = law == 2 ? "linear mit \xBA = E\xCE\\s\xCEr/E\xCE\\cm\xCEr"
+                                     : en     ? "nach 3.1.7"
+                                              : "nach 9.1.6";
+            EXPECT_NE(r.service.find("Spannungsdehnungslinie des Betons " + text + "\n"), std::string::npos) << r.service;
+            Remove(r);
+        }
 }
 
 } // namespace
