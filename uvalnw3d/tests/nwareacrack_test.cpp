@@ -44,13 +44,19 @@ struct Hand {
     double sigmaR;        // Heft 400 and power-law: the steel stress at cracking used
 };
 
-Hand Hand_Section(bool en, int method, double As, double M, double wmax) {
+// The position's bond and load duration: good bond and long-term loading unless set.
+struct Bond {
+    bool shortTerm = false, poor = false;
+};
+
+Hand Hand_Section(bool en, int method, double As, double M, double wmax, Bond bond = {}) {
     Hand r{};
     const double d = kH - kD1, ae = kEs / Ecm(en), rho = As / (kB * d);
     const double xi = -ae * rho + std::sqrt(ae * rho * ae * rho + 2 * ae * rho);
     r.x = xi * d;
     r.sigma = M * 1e-3 / (As * 1e-4 * (d - r.x / 3) * 1e-2);
-    const double s = r.sigma, fctm = Fctm(), kt = 0.4; // long-term loading, k_zt0 = 1
+    // k_t 0.4 for long-term and 0.6 for short-term loading; k_zt0 = 1.
+    const double s = r.sigma, fctm = Fctm(), kt = bond.shortTerm ? 0.6 : 0.4;
     // The tension depth of the uncracked section is h/2 under pure bending.
     const double ht = kH / 2;
     if (method == 1) {
@@ -59,11 +65,11 @@ Hand Hand_Section(bool en, int method, double As, double M, double wmax) {
         const double aceff = kB * r.hcef;
         if (en) {
             // NA-DE (7.7.1DE): ds = ds* f_ct,eff / 2.9 with ds* = w 3.48e6 / sigma_s².
-            r.ds = 0.174 * kEs * 100 * wmax / (s * s) * fctm / 2.9;
+            r.ds = std::clamp(0.174 * kEs * 100 * wmax / (s * s) * fctm / 2.9, 1.0, 60.0);
         } else {
             // DIN 1045-1 (130), (131): ds* = w 18 Es / sigma_s², times the larger of
             // (1 - k_t) As / A_c,eff sigma_s and f_ct,eff, over f_ct,0 = 3.0.
-            r.ds = 18 * kEs * wmax / (s * s) * std::max((1 - kt) * As / aceff * s, fctm) / 3;
+            r.ds = std::clamp(18 * kEs * wmax / (s * s) * std::max((1 - kt) * As / aceff * s, fctm) / 3, 1.0, 60.0);
         }
     } else if (method == 4) {
         // Direct calculation: h_c,ef = min(2.5 d1, h_t / 2), rho_eff at least f_ct,eff / sigma_s
@@ -76,22 +82,23 @@ Hand Hand_Section(bool en, int method, double As, double M, double wmax) {
         const double dsig = std::max(s - kt * fctm * (1 / reff + ae), 0.6 * s);
         r.srmax = kPhi / (3.6 * reff);
         r.w = r.srmax * dsig / kEs;
-        r.ds = 3.6 * reff * wmax * kEs / dsig;
+        r.ds = std::clamp(3.6 * reff * wmax * kEs / dsig, 1.0, 60.0);
     } else if (method == 2) {
         // Heft 400: f_ct = 0.24 f_c^(2/3) with the strength of the check's concrete (the laws of
-        // the serviceability checks make it a material of its own: f_c = f_ck); sigma_sr = 0.2 f_ct / rho
-        // (bending, k2 = 0.5) with rho = As / (b h); rho_eff over A_c,eff h_t/3 deep; x =
-        // beta1 beta2 (sigma_sr / sigma_s)² (good bond, long-term: 1.0, 0.5); E' = Es / (1.7 (1 -
-        // x) sigma_s); ds = 4 rho_eff (w E' - 50) / (k1 k2), w = (0.25 k1 k2 ds / rho_eff + 50) / E'
-        // with k1 = 0.8.
-        const double fct = 0.24 * std::pow(kFck, 2.0 / 3.0), rhoA = As / (kB * kH), k1 = 0.8, k2 = 0.5;
+        // the serviceability checks make it a material of its own: f_c = f_ck); sigma_sr = 0.2 f_ct /
+        // rho (bending, k2 = 0.5) with rho = As / (b h); rho_eff over A_c,eff h_t/3 deep; x = beta1
+        // beta2 (sigma_sr / sigma_s)² (beta1 1.0 good, 0.5 poor bond; beta2 0.5 long-term, 1.0
+        // short-term); E' = Es / (1.7 (1 - x) sigma_s); ds = 4 rho_eff (w E' - 50) / (k1 k2), w =
+        // (0.25 k1 k2 ds / rho_eff + 50) / E' with k1 = 0.8 (good) or 1.6 (poor bond).
+        const double fct = 0.24 * std::pow(kFck, 2.0 / 3.0), rhoA = As / (kB * kH), k1 = bond.poor ? 1.6 : 0.8, k2 = 0.5;
         r.hcef = std::min(2.5 * kD1, ht / 3);
         const double ssr = 0.2 * fct / rhoA;
         double sig = s, reff = rhoA;
         if (ssr <= s) sig = ssr, reff = As / (kB * r.hcef);
         else reff = (0.2 * fct / s) * kH / r.hcef;
         r.sigmaR = sig;
-        const double x = std::min(sig * sig * 0.5 / (s * s), 0.6);
+        const double beta1 = bond.poor ? 0.5 : 1.0, beta2 = bond.shortTerm ? 1.0 : 0.5;
+        const double x = std::min(sig * sig * beta1 * beta2 / (s * s), 0.6);
         const double E = kEs / (1.7 * (1 - x) * s);
         r.ds = std::clamp(reff * 4 * (wmax * E - 50) / (k1 * k2), 1.0, 60.0);
         r.w = (k2 * kPhi * k1 * 0.25 / reff + 50) / E;
@@ -100,7 +107,8 @@ Hand Hand_Section(bool en, int method, double As, double M, double wmax) {
         // (e/h infinite): f_ct = (0.24 h + 2.6) / (0.4 h + 1) C 0.46 k with k = 0.85 - 0.002 h;
         // sigma_sr = 0.22 f_ct / rho; beta 0.75 when sigma_sr < sigma_s (s' = 0.75 sigma_sr),
         // else 1 (s' = sigma_s); E' = 0.2150537634 Es / beta, D = sigma_s - 0.56 s'; ds = (w E' /
-        // D)^1.12 sigma_r^-0.88 C; w = D / E' (sigma_r^0.88 ds / C)^(1/1.12).
+        // D)^t1 sigma_r^-t2 C; w = D / E' (sigma_r^t2 ds / C)^(1/t1) with t1, t2 = 1.12, 0.88 for
+        // good and 1.02, 0.98 for poor bond.
         const double C = std::pow(kFck + 5, 2.0 / 3.0), k = 0.85 - 0.002 * kH;
         const double fct = (0.24 * kH + 2.6) / (0.4 * kH + 1) * C * 0.46 * k;
         const double ssr = 0.22 * fct / (As / (kB * kH));
@@ -108,21 +116,38 @@ Hand Hand_Section(bool en, int method, double As, double M, double wmax) {
         if (ssr <= s) beta = 0.75, sr = ssr, sp = 0.75 * ssr;
         r.sigmaR = sr;
         const double D = s - 0.56 * sp, E = kEs * 0.2150537634408602 / beta;
-        r.ds = std::clamp(std::pow(wmax * E / D, 1.12) * std::pow(sr, -0.88) * C, 1.0, 60.0);
-        r.w = D / E * std::pow(std::pow(sr, 0.88) * kPhi / C, 1 / 1.12);
+        const double t1 = bond.poor ? 1.02 : 1.12, t2 = bond.poor ? 0.98 : 0.88;
+        r.ds = std::clamp(std::pow(wmax * E / D, t1) * std::pow(sr, -t2) * C, 1.0, 60.0);
+        r.w = D / E * std::pow(std::pow(sr, t2) * kPhi / C, 1 / t1);
     }
     return r;
 }
 
 // The reinforcement the criterion needs by hand: the least A_s whose limit diameter reaches the
 // given bars (bisection; the limit grows with A_s).
-double Hand_Required(bool en, int method, double M, double wmax) {
+double Hand_Required(bool en, int method, double M, double wmax, Bond bond) {
     double lo = 0.5, hi = 40;
     for (int i = 0; i < 80; ++i) {
         const double m = (lo + hi) / 2;
-        (Hand_Section(en, method, m, M, wmax).ds >= kPhi ? hi : lo) = m;
+        (Hand_Section(en, method, m, M, wmax, bond).ds >= kPhi ? hi : lo) = m;
     }
     return hi;
+}
+
+// The reinforcement the check ends with by hand: from the given reinforcement, raised while the
+// limit diameter stays below the given bars (r = ds_given / ds above 1) by the factor g = the
+// larger of sqrt(r) and one step (1 + 0.1 / A_s), 1.1 for r above 1.21 in the first raising,
+// 1.5 for r above 2.25 (A_s above 0.1 % of b h), else sqrt(r).
+double Hand_Raised(bool en, int method, double M, double wmax, Bond bond) {
+    double As = kGiven;
+    for (int it = 0; it < 999; ++it) {
+        const double r = kPhi / Hand_Section(en, method, As, M, wmax, bond).ds;
+        if (r <= 1.0000001192092896) break;
+        const double q = std::max(1 + 0.1 / As, 1.001), root = std::sqrt(r);
+        const double g = root < q ? q : it == 0 && r > 1.2100000000000004 ? 1.1 : r > 2.25 && As > 0.001 * kB * kH ? 1.5 : root;
+        As *= g;
+    }
+    return As;
 }
 
 // The strip's chain in a fresh folder: one crack-width verification (kind 32 or 42) with the
@@ -135,10 +160,12 @@ struct Strip_Run {
     std::vector<double> midspan; // the collective layer's row of the largest m_xx
 };
 
-void Run_Strip(Strip_Run& r, bool en, int method, double w, double factor, double given = kGiven, int law = 2) {
+void Run_Strip(Strip_Run& r, bool en, int method, double w, double factor, double given = kGiven, int law = 2,
+               Bond bond = {}) {
     setenv("VEMOMEM", "256", 1);
-    char t[] = "/tmp/uvnwcrackXXXXXX";
-    r.dir = mkdtemp(t);
+    std::string t = ::testing::TempDir() + "/uvnwcrackXXXXXX";
+    ASSERT_NE(mkdtemp(t.data()), nullptr);
+    r.dir = t;
     const std::string& dir = r.dir;
     const std::string src = designtest::top() + "/examples/crackstrip/";
     for (const auto& e : std::filesystem::directory_iterator(src))
@@ -161,6 +188,8 @@ void Run_Strip(Strip_Run& r, bool en, int method, double w, double factor, doubl
     I(31, 1);  // the crack check
     I(79, 1);  // steel stresses and limit diameters
     if (!en) I(35, -1); // the crack width given
+    I(36, bond.poor ? 1 : 0);
+    I(67, bond.shortTerm ? 1 : 0);
     R(31, w);
     R(88, w);
     for (int n : {32, 33, 34, 35}) R(n, kPhi);
@@ -207,20 +236,27 @@ struct Crack_Case {
     bool en;
     int method;
     double w;
+    Bond bond;
 };
 
 // Per method and code: 2.4 times the 4 kN/m² of the example, m_xx = 2.4 q l² / 8 = 30 kNm/m at
-// midspan (M_cr = f_ctm h² / 6 = 19.3 kNm/m: cracked). The reinforcement the design layer gives
-// for 1u is the least of the raising steps (0.1 cm²/m and up) that meets the criterion by hand;
-// at that reinforcement the steel stress, the depth h_c,ef, the limit diameter and the method's
-// own values of the protocol and the layer are the hand values within 1 %.
+// midspan (M_cr = f_ctm h² / 6 = 19.3 kNm/m: cracked). The 5 cm²/m given do not meet any of the
+// criteria: the reinforcement the design layer and the protocol give for 1u is the hand raising
+// of the given reinforcement until the criterion holds, and at that reinforcement the steel
+// stress, the depth h_c,ef, the limit diameter and the method's own values are the hand values
+// within 1 %.
 TEST(AreaCrackCheck, EveryMethodOfTheStripAgreesWithTheHandCalculation) {
     const Crack_Case cases[] = {
-        {"DIN 1045-1, limit diameters", false, 1, 0.3}, {"DIN 1045-1, Heft 400", false, 2, 0.3},
-        {"DIN 1045-1, power-law bond", false, 3, 0.3},   {"DIN 1045-1, direct", false, 4, 0.3},
-        {"DIN 1045-1, direct, 0.2 mm", false, 4, 0.2},    {"EN 1992-1-1 NA-DE, limit diameters", true, 1, 0.3},
-        {"EN 1992-1-1 NA-DE, Heft 400", true, 2, 0.3},    {"EN 1992-1-1 NA-DE, power-law bond", true, 3, 0.3},
-        {"EN 1992-1-1 NA-DE, direct", true, 4, 0.3},      {"EN 1992-1-1 NA-DE, direct, 0.2 mm", true, 4, 0.2},
+        {"DIN 1045-1, limit diameters", false, 1, 0.3, {}}, {"DIN 1045-1, Heft 400", false, 2, 0.3, {}},
+        {"DIN 1045-1, power-law bond", false, 3, 0.3, {}},   {"DIN 1045-1, direct", false, 4, 0.3, {}},
+        {"DIN 1045-1, direct, 0.2 mm", false, 4, 0.2, {}},    {"EN 1992-1-1 NA-DE, limit diameters", true, 1, 0.3, {}},
+        {"EN 1992-1-1 NA-DE, Heft 400", true, 2, 0.3, {}},    {"EN 1992-1-1 NA-DE, power-law bond", true, 3, 0.3, {}},
+        {"EN 1992-1-1 NA-DE, direct", true, 4, 0.3, {}},      {"EN 1992-1-1 NA-DE, direct, 0.2 mm", true, 4, 0.2, {}},
+        // The position's short-term loading and poor bond reach the methods.
+        {"DIN 1045-1, limit diameters, short-term", false, 1, 0.3, {true, false}},
+        {"DIN 1045-1, Heft 400, poor bond, short-term", false, 2, 0.3, {true, true}},
+        {"DIN 1045-1, power-law bond, poor bond", false, 3, 0.3, {false, true}},
+        {"EN 1992-1-1 NA-DE, direct, short-term", true, 4, 0.3, {true, false}},
     };
     // The installed German annex that the EN runs take: its crack factors k3 = 0, k4 = 1/3.6.
     {
@@ -237,7 +273,7 @@ TEST(AreaCrackCheck, EveryMethodOfTheStripAgreesWithTheHandCalculation) {
     for (const Crack_Case& k : cases) {
         SCOPED_TRACE(k.name);
         Strip_Run r;
-        Run_Strip(r, k.en, k.method, k.w, 2.4);
+        Run_Strip(r, k.en, k.method, k.w, 2.4, kGiven, 2, k.bond);
         if (::testing::Test::HasFatalFailure()) {
             Remove(r);
             return;
@@ -250,20 +286,18 @@ TEST(AreaCrackCheck, EveryMethodOfTheStripAgreesWithTheHandCalculation) {
         const double As = Design(row, 2);
         EXPECT_GE(As, kGiven - 1e-6);
         EXPECT_NEAR(Design(row, 0), 0, 1e-9);
-        const double required = Hand_Required(k.en, k.method, M, k.w);
-        const Hand h = Hand_Section(k.en, k.method, As, M, k.w);
-        if (required > kGiven) {
-            // Raised: the criterion holds at the final reinforcement, one raising step beyond the
-            // least reinforcement at most.
-            EXPECT_GE(h.ds, kPhi * (1 - 1e-3)) << As << " " << required;
-            EXPECT_GE(As, 0.99 * required);
-            EXPECT_LE(As, 1.01 * required + 0.1) << required;
-            EXPECT_NEAR(Design(row, 7), As - kGiven, 0.002); // the increment of 1u
-            EXPECT_NEAR(After(r.service, "Bewehrung in cm\xCE/2\xCEr\xCE" "b/m:\n   a\xCE\\sr1o\xCEr = 0.00,  a\xCE\\sr1u\xCEr = "),
-                        As, 0.006) << r.service;
-        } else {
-            EXPECT_NEAR(As, kGiven, 0.002) << required;
-        }
+        const double required = Hand_Required(k.en, k.method, M, k.w, k.bond);
+        const double raised = Hand_Raised(k.en, k.method, M, k.w, k.bond);
+        const Hand h = Hand_Section(k.en, k.method, As, M, k.w, k.bond);
+        // Raised: the criterion holds at the final reinforcement, which is the hand raising of the
+        // given reinforcement (at least the least reinforcement that meets it).
+        EXPECT_GT(required, kGiven);
+        EXPECT_GE(h.ds, kPhi * (1 - 1e-3)) << As << " " << required;
+        EXPECT_GE(As, 0.99 * required);
+        EXPECT_NEAR(As, raised, 0.01 * raised) << required;
+        EXPECT_NEAR(Design(row, 7), As - kGiven, 0.002); // the increment of 1u
+        EXPECT_NEAR(After(r.service, "Bewehrung in cm\xCE/2\xCEr\xCE" "b/m:\n   a\xCE\\sr1o\xCEr = 0.00,  a\xCE\\sr1u\xCEr = "),
+                    As, 0.006) << r.service;
         // The protocol at the final reinforcement: the method and the law that ran, sigma_s and
         // the limit diameter, h_c,ef and the method's values.
         static const char* names[5] = {"", "Grenzdurchmesser (ohne direkte Berechnung)", "Verfahren nach Heft 400, DAfStb",
