@@ -176,7 +176,11 @@ int Read_Design_Annex(void) {
     Init_NAD_Set_Parts(set.get());
     const int ok = Read_NAD_File(f, set.get());
     std::fclose(f);
-    if (ok) Copy_NAD_EC2(Get_NAD_EC2(), &set->ec2);
+    if (ok) {
+        // The snapshot of a set of the German type designs by the German annex's rules.
+        set->ec2.annex_kind = NAD_Set_Annex_Kind(set.get());
+        Copy_NAD_EC2(Get_NAD_EC2(), &set->ec2);
+    }
     return Get_NAD_EC2() != nullptr;
 }
 

@@ -6,7 +6,10 @@
 #include "olitext.h"
 #include "stbpoint.h"
 #include "stbuvlsls.h"
+#include "echomember.h"
+#include "matcat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -385,6 +388,54 @@ void Area_Print_Service_Forces(const Area_Point& c, const Design_Row& row) {
     }
 }
 
+namespace {
+
+// The crack-width method that ran, the concrete law of the check and, per face the check
+// stretched, the effective depth h_c,ef = A_c,eff / b of the tension area and what the method
+// computed at the final reinforcement: s_r,max, eps_sm - eps_cm and w_k of the direct
+// calculation, the steel stress at cracking and w_k of the Heft 400 and power-law methods.
+void Print_Crack_Method_Block(const Area_Point& c, const Calc15_Record* d, bool increment) {
+    FILE* f = c.print;
+    const Calc15_Result_Part& o = d->out;
+    static const int faces[4] = {1, 0, 3, 2};
+    static const char* names[4] = {"1o", "1u", "2o", "2u"};
+    bool stretched = false;
+    for (int face : faces) stretched = stretched || o.crackSteelStress[face] > 0.001;
+    if (!d->crack_width_limit || !stretched) return;
+    int method = d->crack_criterion;
+    if (method > 3 && d->materials.austrianCode) method = 1;
+    static const char* methods[5] = {
+        "zul\x84ssige Stahldehnung", // zulässige
+        "Grenzdurchmesser (ohne direkte Berechnung)",
+        "Verfahren nach Heft 400, DAfStb",
+        "Verfahren nach Beton- und Stahlbetonbau 80",
+        "direkte Berechnung von s\xCE\\r,max\xCEr und \xBE\xCE\\sm\xCEr - \xBE\xCE\\cm\xCEr"};
+    const int codeId = c.k.family == AREA_DINFB102 ? Code_DIN_Fb102
+                     : c.k.family == AREA_EN1992_1 || c.k.family == AREA_EN1992_2 ? Code_EN1992_1_1
+                                                                                  : Code_DIN1045_1;
+    std::fprintf(f, "Rissbreite: %s,\n%sSpannungsdehnungslinie des Betons %s\n", methods[std::clamp(method, 0, 4)],
+                 kIndent, echo::Stress_Strain_Text(codeId, d->materials.analysisLawKind));
+    for (int j = 0; j < 4; ++j) {
+        const int face = faces[j];
+        const double* v = o.crackFaceValues[face]; // sigma_r, w, eps_sm - eps_cm (per mille), s_r,max
+        // A face the method computed nothing for (compressed, or no tension area) is left out.
+        if (!(o.crackSteelStress[face] > 0.001) || !(o.crackAceff[face] > 0.001 || v[1] > 0 || v[3] > 0)) continue;
+        std::fprintf(f, "%s%s%s:", kIndent, increment ? "infolge a\xCE\\sr\xCEr:  " : "", names[j]);
+        // The power-law method takes the whole section, no effective tension area.
+        if (method == 1 || method == 2 || method == 4)
+            std::fprintf(f, "  h\xCE\\c,ef\xCEr = %.2f cm%s", o.crackAceff[face] / d->b, method == 1 ? "" : ",");
+        if (method == 4)
+            std::fprintf(f, "  s\xCE\\r,max\xCEr = %.1f mm,  \xBE\xCE\\sm\xCEr - \xBE\xCE\\cm\xCEr = %.3f \x89,  "
+                            "w\xCE\\k\xCEr = %.3f mm",
+                         v[3], v[2], v[1]);
+        else if (method == 2 || method == 3)
+            std::fprintf(f, "  \xCC\xCE\\sr\xCEr = %.2f MN/m\xCE/2\xCEr,  w\xCE\\k\xCEr = %.3f mm", v[0], v[1]);
+        std::fprintf(f, "\n");
+    }
+}
+
+} // namespace
+
 void Area_Print_Service_Block(const Area_Point& c, const Calc15_Record* d, const Design_Row* row) {
     FILE* f = c.print;
     if (!f || !row) return;
@@ -431,6 +482,7 @@ void Area_Print_Service_Block(const Area_Point& c, const Calc15_Record* d, const
             }
             std::fprintf(f, "\n");
         }
+        if (c.newer) Print_Crack_Method_Block(c, d, increment);
         if (failed && !increment) std::fprintf(f, "Fehler !\n");
         else if (increment) totals("r");
     } else if (c.kind == 4) {

@@ -26,10 +26,15 @@ int32_t Done_Flag(int kind) {
 // The check's settings in the section (integer and real parameters through the lookup).
 void Check_Settings(Area_Point& c, Calc15_Record* d) {
     d->crack = d->stress = d->water = d->fatigue = 0;
+    d->materials.analysisLawKind = 0;
     if (c.kind == 2) {
         d->crack = 1;
-        d->crack_width_limit = c.o[0] ? 1 : 0; // the crack width itself is checked
-        d->crack_option = c.o[4];             // the engine's option: raise the reinforcement
+        // The verification's method of the crack width (1 limit diameters, 2 Heft 400, 3 power-law
+        // bond, 4 direct calculation of s_r,max); without one only the minimum reinforcement.
+        const int method = Area_Crack_Method(c.o[0]);
+        d->crack_width_limit = method > 0 ? 1 : 0;
+        d->crack_option = 1; // the reinforcement is raised until the criterion holds
+        d->materials.analysisLawKind = Area_Crack_Law_Kind(c.o[4]);
         int restraint;
         if (c.newer) {
             const int p34 = Area_Idp(c, 34);
@@ -47,19 +52,24 @@ void Check_Settings(Area_Point& c, Calc15_Record* d) {
         } else {
             steelCheck = c.structure != 5 ? c.w[78] : 1;
         }
-        // The engine's crack criterion: the steel stress and limit diameter check (1, or the
-        // method the parameter names), else the direct calculation of the crack width (4).
+        // The steel stress and limit diameter check decides what the rows and the print show;
+        // the criterion is the method (the restraint run alone takes the limit-diameter rule).
         c.steelCheck = steelCheck != 0;
-        d->crack_criterion = steelCheck > 0 ? steelCheck : 4;
+        d->crack_criterion = method > 0 ? method : 1;
         const double kzt = Area_Rdp(c, 51) < kTiny ? 1.0 : Area_Rdp(c, 51);
         d->crack_tensile_factor = kzt;
         d->crack_value_b = std::max(Area_Rdp(c, 85), kzt);
         d->crack_width_2 = Area_Rdp(c, 31);
         d->crack_width_1 = Area_Rdp(c, 88);
-        d->crack_slab = Area_Idp(c, 67);
-        d->crack_option_a = Area_Idp(c, 85);
-        d->crack_option_b = Area_Idp(c, 35);
-        d->crack_option_c = Area_Idp(c, 36);
+        // Crack-width class (a negative one: the widths given), bond (0 good), short-term
+        // loading (k_t 0.6 instead of 0.4) and slowly hardening concrete (the minimum
+        // reinforcement reduced); the factor k of the minimum reinforcement from the height.
+        d->crack_class = Area_Idp(c, 35);
+        d->crack_option_a = 0;
+        d->crack_option_b = Area_Idp(c, 36) ? 1 : 0;
+        d->crack_option_c = Area_Idp(c, 67) ? 1 : 0;
+        d->crack_option_d = Area_Idp(c, 85) ? 1 : 0;
+        d->crack_slab = 0;
         // Bar diameters of the input reinforcement (mm) per face: 1o, 2o, 1u, 2u.
         static const int bar[4] = {32, 33, 34, 35};
         for (int j = 0; j < 4; ++j) d->crack_values[kFaceOfLayer[j]] = Area_Rdp(c, bar[j]);
@@ -218,6 +228,13 @@ void Row_Totals(Area_Point& c, Design_Row& row, const double* add) {
 }
 
 } // namespace
+
+int Area_Crack_Method(int option) { return option >= 1 && option <= 4 ? option : 0; }
+
+int Area_Crack_Law_Kind(int option) {
+    // 0 parabola-rectangle law, 1 the nonlinear law with mean values, 2 linear with E_cm.
+    return option == 1 ? 1 : option == 2 ? 2 : 0;
+}
 
 bool Raise_Control_Input(double* input, double required) {
     if (!(required > *input)) return false;

@@ -658,9 +658,9 @@ TEST(AreaService, CrackCheckOfAPlateRunsWithItsWidths) {
         SCOPED_TRACE(given);
         Area_Case c(32);
         c.Idp(31, 1);
-        c.ints[0] = 1; // the crack width is checked
+        c.ints[0] = 1; // the crack width by limit diameters
         c.ints[3] = 1; // the forces of the rows (λ 1)
-        c.ints[4] = 1; // and the reinforcement raised until it holds
+        c.ints[4] = 2; // the linear concrete law
         c.Rdp(31, 0.3);
         c.Rdp(88, 0.3);
         for (int n : {32, 33, 34, 35}) c.Rdp(n, 10); // bar diameters
@@ -680,6 +680,28 @@ TEST(AreaService, CrackCheckOfAPlateRunsWithItsWidths) {
 } // namespace
 
 namespace {
+
+TEST(AreaService, WithoutACrackWidthMethodOnlyTheMinimumReinforcementIsChecked) {
+    // 1.5 cm²/m under 20 kNm/m fail every crack-width method; without a method (o0 0, or one the
+    // check does not have) the crack width under load is not checked: no increment, no failure.
+    for (int method : {0, 5}) {
+        SCOPED_TRACE(method);
+        Area_Case c(32);
+        c.Idp(31, 1);
+        c.ints[0] = method;
+        c.ints[3] = 1; // the forces of the rows
+        c.Rdp(31, 0.3);
+        c.Rdp(88, 0.3);
+        for (int n : {32, 33, 34, 35}) c.Rdp(n, 10);
+        c.run.point.reals[17] = 1.5;
+        c.Row({0, 0, 0, 20, 0, 0, 0, 0});
+        c.Design();
+        EXPECT_TRUE(c.status[0][1] & ROW_CRACK);
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << Area_Design_Record().messages;
+        EXPECT_EQ(Area_Design_Record().section.crack_width_limit, 0);
+        for (int j = 0; j < 4; ++j) EXPECT_NEAR(c.results[0][AR_INC + j], 0, 1e-9) << j;
+    }
+}
 
 TEST(AreaService, WaterTightnessOfAPlate) {
     // 10 cm²/m under 20 kNm/m: the compression zone of the cracked section by hand
@@ -834,9 +856,9 @@ TEST(AreaService, CrackWidthOfAPlateByHandDin1045_1) {
         Area_Case c(32);
         c.run.point.reals[0] = 40;
         c.Idp(31, 1);
-        c.ints[0] = 1; // the crack width is checked
+        c.ints[0] = 4; // the crack width by the direct calculation
         c.ints[3] = 1; // the forces of the rows (λ 1)
-        c.ints[4] = 1; // and the reinforcement raised until it holds
+        c.ints[4] = 2; // the linear concrete law of the hand section
         c.Rdp(31, limit);
         c.Rdp(88, limit);
         for (int n : {32, 33, 34, 35}) c.Rdp(n, 10);
@@ -935,10 +957,10 @@ TEST(AreaService, CrackBlockWithSteelStressesAndLimitDiameters) {
     Area_Case c(32);
     c.run.point.reals[0] = 40;
     c.Idp(31, 1);
-    c.Idp(79, 1); // limit diameters
-    c.ints[0] = 1;
+    c.Idp(79, 1); // steel stresses and limit diameters shown
+    c.ints[0] = 1; // the crack width by limit diameters
     c.ints[3] = 1; // steel stress and limit diameter check (the rows' forces)
-    c.ints[4] = 1;
+    c.ints[4] = 2; // the linear concrete law of the hand section
     c.Rdp(31, 0.3);
     c.Rdp(88, 0.3);
     for (int n : {32, 33, 34, 35}) c.Rdp(n, 10);

@@ -24,10 +24,10 @@ inline int Design_Option_Word(int n, int layout = 1) {
     return Decode_Option_Value(h, layout, n) - 1000;
 }
 // The same of the design reals.
-inline int Design_Option_Real_Word(int n) {
+inline int Design_Option_Real_Word(int n, int layout = 1) {
     float r[200];
     for (int i = 0; i < 200; ++i) r[i] = float(1000 + i);
-    return int(Decode_Option_Real(r, 1, n)) - 1000;
+    return int(Decode_Option_Real(r, layout, n)) - 1000;
 }
 
 // The calculation input with its verifications replaced by one of the kind over its collectives

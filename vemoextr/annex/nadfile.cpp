@@ -91,6 +91,9 @@ int Read_NAD_File(FILE* file, NadSetRecord* record) {
     return whole ? 1 : 0;
 }
 
+// Sets of the type of "Deutschland" follow the German annex.
+int NAD_Set_Annex_Kind(const NadSetRecord* record) { return record && record->type_id == 18 ? 1 : 0; }
+
 void Init_NAD_Set_Parts(NadSetRecord* record) {
     if (!record) return;
     record->variant = 0;
@@ -140,8 +143,7 @@ int Load_NAD_Set(int number, const char* name, NadSetRecord* record) {
     Load_NAD_EC1(number != 0, record->name, &record->ec1);
     Select_EC1_Variant(&record->ec1, record->variant);
     Set_NAD_EC2_Variant(&record->ec2, record->variant);
-    // Sets of the type of "Deutschland" follow the German annex.
-    record->ec2.annex_kind = record->type_id == 18 ? 1 : 0;
+    record->ec2.annex_kind = NAD_Set_Annex_Kind(record);
     Set_EC3_Variant(&record->ec3, record->variant);
     Set_EC5_Variant(&record->ec5, record->variant);
     Set_EC6_Variant(&record->ec6, record->variant);

@@ -54,6 +54,10 @@ int Find_NAD_Block_Line(FILE* file, const char* key, const char* stop_key, int* 
 // defaults, the other parts what was read and the defaults for the rest).
 int Read_NAD_File(FILE* file, NadSetRecord* record);
 
+// The annex kind of a set by its type: 1 (the German annex with its own rules) for a set of the
+// type of "Deutschland" (18), else 0 (the recommended values).
+int NAD_Set_Annex_Kind(const NadSetRecord* record);
+
 // Loads user set n from %DRAM%\NADS\<n>.NAD (n not 0), else the installed set of the name from
 // %DATA%\NAD\<name>.NAD; then the wind and snow values of the set's name, the EN 1991 table of
 // its variant and the variant into the EN 1992 to EN 1999 parts. 1 when loaded; 0 when the folder variable
