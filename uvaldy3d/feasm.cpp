@@ -150,6 +150,32 @@ void advise_huge(double* p, int64_t n) {
 #endif
 }
 
+// Zeros in the n reals at p on all worker threads. Pages that were taken zero (fresh) are only
+// touched, one write a page: the kernel clears a page on its first write, and one thread
+// clearing the gigabytes of a large matrix that way took most of the assembly's time.
+void zero_in_parallel(double* p, int64_t n, bool fresh) {
+    constexpr int64_t kChunk = int64_t(1) << 19; // 4 MB of reals
+    constexpr int64_t kPage = 4096 / sizeof(double);
+    if (n <= 0) return;
+    const int64_t chunks = (n + kChunk - 1) / kChunk;
+    auto one = [&](int i) {
+        double* from = p + int64_t(i) * kChunk;
+        double* to = p + std::min(n, (int64_t(i) + 1) * kChunk);
+        if (!fresh) {
+            std::fill(from, to, 0.0);
+            return;
+        }
+        volatile double* v = from;
+        for (int64_t k = 0; k < to - from; k += kPage)
+            v[k] = 0.0;
+    };
+    if (chunks == 1) {
+        one(0);
+        return;
+    }
+    Block_Solver_For_Each(static_cast<int>(chunks), one);
+}
+
 // The second buffer of n reals, set to zero.
 double* second_buffer(int64_t n) {
     if (n > g_second_size) {
@@ -158,9 +184,10 @@ double* second_buffer(int64_t n) {
         if (!g_second) throw std::bad_alloc();
         advise_huge(g_second.get(), n);
         g_second_size = n;
+        zero_in_parallel(g_second.get(), n, true);
         return g_second.get();
     }
-    std::fill(g_second.get(), g_second.get() + n, 0.0);
+    zero_in_parallel(g_second.get(), n, false);
     return g_second.get();
 }
 
@@ -274,7 +301,7 @@ int64_t Fe_Block_Buffer_Length() {
 
 double* Fe_Zero_Block_Buffer(int64_t n, Fe_Buffer_Use use) {
     double* b = Fe_Block_Buffer(n, use);
-    if (!g_buffer_zero) std::fill(b, b + n, 0.0);
+    zero_in_parallel(b, n, g_buffer_zero);
     g_buffer_zero = false;
     return b;
 }
