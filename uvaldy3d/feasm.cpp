@@ -62,8 +62,8 @@ void packed_times(const double* K, int32_t n, const double* x, double* y) {
 }
 
 // The internal force vector of the last element matrix that an element state gave.
-double g_element_force[6 * 10];
-bool g_element_force_valid = false;
+thread_local double g_element_force[6 * 10];
+thread_local bool g_element_force_valid = false;
 
 // Largest element freedom count: ten nodes of six freedoms with hinge freedoms.
 constexpr int32_t kMaxFreedoms = 128;
@@ -150,6 +150,32 @@ void advise_huge(double* p, int64_t n) {
 #endif
 }
 
+// Zeros in the n reals at p on all worker threads. Pages that were taken zero (fresh) are only
+// touched, one write a page: the kernel clears a page on its first write, and one thread
+// clearing the gigabytes of a large matrix that way took most of the assembly's time.
+void zero_in_parallel(double* p, int64_t n, bool fresh) {
+    constexpr int64_t kChunk = int64_t(1) << 19; // 4 MB of reals
+    constexpr int64_t kPage = 4096 / sizeof(double);
+    if (n <= 0) return;
+    const int64_t chunks = (n + kChunk - 1) / kChunk;
+    auto one = [&](int i) {
+        double* from = p + int64_t(i) * kChunk;
+        double* to = p + std::min(n, (int64_t(i) + 1) * kChunk);
+        if (!fresh) {
+            std::fill(from, to, 0.0);
+            return;
+        }
+        volatile double* v = from;
+        for (int64_t k = 0; k < to - from; k += kPage)
+            v[k] = 0.0;
+    };
+    if (chunks == 1) {
+        one(0);
+        return;
+    }
+    Block_Solver_For_Each(static_cast<int>(chunks), one);
+}
+
 // The second buffer of n reals, set to zero.
 double* second_buffer(int64_t n) {
     if (n > g_second_size) {
@@ -158,9 +184,10 @@ double* second_buffer(int64_t n) {
         if (!g_second) throw std::bad_alloc();
         advise_huge(g_second.get(), n);
         g_second_size = n;
+        zero_in_parallel(g_second.get(), n, true);
         return g_second.get();
     }
-    std::fill(g_second.get(), g_second.get() + n, 0.0);
+    zero_in_parallel(g_second.get(), n, false);
     return g_second.get();
 }
 
@@ -274,7 +301,7 @@ int64_t Fe_Block_Buffer_Length() {
 
 double* Fe_Zero_Block_Buffer(int64_t n, Fe_Buffer_Use use) {
     double* b = Fe_Block_Buffer(n, use);
-    if (!g_buffer_zero) std::fill(b, b + n, 0.0);
+    zero_in_parallel(b, n, g_buffer_zero);
     g_buffer_zero = false;
     return b;
 }
@@ -337,6 +364,126 @@ Fe_System_Matrix Fe_Element_System_Matrix(int32_t element, double* Kp, double* K
     }
     return sm;
 }
+
+namespace {
+
+// The element matrices of a stretch of the walk, formed ahead on all worker threads: each
+// element's system matrix (packed) and equations, or its failure status. The walk then adds
+// them in its own order, so that every sum of the blocks is taken as one thread takes it.
+struct Ahead_Matrices {
+    std::vector<int32_t> element;            // elements formed ahead, ascending
+    std::vector<Fe_Record_Pointers> record;  // their records in the block in memory
+    std::vector<Fe_Element_Counters> counts; // the counts of their turn in the walk
+    std::vector<int64_t> at;                 // start of each packed matrix in values
+    std::vector<int32_t> status, n, eqs;     // eqs: kMaxFreedoms per element
+    std::vector<double> values;
+    std::vector<double> force;               // K u_e, kMaxFreedoms per element, when asked
+    size_t next = 0;                         // the walk's place among them
+
+    void clear() {
+        element.clear();
+        record.clear();
+        counts.clear();
+        at.clear();
+        status.clear();
+        n.clear();
+        eqs.clear();
+        next = 0;
+    }
+};
+
+// Whether the matrix of the current element depends on its record alone, so that a worker may
+// form it ahead: a plate, membrane or shell without element state, eccentric connection or
+// hinged node. Line elements, and the rest, are formed in the walk itself.
+bool formed_ahead(int32_t element) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+    if (kind == 2 || kind == 3) return true;
+    if (kind != 4 || Zst2_Active()) return false;
+    int32_t n = 0;
+    if (Fe_Eccentric_Element_Offsets(element, n)) return false;
+    // Any eccentric connection of the system: the offsets are found in one shared buffer.
+    if (FE_EXZA.area >= 1 && FE_GEN.ndof == 6) return false;
+    int32_t info[4] = {kind, nkn, FE_GEN.ndof, 0};
+    std::vector<int32_t> eqs(kMaxFreedoms + 6 * 10);
+    Gelenk_Einbau_Add_Dofs(info, &FE_I[p.inda + 2 * nkn], &FE_I[p.lm], eqs.data());
+    return info[3] <= nf;
+}
+
+// Forms ahead the matrices of the elements first .. last (one block of records in memory) that
+// take part in assembly block b (0: every element) and depend on their records alone, and with
+// a solution u their forces K u_e. The element counters stand as before.
+void form_ahead(int32_t first, int32_t last, int32_t b, Ahead_Matrices& a,
+                const std::vector<double>* u = nullptr) {
+    const Fe_Band_Layout& band = FE_BAND;
+    int32_t nb = band.system_blocks;
+    a.clear();
+    const Fe_Element_Counters before = FE_DB.set1;
+    int64_t size = 0;
+    for (int32_t e = first; e <= last; ++e) {
+        int32_t m1 = -1;
+        FEREA(&m1, &m1, &e);
+        ELEMENT_COUNTERS_ADD();
+        const Fe_Record_Pointers& p = FE_RECPTR;
+        int32_t nf = FE_I[p.ind0 + 3];
+        const int32_t* lm = &FE_I[p.lm];
+        if (nf < 1 || nf > kMaxFreedoms) continue;
+        if (b > 0 && nb >= 2 && !BLOCK_TOUCHES(band.system_ends.data(), lm, &nf, &nb, &b))
+            continue;
+        if (!formed_ahead(e)) continue;
+        a.element.push_back(e);
+        a.record.push_back(p);
+        a.counts.push_back(FE_DB.set1);
+        a.at.push_back(size);
+        size += int64_t(nf) * (nf + 1) / 2;
+    }
+    FE_DB.set1 = before;
+    const size_t m = a.element.size();
+    a.status.assign(m, 0);
+    a.n.assign(m, 0);
+    a.eqs.resize(m * kMaxFreedoms);
+    if (static_cast<int64_t>(a.values.size()) < size) a.values.resize(static_cast<size_t>(size));
+    if (u) a.force.resize(m * kMaxFreedoms);
+    const int32_t neq = FE_GEN.neq;
+    Block_Solver_For_Each(static_cast<int>(m), [&a, u, neq](int i) {
+        thread_local std::vector<double> Kp(kMaxFreedoms * (kMaxFreedoms + 1) / 2),
+            Kh(kMaxFreedoms * (kMaxFreedoms + 1) / 2);
+        thread_local std::vector<int32_t> hinge_eqs(kMaxFreedoms + 6 * 10);
+        const int32_t e = a.element[i];
+        FE_RECPTR = a.record[i];
+        Fe_Thread_Counters(&a.counts[i]);
+        int32_t status = 0;
+        ELEMENT_MATRIX_DRIVER(&e, Kp.data(), &status);
+        a.status[i] = status;
+        if (status == 0) {
+            const Fe_System_Matrix sm = Fe_Element_System_Matrix(e, Kp.data(), Kh.data(),
+                                                                 hinge_eqs.data());
+            a.n[i] = sm.n;
+            std::copy(sm.eqs, sm.eqs + sm.n, &a.eqs[static_cast<size_t>(i) * kMaxFreedoms]);
+            std::copy(sm.K, sm.K + int64_t(sm.n) * (sm.n + 1) / 2, &a.values[a.at[i]]);
+            if (u) {
+                double ue[kMaxFreedoms];
+                for (int32_t k = 0; k < sm.n; ++k)
+                    ue[k] = sm.eqs[k] >= 1 && sm.eqs[k] <= neq ? (*u)[sm.eqs[k] - 1] : 0.0;
+                double* fe = &a.force[static_cast<size_t>(i) * kMaxFreedoms];
+                std::fill(fe, fe + sm.n, 0.0);
+                packed_times(sm.K, sm.n, ue, fe);
+            }
+        }
+        Fe_Thread_Counters(nullptr);
+    });
+}
+
+// The number of element records to form ahead at a time from first on: to the end of its block
+// of records, at most a few hundred per thread.
+int32_t ahead_stretch_end(int32_t first, int32_t threads) {
+    const Fe_General& g = FE_GEN;
+    const int32_t per = std::max(1, g.rec_per_block);
+    const int32_t block_end = ((first - 1) / per + 1) * per;
+    return std::min({FE_DB.nelem, block_end, first + 256 * threads - 1});
+}
+
+} // namespace
 
 extern "C" {
 
@@ -471,6 +618,9 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
     // The element states form their matrices on all threads first; the elements then go into
     // the blocks one by one in their order.
     if (Zst2_Active()) XZST2_PREPARE_STIFFNESS();
+    // The element matrices that depend on their records alone are formed ahead on all threads.
+    const int32_t threads = Block_Solver_Thread_Count();
+    Ahead_Matrices ahead;
     for (int32_t b = 1; b <= nb; ++b) {
         const int32_t rd = 1, wr = 2, ignored = 0, table_and_descriptor = 3;
         // Every block starts from zero: fresh from the layout, which wrote it as zeros, or
@@ -482,8 +632,13 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
                &table_and_descriptor);
         if (b > 1 && !pair) std::fill(values, values + std::max(1, nreals), 0.0);
         ELEMENT_COUNTERS_RESET();
+        int32_t ahead_end = 0;
         for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
             Step_Busy_Button();
+            if (threads > 1 && e > ahead_end) {
+                ahead_end = ahead_stretch_end(e, threads);
+                form_ahead(e, ahead_end, b, ahead);
+            }
             int32_t m1 = -1;
             FEREA(&m1, &m1, &e);
             ELEMENT_COUNTERS_ADD();
@@ -492,8 +647,13 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
             const int32_t* lm = &FE_I[p.lm];
             if (nf < 1 || nf > kMaxFreedoms) continue;
             if (nb >= 2 && !BLOCK_TOUCHES(band.system_ends.data(), lm, &nf, &nb, &b)) continue;
+            const bool formed = ahead.next < ahead.element.size() && ahead.element[ahead.next] == e;
+            const size_t slot = formed ? ahead.next++ : 0;
             int32_t status = 0;
-            ELEMENT_MATRIX_DRIVER(&e, Kp.data(), &status);
+            if (formed)
+                status = ahead.status[slot];
+            else
+                ELEMENT_MATRIX_DRIVER(&e, Kp.data(), &status);
             if (status != 0) {
                 if (!reported[e]) {
                     int32_t code = status;
@@ -504,7 +664,9 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
                 continue;
             }
             const Fe_System_Matrix sm =
-                Fe_Element_System_Matrix(e, Kp.data(), Kh.data(), hinge_eqs.data());
+                formed ? Fe_System_Matrix{&ahead.eqs[slot * kMaxFreedoms],
+                                          &ahead.values[ahead.at[slot]], ahead.n[slot]}
+                       : Fe_Element_System_Matrix(e, Kp.data(), Kh.data(), hinge_eqs.data());
             const int32_t* eqs = sm.eqs;
             const double* Ke = sm.K;
             const int32_t n = sm.n;
@@ -767,14 +929,37 @@ void Fe_Add_Element_Forces(const std::vector<double>& u, std::vector<double>& r,
         Kh(kMaxFreedoms * (kMaxFreedoms + 1) / 2), ue(kMaxFreedoms), fe(kMaxFreedoms);
     std::vector<int32_t> hinge_eqs(kMaxFreedoms);
     if (Zst2_Active()) XZST2_PREPARE_STIFFNESS();
+    // The forces of the elements whose matrices depend on their records alone are formed ahead
+    // on all threads and added here in the element order.
+    const int32_t threads = Block_Solver_Thread_Count();
+    Ahead_Matrices ahead;
+    int32_t ahead_end = 0;
     ELEMENT_COUNTERS_RESET();
     for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
+        if (threads > 1 && e > ahead_end) {
+            ahead_end = ahead_stretch_end(e, threads);
+            form_ahead(e, ahead_end, 0, ahead, &u);
+        }
         int32_t m1 = -1;
         FEREA(&m1, &m1, &e);
         ELEMENT_COUNTERS_ADD();
         const Fe_Record_Pointers& p = FE_RECPTR;
         const int32_t kind = FE_I[p.ind0], nf = FE_I[p.ind0 + 3];
         if (nf < 1 || nf > kMaxFreedoms) continue;
+        if (ahead.next < ahead.element.size() && ahead.element[ahead.next] == e) {
+            const size_t slot = ahead.next++;
+            if (ahead.status[slot] != 0) continue; // not assembled either
+            const int32_t* eqs = &ahead.eqs[slot * kMaxFreedoms];
+            const double* f = &ahead.force[slot * kMaxFreedoms];
+            for (int32_t i = 0; i < ahead.n[slot]; ++i)
+                if (eqs[i] >= 1 && eqs[i] <= g.neq) {
+                    if (sign < 0)
+                        r[eqs[i] - 1] -= f[i];
+                    else
+                        r[eqs[i] - 1] += f[i];
+                }
+            continue;
+        }
         int32_t status = 0;
         g_element_force_valid = false;
         ELEMENT_MATRIX_DRIVER(&e, Kp.data(), &status);

@@ -110,8 +110,16 @@ double Fe_Element_Class(int32_t kind, int32_t nkn, const double* r) {
     return r[1];
 }
 
+namespace {
+thread_local const Fe_Element_Counters* t_counters = nullptr;
+}
+
+void Fe_Thread_Counters(const Fe_Element_Counters* c) {
+    t_counters = c;
+}
+
 int32_t Fe_Counter_Of(int32_t kind, double value) {
-    const Fe_Element_Counters& c = FE_DB.set1;
+    const Fe_Element_Counters& c = t_counters ? *t_counters : FE_DB.set1;
     if (kind != 1) return c.area;
     if (value < -1000) return c.coupling3;
     if (value < 0) return c.coupling2;

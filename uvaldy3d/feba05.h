@@ -65,5 +65,9 @@ void PLANE_COORDINATES(const int32_t* n, const double* xyz, const double* plane,
 
 // Classification value of an element record (kind, node count, the eleven reals).
 double Fe_Element_Class(int32_t kind, int32_t nkn, const double* r);
-// The element's ordinal in its class after counting (set 1).
+// The element's ordinal in its class after counting (set 1, or on this thread the counts that
+// Fe_Thread_Counters handed over).
 int32_t Fe_Counter_Of(int32_t kind, double value);
+// The counts Fe_Counter_Of answers from on this thread (null: set 1 again): a worker that forms
+// an element's matrix takes the counts that the element's turn in the walk gave.
+void Fe_Thread_Counters(const Fe_Element_Counters* c);

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string_view>
 
-Fe_Record_Pointers FE_RECPTR{};
+thread_local Fe_Record_Pointers FE_RECPTR{};
 
 namespace {
 
@@ -39,13 +39,13 @@ void transfer(int32_t block, bool write) {
         HIO_READ_INTS(&unit, &rec, &zero, &FE_I[g.block_start], &n, &tag);
 }
 
-void set_pointers(int32_t n) {
+Fe_Record_Pointers pointers_of(int32_t n, int32_t& offset, int32_t& s) {
     const Fe_General& g = FE_GEN;
     const Fe_Record_Layout& r = g.rec;
     int32_t block = (n - 1) / g.rec_per_block + 1;
-    int32_t offset = (n - 1 - (block - 1) * g.rec_per_block) * g.rec_len;
-    int32_t s = g.block_start + offset;
-    Fe_Record_Pointers& p = FE_RECPTR;
+    offset = (n - 1 - (block - 1) * g.rec_per_block) * g.rec_len;
+    s = g.block_start + offset;
+    Fe_Record_Pointers p;
     p.ind0 = s;
     p.inda = p.ind0 + r.ind0;
     p.kefg = p.inda + r.inda;
@@ -62,6 +62,12 @@ void set_pointers(int32_t n) {
     p.w5 = p.axes + r.axes;
     p.frot = p.w5 + r.w5;
     p.ind2 = p.frot + r.frot;
+    return p;
+}
+
+void set_pointers(int32_t n) {
+    int32_t offset = 0, s = 0;
+    FE_RECPTR = pointers_of(n, offset, s);
     trace({units::val(std::string_view("FEREA:index,jjl.....>")), units::val(n), units::val(offset),
            units::val(s)});
 }
@@ -70,6 +76,11 @@ void set_pointers(int32_t n) {
 
 int32_t Ferea_Current_Block() {
     return current_block;
+}
+
+Fe_Record_Pointers Ferea_Pointers_Of(int32_t n) {
+    int32_t offset = 0, s = 0;
+    return pointers_of(n, offset, s);
 }
 
 extern "C" {

@@ -1,7 +1,8 @@
 // Element records: fixed-length records of the elements, paged in blocks of consecutive
 // records between the block buffer of the work array and the data-base file (unit 10).
-// State: the current block and the sub-array starts of the current record (FE_RECPTR).
-// Called by every phase that walks the elements.
+// State: the current block and the sub-array starts of the current record (FE_RECPTR, one per
+// thread: a worker that forms element matrices points at its own record of the block in
+// memory). Called by every phase that walks the elements.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,11 @@ struct Fe_Record_Pointers {
     int32_t koor, mpar, dick, indv, indz, closing, indm, w4, axes, w5, frot, ind2;
 };
 
-extern Fe_Record_Pointers FE_RECPTR;
+extern thread_local Fe_Record_Pointers FE_RECPTR;
+
+// The sub-array starts of record n, which must lie in the block in memory (the current record
+// stays as it is).
+Fe_Record_Pointers Ferea_Pointers_Of(int32_t n);
 
 extern "C" {
 // (-2, -2, 1) initialises the paging (reads block 1); otherwise makes record n current,

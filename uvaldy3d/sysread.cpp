@@ -13,24 +13,37 @@ constexpr int kIn = 5;
 }
 
 bool Sys_Record(std::vector<Sys_Token>& out) {
-    out.clear();
-    std::string line;
-    if (units::Read_Line(kIn, line) != units::Ok) return false;
+    // The line and the tokens keep their storage from record to record: a large system has
+    // millions of values, and each would otherwise cost allocations of its own.
+    static std::string line;
+    size_t count = 0;
+    if (units::Read_Line(kIn, line) != units::Ok) {
+        out.clear();
+        return false;
+    }
+    const auto next = [&]() -> Sys_Token& {
+        if (count == out.size()) out.emplace_back();
+        Sys_Token& t = out[count++];
+        t.text.clear();
+        t.quoted = false;
+        return t;
+    };
+    const char* p = line.data();
     size_t i = 0, n = line.size();
     while (i < n) {
-        char c = line[i];
+        char c = p[i];
         if (c == ' ' || c == ',' || c == '\t' || c == '\r') {
             ++i;
             continue;
         }
         if (c == '/') break;
-        Sys_Token t;
+        Sys_Token& t = next();
         if (c == '\'' || c == '"') {
             char q = c;
             ++i;
             while (i < n) {
-                if (line[i] == q) {
-                    if (i + 1 < n && line[i + 1] == q) {
+                if (p[i] == q) {
+                    if (i + 1 < n && p[i + 1] == q) {
                         t.text += q;
                         i += 2;
                         continue;
@@ -38,16 +51,18 @@ bool Sys_Record(std::vector<Sys_Token>& out) {
                     ++i;
                     break;
                 }
-                t.text += line[i++];
+                t.text += p[i++];
             }
             t.quoted = true;
         } else {
-            while (i < n && line[i] != ' ' && line[i] != ',' && line[i] != '\t' && line[i] != '/' &&
-                   line[i] != '\r')
-                t.text += line[i++];
+            const size_t from = i;
+            while (i < n && p[i] != ' ' && p[i] != ',' && p[i] != '\t' && p[i] != '/' &&
+                   p[i] != '\r')
+                ++i;
+            t.text.assign(p + from, i - from);
         }
-        out.push_back(std::move(t));
     }
+    out.resize(count);
     return true;
 }
 
@@ -70,11 +85,16 @@ bool Sys_Int(const Sys_Token& t, int32_t& v) {
 
 bool Sys_Real(const Sys_Token& t, double& v) {
     if (t.quoted || t.text.empty()) return false;
-    std::string s = t.text;
-    for (char& c : s)
-        if (c == 'd' || c == 'D') c = 'E';
+    const char* text = t.text.c_str();
+    std::string s;
+    if (t.text.find_first_of("dD") != std::string::npos) {
+        s = t.text;
+        for (char& c : s)
+            if (c == 'd' || c == 'D') c = 'E';
+        text = s.c_str();
+    }
     char* end = nullptr;
-    v = std::strtod(s.c_str(), &end);
+    v = std::strtod(text, &end);
     // The mesh generator writes its reals in single precision: a value beyond that range (or
     // not finite) is no value it wrote.
     return *end == '\0' && std::isfinite(v) && std::fabs(v) <= double(FLT_MAX);
@@ -82,7 +102,7 @@ bool Sys_Real(const Sys_Token& t, double& v) {
 
 bool Sys_Ints(int32_t* out, int32_t n) {
     int32_t got = 0;
-    std::vector<Sys_Token> t;
+    static std::vector<Sys_Token> t;
     while (got < n) {
         if (!Sys_Record(t)) return false;
         for (size_t k = 0; k < t.size() && got < n; ++k)

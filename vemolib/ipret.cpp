@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "units/units.h"
 #include "vemolib.h"
@@ -10,6 +13,107 @@
 namespace {
 int32_t g_line_counter = 0;
 int32_t g_echo = 0;
+
+// The lines of a unit as a search from its start meets them, up to its end or "SCHLUSS": the
+// first eight characters of each, and the place behind it. A large input is searched for a
+// few dozen keywords, most of them missing; read once, each search is a walk over this table
+// instead of over the file. It holds while the unit's stamp stays (no write, no new open).
+struct Line_Index {
+    int unit = 0;
+    uint64_t stamp = 0;
+    int64_t size = -1, mtime = -1; // of the file: another unit on it may have written it
+    struct Line {
+        char w[8];
+        int64_t offset, recno; // the place behind the line
+    };
+    std::vector<Line> lines;
+    int64_t end_offset = 0, end_recno = 0; // behind the last line read (or "SCHLUSS")
+    int32_t first_echo = -1;               // index of the first "ECHO" line
+    bool complete = false;                 // false: a read error cut the search short
+};
+Line_Index g_index;
+
+// Size and modification time (ns) of the unit's file, -1 when unknown.
+void file_times(int u, int64_t& size, int64_t& mtime) {
+    struct stat st;
+    size = mtime = -1;
+    const std::string path = units::File_Of(u);
+    if (path.empty() || stat(path.c_str(), &st) != 0) return;
+    size = st.st_size;
+    mtime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+const Line_Index* index_of(int u) {
+    const uint64_t stamp = units::Stamp(u);
+    int64_t size = -1, mtime = -1;
+    file_times(u, size, mtime);
+    if (stamp != 0 && size >= 0 && g_index.unit == u && g_index.stamp == stamp &&
+        g_index.size == size && g_index.mtime == mtime)
+        return &g_index;
+    if (units::Rewind(u) != units::Ok) return nullptr;
+    Line_Index x;
+    x.unit = u;
+    std::string line;
+    int64_t offset = 0, recno = 0;
+    for (;;) {
+        const int rc = units::Read_Line(u, line);
+        if (rc == units::End) {
+            x.complete = true;
+            break;
+        }
+        if (rc != units::Ok) break;
+        Line_Index::Line l;
+        memset(l.w, ' ', 8);
+        memcpy(l.w, line.data(), line.size() < 8 ? line.size() : 8);
+        if (units::Tell(u, offset, recno) != units::Ok) return nullptr;
+        l.offset = offset;
+        l.recno = recno;
+        x.end_offset = offset;
+        x.end_recno = recno;
+        if (!memcmp(l.w, "SCHL", 4) && !memcmp(l.w + 4, "USS ", 4)) {
+            x.complete = true;
+            break;
+        }
+        if (x.first_echo < 0 && !memcmp(l.w, "ECHO", 4))
+            x.first_echo = static_cast<int32_t>(x.lines.size());
+        x.lines.push_back(l);
+    }
+    // A search that met a read error goes over the file again and meets it, with its message.
+    if (!x.complete) return nullptr;
+    // The reads above leave the stamp as it is.
+    x.stamp = units::Stamp(u);
+    x.size = size;
+    x.mtime = mtime;
+    g_index = std::move(x);
+    return &g_index;
+}
+
+// The search of IPRET from the start of unit u through its line index: the same counter, echo
+// flag, answer and place of the unit as the scan of the file gives. False when the unit has no
+// index (the caller scans).
+bool indexed_search(int u, const char* k, int32_t mode, bool& matched) {
+    const Line_Index* x = index_of(u);
+    if (!x) return false;
+    const size_t n = x->lines.size();
+    size_t at = n;
+    for (size_t i = 0; i < n; ++i) {
+        const char* w = x->lines[i].w;
+        if (!memcmp(w, k, 4) && (mode != 100 || !memcmp(w + 4, k + 4, 4))) {
+            at = i;
+            break;
+        }
+    }
+    if (x->first_echo >= 0 && static_cast<size_t>(x->first_echo) <= at) g_echo = 1;
+    matched = at < n;
+    if (matched) {
+        g_line_counter = static_cast<int32_t>(at) + 2;
+        units::Seek(u, x->lines[at].offset, x->lines[at].recno);
+        return true;
+    }
+    g_line_counter = static_cast<int32_t>(n) + 1;
+    units::Seek(u, x->end_offset, x->end_recno);
+    return true;
+}
 } // namespace
 
 extern "C" {
@@ -29,27 +133,29 @@ void IPRET(int32_t* unitp, char*, int32_t* found, int32_t* modep, const char* ke
     memset(k, ' ', 8);
     if (key && key_len > 0) memcpy(k, key, size_t(key_len < 8 ? key_len : 8));
     int u = unit < 0 ? -unit : unit;
-    if (unit > 0) units::Rewind(u);
-    g_line_counter = 1;
-    if (found) *found = -1;
-    std::string line;
-    for (;;) {
-        // A read error ends the search like the end of the unit, so that bad input ends in a
-        // numbered message instead of a silent stop.
-        if (u == 0 || units::Read_Line(u, line) != units::Ok) break;
-        char w[8];
-        memset(w, ' ', 8);
-        memcpy(w, line.data(), line.size() < 8 ? line.size() : 8);
-        if (!memcmp(w, "SCHL", 4) && !memcmp(w + 4, "USS ", 4)) break;
-        ++g_line_counter;
-        if (!memcmp(w, "ECHO", 4)) g_echo = 1;
-        if (!memcmp(w, k, 4)) {
-            if (found) *found = 1;
-            if (mode != 100 || !memcmp(w + 4, k + 4, 4)) return;
+    bool matched = false;
+    if (unit <= 0 || !indexed_search(u, k, mode, matched)) {
+        if (unit > 0) units::Rewind(u);
+        g_line_counter = 1;
+        std::string line;
+        for (;;) {
+            // A read error ends the search like the end of the unit, so that bad input ends in
+            // a numbered message instead of a silent stop.
+            if (u == 0 || units::Read_Line(u, line) != units::Ok) break;
+            char w[8];
+            memset(w, ' ', 8);
+            memcpy(w, line.data(), line.size() < 8 ? line.size() : 8);
+            if (!memcmp(w, "SCHL", 4) && !memcmp(w + 4, "USS ", 4)) break;
+            ++g_line_counter;
+            if (!memcmp(w, "ECHO", 4)) g_echo = 1;
+            if (!memcmp(w, k, 4) && (mode != 100 || !memcmp(w + 4, k + 4, 4))) {
+                matched = true;
+                break;
+            }
         }
     }
-    if (found) *found = -1;
-    if (mode == 100 || mode < 1) return;
+    if (found) *found = matched ? 1 : -1;
+    if (matched || mode == 100 || mode < 1) return;
     units::Write(Vemo_Error_Unit(), "(A,A)", {units::val("#NO 9998 "), units::val(k, 4)});
     int32_t n = 9998;
     FEHLE1(&n);

@@ -46,6 +46,7 @@ struct Unit {
     enum { None, Reading, Writing } last = None;
     bool at_end = false; // a read met the end of the file
     int64_t recno = 0;   // records read since the last rewind (for messages)
+    uint64_t stamp = 0;  // new at the open and at every write
     bool read_only = false;
     // Direct access goes through a window of whole records of the file instead of the stream:
     // a record read or written next to the last one costs no call of the system, and reading
@@ -115,7 +116,10 @@ void Prepare_Read(Unit& u) {
 }
 
 // A sequential write makes its record the last one of the file, as in the numeric runtime.
+uint64_t g_stamps = 0; // the last stamp handed out
+
 void Prepare_Write(Unit& u) {
+    u.stamp = ++g_stamps;
     if (u.last == Unit::Writing) return;
     if (u.owned) {
         fseeko(u.f, 0, SEEK_CUR);
@@ -1659,30 +1663,45 @@ std::string List_Write_Record(std::initializer_list<Item> items) {
 // ---------------------------------------------------------------------------------------------
 // Binary records
 
-std::string Serialize(std::initializer_list<Item> items) {
-    std::string out;
+// Bytes of the items as Serialize writes them.
+size_t Serialized_Size(std::initializer_list<Item> items) {
+    size_t n = 0;
+    for (const Item& it : items)
+        n += it.ptr ? Raw_Size(it) * size_t(it.count) : Raw_Size(it);
+    return n;
+}
+
+// The items' bytes into out (Serialized_Size bytes).
+void Serialize_Into(char* out, std::initializer_list<Item> items) {
     for (const Item& it : items) {
         size_t sz = Raw_Size(it);
         if (!it.ptr) {
             // Scalar write values: integers as their declared width, reals as double or float.
             if (it.kind == Item::Kind::F32) {
                 float f = float(it.val.d);
-                out.append(reinterpret_cast<const char*>(&f), 4);
+                memcpy(out, &f, 4);
             } else if (it.kind == Item::Kind::F64) {
-                out.append(reinterpret_cast<const char*>(&it.val.d), 8);
+                memcpy(out, &it.val.d, 8);
             } else if (sz == 4) {
                 int32_t v = int32_t(it.val.i);
-                out.append(reinterpret_cast<const char*>(&v), 4);
+                memcpy(out, &v, 4);
             } else if (sz == 2) {
                 int16_t v = int16_t(it.val.i);
-                out.append(reinterpret_cast<const char*>(&v), 2);
+                memcpy(out, &v, 2);
             } else {
-                out.append(reinterpret_cast<const char*>(&it.val.i), 8);
+                memcpy(out, &it.val.i, 8);
             }
+            out += sz;
             continue;
         }
-        out.append(static_cast<const char*>(it.ptr), sz * size_t(it.count));
+        memcpy(out, it.ptr, sz * size_t(it.count));
+        out += sz * size_t(it.count);
     }
+}
+
+std::string Serialize(std::initializer_list<Item> items) {
+    std::string out(Serialized_Size(items), '\0');
+    Serialize_Into(out.data(), items);
     return out;
 }
 
@@ -1908,6 +1927,7 @@ int Open(int unit, const Open_Spec& spec) {
     setvbuf(u.f, u.buffer.get(), _IOFBF, kStreamBuffer);
     if (spec.append) fseeko(u.f, 0, SEEK_END);
     u.path = path;
+    u.stamp = ++g_stamps;
     if (path[0] != '/' && unit == 6) {
         char cwd[4096];
         Note_Print_Path(unit, getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + path : path);
@@ -1972,6 +1992,36 @@ int Rewind(int unit) {
     u.at_end = false;
     u.recno = 0;
     return Ok;
+}
+
+int Tell(int unit, int64_t& offset, int64_t& recno) {
+    auto it = g_units.find(unit);
+    if (it == g_units.end()) return Err_Not_Open;
+    Unit& u = it->second;
+    if (u.form != Form::Formatted || u.access != Access::Sequential) return Err_Io;
+    const off_t at = ftello(u.f);
+    if (at < 0) return Err_Io;
+    offset = at;
+    recno = u.recno;
+    return Ok;
+}
+
+int Seek(int unit, int64_t offset, int64_t recno) {
+    auto it = g_units.find(unit);
+    if (it == g_units.end()) return Err_Not_Open;
+    Unit& u = it->second;
+    if (u.form != Form::Formatted || u.access != Access::Sequential || offset < 0) return Err_Io;
+    fflush(u.f);
+    if (fseeko(u.f, offset, SEEK_SET) != 0) return Err_Io;
+    u.last = Unit::None;
+    u.at_end = false;
+    u.recno = recno;
+    return Ok;
+}
+
+uint64_t Stamp(int unit) {
+    auto it = g_units.find(unit);
+    return it == g_units.end() ? 0 : it->second.stamp;
 }
 
 int Backspace(int unit) {
@@ -2092,6 +2142,17 @@ int Read(int unit, std::string_view format, std::initializer_list<Item> items) {
     return rc;
 }
 
+// The record at offset at of the window was written: the file's length and the bytes still to
+// write back.
+static int Written(Unit& u, int64_t at) {
+    // Bytes between the file's end and the record read as zeros, as a gap of the file does.
+    u.file_bytes = std::max(u.file_bytes, u.window_at + at + u.recl);
+    u.dirty_lo = u.dirty_hi > u.dirty_lo ? std::min(u.dirty_lo, at) : at;
+    u.dirty_hi = std::max(u.dirty_hi, at + u.recl);
+    if (u.flush && !Write_Back(u)) return Err_Io;
+    return Ok;
+}
+
 int Write_Direct(int unit, int64_t rec, std::string_view format,
                  std::initializer_list<Item> items) {
     auto it = g_units.find(unit);
@@ -2102,10 +2163,23 @@ int Write_Direct(int unit, int64_t rec, std::string_view format,
         Set_Error(&u, "write on a unit opened for reading");
         return Err_Io;
     }
-    std::string data;
     if (u.form == Form::Unformatted) {
-        data = Serialize(items);
-    } else {
+        // Straight into the window: a result file of millions of records is written without
+        // a string per record.
+        const size_t bytes = Serialized_Size(items);
+        if (int(bytes) > u.recl) {
+            Set_Error(&u, "record longer than the record length");
+            return Err_Record;
+        }
+        int64_t at = 0;
+        if (int e = Window_Of(u, rec, at, true); e != Ok) return e;
+        char* to = u.window.data() + at;
+        Serialize_Into(to, items);
+        memset(to + bytes, 0, size_t(u.recl) - bytes);
+        return Written(u, at);
+    }
+    std::string data;
+    {
         const Format& fmt = Get_Format(format);
         int nrec = 0;
         int rc = Run_Write(fmt, items, [&](const std::string& r) {
@@ -2118,16 +2192,11 @@ int Write_Direct(int unit, int64_t rec, std::string_view format,
         Set_Error(&u, "record longer than the record length");
         return Err_Record;
     }
-    data.resize(size_t(u.recl), u.form == Form::Unformatted ? '\0' : ' ');
+    data.resize(size_t(u.recl), ' ');
     int64_t at = 0;
     if (int e = Window_Of(u, rec, at, true); e != Ok) return e;
     std::memcpy(u.window.data() + at, data.data(), data.size());
-    // Bytes between the file's end and the record read as zeros, as a gap of the file does.
-    u.file_bytes = std::max(u.file_bytes, u.window_at + at + u.recl);
-    u.dirty_lo = u.dirty_hi > u.dirty_lo ? std::min(u.dirty_lo, at) : at;
-    u.dirty_hi = std::max(u.dirty_hi, at + u.recl);
-    if (u.flush && !Write_Back(u)) return Err_Io;
-    return Ok;
+    return Written(u, at);
 }
 
 int Read_Direct(int unit, int64_t rec, std::string_view format, std::initializer_list<Item> items) {
@@ -2141,8 +2210,9 @@ int Read_Direct(int unit, int64_t rec, std::string_view format, std::initializer
         Set_Error(&u, "record " + std::to_string(rec) + " does not exist");
         return Err_Record;
     }
+    if (u.form == Form::Unformatted)
+        return Deserialize(std::string_view(u.window.data() + at, size_t(u.recl)), items);
     std::string data(u.window.data() + at, size_t(u.recl));
-    if (u.form == Form::Unformatted) return Deserialize(data, items);
     const Format& fmt = Get_Format(format);
     auto next = [](std::string_view&) -> int {
         g_last_error = "a direct-access read covers one record";

@@ -52,6 +52,13 @@ bool Is_Open(int unit);
 std::string File_Of(int unit); // empty when not connected
 int Rewind(int unit);
 int Backspace(int unit);
+// The place of a formatted sequential unit: the byte offset of its next record and the records
+// read since the last rewind; Seek goes back to a place that Tell gave.
+int Tell(int unit, int64_t& offset, int64_t& recno);
+int Seek(int unit, int64_t offset, int64_t recno);
+// A stamp of the unit's file: new at every open and every write (0: not connected), so that
+// what a reader learnt of the file (an index of its lines) holds while the stamp stays.
+uint64_t Stamp(int unit);
 int Flush(int unit);
 // Closes every unit (end of program); scratch files are removed.
 void Close_All();

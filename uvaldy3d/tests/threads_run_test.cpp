@@ -1,0 +1,178 @@
+// The calculation writes the same bytes on one processor and on several: the element matrices
+// and forces formed ahead on the worker threads are added in the element order, and the
+// factorisation forms every entry the same way whatever the thread count. Each example of a
+// system kind (plate, plate with beam, wall, folded plate, hinged strip, cracked strip) is meshed
+// once and calculated on one and on four processors, in memory and with a budget that puts the
+// matrix on its tapes; the result file, the viewer layers and the check-type files must agree.
+#include "fe_test_util.h"
+
+#include "dbphase.h"
+#include "duvidev/blksolve.h"
+#include "febahp.h"
+#include "vemolib.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Runs the program in dir on the first cpus processors the test may use, its output discarded,
+// with VEMOMEM = memory (MB); answers its exit status.
+int Run_On(int cpus, const std::string& memory, const std::string& dir, const std::string& program,
+           const std::vector<std::string>& args) {
+    cpu_set_t mine;
+    CPU_ZERO(&mine);
+    if (sched_getaffinity(0, sizeof mine, &mine) != 0) return 126;
+    cpu_set_t use;
+    CPU_ZERO(&use);
+    for (int c = 0, taken = 0; c < CPU_SETSIZE && taken < cpus; ++c)
+        if (CPU_ISSET(c, &mine)) CPU_SET(c, &use), ++taken;
+    std::string exe = std::string(SUITE_BINARY_DIR) + "/" + program + "/" + program;
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        if (sched_setaffinity(0, sizeof use, &use) != 0) _exit(126);
+        setenv("VEMOMEM", memory.c_str(), 1);
+        const int devnull = open("/dev/null", O_WRONLY);
+        if (devnull >= 0) dup2(devnull, 1), dup2(devnull, 2);
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The files a calculation hands on: its result file, viewer layers and check-type files.
+std::map<std::string, std::string> Results_Of(const std::string& dir) {
+    std::map<std::string, std::string> out;
+    for (const std::string& f : fetest::listing(dir)) {
+        const bool erg = f.size() > 6 && f.compare(f.size() - 6, 6, "XX.ERG") == 0;
+        const bool tlx = f.size() > 4 && f.compare(f.size() - 4, 4, ".tlx") == 0;
+        const bool xtr = f.size() > 4 && f.compare(f.size() - 4, 4, ".xtr") == 0;
+        if (erg || tlx || xtr) out[f] = fetest::slurp(dir + "/" + f);
+    }
+    return out;
+}
+
+struct Case {
+    const char* example;
+    const char* id;
+    const char* pass; // "" or "2": the cracked-state pass
+};
+
+struct Threads : fetest::Component_Folder, ::testing::WithParamInterface<Case> {};
+
+TEST_P(Threads, OneAndFourProcessorsWriteTheSameResults) {
+    const Case c = GetParam();
+    const std::string id = c.id;
+    const std::string ex = fetest::data_dir() + "/../../../examples/" + c.example + "/";
+    for (const std::string& f : {id + "XXUV.EIN", id + "XXQZ.EIN"})
+        fetest::spit(dir + "/" + f, fetest::slurp(ex + f));
+    ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", id + "XXUV.EIN"), 0) << file(id + ".ERF");
+    std::vector<std::string> args{id + "XXUV.000"};
+    if (*c.pass) args.emplace_back(c.pass);
+    // In memory (256 MB) and on the tapes (a budget below the matrix: several blocks).
+    for (const char* memory : {"256", "1"}) {
+        std::map<std::string, std::string> first;
+        for (int cpus : {1, 4}) {
+            ASSERT_EQ(Run_On(cpus, memory, dir, "uvaldy3d", args), 0)
+                << c.example << " on " << cpus << ", VEMOMEM " << memory << "\n"
+                << file(id + ".ERF");
+            ASSERT_NE(file(id + ".RTI").find("STAT"), std::string::npos);
+            ASSERT_EQ(file(id + ".RTI").find("STAT 3"), std::string::npos) << file(id + ".ERF");
+            std::map<std::string, std::string> now = Results_Of(dir);
+            ASSERT_FALSE(now.empty());
+            ASSERT_TRUE(now.count(id + "XX.ERG")) << c.example;
+            if (cpus == 1) {
+                first = now;
+                continue;
+            }
+            ASSERT_EQ(now.size(), first.size()) << c.example;
+            for (const auto& [name, bytes] : first)
+                EXPECT_TRUE(now[name] == bytes)
+                    << c.example << ": " << name << " differs on four processors, VEMOMEM "
+                    << memory;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, Threads,
+    ::testing::Values(Case{"square", "QUAD", ""}, Case{"beam", "BALK", ""},
+                      Case{"wall", "WAND", ""}, Case{"folded", "FALT", ""},
+                      Case{"nwgerber", "NWGB", ""}, Case{"crackstrip", "STRP", "2"}),
+    [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.example); });
+
+// The calculation of QUADXXUV.000 in dir by its main routine in a child of this process, on
+// the given number of worker threads and under the budget (MB): its status and the blocks of
+// the system matrix (-1 when the child ended before it answered).
+std::pair<int64_t, int64_t> Run_Child(const std::string& dir, int threads, const char* budget) {
+    int fd[2];
+    if (pipe(fd) != 0) return {-1, -1};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fd[0]);
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        setenv("VEMOMEM", budget, 1);
+        Init_Memory_Pool();
+        Block_Solver_Threads(threads);
+        const int devnull = open("/dev/null", O_WRONLY);
+        if (devnull >= 0) dup2(devnull, 1);
+        static char a0[] = "uvaldy3d", a1[] = "QUADXXUV.000";
+        static char* argv[] = {a0, a1, nullptr};
+        const int64_t answer[2] = {FEBAHP(2, argv), FE_BAND.system_blocks};
+        const ssize_t w = write(fd[1], answer, sizeof answer);
+        _exit(w == static_cast<ssize_t>(sizeof answer) ? 0 : 126);
+    }
+    close(fd[1]);
+    int64_t answer[2] = {-1, -1};
+    const ssize_t r = read(fd[0], answer, sizeof answer);
+    close(fd[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (r != static_cast<ssize_t>(sizeof answer)) return {-1, -1};
+    return {answer[0], answer[1]};
+}
+
+using ThreadsOnTapes = fetest::Component_Folder;
+
+// The example square plate meshed with 128 x 128 elements: under the smallest budget its
+// matrix stands in more than two blocks, which go through the tapes in assembly, factorisation
+// and solution; one thread and four write the same result file and layers.
+TEST_F(ThreadsOnTapes, OneAndFourThreadsWriteTheSameResultsOutOfCore) {
+    const std::string ex = fetest::data_dir() + "/../../../examples/square/";
+    std::string uv = fetest::slurp(ex + "QUADXXUV.EIN");
+    uv = fetest::replaced(uv, "1 1 1 1 0.500 1 50.00 50.00", "1 1 1 1 0.03125 1 50.00 50.00");
+    uv = fetest::replaced(uv, "XYZTOL\n0.015000", "XYZTOL\n0.001563");
+    fetest::spit(dir + "/QUADXXUV.EIN", uv);
+    fetest::spit(dir + "/QUADXXQZ.EIN", fetest::slurp(ex + "QUADXXQZ.EIN"));
+    ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "QUADXXUV.EIN"), 0) << file("QUAD.ERF");
+    std::map<std::string, std::string> first;
+    for (int threads : {1, 4}) {
+        const auto [status, blocks] = Run_Child(dir, threads, "256");
+        SCOPED_TRACE(threads);
+        ASSERT_EQ(status, 0) << file("QUAD.ERF");
+        EXPECT_NE(file("QUAD.RTI").find("\nSTAT 1\n"), std::string::npos) << file("QUAD.ERF");
+        EXPECT_GE(blocks, 3);
+        std::map<std::string, std::string> now = Results_Of(dir);
+        ASSERT_TRUE(now.count("QUADXX.ERG"));
+        if (threads == 1) {
+            first = now;
+            continue;
+        }
+        ASSERT_EQ(now.size(), first.size());
+        for (const auto& [name, bytes] : first)
+            EXPECT_TRUE(now[name] == bytes) << name << " differs on four threads";
+    }
+}
+
+} // namespace
