@@ -767,6 +767,53 @@ void XZST2_STEP_MAXIMA(double* utilisation, double* ratio) {
 }
 
 int Step_Zst2_Element(Zst2_Element* s, const double* u, uint32_t) {
+    Zst2_Step_Share share{};
+    const int status = Step_Zst2_Element_Share(s, u, &share);
+    Merge_Zst2_Step_Share(&share);
+    return status;
+}
+
+void Merge_Zst2_Step_Share(const Zst2_Step_Share* share) {
+    if (!share->valid) return;
+    if (!maxima.cleared) {
+        maxima = Zst2_Step_Maxima{};
+        maxima.cleared = 1;
+    }
+    if (share->has_ratio) {
+        if (maxima.count == 0) {
+            maxima.ratio = share->ratio;
+            maxima.count = 1;
+        } else {
+            maxima.ratio = std::max(maxima.ratio, share->ratio);
+            ++maxima.count;
+        }
+    }
+    if (share->local.flags) Merge_Extremwerte(&share->local, &maxima.merged);
+}
+
+int Zst2_Step_States(Zst2_Element* const* table, const double* const* u, int count, int* status) {
+    double settings[2];
+    Get_Stoffgesetz_Settings(settings);
+    std::vector<std::string> notes(size_t(std::max(0, count)));
+    std::vector<Zst2_Step_Share> shares(size_t(std::max(0, count)));
+    Block_Solver_For_Each(count, [&](int i) {
+        Set_Stoffgesetz_Settings(settings);
+        std::string* before = Set_Darize_Notes(&notes[size_t(i)]);
+        shares[size_t(i)] = Zst2_Step_Share{};
+        status[i] = Step_Zst2_Element_Share(table[i], u[i], &shares[size_t(i)]);
+        Set_Darize_Notes(before);
+    });
+    Set_Stoffgesetz_Settings(settings);
+    for (int i = 0; i < count; ++i) {
+        if (!notes[size_t(i)].empty()) std::fputs(notes[size_t(i)].c_str(), stdout);
+        if (status[i] != 0) return i;
+        Merge_Zst2_Step_Share(&shares[size_t(i)]);
+    }
+    return count;
+}
+
+int Step_Zst2_Element_Share(Zst2_Element* s, const double* u, Zst2_Step_Share* share) {
+    *share = Zst2_Step_Share{};
     if (!s || !s->state) return 1;
     Zst2_Querschnittszustand* q = s->state;
     q->cached_valid = 0;
@@ -789,10 +836,7 @@ int Step_Zst2_Element(Zst2_Element* s, const double* u, uint32_t) {
             return 1;
         Merge_Extremwerte(&fresh, &local);
     }
-    if (!maxima.cleared) {
-        maxima = Zst2_Step_Maxima{};
-        maxima.cleared = 1;
-    }
+    share->valid = 1;
     const double g = q->reinforcement.deflection_limit;
     const int n = s->kind->nodes;
     if (g > 1e-6 && n > 0 && s->kind->dofs > 0) {
@@ -801,16 +845,10 @@ int Step_Zst2_Element(Zst2_Element* s, const double* u, uint32_t) {
         LOCAL_FREEDOMS_FROM_NODES(&n, u, &two, s->data->axes, local_values);
         double l = 0;
         for (int j = 0; j < n; ++j) l = std::max(l, std::fabs(local_values[3 * j]));
-        const double m = 1000 * l / g;
-        if (maxima.count == 0) {
-            maxima.ratio = m;
-            maxima.count = 1;
-        } else {
-            maxima.ratio = std::max(maxima.ratio, m);
-            ++maxima.count;
-        }
+        share->has_ratio = 1;
+        share->ratio = 1000 * l / g;
     }
-    if (local.flags) Merge_Extremwerte(&local, &maxima.merged);
+    share->local = local;
     return 0;
 }
 

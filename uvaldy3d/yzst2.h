@@ -184,6 +184,24 @@ void XZST2_STEP_RESET(void);
 // Utilisation (concrete, then steel strain utilisation of the merged record) and the largest
 // deflection ratio (0 without contributions or when negative).
 void XZST2_STEP_MAXIMA(double* utilisation, double* ratio);
+// What the step of one element adds to the maxima of the pass: Step_Zst2_Element_Share steps
+// the element without touching them, Merge_Zst2_Step_Share takes its share in;
+// Step_Zst2_Element does both.
+struct Zst2_Step_Share {
+    int32_t valid;     // the step came to its end: the share counts
+    int32_t has_ratio; // the element has a deflection limit
+    double ratio;
+    Extremwerte local;
+};
+int Step_Zst2_Element_Share(Zst2_Element* s, const double* u, Zst2_Step_Share* share);
+void Merge_Zst2_Step_Share(const Zst2_Step_Share* share);
+// Steps the count states of the table with the element displacements u[i] on the worker
+// threads of the kernels, each state by one thread; status[i] is the step's answer. The
+// shares are merged and the diagnostic lines of the section routines printed in the order of
+// the table up to the first state whose step failed (its lines printed, its share not), so
+// that one thread and many give the same maxima and lines; answers that state's index, or
+// count.
+int Zst2_Step_States(Zst2_Element* const* table, const double* const* u, int count, int* status);
 
 // ---------------------------------------------------------------- stiffness and forces
 // Installs the function through which the kernel reads the current iteration (none: no
