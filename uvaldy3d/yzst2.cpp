@@ -290,6 +290,16 @@ void Free_Zst2_Element(Zst2_Element* s) {
     delete s;
 }
 
+namespace {
+int Section_Point_Forces(Zst2_Element* e, const double* u, double* F, int m, uint32_t) {
+    return Calc_Zst2_Punktschnittgroessen(e, u, F, m);
+}
+} // namespace
+
+int Zst2_Has_Section_Point_Forces(const Zst2_Element* s) {
+    return s && s->kind && s->kind->point_forces == Section_Point_Forces;
+}
+
 int Set_Zst2_Zustand2(Zst2_Element* s) {
     if (!s || !s->kind) return 0;
     Zst2_Elementart* k = Get_Zst2_Elementart(2, s->kind->structure, s->kind->nodes, s->kind->dofs);
@@ -300,9 +310,7 @@ int Set_Zst2_Zustand2(Zst2_Element* s) {
     k->stiffness = [](Zst2_Element* e, double* K, const double* u, double* r, uint32_t) {
         return Calc_Zst2_Element_Steifigkeit(e, K, u, r);
     };
-    k->point_forces = [](Zst2_Element* e, const double* u, double* F, int m, uint32_t) {
-        return Calc_Zst2_Punktschnittgroessen(e, u, F, m);
-    };
+    k->point_forces = Section_Point_Forces;
     k->free = Free_Zst2_Querschnitt;
     s->kind = k;
     return 1;
@@ -1236,6 +1244,37 @@ int Add_Zst2_Knotenwerte(const Zst2_Knotenwerte* a, Zst2_Knotenwerte* b) {
 }
 
 int Calc_Zst2_Punktschnittgroessen(Zst2_Element* s, const double* u, double* F, int m) {
+    Zst2_Point_Forces r;
+    r.status = Calc_Zst2_Punktschnittgroessen_Alone(s, u, F, m, &r);
+    for (int i = 0; i < r.corners; ++i)
+        Zst2_Add_Check_Point_Values(r.node[i], &r.local[i]);
+    return r.status;
+}
+
+void Take_Zst2_Point_Forces(const Zst2_Point_Forces& r) {
+    if (!r.notes.empty()) std::fputs(r.notes.c_str(), stdout);
+    for (int i = 0; i < r.corners; ++i)
+        Zst2_Add_Check_Point_Values(r.node[i], &r.local[i]);
+}
+
+void Zst2_Point_Forces_Of(Zst2_Element* const* table, const double* const* u, double* const* F, int m,
+                          int count, Zst2_Point_Forces* out) {
+    double settings[2];
+    Get_Stoffgesetz_Settings(settings);
+    Block_Solver_For_Each(count, [&](int i) {
+        Set_Stoffgesetz_Settings(settings);
+        Zst2_Point_Forces& r = out[i];
+        r = Zst2_Point_Forces{};
+        std::string* before = Set_Darize_Notes(&r.notes);
+        r.status = Calc_Zst2_Punktschnittgroessen_Alone(table[i], u[i], F[i], m, &r);
+        Set_Darize_Notes(before);
+    });
+    Set_Stoffgesetz_Settings(settings);
+}
+
+int Calc_Zst2_Punktschnittgroessen_Alone(Zst2_Element* s, const double* u, double* F, int m,
+                                         Zst2_Point_Forces* out) {
+    out->corners = 0;
     if (!s || !s->data || !s->kind || !s->state || !s->state->entry.section) return 0;
     Zst2_Querschnittszustand* q = s->state;
     Element_Fields f;
@@ -1262,10 +1301,14 @@ int Calc_Zst2_Punktschnittgroessen(Zst2_Element* s, const double* u, double* F, 
             local.ratio = 1000 * std::fabs(w) / g;
         }
         local.count = 1;
-        Zst2_Add_Check_Point_Values(s->data->node[i], &local);
-        double* out = F + size_t(i) * size_t(m);
-        for (int k = 0; k < 6; ++k) out[k] = R.f[k];
-        out[6] = out[7] = 0;
+        if (out->corners < 4) {
+            out->node[out->corners] = s->data->node[i];
+            out->local[out->corners] = local;
+            ++out->corners;
+        }
+        double* row = F + size_t(i) * size_t(m);
+        for (int k = 0; k < 6; ++k) row[k] = R.f[k];
+        row[6] = row[7] = 0;
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "vemoextr/cracked/fdarize0.h"
@@ -243,3 +244,23 @@ int Add_Zst2_Knotenwerte(const Zst2_Knotenwerte* a, Zst2_Knotenwerte* b);
 // at the corner strains of u; every corner's values go to the check point of its node. 0 without
 // action when the state has no section.
 int Calc_Zst2_Punktschnittgroessen(Zst2_Element* s, const double* u, double* F, int m);
+// The same without adding to the check points: the corners whose values were formed (and whose
+// rows of F were written) and those values, for Take_Zst2_Point_Forces.
+struct Zst2_Point_Forces {
+    int status = 0;
+    int corners = 0;
+    int32_t node[4] = {};
+    Zst2_Knotenwerte local[4] = {};
+    std::string notes; // the diagnostic lines of the section routines
+};
+int Calc_Zst2_Punktschnittgroessen_Alone(Zst2_Element* s, const double* u, double* F, int m,
+                                         Zst2_Point_Forces* out);
+// Whether the state's point forces are those of the layered section above.
+int Zst2_Has_Section_Point_Forces(const Zst2_Element* s);
+// The point forces of the count states at their element displacements u[i], rows of m values
+// into F[i], on the worker threads of the kernels, each state by one thread, into out[i];
+// Take_Zst2_Point_Forces then prints a state's lines and adds its check-point values, in the
+// caller's order, so that one thread and many give the same sums and lines.
+void Zst2_Point_Forces_Of(Zst2_Element* const* table, const double* const* u, double* const* F, int m,
+                          int count, Zst2_Point_Forces* out);
+void Take_Zst2_Point_Forces(const Zst2_Point_Forces& r);
