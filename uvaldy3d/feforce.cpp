@@ -20,6 +20,8 @@
 #include "nodetrans.h"
 #include "plate.h"
 #include "sm4m.h"
+#include "yzst2.h"
+#include "duvidev/blksolve.h"
 
 #include <xgraf.h>
 
@@ -345,6 +347,69 @@ void Fe_Update_Element_Displacements(const double* u) {
     }
 }
 
+namespace {
+
+// The point forces of the element states of a stretch of elements (one block of records in
+// memory), formed ahead on the worker threads; the element loop takes them in its order.
+struct Ahead_Point_Forces {
+    std::vector<int32_t> element;
+    std::vector<int32_t> stride;
+    std::vector<std::vector<double>> U, F;
+    std::vector<Zst2_Point_Forces> result;
+    size_t next = 0;
+};
+
+void point_forces_ahead(int32_t first, int32_t last, const double* u, Ahead_Point_Forces& a) {
+    const Fe_General& g = FE_GEN;
+    int length = 0;
+    Zst2_Element** t = XZST2_GET_STATES(&length);
+    a.element.clear();
+    a.stride.clear();
+    a.next = 0;
+    std::vector<Zst2_Element*> states;
+    size_t n = 0;
+    for (int32_t e = first; e <= last && t && e <= length; ++e) {
+        int32_t m1 = -1;
+        FEREA(&m1, &m1, &e);
+        const Fe_Record_Pointers& p = FE_RECPTR;
+        const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+        if (kind != 4 || g.ndof != 6 || nf < 1 || nf > g.rec.w1 || nkn < 1 || nkn > 4) continue;
+        Zst2_Element* s = t[e - 1];
+        if (!Zst2_Has_Section_Point_Forces(s)) continue;
+        if (a.U.size() <= n) a.U.emplace_back(), a.F.emplace_back();
+        std::vector<double> v(static_cast<size_t>(nf));
+        element_displacements(e, u, v.data());
+        // The displacements the element loop hands on: the first 6 per node.
+        a.U[n].assign(24, 0.0);
+        std::copy(v.begin(), v.begin() + std::min<int32_t>(std::min(6 * nkn, nf), 24), a.U[n].begin());
+        const int32_t stride = FE_I[p.ind0 + 4];
+        a.F[n].assign(static_cast<size_t>(std::max(stride, 8)) * 4 + 8, 0.0);
+        a.element.push_back(e);
+        a.stride.push_back(stride);
+        states.push_back(s);
+        ++n;
+    }
+    a.result.resize(n);
+    if (n == 0) return;
+    std::vector<const double*> U(n);
+    std::vector<double*> F(n);
+    for (size_t i = 0; i < n; ++i)
+        U[i] = a.U[i].data(), F[i] = a.F[i].data();
+    // Every stretch of records has one stride in practice; elements of another go one by one.
+    std::vector<size_t> same;
+    for (size_t i = 0; i < n; ++i)
+        if (a.stride[i] == a.stride[0]) same.push_back(i);
+    if (same.size() != n) {
+        for (size_t i = 0; i < n; ++i)
+            Zst2_Point_Forces_Of(&states[i], &U[i], &F[i], a.stride[i], 1, &a.result[i]);
+        return;
+    }
+    Zst2_Point_Forces_Of(states.data(), U.data(), F.data(), a.stride[0], static_cast<int>(n),
+                         a.result.data());
+}
+
+} // namespace
+
 void Fe_Internal_Forces(const double* u, bool cracked) {
     // The element states of the cracked-state iteration give the forces of their elements and
     // collect the state values of the check points.
@@ -360,9 +425,17 @@ void Fe_Internal_Forces(const double* u, bool cracked) {
     // Line elements are evaluated with the iteration switch the assembly used for their
     // matrices, so that the end forces belong to the stiffness that was solved.
     const int iteration = NIT_ITERATES();
+    const int32_t threads = Block_Solver_Thread_Count();
+    const int32_t per = std::max(1, g.rec_per_block);
+    Ahead_Point_Forces ahead;
+    int32_t ahead_end = 0;
     ELEMENT_COUNTERS_RESET();
     for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
         Step_Busy_Button();
+        if (cracked && threads > 1 && e > ahead_end) {
+            ahead_end = std::min({FE_DB.nelem, ((e - 1) / per + 1) * per, e + 256 * threads - 1});
+            point_forces_ahead(e, ahead_end, u, ahead);
+        }
         int32_t m1 = -1;
         FEREA(&m1, &m1, &e);
         ELEMENT_COUNTERS_ADD();
@@ -409,7 +482,16 @@ void Fe_Internal_Forces(const double* u, bool cracked) {
         } else if (kind == 4) {
             if (ndof != 6)
                 st = 3;
-            else if (cracked)
+            else if (cracked && ahead.next < ahead.element.size() && ahead.element[ahead.next] == e) {
+                // Formed ahead: its rows, its lines and its check-point values in this order.
+                const size_t k = ahead.next++;
+                const Zst2_Point_Forces& r = ahead.result[k];
+                for (int i = 0; i < r.corners; ++i)
+                    std::copy(&ahead.F[k][size_t(i) * stride], &ahead.F[k][size_t(i) * stride] + 8,
+                              Z + size_t(i) * stride);
+                Take_Zst2_Point_Forces(r);
+                st = r.status;
+            } else if (cracked)
                 XZST2_ELEM_FORCES(&e, &code, X, axes, mpar, copy, &stride, &st, Z, &part);
             else
                 ELEMENT_POINT_FORCES(&code, X, axes, mpar, copy, &stride, &st, Z, &part);

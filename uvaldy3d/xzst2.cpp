@@ -196,13 +196,6 @@ int32_t Element_Start(int32_t iel) {
     return s->kind->start(s, s->kind->user);
 }
 
-int32_t Element_Step(int32_t iel, const double* u) {
-    int32_t status = 0;
-    Zst2_Element* s = State_Of(iel, &status);
-    if (status || !s || !s->kind || !s->kind->step) return status;
-    return s->kind->step(s, u, s->kind->user);
-}
-
 int32_t Element_Create(int32_t iel) {
     int length = 0;
     Zst2_Element** t = XZST2_GET_STATES(&length);
@@ -302,9 +295,44 @@ void XZST2_STEP(const int32_t* flag, double* utilisation, double* ratio) {
     Ensure_Driver();
     XZST2_STEP_RESET();
     ELEMENT_COUNTERS_RESET();
-    for (int32_t iel = 1; iel <= FE_DB.nelem; ++iel) {
-        Read_Element(iel);
-        if (Element_Step(iel, &FE_R[FE_RECPTR.indv]) != 0) Element_Failure(2181, iel);
+    int length = 0;
+    Zst2_Element** t = XZST2_GET_STATES(&length);
+    // The states of one block of element records in memory step on all threads (their
+    // displacements stand in the records); their shares of the maxima, their lines and a
+    // failure follow in the element order.
+    const int32_t per = std::max(1, FE_GEN.rec_per_block);
+    std::vector<Zst2_Element*> states;
+    std::vector<const double*> u;
+    std::vector<int32_t> element;
+    std::vector<Fe_Record_Pointers> record;
+    std::vector<int> status;
+    for (int32_t first = 1; first <= FE_DB.nelem;) {
+        const int32_t last = std::min(FE_DB.nelem, ((first - 1) / per + 1) * per);
+        states.clear(), u.clear(), element.clear(), record.clear();
+        for (int32_t iel = first; iel <= last; ++iel) {
+            Read_Element(iel);
+            if (!t || iel > length) Element_Failure(2181, iel);
+            Zst2_Element* e = t[iel - 1];
+            if (!e || !e->kind || !e->kind->step) continue;
+            if (e->kind->step != Step_Zst2_Element) {
+                // A kind of its own steps here, in the order.
+                if (e->kind->step(e, &FE_R[FE_RECPTR.indv], e->kind->user) != 0)
+                    Element_Failure(2181, iel);
+                continue;
+            }
+            states.push_back(e);
+            u.push_back(&FE_R[FE_RECPTR.indv]);
+            element.push_back(iel);
+            record.push_back(FE_RECPTR);
+        }
+        status.assign(states.size(), 0);
+        const int n = static_cast<int>(states.size());
+        const int failed = Zst2_Step_States(states.data(), u.data(), n, status.data());
+        if (failed < n) {
+            FE_RECPTR = record[size_t(failed)];
+            Element_Failure(2181, element[size_t(failed)]);
+        }
+        first = last + 1;
     }
     XZST2_STEP_MAXIMA(utilisation, ratio);
 }

@@ -290,6 +290,16 @@ void Free_Zst2_Element(Zst2_Element* s) {
     delete s;
 }
 
+namespace {
+int Section_Point_Forces(Zst2_Element* e, const double* u, double* F, int m, uint32_t) {
+    return Calc_Zst2_Punktschnittgroessen(e, u, F, m);
+}
+} // namespace
+
+int Zst2_Has_Section_Point_Forces(const Zst2_Element* s) {
+    return s && s->kind && s->kind->point_forces == Section_Point_Forces;
+}
+
 int Set_Zst2_Zustand2(Zst2_Element* s) {
     if (!s || !s->kind) return 0;
     Zst2_Elementart* k = Get_Zst2_Elementart(2, s->kind->structure, s->kind->nodes, s->kind->dofs);
@@ -300,9 +310,7 @@ int Set_Zst2_Zustand2(Zst2_Element* s) {
     k->stiffness = [](Zst2_Element* e, double* K, const double* u, double* r, uint32_t) {
         return Calc_Zst2_Element_Steifigkeit(e, K, u, r);
     };
-    k->point_forces = [](Zst2_Element* e, const double* u, double* F, int m, uint32_t) {
-        return Calc_Zst2_Punktschnittgroessen(e, u, F, m);
-    };
+    k->point_forces = Section_Point_Forces;
     k->free = Free_Zst2_Querschnitt;
     s->kind = k;
     return 1;
@@ -767,6 +775,53 @@ void XZST2_STEP_MAXIMA(double* utilisation, double* ratio) {
 }
 
 int Step_Zst2_Element(Zst2_Element* s, const double* u, uint32_t) {
+    Zst2_Step_Share share{};
+    const int status = Step_Zst2_Element_Share(s, u, &share);
+    Merge_Zst2_Step_Share(&share);
+    return status;
+}
+
+void Merge_Zst2_Step_Share(const Zst2_Step_Share* share) {
+    if (!share->valid) return;
+    if (!maxima.cleared) {
+        maxima = Zst2_Step_Maxima{};
+        maxima.cleared = 1;
+    }
+    if (share->has_ratio) {
+        if (maxima.count == 0) {
+            maxima.ratio = share->ratio;
+            maxima.count = 1;
+        } else {
+            maxima.ratio = std::max(maxima.ratio, share->ratio);
+            ++maxima.count;
+        }
+    }
+    if (share->local.flags) Merge_Extremwerte(&share->local, &maxima.merged);
+}
+
+int Zst2_Step_States(Zst2_Element* const* table, const double* const* u, int count, int* status) {
+    double settings[2];
+    Get_Stoffgesetz_Settings(settings);
+    std::vector<std::string> notes(size_t(std::max(0, count)));
+    std::vector<Zst2_Step_Share> shares(size_t(std::max(0, count)));
+    Block_Solver_For_Each(count, [&](int i) {
+        Set_Stoffgesetz_Settings(settings);
+        std::string* before = Set_Darize_Notes(&notes[size_t(i)]);
+        shares[size_t(i)] = Zst2_Step_Share{};
+        status[i] = Step_Zst2_Element_Share(table[i], u[i], &shares[size_t(i)]);
+        Set_Darize_Notes(before);
+    });
+    Set_Stoffgesetz_Settings(settings);
+    for (int i = 0; i < count; ++i) {
+        if (!notes[size_t(i)].empty()) std::fputs(notes[size_t(i)].c_str(), stdout);
+        if (status[i] != 0) return i;
+        Merge_Zst2_Step_Share(&shares[size_t(i)]);
+    }
+    return count;
+}
+
+int Step_Zst2_Element_Share(Zst2_Element* s, const double* u, Zst2_Step_Share* share) {
+    *share = Zst2_Step_Share{};
     if (!s || !s->state) return 1;
     Zst2_Querschnittszustand* q = s->state;
     q->cached_valid = 0;
@@ -789,10 +844,7 @@ int Step_Zst2_Element(Zst2_Element* s, const double* u, uint32_t) {
             return 1;
         Merge_Extremwerte(&fresh, &local);
     }
-    if (!maxima.cleared) {
-        maxima = Zst2_Step_Maxima{};
-        maxima.cleared = 1;
-    }
+    share->valid = 1;
     const double g = q->reinforcement.deflection_limit;
     const int n = s->kind->nodes;
     if (g > 1e-6 && n > 0 && s->kind->dofs > 0) {
@@ -801,16 +853,10 @@ int Step_Zst2_Element(Zst2_Element* s, const double* u, uint32_t) {
         LOCAL_FREEDOMS_FROM_NODES(&n, u, &two, s->data->axes, local_values);
         double l = 0;
         for (int j = 0; j < n; ++j) l = std::max(l, std::fabs(local_values[3 * j]));
-        const double m = 1000 * l / g;
-        if (maxima.count == 0) {
-            maxima.ratio = m;
-            maxima.count = 1;
-        } else {
-            maxima.ratio = std::max(maxima.ratio, m);
-            ++maxima.count;
-        }
+        share->has_ratio = 1;
+        share->ratio = 1000 * l / g;
     }
-    if (local.flags) Merge_Extremwerte(&local, &maxima.merged);
+    share->local = local;
     return 0;
 }
 
@@ -1198,6 +1244,37 @@ int Add_Zst2_Knotenwerte(const Zst2_Knotenwerte* a, Zst2_Knotenwerte* b) {
 }
 
 int Calc_Zst2_Punktschnittgroessen(Zst2_Element* s, const double* u, double* F, int m) {
+    Zst2_Point_Forces r;
+    r.status = Calc_Zst2_Punktschnittgroessen_Alone(s, u, F, m, &r);
+    for (int i = 0; i < r.corners; ++i)
+        Zst2_Add_Check_Point_Values(r.node[i], &r.local[i]);
+    return r.status;
+}
+
+void Take_Zst2_Point_Forces(const Zst2_Point_Forces& r) {
+    if (!r.notes.empty()) std::fputs(r.notes.c_str(), stdout);
+    for (int i = 0; i < r.corners; ++i)
+        Zst2_Add_Check_Point_Values(r.node[i], &r.local[i]);
+}
+
+void Zst2_Point_Forces_Of(Zst2_Element* const* table, const double* const* u, double* const* F, int m,
+                          int count, Zst2_Point_Forces* out) {
+    double settings[2];
+    Get_Stoffgesetz_Settings(settings);
+    Block_Solver_For_Each(count, [&](int i) {
+        Set_Stoffgesetz_Settings(settings);
+        Zst2_Point_Forces& r = out[i];
+        r = Zst2_Point_Forces{};
+        std::string* before = Set_Darize_Notes(&r.notes);
+        r.status = Calc_Zst2_Punktschnittgroessen_Alone(table[i], u[i], F[i], m, &r);
+        Set_Darize_Notes(before);
+    });
+    Set_Stoffgesetz_Settings(settings);
+}
+
+int Calc_Zst2_Punktschnittgroessen_Alone(Zst2_Element* s, const double* u, double* F, int m,
+                                         Zst2_Point_Forces* out) {
+    out->corners = 0;
     if (!s || !s->data || !s->kind || !s->state || !s->state->entry.section) return 0;
     Zst2_Querschnittszustand* q = s->state;
     Element_Fields f;
@@ -1224,10 +1301,14 @@ int Calc_Zst2_Punktschnittgroessen(Zst2_Element* s, const double* u, double* F, 
             local.ratio = 1000 * std::fabs(w) / g;
         }
         local.count = 1;
-        Zst2_Add_Check_Point_Values(s->data->node[i], &local);
-        double* out = F + size_t(i) * size_t(m);
-        for (int k = 0; k < 6; ++k) out[k] = R.f[k];
-        out[6] = out[7] = 0;
+        if (out->corners < 4) {
+            out->node[out->corners] = s->data->node[i];
+            out->local[out->corners] = local;
+            ++out->corners;
+        }
+        double* row = F + size_t(i) * size_t(m);
+        for (int k = 0; k < 6; ++k) row[k] = R.f[k];
+        row[6] = row[7] = 0;
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "vemoextr/cracked/fdarize0.h"
@@ -184,6 +185,24 @@ void XZST2_STEP_RESET(void);
 // Utilisation (concrete, then steel strain utilisation of the merged record) and the largest
 // deflection ratio (0 without contributions or when negative).
 void XZST2_STEP_MAXIMA(double* utilisation, double* ratio);
+// What the step of one element adds to the maxima of the pass: Step_Zst2_Element_Share steps
+// the element without touching them, Merge_Zst2_Step_Share takes its share in;
+// Step_Zst2_Element does both.
+struct Zst2_Step_Share {
+    int32_t valid;     // the step came to its end: the share counts
+    int32_t has_ratio; // the element has a deflection limit
+    double ratio;
+    Extremwerte local;
+};
+int Step_Zst2_Element_Share(Zst2_Element* s, const double* u, Zst2_Step_Share* share);
+void Merge_Zst2_Step_Share(const Zst2_Step_Share* share);
+// Steps the count states of the table with the element displacements u[i] on the worker
+// threads of the kernels, each state by one thread; status[i] is the step's answer. The
+// shares are merged and the diagnostic lines of the section routines printed in the order of
+// the table up to the first state whose step failed (its lines printed, its share not), so
+// that one thread and many give the same maxima and lines; answers that state's index, or
+// count.
+int Zst2_Step_States(Zst2_Element* const* table, const double* const* u, int count, int* status);
 
 // ---------------------------------------------------------------- stiffness and forces
 // Installs the function through which the kernel reads the current iteration (none: no
@@ -225,3 +244,23 @@ int Add_Zst2_Knotenwerte(const Zst2_Knotenwerte* a, Zst2_Knotenwerte* b);
 // at the corner strains of u; every corner's values go to the check point of its node. 0 without
 // action when the state has no section.
 int Calc_Zst2_Punktschnittgroessen(Zst2_Element* s, const double* u, double* F, int m);
+// The same without adding to the check points: the corners whose values were formed (and whose
+// rows of F were written) and those values, for Take_Zst2_Point_Forces.
+struct Zst2_Point_Forces {
+    int status = 0;
+    int corners = 0;
+    int32_t node[4] = {};
+    Zst2_Knotenwerte local[4] = {};
+    std::string notes; // the diagnostic lines of the section routines
+};
+int Calc_Zst2_Punktschnittgroessen_Alone(Zst2_Element* s, const double* u, double* F, int m,
+                                         Zst2_Point_Forces* out);
+// Whether the state's point forces are those of the layered section above.
+int Zst2_Has_Section_Point_Forces(const Zst2_Element* s);
+// The point forces of the count states at their element displacements u[i], rows of m values
+// into F[i], on the worker threads of the kernels, each state by one thread, into out[i];
+// Take_Zst2_Point_Forces then prints a state's lines and adds its check-point values, in the
+// caller's order, so that one thread and many give the same sums and lines.
+void Zst2_Point_Forces_Of(Zst2_Element* const* table, const double* const* u, double* const* F, int m,
+                          int count, Zst2_Point_Forces* out);
+void Take_Zst2_Point_Forces(const Zst2_Point_Forces& r);
