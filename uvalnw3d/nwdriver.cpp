@@ -4,8 +4,10 @@
 #include "vemoextr/loads/loadnchw.h"
 #include "vemoextr/results/nchwinput.h"
 #include "vemoextr/results/nwdetail.h"
+#include "nwarea.h"
 #include "nwfiles.h"
 #include "nwmain.h"
+#include "nwmember.h"
 #include "vemoextr/results/nwoutput.h"
 #include "vemoextr/results/nwrun.h"
 #include "vemoextr/results/vemoextr.h"
@@ -14,10 +16,13 @@
 #include "workfile.h"
 #include "vemoextr/results/extrinfo.h"
 #include "qrnparam.h"
+#include "units/units.h"
+#include "vemolib.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 // The collective file of the running check type (between opening and the end of its chunks).
@@ -63,6 +68,30 @@ int Get_Check_Collective_Row(int number, int, int point, void* user, Value_Matri
     return row(user, true, number, point, view);
 }
 
+int Design_Kind_Designed(int kind) {
+    if (kind == 998 || kind == 988 || kind == 989) return 1; // results and their export
+    return Area_Kind_Of(kind).row != AREA_ROW_NONE || Member_Kind_Of(kind).row != MEMBER_ROW_BASE;
+}
+
+namespace {
+// A numbered message of the status protocol, fatal.
+[[noreturn]] void fatal_message(int32_t number, const std::string& values) {
+    units::Write_Line(Vemo_Error_Unit(), "#NO " + std::to_string(number) + " " + values);
+    FEHLE1(&number);
+    std::exit(3); // not reached: a positive number ends the run
+}
+
+// A verification that no check type designs would end as a run without results: refused.
+void refuse_undesigned(const Nachweisset* set) {
+    for (int i = 0; i < Nachweisset_Get_Count(set); ++i) {
+        Nachweis* v = Nachweisset_Get_Nachweis(set, i);
+        if (v && !Design_Kind_Designed(Nachweis_Get_Kind(v)))
+            fatal_message(2190, std::to_string(v->header.id) + " " +
+                                    std::to_string(Nachweis_Get_Kind(v)));
+    }
+}
+} // namespace
+
 void Fail_Check_Information(void) {
     Write_Verification_Error(0, 3, "Fehler beim Lesen der Nachweisinformationen !!!");
     std::exit(3); // not reached: a fatal entry ends the program
@@ -76,21 +105,29 @@ void Read_Check_System_File(const char* name) {
     if (!read) Fail_Check_Information();
 }
 
-Nachweisset* Read_Check_Verifications(int mode, const int* kinds, int count,
-                                      Nwdata_Kind_Callback map) {
-    Nachweisset* set = nullptr;
-    Lastmodell* model = Lastmodell_Get_Current();
+int Read_Input_Verifications(int mode, const int* kinds, int count, Nwdata_Kind_Callback map,
+                             Nachweisset** set) {
     FILE* in = Fopen_Work("XXUV.EIN", "r");
-    if (!in) Fail_Check_Information();
+    if (!in) return 0;
     const int pass = Run_Mode_Pass(mode);
     Nachweis_Accept_Callback filter =
         pass == 1 ? KindFilterFirstPass : pass == 2 ? KindFilterSecondPass : nullptr;
-    const int ok = Read_Nachweise_Block(in, model, &set, map, nullptr, kinds, count, 1, filter,
-                                        nullptr);
+    const int ok = Read_Nachweise_Block(in, Lastmodell_Get_Current(), set, map, nullptr, kinds,
+                                        count, 1, filter, nullptr);
+    // A block that the input's end cuts, also in its end record, is an incomplete input.
+    const bool cut = !ok && std::feof(in);
     std::fclose(in);
-    if (!ok) Fail_Check_Information();
+    if (cut) fatal_message(9998, "#NACHWEISE");
+    if (ok) refuse_undesigned(*set);
+    return ok;
+}
+
+Nachweisset* Read_Check_Verifications(int mode, const int* kinds, int count,
+                                      Nwdata_Kind_Callback map) {
+    Nachweisset* set = nullptr;
+    if (!Read_Input_Verifications(mode, kinds, count, map, &set)) Fail_Check_Information();
     Engine_State().nachweisset = set;
-    Engine_State().lastmodell = model;
+    Engine_State().lastmodell = Lastmodell_Get_Current();
     return set;
 }
 
