@@ -9,6 +9,8 @@
 #       viewer's table formats and pictures, the print lists' symbols (BUILD/exec)
 # DRAM  the user's data: national-annex user sets (NADS/), load schemes, settings (FOLDER/DRAM)
 # TEMP  job files (#EDIT.JOB, MOBRNTEL.JOB) and temporary files (FOLDER/TEMP)
+# VEMO_APPNR the application number of the component (104, a plate, unless it names another),
+#       which every program of the chain reads (zor prints by it)
 suite_environment() {
   local suite_top
   suite_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -19,6 +21,7 @@ suite_environment() {
   DRAM=$(cd "$2/DRAM" && pwd)
   export TEMP
   TEMP=$(cd "$2/TEMP" && pwd)
+  export VEMO_APPNR=${VEMO_APPNR:-104}
 }
 
 # The generator option for a new build folder: Ninja where it is installed, as it schedules the
