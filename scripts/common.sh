@@ -4,24 +4,27 @@
 #
 #   suite_environment BUILD FOLDER     BUILD: the build folder; FOLDER: where DRAM and TEMP go
 #
-# DATA  installation data: the national-annex sets (NAD/), profile tables (examples/DATA)
+# DATA  installation data: the national-annex sets with the wind and snow tables (NAD/) of
+#       examples/DATA and the profile tables, as the build puts them together (BUILD/data)
 # EXEC  the product's program folder: the programs, the message catalogue ERRORS.TXT, the
 #       viewer's table formats and pictures, the print lists' symbols (BUILD/exec)
-# DRAM  the user's data: national-annex user sets (NADS/), load schemes, settings (FOLDER/DRAM)
+# DRAM  the user's data: national-annex user sets (NADS/), load schemes, settings, the
+#       verification definition files (FOLDER/DRAM, begun from EXEC/DRAM)
 # TEMP  job files (#EDIT.JOB, MOBRNTEL.JOB) and temporary files (FOLDER/TEMP)
 # VEMO_APPNR the application number of the component (104, a plate, unless it names another),
 #       which every program of the chain reads (zor prints by it)
 suite_environment() {
-  local suite_top
-  suite_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   mkdir -p "$2/DRAM" "$2/TEMP"
-  export DATA="$suite_top/examples/DATA"
+  export DATA="$1/data"
   export EXEC="$1/exec"
   export DRAM
   DRAM=$(cd "$2/DRAM" && pwd)
   export TEMP
   TEMP=$(cd "$2/TEMP" && pwd)
   export VEMO_APPNR=${VEMO_APPNR:-104}
+  # A new user's data folder gets the installation's user files (the verification definition
+  # files of the structure classes); what the folder holds already stays.
+  "$EXEC/vemoenv" userdata
 }
 
 # The generator option for a new build folder: Ninja where it is installed, as it schedules the
@@ -45,7 +48,7 @@ suite_build() {
       { cat "$build.configure.log"; return 1; }
   fi
   cmake --build "$build" -j "$(nproc)" --target uvalgn3d uvaldy3d uvalnw3d talmurix zor wendarok oliprint errlist \
-    programfolder > "$build.run-example.log" 2>&1 || { tail -40 "$build.run-example.log"; return 1; }
+    vemoenv programfolder > "$build.run-example.log" 2>&1 || { tail -40 "$build.run-example.log"; return 1; }
 }
 
 # The viewer on a component, headless: its window as it shows the contour of the deflection uz

@@ -231,7 +231,7 @@ int Member15_Setup(Member15_Point& c, Nwdata* data, int point, Design_Row_List* 
     if (!data) return 0;
     c.k = Decode_Area_Kind(data->kind_id);
     c.kind = c.k.kind;
-    if (!c.k.valid || c.kind == 7 || c.kind == 8) return 0;
+    if (!Member_Kind_Designed(data->kind_id)) return 0;
     c.newer = Area_Newer(c.k);
     c.en = c.k.family == AREA_EN1992_1 || c.k.family == AREA_EN1992_2;
     // Loads: the point's load factor, and the safety factor of DIN 1045.

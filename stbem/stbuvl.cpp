@@ -99,6 +99,16 @@ Area_Kind Decode_Area_Kind(int kind_id) {
     return k;
 }
 
+int Area_Kind_Designed(int kind_id) {
+    const Area_Kind k = Decode_Area_Kind(kind_id);
+    return k.valid && k.kind >= 1 && k.kind <= 5;
+}
+
+int Member_Kind_Designed(int kind_id) {
+    const Area_Kind k = Decode_Area_Kind(kind_id);
+    return k.valid && k.kind != 7 && k.kind != 8;
+}
+
 const char* Area_Code_Name(int family) {
     switch (family) {
     case AREA_DINFB102: return "DIN-Fb 102";
@@ -837,8 +847,7 @@ int Design_Kind_1(Area_Point& c) {
 }
 
 int Design_Body(Area_Point& c) {
-    if (!c.k.valid) return 0;
-    if (c.kind >= 7) return 0;
+    if (!Area_Kind_Designed(c.data ? c.data->kind_id : 0)) return 0;
     c.factor0 = 1.0, c.factor1 = 1.0;
     if (!c.newer && c.data && c.data->real_count >= 2) {
         c.factor0 = c.data->reals[0];

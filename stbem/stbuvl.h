@@ -40,6 +40,11 @@ struct Area_Kind {
     int fire;    // fire design (ids 71, 81), designed as kind 1
 };
 Area_Kind Decode_Area_Kind(int kind_id);
+// Whether the design of area points designs a verification of this kind id: a family it
+// decodes to and one of the checks 1 to 5.
+int Area_Kind_Designed(int kind_id);
+// Whether the member design designs it: a family it decodes to, not the state-II checks 7, 8.
+int Member_Kind_Designed(int kind_id);
 // Newer families: everything but the old DIN 1045.
 inline bool Area_Newer(const Area_Kind& k) { return k.family != AREA_DIN1045; }
 // Name of the code in the options message.

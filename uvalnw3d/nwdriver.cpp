@@ -4,10 +4,8 @@
 #include "vemoextr/loads/loadnchw.h"
 #include "vemoextr/results/nchwinput.h"
 #include "vemoextr/results/nwdetail.h"
-#include "nwarea.h"
 #include "nwfiles.h"
 #include "nwmain.h"
-#include "nwmember.h"
 #include "vemoextr/results/nwoutput.h"
 #include "vemoextr/results/nwrun.h"
 #include "vemoextr/results/vemoextr.h"
@@ -68,11 +66,6 @@ int Get_Check_Collective_Row(int number, int, int point, void* user, Value_Matri
     return row(user, true, number, point, view);
 }
 
-int Design_Kind_Designed(int kind) {
-    if (kind == 998 || kind == 988 || kind == 989) return 1; // results and their export
-    return Area_Kind_Of(kind).row != AREA_ROW_NONE || Member_Kind_Of(kind).row != MEMBER_ROW_BASE;
-}
-
 namespace {
 // A numbered message of the status protocol, fatal.
 [[noreturn]] void fatal_message(int32_t number, const std::string& values) {
@@ -85,7 +78,7 @@ namespace {
 void refuse_undesigned(const Nachweisset* set) {
     for (int i = 0; i < Nachweisset_Get_Count(set); ++i) {
         Nachweis* v = Nachweisset_Get_Nachweis(set, i);
-        if (v && !Design_Kind_Designed(Nachweis_Get_Kind(v)))
+        if (v && !Designed_Verification_Kind(Design_Structure_Kind(), Nachweis_Get_Kind(v)))
             fatal_message(2190, std::to_string(v->header.id) + " " +
                                     std::to_string(Nachweis_Get_Kind(v)));
     }

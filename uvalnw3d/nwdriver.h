@@ -34,13 +34,11 @@ int Get_Check_Collective_Row(int number, int index, int point, void* user, Value
 [[noreturn]] void Fail_Check_Information(void);
 // Reads the check type's system file into the engine's point table; fatal when it fails.
 void Read_Check_System_File(const char* name);
-// Whether a check type designs verifications of the kind: the area and member designs and
-// checks, the results of supports and hinge lines (998) and their export (988, 989).
-int Design_Kind_Designed(int kind);
 // Reads the verifications of XXUV.EIN over the object kinds with the kind map and the pass's
 // kind filter, every object marked, into the slot; 0 when the file is missing or unreadable.
 // Fatal: message 9998 when the input ends inside the block or its end record, 2190 with number
-// and kind for a verification of a kind that no check type designs.
+// and kind for a verification of a kind the design module does not design on the component's
+// structure kind (Designed_Verification_Kind).
 int Read_Input_Verifications(int mode, const int* kinds, int count, Nwdata_Kind_Callback map,
                              Nachweisset** set);
 // The same for a check type, made the engine's set; fatal when it fails.

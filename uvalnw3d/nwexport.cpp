@@ -85,7 +85,7 @@ struct Export_State {
     std::vector<std::pair<int, int>> map;    // per point (item, position) or (-1, -1)
 } ex;
 
-bool is_export_kind(int k) { return k == 988 || k == 989; }
+bool is_export_kind(int k) { return Export_Verification_Kind(k) != 0; }
 bool is_hinge_kind(int k) {
     return k == 1 || k == 31 || k == 41 || k == 51 || k == 61 || k == 91;
 }
@@ -302,6 +302,8 @@ void Export_Free(void) {
     if (ex.set) Free_Nachweisset_Nwdata(&ex.set);
     ex = Export_State{}; // the arrays' storage goes with them
 }
+
+int Export_Verification_Kind(int kind) { return kind == 988 || kind == 989; }
 
 int ReadExportSelection(int mode) {
     Export_Free();

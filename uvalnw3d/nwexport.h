@@ -21,6 +21,8 @@ struct Lastkollektiv;
 struct Lastkollektiv_Result;
 struct Nachweis_Result;
 
+// Whether a verification of this kind names the collectives of the support export (988, 989).
+int Export_Verification_Kind(int kind);
 // Reads the export verifications of XXUV.EIN and the selection of XXQZ.EIN; 1 when there is
 // something to export, 0 when not. Read errors end the program.
 int ReadExportSelection(int mode);

@@ -20,6 +20,7 @@
 #include "nwwindow.h"
 #include "nwframe.h"
 #include "nwmember.h"
+#include "stbuvl.h"
 #include "vemoextr/results/nwprogress.h"
 #include "vemoextr/results/nwrun.h"
 #include "vemoextr/results/vemonwfc.h"
@@ -197,6 +198,16 @@ int LoadCaseKindCallback(Lastfallgruppe* folder, Nachweis* verification) {
 Check_Type_Entries* Check_Type_Table(void) { return entries; }
 int Design_Run_Mode(void) { return run.mode; }
 int Design_Structure_Kind(void) { return run.structure; }
+
+int Designed_Verification_Kind(int structure, int kind) {
+    const int row = Area_Kind_Of(kind).row;
+    if (row >= AREA_ROW_DESIGN_1 && row <= AREA_ROW_DESIGN_8 && Area_Kind_Designed(kind)) return 1;
+    if (row == AREA_ROW_DEFLECTION) return structure != 3;
+    if (row == AREA_ROW_STEEL || row == AREA_ROW_STRESS) return 1;
+    if (Member_Kind_Of(kind).row != MEMBER_ROW_BASE && Member_Kind_Designed(kind)) return 1;
+    if (kind == 998) return 1; // the collectives of the support and system results
+    return Export_Verification_Kind(kind) && structure == 1;
+}
 
 void DispatchCheckType(int type) {
     if (type < 1 || type > 6) return;

@@ -35,6 +35,13 @@ int64_t SetUpWorkArray(Work_Array& in);
 // stored (count). A list longer than the array ends with a -100 record at the last place.
 int64_t ReadRandBlock(Work_Array& in, int64_t first, int64_t last);
 
+// Whether the design module designs a verification of this kind on a component of the
+// structure kind (1 plate, 3 wall, other shell): the checks of the area members (the section
+// design, the steel and limit-stress checks, the deflection of the cracked state but not on
+// walls, which carry no deflection out of their plane), the member design, the support and
+// system results (998) and on plates the support export (988, 989).
+int Designed_Verification_Kind(int structure, int kind);
+
 // Verification-kind filters of the verification reader for the two passes.
 int KindFilterFirstPass(int kind, void* user);
 int KindFilterSecondPass(int kind, void* user);

@@ -13,6 +13,7 @@
 #include "kwint/geometry/kwcheck.h"
 #include "vemoextr/dialog/dlgkit.h"
 #include "vemoextr/dialog/sheetwidgets.h"
+#include "vemoextr/dialog/toollaunch.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/viewloop.h"
@@ -451,7 +452,26 @@ int Sheet_Of_Two_Buttons() {
 
 // ---- The tracked process ----
 
+namespace {
+
+// What the user asked a program of the quick start for, for the message that it is missing.
+const char* Program_Job(const std::string& name) {
+    if (name == "GRAFOLIN") return "Pl\x84ne bearbeiten"; // Pläne
+    if (name == "ZETRAN") return "drucken";
+    if (name == "TALMURIX") return "Ergebnisse visualisieren";
+    return nullptr;
+}
+
+} // namespace
+
 int Start_Tracked_Program(const char* path, const char* const* argv, int pending) {
+    // A program the installation does not hold (the plan editor and the like) is named so,
+    // rather than as a start that failed.
+    if (!Program_Installed(path)) {
+        const std::string p = path;
+        const std::string name = p.substr(p.find_last_of("\\/") + 1);
+        return Program_Not_Installed(name.c_str(), Program_Job(name));
+    }
     _flushall();
     const int id = QRNSpawnv(2, path, argv);
     if (id < 0) {
@@ -497,8 +517,16 @@ void Start_Checker(void) {
     checker_pending = 0;
     const std::string path = std::string(Program_Path()) + "\\kusmart.exe", id = Id();
     const char* argv[] = {path.c_str(), id.c_str(), nullptr};
-    // The status checker is the environment's; where it is missing the log says so, as a box
-    // after every run would only stand in the way.
+    // The status checker is the environment's; where the installation has none the log says so
+    // once, as a box after every run would only stand in the way.
+    static bool told = false;
+    if (!Program_Installed(path.c_str())) {
+        if (!told)
+            plat::Log_Line("kwint: der Statuspr\x81" "fer kusmart.exe ist nicht Bestandteil dieser "
+                           "Installation");
+        told = true;
+        return;
+    }
     if (QRNSpawnv(1, path.c_str(), argv) < 0)
         plat::Log_Line(("kwint: der Statuspr\x81" "fer " + path + " kann nicht gestartet werden")
                            .c_str());
@@ -549,14 +577,7 @@ int Start_Connector_Program(void) {
             std::fclose(f);
         }
     const std::string path = std::string(Program_Path()) + "\\Q7-MEVAT\\MEVAT.exe";
-    if (!plat::File_Exists(path)) {
-        Init_Message();
-        Set_Message_Title("Installationsfehler");
-        Fill_Message("Das Programm Q7-MEVAT ist");
-        Fill_Message("nicht korrekt installiert");
-        Draw_Message();
-        return -1;
-    }
+    if (!Program_Installed(path.c_str())) return Program_Not_Installed("Q7-MEVAT", "Isokorbbemessung");
     const char* argv[] = {path.c_str(), id.c_str(), "2", "UVAL", "7", nullptr};
     return Start_Tracked_Program(path.c_str(), argv, 1);
 }

@@ -19,6 +19,7 @@
 #include "kwint/positions/kwareapick.h"
 #include "kwint/positions/kwareasheet.h"
 #include "vemoextr/dialog/sheetwidgets.h"
+#include "vemoextr/dialog/toollaunch.h"
 #include "vemoextr/editors/einwedit.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
@@ -106,8 +107,9 @@ int Run_Palette_Sheet(Sheet_Place& place, int width, const char* title, const ch
 // A program of the product folder run with the component name, waiting, while the message says
 // what is waited for. A program that cannot be started says so, so that the user does not take
 // its absence for a run that did nothing.
-int Run_Layout_Program(const char* file, const char* what) {
+int Run_Layout_Program(const char* file, const char* what, const char* job) {
     const std::string program = std::string(CurOb_Programpath()) + "\\" + file;
+    if (!Program_Installed(program.c_str())) return Program_Not_Installed(file, job);
     Init_Message();
     Fill_Message("... warte auf Ende des");
     Fill_Message(what);
@@ -309,10 +311,11 @@ void Open_Create_Palette(void) {
 }
 
 int Start_Plot_Settings_Tool(void) {
-    return Run_Layout_Program("SINDAKEL.EXE", "Plotsteuerungsmoduls");
+    return Run_Layout_Program("SINDAKEL.EXE", "Plotsteuerungsmoduls", "Plotsteuerung");
 }
 
 int Start_Print_List_Design_Tool(void) {
     Create_TOM_Files(Component_Identifier());
-    return Run_Layout_Program("DRUMOKA.EXE", "Drucklistengestaltungsmoduls");
+    return Run_Layout_Program("DRUMOKA.EXE", "Drucklistengestaltungsmoduls",
+                              "Drucklistengestaltung");
 }

@@ -21,6 +21,7 @@
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/modelling/kwfilechoice.h"
 #include "vemoextr/dialog/sheetwidgets.h"
+#include "vemoextr/dialog/toollaunch.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
@@ -129,6 +130,10 @@ int Import_Through_Dxf_Filter(const char* name) {
     // come in again when the filter fails or is cancelled.
     std::remove(sys.c_str());
     const std::string program = std::string(CurOb_Programpath()) + "\\UVAL-DXF.EXE";
+    if (!Program_Installed(program.c_str())) {
+        Program_Not_Installed("UVAL-DXF.EXE", "DXF-Objekte importieren");
+        return 0;
+    }
     // The DXF name trimmed, inner blanks as "?", so that it stays one argument.
     char dxf[512] = {};
     std::snprintf(dxf, sizeof dxf, "%s", Trim_Blanks(name ? name : ""));

@@ -5,14 +5,19 @@
 // the programs read (platform/vemowin/core.h):
 //   vemoenv create IDENT NAME APPNR [PROJECT]   makes the component (the folder must be new)
 //   vemoenv kwint IDENT [ARG ...]               runs kwint IDENT [ARG ...] in its folder
+//   vemoenv userdata                            gives the user's data folder DRAM the files of
+//                                               the installation's user data (EXEC/DRAM) that
+//                                               it lacks; a file there is never overwritten
+//                                               (create and kwint do it too)
 //   vemoenv job [FILE]                          starts the program a job file names (default
 //                                               TEMP/MOBRNTEL.JOB: the program path twice and
 //                                               the component's path prefix; the file is taken
 //                                               away first) with the prefix as its argument
 //                                               and the current object of the prefix's
 //                                               component (its application number)
-// EXEC (the program folder, where kwint lies) defaults to the build's kwint folder, DATA to
-// EXEC, TEMP to HOME/ROOT/TEMP and DRAM to HOME/ROOT/DRAM; ROOT is set to HOME/ROOT.
+// EXEC (the program folder, where kwint lies) defaults to the build's program folder, DATA to
+// the build's installation data, TEMP to HOME/ROOT/TEMP and DRAM to HOME/ROOT/DRAM; ROOT is
+// set to HOME/ROOT.
 // While kwint runs, vemoenv answers the job mailbox of the shared block
 // Windows_Global_Data_Storage in TEMP (vemoenv/mailbox.h: copy, refresh, create).
 // Exit status: the program's, or 1 usage, 2 a bad identifier or number, 3 a component that
@@ -38,6 +43,9 @@
 #ifndef VEMOENV_DEFAULT_EXEC
 #define VEMOENV_DEFAULT_EXEC "."
 #endif
+#ifndef VEMOENV_DEFAULT_DATA
+#define VEMOENV_DEFAULT_DATA VEMOENV_DEFAULT_EXEC
+#endif
 
 namespace {
 
@@ -48,6 +56,7 @@ using vemoenv::Read_Current_Object;
 int Usage() {
     std::fprintf(stderr, "usage: vemoenv create IDENT NAME APPNR [PROJECT]\n"
                          "       vemoenv kwint IDENT [ARG ...]\n"
+                         "       vemoenv userdata\n"
                          "       vemoenv job [FILE]\n");
     return 1;
 }
@@ -59,6 +68,40 @@ std::string Root() {
 
 bool Make_Folder_Once(const std::string& path) {
     return plat::Folder_Exists(path) || plat::Make_Folder(path);
+}
+
+void Default_Env(const char* name, const std::string& value) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) setenv(name, value.c_str(), 1);
+}
+
+// The folders of the environment: EXEC, DATA, TEMP and DRAM where they are not set.
+void Default_Folders(const std::string& root) {
+    Default_Env("EXEC", VEMOENV_DEFAULT_EXEC);
+    Default_Env("DATA", VEMOENV_DEFAULT_DATA);
+    Default_Env("TEMP", root + "/TEMP");
+    Default_Env("DRAM", root + "/DRAM");
+}
+
+// Copies into DRAM every file of the installation's user data (EXEC/DRAM) that DRAM lacks: a
+// new user starts with them, and a file the user has (changed or not) stays as it is. False
+// when DRAM cannot be made or a file not copied.
+bool Install_User_Data() {
+    const std::string dram = std::getenv("DRAM"), from = std::string(std::getenv("EXEC")) + "/DRAM";
+    if (!Make_Folder_Once(dram)) {
+        std::fprintf(stderr, "vemoenv: Ordner %s nicht anlegbar\n", dram.c_str());
+        return false;
+    }
+    bool ok = true;
+    for (const std::string& file : plat::Find_Files(from + "/*")) {
+        const std::string name = file.substr(file.rfind('/') + 1);
+        if (!plat::Find_Existing(dram + "/" + name).empty()) continue;
+        if (!plat::Copy_File(file, dram + "/" + name)) {
+            std::fprintf(stderr, "vemoenv: %s nicht nach %s kopierbar\n", file.c_str(), dram.c_str());
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 int Create(int argc, char** argv) {
@@ -99,14 +142,12 @@ int Create(int argc, char** argv) {
                      Current_Object_File);
         return 4;
     }
+    Default_Folders(root);
+    if (!Install_User_Data()) return 4;
     std::printf("%s\n", folder.c_str());
     return 0;
 }
 
-void Default_Env(const char* name, const std::string& value) {
-    const char* v = std::getenv(name);
-    if (!v || !*v) setenv(name, value.c_str(), 1);
-}
 
 // The current object of a component as the programs read it (vemowin/core.h): every program
 // the environment starts gets it, so that each knows the component's application number.
@@ -137,16 +178,14 @@ int Run_Kwint(int argc, char** argv) {
         std::fprintf(stderr, "vemoenv: kein Bauteil %s\n", folder.c_str());
         return 3;
     }
-    Default_Env("EXEC", VEMOENV_DEFAULT_EXEC);
+    Default_Folders(root);
     const std::string exec = std::getenv("EXEC");
-    Default_Env("DATA", exec);
-    Default_Env("TEMP", root + "/TEMP");
-    Default_Env("DRAM", root + "/DRAM");
     setenv("ROOT", root.c_str(), 1);
     if (!Make_Folder_Once(std::getenv("TEMP")) || !Make_Folder_Once(std::getenv("DRAM"))) {
         std::fprintf(stderr, "vemoenv: TEMP oder DRAM nicht anlegbar\n");
         return 4;
     }
+    if (!Install_User_Data()) return 4;
     Set_Current_Object_Env(id, cur);
     setenv("VEMO_PROGRAMNAME", "kwint", 1);
     plat::Reset_Current_Object();
@@ -218,6 +257,11 @@ int Run_Job(int argc, char** argv) {
     in.close();
     plat::Remove_File(file);
     const std::string path = Job_Program(program);
+    if (plat::Find_Existing(path).empty()) {
+        std::fprintf(stderr, "vemoenv: das Programm %s ist nicht Bestandteil dieser Installation\n",
+                     path.substr(path.rfind('/') + 1).c_str());
+        return 4;
+    }
     // The component of the prefix (its folder and identifier): its current object, when the
     // environment made it, for the program (zor prints by the application number).
     {
@@ -245,5 +289,10 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "create")) return Create(argc, argv);
     if (!std::strcmp(argv[1], "kwint")) return Run_Kwint(argc, argv);
     if (!std::strcmp(argv[1], "job")) return Run_Job(argc, argv);
+    if (!std::strcmp(argv[1], "userdata") && argc == 2) {
+        Default_Folders(Root());
+        Make_Folder_Once(Root()); // where DRAM lies by default
+        return Install_User_Data() ? 0 : 4;
+    }
     return Usage();
 }

@@ -5,16 +5,21 @@
 #include "nwfiles.h"
 #include "nwframe.h"
 #include "nwmain.h"
+#include "nwmember.h"
+#include "stbuvl.h"
 #include "nwparam.h"
 
 #include "../../uvaldy3d/tests/fe_test_util.h"
 #include "design_run.h"
 
+#include "vemoextr/editors/nchwdef.h"
 #include "vemoextr/loads/loadcase.h"
 #include "vemoextr/results/nchwdata.h"
 #include "vemoextr/results/nwstate.h"
 #include "vemoextr/results/vemoextr.h"
 #include "workfile.h"
+
+#include "vemowin/core.h"
 
 #include <units/units.h>
 
@@ -23,7 +28,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -657,4 +664,73 @@ TEST(RunMode, TheRandBlockFillsRecordsOfSixWordsAndEndsWithMinus100) {
     units::Close(5);
     units::Close(6);
     std::filesystem::remove_all(dir);
+}
+
+// The verification definition file of every structure class, read as the input module reads it
+// (from the user's data folder by its class name), offers exactly the kinds the design module
+// designs for that class: the reinforced-concrete kinds of its codes (the bridge classes the
+// bridge codes, the others the building codes), the steel and limit-stress checks, the support
+// and system results and, for plates, the support export; its options lie in the option words
+// the design reads and its object kinds are those its check types read.
+TEST(DesignKinds, EveryClassFileOffersExactlyTheKindsTheDesignModuleDesigns) {
+    struct Case {
+        const char* file;
+        int structure; // of the design module: 1 plate, 3 wall, 5 shell
+        bool bridge;
+        std::set<int> some; // kinds the class must offer, by hand
+        std::set<int> none; // kinds it must not offer, by hand
+    } cases[] = {
+        {"NACHW104x.DEF", 1, false, {1, 31, 41, 48, 49, 11, 211, 901, 998, 988, 989}, {61, 91, 98, 51, 7, 101}},
+        {"NACHW103.DEF", 3, false, {1, 2, 3, 9, 31, 35, 41, 45, 212, 904, 998}, {48, 988, 989, 61}},
+        {"NACHW105x.DEF", 5, false, {41, 48, 39, 12}, {988, 989, 98, 64}},
+        {"NACHW114x.DEF", 1, true, {61, 64, 69, 91, 94, 98, 99, 211, 988}, {31, 41, 48, 1, 65}},
+        {"NACHW115x.DEF", 5, true, {61, 91, 98, 901}, {988, 41, 31}},
+    };
+    const std::string data = std::string(SUITE_SOURCE_DIR) + "/vemoextr/data";
+    const char* kept = std::getenv("DRAM");
+    const std::string keep = kept ? kept : "";
+    setenv("DRAM", data.c_str(), 1);
+    plat::Reset_Current_Object();
+    for (const Case& c : cases) {
+        Nchw_Free_Types();
+        Set_Nachweis_Def_Name(c.file);
+        ASSERT_EQ(Read_Nachweis_Def(), 1) << c.file;
+        EXPECT_EQ(Nchw_Types().structure, 1) << c.file << ": the tree of its types";
+        std::set<int> offered;
+        int records = 0;
+        for (const Nchw_Type* t = Nchw_Types().head; t; t = t->next) {
+            ++records;
+            EXPECT_TRUE(offered.insert(t->id).second) << c.file << ": kind " << t->id << " twice";
+            const bool rc = Decode_Area_Kind(t->id).valid != 0;
+            for (int o = 0; o < t->option_count; ++o) {
+                const Nchw_Option_Button& b = t->options[o];
+                if (b.kind != 1 && b.kind != 2) continue;
+                // The section design reads seven option words, the EN 1993 steel check one.
+                EXPECT_LE(b.id, rc ? 7 : 1) << c.file << ": kind " << t->id << " option " << b.label;
+            }
+            for (int d = 0; d < t->dimension_count; ++d) {
+                const int k = t->dimensions[d].object_kind;
+                // Area members read positions by material (1, 5, 6, 7), members their beams (2).
+                EXPECT_TRUE(k == 1 || k == 2 || k == 5 || k == 6 || k == 7)
+                    << c.file << ": kind " << t->id << " object kind " << k;
+                if (k == 2) EXPECT_NE(Member_Kind_Of(t->id).row, MEMBER_ROW_BASE) << c.file << " " << t->id;
+            }
+        }
+        EXPECT_EQ(records, Nchw_Types().complete) << c.file << ": a record broke off";
+        std::set<int> designed;
+        for (int kind = 1; kind <= 1000; ++kind) {
+            if (!Designed_Verification_Kind(c.structure, kind)) continue;
+            const Area_Kind k = Decode_Area_Kind(kind);
+            const bool bridge_code = k.family == AREA_DINFB102 || k.family == AREA_EN1992_2;
+            if (k.valid && bridge_code != c.bridge) continue;
+            designed.insert(kind);
+        }
+        EXPECT_EQ(offered, designed) << c.file;
+        for (int k : c.some) EXPECT_EQ(offered.count(k), 1u) << c.file << " lacks " << k;
+        for (int k : c.none) EXPECT_EQ(offered.count(k), 0u) << c.file << " offers " << k;
+    }
+    Nchw_Free_Types();
+    Set_Nachweis_Def_Name(nullptr);
+    if (kept) setenv("DRAM", keep.c_str(), 1); else unsetenv("DRAM");
+    plat::Reset_Current_Object();
 }

@@ -457,6 +457,10 @@ int Run_Grafolin_Ex(const char* first, const char* second) {
     const char* exec = QRNGetEnv("EXEC");
     if (!exec) return 0;
     const std::string program = Join(exec, "Grafolin.exe");
+    if (!Program_Installed(program.c_str())) {
+        Program_Not_Installed("GRAFOLIN", "Planbearbeitung");
+        return 0;
+    }
     const char* argv[] = {program.c_str(), first ? first : "", second, nullptr};
     _flushall();
     if (QRNSpawnv(1, program.c_str(), argv) < 0) return 0;
@@ -466,6 +470,20 @@ int Run_Grafolin_Ex(const char* first, const char* second) {
 
 int Run_Grafolin(const char* first) {
     return Run_Grafolin_Ex(first, nullptr);
+}
+
+int Program_Installed(const char* path) {
+    return path && !plat::Find_Existing(path).empty() ? 1 : 0;
+}
+
+int Program_Not_Installed(const char* name, const char* job) {
+    Init_Message();
+    Set_Message_Title("Programm nicht installiert");
+    Fill_Message((std::string("Das Programm ") + (name ? name : "")).c_str());
+    if (job && *job) Fill_Message((std::string("(") + job + ")").c_str());
+    Fill_Message("ist nicht Bestandteil dieser Installation.");
+    Draw_Message();
+    return -1;
 }
 
 int Start_Lumerika(const char* file) {
@@ -480,14 +498,7 @@ int Start_Lumerika(const char* file) {
         return Draw_Message();
     }
     const std::string program = Join(exec, "LUMERIKA.EXE");
-    if (!plat::File_Exists(program)) {
-        Init_Message();
-        Set_Message_Title("Installationsproblem");
-        Fill_Message("Das QRN-Werkzeug");
-        Fill_Message("- LUMERIKA -");
-        Fill_Message("ist nicht installiert!");
-        return Draw_Message();
-    }
+    if (!Program_Installed(program.c_str())) return Program_Not_Installed("LUMERIKA", "Bildanzeige");
     const char* argv[] = {program.c_str(), file ? file : "", nullptr};
     _flushall();
     viewer_process = QRNSpawnv(2, program.c_str(), argv);

@@ -66,6 +66,11 @@ void Forget_BeamCut_Component(void);
 int Run_Grafolin_Ex(const char* first, const char* second);
 int Run_Grafolin(const char* first);
 int Start_Lumerika(const char* file);
+// Whether the program file is there (its name sought case-insensitively, as Windows names are).
+int Program_Installed(const char* path);
+// The one message for an outside program the installation does not hold: "Das Programm NAME"
+// with its job ("(JOB)", none without) "ist nicht Bestandteil dieser Installation." Answers -1.
+int Program_Not_Installed(const char* name, const char* job);
 void Show_Picture_Sheet(const char* title, const char* picture, int width, int height);
 int Extract_7z_File(const char* archive, const char* file, const char* target);
 int Check_File_Name(const char* name, int show);

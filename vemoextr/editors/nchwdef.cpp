@@ -239,7 +239,7 @@ int Read_Nachweis_Def(void) {
     if (!f) {
         Init_Message();
         Fill_Message("Dateier\xf6" "ffungsfehler:"); // Dateieröffungsfehler (÷ in code page 850)
-        Fill_Message(path.c_str());
+        Fill_Message(plat::Map_Path(path).c_str()); // as the user's system writes it
         Draw_Message();
         return 0;
     }

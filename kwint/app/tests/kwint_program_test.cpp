@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -358,6 +359,161 @@ TEST_F(KwintProgram, The3DViewAfterLeavingThePlaneDrawsEveryEdgeOfThePlate) {
             if (p0.At(x, y) == hatch) ++hatch_seen, hatch_kept += p1.At(x, y) == hatch;
     EXPECT_GT(hatch_seen, 1000);
     EXPECT_GE(hatch_kept, 0.9 * hatch_seen);
+}
+
+
+// The signs of a file that an installation lacks in a program's log or console: its open error,
+// a missing file or program, a file that could not be opened or read. The event script's own
+// notes ("Eingabeskript: ...") are no such sign.
+std::vector<std::string> Missing_File_Lines(const std::string& text) {
+    static const char* const signs[] = {"Dateier",       "nicht vorhanden", "nicht gefunden",
+                                        "nicht ge\xC3\xB6" "ffnet", "nicht lesbar", "fehlt",
+                                        "Fehler beim Er", "Fehler beim Lesen", "nicht Bestandteil",
+                                        "kann nicht",    "konnte nicht",    "nicht startbar"};
+    std::vector<std::string> found;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("Eingabeskript:", 0) == 0) continue;
+        for (const char* sign : signs)
+            if (line.find(sign) != std::string::npos) {
+                found.push_back(line);
+                break;
+            }
+    }
+    return found;
+}
+
+// A new user on a fresh installation: vemoenv gives the new DRAM the verification definition
+// files of the program folder, each class of the input module starts and ends without a
+// missing-file message, the chain runs from the program folder and the viewer, the print-list
+// design program, the print-list generator and the DXF filter start on its component with the
+// installation data (DATA) the build puts together, and nothing of theirs is missing either.
+TEST_F(KwintProgram, AFreshInstallationStartsEveryProgramWithoutAMissingFileMessage) {
+    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
+    const std::string data = std::string(SUITE_BINARY_DIR) + "/data";
+    const std::string common = "env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_PROGRAMPATH HOME=" + dir +
+                               " VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir + " VEMO_LOG=" + dir +
+                               "/log VEMO_WINDOWS=" + dir + "/windows VEMO_INPUT_SCRIPT=" + dir +
+                               "/script VEMO_ANSWERS=" + dir + "/answers ";
+    auto run = [&](const std::string& folder, const std::string& env, const std::string& command) {
+        fs::remove(dir + "/log");
+        const int raw = std::system(("cd " + folder + " && " + common + env + " timeout 120 " +
+                                     command + " > " + dir + "/out 2>&1")
+                                        .c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    std::ofstream(dir + "/answers") << "yes\n";
+    // Each class with a model of its kind, whose verifications block makes it read the class's
+    // verification definition file.
+    const struct {
+        const char* appnr;
+        const char* model;
+    } classes[] = {{"103", "wall/WAND.KWD"},
+                   {"104", "square/QUAD.KWD"},
+                   {"105", "folded/FALT.KWD"},
+                   {"114", "square/QUAD.KWD"},
+                   {"115", "folded/FALT.KWD"}};
+    for (const auto& c : classes) {
+        const char* appnr = c.appnr;
+        const std::string id = std::string("K") + appnr;
+        ASSERT_EQ(run(dir, "", Vemoenv + " create " + id + " Bauteil " + appnr), 0) << Read_Text(dir + "/out");
+        fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/" + c.model,
+                      dir + "/ROOT/" + id + "/" + id + ".KWD");
+        std::ofstream(dir + "/script") << "frame 2\nclose\n";
+        EXPECT_EQ(run(dir, "", Vemoenv + " kwint " + id), 0) << appnr << Read_Text(dir + "/out");
+        EXPECT_NE(Read_Text(dir + "/log").find("Ende der Eingabe"), std::string::npos) << appnr;
+        EXPECT_EQ(Missing_File_Lines(Read_Text(dir + "/log") + Read_Text(dir + "/out")),
+                  std::vector<std::string>{})
+            << appnr;
+    }
+    for (const char* def : {"NACHW103.DEF", "NACHW104x.DEF", "NACHW105x.DEF", "NACHW114x.DEF", "NACHW115x.DEF"})
+        EXPECT_EQ(Read_Text(dir + "/ROOT/DRAM/" + def), Read_Text(exec + "/DRAM/" + def)) << def;
+    // The chain on the square plate, then each program on its component with a fresh DRAM, TEMP.
+    const std::string env = "DATA=" + data + " EXEC=" + exec + " DRAM=" + dir + "/data TEMP=" + dir +
+                            "/temp VEMO_APPNR=104 VEMO_PROGRAMNAME=MOBRANTEL";
+    for (const char* f : {"QUADXXUV.EIN", "QUADXXQZ.EIN", "QUAD.KWD"})
+        fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/square/" + f, component + "/" + f,
+                      fs::copy_options::overwrite_existing);
+    std::ofstream(dir + "/script") << ""; // the chain runs without a user
+    ASSERT_EQ(run(component, env, exec + "/RUN_UVAL QUAD"), 0) << Read_Text(dir + "/out");
+    EXPECT_EQ(Missing_File_Lines(Read_Text(dir + "/out") + Read_Text(component + "/QUAD.ERF")),
+              std::vector<std::string>{});
+    std::ofstream(dir + "/d.dxf") << "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0\n20\n0\n30\n0\n11\n4\n21\n3\n31\n0\n"
+                                     "0\nENDSEC\n0\nEOF\n";
+    std::ofstream(dir + "/choose") << dir + "/d.dxf\n";
+    const struct {
+        const char* program;
+        std::string script;
+    } programs[] = {
+        {"talmurix", Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/contour/contour.script")},
+        {"wendarok", "sleep 300\n"},
+        {"zor", ""},
+        {"zepral", "sleep 300\n"},
+    };
+    for (const auto& p : programs) {
+        std::ofstream(dir + "/script") << p.script;
+        run(component, env + " VEMO_FILE_ANSWERS=" + dir + "/choose", exec + "/" + p.program + " " + component + "/QUAD");
+        EXPECT_EQ(Missing_File_Lines(Read_Text(dir + "/log") + Read_Text(dir + "/out")),
+                  std::vector<std::string>{})
+            << p.program << "\n" << Read_Text(dir + "/log");
+    }
+    EXPECT_TRUE(fs::exists(component + "/QUAD_ERG.OLI")); // zor printed the load case
+}
+
+// vemoenv gives a user's DRAM the installation's user files it lacks and keeps every file the
+// user has, changed or not.
+TEST_F(KwintProgram, VemoenvGivesTheUserDataOnceAndNeverOverwritesTheUsersFiles) {
+    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
+    auto userdata = [&] {
+        const int raw = std::system(("cd " + dir + " && env -u DRAM -u EXEC HOME=" + dir + " " + Vemoenv +
+                                     " userdata > " + dir + "/out 2>&1")
+                                        .c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    ASSERT_EQ(userdata(), 0) << Read_Text(dir + "/out");
+    const std::string dram = dir + "/ROOT/DRAM/";
+    EXPECT_EQ(Read_Text(dram + "NACHW104x.DEF"), Read_Text(exec + "/DRAM/NACHW104x.DEF"));
+    std::ofstream(dram + "NACHW104x.DEF") << "\xAE\xBB own\n"; // changed by the user
+    fs::remove(dram + "NACHW103.DEF");
+    fs::rename(dram + "NACHW105x.DEF", dram + "nachw105x.def"); // another case of the name
+    std::ofstream(dram + "nachw105x.def", std::ios::app) << "# kept\n";
+    ASSERT_EQ(userdata(), 0) << Read_Text(dir + "/out");
+    EXPECT_EQ(Read_Text(dram + "NACHW104x.DEF"), "\xAE\xBB own\n");
+    EXPECT_EQ(Read_Text(dram + "NACHW103.DEF"), Read_Text(exec + "/DRAM/NACHW103.DEF"));
+    EXPECT_FALSE(fs::exists(dram + "NACHW105x.DEF"));
+    EXPECT_NE(Read_Text(dram + "nachw105x.def").find("# kept"), std::string::npos);
+}
+
+// The print manager of the quick start ("drucken"): every print list of the component as PDF
+// beside it and the system print list opened in the desktop's viewer (a test double of xdg-open
+// that notes its arguments); without a viewer it says so.
+TEST_F(KwintProgram, ThePrintManagerRendersTheListsAndOpensTheSystemPrintList) {
+    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
+    fs::create_directory(dir + "/bin");
+    std::ofstream(dir + "/bin/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + dir + "/opened\n";
+    fs::permissions(dir + "/bin/xdg-open", fs::perms::owner_all);
+    fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD_SY0_TABLES.OLI",
+                  component + "/QUAD_SY0_TABLES.OLI");
+    // The system print list stands in for itself: any list renders alike.
+    fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD_SY0_TABLES.OLI",
+                  component + "/QUAD_SYS.OLI");
+    auto zetran = [&](const std::string& path, const std::string& id) {
+        const int raw = std::system(("cd " + component + " && env EXEC=" + exec + " PATH=" + path + " " + exec +
+                                     "/ZETRAN " + id + " > " + dir + "/out 2>&1")
+                                        .c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    EXPECT_EQ(zetran(dir + "/bin:/usr/bin:/bin", "QUAD"), 0) << Read_Text(dir + "/out");
+    for (const char* pdf : {"QUAD_SYS.pdf", "QUAD_SY0_TABLES.pdf"})
+        EXPECT_EQ(Read_Text(component + "/" + pdf).substr(0, 5), "%PDF-") << pdf;
+    EXPECT_EQ(Read_Text(dir + "/opened"), "QUAD_SYS.pdf\n");
+    // No viewer on the path: the lists are rendered and the missing viewer is named.
+    fs::remove(dir + "/bin/xdg-open");
+    EXPECT_EQ(zetran(dir + "/bin", "QUAD"), 4);
+    EXPECT_NE(Read_Text(dir + "/out").find("xdg-open"), std::string::npos);
+    // A component without print lists: nothing to show.
+    EXPECT_EQ(zetran(dir + "/bin", "NONE"), 2);
+    EXPECT_EQ(zetran(dir + "/bin", ""), 1);
 }
 
 } // namespace

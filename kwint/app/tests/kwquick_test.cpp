@@ -183,7 +183,10 @@ TEST_F(KwintQuickStart, TheConnectorProgram) {
     fs::remove(exec + "/Q7-MEVAT/MEVAT.exe");
     EXPECT_EQ(Start_Connector_Program(), -1);
     EXPECT_EQ(Read_Text("QUAD_MEV.inp"), "alt\n");
-    EXPECT_NE(Log().find("Das Programm Q7-MEVAT ist"), std::string::npos);
+    EXPECT_NE(Log().find("Das Programm Q7-MEVAT | (Isokorbbemessung) | ist nicht Bestandteil dieser "
+                         "Installation."),
+              std::string::npos)
+        << Log();
 }
 
 // While the tracked program runs every start is refused with the name of the item that started
@@ -236,12 +239,26 @@ TEST_F(KwintQuickStart, TheStatusCheckerOnceAfterAPlateClassStart) {
     EXPECT_FALSE(fs::exists(dir + "/temp/kusmart.args"));
 }
 
-TEST_F(KwintQuickStart, AStartThatFailsNamesTheProgram) {
+// A program the installation does not hold is named as not part of it, with what the user asked
+// it for; one that is there but does not start is named as a start that failed.
+TEST_F(KwintQuickStart, AProgramThatIsNotThereOrDoesNotStartIsNamed) {
     EXPECT_EQ(Start_Run_Program("\\NOSUCH", 0), -1);
     EXPECT_EQ(Tracked_Process_Id(), -1);
     EXPECT_EQ(Checker_Pending(), 0);
-    EXPECT_NE(Log().find("NOSUCH\""), std::string::npos) << Log();
-    EXPECT_NE(Log().find("kann nicht gestartet werden!"), std::string::npos);
+    EXPECT_NE(Log().find("Das Programm NOSUCH | ist nicht Bestandteil dieser Installation."),
+              std::string::npos)
+        << Log();
+    fs::remove(exec + "/GRAFOLIN"); // an installation without the plan editor
+    EXPECT_EQ(Start_Run_Program("GRAFOLIN", 0), -1);
+    EXPECT_NE(Log().find("Das Programm GRAFOLIN | (Pl\xC3\xA4ne bearbeiten) | ist nicht Bestandteil "
+                         "dieser Installation."),
+              std::string::npos)
+        << Log();
+    EXPECT_EQ(Log().find("kann nicht gestartet werden!"), std::string::npos);
+    // A file that is no program: there, but it does not start.
+    std::ofstream(product + "/NOPROG") << "no program\n";
+    EXPECT_EQ(Start_Run_Program("\\NOPROG", 0), -1);
+    EXPECT_NE(Log().find("kann nicht gestartet werden!"), std::string::npos) << Log();
 }
 
 // With the line-spring feature a run first shows the warnings of the data state; "Ups - erst mal

@@ -150,8 +150,10 @@ TEST_F(KwintSelectionCommands, TheLayoutProgramsAndAMissingOne) {
     setenv("VEMO_PROGRAMPATH", (dir + "/exec").c_str(), 1);
     plat::Reset_Current_Object();
     EXPECT_EQ(Start_Plot_Settings_Tool(), -1);
-    EXPECT_NE(Log().find("SINDAKEL.EXE\""), std::string::npos) << Log();
-    EXPECT_NE(Log().find("konnte nicht gestartet werden!"), std::string::npos);
+    EXPECT_NE(Log().find("Das Programm SINDAKEL.EXE | (Plotsteuerung) | ist nicht Bestandteil dieser "
+                         "Installation."),
+              std::string::npos)
+        << Log();
     const std::string standin = std::string(SUITE_BINARY_DIR) + "/kwint/kwint_palette_standin";
     std::filesystem::copy_file(standin, dir + "/exec/DRUMOKA.EXE");
     Start_Print_List_Design_Tool();

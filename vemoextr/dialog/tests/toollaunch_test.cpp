@@ -335,6 +335,10 @@ TEST_F(Launch, FileNamesApostrophesAndThePictureViewer) {
     const int before = plat::Message_Count();
     Start_Lumerika("bild.png");
     EXPECT_EQ(plat::Message_Count(), before + 1);
+    // The plan editor neither: one message each, and nothing waited for.
+    EXPECT_EQ(Run_Grafolin("plan"), 0);
+    EXPECT_EQ(plat::Message_Count(), before + 2);
+    EXPECT_FALSE(Started("Grafolin"));
 }
 
 } // namespace

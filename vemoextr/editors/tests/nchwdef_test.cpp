@@ -1,10 +1,15 @@
 #include "vemoextr/editors/nchwdef.h"
 
 #include "vemoextr/editors/tests/nchw_fixture.h"
+#include "vemowin/core.h"
 #include "vemowin/ui.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -99,13 +104,24 @@ TEST_F(DefFile, TypeSlotsBothWays) {
     EXPECT_EQ(slots[1], 0);
 }
 
-TEST_F(DefFile, UnreadableFileIsReportedEveryTime) {
+TEST_F(DefFile, UnreadableFileIsReportedEveryTimeWithItsPathAsTheSystemWritesIt) {
+    const std::string log = testing::TempDir() + "/nchwdef.log";
+    std::remove(log.c_str());
+    const char* kept = std::getenv("VEMO_LOG");
+    const std::string keep = kept ? kept : "";
+    setenv("VEMO_LOG", log.c_str(), 1);
     Set_Nachweis_Def_Name("gibt-es-nicht.def");
     int before = plat::Message_Count();
     EXPECT_EQ(Read_Nachweis_Def(), 0);
     EXPECT_EQ(Read_Nachweis_Def(), 0);
     EXPECT_EQ(plat::Message_Count() - before, 2);
     EXPECT_EQ(Nchw_Types().loaded, 0);
+    if (kept) setenv("VEMO_LOG", keep.c_str(), 1); else unsetenv("VEMO_LOG");
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string path = std::string(CurOb_Privat_Datapath()) + "/gibt-es-nicht.def";
+    EXPECT_NE(text.find(path), std::string::npos) << text;
+    EXPECT_EQ(text.find('\\'), std::string::npos) << text;
 }
 
 TEST_F(DefFile, EveryTruncationKeepsTheCompleteRecordsBefore) {
