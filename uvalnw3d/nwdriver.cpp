@@ -74,11 +74,14 @@ namespace {
     std::exit(3); // not reached: a positive number ends the run
 }
 
-// A verification that no check type designs would end as a run without results: refused.
+// A verification of a kind the design module designs on no structure would end as a run
+// without results: refused. (The kinds a class's definition file offers are narrower.)
 void refuse_undesigned(const Nachweisset* set) {
     for (int i = 0; i < Nachweisset_Get_Count(set); ++i) {
         Nachweis* v = Nachweisset_Get_Nachweis(set, i);
-        if (v && !Designed_Verification_Kind(Design_Structure_Kind(), Nachweis_Get_Kind(v)))
+        const int kind = v ? Nachweis_Get_Kind(v) : 0;
+        if (v && !Designed_Verification_Kind(1, kind) && !Designed_Verification_Kind(3, kind) &&
+            !Designed_Verification_Kind(5, kind))
             fatal_message(2190, std::to_string(v->header.id) + " " +
                                     std::to_string(Nachweis_Get_Kind(v)));
     }
@@ -111,7 +114,6 @@ int Read_Input_Verifications(int mode, const int* kinds, int count, Nwdata_Kind_
     const bool cut = !ok && std::feof(in);
     std::fclose(in);
     if (cut) fatal_message(9998, "#NACHWEISE");
-    if (ok) refuse_undesigned(*set);
     return ok;
 }
 
@@ -119,6 +121,7 @@ Nachweisset* Read_Check_Verifications(int mode, const int* kinds, int count,
                                       Nwdata_Kind_Callback map) {
     Nachweisset* set = nullptr;
     if (!Read_Input_Verifications(mode, kinds, count, map, &set)) Fail_Check_Information();
+    refuse_undesigned(set);
     Engine_State().nachweisset = set;
     Engine_State().lastmodell = Lastmodell_Get_Current();
     return set;
