@@ -259,7 +259,7 @@ int Run_Job(int argc, char** argv) {
     const std::string path = Job_Program(program);
     if (plat::Find_Existing(path).empty()) {
         std::fprintf(stderr, "vemoenv: das Programm %s ist nicht Bestandteil dieser Installation\n",
-                     path.substr(path.rfind('/') + 1).c_str());
+                     program.substr(program.find_last_of("\\/") + 1).c_str());
         return 4;
     }
     // The component of the prefix (its folder and identifier): its current object, when the

@@ -726,6 +726,17 @@ TEST(DesignKinds, EveryClassFileOffersExactlyTheKindsTheDesignModuleDesigns) {
             designed.insert(kind);
         }
         EXPECT_EQ(offered, designed) << c.file;
+        // The edition of DIN 1045-1 lies in the option word the bending design reads it from:
+        // word 5 of a plate, 6 of a folded plate, 4 of a wall (slots 6, 7, 5).
+        if (const Nchw_Type* t = Nchw_Find_Type(31)) {
+            const int edition_slot = c.structure == 1 ? 6 : c.structure == 3 ? 5 : 7;
+            int values[NCHW_OPTION_SLOTS] = {}, slots[10] = {};
+            for (int o = 0; o < t->option_count; ++o) values[o] = t->options[o].standard;
+            Nchw_Get_Type_Slots(31, values, t->option_count, slots, 10);
+            EXPECT_EQ(slots[edition_slot - 1], 2) << c.file << ": DIN 1045-1 (8.08) by default";
+            EXPECT_EQ(slots[0], 1) << c.file << ": the shear design on by default";
+            for (int k = edition_slot; k < 10; ++k) EXPECT_EQ(slots[k], 0) << c.file << " slot " << k + 1;
+        }
         for (int k : c.some) EXPECT_EQ(offered.count(k), 1u) << c.file << " lacks " << k;
         for (int k : c.none) EXPECT_EQ(offered.count(k), 0u) << c.file << " offers " << k;
     }

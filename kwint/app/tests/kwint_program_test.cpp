@@ -456,6 +456,8 @@ TEST_F(KwintProgram, AFreshInstallationStartsEveryProgramWithoutAMissingFileMess
         EXPECT_EQ(Missing_File_Lines(Read_Text(dir + "/log") + Read_Text(dir + "/out")),
                   std::vector<std::string>{})
             << p.program << "\n" << Read_Text(dir + "/log");
+        // The viewer's script came through to the contour: no sheet of it went missing.
+        EXPECT_EQ(Read_Text(dir + "/log").find("Skript beendet"), std::string::npos) << p.program;
     }
     EXPECT_TRUE(fs::exists(component + "/QUAD_ERG.OLI")); // zor printed the load case
 }
@@ -482,6 +484,14 @@ TEST_F(KwintProgram, VemoenvGivesTheUserDataOnceAndNeverOverwritesTheUsersFiles)
     EXPECT_EQ(Read_Text(dram + "NACHW103.DEF"), Read_Text(exec + "/DRAM/NACHW103.DEF"));
     EXPECT_FALSE(fs::exists(dram + "NACHW105x.DEF"));
     EXPECT_NE(Read_Text(dram + "nachw105x.def").find("# kept"), std::string::npos);
+    // A job for a program the installation does not hold (zor's plot program) is named so.
+    std::ofstream(dir + "/KELDOPAR.JOB") << exec + "\\KELDOPAR.EXE\n" + exec + "\\KELDOPAR.EXE\n" + component +
+                                                "/QUAD\n";
+    const int raw = std::system(("cd " + dir + " && " + Vemoenv + " job " + dir + "/KELDOPAR.JOB > " + dir +
+                                 "/out 2>&1")
+                                    .c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 4);
+    EXPECT_EQ(Read_Text(dir + "/out"), "vemoenv: das Programm KELDOPAR.EXE ist nicht Bestandteil dieser Installation\n");
 }
 
 // The print manager of the quick start ("drucken"): every print list of the component as PDF
