@@ -11,6 +11,8 @@
 # DRAM  the user's data: national-annex user sets (NADS/), load schemes, settings, the
 #       verification definition files (FOLDER/DRAM, begun from EXEC/DRAM)
 # TEMP  job files (#EDIT.JOB, MOBRNTEL.JOB) and temporary files (FOLDER/TEMP)
+# VEMO_APPNR the application number of the component (104, a plate, unless it names another),
+#       which every program of the chain reads (zor prints by it)
 suite_environment() {
   mkdir -p "$2/DRAM" "$2/TEMP"
   export DATA="$1/data"
@@ -19,6 +21,7 @@ suite_environment() {
   DRAM=$(cd "$2/DRAM" && pwd)
   export TEMP
   TEMP=$(cd "$2/TEMP" && pwd)
+  export VEMO_APPNR=${VEMO_APPNR:-104}
   # A new user's data folder gets the installation's user files (the verification definition
   # files of the structure classes); what the folder holds already stays.
   "$EXEC/vemoenv" userdata

@@ -450,6 +450,17 @@ extern "C" void FEBEL(const int32_t* file, int32_t* lcmin, int32_t* lcmax, const
             if (L.records % 10 == 0) Step_Busy_Button();
         }
     }
+    // A load case of the load-case list without any load record is still a load case: it is
+    // solved with zero loads, so that its results (all zero) are there for the design.
+    if (g.dynamics == 0 && Fe_Find_Block(g.kw_lftx, 0)) {
+        std::string line;
+        while (units::Read_Line(kIn, line) == units::Ok) {
+            int32_t n = 0;
+            if (units::Read_Internal(line, "*", {units::ref(n)}) != units::Ok || n < 1) break;
+            L.lcmax = std::max(L.lcmax, n);
+            L.lcmin = std::min(L.lcmin, n);
+        }
+    }
     *lcmin = L.lcmin;
     *lcmax = L.lcmax;
 }

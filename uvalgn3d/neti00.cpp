@@ -8,6 +8,7 @@
 #include "ipret.h"
 #include "netcom.h"
 #include "netinp.h"
+#include "netload.h"
 #include "netutil.h"
 #include "runfiles.h"
 #include "p1449.h"
@@ -74,8 +75,11 @@ extern "C" void NETI00(void) {
             net.bauzu_n[2] = a[0] * b[1] - a[1] * b[0];
         }
     }
-    // 4. verifications that need the split collective mode are known to the load input only
-    net.split_mode = Uv_Split_Collective_Mode();
+    // 4. a cracked-state verification (type 48 or 98) splits the collectives
+    {
+        const int32_t unit = UV_IN;
+        net.split_mode = NETLIN_SUB(&unit) == 1;
+    }
     // 5.
     Uv_Find_Block(UV_IN, "ALLGEM", true, true);
     {

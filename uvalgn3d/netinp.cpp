@@ -5,10 +5,6 @@
 #include "netutil.h"
 #include "xgraft.h"
 
-bool Uv_Split_Collective_Mode() {
-    return false;
-}
-
 extern "C" void NETINP(void) {
     struct Step {
         const char* window;

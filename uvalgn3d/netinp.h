@@ -38,9 +38,6 @@ int32_t NODE_NUMBER_LOOKUP(const int32_t* k);
 int32_t TABLE_LOOKUP_ID(const int32_t* number);
 }
 
-// Whether the input holds verifications that need the split collective mode (known to the load
-// input; false until the load readers are present).
-bool Uv_Split_Collective_Mode();
 // The view of the 3D plots changed: the projection sets its matrix up again.
 void Uv_View_Changed();
 // Coordinates of input point index i (from 0).

@@ -14,10 +14,13 @@
 #include "workfile.h"
 #include "vemoextr/results/extrinfo.h"
 #include "qrnparam.h"
+#include "units/units.h"
+#include "vemolib.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 // The collective file of the running check type (between opening and the end of its chunks).
@@ -63,6 +66,28 @@ int Get_Check_Collective_Row(int number, int, int point, void* user, Value_Matri
     return row(user, true, number, point, view);
 }
 
+namespace {
+// A numbered message of the status protocol, fatal.
+[[noreturn]] void fatal_message(int32_t number, const std::string& values) {
+    units::Write_Line(Vemo_Error_Unit(), "#NO " + std::to_string(number) + " " + values);
+    FEHLE1(&number);
+    std::exit(3); // not reached: a positive number ends the run
+}
+
+// A verification of a kind the design module designs on no structure would end as a run
+// without results: refused. (The kinds a class's definition file offers are narrower.)
+void refuse_undesigned(const Nachweisset* set) {
+    for (int i = 0; i < Nachweisset_Get_Count(set); ++i) {
+        Nachweis* v = Nachweisset_Get_Nachweis(set, i);
+        const int kind = v ? Nachweis_Get_Kind(v) : 0;
+        if (v && !Designed_Verification_Kind(1, kind) && !Designed_Verification_Kind(3, kind) &&
+            !Designed_Verification_Kind(5, kind))
+            fatal_message(2190, std::to_string(v->header.id) + " " +
+                                    std::to_string(Nachweis_Get_Kind(v)));
+    }
+}
+} // namespace
+
 void Fail_Check_Information(void) {
     Write_Verification_Error(0, 3, "Fehler beim Lesen der Nachweisinformationen !!!");
     std::exit(3); // not reached: a fatal entry ends the program
@@ -76,21 +101,29 @@ void Read_Check_System_File(const char* name) {
     if (!read) Fail_Check_Information();
 }
 
-Nachweisset* Read_Check_Verifications(int mode, const int* kinds, int count,
-                                      Nwdata_Kind_Callback map) {
-    Nachweisset* set = nullptr;
-    Lastmodell* model = Lastmodell_Get_Current();
+int Read_Input_Verifications(int mode, const int* kinds, int count, Nwdata_Kind_Callback map,
+                             Nachweisset** set) {
     FILE* in = Fopen_Work("XXUV.EIN", "r");
-    if (!in) Fail_Check_Information();
+    if (!in) return 0;
     const int pass = Run_Mode_Pass(mode);
     Nachweis_Accept_Callback filter =
         pass == 1 ? KindFilterFirstPass : pass == 2 ? KindFilterSecondPass : nullptr;
-    const int ok = Read_Nachweise_Block(in, model, &set, map, nullptr, kinds, count, 1, filter,
-                                        nullptr);
+    const int ok = Read_Nachweise_Block(in, Lastmodell_Get_Current(), set, map, nullptr, kinds,
+                                        count, 1, filter, nullptr);
+    // A block that the input's end cuts, also in its end record, is an incomplete input.
+    const bool cut = !ok && std::feof(in);
     std::fclose(in);
-    if (!ok) Fail_Check_Information();
+    if (cut) fatal_message(9998, "#NACHWEISE");
+    return ok;
+}
+
+Nachweisset* Read_Check_Verifications(int mode, const int* kinds, int count,
+                                      Nwdata_Kind_Callback map) {
+    Nachweisset* set = nullptr;
+    if (!Read_Input_Verifications(mode, kinds, count, map, &set)) Fail_Check_Information();
+    refuse_undesigned(set);
     Engine_State().nachweisset = set;
-    Engine_State().lastmodell = model;
+    Engine_State().lastmodell = Lastmodell_Get_Current();
     return set;
 }
 

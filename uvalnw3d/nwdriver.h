@@ -35,7 +35,13 @@ int Get_Check_Collective_Row(int number, int index, int point, void* user, Value
 // Reads the check type's system file into the engine's point table; fatal when it fails.
 void Read_Check_System_File(const char* name);
 // Reads the verifications of XXUV.EIN over the object kinds with the kind map and the pass's
-// kind filter, every object marked, and makes them the engine's set; fatal when it fails.
+// kind filter, every object marked, into the slot; 0 when the file is missing or unreadable.
+// Fatal: message 9998 when the input ends inside the block or its end record.
+int Read_Input_Verifications(int mode, const int* kinds, int count, Nwdata_Kind_Callback map,
+                             Nachweisset** set);
+// The same for a check type, made the engine's set; fatal when it fails, and with message 2190
+// (number and kind) for a verification of a kind the design module designs on no structure
+// kind (Designed_Verification_Kind).
 Nachweisset* Read_Check_Verifications(int mode, const int* kinds, int count,
                                       Nwdata_Kind_Callback map);
 // The detail points of the check type's section of XXQZ.EIN ("1DETAILPOINTS" ...) with the

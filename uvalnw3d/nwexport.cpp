@@ -13,6 +13,7 @@
 #include "vemoextr/loads/loadnchw.h"
 #include "vemoextr/results/nchwdata.h"
 #include "vemoextr/results/nchwinput.h"
+#include "nwdriver.h"
 #include "nwframe.h"
 #include "nwmain.h"
 #include "nwsupport.h"
@@ -308,17 +309,9 @@ int ReadExportSelection(int mode) {
     Export_Free();
     ex.mode = mode;
     {
-        FILE* in = Fopen_Work("XXUV.EIN", "r");
-        if (!in) fail("Fehler beim Lesen der Nachweisinformationen !!!", true);
         static const int kinds[3] = {3, 4, 11};
-        const int pass = Run_Mode_Pass(mode);
-        Nachweis_Accept_Callback filter =
-            pass == 1 ? KindFilterFirstPass : pass == 2 ? KindFilterSecondPass : nullptr;
-        const int ok = Read_Nachweise_Block(in, Lastmodell_Get_Current(), &ex.set,
-                                            Map_Support_Kind_To_Nwdata, nullptr, kinds, 3, 1,
-                                            filter, nullptr);
-        std::fclose(in);
-        if (!ok) fail("Fehler beim Lesen der Nachweisinformationen !!!", true);
+        if (!Read_Input_Verifications(mode, kinds, 3, Map_Support_Kind_To_Nwdata, &ex.set))
+            fail("Fehler beim Lesen der Nachweisinformationen !!!", true);
     }
     // A failed allocation must not pass for an empty export (which removes .EX1).
     if (!build_entries()) fail("Fehler beim Ermitteln der Exportinformationen !!!", true);

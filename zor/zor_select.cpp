@@ -107,6 +107,10 @@ SelEntry* Read_Entry_Line(FILE* f, SelResultList* list, SelEntry* parent, bool g
         }
         if (id == -999) id = number;
     }
+    // kwint writes an entry without a number (a verification's summary, the heading of its
+    // rules, collectives or groups) with its kind as the id: it is the kind's entry of its
+    // place, the one the control file and the default selections key by id 0.
+    if (number == 0 && id == kindId) id = 0;
     e->number = number;
     e->iconKind = icon;
     e->idWord = (uint32_t(id) & Sel_Id_Mask) | (group ? Sel_Group_Flag : 0);

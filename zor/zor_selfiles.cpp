@@ -64,14 +64,18 @@ SelEntry* Resolve_Path(const SelResultList* list, const int32_t* ids, int count)
     return parent;
 }
 
+// The entry of the kind, id and parent; for id 0 (the kind's entry of its place) also the
+// heading of kwint's entries of that kind there, a group of id 0.
 SelEntry* Find_Entry(const SelResultList* list, const SelResultKind* kind, int32_t entryId,
                      const SelEntry* parent) {
+    SelEntry* heading = nullptr;
     for (SelEntry* e : list->entries) {
         if (e->kind != kind || e->parent != parent) continue;
         if (Kind_Is_Auto(kind) && (e->idWord & Sel_Automatic_Flag)) continue;
         if (Written_Id(e) == uint32_t(entryId)) return e;
+        if (entryId == 0 && !heading && (e->idWord & Sel_Group_Flag) && Plain_Id(e) == 0) heading = e;
     }
-    return nullptr;
+    return heading;
 }
 
 SelEntryTable* Item_Of_Table_Id(SelEntry* e, int32_t tableId) {

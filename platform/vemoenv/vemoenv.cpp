@@ -13,6 +13,8 @@
 //                                               TEMP/MOBRNTEL.JOB: the program path twice and
 //                                               the component's path prefix; the file is taken
 //                                               away first) with the prefix as its argument
+//                                               and the current object of the prefix's
+//                                               component (its application number)
 // EXEC (the program folder, where kwint lies) defaults to the build's program folder, DATA to
 // the build's installation data, TEMP to HOME/ROOT/TEMP and DRAM to HOME/ROOT/DRAM; ROOT is
 // set to HOME/ROOT.
@@ -147,6 +149,21 @@ int Create(int argc, char** argv) {
 }
 
 
+// The current object of a component as the programs read it (vemowin/core.h): every program
+// the environment starts gets it, so that each knows the component's application number.
+void Set_Current_Object_Env(const std::string& id, const std::map<std::string, std::string>& cur) {
+    auto get = [&](const char* key) {
+        auto it = cur.find(key);
+        return it == cur.end() ? std::string() : it->second;
+    };
+    setenv("VEMO_BASICNAME", id.c_str(), 1);
+    setenv("VEMO_SUFFIX", get("NAME").c_str(), 1);
+    setenv("VEMO_APPNR", get("APPNR").c_str(), 1);
+    setenv("VEMO_OBJID", get("OBJID").c_str(), 1);
+    setenv("VEMO_FILERNAME", get("PROJECT").c_str(), 1);
+    plat::Reset_Current_Object();
+}
+
 int Run_Kwint(int argc, char** argv) {
     if (argc < 3) return Usage();
     const std::string id = argv[2];
@@ -161,10 +178,6 @@ int Run_Kwint(int argc, char** argv) {
         std::fprintf(stderr, "vemoenv: kein Bauteil %s\n", folder.c_str());
         return 3;
     }
-    auto get = [&](const char* key) {
-        auto it = cur.find(key);
-        return it == cur.end() ? std::string() : it->second;
-    };
     Default_Folders(root);
     const std::string exec = std::getenv("EXEC");
     setenv("ROOT", root.c_str(), 1);
@@ -173,11 +186,7 @@ int Run_Kwint(int argc, char** argv) {
         return 4;
     }
     if (!Install_User_Data()) return 4;
-    setenv("VEMO_BASICNAME", id.c_str(), 1);
-    setenv("VEMO_SUFFIX", get("NAME").c_str(), 1);
-    setenv("VEMO_APPNR", get("APPNR").c_str(), 1);
-    setenv("VEMO_OBJID", get("OBJID").c_str(), 1);
-    setenv("VEMO_FILERNAME", get("PROJECT").c_str(), 1);
+    Set_Current_Object_Env(id, cur);
     setenv("VEMO_PROGRAMNAME", "kwint", 1);
     plat::Reset_Current_Object();
     if (chdir(folder.c_str()) != 0) {
@@ -252,6 +261,17 @@ int Run_Job(int argc, char** argv) {
         std::fprintf(stderr, "vemoenv: das Programm %s ist nicht Bestandteil dieser Installation\n",
                      program.substr(program.find_last_of("\\/") + 1).c_str());
         return 4;
+    }
+    // The component of the prefix (its folder and identifier): its current object, when the
+    // environment made it, for the program (zor prints by the application number).
+    {
+        std::string p = prefix;
+        for (char& c : p)
+            if (c == '\\') c = '/';
+        const size_t slash = p.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : p.substr(0, slash);
+        const auto cur = Read_Current_Object(folder);
+        if (!cur.empty()) Set_Current_Object_Env(p.substr(slash + 1), cur);
     }
     const char* args[] = {path.c_str(), prefix.c_str(), nullptr};
     const int status = QRNSpawnv(0, path.c_str(), args);

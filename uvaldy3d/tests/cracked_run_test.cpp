@@ -60,8 +60,9 @@ TEST_F(CrackedRun, ShellSystemsIterate) {
     } cases[] = {
         {20, " 1 'Einzellast' 1 0 48 0\n", false, true},
         {20, " 1 'Einzellast' 1 0 98 0\n", false, true},
-        // Load case 2 has no loads: it is not calculated.
-        {20, " 1 'Einzellast' 1 0 0 0\n 2 'Gerissen' 2 0 48 0\n", false, false},
+        // Load case 2 has no loads: it is calculated as a load case of zero, and being of type
+        // 48 it needs the check points as every cracked-state case does.
+        {20, " 1 'Einzellast' 1 0 0 0\n 2 'Gerissen' 2 0 48 0\n", false, true},
         {1105, " 1 'Einzellast' 1 0 0 0\n", false, false},
         {100, " 1 'Einzellast' 1 0 0 0\n", true, false},
         {20, " 1 'Einzellast' 1 0 0 0\n", true, false},

@@ -725,6 +725,30 @@ TEST_F(CrackStripExample, WithoutConcreteInTensionFullyCracked) {
     EXPECT_NEAR(after("Betonspannungen:", "min \xE5\xCE\\c\xCEr = "), sc, 0.03 * std::fabs(sc)) << oli;
 }
 
+TEST_F(CrackStripExample, LinearInputWithTheDeflectionVerificationRunsTheCrackedState) {
+    // The input asks for a linear calculation (mode 1); its deflection verification (kind 48)
+    // needs the cracked state: the mesh generator switches to the split collectives (mode
+    // 1011, the iteration's code 1100 in "ALLG"), leaves the empty marker STRPXXUV.001, and the
+    // chain runs the second passes. Without concrete in tension the strip deflects as the
+    // cracked section, not as the elastic plate.
+    Edit("\n1 10 1 1 0.500", "\n1 1 1 1 0.500");
+    ASSERT_EQ(Run(4, false), 0) << log();
+    for (const char* p : {"uvalgn3d", "uvaldy3d", "uvalnw3d", "uvaldy3d.2", "uvalnw3d.2"})
+        EXPECT_NE(Status(p).find("STAT 1"), std::string::npos) << p << "\n" << log();
+    EXPECT_TRUE(std::filesystem::exists(dir + "/c/STRPXXUV.001"));
+    EXPECT_EQ(file("STRPXXUV.001"), "");
+    const std::string sys = file("STRPXXUV.000");
+    const size_t allg = sys.find("ALLGemeine Angaben");
+    ASSERT_NE(allg, std::string::npos) << sys;
+    int code = 0;
+    const size_t values = sys.find('\n', sys.find('\n', allg) + 1) + 1;
+    ASSERT_EQ(std::sscanf(sys.c_str() + values, "%d", &code), 1);
+    EXPECT_EQ(code, 1100);
+    EXPECT_NE(file("STRP_SYS.OLI").find(" Berechnung der Lastkollektive"), std::string::npos);
+    const double w = Midspan(), hand = Beam(4, EI_Cracked(E_Line()));
+    EXPECT_NEAR(w, hand, 0.03 * hand) << log();
+}
+
 TEST_F(CrackStripExample, CrackedOverTheMiddleBeyondTheLimit) {
     // q = 10: M = 31.25 kNm/m cracks the strip between x = 1 and 4 m; without softening the
     // cracked parts carry as the cracked section: between the curvature integral of (7.18),

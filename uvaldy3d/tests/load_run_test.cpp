@@ -199,6 +199,49 @@ TEST_F(Square, OneLayerPerLoadCaseWithTheDisplacementsOfTheResultFile) {
     EXPECT_NEAR(centre[1], 0.5 * centre[0], 1e-5 * std::fabs(centre[0]));
 }
 
+TEST_F(Square, ALoadCaseOfTheListWithoutLoadsIsSolvedWithZeroResults) {
+    // Load case 1 ("Eigengewicht" without a unit weight) has no load record, the 5 kN/m2 belong
+    // to load case 2: both are solved, load case 1 with zero results, so that the design finds
+    // every load case it combines.
+    std::string text = file("QUADXXUV.000");
+    text = fetest::replaced(text, "\nLAST\n     1    -1     1     1", "\nLAST\n     1    -1     2     1");
+    text = fetest::replaced(text, "     1 'Nutzlast'     1 /\n",
+                            "     1 'Eigengewicht'     1 /\n     2 'Nutzlast'     2 /\n");
+    text = fetest::replaced(text, "\nSUMV\n           1 ", "\nSUMV\n           2 ");
+    fetest::spit(dir + "/QUADXXUV.000", text);
+    EXPECT_EQ(run({"QUADXXUV.000"}), 0);
+    EXPECT_EQ(file("QUAD.RTI"), kNormal) << file("QUAD.ERF");
+    const std::string lfr1 = file("QUADlfr1.xtr");
+    ASSERT_EQ(lfr1.size(), 4024u + 2 * 8 * 81 * 18);
+    EXPECT_EQ(fetest::word(lfr1, 0), 2); // two blocks, the result numbers 1 and 2
+    EXPECT_EQ(fetest::word(lfr1, 24), 1);
+    EXPECT_EQ(fetest::word(lfr1, 28), 2);
+    EXPECT_TRUE(has("QUADL001.tlx"));
+    EXPECT_TRUE(has("QUADL002.tlx"));
+    const Result_File r = fetest::Read_Results(dir + "/QUADXX.ERG");
+    ASSERT_EQ(r.nodes, 81);
+    double largest = 0, centre = 0;
+    for (int e = 1; e <= r.nodes; ++e) {
+        for (int k = 0; k < 15; ++k)
+            largest = std::max(largest, std::fabs(double(r.word(long(r.A + 1) * (e - 1) + 2, k))));
+        const long head = long(r.A + 1) * (e - 1) + 1;
+        if (std::fabs(r.word(head, 1) - 2.0f) < 1e-4f && std::fabs(r.word(head, 2) - 2.0f) < 1e-4f)
+            centre = r.word(head + 2, 6 + 2);
+    }
+    EXPECT_EQ(largest, 0.0);
+    // Load case 2 is the plate under 5 kN/m2: w = 0.00406235 q a^4 / D within the net's 3 %.
+    const double D = 3.0e7 * 0.008 / (12.0 * (1.0 - 0.04));
+    const double w = 1000.0 * 0.00406235 * 5.0 * 256.0 / D;
+    EXPECT_NEAR(centre, w, 0.03 * w);
+    double s5[2][9];
+    const std::string lfr5 = file("QUADlfr5.xtr");
+    ASSERT_EQ(lfr5.size(), 4024u + 2 * 72);
+    std::memcpy(s5, lfr5.data() + 4024, sizeof s5);
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(s5[0][k], 0.0) << k;
+    EXPECT_NEAR(s5[1][2], 80.0, 1e-4);
+    EXPECT_NEAR(s5[1][5], -80.0, 0.8);
+}
+
 TEST_F(LoadRun, NodeForceOnAnUnknownNodeEndsTheRun) {
     std::string text = fetest::slurp(fetest::data_dir() + "/ABCDXXUV.000");
     fetest::spit(dir + "/ABCDXXUV.000",

@@ -309,6 +309,17 @@ TEST(Materials, ThicknessSignVariableThicknessAndAddingPolygon) {
     EXPECT_NE(sys.find("  0.200    11  0.250    12  0.300    13"), std::string::npos);
 }
 
+// Verification blocks as the input module writes them: a bending design (31) with two collective
+// groups of its own, and the cracked-state verifications 48 and 98.
+#define BENDING_31                                                                                 \
+    "#NACHWEISE\n 1 31 0 1 0 'Biegung' 1 /\n /\n 0 0 0 0 0 /\n    1 0 2 '1.35 G + 1.5 Q' /\n"   \
+    "        1 1.0 1.35 /\n        2 1.0 1.5 /\n    5 0 1 'Gruppe' /\n        1 /\n 1 /\n"       \
+    "    2 0 1 'G' /\n        1 1.0 1.0 /\n"
+#define SPLIT_48                                                                                   \
+    "#NACHWEISE\n 1 48 0 1 0 'Durchbiegung' 0 /\n /\n 0 1 0 1 0 /\n    1 0 1 'q' /\n"          \
+    "        1 1.0 1.0 /\n 0 /\n"
+#define SPLIT_98 " 2 98 0 1 0 'Zustand II' 0 /\n /\n 0 1 0 1 0 /\n    1 0 1 'q' /\n        1 1.0 1.0 /\n"
+
 // General data of the system description.
 TEST(GeneralData, ModesToleranceAndView) {
     struct {
@@ -317,6 +328,7 @@ TEST(GeneralData, ModesToleranceAndView) {
         int calc_mode;
         float xyztol;
         const char* text;
+        bool split = false; // the empty marker file ABCDXXUV.001 is left behind
     } cases[] = {
         {"TensionSpringsExcluded", "ALLGEM\n\n1 3 1 5 0.5 1\n", 1003, 0.02f,
          " Berechnung mit Ausschlu\xE1 von Zugfedern"},
@@ -327,6 +339,20 @@ TEST(GeneralData, ModesToleranceAndView) {
          " Mittlere Elementkantenl\x84nge  0.20 m"},
         {"ToleranceAboveATenthOfTheElementSize", "ALLGEM\n\n1 1 1 5 0.2 1\nXYZTOL\n0.05\n", 1,
          0.02f, " Knotenweise Mittelung"},
+        // A cracked-state deflection verification (48) in a linear input splits the
+        // collectives: mode 1010 + the last digit, linear text, collective text.
+        {"DeflectionVerificationInLinearMode", "ALLGEM\n\n1 1 1 5 0.5 1\n" SPLIT_48, 1011,
+         0.02f, " Berechnung der Lastkollektive", true},
+        {"DeflectionVerificationWithBedding", "ALLGEM\n\n1 4 1 5 0.5 1\n" SPLIT_48, 1014, 0.02f,
+         " Berechnung unter Verwendung des Steifezifferverfahrens", true},
+        // Type 98 behind a verification of another type, whose records are passed over.
+        {"SecondVerificationOfType98", "ALLGEM\n\n1 1 1 5 0.5 1\n" BENDING_31 SPLIT_98 " 0 /\n",
+         1011, 0.02f, " Linear-elastische Berechnung", true},
+        // Other verifications only: no split, no marker.
+        {"BendingVerificationOnly", "ALLGEM\n\n1 3 1 5 0.5 1\n" BENDING_31 " 0 /\n", 1003,
+         0.02f, " Berechnung der Lastkollektive"},
+        {"LinearWithBendingVerificationOnly", "ALLGEM\n\n1 1 1 5 0.5 1\n" BENDING_31 " 0 /\n", 1,
+         0.02f, " Linear-elastische Berechnung"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -341,6 +367,10 @@ TEST(GeneralData, ModesToleranceAndView) {
         EXPECT_FLOAT_EQ(net.scl[0], -1.0f);
         units::Flush(UV_SYSOLI);
         EXPECT_NE(Read_File(t.File("ABCD_SYS.OLI")).find(c.text), std::string::npos);
+        EXPECT_EQ(Exists(t.File("ABCDXXUV.001")), c.split);
+        if (c.split) {
+            EXPECT_EQ(Read_File(t.File("ABCDXXUV.001")), "");
+        }
     }
 }
 

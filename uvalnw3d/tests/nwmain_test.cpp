@@ -566,6 +566,51 @@ TEST_F(DesignProgram, DamagedInputsEndAsAnAbortedRunWithoutADesign) {
     EXPECT_NE(file("NWQD.ERF").find("#NO 9903 NWQDXX.ERG"), std::string::npos) << file("NWQD.ERF");
 }
 
+// The block "#NACHWEISE" closes with its end record " 0 /": an input the end of the file cuts
+// there or inside a verification is incomplete (9998 with the block's keyword), as a cut block
+// of the system data is. A verification of a kind that no check type designs is refused with
+// its number and kind (2190): it would end "durchgeführt" with empty layers.
+TEST_F(DesignProgram, AnIncompleteOrUndesignedVerificationBlockEndsWithItsMessage) {
+    const std::string input = file("NWQDXXUV.EIN");
+    ASSERT_EQ(input.substr(input.size() - 5), " 0 /\n");
+    const size_t head = input.find("\n 1 31 2 2 0 'Tragf");
+    ASSERT_NE(head, std::string::npos);
+    struct Case {
+        const char* what;
+        std::string input;
+        int status;
+        const char* message; // in NWQD.ERF
+    } cases[] = {
+        {"end record without its terminator", input.substr(0, input.size() - 2), 3,
+         "#NO 9998 #NACHWEISE"},
+        {"end record without its line end", input.substr(0, input.size() - 1), 0, nullptr},
+        {"end record written close", input.substr(0, input.size() - 3) + "/\n", 0, nullptr},
+        {"no end record", input.substr(0, input.size() - 4), 3, "#NO 9998 #NACHWEISE"},
+        {"cut inside the verification's name", input.substr(0, head + 19), 3,
+         "#NO 9998 #NACHWEISE"},
+        {"kind 101 (bending after the test definitions)",
+         input.substr(0, head) + "\n 1 101 2 2 0 'Tragf" + input.substr(head + 19), 3,
+         "#NO 2190 1 101"},
+        {"kind 71 (crack width of sections)",
+         input.substr(0, head) + "\n 1 71 2 2 0 'Tragf" + input.substr(head + 19), 3,
+         "#NO 2190 1 71"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir + "/NWQD.ERF");
+        fetest::spit(dir + "/NWQDXXUV.EIN", c.input);
+        EXPECT_EQ(run(dir, {"NWQDXXUV.000"}), c.status);
+        if (c.message) {
+            EXPECT_EQ(file("NWQD.RTI"), "STAT 3\nHIST Bemessung abgebrochen\n");
+            EXPECT_NE(file("NWQD.ERF").find(c.message), std::string::npos) << file("NWQD.ERF");
+            EXPECT_FALSE(has("NWQDBEMS.TLX"));
+        } else {
+            EXPECT_NE(file("NWQD.RTI").find("STAT 1"), std::string::npos) << file("NWQD.RTI");
+            EXPECT_TRUE(has("NWQDBEMS.TLX"));
+        }
+    }
+}
+
 // The outline records of "RAND": six words each (code, two integers, three reals), a negative
 // code stored with zeros, -100 ends the list; a list longer than the array stops where i + 12
 // reaches the last index and ends with a -100 record there.

@@ -65,6 +65,18 @@ bool read_factors(FILE* stream, double* values, int n) {
     return true;
 }
 
+// The rest of the record of a block's end number: its terminator "/" behind blanks, the record
+// consumed. Without it the block was cut inside its end record.
+bool end_record(FILE* stream) {
+    int c = std::fgetc(stream);
+    while (c == ' ' || c == '\t' || c == '\r')
+        c = std::fgetc(stream);
+    const bool terminated = c == '/';
+    while (c != EOF && c != '\n')
+        c = std::fgetc(stream);
+    return terminated;
+}
+
 int folder_kind(int type) { return type == 1 ? 30 : type == 2 ? 1000 : 1; }
 
 // One load-case record of LOADCASES or ADDLOADS; false after a message.
@@ -662,7 +674,10 @@ int Read_Nachweise_Block(FILE* stream, Lastmodell* model, Nachweisset** slot,
             return fail();
         }
         if (number == 0) {
-            Skip_Line(stream);
+            if (!end_record(stream)) {
+                PrintMessage("Lesefehler: Ende der Nachweise ohne \"/\".");
+                return fail();
+            }
             return done();
         }
         const Counters before = r.counters;

@@ -44,6 +44,9 @@ const struct {
     // Repeats the caller's fatal number on standard error when the error file cannot be
     // closed; that number has its own site.
     {"vemolib/protocol.cpp", "FEHLE1", {}},
+    // The design module's fatal messages of the verification block: a cut block and a kind
+    // the design module does not design.
+    {"uvalnw3d/nwdriver.cpp", "fatal_message", {2190, 9998}},
 };
 
 const char* const kFolders[] = {"uvalgn3d", "uvaldy3d", "uvalnw3d", "vemolib"};

@@ -580,3 +580,29 @@ TEST(ZorFolded, TheSavedPrintSelectionIsReplayedUnlessMinusV) {
     fs::remove_all(printFile);
     fs::remove(c / "FALTPRLT");
 }
+
+// A print job started by the environment ("vemoenv job", as after wendarok) in a shell that
+// names no application: the environment takes the component's from its current object, so
+// that zor finds the print selection of application 105 and writes the lists.
+TEST(ZorFolded, TheEnvironmentsJobRunsZorWithTheApplicationOfTheComponent) {
+    const fs::path c = Folded_Chain();
+    const fs::path root = c.parent_path() / "job";
+    fs::remove_all(root);
+    const fs::path temp = root / "TEMP";
+    fs::create_directories(temp);
+    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
+    Zor_Write(c / "VEMOENV.CUR", "IDENT=FALT\nNAME=Faltwerk\nAPPNR=105\nOBJID=1\nPROJECT=\n");
+    Zor_Write(temp / "MOBRNTEL.JOB", exec + "\\ZOR.EXE\n" + exec + "\\ZOR.EXE\n" + (c / "FALT").string() + "\n");
+    fs::remove(c / "FALT_ERG.OLI");
+    fs::remove(c / "FALT.RQZ");
+    const std::string command = "cd " + c.string() + " && env -u VEMO_APPNR EXEC=" + exec + " TEMP=" +
+                                temp.string() + " VEMO_HEADLESS=1 VEMO_PROGRAMNAME=MOBRANTEL " + SUITE_BINARY_DIR +
+                                "/platform/vemoenv/vemoenv job > " + (root / "job.log").string() + " 2>&1";
+    const int rc = std::system(command.c_str());
+    fs::remove(c / "VEMOENV.CUR");
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 0) << Zor_Read(root / "job.log") << Zor_Read(c / "FALT.EQZ");
+    EXPECT_EQ(Zor_Read(c / "FALT.RQZ").rfind("STAT 1\n", 0), 0u) << Zor_Read(c / "FALT.EQZ");
+    EXPECT_NE(Zor_Read(c / "FALT_ERG.OLI").find("Durchbiegung"), std::string::npos) << Zor_Read(c / "FALT.EQZ");
+    fs::remove_all(root);
+}

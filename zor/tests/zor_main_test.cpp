@@ -250,6 +250,35 @@ TEST(ZorRun, PrintListsOfTheDesignedPlate) {
     }
 }
 
+// The component's result list as kwint writes it for the verification of nwquad (type 31 with
+// two extremisations, two collectives and a collective group) and its two load cases: the
+// verification heading, its sub-lists with their headings of kind k + 1000 and id k, each
+// member by its number, the summary without a number (id 14) and the load cases. zor reads it
+// beside its control file and prints, under the default selection, the same lists as without
+// it.
+TEST(ZorRun, KwintsResultListOfTheComponentPrintsTheSameLists) {
+    Chain_Copy copy("zor_kwint_list");
+    const fs::path c = copy.dir;
+    const auto N = [](const char* name) { return "\xAE" + std::string(name) + "\xAF"; };
+    Zor_Write(c / "NWQDL000.PSL",
+              "2 1\n0 1 33 0 1 " + N("Tragf\x84higkeit") + "\n1 3\n" +
+              "1006 6 41 6 0 " + N("Extremierungen") + " 0 31\n2 0\n" +
+              "6 1 41 6 1 " + N("EN 1990 (6.10)") + " 0 31\n6 2 41 6 2 " + N("EN 1990 (6.10a/b)") + " 0 31\n" +
+              "1010 10 42 10 0 " + N("Lastkollektive") + " 0 31\n2 0\n" +
+              "10 1 42 10 1 " + N("st\x84ndig und Nutzlast") + " 0 31\n10 2 42 10 2 " + N("nur st\x84ndig") +
+              " 0 31\n1020 20 41 20 0 " + N("Lastkollektivgruppen") + " 0 31\n1 0\n" +
+              "20 5 41 20 5 " + N("Kombinationen") + " 0 31\n14 14 -1 14 0 " + N("Zusammenfassung") +
+              " 0 31\n2 1 39 2 1 " + N("Ausbau") + " 0 0\n2 2 39 2 2 " + N("Nutzlast") + " 0 0\n");
+    for (const char* list : {"NWQD_ERG.OLI", "NWQD_BNW.OLI"}) fs::remove(c / list);
+    ASSERT_EQ(Run_Zor(c, (c / "NWQD").string()), 0) << Zor_Read(c / "NWQD.EQZ");
+    const fs::path chain = Chain("nwquad");
+    for (const char* list : {"NWQD_ERG.OLI", "NWQD_BNW.OLI"}) {
+        ASSERT_TRUE(fs::exists(c / list)) << list << Zor_Read(c / "NWQD.EQZ");
+        EXPECT_EQ(Zor_Read(c / list), Zor_Read(chain / list)) << list;
+    }
+    EXPECT_EQ(Chapters(Zor_Read(c / "NWQD_BNW.OLI")).size(), 6u);
+}
+
 TEST(ZorRun, OptionPOpensAndRemovesNoPrintListAndSpoolFilesGo) {
     Chain_Copy copy("zor_optp");
     const fs::path c = copy.dir;

@@ -176,14 +176,14 @@ TEST_F(AreaLoadTwoPositions, AWLoadAndAUnitWeightOnTheExampleBalance) {
     const std::string records = Geo_Read_Text("records.txt");
     EXPECT_EQ(records, "    1    4      1.00\n    1    5      0.00\n    1    6      4.00\n"
                        "    2    3     25.00\n0\n-1\n");
-    // The example's load case holds no loads: its "-1" gives way to the records.
+    // The example's load case holds no loads: its "0" and "-1" give way to the records.
     std::string input =
         Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/twopos/ZWEIXXUV.EIN");
     const std::string head = "\nLASTEINGABE\n    1    1    1" + std::string(40, ' ') + "\n";
     const size_t at = input.find(head);
     ASSERT_NE(at, std::string::npos);
-    ASSERT_EQ(input.compare(at + head.size(), 3, "-1\n"), 0);
-    input.replace(at + head.size(), 3, records);
+    ASSERT_EQ(input.compare(at + head.size(), 5, "0\n-1\n"), 0);
+    input.replace(at + head.size(), 5, records);
     const std::string run = dir + "/twopos";
     std::filesystem::create_directory(run);
     Geo_Write_Text(run + "/ZWEIXXUV.EIN", input);

@@ -613,10 +613,10 @@ TEST_F(LineLoads, ABeamAxisLoadOnTheTwoPositionExample) {
     const std::string head = "\nLASTEINGABE\n    1    1    1" + std::string(40, ' ') + "\n";
     const size_t at = input.find(head);
     ASSERT_NE(at, std::string::npos);
-    ASSERT_EQ(input.compare(at + head.size(), 3, "-1\n"), 0);
+    ASSERT_EQ(input.compare(at + head.size(), 5, "0\n-1\n"), 0);
     auto run_with = [&](const std::string& records_text) {
         std::string in = input;
-        in.replace(at + head.size(), 3, records_text + "0\n-1\n");
+        in.replace(at + head.size(), 5, records_text + "0\n-1\n");
         const std::string run = dir + "/twopos";
         std::filesystem::remove_all(run);
         std::filesystem::create_directory(run);

@@ -2,6 +2,7 @@
 // round trip with the sub-sections, the boundary lines of eight and nine pairs, the names that
 // stop the section, every truncation of a written section and the failed write.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "kwint/positions/kwchkopt.h"
 #include "kwint/positions/tests/area_fixture.h"
 #include "vemoextr/editors/einwedit.h"
+#include "vemoextr/editors/nchwedit.h"
 
 namespace {
 
@@ -59,6 +61,35 @@ class AreaFile : public AreaTest {
         return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
     }
 };
+
+// A position's concrete takes the E-modulus of its grade under the norm of the defined
+// verifications whenever the model is read or saved, without a question: C30/37 has E_cm of
+// EN 1992-1-1 (3.5) without a verification, 22 (f_cm / 10)^0.3 GPa = 32 837 MN/m2, and that of
+// DIN 1045-1 once a DIN 1045-1 verification is defined, E_cm = alpha_i E_c0m with E_c0m =
+// 9500 f_cm^(1/3) and alpha_i = 0.8 + 0.2 f_cm / 88 (Tab. 9), 28 309 MN/m2; the freely defined
+// material " frei" keeps the E-modulus it was given.
+TEST_F(AreaFile, APositionsConcreteTakesTheEModulusOfTheNormOfTheVerifications) {
+    const double fcm = 38;
+    const double en = 22000 * std::pow(fcm / 10, 0.3);
+    const double din = 9500 * std::cbrt(fcm) * (0.8 + 0.2 * fcm / 88);
+    EXPECT_NEAR(en, 32837, 0.5);
+    EXPECT_NEAR(din, 28309, 0.5);
+    Model_Area* p = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+    Model_Area* q = Polygon_Area(Area_Position, {{0, 3}, {4, 3}, {4, 6}, {0, 6}});
+    p->material->kind = 0, p->material->grade = 10; // C30/37
+    q->material->kind = 0, q->material->grade = 34, q->material->e_modulus = 30000; // " frei"
+    Nchw_Free_All();
+    Refresh_Position_Concrete_Data();
+    EXPECT_NEAR(p->material->e_modulus, en, 0.5);
+    EditorNachweis* n = Nchw_New_Record();
+    n->type_id = 31, n->flags = 1; // design to DIN 1045-1
+    Refresh_Position_Concrete_Data();
+    EXPECT_NEAR(p->material->e_modulus, din, 0.5);
+    EXPECT_EQ(q->material->e_modulus, 30000);
+    Nchw_Free_All();
+    Refresh_Position_Concrete_Data();
+    EXPECT_NEAR(p->material->e_modulus, en, 0.5);
+}
 
 TEST_F(AreaFile, TheSectionTextFromTheTailOfTheList) {
     Build();

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "kwint/app/kwdata.h"
@@ -620,3 +621,28 @@ TEST_F(FoldedGolden, TheModelFileSavedHeadlessPrintsTheGoldenChapters) {
 }
 
 } // namespace
+
+// The examples' model files hold the model of their calculation inputs, loads too: each saved
+// by kwint headless writes the actions, load cases and load records of the example's own input
+// (a save from kwint, as the quick start makes it, must not lose the example's load case).
+TEST_F(SystemGolden, EveryExamplesModelFileSavesTheLoadsOfItsCalculationInput) {
+    const struct {
+        const char* example;
+        const char* id;
+        int application;
+    } examples[] = {{"square", "QUAD", 104}, {"platerest", "QUAD", 104}, {"twopos", "ZWEI", 105},
+                    {"folded", "FALT", 105}, {"wall", "WAND", 103}};
+    for (const auto& e : examples) {
+        SCOPED_TRACE(e.example);
+        Copy_Example_Model(e.example, e.id);
+        ASSERT_EQ(Geo_Save_Headless(dir, component, e.id, e.application), 0)
+            << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
+        const std::string saved = Geo_Read_Text(component + "/" + e.id + "XXUV.EIN");
+        const std::string own = Geo_Read_Text(kExamples + e.example + "/" + e.id + "XXUV.EIN");
+        for (const auto& [from, to] : {std::pair<const char*, const char*>{"LASTEINGABE", "3DPLOT"},
+                                       {"EINWIRK", "LOADBOXES"}})
+            EXPECT_EQ(Geo_Tokens(Geo_Block(saved, from, to)), Geo_Tokens(Geo_Block(own, from, to)))
+                << from;
+        std::filesystem::remove_all(component);
+    }
+}

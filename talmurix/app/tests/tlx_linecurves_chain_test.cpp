@@ -176,7 +176,7 @@ struct Loaded_Twopos_Chain {
         const std::string head = "LASTEINGABE\n    1    1    1";
         const size_t at = text.find(head);
         if (at == std::string::npos) return;
-        text.insert(text.find('\n', at + head.size()) + 1, "    1    6      5.00\n0\n");
+        text.insert(text.find('\n', at + head.size()) + 1, "    1    6      5.00\n");
         std::ofstream(input, std::ios::binary) << text;
         example = std::make_unique<ReadExample>(source);
         std::filesystem::remove_all(source);
