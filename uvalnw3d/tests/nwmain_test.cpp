@@ -713,7 +713,9 @@ TEST(DesignKinds, EveryClassFileOffersExactlyTheKindsTheDesignModuleDesigns) {
                 // Area members read positions by material (1, 5, 6, 7), members their beams (2).
                 EXPECT_TRUE(k == 1 || k == 2 || k == 5 || k == 6 || k == 7)
                     << c.file << ": kind " << t->id << " object kind " << k;
-                if (k == 2) EXPECT_NE(Member_Kind_Of(t->id).row, MEMBER_ROW_BASE) << c.file << " " << t->id;
+                if (k == 2) {
+                    EXPECT_NE(Member_Kind_Of(t->id).row, MEMBER_ROW_BASE) << c.file << " " << t->id;
+                }
             }
         }
         EXPECT_EQ(records, Nchw_Types().complete) << c.file << ": a record broke off";
