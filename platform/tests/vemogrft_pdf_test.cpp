@@ -167,6 +167,22 @@ TEST(VemogrftPdf, PageReferencesReachForward) {
     EXPECT_NE(Shell("pdftotext '" + pdf + "' -").find("Anhang auf Seite 3."), std::string::npos);
 }
 
+// A table's title that refers to a stored page is resolved like a text line.
+TEST(VemogrftPdf, PageReferenceInATableTitle) {
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli("#STOREPAGENR\n7\n#SHOWTEXT\n Skizze\n#END_OF_TEXT\n"
+                                "#SHOWTABLE\n 1 0 0\n Lasten (vgl. Skizze Seite \xCE{P7})\n 1 0 -1 -1 1\n 20.0\n"
+                                " Linie        Wert\n     1       2.000\n#END_OF_TEXT\n",
+                                doc));
+    const std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_titleref.pdf";
+    grft::Render_Report rep;
+    ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
+    const std::string text = Shell("pdftotext '" + pdf + "' -");
+    EXPECT_NE(text.find("Lasten (vgl. Skizze Seite 1)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Seite ?"), std::string::npos) << text;
+}
+
 TEST(VemogrftPdf, TruncatedListsRenderWithoutFault) {
     std::ifstream in(Data_Path("sample.oli"), std::ios::binary);
     std::stringstream ss;

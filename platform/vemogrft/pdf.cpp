@@ -2161,11 +2161,21 @@ cairo_status_t Discard(void*, const unsigned char*, unsigned int) {
     return CAIRO_STATUS_SUCCESS;
 }
 
+bool Has_Page_Reference(const std::string& l) {
+    return l.find("\xCE{P") != std::string::npos || l.find("\xCE{\xCEP") != std::string::npos;
+}
+
+// Any text of a block may refer to a stored page: its lines, its one-line text, the titles of
+// tables, drawings and plots and the captions of drawings.
 bool Has_Page_References(const Document& doc) {
-    for (const Block& b : doc.blocks)
-        for (const std::string& l : b.lines)
-            if (l.find("\xCE{P") != std::string::npos || l.find("\xCE{\xCEP") != std::string::npos)
-                return true;
+    const auto any = [](const std::vector<std::string>& v) {
+        return std::any_of(v.begin(), v.end(), Has_Page_Reference);
+    };
+    for (const Block& b : doc.blocks) {
+        if (any(b.lines) || Has_Page_Reference(b.text)) return true;
+        for (int g = 0; g < 3; ++g)
+            if (any(b.titles[g]) || any(b.captions[g])) return true;
+    }
     return false;
 }
 
