@@ -16,9 +16,9 @@
 #include "kwint/classes/kwframeprint.h"
 #include "kwint/classes/kwshellprint.h"
 #include "kwint/geometry/kwgeomprint.h"
-#include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwloadcount.h"
 #include "kwint/loads/kwloadprint.h"
 #include "kwint/memberdata/kwcited.h"
@@ -555,16 +555,12 @@ void Print_Imperfection_Loads(FILE* f, int identifier) {
             Get_Displacement_Plot_Extent(identifier, &x1, &y1);
         }
     }
-    // The rotational shell's axis: x = 0 from the lowest to the highest point of its meridian.
+    // The rotational shell's axis: x = 0 over the view heights of its meridian's points.
     const bool shell = cls == Class_Rotationsschale;
     double axis_y0 = 0, axis_y1 = 0;
     if (shell) {
-        bool first = true;
-        for (const Model_Line* l = First_Line(); l; l = l->next)
-            for (const double y : {l->y1, l->y2}) {
-                axis_y0 = first ? y : std::min(axis_y0, y), axis_y1 = first ? y : std::max(axis_y1, y);
-                first = false;
-            }
+        double u0, u1, d0, d1;
+        Get_Points_Extent(1, &u0, &u1, &axis_y0, &axis_y1, &d0, &d1);
         x0 = std::min(x0, 0.0), x1 = std::max(x1, 0.0);
         y0 = std::min(y0, axis_y0), y1 = std::max(y1, axis_y1);
     }
