@@ -600,6 +600,21 @@ TEST_F(FrameExamplePrint, TheLoadedObjectsStandOnTheirFeet) {
     int heads = 0;
     for (int d = 2; d <= 6; ++d) heads = std::max(heads, ink_in_row(gy - d));
     EXPECT_GT(heads, ink_in_row(mid) * 3 / 2) << "diagram from row " << top << " to the girders at " << gy;
+    // The imperfection layer's curves (the green pen) lie along the columns they bend, between
+    // the feet at Z = 0 and the girders at Z = -4, in the plane's coordinates as the lines.
+    const size_t layer = list.find(" belastete Objekte in Imperfektionsfolie 1\n");
+    ASSERT_NE(layer, std::string::npos);
+    std::istringstream block(list.substr(layer, list.find("\n0\n\n", layer) - layer));
+    bool green = false;
+    int curve_points = 0;
+    for (std::string line; std::getline(block, line);) {
+        if (line.rfind("50 ", 0) == 0) green = line == "50 123 230 0";
+        double xa, ya, xb, yb;
+        if (!green || std::sscanf(line.c_str(), "1 %lf %lf %lf %lf", &xa, &ya, &xb, &yb) != 4) continue;
+        for (const double y : {ya, yb}) EXPECT_TRUE(y <= 1e-6 && y >= -4 - 1e-6) << line;
+        curve_points += 2;
+    }
+    EXPECT_GT(curve_points, 20);
 }
 
 
