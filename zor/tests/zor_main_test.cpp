@@ -188,21 +188,25 @@ TEST(ZorRun, StatusOfACleanRunAndOfARunWithAWarning) {
     Zor_Write(copy.root / "exec" / "ZOR00104.DEF", "5 1\nA B C D E\n2 2 5 L*.TLX\n");
     // The layer change reads the table formats of the program folder.
     fs::copy_file(fs::path(SUITE_BINARY_DIR) / "exec" / "FWTABLES.DEF", copy.root / "exec" / "FWTABLES.DEF");
+    const fs::path job = c.string() + ".env/TEMP/MOBRNTEL.JOB";
     for (const Case& k : cases) {
         fs::remove(prefix + ".RQZ");
+        fs::remove(job);
         Zor_Write(prefix + ".EQZ", "alt");
         EXPECT_EQ(Run_Zor(c, prefix, k.env), k.code) << k.name << Zor_Read(c / "zor_test.log");
         EXPECT_EQ(Zor_Read(prefix + ".RQZ"), k.status) << k.name;
         if (k.code == 0) {
             EXPECT_EQ(Zor_Read(prefix + ".EQZ"), "") << k.name;  // emptied at the start
+            // The shipped selection's plots: the job file names the plot program.
+            EXPECT_NE(Zor_Read(job).find("KELDOPAR.EXE\n"), std::string::npos) << k.name;
         }
     }
     const std::string log = Zor_Read(prefix + ".EQZ");
     EXPECT_NE(log.find("\n#TX\n MOBRANTEL:\n Fehler beim Lesen der Datei\n"), std::string::npos) << log;
     EXPECT_NE(log.find("ZOR00104.DEF"), std::string::npos) << log;
     EXPECT_NE(log.find("\n#TX\n MOBRANTEL:\n Keine Druckauswahl"), std::string::npos) << log;
-    // No plot jobs: no job file, also when print lists were written.
-    EXPECT_FALSE(fs::exists(c.string() + ".env/TEMP/MOBRNTEL.JOB"));
+    // No plot jobs: no job file.
+    EXPECT_FALSE(fs::exists(job));
 }
 
 TEST(ZorRun, WithoutTheSystemFileTheRunEndsWithItsMessage) {
@@ -271,6 +275,27 @@ TEST(ZorRun, OptionPOpensAndRemovesNoPrintListAndSpoolFilesGo) {
     EXPECT_EQ(Run_Zor(c, prefix + " 2 -P"), 0);
     EXPECT_EQ(Chapters(Zor_Read(prefix + "_ERG.OLI")).size(), 2u);
     EXPECT_FALSE(fs::exists(prefix + "_BNW.OLI"));
+}
+
+// A run for some result sets removes and rewrites only the lists those sets belong to; the
+// lists of the others, written before, stay byte for byte.
+TEST(ZorRun, ARunForSomeSetsKeepsTheOtherSetsLists) {
+    Chain_Copy copy("zor_keep");
+    const fs::path c = copy.dir;
+    const std::string prefix = (c / "NWQD").string();
+    const std::string erg = Zor_Read(prefix + "_ERG.OLI"), bnw = Zor_Read(prefix + "_BNW.OLI");
+    ASSERT_FALSE(erg.empty());
+    ASSERT_FALSE(bnw.empty());
+    Zor_Write(prefix + "_BEX.OLI", "alt");  // a list of the extreme values, no set of this run
+    EXPECT_EQ(Run_Zor(c, prefix + " 2"), 0) << Zor_Read(c / "zor_test.log");
+    EXPECT_EQ(Zor_Read(prefix + "_BNW.OLI"), bnw);
+    EXPECT_EQ(Zor_Read(prefix + "_BEX.OLI"), "alt");
+    EXPECT_EQ(Chapters(Zor_Read(prefix + "_ERG.OLI")), Chapters(erg));
+    // The design summary alone: the load cases' and the design's lists stay.
+    Zor_Write(prefix + "_ERG.OLI", erg);
+    EXPECT_EQ(Run_Zor(c, prefix + " 5"), 0) << Zor_Read(c / "zor_test.log");
+    EXPECT_EQ(Zor_Read(prefix + "_ERG.OLI"), erg);
+    EXPECT_EQ(Zor_Read(prefix + "_BNW.OLI"), bnw);
 }
 
 // ---- in the test process ----
