@@ -1061,8 +1061,10 @@ class Renderer {
             return;
         }
         const double x = r.nums[0], y = r.nums[1];
-        const double bw = std::fabs(std::max(fr.x1, fr.x2) - x);
-        const double bh = std::fabs(y - std::min(fr.y1, fr.y2));
+        // The room right of and below the point: to the window's right edge (x2) and to its foot
+        // (y1), whichever way the window's axes run.
+        const double bw = std::fabs(fr.x2 - x);
+        const double bh = std::fabs(y - fr.y1);
         std::string lower = found;
         for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
         if (lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".ocm") == 0) {
@@ -1122,7 +1124,8 @@ class Renderer {
         }
         Record pic;
         pic.number = oli::kRecPicture;
-        pic.nums = {double(oli::kPicSize), x, y - bh, bw, bh};
+        const double pw = std::fabs(std::max(fr.x1, fr.x2) - x), ph = std::fabs(y - std::min(fr.y1, fr.y2));
+        pic.nums = {double(oli::kPicSize), x, y - ph, pw, ph};
         pic.text = found;
         Draw_Picture(pic, fr);
     }
