@@ -645,6 +645,13 @@ TEST_F(FrameExamplePrint, OurSketchesKeepTheirTextsInsideTheirPictures) {
         // the plate's hinge picture GELENKE.OCM of 18.1 x 3.4 cm: that box waits for a picture
         // of its own.
         if (name.empty() || name == "GELENKE.OCM" || !seen.insert(name).second) continue;
+        // Its own width in its head (the fifth number) gives it its own scale, in the list's box
+        // as in the wider window below.
+        double head_numbers[5];
+        EXPECT_EQ(std::sscanf(Geo_Read_Text(symbols + name).c_str(), "%lf %lf %lf %lf %lf", &head_numbers[0],
+                              &head_numbers[1], &head_numbers[2], &head_numbers[3], &head_numbers[4]),
+                  5)
+            << name;
         const double x0 = std::stod(m[1]), x1 = std::stod(m[2]), yf = std::stod(m[3]), yt = std::stod(m[4]);
         const double w = x1 - x0, h = yf - yt;
         char head[200];
