@@ -304,6 +304,15 @@ int PrintEntryItems(FILE* list, SelEntry* entry, FEViewLayerList* layers, FEView
             if (Current_Graphic_View) Current_Graphic_View->syncLayer();
         }
         PrintDescriptor* d = Batch_Print_Slot ? Batch_Print_Slot(Zor.systemWorld, &item) : nullptr;
+        if (Batch_Print_Slot && (!d || !d->print)) {
+            // A table the model has nothing for: said once per result kind, never silently.
+            const int32_t kind = entry->kind ? entry->kind->kindId : -1;
+            if (Zor.tablesWithoutPrint.insert({kind, item.table->tableId}).second)
+                // für
+                Report_Run_Failure("Die Tabelle %ld \"%s\" gibt es f\x81r \"%s\" nicht: sie wird nicht gedruckt.",
+                                   long(item.table->tableId), item.table->name,
+                                   entry->kind ? entry->kind->title : "");
+        }
         if (!d) continue;
         Show_Progress_Field(4, item.table->name);
         if (!(item.table->mask & Sel_Mask_Once) && !item.choices.empty() && item.table->objectType &&
@@ -427,7 +436,8 @@ int WritePrintList(int printList, FEViewLayerList* layers) {
         Report_Run_Failure("Fehler beim Schreiben der Druckliste \"%s\"", Print_List_File(printList).c_str());
         ok = 0;
     }
-    if (Zor.itemCount == 0 && !Zor.optionP) {
+    // A list no selected row belongs to is another run's: it stays as it is.
+    if (Zor.itemCount == 0 && !Zor.optionP && Row_Of_List_Selected(printList)) {
         const std::string name = Print_List_File(printList);
         if (!name.empty()) Remove_Work(name.c_str());
     }

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class FEViewLayer;
@@ -56,6 +58,8 @@ struct Zor_Run {
     FEViewWorld* userWorld = nullptr;
     FEViewLayerList* layers = nullptr;
     bool writeFailed = false;
+    // The tables already named in the log as printing nothing, by result kind and table id.
+    std::set<std::pair<int32_t, int32_t>> tablesWithoutPrint;
 };
 extern Zor_Run Zor;
 extern std::vector<ResultSetRow> Result_Sets;

@@ -1,6 +1,7 @@
 // The system print list of the component.
 #include "kwint/app/kwsyslist.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "kwint/geometry/kwgeomprint.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwplane.h"
+#include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwloadcount.h"
 #include "kwint/loads/kwloadprint.h"
 #include "kwint/memberdata/kwcited.h"
@@ -553,6 +555,15 @@ void Print_Imperfection_Loads(FILE* f, int identifier) {
             Get_Displacement_Plot_Extent(identifier, &x1, &y1);
         }
     }
+    // The rotational shell's axis: x = 0 over the view heights of its meridian's points.
+    const bool shell = cls == Class_Rotationsschale;
+    double axis_y0 = 0, axis_y1 = 0;
+    if (shell) {
+        double u0, u1, d0, d1;
+        Get_Points_Extent(1, &u0, &u1, &axis_y0, &axis_y1, &d0, &d1);
+        x0 = std::min(x0, 0.0), x1 = std::max(x1, 0.0);
+        y0 = std::min(y0, axis_y0), y1 = std::max(y1, axis_y1);
+    }
     const Display_Settings& d = Display();
     x0 -= 0.3 * d.d[Disp_Margin_Hor], x1 += 0.3 * d.d[Disp_Margin_Hor];
     y0 -= 0.4 * d.d[Disp_Margin_Ver], y1 += 0.2 * d.d[Disp_Margin_Ver];
@@ -565,11 +576,17 @@ void Print_Imperfection_Loads(FILE* f, int identifier) {
         std::fprintf(f, " belastete Objekte in Lastfall %d\n", Einw_Number_Of_Id(1, identifier));
     if (imported) Show_Reaction_Load_Note(f);
     const double factor = cls == Class_Rotationsschale ? 70000 : 140000;
-    std::fprintf(f, "0 0 0\n%d\n %f %f %f %f\n", int(o.loaded_objects * factor), x0, x1, y0, y1);
+    // The plane frame and the shell are drawn in their plane, whose y (= Z) points down: the
+    // window runs from its largest y at the foot of the picture to its smallest at the top, as
+    // the system graphic's does; the plates' views have y up.
+    std::fprintf(f, "0 0 0\n%d\n %f %f %f %f\n", int(o.loaded_objects * factor), x0, x1, frames ? y1 : y0,
+                 frames ? y0 : y1);
     Write_Load_Area_Plot(f);
     picture_open = true;
     Flush_Draw_Queue(nullptr);
     picture_open = false;
+    if (shell)
+        std::fprintf(f, "4 7\n36 4 20 13 2 13 0\n1 %f %f %f %f\n36 0 0\n4 1\n", 0.0, axis_y0, 0.0, axis_y1);
     std::fputs("0\n\n", f);
     Chooser() = kept;
 }

@@ -117,7 +117,7 @@ int Get_Design_Norm(int with_messages) {
             Init_Message();
             Set_Message_Title("Stahlbetonbauteile *** E-Modul");
             Fill_Message("Sie haben Nachweise nach mehreren Normen definiert.");
-            Fill_Message("Es kann bei der Schnittgr\xE1\xE1" "enermittlung der Stahlbeton-"); // ß
+            Fill_Message("Es kann bei der Schnittgr\x94\xE1" "enermittlung der Stahlbeton-"); // Schnittgrößenermittlung
             Fill_Message("bauteile jedoch nur ein einheitlicher E-Modul");
             Fill_Message("je Fl\x84" "chen- bzw. Stabposition verwendet werden.");
             Fill_Message("Den Zahlenwert kontrollieren Sie bitte im");

@@ -186,7 +186,7 @@ namespace {
 
 void Transformation_Message() {
     Init_Message();
-    Fill_Message("Die Schnittgr\xE1\xE1" "entransformation nach EC 2 (6.92)"); // ß
+    Fill_Message("Die Schnittgr\x94\xE1" "entransformation nach EC 2 (6.92)"); // Schnittgrößentransformation
     Fill_Message("darf nur bei orthogonal zueinander liegenden");
     Fill_Message("Bewehrungen angewandt werden.");
     Fill_Message("Das Transformationsverfahren wird ge\x84ndert!"); // ä

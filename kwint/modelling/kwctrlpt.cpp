@@ -317,7 +317,7 @@ int Check_Control_Points(int area, int* y) {
                 finding("Kontrollpunkte: Die s-Koordinate des Stabes %d ist kleiner als 0.",
                         c->number, correct);
             else if (c->s > Get_Line_Length(line) + 0.01)
-                finding("Kontrollpunkte: Die s-Koordinate des Stabes %d ist gr\xE1\xE1" "er als "
+                finding("Kontrollpunkte: Die s-Koordinate des Stabes %d ist gr\x94\xE1" "er als "
                         "die Stabl\x84nge.", // größer, Stablänge
                         c->number, correct);
         }

@@ -232,7 +232,7 @@ void Check_Steel_Check_Norms(void) {
     if (ec3 > 0 && din > 0) {
         Init_Message();
         Fill_Message("Es sind Nachweise nach DIN 18800 und EC3 defininiert.");
-        Fill_Message("Entsprechend EC3 erfolgt die Schnittgr\xE1\xE1" "enermittlung"); // ß
+        Fill_Message("Entsprechend EC3 erfolgt die Schnittgr\x94\xE1" "enermittlung"); // Schnittgrößenermittlung
         Fill_Message("mit \xC0(M,EMod) = 1.0!");                                        // γ
         Draw_Message();
     }
@@ -496,7 +496,7 @@ int Ask_E_Modulus_Correction(void) {
         line("erste M\x94glichkeit:", 0x10000);
         line("Der E-Modul wird entsprechend dem gew\x84hlten Material korrigiert. Dadurch", 0);
         line("\x84ndern sich die Verformungen und bei Zwangsbeanspruchungen auch die", 0);
-        line("Schnittgr\xE1\xE1" "en und Bemessungsergebnisse.", 0);
+        line("Schnittgr\x94\xE1" "en und Bemessungsergebnisse.", 0);
         y += 10;
         line("zweite M\x94glichkeit:", 0x10000);
         line("Der E-Modul bleibt erhalten, die Betong\x81te wird zu \"freies Material\"", 0);

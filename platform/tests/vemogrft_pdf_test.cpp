@@ -167,6 +167,22 @@ TEST(VemogrftPdf, PageReferencesReachForward) {
     EXPECT_NE(Shell("pdftotext '" + pdf + "' -").find("Anhang auf Seite 3."), std::string::npos);
 }
 
+// A table's title that refers to a stored page is resolved like a text line.
+TEST(VemogrftPdf, PageReferenceInATableTitle) {
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli("#STOREPAGENR\n7\n#SHOWTEXT\n Skizze\n#END_OF_TEXT\n"
+                                "#SHOWTABLE\n 1 0 0\n Lasten (vgl. Skizze Seite \xCE{P7})\n 1 0 -1 -1 1\n 20.0\n"
+                                " Linie        Wert\n     1       2.000\n#END_OF_TEXT\n",
+                                doc));
+    const std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_titleref.pdf";
+    grft::Render_Report rep;
+    ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
+    const std::string text = Shell("pdftotext '" + pdf + "' -");
+    EXPECT_NE(text.find("Lasten (vgl. Skizze Seite 1)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Seite ?"), std::string::npos) << text;
+}
+
 TEST(VemogrftPdf, TruncatedListsRenderWithoutFault) {
     std::ifstream in(Data_Path("sample.oli"), std::ios::binary);
     std::stringstream ss;
@@ -424,6 +440,43 @@ Beside_Page Probe_Beside(const Grey_Page& g) {
     p.gap = Ink_Rows(g, 6.7, 7.4, above);
     p.table = Ink_Rows(g, 7.4, 9.5, above);
     return p;
+}
+
+// A sketch file without its own width is fitted into the room right of and below its point:
+// to the window's right edge and to its foot, here down the page ("0 14.0 4.5 0", the point
+// (0.2, 0.4)): 13.8 by 4.1 for a sketch of 10 by 4, a scale of 4.1 / 4 = 1.025. Its line of 10
+// drawn beside a line of 10 list units is 1.025 times as long.
+TEST(VemogrftPdf, ASketchWithoutItsWidthFillsTheRoomDownThePage) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    const std::string folder = testing::TempDir() + std::to_string(getpid()) + "_sketchroom";
+    Shell("mkdir -p '" + folder + "'");
+    std::ofstream(folder + "/ROOM.OCM", std::ios::binary) << "0 10.0 -4.0 0\n 6 0.05\n 1 0.0 -1.0 10.0 -1.0\n-1\n";
+    const char* kept = std::getenv("VEMO_FONT");
+    const std::string kept_font = kept ? kept : "";
+    setenv("VEMO_FONT", folder.c_str(), 1);
+    const Grey_Page g = Render_Grey("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 14.0 4.5 0\n6 0.05\n1 0.2 4.3 10.2 4.3\n"
+                                    "27 0.2 0.4 %FONT%\\ROOM.OCM\n0\n",
+                                    "sketchroom");
+    if (kept) setenv("VEMO_FONT", kept_font.c_str(), 1);
+    else unsetenv("VEMO_FONT");
+    // The rows with a long run of ink and their extent, top to bottom.
+    std::vector<std::pair<int, int>> lines;  // first and last dark column of each line
+    int last_row = -10;
+    for (int y = 0; y < g.h; ++y) {
+        int x0 = -1, x1 = -1, n = 0;
+        for (int x = 0; x < g.w; ++x)
+            if (g.px[size_t(y) * g.w + x] < 128) {
+                if (x0 < 0) x0 = x;
+                x1 = x, ++n;
+            }
+        if (n < 100) continue;
+        if (y > last_row + 1) lines.push_back({x0, x1});
+        last_row = y;
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    const double sketch = lines[0].second - lines[0].first, reference = lines[1].second - lines[1].first;
+    EXPECT_NEAR(sketch / reference, 1.025, 0.02);
+    EXPECT_NEAR(lines[0].first, lines[1].first, 2);  // both from the point's x
 }
 
 // A block beside a graphic stands beside it: the table right of the 5 cm margin starts within

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -368,6 +369,69 @@ TEST_F(Tree, TheSheetsEventTestSeesEachPressFirst) {
         }
         EXPECT_EQ(getTreeViewSelection(view), c.selected) << c.events;
     }
+}
+
+// The box of the pixels that differ from the empty screen, taken while the sheet is shown (at
+// the selection of a row).
+struct Ink_Box {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+};
+uint32_t empty_screen = 0;
+Ink_Box sheet_box;
+int Take_Sheet_Box(void*, TreeViewData**) {
+    sheet_box = Ink_Box();
+    for (int y = 0; y < NPIXEL_Y; ++y)
+        for (int x = 0; x < NPIXEL_X; ++x)
+            if (plat::Gfx_Pixel(x, y) != empty_screen) {
+                sheet_box.x0 = std::min(sheet_box.x0, x), sheet_box.y0 = std::min(sheet_box.y0, y);
+                sheet_box.x1 = std::max(sheet_box.x1, x), sheet_box.y1 = std::max(sheet_box.y1, y);
+            }
+    return 1;
+}
+
+// On a 1024 x 768 screen the print-list preview's context (flags 0x1D20, its rectangle 31
+// pixels narrower and lower than the screen around ((W - 11) / 2, (H - 11) / 2)) gives the sheet
+// that rectangle; a context without its own rectangle gives 340 x 420 around the centre.
+TEST_F(Tree, TheSheetTakesTheRectangleItIsGiven) {
+    Exit_Grafik_Mode();
+    QRNSetCreateWindowPos(0, 0, 1024, 768, 0);
+    Init_Grafik_Mode();
+    ASSERT_EQ(NPIXEL_X, 1024);
+    ASSERT_EQ(NPIXEL_Y, 768);
+    // A green screen: the sheet's dark outer edge shows against it.
+    pxFgc(Nearest_RGB_Color(0, 160, 0));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    empty_screen = plat::Gfx_Pixel(NPIXEL_X / 2, NPIXEL_Y / 2);
+    ASSERT_NE(empty_screen, 0u);
+    Add(nullptr, "Knoten", TREEVIEW_LEAF);
+    const int cx = (1024 - 11) / 2, cy = (768 - 11) / 2, w = 1024 - 31, h = 768 - 31;
+    const struct {
+        intptr_t flags;
+        int x0, y0, x1, y1;
+    } cases[] = {
+        {0x1D20, cx - w / 2, cy - h / 2, cx - w / 2 + w - 1, cy - h / 2 + h - 1},
+        {0x2C20, cx - 170, cy - 210, cx + 169, cy + 209},
+    };
+    for (const auto& c : cases) {
+        intptr_t context[TREESHEET_WORDS] = {};
+        context[0] = c.flags;
+        context[1] = cx - w / 2, context[2] = cy - h / 2;
+        context[3] = context[1] + w - 1, context[4] = context[2] + h - 1;
+        context[5] = cx, context[6] = cy;
+        context[22] = reinterpret_cast<intptr_t>(&Take_Sheet_Box);
+        setTreeViewSelection(view, nullptr);
+        sheet_box = Ink_Box();
+        // The first row of the tree, 30 pixels below the sheet's top and 10 right of its left.
+        const std::string row = std::to_string(c.x0 + 60) + " " + std::to_string(c.y0 + 39);
+        Script("press " + row + "\nrelease " + row + "\nkey 13\n");
+        EXPECT_EQ(TreeViewPropSheetEx("Vorschau", "DRUCKLISTENVORSCHAU", view, context, nullptr), 1);
+        EXPECT_EQ(sheet_box.x0, c.x0) << std::hex << c.flags;
+        EXPECT_EQ(sheet_box.y0, c.y0) << std::hex << c.flags;
+        EXPECT_EQ(sheet_box.x1, c.x1) << std::hex << c.flags;
+        EXPECT_EQ(sheet_box.y1, c.y1) << std::hex << c.flags;
+    }
+    Exit_Grafik_Mode();
+    QRNSetCreateWindowPos(0, 0, 640, 480, 0);
 }
 
 // An image outside a tree in the four view states: the set bits in the image's colour or, for

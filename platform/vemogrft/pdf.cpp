@@ -1061,8 +1061,10 @@ class Renderer {
             return;
         }
         const double x = r.nums[0], y = r.nums[1];
-        const double bw = std::fabs(std::max(fr.x1, fr.x2) - x);
-        const double bh = std::fabs(y - std::min(fr.y1, fr.y2));
+        // The room right of and below the point: to the window's right edge (x2) and to its foot
+        // (y1), whichever way the window's axes run.
+        const double bw = std::fabs(fr.x2 - x);
+        const double bh = std::fabs(y - fr.y1);
         std::string lower = found;
         for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
         if (lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".ocm") == 0) {
@@ -1122,7 +1124,8 @@ class Renderer {
         }
         Record pic;
         pic.number = oli::kRecPicture;
-        pic.nums = {double(oli::kPicSize), x, y - bh, bw, bh};
+        const double pw = std::fabs(std::max(fr.x1, fr.x2) - x), ph = std::fabs(y - std::min(fr.y1, fr.y2));
+        pic.nums = {double(oli::kPicSize), x, y - ph, pw, ph};
         pic.text = found;
         Draw_Picture(pic, fr);
     }
@@ -2161,11 +2164,21 @@ cairo_status_t Discard(void*, const unsigned char*, unsigned int) {
     return CAIRO_STATUS_SUCCESS;
 }
 
+bool Has_Page_Reference(const std::string& l) {
+    return l.find("\xCE{P") != std::string::npos || l.find("\xCE{\xCEP") != std::string::npos;
+}
+
+// Any text of a block may refer to a stored page: its lines, its one-line text, the titles of
+// tables, drawings and plots and the captions of drawings.
 bool Has_Page_References(const Document& doc) {
-    for (const Block& b : doc.blocks)
-        for (const std::string& l : b.lines)
-            if (l.find("\xCE{P") != std::string::npos || l.find("\xCE{\xCEP") != std::string::npos)
-                return true;
+    const auto any = [](const std::vector<std::string>& v) {
+        return std::any_of(v.begin(), v.end(), Has_Page_Reference);
+    };
+    for (const Block& b : doc.blocks) {
+        if (any(b.lines) || Has_Page_Reference(b.text)) return true;
+        for (int g = 0; g < 3; ++g)
+            if (any(b.titles[g]) || any(b.captions[g])) return true;
+    }
     return false;
 }
 

@@ -537,6 +537,8 @@ int TreeViewPropSheetEx(const char* name, const char* title, TreeView* view, int
     enum { kOk = 1, kCancel = 2, kTree = 3, kWidth = 340, kHeight = 420 };
     int left = int(context[5]) - kWidth / 2, top = int(context[6]) - kHeight / 2;
     int right = left + kWidth - 1, bottom = top + kHeight - 1;
+    if ((context[0] & TREESHEET_OWN_RECTANGLE) && context[3] > context[1] && context[4] > context[2])
+        left = int(context[1]), top = int(context[2]), right = int(context[3]), bottom = int(context[4]);
     Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
     if (!Define_Prop_Sheet(left, top, right, bottom, 1, 1, title ? title : name, kTree, 1)) return 0;
     Add_Single_Button_to_PS(left + 10, bottom - 40, kOk, 1, 0, SYMBOLIC_OK_RASTER, 0);

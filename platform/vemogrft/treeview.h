@@ -154,10 +154,12 @@ int Default_TreeView_Check_Event_Fct(TreeView* view, TreeViewData** holder, int 
 // The tree sheet: the view in a sheet of its own with OK and Cancel, until the user accepts
 // (Enter, OK) or cancels (Esc, Cancel); the argument is its event test (a TreeSheetEventFct) or
 // none. The context (24 words) gives: word 0 flags (0x4000: the
-// selection-change function of words 20, 21 is called as fct(view, datum) after each change),
-// words 1-4 the screen rectangle, 5-6 the sheet's centre; words 22, 23 an element function
-// called as fct(datum, slot) for each newly selected element. Answers 1 when accepted.
+// selection-change function of words 20, 21 is called as fct(view, datum) after each change;
+// 0x100: words 1-4 are the sheet's own rectangle, else the sheet is 340 x 420 pixels around
+// its centre), words 1-4 the screen rectangle, 5-6 the sheet's centre; words 22, 23 an element
+// function called as fct(datum, slot) for each newly selected element. Answers 1 when accepted.
 #define TREEVIEW_SELECTED 0x1
+#define TREESHEET_OWN_RECTANGLE 0x100
 #define TREESHEET_WORDS 24
 typedef int (*TreeSheetChangeFct)(TreeView* view, void* datum);
 typedef int (*TreeSheetElementFct)(void* datum, TreeViewData** slot);

@@ -96,14 +96,14 @@ std::map<int, std::vector<double>> Layer_Rows(const fs::path& file, int count) {
     return out;
 }
 
-// A program folder of its own: the build's, with an area-design object type, a CAD item of the
+// A program folder of its own: the build's (its object types hold the area design), a CAD item of the
 // collective's top reinforcement (10931, property class 40) and a vector plot of its bottom
 // reinforcement (10932, class 31) in the control set of 105.
 fs::path Cad_Exec(const fs::path& root) {
     const fs::path exec = root / "exec";
     fs::create_directories(exec);
     const fs::path build = fs::path(SUITE_BINARY_DIR) / "exec";
-    const std::vector<std::string> own = {"L0000105.PSL", "S0000105.PSL", "OBJS0105.PSL"};
+    const std::vector<std::string> own = {"L0000105.PSL", "S0000105.PSL"};
     for (const auto& e : fs::directory_iterator(build))
         if (std::find(own.begin(), own.end(), e.path().filename().string()) == own.end())
             fs::create_symlink(e.path(), exec / e.path().filename());
@@ -122,14 +122,11 @@ fs::path Cad_Exec(const fs::path& root) {
     at = selection.find("0 10 0 10108 0x6 0\n0\n#\n");
     EXPECT_NE(at, std::string::npos);
     selection.insert(at, "0 10 0 10931 0x6 0\n0\n#\n0 10 0 10932 0x6 0\n0\n#\n");
-    Zor_Write(exec / "S0000105.PSL", selection);
-    std::string types = Zor_Read(build / "OBJS0105.PSL");
-    at = types.find("\n3\n");
+    // The design summary's own CAD item would write the same files: the collective's alone.
+    at = selection.find("0 5 0 5951 0x6 0\n0\n#\n");
     EXPECT_NE(at, std::string::npos);
-    types.replace(at, 3, "\n4\n");
-    at = types.find('\n', types.find("\n0 3 4 ") + 1);
-    types.insert(at + 1, "0 8 1 " + N("Bemessung") + " " + N("Fl\x84" "chenbemessung") + "\n");
-    Zor_Write(exec / "OBJS0105.PSL", types);
+    selection.erase(at, 21);
+    Zor_Write(exec / "S0000105.PSL", selection);
     return exec;
 }
 
@@ -238,7 +235,8 @@ TEST(ZorCadChain, TheCollectivesReinforcementBecomesDxfCrossesAndVectorsAtTheNod
     while (std::getline(jobs, l)) {
         if (l != "#JOB") continue;
         std::getline(jobs, l);
-        EXPECT_EQ(l.substr(0, 2), "4 ") << l;
+        // The shipped selection's contour (2) and number plots (5) aside.
+        if (l.substr(0, 2) != "4 ") continue;
         ++vectorJobs;
         std::string title;
         std::getline(jobs, title);

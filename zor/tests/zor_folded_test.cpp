@@ -304,13 +304,16 @@ std::vector<double> Erg_All_Uz(const fs::path& erg) {
 }
 
 // A program folder of its own: the build's, with the area positions' deflection table 2103 made
-// a plot of the property class (32 numbers, 30 contours) in the control set of application 105.
+// a plot of the property class (32 numbers, 30 contours) in the control set of application 105,
+// and a default selection of that plot alone.
 fs::path Plot_Exec(const fs::path& root, const char* propertyClass) {
     const fs::path exec = root / "exec";
     fs::create_directories(exec);
     const fs::path build = fs::path(SUITE_BINARY_DIR) / "exec";
     for (const auto& e : fs::directory_iterator(build))
-        if (e.path().filename() != "L0000105.PSL") fs::create_symlink(e.path(), exec / e.path().filename());
+        if (e.path().filename() != "L0000105.PSL" && e.path().filename() != "S0000105.PSL")
+            fs::create_symlink(e.path(), exec / e.path().filename());
+    Zor_Write(exec / "S0000105.PSL", "0 2 0 2103 0x6 0\n0\n#\n-1\n");
     std::string control = Zor_Read(build / "L0000105.PSL");
     const size_t at = control.find("\n3 2103 ");
     EXPECT_NE(at, std::string::npos);

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 
 #include "talmurix/objects/tlx_bounds.h"
 #include "talmurix/present/tlx_contour.h"
+#include "talmurix/present/tlx_tableprops.h"
 #include "talmurix/present/tlx_view.h"
 #include "talmurix/shell/tlx_planes.h"
 #include "talmurix/shell/tlx_partsystem.h"
@@ -32,6 +35,7 @@
 #include "zor/zor_printers.h"
 #include "zor/zor_rows.h"
 #include "zor/zor_select.h"
+#include "zor/zor_selfiles.h"
 #include "zor/zor_setup.h"
 #include "workfile.h"
 
@@ -466,4 +470,79 @@ TEST(ZorPrinters, ALineGraphicWithoutCurvesWarnsInsteadOfAnEmptyPlot) {
     Reset_Batch_Exit();
     const std::string log = Zor_Read(folders.prefix + ".EQZ");
     EXPECT_NE(log.find("\n#TX\n MOBRANTEL:\n Liniengrafik \"alle Liniengrafiken\" ohne Kurven"), std::string::npos) << log;
+}
+
+namespace {
+
+// The layer codes the programs write for a result kind: the calculation's load cases (2) and
+// collectives (3), the design summary BEMS.TLX (5), and the design's layers of a verification
+// of class 31, sub-kind 5 (310506, 310510, 310514, 310520 in its layer index file A000.TLX).
+int32_t Written_Layer_Code(int32_t kind) { return kind <= 5 ? kind : 310500 + kind; }
+
+}  // namespace
+
+// Every table of the shipped control files, for a layer of its kind as the programs write it,
+// finds what the model prints; every record of the shipped default selection names one of them.
+TEST(ZorHooks, TheShippedPrintSelectionResolvesEveryRow) {
+    const struct {
+        int application;
+        void (*setup)(GeoGroup*);
+    } applications[] = {{103, Setup_Batch_Results_3}, {104, Setup_Batch_Results_2}, {105, Setup_Batch_Results_1}};
+    for (const auto& a : applications) {
+        Zor_Folders f("zor_shipped", a.application);
+        const std::string app = std::to_string(a.application);
+        for (const char* stem : {"OBJS0", "L0000", "S0000"})
+            std::filesystem::copy_file(std::filesystem::path(SUITE_SOURCE_DIR) / "zor/data" / (stem + app + ".PSL"),
+                                       f.exec / (stem + app + ".PSL"));
+        ASSERT_EQ(Load_Print_Selection(), 1) << app;
+        Build_Entry_Tables();
+        ASSERT_EQ(Read_Selection_Files(0), 1) << app;
+        std::unique_ptr<FEViewWorld> world(a.application == 103   ? new FEMembrane3DView()
+                                           : a.application == 104 ? static_cast<FEViewWorld*>(new FEPlate3DView())
+                                                                  : new FEShellView(1, "System"));
+        // The model's batch set-up, as the system file's world gets it: its tables and hook.
+        Reset_View_Planes();
+        Reset_Viewer_Setup();
+        Create_Table_Props();
+        a.setup(world.get());
+        ASSERT_NE(Batch_Print_Slot, nullptr);
+        int tables = 0;
+        for (SelResultKind* kind : Sel_Results->kinds)
+            for (SelTable* table : kind->tables) {
+                ++tables;
+                const std::string row = app + " kind " + std::to_string(kind->kindId) + " table " +
+                                        std::to_string(table->tableId) + " class " +
+                                        std::to_string(table->propertyClass);
+                EXPECT_NE(table->objectType, nullptr) << row;
+                const int32_t code = Written_Layer_Code(kind->kindId);
+                Test_Layer layer(code, 1, code > 100 ? 1 : 0);
+                SelEntryTable item;
+                item.table = table;
+                Reset_Batch_Print_Hooks();
+                PrintDescriptor* d = Batch_Print_Slot(world.get(), &item);
+                EXPECT_TRUE(d && d->print) << row;
+            }
+        EXPECT_GT(tables, 0) << app;
+        // The default selection: every record names a table of its kind.
+        std::istringstream in(Zor_Read(f.exec / ("S0000" + app + ".PSL")));
+        const std::regex record("0 (\\d+) -?\\d+ (-?\\d+) 0x[0-9a-fA-F]+ \\d+");
+        std::smatch m;
+        for (std::string line; std::getline(in, line);) {
+            if (!std::regex_match(line, m, record)) continue;
+            const SelResultKind* kind = Find_Result_Kind(Sel_Results, std::stoi(m[1]));
+            ASSERT_NE(kind, nullptr) << app << ": " << line;
+            bool found = false;
+            for (const SelTable* t : kind->tables) found = found || t->tableId == std::stoi(m[2]);
+            EXPECT_TRUE(found) << app << ": " << line;
+        }
+        Reset_Batch_Print_Hooks();
+        Free_Table_Props();
+        Reset_Viewer_Setup();
+        Reset_View_Planes();
+        Batch_Print_Slot = nullptr;
+        Result_Kind_Slot = nullptr;
+        Zor_Layer_Change_Slot = nullptr;
+        Point_Interpolation_Slot = nullptr;
+        Part_System_Slot = nullptr;
+    }
 }

@@ -188,21 +188,25 @@ TEST(ZorRun, StatusOfACleanRunAndOfARunWithAWarning) {
     Zor_Write(copy.root / "exec" / "ZOR00104.DEF", "5 1\nA B C D E\n2 2 5 L*.TLX\n");
     // The layer change reads the table formats of the program folder.
     fs::copy_file(fs::path(SUITE_BINARY_DIR) / "exec" / "FWTABLES.DEF", copy.root / "exec" / "FWTABLES.DEF");
+    const fs::path job = c.string() + ".env/TEMP/MOBRNTEL.JOB";
     for (const Case& k : cases) {
         fs::remove(prefix + ".RQZ");
+        fs::remove(job);
         Zor_Write(prefix + ".EQZ", "alt");
         EXPECT_EQ(Run_Zor(c, prefix, k.env), k.code) << k.name << Zor_Read(c / "zor_test.log");
         EXPECT_EQ(Zor_Read(prefix + ".RQZ"), k.status) << k.name;
         if (k.code == 0) {
             EXPECT_EQ(Zor_Read(prefix + ".EQZ"), "") << k.name;  // emptied at the start
+            // The shipped selection's plots: the job file names the plot program.
+            EXPECT_NE(Zor_Read(job).find("KELDOPAR.EXE\n"), std::string::npos) << k.name;
         }
     }
     const std::string log = Zor_Read(prefix + ".EQZ");
     EXPECT_NE(log.find("\n#TX\n MOBRANTEL:\n Fehler beim Lesen der Datei\n"), std::string::npos) << log;
     EXPECT_NE(log.find("ZOR00104.DEF"), std::string::npos) << log;
     EXPECT_NE(log.find("\n#TX\n MOBRANTEL:\n Keine Druckauswahl"), std::string::npos) << log;
-    // No plot jobs: no job file, also when print lists were written.
-    EXPECT_FALSE(fs::exists(c.string() + ".env/TEMP/MOBRNTEL.JOB"));
+    // No plot jobs: no job file.
+    EXPECT_FALSE(fs::exists(job));
 }
 
 TEST(ZorRun, WithoutTheSystemFileTheRunEndsWithItsMessage) {
@@ -300,6 +304,64 @@ TEST(ZorRun, OptionPOpensAndRemovesNoPrintListAndSpoolFilesGo) {
     EXPECT_EQ(Run_Zor(c, prefix + " 2 -P"), 0);
     EXPECT_EQ(Chapters(Zor_Read(prefix + "_ERG.OLI")).size(), 2u);
     EXPECT_FALSE(fs::exists(prefix + "_BNW.OLI"));
+}
+
+// A run for some result sets removes and rewrites only the lists those sets belong to; the
+// lists of the others, written before, stay byte for byte.
+TEST(ZorRun, ARunForSomeSetsKeepsTheOtherSetsLists) {
+    Chain_Copy copy("zor_keep");
+    const fs::path c = copy.dir;
+    const std::string prefix = (c / "NWQD").string();
+    const std::string erg = Zor_Read(prefix + "_ERG.OLI"), bnw = Zor_Read(prefix + "_BNW.OLI");
+    ASSERT_FALSE(erg.empty());
+    ASSERT_FALSE(bnw.empty());
+    Zor_Write(prefix + "_BEX.OLI", "alt");  // a list of the extreme values, no set of this run
+    EXPECT_EQ(Run_Zor(c, prefix + " 2"), 0) << Zor_Read(c / "zor_test.log");
+    EXPECT_EQ(Zor_Read(prefix + "_BNW.OLI"), bnw);
+    EXPECT_EQ(Zor_Read(prefix + "_BEX.OLI"), "alt");
+    EXPECT_EQ(Chapters(Zor_Read(prefix + "_ERG.OLI")), Chapters(erg));
+    // The design summary alone: the load cases' and the design's lists stay.
+    Zor_Write(prefix + "_ERG.OLI", erg);
+    EXPECT_EQ(Run_Zor(c, prefix + " 5"), 0) << Zor_Read(c / "zor_test.log");
+    EXPECT_EQ(Zor_Read(prefix + "_ERG.OLI"), erg);
+    EXPECT_EQ(Zor_Read(prefix + "_BNW.OLI"), bnw);
+}
+
+// A selected table the model has nothing for (a row no lookup has, a table without object
+// type) prints nothing and is named in the log once for its result kind, however many layers
+// the kind has; the run ends with a warning, the other tables printed.
+TEST(ZorRun, ATableThatResolvesToNothingIsNamedInTheLog) {
+    Chain_Copy copy("zor_unresolved");
+    const fs::path c = copy.dir;
+    const std::string prefix = (c / "NWQD").string();
+    const fs::path exec = copy.root / "exec";
+    fs::create_directories(exec);
+    for (const auto& e : fs::directory_iterator(fs::path(SUITE_BINARY_DIR) / "exec"))
+        if (e.path().filename() != "L0000104.PSL" && e.path().filename() != "S0000104.PSL")
+            fs::create_symlink(e.path(), exec / e.path().filename());
+    const std::string rest = " 0 0 0 0 0 0 0 0 0 0\n";
+    Zor_Write(exec / "L0000104.PSL", N("Ergebnisse") + " " + N("Ergebnisse der Berechnung") + "\n1\n0 2 39 3 0 " +
+                                         N("Lastfall") + " " + N("Lastf\x84lle") + "\n3 2103 1 1 " + N("Durchbiegung") +
+                                         " " + N("UG") + rest + "3 2119 1 1 " + N("Keine") + " " + N("K") + rest +
+                                         "1 3001 1 -1 " + N("Ergebnistabelle") + " " + N("TAB3") + rest + "0\n1 0\n0 0 39 2 0 " +
+                                         N("alle Lastf\x84lle") + " 0 0\n");
+    Zor_Write(exec / "S0000104.PSL", "0 2 0 2103 0x6 0\n0\n#\n0 2 0 2119 0x6 0\n0\n#\n0 2 0 3001 0x6 0\n0\n#\n-1\n");
+    EXPECT_EQ(Run_Zor(c, prefix + " 2", "VEMO_PROGRAMPATH=" + exec.string()), 0) << Zor_Read(c / "zor_test.log");
+    const std::string log = Zor_Read(prefix + ".EQZ");
+    auto count = [&](const std::string& what) {
+        int n = 0;
+        for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\n#TX\n MOBRANTEL:\n Die Tabelle 2119 \"Keine\" gibt es f\x81r \"Lastf\x84lle\" nicht: sie wird nicht gedruckt.\n"), 1) << log;
+    EXPECT_EQ(count(" Die Tabelle 3001 \"Ergebnistabelle\" gibt es"), 1) << log;
+    EXPECT_EQ(count("Die Tabelle 2103"), 0) << log;
+    EXPECT_EQ(Zor_Read(prefix + ".RQZ").rfind("STAT 2\n", 0), 0u) << Zor_Read(prefix + ".RQZ");
+    // Both load cases still print their deflection.
+    const std::string erg = Zor_Read(prefix + "_ERG.OLI");
+    int tables = 0;
+    for (size_t at = erg.find("\n Durchbiegung\n"); at != std::string::npos; at = erg.find("\n Durchbiegung\n", at + 1)) ++tables;
+    EXPECT_EQ(tables, 2) << erg.substr(0, 2000);
 }
 
 // ---- in the test process ----

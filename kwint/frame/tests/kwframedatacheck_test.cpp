@@ -120,7 +120,7 @@ TEST_F(FrameDataCheck, EachStepReportsItsFaultWithTheNumber) {
              c->number = Get_Line_Ext_Number(girder), c->s = 6.5;
          },
          "Kontrollpunkte: Die s-Koordinate des Stabes " + beam +
-             " ist gr\xE1\xE1" "er als die Stabl\x84nge."},
+             " ist gr\x94\xE1" "er als die Stabl\x84nge."},
     };
     for (const Frame_Fault& f : faults) {
         f.make();

@@ -4,12 +4,15 @@
 // loads under their load case; a model without imperfection layers has no chapter of them; the
 // whole list rendered by the list printer.
 #include <gtest/gtest.h>
+#include <strings.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,6 +23,7 @@
 #include "kwint/app/kwdata.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwplanemode.h"
+#include "kwint/app/kwsyslist.h"
 #include "kwint/app/kwoliopts.h"
 #include "kwint/frame/kwbeamloadprint.h"
 #include "kwint/frame/kwframeopts.h"
@@ -509,6 +513,182 @@ TEST_F(FrameExamplePrint, TheExamplesLoadsInItsSystemPrintList) {
     EXPECT_NEAR(fx, 0, 1e-12);
     Clear_Model();
     std::filesystem::current_path(dir);
+}
+
+// The example's loaded objects of load case 1 (self weight on the girders 6 and 7, X 0 to 12 at
+// Z = -4, above the bedded foundations at Z = 0, Z down), rendered: the loaded girders (drawn
+// bold) carry the load diagrams above them with the arrows pointing down onto them, and the
+// columns run down from them to the foundations.
+TEST_F(FrameExamplePrint, TheLoadedObjectsStandOnTheirFeet) {
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
+    const std::string component = dir + "/FRAM";
+    std::filesystem::create_directories(component);
+    std::filesystem::create_directories(dir + "/data");
+    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+        std::filesystem::copy_file(example + f, component + "/" + f);
+    ASSERT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0) << Geo_Read_Text(component + "/kwint.out");
+    const std::string list = Geo_Read_Text(component + "/FRAM_SYS.OLI");
+    const size_t title = list.find(" belastete Objekte in Lastfall 1\n");
+    ASSERT_NE(title, std::string::npos);
+    const size_t from = list.rfind("#SHOWGRAFIC\n", title), to = list.find("\n0\n\n", title);
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+    const std::string folder = dir + "/loaded";
+    std::filesystem::create_directories(folder);
+    Geo_Write_Text(folder + "/LOAD.OLI", list.substr(from, to + 4 - from));
+    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
+                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint --page 1 " + folder +
+                            "/LOAD.OLI " + folder + "/LOAD.png > " + folder + "/out.log 2>&1";
+    ASSERT_EQ(std::system(run.c_str()), 0) << Geo_Read_Text(folder + "/out.log");
+    Snapshot page(folder + "/LOAD.png", Snapshot::ReadPng{});
+    ASSERT_TRUE(page.Ok());
+    auto black = [&](int x, int y) {
+        const uint32_t c = page.At(x, y);
+        return int(c >> 16) < 90 && int((c >> 8) & 0xFF) < 90 && int(c & 0xFF) < 90;
+    };
+    // The diagram of girder 6 is filled in light blue (215, 234, 255) with dark blue arrows.
+    auto blue = [&](int x, int y) {
+        const uint32_t c = page.At(x, y);
+        const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+        return b >= 150 && b > r + 25 && b > g;
+    };
+    // Any line, the thin grey members among them.
+    auto dark = [&](int x, int y) {
+        const uint32_t c = page.At(x, y);
+        return int(c >> 16) + int((c >> 8) & 0xFF) + int(c & 0xFF) < 600;
+    };
+    // The loaded girders are drawn bold: the longest black run of the page is one of them.
+    int gy = -1, x0 = 0, x1 = -1;
+    for (int y = 0; y < 820; ++y)
+        for (int x = 0, start = 0; x <= 630; ++x) {
+            if (x < 630 && black(x, y)) continue;
+            if (x - start > x1 - x0) gy = y, x0 = start, x1 = x - 1;
+            start = x + 1;
+        }
+    ASSERT_GT(x1 - x0, 100);
+    // From the girder's left end the column runs down for 4 / 6 of its length; above it only
+    // the diagram's edge, lower than that.
+    const int column = (x1 - x0) * 4 / 6;
+    auto run_from = [&](int step) {
+        int n = 0;
+        for (int y = gy + step * 4; y >= 0 && y < 891; y += step, ++n) {
+            bool any = false;
+            for (int x = std::max(0, x0 - 2); x <= x0 + 2; ++x) any = any || dark(x, y);
+            if (!any) break;
+        }
+        return n;
+    };
+    EXPECT_GT(run_from(+1), column * 9 / 10);
+    EXPECT_LT(run_from(-1), column * 9 / 10);
+    // The blue diagram of girder 6 stands above the girders, none of it below.
+    int above = 0, below = 0;
+    for (int x = 0; x < 630; ++x)
+        for (int d = 3; d < column; ++d) above += blue(x, gy - d), below += blue(x, gy + d);
+    EXPECT_GT(above, x1 - x0);
+    EXPECT_EQ(below, 0);
+    // The arrows of girder 7 (drawn in outline, right of girder 6) point down: their heads,
+    // wider than the shafts, sit just above the girder.
+    const int r0 = blue(x0 + 3, gy - 6) ? x1 + 3 : x0 + 3, r1 = r0 + (x1 - x0) - 6;
+    auto ink_in_row = [&](int y) {
+        int n = 0;
+        for (int x = std::max(0, r0); x < std::min(630, r1); ++x) n += dark(x, y) && !blue(x, y);
+        return n;
+    };
+    int top = gy - 2;
+    while (top > 0 && ink_in_row(top - 1) > 0) --top;
+    ASSERT_LT(top, gy - 10);
+    const int mid = (top + gy) / 2;
+    int heads = 0;
+    for (int d = 2; d <= 6; ++d) heads = std::max(heads, ink_in_row(gy - d));
+    EXPECT_GT(heads, ink_in_row(mid) * 3 / 2) << "diagram from row " << top << " to the girders at " << gy;
+    // The imperfection layer's curves (the green pen) lie along the columns they bend, between
+    // the feet at Z = 0 and the girders at Z = -4, in the plane's coordinates as the lines.
+    const size_t layer = list.find(" belastete Objekte in Imperfektionsfolie 1\n");
+    ASSERT_NE(layer, std::string::npos);
+    std::istringstream block(list.substr(layer, list.find("\n0\n\n", layer) - layer));
+    bool green = false;
+    int curve_points = 0;
+    for (std::string line; std::getline(block, line);) {
+        if (line.rfind("50 ", 0) == 0) green = line == "50 123 230 0";
+        double xa, ya, xb, yb;
+        if (!green || std::sscanf(line.c_str(), "1 %lf %lf %lf %lf", &xa, &ya, &xb, &yb) != 4) continue;
+        for (const double y : {ya, yb}) EXPECT_TRUE(y <= 1e-6 && y >= -4 - 1e-6) << line;
+        curve_points += 2;
+    }
+    EXPECT_GT(curve_points, 20);
+}
+
+
+// Every sketch of ours that the example's system print list shows keeps its texts inside its
+// picture (the hinge picture aside, below): each is drawn as the list places it ("27 dx dy" in its box) into a window twice the
+// box's size, with the box itself outlined in magenta; the ink of the sketch lies inside the
+// outline (the list's own picture cuts whatever lies outside its box).
+TEST_F(FrameExamplePrint, OurSketchesKeepTheirTextsInsideTheirPictures) {
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
+    const std::string component = dir + "/FRAM";
+    std::filesystem::create_directories(component);
+    std::filesystem::create_directories(dir + "/data");
+    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+        std::filesystem::copy_file(example + f, component + "/" + f);
+    ASSERT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0) << Geo_Read_Text(component + "/kwint.out");
+    const std::string list = Geo_Read_Text(component + "/FRAM_SYS.OLI");
+    const std::string symbols = std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols/";
+    // The pictures of one file: "-1", the box "x0 x1 y_foot y_top", the sketch record.
+    const std::regex sketch("\n-1\n(\\S+) (\\S+) (\\S+) (\\S+)\n27 (\\S+ \\S+) %FONT%\\\\(\\w+\\.OCM)\n0\n");
+    std::set<std::string> seen;
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), sketch); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        // The font folder's file of that name in any case (the lists name "Gelenke.OCM").
+        std::string name;
+        for (const auto& e : std::filesystem::directory_iterator(symbols))
+            if (strcasecmp(e.path().filename().c_str(), m[6].str().c_str()) == 0) name = e.path().filename().string();
+        // The member table names "Gelenke.OCM" in a box 1 cm high, where the font folder holds
+        // the plate's hinge picture GELENKE.OCM of 18.1 x 3.4 cm: that box waits for a picture
+        // of its own.
+        if (name.empty() || name == "GELENKE.OCM" || !seen.insert(name).second) continue;
+        // Its own width in its head (the fifth number) gives it its own scale, in the list's box
+        // as in the wider window below.
+        double head_numbers[5];
+        EXPECT_EQ(std::sscanf(Geo_Read_Text(symbols + name).c_str(), "%lf %lf %lf %lf %lf", &head_numbers[0],
+                              &head_numbers[1], &head_numbers[2], &head_numbers[3], &head_numbers[4]),
+                  5)
+            << name;
+        const double x0 = std::stod(m[1]), x1 = std::stod(m[2]), yf = std::stod(m[3]), yt = std::stod(m[4]);
+        const double w = x1 - x0, h = yf - yt;
+        char head[200];
+        std::snprintf(head, sizeof head, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n%f %f %f %f\n50 255 0 255\n6 0.02\n",
+                      x0 - w / 2, x1 + w / 2, yf + h / 2, yt - h / 2);
+        char frame[300];
+        std::snprintf(frame, sizeof frame, "1 %f %f %f %f\n1 %f %f %f %f\n1 %f %f %f %f\n1 %f %f %f %f\n50 0 0 0\n",
+                      x0, yt, x1, yt, x1, yt, x1, yf, x1, yf, x0, yf, x0, yf, x0, yt);
+        const std::string folder = dir + "/sketch";
+        std::filesystem::create_directories(folder);
+        Geo_Write_Text(folder + "/S.OLI", std::string(head) + frame + "27 " + m[5].str() + " %FONT%\\" + name + "\n0\n");
+        const std::string run = "VEMO_FONT=" + symbols + " " + std::string(SUITE_BINARY_DIR) +
+                                "/platform/oliprint --page 1 " + folder + "/S.OLI " + folder + "/S.png > " +
+                                folder + "/out.log 2>&1";
+        ASSERT_EQ(std::system(run.c_str()), 0) << Geo_Read_Text(folder + "/out.log");
+        Snapshot page(folder + "/S.png", Snapshot::ReadPng{});
+        ASSERT_TRUE(page.Ok()) << name;
+        int fx0 = 1 << 20, fy0 = 1 << 20, fx1 = -1, fy1 = -1, ix0 = 1 << 20, iy0 = 1 << 20, ix1 = -1, iy1 = -1;
+        for (int y = 0; y < 820; ++y)  // the page's foot line aside
+            for (int x = 0; x < 630; ++x) {
+                const uint32_t c = page.At(x, y);
+                const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+                if (r > 150 && b > 150 && g < r - 60) {
+                    fx0 = std::min(fx0, x), fy0 = std::min(fy0, y), fx1 = std::max(fx1, x), fy1 = std::max(fy1, y);
+                } else if (r + g + b < 600) {
+                    ix0 = std::min(ix0, x), iy0 = std::min(iy0, y), ix1 = std::max(ix1, x), iy1 = std::max(iy1, y);
+                }
+            }
+        ASSERT_GT(fx1 - fx0, 50) << name;
+        ASSERT_GE(ix1, 0) << name;
+        EXPECT_GE(ix0, fx0) << name;
+        EXPECT_LE(ix1, fx1) << name;
+        EXPECT_GE(iy0, fy0) << name;
+        EXPECT_LE(iy1, fy1) << name;
+    }
+    for (const char* name : {"SystemDUMA.OCM", "BeamLPics.OCM", "ImperPics.OCM"})
+        EXPECT_TRUE(seen.count(name)) << name;
 }
 
 } // namespace

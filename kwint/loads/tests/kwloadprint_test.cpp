@@ -269,7 +269,7 @@ TEST_F(LoadPrint, PlaneRelatedLoadsAndADeletedPlane) {
     Delete_Plane(gone);
     const std::string text = Text_Of([&](FILE* f) { Print_Line_Loads(f, lc->id); });
     EXPECT_EQ(text.find("Linienlasten der Typen"), std::string::npos);
-    EXPECT_EQ(text.find("#BOOKMARK"), std::string::npos);
+    EXPECT_EQ(text.find("#SETBOOKMARK"), std::string::npos) << text;
     EXPECT_NE(text.find(" 1 0 3\n Ebenenbezogene Linienlasten in Lastfall 1\n"), std::string::npos);
     EXPECT_NE(text.find(std::string("   ") + Get_Plane_Name(deck) + "        0.000       0.000       2.000"),
               std::string::npos);
@@ -279,6 +279,12 @@ TEST_F(LoadPrint, PlaneRelatedLoadsAndADeletedPlane) {
     EXPECT_TRUE(Get_Line_Mark(l));
     EXPECT_TRUE(Get_Line_Mark(m));
     Rendered(text);
+    // A load of type G beside them opens the first table under its bookmark.
+    Line_Load* g = New_Line_Load();
+    g->line = m, g->loadcase = lc->id, g->start[2] = 1;
+    Set_Line_Load_Flags(g);
+    const std::string both = Text_Of([&](FILE* f) { Print_Line_Loads(f, lc->id); });
+    EXPECT_EQ(Count(both, "#SETBOOKMARK\n0\n Linienlasten\n"), 1) << both;
 }
 
 // The beam special loads of a beam line: the temperature sketch once, A at both ends from the

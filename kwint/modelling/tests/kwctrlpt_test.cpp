@@ -150,7 +150,7 @@ TEST_F(ControlPoints, TheCheck) {
                   "Kontrollpunkte: Der Stab 4 existiert nicht.",
                   "L\x94schen Sie den Stab in der Kontrollpunkttabelle.",
                   "Kontrollpunkte: Die s-Koordinate des Stabes 1 ist kleiner als 0.", correct,
-                  "Kontrollpunkte: Die s-Koordinate des Stabes 1 ist gr\xE1\xE1" "er als die "
+                  "Kontrollpunkte: Die s-Koordinate des Stabes 1 ist gr\x94\xE1" "er als die "
                   "Stabl\x84nge.",
                   correct}));
     EXPECT_EQ(y, 100 + 4 * 27 + 5);

@@ -90,4 +90,33 @@ TEST_F(ShellExample, TheGoldenIconMask) {
             EXPECT_EQ(words[size_t(4 * y + w)], w == 2 && rows.count(y) ? "80" : "0") << y << " " << w;
 }
 
+// The loaded objects of load case 1 stand in the meridian plane as the system graphic does (the
+// cone from the axis at Z = -3 out to the cylinder's top at r = 5, Z = 0, the cylinder down to
+// Z = 10; Z down): the window runs from its largest y at the foot to its smallest at the top and
+// takes in the rotation axis, which is drawn at x = 0 from the meridian's top to its foot.
+TEST_F(ShellExample, TheLoadedObjectsStandWithTheirAxis) {
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/shell/";
+    const std::string component = dir + "/SHEL";
+    std::filesystem::create_directories(component);
+    std::filesystem::create_directories(dir + "/data");
+    std::filesystem::copy_file(example + "SHEL.KWD", component + "/SHEL.KWD");
+    ASSERT_EQ(Geo_Save_Headless(dir, component, "SHEL", 121), 0) << Geo_Read_Text(component + "/kwint.out");
+    const std::string list = Geo_Read_Text(component + "/SHEL_SYS.OLI");
+    const size_t title = list.find(" belastete Objekte in Lastfall 1\n");
+    ASSERT_NE(title, std::string::npos);
+    const std::string block = list.substr(title, list.find("\n0\n\n", title) + 3 - title);
+    std::istringstream in(block);
+    std::string line;
+    std::getline(in, line), std::getline(in, line), std::getline(in, line);
+    double x0 = 0, x1 = 0, foot = 0, top = 0;
+    ASSERT_TRUE(bool(in >> x0 >> x1 >> foot >> top)) << block;
+    EXPECT_GT(foot, top);
+    EXPECT_LE(x0, 0.0);
+    EXPECT_GE(x1, 5.0);
+    EXPECT_GE(foot, 10.0);
+    EXPECT_LE(top, -3.0);
+    const std::string axis = "\n4 7\n36 4 20 13 2 13 0\n1 0.000000 -3.000000 0.000000 10.000000\n36 0 0\n4 1\n0\n";
+    EXPECT_EQ(block.size() - block.rfind(axis), axis.size()) << block.substr(block.size() - 200);
+}
+
 } // namespace
