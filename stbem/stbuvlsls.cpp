@@ -3,6 +3,7 @@
 
 #include "stbnch/gen15/calc15entry.h"
 #include "vemoextr/results/nchwdata.h"
+#include "stbcode.h"
 #include "stbuvlprint.h"
 
 #include <algorithm>
@@ -31,10 +32,10 @@ void Check_Settings(Area_Point& c, Calc15_Record* d) {
         d->crack = 1;
         // The verification's method of the crack width (1 limit diameters, 2 Heft 400, 3 power-law
         // bond, 4 direct calculation of s_r,max); without one only the minimum reinforcement.
-        const int method = Area_Crack_Method(c.o[0]);
+        const int method = Crack_Width_Method(c.o[0]);
         d->crack_width_limit = method > 0 ? 1 : 0;
         d->crack_option = 1; // the reinforcement is raised until the criterion holds
-        d->materials.analysisLawKind = Area_Crack_Law_Kind(c.o[4]);
+        d->materials.analysisLawKind = Service_Law_Kind(c.o[4]);
         int restraint;
         if (c.newer) {
             const int p34 = Area_Idp(c, 34);
@@ -228,13 +229,6 @@ void Row_Totals(Area_Point& c, Design_Row& row, const double* add) {
 }
 
 } // namespace
-
-int Area_Crack_Method(int option) { return option >= 1 && option <= 4 ? option : 0; }
-
-int Area_Crack_Law_Kind(int option) {
-    // 0 parabola-rectangle law, 1 the nonlinear law with mean values, 2 linear with E_cm.
-    return option == 1 ? 1 : option == 2 ? 2 : 0;
-}
 
 bool Raise_Control_Input(double* input, double required) {
     if (!(required > *input)) return false;
