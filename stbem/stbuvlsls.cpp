@@ -76,7 +76,9 @@ void Check_Settings(Area_Point& c, Calc15_Record* d) {
         for (int j = 0; j < 4; ++j) d->crack_values[kFaceOfLayer[j]] = Area_Rdp(c, bar[j]);
     } else if (c.kind == 4) {
         d->stress = 1;
-        d->stress_option = c.o[3];
+        // The reinforcement is raised until the limits hold; o3 is the concrete law.
+        d->stress_option = 1;
+        d->materials.analysisLawKind = Service_Law_Kind(c.o[3]);
         d->stress_concrete_absolute = d->stress_steel_absolute = 1;
         d->stress_concrete_switch = c.o[0] ? 1 : 0;
         d->stress_steel_switch = c.o[1] ? 1 : 0;
@@ -86,6 +88,7 @@ void Check_Settings(Area_Point& c, Calc15_Record* d) {
         d->water = 1;
         d->water_kind = 1;
         d->water_option = c.o[2];
+        d->materials.analysisLawKind = Service_Law_Kind(c.o[1]);
         d->water_value_2 = Area_Rdp(c, 115);
     }
 }
