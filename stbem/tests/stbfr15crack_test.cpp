@@ -1,7 +1,9 @@
-// The member crack check's limit bar diameters and the width of its rows: the rows of the old
-// DIN 1045 hold 18 values (places 0 to 17) and only print the limit diameters; the rows of the
-// newer codes hold 22 and keep them in places 18 to 21. Nothing is written past a row: the
-// values that follow it belong to the next item.
+// The member's serviceability checks. The crack check's limit bar diameters and the width of its
+// rows: the rows of the old DIN 1045 hold 18 values (places 0 to 17) and only print the limit
+// diameters; the rows of the newer codes hold 22 and keep them in places 18 to 21. Nothing is
+// written past a row: the values that follow it belong to the next item. The crack check per
+// method and the concrete laws of the crack and stress checks against the cracked section by
+// hand; the fatigue rows.
 #include "stbfr15sls.h"
 #include "stbrows.h"
 #include "handbend.h"
@@ -447,6 +449,38 @@ TEST(Member15CrackMethods, SettingFiveDecidesTheConcreteLaw) {
         EXPECT_NEAR(t.V(0, MR_AS1) + t.V(0, MR_AS1 + 1), As, 1e-9);
         const double expected = law == 2 ? linear : parabola;
         EXPECT_NEAR(t.D().out.crackSteelStress[0], expected, 0.004 * expected) << t.report;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The member stress check's setting 4 is its concrete law: the beam's 12 cm² under 150 kNm (the
+// concrete's edge at about two thirds of its strength; a steel limit of 450 needs nothing more)
+// hold the steel stress of the law asked for, by hand within 0.5 %: linear (alpha_e = Es/Ecm)
+// sigma_s = M / (A_s (d - x / 3)), or the parabola-rectangle law of the design (f_c = 0.85 f_ck,
+// gamma_c 1 in service).
+TEST(Member15StressLaw, SettingFourDecidesTheConcreteLaw) {
+    const double As = 12, M = 150, d = 0.45;
+    const double linear = Hand_Section(kBeam, false, 4, As, M, 0.4).sigma;
+    const double parabola = Hand_Cracked_Steel_Stress(0.30, d, As * 1e-4, M, 0.85 * 30, 200000);
+    ASSERT_GT(std::fabs(parabola - linear), 0.012 * linear);
+    for (int law : {0, 2}) {
+        SCOPED_TRACE(law);
+        Member_Case t(34);
+        t.Pn(23, 1);
+        t.ints[1] = 1; // steel limit
+        t.ints[3] = law;
+        t.Pn(58, 450);
+        t.R(48, As);
+        t.Load({0, 0, 0, 0, M, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << std::hex << t.status[0][1] << t.report;
+        EXPECT_EQ(t.D().materials.analysisLawKind, law);
+        EXPECT_NEAR(t.V(0, MR_AS1) + t.V(0, MR_AS1 + 1), As, 1e-9);
+        const double expected = law == 2 ? linear : parabola;
+        EXPECT_NEAR(t.V(0, MR_CHECK_1), expected, 0.005 * expected) << t.report;
     }
 }
 
