@@ -414,7 +414,9 @@ int Area_Fatigue_Check(Area_Point& c) {
     d->fatigue_kind = 0; // the variant flag is the engine's
     d->fatigue_range_required = steel ? 1 : 0;
     d->fatigue_option_a = concrete ? 1 : 0;
-    d->fatigue_option = c.o[3];
+    // The reinforcement is raised until the ranges hold; o3 is the concrete law.
+    d->fatigue_option = 1;
+    d->materials.analysisLawKind = Service_Law_Kind(c.o[3]);
     d->fatigue_shear = shearFatigue ? 1 : 0;
     d->fatigue_range_0 = d->fatigue_range_1 = c.newer ? Area_Rdp(c, 28) : c.r[26];
     d->fatigue_range_old = c.r[26];

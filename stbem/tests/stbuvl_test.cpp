@@ -1632,3 +1632,42 @@ TEST(AreaServiceLaw, TheWaterTightnessCheckTakesTheConcreteLawOfO1) {
 }
 
 } // namespace
+
+namespace {
+
+// The fatigue check's o3 is its concrete law, not a switch of the raising: rows of 20 and 60
+// kNm/m on the plate's 10 cm²/m give a steel stress range of about 260 MN/m², far above the
+// admissible 100 / 1.15. Under every law the bottom layer grows until the range holds; with the
+// linear law the range at the steel reached is the hand range of the cracked section,
+// dM / (A_s z) with z = d - x / 3, within 1 %.
+TEST(AreaServiceLaw, TheFatigueCheckRaisesTheLayerAndTakesTheConcreteLawOfO3) {
+    const double limit = 100 / 1.15;
+    for (int law : {0, 2}) {
+        SCOPED_TRACE(law);
+        Area_Case c(33);
+        c.Idp(32, 1);
+        c.ints[1] = 1; // reinforcement fatigue
+        c.ints[3] = law;
+        c.Rdp(28, 100);
+        c.run.point.reals[17] = kPlate.given;
+        c.Row({0, 0, 0, 20, 0, 0, 0, 0});
+        c.Row({0, 0, 0, 60, 0, 0, 0, 0});
+        c.Design();
+        EXPECT_EQ(Area_Design_Record().section.materials.analysisLawKind, law);
+        const int governing = c.results[1][AR_AS1U] >= c.results[0][AR_AS1U] ? 1 : 0;
+        const double* v = c.results[size_t(governing)].data();
+        EXPECT_FALSE(c.status[size_t(governing)][1] & ROW_FAILED) << Area_Design_Record().messages;
+        const double As = v[AR_AS1U];
+        EXPECT_GT(As, 2 * kPlate.given) << "the layer grows";
+        const double range = v[AR_REQ + 2];
+        EXPECT_LE(range, limit + 0.01);
+        EXPECT_GT(range, 0.9 * limit);
+        if (law == 2) {
+            const double hand = handcrack::Hand_Section(kPlate, false, 4, As, 60, 0.4).sigma -
+                                handcrack::Hand_Section(kPlate, false, 4, As, 20, 0.4).sigma;
+            EXPECT_NEAR(range, hand, 0.01 * hand);
+        }
+    }
+}
+
+} // namespace
