@@ -155,3 +155,7 @@ double Decode_Member_Option_Real(const float* reals, int layout, int n) {
     if (!reals || at < 0) return 0.0;
     return double(reals[at]);
 }
+
+int Crack_Width_Method(int option) { return option >= 1 && option <= 4 ? option : 0; }
+
+int Service_Law_Kind(int option) { return option == 1 ? 1 : option == 2 ? 2 : 0; }

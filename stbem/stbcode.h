@@ -35,3 +35,12 @@ int Design_Code_Class(int decoded, int flagA, int flagB, int flagC, int flagD);
 int Decode_Option_Value(const int32_t* header, int layout, int n);
 double Decode_Option_Real(const float* reals, int layout, int n);
 double Decode_Member_Option_Real(const float* reals, int layout, int n);
+
+// The crack-width method of a crack verification's first option (1 limit diameters, 2 Heft 400,
+// 3 power-law bond, 4 direct calculation of s_r,max); 0 for any other value: no crack width
+// under load, only the minimum reinforcement.
+int Crack_Width_Method(int option);
+// The concrete law of a serviceability check by the verification's stress-strain option (0 the
+// design law, 1 the nonlinear law with mean values, 2 linear with alpha_e = Es/Ecm; other values
+// the design law): the analysis law kind of the material set.
+int Service_Law_Kind(int option);

@@ -53,9 +53,17 @@ struct Checks {
 Checks Check_Blocks(Member15_Point& c, Calc15_Record* d) {
     Checks k;
     d->crack = d->stress = d->fatigue = d->water = 0;
+    d->materials.analysisLawKind = 0;
     if (c.kind == 2) {
         d->crack = 1;
-        d->crack_width_limit = c.o[0] ? 1 : 0;
+        // The verification's method of the crack width (1 limit diameters, 2 Heft 400, 3 power-law
+        // bond, 4 direct calculation of s_r,max); without one only the minimum reinforcement. The
+        // reinforcement is raised until the criterion holds; setting 5 is the concrete law.
+        const int method = Crack_Width_Method(c.o[0]);
+        d->crack_width_limit = method > 0 ? 1 : 0;
+        d->crack_criterion = method > 0 ? method : 1;
+        d->crack_option = 1;
+        d->materials.analysisLawKind = Service_Law_Kind(c.o[4]);
         if (c.newer) {
             const int p100 = int(Pn(c, 100));
             k.rule = c.o[2] ? (p100 < 4 ? p100 - 1 : p100 - 11) : 2;
@@ -70,8 +78,18 @@ Checks Check_Blocks(Member15_Point& c, Calc15_Record* d) {
             k.restraint = 1;
             if (c.memberKind != 7) k.restraint = int(P(c, 116));
         }
+        // The restraint switch decides whether the loads are checked and the rows and the print
+        // show the steel stresses and limit diameters; the criterion is the method.
         d->crack_min_reinf = k.rule == 0 ? 1 : k.rule == 1 ? 0 : k.rule;
-        d->crack_criterion = k.restraint > 0 ? k.restraint : 4;
+        // Crack-width class (a negative one: the width given), bond (0 good), short-term loading
+        // (k_t 0.6 instead of 0.4) and slowly hardening concrete (the minimum reinforcement
+        // reduced); the factor k of the minimum reinforcement from the height.
+        d->crack_class = int(Pn(c, 39));
+        d->crack_option_a = 0;
+        d->crack_option_b = Pn(c, 40) != 0 ? 1 : 0;
+        d->crack_option_c = Pn(c, 138) != 0 ? 1 : 0;
+        d->crack_option_d = Pn(c, 150) != 0 ? 1 : 0;
+        d->crack_slab = 0;
         const double p103 = Pn(c, 103) < kTiny ? 1.0 : Pn(c, 103);
         d->crack_tensile_factor = p103;
         d->crack_value_b = std::max(p103, Pn(c, 178));
@@ -80,6 +98,7 @@ Checks Check_Blocks(Member15_Point& c, Calc15_Record* d) {
         d->crack_values[1] = Circle(c) ? Pn(c, 60) : Pn(c, 62);
     } else if (c.kind == 3) {
         d->fatigue = 1;
+        d->materials.analysisLawKind = Service_Law_Kind(c.o[3]);
         d->fatigue_kind = 0;
         d->fatigue_range_required = c.o[1] ? 1 : 0;
         // The links' fatigue (EN 1992-1-1 6.8.2, 6.8.4) by the member's setting, against the
@@ -109,6 +128,7 @@ Checks Check_Blocks(Member15_Point& c, Calc15_Record* d) {
         d->fatigue_gamma_s = f && f[7] > kTiny ? f[7] : m.gamma_s > kTiny ? m.gamma_s : 1.0;
     } else {
         d->stress = 1;
+        d->materials.analysisLawKind = Service_Law_Kind(c.o[3]);
         k.steelLimit = c.o[1] != 0;
         k.concreteLimit = c.o[0] != 0;
         k.concreteLimitValue = std::fabs(Pn(c, 57));

@@ -3,6 +3,7 @@
 
 #include "stbnch/gen15/calc15entry.h"
 #include "vemoextr/results/nchwdata.h"
+#include "stbcode.h"
 #include "stbuvlprint.h"
 
 #include <algorithm>
@@ -31,10 +32,10 @@ void Check_Settings(Area_Point& c, Calc15_Record* d) {
         d->crack = 1;
         // The verification's method of the crack width (1 limit diameters, 2 Heft 400, 3 power-law
         // bond, 4 direct calculation of s_r,max); without one only the minimum reinforcement.
-        const int method = Area_Crack_Method(c.o[0]);
+        const int method = Crack_Width_Method(c.o[0]);
         d->crack_width_limit = method > 0 ? 1 : 0;
         d->crack_option = 1; // the reinforcement is raised until the criterion holds
-        d->materials.analysisLawKind = Area_Crack_Law_Kind(c.o[4]);
+        d->materials.analysisLawKind = Service_Law_Kind(c.o[4]);
         int restraint;
         if (c.newer) {
             const int p34 = Area_Idp(c, 34);
@@ -75,7 +76,9 @@ void Check_Settings(Area_Point& c, Calc15_Record* d) {
         for (int j = 0; j < 4; ++j) d->crack_values[kFaceOfLayer[j]] = Area_Rdp(c, bar[j]);
     } else if (c.kind == 4) {
         d->stress = 1;
-        d->stress_option = c.o[3];
+        // The reinforcement is raised until the limits hold; o3 is the concrete law.
+        d->stress_option = 1;
+        d->materials.analysisLawKind = Service_Law_Kind(c.o[3]);
         d->stress_concrete_absolute = d->stress_steel_absolute = 1;
         d->stress_concrete_switch = c.o[0] ? 1 : 0;
         d->stress_steel_switch = c.o[1] ? 1 : 0;
@@ -85,6 +88,7 @@ void Check_Settings(Area_Point& c, Calc15_Record* d) {
         d->water = 1;
         d->water_kind = 1;
         d->water_option = c.o[2];
+        d->materials.analysisLawKind = Service_Law_Kind(c.o[1]);
         d->water_value_2 = Area_Rdp(c, 115);
     }
 }
@@ -228,13 +232,6 @@ void Row_Totals(Area_Point& c, Design_Row& row, const double* add) {
 }
 
 } // namespace
-
-int Area_Crack_Method(int option) { return option >= 1 && option <= 4 ? option : 0; }
-
-int Area_Crack_Law_Kind(int option) {
-    // 0 parabola-rectangle law, 1 the nonlinear law with mean values, 2 linear with E_cm.
-    return option == 1 ? 1 : option == 2 ? 2 : 0;
-}
 
 bool Raise_Control_Input(double* input, double required) {
     if (!(required > *input)) return false;
@@ -417,7 +414,9 @@ int Area_Fatigue_Check(Area_Point& c) {
     d->fatigue_kind = 0; // the variant flag is the engine's
     d->fatigue_range_required = steel ? 1 : 0;
     d->fatigue_option_a = concrete ? 1 : 0;
-    d->fatigue_option = c.o[3];
+    // The reinforcement is raised until the ranges hold; o3 is the concrete law.
+    d->fatigue_option = 1;
+    d->materials.analysisLawKind = Service_Law_Kind(c.o[3]);
     d->fatigue_shear = shearFatigue ? 1 : 0;
     d->fatigue_range_0 = d->fatigue_range_1 = c.newer ? Area_Rdp(c, 28) : c.r[26];
     d->fatigue_range_old = c.r[26];

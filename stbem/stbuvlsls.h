@@ -20,10 +20,3 @@ bool Steel_Stress_Exceeded(double stress, double limit);
 double Fatigue_Concrete_Limit_Factor(double fck);
 // A concrete fatigue utilisation fails above 1.001.
 bool Fatigue_Concrete_Fails(double utilisation);
-// The crack-width method of the verification's option (1 limit diameters, 2 Heft 400, 3 power-law
-// bond, 4 direct calculation); 0 for any other value: no crack width under load.
-int Area_Crack_Method(int option);
-// The concrete law of the crack check's section by the stress-strain option of the verification
-// (0 the design law, 1 the nonlinear law, 2 linear with alpha_e = Es/Ecm; others the design law):
-// the analysis law kind of the material set.
-int Area_Crack_Law_Kind(int option);

@@ -53,10 +53,14 @@ inline double Hand_As(double b, double d, double M, double fcd, double fyd, doub
     return alpha(ec) * xi * b * d * fcd / sigma * 1e4; // force in MN over MN/m², in cm²
 }
 
-// Steel stress (MN/m²) of a cracked rectangular block b x d (m) with the tension steel As (m²)
-// under M (kNm) without normal force: the concrete on the parabola of strength fc (MN/m²) up to
-// 2 per mille (the rectangle beyond), no concrete in tension, the steel elastic with Es (MN/m²).
-inline double Hand_Cracked_Steel_Stress(double b, double d, double As, double M, double fc, double Es) {
+// The cracked rectangular block b x d (m) with the tension steel As (m²) under M (kNm) without
+// normal force: the concrete on the parabola of strength fc (MN/m²) up to 2 per mille (the
+// rectangle beyond), no concrete in tension, the steel elastic with Es (MN/m²). The steel stress
+// (MN/m²) and the depth of the compression zone (m).
+struct Hand_Cracked_Block {
+    double sigma, x;
+};
+inline Hand_Cracked_Block Hand_Cracked_Parabola(double b, double d, double As, double M, double fc, double Es) {
     auto alpha = [](double e) { return e <= 2 ? e / 2 - e * e / 12 : 1 - 2 / (3 * e); };
     auto ka = [](double e) {
         return e <= 2 ? (8 - e) / (4 * (6 - e)) : (3 * e * e - 4 * e + 2) / (2 * e * (3 * e - 2));
@@ -77,7 +81,13 @@ inline double Hand_Cracked_Steel_Stress(double b, double d, double As, double M,
         return As * Es * es / 1000 * d * (1 - ka(ec) * xi) * 1000;
     };
     const double es = bisect([&](double e) { return moment(e) - M; }, 1e-9, 25);
-    return Es * es / 1000;
+    const double ec = edge(es);
+    return {Es * es / 1000, d * ec / (ec + es)};
+}
+
+// Its steel stress alone.
+inline double Hand_Cracked_Steel_Stress(double b, double d, double As, double M, double fc, double Es) {
+    return Hand_Cracked_Parabola(b, d, As, M, fc, Es).sigma;
 }
 
 // Kirchhoff's centre moment of a simply supported square plate of span a under q, Navier's

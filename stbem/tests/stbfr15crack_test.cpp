@@ -1,10 +1,13 @@
-// The member crack check's limit bar diameters and the width of its rows: the rows of the old
-// DIN 1045 hold 18 values (places 0 to 17) and only print the limit diameters; the rows of the
-// newer codes hold 22 and keep them in places 18 to 21. Nothing is written past a row: the
-// values that follow it belong to the next item.
+// The member's serviceability checks. The crack check's limit bar diameters and the width of its
+// rows: the rows of the old DIN 1045 hold 18 values (places 0 to 17) and only print the limit
+// diameters; the rows of the newer codes hold 22 and keep them in places 18 to 21. Nothing is
+// written past a row: the values that follow it belong to the next item. The crack check per
+// method and the concrete laws of the crack and stress checks against the cracked section by
+// hand; the fatigue rows.
 #include "stbfr15sls.h"
 #include "stbrows.h"
 #include "handbend.h"
+#include "handcrack.h"
 #include "membercase.h"
 
 #include "stbnch/gen15/calc15ult.h"
@@ -312,6 +315,172 @@ TEST(Member15FatigueRows, OldCodeChecksAgainstTheRangeOfItsPlace) {
         for (size_t i = 0; i < 2; ++i)
             for (int g = 0; g < 2; ++g)
                 EXPECT_NEAR(t.V(i, MR_CHECK_1 + g), range, 0.01 * range) << "row " << i << " group " << g << t.report;
+    }
+}
+
+} // namespace
+
+namespace {
+
+using namespace handcrack;
+
+// The beam of the fixture: 30 x 50 cm, the bottom bars of 16 mm 5 cm from the edge, 6 cm² given.
+const Hand_Crack_Section kBeam{30, 50, 5, 16, 6.0, false};
+
+struct Method_Case {
+    const char* name;
+    int method;
+    double w;
+    Bond bond;
+};
+
+// A DIN 1045-1 crack check of the beam with the method and the concrete law of the verification
+// (setting 1 the method, setting 4 the forces of the rows, setting 5 the law), the position's bond
+// and load duration, the permitted width w, 16 mm bars and 6 cm² given at the bottom, under the
+// design moment M.
+Member_Case& Run_Method(Member_Case& t, int method, double w, Bond bond, int law, double given, double M) {
+    t.Pn(21, 1);
+    t.ints[0] = method;
+    t.ints[3] = 1;
+    t.ints[4] = law;
+    t.Pn(117, 1); // the steel stresses and limit diameters shown
+    t.Pn(39, -1); // the crack width given
+    t.Pn(40, bond.poor ? 1 : 0);
+    t.Pn(138, bond.shortTerm ? 1 : 0);
+    t.Pn(59, w);
+    t.Pn(60, 16), t.Pn(62, 16);
+    t.R(48, given);
+    t.Load({0, 0, 0, 0, M, 0});
+    t.Design();
+    return t;
+}
+
+// Per method of the verification, with the linear concrete law: 150 kNm of design, 105 kNm of
+// service (the service factor 0.7), stretch the given 6 cm² beyond every criterion. The check
+// raises the bottom steel as the hand raising of the given steel does, and at the steel reached
+// the steel stress, the limit diameter, the depth of A_c,eff and the method's own values are the
+// hand values of the cracked section within 1 %. Short-term loading and poor bond reach the
+// methods.
+TEST(Member15CrackMethods, EveryMethodAgreesWithTheHandCalculation) {
+    const Method_Case cases[] = {
+        {"limit diameters", 1, 0.3, {}},
+        {"Heft 400", 2, 0.3, {}},
+        {"power-law bond", 3, 0.3, {}},
+        {"direct", 4, 0.3, {}},
+        {"direct, 0.2 mm", 4, 0.2, {}},
+        {"limit diameters, short-term", 1, 0.3, {true, false}},
+        {"Heft 400, poor bond, short-term", 2, 0.3, {true, true}},
+        {"power-law bond, poor bond", 3, 0.3, {false, true}},
+        {"direct, short-term", 4, 0.3, {true, false}},
+    };
+    for (const Method_Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Member_Case t(32);
+        Run_Method(t, k.method, k.w, k.bond, 2, kBeam.given, 150);
+        ASSERT_EQ(t.code, 0) << t.aborts << t.report;
+        const int32_t st = t.status[0][1];
+        ASSERT_TRUE(st & ROW_CRACK) << std::hex << st;
+        ASSERT_FALSE(st & ROW_FAILED) << std::hex << st << t.report;
+        const Calc15_Record& d = t.D();
+        EXPECT_EQ(d.crack_criterion, k.method);
+        EXPECT_EQ(d.materials.analysisLawKind, 2);
+        const double M = Service_Force_Factor() * 150;
+        ASSERT_NEAR(M, 105, 1e-9);
+        const double As = t.V(0, MR_AS1) + t.V(0, MR_AS1 + 1);
+        const double required = Hand_Required(kBeam, false, k.method, M, k.w, k.bond);
+        const double raised = Hand_Raised(kBeam, false, k.method, M, k.w, k.bond);
+        EXPECT_GT(required, kBeam.given);
+        EXPECT_GE(As, 0.99 * required);
+        EXPECT_NEAR(As, raised, 0.01 * raised) << required;
+        // The top face stays in compression: nothing added.
+        EXPECT_NEAR(t.V(0, MR_AS1 + 2) + t.V(0, MR_AS1 + 3), 0, 1e-9);
+        const Hand h = Hand_Section(kBeam, false, k.method, As, M, k.w, k.bond);
+        EXPECT_GE(h.ds, kBeam.phi * (1 - 1e-3));
+        const Calc15_Result_Part& o = d.out;
+        EXPECT_NEAR(o.crackSteelStress[0], h.sigma, 0.01 * h.sigma);
+        EXPECT_NEAR(o.crackLimitDiameter[0], h.ds, 0.01 * h.ds);
+        EXPECT_NEAR(t.V(0, MR_CHECK_2), h.ds, 0.01 * h.ds) << "the row's limit diameter";
+        // The power-law method works on the whole section: no A_c,eff.
+        if (k.method != 3) {
+            EXPECT_NEAR(o.crackAceff[0] / kBeam.b, h.hcef, 0.01 * h.hcef);
+        }
+        const double* v = o.crackFaceValues[0]; // sigma_r, w, eps_sm - eps_cm, s_r,max
+        if (k.method == 4) {
+            EXPECT_NEAR(v[3], h.srmax, 0.01 * h.srmax);
+            EXPECT_NEAR(v[1], h.w, 0.01 * h.w);
+            EXPECT_LE(h.w, k.w * (1 + 1e-3));
+        } else if (k.method == 2 || k.method == 3) {
+            EXPECT_NEAR(v[0], h.sigmaR, 0.01 * h.sigmaR);
+            EXPECT_NEAR(v[1], h.w, 0.01 * h.w);
+        }
+    }
+}
+
+// Without a method (setting 1 of 0, or one the check does not have) no crack width under load
+// is checked: the 6 cm² that fail every method stay, the row is not failed.
+TEST(Member15CrackMethods, WithoutAMethodNoCrackWidthIsChecked) {
+    for (int method : {0, 5}) {
+        SCOPED_TRACE(method);
+        Member_Case t(32);
+        Run_Method(t, method, 0.3, {}, 2, kBeam.given, 150);
+        ASSERT_EQ(t.code, 0) << t.aborts;
+        EXPECT_TRUE(t.status[0][1] & ROW_CRACK);
+        EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << t.report;
+        EXPECT_EQ(t.D().crack_width_limit, 0);
+        for (int j = 0; j < 4; ++j) EXPECT_NEAR(t.V(0, MR_INC + j), 0, 1e-9) << j;
+    }
+}
+
+// Setting 5 decides the concrete law of the member's crack check: 12 cm² under 105 kNm of
+// service, the edge of the concrete at about half its strength. The linear law (alpha_e =
+// Es/Ecm) and the parabola-rectangle law of the design (f_c = 0.85 f_ck, gamma_c 1 in service)
+// give steel stresses apart; the check's is that of the law asked for. At 0.4 mm nothing is added.
+TEST(Member15CrackMethods, SettingFiveDecidesTheConcreteLaw) {
+    const double As = 12, M = 105, d = 0.45;
+    const double linear = Hand_Section(kBeam, false, 4, As, M, 0.4).sigma;
+    const double parabola = Hand_Cracked_Steel_Stress(0.30, d, As * 1e-4, M, 0.85 * 30, 200000);
+    ASSERT_GT(std::fabs(parabola - linear), 0.012 * linear);
+    for (int law : {0, 2}) {
+        SCOPED_TRACE(law);
+        Member_Case t(32);
+        Run_Method(t, 4, 0.4, {}, law, As, 150);
+        ASSERT_EQ(t.code, 0) << t.aborts;
+        EXPECT_EQ(t.D().materials.analysisLawKind, law);
+        EXPECT_NEAR(t.V(0, MR_AS1) + t.V(0, MR_AS1 + 1), As, 1e-9);
+        const double expected = law == 2 ? linear : parabola;
+        EXPECT_NEAR(t.D().out.crackSteelStress[0], expected, 0.004 * expected) << t.report;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The member stress check's setting 4 is its concrete law: the beam's 12 cm² under 150 kNm (the
+// concrete's edge at about two thirds of its strength; a steel limit of 450 needs nothing more)
+// hold the steel stress of the law asked for, by hand within 0.5 %: linear (alpha_e = Es/Ecm)
+// sigma_s = M / (A_s (d - x / 3)), or the parabola-rectangle law of the design (f_c = 0.85 f_ck,
+// gamma_c 1 in service).
+TEST(Member15StressLaw, SettingFourDecidesTheConcreteLaw) {
+    const double As = 12, M = 150, d = 0.45;
+    const double linear = Hand_Section(kBeam, false, 4, As, M, 0.4).sigma;
+    const double parabola = Hand_Cracked_Steel_Stress(0.30, d, As * 1e-4, M, 0.85 * 30, 200000);
+    ASSERT_GT(std::fabs(parabola - linear), 0.012 * linear);
+    for (int law : {0, 2}) {
+        SCOPED_TRACE(law);
+        Member_Case t(34);
+        t.Pn(23, 1);
+        t.ints[1] = 1; // steel limit
+        t.ints[3] = law;
+        t.Pn(58, 450);
+        t.R(48, As);
+        t.Load({0, 0, 0, 0, M, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << std::hex << t.status[0][1] << t.report;
+        EXPECT_EQ(t.D().materials.analysisLawKind, law);
+        EXPECT_NEAR(t.V(0, MR_AS1) + t.V(0, MR_AS1 + 1), As, 1e-9);
+        const double expected = law == 2 ? linear : parabola;
+        EXPECT_NEAR(t.V(0, MR_CHECK_1), expected, 0.005 * expected) << t.report;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "stbnch/gen15/calc15ult.h"
 #include "echopoint.h"
 #include "handbend.h"
+#include "handcrack.h"
 #include "chaininput.h"
 #include "verifcase.h"
 #include "xtrbytes.h"
@@ -1309,7 +1310,6 @@ TEST(AreaService, StressBlockUnderTheRequiredReinforcement) {
     c.Idp(33, 1);
     c.ints[0] = 1; // concrete limit
     c.ints[1] = 1; // steel limit
-    c.ints[3] = 1; // the reinforcement raised until the limits hold
     c.Rdp(29, 18);
     c.Rdp(30, 150);
     c.run.point.reals[17] = 10; // a_s01u
@@ -1346,29 +1346,32 @@ TEST(AreaService, StressBlockUnderTheRequiredReinforcement) {
 
 namespace {
 
-TEST(AreaService, SteelStressAboveItsLimitWithoutRaisingFails) {
-    // 10 cm²/m under m 30 kNm/m hold ≈ 190 MN/m². Checked only (no raising), a limit of 150 is a
-    // failed check with the stress kept; 400 passes; with raising the layer grows and passes.
+TEST(AreaService, SteelStressAboveItsLimitRaisesTheLayerWhateverTheConcreteLaw) {
+    // 10 cm²/m under m 30 kNm/m hold ≈ 190 MN/m². The check raises the layer until the limit
+    // holds (o3 is the concrete law, not a switch of the raising): a limit of 150 makes the layer
+    // grow under every law and the check passes; 400 needs nothing more.
     struct Case {
         double limit;
-        int raise;
-        bool fails;
+        int law;
+        bool grows;
     };
-    for (const Case& k : {Case{150, 0, true}, Case{400, 0, false}, Case{150, 1, false}}) {
-        SCOPED_TRACE(k.limit + k.raise);
+    for (const Case& k : {Case{150, 0, true}, Case{150, 1, true}, Case{150, 2, true}, Case{400, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << k.limit << " law " << k.law);
         Area_Case c(34);
         c.Idp(33, 1);
         c.ints[1] = 1;
-        c.ints[3] = k.raise;
+        c.ints[3] = k.law;
         c.Rdp(30, k.limit);
         c.run.point.reals[17] = 10;
         c.Row({0, 0, 0, 30, 0, 0, 0, 0});
         const int status = c.Design() & 0xFFFF;
-        EXPECT_EQ((c.status[0][1] & 0x1E000080) == 0x1E000080, k.fails) << std::hex << c.status[0][1];
-        EXPECT_EQ(status, k.fails ? 1 : 0);
-        if (k.fails) {
-            EXPECT_GT(c.results[0][AR_REQ + 2], 180);
-            EXPECT_NE(c.Printed(&c.rows[0]).find("Fehler !\n"), std::string::npos);
+        EXPECT_FALSE((c.status[0][1] & 0x1E000080) == 0x1E000080) << std::hex << c.status[0][1];
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(Area_Design_Record().section.materials.analysisLawKind, k.law);
+        EXPECT_EQ(c.results[0][AR_INC + 2] > 1.0, k.grows) << c.results[0][AR_INC + 2];
+        EXPECT_LE(c.results[0][AR_REQ + 2], k.limit + 0.5);
+        if (k.grows) {
+            EXPECT_GT(c.results[0][AR_REQ + 2], 0.9 * k.limit);
         }
     }
     // The tolerance: 0.01 above the limit as entered.
@@ -1564,3 +1567,107 @@ TEST(AreaDesign, ShearWithoutAMomentAtALineSupportByHandEn1992) {
         EXPECT_NEAR(r[AR_ASQ], asw, 0.01 * asw + 1e-9);
     }
 }
+
+namespace {
+
+// The plate of the fixture by hand: 1 m of a 20 cm slab, 10 cm²/m at the bottom 3 cm from the
+// edge (d = 17 cm), C30/37 (DIN 1045-1), B500, under m 60 kNm/m: the concrete's edge at about
+// two thirds of its strength, so that the linear law (alpha_e = Es/Ecm, no tension) and the
+// parabola-rectangle law of the design (f_c = 0.85 f_ck, gamma_c 1 in service) give sections
+// apart.
+const handcrack::Hand_Crack_Section kPlate{100, 20, 3, 10, 10, true};
+constexpr double kPlateMoment = 60;
+
+struct Law_Case {
+    int law;
+    double sigma, x; // steel stress (MN/m²), compression zone (mm)
+};
+
+std::vector<Law_Case> Plate_Laws() {
+    const handcrack::Hand linear = handcrack::Hand_Section(kPlate, false, 4, kPlate.given, kPlateMoment, 0.4);
+    const Hand_Cracked_Block parabola = Hand_Cracked_Parabola(1.0, 0.17, kPlate.given * 1e-4, kPlateMoment, 0.85 * 30, 200000);
+    return {{0, parabola.sigma, parabola.x * 1000}, {2, linear.sigma, linear.x * 10}};
+}
+
+// The stress check's o3 is its concrete law: the steel stress of the bottom layer under its 10
+// cm²/m (a limit of 450 needs nothing more) is that of the law asked for, within 0.5 %.
+TEST(AreaServiceLaw, TheStressCheckTakesTheConcreteLawOfO3) {
+    const std::vector<Law_Case> laws = Plate_Laws();
+    ASSERT_GT(std::fabs(laws[0].sigma - laws[1].sigma), 0.012 * laws[1].sigma);
+    for (const Law_Case& k : laws) {
+        SCOPED_TRACE(k.law);
+        Area_Case c(34);
+        c.Idp(33, 1);
+        c.ints[1] = 1; // steel limit
+        c.ints[3] = k.law;
+        c.Rdp(30, 450);
+        c.run.point.reals[17] = kPlate.given; // a_s01u
+        c.Row({0, 0, 0, kPlateMoment, 0, 0, 0, 0});
+        EXPECT_EQ(c.Design() & 0xFFFF, 0) << Area_Design_Record().messages;
+        EXPECT_EQ(Area_Design_Record().section.materials.analysisLawKind, k.law);
+        EXPECT_NEAR(c.results[0][AR_INC + 2], 0, 1e-9);
+        EXPECT_NEAR(c.results[0][AR_REQ + 2], k.sigma, 0.005 * k.sigma);
+    }
+}
+
+// The water-tightness check's o1 is its concrete law: the compression zone of the cracked plate
+// (asked for 30 mm, which both laws meet) is that of the law asked for, within 1 %.
+TEST(AreaServiceLaw, TheWaterTightnessCheckTakesTheConcreteLawOfO1) {
+    const std::vector<Law_Case> laws = Plate_Laws();
+    ASSERT_GT(std::fabs(laws[0].x - laws[1].x), 0.02 * laws[1].x);
+    for (const Law_Case& k : laws) {
+        SCOPED_TRACE(k.law);
+        Area_Case c(35);
+        c.Idp(84, 1);
+        c.ints[1] = k.law;
+        c.Rdp(115, 30);
+        c.run.point.reals[17] = kPlate.given;
+        c.Row({0, 0, 0, kPlateMoment, 0, 0, 0, 0});
+        c.Design();
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << Area_Design_Record().messages;
+        EXPECT_EQ(Area_Design_Record().section.materials.analysisLawKind, k.law);
+        EXPECT_NEAR(c.results[0][AR_INC + 2], 0, 1e-9);
+        EXPECT_NEAR(c.results[0][AR_REQ], k.x, 0.01 * k.x);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The fatigue check's o3 is its concrete law, not a switch of the raising: rows of 20 and 60
+// kNm/m on the plate's 10 cm²/m give a steel stress range of about 260 MN/m², far above the
+// admissible 100 / 1.15. Under every law the bottom layer grows until the range holds; with the
+// linear law the range at the steel reached is the hand range of the cracked section,
+// dM / (A_s z) with z = d - x / 3, within 1 %.
+TEST(AreaServiceLaw, TheFatigueCheckRaisesTheLayerAndTakesTheConcreteLawOfO3) {
+    const double limit = 100 / 1.15;
+    for (int law : {0, 2}) {
+        SCOPED_TRACE(law);
+        Area_Case c(33);
+        c.Idp(32, 1);
+        c.ints[1] = 1; // reinforcement fatigue
+        c.ints[3] = law;
+        c.Rdp(28, 100);
+        c.run.point.reals[17] = kPlate.given;
+        c.Row({0, 0, 0, 20, 0, 0, 0, 0});
+        c.Row({0, 0, 0, 60, 0, 0, 0, 0});
+        c.Design();
+        EXPECT_EQ(Area_Design_Record().section.materials.analysisLawKind, law);
+        const int governing = c.results[1][AR_AS1U] >= c.results[0][AR_AS1U] ? 1 : 0;
+        const double* v = c.results[size_t(governing)].data();
+        EXPECT_FALSE(c.status[size_t(governing)][1] & ROW_FAILED) << Area_Design_Record().messages;
+        const double As = v[AR_AS1U];
+        EXPECT_GT(As, 2 * kPlate.given) << "the layer grows";
+        const double range = v[AR_REQ + 2];
+        EXPECT_LE(range, limit + 0.01);
+        EXPECT_GT(range, 0.9 * limit);
+        if (law == 2) {
+            const double hand = handcrack::Hand_Section(kPlate, false, 4, As, 60, 0.4).sigma -
+                                handcrack::Hand_Section(kPlate, false, 4, As, 20, 0.4).sigma;
+            EXPECT_NEAR(range, hand, 0.01 * hand);
+        }
+    }
+}
+
+} // namespace

@@ -6,6 +6,8 @@
 // German national annex.
 #include "design_run.h"
 
+#include "../../stbem/tests/handcrack.h"
+
 #include "vemoextr/annex/nadfile.h"
 
 #include <gtest/gtest.h>
@@ -23,132 +25,11 @@
 
 namespace {
 
-constexpr double kEs = 200000, kFck = 30, kH = 20, kD1 = 3, kB = 100, kPhi = 10, kGiven = 5.0;
+using namespace handcrack;
 
-// The materials of the hand section: E_cm of the code for f_cm = f_ck + 8 (DIN 1045-1 (9.1.3)
-// alpha_i E_c0m; EN 1992-1-1 Table 3.1 22 (f_cm/10)^0.3 GPa), f_ctm = 0.3 f_ck^(2/3).
-double Ecm(bool en) {
-    const double fcm = kFck + 8;
-    return en ? 22000 * std::pow(fcm / 10, 0.3) : (0.8 + fcm / 440) * 9500 * std::cbrt(fcm);
-}
-double Fctm() { return 0.3 * std::pow(kFck, 2.0 / 3.0); }
-
-// The cracked strip by hand under the moment M (kNm/m) with A_s (cm²/m) at d = h - d1, the
-// concrete linear with alpha_e = Es/Ecm and without tension; per method the values of its
-// criterion: the limit diameter ds (mm) the crack width w_max allows, and what the method shows.
-struct Hand {
-    double x, sigma;      // compression zone (cm), steel stress (MN/m²)
-    double hcef;          // depth of the effective tension area (cm)
-    double ds;            // limit diameter (mm)
-    double srmax, w;      // direct method: s_r,max (mm); w_k of the given bars (mm)
-    double sigmaR;        // Heft 400 and power-law: the steel stress at cracking used
-};
-
-// The position's bond and load duration: good bond and long-term loading unless set.
-struct Bond {
-    bool shortTerm = false, poor = false;
-};
-
-Hand Hand_Section(bool en, int method, double As, double M, double wmax, Bond bond = {}) {
-    Hand r{};
-    const double d = kH - kD1, ae = kEs / Ecm(en), rho = As / (kB * d);
-    const double xi = -ae * rho + std::sqrt(ae * rho * ae * rho + 2 * ae * rho);
-    r.x = xi * d;
-    r.sigma = M * 1e-3 / (As * 1e-4 * (d - r.x / 3) * 1e-2);
-    // k_t 0.4 for long-term and 0.6 for short-term loading; k_zt0 = 1.
-    const double s = r.sigma, fctm = Fctm(), kt = bond.shortTerm ? 0.6 : 0.4;
-    // The tension depth of the uncracked section is h/2 under pure bending.
-    const double ht = kH / 2;
-    if (method == 1) {
-        // Limit diameters: A_c,eff of the cracked face 2.5 d1 deep (at most h).
-        r.hcef = std::min(2.5 * kD1, kH);
-        const double aceff = kB * r.hcef;
-        if (en) {
-            // NA-DE (7.7.1DE): ds = ds* f_ct,eff / 2.9 with ds* = w 3.48e6 / sigma_s².
-            r.ds = std::clamp(0.174 * kEs * 100 * wmax / (s * s) * fctm / 2.9, 1.0, 60.0);
-        } else {
-            // DIN 1045-1 (130), (131): ds* = w 18 Es / sigma_s², times the larger of
-            // (1 - k_t) As / A_c,eff sigma_s and f_ct,eff, over f_ct,0 = 3.0.
-            r.ds = std::clamp(18 * kEs * wmax / (s * s) * std::max((1 - kt) * As / aceff * s, fctm) / 3, 1.0, 60.0);
-        }
-    } else if (method == 4) {
-        // Direct calculation: h_c,ef = min(2.5 d1, h_t / 2), rho_eff at least f_ct,eff / sigma_s
-        // (s_r,max <= sigma_s ds / (3.6 f_ct,eff)); s_r,max = ds / (3.6 rho_eff) (NA-DE: k3 = 0,
-        // k4 = 1/3.6, the same); eps_sm - eps_cm = max(sigma_s - k_t f_ct,eff (1/rho_eff + alpha_e),
-        // 0.6 sigma_s) / Es.
-        r.hcef = std::min(2.5 * kD1, ht / 2);
-        double reff = As / (kB * r.hcef);
-        if (reff * s < fctm) reff = fctm / s;
-        const double dsig = std::max(s - kt * fctm * (1 / reff + ae), 0.6 * s);
-        r.srmax = kPhi / (3.6 * reff);
-        r.w = r.srmax * dsig / kEs;
-        r.ds = std::clamp(3.6 * reff * wmax * kEs / dsig, 1.0, 60.0);
-    } else if (method == 2) {
-        // Heft 400: f_ct = 0.24 f_c^(2/3) with the strength of the check's concrete (the laws of
-        // the serviceability checks make it a material of its own: f_c = f_ck); sigma_sr = 0.2 f_ct /
-        // rho (bending, k2 = 0.5) with rho = As / (b h); rho_eff over A_c,eff h_t/3 deep; x = beta1
-        // beta2 (sigma_sr / sigma_s)² (beta1 1.0 good, 0.5 poor bond; beta2 0.5 long-term, 1.0
-        // short-term); E' = Es / (1.7 (1 - x) sigma_s); ds = 4 rho_eff (w E' - 50) / (k1 k2), w =
-        // (0.25 k1 k2 ds / rho_eff + 50) / E' with k1 = 0.8 (good) or 1.6 (poor bond).
-        const double fct = 0.24 * std::pow(kFck, 2.0 / 3.0), rhoA = As / (kB * kH), k1 = bond.poor ? 1.6 : 0.8, k2 = 0.5;
-        r.hcef = std::min(2.5 * kD1, ht / 3);
-        const double ssr = 0.2 * fct / rhoA;
-        double sig = s, reff = rhoA;
-        if (ssr <= s) sig = ssr, reff = As / (kB * r.hcef);
-        else reff = (0.2 * fct / s) * kH / r.hcef;
-        r.sigmaR = sig;
-        const double beta1 = bond.poor ? 0.5 : 1.0, beta2 = bond.shortTerm ? 1.0 : 0.5;
-        const double x = std::min(sig * sig * beta1 * beta2 / (s * s), 0.6);
-        const double E = kEs / (1.7 * (1 - x) * s);
-        r.ds = std::clamp(reff * 4 * (wmax * E - 50) / (k1 * k2), 1.0, 60.0);
-        r.w = (k2 * kPhi * k1 * 0.25 / reff + 50) / E;
-    } else {
-        // Power-law bond (Beton- und Stahlbetonbau 80): C = (f_c + 5)^(2/3), f_c = f_ck as above; pure bending
-        // (e/h infinite): f_ct = (0.24 h + 2.6) / (0.4 h + 1) C 0.46 k with k = 0.85 - 0.002 h;
-        // sigma_sr = 0.22 f_ct / rho; beta 0.75 when sigma_sr < sigma_s (s' = 0.75 sigma_sr),
-        // else 1 (s' = sigma_s); E' = 0.2150537634 Es / beta, D = sigma_s - 0.56 s'; ds = (w E' /
-        // D)^t1 sigma_r^-t2 C; w = D / E' (sigma_r^t2 ds / C)^(1/t1) with t1, t2 = 1.12, 0.88 for
-        // good and 1.02, 0.98 for poor bond.
-        const double C = std::pow(kFck + 5, 2.0 / 3.0), k = 0.85 - 0.002 * kH;
-        const double fct = (0.24 * kH + 2.6) / (0.4 * kH + 1) * C * 0.46 * k;
-        const double ssr = 0.22 * fct / (As / (kB * kH));
-        double sr = s, sp = s, beta = 1.0;
-        if (ssr <= s) beta = 0.75, sr = ssr, sp = 0.75 * ssr;
-        r.sigmaR = sr;
-        const double D = s - 0.56 * sp, E = kEs * 0.2150537634408602 / beta;
-        const double t1 = bond.poor ? 1.02 : 1.12, t2 = bond.poor ? 0.98 : 0.88;
-        r.ds = std::clamp(std::pow(wmax * E / D, t1) * std::pow(sr, -t2) * C, 1.0, 60.0);
-        r.w = D / E * std::pow(std::pow(sr, t2) * kPhi / C, 1 / t1);
-    }
-    return r;
-}
-
-// The reinforcement the criterion needs by hand: the least A_s whose limit diameter reaches the
-// given bars (bisection; the limit grows with A_s).
-double Hand_Required(bool en, int method, double M, double wmax, Bond bond) {
-    double lo = 0.5, hi = 40;
-    for (int i = 0; i < 80; ++i) {
-        const double m = (lo + hi) / 2;
-        (Hand_Section(en, method, m, M, wmax, bond).ds >= kPhi ? hi : lo) = m;
-    }
-    return hi;
-}
-
-// The reinforcement the check ends with by hand: from the given reinforcement, raised while the
-// limit diameter stays below the given bars (r = ds_given / ds above 1) by the factor g = the
-// larger of sqrt(r) and one step (1 + 0.1 / A_s), 1.1 for r above 1.21 in the first raising,
-// 1.5 for r above 2.25 (A_s above 0.1 % of b h), else sqrt(r).
-double Hand_Raised(bool en, int method, double M, double wmax, Bond bond) {
-    double As = kGiven;
-    for (int it = 0; it < 999; ++it) {
-        const double r = kPhi / Hand_Section(en, method, As, M, wmax, bond).ds;
-        if (r <= 1.0000001192092896) break;
-        const double q = std::max(1 + 0.1 / As, 1.001), root = std::sqrt(r);
-        const double g = root < q ? q : it == 0 && r > 1.2100000000000004 ? 1.1 : r > 2.25 && As > 0.001 * kB * kH ? 1.5 : root;
-        As *= g;
-    }
-    return As;
-}
+// The strip: 1 m wide, t = 0.20 m, 10 mm bars 3 cm from the edge, 5 cm²/m given.
+constexpr double kH = 20, kD1 = 3, kB = 100, kPhi = 10, kGiven = 5.0;
+const Hand_Crack_Section kStrip{kB, kH, kD1, kPhi, kGiven, true};
 
 // The strip's chain in a fresh folder: one crack-width verification (kind 32 or 42) with the
 // method and the linear concrete law over f times load case 1 (4 kN/m²), the detail point at
@@ -286,9 +167,9 @@ TEST(AreaCrackCheck, EveryMethodOfTheStripAgreesWithTheHandCalculation) {
         const double As = Design(row, 2);
         EXPECT_GE(As, kGiven - 1e-6);
         EXPECT_NEAR(Design(row, 0), 0, 1e-9);
-        const double required = Hand_Required(k.en, k.method, M, k.w, k.bond);
-        const double raised = Hand_Raised(k.en, k.method, M, k.w, k.bond);
-        const Hand h = Hand_Section(k.en, k.method, As, M, k.w, k.bond);
+        const double required = Hand_Required(kStrip, k.en, k.method, M, k.w, k.bond);
+        const double raised = Hand_Raised(kStrip, k.en, k.method, M, k.w, k.bond);
+        const Hand h = Hand_Section(kStrip, k.en, k.method, As, M, k.w, k.bond);
         // Raised: the criterion holds at the final reinforcement, which is the hand raising of the
         // given reinforcement (at least the least reinforcement that meets it).
         EXPECT_GT(required, kGiven);
@@ -372,7 +253,7 @@ TEST(AreaCrackCheck, TheStressStrainOptionDecidesTheConcreteLaw) {
             const double M = r.midspan[9];
             EXPECT_NEAR(M, 5.0 * 4 * 25 / 8, 0.01 * 62.5);
             EXPECT_NEAR(Design(r.midspan, 2), 12.0, 0.002); // no raising at 0.4 mm
-            const double linear = Hand_Section(en, 4, 12.0, M, 0.4).sigma, parabola = Parabola_Steel_Stress(12.0, M);
+            const double linear = Hand_Section(kStrip, en, 4, 12.0, M, 0.4).sigma, parabola = Parabola_Steel_Stress(12.0, M);
             ASSERT_GT(std::fabs(parabola - linear), 0.012 * linear);
             const double expected = law == 2 ? linear : parabola;
             EXPECT_NEAR(After(r.service, "\xCC\xCE\\r1u\xCEr = "), expected, 0.004 * expected) << r.service;

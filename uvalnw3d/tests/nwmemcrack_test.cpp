@@ -99,14 +99,14 @@ double Hand_Crack_Width(double As, double M) {
     return ds / (3.6 * reff) * strain;
 }
 
-// With the crack width limitation (setting 1) and the check loads (setting 4) on, 2.5 times load
+// With the direct method of the crack width (setting 1 of 4) and the check loads (setting 4) on, 2.5 times load
 // case 1, w = 0.3 mm and bars of 16 mm, no reinforcement given: at the point of the largest
 // moment the check adds the tension face's steel that the hand crack width of the service moment
 // (the design moment times 0.7) allows: w_k of the written steel at most 0.3 mm (2 % for the
 // section solver), and at most 5 % more steel than the hand amount of w_k = 0.3 mm.
 TEST(MemberCrackCheck, TheCrackWidthCheckAddsTheHandReinforcementOfTheServiceMoment) {
     Crack_Run r;
-    Run_Crack_Check(r, {{59, 0.3}, {60, 16}, {62, 16}}, "1 0 0 1", 2.5);
+    Run_Crack_Check(r, {{59, 0.3}, {60, 16}, {62, 16}}, "4 0 0 1", 2.5);
     if (HasFatalFailure()) return;
     EXPECT_EQ(Count(r.protocol, "#NO -6103 "), 0u) << r.protocol;
     const std::vector<double>* at = &r.rows[0];
