@@ -70,7 +70,7 @@ void Face_Bar_Buttons(int dx, int dy) {
         const int fx = button_x[code] + dx + 2, fy = button_y[code] + dy + 2;
         if (code >= 47) {
             const NchwExtraButton* b = Nchw_Extra_Button(code - 47);
-            if (!b || !b->picture) continue;
+            if (!b || !b->picture[0]) continue;
             pxDrawTransparentDIB(Dlgkit_Picture(b->picture).c_str(), fx, fy, fx + kFaceW - 1,
                                  fy + kFaceH - 1, 201, -1, 192, 192, 192);
         } else {
