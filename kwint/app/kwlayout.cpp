@@ -84,6 +84,7 @@ void Init_Main_Layout(int button_bar) {
                                                    1, 60);
     // 2.
     layout.left = 231, layout.top = 45 + button_bar, layout.right = W - 148, layout.bottom = H - 50;
+    layout.columns_left = 0; // the main menu gives its columns' place after this
     Set_Drawing_Area(layout.left, layout.top, layout.right - 18, layout.bottom - 18);
     // 3.
     layout.tree_left = -5, layout.tree_right = 219, layout.tree_top = 36,

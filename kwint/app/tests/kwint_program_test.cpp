@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -358,6 +359,236 @@ TEST_F(KwintProgram, The3DViewAfterLeavingThePlaneDrawsEveryEdgeOfThePlate) {
             if (p0.At(x, y) == hatch) ++hatch_seen, hatch_kept += p1.At(x, y) == hatch;
     EXPECT_GT(hatch_seen, 1000);
     EXPECT_GE(hatch_kept, 0.9 * hatch_seen);
+}
+
+// ---- The square plate's main sheet driven by script, one run of the program per probe --------
+
+// A run of kwint on examples/square in a folder of its own (the verification types of the
+// editors' fixture as the installation's definition file), its frames kept: the log and the last
+// frame that shows the main sheet.
+struct Probe_Run {
+    std::string dir, log;
+    Png_Pixels last;
+    int status = -1;
+};
+
+// Whether a frame shows the main sheet: the model tree's light panel at its place (the last
+// frame of a run, after the sheet was closed, is the bare background).
+bool Shows_Main_Sheet(const Png_Pixels& p) {
+    return p.w == 640 && p.At(100, 300) == 0xFFFBF0 && p.At(150, 400) == 0xFFFBF0;
+}
+
+Probe_Run Run_Probe(const std::string& dir, const std::string& script,
+                    const std::string& window = "") {
+    fs::remove_all(dir);
+    const std::string component = dir + "/QUAD";
+    for (const char* sub : {"/QUAD", "/data", "/temp", "/windows"})
+        fs::create_directories(dir + sub);
+    std::string model = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD");
+    if (!window.empty()) model = "\nWINDOWS_POSITION\n" + window + "\n" + model;
+    std::ofstream(component + "/QUAD.KWD", std::ios::binary) << model;
+    fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/vemoextr/tests/data/nachweis.def",
+                  component + "/NACHW104x.DEF");
+    std::ofstream(dir + "/script") << script;
+    std::ofstream(dir + "/answers") << "";
+    const std::string command =
+        "cd " + component + " && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_PNG_EVERY=1 " +
+        "VEMO_PNG_DIR=" + dir + " VEMO_LOG=" + dir + "/log VEMO_INPUT_SCRIPT=" + dir +
+        "/script VEMO_ANSWERS=" + dir + "/answers VEMO_WINDOWS=" + dir +
+        "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=104 DATA=" + dir + "/data EXEC=" +
+        std::string(SUITE_BINARY_DIR) + "/kwint TEMP=" + dir + "/temp timeout 120 " + Kwint +
+        " QUAD > " + dir + "/out 2>&1";
+    const int raw = std::system(command.c_str());
+    Probe_Run r;
+    r.dir = dir;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.log = Read_Text(dir + "/log");
+    const std::vector<std::string> frames = Frame_Files(dir);
+    for (auto f = frames.rbegin(); f != frames.rend(); ++f) {
+        Png_Pixels p = Read_Png(*f);
+        if (Shows_Main_Sheet(p)) {
+            r.last = std::move(p);
+            break;
+        }
+    }
+    return r;
+}
+
+// The pixels of the 640 x 480 drawing area (without its scroll bars) that differ between two
+// frames.
+int Drawing_Area_Difference(const Png_Pixels& a, const Png_Pixels& b) {
+    if (a.w != 640 || b.w != 640) return -1;
+    int n = 0;
+    for (int y = 48; y <= 410; ++y)
+        for (int x = 212; x <= 404; ++x)
+            n += a.At(x, y) != b.At(x, y);
+    return n;
+}
+
+// The plate starts in plane editing; its button 63 leaves it for the 3D view.
+const std::string Leave_Plane = "frame 2\nclick \"Ende Ebenenbearbeitung\"\nsleep 200\n";
+
+// What an entry of the main sheet or of the frame menu does in the 3D view of the square plate
+// with nothing selected: it opens a sheet, shows a message box with the text, changes the
+// drawing, gives the drawing of the start back after a zoom, or writes the file.
+enum class Does { Sheet, Message, Drawing, Drawing_Back, File };
+
+struct Entry {
+    const char* name;
+    std::string steps; // script lines after leaving plane editing
+    Does does;
+    const char* what = ""; // the message's text, the file's name
+};
+
+std::string Click(const char* text) {
+    return std::string("click \"") + text + "\"\n";
+}
+std::string Menu(const char* title, const char* item, const char* sub = nullptr) {
+    return std::string("menu ") + title + "\n" + Click(item) + (sub ? Click(sub) : "");
+}
+
+TEST_F(KwintProgram, EveryEnabledEntryOfTheMainSheetAndTheFrameMenuDoesWhatItNames) {
+    const std::string zoom_in = Menu("Ansicht", "Zoom gr\xC3\xB6\xC3\x9F" "er");
+    // The zoom rectangle is drawn in the drawing area.
+    const std::string zoom_box =
+        Click("Ausschnitt vergr\xC3\xB6\xC3\x9F" "ern") + "drag 250 120 330 220\n";
+    const std::vector<Entry> entries = {
+        // The buttons of the two columns, by their tool tips.
+        {"1", Click("globale Einstellungen"), Does::Sheet},
+        {"2", Click("Objekte erzeugen"), Does::Sheet},
+        {"8", Click("Einwirkungen und Lastf\xC3\xA4lle verwalten"), Does::Sheet},
+        // The model has no actions yet: the verification editor says so.
+        {"9", Click("Nachweise definieren"), Does::Message, "keine | Einwirkungen"},
+        {"11", zoom_box, Does::Drawing},
+        {"12", zoom_box + Click("Ausschnitt zur\xC3\xBC" "ck"), Does::Drawing_Back},
+        {"13", zoom_in + Click("Ausschnitt anpassen"), Does::Drawing_Back},
+        {"14", Click("Lastbilder"), Does::Sheet},
+        {"20", Click("Eigenschaften der Systemdruckliste"), Does::Sheet},
+        {"21", Click("Eigenschaften der Darstellung"), Does::Sheet},
+        {"22", Click("Hilfe"), Does::Message, "GLOBAL_HELP"},
+        {"23", Click("Ende"), Does::Sheet},
+        {"27", Click("System nach oben drehen"), Does::Drawing},
+        {"28", Click("Entfernung vergr\xC3\xB6\xC3\x9F" "ern"), Does::Drawing},
+        {"29", Click("System nach links drehen"), Does::Drawing},
+        {"30", Click("System nach rechts drehen"), Does::Drawing},
+        {"31", Click("System nach unten drehen"), Does::Drawing},
+        {"32", Click("Entfernung verkleinern"), Does::Drawing},
+        {"33", Click("Augpunktkoordinaten numerisch"), Does::Sheet},
+        {"34", Click("Blickwinkel speichern"), Does::Sheet},
+        {"36", Click("ausgew\xC3\xA4hlte Ebene bearbeiten"), Does::Sheet},
+        {"46", Click("Datenzustand sichern"), Does::File, "QUAD.RTI"},
+        {"47", Click("Gruppen bearbeiten"), Does::Sheet},
+        {"49", Click("Datenzustand \xC3\xBC" "berpr\xC3\xBC" "fen"), Does::Sheet},
+        {"50", Click("Datenzustand bereinigen"), Does::Sheet},
+        {"71", Click("Sichtbarkeitsstatus \xC3\xA4ndern"), Does::Sheet},
+        {"72", Click("Objekte neu durchnumerieren"), Does::Sheet},
+        {"77", Click("QuickStarts"), Does::Sheet},
+        // The frame menu.
+        {"Datenzustand/Sichern", Menu("Datenzustand", "Sichern"), Does::File, "QUAD.RTI"},
+        // A component outside the project environment cannot be copied: said so.
+        {"Datenzustand/Speichern unter", Menu("Datenzustand", "Speichern unter"),
+         Does::Message, "speichern unter"},
+        {"Datenzustand/Laden", Menu("Datenzustand", "Laden"), Does::Message,
+         "Das Laden alter"},
+        {"Datenzustand/\xC3\x9C" "berpr\xC3\xBC" "fen",
+         Menu("Datenzustand", "\xC3\x9C" "berpr\xC3\xBC" "fen"), Does::Sheet},
+        {"Datenzustand/Bereinigen", Menu("Datenzustand", "Bereinigen"), Does::Sheet},
+        {"Datenzustand/Ende", Menu("Datenzustand", "Ende"), Does::Sheet},
+        {"Bearbeiten/Einwirkungen+Lastf\xC3\xA4lle",
+         Menu("Bearbeiten", "Einwirkungen+Lastf\xC3\xA4lle"), Does::Sheet},
+        {"Bearbeiten/Lastbilder tabellarisch", Menu("Bearbeiten", "Lastbilder tabellarisch"),
+         Does::Sheet},
+        {"Bearbeiten/Nachweise", Menu("Bearbeiten", "Nachweise"), Does::Message,
+         "keine | Einwirkungen"},
+        {"Bearbeiten/Systemdrucklistenoptionen", Menu("Bearbeiten", "Systemdrucklistenoptionen"),
+         Does::Sheet},
+        {"Bearbeiten/Detailnachweispunkte", Menu("Bearbeiten", "Detailnachweispunkte"),
+         Does::Sheet},
+        {"Bearbeiten/Tastaturk\xC3\xBCrzeltabelle",
+         Menu("Bearbeiten", "Tastaturk\xC3\xBCrzeltabelle"), Does::Sheet},
+        {"Bearbeiten/SLW-Stellungen", Menu("Bearbeiten", "SLW-Stellungen"), Does::Sheet},
+        {"Erzeugen/Punkte numerisch", Menu("Erzeugen", "Punkte numerisch"), Does::Sheet},
+        // A line from the plate's corner 1 to its corner 3, clicked.
+        {"Erzeugen/Linie manuell",
+         Menu("Erzeugen", "Linie manuell") + "sleep 100\n" + Click_At(256, 199) + "sleep 100\n" +
+             Click_At(361, 253),
+         Does::Drawing},
+        {"Erzeugen/Orthogonales Raster", Menu("Erzeugen", "Orthogonales Raster"), Does::Sheet},
+        {"Erzeugen/Rotationssymm. Raster", Menu("Erzeugen", "Rotationssymm. Raster"),
+         Does::Sheet},
+        {"Erzeugen/Objekte importieren", Menu("Erzeugen", "Objekte importieren"), Does::Sheet},
+        {"Ansicht/Zoom gr\xC3\xB6\xC3\x9F" "er", zoom_in, Does::Drawing},
+        {"Ansicht/Zoom kleiner", zoom_in + Menu("Ansicht", "Zoom kleiner"), Does::Drawing_Back},
+        {"Ansicht/Zoom anpassen", zoom_in + Menu("Ansicht", "Zoom anpassen"),
+         Does::Drawing_Back},
+        {"Ansicht/Eigenschaften", Menu("Ansicht", "Eigenschaften"), Does::Sheet},
+        {"Ansicht/Blickwinkel/Definieren", Menu("Ansicht", "Blickwinkel", "Definieren"),
+         Does::Sheet},
+        {"Ansicht/Speichern, Laden", Menu("Ansicht", "Speichern, Laden"), Does::Sheet},
+        {"Ebenen+Gruppen/Ebenen bearbeiten", Menu("Ebenen+Gruppen", "Ebenen bearbeiten"),
+         Does::Sheet},
+        {"Ebenen+Gruppen/Gruppen bearbeiten", Menu("Ebenen+Gruppen", "Gruppen bearbeiten"),
+         Does::Sheet},
+        {"Sonstiges/undo-Einstellungen", Menu("Sonstiges", "undo-Einstellungen"), Does::Sheet},
+        {"Sonstiges/Taschenrechner", Menu("Sonstiges", "Taschenrechner"), Does::Sheet},
+        {"?/Info", Menu("8", "Info"), Does::Sheet},
+        {"?/Hilfethemen", Menu("8", "Hilfethemen"), Does::Message, "GLOBAL_HELP"},
+    };
+    // Not run here, by the Part's table: 3 4 5 6 7 24 42 44 45 51 52 53 54 64 70 73 and the
+    // items of "Ausgewählte Objekte", "Lastbilder definieren" and "Gruppe definieren" need a
+    // selection; 10 38 39 40 41 43 63 and "Punkte manuell", "Polygonzug numerisch",
+    // "Rechteck-Macro", "Kreis-Macro", "Flächen definieren" are for plane editing; 15 to 19 are
+    // hidden in the display "System"; 25 and 26 are the depth slider's handles (dragged); 35 and
+    // "Ebene definieren" are for folded plates, "Exportieren" for the rotational shell; 37 comes
+    // with the line springs, 48 57 65 66 67 68 69 with the frame and shell classes; 55 has no
+    // button; 56 and 59 serve the load cases; 74, "Rückgängig" and "Wiederherstellen" wait for an
+    // undo snapshot; 58 to 62, 75, 76 and 78 on are the lists, the drawing area, the toggle bar,
+    // the keys and the model tree.
+    const Probe_Run base = Run_Probe(dir + "/base", Leave_Plane + "sleep 200\n");
+    ASSERT_TRUE(Shows_Main_Sheet(base.last)) << base.log;
+    // Several runs at once: each in its own folder.
+    std::vector<std::future<Probe_Run>> runs;
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const Entry& e = entries[k];
+        const std::string tail = e.does == Does::Sheet ? "sheet\n" : "sleep 300\n";
+        runs.push_back(std::async(std::launch::deferred, [this, k, &e, tail] {
+            return Run_Probe(dir + "/e" + std::to_string(k), Leave_Plane + e.steps + tail);
+        }));
+    }
+    // Started six at a time.
+    std::vector<Probe_Run> done(entries.size());
+    for (size_t k = 0; k < runs.size(); k += 6) {
+        std::vector<std::future<Probe_Run>> batch;
+        for (size_t j = k; j < std::min(runs.size(), k + 6); ++j)
+            batch.push_back(std::async(std::launch::async, [&runs, j] { return runs[j].get(); }));
+        for (size_t j = k; j < std::min(runs.size(), k + 6); ++j)
+            done[j] = batch[j - k].get();
+    }
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const Entry& e = entries[k];
+        const Probe_Run& r = done[k];
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(r.log.find("Eingabeskript:"), std::string::npos) << r.log;
+        switch (e.does) {
+        case Does::Sheet:
+            break; // the script's "sheet" line waited for it
+        case Does::Message:
+            EXPECT_NE(r.log.find(e.what), std::string::npos) << r.log;
+            break;
+        case Does::Drawing:
+            EXPECT_GT(Drawing_Area_Difference(base.last, r.last), 200) << r.dir;
+            break;
+        case Does::Drawing_Back:
+            EXPECT_EQ(Drawing_Area_Difference(base.last, r.last), 0) << r.dir;
+            break;
+        case Does::File:
+            EXPECT_TRUE(fs::exists(r.dir + "/QUAD/" + e.what)) << r.log;
+            break;
+        }
+    }
+    // A probe that finds nothing: the script's own note comes, so a missing command shows.
+    const Probe_Run none = Run_Probe(dir + "/none", Leave_Plane + "sheet\n");
+    EXPECT_NE(none.log.find("Eingabeskript: kein Blatt"), std::string::npos) << none.log;
 }
 
 } // namespace
