@@ -197,8 +197,13 @@ void Draw_Plane_Header(void) {
     pxRect(L.left - 18, L.top - 37, L.right, L.top - 20);
     pxFgc(BLACK_CI);
     Pop_RFont(0);
+    // A long plane name ends at the strip's right edge, short of the button columns.
+    int v0, v1, v2, v3;
+    pxQVwp(&v0, &v1, &v2, &v3);
+    pxView(L.left - 18, L.top - 37, L.right, L.top - 20);
     for (int dx = 0; dx < 2; ++dx)
         pxText(L.left + dx, L.top - 24, text, -1);
+    pxView(v0, v1, v2, v3);
     Push_RFont();
     pxFgc(keep);
 }

@@ -364,22 +364,23 @@ TEST_F(KwintProgram, The3DViewAfterLeavingThePlaneDrawsEveryEdgeOfThePlate) {
 // ---- The square plate's main sheet driven by script, one run of the program per probe --------
 
 // A run of kwint on examples/square in a folder of its own (the verification types of the
-// editors' fixture as the installation's definition file), its frames kept: the log and the last
-// frame that shows the main sheet.
+// editors' fixture as the installation's definition file; the window's place and size when
+// given), its frames kept: the log, the last frame that shows the main sheet and, when asked
+// for, the last that shows plane editing.
 struct Probe_Run {
     std::string dir, log;
-    Png_Pixels last;
+    Png_Pixels last, last_plane; // the last frame of the main sheet, and of plane editing
     int status = -1;
 };
 
 // Whether a frame shows the main sheet: the model tree's light panel at its place (the last
 // frame of a run, after the sheet was closed, is the bare background).
 bool Shows_Main_Sheet(const Png_Pixels& p) {
-    return p.w == 640 && p.At(100, 300) == 0xFFFBF0 && p.At(150, 400) == 0xFFFBF0;
+    return p.w >= 640 && p.At(100, 300) == 0xFFFBF0 && p.At(150, 400) == 0xFFFBF0;
 }
 
 Probe_Run Run_Probe(const std::string& dir, const std::string& script,
-                    const std::string& window = "") {
+                    const std::string& window = "", bool plane = false) {
     fs::remove_all(dir);
     const std::string component = dir + "/QUAD";
     for (const char* sub : {"/QUAD", "/data", "/temp", "/windows"})
@@ -406,8 +407,11 @@ Probe_Run Run_Probe(const std::string& dir, const std::string& script,
     const std::vector<std::string> frames = Frame_Files(dir);
     for (auto f = frames.rbegin(); f != frames.rend(); ++f) {
         Png_Pixels p = Read_Png(*f);
-        if (Shows_Main_Sheet(p)) {
-            r.last = std::move(p);
+        if (!Shows_Main_Sheet(p)) continue;
+        if (r.last.w == 0) r.last = p;
+        if (!plane) break;
+        if (Shows_Plane_Header(p)) {
+            r.last_plane = std::move(p);
             break;
         }
     }
@@ -589,6 +593,117 @@ TEST_F(KwintProgram, EveryEnabledEntryOfTheMainSheetAndTheFrameMenuDoesWhatItNam
     // A probe that finds nothing: the script's own note comes, so a missing command shows.
     const Probe_Run none = Run_Probe(dir + "/none", Leave_Plane + "sheet\n");
     EXPECT_NE(none.log.find("Eingabeskript: kein Blatt"), std::string::npos) << none.log;
+}
+
+// A 24-bit picture file of the dialog kit (bottom-up rows) as 0xRRGGBB.
+Png_Pixels Read_Bmp(const std::string& path) {
+    const std::string d = Read_Text(path);
+    Png_Pixels p;
+    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return p;
+    auto u32 = [&](size_t o) {
+        return uint32_t(uint8_t(d[o])) | uint32_t(uint8_t(d[o + 1])) << 8 |
+               uint32_t(uint8_t(d[o + 2])) << 16 | uint32_t(uint8_t(d[o + 3])) << 24;
+    };
+    const uint32_t offset = u32(10);
+    const int w = int(u32(18)), h = int(u32(22));
+    const size_t stride = (size_t(w) * 3 + 3) & ~size_t(3);
+    if (d.size() < offset + stride * size_t(h)) return p;
+    p.w = w, p.h = h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t o = offset + size_t(h - 1 - y) * stride + size_t(x) * 3;
+            p.rgb.push_back(uint32_t(uint8_t(d[o + 2])) << 16 | uint32_t(uint8_t(d[o + 1])) << 8 |
+                            uint8_t(d[o]));
+        }
+    return p;
+}
+
+// Where a button's picture (w x h from (sx, sy) of the strip) stands whole on the screen: its
+// light grey is the face's own colour, every other pixel the picture's, or on an inactive button
+// the face colour of its veil (every other pixel; at least 40 % of the picture are seen). Answers
+// the face's upper left corner, (-1, -1) when it is nowhere whole.
+std::pair<int, int> Find_Face(const Png_Pixels& screen, const Png_Pixels& strip, int sx, int sy,
+                              int w, int h) {
+    constexpr uint32_t Transparent = 0xC0C0C0, Face = 0xB18B5F;
+    int inked = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            inked += strip.At(sx + x, sy + y) != Transparent;
+    if (inked == 0) return {-1, -1};
+    for (int Y = 0; Y + h <= screen.h; ++Y)
+        for (int X = 0; X + w <= screen.w; ++X) {
+            int seen = 0;
+            bool whole = true;
+            for (int y = 0; y < h && whole; ++y)
+                for (int x = 0; x < w && whole; ++x) {
+                    const uint32_t want = strip.At(sx + x, sy + y), got = screen.At(X + x, Y + y);
+                    if (want == Transparent)
+                        whole = got == Face;
+                    else if (got == want)
+                        ++seen;
+                    else
+                        whole = got == Face;
+                }
+            if (whole && seen * 10 >= inked * 4) return {X, Y};
+        }
+    return {-1, -1};
+}
+
+// At 640 x 480, 1024 x 768 and 1280 x 1024, in plane editing and in the 3D view, every button
+// of the main sheet shows its whole picture, where its neighbours and the work area leave it (the
+// cleared work area and the plane's wider drawing area once took 18 pixels or whole columns of
+// the buttons next to them); a click at the picture found is the button's: 46 saves.
+TEST_F(KwintProgram, EveryButtonOfTheMainSheetIsDrawnWholeAtEachSize) {
+    const Png_Pixels strip = Read_Bmp(std::string(SUITE_BINARY_DIR) + "/kwint/pictures/kwbuts.bmp");
+    ASSERT_EQ(strip.w, 280);
+    // The plate's buttons: the columns, the top row's chooser button 56 and the plane-editing
+    // button 63 (the load buttons of the top row are hidden in the display "System").
+    const std::vector<int> codes = {
+        1,  2,  3,  73, 74, 4,  5,  24, 6,  7,  8,  14, 9,  10, 11, 12, 13, 20, 21, 22, 23,
+        27, 28, 29, 30, 31, 32, 33, 34, 38, 35, 36, 39, 40, 41, 42, 44, 45, 37, 47, 46, 49,
+        50, 51, 52, 53, 64, 54, 70, 71, 72, 56, 63};
+    const std::pair<int, int> sizes[] = {{640, 480}, {1024, 768}, {1280, 1024}};
+    auto window = [](int w, int h) {
+        return " 0 0 " + std::to_string(w) + " " + std::to_string(h) + " 0\n 200 2";
+    };
+    // The two runs of each size at once.
+    std::vector<std::future<Probe_Run>> runs;
+    for (const auto& [w, h] : sizes) {
+        const std::string at = dir + "/" + std::to_string(w), wh = window(w, h);
+        runs.push_back(std::async(std::launch::async, [at, wh] {
+            return Run_Probe(at + "p", "frame 2\nsleep 300\n", wh, true);
+        }));
+        runs.push_back(std::async(std::launch::async, [at, wh] {
+            return Run_Probe(at + "v", Leave_Plane + "sleep 300\n", wh);
+        }));
+    }
+    for (size_t k = 0; k < 3; ++k) {
+        const auto [w, h] = sizes[k];
+        const std::string at = dir + "/" + std::to_string(w);
+        const Probe_Run plane = runs[2 * k].get(), view = runs[2 * k + 1].get();
+        ASSERT_EQ(plane.last_plane.w, w) << plane.log;
+        ASSERT_EQ(view.last.w, w) << view.log;
+        ASSERT_FALSE(Shows_Plane_Header(view.last));
+        std::pair<int, int> save{-1, -1};
+        for (int code : codes) {
+            const int sx = (code - 1) % 10 * 28, sy = (code - 1) / 10 * 26;
+            const auto in_plane = Find_Face(plane.last_plane, strip, sx, sy, 28, 26);
+            const auto in_3d = Find_Face(view.last, strip, sx, sy, 28, 26);
+            EXPECT_NE(in_plane.first, -1) << w << " x " << h << " plane editing, button " << code;
+            EXPECT_NE(in_3d.first, -1) << w << " x " << h << " 3D view, button " << code;
+            // A button keeps its place.
+            if (in_plane.first >= 0 && in_3d.first >= 0) {
+                EXPECT_EQ(in_plane, in_3d) << code;
+            }
+            if (code == 46) save = in_3d;
+        }
+        ASSERT_NE(save.first, -1);
+        const Probe_Run saved = Run_Probe(at + "s", Leave_Plane +
+                                                        Click_At(save.first + 14, save.second + 13) +
+                                                        "sleep 300\n",
+                                          window(w, h));
+        EXPECT_TRUE(fs::exists(saved.dir + "/QUAD/QUAD.RTI")) << w << " x " << h << saved.log;
+    }
 }
 
 } // namespace
