@@ -706,4 +706,41 @@ TEST_F(KwintProgram, EveryButtonOfTheMainSheetIsDrawnWholeAtEachSize) {
     }
 }
 
+// In plane editing a line drawn by hand from corner 1 and undone: Ctrl+Z and the undo button
+// give the same screen, the plane as it was before the line, still in plane editing.
+TEST_F(KwintProgram, CtrlZAndTheUndoButtonUndoAlikeInPlaneEditing) {
+    const std::string line = "frame 2\nsleep 200\n" + Menu("Erzeugen", "Linie manuell") +
+                             "sleep 100\n" + Click_At(240, 170) + "sleep 100\n" +
+                             Click_At(397, 316) + "sleep 200\nkey 27\nsleep 200\n";
+    const std::string scripts[] = {"frame 2\nsleep 300\n", line + "sleep 300\n",
+                                   line + "key ^Z\nsleep 300\n",
+                                   line + Click("R\xC3\xBC" "ckg\xC3\xA4ngig machen") +
+                                       "sleep 300\n"};
+    std::vector<std::future<Probe_Run>> runs;
+    for (size_t k = 0; k < 4; ++k)
+        runs.push_back(std::async(std::launch::async, [this, k, &scripts] {
+            return Run_Probe(dir + "/u" + std::to_string(k), scripts[k], "", true);
+        }));
+    std::vector<Probe_Run> r;
+    for (auto& f : runs)
+        r.push_back(f.get());
+    for (const Probe_Run& run : r) {
+        ASSERT_EQ(run.last_plane.w, 640) << run.log;
+        EXPECT_EQ(run.log.find("Eingabeskript:"), std::string::npos) << run.log;
+    }
+    // The plane's drawing area below the header and the rulers.
+    auto differ = [](const Png_Pixels& a, const Png_Pixels& b, int top) {
+        int n = 0;
+        for (int y = top; y <= 410; ++y)
+            for (int x = 212; x <= 404; ++x)
+                n += a.At(x, y) != b.At(x, y);
+        return n;
+    };
+    EXPECT_GT(differ(r[0].last_plane, r[1].last_plane, 85), 200) << "the line is drawn";
+    EXPECT_EQ(differ(r[0].last_plane, r[2].last_plane, 85), 0) << "Ctrl+Z";
+    EXPECT_EQ(differ(r[0].last_plane, r[3].last_plane, 85), 0) << "the undo button";
+    // The whole screen alike after both, buttons and message line too.
+    EXPECT_EQ(r[2].last_plane.rgb, r[3].last_plane.rgb);
+}
+
 } // namespace
