@@ -315,11 +315,15 @@ void Leave_Plane_Mode(void) {
     L.left = store.area[0], L.top = store.area[1], L.right = store.area[2], L.bottom = store.area[3];
     Redraw_Depth_Slider();
     Update_Tree_Folder_States();
-    // 4.
+    // 4. The class's buttons back, those that follow the selection as it now is (walls and
+    // plates define no plane of their own).
     for (int code : {25, 26})
         Set_Button_Activity(code, 1);
     Set_Buttons(Buttons_3D, std::size(Buttons_3D), 1);
     Class_Buttons(1);
+    if (Problem_Class() == Class_Scheibe || Problem_Class() == Class_Platte)
+        Set_Button_Activity(35, -1);
+    Update_Menu_Status();
     Update_Palette_Edit_Mode();
 }
 
