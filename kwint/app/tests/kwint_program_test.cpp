@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -365,8 +366,8 @@ TEST_F(KwintProgram, The3DViewAfterLeavingThePlaneDrawsEveryEdgeOfThePlate) {
 
 // A run of kwint on examples/square in a folder of its own (the verification types of the
 // editors' fixture as the installation's definition file; the window's place and size when
-// given), its frames kept: the log, the last frame that shows the main sheet and, when asked
-// for, the last that shows plane editing.
+// given; another model file when given), its frames kept: the log, the last frame that shows
+// the main sheet and, when asked for, the last that shows plane editing.
 struct Probe_Run {
     std::string dir, log;
     Png_Pixels last, last_plane; // the last frame of the main sheet, and of plane editing
@@ -380,12 +381,15 @@ bool Shows_Main_Sheet(const Png_Pixels& p) {
 }
 
 Probe_Run Run_Probe(const std::string& dir, const std::string& script,
-                    const std::string& window = "", bool plane = false) {
+                    const std::string& window = "", bool plane = false,
+                    const std::string& model_file = "") {
     fs::remove_all(dir);
     const std::string component = dir + "/QUAD";
     for (const char* sub : {"/QUAD", "/data", "/temp", "/windows"})
         fs::create_directories(dir + sub);
-    std::string model = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD");
+    std::string model = model_file.empty()
+                            ? Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD")
+                            : model_file;
     if (!window.empty()) model = "\nWINDOWS_POSITION\n" + window + "\n" + model;
     std::ofstream(component + "/QUAD.KWD", std::ios::binary) << model;
     fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/vemoextr/tests/data/nachweis.def",
@@ -741,6 +745,61 @@ TEST_F(KwintProgram, CtrlZAndTheUndoButtonUndoAlikeInPlaneEditing) {
     EXPECT_EQ(differ(r[0].last_plane, r[3].last_plane, 85), 0) << "the undo button";
     // The whole screen alike after both, buttons and message line too.
     EXPECT_EQ(r[2].last_plane.rgb, r[3].last_plane.rgb);
+}
+
+// The numbers of a block of a text file: the lines after "\n<key>\n" up to the next empty line.
+std::vector<double> Block_Numbers(const std::string& text, const std::string& key) {
+    std::vector<double> v;
+    const size_t at = text.find("\n" + key + "\n");
+    if (at == std::string::npos) return v;
+    const size_t end = text.find("\n\n", at + key.size() + 2);
+    std::istringstream in(text.substr(at + key.size() + 2, end == std::string::npos
+                                                               ? std::string::npos
+                                                               : end - at - key.size() - 2));
+    for (std::string word; in >> word;) {
+        char* rest = nullptr;
+        const double d = std::strtod(word.c_str(), &rest);
+        if (rest != word.c_str()) v.push_back(d);
+    }
+    return v;
+}
+
+// The view turned and kept as the standard view ("Blickwinkel speichern", "systembezogen
+// speichern") is saved with the model and comes back with it: a save right after the reload
+// writes the same camera into both calculation inputs as the save after the turn did.
+TEST_F(KwintProgram, TheStoredStandardViewComesBackAfterAReload) {
+    const std::string save = Click("Datenzustand sichern") + "sleep 300\n";
+    const std::string turn = Click("System nach oben drehen") + Click("System nach links drehen") +
+                             Click("System nach links drehen") + "sleep 200\n";
+    const std::string keep = Click("Blickwinkel speichern") + "sheet Blickwinkelspeicher\n" +
+                             Click("systembezogen speichern") + Click("OK") + "sleep 200\n";
+    const Probe_Run plain = Run_Probe(dir + "/plain", Leave_Plane + save);
+    const Probe_Run kept = Run_Probe(dir + "/kept", Leave_Plane + turn + keep + save);
+    for (const Probe_Run* r : {&plain, &kept})
+        ASSERT_EQ(r->log.find("Eingabeskript:"), std::string::npos) << r->log;
+    const std::string model = Read_Text(kept.dir + "/QUAD/QUAD.KWD");
+    const std::vector<double> standard = Block_Numbers(model, "DEFAULTVIEW");
+    ASSERT_EQ(standard.size(), 6u) << model;
+    // The reload, from the saved model file.
+    const Probe_Run again = Run_Probe(dir + "/again", Leave_Plane + save, "", false, model);
+    ASSERT_EQ(again.log.find("Eingabeskript:"), std::string::npos) << again.log;
+    // Both calculation inputs carry the camera: target, horizontal axis and distance, picture
+    // normal, up axis and the view window.
+    for (const char* file : {"/QUAD/QUADXXUV.EIN", "/QUAD/QUAD_NET.EIN"}) {
+        SCOPED_TRACE(file);
+        const std::vector<double> before = Block_Numbers(Read_Text(plain.dir + file), "3DVIEW"),
+                                  turned = Block_Numbers(Read_Text(kept.dir + file), "3DVIEW"),
+                                  back = Block_Numbers(Read_Text(again.dir + file), "3DVIEW");
+        ASSERT_EQ(before.size(), 16u);
+        ASSERT_EQ(turned.size(), 16u);
+        ASSERT_EQ(back.size(), 16u);
+        double moved = 0;
+        for (size_t k = 0; k < 16; ++k) {
+            moved = std::max(moved, std::abs(turned[k] - before[k]));
+            EXPECT_NEAR(back[k], turned[k], 1e-4) << k;
+        }
+        EXPECT_GT(moved, 0.01) << "the turn changed the camera";
+    }
 }
 
 } // namespace
