@@ -366,7 +366,8 @@ TEST_F(KwintProgram, The3DViewAfterLeavingThePlaneDrawsEveryEdgeOfThePlate) {
 
 // A run of kwint on examples/square in a folder of its own (the verification types of the
 // editors' fixture as the installation's definition file; the window's place and size when
-// given; another model file when given), its frames kept: the log, the last frame that shows
+// given; another model file when given; a file dialog answers "/plan/Decke.dxf"), its frames
+// kept: the log, the last frame that shows
 // the main sheet and, when asked for, the last that shows plane editing.
 struct Probe_Run {
     std::string dir, log;
@@ -396,10 +397,11 @@ Probe_Run Run_Probe(const std::string& dir, const std::string& script,
                   component + "/NACHW104x.DEF");
     std::ofstream(dir + "/script") << script;
     std::ofstream(dir + "/answers") << "";
+    std::ofstream(dir + "/files") << "/plan/Decke.dxf\n";
     const std::string command =
         "cd " + component + " && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_PNG_EVERY=1 " +
         "VEMO_PNG_DIR=" + dir + " VEMO_LOG=" + dir + "/log VEMO_INPUT_SCRIPT=" + dir +
-        "/script VEMO_ANSWERS=" + dir + "/answers VEMO_WINDOWS=" + dir +
+        "/script VEMO_ANSWERS=" + dir + "/answers VEMO_FILE_ANSWERS=" + dir + "/files VEMO_WINDOWS=" + dir +
         "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=104 DATA=" + dir + "/data EXEC=" +
         std::string(SUITE_BINARY_DIR) + "/kwint TEMP=" + dir + "/temp timeout 120 " + Kwint +
         " QUAD > " + dir + "/out 2>&1";
@@ -799,6 +801,53 @@ TEST_F(KwintProgram, TheStoredStandardViewComesBackAfterAReload) {
             EXPECT_NEAR(back[k], turned[k], 1e-4) << k;
         }
         EXPECT_GT(moved, 0.01) << "the turn changed the camera";
+    }
+}
+
+// The global options' choice sheet: its buttons 2 and 3 start the print-list layout and the plot
+// programs (not installed here: the message names the program); the CAD-export tab's file search
+// 402 puts the chosen file into the name's field once the export is switched on, and the save
+// writes it.
+TEST_F(KwintProgram, TheGlobalOptionsStartTheirProgramsAndTheCadTabSearchesTheFile) {
+    const std::string choice = Click("globale Einstellungen") + "sheet globale Optionen\n";
+    // The sheet "globale Optionen" centred on the 640 x 480 screen: the export switch's box.
+    const std::string cad_tab = choice + Click("allgemeine Rechen-") +
+                                "sheet globale Optionen\n" + Click("CAD-Export") + "sleep 200\n";
+    const std::string search = Click("Datei suchen") + "sleep 200\n" + Click("OK") +
+                               "sleep 200\n" + Click("Datenzustand sichern") + "sleep 300\n";
+    const struct {
+        const char* name;
+        std::string steps;
+        const char* log;  // a text of the log
+        const char* cad;  // the start of the saved CAD-EXPORT-OPTIONS line
+    } cases[] = {
+        {"2", choice + Click("Einstellungen der Ergebnisdruckliste") + "sleep 200\n",
+         "DRUMOKA.EXE\" | konnte nicht gestartet werden!", nullptr},
+        {"3", choice + Click("Einstellungen zur Ploterstellung") + "sleep 200\n",
+         "SINDAKEL.EXE\" | konnte nicht gestartet werden!", nullptr},
+        {"402", cad_tab + Click_At(106, 128) + "sleep 200\n" + search, "",
+         " 1 0 \xAE/plan/Decke.dxf "},
+        // Without the export the search takes no click: the script finds nothing to click.
+        {"402 off", cad_tab + search, "Eingabeskript: \"Datei suchen\" nicht gefunden", nullptr},
+    };
+    std::vector<std::future<Probe_Run>> runs;
+    for (size_t k = 0; k < std::size(cases); ++k)
+        runs.push_back(std::async(std::launch::async, [this, k, &cases] {
+            return Run_Probe(dir + "/g" + std::to_string(k), Leave_Plane + cases[k].steps);
+        }));
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].name);
+        const Probe_Run r = runs[k].get();
+        if (k + 1 < std::size(cases)) {
+            EXPECT_EQ(r.log.find("Eingabeskript:"), std::string::npos) << r.log;
+        }
+        EXPECT_NE(r.log.find(cases[k].log), std::string::npos) << r.log;
+        if (cases[k].cad) {
+            const std::string model = Read_Text(r.dir + "/QUAD/QUAD.KWD");
+            EXPECT_NE(model.find(std::string("\nCAD-EXPORT-OPTIONS\n") + cases[k].cad),
+                      std::string::npos)
+                << model.substr(0, 400);
+        }
     }
 }
 
