@@ -424,6 +424,21 @@ Probe_Run Run_Probe(const std::string& dir, const std::string& script,
     return r;
 }
 
+// Runs of the scripts, six at a time, each in its folder prefix + its index.
+std::vector<Probe_Run> Run_Probes(const std::string& prefix, const std::vector<std::string>& scripts) {
+    std::vector<Probe_Run> done(scripts.size());
+    for (size_t k = 0; k < scripts.size(); k += 6) {
+        std::vector<std::future<Probe_Run>> batch;
+        for (size_t j = k; j < std::min(scripts.size(), k + 6); ++j)
+            batch.push_back(std::async(std::launch::async, [&prefix, &scripts, j] {
+                return Run_Probe(prefix + std::to_string(j), scripts[j]);
+            }));
+        for (size_t j = k; j < std::min(scripts.size(), k + 6); ++j)
+            done[j] = batch[j - k].get();
+    }
+    return done;
+}
+
 // The pixels of the 640 x 480 drawing area (without its scroll bars) that differ between two
 // frames.
 int Drawing_Area_Difference(const Png_Pixels& a, const Png_Pixels& b) {
@@ -544,36 +559,50 @@ TEST_F(KwintProgram, EveryEnabledEntryOfTheMainSheetAndTheFrameMenuDoesWhatItNam
         {"?/Info", Menu("8", "Info"), Does::Sheet},
         {"?/Hilfethemen", Menu("8", "Hilfethemen"), Does::Message, "GLOBAL_HELP"},
     };
-    // Not run here, by the Part's table: 3 4 5 6 7 24 42 44 45 51 52 53 54 64 70 73 and the
-    // items of "Ausgewählte Objekte", "Lastbilder definieren" and "Gruppe definieren" need a
-    // selection; 10 38 39 40 41 43 63 and "Punkte manuell", "Polygonzug numerisch",
-    // "Rechteck-Macro", "Kreis-Macro", "Flächen definieren" are for plane editing; 15 to 19 are
-    // hidden in the display "System"; 25 and 26 are the depth slider's handles (dragged); 35 and
-    // "Ebene definieren" are for folded plates, "Exportieren" for the rotational shell; 37 comes
-    // with the line springs, 48 57 65 66 67 68 69 with the frame and shell classes; 55 has no
-    // button; 56 and 59 serve the load cases; 74, "Rückgängig" and "Wiederherstellen" wait for an
-    // undo snapshot; 58 to 62, 75, 76 and 78 on are the lists, the drawing area, the toggle bar,
-    // the keys and the model tree.
+    // The exceptions: buttons not enabled in this state, each with the reason; the script finds
+    // nothing to click on them. Not buttons of the table at all: 25 and 26 (the depth slider's
+    // handles, dragged), 55 (no button), 58 to 62, 75, 76 and 78 on (the lists, the drawing
+    // area, the toggle bar, the keys, the model tree); 37, 48, 57, 65 to 69 belong to other
+    // classes or editions. The frame menu's items that are off here ("Rückgängig",
+    // "Wiederherstellen", "Punkte manuell", "Polygonzug numerisch", "Rechteck-Macro",
+    // "Kreis-Macro", "Flächen definieren", "Lastbilder definieren", every item of "Ausgewählte
+    // Objekte" and "Gruppe definieren", "Exportieren", "Ebene definieren") follow the same rules,
+    // tested in the main sheet's own tests.
+    const std::vector<std::pair<const char*, const char*>> not_enabled = {
+        {"aktivierte Objekte bearbeiten", "needs a selection"},
+        {"Angaben zur Netzgenerierung", "needs a selection"},
+        {"Lagerangaben", "needs a selection"},
+        {"Materialangaben", "needs a selection"},
+        {"Bemessungsangaben", "needs a selection"},
+        {"Gelenke und Scharniere", "needs a selection"},
+        {"Gruppe von", "needs a selection"},
+        {"Lagerbank definieren", "needs a selection"},
+        {"Stabzug definieren", "needs a selection"},
+        {"Punkte abw\xC3\xA4hlen", "needs a selection"},
+        {"Linien abw\xC3\xA4hlen", "needs a selection"},
+        {"Fl\xC3\xA4" "chen abw\xC3\xA4hlen", "needs a selection"},
+        {"alles abw\xC3\xA4hlen", "needs a selection"},
+        {"Lastbilder abw\xC3\xA4hlen", "needs a selection"},
+        {"Auswahlliste erzeugen", "needs a selection"},
+        {"aktivierte Objekte l\xC3\xB6schen", "needs a selection"},
+        {"Koordinatenbereich und -raster", "plane editing only"},
+        {"Konstruktions-", "plane editing only"},
+        {"Position definieren", "plane editing only"},
+        {"Aussparung definieren", "plane editing only"},
+        {"Verst\xC3\xA4rkung definieren", "plane editing only"},
+        {"Ende Ebenenbearbeitung", "plane editing only"},
+        {"Lastfl\xC3\xA4" "che definieren", "hidden in the display \"System\""},
+        {"Linienlasten definieren", "hidden in the display \"System\""},
+        {"SLW-Radlasten definieren", "hidden in the display \"System\""},
+        {"Ebene definieren", "folded plates only"},
+        {"Lastf\xC3\xA4lle nach Namen suchen", "load cases shown only"},
+    };
     const Probe_Run base = Run_Probe(dir + "/base", Leave_Plane + "sleep 200\n");
     ASSERT_TRUE(Shows_Main_Sheet(base.last)) << base.log;
-    // Several runs at once: each in its own folder.
-    std::vector<std::future<Probe_Run>> runs;
-    for (size_t k = 0; k < entries.size(); ++k) {
-        const Entry& e = entries[k];
-        const std::string tail = e.does == Does::Sheet ? "sheet\n" : "sleep 300\n";
-        runs.push_back(std::async(std::launch::deferred, [this, k, &e, tail] {
-            return Run_Probe(dir + "/e" + std::to_string(k), Leave_Plane + e.steps + tail);
-        }));
-    }
-    // Started six at a time.
-    std::vector<Probe_Run> done(entries.size());
-    for (size_t k = 0; k < runs.size(); k += 6) {
-        std::vector<std::future<Probe_Run>> batch;
-        for (size_t j = k; j < std::min(runs.size(), k + 6); ++j)
-            batch.push_back(std::async(std::launch::async, [&runs, j] { return runs[j].get(); }));
-        for (size_t j = k; j < std::min(runs.size(), k + 6); ++j)
-            done[j] = batch[j - k].get();
-    }
+    std::vector<std::string> scripts;
+    for (const Entry& e : entries)
+        scripts.push_back(Leave_Plane + e.steps + (e.does == Does::Sheet ? "sheet\n" : "sleep 300\n"));
+    const std::vector<Probe_Run> done = Run_Probes(dir + "/e", scripts);
     for (size_t k = 0; k < entries.size(); ++k) {
         const Entry& e = entries[k];
         const Probe_Run& r = done[k];
@@ -599,6 +628,15 @@ TEST_F(KwintProgram, EveryEnabledEntryOfTheMainSheetAndTheFrameMenuDoesWhatItNam
     // A probe that finds nothing: the script's own note comes, so a missing command shows.
     const Probe_Run none = Run_Probe(dir + "/none", Leave_Plane + "sheet\n");
     EXPECT_NE(none.log.find("Eingabeskript: kein Blatt"), std::string::npos) << none.log;
+    scripts.clear();
+    for (const auto& [tip, reason] : not_enabled)
+        scripts.push_back(Leave_Plane + Click(tip) + "sleep 100\n");
+    const std::vector<Probe_Run> off = Run_Probes(dir + "/x", scripts);
+    for (size_t k = 0; k < off.size(); ++k) {
+        const Probe_Run& r = off[k];
+        EXPECT_NE(r.log.find("nicht gefunden"), std::string::npos)
+            << not_enabled[k].first << " (" << not_enabled[k].second << ")\n" << r.log;
+    }
 }
 
 // A 24-bit picture file of the dialog kit (bottom-up rows) as 0xRRGGBB.
