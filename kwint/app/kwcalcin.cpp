@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "kwint/app/kwcamera.h"
 #include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwoliopts.h"
@@ -228,6 +229,7 @@ int Write_Calc_Input(const char* identifier) {
     FILE* net = plat::Fopen(four + "_NET.EIN", "w");
     if (net) {
         std::fputs("FILEFORMAT 1\n", net);
+        Write_3D_View_Block(net);
         Write_Net_Planes(net);
     }
     // 4. Blocks 2 to 7.
@@ -275,6 +277,7 @@ int Write_Calc_Input(const char* identifier) {
     Fill_Beam_Selection_Lists();
     Nchw_Refresh_Tree();
     Nchw_Write_Nachweise(file, 1, 1);
+    Write_3D_View_Block(file);
     // 6.
     const bool written = std::fflush(file) == 0 && !std::ferror(file);
     const bool closed = std::fclose(file) == 0;

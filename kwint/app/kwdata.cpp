@@ -96,11 +96,10 @@ bool Frame_Class() {
     return Problem_Class() == Class_Ebener_Rahmen || Problem_Class() == Class_Rotationsschale;
 }
 
-// The sections whose owners do not read and write them yet, kept as the file holds them.
+// The sections whose owners do not read and write them yet, kept as the file holds them (none
+// at present).
 std::vector<const char*> Carried_Sections() {
-    std::vector<const char*> k;
-    k.push_back("DEFAULTVIEW");
-    return k;
+    return {};
 }
 
 // ---- The messages of the model file ----
@@ -251,6 +250,7 @@ void Scan_Cleanup_Request(FILE* file) {
 
 // The sections read after Read_Data_from_File by the load and the reload.
 void Read_Frame_Sections(FILE* file) {
+    Read_Default_View(file);
     Read_Visiprops(file);
     Read_Active_NAD_Name(file);
     if (Bridge_Application()) Read_Bridge_Global_Options(file);
@@ -404,7 +404,7 @@ int Write_Data_to_File(FILE* file) {
     }
     ok &= Write_VLoads(file);
     ok &= Write_SLWLoads(file);
-    ok &= Carry_Write_Section(file, "DEFAULTVIEW");
+    Write_Default_View(0, file);
     ok &= Write_LCSE_Depend_Views(file);
     ok &= Write_DXF_Samples(file);
     ok &= Control_Point_Edition() ? Write_Control_Points(file) : Write_SpecialPoints(file);

@@ -7,8 +7,11 @@
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwshortcut.h"
 #include "kwint/app/kwexit.h"
+#include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwoliopts.h"
 #include "kwint/app/kwmenu.h"
+#include "kwint/app/kwplaneedit.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwundo.h"
@@ -112,8 +115,7 @@ template <int Kind> int Areas_Material(int, int) {
 
 // "Rückgängig" undoes keeping the redo state, "Wiederherstellen" redoes; the menu follows.
 template <int Mode> int Undo_Item(int, int) {
-    Restore_Current_Data_from_Undo(Mode);
-    Update_Menu_Status();
+    Undo_In_Current_View(Mode);
     return 0;
 }
 
@@ -138,7 +140,7 @@ int Info(int, int) {
     return 0;
 }
 
-// An item; the commands of items without one are not there yet.
+// An item with its command (the titles and submenus open their pull-downs).
 QRNMenuEntry Item(const char* text, Action action = nullptr, int flags = 0) {
     return QRNMenuEntry{text, 0, 0, nullptr, flags, action};
 }
@@ -296,10 +298,10 @@ QRNMenuEntry editing[] = {
          "ckg\x84ngig       [Strg+Z]",
          Undo_Item<-1>, 1), // Rückgängig
     Item("Wiederherstellen", Undo_Item<2>, 1),
-    Item("Einwirkungen+Lastf\x84lle"), // Lastfälle
+    Item("Einwirkungen+Lastf\x84lle", Run<Run_Actions_Editor>), // Lastfälle
     Item("Lastbilder tabellarisch", Run<Edit_Loads_Table>),
-    Item("Nachweise"),
-    Item("Systemdrucklistenoptionen"),
+    Item("Nachweise", Run_Int<Manage_Nachweise>),
+    Item("Systemdrucklistenoptionen", Run<Edit_System_OLI_Props>),
     Item("Detailnachweispunkte", Run<Edit_Detail_Points>),
     Item("Tastaturk\x81rzeltabelle", Run_Int<Edit_Shortcuts>), // Tastaturkürzeltabelle
     Item("SLW-Stellungen", Wheel_Loads),

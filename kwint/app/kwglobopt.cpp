@@ -12,11 +12,13 @@
 #include "kwint/app/kwdisplay.h"
 #include "kwint/btnkwint2/bridgesheet.h"
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwselcmd.h"
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwzst2.h"
 #include "kwint/frame/kwframeopts.h"
 #include "kwint/frame/kwframetable.h"
 #include "kwint/geometry/kwplane.h"
+#include "kwint/modelling/kwfilechoice.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwposprint.h"
 #include "vemoextr/dialog/sheetwidgets.h"
@@ -41,6 +43,7 @@ constexpr int Sheet_W = 468, Sheet_H = 388;
 enum {
     Code_Ok = 1,
     Code_Cancel = 2,
+    Code_File_Search = 402,
     Code_Soil = 104,
     Code_Area = 200,
     Code_Zst2 = 501,
@@ -74,6 +77,7 @@ struct Work {
     int switches[9] = {};
     int cad = 0, cad_system = 0;
     char cad_file[Cad_Width + 1] = {};
+    int file_search = 0; // set to 402 by the CAD tab's file search
     double iterations = 0, displacement = 0, rotation = 0;
     // Activity of the fields.
     int nonlinear = 0, stiffness = 0, switch_active[9] = {};
@@ -283,6 +287,10 @@ void Fill_Cad_Export(int n, Work& w) {
     Add_Text_to_View_Area(n, 20, 70, "Dateiname (inkl. Laufwerk und Pfad)", 0, black, 0);
     Add_Edit_Text_to_View_Area(n, 20, 92, w.cad_file, 0, black, &w.cad);
     Set_Last_Edit_Text_Width(n, 46);
+    static const std::string folder = Dlgkit_Picture("expl_but.bmp");
+    Add_Bitmap_Button_to_View_Area(n, 380, 66, 20, 18, folder.c_str(), 0,
+                                   Colour(192, 192, 192), 0, "Datei\nsuchen", Code_File_Search,
+                                   &w.file_search, &w.cad);
 }
 
 void Fill_Iteration(int n, Work& w) {
@@ -397,6 +405,7 @@ void Edit_Global_Option_Sheet(void) {
     Set_Escape_Area_to_MouseMoveEvent(Add_Escape_Area_to_PS(ax0, ay0, ax1 + 17, ay1, 1, Code_Area));
     s.soil_button = Add_Single_Button_to_PS(ax0 + 400, ay0 + 158, Code_Soil, 1, 0, SYMBOLIC_MORE_RASTER, 0);
     s.zst2_button = Add_Single_Button_to_PS(ax0 + 260, ay0 + 172, Code_Zst2, 1, 0, SYMBOLIC_MORE_RASTER, 0);
+
     s.work = Working_Copy();
     // Both sliders: the bold heading of the clean-up and its warning are wider than the page.
     s.area = Init_View_Area(ax0, ay0, ax1, ay1 - 17, 1, 1);
@@ -412,6 +421,12 @@ void Edit_Global_Option_Sheet(void) {
             s.Fill();
         } else if (code == Code_Area && s.area >= 0) {
             if (!Run_View_Area(s.area)) continue;
+            // The CAD tab's file search (button 402): the chosen path into the name's field.
+            if (s.work.file_search == Code_File_Search) {
+                s.work.file_search = 0;
+                if (const char* path = Open_Import_Text_File("alle Dateien (*.*)", 0))
+                    std::snprintf(s.work.cad_file, sizeof s.work.cad_file, "%s", path);
+            }
             s.Apply_Rules();
             s.Fill();
         } else if (code == Code_Soil) {
@@ -488,9 +503,13 @@ void Edit_Global_Options(void) {
     case 6:
         Edit_Global_User_Text();
         break;
+    case 2:
+        Start_Print_List_Design_Tool();
+        break;
+    case 3:
+        Start_Plot_Settings_Tool();
+        break;
     default:
-        // 2 and 3 start the print-list design and the plot programs, each built with its own
-        // unit.
         break;
     }
 }

@@ -47,6 +47,27 @@ Main_Layout_State& Main_Layout(void) {
     return layout;
 }
 
+int Columns_Left(void) {
+    return layout.columns_left > 0 ? layout.columns_left : NPIXEL_X - 124;
+}
+
+int Work_Area_Right(void) {
+    return std::min(NPIXEL_X - 127, Columns_Left() - 1);
+}
+
+int Splitter_Limit(void) {
+    return std::min(layout.right + 18, Columns_Left() - 6);
+}
+
+void Clear_Main_Work_Area(void) {
+    const int keep = pxQFgc();
+    pxFgc(MENUE_CI);
+    pxRect(0, 40, Work_Area_Right(), NPIXEL_Y - 28);
+    pxFgc(BLACK_CI);
+    pxLine(0, 38, Work_Area_Right(), 38);
+    pxFgc(keep);
+}
+
 int Layout_State_Of(int splitter) {
     if (splitter < layout.tree_left + 60) return Layout_Drawing_Only;
     if (splitter > layout.right - 60) return Layout_Tree_Only;
@@ -63,6 +84,7 @@ void Init_Main_Layout(int button_bar) {
                                                    1, 60);
     // 2.
     layout.left = 231, layout.top = 45 + button_bar, layout.right = W - 148, layout.bottom = H - 50;
+    layout.columns_left = 0; // the main menu gives its columns' place after this
     Set_Drawing_Area(layout.left, layout.top, layout.right - 18, layout.bottom - 18);
     // 3.
     layout.tree_left = -5, layout.tree_right = 219, layout.tree_top = 36,
@@ -85,18 +107,20 @@ void Layout_Main_Window(void) {
         L.left = x + 9 + ruler;
         L.tree_right = x - 3;
     } else {
-        x = L.right + 18;
-        L.tree_right = L.right + 15;
+        x = Splitter_Limit();
+        L.tree_right = x - 3;
     }
     Set_Window_Split(x, state);
-    // 2. The part of the work area the layout owns: tree, splitter and drawing area.
-    const int keep = pxQFgc();
-    pxFgc(MENUE_CI);
-    pxRect(0, 40, L.right + 20, H - 28);
-    pxFgc(BLACK_CI);
-    pxLine(0, 38, L.right + 20, 38);
-    if (state == Layout_Tree_Only) pxLine(L.right + 21, 40, L.right + 21, H - 28);
-    pxFgc(keep);
+    // 2. The part of the work area the layout owns: tree, splitter and drawing area, up to the
+    // button columns.
+    Clear_Main_Work_Area();
+    if (state == Layout_Tree_Only) {
+        const int keep = pxQFgc();
+        pxFgc(BLACK_CI);
+        const int line = std::min(NPIXEL_X - 125, Columns_Left() - 1);
+        pxLine(line, 40, line, H - 28);
+        pxFgc(keep);
+    }
     if (state != Layout_Tree_Only) {
         Draw_Funny_Area_to_PS(2, L.left - 2, L.top - 2, L.right + 2, L.bottom + 2, 0);
         Fit_Drawing_Controls();
@@ -128,7 +152,7 @@ void Drag_Window_Splitter(void) {
     const int keep = pxQFgc();
     while (M_LEFT) {
         if (!Wait_For_Mouse_Event()) break;
-        const int next = std::clamp(M_XPOS, 5, layout.right + 18);
+        const int next = std::clamp(M_XPOS, 5, Splitter_Limit());
         if (next == x) continue;
         // The moving bar, with its shading, over what it passes.
         pxFgc(MENUE_CI);

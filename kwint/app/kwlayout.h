@@ -17,6 +17,9 @@ struct Main_Layout_State {
     // The drawing area with its two scroll bars (the view draws inside left .. right - 18,
     // top .. bottom - 18).
     int left = 231, top = 45, right = 0, bottom = 0;
+    // The x of the leftmost button column right of the work area: nothing the layout draws or
+    // clears reaches it (0: the screen's width less 124).
+    int columns_left = 0;
     // The controls the layout moves: the drawing area's escape area, scrollable area and its
     // sliders, the splitter's escape area (0: none).
     int area_escape = 0, scroll_area = 0, hslider = 0, vslider = 0, splitter_escape = 0;
@@ -26,6 +29,17 @@ Main_Layout_State& Main_Layout(void);
 // The layout state of a splitter position: 1 left of the tree's left + 60, 3 right of the
 // drawing area's right - 60, else 2.
 int Layout_State_Of(int splitter);
+// The leftmost button column's x (Main_Layout_State::columns_left).
+int Columns_Left(void);
+// The rightmost x of the work area: the screen's width less 127, at most the pixel left of the
+// leftmost button column.
+int Work_Area_Right(void);
+// The splitter's rightmost place: 18 pixels right of the drawing area, with its strip (5 pixels
+// right of it) left of the button columns.
+int Splitter_Limit(void);
+// The work area cleared in the menu colour below the frame line at y = 38, up to
+// Work_Area_Right; the button columns right of it stay as they are.
+void Clear_Main_Work_Area(void);
 // The first layout of a screen: work area, splitter bar and its escape area (code 60), the
 // drawing area below a button bar of the given height (stored with Set_Drawing_Area), the tree
 // column, and the layout state from the stored splitter position.

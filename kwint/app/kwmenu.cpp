@@ -17,6 +17,7 @@
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmsgline.h"
+#include "kwint/app/kwoliopts.h"
 #include "kwint/app/kwpalette.h"
 #include "kwint/app/kwphoto.h"
 #include "kwint/app/kwpick.h"
@@ -427,10 +428,10 @@ void Build_Sheet() {
     // 5, 6. The two columns right of the drawing area; what does not fit on the screen's
     // height goes on below the left column, then in further columns to the left.
     const int top = 39 + offset, bottom = H - 28;
-    std::pair<int, int> left{W - 146, top}, right{W - 79, top};
+    std::pair<int, int> left{W - 145, top}, right{W - 78, top};
     std::vector<std::pair<int, int>> extra;
     extra.reserve(8);
-    int leftmost = W - 146;
+    int leftmost = W - 145;
     Column_Places left_places{{&left}, bottom, top, &extra, &leftmost};
     Place_Column(1, Left_Column_Groups(cls), left_places);
     // The depth slider heads the right column.
@@ -451,7 +452,9 @@ void Build_Sheet() {
     // same rectangle.
     Init_Main_Layout(offset);
     Main_Layout_State& layout = Main_Layout();
-    layout.right = std::max(layout.left + 60, std::min(W - 148, leftmost - 2));
+    // The drawing area's frame, 2 pixels right of it, stays left of the leftmost column.
+    layout.columns_left = leftmost;
+    layout.right = std::max(layout.left + 60, std::min(W - 148, leftmost - 3));
     menu.area_x0 = layout.left, menu.area_y0 = layout.top;
     menu.area_x1 = layout.right, menu.area_y1 = layout.bottom;
     layout.area_escape = Add_Escape_Area_to_PS(menu.area_x0, menu.area_y0, menu.area_x1 - 18,
@@ -546,7 +549,8 @@ void Close_Sheet() {
     Undefine_Prop_Sheet();
 }
 
-// What a button code does; the codes whose commands are not there yet only end the iteration.
+// What a button code does; the codes without a command of their own (the depth slider's
+// handles, the turning buttons, those of the plane-editing mode) only end the iteration.
 void Dispatch(int code) {
     if (code >= 78) {
         Forward_Tree_Event(code);
@@ -695,8 +699,7 @@ void Dispatch(int code) {
         Delete_Selected_Objects();
         break;
     case 74:
-        Restore_Current_Data_from_Undo(0);
-        Update_Menu_Status();
+        Undo_In_Current_View(0);
         break;
     case Code_Key:
         Run_Shortcut_Key();
@@ -718,6 +721,9 @@ void Dispatch(int code) {
         break;
     case 7:
         Edit_Design_Data_Of_Selection();
+        break;
+    case 20:
+        Edit_System_OLI_Props();
         break;
     case 21:
         Edit_Display_Properties();

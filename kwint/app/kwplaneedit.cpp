@@ -66,16 +66,6 @@ void Class_Buttons(int activity) {
     }
 }
 
-void Clear_Work_Area() {
-    const int keep = pxQFgc();
-    pxFgc(MENUE_CI);
-    const Main_Layout_State& L = Main_Layout();
-    pxRect(0, 40, L.right + 20, NPIXEL_Y - 28);
-    pxFgc(BLACK_CI);
-    pxLine(0, 38, L.right + 20, 38);
-    pxFgc(keep);
-}
-
 // Leaves the loop: the code (if any) goes to the main menu.
 void Leave_With(int code) {
     pxDrawMode(0);
@@ -149,7 +139,7 @@ void Dispatch_Plane_Code(int code) {
         leave = true;
         break;
     case 74:
-        if (Restore_Current_Data_from_Undo(0) && Restore_Data_State()) Update_Menu_Status();
+        Undo_In_Current_View(0);
         break;
     case Menu_Event:
         QRNExecMenu();
@@ -207,8 +197,13 @@ void Draw_Plane_Header(void) {
     pxRect(L.left - 18, L.top - 37, L.right, L.top - 20);
     pxFgc(BLACK_CI);
     Pop_RFont(0);
+    // A long plane name ends at the strip's right edge, short of the button columns.
+    int v0, v1, v2, v3;
+    pxQVwp(&v0, &v1, &v2, &v3);
+    pxView(L.left - 18, L.top - 37, L.right, L.top - 20);
     for (int dx = 0; dx < 2; ++dx)
         pxText(L.left + dx, L.top - 24, text, -1);
+    pxView(v0, v1, v2, v3);
     Push_RFont();
     pxFgc(keep);
 }
@@ -225,11 +220,12 @@ void Setup_Plane_Edit_Screen(const char* plane_name) {
     Class_Buttons(-1);
     Set_Buttons(Plane_Buttons, std::size(Plane_Buttons), 1);
     // 2.
-    Clear_Work_Area();
+    Clear_Main_Work_Area();
     // 3. Room for the header strip above and the vertical ruler's shift.
     store.area[0] = L.left, store.area[1] = L.top, store.area[2] = L.right, store.area[3] = L.bottom;
+    // The widening stops short of the button columns (the frame stands 2 pixels outside).
     L.top += 37;
-    L.right += 17;
+    L.right = std::max(L.right, std::min(L.right + 17, Columns_Left() - 3));
     // 4, 5. The layout starts the drawing area 14 pixels further right for the vertical ruler.
     Set_View_Mode(2);
     Layout_Main_Window();
@@ -309,7 +305,7 @@ void Leave_Plane_Mode(void) {
     Build_Area_Item_List(nullptr);
     Deselect_Plane_Area_Kinds();
     // 2.
-    Clear_Work_Area();
+    Clear_Main_Work_Area();
     Set_Buttons(Plane_Buttons, std::size(Plane_Buttons), -1);
     Lineal_Cursor(0);
     Activate_Call_Allways_Function(0);
@@ -319,11 +315,15 @@ void Leave_Plane_Mode(void) {
     L.left = store.area[0], L.top = store.area[1], L.right = store.area[2], L.bottom = store.area[3];
     Redraw_Depth_Slider();
     Update_Tree_Folder_States();
-    // 4.
+    // 4. The class's buttons back, those that follow the selection as it now is (walls and
+    // plates define no plane of their own).
     for (int code : {25, 26})
         Set_Button_Activity(code, 1);
     Set_Buttons(Buttons_3D, std::size(Buttons_3D), 1);
     Class_Buttons(1);
+    if (Problem_Class() == Class_Scheibe || Problem_Class() == Class_Platte)
+        Set_Button_Activity(35, -1);
+    Update_Menu_Status();
     Update_Palette_Edit_Mode();
 }
 
@@ -415,4 +415,11 @@ int Restore_Data_State(void) {
     Project_All_Lines(c.far_limit, c.near_limit);
     Redraw_Plane_View();
     return 1;
+}
+
+int Undo_In_Current_View(int mode) {
+    const int done = Restore_Current_Data_from_Undo(mode);
+    if (done && View_Mode() == 2 && !Restore_Data_State()) return done;
+    Update_Menu_Status();
+    return done;
 }

@@ -42,6 +42,11 @@ void Handle_Plane_Mode_Mouse(void);
 // distance made active again and its view rebuilt (1). Without such a plane in the restored
 // model plane editing ends for the 3D view with a message (0); the model stays as restored.
 int Restore_Data_State(void);
+// The undo of button 74, of the undo shortcut and of the frame menu's undo items (mode as for
+// Restore_Current_Data_from_Undo): while a plane is edited the plane view is rebuilt on the
+// restored model as Restore_Data_State does; then the menu state. Answers 1 when the model was
+// replaced.
+int Undo_In_Current_View(int mode);
 // The ruler colours looked up (once).
 void Init_Plane_Mode_Colours(void);
 // The call-always function while plane editing: the rulers' cursor marks follow the mouse.

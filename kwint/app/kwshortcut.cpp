@@ -14,6 +14,7 @@
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmenu.h"
 #include "kwint/app/kwoliopts.h"
+#include "kwint/app/kwplaneedit.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwselcmd.h"
 #include "kwint/app/kwsheet.h"
@@ -112,9 +113,7 @@ template <int Code> int Menu_Code() {
     return 1;
 }
 int Undo() {
-    const int done = Restore_Current_Data_from_Undo(-1);
-    Update_Menu_Status();
-    return done;
+    return Undo_In_Current_View(-1);
 }
 int Wheel() {
     return Edit_Wheel_Loads(nullptr);

@@ -498,7 +498,8 @@ GLOBAL_FACES = ["run-properties", "print-list-settings", "plot-settings", "syste
 def global_options_pictures():
     """globbuts.bmp (252 x 42): the icons of the choice sheet "globale Optionen", 42 x 42 each,
     the one of button code c at x = 42 (c - 1); grossklein24.bmp (96 x 81): the picture of the
-    sheet "neues Bauteil" (a large and a small system)."""
+    sheet "neues Bauteil" (a large and a small system); expl_but.bmp (40 x 18): the file search's
+    folder, unusable and usable."""
     px, rect, line = canvas(252, 42, GREY)
     for k, name in enumerate(GLOBAL_FACES):
         x0 = 42 * k
@@ -512,6 +513,17 @@ def global_options_pictures():
     rect(68, 60, 90, 76, YELLOW)
     outline(line, 68, 60, 90, 76, BLACK)
     write_bmp(os.path.join(OUT, "grossklein24.bmp"), px)
+    # expl_but.bmp (40 x 18): the face of the file search of the CAD-export tab, a folder, in two
+    # looks side by side: unusable (grey) and usable.
+    px, rect, line = canvas(40, 18, GREY)
+    for x0, fill, ink in ((0, (160, 160, 160), (110, 110, 110)), (20, YELLOW, BLACK)):
+        rect(x0 + 2, 5, x0 + 17, 15, fill)
+        rect(x0 + 2, 3, x0 + 8, 5, fill)
+        outline(line, x0 + 2, 5, x0 + 17, 15, ink)
+        line(x0 + 2, 3, x0 + 8, 3, ink)
+        line(x0 + 2, 3, x0 + 2, 5, ink)
+        line(x0 + 8, 3, x0 + 9, 5, ink)
+    write_bmp(os.path.join(OUT, "expl_but.bmp"), px)
 
 
 global_options_pictures()

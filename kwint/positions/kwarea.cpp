@@ -791,5 +791,13 @@ int Check_Area_Layers(int report_area, int* y) {
     }
     return int(orphans.size());
 }
-void Mark_Plane_Area_Lines(int) {}
-void Deselect_Plane_Area_Kinds(void) {}
+// In plane editing the boundary lines of the plane's areas are free to be edited in the plane:
+// entering (and an undo in it, after the reader locked every area line) takes their area lock
+// off with -1, leaving puts it back with 1.
+void Mark_Plane_Area_Lines(int mark) {
+    Lock_Lines_Of_Plane_Areas(mark);
+}
+
+void Deselect_Plane_Area_Kinds(void) {
+    Deselect_Non_Positions();
+}

@@ -86,8 +86,8 @@ TEST_F(KwintModelFile, APlateSaveWritesTheSectionsInTheirOrderWithTheirValues) {
     const std::vector<std::string> order = {
         "WINDOWS_POSITION", "GLOBALS",        "CAD-EXPORT-OPTIONS", "INFLUENCAS",
         "GLOBALUSERTEXT",   "$ZST2",          "EINWIRK-2003",       "NACHWEISE-2003",
-        "DXF-SAMPLES",      "SYSTEM_OLIPROPS", "BETBODSCH-DATA",    "VISIPROPS",
-        "ACTIV_NADNAME"};
+        "DEFAULTVIEW",      "DXF-SAMPLES",    "SYSTEM_OLIPROPS",    "BETBODSCH-DATA",
+        "VISIPROPS",        "ACTIV_NADNAME"};
     EXPECT_EQ(Section_Order(kwd), order);
     EXPECT_EQ(Section(kwd, "GLOBALS 5"), "GLOBALS 5\n0.800000\n1 1 30000.000000\n-1\n"
                                          "0 0 1 1 1 1 1 1 1 1 1\n3.000000 1.500000 0.500000\n"

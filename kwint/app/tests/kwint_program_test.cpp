@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -524,6 +525,533 @@ TEST_F(KwintProgram, ThePrintManagerRendersTheListsAndOpensTheSystemPrintList) {
     // A component without print lists: nothing to show.
     EXPECT_EQ(zetran(dir + "/bin", "NONE"), 2);
     EXPECT_EQ(zetran(dir + "/bin", ""), 1);
+}
+
+// ---- The square plate's main sheet driven by script, one run of the program per probe --------
+
+// A run of kwint on examples/square in a folder of its own (the verification types of the
+// editors' fixture as the installation's definition file; the window's place and size when
+// given; another model file when given; a file dialog answers "/plan/Decke.dxf"), its frames
+// kept: the log, the last frame that shows
+// the main sheet and, when asked for, the last that shows plane editing.
+struct Probe_Run {
+    std::string dir, log;
+    Png_Pixels last, last_plane; // the last frame of the main sheet, and of plane editing
+    int status = -1;
+};
+
+// Whether a frame shows the main sheet: the model tree's light panel at its place (the last
+// frame of a run, after the sheet was closed, is the bare background).
+bool Shows_Main_Sheet(const Png_Pixels& p) {
+    return p.w >= 640 && p.At(100, 300) == 0xFFFBF0 && p.At(150, 400) == 0xFFFBF0;
+}
+
+Probe_Run Run_Probe(const std::string& dir, const std::string& script,
+                    const std::string& window = "", bool plane = false,
+                    const std::string& model_file = "") {
+    fs::remove_all(dir);
+    const std::string component = dir + "/QUAD";
+    for (const char* sub : {"/QUAD", "/data", "/temp", "/windows"})
+        fs::create_directories(dir + sub);
+    std::string model = model_file.empty()
+                            ? Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD")
+                            : model_file;
+    if (!window.empty()) model = "\nWINDOWS_POSITION\n" + window + "\n" + model;
+    std::ofstream(component + "/QUAD.KWD", std::ios::binary) << model;
+    fs::copy_file(std::string(SUITE_SOURCE_DIR) + "/vemoextr/tests/data/nachweis.def",
+                  component + "/NACHW104x.DEF");
+    std::ofstream(dir + "/script") << script;
+    std::ofstream(dir + "/answers") << "";
+    std::ofstream(dir + "/files") << "/plan/Decke.dxf\n";
+    const std::string command =
+        "cd " + component + " && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_PNG_EVERY=1 " +
+        "VEMO_PNG_DIR=" + dir + " VEMO_LOG=" + dir + "/log VEMO_INPUT_SCRIPT=" + dir +
+        "/script VEMO_ANSWERS=" + dir + "/answers VEMO_FILE_ANSWERS=" + dir + "/files VEMO_WINDOWS=" + dir +
+        "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=104 DATA=" + dir + "/data EXEC=" +
+        std::string(SUITE_BINARY_DIR) + "/kwint TEMP=" + dir + "/temp timeout 120 " + Kwint +
+        " QUAD > " + dir + "/out 2>&1";
+    const int raw = std::system(command.c_str());
+    Probe_Run r;
+    r.dir = dir;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.log = Read_Text(dir + "/log");
+    const std::vector<std::string> frames = Frame_Files(dir);
+    for (auto f = frames.rbegin(); f != frames.rend(); ++f) {
+        Png_Pixels p = Read_Png(*f);
+        if (!Shows_Main_Sheet(p)) continue;
+        if (r.last.w == 0) r.last = p;
+        if (!plane) break;
+        if (Shows_Plane_Header(p)) {
+            r.last_plane = std::move(p);
+            break;
+        }
+    }
+    return r;
+}
+
+// Runs of the scripts, six at a time, each in its folder prefix + its index.
+std::vector<Probe_Run> Run_Probes(const std::string& prefix, const std::vector<std::string>& scripts) {
+    std::vector<Probe_Run> done(scripts.size());
+    for (size_t k = 0; k < scripts.size(); k += 6) {
+        std::vector<std::future<Probe_Run>> batch;
+        for (size_t j = k; j < std::min(scripts.size(), k + 6); ++j)
+            batch.push_back(std::async(std::launch::async, [&prefix, &scripts, j] {
+                return Run_Probe(prefix + std::to_string(j), scripts[j]);
+            }));
+        for (size_t j = k; j < std::min(scripts.size(), k + 6); ++j)
+            done[j] = batch[j - k].get();
+    }
+    return done;
+}
+
+// The pixels of the 640 x 480 drawing area (without its scroll bars) that differ between two
+// frames.
+int Drawing_Area_Difference(const Png_Pixels& a, const Png_Pixels& b) {
+    if (a.w != 640 || b.w != 640) return -1;
+    int n = 0;
+    for (int y = 48; y <= 410; ++y)
+        for (int x = 212; x <= 404; ++x)
+            n += a.At(x, y) != b.At(x, y);
+    return n;
+}
+
+// The plate starts in plane editing; its button 63 leaves it for the 3D view.
+const std::string Leave_Plane = "frame 2\nclick \"Ende Ebenenbearbeitung\"\nsleep 200\n";
+
+// What an entry of the main sheet or of the frame menu does in the 3D view of the square plate
+// with nothing selected: it opens a sheet, shows a message box with the text, changes the
+// drawing, gives the drawing of the start back after a zoom, or writes the file.
+enum class Does { Sheet, Message, Drawing, Drawing_Back, File };
+
+struct Entry {
+    const char* name;
+    std::string steps; // script lines after leaving plane editing
+    Does does;
+    const char* what = ""; // the message's text, the file's name
+};
+
+std::string Click(const char* text) {
+    return std::string("click \"") + text + "\"\n";
+}
+std::string Menu(const char* title, const char* item, const char* sub = nullptr) {
+    return std::string("menu ") + title + "\n" + Click(item) + (sub ? Click(sub) : "");
+}
+
+TEST_F(KwintProgram, EveryEnabledEntryOfTheMainSheetAndTheFrameMenuDoesWhatItNames) {
+    const std::string zoom_in = Menu("Ansicht", "Zoom gr\xC3\xB6\xC3\x9F" "er");
+    // The zoom rectangle is drawn in the drawing area.
+    const std::string zoom_box =
+        Click("Ausschnitt vergr\xC3\xB6\xC3\x9F" "ern") + "drag 250 120 330 220\n";
+    const std::vector<Entry> entries = {
+        // The buttons of the two columns, by their tool tips.
+        {"1", Click("globale Einstellungen"), Does::Sheet},
+        {"2", Click("Objekte erzeugen"), Does::Sheet},
+        {"8", Click("Einwirkungen und Lastf\xC3\xA4lle verwalten"), Does::Sheet},
+        // The model has no actions yet: the verification editor says so.
+        {"9", Click("Nachweise definieren"), Does::Message, "keine | Einwirkungen"},
+        {"11", zoom_box, Does::Drawing},
+        {"12", zoom_box + Click("Ausschnitt zur\xC3\xBC" "ck"), Does::Drawing_Back},
+        {"13", zoom_in + Click("Ausschnitt anpassen"), Does::Drawing_Back},
+        {"14", Click("Lastbilder"), Does::Sheet},
+        {"20", Click("Eigenschaften der Systemdruckliste"), Does::Sheet},
+        {"21", Click("Eigenschaften der Darstellung"), Does::Sheet},
+        {"22", Click("Hilfe"), Does::Message, "GLOBAL_HELP"},
+        {"23", Click("Ende"), Does::Sheet},
+        {"27", Click("System nach oben drehen"), Does::Drawing},
+        {"28", Click("Entfernung vergr\xC3\xB6\xC3\x9F" "ern"), Does::Drawing},
+        {"29", Click("System nach links drehen"), Does::Drawing},
+        {"30", Click("System nach rechts drehen"), Does::Drawing},
+        {"31", Click("System nach unten drehen"), Does::Drawing},
+        {"32", Click("Entfernung verkleinern"), Does::Drawing},
+        {"33", Click("Augpunktkoordinaten numerisch"), Does::Sheet},
+        {"34", Click("Blickwinkel speichern"), Does::Sheet},
+        {"36", Click("ausgew\xC3\xA4hlte Ebene bearbeiten"), Does::Sheet},
+        {"46", Click("Datenzustand sichern"), Does::File, "QUAD.RTI"},
+        {"47", Click("Gruppen bearbeiten"), Does::Sheet},
+        {"49", Click("Datenzustand \xC3\xBC" "berpr\xC3\xBC" "fen"), Does::Sheet},
+        {"50", Click("Datenzustand bereinigen"), Does::Sheet},
+        {"71", Click("Sichtbarkeitsstatus \xC3\xA4ndern"), Does::Sheet},
+        {"72", Click("Objekte neu durchnumerieren"), Does::Sheet},
+        {"77", Click("QuickStarts"), Does::Sheet},
+        // The frame menu.
+        {"Datenzustand/Sichern", Menu("Datenzustand", "Sichern"), Does::File, "QUAD.RTI"},
+        // A component outside the project environment cannot be copied: said so.
+        {"Datenzustand/Speichern unter", Menu("Datenzustand", "Speichern unter"),
+         Does::Message, "speichern unter"},
+        {"Datenzustand/Laden", Menu("Datenzustand", "Laden"), Does::Message,
+         "Das Laden alter"},
+        {"Datenzustand/\xC3\x9C" "berpr\xC3\xBC" "fen",
+         Menu("Datenzustand", "\xC3\x9C" "berpr\xC3\xBC" "fen"), Does::Sheet},
+        {"Datenzustand/Bereinigen", Menu("Datenzustand", "Bereinigen"), Does::Sheet},
+        {"Datenzustand/Ende", Menu("Datenzustand", "Ende"), Does::Sheet},
+        {"Bearbeiten/Einwirkungen+Lastf\xC3\xA4lle",
+         Menu("Bearbeiten", "Einwirkungen+Lastf\xC3\xA4lle"), Does::Sheet},
+        {"Bearbeiten/Lastbilder tabellarisch", Menu("Bearbeiten", "Lastbilder tabellarisch"),
+         Does::Sheet},
+        {"Bearbeiten/Nachweise", Menu("Bearbeiten", "Nachweise"), Does::Message,
+         "keine | Einwirkungen"},
+        {"Bearbeiten/Systemdrucklistenoptionen", Menu("Bearbeiten", "Systemdrucklistenoptionen"),
+         Does::Sheet},
+        {"Bearbeiten/Detailnachweispunkte", Menu("Bearbeiten", "Detailnachweispunkte"),
+         Does::Sheet},
+        {"Bearbeiten/Tastaturk\xC3\xBCrzeltabelle",
+         Menu("Bearbeiten", "Tastaturk\xC3\xBCrzeltabelle"), Does::Sheet},
+        {"Bearbeiten/SLW-Stellungen", Menu("Bearbeiten", "SLW-Stellungen"), Does::Sheet},
+        {"Erzeugen/Punkte numerisch", Menu("Erzeugen", "Punkte numerisch"), Does::Sheet},
+        // A line from the plate's corner 1 to its corner 3, clicked.
+        {"Erzeugen/Linie manuell",
+         Menu("Erzeugen", "Linie manuell") + "sleep 100\n" + Click_At(256, 199) + "sleep 100\n" +
+             Click_At(361, 253),
+         Does::Drawing},
+        {"Erzeugen/Orthogonales Raster", Menu("Erzeugen", "Orthogonales Raster"), Does::Sheet},
+        {"Erzeugen/Rotationssymm. Raster", Menu("Erzeugen", "Rotationssymm. Raster"),
+         Does::Sheet},
+        {"Erzeugen/Objekte importieren", Menu("Erzeugen", "Objekte importieren"), Does::Sheet},
+        {"Ansicht/Zoom gr\xC3\xB6\xC3\x9F" "er", zoom_in, Does::Drawing},
+        {"Ansicht/Zoom kleiner", zoom_in + Menu("Ansicht", "Zoom kleiner"), Does::Drawing_Back},
+        {"Ansicht/Zoom anpassen", zoom_in + Menu("Ansicht", "Zoom anpassen"),
+         Does::Drawing_Back},
+        {"Ansicht/Eigenschaften", Menu("Ansicht", "Eigenschaften"), Does::Sheet},
+        {"Ansicht/Blickwinkel/Definieren", Menu("Ansicht", "Blickwinkel", "Definieren"),
+         Does::Sheet},
+        {"Ansicht/Speichern, Laden", Menu("Ansicht", "Speichern, Laden"), Does::Sheet},
+        {"Ebenen+Gruppen/Ebenen bearbeiten", Menu("Ebenen+Gruppen", "Ebenen bearbeiten"),
+         Does::Sheet},
+        {"Ebenen+Gruppen/Gruppen bearbeiten", Menu("Ebenen+Gruppen", "Gruppen bearbeiten"),
+         Does::Sheet},
+        {"Sonstiges/undo-Einstellungen", Menu("Sonstiges", "undo-Einstellungen"), Does::Sheet},
+        {"Sonstiges/Taschenrechner", Menu("Sonstiges", "Taschenrechner"), Does::Sheet},
+        {"?/Info", Menu("8", "Info"), Does::Sheet},
+        {"?/Hilfethemen", Menu("8", "Hilfethemen"), Does::Message, "GLOBAL_HELP"},
+    };
+    // The exceptions: buttons not enabled in this state, each with the reason; the script finds
+    // nothing to click on them. Not buttons of the table at all: 25 and 26 (the depth slider's
+    // handles, dragged), 55 (no button), 58 to 62, 75, 76 and 78 on (the lists, the drawing
+    // area, the toggle bar, the keys, the model tree); 37, 48, 57, 65 to 69 belong to other
+    // classes or editions. The frame menu's items that are off here ("Rückgängig",
+    // "Wiederherstellen", "Punkte manuell", "Polygonzug numerisch", "Rechteck-Macro",
+    // "Kreis-Macro", "Flächen definieren", "Lastbilder definieren", every item of "Ausgewählte
+    // Objekte" and "Gruppe definieren", "Exportieren", "Ebene definieren") follow the same rules,
+    // tested in the main sheet's own tests.
+    const std::vector<std::pair<const char*, const char*>> not_enabled = {
+        {"aktivierte Objekte bearbeiten", "needs a selection"},
+        {"Angaben zur Netzgenerierung", "needs a selection"},
+        {"Lagerangaben", "needs a selection"},
+        {"Materialangaben", "needs a selection"},
+        {"Bemessungsangaben", "needs a selection"},
+        {"Gelenke und Scharniere", "needs a selection"},
+        {"Gruppe von", "needs a selection"},
+        {"Lagerbank definieren", "needs a selection"},
+        {"Stabzug definieren", "needs a selection"},
+        {"Punkte abw\xC3\xA4hlen", "needs a selection"},
+        {"Linien abw\xC3\xA4hlen", "needs a selection"},
+        {"Fl\xC3\xA4" "chen abw\xC3\xA4hlen", "needs a selection"},
+        {"alles abw\xC3\xA4hlen", "needs a selection"},
+        {"Lastbilder abw\xC3\xA4hlen", "needs a selection"},
+        {"Auswahlliste erzeugen", "needs a selection"},
+        {"aktivierte Objekte l\xC3\xB6schen", "needs a selection"},
+        {"Koordinatenbereich und -raster", "plane editing only"},
+        {"Konstruktions-", "plane editing only"},
+        {"Position definieren", "plane editing only"},
+        {"Aussparung definieren", "plane editing only"},
+        {"Verst\xC3\xA4rkung definieren", "plane editing only"},
+        {"Ende Ebenenbearbeitung", "plane editing only"},
+        {"Lastfl\xC3\xA4" "che definieren", "hidden in the display \"System\""},
+        {"Linienlasten definieren", "hidden in the display \"System\""},
+        {"SLW-Radlasten definieren", "hidden in the display \"System\""},
+        {"Ebene definieren", "folded plates only"},
+        {"Lastf\xC3\xA4lle nach Namen suchen", "load cases shown only"},
+    };
+    const Probe_Run base = Run_Probe(dir + "/base", Leave_Plane + "sleep 200\n");
+    ASSERT_TRUE(Shows_Main_Sheet(base.last)) << base.log;
+    std::vector<std::string> scripts;
+    for (const Entry& e : entries)
+        scripts.push_back(Leave_Plane + e.steps + (e.does == Does::Sheet ? "sheet\n" : "sleep 300\n"));
+    const std::vector<Probe_Run> done = Run_Probes(dir + "/e", scripts);
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const Entry& e = entries[k];
+        const Probe_Run& r = done[k];
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(r.log.find("Eingabeskript:"), std::string::npos) << r.log;
+        switch (e.does) {
+        case Does::Sheet:
+            break; // the script's "sheet" line waited for it
+        case Does::Message:
+            EXPECT_NE(r.log.find(e.what), std::string::npos) << r.log;
+            break;
+        case Does::Drawing:
+            EXPECT_GT(Drawing_Area_Difference(base.last, r.last), 200) << r.dir;
+            break;
+        case Does::Drawing_Back:
+            EXPECT_EQ(Drawing_Area_Difference(base.last, r.last), 0) << r.dir;
+            break;
+        case Does::File:
+            EXPECT_TRUE(fs::exists(r.dir + "/QUAD/" + e.what)) << r.log;
+            break;
+        }
+    }
+    // A probe that finds nothing: the script's own note comes, so a missing command shows.
+    const Probe_Run none = Run_Probe(dir + "/none", Leave_Plane + "sheet\n");
+    EXPECT_NE(none.log.find("Eingabeskript: kein Blatt"), std::string::npos) << none.log;
+    scripts.clear();
+    for (const auto& [tip, reason] : not_enabled)
+        scripts.push_back(Leave_Plane + Click(tip) + "sleep 100\n");
+    const std::vector<Probe_Run> off = Run_Probes(dir + "/x", scripts);
+    for (size_t k = 0; k < off.size(); ++k) {
+        const Probe_Run& r = off[k];
+        EXPECT_NE(r.log.find("nicht gefunden"), std::string::npos)
+            << not_enabled[k].first << " (" << not_enabled[k].second << ")\n" << r.log;
+    }
+}
+
+// A 24-bit picture file of the dialog kit (bottom-up rows) as 0xRRGGBB.
+Png_Pixels Read_Bmp(const std::string& path) {
+    const std::string d = Read_Text(path);
+    Png_Pixels p;
+    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return p;
+    auto u32 = [&](size_t o) {
+        return uint32_t(uint8_t(d[o])) | uint32_t(uint8_t(d[o + 1])) << 8 |
+               uint32_t(uint8_t(d[o + 2])) << 16 | uint32_t(uint8_t(d[o + 3])) << 24;
+    };
+    const uint32_t offset = u32(10);
+    const int w = int(u32(18)), h = int(u32(22));
+    const size_t stride = (size_t(w) * 3 + 3) & ~size_t(3);
+    if (d.size() < offset + stride * size_t(h)) return p;
+    p.w = w, p.h = h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t o = offset + size_t(h - 1 - y) * stride + size_t(x) * 3;
+            p.rgb.push_back(uint32_t(uint8_t(d[o + 2])) << 16 | uint32_t(uint8_t(d[o + 1])) << 8 |
+                            uint8_t(d[o]));
+        }
+    return p;
+}
+
+// Where a button's picture (w x h from (sx, sy) of the strip) stands whole on the screen: its
+// light grey is the face's own colour, every other pixel the picture's, or on an inactive button
+// the face colour of its veil (every other pixel; at least 40 % of the picture are seen). Answers
+// the face's upper left corner, (-1, -1) when it is nowhere whole.
+std::pair<int, int> Find_Face(const Png_Pixels& screen, const Png_Pixels& strip, int sx, int sy,
+                              int w, int h) {
+    constexpr uint32_t Transparent = 0xC0C0C0, Face = 0xB18B5F;
+    int inked = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            inked += strip.At(sx + x, sy + y) != Transparent;
+    if (inked == 0) return {-1, -1};
+    for (int Y = 0; Y + h <= screen.h; ++Y)
+        for (int X = 0; X + w <= screen.w; ++X) {
+            int seen = 0;
+            bool whole = true;
+            for (int y = 0; y < h && whole; ++y)
+                for (int x = 0; x < w && whole; ++x) {
+                    const uint32_t want = strip.At(sx + x, sy + y), got = screen.At(X + x, Y + y);
+                    if (want == Transparent)
+                        whole = got == Face;
+                    else if (got == want)
+                        ++seen;
+                    else
+                        whole = got == Face;
+                }
+            if (whole && seen * 10 >= inked * 4) return {X, Y};
+        }
+    return {-1, -1};
+}
+
+// At 640 x 480, 1024 x 768 and 1280 x 1024, in plane editing and in the 3D view, every button
+// of the main sheet shows its whole picture, where its neighbours and the work area leave it (the
+// cleared work area and the plane's wider drawing area once took 18 pixels or whole columns of
+// the buttons next to them); a click at the picture found is the button's: 46 saves.
+TEST_F(KwintProgram, EveryButtonOfTheMainSheetIsDrawnWholeAtEachSize) {
+    const Png_Pixels strip = Read_Bmp(std::string(SUITE_BINARY_DIR) + "/kwint/pictures/kwbuts.bmp");
+    ASSERT_EQ(strip.w, 280);
+    // The plate's buttons: the columns, the top row's chooser button 56 and the plane-editing
+    // button 63 (the load buttons of the top row are hidden in the display "System").
+    const std::vector<int> codes = {
+        1,  2,  3,  73, 74, 4,  5,  24, 6,  7,  8,  14, 9,  10, 11, 12, 13, 20, 21, 22, 23,
+        27, 28, 29, 30, 31, 32, 33, 34, 38, 35, 36, 39, 40, 41, 42, 44, 45, 37, 47, 46, 49,
+        50, 51, 52, 53, 64, 54, 70, 71, 72, 56, 63};
+    const std::pair<int, int> sizes[] = {{640, 480}, {1024, 768}, {1280, 1024}};
+    auto window = [](int w, int h) {
+        return " 0 0 " + std::to_string(w) + " " + std::to_string(h) + " 0\n 200 2";
+    };
+    // The two runs of each size at once.
+    std::vector<std::future<Probe_Run>> runs;
+    for (const auto& [w, h] : sizes) {
+        const std::string at = dir + "/" + std::to_string(w), wh = window(w, h);
+        runs.push_back(std::async(std::launch::async, [at, wh] {
+            return Run_Probe(at + "p", "frame 2\nsleep 300\n", wh, true);
+        }));
+        runs.push_back(std::async(std::launch::async, [at, wh] {
+            return Run_Probe(at + "v", Leave_Plane + "sleep 300\n", wh);
+        }));
+    }
+    for (size_t k = 0; k < 3; ++k) {
+        const auto [w, h] = sizes[k];
+        const std::string at = dir + "/" + std::to_string(w);
+        const Probe_Run plane = runs[2 * k].get(), view = runs[2 * k + 1].get();
+        ASSERT_EQ(plane.last_plane.w, w) << plane.log;
+        ASSERT_EQ(view.last.w, w) << view.log;
+        ASSERT_FALSE(Shows_Plane_Header(view.last));
+        std::pair<int, int> save{-1, -1};
+        for (int code : codes) {
+            const int sx = (code - 1) % 10 * 28, sy = (code - 1) / 10 * 26;
+            const auto in_plane = Find_Face(plane.last_plane, strip, sx, sy, 28, 26);
+            const auto in_3d = Find_Face(view.last, strip, sx, sy, 28, 26);
+            EXPECT_NE(in_plane.first, -1) << w << " x " << h << " plane editing, button " << code;
+            EXPECT_NE(in_3d.first, -1) << w << " x " << h << " 3D view, button " << code;
+            // A button keeps its place.
+            if (in_plane.first >= 0 && in_3d.first >= 0) {
+                EXPECT_EQ(in_plane, in_3d) << code;
+            }
+            if (code == 46) save = in_3d;
+        }
+        ASSERT_NE(save.first, -1);
+        const Probe_Run saved = Run_Probe(at + "s", Leave_Plane +
+                                                        Click_At(save.first + 14, save.second + 13) +
+                                                        "sleep 300\n",
+                                          window(w, h));
+        EXPECT_TRUE(fs::exists(saved.dir + "/QUAD/QUAD.RTI")) << w << " x " << h << saved.log;
+    }
+}
+
+// In plane editing a line drawn by hand from corner 1 and undone: Ctrl+Z and the undo button
+// give the same screen, the plane as it was before the line, still in plane editing.
+TEST_F(KwintProgram, CtrlZAndTheUndoButtonUndoAlikeInPlaneEditing) {
+    const std::string line = "frame 2\nsleep 200\n" + Menu("Erzeugen", "Linie manuell") +
+                             "sleep 100\n" + Click_At(240, 170) + "sleep 100\n" +
+                             Click_At(397, 316) + "sleep 200\nkey 27\nsleep 200\n";
+    const std::string scripts[] = {"frame 2\nsleep 300\n", line + "sleep 300\n",
+                                   line + "key ^Z\nsleep 300\n",
+                                   line + Click("R\xC3\xBC" "ckg\xC3\xA4ngig machen") +
+                                       "sleep 300\n"};
+    std::vector<std::future<Probe_Run>> runs;
+    for (size_t k = 0; k < 4; ++k)
+        runs.push_back(std::async(std::launch::async, [this, k, &scripts] {
+            return Run_Probe(dir + "/u" + std::to_string(k), scripts[k], "", true);
+        }));
+    std::vector<Probe_Run> r;
+    for (auto& f : runs)
+        r.push_back(f.get());
+    for (const Probe_Run& run : r) {
+        ASSERT_EQ(run.last_plane.w, 640) << run.log;
+        EXPECT_EQ(run.log.find("Eingabeskript:"), std::string::npos) << run.log;
+    }
+    // The plane's drawing area below the header and the rulers.
+    auto differ = [](const Png_Pixels& a, const Png_Pixels& b, int top) {
+        int n = 0;
+        for (int y = top; y <= 410; ++y)
+            for (int x = 212; x <= 404; ++x)
+                n += a.At(x, y) != b.At(x, y);
+        return n;
+    };
+    EXPECT_GT(differ(r[0].last_plane, r[1].last_plane, 85), 200) << "the line is drawn";
+    EXPECT_EQ(differ(r[0].last_plane, r[2].last_plane, 85), 0) << "Ctrl+Z";
+    EXPECT_EQ(differ(r[0].last_plane, r[3].last_plane, 85), 0) << "the undo button";
+    // The whole screen alike after both, buttons and message line too.
+    EXPECT_EQ(r[2].last_plane.rgb, r[3].last_plane.rgb);
+}
+
+// The numbers of a block of a text file: the lines after "\n<key>\n" up to the next empty line.
+std::vector<double> Block_Numbers(const std::string& text, const std::string& key) {
+    std::vector<double> v;
+    const size_t at = text.find("\n" + key + "\n");
+    if (at == std::string::npos) return v;
+    const size_t end = text.find("\n\n", at + key.size() + 2);
+    std::istringstream in(text.substr(at + key.size() + 2, end == std::string::npos
+                                                               ? std::string::npos
+                                                               : end - at - key.size() - 2));
+    for (std::string word; in >> word;) {
+        char* rest = nullptr;
+        const double d = std::strtod(word.c_str(), &rest);
+        if (rest != word.c_str()) v.push_back(d);
+    }
+    return v;
+}
+
+// The view turned and kept as the standard view ("Blickwinkel speichern", "systembezogen
+// speichern") is saved with the model and comes back with it: a save right after the reload
+// writes the same camera into both calculation inputs as the save after the turn did.
+TEST_F(KwintProgram, TheStoredStandardViewComesBackAfterAReload) {
+    const std::string save = Click("Datenzustand sichern") + "sleep 300\n";
+    const std::string turn = Click("System nach oben drehen") + Click("System nach links drehen") +
+                             Click("System nach links drehen") + "sleep 200\n";
+    const std::string keep = Click("Blickwinkel speichern") + "sheet Blickwinkelspeicher\n" +
+                             Click("systembezogen speichern") + Click("OK") + "sleep 200\n";
+    const Probe_Run plain = Run_Probe(dir + "/plain", Leave_Plane + save);
+    const Probe_Run kept = Run_Probe(dir + "/kept", Leave_Plane + turn + keep + save);
+    for (const Probe_Run* r : {&plain, &kept})
+        ASSERT_EQ(r->log.find("Eingabeskript:"), std::string::npos) << r->log;
+    const std::string model = Read_Text(kept.dir + "/QUAD/QUAD.KWD");
+    const std::vector<double> standard = Block_Numbers(model, "DEFAULTVIEW");
+    ASSERT_EQ(standard.size(), 6u) << model;
+    // The reload, from the saved model file.
+    const Probe_Run again = Run_Probe(dir + "/again", Leave_Plane + save, "", false, model);
+    ASSERT_EQ(again.log.find("Eingabeskript:"), std::string::npos) << again.log;
+    // Both calculation inputs carry the camera: target, horizontal axis and distance, picture
+    // normal, up axis and the view window.
+    for (const char* file : {"/QUAD/QUADXXUV.EIN", "/QUAD/QUAD_NET.EIN"}) {
+        SCOPED_TRACE(file);
+        const std::vector<double> before = Block_Numbers(Read_Text(plain.dir + file), "3DVIEW"),
+                                  turned = Block_Numbers(Read_Text(kept.dir + file), "3DVIEW"),
+                                  back = Block_Numbers(Read_Text(again.dir + file), "3DVIEW");
+        ASSERT_EQ(before.size(), 16u);
+        ASSERT_EQ(turned.size(), 16u);
+        ASSERT_EQ(back.size(), 16u);
+        double moved = 0;
+        for (size_t k = 0; k < 16; ++k) {
+            moved = std::max(moved, std::abs(turned[k] - before[k]));
+            EXPECT_NEAR(back[k], turned[k], 1e-4) << k;
+        }
+        EXPECT_GT(moved, 0.01) << "the turn changed the camera";
+    }
+}
+
+// The global options' choice sheet: its buttons 2 and 3 start the print-list layout and the plot
+// programs (not installed here: the message names the program); the CAD-export tab's file search
+// 402 puts the chosen file into the name's field once the export is switched on, and the save
+// writes it.
+TEST_F(KwintProgram, TheGlobalOptionsStartTheirProgramsAndTheCadTabSearchesTheFile) {
+    const std::string choice = Click("globale Einstellungen") + "sheet globale Optionen\n";
+    // The sheet "globale Optionen" centred on the 640 x 480 screen: the export switch's box.
+    const std::string cad_tab = choice + Click("allgemeine Rechen-") +
+                                "sheet globale Optionen\n" + Click("CAD-Export") + "sleep 200\n";
+    const std::string search = Click("Datei suchen") + "sleep 200\n" + Click("OK") +
+                               "sleep 200\n" + Click("Datenzustand sichern") + "sleep 300\n";
+    const struct {
+        const char* name;
+        std::string steps;
+        const char* log;  // a text of the log
+        const char* cad;  // the start of the saved CAD-EXPORT-OPTIONS line
+    } cases[] = {
+        {"2", choice + Click("Einstellungen der Ergebnisdruckliste") + "sleep 200\n",
+         "DRUMOKA.EXE\" | konnte nicht gestartet werden!", nullptr},
+        {"3", choice + Click("Einstellungen zur Ploterstellung") + "sleep 200\n",
+         "SINDAKEL.EXE\" | konnte nicht gestartet werden!", nullptr},
+        {"402", cad_tab + Click_At(106, 128) + "sleep 200\n" + search, "",
+         " 1 0 \xAE/plan/Decke.dxf "},
+        // Without the export the search takes no click: the script finds nothing to click.
+        {"402 off", cad_tab + search, "Eingabeskript: \"Datei suchen\" nicht gefunden", nullptr},
+    };
+    std::vector<std::future<Probe_Run>> runs;
+    for (size_t k = 0; k < std::size(cases); ++k)
+        runs.push_back(std::async(std::launch::async, [this, k, &cases] {
+            return Run_Probe(dir + "/g" + std::to_string(k), Leave_Plane + cases[k].steps);
+        }));
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].name);
+        const Probe_Run r = runs[k].get();
+        if (k + 1 < std::size(cases)) {
+            EXPECT_EQ(r.log.find("Eingabeskript:"), std::string::npos) << r.log;
+        }
+        EXPECT_NE(r.log.find(cases[k].log), std::string::npos) << r.log;
+        if (cases[k].cad) {
+            const std::string model = Read_Text(r.dir + "/QUAD/QUAD.KWD");
+            EXPECT_NE(model.find(std::string("\nCAD-EXPORT-OPTIONS\n") + cases[k].cad),
+                      std::string::npos)
+                << model.substr(0, 400);
+        }
+    }
 }
 
 } // namespace

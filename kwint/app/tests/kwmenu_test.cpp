@@ -519,7 +519,7 @@ TEST_F(KwintMainSheet, AResizeRebuildsTheSheetAtTheNewSize) {
     EXPECT_EQ(y1, 600 - 50);
     int bx, by;
     ASSERT_TRUE(Main_Menu_Button_Corner(1, &bx, &by));
-    EXPECT_EQ(bx, 800 - 146);
+    EXPECT_EQ(bx, 800 - 145);
     QRNSetSizeFct(nullptr);
 }
 

@@ -88,7 +88,11 @@ TEST_F(KwintPlaneEditing, EnteringShowsThePlanesScreenWithHeaderAndRulers) {
     ASSERT_EQ(Run_In_Plane("sleep 100\n"), Main_Menu_No_Events);
     EXPECT_EQ(mode, 2);
     EXPECT_EQ(top, area_top + 37);
-    EXPECT_EQ(right, area_right + 17);
+    // 17 pixels wider where the button columns leave room; the frame, 2 pixels outside, stays
+    // left of the leftmost column.
+    EXPECT_GE(right, area_right);
+    EXPECT_LE(right, area_right + 17);
+    EXPECT_LT(right + 2, Main_Layout().columns_left);
     EXPECT_EQ(left, splitter + 9 + 14);
     EXPECT_GT(header, 150);
     EXPECT_TRUE(strip_top);

@@ -1,5 +1,6 @@
 // The planes and points in the model file as the frame writes and reads it: the save's
 // sections come back from a read byte for byte, and the calculation input holds their blocks.
+#include <algorithm>
 #include <string>
 
 #include "kwint/app/kwcalcin.h"
@@ -49,7 +50,11 @@ TEST_F(ModelFile, TheCalculationInputsHoldThePlaneAndPointBlocks) {
               std::string::npos);
     EXPECT_NE(uv.find("2500.000000 -1000.000000"), std::string::npos);
     const std::string net = Geo_Read_Text("QUAD_NET.EIN");
-    EXPECT_EQ(net.rfind("FILEFORMAT 1\n\nPLANES 2\n", 0), 0u) << net;
+    // The camera between the format line and the planes.
+    EXPECT_EQ(net.rfind("FILEFORMAT 1\n\n3DVIEW\n", 0), 0u) << net;
+    const size_t planes = net.find("\n\nPLANES 2\n");
+    ASSERT_NE(planes, std::string::npos) << net;
+    EXPECT_EQ(std::count(net.begin(), net.begin() + long(planes), '\n'), 7) << net;
     EXPECT_NE(net.find("\nPOINTS 2\n 1 2.000000 3.000000 0.000000 \xAE"
                        "Auflager A\xAF\n"),
               std::string::npos);

@@ -8,6 +8,9 @@
 #include "kwint/loads/kwaload.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwareamat.h"
+#include "kwint/positions/kwareapick.h"
+#include "kwint/geometry/kwpoint.h"
+#include "kwint/app/kwplanemode.h"
 #include "kwint/positions/tests/area_fixture.h"
 #include "vemowin/core.h"
 
@@ -262,6 +265,49 @@ TEST_F(Areas, UseCountsOfAllBoundariesAndThePlaneLocks) {
     a->in_active_plane = 1;
     Lock_Lines_Of_Plane_Areas(2);
     EXPECT_EQ(a->boundary->line->lock_count, 3);
+}
+
+// Plane editing frees the boundary lines of the plane's areas (and their end points) for
+// editing in the plane and locks them again on leaving, new areas of the plane among them; the
+// areas of other planes keep their locks all along. Leaving deselects the openings,
+// reinforcements and load areas; positions stay selected.
+TEST_F(Areas, PlaneEditingFreesThePlanesAreaLinesAndLeavingLocksThemAgain) {
+    Model_Area* position = Polygon_Area(Area_Position, {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+    Model_Area* hole = Polygon_Area(Area_Opening, {{1, 1}, {2, 1}, {2, 2}, {1, 2}});
+    Model_Area* other = Polygon_Area(Area_Position, {{10, 0}, {12, 0}, {12, 2}});
+    position->in_active_plane = hole->in_active_plane = 1;
+    auto locks = [](const Model_Area* a) {
+        std::vector<int> v;
+        for (const Area_Boundary_Node* e = a->boundary; e; e = e->next)
+            v.push_back(e->line->lock_count + Get_Point_Lock_Count(e->line->start));
+        return v;
+    };
+    const std::vector<int> none(4, 0), other_locked(3, 3);
+    // In the 3D view every area line is locked once, each end point once per line.
+    EXPECT_EQ(locks(position), std::vector<int>(4, 3));
+    EXPECT_EQ(locks(other), other_locked);
+    Set_View_Mode(2);
+    Mark_Plane_Area_Lines(-1);
+    EXPECT_EQ(locks(position), none);
+    EXPECT_EQ(locks(hole), none);
+    EXPECT_EQ(locks(other), other_locked);
+    // A load area made in the plane: its lines are used, not locked, while the plane is edited.
+    Model_Area* load = Polygon_Area(Area_Load_Area, {{3, 1}, {4, 1}, {4, 2}, {3, 2}});
+    load->in_active_plane = 1;
+    EXPECT_EQ(locks(load), none);
+    for (Model_Area* a : {position, hole, load, other})
+        Toggle_Area_Selection(a);
+    Set_View_Mode(0);
+    Mark_Plane_Area_Lines(1);
+    Deselect_Plane_Area_Kinds();
+    for (const Model_Area* a : {position, hole, load})
+        EXPECT_EQ(locks(a), std::vector<int>(4, 3));
+    EXPECT_EQ(locks(other), other_locked);
+    EXPECT_TRUE(Is_Area_Selected(position));
+    EXPECT_TRUE(Is_Area_Selected(other));
+    EXPECT_FALSE(Is_Area_Selected(hole));
+    EXPECT_FALSE(Is_Area_Selected(load));
+    EXPECT_EQ(Count_Selected_Areas_Of_Kind(Area_Position), 2);
 }
 
 TEST_F(Areas, WalkingThePositionsOfALine) {

@@ -748,7 +748,18 @@ TEST_F(AreaPrep, TheSecondFixtureIsWrittenAndMeshedWithoutAMessage) {
     for (const char* f : {"QUAD_NET.EIN", "QUADXXQZ.EIN", "QUAD.SY3"}) {
         const std::string expected = Geo_Read_Text(golden + f);
         EXPECT_FALSE(expected.empty()) << f;
-        EXPECT_EQ(Geo_Tokens(Geo_Read_Text(f)), Geo_Tokens(expected)) << f;
+        std::string written = Geo_Read_Text(f);
+        // The net file's camera block (five lines after FILEFORMAT) is the view of the moment,
+        // not the model: it is there, and left out of the comparison.
+        if (std::string(f) == "QUAD_NET.EIN") {
+            const size_t at = written.find("\n3DVIEW\n");
+            ASSERT_EQ(at, written.find('\n') + 1) << written.substr(0, 200);
+            size_t end = at + 1;
+            for (int line = 0; line < 6; ++line)
+                end = written.find('\n', end) + 1;
+            written.erase(at, end - at - 1);
+        }
+        EXPECT_EQ(Geo_Tokens(written), Geo_Tokens(expected)) << f;
     }
     // Calculated with the beams, the hinge and the line spring, whose line meets the hinged line
     // at (6, 4), under the square example's load of 5 kN/m2 on position 1: P1 carries
