@@ -208,7 +208,8 @@ void Queue_Draw_Imperfection_Layer(int key) {
         Free_Points(r);
         r->depth = Beam_Middle_Depth(r->beam) + 0.3;
         Compute_Imperfection_Shape(r);
-        if (r->points) Project_Curve(r, false);
+        // In the coordinates the lines of the same picture take: the plane's in a plane view.
+        if (r->points) Project_Curve(r, View_Mode() == 2);
         Queue_Draw_Item(r->depth, r, Plot_Imperfection);
     }
 }

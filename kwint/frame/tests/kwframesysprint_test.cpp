@@ -488,6 +488,45 @@ TEST_F(FrameExamplePrint, TheExamplesLoadsInItsSystemPrintList) {
         const std::set<std::pair<long, long>> nodes = {{0, 0}, {6, 0}, {12, 0}, {0, -4}, {6, -4}, {12, -4}};
         EXPECT_EQ(ends, nodes);
     }
+    // The picture of imperfection layer 1 (a sway of the three columns): each curve, between the
+    // green pen and the black one, runs from one end of its column to the other, the ends of the
+    // curve lying on the normals of the column at its ends.
+    {
+        const size_t at = list.find(" belastete Objekte in Imperfektionsfolie 1\n");
+        ASSERT_NE(at, std::string::npos);
+        std::istringstream in(list.substr(at, list.find("\n0\n", at) - at));
+        struct Segment {
+            double x1, y1, x2, y2;
+        };
+        std::vector<Segment> lines;
+        std::vector<std::vector<Segment>> curves;
+        bool in_curve = false;
+        for (std::string line; std::getline(in, line);) {
+            if (line == "50 123 230 0") in_curve = true, curves.emplace_back();
+            if (line == "50 0 0 0") in_curve = false;
+            std::istringstream r(line);
+            std::string kind;
+            Segment g{};
+            if (!(r >> kind >> g.x1 >> g.y1 >> g.x2 >> g.y2) || kind != "1") continue;
+            (in_curve ? curves.back() : lines).push_back(g);
+        }
+        ASSERT_EQ(curves.size(), 3u);
+        for (const std::vector<Segment>& c : curves) {
+            ASSERT_EQ(c.size(), 12u);
+            const double ax = c.front().x1, ay = c.front().y1, bx = c.back().x2, by = c.back().y2;
+            // The member whose ends the curve's ends stand on (distance along it 0 and its length).
+            int found = 0;
+            for (const Segment& l : lines) {
+                const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, length = std::hypot(dx, dy);
+                if (!(length > 0)) continue;
+                const double ta = ((ax - l.x1) * dx + (ay - l.y1) * dy) / length;
+                const double tb = ((bx - l.x1) * dx + (by - l.y1) * dy) / length;
+                found += std::fabs(ta) < 1e-6 && std::fabs(tb - length) < 1e-6 &&
+                         std::hypot(ax - l.x1, ay - l.y1) < 1.0;
+            }
+            EXPECT_GT(found, 0) << ax << " " << ay << " -> " << bx << " " << by;
+        }
+    }
     const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
                             std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
     const std::string rendered = dir + "/FRAM.pdf";
