@@ -550,4 +550,46 @@ TEST_F(FrameExamplePrint, TheExamplesLoadsInItsSystemPrintList) {
     std::filesystem::current_path(dir);
 }
 
+// The support displacement of the example (node 3 at X 12, Z 0 down by 1.5 cm in load case 1)
+// in the pictures of the loaded objects: the symbol stands 3 arrow lengths right of the node
+// (the frame's box diagonal sqrt(12^2 + 4^2) is above 8, so the arrows are 0.2 long), only in
+// load case 1; with the values of support displacements shown the value stands 1.5 arrow
+// lengths further right and 3 above it.
+TEST_F(FrameExamplePrint, TheSupportDisplacementIsPlottedAtItsNode) {
+    struct Case {
+        bool values;
+        const char* expected;
+    } cases[] = {
+        {false, "61\n50 0 0 255\n51 255 255 0\n60\n34 12.600000 0.000000 VLOAD_SYMBOL\n"
+                "61\n50 0 0 0\n51 255 255 255\n60\n6 0.01\n"},
+        {true, "61\n50 0 0 255\n51 255 255 0\n60\n34 12.600000 0.000000 VLOAD_SYMBOL\n"
+               "61\n50 0 0 0\n51 255 255 255\n60\n7 2\n4 1\n20 0\n21 0\n23 1 1\n"
+               "9 12.900000 -0.600000 12.900000 -0.600000 210 \xAEvz=1.50 cm\xAF\n21 1\n"},
+    };
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values);
+        const std::string component = dir + (c.values ? "/values" : "/plain");
+        std::filesystem::create_directories(component);
+        std::filesystem::copy_file(example + "FRAM.KWS", component + "/FRAM.KWS");
+        std::string kwd = Geo_Read_Text(example + "FRAM.KWD");
+        if (c.values) {
+            // The display's "mit Ordinatenangaben" of the support displacements (setting 22).
+            const std::string off = "\nVISIPROPS\n 1 0 0 1 1 1 1 1 1 1 1 1\n 1 1 1 1 1 1 1 0 0 0 0 0\n";
+            const size_t at = kwd.find(off);
+            ASSERT_NE(at, std::string::npos);
+            kwd.replace(at, off.size(), "\nVISIPROPS\n 1 0 0 1 1 1 1 1 1 1 1 1\n 1 1 1 1 1 1 1 0 0 0 1 0\n");
+        }
+        Geo_Write_Text(component + "/FRAM.KWD", kwd);
+        ASSERT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0) << Geo_Read_Text(component + "/kwint.out");
+        const std::string list = Geo_Read_Text(component + "/FRAM_SYS.OLI");
+        const size_t lc1 = list.find(" belastete Objekte in Lastfall 1\n");
+        const size_t lc2 = list.find(" belastete Objekte in Lastfall 2\n");
+        ASSERT_TRUE(lc1 != std::string::npos && lc2 != std::string::npos);
+        const size_t symbol = list.find(c.expected, lc1);
+        EXPECT_LT(symbol, lc2) << list.substr(lc1, 600);
+        EXPECT_EQ(list.find("VLOAD_SYMBOL", lc2), std::string::npos) << "load cases 2 and 3 have none";
+    }
+}
+
 } // namespace
