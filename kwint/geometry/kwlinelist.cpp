@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
+#include "kwint/btnkwint2/fwbemops.h"
+#include "kwint/btnkwint2/stbemsht.h"
 #include "kwint/frame/kwbeamloadedit.h"
-#include "kwint/frame/kwbeamloads.h"
 #include "kwint/frame/kwframecheck.h"
+#include "kwint/frame/kwframedesign.h"
 #include "kwint/frame/kwframeimpedit.h"
 #include "kwint/frame/kwframeimpsel.h"
 #include "kwint/frame/kwframesec.h"
+#include "kwint/geometry/kwlineout.h"
+#include "kwint/shell/kwshellcheck.h"
 #include "kwint/shell/kwshellmat.h"
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwloadcase.h"
@@ -630,6 +634,30 @@ void Fill_Beam_Selection_Lists(void) {
             add(2);
         }
     }
+}
+
+int Edit_Line_Design_Options(Model_Line* l) {
+    if (!l) return 0;
+    switch (Problem_Class()) {
+    case Class_Ebener_Rahmen: return l->section ? Edit_Frame_Line_Design_Properties(l) : 0;
+    case Class_Rotationsschale:
+        if (!l->shell) return 0;
+        if (!l->shell_options) l->shell_options = Make_Faltwerk_BemeOps();
+        return Check_Shell_Section_Material(l->shell, l->shell_options);
+    default: break;
+    }
+    if (!Is_Valid_Beam_Data(l->beam)) {
+        Init_Message();
+        for (const char* row : {"Die Linie ist aktuell nicht als Stab definiert!", "",
+                                "Bevor Sie die Bemessungseigenschaften des",
+                                "Stabes festlegen k\x94nnen, m\x81ssen sie zun\x84" "chst", // können, müssen, zunächst
+                                "die Stabeigenschaften der Linie festlegen.", "",
+                                "Wollen Sie die Stabeigenschaften der Linie", "jetzt bearbeiten?"})
+            Fill_Message(row);
+        return Answer_is_Yes(0) ? 2 : 0;
+    }
+    if (!l->member_options) l->member_options = Make_Stab_BemeOps();
+    return Edit_Beam_BemeOps(l->member_options, Beam_Member_Kind(l->beam));
 }
 
 void Refresh_Beam_Materials(void) {
