@@ -79,9 +79,9 @@ class LineFile : public LineTest {
 };
 
 // The member design-option block of line 1 with a few values of its own, as its writer puts it.
-std::string Member_Block(int running) {
+std::string Member_Block(int running, int grade = 6) {
     Stab_BemeOps* r = Make_Stab_BemeOps();
-    r->Axis_Distance_1 = 4.5, r->Din01_Concrete_Grade = 6, r->Transfer_Mask = 0x40;
+    r->Axis_Distance_1 = 4.5, r->Din01_Concrete_Grade = grade, r->Transfer_Mask = 0x40;
     char* buffer = nullptr;
     size_t size = 0;
     FILE* f = open_memstream(&buffer, &size);
@@ -126,7 +126,8 @@ TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
             // Every beam of the frame carries its section record (a new one here).
             ASSERT_NE(text.find("\nDUMA_MAT 3\n9 1 1 0 1 1 0 8 0 0 0 0 1 1 0 68 \xAEIPE300\xAF\n"),
                       std::string::npos);
-            splice("BEAM_BEM", Member_Block(1).c_str());
+            // The member's concrete grade follows its section's concrete class (8).
+            splice("BEAM_BEM", Member_Block(1, 8).c_str());
         } else if (application == 121) {
             ASSERT_EQ(text.find("BEAM_BEM"), std::string::npos);
             // Every segment carries its record and its design options.
