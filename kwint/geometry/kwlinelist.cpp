@@ -661,11 +661,14 @@ int Edit_Line_Design_Options(Model_Line* l) {
 }
 
 void Refresh_Beam_Materials(void) {
-    // The frame beams' and shell segments' concrete follows the class of the norm in use.
-    if (Problem_Class() == Class_Rotationsschale)
-        for (Model_Line* l = First_Line(); l; l = l->next) Refresh_Shell_Concrete_Values(l->shell);
-    if (Problem_Class() != Class_Ebener_Rahmen) return;
-    for (Model_Line* l = First_Line(); l; l = l->next) Update_Concrete_Values(l->section);
+    // The concrete of the frame beams, shell segments and beams follows the class of the norm in
+    // use.
+    const int cls = Problem_Class();
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (cls == Class_Rotationsschale) Refresh_Shell_Concrete_Values(l->shell);
+        else if (cls == Class_Ebener_Rahmen) Update_Concrete_Values(l->section);
+        else if (Is_Valid_Beam_Data(l->beam)) Refresh_Beam_Material_Grade(l->beam);
+    }
 }
 
 // ---- Editing data of the selection ----

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kwint/app/kwmain.h"
+#include "kwint/btnkwint2/edbemop.h"
 #include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwplane.h"
@@ -108,6 +109,13 @@ int Compare_Line_Supports(const Line_Support* a, const Line_Support* b) {
 
 int Line_Support_Has_Springs(const Line_Support* s) {
     return s && (s->disp_e > 0 || s->disp_f > 0 || s->disp_g > 0) ? 1 : 0;
+}
+
+void Refresh_Beam_Material_Grade(Beam_Material* r) {
+    if (!r) return;
+    r->material = Clamp_Concrete_Grade_Index(r->material);
+    int state = 0;
+    Get_Concrete_Grade_Data(r->material, r->density, &state, &r->E, &r->nu, &r->alpha_t);
 }
 
 int Get_Beam_Material_Index(const Beam_Material* r, double* density) {
