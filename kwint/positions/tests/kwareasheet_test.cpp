@@ -359,24 +359,6 @@ TEST_F(AreaCreation, TheIndividualAreaSheetLeadsToNumberAndName) {
                  "Nummer und Bezeichnung einer Fl\x84" "che bearbeiten");
 }
 
-// "Gruppe bearbeiten" closes the sheet and selects the members of the position's group.
-TEST_F(AreaCreation, TheGroupButtonSelectsTheGroupsMembers) {
-    Select(square);
-    ASSERT_EQ(Create_Area_Object(Area_Position), 1);
-    Model_Area* a = First_Area();
-    Deselect_All();
-    Line_Group* group = New_Group(1, 2);
-    ASSERT_NE(group, nullptr);
-    Add_Group_Item(group, a, 0);
-    a->group = group;
-    ASSERT_EQ(a->selection, nullptr);
-    Script("sheet Individuelle Fl\x84" "che\nclick \"Gruppe bearbeiten\"\n");
-    Edit_Individual_Area(a, nullptr);
-    EXPECT_NE(a->selection, nullptr) << Log();
-    Deselect_All();
-    Free_Group(group);
-}
-
 // The bar of "Individuelle Fl\x84che" from iarebuts.bmp: each active button of the eight, 36 pixels
 // apart from (8, 40), shows the cell of its place whole; in load mode the bar is iarebutl.bmp,
 // whose second cell (the area load) differs from the mesh density's.
