@@ -220,6 +220,7 @@ namespace {
 // The area sheet's "Gruppe bearbeiten" selects the members of the position's group (both
 // positions, not those of the other group's), without opening the editor or taking an undo step.
 TEST_F(GroupEditor, TheAreaSheetSelectsItsGroupsMembers) {
+    Init_Area_List(); // the areas' pick kind, registered once per run
     Model_Area* a = New_Area(1);
     Model_Area* b = New_Area(1);
     Model_Area* c = New_Area(1);
