@@ -650,7 +650,7 @@ int Edit_Line_Design_Options(Model_Line* l) {
         Init_Message();
         for (const char* row : {"Die Linie ist aktuell nicht als Stab definiert!", "",
                                 "Bevor Sie die Bemessungseigenschaften des",
-                                "Stabes festlegen k\x94nnen, m\x81ssen sie zun\x84" "chst", // können, müssen, zunächst
+                                "Stabes festlegen k\x94nnen, m\x81ssen sie zun\x84" "chst", // kÃ¶nnen, mÃ¼ssen, zunÃ¤chst
                                 "die Stabeigenschaften der Linie festlegen.", "",
                                 "Wollen Sie die Stabeigenschaften der Linie", "jetzt bearbeiten?"})
             Fill_Message(row);

@@ -279,6 +279,26 @@ TEST_F(BeamSheet, KindPictureOfThePlateClass) {
     }
 }
 
+// The box under "räumliche Ausdehnung" of the register "Gelenke" shows the line's symbol: red
+// pixels in the box once the register is shown, none without the line drawn there.
+TEST_F(BeamSheet, TheHingeRegisterShowsTheLineInItsBox) {
+    // The view coordinates of the last drawing: a horizontal line.
+    line->x1 = 0, line->y1 = 0, line->x2 = 5, line->y2 = 0;
+    probe_rgb = plat::Gfx_Rgb(RED_CI);
+    probe_rect[0] = l + 421, probe_rect[1] = t + 151, probe_rect[2] = l + 519, probe_rect[3] = t + 249;
+    probe_max = -1;
+    // From the sheet's second opening on: its tab "Gelenke".
+    Count_On(Shown_Title, 2);
+    Beam_Material* r = New_Beam_Material();
+    int result = -1, mask = 255;
+    Script(Shown + Tab("Gelenke") + "sleep 100\n" + Cancel());
+    EXPECT_EQ(Edit(r, &result, &mask), r);
+    Count_Off();
+    // 0.8 x 40 pixels either side of the box's middle, three pixels thick.
+    EXPECT_GT(probe_max, 150);
+    Free_Beam_Material(r);
+}
+
 // A linked folded-plate beam whose plane does not hold the line: the sheet shows it unlinked;
 // cancel leaves the record as it was, OK stores it unlinked.
 TEST_F(BeamSheet, LostPlaneUnlinksOnlyOnConfirmation) {

@@ -666,7 +666,7 @@ TEST_F(Modelling, ThePalettesShowThePicturesOfTheProgramFolder) {
     plat::Reset_Current_Object();
 }
 
-// "Ausgewählte Objekte" -> "in Systemfolie verschieben" as the user runs it: the square plate with
+// "AusgewÃ¤hlte Objekte" -> "in Systemfolie verschieben" as the user runs it: the square plate with
 // a line of load case 1 (its two points in that layer too) saved as a model file, kwint on it
 // headless, load case 1 shown, everything selected by a rectangle, the command from the menu,
 // then the end with saving; with Ctrl+Z after the command the saved layers are the old ones.
