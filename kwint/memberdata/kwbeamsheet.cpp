@@ -778,14 +778,17 @@ Beam_Material* Edit_Beam_Material(Model_Line* line, Beam_Material* record, int* 
     if (last_register == 4 && w.cls == Class_Scheibe) last_register = 1;
     if (last_register == 5 && w.cls != Class_Faltwerk) last_register = 1;
     Take_Record(w, *r, line);
-    // A linked beam whose plane holds the line no more is unlinked (in the working copy: a
-    // cancelled sheet leaves the record as it was).
+    // A linked beam whose plane holds the line no more is unlinked at once, in the record
+    // itself: the link names no plane of the line.
     if (w.cls == Class_Faltwerk && w.linked) {
         const int index = Get_Plane_Index(r->plane);
         bool found = false;
         for (int p : w.planes)
             found = found || (index >= 0 && p == index);
-        if (!found) w.linked = 0, w.type_entry = 0;
+        if (!found) {
+            w.linked = 0, w.type_entry = 0;
+            r->linked = 0, r->plane = nullptr;
+        }
     }
     Controls c;
     int x0 = 0, y0 = 0;

@@ -299,9 +299,9 @@ TEST_F(BeamSheet, TheHingeRegisterShowsTheLineInItsBox) {
     Free_Beam_Material(r);
 }
 
-// A linked folded-plate beam whose plane does not hold the line: the sheet shows it unlinked;
-// cancel leaves the record as it was, OK stores it unlinked.
-TEST_F(BeamSheet, LostPlaneUnlinksOnlyOnConfirmation) {
+// A linked folded-plate beam whose plane does not hold the line is unlinked when the sheet
+// opens, in the record itself: also a cancelled sheet leaves it unlinked.
+TEST_F(BeamSheet, ALostPlaneUnlinksTheBeamWhenTheSheetOpens) {
     Use(105);
     Model_Plane* wall = New_Plane();
     wall->a = 1, wall->b = 0, wall->c = 0, wall->d = 7, wall->sign = 1, wall->snap = 0.005;
@@ -310,8 +310,9 @@ TEST_F(BeamSheet, LostPlaneUnlinksOnlyOnConfirmation) {
     int result = -1, mask = 255;
     Script(Shown + Cancel());
     ASSERT_EQ(Edit(r, &result, &mask), r);
-    EXPECT_EQ(r->linked, 1);
-    EXPECT_EQ(r->plane, wall);
+    EXPECT_EQ(r->linked, 0);
+    EXPECT_EQ(r->plane, nullptr);
+    r->linked = 1, r->plane = wall;
     Script(Shown + Ok());
     ASSERT_EQ(Edit(r, &result, &mask), r);
     EXPECT_EQ(r->linked, 0);
