@@ -409,6 +409,97 @@ int Sheet_To_Faltwerk_BemeOps(Faltwerk_BemeOps* record) {
     return Check_Faltwerk_BemeOps(record);
 }
 
+// ---- Transfers between the norm pages of the sheet ----
+
+namespace {
+
+const char* const material_fields[] = {"Concrete_Grade", "Steel_Grade", "Shear_Steel_Grade",
+                                       "Grade_From_Material", "Density", "Fck", "Eps_C2",
+                                       "Eps_C2u", "N_Exponent", "Ecm", "Fctm", "Fyk", "Ftk",
+                                       "Eps_Uk", "Es"};
+
+const char* Page_Prefix(int page) {
+    return page == 4 ? "Ec2_" : "Din01_";
+}
+
+const BemeOps_Field* Field_Named(const std::string& name) {
+    int count = 0;
+    const BemeOps_Field* fields = BemeOps_Fields(&count);
+    for (int i = 0; i < count; ++i)
+        if (name == fields[i].name) return &fields[i];
+    return nullptr;
+}
+
+bool Is_Material_Field(const std::string& rest) {
+    for (const char* m : material_fields)
+        if (rest == m) return true;
+    return rest == "Alpha" || rest.rfind("Shear_F", 0) == 0 || rest == "Shear_Eps_Uk" || rest == "Shear_Es";
+}
+
+bool Page_Codes_Valid(int from, int to) {
+    return (from == 1 || from == 4) && (to == 1 || to == 4);
+}
+
+} // namespace
+
+int Transfer_Material_Faltwerk_BemeOps(int from, int to) {
+    if (from == to) return 1;
+    if (!Page_Codes_Valid(from, to)) return 0;
+    Faltwerk_BemeOps& v = working.values;
+    for (const char* m : material_fields) {
+        const BemeOps_Field* s = Field_Named(std::string(Page_Prefix(from)) + m);
+        const BemeOps_Field* t = Field_Named(std::string(Page_Prefix(to)) + m);
+        if (s && t) Set_BemeOps_Field_Value(&v, *t, BemeOps_Field_Value(&v, *s));
+    }
+    return 1;
+}
+
+int Transfer_Params_Faltwerk_BemeOps(int from, int to) {
+    if (from == to) return 1;
+    if (!Page_Codes_Valid(from, to)) return 0;
+    Read_Context();
+    // The whole sheet as a record (the give-back checks it), the source page's parameters put on
+    // the target page, and the record taken into the sheet again.
+    Faltwerk_BemeOps temp = working.values;
+    temp.Transfer_Mask = 0;
+    Sheet_To_Faltwerk_BemeOps(&temp);
+    int count = 0;
+    const BemeOps_Field* fields = BemeOps_Fields(&count);
+    const std::string source = Page_Prefix(from), target = Page_Prefix(to);
+    for (int i = 0; i < count; ++i) {
+        const std::string name = fields[i].name;
+        if (name.rfind(source, 0) != 0) continue;
+        const std::string rest = name.substr(source.size());
+        if (Is_Material_Field(rest)) continue;
+        if (const BemeOps_Field* t = Field_Named(target + rest))
+            Set_BemeOps_Field_Value(&temp, *t, BemeOps_Field_Value(&temp, fields[i]));
+    }
+    const Block& b = blocks[to == 4 ? 1 : 0];
+    // Minimum reinforcement: 3 for walls, 2 for plates; its direction 0 for bridges on the
+    // DIN 1045-1 page, 1 for the rotational shell.
+    if (temp.*b.min_reinf > 0) {
+        if (ctx.app == 103 || ctx.app == 3) temp.*b.min_reinf = 3;
+        else if (ctx.app == 104 || ctx.app == 4) temp.*b.min_reinf = 2;
+    }
+    if (ctx.bridge && to == 1) temp.*b.min_reinf_direction = 0;
+    if (ctx.app == 121) temp.*b.min_reinf_direction = 1;
+    // Joints and the angle of the shear reinforcement only at level 2 for plates and folded
+    // plates.
+    if (!ctx.extended_shear) {
+        temp.*b.joint = 0;
+        temp.*b.shear_reinf_angle = 90;
+        if (temp.*b.shear_steel_grade > Get_Shear_Steel_Same_Index(ctx.code, 0)) temp.*b.shear_steel_grade = 2;
+    }
+    if (temp.*b.first_crack > 2) temp.*b.first_crack = 2;
+    // The derived values of the sheet stay those of the edited record.
+    const int32_t material_class = working.Material_Class, available = working.Material_Available;
+    const double density = working.Material_Density;
+    Faltwerk_BemeOps_To_Sheet(&temp);
+    working.Material_Class = material_class, working.Material_Available = available;
+    working.Material_Density = density;
+    return 1;
+}
+
 // ---- The sheet ----
 
 namespace {

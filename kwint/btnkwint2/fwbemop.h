@@ -56,6 +56,16 @@ struct Faltwerk_BemeOps_Rule {
 };
 const Faltwerk_BemeOps_Rule* Faltwerk_BemeOps_Rules(int* count);
 
+// The material inputs (concrete class, steel choices, "Betongüte entspr. Materialdaten", the
+// user values of concrete and steel; not the reduction factor) of one norm page of the working
+// copy put on the other; pages 1 DIN 1045-1 and 4 EC 2. 1 done (also for equal pages), 0 for
+// another page code.
+int Transfer_Material_Faltwerk_BemeOps(int from, int to);
+// The check parameters of one norm page put on the other, with the rules of the target page
+// (minimum reinforcement by class, joints and shear angle only at level 2 for plates and folded
+// plates, first cracking at most 2); the material inputs stay. 1 done, 0 for another page code.
+int Transfer_Params_Faltwerk_BemeOps(int from, int to);
+
 // ---- The sheet ----
 // "Positionsbezogene Bemessungsoptionen" on the record: 0 cancelled (the record only checked),
 // 1 accepted, 2 accepted and the material sheet of the position is to follow.

@@ -294,7 +294,8 @@ void Text(FILE* f, Pt at, const char* text) {
     Put(f, "21 1\n");
 }
 
-// Arrow length and half-width, smaller for a model whose box diagonal is below 8.
+} // namespace
+
 void Arrow_Sizes(double* s, double* w) {
     double box[6];
     Calc_Points_Bounding_Box(box);
@@ -304,6 +305,8 @@ void Arrow_Sizes(double* s, double* w) {
     *s = 0.2, *w = 0.07;
     if (d > 0 && d < 8) *s *= d / 8, *w *= d / 8;
 }
+
+namespace {
 
 bool Beam_Labels(void) {
     return Problem_Class() == Class_Ebener_Rahmen && Beam_Load_Values_Shown();

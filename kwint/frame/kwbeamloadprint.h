@@ -27,6 +27,9 @@ int Sum_Beam_Loads_Of_Loadcase(int loadcase, double* sum_fx, double* sum_fz);
 // Every beam with a record of the load case marked.
 void Mark_Loaded_Beams(int loadcase);
 // The records of the load case with a beam queued for the plot at their beam's depth + 0.3.
+// Arrow length and half-width of the load plots, smaller for a model whose box diagonal is
+// below 8.
+void Arrow_Sizes(double* length, double* half_width);
 void Queue_Plot_Beam_Loads(int loadcase);
 // The extent widened by the drawn stations of the load case's records, and x max by the
 // symbols of their special loads.

@@ -179,7 +179,9 @@ void Station_Pixel(Model_Line* l, double station, double length, int* px, int* p
     World_To_Pixel(x, y, px, py);
 }
 
-void Draw_Label(Model_Line* l, const char* text) {
+} // namespace
+
+void Draw_Line_Label(Model_Line* l, const char* text) {
     int mx, my;
     Middle_Pixel(l, &mx, &my);
     Pop_RFont(2);
@@ -198,9 +200,36 @@ void Draw_Label(Model_Line* l, const char* text) {
     Push_RFont();
 }
 
+namespace {
+
+void Draw_Group_Number(Model_Line* l, const Line_Group* g, int fill) {
+    if (!g) return;
+    int mx, my;
+    Middle_Pixel(l, &mx, &my);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", g->number);
+    Draw_Group_Label(mx + 16, my - 12, text, fill, Black());
+}
+
 void Draw_Labels(Model_Line* l) {
     const int mode = Display().s[Disp_Line_Symbols];
     char text[64];
+    if (mode >= 3 && mode <= 7 && View_Mode() == 1) return;
+    if (mode == 4) {
+        // The plane frame's section symbol stands with the member's body.
+        if (Problem_Class() <= Class_Platte) Draw_Beam_Label(l, l->beam);
+        return;
+    }
+    if (mode == 5) {
+        if (Problem_Class() <= Class_Platte) Draw_Beam_Axes_Symbol(l, l->beam);
+        return;
+    }
+    if (mode == 6 || mode == 7) {
+        // The number of the line's Stabzug or Lagerbank in the colour of its kind.
+        if (mode == 6) Draw_Group_Number(l, l->stabzug, Nearest_RGB_Color(188, 255, 150));
+        else Draw_Group_Number(l, l->lagerbank, Nearest_RGB_Color(239, 239, 0));
+        return;
+    }
     if (mode == 1) {
         std::snprintf(text, sizeof text, "%d", l->number);
     } else if (mode == 2) {
@@ -212,7 +241,7 @@ void Draw_Labels(Model_Line* l) {
         if (blank) return;
         std::snprintf(text, sizeof text, "%s", l->name);
     } else if (mode == 3) {
-        if (View_Mode() != 1) Draw_Line_Support_Symbol(l, l->support);
+        Draw_Line_Support_Symbol(l, l->support);
         return;
     } else if (mode == 8) {
         if (Plane_Mode()) Draw_Line_Hinge_Symbols(l);
@@ -220,7 +249,7 @@ void Draw_Labels(Model_Line* l) {
     } else {
         return;
     }
-    Draw_Label(l, text);
+    Draw_Line_Label(l, text);
 }
 
 // The hidden line dotted in a grey that fades with its depth.

@@ -200,6 +200,9 @@ void Draw_Line_Highlight(Model_Line* line);
 void Draw_Line_Division_Marks(Model_Line* line);
 // A box with half-circle ends and double frame lines around the text.
 void Draw_Group_Label(int x, int y, const char* text, int fill_colour, int frame_colour);
+// The text in the line's label box at its middle: white box, red frame and text when the line is
+// selected, else the system-line colour, a grey frame and black text.
+void Draw_Line_Label(Model_Line* line, const char* text);
 // The colour of the view settings for lines of another layer (also the faint lines of previews).
 int Line_System_Colour(void);
 

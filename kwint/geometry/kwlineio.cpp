@@ -183,9 +183,12 @@ int Read_Lines_from_Input_File(FILE* file) {
     } else {
         Read_Sub_Section<Model_Line, Beam_Material>(file, "BEAM_MAT", lines, Read_Beam_Material,
                                                     Free_Beam_Material, &Model_Line::beam);
-        // A beam has member design options; BEAM_BEM, when it holds the line, replaces these.
-        for (Model_Line* l = First_Line(); l; l = l->next)
+        // The grade's values as the norm in use gives them; a beam has member design options
+        // (BEAM_BEM, when it holds the line, replaces these).
+        for (Model_Line* l = First_Line(); l; l = l->next) {
+            Refresh_Beam_Material_Grade(l->beam);
             if (l->beam && !l->member_options) l->member_options = Make_Stab_BemeOps();
+        }
     }
     if (cls == Class_Rotationsschale)
         Read_Sub_Section<Model_Line, Faltwerk_BemeOps>(file, "KELF_BEM", lines,

@@ -7,10 +7,16 @@
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
+#include "kwint/btnkwint2/fwbemops.h"
+#include "kwint/btnkwint2/stbemsht.h"
+#include "kwint/frame/kwbeamloadedit.h"
 #include "kwint/frame/kwframecheck.h"
+#include "kwint/frame/kwframedesign.h"
 #include "kwint/frame/kwframeimpedit.h"
 #include "kwint/frame/kwframeimpsel.h"
 #include "kwint/frame/kwframesec.h"
+#include "kwint/geometry/kwlineout.h"
+#include "kwint/shell/kwshellcheck.h"
 #include "kwint/shell/kwshellmat.h"
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwloadcase.h"
@@ -584,10 +590,13 @@ const Model_Line* Member_Owner(const Stab_BemeOps* options) {
 
 int Get_Beam_Material_Number(const Stab_BemeOps* options, double* density) {
     if (!options) return -1;
-    const int cls = Problem_Class();
     const Model_Line* l = Member_Owner(options);
-    if (!l || cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale) return -1;
-    return Get_Beam_Material_Index(l->beam, density);
+    if (!l) return -1;
+    switch (Problem_Class()) {
+    case Class_Ebener_Rahmen: return Get_Frame_Concrete_Grade(l->section, density);
+    case Class_Rotationsschale: return Get_Shell_Concrete_Class(l->shell, density);
+    default: return Get_Beam_Material_Index(l->beam, density);
+    }
 }
 
 void Get_Beam_Local_Axes(Model_Line* line, double from, double to, double l[3], double m[3],
@@ -605,50 +614,113 @@ void Fill_Beam_Selection_Lists(void) {
     const int lines = Count_Lines();
     for (int c : Line_Categories())
         Nchw_Alloc_Objects(c, lines);
-    const int all = cls == Class_Ebener_Rahmen ? 8 : cls == Class_Rotationsschale ? 7 : -1;
     for (const Model_Line* l = First_Line(); l; l = l->next) {
         const std::string name = Trimmed_Name(l->name);
-        if (all >= 0)
-            Nchw_Add_Object(all, l->number, name.c_str());
-        else if (Has_Beam_Data(l))
-            Nchw_Add_Object(2, l->number, name.c_str());
+        const auto add = [&](int category) { Nchw_Add_Object(category, l->number, name.c_str()); };
+        if (cls == Class_Ebener_Rahmen) {
+            // By the material kind of the member: 1 in category 0, 2 in 2, 0 in 3; all in 8.
+            const int kind = l->section ? Get_Frame_Material_Kind(l->section) : -1;
+            if (kind == 1) add(0);
+            else if (kind == 2) add(2);
+            else if (kind == 0) add(3);
+            add(8);
+        } else if (cls == Class_Rotationsschale) {
+            // By the shell material's kind: 1 in category 1, 0 in 5; all in 7.
+            const int kind = l->shell ? Get_Shell_Material_Kind(l->shell) : -1;
+            if (kind == 1) add(1);
+            else if (kind == 0) add(5);
+            add(7);
+        } else if (Has_Beam_Data(l)) {
+            add(2);
+        }
     }
 }
 
+int Edit_Line_Design_Options(Model_Line* l) {
+    if (!l) return 0;
+    switch (Problem_Class()) {
+    case Class_Ebener_Rahmen: return l->section ? Edit_Frame_Line_Design_Properties(l) : 0;
+    case Class_Rotationsschale:
+        if (!l->shell) return 0;
+        if (!l->shell_options) l->shell_options = Make_Faltwerk_BemeOps();
+        return Check_Shell_Section_Material(l->shell, l->shell_options);
+    default: break;
+    }
+    if (!Is_Valid_Beam_Data(l->beam)) {
+        Init_Message();
+        for (const char* row : {"Die Linie ist aktuell nicht als Stab definiert!", "",
+                                "Bevor Sie die Bemessungseigenschaften des",
+                                "Stabes festlegen k\x94nnen, m\x81ssen sie zun\x84" "chst", // können, müssen, zunächst
+                                "die Stabeigenschaften der Linie festlegen.", "",
+                                "Wollen Sie die Stabeigenschaften der Linie", "jetzt bearbeiten?"})
+            Fill_Message(row);
+        return Answer_is_Yes(0) ? 2 : 0;
+    }
+    if (!l->member_options) l->member_options = Make_Stab_BemeOps();
+    return Edit_Beam_BemeOps(l->member_options, Beam_Member_Kind(l->beam));
+}
+
 void Refresh_Beam_Materials(void) {
-    // The frame beams' and shell segments' concrete follows the class of the norm in use.
-    if (Problem_Class() == Class_Rotationsschale)
-        for (Model_Line* l = First_Line(); l; l = l->next) Refresh_Shell_Concrete_Values(l->shell);
-    if (Problem_Class() != Class_Ebener_Rahmen) return;
-    for (Model_Line* l = First_Line(); l; l = l->next) Update_Concrete_Values(l->section);
+    // The concrete of the frame beams, shell segments and beams follows the class of the norm in
+    // use.
+    const int cls = Problem_Class();
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (cls == Class_Rotationsschale) Refresh_Shell_Concrete_Values(l->shell);
+        else if (cls == Class_Ebener_Rahmen) Update_Concrete_Values(l->section);
+        else if (Is_Valid_Beam_Data(l->beam)) Refresh_Beam_Material_Grade(l->beam);
+    }
 }
 
 // ---- Editing data of the selection ----
-// The line loads of the selection edited as one, and the imperfections of the plane frame;
-// the beam loads of the frame classes are not held yet.
+// The line loads, the beam loads and the imperfections of the selection, each edited as one.
 
-void Edit_Selected_Line_Loads(void) {
-    // Plate classes: the loads of the selected lines, edited as one (the frame classes' beam
-    // loads have their own editor).
-    const int cls = Problem_Class();
-    if (Chooser().load_image_key == 0 || cls == Class_Ebener_Rahmen ||
-        cls == Class_Rotationsschale)
-        return;
+namespace {
+
+std::vector<Model_Line*> Selected_Lines_Now(void) {
     std::vector<Model_Line*> lines;
     for (void* o = First_Selected_Object(Line_Pick_Kind()); o; o = Next_Selected_Object())
         lines.push_back(static_cast<Model_Line*>(o));
-    for (Model_Line* l : lines)
-        Select_Line_Loads_Of_Line(l);
+    return lines;
+}
+
+bool Frame_Class(void) {
+    const int cls = Problem_Class();
+    return cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale;
+}
+
+// The frame classes edit the beam loads of a load case, not of an imperfection layer.
+bool Beam_Loads_Edited(void) {
+    const int key = Chooser().load_image_key;
+    return Frame_Class() && key != 0 && !(key & Imperfection_Key_Bit);
+}
+
+} // namespace
+
+void Edit_Selected_Line_Loads(void) {
+    // Plate classes: the line loads of the selected lines, edited as one; the frame classes:
+    // their beam line loads (load pictures) the same way.
+    if (Chooser().load_image_key == 0) return;
+    if (Frame_Class()) {
+        if (!Beam_Loads_Edited()) return;
+        for (Model_Line* l : Selected_Lines_Now()) Select_Beam_Load_Group(l);
+        Unify_Beam_Line_Loads();
+        return;
+    }
+    for (Model_Line* l : Selected_Lines_Now()) Select_Line_Loads_Of_Line(l);
     Unify_Line_Loads();
 }
-void Edit_Selected_Beam_Loads(void) {}
+
+void Edit_Selected_Beam_Loads(void) {
+    // The self weight and temperature loads of the selected beams, edited as one.
+
+    if (!Beam_Loads_Edited()) return;
+    for (Model_Line* l : Selected_Lines_Now()) Select_Beam_Special_Loads(l);
+    Unify_Beam_Special_Loads();
+}
 void Edit_Selected_Beam_Imperfections(void) {
     // The plane frame on an imperfection layer: every selected line's record selected, then
     // edited as one.
     if (Problem_Class() != Class_Ebener_Rahmen || !(Chooser().load_image_key & Imperfection_Key_Bit)) return;
-    std::vector<Model_Line*> lines;
-    for (void* o = First_Selected_Object(Line_Pick_Kind()); o; o = Next_Selected_Object())
-        lines.push_back(static_cast<Model_Line*>(o));
-    for (Model_Line* l : lines) Select_Beam_Imperfection(l);
+    for (Model_Line* l : Selected_Lines_Now()) Select_Beam_Imperfection(l);
     Unify_Imperfections();
 }

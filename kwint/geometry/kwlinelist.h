@@ -131,6 +131,11 @@ void Fill_Beam_Selection_Lists(void);
 
 // ---- Editing data of the selection ----
 // The line loads (frame classes: beam line loads) of the selected lines.
+// The design options of the line: the frame member's by its material, the shell segment's
+// check options, in the plate classes the beam's member options (made when missing). 0 or the
+// editor's answer; a plate line that is no beam asks whether its beam data are to be edited
+// now: 2 for yes, 0 for no.
+int Edit_Line_Design_Options(Model_Line* line);
 void Edit_Selected_Line_Loads(void);
 // Self-weight and temperature loads of the selected members.
 void Edit_Selected_Beam_Loads(void);

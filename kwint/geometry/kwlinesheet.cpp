@@ -34,6 +34,7 @@
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlineout.h"
 #include "kwint/geometry/kwlinesel.h"
+#include "kwint/geometry/kwlinesplit.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwlloadsheet.h"
@@ -161,8 +162,7 @@ bool Run_Property_Editor(Model_Line* l, int code) {
             }
             return result != 0;
         });
-        if (result == 2 && l->beam && l->member_options)
-            Edit_Beam_BemeOps(l->member_options, Beam_Member_Kind(l->beam));
+        if (result == 2 && l->beam) return Run_Property_Editor(l, 5) || changed;
         return changed;
     }
     case 103: {
@@ -191,15 +191,22 @@ bool Run_Property_Editor(Model_Line* l, int code) {
             return false;
         int result = 0;
         const bool changed = Edit_With_Snapshot("Bemessungseigenschaften eines Stabes bearbeiten", [&] {
-            if (cls == Class_Ebener_Rahmen) {
-                result = Edit_Frame_Line_Design_Properties(l);
-                return result != 0;
-            }
-            if (!l->shell_options) l->shell_options = Make_Faltwerk_BemeOps();
-            result = Check_Shell_Section_Material(l->shell, l->shell_options);
+            result = Edit_Line_Design_Options(l);
             return result != 0;
         });
         if (result == 2) Run_Property_Editor(l, 103);
+        return changed;
+    }
+    case 5: {
+        // The beam's design options in the plate classes; result 2 goes on to the beam data (a
+        // line that is no beam yet asks for them first).
+        if (Problem_Class() > Class_Platte) return false;
+        int result = 0;
+        const bool changed = Edit_With_Snapshot("Bemessungseigenschaften eines Stabes bearbeiten", [&] {
+            result = Edit_Line_Design_Options(l);
+            return result == 1;
+        });
+        if (result == 2) return Run_Property_Editor(l, 4) || changed;
         return changed;
     }
     case 102: {
@@ -360,6 +367,11 @@ int Edit_Line_Number_And_Name(Model_Line* l) {
     return 1;
 }
 
+void Draw_Line_Preview(int left, int top, int right, int bottom, void* line) {
+    Draw_Line_Object(static_cast<const Model_Line*>(line), (left + right) / 2, (top + bottom) / 2, 50,
+                     left, top, right, bottom);
+}
+
 // The panel of a frame beam or a shell position: number, name, end nodes and length (the
 // distance of the end points, refreshed from the points), then the beam's properties or the
 // shell parameters with the segment's material.
@@ -368,6 +380,7 @@ static void Show_Frame_Line_Base_Properties(int n, Model_Line* l) {
     const int black = Nearest_RGB_Color(0, 0, 0), red = Nearest_RGB_Color(255, 0, 0);
     Add_Text_to_View_Area(n, 10, 16, "B A S I S E I G E N S C H A F T E N", 0, red, 0);
     Add_Line_to_View_Area(n, 10, 20, 250, 20, red);
+    Add_Drawn_Item_to_View_Area(n, 180, 25, 280, 125, l, Draw_Line_Preview);
     int y = 40;
     static char number[16], name[24], start[16], end[16], length[32], area[32];
     auto row = [&](const char* label, const char* value) {
@@ -423,6 +436,7 @@ void Show_Line_Base_Properties(int n, Model_Line* l) {
     const int black = Nearest_RGB_Color(0, 0, 0), red = Nearest_RGB_Color(255, 0, 0);
     Add_Text_to_View_Area(n, 10, 16, "B A S I S E I G E N S C H A F T E N", 0, red, 0);
     Add_Line_to_View_Area(n, 10, 20, 250, 20, red);
+    Add_Drawn_Item_to_View_Area(n, 180, 30, 280, 130, l, Draw_Line_Preview);
     int y = 40;
     char text[96];
     auto row = [&](const char* label, const char* value, int colour, int flags) {
@@ -536,6 +550,15 @@ void Run_Line_Sheet_Code(Model_Line* l, int code) {
     }
     case 13:
         Change_Line_Length(l);
+        return;
+    case 17:
+        Split_Line(l);
+        return;
+    case 107:
+        Select_Group_Members(l->stabzug);
+        return;
+    case 108:
+        Select_Group_Members(l->loose_group);
         return;
     case 18:
         Disconnect_Line_From_Point(l);
@@ -656,8 +679,8 @@ void Edit_Individual_Line(Model_Line* l) {
     if (panel >= 0) Close_View_Area(panel);
     Undefine_Prop_Sheet();
     if (code == 6) {
-        // The group editor on the line's group of the chosen kind.
-        Edit_Group(group_kind == 1 ? l->lagerbank : group_kind == 2 ? l->stabzug : l->federzug);
+        // The members of the line's group of the chosen kind selected.
+        Select_Group_Members(group_kind == 1 ? l->lagerbank : group_kind == 2 ? l->stabzug : l->federzug);
     } else if (code != Code_End) {
         Run_Line_Sheet_Code(l, code);
     }

@@ -14,6 +14,8 @@ void Edit_Individual_Line(Model_Line* line);
 int Edit_Line_Number_And_Name(Model_Line* line);
 // The info panel of the line (classes 0 to 2) into the view area.
 void Show_Line_Base_Properties(int view_area, Model_Line* line);
+// The picture of the panels: the line's symbol centred in the box with size 50.
+void Draw_Line_Preview(int left, int top, int right, int bottom, void* line);
 // The sheet "Liniengruppen" centred on (x, y): 1 Lagerbank, 2 Stabzug, 3 Linienfederzug, 0
 // cancelled.
 int Choose_Line_Group_Kind(Model_Line* line, int x, int y);

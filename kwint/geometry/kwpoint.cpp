@@ -651,6 +651,3 @@ void Settle_Moved_Load_Points(void) {
 
 // ---- View ----
 
-int Check_Point_Layers(int, int*) {
-    return 0;
-}

@@ -19,6 +19,7 @@
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwdispl.h"
 #include "kwint/positions/kwpsupport.h"
+#include "vemoextr/editors/einwedit.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/gfx.h"
@@ -137,7 +138,7 @@ void Take_Over_Point_Data(Model_Point* kept, Model_Point* removed, int area, int
             differ = true;
         }
     }
-    if (differ) conflict("St\x81tzensenkungen"); // St�tzensenkungen
+    if (differ) conflict("St\x81tzensenkungen"); // Stützensenkungen
     Delete_Displacements_Of_Point(removed);
 }
 
@@ -235,6 +236,39 @@ int Check_Point_Numbers(int area, int* y) {
     }
     if (n > 0 && area >= 0) *y += 5;
     return n;
+}
+
+int Check_Point_Layers(int area, int* y) {
+    int local_y = 0;
+    if (!y) y = &local_y;
+    std::vector<Model_Point*> orphans;
+    for (Model_Point* p = First_Point(); p; p = p->next)
+        if (p->layer > 0 && Einw_Number_Of_Id(1, p->layer) == 0) orphans.push_back(p);
+    char text[80];
+    for (Model_Point* p : orphans) {
+        if (area >= 0) {
+            std::snprintf(text, sizeof text, "Punkt %d ohne Folienzuordnung", p->number);
+            Add_Text_to_View_Area(area, 10, *y, text, 4096, Black(), 0);
+            *y += 15;
+        }
+        // A point where lines end carries them on in the system layer; a lone one goes.
+        if (p->line_count > 0)
+            p->layer = 0;
+        else
+            Delete_Point(p);
+    }
+    if (area >= 0) {
+        if (!orphans.empty()) {
+            Add_Text_to_View_Area(area, 15, *y - 2,
+                                  "Die o. a. Punkte werden gel\x94scht oder in die Systemfolie "
+                                  "verschoben", // gelöscht
+                                  4098, Nearest_RGB_Color(30, 160, 180), 0);
+            *y += 21;
+        }
+        Set_View_Area_Scroll(area, -1, 1.0);
+        Activate_View_Area(area);
+    }
+    return int(orphans.size());
 }
 
 int Remove_Duplicate_Points(int area, int* y) {

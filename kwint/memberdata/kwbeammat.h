@@ -52,6 +52,9 @@ int Compare_Beam_Data(const Beam_Material* a, const Beam_Material* b);
 // 1 when the line support exists and one of its three displacement springs is positive.
 int Line_Support_Has_Springs(const Line_Support* record);
 // The concrete grade index with the density out; -1 (density untouched) for none.
+// The concrete grade index clamped to the grades of the norm in use and the grade's E-modulus,
+// Poisson's ratio and thermal coefficient loaded into the record again.
+void Refresh_Beam_Material_Grade(Beam_Material* record);
 int Get_Beam_Material_Index(const Beam_Material* record, double* density);
 // The record of the second part when a line is divided: a copy of the first part's record,
 // no hinges at the cut, and a haunch's section at the cut (by the parts' lengths) as the end
@@ -92,10 +95,10 @@ double Get_Beam_Area_At(Model_Line* line, const Beam_Material* record, double x)
 void Get_Beam_Eccentricity_At(Model_Line* line, const Beam_Material* record, double x, int* kind,
                               double* e1, double* e2, double* e3);
 // The beam record of the exchange file with its hinge records; reversed when the beam's
-// elements run from the line's end to its start. Hinges that cannot act are left out of the
-// written record only; the model keeps its flags. Answers 0 after a failed write.
-int Write_Beam_Material_Record(FILE* file, Model_Line* line, const Beam_Material* record,
-                               int reversed);
+// elements run from the line's end to its start. Hinges that cannot act (torsion of a
+// "torsionsweich" beam, a stiffness factor of 0 or below) are cleared in the record first.
+// Answers 0 after a failed write.
+int Write_Beam_Material_Record(FILE* file, Model_Line* line, Beam_Material* record, int reversed);
 // The data check of one beam: a message line per fault into the check list's view area at *y
 // (moved down by 15 each); the number of faults.
 int Check_Beam_Material_Values(Model_Line* line, const Beam_Material* record, int area, int* y);

@@ -8,6 +8,7 @@
 #include "kwint/app/kwsheet.h"
 #include "kwint/btnkwint2/edbemop.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinecreate.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwpoint.h"
@@ -87,6 +88,7 @@ struct Work {
     int shifted = 0, shift_system = 1;
     double shift[3] = {}, rotation = 0;
     int line_number = 0;
+    const Model_Line* line = nullptr;
     int direction = 0; // 0 inclined, 1 rises steeply, 2 falls steeply
 };
 
@@ -223,6 +225,7 @@ void Take_Record(Work& w, const Beam_Material& r, Model_Line* line) {
         // Global Z points down: a line whose Z falls from start to end rises.
         w.direction = L > 0 && dz / L < -0.999 ? 1 : L > 0 && dz / L > 0.999 ? 2 : 0;
         w.line_number = Get_Line_Ext_Number(line);
+        w.line = line;
     }
 }
 
@@ -324,6 +327,11 @@ struct Pending_Picture {
     int x0, y0, x1, y1;
 };
 std::vector<Pending_Picture> pictures;
+// The line's symbol in its box of the register "Gelenke", drawn with the pictures.
+struct Pending_Line {
+    const Model_Line* line = nullptr;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+} line_box;
 void Picture(const char* name, int x0, int y0, int x1, int y1) {
     pictures.push_back({name, x0, y0, x1, y1});
 }
@@ -332,6 +340,10 @@ void Draw_Pictures() {
         pxDrawTransparentDIB(Dlgkit_Picture(p.name).c_str(), p.x0, p.y0, p.x1, p.y1, 201, -1, 192,
                              192, 192);
     pictures.clear();
+    if (line_box.line)
+        Draw_Line_Object(line_box.line, (line_box.x0 + line_box.x1) / 2, (line_box.y0 + line_box.y1) / 2,
+                         40, line_box.x0, line_box.y0, line_box.x1, line_box.y1);
+    line_box = Pending_Line();
     pxFlsh();
 }
 
@@ -524,6 +536,7 @@ void Draw_Register(Work& w, Controls& c, int l, int t) {
         std::snprintf(number, sizeof number, "Linie %d", w.line_number);
         Text(l + 420, t + 143, number);
         Draw_Funny_Area_to_PS(2, l + 420, t + 150, l + 520, t + 250, 1);
+        line_box = {w.line, l + 421, t + 151, l + 519, t + 249};
         break;
     }
     default: {
@@ -589,6 +602,7 @@ void Apply_Material_States(const Work& w, const Controls& c) {
 bool Build(Work& w, Controls& c, int* x0, int* y0) {
     c = Controls();
     pictures.clear();
+    line_box = Pending_Line();
     pxBuff(-1);
     if (!Open_Sheet_At(place, W, H, Title, Code_Selective, x0, y0)) return false;
     const int l = *x0, t = *y0;
@@ -764,14 +778,17 @@ Beam_Material* Edit_Beam_Material(Model_Line* line, Beam_Material* record, int* 
     if (last_register == 4 && w.cls == Class_Scheibe) last_register = 1;
     if (last_register == 5 && w.cls != Class_Faltwerk) last_register = 1;
     Take_Record(w, *r, line);
-    // A linked beam whose plane holds the line no more is unlinked (in the working copy: a
-    // cancelled sheet leaves the record as it was).
+    // A linked beam whose plane holds the line no more is unlinked at once, in the record
+    // itself: the link names no plane of the line.
     if (w.cls == Class_Faltwerk && w.linked) {
         const int index = Get_Plane_Index(r->plane);
         bool found = false;
         for (int p : w.planes)
             found = found || (index >= 0 && p == index);
-        if (!found) w.linked = 0, w.type_entry = 0;
+        if (!found) {
+            w.linked = 0, w.type_entry = 0;
+            r->linked = 0, r->plane = nullptr;
+        }
     }
     Controls c;
     int x0 = 0, y0 = 0;

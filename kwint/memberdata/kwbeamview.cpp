@@ -1,8 +1,11 @@
 #include "kwint/memberdata/kwbeamview.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "kwint/app/kwcamera.h"
 #include "kwint/app/kwmain.h"
+#include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwtree.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/btnkwint2/edbemop.h"
@@ -199,4 +202,62 @@ void Draw_Beam_Tree_Image(Model_Line* line, const Beam_Material* r) {
     const int view = Tree_Image_Parameter();
     Draw_TreeViewImage_(&fill, px, py, colours[1], view);
     Draw_TreeViewImage_(&outline, px, py, colours[0], view & ~TREEVIEW_IMAGE_SELECTED);
+}
+
+namespace {
+
+// The pixel of a global point in the current view (the plane's coordinates in plane editing).
+void Global_Pixel(const double P[3], double* px, double* py) {
+    double x, y, z;
+    if (View_Mode() == 2)
+        Global_To_Plane_Coords(P[0], P[1], P[2], &x, &y, &z);
+    else
+        Project_Model_Point(P[0], P[1], P[2], &x, &y, &z);
+    World_To_Pixel_Exact(x, y, px, py);
+}
+
+} // namespace
+
+void Draw_Beam_Label(Model_Line* line, const Beam_Material* r) {
+    if (!line || !Is_Valid_Beam_Data(r)) return;
+    static char text[64];
+    std::snprintf(text, sizeof text, "%s", Trim_Blanks(Get_Concrete_Grade_Name(r->material)));
+    Draw_Line_Label(line, text);
+}
+
+void Draw_Beam_Axes_Symbol(Model_Line* line, const Beam_Material* r) {
+    if (!line || !Is_Valid_Beam_Data(r)) return;
+    const double L = Get_Line_Length(line);
+    if (!(L > 0)) return;
+    double axes[3][3];
+    Calc_Beam_Axes(line, r, 0, L, axes[0], axes[1], axes[2]);
+    double c[3] = {0, 0, 0};
+    Get_Point_On_Line(line, 0.5 * L, &c[0], &c[1], &c[2]);
+    double cx, cy;
+    Global_Pixel(c, &cx, &cy);
+    static const char* const names[3] = {"l", "m", "n"};
+    const int colours[3] = {Nearest_RGB_Color(255, 0, 0), Nearest_RGB_Color(0, 160, 0),
+                            Nearest_RGB_Color(0, 0, 255)};
+    const int keep = pxQFgc();
+    for (int k = 0; k < 3; ++k) {
+        // The axis drawn 30 pixels long in its projected direction; one seen end-on is a dot.
+        const double tip[3] = {c[0] + 0.1 * L * axes[k][0], c[1] + 0.1 * L * axes[k][1], c[2] + 0.1 * L * axes[k][2]};
+        double tx, ty;
+        Global_Pixel(tip, &tx, &ty);
+        const double dx = tx - cx, dy = ty - cy, d = std::hypot(dx, dy);
+        pxFgc(colours[k]);
+        if (d < 1) {
+            pxRect(int(cx) - 2, int(cy) - 2, int(cx) + 2, int(cy) + 2);
+            continue;
+        }
+        const double ux = dx / d, uy = dy / d;
+        const int x0 = int(std::lround(cx)), y0 = int(std::lround(cy));
+        const int x1 = int(std::lround(cx + 30 * ux)), y1 = int(std::lround(cy + 30 * uy));
+        pxTkLn(x0, y0, x1, y1, 2);
+        // The head: two strokes back from the tip.
+        pxLine(x1, y1, int(std::lround(x1 - 6 * ux + 4 * uy)), int(std::lround(y1 - 6 * uy - 4 * ux)));
+        pxLine(x1, y1, int(std::lround(x1 - 6 * ux - 4 * uy)), int(std::lround(y1 - 6 * uy + 4 * ux)));
+        pxText(int(std::lround(x1 + 6 * ux)) - 3, int(std::lround(y1 + 6 * uy)) + 4, names[k], -1);
+    }
+    pxFgc(keep);
 }

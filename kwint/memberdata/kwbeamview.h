@@ -16,6 +16,13 @@ void Draw_Line_Beam_Properties(int area, int* y, const Beam_Material* record);
 // the line's centre; nothing for none.
 void Draw_Beam_Tree_Image(Model_Line* line, const Beam_Material* record);
 
+// The beam's label: the name of its concrete grade in the line's label box; nothing without
+// valid beam data.
+void Draw_Beam_Label(Model_Line* line, const Beam_Material* record);
+// The beam's local axes l (red), m (green) and n (blue) at half the line's length, each 30 pixels
+// long in its projected direction with its letter; nothing without valid beam data.
+void Draw_Beam_Axes_Symbol(Model_Line* line, const Beam_Material* record);
+
 // The colour map of an icon (kind 1..4): black, grey, dark grey and -1, filled on the first
 // call of the run; none for another kind.
 const int* Init_Beam_Icon_Colours(int kind);

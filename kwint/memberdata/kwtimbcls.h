@@ -1,21 +1,18 @@
-// Timber kinds and strength classes of the frame members: the class tables of DIN 1052:2008 and
-// Eurocode 5 with their characteristic values, the lookups, the names and choice lists, and the
-// refresh of a section's timber records. State: the choice lists, built on first use. Called by
+// Timber kinds and strength classes of the frame members: the classes of DIN 1052:2008 and
+// Eurocode 5 as the design module's table holds them, the lookups, the names and choice lists,
+// and the refresh of a section's timber records. State: the choice lists, built on first use. Called by
 // the timber records, factors, print tables, calculation record and sheets.
 #pragma once
 
 struct Frame_Section;
-
-// One class: name, then E0,mean, E90,mean, Gmean (N/mm²), rho_k (kg/m³), fm,k, ft,0,k, ft,90,k,
-// fc,0,k, fc,90,k, fv,k (N/mm²).
-struct Timber_Class {
-    const char* name;
-    double v[10];
-};
+struct MaterialClass;
 
 // Kinds 0 Nadelholz, 1 Laubholz, 2 BSH (DIN), 3 BSH (EC), 4 FSH Baubuche, 5 Kerto; ec5 picks
-// the Eurocode table. The class table and its count, or none for an other kind.
-const Timber_Class* Timber_Class_Table(int kind, int ec5, int* count);
+// the Eurocode list. The class's record of the design module's strength classes (one table for
+// the input and the checks), or none for an other kind or class.
+const MaterialClass* Timber_Class_Record(int kind, int cls, int ec5);
+// The class's name in the sheets' lists; the empty text for an other kind or class.
+const char* Timber_Sheet_Class_Name(int kind, int cls);
 
 // Values in kN/m² (table value x 1000); 1, or 0 with the outputs untouched for an invalid kind or class.
 int Get_Timber_Stiffness_Din(int kind, int cls, double* e0mean, double* gmean, double* e005, double* g05);

@@ -506,25 +506,40 @@ void Find_Current_Group_Index(void) {
         if (groups[i] == state.current) state.index[state.kind] = int(i);
 }
 
+namespace {
+
+void Select_Members_Of(const Line_Group* g) {
+    for (int i = 0; i < g->count; ++i) {
+        if (g->kind == 1) {
+            Model_Area* a = static_cast<Model_Area*>(g->items[i].object);
+            if (a && !a->selection) Toggle_Area_Selection(a);
+        } else if (Model_Line* l = static_cast<Model_Line*>(g->items[i].object)) {
+            if (!l->selection) Select_Line(l);
+        }
+    }
+}
+
+} // namespace
+
 void Select_Marked_Group_Members(void) {
     bool any = false;
     for (Line_Group* g = First_Group(); g; g = g->next) {
         if (!g->mark) continue;
         any = true;
-        for (int i = 0; i < g->count; ++i) {
-            if (g->kind == 1) {
-                Model_Area* a = static_cast<Model_Area*>(g->items[i].object);
-                if (a && !a->selection) Toggle_Area_Selection(a);
-            } else if (Model_Line* l = static_cast<Model_Line*>(g->items[i].object)) {
-                if (!l->selection) Select_Line(l);
-            }
-        }
+        Select_Members_Of(g);
         g->mark = 0;
     }
     if (any) {
         Redraw_View();
         Update_Menu_Status();
     }
+}
+
+void Select_Group_Members(Line_Group* group) {
+    if (!group) return;
+    Select_Members_Of(group);
+    Redraw_View();
+    Update_Menu_Status();
 }
 
 void Edit_Groups(void) {

@@ -14,6 +14,10 @@ void Edit_Groups(void);
 // nothing without a group.
 void Edit_Group(Line_Group* group);
 
+// The members of the group (positions or lines) added to the selection; the view redrawn and the
+// menu state refreshed. Nothing without a group.
+void Select_Group_Members(Line_Group* group);
+
 // Projects the group items with the camera.
 void Project_Group_Items(void);
 

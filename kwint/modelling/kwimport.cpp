@@ -141,7 +141,10 @@ int Import_Through_Dxf_Filter(const char* name) {
     std::vector<const char*> argv = {program.c_str(), component.c_str()};
     if (dxf[0]) argv.push_back(dxf);
     argv.push_back(nullptr);
-    QRNSpawnv(0, program.c_str(), argv.data());
+    if (QRNSpawnv(0, program.c_str(), argv.data()) < 0) {
+        Message_Box({"Der DXF-Filter", program.c_str(), "kann nicht gestartet werden."});
+        return 0;
+    }
     FILE* file = std::fopen(sys.c_str(), "r");
     if (!file) return 0;
     const int r = Import_As_Undo_Step(file, "DXF-Objekte importieren", 1, 1);

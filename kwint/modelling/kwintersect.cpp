@@ -51,7 +51,10 @@ int Perpendicular_Foot(const double p[3], const double a[3], const double b[3], 
 
 int Intersect_Lines(void) {
     const int snapshot = Save_Current_Data_to_Undo("Linien verschneiden");
-    const int n = Calc_Line_Intersections(-1, nullptr);
+    // The crossing search counts the lines it splits; the user is told the points it made.
+    const int before = Count_Points();
+    Calc_Line_Intersections(-1, nullptr);
+    const int n = Count_Points() - before;
     if (n == 0) {
         if (snapshot) {
             Restore_Current_Data_from_Undo(1);

@@ -15,6 +15,7 @@
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/geometry/kwline.h"
+#include "kwint/geometry/kwlinelist.h"
 #include "kwint/geometry/kwlinesel.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/geometry/kwpointkern.h"
@@ -241,4 +242,10 @@ void Edit_Loads_Table(void) {
     if (pc >= Class_Faltwerk && pc <= Class_Platte) Edit_Load_Images_Table();
     else if (pc == Class_Ebener_Rahmen || pc == Class_Rotationsschale) Edit_Frame_Load_Images_Table();
 }
-void Move_Selected_To_System_Layer(void) {}
+// The selected points, and the selected lines with their end points, into the system layer.
+void Move_Selected_To_System_Layer(void) {
+    Save_Current_Data_to_Undo("Objekte in Systemfolie verschieben");
+    Clear_Foil_Of_Selected_Points();
+    Move_Selected_Lines_To_System_Layer();
+    Redraw_View();
+}

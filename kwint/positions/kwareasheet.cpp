@@ -515,7 +515,7 @@ void Edit_Individual_Area(Model_Area* a, Model_Plane* plane) {
     bool planes_changed = false;
     switch (code) {
     case 5:
-        Edit_Group(a->group);
+        Select_Group_Members(a->group);
         break;
     case 6:
         for (Area_Boundary_Node* e = a->boundary; e; e = e->next)

@@ -1,6 +1,7 @@
 #include "kwint/positions/kwdispl.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <new>
@@ -9,13 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "kwint/app/kwdrawq.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwpick.h"
+#include "kwint/app/kwsyslist.h"
 #include "kwint/app/kwtree.h"
+#include "kwint/frame/kwbeamloadprint.h"
 #include "kwint/geometry/kwlinks.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
+#include "kwint/positions/kwdisplpick.h"
 #include "vemoextr/dialog/tablerows.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewcreate.h"
@@ -651,7 +656,54 @@ int Check_Node_Displacement_Table(int view_area, int* y, int table) {
 
 // ---- Plot records of the load pictures ----
 
-void Queue_Plot_Displacements(int) {}
+void Queue_Plot_Displacements(int loadcase_id) {
+    for (Support_Displacement* d = head; d; d = d->next) {
+        if (d->loadcase_id != loadcase_id || !d->point) continue;
+        double x, y, z;
+        Get_Point_View_Coords(d->point, &x, &y, &z);
+        d->depth_key = z - 0.5;
+        Queue_Draw_Item(d->depth_key, d, Plot_Displacement_Symbol);
+    }
+}
+
+void Plot_Displacement_Symbol(void* record) {
+    Write_Displacement_Plot(Current_Print_Picture(), static_cast<const Support_Displacement*>(record));
+}
+
+void Write_Displacement_Plot(FILE* f, const Support_Displacement* d) {
+    if (!f || !d || !d->point) return;
+    // The symbol's size follows the arrows of the beam-load plot of the same picture.
+    double s = 0.2, w = 0.07;
+    Arrow_Sizes(&s, &w);
+    double x, y, z;
+    Get_Point_View_Coords(d->point, &x, &y, &z);
+    x += 3 * s;
+    std::fputs("61\n50 0 0 255\n51 255 255 0\n60\n", f);
+    std::fprintf(f, "34 %f %f VLOAD_SYMBOL\n", x, y);
+    std::fputs("61\n50 0 0 0\n51 255 255 255\n60\n", f);
+    if (Problem_Class() != Class_Ebener_Rahmen || !Displacement_Values_Shown()) return;
+    x += 1.5 * s, y -= 3 * s;
+    std::fputs("7 2\n4 1\n20 0\n21 0\n23 1 1\n", f);
+    char text[64];
+    const auto label = [&](const char* t) {
+        std::fprintf(f, "9 %f %f %f %f %d \xAE%s\xAF\n", x, y, x, y, 210, t);
+    };
+    if (d->vr != 0) {
+        std::snprintf(text, sizeof text, "vx=%.2f cm", d->vr);
+        label(text);
+        y -= 2 * s;
+    }
+    if (d->vt != 0) {
+        std::snprintf(text, sizeof text, "vz=%.2f cm", d->vt);
+        label(text);
+        y -= 2 * s;
+    }
+    if (d->phi_s != 0) {
+        std::snprintf(text, sizeof text, "\xDAy=%.2f \x89", d->phi_s); // rotation about y in per mille
+        label(text);
+    }
+    std::fputs("21 1\n", f);
+}
 
 void Get_Displacement_Plot_Extent(int loadcase_id, double* x_max, double* y_max) {
     for (const Support_Displacement* d = head; d; d = d->next) {

@@ -127,5 +127,11 @@ int Check_Node_Displacement_Table(int view_area, int* y, int table);
 // ---- Plot records of the load pictures ----
 // The support displacements of the load case queued for a print graphic, and the maxima of the
 // extents raised by their drawing.
+// Every record of the load case queued for the plot of the load pictures at its point's view
+// depth - 0.5.
 void Queue_Plot_Displacements(int loadcase_id);
+// The draw-queue callback: the record's symbol (and in the plane frame, while the values are
+// shown, its values) into the open picture of the print list.
+void Plot_Displacement_Symbol(void* record);
+void Write_Displacement_Plot(FILE* file, const Support_Displacement* record);
 void Get_Displacement_Plot_Extent(int loadcase_id, double* x_max, double* y_max);

@@ -52,10 +52,6 @@ bool Selectable() {
     const Display_Settings& s = Display();
     return s.s[Disp_Select_Load_Images] != 0 && s.s[Disp_Show_Displacements] != 0;
 }
-bool Values_Shown() {
-    return Display().s[Disp_Ordinates_First + (Disp_Show_Displacements - Disp_Show_Point_Loads)] !=
-           0;
-}
 bool Point_Visible(const Support_Displacement* d) {
     return d->point && Is_Point_Visible(d->point);
 }
@@ -254,7 +250,7 @@ void Draw_Displacement_Symbol(Support_Displacement* d) {
     const int pushed = Begin_Object_Drawing();
     const bool selected = d->selection_entry != nullptr;
     Draw_Icon(d->pixel_x + 14, d->pixel_y + 9, selected);
-    if (Values_Shown()) {
+    if (Displacement_Values_Shown()) {
         int y = d->pixel_y + 24;
         for (const std::string& text : Value_Texts(d, false)) {
             Draw_Label_Box(d->pixel_x + 14, y, 0, 0, selected ? RED_CI : BLACK_CI, text.c_str());
@@ -573,4 +569,8 @@ void Edit_Displacement_Image(void* object, int open) {
     Open_Sheet(d);
     Pop_Viewport();
     Redraw_View();
+}
+
+int Displacement_Values_Shown(void) {
+    return Display().s[Disp_Ordinates_First + (Disp_Show_Displacements - Disp_Show_Point_Loads)] != 0;
 }

@@ -73,3 +73,5 @@ void Format_Displacement_Text(int kind, TreeView* tree, TreeViewItem* folder);
 void Rebuild_Displacement_Tree_Items(void);
 // The click on a record's item: its selection toggled; with open its sheet.
 void Edit_Displacement_Image(void* displacement, int open);
+// 1 while the display shows the values of the support displacements.
+int Displacement_Values_Shown(void);

@@ -190,6 +190,48 @@ TEST_F(SurfaceSheet, MinimumReinforcementByClass) {
     }
 }
 
+// The transfers between the norm pages of the working copy: the material inputs of the DIN
+// 1045-1 page onto the EC 2 page (not its reduction factor, nothing of the parameters), then the
+// parameters the other way (not the material), with the target's rules: the plate's minimum
+// reinforcement class 2, first cracking at most 2, below level 2 no joint and a shear angle of
+// 90 degrees. Equal pages change nothing and answer 1; another page code answers 0.
+TEST_F(SurfaceSheet, TheTransfersCarryOnePagesMaterialOrParametersToTheOther) {
+    Use(104, 1);
+    Faltwerk_BemeOps r = Record();
+    Faltwerk_BemeOps_To_Sheet(&r);
+    Faltwerk_BemeOps& v = W().values;
+    v.Din01_Concrete_Grade = 5, v.Din01_Fck = 27.5, v.Din01_Fyk = 480, v.Din01_Alpha = 0.8;
+    v.Din01_Crack_Width = 0.25;
+    v.Ec2_Concrete_Grade = 9, v.Ec2_Fck = 40, v.Ec2_Alpha = 1.0, v.Ec2_Crack_Width = 0.4;
+    const Faltwerk_BemeOps before = v;
+    EXPECT_EQ(Transfer_Material_Faltwerk_BemeOps(1, 1), 1);
+    EXPECT_EQ(Transfer_Material_Faltwerk_BemeOps(1, 2), 0);
+    EXPECT_EQ(Transfer_Params_Faltwerk_BemeOps(0, 4), 0);
+    int count = 0;
+    const BemeOps_Field* fields = BemeOps_Fields(&count);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(BemeOps_Field_Value(&v, fields[i]), BemeOps_Field_Value(&before, fields[i]))
+            << fields[i].name << ": refused and equal transfers change nothing";
+    ASSERT_EQ(Transfer_Material_Faltwerk_BemeOps(1, 4), 1);
+    EXPECT_EQ(v.Ec2_Concrete_Grade, 5);
+    EXPECT_EQ(v.Ec2_Fck, 27.5);
+    EXPECT_EQ(v.Ec2_Fyk, 480);
+    EXPECT_EQ(v.Ec2_Alpha, 1.0) << "the reduction factor stays";
+    EXPECT_EQ(v.Ec2_Crack_Width, 0.4) << "a parameter stays";
+    // The parameters of the EC 2 page onto the DIN 1045-1 page.
+    v.Ec2_Crack_Width = 0.3, v.Ec2_Min_Reinf = 1, v.Ec2_First_Crack = 2, v.Ec2_Joint = 1;
+    W().Min_Reinf_Switch[1] = 1;
+    ASSERT_EQ(Transfer_Params_Faltwerk_BemeOps(4, 1), 1);
+    EXPECT_EQ(v.Din01_Crack_Width, 0.3);
+    EXPECT_EQ(W().Min_Reinf_Switch[0], 1);
+    EXPECT_EQ(v.Din01_Min_Reinf, 2) << "the plate's class";
+    EXPECT_LE(v.Din01_First_Crack, 2);
+    EXPECT_EQ(v.Din01_Joint, 0) << "no joint below level 2";
+    EXPECT_EQ(v.Din01_Shear_Reinf_Angle, 90);
+    EXPECT_EQ(v.Din01_Concrete_Grade, 5) << "the material stays";
+    EXPECT_EQ(v.Din01_Fck, 27.5);
+}
+
 TEST_F(SurfaceSheet, ExposureTriple) {
     Faltwerk_BemeOps r = Record();
     r.Din01_Exposure_Corrosion = 3, r.Din01_Exposure_Attack = 0;

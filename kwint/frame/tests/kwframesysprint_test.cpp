@@ -492,6 +492,45 @@ TEST_F(FrameExamplePrint, TheExamplesLoadsInItsSystemPrintList) {
         const std::set<std::pair<long, long>> nodes = {{0, 0}, {6, 0}, {12, 0}, {0, -4}, {6, -4}, {12, -4}};
         EXPECT_EQ(ends, nodes);
     }
+    // The picture of imperfection layer 1 (a sway of the three columns): each curve, between the
+    // green pen and the black one, runs from one end of its column to the other, the ends of the
+    // curve lying on the normals of the column at its ends.
+    {
+        const size_t at = list.find(" belastete Objekte in Imperfektionsfolie 1\n");
+        ASSERT_NE(at, std::string::npos);
+        std::istringstream in(list.substr(at, list.find("\n0\n", at) - at));
+        struct Segment {
+            double x1, y1, x2, y2;
+        };
+        std::vector<Segment> lines;
+        std::vector<std::vector<Segment>> curves;
+        bool in_curve = false;
+        for (std::string line; std::getline(in, line);) {
+            if (line == "50 123 230 0") in_curve = true, curves.emplace_back();
+            if (line == "50 0 0 0") in_curve = false;
+            std::istringstream r(line);
+            std::string kind;
+            Segment g{};
+            if (!(r >> kind >> g.x1 >> g.y1 >> g.x2 >> g.y2) || kind != "1") continue;
+            (in_curve ? curves.back() : lines).push_back(g);
+        }
+        ASSERT_EQ(curves.size(), 3u);
+        for (const std::vector<Segment>& c : curves) {
+            ASSERT_EQ(c.size(), 12u);
+            const double ax = c.front().x1, ay = c.front().y1, bx = c.back().x2, by = c.back().y2;
+            // The member whose ends the curve's ends stand on (distance along it 0 and its length).
+            int found = 0;
+            for (const Segment& l : lines) {
+                const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, length = std::hypot(dx, dy);
+                if (!(length > 0)) continue;
+                const double ta = ((ax - l.x1) * dx + (ay - l.y1) * dy) / length;
+                const double tb = ((bx - l.x1) * dx + (by - l.y1) * dy) / length;
+                found += std::fabs(ta) < 1e-6 && std::fabs(tb - length) < 1e-6 &&
+                         std::hypot(ax - l.x1, ay - l.y1) < 1.0;
+            }
+            EXPECT_GT(found, 0) << ax << " " << ay << " -> " << bx << " " << by;
+        }
+    }
     const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
                             std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
     const std::string rendered = dir + "/FRAM.pdf";
@@ -689,6 +728,48 @@ TEST_F(FrameExamplePrint, OurSketchesKeepTheirTextsInsideTheirPictures) {
     }
     for (const char* name : {"SystemDUMA.OCM", "BeamLPics.OCM", "ImperPics.OCM"})
         EXPECT_TRUE(seen.count(name)) << name;
+}
+
+// The support displacement of the example (node 3 at X 12, Z 0 down by 1.5 cm in load case 1)
+// in the pictures of the loaded objects: the symbol stands 3 arrow lengths right of the node
+// (the frame's box diagonal sqrt(12^2 + 4^2) is above 8, so the arrows are 0.2 long), only in
+// load case 1; with the values of support displacements shown the value stands 1.5 arrow
+// lengths further right and 3 above it.
+TEST_F(FrameExamplePrint, TheSupportDisplacementIsPlottedAtItsNode) {
+    struct Case {
+        bool values;
+        const char* expected;
+    } cases[] = {
+        {false, "61\n50 0 0 255\n51 255 255 0\n60\n34 12.600000 0.000000 VLOAD_SYMBOL\n"
+                "61\n50 0 0 0\n51 255 255 255\n60\n6 0.01\n"},
+        {true, "61\n50 0 0 255\n51 255 255 0\n60\n34 12.600000 0.000000 VLOAD_SYMBOL\n"
+               "61\n50 0 0 0\n51 255 255 255\n60\n7 2\n4 1\n20 0\n21 0\n23 1 1\n"
+               "9 12.900000 -0.600000 12.900000 -0.600000 210 \xAEvz=1.50 cm\xAF\n21 1\n"},
+    };
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values);
+        const std::string component = dir + (c.values ? "/values" : "/plain");
+        std::filesystem::create_directories(component);
+        std::filesystem::copy_file(example + "FRAM.KWS", component + "/FRAM.KWS");
+        std::string kwd = Geo_Read_Text(example + "FRAM.KWD");
+        if (c.values) {
+            // The display's "mit Ordinatenangaben" of the support displacements (setting 22).
+            const std::string off = "\nVISIPROPS\n 1 0 0 1 1 1 1 1 1 1 1 1\n 1 1 1 1 1 1 1 0 0 0 0 0\n";
+            const size_t at = kwd.find(off);
+            ASSERT_NE(at, std::string::npos);
+            kwd.replace(at, off.size(), "\nVISIPROPS\n 1 0 0 1 1 1 1 1 1 1 1 1\n 1 1 1 1 1 1 1 0 0 0 1 0\n");
+        }
+        Geo_Write_Text(component + "/FRAM.KWD", kwd);
+        ASSERT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0) << Geo_Read_Text(component + "/kwint.out");
+        const std::string list = Geo_Read_Text(component + "/FRAM_SYS.OLI");
+        const size_t lc1 = list.find(" belastete Objekte in Lastfall 1\n");
+        const size_t lc2 = list.find(" belastete Objekte in Lastfall 2\n");
+        ASSERT_TRUE(lc1 != std::string::npos && lc2 != std::string::npos);
+        const size_t symbol = list.find(c.expected, lc1);
+        EXPECT_LT(symbol, lc2) << list.substr(lc1, 600);
+        EXPECT_EQ(list.find("VLOAD_SYMBOL", lc2), std::string::npos) << "load cases 2 and 3 have none";
+    }
 }
 
 } // namespace

@@ -114,11 +114,9 @@ TEST(SectionValues, TimberMaterialFromTheClassTable) {
     Frame_Section s = Typified(0, 0, {{0, 6}, {1, 4}});
     s.timber_generation = 2, s.timber_kind = 0, s.timber_class = 5;
     Compute_Frame_Section_Values_Of(&s);
-    int n = 0;
-    const Timber_Class* t = Timber_Class_Table(0, 0, &n);
-    ASSERT_GT(n, 5);
-    EXPECT_NEAR(s.e_modulus, t[5].v[0], 1e-9); // E0,mean in MN/m²
-    EXPECT_NEAR(s.poisson, t[5].v[2], 1e-9);   // the Poisson field holds Gmean
+    // C24: E0,mean 11000 MN/m², Gmean 690 MN/m² (the Poisson field holds Gmean).
+    EXPECT_NEAR(s.e_modulus, 11000, 1e-9);
+    EXPECT_NEAR(s.poisson, 690, 1e-9);
     EXPECT_EQ(s.alpha_t, 0.5);
     // DIN 1052 (1988): S10 dry 10000 and 500.
     s.timber_generation = 1, s.timber_class = 1, s.moisture = 0;

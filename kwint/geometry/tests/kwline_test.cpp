@@ -13,6 +13,7 @@
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/memberdata/kwtimbrec.h"
 #include "kwint/shell/kwshellmat.h"
+#include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwlsupport.h"
 #include "vemowin/gfx.h"
@@ -489,6 +490,61 @@ TEST_F(Line_Pictures, TheFillAndTheSymbolFollowSupportAndBeam) {
     EXPECT_EQ(symbol.At(200 - 12, 200 - 5), yellow);
     Display().s[Disp_Line_Symbols] = 0;
     Display().s[Disp_Mark_Line_Supports] = Display().s[Disp_Mark_Beams] = 0;
+}
+
+// The label modes of the beam and the groups on the plate line (pixels (100, 200) to (300, 200),
+// its middle at (200, 200)): 4 the beam's grade in the label box (its grey top frame 5 pixels
+// above the middle), 5 the beam's axes from the middle, l along the
+// line in red, m across it in green, n seen end-on as a blue dot; 6 the Stabzug and 7 the
+// Lagerbank number in a box of its kind's colour up and right of the middle. A line without
+// beam or group shows none of them.
+TEST_F(Line_Pictures, TheBeamAndGroupLabelModesDrawTheirSymbols) {
+    Application(104);
+    Model_Line* l = Plane_Line();
+    const auto rgb = [](int r, int g, int b) { return plat::Gfx_Rgb(Nearest_RGB_Color(r, g, b)); };
+    struct Probe {
+        int x0, y0, x1, y1;
+        uint32_t colour;
+    };
+    struct Case {
+        int mode;
+        bool beam, groups;
+        std::vector<Probe> present, absent;
+    } cases[] = {
+        {4, true, false, {{200, 195, 200, 195, rgb(128, 128, 128)}}, {}},
+        {4, false, false, {}, {{150, 190, 250, 196, rgb(128, 128, 128)}}},
+        {5, true, false,
+         {{212, 199, 228, 201, rgb(255, 0, 0)}, {199, 172, 201, 228, rgb(0, 160, 0)}, {199, 199, 201, 201, rgb(0, 0, 255)}},
+         {}},
+        {5, false, false, {}, {{190, 170, 230, 230, rgb(0, 160, 0)}}},
+        {6, false, true, {{204, 180, 230, 196, rgb(188, 255, 150)}}, {}},
+        {7, false, true, {{204, 180, 230, 196, rgb(239, 239, 0)}}, {}},
+        {6, false, false, {}, {{190, 170, 240, 196, rgb(188, 255, 150)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Display().s[Disp_Line_Symbols] = c.mode;
+        if (c.beam) l->beam = New_Beam_Material();
+        Line_Group* chain = nullptr;
+        Line_Group* bank = nullptr;
+        if (c.groups) {
+            chain = New_Group(3, 2), bank = New_Group(2, 2);
+            chain->number = 7, bank->number = 4;
+            l->stabzug = chain, l->lagerbank = bank;
+        }
+        pxFgc(Nearest_RGB_Color(0, 0, 0x50));
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Draw_Line(l, 0);
+        Snapshot png(dir + "/labels.png");
+        ASSERT_TRUE(png.Ok());
+        for (const Probe& p : c.present) EXPECT_GT(png.Count(p.colour, p.x0, p.y0, p.x1, p.y1), 0) << p.x0 << " " << p.y0;
+        for (const Probe& p : c.absent) EXPECT_EQ(png.Count(p.colour, p.x0, p.y0, p.x1, p.y1), 0) << p.x0 << " " << p.y0;
+        Free_Beam_Material(l->beam), l->beam = nullptr;
+        l->stabzug = l->lagerbank = nullptr;
+        if (chain) Free_Group(chain);
+        if (bank) Free_Group(bank);
+    }
+    Display().s[Disp_Line_Symbols] = 0;
 }
 
 TEST_F(Line_Pictures, DivisionMarksSitAtTheInteriorNodes) {

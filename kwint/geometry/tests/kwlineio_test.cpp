@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kwint/app/kwmain.h"
+#include "kwint/btnkwint2/edbemop.h"
 #include "kwint/btnkwint2/stbemop.h"
 #include "kwint/frame/kwframesec.h"
 #include "kwint/geometry/kwarc.h"
@@ -79,9 +80,9 @@ class LineFile : public LineTest {
 };
 
 // The member design-option block of line 1 with a few values of its own, as its writer puts it.
-std::string Member_Block(int running) {
+std::string Member_Block(int running, int grade = 6) {
     Stab_BemeOps* r = Make_Stab_BemeOps();
-    r->Axis_Distance_1 = 4.5, r->Din01_Concrete_Grade = 6, r->Transfer_Mask = 0x40;
+    r->Axis_Distance_1 = 4.5, r->Din01_Concrete_Grade = grade, r->Transfer_Mask = 0x40;
     char* buffer = nullptr;
     size_t size = 0;
     FILE* f = open_memstream(&buffer, &size);
@@ -101,7 +102,11 @@ TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
         Delete_All_Planes();
         New_Plane();
         Build();
-        if (application == 104) First_Line()->next->beam = New_Beam_Material();
+        if (application == 104) {
+            // The beam's values as its grade gives them under the norm in use (reading does so).
+            First_Line()->next->beam = New_Beam_Material();
+            Refresh_Beam_Material_Grade(First_Line()->next->beam);
+        }
         // The shell's concrete as reading will refresh it from its class.
         if (application == 121)
             for (Model_Line* l = First_Line(); l; l = l->next) Refresh_Shell_Material_Values(l->shell);
@@ -126,7 +131,8 @@ TEST_F(LineFile, WrittenReadAndWrittenAgainByteForByteInEveryClass) {
             // Every beam of the frame carries its section record (a new one here).
             ASSERT_NE(text.find("\nDUMA_MAT 3\n9 1 1 0 1 1 0 8 0 0 0 0 1 1 0 68 \xAEIPE300\xAF\n"),
                       std::string::npos);
-            splice("BEAM_BEM", Member_Block(1).c_str());
+            // The member's concrete grade follows its section's concrete class (8).
+            splice("BEAM_BEM", Member_Block(1, 8).c_str());
         } else if (application == 121) {
             ASSERT_EQ(text.find("BEAM_BEM"), std::string::npos);
             // Every segment carries its record and its design options.
@@ -222,6 +228,38 @@ TEST_F(LineFile, ABeamReadWithoutMemberOptionsGetsTheDefaults) {
     Stab_BemeOps* defaults = Make_Stab_BemeOps();
     EXPECT_EQ(Last_Line()->member_options->Axis_Distance_1, defaults->Axis_Distance_1);
     Free_Stab_BemeOps(defaults);
+}
+
+// A beam read with values its grade no longer gives (E 12345, Poisson 0.3, alpha_T 0.5) takes
+// those of its grade again: normal concrete has Poisson's ratio 0.2 and alpha_T 1.0 (10^-5/K);
+// a grade index past the list of the norm in use is clamped onto it.
+TEST_F(LineFile, ABeamReadTakesTheValuesOfItsConcreteGradeAgain) {
+    Application(104);
+    const std::string points = "\nPOINTS 2\n1 1 0 0.0 0.0 0.0 \xAE \xAF\n2 2 0 4.0 0.0 0.0 \xAE \xAF\n";
+    const std::string lines = "\nLINES 1\n1 1 0 1 2 \xAE \xAF\n";
+    for (int grade : {8, 99}) {
+        SCOPED_TRACE(grade);
+        Load(points + lines + "\nBEAM_MAT 1\n-4 1 " + std::to_string(grade) + " 0 0 0 0 0 0 -1\n"
+             " 12345 2500 0.3 0.5 0 0 0 20 30 0\n 20 30 0 600 10000 18000 45000 100 100\n"
+             " 100 100 100 100 100 100 0 0 0 0\n 1 2 2 100 100\n 0 0 0 0 0 0\n\nBEAM_BEM 0\n");
+        ASSERT_EQ(Count_Lines(), 1);
+        const Beam_Material* b = First_Line()->beam;
+        ASSERT_NE(b, nullptr);
+        const int index = Clamp_Concrete_Grade_Index(grade);
+        EXPECT_EQ(b->material, index);
+        if (grade == 99) {
+            EXPECT_LT(b->material, 99);
+            continue;
+        }
+        int state = -1;
+        double e = 0, nu = 0, alpha = 0;
+        Get_Concrete_Grade_Data(index, 2500, &state, &e, &nu, &alpha);
+        ASSERT_EQ(state, 0) << "a normal concrete";
+        EXPECT_EQ(b->E, e);
+        EXPECT_GT(b->E, 20000);
+        EXPECT_EQ(b->nu, 0.2);
+        EXPECT_EQ(b->alpha_t, 1.0);
+    }
 }
 
 TEST_F(LineFile, ABrokenMemberBlockEndsItsSubSection) {

@@ -2,17 +2,22 @@
 // renumbering by location with its stored references, the named selection lists, the check
 // entries and the object-selection categories of the members.
 #include <algorithm>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwpick.h"
+#include "kwint/btnkwint2/stbemop.h"
+#include "kwint/frame/kwframesec.h"
 #include "kwint/geometry/kwgeomprint.h"
 #include "kwint/geometry/kwlinelist.h"
 #include "kwint/loads/kwwheel.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/positions/kwlsupport.h"
 #include "kwint/positions/tests/area_fixture.h"
+#include "kwint/shell/kwshellmat.h"
 #include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/loads/nchwobjsel.h"
@@ -287,16 +292,71 @@ TEST_F(LineList, TheMembersFillTheirSelectionCategoriesByClass) {
     EXPECT_STREQ(Nchw_Object_Entries(2)[0].text,
                  (std::to_string(lines[1]->number) + ": Riegel").c_str());
     EXPECT_EQ(Count_Beams(), 1);
-    Application(220); // plane frame: every line in category 8
-    Fill_Beam_Selection_Lists();
-    EXPECT_EQ(Nchw_Object_Count(8), 3);
-    EXPECT_EQ(Nchw_Object_Count(2), 0);
-    Application(121); // rotational shell: category 7
-    Fill_Beam_Selection_Lists();
-    EXPECT_EQ(Nchw_Object_Count(7), 3);
+    // Plane frame: every line in category 8, and by the member's material kind 1 in 0, 2 in 2
+    // and 0 in 3; rotational shell: every line in 7, shell material kind 1 in 1 and 0 in 5.
+    for (int i = 0; i < 3; ++i) {
+        lines[i]->section = New_Frame_Section();
+        lines[i]->section->material_kind = i;
+        lines[i]->shell = New_Shell_Material();
+        lines[i]->shell->kind = i;
+    }
+    struct Case {
+        int application, category;
+        std::vector<int> members; // indices into lines
+    } cases[] = {
+        {220, 8, {0, 1, 2}}, {220, 0, {1}}, {220, 2, {2}}, {220, 3, {0}},
+        {121, 7, {0, 1, 2}}, {121, 1, {1}}, {121, 5, {0}},
+    };
+    for (const Case& c : cases) {
+        Application(c.application);
+        Fill_Beam_Selection_Lists();
+        std::vector<std::string> want, got;
+        for (int i : c.members) want.push_back(std::to_string(lines[size_t(i)]->number));
+        for (int k = 0; k < Nchw_Object_Count(c.category); ++k) {
+            const std::string text = Nchw_Object_Entries(c.category)[k].text;
+            got.push_back(text.substr(0, text.find(':')));
+        }
+        EXPECT_EQ(got, want) << c.application << " category " << c.category;
+    }
+    for (Model_Line* l : lines) {
+        Free_Frame_Section(l->section), l->section = nullptr;
+        Free_Shell_Material(l->shell), l->shell = nullptr;
+    }
     Nchw_Free_Objects();
     Free_Beam_Material(lines[1]->beam);
     lines[1]->beam = nullptr;
+    Application(105);
+}
+
+// The member design options' concrete grade follows the material of the line that owns them:
+// the frame member's section, the shell segment's material, the plate classes' beam data; options
+// no line owns have none.
+TEST_F(LineList, TheMemberOptionsAskTheirLinesMaterialForTheConcreteClass) {
+    Build(3);
+    lines[0]->section = New_Frame_Section();
+    lines[0]->section->concrete_class = 5, lines[0]->section->concrete_density = 2400;
+    lines[0]->shell = New_Shell_Material();
+    lines[0]->shell->concrete_class = 7, lines[0]->shell->density = 2300;
+    lines[0]->beam = New_Beam_Material();
+    lines[0]->beam->material = 3, lines[0]->beam->density = 2500;
+    lines[0]->member_options = Make_Stab_BemeOps();
+    Stab_BemeOps* alone = Make_Stab_BemeOps();
+    struct Case {
+        int application, grade;
+        double density;
+    } cases[] = {{220, 5, 2400}, {121, 7, 2300}, {104, 3, 2500}, {105, 3, 2500}};
+    for (const Case& c : cases) {
+        Application(c.application);
+        double density = 0;
+        EXPECT_EQ(Get_Beam_Material_Number(lines[0]->member_options, &density), c.grade) << c.application;
+        EXPECT_EQ(density, c.density) << c.application;
+        EXPECT_EQ(Get_Beam_Material_Number(alone, &density), -1) << c.application;
+    }
+    Free_Stab_BemeOps(alone);
+    Free_Stab_BemeOps(lines[0]->member_options), lines[0]->member_options = nullptr;
+    Free_Frame_Section(lines[0]->section), lines[0]->section = nullptr;
+    Free_Shell_Material(lines[0]->shell), lines[0]->shell = nullptr;
+    Free_Beam_Material(lines[0]->beam), lines[0]->beam = nullptr;
     Application(105);
 }
 
@@ -320,6 +380,124 @@ TEST_F(LineList, MarksAndCleanUpCandidates) {
     Reset_Point_Link_Counts();
     Count_Line_Point_Uses();
     EXPECT_EQ(Get_Point_Line_Count(lines[0]->start), 1);
+}
+
+// ---- Editing the beam loads of the selection in the plane frame, as the user does it ----
+
+// The beam-load records of a saved model file: per record beam, load case, self weight flag and
+// density, and its pictures (kind, qa, l).
+struct Saved_Picture {
+    int kind;
+    double qa, l;
+};
+struct Saved_Beam_Loads {
+    int beam, loadcase, self_weight;
+    double density;
+    std::vector<Saved_Picture> pictures;
+};
+std::vector<Saved_Beam_Loads> Saved_Frame_Beam_Loads(const std::string& kwd) {
+    std::vector<Saved_Beam_Loads> out;
+    const size_t at = kwd.find("\nDUMABEAM_LOADS ");
+    if (at == std::string::npos) return out;
+    std::istringstream in(kwd.substr(at + 1));
+    std::string line;
+    std::getline(in, line), std::getline(in, line);
+    while (std::getline(in, line) && !line.empty()) {
+        std::istringstream r(line);
+        if (line[0] == ' ') {
+            Saved_Picture p{};
+            int direction = 0, mode = 0;
+            double qe = 0, a = 0;
+            r >> p.kind >> direction >> mode >> p.qa >> qe >> a >> p.l;
+            if (!out.empty()) out.back().pictures.push_back(p);
+        } else {
+            Saved_Beam_Loads b{};
+            int count = 0, temperature = 0;
+            r >> b.beam >> b.loadcase >> count >> b.self_weight >> temperature;
+            for (int k = 0; k < 2; ++k) r >> count;
+            r >> b.density;
+            out.push_back(b);
+        }
+    }
+    return out;
+}
+
+class FrameBeamLoadRun : public GeoTest {
+  protected:
+    // kwint on examples/frame: load case 1 shown, the whole frame selected by a rectangle in the
+    // plane view, then the given events, then the end with saving. Answers the saved records.
+    std::vector<Saved_Beam_Loads> Run(const std::string& events) {
+        const std::string component = dir + "/FRAM";
+        std::filesystem::create_directories(component);
+        for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+            std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/frame/" + f,
+                                       component + "/" + f, std::filesystem::copy_options::overwrite_existing);
+        const int x0 = 320 - 152, y0 = 240 - 150;
+        const std::string ok = std::to_string(x0 + 278) + " " + std::to_string(y0 + 279) + "\n";
+        Geo_Write_Text(dir + "/script", "frame 2\nwait Lastfall\nchoose Lastfall\nsleep 300\n"
+                                        "drag 228 100 436 300 8\nsleep 300\n" + events +
+                                        "sleep 300\nmenu Datenzustand\nkey 336\nkey 336\nkey 336\n"
+                                        "key 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
+                                        "sheet Eingabe beenden\npress " + ok + "release " + ok);
+        Geo_Write_Text(dir + "/answers", "");
+        std::filesystem::create_directories(dir + "/windows");
+        const std::string command =
+            "cd '" + component + "' && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir +
+            " VEMO_LOG=" + dir + "/kwint.log VEMO_INPUT_SCRIPT=" + dir + "/script VEMO_ANSWERS=" + dir +
+            "/answers VEMO_WINDOWS=" + dir + "/windows VEMO_BASICNAME=FRAM VEMO_APPNR=220 DATA=" + dir +
+            "/data TEMP=" + dir + "/temp EXEC=" + std::string(SUITE_BINARY_DIR) + "/kwint timeout 120 '" +
+            std::string(SUITE_BINARY_DIR) + "/kwint/kwint' FRAM > kwint.out 2>&1";
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << Geo_Read_Text(dir + "/kwint.log");
+        return Saved_Frame_Beam_Loads(Geo_Read_Text(component + "/FRAM.KWD"));
+    }
+    // The top row's button (its left edge) at 640 x 480: 16 line loads, 65 self weight.
+    static std::string Press(int x) {
+        const std::string at = std::to_string(x) + " 20\n";
+        return "press " + at + "release " + at;
+    }
+};
+
+// Button 65 on the seven selected beams: the sheet "Eigengewicht und Temperatur" of the first
+// (a girder with self weight) with 18 kN/m3 is taken by every beam of load case 1; the girders
+// keep their load pictures, the other load cases are as they were.
+TEST_F(FrameBeamLoadRun, TheSelfWeightSheetGivesEverySelectedBeamItsValues) {
+    const auto records = Run(Press(411) + "sheet Eigengewicht und Temperatur\nfield \"\xE2\x94\x94\" 18\nclick \"OK\"\n");
+    std::vector<int> beams;
+    int others = 0;
+    for (const Saved_Beam_Loads& r : records) {
+        if (r.loadcase != 1) {
+            ++others;
+            continue;
+        }
+        beams.push_back(r.beam);
+        EXPECT_EQ(r.self_weight, 1) << r.beam;
+        EXPECT_EQ(r.density, 18) << r.beam;
+        EXPECT_EQ(r.pictures.size(), r.beam >= 6 ? 1u : 0u) << r.beam;
+    }
+    std::sort(beams.begin(), beams.end());
+    EXPECT_EQ(beams, (std::vector<int>{1, 2, 3, 4, 5, 6, 7})) << Geo_Read_Text(dir + "/kwint.log");
+    EXPECT_EQ(others, 6); // load cases 2 and 3 of the example
+}
+
+// Button 16 on the seven selected beams (no straight chain): the editor of the first beam's
+// pictures, its picture replaced by a constant 3 kN/m; every beam of load case 1 then carries
+// that load over its own length (the foundations and girders 6 m, the columns 4 m).
+TEST_F(FrameBeamLoadRun, TheLinesLoadEditorGivesEverySelectedBeamThePictures) {
+    const auto records = Run(Press(248) + "sheet\nclick \"aktuelles Lastbild l\xC3\xB6schen\"\nsheet\n"
+                                          "click \"neues Lastbild erzeugen\"\nsheet Lastbildtypauswahl\n"
+                                          "click \"Lastbildtyp 1\"\nsheet\nfield \"qa\" 3\nsleep 50\nclick \"OK\"\n");
+    std::vector<int> beams;
+    for (const Saved_Beam_Loads& r : records) {
+        if (r.loadcase != 1) continue;
+        beams.push_back(r.beam);
+        ASSERT_EQ(r.pictures.size(), 1u) << r.beam;
+        EXPECT_EQ(r.pictures[0].kind, 1);
+        EXPECT_EQ(r.pictures[0].qa, 3);
+        EXPECT_EQ(r.pictures[0].l, r.beam >= 3 && r.beam <= 5 ? 4 : 6) << r.beam;
+    }
+    std::sort(beams.begin(), beams.end());
+    EXPECT_EQ(beams, (std::vector<int>{1, 2, 3, 4, 5, 6, 7})) << Geo_Read_Text(dir + "/kwint.log");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the sheet driven by script, and the arc definition of the 3D view moved into the arc's plane.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "kwint/app/kwdisplay.h"
@@ -15,6 +16,10 @@
 #include "kwint/geometry/kwlinesheet.h"
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/btnkwint2/stbemop.h"
+#include "kwint/memberdata/kwbeammat.h"
+#include "kwint/modelling/kwgroups.h"
+#include "platform/tests/frame_capture.h"
 #include "kwint/positions/tests/script_events.h"
 #include "vemowin/core.h"
 #include "vemowin/input.h"
@@ -129,6 +134,100 @@ TEST_F(LineSheet, TheSheetLeadsToTheNumberAndNameAndEndsWithEnde) {
     Edit_Individual_Line(line);
     EXPECT_EQ(Undo_State().stored, 1);
     EXPECT_GE(plat::Sheet_Activation_Count("Individuelle Linienbearbeitung"), 2);
+}
+
+// The panel's picture box (180, 30)-(280, 130) of the plate classes shows the line's symbol, a
+// red line through the box's middle with its end marks, in the frames shown while the sheet is
+// open.
+TEST_F(LineSheet, ThePanelShowsTheLineInItsPictureBox) {
+    constexpr int W = 340, H = 433;
+    const int x0 = NPIXEL_X / 2 - W / 2, y0 = NPIXEL_Y / 2 - H / 2;
+    // The view coordinates of the last drawing: a horizontal line.
+    line->x1 = 0, line->y1 = 0, line->x2 = 4, line->y2 = 0;
+    const std::string frames = dir + "/frames";
+    Capture_Frames(frames, [&] {
+        Script("sheet Individuelle Linienbearbeitung\nsleep 200\n" + Click(x0 + W - 25, y0 + H - 22));
+        Edit_Individual_Line(line);
+    });
+    const uint32_t red = plat::Gfx_Rgb(RED_CI);
+    const int bx0 = x0 + 10 + 180, by0 = y0 + 107 + 30, bx1 = x0 + 10 + 280, by1 = y0 + 107 + 130;
+    int most = 0, on_middle = 0;
+    for (const std::string& f : Frame_Files(frames)) {
+        Snapshot shot(f, Snapshot::ReadPng{});
+        if (!shot.Ok()) continue;
+        const int n = shot.Count(red, bx0, by0, bx1, by1);
+        if (n > most) most = n, on_middle = shot.Count(red, bx0, (by0 + by1) / 2 - 2, bx1, (by0 + by1) / 2 + 2);
+    }
+    // 0.8 x 50 pixels either side of the middle, three pixels thick.
+    EXPECT_GT(most, 150);
+    EXPECT_GT(on_middle, 150);
+}
+
+// "unterteilen" closes the sheet and opens the division: one regular point splits the line in
+// two.
+TEST_F(LineSheet, UnterteilenDividesTheLine) {
+    Script("sheet Individuelle Linienbearbeitung\nclick \"unterteilen\"\nsheet Linie unterteilen\n"
+           "click \"ausf\xC3\xBChren\"\n");
+    Edit_Individual_Line(line);
+    EXPECT_EQ(Count_Lines(), 2) << Log();
+    EXPECT_EQ(Count_Points(), 3);
+}
+
+// The group buttons select the members of the line's group: in the plate classes the chosen
+// Lagerbank (6, then its kind), in the plane frame the Stabzug (107) and the lose Stabgruppe
+// (108).
+TEST_F(LineSheet, TheGroupButtonsSelectTheGroupsMembers) {
+    Model_Line* other = Line(line->end, Point(8, 0, 0, 3));
+    Model_Line* third = Line(other->end, Point(12, 0, 0, 4));
+    struct Case {
+        int application, kind;
+        Line_Group* Model_Line::*link;
+        std::string clicks;
+    } cases[] = {
+        {104, 2, &Model_Line::lagerbank, "click \"Liniengruppeneigenschaften\"\nsheet Liniengruppen\n"
+                                         "click \"Lagerbankeigenschaften\"\n"},
+        {220, 3, &Model_Line::stabzug, "click \"Stabzugeigenschaften\"\n"},
+        {220, 4, &Model_Line::loose_group, "click \"lose Gruppe\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Application(c.application);
+        Line_Group* g = New_Group(c.kind, 2);
+        ASSERT_NE(g, nullptr);
+        for (Model_Line* m : {line, other}) {
+            Add_Group_Item(g, m, 0);
+            m->*c.link = g;
+        }
+        Deselect_All();
+        Script("sheet Individuelle Linienbearbeitung\n" + c.clicks);
+        Edit_Individual_Line(line);
+        EXPECT_NE(line->selection, nullptr) << Log();
+        EXPECT_NE(other->selection, nullptr);
+        EXPECT_EQ(third->selection, nullptr) << "not of the group";
+        Deselect_All();
+        Free_Group(g);
+    }
+}
+
+// "Bemessungsoptionen" of a plate line: a beam opens its member design options ("Stabbezogene
+// Bemessungsoptionen", cancelled here: no undo step); a line that is no beam asks first whether
+// its beam data are to be edited.
+TEST_F(LineSheet, BemessungsoptionenOpensTheBeamsDesignOptions) {
+    line->beam = New_Beam_Material();
+    Script("sheet Individuelle Linienbearbeitung\nclick \"Bemessungsoptionen\"\n"
+           "sheet Stabbezogene Bemessungsoptionen\nclick \"Abbrechen\"\n"
+           "sheet Individuelle Linienbearbeitung\nclick \"Ende\"\n");
+    Edit_Individual_Line(line);
+    EXPECT_GE(plat::Sheet_Activation_Count("Stabbezogene Bemessungsoptionen"), 1) << Log();
+    EXPECT_NE(line->member_options, nullptr);
+    EXPECT_EQ(Undo_State().stored, 0);
+    Free_Stab_BemeOps(line->member_options), line->member_options = nullptr;
+    Free_Beam_Material(line->beam), line->beam = nullptr;
+    Script("sheet Individuelle Linienbearbeitung\nclick \"Bemessungsoptionen\"\nsleep 100\n"
+           "sheet Individuelle Linienbearbeitung\nclick \"Ende\"\n");
+    Edit_Individual_Line(line);
+    EXPECT_NE(Log().find("Die Linie ist aktuell nicht als Stab definiert!"), std::string::npos) << Log();
+    EXPECT_EQ(line->beam, nullptr);
 }
 
 TEST_F(LineSheet, AnArcOfTheThreeDViewIsDefinedInItsPlaneFirst) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "kwint/geometry/kwlineclean.h"
@@ -14,6 +15,7 @@
 #include "kwint/positions/kwdispl.h"
 #include "kwint/positions/kwpsupport.h"
 #include "vemoextr/dialog/viewcreate.h"
+#include "vemoextr/editors/einwedit.h"
 #include "vemowin/gfx.h"
 
 namespace {
@@ -225,6 +227,65 @@ TEST_F(PointCleanup, TheGridFindsTheSamePairsAsThePairByPairSearch) {
     for (const Xyz& p : ref) want.push_back(p.number);
     EXPECT_EQ(left, want);
     EXPECT_GT(expected, 100);
+}
+
+// Points of a load-case layer whose load case is gone: one where a line ends goes to the system
+// layer, a lone one is deleted; a point of a load case that still exists and the system's points
+// stay as they are. The report names each and ends with the notice.
+TEST_F(PointCleanup, PointsOfAVanishedLoadCaseGoToTheSystemLayerOrAreDeleted) {
+    EditorLastfall* lc = Einw_New_Lastfall();
+    lc->number = 1;
+    Model_Point* a = Point(0, 0, 0, 1);
+    Model_Point* ended = Point(4, 0, 0, 2);
+    ended->layer = 77;
+    Line(a, ended);
+    Point(2, 2, 0, 3)->layer = 77;
+    Point(3, 3, 0, 4)->layer = lc->id;
+    int y = 10;
+    EXPECT_EQ(Check_Point_Layers(area, &y), 2);
+    std::vector<std::pair<int, int>> left; // number, layer
+    for (const Model_Point* p = First_Point(); p; p = p->next) left.push_back({p->number, p->layer});
+    EXPECT_EQ(left, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {4, lc->id}}));
+    const auto lines = Report_Lines(area);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "Punkt 2 ohne Folienzuordnung");
+    EXPECT_EQ(lines[1].text, "Punkt 3 ohne Folienzuordnung");
+    EXPECT_EQ(lines[2].text,
+              "Die o. a. Punkte werden gel\x94scht oder in die Systemfolie verschoben"); // gelöscht
+    EXPECT_EQ(lines[2].colour, Nearest_RGB_Color(30, 160, 180));
+    EXPECT_EQ(y, 10 + 2 * 15 + 21);
+    // Nothing left to repair: silent, no finding.
+    EXPECT_EQ(Check_Point_Layers(-1, nullptr), 0);
+    Einw_Free_Lists();
+}
+
+// The model file of a user whose load case 77 was deleted: kwint loads it and saves it, and the
+// calculation input the save writes (after its clean-up) holds the point where line 5 ends as a
+// system point and not the lone point of layer 77.
+TEST_F(PointCleanup, TheCalculationInputKeepsNoLonePointOfAMissingLoadCase) {
+    std::string kwd = Geo_Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD");
+    auto replace = [&](const std::string& from, const std::string& to) {
+        const size_t at = kwd.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        kwd.replace(at, from.size(), to);
+    };
+    replace("POINTS 4\n", "POINTS 6\n");
+    replace("\n\nPOINT_GEN", "\n5 5 77 1.000000 1.000000 0.000000 \xAE                    \xAF\n"
+                             "6 6 77 2.000000 6.000000 0.000000 \xAE                    \xAF\n\nPOINT_GEN");
+    replace("LINES 4\n", "LINES 5\n");
+    replace("\n\nCIRCLES", "\n5 5 0 3 6 \xAE                    \xAF\n\nCIRCLES");
+    const std::string component = dir + "/comp";
+    std::filesystem::create_directories(component);
+    Geo_Write_Text(component + "/QUAD.KWD", kwd);
+    ASSERT_EQ(Geo_Save_Headless(dir, component, "QUAD", 104), 0) << Geo_Read_Text(dir + "/kwint.log");
+    // The model points of KOORDI (the nodes the input module adds are numbered from 30001).
+    std::vector<std::pair<double, double>> model;
+    for (const std::string& row : Geo_Block_Rows(Geo_Read_Text(component + "/QUADXXUV.EIN"), "KOORDI")) {
+        const std::vector<std::string> t = Geo_Tokens(row);
+        if (t.size() < 4 || std::stoi(t[0]) > 30000) continue;
+        model.push_back({std::stod(t[1]), std::stod(t[2])});
+    }
+    EXPECT_EQ(model, (std::vector<std::pair<double, double>>{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {2, 6}}));
 }
 
 } // namespace

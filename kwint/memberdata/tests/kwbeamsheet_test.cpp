@@ -279,9 +279,29 @@ TEST_F(BeamSheet, KindPictureOfThePlateClass) {
     }
 }
 
-// A linked folded-plate beam whose plane does not hold the line: the sheet shows it unlinked;
-// cancel leaves the record as it was, OK stores it unlinked.
-TEST_F(BeamSheet, LostPlaneUnlinksOnlyOnConfirmation) {
+// The box under "räumliche Ausdehnung" of the register "Gelenke" shows the line's symbol: red
+// pixels in the box once the register is shown, none without the line drawn there.
+TEST_F(BeamSheet, TheHingeRegisterShowsTheLineInItsBox) {
+    // The view coordinates of the last drawing: a horizontal line.
+    line->x1 = 0, line->y1 = 0, line->x2 = 5, line->y2 = 0;
+    probe_rgb = plat::Gfx_Rgb(RED_CI);
+    probe_rect[0] = l + 421, probe_rect[1] = t + 151, probe_rect[2] = l + 519, probe_rect[3] = t + 249;
+    probe_max = -1;
+    // From the sheet's second opening on: its tab "Gelenke".
+    Count_On(Shown_Title, 2);
+    Beam_Material* r = New_Beam_Material();
+    int result = -1, mask = 255;
+    Script(Shown + Tab("Gelenke") + "sleep 100\n" + Cancel());
+    EXPECT_EQ(Edit(r, &result, &mask), r);
+    Count_Off();
+    // 0.8 x 40 pixels either side of the box's middle, three pixels thick.
+    EXPECT_GT(probe_max, 150);
+    Free_Beam_Material(r);
+}
+
+// A linked folded-plate beam whose plane does not hold the line is unlinked when the sheet
+// opens, in the record itself: also a cancelled sheet leaves it unlinked.
+TEST_F(BeamSheet, ALostPlaneUnlinksTheBeamWhenTheSheetOpens) {
     Use(105);
     Model_Plane* wall = New_Plane();
     wall->a = 1, wall->b = 0, wall->c = 0, wall->d = 7, wall->sign = 1, wall->snap = 0.005;
@@ -290,8 +310,9 @@ TEST_F(BeamSheet, LostPlaneUnlinksOnlyOnConfirmation) {
     int result = -1, mask = 255;
     Script(Shown + Cancel());
     ASSERT_EQ(Edit(r, &result, &mask), r);
-    EXPECT_EQ(r->linked, 1);
-    EXPECT_EQ(r->plane, wall);
+    EXPECT_EQ(r->linked, 0);
+    EXPECT_EQ(r->plane, nullptr);
+    r->linked = 1, r->plane = wall;
     Script(Shown + Ok());
     ASSERT_EQ(Edit(r, &result, &mask), r);
     EXPECT_EQ(r->linked, 0);

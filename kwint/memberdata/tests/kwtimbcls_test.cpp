@@ -15,7 +15,8 @@ using timbertest::Rect;
 
 namespace {
 
-// C24 (kind 0, class 5): E0,05 = 2/3 x 11000, G05 = 2/3 x 690; DIN fv,k 2.0, EC5 fv,k 4.0, ft,0,k 14.5.
+// C24 (kind 0, class 5): E0,05 = 2/3 x 11000, G05 = 2/3 x 690; DIN fv,k 2.0, EC5 fv,k 4.0, ft,0,k
+// 14.0 under both codes (the strength classes of the design module).
 TEST(TimberClasses, C24UnderBothCodes) {
     Frame_Section s = Rect(20, 10);
     Refresh_Timber_Din_Record(&s);
@@ -25,7 +26,7 @@ TEST(TimberClasses, C24UnderBothCodes) {
     EXPECT_NEAR(s.din.f_t_0_k, 14.0, 1e-12);
     Refresh_Timber_Ec5_Record(&s);
     EXPECT_NEAR(s.ec5.f_v_k, 4.0, 1e-12);
-    EXPECT_NEAR(s.ec5.f_t_0_k, 14.5, 1e-12);
+    EXPECT_NEAR(s.ec5.f_t_0_k, 14.0, 1e-12);
     EXPECT_NEAR(s.ec5.e_0_mean, 11000, 1e-9);
     // Other kinds take 5/6: GL24h of BSH (EC) E0,05 = 5/6 x 11500.
     double e = 0, g = 0, e05 = 0, g05 = 0;
@@ -130,51 +131,51 @@ TEST(TimberClasses, NamesListsAndClamp) {
     EXPECT_EQ(Clamp_Timber_Class(3, 0), 3);
 }
 
-// The classes of the design module (ten kinds: DIN 1052:2008 softwood, hardwood, glulam, the old
-// grades, the Eurocode softwood, hardwood, glulam, BSH (EC), beech LVL, Kerto) against ours: the
-// same class names (the LVL orientation written "(w)"/"(s)" there) and the same values.
-TEST(TimberClasses, TablesWalkedAgainstTheDesignModule) {
-    struct Pair {
-        int kind, ec5, design;
-    } pairs[] = {{0, 0, 0}, {1, 0, 1}, {2, 0, 2}, {0, 1, 4}, {1, 1, 5}, {2, 1, 6}, {3, 0, 7}, {4, 0, 8}, {5, 0, 9}};
-    int differences = 0;
-    for (const Pair& p : pairs) {
-        int n = 0;
-        const Timber_Class* ours = Timber_Class_Table(p.kind, p.ec5, &n);
-        ASSERT_NE(ours, nullptr);
-        for (int i = 0; i < n; ++i) {
-            // The design module holds the hardwoods from D30 on, D18 and D24 last.
-            const int di = p.kind == 1 ? (i < 2 ? i + 6 : i - 2) : i;
-            const MaterialClass* d = Get_Material_Class_Record(Get_Material_Class_Code(p.design, di));
-            std::string name = ours[i].name;
-            for (auto [from, to] : {std::pair<const char*, const char*>{" \xF0", " (w)"}, {" lll", " (s)"}, {"  (", " ("}}) {
-                const size_t at = name.find(from);
-                if (at != std::string::npos) name.replace(at, std::strlen(from), to);
-            }
-            if (name.find("  (") != std::string::npos) name.replace(name.find("  ("), 3, " (");
-            EXPECT_EQ(name, d->name) << p.kind << "/" << p.ec5 << " class " << i;
-            const double theirs[10] = {d->E0mean, d->E90mean, d->Gmean, d->rhok, d->fmk,
-                                       d->ft0k,   d->ft90k,   d->fc0k,  d->fc90k, d->fvk};
-            for (int v = 0; v < 10; ++v) {
-                // Known apart: the Eurocode softwood classes here carry rho_k, ft,0,k, fc,0,k and
-                // fc,90,k of EN 338:2016 (C24 ft,0,k 14.5), the design module those of the DIN
-                // list; D18 and D24 of DIN 1052:2008 carry ft,90,k 0.6 here, 0.5 there. Neither
-                // rho_k nor ft,90,k nor fc,90,k is read by the frame checks.
-                const bool apart = (p.kind == 0 && p.ec5 && ours[i].v[v] != theirs[v] && (v == 3 || v == 5 || v == 7 || v == 8)) ||
-                                   (p.kind == 1 && !p.ec5 && i < 2 && v == 6);
-                if (apart) {
-                    ++differences;
-                    continue;
-                }
-                EXPECT_EQ(ours[i].v[v], theirs[v]) << p.kind << "/" << p.ec5 << " class " << i << " value " << v;
-            }
-        }
+// The input reads the design module's strength classes: kind and class of the input, under each
+// code, against the values of the design module's list written out here (N/mm2; the lookups
+// answer kN/m2). The hardwoods are D18, D24, D30, ... here and D30 ... D70, D18, D24 there; the
+// Eurocode softwood C24 has ft,0,k 14 as the design module's checks take it.
+TEST(TimberClasses, TheInputTakesTheDesignModulesClassValues) {
+    struct Case {
+        int kind, cls, ec5;
+        const char* name;
+        double e0mean, gmean, fmk, ft0k, fc0k, fvk;
+    } cases[] = {
+        {0, 0, 0, "C14", 7000, 440, 14, 8, 16, 2},
+        {0, 5, 0, "C24 (S10)", 11000, 690, 24, 14, 21, 2},
+        {0, 5, 1, "C24 (S10)", 11000, 690, 24, 14, 21, 4},
+        {0, 11, 1, "C50", 16000, 1000, 50, 30, 29, 4},
+        {1, 0, 0, "D18", 9500, 590, 18, 11, 18, 2.3},
+        {1, 1, 0, "D24", 10000, 620, 24, 14, 21, 2.7},
+        {1, 2, 0, "D30", 10000, 600, 30, 18, 23, 3},
+        {1, 0, 1, "D18", 9500, 590, 18, 11, 18, 3.4},
+        {1, 2, 1, "D30", 11000, 690, 30, 18, 23, 4},
+        {2, 0, 0, "GL24h (BS11)", 11600, 720, 24, 16.5, 24, 2.5},
+        {2, 1, 1, "GL24c (BS11)", 11600, 590, 24, 14, 21, 2.2},
+        {3, 13, 0, "GL32c", 13500, 650, 32, 19.5, 24.5, 3.5},
+        {4, 1, 0, "Pl. S 20-80 (w)", 16800, 850, 80, 60, 57.5, 8},
+        {5, 5, 1, "Q 27-75 (s)", 10500, 600, 32, 26, 26, 4.5},
+    };
+    for (const Case& c : cases) {
+        const MaterialClass* r = Timber_Class_Record(c.kind, c.cls, c.ec5);
+        ASSERT_NE(r, nullptr) << c.name;
+        EXPECT_STREQ(r->name, c.name);
+        double e = 0, g = 0, e05 = 0, g05 = 0, fm = 0, ft = 0, fc = 0, fv = 0;
+        ASSERT_EQ(c.ec5 ? Get_Timber_Stiffness_Ec5(c.kind, c.cls, &e, &g, &e05, &g05)
+                        : Get_Timber_Stiffness_Din(c.kind, c.cls, &e, &g, &e05, &g05), 1);
+        ASSERT_EQ(c.ec5 ? Get_Timber_Strengths_Ec5(c.kind, c.cls, &fm, &ft, &fc, &fv)
+                        : Get_Timber_Strengths_Din(c.kind, c.cls, &fm, &ft, &fc, &fv), 1);
+        const double got[] = {e, g, fm, ft, fc, fv}, want[] = {c.e0mean, c.gmean, c.fmk, c.ft0k, c.fc0k, c.fvk};
+        for (int v = 0; v < 6; ++v) EXPECT_NEAR(got[v], want[v] * 1000, 1e-6) << c.name << " " << c.ec5 << " value " << v;
     }
-    EXPECT_EQ(differences, 27);
-    // C24 of both codes, the values the checks read.
-    const Timber_Class* c24 = Timber_Class_Table(0, 1, nullptr) + 5;
-    EXPECT_EQ(c24->v[5], 14.5);
-    EXPECT_EQ(Get_Material_Class_Record(4005)->ft0k, 14.0);
+    // Outside the lists: no record, the lookups answer 0.
+    EXPECT_EQ(Timber_Class_Record(1, 8, 0), nullptr);
+    EXPECT_EQ(Timber_Class_Record(6, 0, 0), nullptr);
+    EXPECT_EQ(Timber_Class_Record(0, -1, 1), nullptr);
+    // The sheets mark the orientation of a veneer board by their symbol and "lll".
+    EXPECT_STREQ(Timber_Sheet_Class_Name(4, 1), "Pl. S 20-80 \xF0");
+    EXPECT_STREQ(Timber_Sheet_Class_Name(5, 1), "S 21-90  lll");
+    EXPECT_STREQ(Timber_Sheet_Class_Name(1, 0), "D18");
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST(TimberFire, ReducedPropertiesOfASoftwoodBeam) {
     // f_d,fi = k_fi k_mod,fi f_k with k_fi 1.25 for solid timber.
     EXPECT_NEAR(d.f_m_d, 24 * d.kmod_m * 1.25, 1e-12);
     EXPECT_NEAR(e.f_c_0_d, 21 * e.kmod_c * 1.25, 1e-12);
-    EXPECT_NEAR(e.f_t_0_d, 14.5 * e.kmod_t * 1.25, 1e-12);
+    EXPECT_NEAR(e.f_t_0_d, 14 * e.kmod_t * 1.25, 1e-12); // C24: ft,0,k 14 N/mm2
     // Reduced cross-section: a further 0.7 cm from each heated side, k_mod,fi 1.
     Timber_Fire_Values c;
     Timber_Fire_Ec5(&s, 0, 20, 10, &c);

@@ -217,27 +217,30 @@ TEST_F(GroupEditor, NumberAndNameBySheet) {
 
 namespace {
 
-// The area sheet's "Gruppe bearbeiten" opens the editor on the position's group: its kind and
-// its place become current.
-TEST_F(GroupEditor, TheAreaSheetOpensItsGroup) {
+// The area sheet's "Gruppe bearbeiten" selects the members of the position's group (both
+// positions, not those of the other group's), without opening the editor or taking an undo step.
+TEST_F(GroupEditor, TheAreaSheetSelectsItsGroupsMembers) {
+    Init_Area_List(); // the areas' pick kind, registered once per run
     Model_Area* a = New_Area(1);
     Model_Area* b = New_Area(1);
+    Model_Area* c = New_Area(1);
     Chain(3, 2, 0);
     Line_Group* first = New_Group(1, 2);
     Line_Group* g = New_Group(1, 2);
-    for (Line_Group* x : {first, g}) {
-        Add_Group_Item(x, a, 0);
-        Add_Group_Item(x, b, 0);
-    }
+    Add_Group_Item(first, a, 0);
+    Add_Group_Item(first, c, 0);
+    Add_Group_Item(g, a, 0);
+    Add_Group_Item(g, b, 0);
     a->group = g, b->group = g;
-    Group_Editor().kind = 3;
-    Script("sheet Individuelle Fl\x84" "che\nclick \"Gruppe bearbeiten\"\nsheet Objektgruppierungen\n"
-           "click \"OK\"\n");
+    const int editors = plat::Sheet_Activation_Count("Objektgruppierungen");
+    Script("sheet Individuelle Fl\x84" "che\nclick \"Gruppe bearbeiten\"\n");
     Edit_Individual_Area(a, nullptr);
-    EXPECT_EQ(Undo_State().stored, 1); // the editor's snapshot, kept by its OK
-    EXPECT_STREQ(Undo_State().texts[0], "Gruppendefinitionen\nbearbeiten");
-    EXPECT_EQ(Group_Editor().kind, 1);
-    EXPECT_EQ(Group_Editor().index[1], 1);
+    EXPECT_EQ(Undo_State().stored, 0);
+    EXPECT_EQ(plat::Sheet_Activation_Count("Objektgruppierungen"), editors);
+    EXPECT_NE(a->selection, nullptr) << Log();
+    EXPECT_NE(b->selection, nullptr);
+    EXPECT_EQ(c->selection, nullptr);
+    Deselect_All();
     a->group = b->group = nullptr;
 }
 

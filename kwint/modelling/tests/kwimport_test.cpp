@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -181,6 +182,53 @@ TEST_F(Import, AnOldDxfFileIsNeverImported) {
     EXPECT_EQ(Import_Through_Dxf_Filter("x.dxf"), 0);
     EXPECT_EQ(Count_Points(), 0);
     EXPECT_EQ(Undo_State().stored, 0);
+}
+
+// The DXF route with the real filter program of the program folder: a drawing of two lines, a
+// point, an open polyline of two segments and an arc, written here, chosen in the register
+// "DXF-Datei" under a name with a blank; the import makes the drawing's seven points (the
+// corners the lines share once; the drawing's y as -Y) and its four straight bars between them,
+// and tells that the arc was not taken.
+TEST_F(Import, TheDxfFilterProgramImportsTheDrawingsPointsAndLines) {
+    std::filesystem::create_symlink(UVAL_DXF_PROGRAM, dir + "/exec/UVAL-DXF.EXE");
+    const auto line = [](double x1, double y1, double x2, double y2) {
+        return "0\nLINE\n8\n0\n10\n" + std::to_string(x1) + "\n20\n" + std::to_string(y1) + "\n30\n0.0\n11\n" +
+               std::to_string(x2) + "\n21\n" + std::to_string(y2) + "\n31\n0.0\n";
+    };
+    Geo_Write_Text(dir + "/zwei linien.dxf",
+                   "0\nSECTION\n2\nENTITIES\n" + line(0, 0, 4, 0) + line(4, 0, 4, 3) +
+                       "0\nPOINT\n8\n0\n10\n2.0\n20\n1.0\n30\n0.0\n"
+                       "0\nLWPOLYLINE\n8\n0\n90\n3\n70\n0\n10\n0.0\n20\n3.0\n10\n2.0\n20\n3.0\n10\n2.0\n20\n5.0\n"
+                       "0\nARC\n8\n0\n10\n0.0\n20\n0.0\n30\n0.0\n40\n1.0\n50\n0.0\n51\n90.0\n"
+                       "0\nENDSEC\n0\nEOF\n");
+    std::string typed = "click \"DXF-Datei\"\nclick \"Dateiname\"\n";
+    for (char c : std::string("zwei linien.dxf")) typed += std::string("key '") + c + "'\n";
+    typed += "key 13\n";
+    Script("sheet Linien und Punkte importieren\n" + typed + "click \"Datei laden\"\n");
+    Import_Lines_And_Points();
+    std::vector<std::vector<double>> got;
+    for (Model_Point* p : Points()) got.push_back({p->X, p->Y, p->Z});
+    std::sort(got.begin(), got.end());
+    const std::vector<std::vector<double>> want = {{0, -3, 0}, {0, 0, 0}, {2, -5, 0}, {2, -3, 0},
+                                                   {2, -1, 0}, {4, -3, 0}, {4, 0, 0}};
+    EXPECT_EQ(got, want) << Log();
+    std::vector<std::vector<double>> bars;
+    for (Model_Line* l = First_Line(); l; l = l->next)
+        bars.push_back({l->start->X, l->start->Y, l->end->X, l->end->Y});
+    std::sort(bars.begin(), bars.end());
+    EXPECT_EQ(bars, (std::vector<std::vector<double>>{
+                        {0, -3, 2, -3}, {0, 0, 4, 0}, {2, -3, 2, -5}, {4, 0, 4, -3}}));
+    EXPECT_TRUE(Logged("1 Kreisb\xC3\xB6gen und Kreise | werden nicht \xC3\xBC" "bernommen.")) << Log();
+    EXPECT_TRUE(Logged("   7 Punkte und")) << Log();
+    EXPECT_EQ(Undo_State().stored, 1);
+    EXPECT_STREQ(Undo_State().texts[0], "DXF-Objekte importieren");
+}
+
+// Without the filter program the import says it cannot start it.
+TEST_F(Import, AMissingFilterProgramIsNamed) {
+    EXPECT_EQ(Import_Through_Dxf_Filter("x.dxf"), 0);
+    EXPECT_TRUE(Logged("Der DXF-Filter")) << Log();
+    EXPECT_TRUE(Logged("kann nicht gestartet werden.")) << Log();
 }
 
 // The sheet by script: "Datei laden" with a blank name shows its message and stays; a name

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
@@ -25,6 +26,8 @@
 #include "kwint/geometry/tests/line_fixture.h"
 #include "kwint/geometry/tests/picture_probe.h"
 #include "kwint/modelling/tests/modelling_fixture.h"
+#include "kwint/app/kwdata.h"
+#include "kwint/loads/tests/load_fixture.h"
 #include "kwint/modelling/kwmodel.h"
 #include "kwint/modelling/kwmove.h"
 #include "kwint/modelling/kwrotate.h"
@@ -661,6 +664,72 @@ TEST_F(Modelling, ThePalettesShowThePicturesOfTheProgramFolder) {
     }
     unsetenv("VEMO_PROGRAMPATH");
     plat::Reset_Current_Object();
+}
+
+// "Ausgewählte Objekte" -> "in Systemfolie verschieben" as the user runs it: the square plate with
+// a line of load case 1 (its two points in that layer too) saved as a model file, kwint on it
+// headless, load case 1 shown, everything selected by a rectangle, the command from the menu,
+// then the end with saving; with Ctrl+Z after the command the saved layers are the old ones.
+class SystemLayerRun : public LoadTest {
+  protected:
+    // The layers of the saved points and lines by their external numbers.
+    std::vector<std::pair<int, int>> Point_Layers, Line_Layers;
+    void Run(const std::string& after) {
+        Square();
+        Model_Point* a = Create_Point(1, 1, 0);
+        Model_Point* b = Create_Point(3, 1, 0);
+        Model_Line* l = Create_Line_Between_Points(a, b);
+        a->layer = b->layer = l->layer = lc->id;
+        Number();
+        const std::string component = dir + "/QUAD";
+        std::filesystem::create_directories(component);
+        FILE* f = std::fopen((component + "/QUAD.KWD").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(Write_Data_to_File(f), 1);
+        std::fclose(f);
+        const int x0 = 320 - 152, y0 = 240 - 150;
+        const std::string ok = std::to_string(x0 + 278) + " " + std::to_string(y0 + 279) + "\n";
+        Geo_Write_Text(dir + "/script", "frame 2\nwait Lastfall\nchoose Lastfall\nsleep 300\n"
+                                        "drag 232 100 426 408 8\nsleep 300\nmenu 4\n"
+                                        "click \"in Systemfolie verschieben\"\nsleep 300\n" + after +
+                                        "menu Datenzustand\nkey 336\nkey 336\nkey 336\nkey 336\n"
+                                        "key 336\nkey 336\nkey 336\nkey 13\nsheet Eingabe beenden\n"
+                                        "press " + ok + "release " + ok);
+        Geo_Write_Text(dir + "/answers", "");
+        std::filesystem::create_directories(dir + "/windows");
+        const std::string command =
+            "cd '" + component + "' && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir +
+            " VEMO_LOG=" + dir + "/kwint.log VEMO_INPUT_SCRIPT=" + dir + "/script VEMO_ANSWERS=" + dir +
+            "/answers VEMO_WINDOWS=" + dir + "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=104 DATA=" + dir +
+            "/data TEMP=" + dir + "/temp EXEC=" + std::string(SUITE_BINARY_DIR) + "/kwint timeout 120 '" +
+            std::string(SUITE_BINARY_DIR) + "/kwint/kwint' QUAD > kwint.out 2>&1";
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << Geo_Read_Text(dir + "/kwint.log");
+        const std::string saved = Geo_Read_Text(component + "/QUAD.KWD");
+        for (auto [key, out] : {std::pair{std::string("POINTS 6"), &Point_Layers}, {std::string("LINES 5"), &Line_Layers}}) {
+            const std::vector<std::string> rows = Geo_Block_Rows(saved, key);
+            ASSERT_FALSE(rows.empty()) << key << "\n" << saved;
+            for (const std::string& row : rows) {
+                const std::vector<std::string> t = Geo_Tokens(row);
+                ASSERT_GE(t.size(), 3u);
+                out->push_back({std::stoi(t[1]), std::stoi(t[2])});
+            }
+            std::sort(out->begin(), out->end());
+        }
+    }
+};
+
+TEST_F(SystemLayerRun, TheSelectedLineAndItsPointsGoToTheSystemLayer) {
+    Run("");
+    EXPECT_EQ(Point_Layers, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}));
+    EXPECT_EQ(Line_Layers, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
+}
+
+TEST_F(SystemLayerRun, ControlZGivesTheLoadCaseLayerBack) {
+    Run("key ^Z\nsleep 300\n");
+    const int layer = lc->id;
+    EXPECT_EQ(Point_Layers, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, layer}, {6, layer}}));
+    EXPECT_EQ(Line_Layers, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, layer}}));
 }
 
 } // namespace

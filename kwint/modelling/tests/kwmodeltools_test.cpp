@@ -360,8 +360,9 @@ TEST_F(Tools, PerpendicularFootInThePlaneHasNoW) {
     EXPECT_EQ(foot->vz, 0);
 }
 
-// Two crossing lines: one point made, both split, the report of the count the crossing search
-// gives (for straight lines the number of lines split there); none: the snapshot goes back.
+// Two crossing lines: one point made, both split, the report of the one point made; three lines
+// through one crossing and a fourth crossing two of them: the points made, not the splits; none:
+// the snapshot goes back.
 TEST_F(Tools, IntersectionReportsOrRestores) {
     Model_Point* a = Point(0, 0, 0);
     Model_Point* b = Point(4, 4, 0);
@@ -371,11 +372,19 @@ TEST_F(Tools, IntersectionReportsOrRestores) {
     Model_Line* cd = Line(c, d);
     Select_Line(ab);
     Select_Line(cd);
-    EXPECT_EQ(Intersect_Lines(), 2);
+    EXPECT_EQ(Intersect_Lines(), 1);
     EXPECT_EQ(Count_Points(), 5);
     EXPECT_EQ(Count_Lines(), 4);
     EXPECT_EQ(Undo_State().stored, 1);
-    EXPECT_NE(Log().find("2 Schnittpunkte erzeugt"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("1 Schnittpunkte erzeugt"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("2 Schnittpunkte erzeugt"), std::string::npos) << Log();
+    // A line x = 1 across both diagonals: two more points, four more splits.
+    Clear_Undo_Files();
+    Line(Point(1, -1, 0), Point(1, 5, 0));
+    for (Model_Line* l = First_Line(); l; l = l->next) Select_Line(l);
+    EXPECT_EQ(Intersect_Lines(), 2);
+    EXPECT_EQ(Count_Points(), 5 + 2 + 2);
+    EXPECT_EQ(Count_Lines(), 4 + 1 + 4);
     // Two parallel lines.
     Delete_All_Lines();
     Delete_All_Points();
