@@ -1532,7 +1532,9 @@ class Renderer {
             case oli::kRecFillColour:
                 if (!point_count_ok(r, 3)) break;
                 ds.fill_colour = {r.nums[0] / 255, r.nums[1] / 255, r.nums[2] / 255};
-                ds.fill_colour_set = true;
+                // White is the writers' reset after a symbol of its own colours: the areas
+                // after it take their level's colour and pattern again, as before the symbol.
+                ds.fill_colour_set = r.nums[0] < 255 || r.nums[1] < 255 || r.nums[2] < 255;
                 break;
             case oli::kRecPicture:
                 Draw_Picture(r, fr);

@@ -624,12 +624,12 @@ TEST_F(FrameExamplePrint, TheLoadedObjectsStandOnTheirFeet) {
         for (int d = 3; d < column; ++d) above += blue(x, gy - d), below += blue(x, gy + d);
     EXPECT_GT(above, x1 - x0);
     EXPECT_EQ(below, 0);
-    // The arrows of girder 7 (drawn in outline, right of girder 6) point down: their heads,
-    // wider than the shafts, sit just above the girder.
-    const int r0 = blue(x0 + 3, gy - 6) ? x1 + 3 : x0 + 3, r1 = r0 + (x1 - x0) - 6;
+    // The arrows of that girder point down: their heads, wider than the shafts, sit just above
+    // the girder. The light fill of the diagram is no ink.
+    const int r0 = x0 + 3, r1 = x1 - 3;
     auto ink_in_row = [&](int y) {
         int n = 0;
-        for (int x = std::max(0, r0); x < std::min(630, r1); ++x) n += dark(x, y) && !blue(x, y);
+        for (int x = std::max(0, r0); x < std::min(630, r1); ++x) n += dark(x, y);
         return n;
     };
     int top = gy - 2;
