@@ -83,7 +83,9 @@
   ploads_srst.bmp (60 x 125), ploads.bmp (140 x 200): the point-load sheets' pictures (see
   point_load_pictures).
 - stbloads.bmp (300 x 230): the picture of the sheet "Stabsonderlasten" (see
-  beam_special_load_picture)."""
+  beam_special_load_picture).
+- pntlag_platte_buts.bmp, pntlag_scheibe_buts.bmp, uv3dlagr.bmp (240 x 110): the point-support
+  sheets' pictures (see point_support_pictures)."""
 import os
 import sys
 
@@ -2248,3 +2250,59 @@ def beam_special_load_picture():
 
 
 beam_special_load_picture()
+
+
+def point_support_pictures():
+    """The point-support sheets' pictures (240 x 110, grey transparent): pntlag_platte_buts.bmp
+    the plate's point support with the held displacement in z (blue) and the rotations about x
+    (red) and y (green); pntlag_scheibe_buts.bmp the wall's (and the frame's and the shell's)
+    with the displacements in r (red) and t (blue) and the rotation about s (green);
+    uv3dlagr.bmp the folded plate's node with its axes r, s, t (red, green, blue) and the
+    rotations about them."""
+    import math
+
+    def support(line, x, y):  # the triangle of the support under the node, hatched ground
+        for k in range(14):
+            line(x - k, y + k, x + k, y + k, BLACK)
+        line(x - 20, y + 15, x + 20, y + 15, BLACK)
+        for k in range(-20, 21, 5):
+            line(x + k, y + 16, x + k - 4, y + 21, BLACK)
+
+    def turn(line, x, y, c, start=20):  # three quarters of a circle with its arrow head
+        pts = [(x + round(12 * math.cos(math.radians(a))), y - round(12 * math.sin(math.radians(a))))
+               for a in range(start, start + 271, 15)]
+        for (a, b), (e, f) in zip(pts, pts[1:]):
+            line(a, b, e, f, c)
+        ex, ey = pts[-1]
+        arrow(line, pts[-2][0], pts[-2][1], ex, ey, c)
+
+    for name, axes in (("pntlag_platte_buts.bmp",
+                        ((0, 1, BLUE, "z", False), (1, 0, RED, "x", True), (-1, 0, GREEN, "y", True))),
+                       ("pntlag_scheibe_buts.bmp",
+                        ((1, 0, RED, "r", False), (0, 1, BLUE, "t", False), (0, 0, GREEN, "s", True))),
+                       ("uv3dlagr.bmp",
+                        ((1, 0, RED, "r", False), (-1, 1, GREEN, "s", False), (0, 1, BLUE, "t", False),
+                         (1, 0, RED, "r", True), (-1, 1, GREEN, "s", True), (0, 1, BLUE, "t", True)))):
+        px, rect, line = canvas(240, 110, GREY)
+        x, y = 60, 40
+        support(line, x, y)
+        rect(x - 2, y - 2, x + 2, y + 2, BLACK)  # the node
+        turns = 0
+        for dx, dy, c, label, rotation in axes:
+            if rotation:
+                tx, ty = 130 + 36 * turns, 40
+                turn(line, tx, ty, c)
+                draw_text(px, tx - 2, ty + 18, label, c)
+                turns += 1
+                continue
+            # The displacement's arrow from the node, three pixels wide; z and t point down.
+            n = math.hypot(dx, dy)
+            ex, ey = (x, y + 45) if label in "zt" else (round(x + 40 * dx / n), round(y - 30 * dy / n))
+            for off in (-1, 0, 1):
+                ox, oy = (off, 0) if ex == x else (0, off)
+                arrow(line, x + ox, y + oy, ex + ox, ey + oy, c)
+            draw_text(px, ex + 4, ey - 3, label, c)
+        write_bmp(os.path.join(OUT, name), px)
+
+
+point_support_pictures()

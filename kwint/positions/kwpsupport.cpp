@@ -13,6 +13,7 @@
 #include "kwint/app/kwsheet.h"
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwplane.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/viewloop.h"
@@ -130,6 +131,7 @@ struct Support_Sheet {
     int width, height;
     const char* help;
     const char* spring_format;
+    const char* picture; // 240 x 110, beside the nonlinear note or under the rows
     std::vector<Support_Row> rows;
     std::vector<Angle_Field> angles;
     const char* nonlinear_heading = nullptr;
@@ -218,6 +220,10 @@ void Fill_Sheet_Area(int n, Support_Sheet& sh, std::vector<std::vector<TextListE
         Add_Text_to_View_Area(n, unit_x, y, "\xF8", 4096, black, 0); // °
         y += 24;
     }
+    // The picture of the support's directions: right of the note, else under the rows.
+    const int grey = Nearest_RGB_Color(192, 192, 192);
+    const int px = sh.nonlinear_heading ? 210 : 6;
+    Add_Bitmap_to_View_Area(n, Dlgkit_Picture(sh.picture).c_str(), px, y, px + 239, y + 109, grey);
     if (sh.nonlinear_heading) {
         // The nonlinear behaviour: its heading, the note and the legend of the signs.
         const char ax = sh.legend_axis;
@@ -321,7 +327,8 @@ int Edit_Point_Support(Point_Support* record) {
         break;
     }
     Point_Support work = *record;
-    Support_Sheet sh{"Punktlagereigenschaften", 470, 340, "#EDIT_NODESPRINGS", "%12.3f", {}, {}};
+    Support_Sheet sh{"Punktlagereigenschaften", 470, 340, "#EDIT_NODESPRINGS", "%12.3f",
+                     "uv3dlagr.bmp", {}, {}};
     sh.rows = {Row("in r-Richtung", "MN/m", &work.disp_r, false, &work.acts_r, general_r),
                Row("in s-Richtung", "MN/m", &work.disp_s, false, &work.acts_s, general_s),
                Row("in t-Richtung", "MN/m", &work.disp_t, false, &work.acts_t, general_t),
@@ -342,7 +349,8 @@ int Edit_Point_Support_Plate(Point_Support* record) {
     if (!record) return 0;
     Point_Support work = *record;
     Support_Sheet sh{
-        "Punktlagereigenschaften", 466, 330, "#EDIT_NODESPRINGS_PLATTE", "%11.2f", {}, {}};
+        "Punktlagereigenschaften", 466, 330, "#EDIT_NODESPRINGS_PLATTE", "%11.2f",
+        "pntlag_platte_buts.bmp", {}, {}};
     sh.rows = {Row("in z-Richtung", "MN/m", &work.disp_t, false, &work.acts_t, acts_uz),
                Row("um x-Achse", "MNm", &work.rot_r, true),
                Row("um y-Achse", "MNm", &work.rot_s, true)};
@@ -364,7 +372,8 @@ int Edit_Point_Support_Wall(Point_Support* record) {
     const char* title = shell ? "Ringf\x94rmige Knotenlagereigenschaften" // Ringförmige
                               : "Punktlagereigenschaften";
     Support_Sheet sh{
-        title, wall ? 471 : 311, wall ? 309 : 209, "#EDIT_NODESPRINGS_SCHEIBE", "%11.2f", {}, {}};
+        title, wall ? 471 : 311, wall ? 309 : 209, "#EDIT_NODESPRINGS_SCHEIBE", "%11.2f",
+        "pntlag_scheibe_buts.bmp", {}, {}};
     const char* force = shell ? "MN/m\xFD" : "MN/m"; // MN/m²
     const char* moment = shell ? "MNm/m" : "MNm";
     sh.rows = {Row("in r-Richtung", force, &work.disp_r, false, wall ? &work.acts_r : nullptr,

@@ -9,6 +9,7 @@
 #include "vemoextr/dialog/viewcreate.h"
 
 #include "kwint/geometry/tests/geo_fixture.h"
+#include "kwint/geometry/tests/picture_probe.h"
 #include "kwint/positions/kwpsupport.h"
 #include "kwint/positions/tests/script_events.h"
 
@@ -245,6 +246,41 @@ TEST_F(PointSupports, EachClassesSheetChangesExactlyTheFieldsShown) {
             EXPECT_EQ(s.rot_s, 0.0);
         }
     }
+}
+
+// Each class's sheet shows the picture of its support's directions: a frame it showed, with its
+// view area scrolled to the end, holds the picture whole.
+TEST_F(PointSupports, EachClassesSheetShowsItsPicture) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    const struct {
+        int application, width, height;
+        const char* picture;
+        const char* title;
+    } cases[] = {
+        {104, 466, 330, "pntlag_platte_buts.bmp", "Punktlagereigenschaften"},
+        {103, 471, 309, "pntlag_scheibe_buts.bmp", "Punktlagereigenschaften"},
+        {220, 311, 209, "pntlag_scheibe_buts.bmp", "Punktlagereigenschaften"},
+        {121, 311, 209, "pntlag_scheibe_buts.bmp", "Ringf\x94rmige Knotenlagereigenschaften"},
+        {105, 470, 340, "uv3dlagr.bmp", "Punktlagereigenschaften"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.application);
+        Application(c.application);
+        const Picture_File picture =
+            Read_Bmp(std::string(SUITE_SOURCE_DIR "/kwint/data/pictures/") + c.picture);
+        ASSERT_EQ(picture.w, 240);
+        const Sheet_Geometry g(c.width, c.height, {false});
+        Point_Support s;
+        const std::string png = dir + "/support" + std::to_string(c.application);
+        EXPECT_TRUE(Shown_While(png, [&] {
+            Script(std::string("sheet ") + c.title + "\nmouse " + std::to_string(g.ax + 100) +
+                   " " + std::to_string(g.ay + 60) + "\nwheel -40\nsleep 100\n" + g.Cancel());
+            EXPECT_EQ(Edit_Point_Support(&s), 0);
+        }, picture, 0xC0C0C0u));
+    }
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
 }
 
 TEST_F(PointSupports, TheNodeSystemSheetWritesItsAnglesOnlyWhenConfirmed) {
