@@ -835,7 +835,14 @@ bool Surface_Folded_Or_Shell() {
     return b.app == 105 || b.app == 121;
 }
 
+// The take-over of the other norm's page, clicked on a page: done at the page's next build.
+int take_material = 0, take_params = 0;
+
 void Surface_Page(int area, const Norm& norm) {
+    const int here = norm.block == 1 ? 4 : 1, other = norm.block == 1 ? 1 : 4;
+    if (take_material) Transfer_Material_Faltwerk_BemeOps(other, here);
+    if (take_params) Transfer_Params_Faltwerk_BemeOps(other, here);
+    take_material = take_params = 0;
     Start(area, norm, false, 0);
     Faltwerk_BemeOps_Sheet& s = *Faltwerk_BemeOps_Working_Copy();
     FR& v = s.values;
@@ -1014,6 +1021,17 @@ void Surface_Page(int area, const Norm& norm) {
     }
 
     if (N == 1 && b.level >= 2) Surface_Deflection_Rows(s, b.app == 105);
+
+    // With both norm pages offered: the values of the other one taken over.
+    if ((Position_BemeOps_Pages() & 20) == 20) {
+        Next(2);
+        Heading(b.y, N == 1 ? "Werte von DIN 1045-1 \x81" "bernehmen" // übernehmen
+                            : "Werte von Eurocode 2 \x81" "bernehmen");
+        Next();
+        Switch(margin, b.y, "Materialangaben", &take_material);
+        Switch(field_x, b.y, "Nachweisparameter", &take_params);
+        Next();
+    }
     Activate_View_Area(area);
 }
 

@@ -409,19 +409,27 @@ int Sheet_To_Faltwerk_BemeOps(Faltwerk_BemeOps* record) {
     return Check_Faltwerk_BemeOps(record);
 }
 
-// ---- Transfers between the norm pages of the sheet ----
+// ---- The transfers between the norm pages ----
 
 namespace {
 
+const char* Norm_Prefix(int norm) {
+    return norm == 4 ? "Ec2_" : "Din01_";
+}
+bool Is_Norm_Code(int norm) {
+    return norm == 1 || norm == 4;
+}
+// The material inputs of a norm block (the reduction factor alpha is not among them).
 const char* const material_fields[] = {"Concrete_Grade", "Steel_Grade", "Shear_Steel_Grade",
                                        "Grade_From_Material", "Density", "Fck", "Eps_C2",
                                        "Eps_C2u", "N_Exponent", "Ecm", "Fctm", "Fyk", "Ftk",
                                        "Eps_Uk", "Es"};
-
-const char* Page_Prefix(int page) {
-    return page == 4 ? "Ec2_" : "Din01_";
+bool Is_Material_Field(const std::string& rest) {
+    if (rest == "Alpha") return true;
+    for (const char* m : material_fields)
+        if (rest == m) return true;
+    return false;
 }
-
 const BemeOps_Field* Field_Named(const std::string& name) {
     int count = 0;
     const BemeOps_Field* fields = BemeOps_Fields(&count);
@@ -429,74 +437,71 @@ const BemeOps_Field* Field_Named(const std::string& name) {
         if (name == fields[i].name) return &fields[i];
     return nullptr;
 }
-
-bool Is_Material_Field(const std::string& rest) {
-    for (const char* m : material_fields)
-        if (rest == m) return true;
-    return rest == "Alpha" || rest.rfind("Shear_F", 0) == 0 || rest == "Shear_Eps_Uk" || rest == "Shear_Es";
-}
-
-bool Page_Codes_Valid(int from, int to) {
-    return (from == 1 || from == 4) && (to == 1 || to == 4);
+// The field's name after the block's prefix, or empty when it is not of the block.
+std::string Block_Rest(const BemeOps_Field& f, int norm) {
+    const std::string name = f.name, prefix = Norm_Prefix(norm);
+    return name.compare(0, prefix.size(), prefix) == 0 ? name.substr(prefix.size()) : "";
 }
 
 } // namespace
 
 int Transfer_Material_Faltwerk_BemeOps(int from, int to) {
     if (from == to) return 1;
-    if (!Page_Codes_Valid(from, to)) return 0;
-    Faltwerk_BemeOps& v = working.values;
+    if (!Is_Norm_Code(from) || !Is_Norm_Code(to)) return 0;
+    Faltwerk_BemeOps* w = &working.values;
     for (const char* m : material_fields) {
-        const BemeOps_Field* s = Field_Named(std::string(Page_Prefix(from)) + m);
-        const BemeOps_Field* t = Field_Named(std::string(Page_Prefix(to)) + m);
-        if (s && t) Set_BemeOps_Field_Value(&v, *t, BemeOps_Field_Value(&v, *s));
+        const BemeOps_Field* s = Field_Named(std::string(Norm_Prefix(from)) + m);
+        const BemeOps_Field* t = Field_Named(std::string(Norm_Prefix(to)) + m);
+        if (s && t) Set_BemeOps_Field_Value(w, *t, BemeOps_Field_Value(w, *s));
     }
     return 1;
 }
 
 int Transfer_Params_Faltwerk_BemeOps(int from, int to) {
     if (from == to) return 1;
-    if (!Page_Codes_Valid(from, to)) return 0;
-    Read_Context();
-    // The whole sheet as a record (the give-back checks it), the source page's parameters put on
-    // the target page, and the record taken into the sheet again.
-    Faltwerk_BemeOps temp = working.values;
-    temp.Transfer_Mask = 0;
-    Sheet_To_Faltwerk_BemeOps(&temp);
+    if (!Is_Norm_Code(from) || !Is_Norm_Code(to)) return 0;
+    Faltwerk_BemeOps* temp = Make_Faltwerk_BemeOps();
+    if (!temp) return 0;
+    // The whole sheet into the record (checked), the source block's parameters onto their twins,
+    // checked again for the application and level, and taken back: the take gives the target
+    // page its switches and forms from the values.
+    temp->Transfer_Mask = 0;
+    Sheet_To_Faltwerk_BemeOps(temp);
     int count = 0;
     const BemeOps_Field* fields = BemeOps_Fields(&count);
-    const std::string source = Page_Prefix(from), target = Page_Prefix(to);
     for (int i = 0; i < count; ++i) {
-        const std::string name = fields[i].name;
-        if (name.rfind(source, 0) != 0) continue;
-        const std::string rest = name.substr(source.size());
-        if (Is_Material_Field(rest)) continue;
-        if (const BemeOps_Field* t = Field_Named(target + rest))
-            Set_BemeOps_Field_Value(&temp, *t, BemeOps_Field_Value(&temp, fields[i]));
+        const std::string rest = Block_Rest(fields[i], from);
+        if (rest.empty() || Is_Material_Field(rest)) continue;
+        if (const BemeOps_Field* t = Field_Named(Norm_Prefix(to) + rest))
+            Set_BemeOps_Field_Value(temp, *t, BemeOps_Field_Value(temp, fields[i]));
     }
-    const Block& b = blocks[to == 4 ? 1 : 0];
-    // Minimum reinforcement: 3 for walls, 2 for plates; its direction 0 for bridges on the
-    // DIN 1045-1 page, 1 for the rotational shell.
-    if (temp.*b.min_reinf > 0) {
-        if (ctx.app == 103 || ctx.app == 3) temp.*b.min_reinf = 3;
-        else if (ctx.app == 104 || ctx.app == 4) temp.*b.min_reinf = 2;
+    const S before = working;
+    Faltwerk_BemeOps_To_Sheet(temp);
+    Free_Faltwerk_BemeOps(temp);
+    // Everything but the target page's parameters stays as the sheet showed it.
+    S& s = working;
+    for (int i = 0; i < count; ++i) {
+        const std::string rest = Block_Rest(fields[i], to);
+        if (rest.empty() || Is_Material_Field(rest))
+            Set_BemeOps_Field_Value(&s.values, fields[i], BemeOps_Field_Value(&before.values, fields[i]));
     }
-    if (ctx.bridge && to == 1) temp.*b.min_reinf_direction = 0;
-    if (ctx.app == 121) temp.*b.min_reinf_direction = 1;
-    // Joints and the angle of the shear reinforcement only at level 2 for plates and folded
-    // plates.
-    if (!ctx.extended_shear) {
-        temp.*b.joint = 0;
-        temp.*b.shear_reinf_angle = 90;
-        if (temp.*b.shear_steel_grade > Get_Shear_Steel_Same_Index(ctx.code, 0)) temp.*b.shear_steel_grade = 2;
-    }
-    if (temp.*b.first_crack > 2) temp.*b.first_crack = 2;
-    // The derived values of the sheet stay those of the edited record.
-    const int32_t material_class = working.Material_Class, available = working.Material_Available;
-    const double density = working.Material_Density;
-    Faltwerk_BemeOps_To_Sheet(&temp);
-    working.Material_Class = material_class, working.Material_Available = available;
-    working.Material_Density = density;
+    const int keep = to == 4 ? 0 : 1; // the index of the source page's switches
+    s.Din88_Transverse_Switch = before.Din88_Transverse_Switch;
+    s.Full_Shear_Cover_Switch = before.Full_Shear_Cover_Switch;
+    s.Din88_First_Crack_Switch = before.Din88_First_Crack_Switch;
+    if (to != 4) s.Rel_Compression_Switch = before.Rel_Compression_Switch;
+    s.Transverse_Switch[keep] = before.Transverse_Switch[keep];
+    s.First_Crack_Switch[keep] = before.First_Crack_Switch[keep];
+    s.Min_Reinf_Switch[keep] = before.Min_Reinf_Switch[keep];
+    s.Exposure_Switch[keep] = before.Exposure_Switch[keep];
+    s.Strut_Angle_Switch[keep] = before.Strut_Angle_Switch[keep];
+    s.Fatigue_T0[keep] = before.Fatigue_T0[keep];
+    s.Crack_Preset[keep] = before.Crack_Preset[keep];
+    s.Creep_Calc_Switch[keep] = before.Creep_Calc_Switch[keep];
+    s.Shrinkage_Calc_Switch[keep] = before.Shrinkage_Calc_Switch[keep];
+    s.Material_Class = before.Material_Class;
+    s.Material_Available = before.Material_Available;
+    s.Material_Density = before.Material_Density;
     return 1;
 }
 

@@ -43,6 +43,12 @@ void Faltwerk_BemeOps_To_Sheet(Faltwerk_BemeOps* record);
 // The give-back of the groups of the record's transfer mask (0: every group of the offered
 // pages); answers the check's result on the record.
 int Sheet_To_Faltwerk_BemeOps(Faltwerk_BemeOps* record);
+// The values of one norm page of the working copy taken over by the other (1 DIN 1045-1, 4 EC 2;
+// equal codes change nothing and answer 1, other codes 0): the material inputs (classes, steels,
+// the material switch and the user values, not the reduction factor), or every check parameter
+// of the source block in the forms of the target page (through a checked temporary record).
+int Transfer_Material_Faltwerk_BemeOps(int from, int to);
+int Transfer_Params_Faltwerk_BemeOps(int from, int to);
 // The groups of a full give-back for the page set (bits of the transfer mask).
 uint32_t Faltwerk_BemeOps_Full_Mask(int pages);
 
@@ -55,16 +61,6 @@ struct Faltwerk_BemeOps_Rule {
     void (*give)(const Faltwerk_BemeOps_Sheet* sheet, Faltwerk_BemeOps* record);
 };
 const Faltwerk_BemeOps_Rule* Faltwerk_BemeOps_Rules(int* count);
-
-// The material inputs (concrete class, steel choices, "Betongüte entspr. Materialdaten", the
-// user values of concrete and steel; not the reduction factor) of one norm page of the working
-// copy put on the other; pages 1 DIN 1045-1 and 4 EC 2. 1 done (also for equal pages), 0 for
-// another page code.
-int Transfer_Material_Faltwerk_BemeOps(int from, int to);
-// The check parameters of one norm page put on the other, with the rules of the target page
-// (minimum reinforcement by class, joints and shear angle only at level 2 for plates and folded
-// plates, first cracking at most 2); the material inputs stay. 1 done, 0 for another page code.
-int Transfer_Params_Faltwerk_BemeOps(int from, int to);
 
 // ---- The sheet ----
 // "Positionsbezogene Bemessungsoptionen" on the record: 0 cancelled (the record only checked),

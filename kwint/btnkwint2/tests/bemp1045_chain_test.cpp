@@ -171,4 +171,48 @@ TEST_F(Din01Chain, TheStandardTensionLawOfTheEc2PageReachesTheExchangeFileAndThe
     Run_Chain(record);
 }
 
+// The DIN 1045-1 page takes the EC 2 page's values over by its two texts at the page's end:
+// "Materialangaben" the class and the material switch alone, "Nachweisparameter" the check
+// parameters alone (the material and its reduction factor stay), both together both; the EC 2
+// block stays as it was, and the saved record carries what was taken.
+TEST_F(Din01Chain, TheDin01PageTakesTheEc2PagesValuesOver) {
+    const struct {
+        const char* clicks;
+        bool material, params;
+    } cases[] = {
+        {"click \"Materialangaben\"\n", true, false},
+        {"click \"Nachweisparameter\"\n", false, true},
+        {"click \"Materialangaben\"\nsleep 50\nclick \"Nachweisparameter\"\n", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clicks);
+        Faltwerk_BemeOps* r = Square_Position();
+        ASSERT_NE(r, nullptr);
+        r->Ec2_Grade_From_Material = 0, r->Ec2_Concrete_Grade = 10; // C30/37
+        r->Ec2_Kzt = 0.5, r->Ec2_Bar_Diameter_Pos_1 = 12, r->Ec2_Fatigue_Range_Shear = 70;
+        r->Ec2_Crack_Width = r->Ec2_Crack_Width_Neg = 0.2;
+        const Faltwerk_BemeOps din = *r;
+        Script(std::string("sheet Positionsbezogene Bemessungsoptionen\n"
+                           "click \"DIN 1045-1\"\n"
+                           "mouse 260 215\nwheel -400\nsleep 250\n") +
+               c.clicks + "sleep 50\nwheel 400\nsleep 50\nclick \"Allgemein\"\nclick \"OK\"\n");
+        ASSERT_EQ(Edit_Position_BemeOps(r), 1) << Log();
+        EXPECT_EQ(r->Din01_Grade_From_Material, c.material ? 0 : din.Din01_Grade_From_Material);
+        EXPECT_EQ(r->Din01_Concrete_Grade, c.material ? 10 : din.Din01_Concrete_Grade);
+        EXPECT_DOUBLE_EQ(r->Din01_Alpha, din.Din01_Alpha);
+        EXPECT_DOUBLE_EQ(r->Din01_Kzt, c.params ? 0.5 : din.Din01_Kzt);
+        EXPECT_DOUBLE_EQ(r->Din01_Bar_Diameter_Pos_1, c.params ? 12 : din.Din01_Bar_Diameter_Pos_1);
+        EXPECT_DOUBLE_EQ(r->Din01_Fatigue_Range_Shear, c.params ? 70 : din.Din01_Fatigue_Range_Shear);
+        EXPECT_DOUBLE_EQ(r->Din01_Crack_Width, c.params ? 0.2 : din.Din01_Crack_Width);
+        EXPECT_EQ(r->Ec2_Concrete_Grade, 10);
+        EXPECT_DOUBLE_EQ(r->Ec2_Kzt, 0.5);
+        EXPECT_DOUBLE_EQ(r->Ec2_Bar_Diameter_Pos_1, 12);
+    }
+    // The codes: equal ones change nothing, others are refused.
+    EXPECT_EQ(Transfer_Material_Faltwerk_BemeOps(1, 1), 1);
+    EXPECT_EQ(Transfer_Params_Faltwerk_BemeOps(4, 4), 1);
+    EXPECT_EQ(Transfer_Material_Faltwerk_BemeOps(2, 4), 0);
+    EXPECT_EQ(Transfer_Params_Faltwerk_BemeOps(1, 16), 0);
+}
+
 } // namespace
