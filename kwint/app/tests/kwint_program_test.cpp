@@ -647,8 +647,8 @@ TEST_F(KwintProgram, EveryEnabledEntryOfTheMainSheetAndTheFrameMenuDoesWhatItNam
         {"1", Click("globale Einstellungen"), Does::Sheet},
         {"2", Click("Objekte erzeugen"), Does::Sheet},
         {"8", Click("Einwirkungen und Lastf\xC3\xA4lle verwalten"), Does::Sheet},
-        // The model has no actions yet: the verification editor says so.
-        {"9", Click("Nachweise definieren"), Does::Message, "keine | Einwirkungen"},
+        // The model holds its actions and load case: the verification editor opens.
+        {"9", Click("Nachweise definieren"), Does::Sheet},
         {"11", zoom_box, Does::Drawing},
         {"12", zoom_box + Click("Ausschnitt zur\xC3\xBC" "ck"), Does::Drawing_Back},
         {"13", zoom_in + Click("Ausschnitt anpassen"), Does::Drawing_Back},
@@ -688,8 +688,7 @@ TEST_F(KwintProgram, EveryEnabledEntryOfTheMainSheetAndTheFrameMenuDoesWhatItNam
          Menu("Bearbeiten", "Einwirkungen+Lastf\xC3\xA4lle"), Does::Sheet},
         {"Bearbeiten/Lastbilder tabellarisch", Menu("Bearbeiten", "Lastbilder tabellarisch"),
          Does::Sheet},
-        {"Bearbeiten/Nachweise", Menu("Bearbeiten", "Nachweise"), Does::Message,
-         "keine | Einwirkungen"},
+        {"Bearbeiten/Nachweise", Menu("Bearbeiten", "Nachweise"), Does::Sheet},
         {"Bearbeiten/Systemdrucklistenoptionen", Menu("Bearbeiten", "Systemdrucklistenoptionen"),
          Does::Sheet},
         {"Bearbeiten/Detailnachweispunkte", Menu("Bearbeiten", "Detailnachweispunkte"),
@@ -853,7 +852,9 @@ std::pair<int, int> Find_Face(const Png_Pixels& screen, const Png_Pixels& strip,
                     else
                         whole = got == Face;
                 }
-            if (whole && seen * 10 >= inked * 4) return {X, Y};
+            // An inactive button's veil covers every other pixel, and a face drawn in diagonal
+            // strokes may lie under it nearly whole: a quarter of its ink shown is enough.
+            if (whole && seen * 4 >= inked) return {X, Y};
         }
     return {-1, -1};
 }
@@ -1025,9 +1026,9 @@ TEST_F(KwintProgram, TheGlobalOptionsStartTheirProgramsAndTheCadTabSearchesTheFi
         const char* cad;  // the start of the saved CAD-EXPORT-OPTIONS line
     } cases[] = {
         {"2", choice + Click("Einstellungen der Ergebnisdruckliste") + "sleep 200\n",
-         "DRUMOKA.EXE\" | konnte nicht gestartet werden!", nullptr},
+         "Das Programm DRUMOKA.EXE | (Drucklistengestaltung) | ist nicht Bestandteil", nullptr},
         {"3", choice + Click("Einstellungen zur Ploterstellung") + "sleep 200\n",
-         "SINDAKEL.EXE\" | konnte nicht gestartet werden!", nullptr},
+         "Das Programm SINDAKEL.EXE | (Plotsteuerung) | ist nicht Bestandteil", nullptr},
         {"402", cad_tab + Click_At(106, 128) + "sleep 200\n" + search, "",
          " 1 0 \xAE/plan/Decke.dxf "},
         // Without the export the search takes no click: the script finds nothing to click.

@@ -851,8 +851,18 @@ TEST_F(ExampleFrameTyped, TheExampleFrameBuiltByScriptSavesTheExamplesFiles) {
     Type_Example_Actions();
     Type_Example_Loads_Save_And_Compare();
     // The model file the program wrote on its way out and the conversion file of the imported
-    // section are the example's.
-    EXPECT_EQ(Geo_Read_Text(component + "/FRAM.KWD"), Geo_Read_Text(example + "FRAM.KWD"));
+    // section are the example's; the example keeps a standard view stored by its user, which the
+    // typing does not store (its block is compared without the camera).
+    const auto without_view = [](std::string text) {
+        const size_t at = text.find("\nDEFAULTVIEW\n");
+        if (at != std::string::npos) {
+            const size_t end = text.find("\n\n", at + 1);
+            text.erase(at, (end == std::string::npos ? text.size() : end) - at);
+        }
+        return text;
+    };
+    EXPECT_EQ(without_view(Geo_Read_Text(component + "/FRAM.KWD")),
+              without_view(Geo_Read_Text(example + "FRAM.KWD")));
     EXPECT_EQ(Geo_Read_Text(component + "/FRAM.KWS"), Geo_Read_Text(example + "FRAM.KWS"));
 }
 

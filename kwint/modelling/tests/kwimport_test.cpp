@@ -224,11 +224,11 @@ TEST_F(Import, TheDxfFilterProgramImportsTheDrawingsPointsAndLines) {
     EXPECT_STREQ(Undo_State().texts[0], "DXF-Objekte importieren");
 }
 
-// Without the filter program the import says it cannot start it.
+// Without the filter program the import names it as not part of the installation.
 TEST_F(Import, AMissingFilterProgramIsNamed) {
     EXPECT_EQ(Import_Through_Dxf_Filter("x.dxf"), 0);
-    EXPECT_TRUE(Logged("Der DXF-Filter")) << Log();
-    EXPECT_TRUE(Logged("kann nicht gestartet werden.")) << Log();
+    EXPECT_TRUE(Logged("Das Programm UVAL-DXF.EXE")) << Log();
+    EXPECT_TRUE(Logged("ist nicht Bestandteil dieser Installation.")) << Log();
 }
 
 // The sheet by script: "Datei laden" with a blank name shows its message and stays; a name
