@@ -553,8 +553,7 @@ int Check_Beam_Design_Data(int report_area, int* y) {
 }
 
 // ---- Beam data and class data ----
-// The frame and shell records of the plane-frame and rotational-shell classes and the concrete
-// grade table are not held yet: their members count as lines without class data.
+// The material of a member: the beam data of the plate classes, the section of a frame beam.
 
 namespace {
 
@@ -584,10 +583,19 @@ const Model_Line* Member_Owner(const Stab_BemeOps* options) {
 
 int Get_Beam_Material_Number(const Stab_BemeOps* options, double* density) {
     if (!options) return -1;
-    const int cls = Problem_Class();
     const Model_Line* l = Member_Owner(options);
-    if (!l || cls == Class_Ebener_Rahmen || cls == Class_Rotationsschale) return -1;
-    return Get_Beam_Material_Index(l->beam, density);
+    if (!l) return -1;
+    switch (Problem_Class()) {
+    case Class_Ebener_Rahmen:
+        // Only a concrete beam's section holds a concrete class of its own.
+        return l->section && l->section->material_kind == 2
+                   ? Get_Frame_Concrete_Grade(l->section, density)
+                   : -1;
+    case Class_Rotationsschale:
+        return -1; // the segments carry no member design options
+    default:
+        return Get_Beam_Material_Index(l->beam, density);
+    }
 }
 
 void Get_Beam_Local_Axes(Model_Line* line, double from, double to, double l[3], double m[3],
