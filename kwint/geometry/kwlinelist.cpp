@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kwint/app/kwcamera.h"
+#include "kwint/frame/kwbeamloadedit.h"
 #include "kwint/frame/kwframecheck.h"
 #include "kwint/frame/kwframeimpedit.h"
 #include "kwint/frame/kwframeimpsel.h"
@@ -632,8 +633,8 @@ void Refresh_Beam_Materials(void) {
 }
 
 // ---- Editing data of the selection ----
-// The line loads of the selection edited as one, and the imperfections of the plane frame;
-// the beam loads of the frame classes are not held yet.
+// The line loads of the selection edited as one, the self weight and temperature of the frame
+// classes' beams, and the imperfections of the plane frame.
 
 void Edit_Selected_Line_Loads(void) {
     // Plate classes: the loads of the selected lines, edited as one (the frame classes' beam
@@ -649,7 +650,20 @@ void Edit_Selected_Line_Loads(void) {
         Select_Line_Loads_Of_Line(l);
     Unify_Line_Loads();
 }
-void Edit_Selected_Beam_Loads(void) {}
+void Edit_Selected_Beam_Loads(void) {
+    // The frame classes on a load case: every selected line's self weight and temperature
+    // record selected (made when missing), then edited as one.
+    const int cls = Problem_Class();
+    const int key = Chooser().load_image_key;
+    if ((cls != Class_Ebener_Rahmen && cls != Class_Rotationsschale) || key == 0 ||
+        (key & Imperfection_Key_Bit))
+        return;
+    std::vector<Model_Line*> lines;
+    for (void* o = First_Selected_Object(Line_Pick_Kind()); o; o = Next_Selected_Object())
+        lines.push_back(static_cast<Model_Line*>(o));
+    for (Model_Line* l : lines) Select_Beam_Special_Loads(l);
+    Unify_Beam_Special_Loads();
+}
 void Edit_Selected_Beam_Imperfections(void) {
     // The plane frame on an imperfection layer: every selected line's record selected, then
     // edited as one.

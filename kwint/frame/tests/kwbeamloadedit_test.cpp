@@ -1,8 +1,8 @@
 // The beam-load sheets by script (names in UTF-8): self weight and temperature (inactive values kept, the shell
 // class without the sources), the load-picture editor (kind choice and its break, removal of
 // the last picture, a derived position beyond the beam drawn red and set to 0, pieces rebuilt
-// on OK, the pictures restored on cancel), the unify over selected beams with its undo step
-// and the chain question.
+// on OK, the pictures restored on cancel), the unify over selected beams with its undo step,
+// the self weight of the selected lines as one (button 65) and the chain question.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,7 +12,10 @@
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/frame/kwbeamloadedit.h"
+#include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwlinelist.h"
+#include "kwint/geometry/kwlinesel.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/core.h"
@@ -480,6 +483,36 @@ TEST_F(BeamLoadEdit, UnifySpecialLoads) {
     }
     // Nothing selected: nothing to do.
     EXPECT_EQ(Unify_Beam_Special_Loads(), 0);
+}
+
+// The command of the selection (main-sheet button 65): the selected lines' records of the load
+// case made and edited as one; without a load case, or on an imperfection layer, nothing.
+TEST_F(BeamLoadEdit, TheSelectedLinesSelfWeightAsOne) {
+    Model_Line* beams[2] = {Beam(0, 0, 2, 0), Beam(0, 1, 3, 1)};
+    Beam(0, 2, 3, 2); // not selected
+    ASSERT_EQ(Count_Frame_Beam_Loads(), 0);
+    for (int key : {0, 103 | 0x1000000}) {
+        Chooser().load_image_key = key;
+        for (Model_Line* b : beams) Select_Line(b);
+        Script("");
+        Edit_Selected_Beam_Loads();
+        EXPECT_EQ(Count_Frame_Beam_Loads(), 0) << key;
+        Deselect_All_Lines();
+    }
+    Chooser().load_image_key = 103;
+    for (Model_Line* b : beams) Select_Line(b);
+    const int stored = Undo_State().stored;
+    Script(Special + Click("Eigengewicht") + Special + Field(Gamma, "25") + Click("OK"));
+    Edit_Selected_Beam_Loads();
+    EXPECT_EQ(Undo_State().stored, stored + 1);
+    EXPECT_EQ(Count_Selected_Beam_Special_Loads(), 0);
+    EXPECT_EQ(Count_Frame_Beam_Loads(), 2); // the two selected beams' records only
+    for (Model_Line* b : beams) {
+        const Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
+        EXPECT_EQ(r->self_weight, 1);
+        EXPECT_EQ(r->density, 25);
+    }
+    Deselect_All_Lines();
 }
 
 TEST_F(BeamLoadEdit, ChainQuestion) {
