@@ -536,9 +536,9 @@ TEST_F(BeamLoadEdit, Button65OfTheProgramGivesTheClickedBeamItsSelfWeight) {
                                                   std::to_string(240 - 150 + 279) + "\n";
     Geo_Write_Text(dir + "/script",
                    "frame 2\nchoose \"Lastfall\"\nframe 2\npress 237 225\nrelease 237 225\n"
-                   "sleep 300\npress " + at_65 + "release " + at_65 + Special +
+                   "frame 2\npress " + at_65 + "release " + at_65 + Special +
                        "click \"Eigengewicht\"\n" + Special + Field(Gamma, "33") + Click("OK") +
-                       "sleep 300\nmenu Datenzustand\nkey 336\nkey 336\nkey 336\nkey 336\n"
+                       "frame 2\nmenu Datenzustand\nkey 336\nkey 336\nkey 336\nkey 336\n"
                        "key 336\nkey 336\nkey 336\nkey 13\nsheet Eingabe beenden\npress " + ok +
                        "release " + ok);
     Geo_Write_Text(dir + "/answers", "");
