@@ -7,6 +7,8 @@
 #include "kwint/classes/kwphotodata.h"
 #include "kwint/geometry/kwmembersolid.h"
 #include "kwint/geometry/kwvec.h"
+#include "kwint/memberdata/kwlinemodel.h"
+#include "vemoextr/members/secdraw.h"
 #include "vemoextr/dialog/toollaunch.h"
 
 namespace {
@@ -38,13 +40,16 @@ void Side_Faces(FILE* f, const Photo_Frame_Section* s, const Member_Axes& axes, 
     for (int l = 0; l < Count_Section_Loops(s); ++l) {
         const int n = Count_Loop_Corners(s, l);
         for (int k = 0; k < n; ++k) {
+            // The corners at P and at Q (a haunched section has other ones there).
             const Section_Corner& a = *Get_Loop_Corner(s, l, k);
             const Section_Corner& b = *Get_Loop_Corner(s, l, (k + 1) % n);
+            const Section_Corner& ae = *Get_Loop_Corner_At(s, l, k, 1);
+            const Section_Corner& be = *Get_Loop_Corner_At(s, l, (k + 1) % n, 1);
             double c[4][3];
             Section_Point(axes, a, P, c[0]);
             Section_Point(axes, b, P, c[1]);
-            Section_Point(axes, b, Q, c[2]);
-            Section_Point(axes, a, Q, c[3]);
+            Section_Point(axes, be, Q, c[2]);
+            Section_Point(axes, ae, Q, c[3]);
             // The normal of the face's diagonals.
             double d1[3], d2[3], m[3] = {0, 0, 0};
             for (int i = 0; i < 3; ++i) d1[i] = c[2][i] - c[0][i], d2[i] = c[3][i] - c[1][i];
@@ -53,7 +58,7 @@ void Side_Faces(FILE* f, const Photo_Frame_Section* s, const Member_Axes& axes, 
             for (double& v : m) v = len > 0 ? v / len : 0;
             std::fprintf(f, "4 %d 1\n", kind == 0 ? 3 : kind);
             Normal_Line(f, m);
-            const Section_Corner* corner[4] = {&a, &b, &b, &a};
+            const Section_Corner* corner[4] = {&a, &b, &be, &ae};
             for (int i = 0; i < 4; ++i) {
                 double nn[3];
                 Section_Normal(axes, corner[i]->ny, corner[i]->nz, nn);
@@ -65,6 +70,7 @@ void Side_Faces(FILE* f, const Photo_Frame_Section* s, const Member_Axes& axes, 
 
 void Cap(FILE* f, const Photo_Frame_Section* s, const Member_Axes& axes, int kind, int sign,
          const double O[3]) {
+    const int end = sign > 0 ? 1 : 0;
     const int loops = Count_Section_Loops(s);
     const double normal[3] = {sign * axes.x[0], sign * axes.x[1], sign * axes.x[2]};
     auto header = [&](int count) {
@@ -81,8 +87,8 @@ void Cap(FILE* f, const Photo_Frame_Section* s, const Member_Axes& axes, int kin
         const int n = Count_Loop_Corners(s, l);
         if (s->kind != 0) header(n);
         for (int k = 0; k < n; ++k) {
-            const Section_Corner& a = *Get_Loop_Corner(s, l, k);
-            const Section_Corner& b = *Get_Loop_Corner(s, l, (k + 1) % n);
+            const Section_Corner& a = *Get_Loop_Corner_At(s, l, k, end);
+            const Section_Corner& b = *Get_Loop_Corner_At(s, l, (k + 1) % n, end);
             double p[3], nn[3];
             Section_Point(axes, a, O, p);
             const double n1[2] = {a.ny, a.nz}, n2[2] = {b.ny, b.nz};
@@ -93,10 +99,61 @@ void Cap(FILE* f, const Photo_Frame_Section* s, const Member_Axes& axes, int kin
         if (s->kind == 0 && loops > 1 && n > 0) {
             double p[3];
             const double zero[3] = {0, 0, 0};
-            Section_Point(axes, *Get_Loop_Corner(s, l, 0), O, p);
+            Section_Point(axes, *Get_Loop_Corner_At(s, l, 0, end), O, p);
             Corner_Line(f, 0, p, zero);
         }
     }
+}
+
+// Moves the model's nodes so that the centroid of its filled outline lies at the origin, the
+// member axis: the library's models stand with their upper left corner there. The centroid is
+// that of the polygons (shoelace), holes taken off.
+void Centre_On_Centroid(Section_Line_Model* model) {
+    if (!Polygon_Model_From_Outline(model, 0)) {
+        Free_Polygon_Model();
+        return;
+    }
+    double area = 0, sy = 0, sz = 0;
+    for (int g = 0; g < Polygon_Model_Group_Count(); ++g)
+        for (int r = 0; r <= Polygon_Model_Hole_Count(g); ++r) {
+            const int n = Polygon_Model_Ring_Size(g, r);
+            double a = 0, my = 0, mz = 0;
+            for (int k = 0; k < n; ++k) {
+                double y0, z0, y1, z1, rise;
+                Polygon_Model_Point(g, r, k, &y0, &z0, &rise);
+                Polygon_Model_Point(g, r, (k + 1) % n, &y1, &z1, &rise);
+                const double cross = y0 * z1 - y1 * z0;
+                a += cross / 2, my += (y0 + y1) * cross / 6, mz += (z0 + z1) * cross / 6;
+            }
+            // The outer ring counts positive, a hole negative, whatever their sense.
+            const double w = (r == 0 ? 1 : -1) * (a < 0 ? -1 : 1);
+            area += w * a, sy += w * my, sz += w * mz;
+        }
+    Free_Polygon_Model();
+    if (area <= 0) return;
+    for (int i = 0; i < model->n; ++i)
+        Set_Section_Node(model, i, model->nodes[i]->y - sy / area, model->nodes[i]->z - sz / area);
+}
+
+// A rolled profile from the profile library: a round bar (subkind 57) as the circle of its
+// diameter, any other as its thin-walled outline about its centroid, on the axes of its turn.
+// 0 when the library does not know the profile or has no outline for its kind.
+int Write_Library_Profile_Solid(FILE* f, const Photo_Frame_Section* s, int kind, const double P[3],
+                                const double Q[3]) {
+    const Profile_Record* profile = Find_Profile(s->profile.c_str());
+    if (!profile) return 0;
+    const Photo_Placement placement = Member_Placement(Member_Axes_Of(P, Q, s->orientation == 2));
+    if (profile->series == 57) {
+        Polygon_Model_Circle(profile->values[0], 0);
+        Write_Photo_Section_Solid(nullptr, f, kind, 0, P, Q, &placement);
+        return 1;
+    }
+    Section_Line_Model* model = Create_Thin_Walled_Section(profile);
+    if (!model) return 0;
+    Centre_On_Centroid(model);
+    Write_Photo_Section_Solid(model, f, kind, 0, P, Q, &placement);
+    Free_Outline_Data(model);
+    return 1;
 }
 
 } // namespace
@@ -115,6 +172,12 @@ Member_Axes Member_Axes_Of(const double P[3], const double Q[3], int turned) {
         Cross(a.x, a.y, a.z);
     }
     return a;
+}
+
+Photo_Placement Member_Placement(const Member_Axes& a) {
+    Photo_Placement p;
+    for (int i = 0; i < 3; ++i) p.axis[i] = a.x[i], p.ly[i] = a.y[i], p.lz[i] = a.z[i];
+    return p;
 }
 
 void Transform_Point(const Member_Axes& axes, const double local[3], const double origin[3],
@@ -147,11 +210,11 @@ void Write_Member_Solid(FILE* file, const Frame_Member* member, const double P[3
     const Photo_Frame_Section* s = Get_Frame_Section(member);
     if (!file || !s) return;
     const int kind = Get_Frame_Material_Kind(member);
-    const Member_Axes axes = Member_Axes_Of(P, Q, 0);
-    // A rolled profile is drawn from the section's own outline loops: the profile library's
-    // records do not give their outlines to the photo view yet.
+    if (s->kind == 2 && Write_Library_Profile_Solid(file, s, kind, P, Q)) return;
     if ((s->kind == 1 || s->kind == 3) && Write_Special_Section_Solid(member, file, P, Q)) return;
     if (Count_Section_Loops(s) == 0) return;
+    // The loops of a profile bent about z are turned already: the plain axes.
+    const Member_Axes axes = Member_Axes_Of(P, Q, 0);
     Side_Faces(file, s, axes, kind, P, Q);
     Cap(file, s, axes, kind, -1, P);
     Cap(file, s, axes, kind, +1, Q);

@@ -1,10 +1,14 @@
 // The photo view of the plane-frame and rotational-shell classes: the members written as solid
-// bodies (their sections extruded along the member axes) into <id>foto.inp, shown by the
-// outside picture program LUMERIKA. State: none of its own (the picture program's process is
-// the tool launcher's). Called by button 67 of the main menu.
+// bodies (their sections extruded along the member axes; rolled profiles with the outline of
+// the profile library about their centroid, imported sections by their own writer, the others
+// with the outline loops at both ends) into <id>foto.inp, shown by the outside picture program
+// LUMERIKA. State: none of its own (the picture program's process is the tool launcher's).
+// Called by button 67 of the main menu.
 #pragma once
 
 #include <cstdio>
+
+#include "vemoextr/members/photosolid.h"
 
 struct Frame_Member;
 
@@ -22,6 +26,8 @@ void Start_Picture_Program(void);
 
 // The axes of a member; turned: the axes of a rolled profile whose section is turned.
 Member_Axes Member_Axes_Of(const double P[3], const double Q[3], int turned);
+// The axes as the placement of the solid writer of the member sections.
+Photo_Placement Member_Placement(const Member_Axes& axes);
 // origin + u x + v y + w z.
 void Transform_Point(const Member_Axes& axes, const double local[3], const double origin[3],
                      double global[3]);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kwint/classes/kwphotodata.h"
 #include "kwint/frame/kwframesec.h"
 #include "vemoextr/members/qimport.h"
 
@@ -393,4 +394,44 @@ int Get_Section_Vertex(const Frame_Section* s, int c, int k, int end, int* turn,
     default:
         return 0;
     }
+}
+
+// ---- The photo view's picture of a beam ----
+
+namespace {
+
+// The outline loops of the section at the beam's start (end 0) or end (1).
+std::vector<std::vector<Section_Corner>> Outline_Loops(const Frame_Section* r, int end) {
+    std::vector<std::vector<Section_Corner>> loops;
+    const int contours = Get_Section_Contour_Count(r);
+    for (int c = 0; c < contours; ++c) {
+        std::vector<Section_Corner> loop;
+        const int n = Get_Section_Vertex_Count(r, c);
+        for (int k = 0; k < n; ++k) {
+            int turn = 0;
+            double p[3], b[3];
+            if (!Get_Section_Vertex(r, c, k, end, &turn, p, b)) continue;
+            loop.push_back({p[1], p[2], turn != 0 ? 1 : 0, b[1], b[2]});
+        }
+        if (!loop.empty()) loops.push_back(std::move(loop));
+    }
+    return loops;
+}
+
+} // namespace
+
+int Fill_Photo_Member(const Frame_Section* r, Photo_Frame_Section* s, Frame_Member* m) {
+    if (!r || !s || !m) return 0;
+    *s = Photo_Frame_Section();
+    s->kind = Get_Frame_Output_Category(r);
+    s->profile = r->profile;
+    while (!s->profile.empty() && s->profile.back() == ' ') s->profile.pop_back();
+    s->orientation = r->bending_axis == 2 ? 2 : 0;
+    s->loops = Outline_Loops(r, 0);
+    if (r->haunched) s->end_loops = Outline_Loops(r, 1);
+    // Record kinds: 0 timber, 1 steel, 2 reinforced concrete, 3 other.
+    m->material = r->material_kind == 0 ? 1 : r->material_kind == 1 || r->material_kind == 2 ? 2 : 0;
+    m->section = s;
+    m->record = r;
+    return 1;
 }

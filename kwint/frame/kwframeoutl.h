@@ -2,10 +2,13 @@
 // the section drawing and the system plot: per vertex the point in the section plane (x 0, y to
 // the right, z downwards, cm), the unit corner bisector pointing out of the material and a
 // turning sign. Computed on demand from the section record; state: none.
-// Called by the section drawing of the material sheet and the frame's plot writer.
+// Called by the section drawing of the material sheet, the frame's plot writer and the photo
+// view (its member records filled from the outline).
 #pragma once
 
 struct Frame_Section;
+struct Frame_Member;
+struct Photo_Frame_Section;
 
 // Number of contours of the section (0 for the sources without a drawable outline).
 int Get_Section_Contour_Count(const Frame_Section* section);
@@ -24,3 +27,10 @@ int Get_Steel_Shape_Vertex(const Frame_Section* section, int contour, int vertex
                            int* turn, double point[3], double bisector[3]);
 int Get_Timber_Concrete_Shape_Vertex(const Frame_Section* section, int contour, int vertex,
                                      int end, int* turn, double point[3], double bisector[3]);
+
+// The photo view's member (classes/kwphotodata) from the beam's section record: the material
+// kind (timber 1, steel and concrete 2, other 0), the section kind of the output category, the
+// profile name without trailing blanks and its turn, the outline loops at both ends (corners
+// with a turn sharp, the bisectors as their normals). 0 for no record.
+int Fill_Photo_Member(const Frame_Section* record, Photo_Frame_Section* section,
+                      Frame_Member* member);

@@ -1,18 +1,25 @@
 // The beam-load sheets by script (names in UTF-8): self weight and temperature (inactive values kept, the shell
 // class without the sources), the load-picture editor (kind choice and its break, removal of
 // the last picture, a derived position beyond the beam drawn red and set to 0, pieces rebuilt
-// on OK, the pictures restored on cancel), the unify over selected beams with its undo step
-// and the chain question.
+// on OK, the pictures restored on cancel), the unify over selected beams with its undo step,
+// the self weight of the selected lines as one (button 65, also clicked in kwint on the example
+// frame) and the chain question.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "beamload_fixture.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/frame/kwbeamloadedit.h"
+#include "kwint/geometry/kwline.h"
 #include "kwint/geometry/kwlinegeo.h"
+#include "kwint/geometry/kwlinelist.h"
+#include "kwint/geometry/kwlinesel.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemowin/core.h"
@@ -480,6 +487,75 @@ TEST_F(BeamLoadEdit, UnifySpecialLoads) {
     }
     // Nothing selected: nothing to do.
     EXPECT_EQ(Unify_Beam_Special_Loads(), 0);
+}
+
+// The command of the selection (main-sheet button 65): the selected lines' records of the load
+// case made and edited as one; without a load case, or on an imperfection layer, nothing.
+TEST_F(BeamLoadEdit, TheSelectedLinesSelfWeightAsOne) {
+    Model_Line* beams[2] = {Beam(0, 0, 2, 0), Beam(0, 1, 3, 1)};
+    Beam(0, 2, 3, 2); // not selected
+    ASSERT_EQ(Count_Frame_Beam_Loads(), 0);
+    for (int key : {0, 103 | 0x1000000}) {
+        Chooser().load_image_key = key;
+        for (Model_Line* b : beams) Select_Line(b);
+        Script("");
+        Edit_Selected_Beam_Loads();
+        EXPECT_EQ(Count_Frame_Beam_Loads(), 0) << key;
+        Deselect_All_Lines();
+    }
+    Chooser().load_image_key = 103;
+    for (Model_Line* b : beams) Select_Line(b);
+    const int stored = Undo_State().stored;
+    Script(Special + Click("Eigengewicht") + Special + Field(Gamma, "25") + Click("OK"));
+    Edit_Selected_Beam_Loads();
+    EXPECT_EQ(Undo_State().stored, stored + 1);
+    EXPECT_EQ(Count_Selected_Beam_Special_Loads(), 0);
+    EXPECT_EQ(Count_Frame_Beam_Loads(), 2); // the two selected beams' records only
+    for (Model_Line* b : beams) {
+        const Frame_Beam_Loads* r = Get_Frame_Beam_Loads(103, b);
+        EXPECT_EQ(r->self_weight, 1);
+        EXPECT_EQ(r->density, 25);
+    }
+    Deselect_All_Lines();
+}
+
+// The same in kwint on a copy of the example frame: load case 1 shown, the left column (beam 3)
+// clicked in the plane view, button 65, self weight with gamma 33, the end with saving: the
+// model file holds a ninth record, beam 3 in load case 1 without pictures, self weight on,
+// gamma 33, the sources of h and alpha T (1 1) and the defaults 1 m and 1.2.
+TEST_F(BeamLoadEdit, Button65OfTheProgramGivesTheClickedBeamItsSelfWeight) {
+    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
+    const std::string component = dir + "/FRAM";
+    for (const std::string& sub : {component, dir + "/windows", dir + "/data", dir + "/temp"})
+        std::filesystem::create_directories(sub);
+    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
+        std::filesystem::copy_file(example + f, component + "/" + f);
+    // Button 65 is the sixth of the top row (x from 231, 33 apart, y from 4); the exit dialog's
+    // OK as in the other headless runs.
+    const std::string at_65 = "412 19\n", ok = std::to_string(320 - 152 + 278) + " " +
+                                                  std::to_string(240 - 150 + 279) + "\n";
+    Geo_Write_Text(dir + "/script",
+                   "frame 2\nchoose \"Lastfall\"\nframe 2\npress 237 225\nrelease 237 225\n"
+                   "frame 2\npress " + at_65 + "release " + at_65 + Special +
+                       "click \"Eigengewicht\"\n" + Special + Field(Gamma, "33") + Click("OK") +
+                       "frame 2\nmenu Datenzustand\nkey 336\nkey 336\nkey 336\nkey 336\n"
+                       "key 336\nkey 336\nkey 336\nkey 13\nsheet Eingabe beenden\npress " + ok +
+                       "release " + ok);
+    Geo_Write_Text(dir + "/answers", "");
+    const std::string command =
+        "cd '" + component + "' && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_PNG_DIR=" +
+        dir + " VEMO_LOG=" + dir + "/kwint.log VEMO_INPUT_SCRIPT=" + dir +
+        "/script VEMO_ANSWERS=" + dir + "/answers VEMO_WINDOWS=" + dir +
+        "/windows VEMO_BASICNAME=FRAM VEMO_APPNR=220 DATA=" + dir + "/data TEMP=" + dir +
+        "/temp EXEC=" + std::string(SUITE_BINARY_DIR) + "/kwint timeout 120 '" +
+        std::string(SUITE_BINARY_DIR) + "/kwint/kwint' FRAM > kwint.out 2>&1";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << Geo_Read_Text(dir + "/kwint.log");
+    const std::string model = Geo_Read_Text(component + "/FRAM.KWD");
+    ASSERT_NE(Geo_Read_Text(example + "FRAM.KWD").find("\nDUMABEAM_LOADS 1\n8\n"), std::string::npos);
+    EXPECT_NE(model.find("\nDUMABEAM_LOADS 1\n9\n"), std::string::npos);
+    EXPECT_NE(model.find("\n3 1 0 1 0 1 1 33.000000 0.000000 0.000000 1.000000 1.200000\n"),
+              std::string::npos);
 }
 
 TEST_F(BeamLoadEdit, ChainQuestion) {

@@ -101,6 +101,24 @@ TEST_F(FrameDesign, EachMaterialOpensItsSheet) {
     l->member_options = nullptr;
 }
 
+// A concrete beam's member design options take the concrete class of its section (the list of
+// the options numbers the classes as the section does, below its first separator at 5 and from
+// there to the next at 21 one less: 3 and 12 stand as they are), in both norm blocks.
+TEST_F(FrameDesign, TheMemberOptionsTakeTheConcreteClassOfTheSection) {
+    Model_Line* l = Beam(0, 4);
+    Concrete(l, 1, 0);
+    for (int cls : {12, 3}) {
+        l->section->concrete_class = cls;
+        Script("sheet Stabbezogene Bemessungsoptionen\nclick \"OK\"\n");
+        EXPECT_EQ(Edit_Frame_Line_Design_Properties(l), 1) << Log();
+        ASSERT_NE(l->member_options, nullptr);
+        EXPECT_EQ(l->member_options->Ec2_Concrete_Grade, cls);
+        EXPECT_EQ(l->member_options->Din01_Concrete_Grade, cls);
+    }
+    Free_Stab_BemeOps(l->member_options);
+    l->member_options = nullptr;
+}
+
 // The first selected beam's design properties go to the other selected beams of its material
 // only; the reference's member lengths are those of its Stabzug (3 m + 4 m, the reference the
 // second: 4, 7 and its station 3).
