@@ -50,6 +50,7 @@ struct Buffer {
 
 struct State {
     bool on = false;
+    std::vector<uint32_t> presented; // headless: the frame presented last
     std::array<uint32_t, N_COLORS> palette{};
     std::array<int, 10> env_index{}; // environment code -k -> palette index (k = 1..9)
     int fg = 0, bg = 0;
@@ -298,7 +299,13 @@ void Frame_Presented() {
     Fit_Screen(s);
     ++s.frames;
     Display_Present(s.screen.px.data(), NPIXEL_X, NPIXEL_Y);
-    Input_Frame_Presented(s.frames);
+    // Headless, a script's line may wait longer while the pictures change.
+    bool changed = false;
+    if (!Display_Is_Window() && s.presented != s.screen.px) {
+        s.presented = s.screen.px;
+        changed = true;
+    }
+    Input_Frame_Presented(s.frames, changed);
 }
 
 void Start() {

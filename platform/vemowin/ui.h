@@ -744,4 +744,8 @@ void Name_Button_PS(int handle, const char* name);
 // shown.
 bool Control_On_Top_Sheet(int handle);
 
+// With VEMO_SHEET_LOG naming a file, every sheet shown appends "sheet FRAMES X0 Y0 X1 Y1 TITLE"
+// (the frames presented before it, its rectangle on the screen): a scripted run's test finds
+// the frame that first shows each sheet.
+
 } // namespace plat

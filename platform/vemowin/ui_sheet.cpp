@@ -2,6 +2,7 @@
 // and the edit loop that answers the ending action.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -197,6 +198,20 @@ bool return_asked = false;
 
 Sheet* Top() {
     return sheets.empty() ? nullptr : &sheets.back();
+}
+
+// The sheet log VEMO_SHEET_LOG names: a line (UTF-8) per sheet shown, "sheet FRAMES X0 Y0 X1 Y1
+// TITLE" with the frames presented before it and its rectangle on the screen.
+bool Sheet_Log_Wanted() {
+    const char* path = std::getenv("VEMO_SHEET_LOG");
+    return path && *path;
+}
+void Sheet_Log(const std::string& line) {
+    if (!Sheet_Log_Wanted()) return;
+    if (FILE* f = std::fopen(std::getenv("VEMO_SHEET_LOG"), "a")) {
+        std::fprintf(f, "%s\n", line.c_str());
+        std::fclose(f);
+    }
 }
 
 // A control of the kind on the sheet over the rectangle, its corners in order.
@@ -1309,6 +1324,10 @@ void Activate_Prop_Sheet(void) {
         int buf = pxBuff(-1);
         s->saved = Save_Under(*s);
         pxBuff(buf);
+        char line[80];
+        std::snprintf(line, sizeof line, "sheet %d %d %d %d %d ", plat::Gfx_Frame_Count(),
+                      s->x0 + s->dx, s->y0 + s->dy, s->x1 + s->dx, s->y1 + s->dy);
+        Sheet_Log(line + plat::Cp850_To_Utf8(s->title));
     }
     s->active = 1;
     Draw_Sheet(*s);
