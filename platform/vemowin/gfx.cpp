@@ -87,7 +87,7 @@ State& S() {
 struct SavedRect {
     int x0, y0, w, h;
     std::vector<uint32_t> px;
-    std::vector<Layer_Text> texts; // the texts shown inside it when it was saved
+    std::vector<Layer_Text> texts; // the texts shown in it, wholly or in part, when it was saved
 };
 std::map<int, SavedRect>& Saved() {
     static std::map<int, SavedRect> m;
@@ -164,13 +164,16 @@ bool Keeps_Text_Layer() {
     return S().cur < 0 && !Display_Is_Window();
 }
 
-// The texts of the layer wholly inside the rectangle go: they are drawn over.
+bool Touches(const Layer_Text& t, int x0, int y0, int x1, int y1) {
+    return t.x0 <= x1 && t.x1 >= x0 && t.y0 <= y1 && t.y1 >= y0;
+}
+
+// The texts of the layer under the rectangle go: drawn over, wholly or in part, they are no
+// text the frame shows any more.
 void Cover_Texts(int x0, int y0, int x1, int y1) {
     auto& v = S().texts;
     v.erase(std::remove_if(v.begin(), v.end(),
-                           [&](const Layer_Text& t) {
-                               return t.x0 >= x0 && t.x1 <= x1 && t.y0 >= y0 && t.y1 <= y1;
-                           }),
+                           [&](const Layer_Text& t) { return Touches(t, x0, y0, x1, y1); }),
             v.end());
 }
 
@@ -796,7 +799,7 @@ int Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
                     sizeof(uint32_t) * r.w);
     if (Keeps_Text_Layer())
         for (const Layer_Text& t : S().texts)
-            if (t.x0 >= x0 && t.x1 <= x1 && t.y0 >= y0 && t.y1 <= y1) r.texts.push_back(t);
+            if (Touches(t, x0, y0, x1, y1)) r.texts.push_back(t);
     int h = next_handle++;
     Saved()[h] = std::move(r);
     return h;

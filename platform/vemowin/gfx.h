@@ -270,8 +270,8 @@ bool Gfx_Write_Png(const std::string& path);
 int Gfx_Frame_Count();
 // The text layer (headless): the raster texts on the frame buffer as it shows them now, in the
 // order drawn, each with the box it takes on the screen and whether some of it was cut off (by
-// the view it was drawn in or the frame's edge). A fill wholly over a text takes it away; a
-// restored screen rectangle brings back the texts it held when it was saved.
+// the view it was drawn in or the frame's edge). A fill over a text, wholly or in part, takes it
+// away; a restored screen rectangle brings back the texts it held when it was saved.
 struct Gfx_Text {
     int x0, y0, x1, y1;
     bool cut;

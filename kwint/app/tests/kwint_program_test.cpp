@@ -388,6 +388,48 @@ TEST_F(KwintProgram, AtEveryFrameSizeSheetsOpenByNameAndShowInTheFirstFrameAfter
     }
 }
 
+// Every sheet the main sheet opens by script, at the smallest frame and at 1024 x 768, through
+// the platform's checks as each first waits for the user: its texts are all of code page 850,
+// and the structuring assistant's first page keeps its texts inside its box. What the layout
+// check still finds is in the test's output.
+TEST_F(KwintProgram, EveryScriptedSheetIsCheckedForItsLayoutAndItsTexts) {
+    const std::string script =
+        "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\n"
+        "window \"Assistent zur Laststrukturierung\"\nclick \"weiter\"\n"
+        "sleep 200\nclick \"abbrechen\"\n"
+        "window \"Verwaltung der Einwirkungen\"\nclick \"Abbrechen\"\n"
+        "click \"Eigenschaften der Darstellung\"\nwindow \"Darstellungseigenschaften\"\n"
+        "click \"Abbrechen\"\nclick \"Gruppen bearbeiten\"\nwindow \"Objektgruppierungen\"\n"
+        "click \"Abbrechen\"\nsleep 300\n";
+    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}}) {
+        const std::string at = std::to_string(w) + " x " + std::to_string(h);
+        fs::remove(dir + "/log");
+        fs::remove(dir + "/sheets");
+        std::ofstream(component + "/QUAD.KWD")
+            << "\nWINDOWS_POSITION\n 0 0 " << w << " " << h << " 0\n 200 2\n";
+        const Run_Result r =
+            Run(" QUAD", script, "", "VEMO_APPNR=104 VEMO_SHEET_LOG=" + dir + "/sheets");
+        EXPECT_EQ(r.log.find("Skript beendet"), std::string::npos) << at << r.log;
+        std::vector<std::string> titles, first_page;
+        int assistants = 0;
+        std::istringstream in(Read_Text(dir + "/sheets"));
+        for (std::string line; std::getline(in, line);) {
+            std::printf("%s: %s\n", at.c_str(), line.c_str());
+            EXPECT_NE(line.rfind("text ", 0), 0u) << at << " " << line;
+            if (line.rfind("sheet ", 0) == 0)
+                assistants += line.find(" Assistent zur Laststrukturierung") != std::string::npos;
+            if (assistants == 1 && line.rfind("layout Assistent", 0) == 0) first_page.push_back(line);
+        }
+        for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets")) titles.push_back(s.title);
+        EXPECT_EQ(titles, (std::vector<std::string>{
+                              "", "Verwaltung der Einwirkungen", "Assistent zur Laststrukturierung",
+                              "Assistent zur Laststrukturierung", "Darstellungseigenschaften",
+                              "Objektgruppierungen"}))
+            << at;
+        EXPECT_EQ(first_page, std::vector<std::string>{}) << at;
+    }
+}
+
 // Entering the plane and leaving it at the script's end: the 3D view drawn after leaving shows
 // the plate where the view drawn on the way in showed it (the camera is restored, the points are
 // global again): every one of the four edges, told apart by their side of the plate's middle,
