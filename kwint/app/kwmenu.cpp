@@ -402,11 +402,17 @@ void Face_Buttons() {
 }
 
 void Build_Sheet() {
+    // The sheet is laid out for the size the frame has now: a resize from here on asks for the
+    // next rebuild.
+    Clear_Resize_Request();
     const int W = NPIXEL_X, H = NPIXEL_Y, cls = Problem_Class();
     menu.buttons.clear();
     for (auto& c : menu.columns)
         c.clear();
     std::fill(std::begin(menu.handles), std::end(menu.handles), 0);
+    // The mouse goes wherever the frame reaches, also after a resize.
+    Init_Mouse_Move_Restriction();
+    Pop_Mouse_Move_Restriction(0, 0, W - 1, H - 1);
     // 1. The whole screen, without frame.
     pxFgc(MENUE_CI);
     pxRect(0, 0, W - 1, H - 1);
@@ -496,7 +502,6 @@ void Build_Sheet() {
     menu.buttons.push_back({77, start, 4, H - 34, 1});
     menu.handles[77] = start;
     // 9. The sheet shows, with the periodic function and the frame menu bar.
-    Clear_Resize_Request();
     Set_CallSometimesFunc_to_PS(Poll_Palette_Command);
     Connect_Menue_to_Property_Sheet();
     Activate_Prop_Sheet();
@@ -1052,7 +1057,10 @@ int Main_Menu(void) {
         // 5. The window may be resized only while the sheet waits.
         QRNSetMinMaxSize(778, 540, 8000, 6000);
         // The chooser's lists end the edit with their handles.
-        const int code = Chooser_Code(Exit_Requested() ? 23 : Edit_Prop_Sheet());
+        // A resize that came while no edit ran (its callback could not end one) is taken
+        // before the next edit.
+        const int code =
+            Chooser_Code(Exit_Requested() ? 23 : Resize_Requested() ? 0 : Edit_Prop_Sheet());
         QRNSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
         // 6.
         if (code == 0) {

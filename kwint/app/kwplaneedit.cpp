@@ -285,7 +285,8 @@ void Plane_Mode_Menu(int same_plane) {
         QRNSetMinMaxSize(778, 540, 8000, 6000);
         Activate_Call_Allways_Function(1);
         // The chooser's lists end the edit with their handles, here as in the main menu.
-        const int code = Chooser_Code(Exit_Requested() ? 23 : Edit_Prop_Sheet());
+        const int code =
+            Chooser_Code(Exit_Requested() ? 23 : Resize_Requested() ? 0 : Edit_Prop_Sheet());
         Activate_Call_Allways_Function(0);
         QRNSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
         // Headless, nothing more comes: plane editing ends, the main menu ends the run.

@@ -19,9 +19,23 @@ const unsigned char check_bits[] = {0x00, 0x00, 0x00, 0x20, 0x00, 0x60, 0x00, 0x
 const unsigned char dot_bits[] = {0x00, 0x00, 0x00, 0x00, 0x0E, 0x00, 0x1F, 0x00,
                                   0x1F, 0x00, 0x1F, 0x00, 0x0E, 0x00, 0x00, 0x00,
                                   0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+const unsigned char blank_bits[22] = {};
 const PSButtonImage check_picture{11, 11, 2, check_bits};
 const PSButtonImage dot_picture{11, 11, 2, dot_bits};
+const PSButtonImage blank_face{11, 11, 2, blank_bits};
 } // namespace
+
+int Add_Mark_Button(int x, int y, int action, int on, const PSButtonImage* mark) {
+    const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, &blank_face, 0);
+    Set_Mark_Button(b, mark, on);
+    return b;
+}
+
+void Set_Mark_Button(int handle, const PSButtonImage* mark, int on) {
+    if (!handle) return;
+    Change_Action_State_PS(handle, on ? 1 : 0);
+    Set_Button_Picture_PS(handle, on ? mark : nullptr, Nearest_RGB_Color(0, 0, 0));
+}
 
 int Open_Sheet_At(Sheet_Place& place, int width, int height, const char* title, int actions,
                   int* x0, int* y0, int first_x, int first_y) {

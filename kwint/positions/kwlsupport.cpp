@@ -266,6 +266,7 @@ struct Value_Row {
     const char* unit;
     double* value;
     const char* labels[3]; // rigid, spring, free
+    const char* tips[3] = {}; // the choices' full texts, as their tool tips beside the short ones
     int state = State_Free;
     double spring = 0, kept = 0;
     int spring_active = 0;
@@ -306,13 +307,19 @@ std::vector<TextListEntry> Entries(const char* const* texts, int n) {
 void Add_Row(int n, int y, int x, int step, int field_x, const char* format, Value_Row& r) {
     static int always = 1;
     const int black = Nearest_RGB_Color(0, 0, 0);
-    Add_Text_to_View_Area(n, 6, y, r.head1, 4096, black, 0);
-    if (r.head2) Add_Text_to_View_Area(n, 6, y + 12, r.head2, 4096, black, 0);
-    for (int s = 0; s < 3; ++s)
+    Add_Text_to_View_Area(n, 6, y, r.head1, 4098, black, 0);
+    if (r.head2) Add_Text_to_View_Area(n, 6, y + 11, r.head2, 4098, black, 0);
+    for (int s = 0; s < 3; ++s) {
         Add_Alternativ_Text_to_View_Area(n, x + s * step, y, r.labels[s], 4098, black, s,
                                          &r.state, &always);
+        if (!r.tips[s]) continue;
+        // The choice's full text comes as its tool tip.
+        Add_Click_Area_to_View_Area(n, x + s * step, y - 2, x + s * step + step - 4, y + 12, s,
+                                    &r.state);
+        Set_Last_Click_Area_Hint(n, r.tips[s], 4098, black, 0);
+    }
     Add_Float_to_View_Area(n, field_x, y, &r.spring, format, 0x1000, black, &r.spring_active);
-    Add_Text_to_View_Area(n, field_x + 95, y, r.unit, 4096, black, 0);
+    Add_Text_to_View_Area(n, field_x + 104, y, r.unit, 4096, black, 0);
 }
 
 // The wall and plate sheets: the rows, the list of one mode, the presets of the plate.
@@ -362,31 +369,32 @@ int Run_Class_Sheet(Sheet_Place& place, Class_Sheet& sh) {
     int preset = -1, preset_shown = -1;
     static int always = 1;
     const int black = Nearest_RGB_Color(0, 0, 0);
-    const int top = sh.presets ? 24 : 4;
+    // The column head and the presets stand inside the area's top; the rows below them.
+    const int top = sh.presets ? 26 : 10, pitch = sh.presets ? 28 : 24;
     auto fill = [&]() {
         Free_View_Area_Items(n);
         for (Value_Row& r : sh.rows)
             Follow_Row(r);
         mode_active = sh.rows[sh.mode_row].state != State_Free;
         preset = preset_shown = sh.presets ? Preset_Of(sh.rows) : -1;
-        Add_Text_to_View_Area(n, 300, top, "FEDERKONST", 4098, black, 0);
+        Add_Text_to_View_Area(n, 302, top, "FEDERKONST", 4098, black, 0);
         if (sh.presets) {
             static const char* const names[3] = {"kein Lager", "eingespannt", "Navier-Lager"};
             for (int k = 0; k < 3; ++k)
-                Add_Alternativ_Text_to_View_Area(n, 130 + 110 * k, 8, names[k], 4098, black, k,
+                Add_Alternativ_Text_to_View_Area(n, 130 + 110 * k, 11, names[k], 4098, black, k,
                                                  &preset, &always);
         }
         int y = top + 14;
         for (Value_Row& r : sh.rows) {
-            Add_Row(n, y, 130, 55, 300, "%12.1f", r);
-            y += 28;
+            Add_Row(n, y, 124, 70, 302, "%12.1f", r);
+            y += pitch;
         }
         Add_Text_to_View_Area(n, 6, y, "nichtlineares Verhalten:", 4098, black, 0);
-        Add_Text_to_View_Area(n, 150, y, "Lager wirkt", 4098, black, 0);
+        Add_Text_to_View_Area(n, 158, y, "Lager wirkt", 4098, black, 0);
         Add_Text_List_to_View_Area(n, 230, y, modes.data(), 0, 14, 3, &mode, &mode_active);
         if (sh.legend1) {
-            Add_Text_to_View_Area(n, 360, y, sh.legend1, 4098, black, 0);
-            Add_Text_to_View_Area(n, 360, y + 12, sh.legend2, 4098, black, 0);
+            Add_Text_to_View_Area(n, 380, y, sh.legend1, 4098, black, 0);
+            Add_Text_to_View_Area(n, 380, y + 12, sh.legend2, 4098, black, 0);
         }
     };
     const int code = Run_Area_Sheet(
@@ -455,9 +463,9 @@ Line_Support* Edit_Line_Support_Wall(Model_Line*, Line_Support* record, int* cha
     static const char* const acts[3] = {"immer", "nur f\x81r +uf", "nur f\x81r -uf"}; // für
     Class_Sheet sh{"linlag_scheibe_buts.bmp", 480, 149, {}, &r->acts_f, acts};
     sh.rows = {{"VERSCHIEBUNG IN", "L\x8eNGSRICHTUNG", "MN/m\xFD", &r->disp_e, // LÄNGSRICHTUNG
-                {rigid_move, spring_move, free_move}},
+                {"starr", "federnd", "frei"}, {rigid_move, spring_move, free_move}},
                {"VERSCHIEBUNG IN", "QUERRICHTUNG", "MN/m\xFD", &r->disp_f,
-                {rigid_move, spring_move, free_move}}};
+                {"starr", "federnd", "frei"}, {rigid_move, spring_move, free_move}}};
     sh.mode_row = 1; // the list follows the across direction
     const int ok = Run_Class_Sheet(wall_place, sh);
     return Finish_Class_Sheet(ok, r, record, changed);
@@ -472,11 +480,11 @@ Line_Support* Edit_Line_Support_Plate(Model_Line*, Line_Support* record, int* ch
     static const char* const acts[3] = {"immer", "nur f\x81r +uz", "nur f\x81r -uz"}; // für
     Class_Sheet sh{"linlag_platte_buts.bmp", 510, 215, {}, &r->acts_g, acts};
     sh.rows = {{"VERSCHIEBUNG", "IN Z-RICHTUNG", "MN/m\xFD", &r->disp_g,
-                {rigid_move, spring_move, free_move}},
+                {"starr", "federnd", "frei"}, {rigid_move, spring_move, free_move}},
                {"VERDREHUNG", "UM L\x8eNGSACHSE", "MNm/m", &r->rot_e, // LÄNGSACHSE
-                {rigid_turn, spring_turn, free_turn}},
+                {"fest", "federnd", "frei"}, {rigid_turn, spring_turn, free_turn}},
                {"VERDREHUNG", "UM QUERACHSE", "MNm/m", &r->rot_f,
-                {rigid_turn, spring_turn, free_turn}}};
+                {"fest", "federnd", "frei"}, {rigid_turn, spring_turn, free_turn}}};
     sh.legend1 = "uz = Verschiebung";
     sh.legend2 = "in z-Richtung";
     sh.presets = true;

@@ -145,15 +145,13 @@ void Apply_States(const Work& w, const Controls& c, int cls) {
 }
 
 int Toggle(int x, int y, int action, int on, const char* text) {
-    const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, Check_Mark_Picture(), 0);
-    Change_Action_State_PS(b, on ? 1 : 0);
+    const int b = Add_Mark_Button(x, y, action, on, Check_Mark_Picture());
     Add_Connected_Text_to_Button_of_PS(b, text);
     return b;
 }
 
 int Radio(int x, int y, int action, int on, const char* text) {
-    const int b = Add_Single_Button_to_PS(x, y, action, 1, 1, Radio_Dot_Picture(), 0);
-    Change_Action_State_PS(b, on ? 1 : 0);
+    const int b = Add_Mark_Button(x, y, action, on, Radio_Dot_Picture());
     Add_Connected_Text_to_Button_of_PS(b, text);
     return b;
 }
@@ -226,14 +224,19 @@ bool Build_Sheet(Work& w, Controls& c, int cls, int* x0, int* y0) {
         c.gamma = Field(fx, ry + 50, 12, "%12.3f", &w.m.gamma_m_e);
         c.density = Add_Float_to_PS(fx, ry + 50, 12, "%12.0f", 1, Code_Density, &w.m.density);
         static const char* const labels[3] = {"E-Modul", "Querdehnzahl", "Temp.-Koeff."};
-        static const char* const units[3] = {"MN/m\xFD", "-", "10-5 /K"}; // MN/m²
+        static const char* const units[2] = {"MN/m\xFD", "-"}; // MN/m²
         double* values[3] = {&w.m.e_modulus, &w.m.poisson, &w.m.thermal_coefficient};
         static const char* const formats[3] = {"%12.0f", "%12.3f", "%12.3f"};
         for (int k = 0; k < 3; ++k) {
             Text(x, ry + 94 + 30 * k, labels[k]);
             c.values[k] = Field(fx, ry + 80 + 30 * k, 12, formats[k], values[k]);
-            Text(l + 250, ry + 94 + 30 * k, units[k]);
+            if (k < 2) Text(l + 250, ry + 94 + 30 * k, units[k]);
         }
+        // 10^-5 /K: the exponent raised, in the small font.
+        const int uy = ry + 94 + 60;
+        Text(l + 250, uy, "10");
+        Draw_Funny_Text_to_PS(l + 266, uy - 5, "-5", 2, 0);
+        Text(l + 280, uy, "/K");
         break;
     }
     case 2:
@@ -439,13 +442,18 @@ int Edit_Area_Material(Area_Material* record, int* mask) {
             if (!rebuild()) return 0;
             continue;
         }
-        if (code == Code_Bedding) w.m.bedding = Action_State_of_Button_PS(c.bedding_button) ? 1 : 0;
-        if (code == Code_Eccentric)
+        if (code == Code_Bedding) {
+            w.m.bedding = Action_State_of_Button_PS(c.bedding_button) ? 1 : 0;
+            Set_Mark_Button(c.bedding_button, Check_Mark_Picture(), w.m.bedding);
+        }
+        if (code == Code_Eccentric) {
             w.m.eccentric = Action_State_of_Button_PS(c.eccentric_button) ? 1 : 0;
+            Set_Mark_Button(c.eccentric_button, Check_Mark_Picture(), w.m.eccentric);
+        }
         if (code == Code_Constant || code == Code_Varying) {
             w.m.thickness_kind = code == Code_Constant ? 1 : 2;
-            Change_Action_State_PS(c.constant_button, w.m.thickness_kind == 1);
-            Change_Action_State_PS(c.varying_button, w.m.thickness_kind == 2);
+            Set_Mark_Button(c.constant_button, Radio_Dot_Picture(), w.m.thickness_kind == 1);
+            Set_Mark_Button(c.varying_button, Radio_Dot_Picture(), w.m.thickness_kind == 2);
         }
         if (code == Code_Global || code == Code_Local) {
             w.m.eccentricity_system = code == Code_Global ? 1 : 2;

@@ -849,3 +849,55 @@ TEST_F(Gfx, LongDashStyleLeavesGaps) {
     for (int x = 0; x < 64; ++x) drawn += plat::Gfx_Pixel(x, 10) == 0xFFFFFFu;
     EXPECT_EQ(drawn, 48);  // 24 of every 32 pixels
 }
+
+namespace {
+std::vector<std::string> Layer_Texts() {
+    std::vector<std::string> v;
+    for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts()) v.push_back(t.text + (t.cut ? " cut" : ""));
+    return v;
+}
+} // namespace
+
+// The text layer keeps the texts the frame shows: a text over another is named, a fill over a
+// text takes it away, a restored rectangle brings back the texts under it, a text cut by its
+// view or by the frame's edge says so; texts drawn off the frame buffer are none of the frame's.
+TEST_F(Gfx, TheTextLayerReadsBackWhatTheFrameShows) {
+    using V = std::vector<std::string>;
+    pxFgc(0);
+    pxText(10, 30, "Anzahl der Lastf\x84lle", -1);
+    pxText(10, 24, "Zweite", -1); // six pixels up: over the first
+    EXPECT_EQ(Layer_Texts(), (V{"Anzahl der Lastf\x84lle", "Zweite"}));
+    ASSERT_EQ(plat::Gfx_Overprinted_Texts().size(), 1u);
+    EXPECT_EQ(plat::Gfx_Overprinted_Texts()[0], "\"Zweite\" \xC3\xBC" "ber \"Anzahl der Lastf\xC3\xA4lle\"");
+    // Drawn again at its place a text is one text; twice a pixel apart it is bold.
+    pxText(10, 30, "Anzahl der Lastf\x84lle", -1);
+    pxText(11, 30, "Anzahl der Lastf\x84lle", -1);
+    EXPECT_EQ(Layer_Texts().size(), 3u);
+    EXPECT_EQ(plat::Gfx_Overprinted_Texts().size(), 2u); // "Zweite" over both
+    // A sheet saves the screen, fills its place and draws its own text; closed, the screen
+    // comes back with its texts.
+    const int saved = Save_Screen_Rectangle(0, 0, 300, 60);
+    pxFgc(5);
+    pxRect(0, 0, 300, 60);
+    EXPECT_TRUE(Layer_Texts().empty());
+    pxFgc(0);
+    pxText(20, 40, "Blatt", -1);
+    EXPECT_EQ(Layer_Texts(), (V{"Blatt"}));
+    Restore_Screen_Rectangle(saved);
+    EXPECT_EQ(Layer_Texts(), (V{"Zweite", "Anzahl der Lastf\x84lle", "Anzahl der Lastf\x84lle"}));
+    // Cut by the view; beyond the right edge of the frame.
+    pxFgc(5);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(0);
+    pxView(0, 100, 60, 200);
+    pxText(10, 150, "optionale Einstellungen", -1);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxText(NPIXEL_X - 20, 300, "rechts", -1);
+    pxText(10, 350, "ganz", -1);
+    EXPECT_EQ(Layer_Texts(), (V{"optionale Einstellungen cut", "rechts cut", "ganz"}));
+    // Into an off-screen buffer: not on the frame.
+    pxBuff(0);
+    pxText(10, 400, "verdeckt", -1);
+    pxBuff(-1);
+    EXPECT_EQ(Layer_Texts().size(), 3u);
+}

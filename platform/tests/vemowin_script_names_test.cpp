@@ -140,6 +140,27 @@ TEST_F(ScriptNames, ANameNotShownIsGivenUpWithANote) {
     Undefine_Prop_Sheet();
 }
 
+// While the program draws new pictures before its sheet comes (a camera flight paced by the
+// script's clock), a named line waits for it past the second it gives an idle program; with the
+// same picture presented over and over it is given up after that second.
+TEST_F(ScriptNames, ANamedLineWaitsWhileThePicturesChange) {
+    for (const bool moving : {true, false}) {
+        unlink(log.c_str());
+        Script("click \"OK\"\n");
+        for (int k = 0; k < 30; ++k) {
+            pxFgc(moving ? 10 + k % 2 : 10);
+            pxRect(0, 0, 99, 99);
+            pxFlsh();
+            plat::Script_Wait(50);
+        }
+        Build(20, 20);
+        Set_Windows_Break_Button(9);
+        EXPECT_EQ(Edit_Prop_Sheet(), moving ? 2 : 9) << moving;
+        EXPECT_EQ(Log().find("\"OK\" nicht gefunden") == std::string::npos, moving) << Log();
+        Undefine_Prop_Sheet();
+    }
+}
+
 // Lines after a named one wait until the events before it were taken: two clicks by name go
 // to two edits one after the other, a key between them to the sheet that reads it.
 TEST_F(ScriptNames, NamedLinesComeInTheirOrder) {

@@ -2075,3 +2075,85 @@ TEST_F(Sheet, TheStepArrowsAreTwoRaisedHalvesWithATriangleEach) {
 }
 
 } // namespace
+
+// The layout check of a shown sheet names what does not fit, and only that: a control beyond
+// the sheet's edge, two buttons over one another, a tick box across its register page's left
+// edge, a number too wide for its field, a text over another and a text across a field's edge,
+// and the sheet beyond the frame; a button with its own connected text, a field with its label
+// beside it and a text drawn twice a pixel apart (bold) are no finding.
+TEST_F(Sheet, TheLayoutCheckNamesWhatDoesNotFit) {
+    PSButtonImage face = {16, 16, 0, nullptr};
+    auto sound = [&] {
+        ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Probe", 10, 1), 1);
+        const int b = Add_Single_Button_to_PS(120, 130, 1, 1, 1, &face, 0);
+        Add_Connected_Text_to_Button_of_PS(b, "Querbewehrung");
+        static double v = 1.5;
+        Draw_Funny_Text_to_PS(120, 180, "Dicke", 0, 0);
+        Add_Float_to_PS(200, 168, 8, "%8.2f", 1, 2, &v);
+        Draw_Funny_Text_to_PS(120, 220, "fett", 1, 0);
+        Draw_Funny_Text_to_PS(121, 220, "fett", 1, 0);
+    };
+    sound();
+    Activate_Prop_Sheet();
+    EXPECT_EQ(plat::Check_Top_Sheet_Layout(), std::vector<std::string>{});
+    Undefine_Prop_Sheet();
+
+    sound();
+    Add_Single_Button_to_PS(390, 110, 3, 1, 0, &face, 0);  // over the right edge
+    Add_Single_Button_to_PS(125, 135, 4, 1, 0, &face, 0);  // over the first button
+    const int reg = Add_Register_to_PS(240, 200, 390, 290);
+    Add_Member_to_Register(reg, 240, 320, 5, "DIN 1045-1");
+    Add_Single_Button_to_PS(236, 240, 6, 1, 1, &face, 0); // half outside the page
+    static double wide = 123456789.0;
+    Add_Float_to_PS(300, 110, 4, "%12.1f", 1, 7, &wide);  // twelve characters in a field of four
+    Draw_Funny_Text_to_PS(120, 260, "Mindest-", 0, 0);
+    Draw_Funny_Text_to_PS(124, 266, "Bewehrung", 0, 0);    // over the line above it
+    Draw_Funny_Text_to_PS(190, 180, "Einheit", 0, 0);      // into the field of "Dicke"
+    Activate_Prop_Sheet();
+    const std::vector<std::string> found = plat::Check_Top_Sheet_Layout();
+    auto has = [&](const std::string& part) {
+        return std::count_if(found.begin(), found.end(), [&](const std::string& f) {
+                   return f.find(part) != std::string::npos;
+               }) == 1;
+    };
+    EXPECT_TRUE(has("Knopf (390,110)-(409,129) liegt au\xC3\x9F" "erhalb des Blattes"));
+    EXPECT_TRUE(has("Knopf (120,130)-(139,149) \xC3\xBC" "berdeckt Knopf (125,135)-(144,154)"));
+    EXPECT_TRUE(has("Knopf (236,240)-(255,259) reicht \xC3\xBC" "ber den Rand der Registerseite"));
+    // The number too wide for its field: the check says so, and the frame shows it cut.
+    EXPECT_TRUE(has("zeigt \" 123456789.0\" breiter als sein Feld"));
+    EXPECT_TRUE(has("Text \" 123456789.0\" ist abgeschnitten"));
+    EXPECT_TRUE(has("Text \"Bewehrung\" \xC3\xBC" "ber Text \"Mindest-\""));
+    EXPECT_TRUE(has("Text \"Einheit\" reicht in Zahlenfeld"));
+    for (const std::string& f : found) EXPECT_EQ(f.find("fett"), std::string::npos) << f;
+    EXPECT_EQ(found.size(), 7u) << [&] {
+        std::string all;
+        for (const auto& f : found) all += f + "\n";
+        return all;
+    }();
+    Undefine_Prop_Sheet();
+
+    // Beyond the frame.
+    ASSERT_EQ(Define_Prop_Sheet(5, 0, 634, 529, 1, 0, "Verwaltung", 10, 1), 1);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(plat::Check_Top_Sheet_Layout(),
+              std::vector<std::string>{"Blatt (5,0)-(634,529) reicht aus dem Bild (640 x 480)"});
+    Undefine_Prop_Sheet();
+}
+
+// The texts a sheet shows, swept for bytes of another code page: UTF-8 and Windows-1252
+// umlauts are found, code page 850's own letters and signs are not.
+TEST_F(Sheet, TheTextSweepFindsBytesOfAnotherCodePage) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Pr\x81" "fung", 10, 1), 1); // Prüfung
+    PSButtonImage face = {16, 16, 0, nullptr};
+    const int b = Add_Single_Button_to_PS(120, 130, 1, 1, 0, &face, 0);
+    Set_Comment_to_Button_PS(b, "Bezeichnung \xC3\xBC" "bernehmen"); // UTF-8
+    Draw_Funny_Text_to_PS(120, 180, "Dateier\xF6" "ffnungsfehler", 0, 0); // 1252 ö, ÷ in 850
+    Draw_Funny_Text_to_PS(120, 200, "MN/m\xFD  \xF8" "C  \xE1", 0, 0);     // m², °C, ß of 850
+    Activate_Prop_Sheet();
+    const std::vector<std::string> texts = plat::Top_Sheet_Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Pr\x81" "fung"), texts.end());
+    EXPECT_EQ(plat::Wrong_Code_Page_Texts(texts),
+              (std::vector<std::string>{"Windows-1252: \"Dateier\xC3\xB7" "ffnungsfehler\"",
+                                        "UTF-8: \"Bezeichnung \xE2\x94\x9C\xE2\x95\x9D" "bernehmen\""}));
+    Undefine_Prop_Sheet();
+}

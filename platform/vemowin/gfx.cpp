@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <map>
 #include <mutex>
 #include <set>
@@ -48,8 +49,20 @@ struct Buffer {
     std::vector<uint32_t> px;
 };
 
+// A text drawn on the frame buffer as the text layer keeps it: the box it takes on the screen
+// (cut by the view and the frame) and whether some of it was cut off.
+struct Layer_Text {
+    int x0, y0, x1, y1;
+    bool cut;
+    std::string text;
+};
+
 struct State {
     bool on = false;
+    // Headless: the texts on the frame buffer, in the order drawn; a fill over a text takes it
+    // away, a restored rectangle brings back the texts it held.
+    std::vector<Layer_Text> texts;
+    std::vector<uint32_t> presented; // headless: the frame presented last
     std::array<uint32_t, N_COLORS> palette{};
     std::array<int, 10> env_index{}; // environment code -k -> palette index (k = 1..9)
     int fg = 0, bg = 0;
@@ -74,13 +87,14 @@ State& S() {
 struct SavedRect {
     int x0, y0, w, h;
     std::vector<uint32_t> px;
+    std::vector<Layer_Text> texts; // the texts shown in it, wholly or in part, when it was saved
 };
 std::map<int, SavedRect>& Saved() {
     static std::map<int, SavedRect> m;
     return m;
 }
 int next_handle = 1;
-SavedRect clipboard{0, 0, 0, 0, {}};
+SavedRect clipboard{0, 0, 0, 0, {}, {}};
 
 uint32_t Pack(int r, int g, int b) {
     return (uint32_t(std::clamp(r, 0, 255)) << 16) | (uint32_t(std::clamp(g, 0, 255)) << 8) |
@@ -144,6 +158,49 @@ uint32_t Rgb(int colour) {
         return s.palette[s.env_index[k]];
     }
     return s.palette[colour % N_COLORS];
+}
+
+bool Keeps_Text_Layer() {
+    return S().cur < 0 && !Display_Is_Window();
+}
+
+bool Touches(const Layer_Text& t, int x0, int y0, int x1, int y1) {
+    return t.x0 <= x1 && t.x1 >= x0 && t.y0 <= y1 && t.y1 >= y0;
+}
+
+// The texts of the layer under the rectangle go: drawn over, wholly or in part, they are no
+// text the frame shows any more.
+void Cover_Texts(int x0, int y0, int x1, int y1) {
+    auto& v = S().texts;
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](const Layer_Text& t) { return Touches(t, x0, y0, x1, y1); }),
+            v.end());
+}
+
+void Ink::Add(int x, int y) {
+    const State& s = S();
+    if (x < s.vx0 || x > s.vx1 || y < s.vy0 || y > s.vy1 || x < 0 || y < 0 || x >= NPIXEL_X ||
+        y >= NPIXEL_Y) {
+        cut = true;
+        return;
+    }
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+}
+
+void Note_Text(const Ink& ink, const char* text, size_t n) {
+    State& s = S();
+    if (!Keeps_Text_Layer() || s.op == 3 || n == 0 || ink.x0 > ink.x1) return;
+    Layer_Text t{ink.x0, ink.y0, ink.x1, ink.y1, ink.cut, std::string(text, n)};
+    // The same text drawn again at its place is one text.
+    auto& v = s.texts;
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](const Layer_Text& u) {
+                               return u.text == t.text && u.x0 == t.x0 && u.y0 == t.y0 &&
+                                      u.x1 == t.x1 && u.y1 == t.y1;
+                           }),
+            v.end());
+    if (v.size() >= 8192) v.erase(v.begin(), v.begin() + 1024);
+    v.push_back(std::move(t));
 }
 
 // Writes one pixel in the current colour and raster operation, inside the view.
@@ -290,7 +347,7 @@ bool Pattern_Step() {
 // The frame buffer follows a change of the frame size before it is handed on.
 void Fit_Screen(State& s) {
     const size_t size = size_t(NPIXEL_X) * NPIXEL_Y;
-    if (s.screen.px.size() != size) s.screen.px.assign(size, 0);
+    if (s.screen.px.size() != size) s.screen.px.assign(size, 0), s.texts.clear();
 }
 
 void Frame_Presented() {
@@ -298,12 +355,19 @@ void Frame_Presented() {
     Fit_Screen(s);
     ++s.frames;
     Display_Present(s.screen.px.data(), NPIXEL_X, NPIXEL_Y);
-    Input_Frame_Presented(s.frames);
+    // Headless, a script's line may wait longer while the pictures change.
+    bool changed = false;
+    if (!Display_Is_Window() && s.presented != s.screen.px) {
+        s.presented = s.screen.px;
+        changed = true;
+    }
+    Input_Frame_Presented(s.frames, changed);
 }
 
 void Start() {
     State& s = S();
     s.screen.px.assign(size_t(NPIXEL_X) * NPIXEL_Y, 0);
+    s.texts.clear();
     for (auto& b : s.off)
         b.px.clear();
     s.cur = -1;
@@ -318,7 +382,7 @@ void Start() {
     s.fill_user = false;
     s.frames = 0;
     Saved().clear();
-    clipboard = SavedRect{0, 0, 0, 0, {}};
+    clipboard = SavedRect{0, 0, 0, 0, {}, {}};
     s.on = true;
 }
 
@@ -595,6 +659,7 @@ void pxRect(int x1, int y1, int x2, int y2) {
     for (int y = ya; y <= yb; ++y)
         for (int x = xa; x <= xb; ++x)
             if (Fill_Bit(x, y)) Put(t, x, y, rgb);
+    if (Keeps_Text_Layer() && s.op != 3) Cover_Texts(xa, ya, xb, yb);
 }
 
 void pxFill(int n, const int* xy) {
@@ -726,12 +791,15 @@ int Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
     x1 = std::min(x1, NPIXEL_X - 1);
     y1 = std::min(y1, NPIXEL_Y - 1);
     if (x1 < x0 || y1 < y0) return 0;
-    SavedRect r{x0, y0, x1 - x0 + 1, y1 - y0 + 1, {}};
+    SavedRect r{x0, y0, x1 - x0 + 1, y1 - y0 + 1, {}, {}};
     const uint32_t* t = Target();
     r.px.resize(size_t(r.w) * r.h);
     for (int y = 0; y < r.h; ++y)
         std::memcpy(&r.px[size_t(y) * r.w], &t[size_t(y0 + y) * NPIXEL_X + x0],
                     sizeof(uint32_t) * r.w);
+    if (Keeps_Text_Layer())
+        for (const Layer_Text& t : S().texts)
+            if (Touches(t, x0, y0, x1, y1)) r.texts.push_back(t);
     int h = next_handle++;
     Saved()[h] = std::move(r);
     return h;
@@ -754,7 +822,14 @@ int Restore_Screen_Rectangle(int handle) {
     Guard g(Lock());
     auto it = Saved().find(handle);
     if (it == Saved().end()) return 0;
-    if (Active()) Put_Back(it->second, it->second.x0, it->second.y0, NPIXEL_X, NPIXEL_Y);
+    if (Active()) {
+        const SavedRect& r = it->second;
+        Put_Back(r, r.x0, r.y0, NPIXEL_X, NPIXEL_Y);
+        if (Keeps_Text_Layer()) {
+            Cover_Texts(r.x0, r.y0, r.x0 + r.w - 1, r.y0 + r.h - 1);
+            for (const Layer_Text& t : r.texts) S().texts.push_back(t);
+        }
+    }
     Saved().erase(it);
     return 1;
 }
@@ -797,6 +872,29 @@ bool Gfx_Write_Png(const std::string& path) {
     State& s = S();
     if (s.screen.px.size() != size_t(NPIXEL_X) * NPIXEL_Y) return false;
     return Write_Png(path, s.screen.px.data(), NPIXEL_X, NPIXEL_Y);
+}
+
+std::vector<Gfx_Text> Gfx_Shown_Texts() {
+    Guard g(Lock());
+    std::vector<Gfx_Text> out;
+    for (const Layer_Text& t : S().texts) out.push_back({t.x0, t.y0, t.x1, t.y1, t.cut, t.text});
+    return out;
+}
+
+std::vector<std::string> Gfx_Overprinted_Texts() {
+    const std::vector<Gfx_Text> v = Gfx_Shown_Texts();
+    std::vector<std::string> out;
+    for (size_t a = 0; a < v.size(); ++a)
+        for (size_t b = a + 1; b < v.size(); ++b) {
+            const Gfx_Text &p = v[a], &q = v[b];
+            if (p.x0 > q.x1 || q.x0 > p.x1 || p.y0 > q.y1 || q.y0 > p.y1) continue;
+            // A text drawn twice a pixel apart is bold.
+            if (p.text == q.text && std::abs(p.x0 - q.x0) <= 1 && std::abs(p.y0 - q.y0) <= 1)
+                continue;
+            out.push_back("\"" + Gfx_Text_Utf8(q.text.c_str()) + "\" \xc3\xbc" "ber \"" +
+                          Gfx_Text_Utf8(p.text.c_str()) + "\"");
+        }
+    return out;
 }
 
 int Gfx_Frame_Count() {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 extern "C" {
 
@@ -267,6 +268,19 @@ uint32_t Gfx_Pixel(int x, int y);
 bool Gfx_Write_Png(const std::string& path);
 // Number of frames presented since Init_Grafik_Mode.
 int Gfx_Frame_Count();
+// The text layer (headless): the raster texts on the frame buffer as it shows them now, in the
+// order drawn, each with the box it takes on the screen and whether some of it was cut off (by
+// the view it was drawn in or the frame's edge). A fill over a text, wholly or in part, takes it
+// away; a restored screen rectangle brings back the texts it held when it was saved.
+struct Gfx_Text {
+    int x0, y0, x1, y1;
+    bool cut;
+    std::string text; // code page 850
+};
+std::vector<Gfx_Text> Gfx_Shown_Texts();
+// Texts of the layer over one another (a text drawn twice a pixel apart, as bold, aside): one
+// line (UTF-8) per pair, "LATER" über "EARLIER".
+std::vector<std::string> Gfx_Overprinted_Texts();
 // RGB (0xRRGGBB) of a colour value.
 uint32_t Gfx_Rgb(int colour);
 // Glyph bitmap of a code page 850 byte in the current font: width and height of the cell and

@@ -313,19 +313,27 @@ void pxText(int x, int y, const char* text, int len) {
     // The pen runs in 64 bits; glyphs off the screen are passed over.
     int64_t pen = x, base = y;
     if (base < -64 || base > NPIXEL_Y + 64) return;
-    for (size_t i = 0; i < n && pen <= NPIXEL_X + 64; ++i) {
+    // The ink shown (its box) and whether some was cut off, for the text layer.
+    plat::gfx::Ink ink;
+    for (size_t i = 0; i < n; ++i) {
         int gi = f.index[uint8_t(text[i])];
         if (gi < 0) continue;
         const Glyph& gl = f.glyphs[gi];
-        if (pen >= -64) {
+        if (pen >= -64 && pen <= NPIXEL_X + 64) {
             int w = gl.rsb - gl.lsb, stride = (w + 7) / 8;
             for (int r = 0; r < gl.ascent + gl.descent; ++r)
                 for (int c = 0; c < w; ++c)
-                    if ((gl.bits[size_t(r) * stride + (c >> 3)] >> (7 - (c & 7))) & 1)
-                        plat::gfx::Put(t, int(pen + gl.lsb + c), int(base - gl.ascent + r), rgb);
+                    if ((gl.bits[size_t(r) * stride + (c >> 3)] >> (7 - (c & 7))) & 1) {
+                        const int px = int(pen + gl.lsb + c), py = int(base - gl.ascent + r);
+                        plat::gfx::Put(t, px, py, rgb);
+                        ink.Add(px, py);
+                    }
+        } else if (gl.rsb > gl.lsb) {
+            ink.cut = true;
         }
         pen += gl.width;
     }
+    plat::gfx::Note_Text(ink, text, n);
 }
 
 int pxQTxX(const char* text, int len) {

@@ -90,6 +90,9 @@ struct Input {
     // Headless: how long the program has waited for the user while the script's next line
     // waited for frames or a sheet that did not come (Note_Idle).
     int64_t stall_ms = 0;
+    // A new picture was presented while the named line at the front of the script waited: the
+    // program is busy drawing (a camera flight, a visit's pause), not waiting for the user.
+    bool moving = false;
     int mods = 0; // scripted modifier keys
     int hidden = 0;
     int cursor = 0;
@@ -403,12 +406,14 @@ void Release(bool clicks = false) {
             in.script_ms += in.pause_ms;
             in.pause_ms = in.pause_credit = 0;
             in.script.pop_front();
+            in.moving = false;
             in.stall_ms = 0;
             continue;
         }
         if (s.named) {
             if (!Resolve_Named(in.script.front(), clicks)) return;
             in.script.pop_front();
+            in.moving = false;
             in.stall_ms = 0;
             continue;
         }
@@ -420,10 +425,12 @@ void Release(bool clicks = false) {
             if (in.sheets == in.sheet_mark) return;
             in.sheet_waiting = false;
             in.script.pop_front();
+            in.moving = false;
             in.stall_ms = 0;
             continue;
         }
         in.script.pop_front();
+        in.moving = false;
         in.stall_ms = 0;
         if (s.signal)
             Raise_Scripted_Signal(s.signal, s.sub_code);
@@ -454,12 +461,14 @@ bool Front_Blocked() {
 // or a sheet that do not come, nothing can bring them about: after a second of such waiting
 // the rest of the script is given up, so that the run ends as an ended script ends it. While
 // events released before that line still wait to be taken, the program is not done with them
-// (a camera flight or an animation may pace its frames first): it gets ten seconds then.
+// (a camera flight or an animation may pace its frames first): it gets ten seconds then, and
+// so does a named line while the program presents new pictures (it is still drawing).
 constexpr int64_t Script_Stall_Ms = 1000;
 void Note_Idle(int ms) {
     if (!Front_Blocked()) return;
     in.stall_ms += std::max(ms, 1);
-    if (in.stall_ms < (in.queue.empty() ? Script_Stall_Ms : 10 * Script_Stall_Ms)) return;
+    if (in.stall_ms < (in.queue.empty() && !in.moving ? Script_Stall_Ms : 10 * Script_Stall_Ms))
+        return;
     const Scripted& f = in.script.front();
     char line[160];
     if (f.named)
@@ -474,7 +483,7 @@ void Note_Idle(int ms) {
                       in.frames);
     Log_Line(line);
     in.script.clear();
-    in.pausing = in.sheet_waiting = false;
+    in.pausing = in.sheet_waiting = in.moving = false;
     in.stall_ms = 0;
 }
 
@@ -917,9 +926,10 @@ bool Input_Menu_Pending() {
     return false;
 }
 
-void Input_Frame_Presented(int frame_count) {
+void Input_Frame_Presented(int frame_count, bool changed) {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     in.frames = frame_count;
+    if (changed && !in.script.empty() && in.script.front().named) in.moving = true;
     // A line that waits for frames comes nearer with every frame.
     if (!in.script.empty() && in.script.front().frame > 0 && !in.script.front().sheet)
         in.stall_ms = 0;

@@ -49,7 +49,8 @@
 // A button stays held from its press to its release. Headless, once the script has nothing
 // more to give, a held button is released (nobody is there to hold it). A line that waits for
 // frames, a sheet or a name that do not come is given up after a second of waiting for it (the
-// rest of the script is dropped and noted in the log).
+// rest of the script is dropped and noted in the log); a named line waits up to ten seconds
+// while the program presents new pictures, as during a camera flight.
 #pragma once
 
 #include <cstdint>
@@ -237,8 +238,9 @@ bool Input_Mouse_Exhausted();
 // True while a menu event waits in the queue for a wait that asks for it (Input_Exhausted does
 // not count it: it comes only to the window's loop).
 bool Input_Menu_Pending();
-// Releases scripted events up to the current frame count (called by gfx after each frame).
-void Input_Frame_Presented(int frame_count);
+// Releases scripted events up to the current frame count (called by gfx after each frame);
+// changed: the frame differs from the one presented before (headless).
+void Input_Frame_Presented(int frame_count, bool changed = false);
 // Releases the scripted events that wait behind a "sheet" line (called by ui when a property
 // sheet is shown, that is activated for the first time): those lines come once a sheet is shown
 // after the line came due, so that a key reaches the sheet that reads it, however long the

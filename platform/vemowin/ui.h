@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 extern "C" {
 
@@ -743,5 +745,25 @@ void Name_Button_PS(int handle, const char* name);
 // True when the control (a scrollable area among them) is on the top sheet and that sheet is
 // shown.
 bool Control_On_Top_Sheet(int handle);
+
+// The layout check of the top sheet as it is shown, one line (UTF-8) per finding, none for a
+// sheet whose controls fit: the sheet outside the frame; a control outside its sheet, or
+// across the edge of a register's page it stands on; two shown controls whose rectangles
+// overlap (a button and its own connected texts aside, a scrollable area and its sliders, a
+// register and what stands on its page); a text of the sheet over another text or across a
+// control's edge, or out of its sheet; a text wider than its control (a connected text on its
+// button's face, a number field's value, a string list's row, a register tab's tip).
+std::vector<std::string> Check_Top_Sheet_Layout();
+// The texts the top sheet shows (code page 850): its title, the texts drawn on it, its buttons'
+// tool tips and names, connected texts, register tips and the rows of its string lists.
+std::vector<std::string> Top_Sheet_Texts();
+// The texts that hold bytes of another code page than 850 (a UTF-8 sequence, a Windows-1252
+// umlaut or sharp s between letters), one line (UTF-8) per text.
+std::vector<std::string> Wrong_Code_Page_Texts(const std::vector<std::string>& texts);
+// With VEMO_SHEET_LOG naming a file, every sheet shown appends "sheet FRAMES X0 Y0 X1 Y1 TITLE"
+// (the frames presented before it, its rectangle on the screen) and, at each edit, a line
+// "layout TITLE: ..." per new finding of Check_Top_Sheet_Layout and "text TITLE: ..." per text
+// of another code page: a scripted run of a program collects the findings of every sheet and
+// page it opens.
 
 } // namespace plat

@@ -2,6 +2,9 @@
 // state.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "vemowin/gfx.h"
 
 namespace plat::ui {
@@ -65,6 +68,14 @@ int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my);
 // separators, and draw that list alone; the key is taken and the list's handle answered. 0 for
 // another key or a sheet without such a list (nothing taken).
 int Key_Sheet_String_List(int id, int dx, int dy, int key);
+// A shown string list of a sheet as the layout check sees it: its rectangle on the screen,
+// the characters a row has room for, and its rows.
+struct Shown_String_List {
+    int x0, y0, x1, y1;
+    int width;
+    std::vector<std::string> rows;
+};
+std::vector<Shown_String_List> Sheet_String_Lists(int id, int dx, int dy);
 // Activity of a string list (Change_Activity_PS on its handle): false for no list.
 bool Change_String_List_Activity(int handle, int activity);
 // Quick_Edit_Prop_Sheet on a number field (ui_sheet).

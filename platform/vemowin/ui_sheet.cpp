@@ -2,11 +2,13 @@
 // and the edit loop that answers the ending action.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <deque>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "vemowin/core.h"
@@ -168,6 +170,7 @@ struct Sheet {
     bool float_auto = false; // a finished number entry ends the edit with its action
     bool hidden = false;     // taken off the screen by Hide_Prop_Sheet
     bool bare = false;       // defined after Set_NoFrameFlag_to_Next_PropSheet
+    std::set<std::string> noted; // the findings of the checks noted in the sheet log
 };
 
 std::vector<Control> controls; // handle = index + 1
@@ -197,6 +200,22 @@ bool return_asked = false;
 
 Sheet* Top() {
     return sheets.empty() ? nullptr : &sheets.back();
+}
+
+// The sheet log VEMO_SHEET_LOG names: a line (UTF-8) per sheet shown, "sheet FRAMES X0 Y0 X1 Y1
+// TITLE" with the frames presented before it and its rectangle on the screen, and per finding
+// of the layout and text checks of a sheet at its first edit ("layout TITLE: ...", "text
+// TITLE: ...").
+bool Sheet_Log_Wanted() {
+    const char* path = std::getenv("VEMO_SHEET_LOG");
+    return path && *path;
+}
+void Sheet_Log(const std::string& line) {
+    if (!Sheet_Log_Wanted()) return;
+    if (FILE* f = std::fopen(std::getenv("VEMO_SHEET_LOG"), "a")) {
+        std::fprintf(f, "%s\n", line.c_str());
+        std::fclose(f);
+    }
 }
 
 // A control of the kind on the sheet over the rectangle, its corners in order.
@@ -1309,6 +1328,10 @@ void Activate_Prop_Sheet(void) {
         int buf = pxBuff(-1);
         s->saved = Save_Under(*s);
         pxBuff(buf);
+        char line[80];
+        std::snprintf(line, sizeof line, "sheet %d %d %d %d %d ", plat::Gfx_Frame_Count(),
+                      s->x0 + s->dx, s->y0 + s->dy, s->x1 + s->dx, s->y1 + s->dy);
+        Sheet_Log(line + plat::Cp850_To_Utf8(s->title));
     }
     s->active = 1;
     Draw_Sheet(*s);
@@ -1469,6 +1492,17 @@ int Edit_Prop_Sheet(void) {
     } editing_now;
     auto last = std::chrono::steady_clock::now();
     pxFlsh();
+    if (top->active && Sheet_Log_Wanted()) {
+        // The sheet as the user meets it at each edit (a register's page, a scrolled area): what
+        // its layout and texts show that was not noted before goes into the sheet log.
+        const std::string title = plat::Cp850_To_Utf8(top->title);
+        auto note = [&](const std::string& line) {
+            if (top->noted.insert(line).second) Sheet_Log(line);
+        };
+        for (const std::string& f : plat::Check_Top_Sheet_Layout()) note("layout " + title + ": " + f);
+        for (const std::string& f : plat::Wrong_Code_Page_Texts(plat::Top_Sheet_Texts()))
+            note("text " + title + ": " + f);
+    }
     for (;;) {
         Sheet* s = Top();
         if (!s || s->id != id) return 0;
@@ -2561,6 +2595,235 @@ bool Control_On_Top_Sheet(int handle) {
     const Control* c = Get(handle);
     const Sheet* s = Top();
     return c && s && s->active && c->sheet == s->id;
+}
+
+} // namespace plat
+
+// ---- The layout check and the texts of the top sheet ----------------------------------------
+
+namespace {
+
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+bool Contains(const Box& outer, const Box& inner) {
+    return inner.x0 >= outer.x0 && inner.x1 <= outer.x1 && inner.y0 >= outer.y0 &&
+           inner.y1 <= outer.y1;
+}
+
+// Width in pixels of a text in the raster font of the code.
+int Text_Width(const std::string& text, int font) {
+    Pop_RFont(font);
+    const int w = pxQTxX(text.c_str(), -1);
+    Push_RFont();
+    return w;
+}
+
+// A text drawn with its base line at y: the cells it covers.
+Box Text_Box(const Funny_Text& t, int dx, int dy) {
+    Pop_RFont(t.font);
+    const int w = pxQTxX(t.text.c_str(), -1), h = RFONT_HEIGHT;
+    Push_RFont();
+    return {t.x + dx, t.y + dy - (h - 3), t.x + dx + std::max(1, w) - 1, t.y + dy + 1};
+}
+
+std::string Utf8(const std::string& cp850) {
+    return plat::Cp850_To_Utf8(cp850.c_str());
+}
+
+// What a control is called in a finding: its kind and its text, tip or name.
+std::string Describe(const Control& c) {
+    static const char* const kinds[] = {"",        "Knopf",   "Fluchtbereich", "Bereich",
+                                        "Schieber", "Schieber", "Register",     "Tabelle",
+                                        "Text",    "Zahlenfeld", "Regler"};
+    std::string d = c.kind >= 0 && c.kind <= kSlide ? kinds[c.kind] : "?";
+    std::string name = !c.text.empty() ? c.text : !c.comment.empty() ? c.comment : c.name;
+    for (char& ch : name)
+        if (ch == '\n') ch = ' ';
+    char at[48];
+    std::snprintf(at, sizeof at, " (%d,%d)-(%d,%d)", c.x0, c.y0, c.x1, c.y1);
+    return d + (name.empty() ? "" : " \"" + Utf8(name) + "\"") + at;
+}
+
+// The shown controls a layout is made of: escape areas are no control of their own (they lie
+// over what they catch presses for), a hidden control has left its place.
+bool Laid_Out(const Control& c) {
+    return c.kind != kEscape && !Not_Shown(c.kind, c.activity) &&
+           !(c.kind == kText && Get(c.button) && Get(c.button)->activity == -3);
+}
+
+// Whether the two may lie over each other: a button and its connected text, an area and its
+// sliders, a register and what stands on its page.
+bool Belong_Together(const Control& a, int ha, const Control& b, int hb) {
+    if (a.kind == kText && a.button == hb) return true;
+    if (b.kind == kText && b.button == ha) return true;
+    if (a.kind == kArea && (a.vslider == hb || a.hslider == hb)) return true;
+    if (b.kind == kArea && (b.vslider == ha || b.hslider == ha)) return true;
+    if (a.kind == kText && b.kind == kText && a.button == b.button) return false;
+    return false;
+}
+
+// The page of a register: below its tabs, inside its frame.
+Box Page_Of(const Control& r) {
+    return {r.x0 + 1, r.y0 + r.tab_height + 1, r.x1 - 1, r.y1 - 1};
+}
+
+} // namespace
+
+namespace plat {
+
+std::vector<std::string> Check_Top_Sheet_Layout() {
+    std::vector<std::string> out;
+    const Sheet* s = Top();
+    if (!s || !s->active) return out;
+    auto note = [&](const std::string& line) { out.push_back(line); };
+    const Box sheet{s->x0, s->y0, s->x1, s->y1};
+    if (!Contains({-s->dx, -s->dy, NPIXEL_X - 1 - s->dx, NPIXEL_Y - 1 - s->dy}, sheet)) {
+        char t[96];
+        std::snprintf(t, sizeof t, "Blatt (%d,%d)-(%d,%d) reicht aus dem Bild (%d x %d)",
+                      s->x0 + s->dx, s->y0 + s->dy, s->x1 + s->dx, s->y1 + s->dy, NPIXEL_X,
+                      NPIXEL_Y);
+        note(t);
+    }
+    // The controls of the sheet, in sheet coordinates.
+    std::vector<int> shown;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].sheet == s->id && Laid_Out(controls[i])) shown.push_back(int(i));
+    std::vector<const Control*> registers;
+    for (int i : shown)
+        if (controls[size_t(i)].kind == kRegister) registers.push_back(&controls[size_t(i)]);
+    for (int i : shown) {
+        const Control& c = controls[size_t(i)];
+        const Box b{c.x0, c.y0, c.x1 + (c.kind == kFloat && c.steps ? kStepWidth : 0), c.y1};
+        if (!Contains(sheet, b)) note(Describe(c) + " liegt au\xc3\x9f" "erhalb des Blattes");
+        for (const Control* r : registers)
+            if (r != &c && Overlap(b, {r->x0, r->y0, r->x1, r->y1}) && !Contains(Page_Of(*r), b))
+                note(Describe(c) + " reicht \xc3\xbc" "ber den Rand der Registerseite");
+    }
+    for (size_t a = 0; a < shown.size(); ++a)
+        for (size_t b = a + 1; b < shown.size(); ++b) {
+            const Control& p = controls[size_t(shown[a])];
+            const Control& q = controls[size_t(shown[b])];
+            if (p.kind == kRegister || q.kind == kRegister) continue;
+            if (Belong_Together(p, shown[a] + 1, q, shown[b] + 1)) continue;
+            const Box bp{p.x0, p.y0, p.x1 + (p.kind == kFloat && p.steps ? kStepWidth : 0), p.y1};
+            const Box bq{q.x0, q.y0, q.x1 + (q.kind == kFloat && q.steps ? kStepWidth : 0), q.y1};
+            if (Overlap(bp, bq)) note(Describe(p) + " \xc3\xbc" "berdeckt " + Describe(q));
+        }
+    // Texts wider than their controls.
+    for (int i : shown) {
+        const Control& c = controls[size_t(i)];
+        if (c.kind == kText) {
+            const Control* btn = Get(c.button);
+            const bool on_face = btn && c.x0 >= btn->x0 && c.x0 <= btn->x1 && c.y0 >= btn->y0 &&
+                                 c.y0 <= btn->y1;
+            if (on_face && c.x1 > btn->x1) note(Describe(c) + " ist breiter als sein Knopf");
+        }
+        if (c.kind == kFloat && c.target) {
+            char text[128];
+            std::snprintf(text, sizeof text, c.format.empty() ? "%g" : c.format.c_str(), *c.target);
+            if (8 + Text_Width(text, 0) > c.x1 - c.x0)
+                note(Describe(c) + " zeigt \"" + text + "\" breiter als sein Feld");
+        }
+        if (c.kind == kRegister)
+            for (const auto& m : c.members) {
+                const size_t lf = m.tip.find('\n');
+                const int w = lf == std::string::npos
+                                  ? Text_Width(m.tip, 2)
+                                  : std::max(Text_Width(m.tip.substr(0, lf), 2),
+                                             Text_Width(m.tip.substr(lf + 1), 0)) + 8;
+                if (w > m.x1 - m.x0 - 1)
+                    note("Reiter \"" + Utf8(m.tip) + "\" ist breiter als sein Feld");
+            }
+    }
+    for (const auto& l : plat::ui::Sheet_String_Lists(s->id, 0, 0)) {
+        if (!Contains(sheet, {l.x0, l.y0, l.x1, l.y1})) note("Liste liegt au\xc3\x9f" "erhalb des Blattes");
+        for (const auto& row : l.rows)
+            if (Text_Width(row, 0) > 8 * l.width + 2)
+                note("Listenzeile \"" + Utf8(row) + "\" ist breiter als ihre Liste");
+    }
+    // The texts the frame shows on the sheet (the text layer): whole, inside it, not over one
+    // another.
+    const Box screen_sheet{s->x0 + s->dx, s->y0 + s->dy, s->x1 + s->dx, s->y1 + s->dy};
+    std::vector<plat::Gfx_Text> on_sheet;
+    for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts()) {
+        const Box b{t.x0, t.y0, t.x1, t.y1};
+        if (!Overlap(b, screen_sheet)) continue;
+        if (!Contains(screen_sheet, b)) note("Text \"" + Utf8(t.text) + "\" reicht aus dem Blatt");
+        else if (t.cut) note("Text \"" + Utf8(t.text) + "\" ist abgeschnitten");
+        on_sheet.push_back(t);
+    }
+    for (size_t a = 0; a < on_sheet.size(); ++a)
+        for (size_t b = a + 1; b < on_sheet.size(); ++b) {
+            const plat::Gfx_Text &p = on_sheet[a], &q = on_sheet[b];
+            if (!Overlap({p.x0, p.y0, p.x1, p.y1}, {q.x0, q.y0, q.x1, q.y1})) continue;
+            if (p.text == q.text && std::abs(p.x0 - q.x0) <= 1 && std::abs(p.y0 - q.y0) <= 1)
+                continue;
+            note("Text \"" + Utf8(q.text) + "\" \xc3\xbc" "ber Text \"" + Utf8(p.text) + "\"");
+        }
+    // The texts drawn on the sheet by its calls do not run across a control's edge.
+    for (const auto& t : s->labels) {
+        if (t.text.empty()) continue;
+        const Box ba = Text_Box(t, 0, 0);
+        for (int i : shown) {
+            const Control& c = controls[size_t(i)];
+            if (c.kind == kRegister || c.kind == kArea) continue;
+            const Box bc{c.x0, c.y0, c.x1 + (c.kind == kFloat && c.steps ? kStepWidth : 0), c.y1};
+            if (Overlap(ba, bc) && !Contains(bc, ba))
+                note("Text \"" + Utf8(t.text) + "\" reicht in " + Describe(c));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> Top_Sheet_Texts() {
+    std::vector<std::string> out;
+    const Sheet* s = Top();
+    if (!s || !s->active) return out;
+    if (!s->title.empty()) out.push_back(s->title);
+    for (const auto& t : s->labels) out.push_back(t.text);
+    for (const auto& c : controls) {
+        if (c.sheet != s->id || Not_Shown(c.kind, c.activity)) continue;
+        for (const std::string* t : {&c.comment, &c.name, &c.text})
+            if (!t->empty()) out.push_back(*t);
+        for (const auto& m : c.members)
+            if (!m.tip.empty()) out.push_back(m.tip);
+        for (const auto& col : c.columns)
+            for (const auto& t : col.texts)
+                if (!t.empty()) out.push_back(t);
+    }
+    for (const auto& l : plat::ui::Sheet_String_Lists(s->id, 0, 0))
+        out.insert(out.end(), l.rows.begin(), l.rows.end());
+    return out;
+}
+
+std::vector<std::string> Wrong_Code_Page_Texts(const std::vector<std::string>& texts) {
+    std::vector<std::string> out;
+    auto letter = [](unsigned char c) {
+        return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+    };
+    for (const std::string& t : texts) {
+        const char* why = nullptr;
+        for (size_t i = 0; i < t.size() && !why; ++i) {
+            const unsigned char c = (unsigned char)t[i];
+            const unsigned char next = i + 1 < t.size() ? (unsigned char)t[i + 1] : 0;
+            const unsigned char before = i > 0 ? (unsigned char)t[i - 1] : 0;
+            // The lead byte of a two-byte UTF-8 letter (Ã, Â) with its continuation byte.
+            if ((c == 0xC3 || c == 0xC2) && next >= 0x80 && next <= 0xBF) why = "UTF-8";
+            // Windows-1252 umlauts and sharp s (in code page 850 box and sign characters)
+            // between letters.
+            else if ((c == 0xE4 || c == 0xF6 || c == 0xFC || c == 0xC4 || c == 0xD6 ||
+                      c == 0xDC || c == 0xDF) &&
+                     (letter(before) || letter(next)))
+                why = "Windows-1252";
+        }
+        if (why) out.push_back(std::string(why) + ": \"" + Cp850_To_Utf8(t.c_str()) + "\"");
+    }
+    return out;
 }
 
 } // namespace plat

@@ -994,9 +994,9 @@ void Nchw_New_Nachweis(void) {
         static int copy_name;
         copy_name = 0;
         Box(view, 14, 112, 210, 128, Black());
-        Add_Text_to_View_Area(view, 19, 125, "Bezeichnung " "bernehmen", 0, Black(), 0); // übernehmen
+        Add_Text_to_View_Area(view, 19, 125, "Bezeichnung \x81" "bernehmen", 0, Black(), 0); // übernehmen
         Add_Click_Area_to_View_Area(view, 14, 112, 210, 128, 1, &copy_name);
-        Set_Last_Click_Area_Hint(view, "Bezeichnung des\nNachweistyps als\nNachweisbezeichnung\n" "bernehmen", 0,
+        Set_Last_Click_Area_Hint(view, "Bezeichnung des\nNachweistyps als\nNachweisbezeichnung\n\x81" "bernehmen", 0,
                                  Black(), 0);
         Add_Escape_Area_to_PS(left + 4, top + 24, right - 4, top + 160, 1, 3);
         // The description of the chosen type below, drawn anew when the choice changes.

@@ -66,7 +66,7 @@ void Describe(int left, int top, int scheme) {
     const char* const* lines = scheme == 0 ? concrete : scheme == 2 ? steel : nullptr;
     int n = scheme == 0 ? 5 : scheme == 2 ? 4 : 0;
     pxFgc(Nearest_RGB_Color(0, 0, 0));
-    Pop_RFont(0);
+    Pop_RFont(2); // the small font: the lines fit the box
     for (int k = 0; k < n; ++k) pxText(x0 + 6, y0 + 18 + 15 * k, lines[k], -1);
     Push_RFont();
     pxFlsh();
@@ -92,7 +92,7 @@ int First_Page(const std::vector<int>& listed) {
     Activate_Prop_Sheet();
     Face_Text_Buttons(buttons.data(), int(buttons.size()));
     pxFgc(Nearest_RGB_Color(0, 0, 0));
-    Pop_RFont(0);
+    Pop_RFont(2); // the small font: the lines fit the sheet
     for (int k = 0; k < 6; ++k) pxText(left + 15, top + 45 + 15 * k, intro[k], -1);
     Push_RFont();
     Pop_RFont(1);

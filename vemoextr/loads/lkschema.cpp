@@ -215,16 +215,21 @@ void Switch(int area, int x, int y, const char* text, int* target) {
     Add_Logical_Text_to_View_Area(area, x + 18, y, text, 0, Black(), target, &on);
 }
 
-// The head of the building and steel sheets, with "Anzahl der Lastfälle" drawn a second time
-// in bold over its place.
+// The head of the building and steel sheets in the small font, so that its lines fit the area,
+// with "Anzahl der Lastfälle" in bold (drawn twice, a pixel apart) between its neighbours.
 void Count_Head(int area, int& y) {
     y = 14;
-    const char* first = "Bitte geben Sie die Anzahl der Lastf\x84lle f\x81r die"; // Lastfälle für
-    Text(area, kFieldX, y, first);
-    Text(area, kFieldX + Text_Pixel_Width_in_Font("Bitte geben Sie die ", 0), y,
-         "Anzahl der Lastf\x84lle", 1);
+    constexpr int kSmall = 2;
+    const char* before = "Bitte geben Sie die ";
+    const char* bold = "Anzahl der Lastf\x84lle"; // Lastfälle
+    const int x1 = kFieldX + Text_Pixel_Width_in_Font(before, kSmall);
+    const int x2 = x1 + Text_Pixel_Width_in_Font(bold, kSmall);
+    Text(area, kFieldX, y, before, kSmall);
+    Text(area, x1, y, bold, kSmall);
+    Text(area, x1 + 1, y, bold, kSmall);
+    Text(area, x2 + 1, y, " f\x81r", kSmall); // für
     y += 14;
-    Text(area, kFieldX, y, "unterschiedlichen Einwirkungstypen ein.");
+    Text(area, kFieldX, y, "die unterschiedlichen Einwirkungstypen ein.", kSmall);
     y += 6;
 }
 

@@ -298,6 +298,139 @@ TEST_F(KwintProgram, TheModelFileIsNeverLostOnTheWayInOrOut) {
 }
 
 
+// The sheets a run showed, from its sheet log: the frames presented before each, its rectangle
+// and its title.
+struct Shown_Sheet {
+    int frames, x0, y0, x1, y1;
+    std::string title;
+};
+std::vector<Shown_Sheet> Shown_Sheets(const std::string& log) {
+    std::vector<Shown_Sheet> out;
+    std::istringstream in(Read_Text(log));
+    for (std::string line; std::getline(in, line);) {
+        Shown_Sheet s{};
+        int used = 0;
+        if (std::sscanf(line.c_str(), "sheet %d %d %d %d %d %n", &s.frames, &s.x0, &s.y0, &s.x1,
+                        &s.y1, &used) < 5)
+            continue;
+        s.title = line.substr(size_t(used));
+        out.push_back(s);
+    }
+    return out;
+}
+
+// The share of a sheet's title band (inside its frame, left of the title text's white) that has
+// the band's colour in the frame.
+double Title_Band_Share(const Png_Pixels& p, const Shown_Sheet& s) {
+    int band = 0, all = 0;
+    for (int y = s.y0 + 3; y <= s.y0 + 21; ++y)
+        for (int x = s.x0 + 3; x <= s.x1 - 3; ++x) {
+            if (x < 0 || y < 0 || x >= p.w || y >= p.h) continue;
+            ++all;
+            band += p.At(x, y) == 0x003C82 || p.At(x, y) == 0xFFFFFF;
+        }
+    return all ? double(band) / all : 0;
+}
+
+// At every frame size, and after a resize right at the start or while the program runs, a sheet
+// opened and closed (by its break buttons) leaves the program taking the next sheet by name; each
+// sheet is in the first frame presented after it opens.
+TEST_F(KwintProgram, AtEveryFrameSizeSheetsOpenByNameAndShowInTheFirstFrameAfter) {
+    const std::string sheets =
+        "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\n"
+        "window \"Assistent zur Laststrukturierung\"\nclick \"abbrechen\"\n"
+        "window \"Verwaltung der Einwirkungen\"\nclick \"Abbrechen\"\n"
+        "click \"Eigenschaften der Darstellung\"\nwindow \"Darstellungseigenschaften\"\n"
+        "click \"Abbrechen\"\nsleep 300\n";
+    const struct {
+        int w, h;
+        const char* before; // script lines before the sheets
+        int final_w, final_h;
+    } cases[] = {
+        {640, 480, "", 640, 480},
+        {800, 600, "", 800, 600},
+        {1024, 768, "", 1024, 768},
+        {1280, 1024, "", 1280, 1024},
+        {640, 480, "resize 1024 768\n", 1024, 768},
+        {640, 480, "sleep 1500\nresize 800 600\nsleep 1500\n", 800, 600},
+        {1024, 768, "sleep 300\nresize 800 600\nsleep 300\n", 800, 600},
+    };
+    for (const auto& c : cases) {
+        const std::string at = std::to_string(c.w) + " x " + std::to_string(c.h) + " " + c.before;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().rfind("frame_", 0) == 0) fs::remove(e.path());
+        fs::remove(dir + "/log");
+        fs::remove(dir + "/sheets");
+        std::ofstream(component + "/QUAD.KWD")
+            << "\nWINDOWS_POSITION\n 0 0 " << c.w << " " << c.h << " 0\n 200 2\n";
+        const Run_Result r = Run(" QUAD", std::string(c.before) + sheets, "",
+                                 "VEMO_APPNR=104 VEMO_SHEET_LOG=" + dir + "/sheets", "", true);
+        EXPECT_EQ(r.status, Kwint_Exit_No_Events) << at << r.out;
+        EXPECT_EQ(r.log.find("Skript beendet"), std::string::npos) << at << r.log;
+        std::vector<std::string> titles;
+        for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets")) {
+            if (s.title.empty()) continue; // the main sheet, the whole frame
+            titles.push_back(s.title);
+            const Png_Pixels p = Read_Png(dir + "/" + [&] {
+                char name[32];
+                std::snprintf(name, sizeof name, "frame_%05d.png", s.frames + 1);
+                return std::string(name);
+            }());
+            ASSERT_EQ(p.w, c.final_w) << at << s.title;
+            ASSERT_EQ(p.h, c.final_h) << at << s.title;
+            EXPECT_GE(s.x0, 0) << at << s.title;
+            EXPECT_LT(s.x1, c.final_w) << at << s.title;
+            EXPECT_GT(Title_Band_Share(p, s), 0.95) << at << s.title << " in frame " << s.frames + 1;
+        }
+        EXPECT_EQ(titles, (std::vector<std::string>{"Verwaltung der Einwirkungen",
+                                                    "Assistent zur Laststrukturierung",
+                                                    "Darstellungseigenschaften"}))
+            << at;
+    }
+}
+
+// Every sheet the main sheet opens by script, at the smallest frame and at 1024 x 768, through
+// the platform's checks as each first waits for the user: its texts are all of code page 850,
+// and the structuring assistant's first page keeps its texts inside its box. What the layout
+// check still finds is in the test's output.
+TEST_F(KwintProgram, EveryScriptedSheetIsCheckedForItsLayoutAndItsTexts) {
+    const std::string script =
+        "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\n"
+        "window \"Assistent zur Laststrukturierung\"\nclick \"weiter\"\n"
+        "sleep 200\nclick \"abbrechen\"\n"
+        "window \"Verwaltung der Einwirkungen\"\nclick \"Abbrechen\"\n"
+        "click \"Eigenschaften der Darstellung\"\nwindow \"Darstellungseigenschaften\"\n"
+        "click \"Abbrechen\"\nclick \"Gruppen bearbeiten\"\nwindow \"Objektgruppierungen\"\n"
+        "click \"Abbrechen\"\nsleep 300\n";
+    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}}) {
+        const std::string at = std::to_string(w) + " x " + std::to_string(h);
+        fs::remove(dir + "/log");
+        fs::remove(dir + "/sheets");
+        std::ofstream(component + "/QUAD.KWD")
+            << "\nWINDOWS_POSITION\n 0 0 " << w << " " << h << " 0\n 200 2\n";
+        const Run_Result r =
+            Run(" QUAD", script, "", "VEMO_APPNR=104 VEMO_SHEET_LOG=" + dir + "/sheets");
+        EXPECT_EQ(r.log.find("Skript beendet"), std::string::npos) << at << r.log;
+        std::vector<std::string> titles, first_page;
+        int assistants = 0;
+        std::istringstream in(Read_Text(dir + "/sheets"));
+        for (std::string line; std::getline(in, line);) {
+            std::printf("%s: %s\n", at.c_str(), line.c_str());
+            EXPECT_NE(line.rfind("text ", 0), 0u) << at << " " << line;
+            if (line.rfind("sheet ", 0) == 0)
+                assistants += line.find(" Assistent zur Laststrukturierung") != std::string::npos;
+            if (assistants == 1 && line.rfind("layout Assistent", 0) == 0) first_page.push_back(line);
+        }
+        for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets")) titles.push_back(s.title);
+        EXPECT_EQ(titles, (std::vector<std::string>{
+                              "", "Verwaltung der Einwirkungen", "Assistent zur Laststrukturierung",
+                              "Assistent zur Laststrukturierung", "Darstellungseigenschaften",
+                              "Objektgruppierungen"}))
+            << at;
+        EXPECT_EQ(first_page, std::vector<std::string>{}) << at;
+    }
+}
+
 // Entering the plane and leaving it at the script's end: the 3D view drawn after leaving shows
 // the plate where the view drawn on the way in showed it (the camera is restored, the points are
 // global again): every one of the four edges, told apart by their side of the plate's middle,

@@ -48,12 +48,12 @@ std::string Click(int x, int y) {
     return "press " + at + "release " + at;
 }
 
-// The wall's support sheet "Linienlager" (480 x 149, centred): the row of e at y 18 of its
-// view area, the state button from x 130.
+// The wall's support sheet "Linienlager" (480 x 149, centred): the row of e at y 24 of its
+// view area, the state button from x 124.
 std::string Wall_Support_Row_E() {
     const int x0 = std::max(0, std::min(NPIXEL_X / 2 - 240, NPIXEL_X - 481));
     const int y0 = std::max(0, std::min(NPIXEL_Y / 2 - 74, NPIXEL_Y - 150));
-    return "sheet Linienlager\n" + Click(x0 + 10 + 130 - 15, y0 + 36 + 18 - 5);
+    return "sheet Linienlager\n" + Click(x0 + 10 + 124 - 15, y0 + 36 + 24 - 5);
 }
 
 TEST_F(SelectedLines, TheSupportEntryCopiesTheReferencesSupportUnderOneUndoStep) {

@@ -191,15 +191,15 @@ struct Sheet_Place_Of {
     std::string Cancel() const { return "click \"Abbrechen\"\n"; }
 };
 
-// The plate sheet: the presets over the rows (y 8, from x 130 every 110), rows from y 38 every
-// 28 with the state buttons from x 130 every 55.
+// The plate sheet: the presets over the rows (y 11, from x 130 every 110), rows from y 40 every
+// 28 with the state buttons from x 124 every 70.
 TEST_F(LineSupports, ThePlateSheetsNavierPresetAndAllFree) {
     Application(104);
     Model_Plane* plane = New_Plane();
     Model_Line* l = Line(Point(0, 0, 0), Point(4, 0, 0));
     const Sheet_Place_Of g(510, 215);
     // Navier-Lager: g rigid, rotation about e free, about f rigid; its button then pressed.
-    Script("sheet Linienlager\n" + g.Choice(130 + 220, 8) + g.Ok());
+    Script("sheet Linienlager\n" + g.Choice(130 + 220, 11) + g.Ok());
     int changed = -1;
     Line_Support* r = Edit_Line_Support(l, nullptr, &changed);
     ASSERT_NE(r, nullptr);
@@ -212,18 +212,18 @@ TEST_F(LineSupports, ThePlateSheetsNavierPresetAndAllFree) {
     // The rows made by hand into the same combination: the preset shows pressed, and so pressing
     // "eingespannt" afterwards turns rotation e rigid as well.
     r->rot_f = 0;
-    Script("sheet Linienlager\n" + g.Choice(130, 38 + 28 * 2) + g.Choice(130 + 110, 8) + g.Ok());
+    Script("sheet Linienlager\n" + g.Choice(124, 40 + 28 * 2) + g.Choice(130 + 110, 11) + g.Ok());
     r = Edit_Line_Support(l, r, &changed);
     ASSERT_NE(r, nullptr) << Log();
     EXPECT_EQ(r->rot_e, -1.0);
     EXPECT_EQ(r->rot_f, -1.0);
     // All rows free: the support goes.
-    Script("sheet Linienlager\n" + g.Choice(130, 8) + g.Ok());
+    Script("sheet Linienlager\n" + g.Choice(130, 11) + g.Ok());
     r = Edit_Line_Support(l, r, &changed);
     EXPECT_EQ(r, nullptr);
     EXPECT_EQ(changed, 1);
     // Cancel: nothing made, nothing changed.
-    Script("sheet Linienlager\n" + g.Choice(130 + 220, 8) + g.Cancel());
+    Script("sheet Linienlager\n" + g.Choice(130 + 220, 11) + g.Cancel());
     EXPECT_EQ(Edit_Line_Support(l, nullptr, &changed), nullptr);
     EXPECT_EQ(changed, 0);
 }
@@ -233,8 +233,8 @@ TEST_F(LineSupports, TheWallSheetSetsItsTwoRows) {
     New_Plane();
     Model_Line* l = Line(Point(0, 0, 0), Point(4, 0, 0));
     const Sheet_Place_Of g(480, 149);
-    // Rows at y 4 + 14 and + 28: e rigid, f spring-then-rigid.
-    Script("sheet Linienlager\n" + g.Choice(130, 18) + g.Choice(130, 46) + g.Ok());
+    // Rows at y 10 + 14 and + 24: e rigid, f rigid.
+    Script("sheet Linienlager\n" + g.Choice(124, 24) + g.Choice(124, 48) + g.Ok());
     int changed = 0;
     Line_Support* r = Edit_Line_Support(l, nullptr, &changed);
     ASSERT_NE(r, nullptr);
@@ -319,3 +319,35 @@ TEST_F(LineSupports, TheSymbolIsTheYellowRectangleAtTheMiddle) {
 }
 
 } // namespace
+namespace {
+// The texts of the screen over one another, and those cut off, as the script waits for "Bild".
+std::vector<std::string> overprinted, cut;
+bool Read_Texts(int kind, const char* name, plat::Script_Spot*) {
+    if (kind != plat::Named_Wait || std::string(name) != "Bild") return false;
+    overprinted = plat::Gfx_Overprinted_Texts();
+    cut.clear();
+    for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts())
+        if (t.cut)
+            cut.push_back(t.text + " (" + std::to_string(t.x0) + "," + std::to_string(t.y0) + ")-(" +
+                          std::to_string(t.x1) + "," + std::to_string(t.y1) + ")");
+    return true;
+}
+} // namespace
+
+// The texts of both class sheets stand apart and whole: the rows' choices, their spring fields
+// and units, the mode list and its legend.
+TEST_F(LineSupports, TheClassSheetsTextsStandApart) {
+    for (int cls : {103, 104}) {
+        Application(cls);
+        New_Plane();
+        Model_Line* l = Line(Point(0, 0, 0), Point(4, 0, 0));
+        plat::Add_Script_Locator(0, Read_Texts);
+        overprinted = {"nicht gelesen"};
+        Script("sheet Linienlager\nwait \"Bild\"\n" + std::string("click \"Abbrechen\"\n"));
+        int changed = -1;
+        Edit_Line_Support(l, nullptr, &changed);
+        plat::Remove_Script_Locator(Read_Texts);
+        EXPECT_TRUE(overprinted.empty()) << cls << ": " << overprinted.front();
+        EXPECT_TRUE(cut.empty()) << cls << ": " << cut.front();
+    }
+}

@@ -5,12 +5,16 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kwint/btnkwint2/edbemop.h"
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/kwmatsheet.h"
 #include "kwint/positions/tests/script_events.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
 
 namespace {
 
@@ -99,6 +103,75 @@ TEST_F(MaterialSheet, CancelKeepsTheRecordConfirmHandsOnEveryGroup) {
     EXPECT_EQ(Edit_Area_Material(&m, &mask), 0);
     Script("sheet Materialeigenschaften\n" + Tab("Material") + Ok());
     EXPECT_EQ(Edit_Area_Material(&m, &mask), 1);
+}
+
+namespace {
+// Black pixels on the faces of the thickness page's two choices (inside their frames, where a
+// pressed face moves one pixel down and right), taken each time the script waits for "Bild".
+std::vector<std::pair<int, int>> marks;
+int face_x[2] = {}, face_y = 0;
+bool Take_Marks(int kind, const char* name, plat::Script_Spot*) {
+    if (kind != plat::Named_Wait || std::string(name) != "Bild") return false;
+    int n[2] = {};
+    for (int k = 0; k < 2; ++k)
+        for (int y = face_y + 2; y <= face_y + 13; ++y)
+            for (int x = face_x[k] + 2; x <= face_x[k] + 13; ++x)
+                n[k] += plat::Gfx_Pixel(x, y) == 0;
+    marks.push_back({n[0], n[1]});
+    return true;
+}
+// The top rows of black ink of the unit "10" and of its exponent (their columns and the rows
+// above the base line given), taken as the script waits for "Hoch"; -1 without ink.
+int unit_x = 0, unit_base = 0;
+std::vector<std::pair<int, int>> top_ink;
+int Top_Ink(int x0, int x1) {
+    for (int y = unit_base - 20; y <= unit_base + 2; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (plat::Gfx_Pixel(x, y) == 0) return y;
+    return -1;
+}
+bool Take_Top_Ink(int kind, const char* name, plat::Script_Spot*) {
+    if (kind != plat::Named_Wait || std::string(name) != "Hoch") return false;
+    top_ink.push_back({Top_Ink(unit_x, unit_x + 15), Top_Ink(unit_x + 16, unit_x + 28)});
+    return true;
+}
+} // namespace
+
+// The thermal coefficient's unit 10^-5 /K: the exponent stands raised over the base line of the
+// "10" beside it.
+TEST_F(MaterialSheet, TheThermalUnitRaisesItsExponent) {
+    Area_Material m = Concrete(8);
+    int mask = 0;
+    unit_x = x0 + 250, unit_base = ry() + 154;
+    top_ink.clear();
+    plat::Add_Script_Locator(0, Take_Top_Ink);
+    Script("sheet Materialeigenschaften\n" + Tab("Material") + "wait \"Hoch\"\n" + Cancel());
+    EXPECT_EQ(Edit_Area_Material(&m, &mask), 0);
+    plat::Remove_Script_Locator(Take_Top_Ink);
+    ASSERT_EQ(top_ink.size(), 1u);
+    ASSERT_GE(top_ink[0].first, 0) << "the 10";
+    ASSERT_GE(top_ink[0].second, 0) << "the exponent";
+    EXPECT_GE(top_ink[0].first - top_ink[0].second, 3) << "the exponent's top over the base's";
+}
+
+// Of the two thicknesses the chosen one alone shows the dot: "konstant" first, "veränderlich"
+// once it is clicked.
+TEST_F(MaterialSheet, TheChosenThicknessAloneShowsItsDot) {
+    Area_Material m = Concrete(8);
+    m.thickness_kind = 1;
+    int mask = 0;
+    face_x[0] = x0 + 20, face_x[1] = x0 + 150, face_y = ry();
+    marks.clear();
+    plat::Add_Script_Locator(0, Take_Marks);
+    Script("sheet Materialeigenschaften\n" + Tab("Dicken") + "wait \"Bild\"\n" +
+           "click \"ver\xC3\xA4nderlich\"\nsleep 200\nwait \"Bild\"\n" + Ok());
+    EXPECT_EQ(Edit_Area_Material(&m, &mask), 1);
+    plat::Remove_Script_Locator(Take_Marks);
+    EXPECT_EQ(m.thickness_kind, 2);
+    ASSERT_EQ(marks.size(), 2u);
+    // The dot is 21 pixels.
+    EXPECT_EQ(marks[0], (std::pair<int, int>{21, 0}));
+    EXPECT_EQ(marks[1], (std::pair<int, int>{0, 21}));
 }
 
 TEST_F(MaterialSheet, ConcreteToSteelAndBackRestoresTheGrade) {

@@ -148,13 +148,17 @@ TEST_F(Assistant, TheDescriptionsOfSchemesZeroAndTwo) {
         Lkassist_Structuring_Assistant();
     }
     EXPECT_EQ(ink[1], 0); // the road bridges have no description
-    // The same lines drawn by hand where the assistant draws them.
+    // The same lines drawn by hand where the assistant draws them, in the small font: each line
+    // ends inside the grey box (x up to L + 318).
     auto reference = [&](std::vector<const char*> lines) {
         pxFgc(Nearest_RGB_Color(212, 208, 200));
         pxRect(L + 12, T + 236, L + 318, T + 336);
         pxFgc(Nearest_RGB_Color(0, 0, 0));
-        Set_RFont(0);
-        for (size_t k = 0; k < lines.size(); ++k) pxText(L + 18, T + 254 + 15 * int(k), lines[k], -1);
+        Set_RFont(2);
+        for (size_t k = 0; k < lines.size(); ++k) {
+            EXPECT_LE(L + 18 + pxQTxX(lines[k], -1), L + 318) << lines[k];
+            pxText(L + 18, T + 254 + 15 * int(k), lines[k], -1);
+        }
         return Description_Ink();
     };
     int concrete = reference({"F\x81r Stahlbetonbauten oder gemischte Systeme", "mit Stahlbetonanteilen, die nach DIN 1055-100",
