@@ -462,6 +462,82 @@ TEST_F(KwintProgram, AFreshInstallationStartsEveryProgramWithoutAMissingFileMess
     EXPECT_TRUE(fs::exists(component + "/QUAD_ERG.OLI")); // zor printed the load case
 }
 
+// The road of examples/road on a fresh component through vemoenv: kwint draws the 6 x 4 m plate
+// by the rectangle macro of its event script, as a user clicks, and saves it on its end sheet:
+// the model file holds the four corners, the four lines that close the outline in turn and one
+// position bounded by them; the calculation input is written; every line of the script was
+// taken and no log holds a missing-file message.
+TEST_F(KwintProgram, TheRoadScriptDrawsThePlateAndSavesIt) {
+    const std::string common = "env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_PROGRAMPATH HOME=" + dir +
+                               " VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir + " VEMO_LOG=" + dir + "/log VEMO_WINDOWS=" + dir +
+                               "/windows VEMO_INPUT_SCRIPT=" + std::string(SUITE_SOURCE_DIR) +
+                               "/examples/road/road.script ";
+    auto run = [&](const std::string& command) {
+        const int raw = std::system(("cd " + dir + " && " + common + " timeout 120 " + command + " > " + dir +
+                                     "/out 2>&1")
+                                        .c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    ASSERT_EQ(run(Vemoenv + " create ROAD Platte 104 Strasse"), 0) << Read_Text(dir + "/out");
+    ASSERT_EQ(run(Vemoenv + " kwint ROAD"), 0) << Read_Text(dir + "/out") << Read_Text(dir + "/log");
+    const std::string log = Read_Text(dir + "/log") + Read_Text(dir + "/out");
+    EXPECT_EQ(log.find("Eingabeskript"), std::string::npos) << log;
+    EXPECT_EQ(Missing_File_Lines(log), std::vector<std::string>{});
+    const std::string folder = dir + "/ROOT/ROAD/";
+    const std::string model = Read_Text(folder + "ROAD.KWD");
+    // The block of the model file from its head line to the empty line after it, as rows of words.
+    auto block = [&](const std::string& head) {
+        std::vector<std::vector<std::string>> rows;
+        const size_t at = model.find("\n" + head + "\n");
+        if (at == std::string::npos) return rows;
+        std::istringstream in(model.substr(at + head.size() + 2));
+        for (std::string line; std::getline(in, line) && !line.empty();) {
+            std::istringstream words(line);
+            rows.emplace_back();
+            for (std::string w; words >> w;) rows.back().push_back(w);
+        }
+        return rows;
+    };
+    // The corners: point number, then x, y, z at words 3 to 5; the macro's reference point at the
+    // origin, 6 m along x and 4 m along the plane's y (the plate plane's y is the global -Y).
+    const auto points = block("POINTS 4");
+    ASSERT_EQ(points.size(), 4u) << model;
+    std::vector<std::pair<double, double>> corners;
+    for (const auto& p : points) {
+        ASSERT_GE(p.size(), 6u);
+        EXPECT_EQ(std::stod(p[5]), 0.0);
+        corners.push_back({std::stod(p[3]), std::stod(p[4])});
+    }
+    std::vector<std::pair<double, double>> sorted = corners;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::pair<double, double>>{{0, -4}, {0, 0}, {6, -4}, {6, 0}}));
+    // Each line joins two corners, the next line starts where the last ended, the last ends at the
+    // first line's start, and the sides are 6 and 4 m long.
+    const auto lines = block("LINES 4");
+    ASSERT_EQ(lines.size(), 4u) << model;
+    std::vector<double> lengths;
+    for (size_t k = 0; k < 4; ++k) {
+        const int a = std::stoi(lines[k][3]), b = std::stoi(lines[k][4]);
+        ASSERT_TRUE(a >= 1 && a <= 4 && b >= 1 && b <= 4) << a << " " << b;
+        EXPECT_EQ(a, std::stoi(lines[(k + 3) % 4][4]));
+        lengths.push_back(std::hypot(corners[size_t(b - 1)].first - corners[size_t(a - 1)].first,
+                                     corners[size_t(b - 1)].second - corners[size_t(a - 1)].second));
+    }
+    std::sort(lengths.begin(), lengths.end());
+    EXPECT_EQ(lengths, (std::vector<double>{4, 4, 6, 6}));
+    // One position (kind 1) bounded by the four lines.
+    const auto areas = block("AREAS 1");
+    ASSERT_EQ(areas.size(), 2u) << model;
+    EXPECT_EQ(areas[0][3], "1");
+    EXPECT_EQ(areas[0][4], "4");
+    ASSERT_EQ(areas[1].size(), 8u);
+    std::vector<std::string> bounding = {areas[1][0], areas[1][2], areas[1][4], areas[1][6]};
+    std::sort(bounding.begin(), bounding.end());
+    EXPECT_EQ(bounding, (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_TRUE(fs::exists(folder + "ROADXXUV.EIN"));
+    EXPECT_EQ(Read_Text(folder + "ROAD.RTI").substr(0, 7), "SAVE 1\n");
+}
+
 // vemoenv gives a user's DRAM the installation's user files it lacks and keeps every file the
 // user has, changed or not.
 TEST_F(KwintProgram, VemoenvGivesTheUserDataOnceAndNeverOverwritesTheUsersFiles) {
