@@ -226,10 +226,19 @@ void Folder_Click(int kind, bool checked) {
     }
 }
 
-int Tree_Check_Callback(TreeView*, TreeViewItem* item, int event, TreeViewData*) {
+int Tree_Check_Callback(TreeView*, TreeViewItem* item, int event, TreeViewData* data) {
+    // The tree has turned the item's check bit already; the handler decides from the bit as the
+    // click found it. A folder's box then shows what its click did (all selected or none).
+    const bool check = (event & TREEVIEW_EV_CHECK) && data;
+    if (check) data->flags ^= TREEVIEW_SELECTED;
+    const int was = check ? data->flags & TREEVIEW_SELECTED : 0;
     int flags = (event & TREEVIEW_EV_SELECT) ? 1 : 0;
     if (getkeymask() & 2) flags |= 0x4000; // Ctrl: the alternative click
-    return Handle_Tree_Check(item, flags) == -5 ? 1 : 0;
+    const int handled = Handle_Tree_Check(item, flags);
+    const Tree_Item_Data* d = Data_Of(item);
+    if (check && handled == -5 && d && Folder_Kind(d->kind) && !(flags & 0x4000))
+        data->flags = was ? data->flags & ~TREEVIEW_SELECTED : data->flags | TREEVIEW_SELECTED;
+    return handled == -5 ? 1 : 0;
 }
 
 void Place_Tree() {

@@ -81,6 +81,8 @@ class ScriptNames : public ::testing::Test {
         Add_Connected_Text_to_Button_of_PS(grey, "Grau");
         int with_text = Add_Single_Button_to_PS(x + 200, y + 260, 5, 1, 0, &face, 0);
         Add_Connected_Text_to_Button_of_PS(with_text, "Rechnen");
+        int tipped = Add_Single_Button_to_PS(x + 300, y + 260, 6, 1, 0, &face, 0);
+        Set_Comment_to_Button_PS(tipped, "einen neuen\nStab\nanlegen");
         reg = Add_Register_to_PS(x + 10, y + 30, x + 390, y + 120);
         Add_Member_to_Register(reg, x + 10, x + 99, 1000, "eins");
         Add_Member_to_Register(reg, x + 100, x + 199, 1001, "oben\nzwei");
@@ -110,6 +112,8 @@ TEST_F(ScriptNames, ControlsAreClickedByTheirTextsWhereverTheSheetStands) {
         {"click Rechnen\n", 5, 1, 0, 0},             // its connected text, without quotes
         {"click \"drei\"\n", 1002, 3, 0, 0},         // a register's tab
         {"click \"zwei\"\n", 1001, 2, 0, 0},         // the main line of a two-line tab
+        {"click \"einen neuen Stab anlegen\"\n", 6, 1, 0, 0}, // a tool tip of three lines, joined
+        {"click \"Stab\"\n", 6, 1, 0, 0},           // or by one of its lines
         {"choose \"Lastfall 2\"\n", kList, 1, 2, 0}, // a list row (the separator skipped)
         {"choose \"Fläche\"\n", kDropdown, 1, 0, 1}, // opens the drop-down, chooses its row
     };

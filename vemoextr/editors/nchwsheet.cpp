@@ -269,6 +269,7 @@ int Nchw_Global_Settings_Sheet(void) {
     ok_rect[0] = right - 150, ok_rect[1] = bottom - 36, ok_rect[2] = right - 150 + 63;
     ok_rect[3] = bottom - 36 + 23;
     Set_Windows_Break_Button(2);
+    Set_ShortKeyOK_Returnvalue(1); // the confirm button, also by its name "OK"
     Activate_Prop_Sheet();
     int yes = 1, result = 0;
     for (;;) {

@@ -596,6 +596,194 @@ TEST_F(KwintProgram, AFreshInstallationStartsEveryProgramWithoutAMissingFileMess
     EXPECT_TRUE(fs::exists(component + "/QUAD_ERG.OLI")); // zor printed the load case
 }
 
+// The road of examples/road on a fresh component through vemoenv: kwint draws the 6 x 4 m plate
+// by the rectangle macro of its event script, as a user clicks, and its quick start saves it and
+// runs it: the model file holds the four corners, the four lines that close the outline in turn
+// and one position bounded by them; the calculation input is written and the run ended with
+// STAT 1; every line of the script was taken and no log holds a missing-file message.
+TEST_F(KwintProgram, TheRoadScriptDrawsThePlateAndSavesIt) {
+    const std::string common = "env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_PROGRAMPATH HOME=" + dir +
+                               " VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir + " VEMO_LOG=" + dir + "/log VEMO_WINDOWS=" + dir +
+                               "/windows VEMO_INPUT_SCRIPT=" + std::string(SUITE_SOURCE_DIR) +
+                               "/examples/road/road.script ";
+    auto run = [&](const std::string& command) {
+        const int raw = std::system(("cd " + dir + " && " + common + " timeout 120 " + command + " > " + dir +
+                                     "/out 2>&1")
+                                        .c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    ASSERT_EQ(run(Vemoenv + " create ROAD Platte 104 Strasse"), 0) << Read_Text(dir + "/out");
+    ASSERT_EQ(run(Vemoenv + " kwint ROAD"), 0) << Read_Text(dir + "/out") << Read_Text(dir + "/log");
+    const std::string log = Read_Text(dir + "/log") + Read_Text(dir + "/out");
+    EXPECT_EQ(log.find("Eingabeskript"), std::string::npos) << log;
+    EXPECT_EQ(Missing_File_Lines(log), std::vector<std::string>{});
+    const std::string folder = dir + "/ROOT/ROAD/";
+    const std::string model = Read_Text(folder + "ROAD.KWD");
+    // The block of the model file from its head line to the empty line after it, as rows of words.
+    auto block = [&](const std::string& head) {
+        std::vector<std::vector<std::string>> rows;
+        const size_t at = model.find("\n" + head + "\n");
+        if (at == std::string::npos) return rows;
+        std::istringstream in(model.substr(at + head.size() + 2));
+        for (std::string line; std::getline(in, line) && !line.empty();) {
+            std::istringstream words(line);
+            rows.emplace_back();
+            for (std::string w; words >> w;) rows.back().push_back(w);
+        }
+        return rows;
+    };
+    // The corners: point number, then x, y, z at words 3 to 5; the macro's reference point at the
+    // origin, 6 m along x and 4 m along the plane's y (the plate plane's y is the global -Y).
+    const auto points = block("POINTS 4");
+    ASSERT_EQ(points.size(), 4u) << model;
+    std::vector<std::pair<double, double>> corners;
+    for (const auto& p : points) {
+        ASSERT_GE(p.size(), 6u);
+        EXPECT_EQ(std::stod(p[5]), 0.0);
+        corners.push_back({std::stod(p[3]), std::stod(p[4])});
+    }
+    std::vector<std::pair<double, double>> sorted = corners;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::pair<double, double>>{{0, -4}, {0, 0}, {6, -4}, {6, 0}}));
+    // Each line joins two corners, the next line starts where the last ended, the last ends at the
+    // first line's start, and the sides are 6 and 4 m long.
+    const auto lines = block("LINES 4");
+    ASSERT_EQ(lines.size(), 4u) << model;
+    std::vector<double> lengths;
+    for (size_t k = 0; k < 4; ++k) {
+        const int a = std::stoi(lines[k][3]), b = std::stoi(lines[k][4]);
+        ASSERT_TRUE(a >= 1 && a <= 4 && b >= 1 && b <= 4) << a << " " << b;
+        EXPECT_EQ(a, std::stoi(lines[(k + 3) % 4][4]));
+        lengths.push_back(std::hypot(corners[size_t(b - 1)].first - corners[size_t(a - 1)].first,
+                                     corners[size_t(b - 1)].second - corners[size_t(a - 1)].second));
+    }
+    std::sort(lengths.begin(), lengths.end());
+    EXPECT_EQ(lengths, (std::vector<double>{4, 4, 6, 6}));
+    // One position (kind 1) bounded by the four lines.
+    const auto areas = block("AREAS 1");
+    ASSERT_EQ(areas.size(), 2u) << model;
+    EXPECT_EQ(areas[0][3], "1");
+    EXPECT_EQ(areas[0][4], "4");
+    ASSERT_EQ(areas[1].size(), 8u);
+    std::vector<std::string> bounding = {areas[1][0], areas[1][2], areas[1][4], areas[1][6]};
+    std::sort(bounding.begin(), bounding.end());
+    EXPECT_EQ(bounding, (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_TRUE(fs::exists(folder + "ROADXXUV.EIN"));
+    EXPECT_NE(Read_Text(folder + "ROAD.RTI").find("\nSTAT 1\n"), std::string::npos) << Read_Text(folder + "ROAD.RTI");
+}
+
+// The whole road of examples/road as scripts/run-example runs it on a fresh DRAM and TEMP: kwint,
+// headless on the event script, models the simply supported plate of 6 x 4 m (t = 0.20 m, C30/37,
+// line supports on its four edges, the load cases G with the self weight and Q with 5 kN/m2, the
+// verification "Bemessung nach EN 1992-1-1" over 1.35 G + 1.5 Q, elements of 0.25 m) and runs the
+// chain from its quick start; run-example then runs the chain, zor and the viewer and prints its
+// summary. Every program ends with STAT 1, no log holds a missing-file message, the support
+// forces equal the loads, and the centre's deflection and moments of both load cases lie within
+// 1 % of the plate series (Navier's double series with the shear deformation of the elements:
+// E = E_cm of C30/37 = 22000 (f_cm / 10)^0.3 with f_cm = 38 MN/m2, nu = 0.2, shear factor 5/6).
+TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
+    const std::string folder = dir + "/road";
+    const int raw = std::system(("env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_APPNR HOME=" + dir +
+                                 " RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=" + SUITE_BINARY_DIR +
+                                 " RUN_EXAMPLE_DIR=" + folder + " " + SUITE_SOURCE_DIR +
+                                 "/scripts/run-example road > " + dir + "/out 2>&1")
+                                    .c_str());
+    const std::string out = Read_Text(dir + "/out");
+    ASSERT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << out;
+    const std::string summary = out.substr(std::min(out.size(), out.find("== summary:")));
+    for (const char* p : {"uvalgn3d    STAT 1", "uvaldy3d    STAT 1", "uvalnw3d    STAT 1", "zor         STAT 1"})
+        EXPECT_NE(summary.find(p), std::string::npos) << p << "\n" << out;
+    // Every step of kwint's script was taken; kwint's quick start ran the launcher to the design.
+    const std::string kwint_log = Read_Text(folder + "/kwint.log"), kwint_vemo = Read_Text(folder + "/kwint.vemo.log");
+    EXPECT_EQ(kwint_vemo.find("Eingabeskript"), std::string::npos) << kwint_vemo;
+    for (const char* step : {"RUN_UVAL: uvalgn3d ROADXXUV.EIN", "RUN_UVAL: uvaldy3d ROADXXUV.000",
+                             "RUN_UVAL: uvalnw3d ROADXXUV.000"})
+        EXPECT_NE(kwint_log.find(step), std::string::npos) << step << "\n" << kwint_log;
+    std::string logs = out + kwint_log + kwint_vemo;
+    for (const char* f : {"uvalgn3d.log", "uvaldy3d.log", "uvalnw3d.log", "zor.log", "ROAD.EQZ"})
+        logs += Read_Text(folder + "/" + f);
+    EXPECT_EQ(Missing_File_Lines(logs), std::vector<std::string>{});
+    // The model as kwint wrote it: the plate's thickness, E and nu in the calculation input.
+    const std::string input = Read_Text(folder + "/ROADXXUV.EIN");
+    const double t = 0.20, nu = 0.2, E = 22000e3 * std::pow(3.8, 0.3); // kN/m2
+    double t_in = 0, E_in = 0, nu_in = 0;
+    ASSERT_EQ(std::sscanf(input.c_str() + input.find("\nMATERIAL\n") + 10, "%lf %lf %lf", &t_in, &E_in, &nu_in), 3);
+    EXPECT_DOUBLE_EQ(t_in, t);
+    EXPECT_NEAR(E_in, E, 1.0);
+    EXPECT_DOUBLE_EQ(nu_in, nu);
+    // Loads and support forces of both load cases: G = 25 kN/m3 * 0.2 m, Q = 5 kN/m2, on 24 m2.
+    const double area = 6.0 * 4.0, q[2] = {25.0 * t, 5.0};
+    std::vector<double> sums;
+    std::istringstream equilibrium(Read_Text(folder + "/ROADdy3d.tmp"));
+    for (std::string line; std::getline(equilibrium, line);)
+        if (line.find("Summe der") != std::string::npos) {
+            std::istringstream words(line.substr(line.find(':') + 1));
+            double x, y, z;
+            if (words >> x >> y >> z) sums.push_back(z);
+        }
+    ASSERT_EQ(sums.size(), 4u) << Read_Text(folder + "/ROADdy3d.tmp");
+    for (int lc = 0; lc < 2; ++lc) {
+        EXPECT_NEAR(sums[size_t(2 * lc)], q[lc] * area, 0.01) << lc;
+        EXPECT_NEAR(sums[size_t(2 * lc + 1)], -q[lc] * area, 0.01) << lc;
+    }
+    // The centre node (x 3, y -2) from the system data's coordinates.
+    const std::string system = Read_Text(folder + "/ROADXXUV.000");
+    std::istringstream koor(system.substr(system.find("\nKOOR") + 1));
+    std::string centre;
+    for (std::string line; std::getline(koor, line);) {
+        std::istringstream words(line);
+        std::string n;
+        double x, y, z;
+        if (!(words >> n >> x >> y >> z)) continue;
+        if (std::abs(x - 3) < 1e-4 && std::abs(y + 2) < 1e-4) {
+            centre = n;
+            break;
+        }
+    }
+    ASSERT_FALSE(centre.empty());
+    // Navier's series for the simply supported plate a x b under q with the shear deformation:
+    // w = sum 16 q / (pi^2 m n) / (D alpha^4) (1 + D alpha^2 / (k G t)) at the centre's signs,
+    // m_x = sum 16 q / (pi^2 m n) (am^2 + nu bn^2) / alpha^4, m_y alike.
+    const double a = 6.0, b = 4.0, D = E * t * t * t / (12 * (1 - nu * nu)), G = E / (2 * (1 + nu)), k = 5.0 / 6.0;
+    double w1 = 0, mx1 = 0, my1 = 0; // per kN/m2
+    for (int m = 1; m < 200; m += 2)
+        for (int n = 1; n < 200; n += 2) {
+            const double am = m * M_PI / a, bn = n * M_PI / b, alpha2 = am * am + bn * bn;
+            const double qmn = 16.0 / (M_PI * M_PI * m * n) * ((m / 2 + n / 2) % 2 ? -1 : 1);
+            w1 += qmn / (D * alpha2 * alpha2) * (1 + D * alpha2 / (k * G * t));
+            mx1 += qmn * (am * am + nu * bn * bn) / (alpha2 * alpha2);
+            my1 += qmn * (bn * bn + nu * am * am) / (alpha2 * alpha2);
+        }
+    for (int lc = 0; lc < 2; ++lc) {
+        // The layer's row of the centre: u_x, u_y, u_z in mm, then rotations, m_xx, m_yy.
+        std::istringstream layer(Read_Text(folder + "/ROADL00" + std::to_string(lc + 1) + ".tlx"));
+        std::vector<double> row;
+        for (std::string line; std::getline(layer, line);) {
+            std::istringstream words(line);
+            std::string n;
+            if (!(words >> n) || n != centre) continue;
+            for (double v; words >> v;) row.push_back(v);
+            break;
+        }
+        ASSERT_GE(row.size(), 11u) << lc;
+        SCOPED_TRACE(lc);
+        EXPECT_NEAR(row[2], 1000 * w1 * q[lc], 0.01 * 1000 * w1 * q[lc]);
+        EXPECT_NEAR(row[9], mx1 * q[lc], 0.01 * mx1 * q[lc]);
+        EXPECT_NEAR(row[10], my1 * q[lc], 0.01 * my1 * q[lc]);
+    }
+    // The design's summary layer, zor's print lists of the load cases and the design, the
+    // viewer's picture of the contour.
+    EXPECT_TRUE(fs::exists(folder + "/ROADBEMS.TLX"));
+    for (const char* list : {"ROAD_ERG.OLI", "ROAD_BNW.OLI", "ROAD_SYS.pdf", "ROAD_ERG.pdf"})
+        EXPECT_TRUE(fs::exists(folder + "/" + list)) << list;
+    const Png_Pixels view = Read_Png(folder + "/ROAD_view.png");
+    ASSERT_GT(view.w, 0);
+    std::vector<uint32_t> colours(view.rgb);
+    std::sort(colours.begin(), colours.end());
+    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+    EXPECT_GT(colours.size(), 8u) << "the contour's bands of colour";
+}
+
 // vemoenv gives a user's DRAM the installation's user files it lacks and keeps every file the
 // user has, changed or not.
 TEST_F(KwintProgram, VemoenvGivesTheUserDataOnceAndNeverOverwritesTheUsersFiles) {
