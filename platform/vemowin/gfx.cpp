@@ -891,7 +891,7 @@ std::vector<std::string> Gfx_Overprinted_Texts() {
             // A text drawn twice a pixel apart is bold.
             if (p.text == q.text && std::abs(p.x0 - q.x0) <= 1 && std::abs(p.y0 - q.y0) <= 1)
                 continue;
-            out.push_back("\"" + Gfx_Text_Utf8(q.text.c_str()) + "\" \xc3\xbc" "ber \"" +
+            out.push_back("\"" + Gfx_Text_Utf8(q.text.c_str()) + Gfx_Text_Utf8("\" \x81" "ber \"") +
                           Gfx_Text_Utf8(p.text.c_str()) + "\"");
         }
     return out;

@@ -2699,10 +2699,10 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
     for (int i : shown) {
         const Control& c = controls[size_t(i)];
         const Box b{c.x0, c.y0, c.x1 + (c.kind == kFloat && c.steps ? kStepWidth : 0), c.y1};
-        if (!Contains(sheet, b)) note(Describe(c) + " liegt au\xc3\x9f" "erhalb des Blattes");
+        if (!Contains(sheet, b)) note(Describe(c) + Utf8(" liegt au\xE1" "erhalb des Blattes"));
         for (const Control* r : registers)
             if (r != &c && Overlap(b, {r->x0, r->y0, r->x1, r->y1}) && !Contains(Page_Of(*r), b))
-                note(Describe(c) + " reicht \xc3\xbc" "ber den Rand der Registerseite");
+                note(Describe(c) + Utf8(" reicht \x81" "ber den Rand der Registerseite"));
     }
     for (size_t a = 0; a < shown.size(); ++a)
         for (size_t b = a + 1; b < shown.size(); ++b) {
@@ -2712,7 +2712,7 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
             if (Belong_Together(p, shown[a] + 1, q, shown[b] + 1)) continue;
             const Box bp{p.x0, p.y0, p.x1 + (p.kind == kFloat && p.steps ? kStepWidth : 0), p.y1};
             const Box bq{q.x0, q.y0, q.x1 + (q.kind == kFloat && q.steps ? kStepWidth : 0), q.y1};
-            if (Overlap(bp, bq)) note(Describe(p) + " \xc3\xbc" "berdeckt " + Describe(q));
+            if (Overlap(bp, bq)) note(Describe(p) + Utf8(" \x81" "berdeckt ") + Describe(q));
         }
     // Texts wider than their controls.
     for (int i : shown) {
@@ -2741,7 +2741,7 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
             }
     }
     for (const auto& l : plat::ui::Sheet_String_Lists(s->id, 0, 0)) {
-        if (!Contains(sheet, {l.x0, l.y0, l.x1, l.y1})) note("Liste liegt au\xc3\x9f" "erhalb des Blattes");
+        if (!Contains(sheet, {l.x0, l.y0, l.x1, l.y1})) note(Utf8("Liste liegt au\xE1" "erhalb des Blattes"));
         for (const auto& row : l.rows)
             if (Text_Width(row, 0) > 8 * l.width + 2)
                 note("Listenzeile \"" + Utf8(row) + "\" ist breiter als ihre Liste");
@@ -2763,7 +2763,7 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
             if (!Overlap({p.x0, p.y0, p.x1, p.y1}, {q.x0, q.y0, q.x1, q.y1})) continue;
             if (p.text == q.text && std::abs(p.x0 - q.x0) <= 1 && std::abs(p.y0 - q.y0) <= 1)
                 continue;
-            note("Text \"" + Utf8(q.text) + "\" \xc3\xbc" "ber Text \"" + Utf8(p.text) + "\"");
+            note("Text \"" + Utf8(q.text) + Utf8("\" \x81" "ber Text \"") + Utf8(p.text) + "\"");
         }
     // The texts drawn on the sheet by its calls do not run across a control's edge.
     for (const auto& t : s->labels) {
