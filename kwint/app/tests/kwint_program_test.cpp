@@ -754,6 +754,7 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
             mx1 += qmn * (am * am + nu * bn * bn) / (alpha2 * alpha2);
             my1 += qmn * (bn * bn + nu * am * am) / (alpha2 * alpha2);
         }
+    double m_centre[2] = {0, 0}; // m_xx, m_yy of 1.35 G + 1.5 Q
     for (int lc = 0; lc < 2; ++lc) {
         // The layer's row of the centre: u_x, u_y, u_z in mm, then rotations, m_xx, m_yy.
         std::istringstream layer(Read_Text(folder + "/ROADL00" + std::to_string(lc + 1) + ".tlx"));
@@ -770,7 +771,52 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
         EXPECT_NEAR(row[2], 1000 * w1 * q[lc], 0.01 * 1000 * w1 * q[lc]);
         EXPECT_NEAR(row[9], mx1 * q[lc], 0.01 * mx1 * q[lc]);
         EXPECT_NEAR(row[10], my1 * q[lc], 0.01 * my1 * q[lc]);
+        for (int j = 0; j < 2; ++j) m_centre[j] += (lc ? 1.5 : 1.35) * row[size_t(9 + j)];
     }
+    // The design at the centre from the design moments 1.35 m_G + 1.5 m_Q of the layers (m_xy
+    // vanishes there, so the lower layers 1 and 2 take m_xx and m_yy as they stand). The
+    // position's EN 1992-1-1 defaults: C30/37 with f_cd = 0.85 * 30 / 1.5, the parabola-rectangle
+    // (eps_c2 2 per mille, eps_cu2 3.5, n 2), B500 with the rising branch to f_tk / 1.15 = 525 /
+    // 1.15 at eps_su 25 per mille, the axis distances 3.5 cm (layer 1) and 4.5 cm (layer 2) of the
+    // lower face, so d = 16.5 and 15.5 cm. For a moment this small the steel reaches eps_su; the
+    // concrete edge strain eps_c follows from m = F_c z with x = d eps_c / (eps_c + eps_s),
+    // F_c = alpha_R x f_cd, z = d - k_a x (alpha_R = eps_c/2 - eps_c^2/12, k_a = (8 - eps_c) /
+    // (4 (6 - eps_c)) up to 2 per mille, alpha_R = (3 eps_c - 2) / (3 eps_c), k_a = (eps_c (3 eps_c
+    // - 4) + 2) / (2 eps_c (3 eps_c - 2)) above), and a_s = F_c / sigma_s.
+    const double fcd = 0.85 * 30 / 1.5, eud = 25.0, sigma_s = 525 / 1.15; // MN/m2, the steel at eps_su
+    auto hand_as = [&](double m_knm, double d) { // cm2/m
+        auto section = [&](double ec, double& fc) {
+            const double x = d * ec / (ec + eud);
+            const double alpha = ec <= 2 ? ec / 2 - ec * ec / 12 : (3 * ec - 2) / (3 * ec);
+            const double ka = ec <= 2 ? (8 - ec) / (4 * (6 - ec)) : (ec * (3 * ec - 4) + 2) / (2 * ec * (3 * ec - 2));
+            fc = alpha * x * fcd; // MN/m
+            return fc * (d - ka * x); // MNm/m
+        };
+        double lo = 0, hi = 3.5, fc = 0;
+        for (int i = 0; i < 80; ++i) {
+            const double ec = (lo + hi) / 2;
+            (section(ec, fc) < m_knm / 1000 ? lo : hi) = ec;
+        }
+        section(lo, fc);
+        return fc / sigma_s * 1e4;
+    };
+    // The design's summary layer: a record "21 <node> <flags>", then a_s1o, a_s2o, a_s1u, a_s2u ...
+    std::istringstream bems(Read_Text(folder + "/ROADBEMS.TLX"));
+    std::vector<double> design;
+    for (std::string line; std::getline(bems, line);) {
+        std::istringstream words(line);
+        std::string kind, n;
+        if (!(words >> kind >> n) || kind != "21" || n != centre || !std::getline(bems, line)) continue;
+        std::istringstream values(line);
+        for (double v; values >> v;) design.push_back(v);
+        break;
+    }
+    ASSERT_GE(design.size(), 4u) << "the centre's design record";
+    EXPECT_NEAR(m_centre[1], 2.85 * my1 * 5.0, 0.01 * 2.85 * my1 * 5.0);
+    EXPECT_NEAR(design[2], hand_as(m_centre[0], 0.165), 0.01 * hand_as(m_centre[0], 0.165)) << "a_s1u";
+    EXPECT_NEAR(design[3], hand_as(m_centre[1], 0.155), 0.01 * hand_as(m_centre[1], 0.155)) << "a_s2u";
+    EXPECT_NEAR(design[0], 0, 1e-6) << "a_s1o";
+    EXPECT_NEAR(design[1], 0, 1e-6) << "a_s2o";
     // The design's summary layer, zor's print lists of the load cases and the design, the
     // viewer's picture of the contour.
     EXPECT_TRUE(fs::exists(folder + "/ROADBEMS.TLX"));
