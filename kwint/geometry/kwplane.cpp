@@ -479,6 +479,12 @@ void Switch_To_Plane(Model_Plane* p) {
     Setup_Plane_Edit_Screen(p->name);
     // 7.
     Plane_Mode_Menu(p == last_edited ? 1 : 0);
+    // An undo in plane editing replaces the model and frees the plane entered: the plane edited
+    // from here on is the one the restored model holds (none when it has lost it).
+    bool listed = false;
+    for (const Model_Plane* q = head; q && !listed; q = q->next)
+        listed = q == p;
+    if (!listed) p = active;
     last_edited = p;
     // 8. The loads selected as a whole in plane editing become selected per component.
     Set_View_Mode(0);
@@ -492,7 +498,7 @@ void Switch_To_Plane(Model_Plane* p) {
     // 10.
     Store_Plane_View_Into(p);
     active = nullptr;
-    active_origin_x = p->origin_x, active_origin_y = p->origin_y;
+    if (p) active_origin_x = p->origin_x, active_origin_y = p->origin_y;
     // 11.
     Plane_Points_To_Global();
     Restore_Camera();
