@@ -251,8 +251,12 @@ TEST_F(Wendarok_Run, AResizeKeepsTheCurrentEntryTableAndTicks) {
     Component_Lists(comp);
     // After the resize the views stand elsewhere (S = 80 at 1120): the tables view now starts
     // at x 366, its rows at the same heights; the deflection is opened there, object 2 unticked.
+    // A scripted double click is one only within the double-click time of the press before:
+    // the rebuild after the resize may take longer than that, so a press on the empty objects
+    // view comes first, as the first press of a user's double click would.
     const std::string script = Start + Tick_Deflection + "frame 2\nresize 1120 800\nsheet\n" +
-                               Double(500, Row_Y(6)) + "sleep 20\n" + Click(900, Row_Y(2)) +
+                               Click(900, 600) + Double(500, Row_Y(6)) + "sleep 20\n" +
+                               Click(900, Row_Y(2)) +
                                Click(1120 / 2 - 320 + 576 + 10, 800 - 29 + 8);
     ASSERT_EQ(Run(comp, script, "no\n"), 0) << Log();
     const std::string s = Read(comp / "FALTS000.PSL");
