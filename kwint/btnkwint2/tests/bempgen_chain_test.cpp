@@ -57,11 +57,7 @@ TEST_F(GeneralPageChain, AxisDistancesEnteredOnTheSheetReachTheDesignModule) {
     EXPECT_DOUBLE_EQ(record->Axis_Distance_Neg_2, 4.5);
     // The model file, loaded and saved by kwint.
     const std::string component = dir + "/QUAD";
-    std::filesystem::create_directories(component);
-    FILE* f = std::fopen((component + "/QUAD.KWD").c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    ASSERT_EQ(Write_Data_to_File(f), 1);
-    std::fclose(f);
+    ASSERT_TRUE(Geo_Write_Model(component));
     ASSERT_EQ(Geo_Save_Headless(dir, component, "QUAD", 104), 0)
         << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
     const std::string qz = Geo_Read_Text(component + "/QUADXXQZ.EIN");

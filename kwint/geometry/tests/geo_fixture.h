@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "kwint/app/kwdata.h"
 #include "kwint/app/kwglobopt.h"
 #include "kwint/app/kwloadcase.h"
 #include "kwint/app/kwmain.h"
@@ -46,19 +47,24 @@ inline int Geo_Run_Program(const std::string& folder, const std::string& program
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
-// Runs kwint headless on the component folder (its model file <id>.KWD) under the test folder
-// dir, with the application number, and ends the input at once with saving: the menu
-// "Datenzustand" -> "Ende", OK of the exit dialog in the middle of the 640 x 480 screen. Answers
-// the exit status; kwint's console output is <component>/kwint.out, its log dir/kwint.log.
-inline int Geo_Save_Headless(const std::string& dir, const std::string& component,
-                             const std::string& id, int application) {
-    for (const std::string& sub : {component, dir + "/windows"})
-        std::filesystem::create_directories(sub);
+// The exit of the input with saving: the menu "Datenzustand" -> "Ende", OK of the exit dialog
+// in the middle of the 640 x 480 screen.
+inline std::string Geo_End_With_Saving() {
     const int x0 = 320 - 152, y0 = 240 - 150;
     const std::string ok = std::to_string(x0 + 278) + " " + std::to_string(y0 + 279) + "\n";
-    Geo_Write_Text(dir + "/script", "menu Datenzustand\nkey 336\nkey 336\nkey 336\nkey 336\n"
-                                    "key 336\nkey 336\nkey 336\nkey 13\nsheet Eingabe beenden\n"
-                                    "press " + ok + "release " + ok);
+    return "menu Datenzustand\nkey 336\nkey 336\nkey 336\nkey 336\n"
+           "key 336\nkey 336\nkey 336\nkey 13\nsheet Eingabe beenden\n"
+           "press " + ok + "release " + ok;
+}
+
+// Runs kwint headless with the event script on the component folder (its model file <id>.KWD)
+// under the test folder dir, with the application number. Answers the exit status; kwint's
+// console output is <component>/kwint.out, its log dir/kwint.log.
+inline int Geo_Run_Kwint(const std::string& dir, const std::string& component,
+                         const std::string& id, int application, const std::string& script) {
+    for (const std::string& sub : {component, dir + "/windows"})
+        std::filesystem::create_directories(sub);
+    Geo_Write_Text(dir + "/script", script);
     Geo_Write_Text(dir + "/answers", "");
     const std::string command =
         "cd '" + component + "' && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_PNG_DIR=" +
@@ -70,6 +76,22 @@ inline int Geo_Save_Headless(const std::string& dir, const std::string& componen
         " > kwint.out 2>&1";
     const int raw = std::system(command.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// Runs kwint headless on the component and ends the input at once with saving.
+inline int Geo_Save_Headless(const std::string& dir, const std::string& component,
+                             const std::string& id, int application) {
+    return Geo_Run_Kwint(dir, component, id, application, Geo_End_With_Saving());
+}
+
+// Writes the model in memory as the component folder's model file <id>.KWD; false when it
+// cannot be written.
+inline bool Geo_Write_Model(const std::string& component, const std::string& id = "QUAD") {
+    std::filesystem::create_directories(component);
+    FILE* f = std::fopen((component + "/" + id + ".KWD").c_str(), "wb");
+    if (!f) return false;
+    const int written = Write_Data_to_File(f);
+    return std::fclose(f) == 0 && written == 1;
 }
 
 // The words of a text (blanks and line ends do not count).

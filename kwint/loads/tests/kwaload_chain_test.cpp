@@ -108,11 +108,7 @@ TEST_F(AreaLoadChain, TheLoadedSquarePlateSavedHeadlessCalculatesOnItsOwnInputs)
     l->area = position;
     l->q1[2] = 5;
     const std::string component = dir + "/QUAD";
-    std::filesystem::create_directories(component);
-    FILE* f = std::fopen((component + "/QUAD.KWD").c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    ASSERT_EQ(Write_Data_to_File(f), 1);
-    std::fclose(f);
+    ASSERT_TRUE(Geo_Write_Model(component));
     ASSERT_EQ(Geo_Save_Headless(dir, component, "QUAD", 104), 0)
         << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
     const std::string ours = Geo_Read_Text(component + "/QUADXXUV.EIN");

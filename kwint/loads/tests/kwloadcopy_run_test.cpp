@@ -60,21 +60,6 @@ class LoadCopyRun : public LoadTest {
         Clear_Area_Loads();
         LoadTest::TearDown();
     }
-    // kwint on the component with the script; its exit status.
-    int Run_Kwint(const std::string& component, const std::string& script) {
-        Geo_Write_Text(dir + "/script", script);
-        Geo_Write_Text(dir + "/answers", "");
-        std::filesystem::create_directories(dir + "/windows");
-        const std::string command =
-            "cd '" + component + "' && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_PNG_DIR=" +
-            dir + " VEMO_LOG=" + dir + "/kwint.log VEMO_INPUT_SCRIPT=" + dir +
-            "/script VEMO_ANSWERS=" + dir + "/answers VEMO_WINDOWS=" + dir +
-            "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=104 DATA=" + dir + "/data TEMP=" + dir +
-            "/temp EXEC=" + std::string(SUITE_BINARY_DIR) + "/kwint timeout 120 '" +
-            std::string(SUITE_BINARY_DIR) + "/kwint/kwint' QUAD > kwint.out 2>&1";
-        const int raw = std::system(command.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
 };
 
 } // namespace
@@ -106,15 +91,10 @@ TEST_F(LoadCopyRun, LoadsPickedInTheViewAndMovedByTheSheetAreSavedInTheTarget) {
         Set_Point_Load_Flags(p);
     }
     const std::string component = dir + "/QUAD";
-    std::filesystem::create_directories(component);
-    FILE* f = std::fopen((component + "/QUAD.KWD").c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    ASSERT_EQ(Write_Data_to_File(f), 1);
-    std::fclose(f);
+    ASSERT_TRUE(Geo_Write_Model(component));
 
-    // The sheet round the middle of the 640 x 480 screen; the exit dialog's OK with saving.
+    // The sheet round the middle of the 640 x 480 screen.
     const int L = 320 - 156, T = 240 - 122;
-    const int x0 = 320 - 152, y0 = 240 - 150;
     const std::string script =
         "frame 2\nwait Lastfall\nchoose Lastfall\n"
         "sleep 300\n"
@@ -126,11 +106,8 @@ TEST_F(LoadCopyRun, LoadsPickedInTheViewAndMovedByTheSheetAreSavedInTheTarget) {
         "choose verschoben\n" +
         Type_Into(L + 105 + 20, T + 173 + 9, "1.5") +
         Click(L + 269 + 12, T + 216 + 12) +
-        "sleep 300\n"
-        "menu Datenzustand\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\nkey 336\n"
-        "key 13\nsheet Eingabe beenden\n" +
-        Click(x0 + 278, y0 + 279);
-    ASSERT_EQ(Run_Kwint(component, script), 0)
+        "sleep 300\n" + Geo_End_With_Saving();
+    ASSERT_EQ(Geo_Run_Kwint(dir, component, "QUAD", 104, script), 0)
         << Geo_Read_Text(component + "/kwint.out") << Geo_Read_Text(dir + "/kwint.log");
     const std::string saved = Geo_Read_Text(component + "/QUAD.KWD");
 

@@ -682,29 +682,14 @@ class SystemLayerRun : public LoadTest {
         a->layer = b->layer = l->layer = lc->id;
         Number();
         const std::string component = dir + "/QUAD";
-        std::filesystem::create_directories(component);
-        FILE* f = std::fopen((component + "/QUAD.KWD").c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        ASSERT_EQ(Write_Data_to_File(f), 1);
-        std::fclose(f);
-        const int x0 = 320 - 152, y0 = 240 - 150;
-        const std::string ok = std::to_string(x0 + 278) + " " + std::to_string(y0 + 279) + "\n";
-        Geo_Write_Text(dir + "/script", "frame 2\nwait Lastfall\nchoose Lastfall\nsleep 300\n"
-                                        "drag 232 100 426 408 8\nsleep 300\nmenu 4\n"
-                                        "click \"in Systemfolie verschieben\"\nsleep 300\n" + after +
-                                        "menu Datenzustand\nkey 336\nkey 336\nkey 336\nkey 336\n"
-                                        "key 336\nkey 336\nkey 336\nkey 13\nsheet Eingabe beenden\n"
-                                        "press " + ok + "release " + ok);
-        Geo_Write_Text(dir + "/answers", "");
-        std::filesystem::create_directories(dir + "/windows");
-        const std::string command =
-            "cd '" + component + "' && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir +
-            " VEMO_LOG=" + dir + "/kwint.log VEMO_INPUT_SCRIPT=" + dir + "/script VEMO_ANSWERS=" + dir +
-            "/answers VEMO_WINDOWS=" + dir + "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=104 DATA=" + dir +
-            "/data TEMP=" + dir + "/temp EXEC=" + std::string(SUITE_BINARY_DIR) + "/kwint timeout 120 '" +
-            std::string(SUITE_BINARY_DIR) + "/kwint/kwint' QUAD > kwint.out 2>&1";
-        const int raw = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << Geo_Read_Text(dir + "/kwint.log");
+        ASSERT_TRUE(Geo_Write_Model(component));
+        ASSERT_EQ(Geo_Run_Kwint(dir, component, "QUAD", 104,
+                                "frame 2\nwait Lastfall\nchoose Lastfall\nsleep 300\n"
+                                "drag 232 100 426 408 8\nsleep 300\nmenu 4\n"
+                                "click \"in Systemfolie verschieben\"\nsleep 300\n" + after +
+                                    Geo_End_With_Saving()),
+                  0)
+            << Geo_Read_Text(dir + "/kwint.log");
         const std::string saved = Geo_Read_Text(component + "/QUAD.KWD");
         for (auto [key, out] : {std::pair{std::string("POINTS 6"), &Point_Layers}, {std::string("LINES 5"), &Line_Layers}}) {
             const std::vector<std::string> rows = Geo_Block_Rows(saved, key);
