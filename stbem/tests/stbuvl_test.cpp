@@ -331,6 +331,7 @@ TEST(AreaDesign, PlateMinimumReinforcementIsTheDesignOfTheCrackingMoment) {
         int option;        // o1: minimum reinforcement for plates
         double transverse; // real parameter 54
         std::array<bool, 4> minimum; // 1o, 2o, 1u, 2u raised to the cracking moment's design
+        double vx = 0;     // with a shear force the shear design runs the section checks again
     };
     const Case cases[] = {
         {"m_xx below the cracking moment", 10, 0, 1, 0, {false, false, true, false}},
@@ -340,6 +341,7 @@ TEST(AreaDesign, PlateMinimumReinforcementIsTheDesignOfTheCrackingMoment) {
         {"transverse factor: direction 1 carries more", 10, 6, 1, 0.2, {false, false, true, false}},
         // Equal moments: direction 2, with the smaller depth, needs more and takes the minimum.
         {"transverse factor: equal moments", 10, 10, 1, 0.2, {false, false, false, true}},
+        {"with the shear design", 10, 0, 1, 0, {false, false, true, false}, 20},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
@@ -349,7 +351,11 @@ TEST(AreaDesign, PlateMinimumReinforcementIsTheDesignOfTheCrackingMoment) {
         if (t.transverse > 0) c.Rdp(54, t.transverse);
         float* r = c.run.point.reals;
         r[10] = 3.5, r[11] = 2.5, r[12] = 3, r[13] = 4;
-        c.Row({0, 0, 0, t.mx, t.my, 0, 0, 0});
+        if (t.vx > 0) {
+            c.ints[0] = 1;
+            c.Idp(30, 1);
+        }
+        c.Row({0, 0, 0, t.mx, t.my, 0, t.vx, 0});
         ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
         // The load per face: the positive moments at the bottom, the negative ones at the top.
         const double load[4] = {as(-t.mx, d[0]), as(-t.my, d[1]), as(t.mx, d[2]), as(t.my, d[3])};
@@ -372,6 +378,10 @@ TEST(AreaDesign, PlateMinimumReinforcementIsTheDesignOfTheCrackingMoment) {
             EXPECT_EQ((k[caseOf[j]].i1[0] & C15_MIN_RAISED) != 0, t.minimum[size_t(j)]) << j;
         // The print: the raised case's line, then the minimum line and no strains.
         const std::string text = c.Printed();
+        if (t.vx > 0) {
+            EXPECT_TRUE(c.status[0][1] & ROW_SHEAR);
+            EXPECT_NE(text.find("\nSchubbemessung:\n"), std::string::npos) << text;
+        }
         const char* labels[4] = {"1o: ", "2o: ", "1u: ", "2u: "};
         const double moment[4] = {-t.mx, -t.my, t.mx, t.my};
         for (int j = 0; j < 4; ++j) {
