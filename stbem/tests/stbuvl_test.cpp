@@ -13,6 +13,7 @@
 #include "verifcase.h"
 #include "xtrbytes.h"
 
+#include "vemoextr/annex/nadfile.h"
 #include "vemoextr/annex/nadreg.h"
 #include "vemoextr/results/nchwdata.h"
 #include "stbcode.h"
@@ -465,6 +466,45 @@ TEST(AreaDesign, WallRuleCasesKeepTheirMinimumAndShellsTakeThePlateMinimum) {
         const std::string after = text.substr(second + next.size(), text.find('\n', second + next.size()) - second - next.size());
         EXPECT_EQ(after.find("Dehnungen"), std::string::npos) << text;
     }
+}
+
+// EN 1992-1-1 with the recommended values of the annex (no German annex): the section checks
+// append no cracking-moment sets and apply the flexural minimum of 9.2.1.1(1) to every case
+// themselves, A_s,min = max(k1 f_ctm / f_yd, k2) b d = max(0.26 * 2.90 / 434.8, 0.0013) * 100 *
+// 17 = 2.94 cm2/m; the cases keep it with their mark. m_xx = 10 kNm/m alone needs less than
+// M / (0.9 d f_yd) = 1.50 cm2/m.
+TEST(AreaDesign, RecommendedAnnexValuesKeepTheMinimumOfTheSectionChecks) {
+    Area_Case c(41);
+    NadSetRecord standard{};
+    Init_NAD_Set_Parts(&standard);
+    standard.type_id = 19;
+    std::snprintf(standard.name, sizeof standard.name, "%s", "Standard");
+    standard.ec2.as_min_beam_fn = 2, standard.ec2.as_min_beam = 0.26, standard.ec2.as_min_beam_bound = 0.0013;
+    FILE* f = std::fopen((c.run.dir + "/_EC2.NAD").c_str(), "w");
+    ASSERT_TRUE(f);
+    WriteNadFile(f, &standard);
+    std::fclose(f);
+    c.ints[1] = 1;
+    c.Idp(38, 1);
+    c.Row({0, 0, 0, 10, 0, 0, 0, 0});
+    ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+    const Calc15_Record& d = Area_Design_Record().section;
+    ASSERT_TRUE(d.materials.annex);
+    EXPECT_EQ(d.materials.annex->annex_kind, 0);
+    EXPECT_EQ(d.sets.count, 4); // the four cases of the record, nothing appended
+    const double fctm = 0.30 * std::pow(30.0, 2.0 / 3), fyd = 500 / 1.15;
+    const double minimum = std::max(0.26 * fctm / fyd, 0.0013) * 100 * 17;
+    EXPECT_NEAR(minimum, 2.94, 0.005);
+    EXPECT_LT(10 / (0.9 * 0.17 * fyd) * 10, minimum);
+    EXPECT_NEAR(c.results[0][AR_REQ + 2], minimum, 0.001 * minimum);
+    EXPECT_TRUE(d.results[0].i1[0] & C15_MIN_RAISED);
+    const std::string text = c.Printed();
+    EXPECT_NE(text.find(Format("   1u: m = 10.00 kNm/m  \x88  a\xCE\\sbo\xCEr = 0.00 cm\xCE/2\xCEr/m,  a\xCE\\sbu\xCEr = %.2f cm\xCE/2\xCEr/m\n"
+                               "       Mindestbewehrung (Platte) ma\xE1gebend !\n",
+                               minimum)),
+              std::string::npos)
+        << text;
+    Close_Verification_Error_Files();
 }
 
 TEST(AreaDesign, SkewCombine) {
