@@ -148,7 +148,7 @@ void Member15_Print_Bending(FILE* f, const Member15_Point& c, const Calc15_Recor
         std::fprintf(f, "%sAchtung:  Druckbewehrung \x81" "berpr\x81" "fen%s !\n", kIndent, c.newer ? "" : " 17.2.3(2)");
     if (d->min_reinf > 0.001 && (st & (C15_MIN_RAISED | C15_COLUMN_WALL_RAISED))) {
         if (c.newer)
-            std::fprintf(f, "%sMindestbewehrung (%s) ma\xE1geblich !\n", kIndent,
+            std::fprintf(f, "%sMindestbewehrung (%s) ma\xE1gebend !\n", kIndent,
                          (st & C15_COLUMN_WALL_RAISED) ? "St\x81tze" : "Balken");
         else
             std::fprintf(f, "%sBewehrung bezogen auf den statisch erforderlichen Querschnitt (min %s\xCE\\0\xCEr = 0.8%%) !\n",

@@ -484,7 +484,7 @@ void Print_Bending_Row(Member21_Point& c, const Design_Row& row, int t, int s) {
     }
     if (r->min_reinforcement > kTiny && (e.flags & 0x10001)) {
         if (c.newer)
-            std::fprintf(f, "%sMindestbewehrung (%s) ma\xE1geblich !\n", kIndent, // maßgebend
+            std::fprintf(f, "%sMindestbewehrung (%s) ma\xE1gebend !\n", kIndent, // maßgebend
                          (e.flags & 0x10000) ? "St\x81tze" : "Balken");
         else
             std::fprintf(f,

@@ -492,6 +492,57 @@ int Area_Build_Loads(Area_Point& c, int pass, std::vector<int>* taken) {
     return 0;
 }
 
+namespace {
+
+int Cases_Per_Record(int analysis) { return analysis == 5 ? 4 : analysis == 6 ? 2 : 8; }
+
+// Factor of the transverse reinforcement (kind 1; the newer codes only with the minimum
+// reinforcement option), or 0.
+double Transverse_Factor(const Area_Point& c) {
+    return c.kind == 1 && Area_Rdp(c, 54) > kTiny && (!c.newer || c.o[1]) ? Area_Rdp(c, 54) : 0.0;
+}
+
+} // namespace
+
+void Area_Minimum_Cases(const Area_Point& c) {
+    Calc15_Record* d = &Area_Design_Record().section;
+    if (!c.newer || c.minReinf <= kTiny || c.analysis == 6 || !d->results) return;
+    const int n = Cases_Per_Record(c.analysis), half = n / 2, per = c.analysis == 7 ? 2 : 1;
+    const int records = d->sets.sourceCount, first = records * n;
+    // The designs of the cracking moments stand after the cases of all records, one per case
+    // position (shells: per pair of cases). Without them (the codes or annexes whose minimum the
+    // section checks apply to every case themselves) the cases stay as they are.
+    if (records < 1 || d->sets.items != d->cracking_items || d->cracking_count != first ||
+        d->sets.count < first + n / per)
+        return;
+    const Force_Set_Result* minimum = d->results + first;
+    const double f = Transverse_Factor(c);
+    constexpr int layers[2] = {R15_LAYER_1, R15_LAYER_2}; // bottom, then top
+    std::vector<double> delivered(size_t(n) * 2);
+    for (int t = 0; t < records; ++t) {
+        Force_Set_Result* res = d->results + size_t(t) * size_t(n);
+        // The faces as designed for the load: with a transverse factor only the direction that
+        // carries at least as much as the other takes the minimum (the other gets its share).
+        for (int k = 0; k < n; ++k)
+            for (int l = 0; l < 2; ++l) delivered[size_t(2 * k + l)] = res[k].d1[layers[l]];
+        for (int k = 0; k < n; ++k) {
+            Force_Set_Result& r = res[k];
+            if (r.i1[0] & C15_COLUMN_WALL_RAISED) continue; // the wall rule governs already
+            r.i1[0] &= ~int32_t(C15_MIN_RAISED);
+            const Force_Set_Result& m = minimum[k / per];
+            const int other = (k + half) % n;
+            for (int l = 0; l < 2; ++l) {
+                double& a = r.d1[layers[l]];
+                const double least = m.d1[layers[l]];
+                if (a > kTiny && a < least && (f < kTiny || a > delivered[size_t(2 * other + l)] - kTiny)) {
+                    a = least;
+                    r.i1[0] |= C15_MIN_RAISED;
+                }
+            }
+        }
+    }
+}
+
 int Area_Run_Engine(Area_Point& c, bool withShear) {
     Area_Design_State& s = Area_Design_Record();
     Calc15_Record* d = &s.section;
@@ -501,14 +552,13 @@ int Area_Run_Engine(Area_Point& c, bool withShear) {
     const int r = CheckEntryGen15(d, &s.messages);
     if (r < 0) return r;
     if (!d->results) return Area_Abort(c, " Abbruch: Speicherfehler bei den Ergebnisdaten !\n", AREA_MARK_GENERAL);
+    Area_Minimum_Cases(c);
     return r;
 }
 
 // ---- bending (and the shear that follows it) ----
 
 namespace {
-
-int Cases_Per_Record(int analysis) { return analysis == 5 ? 4 : analysis == 6 ? 2 : 8; }
 
 // Face of the engine (direction-1 bottom, top, direction-2 bottom, top) of a row layer (1o,
 // 2o, 1u, 2u).
@@ -547,8 +597,7 @@ void Shear_Settings(Area_Point& c) {
 void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* anyFailed) {
     Calc15_Record* d = &Area_Design_Record().section;
     const int n = Cases_Per_Record(c.analysis), half = n / 2;
-    const Calc15_Statics& st = Calc15_Statics_Record();
-    const double f = c.kind == 1 && Area_Rdp(c, 54) > kTiny && (!c.newer || c.o[1]) ? Area_Rdp(c, 54) : 0.0;
+    const double f = Transverse_Factor(c);
     for (size_t t = 0; t < taken.size(); ++t) {
         Design_Row& row = c.rows->rows[taken[t]];
         row.status[1] |= ROW_BENDING;
@@ -569,16 +618,6 @@ void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* an
                 if (firstHalf) comp[2 * dir + 1] = std::max(comp[2 * dir + 1], top);
                 else comp[2 * dir] = std::max(comp[2 * dir], bottom);
                 compression = true;
-            }
-        }
-        // Minimum reinforcement of the newer codes: a face value short of its minimum is raised
-        // unless the other direction's same face carries more.
-        if (c.newer && c.minReinf > kTiny && c.analysis != 6) {
-            for (int fc = 0; fc < 4; ++fc) {
-                const double minimum = st.minFace[fc];
-                const int other = fc < 2 ? fc + 2 : fc - 2;
-                if (face[fc] > kTiny && face[fc] < minimum && (f < kTiny || face[fc] > face[other] - kTiny))
-                    face[fc] = minimum;
             }
         }
         if (compression && !failed) row.status[1] |= ROW_COMPRESSION;

@@ -144,7 +144,15 @@ int Area_Pass_Materials(Area_Point& c, int pass);
 // Load records of a pass from the rows that take part (their indices into taken), the structure
 // rules and the analysis type.
 int Area_Build_Loads(Area_Point& c, int pass, std::vector<int>* taken);
+// The section checks on the point's load records; the cases then take the minimum reinforcement
+// of the newer codes (Area_Minimum_Cases).
 int Area_Run_Engine(Area_Point& c, bool withShear);
+// The minimum reinforcement of the newer codes (a minimum value set, not a wall): every case not
+// governed by the wall rule loses its mark 0x4; a bottom or top value above 0.001 below the
+// design of the cracking moment of its case position (shells: of its pair of cases) is raised to
+// it and marked 0x4, with a transverse factor only when it is not below the same face of the
+// other direction's case.
+void Area_Minimum_Cases(const Area_Point& c);
 void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* anyFailed);
 void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendingFailed);
 // The shear values of one direction's case. With bond design the joint governs when its

@@ -116,7 +116,7 @@ void Cases_Block(FILE* f, const Area_Point& c, const Calc15_Record* d, int recor
             const bool minimum = c.minReinf > 0.001 && (r.i1[0] & (0x4 | 0x200000));
             if (minimum) {
                 if (c.newer)
-                    std::fprintf(f, "%s%sMindestbewehrung (%s) ma\xE1geblich !\n", kIndent, blank,
+                    std::fprintf(f, "%s%sMindestbewehrung (%s) ma\xE1gebend !\n", kIndent, blank,
                                  (r.i1[0] & 0x200000) ? "Wand" : "Platte"); // maßgebend
                 else
                     std::fprintf(f, "%s%sBewehrung bezogen auf den statisch erforderlichen Querschnitt (min %s\xCE\\0\xCEr = 0.8%%) !\n",

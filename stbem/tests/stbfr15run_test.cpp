@@ -578,7 +578,7 @@ TEST(Member15Design, ColumnGovernedByItsMinimumReinforcement) {
     t.Load({-300, 0, 0, 0, 5, 0});
     ASSERT_EQ(t.Design(), 0) << t.aborts;
     ASSERT_TRUE(t.status[0][1] & ROW_BENDING);
-    EXPECT_TRUE(Contains(t.report, "   Mindestbewehrung (St\x81tze) ma\xE1geblich !\n")) << t.report;
+    EXPECT_TRUE(Contains(t.report, "   Mindestbewehrung (St\x81tze) ma\xE1gebend !\n")) << t.report;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "verifcase.h"
 #include "xtrbytes.h"
 
+#include "vemoextr/annex/nadfile.h"
 #include "vemoextr/annex/nadreg.h"
 #include "vemoextr/results/nchwdata.h"
 #include "stbcode.h"
@@ -306,6 +307,204 @@ TEST(AreaDesign, TransverseReinforcementAndRatioFlag) {
         if (below < 0.001) EXPECT_EQ(r.status[0][1] & ROW_MARK_MAX_RATIO, ROW_MARK_MAX_RATIO) << below;
         else EXPECT_FALSE(r.status[0][1] & ROW_FAILED) << below;
     }
+}
+
+// The plate minimum of the newer codes (option o1 with parameter 38): every face a load needs is
+// at least the design of the cracking moment of its strip, M_cr = f_ctm h^2/6 per metre, at the
+// face's depth. C30/37 after DIN 1045-1: f_ctm = 0.30 f_ck^(2/3) = 2.90 MN/m2; h = 0.20 m, so
+// M_cr = 19.31 kNm/m, designed like a load (the parabola-rectangle block, B500 on its hardening
+// line). A case raised to it prints the minimum line in place of its strains. With a transverse
+// factor only the direction that carries at least as much as the other takes the minimum.
+TEST(AreaDesign, PlateMinimumReinforcementIsTheDesignOfTheCrackingMoment) {
+    const double fctm = 0.30 * std::pow(30.0, 2.0 / 3), h = 0.20;
+    const double Mcr = fctm * 1000 * h * h / 6; // kNm/m
+    EXPECT_NEAR(Mcr, 19.31, 0.005);
+    auto as = [](double M, double d) {
+        return M > 0 ? Hand_As(1.0, d, M, 0.85 * 30 / 1.5, 500 / 1.15, 525 / 1.15, 200000, 25) : 0.0;
+    };
+    // Axis distances 1o 3.5, 2o 2.5, 1u 3, 2u 4 cm: d = 16.5, 17.5, 17 and 16 cm.
+    const double d[4] = {0.165, 0.175, 0.17, 0.16}; // 1o, 2o, 1u, 2u
+    // A rough check of the hand design: lever arm about 0.98 d, the steel near f_td.
+    EXPECT_NEAR(as(Mcr, d[2]), Mcr / (0.98 * d[2] * 525 / 1.15) * 10, 0.03);
+    struct Case {
+        const char* what;
+        double mx, my;
+        int option;        // o1: minimum reinforcement for plates
+        double transverse; // real parameter 54
+        std::array<bool, 4> minimum; // 1o, 2o, 1u, 2u raised to the cracking moment's design
+        double vx = 0;     // with a shear force the shear design runs the section checks again
+    };
+    const Case cases[] = {
+        {"m_xx below the cracking moment", 10, 0, 1, 0, {false, false, true, false}},
+        {"m_xx above it", 30, 0, 1, 0, {false, false, false, false}},
+        {"m_xx and a negative m_yy", 12, -8, 1, 0, {false, true, true, false}},
+        {"without the option", 10, 0, 0, 0, {false, false, false, false}},
+        {"transverse factor: direction 1 carries more", 10, 6, 1, 0.2, {false, false, true, false}},
+        // Equal moments: direction 2, with the smaller depth, needs more and takes the minimum.
+        {"transverse factor: equal moments", 10, 10, 1, 0.2, {false, false, false, true}},
+        {"with the shear design", 10, 0, 1, 0, {false, false, true, false}, 20},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        Area_Case c(31);
+        c.ints[1] = t.option;
+        c.Idp(38, 1);
+        if (t.transverse > 0) c.Rdp(54, t.transverse);
+        float* r = c.run.point.reals;
+        r[10] = 3.5, r[11] = 2.5, r[12] = 3, r[13] = 4;
+        if (t.vx > 0) {
+            c.ints[0] = 1;
+            c.Idp(30, 1);
+        }
+        c.Row({0, 0, 0, t.mx, t.my, 0, t.vx, 0});
+        ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+        // The load per face: the positive moments at the bottom, the negative ones at the top.
+        const double load[4] = {as(-t.mx, d[0]), as(-t.my, d[1]), as(t.mx, d[2]), as(t.my, d[3])};
+        double expected[4];
+        for (int j = 0; j < 4; ++j) expected[j] = t.minimum[size_t(j)] ? as(Mcr, d[j]) : load[j];
+        // The transverse share of the face the other direction carries on the same side.
+        for (int j = 0; j < 4 && t.transverse > 0; ++j)
+            expected[j] = std::max(expected[j], t.transverse * expected[j ^ 1]);
+        const double* v = c.results[0].data();
+        for (int j = 0; j < 4; ++j) {
+            EXPECT_NEAR(v[AR_REQ + j], expected[j], 0.01 * expected[j] + 1e-6) << j;
+            if (t.minimum[size_t(j)]) {
+                EXPECT_GT(expected[j], load[j] + 0.1) << j;
+            }
+        }
+        // The engine's cases (1u 0, 1o 1, 2u 2, 2o 3) carry the mark of the minimum.
+        const Force_Set_Result* k = Area_Design_Record().section.results;
+        const int caseOf[4] = {1, 3, 0, 2};
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ((k[caseOf[j]].i1[0] & C15_MIN_RAISED) != 0, t.minimum[size_t(j)]) << j;
+        // The print: the raised case's line, then the minimum line and no strains.
+        const std::string text = c.Printed();
+        if (t.vx > 0) {
+            EXPECT_TRUE(c.status[0][1] & ROW_SHEAR);
+            EXPECT_NE(text.find("\nSchubbemessung:\n"), std::string::npos) << text;
+        }
+        const char* labels[4] = {"1o: ", "2o: ", "1u: ", "2u: "};
+        const double moment[4] = {-t.mx, -t.my, t.mx, t.my};
+        for (int j = 0; j < 4; ++j) {
+            if (moment[j] <= 0) continue;
+            const double shown[2] = {j < 2 ? v[AR_REQ + j] : 0.0, j < 2 ? 0.0 : v[AR_REQ + j]};
+            const std::string line = Format("   %sm = %.2f kNm/m  \x88  a\xCE\\sbo\xCEr = %.2f cm\xCE/2\xCEr/m,  a\xCE\\sbu\xCEr = %.2f cm\xCE/2\xCEr/m\n",
+                                            labels[j], j < 2 ? -moment[j] : moment[j], shown[0], shown[1]);
+            const size_t at = text.find(line);
+            ASSERT_NE(at, std::string::npos) << line << "\n" << text;
+            const std::string next = text.substr(at + line.size(), text.find('\n', at + line.size()) - at - line.size() + 1);
+            if (t.minimum[size_t(j)]) {
+                EXPECT_EQ(next, "       Mindestbewehrung (Platte) ma\xE1gebend !\n") << text;
+            } else {
+                EXPECT_EQ(next.rfind("       Dehnungen: ", 0), 0u) << next << text;
+            }
+        }
+        if (!t.minimum[0] && !t.minimum[1] && !t.minimum[2] && !t.minimum[3]) {
+            EXPECT_EQ(text.find("Mindestbewehrung"), std::string::npos) << text;
+        }
+    }
+}
+
+// The wall rule of the minimum reinforcement governs its own cases: the section checks raise
+// both layers to half of A = 15 Ac (DIN 1045-1, |n| below 300 Ac f_cd; Ac = 0.20 m2 per metre:
+// 1.50 cm2/m each) and mark them, and the plate minimum leaves them; the print names the wall.
+// A wall (rule 3) under n_xx = 100 kN/m needs 100 / 434.8 = 2.30 cm2/m, half per layer; the
+// fixed directions with parameter 38 = 3 take the wall rule for m_xx = 10 kNm/m (1.38 cm2/m at
+// the bottom, none at the top). A shell with parameter 38 = 2 takes the flexural rule: its
+// bottom face under n_xx = 10 kN/m, m_xx = 10 kNm/m (at most N/f_yd + M_s/(0.9 d f_yd) with
+// M_s = m - n (d - h/2) =
+// 1.63 cm2/m) is raised to the design of the cracking moment (the plate test's hand value,
+// 2.55 cm2/m at d = 17 cm).
+TEST(AreaDesign, WallRuleCasesKeepTheirMinimumAndShellsTakeThePlateMinimum) {
+    const double fyd = 500 / 1.15, wall = 15 * 0.20 / 2;
+    const double fctm = 0.30 * std::pow(30.0, 2.0 / 3), Mcr = fctm * 1000 * 0.2 * 0.2 / 6;
+    const double cracking = Hand_As(1.0, 0.17, Mcr, 0.85 * 30 / 1.5, fyd, 525 / 1.15, 200000, 25);
+    EXPECT_NEAR(100 / fyd * 10, 2.30, 0.005);
+    EXPECT_LT(100 / fyd * 10 / 2, wall);
+    EXPECT_LT(Hand_As(1.0, 0.17, 10, 0.85 * 30 / 1.5, fyd, 525 / 1.15, 200000, 25), wall);
+    const double shellBound = 10 / fyd * 10 + (10 - 10 * (0.17 - 0.10)) / (0.9 * 0.17 * fyd) * 10;
+    EXPECT_NEAR(shellBound, 1.63, 0.005);
+    EXPECT_LT(shellBound, cracking);
+    struct Case {
+        const char* what;
+        int structure, p38, analysis;
+        std::vector<double> forces;
+        int layer;          // the row's layer (1o, 2o, 1u, 2u) and its case
+        int engineCase;
+        double expected;
+        bool wallRule;      // marked 0x200000 (else 0x4)
+        const char* label;  // the case's print line starts so
+    };
+    const Case cases[] = {
+        {"wall, bottom layer", 1, 1, 6, {100, 0, 0, 0, 0, 0, 0, 0}, 2, 0, wall, true, "   1u: n = 100.00 kN/m  "},
+        {"wall, top layer", 1, 1, 6, {100, 0, 0, 0, 0, 0, 0, 0}, 0, 0, wall, true, "   1o: n = 100.00 kN/m  "},
+        {"fixed directions, wall rule", 5, 3, 5, {0, 0, 0, 10, 0, 0, 0, 0}, 2, 0, wall, true, "   1: m = 10.00 kNm/m  "},
+        {"shell, flexural rule", 2, 2, 7, {10, 0, 0, 10, 0, 0, 0, 0}, 2, 0, cracking, false, "   1u: n = 10.00 kN/m,  m = 10.00 kNm/m  "},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        Area_Case c(31, t.structure);
+        c.ints[1] = 1;
+        c.Idp(38, t.p38);
+        c.Row(t.forces);
+        ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+        const double* v = c.results[0].data();
+        EXPECT_NEAR(v[AR_REQ + t.layer], t.expected, 0.01 * t.expected) << std::hex << c.status[0][1];
+        const int32_t flags = Area_Design_Record().section.results[t.engineCase].i1[0];
+        EXPECT_EQ((flags & C15_COLUMN_WALL_RAISED) != 0, t.wallRule) << std::hex << flags;
+        EXPECT_EQ((flags & C15_MIN_RAISED) != 0, !t.wallRule) << std::hex << flags;
+        // The passes of the other design situations, without rows, leave the analysis type of
+        // an empty pass in the record: the print of the designed pass has its own.
+        Area_Point_Record().analysis = t.analysis;
+        const std::string text = c.Printed();
+        const size_t at = text.find(t.label);
+        ASSERT_NE(at, std::string::npos) << text;
+        const size_t second = text.find('\n', at) + 1;
+        const std::string next = text.substr(second, text.find('\n', second) - second + 1);
+        EXPECT_NE(next.find(t.wallRule ? "Mindestbewehrung (Wand) ma\xE1gebend !\n" : "Mindestbewehrung (Platte) ma\xE1gebend !\n"),
+                  std::string::npos) << text;
+        const std::string after = text.substr(second + next.size(), text.find('\n', second + next.size()) - second - next.size());
+        EXPECT_EQ(after.find("Dehnungen"), std::string::npos) << text;
+    }
+}
+
+// EN 1992-1-1 with the recommended values of the annex (no German annex): the section checks
+// append no cracking-moment sets and apply the flexural minimum of 9.2.1.1(1) to every case
+// themselves, A_s,min = max(k1 f_ctm / f_yd, k2) b d = max(0.26 * 2.90 / 434.8, 0.0013) * 100 *
+// 17 = 2.94 cm2/m; the cases keep it with their mark. m_xx = 10 kNm/m alone needs less than
+// M / (0.9 d f_yd) = 1.50 cm2/m.
+TEST(AreaDesign, RecommendedAnnexValuesKeepTheMinimumOfTheSectionChecks) {
+    Area_Case c(41);
+    NadSetRecord standard{};
+    Init_NAD_Set_Parts(&standard);
+    standard.type_id = 19;
+    std::snprintf(standard.name, sizeof standard.name, "%s", "Standard");
+    standard.ec2.as_min_beam_fn = 2, standard.ec2.as_min_beam = 0.26, standard.ec2.as_min_beam_bound = 0.0013;
+    FILE* f = std::fopen((c.run.dir + "/_EC2.NAD").c_str(), "w");
+    ASSERT_TRUE(f);
+    WriteNadFile(f, &standard);
+    std::fclose(f);
+    c.ints[1] = 1;
+    c.Idp(38, 1);
+    c.Row({0, 0, 0, 10, 0, 0, 0, 0});
+    ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+    const Calc15_Record& d = Area_Design_Record().section;
+    ASSERT_TRUE(d.materials.annex);
+    EXPECT_EQ(d.materials.annex->annex_kind, 0);
+    EXPECT_EQ(d.sets.count, 4); // the four cases of the record, nothing appended
+    const double fctm = 0.30 * std::pow(30.0, 2.0 / 3), fyd = 500 / 1.15;
+    const double minimum = std::max(0.26 * fctm / fyd, 0.0013) * 100 * 17;
+    EXPECT_NEAR(minimum, 2.94, 0.005);
+    EXPECT_LT(10 / (0.9 * 0.17 * fyd) * 10, minimum);
+    EXPECT_NEAR(c.results[0][AR_REQ + 2], minimum, 0.001 * minimum);
+    EXPECT_TRUE(d.results[0].i1[0] & C15_MIN_RAISED);
+    const std::string text = c.Printed();
+    EXPECT_NE(text.find(Format("   1u: m = 10.00 kNm/m  \x88  a\xCE\\sbo\xCEr = 0.00 cm\xCE/2\xCEr/m,  a\xCE\\sbu\xCEr = %.2f cm\xCE/2\xCEr/m\n"
+                               "       Mindestbewehrung (Platte) ma\xE1gebend !\n",
+                               minimum)),
+              std::string::npos)
+        << text;
+    Close_Verification_Error_Files();
 }
 
 TEST(AreaDesign, SkewCombine) {

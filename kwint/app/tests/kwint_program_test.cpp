@@ -813,8 +813,18 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     }
     ASSERT_GE(design.size(), 4u) << "the centre's design record";
     EXPECT_NEAR(m_centre[1], 2.85 * my1 * 5.0, 0.01 * 2.85 * my1 * 5.0);
-    EXPECT_NEAR(design[2], hand_as(m_centre[0], 0.165), 0.01 * hand_as(m_centre[0], 0.165)) << "a_s1u";
-    EXPECT_NEAR(design[3], hand_as(m_centre[1], 0.155), 0.01 * hand_as(m_centre[1], 0.155)) << "a_s2u";
+    // The verification asks for the minimum reinforcement of plates with the transverse share
+    // 0.20: the face of the main direction (2, which carries more) takes at least the design of
+    // the cracking moment M_cr = f_ctm h^2/6, f_ctm = 0.30 f_ck^(2/3) = 2.90 MN/m2, M_cr = 19.31
+    // kNm/m; direction 1 keeps its load design, at least 0.20 of direction 2.
+    const double Mcr = 0.30 * std::pow(30.0, 2.0 / 3) * 1000 * t * t / 6;
+    EXPECT_NEAR(Mcr, 19.31, 0.005);
+    const double load1 = hand_as(m_centre[0], 0.165), load2 = hand_as(m_centre[1], 0.155);
+    ASSERT_LT(load1, load2);
+    const double as2u = std::max(load2, hand_as(Mcr, 0.155)), as1u = std::max(load1, 0.2 * as2u);
+    EXPECT_GT(as2u, load2 + 0.1) << "the minimum governs";
+    EXPECT_NEAR(design[2], as1u, 0.01 * as1u) << "a_s1u";
+    EXPECT_NEAR(design[3], as2u, 0.01 * as2u) << "a_s2u";
     EXPECT_NEAR(design[0], 0, 1e-6) << "a_s1o";
     EXPECT_NEAR(design[1], 0, 1e-6) << "a_s2o";
     // The design's summary layer, zor's print lists of the load cases and the design, the
