@@ -156,11 +156,14 @@ int Band_Callback(void*, int mode, int, int) {
     if (mode == 2) ++band_calls;
     return 0;
 }
+// Registered as the binary starts: a test of the pick table fills it to its end.
+const int band_kind = Register_Pick_Object_Kind(Band_Callback, offsetof(Band_Thing, pick),
+                                                offsetof(Band_Thing, selection));
 
 TEST_F(KwintPlaneEditing, ARubberBandRedrawsThePlaneOnlyWhenItCaughtSomething) {
-    static const int kind = Register_Pick_Object_Kind(Band_Callback, offsetof(Band_Thing, pick),
-                                                      offsetof(Band_Thing, selection));
+    const int kind = band_kind;
     ASSERT_GT(kind, 0);
+    Set_Pick_Kind_Enabled(kind, 0);
     Set_View_Mode(2);
     Set_Drawing_Area_Rect(240, 90, 600, 400);
     Reset_Pick_Objects(240, 90, 600, 400);
