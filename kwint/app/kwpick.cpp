@@ -233,15 +233,19 @@ int Pick_Object_At(int x, int y) {
     return 0;
 }
 
-void Set_Pick_Rectangle(int xa, int ya, int xb, int yb) {
+int Set_Pick_Rectangle(int xa, int ya, int xb, int yb) {
     constexpr int t = Pick_Tolerance_Pixels;
     query_x0 = std::min(xa, xb) - t, query_x1 = std::max(xa, xb) + t;
     query_y0 = std::min(ya, yb) - t, query_y1 = std::max(ya, yb) + t;
     std::vector<std::pair<int, void*>> found;
     Collect_Rectangle(root, found);
+    int caught = 0;
     for (const auto& [kind, object] : found)
-        if (Valid_Kind(kind) && !kinds[kind].disabled && kinds[kind].callback)
+        if (Valid_Kind(kind) && !kinds[kind].disabled && kinds[kind].callback) {
             kinds[kind].callback(object, 2, -1, -1);
+            ++caught;
+        }
+    return caught;
 }
 
 const Pick_Tree_Node* Pick_Tree_Root(void) {

@@ -61,7 +61,9 @@ void Rebuild_Pick_Tree(void);
 void Add_Pick_Object(int kind, void* object, int x0, int y0, int x1, int y1);
 void Remove_Pick_Object(Pick_Object* pick);
 int Pick_Object_At(int x, int y);
-void Set_Pick_Rectangle(int xa, int ya, int xb, int yb);
+// The rubber band: every object wholly inside it is handed to its kind's callback; answers
+// how many were.
+int Set_Pick_Rectangle(int xa, int ya, int xb, int yb);
 const Pick_Tree_Node* Pick_Tree_Root(void);
 // The query rectangle of the last rectangle pick.
 void Pick_Query_Rectangle(int* x0, int* y0, int* x1, int* y1);

@@ -357,9 +357,9 @@ void Handle_Plane_Mode_Mouse(void) {
     Push_Viewport(Viewport_Drawing_Area);
     int hit = 0;
     if (band) {
-        // 4.
-        Set_Pick_Rectangle(x0, y0, x1, y1);
-        hit = 1;
+        // 4. What the band caught was drawn by its own callback; the plane is drawn anew below
+        // only when it caught anything.
+        hit = Set_Pick_Rectangle(x0, y0, x1, y1);
     } else {
         // 5. Areas take part; while loads are shown lines and points wait for the loads.
         const bool loads = Load_Display_Mode() != 0;

@@ -1,5 +1,4 @@
 #include "kwint/classes/kwframeinput.h"
 
-// Not written yet: these writers write nothing, and the counting ones count nothing.
-
+// The types stay as the definition file offers them (see the header).
 void Update_Frame_Check_Availability(void) {}

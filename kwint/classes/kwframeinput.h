@@ -5,5 +5,8 @@
 
 #include "kwint/frame/kwframeinput.h"
 
-// Enables the verification editor's design-check types that the frame members need.
+// Called where the verification editor's design-check types would be narrowed to what the frame
+// members need. It leaves every type of the definition file offered: nothing ties a member to
+// the check types it needs, and the editor's type filter would also hide the verifications
+// already defined for a type it turns away.
 void Update_Frame_Check_Availability(void);

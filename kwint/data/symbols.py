@@ -11,6 +11,10 @@ y runs upwards, the picture hangs below its top line y = 0.
 - BEAMS.OCM, BEAMSX.OCM: the beam kinds Unterzug, Ueberzug, Rechteck, Kreisring with h, b, t, e
   (BEAMS with the reference plane and the angle of the folded plates, two rows).
 - GELENKE.OCM: a member A-E with its hinges and the moment axes l, m, n.
+- GelenkeDUMA.OCM: the plane frame's member table: a beam between its start and end node, the
+  hinges "links" and "rechts" at its ends and the eccentricities from the nodes that bound the
+  part of it that is designed (its own name: GELENKE.OCM is the plate's, and the font folder
+  may lie on a file system that does not tell case apart).
 - PLANE_CS.OCM: the axes symbol of a plane (x, y), one metre long, at the plan's lower left.
 - AREA_BEM.OCM: a plate section with the reinforcement layers (1), (2) on the upper and lower
   side and their axis distances, and the plan of the reinforcement directions 1, 2 with the
@@ -191,6 +195,29 @@ def gelenke():
     p.write("GELENKE.OCM")
 
 
+def gelenke_duma():
+    p = Picture(13.6, 0.6)
+    p.colour(40, 40, 40)
+    p.width(0.04)
+    p.line(0.72, -0.4, 6.28, -0.4)
+    p.width(0.01)
+    for x in (0.6, 6.4):  # the nodes
+        p.circle(x, -0.4, 0.12)
+    for x in (0.95, 6.05):  # the hinges at the ends
+        p.circle(x, -0.4, 0.05)
+    p.text(0.95, -0.13, "links")
+    p.text(6.05, -0.13, "rechts")
+    p.text(10.2, -0.15, "Gelenke: links, rechts, beids.")
+    # The eccentricities from the nodes: the designed part lies between them.
+    p.colour(0, 88, 176)
+    for a, b in ((0.6, 1.8), (5.2, 6.4)):
+        p.line(a, -0.55, b, -0.55)
+        for x in (a, b):
+            p.line(x, -0.5, x, -0.6)
+    p.text(10.2, -0.45, "Ausmitten ab den Knoten")
+    p.write("GelenkeDUMA.OCM")
+
+
 def plane_cs():
     p = Picture(1.4, 1.4, own_width=False)
     p.head = "0 1.4 0 1.4"
@@ -298,6 +325,7 @@ if __name__ == "__main__":
     linlag()
     beams()
     gelenke()
+    gelenke_duma()
     plane_cs()
     area_bem()
     beam_bem_p()

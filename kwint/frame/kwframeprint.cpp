@@ -183,7 +183,9 @@ void Print_Frame_Hinges(FILE* f, int row, int number, const char* name, const Fr
         return;
     }
     if (row == 0) {
-        std::fputs("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 14.0 1.0 0\n27 0.2 0.4 %FONT%\\Gelenke.OCM\n0\n", f);
+        // The table's own picture of the hinges and eccentricities: the plate's hinge picture
+        // GELENKE.OCM shares its name but for the case, which the font folder may not tell.
+        std::fputs("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 14.0 1.0 0\n27 0.2 0.4 %FONT%\\GelenkeDUMA.OCM\n0\n", f);
         std::fprintf(f, "#SHOWTABLE\n 1 0 6\n Stabverzeichnis\n  \n");
         std::fprintf(f, " Die Ausmitten verstehen sich als Abst\x84nde von den Knoten und legen fest, welcher Bereich des Stabes bemessen bzw. nachgewiesen werden soll. Ausmitten\n");
         std::fprintf(f, " d\x81rfen nicht mit starren Exzentrizit\x84ten verwechselt werden. In der Spalte Druckausfall ist der prozentuale Ausnutzungsgrad f\x81r eine aufnehmbare Druckkraft\n");

@@ -18,7 +18,8 @@ void Edit_Group(Line_Group* group);
 // menu state refreshed. Nothing without a group.
 void Select_Group_Members(Line_Group* group);
 
-// Projects the group items with the camera.
+// The group items for the camera: a group has nothing drawn of its own (its members are lines
+// and positions, projected by their own lists in the same step), so nothing is projected.
 void Project_Group_Items(void);
 
 // ---- The steps of the sheet (also for tests) ----

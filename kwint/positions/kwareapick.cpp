@@ -319,6 +319,43 @@ void Tree_Area_Action(void* object, int alternative) {
 
 // ---- Picking ----
 
+namespace {
+
+// Twice the pixel area of the area's polygon when a click at (x, y) may pick it (its boundary
+// drawn, its kind shown, the click inside its polygon), else -1.
+long long Click_Size(const Model_Area* a, int x, int y) {
+    if (!a || !a->boundary || !a->visible || !Kind_Shown(a->kind)) return -1;
+    const Pixel_Polygon p(a);
+    if (p.n() < 3 || !Point_In_Pixel_Polygon(x, y, p.x.data(), p.y.data(), p.n())) return -1;
+    long long twice = 0;
+    for (int k = 0, j = p.n() - 1; k < p.n(); j = k++)
+        twice += (long long)p.x[size_t(j)] * p.y[size_t(k)] - (long long)p.x[size_t(k)] * p.y[size_t(j)];
+    return twice < 0 ? -twice : twice;
+}
+
+// Whether another area of the plane under the click lies inside this one: a smaller one, or one
+// of the same size that comes first in the list. An opening, a reinforcement or a load area in a
+// position is picked by a click inside it, the position by a click beside them.
+bool Smaller_Area_Under_Click(const Model_Area* a, long long size, int x, int y) {
+    bool before = true;
+    for (const Model_Area* b = First_Area(); b; b = b->next) {
+        if (b == a) {
+            before = false;
+            continue;
+        }
+        if (!b->in_active_plane || !On_Layer(b)) continue;
+        if (b->kind == Area_Load_Area && b->load_case != Current_Layer()) continue;
+        int x0, y0, x1, y1;
+        Get_Area_Pixel_Box(b, &x0, &y0, &x1, &y1);
+        if (x < x0 || x > x1 || y < y0 || y > y1) continue;
+        const long long other = Click_Size(b, x, y);
+        if (other >= 0 && (other < size || (other == size && before))) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int Handle_Area_Pick(void* object, int action, int x, int y) {
     Model_Area* a = static_cast<Model_Area*>(object);
     if (!a || !a->boundary || !a->visible || !Kind_Shown(a->kind)) return 0;
@@ -327,8 +364,8 @@ int Handle_Area_Pick(void* object, int action, int x, int y) {
         return 1;
     }
     if (action != 1) return 0;
-    const Pixel_Polygon p(a);
-    if (p.n() < 3 || !Point_In_Pixel_Polygon(x, y, p.x.data(), p.y.data(), p.n())) return 0;
+    const long long size = Click_Size(a, x, y);
+    if (size < 0 || Smaller_Area_Under_Click(a, size, x, y)) return 0;
     if (DOUBLE_CLICK) {
         // A double click opens the area's own sheet; the selection stays as it was.
         Push_Viewport(Viewport_Screen);

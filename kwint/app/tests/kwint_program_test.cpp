@@ -1433,3 +1433,58 @@ TEST_F(KwintProgram, TheGlobalOptionsStartTheirProgramsAndTheCadTabSearchesTheFi
 }
 
 } // namespace
+
+// In plane editing of the square plate an opening of 1 x 1 m is made with the rectangle macro;
+// a click inside it selects the opening, a click beside it the position around it (the plane
+// shows the one in the selected blue, the other not). Leaving plane editing deselects the
+// opening, so the 3D view is the one of a run that selected nothing; the position stays
+// selected.
+TEST_F(KwintProgram, AClickPicksTheOpeningInItsPositionAndLeavingThePlaneDeselectsIt) {
+    const std::string opening = "frame 2\nsleep 200\n" + Menu("Erzeugen", "Rechteck-Macro") +
+                                "sheet Rechteck erzeugen\nfield \"h\" 1\nfield \"b\" 1\n"
+                                "field \"\xE2\x95\x91\" 0\nchoose \"numerisch\"\n" +
+                                Click_At(348, 248) +
+                                "field \"xp\" 1.5\nfield \"yp\" 1.5\nchoose \"Aussparung\"\n" +
+                                Click("OK") + "sleep 200\n";
+    const std::string leave = Click("Ende Ebenenbearbeitung") + "sleep 300\n";
+    // Nothing clicked, a click inside the opening, a click on the position beside it.
+    const std::string scripts[] = {opening + leave,
+                                   opening + Click_At(316, 207) + "sleep 200\n" + leave,
+                                   opening + Click_At(265, 280) + "sleep 200\n" + leave};
+    std::vector<std::future<Probe_Run>> runs;
+    for (size_t k = 0; k < 3; ++k)
+        runs.push_back(std::async(std::launch::async, [this, k, &scripts] {
+            return Run_Probe(dir + "/o" + std::to_string(k), scripts[k], "", true);
+        }));
+    std::vector<Probe_Run> r;
+    for (auto& f : runs)
+        r.push_back(f.get());
+    for (const Probe_Run& run : r) {
+        ASSERT_EQ(run.last_plane.w, 640) << run.log;
+        ASSERT_EQ(run.last.w, 640) << run.log;
+        EXPECT_EQ(run.log.find("Eingabeskript:"), std::string::npos) << run.log;
+    }
+    // The selected blue (64, 128, 192) and its neighbours in the box.
+    auto blue = [](const Png_Pixels& p, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const uint32_t c = p.At(x, y);
+                const int R = int(c >> 16), G = int((c >> 8) & 255), B = int(c & 255);
+                n += B > R + 60 && B > G + 30;
+            }
+        return n;
+    };
+    // Inside the opening (its pixels 295 .. 335 x 187 .. 227) and on the position beside it.
+    const int in_opening[] = {300, 192, 330, 222}, beside[] = {250, 240, 285, 310};
+    auto at = [&](const Png_Pixels& p, const int* b) { return blue(p, b[0], b[1], b[2], b[3]); };
+    EXPECT_EQ(at(r[0].last_plane, in_opening), 0);
+    EXPECT_EQ(at(r[0].last_plane, beside), 0);
+    EXPECT_GT(at(r[1].last_plane, in_opening), 50) << "the opening is selected";
+    EXPECT_EQ(at(r[1].last_plane, beside), 0) << "the position is not";
+    EXPECT_EQ(at(r[2].last_plane, in_opening), 0) << "the opening is not selected";
+    EXPECT_GT(at(r[2].last_plane, beside), 50) << "the position is";
+    // Back in the 3D view: the opening was deselected on the way out, the position was not.
+    EXPECT_TRUE(r[1].last.rgb == r[0].last.rgb) << "the opening stays selected";
+    EXPECT_FALSE(r[2].last.rgb == r[0].last.rgb) << "the position is deselected";
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "kwint/app/kwlayout.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/app/kwmenu.h"
+#include "kwint/app/kwpick.h"
 #include "kwint/app/kwplanemode.h"
 #include "kwint/app/kwundo.h"
 #include "kwint/app/kwviewwin.h"
@@ -139,6 +141,57 @@ TEST_F(KwintPlaneEditing, EightPixelsAreAClickNineARubberBand) {
         EXPECT_EQ(Service_Called("Pick_Area_At(300, 200)"), c.click) << c.events;
         EXPECT_EQ(Service_Called("Enable_Area_Picking(1)"), c.click) << c.events;
     }
+    Set_View_Mode(0);
+}
+
+// A rubber band draws the plane anew only when it caught something: over an empty place a mark
+// painted into the drawing stays, over an object its kind's callback hears of it (mode 2) and
+// the plane's background is painted over the mark.
+struct Band_Thing {
+    Pick_Object* pick = nullptr;
+    Selection_Entry* selection = nullptr;
+};
+int band_calls = 0;
+int Band_Callback(void*, int mode, int, int) {
+    if (mode == 2) ++band_calls;
+    return 0;
+}
+// Registered as the binary starts: a test of the pick table fills it to its end.
+const int band_kind = Register_Pick_Object_Kind(Band_Callback, offsetof(Band_Thing, pick),
+                                                offsetof(Band_Thing, selection));
+
+TEST_F(KwintPlaneEditing, ARubberBandRedrawsThePlaneOnlyWhenItCaughtSomething) {
+    const int kind = band_kind;
+    ASSERT_GT(kind, 0);
+    Set_Pick_Kind_Enabled(kind, 0);
+    Set_View_Mode(2);
+    Set_Drawing_Area_Rect(240, 90, 600, 400);
+    Reset_Pick_Objects(240, 90, 600, 400);
+    Band_Thing thing;
+    Add_Pick_Object(kind, &thing, 420, 300, 440, 320);
+    const int mark = Nearest_RGB_Color(255, 0, 255);
+    const struct {
+        const char* events;
+        int caught;
+    } cases[] = {
+        {"press 260 110\nmouse 280 130\nmouse 330 180\nrelease 330 180\n", 0},
+        {"press 400 280\nmouse 420 300\nmouse 460 340\nrelease 460 340\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.events);
+        band_calls = 0;
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        pxFgc(mark);
+        pxRect(500, 150, 520, 170);
+        const uint32_t marked = plat::Gfx_Pixel(510, 160);
+        Script(c.events);
+        while (!M_LEFT && Get_Mouse_Event()) {
+        }
+        Handle_Plane_Mode_Mouse();
+        EXPECT_EQ(band_calls, c.caught);
+        EXPECT_EQ(plat::Gfx_Pixel(510, 160) == marked, c.caught == 0);
+    }
+    Remove_Pick_Object(thing.pick);
     Set_View_Mode(0);
 }
 

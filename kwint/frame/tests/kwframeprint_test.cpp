@@ -65,7 +65,7 @@ TEST_F(FramePrint, MemberTable) {
         Print_Frame_Hinges(f, -1, 0, nullptr, nullptr, 0, 0, 0); // nothing more
     });
     EXPECT_EQ(text.rfind("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 14.0 1.0 0\n"
-                         "27 0.2 0.4 %FONT%\\Gelenke.OCM\n0\n#SHOWTABLE\n 1 0 6\n Stabverzeichnis\n  \n"
+                         "27 0.2 0.4 %FONT%\\GelenkeDUMA.OCM\n0\n#SHOWTABLE\n 1 0 6\n Stabverzeichnis\n  \n"
                          " Die Ausmitten verstehen sich als Abst\x84nde von den Knoten",
                          0),
               0u);

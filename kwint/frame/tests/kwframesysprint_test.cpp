@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -658,7 +659,7 @@ TEST_F(FrameExamplePrint, TheLoadedObjectsStandOnTheirFeet) {
 
 
 // Every sketch of ours that the example's system print list shows keeps its texts inside its
-// picture (the hinge picture aside, below): each is drawn as the list places it ("27 dx dy" in its box) into a window twice the
+// picture: each is drawn as the list places it ("27 dx dy" in its box) into a window twice the
 // box's size, with the box itself outlined in magenta; the ink of the sketch lies inside the
 // outline (the list's own picture cuts whatever lies outside its box).
 TEST_F(FrameExamplePrint, OurSketchesKeepTheirTextsInsideTheirPictures) {
@@ -676,14 +677,11 @@ TEST_F(FrameExamplePrint, OurSketchesKeepTheirTextsInsideTheirPictures) {
     std::set<std::string> seen;
     for (auto it = std::sregex_iterator(list.begin(), list.end(), sketch); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
-        // The font folder's file of that name in any case (the lists name "Gelenke.OCM").
+        // The font folder's file of that name in any case.
         std::string name;
         for (const auto& e : std::filesystem::directory_iterator(symbols))
             if (strcasecmp(e.path().filename().c_str(), m[6].str().c_str()) == 0) name = e.path().filename().string();
-        // The member table names "Gelenke.OCM" in a box 1 cm high, where the font folder holds
-        // the plate's hinge picture GELENKE.OCM of 18.1 x 3.4 cm: that box waits for a picture
-        // of its own.
-        if (name.empty() || name == "GELENKE.OCM" || !seen.insert(name).second) continue;
+        if (name.empty() || !seen.insert(name).second) continue;
         // Its own width in its head (the fifth number) gives it its own scale, in the list's box
         // as in the wider window below.
         double head_numbers[5];
@@ -726,8 +724,31 @@ TEST_F(FrameExamplePrint, OurSketchesKeepTheirTextsInsideTheirPictures) {
         EXPECT_GE(iy0, fy0) << name;
         EXPECT_LE(iy1, fy1) << name;
     }
-    for (const char* name : {"SystemDUMA.OCM", "BeamLPics.OCM", "ImperPics.OCM"})
+    for (const char* name : {"SystemDUMA.OCM", "BeamLPics.OCM", "ImperPics.OCM", "GelenkeDUMA.OCM"})
         EXPECT_TRUE(seen.count(name)) << name;
+}
+
+// The pictures of every folder copied into the one font folder of the installation keep names
+// that differ in more than their case: the lists name them in either case, and the folder may
+// lie on a file system that does not tell case apart.
+TEST(FrameSketchNames, NoTwoPicturesOfTheFontFolderDifferOnlyInCase) {
+    std::map<std::string, std::string> seen;
+    for (const char* folder : {"/kwint/data/symbols", "/vemoextr/symbols", "/platform/vemogrft/symbols"}) {
+        const std::string path = std::string(SUITE_SOURCE_DIR) + folder;
+        if (!std::filesystem::exists(path)) continue;
+        for (const auto& e : std::filesystem::directory_iterator(path)) {
+            const std::string name = e.path().filename().string();
+            std::string key = name;
+            for (char& c : key)
+                c = char(std::toupper(static_cast<unsigned char>(c)));
+            const auto [at, fresh] = seen.emplace(key, std::string(folder) + "/" + name);
+            // The same file of two folders (one copied over the other) is no clash.
+            EXPECT_TRUE(fresh || at->second.substr(at->second.rfind('/') + 1) == name)
+                << at->second << " and " << folder << "/" << name;
+        }
+    }
+    EXPECT_TRUE(seen.count("GELENKE.OCM"));
+    EXPECT_TRUE(seen.count("GELENKEDUMA.OCM"));
 }
 
 // The support displacement of the example (node 3 at X 12, Z 0 down by 1.5 cm in load case 1)

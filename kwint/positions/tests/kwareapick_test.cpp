@@ -16,6 +16,7 @@
 #include "kwint/app/kwviewwin.h"
 #include "kwint/modelling/kwareaitem.h"
 #include "kwint/modelling/kwmeshgen.h"
+#include "kwint/modelling/kwmodel.h"
 #include "kwint/positions/kwareageo.h"
 #include "kwint/positions/kwareamat.h"
 #include "kwint/positions/tests/area_fixture.h"
@@ -130,6 +131,55 @@ TEST_F(Area_Pictures, AClickWithinOnePixelOfAVertexNeverSelects) {
     // Another load case's position is not picked.
     position->load_case = 4;
     EXPECT_EQ(Pick_Area_At(300, 250), 0);
+}
+
+// A click picks the smallest area under the pointer, whatever order the areas were made in: an
+// opening or a reinforcement inside the position, an opening inside a reinforcement; beside
+// them the position. Through the pick tree as plane editing clicks, and through the areas' own
+// point-in-area test.
+TEST_F(Area_Pictures, AClickPicksTheSmallestAreaUnderThePointer) {
+    for (bool position_last : {false, true}) {
+        SCOPED_TRACE(position_last);
+        if (position_last) {
+            Delete_Area(position);
+            position = nullptr;
+        }
+        // Pixels at 100 per metre from (100, 100): the opening 150 .. 250 x 150 .. 250, the
+        // reinforcement 300 .. 450 x 150 .. 350 with an opening 350 .. 400 x 200 .. 250.
+        Model_Area* opening = Polygon_Area(Area_Opening, {{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}, {0.5, 1.5}});
+        Model_Area* reinforcement = Polygon_Area(Area_Reinforcement, {{2, 0.5}, {3.5, 0.5}, {3.5, 2.5}, {2, 2.5}});
+        Model_Area* inner = Polygon_Area(Area_Opening, {{2.5, 1}, {3, 1}, {3, 1.5}, {2.5, 1.5}}, true);
+        if (position_last) position = Polygon_Area(Area_Position, {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+        Plane_View();
+        Reset_Pick_Objects(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Register_Area_Pick_Boxes(1);
+        const struct {
+            int x, y;
+            Model_Area* picked;
+        } cases[] = {
+            {200, 200, opening},  {120, 380, position}, {320, 320, reinforcement},
+            {375, 225, inner},    {325, 225, reinforcement}, {480, 120, position},
+        };
+        for (bool tree : {true, false})
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.y) + (tree ? " tree" : ""));
+                Enable_Area_Picking(1);
+                EXPECT_EQ(tree ? Pick_Object_At(c.x, c.y) : Pick_Area_At(c.x, c.y), 1);
+                Enable_Area_Picking(0);
+                for (Model_Area* a : {position, opening, reinforcement, inner})
+                    EXPECT_EQ(a->selection != nullptr, a == c.picked) << Get_Area_Kind(a);
+                Toggle_Area_Selection(c.picked);
+            }
+        // An opening not shown leaves the click to the position around it.
+        Display().s[Disp_Select_Openings] = 0;
+        EXPECT_EQ(Pick_Area_At(200, 200), 1);
+        EXPECT_NE(position->selection, nullptr);
+        EXPECT_EQ(opening->selection, nullptr);
+        Display().s[Disp_Select_Openings] = 1;
+        Toggle_Area_Selection(position);
+        for (Model_Area* a : {opening, reinforcement, inner})
+            Delete_Area(a);
+    }
 }
 
 TEST_F(Area_Pictures, TheTreeListsThePositionsByNumber) {
