@@ -1280,6 +1280,14 @@ Block_Io Block_Tape_Io(int32_t unit, int32_t nreals, int32_t nints) {
     };
 }
 
+Block_Io Block_Rhs_In_Place(Block_Io factor, int32_t k) {
+    return [factor = std::move(factor), k](bool write, bool rhs, int32_t base, int32_t b,
+                                           double* values, int32_t* table, int32_t* descriptor) {
+        if (!rhs) return factor(write, rhs, base, b, values, table, descriptor);
+        if (!write) descriptor[0] = 1, descriptor[1] = 1, descriptor[2] = 1, descriptor[3] = k;
+    };
+}
+
 void Block_Skyline_Solve(const Block_Io& io, double* A, double* B, double* D, int32_t* IA,
                          int32_t* IB, int32_t R, int32_t S, int32_t r, int32_t s, int32_t n,
                          int32_t m, int32_t nreals, int32_t nints, int32_t mode) {
