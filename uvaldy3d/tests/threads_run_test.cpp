@@ -64,6 +64,17 @@ std::map<std::string, std::string> Results_Of(const std::string& dir) {
     return out;
 }
 
+// The files of the run on more processors against those of the run on one: the same names, the
+// same bytes.
+void Expect_Same_Files(const std::map<std::string, std::string>& first,
+                       const std::map<std::string, std::string>& now, const std::string& what) {
+    ASSERT_EQ(now.size(), first.size()) << what;
+    for (const auto& [name, bytes] : first) {
+        const auto it = now.find(name);
+        EXPECT_TRUE(it != now.end() && it->second == bytes) << name << " differs " << what;
+    }
+}
+
 struct Case {
     const char* example;
     const char* id;
@@ -97,11 +108,9 @@ TEST_P(Threads, OneAndFourProcessorsWriteTheSameResults) {
                 first = now;
                 continue;
             }
-            ASSERT_EQ(now.size(), first.size()) << c.example;
-            for (const auto& [name, bytes] : first)
-                EXPECT_TRUE(now[name] == bytes)
-                    << c.example << ": " << name << " differs on four processors, VEMOMEM "
-                    << memory;
+            Expect_Same_Files(first, now,
+                              std::string("in ") + c.example +
+                                  " on four processors, VEMOMEM " + memory);
         }
     }
 }
@@ -127,9 +136,7 @@ void Expect_Same_On_One_And_Four(const fetest::Component_Folder& f, const std::s
             first = now;
             continue;
         }
-        ASSERT_EQ(now.size(), first.size());
-        for (const auto& [name, bytes] : first)
-            EXPECT_TRUE(now[name] == bytes) << name << " differs on four processors";
+        Expect_Same_Files(first, now, "on four processors");
     }
 }
 
@@ -230,9 +237,7 @@ TEST_F(ThreadsOnTapes, OneAndFourThreadsWriteTheSameResultsOutOfCore) {
             first = now;
             continue;
         }
-        ASSERT_EQ(now.size(), first.size());
-        for (const auto& [name, bytes] : first)
-            EXPECT_TRUE(now[name] == bytes) << name << " differs on four threads";
+        Expect_Same_Files(first, now, "on four threads");
     }
 }
 
