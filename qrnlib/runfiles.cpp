@@ -4,13 +4,16 @@
 
 #include <dirent.h>
 #include <fnmatch.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -164,11 +167,15 @@ bool text_has_non_finite(FILE* f) {
     return non_finite_word(reinterpret_cast<const unsigned char*>(carry.data()), carry.size());
 }
 
-// Every 32-bit word of the file is a finite little-endian real.
-bool reals_have_non_finite(FILE* f) {
+// Every 32-bit word of the next bytes of the file (a multiple of 4; to its end when fewer are
+// left) is a finite little-endian real.
+bool reals_have_non_finite(FILE* f, int64_t bytes) {
     std::vector<unsigned char> buf(size_t(1) << 20);
     size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0) {
+    while (bytes > 0 &&
+           (n = std::fread(buf.data(), 1, size_t(std::min<int64_t>(bytes, int64_t(buf.size()))),
+                           f)) > 0) {
+        bytes -= int64_t(n);
         for (size_t i = 0; i + 4 <= n; i += 4) {
             const uint32_t w = uint32_t(buf[i]) | uint32_t(buf[i + 1]) << 8 |
                                uint32_t(buf[i + 2]) << 16 | uint32_t(buf[i + 3]) << 24;
@@ -176,6 +183,28 @@ bool reals_have_non_finite(FILE* f) {
         }
     }
     return false;
+}
+
+// A piece of the check of one result file: a text file whole, a file of reals in pieces.
+struct Check_Piece {
+    size_t file;
+    int64_t from = 0, bytes = 0; // reals: the piece's bytes
+};
+
+constexpr int64_t kRealsPiece = int64_t(32) << 20; // a multiple of 4
+
+// The check of one piece: 0 every number finite, 1 a number that is not, 2 the file unreadable.
+int check_piece(const std::string& path, int check, const Check_Piece& c) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return 2;
+    bool bad = false;
+    if (check == Run_Check_Text)
+        bad = text_has_non_finite(f);
+    else
+        bad = fseeko(f, off_t(c.from), SEEK_SET) != 0 || reals_have_non_finite(f, c.bytes);
+    bad = bad || std::ferror(f);
+    std::fclose(f);
+    return bad ? 1 : 0;
 }
 
 } // namespace
@@ -262,21 +291,46 @@ int Run_Commit_Results(std::string* failed, std::string* why) {
     std::vector<Node*> written;
     for (Node* n : g_order)
         if (access(n->temp_path.c_str(), F_OK) == 0) written.push_back(n);
-    for (Node* n : written) {
-        const int check = n->flags & (Run_Check_Text | Run_Check_Reals);
+    // The files that ask for a check are read side by side on several threads, a long file of
+    // reals in pieces; the first file of the list that fails is named.
+    std::vector<Check_Piece> pieces;
+    for (size_t i = 0; i < written.size(); ++i) {
+        const int check = written[i]->flags & (Run_Check_Text | Run_Check_Reals);
         if (!check) continue;
-        FILE* f = std::fopen(n->temp_path.c_str(), "rb");
-        bool bad = !f;
-        if (f) {
-            bad = check == Run_Check_Text ? text_has_non_finite(f) : reals_have_non_finite(f);
-            bad = bad || std::ferror(f);
-            std::fclose(f);
+        struct stat st;
+        const int64_t size =
+            check == Run_Check_Reals && stat(written[i]->temp_path.c_str(), &st) == 0 ? st.st_size : 0;
+        int64_t from = 0;
+        do {
+            pieces.push_back({i, from, std::min(kRealsPiece, size - from)});
+            from += kRealsPiece;
+        } while (from < size);
+    }
+    std::vector<std::atomic<int>> state(written.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t k; (k = next.fetch_add(1)) < pieces.size();) {
+            const Node* n = written[pieces[k].file];
+            const int r = check_piece(n->temp_path, n->flags & (Run_Check_Text | Run_Check_Reals),
+                                      pieces[k]);
+            int seen = state[pieces[k].file].load();
+            while (r > seen && !state[pieces[k].file].compare_exchange_weak(seen, r)) {
+            }
         }
-        if (bad) {
-            if (failed) *failed = n->final_path;
-            if (why) *why = f ? "Zahlenwert nicht endlich" : "nicht lesbar";
-            return 0;
-        }
+    };
+    const size_t threads =
+        std::min<size_t>({pieces.size(), 8, std::max(1u, std::thread::hardware_concurrency())});
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers)
+        t.join();
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (state[i].load() == 0) continue;
+        if (failed) *failed = written[i]->final_path;
+        if (why) *why = state[i].load() == 2 ? "nicht lesbar" : "Zahlenwert nicht endlich";
+        return 0;
     }
     for (int pass = 0; pass < 2; ++pass) {
         for (Node* n : written) {

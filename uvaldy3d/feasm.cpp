@@ -365,37 +365,52 @@ Fe_System_Matrix Fe_Element_System_Matrix(int32_t element, double* Kp, double* K
     return sm;
 }
 
-namespace {
+void Fe_Ahead_Records::clear() {
+    element.clear();
+    record.clear();
+    counts.clear();
+    next = 0;
+}
 
-// The element matrices of a stretch of the walk, formed ahead on all worker threads: each
-// element's system matrix (packed) and equations, or its failure status. The walk then adds
-// them in its own order, so that every sum of the blocks is taken as one thread takes it.
-struct Ahead_Matrices {
-    std::vector<int32_t> element;            // elements formed ahead, ascending
-    std::vector<Fe_Record_Pointers> record;  // their records in the block in memory
-    std::vector<Fe_Element_Counters> counts; // the counts of their turn in the walk
-    std::vector<int64_t> at;                 // start of each packed matrix in values
-    std::vector<int32_t> status, n, eqs;     // eqs: kMaxFreedoms per element
-    std::vector<double> values;
-    std::vector<double> force;               // K u_e, kMaxFreedoms per element, when asked
-    size_t next = 0;                         // the walk's place among them
+bool Fe_Ahead_Records::Take(int32_t e, size_t& slot) {
+    if (next >= element.size() || element[next] != e) return false;
+    slot = next++;
+    return true;
+}
 
-    void clear() {
-        element.clear();
-        record.clear();
-        counts.clear();
-        at.clear();
-        status.clear();
-        n.clear();
-        eqs.clear();
-        next = 0;
+void Fe_Collect_Ahead(int32_t first, int32_t last, const std::function<bool(int32_t)>& take,
+                      Fe_Ahead_Records& a) {
+    a.clear();
+    const Fe_Element_Counters before = FE_DB.set1;
+    for (int32_t e = first; e <= last; ++e) {
+        int32_t m1 = -1;
+        FEREA(&m1, &m1, &e);
+        ELEMENT_COUNTERS_ADD();
+        if (!take(e)) continue;
+        a.element.push_back(e);
+        a.record.push_back(FE_RECPTR);
+        a.counts.push_back(FE_DB.set1);
     }
-};
+    FE_DB.set1 = before;
+}
 
-// Whether the matrix of the current element depends on its record alone, so that a worker may
-// form it ahead: a plate, membrane or shell without element state, eccentric connection or
-// hinged node. Line elements, and the rest, are formed in the walk itself.
-bool formed_ahead(int32_t element) {
+void Fe_Run_Ahead(const Fe_Ahead_Records& a, const std::function<void(size_t)>& work) {
+    Block_Solver_For_Each(static_cast<int>(a.element.size()), [&a, &work](int i) {
+        FE_RECPTR = a.record[static_cast<size_t>(i)];
+        Fe_Thread_Counters(&a.counts[static_cast<size_t>(i)]);
+        work(static_cast<size_t>(i));
+        Fe_Thread_Counters(nullptr);
+    });
+}
+
+int32_t Fe_Ahead_Stretch_End(int32_t first, int32_t threads) {
+    const Fe_General& g = FE_GEN;
+    const int32_t per = std::max(1, g.rec_per_block);
+    const int32_t block_end = ((first - 1) / per + 1) * per;
+    return std::min({FE_DB.nelem, block_end, first + 256 * threads - 1});
+}
+
+bool Fe_Depends_On_Record_Alone(int32_t element) {
     const Fe_Record_Pointers& p = FE_RECPTR;
     const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
     if (kind == 2 || kind == 3) return true;
@@ -410,6 +425,19 @@ bool formed_ahead(int32_t element) {
     return info[3] <= nf;
 }
 
+namespace {
+
+// The element matrices of a stretch of the walk, formed ahead on all worker threads: each
+// element's system matrix (packed) and equations, or its failure status. The walk then adds
+// them in its own order, so that every sum of the blocks is taken as one thread takes it.
+struct Ahead_Matrices {
+    Fe_Ahead_Records walk;               // the elements formed ahead, ascending
+    std::vector<int64_t> at;             // start of each packed matrix in values
+    std::vector<int32_t> status, n, eqs; // eqs: kMaxFreedoms per element
+    std::vector<double> values;
+    std::vector<double> force;           // K u_e, kMaxFreedoms per element, when asked
+};
+
 // Forms ahead the matrices of the elements first .. last (one block of records in memory) that
 // take part in assembly block b (0: every element) and depend on their records alone, and with
 // a solution u their forces K u_e. The element counters stand as before.
@@ -417,41 +445,32 @@ void form_ahead(int32_t first, int32_t last, int32_t b, Ahead_Matrices& a,
                 const std::vector<double>* u = nullptr) {
     const Fe_Band_Layout& band = FE_BAND;
     int32_t nb = band.system_blocks;
-    a.clear();
-    const Fe_Element_Counters before = FE_DB.set1;
+    a.at.clear();
     int64_t size = 0;
-    for (int32_t e = first; e <= last; ++e) {
-        int32_t m1 = -1;
-        FEREA(&m1, &m1, &e);
-        ELEMENT_COUNTERS_ADD();
+    Fe_Collect_Ahead(first, last, [&](int32_t e) {
         const Fe_Record_Pointers& p = FE_RECPTR;
         int32_t nf = FE_I[p.ind0 + 3];
         const int32_t* lm = &FE_I[p.lm];
-        if (nf < 1 || nf > kMaxFreedoms) continue;
+        if (nf < 1 || nf > kMaxFreedoms) return false;
         if (b > 0 && nb >= 2 && !BLOCK_TOUCHES(band.system_ends.data(), lm, &nf, &nb, &b))
-            continue;
-        if (!formed_ahead(e)) continue;
-        a.element.push_back(e);
-        a.record.push_back(p);
-        a.counts.push_back(FE_DB.set1);
+            return false;
+        if (!Fe_Depends_On_Record_Alone(e)) return false;
         a.at.push_back(size);
         size += int64_t(nf) * (nf + 1) / 2;
-    }
-    FE_DB.set1 = before;
-    const size_t m = a.element.size();
+        return true;
+    }, a.walk);
+    const size_t m = a.walk.element.size();
     a.status.assign(m, 0);
     a.n.assign(m, 0);
     a.eqs.resize(m * kMaxFreedoms);
     if (static_cast<int64_t>(a.values.size()) < size) a.values.resize(static_cast<size_t>(size));
     if (u) a.force.resize(m * kMaxFreedoms);
     const int32_t neq = FE_GEN.neq;
-    Block_Solver_For_Each(static_cast<int>(m), [&a, u, neq](int i) {
+    Fe_Run_Ahead(a.walk, [&a, u, neq](size_t i) {
         thread_local std::vector<double> Kp(kMaxFreedoms * (kMaxFreedoms + 1) / 2),
             Kh(kMaxFreedoms * (kMaxFreedoms + 1) / 2);
         thread_local std::vector<int32_t> hinge_eqs(kMaxFreedoms + 6 * 10);
-        const int32_t e = a.element[i];
-        FE_RECPTR = a.record[i];
-        Fe_Thread_Counters(&a.counts[i]);
+        const int32_t e = a.walk.element[i];
         int32_t status = 0;
         ELEMENT_MATRIX_DRIVER(&e, Kp.data(), &status);
         a.status[i] = status;
@@ -459,28 +478,18 @@ void form_ahead(int32_t first, int32_t last, int32_t b, Ahead_Matrices& a,
             const Fe_System_Matrix sm = Fe_Element_System_Matrix(e, Kp.data(), Kh.data(),
                                                                  hinge_eqs.data());
             a.n[i] = sm.n;
-            std::copy(sm.eqs, sm.eqs + sm.n, &a.eqs[static_cast<size_t>(i) * kMaxFreedoms]);
+            std::copy(sm.eqs, sm.eqs + sm.n, &a.eqs[i * kMaxFreedoms]);
             std::copy(sm.K, sm.K + int64_t(sm.n) * (sm.n + 1) / 2, &a.values[a.at[i]]);
             if (u) {
                 double ue[kMaxFreedoms];
                 for (int32_t k = 0; k < sm.n; ++k)
                     ue[k] = sm.eqs[k] >= 1 && sm.eqs[k] <= neq ? (*u)[sm.eqs[k] - 1] : 0.0;
-                double* fe = &a.force[static_cast<size_t>(i) * kMaxFreedoms];
+                double* fe = &a.force[i * kMaxFreedoms];
                 std::fill(fe, fe + sm.n, 0.0);
                 packed_times(sm.K, sm.n, ue, fe);
             }
         }
-        Fe_Thread_Counters(nullptr);
     });
-}
-
-// The number of element records to form ahead at a time from first on: to the end of its block
-// of records, at most a few hundred per thread.
-int32_t ahead_stretch_end(int32_t first, int32_t threads) {
-    const Fe_General& g = FE_GEN;
-    const int32_t per = std::max(1, g.rec_per_block);
-    const int32_t block_end = ((first - 1) / per + 1) * per;
-    return std::min({FE_DB.nelem, block_end, first + 256 * threads - 1});
 }
 
 } // namespace
@@ -636,7 +645,7 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
         for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
             Step_Busy_Button();
             if (threads > 1 && e > ahead_end) {
-                ahead_end = ahead_stretch_end(e, threads);
+                ahead_end = Fe_Ahead_Stretch_End(e, threads);
                 form_ahead(e, ahead_end, b, ahead);
             }
             int32_t m1 = -1;
@@ -647,8 +656,8 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
             const int32_t* lm = &FE_I[p.lm];
             if (nf < 1 || nf > kMaxFreedoms) continue;
             if (nb >= 2 && !BLOCK_TOUCHES(band.system_ends.data(), lm, &nf, &nb, &b)) continue;
-            const bool formed = ahead.next < ahead.element.size() && ahead.element[ahead.next] == e;
-            const size_t slot = formed ? ahead.next++ : 0;
+            size_t slot = 0;
+            const bool formed = ahead.walk.Take(e, slot);
             int32_t status = 0;
             if (formed)
                 status = ahead.status[slot];
@@ -937,7 +946,7 @@ void Fe_Add_Element_Forces(const std::vector<double>& u, std::vector<double>& r,
     ELEMENT_COUNTERS_RESET();
     for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
         if (threads > 1 && e > ahead_end) {
-            ahead_end = ahead_stretch_end(e, threads);
+            ahead_end = Fe_Ahead_Stretch_End(e, threads);
             form_ahead(e, ahead_end, 0, ahead, &u);
         }
         int32_t m1 = -1;
@@ -946,8 +955,7 @@ void Fe_Add_Element_Forces(const std::vector<double>& u, std::vector<double>& r,
         const Fe_Record_Pointers& p = FE_RECPTR;
         const int32_t kind = FE_I[p.ind0], nf = FE_I[p.ind0 + 3];
         if (nf < 1 || nf > kMaxFreedoms) continue;
-        if (ahead.next < ahead.element.size() && ahead.element[ahead.next] == e) {
-            const size_t slot = ahead.next++;
+        if (size_t slot = 0; ahead.walk.Take(e, slot)) {
             if (ahead.status[slot] != 0) continue; // not assembled either
             const int32_t* eqs = &ahead.eqs[slot * kMaxFreedoms];
             const double* f = &ahead.force[slot * kMaxFreedoms];

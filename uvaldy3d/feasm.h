@@ -6,8 +6,11 @@
 #pragma once
 
 #include "duvidev/blksolve.h"
+#include "feba05.h"
+#include "ferea.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct Fe_Factor {
@@ -113,6 +116,35 @@ void Fe_Element_Internal_Forces(const std::vector<double>& u, std::vector<double
 // The same added into r (sign 1) or taken from it (sign -1), element by element.
 void Fe_Add_Element_Forces(const std::vector<double>& u, std::vector<double>& r, double sign,
                            std::vector<double>* supports = nullptr);
+
+// The elements of a stretch of the element walk taken ahead by the worker threads: their
+// numbers (ascending), their records in the block in memory and the counts of their turn in
+// the walk; next is the walk's place among them.
+struct Fe_Ahead_Records {
+    std::vector<int32_t> element;
+    std::vector<Fe_Record_Pointers> record;
+    std::vector<Fe_Element_Counters> counts;
+    size_t next = 0;
+
+    void clear();
+    // Whether element e is the next one taken ahead; then its slot, and the walk moves on.
+    bool Take(int32_t e, size_t& slot);
+};
+// The elements first .. last (one block of records in memory) walked as the element loops walk
+// them, each current in turn with its counters added, that take accepts; the element counters
+// stand as before.
+void Fe_Collect_Ahead(int32_t first, int32_t last, const std::function<bool(int32_t)>& take,
+                      Fe_Ahead_Records& a);
+// work(i) for every element taken ahead, on the worker threads, with its record current and the
+// counts of its turn.
+void Fe_Run_Ahead(const Fe_Ahead_Records& a, const std::function<void(size_t)>& work);
+// The last element of the stretch taken ahead from first on: to the end of its block of
+// records, at most a few hundred per thread.
+int32_t Fe_Ahead_Stretch_End(int32_t first, int32_t threads);
+// Whether the matrix and the forces of the current element (number element) depend on its
+// record alone, so that a worker may form them ahead: a plate, membrane or shell without
+// element state, eccentric connection or hinged node.
+bool Fe_Depends_On_Record_Alone(int32_t element);
 
 // Phase 5 and phase 6 of the main program.
 void Fe_Assembly_Phase();

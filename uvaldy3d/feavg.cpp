@@ -128,21 +128,20 @@ void factorise(Node_Solver& s) {
     f.rhs = HIO_RECORD_COUNT(&s.unit);
 }
 
-// Solves the averaging system for v (NKNOT values) in place.
-void solve(Node_Solver& s, double* v) {
+// Solves the averaging system for the k right-hand sides side by side in v (NKNOT values each)
+// in place, in one pass over the factor blocks each way for all of them (each gets the
+// operations it gets alone); the right-hand-side record is then left as the substitution of
+// the last one alone leaves it.
+void solve(Node_Solver& s, double* v, int32_t k) {
+    if (k < 1 || s.n < 1) return;
     Fe_Forces& f = FE_FORCES;
-    std::vector<double> w(v, v + s.n);
-    w.resize(static_cast<size_t>(s.nints), 0.0);
-    std::vector<int32_t> t(static_cast<size_t>(std::max(1, s.nints)), 0);
-    int32_t d[4] = {1, 1, 1, 1}, V = f.rhs, S = f.factor, one = 1, wr = 2, rd = 1, ignored = 0,
-            m4 = 4, m5 = 5;
-    TAPE_BLOCK_IO(&s.unit, &V, &one, w.data(), &ignored, t.data(), &s.nints, d, &wr, &s.nints);
-    BLOCK_SKYLINE_SOLVE(s.A.data(), s.B.data(), f.pivots.data(), s.IA.data(), s.IB.data(), &s.unit,
-                        &V, &S, &s.n, &s.n, &s.nb, &one, &s.nreals, &s.nints, &m4);
-    BLOCK_SKYLINE_SOLVE(s.A.data(), s.B.data(), f.pivots.data(), s.IA.data(), s.IB.data(), &s.unit,
-                        &V, &S, &s.n, &s.n, &s.nb, &one, &s.nreals, &s.nints, &m5);
-    TAPE_BLOCK_IO(&s.unit, &V, &one, w.data(), &ignored, t.data(), &s.nints, d, &rd, &s.nints);
-    std::copy(w.begin(), w.begin() + s.n, v);
+    const size_t n = static_cast<size_t>(s.n);
+    const std::vector<double> last(v + (k - 1) * n, v + k * n);
+    const Block_Io io = Block_Rhs_In_Place(Block_Tape_Io(s.unit, s.nreals, s.nints), k);
+    for (const int32_t mode : {4, 5})
+        Block_Skyline_Solve(io, v, s.B.data(), f.pivots.data(), s.IA.data(), s.IB.data(), f.rhs,
+                            f.factor, s.n, s.n, s.nb, 1, s.nreals, s.nints, mode);
+    Fe_Rhs_Round_Trip(s.unit, f.rhs, last.data(), s.n, v + (k - 1) * n, s.n, s.nints);
 }
 
 } // namespace
@@ -263,8 +262,7 @@ void FEBA42(const int32_t* unit, int32_t* state) {
             }
         }
     }
-    for (int32_t c = 0; c < cm; ++c)
-        solve(s, f.means.data() + static_cast<size_t>(c) * nknot);
+    solve(s, f.means.data(), cm);
     // Coupled nodes share their mean.
     const int32_t groups = ndof <= 3 ? 3 : (FE_INP.two_d != 0 ? 6 : 0);
     if (groups > 0) {

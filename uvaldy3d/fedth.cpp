@@ -170,6 +170,21 @@ bool Check_File_Begin(const std::string& name, int32_t number, bool first_of_run
     return true;
 }
 
+namespace {
+
+// The point records not yet written go into the file.
+void write_pending(Check_File* f) {
+    if (f->pending.empty()) return;
+    Direct_Seek(f->slot, f->pending_at, 0);
+    Direct_Write(f->slot, f->pending.data(), static_cast<int64_t>(f->pending.size()));
+    f->pending.clear();
+}
+
+// Point records are gathered up to so many bytes before they are written in one piece.
+constexpr size_t kPendingBytes = size_t(1) << 20;
+
+} // namespace
+
 void Check_File_Point(Check_File* f, const double* values) {
     // A check type without points (no design object of the kind) takes no records.
     if (f->slot < 0 || f->np == 0) return;
@@ -177,7 +192,13 @@ void Check_File_Point(Check_File* f, const double* values) {
         if (f->points++ == f->np) Warn(-2154, f->np, f->name);
         return;
     }
-    std::vector<unsigned char> b(8 * static_cast<size_t>(f->nv));
+    const int64_t at = f->offset + 8 * (int64_t(f->nb) * f->blocks + int64_t(f->nv) * f->points);
+    if (!f->pending.empty() && at != f->pending_at + static_cast<int64_t>(f->pending.size()))
+        write_pending(f);
+    if (f->pending.empty()) f->pending_at = at;
+    const size_t start = f->pending.size();
+    f->pending.resize(start + 8 * static_cast<size_t>(f->nv));
+    unsigned char* b = f->pending.data() + start;
     for (int32_t i = 0; i < f->nv; ++i) {
         if (!std::isfinite(values[i])) Not_Finite(f->name);
         const double v = std::fabs(values[i]) < 1e-30 ? 0.0 : values[i];
@@ -186,14 +207,13 @@ void Check_File_Point(Check_File* f, const double* values) {
         for (int k = 0; k < 8; ++k)
             b[8 * i + k] = static_cast<unsigned char>(u >> (8 * k));
     }
-    const int64_t at = f->offset + 8 * (int64_t(f->nb) * f->blocks + int64_t(f->nv) * f->points);
-    Direct_Seek(f->slot, at, 0);
-    Direct_Write(f->slot, b.data(), static_cast<int64_t>(b.size()));
+    if (f->pending.size() >= kPendingBytes) write_pending(f);
     ++f->points;
 }
 
 void Check_File_End(Check_File* f) {
     if (f->slot < 0) return;
+    write_pending(f);
     ++f->blocks;
     Write_Int(f->slot, 0, f->blocks);
     Write_Int(f->slot, 4, f->largest);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Name of the viewer layer: the component identifier (4 characters), the letter (L, K or E), the
 // three digits of the load-case number and ".tlx". A number outside 0 .. 999 has no name: the
@@ -26,6 +27,9 @@ struct Check_File {
     int32_t blocks = 0, largest = 0, np = 0, nv = 0, nb = 0, offset = 0;
     int32_t points = 0; // point records written into the current block
     std::string name;
+    // Point records not yet written: consecutive bytes of the file from pending_at on.
+    std::vector<unsigned char> pending;
+    int64_t pending_at = 0;
 };
 
 // Opens the file and starts the block of load case number. The first load case of the run

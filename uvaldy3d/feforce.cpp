@@ -410,6 +410,131 @@ void point_forces_ahead(int32_t first, int32_t last, const double* u, Ahead_Poin
 
 } // namespace
 
+namespace {
+
+// The start of the current element's forces at u: its element displacements into the record
+// (V), the copy of the first ones that the kernels and the bedding take, the record's forces
+// cleared in an eigenform, the plane corners of an area element.
+void element_start(int32_t e, const double* u, bool eigen, double* copy, double* X) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+    double* V = &FE_R[p.indv];
+    element_displacements(e, u, V);
+    const int32_t ncopy = kind == 4 ? 6 * nkn : kind == 3 ? 2 * nkn : kind == 2 ? 3 * nkn : 0;
+    std::copy(V, V + std::min<int32_t>(std::min(ncopy, nf), 24), copy);
+    if (eigen) std::fill(&FE_R[p.indz], &FE_R[p.indz] + nf, 0.0);
+    if (kind >= 2) Fe_Element_Plane_Coordinates(kind, nkn, X);
+}
+
+// The forces of the current plate (kind 2), membrane (3) or shell of a six-freedom system (4)
+// outside the cracked state into the record (Z); the kernel's status.
+int linear_area_forces(const double* copy, const double* X, int part) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t kind = FE_I[p.ind0];
+    int code = FE_I[p.ind0 + 2], stride = FE_I[p.ind0 + 4], shape = FE_I[p.ind0 + 5];
+    double* Z = &FE_R[p.indz];
+    const double* mpar = &FE_R[p.mpar];
+    const int one = 1;
+    int st = 0;
+    if (kind == 2)
+        PLATE_INTERNAL_FORCES(&code, X, mpar, copy, &stride, &st, Z);
+    else if (kind == 3)
+        ISO_MEMBRANE_FORCES(&shape, X, &one, mpar, copy, &stride, &st, Z);
+    else
+        ELEMENT_POINT_FORCES(&code, X, &FE_R[p.axes], mpar, copy, &stride, &st, Z, &part);
+    return st;
+}
+
+// The current element's displacements in element axes (V): a shell's by its axes, a line
+// element's by its transformation.
+void element_axes_displacements(const double* copy) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+    int code = FE_I[p.ind0 + 2];
+    double* V = &FE_R[p.indv];
+    const double* axes = &FE_R[p.axes];
+    if (kind == 4 && FE_GEN.ndof == 6) {
+        NODE_TO_ELEMENT_AXES(&nkn, copy, axes, V);
+    } else if (kind == 1) {
+        const int n = Line_Element_Freedoms(code);
+        if (n > 0 && n <= nf) {
+            double local[24];
+            LINE_ELEMENT_TRANSFORM(&code, axes, V, local);
+            std::copy(local, local + n, V);
+        }
+    }
+}
+
+// Temperature loads of the load case (material values 7 and 8) act on the restrained area
+// element (Z); the free strain does not produce forces. The status of the temperature routine.
+int temperature_forces() {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t kind = FE_I[p.ind0];
+    int code = FE_I[p.ind0 + 2], stride = FE_I[p.ind0 + 4], shape = FE_I[p.ind0 + 5];
+    double* Z = &FE_R[p.indz];
+    const double* mpar = &FE_R[p.mpar];
+    int ts = 0;
+    if (kind < 2 || (mpar[6] == 0 && mpar[7] == 0)) return ts;
+    const int one = 1, two = 2;
+    if (kind == 2) {
+        double dT[4] = {mpar[7], mpar[7], mpar[7], mpar[7]};
+        PLATE_TEMPERATURE_MOMENTS(&code, mpar, dT, &one, &stride, &ts, Z);
+    } else if (kind == 3) {
+        double T[8];
+        std::fill(T, T + 8, mpar[6]);
+        MEMBRANE_TEMPERATURE_FORCES(&shape, &one, mpar, T, &one, &stride, &ts, Z);
+    } else {
+        double T[8];
+        for (int i = 0; i < 4; ++i)
+            T[2 * i] = mpar[6], T[2 * i + 1] = mpar[7];
+        SHELL_TEMPERATURE_FORCES(&code, mpar, T, &two, &stride, &ts, Z);
+    }
+    return ts;
+}
+
+// Whether the current element's record is one the element loop evaluates: its freedom and
+// node counts in range.
+bool record_in_range() {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+    return !(nf < 1 || nf > FE_GEN.rec.w1 || nkn < 1 || (kind >= 2 && nkn > 8));
+}
+
+// The forces of the plates, membranes and shells of a stretch outside the cracked state whose
+// forces depend on their records alone, formed ahead on the worker threads into their records
+// (displacements, forces with their temperature parts, displacements in element axes); the
+// element loop takes their bedding forces, sums and messages in its order.
+struct Ahead_Forces {
+    Fe_Ahead_Records walk;
+    std::vector<double> copy, X; // 24 and 16 per element, for the bedding
+    std::vector<int> status, temperature;
+};
+
+void forces_ahead(int32_t first, int32_t last, const double* u, bool eigen, int part,
+                  Ahead_Forces& a) {
+    Fe_Collect_Ahead(first, last, [](int32_t e) {
+        const Fe_Record_Pointers& p = FE_RECPTR;
+        const int32_t kind = FE_I[p.ind0];
+        return (kind == 2 || kind == 3 || (kind == 4 && FE_GEN.ndof == 6)) && record_in_range() &&
+               Fe_Depends_On_Record_Alone(e);
+    }, a.walk);
+    const size_t m = a.walk.element.size();
+    a.copy.assign(24 * m, 0.0);
+    a.X.assign(16 * m, 0.0);
+    a.status.assign(m, 0);
+    a.temperature.assign(m, 0);
+    Fe_Run_Ahead(a.walk, [&a, u, eigen, part](size_t i) {
+        double* copy = &a.copy[24 * i];
+        const double* X = &a.X[16 * i];
+        element_start(a.walk.element[i], u, eigen, copy, &a.X[16 * i]);
+        a.status[i] = linear_area_forces(copy, X, part);
+        element_axes_displacements(copy);
+        a.temperature[i] = temperature_forces();
+    });
+}
+
+} // namespace
+
 void Fe_Internal_Forces(const double* u, bool cracked) {
     // The element states of the cracked-state iteration give the forces of their elements and
     // collect the state values of the check points.
@@ -426,63 +551,66 @@ void Fe_Internal_Forces(const double* u, bool cracked) {
     // matrices, so that the end forces belong to the stiffness that was solved.
     const int iteration = NIT_ITERATES();
     const int32_t threads = Block_Solver_Thread_Count();
-    const int32_t per = std::max(1, g.rec_per_block);
     Ahead_Point_Forces ahead;
+    Ahead_Forces formed;
     int32_t ahead_end = 0;
     ELEMENT_COUNTERS_RESET();
     for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
         Step_Busy_Button();
-        if (cracked && threads > 1 && e > ahead_end) {
-            ahead_end = std::min({FE_DB.nelem, ((e - 1) / per + 1) * per, e + 256 * threads - 1});
-            point_forces_ahead(e, ahead_end, u, ahead);
+        if (threads > 1 && e > ahead_end) {
+            ahead_end = Fe_Ahead_Stretch_End(e, threads);
+            if (cracked)
+                point_forces_ahead(e, ahead_end, u, ahead);
+            else
+                forces_ahead(e, ahead_end, u, eigen, part, formed);
         }
         int32_t m1 = -1;
         FEREA(&m1, &m1, &e);
         ELEMENT_COUNTERS_ADD();
         const Fe_Record_Pointers& p = FE_RECPTR;
-        const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
-        int code = FE_I[p.ind0 + 2], stride = FE_I[p.ind0 + 4], shape = FE_I[p.ind0 + 5];
+        const int32_t kind = FE_I[p.ind0];
+        int code = FE_I[p.ind0 + 2], stride = FE_I[p.ind0 + 4];
         double* V = &FE_R[p.indv];
         double* Z = &FE_R[p.indz];
         const double* mpar = &FE_R[p.mpar];
         const double* axes = &FE_R[p.axes];
-        if (nf < 1 || nf > g.rec.w1 || nkn < 1 || (kind >= 2 && nkn > 8)) {
+        if (!record_in_range()) {
             report(3, e, "40");
             FEWRI(&m1, &m1, &e);
             continue;
         }
-        element_displacements(e, u, V);
-        double copy[24] = {}, X[16] = {};
-        const int32_t ncopy = kind == 4 ? 6 * nkn : kind == 3 ? 2 * nkn : kind == 2 ? 3 * nkn : 0;
-        std::copy(V, V + std::min<int32_t>(std::min(ncopy, nf), 24), copy);
-        if (eigen) std::fill(Z, Z + nf, 0.0);
-        if (kind >= 2) Fe_Element_Plane_Coordinates(kind, nkn, X);
-        int st = 0;
-        const int one = 1, two = 2;
-        if (kind == 1) {
-            int ordinal = Fe_Counter_Of(1, mpar[1]);
-            double fwork[24], uwork[24], res[3] = {};
-            LINE_ELEMENT_FORCES(&ordinal, &code, axes, mpar, V, &st, fwork, uwork, Z, &iteration,
-                                res);
-            if (st == 0) {
-                // Coupling and support elements carry support forces, beams bedding forces.
-                double* s = sums + (mpar[1] < 0 ? 3 : 6);
-                if (ndof == 2) {
-                    s[0] += res[0], s[1] += res[1];
-                } else if (ndof == 3) {
-                    s[2] += res[0];
-                } else {
-                    s[0] += res[0], s[1] += res[1], s[2] += res[2];
+        double own_copy[24] = {}, own_X[16] = {};
+        const double *copy = own_copy, *X = own_X;
+        int st = 0, ts = 0;
+        size_t slot = 0;
+        const bool taken_ahead = formed.walk.Take(e, slot);
+        if (taken_ahead) {
+            copy = &formed.copy[24 * slot];
+            X = &formed.X[16 * slot];
+            st = formed.status[slot];
+            ts = formed.temperature[slot];
+        } else {
+            element_start(e, u, eigen, own_copy, own_X);
+            if (kind == 1) {
+                int ordinal = Fe_Counter_Of(1, mpar[1]);
+                double fwork[24], uwork[24], res[3] = {};
+                LINE_ELEMENT_FORCES(&ordinal, &code, axes, mpar, V, &st, fwork, uwork, Z,
+                                    &iteration, res);
+                if (st == 0) {
+                    // Coupling and support elements carry support forces, beams bedding forces.
+                    double* s = sums + (mpar[1] < 0 ? 3 : 6);
+                    if (ndof == 2) {
+                        s[0] += res[0], s[1] += res[1];
+                    } else if (ndof == 3) {
+                        s[2] += res[0];
+                    } else {
+                        s[0] += res[0], s[1] += res[1], s[2] += res[2];
+                    }
                 }
-            }
-        } else if (kind == 2) {
-            PLATE_INTERNAL_FORCES(&code, X, mpar, copy, &stride, &st, Z);
-        } else if (kind == 3) {
-            ISO_MEMBRANE_FORCES(&shape, X, &one, mpar, copy, &stride, &st, Z);
-        } else if (kind == 4) {
-            if (ndof != 6)
+            } else if (kind == 4 && ndof != 6) {
                 st = 3;
-            else if (cracked && ahead.next < ahead.element.size() && ahead.element[ahead.next] == e) {
+            } else if (kind == 4 && cracked && ahead.next < ahead.element.size() &&
+                       ahead.element[ahead.next] == e) {
                 // Formed ahead: its rows, its lines and its check-point values in this order.
                 const size_t k = ahead.next++;
                 const Zst2_Point_Forces& r = ahead.result[k];
@@ -491,23 +619,14 @@ void Fe_Internal_Forces(const double* u, bool cracked) {
                               Z + size_t(i) * stride);
                 Take_Zst2_Point_Forces(r);
                 st = r.status;
-            } else if (cracked)
-                XZST2_ELEM_FORCES(&e, &code, X, axes, mpar, copy, &stride, &st, Z, &part);
-            else
-                ELEMENT_POINT_FORCES(&code, X, axes, mpar, copy, &stride, &st, Z, &part);
-        } else {
-            st = 1;
-        }
-        // Element displacements in element axes.
-        if (kind == 4 && ndof == 6) {
-            NODE_TO_ELEMENT_AXES(&nkn, copy, axes, V);
-        } else if (kind == 1) {
-            const int n = Line_Element_Freedoms(code);
-            if (n > 0 && n <= nf) {
-                double local[24];
-                LINE_ELEMENT_TRANSFORM(&code, axes, V, local);
-                std::copy(local, local + n, V);
+            } else if (kind == 4 && cracked) {
+                XZST2_ELEM_FORCES(&e, &code, X, axes, mpar, own_copy, &stride, &st, Z, &part);
+            } else if (kind >= 2 && kind <= 4) {
+                st = linear_area_forces(copy, X, part);
+            } else {
+                st = 1;
             }
+            element_axes_displacements(copy);
         }
         // Bedding forces: a plate's vertical force adds to BZ; a shell's resultant (the force
         // of the element on its bedding) is taken off BX, BY, BZ.
@@ -533,25 +652,9 @@ void Fe_Internal_Forces(const double* u, bool cracked) {
             }
         }
         if (st != 0) report(st, e, "40");
-        // Temperature loads of the load case (material values 7 and 8) act on the restrained
-        // element; the free strain does not produce forces.
-        if (kind >= 2 && (mpar[6] != 0 || mpar[7] != 0)) {
-            int ts = 0;
-            if (kind == 2) {
-                double dT[4] = {mpar[7], mpar[7], mpar[7], mpar[7]};
-                PLATE_TEMPERATURE_MOMENTS(&code, mpar, dT, &one, &stride, &ts, Z);
-            } else if (kind == 3) {
-                double T[8];
-                std::fill(T, T + 8, mpar[6]);
-                MEMBRANE_TEMPERATURE_FORCES(&shape, &one, mpar, T, &one, &stride, &ts, Z);
-            } else {
-                double T[8];
-                for (int i = 0; i < 4; ++i)
-                    T[2 * i] = mpar[6], T[2 * i + 1] = mpar[7];
-                SHELL_TEMPERATURE_FORCES(&code, mpar, T, &two, &stride, &ts, Z);
-            }
-            if (ts != 0) report(ts, e, "40T");
-        }
+        // The temperature part of an element formed ahead is in its forces already.
+        if (!taken_ahead) ts = temperature_forces();
+        if (ts != 0) report(ts, e, "40T");
         FEWRI(&m1, &m1, &e);
     }
     if (cracked) XZST2_NODES_AVERAGE();

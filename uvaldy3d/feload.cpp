@@ -663,22 +663,12 @@ namespace {
 int32_t g_rhs_base = 0;
 
 // Every solution goes to the right-hand-side block as the substitution of one vector leaves
-// it: the load vector F written, then its solution u written and read back (the table of the
-// block then holds the substitution's column address).
+// it.
 void rhs_block_round_trip(const std::vector<double>& F, std::vector<double>& u) {
-    int32_t unit = 10, neq = FE_GEN.neq, nints = neq, one = 1, wr = 2, rd = 1, ignored = 0;
+    int32_t unit = 10;
     if (g_rhs_base == 0 || g_rhs_base <= FE_FACTOR.diagonal) g_rhs_base = HIO_RECORD_COUNT(&unit);
-    int32_t V = g_rhs_base;
-    std::vector<double> v(F);
-    v.resize(static_cast<size_t>(nints), 0.0);
-    std::vector<int32_t> t(std::max(1, nints), 0);
-    int32_t d[4] = {1, 1, 1, 1};
-    TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &wr, &nints);
-    std::copy(u.begin(), u.begin() + neq, v.begin());
-    t[0] = neq;
-    TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &wr, &nints);
-    TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &rd, &nints);
-    std::copy(v.begin(), v.begin() + neq, u.begin());
+    Fe_Rhs_Round_Trip(unit, g_rhs_base, F.data(), static_cast<int32_t>(F.size()), u.data(),
+                      FE_GEN.neq, FE_GEN.neq);
 }
 
 // K u = F for the k right-hand sides side by side in v (NEQ reals each, replaced by their
@@ -705,13 +695,7 @@ void solve_together(double* v, int32_t k) {
                      : Fe_Block_Buffer(Fe_Block_Buffer_Length());
     std::vector<int32_t> IA(std::max(1, nints)), IB(std::max(1, nints));
     // The right-hand sides are one block of k vectors, already in place.
-    auto in_memory = [k](Block_Io factor) -> Block_Io {
-        return [factor, k](bool write, bool rhs, int32_t base, int32_t b, double* values,
-                           int32_t* table, int32_t* descriptor) {
-            if (!rhs) return factor(write, rhs, base, b, values, table, descriptor);
-            if (!write) descriptor[0] = 1, descriptor[1] = 1, descriptor[2] = 1, descriptor[3] = k;
-        };
-    };
+    auto in_memory = [k](Block_Io factor) { return Block_Rhs_In_Place(std::move(factor), k); };
     const int32_t S = FE_FACTOR.base, m4 = 4, m5 = 5;
     Block_Io io;
     if (held) {
@@ -748,6 +732,21 @@ void solve_together(double* v, int32_t k) {
 }
 
 } // namespace
+
+void Fe_Rhs_Round_Trip(int32_t unit, int32_t V, const double* F, int32_t nf, double* u,
+                       int32_t n, int32_t nints) {
+    int32_t one = 1, wr = 2, rd = 1, ignored = 0;
+    std::vector<double> v(F, F + nf);
+    v.resize(static_cast<size_t>(nints), 0.0);
+    std::vector<int32_t> t(static_cast<size_t>(std::max(1, nints)), 0);
+    int32_t d[4] = {1, 1, 1, 1};
+    TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &wr, &nints);
+    std::copy(u, u + n, v.begin());
+    t[0] = n;
+    TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &wr, &nints);
+    TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &rd, &nints);
+    std::copy(v.begin(), v.begin() + n, u);
+}
 
 void Fe_Solve(std::vector<double>& F) {
     std::vector<double> u(F);

@@ -46,6 +46,11 @@ void FEBAHP_ADD_STUVE(const int32_t* file, const int32_t* tag, const int32_t* W,
 }
 // Solves K u = F in place with the factor of the factorisation phase.
 void Fe_Solve(std::vector<double>& F);
+// The right-hand-side record V of unit (nints reals and integers) as the substitution of one
+// vector of n equations leaves it: the load vector F (nf values) written, then its solution u
+// written with the table the substitution gives it and read back into u.
+void Fe_Rhs_Round_Trip(int32_t unit, int32_t V, const double* F, int32_t nf, double* u,
+                       int32_t n, int32_t nints);
 // Checks of a load case: loads F on freedoms that no element reaches are reported as zero
 // pivots (warnings); displacements u that are not all finite end the run (message 2161).
 void Fe_Check_Unused_Loads(const std::vector<double>& F);

@@ -144,6 +144,34 @@ TEST_F(Run, RealsOfABinaryResultAreFinite) {
     }
 }
 
+// A long file of reals is read in pieces side by side: a value that is not finite is found
+// wherever it lies (first word, either side of a piece's end, last word), and of several files
+// that fail the first the run wrote is named.
+TEST_F(Run, EveryPieceOfALongFileIsCheckedAndTheFirstFailingFileIsNamed) {
+    const size_t words = 9000000; // 36 MB: more than one piece
+    const size_t none = words;
+    for (const size_t bad : {none, size_t(0), size_t(8388607), size_t(8388608), words - 1}) {
+        SCOPED_TRACE(bad);
+        Run_Begin_Results(nullptr, 0);
+        std::string bytes(4 * words, '\0');
+        for (size_t i = 0; i < words; ++i) {
+            const uint32_t w = i == bad ? 0x7fc00000u : 0x3f800000u;
+            std::memcpy(&bytes[4 * i], &w, 4);
+        }
+        const std::string clean = at("ABCDAA.ERG"), longer = at("ABCDXX.ERG"), later = at("ABCDYY.ERG");
+        write_file(Run_Result_Path(clean.c_str(), Run_Check_Reals), std::string(8, '\0'));
+        write_file(Run_Result_Path(longer.c_str(), Run_Check_Reals), bytes);
+        const unsigned char inf[4] = {0, 0, 0x80, 0x7f};
+        write_file(Run_Result_Path(later.c_str(), Run_Check_Reals),
+                   std::string(reinterpret_cast<const char*>(inf), 4));
+        std::string failed, why;
+        EXPECT_EQ(Run_Commit_Results(&failed, &why), 0);
+        EXPECT_EQ(failed, bad == none ? later : longer);
+        EXPECT_EQ(why, "Zahlenwert nicht endlich");
+        Run_Abandon_Results();
+    }
+}
+
 // A file the run updates in place is changed in a copy; the folder's file stays as it was
 // until the commit.
 TEST_F(Run, AnUpdatedFileIsACopyUntilTheCommit) {

@@ -265,6 +265,39 @@ inline double Dot(const double* x, const double* y, int n, double start = 0.0) {
     return Dot_Generic(x, y, n, start);
 }
 
+// w[k] -= c[k] x for k = 0 .. n - 1, each a product and a difference as the plain loop forms
+// them: the vector form has no fused multiply-add to choose (its target lacks it), so that
+// both give the same bits.
+void Subtract_Multiple_Generic(double* w, const double* c, int32_t n, double x) {
+    for (int32_t k = 0; k < n; ++k)
+        w[k] -= c[k] * x;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void Subtract_Multiple_Avx(double* w, const double* c, int32_t n,
+                                                           double x) {
+    const __m256d xv = _mm256_set1_pd(x);
+    int32_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+        const __m256d a = _mm256_sub_pd(_mm256_loadu_pd(w + k),
+                                        _mm256_mul_pd(_mm256_loadu_pd(c + k), xv));
+        const __m256d b = _mm256_sub_pd(_mm256_loadu_pd(w + k + 4),
+                                        _mm256_mul_pd(_mm256_loadu_pd(c + k + 4), xv));
+        _mm256_storeu_pd(w + k, a);
+        _mm256_storeu_pd(w + k + 4, b);
+    }
+    for (; k < n; ++k)
+        w[k] -= c[k] * x;
+}
+#endif
+
+inline void Subtract_Multiple(double* w, const double* c, int32_t n, double x) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (g_avx) return Subtract_Multiple_Avx(w, c, n, x);
+#endif
+    Subtract_Multiple_Generic(w, c, n, x);
+}
+
 // View of one block: column J (global) has its diagonal at values[diag(J)] (0-based) and its
 // top row top(J).
 struct View {
@@ -1156,8 +1189,7 @@ void Backward(double* const* v, int n, const View& B, int32_t s) {
             double* w = v[j];
             const double x = w[I - 1];
             if (x == 0) continue;
-            for (int32_t k = k0; k <= k1; ++k)
-                w[k - 1] -= colI[k] * x;
+            Subtract_Multiple(w + k0 - 1, colI + k0, k1 - k0 + 1, x);
         }
     }
 }
@@ -1245,6 +1277,14 @@ Block_Io Block_Tape_Io(int32_t unit, int32_t nreals, int32_t nints) {
         // Right-hand-side blocks count their reals by the integer count of a block.
         const int32_t reals = rhs ? nints : nreals;
         TAPE_BLOCK_IO(&unit, &base, &k, values, &ignored, table, &nints, descriptor, &io, &reals);
+    };
+}
+
+Block_Io Block_Rhs_In_Place(Block_Io factor, int32_t k) {
+    return [factor = std::move(factor), k](bool write, bool rhs, int32_t base, int32_t b,
+                                           double* values, int32_t* table, int32_t* descriptor) {
+        if (!rhs) return factor(write, rhs, base, b, values, table, descriptor);
+        if (!write) descriptor[0] = 1, descriptor[1] = 1, descriptor[2] = 1, descriptor[3] = k;
     };
 }
 

@@ -54,6 +54,11 @@ using Block_Io = std::function<void(bool write, bool rhs, int32_t base, int32_t 
 // of nreals reals, right-hand-side blocks of nints reals, nints integers each).
 Block_Io Block_Tape_Io(int32_t unit, int32_t nreals, int32_t nints);
 
+// The transport of a driver whose right-hand sides are one block of k vectors standing in
+// place (the driver's A, r reals apart): the factor blocks through factor, the right-hand-side
+// block neither read nor written.
+Block_Io Block_Rhs_In_Place(Block_Io factor, int32_t k);
+
 // The driver with its own block transport (the tapes for BLOCK_SKYLINE_SOLVE).
 void Block_Skyline_Solve(const Block_Io& io, double* A, double* B, double* D, int32_t* IA,
                          int32_t* IB, int32_t R, int32_t S, int32_t r, int32_t s, int32_t n,

@@ -5,6 +5,7 @@
 // once and calculated on one and on four processors, in memory and with a budget that puts the
 // matrix on its tapes; the result file, the viewer layers and the check-type files must agree.
 #include "fe_test_util.h"
+#include "system_data.h"
 
 #include "dbphase.h"
 #include "duvidev/blksolve.h"
@@ -63,6 +64,17 @@ std::map<std::string, std::string> Results_Of(const std::string& dir) {
     return out;
 }
 
+// The files of the run on more processors against those of the run on one: the same names, the
+// same bytes.
+void Expect_Same_Files(const std::map<std::string, std::string>& first,
+                       const std::map<std::string, std::string>& now, const std::string& what) {
+    ASSERT_EQ(now.size(), first.size()) << what;
+    for (const auto& [name, bytes] : first) {
+        const auto it = now.find(name);
+        EXPECT_TRUE(it != now.end() && it->second == bytes) << name << " differs " << what;
+    }
+}
+
 struct Case {
     const char* example;
     const char* id;
@@ -96,11 +108,9 @@ TEST_P(Threads, OneAndFourProcessorsWriteTheSameResults) {
                 first = now;
                 continue;
             }
-            ASSERT_EQ(now.size(), first.size()) << c.example;
-            for (const auto& [name, bytes] : first)
-                EXPECT_TRUE(now[name] == bytes)
-                    << c.example << ": " << name << " differs on four processors, VEMOMEM "
-                    << memory;
+            Expect_Same_Files(first, now,
+                              std::string("in ") + c.example +
+                                  " on four processors, VEMOMEM " + memory);
         }
     }
 }
@@ -111,6 +121,64 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"wall", "WAND", ""}, Case{"folded", "FALT", ""},
                       Case{"nwgerber", "NWGB", ""}, Case{"crackstrip", "STRP", "2"}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.example); });
+
+// The calculation in dir on one processor and on four (in memory): the files it hands on agree
+// byte for byte, the status files name no failure.
+void Expect_Same_On_One_And_Four(const fetest::Component_Folder& f, const std::string& id,
+                                 const std::vector<std::string>& args) {
+    std::map<std::string, std::string> first;
+    for (int cpus : {1, 4}) {
+        ASSERT_EQ(Run_On(cpus, "256", f.dir, "uvaldy3d", args), 0) << f.file(id + ".ERF");
+        ASSERT_NE(f.file(id + ".RTI").find("STAT 1"), std::string::npos) << f.file(id + ".ERF");
+        std::map<std::string, std::string> now = Results_Of(f.dir);
+        ASSERT_TRUE(now.count(id + "XX.ERG"));
+        if (cpus == 1) {
+            first = now;
+            continue;
+        }
+        Expect_Same_Files(first, now, "on four processors");
+    }
+}
+
+using ThreadsOnAreaElements = fetest::Component_Folder;
+
+// Plates (three freedoms) and shells (six) on elastic bedding, with a temperature difference,
+// an area load and a point load in three load cases: the element forces formed ahead on the
+// worker threads carry their temperature parts, and the bedding forces of the equilibrium
+// table and of the node means are taken from the same displacements, on one processor as on
+// four.
+TEST_F(ThreadsOnAreaElements, BeddedPlatesAndShellsUnderTemperatureWriteTheSameResults) {
+    const double a = 4, E = 3e7, nu = 0.2, t = 0.2, alpha = 1e-5, k = 20000, q = -5, P = -10;
+    const int n = 16;
+    for (const int ndof : {3, 6}) {
+        SCOPED_TRACE(ndof);
+        fetest::Model m;
+        m.ndof = ndof;
+        fetest::Rectangle_Mesh(m, ndof == 3 ? 2 : 4, a, a, n, n, E, nu, t, alpha);
+        for (auto& e : m.elements)
+            e.R[4] = k;
+        for (const auto& nd : m.nodes) {
+            const bool edge = nd.x == 0 || nd.y == 0 || std::fabs(nd.x - a) < 1e-9 ||
+                              std::fabs(nd.y - a) < 1e-9;
+            const double ux = nd.id == 1 ? -1 : 0, uy = nd.id == 1 || nd.id == n + 1 ? -1 : 0;
+            if (!edge) continue;
+            if (ndof == 3)
+                m.supports.push_back({nd.id, {-1, 0, 0, 0, 0, 0}});
+            else
+                m.supports.push_back({nd.id, {ux, uy, -1, 0, 0, 0}});
+        }
+        const int centre_element = (n / 2 - 1) * n + n / 2;
+        m.load(1, -1, 1, 1, {0, 0, q, 0, 0, q, 0, 0, q, 0, 0, q});
+        m.load(1, -1, 2, 2, {0, 20});
+        if (ndof == 3)
+            m.load(0, centre_element, 3, 4, {a / 2, a / 2, 0, 0, P, 0, 0});
+        else
+            m.load(0, centre_element, 3, 4, {a / 2, a / 2, 0, 0, P, 0, 0, 0, 0});
+        m.sums = {{0, 0, q * a * a}, {0, 0, 0}, {0, 0, P}};
+        fetest::spit(dir + "/ABCDXXUV.000", m.text());
+        Expect_Same_On_One_And_Four(*this, "ABCD", {"ABCDXXUV.000"});
+    }
+}
 
 // The calculation of QUADXXUV.000 in dir by its main routine in a child of this process, on
 // the given number of worker threads and under the budget (MB): its status and the blocks of
@@ -169,9 +237,7 @@ TEST_F(ThreadsOnTapes, OneAndFourThreadsWriteTheSameResultsOutOfCore) {
             first = now;
             continue;
         }
-        ASSERT_EQ(now.size(), first.size());
-        for (const auto& [name, bytes] : first)
-            EXPECT_TRUE(now[name] == bytes) << name << " differs on four threads";
+        Expect_Same_Files(first, now, "on four threads");
     }
 }
 
