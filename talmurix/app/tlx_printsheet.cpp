@@ -282,10 +282,13 @@ void Draw_Page(int area, int page, PrintSheetValues& v) {
     const int codes[] = {36, 44, 97, 104, 62, 85, 100001, 100004};
     for (size_t k = 0; k < std::size(codes); ++k)
         active[k] = Print_Sheet_Control_Active(&v, codes[k]) ? 1 : 0;
+    // A row every 20 pixels: the nine rows of "Bildgröße", fields and all, fit the page's 192
+    // pixels.
+    const int row = 20;
     int y = 20;
     auto toggle = [&](const char* text, int* target, int* act) {
         Add_Logical_Text_to_View_Area(area, 10, y, text, 0, black, target, act);
-        y += 22;
+        y += row;
     };
     // A field of the page's row: its label and unit are drawn on the sheet once the area is.
     auto field = [&](int code, const char* text, double* value, const char* unit, int* act) {
@@ -295,7 +298,7 @@ void Draw_Page(int area, int page, PrintSheetValues& v) {
             Add_SingleStep_to_Float(pf->handle, pf->lo, pf->step, pf->hi);
         }
         shown.push_back({pf->handle, y, act && !*act ? -1 : 1, text, unit});
-        y += 22;
+        y += row;
     };
     switch (page) {
     case 1:
@@ -305,7 +308,7 @@ void Draw_Page(int area, int page, PrintSheetValues& v) {
         Add_Text_to_View_Area(area, 10, y, "Drehung um", 0, black, 0);
         Add_Alternativ_Text_to_View_Area(area, 160, y, "0", 0, black, 0, &v.rotation, nullptr);
         Add_Alternativ_Text_to_View_Area(area, 210, y, "90 \xf8", 0, black, 1, &v.rotation, nullptr);
-        y += 22;
+        y += row;
         toggle("Ma\xe1stab", &v.fixedScale, nullptr);  // Maßstab
         field(97, "1 :", &v.scale, "", &active[2]);
         toggle("Text-, Symbolgr\x94\xe1" "e", &v.sizesGiven, nullptr);
@@ -325,7 +328,7 @@ void Draw_Page(int area, int page, PrintSheetValues& v) {
         for (int c = 0; c < 3; ++c) {
             Add_Alternativ_Text_to_View_Area(area, 10, y, Choices[c], 0, black, c, &v.cutChoice,
                                              nullptr);
-            y += 20;
+            y += row;
         }
         field(85, "min x", &v.cut[0], "m", &active[5]);
         field(82, "max x", &v.cut[1], "m", &active[5]);
