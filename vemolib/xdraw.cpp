@@ -236,7 +236,16 @@ void XPRTXT(const char* text, int len) {
     int window = 2;
     Window* w = Enter("XPRTXT", &window);
     if (!w) return;
-    if (status_shown) Draw_Text(*w, 4097, 9, 5, 15, std::string(status_text, 40));
+    if (status_shown) {
+        // The previous text goes against the window's panel: its cells are filled in the panel's
+        // colour (drawn again in a fixed colour it would stay in sight under the new one
+        // wherever the panel has another).
+        pxSFnt(4097);
+        const int x0 = Add(w->x0, 5), base = Add(w->y0, 15);
+        const int x1 = std::min(w->x1, x0 + pxQTxX(status_text, 40));
+        pxFgc(w->type == 1 ? -1 : w->colour);
+        pxRect(x0, std::max(w->y0, base - RFONT_HEIGHT + 1), x1, std::min(w->y1, base + 2));
+    }
     std::string s = Text(text, len);
     s.resize(40, ' ');
     std::memcpy(status_text, s.data(), 40);

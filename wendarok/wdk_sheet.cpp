@@ -31,6 +31,17 @@ enum : int {
 
 Selection_Sheet_State& St = Selection_Sheet;
 
+// The platform's small raster font (6 pixels a character, the normal one 8).
+const int Small_Font = 2;
+
+// Width in pixels of a text in a raster font.
+int Text_Width(const char* text, int font) {
+    Pop_RFont(font);
+    const int w = pxQTxX(text, -1);
+    Push_RFont();
+    return w;
+}
+
 ObjectTree* Tree_Of_View(int v) {
     ObjectTree* t = v == 0 ? Results_Tree_Of(St.list) : v == 1 ? St.tablesTree : St.objectTree;
     return t ? t : St.empty[v];
@@ -250,9 +261,12 @@ int Ask_Take_Over_Scope(const char* text) {
         const int y = y0 + 89 + 36 * k;
         options[k] = Add_Single_Button_to_PS(x0 + 31, y, Option + k, 1, 1, &option_face, 0);
         Change_Action_State_PS(options[k], k == 0);
-        // The second line names the option apart: it goes with the button.
-        Draw_Funny_Text_to_PS(x0 + 48, y - 2, lines[k][0], 0, 0);
-        Add_Connected_Text_to_Button_of_PS(options[k], lines[k][1]);
+        // The two lines at x 62 beside the button, in the small font (the longest, 28
+        // characters, fits the sheet's width only so), the first line ending level with the
+        // button's face, the second under it; the second names the option apart: it goes with
+        // the button.
+        Draw_Funny_Text_to_PS(x0 + 62, y + 1, lines[k][0], Small_Font, 0);
+        Add_Aligned_Connected_Text_to_Button_of_PS(options[k], lines[k][1], 62 - 31, 14, Small_Font);
     }
     Add_Single_Button_to_PS(x0 + 22, y0 + 199, Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x0 + 124, y0 + 199, "PSL:UEBERNEHMEN");
@@ -324,12 +338,14 @@ int Run_Selection_Sheet() {
         Fill_Stringlist_of_PS(drop, 0, titles[0]);
         if (Sel_Intermediate) Fill_Stringlist_of_PS(drop, 0, titles[1]);
         Set_Stringlist_Dropdown_of_PS(drop);
-        Draw_Funny_Text_to_PS(3 * L.S + 230, 51, "Eigenschaften der aus-", 0, 0);
-        Draw_Funny_Text_to_PS(3 * L.S + 230, 65, "gew\x84hlten Tabelle/Grafik", 0, 0);
+        // The texts before the properties and the preview button in the small font: in the
+        // normal one they would run into their buttons.
+        Draw_Funny_Text_to_PS(3 * L.S + 230, 51, "Eigenschaften der aus-", Small_Font, 0);
+        Draw_Funny_Text_to_PS(3 * L.S + 230, 65, "gew\x84hlten Tabelle/Grafik", Small_Font, 0);  // gewählten
         St.propertiesButton = Add_Single_Button_to_PS(L.propX, L.propY, Code_Properties, 1, 0,
                                                       SYMBOLIC_MORE_RASTER, 0);
         Set_Comment_to_Button_PS(St.propertiesButton, "Eigenschaften");
-        Draw_Funny_Text_to_PS(5 * L.S + 450, 58, "Drucklistenvorschau", 0, 0);
+        Draw_Funny_Text_to_PS(5 * L.S + 450, 58, "Drucklistenvorschau", Small_Font, 0);
         const int preview = Add_Single_Button_to_PS(L.previewX, L.previewY, Code_Preview, 1, 0,
                                                     SYMBOLIC_MORE_RASTER, 0);
         Set_Comment_to_Button_PS(preview, "Vorschau");
@@ -340,8 +356,11 @@ int Run_Selection_Sheet() {
             "An/Abw\x84hlen von Ergebnisarten, Tabellen und Objekten mit der linken Maustaste.",
             "Anzeige der Tabellen einer Ergebnisart bzw. der Objekte einer Tabelle durch Doppelklick "
             "mit der linken Maustaste."};
-        Draw_Funny_Text_to_PS((W - pxQTxX(help[0], -1)) / 2, H - 55, help[0], 0, 0);
-        Draw_Funny_Text_to_PS((W - pxQTxX(help[1], -1)) / 2, H - 44, help[1], 0, 0);
+        // The help lines centred, in the small font where the normal one is wider than the screen.
+        for (int k = 0; k < 2; ++k) {
+            const int font = Text_Width(help[k], 0) <= W - 8 ? 0 : Small_Font;
+            Draw_Funny_Text_to_PS((W - Text_Width(help[k], font)) / 2, H - 55 + 11 * k, help[k], font, 0);
+        }
         Add_Single_Button_to_PS(L.cancelX, L.bottomY, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
         const int save = Add_Single_Button_to_PS(L.saveX, L.bottomY, Code_Save, 1, 0, SYMBOLIC_COPY_RASTER, 0);
         Set_Comment_to_Button_PS(save, "Speichern / Laden");

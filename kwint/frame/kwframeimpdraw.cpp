@@ -119,8 +119,8 @@ void Print_Eigenvalue_Layer(FILE* f, int number, const EditorImperfektion* im) {
         for (int k = 0; k < rows; ++k)
             std::fprintf(f, " %7d  %8.3f\n", im->rows[k].load_case, im->rows[k].factor);
     } else {
-        Put(f, "#SHOWTEXT\n Warnung: Das Lastkollektiv, das die Knicklast repr\xE4sentiert, ist "
-               "nicht definiert\n");
+        Put(f, "#SHOWTEXT\n Warnung: Das Lastkollektiv, das die Knicklast repr\x84sentiert, ist "
+               "nicht definiert\n");  // repräsentiert
     }
     Put(f, "#END_OF_TEXT\n\n");
 }
@@ -278,7 +278,8 @@ void Print_Imperfection_Layer(FILE* f, int key, int table, int sketch) {
                 Write_OLI_Page_Ref(f, 8, nullptr);
                 Put(f, ")\n");
             }
-            Put(f, " 1 1 -1 -1 1\n 6.0\n  Stab       wc        w0        \xA5" "0\n"
+            // The sway's symbol psi: the list font draws it on the byte 0xB8.
+            Put(f, " 1 1 -1 -1 1\n 6.0\n  Stab       wc        w0        \xB8" "0\n"  // ψ0
                    "   -         mm        mm         %\n");
         }
         std::fprintf(f, " \xCE" "b%5d\xCE" "r %10.4f%10.4f%10.4f\n",

@@ -2138,6 +2138,38 @@ TEST_F(Sheet, TheLayoutCheckNamesWhatDoesNotFit) {
     EXPECT_EQ(plat::Check_Top_Sheet_Layout(),
               std::vector<std::string>{"Blatt (5,0)-(634,529) reicht aus dem Bild (640 x 480)"});
     Undefine_Prop_Sheet();
+
+    // What lies over each other by design: the box of a register's other page under the page
+    // shown (made inactive), a field standing inside a scrollable area, a text outlined around
+    // its place.
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Seiten", 10, 1), 1);
+    const int pages = Add_Register_to_PS(110, 130, 390, 200);
+    Add_Member_to_Register(pages, 110, 180, 11, "EC 2");
+    Add_Member_to_Register(pages, 181, 250, 12, "DIN");
+    Add_Connected_Text_to_Button_of_PS(Add_Single_Button_to_PS(130, 170, 13, 1, 1, &face, 0), "Zulage");
+    const int other = Add_Single_Button_to_PS(130, 170, 14, 1, 1, &face, 0);
+    Add_Connected_Text_to_Button_of_PS(other, "Mindestbewehrung");
+    Change_Activity_PS(other, 0);
+    static double on_area = 2.0;
+    Add_Scrollable_Area_to_PS(120, 210, 270, 290, 1, 0, 10, 10, nullptr, 0, 1);
+    Add_Float_to_PS(180, 230, 6, "%6.1f", 1, 15, &on_area);
+    Activate_Prop_Sheet();
+    Draw_Aligned_Text(330, 250, "X", 0, 15, 210);
+    EXPECT_EQ(plat::Check_Top_Sheet_Layout(), std::vector<std::string>{});
+    // Both pages' boxes usable: they are over each other; the same letter two places apart is
+    // two texts.
+    Change_Activity_PS(other, 1);
+    Draw_Funny_Text_to_PS(330, 275, "X", 0, 0);
+    Draw_Funny_Text_to_PS(336, 275, "X", 0, 0);
+    const std::vector<std::string> both = plat::Check_Top_Sheet_Layout();
+    EXPECT_EQ(std::count_if(both.begin(), both.end(),
+                            [](const std::string& f) {
+                                return f.find("Knopf (130,170)-(149,189) \xC3\xBC" "berdeckt Knopf (130,170)") == 0;
+                            }),
+              1)
+        << both.size();
+    EXPECT_NE(std::find(both.begin(), both.end(), "Text \"X\" \xC3\xBC" "ber Text \"X\""), both.end());
+    Undefine_Prop_Sheet();
 }
 
 // The texts a sheet shows, swept for bytes of another code page: UTF-8 and Windows-1252

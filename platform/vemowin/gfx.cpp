@@ -881,6 +881,10 @@ std::vector<Gfx_Text> Gfx_Shown_Texts() {
     return out;
 }
 
+bool Gfx_Same_Shown_Text(const Gfx_Text& a, const Gfx_Text& b) {
+    return a.text == b.text && std::abs(a.x0 - b.x0) <= 2 && std::abs(a.y0 - b.y0) <= 2;
+}
+
 std::vector<std::string> Gfx_Overprinted_Texts() {
     const std::vector<Gfx_Text> v = Gfx_Shown_Texts();
     std::vector<std::string> out;
@@ -888,9 +892,7 @@ std::vector<std::string> Gfx_Overprinted_Texts() {
         for (size_t b = a + 1; b < v.size(); ++b) {
             const Gfx_Text &p = v[a], &q = v[b];
             if (p.x0 > q.x1 || q.x0 > p.x1 || p.y0 > q.y1 || q.y0 > p.y1) continue;
-            // A text drawn twice a pixel apart is bold.
-            if (p.text == q.text && std::abs(p.x0 - q.x0) <= 1 && std::abs(p.y0 - q.y0) <= 1)
-                continue;
+            if (Gfx_Same_Shown_Text(p, q)) continue;
             out.push_back("\"" + Gfx_Text_Utf8(q.text.c_str()) + Gfx_Text_Utf8("\" \x81" "ber \"") +
                           Gfx_Text_Utf8(p.text.c_str()) + "\"");
         }

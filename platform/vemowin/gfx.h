@@ -281,6 +281,9 @@ std::vector<Gfx_Text> Gfx_Shown_Texts();
 // Texts of the layer over one another (a text drawn twice a pixel apart, as bold, aside): one
 // line (UTF-8) per pair, "LATER" über "EARLIER".
 std::vector<std::string> Gfx_Overprinted_Texts();
+// Whether two texts of the layer are one shown text: the same text drawn again at most 2 pixels
+// away, as bold (a pixel apart) or outlined (Draw_Aligned_Text, around its place).
+bool Gfx_Same_Shown_Text(const Gfx_Text& a, const Gfx_Text& b);
 // RGB (0xRRGGBB) of a colour value.
 uint32_t Gfx_Rgb(int colour);
 // Glyph bitmap of a code page 850 byte in the current font: width and height of the cell and

@@ -2657,12 +2657,15 @@ bool Laid_Out(const Control& c) {
 }
 
 // Whether the two may lie over each other: a button and its connected text, an area and its
-// sliders, a register and what stands on its page.
+// sliders or what stands inside it, a register and what stands on its page.
 bool Belong_Together(const Control& a, int ha, const Control& b, int hb) {
     if (a.kind == kText && a.button == hb) return true;
     if (b.kind == kText && b.button == ha) return true;
     if (a.kind == kArea && (a.vslider == hb || a.hslider == hb)) return true;
     if (b.kind == kArea && (b.vslider == ha || b.hslider == ha)) return true;
+    // A control wholly inside an area stands on it, as a field beside the area's own row.
+    if (a.kind == kArea && Contains({a.x0, a.y0, a.x1, a.y1}, {b.x0, b.y0, b.x1, b.y1})) return true;
+    if (b.kind == kArea && Contains({b.x0, b.y0, b.x1, b.y1}, {a.x0, a.y0, a.x1, a.y1})) return true;
     if (a.kind == kText && b.kind == kText && a.button == b.button) return false;
     return false;
 }
@@ -2696,6 +2699,19 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
     std::vector<const Control*> registers;
     for (int i : shown)
         if (controls[size_t(i)].kind == kRegister) registers.push_back(&controls[size_t(i)]);
+    // The controls of a register's other pages stay defined, made inactive under the page shown
+    // over them: an inactive control on a register's page (a connected text by its button) is
+    // no part of the layout the user sees.
+    const auto hidden_on_page = [&](const Control& c) {
+        const Control* own = c.kind == kText && Get(c.button) ? Get(c.button) : &c;
+        if (own->activity != 0 || c.kind == kRegister) return false;
+        for (const Control* r : registers)
+            if (Contains(Page_Of(*r), {c.x0, c.y0, c.x1, c.y1})) return true;
+        return false;
+    };
+    shown.erase(std::remove_if(shown.begin(), shown.end(),
+                               [&](int i) { return hidden_on_page(controls[size_t(i)]); }),
+                shown.end());
     for (int i : shown) {
         const Control& c = controls[size_t(i)];
         const Box b{c.x0, c.y0, c.x1 + (c.kind == kFloat && c.steps ? kStepWidth : 0), c.y1};
@@ -2761,8 +2777,7 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
         for (size_t b = a + 1; b < on_sheet.size(); ++b) {
             const plat::Gfx_Text &p = on_sheet[a], &q = on_sheet[b];
             if (!Overlap({p.x0, p.y0, p.x1, p.y1}, {q.x0, q.y0, q.x1, q.y1})) continue;
-            if (p.text == q.text && std::abs(p.x0 - q.x0) <= 1 && std::abs(p.y0 - q.y0) <= 1)
-                continue;
+            if (plat::Gfx_Same_Shown_Text(p, q)) continue;
             note("Text \"" + Utf8(q.text) + Utf8("\" \x81" "ber Text \"") + Utf8(p.text) + "\"");
         }
     // The texts drawn on the sheet by its calls do not run across a control's edge.

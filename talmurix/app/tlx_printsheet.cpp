@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "talmurix/app/tlx_frame.h"
 #include "talmurix/app/tlx_printcmd.h"
@@ -197,6 +199,36 @@ const Sheet_Button Buttons[7] = {
     {7, "Drucken\nabbrechen"},
 };
 
+// A button's text on its face, line by line, centred, in the small font (the longest line,
+// "auf Standardwerte", is wider than the face in the normal one).
+void Face_Lines(int button, const char* text) {
+    constexpr int Small_Font = 2, Face_W = 110 + 4, Face_H = 30 + 4, Line_H = 14;
+    std::vector<std::string> lines;
+    for (const char* p = text;;) {
+        const char* q = std::strchr(p, '\n');
+        lines.emplace_back(p, q ? size_t(q - p) : std::strlen(p));
+        if (!q) break;
+        p = q + 1;
+    }
+    const int first = (Face_H - Line_H * int(lines.size())) / 2 + 10;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        Pop_RFont(Small_Font);
+        const int w = pxQTxX(lines[k].c_str(), -1);
+        Push_RFont();
+        Add_Aligned_Connected_Text_to_Button_of_PS(button, lines[k].c_str(), (Face_W - w) / 2,
+                                                   first + Line_H * int(k), Small_Font);
+    }
+}
+
+// The picture behind the button column where the sheet stands now, the buttons in front of it.
+void Draw_Button_Column(const int (&handles)[7], int right, int top, int bottom) {
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    pxDrawTransparentDIB((Viewer_Frame.programFolder + "/tlxprnpr.bmp").c_str(), right - 130 + dx,
+                         top + 26 + dy, right - 4 + dx, bottom - 4 + dy, 201, -1, 192, 192, 192);
+    for (int h : handles) Change_Activity_PS(h, 1);
+}
+
 // The heading (0) and footer (1) lines: three tables each (large, medium, small) of three
 // lines of 50 characters with a count column, made once per opening on pages 4 and 5.
 constexpr int Line_Table_Code = 100001; // the text columns answer 100001 .. 100006
@@ -282,10 +314,13 @@ void Draw_Page(int area, int page, PrintSheetValues& v) {
     const int codes[] = {36, 44, 97, 104, 62, 85, 100001, 100004};
     for (size_t k = 0; k < std::size(codes); ++k)
         active[k] = Print_Sheet_Control_Active(&v, codes[k]) ? 1 : 0;
+    // A row every 20 pixels: the nine rows of "Bildgröße", fields and all, fit the page's 192
+    // pixels.
+    const int row = 20;
     int y = 20;
     auto toggle = [&](const char* text, int* target, int* act) {
         Add_Logical_Text_to_View_Area(area, 10, y, text, 0, black, target, act);
-        y += 22;
+        y += row;
     };
     // A field of the page's row: its label and unit are drawn on the sheet once the area is.
     auto field = [&](int code, const char* text, double* value, const char* unit, int* act) {
@@ -295,7 +330,7 @@ void Draw_Page(int area, int page, PrintSheetValues& v) {
             Add_SingleStep_to_Float(pf->handle, pf->lo, pf->step, pf->hi);
         }
         shown.push_back({pf->handle, y, act && !*act ? -1 : 1, text, unit});
-        y += 22;
+        y += row;
     };
     switch (page) {
     case 1:
@@ -305,7 +340,7 @@ void Draw_Page(int area, int page, PrintSheetValues& v) {
         Add_Text_to_View_Area(area, 10, y, "Drehung um", 0, black, 0);
         Add_Alternativ_Text_to_View_Area(area, 160, y, "0", 0, black, 0, &v.rotation, nullptr);
         Add_Alternativ_Text_to_View_Area(area, 210, y, "90 \xf8", 0, black, 1, &v.rotation, nullptr);
-        y += 22;
+        y += row;
         toggle("Ma\xe1stab", &v.fixedScale, nullptr);  // Maßstab
         field(97, "1 :", &v.scale, "", &active[2]);
         toggle("Text-, Symbolgr\x94\xe1" "e", &v.sizesGiven, nullptr);
@@ -325,7 +360,7 @@ void Draw_Page(int area, int page, PrintSheetValues& v) {
         for (int c = 0; c < 3; ++c) {
             Add_Alternativ_Text_to_View_Area(area, 10, y, Choices[c], 0, black, c, &v.cutChoice,
                                              nullptr);
-            y += 20;
+            y += row;
         }
         field(85, "min x", &v.cut[0], "m", &active[5]);
         field(82, "max x", &v.cut[1], "m", &active[5]);
@@ -421,6 +456,7 @@ int Edit_Print_Sheet(PrintLayout* L, ViewProps* view) {
         handles[k] = Add_Single_Button_to_PS(right - 125, top + 30 + 52 * k, Buttons[k].code, 1, 0,
                                              &Blank, 0);
         Set_Comment_to_Button_PS(handles[k], Buttons[k].text);
+        Face_Lines(handles[k], Buttons[k].text);
     }
     page_left = left + 12, page_top = top + 54;
     for (Page_Field& f : page_fields) f.handle = 0;
@@ -435,8 +471,7 @@ int Edit_Print_Sheet(PrintLayout* L, ViewProps* view) {
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     Activate_Prop_Sheet();
-    pxDrawTransparentDIB((Viewer_Frame.programFolder + "/tlxprnpr.bmp").c_str(), right - 130,
-                         top + 26, right - 4, bottom - 4, 201, -1, 192, 192, 192);
+    Draw_Button_Column(handles, right, top, bottom);
     // The pointer on the button used last (printer, print file, viewer, settings).
     static const int Button_Of_Last[5] = {0, 0, 2, 1, 5};
     if (last_button >= 1 && last_button <= 4)
@@ -493,6 +528,7 @@ int Edit_Print_Sheet(PrintLayout* L, ViewProps* view) {
         Set_Selected_Register_Member(reg, shown);
         Draw_Page(page, shown, v);
         Draw_Preview(v, L);
+        Draw_Button_Column(handles, right, top, bottom);
         pxFlsh();
     }
     Inquire_Prop_Sheet_Displacement(&dx, &dy);

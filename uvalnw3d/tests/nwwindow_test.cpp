@@ -206,3 +206,38 @@ TEST(ProgressRecord, ResetClearsTheRecordAndShowsAllTenSteps) {
     EXPECT_EQ(flags[11], 7);
     ResetProgressRecord(nullptr, nullptr); // nothing to reset
 }
+
+// The screen as a run shows it, each check type's name in the status line of the picture's
+// window while it runs: the title, the names of the six check types and the one status text of
+// the check type running stand apart, none over another, none cut; the names before it are
+// gone from the picture (no pixel of the status text's colour beyond the last name).
+TEST_F(Progress_Window, TheStatusLineShowsOnlyTheCheckTypeRunning) {
+    show_strip();
+    const char* const names[] = {" Fl\x84" "chennachweise", " Stabnachweise", " Linienlagernachweise",
+                                 " Punktlagernachweise"};
+    const int codes[] = {1, 2, 3, 4};
+    std::vector<std::string> shown;
+    for (int k = 0; k < 4; ++k) {
+        ShowDesignProgress(codes[k]);
+        XPRTXT(names[k], int(std::strlen(names[k])));
+        ShowDesignProgress(-codes[k]);
+        EXPECT_EQ(plat::Gfx_Overprinted_Texts(), std::vector<std::string>{}) << names[k];
+        shown.clear();
+        for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts()) {
+            EXPECT_FALSE(t.cut) << t.text;
+            shown.push_back(t.text);
+        }
+        // The status text: the name padded to 40 characters, alone in its line.
+        std::string status = names[k];
+        status.resize(40, ' ');
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), status), 1) << names[k];
+    }
+    EXPECT_EQ(shown.size(), 1u + 12u + 1u);
+    // The longest name ran to x 190 + 5 + 21 * 8; the last one ends at 190 + 5 + 20 * 8: the
+    // cells between show the panel only.
+    int W = 0, H = 0;
+    Design_Progress_Screen(&W, &H);
+    const uint32_t panel = plat::Gfx_Pixel(190 + 300, 70 + 12);
+    for (int x = 190 + 5 + 20 * 8; x < 190 + 5 + 21 * 8; ++x)
+        for (int y = 70 + 4; y <= 70 + 16; ++y) EXPECT_EQ(plat::Gfx_Pixel(x, y), panel) << x << "," << y;
+}

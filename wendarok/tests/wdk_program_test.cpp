@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include "platform/tests/sheet_log.h"
 #include "vemowin/store.h"
 #include "zor/zor_props.h"
 
@@ -99,6 +100,17 @@ struct Wendarok_Run : testing::Test {
         Write(folder / "FALTL000.PSL", "1 0\n2 1 39 2 1 " + N("Eigengewicht") + " 0 0\n");
         Write(folder / "FALTOBJS.PSL", "0 0\n2\n1000 101 1 1 1 " + N("Decke") + "\n1000 102 1 1 2 " +
                                            N("Wand") + "\n");
+    }
+    // The results of the program folder: load case 1 with two contour graphics (rows 2 and 3 of
+    // its tables tree) and a table (row 4).
+    void Contour_And_Table_Results() {
+        fs::remove(exec / "L0000105.PSL");
+        Write(exec / "L0000105.PSL",
+              N("Ergebnisse") + " " + N("Ergebnisse der Berechnung") + "\n1\n0 2 39 3 0 " + N("Lastfall") + " " +
+                  N("Lastf\x84lle") + "\n" + "30 2201 1 1 " + N("Kontur") + " " + N("K1") + " 0 0 0 0 0 0 0 0 0 0\n" +
+                  "30 2204 1 1 " + N("Kontur B") + " " + N("K2") + " 0 0 0 0 0 0 0 0 0 0\n" + "1 2202 1 -1 " +
+                  N("Tabelle") + " " + N("TAB") + " 0 0 0 0 0 0 0 0 0 0\n0\n1 0\n0 0 39 2 0 " +
+                  N("alle Lastf\x84lle") + " 0 0\n");
     }
     int Run(const fs::path& folder, const std::string& script, const std::string& answers,
             const std::string& env = "", const std::string& argument = "") {
@@ -322,13 +334,7 @@ TEST_F(Wendarok_Run, WithoutDramTheDesktopStoreFails) {
 // Contour graphics and a table of load cases: the properties sheets and their take-over.
 TEST_F(Wendarok_Run, PropertiesOpenTheirSheetsAndTheTakeOverCopiesIntoTheEntry) {
     Component_Lists(comp);
-    fs::remove(exec / "L0000105.PSL");
-    Write(exec / "L0000105.PSL",
-          N("Ergebnisse") + " " + N("Ergebnisse der Berechnung") + "\n1\n0 2 39 3 0 " + N("Lastfall") + " " +
-              N("Lastf\x84lle") + "\n" + "30 2201 1 1 " + N("Kontur") + " " + N("K1") + " 0 0 0 0 0 0 0 0 0 0\n" +
-              "30 2204 1 1 " + N("Kontur B") + " " + N("K2") + " 0 0 0 0 0 0 0 0 0 0\n" + "1 2202 1 -1 " +
-              N("Tabelle") + " " + N("TAB") + " 0 0 0 0 0 0 0 0 0 0\n0\n1 0\n0 0 39 2 0 " + N("alle Lastf\x84lle") +
-              " 0 0\n");
+    Contour_And_Table_Results();
     // The component's choice gives the first contour levels of their own.
     ContourPropsRecord own;
     own.first = 2.5f;
@@ -377,6 +383,47 @@ TEST_F(Wendarok_Run, ThePreviewShowsItsSheetAndTheChoicesStay) {
     const std::string all = Log() + Read(root / "out");
     EXPECT_EQ(all.find("kein Blatt"), std::string::npos) << all;
     EXPECT_NE(Read(comp / "FALTS000.PSL").find("0 2 1 2103 0x6"), std::string::npos);
+}
+
+// Every sheet the main sheet opens, at the smallest frame and at 1024 x 768: the contour and
+// the table properties with the take-over sheet after each, the store and load sheet with its
+// name dialog, the preview. The layout check and the code-page sweep of the shown texts find
+// nothing on any of them, but at 640 x 480 on the main sheet, whose layout leaves no room there:
+// its second help line is wider than the frame even in the small font, and the object view
+// (166 pixels wide) cuts the row of the area positions.
+TEST_F(Wendarok_Run, EverySheetItOpensFitsAndShowsCodePage850) {
+    Component_Lists(comp);
+    Contour_And_Table_Results();
+    const std::vector<std::string> narrow = {
+        "layout : Text \"Anzeige der Tabellen einer Ergebnisart bzw. der Objekte einer Tabelle durch "
+        "Doppelklick mit der linken Maustaste.\" ist abgeschnitten",
+        "layout : Text \"Fl\xC3\xA4" "chenpositionen\" ist abgeschnitten"};
+    for (const auto& [W, H] : {std::pair{640, 480}, std::pair{1024, 768}}) {
+        const std::string at = std::to_string(W) + " x " + std::to_string(H);
+        const int S = (W - 640) / 6, B = (W - 640) / 2, bottom = H - 29 + 8;
+        const int tables = 2 * S + 206 + 126, properties = 3 * S + 384 + 10, preview = 5 * S + 575 + 10;
+        const std::string script =
+            (W == 640 ? "" : "resize " + std::to_string(W) + " " + std::to_string(H) + "\n") + "sheet\n" +
+            Double(120, Row_Y(1)) +
+            "sleep 20\n" + Double(tables, Row_Y(2)) + Click(properties, 37 + 8) + "sheet Konturfl\xC3\xA4" "chen\n" +
+            "click \"OK\"\nsheet EIGENSCHAFTEN\nclick \"OK\"\n" + Double(tables, Row_Y(4)) +
+            Click(properties, 37 + 8) + "sheet Tabelleneigenschaften\nclick \"OK\"\n" +
+            "sheet EIGENSCHAFTEN\nclick \"Abbrechen\"\n" + Click(B + 203 + 10, bottom) +
+            "sheet SPEICHERN / LADEN\nclick \"weiter\"\nsheet\n" + Click(W / 2 - 150 + 30, H / 2 - 100 + 138) +
+            "key 'A'\nkey 13\nclick \"speichern\"\n" + Click(preview, 37 + 8) +
+            "sheet DRUCKLISTENVORSCHAU\nkey 13\n" + Click(B + 576 + 10, bottom);
+        fs::remove(root / "sheets");
+        ASSERT_EQ(Run(comp, script, "no\n", "VEMO_SHEET_LOG=" + (root / "sheets").string()), 0) << at << Log();
+        const Sheet_Log log = Read_Sheet_Log((root / "sheets").string());
+        // The main sheet is built again after the resize.
+        std::vector<std::string> titles(W == 640 ? 1 : 2, "");
+        for (const char* t : {"Konturfl\xC3\xA4" "chen", "EIGENSCHAFTEN", "Tabelleneigenschaften", "EIGENSCHAFTEN",
+                              "SPEICHERN / LADEN", "Eigenschaften speichern / laden", "DRUCKLISTENVORSCHAU"})
+            titles.push_back(t);
+        EXPECT_EQ(log.titles, titles) << at;
+        EXPECT_EQ(log.findings, W == 640 ? narrow : std::vector<std::string>{}) << at << ":\n"
+                                                                              << Lines_Of(log.findings);
+    }
 }
 
 // The sheets' colour from MENUE.CI when it holds three numbers, else the default (148, 116, 79).

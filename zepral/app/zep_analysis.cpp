@@ -63,7 +63,18 @@ void Show_Dxf_Analysis()
     Analysis_Rect[1] = cy - 195;
     Analysis_Rect[2] = cx + 275;
     Analysis_Rect[3] = cy + 195;
-    std::string title = "Analyse der Datei " + Dxf_Input_Name();
+    // The title names the file's whole path; a path longer than the title band holds is shown
+    // by its end, "..." before it.
+    const std::string head = "Analyse der Datei ";
+    std::string title = head + Dxf_Input_Name();
+    Pop_RFont(0);
+    const int room = 550 - 16;
+    if (pxQTxX(title.c_str(), -1) > room) {
+        std::string path = Dxf_Input_Name();
+        while (!path.empty() && pxQTxX((head + "..." + path).c_str(), -1) > room) path.erase(0, 1);
+        title = head + "..." + path;
+    }
+    Push_RFont();
     Define_Prop_Sheet(cx - 275, cy - 195, cx + 275, cy + 195, 1, 0, title.c_str(), 1, 1);
     static const PSButtonImage face = {84, 16, 0, nullptr};
     int ok = Add_Single_Button_to_PS(cx - 44, cy + 167, 1, 1, 0, &face, 0);

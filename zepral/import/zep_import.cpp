@@ -219,13 +219,16 @@ static int Run_Options_Sheet(int two_point, int* take)
     static const PSButtonImage box = {12, 12, 0, nullptr};
     int check = Add_Single_Button_to_PS(left + 20, y + 12, 9, 1, 1, &box, 0);
     Change_Action_State_PS(check, 1);
+    // The lines after the check box's own text stand under the box: the longest, 39
+    // characters, would run out of the sheet if they stood under the text.
+    const int more = left + 16;
     if (Dxf_Filter.template_mode) {
         Add_Connected_Text_to_Button_of_PS(check, "die Geometrie wird als Vorlage an");
-        Draw_Funny_Text_to_PS(left + 42, y + 42, Template_Target_Text(Dxf_Filter.target_type), 0, 0);
+        Draw_Funny_Text_to_PS(more, y + 42, Template_Target_Text(Dxf_Filter.target_type), 0, 0);
     } else {
         Add_Connected_Text_to_Button_of_PS(check, "die Geometrie\x81" "bergabe erfolgt durch ");
-        Draw_Funny_Text_to_PS(left + 42, y + 42, "Erzeugung einer neuen Eingabedatei.", 0, 0);
-        Draw_Funny_Text_to_PS(left + 42, y + 60, "Vorhandene Definitionen gehen verloren!", 0, 0);
+        Draw_Funny_Text_to_PS(more, y + 42, "Erzeugung einer neuen Eingabedatei.", 0, 0);
+        Draw_Funny_Text_to_PS(more, y + 60, "Vorhandene Definitionen gehen verloren!", 0, 0);
     }
     int by = bottom - 30;
     Add_Single_Button_to_PS(left + 12, by, 3, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
@@ -407,12 +410,18 @@ void Edit_Scaling_Point()
         Draw_Funny_Text_to_PS(left + 170, top + 98, "cm", 0, 0);
         Draw_Funny_Text_to_PS(left + 170, top + 124, "cm", 0, 0);
     }
+    // Three text buttons across the sheet, their captions centred on their faces in the small
+    // font (in the normal one "bestätigen" is wider than a third of the sheet's width allows).
     static const PSButtonImage face = {70, 16, 0, nullptr};
-    const char* caps[3] = {"best\x84tigen", "abbrechen", "l\x94schen"};
+    const char* caps[3] = {"best\x84tigen", "abbrechen", "l\x94schen"};  // bestätigen, löschen
+    const int small = 2;
     for (int b = 0; b < 3; ++b) {
         int hb = Add_Single_Button_to_PS(left + 10 + 78 * b, bottom - 34, b + 1, 1, 0, &face, 0);
         plat::Name_Button_PS(hb, caps[b]);
-        Draw_Funny_Text_to_PS(left + 16 + 78 * b, bottom - 20, caps[b], 0, 0);
+        Pop_RFont(small);
+        const int w = Dxf_Text_Width(caps[b]);
+        Push_RFont();
+        Add_Aligned_Connected_Text_to_Button_of_PS(hb, caps[b], (70 + 4 - w) / 2, 14, small);
     }
     Add_Help_to_PS(right - 28, top + 4 + 20, "SCALE");
     Activate_Prop_Sheet();

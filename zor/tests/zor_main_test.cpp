@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <vector>
@@ -559,6 +560,53 @@ TEST(ZorScreen, ProgressSheetAndColoursHeadless) {
     }
     unsetenv("MENUE.CI");
     unsetenv("DATA");
+}
+
+// The progress sheet as a run shows it, at the smallest frame and at 1024 x 768, with every
+// table and result name of the installed selection lists in the field of what is written and
+// the busy texts of a run in the field below: the layout check finds nothing (the sheet inside
+// the frame, no text cut, over another or out of the sheet) and every text the frame shows
+// is of code page 850.
+TEST(ZorScreen, TheProgressSheetShowsEveryNameOfTheSelectionListsWhole) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(fs::path(SUITE_BINARY_DIR) / "exec")) {
+        const std::string n = e.path().filename().string();
+        if (n.size() != 12 || n[0] != 'L' || n.substr(8) != ".PSL") continue;
+        const std::string text = Zor_Read(e.path());
+        for (size_t a = text.find('\xAE'); a != std::string::npos; a = text.find('\xAE', a + 1)) {
+            const size_t b = text.find('\xAF', a);
+            if (b == std::string::npos) break;
+            names.push_back(text.substr(a + 1, b - a - 1));
+        }
+    }
+    ASSERT_GT(names.size(), 20u);
+    const char* const busy[] = {"Die Ergebnisse werden gelesen.", "ausgew\x84hlte Grafiken"};
+    setenv("VEMO_HEADLESS", "1", 1);
+    unsetenv("MENUE.CI");
+    unsetenv("DATA");
+    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}}) {
+        NPIXEL_X = w;
+        NPIXEL_Y = h;
+        Init_Grafik_Mode();
+        SetupBatchScreen();
+        Show_Batch_Progress_Sheet();
+        for (size_t k = 0; k < names.size(); ++k) {
+            Show_Progress_Field(4, names[k].c_str());
+            Show_Progress_Field(5, busy[k % 2]);
+            std::vector<std::string> shown;
+            for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts()) shown.push_back(t.text);
+            // The frame shows the name (the text layer reads it back).
+            if (!names[k].empty()) {
+                EXPECT_NE(std::find(shown.begin(), shown.end(), names[k]), shown.end()) << names[k];
+            }
+            std::vector<std::string> found = plat::Check_Top_Sheet_Layout();
+            for (const std::string& f : plat::Wrong_Code_Page_Texts(shown)) found.push_back(f);
+            EXPECT_EQ(found, std::vector<std::string>{}) << w << " x " << h << " " << names[k];
+        }
+        Close_Busy_Sheet();
+        Exit_Grafik_Mode();
+    }
+    plat::Sheet_Reset();
 }
 
 namespace {

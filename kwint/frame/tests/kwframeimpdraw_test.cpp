@@ -485,7 +485,7 @@ TEST_F(ImperfectionDraw, ADoubleClickEditsTheRecordUnderAnUndoStep) {
 const char* const Sketch =
     "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 18.0 2.8 0\n27 0.1 0.2 %FONT%\\ImperPics.OCM\n0\n"
     "#STOREPAGENR\n8\n";
-const char* const Head = " 1 1 -1 -1 1\n 6.0\n  Stab       wc        w0        \xA5"
+const char* const Head = " 1 1 -1 -1 1\n 6.0\n  Stab       wc        w0        \xB8"
                          "0\n   -         mm        mm         %\n";
 
 std::string Table_Head(int reference, int layer) {
@@ -555,7 +555,7 @@ TEST_F(ImperfectionPrint, AnEigenvalueLayerWithItsParametersAndCollective) {
         " Kriechzahl f\x81r die Dauerlast                                          " " 1.50\n"
         "#END_OF_TEXT\n";
     EXPECT_EQ(Text_Of([&](FILE* f) { Print_Imperfection_Layer(f, Key(14), 1, 2); }),
-              head + "#SHOWTEXT\n Warnung: Das Lastkollektiv, das die Knicklast repr\xE4sentiert, "
+              head + "#SHOWTEXT\n Warnung: Das Lastkollektiv, das die Knicklast repr\x84sentiert, "
                      "ist nicht definiert\n#END_OF_TEXT\n\n");
     // The load model owns the rows and frees them with free().
     auto* rows = static_cast<EditorImperfektionRow*>(std::malloc(2 * sizeof(EditorImperfektionRow)));
@@ -591,6 +591,16 @@ TEST_F(ImperfectionPrint, RenderedByTheListPrinter) {
     EXPECT_EQ(std::system((run + " " + file + " " + dir + "/IMPF.pdf > out.log 2>&1").c_str()), 0)
         << Geo_Read_Text("out.log");
     EXPECT_GT(Geo_Read_Text(dir + "/IMPF.pdf").size(), 1000u);
+    // The sway's symbol as the printed pages show it: psi with its index 0 in the sketch and in
+    // the head of both manual tables, nowhere another letter in its place.
+    if (std::system("command -v pdftotext > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext missing";
+    ASSERT_EQ(std::system(("pdftotext " + dir + "/IMPF.pdf " + dir + "/IMPF.txt").c_str()), 0);
+    const std::string shown = Geo_Read_Text(dir + "/IMPF.txt");
+    int psi = 0;
+    for (size_t at = shown.find("\u03C80"); at != std::string::npos; at = shown.find("\u03C80", at + 1))
+        ++psi;
+    EXPECT_EQ(psi, 3) << shown;
+    EXPECT_EQ(shown.find("\u00D1"), std::string::npos) << shown;
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "talmurix/registry/tlx_registry.h"
 #include "talmurix/present/tests/tlx_props_fixture.h"
 #include "talmurix/app/tests/tlx_screen_fixture.h"
+#include "platform/tests/sheet_log.h"
 #include "talmurix/app/tests/tlx_sheet_script.h"
 #include "talmurix/shell/tlx_shelltrees.h"
 #include "talmurix/present/tlx_sysprops.h"
@@ -40,9 +41,14 @@ struct Menu_Run {
 
 // The program headless on a fresh copy of the chain's square plate with the script; every
 // presented frame is kept with its menu bar.
-Menu_Run Run_With_Menus(const std::string& name, const std::string& script) {
+// The chain's square plate, made once per test program.
+const fs::path& Menu_Chain() {
     static const fs::path chain = Run_Square_Chain("tlx_framemenu_chain");
-    const Viewer_Run run = Run_Viewer_On_Copy(chain, name, script);
+    return chain;
+}
+
+Menu_Run Run_With_Menus(const std::string& name, const std::string& script) {
+    const Viewer_Run run = Run_Viewer_On_Copy(Menu_Chain(), name, script);
     Menu_Run r{run.status, run.folder, {}};
     for (const auto& e : fs::directory_iterator(run.folder))
         if (e.path().filename().string().rfind("window_", 0) == 0) r.windows.push_back(e.path());
@@ -153,6 +159,46 @@ TEST(FrameMenuProgram, EachWindowSetsItsBar) {
         if (kind && (seen.empty() || seen.back() != kind)) seen += kind;
     }
     EXPECT_EQ(seen, "mtm");
+}
+
+// Every sheet the model's bar opens in the graphic window, at the smallest frame and at
+// 1024 x 768, each left by Esc: the property sheets of the system, the boundary lines, the
+// contours and the deformations, the projection, the print settings, the print-selection
+// manager and, at the end, the settings. The layout check and the code-page sweep of the shown
+// texts find nothing on any of them.
+TEST(FrameMenuProgram, EverySheetOfTheBarFitsAndShowsCodePage850) {
+    auto pull = [](const char* title, int row) {
+        std::string s = std::string("pull ") + title + "\n";
+        for (int i = 0; i <= row; ++i) s += "key 336\n";
+        return s + "key 13\nsheet\nkey 27\n";
+    };
+    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}}) {
+        const std::string at = std::to_string(w) + " x " + std::to_string(h);
+        std::string script = "frame 3\n";
+        if (w != 640) script += "resize " + std::to_string(w) + " " + std::to_string(h) + "\nframe 6\n";
+        for (int row : {0, 1, 2, 3}) script += pull("Eigenschaften", row);
+        script += "menu Ansicht\nsheet\nkey 27\n" + pull("Ausgabe", 0) + pull("Druckauswahl", 1) +
+                  "menu Ende\nsheet Einstellungen\nkey 27\n";
+        const fs::path sheets = fs::path(testing::TempDir()) / ("tlx_menu_sheets_" + std::to_string(w));
+        fs::remove(sheets);
+        const Viewer_Run r = Run_Viewer_On_Copy(Menu_Chain(), "tlx_menu_sheets", script, "QUAD",
+                                                "VEMO_SHEET_LOG=" + sheets.string());
+        EXPECT_EQ(r.status, 0) << at;
+        const std::string log = Read_Whole_File(r.folder / "log");
+        EXPECT_EQ(log.find("Skript beendet"), std::string::npos) << at << log;
+        const Sheet_Log shown = Read_Sheet_Log(sheets.string());
+        // The titled sheets in their order (the start sheet and the window's are untitled).
+        std::vector<std::string> titled;
+        for (const std::string& t : shown.titles)
+            if (!t.empty()) titled.push_back(t);
+        EXPECT_EQ(titled, (std::vector<std::string>{
+                              "Systemdarstellung", "Grenzlinien", "Konturfl\xC3\xA4" "chen", "Deformationen",
+                              "Ansicht", "Druckausgabe",
+                              "Verwaltung der Druckliste \"ausgew\xC3\xA4hlte Grafiken\"", "Einstellungen"}))
+            << at;
+        EXPECT_TRUE(shown.findings.empty()) << at << ":\n" << Lines_Of(shown.findings);
+        fs::remove(sheets);
+    }
 }
 
 // The windows' bars as the frame keeps them: the rows, their sub-menus and the grey rows.

@@ -11,6 +11,8 @@
 #include "talmurix/present/tlx_printlayout.h"
 #include "talmurix/app/tlx_prltman.h"
 #include "talmurix/app/tlx_tableformat.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
 
 namespace {
 
@@ -214,6 +216,46 @@ TEST_F(PrintSheetTest, KeysOverAPageDoNotHoldANamedClickBehindThem) {
            "click automatisch\n" + Button(5));
     EXPECT_EQ(Edit_Print_Sheet(L, view), 4);
     EXPECT_TRUE(L->flags & Layout_User_Head); // "automatisch" was clicked off
+}
+
+namespace {
+// The texts the frame shows when the script asks for its first named line.
+std::vector<plat::Gfx_Text> texts_shown;
+bool Take_Texts(int, const char*, plat::Script_Spot*) {
+    if (texts_shown.empty()) texts_shown = plat::Gfx_Shown_Texts();
+    return false;
+}
+} // namespace
+
+// Each of the seven buttons on the right shows its text on its face, line by line, whole and
+// inside the button, in front of the picture behind the column.
+TEST_F(PrintSheetTest, EveryButtonShowsItsTextOnItsFace) {
+    texts_shown.clear();
+    plat::Add_Script_Locator(0, Take_Texts);
+    Script("click \"abbrechen\"\n");
+    EXPECT_EQ(Edit_Print_Sheet(L, view), 0);
+    plat::Remove_Script_Locator(Take_Texts);
+    ASSERT_FALSE(texts_shown.empty());
+    const int right = 512 - 275 + 549, top = 384 - 205;
+    const char* const lines[7][2] = {{"zum Drucker", "senden"},
+                                     {"im Viewer", "einsehen"},
+                                     {"in Druckdatei", "einf\x81gen"},
+                                     {"auf Standardwerte", "setzen"},
+                                     {"Hilfe", nullptr},
+                                     {"Einstellungen", "\x81" "bernehmen"},
+                                     {"Drucken", "abbrechen"}};
+    for (int k = 0; k < 7; ++k) {
+        const int x0 = right - 125, y0 = top + 30 + 52 * k, x1 = x0 + 113, y1 = y0 + 33;
+        for (const char* line : lines[k]) {
+            if (!line) continue;
+            const auto t = std::find_if(texts_shown.begin(), texts_shown.end(),
+                                        [&](const plat::Gfx_Text& g) { return g.text == line; });
+            ASSERT_NE(t, texts_shown.end()) << line;
+            EXPECT_FALSE(t->cut) << line;
+            EXPECT_TRUE(t->x0 > x0 && t->x1 < x1 && t->y0 > y0 && t->y1 < y1)
+                << line << " (" << t->x0 << "," << t->y0 << ")-(" << t->x1 << "," << t->y1 << ")";
+        }
+    }
 }
 
 TEST_F(PrintSheetTest, EachClosingButtonAnswersItsResultWithANewRunningNumber) {

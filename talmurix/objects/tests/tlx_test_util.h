@@ -153,7 +153,8 @@ inline std::string Designed_Copy(const std::filesystem::path& copy, const std::s
 #include <sys/wait.h>
 
 // The viewer program run headless on a fresh folder of the name holding a copy of a chain's
-// component folder (component id, QUAD for examples/square), with the input script: every
+// component folder (component id, QUAD for examples/square), with the input script and the
+// further environment settings given: every
 // presented picture is kept in the folder, the log in its file "log"; the exit status (-1 when
 // the program did not exit by itself), after at most 120 s.
 struct Viewer_Run {
@@ -161,7 +162,8 @@ struct Viewer_Run {
     std::filesystem::path folder;
 };
 inline Viewer_Run Run_Viewer_On_Copy(const std::filesystem::path& chain, const std::string& name,
-                                     const std::string& script, const std::string& id = "QUAD") {
+                                     const std::string& script, const std::string& id = "QUAD",
+                                     const std::string& env = "") {
     const std::filesystem::path d = Fresh_Test_Dir(name);
     for (const auto& e : std::filesystem::directory_iterator(chain))
         if (e.is_regular_file()) std::filesystem::copy_file(e.path(), d / e.path().filename());
@@ -169,7 +171,7 @@ inline Viewer_Run Run_Viewer_On_Copy(const std::filesystem::path& chain, const s
     const std::string command =
         "cd " + d.string() + " && VEMO_HEADLESS=1 VEMO_PNG_EVERY=1 VEMO_PNG_DIR=" + d.string() +
         " VEMO_LOG=" + (d / "log").string() + " VEMO_INPUT_SCRIPT=" + (d / "script").string() +
-        " timeout 120 " + SUITE_BINARY_DIR + "/talmurix/talmurix " + (d / id).string() +
+        " " + env + " timeout 120 " + SUITE_BINARY_DIR + "/talmurix/talmurix " + (d / id).string() +
         " > /dev/null 2>&1";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, d};

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/tests/sheet_log.h"
 #include "platform/vemowin/gfx.h"
 #include "platform/vemowin/input.h"
 #include "platform/vemowin/ui.h"
@@ -596,6 +597,61 @@ TEST(DxfFilterProgram, EndWithTransferWritesTheModelFile)
     EXPECT_NE(kwd.find("6 6 0 0.000000 -250.000000 0.0 "), std::string::npos) << kwd;
     EXPECT_EQ(Slurp(c.base + ".MSK"), "MASKE\n");
     EXPECT_NE(Slurp(c.dir + "/log").find("ergibt sich zu 12.5 ha!"), std::string::npos);
+    fs::remove_all(c.dir);
+}
+
+// Every sheet of the program opened by script, at the smallest frame and at 1024 x 768: the
+// analysis of a drawing with a long path, the four filters, the first scaling point picked on
+// the rectangle's corner (0, 0), the info box and the import options, once cancelled and then
+// confirmed. The layout check and the code-page sweep of the shown texts find nothing on any of
+// them.
+TEST(DxfFilterProgram, EverySheetFitsAndShowsCodePage850)
+{
+    Component c = Load("rectangle");
+    // The drawing in a folder of a long name: the analysis names its whole path.
+    const std::string folder = c.dir + "/" + std::string(60, 'z');
+    fs::create_directories(folder);
+    fs::copy_file(Fixtures() + "/rectangle.dxf", folder + "/rectangle.dxf");
+    Write(c.dir + "/choose", folder + "/rectangle.dxf\n");
+    for (const auto& [W, H] : {std::pair{640, 480}, std::pair{1024, 768}}) {
+        const std::string at = std::to_string(W) + " x " + std::to_string(H);
+        // Where the program's view shows the corner at this size.
+        NPIXEL_X = W;
+        NPIXEL_Y = H;
+        Set_Dxf_Drawing_Area(4, 60, W - 22, H - 42);
+        Fit_View_To_Window();
+        const std::string corner = std::to_string(World_X_To_Pixel(0)) + " " + std::to_string(World_Y_To_Pixel(0));
+        std::string script = W == 640 ? "" : "resize " + std::to_string(W) + " " + std::to_string(H) + "\n";
+        script += "click \"best\xC3\xA4tigen\"\n";
+        for (const char* filter : {"Layer", "Linientyp", "Farb", "Block"})
+            script += std::string("click \"") + filter + "-Filter\"\nsheet " + filter + " Filter\nclick \"OK\"\n";
+        script += "click \"Skalierungspunkt 1\"\nmouse " + corner + "\npress " + corner + "\nrelease " + corner +
+                  "\nsheet Skalierungspunkt 1\nclick \"abbrechen\"\nclick \"-?-\"\nchoose \"Info\"\n"
+                  "sheet INFO\nclick \"OK\"\npress 460 36\nrelease 460 36\nsheet Importoptionen\n"
+                  "click \"Abbrechen\"\npress 460 36\nrelease 460 36\nsheet Importoptionen\nclick \"OK\"\n";
+        Write(c.dir + "/script", script);
+        Write(c.dir + "/answers", "yes\nyes\nyes\n");
+        fs::remove(c.dir + "/sheets");
+        const std::string cmd = "cd '" + c.dir + "' && env -u DATA VEMO_HEADLESS=1 VEMO_LOG='" + c.dir +
+                                "/log' VEMO_APPNR=104 VEMO_PRIVATPATH='" + c.dir + "' VEMO_FILE_ANSWERS='" + c.dir +
+                                "/choose' VEMO_ANSWERS='" + c.dir + "/answers' VEMO_INPUT_SCRIPT='" + c.dir +
+                                "/script' VEMO_SHEET_LOG='" + c.dir + "/sheets' timeout 30 " + ZEP_PROGRAM + " '" +
+                                c.base + "' > /dev/null 2>&1";
+        const int rc = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << at << " " << rc;
+        EXPECT_EQ(Slurp(c.dir + "/log").find("Skript beendet"), std::string::npos) << at << Slurp(c.dir + "/log");
+        Sheet_Log log = Read_Sheet_Log(c.dir + "/sheets");
+        // The analysis names the drawing by the end of its path.
+        ASSERT_EQ(log.titles.size(), 10u) << at << ":\n" << Lines_Of(log.titles);
+        EXPECT_EQ(log.titles[1].rfind("Analyse der Datei ...", 0), 0u) << log.titles[1];
+        EXPECT_EQ(log.titles[1].substr(log.titles[1].size() - 18), "zzzz/rectangle.dxf");
+        log.titles.erase(log.titles.begin() + 1);
+        EXPECT_EQ(log.titles, (std::vector<std::string>{"", "Layer Filter", "Linientyp Filter", "Farb Filter",
+                                                        "Block Filter", "Skalierungspunkt 1", "INFO",
+                                                        "Importoptionen", "Importoptionen"}))
+            << at;
+        EXPECT_TRUE(log.findings.empty()) << at << ":\n" << Lines_Of(log.findings);
+    }
     fs::remove_all(c.dir);
 }
 }  // namespace
