@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "vemowin/core.h"
 #include "vemowin/display.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -310,6 +312,54 @@ TEST_F(Input, AScriptWaitingForFramesThatDoNotComeIsGivenUp) {
         plat::Input_Frame_Presented(k);
     }
     EXPECT_FALSE(plat::Input_Exhausted());
+}
+
+// "ended" holds the later lines while a program the run started is running and lets them come
+// once it has ended; a program that runs past the line's seconds ends the script with a note in
+// the log.
+TEST_F(Input, TheLinesAfterEndedWaitUntilTheProgramsStartedHaveEnded) {
+    const std::string d = testing::TempDir() + "input_ended_" + std::to_string(getpid());
+    fs::create_directories(d);
+    const std::string go = d + "/go", log = d + "/log";
+    setenv("VEMO_LOG", log.c_str(), 1);
+    const std::string wait = "while [ ! -e " + go + " ]; do sleep 0.01; done";
+    const char* args[] = {"sh", "-c", wait.c_str(), nullptr};
+    auto next_key = [](int waits) {
+        QRNMessage m;
+        for (int k = 0; k < waits; ++k) {
+            InitQRNMessage(&m, 50);
+            if (GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m) == QRN_EV_KEY) return getkey();
+        }
+        return -1;
+    };
+    for (const bool ends : {true, false}) {
+        SCOPED_TRACE(ends);
+        fs::remove(go);
+        fs::remove(log);
+        Script(std::string(ends ? "ended 30\n" : "ended 1\n") + "key 'a'\n");
+        const int pid = QRNSpawnv(2, "/bin/sh", args);
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(next_key(5), -1); // the program still runs
+        EXPECT_FALSE(plat::Input_Exhausted());
+        if (ends) {
+            std::ofstream(go) << "x";
+            EXPECT_EQ(next_key(400), 'a');
+            EXPECT_FALSE(fs::exists(log));
+        } else {
+            // Past its second the script is given up: the key never comes.
+            for (int k = 0; k < 400 && !plat::Input_Exhausted(); ++k) next_key(1);
+            EXPECT_TRUE(plat::Input_Exhausted());
+            EXPECT_EQ(hitkey(), -1);
+            std::ifstream in(log);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+                      "Eingabeskript: gestartete Programme nach 1 s nicht beendet, Skript beendet\n");
+            std::ofstream(go) << "x";
+        }
+        for (int k = 0; k < 1000 && !CheckQRNProcess(pid); ++k) QRNSleep(10);
+        EXPECT_EQ(CheckQRNProcess(pid), 1);
+    }
+    unsetenv("VEMO_LOG");
+    fs::remove_all(d);
 }
 
 // A termination request (SIGTERM) only records; its response runs at the next wait, once.
