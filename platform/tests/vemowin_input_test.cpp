@@ -314,10 +314,10 @@ TEST_F(Input, AScriptWaitingForFramesThatDoNotComeIsGivenUp) {
     EXPECT_FALSE(plat::Input_Exhausted());
 }
 
-// "ended" holds the later lines while a program the run started is running and lets them come
-// once it has ended; a program that runs past the line's seconds ends the script with a note in
-// the log.
-TEST_F(Input, TheLinesAfterEndedWaitUntilTheProgramsStartedHaveEnded) {
+// "ended" holds the later lines until a program the run started after the line came due has
+// ended; a program that runs past the line's seconds, or none started, ends the script with a
+// note in the log.
+TEST_F(Input, TheLinesAfterEndedWaitUntilTheProgramStartedHasEnded) {
     const std::string d = testing::TempDir() + "input_ended_" + std::to_string(getpid());
     fs::create_directories(d);
     const std::string go = d + "/go", log = d + "/log";
@@ -332,31 +332,45 @@ TEST_F(Input, TheLinesAfterEndedWaitUntilTheProgramsStartedHaveEnded) {
         }
         return -1;
     };
-    for (const bool ends : {true, false}) {
-        SCOPED_TRACE(ends);
+    auto log_text = [&] {
+        std::ifstream in(log);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string given_up = "Eingabeskript: kein gestartetes Programm nach 1 s beendet, Skript beendet\n";
+    const struct {
+        bool start, ends;
+    } cases[] = {{true, true}, {true, false}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " " + std::to_string(c.ends));
         fs::remove(go);
         fs::remove(log);
-        Script(std::string(ends ? "ended 30\n" : "ended 1\n") + "key 'a'\n");
-        const int pid = QRNSpawnv(2, "/bin/sh", args);
-        ASSERT_GT(pid, 0);
-        EXPECT_EQ(next_key(5), -1); // the program still runs
+        // An earlier program that ended before the line came due does not count.
+        const char* done[] = {"true", nullptr};
+        ASSERT_EQ(QRNSpawnv(1, "true", done), 0);
+        Script(std::string(c.ends ? "ended 30\n" : "ended 1\n") + "key 'a'\n");
+        EXPECT_EQ(next_key(2), -1); // the line came due: nothing started since
+        const int pid = c.start ? QRNSpawnv(2, "/bin/sh", args) : 0;
+        if (c.start) {
+            ASSERT_GT(pid, 0);
+        }
+        EXPECT_EQ(next_key(3), -1); // the program still runs
         EXPECT_FALSE(plat::Input_Exhausted());
-        if (ends) {
+        if (c.ends) {
             std::ofstream(go) << "x";
             EXPECT_EQ(next_key(400), 'a');
-            EXPECT_FALSE(fs::exists(log));
+            EXPECT_EQ(log_text(), "");
         } else {
             // Past its second the script is given up: the key never comes.
             for (int k = 0; k < 400 && !plat::Input_Exhausted(); ++k) next_key(1);
             EXPECT_TRUE(plat::Input_Exhausted());
             EXPECT_EQ(hitkey(), -1);
-            std::ifstream in(log);
-            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
-                      "Eingabeskript: gestartete Programme nach 1 s nicht beendet, Skript beendet\n");
+            EXPECT_EQ(log_text(), given_up);
             std::ofstream(go) << "x";
         }
-        for (int k = 0; k < 1000 && !CheckQRNProcess(pid); ++k) QRNSleep(10);
-        EXPECT_EQ(CheckQRNProcess(pid), 1);
+        if (c.start) {
+            for (int k = 0; k < 1000 && !CheckQRNProcess(pid); ++k) QRNSleep(10);
+            EXPECT_EQ(CheckQRNProcess(pid), 1);
+        }
     }
     unsetenv("VEMO_LOG");
     fs::remove_all(d);

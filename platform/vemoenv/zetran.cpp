@@ -63,6 +63,8 @@ bool Generate_Result_Lists(const std::string& id) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Line by line, so that its lines and those of the programs it starts keep their order.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (argc < 2 || !argv[1][0]) {
         std::fprintf(stderr, "usage: ZETRAN Bauteilkennung\n");
         return 1;

@@ -90,6 +90,7 @@ const Current_Object& Curob() {
 // Started processes whose end has not been collected yet.
 std::mutex g_proc_lock;
 std::map<int, bool> g_procs; // pid -> tracked
+int g_started = 0;           // processes started by modes 1 and 2
 
 void Reap_Untracked() {
     for (auto it = g_procs.begin(); it != g_procs.end();) {
@@ -309,6 +310,7 @@ int QRNSpawnv_Output(int mode, const char* path, const char* const* argv, const 
     std::lock_guard<std::mutex> lock(g_proc_lock);
     Reap_Untracked();
     g_procs[pid] = (mode == 2);
+    ++g_started;
     return mode == 2 ? int(pid) : 0;
 }
 
@@ -438,6 +440,11 @@ std::vector<std::string> Child_Environment(std::string_view program) {
     for (const auto& [key, value] : own)
         env.push_back(key + "=" + value);
     return env;
+}
+
+int Started_Child_Processes() {
+    std::lock_guard<std::mutex> lock(g_proc_lock);
+    return g_started;
 }
 
 int Running_Child_Processes() {

@@ -173,7 +173,8 @@ void Keep_From_Children(const char* name);
 // The environment a program of that path gets from this one (QRNSpawnv), as "NAME=value" texts.
 std::vector<std::string> Child_Environment(std::string_view program);
 // The programs started by modes 1 and 2 that still run (their end is not collected for
-// CheckQRNProcess, which still sees it).
+// CheckQRNProcess, which still sees it), and how many were started so far.
 int Running_Child_Processes();
+int Started_Child_Processes();
 
 } // namespace plat

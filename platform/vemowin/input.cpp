@@ -81,6 +81,7 @@ struct Input {
     bool pausing = false; // the pause at the front of the script is running
     bool awaiting = false; // the wait for the programs started is running
     Clock::time_point await_end;
+    int await_mark = 0; // the programs started when it came due
     int sheets = 0;                 // property sheets shown so far (of the title waited for)
     bool sheet_waiting = false;     // the sheet line at the front of the script came due
     int sheet_mark = 0;             // the activations counted when it came due
@@ -423,12 +424,13 @@ void Release(bool clicks = false) {
             if (!in.awaiting) {
                 in.awaiting = true;
                 in.await_end = Clock::now() + std::chrono::milliseconds(s.ended_ms);
+                in.await_mark = Started_Child_Processes();
             }
-            if (Running_Child_Processes() > 0) {
+            if (Started_Child_Processes() == in.await_mark || Running_Child_Processes() > 0) {
                 if (Clock::now() < in.await_end) return;
                 char line[160];
                 std::snprintf(line, sizeof line,
-                              "Eingabeskript: gestartete Programme nach %d s nicht beendet, Skript "
+                              "Eingabeskript: kein gestartetes Programm nach %d s beendet, Skript "
                               "beendet",
                               s.ended_ms / 1000);
                 Log_Line(line);

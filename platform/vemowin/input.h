@@ -18,10 +18,11 @@
 //   mods N                       modifier keys held from here on (1 shift, 2 ctrl, 4 alt)
 //   sleep MS                     later lines wait until MS milliseconds after this line came due
 //                                (real time, or script time taken by Script_Wait)
-//   ended [S]                    later lines wait until every program this one started
-//                                (QRNSpawnv modes 1 and 2) has ended; after S seconds (default
-//                                60) of real time the rest of the script is dropped and noted
-//                                in the log
+//   ended [S]                    later lines wait until a program this one started (QRNSpawnv
+//                                modes 1 and 2) after the line came due has ended and none it
+//                                started still runs; when that has not come after S seconds
+//                                (default 60) of real time, the rest of the script is dropped
+//                                and noted in the log
 //   frame N                      later lines wait until N frames have been presented
 //   sheet [TITLE]                later lines wait until a property sheet (of that title, any
 //                                case) is shown after this line came due (a key for the sheet
