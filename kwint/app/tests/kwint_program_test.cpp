@@ -675,7 +675,8 @@ TEST_F(KwintProgram, TheRoadScriptDrawsThePlateAndSavesIt) {
 // The whole road of examples/road as scripts/run-example runs it on a fresh DRAM and TEMP: kwint,
 // headless on the event script, models the simply supported plate of 6 x 4 m (t = 0.20 m, C30/37,
 // line supports on its four edges, the load cases G with the self weight and Q with 5 kN/m2, the
-// verification "Bemessung nach EN 1992-1-1" over 1.35 G + 1.5 Q, elements of 0.25 m), runs the
+// verification "Bemessung nach EN 1992-1-1" over 1.35 G + 1.5 Q, elements of 0.25 m, a detail
+// point at the centre), runs the
 // chain from its quick start and waits for it, starts the viewer from there (on its own event
 // script: the contour of load case 1) and then the print manager ("drucken": zor's lists and every
 // list as PDF, the system list opened in the desktop's viewer, here a test double that notes what
@@ -858,10 +859,46 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     EXPECT_NEAR(summary_row[3], 0, 1e-9) << "as02o";
     EXPECT_NEAR(summary_row[4], hand_as(m_centre[0], 0.165), 0.01 * hand_as(m_centre[0], 0.165)) << "as01u";
     EXPECT_NEAR(summary_row[5], hand_as(m_centre[1], 0.155), 0.01 * hand_as(m_centre[1], 0.155)) << "as02u";
+    // The detail point at the centre (position 1 at x 3, y -2): the design's detail list names
+    // the centre node, designs the largest bending moments of its combinations, 1.35 m_G + 1.5 m_Q
+    // of the layers (printed to 0.01 kNm/m), and sums up a_s1o, a_s1u, a_s2o, a_s2u (to
+    // 0.01 cm2/m) as the hand design above.
+    const std::string detail = Read_Text(folder + "/ROADNWLB.OLI");
+    EXPECT_NE(detail.find("#CONTENTS\n Position 1, Knoten " + centre + " bei x = 3.00 m, y = -2.00 m\n"),
+              std::string::npos)
+        << detail.substr(0, 300);
+    // The numbers after "= " on a line from its start on.
+    auto numbers_of = [](const std::string& line) {
+        std::vector<double> v;
+        for (size_t at = line.find("= "); at != std::string::npos; at = line.find("= ", at + 2)) {
+            char* end = nullptr;
+            const double x = std::strtod(line.c_str() + at + 2, &end);
+            if (end != line.c_str() + at + 2) v.push_back(x);
+        }
+        return v;
+    };
+    double designed_m[2] = {0, 0};
+    std::vector<double> total;
+    {
+        std::istringstream in(detail);
+        for (std::string line; std::getline(in, line);) {
+            for (int j = 0; j < 2; ++j)
+                if (line.find(j ? "   2u: m = " : "   1u: m = ") == 0)
+                    designed_m[j] = std::max(designed_m[j], numbers_of(line).at(0));
+            if (total.empty() && line.find("Gesamtbewehrung:") != std::string::npos) total = numbers_of(line);
+        }
+    }
+    EXPECT_NEAR(designed_m[0], m_centre[0], 0.006) << "m_xx of the detail point";
+    EXPECT_NEAR(designed_m[1], m_centre[1], 0.006) << "m_yy of the detail point";
+    ASSERT_EQ(total.size(), 4u) << "the detail point's total reinforcement";
+    EXPECT_NEAR(total[0], 0, 1e-9) << "a_s1o";
+    EXPECT_NEAR(total[1], hand_as(m_centre[0], 0.165), 0.01 * hand_as(m_centre[0], 0.165)) << "a_s1u";
+    EXPECT_NEAR(total[2], 0, 1e-9) << "a_s2o";
+    EXPECT_NEAR(total[3], hand_as(m_centre[1], 0.155), 0.01 * hand_as(m_centre[1], 0.155)) << "a_s2u";
     // The design's summary layer, the PDFs of the print manager, the viewer's picture of the
     // contour.
     EXPECT_TRUE(fs::exists(folder + "/ROADBEMS.TLX"));
-    for (const char* list : {"ROAD_SYS.pdf", "ROAD_ERG.pdf", "ROAD_BNW.pdf"})
+    for (const char* list : {"ROAD_SYS.pdf", "ROAD_ERG.pdf", "ROAD_BNW.pdf", "ROADNWLB.pdf"})
         EXPECT_EQ(Read_Text(folder + "/" + list).substr(0, 5), "%PDF-") << list;
     const Png_Pixels view = Read_Png(folder + "/ROAD_view.png");
     ASSERT_GT(view.w, 0);
