@@ -437,9 +437,11 @@ int Run_View_Area(int n) {
 
 namespace {
 
-// An item shown whole inside its area.
+// An item shown inside its area: its start and its text's body, from the baseline y up by the
+// height of the small font (8 pixels) over the point a press takes (4 above the baseline), and
+// the descent.
 bool Item_Shown(const Geometry& g, int x, int y) {
-    return x >= g.AL && x <= g.AR && y - 12 >= g.AT && y + 2 < g.AB;
+    return x >= g.AL && x <= g.AR && y - 8 >= g.AT && y + 2 < g.AB;
 }
 
 // The field that belongs to a label: the nearest active field right of it on its row, else the

@@ -266,6 +266,44 @@ TEST_F(ViewLoop, FieldsAreFilledByTheirLabels) {
     }
 }
 
+// Choice texts of the small font whose base line stands 11 pixels below the area's top (the
+// presets of a sheet's head row) are shown, and a click by name takes each; one scrolled up so
+// far that its base line is 5 pixels below the top is not shown: the script's line finds
+// nothing and the choice stays.
+TEST_F(ViewLoop, ChoiceTextsOfTheSmallFontAtTheAreasTopAreClickedByName) {
+    const struct {
+        int scroll;
+        const char* name;
+        int chosen;
+    } cases[] = {{0, "eingespannt", 1}, {0, "Navier-Lager", 2}, {6, "Navier-Lager", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.scroll));
+        ASSERT_TRUE(Define_Prop_Sheet(20, 20, 420, 220, 1, 0, "Linienlager", 10, 1));
+        const int n = Init_View_Area(30, 50, 410, 180, 1, 1);
+        ASSERT_GE(n, 0);
+        Add_Escape_Area_to_PS(30, 50, 393, 163, 1, 5);
+        const int black = Nearest_RGB_Color(0, 0, 0);
+        int preset = 0, always = 1;
+        static const char* const names[3] = {"kein Lager", "eingespannt", "Navier-Lager"};
+        for (int k = 0; k < 3; ++k)
+            Add_Alternativ_Text_to_View_Area(n, 130 + 110 * k - 100, 11, names[k], 4098, black, k,
+                                             &preset, &always);
+        Add_Text_to_View_Area(n, 10, 400, "Ende", 0, black, 0); // room to scroll
+        const SheetTextButton ok = Sheet_Text_Button(320, 190, 2, "OK", black, 60);
+        View_Area_Slot(n)->scroll_y = c.scroll;
+        Activate_View_Area(n);
+        Activate_Prop_Sheet();
+        Face_Text_Buttons(&ok, 1);
+        Script("click \"" + std::string(c.name) + "\"\nclick \"OK\"\n");
+        int answer = 0, runs = 0;
+        while ((answer = Edit_Prop_Sheet()) == 5 && ++runs < 10)
+            Run_View_Area(n);
+        EXPECT_EQ(preset, c.chosen);
+        Close_View_Area(n);
+        Undefine_Prop_Sheet();
+    }
+}
+
 TEST_F(ViewLoop, AFieldCutAtTheTopDoesNotOpen) {
     Build();
     View_Area_Slot(n)->scroll_y = 115;
