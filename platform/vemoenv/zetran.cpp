@@ -9,7 +9,8 @@
 // xdg-open; where there is none it names the PDFs. Programs are started by their argument
 // vectors, never through a command interpreter.
 // Exit status: 0 when every list was rendered, 1 usage, 2 no print list, 3 a list that could not
-// be rendered, 4 no viewer to open it with, 5 zor failed (the lists there are are rendered).
+// be rendered, 4 no viewer to open it with, 5 zor failed (the lists there are rendered all the
+// same).
 #include <unistd.h>
 
 #include <cstdio>

@@ -942,7 +942,8 @@ TEST_F(KwintProgram, VemoenvGivesTheUserDataOnceAndNeverOverwritesTheUsersFiles)
 
 // The print manager of the quick start ("drucken"): every print list of the component as PDF
 // beside it and the system print list opened in the desktop's viewer (a test double of xdg-open
-// that notes its arguments); without a viewer it says so.
+// that notes its arguments); without a viewer it says so; zor, which it runs first on a
+// component with results, failing is named (the road test has it write the lists).
 TEST_F(KwintProgram, ThePrintManagerRendersTheListsAndOpensTheSystemPrintList) {
     const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
     fs::create_directory(dir + "/bin");
@@ -967,6 +968,14 @@ TEST_F(KwintProgram, ThePrintManagerRendersTheListsAndOpensTheSystemPrintList) {
     fs::remove(dir + "/bin/xdg-open");
     EXPECT_EQ(zetran(dir + "/bin", "QUAD"), 4);
     EXPECT_NE(Read_Text(dir + "/out").find("xdg-open"), std::string::npos);
+    // A component with results whose system file zor cannot read: zor's failure is named and
+    // ends the print manager with 5, the lists there are rendered all the same.
+    std::ofstream(component + "/QUADSYST.TLX") << "kein Systemfile\n";
+    fs::remove(component + "/QUAD_SYS.pdf");
+    EXPECT_EQ(zetran(dir + "/bin", "QUAD"), 5);
+    EXPECT_NE(Read_Text(dir + "/out").find("ZETRAN: zor endete mit Status"), std::string::npos) << Read_Text(dir + "/out");
+    EXPECT_EQ(Read_Text(component + "/QUAD_SYS.pdf").substr(0, 5), "%PDF-");
+    fs::remove(component + "/QUADSYST.TLX");
     // A component without print lists: nothing to show.
     EXPECT_EQ(zetran(dir + "/bin", "NONE"), 2);
     EXPECT_EQ(zetran(dir + "/bin", ""), 1);
