@@ -445,16 +445,18 @@ bool Item_Shown(const Geometry& g, int x, int y) {
 }
 
 // The field that belongs to a label: the nearest active field right of it on its row, else the
-// first active field after it.
-const ViewAreaItem* Labelled_Field(const ViewAreaItem* label) {
-    const ViewAreaItem* best = nullptr;
-    for (const ViewAreaItem* it = label->next; it; it = it->next) {
+// nearest left of it on its row (a count in front of what it counts), else the first active
+// field after it.
+const ViewAreaItem* Labelled_Field(const ViewAreaSlot* s, const ViewAreaItem* label) {
+    const ViewAreaItem *right = nullptr, *left = nullptr;
+    for (const ViewAreaItem* it = s->first; it; it = it->next) {
         if ((it->kind != 10 && it->kind != 15) || !View_Item_Active(it)) continue;
-        if (std::abs(it->y1 - label->y1) <= 6 && it->x1 > label->x1 &&
-            (!best || it->x1 < best->x1))
-            best = it;
+        if (std::abs(it->y1 - label->y1) > 6) continue;
+        if (it->x1 > label->x1 && (!right || it->x1 < right->x1)) right = it;
+        if (it->x1 < label->x1 && (!left || it->x1 > left->x1)) left = it;
     }
-    if (best) return best;
+    if (right) return right;
+    if (left) return left;
     for (const ViewAreaItem* it = label->next; it; it = it->next)
         if ((it->kind == 10 || it->kind == 15) && View_Item_Active(it)) return it;
     return nullptr;
@@ -526,7 +528,7 @@ bool Locate_View_Item(int kind, const char* name, plat::Script_Spot* spot) {
             const char* shown = text ? it->text : it->kind == 18 ? it->text2 : nullptr;
             if (!plat::Script_Name_Matches(shown, name)) continue;
             if (kind == plat::Named_Field) {
-                const ViewAreaItem* f = text ? Labelled_Field(it) : nullptr;
+                const ViewAreaItem* f = text ? Labelled_Field(s, it) : nullptr;
                 if (!f || !Item_Shown(g, g.X(f->x1), g.Y(f->y1))) continue;
                 // Inside the place a press opens the field, and inside the editor it opens.
                 spot->x = g.X(f->x1) + 2, spot->y = g.Y(f->y1) - 4;

@@ -233,6 +233,8 @@ TEST_F(ViewLoop, EnterMovesOnToTheNextFieldsUntilAMouseChoice) {
 // Fields by their labels, wherever the sheet puts them: the editor opened by the click takes
 // the value, Enter moves on to the next field, which the next line finds open; the text
 // button by its name. A label without a field of its own takes the next field after it.
+// A label names the field right of it on its row, else the one left of it there (a count in
+// front of its label), else the next field of the area.
 TEST_F(ViewLoop, FieldsAreFilledByTheirLabels) {
     for (int place = 0; place < 2; ++place) {
         const int x0 = place ? 150 : 20, y0 = place ? 120 : 20;
@@ -248,11 +250,16 @@ TEST_F(ViewLoop, FieldsAreFilledByTheirLabels) {
         Add_Float_to_View_Area(n, 120, 20, &thickness, "%.2f", 0, black, nullptr);
         Add_Text_to_View_Area(n, 10, 70, "Ma\xE1" "e", 0, black, 0); // Maße
         Add_Float_to_View_Area(n, 60, 90, &height, "%.1f", 0, black, nullptr);
+        // A count in front of what it counts, the next field of the list on another row.
+        double count = 0, other = 0;
+        Add_Float_to_View_Area(n, 10, 110, &count, "%3.0f", 0, black, nullptr);
+        Add_Text_to_View_Area(n, 60, 110, "Lagerr\x84ume", 0, black, 0); // Lagerräume
+        Add_Float_to_View_Area(n, 200, 98, &other, "%3.0f", 0, black, nullptr);
         const SheetTextButton ok = Sheet_Text_Button(x0 + 100, y0 + 165, 2, "OK", black, 60);
         Activate_View_Area(n);
         Activate_Prop_Sheet();
         Face_Text_Buttons(&ok, 1);
-        Script("field \"Dicke\" 0.25\nfield Breite 1,5\nfield Maße 4\nclick \"OK\"\n");
+        Script("field \"Dicke\" 0.25\nfield Breite 1,5\nfield Maße 4\nfield Lagerräume 2\nclick \"OK\"\n");
         // The sheet's edit hands each press in the area to the area; the OK button ends it.
         int answer = 0, runs = 0;
         while ((answer = Edit_Prop_Sheet()) == 5 && ++runs < 10)
@@ -261,6 +268,8 @@ TEST_F(ViewLoop, FieldsAreFilledByTheirLabels) {
         EXPECT_DOUBLE_EQ(thickness, 0.25);
         EXPECT_DOUBLE_EQ(width, 1.5);
         EXPECT_DOUBLE_EQ(height, 4);
+        EXPECT_DOUBLE_EQ(count, 2);
+        EXPECT_DOUBLE_EQ(other, 0);
         Close_View_Area(n);
         Undefine_Prop_Sheet();
     }
