@@ -70,10 +70,20 @@ suite_view_headless() {
   fi
   VEMO_HEADLESS=1 VEMO_PNG_DIR="$frames" VEMO_PNG_EVERY=1 VEMO_INPUT_SCRIPT="$script" \
     VEMO_LOG="$frames/log" timeout 120 "$EXEC/talmurix" "$prefix" > "$frames/console" 2>&1 || true
-  best=$(ls "$frames"/window_*.png 2>/dev/null | tail -2 | head -1 || true)
-  # A script the viewer gave up (a component whose menus differ) shows no contour: no picture.
-  ! grep -q "Skript beendet" "$frames/log" 2>/dev/null || best=""
-  [ -n "$best" ] && cp "$best" "$picture"
+  best=0
+  suite_view_picture "$frames" "$frames/log" "$picture" || best=1
   rm -rf "$frames"
+  return $best
+}
+
+# The picture of a headless viewer run that wrote every frame (VEMO_PNG_EVERY=1) into FRAMES:
+# its window's last frame before the end of its script, as PICTURE; 1 when there is none or the
+# viewer gave its script up (LOG, a component whose menus differ: no contour).
+# suite_view_picture FRAMES LOG PICTURE
+suite_view_picture() {
+  local best
+  best=$(ls "$1"/window_*.png 2>/dev/null | tail -2 | head -1 || true)
+  ! grep -q "Skript beendet" "$2" 2>/dev/null || best=""
+  [ -n "$best" ] && cp "$best" "$3"
   [ -n "$best" ]
 }

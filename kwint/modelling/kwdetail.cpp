@@ -1,5 +1,6 @@
 #include "kwint/modelling/kwdetail.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -272,7 +273,9 @@ int Edit_Output_Scope(int kind, Output_Scope* scope, int number, double first, d
 
 void Edit_Detail_Points(void) {
     const bool shell = Shell();
-    const int W = 685, H = 321;
+    // On a screen narrower than the sheet it keeps its buttons on the screen (the explanation
+    // at the right is cut): a sheet whose OK lies beyond the screen cannot be confirmed.
+    const int W = std::min(685, NPIXEL_X), H = 321;
     int x0, y0;
     if (!Open_Sheet_At(table_place, W, H, "Detailnachweispunkte", 2, &x0, &y0)) return;
     Set_Prop_Sheet_Edit_Float_Auto_Mode();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -176,6 +177,69 @@ TEST(CoreProcesses, SpawnWaitStartTracked) {
     EXPECT_EQ(CheckQRNProcess(pid), 1);
     EXPECT_GE(QRNMilliseconds() - t0, 100);
     EXPECT_EQ(QRNSpawnv(1, "true", nullptr), 0);
+}
+
+// A program started gets the environment, but a variable named for it (VEMO_<X>_<NAME>, NAME
+// its file name in upper case without folder and ending) in place of VEMO_<X>, and a variable
+// this program keeps for itself (its event script) only when one is named for it.
+TEST(CoreProcesses, AStartedProgramGetsItsOwnSettingsAndNotTheScriptKeptFromIt) {
+    setenv("VEMO_INPUT_SCRIPT", "/k/kwint.script", 1);
+    setenv("VEMO_INPUT_SCRIPT_TALMURIX", "/k/view.script", 1);
+    setenv("VEMO_PNG_DIR", "/k/frames", 1);
+    setenv("VEMO_PNG_DIR_ZOR", "/k/zor", 1);
+    setenv("VEMO_INPUT_SCRIPT_SH", "/k/sh.script", 1);
+    plat::Keep_From_Children("VEMO_INPUT_SCRIPT");
+    auto value = [](const std::vector<std::string>& env, const std::string& key) {
+        std::string found = "(none)";
+        int count = 0;
+        for (const std::string& e : env)
+            if (e.compare(0, key.size() + 1, key + "=") == 0) found = e.substr(key.size() + 1), ++count;
+        return count > 1 ? "(twice)" : found;
+    };
+    const struct {
+        const char* program;
+        const char *script, *png;
+    } cases[] = {
+        {"/opt/exec/talmurix", "/k/view.script", "/k/frames"},
+        {"D:\\EXEC\\TALMURIX.EXE", "/k/view.script", "/k/frames"},
+        {"zor", "(none)", "/k/zor"},
+        {"/opt/exec/ZETRAN", "(none)", "/k/frames"},
+        {"/opt/exec/zorx", "(none)", "/k/frames"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> env = plat::Child_Environment(c.program);
+        EXPECT_EQ(value(env, "VEMO_INPUT_SCRIPT"), c.script) << c.program;
+        EXPECT_EQ(value(env, "VEMO_PNG_DIR"), c.png) << c.program;
+        // The named settings themselves pass on (to the programs a started one starts).
+        EXPECT_EQ(value(env, "VEMO_INPUT_SCRIPT_TALMURIX"), "/k/view.script") << c.program;
+    }
+    // A real start: the shell sees its own script, and the frames' folder of the program.
+    const std::string d = Temp_Dir(), out = d + "/env";
+    const char* args[] = {"sh", "-c", "printf '%s|%s' \"$VEMO_INPUT_SCRIPT\" \"$VEMO_PNG_DIR\"", nullptr};
+    EXPECT_EQ(QRNSpawnv_Output(0, "/bin/sh", args, out.c_str()), 0);
+    std::ifstream in(out);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "/k/sh.script|/k/frames");
+    for (const char* k : {"VEMO_INPUT_SCRIPT", "VEMO_INPUT_SCRIPT_TALMURIX", "VEMO_PNG_DIR", "VEMO_PNG_DIR_ZOR",
+                          "VEMO_INPUT_SCRIPT_SH"})
+        unsetenv(k);
+}
+
+// The count of the programs started that still run sees a tracked program's end without taking
+// it from CheckQRNProcess.
+TEST(CoreProcesses, TheRunningStartsAreCountedUntilTheyEnd) {
+    const std::string d = Temp_Dir(), go = d + "/go";
+    const std::string wait = "while [ ! -e " + go + " ]; do sleep 0.01; done";
+    const char* args[] = {"sh", "-c", wait.c_str(), nullptr};
+    const int before = plat::Running_Child_Processes();
+    const int tracked = QRNSpawnv(2, "/bin/sh", args);
+    ASSERT_GT(tracked, 0);
+    ASSERT_EQ(QRNSpawnv(1, "/bin/sh", args), 0);
+    EXPECT_EQ(plat::Running_Child_Processes(), before + 2);
+    Touch(go);
+    for (int k = 0; k < 1000 && plat::Running_Child_Processes() > before; ++k)
+        QRNSleep(10);
+    EXPECT_EQ(plat::Running_Child_Processes(), before);
+    EXPECT_EQ(CheckQRNProcess(tracked), 1);
 }
 
 TEST(CoreFiles, TempFilesAreDistinctAndKept) {

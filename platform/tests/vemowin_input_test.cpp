@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "vemowin/core.h"
 #include "vemowin/display.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -310,6 +312,68 @@ TEST_F(Input, AScriptWaitingForFramesThatDoNotComeIsGivenUp) {
         plat::Input_Frame_Presented(k);
     }
     EXPECT_FALSE(plat::Input_Exhausted());
+}
+
+// "ended" holds the later lines until a program the run started after the line came due has
+// ended; a program that runs past the line's seconds, or none started, ends the script with a
+// note in the log.
+TEST_F(Input, TheLinesAfterEndedWaitUntilTheProgramStartedHasEnded) {
+    const std::string d = testing::TempDir() + "input_ended_" + std::to_string(getpid());
+    fs::create_directories(d);
+    const std::string go = d + "/go", log = d + "/log";
+    setenv("VEMO_LOG", log.c_str(), 1);
+    const std::string wait = "while [ ! -e " + go + " ]; do sleep 0.01; done";
+    const char* args[] = {"sh", "-c", wait.c_str(), nullptr};
+    auto next_key = [](int waits) {
+        QRNMessage m;
+        for (int k = 0; k < waits; ++k) {
+            InitQRNMessage(&m, 50);
+            if (GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m) == QRN_EV_KEY) return getkey();
+        }
+        return -1;
+    };
+    auto log_text = [&] {
+        std::ifstream in(log);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string given_up = "Eingabeskript: kein gestartetes Programm nach 1 s beendet, Skript beendet\n";
+    const struct {
+        bool start, ends;
+    } cases[] = {{true, true}, {true, false}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " " + std::to_string(c.ends));
+        fs::remove(go);
+        fs::remove(log);
+        // An earlier program that ended before the line came due does not count.
+        const char* done[] = {"true", nullptr};
+        ASSERT_EQ(QRNSpawnv(1, "true", done), 0);
+        Script(std::string(c.ends ? "ended 30\n" : "ended 1\n") + "key 'a'\n");
+        EXPECT_EQ(next_key(2), -1); // the line came due: nothing started since
+        const int pid = c.start ? QRNSpawnv(2, "/bin/sh", args) : 0;
+        if (c.start) {
+            ASSERT_GT(pid, 0);
+        }
+        EXPECT_EQ(next_key(3), -1); // the program still runs
+        EXPECT_FALSE(plat::Input_Exhausted());
+        if (c.ends) {
+            std::ofstream(go) << "x";
+            EXPECT_EQ(next_key(400), 'a');
+            EXPECT_EQ(log_text(), "");
+        } else {
+            // Past its second the script is given up: the key never comes.
+            for (int k = 0; k < 400 && !plat::Input_Exhausted(); ++k) next_key(1);
+            EXPECT_TRUE(plat::Input_Exhausted());
+            EXPECT_EQ(hitkey(), -1);
+            EXPECT_EQ(log_text(), given_up);
+            std::ofstream(go) << "x";
+        }
+        if (c.start) {
+            for (int k = 0; k < 1000 && !CheckQRNProcess(pid); ++k) QRNSleep(10);
+            EXPECT_EQ(CheckQRNProcess(pid), 1);
+        }
+    }
+    unsetenv("VEMO_LOG");
+    fs::remove_all(d);
 }
 
 // A termination request (SIGTERM) only records; its response runs at the next wait, once.

@@ -10,8 +10,9 @@
 //   CLC_UVAL  the FE calculation alone
 //   BEM_UVAL  the design (and for a cracked-state run the two second passes)
 //   CLR_UVAL  removes what the chain writes, never the model file or the inputs of the chain
-// The programs lie in the program folder (VEMO_PROGRAMPATH, else EXEC). A program that ends
-// with a non-zero status or "STAT 3" ends the run. Each program deletes its error file when it
+// The programs lie in the program folder (VEMO_PROGRAMPATH, else EXEC). Each program's start
+// and the status line of its status file ("RUN_UVAL: uvalgn3d STAT 1") go to standard output.
+// A program that ends with a non-zero status or "STAT 3" ends the run. Each program deletes its error file when it
 // has no messages; the launcher gathers the messages of all its programs into <id>.ERF.
 // Exit status: 0 when every program ran to its end, 1 usage, 2 a program failed or was missing.
 #include <cstdio>
@@ -46,9 +47,13 @@ std::string Read_File(const std::string& path) {
     return text;
 }
 
-bool Stat3() {
+// The status line of the status file <id>.RTI ("STAT n"), empty without one.
+std::string Status_Line() {
     const std::string rti = Read_File(id + ".RTI");
-    return rti.find("STAT 3") != std::string::npos;
+    const size_t at = rti.compare(0, 5, "STAT ") == 0 ? 0 : rti.find("\nSTAT ");
+    if (at == std::string::npos) return std::string();
+    const size_t from = at == 0 ? 0 : at + 1;
+    return rti.substr(from, rti.find_first_of("\r\n", from) - from);
 }
 
 // Runs one program of the program folder and waits for it; false when it could not start or
@@ -69,7 +74,11 @@ bool Run(const char* program, const std::string& argument, const char* pass = nu
         std::fprintf(stderr, "%s: %s kann nicht gestartet werden\n", LAUNCHER, path.c_str());
         return false;
     }
-    if (status != 0 || Stat3()) {
+    const std::string stat = Status_Line();
+    std::printf("%s: %s%s%s %s\n", LAUNCHER, program, pass ? "." : "", pass ? pass : "",
+                stat.empty() ? "ohne Statusdatei" : stat.c_str());
+    std::fflush(stdout);
+    if (status != 0 || stat.compare(0, 6, "STAT 3") == 0) {
         std::fprintf(stderr, "%s: %s endete mit Status %d\n", LAUNCHER, program, status);
         return false;
     }

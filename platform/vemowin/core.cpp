@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +90,7 @@ const Current_Object& Curob() {
 // Started processes whose end has not been collected yet.
 std::mutex g_proc_lock;
 std::map<int, bool> g_procs; // pid -> tracked
+int g_started = 0;           // processes started by modes 1 and 2
 
 void Reap_Untracked() {
     for (auto it = g_procs.begin(); it != g_procs.end();) {
@@ -280,6 +282,11 @@ int QRNSpawnv_Output(int mode, const char* path, const char* const* argv, const 
     }
     args.push_back(nullptr);
     pid_t pid = 0;
+    std::vector<std::string> env = plat::Child_Environment(prog);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     std::string out = output ? plat::Map_Path(output) : std::string();
@@ -287,8 +294,8 @@ int QRNSpawnv_Output(int mode, const char* path, const char* const* argv, const 
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
     int rc = prog.find('/') == std::string::npos
-                 ? posix_spawnp(&pid, prog.c_str(), &actions, nullptr, args.data(), environ)
-                 : posix_spawn(&pid, prog.c_str(), &actions, nullptr, args.data(), environ);
+                 ? posix_spawnp(&pid, prog.c_str(), &actions, nullptr, args.data(), envp.data())
+                 : posix_spawn(&pid, prog.c_str(), &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return -1;
     if (mode == 0) {
@@ -303,6 +310,7 @@ int QRNSpawnv_Output(int mode, const char* path, const char* const* argv, const 
     std::lock_guard<std::mutex> lock(g_proc_lock);
     Reap_Untracked();
     g_procs[pid] = (mode == 2);
+    ++g_started;
     return mode == 2 ? int(pid) : 0;
 }
 
@@ -387,6 +395,72 @@ namespace plat {
 
 void Set_Sleep_Hook(void (*hook)(int ms)) {
     sleep_hook = hook;
+}
+
+namespace {
+std::mutex g_kept_lock;
+std::vector<std::string> g_kept; // variables kept from the programs started
+} // namespace
+
+void Keep_From_Children(const char* name) {
+    if (!name || !*name) return;
+    std::lock_guard<std::mutex> lock(g_kept_lock);
+    if (std::find(g_kept.begin(), g_kept.end(), name) == g_kept.end()) g_kept.push_back(name);
+}
+
+std::vector<std::string> Child_Environment(std::string_view program) {
+    std::string name(program.substr(program.find_last_of("/\\") + 1));
+    if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+    for (char& c : name)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    const std::string suffix = "_" + name;
+    std::vector<std::string> kept;
+    {
+        std::lock_guard<std::mutex> lock(g_kept_lock);
+        kept = g_kept;
+    }
+    // VEMO_<X>_<NAME>=value: the program's own VEMO_<X>, in place of the one of this program.
+    std::map<std::string, std::string> own;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string_view entry(*e);
+        const size_t eq = entry.find('=');
+        if (eq == std::string_view::npos || entry.compare(0, 5, "VEMO_") != 0) continue;
+        const std::string_view key = entry.substr(0, eq);
+        if (key.size() > suffix.size() + 5 &&
+            key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0)
+            own[std::string(key.substr(0, key.size() - suffix.size()))] = std::string(entry.substr(eq + 1));
+    }
+    std::vector<std::string> env;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string entry(*e);
+        const std::string key = entry.substr(0, entry.find('='));
+        if (own.count(key) || std::find(kept.begin(), kept.end(), key) != kept.end()) continue;
+        env.push_back(entry);
+    }
+    for (const auto& [key, value] : own)
+        env.push_back(key + "=" + value);
+    return env;
+}
+
+int Started_Child_Processes() {
+    std::lock_guard<std::mutex> lock(g_proc_lock);
+    return g_started;
+}
+
+int Running_Child_Processes() {
+    std::lock_guard<std::mutex> lock(g_proc_lock);
+    Reap_Untracked();
+    int running = 0;
+    for (const auto& [pid, tracked] : g_procs) {
+        if (!tracked) {
+            ++running;
+            continue;
+        }
+        // A tracked end stays for CheckQRNProcess to collect.
+        siginfo_t info{};
+        if (waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0) ++running;
+    }
+    return running;
 }
 
 std::string Map_Path(std::string_view path) {

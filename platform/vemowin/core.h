@@ -56,6 +56,10 @@ int Update_CurOb_File(void);
 // Processes. Mode 0: run and wait, answers the exit status (-1 when it cannot start);
 // mode 1: start, answers 0 or -1; mode 2: start tracked, answers a process number > 0 or -1.
 // The argument list is handed over as it is, without a command interpreter; argv ends with null.
+// The program gets this program's environment, but for a program's own settings: a variable
+// VEMO_<X>_<NAME> (NAME the started program's file name without folder and ending, upper case)
+// gives it VEMO_<X>; and a variable this program keeps for itself (plat::Keep_From_Children:
+// its event script and answers) it gets only so, never this program's own.
 int QRNSpawnv(int mode, const char* path, const char* const* argv);
 // The same with the program's standard output written into the file output (none: inherited).
 int QRNSpawnv_Output(int mode, const char* path, const char* const* argv, const char* output);
@@ -161,5 +165,16 @@ std::string Cp1252_To_Utf8(std::string_view cp1252);
 
 // Resets the cached current object so that a test can change the environment.
 void Reset_Current_Object();
+
+// The environment variable is this program's own input (its event script, its answers): the
+// programs it starts do not get it (unless it is named for them: VEMO_<X>_<NAME>, see
+// QRNSpawnv). Set by the input module when it reads the script.
+void Keep_From_Children(const char* name);
+// The environment a program of that path gets from this one (QRNSpawnv), as "NAME=value" texts.
+std::vector<std::string> Child_Environment(std::string_view program);
+// The programs started by modes 1 and 2 that still run (their end is not collected for
+// CheckQRNProcess, which still sees it), and how many were started so far.
+int Running_Child_Processes();
+int Started_Child_Processes();
 
 } // namespace plat

@@ -51,6 +51,7 @@ struct Scripted {
     int signal = 0;   // a signal to raise instead of an event
     int sub_code = 0; // the run time's sub-code of a raised floating-point error
     int sleep_ms = 0; // a pause: later lines wait this long after it came due
+    int ended_ms = 0; // later lines wait until the programs started have ended, this long at most
     bool sheet = false; // later lines wait until a property sheet is shown after it came due
     std::string sheet_title; // of that title (any case); empty: any sheet
     int resize_w = 0, resize_h = 0; // the frame is resized instead of an event
@@ -78,6 +79,9 @@ struct Input {
     std::vector<std::string> menu_titles; // the texts of scripted menu presses
     int frames = 0;
     bool pausing = false; // the pause at the front of the script is running
+    bool awaiting = false; // the wait for the programs started is running
+    Clock::time_point await_end;
+    int await_mark = 0; // the programs started when it came due
     int sheets = 0;                 // property sheets shown so far (of the title waited for)
     bool sheet_waiting = false;     // the sheet line at the front of the script came due
     int sheet_mark = 0;             // the activations counted when it came due
@@ -170,6 +174,9 @@ void Load() {
     if (in.loaded) return;
     in.loaded = true;
     event_thread = std::this_thread::get_id();
+    // The script and the answers are this run's: a program it starts plays none of them.
+    for (const char* own : {"VEMO_INPUT_SCRIPT", "VEMO_ANSWERS", "VEMO_FILE_ANSWERS"})
+        Keep_From_Children(own);
     const char* name = std::getenv("VEMO_INPUT_SCRIPT");
     if (!name || !*name) return;
     FILE* f = std::fopen(name, "r");
@@ -204,6 +211,9 @@ void Load() {
             continue;
         } else if (!std::strcmp(word, "sleep")) {
             s.sleep_ms = std::max(1, std::atoi(rest));
+        } else if (!std::strcmp(word, "ended")) {
+            const int seconds = std::atoi(rest);
+            s.ended_ms = 1000 * (seconds > 0 ? seconds : 60);
         } else if (!std::strcmp(word, "sheet")) {
             s.sheet = true;
             s.sheet_title = rest;
@@ -405,6 +415,30 @@ void Release(bool clicks = false) {
             in.pausing = false;
             in.script_ms += in.pause_ms;
             in.pause_ms = in.pause_credit = 0;
+            in.script.pop_front();
+            in.moving = false;
+            in.stall_ms = 0;
+            continue;
+        }
+        if (s.ended_ms) {
+            if (!in.awaiting) {
+                in.awaiting = true;
+                in.await_end = Clock::now() + std::chrono::milliseconds(s.ended_ms);
+                in.await_mark = Started_Child_Processes();
+            }
+            if (Started_Child_Processes() == in.await_mark || Running_Child_Processes() > 0) {
+                if (Clock::now() < in.await_end) return;
+                char line[160];
+                std::snprintf(line, sizeof line,
+                              "Eingabeskript: kein gestartetes Programm nach %d s beendet, Skript "
+                              "beendet",
+                              s.ended_ms / 1000);
+                Log_Line(line);
+                in.script.clear();
+                in.awaiting = false;
+                return;
+            }
+            in.awaiting = false;
             in.script.pop_front();
             in.moving = false;
             in.stall_ms = 0;
@@ -665,9 +699,10 @@ int Wait(int mask, int ms, QRNMessage* msg) {
             if (int r = Find(mask, msg)) return r;
         const auto now = Clock::now();
         if (!Display_Is_Window()) {
-            // A pause of the script passes as time while the caller waits for its events.
-            if (!in.pausing || ms <= 0 || now >= until) return 0;
-            const auto end = std::min(until, in.pause_end);
+            // A pause of the script, or its wait for the programs started, passes as time
+            // while the caller waits for its events.
+            if (!(in.pausing || in.awaiting) || ms <= 0 || now >= until) return 0;
+            const auto end = in.pausing ? std::min(until, in.pause_end) : until;
             std::this_thread::sleep_for(std::min(milliseconds(20), std::max(milliseconds(1),
                 std::chrono::duration_cast<milliseconds>(end - now))));
             continue;

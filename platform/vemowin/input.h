@@ -1,7 +1,9 @@
 // Keys, mouse and time-outs of the runtime stand-in: one event queue fed by the window (SDL2)
 // or, in headless runs, by a script file named by VEMO_INPUT_SCRIPT. Nothing waits for a person
 // who is not there: without a window and without a scripted event, getkey answers 13 (Enter)
-// and GetQRNMessage answers 0 (its time-out) at once.
+// and GetQRNMessage answers 0 (its time-out) at once. The script and the answers
+// (VEMO_ANSWERS, VEMO_FILE_ANSWERS) are the run's own: a program it starts gets its own ones
+// from VEMO_INPUT_SCRIPT_<NAME> and so on (core.h, QRNSpawnv), else none.
 // State: the event queue, the mouse state, the script position. Called by the window graphics
 // and the dialogs, on the main thread.
 //
@@ -16,6 +18,11 @@
 //   mods N                       modifier keys held from here on (1 shift, 2 ctrl, 4 alt)
 //   sleep MS                     later lines wait until MS milliseconds after this line came due
 //                                (real time, or script time taken by Script_Wait)
+//   ended [S]                    later lines wait until a program this one started (QRNSpawnv
+//                                modes 1 and 2) after the line came due has ended and none it
+//                                started still runs; when that has not come after S seconds
+//                                (default 60) of real time, the rest of the script is dropped
+//                                and noted in the log
 //   frame N                      later lines wait until N frames have been presented
 //   sheet [TITLE]                later lines wait until a property sheet (of that title, any
 //                                case) is shown after this line came due (a key for the sheet

@@ -437,22 +437,26 @@ int Run_View_Area(int n) {
 
 namespace {
 
-// An item shown whole inside its area.
+// An item shown inside its area: its start and its text's body, from the baseline y up by the
+// height of the small font (8 pixels) over the point a press takes (4 above the baseline), and
+// the descent.
 bool Item_Shown(const Geometry& g, int x, int y) {
-    return x >= g.AL && x <= g.AR && y - 12 >= g.AT && y + 2 < g.AB;
+    return x >= g.AL && x <= g.AR && y - 8 >= g.AT && y + 2 < g.AB;
 }
 
 // The field that belongs to a label: the nearest active field right of it on its row, else the
-// first active field after it.
-const ViewAreaItem* Labelled_Field(const ViewAreaItem* label) {
-    const ViewAreaItem* best = nullptr;
-    for (const ViewAreaItem* it = label->next; it; it = it->next) {
+// nearest left of it on its row (a count in front of what it counts), else the first active
+// field after it.
+const ViewAreaItem* Labelled_Field(const ViewAreaSlot* s, const ViewAreaItem* label) {
+    const ViewAreaItem *right = nullptr, *left = nullptr;
+    for (const ViewAreaItem* it = s->first; it; it = it->next) {
         if ((it->kind != 10 && it->kind != 15) || !View_Item_Active(it)) continue;
-        if (std::abs(it->y1 - label->y1) <= 6 && it->x1 > label->x1 &&
-            (!best || it->x1 < best->x1))
-            best = it;
+        if (std::abs(it->y1 - label->y1) > 6) continue;
+        if (it->x1 > label->x1 && (!right || it->x1 < right->x1)) right = it;
+        if (it->x1 < label->x1 && (!left || it->x1 > left->x1)) left = it;
     }
-    if (best) return best;
+    if (right) return right;
+    if (left) return left;
     for (const ViewAreaItem* it = label->next; it; it = it->next)
         if ((it->kind == 10 || it->kind == 15) && View_Item_Active(it)) return it;
     return nullptr;
@@ -524,7 +528,7 @@ bool Locate_View_Item(int kind, const char* name, plat::Script_Spot* spot) {
             const char* shown = text ? it->text : it->kind == 18 ? it->text2 : nullptr;
             if (!plat::Script_Name_Matches(shown, name)) continue;
             if (kind == plat::Named_Field) {
-                const ViewAreaItem* f = text ? Labelled_Field(it) : nullptr;
+                const ViewAreaItem* f = text ? Labelled_Field(s, it) : nullptr;
                 if (!f || !Item_Shown(g, g.X(f->x1), g.Y(f->y1))) continue;
                 // Inside the place a press opens the field, and inside the editor it opens.
                 spot->x = g.X(f->x1) + 2, spot->y = g.Y(f->y1) - 4;

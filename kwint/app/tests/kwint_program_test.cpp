@@ -675,15 +675,22 @@ TEST_F(KwintProgram, TheRoadScriptDrawsThePlateAndSavesIt) {
 // The whole road of examples/road as scripts/run-example runs it on a fresh DRAM and TEMP: kwint,
 // headless on the event script, models the simply supported plate of 6 x 4 m (t = 0.20 m, C30/37,
 // line supports on its four edges, the load cases G with the self weight and Q with 5 kN/m2, the
-// verification "Bemessung nach EN 1992-1-1" over 1.35 G + 1.5 Q, elements of 0.25 m) and runs the
-// chain from its quick start; run-example then runs the chain, zor and the viewer and prints its
-// summary. Every program ends with STAT 1, no log holds a missing-file message, the support
+// verification "Bemessung nach EN 1992-1-1" over 1.35 G + 1.5 Q, elements of 0.25 m, a detail
+// point at the centre), runs the
+// chain from its quick start and waits for it, starts the viewer from there (on its own event
+// script: the contour of load case 1) and then the print manager ("drucken": zor's lists and every
+// list as PDF, the system list opened in the desktop's viewer, here a test double that notes what
+// it opens); run-example prints the summary. Every program ends with STAT 1, no log holds a
+// missing-file message, the support
 // forces equal the loads, and the centre's deflection and moments of both load cases lie within
 // 1 % of the plate series (Navier's double series with the shear deformation of the elements:
 // E = E_cm of C30/37 = 22000 (f_cm / 10)^0.3 with f_cm = 38 MN/m2, nu = 0.2, shear factor 5/6).
 TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     const std::string folder = dir + "/road";
-    const int raw = std::system(("env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_APPNR HOME=" + dir +
+    fs::create_directory(dir + "/bin");
+    std::ofstream(dir + "/bin/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " + dir + "/opened\n";
+    fs::permissions(dir + "/bin/xdg-open", fs::perms::owner_all);
+    const int raw = std::system(("PATH=" + dir + "/bin:$PATH env -u DATA -u EXEC -u TEMP -u DRAM -u VEMO_APPNR HOME=" + dir +
                                  " RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=" + SUITE_BINARY_DIR +
                                  " RUN_EXAMPLE_DIR=" + folder + " " + SUITE_SOURCE_DIR +
                                  "/scripts/run-example road > " + dir + "/out 2>&1")
@@ -693,14 +700,20 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     const std::string summary = out.substr(std::min(out.size(), out.find("== summary:")));
     for (const char* p : {"uvalgn3d    STAT 1", "uvaldy3d    STAT 1", "uvalnw3d    STAT 1", "zor         STAT 1"})
         EXPECT_NE(summary.find(p), std::string::npos) << p << "\n" << out;
-    // Every step of kwint's script was taken; kwint's quick start ran the launcher to the design.
+    // Every step of kwint's script was taken; kwint's quick start ran the launcher to the design
+    // (each program's status line as the launcher notes it), then the print manager with zor on
+    // the component, which opened the system print list.
     const std::string kwint_log = Read_Text(folder + "/kwint.log"), kwint_vemo = Read_Text(folder + "/kwint.vemo.log");
     EXPECT_EQ(kwint_vemo.find("Eingabeskript"), std::string::npos) << kwint_vemo;
-    for (const char* step : {"RUN_UVAL: uvalgn3d ROADXXUV.EIN", "RUN_UVAL: uvaldy3d ROADXXUV.000",
-                             "RUN_UVAL: uvalnw3d ROADXXUV.000"})
+    for (const char* step : {"RUN_UVAL: uvalgn3d ROADXXUV.EIN\n", "RUN_UVAL: uvalgn3d STAT 1\n",
+                             "RUN_UVAL: uvaldy3d ROADXXUV.000\n", "RUN_UVAL: uvaldy3d STAT 1\n",
+                             "RUN_UVAL: uvalnw3d ROADXXUV.000\n", "RUN_UVAL: uvalnw3d STAT 1\n", "ZETRAN: zor "})
         EXPECT_NE(kwint_log.find(step), std::string::npos) << step << "\n" << kwint_log;
-    std::string logs = out + kwint_log + kwint_vemo;
-    for (const char* f : {"uvalgn3d.log", "uvaldy3d.log", "uvalnw3d.log", "zor.log", "ROAD.EQZ"})
+    EXPECT_EQ(Read_Text(dir + "/opened"), "ROAD_SYS.pdf\n") << kwint_log;
+    const std::string view_log = Read_Text(folder + "/talmurix.vemo.log");
+    EXPECT_EQ(view_log.find("Eingabeskript"), std::string::npos) << view_log;
+    std::string logs = out + kwint_log + kwint_vemo + view_log;
+    for (const char* f : {"ROAD.EQZ"})
         logs += Read_Text(folder + "/" + f);
     EXPECT_EQ(Missing_File_Lines(logs), std::vector<std::string>{});
     // The model as kwint wrote it: the plate's thickness, E and nu in the calculation input.
@@ -827,11 +840,76 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     EXPECT_NEAR(design[3], as2u, 0.01 * as2u) << "a_s2u";
     EXPECT_NEAR(design[0], 0, 1e-6) << "a_s1o";
     EXPECT_NEAR(design[1], 0, 1e-6) << "a_s2o";
-    // The design's summary layer, zor's print lists of the load cases and the design, the
-    // viewer's picture of the contour.
+    // zor's print lists as the print manager had them written: the centre's row of load case 1's
+    // displacements (node, x, y, u_z in mm) and of the design's summary (node, x, y, as01o,
+    // as02o, as01u, as02u), each in the first table of its chapter, against the same hand values.
+    auto list_row = [&](const std::string& list, const std::string& chapter) {
+        const std::string text = Read_Text(folder + "/" + list);
+        std::vector<double> row;
+        const size_t at = text.find("#CONTENTS\n " + chapter);
+        if (at == std::string::npos) return row;
+        std::istringstream in(text.substr(at));
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string n;
+            if (!(words >> n) || n != centre) continue;
+            for (double v; words >> v;) row.push_back(v);
+            break;
+        }
+        return row;
+    };
+    const std::vector<double> displacement = list_row("ROAD_ERG.OLI", "Lastfall 1:");
+    ASSERT_GE(displacement.size(), 3u) << "the centre's row of ROAD_ERG.OLI";
+    EXPECT_DOUBLE_EQ(displacement[0], 3.0);
+    EXPECT_DOUBLE_EQ(displacement[1], -2.0);
+    EXPECT_NEAR(displacement[2], 1000 * w1 * q[0], 0.01 * 1000 * w1 * q[0]);
+    const std::vector<double> summary_row = list_row("ROAD_BNW.OLI", "Nachweis 1: Zusammenfassung");
+    ASSERT_GE(summary_row.size(), 6u) << "the centre's row of ROAD_BNW.OLI";
+    EXPECT_NEAR(summary_row[2], 0, 1e-9) << "as01o";
+    EXPECT_NEAR(summary_row[3], 0, 1e-9) << "as02o";
+    EXPECT_NEAR(summary_row[4], hand_as(m_centre[0], 0.165), 0.01 * hand_as(m_centre[0], 0.165)) << "as01u";
+    EXPECT_NEAR(summary_row[5], hand_as(m_centre[1], 0.155), 0.01 * hand_as(m_centre[1], 0.155)) << "as02u";
+    // The detail point at the centre (position 1 at x 3, y -2): the design's detail list names
+    // the centre node, designs the largest bending moments of its combinations, 1.35 m_G + 1.5 m_Q
+    // of the layers (printed to 0.01 kNm/m), and sums up a_s1o, a_s1u, a_s2o, a_s2u (to
+    // 0.01 cm2/m) as the hand design above.
+    const std::string detail = Read_Text(folder + "/ROADNWLB.OLI");
+    EXPECT_NE(detail.find("#CONTENTS\n Position 1, Knoten " + centre + " bei x = 3.00 m, y = -2.00 m\n"),
+              std::string::npos)
+        << detail.substr(0, 300);
+    // The numbers after "= " on a line from its start on.
+    auto numbers_of = [](const std::string& line) {
+        std::vector<double> v;
+        for (size_t at = line.find("= "); at != std::string::npos; at = line.find("= ", at + 2)) {
+            char* end = nullptr;
+            const double x = std::strtod(line.c_str() + at + 2, &end);
+            if (end != line.c_str() + at + 2) v.push_back(x);
+        }
+        return v;
+    };
+    double designed_m[2] = {0, 0};
+    std::vector<double> total;
+    {
+        std::istringstream in(detail);
+        for (std::string line; std::getline(in, line);) {
+            for (int j = 0; j < 2; ++j)
+                if (line.find(j ? "   2u: m = " : "   1u: m = ") == 0)
+                    designed_m[j] = std::max(designed_m[j], numbers_of(line).at(0));
+            if (total.empty() && line.find("Gesamtbewehrung:") != std::string::npos) total = numbers_of(line);
+        }
+    }
+    EXPECT_NEAR(designed_m[0], m_centre[0], 0.006) << "m_xx of the detail point";
+    EXPECT_NEAR(designed_m[1], m_centre[1], 0.006) << "m_yy of the detail point";
+    ASSERT_EQ(total.size(), 4u) << "the detail point's total reinforcement";
+    EXPECT_NEAR(total[0], 0, 1e-9) << "a_s1o";
+    EXPECT_NEAR(total[1], hand_as(m_centre[0], 0.165), 0.01 * hand_as(m_centre[0], 0.165)) << "a_s1u";
+    EXPECT_NEAR(total[2], 0, 1e-9) << "a_s2o";
+    EXPECT_NEAR(total[3], hand_as(m_centre[1], 0.155), 0.01 * hand_as(m_centre[1], 0.155)) << "a_s2u";
+    // The design's summary layer, the PDFs of the print manager, the viewer's picture of the
+    // contour.
     EXPECT_TRUE(fs::exists(folder + "/ROADBEMS.TLX"));
-    for (const char* list : {"ROAD_ERG.OLI", "ROAD_BNW.OLI", "ROAD_SYS.pdf", "ROAD_ERG.pdf"})
-        EXPECT_TRUE(fs::exists(folder + "/" + list)) << list;
+    for (const char* list : {"ROAD_SYS.pdf", "ROAD_ERG.pdf", "ROAD_BNW.pdf", "ROADNWLB.pdf"})
+        EXPECT_EQ(Read_Text(folder + "/" + list).substr(0, 5), "%PDF-") << list;
     const Png_Pixels view = Read_Png(folder + "/ROAD_view.png");
     ASSERT_GT(view.w, 0);
     std::vector<uint32_t> colours(view.rgb);
@@ -874,7 +952,8 @@ TEST_F(KwintProgram, VemoenvGivesTheUserDataOnceAndNeverOverwritesTheUsersFiles)
 
 // The print manager of the quick start ("drucken"): every print list of the component as PDF
 // beside it and the system print list opened in the desktop's viewer (a test double of xdg-open
-// that notes its arguments); without a viewer it says so.
+// that notes its arguments); without a viewer it says so; zor, which it runs first on a
+// component with results, failing is named (the road test has it write the lists).
 TEST_F(KwintProgram, ThePrintManagerRendersTheListsAndOpensTheSystemPrintList) {
     const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
     fs::create_directory(dir + "/bin");
@@ -899,6 +978,14 @@ TEST_F(KwintProgram, ThePrintManagerRendersTheListsAndOpensTheSystemPrintList) {
     fs::remove(dir + "/bin/xdg-open");
     EXPECT_EQ(zetran(dir + "/bin", "QUAD"), 4);
     EXPECT_NE(Read_Text(dir + "/out").find("xdg-open"), std::string::npos);
+    // A component with results whose system file zor cannot read: zor's failure is named and
+    // ends the print manager with 5, the lists there are rendered all the same.
+    std::ofstream(component + "/QUADSYST.TLX") << "kein Systemfile\n";
+    fs::remove(component + "/QUAD_SYS.pdf");
+    EXPECT_EQ(zetran(dir + "/bin", "QUAD"), 5);
+    EXPECT_NE(Read_Text(dir + "/out").find("ZETRAN: zor endete mit Status"), std::string::npos) << Read_Text(dir + "/out");
+    EXPECT_EQ(Read_Text(component + "/QUAD_SYS.pdf").substr(0, 5), "%PDF-");
+    fs::remove(component + "/QUADSYST.TLX");
     // A component without print lists: nothing to show.
     EXPECT_EQ(zetran(dir + "/bin", "NONE"), 2);
     EXPECT_EQ(zetran(dir + "/bin", ""), 1);

@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "kwint/app/kwmsgline.h"
@@ -263,9 +264,12 @@ TEST_F(KwintPaletteBlock, TheOwnPaletteProgramsSendTheirButtons) {
         for (int k : c.clicked)
             script += Click_At(8 + 36 * k + 16, 38 + 15);
         Write_Text(dir + "/palette.script", script + "sleep 300\n");
-        setenv("VEMO_INPUT_SCRIPT", (dir + "/palette.script").c_str(), 1);
+        // The palette program's own script (the input module keeps its own from the programs
+        // it starts).
+        const std::string own = "VEMO_INPUT_SCRIPT_" + std::string(c.program).substr(0, std::strlen(c.program) - 4);
+        setenv(own.c_str(), (dir + "/palette.script").c_str(), 1);
         c.start();
-        unsetenv("VEMO_INPUT_SCRIPT");
+        unsetenv(own.c_str());
         bool ran = false;
         for (int i = 0; i < 1500 && !ran; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

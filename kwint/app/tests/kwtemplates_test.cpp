@@ -99,7 +99,10 @@ TEST_F(TemplateTest, TheFilterItselfWritesTheTemplateOfTheDrawing) {
     Write_Text(dir + "/answers", "yes\nyes\nyes\n");
     Write_Text(dir + "/filter.script", "click \"best\xC3\xA4tigen\"\npress 460 36\nrelease 460 36\n"
                                        "sheet Importoptionen\nclick \"OK\"\n");
-    const char* keys[] = {"VEMO_HEADLESS", "VEMO_FILE_ANSWERS", "VEMO_ANSWERS", "VEMO_INPUT_SCRIPT", "VEMO_PRIVATPATH"};
+    // The filter's own script and answers (the input module keeps its own from the programs it
+    // starts).
+    const char* keys[] = {"VEMO_HEADLESS", "VEMO_FILE_ANSWERS_ZEPRAL", "VEMO_ANSWERS_ZEPRAL",
+                          "VEMO_INPUT_SCRIPT_ZEPRAL", "VEMO_PRIVATPATH"};
     const std::string values[] = {"1", dir + "/choose", dir + "/answers", dir + "/filter.script", dir};
     std::vector<std::pair<std::string, std::string>> kept;
     for (int i = 0; i < 5; ++i) {

@@ -6,6 +6,7 @@
 // switches; the scope sheet's blue bar and its members greyed with their head.
 #include "kwint/modelling/kwdetail.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -20,8 +21,10 @@ int Corner(int size, int screen) {
     if (at + size > screen - 1) at = screen - 1 - size;
     return at < 0 ? 0 : at;
 }
-// The table sheet (685 x 321) and the scope sheet's view area (336 x 290, 10 and 36 pixels in).
-const int X0 = Corner(685, NPIXEL_X), Y0 = Corner(321, NPIXEL_Y);
+// The table sheet (685 x 321, no wider than the screen) and the scope sheet's view area (336 x
+// 290, 10 and 36 pixels in).
+const int Table_W = std::min(685, NPIXEL_X);
+const int X0 = Corner(Table_W, NPIXEL_X), Y0 = Corner(321, NPIXEL_Y);
 const int SX = Corner(336, NPIXEL_X) + 10, SY = Corner(290, NPIXEL_Y) + 36;
 
 class DetailEditor : public GeoTest {
@@ -47,7 +50,7 @@ class DetailEditor : public GeoTest {
     // The entry of the choice menu just opened: Down n times and Enter.
     // The OK buttons of the table sheet and of the scope sheet, by place: a named click would be
     // resolved on the sheet that is on top when the script line comes due.
-    static std::string Table_Ok() { return At(X0 + 685 - 35 + 9, Y0 + 321 - 30 + 8); }
+    static std::string Table_Ok() { return At(X0 + Table_W - 35 + 9, Y0 + 321 - 30 + 8); }
     static std::string Table_Cancel() { return At(X0 + 10 + 9, Y0 + 321 - 30 + 8); }
     static std::string Scope_Ok() { return At(SX - 10 + 336 - 35 + 9, SY - 36 + 290 - 30 + 8); }
     // Register tab 0..3 (56 pixels each from x 12).

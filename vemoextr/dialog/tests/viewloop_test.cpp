@@ -233,6 +233,8 @@ TEST_F(ViewLoop, EnterMovesOnToTheNextFieldsUntilAMouseChoice) {
 // Fields by their labels, wherever the sheet puts them: the editor opened by the click takes
 // the value, Enter moves on to the next field, which the next line finds open; the text
 // button by its name. A label without a field of its own takes the next field after it.
+// A label names the field right of it on its row, else the one left of it there (a count in
+// front of its label), else the next field of the area.
 TEST_F(ViewLoop, FieldsAreFilledByTheirLabels) {
     for (int place = 0; place < 2; ++place) {
         const int x0 = place ? 150 : 20, y0 = place ? 120 : 20;
@@ -248,11 +250,16 @@ TEST_F(ViewLoop, FieldsAreFilledByTheirLabels) {
         Add_Float_to_View_Area(n, 120, 20, &thickness, "%.2f", 0, black, nullptr);
         Add_Text_to_View_Area(n, 10, 70, "Ma\xE1" "e", 0, black, 0); // Maße
         Add_Float_to_View_Area(n, 60, 90, &height, "%.1f", 0, black, nullptr);
+        // A count in front of what it counts, the next field of the list on another row.
+        double count = 0, other = 0;
+        Add_Float_to_View_Area(n, 10, 110, &count, "%3.0f", 0, black, nullptr);
+        Add_Text_to_View_Area(n, 60, 110, "Lagerr\x84ume", 0, black, 0); // Lagerräume
+        Add_Float_to_View_Area(n, 200, 98, &other, "%3.0f", 0, black, nullptr);
         const SheetTextButton ok = Sheet_Text_Button(x0 + 100, y0 + 165, 2, "OK", black, 60);
         Activate_View_Area(n);
         Activate_Prop_Sheet();
         Face_Text_Buttons(&ok, 1);
-        Script("field \"Dicke\" 0.25\nfield Breite 1,5\nfield Maße 4\nclick \"OK\"\n");
+        Script("field \"Dicke\" 0.25\nfield Breite 1,5\nfield Maße 4\nfield Lagerräume 2\nclick \"OK\"\n");
         // The sheet's edit hands each press in the area to the area; the OK button ends it.
         int answer = 0, runs = 0;
         while ((answer = Edit_Prop_Sheet()) == 5 && ++runs < 10)
@@ -261,6 +268,46 @@ TEST_F(ViewLoop, FieldsAreFilledByTheirLabels) {
         EXPECT_DOUBLE_EQ(thickness, 0.25);
         EXPECT_DOUBLE_EQ(width, 1.5);
         EXPECT_DOUBLE_EQ(height, 4);
+        EXPECT_DOUBLE_EQ(count, 2);
+        EXPECT_DOUBLE_EQ(other, 0);
+        Close_View_Area(n);
+        Undefine_Prop_Sheet();
+    }
+}
+
+// Choice texts of the small font whose base line stands 11 pixels below the area's top (the
+// presets of a sheet's head row) are shown, and a click by name takes each; one scrolled up so
+// far that its base line is 5 pixels below the top is not shown: the script's line finds
+// nothing and the choice stays.
+TEST_F(ViewLoop, ChoiceTextsOfTheSmallFontAtTheAreasTopAreClickedByName) {
+    const struct {
+        int scroll;
+        const char* name;
+        int chosen;
+    } cases[] = {{0, "eingespannt", 1}, {0, "Navier-Lager", 2}, {6, "Navier-Lager", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.scroll));
+        ASSERT_TRUE(Define_Prop_Sheet(20, 20, 420, 220, 1, 0, "Linienlager", 10, 1));
+        const int n = Init_View_Area(30, 50, 410, 180, 1, 1);
+        ASSERT_GE(n, 0);
+        Add_Escape_Area_to_PS(30, 50, 393, 163, 1, 5);
+        const int black = Nearest_RGB_Color(0, 0, 0);
+        int preset = 0, always = 1;
+        static const char* const names[3] = {"kein Lager", "eingespannt", "Navier-Lager"};
+        for (int k = 0; k < 3; ++k)
+            Add_Alternativ_Text_to_View_Area(n, 130 + 110 * k - 100, 11, names[k], 4098, black, k,
+                                             &preset, &always);
+        Add_Text_to_View_Area(n, 10, 400, "Ende", 0, black, 0); // room to scroll
+        const SheetTextButton ok = Sheet_Text_Button(320, 190, 2, "OK", black, 60);
+        View_Area_Slot(n)->scroll_y = c.scroll;
+        Activate_View_Area(n);
+        Activate_Prop_Sheet();
+        Face_Text_Buttons(&ok, 1);
+        Script("click \"" + std::string(c.name) + "\"\nclick \"OK\"\n");
+        int answer = 0, runs = 0;
+        while ((answer = Edit_Prop_Sheet()) == 5 && ++runs < 10)
+            Run_View_Area(n);
+        EXPECT_EQ(preset, c.chosen);
         Close_View_Area(n);
         Undefine_Prop_Sheet();
     }

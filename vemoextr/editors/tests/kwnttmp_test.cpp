@@ -184,8 +184,10 @@ TEST_F(Launchers, WithoutTheOutsideEditorNothingStartsAndTheHostIsTold) {
 }
 
 TEST_F(Launchers, TheOutsideActionsEditorRenamesAnActionForTheHost) {
-    // BELKANO.EXE from the program folder, run headless on the same script. The flags go to
-    // the editor whole, so 0x1000 has its sheet fill the screen: its corner at (0, -30).
+    // BELKANO.EXE from the program folder, run headless on the same script (its own, as the
+    // host keeps its script from the programs it starts). The flags go to the editor whole, so
+    // 0x1000 has its sheet fill the screen: its corner at (0, -30).
+    setenv("VEMO_INPUT_SCRIPT_BELKANO", (dir + "/script").c_str(), 1);
     setenv("VEMO_PROGRAMPATH", (std::string(SUITE_BINARY_DIR) + "/vemoextr/editors").c_str(), 1);
     unsetenv("EXEC");
     plat::Reset_Current_Object();
@@ -206,6 +208,7 @@ TEST_F(Launchers, TheOutsideActionsEditorRenamesAnActionForTheHost) {
     ASSERT_EQ(Edit_Einwirkungen(&r), 1);
     EXPECT_EQ(Trimmed(Lastmodell_Find_Einwirkung_By_Key(Lastmodell_Get_Current(), 2)->header.name), "Wind");
     EXPECT_FALSE(Transfer_File_Left());
+    unsetenv("VEMO_INPUT_SCRIPT_BELKANO");
     unsetenv("VEMO_PROGRAMPATH");
     plat::Reset_Current_Object();
 }
@@ -478,7 +481,10 @@ TEST_F(NachweiseLauncher, TheOutsideVerificationEditorRenamesAVerificationForThe
     typed += "key 13\nsleep 250\n";
     Nachweise_Launch_Record outside{0x1000, made, nullptr, nullptr, nullptr, nullptr};
     Script(Click(L + 263 + 66, T + 73 + 44) + typed + Nchw_Button(404));
-    ASSERT_EQ(Edit_Nachweise(&outside), 1);
+    setenv("VEMO_INPUT_SCRIPT_TORVALE", (dir + "/script").c_str(), 1); // the editor's own script
+    const int edited = Edit_Nachweise(&outside);
+    unsetenv("VEMO_INPUT_SCRIPT_TORVALE");
+    ASSERT_EQ(edited, 1);
     EXPECT_TRUE(notified.empty());
     EXPECT_FALSE(Transfer_File_Left());
     const Nachweis* back = Nachweisset_Get_Nachweis(Nachweisset_Get_Current(), 0);
