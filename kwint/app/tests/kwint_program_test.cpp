@@ -867,12 +867,12 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     ASSERT_GE(summary_row.size(), 6u) << "the centre's row of ROAD_BNW.OLI";
     EXPECT_NEAR(summary_row[2], 0, 1e-9) << "as01o";
     EXPECT_NEAR(summary_row[3], 0, 1e-9) << "as02o";
-    EXPECT_NEAR(summary_row[4], hand_as(m_centre[0], 0.165), 0.01 * hand_as(m_centre[0], 0.165)) << "as01u";
-    EXPECT_NEAR(summary_row[5], hand_as(m_centre[1], 0.155), 0.01 * hand_as(m_centre[1], 0.155)) << "as02u";
+    EXPECT_NEAR(summary_row[4], as1u, 0.01 * as1u) << "as01u";
+    EXPECT_NEAR(summary_row[5], as2u, 0.01 * as2u) << "as02u";
     // The detail point at the centre (position 1 at x 3, y -2): the design's detail list names
     // the centre node, designs the largest bending moments of its combinations, 1.35 m_G + 1.5 m_Q
     // of the layers (printed to 0.01 kNm/m), and sums up a_s1o, a_s1u, a_s2o, a_s2u (to
-    // 0.01 cm2/m) as the hand design above.
+    // 0.01 cm2/m) as the hand design above, the plate minimum included.
     const std::string detail = Read_Text(folder + "/ROADNWLB.OLI");
     EXPECT_NE(detail.find("#CONTENTS\n Position 1, Knoten " + centre + " bei x = 3.00 m, y = -2.00 m\n"),
               std::string::npos)
@@ -902,9 +902,9 @@ TEST_F(KwintProgram, TheRoadModelsThePlateInKwintAndRunsItFromTheQuickStart) {
     EXPECT_NEAR(designed_m[1], m_centre[1], 0.006) << "m_yy of the detail point";
     ASSERT_EQ(total.size(), 4u) << "the detail point's total reinforcement";
     EXPECT_NEAR(total[0], 0, 1e-9) << "a_s1o";
-    EXPECT_NEAR(total[1], hand_as(m_centre[0], 0.165), 0.01 * hand_as(m_centre[0], 0.165)) << "a_s1u";
+    EXPECT_NEAR(total[1], as1u, 0.01 * as1u) << "a_s1u";
     EXPECT_NEAR(total[2], 0, 1e-9) << "a_s2o";
-    EXPECT_NEAR(total[3], hand_as(m_centre[1], 0.155), 0.01 * hand_as(m_centre[1], 0.155)) << "a_s2u";
+    EXPECT_NEAR(total[3], as2u, 0.01 * as2u) << "a_s2u";
     // The design's summary layer, the PDFs of the print manager, the viewer's picture of the
     // contour.
     EXPECT_TRUE(fs::exists(folder + "/ROADBEMS.TLX"));
