@@ -108,8 +108,8 @@ void Fill_Display_List(Display_Work& w) {
     y = Radio_Group(w, 10, y, "Symbole an Linien", &s.s[Disp_Line_Symbols], line_symbols, 10);
     Radio_Group(w, 10, y, "Symbole an Positionen", &s.s[Disp_Position_Symbols], position_symbols,
                 7);
-    // The right column.
-    const int x = 240;
+    // The right column, close enough to the symbols that its longest check text fits the area.
+    const int x = 184;
     y = 16;
     Add_Text_to_View_Area(n, x, y, "Farbliche Markierungen", 1, black, 0);
     y += 17;
@@ -155,12 +155,13 @@ void Fill_Display_List(Display_Work& w) {
     y += 17;
     if (Control_Point_Edition())
         y = Check(w, x + 8, y, "Kontrollpunktf\xE4hnchen", Disp_Control_Point_Flags);
-    Add_Logical_Text_to_View_Area(n, x + 8, y, "unsichtbare St\x84" "be blass darstellen", 0,
-                                  black, &w.faded, &w.on);
+    // At the column's edge: the longest text of the column fits the area so.
+    Add_Logical_Text_to_View_Area(n, x, y, "unsichtbare St\x84" "be blass darstellen", 0, black,
+                                  &w.faded, &w.on);
     y += 15;
     static const char* const strengths[3] = {"schwach", "mittel", "kr\x84" "ftig"};
     for (int k = 0; k < 3; ++k)
-        Add_Alternativ_Text_to_View_Area(n, x + 26 + 70 * k, y, strengths[k], 0, black, k + 1,
+        Add_Alternativ_Text_to_View_Area(n, x + 26 + 80 * k, y, strengths[k], 0, black, k + 1,
                                          &w.strength, &w.faded);
     y += 23;
     Add_Bitmap_to_View_Area(n, Dlgkit_Picture("visiprops.bmp").c_str(), x, y, x + 60, y + 40, -1);

@@ -198,6 +198,14 @@ int sometimes_count = 0;
 int editing = 0;
 bool return_asked = false;
 
+// The tool tip box shown now and the screen under it.
+struct Tip {
+    bool shown = false;
+    int saved = 0;
+} tip;
+// A button's tool tip comes after the mouse rested this long on it.
+constexpr auto kTipRest = std::chrono::milliseconds(2500);
+
 Sheet* Top() {
     return sheets.empty() ? nullptr : &sheets.back();
 }
@@ -853,6 +861,17 @@ int Step(const Control& a, bool vert) {
     return std::max(1, int(visible * speed));
 }
 
+// The shown button of the sheet under the point, or none.
+const Control* Button_At(int sheet, int x, int y) {
+    for (const auto& c : controls) {
+        if (c.sheet != sheet || c.kind != kButton || Not_Shown(c.kind, c.activity)) continue;
+        int x0, y0, x1, y1;
+        Screen(c, &x0, &y0, &x1, &y1);
+        if (Inside(x, y, x0, y0, x1, y1)) return &c;
+    }
+    return nullptr;
+}
+
 Control* Area_At(int x, int y) {
     Sheet* s = Top();
     if (!s) return nullptr;
@@ -1490,7 +1509,16 @@ int Edit_Prop_Sheet(void) {
             if (--editing == 0) return_asked = false;
         }
     } editing_now;
+    // A tool tip the sheet showed leaves with the edit.
+    struct Tip_Leaves {
+        bool own = false;
+        ~Tip_Leaves() {
+            if (own) plat::Hide_Tip();
+        }
+    } sheet_tip;
     auto last = std::chrono::steady_clock::now();
+    int rest_x = M_XPOS, rest_y = M_YPOS;
+    auto rest_since = last;
     pxFlsh();
     if (top->active && Sheet_Log_Wanted()) {
         // The sheet as the user meets it at each edit (a register's page, a scrolled area): what
@@ -1554,6 +1582,20 @@ int Edit_Prop_Sheet(void) {
                                    QRN_EV_RIGHT_DOWN | QRN_EV_WHEEL | QRN_EV_KEY | QRN_EV_TIMEOUT |
                                    (s->menu_connected ? QRN_EV_MENU : 0),
                                &m);
+        const bool resting = (ev == 0 || ev == QRN_EV_TIMEOUT || ev == QRN_EV_MOUSE_MOVE) &&
+                             M_XPOS == rest_x && M_YPOS == rest_y;
+        if (!resting) {
+            // Whatever comes takes the tool tip away first (a press finds the screen as it was).
+            if (sheet_tip.own) plat::Hide_Tip(), sheet_tip.own = false, pxFlsh();
+            rest_x = M_XPOS, rest_y = M_YPOS, rest_since = std::chrono::steady_clock::now();
+        } else if (!sheet_tip.own && std::chrono::steady_clock::now() - rest_since >= kTipRest) {
+            if (const Control* b = Button_At(id, rest_x, rest_y); b && !b->comment.empty()) {
+                plat::Show_Tip(b->comment.c_str(), rest_x, rest_y);
+                sheet_tip.own = true;
+                pxFlsh();
+            }
+            rest_since = std::chrono::steady_clock::now() + std::chrono::hours(1); // once per rest
+        }
         if (ev == QRN_EV_MENU) return 0x20000000; // the event waits for QRNExecMenu
         if (return_asked) {
             return_asked = false;
@@ -2591,6 +2633,55 @@ void Name_Button_PS(int handle, const char* name) {
     if (Control* c = Get(handle); c && c->kind == kButton) c->name = name ? name : "";
 }
 
+void Show_Tip(const char* text, int x, int y) {
+    if (!text) return;
+    Hide_Tip();
+    static const int white = Nearest_RGB_Color(255, 255, 255), black = Nearest_RGB_Color(0, 0, 0);
+    Pop_RFont(0x1000);
+    std::vector<std::string> lines;
+    for (const char* p = text;;) {
+        const char* q = std::strchr(p, '\n');
+        lines.emplace_back(p, q ? size_t(q - p) : std::strlen(p));
+        if (!q) break;
+        p = q + 1;
+    }
+    int widest = 0;
+    for (const auto& l : lines) widest = std::max(widest, pxQTxX(l.c_str(), int(l.size())));
+    // Below the point; a box that would come within 8 pixels of the right or lower screen edge
+    // moves left or up to end 9 pixels inside.
+    int left = x, top = y + 20;
+    int right = left + widest + 10, bottom = top + int(lines.size()) * RFONT_HEIGHT + 5;
+    if (right >= NPIXEL_X - 8) left -= right - (NPIXEL_X - 9), right = NPIXEL_X - 9;
+    if (bottom >= NPIXEL_Y - 8) top -= bottom - (NPIXEL_Y - 9), bottom = NPIXEL_Y - 9;
+    tip.saved = Save_Screen_Rectangle(left, top, right, bottom);
+    const int fg = pxQFgc();
+    pxFgc(white);
+    pxRect(left, top, right, bottom);
+    pxFgc(black);
+    pxLine(left, top, right, top);
+    pxLine(right, top, right, bottom);
+    pxLine(right, bottom, left, bottom);
+    pxLine(left, bottom, left, top);
+    for (size_t k = 0; k < lines.size(); ++k)
+        pxText(left + 5, top + int(k + 1) * RFONT_HEIGHT, lines[k].c_str(), int(lines[k].size()));
+    pxFgc(fg);
+    Push_RFont();
+    tip.shown = true;
+}
+
+void Hide_Tip() {
+    if (!tip.shown) return;
+    if (tip.saved) {
+        Restore_Screen_Rectangle(tip.saved);
+        Free_Screen_Rectangle(tip.saved);
+    }
+    tip = Tip{};
+}
+
+bool Tip_Shown() {
+    return tip.shown;
+}
+
 bool Control_On_Top_Sheet(int handle) {
     const Control* c = Get(handle);
     const Sheet* s = Top();
@@ -2749,12 +2840,29 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
     // The texts the frame shows on the sheet (the text layer): whole, inside it, not over one
     // another.
     const Box screen_sheet{s->x0 + s->dx, s->y0 + s->dy, s->x1 + s->dx, s->y1 + s->dy};
+    // A row that a scrollable area cuts at the edge it scrolls over is scrolled, not cut: its
+    // slider brings it in.
+    auto scrolled = [&](const Box& t) {
+        for (int i : shown) {
+            const Control& a = controls[size_t(i)];
+            if (a.kind != kArea) continue;
+            int x0, y0, x1, y1;
+            Screen(a, &x0, &y0, &x1, &y1);
+            if (t.x1 < x0 || t.x0 > x1 || t.y1 < y0 || t.y0 > y1) continue;
+            // The shown part of a cut text ends at the edge that cut it.
+            const bool across_y = t.y0 <= y0 || t.y1 >= y1, across_x = t.x0 <= x0 || t.x1 >= x1;
+            const bool by_y = a.vslider && a.content_h > a.y1 - a.y0 + 1;
+            const bool by_x = a.hslider && a.content_w > a.x1 - a.x0 + 1;
+            if ((across_y || across_x) && (!across_y || by_y) && (!across_x || by_x)) return true;
+        }
+        return false;
+    };
     std::vector<plat::Gfx_Text> on_sheet;
     for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts()) {
         const Box b{t.x0, t.y0, t.x1, t.y1};
         if (!Overlap(b, screen_sheet)) continue;
         if (!Contains(screen_sheet, b)) note("Text \"" + Utf8(t.text) + "\" reicht aus dem Blatt");
-        else if (t.cut) note("Text \"" + Utf8(t.text) + "\" ist abgeschnitten");
+        else if (t.cut && !scrolled(b)) note("Text \"" + Utf8(t.text) + "\" ist abgeschnitten");
         on_sheet.push_back(t);
     }
     for (size_t a = 0; a < on_sheet.size(); ++a)

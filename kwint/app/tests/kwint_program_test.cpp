@@ -400,6 +400,7 @@ TEST_F(KwintProgram, EveryScriptedSheetIsCheckedForItsLayoutAndItsTexts) {
         "sleep 200\nclick \"abbrechen\"\n"
         "window \"Verwaltung der Einwirkungen\"\nclick \"Abbrechen\"\n"
         "click \"Eigenschaften der Darstellung\"\nwindow \"Darstellungseigenschaften\"\n"
+        "click \"Punktlager\"\nwheel -30\nsleep 200\nclick \"Suchanimation\"\n"
         "click \"Abbrechen\"\nclick \"Gruppen bearbeiten\"\nwindow \"Objektgruppierungen\"\n"
         "click \"Abbrechen\"\nsleep 300\n";
     for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}}) {
@@ -411,15 +412,17 @@ TEST_F(KwintProgram, EveryScriptedSheetIsCheckedForItsLayoutAndItsTexts) {
         const Run_Result r =
             Run(" QUAD", script, "", "VEMO_APPNR=104 VEMO_SHEET_LOG=" + dir + "/sheets");
         EXPECT_EQ(r.log.find("Skript beendet"), std::string::npos) << at << r.log;
-        std::vector<std::string> titles, first_page;
-        int assistants = 0;
+        std::vector<std::string> titles, fitting_findings;
         std::istringstream in(Read_Text(dir + "/sheets"));
         for (std::string line; std::getline(in, line);) {
             std::printf("%s: %s\n", at.c_str(), line.c_str());
             EXPECT_NE(line.rfind("text ", 0), 0u) << at << " " << line;
-            if (line.rfind("sheet ", 0) == 0)
-                assistants += line.find(" Assistent zur Laststrukturierung") != std::string::npos;
-            if (assistants == 1 && line.rfind("layout Assistent", 0) == 0) first_page.push_back(line);
+            // The sheets whose controls and texts fit: both pages of the assistant, the display
+            // properties (also scrolled to their end) and the groups.
+            for (const char* fits : {"layout Assistent zur Laststrukturierung:",
+                                     "layout Darstellungseigenschaften:",
+                                     "layout Objektgruppierungen:"})
+                if (line.rfind(fits, 0) == 0) fitting_findings.push_back(line);
         }
         for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets")) titles.push_back(s.title);
         EXPECT_EQ(titles, (std::vector<std::string>{
@@ -427,7 +430,7 @@ TEST_F(KwintProgram, EveryScriptedSheetIsCheckedForItsLayoutAndItsTexts) {
                               "Assistent zur Laststrukturierung", "Darstellungseigenschaften",
                               "Objektgruppierungen"}))
             << at;
-        EXPECT_EQ(first_page, std::vector<std::string>{}) << at;
+        EXPECT_EQ(fitting_findings, std::vector<std::string>{}) << at;
     }
 }
 
