@@ -102,11 +102,11 @@ void Fill_Display_List(Display_Work& w) {
         w.ordinates_active[k] = s.s[Disp_Show_Point_Loads + k] != 0;
     w.solid_active = s.s[Disp_Show_Area_Loads] != 0;
     w.factors_active = s.automatic == 0;
-    // The left column: the symbols.
+    // The left column: the symbols, their dots (20 pixels left of their texts) inside the area.
     int y = 16;
-    y = Radio_Group(w, 10, y, "Symbole an Punkten", &s.s[Disp_Point_Symbols], point_symbols, 7);
-    y = Radio_Group(w, 10, y, "Symbole an Linien", &s.s[Disp_Line_Symbols], line_symbols, 10);
-    Radio_Group(w, 10, y, "Symbole an Positionen", &s.s[Disp_Position_Symbols], position_symbols,
+    y = Radio_Group(w, 14, y, "Symbole an Punkten", &s.s[Disp_Point_Symbols], point_symbols, 7);
+    y = Radio_Group(w, 14, y, "Symbole an Linien", &s.s[Disp_Line_Symbols], line_symbols, 10);
+    Radio_Group(w, 14, y, "Symbole an Positionen", &s.s[Disp_Position_Symbols], position_symbols,
                 7);
     // The right column, close enough to the symbols that its longest check text fits the area.
     const int x = 184;
@@ -126,12 +126,14 @@ void Fill_Display_List(Display_Work& w) {
     y += 17;
     static const char* const loads[5] = {"Punktlasten", "Linienlasten", "Fl\x84" "chenlastsymbole",
                                          "Zwangsverformungen", "SLW-Stellungen"};
+    // The items under a load kind stand far enough right that their tick boxes clear the
+    // longest line symbol of the left column.
     for (int k = 0; k < 5; ++k) {
         y = Check(w, x + 8, y, loads[k], Disp_Show_Point_Loads + k);
-        y = Check(w, x + 26, y, "mit Ordinatenangaben", Disp_Ordinates_First + k,
+        y = Check(w, x + 42, y, "mit Ordinatenangaben", Disp_Ordinates_First + k,
                   &w.ordinates_active[k]);
         if (k == 2)
-            y = Check(w, x + 26, y, "Fl\x84" "chenlasten plastisch", Disp_Area_Loads_Solid,
+            y = Check(w, x + 42, y, "Fl\x84" "chenlasten plastisch", Disp_Area_Loads_Solid,
                       &w.solid_active);
     }
     y += 8;

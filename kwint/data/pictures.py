@@ -85,7 +85,9 @@
 - stbloads.bmp (300 x 230): the picture of the sheet "Stabsonderlasten" (see
   beam_special_load_picture).
 - pntlag_platte_buts.bmp, pntlag_scheibe_buts.bmp, uv3dlagr.bmp (240 x 110): the point-support
-  sheets' pictures (see point_support_pictures)."""
+  sheets' pictures (see point_support_pictures).
+- UV3DRST.RPC (170 x 186): the three turns of the node system "Knotenkoordinatensystem", one
+  sketch beside each of its groups (see node_system_picture)."""
 import os
 import sys
 
@@ -2306,3 +2308,61 @@ def point_support_pictures():
 
 
 point_support_pictures()
+
+
+def node_system_picture():
+    """UV3DRST.RPC (170 x 186): the three turns of the node system, one sketch per group, 64
+    pixels apart as the sheet's groups: the axis turned about seen end on (a ring with its dot,
+    slot 0, its letter beside it), the two axes before the turn (slot 0), the same two after it
+    turned by 30 degrees (slot 1) and the turn's arc with its arrow head (slot 2). First about z
+    (x and y turn), then about y (z and x), then about x (y and z)."""
+    import math
+    cmds = ["# The three turns of the node system: about z, then y, then x"]
+    letters = {"x": [(0, 0, 6, 6), (6, 0, 0, 6)], "y": [(0, 0, 3, 3), (6, 0, 3, 3), (3, 3, 3, 6)],
+               "z": [(0, 0, 6, 0), (6, 0, 0, 6), (0, 6, 6, 6)]}
+
+    def letter(ch, x, y, slot):
+        cmds.append("COLOR %d" % slot)
+        for a, b, c, d in letters[ch]:
+            cmds.append("LINE %d %d %d %d" % (x + a, y + b, x + c, y + d))
+
+    def axis(cx, cy, angle, length, slot, ch):
+        ex, ey = cx + length * math.cos(angle), cy - length * math.sin(angle)
+        cmds.append("COLOR %d" % slot)
+        cmds.append("LINE %d %d %d %d" % (cx, cy, round(ex), round(ey)))
+        for side in (-1, 1):
+            a = angle + math.pi + side * 0.45
+            cmds.append("LINE %d %d %d %d" % (round(ex), round(ey), round(ex + 7 * math.cos(a)),
+                                              round(ey - 7 * math.sin(a))))
+        letter(ch, round(ex + 5 * math.cos(angle)) - 3, round(ey - 5 * math.sin(angle)) - 3, slot)
+
+    turns = [("z", "x", "y"), ("y", "z", "x"), ("x", "y", "z")]
+    for k, (about, first, second) in enumerate(turns):
+        cx, cy = 60, 40 + 64 * k
+        # The axis turned about, end on: a ring with its dot.
+        cmds.append("COLOR 0")
+        pts = [(cx + 4 * math.cos(math.radians(a)), cy - 4 * math.sin(math.radians(a))) for a in range(0, 361, 30)]
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            cmds.append("LINE %d %d %d %d" % (round(x0), round(y0), round(x1), round(y1)))
+        cmds.append("RECT %d %d %d %d" % (cx - 1, cy - 1, cx + 1, cy + 1))
+        letter(about, cx - 14, cy + 6, 0)
+        # Before the turn and after it, 30 degrees on.
+        axis(cx, cy, 0.0, 50, 0, first)
+        axis(cx, cy, math.pi / 2, 28, 0, second)
+        turn = math.radians(30)
+        axis(cx, cy, turn, 50, 1, first)
+        axis(cx, cy, math.pi / 2 + turn, 28, 1, second)
+        # The arc of the turn at radius 36 with its arrow head at its end.
+        cmds.append("COLOR 2")
+        arc = [(cx + 36 * math.cos(math.radians(a)), cy - 36 * math.sin(math.radians(a))) for a in range(4, 27, 2)]
+        for (x0, y0), (x1, y1) in zip(arc, arc[1:]):
+            cmds.append("LINE %d %d %d %d" % (round(x0), round(y0), round(x1), round(y1)))
+        ex, ey = arc[-1]
+        for a in (math.radians(26 + 180 + 60), math.radians(26 + 180 + 130)):
+            cmds.append("LINE %d %d %d %d" % (round(ex), round(ey), round(ex + 6 * math.cos(a)),
+                                              round(ey - 6 * math.sin(a))))
+    with open(os.path.join(OUT, "UV3DRST.RPC"), "w") as f:
+        f.write("\n".join(["RPC 1", "SIZE 170 186"] + cmds + ["END"]) + "\n")
+
+
+node_system_picture()
