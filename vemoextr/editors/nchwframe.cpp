@@ -814,6 +814,10 @@ int Nchw_Main_Button(int code) {
     return code >= 0 && code < 64 ? button_handle[code] : 0;
 }
 
+void Nchw_Forget_Sheet_Centre(void) {
+    centre_x = centre_y = -1;
+}
+
 void Nchw_Main_Corner(int* x, int* y) {
     if (x) *x = corner_x;
     if (y) *y = corner_y;
