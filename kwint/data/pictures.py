@@ -86,6 +86,8 @@
   beam_special_load_picture).
 - pntlag_platte_buts.bmp, pntlag_scheibe_buts.bmp, uv3dlagr.bmp (240 x 110): the point-support
   sheets' pictures (see point_support_pictures).
+- uv3dllag.bmp, uv3dllag2.bmp (150 x 66): the line support's directions on the general sheet
+  "Linienlagereigenschaften" (see line_support_pictures).
 - UV3DRST.RPC (170 x 186): the three turns of the node system "Knotenkoordinatensystem", one
   sketch beside each of its groups (see node_system_picture)."""
 import os
@@ -2366,3 +2368,43 @@ def node_system_picture():
 
 
 node_system_picture()
+
+
+def line_support_pictures():
+    """The general line-support sheet's pictures (150 x 66, white transparent), the supported
+    line (black, thick) with the hatched ground of a support under it and the three directions
+    of its rows from the line's middle, e (red), f (blue), g (green):
+    - uv3dllag.bmp, the reference plane chosen: the plate (grey edges) seen at a slant, the line
+      its front edge; e along the line, f in the plane across it into the plate, g normal to the
+      plane;
+    - uv3dllag2.bmp, the member's lmn system: a member with its cross-section at the end; e along
+      the member (l), f and g across it (m, n), labelled "e l", "f m", "g n"."""
+    grey = (140, 140, 140)
+    for name, member in (("uv3dllag.bmp", False), ("uv3dllag2.bmp", True)):
+        px, rect, line = canvas(150, 66, WHITE)
+        x0, x1, y = 20, 130, 48  # the supported line
+        if member:
+            rect(x1 - 2, y - 12, x1 + 6, y + 2, grey)  # the cross-section at its end
+        else:
+            for a, b, c, d in ((x0, y, x0 + 30, y - 30), (x1, y, x1 + 15, y - 30),
+                               (x0 + 30, y - 30, x1 + 15, y - 30)):
+                line(a, b, c, d, grey)
+        for off in (-1, 0, 1):
+            line(x0, y + off, x1, y + off, BLACK)
+        # The ground of the support: a base line under the line and its hatch.
+        line(x0, y + 6, x1, y + 6, BLACK)
+        for x in range(x0 + 2, x1, 8):
+            line(x, y + 12, x + 6, y + 6, BLACK)
+        mx = (x0 + x1) // 2
+        dirs = [(mx + 40, y, RED, "e l" if member else "e"),
+                (mx + 16, y - 24, BLUE, "f m" if member else "f"),
+                (mx, y - 44, GREEN, "g n" if member else "g")]
+        for ex, ey, c, label in dirs:
+            for off in (-1, 0, 1):
+                ox, oy = (off, 0) if ex == mx else (0, off)
+                arrow(line, mx + ox, y + oy, ex + ox, ey + oy, c)
+            draw_text(px, ex + 5, ey - 9 if ey == y else ey - 2, label, c)
+        write_bmp(os.path.join(OUT, name), px)
+
+
+line_support_pictures()
