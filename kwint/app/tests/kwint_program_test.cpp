@@ -402,7 +402,8 @@ TEST_F(KwintProgram, EveryScriptedSheetIsCheckedForItsLayoutAndItsTexts) {
         "click \"Eigenschaften der Darstellung\"\nwindow \"Darstellungseigenschaften\"\n"
         "click \"Punktlager\"\nwheel -30\nsleep 200\nclick \"Suchanimation\"\n"
         "click \"Abbrechen\"\nclick \"Gruppen bearbeiten\"\nwindow \"Objektgruppierungen\"\n"
-        "click \"Abbrechen\"\nsleep 300\n";
+        "click \"Abbrechen\"\nsleep 300\n" +
+        Menu_End + "window \"Eingabe beenden\"\nsleep 200\nclick \"Abbrechen\"\nsleep 300\n";
     for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}}) {
         const std::string at = std::to_string(w) + " x " + std::to_string(h);
         fs::remove(dir + "/log");
@@ -418,17 +419,17 @@ TEST_F(KwintProgram, EveryScriptedSheetIsCheckedForItsLayoutAndItsTexts) {
             std::printf("%s: %s\n", at.c_str(), line.c_str());
             EXPECT_NE(line.rfind("text ", 0), 0u) << at << " " << line;
             // The sheets whose controls and texts fit: both pages of the assistant, the display
-            // properties (also scrolled to their end) and the groups.
+            // properties (also scrolled to their end), the groups and the end sheet.
             for (const char* fits : {"layout Assistent zur Laststrukturierung:",
                                      "layout Darstellungseigenschaften:",
-                                     "layout Objektgruppierungen:"})
+                                     "layout Objektgruppierungen:", "layout Eingabe beenden:"})
                 if (line.rfind(fits, 0) == 0) fitting_findings.push_back(line);
         }
         for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets")) titles.push_back(s.title);
         EXPECT_EQ(titles, (std::vector<std::string>{
                               "", "Verwaltung der Einwirkungen", "Assistent zur Laststrukturierung",
                               "Assistent zur Laststrukturierung", "Darstellungseigenschaften",
-                              "Objektgruppierungen"}))
+                              "Objektgruppierungen", "Eingabe beenden"}))
             << at;
         EXPECT_EQ(fitting_findings, std::vector<std::string>{}) << at;
     }
