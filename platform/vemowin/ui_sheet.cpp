@@ -1517,8 +1517,11 @@ int Edit_Prop_Sheet(void) {
         }
     } sheet_tip;
     auto last = std::chrono::steady_clock::now();
+    // The mouse's rest: where, since when in real time and in script time (a scripted pause
+    // that the program's waits take passes faster than real time).
     int rest_x = M_XPOS, rest_y = M_YPOS;
     auto rest_since = last;
+    int64_t rest_script = plat::Script_Clock();
     pxFlsh();
     if (top->active && Sheet_Log_Wanted()) {
         // The sheet as the user meets it at each edit (a register's page, a scrolled area): what
@@ -1588,13 +1591,18 @@ int Edit_Prop_Sheet(void) {
             // Whatever comes takes the tool tip away first (a press finds the screen as it was).
             if (sheet_tip.own) plat::Hide_Tip(), sheet_tip.own = false, pxFlsh();
             rest_x = M_XPOS, rest_y = M_YPOS, rest_since = std::chrono::steady_clock::now();
-        } else if (!sheet_tip.own && std::chrono::steady_clock::now() - rest_since >= kTipRest) {
+            rest_script = plat::Script_Clock();
+        } else if (!sheet_tip.own &&
+                   (std::chrono::steady_clock::now() - rest_since >= kTipRest ||
+                    plat::Script_Clock() - rest_script >= kTipRest.count())) {
             if (const Control* b = Button_At(id, rest_x, rest_y); b && !b->comment.empty()) {
                 plat::Show_Tip(b->comment.c_str(), rest_x, rest_y);
                 sheet_tip.own = true;
                 pxFlsh();
             }
-            rest_since = std::chrono::steady_clock::now() + std::chrono::hours(1); // once per rest
+            // Once per rest.
+            rest_since = std::chrono::steady_clock::now() + std::chrono::hours(1);
+            rest_script = plat::Script_Clock() + 3600 * 1000;
         }
         if (ev == QRN_EV_MENU) return 0x20000000; // the event waits for QRNExecMenu
         if (return_asked) {

@@ -435,6 +435,29 @@ TEST_F(KwintProgram, EveryScriptedSheetIsCheckedForItsLayoutAndItsTexts) {
     }
 }
 
+// A button of the main sheet shows its tool tip when the mouse rests on it: the mouse on the
+// button "Ende Ebenenbearbeitung" (from 363, 4 to 394, 33 on the 640 x 480 screen) for four
+// seconds; a frame shows the white box with its black frame 20 pixels below the mouse, and the
+// last frame, after the mouse moved on, no longer does.
+TEST_F(KwintProgram, AMainSheetButtonShowsItsToolTipWhenTheMouseRestsOnIt) {
+    const Run_Result r = Run(" QUAD", "frame 2\nsleep 300\nmouse 378 18\nsleep 4000\nmouse 100 300\nsleep 300\n",
+                             "", "VEMO_APPNR=104", "", true);
+    ASSERT_EQ(r.status, Kwint_Exit_No_Events) << r.out << r.log;
+    // The box from (378, 38): its top edge black along 60 pixels, inside white.
+    auto tip = [](const Png_Pixels& p) {
+        if (p.w < 640 || p.h < 480) return false;
+        for (int x = 378; x < 438; ++x)
+            if (p.At(x, 38) != 0x000000u) return false;
+        return p.At(378, 45) == 0x000000u && p.At(381, 41) == 0xFFFFFFu && p.At(430, 41) == 0xFFFFFFu;
+    };
+    const std::vector<std::string> frames = Frame_Files(dir);
+    ASSERT_FALSE(frames.empty());
+    int shown = 0;
+    for (const std::string& f : frames) shown += tip(Read_Png(f));
+    EXPECT_GT(shown, 0);
+    EXPECT_FALSE(tip(Read_Png(frames.back())));
+}
+
 // Entering the plane and leaving it at the script's end: the 3D view drawn after leaving shows
 // the plate where the view drawn on the way in showed it (the camera is restored, the points are
 // global again): every one of the four edges, told apart by their side of the plate's middle,
