@@ -2081,7 +2081,8 @@ TEST_F(Sheet, TheStepArrowsAreTwoRaisedHalvesWithATriangleEach) {
 // the sheet's edge, two buttons over one another, a tick box across its register page's left
 // edge, a number too wide for its field, a text over another and a text across a field's edge,
 // and the sheet beyond the frame; a button with its own connected text, a field with its label
-// beside it and a text drawn twice a pixel apart (bold) are no finding.
+// beside it, a text drawn twice a pixel apart (bold) and a word drawn again over its place in
+// its line are no finding.
 TEST_F(Sheet, TheLayoutCheckNamesWhatDoesNotFit) {
     PSButtonImage face = {16, 16, 0, nullptr};
     auto sound = [&] {
@@ -2093,6 +2094,9 @@ TEST_F(Sheet, TheLayoutCheckNamesWhatDoesNotFit) {
         Add_Float_to_PS(200, 168, 8, "%8.2f", 1, 2, &v);
         Draw_Funny_Text_to_PS(120, 220, "fett", 1, 0);
         Draw_Funny_Text_to_PS(121, 220, "fett", 1, 0);
+        // A word of a line drawn again over its place, as its emphasis.
+        Draw_Funny_Text_to_PS(120, 296, "die Anzahl", 0, 0);
+        Draw_Funny_Text_to_PS(120 + 4 * 8 + 1, 296, "Anzahl", 1, 0);
     };
     sound();
     Activate_Prop_Sheet();

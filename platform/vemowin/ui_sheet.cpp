@@ -2883,6 +2883,14 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
             if (!Overlap({p.x0, p.y0, p.x1, p.y1}, {q.x0, q.y0, q.x1, q.y1})) continue;
             if (p.text == q.text && std::abs(p.x0 - q.x0) <= 1 && std::abs(p.y0 - q.y0) <= 1)
                 continue;
+            // A word of a line drawn again over its place on that line (its emphasis).
+            auto emphasis = [](const plat::Gfx_Text& line, const plat::Gfx_Text& word) {
+                return word.text.size() < line.text.size() &&
+                       line.text.find(word.text) != std::string::npos &&
+                       std::abs(line.y1 - word.y1) <= 2 && word.x0 >= line.x0 - 1 &&
+                       word.x1 <= line.x1 + 2;
+            };
+            if (emphasis(p, q) || emphasis(q, p)) continue;
             note("Text \"" + Utf8(q.text) + Utf8("\" \x81" "ber Text \"") + Utf8(p.text) + "\"");
         }
     // The texts drawn on the sheet by its calls do not run across a control's edge.

@@ -398,7 +398,10 @@ TEST_F(KwintProgram, EveryScriptedSheetIsCheckedForItsLayoutAndItsTexts) {
         "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\n"
         "window \"Assistent zur Laststrukturierung\"\nclick \"weiter\"\n"
         "sleep 200\nclick \"abbrechen\"\n"
-        "window \"Verwaltung der Einwirkungen\"\nclick \"Abbrechen\"\n"
+        "window \"Verwaltung der Einwirkungen\"\nclick \"speichern und laden\"\n"
+        "window \"Import / Export\"\nsleep 200\nclick \"laden\"\nsleep 200\n"
+        "click \"umbenennen\"\nsleep 200\nclick \"l\xC3\xB6schen\"\nsleep 200\nkey 27\nsleep 200\n"
+        "click \"Abbrechen\"\n"
         "click \"Eigenschaften der Darstellung\"\nwindow \"Darstellungseigenschaften\"\n"
         "click \"Punktlager\"\nwheel -30\nsleep 200\nclick \"Suchanimation\"\n"
         "click \"Abbrechen\"\nclick \"Gruppen bearbeiten\"\nwindow \"Objektgruppierungen\"\n"
@@ -418,17 +421,20 @@ TEST_F(KwintProgram, EveryScriptedSheetIsCheckedForItsLayoutAndItsTexts) {
         for (std::string line; std::getline(in, line);) {
             std::printf("%s: %s\n", at.c_str(), line.c_str());
             EXPECT_NE(line.rfind("text ", 0), 0u) << at << " " << line;
-            // The sheets whose controls and texts fit: both pages of the assistant, the display
-            // properties (also scrolled to their end), the groups and the end sheet.
+            // The sheets whose controls and texts fit: both pages of the assistant, the four tabs
+            // of the actions' store, the display properties (also scrolled to their end), the
+            // groups and the end sheet.
             for (const char* fits : {"layout Assistent zur Laststrukturierung:",
                                      "layout Darstellungseigenschaften:",
-                                     "layout Objektgruppierungen:", "layout Eingabe beenden:"})
+                                     "layout Objektgruppierungen:", "layout Eingabe beenden:",
+                                     "layout Import / Export:"})
                 if (line.rfind(fits, 0) == 0) fitting_findings.push_back(line);
         }
         for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets")) titles.push_back(s.title);
         EXPECT_EQ(titles, (std::vector<std::string>{
                               "", "Verwaltung der Einwirkungen", "Assistent zur Laststrukturierung",
-                              "Assistent zur Laststrukturierung", "Darstellungseigenschaften",
+                              "Assistent zur Laststrukturierung", "Import / Export", "Import / Export",
+                              "Import / Export", "Import / Export", "Darstellungseigenschaften",
                               "Objektgruppierungen", "Eingabe beenden"}))
             << at;
         EXPECT_EQ(fitting_findings, std::vector<std::string>{}) << at;
