@@ -2644,7 +2644,7 @@ void Name_Button_PS(int handle, const char* name) {
 void Show_Tip(const char* text, int x, int y) {
     if (!text) return;
     Hide_Tip();
-    static const int white = Nearest_RGB_Color(255, 255, 255), black = Nearest_RGB_Color(0, 0, 0);
+    const int white = Nearest_RGB_Color(255, 255, 255), black = Nearest_RGB_Color(0, 0, 0);
     Pop_RFont(0x1000);
     std::vector<std::string> lines;
     for (const char* p = text;;) {
