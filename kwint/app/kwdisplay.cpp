@@ -102,14 +102,14 @@ void Fill_Display_List(Display_Work& w) {
         w.ordinates_active[k] = s.s[Disp_Show_Point_Loads + k] != 0;
     w.solid_active = s.s[Disp_Show_Area_Loads] != 0;
     w.factors_active = s.automatic == 0;
-    // The left column: the symbols.
+    // The left column: the symbols, their dots (20 pixels left of their texts) inside the area.
     int y = 16;
-    y = Radio_Group(w, 10, y, "Symbole an Punkten", &s.s[Disp_Point_Symbols], point_symbols, 7);
-    y = Radio_Group(w, 10, y, "Symbole an Linien", &s.s[Disp_Line_Symbols], line_symbols, 10);
-    Radio_Group(w, 10, y, "Symbole an Positionen", &s.s[Disp_Position_Symbols], position_symbols,
+    y = Radio_Group(w, 14, y, "Symbole an Punkten", &s.s[Disp_Point_Symbols], point_symbols, 7);
+    y = Radio_Group(w, 14, y, "Symbole an Linien", &s.s[Disp_Line_Symbols], line_symbols, 10);
+    Radio_Group(w, 14, y, "Symbole an Positionen", &s.s[Disp_Position_Symbols], position_symbols,
                 7);
-    // The right column.
-    const int x = 240;
+    // The right column, close enough to the symbols that its longest check text fits the area.
+    const int x = 184;
     y = 16;
     Add_Text_to_View_Area(n, x, y, "Farbliche Markierungen", 1, black, 0);
     y += 17;
@@ -126,12 +126,14 @@ void Fill_Display_List(Display_Work& w) {
     y += 17;
     static const char* const loads[5] = {"Punktlasten", "Linienlasten", "Fl\x84" "chenlastsymbole",
                                          "Zwangsverformungen", "SLW-Stellungen"};
+    // The items under a load kind stand far enough right that their tick boxes clear the
+    // longest line symbol of the left column.
     for (int k = 0; k < 5; ++k) {
         y = Check(w, x + 8, y, loads[k], Disp_Show_Point_Loads + k);
-        y = Check(w, x + 26, y, "mit Ordinatenangaben", Disp_Ordinates_First + k,
+        y = Check(w, x + 42, y, "mit Ordinatenangaben", Disp_Ordinates_First + k,
                   &w.ordinates_active[k]);
         if (k == 2)
-            y = Check(w, x + 26, y, "Fl\x84" "chenlasten plastisch", Disp_Area_Loads_Solid,
+            y = Check(w, x + 42, y, "Fl\x84" "chenlasten plastisch", Disp_Area_Loads_Solid,
                       &w.solid_active);
     }
     y += 8;
@@ -155,12 +157,13 @@ void Fill_Display_List(Display_Work& w) {
     y += 17;
     if (Control_Point_Edition())
         y = Check(w, x + 8, y, "Kontrollpunktf\xE4hnchen", Disp_Control_Point_Flags);
-    Add_Logical_Text_to_View_Area(n, x + 8, y, "unsichtbare St\x84" "be blass darstellen", 0,
-                                  black, &w.faded, &w.on);
+    // At the column's edge: the longest text of the column fits the area so.
+    Add_Logical_Text_to_View_Area(n, x, y, "unsichtbare St\x84" "be blass darstellen", 0, black,
+                                  &w.faded, &w.on);
     y += 15;
     static const char* const strengths[3] = {"schwach", "mittel", "kr\x84" "ftig"};
     for (int k = 0; k < 3; ++k)
-        Add_Alternativ_Text_to_View_Area(n, x + 26 + 70 * k, y, strengths[k], 0, black, k + 1,
+        Add_Alternativ_Text_to_View_Area(n, x + 26 + 80 * k, y, strengths[k], 0, black, k + 1,
                                          &w.strength, &w.faded);
     y += 23;
     Add_Bitmap_to_View_Area(n, Dlgkit_Picture("visiprops.bmp").c_str(), x, y, x + 60, y + 40, -1);

@@ -72,12 +72,16 @@ int Run_Exit_Sheet(double* length, int* save) {
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Eingabe beenden", 10, 1);
     Set_Windows_Break_Button(Code_Cancel);
-    Draw_Funny_Text_to_PS(x0 + 15, y0 + 44, "Beendigung des grafischen Eingabemoduls", 1, 0);
+    // The heading in the small font drawn twice a pixel apart (bold): the bold font of the code
+    // would run 22 pixels beyond the sheet's right edge.
+    for (int dx = 0; dx < 2; ++dx)
+        Draw_Funny_Text_to_PS(x0 + 15 + dx, y0 + 44, "Beendigung des grafischen Eingabemoduls", 2, 0);
     int steps[4] = {0, 0, 0, 0};
     static const char* const step_labels[4] = {"<<", "<", ">", ">>"};
     if (field) {
-        Draw_Funny_Text_to_PS(x0 + 15, y0 + 72, "Aktueller Wert der globalen", 0, 0);
-        Draw_Funny_Text_to_PS(x0 + 15, y0 + 86, "Elementkantenl\x84nge in m", 0,
+        // In the small font, so that the label ends before the field and its step buttons.
+        Draw_Funny_Text_to_PS(x0 + 15, y0 + 72, "Aktueller Wert der globalen", 2, 0);
+        Draw_Funny_Text_to_PS(x0 + 15, y0 + 86, "Elementkantenl\x84nge in m", 2,
                               0); // Elementkantenlänge
         Add_Escape_Area_to_PS(x0 + 220, y0 + 62, x0 + 280, y0 + 80, 0, Code_Edit_Length);
         for (int k = 0; k < 4; ++k)

@@ -192,11 +192,16 @@ void Draw_Plane_Header(void) {
     const Main_Layout_State& L = Main_Layout();
     char text[160];
     std::snprintf(text, sizeof text, "Ebenenbearbeitung:  %s", store.name);
+    for (size_t n = std::strlen(text); n > 0 && text[n - 1] == ' '; --n) text[n - 1] = 0;
     const int keep = pxQFgc();
     pxFgc(MENUE_CI);
     pxRect(L.left - 18, L.top - 37, L.right, L.top - 20);
     pxFgc(BLACK_CI);
+    // The header in the small font when the strip is too narrow for it (a small screen).
     Pop_RFont(0);
+    const bool narrow = pxQTxX(text, -1) + 1 > L.right - L.left;
+    Push_RFont();
+    Pop_RFont(narrow ? 2 : 0);
     // A long plane name ends at the strip's right edge, short of the button columns.
     int v0, v1, v2, v3;
     pxQVwp(&v0, &v1, &v2, &v3);

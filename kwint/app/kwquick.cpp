@@ -144,11 +144,11 @@ int Track_Quick_Start_Button(int code) {
             if (++rested > 1 && !shown) Show_Tooltip(b->comment, 1), shown = true;
         } else {
             rested = 0, last_x = M_XPOS, last_y = M_YPOS;
-            if (shown) Show_Tooltip(nullptr, 0), shown = false;
+            if (shown) Show_Tooltip(b->comment, 0), shown = false;
         }
         pressed = M_LEFT != 0;
     }
-    if (shown) Show_Tooltip(nullptr, 0);
+    if (shown) Show_Tooltip(b->comment, 0);
     if (pressed) Draw_Button(*b, 3);
     const int result = pressed ? b->code : 0;
     Wait_Left_Release();

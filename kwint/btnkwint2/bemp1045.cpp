@@ -103,13 +103,16 @@ void Clause_Box(int y, const char* text, int lines = 1) {
                                look.clause_box);
     if (text && *text) Small(note_x, y, text);
 }
+// A switch's or radio text's box stands 20 pixels left of its text: one at the margin moves its
+// text in so far that the box begins 2 pixels inside the page.
+constexpr int choice_x = 22;
 void Switch(int x, int y, const char* text, int* target, int font = -1, bool on = true) {
-    Add_Logical_Text_to_View_Area(va, x, y, text, font < 0 ? look.text_font : font, look.black,
-                                  target, Active(on));
+    Add_Logical_Text_to_View_Area(va, std::max(x, choice_x), y, text,
+                                  font < 0 ? look.text_font : font, look.black, target, Active(on));
 }
 void Radio(int x, int y, const char* text, int value, int* target, bool on = true) {
-    Add_Alternativ_Text_to_View_Area(va, x, y, text, look.text_font, look.black, value, target,
-                                     Active(on));
+    Add_Alternativ_Text_to_View_Area(va, std::max(x, choice_x), y, text, look.text_font,
+                                     look.black, value, target, Active(on));
 }
 void Number(int x, int y, double* value, const char* format, bool on = true,
             void (*change)(intptr_t) = nullptr) {
@@ -315,6 +318,7 @@ struct Build {
     bool frame_joint = false; // member pages
     bool joint = false;
     int y = 0; // the current line
+    int after_label = 0; // the room the next row keeps below a two-line label
 };
 Build b;
 
@@ -353,7 +357,17 @@ void Start(int area, const Norm& norm, bool member, int kind) {
 }
 
 void Next(int lines = 1) {
-    b.y += lines * step;
+    b.y += lines * step + b.after_label;
+    b.after_label = 0;
+}
+
+// A label of two lines, the second 14 pixels below the first: the next row keeps 8 pixels more
+// from it, so that nothing of that row, its fields' and tick boxes' frames among them, comes
+// over the second line.
+void Two_Lines(int x, int y, const char* first, const char* second, int font = -1) {
+    Text(x, y, first, font);
+    Text(x, y + 14, second, font);
+    b.after_label = 8;
 }
 
 // ---- Rows both sheets share ----
@@ -510,8 +524,7 @@ template <class R> void Steel_Rows(Material_Rows<R>& m) {
     const bool user = v.*f.steel_grade == Get_Steel_Free_Index(b.code);
     Next();
     const int down = user ? 7 : 0;
-    Text(margin, b.y + down, "L\x84ngs-", look.heading_font);
-    Text(margin, b.y + down + 14, "bewehrung", look.heading_font);
+    Two_Lines(margin, b.y + down, "L\x84ngs-", "bewehrung", look.heading_font);
     Choice(field_x, b.y, steels, count, 10, &(v.*f.steel_grade));
     if (b.bridge && v.*f.steel_grade == 2)
         Clause_Box(b.y, b.member ? "= B500B" : "= BSt 500 B");
@@ -573,8 +586,7 @@ template <class R> void Strut_Rows(R& v, const Fields<R>& f, int* minimised) {
 // The angle of the shear reinforcement.
 template <class R> void Reinforcement_Angle_Row(R& v, const Fields<R>& f) {
     Next();
-    Text(margin, b.y, "Bewehrungs-");
-    Text(margin, b.y + 14, "winkel");
+    Two_Lines(margin, b.y, "Bewehrungs-", "winkel");
     Number(field_x, b.y, &(v.*f.shear_reinf_angle), "  %6.2f");
     Text(unit_x, b.y, "\xf8");
 }
@@ -586,14 +598,12 @@ template <class R> void Joint_Rows(R& v, const Fields<R>& f, double* width) {
     Switch(margin, b.y, "Verbundfuge", &(v.*f.joint));
     if (!(v.*f.joint)) return;
     Next();
-    Text(margin + 20, b.y, "Ober-");
-    Text(margin + 20, b.y + 14, "fl\x84" "che");
+    Two_Lines(margin + 20, b.y, "Ober-", "fl\x84" "che");
     Choice(field_x, b.y, joint_list.data(), 4, 10, &(v.*f.joint_surface));
     Switch(note_x, b.y, "Zug senkrecht zur Fuge", &(v.*f.joint_tension));
     if (!width) return;
     Next();
-    Text(margin + 20, b.y, "Fugen-");
-    Text(margin + 20, b.y + 14, "breite");
+    Two_Lines(margin + 20, b.y, "Fugen-", "breite");
     Number(field_x, b.y, width, "  %6.1f");
     Text(unit_x, b.y, "cm");
     Small(note_x, b.y, "(= 0: Stegbreite)");
@@ -603,8 +613,7 @@ template <class R> void Joint_Rows(R& v, const Fields<R>& f, double* width) {
 template <class R> void Lever_Arm_Rows(R& v, const Fields<R>& f, bool folded_member,
                                        double cover_default) {
     Next();
-    Text(margin, b.y, "innerer");
-    Text(margin, b.y + 14, "Hebelarm");
+    Two_Lines(margin, b.y, "innerer", "Hebelarm");
     if (folded_member) {
         Text(field_x, b.y, "z = 0.9 d (je Richtung)");
         Clause_Box(b.y, "s. Nachweisoptionen");
@@ -657,14 +666,12 @@ template <class R> void First_Crack_Rows(R& v, const Fields<R>& f, int* first_sw
     Small(note_x, b.y - 5, "zur Ber\x81" "cksichtigung des Betonalters");
     Small(note_x, b.y + 5, "(\xf7" "0.65: fr\x81hes Betonalter, Abfluss der Hydratationsw\x84rme)");
     Next();
-    Text(margin + 20, b.y, "Erstriss-");
-    Text(margin + 20, b.y + 14, "bildung");
+    Two_Lines(margin + 20, b.y, "Erstriss-", "bildung");
     Radio(field_x, b.y, "unter zentr. Zwang", 1, &(v.*f.first_crack));
     Next();
     Radio(field_x, b.y, "unter Biegezwang", 2, &(v.*f.first_crack));
     Next();
-    Text(margin + 20, b.y, "Indu-");
-    Text(margin + 20, b.y + 14, "zierung");
+    Two_Lines(margin + 20, b.y, "Indu-", "zierung");
     Radio(field_x, b.y, "innerhalb", 0, &(v.*f.restraint_outside));
     Small(note_x, b.y - 5, inside_note);
     Small(note_x, b.y + 5, "nichtlinear verteilten Betonzugspannungen");
@@ -871,8 +878,7 @@ void Surface_Page(int area, const Norm& norm) {
     if (!(v.*o.unreinforced)) {
         int& on = s.Min_Reinf_Switch[N];
         Next();
-        Text(margin, b.y, "Mindest-");
-        Text(margin, b.y + 14, "bewehrung");
+        Two_Lines(margin, b.y, "Mindest-", "bewehrung");
         const char* clause = nullptr;
         if (b.app == 103) {
             Switch(field_x, b.y, "f\x81r W\x84nde", &on);
@@ -935,8 +941,7 @@ void Surface_Page(int area, const Norm& norm) {
         const TextListEntry* shear = Build_Shear_Steel_List(b.code, b.extended ? 1 : 0, &count);
         v.*f.shear_steel_grade = Map_Steel_Index(v.*f.shear_steel_grade, b.code);
         Next();
-        Text(margin, b.y, "Schub-", look.heading_font);
-        Text(margin, b.y + 14, "bewehrung", look.heading_font);
+        Two_Lines(margin, b.y, "Schub-", "bewehrung", look.heading_font);
         Choice(field_x, b.y, shear, count, 10, &(v.*f.shear_steel_grade));
         Next();
         Switch(margin, b.y, "OHNE Mindestbewehrung", &(v.*f.shear_without_min));
@@ -1067,8 +1072,7 @@ void Member_Page(int area, int kind, const Norm& norm) {
     Heading(b.y, "Biegebemessung");
     if (!(v.*o.no_min_reinf)) {
         Next();
-        Text(margin, b.y, "Mindest-");
-        Text(margin, b.y + 14, "bewehrung");
+        Two_Lines(margin, b.y, "Mindest-", "bewehrung");
         const int c = v.*f.min_reinf;
         const char* clause = nullptr;
         if (b.app == 104) {
@@ -1092,8 +1096,7 @@ void Member_Page(int area, int kind, const Norm& norm) {
         const TextListEntry* shear = Build_Shear_Steel_List(b.code, b.extended ? 1 : 0, &count);
         v.*f.shear_steel_grade = Map_Steel_Index(v.*f.shear_steel_grade, b.code);
         Next();
-        Text(margin, b.y, "Schub-", look.heading_font);
-        Text(margin, b.y + 14, "bewehrung", look.heading_font);
+        Two_Lines(margin, b.y, "Schub-", "bewehrung", look.heading_font);
         Choice(field_x, b.y, shear, count, 10, &(v.*f.shear_steel_grade));
         Next();
         const bool strip = v.*f.shear_without_min != 0;
@@ -1115,16 +1118,14 @@ void Member_Page(int area, int kind, const Norm& norm) {
         if (b.joint) Joint_Rows(v, f, &(v.*o.joint_width));
         if (level2 && round) {
             Next();
-            Text(margin, b.y, "Wirksamkeits-");
-            Text(margin, b.y + 14, "faktor");
+            Two_Lines(margin, b.y, "Wirksamkeits-", "faktor");
             Number(field_x, b.y, &(v.*o.efficiency), "    %4.2f");
         }
         if (level2 && (b.app == 104 || b.app == 105)) {
             Next();
             Text(margin, b.y, "Torsion:");
             Next();
-            Text(margin + 20, b.y, "effektive");
-            Text(margin + 20, b.y + 14, "Wanddicke");
+            Two_Lines(margin + 20, b.y, "effektive", "Wanddicke");
             Number(field_x, b.y, &(v.*o.eff_wall), "  %6.2f");
             Text(unit_x, b.y, "cm");
             Small(note_x, b.y, norm.torsion_note[b.bridge]);

@@ -85,7 +85,11 @@
 - stbloads.bmp (300 x 230): the picture of the sheet "Stabsonderlasten" (see
   beam_special_load_picture).
 - pntlag_platte_buts.bmp, pntlag_scheibe_buts.bmp, uv3dlagr.bmp (240 x 110): the point-support
-  sheets' pictures (see point_support_pictures)."""
+  sheets' pictures (see point_support_pictures).
+- uv3dllag.bmp, uv3dllag2.bmp (150 x 66): the line support's directions on the general sheet
+  "Linienlagereigenschaften" (see line_support_pictures).
+- UV3DRST.RPC (170 x 186): the three turns of the node system "Knotenkoordinatensystem", one
+  sketch beside each of its groups (see node_system_picture)."""
 import os
 import sys
 
@@ -2306,3 +2310,101 @@ def point_support_pictures():
 
 
 point_support_pictures()
+
+
+def node_system_picture():
+    """UV3DRST.RPC (170 x 186): the three turns of the node system, one sketch per group, 64
+    pixels apart as the sheet's groups: the axis turned about seen end on (a ring with its dot,
+    slot 0, its letter beside it), the two axes before the turn (slot 0), the same two after it
+    turned by 30 degrees (slot 1) and the turn's arc with its arrow head (slot 2). First about z
+    (x and y turn), then about y (z and x), then about x (y and z)."""
+    import math
+    cmds = ["# The three turns of the node system: about z, then y, then x"]
+    letters = {"x": [(0, 0, 6, 6), (6, 0, 0, 6)], "y": [(0, 0, 3, 3), (6, 0, 3, 3), (3, 3, 3, 6)],
+               "z": [(0, 0, 6, 0), (6, 0, 0, 6), (0, 6, 6, 6)]}
+
+    def letter(ch, x, y, slot):
+        cmds.append("COLOR %d" % slot)
+        for a, b, c, d in letters[ch]:
+            cmds.append("LINE %d %d %d %d" % (x + a, y + b, x + c, y + d))
+
+    def axis(cx, cy, angle, length, slot, ch):
+        ex, ey = cx + length * math.cos(angle), cy - length * math.sin(angle)
+        cmds.append("COLOR %d" % slot)
+        cmds.append("LINE %d %d %d %d" % (cx, cy, round(ex), round(ey)))
+        for side in (-1, 1):
+            a = angle + math.pi + side * 0.45
+            cmds.append("LINE %d %d %d %d" % (round(ex), round(ey), round(ex + 7 * math.cos(a)),
+                                              round(ey - 7 * math.sin(a))))
+        letter(ch, round(ex + 5 * math.cos(angle)) - 3, round(ey - 5 * math.sin(angle)) - 3, slot)
+
+    turns = [("z", "x", "y"), ("y", "z", "x"), ("x", "y", "z")]
+    for k, (about, first, second) in enumerate(turns):
+        cx, cy = 60, 40 + 64 * k
+        # The axis turned about, end on: a ring with its dot.
+        cmds.append("COLOR 0")
+        pts = [(cx + 4 * math.cos(math.radians(a)), cy - 4 * math.sin(math.radians(a))) for a in range(0, 361, 30)]
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            cmds.append("LINE %d %d %d %d" % (round(x0), round(y0), round(x1), round(y1)))
+        cmds.append("RECT %d %d %d %d" % (cx - 1, cy - 1, cx + 1, cy + 1))
+        letter(about, cx - 14, cy + 6, 0)
+        # Before the turn and after it, 30 degrees on.
+        axis(cx, cy, 0.0, 50, 0, first)
+        axis(cx, cy, math.pi / 2, 28, 0, second)
+        turn = math.radians(30)
+        axis(cx, cy, turn, 50, 1, first)
+        axis(cx, cy, math.pi / 2 + turn, 28, 1, second)
+        # The arc of the turn at radius 36 with its arrow head at its end.
+        cmds.append("COLOR 2")
+        arc = [(cx + 36 * math.cos(math.radians(a)), cy - 36 * math.sin(math.radians(a))) for a in range(4, 27, 2)]
+        for (x0, y0), (x1, y1) in zip(arc, arc[1:]):
+            cmds.append("LINE %d %d %d %d" % (round(x0), round(y0), round(x1), round(y1)))
+        ex, ey = arc[-1]
+        for a in (math.radians(26 + 180 + 60), math.radians(26 + 180 + 130)):
+            cmds.append("LINE %d %d %d %d" % (round(ex), round(ey), round(ex + 6 * math.cos(a)),
+                                              round(ey - 6 * math.sin(a))))
+    with open(os.path.join(OUT, "UV3DRST.RPC"), "w") as f:
+        f.write("\n".join(["RPC 1", "SIZE 170 186"] + cmds + ["END"]) + "\n")
+
+
+node_system_picture()
+
+
+def line_support_pictures():
+    """The general line-support sheet's pictures (150 x 66, white transparent), the supported
+    line (black, thick) with the hatched ground of a support under it and the three directions
+    of its rows from the line's middle, e (red), f (blue), g (green):
+    - uv3dllag.bmp, the reference plane chosen: the plate (grey edges) seen at a slant, the line
+      its front edge; e along the line, f in the plane across it into the plate, g normal to the
+      plane;
+    - uv3dllag2.bmp, the member's lmn system: a member with its cross-section at the end; e along
+      the member (l), f and g across it (m, n), labelled "e l", "f m", "g n"."""
+    grey = (140, 140, 140)
+    for name, member in (("uv3dllag.bmp", False), ("uv3dllag2.bmp", True)):
+        px, rect, line = canvas(150, 66, WHITE)
+        x0, x1, y = 20, 130, 48  # the supported line
+        if member:
+            rect(x1 - 2, y - 12, x1 + 6, y + 2, grey)  # the cross-section at its end
+        else:
+            for a, b, c, d in ((x0, y, x0 + 30, y - 30), (x1, y, x1 + 15, y - 30),
+                               (x0 + 30, y - 30, x1 + 15, y - 30)):
+                line(a, b, c, d, grey)
+        for off in (-1, 0, 1):
+            line(x0, y + off, x1, y + off, BLACK)
+        # The ground of the support: a base line under the line and its hatch.
+        line(x0, y + 6, x1, y + 6, BLACK)
+        for x in range(x0 + 2, x1, 8):
+            line(x, y + 12, x + 6, y + 6, BLACK)
+        mx = (x0 + x1) // 2
+        dirs = [(mx + 40, y, RED, "e l" if member else "e"),
+                (mx + 16, y - 24, BLUE, "f m" if member else "f"),
+                (mx, y - 44, GREEN, "g n" if member else "g")]
+        for ex, ey, c, label in dirs:
+            for off in (-1, 0, 1):
+                ox, oy = (off, 0) if ex == mx else (0, off)
+                arrow(line, mx + ox, y + oy, ex + ox, ey + oy, c)
+            draw_text(px, ex + 5, ey - 9 if ey == y else ey - 2, label, c)
+        write_bmp(os.path.join(OUT, name), px)
+
+
+line_support_pictures()

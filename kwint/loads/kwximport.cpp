@@ -602,7 +602,8 @@ void Draw_Import_Link_List(int area) {
             Add_Float_to_View_Area(area, 330, y, &l->shift_y, "%7.3f", 0x1000, black, &always);
             Add_Text_to_View_Area(area, 420, y, "m", 0, black, 0);
             y += 22;
-            Add_Logical_Text_to_View_Area(area, 8, y, "Momente ignorieren", 0, black, &l->ignore_moments, &always);
+            // The switch's tick box stands 20 pixels left of its text: inside the area so.
+            Add_Logical_Text_to_View_Area(area, 28, y, "Momente ignorieren", 0, black, &l->ignore_moments, &always);
             y += 22;
             Add_Text_to_View_Area(area, 8, y, "\x9A" "bernahme als", 0, black, 0); // Übernahme
             Add_Alternativ_Text_to_View_Area(area, 130, y, "Trapezlast", 0, black, 0, &l->line_form, &always);

@@ -15,6 +15,7 @@
 #include "kwint/geometry/kwplane.h"
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/memberdata/kwbeammat.h"
+#include "vemoextr/dialog/sheetwidgets.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/viewloop.h"
@@ -586,8 +587,9 @@ Line_Support* Edit_Line_Support_General(Model_Line* line, Line_Support* record, 
             Add_Text_to_View_Area(n, 580, ny, t, 4098, black, 0);
             ny += 14;
         }
-        Add_Text_to_View_Area(n, 580, ny + 10, ref == 0 ? "uv3dllag2.bmp" : "uv3dllag.bmp", 4098,
-                              black, 0);
+        // Under the notes the picture of the directions in the chosen reference system.
+        Add_Bitmap_to_View_Area(n, Dlgkit_Picture(ref == 0 ? "uv3dllag2.bmp" : "uv3dllag.bmp").c_str(),
+                                580, ny + 2, 580 + 149, ny + 2 + 65, Nearest_RGB_Color(255, 255, 255));
     };
     const int code = Run_Area_Sheet(
         n, fill,

@@ -410,6 +410,13 @@ int Edit_Node_System(double* angle_z, double* angle_y, double* angle_x) {
             Add_Float_to_View_Area(n, 120, y + 24, &a[k], "%8.3f", 0x1000, black, &always);
             Add_Text_to_View_Area(n, 200, y + 24, "\xF8", 4096, black, 0); // °
         }
+        // Beside the groups the drawing of their turns, in the view colours.
+        Add_Drawn_Item_to_View_Area(n, 230, 0, 400, 186, nullptr, [](int l, int t, int, int, void*) {
+            Set_RPC_Color(0, Nearest_RGB_Color(0, 0, 0));
+            Set_RPC_Color(1, Nearest_RGB_Color(0, 64, 223));
+            Set_RPC_Color(2, Nearest_RGB_Color(210, 0, 0));
+            Draw_RPC_File(Dlgkit_Picture("UV3DRST.RPC").c_str(), l, t);
+        });
     }
     Activate_Prop_Sheet();
     if (n >= 0) Activate_View_Area(n);

@@ -901,3 +901,25 @@ TEST_F(Gfx, TheTextLayerReadsBackWhatTheFrameShows) {
     pxBuff(-1);
     EXPECT_EQ(Layer_Texts().size(), 3u);
 }
+
+// A symbol told to the text layer stands in it by its name with the part of its box that shows:
+// cut where the view cuts it, over a text its box meets, gone under a fill.
+TEST_F(Gfx, ASymbolToldToTheTextLayerIsCutByItsViewAndMeetsTexts) {
+    using V = std::vector<std::string>;
+    pxView(20, 0, 200, 100);
+    plat::Gfx_Note_Mark(30, 20, 41, 31, "K\x84stchen");        // wholly inside
+    plat::Gfx_Note_Mark(14, 40, 25, 51, "halbes K\x84stchen"); // the view's left edge cuts it
+    plat::Gfx_Note_Mark(2, 60, 13, 71, "verdeckt");           // left of the view: not shown
+    EXPECT_EQ(Layer_Texts(), (V{"K\x84stchen", "halbes K\x84stchen cut"}));
+    const std::vector<plat::Gfx_Text> shown = plat::Gfx_Shown_Texts();
+    EXPECT_EQ(shown[1].x0, 20);
+    EXPECT_EQ(shown[1].x1, 25);
+    pxFgc(0);
+    pxText(36, 30, "Text", -1); // its first letter in the tick box
+    ASSERT_EQ(plat::Gfx_Overprinted_Texts().size(), 1u);
+    EXPECT_EQ(plat::Gfx_Overprinted_Texts()[0], "\"Text\" \xC3\xBC" "ber \"K\xC3\xA4stchen\"");
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(5);
+    pxRect(0, 0, 100, 100);
+    EXPECT_EQ(Layer_Texts(), V{});
+}

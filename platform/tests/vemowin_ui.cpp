@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -2080,7 +2081,8 @@ TEST_F(Sheet, TheStepArrowsAreTwoRaisedHalvesWithATriangleEach) {
 // the sheet's edge, two buttons over one another, a tick box across its register page's left
 // edge, a number too wide for its field, a text over another and a text across a field's edge,
 // and the sheet beyond the frame; a button with its own connected text, a field with its label
-// beside it and a text drawn twice a pixel apart (bold) are no finding.
+// beside it, a text drawn twice a pixel apart (bold) and a word drawn again over its place in
+// its line are no finding.
 TEST_F(Sheet, TheLayoutCheckNamesWhatDoesNotFit) {
     PSButtonImage face = {16, 16, 0, nullptr};
     auto sound = [&] {
@@ -2092,6 +2094,9 @@ TEST_F(Sheet, TheLayoutCheckNamesWhatDoesNotFit) {
         Add_Float_to_PS(200, 168, 8, "%8.2f", 1, 2, &v);
         Draw_Funny_Text_to_PS(120, 220, "fett", 1, 0);
         Draw_Funny_Text_to_PS(121, 220, "fett", 1, 0);
+        // A word of a line drawn again over its place, as its emphasis.
+        Draw_Funny_Text_to_PS(120, 296, "die Anzahl", 0, 0);
+        Draw_Funny_Text_to_PS(120 + 4 * 8 + 1, 296, "Anzahl", 1, 0);
     };
     sound();
     Activate_Prop_Sheet();
@@ -2170,6 +2175,65 @@ TEST_F(Sheet, TheLayoutCheckNamesWhatDoesNotFit) {
         << both.size();
     EXPECT_NE(std::find(both.begin(), both.end(), "Text \"X\" \xC3\xBC" "ber Text \"X\""), both.end());
     Undefine_Prop_Sheet();
+}
+
+// A button's tool tip: shown when the mouse rested on the button (in the box below the mouse,
+// white inside a black frame, its lines in the text layer), gone with the next move (the sheet's pixels back); a button without a tool tip shows none however long
+// the mouse rests on it. Near the screen's corner the box moves inside.
+std::function<void()> tip_probe;
+void Tip_Probe() {
+    if (tip_probe) tip_probe();
+}
+
+TEST_F(Sheet, AButtonsToolTipComesAfterTheMouseRestsOnItAndGoesWithTheNextMove) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Probe", 10, 1), 1);
+    PSButtonImage face = {16, 16, 0, nullptr};
+    const int tipped = Add_Single_Button_to_PS(120, 130, 1, 1, 0, &face, 0);
+    Set_Comment_to_Button_PS(tipped, "Hilfe zum\nBlatt");
+    Add_Single_Button_to_PS(200, 130, 2, 1, 0, &face, 0);
+    Activate_Prop_Sheet();
+    const uint32_t sheet_px = plat::Gfx_Pixel(140, 170);
+    struct Seen {
+        bool tip = false, frame = false, inside_white = false, lines = false;
+        bool gone_after_move = false, tip_on_second = false;
+    } seen;
+    tip_probe = [&] {
+        if (M_XPOS == 128 && plat::Tip_Shown()) {
+            seen.tip = true;
+            // The box from (128, 158): its frame black, inside white.
+            seen.frame = plat::Gfx_Pixel(128, 158) == 0x000000 && plat::Gfx_Pixel(129, 158) == 0x000000;
+            seen.inside_white = plat::Gfx_Pixel(130, 160) == 0xFFFFFF;
+            int lines = 0;
+            for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts())
+                lines += (t.text == "Hilfe zum" || t.text == "Blatt") && t.x0 >= 133 && t.x0 <= 134 && !t.cut;
+            seen.lines = lines == 2;
+        }
+        if (M_XPOS == 208) {
+            seen.tip_on_second = seen.tip_on_second || plat::Tip_Shown();
+            seen.gone_after_move = !plat::Tip_Shown() && plat::Gfx_Pixel(140, 170) == sheet_px;
+        }
+    };
+    Set_CallSometimesFunc_to_PS(Tip_Probe);
+    Script("mouse 128 138\nsleep 3000\nmouse 208 138\nsleep 2900\nkey 27\n");
+    Edit_Prop_Sheet();
+    Set_CallSometimesFunc_to_PS(nullptr);
+    tip_probe = nullptr;
+    EXPECT_TRUE(seen.tip);
+    EXPECT_TRUE(seen.frame);
+    EXPECT_TRUE(seen.inside_white);
+    EXPECT_TRUE(seen.lines);
+    EXPECT_TRUE(seen.gone_after_move);
+    EXPECT_FALSE(seen.tip_on_second);
+    Undefine_Prop_Sheet();
+
+    // In the lower right corner the box ends 9 pixels inside the screen.
+    plat::Show_Tip("ein langer Hinweis", NPIXEL_X - 4, NPIXEL_Y - 4);
+    EXPECT_EQ(plat::Gfx_Pixel(NPIXEL_X - 9, NPIXEL_Y - 12), 0x000000u);
+    EXPECT_EQ(plat::Gfx_Pixel(NPIXEL_X - 10, NPIXEL_Y - 12), 0xFFFFFFu);
+    EXPECT_EQ(plat::Gfx_Pixel(NPIXEL_X - 12, NPIXEL_Y - 9), 0x000000u);
+    EXPECT_EQ(plat::Gfx_Pixel(NPIXEL_X - 12, NPIXEL_Y - 10), 0xFFFFFFu);
+    plat::Hide_Tip();
+    EXPECT_FALSE(plat::Tip_Shown());
 }
 
 // The texts a sheet shows, swept for bytes of another code page: UTF-8 and Windows-1252

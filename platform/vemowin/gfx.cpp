@@ -874,6 +874,19 @@ bool Gfx_Write_Png(const std::string& path) {
     return Write_Png(path, s.screen.px.data(), NPIXEL_X, NPIXEL_Y);
 }
 
+void Gfx_Note_Mark(int x0, int y0, int x1, int y1, const char* name) {
+    Guard g(Lock());
+    if (!Active() || !name) return;
+    // What the view and the frame let show of its box.
+    const State& s = S();
+    Ink ink;
+    ink.x0 = std::max({x0, s.vx0, 0}), ink.y0 = std::max({y0, s.vy0, 0});
+    ink.x1 = std::min({x1, s.vx1, NPIXEL_X - 1}), ink.y1 = std::min({y1, s.vy1, NPIXEL_Y - 1});
+    if (ink.x0 > ink.x1 || ink.y0 > ink.y1) return; // nothing of it shows
+    ink.cut = ink.x0 != x0 || ink.y0 != y0 || ink.x1 != x1 || ink.y1 != y1;
+    Note_Text(ink, name, std::strlen(name));
+}
+
 std::vector<Gfx_Text> Gfx_Shown_Texts() {
     Guard g(Lock());
     std::vector<Gfx_Text> out;

@@ -278,6 +278,10 @@ struct Gfx_Text {
     std::string text; // code page 850
 };
 std::vector<Gfx_Text> Gfx_Shown_Texts();
+// A symbol drawn over the box (a tick box, a choice's dot) kept by the text layer under its name
+// (code page 850) as a text of that box: cut where the view or the frame cuts the box, over
+// another text where the boxes meet, so that a layout check finds a symbol half hidden.
+void Gfx_Note_Mark(int x0, int y0, int x1, int y1, const char* name);
 // Texts of the layer over one another (a text drawn twice a pixel apart, as bold, aside): one
 // line (UTF-8) per pair, "LATER" über "EARLIER".
 std::vector<std::string> Gfx_Overprinted_Texts();

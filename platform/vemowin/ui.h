@@ -742,6 +742,14 @@ void Name_Move_Win(int id, const char* name);
 // The text the script's named lines know a button by (code page 850), for a face whose text
 // its owner draws; a button's connected text and tool tip name it too.
 void Name_Button_PS(int handle, const char* name);
+// The tool tip box: the text (code page 850, lines split at line feeds) in black on white with
+// a black frame, its left top corner 20 pixels below (x, y), moved left or up to end 9 pixels
+// inside the screen; the screen under it is put back by Hide_Tip (also before the next tip).
+// A sheet's edit shows a button's tool tip so when the mouse rested on it for 2.5 s, and
+// removes it with the next event.
+void Show_Tip(const char* text, int x, int y);
+void Hide_Tip();
+bool Tip_Shown();
 // True when the control (a scrollable area among them) is on the top sheet and that sheet is
 // shown.
 bool Control_On_Top_Sheet(int handle);

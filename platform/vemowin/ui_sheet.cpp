@@ -198,6 +198,14 @@ int sometimes_count = 0;
 int editing = 0;
 bool return_asked = false;
 
+// The tool tip box shown now and the screen under it.
+struct Tip {
+    bool shown = false;
+    int saved = 0;
+} tip;
+// A button's tool tip comes after the mouse rested this long on it.
+constexpr auto kTipRest = std::chrono::milliseconds(2500);
+
 Sheet* Top() {
     return sheets.empty() ? nullptr : &sheets.back();
 }
@@ -853,6 +861,17 @@ int Step(const Control& a, bool vert) {
     return std::max(1, int(visible * speed));
 }
 
+// The shown button of the sheet under the point, or none.
+const Control* Button_At(int sheet, int x, int y) {
+    for (const auto& c : controls) {
+        if (c.sheet != sheet || c.kind != kButton || Not_Shown(c.kind, c.activity)) continue;
+        int x0, y0, x1, y1;
+        Screen(c, &x0, &y0, &x1, &y1);
+        if (Inside(x, y, x0, y0, x1, y1)) return &c;
+    }
+    return nullptr;
+}
+
 Control* Area_At(int x, int y) {
     Sheet* s = Top();
     if (!s) return nullptr;
@@ -1490,7 +1509,19 @@ int Edit_Prop_Sheet(void) {
             if (--editing == 0) return_asked = false;
         }
     } editing_now;
+    // A tool tip the sheet showed leaves with the edit.
+    struct Tip_Leaves {
+        bool own = false;
+        ~Tip_Leaves() {
+            if (own) plat::Hide_Tip();
+        }
+    } sheet_tip;
     auto last = std::chrono::steady_clock::now();
+    // The mouse's rest: where, since when in real time and in script time (a scripted pause
+    // that the program's waits take passes faster than real time).
+    int rest_x = M_XPOS, rest_y = M_YPOS;
+    auto rest_since = last;
+    int64_t rest_script = plat::Script_Clock();
     pxFlsh();
     if (top->active && Sheet_Log_Wanted()) {
         // The sheet as the user meets it at each edit (a register's page, a scrolled area): what
@@ -1554,6 +1585,25 @@ int Edit_Prop_Sheet(void) {
                                    QRN_EV_RIGHT_DOWN | QRN_EV_WHEEL | QRN_EV_KEY | QRN_EV_TIMEOUT |
                                    (s->menu_connected ? QRN_EV_MENU : 0),
                                &m);
+        const bool resting = (ev == 0 || ev == QRN_EV_TIMEOUT || ev == QRN_EV_MOUSE_MOVE) &&
+                             M_XPOS == rest_x && M_YPOS == rest_y;
+        if (!resting) {
+            // Whatever comes takes the tool tip away first (a press finds the screen as it was).
+            if (sheet_tip.own) plat::Hide_Tip(), sheet_tip.own = false, pxFlsh();
+            rest_x = M_XPOS, rest_y = M_YPOS, rest_since = std::chrono::steady_clock::now();
+            rest_script = plat::Script_Clock();
+        } else if (!sheet_tip.own &&
+                   (std::chrono::steady_clock::now() - rest_since >= kTipRest ||
+                    plat::Script_Clock() - rest_script >= kTipRest.count())) {
+            if (const Control* b = Button_At(id, rest_x, rest_y); b && !b->comment.empty()) {
+                plat::Show_Tip(b->comment.c_str(), rest_x, rest_y);
+                sheet_tip.own = true;
+                pxFlsh();
+            }
+            // Once per rest.
+            rest_since = std::chrono::steady_clock::now() + std::chrono::hours(1);
+            rest_script = plat::Script_Clock() + 3600 * 1000;
+        }
         if (ev == QRN_EV_MENU) return 0x20000000; // the event waits for QRNExecMenu
         if (return_asked) {
             return_asked = false;
@@ -2591,6 +2641,55 @@ void Name_Button_PS(int handle, const char* name) {
     if (Control* c = Get(handle); c && c->kind == kButton) c->name = name ? name : "";
 }
 
+void Show_Tip(const char* text, int x, int y) {
+    if (!text) return;
+    Hide_Tip();
+    const int white = Nearest_RGB_Color(255, 255, 255), black = Nearest_RGB_Color(0, 0, 0);
+    Pop_RFont(0x1000);
+    std::vector<std::string> lines;
+    for (const char* p = text;;) {
+        const char* q = std::strchr(p, '\n');
+        lines.emplace_back(p, q ? size_t(q - p) : std::strlen(p));
+        if (!q) break;
+        p = q + 1;
+    }
+    int widest = 0;
+    for (const auto& l : lines) widest = std::max(widest, pxQTxX(l.c_str(), int(l.size())));
+    // Below the point; a box that would come within 8 pixels of the right or lower screen edge
+    // moves left or up to end 9 pixels inside.
+    int left = x, top = y + 20;
+    int right = left + widest + 10, bottom = top + int(lines.size()) * RFONT_HEIGHT + 5;
+    if (right >= NPIXEL_X - 8) left -= right - (NPIXEL_X - 9), right = NPIXEL_X - 9;
+    if (bottom >= NPIXEL_Y - 8) top -= bottom - (NPIXEL_Y - 9), bottom = NPIXEL_Y - 9;
+    tip.saved = Save_Screen_Rectangle(left, top, right, bottom);
+    const int fg = pxQFgc();
+    pxFgc(white);
+    pxRect(left, top, right, bottom);
+    pxFgc(black);
+    pxLine(left, top, right, top);
+    pxLine(right, top, right, bottom);
+    pxLine(right, bottom, left, bottom);
+    pxLine(left, bottom, left, top);
+    for (size_t k = 0; k < lines.size(); ++k)
+        pxText(left + 5, top + int(k + 1) * RFONT_HEIGHT, lines[k].c_str(), int(lines[k].size()));
+    pxFgc(fg);
+    Push_RFont();
+    tip.shown = true;
+}
+
+void Hide_Tip() {
+    if (!tip.shown) return;
+    if (tip.saved) {
+        Restore_Screen_Rectangle(tip.saved);
+        Free_Screen_Rectangle(tip.saved);
+    }
+    tip = Tip{};
+}
+
+bool Tip_Shown() {
+    return tip.shown;
+}
+
 bool Control_On_Top_Sheet(int handle) {
     const Control* c = Get(handle);
     const Sheet* s = Top();
@@ -2765,12 +2864,33 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
     // The texts the frame shows on the sheet (the text layer): whole, inside it, not over one
     // another.
     const Box screen_sheet{s->x0 + s->dx, s->y0 + s->dy, s->x1 + s->dx, s->y1 + s->dy};
+    // A row that a scrollable area cuts at the edge it scrolls over is scrolled, not cut: its
+    // slider brings it in.
+    auto scrolled = [&](const Box& t) {
+        for (int i : shown) {
+            const Control& a = controls[size_t(i)];
+            if (a.kind != kArea) continue;
+            int x0, y0, x1, y1;
+            Screen(a, &x0, &y0, &x1, &y1);
+            if (t.x1 < x0 || t.x0 > x1 || t.y1 < y0 || t.y0 > y1) continue;
+            // The shown part of a cut text ends at the edge that cut it; the slider brings it in
+            // when the area can scroll on beyond that edge.
+            const int rest_x = a.hslider ? a.content_w - (a.x1 - a.x0 + 1) - a.sx : 0;
+            const int rest_y = a.vslider ? a.content_h - (a.y1 - a.y0 + 1) - a.sy : 0;
+            const bool left = t.x0 <= x0, right = t.x1 >= x1, top = t.y0 <= y0, bottom = t.y1 >= y1;
+            if (!(left || right || top || bottom)) continue;
+            if ((!left || a.sx > 0) && (!right || rest_x > 0) && (!top || a.sy > 0) &&
+                (!bottom || rest_y > 0))
+                return true;
+        }
+        return false;
+    };
     std::vector<plat::Gfx_Text> on_sheet;
     for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts()) {
         const Box b{t.x0, t.y0, t.x1, t.y1};
         if (!Overlap(b, screen_sheet)) continue;
         if (!Contains(screen_sheet, b)) note("Text \"" + Utf8(t.text) + "\" reicht aus dem Blatt");
-        else if (t.cut) note("Text \"" + Utf8(t.text) + "\" ist abgeschnitten");
+        else if (t.cut && !scrolled(b)) note("Text \"" + Utf8(t.text) + "\" ist abgeschnitten");
         on_sheet.push_back(t);
     }
     for (size_t a = 0; a < on_sheet.size(); ++a)
@@ -2778,6 +2898,14 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
             const plat::Gfx_Text &p = on_sheet[a], &q = on_sheet[b];
             if (!Overlap({p.x0, p.y0, p.x1, p.y1}, {q.x0, q.y0, q.x1, q.y1})) continue;
             if (plat::Gfx_Same_Shown_Text(p, q)) continue;
+            // A word of a line drawn again over its place on that line (its emphasis).
+            auto emphasis = [](const plat::Gfx_Text& line, const plat::Gfx_Text& word) {
+                return word.text.size() < line.text.size() &&
+                       line.text.find(word.text) != std::string::npos &&
+                       std::abs(line.y1 - word.y1) <= 2 && word.x0 >= line.x0 - 1 &&
+                       word.x1 <= line.x1 + 2;
+            };
+            if (emphasis(p, q) || emphasis(q, p)) continue;
             note("Text \"" + Utf8(q.text) + Utf8("\" \x81" "ber Text \"") + Utf8(p.text) + "\"");
         }
     // The texts drawn on the sheet by its calls do not run across a control's edge.

@@ -585,29 +585,72 @@ int Level_Colour_B(double value) {
 }
 }
 
+namespace {
+
+// The lines of a text face (split at line feeds), each centred on its own 13-pixel row.
+int Face_Lines(const char* text) {
+    int n = 1;
+    for (const char* c = text; *c; ++c) n += *c == '\n';
+    return n;
+}
+
+void Draw_Face_Text(const SheetTextButton& b, int x, int y) {
+    Pop_RFont(0);
+    pxFgc(b.colour);
+    const char* line = b.text;
+    for (int k = 0; line; ++k) {
+        const char* end = std::strchr(line, '\n');
+        const int len = end ? int(end - line) : int(std::strlen(line));
+        const int top = y + 2 + 13 * k;
+        pxBTxt(x + 2, top, x + 2 + b.width - 1, top + 16, line, len, 0x80 | 0x40);
+        line = end ? end + 1 : nullptr;
+    }
+    Push_RFont();
+}
+
+} // namespace
+
 SheetTextButton Sheet_Text_Button(int x, int y, int action, const char* text, int colour,
                                   int width) {
-    // The face records live as long as the sheets (one per width).
+    // The face records live as long as the sheets (one per size).
     static std::vector<std::unique_ptr<PSButtonImage>> faces;
+    const int height = 4 + 13 * Face_Lines(text);
     PSButtonImage* face = nullptr;
     for (auto& f : faces)
-        if (f->width == width) face = f.get();
+        if (f->width == width && f->height == height) face = f.get();
     if (!face) {
-        faces.push_back(std::make_unique<PSButtonImage>(PSButtonImage{width, 17, 0, nullptr}));
+        faces.push_back(std::make_unique<PSButtonImage>(PSButtonImage{width, height, 0, nullptr}));
         face = faces.back().get();
     }
     const int handle = Add_Single_Button_to_PS(x, y, action, 1, 0, face, 0);
-    plat::Name_Button_PS(handle, text); // the text its face will show
-    return {handle, x, y, colour, text, width};
+    plat::Name_Button_PS(handle, text); // the text its face shows
+    const SheetTextButton b{handle, x, y, colour, text, width};
+    if (handle) {
+        // The face is composed at once where the button will stand and the screen put back, so
+        // that the sheet shows its buttons with their texts in the first frame it is drawn in.
+        int dx = 0, dy = 0;
+        Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        const int sx = x + dx, sy = y + dy;
+        const int saved = Save_Screen_Rectangle(sx + 2, sy + 2, sx + 2 + width - 1, sy + 2 + height - 1);
+        pxFgc(GetQRNColor(-5));
+        pxRect(sx + 2, sy + 2, sx + 2 + width - 1, sy + 2 + height - 1);
+        Draw_Face_Text(b, sx, sy);
+        Snap_Colored_Layout_of_Single_Button(handle);
+        if (saved) {
+            Restore_Screen_Rectangle(saved);
+            Free_Screen_Rectangle(saved);
+        }
+    }
+    return b;
 }
 
 void Face_Text_Buttons(const SheetTextButton* buttons, int n) {
+    // The faces anew on the shown sheet (the colour or the text may have changed since).
     for (int i = 0; i < n; i++) {
         const SheetTextButton& b = buttons[i];
-        Pop_RFont(0);
-        pxFgc(b.colour);
-        pxBTxt(b.x + 2, b.y + 2, b.x + 2 + b.width - 1, b.y + 2 + 16, b.text, -1, 0x80 | 0x40);
-        Push_RFont();
+        int dx = 0, dy = 0;
+        Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        Draw_Face_Text(b, b.x + dx, b.y + dy);
         Snap_Colored_Layout_of_Single_Button(b.handle);
     }
 }

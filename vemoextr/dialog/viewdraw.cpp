@@ -105,12 +105,16 @@ void Draw_Choice(const ViewAreaItem* it, int X1, int Y1) {
     const void* image = on ? it->ptr1 : it->ptr2;
     if (image) {
         Draw_TreeViewImage(static_cast<const TreeViewImage*>(image), X1 - 13, Y1 - 3, it->colour);
-    } else if (it->kind == 7) {
-        pxFgc(colour);
-        Draw_View_Glyph(on ? kCheckOn : kCheckOff, X1 - 20, Y1 - 10, X1 - 8, Y1 + 2);
     } else {
+        // The glyph is told to the frame's text layer, so that a layout check sees it as well.
+        const bool check = it->kind == 7;
+        const int gx1 = X1 - (check ? 8 : 9), gy1 = Y1 + (check ? 2 : 1);
         pxFgc(colour);
-        Draw_View_Glyph(on ? kRadioOn : kRadioOff, X1 - 20, Y1 - 10, X1 - 9, Y1 + 1);
+        Draw_View_Glyph(check ? (on ? kCheckOn : kCheckOff) : (on ? kRadioOn : kRadioOff), X1 - 20,
+                        Y1 - 10, gx1, gy1);
+        const std::string name = std::string(check ? "K\x84stchen" : "Auswahlpunkt") + // Kästchen
+                                 (it->text ? std::string(" vor \"") + it->text + "\"" : "");
+        plat::Gfx_Note_Mark(X1 - 20, Y1 - 10, gx1, gy1, name.c_str());
     }
     Push_RFont();
 }

@@ -36,10 +36,6 @@ Geometry Compute(const ViewAreaSlot* s) {
     return g;
 }
 
-bool tooltip_shown = false;
-int tooltip_saved = 0;
-bool tooltip_colours = false;
-int tooltip_white, tooltip_black;
 
 bool Any_Short_Key() {
     for (int k = 0; k < 4; ++k)
@@ -232,54 +228,13 @@ bool Hover(const ViewAreaSlot* s, const ViewAreaItem* it, const Geometry& g, int
 } // namespace
 
 int Tooltip_Shown(void) {
-    return tooltip_shown ? 1 : 0;
+    return plat::Tip_Shown() ? 1 : 0;
 }
 
 void Show_Tooltip(const char* text, int show) {
     if (!text) return;
-    if (!show) {
-        if (tooltip_shown && tooltip_saved) Restore_Screen_Rectangle(tooltip_saved);
-        tooltip_saved = 0;
-        tooltip_shown = false;
-        return;
-    }
-    if (tooltip_shown) Show_Tooltip(text, 0);
-    if (!tooltip_colours) {
-        tooltip_colours = true;
-        tooltip_white = Nearest_RGB_Color(255, 255, 255);
-        tooltip_black = Nearest_RGB_Color(0, 0, 0);
-    }
-    Pop_RFont(0x1000);
-    std::vector<std::string> lines;
-    std::string t = text;
-    size_t p = 0;
-    for (;;) {
-        size_t q = t.find('\n', p);
-        lines.push_back(t.substr(p, q == std::string::npos ? std::string::npos : q - p));
-        if (q == std::string::npos) break;
-        p = q + 1;
-    }
-    int widest = 0;
-    for (const auto& l : lines)
-        widest = std::max(widest, pxQTxX(l.c_str(), int(l.size())));
-    int left = M_XPOS, top = M_YPOS + 20;
-    int right = left + widest + 10, bottom = top + int(lines.size()) * RFONT_HEIGHT + 5;
-    if (right >= NPIXEL_X - 8) left -= right - (NPIXEL_X - 9), right = NPIXEL_X - 9;
-    if (bottom >= NPIXEL_Y - 8) top -= bottom - (NPIXEL_Y - 9), bottom = NPIXEL_Y - 9;
-    tooltip_saved = Save_Screen_Rectangle(left, top, right, bottom);
-    int fg = pxQFgc();
-    pxFgc(tooltip_white);
-    pxRect(left, top, right, bottom);
-    pxFgc(tooltip_black);
-    pxLine(left, top, right, top);
-    pxLine(right, top, right, bottom);
-    pxLine(right, bottom, left, bottom);
-    pxLine(left, bottom, left, top);
-    for (size_t k = 0; k < lines.size(); ++k)
-        pxText(left + 5, top + int(k + 1) * RFONT_HEIGHT, lines[k].c_str(), int(lines[k].size()));
-    pxFgc(fg);
-    Push_RFont();
-    tooltip_shown = true;
+    if (show) plat::Show_Tip(text, M_XPOS, M_YPOS);
+    else plat::Hide_Tip();
 }
 
 void Wait_View_Area(int n) {

@@ -314,13 +314,16 @@ int Run_Scheme_Tab(int tab, bool first) {
     if (!save_name[0]) Einw_Copy_Name(save_name, "", EINW_SCHEME_NAME_WIDTH);
     if (!rename_field[0]) Einw_Copy_Name(rename_field, "", EINW_SCHEME_NAME_WIDTH);
     std::memcpy(shown_name, rename_field, sizeof shown_name);
-    // The tab's texts and its bold word drawn again one pixel to the right.
-    auto text = [&](int y, const char* t) { Add_Text_to_View_Area(area, 8, y, t, 0, black, 0); };
+    // The tab's texts in the small font (their longest line fits the area beside its slider so)
+    // and its bold word drawn again one pixel to the right.
+    constexpr int small = 4098;
+    auto text = [&](int y, const char* t) { Add_Text_to_View_Area(area, 8, y, t, small, black, 0); };
     auto bold = [&](int y, const char* line, const char* word) {
         const char* at = std::strstr(line, word);
         if (!at) return;
         std::string before_word(line, size_t(at - line));
-        Add_Text_to_View_Area(area, 9 + Text_Pixel_Width(before_word.c_str()), y, word, 1, black, 0);
+        Add_Text_to_View_Area(area, 9 + Text_Pixel_Width_in_Font(before_word.c_str(), small), y, word,
+                              small, black, 0);
     };
     auto list = [&](int y) {
         for (int k = 0; k < count; ++k)

@@ -814,6 +814,10 @@ int Nchw_Main_Button(int code) {
     return code >= 0 && code < 64 ? button_handle[code] : 0;
 }
 
+void Nchw_Forget_Sheet_Centre(void) {
+    centre_x = centre_y = -1;
+}
+
 void Nchw_Main_Corner(int* x, int* y) {
     if (x) *x = corner_x;
     if (y) *y = corner_y;
@@ -874,9 +878,10 @@ void Nchw_Detail_Sheet(EditorNachweis* n) {
     values.button = 0;
     const bool has_options = n->type && n->type->option_count > 0;
     const int grey = Nearest_RGB_Color(140, 140, 140);
-    Box(area, 180, 76, 330, 92, has_options ? Black() : grey);
-    Text(186, 89, "optionale Einstellungen", has_options ? Black() : grey);
-    if (has_options) Add_Click_Area_to_View_Area(area, 180, 76, 330, 92, 18, &values.button);
+    // The box holds its text (23 characters of 8 pixels) with 6 pixels on either side.
+    Box(area, 136, 76, 330, 92, has_options ? Black() : grey);
+    Text(142, 89, "optionale Einstellungen", has_options ? Black() : grey);
+    if (has_options) Add_Click_Area_to_View_Area(area, 136, 76, 330, 92, 18, &values.button);
     const int d = Nchw_Switches().extremisation_mode == 0 ? 0 : Dimensions(n);
     const int bottom = Nchw_Type_Info_Bottom(n) - 73;
     Type_Info(n, bottom);
@@ -1345,8 +1350,12 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
     if (flags & 0x1000) {
         left = 0, top = -30, right = NPIXEL_X - 1, bottom = NPIXEL_Y - 1;
     } else {
-        left = centre_x - kWidth / 2, top = centre_y - kHeight / 2;
-        right = left + kWidth - 1, bottom = top + kHeight - 1;
+        // A screen narrower than the sheet gets a sheet of its width: the tree, the pages and
+        // the button bar end 90 pixels before the full sheet's right edge, and the extra
+        // buttons stand at the edge it has.
+        const int width = std::min(kWidth, NPIXEL_X);
+        left = centre_x - width / 2, top = centre_y - kHeight / 2;
+        right = left + width - 1, bottom = top + kHeight - 1;
         Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
     }
     if (!Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Verwaltung der Nachweise", 51, 1)) {
@@ -1462,7 +1471,7 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
     // Leaving.
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    if (!(flags & 0x1000)) centre_x = left + kWidth / 2 + dx, centre_y = top + kHeight / 2 + dy;
+    if (!(flags & 0x1000)) centre_x = (left + right) / 2 + dx, centre_y = top + kHeight / 2 + dy;
     Nchw_Check_Lkom_Limit();
     const int kept[4] = {Nchw_Selected()[0], Nchw_Selected()[1], Nchw_Selected()[2], Nchw_Selected()[3]};
     Begin(NCHW_PAGE_NONE);

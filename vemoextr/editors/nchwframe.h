@@ -22,6 +22,8 @@ int Nchw_Main_Event(int code);
 // The button of an event code on the open sheet (0 when none); the sheet's corner.
 int Nchw_Main_Button(int code);
 void Nchw_Main_Corner(int* x, int* y);
+// The main sheet opens round the screen's centre again, as at the first opening (tests).
+void Nchw_Forget_Sheet_Centre(void);
 
 // Pages (relative to the sheet's origin, the area (263, 73) to (599, 424)).
 enum { NCHW_PAGE_NONE, NCHW_PAGE_HINT, NCHW_PAGE_DETAIL, NCHW_PAGE_EXTR, NCHW_PAGE_LKOM, NCHW_PAGE_RULE };

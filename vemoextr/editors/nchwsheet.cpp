@@ -9,6 +9,7 @@
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -248,12 +249,14 @@ void build(int area, NchwSettingsWork& w, int* toggled, int* yes) {
 int Nchw_Global_Settings_Sheet(void) {
     NchwSettingsWork w;
     Nchw_Settings_Work_Begin(&w, Nchw_Count());
+    // On a screen lower than the sheet it takes the screen's height: its body scrolls.
+    const int height = std::min(kHeight, NPIXEL_Y);
     if (!placed) {
         sheet_left = NPIXEL_X / 2 - kWidth / 2;
-        sheet_top = NPIXEL_Y / 2 - kHeight / 2;
+        sheet_top = NPIXEL_Y / 2 - height / 2;
         placed = true;
     }
-    int left = sheet_left, top = sheet_top, right = left + kWidth - 1, bottom = top + kHeight - 1;
+    int left = sheet_left, top = sheet_top, right = left + kWidth - 1, bottom = top + height - 1;
     Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
     if (!Define_Prop_Sheet(left, top, right, bottom, 1, 0, "Allgemeine Nachweiseinstellungen", 3, 1))
         return 0;

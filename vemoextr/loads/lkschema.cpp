@@ -191,9 +191,11 @@ int Blue() { return Nearest_RGB_Color(0, 0, 220); }
 int Green() { return Nearest_RGB_Color(0, 170, 0); }
 int Red() { return Nearest_RGB_Color(220, 0, 0); }
 
-constexpr int kFieldX = 4;
+// The columns inside the sheet's area (about 280 pixels beside its slider): a field's box begins
+// 7 pixels left of its text, a switch's tick box 20 pixels left of its text.
+constexpr int kFieldX = 8;
 constexpr int kLabelX = 40;
-constexpr int kSwitchX = 215;
+constexpr int kSwitchX = 168;
 constexpr int kRow = 20;
 
 void Text(int area, int x, int y, const char* text, int font = 0, int colour = -1) {

@@ -398,10 +398,15 @@ TEST_F(KwintProgram, EveryScriptedSheetIsCheckedForItsLayoutAndItsTexts) {
         "click \"Einwirkungen und Lastf\xC3\xA4lle verwalten\"\n"
         "window \"Assistent zur Laststrukturierung\"\nclick \"weiter\"\n"
         "sleep 200\nclick \"abbrechen\"\n"
-        "window \"Verwaltung der Einwirkungen\"\nclick \"Abbrechen\"\n"
+        "window \"Verwaltung der Einwirkungen\"\nclick \"speichern und laden\"\n"
+        "window \"Import / Export\"\nsleep 200\nclick \"laden\"\nsleep 200\n"
+        "click \"umbenennen\"\nsleep 200\nclick \"l\xC3\xB6schen\"\nsleep 200\nkey 27\nsleep 200\n"
+        "click \"Abbrechen\"\n"
         "click \"Eigenschaften der Darstellung\"\nwindow \"Darstellungseigenschaften\"\n"
+        "click \"Punktlager\"\nwheel -30\nsleep 200\nclick \"Suchanimation\"\n"
         "click \"Abbrechen\"\nclick \"Gruppen bearbeiten\"\nwindow \"Objektgruppierungen\"\n"
-        "click \"Abbrechen\"\nsleep 300\n";
+        "click \"Abbrechen\"\nsleep 300\n" +
+        Menu_End + "window \"Eingabe beenden\"\nsleep 200\nclick \"Abbrechen\"\nsleep 300\n";
     for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}}) {
         const std::string at = std::to_string(w) + " x " + std::to_string(h);
         fs::remove(dir + "/log");
@@ -411,24 +416,52 @@ TEST_F(KwintProgram, EveryScriptedSheetIsCheckedForItsLayoutAndItsTexts) {
         const Run_Result r =
             Run(" QUAD", script, "", "VEMO_APPNR=104 VEMO_SHEET_LOG=" + dir + "/sheets");
         EXPECT_EQ(r.log.find("Skript beendet"), std::string::npos) << at << r.log;
-        std::vector<std::string> titles, first_page;
-        int assistants = 0;
+        std::vector<std::string> titles, fitting_findings;
         std::istringstream in(Read_Text(dir + "/sheets"));
         for (std::string line; std::getline(in, line);) {
             std::printf("%s: %s\n", at.c_str(), line.c_str());
             EXPECT_NE(line.rfind("text ", 0), 0u) << at << " " << line;
-            if (line.rfind("sheet ", 0) == 0)
-                assistants += line.find(" Assistent zur Laststrukturierung") != std::string::npos;
-            if (assistants == 1 && line.rfind("layout Assistent", 0) == 0) first_page.push_back(line);
+            // The sheets whose controls and texts fit: both pages of the assistant, the four tabs
+            // of the actions' store, the display properties (also scrolled to their end), the
+            // groups and the end sheet.
+            for (const char* fits : {"layout Assistent zur Laststrukturierung:",
+                                     "layout Darstellungseigenschaften:",
+                                     "layout Objektgruppierungen:", "layout Eingabe beenden:",
+                                     "layout Import / Export:"})
+                if (line.rfind(fits, 0) == 0) fitting_findings.push_back(line);
         }
         for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets")) titles.push_back(s.title);
         EXPECT_EQ(titles, (std::vector<std::string>{
                               "", "Verwaltung der Einwirkungen", "Assistent zur Laststrukturierung",
-                              "Assistent zur Laststrukturierung", "Darstellungseigenschaften",
-                              "Objektgruppierungen"}))
+                              "Assistent zur Laststrukturierung", "Import / Export", "Import / Export",
+                              "Import / Export", "Import / Export", "Darstellungseigenschaften",
+                              "Objektgruppierungen", "Eingabe beenden"}))
             << at;
-        EXPECT_EQ(first_page, std::vector<std::string>{}) << at;
+        EXPECT_EQ(fitting_findings, std::vector<std::string>{}) << at;
     }
+}
+
+// A button of the main sheet shows its tool tip when the mouse rests on it: the mouse on the
+// button "Ende Ebenenbearbeitung" (from 363, 4 to 394, 33 on the 640 x 480 screen) for four
+// seconds; a frame shows the white box with its black frame 20 pixels below the mouse, and the
+// last frame, after the mouse moved on, no longer does.
+TEST_F(KwintProgram, AMainSheetButtonShowsItsToolTipWhenTheMouseRestsOnIt) {
+    const Run_Result r = Run(" QUAD", "frame 2\nsleep 300\nmouse 378 18\nsleep 4000\nmouse 100 300\nsleep 300\n",
+                             "", "VEMO_APPNR=104", "", true);
+    ASSERT_EQ(r.status, Kwint_Exit_No_Events) << r.out << r.log;
+    // The box from (378, 38): its top edge black along 60 pixels, inside white.
+    auto tip = [](const Png_Pixels& p) {
+        if (p.w < 640 || p.h < 480) return false;
+        for (int x = 378; x < 438; ++x)
+            if (p.At(x, 38) != 0x000000u) return false;
+        return p.At(378, 45) == 0x000000u && p.At(381, 41) == 0xFFFFFFu && p.At(430, 41) == 0xFFFFFFu;
+    };
+    const std::vector<std::string> frames = Frame_Files(dir);
+    ASSERT_FALSE(frames.empty());
+    int shown = 0;
+    for (const std::string& f : frames) shown += tip(Read_Png(f));
+    EXPECT_GT(shown, 0);
+    EXPECT_FALSE(tip(Read_Png(frames.back())));
 }
 
 // Entering the plane and leaving it at the script's end: the 3D view drawn after leaving shows

@@ -19,6 +19,7 @@
 #include "vemoextr/dialog/tests/standin_fixture.h"
 #include "vemoextr/editors/einwedit.h"
 #include "vemoextr/editors/nchwedit.h"
+#include "vemoextr/dialog/viewloop.h"
 #include "vemowin/ipc.h"
 
 namespace fs = std::filesystem;
@@ -138,6 +139,19 @@ TEST_F(KwintQuickStart, TheRunStateOfTheComponentsFiles) {
 
 // Each item of the picture menu starts its program with the component identifier, tracked; the
 // complete run and the mesh save first.
+// The picture menu's button shows its tool tip while the mouse rests on it and takes it away
+// when the mouse moves on, within the button and out of it: after the menu no tip is left.
+TEST_F(KwintQuickStart, AButtonsToolTipGoesWhenTheMouseMovesOn) {
+    // "Netz generieren" from (17, 113) to (66, 147) of the picture at (4, screen height - 238).
+    const int x = 4 + 30, y = NPIXEL_Y - 238 + 120;
+    const std::string at = std::to_string(y) + "\nsleep 400\n";
+    Own_Script("sheet\nmouse " + std::to_string(x) + " " + at + "mouse " + std::to_string(x + 10) +
+               " " + at + "mouse 600 100\nsleep 200\nkey 27\n");
+    Quick_Start_Menu();
+    EXPECT_EQ(Tooltip_Shown(), 0);
+    EXPECT_EQ(Last_Quick_Start_Choice(), 0);
+}
+
 TEST_F(KwintQuickStart, TheSpawnTableOfThePictureMenu) {
     Touch("QUADXXUV.EIN"), Touch("QUADXXUV.000"), Touch("QUADXX.ERG"), Touch("QUADSYST.TLX");
     const struct {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/positions/kwarea.h"
 #include "kwint/positions/kwareamat.h"
+#include "vemowin/ui.h"
 
 namespace fs = std::filesystem;
 
@@ -169,6 +171,48 @@ TEST_F(Din01Chain, TheStandardTensionLawOfTheEc2PageReachesTheExchangeFileAndThe
     EXPECT_NEAR(std::atof(words[77 + 82].c_str()), 40000 * (1 - std::exp(-fct / 2.7)), 5e-6);
     EXPECT_NEAR(std::atof(words[77 + 83].c_str()), 1.0, 1e-9);
     Run_Chain(record);
+}
+
+// Both pages shown from their top to their end (the wheel steps through them) on the 640 x 480
+// screen, with the layout check at each place: no tick box or choice dot is cut by the page's
+// edge, and nothing of a row comes over the second line of a two-line label above it.
+std::vector<std::string> page_findings;
+int page_checks = 0;
+void Note_Page_Findings() {
+    ++page_checks;
+    for (const std::string& f : plat::Check_Top_Sheet_Layout())
+        if (std::find(page_findings.begin(), page_findings.end(), f) == page_findings.end())
+            page_findings.push_back(f);
+}
+
+TEST_F(Din01Chain, BothPagesKeepTheirTickBoxesInsideAndTheirTwoLineLabelsFree) {
+    Faltwerk_BemeOps* r = Square_Position();
+    ASSERT_NE(r, nullptr);
+    std::string steps;
+    for (int k = 0; k < 14; ++k) steps += "wheel -2\nsleep 150\n";
+    // The second lines of the pages' two-line labels.
+    const char* const second_lines[] = {"bewehrung", "winkel", "fl\xC3\xA4" "che", "breite",
+                                        "Hebelarm", "bildung", "zierung", "faktor", "Wanddicke"};
+    for (const char* page : {"DIN 1045-1", "Eurocode 2"}) {
+        page_findings.clear();
+        page_checks = 0;
+        Set_CallSometimesFunc_to_PS(Note_Page_Findings);
+        Script(std::string("sheet Positionsbezogene Bemessungsoptionen\nclick \"") + page +
+               "\"\nsleep 150\nmouse 260 215\n" + steps + "key 27\n");
+        Edit_Position_BemeOps(r);
+        Set_CallSometimesFunc_to_PS(nullptr);
+        EXPECT_EQ(Log().find("Skript beendet"), std::string::npos) << page << Log();
+        EXPECT_GT(page_checks, 10) << page << ": the check ran while the page scrolled";
+        for (const std::string& f : page_findings) {
+            const bool mark = f.find("K\xC3\xA4stchen vor") != std::string::npos ||
+                              f.find("Auswahlpunkt vor") != std::string::npos;
+            EXPECT_FALSE(mark && f.find("ist abgeschnitten") != std::string::npos) << page << ": " << f;
+            for (const char* second : second_lines)
+                EXPECT_EQ(f.find(std::string("\xC3\xBC" "ber Text \"") + second + "\""),
+                          std::string::npos)
+                    << page << ": " << f;
+        }
+    }
 }
 
 // The DIN 1045-1 page takes the EC 2 page's values over by its two texts at the page's end:

@@ -3,12 +3,14 @@
 // symbol by its pixels.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "kwint/app/kwviewwin.h"
 #include "kwint/geometry/kwlinegeo.h"
 #include "kwint/geometry/tests/line_fixture.h"
+#include "kwint/geometry/tests/picture_probe.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/positions/kwlsupport.h"
 #include "vemoextr/dialog/viewcreate.h"
@@ -350,4 +352,64 @@ TEST_F(LineSupports, TheClassSheetsTextsStandApart) {
         EXPECT_TRUE(overprinted.empty()) << cls << ": " << overprinted.front();
         EXPECT_TRUE(cut.empty()) << cls << ": " << cut.front();
     }
+}
+
+// The general sheet (750 pixels wide: on an 800 x 600 screen) shows the picture of the
+// directions in the plane chosen, drawn under its notes, and no file name as a text.
+std::function<void()> general_probe;
+void General_Probe() {
+    if (general_probe) general_probe();
+}
+
+// It stands last: the sheet remembers where it was left on the larger screen.
+TEST_F(LineSupports, TheGeneralSheetShowsThePictureOfThePlanesDirections) {
+    Application(105);
+    Exit_Grafik_Mode();
+    NPIXEL_X = 800, NPIXEL_Y = 600;
+    Init_Grafik_Mode();
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    Model_Plane* plane = New_Plane();
+    Model_Line* l = Line(Point(0, 0, 0), Point(4, 0, 0));
+    const Picture_File picture =
+        Read_Bmp(std::string(SUITE_SOURCE_DIR "/kwint/data/pictures/uv3dllag.bmp"));
+    ASSERT_EQ(picture.w, 150);
+    // The picture's own pixels (all but its white) where the probe finds its corner.
+    auto shows_at = [&](int x, int y) {
+        for (int v = 0; v < picture.h; ++v)
+            for (int u = 0; u < picture.w; ++u)
+                if (picture.At(u, v) != 0xFFFFFFu &&
+                    plat::Gfx_Pixel(x + u, y + v) != plat::Gfx_Rgb(Nearest_RGB_Color(
+                        int(picture.At(u, v) >> 16), int(picture.At(u, v) >> 8 & 255), int(picture.At(u, v) & 255))))
+                    return false;
+        return true;
+    };
+    bool seen = false;
+    std::vector<std::string> names;
+    general_probe = [&] {
+        for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts())
+            if (t.text.find(".bmp") != std::string::npos) names.push_back(t.text);
+        // Under the notes at the sheet's right: the corner somewhere in its right third.
+        for (int y = 0; y + picture.h <= NPIXEL_Y && !seen; ++y)
+            for (int x = NPIXEL_X / 2; x + picture.w <= NPIXEL_X && !seen; ++x)
+                if (plat::Gfx_Pixel(x + 20, y + 48) == 0x000000u) seen = shows_at(x, y);
+    };
+    Set_CallSometimesFunc_to_PS(General_Probe);
+    Line_Support* given = New_Line_Support();
+    given->ref_plane = plane;
+    int changed = 0;
+    Script("sheet Linienlagereigenschaften\nsleep 300\nkey 27\n");
+    Line_Support* r = Edit_Line_Support(l, given, &changed);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    general_probe = nullptr;
+    EXPECT_TRUE(seen) << Log();
+    EXPECT_EQ(names, std::vector<std::string>{});
+    Free_Line_Support(r ? r : given);
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+    Exit_Grafik_Mode();
+    NPIXEL_X = 640, NPIXEL_Y = 480;
+    Init_Grafik_Mode();
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
 }

@@ -1,6 +1,7 @@
 // Point supports: the node system's axes against the rotation matrices, the POINT_LAG record in
 // both forms with the values each class clears, and the record's tests.
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "kwint/geometry/tests/picture_probe.h"
 #include "kwint/positions/kwpsupport.h"
 #include "kwint/positions/tests/script_events.h"
+#include "vemowin/gfx.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -296,6 +299,57 @@ TEST_F(PointSupports, TheNodeSystemSheetWritesItsAnglesOnlyWhenConfirmed) {
         EXPECT_EQ(y, 20.0);
         EXPECT_EQ(x, confirm ? -5.0 : 30.0);
     }
+}
+
+// The node system sheet draws the turns beside its groups: in each group's band right of its
+// fields the axes before the turn (black), after it (blue) and the arc of the turn (red); left
+// of the drawing, where the texts and fields stand, none of the drawing's blue or red.
+std::function<void()> node_probe;
+void Node_Probe() {
+    if (node_probe) node_probe();
+}
+
+TEST_F(PointSupports, TheNodeSystemSheetDrawsTheThreeTurnsBesideItsGroups) {
+    setenv("VEMO_PROGRAMPATH", SUITE_SOURCE_DIR "/kwint/data", 1);
+    plat::Reset_Current_Object();
+    const int W = 420, H = 306, x0 = NPIXEL_X / 2 - W / 2, y0 = NPIXEL_Y / 2 - H / 2;
+    const int ax = x0 + 10, ay = y0 + 36;
+    const uint32_t blue = 0x0040DF, red = 0xD20000, black = 0x000000;
+    struct Band {
+        int blue = 0, red = 0, black = 0;
+    } bands[3];
+    int left_coloured = 0;
+    bool probed = false;
+    node_probe = [&] {
+        if (probed) return;
+        probed = true;
+        for (int k = 0; k < 3; ++k)
+            for (int y = ay + 64 * k; y < ay + 64 * (k + 1); ++y)
+                for (int x = ax + 230; x <= ax + 400; ++x) {
+                    const uint32_t p = plat::Gfx_Pixel(x, y);
+                    bands[k].blue += p == blue, bands[k].red += p == red, bands[k].black += p == black;
+                }
+        for (int y = ay; y < ay + 192; ++y)
+            for (int x = ax; x < ax + 225; ++x) {
+                const uint32_t p = plat::Gfx_Pixel(x, y);
+                left_coloured += p == blue || p == red;
+            }
+    };
+    Set_CallSometimesFunc_to_PS(Node_Probe);
+    double z = 0, y = 0, x = 0;
+    Script("sheet Knotenkoordinatensystem\nsleep 300\n" + Click(x0 + 18, y0 + H - 22));
+    EXPECT_EQ(Edit_Node_System(&z, &y, &x), 0);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    node_probe = nullptr;
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+    ASSERT_TRUE(probed);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_GT(bands[k].blue, 60) << "group " << k;
+        EXPECT_GT(bands[k].red, 15) << "group " << k;
+        EXPECT_GT(bands[k].black, 60) << "group " << k;
+    }
+    EXPECT_EQ(left_coloured, 0);
 }
 
 // Cancelling the node system and confirming the point sheet keeps the old angles; confirming

@@ -247,4 +247,56 @@ TEST_F(SheetWidgets, HoverPictureIsDrawnOverItsButtonAndTheNormalPictureComesBac
     EXPECT_EQ(plat::Gfx_Pixel(40 + 110, 40 + 110), 0x0000FFu);
 }
 
+// A text button's face: one 13-pixel row per line of its text (a line feed breaks the line),
+// each line centred, faced before the sheet shows, so that the first frame presented with the
+// sheet shows the texts; nothing of a line lies beyond the face, and the screen where the face
+// was composed is as it was until the sheet is drawn.
+TEST_F(SheetWidgets, ATextButtonShowsItsLinesOnItsFaceInTheFirstFrameOfItsSheet) {
+    const std::string frames = dir + "/frames";
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    pxFgc(Nearest_RGB_Color(0, 0, 255));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    SheetTextButton one{}, two{};
+    uint32_t before_activation = 0;
+    Capture_Frames(frames, [&] {
+        ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Warnung", 20, 1), 1);
+        two = Sheet_Text_Button(150, 150, 10, "Warnung ignorieren,\nRechenlauf starten", black, 180);
+        one = Sheet_Text_Button(150, 220, 11, "weiter", black, 96);
+        before_activation = plat::Gfx_Pixel(240, 160);
+        Activate_Prop_Sheet();
+        Undefine_Prop_Sheet();
+    });
+    EXPECT_EQ(before_activation, 0x0000FFu) << "the screen before the sheet is left as it was";
+    const std::vector<std::string> shown = Frame_Files(frames);
+    ASSERT_FALSE(shown.empty());
+    const Snapshot first(shown.front(), Snapshot::ReadPng{});
+    ASSERT_TRUE(first.Ok());
+    // The black ink of a row of the face, and beyond the face on that row.
+    auto ink = [&](int x0, int x1, int y0, int y1) { return first.Count(0x000000, x0, y0, x1, y1); };
+    const int face_x0 = 152, face_x1 = 152 + 179;
+    const struct {
+        const char* what;
+        int y0, y1;
+        bool inked;
+    } rows[] = {{"first line", 152, 164, true}, {"second line", 165, 177, true}};
+    for (const auto& r : rows) {
+        EXPECT_GT(ink(face_x0 + 1, face_x1 - 1, r.y0, r.y1), 40) << r.what;
+        EXPECT_EQ(ink(face_x1 + 3, 398, r.y0, r.y1), 0) << r.what << " beyond the face";
+    }
+    // Both lines are centred: their ink starts further right than the face's left edge by
+    // about half of what each line leaves free (19 and 18 characters of 8 pixels on 180).
+    auto first_ink_x = [&](int y0, int y1) {
+        for (int x = face_x0; x <= face_x1; ++x)
+            if (ink(x, x, y0, y1) > 0) return x;
+        return -1;
+    };
+    EXPECT_NEAR(first_ink_x(152, 164) - face_x0, (180 - 19 * 8) / 2, 3);
+    EXPECT_NEAR(first_ink_x(165, 177) - face_x0, (180 - 18 * 8) / 2, 3);
+    // The frame's black lower edge: 17 pixels of face for one line, 30 for two.
+    EXPECT_GT(ink(151, 150 + 183, 150 + 33, 150 + 33), 150);
+    EXPECT_LT(ink(151, 150 + 183, 150 + 20, 150 + 20), 60); // text, no edge
+    EXPECT_GT(ink(151, 150 + 99, 220 + 20, 220 + 20), 80);
+    (void)one, (void)two;
+}
+
 } // namespace

@@ -60,6 +60,7 @@ class NchwFrame : public SheetTest {
         Init_Grafik_Mode();
         saved = Nchw_Settings();
         saved_switches = Nchw_Switches();
+        Nchw_Forget_Sheet_Centre(); // each test's sheet round the screen's centre
         Nchw_Settings() = NchwGlobalSettings{};
         Nchw_Settings().families = 0; // no global settings sheet on opening
         Nchw_Val_Defaults();
@@ -412,6 +413,34 @@ TEST_F(NchwFrame, TheDetailPageLayoutFollowsTheSelectionDimensions) {
     // Without object selection (the nonlinear mode) the information fills the box.
     Nchw_Switches().extremisation_mode = 0;
     EXPECT_EQ(Nchw_Type_Info_Bottom(&n), 410);
+}
+
+// On the 640 x 480 screen the sheet takes the screen's width: the layout check does not find it
+// beyond the frame, and the detail page's option box holds "optionale Einstellungen" whole.
+TEST_F(NchwFrame, OnASmallScreenTheSheetAndItsDetailPageFit) {
+    Exit_Grafik_Mode();
+    NPIXEL_X = 640, NPIXEL_Y = 480;
+    Init_Grafik_Mode();
+    nchwtest::Actions({{1, 1, 0}});
+    Verification(1, 101, "Biegung");
+    NchwSheetRecord record{0, {1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    std::vector<std::string> found;
+    bool option_text = false;
+    probe = [&] {
+        if (!found.empty() || option_text) return;
+        found = plat::Check_Top_Sheet_Layout();
+        for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts())
+            option_text = option_text || (t.text == "optionale Einstellungen" && !t.cut);
+        if (found.empty()) found.push_back("");
+    };
+    Script("sleep 300\n");
+    Nchw_Main_Sheet(&record);
+    probe = nullptr;
+    EXPECT_TRUE(option_text);
+    for (const std::string& f : found) {
+        EXPECT_EQ(f.find("reicht aus dem Bild"), std::string::npos) << f;
+        EXPECT_EQ(f.find("optionale"), std::string::npos) << f;
+    }
 }
 
 TEST_F(NchwFrame, ClearingAnOptionGreysItsDependantsAndARadioGroupStoresAtItsFirstButton) {

@@ -2,6 +2,7 @@
 
 #include "vemoextr/editors/nchwedit.h"
 
+#include "vemowin/gfx.h"
 #include "vemowin/input.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,9 @@ TEST_F(SettingsSheet, OkStoresTheWorkingSetWithItsStandards) {
     int x0, y0, x1, y1;
     Nchw_Settings_Sheet_Ok_Button(&x0, &y0, &x1, &y1);
     ASSERT_GT(x1, x0);
+    // On the 640 x 480 screen the sheet takes the screen's height: its OK button is on it.
+    EXPECT_EQ(NPIXEL_Y, 480);
+    EXPECT_LT(y1, NPIXEL_Y);
     int x = (x0 + x1) / 2, y = (y0 + y1) / 2;
     plat::Input_Push_Mouse(QRN_EV_MOUSE_MOVE, x, y);
     plat::Input_Push_Mouse(QRN_EV_LEFT_DOWN, x, y);
