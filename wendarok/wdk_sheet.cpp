@@ -402,10 +402,15 @@ int Run_Selection_Sheet() {
                 redrawTreeView(St.shown[k]);
                 St.refresh[k] = 0;
             }
+            // A resize while the views were drawn: the sheet is built anew before it is edited.
+            if (Wendarok.sizeChanged) break;
             const SelTable* before = St.table;
             const SelEntry* beforeEntry = St.entry;
             const int a = Edit_Prop_Sheet();
-            if (Wendarok.sizeChanged) break;
+            // A resize while the sheet is edited makes the edit answer 0. One that comes while
+            // the edit handles a press does not: the press was made on the sheet as shown and
+            // is handled before the sheet is built anew.
+            if (a == 0 && Wendarok.sizeChanged) break;
             if (a >= Code_View && a < Code_View + 3) {
                 if (M_RIGHT) {
                     Wait_For_Button_Release();

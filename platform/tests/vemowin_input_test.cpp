@@ -14,6 +14,7 @@
 
 #include "vemowin/core.h"
 #include "vemowin/display.h"
+#include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 
@@ -281,6 +282,39 @@ TEST_F(Input, ScriptedSignalsAndTheSignalResponse) {
     EXPECT_EQ(responses, 1);
     Put_Signal_Response_to_Event_Loop(nullptr, nullptr);
     for (int s : {SIGINT, SIGFPE, SIGQUIT, SIGABRT}) std::signal(s, SIG_DFL);
+}
+
+// A resize or close of the frame comes only once the mouse events before it were taken (they
+// are positions on the picture before the change); a key waiting for its reader does not hold
+// it back.
+TEST_F(Input, AFrameChangeComesAfterTheMouseEventsBeforeIt) {
+    static int changes = 0;
+    QRNSetSizeFct([](int, int) { ++changes; });
+    QRNSetCloseFct([] {
+        ++changes;
+        return 0; // the frame stays open
+    });
+    for (const char* line : {"resize 800 600\n", "close\n"}) {
+        changes = 0;
+        Script(std::string("press 5 5\nrelease 6 6\n") + line + "press 20 20\nrelease 20 20\n");
+        EXPECT_EQ(Get_Mouse_Event(), 1) << line;
+        EXPECT_EQ(M_LEFT, 1) << line;
+        EXPECT_EQ(changes, 0) << line;
+        EXPECT_EQ(Get_Mouse_Event(), 1) << line;
+        EXPECT_EQ(M_XPOS, 6) << line;
+        EXPECT_EQ(changes, 0) << line;
+        EXPECT_EQ(Get_Mouse_Event(), 1) << line; // the press after the change
+        EXPECT_EQ(M_XPOS, 20) << line;
+        EXPECT_EQ(changes, 1) << line;
+        Wait_For_Button_Release();
+        changes = 0;
+        Script(std::string("key 'a'\n") + line);
+        EXPECT_EQ(hitkey(), 'a') << line;
+        EXPECT_EQ(changes, 1) << line;
+        EXPECT_EQ(getkey(), 'a') << line;
+    }
+    QRNSetSizeFct(nullptr);
+    QRNSetCloseFct(nullptr);
 }
 
 // A line that waits for frames nobody presents (or a sheet nobody shows) while the program

@@ -398,6 +398,20 @@ bool Resolve_Named(Scripted& s, bool clicks) {
     return !spot.again || ++s.agains > 2;
 }
 
+// True while a mouse event waits in the queue (keys wait for their own reader, menu events for
+// the window's loop; every wait takes the mouse events on its way).
+bool Mouse_Events_Queued() {
+    for (const auto& e : in.queue)
+        if (e.kind != QRN_EV_KEY && e.kind != QRN_EV_MENU) return true;
+    return false;
+}
+
+// A resize or close of the frame comes only once the mouse events before it were taken: they
+// are positions on the picture the user saw before, which the change builds anew.
+bool Frame_Change_Waits(const Scripted& s) {
+    return ((s.resize_w > 0 && s.resize_h > 0) || s.close) && Mouse_Events_Queued();
+}
+
 // Moves released script events into the queue (signals are raised on the spot). clicks: the
 // caller waits for a left press (a named click may come).
 void Release(bool clicks = false) {
@@ -463,6 +477,7 @@ void Release(bool clicks = false) {
             in.stall_ms = 0;
             continue;
         }
+        if (Frame_Change_Waits(s)) return;
         in.script.pop_front();
         in.moving = false;
         in.stall_ms = 0;
@@ -488,7 +503,7 @@ void Release(bool clicks = false) {
 bool Front_Blocked() {
     if (Display_Is_Window() || !in.scripted || in.script.empty()) return false;
     const Scripted& f = in.script.front();
-    return f.frame > in.frames || (f.sheet && in.sheet_waiting) || f.named;
+    return f.frame > in.frames || (f.sheet && in.sheet_waiting) || f.named || Frame_Change_Waits(f);
 }
 
 // Headless, the program waited ms for the user. While the script's next line waits for frames
@@ -511,6 +526,10 @@ void Note_Idle(int ms) {
     else if (f.sheet)
         std::snprintf(line, sizeof line, "Eingabeskript: kein Blatt %s erschienen, Skript beendet",
                       f.sheet_title.empty() ? "" : f.sheet_title.c_str());
+    else if (Frame_Change_Waits(f))
+        std::snprintf(line, sizeof line,
+                      "Eingabeskript: Mausereignisse vor \"%s\" nicht abgeholt, Skript beendet",
+                      f.close ? "close" : "resize");
     else
         std::snprintf(line, sizeof line,
                       "Eingabeskript: Bild %d nicht erreicht (%d gezeigt), Skript beendet", f.frame,

@@ -32,7 +32,9 @@
 //   signal ABRT | signal FPE [N] raise abnormal termination / a floating-point error with the
 //                                run time's sub-code N (0 without)
 //   resize W H                   the frame is resized to W x H (its size callback is called)
-//   close                        the frame is asked to close (its close callback decides)
+//                                once the mouse events before it were taken
+//   close                        the frame is asked to close (its close callback decides),
+//                                also once the mouse events before it were taken
 //   menu TITLE | menu N          a press on the frame menu bar's title of that text (any case)
 //                                or number (1..); a press at a y below 0 is one on the bar too.
 //                                The event waits for a wait that asks for menu events
@@ -57,7 +59,8 @@
 // more to give, a held button is released (nobody is there to hold it). A line that waits for
 // frames, a sheet or a name that do not come is given up after a second of waiting for it (the
 // rest of the script is dropped and noted in the log); a named line waits up to ten seconds
-// while the program presents new pictures, as during a camera flight.
+// while the program presents new pictures, as during a camera flight, and a resize or close
+// ten seconds while the mouse events before it are not taken.
 #pragma once
 
 #include <cstdint>

@@ -277,6 +277,16 @@ TEST_F(Wendarok_Run, AResizeKeepsTheCurrentEntryTableAndTicks) {
     EXPECT_NE(s.find("#\n101 0x1 1000\n102 0x0 1000\n", at), std::string::npos) << s;
 }
 
+// A resize that comes while the sheet handles the OK press (after its release was taken) does
+// not take the press away: the choices are written as the user made them.
+TEST_F(Wendarok_Run, OkPressedJustBeforeAResizeStillWritesTheChoices) {
+    Component_Lists(comp);
+    ASSERT_EQ(Run(comp, Start + Tick_Deflection + Click(Ok_X, Bottom_Y) + "resize 1120 800\n", "no\n"), 0)
+        << Log();
+    const std::string s = Read(comp / "FALTS000.PSL");
+    EXPECT_NE(s.find("0 2 1 2103 0x6"), std::string::npos) << s << Log();
+}
+
 TEST_F(Wendarok_Run, StandardSettingsReplaceTheComponentsChoices) {
     Component_Lists(comp);
     // The program folder's default chooses the moments for every load case.
