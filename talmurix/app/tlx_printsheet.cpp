@@ -318,8 +318,10 @@ void Draw_Page(int area, int page, PrintSheetValues& v) {
     // pixels.
     const int row = 20;
     int y = 20;
+    // A tick box or choice dot stands 20 pixels left of its text: texts with one start at 30.
+    const int boxed = 30;
     auto toggle = [&](const char* text, int* target, int* act) {
-        Add_Logical_Text_to_View_Area(area, 10, y, text, 0, black, target, act);
+        Add_Logical_Text_to_View_Area(area, boxed, y, text, 0, black, target, act);
         y += row;
     };
     // A field of the page's row: its label and unit are drawn on the sheet once the area is.
@@ -358,7 +360,7 @@ void Draw_Page(int area, int page, PrintSheetValues& v) {
         static const char* const Choices[3] = {"Bildschirm     ", "System         ",
                                                "Eingabe        "};
         for (int c = 0; c < 3; ++c) {
-            Add_Alternativ_Text_to_View_Area(area, 10, y, Choices[c], 0, black, c, &v.cutChoice,
+            Add_Alternativ_Text_to_View_Area(area, boxed, y, Choices[c], 0, black, c, &v.cutChoice,
                                              nullptr);
             y += row;
         }
