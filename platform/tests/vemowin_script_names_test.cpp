@@ -329,6 +329,56 @@ TEST_F(ScriptNames, WithoutTheAutomaticModeAnEntryIsKeptUntilTheSheetEnds) {
     Undefine_Prop_Sheet();
 }
 
+// Fields without a label on their row are named by the heading straight above them: the unit
+// weight under its heading (the unit of the field before it on its row labels nothing), the
+// constant load under the text of its check box; a field with a label on its row keeps it, and
+// the heading above it names no field. Each line fills its own field alone.
+TEST_F(ScriptNames, AFieldWithoutARowLabelIsNamedByItsHeading) {
+    const struct {
+        const char* line;
+        int code; // the answer of the sheet's edit: the field's code, 9 when nothing was found
+        double gamma, constant, t0;
+    } cases[] = {{"field Raumgewicht 25", 51, 25, 0, 20},
+                 {"field konstant 5", 52, 0, 5, 20},
+                 {"field t0 12", 53, 0, 0, 12},
+                 {"field Temperatur 99", 9, 0, 0, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        double load = 1, gamma = 0, constant = 0, t0 = 20;
+        const int x = 30, y = 20;
+        ASSERT_EQ(Define_Prop_Sheet(x, y, x + 400, y + 220, 1, 0, "Lasten", 1, 1), 1);
+        // A field and its unit; the heading "Raumgewicht" over the next field, whose unit
+        // stands before the field of the check box's text "konstant".
+        Add_Float_to_PS(x + 20, y + 50, 7, "%7.2f", 1, 50, &load);
+        Draw_Funny_Text_to_PS(x + 97, y + 64, "kN/m\xFD", 0, 0);
+        Draw_Funny_Text_to_PS(x + 140, y + 40, "Raumgewicht", 0, 0);
+        Add_Float_to_PS(x + 140, y + 50, 7, "%7.2f", 1, 51, &gamma);
+        Draw_Funny_Text_to_PS(x + 217, y + 64, "kN/m\xFA", 0, 0);
+        PSButtonImage box = {13, 13, 0, nullptr};
+        const int check = Add_Single_Button_to_PS(x + 240, y + 24, 4, 1, 1, &box, 0);
+        Add_Connected_Text_to_Button_of_PS(check, "konstant");
+        Add_Float_to_PS(x + 250, y + 50, 7, "%7.2f", 1, 52, &constant);
+        // A heading over a field that has its own label on its row.
+        Draw_Funny_Text_to_PS(x + 20, y + 110, "Temperatur", 0, 0);
+        Draw_Funny_Text_to_PS(x + 20, y + 140, "t0", 0, 0);
+        Add_Float_to_PS(x + 60, y + 126, 7, "%7.2f", 1, 53, &t0);
+        Add_Single_Button_to_PS(x + 340, y + 190, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
+        Set_Prop_Sheet_Edit_Float_Auto_Mode();
+        Set_Windows_Break_Button(9);
+        Activate_Prop_Sheet();
+        Script(std::string(c.line) + "\n");
+        EXPECT_EQ(Edit_Prop_Sheet(), c.code);
+        EXPECT_DOUBLE_EQ(load, 1);
+        EXPECT_DOUBLE_EQ(gamma, c.gamma);
+        EXPECT_DOUBLE_EQ(constant, c.constant);
+        EXPECT_DOUBLE_EQ(t0, c.t0);
+        if (c.code == 9) {
+            EXPECT_NE(Log().find("\"Temperatur\" nicht gefunden"), std::string::npos) << Log();
+        }
+        Undefine_Prop_Sheet();
+    }
+}
+
 // The slide dragged by its label's name to both ends and back to its middle: the value follows
 // the knob (lo at the left end, hi at the right, 40 of 80 pixels is one half) and the drag
 // answers the slide's code; the knob is drawn where the value stands.

@@ -2522,21 +2522,99 @@ bool Button_Named(const Sheet& s, const Control& c, int handle, const char* name
     return c.action && c.action == s.break_action && Script_Name_Matches("Abbrechen", name);
 }
 
-// The active number field or slide control that a text of the sheet labels: the nearest one
-// right of it on its row (the text's middle within 9 pixels of the control's). The texts drawn
-// last are asked first (a register page draws its own over the place of another's).
-const Control* Labelled(const Sheet& s, const char* name, int kind) {
-    for (auto t = s.labels.rbegin(); t != s.labels.rend(); ++t) {
-        if (!plat::Script_Name_Matches(t->text.c_str(), name)) continue;
-        const Control* best = nullptr;
-        for (const Control& c : controls) {
-            if (c.sheet != s.id || c.kind != kind || c.activity != 1 || c.x0 <= t->x) continue;
-            if (std::abs((t->y - 4) - (c.y0 + c.y1) / 2) > 9) continue;
-            if (!best || c.x0 < best->x0) best = &c;
-        }
-        if (best) return best;
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+bool Contains(const Box& outer, const Box& inner) {
+    return inner.x0 >= outer.x0 && inner.x1 <= outer.x1 && inner.y0 >= outer.y0 &&
+           inner.y1 <= outer.y1;
+}
+
+// Width in pixels of a text in the raster font of the code.
+int Text_Width(const std::string& text, int font) {
+    Pop_RFont(font);
+    const int w = pxQTxX(text.c_str(), -1);
+    Push_RFont();
+    return w;
+}
+
+// A text drawn with its base line at y: the cells it covers.
+Box Text_Box(const Funny_Text& t, int dx, int dy) {
+    Pop_RFont(t.font);
+    const int w = pxQTxX(t.text.c_str(), -1), h = RFONT_HEIGHT;
+    Push_RFont();
+    return {t.x + dx, t.y + dy - (h - 3), t.x + dx + std::max(1, w) - 1, t.y + dy + 1};
+}
+
+// The active control of the kind that a text names on its row: the nearest one right of it
+// (the text's middle within 9 pixels of the control's).
+const Control* Row_Control(const Sheet& s, const Funny_Text& t, int kind) {
+    const Control* best = nullptr;
+    for (const Control& c : controls) {
+        if (c.sheet != s.id || c.kind != kind || c.activity != 1 || c.x0 <= t.x) continue;
+        if (std::abs((t.y - 4) - (c.y0 + c.y1) / 2) > 9) continue;
+        if (!best || c.x0 < best->x0) best = &c;
     }
-    return nullptr;
+    return best;
+}
+
+// Whether a text of the sheet labels the number field on its row. A text standing just after
+// another number field of the row (at most 12 pixels behind its end) is that field's unit and
+// labels none.
+bool Row_Labelled(const Sheet& s, const Control& f) {
+    for (const auto& t : s.labels) {
+        if (Row_Control(s, t, kFloat) != &f) continue;
+        bool unit = false;
+        for (const Control& g : controls)
+            unit |= &g != &f && g.sheet == s.id && g.kind == kFloat && g.x1 < t.x &&
+                    t.x - g.x1 <= 12 && std::abs((t.y - 4) - (g.y0 + g.y1) / 2) <= 9;
+        if (!unit) return true;
+    }
+    return false;
+}
+
+// The heading of a field: the nearest text above it (a text drawn on the sheet or a button's
+// connected text) whose width overlaps the field's; of two as near the left one. Null: none.
+const std::string* Heading_Above(const Sheet& s, const Control& f) {
+    const std::string* best = nullptr;
+    int bottom = 0, left = 0;
+    auto take = [&](const Box& b, const std::string& text) {
+        if (text.empty() || b.y1 >= f.y0 || b.x1 < f.x0 || b.x0 > f.x1) return;
+        if (best && (b.y1 < bottom || (b.y1 == bottom && b.x0 >= left))) return;
+        best = &text, bottom = b.y1, left = b.x0;
+    };
+    for (const auto& t : s.labels) take(Text_Box(t, 0, 0), t.text);
+    for (const Control& c : controls)
+        if (c.sheet == s.id && c.kind == kText && !Not_Shown(c.kind, c.activity))
+            take({c.x0, c.y0, c.x1, c.y1}, c.text);
+    return best;
+}
+
+// The active number field or slide control that a text of the sheet labels: the one it names
+// on its row. The texts drawn last are asked first (a register page draws its own over the
+// place of another's). A number field that no text labels on its row is named by its heading
+// (the name of a row label is never taken that way); of the fields under one heading the
+// nearest, of two as near the left one.
+const Control* Labelled(const Sheet& s, const char* name, int kind) {
+    for (auto t = s.labels.rbegin(); t != s.labels.rend(); ++t)
+        if (plat::Script_Name_Matches(t->text.c_str(), name))
+            if (const Control* c = Row_Control(s, *t, kind)) return c;
+    if (kind != kFloat) return nullptr;
+    const Control* best = nullptr;
+    int gap = 0;
+    for (const Control& f : controls) {
+        if (f.sheet != s.id || f.kind != kFloat || f.activity != 1) continue;
+        const std::string* heading = Heading_Above(s, f);
+        if (!heading || !plat::Script_Name_Matches(heading->c_str(), name) || Row_Labelled(s, f))
+            continue;
+        if (best && (f.y0 > gap || (f.y0 == gap && f.x0 >= best->x0))) continue;
+        best = &f, gap = f.y0;
+    }
+    return best;
 }
 
 // "LABEL +" and "LABEL -" name the up and down arrows of a labelled field's single steps.
@@ -2701,34 +2779,6 @@ bool Control_On_Top_Sheet(int handle) {
 // ---- The layout check and the texts of the top sheet ----------------------------------------
 
 namespace {
-
-struct Box {
-    int x0, y0, x1, y1;
-};
-
-bool Overlap(const Box& a, const Box& b) {
-    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
-}
-bool Contains(const Box& outer, const Box& inner) {
-    return inner.x0 >= outer.x0 && inner.x1 <= outer.x1 && inner.y0 >= outer.y0 &&
-           inner.y1 <= outer.y1;
-}
-
-// Width in pixels of a text in the raster font of the code.
-int Text_Width(const std::string& text, int font) {
-    Pop_RFont(font);
-    const int w = pxQTxX(text.c_str(), -1);
-    Push_RFont();
-    return w;
-}
-
-// A text drawn with its base line at y: the cells it covers.
-Box Text_Box(const Funny_Text& t, int dx, int dy) {
-    Pop_RFont(t.font);
-    const int w = pxQTxX(t.text.c_str(), -1), h = RFONT_HEIGHT;
-    Push_RFont();
-    return {t.x + dx, t.y + dy - (h - 3), t.x + dx + std::max(1, w) - 1, t.y + dy + 1};
-}
 
 std::string Utf8(const std::string& cp850) {
     return plat::Cp850_To_Utf8(cp850.c_str());
