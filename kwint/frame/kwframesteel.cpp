@@ -57,33 +57,35 @@ void Fill_Din(int n, Work& w) {
     Check(n, 30, y, "elastischer Querschnittsnachweis", "elastischer Querschnittsnachweis (El. 747)",
           &w.bit[1], nullptr);
     y += 22;
-    Add_Logical_Text_to_View_Area(n, 50, y, "Normalspannungen (Gl. 33)", Font, Black(), &w.bit[3], &w.elastic_on);
+    Add_Logical_Text_to_View_Area(n, 44, y, "Normalspannungen (Gl. 33)", Font, Black(), &w.bit[3], &w.elastic_on);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 50, y, "Schubspannungen (Gl. 34)", Font, Black(), &w.bit[4], &w.elastic_on);
+    Add_Logical_Text_to_View_Area(n, 44, y, "Schubspannungen (Gl. 34)", Font, Black(), &w.bit[4], &w.elastic_on);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 50, y, "Vergleichsspannungen (Gl. 35)", Font, Black(), &w.bit[5], &w.elastic_on);
+    Add_Logical_Text_to_View_Area(n, 44, y, "Vergleichsspannungen (Gl. 35)", Font, Black(), &w.bit[5], &w.elastic_on);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 50, y, "Erlaubnis \x94rtlich begrenzter Plastizierung", Font, Black(),
+    Add_Logical_Text_to_View_Area(n, 44, y, "Erlaubnis \x94rtlich begrenzter Plastizierung", Font, Black(),
                                   &w.bit[6], &w.elastic_on);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 70, y, " \xCC/\xCC       \xF3 0.5  oder  \xD6/\xD6       \xF3 0.5 (El. 747)", Font,
+    Add_Logical_Text_to_View_Area(n, 58, y, " \xCC/\xCC       \xF3 0.5  oder  \xD6/\xD6       \xF3 0.5 (El. 747)", Font,
                                   Black(), &w.bit[7], &w.plasticity_on);
     const int index = w.plasticity_on ? Black() : Grey();
-    Add_Text_to_View_Area(n, 70 + 8 * 4, y + 3, "R,d", Small, index, 0);
-    Add_Text_to_View_Area(n, 70 + 8 * 27, y + 3, "R,d", Small, index, 0);
+    Add_Text_to_View_Area(n, 58 + 8 * 4, y + 3, "R,d", Small, index, 0);
+    Add_Text_to_View_Area(n, 58 + 8 * 27, y + 3, "R,d", Small, index, 0);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 70, y, "allgemein (El. 749)", Font, Black(), &w.bit[8], &w.plasticity_on);
+    Add_Logical_Text_to_View_Area(n, 58, y, "allgemein (El. 749)", Font, Black(), &w.bit[8], &w.plasticity_on);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 70, y, "f\x81r St\x84" "be mit I-Querschnitt (El. 749)", Font, Black(), &w.bit[9],
+    Add_Logical_Text_to_View_Area(n, 58, y, "f\x81r St\x84" "be mit I-Querschnitt (El. 749)", Font, Black(), &w.bit[9],
                                   &w.plasticity_on);
     y += 28;
     Check(n, 30, y, "Grenzwerte grenz (b/t)", "Grenzwerte grenz (b/t) (Tab. 12-14, 15, 18)", &w.bit[2], nullptr);
 }
 
-// One buckling column from x: its check text, beta and the length s by its reference.
+// One buckling column from x: its tick box at x with its text, beta and the length s by its
+// reference.
 void Buckling_Column(int n, int x, int y, const char* text, int* on, int* active, int* reference,
                      double* beta, double* length, int* entered) {
-    Add_Logical_Text_to_View_Area(n, x, y, text, Font, Black(), on, nullptr);
+    // The tick box stands at x, its text where the rows below it start.
+    Add_Logical_Text_to_View_Area(n, x + 20, y, text, Font, Black(), on, nullptr);
     if (!*on) return;
     Add_Text_to_View_Area(n, x + 20, y + 22, "\xBB = ", Font, Black(), 0);
     Add_Float_to_View_Area(n, x + 60, y + 22, beta, "%5.2f", Font, Black(), active);
