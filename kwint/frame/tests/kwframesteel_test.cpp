@@ -3,14 +3,12 @@
 // the EC3 checks as a new beam has them, the buckling columns, cancel and the material button.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "kwint/frame/kwframesteel.h"
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/memberdata/kwtimbrec.h"
-#include "vemowin/ui.h"
 
 namespace {
 
@@ -98,34 +96,18 @@ TEST_F(SteelChecks, BucklingColumns) {
 
 // Both tabs with the buckling columns on, through the layout check while the sheet waits: no
 // tick box or choice dot is cut by the area's left edge.
-std::vector<std::string> steel_findings;
-int steel_checks = 0;
-void Note_Steel_Findings() {
-    ++steel_checks;
-    for (const std::string& f : plat::Check_Top_Sheet_Layout())
-        if (std::find(steel_findings.begin(), steel_findings.end(), f) == steel_findings.end())
-            steel_findings.push_back(f);
-}
-
 TEST_F(SteelChecks, BothTabsShowTheirTickBoxesAndChoiceDotsWhole) {
     Steel_Buckling_Block b;
     b.in = b.out = 1, b.reference_in = b.reference_out = 3;
     int o = Bit(0) | Bit(1) | Bit(3) | Bit(6) | Bit(12) | Bit(13);
-    steel_findings.clear();
-    steel_checks = 0;
-    Set_CallSometimesFunc_to_PS(Note_Steel_Findings);
-    const int code = Run(&o, &b, Click("DIN 18800") + "sleep 100\n" + Click("EC3") + "sleep 100\n" +
-                                     Click("Abbrechen"));
-    Set_CallSometimesFunc_to_PS(nullptr);
+    int code = -1;
+    const Cut_Marks m = Cut_Choice_Marks([&] {
+        code = Run(&o, &b, Click("DIN 18800") + "sleep 100\n" + Click("EC3") + "sleep 100\n" +
+                               Click("Abbrechen"));
+    });
     EXPECT_EQ(code, 0) << Log();
-    std::vector<std::string> cut;
-    for (const std::string& f : steel_findings)
-        if ((f.find("K\xC3\xA4stchen vor") != std::string::npos ||
-             f.find("Auswahlpunkt vor") != std::string::npos) &&
-            f.find("abgeschnitten") != std::string::npos)
-            cut.push_back(f);
-    EXPECT_GT(steel_checks, 0);
-    EXPECT_EQ(cut, std::vector<std::string>{});
+    EXPECT_GT(m.shown, 0);
+    EXPECT_EQ(m.cut, std::vector<std::string>{});
 }
 
 } // namespace
