@@ -1610,7 +1610,7 @@ void Lkassist_Factor_Sheet(int area) {
     auto& rows = basis == 1 ? action_factors : lc_factors;
     bool editable = definition == 2 || basis == 2;
     for (Lkgen_Factor_Entry& e : rows) {
-        Add_Logical_Text_to_View_Area(area, 10, y, e.label, font, black, &e.flag, &page_yes);
+        Add_Logical_Text_to_View_Area(area, 28, y, e.label, font, black, &e.flag, &page_yes);
         int* active = e.flag && editable ? &page_yes : &page_no;
         double* values[4] = {&e.leading, &e.accompanying, &e.unfavourable, &e.favourable};
         const int xs[4] = {170, 215, 260, 310};
@@ -1630,7 +1630,7 @@ void Lkassist_Factor_Sheet(int area) {
         Add_Line_to_View_Area(area, 5, y + 2, 355, y + 2, black);
         y += 18;
         for (Lkgen_Factor_Entry& e : imp_factors) {
-            Add_Logical_Text_to_View_Area(area, 10, y, e.label, font, black, &e.flag, &page_yes);
+            Add_Logical_Text_to_View_Area(area, 28, y, e.label, font, black, &e.flag, &page_yes);
             Add_Float_to_View_Area(area, 260, y, e.flag ? &e.unfavourable : &zero_value, "%4.2f",
                                    font, black, e.flag && definition == 2 ? &page_yes : &page_no);
             y += 18;

@@ -142,8 +142,8 @@ int Colour(int r, int g, int b) {
 void Fill_Calculation_Mode(int n, Work& w) {
     const int black = Colour(0, 0, 0);
     Add_Text_to_View_Area(n, 10, 20, "Berechnung", 1, black, 0);
-    Add_Alternativ_Text_to_View_Area(n, 14, 50, "linear", 0, black, 1, &w.mode, nullptr);
-    Add_Alternativ_Text_to_View_Area(n, 14, 70, "nichtlinear", 0, black, 2, &w.mode, nullptr);
+    Add_Alternativ_Text_to_View_Area(n, 26, 50, "linear", 0, black, 1, &w.mode, nullptr);
+    Add_Alternativ_Text_to_View_Area(n, 26, 70, "nichtlinear", 0, black, 2, &w.mode, nullptr);
     Add_Line_to_View_Area(n, 112, 8, 112, 260, Colour(128, 128, 128));
     const int x = 124, small = 2; // the right column's texts in the narrow font
 

@@ -104,7 +104,7 @@ void Fill_List(Work& w) {
     Free_View_Area_Items(n);
     w.factors_active = s.automatic == 0;
     // The left column.
-    int x = 10, y = 16;
+    int x = 14, y = 16;
     y = Group(w, x, y, "Symbole an Knoten", &s.s[Disp_Point_Symbols], node_symbols, 4);
     Add_Text_to_View_Area(n, x, y, "nur im Ebenenbearbeitungsmodus", 1, black, 0);
     y += 17;
@@ -126,7 +126,7 @@ void Fill_List(Work& w) {
     y = Check(w, x + 8, y, "Lastbilder", Disp_Select_Load_Images);
     y += 8;
     // Below both columns.
-    x = 10, y = y > left_end ? y : left_end;
+    x = 14, y = y > left_end ? y : left_end;
     if (!shell) {
         Add_Text_to_View_Area(n, x, y, "Sonstiges", 1, black, 0);
         y += 17;

@@ -491,9 +491,9 @@ void Draw_Load_Picture_Page(int area, int* result, Load_Picture* p) {
         }
     }
     if (p->kind == 13) {
-        Add_Alternativ_Text_to_View_Area(area, 14, 262, "senkrecht zur", 0, Nearest_RGB_Color(11, 117, 196), 1,
+        Add_Alternativ_Text_to_View_Area(area, 34, 262, "senkrecht zur", 0, Nearest_RGB_Color(11, 117, 196), 1,
                                          &p->mode, &always_active);
-        Add_Alternativ_Text_to_View_Area(area, 154, 262, "in Richtung der", 0, Nearest_RGB_Color(198, 0, 198), 2,
+        Add_Alternativ_Text_to_View_Area(area, 174, 262, "in Richtung der", 0, Nearest_RGB_Color(198, 0, 198), 2,
                                          &p->mode, &always_active);
     } else if (p->kind <= 11) {
         Add_Text_to_View_Area(area, 14, 262, "Typ:", 0, black, 0);

@@ -59,9 +59,9 @@ void Fill_Sheet(int area, Options_Work* w) {
     }
     Add_Text_to_View_Area(area, 10, 126, "weitere Angaben zum nachfolgenden Rechenlauf", Bold, black, 0);
     Add_Line_to_View_Area(area, 10, 132, 340, 132, grey);
-    Add_Logical_Text_to_View_Area(area, 10, 150, "Angaben zum Druckstabausfall ignorieren", 0, black,
+    Add_Logical_Text_to_View_Area(area, 30, 150, "Angaben zum Druckstabausfall ignorieren", 0, black,
                                   &w->values.ignore_compression, nullptr);
-    Add_Logical_Text_to_View_Area(area, 10, 168, "Angaben zur Zugfederausschaltung ignorieren", 0, black,
+    Add_Logical_Text_to_View_Area(area, 30, 168, "Angaben zur Zugfederausschaltung ignorieren", 0, black,
                                   &w->values.ignore_tension, &w->tension_active);
     Add_Text_to_View_Area(area, 10, 194, "Bemerkungen:", 0, remark, 0);
     static const char* const remarks[] = {

@@ -50,40 +50,42 @@ void Check(int area, int x, int y, const char* words, const char* text, int* tar
 
 void Fill_Din(int n, Work& w) {
     int y = 20;
-    Check(n, 10, y, "plastischer Querschnittsnachweis", "plastischer Querschnittsnachweis (El. 757)",
+    Check(n, 30, y, "plastischer Querschnittsnachweis", "plastischer Querschnittsnachweis (El. 757)",
           &w.bit[0], nullptr);
-    Add_Text_to_View_Area(n, 30, y + 14, "Nachweis mit Interaktionsbedingungen", Small, Black(), 0);
+    Add_Text_to_View_Area(n, 50, y + 14, "Nachweis mit Interaktionsbedingungen", Small, Black(), 0);
     y += 36;
-    Check(n, 10, y, "elastischer Querschnittsnachweis", "elastischer Querschnittsnachweis (El. 747)",
+    Check(n, 30, y, "elastischer Querschnittsnachweis", "elastischer Querschnittsnachweis (El. 747)",
           &w.bit[1], nullptr);
     y += 22;
-    Add_Logical_Text_to_View_Area(n, 30, y, "Normalspannungen (Gl. 33)", Font, Black(), &w.bit[3], &w.elastic_on);
+    Add_Logical_Text_to_View_Area(n, 44, y, "Normalspannungen (Gl. 33)", Font, Black(), &w.bit[3], &w.elastic_on);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 30, y, "Schubspannungen (Gl. 34)", Font, Black(), &w.bit[4], &w.elastic_on);
+    Add_Logical_Text_to_View_Area(n, 44, y, "Schubspannungen (Gl. 34)", Font, Black(), &w.bit[4], &w.elastic_on);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 30, y, "Vergleichsspannungen (Gl. 35)", Font, Black(), &w.bit[5], &w.elastic_on);
+    Add_Logical_Text_to_View_Area(n, 44, y, "Vergleichsspannungen (Gl. 35)", Font, Black(), &w.bit[5], &w.elastic_on);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 30, y, "Erlaubnis \x94rtlich begrenzter Plastizierung", Font, Black(),
+    Add_Logical_Text_to_View_Area(n, 44, y, "Erlaubnis \x94rtlich begrenzter Plastizierung", Font, Black(),
                                   &w.bit[6], &w.elastic_on);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 50, y, " \xCC/\xCC       \xF3 0.5  oder  \xD6/\xD6       \xF3 0.5 (El. 747)", Font,
+    Add_Logical_Text_to_View_Area(n, 58, y, " \xCC/\xCC       \xF3 0.5  oder  \xD6/\xD6       \xF3 0.5 (El. 747)", Font,
                                   Black(), &w.bit[7], &w.plasticity_on);
     const int index = w.plasticity_on ? Black() : Grey();
-    Add_Text_to_View_Area(n, 50 + 8 * 4, y + 3, "R,d", Small, index, 0);
-    Add_Text_to_View_Area(n, 50 + 8 * 27, y + 3, "R,d", Small, index, 0);
+    Add_Text_to_View_Area(n, 58 + 8 * 4, y + 3, "R,d", Small, index, 0);
+    Add_Text_to_View_Area(n, 58 + 8 * 27, y + 3, "R,d", Small, index, 0);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 50, y, "allgemein (El. 749)", Font, Black(), &w.bit[8], &w.plasticity_on);
+    Add_Logical_Text_to_View_Area(n, 58, y, "allgemein (El. 749)", Font, Black(), &w.bit[8], &w.plasticity_on);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 50, y, "f\x81r St\x84" "be mit I-Querschnitt (El. 749)", Font, Black(), &w.bit[9],
+    Add_Logical_Text_to_View_Area(n, 58, y, "f\x81r St\x84" "be mit I-Querschnitt (El. 749)", Font, Black(), &w.bit[9],
                                   &w.plasticity_on);
     y += 28;
-    Check(n, 10, y, "Grenzwerte grenz (b/t)", "Grenzwerte grenz (b/t) (Tab. 12-14, 15, 18)", &w.bit[2], nullptr);
+    Check(n, 30, y, "Grenzwerte grenz (b/t)", "Grenzwerte grenz (b/t) (Tab. 12-14, 15, 18)", &w.bit[2], nullptr);
 }
 
-// One buckling column from x: its check text, beta and the length s by its reference.
+// One buckling column from x: its tick box at x with its text, beta and the length s by its
+// reference.
 void Buckling_Column(int n, int x, int y, const char* text, int* on, int* active, int* reference,
                      double* beta, double* length, int* entered) {
-    Add_Logical_Text_to_View_Area(n, x, y, text, Font, Black(), on, nullptr);
+    // The tick box stands at x, its text where the rows below it start.
+    Add_Logical_Text_to_View_Area(n, x + 20, y, text, Font, Black(), on, nullptr);
     if (!*on) return;
     Add_Text_to_View_Area(n, x + 20, y + 22, "\xBB = ", Font, Black(), 0);
     Add_Float_to_View_Area(n, x + 60, y + 22, beta, "%5.2f", Font, Black(), active);
@@ -102,14 +104,14 @@ void Buckling_Column(int n, int x, int y, const char* text, int* on, int* active
 
 void Fill_Ec3(int n, Work& w) {
     int y = 20;
-    Check(n, 10, y, "plastischer Querschnittsnachweis",
+    Check(n, 30, y, "plastischer Querschnittsnachweis",
           "plastischer Querschnittsnachweis (EC3-1-1 6.2.1(6))", &w.bit[13], nullptr);
-    Add_Text_to_View_Area(n, 30, y + 14, "Teilschnittgr\x94\xE1" "enverfahren mit Umlagerung", Small, Black(), 0);
+    Add_Text_to_View_Area(n, 50, y + 14, "Teilschnittgr\x94\xE1" "enverfahren mit Umlagerung", Small, Black(), 0);
     y += 32;
-    Check(n, 10, y, "elastischer Querschnittsnachweis",
+    Check(n, 30, y, "elastischer Querschnittsnachweis",
           "elastischer Querschnittsnachweis (EC3-1-1 6.2.1(5))", &w.bit[14], nullptr);
     y += 20;
-    Check(n, 10, y, "Grenzwerte grenz (c/t)", "Grenzwerte grenz (c/t) (EC3-1-1 Tabelle 5.2)", &w.bit[15],
+    Check(n, 30, y, "Grenzwerte grenz (c/t)", "Grenzwerte grenz (c/t) (EC3-1-1 Tabelle 5.2)", &w.bit[15],
           nullptr);
     y += 26;
     Add_Text_to_View_Area(n, 11, y + 1, "Knicksicherheit", Font, Grey(), 0);

@@ -273,7 +273,7 @@ void Fill_Option_Sheet(int n, Option_Work& w) {
     Add_Text_to_View_Area(n, 210, y, "mm", 0, black, 0);
     y += 26;
     auto option = [&](int k, const char* label) {
-        Add_Logical_Text_to_View_Area(n, 10, y, label, 0, black, &w.options[k], &w.active[k]);
+        Add_Logical_Text_to_View_Area(n, 30, y, label, 0, black, &w.options[k], &w.active[k]);
         y += 18;
     };
     if (!Frame_Classes()) {

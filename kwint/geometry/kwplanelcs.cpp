@@ -274,9 +274,9 @@ void Edit_Additional_Plane_Props(void) {
             Add_Bitmap_to_View_Area(n, Dlgkit_Picture("lok-coor.bmp").c_str(), 160, 14, 279, 143,
                                     Nearest_RGB_Color(255, 255, 255));
             text(6, 172, "Nullpunkt des lokalen Koordinatensystems ...");
-            button(6, 194, "... auf existierenden Punkt verlegen", 3, &always);
-            button(6, 216, "... auf Konstruktionskoordinaten-", 4, &kks_on);
-            button(6, 230, "system verschieben", 4, &kks_on);
+            button(26, 194, "... auf existierenden Punkt verlegen", 3, &always);
+            button(26, 216, "... auf Konstruktionskoordinaten-", 4, &kks_on);
+            button(26, 230, "system verschieben", 4, &kks_on);
         } else if (page == 2) {
             text(6, 20, "Ma\xE1" "angaben in m"); // Ma√angaben
             static const char* const names[4] = {"Xmin", "Xmax", "Ymin", "Ymax"};
@@ -286,7 +286,7 @@ void Edit_Additional_Plane_Props(void) {
                 Add_Float_to_View_Area(n, 60, 48 + 24 * k, values[k], "%9.3f", 0x1000, black,
                                        &always);
             }
-            button(6, 156, "automatisch anpassen", 11, &always);
+            button(26, 156, "automatisch anpassen", 11, &always);
         } else if (page == 3) {
             text(6, 20, "Ma\xE1" "angaben in m"); // Ma√angaben
             static const char* const names[4] = {"xc", "yc", "x", "y"};
@@ -297,14 +297,14 @@ void Edit_Additional_Plane_Props(void) {
                 Add_Float_to_View_Area(n, 40, 48 + 24 * k, values[k], "%8.3f", 0x1000, black,
                                        &always);
             }
-            Add_Logical_Text_to_View_Area(n, 6, 156, "Raster darstellen", 4098, black,
+            Add_Logical_Text_to_View_Area(n, 26, 156, "Raster darstellen", 4098, black,
                                           &shown.raster.shown, &always);
-            Add_Logical_Text_to_View_Area(n, 6, 180, "Raster aktivieren", 4098, black,
+            Add_Logical_Text_to_View_Area(n, 26, 180, "Raster aktivieren", 4098, black,
                                           &shown.raster.snap, &always);
         } else {
             text(6, 14, "aktuelle Vorlage aus DXF-Datei");
             // The list of the templates stands at (6, 22) .. (6 + list width, 91).
-            button(6, 110, "neue Vorlage laden", 41, &always);
+            button(26, 110, "neue Vorlage laden", 41, &always);
             button(160, 110, "Vorlage entfernen", 43, &template_chosen);
             text(6, 134, "Vorlage verschieben");
             text(6, 158, "x");
@@ -313,9 +313,9 @@ void Edit_Additional_Plane_Props(void) {
             text(6, 182, "y");
             Add_Float_to_View_Area(n, 40, 182, &shown.template_dy, "%7.3f", 0x1000, black, &always);
             text(120, 182, "m");
-            Add_Logical_Text_to_View_Area(n, 6, 206, "Vorlage einblenden", 4098, black,
+            Add_Logical_Text_to_View_Area(n, 26, 206, "Vorlage einblenden", 4098, black,
                                           &shown.show_template, &always);
-            Add_Logical_Text_to_View_Area(n, 6, 228, "Kontrollpunktanziehung", 4098, black,
+            Add_Logical_Text_to_View_Area(n, 26, 228, "Kontrollpunktanziehung", 4098, black,
                                           &shown.raster.template_snap, &control_active);
         }
     };

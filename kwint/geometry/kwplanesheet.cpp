@@ -145,7 +145,7 @@ Model_Plane* Create_Plane_Sheet(void) {
         Add_Text_to_View_Area(n, 6, 14, "Ebene erzeugen", 0x10000 | 4098, black, 0);
         static const char* const choices[3] = {"Z = konst.", "Y = konst.", "X = konst."};
         for (int c = 0; c < 3; ++c)
-            Add_Alternativ_Text_to_View_Area(n, 6 + 90 * c, 40, choices[c], 4098, black, c, &axis,
+            Add_Alternativ_Text_to_View_Area(n, 26 + 90 * c, 40, choices[c], 4098, black, c, &axis,
                                              &always);
         char label[8];
         std::snprintf(label, sizeof label, "%c0 =", letters[axis]);
@@ -237,10 +237,10 @@ int Edit_Plane_Props(Model_Plane* plane) {
         Add_Text_to_View_Area(n, 170, 90, "cm", 4098, black, 0);
         Add_Text_to_View_Area(n, 6, 130, "Fl\x84" "chenpositionen dieser Ebene", 4098, black, 0);
         Add_Text_to_View_Area(n, 6, 144, "im Raum darstellen als", 4098, black, 0);
-        Add_Logical_Text_to_View_Area(n, 6, 168, "schraffiert", 4098, black, &hatch, &always);
-        Add_Alternativ_Text_to_View_Area(n, 6, 192, "Gitternetzschraffur", 4098, black, 0,
+        Add_Logical_Text_to_View_Area(n, 26, 168, "schraffiert", 4098, black, &hatch, &always);
+        Add_Alternativ_Text_to_View_Area(n, 26, 192, "Gitternetzschraffur", 4098, black, 0,
                                          &grid_choice, &hatch);
-        Add_Alternativ_Text_to_View_Area(n, 6, 216, "gef\x81llt (solid)", 4098, black, 1,
+        Add_Alternativ_Text_to_View_Area(n, 26, 216, "gef\x81llt (solid)", 4098, black, 1,
                                          &grid_choice, &never);
         if (!hatch) return;
         static int h_active = 1, v_active = 1;

@@ -516,9 +516,9 @@ void Draw_Wheel_Factor_Page(int n, Wheel_Lane* lane) {
         return;
     }
     if (lane->span_count > double(Wheel_Max_Spans)) lane->span_count = double(Wheel_Max_Spans);
-    Add_Alternativ_Text_to_View_Area(n, 10, 20, "konstant (Faktor=1.0)", 0, black, 1,
+    Add_Alternativ_Text_to_View_Area(n, 30, 20, "konstant (Faktor=1.0)", 0, black, 1,
                                      &lane->factor_mode, nullptr);
-    Add_Alternativ_Text_to_View_Area(n, 10, 40, "gem\x84\xE1 Erm\x81" "dung Stufe 2 (FB 102, Anh. 106)", 0,
+    Add_Alternativ_Text_to_View_Area(n, 30, 40, "gem\x84\xE1 Erm\x81" "dung Stufe 2 (FB 102, Anh. 106)", 0,
                                      black, 2, &lane->factor_mode, nullptr);
     if (lane->factor_mode == 2) {
         int y = 70;
@@ -545,8 +545,8 @@ void Draw_Wheel_Factor_Page(int n, Wheel_Lane* lane) {
         }
         y += 30;
         Add_Text_to_View_Area(n, 10, y, "Fahrbahn\x81" "berg\x84nge am", 0, black, 0);
-        Add_Logical_Text_to_View_Area(n, 10, y + 20, "Anfangspunkt", 0, black, &lane->joint_start, nullptr);
-        Add_Logical_Text_to_View_Area(n, 10, y + 40, "Endpunkt", 0, black, &lane->joint_end, nullptr);
+        Add_Logical_Text_to_View_Area(n, 30, y + 20, "Anfangspunkt", 0, black, &lane->joint_start, nullptr);
+        Add_Logical_Text_to_View_Area(n, 30, y + 40, "Endpunkt", 0, black, &lane->joint_end, nullptr);
         if (lane->joint_start) {
             Add_Text_to_View_Area(n, 160, y + 20, "bei x  =", 0, black, 0);
             Add_Text_to_View_Area(n, 208, y + 24, "A", 0, black, 0);

@@ -432,9 +432,9 @@ void Delete_Import_Link_Sheet(Import_Link* link) {
     second_active = link->existing_count >= 1;
     if (area >= 0) {
         const int black = Nearest_RGB_Color(0, 0, 0);
-        Add_Logical_Text_to_View_Area(area, 6, 20, "Importverkn\x81pfung l\x94schen", 0, black, &box1, &always); // Importverknüpfung löschen
-        Add_Logical_Text_to_View_Area(area, 6, 50, "assoziierte Lastf\x84lle sowie", 0, black, &box2, &second_active); // Lastfälle
-        Add_Text_to_View_Area(area, 26, 66, "zugeh\x94rige Lastbilder l\x94schen", 0, black, 0); // zugehörige löschen
+        Add_Logical_Text_to_View_Area(area, 26, 20, "Importverkn\x81pfung l\x94schen", 0, black, &box1, &always); // Importverknüpfung löschen
+        Add_Logical_Text_to_View_Area(area, 26, 50, "assoziierte Lastf\x84lle sowie", 0, black, &box2, &second_active); // Lastfälle
+        Add_Text_to_View_Area(area, 46, 66, "zugeh\x94rige Lastbilder l\x94schen", 0, black, 0); // zugehörige löschen
     }
     Activate_Prop_Sheet();
     if (area >= 0) Activate_View_Area(area);

@@ -245,7 +245,7 @@ template <class R> int Material_Section(int n, int y, R& r, int* open, int* pend
     lists_usable = r.grade_from_material ? 0 : 1;
     manual_values = r.auto_values ? 0 : 1;
     const int top = y;
-    Tick(n, 15, y, "Holzg\x81te entspr. Materialdaten", &r.grade_from_material, &material_link_usable);
+    Tick(n, 35, y, "Holzg\x81te entspr. Materialdaten", &r.grade_from_material, &material_link_usable);
     y += 24;
     int count = 0;
     kind_entries = Choice_Entries(-1, &count);
@@ -258,7 +258,7 @@ template <class R> int Material_Section(int n, int y, R& r, int* open, int* pend
     Add_Text_List_to_View_Area(n, 100, y, class_entries.data(), Normal, 12, count, &r.timber_class,
                                &lists_usable);
     y += 24;
-    Tick(n, 15, y, "Kennwerte automatisch ermitteln", &r.auto_values);
+    Tick(n, 35, y, "Kennwerte automatisch ermitteln", &r.auto_values);
     y += 24;
     double* first;
     if constexpr (requires { r.k_red; }) {
@@ -294,12 +294,12 @@ template <class R> int Material_Section(int n, int y, R& r, int* open, int* pend
         y += 20;
         std::snprintf(line, sizeof line, "k     = %.2f zur Erh\x94hung der zul\x84ssigen Biegespannung",
                       kh_depth);
-        Tick(n, 15, y, line, &r.apply_k_h);
-        Text(n, 38, y + 2, "h", Small);
+        Tick(n, 35, y, line, &r.apply_k_h);
+        Text(n, 58, y + 2, "h", Small);
         y += 18;
         std::snprintf(line, sizeof line, "= %.2f zur Erh\x94hung der zul\x84ssigen Zugspannung",
                       std::min(kh_depth, kh_width));
-        Text(n, 80, y, line);
+        Text(n, 100, y, line);
         y += 6;
     }
     return y;
@@ -343,7 +343,7 @@ int Buckling_Axis(int n, int y, R& r, bool ec5, int axis, int* on, int* automati
                   int* length_kind, double* s, double* lef, double* kc) {
     const bool nz = axis == 2;
     const char* index = nz ? "c,z" : "c,y";
-    Tick(n, 15, y, nz ? "Knicksicherheit um n-Achse" : "Knicksicherheit um m-Achse", on);
+    Tick(n, 35, y, nz ? "Knicksicherheit um n-Achse" : "Knicksicherheit um m-Achse", on);
     y += 20;
     if (!*on) {
         *kc = 1.0;
@@ -404,7 +404,7 @@ template <class R> int Uls_Section(int n, int y, R& r, bool ec5, int* open, int*
                  r.uls_check ? "wird gef\x81hrt" : "wird nicht gef\x81hrt"))
         return y;
     y += 24;
-    Tick(n, 15, y, "Tragf\x84higkeitsnachweis f\x81hren", &r.uls_check, &always, Heading);
+    Tick(n, 35, y, "Tragf\x84higkeitsnachweis f\x81hren", &r.uls_check, &always, Heading);
     y += 22;
     if (!r.uls_check) return y;
     Text(n, 15, y, "Nachweise nach dem Ersatzstabverfahren:", Heading, C.brown);
@@ -432,7 +432,7 @@ template <class R> int Uls_Section(int n, int y, R& r, bool ec5, int* open, int*
     } else {
         factor = &r.k_m, index = "m";
     }
-    Tick(n, 15, y, "Kippsicherheit nachweisen", &r.ltb_check);
+    Tick(n, 35, y, "Kippsicherheit nachweisen", &r.ltb_check);
     y += 20;
     if (!r.ltb_check) {
         *factor = 1.0;
@@ -481,14 +481,14 @@ template <class R> int Sls_Section(int n, int y, R& r, bool ec5, int* open, int*
     y += 24;
     bool camber = false;
     if constexpr (requires { r.sls_quasi_permanent; }) {
-        Tick(n, 15, y, "Nachweis in der seltenen Bemessungssituation f\x81hren", &r.sls_rare, &always, Heading);
+        Tick(n, 35, y, "Nachweis in der seltenen Bemessungssituation f\x81hren", &r.sls_rare, &always, Heading);
         y += 20;
-        Tick(n, 15, y, "Nachweis in der quasist\x84ndigen Bemessungssituation f\x81hren",
+        Tick(n, 35, y, "Nachweis in der quasist\x84ndigen Bemessungssituation f\x81hren",
              &r.sls_quasi_permanent, &always, Heading);
         y += 22;
         camber = r.sls_quasi_permanent != 0;
     } else {
-        Tick(n, 15, y, "Gebrauchstauglichkeitsnachweis f\x81hren", &r.sls_rare, &always, Heading);
+        Tick(n, 35, y, "Gebrauchstauglichkeitsnachweis f\x81hren", &r.sls_rare, &always, Heading);
         y += 22;
         camber = r.sls_rare != 0;
     }
@@ -524,7 +524,7 @@ template <class R> int Fire_Section(int n, int y, R& r, bool ec5) {
         Text(n, 15, y, "Der Brandschutznachweis ist nur f\x81r Rechteckquerschnitte aktivierbar.");
         return y + 20;
     }
-    Tick(n, 15, y, "Nachweis f\x81r diesen Stab aktivieren", &r.fire_check, &always, Heading);
+    Tick(n, 35, y, "Nachweis f\x81r diesen Stab aktivieren", &r.fire_check, &always, Heading);
     y += 22;
     if (!r.fire_check) return y;
     if (r.charring_auto)

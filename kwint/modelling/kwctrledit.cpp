@@ -125,15 +125,15 @@ int Edit_Control_Point_Print_Options(int kind, Output_Scope* scope) {
         Free_View_Area_Items(n);
         int y = 20;
         auto head = [&](int s, const char* text) {
-            Add_Logical_Text_to_View_Area(n, 16, y, text, 0x10000, black, &w.s[s], &always);
+            Add_Logical_Text_to_View_Area(n, 24, y, text, 0x10000, black, &w.s[s], &always);
         };
         auto member = [&](int s, const char* text, int by) {
-            Add_Logical_Text_to_View_Area(n, 36, y, text, 0, black, &w.s[s], &w.s[by]);
+            Add_Logical_Text_to_View_Area(n, 44, y, text, 0, black, &w.s[s], &w.s[by]);
         };
         const char* forces = "Schnittgr\x94\xE1" "en";
         const char* reactions = "Lagerreaktionen";
         if (kind == 2) {
-            Add_Logical_Text_to_View_Area(n, 16, y, "Querschnittsinformationen", 0, black, &w.s[0],
+            Add_Logical_Text_to_View_Area(n, 24, y, "Querschnittsinformationen", 0, black, &w.s[0],
                                           &always);
             y += 20;
         }
@@ -153,8 +153,8 @@ int Edit_Control_Point_Print_Options(int kind, Output_Scope* scope) {
         y += 16;
         member(8, "Faktorisierung der Kombinationen", 5);
         y += 17;
-        Add_Alternativ_Text_to_View_Area(n, 36, y, "ausf\x81hrlich", 0, blue, 1, &w.s[9], &w.s[5]);
-        Add_Alternativ_Text_to_View_Area(n, 156, y, "zusammenfassend", 0, blue, 2, &w.s[9], &w.s[5]);
+        Add_Alternativ_Text_to_View_Area(n, 44, y, "ausf\x81hrlich", 0, blue, 1, &w.s[9], &w.s[5]);
+        Add_Alternativ_Text_to_View_Area(n, 164, y, "zusammenfassend", 0, blue, 2, &w.s[9], &w.s[5]);
         if (kind != 2 && kind != 4) return;
         y += 20;
         head(10, "Nachweisprotokoll");
@@ -165,9 +165,9 @@ int Edit_Control_Point_Print_Options(int kind, Output_Scope* scope) {
         y += 16;
         member(17, "Faktorisierung der Nachweisergebnisse", 5);
         y += 17;
-        Add_Alternativ_Text_to_View_Area(n, 36, y, "lang", 0, blue, 1, &w.s[13], &w.s[10]);
-        Add_Alternativ_Text_to_View_Area(n, 116, y, "mittel", 0, blue, 2, &w.s[13], &w.s[10]);
-        Add_Alternativ_Text_to_View_Area(n, 196, y, "kurz", 0, blue, 3, &w.s[13], &w.s[10]);
+        Add_Alternativ_Text_to_View_Area(n, 44, y, "lang", 0, blue, 1, &w.s[13], &w.s[10]);
+        Add_Alternativ_Text_to_View_Area(n, 124, y, "mittel", 0, blue, 2, &w.s[13], &w.s[10]);
+        Add_Alternativ_Text_to_View_Area(n, 204, y, "kurz", 0, blue, 3, &w.s[13], &w.s[10]);
         y += 20;
         head(14, "Zusammenfassung");
     };
@@ -353,9 +353,9 @@ int Edit_Control_Point(Control_Point* c) {
             Add_Text_List_to_View_Area(n, 80, 88, ends, 0, 12, 2, &w.from_end, &always);
         }
         heading(8, 108, "ANFORDERUNGEN", 200);
-        Add_Logical_Text_to_View_Area(n, 8, 124, "Schnittgr\x94\xE1" "enexport", 0, black,
+        Add_Logical_Text_to_View_Area(n, 28, 124, "Schnittgr\x94\xE1" "enexport", 0, black,
                                       &w.export_forces, &always);
-        Add_Logical_Text_to_View_Area(n, 8, 140, "Detailnachweis", 0, black, &w.detail, &always);
+        Add_Logical_Text_to_View_Area(n, 28, 140, "Detailnachweis", 0, black, &w.detail, &always);
         heading(8, 150, "UMFANG", 200);
         Add_Text_List_to_View_Area(n, 8, 166, scopes, 0, 9, 3, &w.scope_mode, &w.detail);
         print_active = w.detail && w.scope_mode == 2;

@@ -136,16 +136,16 @@ int Scope_Sheet(int kind, Output_Scope* scope, bool standard, int number, double
         Add_Text_to_View_Area(n, 8, 14, subtitle, 0x10000, White(), 0);
         int y = 38;
         auto head = [&](int s, const char* text) {
-            Add_Logical_Text_to_View_Area(n, 16, y, text, 0x10000, black, &w.s[s], &always);
+            Add_Logical_Text_to_View_Area(n, 24, y, text, 0x10000, black, &w.s[s], &always);
         };
         auto member = [&](int s, const char* text, int by) {
-            Add_Logical_Text_to_View_Area(n, 36, y, text, 0, black, &w.s[s], &w.s[by]);
+            Add_Logical_Text_to_View_Area(n, 44, y, text, 0, black, &w.s[s], &w.s[by]);
         };
         const char* info = kind <= 2 ? "Material- und Querschnittsinformationen"
                            : kind == 3 ? "Lagerinformationen"
                                        : "Punktinformationen";
         const char* forces = kind <= 2 ? "Schnittgr\x94\xE1" "en" : "Lagerreaktionen";
-        Add_Logical_Text_to_View_Area(n, 16, y, info, 0, black, &w.s[0], &always);
+        Add_Logical_Text_to_View_Area(n, 24, y, info, 0, black, &w.s[0], &always);
         y += 20;
         head(1, "Lastfallergebnisse");
         y += 18;
@@ -163,8 +163,8 @@ int Scope_Sheet(int kind, Output_Scope* scope, bool standard, int number, double
         y += 16;
         member(8, "Faktorisierung der Kombinationen", 5);
         y += 17;
-        Add_Alternativ_Text_to_View_Area(n, 36, y, "ausf\x81hrlich", 0, Blue(), 1, &w.s[9], &w.s[5]);
-        Add_Alternativ_Text_to_View_Area(n, 156, y, "zusammenfassend", 0, Blue(), 2, &w.s[9],
+        Add_Alternativ_Text_to_View_Area(n, 44, y, "ausf\x81hrlich", 0, Blue(), 1, &w.s[9], &w.s[5]);
+        Add_Alternativ_Text_to_View_Area(n, 164, y, "zusammenfassend", 0, Blue(), 2, &w.s[9],
                                          &w.s[5]);
         if (!protocol) return;
         y += 20;
@@ -176,9 +176,9 @@ int Scope_Sheet(int kind, Output_Scope* scope, bool standard, int number, double
         y += 16;
         member(17, "Faktorisierung der Nachweisergebnisse", 5);
         y += 17;
-        Add_Alternativ_Text_to_View_Area(n, 36, y, "lang", 0, Blue(), 1, &w.s[13], &w.s[10]);
-        Add_Alternativ_Text_to_View_Area(n, 116, y, "mittel", 0, Blue(), 2, &w.s[13], &w.s[10]);
-        Add_Alternativ_Text_to_View_Area(n, 196, y, "kurz", 0, Blue(), 3, &w.s[13], &w.s[10]);
+        Add_Alternativ_Text_to_View_Area(n, 44, y, "lang", 0, Blue(), 1, &w.s[13], &w.s[10]);
+        Add_Alternativ_Text_to_View_Area(n, 124, y, "mittel", 0, Blue(), 2, &w.s[13], &w.s[10]);
+        Add_Alternativ_Text_to_View_Area(n, 204, y, "kurz", 0, Blue(), 3, &w.s[13], &w.s[10]);
         y += 20;
         head(14, "Zusammenfassung aller Nachweise");
     };

@@ -102,7 +102,7 @@ int Edit_New_Group(Line_Group* g) {
         Add_Text_to_View_Area(n, 10, 18, "Bezeichnung", 4098, black, 0);
         Add_Text_Field_to_View_Area(n, 100, 10, 300, 26, name, 25, black,
                                     Nearest_RGB_Color(255, 255, 255), black, &always);
-        Add_Logical_Text_to_View_Area(n, 10, 48, "gleichnamige Auswahlliste erzeugen", 4098,
+        Add_Logical_Text_to_View_Area(n, 30, 48, "gleichnamige Auswahlliste erzeugen", 4098,
                                       black, &same_list, &always);
     };
     const int code = Run_Area_Sheet(n, fill, nullptr, nullptr);

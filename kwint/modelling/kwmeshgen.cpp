@@ -145,8 +145,8 @@ int Edit_Line_Generation(Line_Generation* record) {
         // "verdichten" only for a fix line, the edge length only while both are on.
         refine_active = v.fix_line != 0;
         length_active = v.fix_line && v.refine;
-        Add_Logical_Text_to_View_Area(n, 6, 14, "Fixlinie", 4098, black, &v.fix_line, &always);
-        Add_Logical_Text_to_View_Area(n, 6, 34, "verdichten", 4098, black, &v.refine,
+        Add_Logical_Text_to_View_Area(n, 26, 14, "Fixlinie", 4098, black, &v.fix_line, &always);
+        Add_Logical_Text_to_View_Area(n, 26, 34, "verdichten", 4098, black, &v.refine,
                                       &refine_active);
         Add_Text_to_View_Area(n, 6, 56, "Kantenl\x84nge", 4098, black, 0); // Kantenlänge
         Add_Float_to_View_Area(n, 100, 56, &v.edge_length, "%5.2f", 0x1000, black,

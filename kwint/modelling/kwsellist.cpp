@@ -617,15 +617,15 @@ void Edit_Selection_List_Props(void) {
         unit_active = mode == 1;
         Add_Text_to_View_Area(n, 6, 14, "beim Anklicken einer Auswahlliste Auswahlzustand", 4098,
                               black, 0);
-        Add_Alternativ_Text_to_View_Area(n, 6, 40, "immer anschalten (ausw\x84hlen)", 4098, black,
+        Add_Alternativ_Text_to_View_Area(n, 26, 40, "immer anschalten (ausw\x84hlen)", 4098, black,
                                          0, &mode, &always);
-        Add_Alternativ_Text_to_View_Area(n, 6, 64, "umschalten (ausw\x84hlen/abw\x84hlen)", 4098,
+        Add_Alternativ_Text_to_View_Area(n, 26, 64, "umschalten (ausw\x84hlen/abw\x84hlen)", 4098,
                                          black, 1, &mode, &always);
-        Add_Alternativ_Text_to_View_Area(n, 30, 86, "listenweise", 4098, black, 0, &unit,
+        Add_Alternativ_Text_to_View_Area(n, 46, 86, "listenweise", 4098, black, 0, &unit,
                                          &unit_active);
-        Add_Alternativ_Text_to_View_Area(n, 30, 106, "objektweise", 4098, black, 1, &unit,
+        Add_Alternativ_Text_to_View_Area(n, 46, 106, "objektweise", 4098, black, 1, &unit,
                                          &unit_active);
-        Add_Alternativ_Text_to_View_Area(n, 6, 132, "immer ausschalten (abw\x84hlen)", 4098, black,
+        Add_Alternativ_Text_to_View_Area(n, 26, 132, "immer ausschalten (abw\x84hlen)", 4098, black,
                                          2, &mode, &always);
     };
     const int code = Run_Area_Sheet(n, fill, [] {}, nullptr);

@@ -108,7 +108,7 @@ void Fill_Geometry(int n, Sheet_State& s) {
     Add_Text_to_View_Area(n, 86, 42, "E", 0, black, 0);
     Add_Float_to_View_Area(n, 100, 38, &m.tE, "%8.2f", 0, black, &s.haunched_on);
     Add_Text_to_View_Area(n, 170, 38, "(am Schalenende)", 0, black, 0);
-    Add_Logical_Text_to_View_Area(n, 10, 74, "Bettung", 1, black, &m.bedding, &s.on);
+    Add_Logical_Text_to_View_Area(n, 30, 74, "Bettung", 1, black, &m.bedding, &s.on);
     Add_Logical_Text_to_View_Area(n, 220, 74, "gevoutet", 0, black, &m.bedding_varies,
                                   &s.bedding_on);
     Add_Text_to_View_Area(n, 10, 100, "senkrecht zur Schalenrichtung:", 0, black, 0);

@@ -1580,11 +1580,13 @@ void Nchw_Options_Sheet(void) {
             if (b.kind == 0) continue;
             y += b.gap;
             labels.push_back(Trim_Blanks(b.label));
-            const int x = 11 + b.indent;
+            // A choice's box or dot stands 20 pixels left of its text: it starts where a plain
+            // text of its indent does.
+            const int x = 11 + b.indent, choice_x = x + 20;
             if (b.kind == 1)
-                Add_Logical_Text_to_View_Area(view, x, y + 10, labels.back().c_str(), 0, Black(), &option_work[k], &option_usable[k]);
+                Add_Logical_Text_to_View_Area(view, choice_x, y + 10, labels.back().c_str(), 0, Black(), &option_work[k], &option_usable[k]);
             else if (b.kind == 2)
-                Add_Alternativ_Text_to_View_Area(view, x, y + 10, labels.back().c_str(), 0, Black(), b.value,
+                Add_Alternativ_Text_to_View_Area(view, choice_x, y + 10, labels.back().c_str(), 0, Black(), b.value,
                                                  &option_work[First_Of_Group(t, k)], &option_usable[k]);
             else
                 Add_Text_to_View_Area(view, x, y + 10, labels.back().c_str(), 0, Black(), 0);

@@ -388,7 +388,7 @@ void draw_view(int area) {
         int* selected = Factor_Table_Selected(i);
         if (st.only_selected && !*selected) continue;
         Lk_Factor_Row& r = table[i];
-        Add_Logical_Text_to_View_Area(area, 15, y, t.load_cases.entries[i].label, 0,
+        Add_Logical_Text_to_View_Area(area, 35, y, t.load_cases.entries[i].label, 0,
                                       *selected ? black : grey, selected,
                                       user ? &page_yes : &page_no);
         if (*selected) {

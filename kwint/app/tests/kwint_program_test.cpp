@@ -441,6 +441,50 @@ TEST_F(KwintProgram, EveryScriptedSheetIsCheckedForItsLayoutAndItsTexts) {
     }
 }
 
+// The sheets the main sheet opens whose texts have a tick box or a choice dot 20 pixels left of
+// them (the clean-up, the groups, the calculation mode of the global options), at the smallest
+// frame and at 1024 x 768: the sheet is shown and the layout check finds no box or dot cut at the
+// left edge of its area (which would hide the control from the user).
+TEST_F(KwintProgram, TheSheetsShowTheirTickBoxesAndChoiceDotsWhole) {
+    const struct {
+        const char* open; // script lines that open the sheet
+        const char* title;
+    } cases[] = {
+        {"click \"Datenzustand bereinigen\"\n", "Datenbereinigung"},
+        {"click \"Gruppen bearbeiten\"\n", "Objektgruppierungen"},
+        {"click \"globale Einstellungen\"\nwindow \"globale Optionen\"\nsleep 200\n"
+         "click \"allgemeine Rechen- laufeigenschaften\"\nsleep 200\nclick \"Rechenmodus\"\n",
+         "globale Optionen"},
+    };
+    for (const auto& c : cases)
+        for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}}) {
+            const std::string at = std::string(c.title) + " at " + std::to_string(w) + " x " +
+                                   std::to_string(h);
+            fs::remove(dir + "/log");
+            fs::remove(dir + "/sheets");
+            std::ofstream(component + "/QUAD.KWD")
+                << "\nWINDOWS_POSITION\n 0 0 " << w << " " << h << " 0\n 200 2\n";
+            const Run_Result r =
+                Run(" QUAD",
+                    std::string(c.open) + "window \"" + c.title + "\"\nsleep 200\n" +
+                        "click \"Abbrechen\"\nsleep 300\n" + Menu_End +
+                        "window \"Eingabe beenden\"\nsleep 200\nclick \"Abbrechen\"\nsleep 300\n",
+                    "", "VEMO_APPNR=104 VEMO_SHEET_LOG=" + dir + "/sheets");
+            EXPECT_EQ(r.log.find("Skript beendet"), std::string::npos) << at << r.log;
+            bool shown = false;
+            for (const Shown_Sheet& s : Shown_Sheets(dir + "/sheets")) shown = shown || s.title == c.title;
+            EXPECT_TRUE(shown) << at;
+            std::vector<std::string> cut;
+            std::istringstream in(Read_Text(dir + "/sheets"));
+            for (std::string line; std::getline(in, line);)
+                if (line.rfind("layout ", 0) == 0 &&
+                    (line.find("K\xC3\xA4stchen vor") != std::string::npos ||
+                     line.find("Auswahlpunkt vor") != std::string::npos))
+                    cut.push_back(line);
+            EXPECT_EQ(cut, std::vector<std::string>{}) << at;
+        }
+}
+
 // A button of the main sheet shows its tool tip when the mouse rests on it: the mouse on the
 // button "Ende Ebenenbearbeitung" (from 363, 4 to 394, 33 on the 640 x 480 screen) for four
 // seconds; a frame shows the white box with its black frame 20 pixels below the mouse, and the

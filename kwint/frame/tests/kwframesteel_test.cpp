@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kwint/frame/kwframesteel.h"
 #include "kwint/geometry/tests/geo_fixture.h"
@@ -91,6 +92,22 @@ TEST_F(SteelChecks, BucklingColumns) {
     Get_Steel_Buckling_Block(&s, &c);
     EXPECT_EQ(c.reference_in, 2);
     EXPECT_EQ(c.length_out, 3.5);
+}
+
+// Both tabs with the buckling columns on, through the layout check while the sheet waits: no
+// tick box or choice dot is cut by the area's left edge.
+TEST_F(SteelChecks, BothTabsShowTheirTickBoxesAndChoiceDotsWhole) {
+    Steel_Buckling_Block b;
+    b.in = b.out = 1, b.reference_in = b.reference_out = 3;
+    int o = Bit(0) | Bit(1) | Bit(3) | Bit(6) | Bit(12) | Bit(13);
+    int code = -1;
+    const Cut_Marks m = Cut_Choice_Marks([&] {
+        code = Run(&o, &b, Click("DIN 18800") + "sleep 100\n" + Click("EC3") + "sleep 100\n" +
+                               Click("Abbrechen"));
+    });
+    EXPECT_EQ(code, 0) << Log();
+    EXPECT_GT(m.shown, 0);
+    EXPECT_EQ(m.cut, std::vector<std::string>{});
 }
 
 } // namespace

@@ -413,6 +413,15 @@ TEST_F(LineGeneration, TheMeshDensityOfTheReferenceGoesToEverySelectedLine) {
     Edit_Generation_Of_Selected_Lines();
     EXPECT_EQ(Undo_State().stored, 0);
     EXPECT_EQ(a->generation->fix_line, 0);
+    // With "Fixlinie" on, through the layout check while the sheet waits: both tick boxes are
+    // shown whole, neither cut nor hidden by the area's left edge.
+    const Cut_Marks m = Cut_Choice_Marks([&] {
+        Script("sheet Verdichtungsangaben\nclick \"Fixlinie\"\nsleep 100\nclick \"Abbrechen\"\n");
+        Edit_Generation_Of_Selected_Lines();
+    }, {"K\x84stchen vor \"Fixlinie\"", "K\x84stchen vor \"verdichten\""});
+    EXPECT_GT(m.shown, 0);
+    EXPECT_EQ(m.cut, std::vector<std::string>{});
+    EXPECT_EQ(m.missing, std::vector<std::string>{});
     // "verdichten" is inactive until "Fixlinie" is on; then the edge length.
     Script("sheet Verdichtungsangaben\nclick \"Fixlinie\"\nclick \"verdichten\"\n"
            "field \"Kantenl\xC3\xA4nge\" 0.5\nclick \"OK\"\n");

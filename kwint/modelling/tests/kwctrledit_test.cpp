@@ -204,7 +204,7 @@ TEST_F(PrintOptions, TheSwitchesOfAControlPoint) {
     }
     Output_Scope s{};
     s.s[0] = 1;
-    const std::string at = std::to_string(ax + 22) + " " + std::to_string(ay + 20 - 4) + "\n";
+    const std::string at = std::to_string(ax + 30) + " " + std::to_string(ay + 20 - 4) + "\n";
     Script("press " + at + "release " + at + "sleep 100\nclick \"Abbrechen\"\n");
     EXPECT_EQ(Edit_Control_Point_Print_Options(2, &s), 0);
     EXPECT_EQ(s.s[0], 1);
@@ -212,6 +212,31 @@ TEST_F(PrintOptions, TheSwitchesOfAControlPoint) {
     EXPECT_EQ(Edit_Control_Point_Print_Options(2, &s), 1);
     EXPECT_EQ(s.s[0], 0) << Log();
     EXPECT_EQ(Edit_Control_Point_Print_Options(5, &s), 0);
+}
+
+// Every kind's print options and the control point's sheet, through the layout check while they
+// wait: no tick box or choice dot is cut by its area's left edge.
+TEST_F(PrintOptions, TheSheetsShowTheirTickBoxesAndChoiceDotsWhole) {
+    for (int kind = 1; kind <= 4; ++kind) {
+        Output_Scope s{};
+        for (int k = 0; k < 18; ++k)
+            s.s[k] = 1;
+        const Cut_Marks m = Cut_Choice_Marks([&] {
+            Script("sleep 100\nclick \"Abbrechen\"\n");
+            EXPECT_EQ(Edit_Control_Point_Print_Options(kind, &s), 0) << kind;
+        });
+        EXPECT_GT(m.shown, 0) << kind;
+        EXPECT_EQ(m.cut, std::vector<std::string>{}) << kind;
+    }
+    Line(Point(0, 0, 0), Point(4, 0, 0))->number = 7;
+    Control_Point* c = New_Control_Point(2);
+    c->number = 7, c->s = 1.5, c->scope_mode = 2, c->detail = 1;
+    const Cut_Marks m = Cut_Choice_Marks([&] {
+        Script("sheet Kontrollpunkt\nsleep 100\nclick \"Abbrechen\"\n");
+        EXPECT_EQ(Edit_Control_Point(c), 0);
+    });
+    EXPECT_GT(m.shown, 0);
+    EXPECT_EQ(m.cut, std::vector<std::string>{});
 }
 
 } // namespace

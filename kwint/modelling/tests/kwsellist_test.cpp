@@ -509,6 +509,22 @@ TEST_F(SelectionListSheets, TheCreationSheetStoresTheSelection) {
     EXPECT_EQ(l->entries[0][0], lines[1]);
 }
 
+// "Eigenschaften der Auswahllisten" through the layout check while it waits, with the unit's pair
+// active: every choice dot is shown whole, none cut or hidden by the area's left edge.
+TEST_F(SelectionListSheets, ThePropertiesSheetShowsItsChoiceDotsWhole) {
+    const Cut_Marks m = Cut_Choice_Marks([&] {
+        Script("sheet Eigenschaften der Auswahllisten\nclick \"umschalten (ausw\xC3\xA4hlen/abw\xC3\xA4hlen)\"\n"
+               "sleep 100\nclick \"Abbrechen\"\n");
+        Edit_Selection_List_Props();
+    }, {"Auswahlpunkt vor \"immer anschalten (ausw\x84hlen)\"",
+        "Auswahlpunkt vor \"umschalten (ausw\x84hlen/abw\x84hlen)\"",
+        "Auswahlpunkt vor \"listenweise\"", "Auswahlpunkt vor \"objektweise\"",
+        "Auswahlpunkt vor \"immer ausschalten (abw\x84hlen)\""});
+    EXPECT_GT(m.shown, 0);
+    EXPECT_EQ(m.cut, std::vector<std::string>{});
+    EXPECT_EQ(m.missing, std::vector<std::string>{});
+}
+
 // "Eigenschaften der Auswahllisten": OK stores both choices, cancel keeps the old ones; the
 // unit's pair takes no click while another mode is chosen.
 TEST_F(SelectionListSheets, ThePropertiesSheetStoresModeAndUnit) {

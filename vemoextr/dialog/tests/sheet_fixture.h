@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +69,7 @@ class SheetTest : public ::testing::Test {
     void SetUp() override {
         setenv("VEMO_HEADLESS", "1", 1);
         unsetenv("VEMO_INPUT_SCRIPT");
+        unsetenv("VEMO_SHEET_LOG");
         unsetenv("VEMO_PNG_DIR");
         unsetenv("VEMO_PNG_EVERY");
         for (const char* k : {"VEMO_USER_UseSheetBreakShortKey", "VEMO_USER_UseSheetOkShortKey",
@@ -96,6 +98,47 @@ class SheetTest : public ::testing::Test {
         Exit_Grafik_Mode();
         unsetenv("VEMO_INPUT_SCRIPT");
         std::filesystem::remove_all(dir);
+    }
+
+    // What the layout check finds of tick boxes and choice dots cut by their area's edge, on the
+    // sheets `run` opens (their sheet log); shown counts the sheets shown. Of the marks named
+    // (the text layer's names of boxes and dots, code page 850), missing holds those that no
+    // pass of an event wait saw whole: a box wholly outside its area is not drawn at all.
+    struct Cut_Marks {
+        std::vector<std::string> cut, missing;
+        int shown = 0;
+    };
+    Cut_Marks Cut_Choice_Marks(const std::function<void()>& run,
+                               const std::vector<std::string>& marks = {}) {
+        const std::string log = dir + "/sheet_log";
+        std::filesystem::remove(log);
+        static std::vector<std::string> wanted, whole;
+        wanted = marks, whole.clear();
+        Define_Call_Allways_Function([] {
+            for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts())
+                if (!t.cut && std::find(wanted.begin(), wanted.end(), t.text) != wanted.end() &&
+                    std::find(whole.begin(), whole.end(), t.text) == whole.end())
+                    whole.push_back(t.text);
+        });
+        Activate_Call_Allways_Function(1);
+        setenv("VEMO_SHEET_LOG", log.c_str(), 1);
+        run();
+        unsetenv("VEMO_SHEET_LOG");
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
+        Cut_Marks found;
+        for (const std::string& m : marks)
+            if (std::find(whole.begin(), whole.end(), m) == whole.end()) found.missing.push_back(m);
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);) {
+            found.shown += line.rfind("sheet ", 0) == 0;
+            const bool mark = line.find("K\xC3\xA4stchen vor") != std::string::npos || // Kästchen
+                              line.find("Auswahlpunkt vor") != std::string::npos;
+            if (line.rfind("layout ", 0) == 0 && mark &&
+                line.find("abgeschnitten") != std::string::npos)
+                found.cut.push_back(line);
+        }
+        return found;
     }
 
     // The event script from a text; the queue starts afresh.
