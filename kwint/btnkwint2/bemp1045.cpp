@@ -1,5 +1,6 @@
 #include "kwint/btnkwint2/bemp1045.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -361,6 +362,17 @@ void Next(int lines = 1) {
     b.after_label = 0;
 }
 
+// Notes beside a row: one on the row, two or three centred on it 12 pixels apart (the small
+// font with its accents and descenders); the next row keeps the pixels more that they need, so
+// that the notes of two rows do not meet.
+void Notes(int y, std::initializer_list<const char*> lines, int x = note_x) {
+    const int n = int(lines.size());
+    int k = 0;
+    for (const char* line : lines)
+        Small(x, y + 12 * k++ - 6 * (n - 1), line);
+    if (n > 1) b.after_label = std::max(b.after_label, 12 * (n - 1) - 9);
+}
+
 // A label of two lines, the second 14 pixels below the first: the next row keeps 8 pixels more
 // from it, so that nothing of that row, its fields' and tick boxes' frames among them, comes
 // over the second line.
@@ -576,7 +588,7 @@ template <class R> void Strut_Rows(R& v, const Fields<R>& f, int* minimised) {
     Text(margin, b.y + 14, "streben-");
     Text(margin, b.y + 28, "winkel");
     Switch(field_x, b.y, "minimiert", minimised);
-    if (*minimised) Switch(field_x + 90, b.y, "vereinfacht", &(v.*f.strut_simplified));
+    if (*minimised) Switch(field_x + 95, b.y, "vereinfacht", &(v.*f.strut_simplified));
     Next();
     Number(field_x, b.y, &(v.*f.strut_angle), "  %6.2f", !*minimised);
     Text(unit_x, b.y, "\xf8");
@@ -631,9 +643,9 @@ template <class R> void Lever_Arm_Rows(R& v, const Fields<R>& f, bool folded_mem
     Next();
     Symbol(field_x, b.y, "mit c", "v,D");
     Number(field_x + 50, b.y, &(v.*f.cover), " %3.1f");
-    Text(unit_x, b.y, "cm");
+    Text(unit_x + 4, b.y, "cm"); // clear of the field's text
     Clause_Box(b.y, nullptr);
-    Symbol(note_x, b.y, "Betondeckung zur Druckbew. (c    > 0)", "v,D");
+    Symbol(note_x - 18, b.y, "Betondeckung zur Druckbew. (c    > 0)", "v,D"); // ends inside
 }
 
 // k_zt0 and the first-cracking rows of the crack section.
@@ -650,10 +662,11 @@ template <class R> void First_Crack_Rows(R& v, const Fields<R>& f, int* first_sw
         if (v.*f.load_crack) {
             Next();
             Text(margin + 20, b.y, "Beiwert");
-            Symbol(margin + 70, b.y, "k", "zt0");
+            Symbol(margin + 75, b.y, "k", "zt0");
             Number(field_x + 20, b.y, &(v.*f.kzt0), "%6.2f", true, Limit_Not_Negative);
-            Small(note_x - 20, b.y - 5, "zur Ber\x81" "cksichtigung des Betonalters (kzt0 \xf2 kzt)");
-            Small(note_x - 20, b.y + 5, "bei Verkehrslastaufbringung (=1.0: 28 Tage)");
+            Notes(b.y, {"zur Ber\x81" "cksichtigung des Betonalters (kzt0 \xf2 kzt)",
+                        "bei Verkehrslastaufbringung (=1.0: 28 Tage)"},
+                  note_x - 28); // the long lines end inside the page
         }
     }
     Next();
@@ -661,28 +674,37 @@ template <class R> void First_Crack_Rows(R& v, const Fields<R>& f, int* first_sw
     if (!*first_switch) return;
     Next();
     Text(margin + 20, b.y, "Beiwert");
-    Symbol(margin + 70, b.y, "k", "zt");
+    Symbol(margin + 75, b.y, "k", "zt");
     Number(field_x + 20, b.y, &(v.*f.kzt), "%6.2f");
-    Small(note_x, b.y - 5, "zur Ber\x81" "cksichtigung des Betonalters");
-    Small(note_x, b.y + 5, "(\xf7" "0.65: fr\x81hes Betonalter, Abfluss der Hydratationsw\x84rme)");
+    Notes(b.y, {"zur Ber\x81" "cksichtigung des Betonalters",
+                "(\xf7" "0.65: fr\x81hes Betonalter, Abfluss der Hydratationsw\x84rme)"},
+          note_x - 8); // the long lines end inside the page
     Next();
-    Two_Lines(margin + 20, b.y, "Erstriss-", "bildung");
+    Two_Lines(margin, b.y, "Erstriss-", "bildung");
     Radio(field_x, b.y, "unter zentr. Zwang", 1, &(v.*f.first_crack));
     Next();
     Radio(field_x, b.y, "unter Biegezwang", 2, &(v.*f.first_crack));
     Next();
     Two_Lines(margin + 20, b.y, "Indu-", "zierung");
     Radio(field_x, b.y, "innerhalb", 0, &(v.*f.restraint_outside));
-    Small(note_x, b.y - 5, inside_note);
-    Small(note_x, b.y + 5, "nichtlinear verteilten Betonzugspannungen");
+    Notes(b.y, {inside_note, "nichtlinear verteilten Betonzugspannungen"}, note_x - 8);
     Next();
     Radio(field_x, b.y, "au\xe1" "erhalb", 1, &(v.*f.restraint_outside));
-    Small(note_x, b.y, "(au\xe1" "erhalb induz., z.B. St\x81tzensenkung: k=1.0)");
+    Notes(b.y, {"(au\xe1" "erhalb induz., z.B. St\x81tzensenkung: k=1.0)"}, note_x - 8);
     if (slow_hardening) {
         Next();
-        Switch(margin + 20, b.y, "langsam erh\x84rtender Beton", &(v.*f.slow_hardening));
+        Switch(margin, b.y, "langsam erh\x84rtender Beton", &(v.*f.slow_hardening));
         Small(note_x, b.y, "Reduktion der Mindestbewehrung");
     }
+}
+
+// "* f   =" with the strength's index: the sign is set after the index, so that a wide index
+// does not run into it, and the field that follows stays clear of it.
+void Factor_Label(int x, int y, const char* index) {
+    Text(x, y, "* f");
+    const int at = x + Width("* f", look.text_font);
+    Small(at, y + 2, index);
+    Text(at + Width(index, look.small_font) + 2, y, "=");
 }
 
 // The stress range label: Δσ with its index, for bridges Δσ/γ_s.
@@ -691,13 +713,6 @@ void Fatigue_Label(int y, const char* index) {
         Symbol(margin, y, "\xa3\xcc    /\xc5", index, "s");
     else
         Symbol(margin, y, "\xa3\xcc", index);
-}
-
-// Notes beside a row: one on the row, two or three centred on it 10 pixels apart.
-void Notes(int y, std::initializer_list<const char*> lines) {
-    int k = 0;
-    for (const char* line : lines)
-        Small(note_x, y + 10 * k++ - 5 * (int(lines.size()) - 1), line);
 }
 
 // Table H: the fatigue check with the stress range of the longitudinal reinforcement, of the
@@ -750,13 +765,13 @@ template <class R> void Stress_Rows(R& v, const Fields<R>& f) {
     Next();
     Symbol(margin, b.y, "zul \xcc   =", "c");
     Number(margin + 60, b.y, &(v.*f.concrete_factor), "%5.2f", by_factor);
-    Symbol(margin + 110, b.y, "* f   =", "ck");
+    Factor_Label(margin + 110, b.y, "ck");
     Number(margin + 160, b.y, &(v.*f.perm_concrete), "%5.1f", !by_factor);
     Text(margin + 210, b.y, "N/mm\xfd");
     Next();
     Symbol(margin, b.y, "zul \xcc   =", "s");
     Number(margin + 60, b.y, &(v.*f.steel_factor), "%5.2f", by_factor);
-    Symbol(margin + 110, b.y, "* f   =", "yk");
+    Factor_Label(margin + 110, b.y, "yk");
     Number(margin + 160, b.y, &(v.*f.perm_steel), "%5.1f", !by_factor);
     Text(margin + 210, b.y, "N/mm\xfd");
 }
@@ -787,12 +802,13 @@ void Surface_Deflection_Rows(Faltwerk_BemeOps_Sheet& s, bool switchable) {
         Symbol(x + 20, b.y, "w", "req");
         Number(field_x + 20, b.y, &v.Ec2_Wreq, "%5.1f", true, Limit_Not_Negative);
         Text(unit_x + 20, b.y, "mm");
-        Small(col, b.y, "zul\x84ssige Durchbiegung");
+        Small(note_x, b.y, "zul\x84ssige Durchbiegung");
     }
     Next();
     Switch(x, b.y, "Betonzugspannungen ber\x81" "cksichtigen", &v.Ec2_Tension_Stiffening);
     if (!v.Ec2_Tension_Stiffening) return;
-    Switch(col + 80, b.y, "vemo-standard", &v.Ec2_Tension_From_Grade);
+    // Clear of the long switch text on its left.
+    Switch(note_x + 100, b.y, "vemo-standard", &v.Ec2_Tension_From_Grade);
     const double fck = -Get_Concrete_Strength(v.Ec2_Concrete_Grade, v.Ec2_Fck, b.code);
     if (v.Ec2_Tension_From_Grade) {
         v.Ec2_Fct_R = v.Ec2_Concrete_Grade == Get_Concrete_Free_Index(b.code)
@@ -987,7 +1003,7 @@ void Surface_Page(int area, const Norm& norm) {
         if (ext) {
             Next();
             Switch(margin, b.y, "kurzfristige Lasteinwirkung", &(v.*f.short_term));
-            Small(note_x, b.y, "Dauerstandeffekt");
+            Small(note_x + 15, b.y, "Dauerstandeffekt"); // clear of the switch text
         }
         Next();
         Text(margin, b.y, "Verbund");
@@ -1034,7 +1050,7 @@ void Surface_Page(int area, const Norm& norm) {
                             : "Werte von Eurocode 2 \x81" "bernehmen");
         Next();
         Switch(margin, b.y, "Materialangaben", &take_material);
-        Switch(field_x, b.y, "Nachweisparameter", &take_params);
+        Switch(note_x, b.y, "Nachweisparameter", &take_params);
         Next();
     }
     Activate_View_Area(area);
@@ -1178,7 +1194,7 @@ void Member_Page(int area, int kind, const Norm& norm) {
         if (level2) {
             Next();
             Switch(margin, b.y, "kurzfristige Lasteinwirkung", &(v.*f.short_term));
-            Small(note_x, b.y, "Dauerstandeffekt");
+            Small(note_x + 15, b.y, "Dauerstandeffekt"); // clear of the switch text
         }
         Next();
         Text(margin, b.y, "Verbund");

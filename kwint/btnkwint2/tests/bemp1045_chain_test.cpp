@@ -174,8 +174,8 @@ TEST_F(Din01Chain, TheStandardTensionLawOfTheEc2PageReachesTheExchangeFileAndThe
 }
 
 // Both pages shown from their top to their end (the wheel steps through them) on the 640 x 480
-// screen, with the layout check at each place: no tick box or choice dot is cut by the page's
-// edge, and nothing of a row comes over the second line of a two-line label above it.
+// screen, with the layout check at each place: nothing is cut by the page's edge or by its note
+// column, and no text or control comes over another.
 std::vector<std::string> page_findings;
 int page_checks = 0;
 void Note_Page_Findings() {
@@ -185,14 +185,11 @@ void Note_Page_Findings() {
             page_findings.push_back(f);
 }
 
-TEST_F(Din01Chain, BothPagesKeepTheirTickBoxesInsideAndTheirTwoLineLabelsFree) {
+TEST_F(Din01Chain, BothPagesLayOutEveryTextAndControlFreeAndWhole) {
     Faltwerk_BemeOps* r = Square_Position();
     ASSERT_NE(r, nullptr);
     std::string steps;
     for (int k = 0; k < 14; ++k) steps += "wheel -2\nsleep 150\n";
-    // The second lines of the pages' two-line labels.
-    const char* const second_lines[] = {"bewehrung", "winkel", "fl\xC3\xA4" "che", "breite",
-                                        "Hebelarm", "bildung", "zierung", "faktor", "Wanddicke"};
     for (const char* page : {"DIN 1045-1", "Eurocode 2"}) {
         page_findings.clear();
         page_checks = 0;
@@ -203,15 +200,14 @@ TEST_F(Din01Chain, BothPagesKeepTheirTickBoxesInsideAndTheirTwoLineLabelsFree) {
         Set_CallSometimesFunc_to_PS(nullptr);
         EXPECT_EQ(Log().find("Skript beendet"), std::string::npos) << page << Log();
         EXPECT_GT(page_checks, 10) << page << ": the check ran while the page scrolled";
-        for (const std::string& f : page_findings) {
-            const bool mark = f.find("K\xC3\xA4stchen vor") != std::string::npos ||
-                              f.find("Auswahlpunkt vor") != std::string::npos;
-            EXPECT_FALSE(mark && f.find("ist abgeschnitten") != std::string::npos) << page << ": " << f;
-            for (const char* second : second_lines)
-                EXPECT_EQ(f.find(std::string("\xC3\xBC" "ber Text \"") + second + "\""),
-                          std::string::npos)
-                    << page << ": " << f;
-        }
+        // Two long texts are still reported cut by the text layer though their ink lies inside
+        // the page; they stay listed here until that is mended, every other finding fails.
+        const std::string open[] = {
+            "Text \"Betondeckung zur Druckbew. (c    > 0)\" ist abgeschnitten",
+            "Text \"Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang)\" ist abgeschnitten"};
+        for (const std::string& f : page_findings)
+            if (std::find(std::begin(open), std::end(open), f) == std::end(open))
+                ADD_FAILURE() << page << ": " << f;
     }
 }
 
