@@ -35,21 +35,9 @@ bool Is(const char* name) {
     return std::string(LAUNCHER) == name;
 }
 
-std::string Read_File(const std::string& path) {
-    std::string text;
-    if (FILE* f = plat::Fopen(path, "rb")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-            text.append(buffer, n);
-        std::fclose(f);
-    }
-    return text;
-}
-
 // The status line of the status file <id>.RTI ("STAT n"), empty without one.
 std::string Status_Line() {
-    const std::string rti = Read_File(id + ".RTI");
+    const std::string rti = plat::Read_Whole_File(id + ".RTI");
     const size_t at = rti.compare(0, 5, "STAT ") == 0 ? 0 : rti.find("\nSTAT ");
     if (at == std::string::npos) return std::string();
     const size_t from = at == 0 ? 0 : at + 1;
@@ -69,7 +57,7 @@ bool Run(const char* program, const std::string& argument, const char* pass = nu
                 pass ? pass : "");
     std::fflush(stdout);
     const int status = QRNSpawnv(0, path.c_str(), argv.data());
-    messages += Read_File(id + ".ERF");
+    messages += plat::Read_Whole_File(id + ".ERF");
     if (status < 0 || status == 127) {
         std::fprintf(stderr, "%s: %s kann nicht gestartet werden\n", LAUNCHER, path.c_str());
         return false;

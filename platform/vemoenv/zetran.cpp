@@ -27,18 +27,6 @@ std::string Pdf_Of(const std::string& list) {
     return (dot == std::string::npos ? list : list.substr(0, dot)) + ".pdf";
 }
 
-std::string Read_Text(const std::string& path) {
-    std::string text;
-    if (FILE* f = plat::Fopen(path, "rb")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-            text.append(buffer, n);
-        std::fclose(f);
-    }
-    return text;
-}
-
 // zor on the component's results: true when it ended with its lists (STAT 1 or 2 in <id>.RQZ).
 bool Generate_Result_Lists(const std::string& id) {
     const std::string program_path = CurOb_Programpath();
@@ -53,7 +41,7 @@ bool Generate_Result_Lists(const std::string& id) {
     std::printf("ZETRAN: zor %s\n", base.c_str());
     std::fflush(stdout);
     const int status = QRNSpawnv(0, zor.c_str(), args);
-    const std::string rqz = Read_Text(id + ".RQZ");
+    const std::string rqz = plat::Read_Whole_File(id + ".RQZ");
     if (status != 0 || rqz.find("STAT 3") != std::string::npos || rqz.find("STAT") == std::string::npos) {
         std::fprintf(stderr, "ZETRAN: zor endete mit Status %d (Protokoll %s.EQZ)\n", status, id.c_str());
         return false;

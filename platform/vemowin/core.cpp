@@ -503,6 +503,18 @@ FILE* Fopen(std::string_view path, const char* mode) {
     return fopen(p.c_str(), mode);
 }
 
+std::string Read_Whole_File(std::string_view path) {
+    std::string text;
+    if (FILE* f = Fopen(path, "rb")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+            text.append(buffer, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
 namespace {
 Write_Failure_Hook g_write_failure = nullptr;
 }

@@ -126,6 +126,8 @@ std::string Find_Existing(std::string_view path);
 // fopen with the mapping above: for reading modes an existing file is found case-insensitively;
 // files are created with the name as given (mapped).
 FILE* Fopen(std::string_view path, const char* mode);
+// The whole content of a file opened as by Fopen; empty when it cannot be read.
+std::string Read_Whole_File(std::string_view path);
 
 bool File_Exists(std::string_view path);
 bool Remove_File(std::string_view path);
