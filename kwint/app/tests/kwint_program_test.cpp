@@ -1130,14 +1130,16 @@ Probe_Run Run_Probe(const std::string& dir, const std::string& script,
     return r;
 }
 
-// Runs of the scripts, six at a time, each in its folder prefix + its index.
-std::vector<Probe_Run> Run_Probes(const std::string& prefix, const std::vector<std::string>& scripts) {
+// Runs of the scripts, six at a time, each in its folder prefix + its index; with plane, each
+// run keeps the last frame of plane editing too.
+std::vector<Probe_Run> Run_Probes(const std::string& prefix, const std::vector<std::string>& scripts,
+                                  bool plane = false) {
     std::vector<Probe_Run> done(scripts.size());
     for (size_t k = 0; k < scripts.size(); k += 6) {
         std::vector<std::future<Probe_Run>> batch;
         for (size_t j = k; j < std::min(scripts.size(), k + 6); ++j)
-            batch.push_back(std::async(std::launch::async, [&prefix, &scripts, j] {
-                return Run_Probe(prefix + std::to_string(j), scripts[j]);
+            batch.push_back(std::async(std::launch::async, [&prefix, &scripts, j, plane] {
+                return Run_Probe(prefix + std::to_string(j), scripts[j], "", plane);
             }));
         for (size_t j = k; j < std::min(scripts.size(), k + 6); ++j)
             done[j] = batch[j - k].get();
@@ -1467,14 +1469,8 @@ TEST_F(KwintProgram, CtrlZAndTheUndoButtonUndoAlikeInPlaneEditing) {
                                    line + "key ^Z\nsleep 300\n",
                                    line + Click("R\xC3\xBC" "ckg\xC3\xA4ngig machen") +
                                        "sleep 300\n"};
-    std::vector<std::future<Probe_Run>> runs;
-    for (size_t k = 0; k < 4; ++k)
-        runs.push_back(std::async(std::launch::async, [this, k, &scripts] {
-            return Run_Probe(dir + "/u" + std::to_string(k), scripts[k], "", true);
-        }));
-    std::vector<Probe_Run> r;
-    for (auto& f : runs)
-        r.push_back(f.get());
+    const std::vector<Probe_Run> r =
+        Run_Probes(dir + "/u", std::vector<std::string>(std::begin(scripts), std::end(scripts)), true);
     for (const Probe_Run& run : r) {
         ASSERT_EQ(run.last_plane.w, 640) << run.log;
         EXPECT_EQ(run.log.find("Eingabeskript:"), std::string::npos) << run.log;
@@ -1575,14 +1571,13 @@ TEST_F(KwintProgram, TheGlobalOptionsStartTheirProgramsAndTheCadTabSearchesTheFi
         // Without the export the search takes no click: the script finds nothing to click.
         {"402 off", cad_tab + search, "Eingabeskript: \"Datei suchen\" nicht gefunden", nullptr},
     };
-    std::vector<std::future<Probe_Run>> runs;
-    for (size_t k = 0; k < std::size(cases); ++k)
-        runs.push_back(std::async(std::launch::async, [this, k, &cases] {
-            return Run_Probe(dir + "/g" + std::to_string(k), Leave_Plane + cases[k].steps);
-        }));
+    std::vector<std::string> scripts;
+    for (const auto& c : cases)
+        scripts.push_back(Leave_Plane + c.steps);
+    const std::vector<Probe_Run> runs = Run_Probes(dir + "/g", scripts);
     for (size_t k = 0; k < std::size(cases); ++k) {
         SCOPED_TRACE(cases[k].name);
-        const Probe_Run r = runs[k].get();
+        const Probe_Run& r = runs[k];
         if (k + 1 < std::size(cases)) {
             EXPECT_EQ(r.log.find("Eingabeskript:"), std::string::npos) << r.log;
         }
@@ -1615,14 +1610,8 @@ TEST_F(KwintProgram, AClickPicksTheOpeningInItsPositionAndLeavingThePlaneDeselec
     const std::string scripts[] = {opening + leave,
                                    opening + Click_At(316, 207) + "sleep 200\n" + leave,
                                    opening + Click_At(265, 280) + "sleep 200\n" + leave};
-    std::vector<std::future<Probe_Run>> runs;
-    for (size_t k = 0; k < 3; ++k)
-        runs.push_back(std::async(std::launch::async, [this, k, &scripts] {
-            return Run_Probe(dir + "/o" + std::to_string(k), scripts[k], "", true);
-        }));
-    std::vector<Probe_Run> r;
-    for (auto& f : runs)
-        r.push_back(f.get());
+    const std::vector<Probe_Run> r =
+        Run_Probes(dir + "/o", std::vector<std::string>(std::begin(scripts), std::end(scripts)), true);
     for (const Probe_Run& run : r) {
         ASSERT_EQ(run.last_plane.w, 640) << run.log;
         ASSERT_EQ(run.last.w, 640) << run.log;
