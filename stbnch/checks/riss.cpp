@@ -665,12 +665,14 @@ struct CrackRun {
 
     double Kt() const { return r->duration == 0 ? 0.4 : r->duration == 1 ? 0.6 : r->kt_user; }
 
-    // Depth of the tensile zone of the uncracked section (cm).
+    // Depth of the tensile zone of the uncracked section (cm): x is the depth of its zero stress
+    // from the top edge; a sagging moment stretches the part below it, a hogging one the part
+    // above it.
     double Tension_Depth() const {
         const double sa = zs * 1000 * r->M / I, D = h * 1000 * r->M / I;
         if (std::fabs(D) <= TINY) return 0.75 * h;
-        double x = std::max((sa - sigN) / D * h, 0.0);
-        return x <= h ? h - x : 0;
+        const double x = (sa - sigN) / D * h;
+        return std::clamp(D > 0 ? h - x : x, 0.0, h);
     }
 
     // Effective tension areas and k2 of both faces from the edge strains (step 8.5).

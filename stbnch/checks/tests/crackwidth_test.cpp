@@ -244,6 +244,37 @@ TEST(CrackWidth, SlabDesignedFromNoReinforcement) {
     EXPECT_LE(r.w_calc_a, 0.3 + 1e-6);
 }
 
+// The direct method of a plate takes its effective tension area at most h_t/3 deep (recommended
+// values), h_t the tensile zone of the uncracked section on the stretched face: slab 100 x 20
+// under N = -100 kN (sigma_N = -0.5 MN/m²) and M = -30 kNm, sigma = -0.5 + 4.5 at the top and
+// -0.5 - 4.5 at the bottom edge, so h_t = 20 x 4 / 9 = 8.89 cm at the top; the sagging moment of
+// the same size stretches the bottom the same depth.
+TEST(CrackWidth, PlateTensionDepthOfEitherFace) {
+    SectSet s;
+    const double ht = 20 * 4.0 / 9.0;
+    for (double M : {-30.0, 30.0}) {
+        SCOPED_TRACE(M);
+        Crack_Record r;
+        Reset_Crack_Record(&r);
+        r.N = -100, r.M = M;
+        r.b = 100, r.h = 20, r.d1_a = r.d1_b = 3, r.c_a = r.c_b = 2.5;
+        r.norm = &s.set;
+        r.method = RISS_DIRECT;
+        r.min_load_kind = 2;
+        r.k_height_only = 1;
+        r.kzt = r.kzt0 = 1;
+        r.w_a = r.w_b = 0.3;
+        r.As_a = r.As_b = 5;
+        r.ds_a = r.ds_b = 10;
+        r.iterate = 0;
+        ASSERT_EQ(CrackWidthCheck(&r), 0);
+        const double stretched = M < 0 ? r.Aceff_b : r.Aceff_a, other = M < 0 ? r.Aceff_a : r.Aceff_b;
+        EXPECT_NEAR(stretched, 100 * ht / 3, 1e-6);
+        EXPECT_EQ(other, 0);
+        EXPECT_GT(M < 0 ? r.sigma_b : r.sigma_a, 100);
+    }
+}
+
 } // namespace
 
 // Circle of radius 30 cm under N = 500 kN on a ring of 20 cm² at d1 = 5 cm, c = 3 cm, phi 16.
