@@ -768,6 +768,19 @@ struct CrackRun {
         f[0].k2 = k2;
     }
 
+    // The recommended modification of the table's diameter for the face (EN 1992-1-1 7.3.3 (2)):
+    // with part of the section compressed k_c h_cr / (2 (h - d)) (7.6N), in tension h_cr / (8 (h -
+    // d)) with h_cr = h (7.7N); h_cr the tensile zone of the uncracked section, h - d the face's
+    // axis distance, k_c of (7.2) from the mean stress of the section.
+    double Eurocode_Diameter_Factor(const Face& f, bool tension, double fct) const {
+        if (!(f.d1 > 0.001)) return 1.0;
+        if (tension) return h / (8 * f.d1);
+        const double hStar = std::min(h, 100.0), compression = -sigN;
+        const double k1 = compression > 0 ? 1.5 : 2 * hStar / (3 * h);
+        const double kc = std::clamp(0.4 * (1 - compression / (k1 * (h / hStar) * fct)), 0.0, 1.0);
+        return kc * Tension_Depth() / (2 * f.d1);
+    }
+
     // Criterion of the method for one face: writes ds (and the other results), or asks for a
     // raising of As by *raise. Returns false when the check fails with the code in As_a.
     bool Criterion(int i, Face& f, double e1, double e2, double* ds, double* raise) {
@@ -900,7 +913,7 @@ struct CrackRun {
                 }
             }
             limit = phis * fct / 2.9;
-            if (!german && f.aceff > 0.001) limit *= std::max((1 - kt) * (f.As / f.aceff) * s, fct) / fct;
+            if (!german) limit *= Eurocode_Diameter_Factor(f, e1 > 0 && e2 > 0, fct);
         } else if (family == NATIONAL) {
             if (f.aceff < 0.001) return true;
             double fct = r->kzt0 * conc.fctm;
