@@ -84,6 +84,14 @@ TEST(CrackWidth, RaisedUntilTheLimitDiameterHolds) {
     // The results are those of the final reinforcement: sigma_s = 2000 / A_s.
     EXPECT_NEAR(r.sigma_a, 2000 / r.As_a, 0.01);
     EXPECT_NEAR(r.Aceff_a, 1000, 1e-9);
+    // Without the symmetric switch each face ends at the same least reinforcement on its own.
+    r = Tie(&s.set);
+    r.iterate = 1;
+    ASSERT_EQ(CrackWidthCheck(&r), 0);
+    EXPECT_NEAR(r.As_a, A, 0.002 * A);
+    EXPECT_NEAR(r.As_b, A, 0.002 * A);
+    EXPECT_GE(r.ds_a, 16 - 1e-6);
+    EXPECT_GE(r.ds_b, 16 - 1e-6);
     // iterate 2: exactly one raising, r = 16/11.7 = 1.367 > 1.21 in the first pass: 1.1.
     r = Tie(&s.set);
     r.iterate = 2;
