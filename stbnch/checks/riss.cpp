@@ -913,7 +913,15 @@ struct CrackRun {
                 }
             }
             limit = phis * fct / 2.9;
-            if (!german) limit *= Eurocode_Diameter_Factor(f, e1 > 0 && e2 > 0, fct);
+            if (!german) {
+                // A compression that leaves k_c = 0 admits no diameter: no reinforcement helps.
+                const double factor = Eurocode_Diameter_Factor(f, e1 > 0 && e2 > 0, fct);
+                if (!(factor > 0)) {
+                    r->As_a = -6.0;
+                    return false;
+                }
+                limit *= factor;
+            }
         } else if (family == NATIONAL) {
             if (f.aceff < 0.001) return true;
             double fct = r->kzt0 * conc.fctm;

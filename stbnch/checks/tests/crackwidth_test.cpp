@@ -274,6 +274,23 @@ TEST(CrackWidth, LimitDiameterOfABentSlabByTheEurocode) {
         EXPECT_NEAR(r.ds_a, Table_72N_03(r.sigma_a) * 2.9 / 2.9 * k.kc * k.hcr / (2 * 3), 1e-6);
         EXPECT_EQ(r.As_a, 6);
     }
+    // N = -900 kN: sigma_c = 4.5 MN/m² >= 1.5 x 2.9 leaves k_c = 0 while M = 60 kNm still
+    // stretches the bottom (-4.5 + 9): no diameter is admitted, the check fails with -6 at once.
+    Crack_Record r;
+    Reset_Crack_Record(&r);
+    r.N = -900, r.M = 60;
+    r.b = 100, r.h = 20, r.d1_a = r.d1_b = 3, r.c_a = r.c_b = 2.5;
+    r.norm = &s.set;
+    r.method = RISS_LIMIT_DIAMETER;
+    r.min_load_kind = 2;
+    r.kzt = r.kzt0 = 1;
+    r.w_a = r.w_b = 0.3;
+    r.As_a = 6;
+    r.ds_a = r.ds_b = 10;
+    EXPECT_EQ(CrackWidthCheck(&r), 1);
+    EXPECT_EQ(r.As_a, -6.0);
+    EXPECT_EQ(r.ds_a, 0);
+    EXPECT_EQ(r.sigma_a, 0);
 }
 
 TEST(CrackWidth, SlabDesignedFromNoReinforcement) {
