@@ -1,7 +1,7 @@
 // The crack width of a cracked rectangle by hand, per method of the crack check: the concrete
 // linear with alpha_e = Es/Ecm and without tension (C30/37, B500), the limit diameter of the
-// method's criterion and its own values; the least reinforcement the criterion needs. Serves
-// the crack tests of area points and members.
+// method's criterion and its own values; the reinforcement the criterion needs and the raising
+// of the check from the given reinforcement. Serves the crack tests of area points and members.
 #pragma once
 
 #include <algorithm>
@@ -157,6 +157,23 @@ inline double Hand_Required(const Hand_Crack_Section& q, bool en, int method, do
         (Hand_Section(q, en, method, m, M, wmax, bond, recommended).ds >= q.phi ? hi : lo) = m;
     }
     return hi;
+}
+
+// The reinforcement the check ends with by hand: from the given reinforcement, raised while the
+// limit diameter stays below the given bars (r = ds_given / ds above 1) by the factor g = the
+// larger of sqrt(r) and one step (1 + 0.1 / A_s), 1.1 for r above 1.21 in the first raising,
+// 1.5 for r above 2.25 (A_s above 0.1 % of b h), else sqrt(r).
+inline double Hand_Raised(const Hand_Crack_Section& q, bool en, int method, double M, double wmax, Bond bond,
+                          bool recommended = false) {
+    double As = q.given;
+    for (int it = 0; it < 999; ++it) {
+        const double r = q.phi / Hand_Section(q, en, method, As, M, wmax, bond, recommended).ds;
+        if (r <= 1.0000001192092896) break;
+        const double step = std::max(1 + 0.1 / As, 1.001), root = std::sqrt(r);
+        const double g = root < step ? step : it == 0 && r > 1.2100000000000004 ? 1.1 : r > 2.25 && As > 0.001 * q.b * q.h ? 1.5 : root;
+        As *= g;
+    }
+    return As;
 }
 
 } // namespace handcrack

@@ -357,7 +357,7 @@ Member_Case& Run_Method(Member_Case& t, int method, double w, Bond bond, int law
 
 // Per method of the verification, with the linear concrete law: 150 kNm of design, 105 kNm of
 // service (the service factor 0.7), stretch the given 6 cm² beyond every criterion. The check
-// raises the bottom steel to the least that meets the criterion by hand, and at the steel reached
+// raises the bottom steel as the hand raising of the given steel does, and at the steel reached
 // the steel stress, the limit diameter, the depth of A_c,eff and the method's own values are the
 // hand values of the cracked section within 1 %. Short-term loading and poor bond reach the
 // methods.
@@ -388,8 +388,10 @@ TEST(Member15CrackMethods, EveryMethodAgreesWithTheHandCalculation) {
         ASSERT_NEAR(M, 105, 1e-9);
         const double As = t.V(0, MR_AS1) + t.V(0, MR_AS1 + 1);
         const double required = Hand_Required(kBeam, false, k.method, M, k.w, k.bond);
+        const double raised = Hand_Raised(kBeam, false, k.method, M, k.w, k.bond);
         EXPECT_GT(required, kBeam.given);
-        EXPECT_NEAR(As, required, 0.01 * required);
+        EXPECT_GE(As, 0.99 * required);
+        EXPECT_NEAR(As, raised, 0.01 * raised) << required;
         // The top face stays in compression: nothing added.
         EXPECT_NEAR(t.V(0, MR_AS1 + 2) + t.V(0, MR_AS1 + 3), 0, 1e-9);
         const Hand h = Hand_Section(kBeam, false, k.method, As, M, k.w, k.bond);

@@ -981,15 +981,6 @@ struct CrackRun {
     }
 };
 
-// How far a face misses its criterion: the given diameter over the limit diameter (method 0 the
-// steel strain over the permissible one); above 1 + 2^-23 the face needs more reinforcement.
-double Criterion_Ratio(int method, double ds, double given) {
-    if (method == CRACK_STEEL_STRAIN) return given > 0 ? ds / given : 0;
-    return given / ds;
-}
-
-bool Misses(double ratio) { return ratio > 1.0000001192092896; }
-
 void Zero_Crack_Results(Crack_Record* r) {
     r->ds_a = r->ds_b = r->s_a = r->s_b = r->sigma_a = r->sigma_b = 0;
     r->sigma_r_a = r->sigma_r_b = r->w_calc_a = r->w_calc_b = 0;
@@ -1004,59 +995,6 @@ void Zero_Minimum_Results(Crack_Record* r) {
         r->min_As[i] = r->min_Act[i] = r->min_Aceff[i] = r->min_kc[i] = r->min_Mcr[i] = r->min_sigma[i] = 0;
     r->min_k_out = r->min_fct_out = 0;
     r->min_As[0] = code;
-}
-
-// The raisings step over the least reinforcement that meets the criterion (a step grows A_s by
-// up to sqrt(r) or 1.5). Between the reinforcement of each raised face's last miss and the one
-// that held, bisection with the check alone (no raising, no minimum reinforcement) finds it to
-// 0.1 %; the record takes it with its results when both faces hold there, else it keeps the
-// raised reinforcement.
-void Least_Reinforcement(Crack_Record* r, const double dsIn[2], const double failedAs[2], bool circle) {
-    Crack_Record base = *r;
-    base.ds_a = dsIn[0], base.ds_b = dsIn[1];
-    base.iterate = 0;
-    base.min_load_kind = 2;
-    const bool together = r->symmetric && !circle;
-    double lo[2] = {failedAs[0], failedAs[1]}, hi[2] = {r->As_a, r->As_b};
-    bool active[2];
-    for (int i = 0; i < 2; ++i) active[i] = lo[i] >= 0 && hi[i] > lo[i];
-    if (together) {
-        lo[0] = lo[1] = std::max(lo[0], lo[1]);
-        active[0] = active[1] = lo[0] >= 0 && hi[0] > lo[0];
-    }
-    // The check at (A_a, A_b): whether each face holds; the results in *out.
-    auto check = [&](double a, double b, Crack_Record* out, bool holds[2]) {
-        *out = base;
-        out->As_a = a, out->As_b = b;
-        holds[0] = holds[1] = false;
-        if (CrackWidthCheck(out) != 0 || out->As_a != a || out->As_b != b) return;
-        const double ds[2] = {out->ds_a, out->ds_b};
-        for (int i = 0; i < 2; ++i) holds[i] = ds[i] <= 0.001 || !Misses(Criterion_Ratio(r->method, ds[i], dsIn[i]));
-    };
-    auto open = [&](int i) { return active[i] && hi[i] - lo[i] > std::max(0.001 * hi[i], 0.0005); };
-    Crack_Record trial;
-    for (int n = 0; n < 60 && (open(0) || open(1)); ++n) {
-        double at[2] = {hi[0], hi[1]};
-        for (int i = 0; i < 2; ++i)
-            if (open(i)) at[i] = 0.5 * (lo[i] + hi[i]);
-        bool holds[2];
-        check(at[0], at[1], &trial, holds);
-        if (together) holds[0] = holds[1] = holds[0] && holds[1];
-        for (int i = 0; i < 2; ++i)
-            if (open(i)) (holds[i] ? hi[i] : lo[i]) = at[i];
-    }
-    bool holds[2];
-    check(hi[0], hi[1], &trial, holds);
-    if (!holds[0] || !holds[1]) return;
-    r->As_a = trial.As_a, r->As_b = trial.As_b;
-    r->ds_a = trial.ds_a, r->ds_b = trial.ds_b, r->s_a = trial.s_a, r->s_b = trial.s_b;
-    r->sigma_a = trial.sigma_a, r->sigma_b = trial.sigma_b;
-    r->sigma_r_a = trial.sigma_r_a, r->sigma_r_b = trial.sigma_r_b;
-    r->w_calc_a = trial.w_calc_a, r->w_calc_b = trial.w_calc_b;
-    r->eps_diff_a = trial.eps_diff_a, r->eps_diff_b = trial.eps_diff_b;
-    r->srmax_a = trial.srmax_a, r->srmax_b = trial.srmax_b;
-    r->fct_eff = trial.fct_eff, r->Aceff_a = trial.Aceff_a, r->Aceff_b = trial.Aceff_b;
-    r->eps_2 = trial.eps_2, r->eps_1 = trial.eps_1;
 }
 
 } // namespace
@@ -1140,9 +1078,7 @@ int CrackWidthCheck(Crack_Record* r) {
         run.tensionLaw = c->concrete.fct > 0 && c->concrete.epsCtLimit > 0;
         const double H = 0.01 * run.h;
         const double rInner = circle ? r->t2 : 0;
-        bool first = true, held = false;
-        // Per face the reinforcement of its last raising for the criterion (none: -1).
-        double failedAs[2] = {-1, -1};
+        bool first = true;
         for (int it = 1;; ++it) {
             r->sigma_a = r->sigma_b = r->ds_a = r->ds_b = r->fct_eff = 0;
             if (run.A <= r->As_a + r->As_b) {
@@ -1263,13 +1199,17 @@ int CrackWidthCheck(Crack_Record* r) {
             double* As[2] = {&r->As_a, &r->As_b};
             for (int i = 0; i < 2; ++i) {
                 if (ds[i] <= 0.001) continue;
-                if (r->method != CRACK_STEEL_STRAIN && ds[i] < 1.0) {
-                    r->As_a = -1.0;
-                    break;
+                double q;
+                if (r->method == CRACK_STEEL_STRAIN) {
+                    q = run.dsIn[i] > 0 ? ds[i] / run.dsIn[i] : 0;
+                } else {
+                    if (ds[i] < 1.0) {
+                        r->As_a = -1.0;
+                        break;
+                    }
+                    q = run.dsIn[i] / ds[i];
                 }
-                const double q = Criterion_Ratio(r->method, ds[i], run.dsIn[i]);
-                if (!Misses(q)) continue;
-                failedAs[i] = *As[i];
+                if (q <= 1.0000001192092896) continue;
                 *As[i] = *As[i] < 0.001 ? run.step
                                         : *As[i] * Section_Check_Growth(*As[i], q, run.step, run.A, first);
                 raised = true;
@@ -1277,12 +1217,9 @@ int CrackWidthCheck(Crack_Record* r) {
             if (r->As_a < -0.1) break;
             if (r->symmetric && !circle && r->As_a > -0.1) r->As_a = r->As_b = std::max(r->As_a, r->As_b);
             first = false;
-            held = !raised;
             if (!raised || r->iterate == 2) break;
         }
         Free_Section_Check_Context("riss", c);
-        if (held && r->iterate == 1 && (failedAs[0] >= 0 || failedAs[1] >= 0))
-            Least_Reinforcement(r, run.dsIn, failedAs, circle);
     }
 
     if (r->min_load_kind < 2) {

@@ -124,10 +124,10 @@ struct Crack_Case {
 
 // Per method and code: 2.4 times the 4 kN/m² of the example, m_xx = 2.4 q l² / 8 = 30 kNm/m at
 // midspan (M_cr = f_ctm h² / 6 = 19.3 kNm/m: cracked). The 5 cm²/m given do not meet any of the
-// criteria: the reinforcement the design layer and the protocol give for 1u is the least
-// reinforcement that meets the criterion by hand, within 1 %, and at that reinforcement the
-// steel stress, the depth h_c,ef, the limit diameter and the method's own values are the hand
-// values within 1 %.
+// criteria: the reinforcement the design layer and the protocol give for 1u is the hand raising
+// of the given reinforcement until the criterion holds, and at that reinforcement the steel
+// stress, the depth h_c,ef, the limit diameter and the method's own values are the hand values
+// within 1 %.
 TEST(AreaCrackCheck, EveryMethodOfTheStripAgreesWithTheHandCalculation) {
     const Crack_Case cases[] = {
         {"DIN 1045-1, limit diameters", false, 1, 0.3, {}}, {"DIN 1045-1, Heft 400", false, 2, 0.3, {}},
@@ -176,11 +176,14 @@ TEST(AreaCrackCheck, EveryMethodOfTheStripAgreesWithTheHandCalculation) {
         EXPECT_GE(As, kGiven - 1e-6);
         EXPECT_NEAR(Design(row, 0), 0, 1e-9);
         const double required = Hand_Required(kStrip, k.en, k.method, M, k.w, k.bond, k.recommended);
+        const double raised = Hand_Raised(kStrip, k.en, k.method, M, k.w, k.bond, k.recommended);
         const Hand h = Hand_Section(kStrip, k.en, k.method, As, M, k.w, k.bond, k.recommended);
-        // Raised: the criterion holds at the final reinforcement, which is the least that meets it.
+        // Raised: the criterion holds at the final reinforcement, which is the hand raising of the
+        // given reinforcement (at least the least reinforcement that meets it).
         EXPECT_GT(required, kGiven);
         EXPECT_GE(h.ds, kPhi * (1 - 1e-3)) << As << " " << required;
-        EXPECT_NEAR(As, required, 0.01 * required);
+        EXPECT_GE(As, 0.99 * required);
+        EXPECT_NEAR(As, raised, 0.01 * raised) << required;
         EXPECT_NEAR(Design(row, 7), As - kGiven, 0.002); // the increment of 1u
         EXPECT_NEAR(After(r.service, "Bewehrung in cm\xCE/2\xCEr\xCE" "b/m:\n   a\xCE\\sr1o\xCEr = 0.00,  a\xCE\\sr1u\xCEr = "),
                     As, 0.006) << r.service;
