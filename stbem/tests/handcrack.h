@@ -42,7 +42,23 @@ struct Bond {
     bool shortTerm = false, poor = false;
 };
 
-inline Hand Hand_Section(const Hand_Crack_Section& q, bool en, int method, double As, double M, double wmax, Bond bond = {}) {
+// EN 1992-1-1 Table 7.2N: phi_s* (mm) at sigma_s (MN/m², linear between the columns) on the row
+// of w_k = 0.2, 0.3 or 0.4 mm.
+inline double Table_72N(double w, double sigma) {
+    static const double s[12] = {450, 400, 360, 320, 280, 240, 200, 160, 120, 90, 60, 30};
+    static const double w4[12] = {6, 8, 10, 12, 16, 20, 32, 40, 40, 40, 40, 40};
+    static const double w3[12] = {5, 6, 8, 10, 12, 16, 25, 32, 40, 40, 40, 40};
+    static const double w2[12] = {0, 4, 5, 6, 8, 12, 16, 25, 32, 40, 40, 40};
+    const double* phi = w > 0.35 ? w4 : w > 0.25 ? w3 : w2;
+    for (int c = 1; c < 12; ++c)
+        if (sigma >= s[c]) return phi[c] + (phi[c - 1] - phi[c]) * (sigma - s[c]) / (s[c - 1] - s[c]);
+    return phi[11];
+}
+
+// en: EN 1992-1-1, with the German annex's values unless recommended is set (k3 = 3.4, k4 =
+// 0.425, Table 7.2N); otherwise DIN 1045-1.
+inline Hand Hand_Section(const Hand_Crack_Section& q, bool en, int method, double As, double M, double wmax, Bond bond = {},
+                         bool recommended = false) {
     Hand r{};
     const double d = q.h - q.d1, ae = kEs / Ecm(en), rho = As / (q.b * d);
     const double xi = -ae * rho + std::sqrt(ae * rho * ae * rho + 2 * ae * rho);
@@ -56,7 +72,11 @@ inline Hand Hand_Section(const Hand_Crack_Section& q, bool en, int method, doubl
         // Limit diameters: A_c,eff of the cracked face 2.5 d1 deep (at most h).
         r.hcef = std::min(2.5 * q.d1, q.h);
         const double aceff = q.b * r.hcef;
-        if (en) {
+        if (en && recommended) {
+            // (7.6N): ds = ds* f_ct,eff / 2.9 k_c h_cr / (2 (h - d)), pure bending: k_c = 0.4,
+            // h_cr = h/2.
+            r.ds = std::clamp(Table_72N(wmax, s) * fctm / 2.9 * 0.4 * ht / (2 * q.d1), 1.0, 60.0);
+        } else if (en) {
             // NA-DE (7.7.1DE): ds = ds* f_ct,eff / 2.9 with ds* = w 3.48e6 / sigma_s².
             r.ds = std::clamp(0.174 * kEs * 100 * wmax / (s * s) * fctm / 2.9, 1.0, 60.0);
         } else {
@@ -64,6 +84,17 @@ inline Hand Hand_Section(const Hand_Crack_Section& q, bool en, int method, doubl
             // (1 - k_t) As / A_c,eff sigma_s and f_ct,eff, over f_ct,0 = 3.0.
             r.ds = std::clamp(18 * kEs * wmax / (s * s) * std::max((1 - kt) * As / aceff * s, fctm) / 3, 1.0, 60.0);
         }
+    } else if (method == 4 && en && recommended) {
+        // Direct calculation with the recommended values: h_c,ef = min(2.5 d1, h_t / 3) (members:
+        // h), rho_eff not raised; s_r,max = k3 c + k1 k2 k4 ds / rho_eff (7.11) with c = d1 - ds/2,
+        // k1 = 0.8 (good) or 1.6 (poor bond), k2 = 0.5, k3 = 3.4, k4 = 0.425; eps_sm - eps_cm as
+        // (7.9) with its bound 0.6 sigma_s / Es.
+        r.hcef = std::min(2.5 * q.d1, q.tensionDepthHalf ? ht / 3 : q.h);
+        const double reff = As / (q.b * r.hcef), c = 10 * q.d1 - q.phi / 2, k = 0.425 * (bond.poor ? 1.6 : 0.8) * 0.5;
+        const double dsig = std::max(s - kt * fctm * (1 / reff + ae), 0.6 * s);
+        r.srmax = 3.4 * c + k * q.phi / reff;
+        r.w = r.srmax * dsig / kEs;
+        r.ds = std::clamp((wmax * kEs / dsig - 3.4 * c) * reff / k, 1.0, 60.0);
     } else if (method == 4) {
         // Direct calculation: h_c,ef = min(2.5 d1, h_t / 2) (members: h), rho_eff at least f_ct,eff / sigma_s
         // (s_r,max <= sigma_s ds / (3.6 f_ct,eff)); s_r,max = ds / (3.6 rho_eff) (NA-DE: k3 = 0,
@@ -118,11 +149,12 @@ inline Hand Hand_Section(const Hand_Crack_Section& q, bool en, int method, doubl
 
 // The reinforcement the criterion needs by hand: the least A_s whose limit diameter reaches the
 // given bars (bisection; the limit grows with A_s).
-inline double Hand_Required(const Hand_Crack_Section& q, bool en, int method, double M, double wmax, Bond bond) {
+inline double Hand_Required(const Hand_Crack_Section& q, bool en, int method, double M, double wmax, Bond bond,
+                            bool recommended = false) {
     double lo = 0.5, hi = 40;
     for (int i = 0; i < 80; ++i) {
         const double m = (lo + hi) / 2;
-        (Hand_Section(q, en, method, m, M, wmax, bond).ds >= q.phi ? hi : lo) = m;
+        (Hand_Section(q, en, method, m, M, wmax, bond, recommended).ds >= q.phi ? hi : lo) = m;
     }
     return hi;
 }
@@ -131,10 +163,11 @@ inline double Hand_Required(const Hand_Crack_Section& q, bool en, int method, do
 // limit diameter stays below the given bars (r = ds_given / ds above 1) by the factor g = the
 // larger of sqrt(r) and one step (1 + 0.1 / A_s), 1.1 for r above 1.21 in the first raising,
 // 1.5 for r above 2.25 (A_s above 0.1 % of b h), else sqrt(r).
-inline double Hand_Raised(const Hand_Crack_Section& q, bool en, int method, double M, double wmax, Bond bond) {
+inline double Hand_Raised(const Hand_Crack_Section& q, bool en, int method, double M, double wmax, Bond bond,
+                          bool recommended = false) {
     double As = q.given;
     for (int it = 0; it < 999; ++it) {
-        const double r = q.phi / Hand_Section(q, en, method, As, M, wmax, bond).ds;
+        const double r = q.phi / Hand_Section(q, en, method, As, M, wmax, bond, recommended).ds;
         if (r <= 1.0000001192092896) break;
         const double step = std::max(1 + 0.1 / As, 1.001), root = std::sqrt(r);
         const double g = root < step ? step : it == 0 && r > 1.2100000000000004 ? 1.1 : r > 2.25 && As > 0.001 * q.b * q.h ? 1.5 : root;

@@ -665,12 +665,14 @@ struct CrackRun {
 
     double Kt() const { return r->duration == 0 ? 0.4 : r->duration == 1 ? 0.6 : r->kt_user; }
 
-    // Depth of the tensile zone of the uncracked section (cm).
+    // Depth of the tensile zone of the uncracked section (cm): x is the depth of its zero stress
+    // from the top edge; a sagging moment stretches the part below it, a hogging one the part
+    // above it.
     double Tension_Depth() const {
         const double sa = zs * 1000 * r->M / I, D = h * 1000 * r->M / I;
         if (std::fabs(D) <= TINY) return 0.75 * h;
-        double x = std::max((sa - sigN) / D * h, 0.0);
-        return x <= h ? h - x : 0;
+        const double x = (sa - sigN) / D * h;
+        return std::clamp(D > 0 ? h - x : x, 0.0, h);
     }
 
     // Effective tension areas and k2 of both faces from the edge strains (step 8.5).
@@ -764,6 +766,19 @@ struct CrackRun {
         if (family == AUSTRIAN && r->method == RISS_LIMIT_DIAMETER) part = tension ? 1.0 : 0.5;
         f[0].aceff = std::max(A * part, 0.0);
         f[0].k2 = k2;
+    }
+
+    // The recommended modification of the table's diameter for the face (EN 1992-1-1 7.3.3 (2)):
+    // with part of the section compressed k_c h_cr / (2 (h - d)) (7.6N), in tension h_cr / (8 (h -
+    // d)) with h_cr = h (7.7N); h_cr the tensile zone of the uncracked section, h - d the face's
+    // axis distance, k_c of (7.2) from the mean stress of the section.
+    double Eurocode_Diameter_Factor(const Face& f, bool tension, double fct) const {
+        if (!(f.d1 > 0.001)) return 1.0;
+        if (tension) return h / (8 * f.d1);
+        const double hStar = std::min(h, 100.0), compression = -sigN;
+        const double k1 = compression > 0 ? 1.5 : 2 * hStar / (3 * h);
+        const double kc = std::clamp(0.4 * (1 - compression / (k1 * (h / hStar) * fct)), 0.0, 1.0);
+        return kc * Tension_Depth() / (2 * f.d1);
     }
 
     // Criterion of the method for one face: writes ds (and the other results), or asks for a
@@ -898,7 +913,15 @@ struct CrackRun {
                 }
             }
             limit = phis * fct / 2.9;
-            if (!german && f.aceff > 0.001) limit *= std::max((1 - kt) * (f.As / f.aceff) * s, fct) / fct;
+            if (!german) {
+                // A compression that leaves k_c = 0 admits no diameter: no reinforcement helps.
+                const double factor = Eurocode_Diameter_Factor(f, e1 > 0 && e2 > 0, fct);
+                if (!(factor > 0)) {
+                    r->As_a = -6.0;
+                    return false;
+                }
+                limit *= factor;
+            }
         } else if (family == NATIONAL) {
             if (f.aceff < 0.001) return true;
             double fct = r->kzt0 * conc.fctm;

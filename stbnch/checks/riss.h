@@ -107,7 +107,9 @@ Crack_Record* Reset_Crack_Record(Crack_Record* record);
 // 0 when the crack check ran (also when only the minimum reinforcement failed), 1 when it ended
 // with an error code in As_a: -1 no strain state, glass fibre with limit diameters, a limit
 // below 1 mm or a section that cannot be entered (a circle needs 0 < d1_a < radius); -2 the
-// reinforcement reached the concrete or 999 raisings; -6 outside a limit table. A circle
+// reinforcement reached the concrete or 999 raisings; -6 outside a limit table, or a compression
+// that leaves the Eurocode's modified limit diameter none (k_c = 0). The raisings end at the
+// least reinforcement that meets the criterion (iterate 1). A circle
 // (kind 3, h the radius) is checked on its outer ring of 32 bars (As_a, steps of 1 cm²); As_b
 // is an inner ring when t2 is positive. Its minimum reinforcement is the sum of both faces in
 // face A. A failed minimum reinforcement (-1 glass fibre with limit diameters, -6 outside a

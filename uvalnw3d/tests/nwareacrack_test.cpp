@@ -3,7 +3,7 @@
 // 5 cm²/m of 10 mm bars at the bottom, axis distance 3 cm): per method of the verification the
 // cracked section of the midspan moment computed by hand against the collective's design layer
 // and the detail point's protocol, under DIN 1045-1 and under EN 1992-1-1 with the values of the
-// German national annex.
+// German national annex and with the recommended values.
 #include "design_run.h"
 
 #include "../../stbem/tests/handcrack.h"
@@ -35,14 +35,15 @@ const Hand_Crack_Section kStrip{kB, kH, kD1, kPhi, kGiven, true};
 // method and the linear concrete law over f times load case 1 (4 kN/m²), the detail point at
 // midspan, the position's options (the crack check with the steel stresses and limit diameters
 // shown, the permitted width w at both faces, bars of 10 mm, the given lower reinforcement
-// a_s01u = 5 cm²/m); under EN 1992-1-1 the German annex as the component's snapshot.
+// a_s01u = 5 cm²/m); under EN 1992-1-1 the annex (German or the standard's recommended values)
+// as the component's snapshot.
 struct Strip_Run {
     std::string dir, oli, service;
     std::vector<double> midspan; // the collective layer's row of the largest m_xx
 };
 
 void Run_Strip(Strip_Run& r, bool en, int method, double w, double factor, double given = kGiven, int law = 2,
-               Bond bond = {}) {
+               Bond bond = {}, const char* annex = "Deutschland") {
     setenv("VEMOMEM", "256", 1);
     std::string t = ::testing::TempDir() + "/uvnwcrackXXXXXX";
     ASSERT_NE(mkdtemp(t.data()), nullptr);
@@ -52,7 +53,7 @@ void Run_Strip(Strip_Run& r, bool en, int method, double w, double factor, doubl
     for (const auto& e : std::filesystem::directory_iterator(src))
         std::filesystem::copy_file(e.path(), dir + "/" + e.path().filename().string());
     if (en)
-        std::filesystem::copy_file(designtest::top() + "/examples/DATA/NAD/Deutschland.NAD", dir + "/STRP_EC2.NAD");
+        std::filesystem::copy_file(designtest::top() + "/examples/DATA/NAD/" + annex + ".NAD", dir + "/STRP_EC2.NAD");
     const int layout = en ? 4 : 1;
     char collective[128];
     std::snprintf(collective, sizeof collective, "    1 0 1 '%.1f LF 1' /\n        1 1.000000 %f /\n", factor, factor);
@@ -118,6 +119,7 @@ struct Crack_Case {
     int method;
     double w;
     Bond bond;
+    bool recommended = false; // EN 1992-1-1 with the recommended values (the standard annex)
 };
 
 // Per method and code: 2.4 times the 4 kN/m² of the example, m_xx = 2.4 q l² / 8 = 30 kNm/m at
@@ -138,6 +140,12 @@ TEST(AreaCrackCheck, EveryMethodOfTheStripAgreesWithTheHandCalculation) {
         {"DIN 1045-1, Heft 400, poor bond, short-term", false, 2, 0.3, {true, true}},
         {"DIN 1045-1, power-law bond, poor bond", false, 3, 0.3, {false, true}},
         {"EN 1992-1-1 NA-DE, direct, short-term", true, 4, 0.3, {true, false}},
+        // The recommended values: Table 7.2N with (7.6N), s_r,max of (7.11) with k3 c.
+        {"EN 1992-1-1 recommended, limit diameters", true, 1, 0.3, {}, true},
+        {"EN 1992-1-1 recommended, Heft 400", true, 2, 0.3, {}, true},
+        {"EN 1992-1-1 recommended, power-law bond", true, 3, 0.3, {}, true},
+        {"EN 1992-1-1 recommended, direct, 0.2 mm", true, 4, 0.2, {}, true},
+        {"EN 1992-1-1 recommended, direct, poor bond", true, 4, 0.3, {false, true}, true},
     };
     // The installed German annex that the EN runs take: its crack factors k3 = 0, k4 = 1/3.6.
     {
@@ -154,7 +162,7 @@ TEST(AreaCrackCheck, EveryMethodOfTheStripAgreesWithTheHandCalculation) {
     for (const Crack_Case& k : cases) {
         SCOPED_TRACE(k.name);
         Strip_Run r;
-        Run_Strip(r, k.en, k.method, k.w, 2.4, kGiven, 2, k.bond);
+        Run_Strip(r, k.en, k.method, k.w, 2.4, kGiven, 2, k.bond, k.recommended ? "Standard" : "Deutschland");
         if (::testing::Test::HasFatalFailure()) {
             Remove(r);
             return;
@@ -167,9 +175,9 @@ TEST(AreaCrackCheck, EveryMethodOfTheStripAgreesWithTheHandCalculation) {
         const double As = Design(row, 2);
         EXPECT_GE(As, kGiven - 1e-6);
         EXPECT_NEAR(Design(row, 0), 0, 1e-9);
-        const double required = Hand_Required(kStrip, k.en, k.method, M, k.w, k.bond);
-        const double raised = Hand_Raised(kStrip, k.en, k.method, M, k.w, k.bond);
-        const Hand h = Hand_Section(kStrip, k.en, k.method, As, M, k.w, k.bond);
+        const double required = Hand_Required(kStrip, k.en, k.method, M, k.w, k.bond, k.recommended);
+        const double raised = Hand_Raised(kStrip, k.en, k.method, M, k.w, k.bond, k.recommended);
+        const Hand h = Hand_Section(kStrip, k.en, k.method, As, M, k.w, k.bond, k.recommended);
         // Raised: the criterion holds at the final reinforcement, which is the hand raising of the
         // given reinforcement (at least the least reinforcement that meets it).
         EXPECT_GT(required, kGiven);

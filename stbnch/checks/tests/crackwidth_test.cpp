@@ -198,14 +198,23 @@ TEST(CrackWidth, FailedMinimumKeepsItsCode) {
     EXPECT_EQ(r.min_fct_out, 0);
 }
 
+// Table 7.2N, row w_k = 0.3 mm, read at sigma_s (450 ... 30 MN/m², linear between columns).
+double Table_72N_03(double sigma) {
+    static const double s[12] = {450, 400, 360, 320, 280, 240, 200, 160, 120, 90, 60, 30};
+    static const double phi[12] = {5, 6, 8, 10, 12, 16, 25, 32, 40, 40, 40, 40};
+    for (int c = 1; c < 12; ++c)
+        if (sigma >= s[c]) return phi[c] + (phi[c - 1] - phi[c]) * (sigma - s[c]) / (s[c - 1] - s[c]);
+    return 40;
+}
+
 TEST(CrackWidth, LimitDiameterMethodOfTheEurocode) {
-    // Tie, method 1, recommended values: sigma_s = 200 on the row w = 0.3 gives phi* = 25;
-    // ds = 25 x 2.9/2.9 x max(0.6 x 0.01 x 200 / ... ) -> max((1 - 0.4) 0.01 x 200, 2.9)/2.9 = 1.
+    // Tie, method 1, recommended values: sigma_s = 200 on the row w = 0.3 gives phi* = 25; in
+    // tension (7.7N) phi_s = phi* (f_ct,eff / 2.9) h_cr / (8 (h - d)) = 25 x 2.9/2.9 x 20 / 40.
     SectSet s;
     Crack_Record r = Tie(&s.set);
     r.method = RISS_LIMIT_DIAMETER;
     ASSERT_EQ(CrackWidthCheck(&r), 0);
-    EXPECT_NEAR(r.ds_a, 25, 1e-6);
+    EXPECT_NEAR(r.ds_a, 25 * 20.0 / 40.0, 1e-6);
     // 4.7 + 4.7 cm²: sigma_s = 4000/9.4 = 425.5 between 400 (6 mm) and 450 (5 mm) on w = 0.3.
     r = Tie(&s.set);
     r.method = RISS_LIMIT_DIAMETER;
@@ -213,14 +222,64 @@ TEST(CrackWidth, LimitDiameterMethodOfTheEurocode) {
     ASSERT_EQ(CrackWidthCheck(&r), 0);
     const double sigma = 4000 / 9.4;
     EXPECT_NEAR(r.sigma_a, sigma, 0.01);
-    EXPECT_NEAR(r.ds_a, 5 + (450 - sigma) / 50, 1e-3);
-    // German annex: phi* = 0.174 E_s 100 w / sigma² = 3.48e6 x 0.3/200² = 26.1 at 200 MN/m².
+    EXPECT_NEAR(r.ds_a, (5 + (450 - sigma) / 50) * 0.5, 1e-3);
+    // German annex: phi* = 0.174 E_s 100 w / sigma² = 3.48e6 x 0.3/200² = 26.1 at 200 MN/m², not
+    // modified under load.
     SectSet g;
     g.annex.annex_kind = 1;
     r = Tie(&g.set);
     r.method = RISS_LIMIT_DIAMETER;
     ASSERT_EQ(CrackWidthCheck(&r), 0);
     EXPECT_NEAR(r.ds_a, 0.174 * 200000 * 100 * 0.3 / (200.0 * 200.0), 1e-6);
+}
+
+// A bent slab 100 x 20 (d1 = 3 cm, 6 cm² at the bottom) under M = 30 kNm, with part of the
+// section compressed, takes (7.6N): phi_s = phi* (f_ct,eff / 2.9) k_c h_cr / (2 (h - d)). Without
+// a normal force k_c = 0.4 and h_cr = h/2 = 10 cm: the factor 0.4 x 10 / 6. Under N = -200 kN
+// (sigma_c = 1 MN/m² compression) k_c = 0.4 (1 - 1 / (1.5 x 2.9)) by (7.2), and the uncracked
+// section's stresses -1 -/+ 4.5 MN/m² at the edges leave h_cr = 20 x 3.5 / 9 at the bottom.
+TEST(CrackWidth, LimitDiameterOfABentSlabByTheEurocode) {
+    SectSet s;
+    struct Case {
+        double N, kc, hcr;
+    } cases[] = {{0, 0.4, 10}, {-200, 0.4 * (1 - 1 / (1.5 * 2.9)), 20 * 3.5 / 9}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.N);
+        Crack_Record r;
+        Reset_Crack_Record(&r);
+        r.N = k.N, r.M = 30;
+        r.b = 100, r.h = 20, r.d1_a = r.d1_b = 3, r.c_a = r.c_b = 2.5;
+        r.norm = &s.set;
+        r.method = RISS_LIMIT_DIAMETER;
+        r.min_load_kind = 2;
+        r.kzt = r.kzt0 = 1;
+        r.w_a = r.w_b = 0.3;
+        r.As_a = 6;
+        r.ds_a = r.ds_b = 10;
+        r.iterate = 0;
+        ASSERT_EQ(CrackWidthCheck(&r), 0);
+        ASSERT_GT(r.sigma_a, 100);
+        ASSERT_LT(r.sigma_a, 450);
+        EXPECT_NEAR(r.ds_a, Table_72N_03(r.sigma_a) * 2.9 / 2.9 * k.kc * k.hcr / (2 * 3), 1e-6);
+        EXPECT_EQ(r.As_a, 6);
+    }
+    // N = -900 kN: sigma_c = 4.5 MN/m² >= 1.5 x 2.9 leaves k_c = 0 while M = 60 kNm still
+    // stretches the bottom (-4.5 + 9): no diameter is admitted, the check fails with -6 at once.
+    Crack_Record r;
+    Reset_Crack_Record(&r);
+    r.N = -900, r.M = 60;
+    r.b = 100, r.h = 20, r.d1_a = r.d1_b = 3, r.c_a = r.c_b = 2.5;
+    r.norm = &s.set;
+    r.method = RISS_LIMIT_DIAMETER;
+    r.min_load_kind = 2;
+    r.kzt = r.kzt0 = 1;
+    r.w_a = r.w_b = 0.3;
+    r.As_a = 6;
+    r.ds_a = r.ds_b = 10;
+    EXPECT_EQ(CrackWidthCheck(&r), 1);
+    EXPECT_EQ(r.As_a, -6.0);
+    EXPECT_EQ(r.ds_a, 0);
+    EXPECT_EQ(r.sigma_a, 0);
 }
 
 TEST(CrackWidth, SlabDesignedFromNoReinforcement) {
@@ -242,6 +301,37 @@ TEST(CrackWidth, SlabDesignedFromNoReinforcement) {
     EXPECT_GT(r.As_a, 5);
     EXPECT_EQ(r.As_b, 0);
     EXPECT_LE(r.w_calc_a, 0.3 + 1e-6);
+}
+
+// The direct method of a plate takes its effective tension area at most h_t/3 deep (recommended
+// values), h_t the tensile zone of the uncracked section on the stretched face: slab 100 x 20
+// under N = -100 kN (sigma_N = -0.5 MN/m²) and M = -30 kNm, sigma = -0.5 + 4.5 at the top and
+// -0.5 - 4.5 at the bottom edge, so h_t = 20 x 4 / 9 = 8.89 cm at the top; the sagging moment of
+// the same size stretches the bottom the same depth.
+TEST(CrackWidth, PlateTensionDepthOfEitherFace) {
+    SectSet s;
+    const double ht = 20 * 4.0 / 9.0;
+    for (double M : {-30.0, 30.0}) {
+        SCOPED_TRACE(M);
+        Crack_Record r;
+        Reset_Crack_Record(&r);
+        r.N = -100, r.M = M;
+        r.b = 100, r.h = 20, r.d1_a = r.d1_b = 3, r.c_a = r.c_b = 2.5;
+        r.norm = &s.set;
+        r.method = RISS_DIRECT;
+        r.min_load_kind = 2;
+        r.k_height_only = 1;
+        r.kzt = r.kzt0 = 1;
+        r.w_a = r.w_b = 0.3;
+        r.As_a = r.As_b = 5;
+        r.ds_a = r.ds_b = 10;
+        r.iterate = 0;
+        ASSERT_EQ(CrackWidthCheck(&r), 0);
+        const double stretched = M < 0 ? r.Aceff_b : r.Aceff_a, other = M < 0 ? r.Aceff_a : r.Aceff_b;
+        EXPECT_NEAR(stretched, 100 * ht / 3, 1e-6);
+        EXPECT_EQ(other, 0);
+        EXPECT_GT(M < 0 ? r.sigma_b : r.sigma_a, 100);
+    }
 }
 
 } // namespace
