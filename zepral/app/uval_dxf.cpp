@@ -7,7 +7,7 @@
 // plane of the problem class as the filter's model file takes them (the walls, the plane frame
 // and the rotational shell: X and -Z, the others X and -Y). Points that coincide within 1e-6 m
 // are one node. Arcs and circles have no bar of their own: they are left out and counted in the
-// message. A drawing that cannot be opened, has format errors or gives no point and no line is
+// message; so are the z coordinates of a drawing that has them. A drawing that cannot be opened, has format errors or gives no point and no line is
 // refused with a numbered message (1461 to 1463) and no list is written, so that the input
 // module imports nothing; 1464: the list cannot be written. Exit status 0 written, 1 no drawing
 // (the dialog cancelled or a message), 2 wrong arguments, 3 the list not writable.
@@ -37,6 +37,7 @@ struct Lists {
     std::vector<std::pair<int, int>> bars;
     std::map<std::tuple<long long, long long, long long>, int> index; // rounded to 1e-6 m
     int skipped_arcs = 0;
+    int raised = 0; // points and lines with a z coordinate, which the plane of the class drops
 
     // The node of the drawing point (made when it is new); its number from 1.
     int Node_Of(const double p[3], bool xz) {
@@ -133,6 +134,9 @@ int main(int argc, char** argv) {
     Lists g;
     Walk_Dxf_Block(*Dxf_Model.blocks.front(), DxfPlacement(), [&](const DxfPlaced& p) {
         if (!Dxf_Entity_Visible(*p.entity)) return;
+        if ((p.kind == Dxf_Point || p.kind == Dxf_Line) &&
+            (std::fabs(p.p[2]) > 1e-9 || (p.kind == Dxf_Line && std::fabs(p.q[2]) > 1e-9)))
+            ++g.raised;
         if (p.kind == Dxf_Point) {
             g.Node_Of(p.p, xz);
         } else if (p.kind == Dxf_Line) {
@@ -146,6 +150,11 @@ int main(int argc, char** argv) {
     if (g.skipped_arcs > 0) {
         char text[80];
         std::snprintf(text, sizeof text, "%d Kreisb\x94gen und Kreise", g.skipped_arcs); // Kreisbögen
+        Message(0, {text, "werden nicht \x81" "bernommen."}); // übernommen
+    }
+    if (g.raised > 0) {
+        char text[80];
+        std::snprintf(text, sizeof text, "Die z-Koordinaten von %d Punkten und Linien", g.raised);
         Message(0, {text, "werden nicht \x81" "bernommen."}); // übernommen
     }
     if (g.nodes.empty()) {

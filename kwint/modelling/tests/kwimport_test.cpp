@@ -275,6 +275,25 @@ TEST_F(Import, AFilterThatBreaksOffIsNamed) {
     EXPECT_EQ(Undo_State().stored, 0);
 }
 
+// A drawing with z coordinates comes in flat, and the filter says so; a flat one gets no
+// such message.
+TEST_F(Import, TheDxfFilterProgramNamesTheZCoordinatesItDrops) {
+    std::filesystem::create_symlink(UVAL_DXF_PROGRAM, dir + "/exec/UVAL-DXF.EXE");
+    Geo_Write_Text("raum.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n2\n"
+                               "31\n3\n0\nPOINT\n8\n0\n10\n5\n20\n0\n30\n0\n0\nENDSEC\n0\nEOF\n");
+    EXPECT_EQ(Import_Through_Dxf_Filter("raum.dxf"), 1) << Log();
+    EXPECT_TRUE(Logged("Die z-Koordinaten von 1 Punkten und Linien | werden nicht \xC3\xBC" "bernommen."))
+        << Log();
+    std::vector<std::vector<double>> got;
+    for (Model_Point* p : Points()) got.push_back({p->X, p->Y, p->Z});
+    EXPECT_EQ(got, (std::vector<std::vector<double>>{{0, 0, 0}, {1, -2, 0}, {5, 0, 0}}));
+    ASSERT_EQ(Count_Lines(), 1);
+    Geo_Write_Text(dir + "/log", "");
+    Geo_Write_Text("eben.dxf", "0\nSECTION\n2\nENTITIES\n0\nPOINT\n8\n0\n10\n5\n20\n0\n30\n0\n0\nENDSEC\n0\nEOF\n");
+    EXPECT_EQ(Import_Through_Dxf_Filter("eben.dxf"), 1) << Log();
+    EXPECT_FALSE(Logged("z-Koordinaten")) << Log();
+}
+
 // Without the filter program the import names it as not part of the installation.
 TEST_F(Import, AMissingFilterProgramIsNamed) {
     EXPECT_EQ(Import_Through_Dxf_Filter("x.dxf"), 0);
