@@ -7,10 +7,11 @@
 // plane of the problem class as the filter's model file takes them (the walls, the plane frame
 // and the rotational shell: X and -Z, the others X and -Y). Points that coincide within 1e-6 m
 // are one node. Arcs and circles have no bar of their own: they are left out and counted in the
-// message; so are the z coordinates of a drawing that has them. A drawing that cannot be opened, has format errors or gives no point and no line is
-// refused with a numbered message (1461 to 1463) and no list is written, so that the input
-// module imports nothing; 1464: the list cannot be written. Exit status 0 written, 1 no drawing
-// (the dialog cancelled or a message), 2 wrong arguments, 3 the list not writable.
+// message; so are the z coordinates of a drawing that has them. A drawing that cannot be
+// opened (1461), has format errors (1462), gives no point and no line (1463) or has coordinates
+// beyond 10^9 m (1466) is refused with its numbered message and no list is written, so that the
+// input module imports nothing; 1464: the list cannot be written. Exit status 0 written, 1 no
+// drawing (the dialog cancelled or a message), 2 wrong arguments, 3 the list not writable.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -32,16 +33,24 @@ struct Node {
     double X, Y, Z;
 };
 
+// A coordinate beyond 10^9 m is no structure's: its key of micrometres would overflow.
+constexpr double Far_Limit = 1e9;
+
 struct Lists {
     std::vector<Node> nodes;
     std::vector<std::pair<int, int>> bars;
     std::map<std::tuple<long long, long long, long long>, int> index; // rounded to 1e-6 m
     int skipped_arcs = 0;
     int raised = 0; // points and lines with a z coordinate, which the plane of the class drops
+    int far = 0;    // points beyond Far_Limit, whose keys would not fit: refused
 
     // The node of the drawing point (made when it is new); its number from 1.
     int Node_Of(const double p[3], bool xz) {
         const double X = p[0], Y = xz ? 0.0 : 0.0 - p[1], Z = xz ? 0.0 - p[1] : 0.0;
+        if (std::fabs(p[0]) > Far_Limit || std::fabs(p[1]) > Far_Limit) {
+            ++far;
+            return 0;
+        }
         const auto key = std::make_tuple(std::llround(X * 1e6), std::llround(Y * 1e6), std::llround(Z * 1e6));
         const auto it = index.find(key);
         if (it != index.end()) return it->second;
@@ -156,6 +165,11 @@ int main(int argc, char** argv) {
         char text[80];
         std::snprintf(text, sizeof text, "Die z-Koordinaten von %d Punkten und Linien", g.raised);
         Message(0, {text, "werden nicht \x81" "bernommen."}); // übernommen
+    }
+    if (g.far > 0) {
+        Message(1466, {"Die DXF-Datei", drawing, "hat Koordinaten \x81" "ber 1000000 km.", // über
+                       "Es wird nichts \x81" "bernommen."}); // übernommen
+        return 1;
     }
     if (g.nodes.empty()) {
         Message(1463, {"Die DXF-Datei", drawing,

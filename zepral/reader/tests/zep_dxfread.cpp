@@ -292,8 +292,9 @@ TEST(DxfReader, EntityCases)
             EXPECT_NE(log.find(c.log), std::string::npos) << log;
             // The first error's line is the one its log line names.
             const std::string e = "E: Inputline ";
+            const size_t at = log.find(e);
             EXPECT_EQ(Dxf_First_Error_Line(),
-                      log.find(e) == std::string::npos ? 0 : std::atol(log.c_str() + log.find(e) + e.size()))
+                      at == std::string::npos ? 0 : std::atol(log.c_str() + at + e.size()))
                 << log;
         } else {
             EXPECT_EQ(Dxf_First_Error_Line(), 0);
