@@ -141,11 +141,26 @@ int Import_Through_Dxf_Filter(const char* name) {
     std::vector<const char*> argv = {program.c_str(), component.c_str()};
     if (dxf[0]) argv.push_back(dxf);
     argv.push_back(nullptr);
-    if (QRNSpawnv(0, program.c_str(), argv.data()) < 0) {
+    const int status = QRNSpawnv(0, program.c_str(), argv.data());
+    if (status < 0) {
         Message_Box({"Der DXF-Filter", program.c_str(), "kann nicht gestartet werden."});
         return 0;
     }
     FILE* file = std::fopen(sys.c_str(), "r");
+    // The filter itself reports a drawing it refuses and a list it cannot write (status 1 and
+    // 3; 1 also when the user cancels): a filter that broke off or was not given its
+    // arguments has said nothing.
+    if (!file && (status == 2 || status > 3)) {
+        char text[60];
+        std::snprintf(text, sizeof text, "ist mit dem Status %d abgebrochen;", status);
+        Init_Message();
+        Set_Message_Title("Fehler 1465");
+        Fill_Message("Der DXF-Filter");
+        Fill_Message(program.c_str());
+        Fill_Message(text);
+        Fill_Message("es wurde nichts importiert.");
+        Draw_Message();
+    }
     if (!file) return 0;
     const int r = Import_As_Undo_Step(file, "DXF-Objekte importieren", 1, 1);
     std::fclose(file);

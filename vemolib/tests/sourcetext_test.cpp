@@ -3,7 +3,8 @@
 // tests and benchmarks aside: they quote other encodings on purpose), joins the pieces that
 // stand side by side ("gr\x94\xE1" "er") and looks for byte sequences that no German word has in
 // that code page: a doubled ß or umlaut, a letter of the Windows code page or of UTF-8 inside a
-// word, a capital umlaut inside a lower-case word. The few texts that the programs have always
+// word, any other letter or sign of UTF-8 (é, °, ², µ, dashes, quotes, €), a capital umlaut
+// inside a lower-case word. The few texts that the programs have always
 // shown with bytes of the Windows code page stand in kWindowsTexts.
 #include <gtest/gtest.h>
 
@@ -54,7 +55,12 @@ Finding Foreign_Sequence(std::string text) {
         if ((Letter(c) && One_Of(n, "\xE4\xF6\xDF")) || (One_Of(c, "\xE4\xF6\xFC\xDF\xC4\xD6\xDC") && Lower(n)) ||
             (Letter(c) && n == 0xFC && Letter(b(i + 2))))
             return {"Windows code page letter", i};
-        if (c == 0xC3 && One_Of(n, "\xA4\xB6\xBC\x9F\x84\x96\x9C")) return {"UTF-8 letter", i};
+        if (c == 0xC3 && n >= 0x80 && n <= 0xBF) return {"UTF-8 letter", i};
+        // UTF-8 signs: C2 A0..BF (no-break space to ¿), E2 80..82 and E2 88 (punctuation, €,
+        // mathematical operators). Code page 850 has no text with ┬ or Ô before such a byte.
+        if ((c == 0xC2 && n >= 0xA0 && n <= 0xBF) ||
+            (c == 0xE2 && (n == 0x80 || n == 0x81 || n == 0x82 || n == 0x88) && b(i + 2) >= 0x80 && b(i + 2) <= 0xBF))
+            return {"UTF-8 sign", i};
         if (i >= 2 && Lower(b(i - 2)) && Lower(b(i - 1)) && One_Of(c, "\x8E\x99\x9A") && Lower(n))
             return {"capital umlaut inside a word", i};
     }
@@ -74,6 +80,15 @@ TEST(SourceText, ForeignSequences) {
         {"\xC4nderung", "Windows code page letter"},
         {"f\xC3\xBCr", "UTF-8 letter"},
         {"Gr\xC3\xB6\xC3\x9F" "e", "UTF-8 letter"},
+        {"Caf\xC3\xA9", "UTF-8 letter"},
+        {"20 \xC2\xB0" "C", "UTF-8 sign"},
+        {"N/mm\xC2\xB2", "UTF-8 sign"},
+        {"Seite 1 \xE2\x80\x93 2", "UTF-8 sign"},
+        {"100 \xE2\x82\xAC", "UTF-8 sign"},
+        {"a \xE2\x88\x92 b", "UTF-8 sign"},
+        {"   \xCC\xBE-  ", ""},                           // the table head's symbol bytes
+        {"\xC3\xC4\xC4\xC2\xC4\xB4", ""},               // a frame of box characters
+        {"20 \xF8" "C N/mm\xFD", ""},                      // ° and ² of code page 850
         {"gro\x99" "er", "capital umlaut inside a word"},
         {"%s\x99rtlich begrenzte Plastizierung", ""},  // Örtlich after a formatted prefix
         {"\x8E" "nderung \x9A" "ber \x99" "l", ""},

@@ -16,6 +16,7 @@ static FILE* Dxf_In = nullptr;
 static std::string Dxf_In_Name;
 static std::string Dxf_Log_File_Name;
 static FILE* Dxf_Log = nullptr;
+static long Dxf_First_Error = 0; // input line of the first error of the reading, 0: none
 static int Dxf_Show = 0;
 
 // Buffered line input: a line ends at LF, a CR right before it belongs to the line end.
@@ -173,12 +174,18 @@ bool Pair_Is(const char* keyword)
 
 void Log_Input_Line(int severity, int offset, const char* message)
 {
-    if (severity >= 1) Count_Dxf_Item(Cnt_Errors);
-    else Count_Dxf_Item(Cnt_Warnings);
+    if (severity >= 1) {
+        Count_Dxf_Item(Cnt_Errors);
+        if (Dxf_First_Error == 0) Dxf_First_Error = Dxf_Pair.lines - 1 + offset;
+    } else {
+        Count_Dxf_Item(Cnt_Warnings);
+    }
     if (Dxf_Log)
         std::fprintf(Dxf_Log, "%sInputline %9ld: %s\n", severity >= 1 ? "E: " : "W: ",
                      Dxf_Pair.lines - 1 + offset, message);
 }
+
+long Dxf_First_Error_Line() { return Dxf_First_Error; }
 
 void Log_Warning_At(long line, const char* message)
 {
@@ -370,6 +377,7 @@ static bool Open_Log()
 int Read_Dxf_File()
 {
     Dxf_Pair = DxfPair();
+    Dxf_First_Error = 0;
     bool logged = Open_Log();
     for (double& v : Dxf_Extent_Field) v = 0;
     if (Dxf_Show) {

@@ -33,6 +33,8 @@ int Dxf_Display();
 int Read_Dxf_File();
 void Read_Group_Code();
 void Log_Input_Line(int severity, int offset, const char* message);
+// The input line of the first error (not warning) of the last reading, 0 when it had none.
+long Dxf_First_Error_Line();
 void Log_Message(const char* message);
 void Log_Text(const char* text);  // a line of its own without prefix
 // A warning about the entity whose first pair is on the given input line.

@@ -177,6 +177,7 @@ TEST_F(Import, AnOldDxfFileIsNeverImported) {
     EXPECT_EQ(Import_Through_Dxf_Filter("x.dxf"), 0);
     EXPECT_EQ(Geo_Read_Text("dxf-args.txt"), "QUAD\nx.dxf\n");
     EXPECT_FALSE(std::filesystem::exists("QUAD_DXF.SYS"));
+    EXPECT_FALSE(Logged("Fehler 1465")) << Log(); // the filter has spoken (or was cancelled)
     std::filesystem::remove(dir + "/exec/UVAL-DXF.EXE");
     Geo_Write_Text("QUAD_DXF.SYS", "KNOTENVERZEICHNIS\n1 0 0 0\n");
     EXPECT_EQ(Import_Through_Dxf_Filter("x.dxf"), 0);
@@ -222,6 +223,97 @@ TEST_F(Import, TheDxfFilterProgramImportsTheDrawingsPointsAndLines) {
     EXPECT_TRUE(Logged("   7 Punkte und")) << Log();
     EXPECT_EQ(Undo_State().stored, 1);
     EXPECT_STREQ(Undo_State().texts[0], "DXF-Objekte importieren");
+}
+
+// The real filter refuses a drawing it cannot open or read whole, that has no point and no line
+// or a coordinate no structure has, with its numbered message; the import then makes nothing and
+// leaves no undo step.
+TEST_F(Import, TheDxfFilterProgramRefusesADrawingItCannotTake) {
+    std::filesystem::create_symlink(UVAL_DXF_PROGRAM, dir + "/exec/UVAL-DXF.EXE");
+    std::filesystem::create_directory(dir + "/ordner.dxf");
+    const std::string head = "0\nSECTION\n2\nENTITIES\n", tail = "0\nENDSEC\n0\nEOF\n";
+    // Lines 9 to 12: the LINE's x and y are no numbers, its first error is on line 10.
+    Geo_Write_Text("kaputt.dxf",
+                   head + "0\nLINE\n8\n0\n10\nxx\n20\nyy\n30\n0\n11\n1\n21\n0\n31\n0\n" + tail);
+    Geo_Write_Text("binaer.dxf", std::string("AutoCAD Binary DXF\r\n\x1a\0\x01\x02", 24));
+    Geo_Write_Text("leer.dxf", head + "0\nTEXT\n8\n0\n10\n1\n20\n1\n1\nHallo\n" + tail);
+    // One corner 2 * 10^9 m out; the other line alone would be taken.
+    Geo_Write_Text("fern.dxf", head + "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n2e9\n21\n0\n"
+                                      "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n" + tail);
+    Geo_Write_Text("bogen.dxf",
+                   head + "0\nARC\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n50\n0\n51\n90\n" + tail);
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"fehlt.dxf",
+         "[Meldung: Fehler 1461] Die DXF-Datei | fehlt.dxf | kann nicht ge\xC3\xB6" "ffnet "
+         "werden!"},
+        {"ordner.dxf",
+         "[Meldung: Fehler 1461] Die DXF-Datei | ordner.dxf | kann nicht ge\xC3\xB6" "ffnet"},
+        {"kaputt.dxf",
+         "[Meldung: Fehler 1462] Die DXF-Datei | kaputt.dxf | ist fehlerhaft: 2 Formatfehler, "
+         "der erste | in Zeile 10. | Es wird nichts \xC3\xBC" "bernommen."},
+        {"binaer.dxf", "[Meldung: Fehler 1462] Die DXF-Datei | binaer.dxf | ist fehlerhaft:"},
+        {"leer.dxf",
+         "[Meldung: Fehler 1463] Die DXF-Datei | leer.dxf | enth\xC3\xA4lt keine Punkte, Linien "
+         "oder Polylinien. | Es wird nichts \xC3\xBC" "bernommen."},
+        {"fern.dxf",
+         "[Meldung: Fehler 1466] Die DXF-Datei | fern.dxf | hat Koordinaten \xC3\xBC" "ber "
+         "1000000 km. | Es wird nichts \xC3\xBC" "bernommen."},
+        // Last: its arc message is looked for after the loop.
+        {"bogen.dxf",
+         "[Meldung: Fehler 1463] Die DXF-Datei | bogen.dxf | enth\xC3\xA4lt keine Punkte"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Geo_Write_Text(dir + "/log", "");
+        EXPECT_EQ(Import_Through_Dxf_Filter(c.name), 0);
+        EXPECT_TRUE(Logged(c.message)) << Log();
+        EXPECT_FALSE(std::filesystem::exists("QUAD_DXF.SYS"));
+        EXPECT_FALSE(Logged("Punkte und")) << Log();
+        EXPECT_FALSE(Logged("Fehler 1465")) << Log();
+    }
+    EXPECT_TRUE(Logged("1 Kreisb\xC3\xB6gen und Kreise | werden nicht \xC3\xBC" "bernommen."))
+        << Log();
+    EXPECT_EQ(Count_Points(), 0);
+    EXPECT_EQ(Count_Lines(), 0);
+    EXPECT_EQ(Undo_State().stored, 0);
+}
+
+// A filter that breaks off without a list is named with its status.
+TEST_F(Import, AFilterThatBreaksOffIsNamed) {
+    const std::string path = dir + "/exec/UVAL-DXF.EXE";
+    Geo_Write_Text(path, "#!/bin/sh\nkill -9 $$\n");
+    chmod(path.c_str(), 0755);
+    EXPECT_EQ(Import_Through_Dxf_Filter("x.dxf"), 0);
+    EXPECT_TRUE(Logged("[Meldung: Fehler 1465] Der DXF-Filter")) << Log();
+    EXPECT_TRUE(Logged("ist mit dem Status 137 abgebrochen; | es wurde nichts importiert."))
+        << Log();
+    EXPECT_EQ(Undo_State().stored, 0);
+}
+
+// A drawing with z coordinates comes in flat, and the filter says so; a flat one gets no
+// such message.
+TEST_F(Import, TheDxfFilterProgramNamesTheZCoordinatesItDrops) {
+    std::filesystem::create_symlink(UVAL_DXF_PROGRAM, dir + "/exec/UVAL-DXF.EXE");
+    Geo_Write_Text("raum.dxf",
+                   "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n2\n"
+                   "31\n3\n0\nPOINT\n8\n0\n10\n5\n20\n0\n30\n0\n0\nENDSEC\n0\nEOF\n");
+    EXPECT_EQ(Import_Through_Dxf_Filter("raum.dxf"), 1) << Log();
+    EXPECT_TRUE(Logged("Die z-Koordinaten von 1 Punkten und Linien | werden nicht "
+                       "\xC3\xBC" "bernommen."))
+        << Log();
+    std::vector<std::vector<double>> got;
+    for (Model_Point* p : Points())
+        got.push_back({p->X, p->Y, p->Z});
+    EXPECT_EQ(got, (std::vector<std::vector<double>>{{0, 0, 0}, {1, -2, 0}, {5, 0, 0}}));
+    ASSERT_EQ(Count_Lines(), 1);
+    Geo_Write_Text(dir + "/log", "");
+    Geo_Write_Text("eben.dxf", "0\nSECTION\n2\nENTITIES\n0\nPOINT\n8\n0\n10\n5\n20\n0\n30\n0\n"
+                               "0\nENDSEC\n0\nEOF\n");
+    EXPECT_EQ(Import_Through_Dxf_Filter("eben.dxf"), 1) << Log();
+    EXPECT_FALSE(Logged("z-Koordinaten")) << Log();
 }
 
 // Without the filter program the import names it as not part of the installation.

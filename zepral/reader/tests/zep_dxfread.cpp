@@ -290,7 +290,14 @@ TEST(DxfReader, EntityCases)
         std::string log = Read_Text(std::string(Head) + c.body + Tail);
         if (*c.log) {
             EXPECT_NE(log.find(c.log), std::string::npos) << log;
+            // The first error's line is the one its log line names.
+            const std::string e = "E: Inputline ";
+            const size_t at = log.find(e);
+            EXPECT_EQ(Dxf_First_Error_Line(),
+                      at == std::string::npos ? 0 : std::atol(log.c_str() + at + e.size()))
+                << log;
         } else {
+            EXPECT_EQ(Dxf_First_Error_Line(), 0);
             EXPECT_EQ(Dxf_Counter[Cnt_Warnings], 0) << log;
             EXPECT_EQ(Dxf_Counter[Cnt_Errors], 0) << log;
         }
