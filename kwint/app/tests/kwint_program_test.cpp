@@ -1073,7 +1073,8 @@ TEST_F(KwintProgram, ThePrintManagerRendersTheListsAndOpensTheSystemPrintList) {
 
 // A run of kwint on examples/square in a folder of its own (the verification types of the
 // editors' fixture as the installation's definition file; the window's place and size when
-// given; another model file when given; a file dialog answers "/plan/Decke.dxf"), its frames
+// given; another model file when given; the user's shortcut file UVAL.sky in DRAM when given;
+// a file dialog answers "/plan/Decke.dxf"), its frames
 // kept: the log, the last frame that shows
 // the main sheet and, when asked for, the last that shows plane editing.
 struct Probe_Run {
@@ -1090,7 +1091,7 @@ bool Shows_Main_Sheet(const Png_Pixels& p) {
 
 Probe_Run Run_Probe(const std::string& dir, const std::string& script,
                     const std::string& window = "", bool plane = false,
-                    const std::string& model_file = "") {
+                    const std::string& model_file = "", const std::string& shortcuts = "") {
     fs::remove_all(dir);
     const std::string component = dir + "/QUAD";
     for (const char* sub : {"/QUAD", "/data", "/temp", "/windows"})
@@ -1105,8 +1106,15 @@ Probe_Run Run_Probe(const std::string& dir, const std::string& script,
     std::ofstream(dir + "/script") << script;
     std::ofstream(dir + "/answers") << "";
     std::ofstream(dir + "/files") << "/plan/Decke.dxf\n";
+    std::string dram;
+    if (!shortcuts.empty()) {
+        fs::create_directories(dir + "/dram");
+        std::ofstream(dir + "/dram/UVAL.sky") << shortcuts;
+        dram = "DRAM=" + dir + "/dram ";
+    }
     const std::string command =
-        "cd " + component + " && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_PNG_EVERY=1 " +
+        "cd " + component + " && env -u DATA -u EXEC -u TEMP -u DRAM " + dram +
+        "VEMO_HEADLESS=1 VEMO_PNG_EVERY=1 " +
         "VEMO_PNG_DIR=" + dir + " VEMO_LOG=" + dir + "/log VEMO_INPUT_SCRIPT=" + dir +
         "/script VEMO_ANSWERS=" + dir + "/answers VEMO_FILE_ANSWERS=" + dir + "/files VEMO_WINDOWS=" + dir +
         "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=104 DATA=" + dir + "/data EXEC=" +
@@ -1771,7 +1779,8 @@ TEST_F(KwintProgram, PointsOfAVanishedLoadCaseGoToTheSystemLayerOrOutOfTheModel)
 // "AusgewÃ¤hlte Objekte" -> "in Systemfolie verschieben" while load case 1 is shown, on the
 // points 5 and 6 and the line 5 between them and the lone point 7, all of the load case's
 // layer: with the lines selected (the tree's folder) line 5 and its end points go to the system
-// layer and point 7 stays; with the points selected the three points go and the line stays;
+// layer and point 7 stays; with the points selected the three points go and the line stays, also
+// through the user's shortcut (F11 bound to "ausgewählte Objekte in Systemfolie verschieben");
 // Ctrl+Z after it gives the layers back in one step.
 TEST_F(KwintProgram, TheSelectionMovesIntoTheSystemLayerInOneUndoStep) {
     const std::string model =
@@ -1781,18 +1790,20 @@ TEST_F(KwintProgram, TheSelectionMovesIntoTheSystemLayerInOneUndoStep) {
     const std::string move = "menu 4\n" + Click("in Systemfolie verschieben") + "sleep 200\n";
     const std::string lines_box = Click_At(59, 142), points_box = Click_At(59, 124);
     const struct {
-        std::string steps;
+        std::string steps, shortcuts;
         int layer5, layer6, layer7, line5;
-    } cases[] = {{lines_box + move, 0, 0, 1, 0},
-                 {points_box + move, 0, 0, 0, 1},
-                 {points_box + move + "key ^Z\nsleep 300\n", 1, 1, 1, 1}};
+    } cases[] = {{lines_box + move, "", 0, 0, 1, 0},
+                 {points_box + move, "", 0, 0, 0, 1},
+                 {points_box + "key 389\nsleep 200\n", "11 65\n", 0, 0, 0, 1},
+                 {points_box + move + "key ^Z\nsleep 300\n", "", 1, 1, 1, 1}};
+    const size_t n = std::size(cases);
     std::vector<std::future<Probe_Run>> runs;
-    for (size_t k = 0; k < 3; ++k)
+    for (size_t k = 0; k < n; ++k)
         runs.push_back(std::async(std::launch::async, [this, k, &cases, &model, &shown] {
             return Run_Probe(dir + "/s" + std::to_string(k), shown + cases[k].steps + End_Saving,
-                             "", false, model);
+                             "", false, model, cases[k].shortcuts);
         }));
-    for (size_t k = 0; k < 3; ++k) {
+    for (size_t k = 0; k < n; ++k) {
         SCOPED_TRACE(k);
         const Probe_Run run = runs[k].get();
         ASSERT_EQ(run.status, 0) << run.log;
