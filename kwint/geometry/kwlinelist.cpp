@@ -34,6 +34,7 @@
 #include "kwint/geometry/kwplaneio.h"
 #include "kwint/geometry/kwpoint.h"
 #include "kwint/loads/kwlloadsheet.h"
+#include "kwint/loads/kwploadsheet.h"
 #include "kwint/memberdata/kwbeammat.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
@@ -322,8 +323,8 @@ void Move_Selected_Lines_To_System_Layer(void) {
     for (Model_Line* l = First_Line(); l; l = l->next) {
         if (!l->selection) continue;
         l->layer = 0;
-        if (l->start) Set_Point_Layer(l->start, 0);
-        if (l->end) Set_Point_Layer(l->end, 0);
+        Clear_Point_Foil(l->start);
+        Clear_Point_Foil(l->end);
     }
 }
 

@@ -410,15 +410,6 @@ int Find_Point_At_Pixel(int px, int py, double* x, double* y, int* number) {
     return 0;
 }
 
-void Clear_Point_Foil(Model_Point* p) {
-    if (p) p->layer = 0;
-}
-
-void Clear_Foil_Of_Selected_Points(void) {
-    for (Model_Point* p = First_Point(); p; p = p->next)
-        if (p->selection) Clear_Point_Foil(p);
-}
-
 void Enable_Point_Picking(int on) {
     picking = on != 0;
     if (Point_Pick_Kind()) Set_Pick_Kind_Enabled(Point_Pick_Kind(), on ? 0 : 1);

@@ -41,10 +41,6 @@ Model_Point* Find_Point_Near_Pixel(int px, int py);
 // In plane editing: non-zero when a visible point of the active plane lies less than 5 pixels
 // away in x and y, with its plane coordinates and external number.
 int Find_Point_At_Pixel(int px, int py, double* x, double* y, int* number);
-// The point into the system layer (no load-case layer any more); the same for every selected
-// point.
-void Clear_Point_Foil(Model_Point* point);
-void Clear_Foil_Of_Selected_Points(void);
 // Picking of points on or off.
 void Enable_Point_Picking(int on);
 

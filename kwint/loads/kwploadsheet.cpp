@@ -301,3 +301,12 @@ void Unify_Point_Loads(void) {
     if (confirmed) Calc_Load_Scale_Factors();
     Redraw_View();
 }
+
+void Clear_Point_Foil(Model_Point* p) {
+    if (p) p->layer = 0;
+}
+
+void Clear_Foil_Of_Selected_Points(void) {
+    for (Model_Point* p = First_Point(); p; p = p->next)
+        if (p->selection) Clear_Point_Foil(p);
+}

@@ -1,7 +1,8 @@
 // Point-load sheets and commands: "Punktlasten" in the layouts of the problem classes and
-// "Ringlasten", the edit of one point's load; the deselection of all point loads.
-// State: the centre of each sheet layout for the run. Called by the point sheets, the main menu
-// and the point-load picking.
+// "Ringlasten", the edit of one point's load; the deselection of all point loads; a point, or
+// the selected points, into the system layer.
+// State: the centre of each sheet layout for the run. Called by the point sheets, the main menu,
+// the point-load picking and the modelling commands.
 #pragma once
 
 struct Point_Load;
@@ -29,3 +30,7 @@ void Select_Point_Loads_Of_Point(Model_Point* point);
 void Unify_Point_Loads(void);
 // Every point-load entry leaves the selection.
 void Deselect_All_Point_Loads(void);
+// The point into the system layer (no load-case layer any more); the same for every selected
+// point.
+void Clear_Point_Foil(Model_Point* point);
+void Clear_Foil_Of_Selected_Points(void);

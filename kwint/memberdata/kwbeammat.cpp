@@ -484,16 +484,15 @@ void Get_Beam_Eccentricity_At(Model_Line* line, const Beam_Material* r, double x
     if (e3) *e3 = e[2];
 }
 
-int Write_Beam_Material_Record(FILE* file, Model_Line* line, const Beam_Material* r, int reversed) {
+int Write_Beam_Material_Record(FILE* file, Model_Line* line, Beam_Material* r, int reversed) {
     if (!file || !r) return 0;
     const int kind = Beam_Kind(r);
     const int shift_mode = (kind == 3 || kind == 4) && r->shifted ? r->shift_system : 0;
     // Hinges that cannot act: the hinge flags are m start, m end, n start, n end, torsion
     // start, torsion end.
-    // The repair goes into the record written only: the model keeps what the user set.
-    int h[6];
-    for (int k = 0; k < 6; ++k)
-        h[k] = r->hinges[k];
+    // A hinge cannot act where the beam has no stiffness against it: it goes from the record,
+    // and so from the model.
+    int* h = r->hinges;
     if ((r->stiffness & 4) || r->factors1[1] <= 0 || r->factors2[1] <= 0) h[4] = h[5] = 0;
     if (r->factors1[2] <= 0 || r->factors2[2] <= 0) h[0] = h[1] = 0;
     if (r->factors1[3] <= 0 || r->factors2[3] <= 0) h[2] = h[3] = 0;

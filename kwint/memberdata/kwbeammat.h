@@ -95,10 +95,10 @@ double Get_Beam_Area_At(Model_Line* line, const Beam_Material* record, double x)
 void Get_Beam_Eccentricity_At(Model_Line* line, const Beam_Material* record, double x, int* kind,
                               double* e1, double* e2, double* e3);
 // The beam record of the exchange file with its hinge records; reversed when the beam's
-// elements run from the line's end to its start. Hinges that cannot act are left out of the
-// written record only; the model keeps its flags. Answers 0 after a failed write.
-int Write_Beam_Material_Record(FILE* file, Model_Line* line, const Beam_Material* record,
-                               int reversed);
+// elements run from the line's end to its start. Hinges that cannot act (torsion of a
+// "torsionsweich" beam, a stiffness factor of 0 or below) are cleared in the record first.
+// Answers 0 after a failed write.
+int Write_Beam_Material_Record(FILE* file, Model_Line* line, Beam_Material* record, int reversed);
 // The data check of one beam: a message line per fault into the check list's view area at *y
 // (moved down by 15 each); the number of faults.
 int Check_Beam_Material_Values(Model_Line* line, const Beam_Material* record, int area, int* y);

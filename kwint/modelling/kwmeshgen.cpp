@@ -335,14 +335,15 @@ int Edit_Position_Generation(Area_Generation* record) {
         double* value;
         double lo, hi;
     };
-    // The direction is an angle: any direction of the plane, not the bounds of a factor.
+    // The step arrows of all three fields run from 0.05 to 3.0; a typed direction is stored as
+    // it was typed (it is an angle, not a factor).
     const Row rows[3] = {
         {{"globale Element-", "kantenl\x84nge in m"}, "%5.3f", "m",
          {"Richtwert f\x81r", "alle Positionen"}, &edge, 0.05, 3.0},
         {{"Faktor f\x81r Netzdichte", nullptr}, "%5.2f", "-",
          {"> 1 : vergr\x94" "bern", "< 1 : verdichten"}, &factor, 0.05, 3.0},
         {{"Generierungsrichtung", nullptr}, "%5.2f", "\xF8",
-         {"> 0 : im Uhrzeigersinn", "= 0 : parallel X-Y"}, &direction, -180.0, 180.0}};
+         {"> 0 : im Uhrzeigersinn", "= 0 : parallel X-Y"}, &direction, 0.05, 3.0}};
     for (int k = 0; k < 3; ++k) {
         const Row& r = rows[k];
         const int y = y0 + 62 + 36 * k;
@@ -369,7 +370,7 @@ int Edit_Position_Generation(Area_Generation* record) {
     if (code != 1) return 0;
     Globals().edge_length = Within(edge, Globals().edge_length, rows[0].lo, rows[0].hi);
     record->factor = Within(factor, record->factor, rows[1].lo, rows[1].hi);
-    record->second = Within(direction, record->second, rows[2].lo, rows[2].hi);
+    record->second = direction;
     return 1;
 }
 

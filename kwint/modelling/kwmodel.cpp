@@ -21,6 +21,7 @@
 #include "kwint/geometry/kwpointkern.h"
 #include "kwint/geometry/kwpointpick.h"
 #include "kwint/loads/kwloadtable.h"
+#include "kwint/loads/kwploadsheet.h"
 #include "vemoextr/dialog/sheetwidgets.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"

@@ -97,14 +97,6 @@ int Build_Rotational_Structure(const double first[3], const double axis[3],
             }
             start.push_back(s), end.push_back(f);
         }
-        // A node inside the axis would be made once, off the axis, and shared by every plane.
-        for (int k = 0; k < node_count; ++k)
-            if (nodes[k].rho < 0) {
-                char line[40];
-                std::snprintf(line, sizeof line, "Der Knoten %d hat", int(nodes[k].number));
-                Message_Box({line, "einen negativen Abstand", "von der Rotationsachse."});
-                return 0;
-            }
         if (regular) {
             if (!(planes > 0)) {
                 Message_Box({"Die Anzahl der zu", "generierenden Ebenen",

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <future>
 #include <sstream>
 #include <string>
@@ -1072,7 +1073,8 @@ TEST_F(KwintProgram, ThePrintManagerRendersTheListsAndOpensTheSystemPrintList) {
 
 // A run of kwint on examples/square in a folder of its own (the verification types of the
 // editors' fixture as the installation's definition file; the window's place and size when
-// given; another model file when given; a file dialog answers "/plan/Decke.dxf"), its frames
+// given; another model file when given; the user's shortcut file UVAL.sky in DRAM when given;
+// a file dialog answers "/plan/Decke.dxf"), its frames
 // kept: the log, the last frame that shows
 // the main sheet and, when asked for, the last that shows plane editing.
 struct Probe_Run {
@@ -1089,7 +1091,7 @@ bool Shows_Main_Sheet(const Png_Pixels& p) {
 
 Probe_Run Run_Probe(const std::string& dir, const std::string& script,
                     const std::string& window = "", bool plane = false,
-                    const std::string& model_file = "") {
+                    const std::string& model_file = "", const std::string& shortcuts = "") {
     fs::remove_all(dir);
     const std::string component = dir + "/QUAD";
     for (const char* sub : {"/QUAD", "/data", "/temp", "/windows"})
@@ -1104,8 +1106,15 @@ Probe_Run Run_Probe(const std::string& dir, const std::string& script,
     std::ofstream(dir + "/script") << script;
     std::ofstream(dir + "/answers") << "";
     std::ofstream(dir + "/files") << "/plan/Decke.dxf\n";
+    std::string dram;
+    if (!shortcuts.empty()) {
+        fs::create_directories(dir + "/dram");
+        std::ofstream(dir + "/dram/UVAL.sky") << shortcuts;
+        dram = "DRAM=" + dir + "/dram ";
+    }
     const std::string command =
-        "cd " + component + " && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_PNG_EVERY=1 " +
+        "cd " + component + " && env -u DATA -u EXEC -u TEMP -u DRAM " + dram +
+        "VEMO_HEADLESS=1 VEMO_PNG_EVERY=1 " +
         "VEMO_PNG_DIR=" + dir + " VEMO_LOG=" + dir + "/log VEMO_INPUT_SCRIPT=" + dir +
         "/script VEMO_ANSWERS=" + dir + "/answers VEMO_FILE_ANSWERS=" + dir + "/files VEMO_WINDOWS=" + dir +
         "/windows VEMO_BASICNAME=QUAD VEMO_APPNR=104 DATA=" + dir + "/data EXEC=" +
@@ -1641,3 +1650,192 @@ TEST_F(KwintProgram, AClickPicksTheOpeningInItsPositionAndLeavingThePlaneDeselec
     EXPECT_TRUE(r[1].last.rgb == r[0].last.rgb) << "the opening stays selected";
     EXPECT_FALSE(r[2].last.rgb == r[0].last.rgb) << "the position is deselected";
 }
+
+namespace {
+
+// The square plate's model file with further points (external number, layer, x, y; z = 0) after
+// its four and further lines (external number, layer, running numbers of the end points) after
+// its four, in the records the model file's writer gives them.
+struct Extra_Point {
+    int number, layer;
+    double x, y;
+};
+struct Extra_Line {
+    int number, layer, start, end;
+};
+std::string Square_With(const std::vector<Extra_Point>& points, const std::vector<Extra_Line>& lines) {
+    std::string model = Read_Text(std::string(SUITE_SOURCE_DIR) + "/examples/square/QUAD.KWD");
+    const std::string name = " \xAE                    \xAF\n";
+    auto insert_after = [&](const std::string& head, const std::string& last, const std::string& rows,
+                            size_t count) {
+        const size_t at = model.find(head + "4\n");
+        const size_t end = model.find(last + name, at);
+        if (at == std::string::npos || end == std::string::npos) return false;
+        model.insert(end + last.size() + name.size(), rows);
+        model.replace(at, head.size() + 1, head + std::to_string(4 + count));
+        return true;
+    };
+    std::string rows;
+    char text[120];
+    for (size_t k = 0; k < points.size(); ++k) {
+        std::snprintf(text, sizeof text, "%d %d %d %f %f 0.000000", int(k) + 5, points[k].number,
+                      points[k].layer, points[k].x, points[k].y);
+        rows += text + name;
+    }
+    if (!insert_after("POINTS ", "4 4 0 0.000000 4.000000 0.000000", rows, points.size()))
+        return "";
+    rows.clear();
+    for (size_t k = 0; k < lines.size(); ++k) {
+        std::snprintf(text, sizeof text, "%d %d %d %d %d", int(k) + 5, lines[k].number,
+                      lines[k].layer, lines[k].start, lines[k].end);
+        rows += text + name;
+    }
+    if (!insert_after("LINES ", "4 4 0 4 1", rows, lines.size())) return "";
+    return model;
+}
+
+// The records of a section of a saved model file by the external number (the second field):
+// the other fields as numbers (running number, layer, ...; the name left aside).
+std::map<int, std::vector<double>> Model_Records(const std::string& text, const std::string& key) {
+    std::map<int, std::vector<double>> records;
+    const size_t at = text.find("\n" + key + " ");
+    if (at == std::string::npos) return records;
+    std::istringstream in(text.substr(at + 1));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line) && !line.empty()) {
+        std::istringstream row(line.substr(0, line.find('\xAE')));
+        std::vector<double> v;
+        for (double d; row >> d;) v.push_back(d);
+        if (v.size() >= 3) records[int(v[1])] = v;
+    }
+    return records;
+}
+
+// The frame menu's "Datenzustand" -> "Ende" and OK of "Eingabe beenden" with saving on.
+const std::string End_Saving =
+    Menu_End + "sheet Eingabe beenden\n" + Click_At(320 - 152 + 278, 240 - 150 + 279);
+
+// Points on the layer 77 of a load case the model does not hold: point 5 alone, point 6 at the
+// end of the system line 5. A save gives the calculation input point 6 in the system layer
+// (renumbered 5 there) and no point 5; the clean-up "Datenzustand" -> "Bereinigen" reports both
+// with its note and leaves the model so: point 5 gone from the model file, point 6 in the
+// system layer with its line.
+TEST_F(KwintProgram, PointsOfAVanishedLoadCaseGoToTheSystemLayerOrOutOfTheModel) {
+    const std::string model = Square_With({{5, 77, 2, 1}, {6, 77, 3, 3}}, {{5, 0, 3, 6}});
+    ASSERT_FALSE(model.empty());
+    const std::string clean_up =
+        "frame 2\n" + Click("Ende Ebenenbearbeitung") + "sleep 200\nmenu 1\n" +
+        Click("Bereinigen") + "sheet Datenbereinigung\n" + Click("OK") +
+        "sheet Bereinigung des Datenzustandes\nwait \"Punkt 5 ohne Folienzuordnung\"\n"
+        "wait \"Punkt 6 ohne Folienzuordnung\"\n"
+        "wait \"Die o. a. Punkte werden gel\xC3\xB6scht oder in die Systemfolie verschoben\"\n" +
+        Click("OK") + "sleep 200\n";
+    const std::string scripts[] = {"frame 2\n" + End_Saving, clean_up + End_Saving};
+    std::vector<std::future<Probe_Run>> runs;
+    for (size_t k = 0; k < 2; ++k)
+        runs.push_back(std::async(std::launch::async, [this, k, &scripts, &model] {
+            return Run_Probe(dir + "/f" + std::to_string(k), scripts[k], "", false, model);
+        }));
+    std::vector<Probe_Run> r;
+    for (auto& f : runs)
+        r.push_back(f.get());
+    for (const Probe_Run& run : r) {
+        ASSERT_EQ(run.status, 0) << run.log;
+        EXPECT_EQ(run.log.find("Eingabeskript:"), std::string::npos) << run.log;
+    }
+    const std::string input = Read_Text(r[0].dir + "/QUAD/QUADXXUV.EIN");
+    const std::vector<double> koordi = Block_Numbers(input, "KOORDI");
+    // Number, x, y of the model's points (the generated nodes are numbered from 30001 on).
+    std::vector<std::vector<double>> points;
+    for (size_t k = 0; k + 3 < koordi.size(); k += 4)
+        if (koordi[k] < 10000) points.push_back({koordi[k], koordi[k + 1], koordi[k + 2]});
+    EXPECT_EQ(points, (std::vector<std::vector<double>>{
+                          {1, 0, 0}, {2, 4, 0}, {3, 4, 4}, {4, 0, 4}, {5, 3, 3}}))
+        << input;
+    const std::string saved = Read_Text(r[1].dir + "/QUAD/QUAD.KWD");
+    const auto kept = Model_Records(saved, "POINTS");
+    EXPECT_EQ(kept.size(), 5u) << saved;
+    EXPECT_EQ(kept.count(5), 0u) << saved;
+    ASSERT_EQ(kept.count(6), 1u) << saved;
+    EXPECT_EQ(kept.at(6)[2], 0) << "point 6 in the system layer";
+    EXPECT_EQ(kept.at(6)[3], 3);
+    const auto lines = Model_Records(saved, "LINES");
+    ASSERT_EQ(lines.count(5), 1u) << saved;
+    EXPECT_EQ(lines.at(5)[4], kept.at(6)[0]) << "line 5 still ends at point 6";
+}
+
+// "Ausgewählte Objekte" -> "in Systemfolie verschieben" while load case 1 is shown, on the
+// points 5 and 6 and the line 5 between them and the lone point 7, all of the load case's
+// layer: with the lines selected (the tree's folder) line 5 and its end points go to the system
+// layer and point 7 stays; with the points selected the three points go and the line stays, also
+// through the user's shortcut (F11 bound to "ausgew�hlte Objekte in Systemfolie verschieben");
+// Ctrl+Z after it gives the layers back in one step.
+TEST_F(KwintProgram, TheSelectionMovesIntoTheSystemLayerInOneUndoStep) {
+    const std::string model =
+        Square_With({{5, 1, 2, 1}, {6, 1, 3, 3}, {7, 1, 1, 3}}, {{5, 1, 5, 6}});
+    ASSERT_FALSE(model.empty());
+    const std::string shown = "frame 2\nchoose \"Lastfall\"\nchoose \"1\"\nsleep 200\n";
+    const std::string move = "menu 4\n" + Click("in Systemfolie verschieben") + "sleep 200\n";
+    const std::string lines_box = Click_At(59, 142), points_box = Click_At(59, 124);
+    const struct {
+        std::string steps, shortcuts;
+        int layer5, layer6, layer7, line5;
+    } cases[] = {{lines_box + move, "", 0, 0, 1, 0},
+                 {points_box + move, "", 0, 0, 0, 1},
+                 {points_box + "key 389\nsleep 200\n", "11 65\n", 0, 0, 0, 1},
+                 {points_box + move + "key ^Z\nsleep 300\n", "", 1, 1, 1, 1}};
+    const size_t n = std::size(cases);
+    std::vector<std::future<Probe_Run>> runs;
+    for (size_t k = 0; k < n; ++k)
+        runs.push_back(std::async(std::launch::async, [this, k, &cases, &model, &shown] {
+            return Run_Probe(dir + "/s" + std::to_string(k), shown + cases[k].steps + End_Saving,
+                             "", false, model, cases[k].shortcuts);
+        }));
+    for (size_t k = 0; k < n; ++k) {
+        SCOPED_TRACE(k);
+        const Probe_Run run = runs[k].get();
+        ASSERT_EQ(run.status, 0) << run.log;
+        EXPECT_EQ(run.log.find("Eingabeskript:"), std::string::npos) << run.log;
+        const std::string saved = Read_Text(run.dir + "/QUAD/QUAD.KWD");
+        const auto points = Model_Records(saved, "POINTS");
+        const auto lines = Model_Records(saved, "LINES");
+        ASSERT_EQ(points.size(), 7u) << saved;
+        ASSERT_EQ(lines.size(), 5u) << saved;
+        EXPECT_EQ(points.at(5)[2], cases[k].layer5);
+        EXPECT_EQ(points.at(6)[2], cases[k].layer6);
+        EXPECT_EQ(points.at(7)[2], cases[k].layer7);
+        EXPECT_EQ(lines.at(5)[2], cases[k].line5);
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_EQ(points.at(n)[2], 0) << n;
+    }
+}
+
+// "Ausgewählte Objekte" -> "modellieren" -> "Stäbe verschneiden" on the square's edges and its
+// two diagonals: they cross once, at the centre, and nowhere else (the edges meet them at their
+// ends): one point made there, both diagonals split, the message tells the one point.
+TEST_F(KwintProgram, IntersectingTheLinesTellsThePointsMade) {
+    const std::string model = Square_With({}, {{5, 0, 1, 3}, {6, 0, 2, 4}});
+    ASSERT_FALSE(model.empty());
+    const Probe_Run run = Run_Probe(
+        dir + "/x",
+        "frame 2\n" + Click_At(59, 142) + "menu 4\n" + Click("modellieren") +
+            Click("St\xC3\xA4" "be verschneiden") + "sleep 200\n" + End_Saving,
+        "", false, model);
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_NE(run.log.find("[Meldung] 1 Schnittpunkte erzeugt"), std::string::npos) << run.log;
+    const std::string saved = Read_Text(run.dir + "/QUAD/QUAD.KWD");
+    const auto points = Model_Records(saved, "POINTS");
+    ASSERT_EQ(points.size(), 5u) << saved;
+    EXPECT_EQ(points.at(5)[3], 2);
+    EXPECT_EQ(points.at(5)[4], 2);
+    // The diagonals in two pieces each, every piece at the centre.
+    const auto lines = Model_Records(saved, "LINES");
+    ASSERT_EQ(lines.size(), 8u) << saved;
+    int at_centre = 0;
+    for (const auto& [number, v] : lines)
+        at_centre += v[3] == points.at(5)[0] || v[4] == points.at(5)[0];
+    EXPECT_EQ(at_centre, 4);
+}
+
+} // namespace

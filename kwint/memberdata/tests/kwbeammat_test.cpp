@@ -164,12 +164,14 @@ TEST_F(BeamValues, TheBeamRecordOfTheExchangeFile) {
                     "      2 3    2 0 0.000000 0.866025 0.500000\n"
                     "      2 3    3 1 0.000000 -0.500000 0.866025\n"
                     "      2 3    3 0 0.000000 -0.500000 0.866025\n");
-    // The repair goes into the written record only: a save keeps the hinges the user set.
+    // The repair stays in the model: the two torsion hinges are gone from the record.
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(r->hinges[k], 1) << k;
+        EXPECT_EQ(r->hinges[k], k >= 4 ? 0 : 1) << k;
     // An Im factor of 0 at the end takes both hinges about m away; forwards, not haunched, the
     // start section twice and the angle as it is.
     r->stiffness = 2, r->haunched = 0, r->factors2[2] = 0;
+    for (int& h : r->hinges)
+        h = 1;
     r->hinges[5] = 0;
     const std::string forwards = Written([&](FILE* f) { return Write_Beam_Material_Record(f, beam, r, 0); });
     EXPECT_NE(forwards.find("      3 0 0 3\n"), std::string::npos) << forwards;
@@ -177,8 +179,8 @@ TEST_F(BeamValues, TheBeamRecordOfTheExchangeFile) {
     EXPECT_NE(forwards.find("      2 3    1 0 1.000000 0.000000 0.000000\n"), std::string::npos)
         << "torsion at the start on the first node, about l";
     EXPECT_EQ(forwards.find("    2 0 "), std::string::npos);
-    EXPECT_EQ(r->hinges[0], 1);
-    EXPECT_EQ(r->hinges[1], 1);
+    EXPECT_EQ(r->hinges[0], 0);
+    EXPECT_EQ(r->hinges[1], 0);
 }
 
 // The plain record of the default beam (an unlinked rectangle 50 x 35, E 24 914 MN/m2, no

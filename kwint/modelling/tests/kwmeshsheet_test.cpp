@@ -1,6 +1,6 @@
 // The mesh-density sheets by script: the point's switches and radii with their activity, the
 // reinforcement's check box, the position's three values with the model's edge length and a
-// direction of any angle, every cancel leaving the record; the selection's commands that hand
+// direction as typed, every cancel leaving the record; the selection's commands that hand
 // one record to all; the line's block of the property view in its pixels; the sub-sections
 // POINT_GEN, LINE_GEN and AREA_GEN through the model file.
 #include <gtest/gtest.h>
@@ -102,26 +102,35 @@ TEST_F(MeshSheets, TheReinforcementSheetStoresOneOrZero) {
 }
 
 // The position sheet edits the model's edge length with the position's factor and direction;
-// the direction is an angle (the default 0 and a right angle stay as given, beyond 180 degrees
-// it is held at 180); cancel keeps all three.
+// a typed direction is stored as typed (the default 0 stays), the direction's step arrows run
+// from 0.05 to 3.0 like the others' (up from 0 gives 0.10, up from 45 gives 3.00); cancel keeps
+// all three.
 TEST_F(MeshSheets, ThePositionSheetSetsTheModelsEdgeLength) {
+    // The sheet (360 x 206, centred): the direction's field at (160, 134), its up arrow right of
+    // the 56 pixels of a field of five characters.
+    const int x0 = NPIXEL_X / 2 - 180, y0 = NPIXEL_Y / 2 - 103;
+    const std::string direction_up = Click(x0 + 160 + 56 + 7, y0 + 134 + 4);
     const struct {
         const char* edge;
         const char* factor;
         const char* direction; // nothing typed for none
+        bool up;
         double want_edge, want_factor, want_direction;
-    } cases[] = {{nullptr, nullptr, nullptr, 0.5, 1.0, 0.0},
-                 {"0.4", "0.75", "90", 0.4, 0.75, 90.0},
-                 {"0.3", "2", "-30", 0.3, 2.0, -30.0},
-                 {nullptr, nullptr, "200", 0.5, 1.0, 180.0}};
+    } cases[] = {{nullptr, nullptr, nullptr, false, 0.5, 1.0, 0.0},
+                 {"0.4", "0.75", "90", false, 0.4, 0.75, 90.0},
+                 {"0.3", "2", "-30", false, 0.3, 2.0, -30.0},
+                 {nullptr, nullptr, "200", false, 0.5, 1.0, 200.0},
+                 {nullptr, nullptr, nullptr, true, 0.5, 1.0, 0.1},
+                 {nullptr, nullptr, "45", true, 0.5, 1.0, 3.0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.direction ? c.direction : "-");
+        SCOPED_TRACE(std::string(c.direction ? c.direction : "-") + (c.up ? " up" : ""));
         Globals().edge_length = 0.5;
         Area_Generation g;
         std::string script = "sheet Generierungsangaben\n";
         if (c.edge) script += std::string("field \"globale Element-\" ") + c.edge + "\n";
         if (c.factor) script += std::string("field \"Faktor f\xC3\xBCr Netzdichte\" ") + c.factor + "\n";
         if (c.direction) script += std::string("field \"Generierungsrichtung\" ") + c.direction + "\n";
+        if (c.up) script += direction_up;
         Script(script + "click \"OK\"\n");
         ASSERT_EQ(Edit_Position_Generation(&g), 1) << Log();
         EXPECT_NEAR(Globals().edge_length, c.want_edge, 1e-12);

@@ -79,6 +79,24 @@ TEST_F(RotGen, NodesOnTheAxisAreMadeOnce) {
     EXPECT_EQ(between_axis_nodes, 4);
 }
 
+// A node at a negative distance is made once, like a node on the axis: in the first plane, on
+// the far side of the axis (rho -1 along that plane's direction (0, 1, 0), so at (0, -1, 2)), and
+// the bar of every plane ends there; it gets no ring lines.
+TEST_F(RotGen, ANodeAtANegativeDistanceIsMadeOnce) {
+    ASSERT_EQ(Regular({{1, 2, 0}, {3, -1, 2}}, {{1, 1, 3}}, 4), 1) << Log();
+    EXPECT_EQ(Count_Points(), 4 + 1);
+    // 4 bars, 3 ring lines and the closing one of node 1.
+    EXPECT_EQ(Count_Lines(), 4 + 4);
+    const Model_Point* far_side = First_Point()->next;
+    EXPECT_NEAR(far_side->X, 0, 1e-9);
+    EXPECT_NEAR(far_side->Y, -1, 1e-9);
+    EXPECT_NEAR(far_side->Z, 2, 1e-9);
+    int bars_there = 0;
+    for (const Model_Line* l = First_Line(); l; l = l->next)
+        bars_there += l->end == far_side || l->start == far_side;
+    EXPECT_EQ(bars_there, 4);
+}
+
 // Two planes with "Kreise schliessen": one ring line each, no closing lines; without ring lines
 // none at all.
 TEST_F(RotGen, TwoPlanesMakeNoClosingLines) {
@@ -169,9 +187,6 @@ TEST_F(RotGen, RefusalsMakeNothing) {
     EXPECT_TRUE(Logged("Der Endknoten | des Stabes 6"));
     EXPECT_EQ(Regular({{1, 2, 0}}, {}, 0), 0);
     EXPECT_TRUE(Logged("Die Anzahl der zu | generierenden Ebenen | darf nicht kleiner 1 sein"));
-    // A node with a negative distance would be made once, off the axis, for every plane.
-    EXPECT_EQ(Regular({{1, 2, 0}, {3, -1, 2}}, {{1, 1, 3}}, 12), 0);
-    EXPECT_TRUE(Logged("Der Knoten 3 hat | einen negativen Abstand | von der Rotationsachse."));
     EXPECT_EQ(Count_Points(), 0);
     EXPECT_EQ(Count_Lines(), 0);
 }
