@@ -32,7 +32,7 @@ int Open_Pulldown(int, int) {
 
 // Three titles: one with a pull-down, one grey, one that runs at once.
 QRNMenuEntry bar_entries[3] = {{"Datei", 0, 0, "D", 0, Open_Pulldown},
-                               {"Ansicht", 2, 0, "A", 1, Record},
+                               {"L\x94schen", 2, 0, "L", 1, Record}, // Löschen
                                {"Ende", 3, 4, "E", 0, Record}};
 QRNMenu bar = {3, 0, 0, 0, 0, bar_entries};
 
@@ -149,7 +149,8 @@ TEST_F(MenuBar, PressesOnTitlesBecomeMenuEventsThatRunTheTitle) {
         {"menu 3\n", QRN_EV_MENU, QRN_EV_MENU, 3, 34},
         {"press 140 -8\nrelease 140 -8\n", QRN_EV_MENU | QRN_EV_LEFT_DOWN, QRN_EV_MENU, 3, 34},
         // The grey title: the event comes, running it does nothing.
-        {"menu Ansicht\n", QRN_EV_MENU, QRN_EV_MENU, 0, 0},
+        // The script's UTF-8 finds the code-page-850 title.
+        {"menu L\xC3\xB6schen\n", QRN_EV_MENU, QRN_EV_MENU, 0, 0},
         // No such title, a press on the bar beside the titles, a wait that does not ask for
         // menu events: nothing comes (and the press does not reach the screen).
         {"menu Nichts\n", QRN_EV_MENU, 0, 0, 0},
@@ -321,7 +322,7 @@ TEST_F(MenuBar, TheBarIsDrawnAboveTheFrame) {
         return n;
     };
     EXPECT_GT(count(4, 60, 0x000000), 20);   // "Datei"
-    EXPECT_EQ(count(60, 132, 0x000000), 0);  // "Ansicht" is grey
+    EXPECT_EQ(count(60, 132, 0x000000), 0);  // "Löschen" is grey
     EXPECT_GT(count(60, 132, 0xA0A0A0), 20);
     EXPECT_GT(count(132, 180, 0x000000), 10); // "Ende"
     EXPECT_EQ(count(180, w, 0x000000), 0);

@@ -262,8 +262,9 @@ void Load() {
                                   t.back() == '\t'))
                 t.pop_back();
             if (t.empty()) continue;
-            // A press on the title's arrow is marked by a leading byte 1.
-            s.menu = (word[0] == 'p' ? "\x01" : "") + t;
+            // A press on the title's arrow is marked by a leading byte 1. UTF-8 in the script,
+            // code page 850 in the titles.
+            s.menu = (word[0] == 'p' ? "\x01" : "") + Utf8_To_Cp850(t);
             s.ev.kind = QRN_EV_MENU;
         } else if (!std::strcmp(word, "signal")) {
             if (!std::strncmp(rest, "TERM", 4))
