@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -440,12 +441,19 @@ class FrameBeamLoadRun : public GeoTest {
     // kwint on the example: its first load case shown, the whole structure selected by a
     // rectangle in the plane view, then the given events, then the end with saving. Answers the
     // saved records.
-    std::vector<Saved_Beam_Loads> Run(const std::string& events, const Example& e = Frame_Example) {
+    // The model file may be changed before the run (edit).
+    std::vector<Saved_Beam_Loads> Run(const std::string& events, const Example& e = Frame_Example,
+                                      const std::function<void(std::string&)>& edit = nullptr) {
         const std::string id = e.id, component = dir + "/" + id;
         std::filesystem::create_directories(component);
         for (const char* f : e.files)
             std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/" + e.folder + "/" + f,
                                        component + "/" + f, std::filesystem::copy_options::overwrite_existing);
+        if (edit) {
+            std::string model = Geo_Read_Text(component + "/" + id + ".KWD");
+            edit(model);
+            Geo_Write_Text(component + "/" + id + ".KWD", model);
+        }
         const int x0 = 320 - 152, y0 = 240 - 150;
         const std::string ok = std::to_string(x0 + 278) + " " + std::to_string(y0 + 279) + "\n";
         Geo_Write_Text(dir + "/script", "frame 2\nwait Lastfall\nchoose Lastfall\nsleep 300\n"
@@ -525,6 +533,46 @@ TEST_F(FrameBeamLoadRun, TheLinesLoadEditorGivesEverySelectedBeamThePictures) {
         std::sort(beams.begin(), beams.end());
         EXPECT_EQ(beams, (std::vector<int>{1, 2, 3, 4, 5, 6, 7})) << Geo_Read_Text(dir + "/kwint.log");
     }
+}
+
+// The concrete class of a concrete member's design options follows the member's material: beam 1
+// of examples/frame made C40/50 (class 12 of the list) in its model file, the other two concrete
+// members left C20/25 (class 8); the save writes the members' design records into the frame's
+// calculation input (BEAMBEM_PROPS), whose DIN 1045-1 class (the 18th number of the record's
+// first line) and EC 2 class (the fourth of its level-2 line) are the member's.
+TEST_F(FrameBeamLoadRun, TheDesignRecordOfAConcreteMemberTakesTheClassOfItsMaterial) {
+    Run("", Frame_Example, [](std::string& model) {
+        const std::string beam_1 = "\n9 1 2 1 1 1 0 8 ";
+        const size_t at = model.find(beam_1);
+        ASSERT_NE(at, std::string::npos);
+        model.replace(at, beam_1.size(), "\n9 1 2 1 1 1 0 12 ");
+    });
+    const std::string input = Geo_Read_Text(dir + "/FRAM/FRAM.EIN");
+    const size_t block = input.find("\nBEAMBEM_PROPS\n");
+    ASSERT_NE(block, std::string::npos) << Geo_Read_Text(dir + "/kwint.log");
+    std::istringstream in(input.substr(block + 1));
+    std::string line;
+    std::getline(in, line), std::getline(in, line);
+    std::vector<int> din_classes, ec2_classes, section_classes;
+    while (std::getline(in, line) && !line.empty()) {
+        if (line.rfind("  2 20 0", 0) == 0) {
+            std::getline(in, line);
+            section_classes.push_back(std::stoi(line));
+        } else if (line == "   70 116") {
+            std::getline(in, line);
+            std::istringstream r(line);
+            int v = 0;
+            for (int k = 0; k < 18; ++k) r >> v;
+            din_classes.push_back(v);
+            std::getline(in, line), std::getline(in, line);
+            std::istringstream r2(line);
+            for (int k = 0; k < 4; ++k) r2 >> v;
+            ec2_classes.push_back(v);
+        }
+    }
+    EXPECT_EQ(section_classes, (std::vector<int>{12, 8, 8}));
+    EXPECT_EQ(din_classes, section_classes);
+    EXPECT_EQ(ec2_classes, section_classes);
 }
 
 // The rotational shell (examples/shell: two segments of 5.831 and 10 m, load case 101 with the
