@@ -479,6 +479,16 @@ class FrameBeamLoadRun : public GeoTest {
         const std::string at = std::to_string(x) + " 20\n";
         return "press " + at + "release " + at;
     }
+    // The two ways to the line loads of the selection: button 16 and the menu "Erzeugen" ->
+    // "Lastbilder definieren" -> "Linienlasten".
+    struct Way {
+        const char* way;
+        std::string events;
+    };
+    static std::vector<Way> Line_Load_Ways() {
+        return {{"button 16", Press(248)},
+                {"the menu", "menu Erzeugen\nclick \"Lastbilder definieren\"\nclick \"Linienlasten\"\n"}};
+    }
 };
 
 // Button 65 on the seven selected beams: the sheet "Eigengewicht und Temperatur" of the first
@@ -511,14 +521,7 @@ TEST_F(FrameBeamLoadRun, TheLinesLoadEditorGivesEverySelectedBeamThePictures) {
     const std::string editor = "sheet\nclick \"aktuelles Lastbild l\xC3\xB6schen\"\nsheet\n"
                                "click \"neues Lastbild erzeugen\"\nsheet Lastbildtypauswahl\n"
                                "click \"Lastbildtyp 1\"\nsheet\nfield \"qa\" 3\nsleep 50\nclick \"OK\"\n";
-    const struct {
-        const char* way;
-        std::string events;
-    } ways[] = {
-        {"button 16", Press(248)},
-        {"the menu", "menu Erzeugen\nclick \"Lastbilder definieren\"\nclick \"Linienlasten\"\n"},
-    };
-    for (const auto& w : ways) {
+    for (const Way& w : Line_Load_Ways()) {
         SCOPED_TRACE(w.way);
         const auto records = Run(w.events + editor);
         std::vector<int> beams;
@@ -605,14 +608,7 @@ TEST_F(FrameBeamLoadRun, TheShellsSegmentsTakeTheTemperatureOfTheSheetTogether) 
 TEST_F(FrameBeamLoadRun, TheShellsSegmentsTakeTheLinePicturesOfTheEditorTogether) {
     const std::string editor = "sheet\nclick \"neues Lastbild erzeugen\"\nsheet Lastbildtypauswahl\n"
                                "click \"Lastbildtyp 1\"\nsheet\nfield \"qa\" 3\nsleep 50\nclick \"OK\"\n";
-    const struct {
-        const char* way;
-        std::string events;
-    } ways[] = {
-        {"button 16", Press(248)},
-        {"the menu", "menu Erzeugen\nclick \"Lastbilder definieren\"\nclick \"Linienlasten\"\n"},
-    };
-    for (const auto& w : ways) {
+    for (const Way& w : Line_Load_Ways()) {
         SCOPED_TRACE(w.way);
         const auto records = Run(w.events + editor, Shell_Example);
         std::vector<int> segments;
