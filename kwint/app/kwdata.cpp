@@ -448,6 +448,8 @@ int Read_Data_from_File(FILE* file) {
     Read_XImportLinks(file);
     Read_Betbodsch_Data(file);
     if (Problem_Class() == Class_Ebener_Rahmen) Read_DUMA_Global_Options(file);
+    // The grades' values as the norm of the verifications read gives them.
+    Refresh_Line_Materials_After_Read();
     Refresh_All_Area_Materials();
     ReSet_Visibillity_of_Objects();
     // A reload keeps the chooser's current item where it still exists; the first read at

@@ -353,7 +353,10 @@ int Write_Frame_Sections_Input(FILE* f, const Frame_Section* section, Stab_BemeO
         Steel_Check_Sub_Record(f, s, length);
         break;
     case Concrete: {
-        // The record writer settles the effective widths in what it gets: a copy.
+        // The member's own record is checked first: only it is known as the member's, so only
+        // it takes the concrete class of the member's material. The record writer then settles
+        // the effective widths in what it gets: a copy.
+        if (options) Check_Stab_BemeOps(options, s.section_source);
         Stab_BemeOps copy = options ? *options : Stab_BemeOps{};
         Write_Stab_BemeOps_Record(f, &copy, s.section_source, 0, 0, 0);
         break;

@@ -173,22 +173,15 @@ int Read_Lines_from_Input_File(FILE* file) {
         Read_Udef_Stguten(file);
         Read_Sub_Section<Model_Line, Frame_Section>(file, "DUMA_MAT", lines, Read_Frame_Material,
                                                     Free_Frame_Section, &Model_Line::section);
-        // The material values follow the grades and classes as they are now.
-        for (Model_Line* l = First_Line(); l; l = l->next) Update_Frame_Material_Values(l->section);
     } else if (cls == Class_Rotationsschale) {
         Read_Sub_Section<Model_Line, Shell_Material>(file, "KELF_MAT", lines, Read_Shell_Material,
                                                      Free_Shell_Material, &Model_Line::shell);
-        // The material values follow the grades and classes as they are now.
-        for (Model_Line* l = First_Line(); l; l = l->next) Refresh_Shell_Material_Values(l->shell);
     } else {
         Read_Sub_Section<Model_Line, Beam_Material>(file, "BEAM_MAT", lines, Read_Beam_Material,
                                                     Free_Beam_Material, &Model_Line::beam);
-        // The grade's values as the norm in use gives them; a beam has member design options
-        // (BEAM_BEM, when it holds the line, replaces these).
-        for (Model_Line* l = First_Line(); l; l = l->next) {
-            Refresh_Beam_Material_Grade(l->beam);
+        // A beam has member design options (BEAM_BEM, when it holds the line, replaces these).
+        for (Model_Line* l = First_Line(); l; l = l->next)
             if (l->beam && !l->member_options) l->member_options = Make_Stab_BemeOps();
-        }
     }
     if (cls == Class_Rotationsschale)
         Read_Sub_Section<Model_Line, Faltwerk_BemeOps>(file, "KELF_BEM", lines,
@@ -199,6 +192,17 @@ int Read_Lines_from_Input_File(FILE* file) {
     Read_Sub_Section<Model_Line, Line_Support>(file, "LINE_LAG", lines, Read_Line_Support,
                                                Free_Line_Support, &Model_Line::support);
     return read;
+}
+
+void Refresh_Line_Materials_After_Read(void) {
+    // The grades follow the norm of the verifications, which are read after the lines: only the
+    // whole model decides which values a grade or class gives.
+    const int cls = Problem_Class();
+    for (Model_Line* l = First_Line(); l; l = l->next) {
+        if (cls == Class_Ebener_Rahmen) Update_Frame_Material_Values(l->section);
+        else if (cls == Class_Rotationsschale) Refresh_Shell_Material_Values(l->shell);
+        else Refresh_Beam_Material_Grade(l->beam);
+    }
 }
 
 int Write_Scharniere(FILE* file) {

@@ -560,8 +560,6 @@ int Check_Beam_Design_Data(int report_area, int* y) {
 }
 
 // ---- Beam data and class data ----
-// The frame and shell records of the plane-frame and rotational-shell classes and the concrete
-// grade table are not held yet: their members count as lines without class data.
 
 namespace {
 

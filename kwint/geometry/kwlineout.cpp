@@ -195,9 +195,22 @@ int Write_Beambem_Props(FILE* file) {
     int ok = Printed_Ok(std::fprintf(file, "\nBEAMBEM_PROPS\n%d\n", Count_Frame_Beams()));
     for (Model_Line* l = First_Line(); l; l = l->next) {
         if (!l->section) continue;
+        // A concrete member the user gave no design options is designed with the defaults, lent
+        // to the line for the write: as the line's own record their concrete class follows the
+        // member's material, as it does for edited options.
+        Stab_BemeOps* lent = nullptr;
+        if (l->section->material_kind == 2 && !l->member_options) { // reinforced concrete
+            lent = Make_Stab_BemeOps();
+            if (!lent) return 0;
+            l->member_options = lent;
+        }
         Set_Line_Member_Lengths(l);
         ok &= Write_Frame_Sections_Input(file, l->section, l->member_options, l->number, Get_Point_Ext_Number(l->start),
                                          Get_Point_Ext_Number(l->end), Get_Frame_Member_Lengths().member);
+        if (lent) {
+            l->member_options = nullptr;
+            Free_Stab_BemeOps(lent);
+        }
     }
     return ok && !std::ferror(file);
 }

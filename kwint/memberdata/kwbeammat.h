@@ -51,10 +51,10 @@ int Beam_Is_Haunched(const Beam_Material* record);
 int Compare_Beam_Data(const Beam_Material* a, const Beam_Material* b);
 // 1 when the line support exists and one of its three displacement springs is positive.
 int Line_Support_Has_Springs(const Line_Support* record);
-// The concrete grade index with the density out; -1 (density untouched) for none.
 // The concrete grade index clamped to the grades of the norm in use and the grade's E-modulus,
 // Poisson's ratio and thermal coefficient loaded into the record again.
 void Refresh_Beam_Material_Grade(Beam_Material* record);
+// The concrete grade index with the density out; -1 (density untouched) for none.
 int Get_Beam_Material_Index(const Beam_Material* record, double* density);
 // The record of the second part when a line is divided: a copy of the first part's record,
 // no hinges at the cut, and a haunch's section at the cut (by the parts' lengths) as the end

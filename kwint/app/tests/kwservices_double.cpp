@@ -1343,6 +1343,9 @@ int Read_Lines_from_Input_File(FILE* file) {
     Carry_Read_Section(file, "LINES");
     return 0;
 }
+void Refresh_Line_Materials_After_Read(void) {
+    Record("Refresh_Line_Materials_After_Read");
+}
 int Write_Scharniere(FILE* file) {
     Record("Write_Scharniere");
     return Carry_Write_Section(file, "SCHANIERE");

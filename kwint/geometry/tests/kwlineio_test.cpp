@@ -1,8 +1,11 @@
 // The lines in the model file: LINES with its sub-sections and SCHANIERE written, read and
 // written again byte for byte in every class, the shell's records following their lines, and
 // what the reader does with broken records, missing points and lines.
+#include <cmath>
+#include <cstdio>
 #include <string>
 
+#include "kwint/app/kwdata.h"
 #include "kwint/app/kwmain.h"
 #include "kwint/btnkwint2/edbemop.h"
 #include "kwint/btnkwint2/stbemop.h"
@@ -16,6 +19,8 @@
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwhinge.h"
 #include "kwint/positions/kwlsupport.h"
+#include "vemoextr/editors/nchwdef.h"
+#include "vemoextr/editors/nchwmain.h"
 
 namespace {
 
@@ -39,6 +44,8 @@ class LineFile : public LineTest {
         Positions();
         Read_Scharniere(f);
         std::fclose(f);
+        // As the model file's reader ends.
+        Refresh_Line_Materials_After_Read();
     }
     void Positions() {
         if (Count_Lines() < 2) return;
@@ -260,6 +267,65 @@ TEST_F(LineFile, ABeamReadTakesTheValuesOfItsConcreteGradeAgain) {
         EXPECT_EQ(b->nu, 0.2);
         EXPECT_EQ(b->alpha_t, 1.0);
     }
+}
+
+// The norm of the verifications decides the values of a beam's grade, and the model file holds
+// its verifications after the lines: a beam of C30/37 (f_ck 30, f_cm 38 MN/m2) takes the modulus
+// of the verifications read with it, never of those the program held before. DIN 1045-1:
+// E_cm = alpha_i 9500 f_cm^(1/3), alpha_i = 0.8 + 0.2 f_cm / 88 (28 309 MN/m2); EC 2 (no
+// verification, the plate's norm): E_cm = 22000 (f_cm / 10)^0.3 (32 837 MN/m2).
+TEST_F(LineFile, ABeamReadTakesTheModulusOfTheNormOfTheVerificationsReadWithIt) {
+    Application(104);
+    const double fcm = 38;
+    const double din = (0.8 + 0.2 * fcm / 88) * 9500 * std::cbrt(fcm);
+    const double ec2 = 22000 * std::pow(fcm / 10, 0.3);
+    ASSERT_GT(std::fabs(din - ec2), 4000);
+    Nchw_Type din_type{};
+    din_type.id = 31; // Bemessung nach DIN 1045-1
+    struct Case {
+        const char* name;
+        bool written_with_din, held_before;
+        double E;
+    } cases[] = {
+        {"a DIN 1045-1 model read at the start", true, false, din},
+        {"a model without verifications read while DIN 1045-1 was held", false, true, ec2},
+    };
+    const std::string file = testing::TempDir() + "/grade.KWD";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Nchw_Free_All();
+        Delete_All_Lines();
+        Delete_All_Points();
+        Model_Line* l = Line(Point(0, 0, 0), Point(4, 0, 0));
+        l->beam = New_Beam_Material();
+        l->beam->material = 10, l->beam->density = 2500; // C30/37
+        l->beam->h1 = l->beam->h2 = 60, l->beam->b1 = l->beam->b2 = 30;
+        l->beam->E = 1; // as no grade gives it
+        if (c.written_with_din) {
+            ASSERT_NE(Nchw_Create_Nachweis(1, "Biegung", &din_type), nullptr);
+        }
+        FILE* f = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(Write_Data_to_File(f), 1);
+        std::fclose(f);
+        Clear_Model();
+        Nchw_Free_All();
+        if (c.held_before) {
+            ASSERT_NE(Nchw_Create_Nachweis(1, "Biegung", &din_type), nullptr);
+        }
+        f = std::fopen(file.c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(Read_Data_from_File(f), 1);
+        std::fclose(f);
+        EXPECT_EQ(Count_Active_Nachweise_Of_Type(31), c.written_with_din ? 1 : 0);
+        ASSERT_NE(First_Line(), nullptr);
+        const Beam_Material* b = First_Line()->beam;
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->material, 10);
+        EXPECT_NEAR(b->E, c.E, 1.0);
+        EXPECT_EQ(b->nu, 0.2);
+    }
+    Nchw_Free_All();
 }
 
 TEST_F(LineFile, ABrokenMemberBlockEndsItsSubSection) {

@@ -2,7 +2,9 @@
 // renumbering by location with its stored references, the named selection lists, the check
 // entries and the object-selection categories of the members.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -391,8 +393,8 @@ struct Saved_Picture {
     double qa, l;
 };
 struct Saved_Beam_Loads {
-    int beam, loadcase, self_weight;
-    double density;
+    int beam, loadcase, self_weight, temperature;
+    double density, to, tu;
     std::vector<Saved_Picture> pictures;
 };
 std::vector<Saved_Beam_Loads> Saved_Frame_Beam_Loads(const std::string& kwd) {
@@ -412,30 +414,50 @@ std::vector<Saved_Beam_Loads> Saved_Frame_Beam_Loads(const std::string& kwd) {
             if (!out.empty()) out.back().pictures.push_back(p);
         } else {
             Saved_Beam_Loads b{};
-            int count = 0, temperature = 0;
-            r >> b.beam >> b.loadcase >> count >> b.self_weight >> temperature;
+            int count = 0;
+            r >> b.beam >> b.loadcase >> count >> b.self_weight >> b.temperature;
             for (int k = 0; k < 2; ++k) r >> count;
-            r >> b.density;
+            r >> b.density >> b.to >> b.tu;
             out.push_back(b);
         }
     }
     return out;
 }
 
+// The plane frame (examples/frame) and the rotational shell (examples/shell) as kwint opens them.
+// The rectangle drawn around the whole structure in the plane view at 640 x 480.
+struct Example {
+    const char* id;
+    const char* folder;
+    int application;
+    std::vector<const char*> files;
+    const char* around;
+};
+const Example Frame_Example{"FRAM", "frame", 220, {"FRAM.KWD", "FRAM.KWS"}, "228 100 436 300"};
+const Example Shell_Example{"SHEL", "shell", 121, {"SHEL.KWD"}, "228 100 436 400"};
+
 class FrameBeamLoadRun : public GeoTest {
   protected:
-    // kwint on examples/frame: load case 1 shown, the whole frame selected by a rectangle in the
-    // plane view, then the given events, then the end with saving. Answers the saved records.
-    std::vector<Saved_Beam_Loads> Run(const std::string& events) {
-        const std::string component = dir + "/FRAM";
+    // kwint on the example: its first load case shown, the whole structure selected by a
+    // rectangle in the plane view, then the given events, then the end with saving. Answers the
+    // saved records.
+    // The model file may be changed before the run (edit).
+    std::vector<Saved_Beam_Loads> Run(const std::string& events, const Example& e = Frame_Example,
+                                      const std::function<void(std::string&)>& edit = nullptr) {
+        const std::string id = e.id, component = dir + "/" + id;
         std::filesystem::create_directories(component);
-        for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
-            std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/frame/" + f,
+        for (const char* f : e.files)
+            std::filesystem::copy_file(std::string(SUITE_SOURCE_DIR) + "/examples/" + e.folder + "/" + f,
                                        component + "/" + f, std::filesystem::copy_options::overwrite_existing);
+        if (edit) {
+            std::string model = Geo_Read_Text(component + "/" + id + ".KWD");
+            edit(model);
+            Geo_Write_Text(component + "/" + id + ".KWD", model);
+        }
         const int x0 = 320 - 152, y0 = 240 - 150;
         const std::string ok = std::to_string(x0 + 278) + " " + std::to_string(y0 + 279) + "\n";
         Geo_Write_Text(dir + "/script", "frame 2\nwait Lastfall\nchoose Lastfall\nsleep 300\n"
-                                        "drag 228 100 436 300 8\nsleep 300\n" + events +
+                                        "drag " + std::string(e.around) + " 8\nsleep 300\n" + events +
                                         "sleep 300\nmenu Datenzustand\nkey 336\nkey 336\nkey 336\n"
                                         "key 336\nkey 336\nkey 336\nkey 336\nkey 13\n"
                                         "sheet Eingabe beenden\npress " + ok + "release " + ok);
@@ -444,17 +466,28 @@ class FrameBeamLoadRun : public GeoTest {
         const std::string command =
             "cd '" + component + "' && env -u DATA -u EXEC -u TEMP VEMO_HEADLESS=1 VEMO_PNG_DIR=" + dir +
             " VEMO_LOG=" + dir + "/kwint.log VEMO_INPUT_SCRIPT=" + dir + "/script VEMO_ANSWERS=" + dir +
-            "/answers VEMO_WINDOWS=" + dir + "/windows VEMO_BASICNAME=FRAM VEMO_APPNR=220 DATA=" + dir +
-            "/data TEMP=" + dir + "/temp EXEC=" + std::string(SUITE_BINARY_DIR) + "/kwint timeout 120 '" +
-            std::string(SUITE_BINARY_DIR) + "/kwint/kwint' FRAM > kwint.out 2>&1";
+            "/answers VEMO_WINDOWS=" + dir + "/windows VEMO_BASICNAME=" + id + " VEMO_APPNR=" +
+            std::to_string(e.application) + " DATA=" + dir + "/data TEMP=" + dir + "/temp EXEC=" +
+            std::string(SUITE_BINARY_DIR) + "/kwint timeout 120 '" + std::string(SUITE_BINARY_DIR) +
+            "/kwint/kwint' " + id + " > kwint.out 2>&1";
         const int raw = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << Geo_Read_Text(dir + "/kwint.log");
-        return Saved_Frame_Beam_Loads(Geo_Read_Text(component + "/FRAM.KWD"));
+        return Saved_Frame_Beam_Loads(Geo_Read_Text(component + "/" + id + ".KWD"));
     }
     // The top row's button (its left edge) at 640 x 480: 16 line loads, 65 self weight.
     static std::string Press(int x) {
         const std::string at = std::to_string(x) + " 20\n";
         return "press " + at + "release " + at;
+    }
+    // The two ways to the line loads of the selection: button 16 and the menu "Erzeugen" ->
+    // "Lastbilder definieren" -> "Linienlasten".
+    struct Way {
+        const char* way;
+        std::string events;
+    };
+    static std::vector<Way> Line_Load_Ways() {
+        return {{"button 16", Press(248)},
+                {"the menu", "menu Erzeugen\nclick \"Lastbilder definieren\"\nclick \"Linienlasten\"\n"}};
     }
 };
 
@@ -480,24 +513,122 @@ TEST_F(FrameBeamLoadRun, TheSelfWeightSheetGivesEverySelectedBeamItsValues) {
     EXPECT_EQ(others, 6); // load cases 2 and 3 of the example
 }
 
-// Button 16 on the seven selected beams (no straight chain): the editor of the first beam's
-// pictures, its picture replaced by a constant 3 kN/m; every beam of load case 1 then carries
-// that load over its own length (the foundations and girders 6 m, the columns 4 m).
+// Button 16 and the menu "Erzeugen" -> "Lastbilder definieren" -> "Linienlasten" on the seven
+// selected beams (no straight chain): the editor of the first beam's pictures, its picture
+// replaced by a constant 3 kN/m; every beam of load case 1 then carries that load over its own
+// length (the foundations and girders 6 m, the columns 4 m).
 TEST_F(FrameBeamLoadRun, TheLinesLoadEditorGivesEverySelectedBeamThePictures) {
-    const auto records = Run(Press(248) + "sheet\nclick \"aktuelles Lastbild l\xC3\xB6schen\"\nsheet\n"
-                                          "click \"neues Lastbild erzeugen\"\nsheet Lastbildtypauswahl\n"
-                                          "click \"Lastbildtyp 1\"\nsheet\nfield \"qa\" 3\nsleep 50\nclick \"OK\"\n");
-    std::vector<int> beams;
-    for (const Saved_Beam_Loads& r : records) {
-        if (r.loadcase != 1) continue;
-        beams.push_back(r.beam);
-        ASSERT_EQ(r.pictures.size(), 1u) << r.beam;
-        EXPECT_EQ(r.pictures[0].kind, 1);
-        EXPECT_EQ(r.pictures[0].qa, 3);
-        EXPECT_EQ(r.pictures[0].l, r.beam >= 3 && r.beam <= 5 ? 4 : 6) << r.beam;
+    const std::string editor = "sheet\nclick \"aktuelles Lastbild l\xC3\xB6schen\"\nsheet\n"
+                               "click \"neues Lastbild erzeugen\"\nsheet Lastbildtypauswahl\n"
+                               "click \"Lastbildtyp 1\"\nsheet\nfield \"qa\" 3\nsleep 50\nclick \"OK\"\n";
+    for (const Way& w : Line_Load_Ways()) {
+        SCOPED_TRACE(w.way);
+        const auto records = Run(w.events + editor);
+        std::vector<int> beams;
+        for (const Saved_Beam_Loads& r : records) {
+            if (r.loadcase != 1) continue;
+            beams.push_back(r.beam);
+            ASSERT_EQ(r.pictures.size(), 1u) << r.beam;
+            EXPECT_EQ(r.pictures[0].kind, 1);
+            EXPECT_EQ(r.pictures[0].qa, 3);
+            EXPECT_EQ(r.pictures[0].l, r.beam >= 3 && r.beam <= 5 ? 4 : 6) << r.beam;
+        }
+        std::sort(beams.begin(), beams.end());
+        EXPECT_EQ(beams, (std::vector<int>{1, 2, 3, 4, 5, 6, 7})) << Geo_Read_Text(dir + "/kwint.log");
     }
-    std::sort(beams.begin(), beams.end());
-    EXPECT_EQ(beams, (std::vector<int>{1, 2, 3, 4, 5, 6, 7})) << Geo_Read_Text(dir + "/kwint.log");
+}
+
+// The concrete class of a concrete member's design options follows the member's material: beam 1
+// of examples/frame made C40/50 (class 12 of the list) in its model file, the other two concrete
+// members left C20/25 (class 8); the save writes the members' design records into the frame's
+// calculation input (BEAMBEM_PROPS), whose DIN 1045-1 class (the 18th number of the record's
+// first line) and EC 2 class (the fourth of its level-2 line) are the member's.
+TEST_F(FrameBeamLoadRun, TheDesignRecordOfAConcreteMemberTakesTheClassOfItsMaterial) {
+    Run("", Frame_Example, [](std::string& model) {
+        const std::string beam_1 = "\n9 1 2 1 1 1 0 8 ";
+        const size_t at = model.find(beam_1);
+        ASSERT_NE(at, std::string::npos);
+        model.replace(at, beam_1.size(), "\n9 1 2 1 1 1 0 12 ");
+    });
+    const std::string input = Geo_Read_Text(dir + "/FRAM/FRAM.EIN");
+    const size_t block = input.find("\nBEAMBEM_PROPS\n");
+    ASSERT_NE(block, std::string::npos) << Geo_Read_Text(dir + "/kwint.log");
+    std::istringstream in(input.substr(block + 1));
+    std::string line;
+    std::getline(in, line), std::getline(in, line);
+    std::vector<int> din_classes, ec2_classes, section_classes;
+    while (std::getline(in, line) && !line.empty()) {
+        if (line.rfind("  2 20 0", 0) == 0) {
+            std::getline(in, line);
+            section_classes.push_back(std::stoi(line));
+        } else if (line == "   70 116") {
+            std::getline(in, line);
+            std::istringstream r(line);
+            int v = 0;
+            for (int k = 0; k < 18; ++k) r >> v;
+            din_classes.push_back(v);
+            std::getline(in, line), std::getline(in, line);
+            std::istringstream r2(line);
+            for (int k = 0; k < 4; ++k) r2 >> v;
+            ec2_classes.push_back(v);
+        }
+    }
+    EXPECT_EQ(section_classes, (std::vector<int>{12, 8, 8}));
+    EXPECT_EQ(din_classes, section_classes);
+    EXPECT_EQ(ec2_classes, section_classes);
+}
+
+// The rotational shell (examples/shell: two segments of 5.831 and 10 m, load case 101 with the
+// self weight of segment 2 and a picture on segment 1). Button 65 on both selected segments:
+// the temperature of the first's sheet, to 15 and tu -5 K, is taken by both, and both keep their
+// own pictures and share the self weight of the first.
+TEST_F(FrameBeamLoadRun, TheShellsSegmentsTakeTheTemperatureOfTheSheetTogether) {
+    const auto records = Run(Press(411) + "sheet Eigengewicht und Temperatur\nclick \"Temperaturbelastung\"\n"
+                                          "sheet Eigengewicht und Temperatur\nfield \"to\" 15\nfield \"tu\" -5\n"
+                                          "sleep 50\nclick \"OK\"\n",
+                             Shell_Example);
+    std::vector<int> segments, self_weight;
+    for (const Saved_Beam_Loads& r : records) {
+        if (r.loadcase != 101) continue;
+        segments.push_back(r.beam);
+        self_weight.push_back(r.self_weight);
+        EXPECT_EQ(r.temperature, 1) << r.beam;
+        EXPECT_EQ(r.to, 15) << r.beam;
+        EXPECT_EQ(r.tu, -5) << r.beam;
+        EXPECT_EQ(r.pictures.size(), r.beam == 1 ? 1u : 0u) << r.beam;
+    }
+    std::sort(segments.begin(), segments.end());
+    EXPECT_EQ(segments, (std::vector<int>{1, 2})) << Geo_Read_Text(dir + "/kwint.log");
+    ASSERT_EQ(self_weight.size(), 2u);
+    EXPECT_EQ(self_weight[0], self_weight[1]);
+}
+
+// Button 16 and the menu on both selected segments of the shell: the first's pictures with a
+// new constant 3 kN/m added are taken by both, each over its own length.
+TEST_F(FrameBeamLoadRun, TheShellsSegmentsTakeTheLinePicturesOfTheEditorTogether) {
+    const std::string editor = "sheet\nclick \"neues Lastbild erzeugen\"\nsheet Lastbildtypauswahl\n"
+                               "click \"Lastbildtyp 1\"\nsheet\nfield \"qa\" 3\nsleep 50\nclick \"OK\"\n";
+    for (const Way& w : Line_Load_Ways()) {
+        SCOPED_TRACE(w.way);
+        const auto records = Run(w.events + editor, Shell_Example);
+        std::vector<int> segments;
+        std::vector<std::vector<int>> kinds;
+        for (const Saved_Beam_Loads& r : records) {
+            if (r.loadcase != 101) continue;
+            segments.push_back(r.beam);
+            ASSERT_FALSE(r.pictures.empty()) << r.beam;
+            std::vector<int> k;
+            for (const Saved_Picture& p : r.pictures) k.push_back(p.kind);
+            kinds.push_back(k);
+            EXPECT_EQ(r.pictures.back().kind, 1) << r.beam;
+            EXPECT_EQ(r.pictures.back().qa, 3) << r.beam;
+            EXPECT_NEAR(r.pictures.back().l, r.beam == 1 ? std::sqrt(34.0) : 10.0, 1e-5) << r.beam;
+        }
+        std::sort(segments.begin(), segments.end());
+        EXPECT_EQ(segments, (std::vector<int>{1, 2})) << Geo_Read_Text(dir + "/kwint.log");
+        ASSERT_EQ(kinds.size(), 2u);
+        EXPECT_EQ(kinds[0], kinds[1]);
+    }
 }
 
 } // namespace
