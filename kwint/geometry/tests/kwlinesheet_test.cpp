@@ -230,6 +230,26 @@ TEST_F(LineSheet, BemessungsoptionenOpensTheBeamsDesignOptions) {
     EXPECT_EQ(line->beam, nullptr);
 }
 
+// The beam's design options confirmed with the switch to the beam data ("Angaben bestätigen und
+// zum Materialeigenschaftsblatt wechseln") are taken over: their undo step stays when the beam
+// sheet that follows is cancelled.
+TEST_F(LineSheet, DesignOptionsTakenOverOnTheWayToTheBeamDataKeepTheirUndoStep) {
+    line->beam = New_Beam_Material();
+    Script("sheet Individuelle Linienbearbeitung\nclick \"Bemessungsoptionen\"\n"
+           "sheet Stabbezogene Bemessungsoptionen\n"
+           "click \"Angaben best\xC3\xA4tigen und zum\nMaterialeigenschaftsblatt\nwechseln\"\n"
+           "sheet Materialeigenschaften des Stabes (hier: nur Stahlbeton)\nclick \"Abbrechen\"\n"
+           "sheet Individuelle Linienbearbeitung\nclick \"Ende\"\n");
+    Edit_Individual_Line(line);
+    EXPECT_GE(plat::Sheet_Activation_Count("Materialeigenschaften des Stabes (hier: nur Stahlbeton)"), 1)
+        << Log();
+    ASSERT_EQ(Undo_State().stored, 1) << Log();
+    EXPECT_STREQ(Undo_State().texts[0], "Bemessungseigenschaften eines Stabes bearbeiten");
+    EXPECT_NE(line->beam, nullptr) << "the cancelled beam sheet keeps the beam";
+    Free_Stab_BemeOps(line->member_options), line->member_options = nullptr;
+    Free_Beam_Material(line->beam), line->beam = nullptr;
+}
+
 TEST_F(LineSheet, AnArcOfTheThreeDViewIsDefinedInItsPlaneFirst) {
     Model_Plane* plane = New_Plane();
     plane->a = 0, plane->b = 0, plane->c = 1, plane->d = 0, plane->sign = 1;
