@@ -3,10 +3,15 @@
 // classes, and the drawing by its pixels (thick lines, division marks).
 #include "kwint/geometry/kwline.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwmain.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/geometry/tests/line_fixture.h"
@@ -545,6 +550,67 @@ TEST_F(Line_Pictures, TheBeamAndGroupLabelModesDrawTheirSymbols) {
         if (bank) Free_Group(bank);
     }
     Display().s[Disp_Line_Symbols] = 0;
+}
+
+// The label modes of the beam and the groups as the program shows them: kwint on the folded
+// plate of examples/twopos, whose edge beam (line 3) belongs to the Stabzug 7 with line 4 and to
+// the Lagerbank 4 with line 2. Each mode chosen in "Darstellungseigenschaften" puts new pixels
+// of its symbols into the view after OK, against the run that chose "kein": the grey frame of
+// the grade's label box, the axes l, m, n in red, green and blue, the two number boxes of the
+// Stabzug and the two of the Lagerbank in their kinds' colours.
+TEST_F(Lines, TheDisplaySheetsBeamAndGroupLabelsShowInTheProgramsView) {
+    std::string model = Geo_Read_Text(SUITE_SOURCE_DIR "/examples/twopos/ZWEI.KWD");
+    const size_t at = model.find("\nGROUPS 0\n");
+    ASSERT_NE(at, std::string::npos);
+    model.replace(at, 10, "\nGROUPS 2\n7 3 2 \xAERandzug                  \xAF\n    3 0\n    4 0\n"
+                          "4 2 2 \xAE" "Bank                     \xAF\n    2 0\n    3 0\n");
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    // The frames of the run that chose the mode by its text.
+    const auto run = [&](const std::string& choice) {
+        const std::string folder = dir + "/" + choice, component = folder + "/ZWEI";
+        std::filesystem::create_directories(component);
+        Geo_Write_Text(component + "/ZWEI.KWD", model);
+        const int status = Geo_Run_Kwint(folder, component, "ZWEI", 105,
+                                         "frame 2\nclick \"Eigenschaften der Darstellung\"\n"
+                                         "window \"Darstellungseigenschaften\"\nclick \"" + choice +
+                                             "\"\nclick \"OK\"\nsleep 300\n");
+        EXPECT_EQ(status, Kwint_Exit_No_Events) << choice << Geo_Read_Text(folder + "/kwint.log");
+        std::vector<std::string> frames;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            if (e.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(e.path().string());
+        std::sort(frames.begin(), frames.end());
+        return frames;
+    };
+    const std::vector<std::string> plain = run("kein");
+    // The view after OK: the frame before the last, which shows the end.
+    ASSERT_GE(plain.size(), 3u);
+    const Snapshot before(plain[plain.size() - 2], Snapshot::ReadPng{});
+    ASSERT_TRUE(before.Ok());
+    const auto rgb = [](int r, int g, int b) { return uint32_t(r << 16 | g << 8 | b); };
+    const struct {
+        const char* choice;
+        std::vector<std::pair<uint32_t, int>> least; // colour, the fewest new pixels of it
+    } cases[] = {
+        {"Stabquerschnitt", {{rgb(128, 128, 128), 40}}},
+        {"lmn-Stabsystem", {{rgb(255, 0, 0), 30}, {rgb(0, 160, 0), 30}, {rgb(0, 0, 255), 30}}},
+        {"Stabzugnummer", {{rgb(188, 255, 150), 250}}},
+        {"Lagerbanknummer", {{rgb(239, 239, 0), 250}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        const std::vector<std::string> frames = run(c.choice);
+        ASSERT_EQ(frames.size(), plain.size());
+        const Snapshot after(frames[frames.size() - 2], Snapshot::ReadPng{});
+        ASSERT_TRUE(after.Ok());
+        for (const auto& [colour, least] : c.least) {
+            int fresh = 0;
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 640; ++x)
+                    fresh += after.At(x, y) == colour && before.At(x, y) != colour;
+            EXPECT_GE(fresh, least) << std::hex << colour;
+        }
+    }
+    unsetenv("VEMO_PNG_EVERY");
 }
 
 TEST_F(Line_Pictures, DivisionMarksSitAtTheInteriorNodes) {
