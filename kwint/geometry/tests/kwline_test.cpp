@@ -501,8 +501,9 @@ TEST_F(Line_Pictures, TheFillAndTheSymbolFollowSupportAndBeam) {
 // its middle at (200, 200)): 4 the beam's grade in the label box (its grey top frame 5 pixels
 // above the middle), 5 the beam's axes from the middle, l along the
 // line in red, m across it in green, n seen end-on as a blue dot; 6 the Stabzug and 7 the
-// Lagerbank number in a box of its kind's colour up and right of the middle. A line without
-// beam or group shows none of them.
+// Lagerbank number in a box of its kind's colour up and right of the middle; the texts the frame
+// shows: the grade's name, the letters of the axes seen aside, the group's number. A line
+// without beam or group shows none of them.
 TEST_F(Line_Pictures, TheBeamAndGroupLabelModesDrawTheirSymbols) {
     Application(104);
     Model_Line* l = Plane_Line();
@@ -515,16 +516,17 @@ TEST_F(Line_Pictures, TheBeamAndGroupLabelModesDrawTheirSymbols) {
         int mode;
         bool beam, groups;
         std::vector<Probe> present, absent;
+        std::vector<std::string> texts;
     } cases[] = {
-        {4, true, false, {{200, 195, 200, 195, rgb(128, 128, 128)}}, {}},
-        {4, false, false, {}, {{150, 190, 250, 196, rgb(128, 128, 128)}}},
+        {4, true, false, {{200, 195, 200, 195, rgb(128, 128, 128)}}, {}, {"C20/25"}},
+        {4, false, false, {}, {{150, 190, 250, 196, rgb(128, 128, 128)}}, {}},
         {5, true, false,
          {{212, 199, 228, 201, rgb(255, 0, 0)}, {199, 172, 201, 228, rgb(0, 160, 0)}, {199, 199, 201, 201, rgb(0, 0, 255)}},
-         {}},
-        {5, false, false, {}, {{190, 170, 230, 230, rgb(0, 160, 0)}}},
-        {6, false, true, {{204, 180, 230, 196, rgb(188, 255, 150)}}, {}},
-        {7, false, true, {{204, 180, 230, 196, rgb(239, 239, 0)}}, {}},
-        {6, false, false, {}, {{190, 170, 240, 196, rgb(188, 255, 150)}}},
+         {}, {"l", "m"}},
+        {5, false, false, {}, {{190, 170, 230, 230, rgb(0, 160, 0)}}, {}},
+        {6, false, true, {{204, 180, 230, 196, rgb(188, 255, 150)}}, {}, {"7"}},
+        {7, false, true, {{204, 180, 230, 196, rgb(239, 239, 0)}}, {}, {"4"}},
+        {6, false, false, {}, {{190, 170, 240, 196, rgb(188, 255, 150)}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -544,6 +546,10 @@ TEST_F(Line_Pictures, TheBeamAndGroupLabelModesDrawTheirSymbols) {
         ASSERT_TRUE(png.Ok());
         for (const Probe& p : c.present) EXPECT_GT(png.Count(p.colour, p.x0, p.y0, p.x1, p.y1), 0) << p.x0 << " " << p.y0;
         for (const Probe& p : c.absent) EXPECT_EQ(png.Count(p.colour, p.x0, p.y0, p.x1, p.y1), 0) << p.x0 << " " << p.y0;
+        std::vector<std::string> shown;
+        for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts()) shown.push_back(t.text);
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, c.texts);
         Free_Beam_Material(l->beam), l->beam = nullptr;
         l->stabzug = l->lagerbank = nullptr;
         if (chain) Free_Group(chain);
