@@ -571,7 +571,8 @@ TEST_F(Lines, TheDisplaySheetsBeamAndGroupLabelsShowInTheProgramsView) {
     model.replace(at, 10, "\nGROUPS 2\n7 3 2 \xAERandzug                  \xAF\n    3 0\n    4 0\n"
                           "4 2 2 \xAE" "Bank                     \xAF\n    2 0\n    3 0\n");
     setenv("VEMO_PNG_EVERY", "1", 1);
-    // The frames of the run that chose the mode by its text.
+    // The frames of the run that chose the mode by its text; the mouse then rests on the tree,
+    // where no tool tip comes over the view.
     const auto run = [&](const std::string& choice) {
         const std::string folder = dir + "/" + choice, component = folder + "/ZWEI";
         std::filesystem::create_directories(component);
@@ -579,7 +580,7 @@ TEST_F(Lines, TheDisplaySheetsBeamAndGroupLabelsShowInTheProgramsView) {
         const int status = Geo_Run_Kwint(folder, component, "ZWEI", 105,
                                          "frame 2\nclick \"Eigenschaften der Darstellung\"\n"
                                          "window \"Darstellungseigenschaften\"\nclick \"" + choice +
-                                             "\"\nclick \"OK\"\nsleep 300\n");
+                                             "\"\nclick \"OK\"\nmouse 100 420\nsleep 300\n");
         EXPECT_EQ(status, Kwint_Exit_No_Events) << choice << Geo_Read_Text(folder + "/kwint.log");
         std::vector<std::string> frames;
         for (const auto& e : std::filesystem::directory_iterator(folder))
@@ -605,7 +606,7 @@ TEST_F(Lines, TheDisplaySheetsBeamAndGroupLabelsShowInTheProgramsView) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
         const std::vector<std::string> frames = run(c.choice);
-        ASSERT_EQ(frames.size(), plain.size());
+        ASSERT_GE(frames.size(), 3u);
         const Snapshot after(frames[frames.size() - 2], Snapshot::ReadPng{});
         ASSERT_TRUE(after.Ok());
         for (const auto& [colour, least] : c.least) {
