@@ -21,6 +21,7 @@
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwlsupport.h"
+#include "platform/tests/frame_capture.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 
@@ -582,11 +583,7 @@ TEST_F(Lines, TheDisplaySheetsBeamAndGroupLabelsShowInTheProgramsView) {
                                          "window \"Darstellungseigenschaften\"\nclick \"" + choice +
                                              "\"\nclick \"OK\"\nmouse 100 420\nsleep 300\n");
         EXPECT_EQ(status, Kwint_Exit_No_Events) << choice << Geo_Read_Text(folder + "/kwint.log");
-        std::vector<std::string> frames;
-        for (const auto& e : std::filesystem::directory_iterator(folder))
-            if (e.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(e.path().string());
-        std::sort(frames.begin(), frames.end());
-        return frames;
+        return Frame_Files(folder);
     };
     const std::vector<std::string> plain = run("kein");
     // The view after OK: the frame before the last, which shows the end.
