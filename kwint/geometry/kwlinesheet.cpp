@@ -199,12 +199,14 @@ bool Run_Property_Editor(Model_Line* l, int code) {
     }
     case 5: {
         // The beam's design options in the plate classes; result 2 goes on to the beam data (a
-        // line that is no beam yet asks for them first).
+        // line that is no beam yet asks for them first and changes nothing; a beam's options are
+        // taken over with 2 as with 1 and keep their undo step).
         if (Problem_Class() > Class_Platte) return false;
         int result = 0;
+        const bool beam = Is_Valid_Beam_Data(l->beam);
         const bool changed = Edit_With_Snapshot("Bemessungseigenschaften eines Stabes bearbeiten", [&] {
             result = Edit_Line_Design_Options(l);
-            return result == 1;
+            return result == 1 || (result == 2 && beam);
         });
         if (result == 2) return Run_Property_Editor(l, 4) || changed;
         return changed;

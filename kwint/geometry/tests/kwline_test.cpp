@@ -3,10 +3,15 @@
 // classes, and the drawing by its pixels (thick lines, division marks).
 #include "kwint/geometry/kwline.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "kwint/app/kwcamera.h"
 #include "kwint/app/kwdisplay.h"
+#include "kwint/app/kwmain.h"
 #include "kwint/app/kwpick.h"
 #include "kwint/geometry/kwlinemesh.h"
 #include "kwint/geometry/tests/line_fixture.h"
@@ -16,6 +21,7 @@
 #include "kwint/modelling/kwgroups.h"
 #include "kwint/modelling/kwmeshgen.h"
 #include "kwint/positions/kwlsupport.h"
+#include "platform/tests/frame_capture.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 
@@ -496,8 +502,9 @@ TEST_F(Line_Pictures, TheFillAndTheSymbolFollowSupportAndBeam) {
 // its middle at (200, 200)): 4 the beam's grade in the label box (its grey top frame 5 pixels
 // above the middle), 5 the beam's axes from the middle, l along the
 // line in red, m across it in green, n seen end-on as a blue dot; 6 the Stabzug and 7 the
-// Lagerbank number in a box of its kind's colour up and right of the middle. A line without
-// beam or group shows none of them.
+// Lagerbank number in a box of its kind's colour up and right of the middle; the texts the frame
+// shows: the grade's name, the letters of the axes seen aside, the group's number. A line
+// without beam or group shows none of them.
 TEST_F(Line_Pictures, TheBeamAndGroupLabelModesDrawTheirSymbols) {
     Application(104);
     Model_Line* l = Plane_Line();
@@ -510,16 +517,17 @@ TEST_F(Line_Pictures, TheBeamAndGroupLabelModesDrawTheirSymbols) {
         int mode;
         bool beam, groups;
         std::vector<Probe> present, absent;
+        std::vector<std::string> texts;
     } cases[] = {
-        {4, true, false, {{200, 195, 200, 195, rgb(128, 128, 128)}}, {}},
-        {4, false, false, {}, {{150, 190, 250, 196, rgb(128, 128, 128)}}},
+        {4, true, false, {{200, 195, 200, 195, rgb(128, 128, 128)}}, {}, {"C20/25"}},
+        {4, false, false, {}, {{150, 190, 250, 196, rgb(128, 128, 128)}}, {}},
         {5, true, false,
          {{212, 199, 228, 201, rgb(255, 0, 0)}, {199, 172, 201, 228, rgb(0, 160, 0)}, {199, 199, 201, 201, rgb(0, 0, 255)}},
-         {}},
-        {5, false, false, {}, {{190, 170, 230, 230, rgb(0, 160, 0)}}},
-        {6, false, true, {{204, 180, 230, 196, rgb(188, 255, 150)}}, {}},
-        {7, false, true, {{204, 180, 230, 196, rgb(239, 239, 0)}}, {}},
-        {6, false, false, {}, {{190, 170, 240, 196, rgb(188, 255, 150)}}},
+         {}, {"l", "m"}},
+        {5, false, false, {}, {{190, 170, 230, 230, rgb(0, 160, 0)}}, {}},
+        {6, false, true, {{204, 180, 230, 196, rgb(188, 255, 150)}}, {}, {"7"}},
+        {7, false, true, {{204, 180, 230, 196, rgb(239, 239, 0)}}, {}, {"4"}},
+        {6, false, false, {}, {{190, 170, 240, 196, rgb(188, 255, 150)}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -539,12 +547,74 @@ TEST_F(Line_Pictures, TheBeamAndGroupLabelModesDrawTheirSymbols) {
         ASSERT_TRUE(png.Ok());
         for (const Probe& p : c.present) EXPECT_GT(png.Count(p.colour, p.x0, p.y0, p.x1, p.y1), 0) << p.x0 << " " << p.y0;
         for (const Probe& p : c.absent) EXPECT_EQ(png.Count(p.colour, p.x0, p.y0, p.x1, p.y1), 0) << p.x0 << " " << p.y0;
+        std::vector<std::string> shown;
+        for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts()) shown.push_back(t.text);
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, c.texts);
         Free_Beam_Material(l->beam), l->beam = nullptr;
         l->stabzug = l->lagerbank = nullptr;
         if (chain) Free_Group(chain);
         if (bank) Free_Group(bank);
     }
     Display().s[Disp_Line_Symbols] = 0;
+}
+
+// The label modes of the beam and the groups as the program shows them: kwint on the folded
+// plate of examples/twopos, whose edge beam (line 3) belongs to the Stabzug 7 with line 4 and to
+// the Lagerbank 4 with line 2. Each mode chosen in "Darstellungseigenschaften" puts new pixels
+// of its symbols into the view after OK, against the run that chose "kein": the grey frame of
+// the grade's label box, the axes l, m, n in red, green and blue, the two number boxes of the
+// Stabzug and the two of the Lagerbank in their kinds' colours.
+TEST_F(Lines, TheDisplaySheetsBeamAndGroupLabelsShowInTheProgramsView) {
+    std::string model = Geo_Read_Text(SUITE_SOURCE_DIR "/examples/twopos/ZWEI.KWD");
+    const size_t at = model.find("\nGROUPS 0\n");
+    ASSERT_NE(at, std::string::npos);
+    model.replace(at, 10, "\nGROUPS 2\n7 3 2 \xAERandzug                  \xAF\n    3 0\n    4 0\n"
+                          "4 2 2 \xAE" "Bank                     \xAF\n    2 0\n    3 0\n");
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    // The frames of the run that chose the mode by its text; the mouse then rests on the tree,
+    // where no tool tip comes over the view.
+    const auto run = [&](const std::string& choice) {
+        const std::string folder = dir + "/" + choice, component = folder + "/ZWEI";
+        std::filesystem::create_directories(component);
+        Geo_Write_Text(component + "/ZWEI.KWD", model);
+        const int status = Geo_Run_Kwint(folder, component, "ZWEI", 105,
+                                         "frame 2\nclick \"Eigenschaften der Darstellung\"\n"
+                                         "window \"Darstellungseigenschaften\"\nclick \"" + choice +
+                                             "\"\nclick \"OK\"\nmouse 100 420\nsleep 300\n");
+        EXPECT_EQ(status, Kwint_Exit_No_Events) << choice << Geo_Read_Text(folder + "/kwint.log");
+        return Frame_Files(folder);
+    };
+    const std::vector<std::string> plain = run("kein");
+    // The view after OK: the frame before the last, which shows the end.
+    ASSERT_GE(plain.size(), 3u);
+    const Snapshot before(plain[plain.size() - 2], Snapshot::ReadPng{});
+    ASSERT_TRUE(before.Ok());
+    const auto rgb = [](int r, int g, int b) { return uint32_t(r << 16 | g << 8 | b); };
+    const struct {
+        const char* choice;
+        std::vector<std::pair<uint32_t, int>> least; // colour, the fewest new pixels of it
+    } cases[] = {
+        {"Stabquerschnitt", {{rgb(128, 128, 128), 40}}},
+        {"lmn-Stabsystem", {{rgb(255, 0, 0), 30}, {rgb(0, 160, 0), 30}, {rgb(0, 0, 255), 30}}},
+        {"Stabzugnummer", {{rgb(188, 255, 150), 250}}},
+        {"Lagerbanknummer", {{rgb(239, 239, 0), 250}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        const std::vector<std::string> frames = run(c.choice);
+        ASSERT_GE(frames.size(), 3u);
+        const Snapshot after(frames[frames.size() - 2], Snapshot::ReadPng{});
+        ASSERT_TRUE(after.Ok());
+        for (const auto& [colour, least] : c.least) {
+            int fresh = 0;
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 640; ++x)
+                    fresh += after.At(x, y) == colour && before.At(x, y) != colour;
+            EXPECT_GE(fresh, least) << std::hex << colour;
+        }
+    }
+    unsetenv("VEMO_PNG_EVERY");
 }
 
 TEST_F(Line_Pictures, DivisionMarksSitAtTheInteriorNodes) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "kwint/app/kwdisplay.h"
 #include "kwint/app/kwdrawq.h"
@@ -228,6 +230,120 @@ TEST_F(LineSheet, BemessungsoptionenOpensTheBeamsDesignOptions) {
     Edit_Individual_Line(line);
     EXPECT_NE(Log().find("Die Linie ist aktuell nicht als Stab definiert!"), std::string::npos) << Log();
     EXPECT_EQ(line->beam, nullptr);
+}
+
+// The beam's design options confirmed with the switch to the beam data ("Angaben bestätigen und
+// zum Materialeigenschaftsblatt wechseln") are taken over: their undo step stays when the beam
+// sheet that follows is cancelled.
+TEST_F(LineSheet, DesignOptionsTakenOverOnTheWayToTheBeamDataKeepTheirUndoStep) {
+    line->beam = New_Beam_Material();
+    Script("sheet Individuelle Linienbearbeitung\nclick \"Bemessungsoptionen\"\n"
+           "sheet Stabbezogene Bemessungsoptionen\n"
+           "click \"Angaben best\xC3\xA4tigen und zum\nMaterialeigenschaftsblatt\nwechseln\"\n"
+           "sheet Materialeigenschaften des Stabes (hier: nur Stahlbeton)\nclick \"Abbrechen\"\n"
+           "sheet Individuelle Linienbearbeitung\nclick \"Ende\"\n");
+    Edit_Individual_Line(line);
+    EXPECT_GE(plat::Sheet_Activation_Count("Materialeigenschaften des Stabes (hier: nur Stahlbeton)"), 1)
+        << Log();
+    ASSERT_EQ(Undo_State().stored, 1) << Log();
+    EXPECT_STREQ(Undo_State().texts[0], "Bemessungseigenschaften eines Stabes bearbeiten");
+    EXPECT_NE(line->beam, nullptr) << "the cancelled beam sheet keeps the beam";
+    Free_Stab_BemeOps(line->member_options), line->member_options = nullptr;
+    Free_Beam_Material(line->beam), line->beam = nullptr;
+}
+
+// The sheet in the program: kwint on the folded plate of examples/twopos, a double click on its
+// edge beam (line 3 from point 3 to point 4, found by its beam colour in the view of a first
+// run). "unterteilen" with "ausführen" divides it at its middle: the saved model holds line 3 up
+// to the new point 10 at (2.5, 4, 3) and line 9 from there to point 4, and the sheet's panel
+// showed the line's symbol in its picture box. With the beam in a Stabzug with line 4,
+// "Liniengruppeneigenschaften" and "Stabzugeigenschaften" select line 4 too: the view shows more
+// of the selection's red than after "Ende".
+TEST_F(LineSheet, TheProgramOpensTheSheetOnADoubleClickAndRunsItsButtons) {
+    const std::string example = Geo_Read_Text(SUITE_SOURCE_DIR "/examples/twopos/ZWEI.KWD");
+    std::string chained = example;
+    const size_t at = chained.find("\nGROUPS 0\n");
+    ASSERT_NE(at, std::string::npos);
+    chained.replace(at, 10, "\nGROUPS 1\n7 3 2 \xAERandzug                  \xAF\n    3 0\n    4 0\n");
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    // A run on the model with the script after the view has settled: its folder.
+    const auto run = [&](const std::string& name, const std::string& model, const std::string& script) {
+        const std::string folder = dir + "/" + name, component = folder + "/ZWEI";
+        std::filesystem::create_directories(component);
+        Geo_Write_Text(component + "/ZWEI.KWD", model);
+        Geo_Run_Kwint(folder, component, "ZWEI", 105, "frame 2\nsleep 300\n" + script);
+        return folder;
+    };
+    // The view before the end of a run: the frame before its last.
+    const auto view = [](const std::string& folder) {
+        const std::vector<std::string> frames = Frame_Files(folder);
+        return frames.size() >= 3 ? frames[frames.size() - 2] : std::string();
+    };
+    // The pixels of the box of the colour (0: any red), with the sums of their places.
+    const auto count = [](const Snapshot& shot, uint32_t rgb, int x0, int y0, int x1, int y1,
+                          int* sx = nullptr, int* sy = nullptr) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const uint32_t c = shot.At(x, y);
+                const bool red = (c >> 16) >= 200 && ((c >> 8) & 255) < 50 && (c & 255) < 50;
+                if (rgb ? c == rgb : red) {
+                    ++n;
+                    if (sx) *sx += x, *sy += y;
+                }
+            }
+        return n;
+    };
+    int sx = 0, sy = 0, n = 0;
+    {
+        const Snapshot settled(view(run("view", example, "")), Snapshot::ReadPng{});
+        ASSERT_TRUE(settled.Ok());
+        n = count(settled, 0x7FFF64, 0, 0, 639, 479, &sx, &sy);
+    }
+    ASSERT_GT(n, 50) << "the beam's fill in the view";
+    const std::string beam = std::to_string(sx / n) + " " + std::to_string(sy / n) + "\n";
+    const std::string open = "mouse " + beam + "press " + beam + "release " + beam + "dpress " + beam +
+                             "release " + beam + "sheet Individuelle Linienbearbeitung\n";
+
+    const std::string divided = run("divide", example,
+                                    open + "click \"unterteilen\"\nsheet Linie unterteilen\n"
+                                           "click \"ausf\xC3\xBChren\"\nsleep 300\n" + Geo_End_With_Saving());
+    const std::string saved = Geo_Read_Text(divided + "/ZWEI/ZWEI.KWD");
+    const std::vector<std::string> lines = Geo_Block_Rows(saved, "LINES 9");
+    ASSERT_EQ(lines.size(), 9u) << saved << Geo_Read_Text(divided + "/kwint.log");
+    const auto ends = [&](int k) {
+        const std::vector<std::string> t = Geo_Tokens(lines[size_t(k)]);
+        return t.size() >= 5 ? t[3] + " " + t[4] : std::string();
+    };
+    EXPECT_EQ(ends(2), "3 10");
+    EXPECT_EQ(ends(8), "10 4");
+    const std::vector<std::string> points = Geo_Block_Rows(saved, "POINTS 10");
+    ASSERT_EQ(points.size(), 10u);
+    const std::vector<std::string> p = Geo_Tokens(points[9]);
+    ASSERT_GE(p.size(), 6u);
+    EXPECT_EQ(p[0], "10");
+    EXPECT_DOUBLE_EQ(std::stod(p[3]), 2.5);
+    EXPECT_DOUBLE_EQ(std::stod(p[4]), 4.0);
+    EXPECT_DOUBLE_EQ(std::stod(p[5]), 3.0);
+    // The picture box (180, 30)-(280, 130) of the panel at (10, 107) of the sheet in the middle.
+    const int x0 = 320 - 170, y0 = 240 - 216;
+    int most = 0;
+    for (const std::string& f : Frame_Files(divided)) {
+        const Snapshot shot(f, Snapshot::ReadPng{});
+        if (shot.Ok()) most = std::max(most, count(shot, 0, x0 + 190, y0 + 137, x0 + 290, y0 + 237));
+    }
+    EXPECT_GT(most, 150) << "the line's symbol in the panel";
+
+    const Snapshot chain(view(run("chain", chained, open + "click \"Liniengruppeneigenschaften\"\n"
+                                                        "sheet Liniengruppen\nclick \"Stabzugeigenschaften\"\n"
+                                                        "mouse 100 420\nsleep 300\n")),
+                         Snapshot::ReadPng{});
+    const Snapshot ended(view(run("ended", chained, open + "click \"Ende\"\nmouse 100 420\nsleep 300\n")),
+                         Snapshot::ReadPng{});
+    ASSERT_TRUE(chain.Ok() && ended.Ok());
+    EXPECT_GT(count(chain, 0, 0, 0, 639, 479), count(ended, 0, 0, 0, 639, 479) + 40)
+        << "line 4 selected with the beam";
+    unsetenv("VEMO_PNG_EVERY");
 }
 
 TEST_F(LineSheet, AnArcOfTheThreeDViewIsDefinedInItsPlaneFirst) {
