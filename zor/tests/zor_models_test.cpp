@@ -403,8 +403,8 @@ TEST(ZorPlate, TheCrackedStripsDesignList) {
 // design summary's list holds the reinforcement table point by point as the design layer
 // BEMS.TLX; the job file names the plot program; every number job names its values and draws
 // them, the principal moments of load case 1 peaking at the centre with Navier's moment and
-// those of load case 2 (half the load) at half of it; the section CAD-EXPORT gives the DXF
-// files of both faces.
+// those of load case 2 (half the load) at half of it, and the contours of the deflection with
+// Navier's deflection; the section CAD-EXPORT gives the DXF files of both faces.
 TEST(ZorPlate, TheDesignedPlatesSummaryPlotsAndCadExport) {
     const double a = 4.0, nu = 0.2;
     const fs::path c = Run_Example("zor_nwquad", "nwquad", 104);
@@ -446,6 +446,37 @@ TEST(ZorPlate, TheDesignedPlatesSummaryPlotsAndCadExport) {
     Navier_Centre(nu, &wc, &mc);
     EXPECT_NEAR(m1["LF1"], mc * q * a * a, 0.03 * mc * q * a * a);
     EXPECT_NEAR(m1["LF2"], 0.5 * m1["LF1"], 0.001);
+    // The contour jobs of the load cases draw the deflection uz: triangle records
+    // "3 x y v x y v x y v" whose largest value is Navier's centre deflection.
+    std::map<std::string, double> uz;
+    std::istringstream contours(Zor_Read(temp / "KELDOPAR.JOB"));
+    for (std::string line; std::getline(contours, line);) {
+        if (line != "#JOB") continue;
+        std::string kind, title;
+        std::getline(contours, kind);
+        std::getline(contours, title);
+        if (kind.rfind("2 ", 0) != 0 || title.find(": uz (Konturen)") == std::string::npos) continue;
+        const std::string lf = title.substr(1, title.find(':') - 1);
+        while (std::getline(contours, line) && line != "999") {}
+        double top = -1e30;
+        int triangles = 0;
+        while (std::getline(contours, line) && line != "0") {
+            std::istringstream r(line);
+            int three = 0;
+            double t[9];
+            ASSERT_TRUE(bool(r >> three >> t[0] >> t[1] >> t[2] >> t[3] >> t[4] >> t[5] >> t[6] >> t[7] >> t[8]))
+                << line;
+            top = std::max({top, t[2], t[5], t[8]});
+            ++triangles;
+        }
+        EXPECT_GT(triangles, 4) << lf;
+        uz[lf] = top;
+    }
+    ASSERT_EQ(uz.size(), 2u);
+    const double t = 0.2, D = E * t * t * t / (12.0 * (1.0 - nu * nu));
+    const double navier = 1000.0 * wc * q * a * a * a * a / D;
+    EXPECT_NEAR(uz["LF1"], navier, 0.03 * navier);
+    EXPECT_NEAR(uz["LF2"], 0.5 * uz["LF1"], 0.001);
 
     for (const char* face : {"NWQDAO.DXF", "NWQDAU.DXF"}) {
         const std::string dxf = Zor_Read(c / face);
