@@ -102,6 +102,18 @@ TEST_F(RunExample, TheSummaryOfTheDesignedPlateIsThatOfItsResultAndDesignFiles) 
               std::string::npos)
         << s;
     EXPECT_NE(s.find("print list: " + dir + "/c/NWQD_SYS.pdf"), std::string::npos) << s;
+    // zor's plot jobs, counted in their file, and the CAD export of the section CAD-EXPORT.
+    const std::string jobs = fetest::slurp(dir + "/c.env/TEMP/KELDOPAR.JOB");
+    int count = 0;
+    for (size_t at = jobs.find("#JOB\n"); at != std::string::npos; at = jobs.find("#JOB\n", at + 1))
+        count += at == 0 || jobs[at - 1] == '\n';
+    EXPECT_GT(count, 0);
+    EXPECT_NE(s.find("plot jobs: " + std::to_string(count) + " in " + dir +
+                     "/c.env/TEMP/KELDOPAR.JOB (the plot program KELDOPAR is not part of this installation)\n"),
+              std::string::npos)
+        << s;
+    for (const char* face : {"AO", "AU"})
+        EXPECT_NE(s.find("CAD export: " + dir + "/c/NWQD" + face + ".DXF\n"), std::string::npos) << face << s;
 }
 
 TEST_F(RunExample, ADecimalCommaInAThicknessShowsTheMessageAndItsInputLine) {

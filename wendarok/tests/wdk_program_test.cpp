@@ -384,15 +384,35 @@ TEST_F(Wendarok_Run, PropertiesOpenTheirSheetsAndTheTakeOverCopiesIntoTheEntry) 
     EXPECT_EQ(s.substr(s.find('\n', tpl) + 1, 2), "0\n") << s;
 }
 
-// The preview button stores the trees and shows the print-list preview; the sheet goes on after it.
+// The preview button stores the trees and shows the print-list preview, at 1024 x 768 on a sheet
+// 31 pixels narrower and lower than the screen around ((W - 11) / 2, (H - 11) / 2); the sheet
+// goes on after it.
 TEST_F(Wendarok_Run, ThePreviewShowsItsSheetAndTheChoicesStay) {
     Component_Lists(comp);
     const std::string script = Start + Tick_Deflection + Click(895 + 10, 37 + 8) +
                                "sheet DRUCKLISTENVORSCHAU\nkey 13\n" + Click(Ok_X, Bottom_Y);
-    ASSERT_EQ(Run(comp, script, "no\n"), 0) << Log();
+    ASSERT_EQ(Run(comp, script, "no\n", "VEMO_SHEET_LOG=" + (root / "sheets").string()), 0) << Log();
     const std::string all = Log() + Read(root / "out");
     EXPECT_EQ(all.find("kein Blatt"), std::string::npos) << all;
     EXPECT_NE(Read(comp / "FALTS000.PSL").find("0 2 1 2103 0x6"), std::string::npos);
+    const int cx = (1024 - 11) / 2, cy = (768 - 11) / 2, w = 1024 - 31, h = 768 - 31;
+    const int x0 = cx - w / 2, y0 = cy - h / 2;
+    std::istringstream sheets(Read(root / "sheets"));
+    int shown = 0;
+    for (std::string line; std::getline(sheets, line);) {
+        std::istringstream words(line);
+        std::string sheet, title;
+        int frames = 0, r[4] = {};
+        if (!(words >> sheet >> frames >> r[0] >> r[1] >> r[2] >> r[3] >> title) || sheet != "sheet" ||
+            title != "DRUCKLISTENVORSCHAU")
+            continue;
+        ++shown;
+        EXPECT_EQ(r[0], x0) << line;
+        EXPECT_EQ(r[1], y0) << line;
+        EXPECT_EQ(r[2], x0 + w - 1) << line;
+        EXPECT_EQ(r[3], y0 + h - 1) << line;
+    }
+    EXPECT_EQ(shown, 1) << Read(root / "sheets");
 }
 
 // Every sheet the main sheet opens, at the smallest frame and at 1024 x 768: the contour and

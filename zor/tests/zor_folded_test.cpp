@@ -324,6 +324,68 @@ fs::path Plot_Exec(const fs::path& root, const char* propertyClass) {
 
 }  // namespace
 
+// The shipped selection draws the load case's first principal moment of the whole folded plate
+// (a component that lists no positions, as run-example's) as one contour job: every node value
+// is the m1 of a row of the moment tables beside it, m1 = (mxx + myy) / 2 +
+// sqrt(((mxx - myy) / 2)^2 + mxy^2), and the job reaches their largest.
+TEST(ZorFolded, TheShippedSelectionDrawsTheLoadCasesPrincipalMoment) {
+    const fs::path root = Folded_Chain().parent_path() / "shipped";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const fs::path c = root / "c";
+    fs::copy(Folded_Chain(), c);
+    fs::remove(c / "FALTOBJS.PSL");
+    ASSERT_EQ(Run_Zor_105(c, (c / "FALT").string()), 0) << Zor_Read(c / "FALT.EQZ");
+    std::vector<double> m1;
+    for (const Table_Block& t : Tables_Of(Zor_Read(c / "FALT_ERG.OLI"))) {
+        if (t.heads.size() < 2 || t.heads[1] != " Momente") continue;
+        // After the writer's two layout lines: node, x, y, mxx, myy, mxy.
+        for (size_t k = 2; k < t.rows.size(); ++k) {
+            const std::vector<double>& r = t.rows[k];
+            ASSERT_EQ(r.size(), 6u);
+            const double mean = 0.5 * (r[3] + r[4]), half = 0.5 * (r[3] - r[4]);
+            m1.push_back(mean + std::sqrt(half * half + r[5] * r[5]));
+        }
+    }
+    ASSERT_GT(m1.size(), 8u);
+    const double tableMax = *std::max_element(m1.begin(), m1.end());
+    const std::string jobs = Zor_Read(c.string() + ".env/TEMP/KELDOPAR.JOB");
+    ASSERT_FALSE(jobs.empty()) << Zor_Read(c / "FALT.EQZ");
+    std::istringstream in(jobs);
+    std::string line;
+    int contours = 0, corners = 0;
+    double plotMax = -1e30;
+    while (std::getline(in, line)) {
+        if (line != "#JOB") continue;
+        std::string kind, title;
+        std::getline(in, kind);
+        std::getline(in, title);
+        ASSERT_EQ(kind.substr(0, 2), "2 ") << kind;
+        EXPECT_EQ(title, "\xAEm1 (Konturen)\xAF");
+        ++contours;
+        while (std::getline(in, line) && line != "999") {}
+        // Triangle records "3 x y v x y v x y v": the first two corners are nodes.
+        while (std::getline(in, line) && line != "0") {
+            std::istringstream r(line);
+            int three = 0;
+            double t[9];
+            ASSERT_TRUE(bool(r >> three >> t[0] >> t[1] >> t[2] >> t[3] >> t[4] >> t[5] >> t[6] >> t[7] >> t[8]))
+                << line;
+            for (double v : {t[2], t[5]}) {
+                double d = 1e30;
+                for (double e : m1) d = std::min(d, std::fabs(e - v));
+                EXPECT_LT(d, 2e-3 + 1e-3 * std::fabs(v)) << v;
+                plotMax = std::max(plotMax, v);
+                ++corners;
+            }
+        }
+    }
+    EXPECT_EQ(contours, 1);
+    EXPECT_GT(corners, 8);
+    EXPECT_NEAR(plotMax, tableMax, 2e-3 + 1e-3 * std::fabs(tableMax));
+    fs::remove_all(root);
+}
+
 TEST(ZorFolded, ANumberPlotOfTheDeflectionWritesTheNodeValuesOfTheResultFile) {
     const fs::path c = Folded_Chain();
     Write_Positions(c);

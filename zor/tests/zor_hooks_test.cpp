@@ -487,7 +487,10 @@ TEST(ZorHooks, TheShippedPrintSelectionResolvesEveryRow) {
     const struct {
         int application;
         void (*setup)(GeoGroup*);
-    } applications[] = {{103, Setup_Batch_Results_3}, {104, Setup_Batch_Results_2}, {105, Setup_Batch_Results_1}};
+        ModelKind model;
+    } applications[] = {{103, Setup_Batch_Results_3, Model_Wall},
+                        {104, Setup_Batch_Results_2, Model_Plate},
+                        {105, Setup_Batch_Results_1, Model_Folded_Plate}};
     for (const auto& a : applications) {
         Zor_Folders f("zor_shipped", a.application);
         const std::string app = std::to_string(a.application);
@@ -516,6 +519,10 @@ TEST(ZorHooks, TheShippedPrintSelectionResolvesEveryRow) {
                 EXPECT_NE(table->objectType, nullptr) << row;
                 const int32_t code = Written_Layer_Code(kind->kindId);
                 Test_Layer layer(code, 1, code > 100 ? 1 : 0);
+                // The layer's quantity lists, as its layer change selects them: a contour of a
+                // table draws the contour row of the table's first quantity.
+                Set_Quantity_List_Layer(true, code);
+                selectLayerLists(a.model);
                 SelEntryTable item;
                 item.table = table;
                 Reset_Batch_Print_Hooks();
@@ -535,6 +542,8 @@ TEST(ZorHooks, TheShippedPrintSelectionResolvesEveryRow) {
             for (const SelTable* t : kind->tables) found = found || t->tableId == std::stoi(m[2]);
             EXPECT_TRUE(found) << app << ": " << line;
         }
+        Set_Quantity_List_Layer(false, 0);
+        selectLayerLists(a.model);
         Reset_Batch_Print_Hooks();
         Free_Table_Props();
         Reset_Viewer_Setup();

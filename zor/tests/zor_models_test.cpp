@@ -3,9 +3,11 @@
 // lookup (application 104), the wall's whole-system and area-position tables through the wall
 // model's map (application 103), each list rendered by oliprint and read back by pdftotext;
 // the values against the calculation's result file and the hand formulas.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <tuple>
 #include <string>
@@ -41,6 +43,47 @@ void Navier_Centre(double nu, double* wCoefficient, double* mCoefficient) {
         }
     *wCoefficient = 16.0 / std::pow(M_PI, 6) * sw;
     *mCoefficient = 16.0 / std::pow(M_PI, 4) * sm;
+}
+
+// The number jobs of a plot-job file: per job its title, the names of its values and its node
+// records (x, y and the values).
+struct Number_Job {
+    std::string title;
+    std::vector<std::string> names;
+    struct Node {
+        double x, y;
+        std::vector<double> values;
+    };
+    std::vector<Node> nodes;
+};
+std::vector<Number_Job> Number_Jobs(const fs::path& file) {
+    std::vector<Number_Job> out;
+    std::istringstream in(Zor_Read(file));
+    const std::regex value("\xAE([^\xAF]*)\xAF \xAE[^\xAF]*\xAF -?[0-9.]+ -?[0-9.]+");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line != "#JOB") continue;
+        std::string kind;
+        std::getline(in, kind);
+        if (kind.rfind("5 ", 0) != 0) continue;
+        Number_Job& job = out.emplace_back();
+        std::getline(in, job.title);
+        while (std::getline(in, line) && line != "999") {
+            std::smatch m;
+            if (std::regex_match(line, m, value)) job.names.push_back(m[1]);
+        }
+        while (std::getline(in, line) && line != "0") {
+            std::istringstream record(line);
+            int code = 0;
+            Number_Job::Node n{};
+            if (!(record >> code >> n.x >> n.y) || code != 3) break;
+            n.values.resize(job.names.size());
+            for (double& v : n.values) in >> v;
+            std::getline(in, line);  // the rest of the last value's line
+            job.nodes.push_back(n);
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -204,6 +247,23 @@ TEST(ZorWall, TheHangingWallsTablesAndPlotFrame) {
     const std::string sunkText = Printed(top);
     for (const char* word : {"Verschiebungen", "Normalkr\xC3\xA4" "fte", sunkText.c_str()})
         EXPECT_NE(pdf.find(word), std::string::npos) << word;
+    // The shipped selection's number plot of the principal membrane forces: at every node the
+    // bar's tension n1 = q (h - z) and n2 = 0 (z = -y in the plot, which runs down the page); a
+    // node on the edges z = 0 and z = h takes the value of the element row beside it, half the
+    // net's spacing of 0.5 m inside.
+    const double inside = 0.25;
+    int numbered = 0;
+    for (const Number_Job& job : Number_Jobs(c.string() + ".env/TEMP/KELDOPAR.JOB")) {
+        if (job.title.rfind("\xAELF1:", 0) != 0 || job.names.size() < 2 || job.names[0] != "n1") continue;
+        EXPECT_EQ(job.names[1], "n2");
+        for (const Number_Job::Node& node : job.nodes) {
+            ++numbered;
+            const double z = std::clamp(-node.y, inside, h - inside);
+            EXPECT_NEAR(node.values[0], q * (h - z), 0.01 * q * h) << node.x << " " << node.y;
+            EXPECT_NEAR(node.values[1], 0.0, 0.01 * q * h) << node.x << " " << node.y;
+        }
+    }
+    EXPECT_GT(numbered, 8);
 
     // The system file is a wall world; its plot frame is the x-z rectangle, z downwards.
     Init_Object_Library();
@@ -337,4 +397,90 @@ TEST(ZorPlate, TheCrackedStripsDesignList) {
     EXPECT_FALSE(fs::exists(c / "STRP_BNW.pdf.log")) << Zor_Read(c / "STRP_BNW.pdf.log");
     for (const char* word : {"Momente", "Bewehrung", "as01u"}) EXPECT_NE(pdf.find(word), std::string::npos) << word;
     EXPECT_NE(pdf.find(Printed(printed)), std::string::npos) << Printed(printed);
+}
+
+// examples/nwquad as run-example runs it, with the shipped print selection of the plate: the
+// design summary's list holds the reinforcement table point by point as the design layer
+// BEMS.TLX; the job file names the plot program; every number job names its values and draws
+// them, the principal moments of load case 1 peaking at the centre with Navier's moment and
+// those of load case 2 (half the load) at half of it, and the contours of the deflection with
+// Navier's deflection; the section CAD-EXPORT gives the DXF files of both faces.
+TEST(ZorPlate, TheDesignedPlatesSummaryPlotsAndCadExport) {
+    const double a = 4.0, nu = 0.2;
+    const fs::path c = Run_Example("zor_nwquad", "nwquad", 104);
+    const std::vector<Table> summary = Tables_Of(Chapter(Zor_Read(c / "NWQD_BEM.OLI"), "Zusammenfassung"));
+    const Table* as = Find_Table(summary, "Bewehrung", "as1u");
+    ASSERT_NE(as, nullptr) << Zor_Read(c / "NWQD_BEM.OLI");
+    const std::vector<std::vector<double>> bems = Layer_Rows(c / "NWQDBEMS.TLX", 21);
+    ASSERT_FALSE(bems.empty());
+    EXPECT_EQ(as->rows.size(), bems.size());
+    for (const auto& r : as->rows) {
+        ASSERT_GE(r.size(), 7u);
+        const size_t point = size_t(r[0]);
+        ASSERT_TRUE(point >= 1 && point <= bems.size()) << point;
+        for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(r[3 + k], bems[point - 1][k], 0.0005 + 1e-6) << point << " " << k;
+    }
+
+    const fs::path temp = c.string() + ".env/TEMP";
+    const std::string exec = std::string(SUITE_BINARY_DIR) + "/exec";
+    EXPECT_EQ(Zor_Read(temp / "MOBRNTEL.JOB"),
+              exec + "\\KELDOPAR.EXE\n" + exec + "\\KELDOPAR.EXE\n" + (c / "NWQD").string() + "\n");
+    const std::vector<Number_Job> jobs = Number_Jobs(temp / "KELDOPAR.JOB");
+    ASSERT_FALSE(jobs.empty());
+    std::map<std::string, double> m1;  // the largest m1 and its node per load case
+    for (const Number_Job& job : jobs) {
+        ASSERT_FALSE(job.names.empty()) << job.title;
+        EXPECT_FALSE(job.names[0].empty()) << job.title;
+        EXPECT_FALSE(job.nodes.empty()) << job.title;
+        if (job.names[0] != "m1") continue;
+        const std::string lf = job.title.substr(1, job.title.find(':') - 1);
+        const auto top = std::max_element(job.nodes.begin(), job.nodes.end(),
+                                           [](const auto& l, const auto& r) { return l.values[0] < r.values[0]; });
+        ASSERT_NE(top, job.nodes.end());
+        EXPECT_NEAR(top->x, a / 2, 1e-4) << lf;
+        EXPECT_NEAR(-top->y, a / 2, 1e-4) << lf;  // y runs down the plot
+        m1[lf] = top->values[0];
+    }
+    ASSERT_EQ(m1.size(), 2u);
+    double wc = 0, mc = 0;
+    Navier_Centre(nu, &wc, &mc);
+    EXPECT_NEAR(m1["LF1"], mc * q * a * a, 0.03 * mc * q * a * a);
+    EXPECT_NEAR(m1["LF2"], 0.5 * m1["LF1"], 0.001);
+    // The contour jobs of the load cases draw the deflection uz: triangle records
+    // "3 x y v x y v x y v" whose largest value is Navier's centre deflection.
+    std::map<std::string, double> uz;
+    std::istringstream contours(Zor_Read(temp / "KELDOPAR.JOB"));
+    for (std::string line; std::getline(contours, line);) {
+        if (line != "#JOB") continue;
+        std::string kind, title;
+        std::getline(contours, kind);
+        std::getline(contours, title);
+        if (kind.rfind("2 ", 0) != 0 || title.find(": uz (Konturen)") == std::string::npos) continue;
+        const std::string lf = title.substr(1, title.find(':') - 1);
+        while (std::getline(contours, line) && line != "999") {}
+        double top = -1e30;
+        int triangles = 0;
+        while (std::getline(contours, line) && line != "0") {
+            std::istringstream r(line);
+            int three = 0;
+            double t[9];
+            ASSERT_TRUE(bool(r >> three >> t[0] >> t[1] >> t[2] >> t[3] >> t[4] >> t[5] >> t[6] >> t[7] >> t[8]))
+                << line;
+            top = std::max({top, t[2], t[5], t[8]});
+            ++triangles;
+        }
+        EXPECT_GT(triangles, 4) << lf;
+        uz[lf] = top;
+    }
+    ASSERT_EQ(uz.size(), 2u);
+    const double t = 0.2, D = E * t * t * t / (12.0 * (1.0 - nu * nu));
+    const double navier = 1000.0 * wc * q * a * a * a * a / D;
+    EXPECT_NEAR(uz["LF1"], navier, 0.03 * navier);
+    EXPECT_NEAR(uz["LF2"], 0.5 * uz["LF1"], 0.001);
+
+    for (const char* face : {"NWQDAO.DXF", "NWQDAU.DXF"}) {
+        const std::string dxf = Zor_Read(c / face);
+        EXPECT_NE(dxf.find("ENTITIES"), std::string::npos) << face;
+        EXPECT_EQ(dxf.substr(dxf.size() > 4 ? dxf.size() - 4 : 0), "EOF\n") << face;
+    }
 }

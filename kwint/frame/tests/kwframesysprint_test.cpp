@@ -538,6 +538,29 @@ TEST_F(FrameExamplePrint, TheExamplesLoadsInItsSystemPrintList) {
     std::system((run + " " + component + "/FRAM_SYS.OLI " + rendered + " > out.log 2>&1").c_str());
     EXPECT_EQ(Geo_Read_Text("out.log").find("unknown"), std::string::npos) << Geo_Read_Text("out.log");
     EXPECT_GT(Geo_Read_Text(rendered).size(), 1000u);
+    // The line-load tables' titles refer to the page of the sketch of the load pictures and
+    // directions: both references name the page that shows it.
+    if (std::system("command -v pdftotext > /dev/null 2>&1") == 0) {
+        ASSERT_EQ(std::system(("pdftotext " + rendered + " " + dir + "/FRAM.txt").c_str()), 0);
+        const std::string text = Geo_Read_Text(dir + "/FRAM.txt");
+        std::vector<std::string> pages(1);
+        for (char ch : text)
+            if (ch == '\f') pages.emplace_back();
+            else pages.back() += ch;
+        EXPECT_EQ(text.find("Seite ?"), std::string::npos) << text;
+        const std::regex reference("Erl\xC3\xA4uterungsskizze Seite ([0-9]+)\\)");
+        int references = 0;
+        const std::sregex_iterator none;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), reference); it != none; ++it) {
+            ++references;
+            const size_t page = std::stoul((*it)[1]);
+            ASSERT_TRUE(page >= 1 && page <= pages.size()) << page;
+            EXPECT_NE(pages[page - 1].find("Erl\xC3\xA4uterung der Lastbildtypen und Lastrichtungen"),
+                      std::string::npos)
+                << page << "\n" << pages[page - 1];
+        }
+        EXPECT_EQ(references, 2) << text;
+    }
 
     Application(220);
     Set_Component_Identifier("FRAM");
