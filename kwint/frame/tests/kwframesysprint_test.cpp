@@ -658,22 +658,39 @@ TEST_F(FrameExamplePrint, TheLoadedObjectsStandOnTheirFeet) {
 }
 
 
-// Every sketch of ours that the example's system print list shows keeps its texts inside its
-// picture: each is drawn as the list places it ("27 dx dy" in its box) into a window twice the
-// box's size, with the box itself outlined in magenta; the ink of the sketch lies inside the
-// outline (the list's own picture cuts whatever lies outside its box).
+// Every sketch of ours that the examples' system print lists show (the frame's and the shell's
+// "_SYS.OLI", the folded plate's, the wall's and the plates' "_SY0.OLI", each saved by kwint)
+// keeps its texts inside its picture: each is drawn as the list places it ("27 dx dy" in its
+// box) into a window twice the box's size, with the box itself outlined in magenta; the ink of
+// the sketch lies inside the outline (the list's own picture cuts whatever lies outside its box).
 TEST_F(FrameExamplePrint, OurSketchesKeepTheirTextsInsideTheirPictures) {
-    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
-    const std::string component = dir + "/FRAM";
-    std::filesystem::create_directories(component);
+    struct Example {
+        const char* folder;
+        const char* id;
+        int application;
+        const char* list;
+    };
+    const Example examples[] = {{"frame", "FRAM", 220, "_SYS.OLI"},   {"shell", "SHEL", 121, "_SYS.OLI"},
+                                {"folded", "FALT", 105, "_SY0.OLI"},  {"wall", "WAND", 103, "_SY0.OLI"},
+                                {"square", "QUAD", 104, "_SY0.OLI"},  {"twopos", "ZWEI", 105, "_SY0.OLI"},
+                                {"platerest", "QUAD", 104, "_SY0.OLI"}};
+    std::string list;
     std::filesystem::create_directories(dir + "/data");
-    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
-        std::filesystem::copy_file(example + f, component + "/" + f);
-    ASSERT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0) << Geo_Read_Text(component + "/kwint.out");
-    const std::string list = Geo_Read_Text(component + "/FRAM_SYS.OLI");
+    for (const Example& e : examples) {
+        const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/" + e.folder + "/";
+        const std::string component = dir + "/" + e.folder + "/" + e.id;
+        std::filesystem::create_directories(component);
+        for (const std::string& f : {std::string(e.id) + ".KWD", std::string(e.id) + ".KWS"})
+            if (std::filesystem::exists(example + f)) std::filesystem::copy_file(example + f, component + "/" + f);
+        ASSERT_EQ(Geo_Save_Headless(dir, component, e.id, e.application), 0)
+            << e.folder << ": " << Geo_Read_Text(component + "/kwint.out");
+        const std::string text = Geo_Read_Text(component + "/" + e.id + e.list);
+        EXPECT_GT(text.size(), 1000u) << e.folder;
+        list += text;
+    }
     const std::string symbols = std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols/";
     // The pictures of one file: "-1", the box "x0 x1 y_foot y_top", the sketch record.
-    const std::regex sketch("\n-1\n(\\S+) (\\S+) (\\S+) (\\S+)\n27 (\\S+ \\S+) %FONT%\\\\(\\w+\\.OCM)\n0\n");
+    const std::regex sketch("\n-1\n(\\S+) (\\S+) (\\S+) (\\S+)\n27 (\\S+ \\S+) %FONT%\\\\([\\w-]+\\.OCM)\n0\n");
     std::set<std::string> seen;
     for (auto it = std::sregex_iterator(list.begin(), list.end(), sketch); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
@@ -682,25 +699,34 @@ TEST_F(FrameExamplePrint, OurSketchesKeepTheirTextsInsideTheirPictures) {
         for (const auto& e : std::filesystem::directory_iterator(symbols))
             if (strcasecmp(e.path().filename().c_str(), m[6].str().c_str()) == 0) name = e.path().filename().string();
         if (name.empty() || !seen.insert(name).second) continue;
-        // Its own width in its head (the fifth number) gives it its own scale, in the list's box
-        // as in the wider window below.
-        double head_numbers[5];
-        EXPECT_EQ(std::sscanf(Geo_Read_Text(symbols + name).c_str(), "%lf %lf %lf %lf %lf", &head_numbers[0],
-                              &head_numbers[1], &head_numbers[2], &head_numbers[3], &head_numbers[4]),
-                  5)
-            << name;
+        // Its own width in its head (a fifth number on the first line) gives it its own scale, in
+        // the list's box as in the wider window below; a sketch without one is fitted into the room
+        // right of and below its point, which the wider window would widen: it is drawn from a
+        // copy that names the width the list's box gives it.
         const double x0 = std::stod(m[1]), x1 = std::stod(m[2]), yf = std::stod(m[3]), yt = std::stod(m[4]);
         const double w = x1 - x0, h = yf - yt;
+        const std::string source = Geo_Read_Text(symbols + name), first = source.substr(0, source.find('\n'));
+        double e[5];
+        const int numbers = std::sscanf(first.c_str(), "%lf %lf %lf %lf %lf", &e[0], &e[1], &e[2], &e[3], &e[4]);
+        ASSERT_GE(numbers, 4) << name;
+        std::string drawn = source;
+        if (numbers == 4) {
+            double px = 0, py = 0;
+            ASSERT_EQ(std::sscanf(m[5].str().c_str(), "%lf %lf", &px, &py), 2) << name;
+            const double k = std::min(std::fabs(x1 - px) / (e[1] - e[0]), std::fabs(py - yf) / (e[3] - e[2]));
+            drawn = first + " " + std::to_string(k * (e[1] - e[0])) + source.substr(first.size());
+        }
+        const std::string folder = dir + "/sketch";
+        std::filesystem::create_directories(folder + "/font");
+        Geo_Write_Text(folder + "/font/" + name, drawn);
         char head[200];
         std::snprintf(head, sizeof head, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n%f %f %f %f\n50 255 0 255\n6 0.02\n",
                       x0 - w / 2, x1 + w / 2, yf + h / 2, yt - h / 2);
         char frame[300];
         std::snprintf(frame, sizeof frame, "1 %f %f %f %f\n1 %f %f %f %f\n1 %f %f %f %f\n1 %f %f %f %f\n50 0 0 0\n",
                       x0, yt, x1, yt, x1, yt, x1, yf, x1, yf, x0, yf, x0, yf, x0, yt);
-        const std::string folder = dir + "/sketch";
-        std::filesystem::create_directories(folder);
         Geo_Write_Text(folder + "/S.OLI", std::string(head) + frame + "27 " + m[5].str() + " %FONT%\\" + name + "\n0\n");
-        const std::string run = "VEMO_FONT=" + symbols + " " + std::string(SUITE_BINARY_DIR) +
+        const std::string run = "VEMO_FONT=" + folder + "/font " + std::string(SUITE_BINARY_DIR) +
                                 "/platform/oliprint --page 1 " + folder + "/S.OLI " + folder + "/S.png > " +
                                 folder + "/out.log 2>&1";
         ASSERT_EQ(std::system(run.c_str()), 0) << Geo_Read_Text(folder + "/out.log");
@@ -724,7 +750,10 @@ TEST_F(FrameExamplePrint, OurSketchesKeepTheirTextsInsideTheirPictures) {
         EXPECT_GE(iy0, fy0) << name;
         EXPECT_LE(iy1, fy1) << name;
     }
-    for (const char* name : {"SystemDUMA.OCM", "BeamLPics.OCM", "ImperPics.OCM", "GelenkeDUMA.OCM"})
+    for (const char* name : {"SystemDUMA.OCM", "BeamLPics.OCM", "ImperPics.OCM", "GelenkeDUMA.OCM", "QBeton.OCM",
+                             "QHolz.OCM", "SystemKELF.OCM", "AREA_BEM.OCM", "SystemFaltwerk.OCM", "SystemScheibe.OCM",
+                             "SystemPlatte.OCM", "PLANEDEF.OCM", "ALOADDEF.OCM", "LINLAG.OCM",
+                             "RST-SYS.OCM", "BEAMS.OCM", "BEAMSX.OCM", "BEAM_BEM.OCM", "BEAM_BEM_P.OCM"})
         EXPECT_TRUE(seen.count(name)) << name;
 }
 
