@@ -84,6 +84,22 @@ std::string Level_One_After_Two(const std::string& text) {
            "\n#SHOWPARA\n0x0\n5\n-1\n " + text + "\n#END_OF_TEXT\n0x0\n-1\n\n#SETYPOS\n256 0.4\n";
 }
 
+// The picture of the list titled by the line, alone on page 1 rendered by the list printer into
+// folder/name.png; false when the list has no such picture or the printer fails.
+bool Render_Picture(const std::string& list, const std::string& title_line, const std::string& folder,
+                    const std::string& name) {
+    const size_t title = list.find(title_line);
+    if (title == std::string::npos) return false;
+    const size_t from = list.rfind("#SHOWGRAFIC\n", title), to = list.find("\n0\n\n", title);
+    if (from == std::string::npos || to == std::string::npos) return false;
+    std::filesystem::create_directories(folder);
+    Geo_Write_Text(folder + "/" + name + ".OLI", list.substr(from, to + 4 - from));
+    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
+                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint --page 1 " + folder + "/" +
+                            name + ".OLI " + folder + "/" + name + ".png > " + folder + "/out.log 2>&1";
+    return std::system(run.c_str()) == 0;
+}
+
 TEST_F(FrameSystemPrint, AllOptionsOffLeavesTheHeadingsAndTheHeader) {
     Beam(0, 0, 4, 0);
     const std::string t = Print();
@@ -596,11 +612,18 @@ TEST_F(FrameExamplePrint, TheLoadedObjectsStandOnTheirFeet) {
         const uint32_t c = page.At(x, y);
         return int(c >> 16) + int((c >> 8) & 0xFF) + int(c & 0xFF) < 600;
     };
-    // The loaded girders are drawn bold: the longest black run of the page is one of them.
+    // The self weight's symbol at the middle of each girder: dark green (0, 119, 0) on yellow.
+    auto symbol = [&](int x, int y) {
+        const uint32_t c = page.At(x, y);
+        const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+        return g > r + 50 && (g > b + 50 || (r > 200 && b < 150));
+    };
+    // The loaded girders are drawn bold: the longest black run of the page, through the
+    // symbols on them, is one of them.
     int gy = -1, x0 = 0, x1 = -1;
     for (int y = 0; y < 820; ++y)
         for (int x = 0, start = 0; x <= 630; ++x) {
-            if (x < 630 && black(x, y)) continue;
+            if (x < 630 && (black(x, y) || symbol(x, y))) continue;
             if (x - start > x1 - x0) gy = y, x0 = start, x1 = x - 1;
             start = x + 1;
         }
@@ -619,10 +642,11 @@ TEST_F(FrameExamplePrint, TheLoadedObjectsStandOnTheirFeet) {
     };
     EXPECT_GT(run_from(+1), column * 9 / 10);
     EXPECT_LT(run_from(-1), column * 9 / 10);
-    // The blue diagram of girder 6 stands above the girders, none of it below.
+    // The blue diagram of girder 6 stands above the girders, none of it below (down to the
+    // height of the blue support displacement symbol at the right foot).
     int above = 0, below = 0;
     for (int x = 0; x < 630; ++x)
-        for (int d = 3; d < column; ++d) above += blue(x, gy - d), below += blue(x, gy + d);
+        for (int d = 3; d < column * 3 / 4; ++d) above += blue(x, gy - d), below += blue(x, gy + d);
     EXPECT_GT(above, x1 - x0);
     EXPECT_EQ(below, 0);
     // The arrows of that girder point down: their heads, wider than the shafts, sit just above
@@ -655,6 +679,29 @@ TEST_F(FrameExamplePrint, TheLoadedObjectsStandOnTheirFeet) {
         curve_points += 2;
     }
     EXPECT_GT(curve_points, 20);
+    // Rendered, the curves are green (123, 230, 0): beside each of the three columns, between
+    // the girders' height and the feet, the picture holds green ink, and none above the girders.
+    ASSERT_TRUE(Render_Picture(list, " belastete Objekte in Imperfektionsfolie 1\n", folder, "LAYER"));
+    Snapshot curves(folder + "/LAYER.png", Snapshot::ReadPng{});
+    ASSERT_TRUE(curves.Ok());
+    auto curve = [&](int x, int y) {
+        const uint32_t c = curves.At(x, y);
+        const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+        return g > 150 && g > r + 60 && g > b + 100;
+    };
+    int rows_with_green = 0, first_row = -1, last_row = -1;
+    for (int y = 0; y < 820; ++y) {
+        int n = 0;
+        for (int x = 0; x < 630; ++x) n += curve(x, y);
+        if (!n) continue;
+        rows_with_green += 1, last_row = y;
+        if (first_row < 0) first_row = y;
+    }
+    ASSERT_GT(rows_with_green, 50);
+    // Three curves cross a row halfway down.
+    int crossings = 0;
+    for (int x = 1, mid = (first_row + last_row) / 2; x < 630; ++x) crossings += curve(x, mid) && !curve(x - 1, mid);
+    EXPECT_EQ(crossings, 3) << "green rows " << first_row << " to " << last_row;
 }
 
 
@@ -819,6 +866,41 @@ TEST_F(FrameExamplePrint, TheSupportDisplacementIsPlottedAtItsNode) {
         const size_t symbol = list.find(c.expected, lc1);
         EXPECT_LT(symbol, lc2) << list.substr(lc1, 600);
         EXPECT_EQ(list.find("VLOAD_SYMBOL", lc2), std::string::npos) << "load cases 2 and 3 have none";
+        if (c.values) continue;
+        // Rendered: a yellow box outlined in blue, right of the node at the right foot (the
+        // lowest right end of the members' ink) by 0.6 m of the 12 m the girders span.
+        ASSERT_TRUE(Render_Picture(list, " belastete Objekte in Lastfall 1\n", component + "/page", "LC1"));
+        Snapshot page(component + "/page/LC1.png", Snapshot::ReadPng{});
+        ASSERT_TRUE(page.Ok());
+        auto rgb = [&](int x, int y, int& r, int& g, int& b) {
+            const uint32_t v = page.At(x, y);
+            r = int(v >> 16), g = int((v >> 8) & 0xFF), b = int(v & 0xFF);
+        };
+        int left = 630, right = -1, foot = -1;
+        for (int y = 0; y < 820; ++y)
+            for (int x = 0; x < 630; ++x) {
+                int r, g, b;
+                rgb(x, y, r, g, b);
+                if (r + g + b >= 300 || b > r + 40) continue; // black and grey members, not the blue loads
+                left = std::min(left, x), right = std::max(right, x), foot = std::max(foot, y);
+            }
+        ASSERT_GT(right - left, 200);
+        const double metre = (right - left) / 12.0;
+        int yellow = 0, blue = 0, yx0 = 630, yx1 = -1, yy0 = 820, yy1 = -1;
+        for (int y = 0; y < 820; ++y)
+            for (int x = 0; x < 630; ++x) {
+                int r, g, b;
+                rgb(x, y, r, g, b);
+                if (r > 200 && g > 200 && b < 90) {
+                    yellow += 1;
+                    yx0 = std::min(yx0, x), yx1 = std::max(yx1, x), yy0 = std::min(yy0, y), yy1 = std::max(yy1, y);
+                }
+                blue += b > 150 && r < 80 && g < 80;
+            }
+        ASSERT_GT(yellow, 20);
+        EXPECT_NEAR((yx0 + yx1) / 2.0, right + 0.6 * metre, 5);
+        EXPECT_NEAR((yy0 + yy1) / 2.0, foot, 6);
+        EXPECT_GT(blue, 10);
     }
 }
 
