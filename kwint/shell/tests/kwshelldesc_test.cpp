@@ -123,12 +123,13 @@ TEST_F(ShellPrint, SteelPositionWithoutBedding) {
     Shell_Material m;
     m.kind = 0, m.E = 210000, m.gamma_m = 1.1, m.nu = 0.3, m.alpha_t = 1.2, m.tA = m.tE = 1.0;
     const std::string text = Values(m);
-    // The heading at level 3, the block 2.3 cm high, 210000 / 1.1 MN/m\xFD" ".
+    // The heading at level 3, the block 2.6 cm high (its last row, the thickness, at 1.0 + 3 x 0.4
+    // = 2.2 cm, and one row below it, so that the list does not cut it), 210000 / 1.1 MN/m\xFD" ".
     EXPECT_NE(text.find(" \xCE" "@0.0.1. Position 3: Zylinder\n"), std::string::npos) << text;
     EXPECT_NE(text.find("#SHOWGRAFIC\n1 1 0\n Rechenkennwerte der Position 3: Zylinder\n Materialbezeichnung: "
                         "Stahl "),
               std::string::npos);
-    EXPECT_NE(text.find(" mit \xC0" "\xCE" "\\M,Emod\xCE" "r=1.10\n0 0 0\n-1\n0 17.5 2.30 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" mit \xC0" "\xCE" "\\M,Emod\xCE" "r=1.10\n0 0 0\n-1\n0 17.5 2.60 0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("2 7.200000 1.000000 \xAE" "  190909.09 MN/m2\xAF" "\n"), std::string::npos) << text;
     EXPECT_NE(text.find("2 7.200000 1.400000 \xAE" "       0.30 -\xAF" "\n"), std::string::npos);
     EXPECT_NE(text.find("2 2.300000 1.800000 \xAE" "  5.00 m\xAF" "\n2 2.300000 2.200000 \xAE" "  1.00 cm\xAF" "\n"), std::string::npos);
@@ -144,8 +145,12 @@ TEST_F(ShellPrint, HaunchAndBeddingHeights) {
         int bedding, varies;
         const char* height;
     } cases[] = {
-        {1, 20, 0, 0, "0 17.5 2.70 0\n"}, {1, 30, 0, 0, "0 17.5 2.30 0\n"},
-        {0, 30, 1, 0, "0 17.5 2.30 0\n"}, {1, 20, 1, 1, "0 17.5 3.20 0\n"},
+        // One row (0.4 cm) below the last row at 1.0 + 0.4 k, at least 2.3, 2.7 with a haunch and
+        // 3.2 with varying bedding: the end thickness in row 4 (3.0 cm); the thickness in row 3
+        // (2.6 cm); the shell direction's bedding in row 1 + 2.3 (2.72 cm); with the normal
+        // bedding in two rows the shell direction's in row 4.3 (3.12 cm, so 3.2).
+        {1, 20, 0, 0, "0 17.5 3.00 0\n"}, {1, 30, 0, 0, "0 17.5 2.60 0\n"},
+        {0, 30, 1, 0, "0 17.5 2.72 0\n"}, {1, 20, 1, 1, "0 17.5 3.20 0\n"},
     };
     for (const Case& c : cases) {
         Shell_Material m;
