@@ -160,7 +160,6 @@ void Print_Shell_Position_Values(FILE* f, int number, const char* name, int star
     Number_Shell_Heading(f, text, 3);
     const bool two_t = m->haunched && m->tA != m->tE;
     const bool bedded = Shell_Has_Bedding(m);
-    const double height = bedded && m->bedding_varies ? 3.2 : two_t ? 2.7 : 2.3;
     std::fprintf(f, "#SHOWGRAFIC\n1 1 0\n Rechenkennwerte der Position %d: %s\n", number, title.c_str());
     int state = 0;
     if (m->kind == 0) {
@@ -173,6 +172,18 @@ void Print_Shell_Position_Values(FILE* f, int number, const char* name, int star
     } else {
         std::fputs(" Materialbezeichnung: allgemeines, benutzerdefiniertes Material\n", f);
     }
+    const bool light = m->kind == 1 && state == 1;
+    // The block reaches a row below the last row of its columns, so that the list, which cuts a
+    // picture at its foot, shows the last texts whole: the thickness, the end thickness of a
+    // haunch, the density, the bedding values along the shell.
+    double last = two_t ? 4 : 3;
+    if (light) last = std::max(last, 3.5);
+    if (bedded) {
+        const bool normal_two = m->cbn_a > 0 && m->bedding_varies && m->cbn_e > 0;
+        const bool along_two = m->cbl_a > 0 && m->bedding_varies && m->cbl_e > 0;
+        last = std::max(last, (normal_two ? 2 : 1) + 2.3 + (along_two ? 1 : 0));
+    }
+    const double height = std::max(bedded && m->bedding_varies ? 3.2 : two_t ? 2.7 : 2.3, Row(last) + 0.4);
     std::fprintf(f, "0 0 0\n-1\n0 17.5 %.2f 0\n", height);
     const double geo = 0.3, phys = 5.2, bed = 11.3;
     std::fputs("7 4\n", f);
@@ -205,7 +216,6 @@ void Print_Shell_Position_Values(FILE* f, int number, const char* name, int star
     std::fputs("7 4\n", f);
     const char* phys_labels[3] = {"E-Modul:", "Querdehnzahl:", "Temp.-Koeff.:"};
     for (int k = 0; k < 3; ++k) Text(f, phys, Row(k), phys_labels[k]);
-    const bool light = m->kind == 1 && state == 1;
     if (light) Text(f, phys, Row(3.5), "Rohdichte:");
     std::fputs("7 7\n", f);
     Textf(f, phys + 2.0, Row(0), "%11.2f MN/m2", Shell_Written_Modulus(m) / 1000.0);

@@ -654,6 +654,44 @@ TEST(VemogrftPdf, ViewerDashPhaseAndHalo) {
     EXPECT_FALSE(g.dark(X(5), Y(6) + 0.09));
 }
 
+// A colour given in a bracket's head is the pen's too: a curve of the input module's print in
+// its colour ("61", "50 r g b", width, "59", width, "60"), black again after "61", "50 0 0 0",
+// "60"; a support displacement's mark (" 34 x y VLOAD_SYMBOL") a box of 9 pt in the fill colour,
+// outlined in the bracket's blue.
+TEST(VemogrftPdf, ABracketsColourIsThePensAndTheDisplacementMarkIsABox) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    const std::string dir = testing::TempDir() + std::to_string(getpid()) + "_bracket_colour";
+    std::ofstream(dir + ".oli", std::ios::binary)
+        << "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 10\n"
+           "61\n50 123 230 0\n6 0.04\n59\n6 0.03\n60\n1 1 5 9 5\n61\n50 0 0 0\n60\n1 1 3 9 3\n"
+           "61\n50 0 0 255\n51 255 255 0\n60\n34 5 8 VLOAD_SYMBOL\n61\n50 0 0 0\n51 255 255 255\n60\n-1\n";
+    grft::Render_Report rep;
+    ASSERT_TRUE(grft::Render_Oli_File(dir + ".oli", dir + ".pdf", &rep));
+    EXPECT_TRUE(rep.problems.empty()) << rep.problems[0];
+    Shell("pdftoppm -r 100 -f 1 -l 1 '" + dir + ".pdf' '" + dir + "'");
+    std::ifstream in(dir + "-1.ppm", std::ios::binary);
+    std::string magic;
+    int w = 0, h = 0, maxv = 0;
+    in >> magic >> w >> h >> maxv;
+    in.get();
+    ASSERT_EQ(magic, "P6");
+    std::vector<unsigned char> px(size_t(w) * h * 3);
+    in.read(reinterpret_cast<char*>(px.data()), std::streamsize(px.size()));
+    // The pixel at (x, y) of the window (1 cm a unit, from 2.5 cm left and 1.5 cm down).
+    auto at = [&](double x, double y, int k) {
+        const int cx = int((2.5 + x) / 2.54 * 100), cy = int((1.5 + 10 - y) / 2.54 * 100);
+        return int(px[(size_t(cy) * w + cx) * 3 + k]);
+    };
+    EXPECT_TRUE(at(5, 5, 1) > 180 && at(5, 5, 0) < 160 && at(5, 5, 2) < 80) << at(5, 5, 0) << " " << at(5, 5, 1);
+    EXPECT_TRUE(at(5, 3, 0) < 80 && at(5, 3, 1) < 80 && at(5, 3, 2) < 80);
+    // The box: yellow 0.1 cm left of the mark's point, its outline blue 0.159 cm (4.5 pt) left.
+    EXPECT_TRUE(at(4.9, 8, 0) > 200 && at(4.9, 8, 1) > 200 && at(4.9, 8, 2) < 90);
+    int blue = 0;
+    for (double x = 4.80; x <= 4.88; x += 0.01) blue += at(x, 8, 2) > 150 && at(x, 8, 0) < 120;
+    EXPECT_GT(blue, 0);
+    EXPECT_TRUE(at(4.5, 8, 0) > 240 && at(4.5, 8, 2) > 240); // nothing beyond it
+}
+
 // Record 36 as a line pattern: k dash values and the phase in units of 0.05 list units (1 cm
 // here), "36 0 0" solid. 20 20: dashes and gaps of 1 cm; 10 30: 0.5 cm on, 1.5 cm off.
 TEST(VemogrftPdf, RecordThirtySixDashPattern) {

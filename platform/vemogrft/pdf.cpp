@@ -1343,11 +1343,35 @@ class Renderer {
             case oli::kRecNodeMark: {
                 // A node: a small disc in the pen colour; the input module's masks by their
                 // names: a supported point (Global_Lager_Mask) a disc in a ring, a hinge
-                // (Gelenk) an open circle over what lies below.
+                // (Gelenk) an open circle over what lies below, a support displacement
+                // (VLOAD_SYMBOL) a box with an arrow.
                 if (!point_count_ok(r, 2)) break;
                 const double mx = fr.px(r.nums[0]), my = fr.py(r.nums[1], Top());
                 Set_Pen(ds, fr);
                 cairo_new_path(cr_);
+                if (r.text == "VLOAD_SYMBOL") {
+                    // An imposed displacement of a support: a box of 9 pt in the fill colour,
+                    // outlined in the pen's, with a double-headed arrow down onto its middle.
+                    constexpr double h = 4.5;
+                    cairo_rectangle(cr_, mx - h, my - h, 2 * h, 2 * h);
+                    if (ds.fill_colour_set) {
+                        cairo_set_source_rgb(cr_, ds.fill_colour.r, ds.fill_colour.g, ds.fill_colour.b);
+                        cairo_fill_preserve(cr_);
+                        Set_Pen(ds, fr);
+                    }
+                    cairo_set_line_width(cr_, 0.6);
+                    cairo_stroke(cr_);
+                    cairo_set_line_width(cr_, 0.8);
+                    cairo_move_to(cr_, mx, my - h + 1);
+                    cairo_line_to(cr_, mx, my + h - 1);
+                    for (const double tip : {my + h - 1, my + 0.5}) {
+                        cairo_move_to(cr_, mx - 2, tip - 2.5);
+                        cairo_line_to(cr_, mx, tip);
+                        cairo_line_to(cr_, mx + 2, tip - 2.5);
+                    }
+                    cairo_stroke(cr_);
+                    break;
+                }
                 if (r.text == "Gelenk") {
                     cairo_arc(cr_, mx, my, 2.0, 0, 2 * M_PI);
                     cairo_set_source_rgb(cr_, 1, 1, 1);
@@ -1522,10 +1546,13 @@ class Renderer {
             }
             case oli::kRecPenColour:
                 if (!point_count_ok(r, 3)) break;
+                // In the head of a bracket ("61", "50 r g b", ...) the colour is also that of the
+                // fill patterns that follow, until a bracket gives black again; it is the pen's
+                // colour as well: the writers' colour change "61", colour, "60" and their curves
+                // and lines of a colour ("61", colour, width, "59", width, "60").
                 if (halo_part == 1) {
                     ds.group_colour = {r.nums[0] / 255, r.nums[1] / 255, r.nums[2] / 255};
                     ds.group_colour_set = r.nums[0] != 0 || r.nums[1] != 0 || r.nums[2] != 0;
-                    break;
                 }
                 ds.pen_colour = {r.nums[0] / 255, r.nums[1] / 255, r.nums[2] / 255};
                 break;

@@ -84,6 +84,22 @@ std::string Level_One_After_Two(const std::string& text) {
            "\n#SHOWPARA\n0x0\n5\n-1\n " + text + "\n#END_OF_TEXT\n0x0\n-1\n\n#SETYPOS\n256 0.4\n";
 }
 
+// The picture of the list titled by the line, alone on page 1 rendered by the list printer into
+// folder/name.png; false when the list has no such picture or the printer fails.
+bool Render_Picture(const std::string& list, const std::string& title_line, const std::string& folder,
+                    const std::string& name) {
+    const size_t title = list.find(title_line);
+    if (title == std::string::npos) return false;
+    const size_t from = list.rfind("#SHOWGRAFIC\n", title), to = list.find("\n0\n\n", title);
+    if (from == std::string::npos || to == std::string::npos) return false;
+    std::filesystem::create_directories(folder);
+    Geo_Write_Text(folder + "/" + name + ".OLI", list.substr(from, to + 4 - from));
+    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
+                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint --page 1 " + folder + "/" +
+                            name + ".OLI " + folder + "/" + name + ".png > " + folder + "/out.log 2>&1";
+    return std::system(run.c_str()) == 0;
+}
+
 TEST_F(FrameSystemPrint, AllOptionsOffLeavesTheHeadingsAndTheHeader) {
     Beam(0, 0, 4, 0);
     const std::string t = Print();
@@ -619,11 +635,18 @@ TEST_F(FrameExamplePrint, TheLoadedObjectsStandOnTheirFeet) {
         const uint32_t c = page.At(x, y);
         return int(c >> 16) + int((c >> 8) & 0xFF) + int(c & 0xFF) < 600;
     };
-    // The loaded girders are drawn bold: the longest black run of the page is one of them.
+    // The self weight's symbol at the middle of each girder: dark green (0, 119, 0) on yellow.
+    auto symbol = [&](int x, int y) {
+        const uint32_t c = page.At(x, y);
+        const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+        return g > r + 50 && (g > b + 50 || (r > 200 && b < 150));
+    };
+    // The loaded girders are drawn bold: the longest black run of the page, through the
+    // symbols on them, is one of them.
     int gy = -1, x0 = 0, x1 = -1;
     for (int y = 0; y < 820; ++y)
         for (int x = 0, start = 0; x <= 630; ++x) {
-            if (x < 630 && black(x, y)) continue;
+            if (x < 630 && (black(x, y) || symbol(x, y))) continue;
             if (x - start > x1 - x0) gy = y, x0 = start, x1 = x - 1;
             start = x + 1;
         }
@@ -642,10 +665,11 @@ TEST_F(FrameExamplePrint, TheLoadedObjectsStandOnTheirFeet) {
     };
     EXPECT_GT(run_from(+1), column * 9 / 10);
     EXPECT_LT(run_from(-1), column * 9 / 10);
-    // The blue diagram of girder 6 stands above the girders, none of it below.
+    // The blue diagram of girder 6 stands above the girders, none of it below (down to the
+    // height of the blue support displacement symbol at the right foot).
     int above = 0, below = 0;
     for (int x = 0; x < 630; ++x)
-        for (int d = 3; d < column; ++d) above += blue(x, gy - d), below += blue(x, gy + d);
+        for (int d = 3; d < column * 3 / 4; ++d) above += blue(x, gy - d), below += blue(x, gy + d);
     EXPECT_GT(above, x1 - x0);
     EXPECT_EQ(below, 0);
     // The arrows of that girder point down: their heads, wider than the shafts, sit just above
@@ -678,25 +702,65 @@ TEST_F(FrameExamplePrint, TheLoadedObjectsStandOnTheirFeet) {
         curve_points += 2;
     }
     EXPECT_GT(curve_points, 20);
+    // Rendered, the curves are green (123, 230, 0): beside each of the three columns, between
+    // the girders' height and the feet, the picture holds green ink, and none above the girders.
+    ASSERT_TRUE(Render_Picture(list, " belastete Objekte in Imperfektionsfolie 1\n", folder, "LAYER"));
+    Snapshot curves(folder + "/LAYER.png", Snapshot::ReadPng{});
+    ASSERT_TRUE(curves.Ok());
+    auto curve = [&](int x, int y) {
+        const uint32_t c = curves.At(x, y);
+        const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+        return g > 150 && g > r + 60 && g > b + 100;
+    };
+    int rows_with_green = 0, first_row = -1, last_row = -1;
+    for (int y = 0; y < 820; ++y) {
+        int n = 0;
+        for (int x = 0; x < 630; ++x) n += curve(x, y);
+        if (!n) continue;
+        rows_with_green += 1, last_row = y;
+        if (first_row < 0) first_row = y;
+    }
+    ASSERT_GT(rows_with_green, 50);
+    // Three curves cross a row halfway down.
+    int crossings = 0;
+    for (int x = 1, mid = (first_row + last_row) / 2; x < 630; ++x) crossings += curve(x, mid) && !curve(x - 1, mid);
+    EXPECT_EQ(crossings, 3) << "green rows " << first_row << " to " << last_row;
 }
 
 
-// Every sketch of ours that the example's system print list shows keeps its texts inside its
-// picture: each is drawn as the list places it ("27 dx dy" in its box) into a window twice the
-// box's size, with the box itself outlined in magenta; the ink of the sketch lies inside the
-// outline (the list's own picture cuts whatever lies outside its box).
+// Every sketch of ours that the examples' system print lists show (the frame's and the shell's
+// "_SYS.OLI", the folded plate's, the wall's and the plates' "_SY0.OLI", each saved by kwint)
+// keeps its texts inside its picture: each is drawn as the list places it ("27 dx dy" in its
+// box) into a window twice the box's size, with the box itself outlined in magenta; the ink of
+// the sketch lies inside the outline (the list's own picture cuts whatever lies outside its box).
 TEST_F(FrameExamplePrint, OurSketchesKeepTheirTextsInsideTheirPictures) {
-    const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/frame/";
-    const std::string component = dir + "/FRAM";
-    std::filesystem::create_directories(component);
+    struct Example {
+        const char* folder;
+        const char* id;
+        int application;
+        const char* list;
+    };
+    const Example examples[] = {{"frame", "FRAM", 220, "_SYS.OLI"},   {"shell", "SHEL", 121, "_SYS.OLI"},
+                                {"folded", "FALT", 105, "_SY0.OLI"},  {"wall", "WAND", 103, "_SY0.OLI"},
+                                {"square", "QUAD", 104, "_SY0.OLI"},  {"twopos", "ZWEI", 105, "_SY0.OLI"},
+                                {"platerest", "QUAD", 104, "_SY0.OLI"}};
+    std::string list;
     std::filesystem::create_directories(dir + "/data");
-    for (const char* f : {"FRAM.KWD", "FRAM.KWS"})
-        std::filesystem::copy_file(example + f, component + "/" + f);
-    ASSERT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0) << Geo_Read_Text(component + "/kwint.out");
-    const std::string list = Geo_Read_Text(component + "/FRAM_SYS.OLI");
+    for (const Example& e : examples) {
+        const std::string example = std::string(SUITE_SOURCE_DIR) + "/examples/" + e.folder + "/";
+        const std::string component = dir + "/" + e.folder + "/" + e.id;
+        std::filesystem::create_directories(component);
+        for (const std::string& f : {std::string(e.id) + ".KWD", std::string(e.id) + ".KWS"})
+            if (std::filesystem::exists(example + f)) std::filesystem::copy_file(example + f, component + "/" + f);
+        ASSERT_EQ(Geo_Save_Headless(dir, component, e.id, e.application), 0)
+            << e.folder << ": " << Geo_Read_Text(component + "/kwint.out");
+        const std::string text = Geo_Read_Text(component + "/" + e.id + e.list);
+        EXPECT_GT(text.size(), 1000u) << e.folder;
+        list += text;
+    }
     const std::string symbols = std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols/";
     // The pictures of one file: "-1", the box "x0 x1 y_foot y_top", the sketch record.
-    const std::regex sketch("\n-1\n(\\S+) (\\S+) (\\S+) (\\S+)\n27 (\\S+ \\S+) %FONT%\\\\(\\w+\\.OCM)\n0\n");
+    const std::regex sketch("\n-1\n(\\S+) (\\S+) (\\S+) (\\S+)\n27 (\\S+ \\S+) %FONT%\\\\([\\w-]+\\.OCM)\n0\n");
     std::set<std::string> seen;
     for (auto it = std::sregex_iterator(list.begin(), list.end(), sketch); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
@@ -705,25 +769,34 @@ TEST_F(FrameExamplePrint, OurSketchesKeepTheirTextsInsideTheirPictures) {
         for (const auto& e : std::filesystem::directory_iterator(symbols))
             if (strcasecmp(e.path().filename().c_str(), m[6].str().c_str()) == 0) name = e.path().filename().string();
         if (name.empty() || !seen.insert(name).second) continue;
-        // Its own width in its head (the fifth number) gives it its own scale, in the list's box
-        // as in the wider window below.
-        double head_numbers[5];
-        EXPECT_EQ(std::sscanf(Geo_Read_Text(symbols + name).c_str(), "%lf %lf %lf %lf %lf", &head_numbers[0],
-                              &head_numbers[1], &head_numbers[2], &head_numbers[3], &head_numbers[4]),
-                  5)
-            << name;
+        // Its own width in its head (a fifth number on the first line) gives it its own scale, in
+        // the list's box as in the wider window below; a sketch without one is fitted into the room
+        // right of and below its point, which the wider window would widen: it is drawn from a
+        // copy that names the width the list's box gives it.
         const double x0 = std::stod(m[1]), x1 = std::stod(m[2]), yf = std::stod(m[3]), yt = std::stod(m[4]);
         const double w = x1 - x0, h = yf - yt;
+        const std::string source = Geo_Read_Text(symbols + name), first = source.substr(0, source.find('\n'));
+        double e[5];
+        const int numbers = std::sscanf(first.c_str(), "%lf %lf %lf %lf %lf", &e[0], &e[1], &e[2], &e[3], &e[4]);
+        ASSERT_GE(numbers, 4) << name;
+        std::string drawn = source;
+        if (numbers == 4) {
+            double px = 0, py = 0;
+            ASSERT_EQ(std::sscanf(m[5].str().c_str(), "%lf %lf", &px, &py), 2) << name;
+            const double k = std::min(std::fabs(x1 - px) / (e[1] - e[0]), std::fabs(py - yf) / (e[3] - e[2]));
+            drawn = first + " " + std::to_string(k * (e[1] - e[0])) + source.substr(first.size());
+        }
+        const std::string folder = dir + "/sketch";
+        std::filesystem::create_directories(folder + "/font");
+        Geo_Write_Text(folder + "/font/" + name, drawn);
         char head[200];
         std::snprintf(head, sizeof head, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n%f %f %f %f\n50 255 0 255\n6 0.02\n",
                       x0 - w / 2, x1 + w / 2, yf + h / 2, yt - h / 2);
         char frame[300];
         std::snprintf(frame, sizeof frame, "1 %f %f %f %f\n1 %f %f %f %f\n1 %f %f %f %f\n1 %f %f %f %f\n50 0 0 0\n",
                       x0, yt, x1, yt, x1, yt, x1, yf, x1, yf, x0, yf, x0, yf, x0, yt);
-        const std::string folder = dir + "/sketch";
-        std::filesystem::create_directories(folder);
         Geo_Write_Text(folder + "/S.OLI", std::string(head) + frame + "27 " + m[5].str() + " %FONT%\\" + name + "\n0\n");
-        const std::string run = "VEMO_FONT=" + symbols + " " + std::string(SUITE_BINARY_DIR) +
+        const std::string run = "VEMO_FONT=" + folder + "/font " + std::string(SUITE_BINARY_DIR) +
                                 "/platform/oliprint --page 1 " + folder + "/S.OLI " + folder + "/S.png > " +
                                 folder + "/out.log 2>&1";
         ASSERT_EQ(std::system(run.c_str()), 0) << Geo_Read_Text(folder + "/out.log");
@@ -747,7 +820,10 @@ TEST_F(FrameExamplePrint, OurSketchesKeepTheirTextsInsideTheirPictures) {
         EXPECT_GE(iy0, fy0) << name;
         EXPECT_LE(iy1, fy1) << name;
     }
-    for (const char* name : {"SystemDUMA.OCM", "BeamLPics.OCM", "ImperPics.OCM", "GelenkeDUMA.OCM"})
+    for (const char* name : {"SystemDUMA.OCM", "BeamLPics.OCM", "ImperPics.OCM", "GelenkeDUMA.OCM", "QBeton.OCM",
+                             "QHolz.OCM", "SystemKELF.OCM", "AREA_BEM.OCM", "SystemFaltwerk.OCM", "SystemScheibe.OCM",
+                             "SystemPlatte.OCM", "PLANEDEF.OCM", "ALOADDEF.OCM", "LINLAG.OCM",
+                             "RST-SYS.OCM", "BEAMS.OCM", "BEAMSX.OCM", "BEAM_BEM.OCM", "BEAM_BEM_P.OCM"})
         EXPECT_TRUE(seen.count(name)) << name;
 }
 
@@ -813,6 +889,41 @@ TEST_F(FrameExamplePrint, TheSupportDisplacementIsPlottedAtItsNode) {
         const size_t symbol = list.find(c.expected, lc1);
         EXPECT_LT(symbol, lc2) << list.substr(lc1, 600);
         EXPECT_EQ(list.find("VLOAD_SYMBOL", lc2), std::string::npos) << "load cases 2 and 3 have none";
+        if (c.values) continue;
+        // Rendered: a yellow box outlined in blue, right of the node at the right foot (the
+        // lowest right end of the members' ink) by 0.6 m of the 12 m the girders span.
+        ASSERT_TRUE(Render_Picture(list, " belastete Objekte in Lastfall 1\n", component + "/page", "LC1"));
+        Snapshot page(component + "/page/LC1.png", Snapshot::ReadPng{});
+        ASSERT_TRUE(page.Ok());
+        auto rgb = [&](int x, int y, int& r, int& g, int& b) {
+            const uint32_t v = page.At(x, y);
+            r = int(v >> 16), g = int((v >> 8) & 0xFF), b = int(v & 0xFF);
+        };
+        int left = 630, right = -1, foot = -1;
+        for (int y = 0; y < 820; ++y)
+            for (int x = 0; x < 630; ++x) {
+                int r, g, b;
+                rgb(x, y, r, g, b);
+                if (r + g + b >= 300 || b > r + 40) continue; // black and grey members, not the blue loads
+                left = std::min(left, x), right = std::max(right, x), foot = std::max(foot, y);
+            }
+        ASSERT_GT(right - left, 200);
+        const double metre = (right - left) / 12.0;
+        int yellow = 0, blue = 0, yx0 = 630, yx1 = -1, yy0 = 820, yy1 = -1;
+        for (int y = 0; y < 820; ++y)
+            for (int x = 0; x < 630; ++x) {
+                int r, g, b;
+                rgb(x, y, r, g, b);
+                if (r > 200 && g > 200 && b < 90) {
+                    yellow += 1;
+                    yx0 = std::min(yx0, x), yx1 = std::max(yx1, x), yy0 = std::min(yy0, y), yy1 = std::max(yy1, y);
+                }
+                blue += b > 150 && r < 80 && g < 80;
+            }
+        ASSERT_GT(yellow, 20);
+        EXPECT_NEAR((yx0 + yx1) / 2.0, right + 0.6 * metre, 5);
+        EXPECT_NEAR((yy0 + yy1) / 2.0, foot, 6);
+        EXPECT_GT(blue, 10);
     }
 }
 

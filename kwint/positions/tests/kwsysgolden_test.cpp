@@ -178,7 +178,8 @@ class SystemGolden : public AreaTest {
         EXPECT_EQ(report.find("unknown"), std::string::npos) << report;
         return dir + "/page.png";
     }
-    static Plan Probe_Plan(const std::string& png) {
+    // The pixels of the plane's colour left of x_end.
+    static Plan Probe_Plan(const std::string& png, int x_end = 630) {
         Plan plan;
         Snapshot page(png, Snapshot::ReadPng{});
         if (!page.Ok()) return plan;
@@ -186,7 +187,7 @@ class SystemGolden : public AreaTest {
         plan.width = w;
         plan.colour.assign(size_t(w) * h, 0);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
+            for (int x = 0; x < std::min(w, x_end); ++x) {
                 const uint32_t c = page.At(x, y);
                 const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
                 if (r - b >= 6 && g - b >= 6 && std::abs(r - g) <= 6) {
@@ -574,11 +575,11 @@ TEST_F(FoldedGolden, TheModelFileSavedHeadlessPrintsTheGoldenChapters) {
     EXPECT_EQ(chapters.substr(chapters.rfind("#SETFLAGS\n", wall), 29),
               std::string("#SETFLAGS\n 4295\n\n#SHOWGRAFIC\n"));
     // Rendered without a problem; on the second page the slab's plan in the plane's colour,
-    // 5 : 4, left of the margin where the sketch starts: nothing of the plane's colour right of
-    // 13.635 cm from the text area's left edge.
+    // 5 : 4, whole left of the margin where the sketch starts, 13.635 cm from the text area's
+    // left edge (the sketch beside it draws the positions' edges in their planes' colour).
     std::string report;
     EXPECT_EQ(Render_Pdf(golden, &report), 0) << report;
-    const Plan plan = Probe_Plan(Render_Page(golden, 2));
+    const Plan plan = Probe_Plan(Render_Page(golden, 2), int((2.5 + 13.635) * 30));
     ASSERT_GT(plan.outline.w(), 60);
     EXPECT_NEAR(plan.outline.w() * 4.0, plan.outline.h() * 5.0, 16);
     EXPECT_LT(plan.outline.x1, plan.outline.x0 + int(13.635 * 30));

@@ -123,12 +123,13 @@ TEST_F(ShellPrint, SteelPositionWithoutBedding) {
     Shell_Material m;
     m.kind = 0, m.E = 210000, m.gamma_m = 1.1, m.nu = 0.3, m.alpha_t = 1.2, m.tA = m.tE = 1.0;
     const std::string text = Values(m);
-    // The heading at level 3, the block 2.3 cm high, 210000 / 1.1 MN/m\xFD" ".
+    // The heading at level 3, the block 2.6 cm high (its last row, the thickness, at 1.0 + 3 x 0.4
+    // = 2.2 cm, and one row below it, so that the list does not cut it), 210000 / 1.1 MN/m\xFD" ".
     EXPECT_NE(text.find(" \xCE" "@0.0.1. Position 3: Zylinder\n"), std::string::npos) << text;
     EXPECT_NE(text.find("#SHOWGRAFIC\n1 1 0\n Rechenkennwerte der Position 3: Zylinder\n Materialbezeichnung: "
                         "Stahl "),
               std::string::npos);
-    EXPECT_NE(text.find(" mit \xC0" "\xCE" "\\M,Emod\xCE" "r=1.10\n0 0 0\n-1\n0 17.5 2.30 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" mit \xC0" "\xCE" "\\M,Emod\xCE" "r=1.10\n0 0 0\n-1\n0 17.5 2.60 0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("2 7.200000 1.000000 \xAE" "  190909.09 MN/m2\xAF" "\n"), std::string::npos) << text;
     EXPECT_NE(text.find("2 7.200000 1.400000 \xAE" "       0.30 -\xAF" "\n"), std::string::npos);
     EXPECT_NE(text.find("2 2.300000 1.800000 \xAE" "  5.00 m\xAF" "\n2 2.300000 2.200000 \xAE" "  1.00 cm\xAF" "\n"), std::string::npos);
@@ -144,8 +145,12 @@ TEST_F(ShellPrint, HaunchAndBeddingHeights) {
         int bedding, varies;
         const char* height;
     } cases[] = {
-        {1, 20, 0, 0, "0 17.5 2.70 0\n"}, {1, 30, 0, 0, "0 17.5 2.30 0\n"},
-        {0, 30, 1, 0, "0 17.5 2.30 0\n"}, {1, 20, 1, 1, "0 17.5 3.20 0\n"},
+        // One row (0.4 cm) below the last row at 1.0 + 0.4 k, at least 2.3, 2.7 with a haunch and
+        // 3.2 with varying bedding: the end thickness in row 4 (3.0 cm); the thickness in row 3
+        // (2.6 cm); the shell direction's bedding in row 1 + 2.3 (2.72 cm); with the normal
+        // bedding in two rows the shell direction's in row 4.3 (3.12 cm, so 3.2).
+        {1, 20, 0, 0, "0 17.5 3.00 0\n"}, {1, 30, 0, 0, "0 17.5 2.60 0\n"},
+        {0, 30, 1, 0, "0 17.5 2.72 0\n"}, {1, 20, 1, 1, "0 17.5 3.20 0\n"},
     };
     for (const Case& c : cases) {
         Shell_Material m;
@@ -203,6 +208,42 @@ TEST_F(ShellPrint, TheExampleShellsList) {
     EXPECT_EQ(log.find("unknown"), std::string::npos) << log;
     EXPECT_EQ(log.find("SystemKELF"), std::string::npos) << log;
     EXPECT_GT(Geo_Read_Text(dir + "/SHEL.pdf").size(), 1000u) << log;
+    // Each position's calculation values drawn into a window twice their box's size, the box
+    // outlined in magenta: their texts, the thickness in the last row among them, lie inside it
+    // (the list cuts a picture at its box).
+    for (const char* title : {" Rechenkennwerte der Position 1: Kegeldach\n", " Rechenkennwerte der Position 2: Zylinder\n"}) {
+        const size_t at = list.find(title);
+        ASSERT_NE(at, std::string::npos) << title;
+        const size_t box_at = list.find("\n-1\n", at) + 4, records = list.find('\n', box_at) + 1;
+        double x0 = 0, x1 = 0, yf = 0, yt = 0;
+        ASSERT_EQ(std::sscanf(list.c_str() + box_at, "%lf %lf %lf %lf", &x0, &x1, &yf, &yt), 4) << title;
+        const std::string body = list.substr(records, list.find("\n0\n", records) + 1 - records);
+        const double w = x1 - x0, h = yf - yt;
+        char head[300];
+        std::snprintf(head, sizeof head,
+                      "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n%f %f %f %f\n50 255 0 255\n6 0.02\n1 %f %f %f %f\n"
+                      "1 %f %f %f %f\n1 %f %f %f %f\n1 %f %f %f %f\n50 0 0 0\n",
+                      x0 - w / 2, x1 + w / 2, yf + h / 2, yt - h / 2, x0, yt, x1, yt, x1, yt, x1, yf, x1, yf, x0,
+                      yf, x0, yf, x0, yt);
+        Geo_Write_Text(dir + "/V.OLI", head + body + "0\n");
+        ASSERT_EQ(std::system((run + " --page 1 " + dir + "/V.OLI " + dir + "/V.png > out.log 2>&1").c_str()), 0)
+            << Geo_Read_Text("out.log");
+        Snapshot page(dir + "/V.png", Snapshot::ReadPng{});
+        ASSERT_TRUE(page.Ok());
+        int fy0 = 1 << 20, fy1 = -1, iy0 = 1 << 20, iy1 = -1;
+        for (int y = 0; y < 820; ++y) // the page's foot line aside
+            for (int x = 0; x < 630; ++x) {
+                const uint32_t c = page.At(x, y);
+                const int r = int(c >> 16), g = int((c >> 8) & 0xFF), b = int(c & 0xFF);
+                if (r > 150 && b > 150 && g < r - 60)
+                    fy0 = std::min(fy0, y), fy1 = std::max(fy1, y);
+                else if (r + g + b < 600)
+                    iy0 = std::min(iy0, y), iy1 = std::max(iy1, y);
+            }
+        ASSERT_GT(fy1 - fy0, 10) << title;
+        EXPECT_GE(iy0, fy0) << title;
+        EXPECT_LE(iy1, fy1) << title;
+    }
 }
 
 // The system graphic of a cylinder of radius 3 m and 5 m height (Z down: its foot at Z = 0) with

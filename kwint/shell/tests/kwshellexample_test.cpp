@@ -4,6 +4,7 @@
 // figures in it against hand calculations, and the model file back as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -117,6 +118,63 @@ TEST_F(ShellExample, TheLoadedObjectsStandWithTheirAxis) {
     EXPECT_LE(top, -3.0);
     const std::string axis = "\n4 7\n36 4 20 13 2 13 0\n1 0.000000 -3.000000 0.000000 10.000000\n36 0 0\n4 1\n0\n";
     EXPECT_EQ(block.size() - block.rfind(axis), axis.size()) << block.substr(block.size() - 200);
+
+    // Rendered: the axis is the leftmost column of ink that runs the meridian's height, dashed;
+    // 5 m right of it the cylinder's line ends at its foot and runs up from there for 10 m
+    // (and on, under the ring load's arrow), and the cone rises from the cylinder's top to the
+    // axis: at r = 2.5 m it stands 1.5 m above the cylinder's top, and from 1 m below it (its
+    // tangential load's arrows aside) down to the cylinder's foot that column is empty. The axis
+    // reaches from the cone's tip 3 m above the cylinder's top to the cylinder's foot.
+    const size_t from = list.rfind("#SHOWGRAFIC\n", title), to = list.find("\n0\n\n", title);
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+    const std::string folder = dir + "/loaded";
+    std::filesystem::create_directories(folder);
+    Geo_Write_Text(folder + "/LOAD.OLI", list.substr(from, to + 4 - from));
+    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
+                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint --page 1 " + folder +
+                            "/LOAD.OLI " + folder + "/LOAD.png > " + folder + "/out.log 2>&1";
+    ASSERT_EQ(std::system(run.c_str()), 0) << Geo_Read_Text(folder + "/out.log");
+    Snapshot page(folder + "/LOAD.png", Snapshot::ReadPng{});
+    ASSERT_TRUE(page.Ok());
+    auto dark = [&](int x, int y) {
+        const uint32_t c = page.At(x, y);
+        return int(c >> 16) + int((c >> 8) & 0xFF) + int(c & 0xFF) < 600;
+    };
+    constexpr int width = 630, first = 60, height = 820; // below the title, the page's foot line aside
+    std::vector<int> ink(width, 0);
+    for (int x = 0; x < width; ++x)
+        for (int y = first; y < height; ++y) ink[size_t(x)] += dark(x, y);
+    const int most = *std::max_element(ink.begin(), ink.end());
+    ASSERT_GT(most, 100);
+    int ax = 0;
+    while (ink[size_t(ax)] < most / 2) ++ax;
+    // The cylinder: the longest unbroken dark run of a column right of the axis.
+    int cx = -1, c0 = 0, c1 = -1;
+    for (int x = ax + 8; x < width; ++x)
+        for (int y = first, start = first; y <= height; ++y) {
+            if (y < height && dark(x, y)) continue;
+            if (y - start > c1 - c0) cx = x, c0 = start, c1 = y - 1;
+            start = y + 1;
+        }
+    ASSERT_GT(cx, ax + 20);
+    const double s = (cx - ax) / 5.0; // pixels per metre
+    const int lowest = c1, head = int(std::lround(c1 - 10 * s));
+    EXPECT_LE(c0, head + 2) << "axis at x " << ax << ", cylinder at x " << cx << " from " << c0 << " to " << c1;
+    const int mid = (ax + cx) / 2, cone = int(std::lround(head - 1.5 * s));
+    bool on_cone = false;
+    for (int y = cone - 4; y <= cone + 4; ++y) on_cone = on_cone || dark(mid, y);
+    EXPECT_TRUE(on_cone) << "no cone at x " << mid << " y " << cone << ", axis at x " << ax << ", cylinder at x "
+                         << cx << " from " << c0 << " to " << c1;
+    int below = 0;
+    for (int y = int(cone + s); y < lowest; ++y) below += dark(mid, y);
+    EXPECT_EQ(below, 0);
+    int a0 = height, a1 = -1;
+    for (int y = first; y < height; ++y)
+        for (int x = ax; x <= ax + 2; ++x)
+            if (dark(x, y)) a0 = std::min(a0, y), a1 = std::max(a1, y);
+    EXPECT_NEAR(a0, head - 3 * s, 0.15 * s);
+    EXPECT_NEAR(a1, lowest, 0.15 * s);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
