@@ -911,6 +911,25 @@ TEST_F(Gfx, ASymbolToldToTheTextLayerIsCutByItsViewAndMeetsTexts) {
     plat::Gfx_Note_Mark(14, 40, 25, 51, "halbes K\x84stchen"); // the view's left edge cuts it
     plat::Gfx_Note_Mark(2, 60, 13, 71, "verdeckt");           // left of the view: not shown
     EXPECT_EQ(Layer_Texts(), (V{"K\x84stchen", "halbes K\x84stchen cut"}));
+    // The hidden one is kept apart with its box and its view.
+    std::vector<plat::Gfx_Hidden_Mark> hidden = plat::Gfx_Hidden_Marks();
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(hidden[0].text, "verdeckt");
+    EXPECT_EQ(hidden[0].x0, 2);
+    EXPECT_EQ(hidden[0].x1, 13);
+    EXPECT_EQ(hidden[0].vx0, 20);
+    EXPECT_EQ(hidden[0].vx1, 200);
+    // Noted again at its place it is one mark; a fill over part of the view keeps it, a fill
+    // over the whole view takes it away.
+    plat::Gfx_Note_Mark(2, 60, 13, 71, "verdeckt");
+    EXPECT_EQ(plat::Gfx_Hidden_Marks().size(), 1u);
+    pxFgc(7);
+    pxRect(150, 0, 200, 100);
+    EXPECT_EQ(plat::Gfx_Hidden_Marks().size(), 1u);
+    pxRect(20, 0, 200, 100);
+    EXPECT_EQ(plat::Gfx_Hidden_Marks().size(), 0u);
+    plat::Gfx_Note_Mark(30, 20, 41, 31, "K\x84stchen");
+    plat::Gfx_Note_Mark(14, 40, 25, 51, "halbes K\x84stchen");
     const std::vector<plat::Gfx_Text> shown = plat::Gfx_Shown_Texts();
     EXPECT_EQ(shown[1].x0, 20);
     EXPECT_EQ(shown[1].x1, 25);

@@ -282,6 +282,15 @@ std::vector<Gfx_Text> Gfx_Shown_Texts();
 // (code page 850) as a text of that box: cut where the view or the frame cuts the box, over
 // another text where the boxes meet, so that a layout check finds a symbol half hidden.
 void Gfx_Note_Mark(int x0, int y0, int x1, int y1, const char* name);
+// The marks of Gfx_Note_Mark that the view hid wholly (nothing of them is drawn): the mark's
+// box and the view it was drawn in, on the screen. A fill over the whole view or over the
+// mark's box takes one away.
+struct Gfx_Hidden_Mark {
+    int x0, y0, x1, y1;
+    int vx0, vy0, vx1, vy1;
+    std::string text; // code page 850
+};
+std::vector<Gfx_Hidden_Mark> Gfx_Hidden_Marks();
 // Texts of the layer over one another (a text drawn twice a pixel apart, as bold, aside): one
 // line (UTF-8) per pair, "LATER" über "EARLIER".
 std::vector<std::string> Gfx_Overprinted_Texts();

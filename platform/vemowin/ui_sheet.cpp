@@ -2943,6 +2943,27 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
         else if (t.cut && !scrolled(b)) note("Text \"" + Utf8(t.text) + "\" ist abgeschnitten");
         on_sheet.push_back(t);
     }
+    // A mark (tick box, choice dot) its view hid wholly, drawn in a view on the sheet: hidden
+    // unless its area's slider brings it in (scrolled away on the side it lies).
+    for (const plat::Gfx_Hidden_Mark& m : plat::Gfx_Hidden_Marks()) {
+        const Box view{m.vx0, m.vy0, m.vx1, m.vy1};
+        if (!Contains(screen_sheet, view)) continue;
+        const bool left = m.x1 < m.vx0, right = m.x0 > m.vx1, top = m.y1 < m.vy0, bottom = m.y0 > m.vy1;
+        bool brought_in = false;
+        for (int i : shown) {
+            const Control& a = controls[size_t(i)];
+            if (a.kind != kArea) continue;
+            int x0, y0, x1, y1;
+            Screen(a, &x0, &y0, &x1, &y1);
+            if (!Overlap({x0, y0, x1, y1}, view)) continue;
+            const int rest_x = a.hslider ? a.content_w - (a.x1 - a.x0 + 1) - a.sx : 0;
+            const int rest_y = a.vslider ? a.content_h - (a.y1 - a.y0 + 1) - a.sy : 0;
+            brought_in = (!left || a.sx > 0) && (!right || rest_x > 0) && (!top || a.sy > 0) &&
+                         (!bottom || rest_y > 0);
+            if (brought_in) break;
+        }
+        if (!brought_in) note("Text \"" + Utf8(m.text) + "\" ist ganz abgeschnitten");
+    }
     for (size_t a = 0; a < on_sheet.size(); ++a)
         for (size_t b = a + 1; b < on_sheet.size(); ++b) {
             const plat::Gfx_Text &p = on_sheet[a], &q = on_sheet[b];
