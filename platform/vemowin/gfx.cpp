@@ -55,6 +55,7 @@ struct Layer_Text {
     int x0, y0, x1, y1;
     bool cut;
     std::string text;
+    std::vector<std::pair<int, int>> gaps;
 };
 
 struct State {
@@ -201,7 +202,7 @@ void Ink::Add(int x, int y) {
 void Note_Text(const Ink& ink, const char* text, size_t n) {
     State& s = S();
     if (!Keeps_Text_Layer() || s.op == 3 || n == 0 || ink.x0 > ink.x1) return;
-    Layer_Text t{ink.x0, ink.y0, ink.x1, ink.y1, ink.cut, std::string(text, n)};
+    Layer_Text t{ink.x0, ink.y0, ink.x1, ink.y1, ink.cut, std::string(text, n), ink.gaps};
     // The same text drawn again at its place is one text.
     auto& v = s.texts;
     v.erase(std::remove_if(v.begin(), v.end(),
@@ -915,8 +916,14 @@ void Gfx_Note_Mark(int x0, int y0, int x1, int y1, const char* name) {
 std::vector<Gfx_Text> Gfx_Shown_Texts() {
     Guard g(Lock());
     std::vector<Gfx_Text> out;
-    for (const Layer_Text& t : S().texts) out.push_back({t.x0, t.y0, t.x1, t.y1, t.cut, t.text});
+    for (const Layer_Text& t : S().texts) out.push_back({t.x0, t.y0, t.x1, t.y1, t.cut, t.text, t.gaps});
     return out;
+}
+
+bool Gfx_In_Gap(const Gfx_Text& line, const Gfx_Text& index) {
+    for (const auto& [g0, g1] : line.gaps)
+        if (index.x0 >= g0 && index.x1 <= g1) return true;
+    return false;
 }
 
 std::vector<Gfx_Hidden_Mark> Gfx_Hidden_Marks() {
@@ -935,7 +942,7 @@ std::vector<std::string> Gfx_Overprinted_Texts() {
         for (size_t b = a + 1; b < v.size(); ++b) {
             const Gfx_Text &p = v[a], &q = v[b];
             if (p.x0 > q.x1 || q.x0 > p.x1 || p.y0 > q.y1 || q.y0 > p.y1) continue;
-            if (Gfx_Same_Shown_Text(p, q)) continue;
+            if (Gfx_Same_Shown_Text(p, q) || Gfx_In_Gap(p, q) || Gfx_In_Gap(q, p)) continue;
             out.push_back("\"" + Gfx_Text_Utf8(q.text.c_str()) + Gfx_Text_Utf8("\" \x81" "ber \"") +
                           Gfx_Text_Utf8(p.text.c_str()) + "\"");
         }

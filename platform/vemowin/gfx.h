@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -276,6 +277,8 @@ struct Gfx_Text {
     int x0, y0, x1, y1;
     bool cut;
     std::string text; // code page 850
+    // The screen columns of each run of two or more blanks in it (the gap an index is set in).
+    std::vector<std::pair<int, int>> gaps;
 };
 std::vector<Gfx_Text> Gfx_Shown_Texts();
 // A symbol drawn over the box (a tick box, a choice's dot) kept by the text layer under its name
@@ -297,6 +300,9 @@ std::vector<std::string> Gfx_Overprinted_Texts();
 // Whether two texts of the layer are one shown text: the same text drawn again at most 2 pixels
 // away, as bold (a pixel apart) or outlined (Draw_Aligned_Text, around its place).
 bool Gfx_Same_Shown_Text(const Gfx_Text& a, const Gfx_Text& b);
+// Whether the text index lies, across, within a gap of blanks of the text line: an index set
+// into its symbol's gap, not a text over another.
+bool Gfx_In_Gap(const Gfx_Text& line, const Gfx_Text& index);
 // RGB (0xRRGGBB) of a colour value.
 uint32_t Gfx_Rgb(int colour);
 // Glyph bitmap of a code page 850 byte in the current font: width and height of the cell and
