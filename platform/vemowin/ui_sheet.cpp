@@ -2824,6 +2824,15 @@ Box Page_Of(const Control& r) {
     return {r.x0 + 1, r.y0 + r.tab_height + 1, r.x1 - 1, r.y1 - 1};
 }
 
+// Whether the box meets what a register draws: its page with its frame and its tabs (the row
+// of the tabs right of the last one is the sheet's own).
+bool On_Register(const Control& r, const Box& b) {
+    if (Overlap(b, {r.x0, r.y0 + r.tab_height, r.x1, r.y1})) return true;
+    for (const auto& m : r.members)
+        if (Overlap(b, {m.x0, r.y0, m.x1, r.y0 + r.tab_height})) return true;
+    return false;
+}
+
 } // namespace
 
 namespace plat {
@@ -2866,7 +2875,7 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
         const Box b{c.x0, c.y0, c.x1 + (c.kind == kFloat && c.steps ? kStepWidth : 0), c.y1};
         if (!Contains(sheet, b)) note(Describe(c) + Utf8(" liegt au\xE1" "erhalb des Blattes"));
         for (const Control* r : registers)
-            if (r != &c && Overlap(b, {r->x0, r->y0, r->x1, r->y1}) && !Contains(Page_Of(*r), b))
+            if (r != &c && On_Register(*r, b) && !Contains(Page_Of(*r), b))
                 note(Describe(c) + Utf8(" reicht \x81" "ber den Rand der Registerseite"));
     }
     for (size_t a = 0; a < shown.size(); ++a)
@@ -2969,6 +2978,7 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
             const plat::Gfx_Text &p = on_sheet[a], &q = on_sheet[b];
             if (!Overlap({p.x0, p.y0, p.x1, p.y1}, {q.x0, q.y0, q.x1, q.y1})) continue;
             if (plat::Gfx_Same_Shown_Text(p, q)) continue;
+            if (plat::Gfx_In_Gap(p, q) || plat::Gfx_In_Gap(q, p)) continue;
             // A word of a line drawn again over its place on that line (its emphasis).
             auto emphasis = [](const plat::Gfx_Text& line, const plat::Gfx_Text& word) {
                 return word.text.size() < line.text.size() &&

@@ -110,4 +110,22 @@ TEST_F(SteelChecks, BothTabsShowTheirTickBoxesAndChoiceDotsWhole) {
     EXPECT_EQ(m.cut, std::vector<std::string>{});
 }
 
+// Both tabs with every item shown (the plasticity rows active, both buckling columns on with an
+// entered length), through the layout check while the sheet waits: every text whole inside the
+// area, no index over its formula, no choice dot over the text before it, the material button
+// clear of the register's page.
+TEST_F(SteelChecks, BothTabsWithEveryItemShownFitTheirArea) {
+    Steel_Buckling_Block b;
+    b.in = b.out = 1, b.reference_in = b.reference_out = 3;
+    int o = Bit(1) | Bit(3) | Bit(4) | Bit(5) | Bit(6) | Bit(12) | Bit(13) | Bit(15);
+    int code = -1;
+    const Cut_Marks m = Cut_Choice_Marks([&] {
+        code = Run(&o, &b, Click("DIN 18800") + "sleep 100\n" + Click("EC3") + "sleep 100\n" +
+                               Click("Abbrechen"));
+    });
+    EXPECT_EQ(code, 0) << Log();
+    EXPECT_GT(m.shown, 0);
+    EXPECT_EQ(m.all, std::vector<std::string>{});
+}
+
 } // namespace
