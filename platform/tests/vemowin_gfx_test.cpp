@@ -894,12 +894,15 @@ TEST_F(Gfx, TheTextLayerReadsBackWhatTheFrameShows) {
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     pxText(NPIXEL_X - 20, 300, "rechts", -1);
     pxText(10, 350, "ganz", -1);
-    EXPECT_EQ(Layer_Texts(), (V{"optionale Einstellungen cut", "rechts cut", "ganz"}));
+    // A name padded with blanks far past the frame's edge: the blanks have no ink to cut.
+    const std::string padded = "Biegung" + std::string(100, ' ');
+    pxText(10, 370, padded.c_str(), -1);
+    EXPECT_EQ(Layer_Texts(), (V{"optionale Einstellungen cut", "rechts cut", "ganz", padded}));
     // Into an off-screen buffer: not on the frame.
     pxBuff(0);
     pxText(10, 400, "verdeckt", -1);
     pxBuff(-1);
-    EXPECT_EQ(Layer_Texts().size(), 3u);
+    EXPECT_EQ(Layer_Texts().size(), 4u);
 }
 
 // A text's measured width is where its drawn pen ends: a label drawn in two parts, the second

@@ -341,8 +341,8 @@ void pxText(int x, int y, const char* text, int len) {
                         plat::gfx::Put(t, px, py, rgb);
                         ink.Add(px, py);
                     }
-        } else if (gl.rsb > gl.lsb) {
-            ink.cut = true;
+        } else if (std::any_of(gl.bits.begin(), gl.bits.end(), [](uint8_t b) { return b != 0; })) {
+            ink.cut = true; // ink of it off the screen (a blank has none)
         }
         pen += gl.width;
     }
