@@ -2277,10 +2277,16 @@ TEST_F(Sheet, TheTextSweepFindsBytesOfAnotherCodePage) {
     Draw_Funny_Text_to_PS(120, 180, "Dateier\xF6" "ffnungsfehler", 0, 0); // 1252 ö, ÷ in 850
     Draw_Funny_Text_to_PS(120, 200, "MN/m\xFD  \xF8" "C  \xE1", 0, 0);     // m², °C, ß of 850
     Activate_Prop_Sheet();
+    // A text an area of the sheet draws straight onto the frame (its text layer), and one
+    // outside the sheet, which is not the sheet's.
+    pxFgc(0);
+    pxText(130, 240, "Kontrollpunktf\xE4hnchen", -1); // 1252 ä, õ in 850
+    pxText(450, 240, "au\xDF" "en", -1);
     const std::vector<std::string> texts = plat::Top_Sheet_Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Pr\x81" "fung"), texts.end());
     EXPECT_EQ(plat::Wrong_Code_Page_Texts(texts),
               (std::vector<std::string>{"Windows-1252: \"Dateier\xC3\xB7" "ffnungsfehler\"",
-                                        "UTF-8: \"Bezeichnung \xE2\x94\x9C\xE2\x95\x9D" "bernehmen\""}));
+                                        "UTF-8: \"Bezeichnung \xE2\x94\x9C\xE2\x95\x9D" "bernehmen\"",
+                                        "Windows-1252: \"Kontrollpunktf\xC3\xB5hnchen\""}));
     Undefine_Prop_Sheet();
 }

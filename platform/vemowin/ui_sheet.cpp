@@ -3022,6 +3022,12 @@ std::vector<std::string> Top_Sheet_Texts() {
     }
     for (const auto& l : plat::ui::Sheet_String_Lists(s->id, 0, 0))
         out.insert(out.end(), l.rows.begin(), l.rows.end());
+    // What the frame shows on the sheet besides (the texts of its areas and views).
+    const Box screen_sheet{s->x0 + s->dx, s->y0 + s->dy, s->x1 + s->dx, s->y1 + s->dy};
+    for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts())
+        if (Contains(screen_sheet, {t.x0, t.y0, t.x1, t.y1}) &&
+            std::find(out.begin(), out.end(), t.text) == out.end())
+            out.push_back(t.text);
     return out;
 }
 
