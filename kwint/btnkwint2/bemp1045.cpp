@@ -104,11 +104,16 @@ void Symbol(int x, int y, const char* main, const char* index, const char* index
 void Band(int y, int colour) {
     Add_Rectangle_to_View_Area(va, 0, y - 15, page_width, y + 4, colour);
 }
-// A note in the right column on a box in the clause box colour (the box also without text).
-void Clause_Box(int y, const char* text, int lines = 1) {
-    Add_Rectangle_to_View_Area(va, box_x, y - 14, page_width - 5, y + 4 + (lines - 1) * 12,
+// A note in the right column on a box in the clause box colour (the box also without text); a
+// row whose text runs into the column has its box start 6 pixels right of that text.
+void Clause_Box(int y, const char* text, int lines = 1, int left = box_x) {
+    Add_Rectangle_to_View_Area(va, left, y - 14, page_width - 5, y + 4 + (lines - 1) * 12,
                                look.clause_box);
-    if (text && *text) Small(note_x, y, text);
+    if (text && *text) Small(left + note_x - box_x, y, text);
+}
+void Text_With_Clause_Box(int x, int y, const char* text, const char* note) {
+    Text(x, y, text);
+    Clause_Box(y, note, 1, std::max(box_x, x + Width(text, look.text_font) + 6));
 }
 // A switch's or radio text's box stands 20 pixels left of its text: one at the margin moves its
 // text in so far that the box begins 2 pixels inside the page.
@@ -635,13 +640,11 @@ template <class R> void Lever_Arm_Rows(R& v, const Fields<R>& f, bool folded_mem
     Next();
     Two_Lines(margin, b.y, "innerer", "Hebelarm");
     if (folded_member) {
-        Text(field_x, b.y, "z = 0.9 d (je Richtung)");
-        Clause_Box(b.y, "s. Nachweisoptionen");
+        Text_With_Clause_Box(field_x, b.y, "z = 0.9 d (je Richtung)", "s. Nachweisoptionen");
         Next();
         Symbol(field_x, b.y, "z = 0.9 d - 2 c", "v,D");
     } else {
-        Text(field_x, b.y, "z aus Biegebemessung");
-        Clause_Box(b.y, "s. Nachweisoptionen");
+        Text_With_Clause_Box(field_x, b.y, "z aus Biegebemessung", "s. Nachweisoptionen");
         Next();
         Symbol(field_x, b.y, "z = 0.9 d \xf3 d - 2 c", "v,D");
         Next();
@@ -649,7 +652,8 @@ template <class R> void Lever_Arm_Rows(R& v, const Fields<R>& f, bool folded_mem
     }
     if (v.*f.cover < 0.01) v.*f.cover = cover_default;
     Next();
-    Symbol(field_x, b.y, "mit c", "v,D");
+    // 16 pixels left of the rows above, so that the index ends before the field's box.
+    Symbol(field_x - 16, b.y, "mit c", "v,D");
     Number(field_x + 50, b.y, &(v.*f.cover), " %3.1f");
     Text(unit_x + 4, b.y, "cm"); // clear of the field's text
     Clause_Box(b.y, nullptr);
