@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "workfile.h"
 #include "talmurix/viewmodel/tlx_objtree.h"
@@ -40,6 +41,41 @@ int Text_Width(const char* text, int font) {
     const int w = pxQTxX(text, -1);
     Push_RFont();
     return w;
+}
+
+// The help lines as the sheet shows them within room pixels: each in the normal font where it
+// fits so, else in the small font; where one is wider even in the small font, the words of both
+// flow over the lines in the small font, each line as full as the room allows.
+struct Help_Text {
+    std::vector<std::string> lines;
+    int font = 0;
+};
+Help_Text Help_Lines(const char* const help[2], int room) {
+    Help_Text out;
+    out.font = Text_Width(help[0], 0) <= room && Text_Width(help[1], 0) <= room ? 0 : Small_Font;
+    if (Text_Width(help[0], out.font) <= room && Text_Width(help[1], out.font) <= room) {
+        out.lines = {help[0], help[1]};
+        return out;
+    }
+    std::string line;
+    for (const char* text : {help[0], help[1]})
+        for (const char* p = text; *p;) {
+            while (*p == ' ') ++p;
+            const char* end = std::strchr(p, ' ');
+            if (!end) end = p + std::strlen(p);
+            if (end == p) break;
+            const std::string word(p, end);
+            const std::string longer = line.empty() ? word : line + " " + word;
+            if (!line.empty() && Text_Width(longer.c_str(), out.font) > room) {
+                out.lines.push_back(line);
+                line = word;
+            } else {
+                line = longer;
+            }
+            p = end;
+        }
+    if (!line.empty()) out.lines.push_back(line);
+    return out;
 }
 
 ObjectTree* Tree_Of_View(int v) {
@@ -356,10 +392,12 @@ int Run_Selection_Sheet() {
             "An/Abw\x84hlen von Ergebnisarten, Tabellen und Objekten mit der linken Maustaste.",
             "Anzeige der Tabellen einer Ergebnisart bzw. der Objekte einer Tabelle durch Doppelklick "
             "mit der linken Maustaste."};
-        // The help lines centred, in the small font where the normal one is wider than the screen.
-        for (int k = 0; k < 2; ++k) {
-            const int font = Text_Width(help[k], 0) <= W - 8 ? 0 : Small_Font;
-            Draw_Funny_Text_to_PS((W - Text_Width(help[k], font)) / 2, H - 55 + 11 * k, help[k], font, 0);
+        // The help lines centred, 11 pixels apart.
+        const Help_Text shown = Help_Lines(help, W - 8);
+        for (size_t k = 0; k < shown.lines.size(); ++k) {
+            const char* line = shown.lines[k].c_str();
+            Draw_Funny_Text_to_PS((W - Text_Width(line, shown.font)) / 2, H - 55 + 11 * int(k), line,
+                                  shown.font, 0);
         }
         Add_Single_Button_to_PS(L.cancelX, L.bottomY, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
         const int save = Add_Single_Button_to_PS(L.saveX, L.bottomY, Code_Save, 1, 0, SYMBOLIC_COPY_RASTER, 0);

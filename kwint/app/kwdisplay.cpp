@@ -156,7 +156,7 @@ void Fill_Display_List(Display_Work& w) {
     Add_Text_to_View_Area(n, x, y, "Sonstiges", 1, black, 0);
     y += 17;
     if (Control_Point_Edition())
-        y = Check(w, x + 8, y, "Kontrollpunktf\xE4hnchen", Disp_Control_Point_Flags);
+        y = Check(w, x + 8, y, "Kontrollpunktf\x84hnchen", Disp_Control_Point_Flags); // Kontrollpunktfähnchen
     // At the column's edge: the longest text of the column fits the area so.
     Add_Logical_Text_to_View_Area(n, x, y, "unsichtbare St\x84" "be blass darstellen", 0, black,
                                   &w.faded, &w.on);

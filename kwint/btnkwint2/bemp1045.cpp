@@ -79,12 +79,14 @@ void Small(int x, int y, const char* text, int colour = -1) {
 // A symbol label: the main text and its index in the small font, two pixels lower, set into the
 // first gap of two or more blanks (at the end when the text has none); a second index goes into
 // the next gap.
-void Symbol(int x, int y, const char* main, const char* index, const char* index2 = nullptr,
-            int colour = -1) {
-    Text(x, y, main, -1, colour);
+// The main text in the given font (the text font for -1).
+void Symbol_In(int font, int x, int y, const char* main, const char* index,
+               const char* index2 = nullptr, int colour = -1) {
+    if (font < 0) font = look.text_font;
+    Text(x, y, main, font, colour);
     const char* gap = std::strstr(main, "  ");
     std::string head(main, gap ? size_t(gap - main) : std::strlen(main));
-    if (index) Small(x + Width(head.c_str(), look.text_font), y + 2, index, colour);
+    if (index) Small(x + Width(head.c_str(), font), y + 2, index, colour);
     if (index2 && gap) {
         const char* rest = gap;
         while (*rest == ' ')
@@ -92,24 +94,35 @@ void Symbol(int x, int y, const char* main, const char* index, const char* index
         const char* gap2 = std::strstr(rest, "  ");
         const char* end = gap2 ? gap2 : rest + std::strlen(rest);
         std::string head2(main, size_t(end - main));
-        Small(x + Width(head2.c_str(), look.text_font), y + 2, index2, colour);
+        Small(x + Width(head2.c_str(), font), y + 2, index2, colour);
     }
+}
+void Symbol(int x, int y, const char* main, const char* index, const char* index2 = nullptr,
+            int colour = -1) {
+    Symbol_In(-1, x, y, main, index, index2, colour);
 }
 void Band(int y, int colour) {
     Add_Rectangle_to_View_Area(va, 0, y - 15, page_width, y + 4, colour);
 }
-// A note in the right column on a box in the clause box colour (the box also without text).
-void Clause_Box(int y, const char* text, int lines = 1) {
-    Add_Rectangle_to_View_Area(va, box_x, y - 14, page_width - 5, y + 4 + (lines - 1) * 12,
+// A note in the right column on a box in the clause box colour (the box also without text); a
+// row whose text runs into the column has its box start 6 pixels right of that text.
+void Clause_Box(int y, const char* text, int lines = 1, int left = box_x) {
+    Add_Rectangle_to_View_Area(va, left, y - 14, page_width - 5, y + 4 + (lines - 1) * 12,
                                look.clause_box);
-    if (text && *text) Small(note_x, y, text);
+    if (text && *text) Small(left + note_x - box_x, y, text);
+}
+void Text_With_Clause_Box(int x, int y, const char* text, const char* note) {
+    Text(x, y, text);
+    Clause_Box(y, note, 1, std::max(box_x, x + Width(text, look.text_font) + 6));
 }
 // A switch's or radio text's box stands 20 pixels left of its text: one at the margin moves its
 // text in so far that the box begins 2 pixels inside the page.
 constexpr int choice_x = 22;
+// A text that would run past the page's right edge in the text font is set in the small font.
 void Switch(int x, int y, const char* text, int* target, int font = -1, bool on = true) {
-    Add_Logical_Text_to_View_Area(va, std::max(x, choice_x), y, text,
-                                  font < 0 ? look.text_font : font, look.black, target, Active(on));
+    x = std::max(x, choice_x);
+    if (font < 0) font = x + Width(text, look.text_font) > page_width - 4 ? look.small_font : look.text_font;
+    Add_Logical_Text_to_View_Area(va, x, y, text, font, look.black, target, Active(on));
 }
 void Radio(int x, int y, const char* text, int value, int* target, bool on = true) {
     Add_Alternativ_Text_to_View_Area(va, std::max(x, choice_x), y, text, look.text_font,
@@ -627,13 +640,11 @@ template <class R> void Lever_Arm_Rows(R& v, const Fields<R>& f, bool folded_mem
     Next();
     Two_Lines(margin, b.y, "innerer", "Hebelarm");
     if (folded_member) {
-        Text(field_x, b.y, "z = 0.9 d (je Richtung)");
-        Clause_Box(b.y, "s. Nachweisoptionen");
+        Text_With_Clause_Box(field_x, b.y, "z = 0.9 d (je Richtung)", "s. Nachweisoptionen");
         Next();
         Symbol(field_x, b.y, "z = 0.9 d - 2 c", "v,D");
     } else {
-        Text(field_x, b.y, "z aus Biegebemessung");
-        Clause_Box(b.y, "s. Nachweisoptionen");
+        Text_With_Clause_Box(field_x, b.y, "z aus Biegebemessung", "s. Nachweisoptionen");
         Next();
         Symbol(field_x, b.y, "z = 0.9 d \xf3 d - 2 c", "v,D");
         Next();
@@ -641,11 +652,13 @@ template <class R> void Lever_Arm_Rows(R& v, const Fields<R>& f, bool folded_mem
     }
     if (v.*f.cover < 0.01) v.*f.cover = cover_default;
     Next();
-    Symbol(field_x, b.y, "mit c", "v,D");
+    // 16 pixels left of the rows above, so that the index ends before the field's box.
+    Symbol(field_x - 16, b.y, "mit c", "v,D");
     Number(field_x + 50, b.y, &(v.*f.cover), " %3.1f");
     Text(unit_x + 4, b.y, "cm"); // clear of the field's text
     Clause_Box(b.y, nullptr);
-    Symbol(note_x - 18, b.y, "Betondeckung zur Druckbew. (c    > 0)", "v,D"); // ends inside
+    // The note in the small font, as the clause notes: in the text font it runs past the page.
+    Symbol_In(look.small_font, note_x, b.y, "Betondeckung zur Druckbew. (c    > 0)", "v,D");
 }
 
 // k_zt0 and the first-cracking rows of the crack section.

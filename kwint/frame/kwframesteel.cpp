@@ -1,8 +1,11 @@
 #include "kwint/frame/kwframesteel.h"
 
+#include <string>
+
 #include "kwint/app/kwsheet.h"
 #include "kwint/memberdata/kwtimbrec.h"
 #include "vemoextr/dialog/sheetwidgets.h"
+#include "vemoextr/dialog/textinput.h"
 #include "vemoextr/dialog/viewarea.h"
 #include "vemoextr/dialog/viewcreate.h"
 #include "vemoextr/dialog/viewloop.h"
@@ -37,15 +40,25 @@ void Refresh_Activities(Work& w) {
     w.out_entered = w.b.out && w.b.reference_out == 3;
 }
 
-constexpr int Font = 4096, Small = 4097, Bold = 0x10000;
+constexpr int Font = 4096, Small = 0x1002, Bold = 0x10000;
+// The width the view area shows (its rectangle less its vertical slider); a text that would
+// reach its last 4 pixels in the text font is set in the small one.
+constexpr int Area_Width = 392 - 14 - 17 - 17;
+int Fit(int x, const char* text) {
+    return x + Text_Pixel_Width_in_Font(text, Font) > Area_Width - 4 ? Small : Font;
+}
 
 int Black() { return Nearest_RGB_Color(0, 0, 0); }
 int Grey() { return Nearest_RGB_Color(128, 128, 128); }
 
 // A check text drawn over a grey copy of its first words, one pixel to the lower right.
 void Check(int area, int x, int y, const char* words, const char* text, int* target, int* active) {
-    if (words) Add_Text_to_View_Area(area, x + 1, y + 1, words, Font, Grey(), 0);
-    Add_Logical_Text_to_View_Area(area, x, y, text, Font, Black(), target, active);
+    const int font = Fit(x, text);
+    if (words) Add_Text_to_View_Area(area, x + 1, y + 1, words, font, Grey(), 0);
+    Add_Logical_Text_to_View_Area(area, x, y, text, font, Black(), target, active);
+}
+void Switch(int area, int x, int y, const char* text, int* target, int* active) {
+    Add_Logical_Text_to_View_Area(area, x, y, text, Fit(x, text), Black(), target, active);
 }
 
 void Fill_Din(int n, Work& w) {
@@ -57,25 +70,29 @@ void Fill_Din(int n, Work& w) {
     Check(n, 30, y, "elastischer Querschnittsnachweis", "elastischer Querschnittsnachweis (El. 747)",
           &w.bit[1], nullptr);
     y += 22;
-    Add_Logical_Text_to_View_Area(n, 44, y, "Normalspannungen (Gl. 33)", Font, Black(), &w.bit[3], &w.elastic_on);
+    Switch(n, 44, y, "Normalspannungen (Gl. 33)", &w.bit[3], &w.elastic_on);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 44, y, "Schubspannungen (Gl. 34)", Font, Black(), &w.bit[4], &w.elastic_on);
+    Switch(n, 44, y, "Schubspannungen (Gl. 34)", &w.bit[4], &w.elastic_on);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 44, y, "Vergleichsspannungen (Gl. 35)", Font, Black(), &w.bit[5], &w.elastic_on);
+    Switch(n, 44, y, "Vergleichsspannungen (Gl. 35)", &w.bit[5], &w.elastic_on);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 44, y, "Erlaubnis \x94rtlich begrenzter Plastizierung", Font, Black(),
-                                  &w.bit[6], &w.elastic_on);
+    Switch(n, 44, y, "Erlaubnis \x94rtlich begrenzter Plastizierung", &w.bit[6], &w.elastic_on);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 58, y, " \xCC/\xCC       \xF3 0.5  oder  \xD6/\xD6       \xF3 0.5 (El. 747)", Font,
-                                  Black(), &w.bit[7], &w.plasticity_on);
+    // The ratios with their index "R,d" set into the gaps after the fourth and the 27th character;
+    // the three rows of the local plasticity stand at x 50, so that the ratios end inside.
+    const char* ratios = " \xCC/\xCC       \xF3 0.5  oder  \xD6/\xD6       \xF3 0.5 (El. 747)";
+    const int ratio_font = Fit(50, ratios);
+    Add_Logical_Text_to_View_Area(n, 50, y, ratios, ratio_font, Black(), &w.bit[7], &w.plasticity_on);
     const int index = w.plasticity_on ? Black() : Grey();
-    Add_Text_to_View_Area(n, 58 + 8 * 4, y + 3, "R,d", Small, index, 0);
-    Add_Text_to_View_Area(n, 58 + 8 * 27, y + 3, "R,d", Small, index, 0);
+    for (int at : {4, 27}) {
+        const std::string head(ratios, size_t(at));
+        Add_Text_to_View_Area(n, 50 + Text_Pixel_Width_in_Font(head.c_str(), ratio_font), y + 3, "R,d", Small,
+                              index, 0);
+    }
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 58, y, "allgemein (El. 749)", Font, Black(), &w.bit[8], &w.plasticity_on);
+    Switch(n, 50, y, "allgemein (El. 749)", &w.bit[8], &w.plasticity_on);
     y += 20;
-    Add_Logical_Text_to_View_Area(n, 58, y, "f\x81r St\x84" "be mit I-Querschnitt (El. 749)", Font, Black(), &w.bit[9],
-                                  &w.plasticity_on);
+    Switch(n, 50, y, "f\x81r St\x84" "be mit I-Querschnitt (El. 749)", &w.bit[9], &w.plasticity_on);
     y += 28;
     Check(n, 30, y, "Grenzwerte grenz (b/t)", "Grenzwerte grenz (b/t) (Tab. 12-14, 15, 18)", &w.bit[2], nullptr);
 }
@@ -85,15 +102,16 @@ void Fill_Din(int n, Work& w) {
 void Buckling_Column(int n, int x, int y, const char* text, int* on, int* active, int* reference,
                      double* beta, double* length, int* entered) {
     // The tick box stands at x, its text where the rows below it start.
-    Add_Logical_Text_to_View_Area(n, x + 20, y, text, Font, Black(), on, nullptr);
+    Switch(n, x + 20, y, text, on, nullptr);
     if (!*on) return;
     Add_Text_to_View_Area(n, x + 20, y + 22, "\xBB = ", Font, Black(), 0);
     Add_Float_to_View_Area(n, x + 60, y + 22, beta, "%5.2f", Font, Black(), active);
     Add_Text_to_View_Area(n, x + 20, y + 40, "s = ", Font, Black(), 0);
+    // The choices' dots stand right of "s = ".
     static const char* const choices[3] = {"Stabl\x84nge", "Stabzugl\x84nge", "Eingabe"};
     for (int k = 0; k < 3; ++k)
-        Add_Alternativ_Text_to_View_Area(n, x + 60, y + 40 + 16 * k, choices[k], Font, Black(), k + 1,
-                                         reference, active);
+        Add_Alternativ_Text_to_View_Area(n, x + 64, y + 40 + 16 * k, choices[k], Fit(x + 64, choices[k]),
+                                         Black(), k + 1, reference, active);
     if (*entered) {
         // "s =              m" with the field between.
         Add_Text_to_View_Area(n, x + 20, y + 92, "s =", Font, Black(), 0);
@@ -117,10 +135,11 @@ void Fill_Ec3(int n, Work& w) {
     Add_Text_to_View_Area(n, 11, y + 1, "Knicksicherheit", Font, Grey(), 0);
     Add_Text_to_View_Area(n, 10, y, "Knicksicherheit    (Knickl\x84nge = \xBB s)", Font | Bold, Black(), 0);
     y += 20;
-    Add_Line_to_View_Area(n, 185, y - 12, 185, y + 120, Grey());
+    // The column out of the plane starts at x 180, so that its choices and its unit end inside.
+    Add_Line_to_View_Area(n, 175, y - 12, 175, y + 120, Grey());
     Buckling_Column(n, 10, y, "in der Ebene   *)", &w.b.in, &w.in_on, &w.b.reference_in, &w.b.beta_in,
                     &w.b.length_in, &w.in_entered);
-    Buckling_Column(n, 195, y, "aus der Ebene heraus", &w.b.out, &w.out_on, &w.b.reference_out,
+    Buckling_Column(n, 180, y, "aus der Ebene heraus", &w.b.out, &w.out_on, &w.b.reference_out,
                     &w.b.beta_out, &w.b.length_out, &w.out_entered);
     Add_Text_to_View_Area(n, 10, y + 116, "*) nur bei Berechnungen nach Theorie I. Ordnung", Small, Black(), 0);
 }
@@ -179,7 +198,8 @@ int Edit_Steel_Check_Params(int* options, Steel_Buckling_Block* block) {
     Add_Member_to_Register(reg, l + 8, l + 107, Code_Tab + 0, "DIN 18800");
     Add_Member_to_Register(reg, l + 108, l + 207, Code_Tab + 1, "EC3");
     Set_Selected_Register_Member(reg, last_tab);
-    const int px0 = l + 350, py0 = t + 26;
+    // Right of the tabs, clear of the page below them.
+    const int px0 = l + 350, py0 = t + 20;
     const int material = Add_Single_Button_to_PS(px0, py0, Code_Material, 1, 0, &blank_face, 0);
     Set_Button_Frameless_PS(material, 1);
     Set_Comment_to_Button_PS(material, "Angaben best\x84tigen und zum\nMaterialeigenschaftsblatt\nwechseln");

@@ -606,7 +606,8 @@ void Draw_Import_Link_List(int area) {
             Add_Logical_Text_to_View_Area(area, 28, y, "Momente ignorieren", 0, black, &l->ignore_moments, &always);
             y += 22;
             Add_Text_to_View_Area(area, 8, y, "\x9A" "bernahme als", 0, black, 0); // Übernahme
-            Add_Alternativ_Text_to_View_Area(area, 130, y, "Trapezlast", 0, black, 0, &l->line_form, &always);
+            // The choice's dot stands 20 pixels left of its text: clear of the label so.
+            Add_Alternativ_Text_to_View_Area(area, 136, y, "Trapezlast", 0, black, 0, &l->line_form, &always);
             Add_Alternativ_Text_to_View_Area(area, 250, y, "Blocklast", 0, black, 1, &l->line_form, &always);
             y += 22;
             static const char* const lines[] = {

@@ -173,6 +173,35 @@ TEST_F(Tree, CheckBoxesShowTheCallersStateBitsAndKeepThem) {
     Undefine_Prop_Sheet();
 }
 
+// A row whose text is wider than the view in the normal font is set in the small one and shows
+// whole; a row that fits keeps the normal font (8 pixels a character); a text too wide for the
+// small font too is still shown cut (a layout check finds it).
+TEST_F(Tree, ARowTooWideForTheViewIsSetInTheSmallFont) {
+    ASSERT_EQ(Define_Prop_Sheet(50, 50, 450, 400, 1, 0, "Baum", 60, 1), 1);
+    Activate_Prop_Sheet();
+    setTreeViewCheckBoxes(view, 1);
+    TreeViewItem* root = Add(nullptr, "Fl\x84" "chenpositionen", TREEVIEW_OPEN); // Flächenpositionen
+    Add(root, "Decke", TREEVIEW_LEAF);
+    Add(root, "eine viel zu lange Bezeichnung einer Position", TREEVIEW_LEAF);
+    // The object view of the print-list program's smallest screen: 166 pixels wide.
+    const int left = 100, top = 80, right = left + 166;
+    activateTreeView(view, left, top, right, top + 1 + 5 * TREEVIEW_ROW, Count_Events, 48);
+    redrawTreeView(view);
+    std::vector<plat::Gfx_Text> rows;
+    for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts())
+        if (t.y0 > top && t.y1 < top + 1 + 5 * TREEVIEW_ROW) rows.push_back(t);
+    ASSERT_EQ(rows.size(), 3u);
+    // The text starts 50 pixels right of the view's left edge at depth 0, 68 at depth 1.
+    EXPECT_FALSE(rows[0].cut);
+    EXPECT_GE(rows[0].x0, left + 50);
+    EXPECT_LE(rows[0].x1, right - 4);
+    EXPECT_LE(rows[0].x1 - rows[0].x0 + 1, 17 * 6); // 6 pixels a character
+    EXPECT_FALSE(rows[1].cut);
+    EXPECT_GT(rows[1].x1 - rows[1].x0 + 1, 4 * 8); // "Decke" in the normal font
+    EXPECT_TRUE(rows[2].cut);
+    Undefine_Prop_Sheet();
+}
+
 // In check mode a click on a row turns its check bits, the third state to ticked; the second
 // click of a double click reaches the event function alone.
 TEST_F(Tree, ClicksTurnCheckBitsAndDoubleClicksGoToTheEventFunction) {

@@ -894,12 +894,84 @@ TEST_F(Gfx, TheTextLayerReadsBackWhatTheFrameShows) {
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     pxText(NPIXEL_X - 20, 300, "rechts", -1);
     pxText(10, 350, "ganz", -1);
-    EXPECT_EQ(Layer_Texts(), (V{"optionale Einstellungen cut", "rechts cut", "ganz"}));
+    // A name padded with blanks far past the frame's edge: the blanks have no ink to cut.
+    const std::string padded = "Biegung" + std::string(100, ' ');
+    pxText(10, 370, padded.c_str(), -1);
+    EXPECT_EQ(Layer_Texts(), (V{"optionale Einstellungen cut", "rechts cut", "ganz", padded}));
     // Into an off-screen buffer: not on the frame.
     pxBuff(0);
     pxText(10, 400, "verdeckt", -1);
     pxBuff(-1);
-    EXPECT_EQ(Layer_Texts().size(), 3u);
+    EXPECT_EQ(Layer_Texts().size(), 4u);
+}
+
+// A text's measured width is where its drawn pen ends: a label drawn in two parts, the second
+// at the first part's measured width, gives the very pixels of the label drawn at once, in every
+// font, also across brackets, symbol bytes and the letters an index is set after.
+TEST_F(Gfx, AMeasuredWidthIsWhereTheDrawnTextEnds) {
+    const struct {
+        const char* head;
+        const char* tail;
+    } cases[] = {
+        {"Betondeckung zur Druckbew. (c", "    > 0)"},
+        {"Mindestbewehrung (Erstrissbildung", " aus unbeabsichtigtem Zwang)"},
+        {"z = 0.9 d \xf3 d - 2 c", "v,D"},
+        {"\xda(\xec,t", "   )"},
+        {"(", "v,D)"},
+    };
+    auto pixels = [] {
+        std::vector<uint32_t> v;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 640; ++x) v.push_back(plat::Gfx_Pixel(x, y));
+        return v;
+    };
+    auto clear = [] {
+        pxFgc(15);
+        pxRect(0, 0, 639, 39);
+        pxFgc(0);
+    };
+    for (int font : {0, 1, 2, 0x1000, 0x1002})
+        for (const auto& c : cases) {
+            const std::string whole = std::string(c.head) + c.tail;
+            Pop_RFont(font);
+            clear();
+            pxText(4, 20, whole.c_str(), -1);
+            const std::vector<uint32_t> at_once = pixels();
+            int ink_right = -1;
+            for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts())
+                if (t.text == whole) ink_right = t.x1;
+            clear();
+            const int w = pxQTxX(c.head, -1);
+            pxText(4, 20, c.head, -1);
+            pxText(4 + w, 20, c.tail, -1);
+            EXPECT_TRUE(pixels() == at_once) << font << " " << whole;
+            // The ink ends inside the measured width of the whole text.
+            EXPECT_LT(ink_right, 4 + pxQTxX(whole.c_str(), -1)) << font << " " << whole;
+            EXPECT_GT(ink_right, 4 + w - 8) << font << " " << whole;
+            Push_RFont();
+        }
+}
+
+// An index set into a run of blanks of its text is no text over another; an index over letters
+// is; the gaps of a text are its runs of two or more blanks, one blank is none.
+TEST_F(Gfx, AnIndexSetIntoTheGapOfItsTextIsNoOverprint) {
+    pxFgc(0);
+    Pop_RFont(0);
+    const char* main = "(c    > 0) a b";
+    pxText(10, 30, main, -1);
+    const int head = pxQTxX("(c", -1), blank = pxQTxX(" ", -1);
+    std::vector<plat::Gfx_Text> shown = plat::Gfx_Shown_Texts();
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown[0].gaps.size(), 1u);
+    EXPECT_EQ(shown[0].gaps[0].first, 10 + head);
+    EXPECT_EQ(shown[0].gaps[0].second, 10 + head + 4 * blank - 1);
+    Pop_RFont(2);
+    pxText(10 + head, 32, "v,D", -1);
+    EXPECT_EQ(plat::Gfx_Overprinted_Texts(), std::vector<std::string>{});
+    pxText(10, 32, "x", -1); // over "(c"
+    EXPECT_EQ(plat::Gfx_Overprinted_Texts().size(), 1u);
+    Push_RFont();
+    Push_RFont();
 }
 
 // A symbol told to the text layer stands in it by its name with the part of its box that shows:
@@ -911,6 +983,25 @@ TEST_F(Gfx, ASymbolToldToTheTextLayerIsCutByItsViewAndMeetsTexts) {
     plat::Gfx_Note_Mark(14, 40, 25, 51, "halbes K\x84stchen"); // the view's left edge cuts it
     plat::Gfx_Note_Mark(2, 60, 13, 71, "verdeckt");           // left of the view: not shown
     EXPECT_EQ(Layer_Texts(), (V{"K\x84stchen", "halbes K\x84stchen cut"}));
+    // The hidden one is kept apart with its box and its view.
+    std::vector<plat::Gfx_Hidden_Mark> hidden = plat::Gfx_Hidden_Marks();
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(hidden[0].text, "verdeckt");
+    EXPECT_EQ(hidden[0].x0, 2);
+    EXPECT_EQ(hidden[0].x1, 13);
+    EXPECT_EQ(hidden[0].vx0, 20);
+    EXPECT_EQ(hidden[0].vx1, 200);
+    // Noted again at its place it is one mark; a fill over part of the view keeps it, a fill
+    // over the whole view takes it away.
+    plat::Gfx_Note_Mark(2, 60, 13, 71, "verdeckt");
+    EXPECT_EQ(plat::Gfx_Hidden_Marks().size(), 1u);
+    pxFgc(7);
+    pxRect(150, 0, 200, 100);
+    EXPECT_EQ(plat::Gfx_Hidden_Marks().size(), 1u);
+    pxRect(20, 0, 200, 100);
+    EXPECT_EQ(plat::Gfx_Hidden_Marks().size(), 0u);
+    plat::Gfx_Note_Mark(30, 20, 41, 31, "K\x84stchen");
+    plat::Gfx_Note_Mark(14, 40, 25, 51, "halbes K\x84stchen");
     const std::vector<plat::Gfx_Text> shown = plat::Gfx_Shown_Texts();
     EXPECT_EQ(shown[1].x0, 20);
     EXPECT_EQ(shown[1].x1, 25);

@@ -2177,6 +2177,37 @@ TEST_F(Sheet, TheLayoutCheckNamesWhatDoesNotFit) {
     Undefine_Prop_Sheet();
 }
 
+// A tick box its area's view hides wholly (its text less than 20 pixels inside the area) draws
+// nothing: the layout check still names it, unless the area is scrolled away from that side
+// and its slider brings the box in.
+TEST_F(Sheet, TheLayoutCheckNamesATickBoxItsAreaHidesWholly) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Bereich", 10, 1), 1);
+    const int a = Add_Scrollable_Area_to_PS(120, 130, 300, 250, 1, 0, 10, 10, nullptr, 0, 1);
+    Add_HSlider_to_Scrollable_Area(a, 5, 10, -1, 0);
+    Resize_Origin_of_Scrollable_Area_PS(a, 400, 120);
+    Activate_Prop_Sheet();
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    const int x0 = 120 + dx, y0 = 130 + dy, x1 = 300 + dx, y1 = 250 + dy;
+    // The box of a text 5 pixels inside the area: 15 pixels left of the area's edge.
+    auto draw = [&] {
+        int v[4];
+        pxQVwp(&v[0], &v[1], &v[2], &v[3]);
+        pxView(x0, y0, x1, y1);
+        plat::Gfx_Note_Mark(x0 - 15, y0 + 20, x0 - 4, y0 + 31, "K\x84stchen vor \"links\"");
+        plat::Gfx_Note_Mark(x0 + 20, y0 + 40, x0 + 31, y0 + 51, "K\x84stchen vor \"innen\"");
+        pxView(v[0], v[1], v[2], v[3]);
+    };
+    draw();
+    EXPECT_EQ(plat::Check_Top_Sheet_Layout(),
+              std::vector<std::string>{"Text \"K\xC3\xA4stchen vor \"links\"\" ist ganz abgeschnitten"});
+    // Scrolled to the right: the slider brings the box in.
+    Set_Scrollable_Area_PS(a, 40, 0);
+    draw();
+    EXPECT_EQ(plat::Check_Top_Sheet_Layout(), std::vector<std::string>{});
+    Undefine_Prop_Sheet();
+}
+
 // A button's tool tip: shown when the mouse rested on the button (in the box below the mouse,
 // white inside a black frame, its lines in the text layer), gone with the next move (the sheet's pixels back); a button without a tool tip shows none however long
 // the mouse rests on it. Near the screen's corner the box moves inside.
@@ -2246,10 +2277,16 @@ TEST_F(Sheet, TheTextSweepFindsBytesOfAnotherCodePage) {
     Draw_Funny_Text_to_PS(120, 180, "Dateier\xF6" "ffnungsfehler", 0, 0); // 1252 ö, ÷ in 850
     Draw_Funny_Text_to_PS(120, 200, "MN/m\xFD  \xF8" "C  \xE1", 0, 0);     // m², °C, ß of 850
     Activate_Prop_Sheet();
+    // A text an area of the sheet draws straight onto the frame (its text layer), and one
+    // outside the sheet, which is not the sheet's.
+    pxFgc(0);
+    pxText(130, 240, "Kontrollpunktf\xE4hnchen", -1); // 1252 ä, õ in 850
+    pxText(450, 240, "au\xDF" "en", -1);
     const std::vector<std::string> texts = plat::Top_Sheet_Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Pr\x81" "fung"), texts.end());
     EXPECT_EQ(plat::Wrong_Code_Page_Texts(texts),
               (std::vector<std::string>{"Windows-1252: \"Dateier\xC3\xB7" "ffnungsfehler\"",
-                                        "UTF-8: \"Bezeichnung \xE2\x94\x9C\xE2\x95\x9D" "bernehmen\""}));
+                                        "UTF-8: \"Bezeichnung \xE2\x94\x9C\xE2\x95\x9D" "bernehmen\"",
+                                        "Windows-1252: \"Kontrollpunktf\xC3\xB5hnchen\""}));
     Undefine_Prop_Sheet();
 }

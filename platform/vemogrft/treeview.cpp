@@ -143,7 +143,13 @@ void Draw(TreeView* v, bool present) {
         }
         const int tx = ix + 20;
         if (d && d->text) {
+            // A text wider than the room left of the scroll mark is set in the small font.
             int w = pxQTxX(d->text, -1);
+            const bool small = tx + w > v->right - 4;
+            if (small) {
+                Pop_RFont(2);
+                w = pxQTxX(d->text, -1);
+            }
             if (selected) {
                 pxFgc(sel_bg);
                 pxRect(tx - 2, top + 1, tx + w + 2, top + TREEVIEW_ROW - 2);
@@ -152,6 +158,7 @@ void Draw(TreeView* v, bool present) {
                                                  (d->flags & TREEVIEW_NOT_APPLICABLE));
             pxFgc(selected ? sel_fg : pale ? Nearest_RGB_Color(160, 160, 160) : fg);
             pxText(tx, cy + 4, d->text, -1);
+            if (small) Push_RFont();
         }
     }
     // A scroll mark at the right edge when not all rows are shown.

@@ -55,6 +55,7 @@ struct Layer_Text {
     int x0, y0, x1, y1;
     bool cut;
     std::string text;
+    std::vector<std::pair<int, int>> gaps;
 };
 
 struct State {
@@ -62,6 +63,9 @@ struct State {
     // Headless: the texts on the frame buffer, in the order drawn; a fill over a text takes it
     // away, a restored rectangle brings back the texts it held.
     std::vector<Layer_Text> texts;
+    // Headless: the marks the view hid wholly (nothing of them drawn), with the view they were
+    // drawn in; a fill over the whole view or over the mark's box takes one away.
+    std::vector<Gfx_Hidden_Mark> hidden;
     std::vector<uint32_t> presented; // headless: the frame presented last
     std::array<uint32_t, N_COLORS> palette{};
     std::array<int, 10> env_index{}; // environment code -k -> palette index (k = 1..9)
@@ -175,6 +179,14 @@ void Cover_Texts(int x0, int y0, int x1, int y1) {
     v.erase(std::remove_if(v.begin(), v.end(),
                            [&](const Layer_Text& t) { return Touches(t, x0, y0, x1, y1); }),
             v.end());
+    auto& h = S().hidden;
+    h.erase(std::remove_if(h.begin(), h.end(),
+                           [&](const Gfx_Hidden_Mark& m) {
+                               const bool view = m.vx0 >= x0 && m.vx1 <= x1 && m.vy0 >= y0 && m.vy1 <= y1;
+                               const bool box = m.x0 <= x1 && m.x1 >= x0 && m.y0 <= y1 && m.y1 >= y0;
+                               return view || box;
+                           }),
+            h.end());
 }
 
 void Ink::Add(int x, int y) {
@@ -190,7 +202,7 @@ void Ink::Add(int x, int y) {
 void Note_Text(const Ink& ink, const char* text, size_t n) {
     State& s = S();
     if (!Keeps_Text_Layer() || s.op == 3 || n == 0 || ink.x0 > ink.x1) return;
-    Layer_Text t{ink.x0, ink.y0, ink.x1, ink.y1, ink.cut, std::string(text, n)};
+    Layer_Text t{ink.x0, ink.y0, ink.x1, ink.y1, ink.cut, std::string(text, n), ink.gaps};
     // The same text drawn again at its place is one text.
     auto& v = s.texts;
     v.erase(std::remove_if(v.begin(), v.end(),
@@ -347,7 +359,7 @@ bool Pattern_Step() {
 // The frame buffer follows a change of the frame size before it is handed on.
 void Fit_Screen(State& s) {
     const size_t size = size_t(NPIXEL_X) * NPIXEL_Y;
-    if (s.screen.px.size() != size) s.screen.px.assign(size, 0), s.texts.clear();
+    if (s.screen.px.size() != size) s.screen.px.assign(size, 0), s.texts.clear(), s.hidden.clear();
 }
 
 void Frame_Presented() {
@@ -368,6 +380,7 @@ void Start() {
     State& s = S();
     s.screen.px.assign(size_t(NPIXEL_X) * NPIXEL_Y, 0);
     s.texts.clear();
+    s.hidden.clear();
     for (auto& b : s.off)
         b.px.clear();
     s.cur = -1;
@@ -882,7 +895,20 @@ void Gfx_Note_Mark(int x0, int y0, int x1, int y1, const char* name) {
     Ink ink;
     ink.x0 = std::max({x0, s.vx0, 0}), ink.y0 = std::max({y0, s.vy0, 0});
     ink.x1 = std::min({x1, s.vx1, NPIXEL_X - 1}), ink.y1 = std::min({y1, s.vy1, NPIXEL_Y - 1});
-    if (ink.x0 > ink.x1 || ink.y0 > ink.y1) return; // nothing of it shows
+    if (ink.x0 > ink.x1 || ink.y0 > ink.y1) {
+        // Nothing of it shows: kept apart, so that a layout check finds the mark hidden.
+        if (!Keeps_Text_Layer() || s.op == 3) return;
+        auto& h = S().hidden;
+        const Gfx_Hidden_Mark m{x0, y0, x1, y1, s.vx0, s.vy0, s.vx1, s.vy1, name};
+        h.erase(std::remove_if(h.begin(), h.end(),
+                               [&](const Gfx_Hidden_Mark& o) {
+                                   return o.text == m.text && o.x0 == m.x0 && o.y0 == m.y0;
+                               }),
+                h.end());
+        if (h.size() >= 4096) h.erase(h.begin(), h.begin() + 512);
+        h.push_back(m);
+        return;
+    }
     ink.cut = ink.x0 != x0 || ink.y0 != y0 || ink.x1 != x1 || ink.y1 != y1;
     Note_Text(ink, name, std::strlen(name));
 }
@@ -890,8 +916,19 @@ void Gfx_Note_Mark(int x0, int y0, int x1, int y1, const char* name) {
 std::vector<Gfx_Text> Gfx_Shown_Texts() {
     Guard g(Lock());
     std::vector<Gfx_Text> out;
-    for (const Layer_Text& t : S().texts) out.push_back({t.x0, t.y0, t.x1, t.y1, t.cut, t.text});
+    for (const Layer_Text& t : S().texts) out.push_back({t.x0, t.y0, t.x1, t.y1, t.cut, t.text, t.gaps});
     return out;
+}
+
+bool Gfx_In_Gap(const Gfx_Text& line, const Gfx_Text& index) {
+    for (const auto& [g0, g1] : line.gaps)
+        if (index.x0 >= g0 && index.x1 <= g1) return true;
+    return false;
+}
+
+std::vector<Gfx_Hidden_Mark> Gfx_Hidden_Marks() {
+    Guard g(Lock());
+    return S().hidden;
 }
 
 bool Gfx_Same_Shown_Text(const Gfx_Text& a, const Gfx_Text& b) {
@@ -905,7 +942,7 @@ std::vector<std::string> Gfx_Overprinted_Texts() {
         for (size_t b = a + 1; b < v.size(); ++b) {
             const Gfx_Text &p = v[a], &q = v[b];
             if (p.x0 > q.x1 || q.x0 > p.x1 || p.y0 > q.y1 || q.y0 > p.y1) continue;
-            if (Gfx_Same_Shown_Text(p, q)) continue;
+            if (Gfx_Same_Shown_Text(p, q) || Gfx_In_Gap(p, q) || Gfx_In_Gap(q, p)) continue;
             out.push_back("\"" + Gfx_Text_Utf8(q.text.c_str()) + Gfx_Text_Utf8("\" \x81" "ber \"") +
                           Gfx_Text_Utf8(p.text.c_str()) + "\"");
         }

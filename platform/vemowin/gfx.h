@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -276,18 +277,32 @@ struct Gfx_Text {
     int x0, y0, x1, y1;
     bool cut;
     std::string text; // code page 850
+    // The screen columns of each run of two or more blanks in it (the gap an index is set in).
+    std::vector<std::pair<int, int>> gaps;
 };
 std::vector<Gfx_Text> Gfx_Shown_Texts();
 // A symbol drawn over the box (a tick box, a choice's dot) kept by the text layer under its name
 // (code page 850) as a text of that box: cut where the view or the frame cuts the box, over
 // another text where the boxes meet, so that a layout check finds a symbol half hidden.
 void Gfx_Note_Mark(int x0, int y0, int x1, int y1, const char* name);
+// The marks of Gfx_Note_Mark that the view hid wholly (nothing of them is drawn): the mark's
+// box and the view it was drawn in, on the screen. A fill over the whole view or over the
+// mark's box takes one away.
+struct Gfx_Hidden_Mark {
+    int x0, y0, x1, y1;
+    int vx0, vy0, vx1, vy1;
+    std::string text; // code page 850
+};
+std::vector<Gfx_Hidden_Mark> Gfx_Hidden_Marks();
 // Texts of the layer over one another (a text drawn twice a pixel apart, as bold, aside): one
 // line (UTF-8) per pair, "LATER" über "EARLIER".
 std::vector<std::string> Gfx_Overprinted_Texts();
 // Whether two texts of the layer are one shown text: the same text drawn again at most 2 pixels
 // away, as bold (a pixel apart) or outlined (Draw_Aligned_Text, around its place).
 bool Gfx_Same_Shown_Text(const Gfx_Text& a, const Gfx_Text& b);
+// Whether the text index lies, across, within a gap of blanks of the text line: an index set
+// into its symbol's gap, not a text over another.
+bool Gfx_In_Gap(const Gfx_Text& line, const Gfx_Text& index);
 // RGB (0xRRGGBB) of a colour value.
 uint32_t Gfx_Rgb(int colour);
 // Glyph bitmap of a code page 850 byte in the current font: width and height of the cell and

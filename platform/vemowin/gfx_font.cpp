@@ -315,10 +315,23 @@ void pxText(int x, int y, const char* text, int len) {
     if (base < -64 || base > NPIXEL_Y + 64) return;
     // The ink shown (its box) and whether some was cut off, for the text layer.
     plat::gfx::Ink ink;
+    int64_t run_start = 0;
+    size_t run = 0; // blanks in the run the pen is in
+    auto end_run = [&] {
+        if (run >= 2)
+            ink.gaps.push_back({int(std::clamp<int64_t>(run_start, INT32_MIN / 2, INT32_MAX / 2)),
+                                int(std::clamp<int64_t>(pen - 1, INT32_MIN / 2, INT32_MAX / 2))});
+        run = 0;
+    };
     for (size_t i = 0; i < n; ++i) {
         int gi = f.index[uint8_t(text[i])];
         if (gi < 0) continue;
         const Glyph& gl = f.glyphs[gi];
+        if (text[i] == ' ') {
+            if (run++ == 0) run_start = pen;
+        } else {
+            end_run();
+        }
         if (pen >= -64 && pen <= NPIXEL_X + 64) {
             int w = gl.rsb - gl.lsb, stride = (w + 7) / 8;
             for (int r = 0; r < gl.ascent + gl.descent; ++r)
@@ -328,11 +341,12 @@ void pxText(int x, int y, const char* text, int len) {
                         plat::gfx::Put(t, px, py, rgb);
                         ink.Add(px, py);
                     }
-        } else if (gl.rsb > gl.lsb) {
-            ink.cut = true;
+        } else if (std::any_of(gl.bits.begin(), gl.bits.end(), [](uint8_t b) { return b != 0; })) {
+            ink.cut = true; // ink of it off the screen (a blank has none)
         }
         pen += gl.width;
     }
+    end_run();
     plat::gfx::Note_Text(ink, text, n);
 }
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace plat::gfx {
 
@@ -18,6 +20,9 @@ void Put(uint32_t* target, int x, int y, uint32_t rgb); // clipped to the view, 
 struct Ink {
     int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
     bool cut = false;
+    // The columns of each run of two or more blanks (from the pen at its first blank to the
+    // pen after its last, less one), where a text sets an index into its line.
+    std::vector<std::pair<int, int>> gaps;
     void Add(int x, int y);
 };
 // A text drawn on the selected buffer: kept by the text layer when the buffer is the frame

@@ -763,7 +763,8 @@ bool Control_On_Top_Sheet(int handle);
 // button's face, a number field's value, a string list's row, a register tab's tip).
 std::vector<std::string> Check_Top_Sheet_Layout();
 // The texts the top sheet shows (code page 850): its title, the texts drawn on it, its buttons'
-// tool tips and names, connected texts, register tips and the rows of its string lists.
+// tool tips and names, connected texts, register tips, the rows of its string lists and the
+// texts the frame's text layer holds inside the sheet (those of its areas and views).
 std::vector<std::string> Top_Sheet_Texts();
 // The texts that hold bytes of another code page than 850 (a UTF-8 sequence, a Windows-1252
 // umlaut or sharp s between letters), one line (UTF-8) per text.

@@ -2824,6 +2824,15 @@ Box Page_Of(const Control& r) {
     return {r.x0 + 1, r.y0 + r.tab_height + 1, r.x1 - 1, r.y1 - 1};
 }
 
+// Whether the box meets what a register draws: its page with its frame and its tabs (the row
+// of the tabs right of the last one is the sheet's own).
+bool On_Register(const Control& r, const Box& b) {
+    if (Overlap(b, {r.x0, r.y0 + r.tab_height, r.x1, r.y1})) return true;
+    for (const auto& m : r.members)
+        if (Overlap(b, {m.x0, r.y0, m.x1, r.y0 + r.tab_height})) return true;
+    return false;
+}
+
 } // namespace
 
 namespace plat {
@@ -2866,7 +2875,7 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
         const Box b{c.x0, c.y0, c.x1 + (c.kind == kFloat && c.steps ? kStepWidth : 0), c.y1};
         if (!Contains(sheet, b)) note(Describe(c) + Utf8(" liegt au\xE1" "erhalb des Blattes"));
         for (const Control* r : registers)
-            if (r != &c && Overlap(b, {r->x0, r->y0, r->x1, r->y1}) && !Contains(Page_Of(*r), b))
+            if (r != &c && On_Register(*r, b) && !Contains(Page_Of(*r), b))
                 note(Describe(c) + Utf8(" reicht \x81" "ber den Rand der Registerseite"));
     }
     for (size_t a = 0; a < shown.size(); ++a)
@@ -2943,11 +2952,33 @@ std::vector<std::string> Check_Top_Sheet_Layout() {
         else if (t.cut && !scrolled(b)) note("Text \"" + Utf8(t.text) + "\" ist abgeschnitten");
         on_sheet.push_back(t);
     }
+    // A mark (tick box, choice dot) its view hid wholly, drawn in a view on the sheet: hidden
+    // unless its area's slider brings it in (scrolled away on the side it lies).
+    for (const plat::Gfx_Hidden_Mark& m : plat::Gfx_Hidden_Marks()) {
+        const Box view{m.vx0, m.vy0, m.vx1, m.vy1};
+        if (!Contains(screen_sheet, view)) continue;
+        const bool left = m.x1 < m.vx0, right = m.x0 > m.vx1, top = m.y1 < m.vy0, bottom = m.y0 > m.vy1;
+        bool brought_in = false;
+        for (int i : shown) {
+            const Control& a = controls[size_t(i)];
+            if (a.kind != kArea) continue;
+            int x0, y0, x1, y1;
+            Screen(a, &x0, &y0, &x1, &y1);
+            if (!Overlap({x0, y0, x1, y1}, view)) continue;
+            const int rest_x = a.hslider ? a.content_w - (a.x1 - a.x0 + 1) - a.sx : 0;
+            const int rest_y = a.vslider ? a.content_h - (a.y1 - a.y0 + 1) - a.sy : 0;
+            brought_in = (!left || a.sx > 0) && (!right || rest_x > 0) && (!top || a.sy > 0) &&
+                         (!bottom || rest_y > 0);
+            if (brought_in) break;
+        }
+        if (!brought_in) note("Text \"" + Utf8(m.text) + "\" ist ganz abgeschnitten");
+    }
     for (size_t a = 0; a < on_sheet.size(); ++a)
         for (size_t b = a + 1; b < on_sheet.size(); ++b) {
             const plat::Gfx_Text &p = on_sheet[a], &q = on_sheet[b];
             if (!Overlap({p.x0, p.y0, p.x1, p.y1}, {q.x0, q.y0, q.x1, q.y1})) continue;
             if (plat::Gfx_Same_Shown_Text(p, q)) continue;
+            if (plat::Gfx_In_Gap(p, q) || plat::Gfx_In_Gap(q, p)) continue;
             // A word of a line drawn again over its place on that line (its emphasis).
             auto emphasis = [](const plat::Gfx_Text& line, const plat::Gfx_Text& word) {
                 return word.text.size() < line.text.size() &&
@@ -2991,6 +3022,12 @@ std::vector<std::string> Top_Sheet_Texts() {
     }
     for (const auto& l : plat::ui::Sheet_String_Lists(s->id, 0, 0))
         out.insert(out.end(), l.rows.begin(), l.rows.end());
+    // What the frame shows on the sheet besides (the texts of its areas and views).
+    const Box screen_sheet{s->x0 + s->dx, s->y0 + s->dy, s->x1 + s->dx, s->y1 + s->dy};
+    for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts())
+        if (Contains(screen_sheet, {t.x0, t.y0, t.x1, t.y1}) &&
+            std::find(out.begin(), out.end(), t.text) == out.end())
+            out.push_back(t.text);
     return out;
 }
 

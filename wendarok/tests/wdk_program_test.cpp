@@ -418,16 +418,12 @@ TEST_F(Wendarok_Run, ThePreviewShowsItsSheetAndTheChoicesStay) {
 // Every sheet the main sheet opens, at the smallest frame and at 1024 x 768: the contour and
 // the table properties with the take-over sheet after each, the store and load sheet with its
 // name dialog, the preview. The layout check and the code-page sweep of the shown texts find
-// nothing on any of them, but at 640 x 480 on the main sheet, whose layout leaves no room there:
-// its second help line is wider than the frame even in the small font, and the object view
-// (166 pixels wide) cuts the row of the area positions.
+// nothing on any of them: at 640 x 480 the help lines flow over their two lines in the small
+// font, and the object view (166 pixels wide) sets the row of the area positions in the small
+// font.
 TEST_F(Wendarok_Run, EverySheetItOpensFitsAndShowsCodePage850) {
     Component_Lists(comp);
     Contour_And_Table_Results();
-    const std::vector<std::string> narrow = {
-        "layout : Text \"Anzeige der Tabellen einer Ergebnisart bzw. der Objekte einer Tabelle durch "
-        "Doppelklick mit der linken Maustaste.\" ist abgeschnitten",
-        "layout : Text \"Fl\xC3\xA4" "chenpositionen\" ist abgeschnitten"};
     for (const auto& [W, H] : {std::pair{640, 480}, std::pair{1024, 768}}) {
         const std::string at = std::to_string(W) + " x " + std::to_string(H);
         const int S = (W - 640) / 6, B = (W - 640) / 2, bottom = H - 29 + 8;
@@ -451,8 +447,7 @@ TEST_F(Wendarok_Run, EverySheetItOpensFitsAndShowsCodePage850) {
                               "SPEICHERN / LADEN", "Eigenschaften speichern / laden", "DRUCKLISTENVORSCHAU"})
             titles.push_back(t);
         EXPECT_EQ(log.titles, titles) << at;
-        EXPECT_EQ(log.findings, W == 640 ? narrow : std::vector<std::string>{}) << at << ":\n"
-                                                                              << Lines_Of(log.findings);
+        EXPECT_EQ(log.findings, std::vector<std::string>{}) << at << ":\n" << Lines_Of(log.findings);
     }
 }
 

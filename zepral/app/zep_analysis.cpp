@@ -169,7 +169,9 @@ void Show_Check_Line(int line, const char* text)
     Push_RFont();
 }
 
-// A tick in a 64 x 64 one-bit picture of our own.
+// A tick in a 64 x 64 one-bit picture of our own, its strokes in the picture's upper right
+// corner (columns 36 to 63, rows 0 to 15): drawn at a panel's upper right corner it stands in
+// the band above the panel's first row, clear of the heading, the labels and the counters.
 static const unsigned char* Check_Mark_Bits()
 {
     static unsigned char bits[64 * 8];
@@ -178,10 +180,10 @@ static const unsigned char* Check_Mark_Bits()
         auto set = [](int x, int y) {
             if (x >= 0 && x < 64 && y >= 0 && y < 64) bits[y * 8 + x / 8] |= 0x80 >> (x % 8);
         };
-        for (int t = 0; t < 20; ++t)  // short stroke down to the right
-            for (int w = 0; w < 7; ++w) set(8 + t, 32 + t - 3 + w);
-        for (int t = 0; t < 36; ++t)  // long stroke up to the right
-            for (int w = 0; w < 7; ++w) set(27 + t, 51 - (t * 44) / 36 - 3 + w);
+        for (int t = 0; t < 8; ++t)  // short stroke down to the right
+            for (int w = 0; w < 4; ++w) set(36 + t, 5 + t + w);
+        for (int t = 0; t < 20; ++t)  // long stroke up to the right
+            for (int w = 0; w < 4; ++w) set(44 + t, 12 - (t * 12) / 19 + w);
         made = true;
     }
     return bits;
@@ -201,8 +203,8 @@ void Draw_Check_Mark(int mark)
     pxFgc(CHECK_MARK_CI);
     for (int w : which) {
         if (w < 0) continue;
-        int x = Panel[w][2] - 68, y = Panel[w][1] + 13;
-        if (w == 6) x = Panel[w][2] - 72;
+        // The strokes end 3 pixels inside the panel's right edge, 2 below its top.
+        const int x = Panel[w][2] - 67, y = Panel[w][1] + 2;
         pxMask(x, y, x + 63, y + 63, Check_Mark_Bits(), 8);
     }
     pxFlsh();

@@ -417,11 +417,12 @@ TEST_F(KwintProgram, EveryScriptedSheetIsCheckedForItsLayoutAndItsTexts) {
         const Run_Result r =
             Run(" QUAD", script, "", "VEMO_APPNR=104 VEMO_SHEET_LOG=" + dir + "/sheets");
         EXPECT_EQ(r.log.find("Skript beendet"), std::string::npos) << at << r.log;
-        std::vector<std::string> titles, fitting_findings;
+        std::vector<std::string> titles, fitting_findings, main_findings;
         std::istringstream in(Read_Text(dir + "/sheets"));
         for (std::string line; std::getline(in, line);) {
             std::printf("%s: %s\n", at.c_str(), line.c_str());
             EXPECT_NE(line.rfind("text ", 0), 0u) << at << " " << line;
+            if (line.rfind("layout : ", 0) == 0) main_findings.push_back(line);
             // The sheets whose controls and texts fit: both pages of the assistant, the four tabs
             // of the actions' store, the display properties (also scrolled to their end), the
             // groups and the end sheet.
@@ -439,6 +440,12 @@ TEST_F(KwintProgram, EveryScriptedSheetIsCheckedForItsLayoutAndItsTexts) {
                               "Objektgruppierungen", "Eingabe beenden"}))
             << at;
         EXPECT_EQ(fitting_findings, std::vector<std::string>{}) << at;
+        // The model tree sets a row too wide for its column in the small font; the support
+        // displacements, two levels deep, are wider than the tree column even so (the user widens
+        // the column by the splitter).
+        EXPECT_EQ(main_findings,
+                  std::vector<std::string>{"layout : Text \"Auflagerzwangsverformungen\" ist abgeschnitten"})
+            << at;
     }
 }
 

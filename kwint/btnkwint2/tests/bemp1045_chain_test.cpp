@@ -200,14 +200,8 @@ TEST_F(Din01Chain, BothPagesLayOutEveryTextAndControlFreeAndWhole) {
         Set_CallSometimesFunc_to_PS(nullptr);
         EXPECT_EQ(Log().find("Skript beendet"), std::string::npos) << page << Log();
         EXPECT_GT(page_checks, 10) << page << ": the check ran while the page scrolled";
-        // Two long texts are still reported cut by the text layer though their ink lies inside
-        // the page; they stay listed here until that is mended, every other finding fails.
-        const std::string open[] = {
-            "Text \"Betondeckung zur Druckbew. (c    > 0)\" ist abgeschnitten",
-            "Text \"Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang)\" ist abgeschnitten"};
         for (const std::string& f : page_findings)
-            if (std::find(std::begin(open), std::end(open), f) == std::end(open))
-                ADD_FAILURE() << page << ": " << f;
+            ADD_FAILURE() << page << ": " << f;
     }
 }
 

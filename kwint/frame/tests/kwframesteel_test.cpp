@@ -3,12 +3,15 @@
 // the EC3 checks as a new beam has them, the buckling columns, cancel and the material button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "kwint/frame/kwframesteel.h"
 #include "kwint/geometry/tests/geo_fixture.h"
 #include "kwint/memberdata/kwtimbrec.h"
+#include "vemowin/gfx.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -108,6 +111,42 @@ TEST_F(SteelChecks, BothTabsShowTheirTickBoxesAndChoiceDotsWhole) {
     EXPECT_EQ(code, 0) << Log();
     EXPECT_GT(m.shown, 0);
     EXPECT_EQ(m.cut, std::vector<std::string>{});
+}
+
+// Both tabs with every item shown (the plasticity rows active, both buckling columns on with an
+// entered length), through the layout check while the sheet waits: every text whole inside the
+// area, no index over its formula, no choice dot over the text before it, the material button
+// clear of the register's page; and no text of the area is cut at its sides, not even one its
+// horizontal slider could bring in (the sheet of 406 pixels centred on the 640 screen: the area
+// shows x 131 to 475).
+std::vector<std::string> steel_cut;
+int steel_checks = 0;
+void Note_Steel_Cut() {
+    ++steel_checks;
+    for (const plat::Gfx_Text& t : plat::Gfx_Shown_Texts())
+        if (t.cut && (t.x0 <= 131 || t.x1 >= 475) &&
+            std::find(steel_cut.begin(), steel_cut.end(), t.text) == steel_cut.end())
+            steel_cut.push_back(t.text);
+}
+
+TEST_F(SteelChecks, BothTabsWithEveryItemShownFitTheirArea) {
+    Steel_Buckling_Block b;
+    b.in = b.out = 1, b.reference_in = b.reference_out = 3;
+    int o = Bit(1) | Bit(3) | Bit(4) | Bit(5) | Bit(6) | Bit(12) | Bit(13) | Bit(15);
+    int code = -1;
+    steel_cut.clear();
+    steel_checks = 0;
+    Set_CallSometimesFunc_to_PS(Note_Steel_Cut);
+    const Cut_Marks m = Cut_Choice_Marks([&] {
+        code = Run(&o, &b, Click("DIN 18800") + "sleep 100\n" + Click("EC3") + "sleep 100\n" +
+                               Click("Abbrechen"));
+    });
+    Set_CallSometimesFunc_to_PS(nullptr);
+    EXPECT_EQ(code, 0) << Log();
+    EXPECT_GT(m.shown, 0);
+    EXPECT_EQ(m.all, std::vector<std::string>{});
+    EXPECT_GT(steel_checks, 0);
+    EXPECT_EQ(steel_cut, std::vector<std::string>{});
 }
 
 } // namespace

@@ -451,6 +451,31 @@ TEST_F(XImport, TheSheetMakesTheLinkThroughTheImportActionAndBuildsItOnClosing) 
     EXPECT_EQ(Einw_Settings().import_source, nullptr);
 }
 
+// The sheet with a new link, its entries and its import options ("Importoptionen") shown on the
+// smallest screen, through the layout check while it waits: nothing of it is cut, outside or
+// over another; only the sheet itself, 500 pixels high, is higher than the screen.
+TEST_F(XImport, TheSheetWithItsImportOptionsLaysOutItsTextsAndControlsFree) {
+    Square();
+    Number();
+    Action(1, "Eigengewicht");
+    Install_Loadcase_Import(1);
+    Choose(other);
+    const int x0 = NPIXEL_X / 2 - 280, y0 = std::max(0, NPIXEL_Y / 2 - 250);
+    int l = x0, t = y0, r = x0 + 560, b = y0 + 500;
+    Check_Prop_Sheet_Frames(&l, &t, &r, &b);
+    const std::string link = std::to_string(l + 8 + 20) + " " + std::to_string(t + 28 + 20);
+    const std::string confirm = std::to_string(l + 8 + 510) + " " + std::to_string(t + 28 + 20);
+    Script("sheet Lastfall-Import\nsleep 50\npress " + link + "\nrelease " + link + "\nsleep 500\n"
+           "wait \"Importoptionen\"\nsleep 100\npress " + confirm + "\nrelease " + confirm + "\n");
+    const Cut_Marks m = Cut_Choice_Marks([] { reinterpret_cast<void (*)()>(Einw_Settings().import_source)(); });
+    EXPECT_EQ(Log().find("Skript beendet"), std::string::npos) << Log();
+    ASSERT_EQ(Links(), 1) << Log();
+    EXPECT_GT(m.shown, 0);
+    EXPECT_EQ(m.all, std::vector<std::string>{
+                         "layout Lastfall-Import: Blatt (40,0)-(600,500) reicht aus dem Bild (640 x 480)"});
+    Install_Loadcase_Import(0);
+}
+
 // The design module's own export of examples/nwlager: the square plate on its four edge lines
 // under 1.35 G + 1.5 Q = 11.25 kN/m2, each line taking a quarter, 45 kN.
 TEST_F(XImport, TheDesignModulesExportOfTheSupportedSquareIsTakenOverAndCalculated) {

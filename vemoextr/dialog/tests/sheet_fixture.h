@@ -104,8 +104,9 @@ class SheetTest : public ::testing::Test {
     // sheets `run` opens (their sheet log); shown counts the sheets shown. Of the marks named
     // (the text layer's names of boxes and dots, code page 850), missing holds those that no
     // pass of an event wait saw whole: a box wholly outside its area is not drawn at all.
+    // all holds every finding of the layout check on those sheets.
     struct Cut_Marks {
-        std::vector<std::string> cut, missing;
+        std::vector<std::string> cut, missing, all;
         int shown = 0;
     };
     Cut_Marks Cut_Choice_Marks(const std::function<void()>& run,
@@ -134,6 +135,7 @@ class SheetTest : public ::testing::Test {
             found.shown += line.rfind("sheet ", 0) == 0;
             const bool mark = line.find("K\xC3\xA4stchen vor") != std::string::npos || // Kästchen
                               line.find("Auswahlpunkt vor") != std::string::npos;
+            if (line.rfind("layout ", 0) == 0) found.all.push_back(line);
             if (line.rfind("layout ", 0) == 0 && mark &&
                 line.find("abgeschnitten") != std::string::npos)
                 found.cut.push_back(line);

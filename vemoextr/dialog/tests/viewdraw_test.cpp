@@ -53,6 +53,19 @@ TEST_F(ViewDraw, CheckAndRadioGlyphsAndInactiveGrey) {
     EXPECT_EQ(png.Count(0, RX - 20, T + 60 - 5, RX - 9, T + 60 - 5), 4);
 }
 
+// A tick box whose text stands 5 pixels inside the area lies wholly left of it and draws
+// nothing there: the layout check names it, and not its neighbour whose box the area shows whole.
+TEST_F(ViewDraw, ATickBoxWhollyLeftOfTheAreaIsNamedByTheLayoutCheck) {
+    int on = 1, active = 1;
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    Add_Logical_Text_to_View_Area(n, 5, 30, "links", 0, black, &on, &active);
+    Add_Logical_Text_to_View_Area(n, 40, 60, "innen", 0, black, &on, &active);
+    Show();
+    EXPECT_EQ(Count(0, L - 15, T + 20, L - 3, T + 32), 0); // nothing drawn left of the area
+    const std::vector<std::string> found = plat::Check_Top_Sheet_Layout();
+    EXPECT_EQ(found, std::vector<std::string>{"Text \"K\xC3\xA4stchen vor \"links\"\" ist ganz abgeschnitten"});
+}
+
 TEST_F(ViewDraw, FloatFieldShowsItsWholeValueInAFrameOfItsWidth) {
     double v = 150;
     int active = 1;

@@ -415,8 +415,9 @@ TEST_F(NchwFrame, TheDetailPageLayoutFollowsTheSelectionDimensions) {
     EXPECT_EQ(Nchw_Type_Info_Bottom(&n), 410);
 }
 
-// On the 640 x 480 screen the sheet takes the screen's width: the layout check does not find it
-// beyond the frame, and the detail page's option box holds "optionale Einstellungen" whole.
+// On the 640 x 480 screen the sheet takes the screen's width: the layout check finds nothing on
+// it (not beyond the frame, the type tree's names and the detail page's texts whole), and the
+// detail page's option box holds "optionale Einstellungen" whole.
 TEST_F(NchwFrame, OnASmallScreenTheSheetAndItsDetailPageFit) {
     Exit_Grafik_Mode();
     NPIXEL_X = 640, NPIXEL_Y = 480;
@@ -437,10 +438,7 @@ TEST_F(NchwFrame, OnASmallScreenTheSheetAndItsDetailPageFit) {
     Nchw_Main_Sheet(&record);
     probe = nullptr;
     EXPECT_TRUE(option_text);
-    for (const std::string& f : found) {
-        EXPECT_EQ(f.find("reicht aus dem Bild"), std::string::npos) << f;
-        EXPECT_EQ(f.find("optionale"), std::string::npos) << f;
-    }
+    EXPECT_EQ(found, std::vector<std::string>{""});
 }
 
 TEST_F(NchwFrame, ClearingAnOptionGreysItsDependantsAndARadioGroupStoresAtItsFirstButton) {

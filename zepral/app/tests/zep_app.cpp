@@ -149,6 +149,68 @@ TEST(DxfAnalysis, EmptyFileShowsZerosAndAClickBesideTheButtonDoesNotConfirm)
     Exit_Grafik_Mode();
 }
 
+// The check marks of the reader's five steps, drawn after the counters show numbers of eight
+// digits, at the smallest screen and at 1024 x 768: each panel that gets one shows its strokes
+// inside the panel, and no stroke pixel lies in the box of a text the window shows (heading,
+// label, counter, extent, control line), so every counter stays readable.
+TEST(DxfAnalysis, CheckMarksStandClearOfTheTextsOfTheirPanels)
+{
+    int w = NPIXEL_X, h = NPIXEL_Y;
+    for (const auto& [W, H] : {std::pair{640, 480}, std::pair{1024, 768}}) {
+        NPIXEL_X = W;
+        NPIXEL_Y = H;
+        Init_Grafik_Mode();
+        pxSCR(INFO_BG_CI, 235, 245, 225);
+        pxSCR(CHECK_MARK_CI, 30, 30, 175);
+        Show_Dxf_Analysis();
+        for (int i = 0; i < 22; ++i) Draw_Dxf_Counter(i, 0, 88888888);
+        for (int i = 0; i < 6; ++i) Dxf_Extent_Field[i] = i < 3 ? -888888.888 : 888888.888;
+        Draw_Dxf_Extent_Fields();
+        Show_Check_Line(1, "Checking Block-Insertings");
+        Show_Check_Line(2, "Checking AutoCAD Attributs");
+        for (int m = 1; m <= 5; ++m) Draw_Check_Mark(m);
+        const uint32_t mark = plat::Gfx_Rgb(CHECK_MARK_CI);
+        const std::vector<plat::Gfx_Text> texts = plat::Gfx_Shown_Texts();
+        int cx = W / 2, cy = H / 2, L = cx - 260;
+        // The panels with a mark: tables, blocks, entities, minima, maxima, control lines.
+        const int panels[6][4] = {{L, cy - 150, L + 150, cy - 60},        {L + 165, cy - 150, L + 355, cy - 60},
+                                  {cx + 110, cy - 150, cx + 260, cy + 45}, {L, cy - 45, L + 170, cy + 45},
+                                  {L + 185, cy - 45, L + 355, cy + 45},   {L + 165, cy + 60, L + 520, cy + 150}};
+        for (const auto& p : panels)
+            EXPECT_GT(Pixels_Of(mark, p[0] + 1, p[1] + 1, p[2] - 1, p[3] - 1), 40) << W << " " << p[0] << " " << p[1];
+        int outside = 0, over = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                if (plat::Gfx_Pixel(x, y) != mark) continue;
+                bool inside = false;
+                for (const auto& p : panels) inside = inside || (x > p[0] && x < p[2] && y > p[1] && y < p[3]);
+                outside += !inside;
+                for (const plat::Gfx_Text& t : texts)
+                    if (x >= t.x0 && x <= t.x1 && y >= t.y0 && y <= t.y1) {
+                        ++over;
+                        ADD_FAILURE() << W << ": mark at " << x << "," << y << " over \"" << t.text << "\"";
+                        break;
+                    }
+                if (over > 5) break;
+            }
+        EXPECT_EQ(outside, 0) << W;
+        EXPECT_EQ(over, 0) << W;
+        // Every counter is still shown whole.
+        for (int i = 0; i < 22; ++i) {
+            if (i == 18) continue;
+            bool shown = false;
+            for (const plat::Gfx_Text& t : texts)
+                shown = shown || (t.text == " 88888888" && !t.cut && std::abs(t.y1 - Analysis_Counter_Slot[i].y) <= 3 &&
+                                  t.x1 <= Analysis_Counter_Slot[i].x + 9 * 8);
+            EXPECT_TRUE(shown) << W << " counter " << i;
+        }
+        Undefine_Prop_Sheet();
+        Exit_Grafik_Mode();
+    }
+    NPIXEL_X = w;
+    NPIXEL_Y = h;
+}
+
 TEST(DxfFrame, ArgumentsAndTargetTypes)
 {
     char p[] = "zepral", a[] = "/tmp/komp/BAS", v[] = "X", x[] = "Y";
