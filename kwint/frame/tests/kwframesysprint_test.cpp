@@ -84,22 +84,6 @@ std::string Level_One_After_Two(const std::string& text) {
            "\n#SHOWPARA\n0x0\n5\n-1\n " + text + "\n#END_OF_TEXT\n0x0\n-1\n\n#SETYPOS\n256 0.4\n";
 }
 
-// The picture of the list titled by the line, alone on page 1 rendered by the list printer into
-// folder/name.png; false when the list has no such picture or the printer fails.
-bool Render_Picture(const std::string& list, const std::string& title_line, const std::string& folder,
-                    const std::string& name) {
-    const size_t title = list.find(title_line);
-    if (title == std::string::npos) return false;
-    const size_t from = list.rfind("#SHOWGRAFIC\n", title), to = list.find("\n0\n\n", title);
-    if (from == std::string::npos || to == std::string::npos) return false;
-    std::filesystem::create_directories(folder);
-    Geo_Write_Text(folder + "/" + name + ".OLI", list.substr(from, to + 4 - from));
-    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
-                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint --page 1 " + folder + "/" +
-                            name + ".OLI " + folder + "/" + name + ".png > " + folder + "/out.log 2>&1";
-    return std::system(run.c_str()) == 0;
-}
-
 TEST_F(FrameSystemPrint, AllOptionsOffLeavesTheHeadingsAndTheHeader) {
     Beam(0, 0, 4, 0);
     const std::string t = Print();
@@ -363,16 +347,10 @@ TEST_F(FrameSystemPrint, ThePortalsSystemGraphicStandsOnItsFeet) {
     // Rendered: the longest black run of the page is the girder; from its left end the column
     // runs down for 4 / 6 of the girder's length, and nothing of that length rises above it.
     const std::string folder = dir + "/portal";
-    std::filesystem::create_directories(folder);
-    Geo_Write_Text(folder + "/PORT.OLI", text);
-    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
-                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint --page 1 " + folder +
-                            "/PORT.OLI " + folder + "/PORT.png > " + folder + "/out.log 2>&1";
-    const int rendered = std::system(run.c_str());
-    const std::string log = Geo_Read_Text(folder + "/out.log");
+    const std::string rendered = Geo_Render_List(text, folder, "PORT");
     Snapshot page(folder + "/PORT.png", Snapshot::ReadPng{});
     std::filesystem::remove_all(folder);
-    ASSERT_EQ(rendered, 0) << log;
+    ASSERT_EQ(rendered, "");
     ASSERT_TRUE(page.Ok());
     auto black = [&](int x, int y) {
         const uint32_t c = page.At(x, y);
@@ -607,17 +585,8 @@ TEST_F(FrameExamplePrint, TheLoadedObjectsStandOnTheirFeet) {
         std::filesystem::copy_file(example + f, component + "/" + f);
     ASSERT_EQ(Geo_Save_Headless(dir, component, "FRAM", 220), 0) << Geo_Read_Text(component + "/kwint.out");
     const std::string list = Geo_Read_Text(component + "/FRAM_SYS.OLI");
-    const size_t title = list.find(" belastete Objekte in Lastfall 1\n");
-    ASSERT_NE(title, std::string::npos);
-    const size_t from = list.rfind("#SHOWGRAFIC\n", title), to = list.find("\n0\n\n", title);
-    ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
     const std::string folder = dir + "/loaded";
-    std::filesystem::create_directories(folder);
-    Geo_Write_Text(folder + "/LOAD.OLI", list.substr(from, to + 4 - from));
-    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
-                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint --page 1 " + folder +
-                            "/LOAD.OLI " + folder + "/LOAD.png > " + folder + "/out.log 2>&1";
-    ASSERT_EQ(std::system(run.c_str()), 0) << Geo_Read_Text(folder + "/out.log");
+    ASSERT_TRUE(Geo_Render_Picture(list, " belastete Objekte in Lastfall 1\n", folder, "LOAD"));
     Snapshot page(folder + "/LOAD.png", Snapshot::ReadPng{});
     ASSERT_TRUE(page.Ok());
     auto black = [&](int x, int y) {
@@ -704,7 +673,7 @@ TEST_F(FrameExamplePrint, TheLoadedObjectsStandOnTheirFeet) {
     EXPECT_GT(curve_points, 20);
     // Rendered, the curves are green (123, 230, 0): beside each of the three columns, between
     // the girders' height and the feet, the picture holds green ink, and none above the girders.
-    ASSERT_TRUE(Render_Picture(list, " belastete Objekte in Imperfektionsfolie 1\n", folder, "LAYER"));
+    ASSERT_TRUE(Geo_Render_Picture(list, " belastete Objekte in Imperfektionsfolie 1\n", folder, "LAYER"));
     Snapshot curves(folder + "/LAYER.png", Snapshot::ReadPng{});
     ASSERT_TRUE(curves.Ok());
     auto curve = [&](int x, int y) {
@@ -892,7 +861,7 @@ TEST_F(FrameExamplePrint, TheSupportDisplacementIsPlottedAtItsNode) {
         if (c.values) continue;
         // Rendered: a yellow box outlined in blue, right of the node at the right foot (the
         // lowest right end of the members' ink) by 0.6 m of the 12 m the girders span.
-        ASSERT_TRUE(Render_Picture(list, " belastete Objekte in Lastfall 1\n", component + "/page", "LC1"));
+        ASSERT_TRUE(Geo_Render_Picture(list, " belastete Objekte in Lastfall 1\n", component + "/page", "LC1"));
         Snapshot page(component + "/page/LC1.png", Snapshot::ReadPng{});
         ASSERT_TRUE(page.Ok());
         auto rgb = [&](int x, int y, int& r, int& g, int& b) {

@@ -36,6 +36,31 @@ inline void Geo_Write_Text(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// Renders a print list with the list printer, page 1, into folder/name.png; answers "" or the
+// printer's output when it failed.
+inline std::string Geo_Render_List(const std::string& list, const std::string& folder,
+                                   const std::string& name) {
+    std::filesystem::create_directories(folder);
+    Geo_Write_Text(folder + "/" + name + ".OLI", list);
+    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
+                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint --page 1 " + folder + "/" +
+                            name + ".OLI " + folder + "/" + name + ".png > " + folder + "/out.log 2>&1";
+    if (std::system(run.c_str()) != 0) return "oliprint: " + Geo_Read_Text(folder + "/out.log");
+    return "";
+}
+
+// The picture of the print list titled by the line (from its #SHOWGRAFIC to the picture's end),
+// alone on page 1, rendered into folder/name.png; false when the list has no such picture or the
+// printer fails.
+inline bool Geo_Render_Picture(const std::string& list, const std::string& title_line,
+                               const std::string& folder, const std::string& name) {
+    const size_t title = list.find(title_line);
+    if (title == std::string::npos) return false;
+    const size_t from = list.rfind("#SHOWGRAFIC\n", title), to = list.find("\n0\n\n", title);
+    if (from == std::string::npos || to == std::string::npos) return false;
+    return Geo_Render_List(list.substr(from, to + 4 - from), folder, name).empty();
+}
+
 // Runs a program of the build's program folder in the folder, its console output into
 // <program>.log there; answers its exit status (-1 when it did not end normally).
 inline int Geo_Run_Program(const std::string& folder, const std::string& program,

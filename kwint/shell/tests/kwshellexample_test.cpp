@@ -125,15 +125,8 @@ TEST_F(ShellExample, TheLoadedObjectsStandWithTheirAxis) {
     // axis: at r = 2.5 m it stands 1.5 m above the cylinder's top, and from 1 m below it (its
     // tangential load's arrows aside) down to the cylinder's foot that column is empty. The axis
     // reaches from the cone's tip 3 m above the cylinder's top to the cylinder's foot.
-    const size_t from = list.rfind("#SHOWGRAFIC\n", title), to = list.find("\n0\n\n", title);
-    ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
     const std::string folder = dir + "/loaded";
-    std::filesystem::create_directories(folder);
-    Geo_Write_Text(folder + "/LOAD.OLI", list.substr(from, to + 4 - from));
-    const std::string run = "VEMO_FONT=" + std::string(SUITE_SOURCE_DIR) + "/kwint/data/symbols " +
-                            std::string(SUITE_BINARY_DIR) + "/platform/oliprint --page 1 " + folder +
-                            "/LOAD.OLI " + folder + "/LOAD.png > " + folder + "/out.log 2>&1";
-    ASSERT_EQ(std::system(run.c_str()), 0) << Geo_Read_Text(folder + "/out.log");
+    ASSERT_TRUE(Geo_Render_Picture(list, " belastete Objekte in Lastfall 1\n", folder, "LOAD"));
     Snapshot page(folder + "/LOAD.png", Snapshot::ReadPng{});
     ASSERT_TRUE(page.Ok());
     auto dark = [&](int x, int y) {

@@ -243,11 +243,11 @@ TEST(CrackWidth, LimitDiameterOfABentSlabByTheEurocode) {
     struct Case {
         double N, kc, hcr;
     } cases[] = {{0, 0.4, 10}, {-200, 0.4 * (1 - 1 / (1.5 * 2.9)), 20 * 3.5 / 9}};
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.N);
+    // The slab under N and M, 6 cm² at the bottom, phi 10, w = 0.3, limit diameters.
+    auto slab = [&s](double N, double M) {
         Crack_Record r;
         Reset_Crack_Record(&r);
-        r.N = k.N, r.M = 30;
+        r.N = N, r.M = M;
         r.b = 100, r.h = 20, r.d1_a = r.d1_b = 3, r.c_a = r.c_b = 2.5;
         r.norm = &s.set;
         r.method = RISS_LIMIT_DIAMETER;
@@ -256,6 +256,11 @@ TEST(CrackWidth, LimitDiameterOfABentSlabByTheEurocode) {
         r.w_a = r.w_b = 0.3;
         r.As_a = 6;
         r.ds_a = r.ds_b = 10;
+        return r;
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.N);
+        Crack_Record r = slab(k.N, 30);
         r.iterate = 0;
         ASSERT_EQ(CrackWidthCheck(&r), 0);
         ASSERT_GT(r.sigma_a, 100);
@@ -265,17 +270,7 @@ TEST(CrackWidth, LimitDiameterOfABentSlabByTheEurocode) {
     }
     // N = -900 kN: sigma_c = 4.5 MN/mÂ² >= 1.5 x 2.9 leaves k_c = 0 while M = 60 kNm still
     // stretches the bottom (-4.5 + 9): no diameter is admitted, the check fails with -6 at once.
-    Crack_Record r;
-    Reset_Crack_Record(&r);
-    r.N = -900, r.M = 60;
-    r.b = 100, r.h = 20, r.d1_a = r.d1_b = 3, r.c_a = r.c_b = 2.5;
-    r.norm = &s.set;
-    r.method = RISS_LIMIT_DIAMETER;
-    r.min_load_kind = 2;
-    r.kzt = r.kzt0 = 1;
-    r.w_a = r.w_b = 0.3;
-    r.As_a = 6;
-    r.ds_a = r.ds_b = 10;
+    Crack_Record r = slab(-900, 60);
     EXPECT_EQ(CrackWidthCheck(&r), 1);
     EXPECT_EQ(r.As_a, -6.0);
     EXPECT_EQ(r.ds_a, 0);
