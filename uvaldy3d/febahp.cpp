@@ -211,6 +211,7 @@ extern "C" int FEBAHP(int argc, char** argv) {
 
     // Every element-block record exists from here on, each written from the buffer, which
     // thus holds block 1 as its record does.
+    Fe_Memory_Touch(&FE_I[FE_GEN.block_start], FE_GEN.block_len);
     for (int32_t b = 1; b <= FE_GEN.nblocks; ++b)
         write_block_record(b);
     Ferea_Start_From_Buffer();

@@ -138,25 +138,32 @@ void Prepare_Write(Unit& u) {
 int Get_Record(Unit& u, std::string& rec) {
     Prepare_Read(u);
     rec.clear();
-    int c;
     FILE* f = u.f;
-    // getc_unlocked keeps a line read cheap; the units are used from one thread.
-    while ((c = getc_unlocked(f)) != EOF) {
-        if (c == '\n') break;
-        rec.push_back(char(c));
-    }
-    if (c == EOF) {
+    // getdelim finds the line end in the stream's buffer at once; its line buffer is kept
+    // from call to call (the units are used from one thread).
+    static char* line = nullptr;
+    static size_t capacity = 0;
+    const ssize_t n = getdelim(&line, &capacity, '\n', f);
+    if (n < 0) {
         if (ferror(f)) {
             clearerr(f);
             Set_Error(&u, "read error");
             return Err_Io;
         }
-        if (rec.empty()) {
-            u.at_end = true;
-            return End;
-        }
+        u.at_end = true;
+        return End;
     }
-    if (!rec.empty() && rec.back() == '\r') rec.pop_back();
+    size_t len = size_t(n);
+    if (len > 0 && line[len - 1] == '\n')
+        --len;
+    else if (ferror(f)) {
+        // A read error inside the last line: the line is not taken.
+        clearerr(f);
+        Set_Error(&u, "read error");
+        return Err_Io;
+    }
+    if (len > 0 && line[len - 1] == '\r') --len;
+    rec.assign(line, len);
     ++u.recno;
     return Ok;
 }
