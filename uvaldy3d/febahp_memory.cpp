@@ -104,17 +104,17 @@ void Fe_Memory_Touch(int32_t* p, int64_t n) {
     constexpr int64_t kChunk = int64_t(1) << 20; // 4 MB of integers
     constexpr int64_t kPage = 4096 / sizeof(int32_t);
     if (!p || n <= 0) return;
-#if defined(__linux__)
-    // Large pages for the whole 2 MB pieces: a fiftieth of the faults.
-    constexpr uintptr_t kHuge = uintptr_t(1) << 21;
-    const uintptr_t a = reinterpret_cast<uintptr_t>(p), e = a + uintptr_t(n) * sizeof(int32_t);
-    const uintptr_t from = (a + kHuge - 1) & ~(kHuge - 1), to = e & ~(kHuge - 1);
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#endif
     const int64_t chunks = (n + kChunk - 1) / kChunk;
     auto one = [&](int i) {
         volatile int32_t* v = p + int64_t(i) * kChunk;
         const int64_t len = std::min(kChunk, n - int64_t(i) * kChunk);
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+        // The kernel brings the whole pages in at once, as a write to each would, their words
+        // unchanged (on a kernel without it the writes below do it).
+        const uintptr_t a = (reinterpret_cast<uintptr_t>(v) + 4095) & ~uintptr_t(4095),
+                        e = reinterpret_cast<uintptr_t>(v + len) & ~uintptr_t(4095);
+        if (e > a) madvise(reinterpret_cast<void*>(a), e - a, MADV_POPULATE_WRITE);
+#endif
         for (int64_t k = 0; k < len; k += kPage)
             v[k] = v[k];
     };

@@ -99,10 +99,11 @@ void Feerg_Create(bool eigen) {
     w[10] = with_tenth(W);
     int32_t rec = 0;
     // The node blocks (a header record, then A empty slots) go out in pieces of whole blocks
-    // of about 4 MB: the slots stay zero from piece to piece, only the headers are new.
+    // of about a megabyte (larger writes of a new file met long waits of the file system):
+    // the slots stay zero from piece to piece, only the headers are new.
     const int64_t block_words = int64_t(A + 1) * W;
     const int32_t per_piece =
-        static_cast<int32_t>(std::clamp<int64_t>((int64_t(1) << 20) / block_words, 1, 1 << 20));
+        static_cast<int32_t>(std::clamp<int64_t>((int64_t(1) << 18) / block_words, 1, 1 << 18));
     std::vector<float> piece(size_t(block_words) * size_t(std::min(per_piece, std::max(g.nknot, 1))),
                              0.0f);
     int32_t in_piece = 0;
