@@ -209,13 +209,12 @@ extern "C" int FEBAHP(int argc, char** argv) {
         XSYPL_Cached(&zero, &two);
     }
 
-    // Every element-block record exists from here on.
+    // Every element-block record exists from here on, each written from the buffer, which
+    // thus holds block 1 as its record does.
+    Fe_Memory_Touch(&FE_I[FE_GEN.block_start], FE_GEN.block_len);
     for (int32_t b = 1; b <= FE_GEN.nblocks; ++b)
         write_block_record(b);
-    {
-        int32_t m2 = -2, one = 1;
-        FEREA(&m2, &m2, &one);
-    }
+    Ferea_Start_From_Buffer();
     // Node and element data base.
     FEBA05();
     show_phase(-1);

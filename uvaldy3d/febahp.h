@@ -82,3 +82,7 @@ void Fe_Memory_Release();
 // touching their whole pages: those go back to the system and take memory again only where
 // they are written.
 void Fe_Memory_Zero(double* p, int64_t n);
+// Brings the pages of the n integers at p into memory on all worker threads, keeping their
+// words: a large area that one thread fills next would otherwise take every page's first-use
+// fault (and the kernel's clearing of it) on that thread.
+void Fe_Memory_Touch(int32_t* p, int64_t n);

@@ -3,6 +3,8 @@
 // block 1 within the reach of 32-bit integer indices; otherwise it is carved out of block 1.
 #include "febahp.h"
 
+#include "duvidev/blksolve.h"
+
 #include <vemolib.h>
 #include <vemowin/core.h>
 
@@ -96,6 +98,31 @@ void Fe_Memory_Zero(double* p, int64_t n) {
     }
 #endif
     std::fill(p, p + n, 0.0);
+}
+
+void Fe_Memory_Touch(int32_t* p, int64_t n) {
+    constexpr int64_t kChunk = int64_t(1) << 20; // 4 MB of integers
+    constexpr int64_t kPage = 4096 / sizeof(int32_t);
+    if (!p || n <= 0) return;
+    const int64_t chunks = (n + kChunk - 1) / kChunk;
+    auto one = [&](int i) {
+        volatile int32_t* v = p + int64_t(i) * kChunk;
+        const int64_t len = std::min(kChunk, n - int64_t(i) * kChunk);
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+        // The kernel brings the whole pages in at once, as a write to each would, their words
+        // unchanged (on a kernel without it the writes below do it).
+        const uintptr_t a = (reinterpret_cast<uintptr_t>(v) + 4095) & ~uintptr_t(4095),
+                        e = reinterpret_cast<uintptr_t>(v + len) & ~uintptr_t(4095);
+        if (e > a) madvise(reinterpret_cast<void*>(a), e - a, MADV_POPULATE_WRITE);
+#endif
+        for (int64_t k = 0; k < len; k += kPage)
+            v[k] = v[k];
+    };
+    if (chunks == 1) {
+        one(0);
+        return;
+    }
+    Block_Solver_For_Each(static_cast<int>(chunks), one);
 }
 
 void Fe_Memory_Release() {

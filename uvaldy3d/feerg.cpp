@@ -98,6 +98,23 @@ void Feerg_Create(bool eigen) {
     w[9] = with_tenth(g.ndof);
     w[10] = with_tenth(W);
     int32_t rec = 0;
+    // The node blocks (a header record, then A empty slots) go out in pieces of whole blocks
+    // of about a megabyte (larger writes of a new file met long waits of the file system):
+    // the slots stay zero from piece to piece, only the headers are new.
+    const int64_t block_words = int64_t(A + 1) * W;
+    const int32_t per_piece =
+        static_cast<int32_t>(std::clamp<int64_t>((int64_t(1) << 18) / block_words, 1, 1 << 18));
+    std::vector<float> piece(size_t(block_words) * size_t(std::min(per_piece, std::max(g.nknot, 1))),
+                             0.0f);
+    int32_t in_piece = 0;
+    const auto flush_piece = [&]() {
+        if (in_piece == 0) return;
+        if (units::Write_Direct_Records(kUnit, rec + 1, piece.data(), int64_t(in_piece) * (A + 1)) !=
+            units::Ok)
+            file_error(rec + 1);
+        rec += in_piece * (A + 1);
+        in_piece = 0;
+    };
     for (int32_t e = 1; e <= g.nknot; ++e) {
         if (e % 50 == 1) Step_Busy_Button();
         w[0] = with_tenth(e);
@@ -114,10 +131,10 @@ void Feerg_Create(bool eigen) {
         w[5] = float(FE_R[g.cw + e - 1]);
         w[13] =
             e - 1 < static_cast<int32_t>(db.dick_third.size()) ? float(db.dick_third[e - 1]) : 0.0f;
-        put(++rec, w.data(), W);
-        for (int32_t k = 0; k < A; ++k)
-            put(++rec, zero.data(), W);
+        std::copy(w.begin(), w.end(), piece.begin() + in_piece * block_words);
+        if (++in_piece == per_piece) flush_piece();
     }
+    flush_piece();
     XFLUSH();
     // Beam blocks of the line positions.
     std::vector<float> h(W, 0.0f);

@@ -83,20 +83,34 @@ Fe_Record_Pointers Ferea_Pointers_Of(int32_t n) {
     return pointers_of(n, offset, s);
 }
 
+namespace {
+
+// Block 1 becomes the current one: read from its record, or taken as the buffer holds it.
+void start_paging(bool read) {
+    const Fe_General& g = FE_GEN;
+    current_block = requested_block = 1;
+    trace({units::val(std::string_view("1.satz iesatz,lblock--->")),
+           units::val(g.first_block_record), units::val(requested_block),
+           units::val(g.block_start)});
+    if (read) transfer(1, false);
+    trace({units::val(std::string_view("ibbl,i1i1,j--->")), units::val(g.block_len),
+           units::val(int32_t(0)), units::val(g.first_block_record)});
+    set_pointers(1);
+}
+
+} // namespace
+
+void Ferea_Start_From_Buffer() {
+    start_paging(false);
+}
+
 extern "C" {
 
 void FEREA(const int32_t* mode1, const int32_t* mode2, const int32_t* n) {
     const Fe_General& g = FE_GEN;
     trace({units::val(std::string_view("******** ferea ********")), units::val(*n)});
     if (*mode1 == -2 && *mode2 == -2 && *n == 1) {
-        current_block = requested_block = 1;
-        trace({units::val(std::string_view("1.satz iesatz,lblock--->")),
-               units::val(g.first_block_record), units::val(requested_block),
-               units::val(g.block_start)});
-        transfer(1, false);
-        trace({units::val(std::string_view("ibbl,i1i1,j--->")), units::val(g.block_len),
-               units::val(int32_t(0)), units::val(g.first_block_record)});
-        set_pointers(1);
+        start_paging(true);
         return;
     }
     requested_block = (*n - 1) / g.rec_per_block + 1;

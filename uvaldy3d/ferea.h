@@ -20,6 +20,11 @@ extern thread_local Fe_Record_Pointers FE_RECPTR;
 // stays as it is).
 Fe_Record_Pointers Ferea_Pointers_Of(int32_t n);
 
+// Initialises the paging like FEREA(-2, -2, 1) with block 1 as the buffer holds it: for a
+// caller that has just written the record of block 1 from the buffer (a read would bring back
+// the same words).
+void Ferea_Start_From_Buffer();
+
 extern "C" {
 // (-2, -2, 1) initialises the paging (reads block 1); otherwise makes record n current,
 // bringing its block into the buffer (the block in memory is written back first).

@@ -4,6 +4,7 @@
 #include <units/units.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -66,8 +67,47 @@ bool Sys_Record(std::vector<Sys_Token>& out) {
     return true;
 }
 
+namespace {
+
+// The plain forms the mesh generator writes, converted without the C library: an optional
+// minus and digits for an integer; for a real, digits with a point and an exponent of E or e.
+// Any other form (a plus sign, a D exponent, a word) goes the general way, which gives the same
+// value for these.
+bool plain_int(const std::string& s, int32_t& v) {
+    const char* p = s.data();
+    const char* e = p + s.size();
+    const bool minus = *p == '-';
+    if (minus) ++p;
+    if (p == e || e - p > 9) return false;
+    int64_t x = 0;
+    for (; p < e; ++p) {
+        if (*p < '0' || *p > '9') return false;
+        x = 10 * x + (*p - '0');
+    }
+    v = static_cast<int32_t>(minus ? -x : x);
+    return true;
+}
+
+bool plain_real(const std::string& s, double& v) {
+    const char* p = s.data();
+    const char* e = p + s.size();
+    for (const char* q = p; q < e; ++q) {
+        const char c = *q;
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E' ||
+              (c == '+' && q > p)))
+            return false;
+    }
+    const auto r = std::from_chars(p, e, v);
+    if (r.ec != std::errc() || r.ptr != e || !std::isfinite(v)) return false;
+    // A zero from digits not all zero is an underflow: the general way decides it.
+    return v != 0.0 || s.find_first_of("123456789") == std::string::npos;
+}
+
+} // namespace
+
 bool Sys_Int(const Sys_Token& t, int32_t& v) {
     if (t.quoted || t.text.empty()) return false;
+    if (plain_int(t.text, v)) return true;
     char* end = nullptr;
     errno = 0;
     long long x = std::strtoll(t.text.c_str(), &end, 10);
@@ -85,6 +125,7 @@ bool Sys_Int(const Sys_Token& t, int32_t& v) {
 
 bool Sys_Real(const Sys_Token& t, double& v) {
     if (t.quoted || t.text.empty()) return false;
+    if (plain_real(t.text, v)) return std::fabs(v) <= double(FLT_MAX);
     const char* text = t.text.c_str();
     std::string s;
     if (t.text.find_first_of("dD") != std::string::npos) {

@@ -474,6 +474,65 @@ TEST(UnitsFiles, DirectAccessInAnyOrder) {
     }
 }
 
+// Runs of whole records written at once land where record-by-record writes put them: over
+// records still in the window (written before, read after), beyond the file's end (the gap
+// before them reads as zeros); a bad first record and a formatted unit are refused.
+TEST(UnitsFiles, DirectAccessRunsOfRecords) {
+    std::string d = Temp_Dir();
+    Open_Spec s;
+    s.file = d + "/runs.bin";
+    s.status = Status::Replace;
+    s.form = Form::Unformatted;
+    s.access = Access::Direct;
+    s.recl = 8;
+    ASSERT_EQ(Open(33, s), Ok);
+    const int n = 300000; // beyond one window of a megabyte
+    std::vector<double> want(n + 1, 0.0);
+    for (int r = 1; r <= 40; ++r) {
+        want[r] = r;
+        ASSERT_EQ(Write_Direct(33, r, "", {val(want[r])}), Ok);
+    }
+    double v = 0;
+    ASSERT_EQ(Read_Direct(33, 30, "", {ref(v)}), Ok); // records 1 to 40 are in the window
+    std::vector<double> run(200000);
+    for (size_t i = 0; i < run.size(); ++i)
+        run[i] = -0.5 * double(i);
+    const int first = 21; // over records 21 to 40 of the window and far behind it
+    ASSERT_EQ(Write_Direct_Records(33, first, run.data(), int64_t(run.size())), Ok);
+    for (size_t i = 0; i < run.size(); ++i)
+        want[first + int(i)] = run[i];
+    ASSERT_EQ(Read_Direct(33, 30, "", {ref(v)}), Ok);
+    EXPECT_EQ(v, want[30]); // not the window's old copy
+    want[25] = 2.5;
+    ASSERT_EQ(Write_Direct(33, 25, "", {val(want[25])}), Ok);
+    // Behind the end with a gap: records n - 9 to n.
+    ASSERT_EQ(Write_Direct_Records(33, n - 9, run.data() + 1, 10), Ok);
+    for (int i = 0; i < 10; ++i)
+        want[n - 9 + i] = run[1 + i];
+    EXPECT_EQ(Write_Direct_Records(33, 0, run.data(), 1), Err_Record);
+    EXPECT_EQ(Write_Direct_Records(33, 5, run.data(), 0), Ok);
+    for (int r = 1; r <= n; ++r) {
+        ASSERT_EQ(Read_Direct(33, r, "", {ref(v)}), Ok) << r;
+        ASSERT_EQ(v, want[r]) << r;
+    }
+    EXPECT_EQ(Read_Direct(33, n + 1, "", {ref(v)}), Err_Record);
+    ASSERT_EQ(Close(33), Ok);
+    const std::string raw = Slurp(d + "/runs.bin");
+    ASSERT_EQ(raw.size(), size_t(8) * n);
+    for (int r = 1; r <= n; ++r) {
+        double x = 0;
+        std::memcpy(&x, raw.data() + 8 * (r - 1), 8);
+        ASSERT_EQ(x, want[r]) << r;
+    }
+    // A formatted unit takes no runs of raw records.
+    Open_Spec f = s;
+    f.file = d + "/runs.txt";
+    f.form = Form::Formatted;
+    ASSERT_EQ(Open(34, f), Ok);
+    EXPECT_EQ(Write_Direct_Records(34, 1, run.data(), 1), Err_Io);
+    ASSERT_EQ(Close(34), Ok);
+}
+
 // A file of records of 96 bytes (the result file's length, which does not divide the transfer
 // windows): a header record read and the record beside it written, node by node, over several
 // windows, a record written far behind the end, the file reopened and changed again; the file

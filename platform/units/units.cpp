@@ -138,25 +138,32 @@ void Prepare_Write(Unit& u) {
 int Get_Record(Unit& u, std::string& rec) {
     Prepare_Read(u);
     rec.clear();
-    int c;
     FILE* f = u.f;
-    // getc_unlocked keeps a line read cheap; the units are used from one thread.
-    while ((c = getc_unlocked(f)) != EOF) {
-        if (c == '\n') break;
-        rec.push_back(char(c));
-    }
-    if (c == EOF) {
+    // getdelim finds the line end in the stream's buffer at once; its line buffer is kept
+    // from call to call (the units are used from one thread).
+    static char* line = nullptr;
+    static size_t capacity = 0;
+    const ssize_t n = getdelim(&line, &capacity, '\n', f);
+    if (n < 0) {
         if (ferror(f)) {
             clearerr(f);
             Set_Error(&u, "read error");
             return Err_Io;
         }
-        if (rec.empty()) {
-            u.at_end = true;
-            return End;
-        }
+        u.at_end = true;
+        return End;
     }
-    if (!rec.empty() && rec.back() == '\r') rec.pop_back();
+    size_t len = size_t(n);
+    if (len > 0 && line[len - 1] == '\n')
+        --len;
+    else if (ferror(f)) {
+        // A read error inside the last line: the line is not taken.
+        clearerr(f);
+        Set_Error(&u, "read error");
+        return Err_Io;
+    }
+    if (len > 0 && line[len - 1] == '\r') --len;
+    rec.assign(line, len);
     ++u.recno;
     return Ok;
 }
@@ -2197,6 +2204,58 @@ int Write_Direct(int unit, int64_t rec, std::string_view format,
     if (int e = Window_Of(u, rec, at, true); e != Ok) return e;
     std::memcpy(u.window.data() + at, data.data(), data.size());
     return Written(u, at);
+}
+
+int Write_Direct_Records(int unit, int64_t first, const void* data, int64_t count) {
+    auto it = g_units.find(unit);
+    if (it == g_units.end()) return Err_Not_Open;
+    Unit& u = it->second;
+    if (u.access != Access::Direct || u.form != Form::Unformatted || count < 0) return Err_Io;
+    if (u.read_only) {
+        Set_Error(&u, "write on a unit opened for reading");
+        return Err_Io;
+    }
+    if (first < 1) {
+        Set_Error(&u, "record number below 1");
+        return Err_Record;
+    }
+    if (count == 0) return Ok;
+    // The window's own records go first; its copy of the records written here would be stale.
+    if (!Write_Back(u)) return Err_Io;
+    const int64_t from = (first - 1) * u.recl, bytes = count * u.recl;
+    if (u.window_at >= 0 && u.window_at < from + bytes &&
+        from < u.window_at + int64_t(u.window.size())) {
+        u.window_at = -1;
+        u.loaded_lo = u.loaded_hi = 0;
+    }
+    const int fd = fileno(u.f);
+    if (u.file_bytes < 0) {
+        struct stat st;
+        u.file_bytes = fstat(fd, &st) == 0 ? int64_t(st.st_size) : 0;
+    }
+    // Space behind the file's end is allocated before it is written: a new file of some hundred
+    // megabytes then costs the file system a third less. Where the file system cannot, the
+    // write allocates it as before.
+    if (from + bytes > u.file_bytes) {
+        const int64_t at = std::max(from, u.file_bytes);
+        if (fallocate(fd, 0, off_t(at), off_t(from + bytes - at)) != 0) { /* written anyway */
+        }
+    }
+    const char* p = static_cast<const char*>(data);
+    int64_t n = bytes, at = from;
+    while (n > 0) {
+        ssize_t w = pwrite(fd, p, size_t(n), off_t(at));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            Write_Failed(u, w < 0 ? errno : ENOSPC);
+            return Err_Io;
+        }
+        p += w;
+        n -= w;
+        at += w;
+    }
+    u.file_bytes = std::max(u.file_bytes, from + bytes);
+    return Ok;
 }
 
 int Read_Direct(int unit, int64_t rec, std::string_view format, std::initializer_list<Item> items) {

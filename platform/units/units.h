@@ -111,6 +111,10 @@ int Read(int unit, std::string_view format, std::initializer_list<Item> items);
 // Direct-access formatted or unformatted records (record numbers from 1).
 int Write_Direct(int unit, int64_t rec, std::string_view format, std::initializer_list<Item> items);
 int Read_Direct(int unit, int64_t rec, std::string_view format, std::initializer_list<Item> items);
+// Unformatted direct access: count whole records (count * record length bytes of data) from
+// record first on, straight into the file; a file of millions of records is written in pieces
+// of a few megabytes instead of record by record.
+int Write_Direct_Records(int unit, int64_t first, const void* data, int64_t count);
 // Unformatted: format empty ("") means a binary record: items written as little-endian
 // raw values; a read of fewer items than the record holds skips the rest of the record.
 int Write_Raw(int unit, const void* data, int64_t bytes);
