@@ -188,12 +188,10 @@ int Put_Record(Unit& u, std::string_view rec) {
 // Records of a direct-access window: about 1 MB.
 constexpr int64_t kWindowBytes = int64_t(1) << 20;
 
-// The window's written bytes into the file.
-bool Write_Back(Unit& u) {
-    if (u.dirty_hi <= u.dirty_lo) return true;
+// n bytes into the unit's file at the offset, through short writes and interruptions; a
+// failed write is noted on the unit (false).
+bool Write_All_At(Unit& u, const char* p, int64_t n, int64_t at) {
     const int fd = fileno(u.f);
-    const char* p = u.window.data() + u.dirty_lo;
-    int64_t n = u.dirty_hi - u.dirty_lo, at = u.window_at + u.dirty_lo;
     while (n > 0) {
         ssize_t w = pwrite(fd, p, size_t(n), off_t(at));
         if (w < 0 && errno == EINTR) continue;
@@ -205,6 +203,15 @@ bool Write_Back(Unit& u) {
         n -= w;
         at += w;
     }
+    return true;
+}
+
+// The window's written bytes into the file.
+bool Write_Back(Unit& u) {
+    if (u.dirty_hi <= u.dirty_lo) return true;
+    if (!Write_All_At(u, u.window.data() + u.dirty_lo, u.dirty_hi - u.dirty_lo,
+                      u.window_at + u.dirty_lo))
+        return false;
     u.dirty_lo = u.dirty_hi = 0;
     return true;
 }
@@ -2238,22 +2245,9 @@ int Write_Direct_Records(int unit, int64_t first, const void* data, int64_t coun
     // write allocates it as before.
     if (from + bytes > u.file_bytes) {
         const int64_t at = std::max(from, u.file_bytes);
-        if (fallocate(fd, 0, off_t(at), off_t(from + bytes - at)) != 0) { /* written anyway */
-        }
+        (void)fallocate(fd, 0, off_t(at), off_t(from + bytes - at));
     }
-    const char* p = static_cast<const char*>(data);
-    int64_t n = bytes, at = from;
-    while (n > 0) {
-        ssize_t w = pwrite(fd, p, size_t(n), off_t(at));
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) {
-            Write_Failed(u, w < 0 ? errno : ENOSPC);
-            return Err_Io;
-        }
-        p += w;
-        n -= w;
-        at += w;
-    }
+    if (!Write_All_At(u, static_cast<const char*>(data), bytes, from)) return Err_Io;
     u.file_bytes = std::max(u.file_bytes, from + bytes);
     return Ok;
 }

@@ -659,6 +659,17 @@ uint32_t Next_Utf8(std::string_view s, size_t& i) {
 }
 } // namespace
 
+std::vector<std::string> Text_Lines(const char* text) {
+    std::vector<std::string> lines;
+    for (const char* p = text;;) {
+        const char* q = std::strchr(p, '\n');
+        lines.emplace_back(p, q ? size_t(q - p) : std::strlen(p));
+        if (!q) break;
+        p = q + 1;
+    }
+    return lines;
+}
+
 std::string Utf8_To_Cp850(std::string_view utf8) {
     static std::map<uint32_t, unsigned char> back = [] {
         std::map<uint32_t, unsigned char> m;

@@ -164,6 +164,8 @@ std::string Cp850_To_Utf8(std::string_view cp850);
 std::string Utf8_To_Cp850(std::string_view utf8);
 // Code page 1252 to UTF-8 (window titles the launchers look for).
 std::string Cp1252_To_Utf8(std::string_view cp1252);
+// The lines of a text cut at its line breaks ("a\nb" gives "a", "b"; "" gives one empty line).
+std::vector<std::string> Text_Lines(const char* text);
 
 // Resets the cached current object so that a test can change the environment.
 void Reset_Current_Object();

@@ -2724,13 +2724,7 @@ void Show_Tip(const char* text, int x, int y) {
     Hide_Tip();
     const int white = Nearest_RGB_Color(255, 255, 255), black = Nearest_RGB_Color(0, 0, 0);
     Pop_RFont(0x1000);
-    std::vector<std::string> lines;
-    for (const char* p = text;;) {
-        const char* q = std::strchr(p, '\n');
-        lines.emplace_back(p, q ? size_t(q - p) : std::strlen(p));
-        if (!q) break;
-        p = q + 1;
-    }
+    const std::vector<std::string> lines = Text_Lines(text);
     int widest = 0;
     for (const auto& l : lines) widest = std::max(widest, pxQTxX(l.c_str(), int(l.size())));
     // Below the point; a box that would come within 8 pixels of the right or lower screen edge

@@ -16,6 +16,7 @@
 #include "talmurix/app/tlx_tableformat.h"
 #include "vemogrft/infotext.h"
 #include "vemogrft/widgets.h"
+#include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -203,13 +204,7 @@ const Sheet_Button Buttons[7] = {
 // "auf Standardwerte", is wider than the face in the normal one).
 void Face_Lines(int button, const char* text) {
     constexpr int Small_Font = 2, Face_W = 110 + 4, Face_H = 30 + 4, Line_H = 14;
-    std::vector<std::string> lines;
-    for (const char* p = text;;) {
-        const char* q = std::strchr(p, '\n');
-        lines.emplace_back(p, q ? size_t(q - p) : std::strlen(p));
-        if (!q) break;
-        p = q + 1;
-    }
+    const std::vector<std::string> lines = plat::Text_Lines(text);
     const int first = (Face_H - Line_H * int(lines.size())) / 2 + 10;
     for (size_t k = 0; k < lines.size(); ++k) {
         Pop_RFont(Small_Font);
