@@ -1256,30 +1256,38 @@ void Await(std::atomic<int64_t>& a, int64_t target) {
         a.wait(x, std::memory_order_acquire);
 }
 
-// item(c, j) for j = 0 .. items - 1 of the pieces c = 0 .. pieces - 1 on any thread, those of a
-// piece once after(c - 1) has run; after(c) runs on the thread that ends the last item of piece
-// c. Threads that the machine holds back take fewer items; none waits for another's turn.
+// item(c, j) for j = 0 .. items - 1 of the pieces c = 0 .. pieces - 1 on any thread; after(c)
+// runs on the thread that ends the last of the first need items of piece c, while the others
+// may still run its later items. A thread takes an item of piece c once after(c - 1) has run
+// and every item of the pieces before c is done: one that the machine holds back then holds
+// no item that the others wait for.
 template <class Item, class After>
-void Run_Pieces(Pool* pool, int32_t pieces, int items, const Item& item, const After& after) {
+void Run_Pieces(Pool* pool, int32_t pieces, int need, int items, const Item& item,
+                const After& after) {
     std::atomic<int64_t> next{0}, done{0}, finished{-1};
+    std::vector<std::atomic<int>> needed(static_cast<size_t>(std::max(0, pieces)));
+    for (auto& x : needed)
+        x.store(0, std::memory_order_relaxed);
     const int64_t total = static_cast<int64_t>(pieces) * items;
     std::atomic<int> seats{0};
     const std::function<void()> task = [&] {
-        if (seats.fetch_add(1, std::memory_order_relaxed) >= items) return;
+        if (seats.fetch_add(1, std::memory_order_relaxed) >= need) return;
         for (;;) {
-            // A thread takes an item only once its piece may start: one the machine holds
-            // back then holds no item that the others wait for.
             int64_t g = next.load(std::memory_order_relaxed);
             if (g >= total) break;
-            Await(finished, g / items - 1);
-            if (!next.compare_exchange_weak(g, g + 1, std::memory_order_relaxed)) continue;
             const int64_t c = g / items;
-            item(static_cast<int32_t>(c), static_cast<int>(g % items));
-            if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == (c + 1) * items) {
+            Await(finished, c - 1);
+            Await(done, c * items);
+            if (!next.compare_exchange_weak(g, g + 1, std::memory_order_relaxed)) continue;
+            const int j = static_cast<int>(g % items);
+            item(static_cast<int32_t>(c), j);
+            if (j < need && needed[c].fetch_add(1, std::memory_order_acq_rel) + 1 == need) {
                 after(static_cast<int32_t>(c));
                 finished.store(c, std::memory_order_release);
                 finished.notify_all();
             }
+            if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == (c + 1) * items)
+                done.notify_all();
         }
     };
     pool->Run(task);
@@ -1288,9 +1296,7 @@ void Run_Pieces(Pool* pool, int32_t pieces, int items, const Item& item, const A
 // Forward with a look-ahead: while one thread finishes the columns of piece c, the others take
 // the lanes of piece c + 1 over the rows before piece c; once piece c is final, the lanes of
 // piece c + 1 over the rows of piece c, then its finish. The items of a piece are those its
-// finish needs and then those of the look-ahead: a thread takes an item of piece c once the
-// finish of piece c - 1 has run and every item of the pieces before c is done; the finish of
-// piece c runs on the thread that ends the last item it needs.
+// finish needs and then those of the look-ahead.
 void Forward_Threads(double* const* v, int n, const View& B, int32_t s, Pool* pool) {
     const int32_t pieces = (B.L - B.F + kPiece) / kPiece;
     const int need = std::min(kSolveThreads, pool->Size()), items = 2 * need;
@@ -1349,36 +1355,7 @@ void Forward_Threads(double* const* v, int n, const View& B, int32_t s, Pool* po
             }
         }
     };
-    std::atomic<int64_t> next{0}, done{0}, finished{-1};
-    std::vector<std::atomic<int>> needed(static_cast<size_t>(pieces));
-    for (auto& x : needed)
-        x.store(0, std::memory_order_relaxed);
-    const int64_t total = static_cast<int64_t>(pieces) * items;
-    std::atomic<int> seats{0};
-    const std::function<void()> task = [&] {
-        if (seats.fetch_add(1, std::memory_order_relaxed) >= need) return;
-        for (;;) {
-            // A thread takes an item only once its piece may start: one the machine holds
-            // back then holds no item that the others wait for.
-            int64_t g = next.load(std::memory_order_relaxed);
-            if (g >= total) break;
-            const int64_t c = g / items;
-            Await(finished, c - 1);
-            Await(done, c * items);
-            if (!next.compare_exchange_weak(g, g + 1, std::memory_order_relaxed)) continue;
-            const int j = static_cast<int>(g % items);
-            item(static_cast<int32_t>(c), j);
-            if (j < need &&
-                needed[c].fetch_add(1, std::memory_order_acq_rel) + 1 == need) {
-                finish(static_cast<int32_t>(c));
-                finished.store(c, std::memory_order_release);
-                finished.notify_all();
-            }
-            if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == (c + 1) * items)
-                done.notify_all();
-        }
-    };
-    pool->Run(task);
+    Run_Pieces(pool, pieces, need, items, item, finish);
 }
 
 // The columns p .. q (downwards) of B taken off the rows a .. b of the right-hand sides.
@@ -1396,26 +1373,34 @@ void Take_Off(double* const* v, int n, const View& B, int32_t s, int32_t p, int3
     }
 }
 
+// Backward with a look-ahead: once piece c is taken off the rows of piece c + 1, one thread
+// takes piece c + 1 off its own rows while the others take piece c off the rows further down.
 void Backward_Threads(double* const* v, int n, const View& B, int32_t s, Pool* pool) {
     const int32_t pieces = (B.L - B.F + kPiece) / kPiece;
-    const int items = std::min(kSolveThreads, pool->Size());
     if (pieces <= 0) return;
+    const int need = std::min(kSolveThreads, pool->Size()), items = 2 * need;
     auto last = [&](int32_t c) { return B.L - c * kPiece; };
     auto first = [&](int32_t c) { return std::max(B.F, last(c) - kPiece + 1); };
     // The piece's columns off its own rows.
     auto diagonal = [&](int32_t c) { Take_Off(v, n, B, s, first(c), last(c), first(c), last(c)); };
+    // Piece c off the rows of piece c + 1 (j < need) or off the rows below those, each part in
+    // need ranges of rows.
     auto below = [&](int32_t c, int j) {
-        const int32_t p = first(c), q = last(c), bottom = std::min(p - 1, s);
+        const int32_t p = first(c), q = last(c);
         int32_t top = p;
         for (int32_t I = p; I <= q; ++I)
             top = std::min(top, B.Top(I));
-        if (bottom < top) return;
-        const int32_t per = ((bottom - top + items) / items + 7) & ~int32_t(7);
-        const int32_t a = top + j * per, b = std::min(bottom, a + per - 1);
+        const int32_t split = c + 1 < pieces ? first(c + 1) : top;
+        const int32_t lo = j < need ? std::max(top, split) : top;
+        const int32_t hi = std::min(s, j < need ? p - 1 : split - 1);
+        if (hi < lo) return;
+        const int k = j % need;
+        const int32_t per = ((hi - lo + need) / need + 7) & ~int32_t(7);
+        const int32_t a = lo + k * per, b = std::min(hi, a + per - 1);
         if (a <= b) Take_Off(v, n, B, s, p, q, a, b);
     };
     diagonal(0);
-    Run_Pieces(pool, pieces, items, below, [&](int32_t c) {
+    Run_Pieces(pool, pieces, need, items, below, [&](int32_t c) {
         if (c + 1 < pieces) diagonal(c + 1);
     });
 }
