@@ -257,6 +257,41 @@ SUITE_AVX2 int32_t Divide_Rows_Avx(double* col, const double* D, int32_t t, int3
 }
 #endif
 
+// The lanes of Dot over the rows 0 .. n - 1 (n a multiple of 8) added to the lane sums s and
+// errors c: a dot product taken in pieces of whole lane rounds, then finished by Dot_Finish,
+// has the bits of Dot over all its rows.
+void Dot_Lanes_Generic(const double* x, const double* y, int n, double* s, double* c) {
+    for (int i = 0; i + 8 <= n; i += 8)
+        for (int k = 0; k < 8; ++k) {
+            double p, ep, u, es;
+            Two_Product(x[i + k], y[i + k], p, ep);
+            Two_Sum(s[k], p, u, es);
+            s[k] = u;
+            c[k] += es + ep;
+        }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+SUITE_AVX2 void Dot_Lanes_Avx(const double* x, const double* y, int n, double* s, double* c) {
+    const __m256d one = Opaque_One();
+    __m256d s0 = _mm256_loadu_pd(s), s1 = _mm256_loadu_pd(s + 4);
+    __m256d c0 = _mm256_loadu_pd(c), c1 = _mm256_loadu_pd(c + 4);
+    for (int i = 0; i + 8 <= n; i += 8) {
+        Lane_Step(_mm256_loadu_pd(x + i), _mm256_loadu_pd(y + i), s0, c0, one);
+        Lane_Step(_mm256_loadu_pd(x + i + 4), _mm256_loadu_pd(y + i + 4), s1, c1, one);
+    }
+    _mm256_storeu_pd(s, s0), _mm256_storeu_pd(s + 4, s1);
+    _mm256_storeu_pd(c, c0), _mm256_storeu_pd(c + 4, c1);
+}
+#endif
+
+inline void Dot_Lanes(const double* x, const double* y, int n, double* s, double* c) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (g_avx) return Dot_Lanes_Avx(x, y, n, s, c);
+#endif
+    Dot_Lanes_Generic(x, y, n, s, c);
+}
+
 // start + x . y over n values.
 inline double Dot(const double* x, const double* y, int n, double start = 0.0) {
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -1194,6 +1229,182 @@ void Backward(double* const* v, int n, const View& B, int32_t s) {
     }
 }
 
+// ---- a few right-hand sides on all threads ----
+//
+// The columns of a block in pieces of kPiece. Forward: the dot products of the columns of a
+// piece over the rows before the piece, which are final, in whole lane rounds, the columns
+// spread over the threads; then one thread finishes the columns of the piece in order, each
+// continuing its lanes over its rows up to the column before it. Backward, from the last
+// piece: one thread takes the piece's columns off the rows of the piece, in order; then the
+// threads take them off the rows below the piece, each a range of rows, the columns in order.
+// Each dot product and each row's differences are then those of Forward and Backward, bit for
+// bit.
+constexpr int32_t kPiece = 128;
+// Threads of a solve: the factor is read at the memory's rate by a few; more only wait more
+// often for one that the machine holds back.
+constexpr int kSolveThreads = 6;
+
+// Waits until a >= target: a short spin (the steps are short), then asleep.
+void Await(std::atomic<int64_t>& a, int64_t target) {
+    for (int spin = 0; spin < 2000; ++spin) {
+        if (a.load(std::memory_order_acquire) >= target) return;
+#if defined(__x86_64__) && defined(__GNUC__)
+        __builtin_ia32_pause();
+#endif
+    }
+    for (int64_t x; (x = a.load(std::memory_order_acquire)) < target;)
+        a.wait(x, std::memory_order_acquire);
+}
+
+// item(c, j) for j = 0 .. items - 1 of the pieces c = 0 .. pieces - 1 on any thread; after(c)
+// runs on the thread that ends the last of the first need items of piece c, while the others
+// may still run its later items. A thread takes an item of piece c once after(c - 1) has run
+// and every item of the pieces before c is done: one that the machine holds back then holds
+// no item that the others wait for.
+template <class Item, class After>
+void Run_Pieces(Pool* pool, int32_t pieces, int need, int items, const Item& item,
+                const After& after) {
+    std::atomic<int64_t> next{0}, done{0}, finished{-1};
+    std::vector<std::atomic<int>> needed(static_cast<size_t>(std::max(0, pieces)));
+    for (auto& x : needed)
+        x.store(0, std::memory_order_relaxed);
+    const int64_t total = static_cast<int64_t>(pieces) * items;
+    std::atomic<int> seats{0};
+    const std::function<void()> task = [&] {
+        if (seats.fetch_add(1, std::memory_order_relaxed) >= need) return;
+        for (;;) {
+            int64_t g = next.load(std::memory_order_relaxed);
+            if (g >= total) break;
+            const int64_t c = g / items;
+            Await(finished, c - 1);
+            Await(done, c * items);
+            if (!next.compare_exchange_weak(g, g + 1, std::memory_order_relaxed)) continue;
+            const int j = static_cast<int>(g % items);
+            item(static_cast<int32_t>(c), j);
+            if (j < need && needed[c].fetch_add(1, std::memory_order_acq_rel) + 1 == need) {
+                after(static_cast<int32_t>(c));
+                finished.store(c, std::memory_order_release);
+                finished.notify_all();
+            }
+            if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == (c + 1) * items)
+                done.notify_all();
+        }
+    };
+    pool->Run(task);
+}
+
+// Forward with a look-ahead: while one thread finishes the columns of piece c, the others take
+// the lanes of piece c + 1 over the rows before piece c; once piece c is final, the lanes of
+// piece c + 1 over the rows of piece c, then its finish. The items of a piece are those its
+// finish needs and then those of the look-ahead.
+void Forward_Threads(double* const* v, int n, const View& B, int32_t s, Pool* pool) {
+    const int32_t pieces = (B.L - B.F + kPiece) / kPiece;
+    const int need = std::min(kSolveThreads, pool->Size()), items = 2 * need;
+    const int32_t per = (kPiece + need - 1) / need;
+    struct Lanes_State {
+        double s[8], c[8];
+        int32_t m; // the first row the lanes have not taken
+    };
+    // The states of two pieces: the look-ahead fills the next while the finish reads one.
+    std::vector<Lanes_State> st(static_cast<size_t>(2 * kPiece) * n);
+    auto state = [&](int32_t c, int32_t I, int i) -> Lanes_State& {
+        const int32_t p = B.F + c * kPiece;
+        return st[(static_cast<size_t>(c % 2) * kPiece + (I - p)) * n + i];
+    };
+    auto first = [&](int32_t c) { return B.F + c * kPiece; };
+    auto last = [&](int32_t c) { return std::min(B.L, B.F + c * kPiece + kPiece - 1); };
+    // Lanes of the columns j of piece c over their rows up to row e (exclusive bound
+    // e = first row not taken); fresh states when start.
+    auto lanes = [&](int32_t c, int j, int32_t e, bool start) {
+        const int32_t p = first(c), q = last(c);
+        for (int32_t I = p + j * per; I <= std::min(q, p + j * per + per - 1); ++I) {
+            const int32_t k0 = B.Top(I), k1 = std::min(I - 1, s), pre = std::min(e - 1, k1);
+            const int32_t end = pre >= k0 ? k0 + ((pre - k0 + 1) & ~int32_t(7)) : k0;
+            const double* col = B.Col(I);
+            for (int i = 0; i < n; ++i) {
+                Lanes_State& x = state(c, I, i);
+                if (start) {
+                    std::fill(x.s, x.s + 8, 0.0);
+                    std::fill(x.c, x.c + 8, 0.0);
+                    x.m = k0;
+                }
+                if (end > x.m) Dot_Lanes(col + x.m, v[i] - 1 + x.m, end - x.m, x.s, x.c);
+                x.m = std::max(x.m, end);
+            }
+        }
+    };
+    auto item = [&](int32_t c, int j) {
+        // Piece c over the rows of piece c - 1 (over all rows before it for the first), or
+        // piece c + 1 over the rows before piece c.
+        if (j < need)
+            lanes(c, j, first(c), c == 0);
+        else if (c + 1 < pieces)
+            lanes(c + 1, j - need, first(c), true);
+    };
+    auto finish = [&](int32_t c) {
+        for (int32_t I = first(c); I <= last(c); ++I) {
+            const int32_t k0 = B.Top(I), k1 = std::min(I - 1, s);
+            if (k1 < k0) continue;
+            const int32_t end = Lane_End(k0, k1);
+            const double* col = B.Col(I);
+            for (int i = 0; i < n; ++i) {
+                Lanes_State& x = state(c, I, i);
+                const double* y = v[i] - 1;
+                if (end > x.m) Dot_Lanes(col + x.m, y + x.m, end - x.m, x.s, x.c);
+                v[i][I - 1] -= Dot_Finish(x.s, x.c, col + k0, y + k0, end - k0, k1 - k0 + 1);
+            }
+        }
+    };
+    Run_Pieces(pool, pieces, need, items, item, finish);
+}
+
+// The columns p .. q (downwards) of B taken off the rows a .. b of the right-hand sides.
+void Take_Off(double* const* v, int n, const View& B, int32_t s, int32_t p, int32_t q, int32_t a,
+              int32_t b) {
+    for (int32_t I = q; I >= p; --I) {
+        const int32_t lo = std::max(B.Top(I), a), hi = std::min({I - 1, s, b});
+        if (hi < lo) continue;
+        const double* col = B.Col(I);
+        for (int j = 0; j < n; ++j) {
+            const double x = v[j][I - 1];
+            if (x == 0) continue;
+            Subtract_Multiple(v[j] + lo - 1, col + lo, hi - lo + 1, x);
+        }
+    }
+}
+
+// Backward with a look-ahead: once piece c is taken off the rows of piece c + 1, one thread
+// takes piece c + 1 off its own rows while the others take piece c off the rows further down.
+void Backward_Threads(double* const* v, int n, const View& B, int32_t s, Pool* pool) {
+    const int32_t pieces = (B.L - B.F + kPiece) / kPiece;
+    if (pieces <= 0) return;
+    const int need = std::min(kSolveThreads, pool->Size()), items = 2 * need;
+    auto last = [&](int32_t c) { return B.L - c * kPiece; };
+    auto first = [&](int32_t c) { return std::max(B.F, last(c) - kPiece + 1); };
+    // The piece's columns off its own rows.
+    auto diagonal = [&](int32_t c) { Take_Off(v, n, B, s, first(c), last(c), first(c), last(c)); };
+    // Piece c off the rows of piece c + 1 (j < need) or off the rows below those, each part in
+    // need ranges of rows.
+    auto below = [&](int32_t c, int j) {
+        const int32_t p = first(c), q = last(c);
+        int32_t top = p;
+        for (int32_t I = p; I <= q; ++I)
+            top = std::min(top, B.Top(I));
+        const int32_t split = c + 1 < pieces ? first(c + 1) : top;
+        const int32_t lo = j < need ? std::max(top, split) : top;
+        const int32_t hi = std::min(s, j < need ? p - 1 : split - 1);
+        if (hi < lo) return;
+        const int k = j % need;
+        const int32_t per = ((hi - lo + need) / need + 7) & ~int32_t(7);
+        const int32_t a = lo + k * per, b = std::min(hi, a + per - 1);
+        if (a <= b) Take_Off(v, n, B, s, p, q, a, b);
+    };
+    diagonal(0);
+    Run_Pieces(pool, pieces, need, items, below, [&](int32_t c) {
+        if (c + 1 < pieces) diagonal(c + 1);
+    });
+}
+
 } // namespace
 
 extern "C" {
@@ -1235,6 +1446,23 @@ void BLOCK_REDUCE(double* A, double* B, double* D, int32_t* IA, int32_t* IB, int
         // The right-hand sides in groups that share each factor column, the groups spread
         // over the threads: as many groups as there are threads while each has some, at most
         // kGroup in a group. Every right-hand side gets the same operations in any group.
+        // A few right-hand sides: all of them together, every column on all threads.
+        Pool* pool = g_threads == 1 ? nullptr : The_Pool();
+        if (pool && pool->Size() > 1 && nrhs >= 1 && nrhs <= kGroup && 2 * nrhs <= pool->Size()) {
+            double* v[kGroup];
+            for (int i = 0; i < nrhs; ++i)
+                v[i] = A + static_cast<size_t>(i) * rr;
+            if (*mode == 4) {
+                Forward_Threads(v, nrhs, b, ss, pool);
+                if (b.L == rr)
+                    for (int i = 0; i < nrhs; ++i)
+                        for (int32_t k = 1; k <= ss; ++k)
+                            v[i][k - 1] = D[k - 1] != 0 ? v[i][k - 1] / D[k - 1] : 0.0;
+            } else {
+                Backward_Threads(v, nrhs, b, ss, pool);
+            }
+            break;
+        }
         const int threads = nrhs > 1 ? The_Pool()->Size() : 1;
         const int per = std::clamp((nrhs + threads - 1) / threads, 1, kGroup);
         const int groups = (nrhs + per - 1) / per;

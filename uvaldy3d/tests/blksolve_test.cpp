@@ -84,22 +84,32 @@ TEST(BlockSolver, MatchesDenseSolution) {
         EXPECT_NEAR(x[i], ref[i], 1e-12 * (1 + std::fabs(ref[i]))) << i;
 }
 
+// The solution of one right-hand side on several threads (the columns of the factor shared out
+// in pieces) has the bits of the one-thread solve, in one block and in many: columns lower than
+// a piece, and columns reaching back over several pieces.
 TEST(BlockSolver, SameResultForAnyBlockCutAndThreadCount) {
-    const Problem p = Make_Problem(500, 60, 11);
-    Block_Solver_Threads(1);
-    const std::vector<double> one = Solve(p, 0);
-    for (int threads : {1, 3, 8})
-        for (int64_t cap : {int64_t(0), int64_t(60), int64_t(200), int64_t(3000)}) {
-            Block_Solver_Threads(threads);
-            Sky_Matrix m = Load(p, cap);
-            if (cap == 200) {
-                EXPECT_GT(m.values.size(), 50u);
-                EXPECT_LT(m.descriptor.back()[1], int32_t(m.values.size()) - 1);
+    const struct {
+        int n, height, seed;
+        int64_t caps[4]; // block lengths: the whole matrix, small blocks, larger blocks
+    } problems[] = {{500, 60, 11, {0, 60, 200, 3000}}, {1100, 420, 13, {0, 450, 1200, 20000}}};
+    for (const auto& pr : problems) {
+        const Problem p = Make_Problem(pr.n, pr.height, pr.seed);
+        Block_Solver_Threads(1);
+        const std::vector<double> one = Solve(p, 0);
+        for (int threads : {1, 3, 8})
+            for (int64_t cap : pr.caps) {
+                Block_Solver_Threads(threads);
+                Sky_Matrix m = Load(p, cap);
+                if (cap == pr.caps[2]) {
+                    EXPECT_GT(m.values.size(), 50u);
+                    EXPECT_LT(m.descriptor.back()[1], int32_t(m.values.size()) - 1);
+                }
+                const std::vector<double> x = Solve(p, cap);
+                for (int i = 0; i < p.n; ++i)
+                    ASSERT_EQ(x[i], one[i]) << "n " << p.n << " threads " << threads << " cap "
+                                            << cap << " eq " << i;
             }
-            const std::vector<double> x = Solve(p, cap);
-            for (int i = 0; i < p.n; ++i)
-                ASSERT_EQ(x[i], one[i]) << "threads " << threads << " cap " << cap << " eq " << i;
-        }
+    }
     Block_Solver_Threads(0);
 }
 
