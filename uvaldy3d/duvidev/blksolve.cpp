@@ -989,6 +989,8 @@ void Pivot_Column(const View& A, int32_t J, double* D, int32_t s, Pivot_Sum& p) 
 // Columns per panel: a panel is the unit of work of a thread; every partner column it loads
 // serves all its columns.
 constexpr int32_t kPanelByBlock = 32;
+// Multiply-adds below which a block reduces itself on one thread (some milliseconds of work).
+double g_parallel_work = 4.0e6;
 constexpr int32_t kPanel = 8;
 constexpr int32_t kStep = 64; // partner columns per step of a panel's reduction
 constexpr int32_t kNear = 6;  // panels after the front that take steps of one panel
@@ -1046,7 +1048,15 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s, const Split& sp) {
     auto first = [&](int32_t p) { return A.F + p * kPanel; };
     auto last = [&](int32_t p) { return std::min(A.L, A.F + p * kPanel + kPanel - 1); };
     std::vector<Pivot_Sum> sums(static_cast<size_t>(ncol));
-    Pool* pool = np >= 4 ? The_Pool() : nullptr;
+    // The threads pass every panel's finish on to each other: a block of short columns (a
+    // diagonal one above all) has less work per panel than the passing costs, and runs on one.
+    // The multiply-adds of column J are about its height squared over two.
+    double work = 0;
+    for (int32_t J = A.F; J <= A.L; ++J) {
+        const double h = A.Height(J);
+        work += 0.5 * h * h;
+    }
+    Pool* pool = np >= 4 && work >= g_parallel_work ? The_Pool() : nullptr;
     if (!pool || pool->Size() == 1) {
         for (int32_t p = 0; p < np; ++p) {
             Reduce_Panel(A, A, A.F, first(p) - 1, first(p), last(p), s, sp);
@@ -1618,6 +1628,12 @@ bool Block_Solver_Vector_Kernels(bool on) {
     (void)on;
     return false;
 #endif
+}
+
+double Block_Solver_Least_Parallel_Work(double work) {
+    const double before = g_parallel_work;
+    g_parallel_work = std::max(0.0, work);
+    return before;
 }
 
 int Block_Solver_Freedom_Classes(int period) {

@@ -81,6 +81,11 @@ void Block_Solver_For_Each(int n, const std::function<void(int)>& fn);
 // answers whether they are on. Both forms give the same results.
 bool Block_Solver_Vector_Kernels(bool on);
 
+// A block whose reduction by itself has fewer multiply-adds than this (about 4 million by
+// default) reduces on one thread: its panels would pass between the threads for longer than
+// their work takes. Answers the setting before; 0 spreads every block of four panels or more.
+double Block_Solver_Least_Parallel_Work(double work);
+
 // Freedoms per node of the matrices the reductions see (column c is freedom (c - 1) mod period
 // of its node; 0 or 1: none, the default): the reductions then find in the blocks of each call
 // the classes of freedoms that no entry couples and skip the entries between classes, which are

@@ -18,6 +18,12 @@
 
 namespace {
 
+// The small matrices of these tests spread over the threads as large ones do.
+struct Spread_Every_Block {
+    double before = Block_Solver_Least_Parallel_Work(0.0);
+    ~Spread_Every_Block() { Block_Solver_Least_Parallel_Work(before); }
+};
+
 // A symmetric positive definite matrix with a ragged profile: column j reaches up h_j rows.
 struct Problem {
     int n;
@@ -88,6 +94,7 @@ TEST(BlockSolver, MatchesDenseSolution) {
 // in pieces) has the bits of the one-thread solve, in one block and in many: columns lower than
 // a piece, and columns reaching back over several pieces.
 TEST(BlockSolver, SameResultForAnyBlockCutAndThreadCount) {
+    const Spread_Every_Block spread;
     const struct {
         int n, height, seed;
         int64_t caps[4]; // block lengths: the whole matrix, small blocks, larger blocks
@@ -117,6 +124,7 @@ TEST(BlockSolver, SameResultForAnyBlockCutAndThreadCount) {
 // workers: it solves with a pool of its own, gives the parent's bits and ends without waiting
 // for the workers it does not have; the parent's pool still works afterwards.
 TEST(BlockSolver, AForkedChildSolvesWithAPoolOfItsOwn) {
+    const Spread_Every_Block spread;
     const Problem p = Make_Problem(500, 60, 11);
     Block_Solver_Threads(4);
     const std::vector<double> before = Solve(p, 0); // the pool's workers are running
@@ -234,6 +242,7 @@ TEST(BlockSolver, TileKernelGivesTheBitsOfTheDotProduct) {
 // Several right-hand sides at once (several blocks of one, one block of several) give the bits
 // of each solved alone, in one block or many, with one thread or several.
 TEST(BlockSolver, SeveralRightHandSidesGiveTheBitsOfEachAlone) {
+    const Spread_Every_Block spread;
     const Problem p = Make_Problem(300, 50, 29);
     std::mt19937 rng(31);
     std::uniform_real_distribution<double> vd(-1.0, 1.0);
@@ -280,6 +289,7 @@ TEST(BlockSolver, SeveralRightHandSidesGiveTheBitsOfEachAlone) {
 // factor of one block and of many: each vector gets the bits it gets alone, whatever k and the
 // thread count, the vectors spread over the threads or not.
 TEST(BlockSolver, OneBlockOfManyRightHandSidesGivesTheBitsOfEachAlone) {
+    const Spread_Every_Block spread;
     const Problem p = Make_Problem(400, 60, 37);
     std::mt19937 rng(41);
     std::uniform_real_distribution<double> vd(-1.0, 1.0);
@@ -339,6 +349,7 @@ TEST(BlockSolver, OneBlockOfManyRightHandSidesGivesTheBitsOfEachAlone) {
 // factor and solution bit for bit those of the serial scalar order, in one block and many, with
 // 1, 3, 8 and all threads and the vector kernels.
 TEST(BlockSolver, ShuffledPlateGivesTheBitsOfTheSerialScalarOrder) {
+    const Spread_Every_Block spread;
     auto factor = [](int64_t cap) {
         fe_test::Plate_Model p;
         fe_test::Build_Plate(p, 1.0, 12, cap, 4711);
@@ -432,6 +443,7 @@ Plain_Factor Plain_Order(const Sky_Matrix& m, const std::vector<double>& load) {
 // bit those of the plain order, in one block and many, with 1, 3, 8 and all threads, the vector
 // kernels on and off.
 TEST(BlockSolver, PlateGivesTheBitsOfThePlainOrder) {
+    const Spread_Every_Block spread;
     for (unsigned shuffle : {0u, 4711u}) {
         fe_test::Plate_Model p0;
         fe_test::Build_Plate(p0, 1.0, 10, 0, shuffle);
@@ -489,6 +501,7 @@ TEST(BlockSolver, ThreadsFollowTheProcessorAffinity) {
 // factor of the plate (some 600 panels) keeps the bits of one thread, and no thread waits for
 // good.
 TEST(BlockSolver, MoreThreadsThanProcessorsGiveTheBitsOfOne) {
+    const Spread_Every_Block spread;
     auto factor = [] {
         fe_test::Plate_Model p;
         fe_test::Build_Plate(p, 1.0, 40, 0);
