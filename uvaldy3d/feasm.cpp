@@ -395,10 +395,17 @@ void Fe_Collect_Ahead(int32_t first, int32_t last, const std::function<bool(int3
 }
 
 void Fe_Run_Ahead(const Fe_Ahead_Records& a, const std::function<void(size_t)>& work) {
-    Block_Solver_For_Each(static_cast<int>(a.element.size()), [&a, &work](int i) {
-        FE_RECPTR = a.record[static_cast<size_t>(i)];
-        Fe_Thread_Counters(&a.counts[static_cast<size_t>(i)]);
-        work(static_cast<size_t>(i));
+    // Elements in runs of a few, so that the threads do not queue for the next element when
+    // each takes little work; still some runs per thread to even out the load.
+    const size_t n = a.element.size();
+    const size_t threads = static_cast<size_t>(std::max(1, Block_Solver_Thread_Count()));
+    const size_t run = std::clamp<size_t>(n / (8 * threads), 1, 16);
+    Block_Solver_For_Each(static_cast<int>((n + run - 1) / run), [&a, &work, n, run](int r) {
+        for (size_t i = static_cast<size_t>(r) * run; i < std::min(n, (r + 1) * run); ++i) {
+            FE_RECPTR = a.record[i];
+            Fe_Thread_Counters(&a.counts[i]);
+            work(i);
+        }
         Fe_Thread_Counters(nullptr);
     });
 }
