@@ -1250,9 +1250,9 @@ void Backward(double* const* v, int n, const View& B, int32_t s) {
 // Each dot product and each row's differences are then those of Forward and Backward, bit for
 // bit.
 constexpr int32_t kPiece = 128;
-// Threads of a solve: the factor is read at the memory's rate by a few; more only wait more
+// Threads of a solve: the factor is read near the memory's rate by a dozen; more only wait more
 // often for one that the machine holds back.
-constexpr int kSolveThreads = 6;
+constexpr int kSolveThreads = 12;
 
 // Waits until a >= target: a short spin (the steps are short), then asleep.
 void Await(std::atomic<int64_t>& a, int64_t target) {
