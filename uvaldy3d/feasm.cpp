@@ -369,6 +369,7 @@ void Fe_Ahead_Records::clear() {
     element.clear();
     record.clear();
     counts.clear();
+    tag.clear();
     next = 0;
 }
 
@@ -378,19 +379,55 @@ bool Fe_Ahead_Records::Take(int32_t e, size_t& slot) {
     return true;
 }
 
-void Fe_Collect_Ahead(int32_t first, int32_t last, const std::function<bool(int32_t)>& take,
+void Fe_Collect_Ahead(int32_t first, int32_t last, const std::function<int32_t(int32_t)>& take,
                       Fe_Ahead_Records& a) {
     a.clear();
+    if (last < first) return;
     const Fe_Element_Counters before = FE_DB.set1;
-    for (int32_t e = first; e <= last; ++e) {
-        int32_t m1 = -1;
-        FEREA(&m1, &m1, &e);
-        ELEMENT_COUNTERS_ADD();
-        if (!take(e)) continue;
+    auto keep = [&a](int32_t e, int32_t t) {
+        if (t <= 0) return;
         a.element.push_back(e);
         a.record.push_back(FE_RECPTR);
         a.counts.push_back(FE_DB.set1);
+        a.tag.push_back(t);
+    };
+    if (Block_Solver_Thread_Count() <= 1 || FE_GEN.test_flags[4] != 0) {
+        for (int32_t e = first; e <= last; ++e) {
+            int32_t m1 = -1;
+            FEREA(&m1, &m1, &e);
+            ELEMENT_COUNTERS_ADD();
+            keep(e, take(e));
+        }
+        FE_DB.set1 = before;
+        return;
     }
+    // The stretch's block comes into memory; the records lie a kilobyte and more apart, so the
+    // threads read them and run the tests, and the walk's order is kept in the lists.
+    int32_t m1 = -1, e0 = first;
+    FEREA(&m1, &m1, &e0);
+    const size_t n = static_cast<size_t>(last - first + 1), run = 64;
+    std::vector<int32_t> kinds(n), tags(n);
+    std::vector<double> values(n);
+    Block_Solver_For_Each(static_cast<int>((n + run - 1) / run), [&](int r) {
+        const Fe_Record_Pointers own = FE_RECPTR;
+        for (size_t i = static_cast<size_t>(r) * run; i < std::min(n, (r + 1) * run); ++i) {
+            const int32_t e = first + static_cast<int32_t>(i);
+            FE_RECPTR = Ferea_Pointers_Of(e);
+            kinds[i] = FE_I[FE_RECPTR.ind0];
+            values[i] = FE_R[FE_RECPTR.mpar + 1];
+            tags[i] = take(e);
+        }
+        FE_RECPTR = own;
+    });
+    for (size_t i = 0; i < n; ++i) {
+        const int32_t e = first + static_cast<int32_t>(i);
+        ELEMENT_COUNTERS_ADD_VALUE(&kinds[i], &values[i]);
+        if (tags[i] <= 0) continue;
+        FE_RECPTR = Ferea_Pointers_Of(e);
+        keep(e, tags[i]);
+    }
+    // The last record current, as the walk leaves it.
+    FE_RECPTR = Ferea_Pointers_Of(last);
     FE_DB.set1 = before;
 }
 
@@ -417,18 +454,17 @@ int32_t Fe_Ahead_Stretch_End(int32_t first, int32_t threads) {
     return std::min({FE_DB.nelem, block_end, first + 256 * threads - 1});
 }
 
-bool Fe_Depends_On_Record_Alone(int32_t element) {
+bool Fe_Depends_On_Record_Alone(int32_t) {
     const Fe_Record_Pointers& p = FE_RECPTR;
     const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
     if (kind == 2 || kind == 3) return true;
     if (kind != 4 || Zst2_Active()) return false;
-    int32_t n = 0;
-    if (Fe_Eccentric_Element_Offsets(element, n)) return false;
-    // Any eccentric connection of the system: the offsets are found in one shared buffer.
+    // Any eccentric connection of the system (the only ones an element can have): the offsets
+    // are found in one shared buffer.
     if (FE_EXZA.area >= 1 && FE_GEN.ndof == 6) return false;
     int32_t info[4] = {kind, nkn, FE_GEN.ndof, 0};
-    std::vector<int32_t> eqs(kMaxFreedoms + 6 * 10);
-    Gelenk_Einbau_Add_Dofs(info, &FE_I[p.inda + 2 * nkn], &FE_I[p.lm], eqs.data());
+    int32_t eqs[kMaxFreedoms + 6 * 10];
+    Gelenk_Einbau_Add_Dofs(info, &FE_I[p.inda + 2 * nkn], &FE_I[p.lm], eqs);
     return info[3] <= nf;
 }
 
@@ -452,21 +488,25 @@ void form_ahead(int32_t first, int32_t last, int32_t b, Ahead_Matrices& a,
                 const std::vector<double>* u = nullptr) {
     const Fe_Band_Layout& band = FE_BAND;
     int32_t nb = band.system_blocks;
-    a.at.clear();
-    int64_t size = 0;
-    Fe_Collect_Ahead(first, last, [&](int32_t e) {
+    // The test answers the element's freedoms, the length of its packed matrix.
+    Fe_Collect_Ahead(first, last, [&band, &nb, b](int32_t e) {
         const Fe_Record_Pointers& p = FE_RECPTR;
         int32_t nf = FE_I[p.ind0 + 3];
         const int32_t* lm = &FE_I[p.lm];
-        if (nf < 1 || nf > kMaxFreedoms) return false;
-        if (b > 0 && nb >= 2 && !BLOCK_TOUCHES(band.system_ends.data(), lm, &nf, &nb, &b))
-            return false;
-        if (!Fe_Depends_On_Record_Alone(e)) return false;
-        a.at.push_back(size);
-        size += int64_t(nf) * (nf + 1) / 2;
-        return true;
+        int32_t block = b;
+        if (nf < 1 || nf > kMaxFreedoms) return 0;
+        if (b > 0 && nb >= 2 && !BLOCK_TOUCHES(band.system_ends.data(), lm, &nf, &nb, &block))
+            return 0;
+        return Fe_Depends_On_Record_Alone(e) ? nf : 0;
     }, a.walk);
     const size_t m = a.walk.element.size();
+    a.at.resize(m);
+    int64_t size = 0;
+    for (size_t i = 0; i < m; ++i) {
+        const int32_t nf = a.walk.tag[i];
+        a.at[i] = size;
+        size += int64_t(nf) * (nf + 1) / 2;
+    }
     a.status.assign(m, 0);
     a.n.assign(m, 0);
     a.eqs.resize(m * kMaxFreedoms);

@@ -118,22 +118,26 @@ void Fe_Add_Element_Forces(const std::vector<double>& u, std::vector<double>& r,
                            std::vector<double>* supports = nullptr);
 
 // The elements of a stretch of the element walk taken ahead by the worker threads: their
-// numbers (ascending), their records in the block in memory and the counts of their turn in
-// the walk; next is the walk's place among them.
+// numbers (ascending), their records in the block in memory, the counts of their turn in the
+// walk and the value their test gave; next is the walk's place among them.
 struct Fe_Ahead_Records {
     std::vector<int32_t> element;
     std::vector<Fe_Record_Pointers> record;
     std::vector<Fe_Element_Counters> counts;
+    std::vector<int32_t> tag;
     size_t next = 0;
 
     void clear();
     // Whether element e is the next one taken ahead; then its slot, and the walk moves on.
     bool Take(int32_t e, size_t& slot);
 };
-// The elements first .. last (one block of records in memory) walked as the element loops walk
-// them, each current in turn with its counters added, that take accepts; the element counters
-// stand as before.
-void Fe_Collect_Ahead(int32_t first, int32_t last, const std::function<bool(int32_t)>& take,
+// The elements first .. last (one block of records in memory) whose test take(e) gives a value
+// above 0, with the counts of their turn in the element walk; the element counters stand as
+// before. The test sees element e's record current on its thread and reads nothing but the
+// record and the system's fixed data, writing nothing: the tests run on the worker threads (with
+// one thread, or with the record trace on, the elements are walked in turn as the element loops
+// walk them).
+void Fe_Collect_Ahead(int32_t first, int32_t last, const std::function<int32_t(int32_t)>& take,
                       Fe_Ahead_Records& a);
 // work(i) for every element taken ahead, on the worker threads, with its record current and the
 // counts of its turn.

@@ -516,7 +516,9 @@ void forces_ahead(int32_t first, int32_t last, const double* u, bool eigen, int 
         const Fe_Record_Pointers& p = FE_RECPTR;
         const int32_t kind = FE_I[p.ind0];
         return (kind == 2 || kind == 3 || (kind == 4 && FE_GEN.ndof == 6)) && record_in_range() &&
-               Fe_Depends_On_Record_Alone(e);
+                       Fe_Depends_On_Record_Alone(e)
+                   ? 1
+                   : 0;
     }, a.walk);
     const size_t m = a.walk.element.size();
     a.copy.assign(24 * m, 0.0);
