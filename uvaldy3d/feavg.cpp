@@ -4,6 +4,7 @@
 #include "feforce.h"
 
 #include "dbphase.h"
+#include "feasm.h"
 #include "feinf.h"
 #include "feba05.h"
 #include "feload.h"
@@ -144,6 +145,49 @@ void solve(Node_Solver& s, double* v, int32_t k) {
     Fe_Rhs_Round_Trip(s.unit, f.rhs, last.data(), s.n, v + (k - 1) * n, s.n, s.nints);
 }
 
+// Whether the current element takes its shear forces from the mean moments: a plate or shell
+// whose records hold all result components.
+bool takes_shear(int32_t cn) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t kind = FE_I[p.ind0];
+    return (kind == 2 || kind == 4) && FE_I[p.ind0 + 4] == cn;
+}
+
+// The current element's corner results become the node means (a corner of flag 0 keeps its own
+// moments for the shear), and its shear forces follow from those moments; answers the status
+// of the derivatives.
+int shear_from_means(int32_t cn, const int32_t* flags) {
+    const Fe_Forces& f = FE_FORCES;
+    const int32_t nknot = FE_GEN.nknot;
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1];
+    double* Z = &FE_R[p.indz];
+    const int32_t m0 = kind == 2 ? 0 : 3, q0 = kind == 2 ? 3 : 6;
+    double M[12] = {}, X[16] = {};
+    const int32_t* nodes = &FE_I[p.inda + 2 * nkn];
+    for (int32_t i = 0; i < nkn && i < 4; ++i) {
+        double* row = Z + static_cast<size_t>(i) * cn;
+        if (flags[i] == 0)
+            for (int k = 0; k < 3; ++k)
+                M[3 * i + k] = row[m0 + k];
+        const int32_t node = nodes[i];
+        if (node >= 0 && node < nknot)
+            for (int32_t c = 0; c < cn; ++c)
+                row[c] = f.means[static_cast<size_t>(c) * nknot + node];
+        if (flags[i] != 0)
+            for (int k = 0; k < 3; ++k)
+                M[3 * i + k] = row[m0 + k];
+    }
+    corners(kind, nkn, X);
+    int code = FE_I[p.ind0 + 2], sm = 3, sq = cn, st = 0;
+    const int part = FE_GEN.eltype;
+    if (kind == 2)
+        ELEMENT_POINT_DERIVATIVES(&code, X, M, &sm, &sq, &st, Z + q0);
+    else
+        SHELL_SHEAR_FROM_MOMENTS(&code, X, M, &sm, &sq, &st, Z + q0, &part);
+    return st;
+}
+
 } // namespace
 
 extern "C" {
@@ -281,50 +325,47 @@ void SHEAR_FROM_MEAN_MOMENTS_ALL(const int32_t* unit) {
     const Fe_Forces& f = FE_FORCES;
     const int32_t ndof = g.ndof, nknot = g.nknot, cn = element_components(ndof);
     if (ndof == 2 || f.components < cn || f.means.size() < static_cast<size_t>(cn) * nknot) return;
-    const int part = g.eltype;
+    // The plates and shells of a stretch are formed ahead on the worker threads (each writes its
+    // own record), their corner flags read beforehand in the walk's order; the walk reports in
+    // its order.
+    const int32_t threads = Block_Solver_Thread_Count();
+    Fe_Ahead_Records ahead;
+    std::vector<int32_t> ahead_flags;
+    std::vector<int> ahead_status;
+    int32_t ahead_end = 0;
     ELEMENT_COUNTERS_RESET();
     for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
         Step_Busy_Button();
+        if (threads > 1 && e > ahead_end) {
+            ahead_end = Fe_Ahead_Stretch_End(e, threads);
+            // The test answers the element's corners plus one.
+            Fe_Collect_Ahead(e, ahead_end, [cn](int32_t) {
+                return takes_shear(cn) ? FE_I[FE_RECPTR.ind0 + 1] + 1 : 0;
+            }, ahead);
+            const size_t m = ahead.element.size();
+            ahead_flags.assign(4 * m, 1);
+            for (size_t i = 0; i < m; ++i)
+                corner_flags(ahead.counts[i].area, std::min<int32_t>(ahead.tag[i] - 1, 4),
+                             &ahead_flags[4 * i]);
+            ahead_status.assign(m, 0);
+            Fe_Run_Ahead(ahead, [&](size_t i) {
+                ahead_status[i] = shear_from_means(cn, &ahead_flags[4 * i]);
+            });
+        }
         int32_t m1 = -1;
         FEREA(&m1, &m1, &e);
         ELEMENT_COUNTERS_ADD();
         const Fe_Record_Pointers& p = FE_RECPTR;
         const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1];
         if (kind == 1) continue;
-        if (kind != 2 && kind != 4) {
-            FEWRI(&m1, &m1, &e);
-            continue;
+        int st = 0;
+        if (size_t slot = 0; ahead.Take(e, slot)) {
+            st = ahead_status[slot];
+        } else if (takes_shear(cn)) {
+            int32_t flags[4] = {1, 1, 1, 1};
+            corner_flags(FE_DB.set1.area, std::min<int32_t>(nkn, 4), flags);
+            st = shear_from_means(cn, flags);
         }
-        double* Z = &FE_R[p.indz];
-        const int32_t vpp = FE_I[p.ind0 + 4];
-        const int32_t m0 = kind == 2 ? 0 : 3, q0 = kind == 2 ? 3 : 6;
-        if (vpp != cn) {
-            FEWRI(&m1, &m1, &e);
-            continue;
-        }
-        int32_t flags[4] = {1, 1, 1, 1};
-        corner_flags(FE_DB.set1.area, std::min<int32_t>(nkn, 4), flags);
-        double M[12] = {}, X[16] = {};
-        const int32_t* nodes = &FE_I[p.inda + 2 * nkn];
-        for (int32_t i = 0; i < nkn && i < 4; ++i) {
-            double* row = Z + static_cast<size_t>(i) * cn;
-            if (flags[i] == 0)
-                for (int k = 0; k < 3; ++k)
-                    M[3 * i + k] = row[m0 + k];
-            const int32_t node = nodes[i];
-            if (node >= 0 && node < nknot)
-                for (int32_t c = 0; c < cn; ++c)
-                    row[c] = f.means[static_cast<size_t>(c) * nknot + node];
-            if (flags[i] != 0)
-                for (int k = 0; k < 3; ++k)
-                    M[3 * i + k] = row[m0 + k];
-        }
-        corners(kind, nkn, X);
-        int code = FE_I[p.ind0 + 2], sm = 3, sq = cn, st = 0;
-        if (kind == 2)
-            ELEMENT_POINT_DERIVATIVES(&code, X, M, &sm, &sq, &st, Z + q0);
-        else
-            SHELL_SHEAR_FROM_MOMENTS(&code, X, M, &sm, &sq, &st, Z + q0, &part);
         if (st != 0) {
             int32_t n = nkn;
             FEBA20(&st, &e, "43", &FE_I[p.inda], &n, 2);
