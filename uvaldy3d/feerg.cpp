@@ -38,11 +38,52 @@ float with_tenth(int32_t n) {
     std::abort();
 }
 
+// The node records as the file holds them, kept beside it: every header record and, per node,
+// the slot record written last. A slot is then written without its header read from the file,
+// and the layer of a load case takes the results just written from memory. Valid while the
+// unit's stamp is the one of the last write through put (another open or write of the unit
+// ends it: the file answers again).
+struct Node_Records {
+    uint64_t stamp = 0; // 0: nothing kept
+    int32_t A = 0, W = 0, nodes = 0;
+    std::vector<float> head;   // nodes x W
+    std::vector<int32_t> slot; // per node the slot kept in last (0: none)
+    std::vector<float> last;   // nodes x W
+    // The node (from 0) and the slot (0: header) of record rec; false outside the node blocks.
+    bool place(int32_t rec, int32_t& node, int32_t& s) const {
+        if (rec < 1 || rec > int64_t(nodes) * (A + 1)) return false;
+        node = (rec - 1) / (A + 1);
+        s = (rec - 1) % (A + 1);
+        return true;
+    }
+    bool current() const { return stamp != 0 && stamp == units::Stamp(kUnit); }
+};
+Node_Records g_nodes;
+
 void put(int32_t rec, const float* w, int32_t n) {
+    Node_Records& c = g_nodes;
+    const bool kept = c.current();
     if (units::Write_Direct(kUnit, rec, "", {units::val(w, n)}) != units::Ok) file_error(rec);
+    int32_t node = 0, s = 0;
+    if (!kept || (c.place(rec, node, s) && n != c.W)) {
+        c.stamp = 0;
+        return;
+    }
+    if (c.place(rec, node, s)) {
+        std::copy_n(w, n, (s == 0 ? c.head : c.last).begin() + ptrdiff_t(node) * c.W);
+        if (s > 0) c.slot[size_t(node)] = s;
+    }
+    c.stamp = units::Stamp(kUnit);
 }
 
 void get(int32_t rec, float* w, int32_t n) {
+    const Node_Records& c = g_nodes;
+    int32_t node = 0, s = 0;
+    if (n == c.W && c.place(rec, node, s) && (s == 0 || c.slot[size_t(node)] == s) &&
+        c.current()) {
+        std::copy_n((s == 0 ? c.head : c.last).begin() + ptrdiff_t(node) * c.W, n, w);
+        return;
+    }
     if (units::Read_Direct(kUnit, rec, "", {units::ref(w, n)}) != units::Ok) file_error(rec);
 }
 
@@ -87,6 +128,12 @@ void Feerg_Create(bool eigen) {
         }
         A = static_cast<int32_t>(std::max<int64_t>(base + A, s));
     }
+    Node_Records& kept = g_nodes;
+    kept.stamp = 0;
+    kept.A = A, kept.W = W, kept.nodes = std::max(g.nknot, 0);
+    kept.head.assign(size_t(kept.nodes) * W, 0.0f);
+    kept.slot.assign(size_t(kept.nodes), 0);
+    kept.last.assign(size_t(kept.nodes) * W, 0.0f);
     FE_ERG.A = A;
     FE_ERG.W = W;
     FE_ERG.name = name;
@@ -132,9 +179,11 @@ void Feerg_Create(bool eigen) {
         w[13] =
             e - 1 < static_cast<int32_t>(db.dick_third.size()) ? float(db.dick_third[e - 1]) : 0.0f;
         std::copy(w.begin(), w.end(), piece.begin() + in_piece * block_words);
+        std::copy(w.begin(), w.end(), kept.head.begin() + ptrdiff_t(e - 1) * W);
         if (++in_piece == per_piece) flush_piece();
     }
     flush_piece();
+    kept.stamp = units::Stamp(kUnit);
     XFLUSH();
     // Beam blocks of the line positions.
     std::vector<float> h(W, 0.0f);
@@ -171,6 +220,12 @@ void Feerg_Create(bool eigen) {
     }
     FE_ERG.last_record = rec;
     units::Flush(kUnit);
+}
+
+bool Feerg_Slot_Kept(int32_t A, int32_t s) {
+    const Node_Records& c = g_nodes;
+    if (A != c.A || A < 1 || s < 1 || s > A || c.W != FE_ERG.W || !c.current()) return false;
+    return std::all_of(c.slot.begin(), c.slot.end(), [s](int32_t k) { return k == s; });
 }
 
 extern "C" {

@@ -32,3 +32,7 @@ void FEERL(const int32_t* n, const int32_t* A, const int32_t* s, float* V, float
 
 // The file of the load cases (eigen false) or of the eigenforms (eigen true).
 void Feerg_Create(bool eigen);
+// True when FEERL answers every node of slot s (slot count A) from the records kept in memory
+// (the slot written last of every node, the headers): it then reads no file and may run on
+// several threads at once.
+bool Feerg_Slot_Kept(int32_t A, int32_t s);

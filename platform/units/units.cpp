@@ -20,6 +20,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -65,7 +66,9 @@ struct Unit {
 
 std::map<int, Unit> g_units;
 Unit g_stdin, g_stdout;
-std::string g_last_error;
+// The error text of the last failure on the calling thread (the internal files format and read
+// on any thread).
+thread_local std::string g_last_error;
 bool g_atexit = false;
 char g_print_path[4096]; // path of unit 6, for the signal-safe stop
 
@@ -236,7 +239,7 @@ bool Fill(Unit& u, int64_t a, int64_t b) {
 
 // The window that holds record rec (1-based), with the record current in it: read from the file
 // unless it is to be written whole (then only the bytes between the current ones and the record
-// are read); the record's offset in the window.
+// are read, and those ahead of it); the record's offset in the window.
 int Window_Of(Unit& u, int64_t rec, int64_t& offset, bool written) {
     if (rec < 1) {
         Set_Error(&u, "record number below 1");
@@ -258,8 +261,10 @@ int Window_Of(Unit& u, int64_t rec, int64_t& offset, bool written) {
     const int64_t a = offset, b = offset + u.recl;
     int64_t lo = std::min(u.loaded_lo, a), hi = std::max(u.loaded_hi, b);
     if (lo == u.loaded_lo && hi == u.loaded_hi) return Ok;
-    if (!written) {
-        // Ahead of a run of reads as much again as is current, within the window and the file.
+    // A record read, or one written away from the current bytes (a slot in every block of a
+    // file: the bytes between go back into the file with it): ahead of the run as much again as
+    // is current, within the window and the file. A record written next to them reads nothing.
+    if (!written || a > u.loaded_hi || b < u.loaded_lo) {
         const int64_t more = u.loaded_hi - u.loaded_lo;
         if (b > u.loaded_hi)
             hi = std::max(b, std::min({u.loaded_hi + more, int64_t(u.window.size()),
@@ -481,9 +486,14 @@ struct Sv_Hash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
+// The formats parsed so far, each once for the process (never removed, so that a format
+// stays where it is); each thread looks them up in its own table first, without the lock.
 std::unordered_map<std::string, std::unique_ptr<Format>, Sv_Hash, std::equal_to<>> g_formats;
+std::mutex g_formats_mutex;
+thread_local std::unordered_map<std::string, const Format*, Sv_Hash, std::equal_to<>> t_formats;
 
-const Format& Get_Format(std::string_view text) {
+const Format& Parsed_Format(std::string_view text) {
+    const std::lock_guard<std::mutex> lock(g_formats_mutex);
     auto it = g_formats.find(text);
     if (it != g_formats.end()) return *it->second;
     auto f = std::make_unique<Format>();
@@ -503,6 +513,14 @@ const Format& Get_Format(std::string_view text) {
     const Format& ref = *f;
     g_formats.emplace(std::string(text), std::move(f));
     return ref;
+}
+
+const Format& Get_Format(std::string_view text) {
+    auto it = t_formats.find(text);
+    if (it != t_formats.end()) return *it->second;
+    const Format& f = Parsed_Format(text);
+    t_formats.emplace(std::string(text), &f);
+    return f;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1046,7 +1064,7 @@ bool Control_Item(const FItem& f, Edit_State& st, std::vector<int>& reps, size_t
 }
 
 // Scratch field of an edit that lands inside a record (after a tab back).
-std::string g_field;
+thread_local std::string g_field;
 
 // Edits one element; false when descriptor and item do not fit together.
 bool Edit_Out(const FItem& f, const Item& it, int64_t k, Edit_State& st, Out_Record& o) {
@@ -1132,11 +1150,12 @@ int Run_Write(const Format& fmt, std::initializer_list<Item> items, Emit emit) {
         return Err_Format;
     }
     Cursor cur(items.begin(), items.size());
-    // The record buffer keeps its storage from call to call (the units serve one thread).
-    static Out_Record o;
+    // The record buffer keeps its storage from call to call (one per thread: the internal files
+    // format on any thread).
+    static thread_local Out_Record o;
     o.clear();
     Edit_State st;
-    static std::vector<int> reps;
+    static thread_local std::vector<int> reps;
     reps.clear();
     int rc = Ok;
     size_t pc = 0;
@@ -2159,6 +2178,7 @@ int Read(int unit, std::string_view format, std::initializer_list<Item> items) {
 // The record at offset at of the window was written: the file's length and the bytes still to
 // write back.
 static int Written(Unit& u, int64_t at) {
+    u.stamp = ++g_stamps;
     // Bytes between the file's end and the record read as zeros, as a gap of the file does.
     u.file_bytes = std::max(u.file_bytes, u.window_at + at + u.recl);
     u.dirty_lo = u.dirty_hi > u.dirty_lo ? std::min(u.dirty_lo, at) : at;
@@ -2247,6 +2267,7 @@ int Write_Direct_Records(int unit, int64_t first, const void* data, int64_t coun
         const int64_t at = std::max(from, u.file_bytes);
         (void)fallocate(fd, 0, off_t(at), off_t(from + bytes - at));
     }
+    u.stamp = ++g_stamps;
     if (!Write_All_At(u, static_cast<const char*>(data), bytes, from)) return Err_Io;
     u.file_bytes = std::max(u.file_bytes, from + bytes);
     return Ok;

@@ -124,7 +124,8 @@ int Read_Raw(int unit, void* data, int64_t bytes, int64_t* got = nullptr);
 int Read_Line(int unit, std::string& line);
 int Write_Line(int unit, std::string_view line);
 
-// Internal files: format into a text, read from a text.
+// Internal files: format into a text, read from a text. These two may run on several threads
+// at once (each thread its own record buffers; the formats are parsed once for the process).
 int Write_Internal(std::string& out, std::string_view format, std::initializer_list<Item> items);
 int Read_Internal(std::string_view in, std::string_view format, std::initializer_list<Item> items);
 
@@ -132,7 +133,8 @@ int Read_Internal(std::string_view in, std::string_view format, std::initializer
 // a fixed buffer that a signal handler may read without allocating.
 const char* Print_File_Path();
 
-// The line and column of the last failed read, and a short description, for messages.
+// The line and column of the last failed read, and a short description, for messages (of the
+// calling thread's last failure).
 std::string Last_Error();
 
 } // namespace units
