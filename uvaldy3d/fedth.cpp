@@ -225,7 +225,7 @@ void Check_File_End(Check_File* f) {
 namespace {
 
 constexpr int kLayerUnit = 23;
-constexpr int32_t kLines = 4096, kLineChunk = 256; // records formed at a time, per task
+constexpr int32_t kLines = 16384, kLineChunk = 128; // records formed at a time, per task
 constexpr int32_t kStride = 21; // reals of one chain record
 constexpr double kThird = 1.0 / 3.0, kSixth = 1.0 / 6.0;
 
