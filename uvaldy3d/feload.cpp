@@ -787,15 +787,11 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     // the internal forces; the node reactions are added below.
     double sums[9];
     std::copy(std::begin(FE_FORCES.sums), std::end(FE_FORCES.sums), sums);
-    // FEERS reads its values from the work array: a borrowed area at its top, restored after.
-    const int32_t need = 2 * ndof + cm, at = FE_MEM.last - need + 1;
-    std::vector<double> saved(FE_R + at, FE_R + at + need);
-    const int32_t fr = at, fu = at + ndof, fm = at + 2 * ndof;
-    int32_t A = FE_ERG.A;
+    const int32_t need = 2 * ndof + cm, A = FE_ERG.A;
     const Fe_Node_Adjust adjust(u);
     // The reactions, displacements and means of a block of nodes are formed on the worker
-    // threads; the adjustment of hinges and offsets and the records follow on this thread in
-    // the node order of the file's writes (from the last node down).
+    // threads; the adjustment of hinges and offsets follows on this thread, then the block's
+    // records (from the last node down, as FEERS wrote them one by one).
     constexpr int32_t kBlock = 8192, kChunk = 512;
     std::vector<double> block(static_cast<size_t>(std::min(g.nknot, kBlock)) * need);
     for (int32_t top = g.nknot; top >= 1; top -= kBlock) {
@@ -843,25 +839,18 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
         };
         Block_Solver_For_Each((n + kChunk - 1) / kChunk, form);
         for (int32_t e = top; e >= bottom; --e) {
-            const double* row = &block[static_cast<size_t>(top - e) * need];
+            double* row = &block[static_cast<size_t>(top - e) * need];
             double U[6] = {};
             std::copy_n(row + ndof, ndof, U);
             adjust.Apply(e - 1, g_knot[e - 1], U);
-            for (int32_t j = 0; j < ndof; ++j) {
-                FE_R[fr + j] = row[j];
-                FE_R[fu + j] = U[j];
-            }
-            for (int32_t j = 0; j < cm; ++j)
-                FE_R[fm + j] = row[2 * ndof + j];
-            int32_t first1 = fr, first2 = fu, first3 = fm, count = ndof, mode = cm;
-            FEERS(&e, &A, &lc, &first1, &count, &first2, &count, &first3, &mode);
+            std::copy_n(U, ndof, row + ndof);
         }
+        Feerg_Node_Slots(A, lc, top, n, block.data(), need, ndof, ndof, cm);
     }
     {
         int32_t one = 1, mode = 98, zero = 0;
         FEERS(&one, &A, &lc, &zero, &zero, &zero, &zero, &zero, &mode);
     }
-    std::copy(saved.begin(), saved.end(), FE_R + at);
     XFLUSH();
     if (FE_INP.einf != 0) return; // no equilibrium of an influence surface
     // Reaction sums: every node of the system once, with the output signs and in global axes.

@@ -704,6 +704,61 @@ TEST(UnitsFiles, DirectAccessRecordsWrittenApart) {
     EXPECT_TRUE(Slurp(s.file) == image);
 }
 
+// Records written apart in one call, over the pieces of a few threads: every stride, one record
+// per piece (a stride wider than a window), the gap behind the file's end (zeros), and a window
+// that held records written before and a record read (it answers the new bytes).
+TEST(UnitsFiles, DirectAccessRecordsWrittenApartInOneCall) {
+    std::string d = Temp_Dir();
+    const int recl = 40, records = 120000; // 4.8 MB
+    std::string image(size_t(recl) * records, '\0');
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = char(i * 11 + i / recl);
+    {
+        std::ofstream f(d + "/apart2.bin", std::ios::binary);
+        f.write(image.data(), std::streamsize(image.size()));
+    }
+    Open_Spec s;
+    s.file = d + "/apart2.bin";
+    s.status = Status::Old;
+    s.form = Form::Unformatted;
+    s.access = Access::Direct;
+    s.recl = recl;
+    ASSERT_EQ(Open(53, s), Ok);
+    char w[40];
+    std::memset(w, 'w', sizeof w);
+    ASSERT_EQ(Write_Direct(53, 100, "", {val(w, recl)}), Ok);
+    std::memcpy(&image[size_t(recl) * 99], w, sizeof w);
+    char r[40];
+    ASSERT_EQ(Read_Direct(53, 64, "", {text(r, recl)}), Ok);
+    struct Case {
+        int64_t first, stride, count;
+    } cases[] = {{1, 1, 500}, {64, 63, 1800}, {7, 30000, 4}, {118000, 997, 9}};
+    char tag = 'A';
+    for (const Case& c : cases) {
+        std::vector<char> data(size_t(recl * c.count));
+        for (int64_t i = 0; i < c.count; ++i)
+            for (int b = 0; b < recl; ++b)
+                data[size_t(i * recl + b)] = char(tag + (i + b) % 7);
+        for (int64_t i = 0; i < c.count; ++i) {
+            const size_t at = size_t(recl) * size_t(c.first - 1 + i * c.stride);
+            if (image.size() < at + recl) image.resize(at + recl, '\0');
+            std::memcpy(&image[at], &data[size_t(i * recl)], size_t(recl));
+        }
+        const uint64_t stamp = Stamp(53);
+        ASSERT_EQ(Write_Direct_Apart(53, c.first, c.stride, data.data(), c.count), Ok) << tag;
+        EXPECT_NE(Stamp(53), stamp);
+        ++tag;
+    }
+    ASSERT_EQ(Read_Direct(53, 64, "", {text(r, recl)}), Ok);
+    EXPECT_EQ(std::string(r, sizeof r), image.substr(size_t(recl) * 63, size_t(recl)));
+    EXPECT_EQ(Write_Direct_Apart(53, 5, 0, w, 1), Err_Record);
+    EXPECT_EQ(Write_Direct_Apart(53, 0, 2, w, 1), Err_Record);
+    EXPECT_EQ(Write_Direct_Apart(53, 5, 2, w, 0), Ok);
+    ASSERT_EQ(Close(53), Ok);
+    EXPECT_TRUE(Slurp(s.file) == image);
+    EXPECT_EQ(Write_Direct_Apart(53, 1, 2, w, 1), Err_Not_Open);
+}
+
 // The internal files format on several threads at once, each thread its own formats among the
 // shared ones: every text is the one of the same call on one thread.
 TEST(UnitsWrite, InternalFilesOnSeveralThreads) {

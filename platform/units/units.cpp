@@ -5,11 +5,13 @@
 #include "units/units.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -21,6 +23,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -2233,33 +2237,53 @@ int Write_Direct(int unit, int64_t rec, std::string_view format,
     return Written(u, at);
 }
 
-int Write_Direct_Records(int unit, int64_t first, const void* data, int64_t count) {
+// The unformatted direct-access unit for a write of records past the window, bytes [from, to)
+// of its file: the window's own records written back first, its copy of those bytes dropped
+// (it would be stale), the file's length known; null with rc set when it cannot be.
+static Unit* Direct_Range(int unit, int64_t first, int64_t count, int64_t from, int64_t to,
+                          int& rc) {
     auto it = g_units.find(unit);
-    if (it == g_units.end()) return Err_Not_Open;
+    rc = Err_Not_Open;
+    if (it == g_units.end()) return nullptr;
     Unit& u = it->second;
-    if (u.access != Access::Direct || u.form != Form::Unformatted || count < 0) return Err_Io;
+    rc = Err_Io;
+    if (u.access != Access::Direct || u.form != Form::Unformatted || count < 0) return nullptr;
     if (u.read_only) {
         Set_Error(&u, "write on a unit opened for reading");
-        return Err_Io;
+        return nullptr;
     }
     if (first < 1) {
         Set_Error(&u, "record number below 1");
-        return Err_Record;
+        rc = Err_Record;
+        return nullptr;
     }
-    if (count == 0) return Ok;
-    // The window's own records go first; its copy of the records written here would be stale.
-    if (!Write_Back(u)) return Err_Io;
-    const int64_t from = (first - 1) * u.recl, bytes = count * u.recl;
-    if (u.window_at >= 0 && u.window_at < from + bytes &&
-        from < u.window_at + int64_t(u.window.size())) {
+    rc = Ok;
+    if (count == 0) return nullptr;
+    if (!Write_Back(u)) {
+        rc = Err_Io;
+        return nullptr;
+    }
+    if (u.window_at >= 0 && u.window_at < to && from < u.window_at + int64_t(u.window.size())) {
         u.window_at = -1;
         u.loaded_lo = u.loaded_hi = 0;
     }
-    const int fd = fileno(u.f);
     if (u.file_bytes < 0) {
         struct stat st;
-        u.file_bytes = fstat(fd, &st) == 0 ? int64_t(st.st_size) : 0;
+        u.file_bytes = fstat(fileno(u.f), &st) == 0 ? int64_t(st.st_size) : 0;
     }
+    u.stamp = ++g_stamps;
+    return &u;
+}
+
+int Write_Direct_Records(int unit, int64_t first, const void* data, int64_t count) {
+    auto it = g_units.find(unit);
+    const int64_t recl = it == g_units.end() ? 0 : it->second.recl;
+    const int64_t from = (first - 1) * recl, bytes = count * recl;
+    int rc = Ok;
+    Unit* up = Direct_Range(unit, first, count, from, from + bytes, rc);
+    if (!up) return rc;
+    Unit& u = *up;
+    const int fd = fileno(u.f);
     // Space behind the file's end is allocated before it is written: a new file of some hundred
     // megabytes then costs the file system a third less. Where the file system cannot, the
     // write allocates it as before.
@@ -2267,9 +2291,81 @@ int Write_Direct_Records(int unit, int64_t first, const void* data, int64_t coun
         const int64_t at = std::max(from, u.file_bytes);
         (void)fallocate(fd, 0, off_t(at), off_t(from + bytes - at));
     }
-    u.stamp = ++g_stamps;
     if (!Write_All_At(u, static_cast<const char*>(data), bytes, from)) return Err_Io;
     u.file_bytes = std::max(u.file_bytes, from + bytes);
+    return Ok;
+}
+
+int Write_Direct_Apart(int unit, int64_t first, int64_t stride, const void* data, int64_t count) {
+    auto it = g_units.find(unit);
+    if (it != g_units.end() && stride < 1) return Err_Record;
+    const int64_t recl = it == g_units.end() ? 0 : it->second.recl;
+    const int64_t from = (first - 1) * recl, to = from + ((count - 1) * stride + 1) * recl;
+    int rc = Ok;
+    Unit* up = Direct_Range(unit, first, count, from, to, rc);
+    if (!up) return rc;
+    Unit& u = *up;
+    const int fd = fileno(u.f);
+    // Pieces of records of about a window each: the piece read (zeros behind the file's end),
+    // its records put in, the piece written; on several threads, each piece on one.
+    const int64_t per = std::max<int64_t>(1, kWindowBytes / (stride * recl));
+    const int64_t pieces = (count + per - 1) / per;
+    std::atomic<int64_t> next{0};
+    std::atomic<int> read_errno{0}, write_errno{0};
+    const auto work = [&] {
+        std::vector<char> buf;
+        for (int64_t p; (p = next++) < pieces && read_errno == 0 && write_errno == 0;) {
+            const int64_t i0 = p * per, i1 = std::min(count, i0 + per);
+            const int64_t a = from + i0 * stride * recl, n = ((i1 - i0 - 1) * stride + 1) * recl;
+            buf.resize(size_t(n));
+            int64_t got = 0;
+            while (stride > 1 && got < n) {
+                const ssize_t r = pread(fd, buf.data() + got, size_t(n - got), off_t(a + got));
+                if (r < 0 && errno == EINTR) continue;
+                if (r < 0) read_errno = errno;
+                if (r <= 0) break;
+                got += r;
+            }
+            if (read_errno != 0) break;
+            std::fill(buf.data() + got, buf.data() + n, '\0');
+            for (int64_t i = i0; i < i1; ++i)
+                memcpy(buf.data() + (i - i0) * stride * recl,
+                       static_cast<const char*>(data) + i * recl, size_t(recl));
+            for (int64_t done = 0; done < n;) {
+                const ssize_t w = pwrite(fd, buf.data() + done, size_t(n - done), off_t(a + done));
+                if (w < 0 && errno == EINTR) continue;
+                if (w <= 0) {
+                    write_errno = w < 0 ? errno : ENOSPC;
+                    break;
+                }
+                done += w;
+            }
+        }
+    };
+    // The file system takes the writes of one file in turn: a few threads keep it busy, no more
+    // than the processors the process may run on.
+    cpu_set_t cpus;
+    const int64_t may = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+    std::vector<std::thread> helpers;
+    const int64_t want = std::min<int64_t>({pieces, 4, may}) - 1;
+    try {
+        for (int64_t t = 0; t < want; ++t)
+            helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Without more threads this one writes the pieces.
+    }
+    work();
+    for (std::thread& t : helpers)
+        t.join();
+    if (read_errno != 0) {
+        Set_Error(&u, std::string("read error: ") + strerror(read_errno));
+        return Err_Io;
+    }
+    if (write_errno != 0) {
+        Write_Failed(u, write_errno);
+        return Err_Io;
+    }
+    u.file_bytes = std::max(u.file_bytes, to);
     return Ok;
 }
 

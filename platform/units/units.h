@@ -115,6 +115,10 @@ int Read_Direct(int unit, int64_t rec, std::string_view format, std::initializer
 // record first on, straight into the file; a file of millions of records is written in pieces
 // of a few megabytes instead of record by record.
 int Write_Direct_Records(int unit, int64_t first, const void* data, int64_t count);
+// Unformatted direct access: count records of data, record i (from 0) at record first + i stride
+// (stride >= 1), the records between kept as the file holds them; the file is read and written
+// in pieces of about a megabyte on a few threads (one slot in every block of a large file).
+int Write_Direct_Apart(int unit, int64_t first, int64_t stride, const void* data, int64_t count);
 // Unformatted: format empty ("") means a binary record: items written as little-endian
 // raw values; a read of fewer items than the record holds skips the rest of the record.
 int Write_Raw(int unit, const void* data, int64_t bytes);

@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 #include <random>
@@ -477,6 +478,49 @@ TEST_F(Database, ResultNodeRecordsKeptInMemoryFollowEveryWrite) {
     write(2, 7, 1.0f, 6);
     EXPECT_EQ(answer(2, 7), in_file(2, 7));
     EXPECT_FLOAT_EQ(answer(2, 7)[11], 12.0f);
+}
+
+// The slots of a block of nodes written in one piece: the file's bytes and the largest
+// magnitudes those of FEERS node by node from the last node down; a value that is not finite
+// ends the run with the node and the word FEERS names.
+TEST_F(Database, ResultNodeSlotsOfABlockAsNodeByNode) {
+    build(plate_data());
+    const int32_t nodes = FE_GEN.nknot, need = 12;
+    int32_t A = 42, lc = 5;
+    ASSERT_EQ(nodes, 6);
+    // Row i: node nodes - i; reactions, displacements, means.
+    std::vector<double> rows(size_t(nodes) * need);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = std::sin(0.7 * double(i)) * (1.0 + double(i % 5)) * 1e3;
+    auto image = [&]() {
+        EXPECT_EQ(units::Flush(99), units::Ok);
+        return file("ABCDXX.ERG");
+    };
+    FEERG();
+    for (int32_t i = 0; i < nodes; ++i) {
+        int32_t e = nodes - i, first = 1000, c3 = 3, f2 = first + 3, f3 = first + 6, c6 = 6;
+        std::copy_n(&rows[size_t(i) * need], need, FE_R + first);
+        FEERS(&e, &A, &lc, &first, &c3, &f2, &c3, &f3, &c6);
+    }
+    const std::string one_by_one = image();
+    const std::vector<float> maxima(FE_ERG.maxima, FE_ERG.maxima + 24);
+    FEERG();
+    // Nodes 6 .. 5, then 4 .. 1.
+    Feerg_Node_Slots(A, lc, 6, 2, rows.data(), need, 3, 3, 6);
+    Feerg_Node_Slots(A, lc, 4, 4, rows.data() + 2 * need, need, 3, 3, 6);
+    EXPECT_TRUE(image() == one_by_one);
+    EXPECT_EQ(std::vector<float>(FE_ERG.maxima, FE_ERG.maxima + 24), maxima);
+    EXPECT_TRUE(Feerg_Slot_Kept(A, lc));
+    float V[40] = {}, X = 0, Y = 0;
+    int32_t n = 3, t = 2, k = 99;
+    FEERL(&n, &A, &lc, V, &X, &Y, &t, &k);
+    EXPECT_FLOAT_EQ(V[2 + 4], float(rows[3 * need + 4]));
+    // Node 3 not finite in its fifth word: nodes 6 to 4 are written, then the run ends.
+    rows[3 * need + 4] = std::nan("");
+    EXPECT_EXIT(Feerg_Node_Slots(A, lc, 6, 6, rows.data(), need, 3, 3, 6),
+                ::testing::ExitedWithCode(3), "");
+    EXPECT_NE(file("ABCD.ERF").find("#NO 2161         3         5         5"), std::string::npos)
+        << file("ABCD.ERF");
 }
 
 TEST_F(Database, IndexTablesAndPositionRecords) {
