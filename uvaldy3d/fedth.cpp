@@ -14,6 +14,7 @@
 #include "nodeconv.h"
 #include "nodetrans.h"
 #include "xzst2.h"
+#include "duvidev/blksolve.h"
 
 #include <runfiles.h>
 #include <units/units.h>
@@ -224,6 +225,7 @@ void Check_File_End(Check_File* f) {
 namespace {
 
 constexpr int kLayerUnit = 23;
+constexpr int32_t kLines = 16384, kLineChunk = 128; // records formed at a time, per task
 constexpr int32_t kStride = 21; // reals of one chain record
 constexpr double kThird = 1.0 / 3.0, kSixth = 1.0 / 6.0;
 
@@ -231,22 +233,60 @@ double cut(double v) {
     return std::fabs(v) < 1e-30 ? 0.0 : v;
 }
 
-// One numbered value record "(i5,20e13.5)"; nothing without a layer unit.
-void layer_record(int unit, int32_t number, const double* v, int32_t n) {
-    if (unit < 1) return;
+// The text of one numbered value record "(i5,20e13.5)" (on any thread).
+void layer_text(std::string& out, int32_t number, const double* v, int32_t n) {
     std::array<double, 20> w{};
     for (int32_t i = 0; i < n && i < 20; ++i)
         w[i] = cut(v[i]);
-    units::Write(unit, "(i5,20e13.5)", {units::val(number), units::val(w.data(), std::min(n, 20))});
+    units::Write_Internal(out, "(i5,20e13.5)",
+                          {units::val(number), units::val(w.data(), std::min(n, 20))});
+}
+
+// One numbered value record "(i5,20e13.5)"; nothing without a layer unit.
+void layer_record(int unit, int32_t number, const double* v, int32_t n) {
+    if (unit < 1) return;
+    std::string text;
+    layer_text(text, number, v, n);
+    units::Write_Line(unit, text);
+}
+
+// Items 0 .. n - 1 in blocks: form(i, j, text) makes the record text of item i (and keeps in
+// place j of the block what put needs), put(i, j, text) writes it. form runs on the worker
+// threads when parallel, put on this thread in the order of the items.
+template <class Form, class Put>
+void in_order(int32_t n, bool parallel, const Form& form, const Put& put) {
+    std::vector<std::string> text(static_cast<size_t>(std::min(n, kLines)));
+    for (int32_t b = 0; b < n; b += kLines) {
+        const int32_t m = std::min(kLines, n - b);
+        const auto chunk = [&](int c) {
+            for (int32_t j = c * kLineChunk; j < std::min(m, (c + 1) * kLineChunk); ++j)
+                form(b + j, j, text[size_t(j)]);
+        };
+        const int chunks = (m + kLineChunk - 1) / kLineChunk;
+        if (parallel)
+            Block_Solver_For_Each(chunks, chunk);
+        else
+            for (int c = 0; c < chunks; ++c)
+                chunk(c);
+        for (int32_t j = 0; j < m; ++j)
+            put(b + j, j, text[size_t(j)]);
+    }
+}
+
+// The text of a value record "(20e13.5)" without a number (on any thread).
+void values_text(std::string& out, const double* v, int32_t n) {
+    std::array<double, 20> w{};
+    for (int32_t i = 0; i < n && i < 20; ++i)
+        w[i] = cut(v[i]);
+    units::Write_Internal(out, "(20e13.5)", {units::val(w.data(), std::min(n, 20))});
 }
 
 // A value record "(20e13.5)" without a number.
 void layer_values(int unit, const double* v, int32_t n) {
     if (unit < 1) return;
-    std::array<double, 20> w{};
-    for (int32_t i = 0; i < n && i < 20; ++i)
-        w[i] = cut(v[i]);
-    units::Write(unit, "(20e13.5)", {units::val(w.data(), std::min(n, 20))});
+    std::string text;
+    values_text(text, v, n);
+    units::Write_Line(unit, text);
 }
 
 // The result record of node index n: E[1 .. W] (E[0] unused) from the result file, slot lf.
@@ -418,35 +458,37 @@ struct Writer {
         const int32_t values = g.ndof == 2 ? 5 : (g.ndof == 3 ? 9 : 18);
         const int32_t nv = shell && files[1].slot >= 0 ? files[1].nv : 18;
         std::vector<double> pt(static_cast<size_t>(std::max(nv, 18)), 0.0);
-        for (const int32_t f : list) {
-            while (counter < f) {
-                std::fill(pt.begin(), pt.end(), 0.0);
-                layer_record(unit, counter, pt.data(), values);
-                point(1, pt.data());
-                ++counter;
-            }
+        // The values of each node of the list and its record are formed on the worker threads
+        // when the node results come from memory; the records go out in the order of the list.
+        struct Node_Row {
+            double r[18];
+        };
+        std::vector<Node_Row> rows(static_cast<size_t>(std::min(n, kLines)));
+        const auto form = [&](int32_t i, int32_t j, std::string& text) {
+            const int32_t f = list[size_t(i)];
             const Node_Values nvl = read_node(f, lf, kind);
             const float* E = nvl.E;
-            double r[18] = {};
+            double* r = rows[size_t(j)].r;
+            std::fill(r, r + 18, 0.0);
             if (g.ndof == 2) {
                 const double v[5] = {E[3], E[4], E[5], E[6], E[7]};
-                layer_record(unit, f, v, 5);
+                std::copy_n(v, 5, r);
             } else if (g.ndof == 3) {
                 const double v[9] = {E[4], E[7], E[8], E[9], E[10], E[11], E[12], E[5], E[6]};
-                layer_record(unit, f, v, 9);
+                std::copy_n(v, 9, r);
             } else {
                 float t[15];
                 std::copy_n(E + 7, 15, t);
                 if (g.ndof == 6)
                     for (int k = 0; k < 2; ++k) {
                         const float* v = E + 7 + 3 * k;
-                        for (int i = 0; i < 3; ++i)
-                            t[3 * k + i] = static_cast<float>(double(R[3 * i]) * v[0] +
-                                                              double(R[3 * i + 1]) * v[1] +
-                                                              double(R[3 * i + 2]) * v[2]);
+                        for (int c = 0; c < 3; ++c)
+                            t[3 * k + c] = static_cast<float>(double(R[3 * c]) * v[0] +
+                                                              double(R[3 * c + 1]) * v[1] +
+                                                              double(R[3 * c + 2]) * v[2]);
                     }
-                for (int i = 0; i < 15; ++i)
-                    r[i] = t[i];
+                for (int c = 0; c < 15; ++c)
+                    r[c] = t[c];
                 r[15] = std::sqrt(double(E[19]) * E[19] + double(E[20]) * E[20]);
                 const double uz = t[2];
                 const bool sign_ok = direction == 0 || (direction == 2 ? uz <= 0.0 : uz >= 0.0);
@@ -454,19 +496,31 @@ struct Writer {
                     r[16] = (t[0] * fr[1] + t[1] * fr[3]) * 0.001;
                     r[17] = (t[1] * fr[2] + t[0] * fr[3]) * 0.001;
                 }
-                layer_record(unit, f, r, 18);
-                if (file(1)) {
-                    std::fill(pt.begin(), pt.end(), 0.0);
-                    std::copy_n(r, 18, pt.begin());
-                    if (nv > 18) {
-                        const int32_t index = files[1].points + 1, extra = nv - 18;
-                        XZST2_NODE_VALUES(&index, pt.data() + 18, &extra);
-                    }
-                    point(1, pt.data());
+            }
+            if (unit > 0) layer_text(text, f, r, values);
+        };
+        const auto put = [&](int32_t i, int32_t j, const std::string& text) {
+            const int32_t f = list[size_t(i)];
+            while (counter < f) {
+                std::fill(pt.begin(), pt.end(), 0.0);
+                layer_record(unit, counter, pt.data(), values);
+                point(1, pt.data());
+                ++counter;
+            }
+            if (unit > 0) units::Write_Line(unit, text);
+            if (g.ndof != 2 && g.ndof != 3 && file(1)) {
+                std::fill(pt.begin(), pt.end(), 0.0);
+                std::copy_n(rows[size_t(j)].r, 18, pt.begin());
+                if (nv > 18) {
+                    const int32_t index = files[1].points + 1, extra = nv - 18;
+                    XZST2_NODE_VALUES(&index, pt.data() + 18, &extra);
                 }
+                point(1, pt.data());
             }
             ++counter;
-        }
+        };
+        const bool kept = Feerg_Slot_Kept(FE_ERG.A, lf) && list.front() >= 1 && list.back() <= g.nknot;
+        in_order(n, kept, form, put);
     }
 };
 
@@ -567,18 +621,24 @@ extern "C" void FEDTH(const int32_t* control, const int32_t*, const int32_t* num
         const double sums[9] = {S[0], S[3], S[6], S[1], S[4], S[7], S[2], S[5], S[8]};
         layer_values(w.unit, sums, 9);
     } else {
-        for (int32_t n = 1; n <= g.nknot && w.unit > 0; ++n) {
+        // Every node: its record formed on the worker threads when the results come from memory.
+        const auto form = [&](int32_t i, int32_t, std::string& text) {
+            const int32_t n = i + 1;
             const Node_Values nvl = read_node(n, w.lf, w.kind);
             double v[12];
-            for (int i = 0; i < 12; ++i)
-                v[i] = nvl.E[1 + i];
+            for (int k = 0; k < 12; ++k)
+                v[k] = nvl.E[1 + k];
             if (g.ndof == 2)
-                layer_values(w.unit, v, 4);
+                values_text(text, v, 4);
             else if (g.ndof == 3)
-                layer_values(w.unit, v, 6);
+                values_text(text, v, 6);
             else
-                layer_record(w.unit, n, v, 12);
-        }
+                layer_text(text, n, v, 12);
+        };
+        const auto put = [&](int32_t, int32_t, const std::string& text) {
+            units::Write_Line(w.unit, text);
+        };
+        if (w.unit > 0) in_order(g.nknot, Feerg_Slot_Kept(FE_ERG.A, w.lf), form, put);
         const double xy[6] = {S[0], S[3], S[6], S[1], S[4], S[7]};
         const double z[3] = {S[2], S[5], S[8]};
         const double all[9] = {S[0], S[3], S[6], S[1], S[4], S[7], S[2], S[5], S[8]};

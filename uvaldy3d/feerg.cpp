@@ -38,12 +38,102 @@ float with_tenth(int32_t n) {
     std::abort();
 }
 
+// The node records as the file holds them, kept beside it: every header record and, per node,
+// the slot record written last. A slot is then written without its header read from the file,
+// and the layer of a load case takes the results just written from memory. Valid while the
+// unit's stamp is the one of the last write through put (another open or write of the unit
+// ends it: the file answers again).
+struct Node_Records {
+    uint64_t stamp = 0; // 0: nothing kept
+    int32_t A = 0, W = 0, nodes = 0;
+    std::vector<float> head;   // nodes x W
+    std::vector<int32_t> slot; // per node the slot kept in last (0: none)
+    std::vector<float> last;   // nodes x W
+    // The node (from 0) and the slot (0: header) of record rec; false outside the node blocks.
+    bool place(int32_t rec, int32_t& node, int32_t& s) const {
+        if (rec < 1 || rec > int64_t(nodes) * (A + 1)) return false;
+        node = (rec - 1) / (A + 1);
+        s = (rec - 1) % (A + 1);
+        return true;
+    }
+    bool current() const { return stamp != 0 && stamp == units::Stamp(kUnit); }
+};
+Node_Records g_nodes;
+
+// Record rec of n words w was written; kept: the records in memory were current before.
+bool keep(bool kept, int32_t rec, const float* w, int32_t n) {
+    Node_Records& c = g_nodes;
+    int32_t node = 0, s = 0;
+    if (!kept || (c.place(rec, node, s) && n != c.W)) return false;
+    if (c.place(rec, node, s)) {
+        std::copy_n(w, n, (s == 0 ? c.head : c.last).begin() + ptrdiff_t(node) * c.W);
+        if (s > 0) c.slot[size_t(node)] = s;
+    }
+    return true;
+}
+
 void put(int32_t rec, const float* w, int32_t n) {
+    Node_Records& c = g_nodes;
+    const bool kept = c.current();
     if (units::Write_Direct(kUnit, rec, "", {units::val(w, n)}) != units::Ok) file_error(rec);
+    c.stamp = keep(kept, rec, w, n) ? units::Stamp(kUnit) : 0;
 }
 
 void get(int32_t rec, float* w, int32_t n) {
+    const Node_Records& c = g_nodes;
+    int32_t node = 0, s = 0;
+    if (n == c.W && c.place(rec, node, s) && (s == 0 || c.slot[size_t(node)] == s) &&
+        c.current()) {
+        std::copy_n((s == 0 ? c.head : c.last).begin() + ptrdiff_t(node) * c.W, n, w);
+        return;
+    }
     if (units::Read_Direct(kUnit, rec, "", {units::ref(w, n)}) != units::Ok) file_error(rec);
+}
+
+// Slot k outside the A slots of a block ends the run.
+void check_slot(int32_t k, int32_t A) {
+    if (k >= 1 && k <= A) return;
+    // A load case without a slot would overwrite the records of other nodes.
+    int32_t no = 2109;
+    units::Write(90, "('#NO',i5,4i10)", {units::val(no), units::val(k), units::val(A)});
+    FEHLE1(&no);
+    std::abort();
+}
+
+// The slot record of node e: the n1, n2 and n3 values of v1, v2 and v3 (at most W in all), the
+// words of the node's header record behind them.
+void node_record(int32_t A, int32_t e, const double* v1, int32_t n1, const double* v2, int32_t n2,
+                 const double* v3, int32_t n3, float* w) {
+    const int32_t W = FE_ERG.W;
+    get((A + 1) * (e - 1) + 1, w, W);
+    int32_t at = 0;
+    for (int32_t i = 0; i < n1 && at < W; ++i)
+        w[at++] = float(v1[i]);
+    for (int32_t i = 0; i < n2 && at < W; ++i)
+        w[at++] = float(v2[i]);
+    for (int32_t i = 0; i < n3 && at < W; ++i)
+        w[at++] = float(v3[i]);
+}
+
+// The first word of w that is not finite (0: none, else from 1).
+int32_t not_finite(const float* w) {
+    for (int32_t i = 0; i < FE_ERG.W; ++i)
+        if (!std::isfinite(w[i])) return i + 1;
+    return 0;
+}
+
+// A result that is not finite is never written: the system behind it has no sound stiffness
+// or geometry. The run ends with the record (node, or minus the beam block) and the word.
+[[noreturn]] void not_finite_end(int32_t record, int32_t k, int32_t word) {
+    // "Ergebnis nicht endlich: System ohne tragfähige Steifigkeit oder Geometrie"
+    units::Write(90, "('#TX',/,a)",
+                 {units::val(std::string_view("Ergebnis nicht endlich: System ohne "
+                                              "tragf\x84hige Steifigkeit oder Geometrie"))});
+    int32_t no = 2161;
+    units::Write(90, "('#NO',i5,4i10)",
+                 {units::val(no), units::val(record), units::val(k), units::val(word)});
+    FEHLE1(&no);
+    std::abort();
 }
 
 void note_maxima(const float* w) {
@@ -87,6 +177,12 @@ void Feerg_Create(bool eigen) {
         }
         A = static_cast<int32_t>(std::max<int64_t>(base + A, s));
     }
+    Node_Records& kept = g_nodes;
+    kept.stamp = 0;
+    kept.A = A, kept.W = W, kept.nodes = std::max(g.nknot, 0);
+    kept.head.assign(size_t(kept.nodes) * W, 0.0f);
+    kept.slot.assign(size_t(kept.nodes), 0);
+    kept.last.assign(size_t(kept.nodes) * W, 0.0f);
     FE_ERG.A = A;
     FE_ERG.W = W;
     FE_ERG.name = name;
@@ -132,9 +228,11 @@ void Feerg_Create(bool eigen) {
         w[13] =
             e - 1 < static_cast<int32_t>(db.dick_third.size()) ? float(db.dick_third[e - 1]) : 0.0f;
         std::copy(w.begin(), w.end(), piece.begin() + in_piece * block_words);
+        std::copy(w.begin(), w.end(), kept.head.begin() + ptrdiff_t(e - 1) * W);
         if (++in_piece == per_piece) flush_piece();
     }
     flush_piece();
+    kept.stamp = units::Stamp(kUnit);
     XFLUSH();
     // Beam blocks of the line positions.
     std::vector<float> h(W, 0.0f);
@@ -173,6 +271,44 @@ void Feerg_Create(bool eigen) {
     units::Flush(kUnit);
 }
 
+bool Feerg_Slot_Kept(int32_t A, int32_t s) {
+    const Node_Records& c = g_nodes;
+    if (A != c.A || A < 1 || s < 1 || s > A || c.W != FE_ERG.W || !c.current()) return false;
+    return std::all_of(c.slot.begin(), c.slot.end(), [s](int32_t k) { return k == s; });
+}
+
+void Feerg_Node_Slots(int32_t A, int32_t k, int32_t top, int32_t n, const double* rows,
+                      int32_t stride, int32_t c1, int32_t c2, int32_t c3) {
+    const int32_t W = FE_ERG.W;
+    if (A == 0 || n < 1) return;
+    check_slot(k, A);
+    // Node top - i at i from the top down, its record at n - 1 - i (in the order of the file).
+    std::vector<float> recs(size_t(n) * size_t(W));
+    int32_t good = 0, bad = 0;
+    for (; good < n; ++good) {
+        const double* r = rows + size_t(good) * size_t(stride);
+        float* w = &recs[size_t(n - 1 - good) * size_t(W)];
+        node_record(A, top - good, r, c1, r + c1, c2, r + c1 + c2, c3, w);
+        if ((bad = not_finite(w)) != 0) break;
+    }
+    // The nodes above the first one that is not finite are written, as one by one.
+    if (good > 0) {
+        const int32_t first = (A + 1) * (top - good) + 1 + k;
+        const float* w = &recs[size_t(n - good) * size_t(W)];
+        Node_Records& c = g_nodes;
+        bool kept = c.current();
+        if (units::Write_Direct_Apart(kUnit, first, A + 1, w, good) != units::Ok) file_error(first);
+        for (int32_t i = 0; i < good && kept; ++i)
+            kept = keep(kept, first + i * (A + 1), w + size_t(i) * size_t(W), W);
+        c.stamp = kept ? units::Stamp(kUnit) : 0;
+        for (int32_t i = good - 1; i >= 0; --i) {
+            note_maxima(w + size_t(i) * size_t(W));
+            if ((first + i * (A + 1)) % 50 == 1) Step_Busy_Button();
+        }
+    }
+    if (good < n) not_finite_end(top - good, k, bad);
+}
+
 extern "C" {
 
 void FEERG(void) {
@@ -184,13 +320,7 @@ void FEERS(const int32_t* record, const int32_t* A_, const int32_t* k_, const in
            const int32_t* first3, const int32_t* mode_) {
     const int32_t A = *A_, k = *k_, mode = *mode_, W = FE_ERG.W;
     if (A == 0) return;
-    if (mode != 98 && (k < 1 || k > A)) {
-        // A load case without a slot would overwrite the records of other nodes.
-        int32_t no = 2109;
-        units::Write(90, "('#NO',i5,4i10)", {units::val(no), units::val(k), units::val(A)});
-        FEHLE1(&no);
-        std::abort();
-    }
+    if (mode != 98) check_slot(k, A);
     float w[24] = {};
     int32_t rec = 0;
     if (mode == 98) {
@@ -202,36 +332,16 @@ void FEERS(const int32_t* record, const int32_t* A_, const int32_t* k_, const in
         return;
     }
     if (mode > 0) {
-        int32_t e = *record;
-        get((A + 1) * (e - 1) + 1, w, W);
-        int32_t at = 0;
-        for (int32_t i = 0; i < *count1 && at < W; ++i)
-            w[at++] = float(FE_R[*first1 + i]);
-        for (int32_t i = 0; i < *count2 && at < W; ++i)
-            w[at++] = float(FE_R[*first2 + i]);
-        for (int32_t i = 0; i < mode && at < W; ++i)
-            w[at++] = float(FE_R[*first3 + i]);
+        const int32_t e = *record;
+        node_record(A, e, &FE_R[*first1], *count1, &FE_R[*first2], *count2, &FE_R[*first3], mode,
+                    w);
         rec = (A + 1) * (e - 1) + 1 + k;
     } else {
         for (int32_t i = 0; i < -mode && i < W; ++i)
             w[i] = float(FE_R[*first3 + i]);
         rec = *record + (A + 1) * (*count2 - 1) + k;
     }
-    // A result that is not finite is never written: the system behind it has no sound stiffness
-    // or geometry.
-    for (int32_t i = 0; i < W; ++i)
-        if (!std::isfinite(w[i])) {
-            // "Ergebnis nicht endlich: System ohne tragfähige Steifigkeit oder Geometrie"
-            units::Write(90, "('#TX',/,a)",
-                         {units::val(std::string_view("Ergebnis nicht endlich: System ohne "
-                                                      "tragf\x84hige Steifigkeit oder Geometrie"))});
-            int32_t no = 2161;
-            units::Write(90, "('#NO',i5,4i10)",
-                         {units::val(no), units::val(mode > 0 ? *record : -*record),
-                          units::val(k), units::val(i + 1)});
-            FEHLE1(&no);
-            std::abort();
-        }
+    if (const int32_t bad = not_finite(w)) not_finite_end(mode > 0 ? *record : -*record, k, bad);
     put(rec, w, W);
     note_maxima(w);
     if (rec % 50 == 1) Step_Busy_Button();

@@ -32,3 +32,12 @@ void FEERL(const int32_t* n, const int32_t* A, const int32_t* s, float* V, float
 
 // The file of the load cases (eigen false) or of the eigenforms (eigen true).
 void Feerg_Create(bool eigen);
+// Slot k of the n nodes top, top - 1, ... (as FEERS mode > 0 writes them one by one, in this
+// order): row i of rows (stride reals apart) holds the c1 reactions, c2 displacements and c3
+// means of node top - i. The records go into the file in pieces on a few threads.
+void Feerg_Node_Slots(int32_t A, int32_t k, int32_t top, int32_t n, const double* rows,
+                      int32_t stride, int32_t c1, int32_t c2, int32_t c3);
+// True when FEERL answers every node of slot s (slot count A) from the records kept in memory
+// (the slot written last of every node, the headers): it then reads no file and may run on
+// several threads at once.
+bool Feerg_Slot_Kept(int32_t A, int32_t s);

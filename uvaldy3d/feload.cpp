@@ -787,54 +787,70 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     // the internal forces; the node reactions are added below.
     double sums[9];
     std::copy(std::begin(FE_FORCES.sums), std::end(FE_FORCES.sums), sums);
-    // FEERS reads its values from the work array: a borrowed area at its top, restored after.
-    const int32_t need = 2 * ndof + cm, at = FE_MEM.last - need + 1;
-    std::vector<double> saved(FE_R + at, FE_R + at + need);
-    const int32_t fr = at, fu = at + ndof, fm = at + 2 * ndof;
-    int32_t A = FE_ERG.A;
+    const int32_t need = 2 * ndof + cm, A = FE_ERG.A;
     const Fe_Node_Adjust adjust(u);
-    for (int32_t e = g.nknot; e >= 1; --e) {
-        const int32_t ext = g_knot[e - 1], k = internal_node(ext);
-        double U[6] = {}, R[6] = {};
-        // An influence surface gives no node results: the rows are written as zeros.
-        if (k >= 0 && (k + 1) * ndof <= g.neq && FE_INP.einf == 0)
-            for (int32_t j = 0; j < ndof && j < 6; ++j) {
-                U[j] = u[k * ndof + j];
-                R[j] = res[k * ndof + j];
+    // The reactions, displacements and means of a block of nodes are formed on the worker
+    // threads; the adjustment of hinges and offsets follows on this thread, then the block's
+    // records (from the last node down, as FEERS wrote them one by one).
+    constexpr int32_t kBlock = 8192, kChunk = 512;
+    std::vector<double> block(static_cast<size_t>(std::min(g.nknot, kBlock)) * need);
+    for (int32_t top = g.nknot; top >= 1; top -= kBlock) {
+        const int32_t bottom = std::max(1, top - kBlock + 1), n = top - bottom + 1;
+        // Node e at row top - e of the block: R, U, the means.
+        const auto form = [&](int chunk) {
+            const int32_t hi = top - chunk * kChunk, lo = std::max(bottom, hi - kChunk + 1);
+            for (int32_t e = hi; e >= lo; --e) {
+                double* row = &block[static_cast<size_t>(top - e) * need];
+                double* U = row + ndof;
+                double* R = row;
+                const int32_t ext = g_knot[e - 1], k = internal_node(ext);
+                double u6[6] = {}, r6[6] = {};
+                // An influence surface gives no node results: the rows are written as zeros.
+                if (k >= 0 && (k + 1) * ndof <= g.neq && FE_INP.einf == 0)
+                    for (int32_t j = 0; j < ndof && j < 6; ++j) {
+                        u6[j] = u[k * ndof + j];
+                        r6[j] = res[k * ndof + j];
+                    }
+                // Output units and signs.
+                if (ndof == 3) {
+                    const double w = u6[0], tx = u6[1], ty = u6[2];
+                    u6[0] = s * w, u6[1] = -s * ty, u6[2] = s * tx;
+                    const double b = r6[1];
+                    r6[1] = r6[2], r6[2] = -b;
+                } else if (ndof == 2 || ndof == 6) {
+                    for (int32_t j = 0; j < ndof; ++j)
+                        u6[j] *= s, r6[j] = -r6[j];
+                }
+                if (ndof == 2) {
+                    node_to_global(ext, 2, r6);
+                    node_to_global(ext, 2, u6);
+                } else if (ndof >= 5) {
+                    node_to_global(ext, 3, r6);
+                    node_to_global(ext, 3, u6);
+                    if (ndof > 5) node_to_global(ext, 3, u6 + 3);
+                }
+                for (int32_t j = 0; j < ndof; ++j) {
+                    R[j] = r6[j];
+                    U[j] = u6[j];
+                }
+                for (int32_t j = 0; j < cm; ++j)
+                    row[2 * ndof + j] = Fe_Node_Mean(j, e);
             }
-        // Output units and signs.
-        if (ndof == 3) {
-            const double w = U[0], tx = U[1], ty = U[2];
-            U[0] = s * w, U[1] = -s * ty, U[2] = s * tx;
-            const double b = R[1];
-            R[1] = R[2], R[2] = -b;
-        } else if (ndof == 2 || ndof == 6) {
-            for (int32_t j = 0; j < ndof; ++j)
-                U[j] *= s, R[j] = -R[j];
+        };
+        Block_Solver_For_Each((n + kChunk - 1) / kChunk, form);
+        for (int32_t e = top; e >= bottom; --e) {
+            double* row = &block[static_cast<size_t>(top - e) * need];
+            double U[6] = {};
+            std::copy_n(row + ndof, ndof, U);
+            adjust.Apply(e - 1, g_knot[e - 1], U);
+            std::copy_n(U, ndof, row + ndof);
         }
-        if (ndof == 2) {
-            node_to_global(ext, 2, R);
-            node_to_global(ext, 2, U);
-        } else if (ndof >= 5) {
-            node_to_global(ext, 3, R);
-            node_to_global(ext, 3, U);
-            if (ndof > 5) node_to_global(ext, 3, U + 3);
-        }
-        adjust.Apply(e - 1, ext, U);
-        for (int32_t j = 0; j < ndof; ++j) {
-            FE_R[fr + j] = R[j];
-            FE_R[fu + j] = U[j];
-        }
-        for (int32_t j = 0; j < cm; ++j)
-            FE_R[fm + j] = Fe_Node_Mean(j, e);
-        int32_t first1 = fr, first2 = fu, first3 = fm, count = ndof, mode = cm;
-        FEERS(&e, &A, &lc, &first1, &count, &first2, &count, &first3, &mode);
+        Feerg_Node_Slots(A, lc, top, n, block.data(), need, ndof, ndof, cm);
     }
     {
         int32_t one = 1, mode = 98, zero = 0;
         FEERS(&one, &A, &lc, &zero, &zero, &zero, &zero, &zero, &mode);
     }
-    std::copy(saved.begin(), saved.end(), FE_R + at);
     XFLUSH();
     if (FE_INP.einf != 0) return; // no equilibrium of an influence surface
     // Reaction sums: every node of the system once, with the output signs and in global axes.

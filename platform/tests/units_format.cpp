@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "units/units.h"
@@ -656,6 +657,135 @@ TEST(UnitsFiles, DirectAccessAtRandomPlacesAndInRuns) {
     }
     ASSERT_EQ(Close(51), Ok);
     EXPECT_TRUE(Slurp(s.file) == image);
+}
+
+// One record in every block of 63 of an existing file, written without a read between, from
+// the last block down and then up again (the slots of a result file): the records between keep
+// the file's bytes, within a window and across windows; every write gives the unit a new stamp.
+TEST(UnitsFiles, DirectAccessRecordsWrittenApart) {
+    std::string d = Temp_Dir();
+    const int recl = 96, block = 63, blocks = 700; // 4.2 MB
+    std::string image(size_t(recl) * block * blocks, '\0');
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = char(i * 13 + i / recl);
+    {
+        std::ofstream f(d + "/apart.bin", std::ios::binary);
+        f.write(image.data(), std::streamsize(image.size()));
+    }
+    Open_Spec s;
+    s.file = d + "/apart.bin";
+    s.status = Status::Old;
+    s.form = Form::Unformatted;
+    s.access = Access::Direct;
+    s.recl = recl;
+    ASSERT_EQ(Open(52, s), Ok);
+    uint64_t stamp = Stamp(52);
+    EXPECT_NE(stamp, 0u);
+    const auto put = [&](int rec, char c) {
+        char w[96];
+        std::memset(w, c, sizeof w);
+        std::memcpy(&image[size_t(recl) * size_t(rec - 1)], w, sizeof w);
+        ASSERT_EQ(Write_Direct(52, rec, "", {val(w, recl)}), Ok) << rec;
+        EXPECT_NE(Stamp(52), stamp);
+        stamp = Stamp(52);
+    };
+    for (int b = blocks; b >= 1; --b)
+        put(block * (b - 1) + 5, 'a');
+    for (int b = 1; b <= blocks; ++b)
+        put(block * (b - 1) + 9, 'b');
+    // Beside the last record written: the record after it, and a run of whole records.
+    put(block * (blocks - 1) + 10, 'c');
+    std::vector<char> run(size_t(recl) * 3, 'd');
+    std::memcpy(&image[0], run.data(), run.size());
+    ASSERT_EQ(Write_Direct_Records(52, 1, run.data(), 3), Ok);
+    EXPECT_NE(Stamp(52), stamp);
+    ASSERT_EQ(Close(52), Ok);
+    EXPECT_EQ(Stamp(52), 0u);
+    EXPECT_TRUE(Slurp(s.file) == image);
+}
+
+// Records written apart in one call, over the pieces of a few threads: every stride, one record
+// per piece (a stride wider than a window), the gap behind the file's end (zeros), and a window
+// that held records written before and a record read (it answers the new bytes).
+TEST(UnitsFiles, DirectAccessRecordsWrittenApartInOneCall) {
+    std::string d = Temp_Dir();
+    const int recl = 40, records = 120000; // 4.8 MB
+    std::string image(size_t(recl) * records, '\0');
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = char(i * 11 + i / recl);
+    {
+        std::ofstream f(d + "/apart2.bin", std::ios::binary);
+        f.write(image.data(), std::streamsize(image.size()));
+    }
+    Open_Spec s;
+    s.file = d + "/apart2.bin";
+    s.status = Status::Old;
+    s.form = Form::Unformatted;
+    s.access = Access::Direct;
+    s.recl = recl;
+    ASSERT_EQ(Open(53, s), Ok);
+    char w[40];
+    std::memset(w, 'w', sizeof w);
+    ASSERT_EQ(Write_Direct(53, 100, "", {val(w, recl)}), Ok);
+    std::memcpy(&image[size_t(recl) * 99], w, sizeof w);
+    char r[40];
+    ASSERT_EQ(Read_Direct(53, 64, "", {text(r, recl)}), Ok);
+    struct Case {
+        int64_t first, stride, count;
+    } cases[] = {{1, 1, 500}, {64, 63, 1800}, {7, 30000, 4}, {118000, 997, 9}};
+    char tag = 'A';
+    for (const Case& c : cases) {
+        std::vector<char> data(size_t(recl * c.count));
+        for (int64_t i = 0; i < c.count; ++i)
+            for (int b = 0; b < recl; ++b)
+                data[size_t(i * recl + b)] = char(tag + (i + b) % 7);
+        for (int64_t i = 0; i < c.count; ++i) {
+            const size_t at = size_t(recl) * size_t(c.first - 1 + i * c.stride);
+            if (image.size() < at + recl) image.resize(at + recl, '\0');
+            std::memcpy(&image[at], &data[size_t(i * recl)], size_t(recl));
+        }
+        const uint64_t stamp = Stamp(53);
+        ASSERT_EQ(Write_Direct_Apart(53, c.first, c.stride, data.data(), c.count), Ok) << tag;
+        EXPECT_NE(Stamp(53), stamp);
+        ++tag;
+    }
+    ASSERT_EQ(Read_Direct(53, 64, "", {text(r, recl)}), Ok);
+    EXPECT_EQ(std::string(r, sizeof r), image.substr(size_t(recl) * 63, size_t(recl)));
+    EXPECT_EQ(Write_Direct_Apart(53, 5, 0, w, 1), Err_Record);
+    EXPECT_EQ(Write_Direct_Apart(53, 0, 2, w, 1), Err_Record);
+    EXPECT_EQ(Write_Direct_Apart(53, 5, 2, w, 0), Ok);
+    ASSERT_EQ(Close(53), Ok);
+    EXPECT_TRUE(Slurp(s.file) == image);
+    EXPECT_EQ(Write_Direct_Apart(53, 1, 2, w, 1), Err_Not_Open);
+}
+
+// The internal files format on several threads at once, each thread its own formats among the
+// shared ones: every text is the one of the same call on one thread.
+TEST(UnitsWrite, InternalFilesOnSeveralThreads) {
+    const auto record = [](int t, int i) {
+        std::string a, b, c;
+        const double v[3] = {i * 1.25e-3, -t * 7.5e4 - i, 1.0 / (i + 1)};
+        Write_Internal(a, "(i5,20e13.5)", {val(int32_t(i)), val(v, 3)});
+        // A format of the thread's own, parsed while the others format.
+        const std::string own = "(i" + std::to_string(3 + t) + ",f12." + std::to_string(t % 6) + ")";
+        Write_Internal(b, own, {val(int32_t(t)), val(v[1])});
+        Write_Internal(c, "(i4,t2,'x',a)", {val(int32_t(i)), val(std::string_view("q"))});
+        return a + "|" + b + "|" + c;
+    };
+    const int threads = 8, per = 2000;
+    std::vector<std::vector<std::string>> got(threads);
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            for (int i = 0; i < per; ++i)
+                got[size_t(t)].push_back(record(t, i));
+        });
+    for (auto& th : pool)
+        th.join();
+    for (int t = 0; t < threads; ++t)
+        for (int i = 0; i < per; ++i)
+            ASSERT_EQ(got[size_t(t)][size_t(i)], record(t, i)) << t << " " << i;
+    EXPECT_EQ(record(2, 7).substr(0, 18), "    7  0.87500E-02");
 }
 
 TEST(UnitsFiles, ScratchRemovedAndListWrite) {

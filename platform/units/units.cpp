@@ -5,11 +5,13 @@
 #include "units/units.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -20,6 +22,9 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -65,7 +70,9 @@ struct Unit {
 
 std::map<int, Unit> g_units;
 Unit g_stdin, g_stdout;
-std::string g_last_error;
+// The error text of the last failure on the calling thread (the internal files format and read
+// on any thread).
+thread_local std::string g_last_error;
 bool g_atexit = false;
 char g_print_path[4096]; // path of unit 6, for the signal-safe stop
 
@@ -236,7 +243,7 @@ bool Fill(Unit& u, int64_t a, int64_t b) {
 
 // The window that holds record rec (1-based), with the record current in it: read from the file
 // unless it is to be written whole (then only the bytes between the current ones and the record
-// are read); the record's offset in the window.
+// are read, and those ahead of it); the record's offset in the window.
 int Window_Of(Unit& u, int64_t rec, int64_t& offset, bool written) {
     if (rec < 1) {
         Set_Error(&u, "record number below 1");
@@ -258,8 +265,10 @@ int Window_Of(Unit& u, int64_t rec, int64_t& offset, bool written) {
     const int64_t a = offset, b = offset + u.recl;
     int64_t lo = std::min(u.loaded_lo, a), hi = std::max(u.loaded_hi, b);
     if (lo == u.loaded_lo && hi == u.loaded_hi) return Ok;
-    if (!written) {
-        // Ahead of a run of reads as much again as is current, within the window and the file.
+    // A record read, or one written away from the current bytes (a slot in every block of a
+    // file: the bytes between go back into the file with it): ahead of the run as much again as
+    // is current, within the window and the file. A record written next to them reads nothing.
+    if (!written || a > u.loaded_hi || b < u.loaded_lo) {
         const int64_t more = u.loaded_hi - u.loaded_lo;
         if (b > u.loaded_hi)
             hi = std::max(b, std::min({u.loaded_hi + more, int64_t(u.window.size()),
@@ -481,9 +490,14 @@ struct Sv_Hash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
+// The formats parsed so far, each once for the process (never removed, so that a format
+// stays where it is); each thread looks them up in its own table first, without the lock.
 std::unordered_map<std::string, std::unique_ptr<Format>, Sv_Hash, std::equal_to<>> g_formats;
+std::mutex g_formats_mutex;
+thread_local std::unordered_map<std::string, const Format*, Sv_Hash, std::equal_to<>> t_formats;
 
-const Format& Get_Format(std::string_view text) {
+const Format& Parsed_Format(std::string_view text) {
+    const std::lock_guard<std::mutex> lock(g_formats_mutex);
     auto it = g_formats.find(text);
     if (it != g_formats.end()) return *it->second;
     auto f = std::make_unique<Format>();
@@ -503,6 +517,14 @@ const Format& Get_Format(std::string_view text) {
     const Format& ref = *f;
     g_formats.emplace(std::string(text), std::move(f));
     return ref;
+}
+
+const Format& Get_Format(std::string_view text) {
+    auto it = t_formats.find(text);
+    if (it != t_formats.end()) return *it->second;
+    const Format& f = Parsed_Format(text);
+    t_formats.emplace(std::string(text), &f);
+    return f;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1046,7 +1068,7 @@ bool Control_Item(const FItem& f, Edit_State& st, std::vector<int>& reps, size_t
 }
 
 // Scratch field of an edit that lands inside a record (after a tab back).
-std::string g_field;
+thread_local std::string g_field;
 
 // Edits one element; false when descriptor and item do not fit together.
 bool Edit_Out(const FItem& f, const Item& it, int64_t k, Edit_State& st, Out_Record& o) {
@@ -1132,11 +1154,12 @@ int Run_Write(const Format& fmt, std::initializer_list<Item> items, Emit emit) {
         return Err_Format;
     }
     Cursor cur(items.begin(), items.size());
-    // The record buffer keeps its storage from call to call (the units serve one thread).
-    static Out_Record o;
+    // The record buffer keeps its storage from call to call (one per thread: the internal files
+    // format on any thread).
+    static thread_local Out_Record o;
     o.clear();
     Edit_State st;
-    static std::vector<int> reps;
+    static thread_local std::vector<int> reps;
     reps.clear();
     int rc = Ok;
     size_t pc = 0;
@@ -2159,6 +2182,7 @@ int Read(int unit, std::string_view format, std::initializer_list<Item> items) {
 // The record at offset at of the window was written: the file's length and the bytes still to
 // write back.
 static int Written(Unit& u, int64_t at) {
+    u.stamp = ++g_stamps;
     // Bytes between the file's end and the record read as zeros, as a gap of the file does.
     u.file_bytes = std::max(u.file_bytes, u.window_at + at + u.recl);
     u.dirty_lo = u.dirty_hi > u.dirty_lo ? std::min(u.dirty_lo, at) : at;
@@ -2213,33 +2237,53 @@ int Write_Direct(int unit, int64_t rec, std::string_view format,
     return Written(u, at);
 }
 
-int Write_Direct_Records(int unit, int64_t first, const void* data, int64_t count) {
+// The unformatted direct-access unit for a write of records past the window, bytes [from, to)
+// of its file: the window's own records written back first, its copy of those bytes dropped
+// (it would be stale), the file's length known; null with rc set when it cannot be.
+static Unit* Direct_Range(int unit, int64_t first, int64_t count, int64_t from, int64_t to,
+                          int& rc) {
     auto it = g_units.find(unit);
-    if (it == g_units.end()) return Err_Not_Open;
+    rc = Err_Not_Open;
+    if (it == g_units.end()) return nullptr;
     Unit& u = it->second;
-    if (u.access != Access::Direct || u.form != Form::Unformatted || count < 0) return Err_Io;
+    rc = Err_Io;
+    if (u.access != Access::Direct || u.form != Form::Unformatted || count < 0) return nullptr;
     if (u.read_only) {
         Set_Error(&u, "write on a unit opened for reading");
-        return Err_Io;
+        return nullptr;
     }
     if (first < 1) {
         Set_Error(&u, "record number below 1");
-        return Err_Record;
+        rc = Err_Record;
+        return nullptr;
     }
-    if (count == 0) return Ok;
-    // The window's own records go first; its copy of the records written here would be stale.
-    if (!Write_Back(u)) return Err_Io;
-    const int64_t from = (first - 1) * u.recl, bytes = count * u.recl;
-    if (u.window_at >= 0 && u.window_at < from + bytes &&
-        from < u.window_at + int64_t(u.window.size())) {
+    rc = Ok;
+    if (count == 0) return nullptr;
+    if (!Write_Back(u)) {
+        rc = Err_Io;
+        return nullptr;
+    }
+    if (u.window_at >= 0 && u.window_at < to && from < u.window_at + int64_t(u.window.size())) {
         u.window_at = -1;
         u.loaded_lo = u.loaded_hi = 0;
     }
-    const int fd = fileno(u.f);
     if (u.file_bytes < 0) {
         struct stat st;
-        u.file_bytes = fstat(fd, &st) == 0 ? int64_t(st.st_size) : 0;
+        u.file_bytes = fstat(fileno(u.f), &st) == 0 ? int64_t(st.st_size) : 0;
     }
+    u.stamp = ++g_stamps;
+    return &u;
+}
+
+int Write_Direct_Records(int unit, int64_t first, const void* data, int64_t count) {
+    auto it = g_units.find(unit);
+    const int64_t recl = it == g_units.end() ? 0 : it->second.recl;
+    const int64_t from = (first - 1) * recl, bytes = count * recl;
+    int rc = Ok;
+    Unit* up = Direct_Range(unit, first, count, from, from + bytes, rc);
+    if (!up) return rc;
+    Unit& u = *up;
+    const int fd = fileno(u.f);
     // Space behind the file's end is allocated before it is written: a new file of some hundred
     // megabytes then costs the file system a third less. Where the file system cannot, the
     // write allocates it as before.
@@ -2249,6 +2293,79 @@ int Write_Direct_Records(int unit, int64_t first, const void* data, int64_t coun
     }
     if (!Write_All_At(u, static_cast<const char*>(data), bytes, from)) return Err_Io;
     u.file_bytes = std::max(u.file_bytes, from + bytes);
+    return Ok;
+}
+
+int Write_Direct_Apart(int unit, int64_t first, int64_t stride, const void* data, int64_t count) {
+    auto it = g_units.find(unit);
+    if (it != g_units.end() && stride < 1) return Err_Record;
+    const int64_t recl = it == g_units.end() ? 0 : it->second.recl;
+    const int64_t from = (first - 1) * recl, to = from + ((count - 1) * stride + 1) * recl;
+    int rc = Ok;
+    Unit* up = Direct_Range(unit, first, count, from, to, rc);
+    if (!up) return rc;
+    Unit& u = *up;
+    const int fd = fileno(u.f);
+    // Pieces of records of about a window each: the piece read (zeros behind the file's end),
+    // its records put in, the piece written; on several threads, each piece on one.
+    const int64_t per = std::max<int64_t>(1, kWindowBytes / (stride * recl));
+    const int64_t pieces = (count + per - 1) / per;
+    std::atomic<int64_t> next{0};
+    std::atomic<int> read_errno{0}, write_errno{0};
+    const auto work = [&] {
+        std::vector<char> buf;
+        for (int64_t p; (p = next++) < pieces && read_errno == 0 && write_errno == 0;) {
+            const int64_t i0 = p * per, i1 = std::min(count, i0 + per);
+            const int64_t a = from + i0 * stride * recl, n = ((i1 - i0 - 1) * stride + 1) * recl;
+            buf.resize(size_t(n));
+            int64_t got = 0;
+            while (stride > 1 && got < n) {
+                const ssize_t r = pread(fd, buf.data() + got, size_t(n - got), off_t(a + got));
+                if (r < 0 && errno == EINTR) continue;
+                if (r < 0) read_errno = errno;
+                if (r <= 0) break;
+                got += r;
+            }
+            if (read_errno != 0) break;
+            std::fill(buf.data() + got, buf.data() + n, '\0');
+            for (int64_t i = i0; i < i1; ++i)
+                memcpy(buf.data() + (i - i0) * stride * recl,
+                       static_cast<const char*>(data) + i * recl, size_t(recl));
+            for (int64_t done = 0; done < n;) {
+                const ssize_t w = pwrite(fd, buf.data() + done, size_t(n - done), off_t(a + done));
+                if (w < 0 && errno == EINTR) continue;
+                if (w <= 0) {
+                    write_errno = w < 0 ? errno : ENOSPC;
+                    break;
+                }
+                done += w;
+            }
+        }
+    };
+    // The file system takes the writes of one file in turn: a few threads keep it busy, no more
+    // than the processors the process may run on.
+    cpu_set_t cpus;
+    const int64_t may = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+    std::vector<std::thread> helpers;
+    const int64_t want = std::min<int64_t>({pieces, 4, may}) - 1;
+    try {
+        for (int64_t t = 0; t < want; ++t)
+            helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Without more threads this one writes the pieces.
+    }
+    work();
+    for (std::thread& t : helpers)
+        t.join();
+    if (read_errno != 0) {
+        Set_Error(&u, std::string("read error: ") + strerror(read_errno));
+        return Err_Io;
+    }
+    if (write_errno != 0) {
+        Write_Failed(u, write_errno);
+        return Err_Io;
+    }
+    u.file_bytes = std::max(u.file_bytes, to);
     return Ok;
 }
 

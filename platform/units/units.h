@@ -115,6 +115,10 @@ int Read_Direct(int unit, int64_t rec, std::string_view format, std::initializer
 // record first on, straight into the file; a file of millions of records is written in pieces
 // of a few megabytes instead of record by record.
 int Write_Direct_Records(int unit, int64_t first, const void* data, int64_t count);
+// Unformatted direct access: count records of data, record i (from 0) at record first + i stride
+// (stride >= 1), the records between kept as the file holds them; the file is read and written
+// in pieces of about a megabyte on a few threads (one slot in every block of a large file).
+int Write_Direct_Apart(int unit, int64_t first, int64_t stride, const void* data, int64_t count);
 // Unformatted: format empty ("") means a binary record: items written as little-endian
 // raw values; a read of fewer items than the record holds skips the rest of the record.
 int Write_Raw(int unit, const void* data, int64_t bytes);
@@ -124,7 +128,8 @@ int Read_Raw(int unit, void* data, int64_t bytes, int64_t* got = nullptr);
 int Read_Line(int unit, std::string& line);
 int Write_Line(int unit, std::string_view line);
 
-// Internal files: format into a text, read from a text.
+// Internal files: format into a text, read from a text. These two may run on several threads
+// at once (each thread its own record buffers; the formats are parsed once for the process).
 int Write_Internal(std::string& out, std::string_view format, std::initializer_list<Item> items);
 int Read_Internal(std::string_view in, std::string_view format, std::initializer_list<Item> items);
 
@@ -132,7 +137,8 @@ int Read_Internal(std::string_view in, std::string_view format, std::initializer
 // a fixed buffer that a signal handler may read without allocating.
 const char* Print_File_Path();
 
-// The line and column of the last failed read, and a short description, for messages.
+// The line and column of the last failed read, and a short description, for messages (of the
+// calling thread's last failure).
 std::string Last_Error();
 
 } // namespace units

@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 #include <random>
@@ -402,6 +403,124 @@ TEST_F(Database, ResultFileHeaderAndNodeRecordsReadBack) {
     EXPECT_EQ(int32_t(word(1, 10)), 3);
     EXPECT_EQ(int32_t(word(1, 11)), 15);
     EXPECT_EQ(int32_t(word(44, 1)), 2);
+}
+
+// The node records kept in memory answer FEERL as the file would, through rewritten slots, a
+// new highest load case in header record 1 (which the tail of a short slot record repeats), a
+// write of the unit from outside and a second calculation.
+TEST_F(Database, ResultNodeRecordsKeptInMemoryFollowEveryWrite) {
+    build(plate_data());
+    FEERG();
+    const int32_t nodes = FE_GEN.nknot, W = 15;
+    int32_t A = 42;
+    ASSERT_EQ(nodes, 6);
+    // Slot s of node n: FEERL's answer and the file's record.
+    auto answer = [&](int32_t n, int32_t s) {
+        float V[40] = {}, X = 0, Y = 0;
+        int32_t t = 2, k = 99;
+        FEERL(&n, &A, &s, V, &X, &Y, &t, &k);
+        return std::vector<float>(V + 2, V + 2 + W);
+    };
+    auto in_file = [&](int32_t n, int32_t s) {
+        EXPECT_EQ(units::Flush(99), units::Ok);
+        const std::string erg = file("ABCDXX.ERG");
+        std::vector<float> w(W);
+        std::memcpy(w.data(), erg.data() + size_t((A + 1) * (n - 1) + s) * 4 * W, 4 * W);
+        return w;
+    };
+    // Reactions, displacements and means of node n: base + 0 .. 11 (mode 6), or 7 words (mode 1).
+    auto write = [&](int32_t n, int32_t lc, float base, int32_t mode) {
+        int32_t first = 1000, c3 = 3, f2 = first + 3, f3 = first + 6;
+        for (int i = 0; i < 12; ++i)
+            FE_R[first + i] = base + i;
+        FEERS(&n, &A, &lc, &first, &c3, &f2, &c3, &f3, &mode);
+    };
+    for (int32_t n = 1; n <= nodes; ++n)
+        write(n, 7, 100.0f * n, 6);
+    EXPECT_TRUE(Feerg_Slot_Kept(A, 7));
+    EXPECT_FALSE(Feerg_Slot_Kept(A, 8));
+    for (int32_t n = 1; n <= nodes; ++n) {
+        const std::vector<float> w = answer(n, 7);
+        EXPECT_EQ(w, in_file(n, 7)) << n;
+        EXPECT_FLOAT_EQ(w[11], 100.0f * n + 11);
+    }
+    EXPECT_FLOAT_EQ(answer(4, 7)[13], 4.5f); // header word 14 in the tail
+    // A slot rewritten, another slot of the same node.
+    write(3, 7, 900.0f, 6);
+    EXPECT_FLOAT_EQ(answer(3, 7)[0], 900.0f);
+    write(3, 8, 800.0f, 6);
+    EXPECT_FALSE(Feerg_Slot_Kept(A, 7));
+    EXPECT_FLOAT_EQ(answer(3, 7)[5], 905.0f);
+    EXPECT_FLOAT_EQ(answer(3, 8)[5], 805.0f);
+    EXPECT_EQ(answer(3, 7), in_file(3, 7));
+    EXPECT_EQ(answer(3, 8), in_file(3, 8));
+    // Load case 9 the highest: header word 8 of record 1 is 9.1, and the 7 words of node 1's
+    // slot are followed by the header's words 8 to 15 as they are now.
+    int32_t one = 1, nine = 9, zero = 0, m98 = 98;
+    FEERS(&one, &A, &nine, &zero, &zero, &zero, &zero, &zero, &m98);
+    write(1, 9, 10.0f, 1);
+    const std::vector<float> w1 = answer(1, 9);
+    EXPECT_FLOAT_EQ(w1[6], 16.0f);
+    EXPECT_FLOAT_EQ(w1[7], 9.1f);
+    EXPECT_FLOAT_EQ(w1[8], 6.1f);  // nodes
+    EXPECT_FLOAT_EQ(w1[10], 15.1f); // record length
+    EXPECT_EQ(w1, in_file(1, 9));
+    // A record written past FEERS: the file answers.
+    const float other[15] = {-1, -2, -3};
+    ASSERT_EQ(units::Write_Direct(99, (A + 1) * 1 + 1 + 7, "", {units::val(other, 15)}), units::Ok);
+    EXPECT_FLOAT_EQ(answer(2, 7)[2], -3.0f);
+    EXPECT_FALSE(Feerg_Slot_Kept(A, 9));
+    // A second calculation: a new file, nothing of the first one.
+    FEERG();
+    EXPECT_EQ(answer(1, 9), std::vector<float>(W, 0.0f));
+    EXPECT_EQ(answer(2, 7), std::vector<float>(W, 0.0f));
+    EXPECT_FALSE(Feerg_Slot_Kept(A, 7));
+    write(2, 7, 1.0f, 6);
+    EXPECT_EQ(answer(2, 7), in_file(2, 7));
+    EXPECT_FLOAT_EQ(answer(2, 7)[11], 12.0f);
+}
+
+// The slots of a block of nodes written in one piece: the file's bytes and the largest
+// magnitudes those of FEERS node by node from the last node down; a value that is not finite
+// ends the run with the node and the word FEERS names.
+TEST_F(Database, ResultNodeSlotsOfABlockAsNodeByNode) {
+    build(plate_data());
+    const int32_t nodes = FE_GEN.nknot, need = 12;
+    int32_t A = 42, lc = 5;
+    ASSERT_EQ(nodes, 6);
+    // Row i: node nodes - i; reactions, displacements, means.
+    std::vector<double> rows(size_t(nodes) * need);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = std::sin(0.7 * double(i)) * (1.0 + double(i % 5)) * 1e3;
+    auto image = [&]() {
+        EXPECT_EQ(units::Flush(99), units::Ok);
+        return file("ABCDXX.ERG");
+    };
+    FEERG();
+    for (int32_t i = 0; i < nodes; ++i) {
+        int32_t e = nodes - i, first = 1000, c3 = 3, f2 = first + 3, f3 = first + 6, c6 = 6;
+        std::copy_n(&rows[size_t(i) * need], need, FE_R + first);
+        FEERS(&e, &A, &lc, &first, &c3, &f2, &c3, &f3, &c6);
+    }
+    const std::string one_by_one = image();
+    const std::vector<float> maxima(FE_ERG.maxima, FE_ERG.maxima + 24);
+    FEERG();
+    // Nodes 6 .. 5, then 4 .. 1.
+    Feerg_Node_Slots(A, lc, 6, 2, rows.data(), need, 3, 3, 6);
+    Feerg_Node_Slots(A, lc, 4, 4, rows.data() + 2 * need, need, 3, 3, 6);
+    EXPECT_TRUE(image() == one_by_one);
+    EXPECT_EQ(std::vector<float>(FE_ERG.maxima, FE_ERG.maxima + 24), maxima);
+    EXPECT_TRUE(Feerg_Slot_Kept(A, lc));
+    float V[40] = {}, X = 0, Y = 0;
+    int32_t n = 3, t = 2, k = 99;
+    FEERL(&n, &A, &lc, V, &X, &Y, &t, &k);
+    EXPECT_FLOAT_EQ(V[2 + 4], float(rows[3 * need + 4]));
+    // Node 3 not finite in its fifth word: nodes 6 to 4 are written, then the run ends.
+    rows[3 * need + 4] = std::nan("");
+    EXPECT_EXIT(Feerg_Node_Slots(A, lc, 6, 6, rows.data(), need, 3, 3, 6),
+                ::testing::ExitedWithCode(3), "");
+    EXPECT_NE(file("ABCD.ERF").find("#NO 2161         3         5         5"), std::string::npos)
+        << file("ABCD.ERF");
 }
 
 TEST_F(Database, IndexTablesAndPositionRecords) {
