@@ -120,9 +120,17 @@ bool element_local_systems(int32_t nkn) {
     return false;
 }
 
+// A worker that forms element loads ahead writes no message: an element whose load would write
+// one is left to the load loop, which forms it again in its turn.
+thread_local bool t_forming_ahead = false, t_message_left = false;
+
 // Load-case message of an element load: "('#NO',i5,2f12.3,10i10)" with x, y, the element, the
 // load case and the element's first three node numbers; a warning, the run goes on.
 void element_load_warning(int32_t no, double x, double y, int32_t e, int32_t lc) {
+    if (t_forming_ahead) {
+        t_message_left = true;
+        return;
+    }
     if (g_ahead) return;
     const Fe_Record_Pointers& p = FE_RECPTR;
     const int32_t nkn = FE_I[p.ind0 + 1];
@@ -135,29 +143,33 @@ void element_load_warning(int32_t no, double x, double y, int32_t e, int32_t lc)
     FEHLE1(&no);
 }
 
-// The finished element vector f of the current element into F, the way the element matrix
-// goes into the system: spread onto the hinge freedoms of beams and shells, the moments of an
-// eccentric element grown by F x d, turned into the node systems, and added at the element's
-// equations.
-void add_element_vector(int32_t e, int32_t cls, int32_t kind, double* f, std::vector<double>& F) {
+// The finished element vector f of the current element as it goes into F, the way the element
+// matrix goes into the system: spread onto the hinge freedoms of beams and shells, the moments
+// of an eccentric element grown by F x d, turned into the node systems. hinge_eqs and split are
+// work space of kMaxFreedoms; the answer points into them or into f and the record's LM.
+struct Element_Vector {
+    const int32_t* eqs;
+    const double* f;
+    int32_t n;
+};
+Element_Vector element_system_vector(int32_t e, int32_t cls, int32_t kind, double* f,
+                                     int32_t* hinge_eqs, double* split) {
     const Fe_Record_Pointers& p = FE_RECPTR;
     const int32_t ndof = FE_GEN.ndof;
     const int32_t nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
     const int32_t* nodes = &FE_I[p.inda + 2 * nkn];
     const int32_t* eqs = &FE_I[p.lm];
     int32_t n = nf;
-    std::vector<int32_t> hinge_eqs;
-    std::vector<double> split;
     if (cls == 1 || cls == 4) {
         int32_t info[4] = {cls, nkn, ndof, 0};
-        hinge_eqs.assign(kMaxFreedoms, 0);
-        Gelenk_Einbau_Add_Dofs(info, nodes, &FE_I[p.lm], hinge_eqs.data());
+        std::fill(hinge_eqs, hinge_eqs + kMaxFreedoms, 0);
+        Gelenk_Einbau_Add_Dofs(info, nodes, &FE_I[p.lm], hinge_eqs);
         if (info[3] > nf && info[3] <= kMaxFreedoms) {
             int32_t sinfo[4] = {cls, nkn, ndof, 0};
-            split.assign(kMaxFreedoms, 0.0);
-            Hinge_Split_Vector(sinfo, nodes, f, split.data());
-            eqs = hinge_eqs.data();
-            f = split.data();
+            std::fill(split, split + kMaxFreedoms, 0.0);
+            Hinge_Split_Vector(sinfo, nodes, f, split);
+            eqs = hinge_eqs;
+            f = split;
             n = info[3];
         }
     }
@@ -171,21 +183,38 @@ void add_element_vector(int32_t e, int32_t cls, int32_t kind, double* f, std::ve
         const int m = ndof >= 4 ? 3 : ndof, nb = ndof >= 4 ? 2 * nkn : nkn, flag = 0;
         NODE_VECTOR_TRANSFORM(f, &m, &nb, &FE_R[1], &FE_I[p.kefg], &flag);
     }
-    for (int32_t i = 0; i < n; ++i)
-        if (eqs[i] >= 1 && eqs[i] <= FE_GEN.neq) F[eqs[i] - 1] += f[i];
+    return {eqs, f, n};
+}
+
+// The element vector v into F at its equations.
+void add_element_vector(const Element_Vector& v, std::vector<double>& F) {
+    const int32_t neq = FE_GEN.neq;
+    for (int32_t i = 0; i < v.n; ++i)
+        if (v.eqs[i] >= 1 && v.eqs[i] <= neq) F[v.eqs[i] - 1] += v.f[i];
 }
 
 // Temperature loads of the last load case, which leave their values in the element records.
 int32_t g_temperature_loads = 0;
 
+// Whether the freedoms of the current plate, membrane or shell (class cls) fit its class in this
+// system; an element load on one that does not would go onto the wrong freedoms.
+bool area_element_fits(int32_t cls) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3], shape = FE_I[p.ind0 + 5];
+    if (cls == 2) return nf == 3 * nkn;
+    if (cls == 3)
+        return nf == 2 * nkn && shape >= 1 && shape <= 8 && ELEMENT_SHAPES[shape - 1][0] == nkn;
+    return cls == 4 && nf == 6 * nkn && FE_GEN.ndim == 3;
+}
+
 // Element load of record values r (1-based) on the current element e of load case lc into
-// the element vector f; false when the element takes no load from the record.
-bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* f) {
+// the element vector f; false when the element takes no load from the record. buf (1-based,
+// 101 reals) is work space from real 19 on: the load buffer's, or a worker's own.
+bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* f, double* buf) {
     const Fe_Record_Pointers& p = FE_RECPTR;
     const Fe_General& g = FE_GEN;
     const int32_t cls = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
     const int32_t code = FE_I[p.ind0 + 2];
-    double* buf = FE_LOADBUF.r; // 1-based; reals 19..100 are work space
     double* mat = &FE_R[p.mpar];
     const bool distributed = kind == 0 || kind == 1 || (kind >= 7 && kind <= 9);
     int st = 0;
@@ -217,14 +246,10 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
     const int32_t nout = cls == 2 ? 3 * nkn : cls == 3 ? 2 * nkn : 6 * nkn;
     std::fill(out, out + nout, 0.0);
     std::fill(vals, vals + 40, 0.0);
-    // An element whose freedoms do not fit its class in this system would take its load on
-    // the wrong freedoms.
-    const auto unfit = [&]() {
+    if ((cls == 2 || cls == 3 || cls == 4) && !area_element_fits(cls))
         unusable_load(2124, "Elementlast auf diesem Element in diesem System nicht verf\x81gbar",
                       kind, FE_I[p.inda], e, lc); // verfügbar
-    };
     if (cls == 2) {
-        if (nf != 3 * nkn) unfit();
         int type = code, step = 3;
         if (distributed || kind == 5) {
             for (int32_t k = 0; k < nkn; ++k)
@@ -270,8 +295,6 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
     }
     if (cls == 3) {
         int shape = FE_I[p.ind0 + 5], step = 2;
-        if (nf != 2 * nkn || shape < 1 || shape > 8 || ELEMENT_SHAPES[shape - 1][0] != nkn)
-            unfit();
         if (distributed || kind == 5) {
             const double t = kind == 5 ? mat[2] : 1.0;
             // Quadratic elements (each mid-side node after its first corner) take the values
@@ -322,7 +345,6 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
         return true;
     }
     if (cls != 4) return false;
-    if (nf != 6 * nkn || g.ndim != 3) unfit();
     int skind = code, step = 5;
     const double* E = &FE_R[p.axes];
     if (distributed || kind == 5) {
@@ -380,6 +402,69 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
     const int n = nkn;
     ELEMENT_LOAD_COPY(&cls, f, buf, &n);
     return true;
+}
+
+// The element loads of a stretch of one load record's elements, formed ahead on the worker
+// threads for the plates, membranes and shells whose load depends on their record alone: per
+// element its state, and its equations and values as they go into F (at most 24: six freedoms
+// at four nodes). The load loop adds them in its order, so that every sum of F is taken as one
+// thread takes it.
+constexpr int32_t kMaxAreaFreedoms = 24;
+enum Ahead_Load_State : char { kLeftToLoop, kNoLoad, kLoaded };
+struct Ahead_Loads {
+    int32_t first = 0, last = -1;
+    std::vector<char> state;
+    std::vector<int32_t> n, eqs;
+    std::vector<double> f;
+};
+
+// Forms ahead the loads of record values r (kind, load case lc) on the elements first .. last,
+// which lie in the block of records in memory. A load reads its element's record and no element
+// counters, so the workers take the records by their numbers. A worker takes an element that
+// fits its class and has no hinged node or eccentric connection; an element whose load writes a
+// message is left to the loop, which forms it again and writes the message in its turn.
+void loads_ahead(int32_t first, int32_t last, int32_t lc, int32_t kind, const double* r,
+                 Ahead_Loads& a) {
+    const size_t m = static_cast<size_t>(last - first + 1);
+    a.first = first;
+    a.last = last;
+    a.state.assign(m, kLeftToLoop);
+    a.n.resize(m);
+    a.eqs.resize(m * kMaxAreaFreedoms);
+    a.f.resize(m * kMaxAreaFreedoms);
+    constexpr int32_t kPerTask = 16;
+    // The calling thread forms too: its current record stands as before.
+    const Fe_Record_Pointers current = FE_RECPTR;
+    Block_Solver_For_Each(static_cast<int>((m + kPerTask - 1) / kPerTask), [&](int task) {
+        const size_t end = std::min(m, static_cast<size_t>(task + 1) * kPerTask);
+        for (size_t i = static_cast<size_t>(task) * kPerTask; i < end; ++i) {
+            const int32_t e = first + static_cast<int32_t>(i);
+            FE_RECPTR = Ferea_Pointers_Of(e);
+            const Fe_Record_Pointers& p = FE_RECPTR;
+            const int32_t cls = FE_I[p.ind0], nf = FE_I[p.ind0 + 3];
+            if (cls < 2 || cls > 4 || nf < 1 || nf > kMaxFreedoms || !area_element_fits(cls) ||
+                !Fe_Depends_On_Record_Alone(e))
+                continue;
+            double f[kMaxFreedoms] = {}, split[kMaxFreedoms], buf[101];
+            int32_t hinge_eqs[kMaxFreedoms];
+            t_forming_ahead = true;
+            t_message_left = false;
+            const bool loaded = element_load(e, lc, kind, r, f, buf);
+            t_forming_ahead = false;
+            if (t_message_left) continue;
+            if (!loaded) {
+                a.state[i] = kNoLoad;
+                continue;
+            }
+            const Element_Vector v = element_system_vector(e, cls, kind, f, hinge_eqs, split);
+            if (v.n > kMaxAreaFreedoms) continue;
+            a.n[i] = v.n;
+            std::copy(v.eqs, v.eqs + v.n, &a.eqs[i * kMaxAreaFreedoms]);
+            std::copy(v.f, v.f + v.n, &a.f[i * kMaxAreaFreedoms]);
+            a.state[i] = kLoaded;
+        }
+    });
+    FE_RECPTR = current;
 }
 
 void write_vector_record(int32_t rec, const std::vector<double>& v) {
@@ -532,7 +617,9 @@ bool Fe_Load_Vector(int32_t lc, std::vector<double>& F, std::vector<double>* V_o
     }
     // Element loads: one element or every element of a group.
     if (L.element_records > 0) {
-        double f[kMaxFreedoms];
+        double f[kMaxFreedoms], split[kMaxFreedoms];
+        int32_t hinge_eqs[kMaxFreedoms];
+        const int32_t threads = Block_Solver_Thread_Count();
         for (int32_t k = 0; k < L.records; ++k) {
             int32_t n = L.first + k, i1 = 0, i2 = 0, rlc = 0, kind = 0;
             LASRW(&n, &i1, &i2, &rlc, &kind, &in);
@@ -552,14 +639,29 @@ bool Fe_Load_Vector(int32_t lc, std::vector<double>& F, std::vector<double>* V_o
             // The record values stay in reals 1..18 of the buffer for the whole range.
             double r[19];
             std::copy(FE_LOADBUF.r, FE_LOADBUF.r + 19, r);
+            Ahead_Loads ahead;
+            // The loads of a stretch of elements are formed ahead on all threads; temperature
+            // loads, which the element records keep and count, are formed here.
             for (int32_t e = e1; e <= e2; ++e) {
                 Step_Busy_Button();
                 int32_t m1 = -1;
                 FEREA(&m1, &m1, &e);
+                if (threads > 1 && kind != 2 && e > ahead.last && e < e2)
+                    loads_ahead(e, std::min(e2, Fe_Ahead_Stretch_End(e, threads)), lc, kind, r,
+                                ahead);
                 const int32_t cls = FE_I[FE_RECPTR.ind0];
-                std::fill(f, f + kMaxFreedoms, 0.0);
                 if (FE_I[FE_RECPTR.ind0 + 3] > kMaxFreedoms) continue;
-                if (element_load(e, lc, kind, r, f)) add_element_vector(e, cls, kind, f, F);
+                if (e >= ahead.first && e <= ahead.last) {
+                    const size_t i = static_cast<size_t>(e - ahead.first);
+                    if (ahead.state[i] == kLoaded)
+                        add_element_vector({&ahead.eqs[i * kMaxAreaFreedoms],
+                                            &ahead.f[i * kMaxAreaFreedoms], ahead.n[i]},
+                                           F);
+                    if (ahead.state[i] != kLeftToLoop) continue;
+                }
+                std::fill(f, f + kMaxFreedoms, 0.0);
+                if (element_load(e, lc, kind, r, f, FE_LOADBUF.r))
+                    add_element_vector(element_system_vector(e, cls, kind, f, hinge_eqs, split), F);
             }
         }
     }

@@ -15,6 +15,8 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -179,6 +181,92 @@ TEST_F(ThreadsOnAreaElements, BeddedPlatesAndShellsUnderTemperatureWriteTheSameR
         Expect_Same_On_One_And_Four(*this, "ABCD", {"ABCDXXUV.000"});
     }
 }
+
+// Element loads over the group of all elements in three load cases on plates, walls and shells:
+// an area load, the self weight and a point load inside one element, given on the group, so
+// that every other element says that the point is not on it (-2125). The loads of the first two
+// cases are computed ahead for a pass of several cases, and every load vector is formed ahead
+// on the worker threads, the elements with a message left to the load loop. One processor and
+// four write the same files and the same messages.
+struct Group_Loads {
+    const char* system;
+    int ndof, kind; // freedoms per node, element kind
+    std::vector<double> area, weight, point;
+    std::vector<std::array<double, 3>> sums; // q a^2, g t a^2 and the point load
+};
+
+struct ThreadsOnGroupLoads : fetest::Component_Folder,
+                             ::testing::WithParamInterface<Group_Loads> {};
+
+TEST_P(ThreadsOnGroupLoads, OneAndFourProcessorsWriteTheSameResultsAndMessages) {
+    const Group_Loads c = GetParam();
+    const double a = 4;
+    const int n = 24;
+    fetest::Model m;
+    m.ndof = c.ndof;
+    fetest::Rectangle_Mesh(m, c.kind, a, a, n, n, 3e7, 0.2, 0.2, 1e-5);
+    for (const auto& nd : m.nodes) {
+        const bool edge = nd.x == 0 || nd.y == 0 || std::fabs(nd.x - a) < 1e-9 ||
+                          std::fabs(nd.y - a) < 1e-9;
+        if (c.ndof == 2 && nd.y == 0) m.supports.push_back({nd.id, {-1, -1, 0, 0, 0, 0}});
+        if (c.ndof == 3 && edge) m.supports.push_back({nd.id, {-1, 0, 0, 0, 0, 0}});
+        if (c.ndof == 6 && edge) m.supports.push_back({nd.id, {-1, -1, -1, 0, 0, 0}});
+    }
+    m.load(1, -1, 1, 1, c.area);
+    m.load(1, -1, 2, 5, c.weight);
+    m.load(1, -1, 3, 4, c.point);
+    m.sums = c.sums;
+    fetest::spit(dir + "/ABCDXXUV.000", m.text());
+    std::map<std::string, std::string> first;
+    std::string messages;
+    for (int cpus : {1, 4}) {
+        SCOPED_TRACE(cpus);
+        ASSERT_EQ(Run_On(cpus, "256", dir, "uvaldy3d", {"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+        // The warnings end the run with STAT 2.
+        ASSERT_NE(file("ABCD.RTI").find("STAT 2"), std::string::npos) << file("ABCD.RTI");
+        // The point lies inside one element: each of the other n^2 - 1 says so once.
+        const std::string erf = file("ABCD.ERF");
+        size_t count = 0;
+        for (size_t at = erf.find("#NO-2125"); at != std::string::npos;
+             at = erf.find("#NO-2125", at + 1))
+            ++count;
+        EXPECT_EQ(count, static_cast<size_t>(n * n - 1));
+        std::map<std::string, std::string> now = Results_Of(dir);
+        ASSERT_TRUE(now.count("ABCDXX.ERG"));
+        if (cpus == 1) {
+            first = now;
+            messages = erf;
+            continue;
+        }
+        Expect_Same_Files(first, now, "on four processors");
+        EXPECT_EQ(erf, messages);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, ThreadsOnGroupLoads,
+    ::testing::Values(Group_Loads{"plate",
+                                  3,
+                                  2,
+                                  {0, 0, -5, 0, 0, -5, 0, 0, -5, 0, 0, -5},
+                                  {0, 0, -25, 0, 0, -25, 0, 0, -25, 0, 0, -25},
+                                  {1.23, 2.71, 0, 0, -10, 0, 0},
+                                  {{0, 0, -80}, {0, 0, -80}, {0, 0, -10}}},
+                      Group_Loads{"wall",
+                                  2,
+                                  3,
+                                  {1, -5, 1, -5, 1, -5, 1, -5},
+                                  {0, -25},
+                                  {1.23, 2.71, 10, -10},
+                                  {{16, -80, 0}, {0, -80, 0}, {10, -10, 0}}},
+                      Group_Loads{"shell",
+                                  6,
+                                  4,
+                                  {0, 0, -5, 0, 0, -5, 0, 0, -5, 0, 0, -5},
+                                  {0, 0, -25},
+                                  {1.23, 2.71, 0, 0, -10, 0, 0, 0, 0},
+                                  {{0, 0, -80}, {0, 0, -80}, {0, 0, -10}}}),
+    [](const ::testing::TestParamInfo<Group_Loads>& i) { return std::string(i.param.system); });
 
 // The calculation of QUADXXUV.000 in dir by its main routine in a child of this process, on
 // the given number of worker threads and under the budget (MB): its status and the blocks of
