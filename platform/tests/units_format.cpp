@@ -601,27 +601,36 @@ TEST(UnitsFiles, DirectAccessHeaderReadSlotWrittenOverManyWindows) {
     EXPECT_EQ(Slurp(s.file), image);
 }
 
+// A file of records of recl bytes holding the pattern char(i * mul + i / recl) (its bytes in
+// image), open on unit for direct unformatted access.
+Open_Spec Open_Patterned_File(const std::string& path, int unit, int recl, int records, int mul,
+                              std::string& image) {
+    image.assign(size_t(recl) * records, '\0');
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = char(i * mul + i / recl);
+    {
+        std::ofstream f(path, std::ios::binary);
+        f.write(image.data(), std::streamsize(image.size()));
+    }
+    Open_Spec s;
+    s.file = path;
+    s.status = Status::Old;
+    s.form = Form::Unformatted;
+    s.access = Access::Direct;
+    s.recl = recl;
+    EXPECT_EQ(Open(unit, s), Ok);
+    return s;
+}
+
 // Records of 100 bytes over several windows of an existing file, read and written at random
 // places, with runs forwards and backwards and jumps of any length among them: every read gives
 // what was last written there (or what the file held, zeros in a gap), a read behind the last
 // record fails, and the file ends with the image of all writes.
 TEST(UnitsFiles, DirectAccessAtRandomPlacesAndInRuns) {
-    std::string d = Temp_Dir();
     const int recl = 100, records = 30000; // 3 MB, windows of 10485 records
-    std::string image(size_t(recl) * records, '\0');
-    for (size_t i = 0; i < image.size(); ++i)
-        image[i] = char(i * 7 + i / recl);
-    {
-        std::ofstream f(d + "/rand.bin", std::ios::binary);
-        f.write(image.data(), std::streamsize(image.size()));
-    }
-    Open_Spec s;
-    s.file = d + "/rand.bin";
-    s.status = Status::Old;
-    s.form = Form::Unformatted;
-    s.access = Access::Direct;
-    s.recl = recl;
-    ASSERT_EQ(Open(51, s), Ok);
+    std::string image;
+    const Open_Spec s =
+        Open_Patterned_File(Temp_Dir() + "/rand.bin", 51, recl, records, 7, image);
     uint32_t seed = 12345;
     const auto next = [&](uint32_t n) {
         seed = seed * 1664525u + 1013904223u;
@@ -663,22 +672,10 @@ TEST(UnitsFiles, DirectAccessAtRandomPlacesAndInRuns) {
 // the last block down and then up again (the slots of a result file): the records between keep
 // the file's bytes, within a window and across windows; every write gives the unit a new stamp.
 TEST(UnitsFiles, DirectAccessRecordsWrittenApart) {
-    std::string d = Temp_Dir();
     const int recl = 96, block = 63, blocks = 700; // 4.2 MB
-    std::string image(size_t(recl) * block * blocks, '\0');
-    for (size_t i = 0; i < image.size(); ++i)
-        image[i] = char(i * 13 + i / recl);
-    {
-        std::ofstream f(d + "/apart.bin", std::ios::binary);
-        f.write(image.data(), std::streamsize(image.size()));
-    }
-    Open_Spec s;
-    s.file = d + "/apart.bin";
-    s.status = Status::Old;
-    s.form = Form::Unformatted;
-    s.access = Access::Direct;
-    s.recl = recl;
-    ASSERT_EQ(Open(52, s), Ok);
+    std::string image;
+    const Open_Spec s =
+        Open_Patterned_File(Temp_Dir() + "/apart.bin", 52, recl, block * blocks, 13, image);
     uint64_t stamp = Stamp(52);
     EXPECT_NE(stamp, 0u);
     const auto put = [&](int rec, char c) {
@@ -708,22 +705,10 @@ TEST(UnitsFiles, DirectAccessRecordsWrittenApart) {
 // per piece (a stride wider than a window), the gap behind the file's end (zeros), and a window
 // that held records written before and a record read (it answers the new bytes).
 TEST(UnitsFiles, DirectAccessRecordsWrittenApartInOneCall) {
-    std::string d = Temp_Dir();
     const int recl = 40, records = 120000; // 4.8 MB
-    std::string image(size_t(recl) * records, '\0');
-    for (size_t i = 0; i < image.size(); ++i)
-        image[i] = char(i * 11 + i / recl);
-    {
-        std::ofstream f(d + "/apart2.bin", std::ios::binary);
-        f.write(image.data(), std::streamsize(image.size()));
-    }
-    Open_Spec s;
-    s.file = d + "/apart2.bin";
-    s.status = Status::Old;
-    s.form = Form::Unformatted;
-    s.access = Access::Direct;
-    s.recl = recl;
-    ASSERT_EQ(Open(53, s), Ok);
+    std::string image;
+    const Open_Spec s =
+        Open_Patterned_File(Temp_Dir() + "/apart2.bin", 53, recl, records, 11, image);
     char w[40];
     std::memset(w, 'w', sizeof w);
     ASSERT_EQ(Write_Direct(53, 100, "", {val(w, recl)}), Ok);

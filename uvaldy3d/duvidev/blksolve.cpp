@@ -184,10 +184,11 @@ inline double Dot_Finish(const double* s, const double* c, const double* x, cons
     return t + cc;
 }
 
-double Dot_Generic(const double* x, const double* y, int n, double start) {
-    double s[8] = {start, 0, 0, 0, 0, 0, 0, 0}, c[8] = {};
-    int i = 0;
-    for (; i + 8 <= n; i += 8)
+// The lanes of Dot over the rows 0 .. n - 1 (n a multiple of 8) added to the lane sums s and
+// errors c: a dot product taken in pieces of whole lane rounds, then finished by Dot_Finish,
+// has the bits of Dot over all its rows.
+void Dot_Lanes_Generic(const double* x, const double* y, int n, double* s, double* c) {
+    for (int i = 0; i + 8 <= n; i += 8)
         for (int k = 0; k < 8; ++k) {
             double p, ep, u, es;
             Two_Product(x[i + k], y[i + k], p, ep);
@@ -195,6 +196,12 @@ double Dot_Generic(const double* x, const double* y, int n, double start) {
             s[k] = u;
             c[k] += es + ep;
         }
+}
+
+double Dot_Generic(const double* x, const double* y, int n, double start) {
+    double s[8] = {start, 0, 0, 0, 0, 0, 0, 0}, c[8] = {};
+    const int i = n > 0 ? n & ~7 : 0;
+    Dot_Lanes_Generic(x, y, i, s, c);
     return Dot_Finish(s, c, x, y, i, n);
 }
 
@@ -257,19 +264,6 @@ SUITE_AVX2 int32_t Divide_Rows_Avx(double* col, const double* D, int32_t t, int3
 }
 #endif
 
-// The lanes of Dot over the rows 0 .. n - 1 (n a multiple of 8) added to the lane sums s and
-// errors c: a dot product taken in pieces of whole lane rounds, then finished by Dot_Finish,
-// has the bits of Dot over all its rows.
-void Dot_Lanes_Generic(const double* x, const double* y, int n, double* s, double* c) {
-    for (int i = 0; i + 8 <= n; i += 8)
-        for (int k = 0; k < 8; ++k) {
-            double p, ep, u, es;
-            Two_Product(x[i + k], y[i + k], p, ep);
-            Two_Sum(s[k], p, u, es);
-            s[k] = u;
-            c[k] += es + ep;
-        }
-}
 
 #if defined(__x86_64__) && defined(__GNUC__)
 SUITE_AVX2 void Dot_Lanes_Avx(const double* x, const double* y, int n, double* s, double* c) {
