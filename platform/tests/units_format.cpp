@@ -384,14 +384,20 @@ TEST(UnitsFiles, UnformattedSequentialMarkers) {
     EXPECT_EQ(raw.substr(11, 4), std::string("\x0c\0\0\0", 4));
 }
 
-TEST(UnitsFiles, DirectAccessRecords) {
-    std::string d = Temp_Dir();
+// The spec of an unformatted direct-access file of records of recl bytes.
+Open_Spec Direct_Spec(const std::string& path, int recl, Status status) {
     Open_Spec s;
-    s.file = d + "/da.bin";
-    s.status = Status::Replace;
+    s.file = path;
+    s.status = status;
     s.form = Form::Unformatted;
     s.access = Access::Direct;
-    s.recl = 8;
+    s.recl = recl;
+    return s;
+}
+
+TEST(UnitsFiles, DirectAccessRecords) {
+    std::string d = Temp_Dir();
+    Open_Spec s = Direct_Spec(d + "/da.bin", 8, Status::Replace);
     ASSERT_EQ(Open(30, s), Ok);
     double v3 = 3.25, v1 = -1.0;
     ASSERT_EQ(Write_Direct(30, 3, "", {ref(v3)}), Ok);
@@ -424,12 +430,7 @@ TEST(UnitsFiles, DirectAccessRecords) {
 // place; a failed read past the end does not shift the next.
 TEST(UnitsFiles, DirectAccessInAnyOrder) {
     std::string d = Temp_Dir();
-    Open_Spec s;
-    s.file = d + "/seq.bin";
-    s.status = Status::Replace;
-    s.form = Form::Unformatted;
-    s.access = Access::Direct;
-    s.recl = 8;
+    Open_Spec s = Direct_Spec(d + "/seq.bin", 8, Status::Replace);
     ASSERT_EQ(Open(32, s), Ok);
     const int n = 2000;
     std::vector<double> want(n + 1);
@@ -480,12 +481,7 @@ TEST(UnitsFiles, DirectAccessInAnyOrder) {
 // before them reads as zeros); a bad first record and a formatted unit are refused.
 TEST(UnitsFiles, DirectAccessRunsOfRecords) {
     std::string d = Temp_Dir();
-    Open_Spec s;
-    s.file = d + "/runs.bin";
-    s.status = Status::Replace;
-    s.form = Form::Unformatted;
-    s.access = Access::Direct;
-    s.recl = 8;
+    Open_Spec s = Direct_Spec(d + "/runs.bin", 8, Status::Replace);
     ASSERT_EQ(Open(33, s), Ok);
     const int n = 300000; // beyond one window of a megabyte
     std::vector<double> want(n + 1, 0.0);
@@ -540,12 +536,7 @@ TEST(UnitsFiles, DirectAccessRunsOfRecords) {
 // always holds the bytes of its records at (record - 1) x length, zeros in the gaps.
 TEST(UnitsFiles, DirectAccessHeaderReadSlotWrittenOverManyWindows) {
     std::string d = Temp_Dir();
-    Open_Spec s;
-    s.file = d + "/res.bin";
-    s.status = Status::Replace;
-    s.form = Form::Unformatted;
-    s.access = Access::Direct;
-    s.recl = 96;
+    Open_Spec s = Direct_Spec(d + "/res.bin", 96, Status::Replace);
     const int nodes = 12000, per = 3; // a header and two slots per node: about 3.5 MB
     std::string image(size_t(96) * nodes * per, '\0');
     auto put = [&](int rec, float x) {
@@ -612,12 +603,7 @@ Open_Spec Open_Patterned_File(const std::string& path, int unit, int recl, int r
         std::ofstream f(path, std::ios::binary);
         f.write(image.data(), std::streamsize(image.size()));
     }
-    Open_Spec s;
-    s.file = path;
-    s.status = Status::Old;
-    s.form = Form::Unformatted;
-    s.access = Access::Direct;
-    s.recl = recl;
+    const Open_Spec s = Direct_Spec(path, recl, Status::Old);
     EXPECT_EQ(Open(unit, s), Ok);
     return s;
 }
