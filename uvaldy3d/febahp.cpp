@@ -210,9 +210,10 @@ extern "C" int FEBAHP(int argc, char** argv) {
     }
 
     // Every element-block record exists from here on, each written from the buffer, which
-    // thus holds block 1 as its record does.
+    // thus holds block 1 as its record does. A single block stays in the buffer through the
+    // data base, which reads no record of it: its record is written once, behind it.
     Fe_Memory_Touch(&FE_I[FE_GEN.block_start], FE_GEN.block_len);
-    for (int32_t b = 1; b <= FE_GEN.nblocks; ++b)
+    for (int32_t b = 1; b <= FE_GEN.nblocks && FE_GEN.nblocks > 1; ++b)
         write_block_record(b);
     Ferea_Start_From_Buffer();
     // Node and element data base.

@@ -1,6 +1,7 @@
 // Index tables and position records of the data-base file.
 #include "feretx.h"
 
+#include "duvidev/blksolve.h"
 #include "duvidev/coladdr.h"
 #include "feba05.h"
 #include "febahp.h"
@@ -51,33 +52,75 @@ void FEPOS(const int32_t* file, const int32_t* start) {
     U = *file;
     const int64_t limit = 2 * int64_t(FE_MEM.last);
     int32_t rec = FE_DBREC.positions;
+    // The words per node of an element's entry, and the entry written at at from its record.
+    const auto per_node = [&g](int32_t kind) {
+        if (kind == 4) return FE_INP.two_d ? 2 : 3;
+        return g.ndof < 4 ? 2 : 3;
+    };
+    const auto entry = [&g, &per_node](const Fe_Record_Pointers& p, int64_t at) {
+        const int32_t nkn = FE_I[p.ind0 + 1], per = per_node(FE_I[p.ind0]);
+        FE_I[at++] = nkn;
+        for (int32_t j = 0; j < nkn; ++j)
+            FE_I[at++] = FE_I[p.inda + j];
+        for (int32_t j = 0; j < nkn; ++j)
+            for (int32_t c = 0; c < per; ++c) {
+                double v = c < g.ndim ? FE_R[p.koor + g.ndim * j + c] : 0.0;
+                Fe_Int_As_Float(at++) = float(v);
+            }
+    };
+    std::vector<int64_t> ats;
     for (int32_t k = 1; k <= FE_DB.npos; ++k) {
         int32_t first = Fe_Position_Word(k, 1), last = Fe_Position_Word(k, 2);
         int64_t at = *start;
         FE_I[at++] = last - first + 1;
         FE_I[at++] = Fe_Position_Word(k, 3);
-        for (int32_t el = first; el <= last; ++el) {
+        // A position whose records lie in one block: the places of the entries first, then
+        // the entries on the worker threads (the record trace wants them one by one).
+        bool apart = false;
+        if (last >= first && !g.test_flags[4] &&
+            (first - 1) / g.rec_per_block == (last - 1) / g.rec_per_block) {
             int32_t m1 = -1;
-            FEREA(&m1, &m1, &el);
-            const Fe_Record_Pointers& p = FE_RECPTR;
-            int32_t nkn = FE_I[p.ind0 + 1], kind = FE_I[p.ind0];
-            int32_t per = g.ndof < 4 ? 2 : 3;
-            if (kind == 4) per = FE_INP.two_d ? 2 : 3;
-            if (at + 1 + nkn * (1 + per) > limit) {
-                int32_t no = 2170;
-                units::Write(90, "('#NO',i5,4i10)",
-                             {units::val(no), units::val(k), units::val(el),
-                              units::val(at + 1 + nkn * (1 + per)), units::val(limit)});
-                FEHLE1(&no);
+            FEREA(&m1, &m1, &first);
+            ats.assign(size_t(last - first) + 2, 0);
+            ats[0] = at;
+            apart = true;
+            for (int32_t el = first; el <= last && apart; ++el) {
+                const Fe_Record_Pointers p = Ferea_Pointers_Of(el);
+                const int32_t nkn = FE_I[p.ind0 + 1];
+                const int64_t end =
+                    ats[size_t(el - first)] + 1 + nkn * (1 + per_node(FE_I[p.ind0]));
+                // An entry beyond the work array: the walk below reports it at its element.
+                apart = end <= limit;
+                ats[size_t(el - first) + 1] = end;
             }
-            FE_I[at++] = nkn;
-            for (int32_t j = 0; j < nkn; ++j)
-                FE_I[at++] = FE_I[p.inda + j];
-            for (int32_t j = 0; j < nkn; ++j)
-                for (int32_t c = 0; c < per; ++c) {
-                    double v = c < g.ndim ? FE_R[p.koor + g.ndim * j + c] : 0.0;
-                    Fe_Int_As_Float(at++) = float(v);
+        }
+        if (apart) {
+            const size_t n = size_t(last - first) + 1, run = 256;
+            Block_Solver_For_Each(static_cast<int>((n + run - 1) / run), [&](int r) {
+                for (size_t i = size_t(r) * run; i < std::min(n, size_t(r + 1) * run); ++i)
+                    entry(Ferea_Pointers_Of(first + static_cast<int32_t>(i)), ats[i]);
+            });
+            at = ats[n];
+            // The last record current, as the walk leaves it.
+            int32_t m1 = -1;
+            FEREA(&m1, &m1, &last);
+        } else {
+            for (int32_t el = first; el <= last; ++el) {
+                int32_t m1 = -1;
+                FEREA(&m1, &m1, &el);
+                const Fe_Record_Pointers& p = FE_RECPTR;
+                int32_t nkn = FE_I[p.ind0 + 1];
+                int32_t per = per_node(FE_I[p.ind0]);
+                if (at + 1 + nkn * (1 + per) > limit) {
+                    int32_t no = 2170;
+                    units::Write(90, "('#NO',i5,4i10)",
+                                 {units::val(no), units::val(k), units::val(el),
+                                  units::val(at + 1 + nkn * (1 + per)), units::val(limit)});
+                    FEHLE1(&no);
                 }
+                entry(p, at);
+                at += 1 + nkn * (1 + per);
+            }
         }
         int32_t n = static_cast<int32_t>(at - *start);
         ints(rec++, &FE_I[*start], n);

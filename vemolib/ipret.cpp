@@ -53,30 +53,32 @@ const Line_Index* index_of(int u) {
     if (units::Rewind(u) != units::Ok) return nullptr;
     Line_Index x;
     x.unit = u;
-    std::string line;
-    int64_t offset = 0, recno = 0;
-    for (;;) {
-        const int rc = units::Read_Line(u, line);
-        if (rc == units::End) {
-            x.complete = true;
-            break;
+    // The lines in pieces, each line's place given with it.
+    std::vector<std::string> lines;
+    std::vector<units::Line_Place> places;
+    bool stop = false;
+    while (!stop) {
+        size_t count = 0;
+        const int rc = units::Read_Lines(u, 4096, lines, places, count);
+        for (size_t i = 0; i < count; ++i) {
+            const std::string& line = lines[i];
+            Line_Index::Line l;
+            memset(l.w, ' ', 8);
+            memcpy(l.w, line.data(), line.size() < 8 ? line.size() : 8);
+            l.offset = places[i].offset;
+            l.recno = places[i].recno;
+            x.end_offset = l.offset;
+            x.end_recno = l.recno;
+            if (!memcmp(l.w, "SCHL", 4) && !memcmp(l.w + 4, "USS ", 4)) {
+                x.complete = stop = true;
+                break;
+            }
+            if (x.first_echo < 0 && !memcmp(l.w, "ECHO", 4))
+                x.first_echo = static_cast<int32_t>(x.lines.size());
+            x.lines.push_back(l);
         }
+        if (rc == units::End) x.complete = true;
         if (rc != units::Ok) break;
-        Line_Index::Line l;
-        memset(l.w, ' ', 8);
-        memcpy(l.w, line.data(), line.size() < 8 ? line.size() : 8);
-        if (units::Tell(u, offset, recno) != units::Ok) return nullptr;
-        l.offset = offset;
-        l.recno = recno;
-        x.end_offset = offset;
-        x.end_recno = recno;
-        if (!memcmp(l.w, "SCHL", 4) && !memcmp(l.w + 4, "USS ", 4)) {
-            x.complete = true;
-            break;
-        }
-        if (x.first_echo < 0 && !memcmp(l.w, "ECHO", 4))
-            x.first_echo = static_cast<int32_t>(x.lines.size());
-        x.lines.push_back(l);
     }
     // A search that met a read error goes over the file again and meets it, with its message.
     if (!x.complete) return nullptr;

@@ -805,4 +805,62 @@ TEST(UnitsFiles, BackspaceOverLongAndUnterminatedRecords) {
     ASSERT_EQ(Close(13), Ok);
 }
 
+TEST(UnitsFiles, LinesReadInPiecesWithTheirPlaces) {
+    std::string templ = testing::TempDir() + "unitslnXXXXXX";
+    std::string d = mkdtemp(templ.data());
+    std::string long_line(10000, 'x');
+    std::ofstream(d + "/f.txt", std::ios::binary)
+        << "KOOR\r\n1 0.0 0.0\n\n" << long_line << "\n\r\n-1\nlast";
+    Open_Spec s;
+    s.file = d + "/F.TXT";
+    s.status = Status::Old;
+    // What Read_Line and Tell give record by record.
+    ASSERT_EQ(Open(13, s), Ok);
+    std::vector<std::string> want;
+    std::vector<Line_Place> want_at;
+    for (std::string l; Read_Line(13, l) == Ok;) {
+        want.push_back(l);
+        Line_Place p;
+        ASSERT_EQ(Tell(13, p.offset, p.recno), Ok);
+        want_at.push_back(p);
+    }
+    ASSERT_EQ(want.size(), 7u);
+    // The same in pieces of three, after the first record was read singly.
+    ASSERT_EQ(Rewind(13), Ok);
+    std::string first;
+    ASSERT_EQ(Read_Line(13, first), Ok);
+    std::vector<std::string> got{first}, lines;
+    std::vector<Line_Place> got_at{want_at[0]}, places;
+    std::vector<int> answers;
+    for (int rc = Ok; rc == Ok;) {
+        size_t count = 0;
+        rc = Read_Lines(13, 3, lines, places, count);
+        answers.push_back(rc);
+        for (size_t i = 0; i < count; ++i) {
+            got.push_back(lines[i]);
+            got_at.push_back(places[i]);
+        }
+    }
+    EXPECT_EQ(got, want);
+    ASSERT_EQ(got_at.size(), want_at.size());
+    for (size_t i = 0; i < want_at.size(); ++i) {
+        EXPECT_EQ(got_at[i].offset, want_at[i].offset) << i;
+        EXPECT_EQ(got_at[i].recno, want_at[i].recno) << i;
+    }
+    EXPECT_EQ(answers, (std::vector<int>{Ok, Ok, End}));
+    // A place given goes back to the record behind it.
+    ASSERT_EQ(Seek(13, got_at[3].offset, got_at[3].recno), Ok);
+    std::string l;
+    ASSERT_EQ(Read_Line(13, l), Ok);
+    EXPECT_EQ(l, "");
+    Line_Place p;
+    ASSERT_EQ(Tell(13, p.offset, p.recno), Ok);
+    EXPECT_EQ(p.recno, 5);
+    ASSERT_EQ(Close(13), Ok);
+    // Only formatted sequential units; an unconnected one is named.
+    size_t count = 9;
+    EXPECT_EQ(Read_Lines(77, 3, lines, places, count), Err_Not_Open);
+    EXPECT_EQ(count, 0u);
+}
+
 } // namespace

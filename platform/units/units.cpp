@@ -142,8 +142,9 @@ void Prepare_Write(Unit& u) {
     u.at_end = false;
 }
 
-int Get_Record(Unit& u, std::string& rec) {
-    Prepare_Read(u);
+// The next line of a formatted unit into rec (without its line end); consumed the bytes it
+// took from the file.
+int Next_Line(Unit& u, std::string& rec, size_t& consumed) {
     rec.clear();
     FILE* f = u.f;
     // getdelim finds the line end in the stream's buffer at once; its line buffer is kept
@@ -169,10 +170,17 @@ int Get_Record(Unit& u, std::string& rec) {
         Set_Error(&u, "read error");
         return Err_Io;
     }
+    consumed = size_t(n);
     if (len > 0 && line[len - 1] == '\r') --len;
     rec.assign(line, len);
     ++u.recno;
     return Ok;
+}
+
+int Get_Record(Unit& u, std::string& rec) {
+    Prepare_Read(u);
+    size_t consumed = 0;
+    return Next_Line(u, rec, consumed);
 }
 
 int Put_Record(Unit& u, std::string_view rec) {
@@ -2419,6 +2427,29 @@ int Read_Line(int unit, std::string& line) {
     if (!u) return Err_Not_Open;
     if (u->form != Form::Formatted || u->access != Access::Sequential) return Err_Io;
     return Get_Record(*u, line);
+}
+
+int Read_Lines(int unit, size_t max, std::vector<std::string>& lines,
+               std::vector<Line_Place>& places, size_t& count) {
+    count = 0;
+    Unit* u = Need(unit);
+    if (!u) return Err_Not_Open;
+    if (u->form != Form::Formatted || u->access != Access::Sequential) return Err_Io;
+    Prepare_Read(*u);
+    // The place once, then each line's bytes behind it: the place of every line without asking
+    // the stream for each.
+    off_t at = ftello(u->f);
+    if (at < 0) return Err_Io;
+    if (lines.size() < max) lines.resize(max);
+    if (places.size() < max) places.resize(max);
+    while (count < max) {
+        size_t consumed = 0;
+        if (int rc = Next_Line(*u, lines[count], consumed); rc != Ok) return rc;
+        at += off_t(consumed);
+        places[count] = Line_Place{int64_t(at), u->recno};
+        ++count;
+    }
+    return Ok;
 }
 
 int Write_Line(int unit, std::string_view line) {

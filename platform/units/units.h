@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace units {
 
@@ -126,6 +127,16 @@ int Read_Raw(int unit, void* data, int64_t bytes, int64_t* got = nullptr);
 
 // One whole text record (without its line end). End at end of file.
 int Read_Line(int unit, std::string& line);
+// Up to max text records from the current place, lines[0 .. count - 1] as Read_Line gives
+// them and places[i] the place behind record i as Tell answers it there (lines and places keep
+// their storage: a caller reading a large file in pieces allocates once). Ok when max records
+// were read, End when the file ended first, Err_Io on a read error (the records before it
+// read); a unit whose place Tell cannot give is refused (Err_Io, nothing read).
+struct Line_Place {
+    int64_t offset = 0, recno = 0;
+};
+int Read_Lines(int unit, size_t max, std::vector<std::string>& lines,
+               std::vector<Line_Place>& places, size_t& count);
 int Write_Line(int unit, std::string_view line);
 
 // Internal files: format into a text, read from a text. These two may run on several threads

@@ -3,7 +3,8 @@
 // factorisation forms every entry the same way whatever the thread count. Each example of a
 // system kind (plate, plate with beam, wall, folded plate, hinged strip, cracked strip) is meshed
 // once and calculated on one and on four processors, in memory and with a budget that puts the
-// matrix on its tapes; the result file, the viewer layers and the check-type files must agree.
+// matrix on its tapes; the result file, the viewer layers, the check-type files and the data
+// base must agree.
 #include "fe_test_util.h"
 #include "system_data.h"
 
@@ -54,15 +55,18 @@ int Run_On(int cpus, const std::string& memory, const std::string& dir, const st
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// The files a calculation hands on: its result file, viewer layers and check-type files.
+// The files a calculation hands on: its result file, viewer layers and check-type files, and
+// its data base (element records, index tables, position records).
 std::map<std::string, std::string> Results_Of(const std::string& dir) {
     std::map<std::string, std::string> out;
-    for (const std::string& f : fetest::listing(dir)) {
-        const bool erg = f.size() > 6 && f.compare(f.size() - 6, 6, "XX.ERG") == 0;
-        const bool tlx = f.size() > 4 && f.compare(f.size() - 4, 4, ".tlx") == 0;
-        const bool xtr = f.size() > 4 && f.compare(f.size() - 4, 4, ".xtr") == 0;
-        if (erg || tlx || xtr) out[f] = fetest::slurp(dir + "/" + f);
-    }
+    const auto ends = [](const std::string& f, const char* tail) {
+        const size_t n = std::char_traits<char>::length(tail);
+        return f.size() > n && f.compare(f.size() - n, n, tail) == 0;
+    };
+    for (const std::string& f : fetest::listing(dir))
+        if (ends(f, "XX.ERG") || ends(f, ".tlx") || ends(f, ".xtr") || ends(f, "XX10.DAT") ||
+            ends(f, "XX10.DIR"))
+            out[f] = fetest::slurp(dir + "/" + f);
     return out;
 }
 

@@ -77,6 +77,31 @@ TEST(Ipret, NegativeUnitContinuesAndEchoSwitches) {
     units::Close(5);
 }
 
+TEST(Ipret, ABlockFarIntoALargeInputAndTheEndBehindIt) {
+    // More lines than the search reads at once: the places hold across its pieces.
+    std::string text;
+    for (int i = 0; i < 5000; ++i)
+        text += "  " + std::to_string(i) + " 1.0 2.0\r\n";
+    text += "LAST\nfirst\n";
+    for (int i = 0; i < 3999; ++i)
+        text += std::to_string(i) + "\n";
+    text += "SCHLUSS\nAFTR\n";
+    Input(text);
+    std::string l;
+    EXPECT_EQ(Search(5, "LAST", 1), 1);
+    EXPECT_EQ(*Ipret_Line_Counter(), 5002);
+    ASSERT_EQ(units::Read_Line(5, l), units::Ok);
+    EXPECT_EQ(l, "first");
+    EXPECT_EQ(Search(5, "AFTR", 0), -1); // behind SCHLUSS
+    EXPECT_EQ(*Ipret_Line_Counter(), 9002);
+    ASSERT_EQ(units::Read_Line(5, l), units::Ok);
+    EXPECT_EQ(l, "AFTR");
+    EXPECT_EQ(Search(5, "LAST", 1), 1); // the index again, the same place
+    ASSERT_EQ(units::Read_Line(5, l), units::Ok);
+    EXPECT_EQ(l, "first");
+    units::Close(5);
+}
+
 TEST(IpretDeathTest, MissingBlockIsFatal) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
