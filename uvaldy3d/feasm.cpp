@@ -481,6 +481,14 @@ struct Ahead_Matrices {
     std::vector<double> force;           // K u_e, kMaxFreedoms per element, when asked
 };
 
+// An element matrix of a stretch waiting for the block: formed ahead (its slot there) or kept
+// (its starts in the kept values and equations).
+struct Pending_Part {
+    bool ahead;
+    size_t slot, K, eqs;
+    int32_t n;
+};
+
 // Forms ahead the matrices of the elements first .. last (one block of records in memory) that
 // take part in assembly block b (0: every element) and depend on their records alone, and with
 // a solution u their forces K u_e. The element counters stand as before.
@@ -689,9 +697,30 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
         if (b > 1 && !pair) std::fill(values, values + std::max(1, nreals), 0.0);
         ELEMENT_COUNTERS_RESET();
         int32_t ahead_end = 0;
+        // With several threads the matrices of a stretch go into the block together, after
+        // its walk, each thread adding those entries that lie in its columns in the element
+        // order; those not formed ahead are kept for it.
+        std::vector<Pending_Part> pending;
+        std::vector<double> kept_K;
+        std::vector<int32_t> kept_eqs;
+        const auto add_pending = [&] {
+            std::vector<Sky_Element_Part> parts(pending.size());
+            for (size_t k = 0; k < pending.size(); ++k) {
+                const Pending_Part& q = pending[k];
+                parts[k] = q.ahead ? Sky_Element_Part{&ahead.values[ahead.at[q.slot]],
+                                                      &ahead.eqs[q.slot * kMaxFreedoms], q.n}
+                                   : Sky_Element_Part{&kept_K[q.K], &kept_eqs[q.eqs], q.n};
+            }
+            Sky_Add_Elements(values, table.data(), band.system_ends.data(), parts.data(),
+                             parts.size(), nb, b, desc, ndof, Fl);
+            pending.clear();
+            kept_K.clear();
+            kept_eqs.clear();
+        };
         for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
             Step_Busy_Button();
             if (threads > 1 && e > ahead_end) {
+                add_pending();
                 ahead_end = Fe_Ahead_Stretch_End(e, threads);
                 form_ahead(e, ahead_end, b, ahead);
             }
@@ -731,11 +760,21 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
             for (int32_t i = 0; i < n; ++i)
                 if (eqs[i] >= 1 && eqs[i] <= neq && (ndof < 1 || Fl[(eqs[i] - 1) % ndof] >= 1))
                     reached[eqs[i] - 1] = 1;
-            int32_t cur = b;
-            ADD_ELEMENT_TO_BLOCKS(values, table.data(), band.system_ends.data(), Ke, eqs, &n, unit,
-                                  base, &nreals, &nints, &nb, &cur, desc, &ndof, Fl);
+            if (threads > 1) {
+                Pending_Part q{formed, slot, kept_K.size(), kept_eqs.size(), n};
+                if (!formed) {
+                    kept_K.insert(kept_K.end(), Ke, Ke + (n > 0 ? int64_t(n) * (n + 1) / 2 : -n));
+                    kept_eqs.insert(kept_eqs.end(), eqs, eqs + std::abs(n));
+                }
+                pending.push_back(q);
+            } else {
+                int32_t cur = b;
+                ADD_ELEMENT_TO_BLOCKS(values, table.data(), band.system_ends.data(), Ke, eqs, &n,
+                                      unit, base, &nreals, &nints, &nb, &cur, desc, &ndof, Fl);
+            }
             FEWRI(&m1, &m1, &e);
         }
+        add_pending();
         const int32_t F = desc[2], L = desc[3];
         ASSEMBLY_SUPPORTS(values, table.data(), &F, &L, support.data(), K, Fl, Ds, &ndof);
         for (int32_t J = F; J <= L; ++J) {

@@ -224,15 +224,22 @@ std::vector<double> Sky_Multiply(const Sky_Matrix& m, const std::vector<double>&
 
 #include "xtapes.h"
 
-extern "C" void ADD_ELEMENT_TO_BLOCKS(double* values, int32_t* table, const int32_t* ends,
-                                      const double* Kp, const int32_t* eqs, const int32_t* n,
-                                      const int32_t* unit, const int32_t* base,
-                                      const int32_t* nreals, const int32_t* nints,
-                                      const int32_t* nblocks, int32_t* current, int32_t* desc,
-                                      const int32_t* NDOF, const int32_t* flags) {
-    const int32_t cnt = std::abs(*n), nb = std::max(1, *nblocks), ndof = *NDOF;
+namespace {
+
+// The entries of one element matrix (as ADD_ELEMENT_TO_BLOCKS takes it) that lie in block cur
+// and in the columns lo .. hi, added in the matrix's order.
+void add_element_part(double* values, const int32_t* table, const int32_t* ends,
+                      const double* Kp, const int32_t* eqs, int32_t n, int32_t nblocks,
+                      int32_t cur, int32_t F, int32_t ndof, const int32_t* flags, int32_t lo,
+                      int32_t hi) {
+    const int32_t cnt = std::abs(n), nb = std::max(1, nblocks);
     if (cnt == 0) return;
-    std::vector<int32_t> block(cnt);
+    // An entry's column is the later of its two equations.
+    const auto [low, high] = std::minmax_element(eqs, eqs + cnt);
+    if (*high < lo || *low > hi) return;
+    int32_t few[64];
+    std::vector<int32_t> many;
+    int32_t* block = cnt <= 64 ? few : (many.resize(size_t(cnt)), many.data());
     for (int32_t u = 0; u < cnt; ++u) {
         if (nb == 1) {
             block[u] = 1;
@@ -242,22 +249,17 @@ extern "C" void ADD_ELEMENT_TO_BLOCKS(double* values, int32_t* table, const int3
             block[u] = std::min(k + 1, nb);
         }
     }
-    if (*current == 0) {
-        const int32_t rd = 1, ignored = 0;
-        *current = block[0];
-        TAPE_BLOCK_IO(unit, base, current, values, &ignored, table, nints, desc, &rd, nreals);
-    }
-    const int32_t cur = *current, F = desc[2];
     auto active = [&](int32_t u) {
         return eqs[u] >= 1 && (ndof < 1 || flags[(eqs[u] - 1) % ndof] >= 1);
     };
     auto add = [&](int32_t r, int32_t c, double v) {
         if (r > c) std::swap(r, c);
+        if (c < lo || c > hi) return;
         const int32_t diag = table[c - F] - 1;
         const int32_t h = table[c - F] - (c > F ? table[c - F - 1] : 0);
         if (c - r < h) values[diag - (c - r)] += v;
     };
-    if (*n < 0) {
+    if (n < 0) {
         for (int32_t u = 0; u < cnt; ++u)
             if (active(u) && block[u] == cur) add(eqs[u], eqs[u], Kp[u]);
         return;
@@ -275,4 +277,54 @@ extern "C" void ADD_ELEMENT_TO_BLOCKS(double* values, int32_t* table, const int3
             add(eqs[i - 1], eqs[u - 1], twin ? 2 * v : v);
         }
     }
+}
+
+} // namespace
+
+void Sky_Add_Elements(double* values, const int32_t* table, const int32_t* ends,
+                      const Sky_Element_Part* parts, size_t count, int32_t nblocks, int32_t cur,
+                      const int32_t* desc, int32_t ndof, const int32_t* flags) {
+    if (count == 0) return;
+    const int32_t F = desc[2], L = desc[3];
+    const int threads = count < 64 ? 1 : std::max(1, Block_Solver_Thread_Count());
+    // Column ranges of about equal entries of the block; the first and the last reach beyond
+    // it, so that no column is left out.
+    std::vector<int32_t> from(size_t(threads) + 1);
+    from[0] = INT32_MIN;
+    from[size_t(threads)] = INT32_MAX;
+    const int64_t total = L >= F ? int64_t(table[L - F]) : 0;
+    for (int t = 1; t < threads; ++t) {
+        const int64_t want = total * t / threads;
+        const int32_t* at = std::lower_bound(table, table + std::max(0, L - F + 1), want);
+        from[size_t(t)] = std::max(from[size_t(t) - 1], F + static_cast<int32_t>(at - table));
+    }
+    Block_Solver_For_Each(threads, [&](int t) {
+        const int32_t lo = from[size_t(t)], hi = from[size_t(t) + 1] == INT32_MAX
+                                                      ? INT32_MAX
+                                                      : from[size_t(t) + 1] - 1;
+        if (hi < lo) return;
+        for (size_t k = 0; k < count; ++k)
+            add_element_part(values, table, ends, parts[k].K, parts[k].eqs, parts[k].n, nblocks,
+                             cur, F, ndof, flags, lo, hi);
+    });
+}
+
+extern "C" void ADD_ELEMENT_TO_BLOCKS(double* values, int32_t* table, const int32_t* ends,
+                                      const double* Kp, const int32_t* eqs, const int32_t* n,
+                                      const int32_t* unit, const int32_t* base,
+                                      const int32_t* nreals, const int32_t* nints,
+                                      const int32_t* nblocks, int32_t* current, int32_t* desc,
+                                      const int32_t* NDOF, const int32_t* flags) {
+    const int32_t cnt = std::abs(*n), nb = std::max(1, *nblocks);
+    if (cnt == 0) return;
+    if (*current == 0) {
+        const int32_t rd = 1, ignored = 0;
+        const int32_t k = nb == 1 ? 0
+                                  : static_cast<int32_t>(std::lower_bound(ends, ends + nb, eqs[0]) -
+                                                         ends);
+        *current = std::min(k + 1, nb);
+        TAPE_BLOCK_IO(unit, base, current, values, &ignored, table, nints, desc, &rd, nreals);
+    }
+    add_element_part(values, table, ends, Kp, eqs, *n, nb, *current, desc[2], *NDOF, flags,
+                     INT32_MIN, INT32_MAX);
 }

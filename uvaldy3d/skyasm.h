@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -63,6 +64,22 @@ void Sky_Solve(const Sky_Matrix& m, std::vector<std::vector<double>>& rhs);
 
 // y = K x with the assembled (not factorised) matrix.
 std::vector<double> Sky_Multiply(const Sky_Matrix& m, const std::vector<double>& x);
+
+// An element matrix as ADD_ELEMENT_TO_BLOCKS takes it: packed of order n (n > 0) or |n|
+// diagonal values (n < 0), with its equations.
+struct Sky_Element_Part {
+    const double* K;
+    const int32_t* eqs;
+    int32_t n;
+};
+
+// Adds parts[0 .. count - 1] to block cur in memory (values, table, descriptor desc) as
+// ADD_ELEMENT_TO_BLOCKS would one after the other, on the worker threads: each takes the
+// entries of its own columns in the order of the list, so that every entry has its terms
+// added in the same order.
+void Sky_Add_Elements(double* values, const int32_t* table, const int32_t* ends,
+                      const Sky_Element_Part* parts, size_t count, int32_t nblocks, int32_t cur,
+                      const int32_t* desc, int32_t ndof, const int32_t* flags);
 
 extern "C" {
 

@@ -6,10 +6,13 @@
 #include "isomemb.h"
 #include "equil.h"
 #include "fe_assembly.h"
+#include "duvidev/blksolve.h"
 #include "pivot.h"
 #include "sky_plate.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include <units/units.h>
 #include <vemolib.h>
@@ -573,6 +576,89 @@ TEST(BlockAssembly, ElementsAddedBlockByBlockMatchTheDenseMatrix) {
         for (int32_t i = 1; i <= j; ++i)
             ASSERT_NEAR(Sky_Entry(blocks, i, j), dense.k(i - 1, j - 1), 1e-9 * dense.k(0, 0))
                 << i << " " << j;
+}
+
+// The element matrices of a list added together on the worker threads, each thread taking the
+// entries of its columns, give the bits of the one-by-one addition: with one block and with
+// several, a twin freedom (counted twice), a freedom switched off and diagonal parts among
+// them. The matrices are scaled apart so that another order of the sums shows in the bits.
+TEST(BlockAssembly, ElementsAddedTogetherOnThreadsGiveTheBitsOfOneByOne) {
+    fe_test::Plate_Model p;
+    fe_test::Build_Plate(p, 1, 12, 0, 4242, 1.0, false);
+    std::vector<int32_t> h(p.K.height);
+    const int32_t ndof = 3, n = 12;
+    const int32_t flags[3] = {1, 0, 3}; // the second freedom of every node switched off
+    // The parts: each element's matrix scaled by its own factor; one element's first node
+    // given twice; after every fifth element the diagonal of its freedoms.
+    std::vector<std::vector<double>> K;
+    std::vector<std::vector<int32_t>> E;
+    std::vector<int32_t> N;
+    for (std::size_t e = 0; e < p.mesh.elements.size(); ++e) {
+        const std::vector<double> X = fe_test::Corners(p.mesh, static_cast<int>(e));
+        std::vector<double> Ke(78);
+        int st = 0;
+        PLATE_STIFFNESS(&p.type, X.data(), p.mat, &st, Ke.data());
+        const double f = 1.0 + 0.37 * std::sin(3.1 * double(e)) + 1e-7 * double(e % 11);
+        for (double& v : Ke)
+            v *= f;
+        auto eqs = fe_test::Element_Equations(p, static_cast<int>(e));
+        std::vector<int32_t> q(eqs.begin(), eqs.end());
+        if (e == 7) q[3] = q[0], q[4] = q[1], q[5] = q[2];
+        K.push_back(Ke);
+        E.push_back(q);
+        N.push_back(n);
+        if (e % 5 == 4) {
+            K.push_back(std::vector<double>(12, 1e3 * f));
+            E.push_back(q);
+            N.push_back(-n);
+        }
+    }
+    std::vector<Sky_Element_Part> parts;
+    for (std::size_t k = 0; k < K.size(); ++k)
+        parts.push_back({K[k].data(), E[k].data(), N[k]});
+    for (const int32_t block_length : {0, 2000}) {
+        Sky_Matrix one_by_one;
+        ASSERT_TRUE(Sky_Layout(one_by_one, h, block_length));
+        const int32_t nb = static_cast<int32_t>(one_by_one.values.size());
+        SCOPED_TRACE(nb);
+        if (block_length > 0) {
+            ASSERT_GT(nb, 3);
+        }
+        Sky_Matrix reversed = one_by_one;
+        const int32_t zero = 0;
+        for (int32_t b = 1; b <= nb; ++b) {
+            int32_t current = b;
+            for (const Sky_Element_Part& q : parts)
+                ADD_ELEMENT_TO_BLOCKS(one_by_one.values[b - 1].data(),
+                                      one_by_one.table[b - 1].data(),
+                                      one_by_one.block_end.data(), q.K, q.eqs, &q.n, &zero, &zero,
+                                      &zero, &zero, &nb, &current,
+                                      one_by_one.descriptor[b - 1].data(), &ndof, flags);
+            for (auto q = parts.rbegin(); q != parts.rend(); ++q)
+                ADD_ELEMENT_TO_BLOCKS(reversed.values[b - 1].data(), reversed.table[b - 1].data(),
+                                      reversed.block_end.data(), q->K, q->eqs, &q->n, &zero,
+                                      &zero, &zero, &zero, &nb, &current,
+                                      reversed.descriptor[b - 1].data(), &ndof, flags);
+        }
+        // The order of the sums shows: the reversed list differs in some bits.
+        EXPECT_NE(reversed.values, one_by_one.values);
+        for (const int threads : {1, 3, 8}) {
+            SCOPED_TRACE(threads);
+            Block_Solver_Threads(threads);
+            Sky_Matrix together;
+            ASSERT_TRUE(Sky_Layout(together, h, block_length));
+            for (int32_t b = 1; b <= nb; ++b)
+                Sky_Add_Elements(together.values[b - 1].data(), together.table[b - 1].data(),
+                                 together.block_end.data(), parts.data(), parts.size(), nb, b,
+                                 together.descriptor[b - 1].data(), ndof, flags);
+            for (int32_t b = 0; b < nb; ++b)
+                EXPECT_EQ(std::memcmp(together.values[b].data(), one_by_one.values[b].data(),
+                                      one_by_one.values[b].size() * sizeof(double)),
+                          0)
+                    << "block " << b + 1;
+        }
+        Block_Solver_Threads(0);
+    }
 }
 
 } // namespace
