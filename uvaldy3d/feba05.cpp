@@ -280,6 +280,8 @@ void FEBA05(void) {
     db.plane.clear();
     db.area_sum.clear();
     db.dick_third.assign(nknot, 0.0);
+    // The records of the blocks are read ahead and converted on the worker threads.
+    Sys_Read_Ahead ahead;
     std::vector<Sys_Token> t;
 
     // 1. Node list.

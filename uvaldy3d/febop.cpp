@@ -50,6 +50,8 @@ extern "C" void FEBOP(void) {
         static const char t[] = "Bandoptimierung";
         XPRTXT(t, static_cast<int>(sizeof t - 1));
     }
+    // The records of the blocks are read ahead and converted on the worker threads.
+    Sys_Read_Ahead ahead;
     const int32_t N = g.nkoor;
     int32_t* iexk = &FE_I[g.iexk];
     // Node numbers of "KOOR" in reading order; the index answers the last equal entry.

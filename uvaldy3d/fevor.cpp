@@ -8,6 +8,7 @@
 #include "febahp.h"
 #include "febop.h"
 #include "feop.h"
+#include "sysread.h"
 
 #include <vemolib.h>
 
@@ -125,6 +126,7 @@ void Fe_Pack_Words(int32_t* ptr, int32_t* dim, int32_t* unit) {
 }
 
 bool Fe_Find_Block(const char* keyword, int32_t mode) {
+    Sys_Read_Ahead_Drop();
     return Find_Keyword_Block(kIn, keyword, mode) == 1;
 }
 

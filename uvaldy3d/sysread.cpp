@@ -1,36 +1,31 @@
 // Record reader of the system data.
 #include "sysread.h"
 
-#include <units/units.h>
+#include "duvidev/blksolve.h"
 
+#include <units/units.h>
+#include <vemolib.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 namespace {
 constexpr int kIn = 5;
 }
 
-bool Sys_Record(std::vector<Sys_Token>& out) {
-    // The line and the tokens keep their storage from record to record: a large system has
-    // millions of values, and each would otherwise cost allocations of its own.
-    static std::string line;
-    size_t count = 0;
-    if (units::Read_Line(kIn, line) != units::Ok) {
-        out.clear();
-        return false;
-    }
-    const auto next = [&]() -> Sys_Token& {
-        if (count == out.size()) out.emplace_back();
-        Sys_Token& t = out[count++];
-        t.text.clear();
-        t.quoted = false;
-        return t;
-    };
-    const char* p = line.data();
-    size_t i = 0, n = line.size();
+namespace {
+
+// The tokens of one line up to a '/': emit(text, quoted) for each (a quoted text with its
+// doubled quotes made single).
+template <class Emit> void for_each_token(const char* p, size_t n, Emit&& emit) {
+    thread_local std::string quoted_text;
+    size_t i = 0;
     while (i < n) {
         char c = p[i];
         if (c == ' ' || c == ',' || c == '\t' || c == '\r') {
@@ -38,31 +33,235 @@ bool Sys_Record(std::vector<Sys_Token>& out) {
             continue;
         }
         if (c == '/') break;
-        Sys_Token& t = next();
         if (c == '\'' || c == '"') {
             char q = c;
             ++i;
+            quoted_text.clear();
             while (i < n) {
                 if (p[i] == q) {
                     if (i + 1 < n && p[i + 1] == q) {
-                        t.text += q;
+                        quoted_text += q;
                         i += 2;
                         continue;
                     }
                     ++i;
                     break;
                 }
-                t.text += p[i++];
+                quoted_text += p[i++];
             }
-            t.quoted = true;
+            emit(std::string_view(quoted_text), true);
         } else {
             const size_t from = i;
             while (i < n && p[i] != ' ' && p[i] != ',' && p[i] != '\t' && p[i] != '/' &&
                    p[i] != '\r')
                 ++i;
-            t.text.assign(p + from, i - from);
+            emit(std::string_view(p + from, i - from), false);
         }
     }
+}
+
+bool plain_int(const std::string& s, int32_t& v);
+
+// Both conversions of a token, as Sys_Int and Sys_Real give them, with one conversion of its
+// text where it can be (a quoted or empty token is answered at once by them and left).
+void convert(Sys_Token& t) {
+    t.made = 0;
+    if (t.quoted || t.text.empty()) return;
+    int32_t i = 0;
+    double r = 0.0;
+    bool int_ok = false, real_ok = false;
+    if (plain_int(t.text, i)) {
+        // At most nine digits: the real is the integer (a minus zero keeps its sign).
+        int_ok = real_ok = true;
+        r = i == 0 && t.text[0] == '-' ? -0.0 : double(i);
+    } else {
+        real_ok = Sys_Real(t, r);
+        if (t.text.find_first_of(".eEdD") == std::string::npos) {
+            int_ok = Sys_Int(t, i);
+        } else if (real_ok && r == std::floor(r) && std::fabs(r) <= 2.0e9) {
+            // The integer reader stops at the point or exponent and takes the whole real.
+            int_ok = true;
+            i = static_cast<int32_t>(r);
+        }
+    }
+    t.int_value = i;
+    t.real_value = r;
+    t.made = uint8_t(1 | (int_ok ? 2 : 0) | 4 | (real_ok ? 8 : 0));
+}
+
+// A token of a line read ahead: its text in the piece's text and its conversions.
+struct Ahead_Token {
+    uint32_t at, len;
+    bool quoted;
+    uint8_t made;
+    int32_t int_value;
+    double real_value;
+};
+
+// The lines of one stretch of the text read ahead, split on one thread: per line the end of
+// its tokens and the end of its bytes (behind the line end, from the start of the text).
+struct alignas(128) Ahead_Piece {
+    std::vector<Ahead_Token> tokens;
+    std::vector<uint32_t> token_end;
+    std::vector<uint64_t> byte_end;
+    std::string text;
+};
+
+// Splits the lines of text[from, to) into p, as Read_Line gives them (without the line end and
+// one carriage return before it).
+void split_piece(const std::string& text, size_t from, size_t to, Ahead_Piece& p) {
+    p.tokens.clear();
+    p.token_end.clear();
+    p.byte_end.clear();
+    p.text.clear();
+    // Room for what such text usually holds, so that the lists grow seldom on the threads.
+    const size_t bytes = to - from;
+    p.tokens.reserve(bytes / 8);
+    p.token_end.reserve(bytes / 32);
+    p.byte_end.reserve(bytes / 32);
+    p.text.reserve(bytes);
+    thread_local Sys_Token scratch;
+    const char* d = text.data();
+    for (size_t at = from; at < to;) {
+        const char* nl = static_cast<const char*>(memchr(d + at, '\n', to - at));
+        const size_t end = nl ? size_t(nl - d) + 1 : to;
+        size_t len = (nl ? size_t(nl - d) : to) - at;
+        if (len > 0 && d[at + len - 1] == '\r') --len;
+        for_each_token(d + at, len, [&](std::string_view t, bool quoted) {
+            scratch.text.assign(t);
+            scratch.quoted = quoted;
+            convert(scratch);
+            p.tokens.push_back(Ahead_Token{uint32_t(p.text.size()), uint32_t(t.size()), quoted,
+                                           scratch.made, scratch.int_value, scratch.real_value});
+            p.text.append(t);
+        });
+        p.token_end.push_back(uint32_t(p.tokens.size()));
+        p.byte_end.push_back(end);
+        at = end;
+    }
+}
+
+// The text read ahead and the next line to hand out (line of pieces[piece]). state 0: nothing
+// read since the unit was placed; 1: lines in hand; 2: the unit is read record by record.
+struct Ahead {
+    int depth = 0;
+    int state = 0;
+    std::string text;
+    units::Line_Place start, taken;
+    std::vector<Ahead_Piece> pieces;
+    size_t used = 0, piece = 0, line = 0, want = 0;
+};
+Ahead g_ahead;
+constexpr size_t kFirstRead = size_t(1) << 16;
+constexpr int64_t kLargestRead = int64_t(1) << 25;
+
+// The next text, split; false when the unit is to be read record by record from here on (its
+// end, a read error or a place it cannot give, which the record reader then meets).
+bool fill() {
+    Ahead& a = g_ahead;
+    if (a.state == 0) a.want = kFirstRead;
+    // Up to the title line of the next block where the line index knows it, else in pieces
+    // growing from a small one.
+    size_t want = a.want;
+    units::Line_Place here;
+    if (units::Tell(kIn, here.offset, here.recno) == units::Ok) {
+        const int64_t title = Ipret_Next_Title(kIn, here.offset);
+        if (title >= here.offset)
+            want = size_t(std::clamp<int64_t>(title - here.offset, 1, kLargestRead));
+    }
+    int64_t lines = 0;
+    size_t n = 0;
+    if (units::Read_Text(kIn, want, a.text, n, a.start, lines) != units::Ok) {
+        a.state = 2;
+        return false;
+    }
+    a.taken = a.start;
+    a.want = std::min<size_t>(2 * a.want, size_t(kLargestRead));
+    // Stretches of whole lines of 64 kB and more, one per thread at most.
+    const size_t parts = std::clamp<size_t>(n >> 16, 1, size_t(Block_Solver_Thread_Count()));
+    std::vector<size_t> from(parts + 1, n);
+    from[0] = 0;
+    for (size_t k = 1; k < parts; ++k) {
+        const size_t guess = std::max(from[k - 1], n / parts * k);
+        const void* nl = guess < n ? memchr(a.text.data() + guess, '\n', n - guess) : nullptr;
+        from[k] = nl ? size_t(static_cast<const char*>(nl) - a.text.data()) + 1 : n;
+    }
+    if (a.pieces.size() < parts) a.pieces.resize(parts);
+    if (parts == 1)
+        split_piece(a.text, 0, n, a.pieces[0]);
+    else
+        Block_Solver_For_Each(static_cast<int>(parts), [&](int k) {
+            split_piece(a.text, from[size_t(k)], from[size_t(k) + 1], a.pieces[size_t(k)]);
+        });
+    a.used = parts;
+    a.piece = a.line = 0;
+    while (a.piece < a.used && a.pieces[a.piece].token_end.empty())
+        ++a.piece;
+    a.state = 1;
+    return a.piece < a.used;
+}
+
+// The next line read ahead into out; false when the unit is read record by record.
+bool take_ahead(std::vector<Sys_Token>& out) {
+    Ahead& a = g_ahead;
+    if (a.state == 2) return false;
+    if ((a.state == 0 || a.piece == a.used) && !fill()) return false;
+    const Ahead_Piece& p = a.pieces[a.piece];
+    const size_t t0 = a.line > 0 ? p.token_end[a.line - 1] : 0, t1 = p.token_end[a.line];
+    out.resize(t1 - t0);
+    for (size_t k = t0; k < t1; ++k) {
+        const Ahead_Token& s = p.tokens[k];
+        Sys_Token& o = out[k - t0];
+        o.text.assign(p.text, s.at, s.len);
+        o.quoted = s.quoted;
+        o.made = s.made;
+        o.int_value = s.int_value;
+        o.real_value = s.real_value;
+    }
+    a.taken = units::Line_Place{a.start.offset + int64_t(p.byte_end[a.line]), a.taken.recno + 1};
+    if (++a.line == p.token_end.size()) {
+        a.line = 0;
+        do
+            ++a.piece;
+        while (a.piece < a.used && a.pieces[a.piece].token_end.empty());
+    }
+    return true;
+}
+
+} // namespace
+
+Sys_Read_Ahead::Sys_Read_Ahead() {
+    if (g_ahead.depth++ == 0) g_ahead.state = 0;
+}
+
+Sys_Read_Ahead::~Sys_Read_Ahead() {
+    if (--g_ahead.depth == 0) Sys_Read_Ahead_Drop();
+}
+
+void Sys_Read_Ahead_Drop() {
+    Ahead& a = g_ahead;
+    // Lines read ahead but not taken are read again by whoever comes next.
+    if (a.state == 1 && a.piece < a.used) units::Seek(kIn, a.taken.offset, a.taken.recno);
+    a.state = 0;
+}
+
+bool Sys_Record(std::vector<Sys_Token>& out) {
+    if (g_ahead.depth > 0 && take_ahead(out)) return true;
+    // The line and the tokens keep their storage from record to record: a large system has
+    // millions of values, and each would otherwise cost allocations of its own.
+    static std::string line;
+    if (units::Read_Line(kIn, line) != units::Ok) {
+        out.clear();
+        return false;
+    }
+    size_t count = 0;
+    for_each_token(line.data(), line.size(), [&](std::string_view text, bool quoted) {
+        if (count == out.size()) out.emplace_back();
+        Sys_Token& t = out[count++];
+        t.text.assign(text);
+        t.quoted = quoted;
+        t.made = 0;
+    });
     out.resize(count);
     return true;
 }
@@ -106,6 +305,10 @@ bool plain_real(const std::string& s, double& v) {
 } // namespace
 
 bool Sys_Int(const Sys_Token& t, int32_t& v) {
+    if (t.made & 1) {
+        if (t.made & 2) v = t.int_value;
+        return (t.made & 2) != 0;
+    }
     if (t.quoted || t.text.empty()) return false;
     if (plain_int(t.text, v)) return true;
     char* end = nullptr;
@@ -124,6 +327,10 @@ bool Sys_Int(const Sys_Token& t, int32_t& v) {
 }
 
 bool Sys_Real(const Sys_Token& t, double& v) {
+    if (t.made & 4) {
+        v = t.real_value;
+        return (t.made & 8) != 0;
+    }
     if (t.quoted || t.text.empty()) return false;
     if (plain_real(t.text, v)) return std::fabs(v) <= double(FLT_MAX);
     const char* text = t.text.c_str();

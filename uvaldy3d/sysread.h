@@ -10,7 +10,26 @@
 struct Sys_Token {
     std::string text;
     bool quoted = false;
+    // The conversions of a token read ahead, made on a worker thread, which Sys_Int and
+    // Sys_Real answer as they stand (bit 1 integer made, 2 integer ok, 4 real made, 8 real ok).
+    uint8_t made = 0;
+    int32_t int_value = 0;
+    double real_value = 0.0;
 };
+
+// While one lives, Sys_Record takes the records of the system data from the text read ahead
+// in large pieces, split and converted on the worker threads; when it ends or a block is looked
+// for (Sys_Read_Ahead_Drop), the unit stands behind the last record taken, as if they had been
+// read one by one. Nothing but the record readers here may read the unit meanwhile.
+class Sys_Read_Ahead {
+public:
+    Sys_Read_Ahead();
+    ~Sys_Read_Ahead();
+    Sys_Read_Ahead(const Sys_Read_Ahead&) = delete;
+    Sys_Read_Ahead& operator=(const Sys_Read_Ahead&) = delete;
+};
+// Gives the text read ahead back: the unit stands behind the last record taken.
+void Sys_Read_Ahead_Drop();
 
 // The tokens of the next record up to a '/' (false at the end of the data or a read error).
 bool Sys_Record(std::vector<Sys_Token>& out);

@@ -53,20 +53,32 @@ const Line_Index* index_of(int u) {
     if (units::Rewind(u) != units::Ok) return nullptr;
     Line_Index x;
     x.unit = u;
-    // The lines in pieces, each line's place given with it.
-    std::vector<std::string> lines;
-    std::vector<units::Line_Place> places;
-    bool stop = false;
-    while (!stop) {
-        size_t count = 0;
-        const int rc = units::Read_Lines(u, 4096, lines, places, count);
-        for (size_t i = 0; i < count; ++i) {
-            const std::string& line = lines[i];
+    // The text in pieces of whole lines; each line's place follows from its bytes.
+    std::string text;
+    units::Line_Place at;
+    for (bool stop = false; !stop;) {
+        int64_t count = 0;
+        size_t length = 0;
+        const int rc = units::Read_Text(u, size_t(1) << 20, text, length, at, count);
+        if (rc == units::End) x.complete = true;
+        if (rc != units::Ok) break;
+        if (const size_t need = x.lines.size() + size_t(count); need > x.lines.capacity())
+            x.lines.reserve(std::max(need, 2 * x.lines.capacity()));
+        const char* d = text.data();
+        const char* const e = d + length;
+        int64_t offset = at.offset, recno = at.recno;
+        for (const char* p = d; p < e;) {
+            const char* nl = static_cast<const char*>(memchr(p, '\n', size_t(e - p)));
+            const char* end = nl ? nl + 1 : e;
+            size_t len = size_t((nl ? nl : e) - p);
+            if (len > 0 && p[len - 1] == '\r') --len;
             Line_Index::Line l;
             memset(l.w, ' ', 8);
-            memcpy(l.w, line.data(), line.size() < 8 ? line.size() : 8);
-            l.offset = places[i].offset;
-            l.recno = places[i].recno;
+            memcpy(l.w, p, len < 8 ? len : 8);
+            offset += end - p;
+            l.offset = offset;
+            l.recno = ++recno;
+            p = end;
             x.end_offset = l.offset;
             x.end_recno = l.recno;
             if (!memcmp(l.w, "SCHL", 4) && !memcmp(l.w + 4, "USS ", 4)) {
@@ -77,8 +89,6 @@ const Line_Index* index_of(int u) {
                 x.first_echo = static_cast<int32_t>(x.lines.size());
             x.lines.push_back(l);
         }
-        if (rc == units::End) x.complete = true;
-        if (rc != units::Ok) break;
     }
     // A search that met a read error goes over the file again and meets it, with its message.
     if (!x.complete) return nullptr;
@@ -119,6 +129,24 @@ bool indexed_search(int u, const char* k, int32_t mode, bool& matched) {
 } // namespace
 
 extern "C" {
+
+int64_t Ipret_Next_Title(int32_t unit, int64_t offset) {
+    const int u = unit < 0 ? -unit : unit;
+    const Line_Index* x = g_index.unit == u ? index_of(u) : nullptr;
+    if (!x) return -1;
+    // Line i starts behind line i - 1 (offset: the place behind a line).
+    const auto& l = x->lines;
+    auto it = std::upper_bound(l.begin(), l.end(), offset,
+                               [](int64_t o, const Line_Index::Line& e) { return o < e.offset; });
+    for (; it != l.end(); ++it) {
+        const int64_t begins = it == l.begin() ? 0 : (it - 1)->offset;
+        const char c = it->w[0];
+        if (begins >= offset && !(c == ' ' || c == '-' || c == '+' || c == '.' ||
+                                  (c >= '0' && c <= '9')))
+            return begins;
+    }
+    return x->end_offset;
+}
 
 int32_t* Ipret_Line_Counter(void) {
     return &g_line_counter;

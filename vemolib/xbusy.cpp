@@ -2,6 +2,7 @@
 // filled from left to right as steps are reported) of the numeric programs.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "vemowin/gfx.h"
@@ -38,6 +39,13 @@ int64_t (*clock_fn)() = nullptr;
 
 int64_t Now() {
     if (clock_fn) return clock_fn();
+#if defined(CLOCK_MONOTONIC_COARSE)
+    // Asked at every step of a long loop: the coarse clock (a few milliseconds apart, ample
+    // for a refresh every 200) is read without the cost of the exact one.
+    timespec t;
+    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &t) == 0)
+        return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+#endif
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }

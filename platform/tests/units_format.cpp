@@ -805,62 +805,70 @@ TEST(UnitsFiles, BackspaceOverLongAndUnterminatedRecords) {
     ASSERT_EQ(Close(13), Ok);
 }
 
-TEST(UnitsFiles, LinesReadInPiecesWithTheirPlaces) {
+TEST(UnitsFiles, TextReadInPiecesOfWholeLinesWithTheirPlaces) {
     std::string templ = testing::TempDir() + "unitslnXXXXXX";
     std::string d = mkdtemp(templ.data());
     std::string long_line(10000, 'x');
-    std::ofstream(d + "/f.txt", std::ios::binary)
-        << "KOOR\r\n1 0.0 0.0\n\n" << long_line << "\n\r\n-1\nlast";
+    const std::string text = "KOOR\r\n1 0.0 0.0\n\n" + long_line + "\n\r\n-1\nlast";
+    std::ofstream(d + "/f.txt", std::ios::binary) << text;
     Open_Spec s;
     s.file = d + "/F.TXT";
     s.status = Status::Old;
-    // What Read_Line and Tell give record by record.
     ASSERT_EQ(Open(13, s), Ok);
-    std::vector<std::string> want;
-    std::vector<Line_Place> want_at;
+    // Record by record: the place behind each.
+    std::vector<Line_Place> want{{0, 0}};
     for (std::string l; Read_Line(13, l) == Ok;) {
-        want.push_back(l);
         Line_Place p;
         ASSERT_EQ(Tell(13, p.offset, p.recno), Ok);
-        want_at.push_back(p);
+        want.push_back(p);
     }
-    ASSERT_EQ(want.size(), 7u);
-    // The same in pieces of three, after the first record was read singly.
+    ASSERT_EQ(want.size(), 8u);
+    // In pieces of 8 bytes after the first record read singly: the lines that begin in them
+    // (a longer one whole), their places those of the records, the unit behind the last.
+    struct Step {
+        size_t max;
+        int rc;
+        std::string bytes;
+        int64_t lines;
+    };
+    const std::vector<Step> steps = {{8, Ok, "1 0.0 0.0\n", 1}, {8, Ok, "\n", 1},
+                                     {8, Ok, long_line + "\n", 1}, {8, Ok, "\r\n-1\n", 2},
+                                     {8, Ok, "last", 1},           {8, End, "", 0}};
     ASSERT_EQ(Rewind(13), Ok);
-    std::string first;
-    ASSERT_EQ(Read_Line(13, first), Ok);
-    std::vector<std::string> got{first}, lines;
-    std::vector<Line_Place> got_at{want_at[0]}, places;
-    std::vector<int> answers;
-    for (int rc = Ok; rc == Ok;) {
-        size_t count = 0;
-        rc = Read_Lines(13, 3, lines, places, count);
-        answers.push_back(rc);
-        for (size_t i = 0; i < count; ++i) {
-            got.push_back(lines[i]);
-            got_at.push_back(places[i]);
-        }
-    }
-    EXPECT_EQ(got, want);
-    ASSERT_EQ(got_at.size(), want_at.size());
-    for (size_t i = 0; i < want_at.size(); ++i) {
-        EXPECT_EQ(got_at[i].offset, want_at[i].offset) << i;
-        EXPECT_EQ(got_at[i].recno, want_at[i].recno) << i;
-    }
-    EXPECT_EQ(answers, (std::vector<int>{Ok, Ok, End}));
-    // A place given goes back to the record behind it.
-    ASSERT_EQ(Seek(13, got_at[3].offset, got_at[3].recno), Ok);
     std::string l;
     ASSERT_EQ(Read_Line(13, l), Ok);
-    EXPECT_EQ(l, "");
-    Line_Place p;
-    ASSERT_EQ(Tell(13, p.offset, p.recno), Ok);
-    EXPECT_EQ(p.recno, 5);
+    size_t record = 1;
+    std::string buffer; // kept from read to read, as a reader of a large file keeps it
+    for (const Step& st : steps) {
+        SCOPED_TRACE(record);
+        Line_Place start;
+        int64_t lines = -1;
+        size_t length = 99;
+        ASSERT_EQ(Read_Text(13, st.max, buffer, length, start, lines), st.rc);
+        EXPECT_EQ(buffer.substr(0, length), st.bytes);
+        EXPECT_EQ(lines, st.lines);
+        if (st.rc != Ok) continue;
+        EXPECT_EQ(start.offset, want[record].offset);
+        EXPECT_EQ(start.recno, want[record].recno);
+        record += size_t(lines);
+        Line_Place now;
+        ASSERT_EQ(Tell(13, now.offset, now.recno), Ok);
+        EXPECT_EQ(now.offset, want[record].offset);
+        EXPECT_EQ(now.recno, want[record].recno);
+    }
+    EXPECT_EQ(record, 7u);
+    // A large piece takes the rest; a reader then goes on behind it.
+    ASSERT_EQ(Seek(13, want[3].offset, want[3].recno), Ok);
+    Line_Place start;
+    int64_t lines = 0;
+    size_t length = 0;
+    ASSERT_EQ(Read_Text(13, 1 << 20, buffer, length, start, lines), Ok);
+    EXPECT_EQ(buffer.substr(0, length), text.substr(size_t(want[3].offset)));
+    EXPECT_EQ(lines, 4);
+    EXPECT_EQ(Read_Line(13, l), End);
     ASSERT_EQ(Close(13), Ok);
-    // Only formatted sequential units; an unconnected one is named.
-    size_t count = 9;
-    EXPECT_EQ(Read_Lines(77, 3, lines, places, count), Err_Not_Open);
-    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(Read_Text(77, 8, buffer, length, start, lines), Err_Not_Open);
+    EXPECT_EQ(length, 0u);
 }
 
 } // namespace

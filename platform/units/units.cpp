@@ -2429,26 +2429,73 @@ int Read_Line(int unit, std::string& line) {
     return Get_Record(*u, line);
 }
 
-int Read_Lines(int unit, size_t max, std::vector<std::string>& lines,
-               std::vector<Line_Place>& places, size_t& count) {
-    count = 0;
+int Read_Text(int unit, size_t max, std::string& buffer, size_t& length, Line_Place& start,
+              int64_t& lines) {
+    lines = 0;
+    length = 0;
     Unit* u = Need(unit);
     if (!u) return Err_Not_Open;
     if (u->form != Form::Formatted || u->access != Access::Sequential) return Err_Io;
     Prepare_Read(*u);
-    // The place once, then each line's bytes behind it: the place of every line without asking
-    // the stream for each.
-    off_t at = ftello(u->f);
+    FILE* f = u->f;
+    const off_t at = ftello(f);
     if (at < 0) return Err_Io;
-    if (lines.size() < max) lines.resize(max);
-    if (places.size() < max) places.resize(max);
-    while (count < max) {
-        size_t consumed = 0;
-        if (int rc = Next_Line(*u, lines[count], consumed); rc != Ok) return rc;
-        at += off_t(consumed);
-        places[count] = Line_Place{int64_t(at), u->recno};
-        ++count;
+    start = Line_Place{int64_t(at), u->recno};
+    // max bytes (or the rest of the file); the lines that begin in them are taken, a line
+    // longer than max whole: reads go on until its end. The buffer only grows, so that its
+    // bytes are written by the reads alone.
+    size_t got = 0;
+    bool eof = false;
+    const auto read_to = [&](size_t n) {
+        if (buffer.size() < n) buffer.resize(n);
+        got += fread(buffer.data() + got, 1, n - got, f);
+        if (got < n) eof = true;
+        return !ferror(f);
+    };
+    bool good = read_to(std::max<size_t>(max, 1));
+    size_t take = got;
+    if (good && !eof) {
+        const char* d = buffer.data();
+        size_t k = got;
+        while (k > 0 && d[k - 1] != '\n')
+            --k;
+        if (k > 0) {
+            take = k;
+        } else {
+            for (size_t from = 0; good;) {
+                if (const void* nl = memchr(buffer.data() + from, '\n', got - from)) {
+                    take = size_t(static_cast<const char*>(nl) - buffer.data()) + 1;
+                    break;
+                }
+                if (eof) {
+                    take = got;
+                    break;
+                }
+                from = got;
+                good = read_to(2 * got);
+            }
+        }
     }
+    if (!good) {
+        clearerr(f);
+        fseeko(f, at, SEEK_SET);
+        return Err_Io;
+    }
+    if (take == 0) {
+        u->at_end = true;
+        return End;
+    }
+    if (take < got && fseeko(f, at + off_t(take), SEEK_SET) != 0) {
+        fseeko(f, at, SEEK_SET);
+        return Err_Io;
+    }
+    const char* d = buffer.data();
+    for (const char* p = d; (p = static_cast<const char*>(memchr(p, '\n', size_t(d + take - p))));
+         ++p)
+        ++lines;
+    if (d[take - 1] != '\n') ++lines; // the last line of the file without its end
+    u->recno += lines;
+    length = take;
     return Ok;
 }
 

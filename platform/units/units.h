@@ -127,16 +127,19 @@ int Read_Raw(int unit, void* data, int64_t bytes, int64_t* got = nullptr);
 
 // One whole text record (without its line end). End at end of file.
 int Read_Line(int unit, std::string& line);
-// Up to max text records from the current place, lines[0 .. count - 1] as Read_Line gives
-// them and places[i] the place behind record i as Tell answers it there (lines and places keep
-// their storage: a caller reading a large file in pieces allocates once). Ok when max records
-// were read, End when the file ended first, Err_Io on a read error (the records before it
-// read); a unit whose place Tell cannot give is refused (Err_Io, nothing read).
+// The place of a record: the byte offset behind it and the records read up to it, as Tell
+// gives them.
 struct Line_Place {
     int64_t offset = 0, recno = 0;
 };
-int Read_Lines(int unit, size_t max, std::vector<std::string>& lines,
-               std::vector<Line_Place>& places, size_t& count);
+// Whole text records from the current place as their bytes, line ends included, in
+// buffer[0, length) (the buffer only grows, its storage kept from call to call): about max
+// bytes of them (a longer record comes whole), or up to the end of the file; start the place
+// before the first, lines their count, and the unit then stands behind the last (records read,
+// as Read_Line would have read them). End at the end of the file, Err_Io on a read error (the
+// unit left at start, for Read_Line to meet it) or on a unit whose place Tell cannot give.
+int Read_Text(int unit, size_t max, std::string& buffer, size_t& length, Line_Place& start,
+              int64_t& lines);
 int Write_Line(int unit, std::string_view line);
 
 // Internal files: format into a text, read from a text. These two may run on several threads

@@ -2,11 +2,20 @@
 // read as list-directed input reads them.
 #include "sysread.h"
 
+#include "duvidev/blksolve.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <units/units.h>
+#include <vemolib.h>
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +100,139 @@ TEST(SysRead, IntegersOfEveryForm) {
     }
     int32_t v = 0;
     EXPECT_FALSE(Sys_Int(token("7", true), v));
+}
+
+// What a record gives its reader: each token's text and kind and both its conversions, and the
+// place of the unit behind it when read one by one (a reader ahead stands elsewhere).
+struct Seen {
+    std::vector<std::string> texts;
+    std::vector<int> quoted, int_ok, real_ok;
+    std::vector<int32_t> ints;
+    std::vector<uint64_t> reals; // the bits: a minus zero is no plus zero
+    int64_t offset = 0, recno = 0;
+    bool operator==(const Seen& o) const {
+        return texts == o.texts && quoted == o.quoted && int_ok == o.int_ok &&
+               real_ok == o.real_ok && ints == o.ints && reals == o.reals;
+    }
+};
+
+Seen Next_Record(bool& ok) {
+    std::vector<Sys_Token> t(3); // tokens of an earlier record to be replaced
+    Seen r;
+    ok = Sys_Record(t);
+    for (const Sys_Token& k : t) {
+        int32_t i = -7;
+        double d = -7.5;
+        r.texts.push_back(k.text);
+        r.quoted.push_back(k.quoted);
+        r.int_ok.push_back(Sys_Int(k, i));
+        r.real_ok.push_back(Sys_Real(k, d));
+        r.ints.push_back(i);
+        uint64_t bits = 0;
+        std::memcpy(&bits, &d, sizeof bits);
+        r.reals.push_back(bits);
+    }
+    units::Tell(5, r.offset, r.recno);
+    return r;
+}
+
+// The records of a block read ahead on the worker threads give what they give read one by one:
+// the same tokens, the same conversions (numbers of every form, quoted texts with doubled
+// quotes, an open quote at a line's end, '/' ending a record, Windows line ends, empty lines),
+// and the unit behind the last record taken when the reader stops amid the text read ahead,
+// looks for the next block, or reads on to the end of a file whose last line has no line end.
+TEST(SysRead, RecordsReadAheadOnThreadsAsOneByOne) {
+    static const char* forms[] = {"1.5",     "-2.5E-3", "0.1562600E-01", ".5",   "7",
+                                  "-0",      "+4.0",    "1d3",           "3.5e38", "1e-400",
+                                  "1.5x",    "--1",     "inf",           "12345678901",
+                                  "3.0",     "2.5e9",   "-2147483648",   "0.0000000E+00"};
+    std::string text = "HEAD\n";
+    const int n = 30000; // some megabytes: the text is split on several threads
+    for (int i = 0; i < n; ++i) {
+        text += "  " + std::to_string(i + 1) + "  " + forms[i % 18] + "," + forms[(i * 7) % 18];
+        if (i % 97 == 0) text += " 'Pos ''" + std::to_string(i) + "'' x'";
+        if (i % 89 == 0) text += " / 9 9 9";
+        if (i % 83 == 0) text += " 'open";
+        text += i % 5 == 0 ? "\r\n" : "\n";
+        if (i % 1000 == 999) text += "\n";
+    }
+    text += "NEXT\n  1  2.5 'a'\n -1";
+    std::string templ = testing::TempDir() + "sysreadXXXXXX";
+    close(mkstemp(templ.data()));
+    std::ofstream(templ, std::ios::binary) << text;
+    units::Open_Spec spec;
+    spec.file = templ;
+    spec.status = units::Status::Old;
+    ASSERT_EQ(units::Open(5, spec), units::Ok);
+    // One by one.
+    std::vector<Seen> want;
+    ASSERT_EQ(Find_Keyword_Block(5, "HEAD", 1), 1);
+    for (bool ok = true; ok;) {
+        Seen r = Next_Record(ok);
+        if (ok) want.push_back(r);
+    }
+    ASSERT_EQ(want.size(), size_t(n + n / 1000 + 3));
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        Block_Solver_Threads(threads);
+        for (const bool indexed : {true, false}) {
+            SCOPED_TRACE(indexed);
+            // With the line index the text goes up to the next title line; without it, in
+            // pieces that grow.
+            if (indexed) {
+                ASSERT_EQ(Find_Keyword_Block(5, "HEAD", 1), 1);
+            } else {
+                // The line index is another unit's.
+                ASSERT_EQ(units::Open(7, spec), units::Ok);
+                ASSERT_EQ(Find_Keyword_Block(7, "NEXT", 1), 1);
+                units::Close(7);
+                ASSERT_EQ(units::Rewind(5), units::Ok);
+                std::string head;
+                ASSERT_EQ(units::Read_Line(5, head), units::Ok);
+            }
+            int64_t off = 0, rec = 0;
+            {
+                Sys_Read_Ahead ahead;
+                // A stop amid the text: the unit stands behind the last record taken.
+                for (size_t k = 0; k < 1234; ++k) {
+                    bool ok = false;
+                    ASSERT_EQ(Next_Record(ok), want[k]) << k;
+                }
+                Sys_Read_Ahead_Drop();
+                ASSERT_EQ(units::Tell(5, off, rec), units::Ok);
+                EXPECT_EQ(off, want[1233].offset);
+                EXPECT_EQ(rec, want[1233].recno);
+                // Read on to the end.
+                for (size_t k = 1234; k < want.size(); ++k) {
+                    bool ok = false;
+                    ASSERT_EQ(Next_Record(ok), want[k]) << k;
+                    ASSERT_TRUE(ok);
+                }
+                bool ok = true;
+                Next_Record(ok);
+                EXPECT_FALSE(ok);
+            }
+            std::string line;
+            EXPECT_EQ(units::Read_Line(5, line), units::End);
+            // A reader that leaves amid a block: the next one reads on behind its last record.
+            ASSERT_EQ(Find_Keyword_Block(5, "HEAD", 1), 1);
+            {
+                Sys_Read_Ahead ahead;
+                for (size_t k = 0; k < 20000; ++k) {
+                    bool ok = false;
+                    ASSERT_EQ(Next_Record(ok), want[k]) << k;
+                }
+            }
+            bool ok = false;
+            const Seen next = Next_Record(ok);
+            EXPECT_EQ(next, want[20000]);
+            EXPECT_EQ(next.offset, want[20000].offset);
+            EXPECT_EQ(next.recno, want[20000].recno);
+        }
+    }
+    Block_Solver_Threads(0);
+    units::Close(5);
+    unlink(templ.c_str());
 }
 
 } // namespace
