@@ -43,13 +43,21 @@ void file_times(int u, int64_t& size, int64_t& mtime) {
     mtime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-const Line_Index* index_of(int u) {
+// The index of unit u when it holds for the file as it stands, else null.
+const Line_Index* current_index(int u) {
     const uint64_t stamp = units::Stamp(u);
     int64_t size = -1, mtime = -1;
     file_times(u, size, mtime);
     if (stamp != 0 && size >= 0 && g_index.unit == u && g_index.stamp == stamp &&
         g_index.size == size && g_index.mtime == mtime)
         return &g_index;
+    return nullptr;
+}
+
+const Line_Index* index_of(int u) {
+    if (const Line_Index* x = current_index(u)) return x;
+    int64_t size = -1, mtime = -1;
+    file_times(u, size, mtime);
     if (units::Rewind(u) != units::Ok) return nullptr;
     Line_Index x;
     x.unit = u;
@@ -131,8 +139,8 @@ bool indexed_search(int u, const char* k, int32_t mode, bool& matched) {
 extern "C" {
 
 int64_t Ipret_Next_Title(int32_t unit, int64_t offset) {
-    const int u = unit < 0 ? -unit : unit;
-    const Line_Index* x = g_index.unit == u ? index_of(u) : nullptr;
+    // Only an index that holds: building one would move the unit.
+    const Line_Index* x = current_index(unit < 0 ? -unit : unit);
     if (!x) return -1;
     // Line i starts behind line i - 1 (offset: the place behind a line).
     const auto& l = x->lines;

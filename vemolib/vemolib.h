@@ -138,7 +138,8 @@ void IPRET(int32_t* unit, char* line, int32_t* found, int32_t* mode, const char*
 int32_t Find_Keyword_Block(int32_t unit, const char* keyword, int32_t mode);
 // The offset of the next title line behind offset in unit's line index (a line beginning
 // with none of blank, digit, sign or point: the head of the next block), the end of the
-// indexed lines when none follows; -1 when the unit has no index of its lines.
+// indexed lines when none follows; -1 when the unit has no index of its lines that holds for
+// its file as it stands (none is built: that would move the unit).
 int64_t Ipret_Next_Title(int32_t unit, int64_t offset);
 // Shared scanner state of the input readers: the line counter and the echo flag.
 int32_t* Ipret_Line_Counter(void);

@@ -102,6 +102,26 @@ TEST(Ipret, ABlockFarIntoALargeInputAndTheEndBehindIt) {
     units::Close(5);
 }
 
+TEST(Ipret, TheNextTitleLineBehindAPlace) {
+    // Lines of data begin with a blank, a digit, a sign or a point; any other begins a block.
+    const std::string text = "HEAD\n 1 2\n-3\n+4\n.5\n6\nNEXT\n 7\n$ELE\n 8\n";
+    Input(text);
+    EXPECT_EQ(Ipret_Next_Title(5, 0), -1); // no index yet
+    ASSERT_EQ(Search(5, "HEAD", 1), 1);
+    const int64_t next = int64_t(text.find("NEXT")), ele = int64_t(text.find("$ELE"));
+    EXPECT_EQ(Ipret_Next_Title(5, 5), next);
+    EXPECT_EQ(Ipret_Next_Title(5, 12), next);
+    EXPECT_EQ(Ipret_Next_Title(5, next), next);
+    EXPECT_EQ(Ipret_Next_Title(5, next + 1), ele);
+    EXPECT_EQ(Ipret_Next_Title(5, ele + 1), int64_t(text.size())); // none follows
+    // The place of the unit stays.
+    std::string l;
+    ASSERT_EQ(units::Read_Line(5, l), units::Ok);
+    EXPECT_EQ(l, " 1 2");
+    units::Close(5);
+    EXPECT_EQ(Ipret_Next_Title(5, 0), -1);
+}
+
 TEST(IpretDeathTest, MissingBlockIsFatal) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
