@@ -177,8 +177,10 @@ bool fill() {
     }
     a.taken = a.start;
     a.want = std::min<size_t>(2 * a.want, size_t(kLargestRead));
-    // Stretches of whole lines of 64 kB and more, one per thread at most.
-    const size_t parts = std::clamp<size_t>(n >> 16, 1, size_t(Block_Solver_Thread_Count()));
+    // Stretches of whole lines of 64 kB and more, one per thread at most (a small text asks
+    // nothing of the threads, which then need not exist).
+    size_t parts = std::max<size_t>(n >> 16, 1);
+    if (parts > 1) parts = std::min(parts, size_t(Block_Solver_Thread_Count()));
     std::vector<size_t> from(parts + 1, n);
     from[0] = 0;
     for (size_t k = 1; k < parts; ++k) {
