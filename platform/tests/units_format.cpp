@@ -384,8 +384,8 @@ TEST(UnitsFiles, UnformattedSequentialMarkers) {
     EXPECT_EQ(raw.substr(11, 4), std::string("\x0c\0\0\0", 4));
 }
 
-// The spec of an unformatted direct-access file of records of recl bytes.
-Open_Spec Direct_Spec(const std::string& path, int recl, Status status) {
+// How an unformatted direct-access file of records of recl bytes is opened.
+Open_Spec Direct_Access_Open(const std::string& path, int recl, Status status) {
     Open_Spec s;
     s.file = path;
     s.status = status;
@@ -397,7 +397,7 @@ Open_Spec Direct_Spec(const std::string& path, int recl, Status status) {
 
 TEST(UnitsFiles, DirectAccessRecords) {
     std::string d = Temp_Dir();
-    Open_Spec s = Direct_Spec(d + "/da.bin", 8, Status::Replace);
+    Open_Spec s = Direct_Access_Open(d + "/da.bin", 8, Status::Replace);
     ASSERT_EQ(Open(30, s), Ok);
     double v3 = 3.25, v1 = -1.0;
     ASSERT_EQ(Write_Direct(30, 3, "", {ref(v3)}), Ok);
@@ -430,7 +430,7 @@ TEST(UnitsFiles, DirectAccessRecords) {
 // place; a failed read past the end does not shift the next.
 TEST(UnitsFiles, DirectAccessInAnyOrder) {
     std::string d = Temp_Dir();
-    Open_Spec s = Direct_Spec(d + "/seq.bin", 8, Status::Replace);
+    Open_Spec s = Direct_Access_Open(d + "/seq.bin", 8, Status::Replace);
     ASSERT_EQ(Open(32, s), Ok);
     const int n = 2000;
     std::vector<double> want(n + 1);
@@ -481,7 +481,7 @@ TEST(UnitsFiles, DirectAccessInAnyOrder) {
 // before them reads as zeros); a bad first record and a formatted unit are refused.
 TEST(UnitsFiles, DirectAccessRunsOfRecords) {
     std::string d = Temp_Dir();
-    Open_Spec s = Direct_Spec(d + "/runs.bin", 8, Status::Replace);
+    Open_Spec s = Direct_Access_Open(d + "/runs.bin", 8, Status::Replace);
     ASSERT_EQ(Open(33, s), Ok);
     const int n = 300000; // beyond one window of a megabyte
     std::vector<double> want(n + 1, 0.0);
@@ -536,7 +536,7 @@ TEST(UnitsFiles, DirectAccessRunsOfRecords) {
 // always holds the bytes of its records at (record - 1) x length, zeros in the gaps.
 TEST(UnitsFiles, DirectAccessHeaderReadSlotWrittenOverManyWindows) {
     std::string d = Temp_Dir();
-    Open_Spec s = Direct_Spec(d + "/res.bin", 96, Status::Replace);
+    Open_Spec s = Direct_Access_Open(d + "/res.bin", 96, Status::Replace);
     const int nodes = 12000, per = 3; // a header and two slots per node: about 3.5 MB
     std::string image(size_t(96) * nodes * per, '\0');
     auto put = [&](int rec, float x) {
@@ -603,7 +603,7 @@ Open_Spec Open_Patterned_File(const std::string& path, int unit, int recl, int r
         std::ofstream f(path, std::ios::binary);
         f.write(image.data(), std::streamsize(image.size()));
     }
-    const Open_Spec s = Direct_Spec(path, recl, Status::Old);
+    const Open_Spec s = Direct_Access_Open(path, recl, Status::Old);
     EXPECT_EQ(Open(unit, s), Ok);
     return s;
 }
