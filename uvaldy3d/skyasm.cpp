@@ -226,6 +226,13 @@ std::vector<double> Sky_Multiply(const Sky_Matrix& m, const std::vector<double>&
 
 namespace {
 
+// The block (from 1) of equation eq in the block-end table ends of nb blocks.
+int32_t block_of(const int32_t* ends, int32_t nb, int32_t eq) {
+    if (nb == 1) return 1;
+    const int32_t k = static_cast<int32_t>(std::lower_bound(ends, ends + nb, eq) - ends);
+    return std::min(k + 1, nb);
+}
+
 // The entries of one element matrix (as ADD_ELEMENT_TO_BLOCKS takes it) that lie in block cur
 // and in the columns lo .. hi, added in the matrix's order.
 void add_element_part(double* values, const int32_t* table, const int32_t* ends,
@@ -240,15 +247,8 @@ void add_element_part(double* values, const int32_t* table, const int32_t* ends,
     int32_t few[64];
     std::vector<int32_t> many;
     int32_t* block = cnt <= 64 ? few : (many.resize(size_t(cnt)), many.data());
-    for (int32_t u = 0; u < cnt; ++u) {
-        if (nb == 1) {
-            block[u] = 1;
-        } else {
-            const int32_t k =
-                static_cast<int32_t>(std::lower_bound(ends, ends + nb, eqs[u]) - ends);
-            block[u] = std::min(k + 1, nb);
-        }
-    }
+    for (int32_t u = 0; u < cnt; ++u)
+        block[u] = block_of(ends, nb, eqs[u]);
     auto active = [&](int32_t u) {
         return eqs[u] >= 1 && (ndof < 1 || flags[(eqs[u] - 1) % ndof] >= 1);
     };
@@ -319,10 +319,7 @@ extern "C" void ADD_ELEMENT_TO_BLOCKS(double* values, int32_t* table, const int3
     if (cnt == 0) return;
     if (*current == 0) {
         const int32_t rd = 1, ignored = 0;
-        const int32_t k = nb == 1 ? 0
-                                  : static_cast<int32_t>(std::lower_bound(ends, ends + nb, eqs[0]) -
-                                                         ends);
-        *current = std::min(k + 1, nb);
+        *current = block_of(ends, nb, eqs[0]);
         TAPE_BLOCK_IO(unit, base, current, values, &ignored, table, nints, desc, &rd, nreals);
     }
     add_element_part(values, table, ends, Kp, eqs, *n, nb, *current, desc[2], *NDOF, flags,

@@ -43,21 +43,24 @@ void file_times(int u, int64_t& size, int64_t& mtime) {
     mtime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
+// True when the index holds for unit u's file of the given size and modification time.
+bool index_holds(int u, int64_t size, int64_t mtime) {
+    const uint64_t stamp = units::Stamp(u);
+    return stamp != 0 && size >= 0 && g_index.unit == u && g_index.stamp == stamp &&
+           g_index.size == size && g_index.mtime == mtime;
+}
+
 // The index of unit u when it holds for the file as it stands, else null.
 const Line_Index* current_index(int u) {
-    const uint64_t stamp = units::Stamp(u);
     int64_t size = -1, mtime = -1;
     file_times(u, size, mtime);
-    if (stamp != 0 && size >= 0 && g_index.unit == u && g_index.stamp == stamp &&
-        g_index.size == size && g_index.mtime == mtime)
-        return &g_index;
-    return nullptr;
+    return index_holds(u, size, mtime) ? &g_index : nullptr;
 }
 
 const Line_Index* index_of(int u) {
-    if (const Line_Index* x = current_index(u)) return x;
     int64_t size = -1, mtime = -1;
     file_times(u, size, mtime);
+    if (index_holds(u, size, mtime)) return &g_index;
     if (units::Rewind(u) != units::Ok) return nullptr;
     Line_Index x;
     x.unit = u;
