@@ -43,6 +43,7 @@ void Fe_Database_Phase() {
     FERETX(&unit, &first, &FE_BAND.db_end, &FE_BAND.length1, &FE_BAND.length2, &FE_BAND.S1,
            &FE_BAND.S2);
     FE_BAND.db_end = Fe_Node_Offsets_Setup(FE_BAND.db_end);
+    Feerg_Written();
     phase(-3);
 }
 

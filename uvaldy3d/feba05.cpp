@@ -439,7 +439,7 @@ void FEBA05(void) {
             broken("SYST", "Positionskopf nicht lesbar");
         if (pnum < 0) break;
         if (t.size() > 1) Sys_Int(t[1], second);
-        std::string name = t.size() > 2 ? t[2].text : std::string();
+        std::string name = t.size() > 2 ? std::string(t[2].text) : std::string();
         name.resize(20, ' ');
         ++npos;
         if (npos > 10000) broken("SYST", "mehr als 10000 Positionen");

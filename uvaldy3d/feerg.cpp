@@ -8,6 +8,8 @@
 #include "fevor.h"
 #include "sysread.h"
 
+#include "duvidev/blksolve.h"
+
 #include <vemolib.h>
 #include <xgraf.h>
 
@@ -19,6 +21,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 Fe_Result_File FE_ERG;
@@ -46,9 +50,12 @@ float with_tenth(int32_t n) {
 struct Node_Records {
     uint64_t stamp = 0; // 0: nothing kept
     int32_t A = 0, W = 0, nodes = 0;
-    std::vector<float> head;   // nodes x W
+    // nodes x W, each written before it is read: a large net's pages are first touched on the
+    // worker threads that make the headers, or by the slot written into last.
+    std::unique_ptr<float[]> head;
     std::vector<int32_t> slot; // per node the slot kept in last (0: none)
-    std::vector<float> last;   // nodes x W
+    std::unique_ptr<float[]> last;
+    std::vector<float> beams; // the headers of the beam blocks behind the node blocks
     // The node (from 0) and the slot (0: header) of record rec; false outside the node blocks.
     bool place(int32_t rec, int32_t& node, int32_t& s) const {
         if (rec < 1 || rec > int64_t(nodes) * (A + 1)) return false;
@@ -66,7 +73,7 @@ bool keep(bool kept, int32_t rec, const float* w, int32_t n) {
     int32_t node = 0, s = 0;
     if (!kept || (c.place(rec, node, s) && n != c.W)) return false;
     if (c.place(rec, node, s)) {
-        std::copy_n(w, n, (s == 0 ? c.head : c.last).begin() + ptrdiff_t(node) * c.W);
+        std::copy_n(w, n, (s == 0 ? c.head : c.last).get() + ptrdiff_t(node) * c.W);
         if (s > 0) c.slot[size_t(node)] = s;
     }
     return true;
@@ -84,7 +91,7 @@ void get(int32_t rec, float* w, int32_t n) {
     int32_t node = 0, s = 0;
     if (n == c.W && c.place(rec, node, s) && (s == 0 || c.slot[size_t(node)] == s) &&
         c.current()) {
-        std::copy_n((s == 0 ? c.head : c.last).begin() + ptrdiff_t(node) * c.W, n, w);
+        std::copy_n((s == 0 ? c.head : c.last).get() + ptrdiff_t(node) * c.W, n, w);
         return;
     }
     if (units::Read_Direct(kUnit, rec, "", {units::ref(w, n)}) != units::Ok) file_error(rec);
@@ -180,61 +187,56 @@ void Feerg_Create(bool eigen) {
     Node_Records& kept = g_nodes;
     kept.stamp = 0;
     kept.A = A, kept.W = W, kept.nodes = std::max(g.nknot, 0);
-    kept.head.assign(size_t(kept.nodes) * W, 0.0f);
+    kept.head.reset(new float[size_t(kept.nodes) * W]);
     kept.slot.assign(size_t(kept.nodes), 0);
-    kept.last.assign(size_t(kept.nodes) * W, 0.0f);
+    kept.last.reset(new float[size_t(kept.nodes) * W]);
+    kept.beams.clear();
     FE_ERG.A = A;
     FE_ERG.W = W;
     FE_ERG.name = name;
     std::fill(std::begin(FE_ERG.maxima), std::end(FE_ERG.maxima), 0.0f);
-    std::vector<float> w(W, 0.0f), zero(W, 0.0f);
+    std::vector<float> w(W, 0.0f);
     w[6] = with_tenth(A);
     w[7] = 0.1f;
     w[8] = with_tenth(g.nknot);
     w[9] = with_tenth(g.ndof);
     w[10] = with_tenth(W);
-    int32_t rec = 0;
-    // The node blocks (a header record, then A empty slots) go out in pieces of whole blocks
-    // of about a megabyte (larger writes of a new file met long waits of the file system):
-    // the slots stay zero from piece to piece, only the headers are new.
-    const int64_t block_words = int64_t(A + 1) * W;
-    const int32_t per_piece =
-        static_cast<int32_t>(std::clamp<int64_t>((int64_t(1) << 18) / block_words, 1, 1 << 18));
-    std::vector<float> piece(size_t(block_words) * size_t(std::min(per_piece, std::max(g.nknot, 1))),
-                             0.0f);
-    int32_t in_piece = 0;
-    const auto flush_piece = [&]() {
-        if (in_piece == 0) return;
-        if (units::Write_Direct_Records(kUnit, rec + 1, piece.data(), int64_t(in_piece) * (A + 1)) !=
-            units::Ok)
-            file_error(rec + 1);
-        rec += in_piece * (A + 1);
-        in_piece = 0;
-    };
-    for (int32_t e = 1; e <= g.nknot; ++e) {
-        if (e % 50 == 1) Step_Busy_Button();
-        w[0] = with_tenth(e);
+    // The node blocks: a header record, then A empty slots. Their headers are made first (on the
+    // worker threads for a large net) and kept; the blocks go into the file after the beam
+    // blocks behind them.
+    const auto header = [&](int32_t e, float* h) {
+        std::copy(w.begin(), w.end(), h);
+        h[0] = with_tenth(e);
         int32_t ext = FE_I[g.knot + e - 1];
         auto it = db.iexk_index.find(ext < 0 ? -ext : ext);
-        w[1] = w[2] = w[14] = 0.0f;
         if (it != db.iexk_index.end()) {
             const double* x = &FE_R[g.koor + g.ndim * it->second];
-            w[1] = float(x[0]);
-            w[2] = float(x[1]);
-            if (g.ndof >= 5) w[14] = float(x[2]);
+            h[1] = float(x[0]);
+            h[2] = float(x[1]);
+            if (g.ndof >= 5) h[14] = float(x[2]);
         }
-        w[3] = float(FE_R[g.dick + e - 1]);
-        w[5] = float(FE_R[g.cw + e - 1]);
-        w[13] =
+        h[3] = float(FE_R[g.dick + e - 1]);
+        h[5] = float(FE_R[g.cw + e - 1]);
+        h[13] =
             e - 1 < static_cast<int32_t>(db.dick_third.size()) ? float(db.dick_third[e - 1]) : 0.0f;
-        std::copy(w.begin(), w.end(), piece.begin() + in_piece * block_words);
-        std::copy(w.begin(), w.end(), kept.head.begin() + ptrdiff_t(e - 1) * W);
-        if (++in_piece == per_piece) flush_piece();
-    }
-    flush_piece();
+    };
+    constexpr int32_t kRun = 4096;
+    const int32_t nodes = kept.nodes, runs = (nodes + kRun - 1) / kRun;
+    const auto run = [&](int r) {
+        for (int32_t e = r * kRun + 1; e <= std::min(nodes, (r + 1) * kRun); ++e)
+            header(e, kept.head.get() + ptrdiff_t(e - 1) * W);
+    };
+    if (runs > 1)
+        Block_Solver_For_Each(runs, run);
+    else if (runs == 1)
+        run(0);
+    for (int32_t e = 1; e <= nodes; e += 50)
+        Step_Busy_Button();
+    const int32_t node_records = nodes * (A + 1);
+    int32_t rec = node_records;
     kept.stamp = units::Stamp(kUnit);
     XFLUSH();
-    // Beam blocks of the line positions.
+    // Beam blocks of the line positions, behind the node blocks: a header record, A empty slots.
     std::vector<float> h(W, 0.0f);
     for (int32_t p = 1; p <= db.npos; ++p) {
         if (Fe_Position_Word(p, 3) != 1) continue;
@@ -262,13 +264,36 @@ void Feerg_Create(bool eigen) {
                 h[2] = float(std::sqrt(d2));
             }
             h[10] = with_tenth(W);
-            put(++rec, h.data(), W);
-            for (int32_t k = 0; k < A; ++k)
-                put(++rec, zero.data(), W);
+            kept.beams.insert(kept.beams.end(), h.begin(), h.end());
+            rec += A + 1;
         }
     }
     FE_ERG.last_record = rec;
-    units::Flush(kUnit);
+    if (rec == 0) return;
+    // The blocks go out in pieces of whole blocks of about a megabyte (larger writes of a new
+    // file met long waits of the file system): the slots stay zero from piece to piece, only the
+    // headers are new. A file of some hundred megabytes is written on a thread of its own while
+    // the data base is completed (Feerg_Written waits for it); the headers it is made of change
+    // only through writes of the file, which wait for it first.
+    const int32_t per_block = A + 1, blocks = rec / per_block;
+    const int64_t per =
+        int64_t(per_block) *
+        std::clamp<int64_t>((int64_t(1) << 18) / (int64_t(per_block) * W), 1, blocks);
+    const units::Piece_Fill fill = [heads = kept.head.get(), beams = kept.beams.data(), nodes,
+                                    per_block, W](int64_t first, int64_t count, char* into) {
+        for (int64_t r = first; r < first + count; r += per_block) {
+            const int64_t k = (r - 1) / per_block;
+            std::memcpy(into + (r - first) * W * 4,
+                        k < nodes ? heads + k * W : beams + (k - nodes) * W, size_t(W) * 4);
+        }
+    };
+    const bool behind = int64_t(rec) * W * 4 >= (int64_t(16) << 20);
+    if (units::Write_Direct_Pieces(kUnit, 1, rec, per, fill, behind) != units::Ok) file_error(1);
+    kept.stamp = units::Stamp(kUnit);
+}
+
+void Feerg_Written() {
+    if (units::Flush(kUnit) != units::Ok) file_error(1);
 }
 
 bool Feerg_Slot_Kept(int32_t A, int32_t s) {

@@ -32,6 +32,9 @@ void FEERL(const int32_t* n, const int32_t* A, const int32_t* s, float* V, float
 
 // The file of the load cases (eigen false) or of the eigenforms (eigen true).
 void Feerg_Create(bool eigen);
+// The node blocks of the file just created are in it (a large file is written while the
+// calculation goes on); the run ends with its message when a write failed.
+void Feerg_Written();
 // Slot k of the n nodes top, top - 1, ... (as FEERS mode > 0 writes them one by one, in this
 // order): row i of rows (stride reals apart) holds the c1 reactions, c2 displacements and c3
 // means of node top - i. The records go into the file in pieces on a few threads.

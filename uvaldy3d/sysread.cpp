@@ -60,7 +60,7 @@ template <class Emit> void for_each_token(const char* p, size_t n, Emit&& emit) 
     }
 }
 
-bool plain_int(const std::string& s, int32_t& v);
+bool plain_int(std::string_view s, int32_t& v);
 
 // Both conversions of a token, as Sys_Int and Sys_Real give them, with one conversion of its
 // text where it can be (a quoted or empty token is answered at once by them and left).
@@ -76,7 +76,7 @@ void convert(Sys_Token& t) {
         r = i == 0 && t.text[0] == '-' ? -0.0 : double(i);
     } else {
         real_ok = Sys_Real(t, r);
-        if (t.text.find_first_of(".eEdD") == std::string::npos) {
+        if (t.text.find_first_of(".eEdD") == std::string_view::npos) {
             int_ok = Sys_Int(t, i);
         } else if (real_ok && r == std::floor(r) && std::fabs(r) <= 2.0e9) {
             // The integer reader stops at the point or exponent and takes the whole real.
@@ -89,7 +89,8 @@ void convert(Sys_Token& t) {
     t.made = uint8_t(1 | (int_ok ? 2 : 0) | 4 | (real_ok ? 8 : 0));
 }
 
-// A token of a line read ahead: its text in the piece's text and its conversions.
+// A token of a line read ahead: its text in the text read (a quoted one in its piece's) and its
+// conversions.
 struct Ahead_Token {
     uint32_t at, len;
     bool quoted;
@@ -99,12 +100,13 @@ struct Ahead_Token {
 };
 
 // The lines of one stretch of the text read ahead, split on one thread: per line the end of
-// its tokens and the end of its bytes (behind the line end, from the start of the text).
+// its tokens and the end of its bytes (behind the line end, from the start of the text); the
+// quoted texts with their doubled quotes made single.
 struct alignas(128) Ahead_Piece {
     std::vector<Ahead_Token> tokens;
     std::vector<uint32_t> token_end;
     std::vector<uint64_t> byte_end;
-    std::string text;
+    std::string quoted;
 };
 
 // Splits the lines of text[from, to) into p, as Read_Line gives them (without the line end and
@@ -113,13 +115,12 @@ void split_piece(const std::string& text, size_t from, size_t to, Ahead_Piece& p
     p.tokens.clear();
     p.token_end.clear();
     p.byte_end.clear();
-    p.text.clear();
+    p.quoted.clear();
     // Room for what such text usually holds, so that the lists grow seldom on the threads.
     const size_t bytes = to - from;
     p.tokens.reserve(bytes / 8);
     p.token_end.reserve(bytes / 32);
     p.byte_end.reserve(bytes / 32);
-    p.text.reserve(bytes);
     thread_local Sys_Token scratch;
     const char* d = text.data();
     for (size_t at = from; at < to;) {
@@ -128,12 +129,13 @@ void split_piece(const std::string& text, size_t from, size_t to, Ahead_Piece& p
         size_t len = (nl ? size_t(nl - d) : to) - at;
         if (len > 0 && d[at + len - 1] == '\r') --len;
         for_each_token(d + at, len, [&](std::string_view t, bool quoted) {
-            scratch.text.assign(t);
+            scratch.text = t;
             scratch.quoted = quoted;
             convert(scratch);
-            p.tokens.push_back(Ahead_Token{uint32_t(p.text.size()), uint32_t(t.size()), quoted,
+            const size_t place = quoted ? p.quoted.size() : size_t(t.data() - d);
+            if (quoted) p.quoted.append(t);
+            p.tokens.push_back(Ahead_Token{uint32_t(place), uint32_t(t.size()), quoted,
                                            scratch.made, scratch.int_value, scratch.real_value});
-            p.text.append(t);
         });
         p.token_end.push_back(uint32_t(p.tokens.size()));
         p.byte_end.push_back(end);
@@ -214,7 +216,7 @@ bool take_ahead(std::vector<Sys_Token>& out) {
     for (size_t k = t0; k < t1; ++k) {
         const Ahead_Token& s = p.tokens[k];
         Sys_Token& o = out[k - t0];
-        o.text.assign(p.text, s.at, s.len);
+        o.text = std::string_view((s.quoted ? p.quoted : a.text).data() + s.at, s.len);
         o.quoted = s.quoted;
         o.made = s.made;
         o.int_value = s.int_value;
@@ -249,22 +251,32 @@ void Sys_Read_Ahead_Drop() {
 
 bool Sys_Record(std::vector<Sys_Token>& out) {
     if (g_ahead.depth > 0 && take_ahead(out)) return true;
-    // The line and the tokens keep their storage from record to record: a large system has
-    // millions of values, and each would otherwise cost allocations of its own.
-    static std::string line;
+    // The line, its quoted texts and the places keep their storage from record to record: a
+    // large system has millions of values, and each would otherwise cost allocations of its own.
+    static std::string line, quoted;
+    struct Place {
+        size_t at, len;
+        bool quoted;
+    };
+    static std::vector<Place> places;
     if (units::Read_Line(kIn, line) != units::Ok) {
         out.clear();
         return false;
     }
-    size_t count = 0;
-    for_each_token(line.data(), line.size(), [&](std::string_view text, bool quoted) {
-        if (count == out.size()) out.emplace_back();
-        Sys_Token& t = out[count++];
-        t.text.assign(text);
-        t.quoted = quoted;
-        t.made = 0;
+    quoted.clear();
+    places.clear();
+    for_each_token(line.data(), line.size(), [&](std::string_view text, bool q) {
+        places.push_back(
+            Place{q ? quoted.size() : size_t(text.data() - line.data()), text.size(), q});
+        if (q) quoted.append(text);
     });
-    out.resize(count);
+    out.resize(places.size());
+    for (size_t k = 0; k < places.size(); ++k) {
+        const Place& at = places[k];
+        out[k].text = std::string_view((at.quoted ? quoted : line).data() + at.at, at.len);
+        out[k].quoted = at.quoted;
+        out[k].made = 0;
+    }
     return true;
 }
 
@@ -274,7 +286,7 @@ namespace {
 // minus and digits for an integer; for a real, digits with a point and an exponent of E or e.
 // Any other form (a plus sign, a D exponent, a word) goes the general way, which gives the same
 // value for these.
-bool plain_int(const std::string& s, int32_t& v) {
+bool plain_int(std::string_view s, int32_t& v) {
     const char* p = s.data();
     const char* e = p + s.size();
     const bool minus = *p == '-';
@@ -289,7 +301,7 @@ bool plain_int(const std::string& s, int32_t& v) {
     return true;
 }
 
-bool plain_real(const std::string& s, double& v) {
+bool plain_real(std::string_view s, double& v) {
     const char* p = s.data();
     const char* e = p + s.size();
     for (const char* q = p; q < e; ++q) {
@@ -301,7 +313,7 @@ bool plain_real(const std::string& s, double& v) {
     const auto r = std::from_chars(p, e, v);
     if (r.ec != std::errc() || r.ptr != e || !std::isfinite(v)) return false;
     // A zero from digits not all zero is an underflow: the general way decides it.
-    return v != 0.0 || s.find_first_of("123456789") == std::string::npos;
+    return v != 0.0 || s.find_first_of("123456789") == std::string_view::npos;
 }
 
 } // namespace
@@ -313,9 +325,10 @@ bool Sys_Int(const Sys_Token& t, int32_t& v) {
     }
     if (t.quoted || t.text.empty()) return false;
     if (plain_int(t.text, v)) return true;
+    const std::string text(t.text);
     char* end = nullptr;
     errno = 0;
-    long long x = std::strtoll(t.text.c_str(), &end, 10);
+    long long x = std::strtoll(text.c_str(), &end, 10);
     // the smallest integer has no magnitude: node numbers are used by theirs
     if (*end == '\0' && errno == 0 && x > INT32_MIN && x <= INT32_MAX) {
         v = static_cast<int32_t>(x);
@@ -335,16 +348,11 @@ bool Sys_Real(const Sys_Token& t, double& v) {
     }
     if (t.quoted || t.text.empty()) return false;
     if (plain_real(t.text, v)) return std::fabs(v) <= double(FLT_MAX);
-    const char* text = t.text.c_str();
-    std::string s;
-    if (t.text.find_first_of("dD") != std::string::npos) {
-        s = t.text;
-        for (char& c : s)
-            if (c == 'd' || c == 'D') c = 'E';
-        text = s.c_str();
-    }
+    std::string text(t.text);
+    for (char& c : text)
+        if (c == 'd' || c == 'D') c = 'E';
     char* end = nullptr;
-    v = std::strtod(text, &end);
+    v = std::strtod(text.c_str(), &end);
     // The mesh generator writes its reals in single precision: a value beyond that range (or
     // not finite) is no value it wrote.
     return *end == '\0' && std::isfinite(v) && std::fabs(v) <= double(FLT_MAX);

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Sys_Token {
-    std::string text;
+    // The token's text in the text read: valid until the next record is read.
+    std::string_view text;
     bool quoted = false;
     // The conversions of a token read ahead, made on a worker thread, which Sys_Int and
     // Sys_Real answer as they stand (bit 1 integer made, 2 integer ok, 4 real made, 8 real ok).

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "units/units.h"
+#include "vemowin/core.h"
 
 using namespace units;
 
@@ -528,6 +532,108 @@ TEST(UnitsFiles, DirectAccessRunsOfRecords) {
     ASSERT_EQ(Open(34, f), Ok);
     EXPECT_EQ(Write_Direct_Records(34, 1, run.data(), 1), Err_Io);
     ASSERT_EQ(Close(34), Ok);
+}
+
+// Pieces of records written in place and on a thread of their own: records of 96 bytes in
+// blocks of 7, the fill writing only the first record of each block (pieces of whole blocks
+// lie alike, the rest stays zero); pieces of about half a megabyte and more (the writes then
+// end on multiples of it) and small ones; over records of the window written before, which
+// then read anew; behind, the caller goes on before the fill has run, and a read waits.
+TEST(UnitsFiles, DirectAccessPiecesInPlaceAndBehind) {
+    constexpr int recl = 96, block = 7;
+    const auto head = [](int64_t r) { return float(r) + 0.25f; };
+    struct Case {
+        int64_t first, count, per;
+        bool behind;
+    };
+    const Case cases[] = {{1, 70007, 7 * 800, false},
+                          {1, 70007, 7 * 800, true},
+                          {8, 7000, 7 * 3, false},
+                          {8, 7000, 7 * 3, true},
+                          {1, 14, 7 * 100, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " records from " << c.first << " by " << c.per
+                                        << (c.behind ? " behind" : ""));
+        std::string d = Temp_Dir();
+        ASSERT_EQ(Open(35, Direct_Access_Open(d + "/pieces.bin", recl, Status::Replace)), Ok);
+        float x[24] = {7.5f};
+        for (int64_t r = c.first; r < c.first + std::min<int64_t>(30, c.count); ++r) // overwritten
+            ASSERT_EQ(Write_Direct(35, r, "", {val(x, 24)}), Ok);
+        std::atomic<bool> going_on{false}, waited{true};
+        std::atomic<int> fills{0}, unclean{0};
+        const Piece_Fill fill = [&](int64_t first, int64_t count, char* into) {
+            if (fills++ == 0 && c.behind) { // the caller is on before the first piece is made
+                for (int i = 0; i < 5000 && !going_on; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                waited = going_on.load();
+            }
+            for (int64_t r = first; r < first + count; ++r) {
+                float f[24];
+                std::memcpy(f, into + (r - first) * recl, recl);
+                const bool is_head = (r - c.first) % block == 0;
+                for (int k = is_head ? 1 : 0; k < 24; ++k)
+                    if (f[k] != 0.0f) ++unclean; // an earlier piece's bytes, or garbage
+                if (is_head) {
+                    const float h = head(r);
+                    std::memcpy(into + (r - first) * recl, &h, 4);
+                }
+            }
+        };
+        const uint64_t stamp = Stamp(35);
+        ASSERT_EQ(Write_Direct_Pieces(35, c.first, c.count, c.per, fill, c.behind), Ok);
+        going_on = true;
+        EXPECT_NE(Stamp(35), stamp);
+        float v[24] = {};
+        ASSERT_EQ(Read_Direct(35, c.first + block, "", {ref(v, 24)}), Ok);
+        EXPECT_EQ(v[0], head(c.first + block));
+        EXPECT_EQ(v[1], 0.0f);
+        EXPECT_TRUE(waited);
+        EXPECT_EQ(unclean, 0);
+        EXPECT_EQ(fills, (c.count + c.per - 1) / c.per);
+        ASSERT_EQ(Close(35), Ok);
+        const std::string raw = Slurp(d + "/pieces.bin");
+        ASSERT_EQ(raw.size(), size_t(c.first - 1 + c.count) * recl);
+        for (int64_t r = 1; r < c.first + c.count; ++r) {
+            float f[24];
+            std::memcpy(f, raw.data() + (r - 1) * recl, recl);
+            const float want = r < c.first ? 0.0f : (r - c.first) % block == 0 ? head(r) : 0.0f;
+            ASSERT_EQ(f[0], want) << r;
+            for (int k = 1; k < 24; ++k)
+                ASSERT_EQ(f[k], 0.0f) << r;
+        }
+    }
+}
+
+// A write that fails: in place it answers at once; behind, the next use of the unit answers it
+// (and the process's hook hears it once), the use after that goes on.
+TEST(UnitsFiles, DirectAccessPiecesThatFailAnswerAtTheNextUse) {
+    static std::vector<int> heard;
+    heard.clear();
+    plat::Set_Write_Failure_Hook([](const char*, int err) { heard.push_back(err); });
+    const Piece_Fill fill = [](int64_t, int64_t, char*) {};
+    for (const bool behind : {false, true}) {
+        SCOPED_TRACE(behind ? "behind" : "in place");
+        heard.clear();
+        Open_Spec s = Direct_Access_Open("/dev/full", 96, Status::Old);
+        ASSERT_EQ(Open(36, s), Ok);
+        const int rc = Write_Direct_Pieces(36, 1, 20000, 8000, fill, behind);
+        if (behind) {
+            EXPECT_EQ(rc, Ok);
+            EXPECT_EQ(Flush(36), Err_Io);
+        } else {
+            EXPECT_EQ(rc, Err_Io);
+        }
+        EXPECT_EQ(heard, std::vector<int>{ENOSPC});
+        EXPECT_EQ(Flush(36), Ok);
+        EXPECT_EQ(Close(36), Ok);
+    }
+    // Refused before anything is written.
+    ASSERT_EQ(Open(36, Direct_Access_Open(Temp_Dir() + "/x.bin", 96, Status::Replace)), Ok);
+    EXPECT_EQ(Write_Direct_Pieces(36, 0, 5, 5, fill, false), Err_Record);
+    EXPECT_EQ(Write_Direct_Pieces(36, 1, 5, 0, fill, false), Err_Io);
+    EXPECT_EQ(Write_Direct_Pieces(36, 1, 5, 5, Piece_Fill(), true), Err_Io);
+    EXPECT_EQ(Close(36), Ok);
+    plat::Set_Write_Failure_Hook(nullptr);
 }
 
 // A file of records of 96 bytes (the result file's length, which does not divide the transfer

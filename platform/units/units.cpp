@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,6 +67,12 @@ struct Unit {
     // The stream's buffer: setvbuf takes a size only together with a buffer (without one the
     // C library allocates a page), and the buffer must outlive the stream (fclose first).
     std::unique_ptr<char[]> buffer;
+    // Records being written on a thread of their own (Write_Direct_Pieces behind).
+    struct Behind {
+        std::thread thread;
+        int err = 0; // errno of a write that failed; read after the join
+    };
+    std::unique_ptr<Behind> behind;
 };
 
 std::map<int, Unit> g_units;
@@ -219,6 +226,18 @@ bool Write_All_At(Unit& u, const char* p, int64_t n, int64_t at) {
         at += w;
     }
     return true;
+}
+
+// The records written behind are in the file: their thread joined, a write of theirs that
+// failed reported (not when the file is being removed).
+bool Settle(Unit& u, bool report = true) {
+    if (!u.behind) return true;
+    u.behind->thread.join();
+    const int err = u.behind->err;
+    u.behind.reset();
+    if (err == 0 || !report) return true;
+    Write_Failed(u, err);
+    return false;
 }
 
 // The window's written bytes into the file.
@@ -1987,10 +2006,10 @@ int Close(int unit, bool remove) {
     auto it = g_units.find(unit);
     if (it == g_units.end()) return Ok; // closing an unconnected unit does nothing
     Unit& u = it->second;
-    int rc = Write_Back(u) ? Ok : Err_Io;
-    int err = 0;
     // A removed file's data no longer matter: its close is not checked.
     const bool check = !remove && !u.scratch && u.owned && !u.read_only;
+    int rc = Settle(u, check) && Write_Back(u) ? Ok : Err_Io;
+    int err = 0;
     if (fflush(u.f) != 0 && check) err = errno;
     if (fclose(u.f) != 0 && check && !err) err = errno;
     if (remove || u.scratch) unlink(u.path.c_str());
@@ -2031,6 +2050,7 @@ int Rewind(int unit) {
     auto it = g_units.find(unit);
     if (it == g_units.end()) return Err_Not_Open;
     Unit& u = it->second;
+    if (!Settle(u)) return Err_Io;
     fflush(u.f);
     rewind(u.f);
     u.last = Unit::None;
@@ -2124,7 +2144,7 @@ int Backspace(int unit) {
 int Flush(int unit) {
     Unit* u = Find_Unit(unit);
     if (!u) return Err_Not_Open;
-    if (!Write_Back(*u)) return Err_Io;
+    if (!Settle(*u) || !Write_Back(*u)) return Err_Io;
     if (fflush(u->f) != 0) {
         Write_Failed(*u, errno);
         return Err_Io;
@@ -2209,6 +2229,7 @@ int Write_Direct(int unit, int64_t rec, std::string_view format,
         Set_Error(&u, "write on a unit opened for reading");
         return Err_Io;
     }
+    if (!Settle(u)) return Err_Io;
     if (u.form == Form::Unformatted) {
         // Straight into the window: a result file of millions of records is written without
         // a string per record.
@@ -2267,7 +2288,7 @@ static Unit* Direct_Range(int unit, int64_t first, int64_t count, int64_t from, 
     }
     rc = Ok;
     if (count == 0) return nullptr;
-    if (!Write_Back(u)) {
+    if (!Settle(u) || !Write_Back(u)) {
         rc = Err_Io;
         return nullptr;
     }
@@ -2301,6 +2322,94 @@ int Write_Direct_Records(int unit, int64_t first, const void* data, int64_t coun
     }
     if (!Write_All_At(u, static_cast<const char*>(data), bytes, from)) return Err_Io;
     u.file_bytes = std::max(u.file_bytes, from + bytes);
+    return Ok;
+}
+
+// Bytes of two buffers (a, then b) at the offset in one call, through short writes and
+// interruptions: the errno of a write that failed (0: none).
+static int Write_Two_At(int fd, const char* a, size_t na, const char* b, size_t nb, off_t at) {
+    iovec v[2] = {{const_cast<char*>(a), na}, {const_cast<char*>(b), nb}};
+    iovec* p = v;
+    int n = 2;
+    while (n > 0 && p->iov_len == 0)
+        ++p, --n;
+    while (n > 0) {
+        const ssize_t w = pwritev(fd, p, n, at);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return w < 0 ? errno : ENOSPC;
+        at += w;
+        size_t left = size_t(w);
+        while (n > 0 && left >= p->iov_len)
+            left -= p->iov_len, ++p, --n;
+        if (n > 0) p->iov_base = static_cast<char*>(p->iov_base) + left, p->iov_len -= left;
+    }
+    return 0;
+}
+
+// The pieces of Write_Direct_Pieces into the file: the errno of a write that failed (0: none).
+static int Write_Pieces(int fd, int64_t first, int64_t count, int64_t per, int64_t recl,
+                        const Piece_Fill& fill) {
+    const int64_t from = (first - 1) * recl, to = from + count * recl;
+    // The space at once; a file system that cannot allocate ahead gets it with the writes.
+    if (fallocate(fd, 0, off_t(from), off_t(to - from)) != 0 &&
+        (errno == ENOSPC || errno == EDQUOT || errno == EFBIG || errno == EIO))
+        return errno;
+    // The writes end on multiples of half a megabyte, where the page cache takes them in large
+    // pieces of memory (a sixth faster than writes ending anywhere): the bytes of a piece behind
+    // the last multiple go out with the next piece, so two buffers take the pieces in turn.
+    // Pieces shorter than that go out as they are, from one buffer.
+    constexpr int64_t kAlign = int64_t(1) << 19;
+    const int64_t bytes = std::min(per, count) * recl;
+    const bool aligned = bytes >= kAlign;
+    std::vector<char> buf[2];
+    buf[0].assign(size_t(bytes), '\0');
+    if (aligned) buf[1].assign(size_t(bytes), '\0');
+    int64_t written = from, before = from; // the file's offset of the piece before
+    for (int64_t r = 0, i = 0; r < count; r += per, ++i) {
+        const int64_t n = std::min(per, count - r), at = from + r * recl, ends = at + n * recl;
+        char* piece = buf[aligned ? i % 2 : 0].data();
+        fill(first + r, n, piece);
+        const int64_t end = aligned && ends < to ? ends / kAlign * kAlign : ends;
+        // [written, at) from the piece before, [written or at, end) from this one.
+        const char* tail = written < at ? buf[(i + 1) % 2].data() + (written - before) : nullptr;
+        const int64_t own = std::max(written, at);
+        if (const int err = Write_Two_At(fd, tail, tail ? size_t(at - written) : 0,
+                                         piece + (own - at), size_t(end - own), off_t(written)))
+            return err;
+        written = end;
+        before = at;
+    }
+    return 0;
+}
+
+int Write_Direct_Pieces(int unit, int64_t first, int64_t count, int64_t per, Piece_Fill fill,
+                        bool behind) {
+    auto it = g_units.find(unit);
+    const int64_t recl = it == g_units.end() ? 0 : it->second.recl;
+    const int64_t from = (first - 1) * recl, to = from + count * recl;
+    int rc = Ok;
+    if (per < 1 || !fill) return Err_Io;
+    Unit* up = Direct_Range(unit, first, count, from, to, rc);
+    if (!up) return rc;
+    Unit& u = *up;
+    const int fd = fileno(u.f);
+    u.file_bytes = std::max(u.file_bytes, to);
+    if (behind) {
+        auto b = std::make_unique<Unit::Behind>();
+        try {
+            b->thread = std::thread([at = b.get(), fd, first, count, per, recl, fill] {
+                at->err = Write_Pieces(fd, first, count, per, recl, fill);
+            });
+            u.behind = std::move(b);
+            return Ok;
+        } catch (const std::system_error&) {
+            // Without a thread of its own the pieces are written here.
+        }
+    }
+    if (const int err = Write_Pieces(fd, first, count, per, recl, fill); err != 0) {
+        Write_Failed(u, err);
+        return Err_Io;
+    }
     return Ok;
 }
 
@@ -2382,6 +2491,7 @@ int Read_Direct(int unit, int64_t rec, std::string_view format, std::initializer
     if (it == g_units.end()) return Err_Not_Open;
     Unit& u = it->second;
     if (u.access != Access::Direct) return Err_Io;
+    if (!Settle(u)) return Err_Io;
     int64_t at = 0;
     if (int e = Window_Of(u, rec, at, false); e != Ok) return e;
     if (u.window_at + at + u.recl > u.file_bytes) {

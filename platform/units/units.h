@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -116,6 +117,17 @@ int Read_Direct(int unit, int64_t rec, std::string_view format, std::initializer
 // record first on, straight into the file; a file of millions of records is written in pieces
 // of a few megabytes instead of record by record.
 int Write_Direct_Records(int unit, int64_t first, const void* data, int64_t count);
+// Unformatted direct access: count records from record first on, in pieces of per records (the
+// last one may be shorter) that fill(first record of the piece, its records, its bytes) makes;
+// into holds what the fill of an earlier piece left there (zeros at first), so a fill whose
+// pieces are laid out alike need only write what differs from piece to piece. The space is
+// allocated at once: a disk without room fails before anything is written. With behind the
+// pieces are made and written on a thread of their own while the caller goes on; every later
+// use of the unit, a flush or its close, first waits for them and reports a write that failed.
+// fill then runs on that thread: what it reads must stay as it is until the unit is used next.
+using Piece_Fill = std::function<void(int64_t first, int64_t count, char* into)>;
+int Write_Direct_Pieces(int unit, int64_t first, int64_t count, int64_t per, Piece_Fill fill,
+                        bool behind);
 // Unformatted direct access: count records of data, record i (from 0) at record first + i stride
 // (stride >= 1), the records between kept as the file holds them; the file is read and written
 // in pieces of about a megabyte on a few threads (one slot in every block of a large file).

@@ -211,6 +211,35 @@ std::string plate_data(const std::string& extra_koor = "", const std::string& sy
            "SCHLUSS\n";
 }
 
+// A plate of m x m quadrilaterals, node (i, j) numbered i (m + 1) + j + 1 at (i, j).
+std::string grid_plate(int32_t m) {
+    const int32_t n = (m + 1) * (m + 1);
+    char allg[200];
+    std::snprintf(
+        allg, sizeof allg,
+        "      0      2 %6d      3      1      0      1      0      0      0      0 %6d\n", n, n);
+    std::string knot, koor, dick, syst;
+    for (int32_t k = 1; k <= n; ++k) {
+        knot += " " + std::to_string(k);
+        koor += " " + std::to_string(k) + " " + std::to_string((k - 1) / (m + 1)) + ".0 " +
+                std::to_string((k - 1) % (m + 1)) + ".0 0.0\n";
+        dick += " " + std::to_string(k) + " " + std::to_string(k) + " 0.25 0.5 1.5\n";
+    }
+    for (int32_t i = 0; i < m; ++i)
+        for (int32_t j = 0; j < m; ++j) {
+            const int32_t a = i * (m + 1) + j + 1, b = a + m + 1;
+            const std::string four = std::to_string(a) + " " + std::to_string(b) + " " +
+                                     std::to_string(b + 1) + " " + std::to_string(a + 1);
+            syst += " 2 4 3.0E7 0.2 0.2 1.0E-5 0.0 /\n " + four + " " + four + "\n";
+        }
+    return "RAND\n 1 1 1 0.0 0.0 0.0\n -1 /\n -100 /\n"
+           "ALLG\n Platte\n" +
+           std::string(allg) + "KNOT\n" + knot + "\n-9999 /\nKOOR\n" + koor + " -1 /\nDICK\n" +
+           dick + "SYST\n    1    0 'Decke               '\n" + syst +
+           " -1 /\n   -1    0 'Ende                '\n$ELE\n " + std::to_string(m * m) +
+           " /\nSCHLUSS\n";
+}
+
 struct Database : fetest::Calc_Run {
     // Runs the input phase up to the data base, as the main program does.
     void build(const std::string& text) { input_phase(text); }
@@ -403,6 +432,47 @@ TEST_F(Database, ResultFileHeaderAndNodeRecordsReadBack) {
     EXPECT_EQ(int32_t(word(1, 10)), 3);
     EXPECT_EQ(int32_t(word(1, 11)), 15);
     EXPECT_EQ(int32_t(word(44, 1)), 2);
+}
+
+// A net whose result file takes some megabytes has its node blocks written on a thread of their
+// own while the data base is completed: a header read at once waits for them, and when they are
+// written the file holds every block, its header (node, place, thickness) and empty slots.
+TEST_F(Database, LargeResultFileWrittenBehindHoldsEveryBlock) {
+    const int32_t m = 84, n = (m + 1) * (m + 1);
+    build(grid_plate(m));
+    const Fe_General& g = FE_GEN;
+    ASSERT_EQ(g.nknot, n);
+    FEERG();
+    const int32_t A = FE_ERG.A, W = FE_ERG.W;
+    ASSERT_GE(int64_t(n) * (A + 1) * W * 4, int64_t(16) << 20);
+    auto place = [&](int32_t e, float& x, float& y) {
+        const int32_t ext = FE_I[g.knot + e - 1];
+        x = float((ext - 1) / (m + 1));
+        y = float((ext - 1) % (m + 1));
+    };
+    float V[40] = {}, X = -1, Y = -1, x = 0, y = 0;
+    int32_t e = n - 7, a = A, s = 1, t = 2, k = 98;
+    FEERL(&e, &a, &s, V, &X, &Y, &t, &k);
+    place(e, x, y);
+    EXPECT_EQ(X, x);
+    EXPECT_EQ(Y, y);
+    EXPECT_EQ(V[2], 1.5f);
+    Feerg_Written();
+    const std::string erg = file("ABCDXX.ERG");
+    ASSERT_EQ(erg.size(), size_t(n) * (A + 1) * W * 4);
+    for (int32_t node = 1; node <= n; ++node) {
+        const char* block = erg.data() + size_t(node - 1) * (A + 1) * W * 4;
+        float w[24];
+        std::memcpy(w, block, 4 * W);
+        place(node, x, y);
+        ASSERT_EQ(w[0], float(node) + 0.1f) << node;
+        ASSERT_EQ(w[1], x) << node;
+        ASSERT_EQ(w[2], y) << node;
+        ASSERT_EQ(w[3], 0.25f) << node;
+        ASSERT_EQ(int32_t(w[6]), A) << node;
+        for (size_t b = 4 * W; b < size_t(A + 1) * W * 4; ++b)
+            ASSERT_EQ(block[b], 0) << node << " byte " << b;
+    }
 }
 
 // The node records kept in memory answer FEERL as the file would, through rewritten slots, a

@@ -123,7 +123,7 @@ Seen Next_Record(bool& ok) {
     for (const Sys_Token& k : t) {
         int32_t i = -7;
         double d = -7.5;
-        r.texts.push_back(k.text);
+        r.texts.emplace_back(k.text);
         r.quoted.push_back(k.quoted);
         r.int_ok.push_back(Sys_Int(k, i));
         r.real_ok.push_back(Sys_Real(k, d));
