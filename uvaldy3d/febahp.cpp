@@ -14,6 +14,7 @@
 #include "fevor.h"
 #include "hio.h"
 #include "lasrw.h"
+#include "sysread.h"
 #include "xtapes.h"
 #include "xsypl.h"
 
@@ -216,8 +217,9 @@ extern "C" int FEBAHP(int argc, char** argv) {
     for (int32_t b = 1; b <= FE_GEN.nblocks && FE_GEN.nblocks > 1; ++b)
         write_block_record(b);
     Ferea_Start_From_Buffer();
-    // Node and element data base.
+    // Node and element data base; the system data read for it are let go.
     FEBA05();
+    Sys_Read_Ahead_Forget();
     show_phase(-1);
     // The block that the data base leaves in memory is stored.
     write_block_record(FE_GEN.nblocks);

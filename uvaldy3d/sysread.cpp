@@ -6,6 +6,8 @@
 #include <units/units.h>
 #include <vemolib.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -143,6 +145,30 @@ void split_piece(const std::string& text, size_t from, size_t to, Ahead_Piece& p
     }
 }
 
+// A read of the unit: its stamp, its file's size and modification time (another unit on it may
+// have written it), the place it began at and the length asked.
+struct Read_Key {
+    uint64_t stamp = 0;
+    int64_t size = -1, mtime = -1;
+    int64_t offset = 0;
+    size_t want = 0;
+    bool operator==(const Read_Key&) const = default;
+};
+
+// The key of a read from here, with stamp 0 when the unit's file cannot say.
+Read_Key key_of(int64_t offset, size_t want) {
+    Read_Key k;
+    struct stat st;
+    const std::string path = units::File_Of(kIn);
+    if (path.empty() || stat(path.c_str(), &st) != 0) return k;
+    k.stamp = units::Stamp(kIn);
+    k.size = st.st_size;
+    k.mtime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    k.offset = offset;
+    k.want = want;
+    return k;
+}
+
 // The text read ahead and the next line to hand out (line of pieces[piece]). state 0: nothing
 // read since the unit was placed; 1: lines in hand; 2: the unit is read record by record.
 struct Ahead {
@@ -152,10 +178,77 @@ struct Ahead {
     units::Line_Place start, taken;
     std::vector<Ahead_Piece> pieces;
     size_t used = 0, piece = 0, line = 0, want = 0;
+    Read_Key key; // of the text in hand (stamp 0: none)
+    size_t length = 0;
+    int64_t lines = 0;
 };
 Ahead g_ahead;
 constexpr size_t kFirstRead = size_t(1) << 16;
 constexpr int64_t kLargestRead = int64_t(1) << 25;
+
+// Texts read ahead and split, kept once their reader is on to another: the data base reads the
+// blocks that the band optimisation read before it, and takes them as they were split
+// (Sys_Read_Ahead_Forget lets them go). The oldest go first beyond a few hundred megabytes.
+struct Kept_Read {
+    Read_Key key;
+    size_t length = 0;
+    int64_t lines = 0;
+    size_t used = 0;
+    std::string text;
+    std::vector<Ahead_Piece> pieces;
+};
+std::vector<Kept_Read> g_kept;
+constexpr size_t kKeptBytes = size_t(1) << 28;
+
+size_t bytes_of(const Kept_Read& k) {
+    size_t b = k.text.capacity();
+    for (const Ahead_Piece& p : k.pieces)
+        b += p.tokens.capacity() * sizeof(Ahead_Token) + p.token_end.capacity() * 4 +
+             p.byte_end.capacity() * 8 + p.quoted.capacity();
+    return b;
+}
+
+// The text in hand goes to the kept ones.
+void keep_in_hand() {
+    Ahead& a = g_ahead;
+    if (a.key.stamp == 0) return;
+    Kept_Read k;
+    k.key = a.key;
+    k.length = a.length;
+    k.lines = a.lines;
+    k.used = a.used;
+    k.text = std::move(a.text);
+    k.pieces = std::move(a.pieces);
+    a.text.clear();
+    a.pieces.clear();
+    a.key = Read_Key{};
+    g_kept.push_back(std::move(k));
+    size_t total = 0;
+    for (const Kept_Read& r : g_kept)
+        total += bytes_of(r);
+    while (g_kept.size() > 1 && total > kKeptBytes) {
+        total -= bytes_of(g_kept.front());
+        g_kept.erase(g_kept.begin());
+    }
+}
+
+// The kept text read from here with this length asked, taken into hand (false: none).
+bool take_kept(const Read_Key& key) {
+    Ahead& a = g_ahead;
+    for (size_t i = g_kept.size(); i-- > 0;) {
+        Kept_Read& k = g_kept[i];
+        if (!(k.key == key)) continue;
+        a.key = k.key;
+        a.length = k.length;
+        a.lines = k.lines;
+        a.used = k.used;
+        a.text = std::move(k.text);
+        a.pieces = std::move(k.pieces);
+        g_kept.erase(g_kept.begin() + ptrdiff_t(i));
+        return true;
+    }
+    return false;
+}
 
 // The next text, split; false when the unit is to be read record by record from here on (its
 // end, a read error or a place it cannot give, which the record reader then meets).
@@ -166,10 +259,29 @@ bool fill() {
     // growing from a small one.
     size_t want = a.want;
     units::Line_Place here;
-    if (units::Tell(kIn, here.offset, here.recno) == units::Ok) {
+    const bool placed = units::Tell(kIn, here.offset, here.recno) == units::Ok;
+    if (placed) {
         const int64_t title = Ipret_Next_Title(kIn, here.offset);
         if (title >= here.offset)
             want = size_t(std::clamp<int64_t>(title - here.offset, 1, kLargestRead));
+    }
+    a.want = std::min<size_t>(2 * a.want, size_t(kLargestRead));
+    keep_in_hand();
+    const Read_Key key = placed ? key_of(here.offset, want) : Read_Key{};
+    if (key.stamp != 0 && take_kept(key)) {
+        // Read before from here: the unit goes behind it as the read would have put it.
+        a.start = here;
+        a.taken = a.start;
+        a.piece = a.line = 0;
+        if (units::Seek(kIn, here.offset + int64_t(a.length), here.recno + a.lines) != units::Ok) {
+            a.key = Read_Key{};
+            a.state = 2;
+            return false;
+        }
+        while (a.piece < a.used && a.pieces[a.piece].token_end.empty())
+            ++a.piece;
+        a.state = 1;
+        return a.piece < a.used;
     }
     int64_t lines = 0;
     size_t n = 0;
@@ -178,7 +290,9 @@ bool fill() {
         return false;
     }
     a.taken = a.start;
-    a.want = std::min<size_t>(2 * a.want, size_t(kLargestRead));
+    a.key = key;
+    a.length = n;
+    a.lines = lines;
     // Stretches of whole lines of 64 kB and more, one per thread at most (a small text asks
     // nothing of the threads, which then need not exist).
     size_t parts = std::max<size_t>(n >> 16, 1);
@@ -240,6 +354,16 @@ Sys_Read_Ahead::Sys_Read_Ahead() {
 
 Sys_Read_Ahead::~Sys_Read_Ahead() {
     if (--g_ahead.depth == 0) Sys_Read_Ahead_Drop();
+}
+
+void Sys_Read_Ahead_Forget() {
+    g_kept.clear();
+    g_kept.shrink_to_fit();
+    Ahead& a = g_ahead;
+    a.key = Read_Key{};
+    a.text = std::string();
+    a.pieces = std::vector<Ahead_Piece>();
+    a.state = 0;
 }
 
 void Sys_Read_Ahead_Drop() {

@@ -32,6 +32,9 @@ public:
 };
 // Gives the text read ahead back: the unit stands behind the last record taken.
 void Sys_Read_Ahead_Drop();
+// The texts read ahead are kept for a reader that reads the same place again (the data base
+// after the band optimisation) until this lets them go.
+void Sys_Read_Ahead_Forget();
 
 // The tokens of the next record up to a '/' (false at the end of the data or a read error).
 bool Sys_Record(std::vector<Sys_Token>& out);

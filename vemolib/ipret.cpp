@@ -27,11 +27,20 @@ struct Line_Index {
         int64_t offset, recno; // the place behind the line
     };
     std::vector<Line> lines;
+    // The lines that begin with a title's character (no blank, sign, point or digit), in order:
+    // a block title is looked for among them alone.
+    std::vector<uint32_t> titles;
     int64_t end_offset = 0, end_recno = 0; // behind the last line read (or "SCHLUSS")
     int32_t first_echo = -1;               // index of the first "ECHO" line
     bool complete = false;                 // false: a read error cut the search short
 };
 Line_Index g_index;
+
+// True when a line beginning with c may be a block title: data lines begin with a blank, a sign,
+// a point or a digit.
+bool title_start(char c) {
+    return !(c == ' ' || c == '-' || c == '+' || c == '.' || (c >= '0' && c <= '9'));
+}
 
 // Size and modification time (ns) of the unit's file, -1 when unknown.
 void file_times(int u, int64_t& size, int64_t& mtime) {
@@ -98,6 +107,7 @@ const Line_Index* index_of(int u) {
             }
             if (x.first_echo < 0 && !memcmp(l.w, "ECHO", 4))
                 x.first_echo = static_cast<int32_t>(x.lines.size());
+            if (title_start(l.w[0])) x.titles.push_back(uint32_t(x.lines.size()));
             x.lines.push_back(l);
         }
     }
@@ -119,12 +129,19 @@ bool indexed_search(int u, const char* k, int32_t mode, bool& matched) {
     if (!x) return false;
     const size_t n = x->lines.size();
     size_t at = n;
-    for (size_t i = 0; i < n; ++i) {
+    const auto hit = [&](size_t i) {
         const char* w = x->lines[i].w;
-        if (!memcmp(w, k, 4) && (mode != 100 || !memcmp(w + 4, k + 4, 4))) {
-            at = i;
-            break;
-        }
+        return !memcmp(w, k, 4) && (mode != 100 || !memcmp(w + 4, k + 4, 4));
+    };
+    if (title_start(k[0])) {
+        for (const uint32_t i : x->titles)
+            if (hit(i)) {
+                at = i;
+                break;
+            }
+    } else {
+        for (size_t i = 0; i < n && at == n; ++i)
+            if (hit(i)) at = i;
     }
     if (x->first_echo >= 0 && static_cast<size_t>(x->first_echo) <= at) g_echo = 1;
     matched = at < n;
@@ -145,18 +162,13 @@ int64_t Ipret_Next_Title(int32_t unit, int64_t offset) {
     // Only an index that holds: building one would move the unit.
     const Line_Index* x = current_index(unit < 0 ? -unit : unit);
     if (!x) return -1;
-    // Line i starts behind line i - 1 (offset: the place behind a line).
+    // Line i starts behind line i - 1 (offset: the place behind a line): the first title line
+    // that starts at the offset or behind it.
     const auto& l = x->lines;
-    auto it = std::upper_bound(l.begin(), l.end(), offset,
-                               [](int64_t o, const Line_Index::Line& e) { return o < e.offset; });
-    for (; it != l.end(); ++it) {
-        const int64_t begins = it == l.begin() ? 0 : (it - 1)->offset;
-        const char c = it->w[0];
-        if (begins >= offset && !(c == ' ' || c == '-' || c == '+' || c == '.' ||
-                                  (c >= '0' && c <= '9')))
-            return begins;
-    }
-    return x->end_offset;
+    const auto begins = [&l](uint32_t i) { return i == 0 ? int64_t(0) : l[i - 1].offset; };
+    auto it = std::lower_bound(x->titles.begin(), x->titles.end(), offset,
+                               [&](uint32_t i, int64_t o) { return begins(i) < o; });
+    return it == x->titles.end() ? x->end_offset : begins(*it);
 }
 
 int32_t* Ipret_Line_Counter(void) {

@@ -367,9 +367,10 @@ void Frame_Presented() {
     Fit_Screen(s);
     ++s.frames;
     Display_Present(s.screen.px.data(), NPIXEL_X, NPIXEL_Y);
-    // Headless, a script's line may wait longer while the pictures change.
+    // Headless, a script's line may wait longer while the pictures change (without a script
+    // nobody waits: the frame is not compared).
     bool changed = false;
-    if (!Display_Is_Window() && s.presented != s.screen.px) {
+    if (!Display_Is_Window() && Input_Scripted() && s.presented != s.screen.px) {
         s.presented = s.screen.px;
         changed = true;
     }

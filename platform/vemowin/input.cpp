@@ -991,6 +991,13 @@ void Input_Frame_Presented(int frame_count, bool changed) {
     Release();
 }
 
+bool Input_Scripted() {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    if (in.loaded) return in.scripted;
+    const char* name = std::getenv("VEMO_INPUT_SCRIPT");
+    return name && *name;
+}
+
 void Input_Sheet_Activated(const char* title) {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     Load();

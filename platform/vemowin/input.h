@@ -251,6 +251,9 @@ bool Input_Menu_Pending();
 // Releases scripted events up to the current frame count (called by gfx after each frame);
 // changed: the frame differs from the one presented before (headless).
 void Input_Frame_Presented(int frame_count, bool changed = false);
+// True when this run plays an input script (VEMO_INPUT_SCRIPT): only then does a headless frame
+// need comparing with the one before.
+bool Input_Scripted();
 // Releases the scripted events that wait behind a "sheet" line (called by ui when a property
 // sheet is shown, that is activated for the first time): those lines come once a sheet is shown
 // after the line came due, so that a key reaches the sheet that reads it, however long the

@@ -3,6 +3,7 @@
 #include "sysread.h"
 
 #include "duvidev/blksolve.h"
+#include "fevor.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,10 +12,12 @@
 #include <vemolib.h>
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -175,6 +178,7 @@ TEST(SysRead, RecordsReadAheadOnThreadsAsOneByOne) {
     for (const int threads : {1, 4}) {
         SCOPED_TRACE(threads);
         Block_Solver_Threads(threads);
+        Sys_Read_Ahead_Forget(); // the text is read and split anew
         for (const bool indexed : {true, false}) {
             SCOPED_TRACE(indexed);
             // With the line index the text goes up to the next title line; without it, in
@@ -230,6 +234,84 @@ TEST(SysRead, RecordsReadAheadOnThreadsAsOneByOne) {
             EXPECT_EQ(next.recno, want[20000].recno);
         }
     }
+    Block_Solver_Threads(0);
+    units::Close(5);
+    unlink(templ.c_str());
+}
+
+// A block read ahead once is read again from the text kept (the data base reads what the band
+// optimisation read): the same records and places, from its start after a stop amid it and
+// after another block, on 1 and 4 threads. A file changed behind the open unit, or opened again
+// changed, is read anew; after Sys_Read_Ahead_Forget nothing is kept.
+TEST(SysRead, ABlockReadAgainComesFromTheTextKept) {
+    const auto text_with = [](char mark) {
+        std::string t = "HEAD\n";
+        for (int i = 0; i < 40000; ++i)
+            t += "  " + std::to_string(i + 1) + "  " + std::to_string(i) + ".5 '" + mark + "'\n";
+        return t + "NEXT\n  1  2.5\n -1\n";
+    };
+    std::string templ = testing::TempDir() + "sysreadXXXXXX";
+    close(mkstemp(templ.data()));
+    std::ofstream(templ, std::ios::binary) << text_with('p');
+    units::Open_Spec spec;
+    spec.file = templ;
+    spec.status = units::Status::Old;
+    ASSERT_EQ(units::Open(5, spec), units::Ok);
+    std::vector<Seen> want;
+    ASSERT_EQ(Find_Keyword_Block(5, "HEAD", 1), 1);
+    for (bool ok = true; ok && want.size() < 40000;) {
+        Seen r = Next_Record(ok);
+        if (ok) want.push_back(r);
+    }
+    ASSERT_EQ(want.size(), 40000u);
+    // The whole block; behind it the unit stands behind its last record.
+    const auto whole_block = [&](char mark) {
+        {
+            Sys_Read_Ahead ahead;
+            EXPECT_TRUE(Fe_Find_Block("HEAD", 1));
+            for (size_t k = 0; k < want.size(); ++k) {
+                bool ok = false;
+                Seen r = Next_Record(ok);
+                ASSERT_TRUE(ok) << k;
+                ASSERT_EQ(r.texts[2], std::string(1, mark)) << k;
+                r.texts[2] = want[k].texts[2];
+                ASSERT_EQ(r, want[k]) << k;
+            }
+        }
+        int64_t off = 0, rec = 0;
+        ASSERT_EQ(units::Tell(5, off, rec), units::Ok);
+        EXPECT_EQ(off, want.back().offset);
+        EXPECT_EQ(rec, want.back().recno);
+    };
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        Block_Solver_Threads(threads);
+        Sys_Read_Ahead_Forget();
+        {
+            Sys_Read_Ahead ahead;
+            ASSERT_TRUE(Fe_Find_Block("HEAD", 1));
+            for (size_t k = 0; k < 100; ++k) {
+                bool ok = false;
+                ASSERT_EQ(Next_Record(ok), want[k]) << k;
+            }
+            ASSERT_TRUE(Fe_Find_Block("NEXT", 1));
+            bool ok = false;
+            const Seen next = Next_Record(ok);
+            ASSERT_TRUE(ok);
+            EXPECT_EQ(next.texts, (std::vector<std::string>{"1", "2.5"}));
+        }
+        whole_block('p');
+        whole_block('p'); // kept again after its second reading
+    }
+    // The same length, another text: read anew behind the open unit and when opened again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // a modification time of its own
+    std::ofstream(templ, std::ios::binary) << text_with('q');
+    whole_block('q');
+    std::ofstream(templ, std::ios::binary) << text_with('r');
+    ASSERT_EQ(units::Open(5, spec), units::Ok);
+    whole_block('r');
+    Sys_Read_Ahead_Forget();
+    whole_block('r');
     Block_Solver_Threads(0);
     units::Close(5);
     unlink(templ.c_str());
