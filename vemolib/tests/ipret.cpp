@@ -45,6 +45,10 @@ TEST(Ipret, FindsBlocksByFourOrEightCharacters) {
         {"A\nSCHLUSS\nALLG\n", "ALLG", 5, 0, -1, 2, "ALLG"},     // stops at SCHLUSS
         {"SCHLUSSX\nALLG\nz\n", "ALLG", 5, 0, 1, 3, "z"},        // not the terminating line
         {"allg\nALLG\nz\n", "ALLG", 5, 1, 1, 3, "z"},            // case-sensitive
+        // A key beginning as data lines do finds them too.
+        {"ALLG\n 1 2\n7ABC\nz\n", "7ABC", 5, 1, 1, 4, "z"},
+        {"ALLG\n 1 2\n-1 /\nz\n", "-1 /", 5, 1, 1, 4, "z"},
+        {"KOOR\n 1 2\nKOOR\nz\n", "KOOR", -5, 1, 1, 2, " 1 2"}, // from the place, unindexed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
