@@ -253,10 +253,10 @@ TEST(SysRead, ABlockReadAgainComesFromTheTextKept) {
     std::string templ = testing::TempDir() + "sysreadXXXXXX";
     close(mkstemp(templ.data()));
     std::ofstream(templ, std::ios::binary) << text_with('p');
-    units::Open_Spec spec;
-    spec.file = templ;
-    spec.status = units::Status::Old;
-    ASSERT_EQ(units::Open(5, spec), units::Ok);
+    units::Open_Spec input;
+    input.file = templ;
+    input.status = units::Status::Old;
+    ASSERT_EQ(units::Open(5, input), units::Ok);
     std::vector<Seen> want;
     ASSERT_EQ(Find_Keyword_Block(5, "HEAD", 1), 1);
     for (bool ok = true; ok && want.size() < 40000;) {
@@ -308,7 +308,7 @@ TEST(SysRead, ABlockReadAgainComesFromTheTextKept) {
     std::ofstream(templ, std::ios::binary) << text_with('q');
     whole_block('q');
     std::ofstream(templ, std::ios::binary) << text_with('r');
-    ASSERT_EQ(units::Open(5, spec), units::Ok);
+    ASSERT_EQ(units::Open(5, input), units::Ok);
     whole_block('r');
     Sys_Read_Ahead_Forget();
     whole_block('r');
