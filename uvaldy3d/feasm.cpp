@@ -30,6 +30,7 @@
 #include <units/units.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -685,6 +686,13 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
     // The element matrices that depend on their records alone are formed ahead on all threads.
     const int32_t threads = Block_Solver_Thread_Count();
     Ahead_Matrices ahead;
+    // The lowest positive and the highest freedom of each element's list, taken on its first
+    // walk: a block that none of its freedoms can lie in is passed over without the list.
+    std::vector<int32_t> span_lo, span_hi;
+    if (nb >= 2) {
+        span_lo.assign(static_cast<size_t>(FE_DB.nelem) + 1, INT32_MAX);
+        span_hi.assign(static_cast<size_t>(FE_DB.nelem) + 1, INT32_MIN);
+    }
     for (int32_t b = 1; b <= nb; ++b) {
         const int32_t rd = 1, wr = 2, ignored = 0, table_and_descriptor = 3;
         // Every block starts from zero: fresh from the layout, which wrote it as zeros, or
@@ -731,7 +739,18 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
             const int32_t nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
             const int32_t* lm = &FE_I[p.lm];
             if (nf < 1 || nf > kMaxFreedoms) continue;
-            if (nb >= 2 && !BLOCK_TOUCHES(band.system_ends.data(), lm, &nf, &nb, &b)) continue;
+            if (nb >= 2) {
+                int32_t &lo = span_lo[size_t(e)], &hi = span_hi[size_t(e)];
+                if (hi == INT32_MIN)
+                    for (int32_t i = 0; i < nf; ++i) {
+                        if (lm[i] > 0) lo = std::min(lo, lm[i]);
+                        hi = std::max(hi, lm[i]);
+                    }
+                const int32_t first = b == 1 ? 0 : band.system_ends[size_t(b) - 2],
+                              last = band.system_ends[size_t(b) - 1];
+                if (hi <= first || lo > last) continue;
+                if (!BLOCK_TOUCHES(band.system_ends.data(), lm, &nf, &nb, &b)) continue;
+            }
             size_t slot = 0;
             const bool formed = ahead.walk.Take(e, slot);
             int32_t status = 0;
