@@ -169,18 +169,25 @@ Read_Key key_of(int64_t offset, size_t want) {
     return k;
 }
 
-// The text read ahead and the next line to hand out (line of pieces[piece]). state 0: nothing
-// read since the unit was placed; 1: lines in hand; 2: the unit is read record by record.
+// A text read and split: its key (stamp 0: none), its bytes and lines, its stretches (the first
+// used of pieces).
+struct Split_Read {
+    Read_Key key;
+    size_t length = 0;
+    int64_t lines = 0;
+    std::string text;
+    std::vector<Ahead_Piece> pieces;
+    size_t used = 0;
+};
+
+// The text read ahead and the next line to hand out (line of read.pieces[piece]). state 0:
+// nothing read since the unit was placed; 1: lines in hand; 2: the unit is read record by record.
 struct Ahead {
     int depth = 0;
     int state = 0;
-    std::string text;
+    Split_Read read;
     units::Line_Place start, taken;
-    std::vector<Ahead_Piece> pieces;
-    size_t used = 0, piece = 0, line = 0, want = 0;
-    Read_Key key; // of the text in hand (stamp 0: none)
-    size_t length = 0;
-    int64_t lines = 0;
+    size_t piece = 0, line = 0, want = 0;
 };
 Ahead g_ahead;
 constexpr size_t kFirstRead = size_t(1) << 16;
@@ -189,18 +196,10 @@ constexpr int64_t kLargestRead = int64_t(1) << 25;
 // Texts read ahead and split, kept once their reader is on to another: the data base reads the
 // blocks that the band optimisation read before it, and takes them as they were split
 // (Sys_Read_Ahead_Forget lets them go). The oldest go first beyond a few hundred megabytes.
-struct Kept_Read {
-    Read_Key key;
-    size_t length = 0;
-    int64_t lines = 0;
-    size_t used = 0;
-    std::string text;
-    std::vector<Ahead_Piece> pieces;
-};
-std::vector<Kept_Read> g_kept;
+std::vector<Split_Read> g_kept;
 constexpr size_t kKeptBytes = size_t(1) << 28;
 
-size_t bytes_of(const Kept_Read& k) {
+size_t bytes_of(const Split_Read& k) {
     size_t b = k.text.capacity();
     for (const Ahead_Piece& p : k.pieces)
         b += p.tokens.capacity() * sizeof(Ahead_Token) + p.token_end.capacity() * 4 +
@@ -211,20 +210,11 @@ size_t bytes_of(const Kept_Read& k) {
 // The text in hand goes to the kept ones.
 void keep_in_hand() {
     Ahead& a = g_ahead;
-    if (a.key.stamp == 0) return;
-    Kept_Read k;
-    k.key = a.key;
-    k.length = a.length;
-    k.lines = a.lines;
-    k.used = a.used;
-    k.text = std::move(a.text);
-    k.pieces = std::move(a.pieces);
-    a.text.clear();
-    a.pieces.clear();
-    a.key = Read_Key{};
-    g_kept.push_back(std::move(k));
+    if (a.read.key.stamp == 0) return;
+    g_kept.push_back(std::move(a.read));
+    a.read = Split_Read{};
     size_t total = 0;
-    for (const Kept_Read& r : g_kept)
+    for (const Split_Read& r : g_kept)
         total += bytes_of(r);
     while (g_kept.size() > 1 && total > kKeptBytes) {
         total -= bytes_of(g_kept.front());
@@ -234,16 +224,9 @@ void keep_in_hand() {
 
 // The kept text read from here with this length asked, taken into hand (false: none).
 bool take_kept(const Read_Key& key) {
-    Ahead& a = g_ahead;
     for (size_t i = g_kept.size(); i-- > 0;) {
-        Kept_Read& k = g_kept[i];
-        if (!(k.key == key)) continue;
-        a.key = k.key;
-        a.length = k.length;
-        a.lines = k.lines;
-        a.used = k.used;
-        a.text = std::move(k.text);
-        a.pieces = std::move(k.pieces);
+        if (!(g_kept[i].key == key)) continue;
+        g_ahead.read = std::move(g_kept[i]);
         g_kept.erase(g_kept.begin() + ptrdiff_t(i));
         return true;
     }
@@ -273,26 +256,27 @@ bool fill() {
         a.start = here;
         a.taken = a.start;
         a.piece = a.line = 0;
-        if (units::Seek(kIn, here.offset + int64_t(a.length), here.recno + a.lines) != units::Ok) {
-            a.key = Read_Key{};
+        if (units::Seek(kIn, here.offset + int64_t(a.read.length), here.recno + a.read.lines) !=
+            units::Ok) {
+            a.read.key = Read_Key{};
             a.state = 2;
             return false;
         }
-        while (a.piece < a.used && a.pieces[a.piece].token_end.empty())
+        while (a.piece < a.read.used && a.read.pieces[a.piece].token_end.empty())
             ++a.piece;
         a.state = 1;
-        return a.piece < a.used;
+        return a.piece < a.read.used;
     }
     int64_t lines = 0;
     size_t n = 0;
-    if (units::Read_Text(kIn, want, a.text, n, a.start, lines) != units::Ok) {
+    if (units::Read_Text(kIn, want, a.read.text, n, a.start, lines) != units::Ok) {
         a.state = 2;
         return false;
     }
     a.taken = a.start;
-    a.key = key;
-    a.length = n;
-    a.lines = lines;
+    a.read.key = key;
+    a.read.length = n;
+    a.read.lines = lines;
     // Stretches of whole lines of 64 kB and more, one per thread at most (a small text asks
     // nothing of the threads, which then need not exist).
     size_t parts = std::max<size_t>(n >> 16, 1);
@@ -301,36 +285,37 @@ bool fill() {
     from[0] = 0;
     for (size_t k = 1; k < parts; ++k) {
         const size_t guess = std::max(from[k - 1], n / parts * k);
-        const void* nl = guess < n ? memchr(a.text.data() + guess, '\n', n - guess) : nullptr;
-        from[k] = nl ? size_t(static_cast<const char*>(nl) - a.text.data()) + 1 : n;
+        const void* nl = guess < n ? memchr(a.read.text.data() + guess, '\n', n - guess) : nullptr;
+        from[k] = nl ? size_t(static_cast<const char*>(nl) - a.read.text.data()) + 1 : n;
     }
-    if (a.pieces.size() < parts) a.pieces.resize(parts);
+    if (a.read.pieces.size() < parts) a.read.pieces.resize(parts);
     if (parts == 1)
-        split_piece(a.text, 0, n, a.pieces[0]);
+        split_piece(a.read.text, 0, n, a.read.pieces[0]);
     else
         Block_Solver_For_Each(static_cast<int>(parts), [&](int k) {
-            split_piece(a.text, from[size_t(k)], from[size_t(k) + 1], a.pieces[size_t(k)]);
+            split_piece(a.read.text, from[size_t(k)], from[size_t(k) + 1],
+                        a.read.pieces[size_t(k)]);
         });
-    a.used = parts;
+    a.read.used = parts;
     a.piece = a.line = 0;
-    while (a.piece < a.used && a.pieces[a.piece].token_end.empty())
+    while (a.piece < a.read.used && a.read.pieces[a.piece].token_end.empty())
         ++a.piece;
     a.state = 1;
-    return a.piece < a.used;
+    return a.piece < a.read.used;
 }
 
 // The next line read ahead into out; false when the unit is read record by record.
 bool take_ahead(std::vector<Sys_Token>& out) {
     Ahead& a = g_ahead;
     if (a.state == 2) return false;
-    if ((a.state == 0 || a.piece == a.used) && !fill()) return false;
-    const Ahead_Piece& p = a.pieces[a.piece];
+    if ((a.state == 0 || a.piece == a.read.used) && !fill()) return false;
+    const Ahead_Piece& p = a.read.pieces[a.piece];
     const size_t t0 = a.line > 0 ? p.token_end[a.line - 1] : 0, t1 = p.token_end[a.line];
     out.resize(t1 - t0);
     for (size_t k = t0; k < t1; ++k) {
         const Ahead_Token& s = p.tokens[k];
         Sys_Token& o = out[k - t0];
-        o.text = std::string_view((s.quoted ? p.quoted : a.text).data() + s.at, s.len);
+        o.text = std::string_view((s.quoted ? p.quoted : a.read.text).data() + s.at, s.len);
         o.quoted = s.quoted;
         o.made = s.made;
         o.int_value = s.int_value;
@@ -341,7 +326,7 @@ bool take_ahead(std::vector<Sys_Token>& out) {
         a.line = 0;
         do
             ++a.piece;
-        while (a.piece < a.used && a.pieces[a.piece].token_end.empty());
+        while (a.piece < a.read.used && a.read.pieces[a.piece].token_end.empty());
     }
     return true;
 }
@@ -360,16 +345,14 @@ void Sys_Read_Ahead_Forget() {
     g_kept.clear();
     g_kept.shrink_to_fit();
     Ahead& a = g_ahead;
-    a.key = Read_Key{};
-    a.text = std::string();
-    a.pieces = std::vector<Ahead_Piece>();
+    a.read = Split_Read{};
     a.state = 0;
 }
 
 void Sys_Read_Ahead_Drop() {
     Ahead& a = g_ahead;
     // Lines read ahead but not taken are read again by whoever comes next.
-    if (a.state == 1 && a.piece < a.used) units::Seek(kIn, a.taken.offset, a.taken.recno);
+    if (a.state == 1 && a.piece < a.read.used) units::Seek(kIn, a.taken.offset, a.taken.recno);
     a.state = 0;
 }
 

@@ -139,6 +139,17 @@ Seen Next_Record(bool& ok) {
     return r;
 }
 
+// A file with the text in the test folder, and the settings that open it as one that exists.
+units::Open_Spec Input_File(const std::string& text) {
+    std::string templ = testing::TempDir() + "sysreadXXXXXX";
+    close(mkstemp(templ.data()));
+    std::ofstream(templ, std::ios::binary) << text;
+    units::Open_Spec input;
+    input.file = templ;
+    input.status = units::Status::Old;
+    return input;
+}
+
 // The records of a block read ahead on the worker threads give what they give read one by one:
 // the same tokens, the same conversions (numbers of every form, quoted texts with doubled
 // quotes, an open quote at a line's end, '/' ending a record, Windows line ends, empty lines),
@@ -160,13 +171,8 @@ TEST(SysRead, RecordsReadAheadOnThreadsAsOneByOne) {
         if (i % 1000 == 999) text += "\n";
     }
     text += "NEXT\n  1  2.5 'a'\n -1";
-    std::string templ = testing::TempDir() + "sysreadXXXXXX";
-    close(mkstemp(templ.data()));
-    std::ofstream(templ, std::ios::binary) << text;
-    units::Open_Spec spec;
-    spec.file = templ;
-    spec.status = units::Status::Old;
-    ASSERT_EQ(units::Open(5, spec), units::Ok);
+    const units::Open_Spec input = Input_File(text);
+    ASSERT_EQ(units::Open(5, input), units::Ok);
     // One by one.
     std::vector<Seen> want;
     ASSERT_EQ(Find_Keyword_Block(5, "HEAD", 1), 1);
@@ -187,7 +193,7 @@ TEST(SysRead, RecordsReadAheadOnThreadsAsOneByOne) {
                 ASSERT_EQ(Find_Keyword_Block(5, "HEAD", 1), 1);
             } else {
                 // The line index is another unit's.
-                ASSERT_EQ(units::Open(7, spec), units::Ok);
+                ASSERT_EQ(units::Open(7, input), units::Ok);
                 ASSERT_EQ(Find_Keyword_Block(7, "NEXT", 1), 1);
                 units::Close(7);
                 ASSERT_EQ(units::Rewind(5), units::Ok);
@@ -236,7 +242,7 @@ TEST(SysRead, RecordsReadAheadOnThreadsAsOneByOne) {
     }
     Block_Solver_Threads(0);
     units::Close(5);
-    unlink(templ.c_str());
+    unlink(input.file.c_str());
 }
 
 // A block read ahead once is read again from the text kept (the data base reads what the band
@@ -250,12 +256,8 @@ TEST(SysRead, ABlockReadAgainComesFromTheTextKept) {
             t += "  " + std::to_string(i + 1) + "  " + std::to_string(i) + ".5 '" + mark + "'\n";
         return t + "NEXT\n  1  2.5\n -1\n";
     };
-    std::string templ = testing::TempDir() + "sysreadXXXXXX";
-    close(mkstemp(templ.data()));
-    std::ofstream(templ, std::ios::binary) << text_with('p');
-    units::Open_Spec input;
-    input.file = templ;
-    input.status = units::Status::Old;
+    const units::Open_Spec input = Input_File(text_with('p'));
+    const std::string& templ = input.file;
     ASSERT_EQ(units::Open(5, input), units::Ok);
     std::vector<Seen> want;
     ASSERT_EQ(Find_Keyword_Block(5, "HEAD", 1), 1);
