@@ -73,6 +73,8 @@ const Line_Index* index_of(int u) {
     if (units::Rewind(u) != units::Ok) return nullptr;
     Line_Index x;
     x.unit = u;
+    // Room for the lines such a file holds (some thirty bytes each), taken at once.
+    if (size > 0) x.lines.reserve(size_t(size / 30) + 16);
     // The text in pieces of whole lines; each line's place follows from its bytes.
     std::string text;
     units::Line_Place at;

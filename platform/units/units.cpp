@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -2557,7 +2558,18 @@ int Read_Text(int unit, size_t max, std::string& buffer, size_t& length, Line_Pl
     size_t got = 0;
     bool eof = false;
     const auto read_to = [&](size_t n) {
-        if (buffer.size() < n) buffer.resize(n);
+        if (buffer.size() < n) {
+            // A large buffer's new pages are brought in by one call instead of a fault each.
+            buffer.reserve(n);
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+            const uintptr_t from = reinterpret_cast<uintptr_t>(buffer.data() + buffer.size()),
+                            to = reinterpret_cast<uintptr_t>(buffer.data() + n);
+            const uintptr_t a = (from + 4095) & ~uintptr_t(4095), e = to & ~uintptr_t(4095);
+            if (e > a + (uintptr_t(1) << 18))
+                madvise(reinterpret_cast<void*>(a), e - a, MADV_POPULATE_WRITE);
+#endif
+            buffer.resize(n);
+        }
         got += fread(buffer.data() + got, 1, n - got, f);
         if (got < n) eof = true;
         return !ferror(f);
