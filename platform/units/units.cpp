@@ -211,20 +211,33 @@ int Put_Record(Unit& u, std::string_view rec) {
 // Records of a direct-access window: about 1 MB.
 constexpr int64_t kWindowBytes = int64_t(1) << 20;
 
-// n bytes into the unit's file at the offset, through short writes and interruptions; a
-// failed write is noted on the unit (false).
-bool Write_All_At(Unit& u, const char* p, int64_t n, int64_t at) {
-    const int fd = fileno(u.f);
+// Bytes of two buffers (a, then b) at the offset in one call, through short writes and
+// interruptions: the errno of a write that failed (0: none).
+int Write_Two_At(int fd, const char* a, size_t na, const char* b, size_t nb, off_t at) {
+    iovec v[2] = {{const_cast<char*>(a), na}, {const_cast<char*>(b), nb}};
+    iovec* p = v;
+    int n = 2;
+    while (n > 0 && p->iov_len == 0)
+        ++p, --n;
     while (n > 0) {
-        ssize_t w = pwrite(fd, p, size_t(n), off_t(at));
+        const ssize_t w = pwritev(fd, p, n, at);
         if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) {
-            Write_Failed(u, w < 0 ? errno : ENOSPC);
-            return false;
-        }
-        p += w;
-        n -= w;
+        if (w <= 0) return w < 0 ? errno : ENOSPC;
         at += w;
+        size_t left = size_t(w);
+        while (n > 0 && left >= p->iov_len)
+            left -= p->iov_len, ++p, --n;
+        if (n > 0) p->iov_base = static_cast<char*>(p->iov_base) + left, p->iov_len -= left;
+    }
+    return 0;
+}
+
+// n bytes into the unit's file at the offset; a failed write is noted on the unit (false).
+bool Write_All_At(Unit& u, const char* p, int64_t n, int64_t at) {
+    if (n <= 0) return true;
+    if (const int err = Write_Two_At(fileno(u.f), nullptr, 0, p, size_t(n), off_t(at))) {
+        Write_Failed(u, err);
+        return false;
     }
     return true;
 }
@@ -2326,27 +2339,6 @@ int Write_Direct_Records(int unit, int64_t first, const void* data, int64_t coun
     return Ok;
 }
 
-// Bytes of two buffers (a, then b) at the offset in one call, through short writes and
-// interruptions: the errno of a write that failed (0: none).
-static int Write_Two_At(int fd, const char* a, size_t na, const char* b, size_t nb, off_t at) {
-    iovec v[2] = {{const_cast<char*>(a), na}, {const_cast<char*>(b), nb}};
-    iovec* p = v;
-    int n = 2;
-    while (n > 0 && p->iov_len == 0)
-        ++p, --n;
-    while (n > 0) {
-        const ssize_t w = pwritev(fd, p, n, at);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return w < 0 ? errno : ENOSPC;
-        at += w;
-        size_t left = size_t(w);
-        while (n > 0 && left >= p->iov_len)
-            left -= p->iov_len, ++p, --n;
-        if (n > 0) p->iov_base = static_cast<char*>(p->iov_base) + left, p->iov_len -= left;
-    }
-    return 0;
-}
-
 // The pieces of Write_Direct_Pieces into the file: the errno of a write that failed (0: none).
 static int Write_Pieces(int fd, int64_t first, int64_t count, int64_t per, int64_t recl,
                         const Piece_Fill& fill) {
@@ -2449,15 +2441,8 @@ int Write_Direct_Apart(int unit, int64_t first, int64_t stride, const void* data
             for (int64_t i = i0; i < i1; ++i)
                 memcpy(buf.data() + (i - i0) * stride * recl,
                        static_cast<const char*>(data) + i * recl, size_t(recl));
-            for (int64_t done = 0; done < n;) {
-                const ssize_t w = pwrite(fd, buf.data() + done, size_t(n - done), off_t(a + done));
-                if (w < 0 && errno == EINTR) continue;
-                if (w <= 0) {
-                    write_errno = w < 0 ? errno : ENOSPC;
-                    break;
-                }
-                done += w;
-            }
+            if (const int err = Write_Two_At(fd, nullptr, 0, buf.data(), size_t(n), off_t(a)))
+                write_errno = err;
         }
     };
     // The file system takes the writes of one file in turn: a few threads keep it busy, no more
