@@ -704,6 +704,9 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
                &table_and_descriptor);
         if (b > 1 && !pair) std::fill(values, values + std::max(1, nreals), 0.0);
         ELEMENT_COUNTERS_RESET();
+        // The block's equations: those above its first and up to its last.
+        const int32_t block_first = nb < 2 || b == 1 ? 0 : band.system_ends[size_t(b) - 2],
+                      block_last = nb < 2 ? neq : band.system_ends[size_t(b) - 1];
         int32_t ahead_end = 0;
         // With several threads the matrices of a stretch go into the block together, after
         // its walk, each thread adding those entries that lie in its columns in the element
@@ -746,9 +749,7 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
                         if (lm[i] > 0) lo = std::min(lo, lm[i]);
                         hi = std::max(hi, lm[i]);
                     }
-                const int32_t first = b == 1 ? 0 : band.system_ends[size_t(b) - 2],
-                              last = band.system_ends[size_t(b) - 1];
-                if (hi <= first || lo > last) continue;
+                if (hi <= block_first || lo > block_last) continue;
                 if (!BLOCK_TOUCHES(band.system_ends.data(), lm, &nf, &nb, &b)) continue;
             }
             size_t slot = 0;

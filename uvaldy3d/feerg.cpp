@@ -226,10 +226,7 @@ void Feerg_Create(bool eigen) {
         for (int32_t e = r * kRun + 1; e <= std::min(nodes, (r + 1) * kRun); ++e)
             header(e, kept.head.get() + ptrdiff_t(e - 1) * W);
     };
-    if (runs > 1)
-        Block_Solver_For_Each(runs, run);
-    else if (runs == 1)
-        run(0);
+    Block_Solver_For_Each(runs, run);
     for (int32_t e = 1; e <= nodes; e += 50)
         Step_Busy_Button();
     const int32_t node_records = nodes * (A + 1);

@@ -233,6 +233,16 @@ bool take_kept(const Read_Key& key) {
     return false;
 }
 
+// The read in hand from its first line on (false: it has none).
+bool lines_in_hand() {
+    Ahead& a = g_ahead;
+    a.piece = a.line = 0;
+    while (a.piece < a.read.used && a.read.pieces[a.piece].token_end.empty())
+        ++a.piece;
+    a.state = 1;
+    return a.piece < a.read.used;
+}
+
 // The next text, split; false when the unit is to be read record by record from here on (its
 // end, a read error or a place it cannot give, which the record reader then meets).
 bool fill() {
@@ -255,17 +265,13 @@ bool fill() {
         // Read before from here: the unit goes behind it as the read would have put it.
         a.start = here;
         a.taken = a.start;
-        a.piece = a.line = 0;
         if (units::Seek(kIn, here.offset + int64_t(a.read.length), here.recno + a.read.lines) !=
             units::Ok) {
             a.read.key = Read_Key{};
             a.state = 2;
             return false;
         }
-        while (a.piece < a.read.used && a.read.pieces[a.piece].token_end.empty())
-            ++a.piece;
-        a.state = 1;
-        return a.piece < a.read.used;
+        return lines_in_hand();
     }
     int64_t lines = 0;
     size_t n = 0;
@@ -297,11 +303,7 @@ bool fill() {
                         a.read.pieces[size_t(k)]);
         });
     a.read.used = parts;
-    a.piece = a.line = 0;
-    while (a.piece < a.read.used && a.read.pieces[a.piece].token_end.empty())
-        ++a.piece;
-    a.state = 1;
-    return a.piece < a.read.used;
+    return lines_in_hand();
 }
 
 // The next line read ahead into out; false when the unit is read record by record.
